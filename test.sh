@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test. --sanitize builds with ASan and UBSan into build-sanitize/.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps.sh
+
+dir=build
+opts=()
+if [ "${1:-}" = "--sanitize" ]; then
+  dir=build-sanitize
+  opts+=(-DTOLVANE_SANITIZE=ON)
+  shift
+fi
+
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${opts[@]}" >/dev/null
+cmake --build "$dir" -j"$(nproc)"
+ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" "$@"
