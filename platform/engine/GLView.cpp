@@ -98,7 +98,18 @@ void GLView::swapBuffers() {
 
 void GLView::end() {
     m_contextReady = false;
-    for (int i = 0; i < kMaxTouches; ++i) safeRelease(m_touches[i]);
+    // Fingers still down are cancelled, so that delegates holding them let go.
+    Touch* active[kMaxTouches];
+    int count = 0;
+    for (int i = 0; i < kMaxTouches; ++i) {
+        if (m_touches[i]) active[count++] = m_touches[i];
+        m_touches[i] = nullptr;
+    }
+    if (count == 0) return;
+    TouchSet set(active, active + count);
+    Event event;
+    if (TouchDispatcher* d = dispatcher()) d->touchesCancelled(set, &event);
+    for (Touch* t : set) t->release();
 }
 
 TouchDispatcher* GLView::dispatcher() const {

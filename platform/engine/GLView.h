@@ -57,7 +57,7 @@ public:
     // The host swaps; the director calls this after drawing a frame.
     void swapBuffers();
     void setSwapBuffersHandler(std::function<void()> handler) { m_swapHandler = std::move(handler); }
-    // The view is gone: no longer ready, touches dropped.
+    // The view is gone: no longer ready; fingers still down are cancelled.
     void end();
 
     // Where touches go; the director's dispatcher when none is set.

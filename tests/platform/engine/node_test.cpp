@@ -5,6 +5,8 @@
 
 #include "EngineFixture.h"
 #include "engine/Action.h"
+#include "engine/Camera.h"
+#include "engine/MatrixStack.h"
 #include "engine/Director.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
@@ -237,6 +239,51 @@ TEST_F(NodeTree, AnchorInPointsFollowsContentSize) {
     EXPECT_EQ(n->getAnchorPointInPoints(), Point(20, 30));
     n->setContentSize(Size(10, 10));
     EXPECT_EQ(n->getAnchorPointInPoints(), Point(5, 10));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NodeTree, AChildRemovedWhileItIsDrawnSurvivesItsOwnDraw) {
+    struct SelfRemover : Node {
+        bool* drawn;
+        void draw() override {
+            removeFromParent();
+            *drawn = getParent() == nullptr;  // still alive here
+        }
+    };
+    bool drawn = false;
+    Node* root = keep(Node::create());
+    auto* child = new SelfRemover();
+    child->drawn = &drawn;
+    root->addChild(child);
+    child->release();
+    addProbe(root, "after", 1);
+    root->visit();
+    EXPECT_TRUE(drawn);
+    EXPECT_EQ(root->getChildrenCount(), 1u);
+}
+
+TEST_F(NodeTree, AMovedCameraTiltsTheNodeOnlyOnceItLeavesItsDefault) {
+    struct Capture : Node {
+        Mat4 seen;
+        void draw() override { seen = MatrixStack::getInstance()->getModelView(); }
+    };
+    MatrixStack::getInstance()->reset();
+    auto* n = keep(new Capture());
+    n->release();
+    n->setPosition(10, 20);
+    n->getCamera();  // made but unmoved: no effect
+    n->visit();
+    EXPECT_EQ(n->seen, Mat4::translation(10, 20, 0));
+    float zeye = Camera::getZEye();
+    n->getCamera()->setEyeXYZ(0, -1, zeye);  // looking down at a slant
+    n->visit();
+    EXPECT_NE(n->seen, Mat4::translation(10, 20, 0));
+    n->getCamera()->restore();
+    n->visit();
+    EXPECT_EQ(n->seen, Mat4::translation(10, 20, 0));
 }
 
 }  // namespace

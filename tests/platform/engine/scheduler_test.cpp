@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -232,6 +233,24 @@ TEST_F(DirectorScheduling, PausedDirectorDoesNotTickAndResumesWithDtZero) {
     d->mainLoop(0.03f);
     EXPECT_FLOAT_EQ(r.dts[5], 0.03f);
     d->getScheduler()->unscheduleUpdateForTarget(&r);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SchedulerTest, BadFrameTimesDoNotPoisonTimers) {
+    Scheduler s;
+    Recorder r;
+    s.scheduleSelector(schedule_selector(Recorder::tick), &r, 0.5f, false);
+    s.update(std::nanf(""));
+    s.update(-3.f);
+    EXPECT_EQ(r.fired, 0);
+    s.update(0.5f);
+    EXPECT_EQ(r.fired, 1);
+    s.scheduleSelector(schedule_selector(Recorder::tick), &r, std::nanf(""), false);  // counts as 0
+    s.update(0.01f);
+    EXPECT_EQ(r.fired, 2);
 }
 
 }  // namespace

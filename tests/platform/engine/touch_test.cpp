@@ -239,3 +239,17 @@ TEST(KeypadTest, KeysReachEveryDelegateInOrderAndRemovalDuringDispatchIsSafe) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TouchRouting, EndingTheViewCancelsFingersStillDown) {
+    LogDelegate d("d", &log);
+    dispatcher()->addTargetedDelegate(&d, 0, true);
+    down(4);
+    GLView::sharedOpenGLView()->end();
+    EXPECT_EQ(log, (std::vector<std::string>{"d began 4", "d cancelled 4"}));
+    EXPECT_EQ(GLView::sharedOpenGLView()->activeTouchCount(), 0);
+    EXPECT_FALSE(GLView::sharedOpenGLView()->isOpenGLReady());
+}
+
+}  // namespace
