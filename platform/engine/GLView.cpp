@@ -64,6 +64,14 @@ Point GLView::getVisibleOrigin() const {
     return Point();
 }
 
+float GLView::getFrameToDesignRatioX() const {
+    return m_designSize.width > 0.f ? m_frameSize.width / m_designSize.width : 1.f;
+}
+
+float GLView::getFrameToDesignRatioY() const {
+    return m_designSize.height > 0.f ? m_frameSize.height / m_designSize.height : 1.f;
+}
+
 Rect GLView::pointsToPixels(float x, float y, float w, float h) const {
     return Rect(x * m_scaleX + m_viewPortRect.origin.x, y * m_scaleY + m_viewPortRect.origin.y, w * m_scaleX,
                 h * m_scaleY);

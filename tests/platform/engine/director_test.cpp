@@ -49,6 +49,8 @@ TEST(DesignResolution, ShowAllScalesTheWholeDesignAreaIntoTheFrame) {
     view.setFrameSize(1280, 720);
     view.setDesignResolutionSize(1280.f * 640.f / 720.f, 640, ResolutionPolicy::SHOW_ALL);
     EXPECT_NEAR(view.getDesignResolutionSize().width, 1137.78f, 0.01f);
+    EXPECT_NEAR(view.getFrameToDesignRatioX(), 1.125f, 1e-5);
+    EXPECT_NEAR(view.getFrameToDesignRatioY(), 1.125f, 1e-5);
     // Nonsense sizes leave the last good ones.
     view.setDesignResolutionSize(0, 640, ResolutionPolicy::SHOW_ALL);
     view.setFrameSize(-1, 10);
