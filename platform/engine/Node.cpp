@@ -425,7 +425,9 @@ void Node::setScheduler(Scheduler* scheduler) {
 
 void Node::scheduleUpdate() { scheduleUpdateWithPriority(0); }
 
-void Node::scheduleUpdateWithPriority(int priority) { m_scheduler->scheduleUpdateForTarget(this, priority, false); }
+void Node::scheduleUpdateWithPriority(int priority) {
+    m_scheduler->scheduleUpdateForTarget(this, priority, m_paused);
+}
 
 void Node::unscheduleUpdate() { m_scheduler->unscheduleUpdateForTarget(this); }
 
@@ -434,7 +436,7 @@ void Node::schedule(SEL_SCHEDULE selector) { schedule(selector, 0.f, kRepeatFore
 void Node::schedule(SEL_SCHEDULE selector, float interval) { schedule(selector, interval, kRepeatForever, 0.f); }
 
 void Node::schedule(SEL_SCHEDULE selector, float interval, unsigned int repeat, float delay) {
-    m_scheduler->scheduleSelector(selector, this, interval, repeat, delay, false);
+    m_scheduler->scheduleSelector(selector, this, interval, repeat, delay, m_paused);
 }
 
 void Node::scheduleOnce(SEL_SCHEDULE selector, float delay) { schedule(selector, 0.f, 0, delay); }
@@ -443,7 +445,7 @@ void Node::unschedule(SEL_SCHEDULE selector) { m_scheduler->unscheduleSelector(s
 
 void Node::schedule(const std::function<void(float)>& callback, float interval, unsigned int repeat, float delay,
                     const std::string& key) {
-    m_scheduler->schedule(callback, static_cast<Ref*>(this), interval, repeat, delay, false, key);
+    m_scheduler->schedule(callback, static_cast<Ref*>(this), interval, repeat, delay, m_paused, key);
 }
 
 void Node::unschedule(const std::string& key) { m_scheduler->unschedule(key, this); }
@@ -451,11 +453,13 @@ void Node::unschedule(const std::string& key) { m_scheduler->unschedule(key, thi
 void Node::unscheduleAllSelectors() { m_scheduler->unscheduleAllForTarget(this); }
 
 void Node::resumeSchedulerAndActions() {
+    m_paused = false;
     m_scheduler->resumeTarget(this);
     if (m_hasActions) m_actionManager->resumeTarget(this);
 }
 
 void Node::pauseSchedulerAndActions() {
+    m_paused = true;
     m_scheduler->pauseTarget(this);
     if (m_hasActions) m_actionManager->pauseTarget(this);
 }
@@ -473,7 +477,7 @@ void Node::setActionManager(ActionManager* manager) {
 Action* Node::runAction(Action* action) {
     if (!action) return nullptr;
     m_hasActions = true;
-    m_actionManager->addAction(action, this, false);
+    m_actionManager->addAction(action, this, m_paused);
     return action;
 }
 

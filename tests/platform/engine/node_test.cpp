@@ -171,8 +171,13 @@ TEST_F(NodeTree, RemoveWithCleanupStopsTimersAndActionsWithoutItTheyPauseAndResu
     EXPECT_EQ(cleaned->ticks, 2) << "unscheduled";
     EXPECT_EQ(kept->getPositionX(), keptX);
 
+    // Started while out of the scene: held as well until it is back.
+    kept->runAction(ScaleTo::create(0.1f, 3.f));
+    frames(1, 0.1f);
+    EXPECT_FLOAT_EQ(kept->getScale(), 1.f);
     scene->addChild(kept);
     frames(1, 0.1f);
+    EXPECT_FLOAT_EQ(kept->getScale(), 3.f);
     EXPECT_EQ(kept->ticks, 3) << "resumed on entering again";
     EXPECT_GT(kept->getPositionX(), keptX);
     kept->release();

@@ -254,3 +254,27 @@ TEST(SchedulerTest, BadFrameTimesDoNotPoisonTimers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DirectorScheduling, ANodeThatRemovesItselfInItsOwnUpdateIsGoneCleanly) {
+    struct Leaver : Node {
+        int* updates;
+        void update(float) override {
+            ++*updates;
+            removeFromParent();  // the parent held the last reference
+        }
+    };
+    int updates = 0;
+    Node* parent = keep(Node::create());
+    auto* leaver = new Leaver();
+    leaver->updates = &updates;
+    parent->addChild(leaver);
+    leaver->release();
+    leaver->scheduleUpdate();
+    frames(3, 0.025f);
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(parent->getChildrenCount(), 0u);
+}
+
+}  // namespace

@@ -253,3 +253,49 @@ TEST_F(TouchRouting, EndingTheViewCancelsFingersStillDown) {
 }
 
 }  // namespace
+
+namespace {
+
+// Random streams of host touch calls, good and bad: no crash, no lost slot, every claimed
+// touch ends exactly once.
+TEST_F(TouchRouting, RandomTouchStreamsKeepTheBooksStraight) {
+    struct Counter : TouchDelegate {
+        int began = 0, finished = 0;
+        bool ccTouchBegan(Touch*, Event*) override {
+            ++began;
+            return true;
+        }
+        void ccTouchEnded(Touch*, Event*) override { ++finished; }
+        void ccTouchCancelled(Touch*, Event*) override { ++finished; }
+    } counter;
+    dispatcher()->addTargetedDelegate(&counter, 0, true);
+    GLView* view = GLView::sharedOpenGLView();
+    unsigned int seed = 12345;
+    auto next = [&] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) & 0x7fff;
+    };
+    int ids[16];
+    float xs[16], ys[16];
+    for (int step = 0; step < 5000; ++step) {
+        int num = static_cast<int>(next() % 18) - 1;  // -1 .. 16
+        for (int i = 0; i < 16; ++i) {
+            ids[i] = static_cast<int>(next() % 14) - 1;
+            xs[i] = static_cast<float>(next() % 2000) - 500.f;
+            ys[i] = next() % 50 == 0 ? std::nanf("") : static_cast<float>(next() % 1500);
+        }
+        int* idp = next() % 40 == 0 ? nullptr : ids;
+        switch (next() % 4) {
+            case 0: view->handleTouchesBegin(num, idp, xs, ys); break;
+            case 1: view->handleTouchesMove(num, idp, xs, ys); break;
+            case 2: view->handleTouchesEnd(num, idp, xs, ys); break;
+            case 3: view->handleTouchesCancel(num, idp, xs, ys); break;
+        }
+        ASSERT_LE(view->activeTouchCount(), GLView::kMaxTouches);
+        ASSERT_EQ(counter.began - counter.finished, view->activeTouchCount());
+    }
+    view->end();
+    EXPECT_EQ(counter.began, counter.finished);
+}
+
+}  // namespace
