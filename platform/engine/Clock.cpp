@@ -10,15 +10,18 @@ Clock::Source g_source;
 Clock::Source g_wallSource;
 double g_manual = 0.0;
 
-double systemNow() {
-    using namespace std::chrono;
-    static const steady_clock::time_point start = steady_clock::now();
-    return duration<double>(steady_clock::now() - start).count();
-}
-
 double systemWall() {
     using namespace std::chrono;
     return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+// Seconds since the epoch as of the first call, then steady: setting the system clock does not
+// make frame times jump or run backwards.
+double systemNow() {
+    using namespace std::chrono;
+    static const steady_clock::time_point start = steady_clock::now();
+    static const double startWall = systemWall();
+    return startWall + duration<double>(steady_clock::now() - start).count();
 }
 }  // namespace
 

@@ -254,3 +254,22 @@ TEST(ApplicationTest, RunLaunchesOnceAndLifecycleCallsArePassedOn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ClockTest, EngineTimeCountsFromTheEpochAndNeverRunsBackwards) {
+    Clock::setSource(nullptr);
+    Clock::setWallSource(nullptr);
+    double wall = Clock::wallTime();
+    double a = Clock::now();
+    EXPECT_NEAR(a, wall, 5.0);
+    double b = Clock::now();
+    EXPECT_GE(b, a);
+    EXPECT_GE(Clock::nowMilliseconds(), static_cast<int64_t>(a * 1000));
+    Clock::setWallSource([] { return 86400.5; });
+    EXPECT_EQ(Clock::wallTimeMilliseconds(), 86400500);
+    EXPECT_GE(Clock::now(), b) << "the engine clock does not follow a changed wall clock";
+    Clock::setWallSource(nullptr);
+}
+
+}  // namespace
