@@ -299,3 +299,21 @@ TEST_F(TouchRouting, RandomTouchStreamsKeepTheBooksStraight) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TouchRouting, ChangingAPriorityReordersTheDelegates) {
+    LogDelegate a("a", &log, false), b("b", &log, false);
+    dispatcher()->addTargetedDelegate(&a, 0, true);
+    dispatcher()->addTargetedDelegate(&b, 1, true);
+    down(1);
+    up(1);
+    dispatcher()->setPriority(-1, &b);
+    down(2);
+    up(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"a began 1", "b began 1", "b began 2", "a began 2"}));
+    dispatcher()->removeAllDelegates();
+    EXPECT_FALSE(dispatcher()->hasDelegate(&a));
+}
+
+}  // namespace
