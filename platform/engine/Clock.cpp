@@ -25,23 +25,37 @@ double systemNow() {
 }
 }  // namespace
 
-double Clock::now() { return g_source ? g_source() : systemNow(); }
+double Clock::now() {
+    return g_source ? g_source() : systemNow();
+}
 
-int64_t Clock::nowMilliseconds() { return static_cast<int64_t>(std::floor(now() * 1000.0)); }
+int64_t Clock::nowMilliseconds() {
+    return static_cast<int64_t>(std::floor(now() * 1000.0));
+}
 
-double Clock::wallTime() { return g_wallSource ? g_wallSource() : systemWall(); }
+double Clock::wallTime() {
+    return g_wallSource ? g_wallSource() : systemWall();
+}
 
-int64_t Clock::wallTimeMilliseconds() { return static_cast<int64_t>(std::floor(wallTime() * 1000.0)); }
+int64_t Clock::wallTimeMilliseconds() {
+    return static_cast<int64_t>(std::floor(wallTime() * 1000.0));
+}
 
-void Clock::setSource(Source source) { g_source = std::move(source); }
+void Clock::setSource(Source source) {
+    g_source = std::move(source);
+}
 
-void Clock::setWallSource(Source source) { g_wallSource = std::move(source); }
+void Clock::setWallSource(Source source) {
+    g_wallSource = std::move(source);
+}
 
 void Clock::useManualTime(double start) {
     g_manual = start;
     g_source = [] { return g_manual; };
 }
 
-void Clock::advance(double seconds) { g_manual += seconds; }
+void Clock::advance(double seconds) {
+    g_manual += seconds;
+}
 
 }  // namespace eng

@@ -61,7 +61,9 @@ struct Vec2 {
 
 typedef Vec2 Point;
 
-inline constexpr Vec2 operator*(float s, const Vec2& v) { return v * s; }
+inline constexpr Vec2 operator*(float s, const Vec2& v) {
+    return v * s;
+}
 
 struct Size {
     float width = 0.f;
@@ -222,7 +224,11 @@ struct Mat4 {
     AffineTransform toAffine() const;
 };
 
-inline float degreesToRadians(float deg) { return deg * 0.01745329252f; }
-inline float radiansToDegrees(float rad) { return rad * 57.29577951f; }
+inline float degreesToRadians(float deg) {
+    return deg * 0.01745329252f;
+}
+inline float radiansToDegrees(float rad) {
+    return rad * 57.29577951f;
+}
 
 }  // namespace eng

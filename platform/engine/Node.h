@@ -163,8 +163,8 @@ public:
     void schedule(SEL_SCHEDULE selector, float interval, unsigned int repeat, float delay);
     void scheduleOnce(SEL_SCHEDULE selector, float delay);
     void unschedule(SEL_SCHEDULE selector);
-    void schedule(const std::function<void(float)>& callback, float interval, unsigned int repeat, float delay,
-                  const std::string& key);
+    void schedule(const std::function<void(float)>& callback, float interval, unsigned int repeat,
+                  float delay, const std::string& key);
     void unschedule(const std::string& key);
     void unscheduleAllSelectors();
     void resumeSchedulerAndActions();

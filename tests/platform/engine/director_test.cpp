@@ -1,3 +1,5 @@
+#include "engine/Director.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 
 #include "EngineFixture.h"
 #include "engine/Application.h"
-#include "engine/Director.h"
 #include "engine/GLView.h"
 #include "engine/MatrixStack.h"
 #include "engine/Scene.h"
@@ -37,7 +38,8 @@ TEST(DesignResolution, ShowAllScalesTheWholeDesignAreaIntoTheFrame) {
         view.setDesignResolutionSize(c.designW, c.designH, ResolutionPolicy::SHOW_ALL);
         EXPECT_FLOAT_EQ(view.getScaleX(), c.scale);
         EXPECT_FLOAT_EQ(view.getScaleY(), c.scale);
-        EXPECT_TRUE(view.getViewPortRect().origin.equals(c.viewport.origin, 1e-3f)) << c.frameW << "x" << c.frameH;
+        EXPECT_TRUE(view.getViewPortRect().origin.equals(c.viewport.origin, 1e-3f))
+            << c.frameW << "x" << c.frameH;
         EXPECT_TRUE(view.getViewPortRect().size.equals(c.viewport.size, 1e-3f));
         EXPECT_EQ(view.getVisibleSize(), Size(c.designW, c.designH));
         // A design point maps to the expected pixel.
@@ -141,9 +143,13 @@ TEST_F(DirectorTest, EndReleasesTheSceneAtTheNextFrame) {
 }
 
 int g_warnings = 0;
-void onWarning() { ++g_warnings; }
+void onWarning() {
+    ++g_warnings;
+}
 bool g_loading = false;
-bool isLoading() { return g_loading; }
+bool isLoading() {
+    return g_loading;
+}
 
 TEST_F(DirectorTest, MemoryWarningCallsTheGameHookThenThePurgeHandlers) {
     Director* d = Director::getInstance();
