@@ -279,3 +279,22 @@ TEST(ClockTest, EngineTimeCountsFromTheEpochAndNeverRunsBackwards) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DesignResolution, OtherPoliciesStretchOrCut) {
+    GLView view;
+    view.setFrameSize(1280, 720);
+    view.setDesignResolutionSize(960, 640, ResolutionPolicy::EXACT_FIT);
+    EXPECT_FLOAT_EQ(view.getScaleX(), 1280.f / 960.f);
+    EXPECT_FLOAT_EQ(view.getScaleY(), 720.f / 640.f);
+    EXPECT_EQ(view.getViewPortRect(), Rect(0, 0, 1280, 720));
+    // NO_BORDER fills the frame with the larger scale; part of the design height is off screen.
+    view.setDesignResolutionSize(960, 640, ResolutionPolicy::NO_BORDER);
+    float s = 1280.f / 960.f;
+    EXPECT_FLOAT_EQ(view.getScaleX(), s);
+    EXPECT_TRUE(view.getVisibleSize().equals(Size(960, 720 / s), 1e-3f));
+    EXPECT_TRUE(view.getVisibleOrigin().equals(Point(0, (640 - 720 / s) / 2), 1e-3f));
+}
+
+}  // namespace
