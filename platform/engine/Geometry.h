@@ -52,7 +52,7 @@ struct Vec2 {
     Vec2 getNormalized() const;
     // Angle of the vector in radians, from the x axis counter-clockwise.
     float getAngle() const;
-    // Rotated about the origin by the given radians, counter-clockwise.
+    // Rotated about the pivot by the given radians, counter-clockwise.
     Vec2 rotateByAngle(const Vec2& pivot, float radians) const;
     Vec2 lerp(const Vec2& to, float t) const { return *this + (to - *this) * t; }
 
