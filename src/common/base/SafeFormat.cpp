@@ -4,14 +4,14 @@
 #include <cstdio>
 #include <cstring>
 
-#include "android/log.h"
+#include "common/base/Log.h"
 
 namespace {
 
 void logProblem(const char* what, const char* format) {
     // Pool texts are not secret; cut long ones so the log line stays short.
     std::string shown(format, strnlen(format, 120));
-    __android_log_print(ANDROID_LOG_ERROR, "tolvane", "SafeFormat: %s in \"%s\"", what, shown.c_str());
+    Log::GetInstance()->error_out("SafeFormat: %s in \"%s\"", what, shown.c_str());
 }
 
 struct Spec {
