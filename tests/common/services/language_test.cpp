@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "LogLines.h"
 #include "common/base/Language.h"
 #include "engine/FileUtils.h"
 #include "support/TempDir.h"
@@ -150,6 +151,23 @@ TEST_F(LanguageTest, SetupOnceAndPreferred) {
         SetupLanguage(preferred);  // not available: the first enabled one
         EXPECT_EQ(GetCurrentLanguage(), LT_CHS) << preferred;
     }
+}
+
+TEST_F(LanguageTest, SetupLogsItsChoice) {
+    auto endsWith = [](const std::string& line, const std::string& text) {
+        return line.size() >= text.size() && line.compare(line.size() - text.size(), text.size(), text) == 0;
+    };
+    auto none = logLinesOf([] { SetupLanguage(LT_KOR); });
+    ASSERT_EQ(none.size(), 2u);
+    EXPECT_TRUE(endsWith(none[0], "\tSetup language failed! no language file found!")) << none[0];
+    EXPECT_TRUE(endsWith(none[1], "\tSetup language failed!")) << none[1];
+    EXPECT_EQ(GetCurrentLanguage(), LT_NONE);
+
+    addPools(LT_CHT);
+    auto cht = logLinesOf([] { SetupLanguage(-1); });
+    ASSERT_EQ(cht.size(), 1u);
+    EXPECT_TRUE(endsWith(cht[0], "\tSetup language: cht")) << cht[0];
+    EXPECT_EQ(cht[0].rfind("[I]", 0), 0u);
 }
 
 TEST_F(LanguageTest, ChangeWithReload) {
