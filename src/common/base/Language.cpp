@@ -4,6 +4,7 @@
 #include <mutex>
 #include <strings.h>
 
+#include "common/ClientSetup.h"
 #include "common/base/Log.h"
 #include "engine/FileUtils.h"
 
@@ -182,6 +183,8 @@ void ChooseStartupLanguage(int defaultLanguageSetting) {
         }
     }
 }
+
+void ChooseStartupLanguageFromSettings() { ChooseStartupLanguage(g_ClientSetup.getDefaultLanguage()); }
 
 std::string _fixPathByLanguage(const std::string& path) {
     const char* word = currentWord();

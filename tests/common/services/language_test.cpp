@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "LogLines.h"
+#include "common/ClientSetup.h"
 #include "common/base/Language.h"
 #include "engine/FileUtils.h"
 #include "support/TempDir.h"
@@ -107,6 +108,17 @@ TEST_F(LanguageTest, StartUpChoice) {
         if (c.reloaded) expectedReloads = {"data", "ui", "text"};  // the task table waits for LoadTask
         EXPECT_EQ(g_reloads, expectedReloads) << c.what;
     }
+}
+
+TEST_F(LanguageTest, StartUpChoiceReadsTheSetting) {
+    addPools(LT_CHS);
+    addPools(LT_KOR);
+    int saved = g_ClientSetup.getDefaultLanguage();
+    g_ClientSetup.setDefaultLanguage(3);
+    SetupLanguage(-1);
+    ChooseStartupLanguageFromSettings();
+    EXPECT_EQ(GetCurrentLanguage(), LT_KOR);
+    g_ClientSetup.setDefaultLanguage(saved);
 }
 
 TEST_F(LanguageTest, IncompleteLanguageIsNotEnabled) {
