@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/FileUtils.h"
 #include "engine/GLStateCache.h"
 #include "engine/MatrixStack.h"
 
@@ -32,13 +33,9 @@ std::string programInfoLog(GLuint program) {
 }
 
 bool readText(const std::string& path, std::string& out) {
-    out.clear();
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    char buf[8192];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-    std::fclose(f);
+    std::vector<unsigned char> bytes;
+    if (!FileUtils::getInstance()->getFileBytes(path, bytes)) return false;
+    out.assign(bytes.begin(), bytes.end());
     return true;
 }
 
