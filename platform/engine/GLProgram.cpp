@@ -313,3 +313,10 @@ void GLProgram::setUniformLocationWithMatrix4fv(GLint location, const GLfloat* m
 
 void GLProgram::setUniformMVP(const GLfloat* m) { setUniformLocationWithMatrix4fv(m_mvpLocation, m, 1); }
 
+void GLProgram::setUniformsForBuiltins() {
+    if (m_mvpLocation < 0) return;
+    const Mat4 mvp = MatrixStack::getInstance()->getModelViewProjection();
+    setUniformMVP(mvp.m);
+}
+
+}  // namespace eng

@@ -16,7 +16,6 @@ struct State {
     unsigned attribs = 0;
     bool attribsKnown = false;
     int scissorOn = -1;
-    unsigned drawCalls = 0;
     State() {
         for (GLuint& t : textures) t = kUnknownName;
     }
@@ -25,11 +24,7 @@ State g_state;
 
 }  // namespace
 
-void GLStateCache::invalidateStateCache() {
-    const unsigned calls = g_state.drawCalls;
-    g_state = State();
-    g_state.drawCalls = calls;
-}
+void GLStateCache::invalidateStateCache() { g_state = State(); }
 
 void GLStateCache::useProgram(GLuint program) {
     if (program == g_state.program) return;
@@ -142,9 +137,5 @@ void GLStateCache::disableServerStates() {
     enableBlend(false);
     enableScissorTest(false);
 }
-
-void GLStateCache::addDrawCalls(unsigned n) { g_state.drawCalls += n; }
-unsigned GLStateCache::drawCalls() { return g_state.drawCalls; }
-void GLStateCache::resetDrawCalls() { g_state.drawCalls = 0; }
 
 }  // namespace eng

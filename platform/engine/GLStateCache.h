@@ -67,11 +67,6 @@ public:
     static bool isScissorTestEnabled();
     // Blending and scissor off: the state full-screen passes draw in.
     static void disableServerStates();
-
-    // Draw calls issued since the last reset (the director shows and resets it every frame).
-    static void addDrawCalls(unsigned n);
-    static unsigned drawCalls();
-    static void resetDrawCalls();
 };
 
 }  // namespace eng

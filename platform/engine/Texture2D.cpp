@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/Director.h"
 #include "engine/GLProgram.h"
 #include "engine/GLStateCache.h"
 #include "engine/Image.h"
@@ -11,7 +12,10 @@
 namespace eng {
 namespace {
 
-float g_contentScale = 1.f;
+float contentScale() {
+    const float s = Director::getInstance()->getContentScaleFactor();
+    return s > 0.f ? s : 1.f;
+}
 
 struct GLFormat {
     GLenum format;
@@ -70,9 +74,6 @@ Texture2D::~Texture2D() {
     if (m_alphaTexture) m_alphaTexture->release();
     if (m_program) m_program->release();
 }
-
-void Texture2D::setContentScaleFactor(float scale) { g_contentScale = scale > 0.f ? scale : 1.f; }
-float Texture2D::contentScaleFactor() { return g_contentScale; }
 
 unsigned Texture2D::bitsPerPixelForFormat(PixelFormat format) {
     switch (format) {
@@ -158,7 +159,8 @@ bool Texture2D::initWithImage(const Image& image, PixelFormat format) {
 }
 
 Size Texture2D::getContentSize() const {
-    return Size(m_contentSize.width / g_contentScale, m_contentSize.height / g_contentScale);
+    const float scale = contentScale();
+    return Size(m_contentSize.width / scale, m_contentSize.height / scale);
 }
 
 bool Texture2D::hasAlpha() const {
@@ -227,7 +229,7 @@ void Texture2D::drawInRect(const Rect& rect) {
     glVertexAttribPointer(kVertexAttrib_Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, 0, white);
     glVertexAttribPointer(kVertexAttrib_TexCoords, 2, GL_FLOAT, GL_FALSE, 0, coords);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    GLStateCache::addDrawCalls(1);
+    Director::getInstance()->addDrawCalls(1);
 }
 
 }  // namespace eng

@@ -39,7 +39,7 @@ public:
     PixelFormat getPixelFormat() const { return m_format; }
     int getPixelsWide() const { return m_pixelsWide; }
     int getPixelsHigh() const { return m_pixelsHigh; }
-    // Content size in points (pixels divided by the content scale factor) and in pixels.
+    // Content size in points (pixels divided by the director's content scale factor) and in pixels.
     Size getContentSize() const;
     const Size& getContentSizeInPixels() const { return m_contentSize; }
     float getMaxS() const { return m_maxS; }
@@ -75,9 +75,6 @@ public:
     void releaseGLTexture(bool deleteInGL = true);
 
     static unsigned bitsPerPixelForFormat(PixelFormat format);
-    // The content scale factor (pixels per point) that getContentSize divides by.
-    static void setContentScaleFactor(float scale);
-    static float contentScaleFactor();
 
 private:
     GLuint m_name = 0;
