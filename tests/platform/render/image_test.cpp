@@ -198,3 +198,39 @@ TEST(Image, RawDataIsTakenAsIsAndCheckedForLength) {
     EXPECT_FALSE(img.initWithRawData(rgba.data(), rgba.size() - 1, 3, 2, true, false));
     EXPECT_FALSE(img.initWithRawData(rgba.data(), rgba.size(), -3, 2, true, false));
 }
+
+TEST(Image, MutatedFilesNeverReadOutOfBounds) {
+    // Bytes of valid pictures with a few bytes changed: each decode fails cleanly or yields a
+    // consistent picture (the sanitizer build checks every access).
+    std::vector<uint8_t> noise(24 * 16 * 4);
+    uint32_t seed = 7;
+    auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+    for (uint8_t& b : noise) b = static_cast<uint8_t>(next() >> 24);
+    std::vector<uint8_t> fewColours = noise;  // at most 16 of them, for the palette
+    for (uint8_t& b : fewColours) b &= 0x80;
+    const std::string sources[] = {
+        testsupport::encodePng(24, 16, noise, PngKind::RGBA),
+        testsupport::encodePng(24, 16, fewColours, PngKind::Palette),
+        testsupport::encodeJpeg(24, 16, noise),
+    };
+    int decoded = 0, refused = 0;
+    for (const std::string& src : sources) {
+        for (int round = 0; round < 300; ++round) {
+            std::string bytes = src;
+            const int flips = 1 + static_cast<int>(next() % 4);
+            for (int f = 0; f < flips; ++f) bytes[next() % bytes.size()] = static_cast<char>(next() >> 24);
+            if (round % 7 == 0) bytes.resize(next() % bytes.size());
+            eng::Image img;
+            if (decode(img, bytes)) {
+                ++decoded;
+                ASSERT_EQ(img.getDataLen(), static_cast<size_t>(img.getWidth()) * img.getHeight() * 4);
+                ASSERT_LE(img.getWidth(), eng::Image::kMaxSide);
+            } else {
+                ++refused;
+                ASSERT_EQ(img.getData(), nullptr);
+            }
+        }
+    }
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(decoded, 0);
+}
