@@ -164,6 +164,7 @@ TEST(Image, BadDataIsRefusedCleanly) {
         {"png with a bad checksum", badCrc},
         {"png claiming 100000x100000", withClaimedSize(png, 100000, 100000)},
         {"png claiming 0x16", withClaimedSize(png, 0, 16)},
+        {"png claiming 4000x4000 in a few hundred bytes", withClaimedSize(png, 4000, 4000)},
         {"jpeg signature only", jpeg.substr(0, 3)},
         {"jpeg cut in the header", jpeg.substr(0, 40)},
         {"jpeg claiming 65535x65535", jpegHuge},
@@ -187,6 +188,18 @@ TEST(Image, BadDataIsRefusedCleanly) {
     ASSERT_GT(big.size(), 4000u);
     EXPECT_TRUE(decode(img, big.substr(0, big.size() / 2))) << img.error();
     EXPECT_EQ(img.getWidth(), 64);
+}
+
+TEST(Image, LargeButWellPackedPicturesStillDecode) {
+    // A flat 1024x1024 picture packs into a few kilobytes, close to zlib's best ratio: the
+    // size check against the file length must let it through.
+    const std::string png = testsupport::encodePng(1024, 1024, testsupport::solidRgba(1024, 1024, 9, 8, 7));
+    ASSERT_LT(png.size(), 40000u);
+    eng::Image img;
+    ASSERT_TRUE(decode(img, png)) << img.error() << " (" << png.size() << " bytes)";
+    EXPECT_EQ(img.getWidth(), 1024);
+    expectPixel(img, 1023, 1023, 9, 8, 7, 255);
+    EXPECT_FALSE(decode(img, testsupport::encodePng(4097, 1, testsupport::solidRgba(4097, 1, 0, 0, 0))));
 }
 
 TEST(Image, RawDataIsTakenAsIsAndCheckedForLength) {
