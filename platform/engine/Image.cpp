@@ -208,7 +208,8 @@ bool Image::initWithImageData(const unsigned char* data, size_t len) {
 
 bool Image::initWithImageFile(const std::string& path) {
     std::vector<unsigned char> bytes;
-    if (!FileUtils::getInstance()->getFileBytes(path, bytes) || bytes.empty()) return fail("cannot read " + path);
+    if (!FileUtils::getInstance()->getFileBytes(path, bytes) || bytes.empty())
+        return fail("cannot read " + path);
     if (!initWithImageData(bytes.data(), bytes.size())) {
         m_error += " (" + path + ")";
         return false;
@@ -237,12 +238,14 @@ bool Image::decodePng(const unsigned char* data, size_t len) {
     int w = 0, h = 0;
     bool alpha = false;
     std::vector<png_bytep> rows;
-    if (!decodePngRgba(data, len, &m_data, &rows, &w, &h, &alpha, message, sizeof message)) return fail(message);
+    if (!decodePngRgba(data, len, &m_data, &rows, &w, &h, &alpha, message, sizeof message))
+        return fail(message);
     if (alpha) {
         for (size_t i = 0; i + 3 < m_data.size(); i += 4) {
             const unsigned a = m_data[i + 3];
             if (a == 255) continue;
-            for (int c = 0; c < 3; ++c) m_data[i + c] = static_cast<unsigned char>((m_data[i + c] * a + 127) / 255);
+            for (int c = 0; c < 3; ++c)
+                m_data[i + c] = static_cast<unsigned char>((m_data[i + c] * a + 127) / 255);
         }
     }
     m_width = w;

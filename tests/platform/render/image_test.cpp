@@ -1,10 +1,11 @@
+#include "engine/Image.h"
+
 #include <gtest/gtest.h>
 #include <zlib.h>
 
 #include <cstring>
 #include <string>
 
-#include "engine/Image.h"
 #include "support/ImageWriter.h"
 #include "support/TempDir.h"
 
@@ -14,8 +15,8 @@ namespace {
 
 // 3x2, rows top-down: opaque red, half-transparent green, clear blue / grey, white, black.
 std::vector<uint8_t> samplePixels() {
-    return {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 0,
-            100, 100, 100, 255, 255, 255, 255, 255, 0, 0, 0, 255};
+    return {255, 0,   0,   255, 0,   255, 0,   128, 0, 0, 255, 0,
+            100, 100, 100, 255, 255, 255, 255, 255, 0, 0, 0,   255};
 }
 
 const unsigned char* px(const eng::Image& img, int x, int y) {
@@ -57,9 +58,12 @@ TEST(Image, PngOfEveryColourTypeDecodesToRgba) {
         const char* what;
         bool alpha;
     } cases[] = {
-        {PngKind::RGBA, "rgba", true},     {PngKind::RGB, "rgb", false},
-        {PngKind::Gray, "grey", false},    {PngKind::GrayAlpha, "grey+alpha", true},
-        {PngKind::Palette, "palette+tRNS", true}, {PngKind::RGBA16, "rgba16", true},
+        {PngKind::RGBA, "rgba", true},
+        {PngKind::RGB, "rgb", false},
+        {PngKind::Gray, "grey", false},
+        {PngKind::GrayAlpha, "grey+alpha", true},
+        {PngKind::Palette, "palette+tRNS", true},
+        {PngKind::RGBA16, "rgba16", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -112,7 +116,8 @@ TEST(Image, JpegDecodesToOpaqueRgba) {
     EXPECT_GT(blue[2], 240);
 
     eng::Image grey;
-    ASSERT_TRUE(decode(grey, testsupport::encodeJpeg(8, 8, testsupport::solidRgba(8, 8, 90, 0, 0), 95, true)));
+    ASSERT_TRUE(
+        decode(grey, testsupport::encodeJpeg(8, 8, testsupport::solidRgba(8, 8, 90, 0, 0), 95, true)));
     const unsigned char* g = px(grey, 4, 4);
     EXPECT_NEAR(g[0], 90, 2);
     EXPECT_EQ(g[0], g[1]);
@@ -121,8 +126,8 @@ TEST(Image, JpegDecodesToOpaqueRgba) {
 
 TEST(Image, ReadsFilesAndSavesPng) {
     testsupport::TempDir dir;
-    ASSERT_TRUE(testsupport::writeFile(dir.file("a.wen"),
-                                       testsupport::encodeJpeg(8, 8, testsupport::solidRgba(8, 8, 0, 255, 0))));
+    ASSERT_TRUE(testsupport::writeFile(
+        dir.file("a.wen"), testsupport::encodeJpeg(8, 8, testsupport::solidRgba(8, 8, 0, 255, 0))));
     eng::Image img;
     // The game's .wen pictures are JPEG data under another name: the bytes decide.
     ASSERT_TRUE(img.initWithImageFile(dir.file("a.wen"))) << img.error();
