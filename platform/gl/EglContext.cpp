@@ -110,6 +110,15 @@ EGLConfig chooseConfig(EGLDisplay dpy, EGLint surfaceBit) {
     return nullptr;
 }
 
+// Xlib's default handler ends the process on any protocol error; a bad request of ours must
+// only be reported.
+int reportXError(Display* dpy, XErrorEvent* e) {
+    char text[128] = "";
+    XGetErrorText(dpy, e->error_code, text, sizeof text);
+    std::fprintf(stderr, "EglContext: X11 error %d (%s), request %d\n", e->error_code, text, e->request_code);
+    return 0;
+}
+
 }  // namespace
 
 EglContext::EglContext() = default;
@@ -206,6 +215,8 @@ bool EglContext::createWindow(int width, int height, const char* title) {
         m_error = "DISPLAY is not set";
         return false;
     }
+    static const bool handlerSet = (XSetErrorHandler(reportXError), true);
+    (void)handlerSet;
     Display* x = XOpenDisplay(name);
     if (!x) {
         m_error = std::string("cannot open X display ") + name;
