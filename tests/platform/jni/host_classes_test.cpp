@@ -23,6 +23,7 @@ std::vector<std::string> recordedCalls(JNIEnv* env) {
     JniMethodInfo t;
     if (!JniHelper::getStaticMethodInfo(t, kC2Java, "recordedCalls", "()[Ljava/lang/String;")) return out;
     auto arr = static_cast<jobjectArray>(t.env->CallStaticObjectMethod(t.classID, t.methodID));
+    EXPECT_FALSE(JniHelper::clearException(env));
     for (jsize i = 0; arr && i < env->GetArrayLength(arr); ++i) {
         auto s = static_cast<jstring>(env->GetObjectArrayElement(arr, i));
         out.push_back(JniHelper::jstring2string(env, s));

@@ -53,13 +53,19 @@ protected:
     }
 
     jmethodID method(const char* name, const char* sig) { return env->GetStaticMethodID(cls, name, sig); }
-    void call(const char* name, const char* sig) { env->CallStaticVoidMethod(cls, method(name, sig)); }
+    void call(const char* name, const char* sig) {
+        env->CallStaticVoidMethod(cls, method(name, sig));
+        EXPECT_FALSE(env->ExceptionCheck()) << name;
+    }
     bool create(int w, int h) {
-        return env->CallStaticBooleanMethod(cls, method("nativeCreate", "(IIZ)Z"), w, h, JNI_FALSE);
+        bool ok = env->CallStaticBooleanMethod(cls, method("nativeCreate", "(IIZ)Z"), w, h, JNI_FALSE);
+        EXPECT_FALSE(env->ExceptionCheck());
+        return ok;
     }
     bool screenshot(const std::string& path) {
         jstring s = eng::JniHelper::newStringUTF(env, path);
         bool ok = env->CallStaticBooleanMethod(cls, method("nativeScreenshot", "(Ljava/lang/String;)Z"), s);
+        EXPECT_FALSE(env->ExceptionCheck());
         env->DeleteLocalRef(s);
         return ok;
     }
@@ -87,6 +93,7 @@ TEST_F(HostSurface, HeadlessSurfaceDrawsAndWritesAScreenshotOfItsSize) {
 
     // Headless: no input, but an empty array rather than null.
     auto events = static_cast<jintArray>(env->CallStaticObjectMethod(cls, method("nativePollEvents", "()[I")));
+    ASSERT_FALSE(env->ExceptionCheck());
     ASSERT_NE(events, nullptr);
     EXPECT_EQ(env->GetArrayLength(events), 0);
     env->DeleteLocalRef(events);
@@ -99,6 +106,7 @@ TEST_F(HostSurface, BadSizesAndCallsWithoutASurfaceFailCleanly) {
     EXPECT_FALSE(screenshot(tmp.file("none.png")));
     call("nativeSwap", "()V");
     auto events = static_cast<jintArray>(env->CallStaticObjectMethod(cls, method("nativePollEvents", "()[I")));
+    ASSERT_FALSE(env->ExceptionCheck());
     ASSERT_NE(events, nullptr);
     EXPECT_EQ(env->GetArrayLength(events), 0);
     env->DeleteLocalRef(events);
