@@ -9,22 +9,11 @@
 // jpeglib.h wants FILE and size_t declared first.
 #include <jpeglib.h>
 
+#include "engine/FileUtils.h"
 #include "gl/EglContext.h"
 
 namespace eng {
 namespace {
-
-bool readWholeFile(const std::string& path, std::vector<unsigned char>& out) {
-    out.clear();
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    unsigned char buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
-    const bool ok = !std::ferror(f);
-    std::fclose(f);
-    return ok;
-}
 
 struct JpegError {
     jpeg_error_mgr mgr;
@@ -122,7 +111,7 @@ bool Image::initWithImageData(const unsigned char* data, size_t len) {
 
 bool Image::initWithImageFile(const std::string& path) {
     std::vector<unsigned char> bytes;
-    if (!readWholeFile(path, bytes) || bytes.empty()) return fail("cannot read " + path);
+    if (!FileUtils::getInstance()->getFileBytes(path, bytes) || bytes.empty()) return fail("cannot read " + path);
     if (!initWithImageData(bytes.data(), bytes.size())) {
         m_error += " (" + path + ")";
         return false;
