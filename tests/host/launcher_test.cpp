@@ -11,8 +11,8 @@
 #include "support/TempDir.h"
 
 // Present when the library holds the game's start-up call (the test links the same objects).
-extern "C" void Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeInit(JNIEnv*, jobject, jint, jint, jstring)
-    __attribute__((weak));
+extern "C" void Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeInit(JNIEnv*, jobject, jint, jint,
+                                                                             jstring) __attribute__((weak));
 
 namespace {
 
@@ -35,8 +35,9 @@ HostRun runHost(const std::string& args) {
 }
 
 TEST(HostLauncher, RejectsBadOptionsWithUsage) {
-    const char* bad[] = {"--bogus", "--frames 0", "--frames x", "--frames", "--size 12x", "--size 0x10",
-                         "--size 99999x10", "--properties /no/such/file.properties"};
+    const char* bad[] = {
+        "--bogus",    "--frames 0",  "--frames x",      "--frames",
+        "--size 12x", "--size 0x10", "--size 99999x10", "--properties /no/such/file.properties"};
     for (const char* args : bad) {
         HostRun r = runHost(args);
         EXPECT_EQ(r.status, 2) << args << "\n" << r.output;
@@ -50,7 +51,7 @@ TEST(HostLauncher, RejectsBadOptionsWithUsage) {
 TEST(HostLauncher, RunsTheFramesAndWritesTheScreenshotOrSaysTheStartUpCallIsMissing) {
     testsupport::TempDir tmp;
     HostRun r = runHost("--frames 3 --size 96x64 --storage " + tmp.file("sdcard") + " --screenshot " +
-                    tmp.file("out/shot.png"));
+                        tmp.file("out/shot.png"));
     if (!Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeInit) {
         EXPECT_EQ(r.status, 5) << r.output;
         EXPECT_NE(r.output.find("no renderer start-up call"), std::string::npos) << r.output;
