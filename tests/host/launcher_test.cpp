@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "engine/Image.h"
@@ -21,9 +22,9 @@ struct HostRun {
     std::string output;
 };
 
-HostRun runHost(const std::string& args) {
+HostRun runHost(const std::string& args, const std::string& prefix = "") {
     HostRun r;
-    std::string cmd = std::string(TOLVANE_TEST_BINARY_DIR) + "/host/tolvane-host " + args + " 2>&1";
+    std::string cmd = prefix + std::string(TOLVANE_TEST_BINARY_DIR) + "/host/tolvane-host " + args + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
     char buf[4096];
@@ -52,6 +53,7 @@ TEST(HostLauncher, RunsTheFramesAndWritesTheScreenshotOrSaysTheStartUpCallIsMiss
     testsupport::TempDir tmp;
     HostRun r = runHost("--frames 3 --size 96x64 --storage " + tmp.file("sdcard") + " --screenshot " +
                         tmp.file("out/shot.png"));
+    EXPECT_TRUE(std::filesystem::is_directory(tmp.file("sdcard")));
     if (!Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeInit) {
         EXPECT_EQ(r.status, 5) << r.output;
         EXPECT_NE(r.output.find("no renderer start-up call"), std::string::npos) << r.output;
@@ -62,6 +64,14 @@ TEST(HostLauncher, RunsTheFramesAndWritesTheScreenshotOrSaysTheStartUpCallIsMiss
     ASSERT_TRUE(img.initWithImageFile(tmp.file("out/shot.png"))) << img.error();
     EXPECT_EQ(img.getWidth(), 96);
     EXPECT_EQ(img.getHeight(), 64);
+}
+
+TEST(HostLauncher, AWindowWithoutADisplayRunsHeadlessAndEnds) {
+    testsupport::TempDir tmp;
+    // Without --frames a window runs until it is closed; headless it must end by itself.
+    HostRun r = runHost("--window --size 32x32 --storage " + tmp.file("sdcard"), "env -u DISPLAY ");
+    EXPECT_NE(r.output.find("running headless for 80 frames"), std::string::npos) << r.output;
+    EXPECT_EQ(r.status, Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeInit ? 0 : 5) << r.output;
 }
 
 }  // namespace
