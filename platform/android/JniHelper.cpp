@@ -175,7 +175,6 @@ bool JniHelper::getStaticMethodInfo(JniMethodInfo& info, const char* className, 
 }
 
 std::string JniHelper::jstring2string(jstring str) {
-    if (!str) return std::string();
     return jstring2string(getEnv(), str);
 }
 
