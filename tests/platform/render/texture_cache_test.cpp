@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Node.h"
 #include "engine/Texture2D.h"
@@ -19,9 +20,11 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(gl.ok()) << gl.error();
         ASSERT_TRUE(testsupport::writeFile(
-            dir.file("res/Icon/a.png"), testsupport::encodePng(4, 4, testsupport::solidRgba(4, 4, 255, 0, 0), testsupport::PngKind::RGB)));
-        ASSERT_TRUE(testsupport::writeFile(
-            dir.file("res/Map/b.wen"), testsupport::encodeJpeg(8, 2, testsupport::solidRgba(8, 2, 0, 0, 255))));
+            dir.file("res/Icon/a.png"), testsupport::encodePng(4, 4, testsupport::solidRgba(4, 4, 255, 0, 0),
+                                                               testsupport::PngKind::RGB)));
+        ASSERT_TRUE(
+            testsupport::writeFile(dir.file("res/Map/b.wen"),
+                                   testsupport::encodeJpeg(8, 2, testsupport::solidRgba(8, 2, 0, 0, 255))));
         ASSERT_TRUE(testsupport::writeFile(dir.file("res/broken.png"), "not a picture"));
         eng::FileUtils::getInstance()->setResourceRoot(dir.file("res"));
         cache = TextureCache::getInstance();
@@ -103,9 +106,7 @@ TEST_F(TextureCacheTest, AsyncLoadsCompleteLaterOnTheCallingThread) {
         got.push_back(t);
         if (t) t->retain();
         // A load posted from a completion waits for the next round.
-        cache->addImageAsync("Map/b.wen", nullptr, [&](eng::Texture2D* t2) {
-            chained = t2 != nullptr;
-        });
+        cache->addImageAsync("Map/b.wen", nullptr, [&](eng::Texture2D* t2) { chained = t2 != nullptr; });
     });
     cache->addImageAsync("Icon/none.png", nullptr, [&](eng::Texture2D* t) { got.push_back(t); });
     EXPECT_TRUE(got.empty());
@@ -123,6 +124,25 @@ TEST_F(TextureCacheTest, AsyncLoadsCompleteLaterOnTheCallingThread) {
     EXPECT_TRUE(chained);
     got[0]->release();
     owner->release();
+}
+
+TEST_F(TextureCacheTest, AsyncLoadsArriveWithTheNextFrame) {
+    eng::Director* director = eng::Director::getInstance();
+    int calls = 0;
+    eng::Texture2D* got = nullptr;
+    cache->addImageAsync("Icon/a.png", nullptr, [&](eng::Texture2D* t) {
+        ++calls;
+        got = t;
+    });
+    EXPECT_EQ(calls, 0);
+    director->mainLoop(0.025f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(got, cache->textureForKey("Icon/a.png"));
+    director->mainLoop(0.025f);  // nothing pending: nothing more arrives
+    EXPECT_EQ(calls, 1);
+    cache->addImageAsync("Map/b.wen", nullptr, [&](eng::Texture2D*) { ++calls; });
+    director->mainLoop(0.025f);
+    EXPECT_EQ(calls, 2);
 }
 
 TEST_F(TextureCacheTest, ReloadUploadsFileTexturesAgain) {
