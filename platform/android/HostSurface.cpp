@@ -20,6 +20,8 @@ enum HostEvent : jint {
     kPointerUp = 3,
     kKeyDown = 4,
     kKeyUp = 5,
+    kFocusIn = 6,
+    kFocusOut = 7,
     kClose = 8,
 };
 constexpr int kEventInts = 4;
@@ -118,6 +120,11 @@ JNIEXPORT jintArray JNICALL Java_com_brelmonto_tolvane_engine_TolvaneSurface_nat
                     rec[1] = androidKeyCode(e.key);
                     rec[2] = 0;
                     if (rec[1] == 0) continue;  // a key the game does not know
+                    break;
+                case gl::InputEvent::Type::FocusGained:
+                case gl::InputEvent::Type::FocusLost:
+                    rec[0] = e.type == gl::InputEvent::Type::FocusGained ? kFocusIn : kFocusOut;
+                    rec[1] = rec[2] = 0;
                     break;
                 case gl::InputEvent::Type::Close:
                     rec[0] = kClose;

@@ -246,7 +246,7 @@ bool EglContext::createWindow(int width, int height, const char* title) {
     XSetWindowAttributes swa;
     std::memset(&swa, 0, sizeof swa);
     swa.event_mask = ExposureMask | StructureNotifyMask | KeyPressMask | KeyReleaseMask | ButtonPressMask |
-                     ButtonReleaseMask | PointerMotionMask;
+                     ButtonReleaseMask | PointerMotionMask | FocusChangeMask;
     unsigned long mask = CWEventMask;
     int depth = CopyFromParent;
     Visual* visual = CopyFromParent;
@@ -439,6 +439,12 @@ std::vector<InputEvent> EglContext::pollEvents() {
                     m_height = ev.xconfigure.height;
                 }
                 continue;
+            case FocusIn:
+            case FocusOut:
+                // Grabs and ungrabs also send focus events; only real changes pause the app.
+                if (ev.xfocus.mode != NotifyNormal && ev.xfocus.mode != NotifyWhileGrabbed) continue;
+                rec.type = ev.type == FocusIn ? InputEvent::Type::FocusGained : InputEvent::Type::FocusLost;
+                break;
             case ClientMessage:
                 if (static_cast<unsigned long>(ev.xclient.data.l[0]) != m_deleteAtom) continue;
                 rec.type = InputEvent::Type::Close;

@@ -13,7 +13,7 @@ enum class Key { Other, Back, Menu, Left, Right, Up, Down };
 
 // One input record from the window, in window pixels with the origin at the top left.
 struct InputEvent {
-    enum class Type { MouseDown, MouseMove, MouseUp, KeyDown, KeyUp, Close };
+    enum class Type { MouseDown, MouseMove, MouseUp, KeyDown, KeyUp, FocusGained, FocusLost, Close };
     Type type = Type::Close;
     float x = 0.f, y = 0.f;
     Key key = Key::Other;
