@@ -1,0 +1,265 @@
+#include "common/base/Log.h"
+
+#include <sys/stat.h>
+
+#include <cstdarg>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "android/log.h"
+#include "common/base/PlatformIds.h"
+#include "update/updateGlobal.h"
+
+#if __has_include("android/JniHelper.h")
+#include "android/JniHelper.h"
+#define TOLVANE_LOG_HAS_JNI 1
+#endif
+
+namespace {
+
+Log::TimeSource g_timeSource = nullptr;
+
+struct SuffixEntry {
+    int id;
+    const char* suffix;
+};
+
+constexpr SuffixEntry kSuffixes[] = {
+    {1, "_360"},
+    {1001, "_360"},
+    {2, "_vesk"},
+    {3, "_uc"},
+    {1003, "_uc"},
+    {4, "_91"},
+    {5, "_dl"},
+    {1004, "_dl"},
+    {6, "_xm"},
+    {1006, "_xm"},
+    {8, "_dk"},
+    {1008, "_dk"},
+    {9, "_3G"},
+    {10, "_PPS"},
+    {11, "_oppo"},
+    {1002, "_oppo"},
+    {12, "_wdj"},
+    {13, "_Lenovo"},
+    {1007, "_Lenovo"},
+    {14, "_YYH"},
+    {15, "_SX"},
+    {16, "_AZ"},
+    {17, "_UM"},
+    {18, "_hw"},
+    {1005, "_hw"},
+    {19, "_GF"},
+    {20, "_BR"},
+    {101, "_mz"},
+    {102, "_sogou"},
+    {103, "_vovi"},
+    {104, "_lotemi"},
+    {105, "_baofeng"},
+    {106, "_youmi"},
+    {107, "_wp"},
+    {108, "_mmy"},
+    {109, "_ayx"},
+    {110, "_xhb"},
+    {111, "_yk"},
+    {112, "_4399"},
+    {123, "_tencent"},
+    {300, "_kor"},
+    {301, "_kor_tstore"},
+    {302, "_kor_naver"},
+    {303, "_kor_kt"},
+    {304, "_kor_kakao_google"},
+    {305, "_kor_kakao_tstore"},
+    {306, "_kor_kakao_naver"},
+    {307, "_kor_kakao_gameshop"},
+    {PLATFORM_HARL_TW, "_TW"},
+    {PLATFORM_HARL_TW2, "_TW"},
+    {338, "_TW_brisk_fern"},
+    {400, "_yn"},
+    {401, "_yn_venmora"},
+    {500, "_orb"},
+    {501, "_orb_kint"},
+    {1000, "_ky"},
+    {1009, "_yyb"},
+    {PLATFORM_VESK_VAN, "_veskvan"},
+};
+
+// Asks the app class for its platform id; false when the method cannot be reached.
+bool askPlatformId(int* id) {
+#ifdef TOLVANE_LOG_HAS_JNI
+    eng::JniMethodInfo t;
+    if (!eng::JniHelper::getStaticMethodInfo(t, "com/brelmonto/tolvane/Tolvane", "getPlatformID", "()I")) {
+        return false;
+    }
+    jint value = t.env->CallStaticIntMethod(t.classID, t.methodID);
+    bool threw = t.env->ExceptionCheck();
+    if (threw) t.env->ExceptionClear();
+    t.env->DeleteLocalRef(t.classID);
+    if (threw) return false;
+    *id = static_cast<int>(value);
+    return true;
+#else
+    (void)id;
+    return false;
+#endif
+}
+
+// Copies src into a buffer of cap bytes, always terminated; cuts long text.
+void formatInto(char* buf, size_t cap, const char* fmt, va_list ap) {
+    int n = vsnprintf(buf, cap, fmt, ap);
+    if (n < 0) buf[0] = '\0';
+}
+
+}  // namespace
+
+Log* Log::GetInstance() {
+    // Never destroyed: code running in other static destructors may still log.
+    static Log* instance = [] {
+        Log* log = new Log();
+        std::atexit(&Log::closeAtExit);
+        return log;
+    }();
+    return instance;
+}
+
+void Log::closeAtExit() {
+    Log* log = GetInstance();
+    std::lock_guard<std::mutex> guard(log->m_mutex);
+    if (log->m_file != nullptr) {
+        fclose(log->m_file);
+        log->m_file = nullptr;
+    }
+}
+
+void Log::setTimeSource(TimeSource source) { g_timeSource = source; }
+
+time_t Log::now() { return g_timeSource != nullptr ? g_timeSource() : time(nullptr); }
+
+const char* Log::channelSuffix(int platformId) {
+    for (const SuffixEntry& e : kSuffixes) {
+        if (e.id == platformId) return e.suffix;
+    }
+    return "";
+}
+
+bool Log::isOpen() {
+    std::lock_guard<std::mutex> guard(m_mutex);
+    return m_file != nullptr;
+}
+
+int Log::createLogFile() {
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        if (m_file != nullptr) {
+            fclose(m_file);
+            m_file = nullptr;
+        }
+        m_path[0] = '\0';
+    }
+
+    updateGlobal* values = updateGlobal::getInstance();
+    int platformId = PLATFORM_DEFAULT_ID;
+    int asked = 0;
+    if (askPlatformId(&asked)) {
+        platformId = asked;
+        values->m_platform_id = asked;
+    }
+    const char* suffix = channelSuffix(platformId);
+    values->m_platform_suffix = suffix;
+
+    // Without external storage there is nowhere to write (never the filesystem root).
+    std::string storage = values->get_sdCardPath_android();
+    if (storage.empty()) return 0;
+    std::string dir = storage + "/zorawen" + suffix;
+    // The storage root must exist; the per-channel folder is made on a first run.
+    mkdir(dir.c_str(), 0755);
+
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        int n = snprintf(m_path, sizeof m_path, "%s/zorawen_log.txt", dir.c_str());
+        if (n < 0 || static_cast<size_t>(n) >= sizeof m_path) {
+            m_path[0] = '\0';
+            return 0;
+        }
+        m_file = fopen(m_path, "wt");
+        if (m_file == nullptr) return 0;
+    }
+    info_out("%s", kStartBanner);
+    return 1;
+}
+
+int Log::closeLogFile() {
+    if (!isOpen()) return 1;
+    info_out("%s", kClosedBanner);
+    std::lock_guard<std::mutex> guard(m_mutex);
+    if (m_file != nullptr) {
+        fclose(m_file);
+        m_file = nullptr;
+    }
+    return 1;
+}
+
+int Log::flushLog() {
+    std::lock_guard<std::mutex> guard(m_mutex);
+    if (m_file != nullptr) fflush(m_file);
+    return 1;
+}
+
+void Log::info_out(const char* fmt, ...) {
+    if (fmt == nullptr || !isOpen()) return;
+    char text[4096];
+    va_list ap;
+    va_start(ap, fmt);
+    formatInto(text, sizeof text, fmt, ap);
+    va_end(ap);
+    write_logfile("I", text);
+}
+
+void Log::error_out(const char* fmt, ...) {
+    if (fmt == nullptr || !isOpen()) return;
+    char text[4096];
+    va_list ap;
+    va_start(ap, fmt);
+    formatInto(text, sizeof text, fmt, ap);
+    va_end(ap);
+    write_logfile("E", text);
+}
+
+void Log::debug_out(const char* fmt, ...) {}
+
+void Log::write_logfile(const char* level, const char* text) {
+    if (level == nullptr || text == nullptr) return;
+    std::lock_guard<std::mutex> guard(m_mutex);
+    if (m_file == nullptr) return;
+
+    time_t t = now();
+    struct tm lt;
+    if (localtime_r(&t, &lt) == nullptr) memset(&lt, 0, sizeof lt);
+    char stamp[64];
+    snprintf(stamp, sizeof stamp, "%04d_%02d_%02d-%02d_%02d_%02d", lt.tm_year + 1900, lt.tm_mon + 1, lt.tm_mday,
+             lt.tm_hour, lt.tm_min, lt.tm_sec);
+
+    char line[4096];
+    int n = snprintf(line, sizeof line, "[%s]\t[%s]\t%s\n", level, stamp, text);
+    if (n < 0) return;
+    size_t len = static_cast<size_t>(n);
+    if (len >= sizeof line) {
+        // Cut, but keep one line per message.
+        len = sizeof line - 1;
+        line[len - 1] = '\n';
+    }
+    fwrite(line, 1, len, m_file);
+    fflush(m_file);
+}
+
+void Log::printSystemLog(const char* tag, const char* text) {
+    char buf[1024];
+    snprintf(buf, sizeof buf, "%s ; time: %d", text != nullptr ? text : "", static_cast<int>(now()));
+    __android_log_write(ANDROID_LOG_ERROR, tag != nullptr ? tag : kDebugTag, buf);
+}
+
+void Log::PrintAndroidErrorLog(const char* text, ...) { printSystemLog(kDebugTag, text); }
+
+void Log::PrintAndroidErrorLog(const char* text, const char* tag, ...) { printSystemLog(tag, text); }

@@ -1,0 +1,52 @@
+#pragma once
+// Process-wide platform values shared by start-up, the log, the updater and a few features:
+// the external storage path and the per-channel folder suffix every writable path is built
+// from, the platform id, the MAC address, the updater's status text and related flags.
+// Built on the first getInstance() (on the main thread, at start-up) and never destroyed.
+// Values shared with the updater's worker thread are guarded by the updater's own mutex.
+
+#include <string>
+
+class updateGlobal {
+public:
+    static updateGlobal* getInstance();
+
+    // Keeps the external storage path and makes it the engine file utility's writable path.
+    void set_sdCardPath_android(const std::string& path);
+    std::string get_sdCardPath_android() const { return m_sdcard_path; }
+    // True when the Java side has handed over an external storage path.
+    bool isScardExist_android() const { return !m_sdcard_path.empty(); }
+
+    int getPlatformId() const { return m_platform_id; }
+    void setPlatformId(int id) { m_platform_id = id; }
+    const std::string& getMac() const { return m_mac; }
+    void setMac(const std::string& mac) { m_mac = mac; }
+    const std::string& getPlatformSuffix() const { return m_platform_suffix; }
+    void setPlatformSuffix(const std::string& suffix) { m_platform_suffix = suffix; }
+    const std::string& getErrorText() const { return m_error_text; }
+    void setErrorText(const std::string& text) { m_error_text = text; }
+
+    // The device id (IMEI) as the Java side reports it, asked each time; empty when the Java
+    // side cannot be asked (an error line goes to the log).
+    std::string getimei();
+
+    // The "zorawen<suffix>" data folder under the external storage path, with no final "/";
+    // empty without external storage.
+    std::string dataDirectory() const;
+
+    std::string m_error_text;          // the updater's status or error text
+    int m_sdcard_space = 0;            // external-storage figure in MB
+    int m_platform_id = 0;             // the build's platform (channel) id
+    std::string m_mac;                 // the device's MAC address
+    bool m_sdcard_space_ready = false;
+    bool m_repair = false;             // a resource repair is requested
+    std::string m_server_name;         // the chosen game server's name
+    bool m_cover_image_pending = false;
+    std::string m_platform_suffix;     // the data folder is "zorawen" + this
+    std::string m_sdcard_path;         // root of the external storage
+
+private:
+    updateGlobal() = default;
+    updateGlobal(const updateGlobal&) = delete;
+    updateGlobal& operator=(const updateGlobal&) = delete;
+};
