@@ -1,6 +1,6 @@
 #include "common/ChannelTable.h"
 
-#include "common/PlatformIds.h"
+#include "common/base/PlatformIds.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include "common/ActiVariant.h"
 #include "common/ChannelTable.h"
-#include "common/DumpName.h"
-#include "common/PlatformIds.h"
+#include "common/CrashDump.h"
+#include "common/base/PlatformIds.h"
 #include "common/Variant.h"
 
 TEST(ActiVariant, FlagReturnsMaskedWordAndRangeIsChecked) {

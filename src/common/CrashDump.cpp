@@ -1,4 +1,4 @@
-#include "common/DumpName.h"
+#include "common/CrashDump.h"
 
 #include <cstdio>
 
