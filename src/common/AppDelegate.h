@@ -21,7 +21,7 @@ public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
-    void initGLContextAttrs() override {}
+    bool initInstance() override { return true; }
 
     // The background heartbeat thread (null before the first background entry).
     CHeartBeatThread* heartBeatThread() const { return m_pHeartBeat; }

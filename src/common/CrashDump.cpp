@@ -15,3 +15,60 @@ std::string makeDumpName(const std::string& deviceId, const std::tm& t, const st
     out.resize(static_cast<size_t>(n));
     return out;
 }
+
+#include <memory>
+
+#include "android/log.h"
+#include "common/ChannelTable.h"
+#include "common/JavaCalls.h"
+#include "support/CrashHandler.h"
+
+namespace {
+
+std::unique_ptr<support::CrashHandler> s_handler;
+std::string s_dumpDirectory;
+std::string s_dumpName;
+
+constexpr const char* kEngineLogTag = "tolvane";
+
+}  // namespace
+
+// Runs inside the signal handler: touches no game state, lets the default handling go on.
+bool dumpWrittenCallback(const support::CrashHandler::Descriptor& descriptor, void* context, bool succeeded) {
+    return succeeded;
+}
+
+void initGoogleBreakPad() {
+    int platformId = 0;
+    if (!javacall::callStaticInt(javacall::kAppClass, "getPlatformID", &platformId)) platformId = 0;
+    int channel = channelNumberForPlatform(platformId, 100000);
+
+    std::string directory, deviceId, versionCode;
+    if (!javacall::callStaticVoid(javacall::kC2JavaClass, "createdumpFile")) return;
+    if (!javacall::callStaticString(javacall::kC2JavaClass, "getDumpPatch", &directory)) return;
+    if (!javacall::callStaticString(javacall::kC2JavaClass, "getIMEI", &deviceId)) return;
+    if (!javacall::callStaticString(javacall::kC2JavaClass, "getVersionCode", &versionCode)) return;
+
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::string name = makeDumpName(deviceId, local, versionCode, channel);
+
+    __android_log_print(ANDROID_LOG_DEBUG, kEngineLogTag, "descriptor Dump path: %s\n", directory.c_str());
+    __android_log_print(ANDROID_LOG_DEBUG, kEngineLogTag, "dump:m_dumName: %s\n", name.c_str());
+
+    // The new handler replaces the one of an earlier start-up call.
+    s_handler.reset();
+    s_handler = std::make_unique<support::CrashHandler>(directory, name, &dumpWrittenCallback, nullptr);
+    if (s_handler->isInstalled()) {
+        s_dumpDirectory = directory;
+        s_dumpName = name;
+    } else {
+        s_handler.reset();
+        s_dumpDirectory.clear();
+        s_dumpName.clear();
+    }
+}
+
+std::string installedDumpDirectory() { return s_dumpDirectory; }
+std::string installedDumpName() { return s_dumpName; }

@@ -44,7 +44,7 @@ GameScene* GameScene::create() {
         scene->release();
         return nullptr;
     }
-    eng::Director::getInstance()->setProjection(eng::Director::Projection::_3D);
+    eng::Director::getInstance()->setProjection(eng::kProjection3D);
     return scene;
 }
 
@@ -71,8 +71,8 @@ bool GameScene::initScene() {
     director->getKeypadDispatcher()->addDelegate(this);
     m_bKeypadRegistered = true;
 
-    director->setMemoryWarningHook(&actorManagerCallback);
-    director->setIsLoadingHook(&isInLoading);
+    director->setMemoryWarningCallback(&actorManagerCallback);
+    director->setIsLoadingCallback(&isInLoading);
 
     m_pUILayer = eng::Node::create();
     addChild(m_pUILayer, 1);
@@ -80,8 +80,6 @@ bool GameScene::initScene() {
     m_pUpdateState = nullptr;
     scheduleUpdate();
 
-    // The settings are built on first use.
-    (void)g_ClientSetup;
     return true;
 }
 
@@ -198,7 +196,6 @@ void GameScene::onMainLoopCallBack() {
 void GameScene::ChangeState(GAME_STATE state) {
     if (state == m_eGameState) return;
 
-    if (state == GAME_STATE_CUTSCENE && g_ClientSetup.getSkipCG() == 1) state = GAME_STATE_UPDATE;
 
     Log::GetInstance()->info_out("ChangeState m_eGameState:%d eState:%d", static_cast<int>(m_eGameState),
                                  static_cast<int>(state));

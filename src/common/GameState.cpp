@@ -117,7 +117,7 @@ void CGameState::showNetStateBtn(int ms) {
 void CGameState::getNetInfo() {
     // The send time is kept cut to 32 bits: take the difference in the same width so a
     // clock beyond 2^31 ms still gives the round trip.
-    auto now = static_cast<uint32_t>(eng::Clock::getMilliseconds());
+    auto now = static_cast<uint32_t>(eng::Clock::nowMilliseconds());
     auto sent = static_cast<uint32_t>(m_iHeartBeatSendTime.load());
     int sample = static_cast<int>(static_cast<int32_t>(now - sent)) / 2;
     if (m_iNetSampleCount < 3) m_aNetSamples[m_iNetSampleCount++] = sample;
@@ -180,7 +180,7 @@ void ClientToGSOnHeart() {
     GAME_STATE state = scene->GetCurState();
     if (state < GAME_STATE_LOBBY || state > GAME_STATE_LOADING) return;
 
-    int now = static_cast<int>(eng::Clock::getSeconds());
+    int now = static_cast<int>(eng::Clock::now());
     int last = s_lastHeartBeatSeconds.load();
     if (static_cast<uint32_t>(now - last) <= 9u) return;
     // Claim this send so the main thread and the heartbeat thread never both send.
@@ -188,7 +188,7 @@ void ClientToGSOnHeart() {
 
     if (state == GAME_STATE_GAME) {
         if (auto* game = dynamic_cast<CGameState*>(scene->GetState())) {
-            game->setHeartBeatSendTime(static_cast<int>(static_cast<uint32_t>(eng::Clock::getMilliseconds())));
+            game->setHeartBeatSendTime(static_cast<int>(static_cast<uint32_t>(eng::Clock::nowMilliseconds())));
         }
     }
 }

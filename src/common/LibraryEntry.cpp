@@ -31,9 +31,7 @@ JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeI
     }
     eng::GLView::sharedOpenGLView()->setFrameSize(static_cast<float>(w), static_cast<float>(h));
     s_app = new AppDelegate();
-    std::string path;
-    if (env && externalStoragePath) path = eng::JniHelper::jstring2string(env, externalStoragePath);
-    setAndroid_sdcardpath(path);
+    if (env && externalStoragePath) setAndroid_sdcardpath(eng::JniHelper::jstring2string(env, externalStoragePath));
     eng::Application::getInstance()->run();
 }
 
