@@ -1,7 +1,7 @@
 // The library's entry points that the Java side calls first: JNI_OnLoad and the renderer
 // start-up call, made each time the GL surface has been created.
 
-#include <jni.h>
+#include "common/LibraryEntry.h"
 
 #include "android/JniHelper.h"
 #include "common/AppDelegate.h"
