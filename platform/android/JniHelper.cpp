@@ -121,6 +121,12 @@ void utf8ToUtf16(const std::string& in, std::vector<jchar>& out) {
     }
 }
 
+// An exception left pending by an earlier call makes every further JNI call undefined: show
+// it on standard error (which clears it) so that the fault is seen and the thread goes on.
+void dropStaleException(JNIEnv* env) {
+    if (env->ExceptionCheck()) env->ExceptionDescribe();
+}
+
 }  // namespace
 
 void JniHelper::setJavaVM(JavaVM* vm) { g_vm.store(vm); }
@@ -146,6 +152,7 @@ bool JniHelper::getStaticMethodInfo(JniMethodInfo& info, const char* className, 
     if (!className || !methodName || !signature) return false;
     JNIEnv* env = getEnv();
     if (!env) return false;
+    dropStaleException(env);
     jclass cls = env->FindClass(className);
     if (!cls) {
         env->ExceptionClear();
@@ -169,7 +176,11 @@ std::string JniHelper::jstring2string(jstring str) {
 }
 
 std::string JniHelper::jstring2string(JNIEnv* env, jstring str) {
-    if (!env || !str) return std::string();
+    if (!env) return std::string();
+    // Callers convert a method's result at once; when the method threw, its result is null
+    // and the exception must not outlive this call.
+    dropStaleException(env);
+    if (!str) return std::string();
     jsize len = env->GetStringLength(str);
     if (len <= 0) return std::string();
     jchar small[256];
@@ -191,6 +202,7 @@ jstring JniHelper::newStringUTF(const std::string& utf8) { return newStringUTF(g
 
 jstring JniHelper::newStringUTF(JNIEnv* env, const std::string& utf8) {
     if (!env) return nullptr;
+    dropStaleException(env);
     if (utf8.size() > static_cast<size_t>(INT_MAX / 2)) return nullptr;
     std::vector<jchar> units;
     utf8ToUtf16(utf8, units);

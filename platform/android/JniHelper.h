@@ -30,12 +30,14 @@ public:
     // Looks up a static method ("com/brelmonto/tolvane/C2Java", "getIMEI",
     // "()Ljava/lang/String;"). On success fills info; the caller deletes info.classID.
     // A missing class or method clears the pending exception, leaves no local reference
-    // behind and returns false.
+    // behind and returns false. An exception left pending by an earlier call is shown on
+    // standard error and cleared first.
     static bool getStaticMethodInfo(JniMethodInfo& info, const char* className, const char* methodName,
                                     const char* signature);
 
     // The characters of a Java string as UTF-8 (characters outside the BMP become four-byte
-    // sequences, a lone surrogate becomes U+FFFD); empty for null.
+    // sequences, a lone surrogate becomes U+FFFD); empty for null. An exception still pending
+    // from the call that returned the string is shown on standard error and cleared.
     static std::string jstring2string(jstring str);
     static std::string jstring2string(JNIEnv* env, jstring str);
 
