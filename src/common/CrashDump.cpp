@@ -21,6 +21,7 @@ std::string makeDumpName(const std::string& deviceId, const std::tm& t, const st
 #include "android/log.h"
 #include "common/ChannelTable.h"
 #include "common/JavaCalls.h"
+#include "common/base/Log.h"
 #include "support/CrashHandler.h"
 
 namespace {
@@ -28,8 +29,6 @@ namespace {
 std::unique_ptr<support::CrashHandler> s_handler;
 std::string s_dumpDirectory;
 std::string s_dumpName;
-
-constexpr const char* kEngineLogTag = "tolvane";
 
 }  // namespace
 
@@ -54,8 +53,8 @@ void initGoogleBreakPad() {
     localtime_r(&now, &local);
     std::string name = makeDumpName(deviceId, local, versionCode, channel);
 
-    __android_log_print(ANDROID_LOG_DEBUG, kEngineLogTag, "descriptor Dump path: %s\n", directory.c_str());
-    __android_log_print(ANDROID_LOG_DEBUG, kEngineLogTag, "dump:m_dumName: %s\n", name.c_str());
+    __android_log_print(ANDROID_LOG_DEBUG, Log::kDebugTag, "descriptor Dump path: %s\n", directory.c_str());
+    __android_log_print(ANDROID_LOG_DEBUG, Log::kDebugTag, "dump:m_dumName: %s\n", name.c_str());
 
     // The new handler replaces the one of an earlier start-up call.
     s_handler.reset();
