@@ -3,7 +3,7 @@
 
 #include "engine/Node.h"
 
-enum GAME_STATE {
+enum GAME_STATE : int {
     GAME_STATE_NONE = 0,
     GAME_STATE_UPDATE = 1,
     GAME_STATE_NOTICE = 2,
