@@ -73,6 +73,10 @@ JNIEXPORT jboolean JNICALL Java_com_brelmonto_tolvane_engine_TolvaneSurface_nati
     return JNI_TRUE;
 }
 
+JNIEXPORT jboolean JNICALL Java_com_brelmonto_tolvane_engine_TolvaneSurface_nativeIsWindow(JNIEnv*, jclass) {
+    return g_surface && g_surface->isWindow() ? JNI_TRUE : JNI_FALSE;
+}
+
 JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_engine_TolvaneSurface_nativeSwap(JNIEnv*, jclass) {
     if (g_surface) g_surface->swapBuffers();
 }

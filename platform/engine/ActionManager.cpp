@@ -33,6 +33,8 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
 
 void ActionManager::removeAt(size_t index) {
     Action* a = m_entries[index].action;
+    // Stopped, so that a sequence removed in the middle of its own step runs nothing more.
+    if (a && a->getTarget()) a->stop();
     if (m_inUpdate) {
         m_entries[index].action = nullptr;
         m_entries[index].target = nullptr;

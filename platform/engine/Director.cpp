@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ActionManager.h"
 #include "engine/Clock.h"
@@ -195,7 +196,8 @@ void Director::purgeDirector() {
 
 // ---- drawing ----
 
-float Director::getZEye() const { return getWinSize().height / 1.1566f; }
+// The eye distance at which the 60-degree perspective shows the design area point for pixel.
+float Director::getZEye() const { return getWinSize().height * 0.5f / std::tan(degreesToRadians(30.f)); }
 
 void Director::setProjection(Projection projection) {
     m_projection = projection;

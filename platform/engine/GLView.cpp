@@ -64,6 +64,14 @@ Point GLView::getVisibleOrigin() const {
     return Point();
 }
 
+float GLView::getFrameToDesignRatioX() const {
+    return m_designSize.width > 0.f ? m_frameSize.width / m_designSize.width : 1.f;
+}
+
+float GLView::getFrameToDesignRatioY() const {
+    return m_designSize.height > 0.f ? m_frameSize.height / m_designSize.height : 1.f;
+}
+
 Rect GLView::pointsToPixels(float x, float y, float w, float h) const {
     return Rect(x * m_scaleX + m_viewPortRect.origin.x, y * m_scaleY + m_viewPortRect.origin.y, w * m_scaleX,
                 h * m_scaleY);
@@ -98,7 +106,18 @@ void GLView::swapBuffers() {
 
 void GLView::end() {
     m_contextReady = false;
-    for (int i = 0; i < kMaxTouches; ++i) safeRelease(m_touches[i]);
+    // Fingers still down are cancelled, so that delegates holding them let go.
+    Touch* active[kMaxTouches];
+    int count = 0;
+    for (int i = 0; i < kMaxTouches; ++i) {
+        if (m_touches[i]) active[count++] = m_touches[i];
+        m_touches[i] = nullptr;
+    }
+    if (count == 0) return;
+    TouchSet set(active, active + count);
+    Event event;
+    if (TouchDispatcher* d = dispatcher()) d->touchesCancelled(set, &event);
+    for (Touch* t : set) t->release();
 }
 
 TouchDispatcher* GLView::dispatcher() const {

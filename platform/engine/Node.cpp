@@ -325,14 +325,23 @@ void Node::visit() {
     ms->push(MatrixMode::ModelView);
     transform();
     sortAllChildren();
+    // Children are held through their own visit: drawing code that removes a child must not
+    // destroy it while it is being drawn.
     size_t i = 0;
     for (; i < m_children.size(); ++i) {
         Node* child = m_children[i];
         if (child->m_zOrder >= 0) break;
+        child->retain();
         child->visit();
+        child->release();
     }
     draw();
-    for (; i < m_children.size(); ++i) m_children[i]->visit();
+    for (; i < m_children.size(); ++i) {
+        Node* child = m_children[i];
+        child->retain();
+        child->visit();
+        child->release();
+    }
     ms->pop(MatrixMode::ModelView);
 }
 

@@ -293,6 +293,7 @@ void Scheduler::tickTimer(size_t i, float dt) {
 void Scheduler::update(float dt) {
     if (m_inTick) return;  // a callback asked for a nested tick
     if (m_timeScale != 1.f) dt *= m_timeScale;
+    if (!(dt >= 0.f)) dt = 0.f;  // negative or not a number: time does not run backwards
     m_inTick = true;
     for (size_t i = 0; i < m_updates.size(); ++i) {
         const UpdateEntry& e = m_updates[i];

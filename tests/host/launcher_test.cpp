@@ -34,17 +34,6 @@ HostRun runHost(const std::string& args) {
     return r;
 }
 
-bool sanitizedBuild() {
-#if defined(__SANITIZE_ADDRESS__)
-    return true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    return true;
-#endif
-#endif
-    return false;
-}
-
 TEST(HostLauncher, RejectsBadOptionsWithUsage) {
     const char* bad[] = {"--bogus", "--frames 0", "--frames x", "--frames", "--size 12x", "--size 0x10",
                          "--size 99999x10", "--properties /no/such/file.properties"};
@@ -59,7 +48,6 @@ TEST(HostLauncher, RejectsBadOptionsWithUsage) {
 }
 
 TEST(HostLauncher, RunsTheFramesAndWritesTheScreenshotOrSaysTheStartUpCallIsMissing) {
-    if (sanitizedBuild()) GTEST_SKIP() << "the sanitized library cannot be loaded into a plain JVM";
     testsupport::TempDir tmp;
     HostRun r = runHost("--frames 3 --size 96x64 --storage " + tmp.file("sdcard") + " --screenshot " +
                     tmp.file("out/shot.png"));

@@ -3,7 +3,8 @@
 //
 // Started on first use from the libjvm.so of the build's JDK (TOLVANE_LIBJVM in the
 // environment overrides it), with the host jar and the test jar on the class path, -Xrs and
-// -Xcheck:jni. A process can make only one VM, so it is never destroyed and all tests of the
+// -Xcheck:jni; the host's storage folder lies in the test's scratch area (TOLVANE_TEST_TMP).
+// A process can make only one VM, so it is never destroyed and all tests of the
 // program share it. It is handed to eng::JniHelper, so library code finds it like on a device.
 // Start it from the test's main thread: that thread stays attached as the VM's "main".
 

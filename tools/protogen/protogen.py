@@ -349,6 +349,8 @@ def gen_module(module, records, out, root, dispatcher):
         h.append("    bool operator==(const %s&) const = default;\n};\n" % r.name)
         h.append("bool Write%s(Writer& w, const %s& r);\n" % (r.name, r.name))
         h.append("bool Read%s(Reader& rd, %s& r);\n" % (r.name, r.name))
+        h.append("inline bool write(Writer& w, const %s& r) { return Write%s(w, r); }\n" % (r.name, r.name))
+        h.append("inline bool read(Reader& rd, %s& r) { return Read%s(rd, r); }\n" % (r.name, r.name))
         if r.receives:
             h.append("void On%s(%s* msg);\n" % (r.name, r.name))
         h.append("\n")

@@ -62,6 +62,8 @@ bool ChangeLanguage(Language language, bool reload);
 // The first call of the run loads the task table; later calls do nothing.
 void LoadTask();
 bool IsTaskLoaded();
+// Back to no language and no task table loaded, as at library load (for a fresh start).
+void ResetLanguage();
 
 // The start-up choice after the settings are loaded: a build with a single language among
 // CHT, CHS, KOR, VN takes it with reload; otherwise the player's DefaultLanguage setting
@@ -74,7 +76,8 @@ void ChooseStartupLanguageFromSettings();
 std::string _fixPathByLanguage(const std::string& path);
 // "Font/ms_font.fnt" -> "Font/cht/ms_font.fnt": the language folder before the file name.
 std::string _fixFontPathByLanguage(const std::string& path);
-// "Sprite/object/" -> "Sprite/object/cht/"; a path without "/" is returned unchanged.
+// "Sprite/object/" -> "Sprite/object/cht/" (a missing last "/" is added first); a path
+// without any "/" is returned unchanged.
 std::string _fixPathEx(const std::string& path);
 
 // ---- Text encodings ----

@@ -14,6 +14,7 @@
 #include <new>
 
 #include "common/base/Log.h"
+#include "engine/FileUtils.h"
 
 namespace {
 
@@ -280,31 +281,19 @@ bool isFileInZip(const char* archive, const char* member) {
 bool readFileAllFromZip(const char* archive, const char* member, Bytes& bytes) {
     bytes.clear();
     if (archive == nullptr || member == nullptr || archive[0] == '\0' || member[0] == '\0') return false;
-    ZipFileHandle zip;
-    zip = unzOpen(archive);
-    if (zip == nullptr) return false;
-    if (unzLocateFile(zip, member, 1) != UNZ_OK) return false;
-    unz_file_info info;
-    char name[1024];
-    if (unzGetCurrentFileInfo(zip, &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK) return false;
-    if (unzOpenCurrentFile(zip) != UNZ_OK) return false;
-    bool ok = true;
-    if (info.uncompressed_size > 0) {
-        try {
-            bytes.resize(info.uncompressed_size);
-        } catch (const std::bad_alloc&) {
-            ok = false;
-        }
-        if (ok) {
-            // The stored size is only a claim of the archive: the read is bounded by the buffer.
-            int n = unzReadCurrentFile(zip, bytes.data(), static_cast<unsigned>(bytes.size()));
-            ok = n >= 0 && static_cast<uLong>(n) == info.uncompressed_size;
-        }
+    // The engine's zip reader: bounded by the member's real size, checked against its CRC.
+    unsigned long size = 0;
+    unsigned char* data = eng::FileUtils::getInstance()->getFileDataFromZip(archive, member, &size);
+    if (data == nullptr) return false;
+    try {
+        bytes.assign(data, data + size);
+    } catch (const std::bad_alloc&) {
+        bytes.clear();
+        delete[] data;
+        return false;
     }
-    // A damaged member fails its CRC check here.
-    if (unzCloseCurrentFile(zip) != UNZ_OK) ok = false;
-    if (!ok) bytes.clear();
-    return ok;
+    delete[] data;
+    return true;
 }
 
 void sleep(unsigned milliseconds) { usleep(static_cast<useconds_t>(milliseconds) * 1000u); }

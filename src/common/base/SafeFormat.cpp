@@ -4,49 +4,86 @@
 #include <cstdio>
 #include <cstring>
 
-#include "android/log.h"
+#include "common/base/Log.h"
 
 namespace {
 
 void logProblem(const char* what, const char* format) {
     // Pool texts are not secret; cut long ones so the log line stays short.
     std::string shown(format, strnlen(format, 120));
-    __android_log_print(ANDROID_LOG_ERROR, "tolvane", "SafeFormat: %s in \"%s\"", what, shown.c_str());
+    Log::GetInstance()->error_out("SafeFormat: %s in \"%s\"", what, shown.c_str());
 }
 
 struct Spec {
-    std::string flags;
+    char flags[8] = {};  // each of "-+ #0" at most once
+    int flagCount = 0;
     int width = -1;      // -1: none
     int precision = -1;  // -1: none
     char conv = 0;
+
+    bool hasFlag(char f) const {
+        for (int i = 0; i < flagCount; ++i)
+            if (flags[i] == f) return true;
+        return false;
+    }
+    void addFlag(char f) {
+        if (!hasFlag(f) && flagCount < 7) flags[flagCount++] = f;
+    }
 };
 
-// Appends snprintf(spec, value) to out.
-template <typename T>
-void appendPrintf(std::string& out, const std::string& spec, T value) {
-    int n = std::snprintf(nullptr, 0, spec.c_str(), value);
-    if (n <= 0) return;
-    size_t at = out.size();
-    out.resize(at + static_cast<size_t>(n) + 1);
-    std::snprintf(&out[at], static_cast<size_t>(n) + 1, spec.c_str(), value);
-    out.resize(at + static_cast<size_t>(n));
+// A printf conversion spec rebuilt from the parsed parts, with the length the argument needs.
+struct SpecText {
+    char text[48];
+};
+
+char* putNumber(char* at, int v) {
+    char digits[12];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v > 0);
+    while (n > 0) *at++ = digits[--n];
+    return at;
 }
 
-std::string buildSpec(const Spec& s, const char* length, char conv) {
-    std::string spec = "%";
-    spec += s.flags;
-    if (s.width >= 0) spec += std::to_string(s.width);
-    if (s.precision >= 0) spec += "." + std::to_string(s.precision);
-    spec += length;
-    spec += conv;
-    return spec;
+SpecText buildSpec(const Spec& s, const char* length, char conv) {
+    SpecText out;
+    char* at = out.text;
+    *at++ = '%';
+    for (int i = 0; i < s.flagCount; ++i) *at++ = s.flags[i];
+    if (s.width >= 0) at = putNumber(at, s.width);  // both at most kSafeFormatMaxWidth here
+    if (s.precision >= 0) {
+        *at++ = '.';
+        at = putNumber(at, s.precision);
+    }
+    while (*length) *at++ = *length++;
+    *at++ = conv;
+    *at = '\0';
+    return out;
+}
+
+// Appends snprintf(spec, value) to out; short results need no second pass.
+template <typename T>
+void appendPrintf(std::string& out, const SpecText& spec, T value) {
+    char small[128];
+    int n = std::snprintf(small, sizeof small, spec.text, value);
+    if (n <= 0) return;
+    if (static_cast<size_t>(n) < sizeof small) {
+        out.append(small, static_cast<size_t>(n));
+        return;
+    }
+    size_t at = out.size();
+    out.resize(at + static_cast<size_t>(n) + 1);
+    std::snprintf(&out[at], static_cast<size_t>(n) + 1, spec.text, value);
+    out.resize(at + static_cast<size_t>(n));
 }
 
 void appendPlain(std::string& out, const FormatArg& a) {
     switch (a.kind()) {
         case FormatArg::KIND_INT: out += std::to_string(a.asInt()); break;
         case FormatArg::KIND_UINT: out += std::to_string(a.asUInt()); break;
-        case FormatArg::KIND_DOUBLE: appendPrintf(out, "%g", a.asDouble()); break;
+        case FormatArg::KIND_DOUBLE: appendPrintf(out, SpecText{"%g"}, a.asDouble()); break;
         case FormatArg::KIND_STRING: out += a.asString(); break;
     }
 }
@@ -104,7 +141,7 @@ bool appendConversion(std::string& out, const Spec& s, const FormatArg& a) {
             std::string_view v = a.asString();
             if (s.precision >= 0 && v.size() > static_cast<size_t>(s.precision)) v = v.substr(0, s.precision);
             size_t pad = (s.width > 0 && v.size() < static_cast<size_t>(s.width)) ? s.width - v.size() : 0;
-            bool left = s.flags.find('-') != std::string::npos;
+            bool left = s.hasFlag('-');
             if (!left) out.append(pad, ' ');
             out += v;
             if (left) out.append(pad, ' ');
@@ -162,10 +199,7 @@ bool SafeFormatArgs(std::string& out, const char* format, const FormatArg* args,
             }
         }
         Spec s;
-        while (*p && std::strchr("-+ #0", *p)) {
-            if (s.flags.find(*p) == std::string::npos) s.flags += *p;
-            ++p;
-        }
+        while (*p && std::strchr("-+ #0", *p)) s.addFlag(*p++);
         bool badWidth = false;
         bool starWidth = false, starPrecision = false;
         if (*p == '*') {
@@ -213,7 +247,7 @@ bool SafeFormatArgs(std::string& out, const char* format, const FormatArg* args,
             ++next;
             if (v < 0) {
                 if (!isWidth) return;  // a negative precision means none
-                if (s.flags.find('-') == std::string::npos) s.flags += '-';
+                s.addFlag('-');
                 v = v == LLONG_MIN ? LLONG_MAX : -v;
             }
             field = v > kSafeFormatMaxWidth ? kSafeFormatMaxWidth + 1 : static_cast<int>(v);

@@ -53,3 +53,37 @@ TEST(CSV, ReadsFiles) {
 }
 
 }  // namespace
+
+namespace {
+
+// Random texts made of the bytes the readers treat specially: no input may crash them or make
+// them invent bytes.
+TEST(CSV, ArbitraryBytesNeverBreakTheReaders) {
+    const char alphabet[] = {',', '"', '\\', '\r', '\n', '\0', ' ', '\t', 'a', '1', '.', '/', '\xEF', '\xBB', '\xBF'};
+    unsigned seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) & 0x7fff;
+    };
+    for (int round = 0; round < 3000; ++round) {
+        Misc::Bytes bytes(next() % 64);
+        for (auto& b : bytes) b = static_cast<unsigned char>(alphabet[next() % sizeof alphabet]);
+        Misc::CSVTable table;
+        ASSERT_TRUE(Misc::readCSVFromMemory(bytes, table));
+        size_t cellBytes = 0;
+        for (const auto& row : table) {
+            ASSERT_FALSE(row.empty());
+            for (const auto& cell : row) cellBytes += cell.size();
+        }
+        ASSERT_LE(cellBytes, bytes.size());
+
+        Misc::FileList list;
+        bool ok = Misc::readFileListFileFromMemory(bytes, &list);
+        ASSERT_EQ(ok, !bytes.empty());
+        size_t nameBytes = 0;
+        for (const auto& n : list.fileNames) nameBytes += n.size();
+        ASSERT_LE(nameBytes, bytes.size());
+    }
+}
+
+}  // namespace

@@ -13,7 +13,7 @@
 
 #include "common/base/Log.h"
 #include "support/TempDir.h"
-#include "support/ZipFixture.h"
+#include "support/ZipWriter.h"
 #include "update/updateGlobal.h"
 
 namespace {
@@ -248,7 +248,7 @@ TEST(MiscZip, ReadsMembersCaseSensitively) {
     TempDir t;
     std::string zip = t.file("app.apk");
     std::string big = pattern(200000);
-    ASSERT_TRUE(testsupport::writeZip(zip, {{"assets/UI/a.ui", "layout"}, {"assets/big.bin", big}, {"empty", ""}}));
+    ASSERT_TRUE(testsupport::writeZip(zip, {{"assets/UI/a.ui", "layout"}, {"assets/big.bin", big}, {"empty", ""}, {"stored", "plain", false}}));
 
     Misc::Bytes bytes;
     EXPECT_TRUE(Misc::isFileInZip(zip.c_str(), "assets/UI/a.ui"));
@@ -256,6 +256,8 @@ TEST(MiscZip, ReadsMembersCaseSensitively) {
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "layout");
     ASSERT_TRUE(Misc::readFileAllFromZip(zip.c_str(), "assets/big.bin", bytes));
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), big);
+    ASSERT_TRUE(Misc::readFileAllFromZip(zip.c_str(), "stored", bytes));
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "plain");
     EXPECT_TRUE(Misc::readFileAllFromZip(zip.c_str(), "empty", bytes));
     EXPECT_TRUE(bytes.empty());
 

@@ -77,6 +77,31 @@ TEST(StringUtil, Wildcards) {
     }
 }
 
+TEST(StringUtil, WildcardsEndAndAgreeWithEqualityWithoutStars) {
+    // Every string and pattern of up to 6 bytes over "ab*": the match always ends, and a pattern
+    // without '*' matches exactly the equal string.
+    std::vector<std::string> texts = {""};
+    for (size_t len = 1; len <= 6; ++len) {
+        size_t before = texts.size();
+        for (size_t i = 0; i < before; ++i) {
+            if (texts[i].size() != len - 1) continue;
+            for (char c : {'a', 'b', '*'}) texts.push_back(texts[i] + c);
+        }
+    }
+    for (const std::string& pattern : texts) {
+        for (const std::string& str : texts) {
+            if (str.find('*') != std::string::npos) continue;
+            bool m = StringUtil::match(str, pattern, true);
+            if (pattern.find('*') == std::string::npos) {
+                ASSERT_EQ(m, str == pattern) << str << " ~ " << pattern;
+            }
+            if (pattern == "*" && !str.empty()) {
+                ASSERT_TRUE(m) << str;
+            }
+        }
+    }
+}
+
 TEST(StringUtil, ReplaceAll) {
     struct Case {
         std::string src, what, with, want;

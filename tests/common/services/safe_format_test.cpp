@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "LogLines.h"
 #include "common/base/SafeFormat.h"
 
 namespace {
@@ -93,6 +95,23 @@ TEST(SafeFormat, FixedBufferIsAlwaysTerminated) {
     SafeFormatTo(one, 1, "%d", 5);
     EXPECT_EQ(one[0], '\0');
     EXPECT_EQ(SafeFormatTo(nullptr, 0, "%d", 12345), 5u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SafeFormat, EachBadFormatLogsOneErrorLine) {
+    auto lines = logLinesOf([] {
+        SafeFormat("%d fine", 1);
+        SafeFormat("%s%s%n", "a");
+        SafeFormat("%d", "abc");
+    });
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].rfind("[E]", 0), 0u);
+    EXPECT_NE(lines[0].find("SafeFormat"), std::string::npos);
+    EXPECT_NE(lines[0].find("%s%s%n"), std::string::npos);
+    EXPECT_NE(lines[1].find("argument type does not fit"), std::string::npos);
 }
 
 }  // namespace

@@ -175,7 +175,8 @@ public:
         eglMakeCurrent(m_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         if (m_context != EGL_NO_CONTEXT) eglDestroyContext(m_display, m_context);
         if (m_surface != EGL_NO_SURFACE) eglDestroySurface(m_display, m_surface);
-        eglTerminate(m_display);
+        // The display stays initialised: terminating it unloads the driver, whose start-up
+        // allocations then show up as leaks with no module to name.
     }
     bool ok() const { return m_ok; }
 

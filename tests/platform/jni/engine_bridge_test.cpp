@@ -237,4 +237,51 @@ TEST_F(EngineBridge, RenderRunsOneEngineFrameAndDraws) {
     EXPECT_EQ(px[2], 0);
 }
 
+// The desktop host's window input, as TolvaneSurface records, through the host's forwarder.
+TEST_F(EngineBridge, HostWindowInputBecomesTouchesKeysAndLifecycle) {
+    enum { kDown = 1, kMove = 2, kUp = 3, kKey = 4, kFocusIn = 6, kFocusOut = 7, kClose = 8 };
+    Lifecycle app;
+    jclass fwdClass = env->FindClass("com/brelmonto/tolvane/InputForwarder");
+    ASSERT_NE(fwdClass, nullptr);
+    jobject fwd = env->NewObject(fwdClass, env->GetMethodID(fwdClass, "<init>", "()V"));
+    jmethodID forward = env->GetMethodID(fwdClass, "forward", "([I)Z");
+    jmethodID isPaused = env->GetMethodID(fwdClass, "isPaused", "()Z");
+    auto send = [&](std::vector<jint> records) {
+        jintArray a = env->NewIntArray(static_cast<jsize>(records.size()));
+        env->SetIntArrayRegion(a, 0, static_cast<jsize>(records.size()), records.data());
+        bool close = env->CallBooleanMethod(fwd, forward, a);
+        EXPECT_FALSE(env->ExceptionCheck());
+        env->DeleteLocalRef(a);
+        return close;
+    };
+    auto paused = [&] {
+        bool p = env->CallBooleanMethod(fwd, isPaused);
+        EXPECT_FALSE(env->ExceptionCheck());
+        return p;
+    };
+
+    EXPECT_FALSE(send({kMove, 10, 10, 0,     // no button held: no touch
+                       kDown, 40, 20, 1,     // left button: touch 0 begins
+                       kDown, 50, 20, 3,     // right button: ignored
+                       kMove, 60, 30, 1,     //
+                       kUp, 60, 30, 1,       //
+                       kKey, 4, 0, 0,        // back
+                       kKey, 82, 0, 0,       // menu
+                       kKey, 21, 0, 0,       // a direction: not taken by the bridge
+                       kFocusOut, 0, 0, 0, kFocusOut, 0, 0, 0}));
+    EXPECT_TRUE(paused());
+    EXPECT_FALSE(send({kFocusIn, 0, 0, 0, kDown, 20, 20, 1, 9}));  // a cut-off record at the end is dropped
+    EXPECT_FALSE(paused());
+    EXPECT_TRUE(send({kUp, 20, 20, 1, kClose, 0, 0, 0}));
+
+    std::vector<Seen> expected = {
+        {"began", 0, 20, 10}, {"moved", 0, 30, 15}, {"ended", 0, 30, 15}, {"began", 0, 10, 10}, {"ended", 0, 10, 10},
+    };
+    EXPECT_EQ(recorder.touches, expected);
+    EXPECT_EQ(recorder.keys, (std::vector<std::string>{"back", "menu"}));
+    EXPECT_EQ(app.calls, (std::vector<std::string>{"background", "foreground"}));
+    env->DeleteLocalRef(fwd);
+    env->DeleteLocalRef(fwdClass);
+}
+
 }  // namespace

@@ -110,4 +110,27 @@ TEST_F(HostClasses, DumpDirectoryFollowsTheStorageFolderAndIsCreatedOnRequest) {
     callVoid(kConfig, "set", "(Ljava/lang/String;Ljava/lang/String;)V", "platformId", "1");
 }
 
+TEST_F(HostClasses, APropertiesFileChangesOnlyTheKeysItHolds) {
+    testsupport::TempDir tmp;
+    ASSERT_TRUE(testsupport::writeFile(tmp.file("dev.properties"),
+                                       "# a device of the Taiwan channel\nplatformId = 338\nimei=abc\n"));
+    auto load = [&](const std::string& path) {
+        JniMethodInfo t;
+        EXPECT_TRUE(JniHelper::getStaticMethodInfo(t, kConfig, "load", "(Ljava/lang/String;)Z"));
+        jstring p = JniHelper::newStringUTF(t.env, path);
+        bool ok = t.env->CallStaticBooleanMethod(t.classID, t.methodID, p);
+        EXPECT_FALSE(JniHelper::clearException(t.env));
+        t.env->DeleteLocalRef(p);
+        t.env->DeleteLocalRef(t.classID);
+        return ok;
+    };
+    EXPECT_FALSE(load(tmp.file("missing.properties")));
+    ASSERT_TRUE(load(tmp.file("dev.properties")));
+    EXPECT_EQ(platformId(), 338);
+    EXPECT_EQ(callString("getIMEI"), "abc");
+    EXPECT_EQ(callString("getVersionCode"), "1");
+    callVoid(kConfig, "set", "(Ljava/lang/String;Ljava/lang/String;)V", "platformId", "1");
+    callVoid(kConfig, "set", "(Ljava/lang/String;Ljava/lang/String;)V", "imei", "000000000000000");
+}
+
 }  // namespace

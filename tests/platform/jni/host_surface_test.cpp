@@ -10,6 +10,7 @@
 
 extern "C" {
 jboolean Java_com_brelmonto_tolvane_engine_TolvaneSurface_nativeCreate(JNIEnv*, jclass, jint, jint, jboolean);
+jboolean Java_com_brelmonto_tolvane_engine_TolvaneSurface_nativeIsWindow(JNIEnv*, jclass);
 void Java_com_brelmonto_tolvane_engine_TolvaneSurface_nativeSwap(JNIEnv*, jclass);
 jintArray Java_com_brelmonto_tolvane_engine_TolvaneSurface_nativePollEvents(JNIEnv*, jclass);
 jboolean Java_com_brelmonto_tolvane_engine_TolvaneSurface_nativeScreenshot(JNIEnv*, jclass, jstring);
@@ -30,6 +31,8 @@ protected:
             JNINativeMethod m[] = {
                 {const_cast<char*>("nativeCreate"), const_cast<char*>("(IIZ)Z"),
                  reinterpret_cast<void*>(Java_com_brelmonto_tolvane_engine_TolvaneSurface_nativeCreate)},
+                {const_cast<char*>("nativeIsWindow"), const_cast<char*>("()Z"),
+                 reinterpret_cast<void*>(Java_com_brelmonto_tolvane_engine_TolvaneSurface_nativeIsWindow)},
                 {const_cast<char*>("nativeSwap"), const_cast<char*>("()V"),
                  reinterpret_cast<void*>(Java_com_brelmonto_tolvane_engine_TolvaneSurface_nativeSwap)},
                 {const_cast<char*>("nativePollEvents"), const_cast<char*>("()[I"),
@@ -39,7 +42,7 @@ protected:
                 {const_cast<char*>("nativeDestroy"), const_cast<char*>("()V"),
                  reinterpret_cast<void*>(Java_com_brelmonto_tolvane_engine_TolvaneSurface_nativeDestroy)},
             };
-            return testsupport::registerNatives(env, kSurface, m, 5);
+            return testsupport::registerNatives(env, kSurface, m, sizeof m / sizeof m[0]);
         }();
         ASSERT_TRUE(registered) << "TolvaneSurface does not declare these natives";
         cls = env->FindClass(kSurface);
@@ -77,6 +80,7 @@ protected:
 TEST_F(HostSurface, HeadlessSurfaceDrawsAndWritesAScreenshotOfItsSize) {
     testsupport::TempDir tmp;
     ASSERT_TRUE(create(64, 48));
+    EXPECT_FALSE(env->CallStaticBooleanMethod(cls, method("nativeIsWindow", "()Z")));
     glClearColor(1.f, 0.f, 0.f, 1.f);
     glClear(GL_COLOR_BUFFER_BIT);
     ASSERT_TRUE(screenshot(tmp.file("shot.png")));
