@@ -4,11 +4,13 @@
 
 #include "android/log.h"
 #include "common/ChannelTable.h"
+#include "common/ClientSetup.h"
 #include "common/CutSceneState.h"
 #include "common/GameState.h"
 #include "common/JavaCalls.h"
 #include "common/Net/Net.h"
 #include "common/ZhongGaoState.h"
+#include "common/base/Language.h"
 #include "common/base/Log.h"
 #include "engine/Director.h"
 #include "game/CreatePlayer/CreatePlayer.h"
@@ -62,6 +64,7 @@ Net* GameScene::getNetInstance() { return &g_Net; }
 void GameScene::setStateFactory(StateFactory factory) { s_stateFactory = factory; }
 
 GameScene::GameScene() {
+    SetupLanguage(-1);
     m_dServerTime = static_cast<double>(std::time(nullptr));
 }
 
@@ -79,6 +82,9 @@ bool GameScene::initScene() {
 
     m_pUpdateState = nullptr;
     scheduleUpdate();
+
+    g_ClientSetup.loadSettings();
+    ChooseStartupLanguageFromSettings();
 
     return true;
 }
@@ -195,6 +201,7 @@ void GameScene::onMainLoopCallBack() {
 
 void GameScene::ChangeState(GAME_STATE state) {
     if (state == m_eGameState) return;
+    if (state == GAME_STATE_CUTSCENE && g_ClientSetup.getSkipCG() == 1) state = GAME_STATE_UPDATE;
 
 
     Log::GetInstance()->info_out("ChangeState m_eGameState:%d eState:%d", static_cast<int>(m_eGameState),
@@ -218,7 +225,10 @@ void GameScene::ChangeState(GAME_STATE state) {
                 break;
             case GAME_STATE_NOTICE: next = new CZhongGaoState(); break;
             case GAME_STATE_CUTSCENE: next = new CCutSceneState(); break;
-            case GAME_STATE_LOGIN: next = new CLoginState(); break;
+            case GAME_STATE_LOGIN:
+                LoadTask();
+                next = new CLoginState();
+                break;
             case GAME_STATE_SERVERLIST: next = new CGameServerListState(); break;
             case GAME_STATE_LOBBY: next = new CCharLobbyState(); break;
             case GAME_STATE_CREATEPLAYER: next = new CCreatePlayer(); break;
@@ -229,6 +239,7 @@ void GameScene::ChangeState(GAME_STATE state) {
                     g_lastPlayerID != 0) {
                     next = new CDisconnectionLoginState();
                 } else {
+                    LoadTask();
                     next = new CLoginState();
                     m_eGameState = GAME_STATE_LOGIN;
                 }

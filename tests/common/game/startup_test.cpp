@@ -4,6 +4,8 @@
 
 #include "GameHarness.h"
 #include "common/AppDelegate.h"
+#include "common/ClientSetup.h"
+#include "common/base/Language.h"
 #include "common/CutSceneState.h"
 #include "common/LibraryEntry.h"
 #include "engine/Director.h"
@@ -148,4 +150,33 @@ TEST(GameStates, UpdateStateAsksJavaOnceToRemoveTheCoverImage) {
     EXPECT_TRUE(updateGlobal::getInstance()->m_cover_image_pending);
     frames(1);
     EXPECT_FALSE(updateGlobal::getInstance()->m_cover_image_pending);
+}
+
+TEST(GameStates, SkipIntroFlagGoesStraightToTheUpdateState) {
+    GameScene* scene = startGame();
+    scene->ChangeState(GAME_STATE_LOGIN);
+    g_ClientSetup.setSkipCG(1);
+    scene->ChangeState(GAME_STATE_CUTSCENE);
+    EXPECT_EQ(scene->GetCurState(), GAME_STATE_UPDATE);
+    EXPECT_NE(logText().find("ChangeState m_eGameState:4 eState:1\n"), std::string::npos);
+    EXPECT_EQ(logText().find("ChangeState m_eGameState:4 eState:3\n"), std::string::npos);
+
+    g_ClientSetup.setSkipCG(0);
+    scene->ChangeState(GAME_STATE_LOGIN);
+    scene->ChangeState(GAME_STATE_CUTSCENE);
+    // The intro moves on inside its own entering; it lives until the frame's pool drain.
+    EXPECT_EQ(scene->GetCurState(), GAME_STATE_UPDATE);
+    EXPECT_NE(logText().find("ChangeState m_eGameState:4 eState:3\n"), std::string::npos);
+    frames(1);
+    EXPECT_NE(dynamic_cast<CUpdateState*>(scene->GetState()), nullptr);
+}
+
+TEST(GameStates, TaskTableLoadsWithTheLoginScreenButNotWithRelogin) {
+    GameScene* scene = startGame();
+    ASSERT_FALSE(IsTaskLoaded());
+    scene->ChangeState(GAME_STATE_RELOGIN);
+    EXPECT_FALSE(IsTaskLoaded());
+    scene->ChangeState(GAME_STATE_UPDATE);
+    scene->ChangeState(GAME_STATE_LOGIN);
+    EXPECT_TRUE(IsTaskLoaded());
 }
