@@ -1,5 +1,7 @@
 #include "common/AppDelegate.h"
 
+#include <cstdlib>
+
 #include "common/GameScene.h"
 #include "common/GameState.h"
 #include "common/HeartBeatThread.h"
@@ -14,6 +16,12 @@ std::atomic<bool> isBackground{false};
 namespace {
 std::string g_platform_account;
 std::atomic<int> s_appCount{0};
+
+// The application object lives to process end; its heartbeat thread must not.
+CHeartBeatThread* s_heartBeatAtExit = nullptr;
+void stopHeartBeatAtExit() {
+    if (s_heartBeatAtExit) s_heartBeatAtExit->stop();
+}
 }  // namespace
 
 AppDelegate::AppDelegate() { s_appCount.fetch_add(1); }
@@ -21,6 +29,7 @@ AppDelegate::AppDelegate() { s_appCount.fetch_add(1); }
 AppDelegate::~AppDelegate() {
     if (m_pHeartBeat) {
         m_pHeartBeat->stop();
+        if (s_heartBeatAtExit == m_pHeartBeat) s_heartBeatAtExit = nullptr;
         delete m_pHeartBeat;
         m_pHeartBeat = nullptr;
     }
@@ -60,7 +69,12 @@ bool AppDelegate::applicationDidFinishLaunching() {
 void AppDelegate::applicationDidEnterBackground() {
     isBackground.store(true);
     // One thread per background period, woken and joined when the app comes back.
-    if (!m_pHeartBeat) m_pHeartBeat = new CHeartBeatThread(&ClientToGSOnHeart);
+    if (!m_pHeartBeat) {
+        m_pHeartBeat = new CHeartBeatThread(&ClientToGSOnHeart);
+        // Registered after the log and the connection exist, so it runs before they go.
+        s_heartBeatAtExit = m_pHeartBeat;
+        std::atexit(&stopHeartBeatAtExit);
+    }
     m_pHeartBeat->start();
     eng::Director::getInstance()->pause();
 }

@@ -2,7 +2,11 @@
 // the world, the lost-connection countdown and the background heartbeat thread.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "GameHarness.h"
@@ -257,4 +261,21 @@ TEST(Background, HeartbeatThreadSendsAtOnceInTheWorld) {
     app->applicationWillEnterForeground();
     EXPECT_FALSE(app->heartBeatThread()->running());
     eng::Clock::setSource(nullptr);
+}
+
+TEST(Background, ExitInTheBackgroundStopsTheHeartbeatThread) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        startGame();
+        auto* app = dynamic_cast<AppDelegate*>(eng::Application::getInstance());
+        if (!app) _exit(3);
+        app->applicationDidEnterBackground();
+        if (!app->heartBeatThread()->running()) _exit(4);
+        std::exit(0);  // the thread is joined on the way out
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
