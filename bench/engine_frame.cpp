@@ -23,8 +23,16 @@ void* operator new(std::size_t n) {
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+// The replacement new above takes its memory from malloc, so free is the matching release.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -70,7 +78,8 @@ void BM_EngineFrame(benchmark::State& state) {
         ++framesRun;
     }
     long allocs = g_allocs.load() - before;
-    state.counters["allocs/frame"] = framesRun ? static_cast<double>(allocs) / static_cast<double>(framesRun) : 0;
+    state.counters["allocs/frame"] =
+        framesRun ? static_cast<double>(allocs) / static_cast<double>(framesRun) : 0;
     d->end();
     d->mainLoop(0.f);
 }

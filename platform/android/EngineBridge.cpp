@@ -16,7 +16,9 @@ namespace {
 constexpr jint kKeyCodeBack = 4;
 constexpr jint kKeyCodeMenu = 82;
 
-eng::GLView* view() { return eng::Director::getInstance()->getOpenGLView(); }
+eng::GLView* view() {
+    return eng::Director::getInstance()->getOpenGLView();
+}
 
 using TouchHandler = void (eng::GLView::*)(int, int[], float[], float[]);
 
@@ -61,39 +63,40 @@ JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeR
     director->mainLoop();
 }
 
-JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeTouchesBegin(JNIEnv*, jclass, jint id,
-                                                                                            jfloat x, jfloat y) {
+JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeTouchesBegin(JNIEnv*, jclass,
+                                                                                            jint id, jfloat x,
+                                                                                            jfloat y) {
     touch(&eng::GLView::handleTouchesBegin, id, x, y);
 }
 
-JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeTouchesEnd(JNIEnv*, jclass, jint id,
-                                                                                          jfloat x, jfloat y) {
+JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeTouchesEnd(JNIEnv*, jclass,
+                                                                                          jint id, jfloat x,
+                                                                                          jfloat y) {
     touch(&eng::GLView::handleTouchesEnd, id, x, y);
 }
 
-JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeTouchesMove(JNIEnv* env, jclass,
-                                                                                           jintArray ids,
-                                                                                           jfloatArray xs,
-                                                                                           jfloatArray ys) {
+JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeTouchesMove(
+    JNIEnv* env, jclass, jintArray ids, jfloatArray xs, jfloatArray ys) {
     touches(env, &eng::GLView::handleTouchesMove, ids, xs, ys);
 }
 
-JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeTouchesCancel(JNIEnv* env, jclass,
-                                                                                             jintArray ids,
-                                                                                             jfloatArray xs,
-                                                                                             jfloatArray ys) {
+JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeTouchesCancel(
+    JNIEnv* env, jclass, jintArray ids, jfloatArray xs, jfloatArray ys) {
     touches(env, &eng::GLView::handleTouchesCancel, ids, xs, ys);
 }
 
 // True when a key-pad delegate took the key; the app handles every other key itself.
 JNIEXPORT jboolean JNICALL Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeKeyDown(JNIEnv*, jclass,
-                                                                                          jint keyCode) {
+                                                                                           jint keyCode) {
     eng::KeypadDispatcher* keys = eng::Director::getInstance()->getKeypadDispatcher();
     if (!keys) return JNI_FALSE;
     switch (keyCode) {
-        case kKeyCodeBack: return keys->dispatchKeypadMSG(eng::kTypeBackClicked) ? JNI_TRUE : JNI_FALSE;
-        case kKeyCodeMenu: return keys->dispatchKeypadMSG(eng::kTypeMenuClicked) ? JNI_TRUE : JNI_FALSE;
-        default: return JNI_FALSE;
+        case kKeyCodeBack:
+            return keys->dispatchKeypadMSG(eng::kTypeBackClicked) ? JNI_TRUE : JNI_FALSE;
+        case kKeyCodeMenu:
+            return keys->dispatchKeypadMSG(eng::kTypeMenuClicked) ? JNI_TRUE : JNI_FALSE;
+        default:
+            return JNI_FALSE;
     }
 }
 

@@ -137,8 +137,9 @@ void ActionManager::update(float dt) {
         a->release();
     }
     m_inUpdate = false;
-    m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(), [](const Entry& e) { return !e.action; }),
-                    m_entries.end());
+    m_entries.erase(
+        std::remove_if(m_entries.begin(), m_entries.end(), [](const Entry& e) { return !e.action; }),
+        m_entries.end());
     if (!m_pending.empty()) {
         m_entries.insert(m_entries.end(), m_pending.begin(), m_pending.end());
         m_pending.clear();

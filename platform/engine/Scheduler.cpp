@@ -311,10 +311,12 @@ void Scheduler::update(float dt) {
 
 void Scheduler::compact() {
     if (m_needsCompact) {
-        m_updates.erase(std::remove_if(m_updates.begin(), m_updates.end(), [](const UpdateEntry& e) { return e.dead; }),
-                        m_updates.end());
-        m_timers.erase(std::remove_if(m_timers.begin(), m_timers.end(), [](const Timer& t) { return t.dead; }),
-                       m_timers.end());
+        m_updates.erase(
+            std::remove_if(m_updates.begin(), m_updates.end(), [](const UpdateEntry& e) { return e.dead; }),
+            m_updates.end());
+        m_timers.erase(
+            std::remove_if(m_timers.begin(), m_timers.end(), [](const Timer& t) { return t.dead; }),
+            m_timers.end());
         m_needsCompact = false;
     }
     if (!m_pendingUpdates.empty()) {

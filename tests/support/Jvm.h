@@ -32,12 +32,16 @@ bool registerNatives(JNIEnv* env, const char* className, const JNINativeMethod* 
 // program that starts the VM puts this macro in one of its files: in a sanitizer build it sets
 // AddressSanitizer's defaults to handle_segv=0:detect_leaks=0 (ASAN_OPTIONS still overrides).
 #if defined(__SANITIZE_ADDRESS__)
-#define TOLVANE_JVM_SANITIZER_DEFAULTS() \
-    extern "C" const char* __asan_default_options() { return "handle_segv=0:detect_leaks=0"; }
+#define TOLVANE_JVM_SANITIZER_DEFAULTS()              \
+    extern "C" const char* __asan_default_options() { \
+        return "handle_segv=0:detect_leaks=0";        \
+    }
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#define TOLVANE_JVM_SANITIZER_DEFAULTS() \
-    extern "C" const char* __asan_default_options() { return "handle_segv=0:detect_leaks=0"; }
+#define TOLVANE_JVM_SANITIZER_DEFAULTS()              \
+    extern "C" const char* __asan_default_options() { \
+        return "handle_segv=0:detect_leaks=0";        \
+    }
 #endif
 #endif
 #ifndef TOLVANE_JVM_SANITIZER_DEFAULTS

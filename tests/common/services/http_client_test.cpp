@@ -208,12 +208,26 @@ TEST_F(HttpClientTest, CallbackChoice) {
     ASSERT_EQ(sink.got.size(), 1u);
     EXPECT_EQ(sink.got[0].tag, "fallback");
 
-    // No callback at all, and a request of no type: delivered and destroyed quietly.
-    auto* none = new net::HttpRequest;
-    none->setUrl(server.url("/hello").c_str());
-    client.send(none);
+    // A request of no type fails without being performed.
+    sink.got.clear();
+    auto* untyped = new net::HttpRequest;
+    untyped->setUrl(server.url("/hello").c_str());
+    untyped->onResponse += fastdelegate::MakeDelegate(&sink, &Collector::onFirst);
+    client.send(untyped);
+    // No callback at all: delivered and destroyed quietly.
+    client.send(makeRequest(net::HttpRequest::REQUEST_GET, server.url("/hello"), sink));
+    auto* silent = new net::HttpRequest;
+    silent->setRequestType(net::HttpRequest::REQUEST_GET);
+    silent->setUrl(server.url("/hello").c_str());
+    client.send(silent);
     client.send(nullptr);
     ASSERT_TRUE(pumpUntilIdle(client));
+    ASSERT_EQ(sink.got.size(), 2u);
+    EXPECT_FALSE(sink.got[0].succeed);
+    EXPECT_EQ(sink.got[0].code, -1);
+    EXPECT_NE(sink.got[0].error.find("unkown request type"), std::string::npos);
+    EXPECT_TRUE(sink.got[1].succeed);
+    EXPECT_EQ(server.requests().size(), 4u);  // two GETs above, then two here
 }
 
 TEST_F(HttpClientTest, RequestsRunInOrderOneAtATimeAndUpdateDeliversOnePerCall) {

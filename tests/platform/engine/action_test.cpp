@@ -1,9 +1,10 @@
+#include "engine/Action.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "EngineFixture.h"
-#include "engine/Action.h"
 #include "engine/ActionManager.h"
 #include "engine/Director.h"
 #include "engine/Node.h"
@@ -41,8 +42,8 @@ TEST_F(Actions, SequenceRunsItsActionsInTurnAndCallsAtTheRightFrame) {
     std::vector<int> calledAt;
     int frame = 0;
     n->runAction(Sequence::create(ScaleTo::create(0.5f, 2.f), DelayTime::create(0.5f),
-                                  CallFunc::create([&] { calledAt.push_back(frame); }), MoveBy::create(0.5f, Point(10, 0)),
-                                  nullptr));
+                                  CallFunc::create([&] { calledAt.push_back(frame); }),
+                                  MoveBy::create(0.5f, Point(10, 0)), nullptr));
     for (frame = 1; frame <= 8; ++frame) {
         Director::getInstance()->mainLoop(0.25f);
         if (frame == 2) {
@@ -60,10 +61,11 @@ TEST_F(Actions, SequenceRunsItsActionsInTurnAndCallsAtTheRightFrame) {
 TEST_F(Actions, RepeatRunsNTimesAndRepeatForeverKeepsPulsing) {
     Node* n = keep(Node::create());
     int calls = 0;
-    n->runAction(Repeat::create(Sequence::create(DelayTime::create(0.5f), CallFunc::create([&] { ++calls; }), nullptr), 3));
+    n->runAction(Repeat::create(
+        Sequence::create(DelayTime::create(0.5f), CallFunc::create([&] { ++calls; }), nullptr), 3));
     Node* pulse = keep(Node::create());
-    auto* forever =
-        RepeatForever::create(Sequence::create(ScaleTo::create(0.5f, 2.f), ScaleTo::create(0.5f, 1.f), nullptr));
+    auto* forever = RepeatForever::create(
+        Sequence::create(ScaleTo::create(0.5f, 2.f), ScaleTo::create(0.5f, 1.f), nullptr));
     forever->setTag(42);
     pulse->runAction(forever);
     frames(10, 0.25f);

@@ -1,3 +1,5 @@
+#include "engine/Director.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 
 #include "EngineFixture.h"
 #include "engine/Application.h"
-#include "engine/Director.h"
 #include "engine/GLView.h"
 #include "engine/MatrixStack.h"
 #include "engine/Scene.h"
@@ -37,7 +38,8 @@ TEST(DesignResolution, ShowAllScalesTheWholeDesignAreaIntoTheFrame) {
         view.setDesignResolutionSize(c.designW, c.designH, ResolutionPolicy::SHOW_ALL);
         EXPECT_FLOAT_EQ(view.getScaleX(), c.scale);
         EXPECT_FLOAT_EQ(view.getScaleY(), c.scale);
-        EXPECT_TRUE(view.getViewPortRect().origin.equals(c.viewport.origin, 1e-3f)) << c.frameW << "x" << c.frameH;
+        EXPECT_TRUE(view.getViewPortRect().origin.equals(c.viewport.origin, 1e-3f))
+            << c.frameW << "x" << c.frameH;
         EXPECT_TRUE(view.getViewPortRect().size.equals(c.viewport.size, 1e-3f));
         EXPECT_EQ(view.getVisibleSize(), Size(c.designW, c.designH));
         // A design point maps to the expected pixel.
@@ -141,9 +143,13 @@ TEST_F(DirectorTest, EndReleasesTheSceneAtTheNextFrame) {
 }
 
 int g_warnings = 0;
-void onWarning() { ++g_warnings; }
+void onWarning() {
+    ++g_warnings;
+}
 bool g_loading = false;
-bool isLoading() { return g_loading; }
+bool isLoading() {
+    return g_loading;
+}
 
 TEST_F(DirectorTest, MemoryWarningCallsTheGameHookThenThePurgeHandlers) {
     Director* d = Director::getInstance();
@@ -251,6 +257,44 @@ TEST(ApplicationTest, RunLaunchesOnceAndLifecycleCallsArePassedOn) {
         EXPECT_EQ(app.calls, (std::vector<std::string>{"init", "launch", "background", "foreground"}));
     }
     EXPECT_EQ(Application::getInstance(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ClockTest, EngineTimeCountsFromTheEpochAndNeverRunsBackwards) {
+    Clock::setSource(nullptr);
+    Clock::setWallSource(nullptr);
+    double wall = Clock::wallTime();
+    double a = Clock::now();
+    EXPECT_NEAR(a, wall, 5.0);
+    double b = Clock::now();
+    EXPECT_GE(b, a);
+    EXPECT_GE(Clock::nowMilliseconds(), static_cast<int64_t>(a * 1000));
+    Clock::setWallSource([] { return 86400.5; });
+    EXPECT_EQ(Clock::wallTimeMilliseconds(), 86400500);
+    EXPECT_GE(Clock::now(), b) << "the engine clock does not follow a changed wall clock";
+    Clock::setWallSource(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DesignResolution, OtherPoliciesStretchOrCut) {
+    GLView view;
+    view.setFrameSize(1280, 720);
+    view.setDesignResolutionSize(960, 640, ResolutionPolicy::EXACT_FIT);
+    EXPECT_FLOAT_EQ(view.getScaleX(), 1280.f / 960.f);
+    EXPECT_FLOAT_EQ(view.getScaleY(), 720.f / 640.f);
+    EXPECT_EQ(view.getViewPortRect(), Rect(0, 0, 1280, 720));
+    // NO_BORDER fills the frame with the larger scale; part of the design height is off screen.
+    view.setDesignResolutionSize(960, 640, ResolutionPolicy::NO_BORDER);
+    float s = 1280.f / 960.f;
+    EXPECT_FLOAT_EQ(view.getScaleX(), s);
+    EXPECT_TRUE(view.getVisibleSize().equals(Size(960, 720 / s), 1e-3f));
+    EXPECT_TRUE(view.getVisibleOrigin().equals(Point(0, (640 - 720 / s) / 2), 1e-3f));
 }
 
 }  // namespace

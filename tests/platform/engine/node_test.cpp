@@ -1,3 +1,5 @@
+#include "engine/Node.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,9 +8,8 @@
 #include "EngineFixture.h"
 #include "engine/Action.h"
 #include "engine/Camera.h"
-#include "engine/MatrixStack.h"
 #include "engine/Director.h"
-#include "engine/Node.h"
+#include "engine/MatrixStack.h"
 #include "engine/Scene.h"
 
 using namespace eng;
@@ -55,7 +56,7 @@ std::vector<int> tags(const Node* n) {
 
 TEST_F(NodeTree, ChildrenSortByZThenInsertionOrderAtTheNextSort) {
     struct Case {
-        std::vector<int> zs;         // z of children added with tags 0, 1, 2, ...
+        std::vector<int> zs;          // z of children added with tags 0, 1, 2, ...
         std::vector<int> sortedTags;  // after sortAllChildren
     };
     const Case cases[] = {
@@ -67,7 +68,8 @@ TEST_F(NodeTree, ChildrenSortByZThenInsertionOrderAtTheNextSort) {
     };
     for (const Case& c : cases) {
         Node* parent = Node::create();
-        for (size_t i = 0; i < c.zs.size(); ++i) parent->addChild(Node::create(), c.zs[i], static_cast<int>(i));
+        for (size_t i = 0; i < c.zs.size(); ++i)
+            parent->addChild(Node::create(), c.zs[i], static_cast<int>(i));
         std::vector<int> inserted;
         for (size_t i = 0; i < c.zs.size(); ++i) inserted.push_back(static_cast<int>(i));
         EXPECT_EQ(tags(parent), inserted) << "order changes only at the sort";
@@ -99,7 +101,7 @@ TEST_F(NodeTree, AddChildRefusesBadChildren) {
     b->addChild(c);
     a->addChild(nullptr);
     a->addChild(a);
-    c->addChild(a);         // a cycle
+    c->addChild(a);               // a cycle
     Node::create()->addChild(b);  // b already has a parent
     EXPECT_EQ(a->getChildrenCount(), 1u);
     EXPECT_EQ(b->getParent(), a);
@@ -171,8 +173,13 @@ TEST_F(NodeTree, RemoveWithCleanupStopsTimersAndActionsWithoutItTheyPauseAndResu
     EXPECT_EQ(cleaned->ticks, 2) << "unscheduled";
     EXPECT_EQ(kept->getPositionX(), keptX);
 
+    // Started while out of the scene: held as well until it is back.
+    kept->runAction(ScaleTo::create(0.1f, 3.f));
+    frames(1, 0.1f);
+    EXPECT_FLOAT_EQ(kept->getScale(), 1.f);
     scene->addChild(kept);
     frames(1, 0.1f);
+    EXPECT_FLOAT_EQ(kept->getScale(), 3.f);
     EXPECT_EQ(kept->ticks, 3) << "resumed on entering again";
     EXPECT_GT(kept->getPositionX(), keptX);
     kept->release();

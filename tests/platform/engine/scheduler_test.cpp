@@ -1,3 +1,5 @@
+#include "engine/Scheduler.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,6 @@
 #include "EngineFixture.h"
 #include "engine/Director.h"
 #include "engine/Node.h"
-#include "engine/Scheduler.h"
 
 using namespace eng;
 
@@ -58,10 +59,10 @@ TEST(SchedulerTest, TimersFireByIntervalDelayAndRepeat) {
     };
     const Case cases[] = {
         {0.5f, kRepeatForever, 0.f, {2, 4, 6, 8, 10, 12}},
-        {0.f, 2, 0.f, {1, 2, 3}},             // repeat 2 fires three times
-        {0.5f, 0, 1.f, {4}},                  // once, after the delay
-        {0.75f, 1, 0.5f, {2, 5}},             // delay, then one interval
-        {1.f, 3, 0.f, {4, 8, 12}},            // the fourth would come at 16
+        {0.f, 2, 0.f, {1, 2, 3}},   // repeat 2 fires three times
+        {0.5f, 0, 1.f, {4}},        // once, after the delay
+        {0.75f, 1, 0.5f, {2, 5}},   // delay, then one interval
+        {1.f, 3, 0.f, {4, 8, 12}},  // the fourth would come at 16
         {0.25f, kRepeatForever, 2.5f, {10, 11, 12}},
     };
     for (const Case& c : cases) {
@@ -71,7 +72,8 @@ TEST(SchedulerTest, TimersFireByIntervalDelayAndRepeat) {
         int tick = 0;
         s.schedule([&](float) { ticks.push_back(tick); }, &r, c.interval, c.repeat, c.delay, false, "k");
         for (tick = 1; tick <= 12; ++tick) s.update(0.25f);
-        EXPECT_EQ(ticks, c.firingTicks) << "interval " << c.interval << " repeat " << c.repeat << " delay " << c.delay;
+        EXPECT_EQ(ticks, c.firingTicks)
+            << "interval " << c.interval << " repeat " << c.repeat << " delay " << c.delay;
     }
 }
 
@@ -251,6 +253,30 @@ TEST(SchedulerTest, BadFrameTimesDoNotPoisonTimers) {
     s.scheduleSelector(schedule_selector(Recorder::tick), &r, std::nanf(""), false);  // counts as 0
     s.update(0.01f);
     EXPECT_EQ(r.fired, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DirectorScheduling, ANodeThatRemovesItselfInItsOwnUpdateIsGoneCleanly) {
+    struct Leaver : Node {
+        int* updates;
+        void update(float) override {
+            ++*updates;
+            removeFromParent();  // the parent held the last reference
+        }
+    };
+    int updates = 0;
+    Node* parent = keep(Node::create());
+    auto* leaver = new Leaver();
+    leaver->updates = &updates;
+    parent->addChild(leaver);
+    leaver->release();
+    leaver->scheduleUpdate();
+    frames(3, 0.025f);
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(parent->getChildrenCount(), 0u);
 }
 
 }  // namespace

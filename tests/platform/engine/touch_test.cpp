@@ -19,14 +19,19 @@ struct LogDelegate : TouchDelegate {
     std::vector<std::string>* log;
     bool claim = true;
     std::vector<Point> locations;
-    LogDelegate(std::string n, std::vector<std::string>* l, bool c = true) : name(std::move(n)), log(l), claim(c) {}
+    LogDelegate(std::string n, std::vector<std::string>* l, bool c = true)
+        : name(std::move(n)), log(l), claim(c) {}
     bool ccTouchBegan(Touch* t, Event*) override {
         log->push_back(name + " began " + std::to_string(t->getID()));
         locations.push_back(t->getLocation());
         return claim;
     }
-    void ccTouchMoved(Touch* t, Event*) override { log->push_back(name + " moved " + std::to_string(t->getID())); }
-    void ccTouchEnded(Touch* t, Event*) override { log->push_back(name + " ended " + std::to_string(t->getID())); }
+    void ccTouchMoved(Touch* t, Event*) override {
+        log->push_back(name + " moved " + std::to_string(t->getID()));
+    }
+    void ccTouchEnded(Touch* t, Event*) override {
+        log->push_back(name + " ended " + std::to_string(t->getID()));
+    }
     void ccTouchCancelled(Touch* t, Event*) override {
         log->push_back(name + " cancelled " + std::to_string(t->getID()));
     }
@@ -45,9 +50,15 @@ protected:
     std::vector<std::string> log;
     TouchDispatcher* dispatcher() { return Director::getInstance()->getTouchDispatcher(); }
     // One finger, in view pixels.
-    void down(int id, float x = 10, float y = 10) { GLView::sharedOpenGLView()->handleTouchesBegin(1, &id, &x, &y); }
-    void move(int id, float x = 20, float y = 20) { GLView::sharedOpenGLView()->handleTouchesMove(1, &id, &x, &y); }
-    void up(int id, float x = 20, float y = 20) { GLView::sharedOpenGLView()->handleTouchesEnd(1, &id, &x, &y); }
+    void down(int id, float x = 10, float y = 10) {
+        GLView::sharedOpenGLView()->handleTouchesBegin(1, &id, &x, &y);
+    }
+    void move(int id, float x = 20, float y = 20) {
+        GLView::sharedOpenGLView()->handleTouchesMove(1, &id, &x, &y);
+    }
+    void up(int id, float x = 20, float y = 20) {
+        GLView::sharedOpenGLView()->handleTouchesEnd(1, &id, &x, &y);
+    }
 };
 
 TEST_F(TouchRouting, SwallowingClaimerGetsTheWholeTouchAndNobodyElse) {
@@ -69,7 +80,8 @@ TEST_F(TouchRouting, ADeclinedTouchGoesOnToTheNextDelegate) {
     down(3);
     move(3);
     up(3);
-    EXPECT_EQ(log, (std::vector<std::string>{"first began 3", "second began 3", "second moved 3", "second ended 3"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"first began 3", "second began 3", "second moved 3",
+                                             "second ended 3"}));
 }
 
 TEST_F(TouchRouting, NonSwallowingClaimersShareAndStandardDelegatesGetTheRest) {
@@ -100,8 +112,8 @@ TEST_F(TouchRouting, TwoFingersAreRoutedSeparately) {
     float xs[2] = {1, 2}, ys[2] = {1, 2};
     GLView::sharedOpenGLView()->handleTouchesBegin(2, ids, xs, ys);
     GLView::sharedOpenGLView()->handleTouchesMove(2, ids, xs, ys);
-    EXPECT_EQ(log, (std::vector<std::string>{"only7 began 7", "only7 began 8", "std set began 8", "only7 moved 7",
-                                             "std set moved 8"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"only7 began 7", "only7 began 8", "std set began 8",
+                                             "only7 moved 7", "std set moved 8"}));
     EXPECT_EQ(GLView::sharedOpenGLView()->activeTouchCount(), 2);
     GLView::sharedOpenGLView()->handleTouchesCancel(2, ids, xs, ys);
     EXPECT_EQ(GLView::sharedOpenGLView()->activeTouchCount(), 0);
@@ -250,6 +262,78 @@ TEST_F(TouchRouting, EndingTheViewCancelsFingersStillDown) {
     EXPECT_EQ(log, (std::vector<std::string>{"d began 4", "d cancelled 4"}));
     EXPECT_EQ(GLView::sharedOpenGLView()->activeTouchCount(), 0);
     EXPECT_FALSE(GLView::sharedOpenGLView()->isOpenGLReady());
+}
+
+}  // namespace
+
+namespace {
+
+// Random streams of host touch calls, good and bad: no crash, no lost slot, every claimed
+// touch ends exactly once.
+TEST_F(TouchRouting, RandomTouchStreamsKeepTheBooksStraight) {
+    struct Counter : TouchDelegate {
+        int began = 0, finished = 0;
+        bool ccTouchBegan(Touch*, Event*) override {
+            ++began;
+            return true;
+        }
+        void ccTouchEnded(Touch*, Event*) override { ++finished; }
+        void ccTouchCancelled(Touch*, Event*) override { ++finished; }
+    } counter;
+    dispatcher()->addTargetedDelegate(&counter, 0, true);
+    GLView* view = GLView::sharedOpenGLView();
+    unsigned int seed = 12345;
+    auto next = [&] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) & 0x7fff;
+    };
+    int ids[16];
+    float xs[16], ys[16];
+    for (int step = 0; step < 5000; ++step) {
+        int num = static_cast<int>(next() % 18) - 1;  // -1 .. 16
+        for (int i = 0; i < 16; ++i) {
+            ids[i] = static_cast<int>(next() % 14) - 1;
+            xs[i] = static_cast<float>(next() % 2000) - 500.f;
+            ys[i] = next() % 50 == 0 ? std::nanf("") : static_cast<float>(next() % 1500);
+        }
+        int* idp = next() % 40 == 0 ? nullptr : ids;
+        switch (next() % 4) {
+            case 0:
+                view->handleTouchesBegin(num, idp, xs, ys);
+                break;
+            case 1:
+                view->handleTouchesMove(num, idp, xs, ys);
+                break;
+            case 2:
+                view->handleTouchesEnd(num, idp, xs, ys);
+                break;
+            case 3:
+                view->handleTouchesCancel(num, idp, xs, ys);
+                break;
+        }
+        ASSERT_LE(view->activeTouchCount(), GLView::kMaxTouches);
+        ASSERT_EQ(counter.began - counter.finished, view->activeTouchCount());
+    }
+    view->end();
+    EXPECT_EQ(counter.began, counter.finished);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TouchRouting, ChangingAPriorityReordersTheDelegates) {
+    LogDelegate a("a", &log, false), b("b", &log, false);
+    dispatcher()->addTargetedDelegate(&a, 0, true);
+    dispatcher()->addTargetedDelegate(&b, 1, true);
+    down(1);
+    up(1);
+    dispatcher()->setPriority(-1, &b);
+    down(2);
+    up(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"a began 1", "b began 1", "b began 2", "a began 2"}));
+    dispatcher()->removeAllDelegates();
+    EXPECT_FALSE(dispatcher()->hasDelegate(&a));
 }
 
 }  // namespace

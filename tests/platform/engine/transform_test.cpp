@@ -16,7 +16,8 @@ class Transforms : public EngineTest {};
 
 ::testing::AssertionResult near(const Point& a, const Point& b) {
     if (a.equals(b, 1e-3f)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ") vs (" << b.x << ", " << b.y << ")";
+    return ::testing::AssertionFailure()
+           << "(" << a.x << ", " << a.y << ") vs (" << b.x << ", " << b.y << ")";
 }
 
 TEST_F(Transforms, ChildWorldPositionUnderScaledRotatedParent) {

@@ -14,12 +14,14 @@
 
 extern "C" {
 void Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeRender(JNIEnv*, jclass);
-void Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeTouchesBegin(JNIEnv*, jclass, jint, jfloat, jfloat);
-void Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeTouchesEnd(JNIEnv*, jclass, jint, jfloat, jfloat);
-void Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeTouchesMove(JNIEnv*, jclass, jintArray, jfloatArray,
-                                                                         jfloatArray);
-void Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeTouchesCancel(JNIEnv*, jclass, jintArray, jfloatArray,
-                                                                           jfloatArray);
+void Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeTouchesBegin(JNIEnv*, jclass, jint, jfloat,
+                                                                          jfloat);
+void Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeTouchesEnd(JNIEnv*, jclass, jint, jfloat,
+                                                                        jfloat);
+void Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeTouchesMove(JNIEnv*, jclass, jintArray,
+                                                                         jfloatArray, jfloatArray);
+void Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeTouchesCancel(JNIEnv*, jclass, jintArray,
+                                                                           jfloatArray, jfloatArray);
 jboolean Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeKeyDown(JNIEnv*, jclass, jint);
 void Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeOnPause(JNIEnv*, jclass);
 void Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeOnResume(JNIEnv*, jclass);
@@ -29,9 +31,11 @@ namespace {
 
 constexpr const char* kRenderer = "com/brelmonto/tolvane/engine/TolvaneRenderer";
 
-#define NATIVE(name, sig) \
-    {const_cast<char*>(#name), const_cast<char*>(sig), \
-     reinterpret_cast<void*>(Java_com_brelmonto_tolvane_engine_TolvaneRenderer_##name)}
+#define NATIVE(name, sig)                                                                     \
+    {                                                                                         \
+        const_cast<char*>(#name), const_cast<char*>(sig),                                     \
+            reinterpret_cast<void*>(Java_com_brelmonto_tolvane_engine_TolvaneRenderer_##name) \
+    }
 
 struct Seen {
     std::string what;
@@ -129,7 +133,8 @@ protected:
         env->DeleteLocalRef(jys);
     }
     bool keyDown(int code) {
-        bool taken = env->CallStaticBooleanMethod(cls, env->GetStaticMethodID(cls, "nativeKeyDown", "(I)Z"), code);
+        bool taken =
+            env->CallStaticBooleanMethod(cls, env->GetStaticMethodID(cls, "nativeKeyDown", "(I)Z"), code);
         EXPECT_FALSE(env->ExceptionCheck());
         return taken;
     }
@@ -151,7 +156,8 @@ TEST_F(EngineBridge, TouchesReachTheDelegatesInDesignPoints) {
     touchOne("nativeTouchesBegin", 5, 10, 10);
     touchMany("nativeTouchesCancel", {5, 99}, {12, 0}, {12, 0});  // 99 is no finger that is down
     std::vector<Seen> expected = {
-        {"began", 3, 20, 10}, {"moved", 3, 30, 15}, {"ended", 3, 30, 15}, {"began", 5, 5, 5}, {"cancelled", 5, 6, 6},
+        {"began", 3, 20, 10}, {"moved", 3, 30, 15},   {"ended", 3, 30, 15},
+        {"began", 5, 5, 5},   {"cancelled", 5, 6, 6},
     };
     EXPECT_EQ(recorder.touches, expected);
     EXPECT_EQ(view->activeTouchCount(), 0);
@@ -260,22 +266,23 @@ TEST_F(EngineBridge, HostWindowInputBecomesTouchesKeysAndLifecycle) {
         return p;
     };
 
-    EXPECT_FALSE(send({kMove, 10, 10, 0,     // no button held: no touch
-                       kDown, 40, 20, 1,     // left button: touch 0 begins
-                       kDown, 50, 20, 3,     // right button: ignored
-                       kMove, 60, 30, 1,     //
-                       kUp, 60, 30, 1,       //
-                       kKey, 4, 0, 0,        // back
-                       kKey, 82, 0, 0,       // menu
-                       kKey, 21, 0, 0,       // a direction: not taken by the bridge
-                       kFocusOut, 0, 0, 0, kFocusOut, 0, 0, 0}));
+    EXPECT_FALSE(send({kMove,     10, 10, 0,  // no button held: no touch
+                       kDown,     40, 20, 1,  // left button: touch 0 begins
+                       kDown,     50, 20, 3,  // right button: ignored
+                       kMove,     60, 30, 1,  //
+                       kUp,       60, 30, 1,  //
+                       kKey,      4,  0,  0,  // back
+                       kKey,      82, 0,  0,  // menu
+                       kKey,      21, 0,  0,  // a direction: not taken by the bridge
+                       kFocusOut, 0,  0,  0, kFocusOut, 0, 0, 0}));
     EXPECT_TRUE(paused());
     EXPECT_FALSE(send({kFocusIn, 0, 0, 0, kDown, 20, 20, 1, 9}));  // a cut-off record at the end is dropped
     EXPECT_FALSE(paused());
     EXPECT_TRUE(send({kUp, 20, 20, 1, kClose, 0, 0, 0}));
 
     std::vector<Seen> expected = {
-        {"began", 0, 20, 10}, {"moved", 0, 30, 15}, {"ended", 0, 30, 15}, {"began", 0, 10, 10}, {"ended", 0, 10, 10},
+        {"began", 0, 20, 10}, {"moved", 0, 30, 15}, {"ended", 0, 30, 15},
+        {"began", 0, 10, 10}, {"ended", 0, 10, 10},
     };
     EXPECT_EQ(recorder.touches, expected);
     EXPECT_EQ(recorder.keys, (std::vector<std::string>{"back", "menu"}));

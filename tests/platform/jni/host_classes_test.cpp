@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <string>
 #include <vector>
 
+#include "android/JniHelper.h"
 #include "support/Jvm.h"
 #include "support/TempDir.h"
-#include "android/JniHelper.h"
 
 using eng::JniHelper;
 using eng::JniMethodInfo;
@@ -88,8 +87,8 @@ TEST_F(HostClasses, AnswerTheDeviceQueriesFromTheBuiltInPropertiesAndRecordThem)
     EXPECT_EQ(callString("getVersionCode"), "1");
     EXPECT_EQ(callString("getMacAddress"), "02:00:00:00:00:00");
     callVoid(kTolvane, "clearCoverImage", "()V");
-    std::vector<std::string> expected = {"Tolvane.getPlatformID", "getIMEI", "getVersionCode", "getMacAddress",
-                                         "Tolvane.clearCoverImage"};
+    std::vector<std::string> expected = {"Tolvane.getPlatformID", "getIMEI", "getVersionCode",
+                                         "getMacAddress", "Tolvane.clearCoverImage"};
     EXPECT_EQ(recordedCalls(env), expected);
 }
 

@@ -96,7 +96,8 @@ TEST_F(HostSurface, HeadlessSurfaceDrawsAndWritesAScreenshotOfItsSize) {
     EXPECT_EQ(px[2], 0);
 
     // Headless: no input, but an empty array rather than null.
-    auto events = static_cast<jintArray>(env->CallStaticObjectMethod(cls, method("nativePollEvents", "()[I")));
+    auto events =
+        static_cast<jintArray>(env->CallStaticObjectMethod(cls, method("nativePollEvents", "()[I")));
     ASSERT_FALSE(env->ExceptionCheck());
     ASSERT_NE(events, nullptr);
     EXPECT_EQ(env->GetArrayLength(events), 0);
@@ -109,7 +110,8 @@ TEST_F(HostSurface, BadSizesAndCallsWithoutASurfaceFailCleanly) {
         EXPECT_FALSE(create(w, h)) << w << "x" << h;
     EXPECT_FALSE(screenshot(tmp.file("none.png")));
     call("nativeSwap", "()V");
-    auto events = static_cast<jintArray>(env->CallStaticObjectMethod(cls, method("nativePollEvents", "()[I")));
+    auto events =
+        static_cast<jintArray>(env->CallStaticObjectMethod(cls, method("nativePollEvents", "()[I")));
     ASSERT_FALSE(env->ExceptionCheck());
     ASSERT_NE(events, nullptr);
     EXPECT_EQ(env->GetArrayLength(events), 0);
