@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/GameScene.h"
+#include "common/base/Language.h"
 
 namespace {
 void changeToIntro() {
@@ -24,6 +25,11 @@ void CZhongGaoState::EnterState() {
     m_pNoticeUI->setColor(eng::Color3B{255, 255, 255});
     m_pNoticeUI->setOpacity(0);
     m_fTime = 1.5f;
+    if (IsCHTOnly()) {
+        // The traditional-Chinese build shows no notice: the first frame moves on.
+        m_pNoticeUI->setVisible(false);
+        m_fTime = -1.0f;
+    }
 }
 
 void CZhongGaoState::OnUpdate(float dt) {
