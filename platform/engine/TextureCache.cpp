@@ -4,15 +4,18 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
 #include "engine/Ref.h"
+#include "engine/Scheduler.h"
 #include "engine/Texture2D.h"
 
 namespace eng {
 namespace {
 TextureCache* g_instance = nullptr;
-}
+const char* const kAsyncTimerKey = "TextureCache.asyncLoads";
+}  // namespace
 
 TextureCache* TextureCache::getInstance() {
     if (!g_instance) g_instance = new TextureCache();
@@ -25,6 +28,7 @@ void TextureCache::destroyInstance() {
 }
 
 TextureCache::~TextureCache() {
+    if (m_tickScheduled) Director::getInstance()->getScheduler()->unschedule(kAsyncTimerKey, this);
     for (AsyncLoad& load : m_async)
         if (load.target) load.target->release();
     m_async.clear();
@@ -109,6 +113,19 @@ bool TextureCache::addTexture(Texture2D* texture, const std::string& key) {
 void TextureCache::addImageAsync(const std::string& path, Ref* target, AsyncDone done) {
     if (target) target->retain();
     m_async.push_back({path, target, std::move(done)});
+    // Delivered by the frame loop: a timer that runs every tick while loads are pending.
+    if (!m_tickScheduled) {
+        m_tickScheduled = true;
+        Director::getInstance()->getScheduler()->schedule(
+            [this](float) {
+                processAsyncCompletions();
+                if (m_async.empty()) {
+                    m_tickScheduled = false;
+                    Director::getInstance()->getScheduler()->unschedule(kAsyncTimerKey, this);
+                }
+            },
+            static_cast<void*>(this), 0.f, kRepeatForever, 0.f, false, kAsyncTimerKey);
+    }
 }
 
 void TextureCache::processAsyncCompletions() {

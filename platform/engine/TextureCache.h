@@ -33,12 +33,14 @@ public:
     // Keeps `texture` under `key` (retained); replaces what was there. False for null or "".
     bool addTexture(Texture2D* texture, const std::string& key);
 
-    // Asynchronous load: `done` runs on the main thread with the texture (null on failure),
-    // from processAsyncCompletions(), never inside this call; `target` stays retained until
-    // then. The loading itself moves onto the resource thread once that exists.
+    // Asynchronous load: `done` runs on the main thread with the texture (null on failure) at
+    // the next tick of the director's scheduler (or an explicit processAsyncCompletions()),
+    // never inside this call; `target` stays retained until then. The texture is the cache's:
+    // `done` retains it to keep it. The decoding itself moves onto the resource-loading thread
+    // once that exists; today it happens when the completion is delivered.
     using AsyncDone = std::function<void(Texture2D*)>;
     void addImageAsync(const std::string& path, Ref* target, AsyncDone done);
-    // Delivers finished asynchronous loads; the main loop calls it once a frame.
+    // Delivers the loads posted before the call (loads posted by their callbacks wait).
     void processAsyncCompletions();
     size_t pendingAsyncLoads() const { return m_async.size(); }
 
@@ -77,6 +79,7 @@ private:
     std::map<std::string, Texture2D*> m_textures;
     std::map<std::string, bool> m_fromFile;
     std::deque<AsyncLoad> m_async;
+    bool m_tickScheduled = false;
 };
 
 }  // namespace eng

@@ -5,11 +5,16 @@
 #include <GLES2/gl2.h>
 #include <png.h>
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <set>
+#include <string>
 
 // X11 last: its macros (None, Bool, Status) must not reach the code above.
 #include <X11/Xlib.h>
@@ -24,15 +29,33 @@ namespace {
 std::mutex g_displayMutex;
 std::map<EGLDisplay, int> g_displayUsers;
 
+// The driver modules that initialising a display loads stay mapped for the whole process:
+// terminating the last display would unload them (and the next context would load them all
+// over again), and modules unloaded with live thread-local storage upset leak checkers.
+int collectModule(struct dl_phdr_info* info, size_t, void* out) {
+    if (info->dlpi_name && *info->dlpi_name) static_cast<std::set<std::string>*>(out)->insert(info->dlpi_name);
+    return 0;
+}
+
+void pinModulesLoadedSince(const std::set<std::string>& before) {
+    std::set<std::string> now;
+    dl_iterate_phdr(collectModule, &now);
+    for (const std::string& name : now)
+        if (!before.count(name)) dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 bool acquireDisplay(EGLDisplay dpy) {
     std::lock_guard<std::mutex> lock(g_displayMutex);
     int& users = g_displayUsers[dpy];
     if (users == 0) {
+        std::set<std::string> before;
+        dl_iterate_phdr(collectModule, &before);
         EGLint major = 0, minor = 0;
         if (!eglInitialize(dpy, &major, &minor)) {
             g_displayUsers.erase(dpy);
             return false;
         }
+        pinModulesLoadedSince(before);
     }
     ++users;
     return true;

@@ -422,9 +422,10 @@ def gen_root(mod_list, modules, out, root, list_path):
     for name, disp, _, _, _ in mod_list:
         if name not in have:
             c.append("// The %s module has no schema yet.\nvoid %s(int, const char*, int) {}\n" % (name, disp))
-    c.append("\nvoid pk::dispatchToModules(int id, const char* body, int length) {\n")
-    for _, disp, _, _, _ in mod_list:
-        c.append("    %s(id, body, length);\n" % disp)
+    c.append("\n// Each dispatcher acts only on ids of its own range, so the others are not asked.\n"
+             "void pk::dispatchToModules(int id, const char* body, int length) {\n")
+    for _, disp, lo, hi, _ in mod_list:
+        c.append("    if (id >= %d && id <= %d) %s(id, body, length);\n" % (lo, hi, disp))
     c.append("}\n")
     write_if_changed(os.path.join(out, "Dispatch.cpp"), "".join(c))
 

@@ -30,6 +30,39 @@ uint16_t read16(const char* p) {
 // The key is repeated into a pattern of about this size, so a frame is XORed in long runs.
 constexpr size_t kPatternTarget = 4096;
 
+// t = s ^ p over n bytes, 16 bytes a step (the receive path unscrambles every game-server frame).
+void xorRun(const char* s, const char* p, char* t, size_t n) {
+    typedef unsigned char v16 __attribute__((vector_size(16)));
+    size_t i = 0;
+    for (; i + 32 <= n; i += 32) {
+        v16 a0, a1, b0, b1;
+        std::memcpy(&a0, s + i, 16);
+        std::memcpy(&a1, s + i + 16, 16);
+        std::memcpy(&b0, p + i, 16);
+        std::memcpy(&b1, p + i + 16, 16);
+        a0 ^= b0;
+        a1 ^= b1;
+        std::memcpy(t + i, &a0, 16);
+        std::memcpy(t + i + 16, &a1, 16);
+    }
+    for (; i + 16 <= n; i += 16) {
+        v16 a, b;
+        std::memcpy(&a, s + i, 16);
+        std::memcpy(&b, p + i, 16);
+        a ^= b;
+        std::memcpy(t + i, &a, 16);
+    }
+    if (i + 8 <= n) {
+        uint64_t a, b;
+        std::memcpy(&a, s + i, 8);
+        std::memcpy(&b, p + i, 8);
+        a ^= b;
+        std::memcpy(t + i, &a, 8);
+        i += 8;
+    }
+    for (; i < n; ++i) t[i] = static_cast<char>(s[i] ^ p[i]);
+}
+
 }  // namespace
 
 Net& Net::instance() {
@@ -95,6 +128,7 @@ void Net::setEncryptKey(const std::string& key) {
     std::lock_guard<std::mutex> lock(m_sendLock);
     m_key = key;
     rebuildKeyPattern();
+    m_recvScrambling = scrambling();
 }
 
 void Net::rebuildKeyPattern() {
@@ -112,7 +146,11 @@ bool Net::scrambling() const {
 
 void Net::DataEncrypt(const char* source, int size, char* target) {
     if (size <= 0) return;
-    if (!scrambling() || size <= kHeaderSize) {
+    encrypt(source, size, target, scrambling());
+}
+
+void Net::encrypt(const char* source, int size, char* target, bool on) const {
+    if (!on || size <= kHeaderSize) {
         if (target != source) std::memcpy(target, source, static_cast<size_t>(size));
         return;
     }
@@ -123,9 +161,7 @@ void Net::DataEncrypt(const char* source, int size, char* target) {
     const size_t n = static_cast<size_t>(size);
     while (k < n) {
         const size_t run = std::min(patLen, n - k);
-        const char* s = source + k;
-        char* t = target + k;
-        for (size_t i = 0; i < run; ++i) t[i] = static_cast<char>(s[i] ^ pat[i]);
+        xorRun(source + k, pat, target + k, run);
         k += run;
     }
 }
@@ -141,7 +177,7 @@ void Net::sendData(char* frame, int size) {
     const char* out = frame;
     if (scrambling()) {
         if (m_sendScratch.size() < static_cast<size_t>(size)) m_sendScratch.resize(kBufferSize);
-        DataEncrypt(frame, size, m_sendScratch.data());
+        encrypt(frame, size, m_sendScratch.data(), true);
         out = m_sendScratch.data();
     }
     // A failed write surfaces as a lost connection on the next receive.
@@ -193,9 +229,9 @@ bool Net::failStream() {
 
 void Net::handleFrame(const char* frame, int length) {
     const char* f = frame;
-    if (scrambling()) {
+    if (m_recvScrambling) {
         if (m_recvScratch.size() < static_cast<size_t>(length)) m_recvScratch.resize(kBufferSize);
-        DataEncrypt(frame, length, m_recvScratch.data());
+        encrypt(frame, length, m_recvScratch.data(), true);
         f = m_recvScratch.data();
     }
     const uint16_t cmd = read16(f + 4);
@@ -209,6 +245,9 @@ void Net::handleFrame(const char* frame, int length) {
 
 bool Net::DealData(const char* bytes, int count) {
     const uint64_t serial = m_connectSerial;
+    // The login address of the settings is read once per call, not once per frame; a new key
+    // (setEncryptKey) or connection (connect) counts at once.
+    m_recvScrambling = scrambling();
     // Work straight on the caller's bytes when nothing is pending; copy only what is left.
     bool inPending = !m_pending.empty();
     if (inPending && bytes && count > 0) m_pending.insert(m_pending.end(), bytes, bytes + count);

@@ -68,6 +68,11 @@ public:
     int sendCounter() const { return m_sendCounter; }
     int frameSkipCount() const { return m_frameSkip; }
     size_t pendingBytes() const { return m_pending.size(); }
+    // Forgets the received bytes not yet handled (a new connection does this itself).
+    void discardPendingBytes() {
+        m_pending.clear();
+        m_pendingInflated = 0;
+    }
 
     char* m_GlobalMsgBuffer;      // every outgoing message is built here as a frame
     char* m_GlobalRecvMsgBuffer;  // target of each socket read
@@ -80,6 +85,7 @@ private:
     Net& operator=(const Net&) = delete;
 
     void handleFrame(const char* frame, int length);
+    void encrypt(const char* source, int size, char* target, bool on) const;
     bool failStream();
     void rebuildKeyPattern();
 
@@ -91,6 +97,7 @@ private:
     void (*m_recvError)() = nullptr;
     std::atomic<bool> m_sendFailed{false};
     bool m_frameSkipped = false;
+    bool m_recvScrambling = false;  // scrambling() for the receive path (main thread)
     uint64_t m_connectSerial = 0;
 
     std::vector<char> m_pending;      // received, not yet handled

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/Net/Net.h"
-#include "common/Net/NetEnv.h"
+#include "common/ClientSetup.h"
 #include "protocol/Protocol.h"
 #include "protocol/ProtocolSupport.h"
 #include "support/NetTestServer.h"
@@ -16,6 +16,7 @@
 using testsupport::NetTestServer;
 using testsupport::pumpFor;
 using testsupport::pumpUntil;
+using testsupport::setLoginAddress;
 
 namespace {
 
@@ -64,7 +65,7 @@ protected:
         g_Net.waitUntilReceived(-1);
         g_Net.clearFrameSkipCounter();
         g_Net.setSocketRecvError([] { ++g_recvErrors; });
-        netenv::setLoginAddress("127.0.0.1", 1);  // no test server is the login server unless a test says so
+        setLoginAddress("127.0.0.1", 1);  // no test server is the login server unless a test says so
         pk::setReceiveObserver(&observe);
     }
     void TearDown() override {
@@ -108,7 +109,7 @@ TEST_F(Connection, SendCountersNumberFramesButNotHeartbeats) {
 
 TEST_F(Connection, GameServerFramesAreScrambledOnlyOnceTheKeyArrivedLoginFramesNever) {
     NetTestServer login, game;
-    netenv::setLoginAddress("127.0.0.1", login.port());
+    setLoginAddress("127.0.0.1", login.port());
     const std::string key = "k\x01\xFFy";
     pk::U2LS_RequestSelGameServer choose;
     choose.serverId = "0123456789";
@@ -164,7 +165,7 @@ TEST_F(Connection, CompressedFrameDispatchesItsInnerFramesInOrderWithTheirOwnNum
 
 TEST_F(Connection, CompressedFramesWithScramblingInflateThenUnscrambleEachInnerFrame) {
     NetTestServer login, game;
-    netenv::setLoginAddress("127.0.0.1", login.port());
+    setLoginAddress("127.0.0.1", login.port());
     g_Net.setEncryptKey("xyz");
     ASSERT_TRUE(g_Net.connect("127.0.0.1", game.port()));
     const std::string inner = NetTestServer::scramble(notice("one", 0), "xyz") + NetTestServer::scramble(notice("two", 1), "xyz");

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Node.h"
 #include "engine/Texture2D.h"
@@ -123,6 +124,25 @@ TEST_F(TextureCacheTest, AsyncLoadsCompleteLaterOnTheCallingThread) {
     EXPECT_TRUE(chained);
     got[0]->release();
     owner->release();
+}
+
+TEST_F(TextureCacheTest, AsyncLoadsArriveWithTheNextFrame) {
+    eng::Director* director = eng::Director::getInstance();
+    int calls = 0;
+    eng::Texture2D* got = nullptr;
+    cache->addImageAsync("Icon/a.png", nullptr, [&](eng::Texture2D* t) {
+        ++calls;
+        got = t;
+    });
+    EXPECT_EQ(calls, 0);
+    director->mainLoop(0.025f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(got, cache->textureForKey("Icon/a.png"));
+    director->mainLoop(0.025f);  // nothing pending: nothing more arrives
+    EXPECT_EQ(calls, 1);
+    cache->addImageAsync("Map/b.wen", nullptr, [&](eng::Texture2D*) { ++calls; });
+    director->mainLoop(0.025f);
+    EXPECT_EQ(calls, 2);
 }
 
 TEST_F(TextureCacheTest, ReloadUploadsFileTexturesAgain) {

@@ -48,6 +48,7 @@ public final class Tolvane {
         boolean window;
         String storage;
         String properties;
+        boolean help;
     }
 
     static final String USAGE = String.join("\n",
@@ -96,8 +97,8 @@ public final class Tolvane {
                         break;
                     case "--help":
                     case "-h":
-                        System.out.println(USAGE);
-                        return null;
+                        o.help = true;
+                        break;
                     default:
                         throw new IllegalArgumentException("unknown option " + a);
                 }
@@ -119,9 +120,12 @@ public final class Tolvane {
     }
 
     public static void main(String[] args) {
-        boolean help = args.length > 0 && (args[0].equals("--help") || args[0].equals("-h"));
         Options o = parse(args);
-        if (o == null) System.exit(help ? EXIT_OK : EXIT_USAGE);
+        if (o == null) System.exit(EXIT_USAGE);
+        if (o.help) {
+            System.out.println(USAGE);
+            System.exit(EXIT_OK);
+        }
         System.exit(run(o));
     }
 
