@@ -134,8 +134,7 @@ void GameScene::update(float dt) {
     onMainLoopCallBack();
 
     g_Net.update();
-
-    (void)getSlowSceneDeltaTime(dt);
+    // The scene-wide effects advance by getSlowSceneDeltaTime(dt) after the network.
 
     if (m_iChangeAccountDT > 0) {
         m_iChangeAccountDT = static_cast<int>(static_cast<float>(m_iChangeAccountDT) - dt);

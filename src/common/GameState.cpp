@@ -191,4 +191,6 @@ void ClientToGSOnHeart() {
             game->setHeartBeatSendTime(static_cast<int>(static_cast<uint32_t>(eng::Clock::nowMilliseconds())));
         }
     }
+    // U2GS_HeartBeat (the hero's speed, 0 without a hero) goes out here with the player
+    // module's messages.
 }

@@ -108,7 +108,9 @@ TEST(Heartbeat, OnlyInLobbyCreationLoadingAndWorldAtMostEveryTenSeconds) {
         int before = lastHeartBeatSeconds();
         ClientToGSOnHeart();
         EXPECT_EQ(lastHeartBeatSeconds() != before, s.sends) << s.state << " at " << s.at;
-        if (s.sends) EXPECT_EQ(lastHeartBeatSeconds(), static_cast<int>(s.at));
+        if (s.sends) {
+            EXPECT_EQ(lastHeartBeatSeconds(), static_cast<int>(s.at));
+        }
     }
     // A clock that went backwards lets the next heartbeat through.
     scene->ChangeState(GAME_STATE_LOBBY);
