@@ -13,7 +13,4 @@ public:
     void OnUpdate(float dt) override {}
     void OnDraw() override {}
     void OnDestroy() override {}
-
-private:
-    void* m_pVideoPlayer = nullptr;  // stays null
 };

@@ -49,7 +49,6 @@ public:
 
 private:
     int m_iLoadingCount = 1;
-    void* m_pLoadingUI = nullptr;
     int m_iNetSampleCount = 0;
     std::atomic<int> m_iHeartBeatSendTime{0};
     int m_aNetSamples[3] = {0, 0, 0};
