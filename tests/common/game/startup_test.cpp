@@ -5,7 +5,9 @@
 #include "GameHarness.h"
 #include "common/AppDelegate.h"
 #include "common/ClientSetup.h"
+#include "common/Net/Net.h"
 #include "common/base/Language.h"
+#include "common/base/Log.h"
 #include "common/CutSceneState.h"
 #include "common/LibraryEntry.h"
 #include "engine/Director.h"
@@ -179,4 +181,20 @@ TEST(GameStates, TaskTableLoadsWithTheLoginScreenButNotWithRelogin) {
     scene->ChangeState(GAME_STATE_UPDATE);
     scene->ChangeState(GAME_STATE_LOGIN);
     EXPECT_TRUE(IsTaskLoaded());
+}
+
+TEST(QuitBox, YesClosesTheLogWithItsBannerNoDoesNothing) {
+    startGame();
+    QuitGame(2, nullptr, nullptr);
+    std::string log = logText();
+    EXPECT_EQ(log.find("--------------------------closed"), std::string::npos);
+    QuitGame(1, nullptr, nullptr);
+    log = logText();
+    size_t closed = log.rfind("[I]\t[");
+    ASSERT_NE(closed, std::string::npos);
+    EXPECT_EQ(log.substr(log.find('\t', closed + 4) + 1), "--------------------------closed---------------------------------\n");
+    EXPECT_FALSE(g_Net.IsConnected());
+    // Without a Java side the process goes on; later lines are dropped.
+    Log::GetInstance()->info_out("after");
+    EXPECT_EQ(logText(), log);
 }
