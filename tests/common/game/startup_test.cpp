@@ -198,3 +198,35 @@ TEST(QuitBox, YesClosesTheLogWithItsBannerNoDoesNothing) {
     Log::GetInstance()->info_out("after");
     EXPECT_EQ(logText(), log);
 }
+
+namespace {
+bool g_introAlive = false;
+class TracedIntro : public CCutSceneState {
+public:
+    TracedIntro() { g_introAlive = true; }
+    ~TracedIntro() override { g_introAlive = false; }
+};
+CRunState* introFactory(GAME_STATE state) { return state == GAME_STATE_CUTSCENE ? new TracedIntro() : nullptr; }
+}  // namespace
+
+TEST(GameStates, IntroChangingStateWhileEnteringLivesUntilTheFrameEnds) {
+    GameScene* scene = startGame();
+    g_ClientSetup.setSkipCG(0);
+    scene->ChangeState(GAME_STATE_LOGIN);
+    frames(1);
+    GameScene::setStateFactory(&introFactory);
+    scene->ChangeState(GAME_STATE_CUTSCENE);
+    GameScene::setStateFactory(nullptr);
+    EXPECT_EQ(scene->GetCurState(), GAME_STATE_UPDATE);
+    EXPECT_TRUE(g_introAlive);  // removed from the scene, still held by the pool
+    frames(1);
+    EXPECT_FALSE(g_introAlive);
+    // A state made in an earlier frame goes at once when replaced.
+    scene->ChangeState(GAME_STATE_LOGIN);
+    frames(1);
+    CRunState* login = scene->GetState();
+    login->retain();
+    scene->ChangeState(GAME_STATE_SERVERLIST);
+    EXPECT_EQ(login->getReferenceCount(), 1u);
+    login->release();
+}
