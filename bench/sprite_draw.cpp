@@ -48,8 +48,12 @@ void drawSprites(benchmark::State& state, bool finish) {
     tex->release();
 }
 
-void BM_SpriteFrameSubmit(benchmark::State& state) { drawSprites(state, false); }
-void BM_SpriteFrameFinish(benchmark::State& state) { drawSprites(state, true); }
+void BM_SpriteFrameSubmit(benchmark::State& state) {
+    drawSprites(state, false);
+}
+void BM_SpriteFrameFinish(benchmark::State& state) {
+    drawSprites(state, true);
+}
 
 }  // namespace
 

@@ -217,8 +217,8 @@ std::vector<GLProgram::Variable> GLProgram::activeUniforms() const {
     for (GLint i = 0; i < count; ++i) {
         Variable v;
         GLsizei len = 0;
-        glGetActiveUniform(m_program, static_cast<GLuint>(i), static_cast<GLsizei>(name.size()), &len, &v.size,
-                           &v.type, name.data());
+        glGetActiveUniform(m_program, static_cast<GLuint>(i), static_cast<GLsizei>(name.size()), &len,
+                           &v.size, &v.type, name.data());
         v.name.assign(name.data(), static_cast<size_t>(len > 0 ? len : 0));
         v.location = glGetUniformLocation(m_program, v.name.c_str());
         out.push_back(std::move(v));
@@ -311,7 +311,9 @@ void GLProgram::setUniformLocationWithMatrix4fv(GLint location, const GLfloat* m
         glUniformMatrix4fv(location, count, GL_FALSE, m);
 }
 
-void GLProgram::setUniformMVP(const GLfloat* m) { setUniformLocationWithMatrix4fv(m_mvpLocation, m, 1); }
+void GLProgram::setUniformMVP(const GLfloat* m) {
+    setUniformLocationWithMatrix4fv(m_mvpLocation, m, 1);
+}
 
 void GLProgram::setUniformsForBuiltins() {
     if (m_mvpLocation < 0) return;

@@ -24,7 +24,9 @@ State g_state;
 
 }  // namespace
 
-void GLStateCache::invalidateStateCache() { g_state = State(); }
+void GLStateCache::invalidateStateCache() {
+    g_state = State();
+}
 
 void GLStateCache::useProgram(GLuint program) {
     if (program == g_state.program) return;
@@ -37,7 +39,9 @@ void GLStateCache::deleteProgram(GLuint program) {
     glDeleteProgram(program);
 }
 
-GLuint GLStateCache::currentProgram() { return g_state.program == kUnknownName ? 0 : g_state.program; }
+GLuint GLStateCache::currentProgram() {
+    return g_state.program == kUnknownName ? 0 : g_state.program;
+}
 
 void GLStateCache::enableBlend(bool on) {
     if (g_state.blendOn == (on ? 1 : 0)) return;
@@ -48,7 +52,9 @@ void GLStateCache::enableBlend(bool on) {
         glDisable(GL_BLEND);
 }
 
-bool GLStateCache::isBlendEnabled() { return g_state.blendOn == 1; }
+bool GLStateCache::isBlendEnabled() {
+    return g_state.blendOn == 1;
+}
 
 void GLStateCache::blendFunc(GLenum src, GLenum dst) {
     if (g_state.blend.src == src && g_state.blend.dst == dst) return;
@@ -120,7 +126,9 @@ void GLStateCache::enableVertexAttribs(unsigned flags) {
     g_state.attribsKnown = true;
 }
 
-unsigned GLStateCache::enabledVertexAttribs() { return g_state.attribsKnown ? g_state.attribs : 0; }
+unsigned GLStateCache::enabledVertexAttribs() {
+    return g_state.attribsKnown ? g_state.attribs : 0;
+}
 
 void GLStateCache::enableScissorTest(bool on) {
     if (g_state.scissorOn == (on ? 1 : 0)) return;
@@ -131,7 +139,9 @@ void GLStateCache::enableScissorTest(bool on) {
         glDisable(GL_SCISSOR_TEST);
 }
 
-bool GLStateCache::isScissorTestEnabled() { return g_state.scissorOn == 1; }
+bool GLStateCache::isScissorTestEnabled() {
+    return g_state.scissorOn == 1;
+}
 
 void GLStateCache::disableServerStates() {
     enableBlend(false);

@@ -20,14 +20,19 @@ constexpr BlendFunc kBlendFuncAlphaPremultiplied{GL_ONE, GL_ONE_MINUS_SRC_ALPHA}
 constexpr BlendFunc kBlendFuncDisable{GL_ONE, GL_ZERO};
 
 // Attribute slots every engine program binds, and their bits for enableVertexAttribs.
-enum VertexAttrib : GLuint { kVertexAttrib_Position = 0, kVertexAttrib_Color = 1, kVertexAttrib_TexCoords = 2 };
+enum VertexAttrib : GLuint {
+    kVertexAttrib_Position = 0,
+    kVertexAttrib_Color = 1,
+    kVertexAttrib_TexCoords = 2
+};
 enum VertexAttribFlag : unsigned {
     kVertexAttribFlag_None = 0,
     kVertexAttribFlag_Position = 1u << kVertexAttrib_Position,
     kVertexAttribFlag_Color = 1u << kVertexAttrib_Color,
     kVertexAttribFlag_TexCoords = 1u << kVertexAttrib_TexCoords,
     kVertexAttribFlag_PosColor = kVertexAttribFlag_Position | kVertexAttribFlag_Color,
-    kVertexAttribFlag_PosColorTex = kVertexAttribFlag_Position | kVertexAttribFlag_Color | kVertexAttribFlag_TexCoords,
+    kVertexAttribFlag_PosColorTex =
+        kVertexAttribFlag_Position | kVertexAttribFlag_Color | kVertexAttribFlag_TexCoords,
 };
 
 class GLStateCache {

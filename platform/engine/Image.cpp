@@ -5,6 +5,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 // jpeglib.h wants FILE and size_t declared first.
 #include <jpeglib.h>
@@ -60,7 +61,14 @@ bool decodeJpegRgba(const unsigned char* data, size_t len, std::vector<unsigned 
     cinfo.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&cinfo);
     const size_t row = static_cast<size_t>(cinfo.output_width) * 4;
-    out->assign(row * cinfo.output_height, 0);
+    try {
+        out->assign(row * cinfo.output_height, 0);
+    } catch (const std::bad_alloc&) {
+        std::snprintf(message, messageLen, "no memory for a JPEG of %ux%u", cinfo.output_width,
+                      cinfo.output_height);
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
     while (cinfo.output_scanline < cinfo.output_height) {
         JSAMPROW line = out->data() + row * cinfo.output_scanline;
         if (jpeg_read_scanlines(&cinfo, &line, 1) != 1) break;
@@ -120,6 +128,14 @@ bool decodePngRgba(const unsigned char* data, size_t len, std::vector<unsigned c
     png_uint_32 w = 0, h = 0;
     int depth = 0, colorType = 0;
     png_get_IHDR(png, info, &w, &h, &depth, &colorType, nullptr, nullptr, nullptr);
+    // zlib packs at most about 1032 bytes into one, so a short file cannot hold a big picture:
+    // refuse it before allocating for it.
+    const double rawRow = (static_cast<double>(w) * png_get_channels(png, info) * depth + 7.0) / 8.0 + 1.0;
+    if (rawRow * h > static_cast<double>(len) * 1100.0 + 65536.0) {
+        std::snprintf(message, messageLen, "PNG of %ux%u cannot fit in %zu bytes", w, h, len);
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
     const bool trns = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
     *hasAlpha = (colorType & PNG_COLOR_MASK_ALPHA) != 0 || trns;
     if (colorType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
@@ -136,8 +152,14 @@ bool decodePngRgba(const unsigned char* data, size_t len, std::vector<unsigned c
         png_destroy_read_struct(&png, &info, nullptr);
         return false;
     }
-    out->assign(row * h, 0);
-    rows->resize(h);
+    try {
+        out->assign(row * h, 0);
+        rows->resize(h);
+    } catch (const std::bad_alloc&) {
+        std::snprintf(message, messageLen, "no memory for a PNG of %ux%u", w, h);
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
     for (png_uint_32 y = 0; y < h; ++y) (*rows)[y] = out->data() + row * y;
     png_read_image(png, rows->data());
     png_read_end(png, nullptr);
@@ -186,7 +208,8 @@ bool Image::initWithImageData(const unsigned char* data, size_t len) {
 
 bool Image::initWithImageFile(const std::string& path) {
     std::vector<unsigned char> bytes;
-    if (!FileUtils::getInstance()->getFileBytes(path, bytes) || bytes.empty()) return fail("cannot read " + path);
+    if (!FileUtils::getInstance()->getFileBytes(path, bytes) || bytes.empty())
+        return fail("cannot read " + path);
     if (!initWithImageData(bytes.data(), bytes.size())) {
         m_error += " (" + path + ")";
         return false;
@@ -215,12 +238,14 @@ bool Image::decodePng(const unsigned char* data, size_t len) {
     int w = 0, h = 0;
     bool alpha = false;
     std::vector<png_bytep> rows;
-    if (!decodePngRgba(data, len, &m_data, &rows, &w, &h, &alpha, message, sizeof message)) return fail(message);
+    if (!decodePngRgba(data, len, &m_data, &rows, &w, &h, &alpha, message, sizeof message))
+        return fail(message);
     if (alpha) {
         for (size_t i = 0; i + 3 < m_data.size(); i += 4) {
             const unsigned a = m_data[i + 3];
             if (a == 255) continue;
-            for (int c = 0; c < 3; ++c) m_data[i + c] = static_cast<unsigned char>((m_data[i + c] * a + 127) / 255);
+            for (int c = 0; c < 3; ++c)
+                m_data[i + c] = static_cast<unsigned char>((m_data[i + c] * a + 127) / 255);
         }
     }
     m_width = w;

@@ -122,9 +122,17 @@ void ShaderCache::reloadDefaultShaders() {
     m_defaultsReady = loadDefaultShaders();
 }
 
-const char* ShaderCache::positionTextureColorVertexSource() { return kPTCVertex; }
-const char* ShaderCache::positionTextureColorFragmentSource() { return kPTCFragment; }
-const char* ShaderCache::positionColorVertexSource() { return kPCVertex; }
-const char* ShaderCache::positionColorFragmentSource() { return kPCFragment; }
+const char* ShaderCache::positionTextureColorVertexSource() {
+    return kPTCVertex;
+}
+const char* ShaderCache::positionTextureColorFragmentSource() {
+    return kPTCFragment;
+}
+const char* ShaderCache::positionColorVertexSource() {
+    return kPCVertex;
+}
+const char* ShaderCache::positionColorFragmentSource() {
+    return kPCFragment;
+}
 
 }  // namespace eng

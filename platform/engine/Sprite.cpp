@@ -53,7 +53,9 @@ Sprite::~Sprite() {
     safeRelease(m_program);
 }
 
-bool Sprite::init() { return initWithTexture(nullptr, Rect::ZERO, false); }
+bool Sprite::init() {
+    return initWithTexture(nullptr, Rect::ZERO, false);
+}
 
 bool Sprite::initWithTexture(Texture2D* texture) {
     if (!texture) return false;

@@ -25,20 +25,29 @@ struct GLFormat {
 GLFormat glFormatFor(Texture2D::PixelFormat f) {
     using PF = Texture2D::PixelFormat;
     switch (f) {
-        case PF::RGBA8888: return {GL_RGBA, GL_UNSIGNED_BYTE};
-        case PF::RGB888: return {GL_RGB, GL_UNSIGNED_BYTE};
-        case PF::RGB565: return {GL_RGB, GL_UNSIGNED_SHORT_5_6_5};
-        case PF::RGBA4444: return {GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4};
-        case PF::RGB5A1: return {GL_RGBA, GL_UNSIGNED_SHORT_5_5_5_1};
-        case PF::A8: return {GL_ALPHA, GL_UNSIGNED_BYTE};
-        case PF::I8: return {GL_LUMINANCE, GL_UNSIGNED_BYTE};
-        case PF::AI88: return {GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE};
+        case PF::RGBA8888:
+            return {GL_RGBA, GL_UNSIGNED_BYTE};
+        case PF::RGB888:
+            return {GL_RGB, GL_UNSIGNED_BYTE};
+        case PF::RGB565:
+            return {GL_RGB, GL_UNSIGNED_SHORT_5_6_5};
+        case PF::RGBA4444:
+            return {GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4};
+        case PF::RGB5A1:
+            return {GL_RGBA, GL_UNSIGNED_SHORT_5_5_5_1};
+        case PF::A8:
+            return {GL_ALPHA, GL_UNSIGNED_BYTE};
+        case PF::I8:
+            return {GL_LUMINANCE, GL_UNSIGNED_BYTE};
+        case PF::AI88:
+            return {GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE};
     }
     return {GL_RGBA, GL_UNSIGNED_BYTE};
 }
 
 // RGBA8888 pixels into `format`, tightly packed.
-std::vector<unsigned char> convertRgba(const unsigned char* src, size_t pixels, Texture2D::PixelFormat format) {
+std::vector<unsigned char> convertRgba(const unsigned char* src, size_t pixels,
+                                       Texture2D::PixelFormat format) {
     using PF = Texture2D::PixelFormat;
     const size_t bpp = Texture2D::bitsPerPixelForFormat(format) / 8;
     std::vector<unsigned char> out(pixels * bpp);
@@ -47,17 +56,32 @@ std::vector<unsigned char> convertRgba(const unsigned char* src, size_t pixels, 
         unsigned char* d = out.data() + i * bpp;
         uint16_t v = 0;
         switch (format) {
-            case PF::RGBA8888: std::memcpy(d, p, 4); continue;
-            case PF::RGB888: std::memcpy(d, p, 3); continue;
-            case PF::A8: d[0] = p[3]; continue;
-            case PF::I8: d[0] = p[0]; continue;
-            case PF::AI88: d[0] = p[0]; d[1] = p[3]; continue;
-            case PF::RGB565: v = static_cast<uint16_t>((p[0] >> 3) << 11 | (p[1] >> 2) << 5 | p[2] >> 3); break;
+            case PF::RGBA8888:
+                std::memcpy(d, p, 4);
+                continue;
+            case PF::RGB888:
+                std::memcpy(d, p, 3);
+                continue;
+            case PF::A8:
+                d[0] = p[3];
+                continue;
+            case PF::I8:
+                d[0] = p[0];
+                continue;
+            case PF::AI88:
+                d[0] = p[0];
+                d[1] = p[3];
+                continue;
+            case PF::RGB565:
+                v = static_cast<uint16_t>((p[0] >> 3) << 11 | (p[1] >> 2) << 5 | p[2] >> 3);
+                break;
             case PF::RGBA4444:
-                v = static_cast<uint16_t>((p[0] >> 4) << 12 | (p[1] >> 4) << 8 | (p[2] >> 4) << 4 | p[3] >> 4);
+                v = static_cast<uint16_t>((p[0] >> 4) << 12 | (p[1] >> 4) << 8 | (p[2] >> 4) << 4 |
+                                          p[3] >> 4);
                 break;
             case PF::RGB5A1:
-                v = static_cast<uint16_t>((p[0] >> 3) << 11 | (p[1] >> 3) << 6 | (p[2] >> 3) << 1 | p[3] >> 7);
+                v = static_cast<uint16_t>((p[0] >> 3) << 11 | (p[1] >> 3) << 6 | (p[2] >> 3) << 1 |
+                                          p[3] >> 7);
                 break;
         }
         std::memcpy(d, &v, 2);  // GL reads packed shorts in the machine's byte order
@@ -77,14 +101,18 @@ Texture2D::~Texture2D() {
 
 unsigned Texture2D::bitsPerPixelForFormat(PixelFormat format) {
     switch (format) {
-        case PixelFormat::RGBA8888: return 32;
-        case PixelFormat::RGB888: return 24;
+        case PixelFormat::RGBA8888:
+            return 32;
+        case PixelFormat::RGB888:
+            return 24;
         case PixelFormat::RGB565:
         case PixelFormat::RGBA4444:
         case PixelFormat::RGB5A1:
-        case PixelFormat::AI88: return 16;
+        case PixelFormat::AI88:
+            return 16;
         case PixelFormat::A8:
-        case PixelFormat::I8: return 8;
+        case PixelFormat::I8:
+            return 8;
     }
     return 32;
 }
@@ -100,15 +128,16 @@ bool Texture2D::initWithData(const void* data, size_t dataLen, PixelFormat forma
                         Size(static_cast<float>(pixelsWide), static_cast<float>(pixelsHigh)));
 }
 
-bool Texture2D::initWithData(const void* data, size_t dataLen, PixelFormat format, int pixelsWide, int pixelsHigh,
-                             const Size& contentSize) {
+bool Texture2D::initWithData(const void* data, size_t dataLen, PixelFormat format, int pixelsWide,
+                             int pixelsHigh, const Size& contentSize) {
     releaseGLTexture(true);
     if (!data || pixelsWide <= 0 || pixelsHigh <= 0) return false;
     GLint maxSize = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
     if (maxSize <= 0) return false;  // no current context
     if (pixelsWide > maxSize || pixelsHigh > maxSize) return false;
-    const size_t need = static_cast<size_t>(pixelsWide) * static_cast<size_t>(pixelsHigh) * bitsPerPixelForFormat(format) / 8;
+    const size_t need =
+        static_cast<size_t>(pixelsWide) * static_cast<size_t>(pixelsHigh) * bitsPerPixelForFormat(format) / 8;
     if (dataLen < need) return false;
 
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -124,8 +153,8 @@ bool Texture2D::initWithData(const void* data, size_t dataLen, PixelFormat forma
     const GLFormat gf = glFormatFor(format);
     for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(gf.format), pixelsWide, pixelsHigh, 0, gf.format, gf.type,
-                 data);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(gf.format), pixelsWide, pixelsHigh, 0, gf.format,
+                 gf.type, data);
     if (glGetError() != GL_NO_ERROR) {
         GLStateCache::deleteTexture(name);
         return false;
@@ -167,8 +196,10 @@ bool Texture2D::hasAlpha() const {
     switch (m_format) {
         case PixelFormat::RGB888:
         case PixelFormat::RGB565:
-        case PixelFormat::I8: return false;
-        default: return true;
+        case PixelFormat::I8:
+            return false;
+        default:
+            return true;
     }
 }
 

@@ -3,10 +3,9 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <GLES2/gl2.h>
-#include <png.h>
-
 #include <dlfcn.h>
 #include <link.h>
+#include <png.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -33,7 +32,8 @@ std::map<EGLDisplay, int> g_displayUsers;
 // terminating the last display would unload them (and the next context would load them all
 // over again), and modules unloaded with live thread-local storage upset leak checkers.
 int collectModule(struct dl_phdr_info* info, size_t, void* out) {
-    if (info->dlpi_name && *info->dlpi_name) static_cast<std::set<std::string>*>(out)->insert(info->dlpi_name);
+    if (info->dlpi_name && *info->dlpi_name)
+        static_cast<std::set<std::string>*>(out)->insert(info->dlpi_name);
     return 0;
 }
 
@@ -80,7 +80,8 @@ EGLDisplay platformDisplay(EGLenum platform, void* native) {
 
 std::string eglErrorText(const char* what) {
     char buf[128];
-    std::snprintf(buf, sizeof buf, "%s failed (EGL error 0x%04x)", what, static_cast<unsigned>(eglGetError()));
+    std::snprintf(buf, sizeof buf, "%s failed (EGL error 0x%04x)", what,
+                  static_cast<unsigned>(eglGetError()));
     return buf;
 }
 
@@ -91,9 +92,17 @@ EGLConfig chooseConfig(EGLDisplay dpy, EGLint surfaceBit) {
                                 EGL_BLUE_SIZE,    8,          EGL_ALPHA_SIZE,      8,
                                 EGL_DEPTH_SIZE,   24,         EGL_STENCIL_SIZE,    8,
                                 EGL_NONE};
-    const EGLint plain[] = {EGL_SURFACE_TYPE, surfaceBit, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT,
-                            EGL_RED_SIZE,     8,          EGL_GREEN_SIZE,      8,
-                            EGL_BLUE_SIZE,    8,          EGL_NONE};
+    const EGLint plain[] = {EGL_SURFACE_TYPE,
+                            surfaceBit,
+                            EGL_RENDERABLE_TYPE,
+                            EGL_OPENGL_ES2_BIT,
+                            EGL_RED_SIZE,
+                            8,
+                            EGL_GREEN_SIZE,
+                            8,
+                            EGL_BLUE_SIZE,
+                            8,
+                            EGL_NONE};
     EGLConfig config = nullptr;
     EGLint count = 0;
     if (eglChooseConfig(dpy, withDepth, &config, 1, &count) && count > 0) return config;
@@ -101,10 +110,21 @@ EGLConfig chooseConfig(EGLDisplay dpy, EGLint surfaceBit) {
     return nullptr;
 }
 
+// Xlib's default handler ends the process on any protocol error; a bad request of ours must
+// only be reported.
+int reportXError(Display* dpy, XErrorEvent* e) {
+    char text[128] = "";
+    XGetErrorText(dpy, e->error_code, text, sizeof text);
+    std::fprintf(stderr, "EglContext: X11 error %d (%s), request %d\n", e->error_code, text, e->request_code);
+    return 0;
+}
+
 }  // namespace
 
 EglContext::EglContext() = default;
-EglContext::~EglContext() { destroy(); }
+EglContext::~EglContext() {
+    destroy();
+}
 
 void EglContext::fail(const std::string& what) {
     m_error = what;
@@ -195,6 +215,8 @@ bool EglContext::createWindow(int width, int height, const char* title) {
         m_error = "DISPLAY is not set";
         return false;
     }
+    static const bool handlerSet = (XSetErrorHandler(reportXError), true);
+    (void)handlerSet;
     Display* x = XOpenDisplay(name);
     if (!x) {
         m_error = std::string("cannot open X display ") + name;
@@ -440,7 +462,8 @@ bool writePngRgba(const std::string& path, int width, int height, const uint8_t*
     img.width = static_cast<png_uint_32>(width);
     img.height = static_cast<png_uint_32>(height);
     img.format = PNG_FORMAT_RGBA;
-    const int ok = png_image_write_to_file(&img, path.c_str(), 0, rgba, static_cast<png_int_32>(stride), nullptr);
+    const int ok =
+        png_image_write_to_file(&img, path.c_str(), 0, rgba, static_cast<png_int_32>(stride), nullptr);
     if (!ok) {
         std::fprintf(stderr, "writePng %s: %s\n", path.c_str(), img.message);
         png_image_free(&img);

@@ -43,7 +43,9 @@ void GLTestContext::clear(float r, float g, float b, float a) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void GLTestContext::read() { m_ctx.readPixels(m_pixels); }
+void GLTestContext::read() {
+    m_ctx.readPixels(m_pixels);
+}
 
 RGBA GLTestContext::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= m_ctx.width() || y >= m_ctx.height() || m_pixels.empty()) return {};

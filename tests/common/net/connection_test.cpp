@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/Net/Net.h"
@@ -363,6 +366,50 @@ TEST_F(Connection, HandlerThatConnectsAnewDropsTheOldConnectionsRemainingFrames)
     b.send(notice("new", 0));
     ASSERT_TRUE(pumpUntil([] { return g_got.size() == 2; }));
     EXPECT_EQ(g_got[1].notice, "new");
+}
+
+TEST_F(Connection, HeartbeatThreadAndMainThreadNeverInterleaveTheirFrames) {
+    NetTestServer server;
+    ASSERT_TRUE(g_Net.connect("127.0.0.1", server.port()));
+    std::atomic<bool> stop{false};
+    std::atomic<int> beats{0};
+    std::thread heartbeat([&] {
+        while (!stop) {
+            std::lock_guard<std::mutex> lock(g_Net.sendLock());
+            std::string f = NetTestServer::frame(Net::kHeartBeatId, std::string(3000, 'h'));
+            std::memcpy(g_Net.m_GlobalMsgBuffer, f.data(), f.size());
+            g_Net.sendData(g_Net.m_GlobalMsgBuffer, static_cast<int>(f.size()));
+            ++beats;
+        }
+    });
+    pk::U2GS_RequestChangeGuildAffiche req;
+    req.notice.assign(5000, 'm');
+    const int sends = 400;
+    for (int i = 0; i < sends; ++i) req.Send();
+    stop = true;
+    heartbeat.join();
+    ASSERT_TRUE(server.waitForFrames(static_cast<size_t>(sends + beats)));
+    int numbered = 0;
+    for (const auto& f : server.frames()) {
+        if (f.id == Net::kHeartBeatId) {
+            EXPECT_EQ(f.body, std::string(3000, 'h'));
+            EXPECT_EQ(f.seq, 0);
+        } else {
+            ASSERT_EQ(f.id, pk::msgid::U2GS_RequestChangeGuildAffiche);
+            EXPECT_EQ(f.body, NetTestServer::bodyOf(req));
+            EXPECT_EQ(f.seq, numbered++ & 15);
+        }
+    }
+    EXPECT_EQ(numbered, sends);
+}
+
+TEST(Socket, ConnectGivesUpWithinItsTimeOut) {
+    // A documentation address that nothing answers: refused at once or timed out, never more.
+    NetSocket s;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(s.Connect("192.0.2.1", 9, 300));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_TRUE(s.IsSocketInvalid());
 }
 
 TEST(Socket, RecvWithoutDataReturnsAtOnceAndAClosedPeerGivesMinusOne) {

@@ -1,10 +1,11 @@
+#include "engine/Image.h"
+
 #include <gtest/gtest.h>
 #include <zlib.h>
 
 #include <cstring>
 #include <string>
 
-#include "engine/Image.h"
 #include "support/ImageWriter.h"
 #include "support/TempDir.h"
 
@@ -14,8 +15,8 @@ namespace {
 
 // 3x2, rows top-down: opaque red, half-transparent green, clear blue / grey, white, black.
 std::vector<uint8_t> samplePixels() {
-    return {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 0,
-            100, 100, 100, 255, 255, 255, 255, 255, 0, 0, 0, 255};
+    return {255, 0,   0,   255, 0,   255, 0,   128, 0, 0, 255, 0,
+            100, 100, 100, 255, 255, 255, 255, 255, 0, 0, 0,   255};
 }
 
 const unsigned char* px(const eng::Image& img, int x, int y) {
@@ -57,9 +58,12 @@ TEST(Image, PngOfEveryColourTypeDecodesToRgba) {
         const char* what;
         bool alpha;
     } cases[] = {
-        {PngKind::RGBA, "rgba", true},     {PngKind::RGB, "rgb", false},
-        {PngKind::Gray, "grey", false},    {PngKind::GrayAlpha, "grey+alpha", true},
-        {PngKind::Palette, "palette+tRNS", true}, {PngKind::RGBA16, "rgba16", true},
+        {PngKind::RGBA, "rgba", true},
+        {PngKind::RGB, "rgb", false},
+        {PngKind::Gray, "grey", false},
+        {PngKind::GrayAlpha, "grey+alpha", true},
+        {PngKind::Palette, "palette+tRNS", true},
+        {PngKind::RGBA16, "rgba16", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -112,7 +116,8 @@ TEST(Image, JpegDecodesToOpaqueRgba) {
     EXPECT_GT(blue[2], 240);
 
     eng::Image grey;
-    ASSERT_TRUE(decode(grey, testsupport::encodeJpeg(8, 8, testsupport::solidRgba(8, 8, 90, 0, 0), 95, true)));
+    ASSERT_TRUE(
+        decode(grey, testsupport::encodeJpeg(8, 8, testsupport::solidRgba(8, 8, 90, 0, 0), 95, true)));
     const unsigned char* g = px(grey, 4, 4);
     EXPECT_NEAR(g[0], 90, 2);
     EXPECT_EQ(g[0], g[1]);
@@ -121,8 +126,8 @@ TEST(Image, JpegDecodesToOpaqueRgba) {
 
 TEST(Image, ReadsFilesAndSavesPng) {
     testsupport::TempDir dir;
-    ASSERT_TRUE(testsupport::writeFile(dir.file("a.wen"),
-                                       testsupport::encodeJpeg(8, 8, testsupport::solidRgba(8, 8, 0, 255, 0))));
+    ASSERT_TRUE(testsupport::writeFile(
+        dir.file("a.wen"), testsupport::encodeJpeg(8, 8, testsupport::solidRgba(8, 8, 0, 255, 0))));
     eng::Image img;
     // The game's .wen pictures are JPEG data under another name: the bytes decide.
     ASSERT_TRUE(img.initWithImageFile(dir.file("a.wen"))) << img.error();
@@ -164,6 +169,7 @@ TEST(Image, BadDataIsRefusedCleanly) {
         {"png with a bad checksum", badCrc},
         {"png claiming 100000x100000", withClaimedSize(png, 100000, 100000)},
         {"png claiming 0x16", withClaimedSize(png, 0, 16)},
+        {"png claiming 4000x4000 in a few hundred bytes", withClaimedSize(png, 4000, 4000)},
         {"jpeg signature only", jpeg.substr(0, 3)},
         {"jpeg cut in the header", jpeg.substr(0, 40)},
         {"jpeg claiming 65535x65535", jpegHuge},
@@ -189,6 +195,18 @@ TEST(Image, BadDataIsRefusedCleanly) {
     EXPECT_EQ(img.getWidth(), 64);
 }
 
+TEST(Image, LargeButWellPackedPicturesStillDecode) {
+    // A flat 1024x1024 picture packs into a few kilobytes, close to zlib's best ratio: the
+    // size check against the file length must let it through.
+    const std::string png = testsupport::encodePng(1024, 1024, testsupport::solidRgba(1024, 1024, 9, 8, 7));
+    ASSERT_LT(png.size(), 40000u);
+    eng::Image img;
+    ASSERT_TRUE(decode(img, png)) << img.error() << " (" << png.size() << " bytes)";
+    EXPECT_EQ(img.getWidth(), 1024);
+    expectPixel(img, 1023, 1023, 9, 8, 7, 255);
+    EXPECT_FALSE(decode(img, testsupport::encodePng(4097, 1, testsupport::solidRgba(4097, 1, 0, 0, 0))));
+}
+
 TEST(Image, RawDataIsTakenAsIsAndCheckedForLength) {
     const std::vector<uint8_t> rgba = samplePixels();
     eng::Image img;
@@ -197,4 +215,40 @@ TEST(Image, RawDataIsTakenAsIsAndCheckedForLength) {
     expectPixel(img, 1, 0, 0, 255, 0, 128);  // not premultiplied: as given
     EXPECT_FALSE(img.initWithRawData(rgba.data(), rgba.size() - 1, 3, 2, true, false));
     EXPECT_FALSE(img.initWithRawData(rgba.data(), rgba.size(), -3, 2, true, false));
+}
+
+TEST(Image, MutatedFilesNeverReadOutOfBounds) {
+    // Bytes of valid pictures with a few bytes changed: each decode fails cleanly or yields a
+    // consistent picture (the sanitizer build checks every access).
+    std::vector<uint8_t> noise(24 * 16 * 4);
+    uint32_t seed = 7;
+    auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+    for (uint8_t& b : noise) b = static_cast<uint8_t>(next() >> 24);
+    std::vector<uint8_t> fewColours = noise;  // at most 16 of them, for the palette
+    for (uint8_t& b : fewColours) b &= 0x80;
+    const std::string sources[] = {
+        testsupport::encodePng(24, 16, noise, PngKind::RGBA),
+        testsupport::encodePng(24, 16, fewColours, PngKind::Palette),
+        testsupport::encodeJpeg(24, 16, noise),
+    };
+    int decoded = 0, refused = 0;
+    for (const std::string& src : sources) {
+        for (int round = 0; round < 300; ++round) {
+            std::string bytes = src;
+            const int flips = 1 + static_cast<int>(next() % 4);
+            for (int f = 0; f < flips; ++f) bytes[next() % bytes.size()] = static_cast<char>(next() >> 24);
+            if (round % 7 == 0) bytes.resize(next() % bytes.size());
+            eng::Image img;
+            if (decode(img, bytes)) {
+                ++decoded;
+                ASSERT_EQ(img.getDataLen(), static_cast<size_t>(img.getWidth()) * img.getHeight() * 4);
+                ASSERT_LE(img.getWidth(), eng::Image::kMaxSide);
+            } else {
+                ++refused;
+                ASSERT_EQ(img.getData(), nullptr);
+            }
+        }
+    }
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(decoded, 0);
 }

@@ -32,7 +32,8 @@ void drawFullScreen(eng::GLProgram& p) {
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
-const eng::GLProgram::Variable* find(const std::vector<eng::GLProgram::Variable>& vars, const std::string& name) {
+const eng::GLProgram::Variable* find(const std::vector<eng::GLProgram::Variable>& vars,
+                                     const std::string& name) {
     auto it = std::find_if(vars.begin(), vars.end(), [&](const auto& v) { return v.name == name; });
     return it == vars.end() ? nullptr : &*it;
 }
@@ -96,8 +97,8 @@ TEST_F(ProgramTest, CompileAndLinkErrorsFailWithTheirLogs) {
 
     // Both stages compile, but the fragment reads a varying the vertex stage never declares.
     eng::GLProgram unlinked;
-    ASSERT_TRUE(unlinked.initWithSources(kFlatVertex,
-                                         "varying vec4 v_missing; void main() { gl_FragColor = v_missing; }"));
+    ASSERT_TRUE(unlinked.initWithSources(
+        kFlatVertex, "varying vec4 v_missing; void main() { gl_FragColor = v_missing; }"));
     EXPECT_FALSE(unlinked.link());
     EXPECT_FALSE(unlinked.programLog().empty());
     EXPECT_EQ(unlinked.getProgram(), 0u);
@@ -118,7 +119,9 @@ void main() { gl_FragColor = vec4(0.0, 1.0, 0.0, 1.0); }
     struct Case {
         const char* defines;
         RGBA expected;
-    } cases[] = {{nullptr, {0, 255, 0, 255}}, {"#define RED\n", {255, 0, 0, 255}}, {"#define BLUE \n", {0, 255, 0, 255}}};
+    } cases[] = {{nullptr, {0, 255, 0, 255}},
+                 {"#define RED\n", {255, 0, 0, 255}},
+                 {"#define BLUE \n", {0, 255, 0, 255}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.defines ? c.defines : "none");
         eng::GLProgram p;
@@ -128,7 +131,8 @@ void main() { gl_FragColor = vec4(0.0, 1.0, 0.0, 1.0); }
     }
     const std::string versioned = std::string("#version 100\n") + kFlatVertex;
     eng::GLProgram p;
-    EXPECT_TRUE(p.build(versioned.c_str(), (std::string("#version 100\n") + fragment).c_str(), "#define RED\n"))
+    EXPECT_TRUE(
+        p.build(versioned.c_str(), (std::string("#version 100\n") + fragment).c_str(), "#define RED\n"))
         << p.vertexShaderLog() << p.fragmentShaderLog();
 }
 

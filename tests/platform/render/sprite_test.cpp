@@ -1,3 +1,5 @@
+#include "engine/Sprite.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -6,7 +8,6 @@
 #include "engine/GLView.h"
 #include "engine/MatrixStack.h"
 #include "engine/Scene.h"
-#include "engine/Sprite.h"
 #include "engine/Texture2D.h"
 #include "support/GLTestContext.h"
 
@@ -15,7 +16,8 @@ using testsupport::RGBA;
 
 namespace {
 
-constexpr RGBA kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kWhite{255, 255, 255, 255};
+constexpr RGBA kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
+    kWhite{255, 255, 255, 255};
 constexpr RGBA kBlack{0, 0, 0, 255};
 
 // 2x2 picture, rows top-down: red green / blue white.

@@ -20,9 +20,11 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(gl.ok()) << gl.error();
         ASSERT_TRUE(testsupport::writeFile(
-            dir.file("res/Icon/a.png"), testsupport::encodePng(4, 4, testsupport::solidRgba(4, 4, 255, 0, 0), testsupport::PngKind::RGB)));
-        ASSERT_TRUE(testsupport::writeFile(
-            dir.file("res/Map/b.wen"), testsupport::encodeJpeg(8, 2, testsupport::solidRgba(8, 2, 0, 0, 255))));
+            dir.file("res/Icon/a.png"), testsupport::encodePng(4, 4, testsupport::solidRgba(4, 4, 255, 0, 0),
+                                                               testsupport::PngKind::RGB)));
+        ASSERT_TRUE(
+            testsupport::writeFile(dir.file("res/Map/b.wen"),
+                                   testsupport::encodeJpeg(8, 2, testsupport::solidRgba(8, 2, 0, 0, 255))));
         ASSERT_TRUE(testsupport::writeFile(dir.file("res/broken.png"), "not a picture"));
         eng::FileUtils::getInstance()->setResourceRoot(dir.file("res"));
         cache = TextureCache::getInstance();
@@ -104,9 +106,7 @@ TEST_F(TextureCacheTest, AsyncLoadsCompleteLaterOnTheCallingThread) {
         got.push_back(t);
         if (t) t->retain();
         // A load posted from a completion waits for the next round.
-        cache->addImageAsync("Map/b.wen", nullptr, [&](eng::Texture2D* t2) {
-            chained = t2 != nullptr;
-        });
+        cache->addImageAsync("Map/b.wen", nullptr, [&](eng::Texture2D* t2) { chained = t2 != nullptr; });
     });
     cache->addImageAsync("Icon/none.png", nullptr, [&](eng::Texture2D* t) { got.push_back(t); });
     EXPECT_TRUE(got.empty());
