@@ -281,3 +281,15 @@ TEST(Background, ExitInTheBackgroundStopsTheHeartbeatThread) {
     ASSERT_TRUE(WIFEXITED(status)) << "signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
+
+TEST(InGame, EndingTheDirectorTearsTheWorldDown) {
+    GameScene* scene = startGame();
+    enterWorld(scene);
+    frames(2);
+    CActiVariant::instance().setActVariant(3, 3);
+    eng::Director::getInstance()->end();
+    frames(1);
+    EXPECT_EQ(GameScene::GetScene(), nullptr);
+    EXPECT_EQ(CActiVariant::instance().getActVariant(3), 0);  // the world's teardown ran
+    EXPECT_NE(gametest::logText().find("CGameState::OnDestroy end"), std::string::npos);
+}
