@@ -16,6 +16,8 @@ struct State {
     unsigned attribs = 0;
     bool attribsKnown = false;
     int scissorOn = -1;
+    GLuint arrayBuffer = kUnknownName;
+    GLuint elementBuffer = kUnknownName;
     State() {
         for (GLuint& t : textures) t = kUnknownName;
     }
@@ -106,6 +108,25 @@ void GLStateCache::deleteTexture(GLuint texture) {
     for (GLuint& t : g_state.textures)
         if (t == texture) t = kUnknownName;
     glDeleteTextures(1, &texture);
+}
+
+void GLStateCache::bindArrayBuffer(GLuint buffer) {
+    if (g_state.arrayBuffer == buffer) return;
+    g_state.arrayBuffer = buffer;
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+}
+
+void GLStateCache::bindElementArrayBuffer(GLuint buffer) {
+    if (g_state.elementBuffer == buffer) return;
+    g_state.elementBuffer = buffer;
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer);
+}
+
+void GLStateCache::deleteBuffer(GLuint buffer) {
+    if (buffer == 0) return;
+    if (g_state.arrayBuffer == buffer) g_state.arrayBuffer = kUnknownName;
+    if (g_state.elementBuffer == buffer) g_state.elementBuffer = kUnknownName;
+    glDeleteBuffers(1, &buffer);
 }
 
 void GLStateCache::enableVertexAttribs(unsigned flags) {

@@ -64,6 +64,16 @@ public:
     // Deletes the texture and forgets it on every unit it was bound to.
     static void deleteTexture(GLuint texture);
 
+    // Buffer objects. The engine draws from client memory, which needs both bound to 0.
+    static void bindArrayBuffer(GLuint buffer);
+    static void bindElementArrayBuffer(GLuint buffer);
+    static void useClientArrays() {
+        bindArrayBuffer(0);
+        bindElementArrayBuffer(0);
+    }
+    // Deletes the buffer and forgets it where it was bound.
+    static void deleteBuffer(GLuint buffer);
+
     // Enables exactly the attributes whose bits are set (bit n = attribute n).
     static void enableVertexAttribs(unsigned flags);
     static unsigned enabledVertexAttribs();

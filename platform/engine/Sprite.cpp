@@ -240,6 +240,7 @@ void Sprite::draw() {
     GLStateCache::setBlending(m_blendFunc);
     GLStateCache::bindTexture2D(m_texture->getName());
     if (Texture2D* alpha = m_texture->getAlphaTexture()) GLStateCache::bindTexture2DN(1, alpha->getName());
+    GLStateCache::useClientArrays();
     GLStateCache::enableVertexAttribs(kVertexAttribFlag_PosColorTex);
     const auto* base = reinterpret_cast<const unsigned char*>(&m_quad);
     constexpr GLsizei stride = sizeof(V3F_C4B_T2F);

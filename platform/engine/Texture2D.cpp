@@ -255,6 +255,7 @@ void Texture2D::drawInRect(const Rect& rect) {
     m_program->use();
     m_program->setUniformsForBuiltins();
     GLStateCache::bindTexture2D(m_name);
+    GLStateCache::useClientArrays();
     GLStateCache::enableVertexAttribs(kVertexAttribFlag_PosColorTex);
     glVertexAttribPointer(kVertexAttrib_Position, 3, GL_FLOAT, GL_FALSE, 0, vertices);
     glVertexAttribPointer(kVertexAttrib_Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, 0, white);

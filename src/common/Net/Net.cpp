@@ -163,7 +163,7 @@ void Net::encrypt(const char* source, int size, char* target, bool on) const {
 }
 
 void Net::sendData(char* frame, int size) {
-    if (m_socket.IsSocketInvalid() || size < kHeaderSize) return;
+    if (m_socket.IsSocketInvalid() || size < kHeaderSize || size > kBufferSize) return;
     uint16_t cmd = read16(frame + 4);
     if (cmd != kHeartBeatId) {
         cmd = static_cast<uint16_t>((cmd & 0x0FFF) | (m_sendCounter << 12));

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/Director.h"
+#include "engine/GLStateCache.h"
 #include "engine/GLView.h"
 #include "engine/MatrixStack.h"
 #include "engine/Scene.h"
@@ -239,6 +240,20 @@ TEST_F(SpriteTest, DirectorFrameDrawsTheSceneAndCountsItsDrawCalls) {
     director->end();
     director->mainLoop(0.f);
     view->setSwapBuffersHandler(nullptr);
+}
+
+TEST_F(SpriteTest, DrawsFromItsOwnVerticesWhateverBufferOtherCodeLeftBound) {
+    GLuint buffers[2] = {0, 0};
+    glGenBuffers(2, buffers);
+    const float junk[4] = {};
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBufferData(GL_ARRAY_BUFFER, sizeof junk, junk, GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof junk, junk, GL_STATIC_DRAW);
+    eng::GLStateCache::invalidateStateCache();  // that code went around the cache
+    centred(eng::Sprite::createWithTexture(tex))->visit();
+    expectQuadrants(kRed, kGreen, kBlue, kWhite);
+    glDeleteBuffers(2, buffers);
 }
 
 TEST_F(SpriteTest, MissingPicturesGiveNoSprite) {

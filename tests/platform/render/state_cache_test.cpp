@@ -106,6 +106,23 @@ TEST_F(StateCacheTest, VertexAttributesAndProgramFollowTheRequest) {
     GLStateCache::enableVertexAttribs(eng::kVertexAttribFlag_Position);
     EXPECT_FALSE(attribEnabled(5));
 
+    // A buffer left bound would turn the next client pointers into offsets into it.
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    GLStateCache::bindArrayBuffer(buffer);
+    GLStateCache::bindElementArrayBuffer(buffer);
+    EXPECT_EQ(glInt(GL_ARRAY_BUFFER_BINDING), static_cast<GLint>(buffer));
+    GLStateCache::useClientArrays();
+    EXPECT_EQ(glInt(GL_ARRAY_BUFFER_BINDING), 0);
+    EXPECT_EQ(glInt(GL_ELEMENT_ARRAY_BUFFER_BINDING), 0);
+    GLStateCache::bindArrayBuffer(buffer);
+    GLStateCache::deleteBuffer(buffer);
+    GLuint again = 0;
+    glGenBuffers(1, &again);
+    GLStateCache::bindArrayBuffer(again);  // perhaps the same name: must still be bound
+    EXPECT_EQ(glInt(GL_ARRAY_BUFFER_BINDING), static_cast<GLint>(again));
+    GLStateCache::deleteBuffer(again);
+
     const GLuint program = glCreateProgram();
     GLStateCache::useProgram(0);
     EXPECT_EQ(GLStateCache::currentProgram(), 0u);
