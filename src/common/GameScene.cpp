@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "android/log.h"
 #include "common/ChannelTable.h"
 #include "common/ClientSetup.h"
 #include "common/CutSceneState.h"
