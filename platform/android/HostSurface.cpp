@@ -28,13 +28,20 @@ constexpr int kMaxSide = 16384;
 // Android key codes of the keys the game knows.
 jint androidKeyCode(gl::Key key) {
     switch (key) {
-        case gl::Key::Back: return 4;
-        case gl::Key::Menu: return 82;
-        case gl::Key::Up: return 19;
-        case gl::Key::Down: return 20;
-        case gl::Key::Left: return 21;
-        case gl::Key::Right: return 22;
-        default: return 0;
+        case gl::Key::Back:
+            return 4;
+        case gl::Key::Menu:
+            return 82;
+        case gl::Key::Up:
+            return 19;
+        case gl::Key::Down:
+            return 20;
+        case gl::Key::Left:
+            return 21;
+        case gl::Key::Right:
+            return 22;
+        default:
+            return 0;
     }
 }
 
@@ -52,19 +59,22 @@ void keepVm(JNIEnv* env) {
 extern "C" {
 
 JNIEXPORT jboolean JNICALL Java_com_brelmonto_tolvane_engine_TolvaneSurface_nativeCreate(JNIEnv* env, jclass,
-                                                                                         jint width, jint height,
+                                                                                         jint width,
+                                                                                         jint height,
                                                                                          jboolean window) {
     keepVm(env);
     g_surface.reset();
     g_leftDown = false;
     if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) {
-        __android_log_print(ANDROID_LOG_ERROR, "tolvane", "surface size %dx%d is out of range", width, height);
+        __android_log_print(ANDROID_LOG_ERROR, "tolvane", "surface size %dx%d is out of range", width,
+                            height);
         return JNI_FALSE;
     }
     auto surface = std::make_unique<gl::EglContext>();
     auto mode = window ? gl::EglContext::Mode::Window : gl::EglContext::Mode::Headless;
     if (!surface->create(width, height, mode)) {
-        __android_log_print(ANDROID_LOG_ERROR, "tolvane", "cannot create the GL surface: %s", surface->error().c_str());
+        __android_log_print(ANDROID_LOG_ERROR, "tolvane", "cannot create the GL surface: %s",
+                            surface->error().c_str());
         return JNI_FALSE;
     }
     if (!surface->error().empty())
@@ -73,11 +83,16 @@ JNIEXPORT jboolean JNICALL Java_com_brelmonto_tolvane_engine_TolvaneSurface_nati
     return JNI_TRUE;
 }
 
+JNIEXPORT jboolean JNICALL Java_com_brelmonto_tolvane_engine_TolvaneSurface_nativeIsWindow(JNIEnv*, jclass) {
+    return g_surface && g_surface->isWindow() ? JNI_TRUE : JNI_FALSE;
+}
+
 JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_engine_TolvaneSurface_nativeSwap(JNIEnv*, jclass) {
     if (g_surface) g_surface->swapBuffers();
 }
 
-JNIEXPORT jintArray JNICALL Java_com_brelmonto_tolvane_engine_TolvaneSurface_nativePollEvents(JNIEnv* env, jclass) {
+JNIEXPORT jintArray JNICALL Java_com_brelmonto_tolvane_engine_TolvaneSurface_nativePollEvents(JNIEnv* env,
+                                                                                              jclass) {
     std::vector<jint> out;
     if (g_surface) {
         for (const gl::InputEvent& e : g_surface->pollEvents()) {
@@ -121,7 +136,8 @@ JNIEXPORT jintArray JNICALL Java_com_brelmonto_tolvane_engine_TolvaneSurface_nat
     return arr;
 }
 
-JNIEXPORT jboolean JNICALL Java_com_brelmonto_tolvane_engine_TolvaneSurface_nativeScreenshot(JNIEnv* env, jclass,
+JNIEXPORT jboolean JNICALL Java_com_brelmonto_tolvane_engine_TolvaneSurface_nativeScreenshot(JNIEnv* env,
+                                                                                             jclass,
                                                                                              jstring path) {
     std::string file = eng::JniHelper::jstring2string(env, path);
     if (!g_surface || file.empty()) return JNI_FALSE;

@@ -129,9 +129,13 @@ void dropStaleException(JNIEnv* env) {
 
 }  // namespace
 
-void JniHelper::setJavaVM(JavaVM* vm) { g_vm.store(vm); }
+void JniHelper::setJavaVM(JavaVM* vm) {
+    g_vm.store(vm);
+}
 
-JavaVM* JniHelper::getJavaVM() { return g_vm.load(); }
+JavaVM* JniHelper::getJavaVM() {
+    return g_vm.load();
+}
 
 JNIEnv* JniHelper::getEnv() {
     JavaVM* vm = g_vm.load();
@@ -171,7 +175,6 @@ bool JniHelper::getStaticMethodInfo(JniMethodInfo& info, const char* className, 
 }
 
 std::string JniHelper::jstring2string(jstring str) {
-    if (!str) return std::string();
     return jstring2string(getEnv(), str);
 }
 
@@ -198,7 +201,9 @@ std::string JniHelper::jstring2string(JNIEnv* env, jstring str) {
     return utf16ToUtf8(buf, static_cast<size_t>(len));
 }
 
-jstring JniHelper::newStringUTF(const std::string& utf8) { return newStringUTF(getEnv(), utf8); }
+jstring JniHelper::newStringUTF(const std::string& utf8) {
+    return newStringUTF(getEnv(), utf8);
+}
 
 jstring JniHelper::newStringUTF(JNIEnv* env, const std::string& utf8) {
     if (!env) return nullptr;

@@ -14,16 +14,24 @@ T* autoreleased(T* a) {
     a->autorelease();
     return a;
 }
-float clamp01(float t) { return t < 0.f ? 0.f : (t > 1.f ? 1.f : t); }
+float clamp01(float t) {
+    return t < 0.f ? 0.f : (t > 1.f ? 1.f : t);
+}
 }  // namespace
 
 // ---- base ----
 
-bool Action::isDone() const { return true; }
+bool Action::isDone() const {
+    return true;
+}
 
-void Action::startWithTarget(Node* target) { m_target = m_originalTarget = target; }
+void Action::startWithTarget(Node* target) {
+    m_target = m_originalTarget = target;
+}
 
-void Action::stop() { m_target = nullptr; }
+void Action::stop() {
+    m_target = nullptr;
+}
 
 void Action::step(float dt) {}
 
@@ -34,7 +42,9 @@ bool ActionInterval::initWithDuration(float duration) {
     return true;
 }
 
-bool ActionInterval::isDone() const { return m_elapsed >= m_duration; }
+bool ActionInterval::isDone() const {
+    return m_elapsed >= m_duration;
+}
 
 void ActionInterval::startWithTarget(Node* target) {
     Action::startWithTarget(target);
@@ -86,7 +96,9 @@ void MoveBy::startWithTarget(Node* target) {
     m_end = m_start + m_delta;
 }
 
-ScaleTo* ScaleTo::create(float duration, float scale) { return create(duration, scale, scale); }
+ScaleTo* ScaleTo::create(float duration, float scale) {
+    return create(duration, scale, scale);
+}
 
 ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
     ScaleTo* a = new ScaleTo();
@@ -221,7 +233,9 @@ Repeat* Repeat::create(FiniteTimeAction* action, unsigned int times) {
     return autoreleased(r);
 }
 
-Repeat::~Repeat() { safeRelease(m_inner); }
+Repeat::~Repeat() {
+    safeRelease(m_inner);
+}
 
 void Repeat::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -235,7 +249,9 @@ void Repeat::stop() {
     ActionInterval::stop();
 }
 
-bool Repeat::isDone() const { return ActionInterval::isDone() || m_total >= m_times; }
+bool Repeat::isDone() const {
+    return ActionInterval::isDone() || m_total >= m_times;
+}
 
 void Repeat::update(float t) {
     if (!m_inner) return;
@@ -266,7 +282,9 @@ RepeatForever* RepeatForever::create(ActionInterval* action) {
     return autoreleased(r);
 }
 
-RepeatForever::~RepeatForever() { safeRelease(m_inner); }
+RepeatForever::~RepeatForever() {
+    safeRelease(m_inner);
+}
 
 void RepeatForever::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -286,7 +304,8 @@ void RepeatForever::step(float dt) {
         float over = m_inner->getElapsed() - m_inner->getDuration();
         m_inner->stop();
         m_inner->startWithTarget(m_target);
-        if (over > 0.f && m_inner->getDuration() > 0.f) m_inner->step(std::fmod(over, m_inner->getDuration()));
+        if (over > 0.f && m_inner->getDuration() > 0.f)
+            m_inner->step(std::fmod(over, m_inner->getDuration()));
     }
 }
 
@@ -306,7 +325,9 @@ CallFunc* CallFunc::create(Ref* target, SEL_CallFunc selector) {
     return autoreleased(c);
 }
 
-CallFunc::~CallFunc() { safeRelease(m_selectorTarget); }
+CallFunc::~CallFunc() {
+    safeRelease(m_selectorTarget);
+}
 
 void CallFunc::update(float t) {
     if (m_func) {

@@ -33,6 +33,8 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
 
 void ActionManager::removeAt(size_t index) {
     Action* a = m_entries[index].action;
+    // Stopped, so that a sequence removed in the middle of its own step runs nothing more.
+    if (a && a->getTarget()) a->stop();
     if (m_inUpdate) {
         m_entries[index].action = nullptr;
         m_entries[index].target = nullptr;
@@ -135,8 +137,9 @@ void ActionManager::update(float dt) {
         a->release();
     }
     m_inUpdate = false;
-    m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(), [](const Entry& e) { return !e.action; }),
-                    m_entries.end());
+    m_entries.erase(
+        std::remove_if(m_entries.begin(), m_entries.end(), [](const Entry& e) { return !e.action; }),
+        m_entries.end());
     if (!m_pending.empty()) {
         m_entries.insert(m_entries.end(), m_pending.begin(), m_pending.end());
         m_pending.clear();

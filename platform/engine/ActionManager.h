@@ -19,6 +19,7 @@ public:
 
     // Starts the action on the target; an action already running is refused.
     void addAction(Action* action, Node* target, bool paused);
+    // Removing an action stops it first.
     void removeAllActions();
     void removeAllActionsFromTarget(const Node* target);
     void removeAction(Action* action);

@@ -8,13 +8,17 @@ namespace {
 Application* g_application = nullptr;
 }
 
-Application::Application() { g_application = this; }
+Application::Application() {
+    g_application = this;
+}
 
 Application::~Application() {
     if (g_application == this) g_application = nullptr;
 }
 
-Application* Application::getInstance() { return g_application; }
+Application* Application::getInstance() {
+    return g_application;
+}
 
 int Application::run() {
     if (m_launched) return m_launchResult ? 1 : 0;
@@ -35,6 +39,8 @@ void Application::enterForeground() {
     applicationWillEnterForeground();
 }
 
-void Application::setAnimationInterval(double interval) { Director::getInstance()->setAnimationInterval(interval); }
+void Application::setAnimationInterval(double interval) {
+    Director::getInstance()->setAnimationInterval(interval);
+}
 
 }  // namespace eng

@@ -6,9 +6,13 @@
 
 namespace eng {
 
-Camera::Camera() { restore(); }
+Camera::Camera() {
+    restore();
+}
 
-float Camera::getZEye() { return FLT_EPSILON; }
+float Camera::getZEye() {
+    return FLT_EPSILON;
+}
 
 void Camera::restore() {
     m_eye[0] = m_eye[1] = 0.f;
@@ -61,9 +65,9 @@ void Camera::getUpXYZ(float* x, float* y, float* z) const {
 
 void Camera::locate() {
     if (!m_dirty) return;
-    MatrixStack::getInstance()->multiply(
-        MatrixMode::ModelView, Mat4::lookAt(m_eye[0], m_eye[1], m_eye[2], m_center[0], m_center[1], m_center[2],
-                                            m_up[0], m_up[1], m_up[2]));
+    MatrixStack::getInstance()->multiply(MatrixMode::ModelView,
+                                         Mat4::lookAt(m_eye[0], m_eye[1], m_eye[2], m_center[0], m_center[1],
+                                                      m_center[2], m_up[0], m_up[1], m_up[2]));
 }
 
 }  // namespace eng

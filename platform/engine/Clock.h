@@ -12,7 +12,8 @@ public:
     // A source answers the engine time in seconds.
     using Source = std::function<double()>;
 
-    // Engine time in seconds (monotonic unless a source says otherwise).
+    // Engine time in seconds: since the epoch when the process first asks, then advancing steadily
+    // (unless a source says otherwise).
     static double now();
     static int64_t nowMilliseconds();
     // Seconds since the Unix epoch (wall clock), from the wall source.

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ActionManager.h"
 #include "engine/Clock.h"
@@ -58,17 +59,25 @@ Size Director::getWinSizeInPixels() const {
     return Size(s.width * m_contentScaleFactor, s.height * m_contentScaleFactor);
 }
 
-Size Director::getVisibleSize() const { return m_view ? m_view->getVisibleSize() : Size(); }
+Size Director::getVisibleSize() const {
+    return m_view ? m_view->getVisibleSize() : Size();
+}
 
-Point Director::getVisibleOrigin() const { return m_view ? m_view->getVisibleOrigin() : Point(); }
+Point Director::getVisibleOrigin() const {
+    return m_view ? m_view->getVisibleOrigin() : Point();
+}
 
 void Director::setContentScaleFactor(float factor) {
     if (factor > 0.f) m_contentScaleFactor = factor;
 }
 
-Point Director::convertToGL(const Point& p) const { return Point(p.x, getWinSize().height - p.y); }
+Point Director::convertToGL(const Point& p) const {
+    return Point(p.x, getWinSize().height - p.y);
+}
 
-Point Director::convertToUI(const Point& p) const { return Point(p.x, getWinSize().height - p.y); }
+Point Director::convertToUI(const Point& p) const {
+    return Point(p.x, getWinSize().height - p.y);
+}
 
 // ---- scenes ----
 
@@ -167,7 +176,9 @@ void Director::mainLoop(float dt) {
     m_inLoop = false;
 }
 
-void Director::end() { m_purgeRequested = true; }
+void Director::end() {
+    m_purgeRequested = true;
+}
 
 void Director::purgeDirector() {
     m_purgeRequested = false;
@@ -195,7 +206,10 @@ void Director::purgeDirector() {
 
 // ---- drawing ----
 
-float Director::getZEye() const { return getWinSize().height / 1.1566f; }
+// The eye distance at which the 60-degree perspective shows the design area point for pixel.
+float Director::getZEye() const {
+    return getWinSize().height * 0.5f / std::tan(degreesToRadians(30.f));
+}
 
 void Director::setProjection(Projection projection) {
     m_projection = projection;
@@ -209,7 +223,8 @@ void Director::applyProjection() {
     switch (m_projection) {
         case kProjection2D:
             ms->loadIdentity(MatrixMode::Projection);
-            ms->multiply(MatrixMode::Projection, Mat4::orthographic(0, size.width, 0, size.height, -1024, 1024));
+            ms->multiply(MatrixMode::Projection,
+                         Mat4::orthographic(0, size.width, 0, size.height, -1024, 1024));
             ms->loadIdentity(MatrixMode::ModelView);
             break;
         case kProjection3D: {
@@ -218,9 +233,9 @@ void Director::applyProjection() {
             float aspect = size.height > 0.f ? size.width / size.height : 1.f;
             ms->multiply(MatrixMode::Projection, Mat4::perspective(60.f, aspect, 0.1f, zeye * 2.f));
             ms->loadIdentity(MatrixMode::ModelView);
-            ms->multiply(MatrixMode::ModelView, Mat4::lookAt(size.width / 2.f, size.height / 2.f, zeye,
-                                                             size.width / 2.f, size.height / 2.f, 0.f, 0.f, 1.f,
-                                                             0.f));
+            ms->multiply(MatrixMode::ModelView,
+                         Mat4::lookAt(size.width / 2.f, size.height / 2.f, zeye, size.width / 2.f,
+                                      size.height / 2.f, 0.f, 0.f, 1.f, 0.f));
             break;
         }
         case kProjectionCustom:

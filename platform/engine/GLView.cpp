@@ -40,10 +40,15 @@ void GLView::updateDesignResolution() {
     m_scaleX = m_frameSize.width / m_designSize.width;
     m_scaleY = m_frameSize.height / m_designSize.height;
     switch (m_policy) {
-        case ResolutionPolicy::SHOW_ALL: m_scaleX = m_scaleY = std::min(m_scaleX, m_scaleY); break;
-        case ResolutionPolicy::NO_BORDER: m_scaleX = m_scaleY = std::max(m_scaleX, m_scaleY); break;
+        case ResolutionPolicy::SHOW_ALL:
+            m_scaleX = m_scaleY = std::min(m_scaleX, m_scaleY);
+            break;
+        case ResolutionPolicy::NO_BORDER:
+            m_scaleX = m_scaleY = std::max(m_scaleX, m_scaleY);
+            break;
         case ResolutionPolicy::EXACT_FIT:
-        case ResolutionPolicy::UNKNOWN: break;
+        case ResolutionPolicy::UNKNOWN:
+            break;
     }
     float vw = m_designSize.width * m_scaleX;
     float vh = m_designSize.height * m_scaleY;
@@ -64,6 +69,14 @@ Point GLView::getVisibleOrigin() const {
     return Point();
 }
 
+float GLView::getFrameToDesignRatioX() const {
+    return m_designSize.width > 0.f ? m_frameSize.width / m_designSize.width : 1.f;
+}
+
+float GLView::getFrameToDesignRatioY() const {
+    return m_designSize.height > 0.f ? m_frameSize.height / m_designSize.height : 1.f;
+}
+
 Rect GLView::pointsToPixels(float x, float y, float w, float h) const {
     return Rect(x * m_scaleX + m_viewPortRect.origin.x, y * m_scaleY + m_viewPortRect.origin.y, w * m_scaleX,
                 h * m_scaleY);
@@ -71,17 +84,19 @@ Rect GLView::pointsToPixels(float x, float y, float w, float h) const {
 
 void GLView::setViewPortInPoints(float x, float y, float w, float h) {
     Rect r = pointsToPixels(x, y, w, h);
-    glViewport(static_cast<GLint>(r.origin.x), static_cast<GLint>(r.origin.y), static_cast<GLsizei>(r.size.width),
-               static_cast<GLsizei>(r.size.height));
+    glViewport(static_cast<GLint>(r.origin.x), static_cast<GLint>(r.origin.y),
+               static_cast<GLsizei>(r.size.width), static_cast<GLsizei>(r.size.height));
 }
 
 void GLView::setScissorInPoints(float x, float y, float w, float h) {
     Rect r = pointsToPixels(x, y, w, h);
-    glScissor(static_cast<GLint>(r.origin.x), static_cast<GLint>(r.origin.y), static_cast<GLsizei>(r.size.width),
-              static_cast<GLsizei>(r.size.height));
+    glScissor(static_cast<GLint>(r.origin.x), static_cast<GLint>(r.origin.y),
+              static_cast<GLsizei>(r.size.width), static_cast<GLsizei>(r.size.height));
 }
 
-bool GLView::isScissorEnabled() const { return glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE; }
+bool GLView::isScissorEnabled() const {
+    return glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+}
 
 Rect GLView::getScissorRect() const {
     GLint box[4] = {0, 0, 0, 0};
@@ -90,7 +105,9 @@ Rect GLView::getScissorRect() const {
                 box[2] / m_scaleX, box[3] / m_scaleY);
 }
 
-bool GLView::isOpenGLReady() const { return m_contextReady && m_frameSize.width > 0.f && m_frameSize.height > 0.f; }
+bool GLView::isOpenGLReady() const {
+    return m_contextReady && m_frameSize.width > 0.f && m_frameSize.height > 0.f;
+}
 
 void GLView::swapBuffers() {
     if (m_swapHandler) m_swapHandler();
@@ -98,7 +115,18 @@ void GLView::swapBuffers() {
 
 void GLView::end() {
     m_contextReady = false;
-    for (int i = 0; i < kMaxTouches; ++i) safeRelease(m_touches[i]);
+    // Fingers still down are cancelled, so that delegates holding them let go.
+    Touch* active[kMaxTouches];
+    int count = 0;
+    for (int i = 0; i < kMaxTouches; ++i) {
+        if (m_touches[i]) active[count++] = m_touches[i];
+        m_touches[i] = nullptr;
+    }
+    if (count == 0) return;
+    TouchSet set(active, active + count);
+    Event event;
+    if (TouchDispatcher* d = dispatcher()) d->touchesCancelled(set, &event);
+    for (Touch* t : set) t->release();
 }
 
 TouchDispatcher* GLView::dispatcher() const {
@@ -119,7 +147,9 @@ namespace {
 bool validInput(int num, const int* ids, const float* xs, const float* ys) {
     return num > 0 && ids && xs && ys;
 }
-bool finite2(float x, float y) { return std::isfinite(x) && std::isfinite(y); }
+bool finite2(float x, float y) {
+    return std::isfinite(x) && std::isfinite(y);
+}
 }  // namespace
 
 void GLView::handleTouchesBegin(int num, int ids[], float xs[], float ys[]) {

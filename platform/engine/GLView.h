@@ -37,9 +37,12 @@ public:
     // The part of the design area on screen, and where it starts.
     Size getVisibleSize() const;
     Point getVisibleOrigin() const;
-    // Frame pixels per design point.
+    // Frame pixels per design point under the policy.
     float getScaleX() const { return m_scaleX; }
     float getScaleY() const { return m_scaleY; }
+    // Frame size over design size on each axis, whatever the policy (clip boxes in pixels).
+    float getFrameToDesignRatioX() const;
+    float getFrameToDesignRatioY() const;
     // Where the design area lies in the frame, in pixels.
     const Rect& getViewPortRect() const { return m_viewPortRect; }
     // Design points to frame pixels, applied with glViewport / glScissor.
@@ -57,7 +60,7 @@ public:
     // The host swaps; the director calls this after drawing a frame.
     void swapBuffers();
     void setSwapBuffersHandler(std::function<void()> handler) { m_swapHandler = std::move(handler); }
-    // The view is gone: no longer ready, touches dropped.
+    // The view is gone: no longer ready; fingers still down are cancelled.
     void end();
 
     // Where touches go; the director's dispatcher when none is set.

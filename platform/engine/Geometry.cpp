@@ -36,7 +36,9 @@ bool Vec2::equals(const Vec2& o, float epsilon) const {
     return std::fabs(x - o.x) <= epsilon && std::fabs(y - o.y) <= epsilon;
 }
 
-float Vec2::getLength() const { return std::sqrt(x * x + y * y); }
+float Vec2::getLength() const {
+    return std::sqrt(x * x + y * y);
+}
 
 Vec2 Vec2::getNormalized() const {
     float len = getLength();
@@ -44,7 +46,9 @@ Vec2 Vec2::getNormalized() const {
     return Vec2(x / len, y / len);
 }
 
-float Vec2::getAngle() const { return std::atan2(y, x); }
+float Vec2::getAngle() const {
+    return std::atan2(y, x);
+}
 
 Vec2 Vec2::rotateByAngle(const Vec2& pivot, float radians) const {
     float c = std::cos(radians), s = std::sin(radians);
@@ -56,10 +60,18 @@ bool Size::equals(const Size& o, float epsilon) const {
     return std::fabs(width - o.width) <= epsilon && std::fabs(height - o.height) <= epsilon;
 }
 
-float Rect::getMinX() const { return std::min(origin.x, origin.x + size.width); }
-float Rect::getMaxX() const { return std::max(origin.x, origin.x + size.width); }
-float Rect::getMinY() const { return std::min(origin.y, origin.y + size.height); }
-float Rect::getMaxY() const { return std::max(origin.y, origin.y + size.height); }
+float Rect::getMinX() const {
+    return std::min(origin.x, origin.x + size.width);
+}
+float Rect::getMaxX() const {
+    return std::max(origin.x, origin.x + size.width);
+}
+float Rect::getMinY() const {
+    return std::min(origin.y, origin.y + size.height);
+}
+float Rect::getMaxY() const {
+    return std::max(origin.y, origin.y + size.height);
+}
 
 bool Rect::containsPoint(const Vec2& p) const {
     return p.x >= getMinX() && p.x <= getMaxX() && p.y >= getMinY() && p.y <= getMaxY();
@@ -105,9 +117,9 @@ Size SizeApplyAffineTransform(const Size& s, const AffineTransform& t) {
 
 Rect RectApplyAffineTransform(const Rect& r, const AffineTransform& t) {
     float left = r.getMinX(), right = r.getMaxX(), bottom = r.getMinY(), top = r.getMaxY();
-    Vec2 p[4] = {PointApplyAffineTransform(Vec2(left, bottom), t),
-                 PointApplyAffineTransform(Vec2(right, bottom), t),
-                 PointApplyAffineTransform(Vec2(left, top), t), PointApplyAffineTransform(Vec2(right, top), t)};
+    Vec2 p[4] = {
+        PointApplyAffineTransform(Vec2(left, bottom), t), PointApplyAffineTransform(Vec2(right, bottom), t),
+        PointApplyAffineTransform(Vec2(left, top), t), PointApplyAffineTransform(Vec2(right, top), t)};
     float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
     for (int i = 1; i < 4; ++i) {
         minX = std::min(minX, p[i].x);
@@ -118,7 +130,9 @@ Rect RectApplyAffineTransform(const Rect& r, const AffineTransform& t) {
     return Rect(minX, minY, maxX - minX, maxY - minY);
 }
 
-AffineTransform AffineTransformMakeIdentity() { return AffineTransform::IDENTITY; }
+AffineTransform AffineTransformMakeIdentity() {
+    return AffineTransform::IDENTITY;
+}
 
 AffineTransform AffineTransformTranslate(const AffineTransform& t, float tx, float ty) {
     return AffineTransformMake(t.a, t.b, t.c, t.d, t.tx + t.a * tx + t.c * ty, t.ty + t.b * tx + t.d * ty);
@@ -126,8 +140,8 @@ AffineTransform AffineTransformTranslate(const AffineTransform& t, float tx, flo
 
 AffineTransform AffineTransformRotate(const AffineTransform& t, float radians) {
     float s = std::sin(radians), c = std::cos(radians);
-    return AffineTransformMake(t.a * c + t.c * s, t.b * c + t.d * s, t.c * c - t.a * s, t.d * c - t.b * s, t.tx,
-                               t.ty);
+    return AffineTransformMake(t.a * c + t.c * s, t.b * c + t.d * s, t.c * c - t.a * s, t.d * c - t.b * s,
+                               t.tx, t.ty);
 }
 
 AffineTransform AffineTransformScale(const AffineTransform& t, float sx, float sy) {
@@ -135,9 +149,9 @@ AffineTransform AffineTransformScale(const AffineTransform& t, float sx, float s
 }
 
 AffineTransform AffineTransformConcat(const AffineTransform& t1, const AffineTransform& t2) {
-    return AffineTransformMake(t1.a * t2.a + t1.b * t2.c, t1.a * t2.b + t1.b * t2.d, t1.c * t2.a + t1.d * t2.c,
-                               t1.c * t2.b + t1.d * t2.d, t1.tx * t2.a + t1.ty * t2.c + t2.tx,
-                               t1.tx * t2.b + t1.ty * t2.d + t2.ty);
+    return AffineTransformMake(t1.a * t2.a + t1.b * t2.c, t1.a * t2.b + t1.b * t2.d,
+                               t1.c * t2.a + t1.d * t2.c, t1.c * t2.b + t1.d * t2.d,
+                               t1.tx * t2.a + t1.ty * t2.c + t2.tx, t1.tx * t2.b + t1.ty * t2.d + t2.ty);
 }
 
 bool AffineTransformEqualToTransform(const AffineTransform& t1, const AffineTransform& t2) {
@@ -152,9 +166,13 @@ AffineTransform AffineTransformInvert(const AffineTransform& t) {
                                inv * (t.b * t.tx - t.a * t.ty));
 }
 
-void Mat4::setIdentity() { *this = Mat4(); }
+void Mat4::setIdentity() {
+    *this = Mat4();
+}
 
-bool Mat4::isIdentity() const { return *this == Mat4(); }
+bool Mat4::isIdentity() const {
+    return *this == Mat4();
+}
 
 Mat4 Mat4::operator*(const Mat4& o) const {
     Mat4 r;
@@ -363,6 +381,8 @@ Mat4 Mat4::fromAffine(const AffineTransform& t, float z) {
     return r;
 }
 
-AffineTransform Mat4::toAffine() const { return AffineTransformMake(m[0], m[1], m[4], m[5], m[12], m[13]); }
+AffineTransform Mat4::toAffine() const {
+    return AffineTransformMake(m[0], m[1], m[4], m[5], m[12], m[13]);
+}
 
 }  // namespace eng

@@ -52,7 +52,7 @@ struct Vec2 {
     Vec2 getNormalized() const;
     // Angle of the vector in radians, from the x axis counter-clockwise.
     float getAngle() const;
-    // Rotated about the origin by the given radians, counter-clockwise.
+    // Rotated about the pivot by the given radians, counter-clockwise.
     Vec2 rotateByAngle(const Vec2& pivot, float radians) const;
     Vec2 lerp(const Vec2& to, float t) const { return *this + (to - *this) * t; }
 
@@ -61,7 +61,9 @@ struct Vec2 {
 
 typedef Vec2 Point;
 
-inline constexpr Vec2 operator*(float s, const Vec2& v) { return v * s; }
+inline constexpr Vec2 operator*(float s, const Vec2& v) {
+    return v * s;
+}
 
 struct Size {
     float width = 0.f;
@@ -222,7 +224,11 @@ struct Mat4 {
     AffineTransform toAffine() const;
 };
 
-inline float degreesToRadians(float deg) { return deg * 0.01745329252f; }
-inline float radiansToDegrees(float rad) { return rad * 57.29577951f; }
+inline float degreesToRadians(float deg) {
+    return deg * 0.01745329252f;
+}
+inline float radiansToDegrees(float rad) {
+    return rad * 57.29577951f;
+}
 
 }  // namespace eng

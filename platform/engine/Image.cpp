@@ -5,26 +5,16 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 // jpeglib.h wants FILE and size_t declared first.
 #include <jpeglib.h>
 
+#include "engine/FileUtils.h"
 #include "gl/EglContext.h"
 
 namespace eng {
 namespace {
-
-bool readWholeFile(const std::string& path, std::vector<unsigned char>& out) {
-    out.clear();
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    unsigned char buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
-    const bool ok = !std::ferror(f);
-    std::fclose(f);
-    return ok;
-}
 
 struct JpegError {
     jpeg_error_mgr mgr;
@@ -71,7 +61,14 @@ bool decodeJpegRgba(const unsigned char* data, size_t len, std::vector<unsigned 
     cinfo.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&cinfo);
     const size_t row = static_cast<size_t>(cinfo.output_width) * 4;
-    out->assign(row * cinfo.output_height, 0);
+    try {
+        out->assign(row * cinfo.output_height, 0);
+    } catch (const std::bad_alloc&) {
+        std::snprintf(message, messageLen, "no memory for a JPEG of %ux%u", cinfo.output_width,
+                      cinfo.output_height);
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
     while (cinfo.output_scanline < cinfo.output_height) {
         JSAMPROW line = out->data() + row * cinfo.output_scanline;
         if (jpeg_read_scanlines(&cinfo, &line, 1) != 1) break;
@@ -80,6 +77,95 @@ bool decodeJpegRgba(const unsigned char* data, size_t len, std::vector<unsigned 
     *height = static_cast<int>(cinfo.output_height);
     jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);
+    return true;
+}
+
+struct PngSource {
+    const unsigned char* data;
+    size_t len;
+    size_t pos;
+    char* message;
+    size_t messageLen;
+};
+
+void pngRead(png_structp png, png_bytep out, png_size_t n) {
+    auto* src = static_cast<PngSource*>(png_get_io_ptr(png));
+    if (n > src->len - src->pos) png_error(png, "data ends early");
+    std::memcpy(out, src->data + src->pos, n);
+    src->pos += n;
+}
+
+void pngError(png_structp png, png_const_charp msg) {
+    auto* src = static_cast<PngSource*>(png_get_io_ptr(png));
+    if (src) std::snprintf(src->message, src->messageLen, "bad PNG data: %s", msg);
+    png_longjmp(png, 1);
+}
+
+void pngWarning(png_structp, png_const_charp) {}
+
+// Every colour type and depth to 8-bit RGBA, without gamma changes (16-bit samples are
+// scaled, grey is copied into all three channels). Kept free of C++ objects with
+// destructors: a decoding error long-jumps back into it.
+bool decodePngRgba(const unsigned char* data, size_t len, std::vector<unsigned char>* out,
+                   std::vector<png_bytep>* rows, int* width, int* height, bool* hasAlpha, char* message,
+                   size_t messageLen) {
+    PngSource src{data, len, 0, message, messageLen};
+    std::snprintf(message, messageLen, "bad PNG data");
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngError, pngWarning);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    png_set_read_fn(png, &src, pngRead);
+    png_set_user_limits(png, Image::kMaxSide, Image::kMaxSide);
+    png_read_info(png, info);
+    png_uint_32 w = 0, h = 0;
+    int depth = 0, colorType = 0;
+    png_get_IHDR(png, info, &w, &h, &depth, &colorType, nullptr, nullptr, nullptr);
+    // zlib packs at most about 1032 bytes into one, so a short file cannot hold a big picture:
+    // refuse it before allocating for it.
+    const double rawRow = (static_cast<double>(w) * png_get_channels(png, info) * depth + 7.0) / 8.0 + 1.0;
+    if (rawRow * h > static_cast<double>(len) * 1100.0 + 65536.0) {
+        std::snprintf(message, messageLen, "PNG of %ux%u cannot fit in %zu bytes", w, h, len);
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    const bool trns = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+    *hasAlpha = (colorType & PNG_COLOR_MASK_ALPHA) != 0 || trns;
+    if (colorType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+    if (colorType == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
+    if (trns) png_set_tRNS_to_alpha(png);
+    if (depth == 16) png_set_scale_16(png);
+    if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+    if (!*hasAlpha) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    const size_t row = static_cast<size_t>(w) * 4;
+    if (w == 0 || h == 0 || png_get_rowbytes(png, info) != row) {
+        std::snprintf(message, messageLen, "PNG of %ux%u refused", w, h);
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    try {
+        out->assign(row * h, 0);
+        rows->resize(h);
+    } catch (const std::bad_alloc&) {
+        std::snprintf(message, messageLen, "no memory for a PNG of %ux%u", w, h);
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    for (png_uint_32 y = 0; y < h; ++y) (*rows)[y] = out->data() + row * y;
+    png_read_image(png, rows->data());
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    *width = static_cast<int>(w);
+    *height = static_cast<int>(h);
     return true;
 }
 
@@ -122,7 +208,8 @@ bool Image::initWithImageData(const unsigned char* data, size_t len) {
 
 bool Image::initWithImageFile(const std::string& path) {
     std::vector<unsigned char> bytes;
-    if (!readWholeFile(path, bytes) || bytes.empty()) return fail("cannot read " + path);
+    if (!FileUtils::getInstance()->getFileBytes(path, bytes) || bytes.empty())
+        return fail("cannot read " + path);
     if (!initWithImageData(bytes.data(), bytes.size())) {
         m_error += " (" + path + ")";
         return false;
@@ -147,38 +234,22 @@ bool Image::initWithRawData(const unsigned char* rgba, size_t len, int width, in
 }
 
 bool Image::decodePng(const unsigned char* data, size_t len) {
-    png_image img;
-    std::memset(&img, 0, sizeof img);
-    img.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&img, data, len)) {
-        std::string why = std::string("bad PNG data: ") + img.message;
-        png_image_free(&img);
-        return fail(why);
-    }
-    if (img.width == 0 || img.height == 0 || img.width > static_cast<png_uint_32>(kMaxSide) ||
-        img.height > static_cast<png_uint_32>(kMaxSide)) {
-        std::string why = "PNG of " + std::to_string(img.width) + "x" + std::to_string(img.height) + " refused";
-        png_image_free(&img);
-        return fail(why);
-    }
-    const bool alpha = (img.format & PNG_FORMAT_FLAG_ALPHA) != 0;
-    img.format = PNG_FORMAT_RGBA;
-    std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(img));
-    if (!png_image_finish_read(&img, nullptr, pixels.data(), 0, nullptr)) {
-        std::string why = std::string("bad PNG data: ") + img.message;
-        png_image_free(&img);
-        return fail(why);
-    }
+    char message[256];
+    int w = 0, h = 0;
+    bool alpha = false;
+    std::vector<png_bytep> rows;
+    if (!decodePngRgba(data, len, &m_data, &rows, &w, &h, &alpha, message, sizeof message))
+        return fail(message);
     if (alpha) {
-        for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
-            const unsigned a = pixels[i + 3];
+        for (size_t i = 0; i + 3 < m_data.size(); i += 4) {
+            const unsigned a = m_data[i + 3];
             if (a == 255) continue;
-            for (int c = 0; c < 3; ++c) pixels[i + c] = static_cast<unsigned char>((pixels[i + c] * a + 127) / 255);
+            for (int c = 0; c < 3; ++c)
+                m_data[i + c] = static_cast<unsigned char>((m_data[i + c] * a + 127) / 255);
         }
     }
-    m_data.swap(pixels);
-    m_width = static_cast<int>(img.width);
-    m_height = static_cast<int>(img.height);
+    m_width = w;
+    m_height = h;
     m_hasAlpha = alpha;
     m_premultiplied = alpha;
     m_format = Format::PNG;

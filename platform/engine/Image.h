@@ -14,8 +14,8 @@ class Image {
 public:
     enum class Format { Unknown, PNG, JPEG, RawData };
 
-    // Larger pictures are refused rather than allocated (no device texture is this big).
-    static constexpr int kMaxSide = 8192;
+    // Larger pictures are refused rather than allocated (a phone's textures stop at 4096).
+    static constexpr int kMaxSide = 4096;
 
     Image() = default;
 

@@ -11,13 +11,17 @@ std::vector<KeypadDispatcher*>& liveDispatchers() {
 }
 }  // namespace
 
-KeypadDelegate::~KeypadDelegate() { KeypadDispatcher::delegateDestroyed(this); }
+KeypadDelegate::~KeypadDelegate() {
+    KeypadDispatcher::delegateDestroyed(this);
+}
 
 void KeypadDispatcher::delegateDestroyed(KeypadDelegate* delegate) {
     for (KeypadDispatcher* d : liveDispatchers()) d->removeDelegate(delegate);
 }
 
-KeypadDispatcher::KeypadDispatcher() { liveDispatchers().push_back(this); }
+KeypadDispatcher::KeypadDispatcher() {
+    liveDispatchers().push_back(this);
+}
 
 KeypadDispatcher::~KeypadDispatcher() {
     auto& list = liveDispatchers();

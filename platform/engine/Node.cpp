@@ -49,7 +49,9 @@ Node::~Node() {
     safeRelease(m_scheduler);
 }
 
-bool Node::init() { return true; }
+bool Node::init() {
+    return true;
+}
 
 // ---- the tree ----
 
@@ -106,13 +108,17 @@ Node* Node::getChildAtIndex(unsigned int index) const {
     return index < m_children.size() ? m_children[index] : nullptr;
 }
 
-void Node::removeFromParent() { removeFromParentAndCleanup(true); }
+void Node::removeFromParent() {
+    removeFromParentAndCleanup(true);
+}
 
 void Node::removeFromParentAndCleanup(bool cleanup) {
     if (m_parent) m_parent->removeChild(this, cleanup);
 }
 
-void Node::removeChild(Node* child) { removeChild(child, true); }
+void Node::removeChild(Node* child) {
+    removeChild(child, true);
+}
 
 void Node::removeChild(Node* child, bool cleanup) {
     if (!child) return;
@@ -147,7 +153,9 @@ void Node::removeChildByTag(int tag, bool cleanup) {
     if (Node* child = getChildByTag(tag)) removeChild(child, cleanup);
 }
 
-void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
+void Node::removeAllChildren() {
+    removeAllChildrenWithCleanup(true);
+}
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
     // Take the list first: exit notifications may add or remove children.
@@ -196,7 +204,9 @@ void Node::sortAllChildren() {
     m_reorderChildDirty = false;
 }
 
-void Node::setVertexZ(float z) { m_vertexZ = z; }
+void Node::setVertexZ(float z) {
+    m_vertexZ = z;
+}
 
 // ---- geometry ----
 
@@ -325,14 +335,23 @@ void Node::visit() {
     ms->push(MatrixMode::ModelView);
     transform();
     sortAllChildren();
+    // Children are held through their own visit: drawing code that removes a child must not
+    // destroy it while it is being drawn.
     size_t i = 0;
     for (; i < m_children.size(); ++i) {
         Node* child = m_children[i];
         if (child->m_zOrder >= 0) break;
+        child->retain();
         child->visit();
+        child->release();
     }
     draw();
-    for (; i < m_children.size(); ++i) m_children[i]->visit();
+    for (; i < m_children.size(); ++i) {
+        Node* child = m_children[i];
+        child->retain();
+        child->visit();
+        child->release();
+    }
     ms->pop(MatrixMode::ModelView);
 }
 
@@ -376,7 +395,9 @@ AffineTransform Node::nodeToWorldTransform() {
     return t;
 }
 
-AffineTransform Node::worldToNodeTransform() { return AffineTransformInvert(nodeToWorldTransform()); }
+AffineTransform Node::worldToNodeTransform() {
+    return AffineTransformInvert(nodeToWorldTransform());
+}
 
 Point Node::convertToNodeSpace(const Point& worldPoint) {
     return PointApplyAffineTransform(worldPoint, worldToNodeTransform());
@@ -414,39 +435,59 @@ void Node::setScheduler(Scheduler* scheduler) {
     m_scheduler = scheduler;
 }
 
-void Node::scheduleUpdate() { scheduleUpdateWithPriority(0); }
+void Node::scheduleUpdate() {
+    scheduleUpdateWithPriority(0);
+}
 
-void Node::scheduleUpdateWithPriority(int priority) { m_scheduler->scheduleUpdateForTarget(this, priority, false); }
+void Node::scheduleUpdateWithPriority(int priority) {
+    m_scheduler->scheduleUpdateForTarget(this, priority, m_paused);
+}
 
-void Node::unscheduleUpdate() { m_scheduler->unscheduleUpdateForTarget(this); }
+void Node::unscheduleUpdate() {
+    m_scheduler->unscheduleUpdateForTarget(this);
+}
 
-void Node::schedule(SEL_SCHEDULE selector) { schedule(selector, 0.f, kRepeatForever, 0.f); }
+void Node::schedule(SEL_SCHEDULE selector) {
+    schedule(selector, 0.f, kRepeatForever, 0.f);
+}
 
-void Node::schedule(SEL_SCHEDULE selector, float interval) { schedule(selector, interval, kRepeatForever, 0.f); }
+void Node::schedule(SEL_SCHEDULE selector, float interval) {
+    schedule(selector, interval, kRepeatForever, 0.f);
+}
 
 void Node::schedule(SEL_SCHEDULE selector, float interval, unsigned int repeat, float delay) {
-    m_scheduler->scheduleSelector(selector, this, interval, repeat, delay, false);
+    m_scheduler->scheduleSelector(selector, this, interval, repeat, delay, m_paused);
 }
 
-void Node::scheduleOnce(SEL_SCHEDULE selector, float delay) { schedule(selector, 0.f, 0, delay); }
-
-void Node::unschedule(SEL_SCHEDULE selector) { m_scheduler->unscheduleSelector(selector, this); }
-
-void Node::schedule(const std::function<void(float)>& callback, float interval, unsigned int repeat, float delay,
-                    const std::string& key) {
-    m_scheduler->schedule(callback, static_cast<Ref*>(this), interval, repeat, delay, false, key);
+void Node::scheduleOnce(SEL_SCHEDULE selector, float delay) {
+    schedule(selector, 0.f, 0, delay);
 }
 
-void Node::unschedule(const std::string& key) { m_scheduler->unschedule(key, this); }
+void Node::unschedule(SEL_SCHEDULE selector) {
+    m_scheduler->unscheduleSelector(selector, this);
+}
 
-void Node::unscheduleAllSelectors() { m_scheduler->unscheduleAllForTarget(this); }
+void Node::schedule(const std::function<void(float)>& callback, float interval, unsigned int repeat,
+                    float delay, const std::string& key) {
+    m_scheduler->schedule(callback, static_cast<Ref*>(this), interval, repeat, delay, m_paused, key);
+}
+
+void Node::unschedule(const std::string& key) {
+    m_scheduler->unschedule(key, this);
+}
+
+void Node::unscheduleAllSelectors() {
+    m_scheduler->unscheduleAllForTarget(this);
+}
 
 void Node::resumeSchedulerAndActions() {
+    m_paused = false;
     m_scheduler->resumeTarget(this);
     if (m_hasActions) m_actionManager->resumeTarget(this);
 }
 
 void Node::pauseSchedulerAndActions() {
+    m_paused = true;
     m_scheduler->pauseTarget(this);
     if (m_hasActions) m_actionManager->pauseTarget(this);
 }
@@ -464,7 +505,7 @@ void Node::setActionManager(ActionManager* manager) {
 Action* Node::runAction(Action* action) {
     if (!action) return nullptr;
     m_hasActions = true;
-    m_actionManager->addAction(action, this, false);
+    m_actionManager->addAction(action, this, m_paused);
     return action;
 }
 
@@ -480,7 +521,9 @@ void Node::stopActionByTag(int tag) {
     if (m_hasActions) m_actionManager->removeActionByTag(tag, this);
 }
 
-Action* Node::getActionByTag(int tag) { return m_hasActions ? m_actionManager->getActionByTag(tag, this) : nullptr; }
+Action* Node::getActionByTag(int tag) {
+    return m_hasActions ? m_actionManager->getActionByTag(tag, this) : nullptr;
+}
 
 unsigned int Node::numberOfRunningActions() {
     return m_hasActions ? m_actionManager->numberOfRunningActionsInTarget(this) : 0;

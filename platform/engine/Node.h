@@ -152,7 +152,7 @@ public:
 
     // ---- scheduling ----
     // Timers and updates of a node run whether or not it is in the running scene; onExit pauses
-    // them and onEnter resumes them.
+    // them (and those it schedules while out) and onEnter resumes them.
     virtual void setScheduler(Scheduler* scheduler);
     Scheduler* getScheduler() const { return m_scheduler; }
     void scheduleUpdate();
@@ -163,12 +163,13 @@ public:
     void schedule(SEL_SCHEDULE selector, float interval, unsigned int repeat, float delay);
     void scheduleOnce(SEL_SCHEDULE selector, float delay);
     void unschedule(SEL_SCHEDULE selector);
-    void schedule(const std::function<void(float)>& callback, float interval, unsigned int repeat, float delay,
-                  const std::string& key);
+    void schedule(const std::function<void(float)>& callback, float interval, unsigned int repeat,
+                  float delay, const std::string& key);
     void unschedule(const std::string& key);
     void unscheduleAllSelectors();
     void resumeSchedulerAndActions();
     void pauseSchedulerAndActions();
+    bool isSchedulerAndActionsPaused() const { return m_paused; }
 
     // ---- actions ----
     virtual void setActionManager(ActionManager* manager);
@@ -206,6 +207,8 @@ protected:
     bool m_transformDirty = true;
     bool m_inverseDirty = true;
     bool m_hasActions = false;
+    // Set by onExit / pauseSchedulerAndActions: new timers and actions start paused too.
+    bool m_paused = false;
     Color3B m_color;
     uint8_t m_opacity = 255;
     void* m_userData = nullptr;

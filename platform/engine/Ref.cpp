@@ -15,7 +15,9 @@ std::atomic<unsigned int> g_nextId{1};
 
 Ref::Ref() : m_id(g_nextId++) {}
 Ref::Ref(const Ref&) : m_id(g_nextId++) {}
-Ref& Ref::operator=(const Ref&) { return *this; }
+Ref& Ref::operator=(const Ref&) {
+    return *this;
+}
 
 Ref::~Ref() {
     if (m_scheduled) Scheduler::targetDestroyed(this);
@@ -45,7 +47,9 @@ AutoreleasePool::AutoreleasePool() {
     m_draining.reserve(256);
 }
 
-AutoreleasePool::~AutoreleasePool() { clear(); }
+AutoreleasePool::~AutoreleasePool() {
+    clear();
+}
 
 void AutoreleasePool::addObject(Ref* object) {
     if (object) m_objects.push_back(object);
@@ -80,7 +84,9 @@ void PoolManager::destroyInstance() {
     g_poolManager = nullptr;
 }
 
-PoolManager::PoolManager() { m_pools.push_back(new AutoreleasePool()); }
+PoolManager::PoolManager() {
+    m_pools.push_back(new AutoreleasePool());
+}
 
 PoolManager::~PoolManager() {
     while (!m_pools.empty()) {
@@ -91,9 +97,13 @@ PoolManager::~PoolManager() {
     }
 }
 
-AutoreleasePool* PoolManager::getCurrentPool() { return m_pools.back(); }
+AutoreleasePool* PoolManager::getCurrentPool() {
+    return m_pools.back();
+}
 
-void PoolManager::push() { m_pools.push_back(new AutoreleasePool()); }
+void PoolManager::push() {
+    m_pools.push_back(new AutoreleasePool());
+}
 
 void PoolManager::pop() {
     if (m_pools.size() <= 1) return;

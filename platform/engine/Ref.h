@@ -79,7 +79,7 @@ private:
     std::vector<AutoreleasePool*> m_pools;
 };
 
-// Releases a Ref when the pointer is reassigned; for members that own one reference.
+// Releases and clears a pointer that owns one reference.
 template <typename T>
 inline void safeRelease(T*& p) {
     if (p) {

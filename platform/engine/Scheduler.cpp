@@ -293,6 +293,7 @@ void Scheduler::tickTimer(size_t i, float dt) {
 void Scheduler::update(float dt) {
     if (m_inTick) return;  // a callback asked for a nested tick
     if (m_timeScale != 1.f) dt *= m_timeScale;
+    if (!(dt >= 0.f)) dt = 0.f;  // negative or not a number: time does not run backwards
     m_inTick = true;
     for (size_t i = 0; i < m_updates.size(); ++i) {
         const UpdateEntry& e = m_updates[i];
@@ -310,10 +311,12 @@ void Scheduler::update(float dt) {
 
 void Scheduler::compact() {
     if (m_needsCompact) {
-        m_updates.erase(std::remove_if(m_updates.begin(), m_updates.end(), [](const UpdateEntry& e) { return e.dead; }),
-                        m_updates.end());
-        m_timers.erase(std::remove_if(m_timers.begin(), m_timers.end(), [](const Timer& t) { return t.dead; }),
-                       m_timers.end());
+        m_updates.erase(
+            std::remove_if(m_updates.begin(), m_updates.end(), [](const UpdateEntry& e) { return e.dead; }),
+            m_updates.end());
+        m_timers.erase(
+            std::remove_if(m_timers.begin(), m_timers.end(), [](const Timer& t) { return t.dead; }),
+            m_timers.end());
         m_needsCompact = false;
     }
     if (!m_pendingUpdates.empty()) {

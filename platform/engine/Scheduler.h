@@ -2,8 +2,8 @@
 // Per-frame updates at a priority and timed callbacks (interval, delay, repeat count).
 // Targets are not retained: an object that dies drops its entries by itself (Ref's destructor).
 
-#include <cstddef>
 #include <climits>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -47,10 +47,10 @@ public:
 
     // The same with a callable named by key under a target. A Ref target drops the entry when it
     // dies; any other target must unschedule before it goes.
-    void schedule(const std::function<void(float)>& callback, Ref* target, float interval, unsigned int repeat,
-                  float delay, bool paused, const std::string& key);
-    void schedule(const std::function<void(float)>& callback, void* target, float interval, unsigned int repeat,
-                  float delay, bool paused, const std::string& key);
+    void schedule(const std::function<void(float)>& callback, Ref* target, float interval,
+                  unsigned int repeat, float delay, bool paused, const std::string& key);
+    void schedule(const std::function<void(float)>& callback, void* target, float interval,
+                  unsigned int repeat, float delay, bool paused, const std::string& key);
     void unschedule(const std::string& key, const void* target);
     bool isScheduled(const std::string& key, const void* target) const;
 

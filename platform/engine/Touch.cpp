@@ -4,10 +4,18 @@
 
 namespace eng {
 
-Point Touch::getLocation() const { return Director::getInstance()->convertToGL(m_point); }
-Point Touch::getPreviousLocation() const { return Director::getInstance()->convertToGL(m_prevPoint); }
-Point Touch::getStartLocation() const { return Director::getInstance()->convertToGL(m_startPoint); }
-Point Touch::getDelta() const { return getLocation() - getPreviousLocation(); }
+Point Touch::getLocation() const {
+    return Director::getInstance()->convertToGL(m_point);
+}
+Point Touch::getPreviousLocation() const {
+    return Director::getInstance()->convertToGL(m_prevPoint);
+}
+Point Touch::getStartLocation() const {
+    return Director::getInstance()->convertToGL(m_startPoint);
+}
+Point Touch::getDelta() const {
+    return getLocation() - getPreviousLocation();
+}
 
 void Touch::setTouchInfo(int id, float x, float y) {
     m_id = id;

@@ -11,7 +11,9 @@ std::vector<TouchDispatcher*>& liveDispatchers() {
 }
 }  // namespace
 
-TouchDelegate::~TouchDelegate() { TouchDispatcher::delegateDestroyed(this); }
+TouchDelegate::~TouchDelegate() {
+    TouchDispatcher::delegateDestroyed(this);
+}
 
 void TouchDispatcher::delegateDestroyed(TouchDelegate* delegate) {
     for (TouchDispatcher* d : liveDispatchers()) d->removeDelegate(delegate);
@@ -38,7 +40,8 @@ TouchDispatcher::Handler* TouchDispatcher::find(const TouchDelegate* delegate) {
 
 bool TouchDispatcher::hasDelegate(const TouchDelegate* delegate) const {
     return const_cast<TouchDispatcher*>(this)->find(delegate) != nullptr ||
-           std::any_of(m_toAdd.begin(), m_toAdd.end(), [&](const Pending& p) { return p.delegate == delegate; });
+           std::any_of(m_toAdd.begin(), m_toAdd.end(),
+                       [&](const Pending& p) { return p.delegate == delegate; });
 }
 
 void TouchDispatcher::insertHandler(std::vector<Handler>& list, Handler&& h) {
@@ -120,10 +123,18 @@ void TouchDispatcher::unclaim(Handler& h, const Touch* t) {
     if (it != h.claimed.end()) h.claimed.erase(it);
 }
 
-void TouchDispatcher::touchesBegan(const TouchSet& t, Event* e) { touches(t, e, kTouchBegan); }
-void TouchDispatcher::touchesMoved(const TouchSet& t, Event* e) { touches(t, e, kTouchMoved); }
-void TouchDispatcher::touchesEnded(const TouchSet& t, Event* e) { touches(t, e, kTouchEnded); }
-void TouchDispatcher::touchesCancelled(const TouchSet& t, Event* e) { touches(t, e, kTouchCancelled); }
+void TouchDispatcher::touchesBegan(const TouchSet& t, Event* e) {
+    touches(t, e, kTouchBegan);
+}
+void TouchDispatcher::touchesMoved(const TouchSet& t, Event* e) {
+    touches(t, e, kTouchMoved);
+}
+void TouchDispatcher::touchesEnded(const TouchSet& t, Event* e) {
+    touches(t, e, kTouchEnded);
+}
+void TouchDispatcher::touchesCancelled(const TouchSet& t, Event* e) {
+    touches(t, e, kTouchCancelled);
+}
 
 void TouchDispatcher::touches(const TouchSet& set, Event* event, TouchPhase phase) {
     if (!m_dispatchEvents || set.empty()) return;
@@ -169,10 +180,18 @@ void TouchDispatcher::touches(const TouchSet& set, Event* event, TouchPhase phas
             if (m_standard[i].dead) continue;
             TouchDelegate* d = m_standard[i].delegate;
             switch (phase) {
-                case kTouchBegan: d->ccTouchesBegan(remaining, event); break;
-                case kTouchMoved: d->ccTouchesMoved(remaining, event); break;
-                case kTouchEnded: d->ccTouchesEnded(remaining, event); break;
-                case kTouchCancelled: d->ccTouchesCancelled(remaining, event); break;
+                case kTouchBegan:
+                    d->ccTouchesBegan(remaining, event);
+                    break;
+                case kTouchMoved:
+                    d->ccTouchesMoved(remaining, event);
+                    break;
+                case kTouchEnded:
+                    d->ccTouchesEnded(remaining, event);
+                    break;
+                case kTouchCancelled:
+                    d->ccTouchesCancelled(remaining, event);
+                    break;
             }
         }
     }

@@ -90,7 +90,6 @@ private:
     std::vector<Touch*> m_remaining;
     bool m_dispatchEvents = true;
     int m_locked = 0;
-    bool m_toRemoveAll = false;
 };
 
 }  // namespace eng

@@ -50,6 +50,38 @@ bool writeFileAtomically(const std::string& path, const char* data, std::size_t 
     return ok;
 }
 
+// XML cannot carry a carriage return or most control characters unchanged; such texts are
+// stored as hex digits with a marker attribute.
+bool needsHex(const std::string& s) {
+    for (unsigned char c : s)
+        if (c < 0x20 && c != '\t' && c != '\n') return true;
+    return false;
+}
+
+std::string toHex(const std::string& s) {
+    static const char digits[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(s.size() * 2);
+    for (unsigned char c : s) out += digits[c >> 4], out += digits[c & 15];
+    return out;
+}
+
+bool fromHex(const char* h, std::string& out) {
+    out.clear();
+    auto val = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    for (; h[0]; h += 2) {
+        int hi = val(h[0]), lo = h[1] ? val(h[1]) : -1;
+        if (hi < 0 || lo < 0) return false;
+        out += static_cast<char>(hi << 4 | lo);
+    }
+    return true;
+}
+
 }  // namespace
 
 UserDefault* UserDefault::getInstance() {
@@ -83,10 +115,21 @@ UserDefault::UserDefault() : m_path(getXMLFilePath()) {
     const tinyxml2::XMLElement* root = doc.FirstChildElement(kRoot);
     if (!root) return;
     for (const auto* e = root->FirstChildElement(kEntry); e; e = e->NextSiblingElement(kEntry)) {
-        const char* key = e->Attribute("key");
-        if (!key) continue;
+        std::string key, value;
+        if (const char* k = e->Attribute("key")) {
+            key = k;
+        } else if (const char* kh = e->Attribute("keyhex")) {
+            if (!fromHex(kh, key)) continue;
+        } else {
+            continue;
+        }
         const char* text = e->GetText();
-        m_values[key] = text ? text : "";
+        if (e->BoolAttribute("hex")) {
+            if (!fromHex(text ? text : "", value)) continue;
+        } else {
+            value = text ? text : "";
+        }
+        m_values[key] = std::move(value);
     }
 }
 
@@ -171,18 +214,25 @@ void UserDefault::deleteValueForKey(const char* key) {
 }
 
 bool UserDefault::flush() {
+    // Held throughout, so two flushes never share the temporary file.
+    std::lock_guard<std::mutex> lock(m_mutex);
     tinyxml2::XMLDocument doc;
     doc.InsertEndChild(doc.NewDeclaration());
     tinyxml2::XMLElement* root = doc.NewElement(kRoot);
     doc.InsertEndChild(root);
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        for (const auto& [key, value] : m_values) {
-            tinyxml2::XMLElement* e = doc.NewElement(kEntry);
+    for (const auto& [key, value] : m_values) {
+        tinyxml2::XMLElement* e = doc.NewElement(kEntry);
+        if (needsHex(key))
+            e->SetAttribute("keyhex", toHex(key).c_str());
+        else
             e->SetAttribute("key", key.c_str());
+        if (needsHex(value)) {
+            e->SetAttribute("hex", true);
+            e->SetText(toHex(value).c_str());
+        } else {
             e->SetText(value.c_str());
-            root->InsertEndChild(e);
         }
+        root->InsertEndChild(e);
     }
     tinyxml2::XMLPrinter printer;
     doc.Print(&printer);

@@ -3,6 +3,8 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <GLES2/gl2.h>
+#include <dlfcn.h>
+#include <link.h>
 #include <png.h>
 
 #include <cstdio>
@@ -10,6 +12,8 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <set>
+#include <string>
 
 // X11 last: its macros (None, Bool, Status) must not reach the code above.
 #include <X11/Xlib.h>
@@ -24,15 +28,34 @@ namespace {
 std::mutex g_displayMutex;
 std::map<EGLDisplay, int> g_displayUsers;
 
+// The driver modules that initialising a display loads stay mapped for the whole process:
+// terminating the last display would unload them (and the next context would load them all
+// over again), and modules unloaded with live thread-local storage upset leak checkers.
+int collectModule(struct dl_phdr_info* info, size_t, void* out) {
+    if (info->dlpi_name && *info->dlpi_name)
+        static_cast<std::set<std::string>*>(out)->insert(info->dlpi_name);
+    return 0;
+}
+
+void pinModulesLoadedSince(const std::set<std::string>& before) {
+    std::set<std::string> now;
+    dl_iterate_phdr(collectModule, &now);
+    for (const std::string& name : now)
+        if (!before.count(name)) dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 bool acquireDisplay(EGLDisplay dpy) {
     std::lock_guard<std::mutex> lock(g_displayMutex);
     int& users = g_displayUsers[dpy];
     if (users == 0) {
+        std::set<std::string> before;
+        dl_iterate_phdr(collectModule, &before);
         EGLint major = 0, minor = 0;
         if (!eglInitialize(dpy, &major, &minor)) {
             g_displayUsers.erase(dpy);
             return false;
         }
+        pinModulesLoadedSince(before);
     }
     ++users;
     return true;
@@ -57,7 +80,8 @@ EGLDisplay platformDisplay(EGLenum platform, void* native) {
 
 std::string eglErrorText(const char* what) {
     char buf[128];
-    std::snprintf(buf, sizeof buf, "%s failed (EGL error 0x%04x)", what, static_cast<unsigned>(eglGetError()));
+    std::snprintf(buf, sizeof buf, "%s failed (EGL error 0x%04x)", what,
+                  static_cast<unsigned>(eglGetError()));
     return buf;
 }
 
@@ -68,9 +92,17 @@ EGLConfig chooseConfig(EGLDisplay dpy, EGLint surfaceBit) {
                                 EGL_BLUE_SIZE,    8,          EGL_ALPHA_SIZE,      8,
                                 EGL_DEPTH_SIZE,   24,         EGL_STENCIL_SIZE,    8,
                                 EGL_NONE};
-    const EGLint plain[] = {EGL_SURFACE_TYPE, surfaceBit, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT,
-                            EGL_RED_SIZE,     8,          EGL_GREEN_SIZE,      8,
-                            EGL_BLUE_SIZE,    8,          EGL_NONE};
+    const EGLint plain[] = {EGL_SURFACE_TYPE,
+                            surfaceBit,
+                            EGL_RENDERABLE_TYPE,
+                            EGL_OPENGL_ES2_BIT,
+                            EGL_RED_SIZE,
+                            8,
+                            EGL_GREEN_SIZE,
+                            8,
+                            EGL_BLUE_SIZE,
+                            8,
+                            EGL_NONE};
     EGLConfig config = nullptr;
     EGLint count = 0;
     if (eglChooseConfig(dpy, withDepth, &config, 1, &count) && count > 0) return config;
@@ -81,7 +113,9 @@ EGLConfig chooseConfig(EGLDisplay dpy, EGLint surfaceBit) {
 }  // namespace
 
 EglContext::EglContext() = default;
-EglContext::~EglContext() { destroy(); }
+EglContext::~EglContext() {
+    destroy();
+}
 
 void EglContext::fail(const std::string& what) {
     m_error = what;
@@ -417,7 +451,8 @@ bool writePngRgba(const std::string& path, int width, int height, const uint8_t*
     img.width = static_cast<png_uint_32>(width);
     img.height = static_cast<png_uint_32>(height);
     img.format = PNG_FORMAT_RGBA;
-    const int ok = png_image_write_to_file(&img, path.c_str(), 0, rgba, static_cast<png_int_32>(stride), nullptr);
+    const int ok =
+        png_image_write_to_file(&img, path.c_str(), 0, rgba, static_cast<png_int_32>(stride), nullptr);
     if (!ok) {
         std::fprintf(stderr, "writePng %s: %s\n", path.c_str(), img.message);
         png_image_free(&img);

@@ -60,9 +60,9 @@ private:
     bool createContext(void* config);
     void fail(const std::string& what);
 
-    void* m_display = nullptr;  // EGLDisplay
-    void* m_surface = nullptr;  // EGLSurface
-    void* m_context = nullptr;  // EGLContext
+    void* m_display = nullptr;   // EGLDisplay
+    void* m_surface = nullptr;   // EGLSurface
+    void* m_context = nullptr;   // EGLContext
     void* m_xdisplay = nullptr;  // X11 Display*
     unsigned long m_window = 0;
     unsigned long m_deleteAtom = 0;

@@ -1,13 +1,12 @@
 #include "ImageWriter.h"
 
+#include <jpeglib.h>
 #include <png.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
-#include <cstdlib>
-
-#include <jpeglib.h>
 
 namespace testsupport {
 namespace {
@@ -45,12 +44,27 @@ std::string encodePng(int width, int height, const std::vector<uint8_t>& rgba, P
 
     int colorType = PNG_COLOR_TYPE_RGBA, channels = 4, depth = 8;
     switch (kind) {
-        case PngKind::RGBA: break;
-        case PngKind::RGB: colorType = PNG_COLOR_TYPE_RGB; channels = 3; break;
-        case PngKind::Gray: colorType = PNG_COLOR_TYPE_GRAY; channels = 1; break;
-        case PngKind::GrayAlpha: colorType = PNG_COLOR_TYPE_GRAY_ALPHA; channels = 2; break;
-        case PngKind::Palette: colorType = PNG_COLOR_TYPE_PALETTE; channels = 1; break;
-        case PngKind::RGBA16: depth = 16; break;
+        case PngKind::RGBA:
+            break;
+        case PngKind::RGB:
+            colorType = PNG_COLOR_TYPE_RGB;
+            channels = 3;
+            break;
+        case PngKind::Gray:
+            colorType = PNG_COLOR_TYPE_GRAY;
+            channels = 1;
+            break;
+        case PngKind::GrayAlpha:
+            colorType = PNG_COLOR_TYPE_GRAY_ALPHA;
+            channels = 2;
+            break;
+        case PngKind::Palette:
+            colorType = PNG_COLOR_TYPE_PALETTE;
+            channels = 1;
+            break;
+        case PngKind::RGBA16:
+            depth = 16;
+            break;
     }
     png_set_IHDR(png, info, width, height, depth, colorType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
@@ -80,10 +94,19 @@ std::string encodePng(int width, int height, const std::vector<uint8_t>& rgba, P
             const uint8_t* p = src + x * 4;
             png_byte* d = row.data() + static_cast<size_t>(x) * channels * (depth / 8);
             switch (kind) {
-                case PngKind::RGBA: std::memcpy(d, p, 4); break;
-                case PngKind::RGB: std::memcpy(d, p, 3); break;
-                case PngKind::Gray: d[0] = p[0]; break;
-                case PngKind::GrayAlpha: d[0] = p[0]; d[1] = p[3]; break;
+                case PngKind::RGBA:
+                    std::memcpy(d, p, 4);
+                    break;
+                case PngKind::RGB:
+                    std::memcpy(d, p, 3);
+                    break;
+                case PngKind::Gray:
+                    d[0] = p[0];
+                    break;
+                case PngKind::GrayAlpha:
+                    d[0] = p[0];
+                    d[1] = p[3];
+                    break;
                 case PngKind::Palette: {
                     uint32_t key = p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24;
                     d[0] = static_cast<png_byte>(index[key]);

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <mutex>
 #include <string>
 
@@ -34,8 +35,15 @@ void start() {
         return;
     }
     std::string classPath = std::string("-Djava.class.path=") + TOLVANE_JVM_CLASS_PATH;
+    // The host's external storage (dumps and the like) goes to the test's scratch area.
+    const char* tmp = std::getenv("TOLVANE_TEST_TMP");
+    std::string storage =
+        "-Dtolvane.storage=" +
+        (tmp ? std::string(tmp) : std::filesystem::temp_directory_path().string() + "/tolvane-tests") +
+        "/host-sdcard";
     JavaVMOption options[] = {
         {const_cast<char*>(classPath.c_str()), nullptr},
+        {const_cast<char*>(storage.c_str()), nullptr},
         {const_cast<char*>("-Xrs"), nullptr},
         {const_cast<char*>("-Xcheck:jni"), nullptr},
         {const_cast<char*>("-Xmx128m"), nullptr},

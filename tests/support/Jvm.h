@@ -3,7 +3,8 @@
 //
 // Started on first use from the libjvm.so of the build's JDK (TOLVANE_LIBJVM in the
 // environment overrides it), with the host jar and the test jar on the class path, -Xrs and
-// -Xcheck:jni. A process can make only one VM, so it is never destroyed and all tests of the
+// -Xcheck:jni; the host's storage folder lies in the test's scratch area (TOLVANE_TEST_TMP).
+// A process can make only one VM, so it is never destroyed and all tests of the
 // program share it. It is handed to eng::JniHelper, so library code finds it like on a device.
 // Start it from the test's main thread: that thread stays attached as the VM's "main".
 
@@ -31,12 +32,16 @@ bool registerNatives(JNIEnv* env, const char* className, const JNINativeMethod* 
 // program that starts the VM puts this macro in one of its files: in a sanitizer build it sets
 // AddressSanitizer's defaults to handle_segv=0:detect_leaks=0 (ASAN_OPTIONS still overrides).
 #if defined(__SANITIZE_ADDRESS__)
-#define TOLVANE_JVM_SANITIZER_DEFAULTS() \
-    extern "C" const char* __asan_default_options() { return "handle_segv=0:detect_leaks=0"; }
+#define TOLVANE_JVM_SANITIZER_DEFAULTS()              \
+    extern "C" const char* __asan_default_options() { \
+        return "handle_segv=0:detect_leaks=0";        \
+    }
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#define TOLVANE_JVM_SANITIZER_DEFAULTS() \
-    extern "C" const char* __asan_default_options() { return "handle_segv=0:detect_leaks=0"; }
+#define TOLVANE_JVM_SANITIZER_DEFAULTS()              \
+    extern "C" const char* __asan_default_options() { \
+        return "handle_segv=0:detect_leaks=0";        \
+    }
 #endif
 #endif
 #ifndef TOLVANE_JVM_SANITIZER_DEFAULTS

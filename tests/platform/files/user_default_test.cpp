@@ -48,6 +48,11 @@ TEST_F(UserDefaultTest, ValuesSurviveARestart) {
     ud->setStringForKey("tricky", tricky);
     ud->setStringForKey("empty", "");
     ud->setIntegerForKey(nameKey.c_str(), 1);
+    // Texts that XML would not carry unchanged (carriage returns, control bytes).
+    const std::string control = std::string("a\r\nb\x01\x1f\x00z", 8);
+    const std::string controlKey = "k\r\x02";
+    ud->setStringForKey("control", control);
+    ud->setStringForKey(controlKey.c_str(), "v\r");
     ASSERT_TRUE(ud->flush());
     EXPECT_TRUE(UserDefault::isXMLFileExist());
 
@@ -63,6 +68,8 @@ TEST_F(UserDefaultTest, ValuesSurviveARestart) {
     EXPECT_TRUE(ud->hasKey("empty"));
     EXPECT_EQ(ud->getStringForKey("empty", "dflt"), "");
     EXPECT_EQ(ud->getIntegerForKey(nameKey.c_str()), 1);
+    EXPECT_EQ(ud->getStringForKey("control"), control);
+    EXPECT_EQ(ud->getStringForKey(controlKey.c_str()), "v\r");
 
     // Absent keys and values of another type give the default.
     EXPECT_EQ(ud->getIntegerForKey("absent", 5), 5);
@@ -87,9 +94,10 @@ TEST_F(UserDefaultTest, ValuesSurviveARestart) {
 TEST_F(UserDefaultTest, DamagedFileReadsAsEmptyStore) {
     const char* damaged[] = {
         "",
-        "\x00\x01\x02garbage",
+        "\x01\x02garbage",
         "<userDefaultRoot><entry key=\"a\">1</entry>",  // cut short
         "<other><entry key=\"a\">1</entry></other>",    // not our root
+        "<userDefaultRoot><entry key=\"a\" hex=\"true\">3z</entry></userDefaultRoot>",  // bad hex
         "<userDefaultRoot><entry>7</entry><entry key=\"ok\">3</entry></userDefaultRoot>",
     };
     for (const char* text : damaged) {

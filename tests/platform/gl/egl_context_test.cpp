@@ -73,9 +73,9 @@ TEST(EglContext, ReadPixelsRowsRunTopDown) {
     glDisable(GL_SCISSOR_TEST);
     std::vector<uint8_t> px = ctx.readPixels();
     ASSERT_EQ(px.size(), 16u * 16u * 4u);
-    EXPECT_EQ(pixelAt(px, 16, 5, 0)[0], 255);   // top row red
+    EXPECT_EQ(pixelAt(px, 16, 5, 0)[0], 255);  // top row red
     EXPECT_EQ(pixelAt(px, 16, 5, 3)[0], 255);
-    EXPECT_EQ(pixelAt(px, 16, 5, 4)[2], 255);   // below it blue
+    EXPECT_EQ(pixelAt(px, 16, 5, 4)[2], 255);  // below it blue
     EXPECT_EQ(pixelAt(px, 16, 5, 15)[2], 255);
 }
 

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <string>
 #include <vector>
 
+#include "android/JniHelper.h"
 #include "support/Jvm.h"
 #include "support/TempDir.h"
-#include "android/JniHelper.h"
 
 using eng::JniHelper;
 using eng::JniMethodInfo;
@@ -23,6 +22,7 @@ std::vector<std::string> recordedCalls(JNIEnv* env) {
     JniMethodInfo t;
     if (!JniHelper::getStaticMethodInfo(t, kC2Java, "recordedCalls", "()[Ljava/lang/String;")) return out;
     auto arr = static_cast<jobjectArray>(t.env->CallStaticObjectMethod(t.classID, t.methodID));
+    EXPECT_FALSE(JniHelper::clearException(env));
     for (jsize i = 0; arr && i < env->GetArrayLength(arr); ++i) {
         auto s = static_cast<jstring>(env->GetObjectArrayElement(arr, i));
         out.push_back(JniHelper::jstring2string(env, s));
@@ -87,8 +87,8 @@ TEST_F(HostClasses, AnswerTheDeviceQueriesFromTheBuiltInPropertiesAndRecordThem)
     EXPECT_EQ(callString("getVersionCode"), "1");
     EXPECT_EQ(callString("getMacAddress"), "02:00:00:00:00:00");
     callVoid(kTolvane, "clearCoverImage", "()V");
-    std::vector<std::string> expected = {"Tolvane.getPlatformID", "getIMEI", "getVersionCode", "getMacAddress",
-                                         "Tolvane.clearCoverImage"};
+    std::vector<std::string> expected = {"Tolvane.getPlatformID", "getIMEI", "getVersionCode",
+                                         "getMacAddress", "Tolvane.clearCoverImage"};
     EXPECT_EQ(recordedCalls(env), expected);
 }
 
@@ -107,6 +107,29 @@ TEST_F(HostClasses, DumpDirectoryFollowsTheStorageFolderAndIsCreatedOnRequest) {
     EXPECT_EQ(platformId(), 0);
     callVoid(kConfig, "set", "(Ljava/lang/String;Ljava/lang/String;)V", "dumpDir", "");
     callVoid(kConfig, "set", "(Ljava/lang/String;Ljava/lang/String;)V", "platformId", "1");
+}
+
+TEST_F(HostClasses, APropertiesFileChangesOnlyTheKeysItHolds) {
+    testsupport::TempDir tmp;
+    ASSERT_TRUE(testsupport::writeFile(tmp.file("dev.properties"),
+                                       "# a device of the Taiwan channel\nplatformId = 338\nimei=abc\n"));
+    auto load = [&](const std::string& path) {
+        JniMethodInfo t;
+        EXPECT_TRUE(JniHelper::getStaticMethodInfo(t, kConfig, "load", "(Ljava/lang/String;)Z"));
+        jstring p = JniHelper::newStringUTF(t.env, path);
+        bool ok = t.env->CallStaticBooleanMethod(t.classID, t.methodID, p);
+        EXPECT_FALSE(JniHelper::clearException(t.env));
+        t.env->DeleteLocalRef(p);
+        t.env->DeleteLocalRef(t.classID);
+        return ok;
+    };
+    EXPECT_FALSE(load(tmp.file("missing.properties")));
+    ASSERT_TRUE(load(tmp.file("dev.properties")));
+    EXPECT_EQ(platformId(), 338);
+    EXPECT_EQ(callString("getIMEI"), "abc");
+    EXPECT_EQ(callString("getVersionCode"), "1");
+    callVoid(kConfig, "set", "(Ljava/lang/String;Ljava/lang/String;)V", "platformId", "1");
+    callVoid(kConfig, "set", "(Ljava/lang/String;Ljava/lang/String;)V", "imei", "000000000000000");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 extern "C" {
 jboolean Java_com_brelmonto_tolvane_engine_TolvaneSurface_nativeCreate(JNIEnv*, jclass, jint, jint, jboolean);
+jboolean Java_com_brelmonto_tolvane_engine_TolvaneSurface_nativeIsWindow(JNIEnv*, jclass);
 void Java_com_brelmonto_tolvane_engine_TolvaneSurface_nativeSwap(JNIEnv*, jclass);
 jintArray Java_com_brelmonto_tolvane_engine_TolvaneSurface_nativePollEvents(JNIEnv*, jclass);
 jboolean Java_com_brelmonto_tolvane_engine_TolvaneSurface_nativeScreenshot(JNIEnv*, jclass, jstring);
@@ -30,6 +31,8 @@ protected:
             JNINativeMethod m[] = {
                 {const_cast<char*>("nativeCreate"), const_cast<char*>("(IIZ)Z"),
                  reinterpret_cast<void*>(Java_com_brelmonto_tolvane_engine_TolvaneSurface_nativeCreate)},
+                {const_cast<char*>("nativeIsWindow"), const_cast<char*>("()Z"),
+                 reinterpret_cast<void*>(Java_com_brelmonto_tolvane_engine_TolvaneSurface_nativeIsWindow)},
                 {const_cast<char*>("nativeSwap"), const_cast<char*>("()V"),
                  reinterpret_cast<void*>(Java_com_brelmonto_tolvane_engine_TolvaneSurface_nativeSwap)},
                 {const_cast<char*>("nativePollEvents"), const_cast<char*>("()[I"),
@@ -39,7 +42,7 @@ protected:
                 {const_cast<char*>("nativeDestroy"), const_cast<char*>("()V"),
                  reinterpret_cast<void*>(Java_com_brelmonto_tolvane_engine_TolvaneSurface_nativeDestroy)},
             };
-            return testsupport::registerNatives(env, kSurface, m, 5);
+            return testsupport::registerNatives(env, kSurface, m, sizeof m / sizeof m[0]);
         }();
         ASSERT_TRUE(registered) << "TolvaneSurface does not declare these natives";
         cls = env->FindClass(kSurface);
@@ -53,13 +56,19 @@ protected:
     }
 
     jmethodID method(const char* name, const char* sig) { return env->GetStaticMethodID(cls, name, sig); }
-    void call(const char* name, const char* sig) { env->CallStaticVoidMethod(cls, method(name, sig)); }
+    void call(const char* name, const char* sig) {
+        env->CallStaticVoidMethod(cls, method(name, sig));
+        EXPECT_FALSE(env->ExceptionCheck()) << name;
+    }
     bool create(int w, int h) {
-        return env->CallStaticBooleanMethod(cls, method("nativeCreate", "(IIZ)Z"), w, h, JNI_FALSE);
+        bool ok = env->CallStaticBooleanMethod(cls, method("nativeCreate", "(IIZ)Z"), w, h, JNI_FALSE);
+        EXPECT_FALSE(env->ExceptionCheck());
+        return ok;
     }
     bool screenshot(const std::string& path) {
         jstring s = eng::JniHelper::newStringUTF(env, path);
         bool ok = env->CallStaticBooleanMethod(cls, method("nativeScreenshot", "(Ljava/lang/String;)Z"), s);
+        EXPECT_FALSE(env->ExceptionCheck());
         env->DeleteLocalRef(s);
         return ok;
     }
@@ -71,6 +80,7 @@ protected:
 TEST_F(HostSurface, HeadlessSurfaceDrawsAndWritesAScreenshotOfItsSize) {
     testsupport::TempDir tmp;
     ASSERT_TRUE(create(64, 48));
+    EXPECT_FALSE(env->CallStaticBooleanMethod(cls, method("nativeIsWindow", "()Z")));
     glClearColor(1.f, 0.f, 0.f, 1.f);
     glClear(GL_COLOR_BUFFER_BIT);
     ASSERT_TRUE(screenshot(tmp.file("shot.png")));
@@ -86,7 +96,9 @@ TEST_F(HostSurface, HeadlessSurfaceDrawsAndWritesAScreenshotOfItsSize) {
     EXPECT_EQ(px[2], 0);
 
     // Headless: no input, but an empty array rather than null.
-    auto events = static_cast<jintArray>(env->CallStaticObjectMethod(cls, method("nativePollEvents", "()[I")));
+    auto events =
+        static_cast<jintArray>(env->CallStaticObjectMethod(cls, method("nativePollEvents", "()[I")));
+    ASSERT_FALSE(env->ExceptionCheck());
     ASSERT_NE(events, nullptr);
     EXPECT_EQ(env->GetArrayLength(events), 0);
     env->DeleteLocalRef(events);
@@ -98,7 +110,9 @@ TEST_F(HostSurface, BadSizesAndCallsWithoutASurfaceFailCleanly) {
         EXPECT_FALSE(create(w, h)) << w << "x" << h;
     EXPECT_FALSE(screenshot(tmp.file("none.png")));
     call("nativeSwap", "()V");
-    auto events = static_cast<jintArray>(env->CallStaticObjectMethod(cls, method("nativePollEvents", "()[I")));
+    auto events =
+        static_cast<jintArray>(env->CallStaticObjectMethod(cls, method("nativePollEvents", "()[I")));
+    ASSERT_FALSE(env->ExceptionCheck());
     ASSERT_NE(events, nullptr);
     EXPECT_EQ(env->GetArrayLength(events), 0);
     env->DeleteLocalRef(events);

@@ -6,8 +6,8 @@
 #include <thread>
 #include <vector>
 
-#include "support/Jvm.h"
 #include "android/JniHelper.h"
+#include "support/Jvm.h"
 
 using eng::JniHelper;
 using eng::JniMethodInfo;
@@ -39,7 +39,8 @@ protected:
         env = testsupport::jvmEnv();
         ASSERT_NE(env, nullptr);
         static const bool registered = [this] {
-            JNINativeMethod m[] = {{const_cast<char*>("nativeRecord"), const_cast<char*>("(ILjava/lang/String;)V"),
+            JNINativeMethod m[] = {{const_cast<char*>("nativeRecord"),
+                                    const_cast<char*>("(ILjava/lang/String;)V"),
                                     reinterpret_cast<void*>(probeRecord)}};
             return testsupport::registerNatives(env, kProbe, m, 1);
         }();
@@ -60,7 +61,8 @@ protected:
     // The UTF-16 units that a helper-made Java string holds, as JniProbe.units shows them.
     std::string unitsOf(const std::string& utf8) {
         JniMethodInfo t;
-        EXPECT_TRUE(JniHelper::getStaticMethodInfo(t, kProbe, "units", "(Ljava/lang/String;)Ljava/lang/String;"));
+        EXPECT_TRUE(
+            JniHelper::getStaticMethodInfo(t, kProbe, "units", "(Ljava/lang/String;)Ljava/lang/String;"));
         jstring in = JniHelper::newStringUTF(t.env, utf8);
         auto s = static_cast<jstring>(t.env->CallStaticObjectMethod(t.classID, t.methodID, in));
         std::string out = JniHelper::jstring2string(s);
@@ -99,9 +101,9 @@ TEST_F(Jni, JavaStringsBecomeUtf8) {
         {0, ""},
         {1, "plain ascii"},
         {2, "caf\xC3\xA9 \xE4\xB8\x96\xE7\x95\x8C"},
-        {3, "\xF0\x9F\x98\x80 smile"},           // a pair of surrogates is one four-byte character
-        {4, std::string("a\0b", 3)},             // an embedded NUL stays a NUL byte, not C0 80
-        {5, "lone \xEF\xBF\xBD high"},           // a lone surrogate is no character
+        {3, "\xF0\x9F\x98\x80 smile"},  // a pair of surrogates is one four-byte character
+        {4, std::string("a\0b", 3)},    // an embedded NUL stays a NUL byte, not C0 80
+        {5, "lone \xEF\xBF\xBD high"},  // a lone surrogate is no character
         {6, "lone \xEF\xBF\xBD low"},
     };
     for (const Case& c : cases) EXPECT_EQ(known(c.which), c.utf8) << "known(" << c.which << ")";
@@ -118,14 +120,16 @@ TEST_F(Jni, Utf8BecomesTheSameJavaString) {
         {"Az", "0041 007a"},
         {"\xC3\xA9\xE4\xB8\x96", "00e9 4e16"},
         {"\xF0\x9F\x98\x80", "d83d de00"},
-        {"\xF4\x8F\xBF\xBF", "dbff dfff"},      // the last code point
+        {"\xF4\x8F\xBF\xBF", "dbff dfff"},  // the last code point
         {std::string("a\0b", 3), "0061 0000 0062"},
         // Malformed input: one U+FFFD per broken piece, the rest kept.
-        {"a\xFF" "b", "0061 fffd 0062"},
-        {"\xC0\xAF", "fffd fffd"},                // overlong slash
-        {"\xE4\xB8", "fffd"},                     // cut short at the end
-        {"\xE4\xB8z", "fffd 007a"},               // cut short before an ASCII byte
-        {"\xED\xA0\x80", "fffd fffd fffd"},       // an encoded surrogate
+        {"a\xFF"
+         "b",
+         "0061 fffd 0062"},
+        {"\xC0\xAF", "fffd fffd"},                    // overlong slash
+        {"\xE4\xB8", "fffd"},                         // cut short at the end
+        {"\xE4\xB8z", "fffd 007a"},                   // cut short before an ASCII byte
+        {"\xED\xA0\x80", "fffd fffd fffd"},           // an encoded surrogate
         {"\xF4\x90\x80\x80", "fffd fffd fffd fffd"},  // above U+10FFFF
         {"\x80", "fffd"},
     };
@@ -147,8 +151,8 @@ TEST_F(Jni, MissingClassOrMethodFailsCleanly) {
     } cases[] = {
         {"com/brelmonto/tolvane/NoSuchClass", "getIMEI", "()Ljava/lang/String;"},
         {"com/brelmonto/tolvane/C2Java", "noSuchMethod", "()V"},
-        {"com/brelmonto/tolvane/C2Java", "getIMEI", "()I"},  // right name, wrong signature
-        {kProbe, "known", "(I)Ljava/lang/String;X"},         // malformed signature
+        {"com/brelmonto/tolvane/C2Java", "getIMEI", "()I"},                   // right name, wrong signature
+        {kProbe, "known", "(I)Ljava/lang/String;X"},                          // malformed signature
         {"com.brelmonto.tolvane.C2Java", "getIMEI", "()Ljava/lang/String;"},  // dots, not slashes
         {nullptr, "getIMEI", "()Ljava/lang/String;"},
         {"com/brelmonto/tolvane/C2Java", nullptr, "()Ljava/lang/String;"},
@@ -171,10 +175,12 @@ TEST_F(Jni, WithoutAVmEveryLookUpFails) {
     JniHelper::setJavaVM(nullptr);
     JniMethodInfo t;
     EXPECT_EQ(JniHelper::getEnv(), nullptr);
-    EXPECT_FALSE(JniHelper::getStaticMethodInfo(t, "com/brelmonto/tolvane/C2Java", "getIMEI", "()Ljava/lang/String;"));
+    EXPECT_FALSE(
+        JniHelper::getStaticMethodInfo(t, "com/brelmonto/tolvane/C2Java", "getIMEI", "()Ljava/lang/String;"));
     EXPECT_EQ(JniHelper::newStringUTF("x"), nullptr);
     JniHelper::setJavaVM(vm);
-    EXPECT_TRUE(JniHelper::getStaticMethodInfo(t, "com/brelmonto/tolvane/C2Java", "getIMEI", "()Ljava/lang/String;"));
+    EXPECT_TRUE(
+        JniHelper::getStaticMethodInfo(t, "com/brelmonto/tolvane/C2Java", "getIMEI", "()Ljava/lang/String;"));
     t.env->DeleteLocalRef(t.classID);
 }
 
@@ -204,7 +210,7 @@ TEST_F(Jni, AThrowingJavaMethodDoesNotPoisonLaterCalls) {
 }
 
 TEST_F(Jni, NativeThreadsAreAttachedAndDetachedAtTheirEnd) {
-    auto countAttached = [this] {
+    auto countAttached = [] {
         JniMethodInfo t;
         EXPECT_TRUE(JniHelper::getStaticMethodInfo(t, kProbe, "threadsNamed", "(Ljava/lang/String;)I"));
         jstring name = JniHelper::newStringUTF(t.env, "tolvane-native");
@@ -227,7 +233,8 @@ TEST_F(Jni, NativeThreadsAreAttachedAndDetachedAtTheirEnd) {
             JniMethodInfo t;
             if (JniHelper::getStaticMethodInfo(t, kProbe, "roundTrip", "(ILjava/lang/String;)I")) {
                 jstring s = JniHelper::newStringUTF(t.env, "thread " + std::to_string(i));
-                if (t.env->CallStaticIntMethod(t.classID, t.methodID, i, s) == 8 && !t.env->ExceptionCheck()) ++ok;
+                if (t.env->CallStaticIntMethod(t.classID, t.methodID, i, s) == 8 && !t.env->ExceptionCheck())
+                    ++ok;
                 t.env->DeleteLocalRef(s);
                 t.env->DeleteLocalRef(t.classID);
             }

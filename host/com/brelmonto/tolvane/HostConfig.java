@@ -7,6 +7,7 @@ import java.io.Reader;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
+import java.nio.file.Paths;
 import java.util.Properties;
 
 /** The device values of the desktop host: host.properties from the jar, then an optional file. */
@@ -39,6 +40,10 @@ public final class HostConfig {
     }
 
     /** Reads a properties file over the current values; false (with a message) when it cannot be read. */
+    public static boolean load(String file) {
+        return load(Paths.get(file));
+    }
+
     public static boolean load(Path file) {
         Properties p = new Properties();
         try (Reader r = Files.newBufferedReader(file, StandardCharsets.UTF_8)) {

@@ -48,6 +48,7 @@ public final class Tolvane {
         boolean window;
         String storage;
         String properties;
+        boolean help;
     }
 
     static final String USAGE = String.join("\n",
@@ -96,8 +97,8 @@ public final class Tolvane {
                         break;
                     case "--help":
                     case "-h":
-                        System.out.println(USAGE);
-                        return null;
+                        o.help = true;
+                        break;
                     default:
                         throw new IllegalArgumentException("unknown option " + a);
                 }
@@ -119,9 +120,12 @@ public final class Tolvane {
     }
 
     public static void main(String[] args) {
-        boolean help = args.length > 0 && (args[0].equals("--help") || args[0].equals("-h"));
         Options o = parse(args);
-        if (o == null) System.exit(help ? EXIT_OK : EXIT_USAGE);
+        if (o == null) System.exit(EXIT_USAGE);
+        if (o.help) {
+            System.out.println(USAGE);
+            System.exit(EXIT_OK);
+        }
         System.exit(run(o));
     }
 
@@ -153,6 +157,11 @@ public final class Tolvane {
             System.err.println("tolvane-host: cannot create the " + (o.window ? "window" : "headless surface"));
             return EXIT_NO_SURFACE;
         }
+        if (o.window && !TolvaneSurface.nativeIsWindow()) {
+            o.window = false;
+            if (o.frames == 0) o.frames = 80;
+            System.err.println("tolvane-host: no window could be opened; running headless for " + o.frames + " frames");
+        }
         try {
             try {
                 TolvaneRenderer.nativeInit(o.width, o.height, storage.getPath());
@@ -170,64 +179,15 @@ public final class Tolvane {
     /** Renders o.frames frames (0: until the window closes or the game exits), paced at 25 ms. */
     static int loop(Options o) {
         long next = System.nanoTime();
-        boolean paused = false;
-        boolean pointerDown = false;
-        int[] one = new int[1];
-        float[] xs = new float[1];
-        float[] ys = new float[1];
+        InputForwarder input = new InputForwarder();
         for (int frame = 0; ; ) {
             boolean last = exitRequested || (o.frames > 0 && frame + 1 >= o.frames);
-            if (o.window) {
-                int[] ev = TolvaneSurface.nativePollEvents();
-                for (int i = 0; ev != null && i + TolvaneSurface.EVENT_INTS <= ev.length; i += TolvaneSurface.EVENT_INTS) {
-                    int kind = ev[i];
-                    float x = ev[i + 1], y = ev[i + 2];
-                    switch (kind) {
-                        case TolvaneSurface.POINTER_DOWN:
-                            if (ev[i + 3] == 1 && !pointerDown) {
-                                pointerDown = true;
-                                TolvaneRenderer.nativeTouchesBegin(0, x, y);
-                            }
-                            break;
-                        case TolvaneSurface.POINTER_MOVE:
-                            if (pointerDown) {
-                                xs[0] = x;
-                                ys[0] = y;
-                                TolvaneRenderer.nativeTouchesMove(one, xs, ys);
-                            }
-                            break;
-                        case TolvaneSurface.POINTER_UP:
-                            if (ev[i + 3] == 1 && pointerDown) {
-                                pointerDown = false;
-                                TolvaneRenderer.nativeTouchesEnd(0, x, y);
-                            }
-                            break;
-                        case TolvaneSurface.KEY_DOWN:
-                            TolvaneRenderer.nativeKeyDown(ev[i + 1]);
-                            break;
-                        case TolvaneSurface.FOCUS_OUT:
-                            if (!paused) {
-                                paused = true;
-                                TolvaneRenderer.nativeOnPause();
-                            }
-                            break;
-                        case TolvaneSurface.FOCUS_IN:
-                            if (paused) {
-                                paused = false;
-                                TolvaneRenderer.nativeOnResume();
-                            }
-                            break;
-                        case TolvaneSurface.CLOSE:
-                            last = true;
-                            break;
-                        default:
-                            break;
-                    }
-                }
-            }
+            if (o.window && input.forward(TolvaneSurface.nativePollEvents())) last = true;
+            boolean paused = input.isPaused();
             // A paused app draws nothing, as a device stops its GL thread; the last frame is
             // always drawn so that a screenshot shows the game.
-            if (!paused || last) {
+            boolean drawn = !paused || last;
+            if (drawn) {
                 TolvaneRenderer.nativeRender();
                 ++frame;
                 if (exitRequested) last = true;
@@ -241,7 +201,7 @@ public final class Tolvane {
                     return EXIT_SCREENSHOT;
                 }
             }
-            TolvaneSurface.nativeSwap();
+            if (drawn) TolvaneSurface.nativeSwap();
             if (last) return EXIT_OK;
             next += FRAME_NANOS;
             long wait = next - System.nanoTime();

@@ -27,6 +27,9 @@ public final class TolvaneSurface {
     /** Makes the context and its surface; false (with a message on standard error) when it cannot. */
     public static native boolean nativeCreate(int width, int height, boolean window);
 
+    /** True when the surface is a window (a window asked for without a display falls back to headless). */
+    public static native boolean nativeIsWindow();
+
     public static native void nativeSwap();
 
     /** The events that arrived since the last poll; empty when headless. */

@@ -44,6 +44,13 @@ public final class JniProbe {
         return b.toString();
     }
 
+    /** Registered by the test program; runs native code inside a native method's frame. */
+    static native void nativeInFrame(int which, int times);
+
+    public static void inNativeFrame(int which, int times) {
+        nativeInFrame(which, times);
+    }
+
     public static void thrower() {
         throw new IllegalStateException("thrown on purpose");
     }
