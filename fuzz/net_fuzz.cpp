@@ -3,7 +3,7 @@
 //
 //   cmake -S . -B build-fuzz -G Ninja -DTOLVANE_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 //   cmake --build build-fuzz --target fuzz_net
-//   build-fuzz/fuzz/fuzz_net -max_total_time=60 -max_len=70000 build-fuzz/fuzz/corpus
+//   build-fuzz/fuzz/fuzz_net -max_total_time=60 -max_len=70000 build-fuzz/fuzz/corpus-net
 
 #include <cstdint>
 #include <cstring>
