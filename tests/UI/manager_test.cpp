@@ -206,3 +206,17 @@ TEST_F(Manager, ModalWidgetIsDroppedOnceHidden) {
     step();
     EXPECT_EQ(manager().getOnlyMessage(), nullptr);
 }
+
+TEST_F(Manager, RootsDestroyedWithTheUILayerLeaveNoRegistration) {
+    manager().loadUI("Back.ui", true, 0);
+    manager().loadUI("Front.ui", true, 0);
+    drain();
+    // The in-game teardown empties the UI layer itself.
+    layer()->removeAllChildrenWithCleanup(true);
+    EXPECT_EQ(manager().findUI("Back.ui"), nullptr);
+    EXPECT_EQ(manager().findUI("Front.ui"), nullptr);
+    EXPECT_TRUE(manager().getTopUIs().empty());
+    step();
+    EXPECT_FALSE(manager().hideTopUI());
+    EXPECT_NE(manager().loadUI("Back.ui", true, 0), nullptr);
+}

@@ -23,6 +23,7 @@ UI::~UI() {
     m_pClip = nullptr;
     UIManager::RemoveEvent(this);
     UIManager::RemoveOtherEvent(this);
+    if (m_bRegistered) UIManager::Instance()->forgetRoot(this);
     if (UIManager::Instance()->getOnlyMessage() == this) UIManager::Instance()->setOnlyMessage(nullptr);
     m_strText.clear();
 }

@@ -127,6 +127,8 @@ public:
     int getLevel() const { return m_nLevel; }
     bool isIgnoreLevel() const { return m_bIgnoreLevel; }
     void setTopOrder(bool on) { m_bTopOrder = on; }
+    // Set by the manager when it registers the widget as a root.
+    void setRegistered(bool on) { m_bRegistered = on; }
     bool isTopOrder() const { return m_bTopOrder; }
 
     // ---- positions and geometry ----
@@ -240,4 +242,5 @@ protected:
 
 private:
     static SoundPlayer s_soundPlayer;
+    bool m_bRegistered = false;
 };

@@ -70,7 +70,7 @@ UI* UIManager::placeNewRoot(UI* root, int flags, const std::string& key, bool to
     if (flags & UIGroup_VCenter) y = static_cast<int>(win.height / 2.f);
     if (flags & UIGroup_Bottom) y = 0;
     root->setPosition(eng::Point(static_cast<float>(x), static_cast<float>(y)), false);
-    m_UIMap[key] = root;
+    registerRoot(key, root);
     if (top) {
         root->setTopOrder(true);
         root->Top();
@@ -102,7 +102,7 @@ void UIManager::addUI(UI* ui, bool top) {
     auto it = m_UIMap.find(ui->getName());
     if (it != m_UIMap.end() && it->second) return;
     if (eng::Node* layer = GameScene::GetUI()) layer->addChild(ui, 10000);
-    m_UIMap[ui->getName()] = ui;
+    registerRoot(ui->getName(), ui);
     if (top) {
         ui->setTopOrder(true);
         ui->Top();
@@ -114,11 +114,33 @@ void UIManager::addUI(UI* ui, int z, bool top) {
     auto it = m_UIMap.find(ui->getName());
     if (it != m_UIMap.end() && it->second) return;
     if (eng::Node* layer = GameScene::GetUI()) layer->addChild(ui, 0);
-    m_UIMap[ui->getName()] = ui;
+    registerRoot(ui->getName(), ui);
     if (top) {
         ui->setTopOrder(true);
         ui->Top();
     }
+}
+
+void UIManager::registerRoot(const std::string& key, UI* root) {
+    m_UIMap[key] = root;
+    root->setRegistered(true);
+}
+
+bool UIManager::isRegistered(const UI* ui) const {
+    for (const auto& entry : m_UIMap)
+        if (entry.second == ui) return true;
+    return false;
+}
+
+void UIManager::forgetRoot(UI* ui) {
+    for (auto it = m_UIMap.begin(); it != m_UIMap.end();) {
+        if (it->second == ui)
+            it = m_UIMap.erase(it);
+        else
+            ++it;
+    }
+    m_TopUIs.remove(ui);
+    ++m_nForgotten;
 }
 
 UI* UIManager::findUI(const std::string& name) {
@@ -292,12 +314,14 @@ void UIManager::update(float dt) {
     if (m_fHoldTime >= 0.f) m_fHoldTime += dt;
     dropInvisibleModal();
 
-    // Copy: a root's update may load or register other roots.
-    std::vector<UI*> roots;
-    roots.reserve(m_UIMap.size());
-    for (auto& entry : m_UIMap) roots.push_back(entry.second);
-    for (UI* root : roots) {
-        // A root may have gone during an earlier root's update; only registered ones run.
+    // Copy: a root's update may load other roots or destroy one.
+    m_RootScratch.clear();
+    for (auto& entry : m_UIMap) m_RootScratch.push_back(entry.second);
+    unsigned forgotten = m_nForgotten;
+    for (size_t i = 0; i < m_RootScratch.size(); ++i) {
+        UI* root = m_RootScratch[i];
+        // Once a root has gone during this walk, only those still registered run.
+        if (forgotten != m_nForgotten && !isRegistered(root)) continue;
         if (!root || root->isRemove() || !root->isVisible()) continue;
         root->update(dt);
     }

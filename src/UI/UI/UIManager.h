@@ -65,6 +65,10 @@ public:
     // The per-frame step: root updates, one late removal, zoom easing, the event queues.
     void update(float dt);
 
+    // Called by a registered root's destructor: a root destroyed without removeUI or clear
+    // (the UI layer emptied by its owner) leaves no registration behind.
+    void forgetRoot(UI* ui);
+
     // ---- event queues ----
     static void PushEvent(UI* ui, const EventFunData& data);
     static void PushOtherEvent(UI* ui, const EventFunData& data);
@@ -94,6 +98,8 @@ private:
     UIManager();
     ~UIManager() override;
     UI* placeNewRoot(UI* root, int flags, const std::string& key, bool top);
+    void registerRoot(const std::string& key, UI* root);
+    bool isRegistered(const UI* ui) const;
     // Scans the roots front to back; returns whether an exclusive root was seen. With `press`
     // the hit widgets are pressed as a touch-began does.
     bool scanRoots(eng::Touch* touch, bool press);
@@ -114,6 +120,8 @@ private:
     eng::Touch* m_pCurTouch = nullptr;
     UI* m_pOnlyMessage = nullptr;
     bool m_bMoved = false;
+    std::vector<UI*> m_RootScratch;  // reused by update so a frame allocates nothing
+    unsigned m_nForgotten = 0;       // roots forgotten so far
 };
 
 #define gUIManager (*UIManager::Instance())
