@@ -2,6 +2,7 @@
 // pass-through, exclusive roots, radio groups, disabled widgets, the modal widget, the move
 // threshold, drag ends and the 300 ms filter.
 #include "UITestEnv.h"
+#include "engine/GLView.h"
 
 using namespace uitest;
 
@@ -188,4 +189,53 @@ TEST_F(Touches, AWidgetDestroyedWhilePressedLeavesThePressedList) {
     up(100, 100);
     step();
     EXPECT_TRUE(calls().empty());
+}
+
+namespace {
+
+void twoFingers(void (eng::GLView::*handler)(int, int[], float[], float[]), float x0, float y0, float x1,
+                float y1) {
+    int ids[2] = {1, 2};
+    float xs[2] = {x0, x1}, ys[2] = {y0, y1};
+    (eng::GLView::sharedOpenGLView()->*handler)(2, ids, xs, ys);
+}
+
+}  // namespace
+
+TEST_F(Touches, TwoFingersPinchTheZoomUnlessAWidgetIsPressed) {
+    // Far from every button: no widget is pressed.
+    twoFingers(&eng::GLView::handleTouchesBegin, 600, 300, 700, 300);
+    EXPECT_FLOAT_EQ(gPinchStartDistance, 100.f);
+    twoFingers(&eng::GLView::handleTouchesMove, 600, 300, 1000, 300);
+    // The spread since the start, over 3000.
+    EXPECT_FLOAT_EQ(gCurZoomScale, 1.1f);
+    twoFingers(&eng::GLView::handleTouchesMove, 600, 300, 1100, 300);
+    EXPECT_FLOAT_EQ(gCurZoomScale, 1.1f + 400.f / 3000.f);
+    EXPECT_TRUE(calls().empty());  // a two-finger move reaches no widget
+    twoFingers(&eng::GLView::handleTouchesEnd, 600, 300, 1100, 300);
+    EXPECT_EQ(gPinchStartDistance, 0.f);
+    EXPECT_TRUE(gZoomSpringBack);
+
+    // The zoom eases toward the target (a settings preset) at 0.5 a second and stops on it.
+    gZoomSpringBack = false;
+    gCurZoomScale = 1.2f;
+    gAntoScale = 1.f;
+    step(0.2f);
+    EXPECT_FLOAT_EQ(gCurZoomScale, 1.1f);
+    step(0.5f);
+    EXPECT_FLOAT_EQ(gCurZoomScale, 1.f);
+    gCurZoomScale = 0.9f;
+    gAntoScale = 1.7f;
+    step(0.4f);
+    EXPECT_FLOAT_EQ(gCurZoomScale, 1.1f);
+    gAntoScale = gCurZoomScale = 1.f;
+
+    // A pressed widget holds the zoom still.
+    pause();
+    down(100, 100, 1);
+    pause();
+    twoFingers(&eng::GLView::handleTouchesBegin, 100, 100, 700, 300);
+    twoFingers(&eng::GLView::handleTouchesMove, 100, 100, 1000, 600);
+    EXPECT_FLOAT_EQ(gCurZoomScale, 1.f);
+    twoFingers(&eng::GLView::handleTouchesEnd, 100, 100, 1000, 600);
 }

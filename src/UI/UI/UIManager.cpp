@@ -352,15 +352,13 @@ void UIManager::runQueue(std::vector<UIEvent>& queue) {
 }
 
 void UIManager::easeZoom(float dt) {
-    // The camera of the current map takes the zoom once the world exists; the values ease here.
+    // With a map camera the spring back also moves gAntoScale along and both steps apply the
+    // zoom to the camera; the world brings the camera.
     if (gZoomSpringBack) {
-        if (gCurZoomScale > 1.7f) {
+        if (gCurZoomScale > 1.7f)
             gCurZoomScale = std::max(1.7f, gCurZoomScale - dt * 0.5f);
-            gAntoScale = gCurZoomScale;
-        } else if (gCurZoomScale < 0.8f) {
+        else if (gCurZoomScale < 0.8f)
             gCurZoomScale = std::min(0.8f, gCurZoomScale + dt * 0.5f);
-            gAntoScale = gCurZoomScale;
-        }
     }
     if (gCurZoomScale != gAntoScale) {
         if (gCurZoomScale < gAntoScale)
