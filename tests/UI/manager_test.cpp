@@ -220,3 +220,12 @@ TEST_F(Manager, RootsDestroyedWithTheUILayerLeaveNoRegistration) {
     EXPECT_FALSE(manager().hideTopUI());
     EXPECT_NE(manager().loadUI("Back.ui", true, 0), nullptr);
 }
+
+TEST_F(Manager, RemovingAWidgetInsideARootTakesItOutAtOnce) {
+    UI* root = manager().loadUI("Panel.ui", false, 0);
+    UI* ok = root->findUI("ok");
+    manager().removeUI(ok);
+    EXPECT_EQ(root->findUI("ok"), nullptr);
+    EXPECT_FALSE(root->isRemove());
+    EXPECT_EQ(manager().findUI("Panel.ui"), root);
+}

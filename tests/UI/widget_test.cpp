@@ -111,3 +111,46 @@ TEST_F(Widget, LevelsOfBaseWidgetsSetTheZOrderOfAddedChildren) {
     EXPECT_EQ(plain->GetBaseUI(), sub);
     EXPECT_TRUE(base->HasChildBaseUI());
 }
+
+namespace {
+
+// Counts what showing and hiding asks of a widget.
+class CountingUI : public UI {
+public:
+    int released = 0;
+    int reloaded = 0;
+    void onReleaseResource() override { ++released; }
+    void onReLoadResource() override { ++reloaded; }
+};
+
+}  // namespace
+
+TEST_F(Widget, HidingReleasesTheSubtreeAndShowingReloadsOnlyVisibleWidgets) {
+    CountingUI* root = new CountingUI();
+    CountingUI* shown = new CountingUI();
+    CountingUI* hidden = new CountingUI();
+    root->addChild(shown);
+    root->addChild(hidden);
+    hidden->setVisible(false);
+    EXPECT_EQ(hidden->released, 1);
+
+    root->setVisible(false);
+    EXPECT_EQ(root->released, 1);
+    EXPECT_EQ(shown->released, 1);
+    EXPECT_EQ(hidden->released, 2);
+    root->setVisible(true);
+    EXPECT_EQ(root->reloaded, 1);
+    EXPECT_EQ(shown->reloaded, 1);
+    EXPECT_EQ(hidden->reloaded, 0);
+    // Showing a visible widget does nothing.
+    root->setVisible(true);
+    EXPECT_EQ(root->reloaded, 1);
+    // A hidden ancestor decides for the whole tree, whatever lies between.
+    root->setVisible(false);
+    EXPECT_FALSE(shown->isParentVisible());
+    root->setVisible(true);
+    EXPECT_TRUE(shown->isParentVisible());
+    root->release();
+    shown->release();
+    hidden->release();
+}
