@@ -63,7 +63,7 @@ public:
     // Forgets every registration; removes no root.
     void clear();
     // The per-frame step: root updates, one late removal, zoom easing, the event queues.
-    void update(float dt);
+    void update(float dt) override;
 
     // Called by a registered root's destructor: a root destroyed without removeUI or clear
     // (the UI layer emptied by its owner) leaves no registration behind.
