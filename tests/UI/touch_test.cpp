@@ -239,3 +239,12 @@ TEST_F(Touches, TwoFingersPinchTheZoomUnlessAWidgetIsPressed) {
     EXPECT_FLOAT_EQ(gCurZoomScale, 1.f);
     twoFingers(&eng::GLView::handleTouchesEnd, 100, 100, 1000, 600);
 }
+
+TEST_F(Touches, ATouchWhileATextInputHoldsTheKeyboardOnlyClosesIt) {
+    frontBtn->setType(5);  // a text input takes the keyboard when touched
+    tap(100, 100);
+    tap(300, 300);  // closes the keyboard only
+    tap(300, 300);
+    step();
+    EXPECT_EQ(calls(), (Calls{"front:0", "front:1", "back:0", "back:1"}));
+}
