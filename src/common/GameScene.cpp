@@ -20,6 +20,7 @@
 #include "game/Login/LoginGlobals.h"
 #include "game/Login/LoginState.h"
 #include "game/UpdateState/UpdateState.h"
+#include "UI/UI/UIManager.h"
 #include "update/updateGlobal.h"
 
 namespace {
@@ -131,6 +132,7 @@ void GameScene::update(float dt) {
 
     if (m_pState) m_pState->OnUpdate(dt);
     onMainLoopCallBack();
+    UIManager::Instance()->update(dt);
 
     g_Net.update();
     // The scene-wide effects advance by getSlowSceneDeltaTime(dt) after the network.

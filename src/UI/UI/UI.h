@@ -1,0 +1,246 @@
+#pragma once
+// The base widget of every panel: an engine node with a name, a layout type code, a box size,
+// alignment bits, a radio group, event tables, touch flags, an optional clip rectangle and a
+// text layer. Layout files build flat trees of widgets under a root (UIData.h); the manager
+// (UIManager.h) keeps the roots and routes touches to them.
+
+#include <cstdint>
+#include <string>
+
+#include "UI/UI/UIEvent.h"
+#include "engine/Geometry.h"
+#include "engine/Node.h"
+
+namespace eng {
+class Touch;
+}
+
+// Click sounds; values outside 0..5 play nothing.
+enum UIMusicEffect_Type {
+    UIMusicEffect_Button = 0,
+    UIMusicEffect_Close = 1,
+    UIMusicEffect_Select = 2,
+    UIMusicEffect_Se1 = 3,
+    UIMusicEffect_Se21 = 4,
+    UIMusicEffect_Se41 = 5,
+    UIMusicEffect_Max = 6,
+};
+
+class UI : public eng::Node {
+public:
+    static constexpr int kObjectType = 100;
+
+    UI();
+    ~UI() override;
+    // New plain widget, autoreleased.
+    static UI* node();
+
+    // ---- engine slots ----
+    void update(float dt) override;
+    int getObjectType() const override { return kObjectType; }
+    void setVisible(bool visible) override;
+    void addChild(eng::Node* child) override;
+    void addChild(eng::Node* child, int zOrder) override;
+    void addChild(eng::Node* child, int zOrder, int tag) override;
+    using eng::Node::removeChild;
+    void removeChild(eng::Node* child, bool cleanup) override;
+    void removeAllChildrenWithCleanup(bool cleanup) override;
+    bool init() override { return true; }
+
+    // ---- texts (the rich-text child comes with the text renderer; until then only the text is kept) ----
+    virtual void setText(const std::string& text);
+    virtual void setText(const std::string& text, int size);
+    virtual void setText(const std::string& text, int size, int align);
+    virtual void setText(const std::string& text, int size, const eng::Size& box, int align, bool autoLineBreak);
+    virtual void setText(const std::string& text, int size, const eng::Size& box, int align,
+                         const std::string& font, bool autoLineBreak);
+    void setText(int number);
+    void setText(const char* text) { setText(std::string(text ? text : "")); }
+    const std::string& getText() const { return m_strText; }
+    void scaleTx(float scale) { m_fTextScale = scale; }
+    float getTextScale() const { return m_fTextScale; }
+
+    // ---- events ----
+    virtual void OnEvent(TEventType type, eng::Touch* touch);
+    // Only the four TEventType values are accepted; a null fn unbinds.
+    void setEvent(TEventType type, UIEventFun fn, void* data);
+    void setOtherEvent(TEventType type, UIEventFun fn, void* data);
+    // Null for a type outside 0..3.
+    EventFunData* getUIEvent(int type);
+    void setUIEffectType(UIMusicEffect_Type type) { m_eEffectType = type; }
+    UIMusicEffect_Type getUIEffectType() const { return m_eEffectType; }
+    void setPlayEffect(bool on) { m_bPlayEffect = on; }
+    bool isPlayEffect() const { return m_bPlayEffect; }
+    void setEnable(bool on) { m_bEnable = on; }
+    bool isEnable() const { return m_bEnable; }
+
+    // The sound-effect player of click sounds (the audio engine installs it; null plays nothing).
+    using SoundPlayer = void (*)(const char* file);
+    static void setClickSoundPlayer(SoundPlayer player) { s_soundPlayer = player; }
+    static const char* const m_strMusicEffectFileName[UIMusicEffect_Max];
+    static const char* const m_strTextFontName[1];
+
+    // ---- touch flags and hit test ----
+    void setIgnoreTouch(bool on) { m_bIgnoreTouch = on; }
+    bool isIgnoreTouch() const { return m_bIgnoreTouch; }
+    void setPenetrateTouch(bool on) { m_bPenetrateTouch = on; }
+    bool isPenetrateTouch() const { return m_bPenetrateTouch; }
+    // Setting it also brings the widget to the front.
+    void setMonopolizeTouch(bool on);
+    bool isMonopolizeTouch() const { return m_bMonopolizeTouch; }
+    void setIsEnlarge(bool on) { m_bEnlarge = on; }
+    bool isEnlarge() const { return m_bEnlarge; }
+    // The front-most descendant under the touch; never the widget itself.
+    UI* getTouchUI(eng::Touch* touch) { return getTouchUI(0, 0, touch); }
+    virtual UI* getTouchUI(int x, int y, eng::Touch* touch);
+    virtual bool isInClipRect(eng::Touch* touch);
+    // The hit box in the widget's own coordinates, shifted by (x, y).
+    eng::Rect getHitBox(int x, int y) const;
+    float GetHoldTime();
+    eng::Point getCurPos();
+    bool isPressed() const { return m_bPressed; }
+    void setPressed(bool on) { m_bPressed = on; }
+    short getRadioGroup() const { return m_sRadioGroup; }
+    void setRadioGroup(short group) { m_sRadioGroup = group; }
+
+    // ---- tree and lookup ----
+    // The first direct child that is a widget named `name`.
+    UI* findUI(const std::string& name);
+    UI* findUsingUI(const std::string& parent, const std::string& name);
+    // Reads "UI/" + file into a new root added as a child; recorded in the manager's child map.
+    UI* loadChild(const std::string& file);
+    UI* SetSubValue(const std::string& name, const std::string& text);
+    void removeChildren(UI* target);
+    UI* GetBaseUI();
+    bool HasChildBaseUI();
+    void SetIgonreLevel();
+    void remove() { m_bRemove = true; }
+    bool isRemove() const { return m_bRemove; }
+    void setName(const std::string& name) { m_strName = name; }
+    const std::string& getName() const { return m_strName; }
+    void setType(int type) { m_nType = type; }
+    int getType() const { return m_nType; }
+    void setSize(int w, int h) { m_nWidth = w; m_nHeight = h; }
+    int getWidth() const { return m_nWidth; }
+    int getHeight() const { return m_nHeight; }
+    void setLevel(int level) { m_nLevel = level; }
+    int getLevel() const { return m_nLevel; }
+    bool isIgnoreLevel() const { return m_bIgnoreLevel; }
+    void setTopOrder(bool on) { m_bTopOrder = on; }
+    // Set by the manager when it registers the widget as a root.
+    void setRegistered(bool on) { m_bRegistered = on; }
+    bool isTopOrder() const { return m_bTopOrder; }
+
+    // ---- positions and geometry ----
+    using eng::Node::setPosition;
+    void setPosition(const eng::Point& p) override { setPosition(p, false); }
+    void setPosition(const eng::Point& p, bool temporary);
+    void setPosition(float x, float y, bool temporary) { setPosition(eng::Point(x, y), temporary); }
+    template <typename A, typename B>
+    void setPosition(A x, B y) {
+        setPosition(eng::Point(static_cast<float>(x), static_cast<float>(y)), false);
+    }
+    void setPositionX(float x, bool temporary);
+    void setPositionY(float y, bool temporary);
+    const eng::Point& getHomePos() const { return m_HomePos; }
+    eng::Point getRealPos();
+    eng::Rect getGlobalRect();
+    void SetClip(const eng::Rect& rect);
+    const eng::Rect* getClip() const { return m_pClip; }
+    void setUIAnchorPoint(float ax, float ay);
+    void SetRotateZ(float degrees) { setRotation(degrees); }
+    void SetRotateX(float degrees);
+    void SetRotateY(float degrees);
+    void SetRaid(float radians) { m_fRaid = radians; }
+    void setLinePos(int x1, int y1, int x2, int y2);
+    void setAlign(short bits) { m_sAlign = bits; }
+    short getAlign() const { return m_sAlign; }
+    using eng::Node::setColor;
+    const eng::Color4B& getColor4B() const { return m_Color; }
+    virtual void setColor(const eng::Color4B& color);
+    void setParam64(int64_t v) { m_nParam64 = v; }
+    int64_t getParam64() const { return m_nParam64; }
+    void setGuideID(int v) { m_nGuideID = v; }
+    int getGuideID() const { return m_nGuideID; }
+    void setGuideID64(int64_t v) { m_nGuideID64 = v; }
+    int64_t getGuideID64() const { return m_nGuideID64; }
+    void setTop(bool on) { m_bTop = on; }
+    bool isTop() const { return m_bTop; }
+    void setMasking(bool on) { m_bMasking = on; }
+    void setReverseTex(bool on) { m_bReverseTex = on; }
+    void setUpdateFunc(bool (*fn)(UI*, float)) { m_pUpdateFunc = fn; }
+
+    // ---- visibility, top state, resources ----
+    bool isParentVisible();
+    void Top();
+    virtual void onGetTop();
+    virtual void onLoseTop();
+    virtual void recursiveResource(bool load);
+    virtual void onReleaseResource() {}
+    virtual void onReLoadResource() {}
+
+    // Per-frame effects (press, pulse) come with widget drawing; nothing to step yet.
+    virtual void UpdateUIState(float dt) {}
+
+    // Layout image name of the widget (applied once image packs exist).
+    void setImageName(const std::string& name) { m_strImageName = name; }
+    const std::string& getImageName() const { return m_strImageName; }
+
+    static UI* asUI(eng::Node* node) {
+        return node && node->getObjectType() == kObjectType ? static_cast<UI*>(node) : nullptr;
+    }
+
+protected:
+    eng::Point m_HomePos;
+    bool m_bZoomOut = false;
+    bool m_bZoomLoop = false;
+    float m_fZoomLoopInterval = -1.f;
+    float m_fZoomLoopElapsed = 0.f;
+    int m_nZoomOutCount = 0;
+    int m_nZoomPhase = 0;
+    void (*m_pAfterZoomCallBack)() = nullptr;
+    bool m_bDownRebound = false;
+    bool m_bDown = false;
+    bool m_bColorOnly = false;
+    bool m_bHasLinePos = false;
+    int m_LinePos[4] = {0, 0, 0, 0};
+    bool m_bTop = false;
+    bool m_bReverseTex = false;
+    std::string m_strName;
+    std::string m_strText;
+    short m_sAlign = 0;
+    short m_sRadioGroup = 0;
+    int m_nType = 0;
+    int m_nWidth = 0;
+    int m_nHeight = 0;
+    eng::Color4B m_Color{255, 255, 255, 255};
+    bool m_bPressed = false;
+    bool m_bTopOrder = false;
+    std::string m_strImageName;
+    float m_fTextScale = 1.f;
+    EventFunData m_Events[TEventType_Max];
+    EventFunData m_OtherEvents[TEventType_Max];
+    bool m_bRemove = false;
+    bool m_bMonopolizeTouch = false;
+    bool m_bIgnoreTouch = false;
+    bool m_bPenetrateTouch = false;
+    bool m_bEnable = true;
+    bool m_bMasking = false;
+    eng::Rect* m_pClip = nullptr;
+    bool m_bEnlarge = false;
+    int m_nFontIndex = 0;
+    int64_t m_nParam64 = 0;
+    int64_t m_nGuideID64 = 0;
+    bool (*m_pUpdateFunc)(UI*, float) = nullptr;
+    int m_nGuideID = 0;
+    float m_fRaid = 0.f;
+    UIMusicEffect_Type m_eEffectType = UIMusicEffect_Button;
+    bool m_bPlayEffect = false;
+    bool m_bAutoRelease = true;
+    bool m_bIgnoreLevel = false;
+    int m_nLevel = -1;
+
+private:
+    static SoundPlayer s_soundPlayer;
+    bool m_bRegistered = false;
+};

@@ -1,0 +1,270 @@
+#include "UI/UI/UIData.h"
+
+#include <cstring>
+
+#include "UI/UI/UI.h"
+#include "common/GameScene.h"
+#include "common/base/Log.h"
+#include "common/base/Misc.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+
+bool need_to_reload_ui_tx = false;
+
+namespace {
+
+std::vector<std::string>& localedList() {
+    static std::vector<std::string> list;
+    return list;
+}
+bool g_localedLoaded = false;
+
+// Reads little-endian values and strings from a byte range; any read past the end sets the
+// failure flag and yields zero or an empty string.
+class ByteReader {
+public:
+    ByteReader(const unsigned char* bytes, size_t size) : m_bytes(bytes), m_size(size) {}
+
+    bool ok() const { return m_ok; }
+    size_t pos() const { return m_pos; }
+    size_t left() const { return m_size - m_pos; }
+
+    int32_t i32() {
+        if (!need(4)) return 0;
+        uint32_t v = static_cast<uint32_t>(m_bytes[m_pos]) | static_cast<uint32_t>(m_bytes[m_pos + 1]) << 8 |
+                     static_cast<uint32_t>(m_bytes[m_pos + 2]) << 16 | static_cast<uint32_t>(m_bytes[m_pos + 3]) << 24;
+        m_pos += 4;
+        return static_cast<int32_t>(v);
+    }
+    int16_t i16() {
+        if (!need(2)) return 0;
+        uint16_t v = static_cast<uint16_t>(m_bytes[m_pos] | m_bytes[m_pos + 1] << 8);
+        m_pos += 2;
+        return static_cast<int16_t>(v);
+    }
+    // The next n bytes as a string.
+    std::string raw(size_t n) {
+        if (!need(n)) return std::string();
+        std::string s(reinterpret_cast<const char*>(m_bytes + m_pos), n);
+        m_pos += n;
+        return s;
+    }
+    // A 32-bit length and that many bytes; a negative length or one above `maxLength` fails.
+    std::string str(int32_t maxLength) {
+        int32_t n = i32();
+        if (!m_ok) return std::string();
+        if (n < 0 || n > maxLength || !need(static_cast<size_t>(n))) {
+            m_ok = false;
+            return std::string();
+        }
+        std::string s(reinterpret_cast<const char*>(m_bytes + m_pos), static_cast<size_t>(n));
+        m_pos += static_cast<size_t>(n);
+        return s;
+    }
+
+private:
+    bool need(size_t n) {
+        if (!m_ok || n > m_size - m_pos) {
+            m_ok = false;
+            return false;
+        }
+        return true;
+    }
+
+    const unsigned char* m_bytes;
+    size_t m_size;
+    size_t m_pos = 0;
+    bool m_ok = true;
+};
+
+// The smallest record: 54 bytes with three empty strings.
+constexpr size_t kMinRecordSize = 54;
+
+}  // namespace
+
+short UIAlignBits(int value) {
+    if (value < 0 || value > 8) return 0;
+    return static_cast<short>(1 << (value % 3) | 1 << (value / 3 + 4));
+}
+
+short UIAnchorBits(int value) {
+    if (value < 0 || value > 8) return 0;
+    return static_cast<short>(1 << (value % 3) | 1 << (value / 3 + 3));
+}
+
+// ---- localized UI strings ----
+
+std::string _LocaledUIFileName(Language language) { return GetLocaledPoolFile(LP_UI_STRINGS, language); }
+
+bool _ReloadLocaledUI() {
+    std::vector<std::string>& list = localedList();
+    list.clear();
+    g_localedLoaded = true;
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    std::vector<unsigned char> bytes;
+    if (!files->getFileBytes(files->fullPathForFilename(_LocaledUIFileName(GetCurrentLanguage())), bytes)) return true;
+    ByteReader in(bytes.data(), bytes.size());
+    while (in.left() > 0) {
+        size_t start = in.pos();
+        int32_t n = in.i32();
+        if (!in.ok()) {
+            Log::GetInstance()->error_out("localized UI strings: truncated length at %zu", start);
+            break;
+        }
+        if (n <= 0) {
+            list.emplace_back();
+            continue;
+        }
+        if (static_cast<size_t>(n) > in.left()) {
+            // An entry that runs past the end is dropped; the earlier entries stay.
+            Log::GetInstance()->error_out("localized UI strings: entry at %zu runs past the end", start);
+            break;
+        }
+        list.push_back(in.raw(static_cast<size_t>(n)));
+    }
+    return true;
+}
+
+const std::vector<std::string>& _GetLocaledUI() {
+    if (!g_localedLoaded || need_to_reload_ui_tx) {
+        need_to_reload_ui_tx = false;
+        SetLocaledPoolHooks(LP_UI_STRINGS, nullptr, _ReloadLocaledUI);
+        _ReloadLocaledUI();
+    }
+    return localedList();
+}
+
+bool _IsLanguageEnable_LocaledUI(Language language) {
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    return files->isFileExist(files->fullPathForFilename(_LocaledUIFileName(language)));
+}
+
+// ---- layout files ----
+
+void UIDataGroup::free() {
+    m_Records.clear();
+    m_nCount = 0;
+}
+
+bool UIDataGroup::Load(const std::string& name) {
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    std::vector<unsigned char> bytes;
+    if (!files->getFileBytes(files->fullPathForFilename("UI/" + name), bytes)) {
+        free();
+        m_strName = name;
+        m_nFlags = 0;
+        return false;
+    }
+    return LoadFromBytes(name, bytes.data(), bytes.size());
+}
+
+bool UIDataGroup::LoadFromBytes(const std::string& name, const unsigned char* bytes, size_t size) {
+    m_strName = name;
+    free();
+    m_nFlags = 0;
+    if (!bytes) size = 0;
+    ByteReader in(bytes, size);
+    int32_t count = in.i32();
+    int32_t flags = in.i32();
+    // Every record takes at least 54 bytes, so a count beyond what is left is a broken file
+    // (and must not size the array).
+    if (!in.ok() || count < 0 || static_cast<size_t>(count) > in.left() / kMinRecordSize) {
+        Log::GetInstance()->error_out("UIDataGroup::Load(%s): bad header (count %d, %zu bytes)", name.c_str(),
+                                      static_cast<int>(count), size);
+        return false;
+    }
+    const std::vector<std::string>& localed = _GetLocaledUI();
+    std::vector<UIData> records(static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; ++i) {
+        UIData& r = records[static_cast<size_t>(i)];
+        size_t start = in.pos();
+        r.name = in.str(kUIMaxStringLength);
+        r.x = in.i32();
+        r.y = in.i32();
+        r.width = in.i32();
+        r.height = in.i32();
+        r.type = static_cast<int16_t>(in.i32());
+        r.reserved = static_cast<int16_t>(in.i32());
+        r.align = in.i16();
+        r.anchor = in.i16();
+        r.radioGroup = in.i16();
+        r.image = in.str(kUIMaxStringLength);
+        r.text = in.str(kUIMaxStringLength);
+        r.enlarge = static_cast<int16_t>(in.i16() & 1);
+        r.keepSize = static_cast<int16_t>(in.i16() & 1);
+        r.textScale = in.i32();
+        r.localizedIndex = in.i32();
+        if (!in.ok()) {
+            // Stop at the broken record and keep nothing: half a panel is worse than none.
+            Log::GetInstance()->error_out("UIDataGroup::Load(%s): broken record %d at byte %zu", name.c_str(),
+                                          static_cast<int>(i), start);
+            return false;
+        }
+        if (!localed.empty()) {
+            if (r.localizedIndex >= 0 && static_cast<size_t>(r.localizedIndex) < localed.size()) {
+                r.text = localed[static_cast<size_t>(r.localizedIndex)];
+            } else {
+                Misc::traceEx(__FILE__, __LINE__, false, false, "read localized text failed");
+            }
+        }
+    }
+    m_nCount = count;
+    m_nFlags = flags;
+    m_Records = std::move(records);
+    return true;
+}
+
+UI* UIData::createUI() const {
+    // Scroll views, inputs, pickers, animations and the rest come with their own widgets;
+    // until then every type builds the base widget with its type code.
+    UI* ui = UI::node();
+    ui->setName(name);
+    ui->setPosition(eng::Point(static_cast<float>(x), static_cast<float>(-y - height)), false);
+    ui->setType(type);
+    ui->setSize(width, height);
+    ui->setAlign(UIAlignBits(align));
+    ui->setRadioGroup(radioGroup);
+    // The image (and the resize to it when keep-size is 0) comes with image packs.
+    ui->setImageName(image);
+    ui->scaleTx(static_cast<float>(textScale) / 10.f);
+    if (_isTextUTF8(text.data(), text.size()))
+        ui->setText(text);
+    else
+        ui->setText(ANSI2UTF8(text));
+    ui->setIsEnlarge(enlarge != 0);
+    if (type == UIType_Button) {
+        ui->setUIEffectType(UIMusicEffect_Button);
+        ui->setPlayEffect(true);
+    } else {
+        ui->setUIEffectType(UIMusicEffect_Select);
+        ui->setPlayEffect(false);
+    }
+    ui->init();
+    return ui;
+}
+
+UI* UIDataGroup::createUIBase() {
+    UI* root = UI::node();
+    root->setName(m_strName);
+    root->setAlign(static_cast<short>(m_nFlags & 0xFFFF));
+    eng::Size win = eng::Director::getInstance()->getWinSize();
+    int dx = static_cast<int>((win.width - kUIDesignWidth) / 2.f);
+    int dy = static_cast<int>((win.height - kUIDesignHeight) / 2.f);
+    for (UIData& r : m_Records) {
+        short a = UIAnchorBits(r.anchor);
+        if ((a & UIGroup_Left) && !(m_nFlags & UIGroup_Left)) r.x -= dx;
+        if ((a & UIGroup_Right) && !(m_nFlags & UIGroup_Right)) r.x += dx;
+        if ((a & UIGroup_Top) && !(m_nFlags & UIGroup_Top)) r.y -= dy;
+        if ((a & UIGroup_Bottom) && !(m_nFlags & UIGroup_Bottom)) r.y += dy;
+        root->addChild(r.createUI());
+    }
+    root->init();
+    root->setLevel(0);
+    return root;
+}
+
+UI* UIDataGroup::createUI(int z) {
+    UI* root = createUIBase();
+    if (eng::Node* layer = GameScene::GetUI()) layer->addChild(root, z);
+    return root;
+}

@@ -1,0 +1,109 @@
+#pragma once
+// Layout files ("UI/<name>", a flat list of widget records) and the localized UI strings
+// ("UI/UI_utf8str[_<lang>].bin"). A group reads one file; a record builds one widget; the
+// group builds a whole panel: a root named after the file with every record as a child.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/base/Language.h"
+
+class UI;
+
+enum UIType {
+    UIType_Plain = 0,
+    UIType_Text = 1,
+    UIType_Button = 2,
+    UIType_ScrollView = 3,
+    UIType_Drawable = 4,
+    UIType_EditNew = 5,
+    UIType_Scroll = 6,
+    UIType_Animation = 7,
+    UIType_SilentButton = 10,
+    UIType_NodeItem = 11,
+};
+
+// Group flags of a layout file and anchor bits of a record.
+enum UIGroupFlag {
+    UIGroup_Left = 1,
+    UIGroup_HCenter = 2,
+    UIGroup_Right = 4,
+    UIGroup_Top = 8,
+    UIGroup_VCenter = 16,
+    UIGroup_Bottom = 32,
+};
+
+// The design area that layouts are drawn for.
+constexpr int kUIDesignWidth = 960;
+constexpr int kUIDesignHeight = 640;
+// Longest string a record may hold.
+constexpr int kUIMaxStringLength = 1023;
+
+struct UIData {
+    std::string name;
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+    int16_t type = 0;
+    int16_t radioGroup = 0;
+    int16_t enlarge = 0;
+    int16_t keepSize = 1;
+    int16_t reserved = 0;
+    int32_t align = 0;
+    int16_t anchor = 0;
+    int32_t textScale = 10;
+    std::string image;
+    std::string text;
+    int32_t localizedIndex = 0;
+
+    // A new widget of the record's class, autoreleased.
+    UI* createUI() const;
+};
+
+// Value 3 x row + column of a 3 x 3 cell: alignment bits (1, 2, 4 | 16, 32, 64) and anchor bits
+// (1, 2, 4 | 8, 16, 32). Values outside 0..8 give 0.
+short UIAlignBits(int value);
+short UIAnchorBits(int value);
+
+class UIDataGroup {
+public:
+    UIDataGroup() = default;
+    ~UIDataGroup() { free(); }
+    UIDataGroup(const UIDataGroup&) = delete;
+    UIDataGroup& operator=(const UIDataGroup&) = delete;
+
+    // Reads "UI/" + name. A missing or broken file leaves no records (a broken one logs an
+    // error line); returns whether the file was read whole.
+    bool Load(const std::string& name);
+    // Parses a layout held in memory (the same rules as Load).
+    bool LoadFromBytes(const std::string& name, const unsigned char* bytes, size_t size);
+    void free();
+
+    // The root: a plain widget named after the group, with every record as a direct child,
+    // shifted for a window wider or taller than the design area. Autoreleased.
+    UI* createUIBase();
+    // createUIBase, then added to the scene's UI layer at z.
+    UI* createUI(int z);
+
+    const std::string& getName() const { return m_strName; }
+    int getCount() const { return m_nCount; }
+    int getFlags() const { return m_nFlags; }
+    std::vector<UIData>& getRecords() { return m_Records; }
+
+private:
+    std::string m_strName;
+    int32_t m_nCount = 0;
+    int32_t m_nFlags = 0;
+    std::vector<UIData> m_Records;
+};
+
+// Raised to make the next layout read load the localized strings again.
+extern bool need_to_reload_ui_tx;
+
+const std::vector<std::string>& _GetLocaledUI();
+bool _ReloadLocaledUI();
+bool _IsLanguageEnable_LocaledUI(Language language);
+// "UI/UI_utf8str.bin" or "UI/UI_utf8str_<word>.bin".
+std::string _LocaledUIFileName(Language language);

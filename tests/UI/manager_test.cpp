@@ -1,0 +1,231 @@
+// Roots: placement, registration, the top stack, late removal, the child map, the event
+// queues and the per-frame step of the game scene.
+#include "UITestEnv.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "support/TempDir.h"
+
+using namespace uitest;
+
+namespace {
+
+void pushOther(UI* ui, void* tag) {
+    record(ui, tag);
+}
+
+// A callback that queues another widget's event while the queue runs.
+UI* g_chained = nullptr;
+void pushChained(UI* ui, void* tag) {
+    record(ui, tag);
+    if (g_chained) g_chained->OnEvent(TEventType_TouchEnded, nullptr);
+}
+
+// A callback that destroys the other widget whose callback is queued after it.
+UI* g_victim = nullptr;
+void removeVictim(UI* ui, void* tag) {
+    record(ui, tag);
+    if (g_victim && g_victim->getParent()) g_victim->getParent()->removeChild(g_victim, true);
+    g_victim = nullptr;
+}
+
+}  // namespace
+
+class Manager : public UITest {};
+
+TEST_F(Manager, RootsArePlacedByTheGroupFlagsAndLoadedOnce) {
+    struct Case {
+        int flags;
+        float x, y;
+    } cases[] = {
+        {0, kWinW / 2, kWinH / 2}, {1, 0, kWinH / 2}, {4, kWinW, kWinH / 2}, {1 | 4, kWinW, kWinH / 2},
+        {8, kWinW / 2, kWinH},    {32, kWinW / 2, 0}, {8 | 32, kWinW / 2, 0}, {1 | 8, 0, kWinH},
+    };
+    testsupport::TempDir dir;
+    eng::FileUtils::getInstance()->setResourceRoot(dir.path());
+    for (const Case& c : cases) {
+        // A file with no records and these group flags.
+        std::string key = "flags" + std::to_string(c.flags) + ".ui";
+        std::string bytes(8, '\0');
+        bytes[4] = static_cast<char>(c.flags);
+        ASSERT_TRUE(testsupport::writeFile(dir.file("UI/" + key), bytes));
+        UI* root = manager().loadUI(key, false, 0);
+        EXPECT_EQ(root->getPosition(), eng::Point(c.x, c.y)) << c.flags;
+    }
+    useFixtures("plain");
+
+    UI* panel = manager().loadUI("Panel.ui", true, 0);
+    panel->setPosition(eng::Point(1, 2));
+    EXPECT_EQ(manager().loadUI("Panel.ui", false, 7), panel);
+    EXPECT_EQ(panel->getPosition(), eng::Point(1, 2));
+    EXPECT_EQ(panel->getZOrder(), 0);
+
+    // Numbered instances of one file live under "%s_%d".
+    UI* box0 = manager().loadUIWithIndex("Panel.ui", 0, true, 0);
+    UI* box1 = manager().loadUIWithIndex("Panel.ui", 1, true, 0);
+    EXPECT_NE(box0, box1);
+    EXPECT_EQ(manager().findUI("Panel.ui_1"), box1);
+    EXPECT_EQ(manager().findUI("Panel.ui", 0), box0);
+    EXPECT_EQ(box1->getName(), "Panel.ui");
+}
+
+TEST_F(Manager, MarkedRootsGoOnePerFrameInKeyOrder) {
+    UI* b = manager().loadUI("Front.ui", false, 0);
+    UI* a = manager().loadUI("Back.ui", false, 0);
+    b->retain();
+    a->retain();
+    manager().removeUI("Front.ui");
+    manager().removeUI(a);
+    manager().removeUI("NotThere.ui");
+    // Still registered and in the layer until the next step.
+    EXPECT_EQ(a->getParent(), layer());
+    EXPECT_EQ(manager().findUI("Back.ui"), a);
+
+    step();
+    EXPECT_EQ(a->getParent(), nullptr);  // "Back.ui" < "Front.ui"
+    EXPECT_EQ(manager().findUI("Back.ui"), nullptr);
+    EXPECT_EQ(b->getParent(), layer());
+    step();
+    EXPECT_EQ(b->getParent(), nullptr);
+    EXPECT_EQ(manager().findUI("Front.ui"), nullptr);
+    a->release();
+    b->release();
+
+    // A removed key loads anew.
+    UI* again = manager().loadUI("Front.ui", false, 0);
+    EXPECT_NE(again, nullptr);
+    EXPECT_EQ(again->getParent(), layer());
+}
+
+TEST_F(Manager, TopStackFollowsLoadShowHideAndRemoval) {
+    UI* a = manager().loadUI("Back.ui", true, 0);
+    UI* b = manager().loadUI("Front.ui", true, 0);
+    EXPECT_EQ(manager().getTopUIs(), (std::list<UI*>{a, b}));
+    EXPECT_TRUE(b->isTop());
+    EXPECT_FALSE(a->isTop());
+    EXPECT_FALSE(a->findUI("btn")->isTop());
+
+    a->Top();
+    EXPECT_EQ(manager().getTopUIs(), (std::list<UI*>{b, a}));
+    EXPECT_TRUE(a->isTop());
+    EXPECT_TRUE(a->findUI("btn")->isTop());
+    EXPECT_FALSE(b->isTop());
+    layer()->sortAllChildren();
+    EXPECT_EQ(layer()->getChildren().back(), a);
+
+    // Removing the front-most root hands the top to the next one at once.
+    manager().removeUI("Back.ui");
+    EXPECT_TRUE(b->isTop());
+    EXPECT_EQ(manager().getTopUIs(), (std::list<UI*>{b}));
+
+    // The back key hides the front-most visible root, then finds nothing.
+    EXPECT_TRUE(manager().hideTopUI());
+    EXPECT_FALSE(b->isVisible());
+    EXPECT_FALSE(manager().hideTopUI());
+    b->setVisible(true);
+    EXPECT_EQ(manager().getTopUIs(), (std::list<UI*>{b}));
+    EXPECT_TRUE(b->isTop());
+}
+
+TEST_F(Manager, ChildMapLocatesTreesLoadedIntoWidgets) {
+    UI* root = manager().loadUI("Back.ui", false, 0);
+    UI* holder = root->findUI("btn");
+    UI* loaded = holder->loadChild("Front.ui");
+    EXPECT_EQ(loaded->getName(), "Front.ui");
+    EXPECT_EQ(manager().findUIInChildMap("Front.ui"), loaded);
+    EXPECT_EQ(manager().findUIByName("Front.ui"), loaded);
+    EXPECT_EQ(manager().findTopRootName("Front.ui"), "Back.ui");
+    EXPECT_EQ(manager().findTopRootName("Back.ui"), "Back.ui");
+    EXPECT_EQ(manager().findTopRootName("Nothing.ui"), "");
+    EXPECT_EQ(manager().findUsingUI("Back.ui", "btn"), holder);
+
+    holder->setName("renamed");
+    EXPECT_EQ(manager().findUIInChildMap("Front.ui"), nullptr);
+    holder->setName("btn");
+    // Removing the tree erases its entry.
+    holder->removeChild(loaded, true);
+    EXPECT_EQ(manager().findUIInChildMap("Front.ui"), nullptr);
+    EXPECT_EQ(manager().findTopRootName("Front.ui"), "");
+}
+
+TEST_F(Manager, CallbacksRunAtTheNextUpdateMainQueueFirst) {
+    UI* root = manager().loadUI("Panel.ui", false, 0);
+    UI* ok = root->findUI("ok");
+    UI* silent = root->findUI("silent");
+    static char main[] = "main", other[] = "other", chained[] = "chained";
+    ok->setEvent(TEventType_TouchEnded, pushChained, main);
+    ok->setOtherEvent(TEventType_TouchEnded, pushOther, other);
+    silent->setEvent(TEventType_TouchEnded, record, chained);
+    g_chained = silent;
+
+    ok->OnEvent(TEventType_TouchEnded, nullptr);
+    ok->OnEvent(TEventType_TouchBegan, nullptr);  // no callback bound there
+    EXPECT_TRUE(calls().empty());
+    step();
+    g_chained = nullptr;
+    // The event queued by a callback runs in the same walk, before the other queue.
+    EXPECT_EQ(calls(), (std::vector<std::string>{"ok:main", "silent:chained", "ok:other"}));
+    calls().clear();
+    step();
+    EXPECT_TRUE(calls().empty());
+}
+
+TEST_F(Manager, ADestroyedWidgetsQueuedCallbacksNeverRun) {
+    UI* root = manager().loadUI("Panel.ui", false, 0);
+    UI* ok = root->findUI("ok");
+    UI* silent = root->findUI("silent");
+    static char a[] = "a", b[] = "b";
+    ok->setEvent(TEventType_TouchEnded, removeVictim, a);
+    silent->setEvent(TEventType_TouchEnded, record, b);
+    drain();  // the tree alone owns the widgets now
+    g_victim = silent;
+    ok->OnEvent(TEventType_TouchEnded, nullptr);
+    silent->OnEvent(TEventType_TouchEnded, nullptr);
+    step();
+    EXPECT_EQ(calls(), std::vector<std::string>{"ok:a"});
+}
+
+TEST_F(Manager, TheGameSceneFrameRunsTheManagerStep) {
+    UI* root = manager().loadUI("Panel.ui", false, 0);
+    static char tag[] = "frame";
+    root->findUI("ok")->setEvent(TEventType_TouchEnded, record, tag);
+    root->findUI("ok")->OnEvent(TEventType_TouchEnded, nullptr);
+    // The start-up's first frames may end early (the cover image); a few frames are enough.
+    for (int i = 0; i < 3; ++i) eng::Director::getInstance()->mainLoop(0.025f);
+    EXPECT_EQ(calls(), std::vector<std::string>{"ok:frame"});
+    manager().removeUI("Panel.ui");
+    eng::Director::getInstance()->mainLoop(0.025f);
+    EXPECT_EQ(manager().findUI("Panel.ui"), nullptr);
+}
+
+TEST_F(Manager, ModalWidgetIsDroppedOnceHidden) {
+    UI* root = manager().loadUI("Panel.ui", false, 0);
+    manager().setOnlyMessage(root);
+    step();
+    EXPECT_EQ(manager().getOnlyMessage(), root);
+    root->setVisible(false);
+    step();
+    EXPECT_EQ(manager().getOnlyMessage(), nullptr);
+}
+
+TEST_F(Manager, RootsDestroyedWithTheUILayerLeaveNoRegistration) {
+    manager().loadUI("Back.ui", true, 0);
+    manager().loadUI("Front.ui", true, 0);
+    drain();
+    // The in-game teardown empties the UI layer itself.
+    layer()->removeAllChildrenWithCleanup(true);
+    EXPECT_EQ(manager().findUI("Back.ui"), nullptr);
+    EXPECT_EQ(manager().findUI("Front.ui"), nullptr);
+    EXPECT_TRUE(manager().getTopUIs().empty());
+    step();
+    EXPECT_FALSE(manager().hideTopUI());
+    EXPECT_NE(manager().loadUI("Back.ui", true, 0), nullptr);
+}
+
+TEST_F(Manager, RemovingAWidgetInsideARootTakesItOutAtOnce) {
+    UI* root = manager().loadUI("Panel.ui", false, 0);
+    UI* ok = root->findUI("ok");
+    manager().removeUI(ok);
+    EXPECT_EQ(root->findUI("ok"), nullptr);
+    EXPECT_FALSE(root->isRemove());
+    EXPECT_EQ(manager().findUI("Panel.ui"), root);
+}

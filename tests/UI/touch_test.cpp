@@ -1,0 +1,250 @@
+// Touches through the GL view and the engine's dispatcher to the widgets: roots front to back,
+// pass-through, exclusive roots, radio groups, disabled widgets, the modal widget, the move
+// threshold, drag ends and the 300 ms filter.
+#include "UITestEnv.h"
+#include "engine/GLView.h"
+
+using namespace uitest;
+
+namespace {
+
+char kBegan[] = "0", kEnded[] = "1", kMoved[] = "2", kDragged[] = "3";
+
+// Records "<label>:<event>"; the label is the widget's name unless renamed for the test.
+void bindAll(UI* ui) {
+    ui->setEvent(TEventType_TouchBegan, record, kBegan);
+    ui->setEvent(TEventType_TouchEnded, record, kEnded);
+    ui->setEvent(TEventType_TouchMoved, record, kMoved);
+    ui->setEvent(TEventType_DragEnded, record, kDragged);
+}
+
+using Calls = std::vector<std::string>;
+
+}  // namespace
+
+class Touches : public UITest {
+protected:
+    void SetUp() override {
+        UITest::SetUp();
+        // Both roots sit at the top-left corner: layout coordinates are view coordinates.
+        back = manager().loadUI("Back.ui", true, 0);   // "btn" 400 x 400
+        front = manager().loadUI("Front.ui", true, 0);  // "btn" 200 x 200, in front
+        backBtn = back->findUI("btn");
+        frontBtn = front->findUI("btn");
+        // Both files name their button "btn"; the tests tell them apart.
+        backBtn->setName("back");
+        frontBtn->setName("front");
+        bindAll(backBtn);
+        bindAll(frontBtn);
+    }
+    UI* back = nullptr;
+    UI* front = nullptr;
+    UI* backBtn = nullptr;
+    UI* frontBtn = nullptr;
+};
+
+TEST_F(Touches, TheFrontRootTakesATouchAndCallbacksWaitForTheNextUpdate) {
+    down(100, 100);
+    EXPECT_TRUE(frontBtn->isPressed());
+    EXPECT_TRUE(calls().empty());  // nothing runs inside the touch
+    step();
+    EXPECT_EQ(calls(), Calls{"front:0"});
+    up(100, 100);
+    EXPECT_FALSE(frontBtn->isPressed());
+    step();
+    EXPECT_EQ(calls(), (Calls{"front:0", "front:1"}));
+    pause();
+    calls().clear();
+
+    // Outside the front button only the back one is there.
+    tap(300, 300);
+    step();
+    EXPECT_EQ(calls(), (Calls{"back:0", "back:1"}));
+    EXPECT_TRUE(manager().getTouchUIs().empty());
+}
+
+TEST_F(Touches, FlagsDecideWhichRootsSeeTheTouch) {
+    struct Case {
+        const char* what;
+        void (*setup)(UI* back, UI* front, UI* frontBtn);
+        Calls expected;
+    } cases[] = {
+        {"plain", [](UI*, UI*, UI*) {}, {"front:0", "front:1"}},
+        {"front button lets it pass", [](UI*, UI*, UI* b) { b->setPenetrateTouch(true); },
+         {"front:0", "back:0", "front:1", "back:1"}},
+        {"front root ignores touches", [](UI*, UI* r, UI*) { r->setIgnoreTouch(true); }, {"back:0", "back:1"}},
+        {"front button ignores touches", [](UI*, UI*, UI* b) { b->setIgnoreTouch(true); }, {"back:0", "back:1"}},
+        {"front root hidden", [](UI*, UI* r, UI*) { r->setVisible(false); }, {"back:0", "back:1"}},
+        // A disabled widget is hit but not pressed, and stops the scan.
+        {"front button disabled", [](UI*, UI*, UI* b) { b->setEnable(false); }, {}},
+        {"front root clipped to its corner",
+         [](UI*, UI* r, UI*) {
+             r->setSize(1, 1);
+             r->SetClip(eng::Rect(0, -1, 1, 1));
+         },
+         {"back:0", "back:1"}},
+        // An exclusive root in front: a touch beside its widgets reaches nothing behind it.
+        {"exclusive back root", [](UI* back, UI*, UI*) { back->setMonopolizeTouch(true); }, {"back:0", "back:1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        c.setup(back, front, frontBtn);
+        tap(100, 100);
+        step();
+        EXPECT_EQ(calls(), c.expected);
+        EXPECT_FALSE(frontBtn->isPressed());
+        EXPECT_FALSE(backBtn->isPressed());
+    }
+}
+
+TEST_F(Touches, AnExclusiveRootKeepsTouchesBesideItsWidgetsFromTheRootsBehind) {
+    front->setMonopolizeTouch(true);
+    tap(300, 300);  // on the back button only
+    step();
+    EXPECT_TRUE(calls().empty());
+}
+
+TEST_F(Touches, SlidingOffAButtonStillEndsItAndReportsTheDrag) {
+    down(100, 100);
+    move(104, 104);  // below the 5-pixel threshold on both axes
+    EXPECT_EQ(frontBtn->GetHoldTime(), -1.f);
+    move(150, 100);
+    move(500, 500);  // off every button
+    up(500, 500);
+    step();
+    EXPECT_EQ(calls(), (Calls{"front:0", "front:2", "front:2", "front:1", "front:3"}));
+}
+
+TEST_F(Touches, ASmallMoveGivesNoMoveAndNoDragEnd) {
+    down(100, 100);
+    step();
+    EXPECT_EQ(frontBtn->GetHoldTime(), 0.025f);
+    EXPECT_EQ(backBtn->GetHoldTime(), -1.f);
+    move(104, 96);
+    up(104, 96);
+    step();
+    EXPECT_EQ(calls(), (Calls{"front:0", "front:1"}));
+}
+
+TEST_F(Touches, ASecondTapWithin300msReachesNoWidget) {
+    down(100, 100);
+    up(100, 100);
+    pause(0.25);
+    down(100, 100);
+    move(200, 200);
+    up(200, 200);
+    step();
+    EXPECT_EQ(calls(), (Calls{"front:0", "front:1"}));
+    pause(0.3);
+    tap(100, 100);
+    step();
+    EXPECT_EQ(calls(), (Calls{"front:0", "front:1", "front:0", "front:1"}));
+}
+
+TEST_F(Touches, RadioButtonsKeepOneSelectedMemberPerGroup) {
+    UI* panel = manager().loadUI("Panel.ui", true, 0);  // front-most; tabs at (0, 300) and (70, 300)
+    UI* tab1 = panel->findUI("tab1");
+    UI* tab2 = panel->findUI("tab2");
+    bindAll(tab1);
+    bindAll(tab2);
+    tap(10, 310);
+    EXPECT_TRUE(tab1->isPressed());  // lasts after the touch
+    tap(80, 310);
+    EXPECT_TRUE(tab2->isPressed());
+    EXPECT_FALSE(tab1->isPressed());
+    // The selected one presses nothing, and the scan stops there (the back button is behind).
+    tap(80, 310);
+    EXPECT_TRUE(tab2->isPressed());
+    step();
+    EXPECT_EQ(calls(), (Calls{"tab1:0", "tab1:1", "tab2:0", "tab2:1"}));
+}
+
+TEST_F(Touches, AModalWidgetAloneReceivesTouches) {
+    UI* panel = manager().loadUI("Panel.ui", false, -1);  // behind the others
+    UI* title = panel->findUI("title");                  // (10, 20) 100 x 40
+    bindAll(title);
+    bindAll(panel);
+    manager().setOnlyMessage(panel);
+    tap(50, 40);       // on the title, under the front button
+    tap(1000, 600);    // on nothing: the modal widget itself
+    step();
+    EXPECT_EQ(calls(), (Calls{"title:0", "title:1", "Panel.ui:0", "Panel.ui:1"}));
+    calls().clear();
+    panel->setVisible(false);
+    tap(100, 100);
+    step();
+    EXPECT_EQ(manager().getOnlyMessage(), nullptr);
+    EXPECT_EQ(calls(), (Calls{"front:0", "front:1"}));
+}
+
+TEST_F(Touches, AWidgetDestroyedWhilePressedLeavesThePressedList) {
+    drain();  // the tree alone owns the widgets now
+    down(100, 100);
+    ASSERT_EQ(manager().getTouchUIs().size(), 1u);
+    front->removeChild(frontBtn, true);
+    frontBtn = nullptr;
+    EXPECT_TRUE(manager().getTouchUIs().empty());
+    up(100, 100);
+    step();
+    EXPECT_TRUE(calls().empty());
+}
+
+namespace {
+
+void twoFingers(void (eng::GLView::*handler)(int, int[], float[], float[]), float x0, float y0, float x1,
+                float y1) {
+    int ids[2] = {1, 2};
+    float xs[2] = {x0, x1}, ys[2] = {y0, y1};
+    (eng::GLView::sharedOpenGLView()->*handler)(2, ids, xs, ys);
+}
+
+}  // namespace
+
+TEST_F(Touches, TwoFingersPinchTheZoomUnlessAWidgetIsPressed) {
+    // Far from every button: no widget is pressed.
+    twoFingers(&eng::GLView::handleTouchesBegin, 600, 300, 700, 300);
+    EXPECT_FLOAT_EQ(gPinchStartDistance, 100.f);
+    twoFingers(&eng::GLView::handleTouchesMove, 600, 300, 1000, 300);
+    // The spread since the start, over 3000.
+    EXPECT_FLOAT_EQ(gCurZoomScale, 1.1f);
+    twoFingers(&eng::GLView::handleTouchesMove, 600, 300, 1100, 300);
+    EXPECT_FLOAT_EQ(gCurZoomScale, 1.1f + 400.f / 3000.f);
+    EXPECT_TRUE(calls().empty());  // a two-finger move reaches no widget
+    twoFingers(&eng::GLView::handleTouchesEnd, 600, 300, 1100, 300);
+    EXPECT_EQ(gPinchStartDistance, 0.f);
+    EXPECT_TRUE(gZoomSpringBack);
+
+    // The zoom eases toward the target (a settings preset) at 0.5 a second and stops on it.
+    gZoomSpringBack = false;
+    gCurZoomScale = 1.2f;
+    gAntoScale = 1.f;
+    step(0.2f);
+    EXPECT_FLOAT_EQ(gCurZoomScale, 1.1f);
+    step(0.5f);
+    EXPECT_FLOAT_EQ(gCurZoomScale, 1.f);
+    gCurZoomScale = 0.9f;
+    gAntoScale = 1.7f;
+    step(0.4f);
+    EXPECT_FLOAT_EQ(gCurZoomScale, 1.1f);
+    gAntoScale = gCurZoomScale = 1.f;
+
+    // A pressed widget holds the zoom still.
+    pause();
+    down(100, 100, 1);
+    pause();
+    twoFingers(&eng::GLView::handleTouchesBegin, 100, 100, 700, 300);
+    twoFingers(&eng::GLView::handleTouchesMove, 100, 100, 1000, 600);
+    EXPECT_FLOAT_EQ(gCurZoomScale, 1.f);
+    twoFingers(&eng::GLView::handleTouchesEnd, 100, 100, 1000, 600);
+}
+
+TEST_F(Touches, ATouchWhileATextInputHoldsTheKeyboardOnlyClosesIt) {
+    frontBtn->setType(5);  // a text input takes the keyboard when touched
+    tap(100, 100);
+    tap(300, 300);  // closes the keyboard only
+    tap(300, 300);
+    step();
+    EXPECT_EQ(calls(), (Calls{"front:0", "front:1", "back:0", "back:1"}));
+}

@@ -1,0 +1,156 @@
+// Lookups, the hit box, texts and positions of the base widget.
+#include "UITestEnv.h"
+#include "engine/Touch.h"
+
+using namespace uitest;
+
+class Widget : public UITest {};
+
+TEST_F(Widget, FindUISeesDirectChildrenOnlyAndFindUsingUISearchesVisibleWidgets) {
+    UI* root = widget("root", 0, 0, 0, 0);
+    UI* panel = widget("panel", 0, 0, 100, 100);
+    UI* deep = widget("deep", 0, 0, 10, 10);
+    root->addChild(panel);
+    panel->addChild(deep);
+
+    EXPECT_EQ(root->findUI("panel"), panel);
+    EXPECT_EQ(root->findUI("deep"), nullptr);
+    EXPECT_EQ(root->findUsingUI("", "deep"), deep);
+    EXPECT_EQ(root->findUsingUI("panel", "deep"), deep);
+
+    panel->setVisible(false);
+    EXPECT_EQ(root->findUsingUI("", "deep"), nullptr);
+    EXPECT_EQ(root->findUI("panel"), panel);  // findUI ignores visibility
+    panel->setVisible(true);
+
+    // The first visible widget named like the parent decides, even when it lacks the child.
+    UI* root2 = widget("root2", 0, 0, 0, 0);
+    UI* first = widget("box", 0, 0, 10, 10);
+    UI* second = widget("box", 0, 0, 10, 10);
+    UI* inner = widget("item", 0, 0, 10, 10);
+    root2->addChild(first);
+    root2->addChild(second);
+    second->addChild(inner);
+    EXPECT_EQ(root2->findUsingUI("box", "item"), nullptr);
+    first->setVisible(false);
+    EXPECT_EQ(root2->findUsingUI("box", "item"), inner);
+}
+
+TEST_F(Widget, HitBoxesAndTheirEnlargedForm) {
+    UI* w = widget("w", 0, 0, 40, 200);
+    EXPECT_EQ(w->getHitBox(0, 0), eng::Rect(0, 0, 40, 200));
+    w->setIsEnlarge(true);
+    // Margins w / 4 = 10 and h / 4 = 50, capped at 32.
+    EXPECT_EQ(w->getHitBox(0, 0), eng::Rect(-10, -32, 60, 264));
+    EXPECT_EQ(w->getHitBox(5, 7), eng::Rect(-5, -25, 60, 264));
+}
+
+TEST_F(Widget, HitTestVisitsChildrenFrontToBackAndSkipsHiddenOrIgnoringSubtrees) {
+    UI* root = widget("root", 0, 0, 0, 0);
+    UI* back = widget("back", 0, 0, 100, 100);
+    UI* front = widget("front", 50, 50, 100, 100);
+    UI* inner = widget("inner", 10, 10, 20, 20);
+    root->addChild(back);
+    root->addChild(front);
+    front->addChild(inner);
+
+    eng::Touch t;
+    // GL location (view y flipped by the window height).
+    auto at = [&](float x, float y) {
+        t.setTouchInfo(1, x, kWinH - y);
+        return root->getTouchUI(&t);
+    };
+    EXPECT_EQ(at(70, 70), inner);   // front's child first
+    EXPECT_EQ(at(100, 100), front);  // overlap: the front one
+    EXPECT_EQ(at(10, 10), back);
+    EXPECT_EQ(at(150, 150), front);  // top-right edge counts
+    EXPECT_EQ(at(151, 150), nullptr);
+    front->setIgnoreTouch(true);
+    EXPECT_EQ(at(70, 70), back);     // front and its child are skipped
+    front->setIgnoreTouch(false);
+    front->setVisible(false);
+    EXPECT_EQ(at(70, 70), back);
+    EXPECT_EQ(at(120, 120), nullptr);
+}
+
+TEST_F(Widget, TextsPositionsAndClip) {
+    UI* w = widget("w", 0, 0, 50, 20);
+    w->setText(7);
+    EXPECT_EQ(w->getText(), "7");
+    w->setPosition(eng::Point(30, 40), true);
+    EXPECT_EQ(w->getPosition(), eng::Point(30, 40));
+    EXPECT_EQ(w->getHomePos(), eng::Point(0, 0));
+    w->setPositionX(5, false);
+    EXPECT_EQ(w->getHomePos(), eng::Point(5, 0));
+
+    w->SetClip(eng::Rect(1, 2, 500, 500));
+    EXPECT_EQ(*w->getClip(), eng::Rect(1, 2, 50, 20));
+    w->SetClip(eng::Rect(1, 2, -5, -5));
+    EXPECT_EQ(*w->getClip(), eng::Rect(1, 2, 0, 0));
+    EXPECT_EQ(w->getUIEvent(4), nullptr);
+    EXPECT_EQ(w->getUIEvent(-1), nullptr);
+    EXPECT_NE(w->getUIEvent(3), nullptr);
+}
+
+TEST_F(Widget, LevelsOfBaseWidgetsSetTheZOrderOfAddedChildren) {
+    UI* base = widget("base", 0, 0, 0, 0);
+    base->setLevel(0);
+    UI* sub = widget("sub", 0, 0, 0, 0);
+    sub->setLevel(0);
+    base->addChild(sub);
+    EXPECT_EQ(sub->getLevel(), 1);
+    EXPECT_EQ(sub->getZOrder(), 1000);
+    UI* kept = widget("kept", 0, 0, 0, 0);
+    kept->setLevel(0);
+    base->addChild(kept, 5);
+    EXPECT_EQ(kept->getLevel(), 0);
+    EXPECT_EQ(kept->getZOrder(), 5);
+    EXPECT_EQ(sub->GetBaseUI(), sub);
+    UI* plain = widget("plain", 0, 0, 0, 0);
+    sub->addChild(plain);
+    EXPECT_EQ(plain->GetBaseUI(), sub);
+    EXPECT_TRUE(base->HasChildBaseUI());
+}
+
+namespace {
+
+// Counts what showing and hiding asks of a widget.
+class CountingUI : public UI {
+public:
+    int released = 0;
+    int reloaded = 0;
+    void onReleaseResource() override { ++released; }
+    void onReLoadResource() override { ++reloaded; }
+};
+
+}  // namespace
+
+TEST_F(Widget, HidingReleasesTheSubtreeAndShowingReloadsOnlyVisibleWidgets) {
+    CountingUI* root = new CountingUI();
+    CountingUI* shown = new CountingUI();
+    CountingUI* hidden = new CountingUI();
+    root->addChild(shown);
+    root->addChild(hidden);
+    hidden->setVisible(false);
+    EXPECT_EQ(hidden->released, 1);
+
+    root->setVisible(false);
+    EXPECT_EQ(root->released, 1);
+    EXPECT_EQ(shown->released, 1);
+    EXPECT_EQ(hidden->released, 2);
+    root->setVisible(true);
+    EXPECT_EQ(root->reloaded, 1);
+    EXPECT_EQ(shown->reloaded, 1);
+    EXPECT_EQ(hidden->reloaded, 0);
+    // Showing a visible widget does nothing.
+    root->setVisible(true);
+    EXPECT_EQ(root->reloaded, 1);
+    // A hidden ancestor decides for the whole tree, whatever lies between.
+    root->setVisible(false);
+    EXPECT_FALSE(shown->isParentVisible());
+    root->setVisible(true);
+    EXPECT_TRUE(shown->isParentVisible());
+    root->release();
+    shown->release();
+    hidden->release();
+}
