@@ -90,6 +90,7 @@ bool GameScene::initScene() {
 }
 
 GameScene::~GameScene() {
+    UIManager::Instance()->clear();
     if (m_bKeypadRegistered) eng::Director::getInstance()->getKeypadDispatcher()->removeDelegate(this);
     if (m_pUpdateState) {
         m_pUpdateState->release();
@@ -164,6 +165,7 @@ void GameScene::visit() { eng::Scene::visit(); }
 
 void GameScene::keyBackClicked() {
     if (m_eGameState == GAME_STATE_NONE || m_eGameState == GAME_STATE_NOTICE) return;
+    if (UIManager::Instance()->hideTopUI()) return;
     if (m_eGameState == GAME_STATE_UPDATE && updateGlobal::getInstance()->m_cover_image_pending) return;
     // The quit question needs the message box; until it exists the key does nothing more.
 }
@@ -212,6 +214,14 @@ void GameScene::ChangeState(GAME_STATE state) {
         CRunState* old = m_pState;
         m_pState = nullptr;
         removeChild(old, true);
+    }
+
+    if (state == GAME_STATE_GAME) {
+        // The kept update state leaves its roots behind.
+        UIManager* ui = UIManager::Instance();
+        for (const char* name : {"Update.ui", "Update_777.ui", "Update_776.ui"}) {
+            if (ui->findUI(name)) ui->removeUI(name);
+        }
     }
 
     CRunState* next = s_stateFactory ? s_stateFactory(state) : nullptr;

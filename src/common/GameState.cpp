@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "UI/UI/UIManager.h"
 #include "common/ActiVariant.h"
 #include "common/GameScene.h"
 #include "common/Net/Net.h"
@@ -98,6 +99,7 @@ void CGameState::OnDestroy() {
     Variant::instance().Uninitialize();
     CActiVariant::instance().Uninitialize();
     Log::GetInstance()->info_out("CGameState::OnDestroy end");
+    UIManager::Instance()->clear();
     if (eng::Node* ui = GameScene::GetUI()) ui->removeAllChildrenWithCleanup(true);
     m_bFirstLoading = true;
 }
