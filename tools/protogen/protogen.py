@@ -96,8 +96,8 @@ def parse_type(text, path, line, records_so_far):
             fail(path, line, "lists hold integers or records only, not %s" % inner)
         if inner not in records_so_far:
             fail(path, line, "unknown record %s (a nested record of this module, declared before its first user)" % inner)
-        if records_so_far[inner].kind != "record":
-            fail(path, line, "%s is a message, not a nested record" % inner)
+        # A message may also travel as the element of another message's list (the wing
+        # and headwear lists carry Wings and Clothes records).
         return Field("list", None, line, elem=Field("record", None, line, record=inner))
     if text in INT_TYPES:
         cxx, size = INT_TYPES[text]
@@ -109,8 +109,6 @@ def parse_type(text, path, line, records_so_far):
     if IDENT.match(text):
         if text not in records_so_far:
             fail(path, line, "unknown type or record %s (a nested record of this module, declared before its first user)" % text)
-        if records_so_far[text].kind != "record":
-            fail(path, line, "%s is a message, not a nested record" % text)
         return Field("record", None, line, record=text)
     fail(path, line, "bad type %r" % text)
 
