@@ -12,3 +12,17 @@ target_sources(${TEST_TARGET} PRIVATE ${SAMPLE_GEN_DIR}/protocol/sample.cpp
 target_include_directories(${TEST_TARGET} PRIVATE ${SAMPLE_GEN_DIR})
 target_compile_definitions(${TEST_TARGET} PRIVATE
   PROTOGEN_PY="${CMAKE_SOURCE_DIR}/tools/protogen/protogen.py" PYTHON3="${Python3_EXECUTABLE}")
+
+# Every record of the real schemas, filled field by field, for the round-trip tests.
+file(GLOB SAMPLE_SCHEMAS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/protocol/schema/*.schema)
+list(SORT SAMPLE_SCHEMAS)
+set(RECORD_SAMPLES ${CMAKE_BINARY_DIR}/generated/samples/AllRecords.cpp)
+add_custom_command(
+  OUTPUT ${RECORD_SAMPLES}
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/protogen/samples.py --out ${RECORD_SAMPLES}
+    ${SAMPLE_SCHEMAS}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/protogen/samples.py ${CMAKE_SOURCE_DIR}/tools/protogen/protogen.py
+    ${SAMPLE_SCHEMAS}
+  VERBATIM)
+target_sources(${TEST_TARGET} PRIVATE ${RECORD_SAMPLES})
+target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/protocol)
