@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "common/Net/Net.h"
-#include "common/Net/NetEnv.h"
 #include "protocol/Protocol.h"
 #include "protocol/ProtocolSupport.h"
 #include "support/NetTestServer.h"
 
 using testsupport::NetTestServer;
+using testsupport::setLoginAddress;
 
 namespace {
 
@@ -35,23 +35,30 @@ std::string text(size_t n, uint32_t seed) {
     return s;
 }
 
-// One frame of `size` bytes with counter seq: a guild notice for the small sizes, a task id
-// list for 64 KB.
+// One frame of `size` bytes with counter seq: a war-flag look (numbers and a short guild
+// name) for 32 bytes, a guild notice for 1 KB, a task id list for 64 KB.
 std::string frameOfSize(size_t size, int seq, uint32_t seed) {
+    if (size == 32) {
+        pk::GS2U_LookInfoWarFlag m;
+        m.objectId = seed, m.objectDataId = 200, m.ownerGuildId = seed * 7;
+        m.ownerGuildName = text(4, seed);
+        return NetTestServer::frameOf(m, seq);
+    }
     if (size <= 32768) {
         pk::GS2U_GuildAfficheChanged m;
         m.notice = text(size - 8, seed);
         return NetTestServer::frameOf(m, seq);
     }
     pk::GS2U_CompletedTaskIDList l;
-    for (size_t i = 0; i < (size - 8) / 2; ++i) l.taskIds.push_back(static_cast<int16_t>((i * 31 + seed) % 2000));
+    for (size_t i = 0; i < (size - 8) / 2; ++i)
+        l.taskIds.push_back(static_cast<int16_t>((i * 31 + seed) % 2000));
     return NetTestServer::frameOf(l, seq);
 }
 
 struct Batch {
-    std::string plain;      // the frames, as they travel without scrambling
-    std::string scrambled;  // the same, scrambled from byte 6 of each frame
-    std::string compressed; // one compressed frame holding the plain frames
+    std::string plain;       // the frames, as they travel without scrambling
+    std::string scrambled;   // the same, scrambled from byte 6 of each frame
+    std::string compressed;  // one compressed frame holding the plain frames
     int messages = 0;
 };
 
@@ -72,7 +79,9 @@ enum Mode { kPlain, kScrambled, kCompressed };
 
 int g_decoded = 0;
 int g_dropped = 0;
-void count(int, const void* record) { ++(record ? g_decoded : g_dropped); }
+void count(int, const void* record) {
+    ++(record ? g_decoded : g_dropped);
+}
 
 // Runs one batch with an observer: every message must arrive decoded.
 bool batchArrivesWhole(const std::string& bytes, int messages) {
@@ -88,7 +97,7 @@ void setMode(Mode mode) {
     // The connection starts on the settings' login address; moving the login address elsewhere
     // makes it a game-server connection, where a key switches scrambling on.
     (void)g_Net;
-    netenv::setLoginAddress("login.invalid", 1);
+    setLoginAddress("login.invalid", 1);
     g_Net.setEncryptKey(mode == kScrambled ? kKey : "");
 }
 
@@ -97,7 +106,10 @@ void BM_DealData(benchmark::State& state, Mode mode) {
     const std::string& bytes = mode == kPlain ? b.plain : mode == kScrambled ? b.scrambled : b.compressed;
     setMode(mode);
     if (!batchArrivesWhole(bytes, b.messages)) {
-        state.SkipWithError(("the batch did not arrive whole: " + std::to_string(g_decoded) + " decoded, " + std::to_string(g_dropped) + " dropped, scrambling " + std::to_string(g_Net.scrambling())).c_str());
+        state.SkipWithError(("the batch did not arrive whole: " + std::to_string(g_decoded) + " decoded, " +
+                             std::to_string(g_dropped) + " dropped, scrambling " +
+                             std::to_string(g_Net.scrambling()))
+                                .c_str());
         return;
     }
     for (auto _ : state) {

@@ -26,3 +26,9 @@ add_custom_command(
   VERBATIM)
 target_sources(${TEST_TARGET} PRIVATE ${RECORD_SAMPLES})
 target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/protocol)
+
+# In the shared library, a handler that feature code defines is the strong symbol and one that
+# nobody has written yet is the generated weak default.
+add_test(NAME ProtocolHandlers.SharedLibraryLinksFeatureHandlersOverDefaults
+  COMMAND bash -c "nm -DC --defined-only \"$1\" > \"$2\" && grep -q ' T pk::OnLS2U_EncryptKey(' \"$2\" && grep -q ' W pk::OnGS2U_LoadFriend(' \"$2\""
+    _ $<TARGET_FILE:tolvane> ${CMAKE_CURRENT_BINARY_DIR}/tolvane_symbols.txt)

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstring>
 
+#include "common/ClientSetup.h"
 #include "common/Net/Net.h"
 
 namespace testsupport {
@@ -190,7 +191,8 @@ std::string NetTestServer::frame(int command, const std::string& body) {
 std::string NetTestServer::scramble(const std::string& frame, const std::string& key) {
     std::string out = frame;
     if (key.empty()) return out;
-    for (size_t k = 6, i = 0; k < out.size(); ++k, i = (i + 1) % key.size()) out[k] = static_cast<char>(out[k] ^ key[i]);
+    for (size_t k = 6, i = 0; k < out.size(); ++k, i = (i + 1) % key.size())
+        out[k] = static_cast<char>(out[k] ^ key[i]);
     return out;
 }
 
@@ -204,6 +206,11 @@ std::string NetTestServer::compressed(const std::string& innerFrames, int level)
     uint32_t len = static_cast<uint32_t>(f.size()) | 0x80000000u;
     std::memcpy(f.data(), &len, 4);
     return f;
+}
+
+void setLoginAddress(const std::string& host, int port) {
+    g_ClientSetup.setLoginIP(host);
+    g_ClientSetup.setLoginPort(port);
 }
 
 bool pumpUntil(const std::function<bool()>& pred, int timeoutMs) {
