@@ -11,13 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "RecordSamples.h"
 #include "common/Net/Net.h"
-#include "common/Net/NetEnv.h"
 #include "protocol/Dispatch.h"
 #include "protocol/Protocol.h"
 #include "protocol/ProtocolSupport.h"
 #include "support/NetTestServer.h"
+#include "support/RecordSamples.h"
 
 using samples::Direction;
 using testsupport::NetTestServer;
@@ -50,6 +49,21 @@ TEST(Records, EveryRecordRoundTripsAndRefusesEveryShorterBody) {
         if (!c.hasBytes) EXPECT_TRUE(r.equal);
         EXPECT_EQ(r.shortDecoded, -1) << "a body of " << r.shortDecoded << " of " << r.bytes.size()
                                       << " bytes still decoded";
+    }
+}
+
+TEST(Records, DamagedBodiesAreRefusedOrDecodeToWhatTheySay) {
+    // Every byte of every sample set to FF (negative and huge counts and lengths among them),
+    // on a buffer of the exact size: a decoder either refuses the body or reads a record that
+    // encodes back to the very bytes it read.
+    for (const samples::RecordCase& c : samples::allRecords()) {
+        SCOPED_TRACE(c.name);
+        const std::string bytes = c.run().bytes;
+        for (size_t i = 0; i < bytes.size(); ++i) {
+            std::vector<char> damaged(bytes.begin(), bytes.end());
+            damaged[i] = static_cast<char>(0xFF);
+            ASSERT_NE(c.decode(damaged.data(), static_cast<int>(damaged.size())), -2) << "byte " << i;
+        }
     }
 }
 
@@ -212,7 +226,7 @@ protected:
         g_Net.closeSocket();
         g_Net.setEncryptKey("");
         g_Net.waitUntilReceived(-1);
-        netenv::setLoginAddress("127.0.0.1", 1);
+        testsupport::setLoginAddress("127.0.0.1", 1);
     }
     void TearDown() override { g_Net.closeSocket(); }
 };

@@ -25,7 +25,6 @@ add_custom_command(
     ${SAMPLE_SCHEMAS}
   VERBATIM)
 target_sources(${TEST_TARGET} PRIVATE ${RECORD_SAMPLES})
-target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/protocol)
 
 # In the shared library, a handler that feature code defines is the strong symbol and one that
 # nobody has written yet is the generated weak default.

@@ -56,13 +56,26 @@ struct Result {
     int shortDecoded = -1;  // the first cut-short length that still decoded (-1: none did)
 };
 
+// The record's encoding ("<did not fit>" past 1 MB, the most a frame holds).
 template <class R>
 std::string encodeRecord(const R& r) {
-    std::string buf(1 << 16, '\0');
+    static std::vector<char> buf(1 << 20);
     Writer w(buf.data(), buf.data() + buf.size());
     if (!write(w, r)) return "<did not fit>";
-    buf.resize(static_cast<size_t>(w.written()));
-    return buf;
+    return std::string(buf.data(), static_cast<size_t>(w.written()));
+}
+
+// Decodes any bytes as the record: -1 when they do not hold it, else the bytes read, after
+// checking that the decoded record encodes back to exactly those bytes (-2 when it does not).
+template <class R>
+int decodeAny(const char* data, int size) {
+    R r{};
+    Reader rd(data, size);
+    if (!read(rd, r)) return -1;
+    const std::string again = encodeRecord(r);
+    if (again.size() != static_cast<size_t>(rd.offset()) || std::memcmp(again.data(), data, again.size()) != 0)
+        return -2;
+    return rd.offset();
 }
 
 template <class R>
@@ -100,6 +113,7 @@ struct RecordCase {
     Direction direction;
     bool hasBytes;  // decoded byte blocks point into the body, so compare encodings only
     Result (*run)();
+    int (*decode)(const char* data, int size);  // decodeAny of this record
 };
 
 const std::vector<RecordCase>& allRecords();
