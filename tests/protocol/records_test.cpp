@@ -35,7 +35,6 @@ std::string hex(const std::string& bytes) {
 }
 
 bool receives(Direction d) { return d == Direction::ToClient || d == Direction::Both; }
-bool sends(Direction d) { return d == Direction::ToServer || d == Direction::Both; }
 
 TEST(Records, EveryRecordRoundTripsAndRefusesEveryShorterBody) {
     ASSERT_FALSE(samples::allRecords().empty());
@@ -46,7 +45,9 @@ TEST(Records, EveryRecordRoundTripsAndRefusesEveryShorterBody) {
         EXPECT_TRUE(r.decoded);
         EXPECT_EQ(r.consumed, static_cast<int>(r.bytes.size()));
         EXPECT_EQ(hex(r.reencoded), hex(r.bytes));
-        if (!c.hasBytes) EXPECT_TRUE(r.equal);
+        if (!c.hasBytes) {
+            EXPECT_TRUE(r.equal);
+        }
         EXPECT_EQ(r.shortDecoded, -1) << "a body of " << r.shortDecoded << " of " << r.bytes.size()
                                       << " bytes still decoded";
     }
