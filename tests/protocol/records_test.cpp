@@ -206,6 +206,39 @@ TEST(Records, SizesTheProtocolFixes) {
     EXPECT_GT(ladderRequests, 0);
 }
 
+TEST(Records, FieldOrderQuirks) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* expected;
+    };
+    pk::TopPlayerLoveValueInfo love;  // sex before the ranked value, unlike the level rows
+    love.rank = 1, love.playerId = 2, love.name = "n", love.camp = 3, love.level = 4, love.sex = 5;
+    love.loveValue = 6;
+    pk::TopPetInfo pet;  // the owner's sex between the id and the name
+    pet.rank = 1, pet.playerId = 2, pet.ownerSex = 3, pet.name = "n";
+    pk::ChangeMap map;  // the 32-bit map data id before the 64-bit map instance id
+    map.mapDataId = 1, map.mapId = 2, map.x = 3, map.y = 4;
+    pk::teamMemberInfo member;
+    member.playerId = 1, member.name = "a", member.level = 2, member.x = 3, member.y = 4, member.mapDataId = 5;
+    member.online = 1, member.camp = 6, member.sex = 7, member.lifePercent = 100;
+    pk::teamInfo team;
+    team.teamId = 9, team.leaderId = 1, team.members = {member};
+    const std::vector<Case> cases = {
+        {"charm row", body(love),
+         "01 00 00 00 02 00 00 00 00 00 00 00 01 00 6E 03 00 00 00 04 00 00 00 05 00 00 00 06 00 00 00 "
+         "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"},
+        {"companion row", body(pet),
+         "01 00 00 00 02 00 00 00 00 00 00 00 03 00 00 00 01 00 6E 00 00 00 00 00 00 00 00 00 00 00 00 00 "
+         "00 00 00 00 00 00 00 00 00"},
+        {"map change", body(map), "01 00 00 00 02 00 00 00 00 00 00 00 03 00 04 00"},
+        {"team with one member", body(team),
+         "09 00 00 00 00 00 00 00 01 00 00 00 00 00 00 00 01 00 01 00 00 00 00 00 00 00 01 00 61 02 00 03 00 "
+         "04 00 05 00 01 06 07 64"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(hex(c.bytes), c.expected) << c.what;
+}
+
 TEST(Records, SignedFieldsDecodeAsSigned) {
     pk::GS2U_applyForFastTeamResult quick;
     pk::Reader rd("\xEC", 1);
