@@ -96,8 +96,8 @@ def parse_type(text, path, line, records_so_far):
             fail(path, line, "lists hold integers or records only, not %s" % inner)
         if inner not in records_so_far:
             fail(path, line, "unknown record %s (a nested record of this module, declared before its first user)" % inner)
-        if records_so_far[inner].kind != "record":
-            fail(path, line, "%s is a message, not a nested record" % inner)
+        # A message may also travel as the element of another message's list (the wing
+        # and headwear lists carry Wings and Clothes records).
         return Field("list", None, line, elem=Field("record", None, line, record=inner))
     if text in INT_TYPES:
         cxx, size = INT_TYPES[text]
@@ -109,8 +109,6 @@ def parse_type(text, path, line, records_so_far):
     if IDENT.match(text):
         if text not in records_so_far:
             fail(path, line, "unknown type or record %s (a nested record of this module, declared before its first user)" % text)
-        if records_so_far[text].kind != "record":
-            fail(path, line, "%s is a message, not a nested record" % text)
         return Field("record", None, line, record=text)
     fail(path, line, "bad type %r" % text)
 
@@ -430,6 +428,24 @@ def gen_root(mod_list, modules, out, root, list_path):
     write_if_changed(os.path.join(out, "Dispatch.cpp"), "".join(c))
 
 
+def check_file_names(modules, with_root):
+    """Refuses two generated files whose names differ only in case: on a case-insensitive file
+    system (a developer's macOS or Windows checkout) one would overwrite the other. Record names
+    may differ only in case (itemInfo and ItemInfo): they name no file, and C++ and the linkers
+    tell them apart."""
+    seen = {}
+    if with_root:
+        for name in ("Protocol.h", "Dispatch.h", "Dispatch.cpp"):
+            seen[name.lower()] = (name, "the root files")
+    for m in modules:
+        for name in (m.name + ".h", m.name + ".cpp", m.name + "_handlers.cpp"):
+            other = seen.get(name.lower())
+            if other is not None:
+                fail(m.path, 1, "module %s would write %s, which differs only in case from %s of %s"
+                     % (m.name, name, other[0], other[1]))
+            seen[name.lower()] = (name, "module " + m.name)
+
+
 def write_if_changed(path, text):
     try:
         with open(path, encoding="utf-8") as f:
@@ -477,6 +493,7 @@ def main(argv):
                         if r.id in all_ids:
                             fail(r.path, r.line, "id %d is also %s" % (r.id, all_ids[r.id].name))
                         all_ids[r.id] = r
+        check_file_names(modules, mod_list is not None)
         os.makedirs(args.out, exist_ok=True)
         for m in modules:
             gen_module(m, records, args.out, args.root, dispatchers[m.name])
