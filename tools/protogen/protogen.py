@@ -10,7 +10,8 @@ schema yet) and the root files Protocol.h and Dispatch.h/.cpp are written, which
 message to the modules in the list's order. Without it, only the given schemas' files are
 written (used for test schemas that are compiled into a test program).
 
-Per schema <m>.schema the generator writes <m>.h, <m>.cpp (codecs, Send, dispatcher) and
+A module lives in <m>.schema, optionally continued in <m>.2.schema, <m>.3.schema, ... (read
+in that order, whatever the order on the command line). Per module <m> the generator writes <m>.h, <m>.cpp (codecs, Send, dispatcher) and
 <m>_handlers.cpp (weak default handlers that drop their message). The format of the schema
 files is described in docs/protocol.md. Standard library only.
 """
@@ -77,6 +78,7 @@ class Module:
     def __init__(self, name, path):
         self.name = name
         self.path = path
+        self.paths = [path]       # the module's files in order
         self.base = None
         self.records = []
 
@@ -95,9 +97,7 @@ def parse_type(text, path, line, records_so_far):
         if inner in ("string", "bytes") or inner.startswith("list"):
             fail(path, line, "lists hold integers or records only, not %s" % inner)
         if inner not in records_so_far:
-            fail(path, line, "unknown record %s (a nested record of this module, declared before its first user)" % inner)
-        if records_so_far[inner].kind != "record":
-            fail(path, line, "%s is a message, not a nested record" % inner)
+            fail(path, line, "unknown record %s (a record of this module, declared before its first user)" % inner)
         return Field("list", None, line, elem=Field("record", None, line, record=inner))
     if text in INT_TYPES:
         cxx, size = INT_TYPES[text]
@@ -108,18 +108,65 @@ def parse_type(text, path, line, records_so_far):
         return Field("bytes", None, line)
     if IDENT.match(text):
         if text not in records_so_far:
-            fail(path, line, "unknown type or record %s (a nested record of this module, declared before its first user)" % text)
-        if records_so_far[text].kind != "record":
-            fail(path, line, "%s is a message, not a nested record" % text)
+            fail(path, line, "unknown type or record %s (a record of this module, declared before its first user)" % text)
         return Field("record", None, line, record=text)
     fail(path, line, "bad type %r" % text)
 
 
-def parse_schema(path, all_records):
-    """Parses one schema file; all_records maps names of every record seen so far (all modules)."""
-    module = None
+SCHEMA_NAME = re.compile(r"^([A-Za-z_][A-Za-z0-9_]*)(?:\.([0-9]+))?\.schema$")
+
+
+def schema_part(path):
+    """(module, n) of <module>.schema (n 1) or <module>.<n>.schema; None for any other name."""
+    m = SCHEMA_NAME.match(os.path.basename(path))
+    if not m:
+        return None
+    return m.group(1), int(m.group(2)) if m.group(2) is not None else 1
+
+
+def group_schemas(paths):
+    """Orders the schema files by module (first appearance) and part number; a module's parts
+    must run <module>.schema, <module>.2.schema, <module>.3.schema, ... without a gap."""
+    order, parts = [], {}
+    for p in paths:
+        key = schema_part(p)
+        if key is None:
+            raise SchemaError("%s: a schema file is named <module>.schema or <module>.<n>.schema" % p)
+        name, n = key
+        if name not in parts:
+            order.append(name)
+            parts[name] = {}
+        if n in parts[name]:
+            raise SchemaError("%s: part %d of module %s is given twice" % (p, n, name))
+        parts[name][n] = p
+    groups = []
+    for name in order:
+        numbers = sorted(parts[name])
+        if numbers != list(range(1, len(numbers) + 1)):
+            missing = next(i for i in range(1, len(numbers) + 2) if i not in parts[name])
+            first = "%s.schema" % name if missing == 1 else "%s.%d.schema" % (name, missing)
+            raise SchemaError("%s: module %s has no %s" % (parts[name][numbers[-1]], name, first))
+        groups.append([parts[name][n] for n in numbers])
+    return groups
+
+
+def parse_module(paths, all_records):
+    """Parses the files of one module in order; records of earlier files are visible in later ones."""
+    module, local = None, {}
+    for path in paths:
+        module = parse_schema(path, all_records, module, local)
+    check_ids(module)
+    return module
+
+
+def parse_schema(path, all_records, module=None, local=None):
+    """Parses one schema file; all_records maps names of every record seen so far (all modules).
+    With module, the file continues that module (it repeats the module line, takes no base)."""
+    continuing = module is not None
+    header = False
     current = None
-    local = {}
+    if local is None:
+        local = {}
     with open(path, encoding="utf-8") as f:
         lines = f.read().split("\n")
     for number, raw in enumerate(lines, 1):
@@ -132,16 +179,26 @@ def parse_schema(path, all_records):
             current = None
             head = words[0]
             if head == "module":
-                if module is not None or len(words) != 2:
+                if header or len(words) != 2:
                     fail(path, number, "expected one 'module <name>' line at the top")
-                module = Module(words[1], path)
-                stem = os.path.splitext(os.path.basename(path))[0]
-                if module.name != stem:
-                    fail(path, number, "module %s must live in %s.schema" % (module.name, module.name))
+                header = True
+                part = schema_part(path)
+                stem = part[0] if part else os.path.basename(path)
+                if words[1] != stem:
+                    fail(path, number, "module %s must live in %s.schema or %s.<n>.schema"
+                         % (words[1], words[1], words[1]))
+                if continuing:
+                    if words[1] != module.name:
+                        fail(path, number, "this file continues module %s" % module.name)
+                    module.paths.append(path)
+                else:
+                    module = Module(words[1], path)
                 continue
-            if module is None:
+            if not header:
                 fail(path, number, "the file must start with 'module <name>'")
             if head == "base":
+                if continuing:
+                    fail(path, number, "only the module's first file takes a base")
                 if len(words) != 2 or not words[1].isdigit() or module.records:
                     fail(path, number, "expected 'base <id>' before the first record")
                 module.base = int(words[1])
@@ -199,9 +256,8 @@ def parse_schema(path, all_records):
                 fail(path, number, "bytes needs an int32 count field right before it")
         field.name = name
         current.fields.append(field)
-    if module is None:
+    if not header:
         fail(path, 1, "empty schema")
-    check_ids(module)
     return module
 
 
@@ -326,7 +382,7 @@ def rel(path, root):
 
 
 def gen_module(module, records, out, root, dispatcher):
-    src_note = HEADER_NOTE % rel(module.path, root)
+    src_note = HEADER_NOTE % ", ".join(rel(p, root) for p in module.paths)
     h = [src_note, "#pragma once\n\n#include <cstdint>\n#include <string>\n#include <vector>\n\n",
          '#include "protocol/Codec.h"\n\n', "namespace pk {\n\n"]
     messages = [r for r in module.records if r.kind == "message"]
@@ -452,10 +508,7 @@ def main(argv):
     args = ap.parse_args(argv)
     try:
         records = {}
-        modules = [parse_schema(p, records) for p in args.schemas]
-        names = [m.name for m in modules]
-        if len(set(names)) != len(names):
-            raise SchemaError("a module is given twice")
+        modules = [parse_module(group, records) for group in group_schemas(args.schemas)]
         dispatchers = {m.name: "DoMessage_" + m.name for m in modules}
         mod_list = None
         if args.modules:
