@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "common/Net/Net.h"
-#include "common/Net/NetEnv.h"
 #include "protocol/Protocol.h"
 #include "protocol/ProtocolSupport.h"
 #include "support/NetTestServer.h"
 
 using testsupport::NetTestServer;
+using testsupport::setLoginAddress;
 
 namespace {
 
@@ -88,7 +88,7 @@ void setMode(Mode mode) {
     // The connection starts on the settings' login address; moving the login address elsewhere
     // makes it a game-server connection, where a key switches scrambling on.
     (void)g_Net;
-    netenv::setLoginAddress("login.invalid", 1);
+    setLoginAddress("login.invalid", 1);
     g_Net.setEncryptKey(mode == kScrambled ? kKey : "");
 }
 

@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "common/Net/Net.h"
-#include "common/Net/NetEnv.h"
+#include "common/ClientSetup.h"
 #include "protocol/Dispatch.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // The connection's host differs from the login address, so frames are unscrambled too.
     (void)g_Net;  // built on the settings' login address, which then moves elsewhere
-    netenv::setLoginAddress("login.invalid", 1);
+    g_ClientSetup.setLoginIP("login.invalid");
+    g_ClientSetup.setLoginPort(1);
     return 0;
 }
 

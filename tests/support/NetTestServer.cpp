@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstring>
 
+#include "common/ClientSetup.h"
 #include "common/Net/Net.h"
 
 namespace testsupport {
@@ -204,6 +205,11 @@ std::string NetTestServer::compressed(const std::string& innerFrames, int level)
     uint32_t len = static_cast<uint32_t>(f.size()) | 0x80000000u;
     std::memcpy(f.data(), &len, 4);
     return f;
+}
+
+void setLoginAddress(const std::string& host, int port) {
+    g_ClientSetup.setLoginIP(host);
+    g_ClientSetup.setLoginPort(port);
 }
 
 bool pumpUntil(const std::function<bool()>& pred, int timeoutMs) {

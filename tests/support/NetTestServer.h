@@ -97,6 +97,10 @@ private:
     std::mutex m_writeMutex;
 };
 
+// Sets the login address of the settings: a connection to exactly this host and port is the
+// login-server connection, which is never scrambled.
+void setLoginAddress(const std::string& host, int port);
+
 // Runs g_Net.update() until pred() holds or the time runs out; returns pred().
 bool pumpUntil(const std::function<bool()>& pred, int timeoutMs = 5000);
 // Runs g_Net.update() for a while (to show that nothing more happens).

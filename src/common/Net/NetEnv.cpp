@@ -3,21 +3,13 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "common/ClientSetup.h"
 #include "common/base/Log.h"
 
 namespace netenv {
 
-// Until the settings object is wired in, the login address is the settings' defaults.
-static std::string s_loginIP = "127.0.0.1";
-static int s_loginPort = 44801;
-
-std::string loginIP() { return s_loginIP; }
-int loginPort() { return s_loginPort; }
-
-void setLoginAddress(const std::string& ip, int port) {
-    s_loginIP = ip;
-    s_loginPort = port;
-}
+std::string loginIP() { return g_ClientSetup.getLoginIP(); }
+int loginPort() { return g_ClientSetup.getLoginPort(); }
 
 void info(const char* fmt, ...) {
     char text[1024];

@@ -14,8 +14,3 @@ void info(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 void error(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 
 }  // namespace netenv
-
-namespace netenv {
-// Temporary until the settings object is wired in.
-void setLoginAddress(const std::string& ip, int port);
-}

@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/Net/Net.h"
-#include "common/Net/NetEnv.h"
+#include "common/ClientSetup.h"
 #include "protocol/Protocol.h"
 #include "protocol/ProtocolSupport.h"
 #include "support/NetTestServer.h"
@@ -16,6 +19,7 @@
 using testsupport::NetTestServer;
 using testsupport::pumpFor;
 using testsupport::pumpUntil;
+using testsupport::setLoginAddress;
 
 namespace {
 
@@ -64,7 +68,7 @@ protected:
         g_Net.waitUntilReceived(-1);
         g_Net.clearFrameSkipCounter();
         g_Net.setSocketRecvError([] { ++g_recvErrors; });
-        netenv::setLoginAddress("127.0.0.1", 1);  // no test server is the login server unless a test says so
+        setLoginAddress("127.0.0.1", 1);  // no test server is the login server unless a test says so
         pk::setReceiveObserver(&observe);
     }
     void TearDown() override {
@@ -108,7 +112,7 @@ TEST_F(Connection, SendCountersNumberFramesButNotHeartbeats) {
 
 TEST_F(Connection, GameServerFramesAreScrambledOnlyOnceTheKeyArrivedLoginFramesNever) {
     NetTestServer login, game;
-    netenv::setLoginAddress("127.0.0.1", login.port());
+    setLoginAddress("127.0.0.1", login.port());
     const std::string key = "k\x01\xFFy";
     pk::U2LS_RequestSelGameServer choose;
     choose.serverId = "0123456789";
@@ -164,7 +168,7 @@ TEST_F(Connection, CompressedFrameDispatchesItsInnerFramesInOrderWithTheirOwnNum
 
 TEST_F(Connection, CompressedFramesWithScramblingInflateThenUnscrambleEachInnerFrame) {
     NetTestServer login, game;
-    netenv::setLoginAddress("127.0.0.1", login.port());
+    setLoginAddress("127.0.0.1", login.port());
     g_Net.setEncryptKey("xyz");
     ASSERT_TRUE(g_Net.connect("127.0.0.1", game.port()));
     const std::string inner = NetTestServer::scramble(notice("one", 0), "xyz") + NetTestServer::scramble(notice("two", 1), "xyz");
@@ -362,6 +366,50 @@ TEST_F(Connection, HandlerThatConnectsAnewDropsTheOldConnectionsRemainingFrames)
     b.send(notice("new", 0));
     ASSERT_TRUE(pumpUntil([] { return g_got.size() == 2; }));
     EXPECT_EQ(g_got[1].notice, "new");
+}
+
+TEST_F(Connection, HeartbeatThreadAndMainThreadNeverInterleaveTheirFrames) {
+    NetTestServer server;
+    ASSERT_TRUE(g_Net.connect("127.0.0.1", server.port()));
+    std::atomic<bool> stop{false};
+    std::atomic<int> beats{0};
+    std::thread heartbeat([&] {
+        while (!stop) {
+            std::lock_guard<std::mutex> lock(g_Net.sendLock());
+            std::string f = NetTestServer::frame(Net::kHeartBeatId, std::string(3000, 'h'));
+            std::memcpy(g_Net.m_GlobalMsgBuffer, f.data(), f.size());
+            g_Net.sendData(g_Net.m_GlobalMsgBuffer, static_cast<int>(f.size()));
+            ++beats;
+        }
+    });
+    pk::U2GS_RequestChangeGuildAffiche req;
+    req.notice.assign(5000, 'm');
+    const int sends = 400;
+    for (int i = 0; i < sends; ++i) req.Send();
+    stop = true;
+    heartbeat.join();
+    ASSERT_TRUE(server.waitForFrames(static_cast<size_t>(sends + beats)));
+    int numbered = 0;
+    for (const auto& f : server.frames()) {
+        if (f.id == Net::kHeartBeatId) {
+            EXPECT_EQ(f.body, std::string(3000, 'h'));
+            EXPECT_EQ(f.seq, 0);
+        } else {
+            ASSERT_EQ(f.id, pk::msgid::U2GS_RequestChangeGuildAffiche);
+            EXPECT_EQ(f.body, NetTestServer::bodyOf(req));
+            EXPECT_EQ(f.seq, numbered++ & 15);
+        }
+    }
+    EXPECT_EQ(numbered, sends);
+}
+
+TEST(Socket, ConnectGivesUpWithinItsTimeOut) {
+    // A documentation address that nothing answers: refused at once or timed out, never more.
+    NetSocket s;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(s.Connect("192.0.2.1", 9, 300));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_TRUE(s.IsSocketInvalid());
 }
 
 TEST(Socket, RecvWithoutDataReturnsAtOnceAndAClosedPeerGivesMinusOne) {

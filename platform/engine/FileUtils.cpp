@@ -1,0 +1,343 @@
+#include "engine/FileUtils.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <unzip.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <new>
+#include <unordered_map>
+
+#include "android/log.h"
+
+namespace eng {
+
+namespace {
+
+constexpr const char* kTag = "FileUtils";
+constexpr const char* kAssets = "assets/";
+constexpr std::size_t kAssetsLen = 7;
+
+bool startsWith(const std::string& s, const char* prefix, std::size_t n) {
+    return s.size() >= n && s.compare(0, n, prefix) == 0;
+}
+
+std::string withSlash(std::string p) {
+    if (!p.empty() && p.back() != '/') p += '/';
+    return p;
+}
+
+std::string currentDirectory() {
+    char buf[PATH_MAX];
+    if (::getcwd(buf, sizeof buf)) return withSlash(buf);
+    return "./";
+}
+
+// Where a read puts its bytes: a new[] buffer or a vector.
+struct Sink {
+    virtual unsigned char* allocate(std::size_t n) = 0;  // room for n bytes, null on failure
+    virtual void shrink(std::size_t n) = 0;              // only n bytes were filled
+    virtual ~Sink() = default;
+};
+
+struct ArraySink : Sink {
+    unsigned char* data = nullptr;
+    std::size_t size = 0;
+    unsigned char* allocate(std::size_t n) override {
+        data = new (std::nothrow) unsigned char[n ? n : 1];
+        size = n;
+        return data;
+    }
+    void shrink(std::size_t n) override { size = n; }
+    void discard() {
+        delete[] data;
+        data = nullptr;
+        size = 0;
+    }
+};
+
+struct VectorSink : Sink {
+    std::vector<unsigned char>& out;
+    explicit VectorSink(std::vector<unsigned char>& o) : out(o) {}
+    unsigned char* allocate(std::size_t n) override {
+        static unsigned char empty;
+        try {
+            out.resize(n);
+        } catch (const std::bad_alloc&) {
+            out.clear();
+            return nullptr;
+        }
+        return n ? out.data() : &empty;
+    }
+    void shrink(std::size_t n) override { out.resize(n); }
+};
+
+bool readDiskFile(const std::string& path, Sink& sink) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0 ||
+        static_cast<unsigned long long>(st.st_size) > FileUtils::kMaxFileSize) {
+        ::close(fd);
+        return false;
+    }
+    auto want = static_cast<std::size_t>(st.st_size);
+    unsigned char* p = sink.allocate(want);
+    if (!p) {
+        ::close(fd);
+        return false;
+    }
+    std::size_t got = 0;
+    while (got < want) {
+        ssize_t n = ::read(fd, p + got, want - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return false;
+        }
+        if (n == 0) break;  // the file shrank since fstat
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    sink.shrink(got);
+    return true;
+}
+
+// Reads the member the handle is positioned on. The declared size is checked against what
+// the stream really holds and the CRC is checked at the end, so a damaged archive fails.
+bool readCurrentMember(unzFile zf, Sink& sink) {
+    unz_file_info64 info{};
+    if (unzGetCurrentFileInfo64(zf, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) return false;
+    if (info.uncompressed_size > FileUtils::kMaxFileSize) return false;
+    if (unzOpenCurrentFile(zf) != UNZ_OK) return false;
+    auto want = static_cast<std::size_t>(info.uncompressed_size);
+    unsigned char* p = sink.allocate(want);
+    bool ok = p != nullptr;
+    std::size_t got = 0;
+    while (ok && got < want) {
+        unsigned chunk = static_cast<unsigned>(std::min<std::size_t>(want - got, 1u << 20));
+        int n = unzReadCurrentFile(zf, p + got, chunk);
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    if (ok) {
+        unsigned char extra;
+        if (unzReadCurrentFile(zf, &extra, 1) != 0) ok = false;  // more data than declared
+    }
+    int closeResult = unzCloseCurrentFile(zf);  // UNZ_CRCERROR when the bytes are damaged
+    return ok && closeResult == UNZ_OK;
+}
+
+}  // namespace
+
+// The app package, opened once; its member index makes existence tests free of I/O.
+struct FileUtils::Package {
+    struct Entry {
+        unz64_file_pos pos;
+    };
+    std::mutex mutex;  // minizip handles are not thread-safe
+    unzFile zf = nullptr;
+    std::unordered_map<std::string, Entry> members;
+
+    ~Package() {
+        if (zf) unzClose(zf);
+    }
+
+    bool open(const std::string& path) {
+        zf = unzOpen64(path.c_str());
+        if (!zf) return false;
+        int r = unzGoToFirstFile(zf);
+        while (r == UNZ_OK) {
+            char name[4096];
+            unz_file_info64 info{};
+            if (unzGetCurrentFileInfo64(zf, &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK)
+                return false;
+            Entry e{};
+            if (unzGetFilePos64(zf, &e.pos) != UNZ_OK) return false;
+            // The name is not terminated when it fills the buffer.
+            std::size_t len = std::min<std::size_t>(info.size_filename, sizeof name);
+            members.emplace(std::string(name, len), e);
+            r = unzGoToNextFile(zf);
+        }
+        return r == UNZ_END_OF_LIST_OF_FILE;
+    }
+
+    bool read(const std::string& member, Sink& sink) {
+        auto it = members.find(member);
+        if (it == members.end()) return false;
+        std::lock_guard<std::mutex> lock(mutex);
+        if (unzGoToFilePos64(zf, &it->second.pos) != UNZ_OK) return false;
+        return readCurrentMember(zf, sink);
+    }
+};
+
+namespace {
+FileUtils* g_instance = nullptr;
+std::mutex g_instanceMutex;
+}  // namespace
+
+FileUtils* FileUtils::getInstance() {
+    std::lock_guard<std::mutex> lock(g_instanceMutex);
+    if (!g_instance) g_instance = new FileUtils();
+    return g_instance;
+}
+
+void FileUtils::destroyInstance() {
+    std::lock_guard<std::mutex> lock(g_instanceMutex);
+    delete g_instance;
+    g_instance = nullptr;
+}
+
+FileUtils::FileUtils() : m_writablePath(currentDirectory()) {}
+FileUtils::~FileUtils() = default;
+
+void FileUtils::setResourceRoot(const std::string& root) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_resourceRoot = withSlash(root);
+}
+
+std::string FileUtils::getResourceRoot() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_resourceRoot;
+}
+
+void FileUtils::setWritablePath(const std::string& path) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    // Kept absolute, so that files under it never go through the resource-name resolution.
+    if (path.empty())
+        m_writablePath = currentDirectory();
+    else if (path[0] == '/')
+        m_writablePath = withSlash(path);
+    else
+        m_writablePath = currentDirectory() + withSlash(path);
+}
+
+std::string FileUtils::getWritablePath() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_writablePath;
+}
+
+bool FileUtils::setAppPackage(const std::string& zipPath) {
+    std::shared_ptr<Package> pkg;
+    bool ok = true;
+    if (!zipPath.empty()) {
+        pkg = std::make_shared<Package>();
+        if (!pkg->open(zipPath)) {
+            __android_log_print(ANDROID_LOG_ERROR, kTag, "cannot open app package %s", zipPath.c_str());
+            pkg.reset();
+            ok = false;
+        }
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_package = pkg;
+    m_packagePath = pkg ? zipPath : std::string();
+    return ok;
+}
+
+std::string FileUtils::getAppPackage() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_packagePath;
+}
+
+bool FileUtils::hasAppPackage() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_package != nullptr;
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& filename) const {
+    if (filename.empty() || isAbsolutePath(filename)) return filename;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_package) {
+        if (startsWith(filename, kAssets, kAssetsLen)) return filename;
+        if (m_readFromApp.load()) return kAssets + filename;
+    }
+    if (isAbsolutePath(m_resourceRoot)) return m_resourceRoot + filename;
+    return m_writablePath + m_resourceRoot + filename;
+}
+
+std::shared_ptr<FileUtils::Package> FileUtils::packageFor(const std::string& resolved,
+                                                          std::string& member) const {
+    if (!startsWith(resolved, kAssets, kAssetsLen)) return nullptr;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_package) return nullptr;
+    member = resolved;  // the package holds its files under "assets/"
+    return m_package;
+}
+
+bool FileUtils::isFileExist(const std::string& path) const {
+    std::string full = fullPathForFilename(path);
+    if (full.empty()) return false;
+    std::string member;
+    if (auto pkg = packageFor(full, member)) return pkg->members.count(member) != 0;
+    struct stat st {};
+    return ::stat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+unsigned char* FileUtils::getFileData(const std::string& path, const char* mode, unsigned long* size) const {
+    if (size) *size = 0;
+    std::string full = fullPathForFilename(path);
+    if (full.empty()) return nullptr;
+    ArraySink sink;
+    std::string member;
+    bool ok;
+    if (auto pkg = packageFor(full, member))
+        ok = pkg->read(member, sink);
+    else
+        ok = readDiskFile(full, sink);
+    if (!ok) {
+        sink.discard();
+        return nullptr;
+    }
+    if (size) *size = static_cast<unsigned long>(sink.size);
+    return sink.data;
+}
+
+bool FileUtils::getFileBytes(const std::string& path, std::vector<unsigned char>& out) const {
+    out.clear();
+    std::string full = fullPathForFilename(path);
+    if (full.empty()) return false;
+    VectorSink sink(out);
+    std::string member;
+    bool ok;
+    if (auto pkg = packageFor(full, member))
+        ok = pkg->read(member, sink);
+    else
+        ok = readDiskFile(full, sink);
+    if (!ok) out.clear();
+    return ok;
+}
+
+std::vector<unsigned char> FileUtils::getFileBytes(const std::string& path) const {
+    std::vector<unsigned char> out;
+    getFileBytes(path, out);
+    return out;
+}
+
+unsigned char* FileUtils::getFileDataFromZip(const std::string& zipPath, const std::string& member,
+                                             unsigned long* size) const {
+    if (size) *size = 0;
+    if (zipPath.empty() || member.empty()) return nullptr;
+    ArraySink sink;
+    bool ok = false;
+    unzFile zf = unzOpen64(zipPath.c_str());
+    if (zf) {
+        // Case-sensitive lookup (1), as archive member names are.
+        if (unzLocateFile(zf, member.c_str(), 1) == UNZ_OK) ok = readCurrentMember(zf, sink);
+        unzClose(zf);
+    }
+    if (!ok) {
+        sink.discard();
+        return nullptr;
+    }
+    if (size) *size = static_cast<unsigned long>(sink.size);
+    return sink.data;
+}
+
+}  // namespace eng

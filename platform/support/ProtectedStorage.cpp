@@ -1,0 +1,248 @@
+#include "support/ProtectedStorage.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include "android/log.h"
+#include "engine/FileUtils.h"
+#include "support/ChaChaPoly.h"
+
+namespace support {
+
+namespace {
+
+namespace cp = chachapoly;
+constexpr const char* kTag = "ProtectedStorage";
+constexpr uint8_t kMagic[5] = {'T', 'V', 'P', 'S', 1};  // name and format version; the aad
+constexpr std::size_t kHeader = sizeof kMagic + cp::kNonceSize;
+constexpr std::size_t kMaxFile = 1 << 20;
+std::mutex g_mutex;  // one writer at a time in this process
+
+using Bytes = std::vector<uint8_t>;
+
+void wipe(void* p, std::size_t n) {
+    if (p && n) explicit_bzero(p, n);
+}
+void wipe(Bytes& b) { wipe(b.data(), b.size()); }
+void wipe(std::string& s) { wipe(s.data(), s.size()); }
+
+bool readSmallFile(const std::string& path, Bytes& out) {
+    out.clear();
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0 &&
+              static_cast<std::size_t>(st.st_size) <= kMaxFile;
+    if (ok) {
+        out.resize(static_cast<std::size_t>(st.st_size));
+        std::size_t got = 0;
+        while (got < out.size()) {
+            ssize_t n = ::read(fd, out.data() + got, out.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        ok = got == out.size();
+    }
+    ::close(fd);
+    if (!ok) {
+        wipe(out);
+        out.clear();
+    }
+    return ok;
+}
+
+bool randomBytes(uint8_t* p, std::size_t n) {
+    int fd = ::open("/dev/urandom", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    std::size_t got = 0;
+    while (got < n) {
+        ssize_t r = ::read(fd, p + got, n - got);
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) break;
+        got += static_cast<std::size_t>(r);
+    }
+    ::close(fd);
+    return got == n;
+}
+
+// Temporary file (0600) in the same folder, synced, then renamed over the target.
+bool writePrivateFileAtomically(const std::string& dir, const std::string& path, const uint8_t* data,
+                                std::size_t size) {
+    std::string tmp = path + ".tmp" + std::to_string(::getpid());
+    ::unlink(tmp.c_str());
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    bool ok = ::fchmod(fd, 0600) == 0;
+    std::size_t off = 0;
+    while (ok && off < size) {
+        ssize_t w = ::write(fd, data + off, size - off);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) ok = false;
+        else off += static_cast<std::size_t>(w);
+    }
+    ok = ok && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    ok = ok && ::rename(tmp.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    int d = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (d >= 0) {
+        ::fsync(d);
+        ::close(d);
+    }
+    return true;
+}
+
+void put32(Bytes& b, uint32_t v) {
+    for (int i = 0; i < 4; ++i) b.push_back(uint8_t(v >> (8 * i)));
+}
+
+bool get32(const Bytes& b, std::size_t& at, uint32_t& v) {
+    if (b.size() - at < 4) return false;
+    v = uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24;
+    at += 4;
+    return true;
+}
+
+bool getText(const Bytes& b, std::size_t& at, std::string& s) {
+    uint32_t n;
+    if (!get32(b, at, n) || b.size() - at < n) return false;
+    s.assign(reinterpret_cast<const char*>(b.data() + at), n);
+    at += n;
+    return true;
+}
+
+}  // namespace
+
+ProtectedStorage::ProtectedStorage(const std::string& directory) {
+    std::string base = directory.empty() ? std::string(".") : directory;
+    if (base.back() != '/') base += '/';
+    m_dir = base + "protected";
+    m_dataPath = m_dir + "/secrets.bin";
+    m_keyPath = m_dir + "/secrets.key";
+}
+
+ProtectedStorage ProtectedStorage::forWritablePath() {
+    return ProtectedStorage(eng::FileUtils::getInstance()->getWritablePath());
+}
+
+bool ProtectedStorage::load(Entries& out) const {
+    out.clear();
+    Bytes key, file;
+    if (!readSmallFile(m_keyPath, key) || key.size() != cp::kKeySize) {
+        wipe(key);
+        return false;
+    }
+    const bool present = readSmallFile(m_dataPath, file);
+    bool ok = present && file.size() >= kHeader + cp::kTagSize && std::memcmp(file.data(), kMagic, sizeof kMagic) == 0;
+    Bytes plain;
+    if (ok) {
+        std::size_t ctSize = file.size() - kHeader - cp::kTagSize;
+        plain.resize(ctSize);
+        ok = cp::open(key.data(), file.data() + sizeof kMagic, kMagic, sizeof kMagic, file.data() + kHeader, ctSize,
+                      file.data() + kHeader + ctSize, plain.data());
+    }
+    if (present && !ok) __android_log_print(ANDROID_LOG_WARN, kTag, "stored secrets do not verify; treated as absent");
+    wipe(key);
+    if (ok) {
+        std::size_t at = 0;
+        uint32_t count = 0;
+        ok = get32(plain, at, count);
+        for (uint32_t i = 0; ok && i < count; ++i) {
+            std::string name, value;
+            ok = getText(plain, at, name) && getText(plain, at, value);
+            if (ok) out[name] = value;
+            wipe(value);
+        }
+        ok = ok && at == plain.size();
+    }
+    wipe(plain);
+    if (!ok) {
+        for (auto& e : out) wipe(e.second);
+        out.clear();
+    }
+    return ok;
+}
+
+bool ProtectedStorage::save(const Entries& entries) {
+    if (::mkdir(m_dir.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    ::chmod(m_dir.c_str(), 0700);
+
+    if (entries.empty()) {
+        return ::unlink(m_dataPath.c_str()) == 0 || errno == ENOENT;
+    }
+
+    Bytes key;
+    if (!readSmallFile(m_keyPath, key) || key.size() != cp::kKeySize) {
+        // No usable key: whatever was stored under an old one is unreadable anyway.
+        key.assign(cp::kKeySize, 0);
+        if (!randomBytes(key.data(), key.size()) ||
+            !writePrivateFileAtomically(m_dir, m_keyPath, key.data(), key.size())) {
+            wipe(key);
+            return false;
+        }
+    }
+
+    Bytes plain;
+    put32(plain, static_cast<uint32_t>(entries.size()));
+    for (const auto& [name, value] : entries) {
+        put32(plain, static_cast<uint32_t>(name.size()));
+        plain.insert(plain.end(), name.begin(), name.end());
+        put32(plain, static_cast<uint32_t>(value.size()));
+        plain.insert(plain.end(), value.begin(), value.end());
+    }
+
+    Bytes file(kHeader + plain.size() + cp::kTagSize);
+    std::memcpy(file.data(), kMagic, sizeof kMagic);
+    bool ok = randomBytes(file.data() + sizeof kMagic, cp::kNonceSize);
+    if (ok) {
+        cp::seal(key.data(), file.data() + sizeof kMagic, kMagic, sizeof kMagic, plain.data(), plain.size(),
+                 file.data() + kHeader, file.data() + kHeader + plain.size());
+        ok = writePrivateFileAtomically(m_dir, m_dataPath, file.data(), file.size());
+    }
+    wipe(key);
+    wipe(plain);
+    if (!ok) __android_log_print(ANDROID_LOG_ERROR, kTag, "cannot write the protected store");
+    return ok;
+}
+
+bool ProtectedStorage::get(const std::string& name, std::string& value) const {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    Entries entries;
+    load(entries);
+    auto it = entries.find(name);
+    bool found = it != entries.end();
+    if (found) value = it->second;
+    for (auto& e : entries) wipe(e.second);
+    return found;
+}
+
+bool ProtectedStorage::set(const std::string& name, const std::string& value) {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    Entries entries;
+    load(entries);
+    entries[name] = value;
+    bool ok = save(entries);
+    for (auto& e : entries) wipe(e.second);
+    return ok;
+}
+
+bool ProtectedStorage::remove(const std::string& name) {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    Entries entries;
+    bool readable = load(entries);
+    bool ok = true;
+    if (entries.erase(name) || !readable) ok = save(entries);  // an unreadable file holds nothing worth keeping
+    for (auto& e : entries) wipe(e.second);
+    return ok;
+}
+
+}  // namespace support

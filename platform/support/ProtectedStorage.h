@@ -1,0 +1,39 @@
+#pragma once
+// The platform's protected storage: a few named secrets kept encrypted in one file, with the
+// key in a second file, both readable only by the owner (0600) in a private folder (0700).
+// Each write re-encrypts the whole store with ChaCha20-Poly1305 under a fresh random nonce and
+// replaces the file atomically. A damaged, foreign or key-less file reads as an empty store,
+// never as garbage. Values never reach the log.
+
+#include <map>
+#include <mutex>
+#include <string>
+
+namespace support {
+
+class ProtectedStorage {
+public:
+    // The store in <directory>/protected/.
+    explicit ProtectedStorage(const std::string& directory);
+    // The store under the file utility's writable path.
+    static ProtectedStorage forWritablePath();
+
+    // True and the value when the secret is stored.
+    bool get(const std::string& name, std::string& value) const;
+    // False when the store could not be written (the old file then stays as it was).
+    bool set(const std::string& name, const std::string& value);
+    // Deletes the secret; true when it is gone afterwards (also when it was never there).
+    bool remove(const std::string& name);
+
+    const std::string& dataPath() const { return m_dataPath; }
+    const std::string& keyPath() const { return m_keyPath; }
+
+private:
+    using Entries = std::map<std::string, std::string>;
+    bool load(Entries& out) const;
+    bool save(const Entries& entries);
+
+    std::string m_dir, m_dataPath, m_keyPath;
+};
+
+}  // namespace support
