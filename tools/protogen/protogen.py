@@ -98,6 +98,8 @@ def parse_type(text, path, line, records_so_far):
             fail(path, line, "lists hold integers or records only, not %s" % inner)
         if inner not in records_so_far:
             fail(path, line, "unknown record %s (a record of this module, declared before its first user)" % inner)
+        # A message may also travel as the element of another message's list (the wing
+        # and headwear lists carry Wings and Clothes records).
         return Field("list", None, line, elem=Field("record", None, line, record=inner))
     if text in INT_TYPES:
         cxx, size = INT_TYPES[text]
