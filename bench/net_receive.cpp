@@ -35,9 +35,15 @@ std::string text(size_t n, uint32_t seed) {
     return s;
 }
 
-// One frame of `size` bytes with counter seq: a guild notice for the small sizes, a task id
-// list for 64 KB.
+// One frame of `size` bytes with counter seq: a war-flag look (numbers and a short guild
+// name) for 32 bytes, a guild notice for 1 KB, a task id list for 64 KB.
 std::string frameOfSize(size_t size, int seq, uint32_t seed) {
+    if (size == 32) {
+        pk::GS2U_LookInfoWarFlag m;
+        m.objectId = seed, m.objectDataId = 200, m.ownerGuildId = seed * 7;
+        m.ownerGuildName = text(4, seed);
+        return NetTestServer::frameOf(m, seq);
+    }
     if (size <= 32768) {
         pk::GS2U_GuildAfficheChanged m;
         m.notice = text(size - 8, seed);

@@ -87,6 +87,15 @@ TEST(Generator, UnsignedListsAndNestedRecordsRoundTrip) {
     EXPECT_EQ(back, r);
 }
 
+TEST(Generator, SendRefusesARecordThatWouldNotFitTheSendBuffer) {
+    pk::SampleRequest r;
+    r.items.resize(40);
+    for (auto& item : r.items) item.label.assign(30000, 'x');  // 40 * 30 KB: over 1 MB
+    EXPECT_FALSE(r.Send());
+    r.items.resize(30);  // about 900 KB: fits
+    EXPECT_TRUE(r.Send());
+}
+
 // -- schema mistakes ---------------------------------------------------------------------
 
 struct GenRun {

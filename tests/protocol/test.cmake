@@ -12,3 +12,9 @@ target_sources(${TEST_TARGET} PRIVATE ${SAMPLE_GEN_DIR}/protocol/sample.cpp
 target_include_directories(${TEST_TARGET} PRIVATE ${SAMPLE_GEN_DIR})
 target_compile_definitions(${TEST_TARGET} PRIVATE
   PROTOGEN_PY="${CMAKE_SOURCE_DIR}/tools/protogen/protogen.py" PYTHON3="${Python3_EXECUTABLE}")
+
+# In the shared library, a handler that feature code defines is the strong symbol and one that
+# nobody has written yet is the generated weak default.
+add_test(NAME ProtocolHandlers.SharedLibraryLinksFeatureHandlersOverDefaults
+  COMMAND bash -c "nm -DC --defined-only \"$1\" > \"$2\" && grep -q ' T pk::OnLS2U_EncryptKey(' \"$2\" && grep -q ' W pk::OnGS2U_LoadFriend(' \"$2\""
+    _ $<TARGET_FILE:tolvane> ${CMAKE_CURRENT_BINARY_DIR}/tolvane_symbols.txt)

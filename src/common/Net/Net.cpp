@@ -30,35 +30,31 @@ uint16_t read16(const char* p) {
 // The key is repeated into a pattern of about this size, so a frame is XORed in long runs.
 constexpr size_t kPatternTarget = 4096;
 
-// t = s ^ p over n bytes, 16 bytes a step (the receive path unscrambles every game-server frame).
+// t = s ^ p over n bytes, 64 bytes a step (the receive path unscrambles every game-server
+// frame). On x86-64 an AVX2 copy is picked at load time where the CPU has it.
+#if defined(__x86_64__) && defined(__ELF__)
+__attribute__((target_clones("avx2", "default")))
+#endif
 void xorRun(const char* s, const char* p, char* t, size_t n) {
-    typedef unsigned char v16 __attribute__((vector_size(16)));
+    typedef unsigned char v32 __attribute__((vector_size(32)));
     size_t i = 0;
-    for (; i + 32 <= n; i += 32) {
-        v16 a0, a1, b0, b1;
-        std::memcpy(&a0, s + i, 16);
-        std::memcpy(&a1, s + i + 16, 16);
-        std::memcpy(&b0, p + i, 16);
-        std::memcpy(&b1, p + i + 16, 16);
+    for (; i + 64 <= n; i += 64) {
+        v32 a0, a1, b0, b1;
+        std::memcpy(&a0, s + i, 32);
+        std::memcpy(&a1, s + i + 32, 32);
+        std::memcpy(&b0, p + i, 32);
+        std::memcpy(&b1, p + i + 32, 32);
         a0 ^= b0;
         a1 ^= b1;
-        std::memcpy(t + i, &a0, 16);
-        std::memcpy(t + i + 16, &a1, 16);
+        std::memcpy(t + i, &a0, 32);
+        std::memcpy(t + i + 32, &a1, 32);
     }
-    for (; i + 16 <= n; i += 16) {
-        v16 a, b;
-        std::memcpy(&a, s + i, 16);
-        std::memcpy(&b, p + i, 16);
-        a ^= b;
-        std::memcpy(t + i, &a, 16);
-    }
-    if (i + 8 <= n) {
+    for (; i + 8 <= n; i += 8) {
         uint64_t a, b;
         std::memcpy(&a, s + i, 8);
         std::memcpy(&b, p + i, 8);
         a ^= b;
         std::memcpy(t + i, &a, 8);
-        i += 8;
     }
     for (; i < n; ++i) t[i] = static_cast<char>(s[i] ^ p[i]);
 }
@@ -167,7 +163,7 @@ void Net::encrypt(const char* source, int size, char* target, bool on) const {
 }
 
 void Net::sendData(char* frame, int size) {
-    if (m_socket.IsSocketInvalid() || size < kHeaderSize) return;
+    if (m_socket.IsSocketInvalid() || size < kHeaderSize || size > kBufferSize) return;
     uint16_t cmd = read16(frame + 4);
     if (cmd != kHeartBeatId) {
         cmd = static_cast<uint16_t>((cmd & 0x0FFF) | (m_sendCounter << 12));
