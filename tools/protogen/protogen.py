@@ -3,12 +3,13 @@
 the module dispatchers from the schema files under src/protocol/schema/.
 
 Usage:
-  protogen.py --out DIR [--modules modules.list] SCHEMA...
+  protogen.py [--out DIR] [--modules modules.list] [--roundtrip FILE.cpp] SCHEMA...
 
 With --modules, every module of the list gets a dispatcher (an empty one when it has no
 schema yet) and the root files Protocol.h and Dispatch.h/.cpp are written, which offer a
 message to the modules in the list's order. Without it, only the given schemas' files are
-written (used for test schemas that are compiled into a test program).
+written (used for test schemas that are compiled into a test program). With --roundtrip it
+also writes a test source that checks every record's encoding (see gen_roundtrip).
 
 A module lives in <m>.schema, optionally continued in <m>.2.schema, <m>.3.schema, ... (read
 in that order, whatever the order on the command line). Per module <m> the generator writes <m>.h, <m>.cpp (codecs, Send, dispatcher) and
@@ -468,12 +469,17 @@ def gen_root(mod_list, modules, out, root, list_path):
             p.append('#include "protocol/%s.h"\n' % name)
     write_if_changed(os.path.join(out, "Protocol.h"), "".join(p))
 
-    d = [note, "#pragma once\n\n"]
+    d = [note, "#pragma once\n\n#include <cstdint>\n\n"]
     for name, disp, _, _, _ in mod_list:
         d.append("void %s(int id, const char* body, int length);\n" % disp)
     d.append("\nnamespace pk {\n// Offers a message (its id and body) to every module dispatcher in the\n"
-             "// protocol's order: %s.\nvoid dispatchToModules(int id, const char* body, int length);\n}  // namespace pk\n"
+             "// protocol's order: %s.\nvoid dispatchToModules(int id, const char* body, int length);\n"
              % ", ".join(n for n, _, _, _, _ in mod_list))
+    d.append("\n// One message of the protocol, as its schema declares it.\n"
+             "struct MessageInfo {\n    int16_t id;\n    const char* name;\n    const char* module;\n"
+             "    bool toClient;  // decoded and dispatched\n    bool toServer;  // has Send\n};\n"
+             "// Every message of every module, in ascending id order; *count gets their number.\n"
+             "const MessageInfo* messageCatalogue(int* count);\n}  // namespace pk\n")
     write_if_changed(os.path.join(out, "Dispatch.h"), "".join(d))
 
     c = [note, '#include "protocol/Dispatch.h"\n\n']
@@ -485,7 +491,157 @@ def gen_root(mod_list, modules, out, root, list_path):
     for _, disp, lo, hi, _ in mod_list:
         c.append("    if (id >= %d && id <= %d) %s(id, body, length);\n" % (lo, hi, disp))
     c.append("}\n")
+    messages = sorted((r for m in modules for r in m.records if r.kind == "message"), key=lambda r: r.id)
+    module_of = {r.name: m.name for m in modules for r in m.records}
+    c.append("\nnamespace {\nconstexpr pk::MessageInfo kMessages[] = {\n")
+    for r in messages:
+        c.append('    {%d, "%s", "%s", %s, %s},\n' % (r.id, r.name, module_of[r.name],
+                 "true" if r.receives else "false", "true" if r.sends else "false"))
+    if not messages:
+        c.append("    {0, \"\", \"\", false, false},\n")
+    c.append("};\n}  // namespace\n\n"
+             "const pk::MessageInfo* pk::messageCatalogue(int* count) {\n"
+             "    *count = %d;\n    return kMessages;\n}\n" % len(messages))
     write_if_changed(os.path.join(out, "Dispatch.cpp"), "".join(c))
+
+
+# ---------------------------------------------------------------------------------------------
+# The round-trip test: every record filled with values that differ per field and per list
+# element, its bytes worked out here (independently of the C++ codec), then checked by
+# tests/protocol (encode, decode back, every shorter body refused).
+
+MIX = 0x9E3779B97F4A7C15
+MASK64 = (1 << 64) - 1
+BLOCK = bytes(range(0x10, 0x10 + 8))  # the bytes of every filled byte block
+
+
+class Filler:
+    def __init__(self, records):
+        self.records = records
+        self.constants = {}  # (record, field) -> literal
+        self.next = 0x0102030405060708
+
+    def constant(self, rec, field):
+        key = (rec, field)
+        if key not in self.constants:
+            self.next = (self.next * 6364136223846793005 + 1442695040888963407) & MASK64
+            self.constants[key] = self.next
+        return self.constants[key]
+
+    def has_bytes(self, name, seen=()):
+        for f in self.records[name].fields:
+            if f.kind == "bytes":
+                return True
+            inner = f.record if f.kind == "record" else (f.elem.record if f.kind == "list" and f.elem.kind == "record" else None)
+            if inner and inner not in seen and self.has_bytes(inner, seen + (name,)):
+                return True
+        return False
+
+    @staticmethod
+    def int_value(c, salt, size):
+        return ((c + salt * MIX) & MASK64) & ((1 << (8 * size)) - 1)
+
+    def encode(self, name, salt):
+        """The wire bytes of record `name` filled with `salt` (mirrors the generated fill)."""
+        out = bytearray()
+        fields = self.records[name].fields
+        for i, f in enumerate(fields):
+            c = self.constant(name, f.name)
+            nxt = fields[i + 1] if i + 1 < len(fields) else None
+            if f.kind == "int":
+                if nxt is not None and nxt.kind == "bytes":
+                    out += (3 + salt % 5).to_bytes(4, "little")
+                else:
+                    out += self.int_value(c, salt, f.size).to_bytes(f.size, "little")
+            elif f.kind == "string":
+                text = ("s%x" % ((c + salt) & 0xFFFF)).encode()
+                out += len(text).to_bytes(2, "little") + text
+            elif f.kind == "bytes":
+                out += BLOCK[:3 + salt % 5]
+            elif f.kind == "record":
+                out += self.encode(f.record, (salt * 3 + 3) & MASK64)
+            elif f.kind == "list":
+                out += (2).to_bytes(2, "little")
+                for k in (1, 2):
+                    if f.elem.kind == "int":
+                        out += self.int_value(c, salt + k, f.elem.size).to_bytes(f.elem.size, "little")
+                    else:
+                        out += self.encode(f.elem.record, (salt * 3 + k) & MASK64)
+        return bytes(out)
+
+    def fill_function(self, rec):
+        lines = ["void fill(pk::%s& r, uint64_t salt) {" % rec.name]
+        if not rec.fields:
+            lines[0] = "void fill(pk::%s&, uint64_t) {" % rec.name
+        for i, f in enumerate(rec.fields):
+            c = self.constant(rec.name, f.name)
+            nxt = rec.fields[i + 1] if i + 1 < len(rec.fields) else None
+            if f.kind == "int":
+                if nxt is not None and nxt.kind == "bytes":
+                    lines.append("    r.%s = static_cast<%s>(3 + salt %% 5);" % (f.name, f.cxx))
+                else:
+                    lines.append("    r.%s = static_cast<%s>(mix(0x%016XULL, salt));" % (f.name, f.cxx, c))
+            elif f.kind == "string":
+                lines.append("    r.%s = text(0x%016XULL, salt);" % (f.name, c))
+            elif f.kind == "bytes":
+                lines.append("    r.%s = kBlock;" % f.name)
+            elif f.kind == "record":
+                lines.append("    fill(r.%s, salt * 3 + 3);" % f.name)
+            elif f.kind == "list":
+                if f.elem.kind == "int":
+                    lines.append("    r.%s = {static_cast<%s>(mix(0x%016XULL, salt + 1)), static_cast<%s>(mix(0x%016XULL, salt + 2))};"
+                                 % (f.name, f.elem.cxx, c, f.elem.cxx, c))
+                else:
+                    lines.append("    r.%s.resize(2);" % f.name)
+                    lines.append("    fill(r.%s[0], salt * 3 + 1);" % f.name)
+                    lines.append("    fill(r.%s[1], salt * 3 + 2);" % f.name)
+        lines.append("}")
+        return "\n".join(lines)
+
+
+def c_bytes(data):
+    parts, line = [], ""
+    for b in data:
+        line += "\\x%02X" % b
+        if len(line) >= 96:
+            parts.append('"%s"' % line)
+            line = ""
+    if line or not parts:
+        parts.append('"%s"' % line)
+    return "\n        ".join(parts)
+
+
+def gen_roundtrip(modules, records, path):
+    filler = Filler(records)
+    out = ["// Generated by tools/protogen (--roundtrip). Do not edit.\n"
+           "// Every record of every module: filled, encoded to the bytes the generator worked out,\n"
+           "// decoded back, and refused when its body is cut short.\n\n"
+           "#include <cstdint>\n#include <string>\n\n"
+           '#include "protocol/Protocol.h"\n#include "RoundTrip.h"\n\n'
+           "namespace {\n\n"
+           "using roundtrip::kBlock;\nusing roundtrip::mix;\nusing roundtrip::text;\n\n"]
+    all_records = [r for m in modules for r in m.records]
+    # Declarations first: fills call each other in any order.
+    for r in all_records:
+        out.append("void fill(pk::%s& r, uint64_t salt);\n" % r.name)
+    out.append("\n")
+    for r in all_records:
+        out.append(filler.fill_function(r) + "\n\n")
+    for m in modules:
+        out.append("void check_%s(roundtrip::Results& res) {\n" % m.name)
+        for r in m.records:
+            data = filler.encode(r.name, 0)
+            out.append('    res.add(roundtrip::check<pk::%s, &pk::Write%s, &pk::Read%s, &fill, %s>("%s",\n        %s, %d));\n'
+                       % (r.name, r.name, r.name, "true" if filler.has_bytes(r.name) else "false",
+                          r.name, c_bytes(data), len(data)))
+        out.append("}\n\n")
+    out.append("}  // namespace\n\n")
+    out.append("const int roundtrip::kRecordCount = %d;\n\n" % len(all_records))
+    out.append("void roundtrip::checkAll(roundtrip::Results& res) {\n")
+    for m in modules:
+        out.append("    check_%s(res);\n" % m.name)
+    out.append("}\n")
+    write_if_changed(path, "".join(out))
 
 
 def write_if_changed(path, text):
@@ -503,9 +659,10 @@ def write_if_changed(path, text):
 
 def main(argv):
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    ap.add_argument("--out", required=True)
+    ap.add_argument("--out", help="where the records, codecs and dispatchers go")
     ap.add_argument("--modules")
     ap.add_argument("--root", default=os.getcwd(), help="paths in file notes are relative to this")
+    ap.add_argument("--roundtrip", help="also write the round-trip test of every record to this file")
     ap.add_argument("schemas", nargs="*")
     args = ap.parse_args(argv)
     try:
@@ -532,11 +689,15 @@ def main(argv):
                         if r.id in all_ids:
                             fail(r.path, r.line, "id %d is also %s" % (r.id, all_ids[r.id].name))
                         all_ids[r.id] = r
-        os.makedirs(args.out, exist_ok=True)
-        for m in modules:
-            gen_module(m, records, args.out, args.root, dispatchers[m.name])
-        if mod_list is not None:
-            gen_root(mod_list, modules, args.out, args.root, args.modules)
+        if args.out:
+            os.makedirs(args.out, exist_ok=True)
+            for m in modules:
+                gen_module(m, records, args.out, args.root, dispatchers[m.name])
+            if mod_list is not None:
+                gen_root(mod_list, modules, args.out, args.root, args.modules)
+        if args.roundtrip:
+            os.makedirs(os.path.dirname(os.path.abspath(args.roundtrip)), exist_ok=True)
+            gen_roundtrip(modules, records, args.roundtrip)
     except (SchemaError, OSError) as e:
         print("protogen: error: %s" % e, file=sys.stderr)
         return 1
