@@ -1,7 +1,7 @@
 #pragma once
 // What the generated round-trip check of every record needs: the fill helpers (their values
 // are worked out the same way by the generator, which also writes the expected bytes) and the
-// check of one record type.
+// check of one record type, which works on any record through a small table of operations.
 
 #include <cstdint>
 #include <cstdio>
@@ -25,6 +25,37 @@ inline std::string text(uint64_t constant, uint64_t salt) {
     return buf;
 }
 
+// One record type, erased.
+struct Ops {
+    void* (*make)();
+    void (*drop)(void*);
+    void (*fill)(void*, uint64_t salt);
+    bool (*write)(pk::Writer&, const void*);
+    bool (*read)(pk::Reader&, void*);
+    bool (*equal)(const void*, const void*);  // null when the record holds a byte block (a pointer)
+};
+
+template <class R, bool (*Write)(pk::Writer&, const R&), bool (*Read)(pk::Reader&, R&), void (*Fill)(R&, uint64_t),
+          bool kHasByteBlock>
+const Ops& opsOf() {
+    static const Ops ops = {
+        [] { return static_cast<void*>(new R{}); },
+        [](void* p) { delete static_cast<R*>(p); },
+        [](void* p, uint64_t salt) { Fill(*static_cast<R*>(p), salt); },
+        [](pk::Writer& w, const void* p) { return Write(w, *static_cast<const R*>(p)); },
+        [](pk::Reader& rd, void* p) { return Read(rd, *static_cast<R*>(p)); },
+        kHasByteBlock ? nullptr
+                      : +[](const void* a, const void* b) { return *static_cast<const R*>(a) == *static_cast<const R*>(b); },
+    };
+    return ops;
+}
+
+// Empty when the record, filled with salt 0, encodes to exactly `expected` (and not into a
+// buffer one byte short), decodes back from exactly those bytes (into a fresh record and into
+// one filled otherwise), and every shorter body is refused; else what went wrong. Buffers are
+// of exact size so that the sanitizers see any access past them.
+std::string check(const char* name, const Ops& ops, const char* expected, int size);
+
 struct Results {
     int checked = 0;
     std::vector<std::string> failures;
@@ -34,60 +65,14 @@ struct Results {
     }
 };
 
-template <class R, bool (*Write)(pk::Writer&, const R&)>
-bool encodeInto(const R& r, std::vector<char>& buf, int* written) {
-    pk::Writer w(buf.data(), buf.data() + buf.size());
-    const bool ok = Write(w, r);
-    *written = w.written();
-    return ok;
-}
-
-// Empty when record R, filled with salt 0, encodes to exactly `expected`, decodes back from
-// exactly those bytes (into a fresh record and into one already filled otherwise), and every
-// shorter body or buffer is refused. Buffers are of exact size so that the sanitizers see
-// any access past them.
-template <class R, bool (*Write)(pk::Writer&, const R&), bool (*Read)(pk::Reader&, R&), void (*Fill)(R&, uint64_t),
-          bool kHasByteBlock>
-std::string check(const char* name, const char* expectedBytes, int size) {
-    const std::string expected(expectedBytes, static_cast<size_t>(size));
-    const std::string who = std::string(name) + ": ";
-    R r{};
-    Fill(r, 0);
-
-    std::vector<char> exact(static_cast<size_t>(size));
-    int written = -1;
-    if (!encodeInto<R, Write>(r, exact, &written) || written != size) return who + "does not encode into its size";
-    if (std::string(exact.begin(), exact.end()) != expected) return who + "encodes to other bytes";
-    if (size > 0) {
-        std::vector<char> small(static_cast<size_t>(size - 1));
-        if (encodeInto<R, Write>(r, small, &written)) return who + "encodes into a buffer one byte short";
-    }
-
-    R back{};
-    pk::Reader rd(exact.data(), size);
-    if (!Read(rd, back) || rd.offset() != size) return who + "does not decode back exactly";
-    if constexpr (!kHasByteBlock) {
-        if (!(back == r)) return who + "decodes to another record";
-    }
-    std::vector<char> again(static_cast<size_t>(size));
-    if (!encodeInto<R, Write>(back, again, &written) || again != exact) return who + "decoded record encodes differently";
-
-    R reused{};
-    Fill(reused, 5);
-    pk::Reader rd2(exact.data(), size);
-    if (!Read(rd2, reused) || !encodeInto<R, Write>(reused, again, &written) || again != exact)
-        return who + "decoding over a filled record leaves old contents";
-
-    for (int n = 0; n < size; ++n) {
-        std::vector<char> cut(exact.begin(), exact.begin() + n);
-        R t{};
-        pk::Reader rd3(cut.data(), n);
-        if (Read(rd3, t)) return who + "decodes a body cut to " + std::to_string(n) + " bytes";
-    }
-    return {};
-}
-
-extern const int kRecordCount;
-void checkAll(Results& res);
+// The generated parts; each returns how many records it checked.
+int checkPart0(Results& res);
+int checkPart1(Results& res);
+int checkPart2(Results& res);
+int checkPart3(Results& res);
+int checkPart4(Results& res);
+int checkPart5(Results& res);
+int checkPart6(Results& res);
+int checkPart7(Results& res);
 
 }  // namespace roundtrip

@@ -26,7 +26,9 @@ TEST(MessageCatalogue, IdsAndNamesAreDistinctAndAscending) {
     std::set<std::string> names;
     for (size_t i = 0; i < all.size(); ++i) {
         SCOPED_TRACE(all[i].name);
-        if (i > 0) EXPECT_LT(all[i - 1].id, all[i].id);
+        if (i > 0) {
+            EXPECT_LT(all[i - 1].id, all[i].id);
+        }
         EXPECT_TRUE(names.insert(all[i].name).second);
         EXPECT_TRUE(all[i].toClient || all[i].toServer);
         EXPECT_GT(all[i].id, 0);
@@ -44,7 +46,9 @@ TEST(MessageCatalogue, PlayerModuleAndTheGameServerModulesHaveTheirTotals) {
             else if (m.toServer) ++secondHalfRequests;
             else ++secondHalfServer;
         }
-        if (m.id >= 1201 && m.id <= 1756) EXPECT_EQ(module, "player") << m.name;
+        if (m.id >= 1201 && m.id <= 1756) {
+            EXPECT_EQ(module, "player") << m.name;
+        }
     }
     EXPECT_EQ(secondHalfRequests, 207);
     EXPECT_EQ(secondHalfServer, 300);
