@@ -50,14 +50,15 @@ std::string frameOfSize(size_t size, int seq, uint32_t seed) {
         return NetTestServer::frameOf(m, seq);
     }
     pk::GS2U_CompletedTaskIDList l;
-    for (size_t i = 0; i < (size - 8) / 2; ++i) l.taskIds.push_back(static_cast<int16_t>((i * 31 + seed) % 2000));
+    for (size_t i = 0; i < (size - 8) / 2; ++i)
+        l.taskIds.push_back(static_cast<int16_t>((i * 31 + seed) % 2000));
     return NetTestServer::frameOf(l, seq);
 }
 
 struct Batch {
-    std::string plain;      // the frames, as they travel without scrambling
-    std::string scrambled;  // the same, scrambled from byte 6 of each frame
-    std::string compressed; // one compressed frame holding the plain frames
+    std::string plain;       // the frames, as they travel without scrambling
+    std::string scrambled;   // the same, scrambled from byte 6 of each frame
+    std::string compressed;  // one compressed frame holding the plain frames
     int messages = 0;
 };
 
@@ -78,7 +79,9 @@ enum Mode { kPlain, kScrambled, kCompressed };
 
 int g_decoded = 0;
 int g_dropped = 0;
-void count(int, const void* record) { ++(record ? g_decoded : g_dropped); }
+void count(int, const void* record) {
+    ++(record ? g_decoded : g_dropped);
+}
 
 // Runs one batch with an observer: every message must arrive decoded.
 bool batchArrivesWhole(const std::string& bytes, int messages) {
@@ -103,7 +106,10 @@ void BM_DealData(benchmark::State& state, Mode mode) {
     const std::string& bytes = mode == kPlain ? b.plain : mode == kScrambled ? b.scrambled : b.compressed;
     setMode(mode);
     if (!batchArrivesWhole(bytes, b.messages)) {
-        state.SkipWithError(("the batch did not arrive whole: " + std::to_string(g_decoded) + " decoded, " + std::to_string(g_dropped) + " dropped, scrambling " + std::to_string(g_Net.scrambling())).c_str());
+        state.SkipWithError(("the batch did not arrive whole: " + std::to_string(g_decoded) + " decoded, " +
+                             std::to_string(g_dropped) + " dropped, scrambling " +
+                             std::to_string(g_Net.scrambling()))
+                                .c_str());
         return;
     }
     for (auto _ : state) {

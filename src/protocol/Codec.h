@@ -13,7 +13,8 @@
 #include <type_traits>
 #include <vector>
 
-static_assert(std::endian::native == std::endian::little, "the wire codec copies integers as they lie in memory");
+static_assert(std::endian::native == std::endian::little,
+              "the wire codec copies integers as they lie in memory");
 
 namespace pk {
 

@@ -9,7 +9,9 @@ namespace detail {
 ReceiveObserver g_receiveObserver = nullptr;
 }
 
-void setReceiveObserver(ReceiveObserver observer) { detail::g_receiveObserver = observer; }
+void setReceiveObserver(ReceiveObserver observer) {
+    detail::g_receiveObserver = observer;
+}
 
 void detail::reportDropped(int id, const Reader& rd) {
     // Sizes only: the content of a message never goes to the log.

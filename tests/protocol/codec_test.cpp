@@ -56,7 +56,8 @@ struct Golden {
 
 template <class R>
 Golden golden(std::string name, R record, std::string expectedHex) {
-    return {std::move(name), [record] { return encode(record); }, expectedHex, [record](const std::string& bytes) {
+    return {std::move(name), [record] { return encode(record); }, expectedHex,
+            [record](const std::string& bytes) {
                 R back;
                 pk::Reader rd(bytes.data(), static_cast<int>(bytes.size()));
                 return read(rd, back) && back == record && rd.offset() == static_cast<int>(bytes.size());
@@ -73,8 +74,9 @@ std::vector<Golden> goldens() {
         r.channelNumber = 111;
         r.credential1 = "abc";
         r.param1 = 1, r.appVersion = 3, r.param3 = 1, r.param4 = 1;
-        g.push_back(golden("511 channel login", r,
-                           "03 00 61 62 63 6F 00 03 00 61 62 63 01 00 00 00 03 00 00 00 01 00 00 00 01 00 00 00"));
+        g.push_back(
+            golden("511 channel login", r,
+                   "03 00 61 62 63 6F 00 03 00 61 62 63 01 00 00 00 03 00 00 00 01 00 00 00 01 00 00 00"));
     }
     g.push_back(golden("empty GameServerInfo is 15 bytes", pk::GameServerInfo{},
                        "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"));
@@ -101,16 +103,21 @@ std::vector<Golden> goldens() {
         r.channelNumber = 5, r.account = "x", r.param1 = r.appVersion = r.param3 = r.param4 = 1;
         g.push_back(golden("535 channel number first", r, "05 00 01 00 78 " + kTail1111));
         pk::U2LS_Login_WDJ w;
-        w.account = "a", w.credential1 = "b", w.channelNumber = 112, w.param1 = w.appVersion = w.param3 = w.param4 = 1;
-        g.push_back(golden("527 channel number third", w, "01 00 61 01 00 62 70 00 00 00 00 00 " + kTail1111));
+        w.account = "a", w.credential1 = "b", w.channelNumber = 112,
+        w.param1 = w.appVersion = w.param3 = w.param4 = 1;
+        g.push_back(
+            golden("527 channel number third", w, "01 00 61 01 00 62 70 00 00 00 00 00 " + kTail1111));
         pk::U2LS_Login_Newvesk n;
-        n.account = "a", n.channelNumber = 100, n.param1 = n.appVersion = n.param3 = n.param4 = 1, n.userName = "u";
-        g.push_back(golden("543 ends with a string", n, "01 00 61 64 00 00 00 00 00 " + kTail1111 + " 01 00 75"));
+        n.account = "a", n.channelNumber = 100, n.param1 = n.appVersion = n.param3 = n.param4 = 1,
+        n.userName = "u";
+        g.push_back(
+            golden("543 ends with a string", n, "01 00 61 64 00 00 00 00 00 " + kTail1111 + " 01 00 75"));
         pk::U2LS_Login_Quinta q;
         q.account = "a", q.channelNumber = 1, q.credential1 = "c", q.numericId = 2, q.credential2 = "d";
-        g.push_back(golden("536 int64 between strings", q,
-                           "01 00 61 01 00 01 00 63 02 00 00 00 00 00 00 00 01 00 64 00 00 00 00 00 00 00 00 00 00 "
-                           "00 00 00 00 00 00"));
+        g.push_back(
+            golden("536 int64 between strings", q,
+                   "01 00 61 01 00 01 00 63 02 00 00 00 00 00 00 00 01 00 64 00 00 00 00 00 00 00 00 00 00 "
+                   "00 00 00 00 00 00"));
         pk::LS2U_Login_UC uc;
         uc.account = "a", uc.extra1 = -2, uc.extra2 = "b";
         g.push_back(golden("514 int64 between strings", uc, "01 00 61 FE FF FF FF FF FF FF FF 01 00 62"));
@@ -157,8 +164,8 @@ std::vector<Golden> goldens() {
     {
         pk::U2GS_GuildInviteResult r;
         r.answer = 1, r.guildId = 0x47, r.playerId = 0x50;
-        g.push_back(golden("363 guild before player", r,
-                           "01 47 00 00 00 00 00 00 00 50 00 00 00 00 00 00 00"));
+        g.push_back(
+            golden("363 guild before player", r, "01 47 00 00 00 00 00 00 00 50 00 00 00 00 00 00 00"));
         pk::GS2U_GuildInviteAndApplyTip t;
         t.kind = 0, t.playerId = 0x50, t.guildId = 0x47, t.playerName = "p", t.guildName = "g";
         g.push_back(golden("362 player before guild", t,
@@ -171,7 +178,8 @@ std::vector<Golden> goldens() {
         pk::GS2U_GuildPointRank p;
         p.awardRanking = {{7, "a", 9}};
         p.ownPoints = 5;
-        g.push_back(golden("370 other ranking first", p, "00 00 01 00 07 00 00 00 01 00 61 09 00 00 00 05 00 00 00"));
+        g.push_back(
+            golden("370 other ranking first", p, "00 00 01 00 07 00 00 00 01 00 61 09 00 00 00 05 00 00 00"));
     }
     {
         pk::GS2U_CompletedTaskIDList c;
@@ -182,8 +190,8 @@ std::vector<Golden> goldens() {
         g.push_back(golden("AcceptTask with no progress", a, "07 00 00 00"));
         pk::GS2U_AcceptedTaskList l;
         l.tasks = {a, {8, {{5}, {6}}}};
-        g.push_back(golden("1806 lists in a list", l,
-                           "02 00 07 00 00 00 08 00 02 00 05 00 00 00 06 00 00 00"));
+        g.push_back(
+            golden("1806 lists in a list", l, "02 00 07 00 00 00 08 00 02 00 05 00 00 00 06 00 00 00"));
         pk::GS2U_WeekTaskInfo w;
         w.quality3 = 4, w.finished3 = 1, w.finished1 = 1, w.quality1 = 2;
         g.push_back(golden("1824 third slot quality first", w,
@@ -253,7 +261,9 @@ struct Seen {
     bool decoded;
 };
 std::vector<Seen> g_seen;
-void observe(int id, const void* record) { g_seen.push_back({id, record != nullptr}); }
+void observe(int id, const void* record) {
+    g_seen.push_back({id, record != nullptr});
+}
 
 class Dispatch : public ::testing::Test {
 protected:
@@ -305,10 +315,14 @@ TEST_F(Dispatch, MalformedBodiesAreDroppedBeforeAnyHandler) {
 
 TEST_F(Dispatch, ExactBodiesAndEveryModuleReachTheirHandler) {
     const std::vector<std::pair<int, std::string>> cases = {
-        {501, std::string(10, '\0')},      {518, std::string(1, '\0')},
-        {216, std::string(24, '\0')},      {215, std::string(12, '\0')},
-        {221, std::string(4, '\0')},       {368, ""},
-        {1803, ""},                        {343, unhex("02 00 00")},
+        {501, std::string(10, '\0')},
+        {518, std::string(1, '\0')},
+        {216, std::string(24, '\0')},
+        {215, std::string(12, '\0')},
+        {221, std::string(4, '\0')},
+        {368, ""},
+        {1803, ""},
+        {343, unhex("02 00 00")},
         {1826, unhex("01 00") + std::string(13, '\0')},
     };
     for (const auto& [id, body] : cases) {

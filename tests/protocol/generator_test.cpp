@@ -106,8 +106,8 @@ struct GenRun {
 GenRun protogen(const std::string& dir, const std::string& schemaName, const std::string& schema) {
     testsupport::writeFile(dir + "/" + schemaName, schema);
     testsupport::writeFile(dir + "/modules.list", "battle DoMessage_battle 101-101\nm DoMessage_m 100-200\n");
-    const std::string cmd = std::string(PYTHON3) + " " + PROTOGEN_PY + " --out " + dir + "/out --modules " + dir +
-                            "/modules.list " + dir + "/" + schemaName + " 2>&1";
+    const std::string cmd = std::string(PYTHON3) + " " + PROTOGEN_PY + " --out " + dir + "/out --modules " +
+                            dir + "/modules.list " + dir + "/" + schemaName + " 2>&1";
     GenRun run{0, {}};
     FILE* p = popen(cmd.c_str(), "r");
     char buf[512];
@@ -128,14 +128,16 @@ TEST(Generator, SchemaMistakesAreRefusedWithTheirLine) {
         {"record used before it is declared", "module m\nmessage 100 B to-client\n    list<A> xs\nrecord A\n",
          "m.schema:3: unknown record A"},
         {"unknown type", "module m\nmessage 100 B to-client\n    int24 x\n", "m.schema:3: unknown type"},
-        {"duplicate id", "module m\nmessage 100 A to-client\nmessage 100 B to-server\n", "m.schema:3: id 100"},
+        {"duplicate id", "module m\nmessage 100 A to-client\nmessage 100 B to-server\n",
+         "m.schema:3: id 100"},
         {"id outside the range", "module m\nmessage 300 A to-client\n", "outside the m module's range"},
         {"bytes without its count", "module m\nmessage 100 A to-client\n    int16 n\n    bytes data\n",
          "m.schema:4: bytes needs an int32"},
         {"keyword as a name", "module m\nmessage 100 A to-client\n    int8 new\n", "bad field name"},
         {"duplicate field", "module m\nmessage 100 A to-client\n    int8 x\n    int8 x\n", "appears twice"},
         {"missing direction", "module m\nmessage 100 A\n", "m.schema:2"},
-        {"list of strings", "module m\nmessage 100 A to-client\n    list<string> xs\n", "integers or records"},
+        {"list of strings", "module m\nmessage 100 A to-client\n    list<string> xs\n",
+         "integers or records"},
         {"module not listed", "module q\n", "not in"},
     };
     testsupport::TempDir tmp;
@@ -146,7 +148,8 @@ TEST(Generator, SchemaMistakesAreRefusedWithTheirLine) {
         EXPECT_NE(r.status, 0);
         EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
     }
-    GenRun ok = protogen(tmp.path(), "m.schema", "module m\nbase 100\nrecord 100 A\n    int8 x\nmessage 101 B both\n    A a\n");
+    GenRun ok = protogen(tmp.path(), "m.schema",
+                         "module m\nbase 100\nrecord 100 A\n    int8 x\nmessage 101 B both\n    A a\n");
     EXPECT_EQ(ok.status, 0) << ok.output;
 }
 

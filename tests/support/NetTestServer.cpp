@@ -191,7 +191,8 @@ std::string NetTestServer::frame(int command, const std::string& body) {
 std::string NetTestServer::scramble(const std::string& frame, const std::string& key) {
     std::string out = frame;
     if (key.empty()) return out;
-    for (size_t k = 6, i = 0; k < out.size(); ++k, i = (i + 1) % key.size()) out[k] = static_cast<char>(out[k] ^ key[i]);
+    for (size_t k = 6, i = 0; k < out.size(); ++k, i = (i + 1) % key.size())
+        out[k] = static_cast<char>(out[k] ^ key[i]);
     return out;
 }
 

@@ -21,7 +21,9 @@ constexpr size_t kRecordHeader = 4;
 
 }  // namespace
 
-void clearMessageWaitQueue() { waitQueue().clear(); }
+void clearMessageWaitQueue() {
+    waitQueue().clear();
+}
 
 void DoMessage(char* message, int length) {
     if (!message || length < 2) return;

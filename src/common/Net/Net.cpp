@@ -234,7 +234,8 @@ void Net::handleFrame(const char* frame, int length) {
     const int id = cmd & 0x0FFF;
     const int seq = cmd >> 12;
     if (seq != m_nNextRecvPackCount)
-        netenv::error("nCmd:%d nRecvPackCount[%d] != m_nNextRecvPackCount[%d]", id, seq, m_nNextRecvPackCount);
+        netenv::error("nCmd:%d nRecvPackCount[%d] != m_nNextRecvPackCount[%d]", id, seq,
+                      m_nNextRecvPackCount);
     m_nNextRecvPackCount = (m_nNextRecvPackCount + 1) & 15;
     DoMessageBody(id, f + kHeaderSize, length - kHeaderSize);
 }
@@ -315,4 +316,6 @@ bool Net::DealData(const char* bytes, int count) {
     return result;
 }
 
-void pk::OnLS2U_EncryptKey(pk::LS2U_EncryptKey* msg) { g_Net.setEncryptKey(msg->key); }
+void pk::OnLS2U_EncryptKey(pk::LS2U_EncryptKey* msg) {
+    g_Net.setEncryptKey(msg->key);
+}

@@ -108,7 +108,7 @@ private:
     std::vector<char> m_inflated;     // output of one compressed frame
 
     std::string m_key;
-    std::vector<char> m_keyPattern;   // the key repeated, a multiple of its length
+    std::vector<char> m_keyPattern;  // the key repeated, a multiple of its length
     std::string m_host;
     int m_port = 0;
     std::mutex m_sendLock;

@@ -8,8 +8,12 @@
 
 namespace netenv {
 
-std::string loginIP() { return g_ClientSetup.getLoginIP(); }
-int loginPort() { return g_ClientSetup.getLoginPort(); }
+std::string loginIP() {
+    return g_ClientSetup.getLoginIP();
+}
+int loginPort() {
+    return g_ClientSetup.getLoginPort();
+}
 
 void info(const char* fmt, ...) {
     char text[1024];

@@ -156,7 +156,9 @@ bool NetSocket::Bind(unsigned short port) {
     return ::bind(m_sock, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
 }
 
-bool NetSocket::Listen(int backlog) { return ::listen(m_sock, backlog) == 0; }
+bool NetSocket::Listen(int backlog) {
+    return ::listen(m_sock, backlog) == 0;
+}
 
 bool NetSocket::Accept(NetSocket& peer, char* ip) {
     sockaddr_in a{};
@@ -168,4 +170,6 @@ bool NetSocket::Accept(NetSocket& peer, char* ip) {
     return true;
 }
 
-int NetSocket::GetError() const { return errno; }
+int NetSocket::GetError() const {
+    return errno;
+}

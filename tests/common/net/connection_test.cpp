@@ -10,8 +10,8 @@
 #include <thread>
 #include <vector>
 
-#include "common/Net/Net.h"
 #include "common/ClientSetup.h"
+#include "common/Net/Net.h"
 #include "protocol/Protocol.h"
 #include "protocol/ProtocolSupport.h"
 #include "support/NetTestServer.h"
@@ -29,7 +29,7 @@ struct Got {
 };
 std::vector<Got> g_got;
 int g_recvErrors = 0;
-int g_skipOn = -1;    // a message id whose arrival asks for frame skips
+int g_skipOn = -1;  // a message id whose arrival asks for frame skips
 int g_skipCount = 0;
 std::string g_reconnectHost;
 int g_reconnectOn = -1, g_reconnectPort = 0;
@@ -158,7 +158,8 @@ TEST_F(Connection, GameServerFramesAreScrambledOnlyOnceTheKeyArrivedLoginFramesN
 TEST_F(Connection, CompressedFrameDispatchesItsInnerFramesInOrderWithTheirOwnNumbers) {
     NetTestServer server;
     ASSERT_TRUE(g_Net.connect("127.0.0.1", server.port()));
-    const std::string inner = notice("a", 0) + NetTestServer::frameOf(pk::GS2U_GuildBossUI{}, 1) + notice("b", 2);
+    const std::string inner =
+        notice("a", 0) + NetTestServer::frameOf(pk::GS2U_GuildBossUI{}, 1) + notice("b", 2);
     server.send(NetTestServer::compressed(inner) + notice("c", 3));
     ASSERT_TRUE(pumpUntil([] { return g_got.size() == 4; }));
     EXPECT_EQ(ids(), (std::vector<int>{330, 368, 330, 330}));
@@ -171,7 +172,8 @@ TEST_F(Connection, CompressedFramesWithScramblingInflateThenUnscrambleEachInnerF
     setLoginAddress("127.0.0.1", login.port());
     g_Net.setEncryptKey("xyz");
     ASSERT_TRUE(g_Net.connect("127.0.0.1", game.port()));
-    const std::string inner = NetTestServer::scramble(notice("one", 0), "xyz") + NetTestServer::scramble(notice("two", 1), "xyz");
+    const std::string inner =
+        NetTestServer::scramble(notice("one", 0), "xyz") + NetTestServer::scramble(notice("two", 1), "xyz");
     game.send(NetTestServer::compressed(inner));
     ASSERT_TRUE(pumpUntil([] { return g_got.size() == 2; }));
     EXPECT_EQ(g_got[0].notice, "one");
@@ -281,7 +283,8 @@ TEST_F(Connection, BadStreamsCloseTheConnectionAndRunTheCallback) {
         {"compressed over 1048572, before its bytes arrive", lengthWord(0x80000000u | 1048573u)},
         {"nested compression", NetTestServer::compressed(NetTestServer::compressed(notice("x")))},
         {"inflate fails", garbage},
-        {"inflates past 1 MB", NetTestServer::compressed(notice(std::string(30000, 'a')) + std::string(1100000, '\0'), 9)},
+        {"inflates past 1 MB",
+         NetTestServer::compressed(notice(std::string(30000, 'a')) + std::string(1100000, '\0'), 9)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -32,7 +32,8 @@ void observe(int id, const void* record) {
         const auto& ids = static_cast<const pk::GS2U_CompletedTaskIDList*>(record)->taskIds;
         g_bigCount = ids.size();
         g_bigIntact = true;
-        for (size_t i = 0; i < ids.size(); ++i) g_bigIntact = g_bigIntact && ids[i] == static_cast<int16_t>(i * 7);
+        for (size_t i = 0; i < ids.size(); ++i)
+            g_bigIntact = g_bigIntact && ids[i] == static_cast<int16_t>(i * 7);
     }
     g_log.push_back(entry);
 }
@@ -48,7 +49,9 @@ std::string notice(const std::string& text) {
     return NetTestServer::frameOf(m);
 }
 
-std::string frameOfId(int id, const std::string& body = "") { return NetTestServer::frame(id, body); }
+std::string frameOfId(int id, const std::string& body = "") {
+    return NetTestServer::frame(id, body);
+}
 
 class WaitQueue : public ::testing::Test {
 protected:
