@@ -13,6 +13,24 @@ target_include_directories(${TEST_TARGET} PRIVATE ${SAMPLE_GEN_DIR})
 target_compile_definitions(${TEST_TARGET} PRIVATE
   PROTOGEN_PY="${CMAKE_SOURCE_DIR}/tools/protogen/protogen.py" PYTHON3="${Python3_EXECUTABLE}")
 
+# Every record of the real schemas, filled field by field, for the round-trip tests.
+file(GLOB SAMPLE_SCHEMAS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/protocol/schema/*.schema)
+list(SORT SAMPLE_SCHEMAS)
+set(RECORD_SAMPLES ${CMAKE_BINARY_DIR}/generated/samples/AllRecords.cpp)
+set(RECORD_SAMPLES_CHUNKS 16)
+set(RECORD_SAMPLES_FILES ${RECORD_SAMPLES})
+foreach(k RANGE 15)
+  list(APPEND RECORD_SAMPLES_FILES ${CMAKE_BINARY_DIR}/generated/samples/AllRecords_${k}.cpp)
+endforeach()
+add_custom_command(
+  OUTPUT ${RECORD_SAMPLES_FILES}
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/protogen/samples.py --out ${RECORD_SAMPLES} --chunks ${RECORD_SAMPLES_CHUNKS}
+    ${SAMPLE_SCHEMAS}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/protogen/samples.py ${CMAKE_SOURCE_DIR}/tools/protogen/protogen.py
+    ${SAMPLE_SCHEMAS}
+  VERBATIM)
+target_sources(${TEST_TARGET} PRIVATE ${RECORD_SAMPLES_FILES})
+
 # In the shared library, a handler that feature code defines is the strong symbol and one that
 # nobody has written yet is the generated weak default.
 add_test(NAME ProtocolHandlers.SharedLibraryLinksFeatureHandlersOverDefaults

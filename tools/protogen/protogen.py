@@ -650,6 +650,24 @@ def gen_roundtrip(modules, records, out_dir):
         write_if_changed(os.path.join(out_dir, "roundtrip_%d.cpp" % part), "".join(c))
 
 
+def check_file_names(modules, with_root):
+    """Refuses two generated files whose names differ only in case: on a case-insensitive file
+    system (a developer's macOS or Windows checkout) one would overwrite the other. Record names
+    may differ only in case (itemInfo and ItemInfo): they name no file, and C++ and the linkers
+    tell them apart."""
+    seen = {}
+    if with_root:
+        for name in ("Protocol.h", "Dispatch.h", "Dispatch.cpp"):
+            seen[name.lower()] = (name, "the root files")
+    for m in modules:
+        for name in (m.name + ".h", m.name + ".cpp", m.name + "_handlers.cpp"):
+            other = seen.get(name.lower())
+            if other is not None:
+                fail(m.path, 1, "module %s would write %s, which differs only in case from %s of %s"
+                     % (m.name, name, other[0], other[1]))
+            seen[name.lower()] = (name, "module " + m.name)
+
+
 def write_if_changed(path, text):
     try:
         with open(path, encoding="utf-8") as f:
@@ -695,6 +713,7 @@ def main(argv):
                         if r.id in all_ids:
                             fail(r.path, r.line, "id %d is also %s" % (r.id, all_ids[r.id].name))
                         all_ids[r.id] = r
+        check_file_names(modules, mod_list is not None)
         if args.out:
             os.makedirs(args.out, exist_ok=True)
             for m in modules:
