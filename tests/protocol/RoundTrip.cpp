@@ -1,7 +1,5 @@
 #include "RoundTrip.h"
 
-#include <memory>
-
 namespace roundtrip {
 
 namespace {
@@ -51,13 +49,6 @@ std::string check(const char* name, const Ops& ops, const char* expectedBytes, i
     pk::Reader rd2(exact.data(), size);
     if (!ops.read(rd2, reused.p) || !encodeInto(ops, reused.p, again, &written) || again != exact)
         return who + "decoding over a filled record leaves old contents";
-
-    for (int n = 0; n < size; ++n) {
-        std::vector<char> cut(exact.begin(), exact.begin() + n);
-        Held t(ops);
-        pk::Reader rd3(cut.data(), n);
-        if (ops.read(rd3, t.p)) return who + "decodes a body cut to " + std::to_string(n) + " bytes";
-    }
     return {};
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// What the generated round-trip check of every record needs: the fill helpers (their values
+// What the generated encoding check of every record needs: the fill helpers (their values
 // are worked out the same way by the generator, which also writes the expected bytes) and the
 // check of one record type, which works on any record through a small table of operations.
 
@@ -51,9 +51,9 @@ const Ops& opsOf() {
 }
 
 // Empty when the record, filled with salt 0, encodes to exactly `expected` (and not into a
-// buffer one byte short), decodes back from exactly those bytes (into a fresh record and into
-// one filled otherwise), and every shorter body is refused; else what went wrong. Buffers are
-// of exact size so that the sanitizers see any access past them.
+// buffer one byte short) and decodes back from exactly those bytes, into a fresh record and
+// into one filled otherwise; else what went wrong. Buffers are of exact size so that the
+// sanitizers see any access past them. (Cut and damaged bodies: records_test.cpp.)
 std::string check(const char* name, const Ops& ops, const char* expected, int size);
 
 struct Results {

@@ -1,6 +1,6 @@
-// Every record of every schema against the bytes the generator worked out for it on its own:
-// field widths, order, little-endian integers, counts, nested records, byte blocks, and
-// refusal of every truncated body. The per-record checks are generated (see RoundTrip.h).
+// Every record of every schema against the bytes the generator worked out for it on its own,
+// apart from the C++ codec: field widths, order, little-endian integers, counts, nested
+// records, byte blocks. The per-record checks are generated (see RoundTrip.h).
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(RecordsRoundTrip, EveryRecordEncodesToItsBytesAndDecodesBack) {
+TEST(RecordsRoundTrip, EveryRecordEncodesToTheBytesWorkedOutApartAndDecodesBack) {
     roundtrip::Results res;
     int declared = 0;
     for (auto part : {&roundtrip::checkPart0, &roundtrip::checkPart1, &roundtrip::checkPart2, &roundtrip::checkPart3,
