@@ -30,7 +30,8 @@ std::string check(const char* name, const Ops& ops, const char* expectedBytes, i
 
     std::vector<char> exact(static_cast<size_t>(size));
     int written = -1;
-    if (!encodeInto(ops, r.p, exact, &written) || written != size) return who + "does not encode into its size";
+    if (!encodeInto(ops, r.p, exact, &written) || written != size)
+        return who + "does not encode into its size";
     if (std::string(exact.begin(), exact.end()) != expected) return who + "encodes to other bytes";
     if (size > 0) {
         std::vector<char> small(static_cast<size_t>(size - 1));
@@ -42,7 +43,8 @@ std::string check(const char* name, const Ops& ops, const char* expectedBytes, i
     if (!ops.read(rd, back.p) || rd.offset() != size) return who + "does not decode back exactly";
     if (ops.equal && !ops.equal(back.p, r.p)) return who + "decodes to another record";
     std::vector<char> again(static_cast<size_t>(size));
-    if (!encodeInto(ops, back.p, again, &written) || again != exact) return who + "decoded record encodes differently";
+    if (!encodeInto(ops, back.p, again, &written) || again != exact)
+        return who + "decoded record encodes differently";
 
     Held reused(ops);
     ops.fill(reused.p, 5);

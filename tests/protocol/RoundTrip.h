@@ -17,7 +17,9 @@ inline const char kBlock[8] = {0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17};
 
 constexpr uint64_t kMix = 0x9E3779B97F4A7C15ULL;
 
-inline uint64_t mix(uint64_t constant, uint64_t salt) { return constant + salt * kMix; }
+inline uint64_t mix(uint64_t constant, uint64_t salt) {
+    return constant + salt * kMix;
+}
 
 inline std::string text(uint64_t constant, uint64_t salt) {
     char buf[16];
@@ -35,8 +37,8 @@ struct Ops {
     bool (*equal)(const void*, const void*);  // null when the record holds a byte block (a pointer)
 };
 
-template <class R, bool (*Write)(pk::Writer&, const R&), bool (*Read)(pk::Reader&, R&), void (*Fill)(R&, uint64_t),
-          bool kHasByteBlock>
+template <class R, bool (*Write)(pk::Writer&, const R&), bool (*Read)(pk::Reader&, R&),
+          void (*Fill)(R&, uint64_t), bool kHasByteBlock>
 const Ops& opsOf() {
     static const Ops ops = {
         [] { return static_cast<void*>(new R{}); },
@@ -45,7 +47,8 @@ const Ops& opsOf() {
         [](pk::Writer& w, const void* p) { return Write(w, *static_cast<const R*>(p)); },
         [](pk::Reader& rd, void* p) { return Read(rd, *static_cast<R*>(p)); },
         kHasByteBlock ? nullptr
-                      : +[](const void* a, const void* b) { return *static_cast<const R*>(a) == *static_cast<const R*>(b); },
+                      : +[](const void* a,
+                            const void* b) { return *static_cast<const R*>(a) == *static_cast<const R*>(b); },
     };
     return ops;
 }

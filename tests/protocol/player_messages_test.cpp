@@ -75,7 +75,8 @@ TEST_F(PlayerFrames, RequestsGoOutAsTheirGoldenFrames) {
     quality.itemId = static_cast<int64_t>(0x8877665544332211ULL);
     pk::U2GS_superChatMsg voice;
     const char recorded[] = {0x01, 0x02, 0x03};
-    voice.chatType = 1, voice.senderId = 2, voice.receiverId = 3, voice.senderName = "a", voice.receiverName = "b";
+    voice.chatType = 1, voice.senderId = 2, voice.receiverId = 3, voice.senderName = "a",
+    voice.receiverName = "b";
     voice.voiceDataLength = 3, voice.voiceData = recorded, voice.duration = 4;
 
     const std::vector<Case> cases = {
@@ -85,9 +86,11 @@ TEST_F(PlayerFrames, RequestsGoOutAsTheirGoldenFrames) {
          bytes({0, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88}) + std::string(32, '\0')},
         {"1549 empty body", [] { return pk::U2GS_OpenPetComb{}.Send(); }, 1549, ""},
         {"1573 empty body", [] { return pk::U2GS_RequestEnterTempleMap{}.Send(); }, 1573, ""},
-        {"1552 three empty strings", [] { return pk::U2GS_PlatActiveCode{}.Send(); }, 1552, std::string(6, '\0')},
+        {"1552 three empty strings", [] { return pk::U2GS_PlatActiveCode{}.Send(); }, 1552,
+         std::string(6, '\0')},
         {"1372 voice block", [&] { return voice.Send(); }, 1372,
-         bytes({1}) + le(2, 8) + le(3, 8) + bytes({1, 0, 'a', 1, 0, 'b'}) + le(3, 4) + bytes({1, 2, 3}) + le(4, 4)},
+         bytes({1}) + le(2, 8) + le(3, 8) + bytes({1, 0, 'a', 1, 0, 'b'}) + le(3, 4) + bytes({1, 2, 3}) +
+             le(4, 4)},
     };
 
     NetTestServer server;
@@ -138,7 +141,7 @@ TEST(PlayerRecords, ServerMessagesDecodeFromTheirBytes) {
     // A list whose elements are the message record 1391.
     pk::GS2U_donateLovesList loves;
     ASSERT_TRUE(decode(bytes({2, 0, 1, 0, 'i', 1, 0, 'o', 2, 0, 'n', 'm', 5, 0, 0, 0,  //
-                              0, 0, 0, 0, 0, 0, 6, 0, 0, 0}),
+                              0, 0, 0, 0, 0,   0, 6, 0,   0, 0}),
                        loves));
     ASSERT_EQ(loves.loveList.size(), 2u);
     EXPECT_EQ(loves.loveList[0].iconAddress, "i");
@@ -166,6 +169,28 @@ TEST(PlayerRecords, ServerMessagesDecodeFromTheirBytes) {
     EXPECT_EQ(back, colorful);
 }
 
+TEST(PlayerRecords, FirstHalfRecordsCarriedHereHaveTheirSizes) {
+    struct Case {
+        const char* what;
+        size_t bytes;
+        size_t expected;
+    };
+    const std::vector<Case> cases = {
+        {"itemInfo", encode(pk::itemInfo{}).size(), 7},
+        {"CharPropertyData", encode(pk::CharPropertyData{}).size(), 5},
+        {"RequestGetItem", encode(pk::RequestGetItem{}).size(), 8},
+        {"Clothes", encode(pk::Clothes{}).size(), 20},
+        {"Wings", encode(pk::Wings{}).size(), 29},
+        {"wheel", encode(pk::wheel{}).size(), 22},
+        {"PlayerSkillInitData", encode(pk::PlayerSkillInitData{}).size(), 12},
+        {"MyCopyMapCDInfo", encode(pk::MyCopyMapCDInfo{}).size(), 6},
+        {"ObjectBuff", encode(pk::ObjectBuff{}).size(), 7},
+        {"PosInfo", encode(pk::PosInfo{}).size(), 4},
+        {"SigninConfig", encode(pk::SigninConfig{}).size(), 13},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.bytes, c.expected) << c.what;
+}
+
 std::string g_voiceBytes;
 const char* g_voiceAt = nullptr;
 int g_voiceClaims = 0;
@@ -190,8 +215,8 @@ TEST(PlayerRecords, VoiceBlockPointsIntoTheReceivedBodyAndIsCheckedAgainstItsEnd
     EXPECT_EQ(g_voiceAt, exact.data() + 13);  // nothing copied
 
     // A count past the end of the body, or a negative one, drops the message.
-    for (const std::string& bad : {le(99, 8) + bytes({0}) + le(5, 4) + voice,
-                                   le(99, 8) + bytes({0}) + le(0xFFFFFFFF, 4) + voice}) {
+    for (const std::string& bad :
+         {le(99, 8) + bytes({0}) + le(5, 4) + voice, le(99, 8) + bytes({0}) + le(0xFFFFFFFF, 4) + voice}) {
         std::vector<char> b(bad.begin(), bad.end());
         g_voiceClaims = 0;
         pk::dispatchToModules(1371, b.data(), static_cast<int>(b.size()));

@@ -19,13 +19,17 @@ TEST(PlayerTotals, SecondHalfAndTheGameServerModulesHaveTheirMessages) {
     for (const samples::RecordCase& c : samples::allRecords()) {
         if (c.direction == Direction::Nested) continue;
         const std::string module = c.module;
-        if (module == "player" || module == "team" || module == "battle" || module == "toplist") ++gameModules;
+        if (module == "player" || module == "team" || module == "battle" || module == "toplist")
+            ++gameModules;
         ids.insert(c.id);
         if (c.id < 1200 || c.id > 1756) continue;
         EXPECT_EQ(module, "player") << c.name;
-        if (c.direction == Direction::Both) ++both;
-        else if (c.direction == Direction::ToServer) ++requests;
-        else ++serverMessages;
+        if (c.direction == Direction::Both)
+            ++both;
+        else if (c.direction == Direction::ToServer)
+            ++requests;
+        else
+            ++serverMessages;
     }
     EXPECT_EQ(requests, 207);
     EXPECT_EQ(serverMessages, 300);

@@ -11,8 +11,9 @@ namespace {
 TEST(RecordsRoundTrip, EveryRecordEncodesToTheBytesWorkedOutApartAndDecodesBack) {
     roundtrip::Results res;
     int declared = 0;
-    for (auto part : {&roundtrip::checkPart0, &roundtrip::checkPart1, &roundtrip::checkPart2, &roundtrip::checkPart3,
-                      &roundtrip::checkPart4, &roundtrip::checkPart5, &roundtrip::checkPart6, &roundtrip::checkPart7}) {
+    for (auto part :
+         {&roundtrip::checkPart0, &roundtrip::checkPart1, &roundtrip::checkPart2, &roundtrip::checkPart3,
+          &roundtrip::checkPart4, &roundtrip::checkPart5, &roundtrip::checkPart6, &roundtrip::checkPart7}) {
         declared += part(res);
     }
     EXPECT_EQ(res.checked, declared);

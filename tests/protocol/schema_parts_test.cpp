@@ -26,9 +26,10 @@ GenRun protogen(const testsupport::TempDir& tmp, const Files& files) {
         testsupport::writeFile(tmp.path() + "/" + name, text);
         args += " " + tmp.path() + "/" + name;
     }
-    testsupport::writeFile(tmp.path() + "/modules.list", "battle DoMessage_battle 101-101\nm DoMessage_m 100-200\n");
-    const std::string cmd = std::string(PYTHON3) + " " + PROTOGEN_PY + " --out " + tmp.path() + "/out --modules " +
-                            tmp.path() + "/modules.list" + args + " 2>&1";
+    testsupport::writeFile(tmp.path() + "/modules.list",
+                           "battle DoMessage_battle 101-101\nm DoMessage_m 100-200\n");
+    const std::string cmd = std::string(PYTHON3) + " " + PROTOGEN_PY + " --out " + tmp.path() +
+                            "/out --modules " + tmp.path() + "/modules.list" + args + " 2>&1";
     GenRun run{0, {}};
     FILE* p = popen(cmd.c_str(), "r");
     char buf[512];
@@ -70,7 +71,8 @@ TEST(SchemaParts, MistakesInThePartsAreRefused) {
         {"numbering slip across files",
          {{"m.schema", kFirst}, {"m.2.schema", "module m\nmessage 103 C to-client\n"}},
          "m.2.schema:2: C takes id 102"},
-        {"base in a later part", {{"m.schema", kFirst}, {"m.2.schema", "module m\nbase 102\n"}},
+        {"base in a later part",
+         {{"m.schema", kFirst}, {"m.2.schema", "module m\nbase 102\n"}},
          "only the module's first file takes a base"},
         {"gap in the parts", {{"m.schema", kFirst}, {"m.3.schema", kThird}}, "module m has no m.2.schema"},
         {"a part without the first file", {{"m.2.schema", kSecond}}, "module m has no m.schema"},
