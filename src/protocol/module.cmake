@@ -16,6 +16,9 @@ foreach(s IN LISTS PROTOCOL_SCHEMAS)
     ${PROTOCOL_GEN_DIR}/${m}_handlers.cpp)
   list(APPEND PROTOCOL_SOURCES ${PROTOCOL_GEN_DIR}/${m}.cpp ${PROTOCOL_GEN_DIR}/${m}_handlers.cpp)
 endforeach()
+# A module continued in <m>.2.schema, <m>.3.schema, ... still makes one set of files.
+list(REMOVE_DUPLICATES PROTOCOL_OUTPUTS)
+list(REMOVE_DUPLICATES PROTOCOL_SOURCES)
 
 add_custom_command(
   OUTPUT ${PROTOCOL_OUTPUTS}

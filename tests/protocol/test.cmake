@@ -36,3 +36,20 @@ target_sources(${TEST_TARGET} PRIVATE ${RECORD_SAMPLES_FILES})
 add_test(NAME ProtocolHandlers.SharedLibraryLinksFeatureHandlersOverDefaults
   COMMAND bash -c "nm -DC --defined-only \"$1\" > \"$2\" && grep -q ' T pk::OnLS2U_EncryptKey(' \"$2\" && grep -q ' W pk::OnGS2U_LoadFriend(' \"$2\""
     _ $<TARGET_FILE:tolvane> ${CMAKE_CURRENT_BINARY_DIR}/tolvane_symbols.txt)
+
+# The round-trip check of every record of the protocol's schemas, generated beside them in
+# eight parts that compile side by side.
+set(ROUNDTRIP_DIR ${CMAKE_BINARY_DIR}/generated/roundtrip)
+set(ROUNDTRIP_SOURCES "")
+foreach(part RANGE 7)
+  list(APPEND ROUNDTRIP_SOURCES ${ROUNDTRIP_DIR}/roundtrip_${part}.cpp)
+endforeach()
+add_custom_command(
+  OUTPUT ${ROUNDTRIP_SOURCES} ${ROUNDTRIP_DIR}/roundtrip_fill.h
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/protogen/protogen.py --root ${CMAKE_SOURCE_DIR}
+    --modules ${PROTOCOL_SCHEMA_DIR}/modules.list --roundtrip ${ROUNDTRIP_DIR} ${PROTOCOL_SCHEMAS}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/protogen/protogen.py ${PROTOCOL_SCHEMA_DIR}/modules.list ${PROTOCOL_SCHEMAS}
+  COMMENT "Generating the round-trip check of every record"
+  VERBATIM)
+target_sources(${TEST_TARGET} PRIVATE ${ROUNDTRIP_SOURCES})
+target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/protocol ${ROUNDTRIP_DIR})

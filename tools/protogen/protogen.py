@@ -3,14 +3,16 @@
 the module dispatchers from the schema files under src/protocol/schema/.
 
 Usage:
-  protogen.py --out DIR [--modules modules.list] SCHEMA...
+  protogen.py [--out DIR] [--modules modules.list] [--roundtrip DIR] SCHEMA...
 
 With --modules, every module of the list gets a dispatcher (an empty one when it has no
 schema yet) and the root files Protocol.h and Dispatch.h/.cpp are written, which offer a
 message to the modules in the list's order. Without it, only the given schemas' files are
-written (used for test schemas that are compiled into a test program).
+written (used for test schemas that are compiled into a test program). With --roundtrip it
+also writes a test source that checks every record's encoding (see gen_roundtrip).
 
-Per schema <m>.schema the generator writes <m>.h, <m>.cpp (codecs, Send, dispatcher) and
+A module lives in <m>.schema, optionally continued in <m>.2.schema, <m>.3.schema, ... (read
+in that order, whatever the order on the command line). Per module <m> the generator writes <m>.h, <m>.cpp (codecs, Send, dispatcher) and
 <m>_handlers.cpp (weak default handlers that drop their message). The format of the schema
 files is described in docs/protocol.md. Standard library only.
 """
@@ -77,6 +79,7 @@ class Module:
     def __init__(self, name, path):
         self.name = name
         self.path = path
+        self.paths = [path]       # the module's files in order
         self.base = None
         self.records = []
 
@@ -95,7 +98,7 @@ def parse_type(text, path, line, records_so_far):
         if inner in ("string", "bytes") or inner.startswith("list"):
             fail(path, line, "lists hold integers or records only, not %s" % inner)
         if inner not in records_so_far:
-            fail(path, line, "unknown record %s (a nested record of this module, declared before its first user)" % inner)
+            fail(path, line, "unknown record %s (a record of this module, declared before its first user)" % inner)
         # A message may also travel as the element of another message's list (the wing
         # and headwear lists carry Wings and Clothes records).
         return Field("list", None, line, elem=Field("record", None, line, record=inner))
@@ -108,16 +111,65 @@ def parse_type(text, path, line, records_so_far):
         return Field("bytes", None, line)
     if IDENT.match(text):
         if text not in records_so_far:
-            fail(path, line, "unknown type or record %s (a nested record of this module, declared before its first user)" % text)
+            fail(path, line, "unknown type or record %s (a record of this module, declared before its first user)" % text)
         return Field("record", None, line, record=text)
     fail(path, line, "bad type %r" % text)
 
 
-def parse_schema(path, all_records):
-    """Parses one schema file; all_records maps names of every record seen so far (all modules)."""
-    module = None
+SCHEMA_NAME = re.compile(r"^([A-Za-z_][A-Za-z0-9_]*)(?:\.([0-9]+))?\.schema$")
+
+
+def schema_part(path):
+    """(module, n) of <module>.schema (n 1) or <module>.<n>.schema; None for any other name."""
+    m = SCHEMA_NAME.match(os.path.basename(path))
+    if not m:
+        return None
+    return m.group(1), int(m.group(2)) if m.group(2) is not None else 1
+
+
+def group_schemas(paths):
+    """Orders the schema files by module (first appearance) and part number; a module's parts
+    must run <module>.schema, <module>.2.schema, <module>.3.schema, ... without a gap."""
+    order, parts = [], {}
+    for p in paths:
+        key = schema_part(p)
+        if key is None:
+            raise SchemaError("%s: a schema file is named <module>.schema or <module>.<n>.schema" % p)
+        name, n = key
+        if name not in parts:
+            order.append(name)
+            parts[name] = {}
+        if n in parts[name]:
+            raise SchemaError("%s: part %d of module %s is given twice" % (p, n, name))
+        parts[name][n] = p
+    groups = []
+    for name in order:
+        numbers = sorted(parts[name])
+        if numbers != list(range(1, len(numbers) + 1)):
+            missing = next(i for i in range(1, len(numbers) + 2) if i not in parts[name])
+            first = "%s.schema" % name if missing == 1 else "%s.%d.schema" % (name, missing)
+            raise SchemaError("%s: module %s has no %s" % (parts[name][numbers[-1]], name, first))
+        groups.append([parts[name][n] for n in numbers])
+    return groups
+
+
+def parse_module(paths, all_records):
+    """Parses the files of one module in order; records of earlier files are visible in later ones."""
+    module, local = None, {}
+    for path in paths:
+        module = parse_schema(path, all_records, module, local)
+    check_ids(module)
+    return module
+
+
+def parse_schema(path, all_records, module=None, local=None):
+    """Parses one schema file; all_records maps names of every record seen so far (all modules).
+    With module, the file continues that module (it repeats the module line, takes no base)."""
+    continuing = module is not None
+    header = False
     current = None
-    local = {}
+    if local is None:
+        local = {}
     with open(path, encoding="utf-8") as f:
         lines = f.read().split("\n")
     for number, raw in enumerate(lines, 1):
@@ -130,16 +182,26 @@ def parse_schema(path, all_records):
             current = None
             head = words[0]
             if head == "module":
-                if module is not None or len(words) != 2:
+                if header or len(words) != 2:
                     fail(path, number, "expected one 'module <name>' line at the top")
-                module = Module(words[1], path)
-                stem = os.path.splitext(os.path.basename(path))[0]
-                if module.name != stem:
-                    fail(path, number, "module %s must live in %s.schema" % (module.name, module.name))
+                header = True
+                part = schema_part(path)
+                stem = part[0] if part else os.path.basename(path)
+                if words[1] != stem:
+                    fail(path, number, "module %s must live in %s.schema or %s.<n>.schema"
+                         % (words[1], words[1], words[1]))
+                if continuing:
+                    if words[1] != module.name:
+                        fail(path, number, "this file continues module %s" % module.name)
+                    module.paths.append(path)
+                else:
+                    module = Module(words[1], path)
                 continue
-            if module is None:
+            if not header:
                 fail(path, number, "the file must start with 'module <name>'")
             if head == "base":
+                if continuing:
+                    fail(path, number, "only the module's first file takes a base")
                 if len(words) != 2 or not words[1].isdigit() or module.records:
                     fail(path, number, "expected 'base <id>' before the first record")
                 module.base = int(words[1])
@@ -197,9 +259,8 @@ def parse_schema(path, all_records):
                 fail(path, number, "bytes needs an int32 count field right before it")
         field.name = name
         current.fields.append(field)
-    if module is None:
+    if not header:
         fail(path, 1, "empty schema")
-    check_ids(module)
     return module
 
 
@@ -324,7 +385,7 @@ def rel(path, root):
 
 
 def gen_module(module, records, out, root, dispatcher):
-    src_note = HEADER_NOTE % rel(module.path, root)
+    src_note = HEADER_NOTE % ", ".join(rel(p, root) for p in module.paths)
     h = [src_note, "#pragma once\n\n#include <cstdint>\n#include <string>\n#include <vector>\n\n",
          '#include "protocol/Codec.h"\n\n', "namespace pk {\n\n"]
     messages = [r for r in module.records if r.kind == "message"]
@@ -428,6 +489,151 @@ def gen_root(mod_list, modules, out, root, list_path):
     write_if_changed(os.path.join(out, "Dispatch.cpp"), "".join(c))
 
 
+# ---------------------------------------------------------------------------------------------
+# The encoding check: every record filled with values that differ per field and per list
+# element, its bytes worked out here (independently of the C++ codec), then checked by
+# tests/protocol (exact bytes, no room to spare, decoding back over a filled record).
+
+MIX = 0x9E3779B97F4A7C15
+MASK64 = (1 << 64) - 1
+BLOCK = bytes(range(0x10, 0x10 + 8))  # the bytes of every filled byte block
+
+
+class Filler:
+    def __init__(self, records):
+        self.records = records
+        self.constants = {}  # (record, field) -> literal
+        self.next = 0x0102030405060708
+
+    def constant(self, rec, field):
+        key = (rec, field)
+        if key not in self.constants:
+            self.next = (self.next * 6364136223846793005 + 1442695040888963407) & MASK64
+            self.constants[key] = self.next
+        return self.constants[key]
+
+    def has_bytes(self, name, seen=()):
+        for f in self.records[name].fields:
+            if f.kind == "bytes":
+                return True
+            inner = f.record if f.kind == "record" else (f.elem.record if f.kind == "list" and f.elem.kind == "record" else None)
+            if inner and inner not in seen and self.has_bytes(inner, seen + (name,)):
+                return True
+        return False
+
+    @staticmethod
+    def int_value(c, salt, size):
+        return ((c + salt * MIX) & MASK64) & ((1 << (8 * size)) - 1)
+
+    def encode(self, name, salt):
+        """The wire bytes of record `name` filled with `salt` (mirrors the generated fill)."""
+        out = bytearray()
+        fields = self.records[name].fields
+        for i, f in enumerate(fields):
+            c = self.constant(name, f.name)
+            nxt = fields[i + 1] if i + 1 < len(fields) else None
+            if f.kind == "int":
+                if nxt is not None and nxt.kind == "bytes":
+                    out += (3 + salt % 5).to_bytes(4, "little")
+                else:
+                    out += self.int_value(c, salt, f.size).to_bytes(f.size, "little")
+            elif f.kind == "string":
+                text = ("s%x" % ((c + salt) & 0xFFFF)).encode()
+                out += len(text).to_bytes(2, "little") + text
+            elif f.kind == "bytes":
+                out += BLOCK[:3 + salt % 5]
+            elif f.kind == "record":
+                out += self.encode(f.record, (salt * 3 + 3) & MASK64)
+            elif f.kind == "list":
+                out += (2).to_bytes(2, "little")
+                for k in (1, 2):
+                    if f.elem.kind == "int":
+                        out += self.int_value(c, salt + k, f.elem.size).to_bytes(f.elem.size, "little")
+                    else:
+                        out += self.encode(f.elem.record, (salt * 3 + k) & MASK64)
+        return bytes(out)
+
+    def fill_function(self, rec):
+        lines = ["void fill(pk::%s& r, uint64_t salt) {" % rec.name]
+        if not rec.fields:
+            lines[0] = "void fill(pk::%s&, uint64_t) {" % rec.name
+        for i, f in enumerate(rec.fields):
+            c = self.constant(rec.name, f.name)
+            nxt = rec.fields[i + 1] if i + 1 < len(rec.fields) else None
+            if f.kind == "int":
+                if nxt is not None and nxt.kind == "bytes":
+                    lines.append("    r.%s = static_cast<%s>(3 + salt %% 5);" % (f.name, f.cxx))
+                else:
+                    lines.append("    r.%s = static_cast<%s>(mix(0x%016XULL, salt));" % (f.name, f.cxx, c))
+            elif f.kind == "string":
+                lines.append("    r.%s = text(0x%016XULL, salt);" % (f.name, c))
+            elif f.kind == "bytes":
+                lines.append("    r.%s = kBlock;" % f.name)
+            elif f.kind == "record":
+                lines.append("    fill(r.%s, salt * 3 + 3);" % f.name)
+            elif f.kind == "list":
+                if f.elem.kind == "int":
+                    lines.append("    r.%s = {static_cast<%s>(mix(0x%016XULL, salt + 1)), static_cast<%s>(mix(0x%016XULL, salt + 2))};"
+                                 % (f.name, f.elem.cxx, c, f.elem.cxx, c))
+                else:
+                    lines.append("    r.%s.resize(2);" % f.name)
+                    lines.append("    fill(r.%s[0], salt * 3 + 1);" % f.name)
+                    lines.append("    fill(r.%s[1], salt * 3 + 2);" % f.name)
+        lines.append("}")
+        return "\n".join(lines)
+
+
+def c_bytes(data):
+    parts, line = [], ""
+    for b in data:
+        line += "\\x%02X" % b
+        if len(line) >= 96:
+            parts.append('"%s"' % line)
+            line = ""
+    if line or not parts:
+        parts.append('"%s"' % line)
+    return "\n        ".join(parts)
+
+
+ROUNDTRIP_PARTS = 8
+
+
+def gen_roundtrip(modules, records, out_dir):
+    """Writes roundtrip_fill.h and roundtrip_0.cpp .. roundtrip_<ROUNDTRIP_PARTS-1>.cpp: the
+    records are shared out over the parts so that they compile side by side."""
+    filler = Filler(records)
+    note = ("// Generated by tools/protogen (--roundtrip). Do not edit.\n"
+            "// Every record of every module: filled, encoded to the bytes the generator worked out,\n"
+            "// and decoded back.\n\n")
+    all_records = [r for m in modules for r in m.records]
+    h = [note, "#pragma once\n\n#include <cstdint>\n\n", '#include "protocol/Protocol.h"\n\n',
+         "namespace roundtrip::filled {\n"]
+    for r in all_records:
+        h.append("void fill(pk::%s& r, uint64_t salt);\n" % r.name)
+    h.append("}  // namespace roundtrip::filled\n")
+    write_if_changed(os.path.join(out_dir, "roundtrip_fill.h"), "".join(h))
+
+    per_part = (len(all_records) + ROUNDTRIP_PARTS - 1) // ROUNDTRIP_PARTS
+    for part in range(ROUNDTRIP_PARTS):
+        mine = all_records[part * per_part:(part + 1) * per_part]
+        c = [note, "#include <cstdint>\n#include <string>\n\n",
+             '#include "RoundTrip.h"\n#include "roundtrip_fill.h"\n\n',
+             "namespace roundtrip::filled {\n\n"]
+        for r in mine:
+            c.append(filler.fill_function(r) + "\n\n")
+        c.append("}  // namespace roundtrip::filled\n\n")
+        c.append("int roundtrip::checkPart%d(roundtrip::Results& res) {\n" % part)
+        if mine:
+            c.append("    using roundtrip::filled::fill;\n")
+        for r in mine:
+            data = filler.encode(r.name, 0)
+            c.append('    res.add(check("%s", opsOf<pk::%s, &pk::Write%s, &pk::Read%s, &fill, %s>(),\n        %s, %d));\n'
+                     % (r.name, r.name, r.name, r.name, "true" if filler.has_bytes(r.name) else "false",
+                        c_bytes(data), len(data)))
+        c.append("    return %d;\n}\n" % len(mine))
+        write_if_changed(os.path.join(out_dir, "roundtrip_%d.cpp" % part), "".join(c))
+
+
 def check_file_names(modules, with_root):
     """Refuses two generated files whose names differ only in case: on a case-insensitive file
     system (a developer's macOS or Windows checkout) one would overwrite the other. Record names
@@ -461,17 +667,15 @@ def write_if_changed(path, text):
 
 def main(argv):
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    ap.add_argument("--out", required=True)
+    ap.add_argument("--out", help="where the records, codecs and dispatchers go")
     ap.add_argument("--modules")
     ap.add_argument("--root", default=os.getcwd(), help="paths in file notes are relative to this")
+    ap.add_argument("--roundtrip", help="also write the round-trip test of every record into this directory")
     ap.add_argument("schemas", nargs="*")
     args = ap.parse_args(argv)
     try:
         records = {}
-        modules = [parse_schema(p, records) for p in args.schemas]
-        names = [m.name for m in modules]
-        if len(set(names)) != len(names):
-            raise SchemaError("a module is given twice")
+        modules = [parse_module(group, records) for group in group_schemas(args.schemas)]
         dispatchers = {m.name: "DoMessage_" + m.name for m in modules}
         mod_list = None
         if args.modules:
@@ -494,11 +698,15 @@ def main(argv):
                             fail(r.path, r.line, "id %d is also %s" % (r.id, all_ids[r.id].name))
                         all_ids[r.id] = r
         check_file_names(modules, mod_list is not None)
-        os.makedirs(args.out, exist_ok=True)
-        for m in modules:
-            gen_module(m, records, args.out, args.root, dispatchers[m.name])
-        if mod_list is not None:
-            gen_root(mod_list, modules, args.out, args.root, args.modules)
+        if args.out:
+            os.makedirs(args.out, exist_ok=True)
+            for m in modules:
+                gen_module(m, records, args.out, args.root, dispatchers[m.name])
+            if mod_list is not None:
+                gen_root(mod_list, modules, args.out, args.root, args.modules)
+        if args.roundtrip:
+            os.makedirs(args.roundtrip, exist_ok=True)
+            gen_roundtrip(modules, records, args.roundtrip)
     except (SchemaError, OSError) as e:
         print("protogen: error: %s" % e, file=sys.stderr)
         return 1
