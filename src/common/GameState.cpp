@@ -9,6 +9,7 @@
 #include "common/Variant.h"
 #include "common/base/Log.h"
 #include "engine/Clock.h"
+#include "protocol/player.h"
 #include "engine/Director.h"
 #include "game/Login/LoadingState.h"
 
@@ -193,6 +194,13 @@ void ClientToGSOnHeart() {
             game->setHeartBeatSendTime(static_cast<int>(static_cast<uint32_t>(eng::Clock::nowMilliseconds())));
         }
     }
-    // U2GS_HeartBeat (the hero's speed, 0 without a hero) goes out here with the player
-    // module's messages.
+    pk::U2GS_HeartBeat beat;
+    beat.speed = 0;  // the hero's speed, once the hero exists
+    beat.Send();
 }
+
+void pk::OnPlayerKickOuted(pk::PlayerKickOuted* msg) { CGameState::onPlayerKickOuted(msg->reason); }
+
+void pk::OnGS2U_SelPlayerResult(pk::GS2U_SelPlayerResult* msg) { CGameState::onSelPlayerResult(msg->result); }
+
+void pk::OnGS2U_HeartBeatAck(pk::GS2U_HeartBeatAck*) { CGameState::onHeartBeatAck(); }

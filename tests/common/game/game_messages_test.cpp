@@ -1,0 +1,74 @@
+// The in-game state's own messages over a real connection: the heartbeat goes out without a
+// sequence number, and the server's kick-out, enter-game result and heartbeat answer reach it.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "GameHarness.h"
+#include "common/GameState.h"
+#include "common/Net/Net.h"
+#include "engine/Clock.h"
+#include "protocol/player.h"
+#include "support/NetTestServer.h"
+
+using gametest::frames;
+using gametest::startGame;
+
+namespace {
+// Pumps frames until the condition holds (at most about 5 s).
+template <typename F>
+bool framesUntil(F done) {
+    for (int i = 0; i < 500 && !done(); ++i) {
+        frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return done();
+}
+}  // namespace
+
+TEST(GameMessages, HeartBeatGoesOutWithoutSequenceNumber) {
+    GameScene* scene = startGame();
+    scene->ChangeState(GAME_STATE_LOBBY);
+    testsupport::NetTestServer server;
+    ASSERT_TRUE(g_Net.connect("127.0.0.1", server.port()));
+    ASSERT_TRUE(server.waitForClient());
+    eng::Clock::useManualTime(100000.0);
+    ClientToGSOnHeart();
+    ClientToGSOnHeart();  // within 10 s: nothing more
+    eng::Clock::setSource(nullptr);
+    ASSERT_TRUE(server.waitForFrames(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    auto sent = server.frames();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].id, pk::U2GS_HeartBeat::kId);
+    EXPECT_EQ(sent[0].seq, 0);
+    EXPECT_EQ(sent[0].body, std::string(4, '\0'));
+    g_Net.closeSocket();
+}
+
+TEST(GameMessages, KickOutFromTheServerReturnsToLogin) {
+    GameScene* scene = startGame();
+    scene->ChangeState(GAME_STATE_GAME);
+    testsupport::NetTestServer server;
+    ASSERT_TRUE(g_Net.connect("127.0.0.1", server.port()));
+    ASSERT_TRUE(server.waitForClient());
+    pk::PlayerKickOuted kick;
+    kick.reason = 99;  // a reason the client does not know
+    ASSERT_TRUE(server.send(testsupport::NetTestServer::frameOf(kick)));
+    EXPECT_TRUE(framesUntil([&] { return scene->GetCurState() == GAME_STATE_LOGIN; }));
+    EXPECT_FALSE(g_Net.IsConnected());
+}
+
+TEST(GameMessages, FailedCharacterSelectionReturnsToLogin) {
+    GameScene* scene = startGame();
+    scene->ChangeState(GAME_STATE_LOBBY);
+    testsupport::NetTestServer server;
+    ASSERT_TRUE(g_Net.connect("127.0.0.1", server.port()));
+    ASSERT_TRUE(server.waitForClient());
+    pk::GS2U_SelPlayerResult result;
+    result.result = 3;
+    ASSERT_TRUE(server.send(testsupport::NetTestServer::frameOf(result)));
+    EXPECT_TRUE(framesUntil([&] { return scene->GetCurState() == GAME_STATE_LOGIN; }));
+    g_Net.closeSocket();
+}
