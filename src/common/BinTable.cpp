@@ -1,0 +1,252 @@
+#include "common/BinTable.h"
+
+#include <bit>
+#include <cstdlib>
+#include <cstring>
+
+#include "common/LocaledDataStr.h"
+#include "common/base/Log.h"
+#include "engine/FileUtils.h"
+
+namespace {
+
+int32_t readInt(const unsigned char* p) {
+    uint32_t v = static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+                 static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+    return static_cast<int32_t>(v);
+}
+
+// atoi's reading of a pool position, without its undefined overflow: values beyond int32 are
+// out of any pool anyway.
+long long poolPosition(const std::string& text) {
+    size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    long long v = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        v = v * 10 + (text[i] - '0');
+        if (v > (1LL << 40)) break;
+    }
+    return negative ? -v : v;
+}
+
+}  // namespace
+
+// ---- TTable ----
+
+int TTable::GetFiledIndex(const std::string& name) const {
+    if (!m_group) return -1;
+    int key = m_group->GetStringKey(name);
+    if (key <= 0) return -1;
+    for (size_t i = 0; i < m_fieldKeys.size(); ++i) {
+        if (m_fieldKeys[i] == key) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+std::string TTable::GetFieldString(int row, int column) const {
+    int v = GetField(row, column);
+    if (v <= 0 || !m_group) return std::string();
+    return std::string(m_group->GetString(v));
+}
+
+bool TTable::FindRecords(const std::string& name, int value, std::vector<int>& rows) const {
+    rows.clear();
+    int column = GetFiledIndex(name);
+    if (column < 0) return false;
+    for (int r = 1; r <= m_recordCount; ++r) {
+        if (GetField(r, column) == value) rows.push_back(r);
+    }
+    return !rows.empty();
+}
+
+bool TTable::GetOneColumFileds(const std::string& name, std::map<int, int>& values) const {
+    values.clear();
+    int column = GetFiledIndex(name);
+    if (column < 0) return false;
+    for (int r = 1; r <= m_recordCount; ++r) values.emplace(GetField(r, column), column);
+    return true;
+}
+
+// ---- TTableGroup ----
+
+void TTableGroup::Load(const std::string& name) {
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    std::vector<unsigned char> str, bin;
+    files->getFileBytes("Data/" + name + ".str", str);
+    files->getFileBytes("Data/" + name + ".bin", bin);
+    LoadFromMemory(name, str.data(), str.size(), bin.data(), bin.size());
+}
+
+void TTableGroup::LoadFromMemory(const std::string& name, const unsigned char* str, size_t strSize,
+                                 const unsigned char* bin, size_t binSize) {
+    m_name = name;
+    if (str) parseStrings(str, strSize);
+    if (bin) parseTables(bin, binSize);
+}
+
+void TTableGroup::parseStrings(const unsigned char* data, size_t size) {
+    if (size < 3) return;  // not even the header: no strings
+    const bool pooled = data[0] == ' ' && data[1] == ' ' && data[2] == ' ';
+    const size_t first = m_strings.size();
+    size_t start = 3;
+    const unsigned char* end = data + size;
+    for (const unsigned char* p = data + 3; p < end;) {
+        const void* hit = std::memchr(p, '^', static_cast<size_t>(end - p));
+        if (!hit) break;
+        const unsigned char* caret = static_cast<const unsigned char*>(hit);
+        const char* s = reinterpret_cast<const char*>(data + start);
+        size_t len = static_cast<size_t>(caret - (data + start));
+        const void* zero = std::memchr(s, 0, len);
+        if (zero) len = static_cast<size_t>(static_cast<const char*>(zero) - s);
+        m_strings.emplace_back(s, len);
+        start = static_cast<size_t>(caret - data) + 1;
+        p = caret + 1;
+    }
+    m_keyIndexBuilt = false;
+    m_keyIndex.clear();
+    if (!pooled) return;
+    LocaledDataStrPool pool = _GetLocaledDataStr();
+    if (!pool || pool->empty()) return;
+    int bad = 0;
+    for (size_t i = first; i < m_strings.size(); ++i) {
+        long long pos = poolPosition(m_strings[i]);
+        if (pos < 0 || pos >= static_cast<long long>(pool->size())) {
+            m_strings[i].clear();
+            ++bad;
+        } else {
+            m_strings[i] = (*pool)[static_cast<size_t>(pos)];
+        }
+    }
+    if (bad) {
+        Log::GetInstance()->error_out("TTableGroup::Load %s: %d pool positions outside the data strings",
+                                      m_name.c_str(), bad);
+    }
+}
+
+void TTableGroup::parseTables(const unsigned char* data, size_t size) {
+    size_t p = 0;
+    const int strings = static_cast<int>(m_strings.size());
+    while (p < size) {
+        const size_t left = size - p;
+        if (left < 12) {
+            Log::GetInstance()->error_out("TTableGroup::Load %s: %zu stray bytes at the end of the .bin",
+                                          m_name.c_str(), left);
+            return;
+        }
+        const int32_t nameKey = readInt(data + p);
+        const int32_t c = readInt(data + p + 4);
+        const int32_t r = readInt(data + p + 8);
+        const size_t body = left - 12;
+        // Sizes in 64 bits and checked one factor at a time, so no product can wrap.
+        bool fits = c >= 0 && r >= 0 && static_cast<uint64_t>(c) <= body / 4 && !(c == 0 && r != 0);
+        if (fits && c > 0) {
+            const uint64_t rowBytes = static_cast<uint64_t>(c) * 4;
+            fits = static_cast<uint64_t>(r) <= (body - rowBytes) / rowBytes;
+        }
+        if (!fits) {
+            Log::GetInstance()->error_out(
+                "TTableGroup::Load %s: table at offset %zu (columns %d, rows %d) does not fit the file; "
+                "the rest is not read",
+                m_name.c_str(), p, c, r);
+            return;
+        }
+        const unsigned char* keys = data + p + 12;
+        const unsigned char* cells = keys + static_cast<size_t>(c) * 4;
+        const size_t cellCount = static_cast<size_t>(c) * static_cast<size_t>(r);
+        p += 12 + static_cast<size_t>(c) * 4 + cellCount * 4;
+        if (nameKey < 1 || nameKey > strings) {
+            Log::GetInstance()->error_out("TTableGroup::Load %s: table name key %d is not a string; table skipped",
+                                          m_name.c_str(), nameKey);
+            continue;
+        }
+        auto t = std::make_unique<TTable>();
+        t->m_name = m_strings[static_cast<size_t>(nameKey) - 1];
+        t->m_fieldCount = c;
+        t->m_recordCount = r;
+        t->m_group = this;
+        t->m_fieldKeys.resize(static_cast<size_t>(c));
+        for (int i = 0; i < c; ++i) t->m_fieldKeys[static_cast<size_t>(i)] = readInt(keys + 4 * i);
+        t->m_cells.resize(cellCount);
+        if (cellCount) {
+            // Little-endian files on little-endian machines: one copy.
+            if constexpr (std::endian::native == std::endian::little) {
+                std::memcpy(t->m_cells.data(), cells, cellCount * 4);
+            } else {
+                for (size_t i = 0; i < cellCount; ++i) t->m_cells[i] = readInt(cells + 4 * i);
+            }
+        }
+        m_tables.push_back(std::move(t));
+    }
+}
+
+TTable* TTableGroup::GetTable(const std::string& name) const {
+    for (const auto& t : m_tables) {
+        if (t->m_name == name) return t.get();
+    }
+    return nullptr;
+}
+
+TTable* TTableGroup::GetTable(int position) const {
+    if (position < 0 || position >= static_cast<int>(m_tables.size())) return nullptr;
+    return m_tables[static_cast<size_t>(position)].get();
+}
+
+int TTableGroup::GetStringKey(std::string_view text) const {
+    if (!m_keyIndexBuilt) {
+        m_keyIndex.clear();
+        m_keyIndex.reserve(m_strings.size());
+        for (size_t i = 0; i < m_strings.size(); ++i) m_keyIndex.emplace(m_strings[i], static_cast<int>(i) + 1);
+        m_keyIndexBuilt = true;
+    }
+    auto it = m_keyIndex.find(text);
+    return it == m_keyIndex.end() ? -1 : it->second;
+}
+
+// ---- BinTable ----
+
+BinTable& BinTable::self() {
+    static BinTable cache;
+    return cache;
+}
+
+TTableGroup* BinTable::GetTalbeGroup(const std::string& name) {
+    BinTable& cache = self();
+    for (const auto& g : cache.m_groups) {
+        if (g->GetName() == name) return g.get();
+    }
+    auto g = std::make_unique<TTableGroup>();
+    g->Load(name);
+    cache.m_groups.push_back(std::move(g));
+    return cache.m_groups.back().get();
+}
+
+void BinTable::Clear() { self().m_groups.clear(); }
+
+TTable* getSingleGroupTable(const char* name) {
+    if (!name) return nullptr;
+    return BinTable::GetTalbeGroup(name)->GetTable(std::string(name));
+}
+
+// ---- splitString ----
+
+int splitString(const std::string& text, std::vector<std::string>& out, std::string separator) {
+    if (text.empty()) return 0;
+    size_t pos = text.find_first_not_of(separator);
+    if (pos == std::string::npos) return 0;
+    if (separator.empty()) {
+        out.push_back(text.substr(pos));
+        return 0;
+    }
+    while (pos < text.size()) {
+        size_t end = text.find(separator, pos);
+        if (end == std::string::npos) {
+            out.push_back(text.substr(pos));
+            break;
+        }
+        if (end > pos) out.push_back(text.substr(pos, end - pos));
+        pos = end + separator.size();
+    }
+    return 0;
+}
