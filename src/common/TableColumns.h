@@ -33,10 +33,16 @@ public:
     }
     void read(int row, Row& out) const {
         for (const auto& c : m_ints) out.*(c.field) = m_table.GetField(row, c.column);
-        for (const auto& c : m_strings) out.*(c.field) = m_table.GetFieldString(row, c.column);
+        if (!m_strings.empty()) readStrings(row, out);
     }
 
 private:
+    // Kept out of line: inlined into rows without texts, g++ warns about string stores it can
+    // see are never made.
+    [[gnu::noinline]] void readStrings(int row, Row& out) const {
+        for (const auto& c : m_strings) out.*(c.field) = m_table.GetFieldString(row, c.column);
+    }
+
     template <class F>
     struct Resolved {
         int column;
