@@ -86,7 +86,7 @@ private:
 
 }  // namespace
 
-void encodeGroup(const Group& group, std::string& str, std::string& bin, DataStringPool* pool) {
+bool encodeGroup(const Group& group, std::string& str, std::string& bin, DataStringPool* pool, std::string* error) {
     Strings strings;
     bin.clear();
     for (const Table& t : group.tables) {
@@ -109,13 +109,20 @@ void encodeGroup(const Group& group, std::string& str, std::string& bin, DataStr
         appendBinTable(bin, nameKey, static_cast<int32_t>(c), static_cast<int32_t>(t.rows.size()), columnKeys, cells);
     }
     if (!pool) {
+        for (const auto& s : strings.entries()) {
+            if (s.find('^') != std::string::npos || s.find('\0') != std::string::npos) {
+                if (error) *error = "the text \"" + s + "\" holds '^' or a zero byte; only a pooled group can carry it";
+                return false;
+            }
+        }
         str = encodeStrFile(strings.entries(), false);
-        return;
+        return true;
     }
     std::vector<std::string> positions;
     positions.reserve(strings.entries().size());
     for (const auto& s : strings.entries()) positions.push_back(std::to_string(pool->add(s)));
     str = encodeStrFile(positions, true);
+    return true;
 }
 
 bool groupFromJson(const std::string& json, Group& group, std::string* error) {
@@ -174,9 +181,9 @@ std::string suffixed(const std::string& stem, const std::string& word, const cha
 }
 }  // namespace
 
-bool writeGroup(const std::string& root, const Group& group, DataStringPool* pool) {
+bool writeGroup(const std::string& root, const Group& group, DataStringPool* pool, std::string* error) {
     std::string str, bin;
-    encodeGroup(group, str, bin, pool);
+    if (!encodeGroup(group, str, bin, pool, error)) return false;
     return writeFile(root + "/Data/" + group.name + ".str", str) && writeFile(root + "/Data/" + group.name + ".bin", bin);
 }
 

@@ -61,12 +61,15 @@ bool encodeTextPool(const std::vector<std::string>& texts, std::string& out, std
 // ---- Groups ----
 
 // The .str and .bin of a group. With a pool, texts go there and the .str holds positions.
-void encodeGroup(const Group& group, std::string& str, std::string& bin, DataStringPool* pool = nullptr);
+// False (with a reason) when a text holds '^' or a zero byte and no pool carries it.
+bool encodeGroup(const Group& group, std::string& str, std::string& bin, DataStringPool* pool = nullptr,
+                 std::string* error = nullptr);
 bool groupFromJson(const std::string& json, Group& group, std::string* error = nullptr);
 
 // Files under a resource root ("<root>/Data/..."); false when a file cannot be written.
 bool writeFile(const std::string& path, const std::string& bytes);
-bool writeGroup(const std::string& root, const Group& group, DataStringPool* pool = nullptr);
+bool writeGroup(const std::string& root, const Group& group, DataStringPool* pool = nullptr,
+                std::string* error = nullptr);
 bool writeDataStringPool(const std::string& root, const std::string& languageWord,
                          const std::vector<std::string>& strings);
 bool writeTextPool(const std::string& root, const std::string& languageWord, const std::vector<std::string>& texts,

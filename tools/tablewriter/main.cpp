@@ -84,8 +84,9 @@ int main(int argc, char** argv) {
             return 1;
         }
         if (group.name.empty()) group.name = std::filesystem::path(path).stem().string();
-        if (!tablewriter::writeGroup(root, group, pooled ? &pool : nullptr)) {
-            std::fprintf(stderr, "tablewriter: cannot write group %s\n", group.name.c_str());
+        if (!tablewriter::writeGroup(root, group, pooled ? &pool : nullptr, &error)) {
+            std::fprintf(stderr, "tablewriter: group %s: %s\n", group.name.c_str(),
+                         error.empty() ? "cannot write" : error.c_str());
             return 1;
         }
     }
