@@ -18,7 +18,7 @@ int32_t readInt(const unsigned char* p) {
 
 // atoi's reading of a pool position, without its undefined overflow: values beyond int32 are
 // out of any pool anyway.
-long long poolPosition(const std::string& text) {
+long long poolPosition(std::string_view text) {
     size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
     bool negative = false;
@@ -89,34 +89,31 @@ void TTableGroup::LoadFromMemory(const std::string& name, const unsigned char* s
 void TTableGroup::parseStrings(const unsigned char* data, size_t size) {
     if (size < 3) return;  // not even the header: no strings
     const bool pooled = data[0] == ' ' && data[1] == ' ' && data[2] == ' ';
-    const size_t first = m_strings.size();
+    m_text.assign(reinterpret_cast<const char*>(data), size);
+    m_strings.clear();
+    const char* base = m_text.data();
     size_t start = 3;
-    const unsigned char* end = data + size;
-    for (const unsigned char* p = data + 3; p < end;) {
-        const void* hit = std::memchr(p, '^', static_cast<size_t>(end - p));
-        if (!hit) break;
-        const unsigned char* caret = static_cast<const unsigned char*>(hit);
-        const char* s = reinterpret_cast<const char*>(data + start);
-        size_t len = static_cast<size_t>(caret - (data + start));
-        const void* zero = std::memchr(s, 0, len);
-        if (zero) len = static_cast<size_t>(static_cast<const char*>(zero) - s);
-        m_strings.emplace_back(s, len);
-        start = static_cast<size_t>(caret - data) + 1;
-        p = caret + 1;
+    for (;;) {
+        const size_t caret = m_text.find('^', start);
+        if (caret == std::string::npos) break;
+        std::string_view entry(base + start, caret - start);
+        const size_t zero = entry.find('\0');
+        if (zero != std::string_view::npos) entry = entry.substr(0, zero);
+        m_strings.push_back(entry);
+        start = caret + 1;
     }
-    m_keyIndexBuilt = false;
-    m_keyIndex.clear();
     if (!pooled) return;
     LocaledDataStrPool pool = _GetLocaledDataStr();
     if (!pool || pool->empty()) return;
+    m_pool = pool;
     int bad = 0;
-    for (size_t i = first; i < m_strings.size(); ++i) {
-        long long pos = poolPosition(m_strings[i]);
+    for (std::string_view& entry : m_strings) {
+        long long pos = poolPosition(entry);
         if (pos < 0 || pos >= static_cast<long long>(pool->size())) {
-            m_strings[i].clear();
+            entry = std::string_view();
             ++bad;
         } else {
-            m_strings[i] = (*pool)[static_cast<size_t>(pos)];
+            entry = (*pool)[static_cast<size_t>(pos)];
         }
     }
     if (bad) {
@@ -162,7 +159,7 @@ void TTableGroup::parseTables(const unsigned char* data, size_t size) {
             continue;
         }
         auto t = std::make_unique<TTable>();
-        t->m_name = m_strings[static_cast<size_t>(nameKey) - 1];
+        t->m_name = std::string(m_strings[static_cast<size_t>(nameKey) - 1]);
         t->m_fieldCount = c;
         t->m_recordCount = r;
         t->m_group = this;
@@ -194,14 +191,10 @@ TTable* TTableGroup::GetTable(int position) const {
 }
 
 int TTableGroup::GetStringKey(std::string_view text) const {
-    if (!m_keyIndexBuilt) {
-        m_keyIndex.clear();
-        m_keyIndex.reserve(m_strings.size());
-        for (size_t i = 0; i < m_strings.size(); ++i) m_keyIndex.emplace(m_strings[i], static_cast<int>(i) + 1);
-        m_keyIndexBuilt = true;
+    for (size_t i = 0; i < m_strings.size(); ++i) {
+        if (m_strings[i] == text) return static_cast<int>(i) + 1;
     }
-    auto it = m_keyIndex.find(text);
-    return it == m_keyIndex.end() ? -1 : it->second;
+    return -1;
 }
 
 // ---- BinTable ----

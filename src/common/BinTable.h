@@ -12,7 +12,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 class TTableGroup;
@@ -31,6 +30,11 @@ public:
         return m_cells[static_cast<size_t>(row - 1) * static_cast<size_t>(m_fieldCount) + column];
     }
     int GetField(int row, const std::string& name) const { return GetField(row, GetFiledIndex(name)); }
+    // The C cells of row 1..R; null for any other row.
+    const int32_t* GetRow(int row) const {
+        if (row < 1 || row > m_recordCount || m_fieldCount <= 0) return nullptr;
+        return m_cells.data() + static_cast<size_t>(row - 1) * static_cast<size_t>(m_fieldCount);
+    }
     // The group string the cell names; "" for a cell of 0 or less or a key beyond the strings.
     std::string GetFieldString(int row, int column) const;
     std::string GetFieldString(int row, const std::string& name) const {
@@ -83,18 +87,17 @@ public:
     const std::string& GetName() const { return m_name; }
 
     std::vector<std::unique_ptr<TTable>> m_tables;
-    std::vector<std::string> m_strings;
+    // Views into m_text (the .str file's bytes, kept whole) or into the data-string pool
+    // snapshot the group was loaded with (kept alive by m_pool): no string is copied.
+    std::vector<std::string_view> m_strings;
     std::string m_name;
 
 private:
     void parseStrings(const unsigned char* data, size_t size);
     void parseTables(const unsigned char* data, size_t size);
 
-    // Text to first key, built on the first name lookup: a group's 10,000-row table looks up
-    // each of its columns once, but a linear search per lookup over tens of thousands of
-    // strings would still dominate a load.
-    mutable std::unordered_map<std::string_view, int> m_keyIndex;
-    mutable bool m_keyIndexBuilt = false;
+    std::string m_text;
+    std::shared_ptr<const std::vector<std::string>> m_pool;
 };
 
 // The run-long cache of groups, used from the main thread.

@@ -1,6 +1,7 @@
 #include "common/ItemCfg.h"
 
-#include <cstdio>
+#include <charconv>
+#include <cstring>
 
 #include "common/BinTable.h"
 #include "common/CText.h"
@@ -13,6 +14,18 @@ namespace {
 const ItemCfg::ItemMap& emptyItems() {
     static const ItemCfg::ItemMap empty;
     return empty;
+}
+
+// "eq<n>.png" for equipment (types 15, 16, 17), else "i<n>.png".
+std::string iconFileName(int itemType, int icon) {
+    const bool equipment = itemType == 15 || itemType == 16 || itemType == 17;
+    char buf[24];
+    char* p = buf;
+    if (equipment) *p++ = 'e', *p++ = 'q';
+    else *p++ = 'i';
+    p = std::to_chars(p, buf + sizeof buf - 5, icon).ptr;
+    std::memcpy(p, ".png", 4);
+    return std::string(buf, static_cast<size_t>(p + 4 - buf));
 }
 
 }  // namespace
@@ -125,23 +138,22 @@ bool ItemCfg::init(const char* group) {
     const int cType = t->GetFiledIndex("itemType");
     const int cIcon = t->GetFiledIndex("iconPath");
 
+    const int cId = t->GetFiledIndex("id");
     auto items = std::make_unique<ItemMap>();
-    char icon[32];
     for (int r = 1; r <= t->m_recordCount; ++r) {
-        const int type = t->GetField(r, cType);
-        ItemData row;
-        reader.read(r, row);
-        const bool equipment = type == 15 || type == 16 || type == 17;
-        std::snprintf(icon, sizeof icon, equipment ? "eq%d.png" : "i%d.png", t->GetField(r, cIcon));
-        row.iconFile = icon;
-        if (!verifyItemData(row)) continue;
-        auto hint = items->lower_bound(row.id);
-        if (hint != items->end() && hint->first == row.id) {
-            log->error_out("ItemCfg::init false exist id[%d] pszItemCfgName[%s]", row.id, group);
+        const int id = t->GetField(r, cId);
+        // Tables list their items by rising id: the end is the usual place, found without a search.
+        auto hint = items->empty() || items->rbegin()->first < id ? items->end() : items->lower_bound(id);
+        if (hint != items->end() && hint->first == id) {
+            log->error_out("ItemCfg::init false exist id[%d] pszItemCfgName[%s]", id, group);
             continue;
         }
-        const int id = row.id;
-        items->emplace_hint(hint, id, std::move(row));
+        // Filled where it lives: a row is some 70 fields and four texts.
+        auto it = items->emplace_hint(hint, id, ItemData());
+        ItemData& row = it->second;
+        reader.read(r, row);
+        row.iconFile = iconFileName(t->GetField(r, cType), t->GetField(r, cIcon));
+        if (!verifyItemData(row)) items->erase(it);
     }
     // Publish whole: the main thread sees the empty table or the finished one.
     const ItemMap* published = items.get();

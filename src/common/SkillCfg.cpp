@@ -150,8 +150,15 @@ bool SkillCfg::init(const char* skillGroup, const char* effectGroup) {
     const int cName = t->GetFiledIndex("SkillName");
     const int cInfo = t->GetFiledIndex("SkillInfo");
 
+    const int cId = t->GetFiledIndex("SkillID");
     for (int r = 1; r <= t->m_recordCount; ++r) {
-        SkillInfo row;
+        const int id = t->GetField(r, cId);
+        // Tables list their skills by rising id: append at the end without a search. A later
+        // row of an id replaces the earlier one.
+        auto slot = tables->skills.empty() || tables->skills.rbegin()->first < id
+                        ? tables->skills.emplace_hint(tables->skills.end(), id, SkillInfo())
+                        : tables->skills.insert_or_assign(id, SkillInfo()).first;
+        SkillInfo& row = slot->second;
         reader.read(r, row);
         const int act = t->GetField(r, cAct) - 1;
         row.attackAnim = lowByte(act < 0 ? 0 : act);
@@ -174,13 +181,17 @@ bool SkillCfg::init(const char* skillGroup, const char* effectGroup) {
         text += t->GetFieldString(r, cInfo);
         isRepeatSkillNote(tables->notes, row.SkillGroup, text, row.SkillID);
 
-        if (row.SkillClass == 403) tables->specials[row.SkillID] = row;
-        const int id = row.SkillID;
-        tables->skills[id] = std::move(row);
+        if (row.SkillClass == 403) tables->specials[id] = row;
+    }
+    std::map<int, int> groupSizes;
+    for (const auto& [id, row] : tables->skills) ++groupSizes[row.SkillGroup];
+    for (const auto& [group, size] : groupSizes) {
+        SkillGroup& g = tables->groups.emplace_hint(tables->groups.end(), group, SkillGroup())->second;
+        g.groupId = group;
+        g.skills.reserve(static_cast<size_t>(size));
     }
     for (const auto& [id, row] : tables->skills) {
         SkillGroup& g = tables->groups[row.SkillGroup];
-        g.groupId = row.SkillGroup;
         g.skills.push_back(row);
         g.count = static_cast<int>(g.skills.size());
     }

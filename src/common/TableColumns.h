@@ -32,7 +32,12 @@ public:
         for (const auto& c : strings) m_strings.push_back({table.GetFiledIndex(c.name), c.field});
     }
     void read(int row, Row& out) const {
-        for (const auto& c : m_ints) out.*(c.field) = m_table.GetField(row, c.column);
+        // Columns were resolved against this table, so a found column is inside every row.
+        if (const int32_t* cells = m_table.GetRow(row)) {
+            for (const auto& c : m_ints) out.*(c.field) = c.column >= 0 ? cells[c.column] : 0;
+        } else {
+            for (const auto& c : m_ints) out.*(c.field) = 0;
+        }
         if (!m_strings.empty()) readStrings(row, out);
     }
 
