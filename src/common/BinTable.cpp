@@ -45,10 +45,12 @@ int TTable::GetFiledIndex(const std::string& name) const {
     return -1;
 }
 
-std::string TTable::GetFieldString(int row, int column) const {
+std::string TTable::GetFieldString(int row, int column) const { return std::string(GetFieldView(row, column)); }
+
+std::string_view TTable::GetFieldView(int row, int column) const {
     int v = GetField(row, column);
-    if (v <= 0 || !m_group) return std::string();
-    return std::string(m_group->GetString(v));
+    if (v <= 0 || !m_group) return {};
+    return m_group->GetString(v);
 }
 
 bool TTable::FindRecords(const std::string& name, int value, std::vector<int>& rows) const {
@@ -76,26 +78,36 @@ void TTableGroup::Load(const std::string& name) {
     std::vector<unsigned char> str, bin;
     files->getFileBytes("Data/" + name + ".str", str);
     files->getFileBytes("Data/" + name + ".bin", bin);
-    LoadFromMemory(name, str.data(), str.size(), bin.data(), bin.size());
+    LoadFromBuffers(name, std::move(str), std::move(bin));
 }
 
 void TTableGroup::LoadFromMemory(const std::string& name, const unsigned char* str, size_t strSize,
                                  const unsigned char* bin, size_t binSize) {
-    m_name = name;
-    if (str) parseStrings(str, strSize);
-    if (bin) parseTables(bin, binSize);
+    LoadFromBuffers(name, str ? std::vector<unsigned char>(str, str + strSize) : std::vector<unsigned char>(),
+                    bin ? std::vector<unsigned char>(bin, bin + binSize) : std::vector<unsigned char>());
 }
 
-void TTableGroup::parseStrings(const unsigned char* data, size_t size) {
-    if (size < 3) return;  // not even the header: no strings
-    const bool pooled = data[0] == ' ' && data[1] == ' ' && data[2] == ' ';
-    m_text.assign(reinterpret_cast<const char*>(data), size);
+void TTableGroup::LoadFromBuffers(const std::string& name, std::vector<unsigned char> str,
+                                  std::vector<unsigned char> bin) {
+    m_name = name;
+    m_text = std::move(str);
+    m_bin = std::move(bin);
+    parseStrings();
+    parseTables();
+}
+
+void TTableGroup::parseStrings() {
     m_strings.clear();
-    const char* base = m_text.data();
+    const size_t size = m_text.size();
+    if (size < 3) return;  // not even the header: no strings
+    const unsigned char* data = m_text.data();
+    const bool pooled = data[0] == ' ' && data[1] == ' ' && data[2] == ' ';
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const char* base = text.data();
     size_t start = 3;
     for (;;) {
-        const size_t caret = m_text.find('^', start);
-        if (caret == std::string::npos) break;
+        const size_t caret = text.find('^', start);
+        if (caret == std::string_view::npos) break;
         std::string_view entry(base + start, caret - start);
         const size_t zero = entry.find('\0');
         if (zero != std::string_view::npos) entry = entry.substr(0, zero);
@@ -122,7 +134,9 @@ void TTableGroup::parseStrings(const unsigned char* data, size_t size) {
     }
 }
 
-void TTableGroup::parseTables(const unsigned char* data, size_t size) {
+void TTableGroup::parseTables() {
+    const unsigned char* data = m_bin.data();
+    const size_t size = m_bin.size();
     size_t p = 0;
     const int strings = static_cast<int>(m_strings.size());
     while (p < size) {
@@ -165,15 +179,7 @@ void TTableGroup::parseTables(const unsigned char* data, size_t size) {
         t->m_group = this;
         t->m_fieldKeys.resize(static_cast<size_t>(c));
         for (int i = 0; i < c; ++i) t->m_fieldKeys[static_cast<size_t>(i)] = readInt(keys + 4 * i);
-        t->m_cells.resize(cellCount);
-        if (cellCount) {
-            // Little-endian files on little-endian machines: one copy.
-            if constexpr (std::endian::native == std::endian::little) {
-                std::memcpy(t->m_cells.data(), cells, cellCount * 4);
-            } else {
-                for (size_t i = 0; i < cellCount; ++i) t->m_cells[i] = readInt(cells + 4 * i);
-            }
-        }
+        t->m_cells = cellCount ? cells : nullptr;
         m_tables.push_back(std::move(t));
     }
 }

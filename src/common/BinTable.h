@@ -7,7 +7,9 @@
 // table whose size does not fit the rest of the file stops the read with an error line, a table
 // whose name key names no string is skipped, and a string key outside the group reads as "".
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -27,19 +29,32 @@ public:
     // The cell of row 1..R, column 0..C-1; 0 for anything else.
     int GetField(int row, int column) const {
         if (row < 1 || row > m_recordCount || column < 0 || column >= m_fieldCount) return 0;
-        return m_cells[static_cast<size_t>(row - 1) * static_cast<size_t>(m_fieldCount) + column];
+        return CellAt(GetRow(row), column);
     }
     int GetField(int row, const std::string& name) const { return GetField(row, GetFiledIndex(name)); }
-    // The C cells of row 1..R; null for any other row.
-    const int32_t* GetRow(int row) const {
+    // The C cells of row 1..R as stored (little-endian), for CellAt; null for any other row.
+    const unsigned char* GetRow(int row) const {
         if (row < 1 || row > m_recordCount || m_fieldCount <= 0) return nullptr;
-        return m_cells.data() + static_cast<size_t>(row - 1) * static_cast<size_t>(m_fieldCount);
+        return m_cells + static_cast<size_t>(row - 1) * static_cast<size_t>(m_fieldCount) * 4;
+    }
+    static int32_t CellAt(const unsigned char* row, int column) {
+        const unsigned char* p = row + static_cast<size_t>(column) * 4;
+        if constexpr (std::endian::native == std::endian::little) {
+            int32_t v;
+            std::memcpy(&v, p, 4);
+            return v;
+        } else {
+            return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+                                        static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24);
+        }
     }
     // The group string the cell names; "" for a cell of 0 or less or a key beyond the strings.
     std::string GetFieldString(int row, int column) const;
     std::string GetFieldString(int row, const std::string& name) const {
         return GetFieldString(row, GetFiledIndex(name));
     }
+    // The same text without a copy; valid while the group lives.
+    std::string_view GetFieldView(int row, int column) const;
     // Rows (1-based, in order) whose cell in the column equals the value; false when the column
     // is missing or nothing matched. The list is emptied first.
     bool FindRecords(const std::string& name, int value, std::vector<int>& rows) const;
@@ -52,7 +67,9 @@ public:
 
     int m_fieldCount = 0;
     int m_recordCount = 0;
-    std::vector<int32_t> m_cells;
+    // R x C cells, row after row, in one contiguous block: the table file's own bytes, which
+    // the group keeps, so a 10,000-row table is not copied a second time.
+    const unsigned char* m_cells = nullptr;
     TTableGroup* m_group = nullptr;
     std::vector<int32_t> m_fieldKeys;
     std::string m_name;
@@ -68,9 +85,11 @@ public:
     // Reads "Data/<name>.str" and then "Data/<name>.bin". A missing file leaves the group
     // without strings or tables; problems in the files go to the log.
     void Load(const std::string& name);
-    // Parses the two files from memory (Load's work; also the entry for fuzzing and tests).
+    // Parses the two files from memory (copied; the entry for fuzzing and tests).
     void LoadFromMemory(const std::string& name, const unsigned char* str, size_t strSize,
                         const unsigned char* bin, size_t binSize);
+    // The same, keeping the buffers themselves.
+    void LoadFromBuffers(const std::string& name, std::vector<unsigned char> str, std::vector<unsigned char> bin);
 
     TTable* GetTable(const std::string& name) const;
     // The table at a 0-based position; null outside the tables.
@@ -93,10 +112,11 @@ public:
     std::string m_name;
 
 private:
-    void parseStrings(const unsigned char* data, size_t size);
-    void parseTables(const unsigned char* data, size_t size);
+    void parseStrings();
+    void parseTables();
 
-    std::string m_text;
+    std::vector<unsigned char> m_text;
+    std::vector<unsigned char> m_bin;
     std::shared_ptr<const std::vector<std::string>> m_pool;
 };
 

@@ -44,6 +44,23 @@ void SkillCfg::postLoad() {
 
 void SkillCfg::Load(const char*) { init("skill", "skill_effect"); }
 
+bool SkillCfg::isRepeatSkillNote(SkillNoteData& data, std::string_view name, std::string_view info, int skillId) {
+    const size_t size = name.size() + 1 + info.size();
+    for (SkillNoteInfo& note : data.notes) {
+        const std::string& t = note.text;
+        if (t.size() == size && t.compare(0, name.size(), name) == 0 && t[name.size()] == '^' &&
+            t.compare(name.size() + 1, info.size(), info) == 0) {
+            note.skillId = skillId;
+            return true;
+        }
+    }
+    std::string text;
+    text.reserve(size);
+    text.append(name).append(1, '^').append(info);
+    data.notes.push_back({skillId, std::move(text)});
+    return false;
+}
+
 bool SkillCfg::isRepeatSkillNote(NoteMap& notes, int group, const std::string& text, int skillId) {
     SkillNoteData& data = notes[group];
     data.skillGroup = group;
@@ -151,6 +168,7 @@ bool SkillCfg::init(const char* skillGroup, const char* effectGroup) {
     const int cInfo = t->GetFiledIndex("SkillInfo");
 
     const int cId = t->GetFiledIndex("SkillID");
+    SkillNoteData* lastNotes = nullptr;
     for (int r = 1; r <= t->m_recordCount; ++r) {
         const int id = t->GetField(r, cId);
         // Tables list their skills by rising id: append at the end without a search. A later
@@ -176,10 +194,12 @@ bool SkillCfg::init(const char* skillGroup, const char* effectGroup) {
         row.flyeffectscale = static_cast<float>(t->GetField(r, cFlyScale)) / 100.f;
         row.effect_delay = static_cast<float>(t->GetField(r, cDelay)) / 100.f;
 
-        std::string text = t->GetFieldString(r, cName);
-        text += '^';
-        text += t->GetFieldString(r, cInfo);
-        isRepeatSkillNote(tables->notes, row.SkillGroup, text, row.SkillID);
+        // The rows of a group stand together: the last group's notes are the usual place.
+        if (!lastNotes || lastNotes->skillGroup != row.SkillGroup) {
+            lastNotes = &tables->notes[row.SkillGroup];
+            lastNotes->skillGroup = row.SkillGroup;
+        }
+        isRepeatSkillNote(*lastNotes, t->GetFieldView(r, cName), t->GetFieldView(r, cInfo), row.SkillID);
 
         if (row.SkillClass == 403) tables->specials[id] = row;
     }
@@ -190,10 +210,11 @@ bool SkillCfg::init(const char* skillGroup, const char* effectGroup) {
         g.groupId = group;
         g.skills.reserve(static_cast<size_t>(size));
     }
+    SkillGroup* last = nullptr;
     for (const auto& [id, row] : tables->skills) {
-        SkillGroup& g = tables->groups[row.SkillGroup];
-        g.skills.push_back(row);
-        g.count = static_cast<int>(g.skills.size());
+        if (!last || last->groupId != row.SkillGroup) last = &tables->groups[row.SkillGroup];
+        last->skills.push_back(row);
+        last->count = static_cast<int>(last->skills.size());
     }
 
     TTableGroup effectTables;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Ref.h"
@@ -175,6 +176,8 @@ public:
     // The note step of a load: true when the group's list already holds the text (its entry
     // then takes this skill id), else the entry is appended.
     static bool isRepeatSkillNote(NoteMap& notes, int group, const std::string& text, int skillId);
+    // The same for the text name + "^" + info, built only when it is new.
+    static bool isRepeatSkillNote(SkillNoteData& notes, std::string_view name, std::string_view info, int skillId);
 
 private:
     const Tables& data() const { return *m_data.load(std::memory_order_acquire); }

@@ -33,8 +33,8 @@ public:
     }
     void read(int row, Row& out) const {
         // Columns were resolved against this table, so a found column is inside every row.
-        if (const int32_t* cells = m_table.GetRow(row)) {
-            for (const auto& c : m_ints) out.*(c.field) = c.column >= 0 ? cells[c.column] : 0;
+        if (const unsigned char* cells = m_table.GetRow(row)) {
+            for (const auto& c : m_ints) out.*(c.field) = c.column >= 0 ? TTable::CellAt(cells, c.column) : 0;
         } else {
             for (const auto& c : m_ints) out.*(c.field) = 0;
         }
@@ -45,7 +45,7 @@ private:
     // Kept out of line: inlined into rows without texts, g++ warns about string stores it can
     // see are never made.
     [[gnu::noinline]] void readStrings(int row, Row& out) const {
-        for (const auto& c : m_strings) out.*(c.field) = m_table.GetFieldString(row, c.column);
+        for (const auto& c : m_strings) (out.*(c.field)).assign(m_table.GetFieldView(row, c.column));
     }
 
     template <class F>
