@@ -9,6 +9,7 @@
 
 #include "TableFixture.h"
 #include "engine/Director.h"
+#include "common/LocaledDataStr.h"
 #include "engine/ResourceThread.h"
 
 namespace {
@@ -141,6 +142,51 @@ TEST_F(ResourceThreadTest, WaitCallbackIdleWaitsForTheRunningJob) {
     waiter.join();
     EXPECT_TRUE(waited.load());
     t->drain();
+}
+
+}  // namespace
+
+namespace {
+
+// A reload of the data strings must not replace the pool under a table load that is running
+// on the callback worker.
+TEST_F(ResourceThreadTest, DataStringReloadWaitsForTheBackgroundLoads) {
+    ASSERT_TRUE(tw::writeDataStringPool(dir.path(), "", {"a"}));
+    auto* t = eng::ResourceThread::getInstance();
+    Recorder::Gate gate;
+    Recorder r;
+    std::vector<std::string> order;
+    r.order = &order;
+    r.gate = &gate;
+    t->addCallbackCommand("skill", &r, kOnJob);
+    std::atomic<bool> reloaded{false};
+    std::thread reloader([&] {
+        _ReloadLocaledDataStr();
+        reloaded = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    EXPECT_FALSE(reloaded.load());
+    gate.release();
+    reloader.join();
+    EXPECT_TRUE(reloaded.load());
+    EXPECT_EQ(_GetLocaledDataStr()->size(), 1u);
+    t->drain();
+}
+
+// Threads that load their first groups at once all see the whole pool.
+TEST_F(ResourceThreadTest, FirstPoolLoadIsSeenWholeByEveryThread) {
+    std::vector<std::string> strings;
+    for (int i = 0; i < 20000; ++i) strings.push_back("text " + std::to_string(i));
+    ASSERT_TRUE(tw::writeDataStringPool(dir.path(), "", strings));
+    std::atomic<int> whole{0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 8; ++i) {
+        threads.emplace_back([&] {
+            if (_GetLocaledDataStr()->size() == 20000u) ++whole;
+        });
+    }
+    for (auto& th : threads) th.join();
+    EXPECT_EQ(whole.load(), 8);
 }
 
 }  // namespace
