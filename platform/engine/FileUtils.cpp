@@ -210,7 +210,13 @@ std::string FileUtils::getResourceRoot() const {
 
 void FileUtils::setWritablePath(const std::string& path) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_writablePath = path.empty() ? currentDirectory() : withSlash(path);
+    // Kept absolute, so that files under it never go through the resource-name resolution.
+    if (path.empty())
+        m_writablePath = currentDirectory();
+    else if (path[0] == '/')
+        m_writablePath = withSlash(path);
+    else
+        m_writablePath = currentDirectory() + withSlash(path);
 }
 
 std::string FileUtils::getWritablePath() const {

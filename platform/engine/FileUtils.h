@@ -33,7 +33,8 @@ public:
     void setResourceRoot(const std::string& root);
     std::string getResourceRoot() const;
 
-    // Writable path; always ends with "/" (the working directory until set).
+    // Writable path; always absolute and ending with "/" (the working directory until set; a
+    // relative path is taken from the working directory).
     void setWritablePath(const std::string& path);
     std::string getWritablePath() const;
 

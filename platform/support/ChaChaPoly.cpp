@@ -37,7 +37,7 @@ void xorStream(const uint8_t key[kKeySize], uint32_t counter, const uint8_t nonc
     std::memset(block, 0, sizeof block);
 }
 
-// Poly1305 over 26-bit limbs, fed in pieces.
+// Poly1305 over 26-bit limbs, fed in chunks.
 class Poly1305 {
 public:
     explicit Poly1305(const uint8_t key[32]) {

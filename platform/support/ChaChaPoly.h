@@ -20,7 +20,7 @@ void seal(const uint8_t key[kKeySize], const uint8_t nonce[kNonceSize], const ui
 bool open(const uint8_t key[kKeySize], const uint8_t nonce[kNonceSize], const uint8_t* aad, std::size_t aadSize,
           const uint8_t* in, std::size_t size, const uint8_t tag[kTagSize], uint8_t* out);
 
-// The raw pieces, exposed for their published test vectors.
+// The building blocks, exposed for their published test vectors.
 void chacha20Block(const uint8_t key[kKeySize], uint32_t counter, const uint8_t nonce[kNonceSize], uint8_t out[64]);
 void poly1305(const uint8_t key[32], const uint8_t* msg, std::size_t size, uint8_t tag[kTagSize]);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "common/GameScene.h"
 #include "common/TableColumns.h"
 #include "common/base/Log.h"
 #include "common/base/PlatformIds.h"
@@ -151,8 +152,10 @@ bool GlobalSetup::init(const char* group) {
     if (playerYao != "0") getValuablesItem(d.playerYaoList, playerYao);
     const std::string petYao = t->GetFieldString(1, "petYao");
     if (petYao != "0") getValuablesItem(d.petYaoList, petYao);
-    // The platform id the host reported; the game scene answers the same value.
-    d.noticeBaseURL = t->GetFieldString(1, noticeColumn(updateGlobal::getInstance()->getPlatformId()));
+    // The running scene's platform id; before the scene runs, the one the host reported.
+    GameScene* scene = GameScene::GetScene();
+    const int platform = scene ? scene->getPlatformID() : updateGlobal::getInstance()->getPlatformId();
+    d.noticeBaseURL = t->GetFieldString(1, noticeColumn(platform));
     Log::GetInstance()->debug_out("m_Data.noticeBaseURL=%s", d.noticeBaseURL.c_str());
     return true;
 }

@@ -2,14 +2,8 @@
 
 #include "common/base/Log.h"
 
-#if __has_include("engine/FileUtils.h")
-#include "engine/FileUtils.h"
-#define TOLVANE_UG_HAS_FILEUTILS 1
-#endif
-#if __has_include("android/JniHelper.h")
 #include "android/JniHelper.h"
-#define TOLVANE_UG_HAS_JNI 1
-#endif
+#include "engine/FileUtils.h"
 
 updateGlobal* updateGlobal::getInstance() {
     static updateGlobal* instance = new updateGlobal();
@@ -18,9 +12,7 @@ updateGlobal* updateGlobal::getInstance() {
 
 void updateGlobal::set_sdCardPath_android(const std::string& path) {
     m_sdcard_path = path;
-#ifdef TOLVANE_UG_HAS_FILEUTILS
     eng::FileUtils::getInstance()->setWritablePath(path);
-#endif
 }
 
 std::string updateGlobal::dataDirectory() const {
@@ -29,7 +21,6 @@ std::string updateGlobal::dataDirectory() const {
 }
 
 std::string updateGlobal::getimei() {
-#ifdef TOLVANE_UG_HAS_JNI
     eng::JniMethodInfo t;
     if (eng::JniHelper::getStaticMethodInfo(t, "com/brelmonto/tolvane/C2Java", "getIMEI", "()Ljava/lang/String;")) {
         jstring s = static_cast<jstring>(t.env->CallStaticObjectMethod(t.classID, t.methodID));
@@ -43,7 +34,6 @@ std::string updateGlobal::getimei() {
         t.env->DeleteLocalRef(t.classID);
         return id;
     }
-#endif
     Log::GetInstance()->error_out("CUpdateState::fisrtRun %s %d: error to get methodInfo", "update/updateGlobal",
                                   __LINE__);
     return std::string();

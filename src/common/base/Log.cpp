@@ -7,18 +7,14 @@
 #include <cstring>
 #include <string>
 
+#include "android/JniHelper.h"
 #include "android/log.h"
 #include "common/base/PlatformIds.h"
+#include "engine/Clock.h"
 #include "update/updateGlobal.h"
 
-#if __has_include("android/JniHelper.h")
-#include "android/JniHelper.h"
-#define TOLVANE_LOG_HAS_JNI 1
-#endif
 
 namespace {
-
-Log::TimeSource g_timeSource = nullptr;
 
 struct SuffixEntry {
     int id;
@@ -88,7 +84,6 @@ constexpr SuffixEntry kSuffixes[] = {
 
 // Asks the app class for its platform id; false when the method cannot be reached.
 bool askPlatformId(int* id) {
-#ifdef TOLVANE_LOG_HAS_JNI
     eng::JniMethodInfo t;
     if (!eng::JniHelper::getStaticMethodInfo(t, "com/brelmonto/tolvane/Tolvane", "getPlatformID", "()I")) {
         return false;
@@ -100,10 +95,6 @@ bool askPlatformId(int* id) {
     if (threw) return false;
     *id = static_cast<int>(value);
     return true;
-#else
-    (void)id;
-    return false;
-#endif
 }
 
 // Copies src into a buffer of cap bytes, always terminated; cuts long text.
@@ -133,9 +124,8 @@ void Log::closeAtExit() {
     }
 }
 
-void Log::setTimeSource(TimeSource source) { g_timeSource = source; }
-
-time_t Log::now() { return g_timeSource != nullptr ? g_timeSource() : time(nullptr); }
+// Whole seconds of the engine's wall clock.
+time_t Log::now() { return static_cast<time_t>(eng::Clock::wallTimeMilliseconds() / 1000); }
 
 const char* Log::channelSuffix(int platformId) {
     for (const SuffixEntry& e : kSuffixes) {

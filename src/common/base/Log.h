@@ -43,11 +43,6 @@ public:
     const char* path() const { return m_path; }
     bool isOpen();
 
-    // Where the time of each line comes from: seconds since the epoch. nullptr restores the
-    // engine's clock.
-    using TimeSource = time_t (*)();
-    static void setTimeSource(TimeSource source);
-
     // The tag of the one-text PrintAndroidErrorLog form.
     static constexpr const char* kDebugTag = "tolvane debug info";
     static constexpr const char* kStartBanner =

@@ -11,6 +11,7 @@
 
 #include "android/log.h"
 #include "common/base/PlatformIds.h"
+#include "engine/Clock.h"
 #include "support/TempDir.h"
 #include "update/updateGlobal.h"
 
@@ -27,7 +28,7 @@ std::vector<std::string> lines(const std::string& text) {
 }
 
 // 2015-03-07 21:05:09 UTC
-time_t fixedTime() { return 1425762309; }
+double fixedTime() { return 1425762309.75; }
 
 class LogFile : public ::testing::Test {
 protected:
@@ -35,11 +36,11 @@ protected:
         setenv("TZ", "UTC", 1);
         tzset();
         updateGlobal::getInstance()->set_sdCardPath_android(dir.path());
-        Log::setTimeSource(&fixedTime);
+        eng::Clock::setWallSource(&fixedTime);
     }
     void TearDown() override {
         Log::GetInstance()->closeLogFile();
-        Log::setTimeSource(nullptr);
+        eng::Clock::setWallSource(nullptr);
     }
     std::string logPath() const { return dir.path() + "/zorawen_tencent/zorawen_log.txt"; }
     TempDir dir;
@@ -75,7 +76,7 @@ TEST_F(LogFile, OpensInChannelFolderWithBannerAndLineFormat) {
 }
 
 TEST_F(LogFile, LineUsesRealClockWhenNotInjected) {
-    Log::setTimeSource(nullptr);
+    eng::Clock::setWallSource(nullptr);
     ASSERT_EQ(Log::GetInstance()->createLogFile(), 1);
     Log::GetInstance()->flushLog();
     std::string text = testsupport::readFile(logPath());
@@ -171,13 +172,13 @@ std::vector<SysLine> g_sys;
 void captureSys(int prio, const char* tag, const char* text) { g_sys.push_back({prio, tag ? tag : "", text}); }
 
 TEST(LogSystem, PrintAndroidErrorLogWritesFinishedTextWithTime) {
-    Log::setTimeSource(&fixedTime);
+    eng::Clock::setWallSource(&fixedTime);
     android_log::setSink(&captureSys);
     Log::PrintAndroidErrorLog("File not found: a%sb.tex", "File not found");
     Log::PrintAndroidErrorLog("module %d ready");
     Log::PrintAndroidErrorLog("ignored args", "tag", 1, 2);
     android_log::setSink(nullptr);
-    Log::setTimeSource(nullptr);
+    eng::Clock::setWallSource(nullptr);
     ASSERT_EQ(g_sys.size(), 3u);
     EXPECT_EQ(g_sys[0].prio, ANDROID_LOG_ERROR);
     EXPECT_EQ(g_sys[0].tag, "File not found");

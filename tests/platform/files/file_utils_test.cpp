@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <memory>
@@ -43,6 +44,10 @@ TEST_F(FileUtilsTest, WritablePathEndsWithSlash) {
     EXPECT_EQ(fu->getWritablePath(), tmp.path() + "/data/");
     fu->setWritablePath(tmp.path() + "/data/");
     EXPECT_EQ(fu->getWritablePath(), tmp.path() + "/data/");
+    char cwd[4096];
+    ASSERT_TRUE(getcwd(cwd, sizeof cwd));
+    fu->setWritablePath("rel/dir");
+    EXPECT_EQ(fu->getWritablePath(), std::string(cwd) + "/rel/dir/");
 }
 
 TEST_F(FileUtilsTest, NamesResolveAgainstRootOrPackage) {

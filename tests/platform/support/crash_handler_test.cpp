@@ -23,6 +23,18 @@ using support::CrashHandler;
 using testsupport::readFile;
 using testsupport::TempDir;
 
+// Stand-in for the hook a HotSpot JVM exports: it claims faults on its own page (as a JVM
+// does with its safepoint poll page), makes the page usable and lets the code go on.
+namespace {
+void* g_jvmPage = nullptr;
+}
+extern "C" __attribute__((visibility("default"))) int JVM_handle_linux_signal(int sig, siginfo_t* info, void*,
+                                                                              int) {
+    if (sig != SIGSEGV || !g_jvmPage || info->si_addr != g_jvmPage) return 0;
+    mprotect(g_jvmPage, 4096, PROT_READ | PROT_WRITE);
+    return 1;
+}
+
 namespace {
 
 enum class Crash { Segv, Abort, Bus, Fpe, Ill };
@@ -213,6 +225,23 @@ TEST(CrashHandler, LaterInstallReplacesEarlierOne) {
     });
     EXPECT_TRUE(WIFEXITED(o.status) && WEXITSTATUS(o.status) == 42);
     EXPECT_TRUE(readFile(tmp.file("gone.dmp")).empty());
+}
+
+TEST(CrashHandler, FaultsTheJvmClaimsLeaveNoDump) {
+    TempDir tmp;
+    Marker m = makeMarker(tmp.file("marker"), 'J', true);
+    Outcome o = inChild([&](int fd) {
+        g_jvmPage = mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        CrashHandler h(tmp.path(), "jvm", markCallback, &m);
+        *static_cast<volatile int*>(g_jvmPage) = 1;  // claimed: execution goes on
+        if (::access(tmp.file("jvm.dmp").c_str(), F_OK) == 0) _exit(6);
+        crashNow(Crash::Segv, fd);  // not the JVM's: a dump
+    });
+    EXPECT_TRUE(WIFSIGNALED(o.status) && WTERMSIG(o.status) == SIGSEGV) << o.status;
+    EXPECT_EQ(readFile(tmp.file("marker")), "J1\n" + tmp.file("jvm.dmp"));
+    auto l = lines(readFile(tmp.file("jvm.dmp")));
+    ASSERT_GE(l.size(), 4u);
+    EXPECT_EQ(l[3], "address " + hex16(o.faultAddress));
 }
 
 TEST(CrashHandler, NothingInstalledWithoutDirectoryOrName) {

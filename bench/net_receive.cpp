@@ -1,0 +1,157 @@
+// The receive path: Net::DealData cutting, unscrambling, inflating, decoding and dispatching
+// frames of 32 bytes, 1 KB and 64 KB, beside memcpy and zlib's uncompress of the same bytes.
+//
+//   build/bench/bench_net_receive --benchmark_counters_tabular=true
+//
+// Each iteration hands one batch of about 64 KB to DealData, as one socket read would.
+
+#include <benchmark/benchmark.h>
+#include <zlib.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "common/Net/Net.h"
+#include "protocol/Protocol.h"
+#include "protocol/ProtocolSupport.h"
+#include "support/NetTestServer.h"
+
+using testsupport::NetTestServer;
+using testsupport::setLoginAddress;
+
+namespace {
+
+const std::string kKey = "b3nch-k3y-0123456789";
+
+// Text that compresses about as well as game text does, not like a run of one letter.
+std::string text(size_t n, uint32_t seed) {
+    static const char words[] = "the guild war starts at nine  dungeon boss reward gold stone level ";
+    std::string s(n, ' ');
+    for (size_t i = 0; i < n; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        s[i] = words[(seed >> 16) % (sizeof words - 1)];
+    }
+    return s;
+}
+
+// One frame of `size` bytes with counter seq: a war-flag look (numbers and a short guild
+// name) for 32 bytes, a guild notice for 1 KB, a task id list for 64 KB.
+std::string frameOfSize(size_t size, int seq, uint32_t seed) {
+    if (size == 32) {
+        pk::GS2U_LookInfoWarFlag m;
+        m.objectId = seed, m.objectDataId = 200, m.ownerGuildId = seed * 7;
+        m.ownerGuildName = text(4, seed);
+        return NetTestServer::frameOf(m, seq);
+    }
+    if (size <= 32768) {
+        pk::GS2U_GuildAfficheChanged m;
+        m.notice = text(size - 8, seed);
+        return NetTestServer::frameOf(m, seq);
+    }
+    pk::GS2U_CompletedTaskIDList l;
+    for (size_t i = 0; i < (size - 8) / 2; ++i)
+        l.taskIds.push_back(static_cast<int16_t>((i * 31 + seed) % 2000));
+    return NetTestServer::frameOf(l, seq);
+}
+
+struct Batch {
+    std::string plain;       // the frames, as they travel without scrambling
+    std::string scrambled;   // the same, scrambled from byte 6 of each frame
+    std::string compressed;  // one compressed frame holding the plain frames
+    int messages = 0;
+};
+
+Batch makeBatch(size_t frameSize) {
+    Batch b;
+    const size_t count = frameSize >= 65536 ? 1 : 65536 / frameSize;
+    for (size_t i = 0; i < count; ++i) {
+        const std::string f = frameOfSize(frameSize, static_cast<int>(i & 15), static_cast<uint32_t>(i));
+        b.plain += f;
+        b.scrambled += NetTestServer::scramble(f, kKey);
+    }
+    b.compressed = NetTestServer::compressed(b.plain);
+    b.messages = static_cast<int>(count);
+    return b;
+}
+
+enum Mode { kPlain, kScrambled, kCompressed };
+
+int g_decoded = 0;
+int g_dropped = 0;
+void count(int, const void* record) {
+    ++(record ? g_decoded : g_dropped);
+}
+
+// Runs one batch with an observer: every message must arrive decoded.
+bool batchArrivesWhole(const std::string& bytes, int messages) {
+    g_decoded = g_dropped = 0;
+    pk::setReceiveObserver(&count);
+    g_Net.m_nNextRecvPackCount = 0;
+    g_Net.DealData(bytes.data(), static_cast<int>(bytes.size()));
+    pk::setReceiveObserver(nullptr);
+    return g_decoded == messages && g_dropped == 0 && g_Net.pendingBytes() == 0;
+}
+
+void setMode(Mode mode) {
+    // The connection starts on the settings' login address; moving the login address elsewhere
+    // makes it a game-server connection, where a key switches scrambling on.
+    (void)g_Net;
+    setLoginAddress("login.invalid", 1);
+    g_Net.setEncryptKey(mode == kScrambled ? kKey : "");
+}
+
+void BM_DealData(benchmark::State& state, Mode mode) {
+    const Batch b = makeBatch(static_cast<size_t>(state.range(0)));
+    const std::string& bytes = mode == kPlain ? b.plain : mode == kScrambled ? b.scrambled : b.compressed;
+    setMode(mode);
+    if (!batchArrivesWhole(bytes, b.messages)) {
+        state.SkipWithError(("the batch did not arrive whole: " + std::to_string(g_decoded) + " decoded, " +
+                             std::to_string(g_dropped) + " dropped, scrambling " +
+                             std::to_string(g_Net.scrambling()))
+                                .c_str());
+        return;
+    }
+    for (auto _ : state) {
+        g_Net.m_nNextRecvPackCount = 0;
+        bool ok = g_Net.DealData(bytes.data(), static_cast<int>(bytes.size()));
+        benchmark::DoNotOptimize(ok);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(b.plain.size()));
+    state.counters["msgs/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * b.messages, benchmark::Counter::kIsRate);
+    g_Net.setEncryptKey("");
+}
+
+void BM_Memcpy(benchmark::State& state) {
+    const Batch b = makeBatch(static_cast<size_t>(state.range(0)));
+    std::vector<char> out(b.plain.size());
+    for (auto _ : state) {
+        std::memcpy(out.data(), b.plain.data(), b.plain.size());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(b.plain.size()));
+}
+
+void BM_Uncompress(benchmark::State& state) {
+    const Batch b = makeBatch(static_cast<size_t>(state.range(0)));
+    std::vector<Bytef> out(Net::kBufferSize);
+    for (auto _ : state) {
+        uLongf n = out.size();
+        int rc = uncompress(out.data(), &n, reinterpret_cast<const Bytef*>(b.compressed.data()) + 6,
+                            static_cast<uLong>(b.compressed.size() - 6));
+        benchmark::DoNotOptimize(rc);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(b.plain.size()));
+}
+
+}  // namespace
+
+#define SIZES ->Arg(32)->Arg(1024)->Arg(65538)
+BENCHMARK(BM_Memcpy) SIZES;
+BENCHMARK_CAPTURE(BM_DealData, plain, kPlain) SIZES;
+BENCHMARK_CAPTURE(BM_DealData, scrambled, kScrambled) SIZES;
+BENCHMARK(BM_Uncompress) SIZES;
+BENCHMARK_CAPTURE(BM_DealData, compressed, kCompressed) SIZES;
+
+BENCHMARK_MAIN();

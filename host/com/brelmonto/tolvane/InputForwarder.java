@@ -1,0 +1,72 @@
+package com.brelmonto.tolvane;
+
+import com.brelmonto.tolvane.engine.TolvaneRenderer;
+import com.brelmonto.tolvane.engine.TolvaneSurface;
+
+/**
+ * Turns the window's input records into what a device's views send the renderer: the left
+ * mouse button is touch 0, back and menu keys go to the key handler, and focus changes pause
+ * and resume the app.
+ */
+public final class InputForwarder {
+    private boolean paused;
+    private boolean pointerDown;
+    private final int[] ids = new int[1];
+    private final float[] xs = new float[1];
+    private final float[] ys = new float[1];
+
+    /** Forwards a batch of TolvaneSurface records; true when the window asked to close. */
+    public boolean forward(int[] ev) {
+        boolean close = false;
+        for (int i = 0; ev != null && i + TolvaneSurface.EVENT_INTS <= ev.length; i += TolvaneSurface.EVENT_INTS) {
+            float x = ev[i + 1], y = ev[i + 2];
+            switch (ev[i]) {
+                case TolvaneSurface.POINTER_DOWN:
+                    if (ev[i + 3] == 1 && !pointerDown) {
+                        pointerDown = true;
+                        TolvaneRenderer.nativeTouchesBegin(0, x, y);
+                    }
+                    break;
+                case TolvaneSurface.POINTER_MOVE:
+                    if (pointerDown) {
+                        xs[0] = x;
+                        ys[0] = y;
+                        TolvaneRenderer.nativeTouchesMove(ids, xs, ys);
+                    }
+                    break;
+                case TolvaneSurface.POINTER_UP:
+                    if (ev[i + 3] == 1 && pointerDown) {
+                        pointerDown = false;
+                        TolvaneRenderer.nativeTouchesEnd(0, x, y);
+                    }
+                    break;
+                case TolvaneSurface.KEY_DOWN:
+                    TolvaneRenderer.nativeKeyDown(ev[i + 1]);
+                    break;
+                case TolvaneSurface.FOCUS_OUT:
+                    if (!paused) {
+                        paused = true;
+                        TolvaneRenderer.nativeOnPause();
+                    }
+                    break;
+                case TolvaneSurface.FOCUS_IN:
+                    if (paused) {
+                        paused = false;
+                        TolvaneRenderer.nativeOnResume();
+                    }
+                    break;
+                case TolvaneSurface.CLOSE:
+                    close = true;
+                    break;
+                default:
+                    break;
+            }
+        }
+        return close;
+    }
+
+    /** True between a focus loss and the focus coming back: a paused app draws nothing. */
+    public boolean isPaused() {
+        return paused;
+    }
+}

@@ -1,0 +1,220 @@
+package com.brelmonto.tolvane;
+
+import com.brelmonto.tolvane.engine.TolvaneRenderer;
+import com.brelmonto.tolvane.engine.TolvaneSurface;
+import java.io.File;
+import java.nio.file.Paths;
+
+/**
+ * The app's activity on the desktop: loads the library, makes the GL surface, starts the game
+ * and drives its frame loop at 40 frames a second.
+ */
+public final class Tolvane {
+    static final long FRAME_NANOS = 25_000_000L;
+    static final String START_UP_CALL = "Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeInit";
+
+    /** Exit codes of the host. */
+    static final int EXIT_OK = 0;
+    static final int EXIT_USAGE = 2;
+    static final int EXIT_NO_LIBRARY = 3;
+    static final int EXIT_NO_SURFACE = 4;
+    static final int EXIT_NO_START_UP = 5;
+    static final int EXIT_SCREENSHOT = 6;
+
+    private static volatile boolean exitRequested;
+
+    private Tolvane() {}
+
+    /** The build's platform id (see host.properties). */
+    public static int getPlatformID() {
+        C2Java.record("Tolvane.getPlatformID");
+        return HostConfig.getInt("platformId", 0);
+    }
+
+    /** The desktop shows no cover image over the surface; the call is only recorded. */
+    public static void clearCoverImage() {
+        C2Java.record("Tolvane.clearCoverImage");
+    }
+
+    static void requestExit() {
+        exitRequested = true;
+    }
+
+    static final class Options {
+        int frames = -1; // -1: the default for the mode
+        String screenshot;
+        int width = 1280;
+        int height = 720;
+        boolean window;
+        String storage;
+        String properties;
+        boolean help;
+    }
+
+    static final String USAGE = String.join("\n",
+            "usage: tolvane-host [options]",
+            "  --frames N         stop after N frames (headless default 80; a window runs until closed)",
+            "  --screenshot FILE  write the last frame as a PNG",
+            "  --size WxH         surface size in pixels (default 1280x720)",
+            "  --window           open an X11 window (needs DISPLAY)",
+            "  --storage DIR      external storage folder (default build/host-data/sdcard)",
+            "  --properties FILE  device values over the built-in host.properties");
+
+    /** Parses the options; null (with a message) on a bad one. */
+    static Options parse(String[] args) {
+        Options o = new Options();
+        try {
+            for (int i = 0; i < args.length; ++i) {
+                String a = args[i];
+                switch (a) {
+                    case "--frames": {
+                        o.frames = Integer.parseInt(value(args, ++i, a));
+                        if (o.frames < 1) throw new IllegalArgumentException("--frames needs a number above 0");
+                        break;
+                    }
+                    case "--screenshot":
+                        o.screenshot = value(args, ++i, a);
+                        break;
+                    case "--size": {
+                        String v = value(args, ++i, a);
+                        String[] wh = v.toLowerCase().split("x", -1);
+                        if (wh.length != 2) throw new IllegalArgumentException("--size needs WxH, not " + v);
+                        o.width = Integer.parseInt(wh[0]);
+                        o.height = Integer.parseInt(wh[1]);
+                        if (o.width < 1 || o.height < 1 || o.width > 16384 || o.height > 16384) {
+                            throw new IllegalArgumentException("--size out of range: " + v);
+                        }
+                        break;
+                    }
+                    case "--window":
+                        o.window = true;
+                        break;
+                    case "--storage":
+                        o.storage = value(args, ++i, a);
+                        break;
+                    case "--properties":
+                        o.properties = value(args, ++i, a);
+                        break;
+                    case "--help":
+                    case "-h":
+                        o.help = true;
+                        break;
+                    default:
+                        throw new IllegalArgumentException("unknown option " + a);
+                }
+            }
+        } catch (NumberFormatException e) {
+            System.err.println("tolvane-host: not a number: " + e.getMessage() + "\n" + USAGE);
+            return null;
+        } catch (IllegalArgumentException e) {
+            System.err.println("tolvane-host: " + e.getMessage() + "\n" + USAGE);
+            return null;
+        }
+        if (o.frames < 0) o.frames = o.window ? 0 : 80;
+        return o;
+    }
+
+    private static String value(String[] args, int i, String option) {
+        if (i >= args.length) throw new IllegalArgumentException(option + " needs a value");
+        return args[i];
+    }
+
+    public static void main(String[] args) {
+        Options o = parse(args);
+        if (o == null) System.exit(EXIT_USAGE);
+        if (o.help) {
+            System.out.println(USAGE);
+            System.exit(EXIT_OK);
+        }
+        System.exit(run(o));
+    }
+
+    static int run(Options o) {
+        if (o.properties != null && !HostConfig.load(Paths.get(o.properties))) return EXIT_USAGE;
+        if (o.storage != null) HostConfig.setStoragePath(o.storage);
+        File storage = new File(HostConfig.storagePath()).getAbsoluteFile();
+        if (!storage.isDirectory() && !storage.mkdirs()) {
+            System.err.println("tolvane-host: cannot create the storage folder " + storage);
+            return EXIT_USAGE;
+        }
+        HostConfig.setStoragePath(storage.getPath());
+
+        try {
+            System.loadLibrary("tolvane");
+        } catch (UnsatisfiedLinkError e) {
+            System.err.println("tolvane-host: cannot load libtolvane.so (java.library.path="
+                    + System.getProperty("java.library.path") + "): " + e.getMessage());
+            return EXIT_NO_LIBRARY;
+        }
+        boolean made;
+        try {
+            made = TolvaneSurface.nativeCreate(o.width, o.height, o.window);
+        } catch (UnsatisfiedLinkError e) {
+            System.err.println("tolvane-host: libtolvane.so has no host surface (" + e.getMessage() + ")");
+            return EXIT_NO_SURFACE;
+        }
+        if (!made) {
+            System.err.println("tolvane-host: cannot create the " + (o.window ? "window" : "headless surface"));
+            return EXIT_NO_SURFACE;
+        }
+        if (o.window && !TolvaneSurface.nativeIsWindow()) {
+            o.window = false;
+            if (o.frames == 0) o.frames = 80;
+            System.err.println("tolvane-host: no window could be opened; running headless for " + o.frames + " frames");
+        }
+        try {
+            try {
+                TolvaneRenderer.nativeInit(o.width, o.height, storage.getPath());
+            } catch (UnsatisfiedLinkError e) {
+                System.err.println("tolvane-host: libtolvane.so has no renderer start-up call (" + START_UP_CALL
+                        + "), so the game cannot start");
+                return EXIT_NO_START_UP;
+            }
+            return loop(o);
+        } finally {
+            TolvaneSurface.nativeDestroy();
+        }
+    }
+
+    /** Renders o.frames frames (0: until the window closes or the game exits), paced at 25 ms. */
+    static int loop(Options o) {
+        long next = System.nanoTime();
+        InputForwarder input = new InputForwarder();
+        for (int frame = 0; ; ) {
+            boolean last = exitRequested || (o.frames > 0 && frame + 1 >= o.frames);
+            if (o.window && input.forward(TolvaneSurface.nativePollEvents())) last = true;
+            boolean paused = input.isPaused();
+            // A paused app draws nothing, as a device stops its GL thread; the last frame is
+            // always drawn so that a screenshot shows the game.
+            boolean drawn = !paused || last;
+            if (drawn) {
+                TolvaneRenderer.nativeRender();
+                ++frame;
+                if (exitRequested) last = true;
+            }
+            if (last && o.screenshot != null) {
+                File shot = new File(o.screenshot).getAbsoluteFile();
+                File dir = shot.getParentFile();
+                if (dir != null && !dir.isDirectory()) dir.mkdirs();
+                if (!TolvaneSurface.nativeScreenshot(shot.getPath())) {
+                    System.err.println("tolvane-host: cannot write the screenshot " + shot);
+                    return EXIT_SCREENSHOT;
+                }
+            }
+            if (drawn) TolvaneSurface.nativeSwap();
+            if (last) return EXIT_OK;
+            next += FRAME_NANOS;
+            long wait = next - System.nanoTime();
+            if (wait > 0) {
+                try {
+                    Thread.sleep(wait / 1_000_000L, (int) (wait % 1_000_000L));
+                } catch (InterruptedException e) {
+                    Thread.currentThread().interrupt();
+                    return EXIT_OK;
+                }
+            } else if (wait < -4 * FRAME_NANOS) {
+                next = System.nanoTime(); // far behind (a stall): do not race to catch up
+            }
+        }
+    }
+}

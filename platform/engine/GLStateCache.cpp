@@ -1,0 +1,172 @@
+#include "engine/GLStateCache.h"
+
+namespace eng {
+namespace {
+
+// "Unknown" markers make the first call after an invalidation always reach GL.
+constexpr GLuint kUnknownName = 0xFFFFFFFFu;
+constexpr GLenum kUnknownEnum = 0xFFFFFFFFu;
+
+struct State {
+    GLuint program = kUnknownName;
+    int blendOn = -1;  // -1 unknown, 0 off, 1 on
+    BlendFunc blend{kUnknownEnum, kUnknownEnum};
+    GLenum activeUnit = kUnknownEnum;
+    GLuint textures[GLStateCache::kMaxTextureUnits];
+    unsigned attribs = 0;
+    bool attribsKnown = false;
+    int scissorOn = -1;
+    GLuint arrayBuffer = kUnknownName;
+    GLuint elementBuffer = kUnknownName;
+    State() {
+        for (GLuint& t : textures) t = kUnknownName;
+    }
+};
+State g_state;
+
+}  // namespace
+
+void GLStateCache::invalidateStateCache() {
+    g_state = State();
+}
+
+void GLStateCache::useProgram(GLuint program) {
+    if (program == g_state.program) return;
+    g_state.program = program;
+    glUseProgram(program);
+}
+
+void GLStateCache::deleteProgram(GLuint program) {
+    if (program == g_state.program) g_state.program = kUnknownName;
+    glDeleteProgram(program);
+}
+
+GLuint GLStateCache::currentProgram() {
+    return g_state.program == kUnknownName ? 0 : g_state.program;
+}
+
+void GLStateCache::enableBlend(bool on) {
+    if (g_state.blendOn == (on ? 1 : 0)) return;
+    g_state.blendOn = on ? 1 : 0;
+    if (on)
+        glEnable(GL_BLEND);
+    else
+        glDisable(GL_BLEND);
+}
+
+bool GLStateCache::isBlendEnabled() {
+    return g_state.blendOn == 1;
+}
+
+void GLStateCache::blendFunc(GLenum src, GLenum dst) {
+    if (g_state.blend.src == src && g_state.blend.dst == dst) return;
+    g_state.blend = {src, dst};
+    glBlendFunc(src, dst);
+}
+
+void GLStateCache::setBlending(const BlendFunc& f) {
+    if (f == kBlendFuncDisable) {
+        enableBlend(false);
+        return;
+    }
+    enableBlend(true);
+    blendFunc(f.src, f.dst);
+}
+
+BlendFunc GLStateCache::currentBlendFunc() {
+    if (g_state.blend.src == kUnknownEnum) return kBlendFuncDisable;
+    return g_state.blend;
+}
+
+void GLStateCache::blendResetToCache() {
+    if (g_state.blend.src != kUnknownEnum) glBlendFunc(g_state.blend.src, g_state.blend.dst);
+    if (g_state.blendOn == 1) glEnable(GL_BLEND);
+    if (g_state.blendOn == 0) glDisable(GL_BLEND);
+}
+
+void GLStateCache::activeTexture(GLenum unit) {
+    if (unit == g_state.activeUnit) return;
+    g_state.activeUnit = unit;
+    glActiveTexture(unit);
+}
+
+void GLStateCache::bindTexture2DN(GLuint unit, GLuint texture) {
+    if (unit >= kMaxTextureUnits) return;
+    if (g_state.textures[unit] == texture) return;
+    g_state.textures[unit] = texture;
+    activeTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, texture);
+}
+
+GLuint GLStateCache::boundTexture2D(GLuint unit) {
+    if (unit >= kMaxTextureUnits || g_state.textures[unit] == kUnknownName) return 0;
+    return g_state.textures[unit];
+}
+
+void GLStateCache::deleteTexture(GLuint texture) {
+    if (texture == 0) return;
+    for (GLuint& t : g_state.textures)
+        if (t == texture) t = kUnknownName;
+    glDeleteTextures(1, &texture);
+}
+
+void GLStateCache::bindArrayBuffer(GLuint buffer) {
+    if (g_state.arrayBuffer == buffer) return;
+    g_state.arrayBuffer = buffer;
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+}
+
+void GLStateCache::bindElementArrayBuffer(GLuint buffer) {
+    if (g_state.elementBuffer == buffer) return;
+    g_state.elementBuffer = buffer;
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer);
+}
+
+void GLStateCache::deleteBuffer(GLuint buffer) {
+    if (buffer == 0) return;
+    if (g_state.arrayBuffer == buffer) g_state.arrayBuffer = kUnknownName;
+    if (g_state.elementBuffer == buffer) g_state.elementBuffer = kUnknownName;
+    glDeleteBuffers(1, &buffer);
+}
+
+void GLStateCache::enableVertexAttribs(unsigned flags) {
+    const unsigned want = flags & ((1u << kMaxVertexAttribs) - 1);
+    if (g_state.attribsKnown && want == g_state.attribs) return;
+    for (GLuint i = 0; i < kMaxVertexAttribs; ++i) {
+        const unsigned bit = 1u << i;
+        const bool on = want & bit;
+        if (g_state.attribsKnown && on == bool(g_state.attribs & bit)) continue;
+        // Unknown state: every slot is forced, since a stray enabled array would be read
+        // from whatever pointer it last had.
+        if (on)
+            glEnableVertexAttribArray(i);
+        else
+            glDisableVertexAttribArray(i);
+    }
+    g_state.attribs = want;
+    g_state.attribsKnown = true;
+}
+
+unsigned GLStateCache::enabledVertexAttribs() {
+    return g_state.attribsKnown ? g_state.attribs : 0;
+}
+
+void GLStateCache::enableScissorTest(bool on) {
+    if (g_state.scissorOn == (on ? 1 : 0)) return;
+    g_state.scissorOn = on ? 1 : 0;
+    if (on)
+        glEnable(GL_SCISSOR_TEST);
+    else
+        glDisable(GL_SCISSOR_TEST);
+}
+
+bool GLStateCache::isScissorTestEnabled() {
+    return g_state.scissorOn == 1;
+}
+
+void GLStateCache::disableServerStates() {
+    enableBlend(false);
+    enableScissorTest(false);
+}
+
+}  // namespace eng

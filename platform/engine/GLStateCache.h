@@ -1,0 +1,87 @@
+#pragma once
+// The GL state the engine changes most (program, blending, bound textures, enabled vertex
+// attributes, scissor), cached so that repeated settings cost no GL call. Everything that
+// draws goes through here; call invalidateStateCache() after a context is (re)made or after
+// GL was driven behind the cache's back. Main (GL) thread only.
+
+#include <GLES2/gl2.h>
+
+namespace eng {
+
+struct BlendFunc {
+    GLenum src;
+    GLenum dst;
+    bool operator==(const BlendFunc& o) const { return src == o.src && dst == o.dst; }
+    bool operator!=(const BlendFunc& o) const { return !(*this == o); }
+};
+// Straight alpha, premultiplied alpha, and "no blending".
+constexpr BlendFunc kBlendFuncAlphaNonPremultiplied{GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA};
+constexpr BlendFunc kBlendFuncAlphaPremultiplied{GL_ONE, GL_ONE_MINUS_SRC_ALPHA};
+constexpr BlendFunc kBlendFuncDisable{GL_ONE, GL_ZERO};
+
+// Attribute slots every engine program binds, and their bits for enableVertexAttribs.
+enum VertexAttrib : GLuint {
+    kVertexAttrib_Position = 0,
+    kVertexAttrib_Color = 1,
+    kVertexAttrib_TexCoords = 2
+};
+enum VertexAttribFlag : unsigned {
+    kVertexAttribFlag_None = 0,
+    kVertexAttribFlag_Position = 1u << kVertexAttrib_Position,
+    kVertexAttribFlag_Color = 1u << kVertexAttrib_Color,
+    kVertexAttribFlag_TexCoords = 1u << kVertexAttrib_TexCoords,
+    kVertexAttribFlag_PosColor = kVertexAttribFlag_Position | kVertexAttribFlag_Color,
+    kVertexAttribFlag_PosColorTex =
+        kVertexAttribFlag_Position | kVertexAttribFlag_Color | kVertexAttribFlag_TexCoords,
+};
+
+class GLStateCache {
+public:
+    static constexpr unsigned kMaxTextureUnits = 16;
+    static constexpr unsigned kMaxVertexAttribs = 16;
+
+    // Forgets everything cached, so that the next call of each kind reaches GL.
+    static void invalidateStateCache();
+
+    static void useProgram(GLuint program);
+    static void deleteProgram(GLuint program);
+    static GLuint currentProgram();
+
+    static void enableBlend(bool on);
+    static bool isBlendEnabled();
+    static void blendFunc(GLenum src, GLenum dst);
+    static void blendFunc(const BlendFunc& f) { blendFunc(f.src, f.dst); }
+    // Blending on with f, or off when f is kBlendFuncDisable.
+    static void setBlending(const BlendFunc& f);
+    static BlendFunc currentBlendFunc();
+    // Re-issues the cached blend function (after code that changed it directly).
+    static void blendResetToCache();
+
+    static void activeTexture(GLenum unit);  // GL_TEXTURE0 + n
+    static void bindTexture2D(GLuint texture) { bindTexture2DN(0, texture); }
+    static void bindTexture2DN(GLuint unit, GLuint texture);
+    static GLuint boundTexture2D(GLuint unit);
+    // Deletes the texture and forgets it on every unit it was bound to.
+    static void deleteTexture(GLuint texture);
+
+    // Buffer objects. The engine draws from client memory, which needs both bound to 0.
+    static void bindArrayBuffer(GLuint buffer);
+    static void bindElementArrayBuffer(GLuint buffer);
+    static void useClientArrays() {
+        bindArrayBuffer(0);
+        bindElementArrayBuffer(0);
+    }
+    // Deletes the buffer and forgets it where it was bound.
+    static void deleteBuffer(GLuint buffer);
+
+    // Enables exactly the attributes whose bits are set (bit n = attribute n).
+    static void enableVertexAttribs(unsigned flags);
+    static unsigned enabledVertexAttribs();
+
+    static void enableScissorTest(bool on);
+    static bool isScissorTestEnabled();
+    // Blending and scissor off: the state full-screen passes draw in.
+    static void disableServerStates();
+};
+
+}  // namespace eng

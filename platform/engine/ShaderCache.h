@@ -1,0 +1,52 @@
+#pragma once
+// The programs the engine and the game draw with, by name. The engine's own programs are
+// built on first use of the cache (a GL context must be current):
+//   "ShaderPositionTextureColor": position, colour and texture coordinate; the texture on
+//       unit 0 ("u_texture") times the vertex colour;
+//   "ShaderPositionColor": position and colour only.
+// Both take the model-view-projection matrix in "u_MVPMatrix". The game adds its own
+// programs under their names with addProgram.
+
+#include <map>
+#include <string>
+
+namespace eng {
+
+class GLProgram;
+
+constexpr const char* kShader_PositionTextureColor = "ShaderPositionTextureColor";
+constexpr const char* kShader_PositionColor = "ShaderPositionColor";
+
+class ShaderCache {
+public:
+    static ShaderCache* getInstance();
+    // Releases every program; the next getInstance builds the defaults again.
+    static void destroyInstance();
+
+    // The program under `key`, or null. The cache keeps its reference; callers that keep the
+    // program retain it.
+    GLProgram* programForKey(const std::string& key) const;
+    // Keeps `program` under `key` (retained), replacing and releasing an earlier one.
+    void addProgram(GLProgram* program, const std::string& key);
+    // Builds the engine's programs (again); false when one does not build.
+    bool loadDefaultShaders();
+    // After the GL context was re-created: the old GL objects are gone, build them anew.
+    void reloadDefaultShaders();
+
+    // The sources of the engine's programs, for programs of the same kind.
+    static const char* positionTextureColorVertexSource();
+    static const char* positionTextureColorFragmentSource();
+    static const char* positionColorVertexSource();
+    static const char* positionColorFragmentSource();
+
+private:
+    ShaderCache() = default;
+    ~ShaderCache();
+    ShaderCache(const ShaderCache&) = delete;
+    ShaderCache& operator=(const ShaderCache&) = delete;
+
+    std::map<std::string, GLProgram*> m_programs;
+    bool m_defaultsReady = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,310 @@
+#include "common/GameScene.h"
+
+#include <cstdlib>
+
+#include "common/ChannelTable.h"
+#include "common/ClientSetup.h"
+#include "common/CutSceneState.h"
+#include "common/GameState.h"
+#include "common/JavaCalls.h"
+#include "common/Net/Net.h"
+#include "common/ZhongGaoState.h"
+#include "common/base/Language.h"
+#include "common/base/Log.h"
+#include "engine/Director.h"
+#include "game/CreatePlayer/CreatePlayer.h"
+#include "game/Login/CharLobbyState.h"
+#include "game/Login/DisconnectionLoginState.h"
+#include "game/Login/GameServerListState.h"
+#include "game/Login/LoadingState.h"
+#include "game/Login/LoginGlobals.h"
+#include "game/Login/LoginState.h"
+#include "game/UpdateState/UpdateState.h"
+#include "update/updateGlobal.h"
+
+namespace {
+
+GameScene::StateFactory s_stateFactory = nullptr;
+
+// Seconds on the lost-connection box's countdown.
+float s_socketErrorCountdown = 0.0f;
+
+// The director's hooks: memory warnings and the is-loading query.
+void actorManagerCallback() {}
+bool isInLoading() { return false; }
+
+}  // namespace
+
+GameScene* GameScene::create() {
+    GameScene* scene = new GameScene();
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    if (scene->initScene()) {
+        scene->autorelease();
+        eng::Director::getInstance()->runWithScene(scene);
+    } else {
+        scene->release();
+        return nullptr;
+    }
+    eng::Director::getInstance()->setProjection(eng::kProjection3D);
+    return scene;
+}
+
+GameScene* GameScene::GetScene() {
+    return dynamic_cast<GameScene*>(eng::Director::getInstance()->getRunningScene());
+}
+
+eng::Node* GameScene::GetUI() {
+    GameScene* scene = GetScene();
+    return scene ? scene->m_pUILayer : nullptr;
+}
+
+Net* GameScene::getNetInstance() { return &g_Net; }
+
+void GameScene::setStateFactory(StateFactory factory) { s_stateFactory = factory; }
+
+GameScene::GameScene() {
+    SetupLanguage(-1);
+    m_dServerTime = static_cast<double>(std::time(nullptr));
+}
+
+bool GameScene::initScene() {
+    if (!init()) return false;
+    eng::Director* director = eng::Director::getInstance();
+    director->getKeypadDispatcher()->addDelegate(this);
+    m_bKeypadRegistered = true;
+
+    director->setMemoryWarningCallback(&actorManagerCallback);
+    director->setIsLoadingCallback(&isInLoading);
+
+    m_pUILayer = eng::Node::create();
+    addChild(m_pUILayer, 1);
+
+    m_pUpdateState = nullptr;
+    scheduleUpdate();
+
+    g_ClientSetup.loadSettings();
+    ChooseStartupLanguageFromSettings();
+
+    return true;
+}
+
+GameScene::~GameScene() {
+    if (m_bKeypadRegistered) eng::Director::getInstance()->getKeypadDispatcher()->removeDelegate(this);
+    if (m_pUpdateState) {
+        m_pUpdateState->release();
+        m_pUpdateState = nullptr;
+    }
+}
+
+void GameScene::onEnter() {
+    ChangeState(GAME_STATE_NOTICE);
+    m_bLoginRequest = false;
+}
+
+void GameScene::onExit() {
+    if (m_pState) {
+        CRunState* state = m_pState;
+        m_pState = nullptr;
+        removeChild(state, true);
+    }
+}
+
+void GameScene::update(float dt) {
+    m_fDeltaTime = dt;
+    m_dServerTime += dt;
+
+    if (m_fSlowSceneTime > 0.0f) {
+        m_fSlowSceneTime -= dt;
+    } else if (m_eSlowSceneMode != SLOW_SCENE_NONE) {
+        ExitSlowScene();
+    }
+
+    if (eng::Director::getInstance()->getRunningScene() != this) return;
+
+    if (m_eGameState == GAME_STATE_UPDATE) {
+        updateGlobal* values = updateGlobal::getInstance();
+        if (values->m_cover_image_pending) {
+            values->m_cover_image_pending = false;
+            if (!javacall::callStaticVoid(javacall::kAppClass, "clearCoverImage")) return;
+        }
+    }
+
+    if (m_pState) m_pState->OnUpdate(dt);
+    onMainLoopCallBack();
+
+    g_Net.update();
+    // The scene-wide effects advance by getSlowSceneDeltaTime(dt) after the network.
+
+    if (m_iChangeAccountDT > 0) {
+        m_iChangeAccountDT = static_cast<int>(static_cast<float>(m_iChangeAccountDT) - dt);
+        if (m_iChangeAccountDT <= 0) {
+            Log::PrintAndroidErrorLog("=====m_iChange GAME_STATE_LOGIN");
+            ChangeState(GAME_STATE_LOGIN);
+        }
+    }
+}
+
+float GameScene::getSlowSceneDeltaTime(float dt) const {
+    if (!IsInSlowScene()) return dt;
+    switch (m_eSlowSceneMode) {
+        case SLOW_SCENE_HALF: return dt * 0.5f;
+        case SLOW_SCENE_FIFTH: return dt * 0.2f;
+        case SLOW_SCENE_PAUSE: return 0.0f;
+        default: return dt;
+    }
+}
+
+void GameScene::draw() {
+    if (m_pState) m_pState->OnDraw();
+}
+
+void GameScene::visit() { eng::Scene::visit(); }
+
+void GameScene::keyBackClicked() {
+    if (m_eGameState == GAME_STATE_NONE || m_eGameState == GAME_STATE_NOTICE) return;
+    if (m_eGameState == GAME_STATE_UPDATE && updateGlobal::getInstance()->m_cover_image_pending) return;
+    // The quit question needs the message box; until it exists the key does nothing more.
+}
+
+void GameScene::keyDirectionPressed(int direction) {}
+void GameScene::keyDirectionReleased(int direction) {}
+
+void GameScene::EnterSlowScene(SLOW_SCENE_MODE mode, float seconds) {
+    if (mode != m_eSlowSceneMode) {
+        ExitSlowScene();
+    }
+    m_eSlowSceneMode = mode;
+    m_fSlowSceneTime = seconds;
+}
+
+void GameScene::ExitSlowScene() {
+    m_eSlowSceneMode = SLOW_SCENE_NONE;
+    m_fSlowSceneTime = 0.0f;
+}
+
+void GameScene::addMainCallBack(void (*callback)(int), int argument) {
+    m_MainCallBacks.push_back(MainCallBackData{callback, argument});
+}
+
+void GameScene::onMainLoopCallBack() {
+    if (m_MainCallBacks.empty()) return;
+    // Callbacks queued while these run wait for the next frame.
+    m_RunningCallBacks.clear();
+    m_RunningCallBacks.swap(m_MainCallBacks);
+    for (const MainCallBackData& entry : m_RunningCallBacks) {
+        if (entry.callback) entry.callback(entry.argument);
+    }
+    m_RunningCallBacks.clear();
+}
+
+void GameScene::ChangeState(GAME_STATE state) {
+    if (state == m_eGameState) return;
+    if (state == GAME_STATE_CUTSCENE && g_ClientSetup.getSkipCG() == 1) state = GAME_STATE_UPDATE;
+
+
+    Log::GetInstance()->info_out("ChangeState m_eGameState:%d eState:%d", static_cast<int>(m_eGameState),
+                                 static_cast<int>(state));
+    m_eGameState = state;
+
+    if (m_pState) {
+        CRunState* old = m_pState;
+        m_pState = nullptr;
+        removeChild(old, true);
+    }
+
+    CRunState* next = s_stateFactory ? s_stateFactory(state) : nullptr;
+    if (!next) {
+        switch (state) {
+            case GAME_STATE_UPDATE:
+                // The scene's own reference (taken at creation) keeps it across changes.
+                if (!m_pUpdateState) m_pUpdateState = new CUpdateState();
+                m_pUpdateState->retain();
+                next = m_pUpdateState;
+                break;
+            case GAME_STATE_NOTICE: next = new CZhongGaoState(); break;
+            case GAME_STATE_CUTSCENE: next = new CCutSceneState(); break;
+            case GAME_STATE_LOGIN:
+                LoadTask();
+                next = new CLoginState();
+                break;
+            case GAME_STATE_SERVERLIST: next = new CGameServerListState(); break;
+            case GAME_STATE_LOBBY: next = new CCharLobbyState(); break;
+            case GAME_STATE_CREATEPLAYER: next = new CCreatePlayer(); break;
+            case GAME_STATE_GAME: next = new CGameState(); break;
+            case GAME_STATE_LOADING: next = new CLoadingState(); break;
+            case GAME_STATE_RECONNECT:
+                if (g_lastUserID != 0 && !g_lastRandIdentity.empty() && !g_lastServerID.empty() &&
+                    g_lastPlayerID != 0) {
+                    next = new CDisconnectionLoginState();
+                } else {
+                    LoadTask();
+                    next = new CLoginState();
+                    m_eGameState = GAME_STATE_LOGIN;
+                }
+                break;
+            case GAME_STATE_RELOGIN:
+                next = new CLoginState();
+                m_eGameState = GAME_STATE_LOGIN;
+                break;
+            default: break;
+        }
+    }
+    if (!next) return;
+
+    // The pool's reference keeps a state created this frame alive until the frame's drain.
+    next->autorelease();
+    m_pState = next;
+    addChild(next, 0);
+    next->EnterState();
+}
+
+int GameScene::getOperationPlatformID() const { return channelNumberForPlatform(m_iPlatformID, 0); }
+
+void GameScene::setLocalResVersion(const std::string&) {}
+void GameScene::setLocalAppVersion(const std::string&) {}
+
+void GameScene::setServerTimeStamp(int seconds) {
+    m_dServerTime = static_cast<double>(seconds);
+    char line[128];
+    std::snprintf(line, sizeof line, "setServerTimeStamp:%f", m_dServerTime);
+    Log::PrintAndroidErrorLog(line);
+}
+
+std::tm* GameScene::getServerTime() const {
+    static std::tm s_serverTime;
+    std::time_t seconds = static_cast<std::time_t>(static_cast<long long>(m_dServerTime));
+    if (!localtime_r(&seconds, &s_serverTime)) return nullptr;
+    return &s_serverTime;
+}
+
+int GameScene::getServerTodaySeconds() const {
+    std::tm* t = getServerTime();
+    if (!t) return 0;
+    return t->tm_hour * 3600 + t->tm_min * 60 + t->tm_sec;
+}
+
+void CallBackSocketRecvError() {
+    Log::GetInstance()->info_out("CallBackSocketRecvError");
+    g_Net.closeSocket();
+    GameScene* scene = GameScene::GetScene();
+    if (!scene || scene->GetCurState() != GAME_STATE_GAME) return;
+    s_socketErrorCountdown = 0.0f;
+}
+
+bool SocketErrorTick(float dt) {
+    s_socketErrorCountdown += dt;
+    return s_socketErrorCountdown >= 10.0f;
+}
+
+int SocketErrorSecondsLeft() { return static_cast<int>(10.0f - s_socketErrorCountdown); }
+
+void onMsgBoxSocketRecvError(int, void*, void*) {
+    if (GameScene* scene = GameScene::GetScene()) scene->ChangeState(GAME_STATE_RECONNECT);
+}
+
+void QuitGame(int msg, void*, void*) {
+    if (msg != 1) return;
+    Log::GetInstance()->closeLogFile();
+    g_Net.closeSocket();
+    javacall::callStaticVoid(javacall::kC2JavaClass, "exitGame");
+}

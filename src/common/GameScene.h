@@ -1,0 +1,167 @@
+#pragma once
+// The one scene of the whole run: the root of the drawing order, the per-frame main loop,
+// the game-state switch, the queue through which UI callbacks defer work to the next frame,
+// slow motion, the back key, the login values and the server clock.
+
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "common/RunState.h"
+#include "engine/KeypadDispatcher.h"
+#include "engine/Scene.h"
+
+class Net;
+
+enum SLOW_SCENE_MODE {
+    SLOW_SCENE_NONE = 0,   // normal speed
+    SLOW_SCENE_HALF = 1,   // half the frame time
+    SLOW_SCENE_FIFTH = 2,  // one fifth
+    SLOW_SCENE_PAUSE = 3,  // frozen
+};
+
+struct MainCallBackData {
+    void (*callback)(int) = nullptr;
+    int argument = 0;
+};
+
+class GameScene : public eng::Scene, public eng::KeypadDelegate {
+public:
+    // Builds the scene and makes it the director's running scene.
+    static GameScene* create();
+
+    // Accessors through the director's running scene (null before it is the game scene).
+    static GameScene* GetScene();
+    static eng::Node* GetUI();
+    static Net* getNetInstance();
+
+    // Engine steps.
+    void update(float dt) override;
+    void onEnter() override;
+    void onExit() override;
+    void draw() override;
+    void visit() override;
+
+    // Key pad.
+    void keyBackClicked() override;
+    void keyMenuClicked() override {}
+    void keyDirectionPressed(int direction) override;
+    void keyDirectionReleased(int direction) override;
+
+    // Game states.
+    void ChangeState(GAME_STATE state);
+    GAME_STATE GetCurState() const { return m_eGameState; }
+    CRunState* GetState() const { return m_pState; }
+    // Lets a caller supply the object of a state (null: the usual one). Used to run the
+    // loop with states of one's own.
+    using StateFactory = CRunState* (*)(GAME_STATE state);
+    static void setStateFactory(StateFactory factory);
+
+    // Frame time and slow motion.
+    float getDeltaTime() const { return m_fDeltaTime; }
+    SLOW_SCENE_MODE GetSlowSceneMode() const { return m_eSlowSceneMode; }
+    bool IsInSlowScene() const { return m_fSlowSceneTime > 0.0f; }
+    void EnterSlowScene(SLOW_SCENE_MODE mode, float seconds);
+    void ExitSlowScene();
+    float getSlowSceneSecondsLeft() const { return m_fSlowSceneTime; }
+    // dt as the slow-motion mode scales it (mode 1 half, 2 a fifth, 3 zero; dt outside slow motion).
+    float getSlowSceneDeltaTime(float dt) const;
+
+    // Main-loop callbacks: run in the next frame's step right after the state's update.
+    void addMainCallBack(void (*callback)(int), int argument);
+    void onMainLoopCallBack();
+
+    // Frames left before returning to the login screen after an account change in game.
+    void setChangeAccountDT(int frames) { m_iChangeAccountDT = frames; }
+    int getChangeAccountDT() const { return m_iChangeAccountDT; }
+    bool isLoginRequest() const { return m_bLoginRequest; }
+    void setLoginRequest(bool request) { m_bLoginRequest = request; }
+
+    // Login values.
+    unsigned short getLoginServerID() const { return m_nLoginServerID; }
+    void setLoginServerID(unsigned short id) { m_nLoginServerID = id; }
+    unsigned short getGameServerID() const { return m_nGameServerID; }
+    void setGameServerID(unsigned short id) { m_nGameServerID = id; }
+    long long getUserID() const { return m_nUserID; }
+    void setUserID(long long id) { m_nUserID = id; }
+    void setUserName(std::string name) { m_strUserName = std::move(name); }
+    std::string getAccountName() const { return m_strAccountName; }
+    void setAccountName(std::string name) { m_strAccountName = std::move(name); }
+    std::string getClientIP() const { return m_strClientIP; }
+    void setClientIP(std::string ip) { m_strClientIP = std::move(ip); }
+    std::string getAccessToken() const { return m_strAccessToken; }
+    void setAccessToken(std::string token) { m_strAccessToken = std::move(token); }
+    void setRefreshToken(std::string token) { m_strRefreshToken = std::move(token); }
+    int getPlatformID() const { return m_iPlatformID; }
+    void setPlatformID(int id) { m_iPlatformID = id; }
+    void setXiaoMiUID(std::string uid) { m_strSdkUserID = std::move(uid); }
+    bool isOpenBaiHuo() const { return m_bIsOpenBaiHuo; }
+    void setIsOpenBaiHuo(bool open) { m_bIsOpenBaiHuo = open; }
+    virtual std::string getacessTokenAll() const { return m_strAccessTokenAll; }
+    virtual void setacessTokenAll(std::string token) { m_strAccessTokenAll = std::move(token); }
+
+    // The channel number of the platform id set by the Java side; 0 when it has none.
+    int getOperationPlatformID() const;
+
+    // Cached versions: refreshed from the updater (the argument is not used).
+    void setLocalResVersion(const std::string& ignored);
+    std::string getLocalResVersion() const { return m_strLocalResVersion; }
+    void setLocalAppVersion(const std::string& ignored);
+    std::string getLocalAppVersion() const { return m_strLocalAppVersion; }
+
+    // Server clock: seconds since 1970 (UTC), advanced by the frame times between messages.
+    void setServerTimeStamp(int seconds);
+    double getServerTimeStamp() const { return m_dServerTime; }
+    // Broken down in the device's time zone into one static buffer that the next call overwrites.
+    std::tm* getServerTime() const;
+    int getServerTodaySeconds() const;
+
+    ~GameScene() override;
+
+private:
+    GameScene();
+    bool initScene();
+
+    // Fields in the order of their meaning; the world's objects come with their subsystems.
+    GAME_STATE m_eGameState = GAME_STATE_NONE;
+    eng::Node* m_pUILayer = nullptr;
+    bool m_bUpdateFlags[3] = {false, true, false};
+    CRunState* m_pUpdateState = nullptr;  // retained: kept across state changes
+    CRunState* m_pState = nullptr;
+    double m_dServerTime = 0.0;
+    bool m_bIsOpenBaiHuo = false;
+    std::vector<MainCallBackData> m_MainCallBacks;
+    std::vector<MainCallBackData> m_RunningCallBacks;  // reused so a frame allocates nothing
+    std::string m_strAccessTokenAll;
+    unsigned short m_nLoginServerID = 0;
+    unsigned short m_nGameServerID = 0;
+    long long m_nUserID = 0;
+    std::string m_strUserName;
+    std::string m_strAccountName;
+    std::string m_strClientIP;
+    float m_fDeltaTime = 0.0f;
+    SLOW_SCENE_MODE m_eSlowSceneMode = SLOW_SCENE_NONE;
+    float m_fSlowSceneTime = 0.0f;
+    std::string m_strAccessToken;
+    std::string m_strRefreshToken;
+    int m_iPlatformID = 0;
+    std::string m_strSdkUserID;
+    std::string m_strLocalResVersion;
+    std::string m_strLocalAppVersion;
+    bool m_bLoginRequest = false;
+    int m_iChangeAccountDT = 0;
+    bool m_bKeypadRegistered = false;
+};
+
+// The connection's receive-error callback: closes the socket; in game opens the 10 s
+// countdown that leads to the reconnect state.
+void CallBackSocketRecvError();
+// The countdown of the lost-connection box: adds dt; true once 10 seconds have passed, when
+// the box answers itself with YES.
+bool SocketErrorTick(float dt);
+// Whole seconds left on the lost-connection box (10 at first, then 9 down to 0).
+int SocketErrorSecondsLeft();
+// The lost-connection box's answer: on to the reconnect state.
+void onMsgBoxSocketRecvError(int msg, void* a, void* b);
+// The quit box's answer: YES (1) closes the log and the socket and asks Java to exit.
+void QuitGame(int msg, void* a, void* b);

@@ -1,0 +1,196 @@
+#include "common/GameState.h"
+
+#include <cstdint>
+
+#include "common/ActiVariant.h"
+#include "common/GameScene.h"
+#include "common/Net/Net.h"
+#include "common/Variant.h"
+#include "common/base/Log.h"
+#include "engine/Clock.h"
+#include "engine/Director.h"
+#include "game/Login/LoadingState.h"
+
+namespace {
+
+// Engine-clock seconds of the last heartbeat, shared by the main and the heartbeat thread.
+std::atomic<int> s_lastHeartBeatSeconds{0};
+
+constexpr int kLoadingEnding = -1000;
+
+void kickOutToLogin(int) {
+    if (GameScene* scene = GameScene::GetScene()) scene->ChangeState(GAME_STATE_LOGIN);
+}
+
+}  // namespace
+
+CGameState::CGameState() = default;
+
+CGameState::~CGameState() { OnDestroy(); }
+
+void CGameState::EnterState() {
+    // The feature modules build themselves on first access; the variable store is one of them.
+    Variant::instance();
+}
+
+void CGameState::OnUpdate(float dt) {
+    if (m_iLoadingCount == 0) {
+        ClientToGSOnHeart();
+        return;
+    }
+    if (m_iLoadingCount != kLoadingEnding) return;
+
+    if (m_bFirstLoading) {
+        finishLoading();
+        return;
+    }
+    // A later loading end keeps the screen on view for a second without blocking the frame.
+    if (!m_bLoadingHold) {
+        m_bLoadingHold = true;
+        m_fLoadingHold = kLoadingHoldSeconds;
+        return;
+    }
+    m_fLoadingHold -= dt;
+    if (m_fLoadingHold > 0.0f) return;
+    finishLoading();
+}
+
+void CGameState::finishLoading() {
+    m_bLoadingHold = false;
+    m_fLoadingHold = 0.0f;
+    endLoading();
+    m_iLoadingCount = 0;
+    m_bFirstLoading = false;
+}
+
+void CGameState::OnDraw() {
+    if (m_iLoadingCount <= 0) return;
+    if (m_iLoadingCount == 1) {
+        m_iLoadingCount = kLoadingEnding;
+    } else {
+        --m_iLoadingCount;
+    }
+}
+
+void CGameState::showInGameLoading() {
+    if (m_iLoadingCount < 0) {
+        // A map change while the last loading is ending: the screen is still up, so this
+        // loading starts over instead of leaving the counter stuck below zero.
+        m_bLoadingHold = false;
+        m_fLoadingHold = 0.0f;
+        m_iLoadingCount = 1;
+        return;
+    }
+    int before = m_iLoadingCount++;
+    if (before == 0) beginLoading();
+}
+
+void CGameState::beginLoading() {}
+
+void CGameState::endLoading() {
+    // The time spent loading must not reach the next frame's dt.
+    eng::Director::getInstance()->setNextDeltaTimeZero(true);
+}
+
+void CGameState::OnDestroy() {
+    Log::GetInstance()->info_out("CGameState::OnDestroy begin");
+    if (isLoading()) endLoading();
+    Variant::instance().Uninitialize();
+    CActiVariant::instance().Uninitialize();
+    Log::GetInstance()->info_out("CGameState::OnDestroy end");
+    if (eng::Node* ui = GameScene::GetUI()) ui->removeAllChildrenWithCleanup(true);
+    m_bFirstLoading = true;
+}
+
+int CGameState::netStateIconFor(int ms) {
+    if (ms < 0) return -1;
+    if (ms <= 100) return 0;
+    if (ms < 300) return 1;
+    return 2;
+}
+
+void CGameState::showNetStateBtn(int ms) {
+    if (netStateIconFor(ms) < 0) return;
+    m_iShownNetValue = ms;
+}
+
+void CGameState::getNetInfo() {
+    // The send time is kept cut to 32 bits: take the difference in the same width so a
+    // clock beyond 2^31 ms still gives the round trip.
+    auto now = static_cast<uint32_t>(eng::Clock::nowMilliseconds());
+    auto sent = static_cast<uint32_t>(m_iHeartBeatSendTime.load());
+    int sample = static_cast<int>(static_cast<int32_t>(now - sent)) / 2;
+    if (m_iNetSampleCount < 3) m_aNetSamples[m_iNetSampleCount++] = sample;
+    if (m_iNetSampleCount >= 3 || m_bFirstNetInfo) {
+        int shown = m_bFirstNetInfo ? m_aNetSamples[0]
+                                    : (m_aNetSamples[0] + m_aNetSamples[1] + m_aNetSamples[2]) / 3;
+        m_bFirstNetInfo = false;
+        showNetStateBtn(shown);
+        m_iHeartBeatSendTime.store(0);
+        m_iNetSampleCount = 0;
+        m_aNetSamples[0] = m_aNetSamples[1] = m_aNetSamples[2] = 0;
+    }
+}
+
+int CGameState::kickOutTextId(int reason) {
+    switch (reason) {
+        case 0: return 122;
+        case 1: return 945;
+        case 2: return 946;
+        case 3: return 3113;
+        case 4: return 3114;
+        default: return 122;  // the general kick-out text
+    }
+}
+
+void CGameState::onPlayerKickOuted(int reason) {
+    g_Net.closeSocket();
+    (void)kickOutTextId(reason);
+    // Every reason, known or not, leads back to the login screen; the change waits for the
+    // next frame as a box answer would.
+    if (GameScene* scene = GameScene::GetScene()) scene->addMainCallBack(&kickOutToLogin, 0);
+}
+
+void MessageBoxFunKickOut(int, void*, void*) { kickOutToLogin(0); }
+
+void CGameState::onSelPlayerResult(int result) {
+    GameScene* scene = GameScene::GetScene();
+    if (!scene) return;
+    if (result == 0) {
+        scene->ChangeState(GAME_STATE_LOADING);
+        CLoadingState::setLoadType(0);
+        g_Net.skipOneFrame();
+        g_Net.waitUntilReceived(756);
+        return;
+    }
+    scene->ChangeState(GAME_STATE_LOGIN);
+}
+
+void CGameState::onHeartBeatAck() {
+    GameScene* scene = GameScene::GetScene();
+    if (!scene || scene->GetCurState() != GAME_STATE_GAME) return;
+    if (auto* state = dynamic_cast<CGameState*>(scene->GetState())) state->getNetInfo();
+}
+
+int lastHeartBeatSeconds() { return s_lastHeartBeatSeconds.load(); }
+
+void ClientToGSOnHeart() {
+    GameScene* scene = GameScene::GetScene();
+    if (!scene) return;
+    GAME_STATE state = scene->GetCurState();
+    if (state < GAME_STATE_LOBBY || state > GAME_STATE_LOADING) return;
+
+    int now = static_cast<int>(eng::Clock::now());
+    int last = s_lastHeartBeatSeconds.load();
+    if (static_cast<uint32_t>(now - last) <= 9u) return;
+    // Claim this send so the main thread and the heartbeat thread never both send.
+    if (!s_lastHeartBeatSeconds.compare_exchange_strong(last, now)) return;
+
+    if (state == GAME_STATE_GAME) {
+        if (auto* game = dynamic_cast<CGameState*>(scene->GetState())) {
+            game->setHeartBeatSendTime(static_cast<int>(static_cast<uint32_t>(eng::Clock::nowMilliseconds())));
+        }
+    }
+    // U2GS_HeartBeat (the hero's speed, 0 without a hero) goes out here with the player
+    // module's messages.
+}

@@ -1,0 +1,72 @@
+#pragma once
+// Game state 8, the world itself: enters, ticks and tears down the in-game modules, runs the
+// in-game loading screen of each map change, and sends the heartbeat that keeps the
+// game-server connection alive.
+
+#include <atomic>
+
+#include "common/RunState.h"
+
+class CGameState : public CRunState {
+public:
+    CGameState();
+    ~CGameState() override;
+
+    void EnterState() override;
+    void OnUpdate(float dt) override;
+    void OnDraw() override;
+    void OnDestroy() override;
+
+    // Called for every map change: raises the loading counter and shows the loading screen.
+    void showInGameLoading();
+    bool isLoading() const { return m_iLoadingCount > 0; }
+    int getLoadingCount() const { return m_iLoadingCount; }
+    void beginLoading();
+    void endLoading();
+
+    // One latency sample from a heartbeat answer.
+    void getNetInfo();
+    // Shows the network-state icon for a latency in milliseconds.
+    void showNetStateBtn(int milliseconds);
+    // The last latency shown (-1 before the first).
+    int getShownNetValue() const { return m_iShownNetValue; }
+    // The icon for a latency: 0 fast (0 to 100), 1 normal (101 to 299), 2 slow (300 and
+    // above), -1 for a negative value (nothing changes).
+    static int netStateIconFor(int milliseconds);
+
+    void setHeartBeatSendTime(int milliseconds) { m_iHeartBeatSendTime.store(milliseconds); }
+    int getHeartBeatSendTime() const { return m_iHeartBeatSendTime.load(); }
+
+    // Handlers of the kick-out, the enter-game result and the heartbeat's answer.
+    static void onPlayerKickOuted(int reason);
+    static void onSelPlayerResult(int result);
+    static void onHeartBeatAck();
+    // The text shown for a kick-out reason; reasons outside the known ones get the generic text.
+    static int kickOutTextId(int reason);
+
+    // How long a later loading end keeps the loading screen on view, in seconds.
+    static constexpr float kLoadingHoldSeconds = 1.0f;
+
+private:
+    int m_iLoadingCount = 1;
+    int m_iNetSampleCount = 0;
+    std::atomic<int> m_iHeartBeatSendTime{0};
+    int m_aNetSamples[3] = {0, 0, 0};
+    bool m_bFirstNetInfo = true;
+    bool m_bFirstLoading = true;
+    // Seconds left on a later loading end before the world ticks again (in place of a
+    // blocking sleep on the main thread).
+    float m_fLoadingHold = 0.0f;
+    bool m_bLoadingHold = false;
+    int m_iShownNetValue = -1;
+
+    void finishLoading();
+};
+
+// Sends the heartbeat when it is due: states 6 to 9 only, at most once in 10 seconds. Called
+// by the per-frame updates of those states and by the background heartbeat thread.
+void ClientToGSOnHeart();
+// The engine clock's whole seconds at the last heartbeat send (0 before the first).
+int lastHeartBeatSeconds();
+// The kick-out box's answer: back to the login screen whatever was pressed.
+void MessageBoxFunKickOut(int msg, void* a, void* b);

@@ -1,0 +1,38 @@
+// The library's entry points that the Java side calls first: JNI_OnLoad and the renderer
+// start-up call, made each time the GL surface has been created.
+
+#include "common/LibraryEntry.h"
+
+#include "android/JniHelper.h"
+#include "common/AppDelegate.h"
+#include "common/CrashDump.h"
+#include "engine/Application.h"
+#include "engine/Director.h"
+#include "engine/GLView.h"
+
+extern "C" {
+
+JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* reserved) {
+    eng::JniHelper::setJavaVM(vm);
+    return JNI_VERSION_1_4;
+}
+
+JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeInit(JNIEnv* env, jobject thiz,
+                                                                                   jint w, jint h,
+                                                                                   jstring externalStoragePath) {
+    initGoogleBreakPad();
+
+    // Only the first call makes the application object; a later one comes after the GL
+    // context was re-created.
+    static AppDelegate* s_app = nullptr;
+    if (s_app || eng::Director::getInstance()->getOpenGLView()) {
+        // The skill panels that need refilling on a new context come with the combat HUD.
+        return;
+    }
+    eng::GLView::sharedOpenGLView()->setFrameSize(static_cast<float>(w), static_cast<float>(h));
+    s_app = new AppDelegate();
+    if (env && externalStoragePath) setAndroid_sdcardpath(eng::JniHelper::jstring2string(env, externalStoragePath));
+    eng::Application::getInstance()->run();
+}
+
+}  // extern "C"

@@ -1,0 +1,321 @@
+#include "common/Net/Net.h"
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <zlib.h>
+
+#include <cstring>
+
+#include "common/Net/NetEnv.h"
+#include "protocol/LS2User.h"
+
+bool g_bFirstConnectLSToSendedMachineInfo = false;
+
+__attribute__((weak)) void OnFirstConnectLSToSendedMachineInfo() {}
+
+namespace {
+
+int32_t read32(const char* p) {
+    int32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+
+uint16_t read16(const char* p) {
+    uint16_t v;
+    std::memcpy(&v, p, 2);
+    return v;
+}
+
+// The key is repeated into a pattern of about this size, so a frame is XORed in long runs.
+constexpr size_t kPatternTarget = 4096;
+
+// t = s ^ p over n bytes, 64 bytes a step (the receive path unscrambles every game-server
+// frame). On x86-64 an AVX2 copy is picked at load time where the CPU has it.
+#if defined(__x86_64__) && defined(__ELF__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void xorRun(const char* s, const char* p, char* t, size_t n) {
+    typedef unsigned char v32 __attribute__((vector_size(32)));
+    size_t i = 0;
+    for (; i + 64 <= n; i += 64) {
+        v32 a0, a1, b0, b1;
+        std::memcpy(&a0, s + i, 32);
+        std::memcpy(&a1, s + i + 32, 32);
+        std::memcpy(&b0, p + i, 32);
+        std::memcpy(&b1, p + i + 32, 32);
+        a0 ^= b0;
+        a1 ^= b1;
+        std::memcpy(t + i, &a0, 32);
+        std::memcpy(t + i + 32, &a1, 32);
+    }
+    for (; i + 8 <= n; i += 8) {
+        uint64_t a, b;
+        std::memcpy(&a, s + i, 8);
+        std::memcpy(&b, p + i, 8);
+        a ^= b;
+        std::memcpy(t + i, &a, 8);
+    }
+    for (; i < n; ++i) t[i] = static_cast<char>(s[i] ^ p[i]);
+}
+
+}  // namespace
+
+Net& Net::instance() {
+    static Net net;
+    return net;
+}
+
+Net::Net() {
+    m_GlobalMsgBuffer = new char[kBufferSize]();
+    m_GlobalRecvMsgBuffer = new char[kBufferSize]();
+    m_host = netenv::loginIP();
+    m_port = netenv::loginPort();
+}
+
+Net::~Net() {
+    delete[] m_GlobalMsgBuffer;
+    delete[] m_GlobalRecvMsgBuffer;
+}
+
+bool Net::connect(const std::string& host, int port) {
+    {
+        std::lock_guard<std::mutex> lock(m_sendLock);
+        m_host = host;
+        m_port = port;
+    }
+    // A fresh socket for every attempt; the old one is closed only once the new one stands.
+    NetSocket fresh(-1);
+    if (port < 0 || port > 65535 || !fresh.Connect(host.c_str(), static_cast<unsigned short>(port))) {
+        m_connected = false;
+        return false;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_sendLock);
+        m_socket.Close();
+        m_socket = static_cast<int>(fresh);
+        m_sendCounter = 0;
+        m_sendFailed = false;
+    }
+    m_nNextRecvPackCount = 0;
+    m_connected = true;
+    m_frameSkip = 0;
+    m_frameSkipped = false;
+    m_waitCmd = -1;
+    m_pending.clear();
+    m_pendingInflated = 0;
+    ++m_connectSerial;
+    clearMessageWaitQueue();
+    if (!g_bFirstConnectLSToSendedMachineInfo) {
+        g_bFirstConnectLSToSendedMachineInfo = true;
+        OnFirstConnectLSToSendedMachineInfo();
+    }
+    return true;
+}
+
+void Net::closeSocket() {
+    netenv::info("closeSocket");
+    std::lock_guard<std::mutex> lock(m_sendLock);
+    m_socket.Close();
+    m_connected = false;
+}
+
+void Net::setEncryptKey(const std::string& key) {
+    std::lock_guard<std::mutex> lock(m_sendLock);
+    m_key = key;
+    rebuildKeyPattern();
+    m_recvScrambling = scrambling();
+}
+
+void Net::rebuildKeyPattern() {
+    m_keyPattern.clear();
+    if (m_key.empty()) return;
+    const size_t reps = (kPatternTarget + m_key.size() - 1) / m_key.size();
+    m_keyPattern.reserve(reps * m_key.size());
+    for (size_t i = 0; i < reps; ++i) m_keyPattern.insert(m_keyPattern.end(), m_key.begin(), m_key.end());
+}
+
+bool Net::scrambling() const {
+    if (m_key.empty()) return false;
+    return m_port != netenv::loginPort() || m_host != netenv::loginIP();
+}
+
+void Net::DataEncrypt(const char* source, int size, char* target) {
+    if (size <= 0) return;
+    encrypt(source, size, target, scrambling());
+}
+
+void Net::encrypt(const char* source, int size, char* target, bool on) const {
+    if (!on || size <= kHeaderSize) {
+        if (target != source) std::memcpy(target, source, static_cast<size_t>(size));
+        return;
+    }
+    std::memcpy(target, source, kHeaderSize);
+    const char* pat = m_keyPattern.data();
+    const size_t patLen = m_keyPattern.size();
+    size_t k = kHeaderSize;
+    const size_t n = static_cast<size_t>(size);
+    while (k < n) {
+        const size_t run = std::min(patLen, n - k);
+        xorRun(source + k, pat, target + k, run);
+        k += run;
+    }
+}
+
+void Net::sendData(char* frame, int size) {
+    if (m_socket.IsSocketInvalid() || size < kHeaderSize || size > kBufferSize) return;
+    uint16_t cmd = read16(frame + 4);
+    if (cmd != kHeartBeatId) {
+        cmd = static_cast<uint16_t>((cmd & 0x0FFF) | (m_sendCounter << 12));
+        std::memcpy(frame + 4, &cmd, 2);
+        m_sendCounter = (m_sendCounter + 1) & 15;
+    }
+    const char* out = frame;
+    if (scrambling()) {
+        if (m_sendScratch.size() < static_cast<size_t>(size)) m_sendScratch.resize(kBufferSize);
+        encrypt(frame, size, m_sendScratch.data(), true);
+        out = m_sendScratch.data();
+    }
+    // A failed write surfaces as a lost connection on the next receive.
+    if (m_socket.Send(out, size, 0) < 0) m_sendFailed = true;
+}
+
+void Net::recvData() {
+    for (;;) {
+        if (m_socket.IsSocketInvalid()) return;
+        if (m_sendFailed.exchange(false)) {
+            netenv::error("recvData len < 0");
+            if (m_recvError) m_recvError();
+            closeSocket();
+            return;
+        }
+        if (m_frameSkip > 0) {
+            netenv::info("net skip count:%d", m_frameSkip);
+            --m_frameSkip;
+            m_frameSkipped = true;
+            return;
+        }
+        const int len = m_socket.Recv(m_GlobalRecvMsgBuffer, kBufferSize, 0);
+        if (len == 0 && m_frameSkipped) {
+            m_frameSkipped = false;
+            DealData(nullptr, 0);  // the frames held back by the skip
+            return;
+        }
+        m_frameSkipped = false;
+        if (len > 0) {
+            if (DealData(m_GlobalRecvMsgBuffer, len)) continue;
+            return;
+        }
+        if (len < 0) {
+            netenv::error("recvData len < 0");
+            if (m_recvError) m_recvError();
+            closeSocket();
+        }
+        return;
+    }
+}
+
+bool Net::failStream() {
+    closeSocket();
+    if (m_recvError) m_recvError();
+    m_pending.clear();
+    m_pendingInflated = 0;
+    return false;
+}
+
+void Net::handleFrame(const char* frame, int length) {
+    const char* f = frame;
+    if (m_recvScrambling) {
+        if (m_recvScratch.size() < static_cast<size_t>(length)) m_recvScratch.resize(kBufferSize);
+        encrypt(frame, length, m_recvScratch.data(), true);
+        f = m_recvScratch.data();
+    }
+    const uint16_t cmd = read16(f + 4);
+    const int id = cmd & 0x0FFF;
+    const int seq = cmd >> 12;
+    if (seq != m_nNextRecvPackCount)
+        netenv::error("nCmd:%d nRecvPackCount[%d] != m_nNextRecvPackCount[%d]", id, seq,
+                      m_nNextRecvPackCount);
+    m_nNextRecvPackCount = (m_nNextRecvPackCount + 1) & 15;
+    DoMessageBody(id, f + kHeaderSize, length - kHeaderSize);
+}
+
+bool Net::DealData(const char* bytes, int count) {
+    const uint64_t serial = m_connectSerial;
+    // The login address of the settings is read once per call, not once per frame; a new key
+    // (setEncryptKey) or connection (connect) counts at once.
+    m_recvScrambling = scrambling();
+    // Work straight on the caller's bytes when nothing is pending; copy only what is left.
+    bool inPending = !m_pending.empty();
+    if (inPending && bytes && count > 0) m_pending.insert(m_pending.end(), bytes, bytes + count);
+    const char* data = inPending ? m_pending.data() : bytes;
+    size_t size = inPending ? m_pending.size() : (bytes && count > 0 ? static_cast<size_t>(count) : 0);
+    size_t inflatedEnd = inPending ? m_pendingInflated : 0;
+    size_t pos = 0;
+    bool result = true;
+
+    while (size - pos >= static_cast<size_t>(kHeaderSize)) {
+        int32_t len = read32(data + pos);
+        const size_t remaining = size - pos;
+        if (len < 0) {
+            const int32_t clen = len & 0x7FFFFFFF;
+            if (pos < inflatedEnd) {
+                netenv::error("DealData nested compressed frame datalen:%d remainLen:%d", clen,
+                              static_cast<int>(remaining));
+                return failStream();
+            }
+            if (clen > kMaxCompressedLength || clen < kHeaderSize) {
+                netenv::error("DealData datalen:%d < 0 remainLen:%d, DealData is Compressed!", clen,
+                              static_cast<int>(remaining));
+                return failStream();
+            }
+            if (remaining < static_cast<size_t>(clen)) break;
+            if (m_inflated.empty()) m_inflated.resize(kBufferSize);
+            uLongf outLen = kBufferSize;
+            const int zr = uncompress(reinterpret_cast<Bytef*>(m_inflated.data()), &outLen,
+                                      reinterpret_cast<const Bytef*>(data + pos + kHeaderSize),
+                                      static_cast<uLong>(clen - kHeaderSize));
+            if (zr != Z_OK) {
+                netenv::error("uncompress error:%d tempDatalen:%d compressing data failed!", zr, clen);
+                return failStream();
+            }
+            // The compressed frame gives way to its inner frames, ahead of what follows it.
+            m_spare.clear();
+            m_spare.reserve(outLen + remaining - clen);
+            m_spare.insert(m_spare.end(), m_inflated.data(), m_inflated.data() + outLen);
+            m_spare.insert(m_spare.end(), data + pos + clen, data + size);
+            m_pending.swap(m_spare);
+            inPending = true;
+            data = m_pending.data();
+            size = m_pending.size();
+            pos = 0;
+            inflatedEnd = outLen;
+            continue;
+        }
+        if (len < kHeaderSize || len > kBufferSize) {
+            netenv::error("DealData bad frame length:%d remainLen:%d", len, static_cast<int>(remaining));
+            return failStream();
+        }
+        if (remaining < static_cast<size_t>(len)) break;
+        handleFrame(data + pos, len);
+        // A handler that connected anew has dropped the old connection's bytes.
+        if (m_connectSerial != serial) return false;
+        pos += static_cast<size_t>(len);
+        if (m_frameSkip > 0) {
+            result = false;
+            break;
+        }
+    }
+
+    if (inPending) {
+        m_pending.erase(m_pending.begin(), m_pending.begin() + static_cast<std::ptrdiff_t>(pos));
+    } else if (pos < size) {
+        m_pending.assign(data + pos, data + size);
+    }
+    m_pendingInflated = inflatedEnd > pos ? inflatedEnd - pos : 0;
+    return result;
+}
+
+void pk::OnLS2U_EncryptKey(pk::LS2U_EncryptKey* msg) {
+    g_Net.setEncryptKey(msg->key);
+}

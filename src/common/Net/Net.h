@@ -1,0 +1,129 @@
+#pragma once
+// The game's one connection, g_Net: to the login server first, then to the chosen game
+// server. It owns the net frame of both:
+//
+//   offset 0  int32 LE  total length, these 4 bytes included; bit 31 marks a zlib-compressed
+//                       frame (received only) whose bytes 6.. inflate to plain frames
+//   offset 4  uint16 LE command word: message id in bits 0-11, sequence number in bits 12-15
+//   offset 6            body (the record's fields)
+//
+// A frame is 6 bytes to 1 MB. Game-server traffic is XORed from byte 6 with the key that the
+// login server sends (LS2U_EncryptKey); login-server traffic is always plain. Everything runs
+// on the main thread except sends from the background heartbeat, which take the send lock.
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "common/Net/NetSocket.h"
+
+class Net {
+public:
+    static constexpr int kBufferSize = 1048576;
+    static constexpr int kMaxCompressedLength = 1048572;
+    static constexpr int kHeaderSize = 6;
+    static constexpr int kHeartBeatId = 988;
+
+    static Net& instance();
+
+    // Connects to host:port (10 s at most). On success the counters, the frame skip, the wait,
+    // the pending bytes and the wait queue start afresh.
+    bool connect(const std::string& host, int port);
+    bool IsConnected() const { return m_connected; }
+    void closeSocket();
+
+    // Sends one frame built in m_GlobalMsgBuffer; the caller holds sendLock(). Stamps the
+    // send counter into the command word (not for the heartbeat) and writes the frame,
+    // scrambled when the rule says so. Without a socket the frame is dropped.
+    void sendData(char* frame, int size);
+    std::mutex& sendLock() { return m_sendLock; }
+
+    // The per-frame pump: reads what has arrived and handles it.
+    void update() { recvData(); }
+    void recvData();
+    // Appends bytes to the pending ones and handles every complete frame. False when handling
+    // stopped early (a frame skip was asked for, or the stream was bad and was closed).
+    bool DealData(const char* bytes, int count);
+    // Copies size bytes to target, XORing bytes 6.. with the key when the frame is scrambled.
+    void DataEncrypt(const char* source, int size, char* target);
+
+    void skipOneFrame() { ++m_frameSkip; }
+    void clearFrameSkipCounter() { m_frameSkip = 0; }
+    void waitUntilReceived(int id) { m_waitCmd = id; }
+    bool needWait() const { return m_waitCmd > 0; }
+    int getWaitCmd() const { return m_waitCmd; }
+    void setSocketRecvError(void (*callback)()) { m_recvError = callback; }
+    int DnsParse(const char* name, char* out) { return NetSocket::DnsParse(name, out); }
+
+    // Replaces the scrambling key (the handler of LS2U_EncryptKey calls it).
+    void setEncryptKey(const std::string& key);
+    bool hasEncryptKey() const { return !m_key.empty(); }
+    // True when frames of the current connection are scrambled.
+    bool scrambling() const;
+
+    const std::string& currentHost() const { return m_host; }
+    int currentPort() const { return m_port; }
+    int sendCounter() const { return m_sendCounter; }
+    int frameSkipCount() const { return m_frameSkip; }
+    size_t pendingBytes() const { return m_pending.size(); }
+    // Forgets the received bytes not yet handled (a new connection does this itself).
+    void discardPendingBytes() {
+        m_pending.clear();
+        m_pendingInflated = 0;
+    }
+
+    char* m_GlobalMsgBuffer;      // every outgoing message is built here as a frame
+    char* m_GlobalRecvMsgBuffer;  // target of each socket read
+    int m_nNextRecvPackCount = 0;
+
+private:
+    Net();
+    ~Net();
+    Net(const Net&) = delete;
+    Net& operator=(const Net&) = delete;
+
+    void handleFrame(const char* frame, int length);
+    void encrypt(const char* source, int size, char* target, bool on) const;
+    bool failStream();
+    void rebuildKeyPattern();
+
+    NetSocket m_socket{-1};
+    bool m_connected = false;
+    int m_frameSkip = 0;
+    int m_waitCmd = -1;
+    int m_sendCounter = 0;
+    void (*m_recvError)() = nullptr;
+    std::atomic<bool> m_sendFailed{false};
+    bool m_frameSkipped = false;
+    bool m_recvScrambling = false;  // scrambling() for the receive path (main thread)
+    uint64_t m_connectSerial = 0;
+
+    std::vector<char> m_pending;      // received, not yet handled
+    std::vector<char> m_spare;        // reused when a compressed frame is replaced by its frames
+    size_t m_pendingInflated = 0;     // bytes at the front of m_pending that came out of inflation
+    std::vector<char> m_recvScratch;  // an unscrambled copy of one received frame
+    std::vector<char> m_sendScratch;  // the scrambled copy of one sent frame (send lock)
+    std::vector<char> m_inflated;     // output of one compressed frame
+
+    std::string m_key;
+    std::vector<char> m_keyPattern;  // the key repeated, a multiple of its length
+    std::string m_host;
+    int m_port = 0;
+    std::mutex m_sendLock;
+};
+
+#define g_Net (Net::instance())
+
+// Hands one message (16-bit id, then the body) to the dispatch: the eight module dispatchers,
+// or the wait queue while a wait is set.
+void DoMessage(char* message, int length);
+// The same with the id apart from the body.
+void DoMessageBody(int id, const char* body, int bodyLength);
+// Empties the wait queue (a new connection does).
+void clearMessageWaitQueue();
+
+extern bool g_bFirstConnectLSToSendedMachineInfo;
+// Called after the first successful connect while the flag above is clear; does nothing.
+void OnFirstConnectLSToSendedMachineInfo();

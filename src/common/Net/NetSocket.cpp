@@ -1,0 +1,175 @@
+#include "common/Net/NetSocket.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netdb.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+
+#include "common/Net/NetEnv.h"
+
+int domainname2addr(const char* host, int port, sockaddr_in* out) {
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_protocol = IPPROTO_TCP;
+    char service[16];
+    snprintf(service, sizeof service, "%d", port);
+    addrinfo* result = nullptr;
+    int rc = getaddrinfo(host, service, &hints, &result);
+    if (rc != 0) return rc;
+    if (!result || result->ai_addrlen < sizeof(sockaddr_in)) {
+        if (result) freeaddrinfo(result);
+        return EAI_FAIL;
+    }
+    std::memcpy(out, result->ai_addr, sizeof(sockaddr_in));
+    freeaddrinfo(result);
+    return 0;
+}
+
+bool NetSocket::Create(int family, int type, int protocol) {
+    m_sock = ::socket(family, type | SOCK_CLOEXEC, protocol);
+    if (m_sock == -1) {
+        netenv::error("socket FALSE");
+        return false;
+    }
+    netenv::info("socket m_sock:%d", m_sock);
+    return true;
+}
+
+// Waits for one poll event on fd, at most timeoutMs in all, going on after signals.
+static int pollFor(int fd, short events, int timeoutMs) {
+    using clock = std::chrono::steady_clock;
+    const auto deadline = clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        pollfd p{fd, events, 0};
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - clock::now()).count();
+        if (left < 0) left = 0;
+        int rc = ::poll(&p, 1, static_cast<int>(left));
+        if (rc < 0 && errno == EINTR) continue;
+        if (rc <= 0) return rc;
+        return p.revents;
+    }
+}
+
+bool NetSocket::Connect(const char* host, unsigned short port, int timeoutMs) {
+    if (m_sock == -1 && !Create(AF_INET, SOCK_STREAM, IPPROTO_TCP)) {
+        netenv::info("connect ip:%s port:%d error", host, port);
+        return false;
+    }
+    sockaddr_in address{};
+    if (domainname2addr(host, port, &address) != 0) {
+        Close();
+        return false;
+    }
+    netenv::info("connect ip:%s port:%d begin", host, port);
+
+    // A non-blocking connect bounded by the time-out; the socket is blocking again afterwards.
+    const int flags = fcntl(m_sock, F_GETFL, 0);
+    bool ok = flags != -1 && fcntl(m_sock, F_SETFL, flags | O_NONBLOCK) != -1;
+    if (ok) {
+        int rc = ::connect(m_sock, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        if (rc != 0) {
+            ok = false;
+            if (errno == EINPROGRESS) {
+                int ev = pollFor(m_sock, POLLOUT, timeoutMs);
+                if (ev > 0) {
+                    int err = 0;
+                    socklen_t len = sizeof err;
+                    ok = getsockopt(m_sock, SOL_SOCKET, SO_ERROR, &err, &len) == 0 && err == 0;
+                }
+            }
+        }
+        if (ok) ok = fcntl(m_sock, F_SETFL, flags) != -1;
+    }
+    if (ok) {
+        int one = 1;
+        setsockopt(m_sock, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        netenv::info("connect ip:%s port:%d succ", host, port);
+        return true;
+    }
+    netenv::info("connect ip:%s port:%d error", host, port);
+    Close();
+    return false;
+}
+
+int NetSocket::Send(const char* frame, int size, int flags) {
+    int sent = 0;
+    while (sent < size) {
+        // MSG_NOSIGNAL: a peer that has gone must end in an error, not in SIGPIPE.
+        ssize_t n = ::send(m_sock, frame + sent, static_cast<size_t>(size - sent), flags | MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            netenv::error("send m_sock:%d len:%d bytes:%d", m_sock, size, static_cast<int>(n));
+            return -1;
+        }
+        sent += static_cast<int>(n);
+    }
+    return size;
+}
+
+int NetSocket::Recv(char* buffer, int capacity, int flags) {
+    if (m_sock == -1) return -1;
+    pollfd p{m_sock, POLLIN, 0};
+    int rc = ::poll(&p, 1, 0);
+    if (rc < 0) return errno == EINTR ? 0 : -1;
+    if (rc == 0) return 0;
+    ssize_t n = ::recv(m_sock, buffer, static_cast<size_t>(capacity), 0);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) return 0;
+    if (n <= 0) return -1;  // 0 on a readable socket: the peer has closed
+    return static_cast<int>(n);
+}
+
+int NetSocket::Close() {
+    if (m_sock == -1) return -1;
+    int rc = ::close(m_sock);
+    m_sock = -1;
+    return rc;
+}
+
+int NetSocket::DnsParse(const char* name, char* out) {
+    hostent* h = gethostbyname(name);
+    if (!h || h->h_addrtype != AF_INET || !h->h_addr_list || !h->h_addr_list[0]) {
+        netenv::error("DnsParse domain:%s =NULL", name);
+        return 0;
+    }
+    const auto* b = reinterpret_cast<const unsigned char*>(h->h_addr_list[0]);
+    snprintf(out, 16, "%u.%u.%u.%u", b[0], b[1], b[2], b[3]);
+    return 1;
+}
+
+bool NetSocket::Bind(unsigned short port) {
+    int one = 1;
+    if (setsockopt(m_sock, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one) != 0) return false;
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_ANY);
+    a.sin_port = htons(port);
+    return ::bind(m_sock, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+}
+
+bool NetSocket::Listen(int backlog) {
+    return ::listen(m_sock, backlog) == 0;
+}
+
+bool NetSocket::Accept(NetSocket& peer, char* ip) {
+    sockaddr_in a{};
+    socklen_t len = sizeof a;
+    int fd = ::accept4(m_sock, reinterpret_cast<sockaddr*>(&a), &len, SOCK_CLOEXEC);
+    if (fd == -1) return false;
+    peer = fd;
+    if (ip) inet_ntop(AF_INET, &a.sin_addr, ip, INET_ADDRSTRLEN);
+    return true;
+}
+
+int NetSocket::GetError() const {
+    return errno;
+}

@@ -1,0 +1,165 @@
+#include "common/base/StringUtil.h"
+
+#include <strings.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <vector>
+
+namespace StringUtil {
+
+int stricmp(const char* a, const char* b) {
+    if (a == b) return 0;
+    if (a == nullptr) return -1;
+    if (b == nullptr) return 1;
+    return strcasecmp(a, b);
+}
+
+void trim(std::string& str, bool left, bool right) {
+    static const char kBlanks[] = " \t\r";
+    if (right) {
+        size_t last = str.find_last_not_of(kBlanks);
+        str.erase(last == std::string::npos ? 0 : last + 1);
+    }
+    if (left) {
+        size_t first = str.find_first_not_of(kBlanks);
+        str.erase(0, first == std::string::npos ? str.size() : first);
+    }
+}
+
+size_t countOf(const std::string& str, char c) {
+    size_t n = 0;
+    for (char ch : str) n += ch == c ? 1 : 0;
+    return n;
+}
+
+void toLowerCase(std::string& str) {
+    for (char& c : str) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
+
+void toUpperCase(std::string& str) {
+    for (char& c : str) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+}
+
+bool startsWith(const std::string& str, const std::string& pattern, bool lowerCase) {
+    if (pattern.empty() || pattern.size() > str.size()) return false;
+    std::string start = str.substr(0, pattern.size());
+    if (lowerCase) toLowerCase(start);
+    return start == pattern;
+}
+
+bool endsWith(const std::string& str, const std::string& pattern, bool lowerCase) {
+    if (pattern.empty() || pattern.size() > str.size()) return false;
+    std::string end = str.substr(str.size() - pattern.size());
+    if (lowerCase) toLowerCase(end);
+    return end == pattern;
+}
+
+std::string standardisePath(const std::string& path) {
+    std::string out = path;
+    for (char& c : out) {
+        if (c == '\\') c = '/';
+    }
+    if (!out.empty() && out.back() != '/') out.push_back('/');
+    return out;
+}
+
+void splitFilename(const std::string& qualifiedName, std::string& outBaseName, std::string& outPath) {
+    std::string path = qualifiedName;
+    for (char& c : path) {
+        if (c == '\\') c = '/';
+    }
+    size_t i = path.find_last_of('/');
+    if (i == std::string::npos) {
+        outPath.clear();
+        outBaseName = qualifiedName;
+    } else {
+        outBaseName = path.substr(i + 1);
+        outPath = path.substr(0, i + 1);
+    }
+}
+
+void splitBaseFilename(const std::string& fullName, std::string& outBaseName, std::string& outExtension) {
+    size_t i = fullName.find_last_of('.');
+    if (i == std::string::npos) {
+        outExtension.clear();
+        outBaseName = fullName;
+    } else {
+        outExtension = fullName.substr(i + 1);
+        outBaseName = fullName.substr(0, i);
+    }
+}
+
+void splitFullFilename(const std::string& qualifiedName, std::string& outBaseName, std::string& outExtension,
+                       std::string& outPath) {
+    std::string fileName;
+    splitFilename(qualifiedName, fileName, outPath);
+    splitBaseFilename(fileName, outBaseName, outExtension);
+}
+
+bool match(const std::string& str, const std::string& pattern, bool caseSensitive) {
+    std::string s = str;
+    std::string p = pattern;
+    if (!caseSensitive) {
+        toLowerCase(s);
+        toLowerCase(p);
+    }
+    size_t si = 0, pi = 0;
+    size_t star = std::string::npos;
+    while (si < s.size() && pi < p.size()) {
+        if (p[pi] == '*') {
+            star = pi;
+            ++pi;
+            if (pi == p.size()) {
+                si = s.size();
+            } else {
+                while (si < s.size() && s[si] != p[pi]) ++si;
+            }
+        } else if (s[si] == p[pi]) {
+            ++si;
+            ++pi;
+        } else if (star != std::string::npos) {
+            pi = star;
+            star = std::string::npos;
+        } else {
+            return false;
+        }
+    }
+    return pi == p.size() && si == s.size();
+}
+
+std::string replaceAll(const std::string& source, const std::string& what, const std::string& with) {
+    if (what.empty()) return source;
+    std::string result;
+    result.reserve(source.size());
+    size_t from = 0;
+    for (;;) {
+        size_t pos = source.find(what, from);
+        if (pos == std::string::npos) break;
+        result.append(source, from, pos - from);
+        result.append(with);
+        from = pos + what.size();
+    }
+    result.append(source, from, std::string::npos);
+    return result;
+}
+
+std::wstring ansiToUnicode(const std::string& str) {
+    std::vector<wchar_t> buf(str.size() + 1, L'\0');
+    size_t n = mbstowcs(buf.data(), str.c_str(), buf.size());
+    if (n == static_cast<size_t>(-1)) {
+        // An invalid sequence: keep what was converted before it.
+        return std::wstring(buf.data());
+    }
+    buf.back() = L'\0';
+    return std::wstring(buf.data());
+}
+
+std::string unicodeToAnsi(const std::wstring& wstr) {
+    std::vector<char> buf(2 * wstr.size() + 1, '\0');
+    size_t n = wcstombs(buf.data(), wstr.c_str(), buf.size() - 1);
+    if (n == static_cast<size_t>(-1)) return std::string(buf.data());
+    return std::string(buf.data());
+}
+
+}  // namespace StringUtil

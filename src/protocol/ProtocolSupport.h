@@ -1,0 +1,49 @@
+#pragma once
+// What generated code needs around the codec: sending a record as a frame, and the
+// decode-then-handle step of the module dispatchers.
+
+#include <cstdint>
+#include <cstring>
+
+#include "protocol/Codec.h"
+
+namespace pk {
+
+// Called for every message a dispatcher claims: with the decoded record right before its
+// handler runs, or with nullptr when the body was malformed and the message was dropped.
+// For diagnostics and tests; nullptr (the default) turns it off. Main thread only.
+using ReceiveObserver = void (*)(int id, const void* record);
+void setReceiveObserver(ReceiveObserver observer);
+
+namespace detail {
+
+extern ReceiveObserver g_receiveObserver;
+
+inline int16_t messageId(const char* message) {
+    int16_t id;
+    std::memcpy(&id, message, 2);
+    return id;
+}
+
+// Logs the error line of a body that did not hold its record (id and sizes only).
+void reportDropped(int id, const Reader& rd);
+
+template <class R, bool (*Read)(Reader&, R&), void (*On)(R*)>
+void dispatch(int id, Reader& rd) {
+    R record{};
+    if (!Read(rd, record)) {
+        reportDropped(id, rd);
+        if (g_receiveObserver) g_receiveObserver(id, nullptr);
+        return;
+    }
+    if (g_receiveObserver) g_receiveObserver(id, &record);
+    On(&record);
+}
+
+// Builds the frame of one record in the connection's send buffer under the send lock and
+// hands it to Net::sendData. A record that does not fit is refused with an error line.
+using WriteFn = bool (*)(Writer&, const void*);
+bool sendMessage(int16_t id, const void* record, WriteFn write);
+
+}  // namespace detail
+}  // namespace pk

@@ -1,0 +1,38 @@
+#include "GameHarness.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "common/LibraryEntry.h"
+#include "common/AppDelegate.h"
+#include "engine/Director.h"
+#include "support/TempDir.h"
+
+namespace gametest {
+
+const std::string& storagePath() {
+    static const std::string path = [] {
+        const char* root = std::getenv("TOLVANE_TEST_TMP");
+        std::string dir = std::string(root ? root : "/tmp") + "/sd-" + std::to_string(getpid());
+        testsupport::writeFile(dir + "/.keep", "");
+        return dir;
+    }();
+    return path;
+}
+
+GameScene* startGame(int w, int h) {
+    if (!GameScene::GetScene()) {
+        setAndroid_sdcardpath(storagePath());
+        Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeInit(nullptr, nullptr, w, h, nullptr);
+    }
+    return GameScene::GetScene();
+}
+
+void frames(int count, float dt) {
+    for (int i = 0; i < count; ++i) eng::Director::getInstance()->mainLoop(dt);
+}
+
+std::string logText() { return testsupport::readFile(storagePath() + "/zorawen_tencent/zorawen_log.txt"); }
+
+}  // namespace gametest

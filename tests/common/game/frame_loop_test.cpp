@@ -1,0 +1,177 @@
+// The game scene's per-frame step: order, main-loop callbacks, slow motion, the change-account
+// countdown, the server clock and the login values.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "GameHarness.h"
+#include "engine/Director.h"
+#include "game/Login/LoginState.h"
+
+using gametest::frames;
+using gametest::startGame;
+
+namespace {
+
+std::vector<std::string> g_trace;
+int g_frame = 0;
+
+void callbackB(int arg) { g_trace.push_back("cb" + std::to_string(arg)); }
+void callbackA(int arg) {
+    g_trace.push_back("cb" + std::to_string(arg));
+    // Queued while the queue runs: waits for the next frame.
+    GameScene::GetScene()->addMainCallBack(&callbackB, 9);
+}
+
+// A state that records its updates and queues callbacks during frame 1.
+class TraceState : public CRunState {
+public:
+    void OnUpdate(float dt) override {
+        ++g_frame;
+        g_trace.push_back("state" + std::to_string(g_frame));
+        if (g_frame == 1) {
+            GameScene::GetScene()->addMainCallBack(&callbackA, 1);
+            GameScene::GetScene()->addMainCallBack(&callbackB, 2);
+        }
+    }
+};
+
+CRunState* traceFactory(GAME_STATE state) { return state == GAME_STATE_LOGIN ? new TraceState() : nullptr; }
+
+}  // namespace
+
+TEST(FrameLoop, CallbacksRunNextFrameAfterTheStateUpdateInQueueOrder) {
+    GameScene* scene = startGame();
+    GameScene::setStateFactory(&traceFactory);
+    scene->ChangeState(GAME_STATE_LOGIN);
+    g_trace.clear();
+    frames(3);
+    // Queued by the state's update: the same frame, right after it; queued by a callback:
+    // the next frame.
+    std::vector<std::string> expected = {"state1", "cb1", "cb2", "state2", "cb9", "state3"};
+    EXPECT_EQ(g_trace, expected);
+    GameScene::setStateFactory(nullptr);
+}
+
+TEST(FrameLoop, CallbacksQueuedOutsideAFrameRunInTheNextFrame) {
+    GameScene* scene = startGame();
+    frames(1);  // the update state's first frame ends after asking Java about the cover image
+    g_trace.clear();
+    scene->addMainCallBack(&callbackB, 5);
+    EXPECT_TRUE(g_trace.empty());
+    frames(1);
+    EXPECT_EQ(g_trace, std::vector<std::string>{"cb5"});
+    frames(1);
+    EXPECT_EQ(g_trace.size(), 1u);
+}
+
+TEST(FrameLoop, DeltaTimeIsStoredEachFrame) {
+    GameScene* scene = startGame();
+    frames(1, 0.03f);
+    EXPECT_FLOAT_EQ(scene->getDeltaTime(), 0.03f);
+}
+
+TEST(SlowMotion, ModesScaleTheSceneTimeWhileSecondsAreLeft) {
+    GameScene* scene = startGame();
+    struct Case {
+        SLOW_SCENE_MODE mode;
+        float scaled;
+    } cases[] = {{SLOW_SCENE_HALF, 0.02f}, {SLOW_SCENE_FIFTH, 0.008f}, {SLOW_SCENE_PAUSE, 0.0f},
+                 {SLOW_SCENE_NONE, 0.04f}};
+    for (const Case& c : cases) {
+        scene->EnterSlowScene(c.mode, 1.0f);
+        EXPECT_FLOAT_EQ(scene->getSlowSceneDeltaTime(0.04f), c.scaled) << c.mode;
+    }
+    scene->ExitSlowScene();
+    EXPECT_FALSE(scene->IsInSlowScene());
+    EXPECT_FLOAT_EQ(scene->getSlowSceneDeltaTime(0.04f), 0.04f);
+}
+
+TEST(SlowMotion, SameModeOnlyResetsTheSecondsAndItEndsAfterRunningOut) {
+    GameScene* scene = startGame();
+    scene->EnterSlowScene(SLOW_SCENE_HALF, 2.0f);
+    frames(60);  // 1.5 s
+    EXPECT_NEAR(scene->getSlowSceneSecondsLeft(), 0.5f, 1e-3);
+    scene->EnterSlowScene(SLOW_SCENE_HALF, 2.0f);
+    EXPECT_FLOAT_EQ(scene->getSlowSceneSecondsLeft(), 2.0f);
+    EXPECT_EQ(scene->GetSlowSceneMode(), SLOW_SCENE_HALF);
+    int n = 0;
+    while (scene->IsInSlowScene() && n < 100) {
+        frames(1);
+        ++n;
+    }
+    EXPECT_NEAR(n, 80, 1);
+    EXPECT_EQ(scene->GetSlowSceneMode(), SLOW_SCENE_HALF);  // ran out on this frame
+    frames(1);  // the first frame with none left leaves slow motion
+    EXPECT_EQ(scene->GetSlowSceneMode(), SLOW_SCENE_NONE);
+    // Another mode replaces the running one.
+    scene->EnterSlowScene(SLOW_SCENE_HALF, 1.0f);
+    scene->EnterSlowScene(SLOW_SCENE_PAUSE, 1.0f);
+    EXPECT_EQ(scene->GetSlowSceneMode(), SLOW_SCENE_PAUSE);
+    EXPECT_FLOAT_EQ(scene->getSlowSceneDeltaTime(0.025f), 0.0f);
+}
+
+TEST(FrameLoop, AccountChangeReturnsToLoginAfterItsFrames) {
+    GameScene* scene = startGame();
+    ASSERT_EQ(scene->GetCurState(), GAME_STATE_UPDATE);
+    frames(1);
+    scene->setChangeAccountDT(50);
+    frames(49);
+    EXPECT_EQ(scene->GetCurState(), GAME_STATE_UPDATE);
+    EXPECT_EQ(scene->getChangeAccountDT(), 1);
+    frames(1);
+    EXPECT_EQ(scene->GetCurState(), GAME_STATE_LOGIN);
+    EXPECT_NE(dynamic_cast<CLoginState*>(scene->GetState()), nullptr);
+}
+
+TEST(ServerClock, AdvancesWithFrameTimeAndBreaksDownInLocalTime) {
+    GameScene* scene = startGame();
+    const int stamp = 1420070400;  // 2015-01-01 00:00:00 UTC
+    struct Zone {
+        const char* tz;
+        int todaySeconds;
+    } zones[] = {{"UTC0", 1}, {"CST-8", 8 * 3600 + 1}};
+    for (const Zone& z : zones) {
+        setenv("TZ", z.tz, 1);
+        tzset();
+        scene->setServerTimeStamp(stamp);
+        frames(40);
+        EXPECT_NEAR(scene->getServerTimeStamp(), stamp + 1.0, 1e-4);
+        EXPECT_EQ(scene->getServerTodaySeconds(), z.todaySeconds) << z.tz;
+    }
+    // One static buffer: a second call overwrites the first result.
+    scene->setServerTimeStamp(stamp);
+    std::tm* first = scene->getServerTime();
+    int hour = first->tm_hour;
+    scene->setServerTimeStamp(stamp + 3600);
+    std::tm* second = scene->getServerTime();
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(first->tm_hour, (hour + 1) % 24);
+    unsetenv("TZ");
+    tzset();
+}
+
+TEST(LoginValues, OperationPlatformIdAndVersionCaches) {
+    GameScene* scene = startGame();
+    EXPECT_EQ(scene->getOperationPlatformID(), 0);
+    scene->setPlatformID(1);
+    EXPECT_EQ(scene->getOperationPlatformID(), 109);
+    scene->setPlatformID(999);
+    EXPECT_EQ(scene->getOperationPlatformID(), 0);
+    // The version caches come from the updater, never from the argument.
+    std::string before = scene->getLocalResVersion();
+    scene->setLocalResVersion("9.9.9");
+    EXPECT_EQ(scene->getLocalResVersion(), before);
+    scene->setLocalAppVersion("9.9.9");
+    EXPECT_NE(scene->getLocalAppVersion(), "9.9.9");
+
+    scene->setUserID(0x123456789LL);
+    scene->setLoginServerID(65535);
+    scene->setacessTokenAll("all");
+    EXPECT_EQ(scene->getUserID(), 0x123456789LL);
+    EXPECT_EQ(scene->getLoginServerID(), 65535);
+    EXPECT_EQ(scene->getacessTokenAll(), "all");
+}

@@ -1,0 +1,295 @@
+// The in-game state: loading counter, heartbeat, latency, kick-out, enter-game result, leaving
+// the world, the lost-connection countdown and the background heartbeat thread.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "GameHarness.h"
+#include "common/ActiVariant.h"
+#include "common/AppDelegate.h"
+#include "common/GameState.h"
+#include "common/HeartBeatThread.h"
+#include "common/Net/Net.h"
+#include "common/Variant.h"
+#include "engine/Application.h"
+#include "engine/Clock.h"
+#include "engine/Director.h"
+#include "game/Login/LoadingState.h"
+#include "game/Login/LoginState.h"
+
+using gametest::frames;
+using gametest::startGame;
+
+namespace {
+CGameState* enterWorld(GameScene* scene) {
+    scene->ChangeState(GAME_STATE_GAME);
+    return dynamic_cast<CGameState*>(scene->GetState());
+}
+}  // namespace
+
+TEST(InGame, FirstLoadingEndsOnTheUpdateAfterTheFirstDraw) {
+    GameScene* scene = startGame();
+    CGameState* game = enterWorld(scene);
+    ASSERT_NE(game, nullptr);
+    EXPECT_TRUE(game->isLoading());
+    frames(1);
+    EXPECT_EQ(game->getLoadingCount(), 1);  // nothing happens before a draw
+    game->OnDraw();
+    EXPECT_EQ(game->getLoadingCount(), -1000);
+    frames(1);
+    EXPECT_EQ(game->getLoadingCount(), 0);
+    EXPECT_FALSE(game->isLoading());
+}
+
+TEST(InGame, LaterLoadingHoldsTheScreenASecondWithoutBlockingTheFrame) {
+    GameScene* scene = startGame();
+    CGameState* game = enterWorld(scene);
+    game->OnDraw();
+    frames(1);
+    ASSERT_EQ(game->getLoadingCount(), 0);
+
+    game->showInGameLoading();
+    game->showInGameLoading();  // a second map change before the draw: one more draw
+    EXPECT_EQ(game->getLoadingCount(), 2);
+    game->OnDraw();
+    EXPECT_EQ(game->getLoadingCount(), 1);
+    game->OnDraw();
+    EXPECT_EQ(game->getLoadingCount(), -1000);
+    int held = 0;
+    while (game->getLoadingCount() != 0 && held < 100) {
+        frames(1);
+        ++held;
+    }
+    // The frame that finds the end starts the hold; 40 frames of 25 ms make the second.
+    EXPECT_NEAR(held, 41, 1);
+    EXPECT_EQ(game->getLoadingCount(), 0);
+    EXPECT_TRUE(eng::Director::getInstance()->isNextDeltaTimeZero() ||
+                eng::Director::getInstance()->getDeltaTime() == 0.0f);
+}
+
+TEST(InGame, MapChangeWhileTheLoadingEndsStartsItOver) {
+    GameScene* scene = startGame();
+    CGameState* game = enterWorld(scene);
+    game->OnDraw();
+    frames(1);
+    game->showInGameLoading();
+    game->OnDraw();
+    frames(3);  // holding
+    ASSERT_EQ(game->getLoadingCount(), -1000);
+    game->showInGameLoading();
+    EXPECT_EQ(game->getLoadingCount(), 1);
+    game->OnDraw();
+    frames(45);
+    EXPECT_EQ(game->getLoadingCount(), 0);  // the world ticks again
+}
+
+TEST(Heartbeat, OnlyInLobbyCreationLoadingAndWorldAtMostEveryTenSeconds) {
+    GameScene* scene = startGame();
+    eng::Clock::useManualTime(1000.0);
+    struct Step {
+        GAME_STATE state;
+        double at;
+        bool sends;
+    } steps[] = {
+        {GAME_STATE_LOGIN, 1000.0, false},      {GAME_STATE_SERVERLIST, 1001.0, false},
+        {GAME_STATE_LOBBY, 1002.0, true},       {GAME_STATE_LOBBY, 1011.5, false},
+        {GAME_STATE_CREATEPLAYER, 1012.0, true}, {GAME_STATE_LOADING, 1020.0, false},
+        {GAME_STATE_LOADING, 1022.0, true},     {GAME_STATE_GAME, 1032.0, true},
+        {GAME_STATE_GAME, 1040.0, false},       {GAME_STATE_LOGIN, 1050.0, false},
+    };
+    for (const Step& s : steps) {
+        scene->ChangeState(s.state);
+        eng::Clock::useManualTime(s.at);
+        int before = lastHeartBeatSeconds();
+        ClientToGSOnHeart();
+        EXPECT_EQ(lastHeartBeatSeconds() != before, s.sends) << s.state << " at " << s.at;
+        if (s.sends) {
+            EXPECT_EQ(lastHeartBeatSeconds(), static_cast<int>(s.at));
+        }
+    }
+    // A clock that went backwards lets the next heartbeat through.
+    scene->ChangeState(GAME_STATE_LOBBY);
+    eng::Clock::useManualTime(500.0);
+    ClientToGSOnHeart();
+    EXPECT_EQ(lastHeartBeatSeconds(), 500);
+    eng::Clock::setSource(nullptr);
+}
+
+TEST(Heartbeat, LatencyShowsTheFirstAnswerThenTheMeanOfThree) {
+    GameScene* scene = startGame();
+    eng::Clock::useManualTime(5000.0);
+    CGameState* game = enterWorld(scene);
+    ASSERT_NE(game, nullptr);
+    struct Answer {
+        double roundTrip;
+        int shown;
+        int icon;
+    } answers[] = {{0.080, 40, 0}, {0.300, 40, 0}, {0.180, 40, 0}, {0.240, 120, 1}};
+    for (const Answer& a : answers) {
+        game->setHeartBeatSendTime(static_cast<int>(eng::Clock::nowMilliseconds()));
+        eng::Clock::advance(a.roundTrip);
+        CGameState::onHeartBeatAck();
+        EXPECT_EQ(game->getShownNetValue(), a.shown);
+        EXPECT_EQ(CGameState::netStateIconFor(game->getShownNetValue()), a.icon);
+    }
+    eng::Clock::setSource(nullptr);
+}
+
+TEST(Heartbeat, LatencyIconBoundaries) {
+    struct Case {
+        int ms, icon;
+    } cases[] = {{0, 0}, {100, 0}, {101, 1}, {299, 1}, {300, 2}, {5000, 2}, {-1, -1}};
+    for (const Case& c : cases) EXPECT_EQ(CGameState::netStateIconFor(c.ms), c.icon) << c.ms;
+}
+
+TEST(Heartbeat, SendTimeIsStoredInTheWorldAndRoundTripsSurviveA32BitClock) {
+    GameScene* scene = startGame();
+    // Far beyond 2^31 ms: the stored send time is cut to 32 bits.
+    eng::Clock::useManualTime(3.0e9);
+    CGameState* game = enterWorld(scene);
+    ClientToGSOnHeart();
+    EXPECT_EQ(game->getHeartBeatSendTime(), static_cast<int>(static_cast<uint32_t>(eng::Clock::nowMilliseconds())));
+    eng::Clock::advance(0.2);
+    CGameState::onHeartBeatAck();
+    EXPECT_EQ(game->getShownNetValue(), 100);
+    eng::Clock::setSource(nullptr);
+}
+
+TEST(InGame, KickOutReturnsToLoginForKnownAndUnknownReasons) {
+    GameScene* scene = startGame();
+    for (int reason : {0, 3, 4, 7, -1}) {
+        enterWorld(scene);
+        ASSERT_EQ(scene->GetCurState(), GAME_STATE_GAME);
+        CGameState::onPlayerKickOuted(reason);
+        EXPECT_FALSE(g_Net.IsConnected());
+        frames(1);
+        EXPECT_EQ(scene->GetCurState(), GAME_STATE_LOGIN) << reason;
+    }
+    EXPECT_EQ(CGameState::kickOutTextId(1), 945);
+    EXPECT_EQ(CGameState::kickOutTextId(3), 3113);
+    EXPECT_EQ(CGameState::kickOutTextId(99), CGameState::kickOutTextId(0));
+}
+
+TEST(InGame, EnterGameResultLeadsToLoadingOrLogin) {
+    GameScene* scene = startGame();
+    scene->ChangeState(GAME_STATE_LOBBY);
+    CLoadingState::setLoadType(5);
+    CGameState::onSelPlayerResult(0);
+    EXPECT_EQ(scene->GetCurState(), GAME_STATE_LOADING);
+    EXPECT_EQ(CLoadingState::getLoadType(), 0);
+    EXPECT_EQ(g_Net.getWaitCmd(), 756);
+    EXPECT_GE(g_Net.frameSkipCount(), 1);
+    for (int result : {-1, -2, -3, 5}) {
+        scene->ChangeState(GAME_STATE_LOBBY);
+        CGameState::onSelPlayerResult(result);
+        EXPECT_EQ(scene->GetCurState(), GAME_STATE_LOGIN) << result;
+    }
+}
+
+TEST(InGame, LeavingTheWorldClearsTheServerKeptVariables) {
+    GameScene* scene = startGame();
+    enterWorld(scene);
+    frames(1);
+    Variant::instance().setPlayerVariant(28, 3);
+    Variant::instance().setWorldVariant(1, 64);
+    CActiVariant::instance().setActVariant(10, 7);
+    eng::Node* child = eng::Node::create();
+    GameScene::GetUI()->addChild(child);
+    scene->ChangeState(GAME_STATE_LOGIN);
+    EXPECT_EQ(Variant::instance().getPlayerVariant(28), 0);
+    EXPECT_EQ(Variant::instance().getWorldVariant(1), 0);
+    EXPECT_EQ(CActiVariant::instance().getActVariant(10), 0);
+    EXPECT_EQ(GameScene::GetUI()->getChildrenCount(), 0u);
+}
+
+TEST(LostConnection, CountsDownTenSecondsThenAnswersItself) {
+    GameScene* scene = startGame();
+    enterWorld(scene);
+    CallBackSocketRecvError();
+    EXPECT_EQ(SocketErrorSecondsLeft(), 10);
+    std::vector<int> shown;
+    bool answered = false;
+    int framesRun = 0;
+    while (!answered && framesRun < 1000) {
+        answered = SocketErrorTick(0.025f);
+        if (!answered) shown.push_back(SocketErrorSecondsLeft());
+        ++framesRun;
+    }
+    EXPECT_TRUE(answered);
+    EXPECT_NEAR(framesRun, 400, 1);
+    EXPECT_EQ(shown.front(), 9);  // 9.975 s left cut towards zero
+    EXPECT_EQ(shown.back(), 0);
+    onMsgBoxSocketRecvError(1, nullptr, nullptr);
+    // No complete login yet: the reconnect falls back to the login screen.
+    EXPECT_EQ(scene->GetCurState(), GAME_STATE_LOGIN);
+}
+
+TEST(Background, HeartbeatThreadRunsOnlyWhileInTheBackground) {
+    startGame();
+    auto* app = dynamic_cast<AppDelegate*>(eng::Application::getInstance());
+    ASSERT_NE(app, nullptr);
+    GameScene::GetScene()->ChangeState(GAME_STATE_LOGIN);
+    for (int period = 0; period < 3; ++period) {
+        app->applicationDidEnterBackground();
+        EXPECT_TRUE(isBackground.load());
+        EXPECT_TRUE(eng::Director::getInstance()->isPaused());
+        ASSERT_NE(app->heartBeatThread(), nullptr);
+        EXPECT_TRUE(app->heartBeatThread()->running());
+        app->applicationWillEnterForeground();
+        EXPECT_FALSE(isBackground.load());
+        EXPECT_FALSE(eng::Director::getInstance()->isPaused());
+        EXPECT_FALSE(app->heartBeatThread()->running());
+    }
+    // The login screen sends no heartbeat, whatever the thread does.
+    EXPECT_EQ(lastHeartBeatSeconds(), 0);
+}
+
+TEST(Background, HeartbeatThreadSendsAtOnceInTheWorld) {
+    GameScene* scene = startGame();
+    eng::Clock::useManualTime(777.0);
+    enterWorld(scene);
+    auto* app = dynamic_cast<AppDelegate*>(eng::Application::getInstance());
+    app->applicationDidEnterBackground();
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (lastHeartBeatSeconds() != 777 && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(lastHeartBeatSeconds(), 777);
+    app->applicationWillEnterForeground();
+    EXPECT_FALSE(app->heartBeatThread()->running());
+    eng::Clock::setSource(nullptr);
+}
+
+TEST(Background, ExitInTheBackgroundStopsTheHeartbeatThread) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        startGame();
+        auto* app = dynamic_cast<AppDelegate*>(eng::Application::getInstance());
+        if (!app) _exit(3);
+        app->applicationDidEnterBackground();
+        if (!app->heartBeatThread()->running()) _exit(4);
+        std::exit(0);  // the thread is joined on the way out
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST(InGame, EndingTheDirectorTearsTheWorldDown) {
+    GameScene* scene = startGame();
+    enterWorld(scene);
+    frames(2);
+    CActiVariant::instance().setActVariant(3, 3);
+    eng::Director::getInstance()->end();
+    frames(1);
+    EXPECT_EQ(GameScene::GetScene(), nullptr);
+    EXPECT_EQ(CActiVariant::instance().getActVariant(3), 0);  // the world's teardown ran
+    EXPECT_NE(gametest::logText().find("CGameState::OnDestroy end"), std::string::npos);
+}

@@ -1,0 +1,84 @@
+// Server-kept variable stores, the channel-number table and the crash dump name.
+#include <gtest/gtest.h>
+
+#include "common/ActiVariant.h"
+#include "common/ChannelTable.h"
+#include "common/CrashDump.h"
+#include "common/base/PlatformIds.h"
+#include "common/Variant.h"
+
+TEST(ActiVariant, FlagReturnsMaskedWordAndRangeIsChecked) {
+    CActiVariant& v = CActiVariant::instance();
+    v.Uninitialize();
+    v.setActVariant(5, 15);
+    EXPECT_EQ(v.getActVariantFlag(5, 3), 8);
+    EXPECT_EQ(v.getActVariantFlag(5, 4), 0);
+    EXPECT_EQ(v.getActVariantFlag(5, 32), 0);
+    EXPECT_EQ(v.getActVariantFlag(5, -1), 0);
+    EXPECT_EQ(v.getActVariant(300), 0);
+    EXPECT_EQ(v.getActVariant(-1), 0);
+    // Out-of-range writes are dropped, not stored next door.
+    v.setActVariant(300, 7);
+    v.setActVariant(-1, 7);
+    EXPECT_EQ(v.getActVariant(299), 0);
+    EXPECT_EQ(v.getActVariant(0), 0);
+    v.setActVariant(0, 1);
+    v.setActVariant(299, -5);
+    EXPECT_EQ(v.getActVariant(0), 1);
+    EXPECT_EQ(v.getActVariant(299), -5);
+    // Bit 31 of a negative word.
+    v.setActVariant(7, static_cast<int>(0x80000000u));
+    EXPECT_NE(v.getActVariantFlag(7, 31), 0);
+    v.Uninitialize();
+    EXPECT_EQ(v.getActVariant(5), 0);
+    EXPECT_EQ(v.getActVariant(299), 0);
+}
+
+TEST(Variant, PlayerAndWorldRangesAreSeparateAndChecked) {
+    Variant& v = Variant::instance();
+    v.Uninitialize();
+    for (int i = 1; i < 300; ++i) v.setPlayerVariant(i, i);
+    for (int i = 1; i < 100; ++i) v.setWorldVariant(i, 1000 + i);
+    v.setPlayerVariant(0, 99);
+    v.setPlayerVariant(300, 99);
+    EXPECT_EQ(v.getPlayerVariant(0), 0);
+    EXPECT_EQ(v.getPlayerVariant(300), 0);
+    EXPECT_EQ(v.getPlayerVariant(299), 299);
+    EXPECT_EQ(v.getWorldVariant(1), 1001);
+    EXPECT_EQ(v.getWorldVariant(100), 0);
+    v.setWorldVariant(1, 1 << 6);
+    EXPECT_NE(v.getWorldVariantFlag(1, 6), 0);
+    EXPECT_EQ(v.getWorldVariantFlag(1, 5), 0);
+    EXPECT_EQ(v.getWorldVariantFlag(0, 6), 0);
+    EXPECT_EQ(v.getPlayerVariantFlag(100, 0), 0);  // player flags only for 1 to 99
+    v.Uninitialize();
+    EXPECT_EQ(v.getPlayerVariant(28), 0);
+    EXPECT_EQ(v.getWorldVariant(1), 0);
+}
+
+TEST(ChannelTable, KnownAndUnknownPlatformIds) {
+    struct Case {
+        int platformId;
+        int channel;
+    } cases[] = {{1, 109}, {2, 108}, {123, 666}, {338, 782}, {1009, 309}, {PLATFORM_HARL_TW, 777},
+                 {PLATFORM_HARL_TW2, 776}, {PLATFORM_VESK_VAN, 108}, {0, -1}, {999, -1}, {7, -1}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(channelNumberForPlatform(c.platformId, -1), c.channel) << c.platformId;
+    }
+    EXPECT_EQ(channelNumberForPlatform(999, 100000), 100000);
+}
+
+TEST(DumpName, FormatFromDeviceTimeVersionAndChannel) {
+    std::tm t{};
+    t.tm_year = 2015 - 1900;
+    t.tm_mon = 2;
+    t.tm_mday = 7;
+    t.tm_hour = 9;
+    t.tm_min = 5;
+    t.tm_sec = 2;
+    EXPECT_EQ(makeDumpName("abc", t, "12", channelNumberForPlatform(1, 100000)), "abc_20150307090502_v12_109");
+    EXPECT_EQ(makeDumpName("abc", t, "12", channelNumberForPlatform(999, 100000)), "abc_20150307090502_v12_100000");
+    // A long device id is kept whole.
+    std::string longId(3000, 'x');
+    EXPECT_EQ(makeDumpName(longId, t, "1", 5).size(), longId.size() + std::string("_20150307090502_v1_5").size());
+}

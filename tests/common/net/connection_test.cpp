@@ -1,0 +1,446 @@
+// The connection against a real server on 127.0.0.1: counters, scrambling, compressed and
+// split frames, the frame skip, bad streams and lost peers.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "common/ClientSetup.h"
+#include "common/Net/Net.h"
+#include "protocol/Protocol.h"
+#include "protocol/ProtocolSupport.h"
+#include "support/NetTestServer.h"
+
+using testsupport::NetTestServer;
+using testsupport::pumpFor;
+using testsupport::pumpUntil;
+using testsupport::setLoginAddress;
+
+namespace {
+
+struct Got {
+    int id;
+    std::string notice;  // for 330
+};
+std::vector<Got> g_got;
+int g_recvErrors = 0;
+int g_skipOn = -1;  // a message id whose arrival asks for frame skips
+int g_skipCount = 0;
+std::string g_reconnectHost;
+int g_reconnectOn = -1, g_reconnectPort = 0;
+
+void observe(int id, const void* record) {
+    if (!record) return;
+    Got g{id, {}};
+    if (id == pk::msgid::GS2U_GuildAfficheChanged)
+        g.notice = static_cast<const pk::GS2U_GuildAfficheChanged*>(record)->notice;
+    g_got.push_back(g);
+    if (id == g_skipOn)
+        for (int i = 0; i < g_skipCount; ++i) g_Net.skipOneFrame();
+    if (id == g_reconnectOn) g_Net.connect(g_reconnectHost, g_reconnectPort);
+}
+
+std::vector<int> ids() {
+    std::vector<int> v;
+    for (const Got& g : g_got) v.push_back(g.id);
+    return v;
+}
+
+std::string notice(const std::string& text, int seq = 0) {
+    pk::GS2U_GuildAfficheChanged m;
+    m.notice = text;
+    return NetTestServer::frameOf(m, seq);
+}
+
+class Connection : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_got.clear();
+        g_recvErrors = 0;
+        g_skipOn = g_reconnectOn = -1;
+        g_Net.closeSocket();
+        g_Net.setEncryptKey("");
+        g_Net.waitUntilReceived(-1);
+        g_Net.clearFrameSkipCounter();
+        g_Net.setSocketRecvError([] { ++g_recvErrors; });
+        setLoginAddress("127.0.0.1", 1);  // no test server is the login server unless a test says so
+        pk::setReceiveObserver(&observe);
+    }
+    void TearDown() override {
+        pk::setReceiveObserver(nullptr);
+        g_Net.setSocketRecvError(nullptr);
+        g_Net.closeSocket();
+        g_Net.setEncryptKey("");
+    }
+    // Sends a frame built in the send buffer, as every Send does.
+    static void sendRaw(int id, const std::string& body) {
+        std::lock_guard<std::mutex> lock(g_Net.sendLock());
+        std::string f = NetTestServer::frame(id, body);
+        std::memcpy(g_Net.m_GlobalMsgBuffer, f.data(), f.size());
+        g_Net.sendData(g_Net.m_GlobalMsgBuffer, static_cast<int>(f.size()));
+    }
+};
+
+TEST_F(Connection, SendCountersNumberFramesButNotHeartbeats) {
+    NetTestServer server;
+    ASSERT_TRUE(g_Net.connect("127.0.0.1", server.port()));
+    ASSERT_TRUE(server.waitForClient());
+    pk::U2LS_RequestGameServerList req;
+    ASSERT_TRUE(req.Send());
+    sendRaw(Net::kHeartBeatId, "");
+    for (int i = 0; i < 15; ++i) req.Send();  // frames 2..16
+    sendRaw(Net::kHeartBeatId, "");
+    req.Send();  // the 17th numbered frame
+    ASSERT_TRUE(server.waitForFrames(19));
+    auto frames = server.frames();
+    // The first frame, byte for byte: length 10, id 507 with counter 0, reserved 0.
+    EXPECT_EQ(frames[0].raw, std::string("\x0A\x00\x00\x00\xFB\x01\x00\x00\x00\x00", 10));
+    std::vector<int> seqs, hb;
+    for (const auto& f : frames) (f.id == Net::kHeartBeatId ? hb : seqs).push_back(f.seq);
+    ASSERT_EQ(seqs.size(), 17u);
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(seqs[i], i);
+    EXPECT_EQ(seqs[16], 0);  // wrapped after 15
+    EXPECT_EQ(hb, (std::vector<int>{0, 0}));
+    EXPECT_EQ(frames[1].id, Net::kHeartBeatId);
+    EXPECT_EQ(frames[2].seq, 1);  // the heartbeat took no number
+}
+
+TEST_F(Connection, GameServerFramesAreScrambledOnlyOnceTheKeyArrivedLoginFramesNever) {
+    NetTestServer login, game;
+    setLoginAddress("127.0.0.1", login.port());
+    const std::string key = "k\x01\xFFy";
+    pk::U2LS_RequestSelGameServer choose;
+    choose.serverId = "0123456789";
+
+    // Game server before any key: plain.
+    ASSERT_TRUE(g_Net.connect("127.0.0.1", game.port()));
+    choose.Send();
+    ASSERT_TRUE(game.waitForFrames(1));
+    EXPECT_EQ(game.frames()[0].raw, NetTestServer::frameOf(choose));
+
+    // The login server sends the key; its own traffic stays plain.
+    g_Net.closeSocket();
+    ASSERT_TRUE(g_Net.connect("127.0.0.1", login.port()));
+    pk::LS2U_EncryptKey k;
+    k.key = key;
+    login.send(NetTestServer::frameOf(k));
+    ASSERT_TRUE(pumpUntil([] { return g_Net.hasEncryptKey(); }));
+    EXPECT_FALSE(g_Net.scrambling());
+    choose.Send();
+    ASSERT_TRUE(login.waitForFrames(1));
+    EXPECT_EQ(login.frames()[0].raw, NetTestServer::frameOf(choose));
+
+    // The game server, now with the key: both directions scrambled from byte 6.
+    g_Net.closeSocket();
+    game.setKey(key);
+    ASSERT_TRUE(g_Net.connect("127.0.0.1", game.port()));
+    EXPECT_TRUE(g_Net.scrambling());
+    choose.Send();
+    ASSERT_TRUE(game.waitForFrames(2));
+    const auto f = game.frames()[1];
+    const std::string plain = NetTestServer::frameOf(choose);
+    EXPECT_EQ(f.raw, NetTestServer::scramble(plain, key));
+    EXPECT_EQ(f.raw.substr(0, 6), plain.substr(0, 6));
+    EXPECT_NE(f.raw.substr(6), plain.substr(6));
+    EXPECT_EQ(f.plain, plain);
+
+    g_got.clear();
+    game.send(NetTestServer::scramble(notice("scrambled notice"), key));
+    ASSERT_TRUE(pumpUntil([] { return !g_got.empty(); }));
+    EXPECT_EQ(g_got[0].notice, "scrambled notice");
+}
+
+TEST_F(Connection, CompressedFrameDispatchesItsInnerFramesInOrderWithTheirOwnNumbers) {
+    NetTestServer server;
+    ASSERT_TRUE(g_Net.connect("127.0.0.1", server.port()));
+    const std::string inner =
+        notice("a", 0) + NetTestServer::frameOf(pk::GS2U_GuildBossUI{}, 1) + notice("b", 2);
+    server.send(NetTestServer::compressed(inner) + notice("c", 3));
+    ASSERT_TRUE(pumpUntil([] { return g_got.size() == 4; }));
+    EXPECT_EQ(ids(), (std::vector<int>{330, 368, 330, 330}));
+    EXPECT_EQ(g_got[0].notice + g_got[2].notice + g_got[3].notice, "abc");
+    EXPECT_EQ(g_Net.m_nNextRecvPackCount, 4);  // the compressed frame took no number
+}
+
+TEST_F(Connection, CompressedFramesWithScramblingInflateThenUnscrambleEachInnerFrame) {
+    NetTestServer login, game;
+    setLoginAddress("127.0.0.1", login.port());
+    g_Net.setEncryptKey("xyz");
+    ASSERT_TRUE(g_Net.connect("127.0.0.1", game.port()));
+    const std::string inner =
+        NetTestServer::scramble(notice("one", 0), "xyz") + NetTestServer::scramble(notice("two", 1), "xyz");
+    game.send(NetTestServer::compressed(inner));
+    ASSERT_TRUE(pumpUntil([] { return g_got.size() == 2; }));
+    EXPECT_EQ(g_got[0].notice, "one");
+    EXPECT_EQ(g_got[1].notice, "two");
+}
+
+TEST_F(Connection, FrameSplitOverManyReadsIsHandledOnceComplete) {
+    NetTestServer server;
+    ASSERT_TRUE(g_Net.connect("127.0.0.1", server.port()));
+    const std::string big = notice(std::string(3000, 'q'));
+    server.send(big.substr(0, big.size() - 1));
+    ASSERT_TRUE(pumpUntil([&] { return g_Net.pendingBytes() == big.size() - 1; }));
+    EXPECT_TRUE(g_got.empty());
+    server.send(big.substr(big.size() - 1));
+    ASSERT_TRUE(pumpUntil([] { return g_got.size() == 1; }));
+    EXPECT_EQ(g_got[0].notice, std::string(3000, 'q'));
+    EXPECT_EQ(g_Net.pendingBytes(), 0u);
+
+    // Several frames dribbled in 5-byte pieces, a compressed one among them, come out in order.
+    std::string stream;
+    for (int i = 0; i < 6; ++i) stream += notice(std::to_string(i), (1 + i) & 15);
+    stream += NetTestServer::compressed(notice("z", 7));
+    server.sendInPieces(stream, 5, 0);
+    ASSERT_TRUE(pumpUntil([] { return g_got.size() == 8; }));
+    std::string order;
+    for (size_t i = 1; i < g_got.size(); ++i) order += g_got[i].notice;
+    EXPECT_EQ(order, "012345z");
+}
+
+TEST_F(Connection, FrameSkipHoldsTheFollowingFramesForThatManyMainLoopFrames) {
+    NetTestServer server;
+    ASSERT_TRUE(g_Net.connect("127.0.0.1", server.port()));
+    g_skipOn = 368;
+    g_skipCount = 2;
+    server.send(NetTestServer::frameOf(pk::GS2U_GuildBossUI{}, 0) + notice("held1", 1) + notice("held2", 2));
+    ASSERT_TRUE(pumpUntil([] { return !g_got.empty(); }));
+    EXPECT_EQ(ids(), (std::vector<int>{368}));  // the frames after it stay pending, not lost
+    EXPECT_EQ(g_Net.frameSkipCount(), 2);
+    g_Net.update();
+    EXPECT_EQ(g_Net.frameSkipCount(), 1);
+    g_Net.update();
+    EXPECT_EQ(g_Net.frameSkipCount(), 0);
+    EXPECT_EQ(g_got.size(), 1u);
+    g_Net.update();  // the third main-loop frame handles what was held
+    EXPECT_EQ(ids(), (std::vector<int>{368, 330, 330}));
+    EXPECT_EQ(g_got[2].notice, "held2");
+}
+
+TEST_F(Connection, SkipClearedInsideTheSameHandlingLetsTheNextFramesThrough) {
+    static bool clearToo;
+    pk::setReceiveObserver([](int id, const void* r) {
+        observe(id, r);
+        if (id == 368) {
+            g_Net.skipOneFrame();
+            if (clearToo) g_Net.clearFrameSkipCounter();
+        }
+    });
+    const std::string stream = NetTestServer::frameOf(pk::GS2U_GuildBossUI{}, 0) + notice("next", 1);
+    clearToo = true;
+    EXPECT_TRUE(g_Net.DealData(stream.data(), static_cast<int>(stream.size())));
+    EXPECT_EQ(ids(), (std::vector<int>{368, 330}));
+
+    g_got.clear();
+    clearToo = false;
+    g_Net.m_nNextRecvPackCount = 0;
+    EXPECT_FALSE(g_Net.DealData(stream.data(), static_cast<int>(stream.size())));
+    EXPECT_EQ(ids(), (std::vector<int>{368}));
+    EXPECT_EQ(g_Net.pendingBytes(), notice("next", 1).size());
+    g_Net.clearFrameSkipCounter();
+    EXPECT_TRUE(g_Net.DealData(nullptr, 0));
+    EXPECT_EQ(ids(), (std::vector<int>{368, 330}));
+}
+
+TEST_F(Connection, FrameOfSixBytesIsAMessageOfItsIdAlone) {
+    const std::string f = NetTestServer::frameOf(pk::GMRefreshAllTask{});
+    ASSERT_EQ(f.size(), 6u);
+    EXPECT_TRUE(g_Net.DealData(f.data(), 6));
+    EXPECT_EQ(ids(), (std::vector<int>{1803}));
+}
+
+TEST_F(Connection, MismatchedReceiveNumbersAreDispatchedAndTheExpectationAdvancesByOne) {
+    NetTestServer server;
+    ASSERT_TRUE(g_Net.connect("127.0.0.1", server.port()));
+    server.send(notice("a", 0) + notice("b", 5) + notice("c", 9));
+    ASSERT_TRUE(pumpUntil([] { return g_got.size() == 3; }));
+    EXPECT_EQ(g_Net.m_nNextRecvPackCount, 3);
+}
+
+TEST_F(Connection, BadStreamsCloseTheConnectionAndRunTheCallback) {
+    auto lengthWord = [](uint32_t len) {
+        std::string s(6, '\0');
+        std::memcpy(s.data(), &len, 4);
+        return s;
+    };
+    std::string garbage = NetTestServer::frame(0, "not a zlib stream");
+    uint32_t glen = static_cast<uint32_t>(garbage.size()) | 0x80000000u;
+    std::memcpy(garbage.data(), &glen, 4);
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const std::vector<Case> cases = {
+        {"length below 6", lengthWord(5)},
+        {"length 0", lengthWord(0)},
+        {"length above 1 MB", lengthWord(1048577)},
+        {"compressed shorter than 6", lengthWord(0x80000005u)},
+        {"compressed over 1048572, before its bytes arrive", lengthWord(0x80000000u | 1048573u)},
+        {"nested compression", NetTestServer::compressed(NetTestServer::compressed(notice("x")))},
+        {"inflate fails", garbage},
+        {"inflates past 1 MB",
+         NetTestServer::compressed(notice(std::string(30000, 'a')) + std::string(1100000, '\0'), 9)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NetTestServer server;
+        g_recvErrors = 0;
+        g_got.clear();
+        ASSERT_TRUE(g_Net.connect("127.0.0.1", server.port()));
+        server.send(notice("before") + c.bytes);
+        ASSERT_TRUE(pumpUntil([] { return g_recvErrors > 0; }));
+        EXPECT_FALSE(g_Net.IsConnected());
+        EXPECT_EQ(g_recvErrors, 1);
+        EXPECT_EQ(ids(), (std::vector<int>{330}));
+        EXPECT_EQ(g_Net.pendingBytes(), 0u);
+    }
+}
+
+TEST_F(Connection, PeerClosingIsALostConnectionAndSendingAfterItDoesNotKillTheProcess) {
+    NetTestServer server;
+    ASSERT_TRUE(g_Net.connect("127.0.0.1", server.port()));
+    ASSERT_TRUE(server.waitForClient());
+    server.dropClient();
+    pk::U2GS_RequestGuildQuit quit;
+    for (int i = 0; i < 50; ++i) quit.Send();  // would raise SIGPIPE without care
+    ASSERT_TRUE(pumpUntil([] { return g_recvErrors > 0; }));
+    EXPECT_FALSE(g_Net.IsConnected());
+    const int counter = g_Net.sendCounter();
+    quit.Send();  // no descriptor: dropped, counter unchanged
+    EXPECT_EQ(g_Net.sendCounter(), counter);
+}
+
+TEST_F(Connection, FailedConnectsLeaveNoSocketAndRecordTheAddressTried) {
+    int closedPort;
+    {
+        NetTestServer gone;
+        closedPort = gone.port();
+    }
+    EXPECT_FALSE(g_Net.connect("127.0.0.1", closedPort));
+    EXPECT_FALSE(g_Net.IsConnected());
+    EXPECT_EQ(g_Net.currentPort(), closedPort);
+    EXPECT_FALSE(g_Net.connect("no-such-host.invalid", 4000));
+    EXPECT_EQ(g_Net.currentHost(), "no-such-host.invalid");
+    g_Net.update();  // nothing to read, nothing reported
+    EXPECT_EQ(g_recvErrors, 0);
+    NetTestServer server;
+    EXPECT_TRUE(g_Net.connect("127.0.0.1", server.port()));  // the next attempt works on a fresh socket
+}
+
+TEST_F(Connection, ANewConnectionStartsAfresh) {
+    NetTestServer a, b;
+    ASSERT_TRUE(g_Net.connect("127.0.0.1", a.port()));
+    pk::U2GS_RequestGuildQuit quit;
+    quit.Send();
+    quit.Send();
+    a.send(notice("x", 0) + notice("partial").substr(0, 9));
+    ASSERT_TRUE(pumpUntil([] { return g_got.size() == 1 && g_Net.pendingBytes() == 9; }));
+    g_Net.skipOneFrame();
+    g_Net.waitUntilReceived(756);
+    ASSERT_TRUE(g_Net.connect("127.0.0.1", b.port()));
+    EXPECT_EQ(g_Net.sendCounter(), 0);
+    EXPECT_EQ(g_Net.m_nNextRecvPackCount, 0);
+    EXPECT_EQ(g_Net.pendingBytes(), 0u);
+    EXPECT_EQ(g_Net.frameSkipCount(), 0);
+    EXPECT_FALSE(g_Net.needWait());
+    b.send(notice("fresh", 0));
+    ASSERT_TRUE(pumpUntil([] { return g_got.size() == 2; }));
+    EXPECT_EQ(g_got[1].notice, "fresh");
+}
+
+TEST_F(Connection, HandlerThatConnectsAnewDropsTheOldConnectionsRemainingFrames) {
+    NetTestServer a, b;
+    ASSERT_TRUE(g_Net.connect("127.0.0.1", a.port()));
+    g_reconnectOn = 368;
+    g_reconnectHost = "127.0.0.1";
+    g_reconnectPort = b.port();
+    std::string burst = NetTestServer::frameOf(pk::GS2U_GuildBossUI{}, 0);
+    for (int i = 0; i < 20; ++i) burst += notice("old", (1 + i) & 15);
+    a.send(burst);
+    ASSERT_TRUE(pumpUntil([] { return !g_got.empty(); }));
+    pumpFor(20);
+    EXPECT_EQ(ids(), (std::vector<int>{368}));
+    EXPECT_EQ(g_Net.currentPort(), b.port());
+    b.send(notice("new", 0));
+    ASSERT_TRUE(pumpUntil([] { return g_got.size() == 2; }));
+    EXPECT_EQ(g_got[1].notice, "new");
+}
+
+TEST_F(Connection, HeartbeatThreadAndMainThreadNeverInterleaveTheirFrames) {
+    NetTestServer server;
+    ASSERT_TRUE(g_Net.connect("127.0.0.1", server.port()));
+    std::atomic<bool> stop{false};
+    std::atomic<int> beats{0};
+    std::thread heartbeat([&] {
+        while (!stop) {
+            std::lock_guard<std::mutex> lock(g_Net.sendLock());
+            std::string f = NetTestServer::frame(Net::kHeartBeatId, std::string(3000, 'h'));
+            std::memcpy(g_Net.m_GlobalMsgBuffer, f.data(), f.size());
+            g_Net.sendData(g_Net.m_GlobalMsgBuffer, static_cast<int>(f.size()));
+            ++beats;
+        }
+    });
+    pk::U2GS_RequestChangeGuildAffiche req;
+    req.notice.assign(5000, 'm');
+    const int sends = 400;
+    for (int i = 0; i < sends; ++i) req.Send();
+    stop = true;
+    heartbeat.join();
+    ASSERT_TRUE(server.waitForFrames(static_cast<size_t>(sends + beats)));
+    int numbered = 0;
+    for (const auto& f : server.frames()) {
+        if (f.id == Net::kHeartBeatId) {
+            EXPECT_EQ(f.body, std::string(3000, 'h'));
+            EXPECT_EQ(f.seq, 0);
+        } else {
+            ASSERT_EQ(f.id, pk::msgid::U2GS_RequestChangeGuildAffiche);
+            EXPECT_EQ(f.body, NetTestServer::bodyOf(req));
+            EXPECT_EQ(f.seq, numbered++ & 15);
+        }
+    }
+    EXPECT_EQ(numbered, sends);
+}
+
+TEST(Socket, ConnectGivesUpWithinItsTimeOut) {
+    // A documentation address that nothing answers: refused at once or timed out, never more.
+    NetSocket s;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(s.Connect("192.0.2.1", 9, 300));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_TRUE(s.IsSocketInvalid());
+}
+
+TEST(Socket, RecvWithoutDataReturnsAtOnceAndAClosedPeerGivesMinusOne) {
+    NetTestServer server;
+    NetSocket s;
+    ASSERT_TRUE(s.Connect("127.0.0.1", static_cast<unsigned short>(server.port())));
+    char buf[16];
+    EXPECT_EQ(s.Recv(buf, sizeof buf, 0), 0);
+    ASSERT_TRUE(server.waitForClient());
+    server.dropClient();
+    ASSERT_TRUE(pumpUntil([&] { return s.Recv(buf, sizeof buf, 0) == -1; }, 3000));
+    EXPECT_EQ(s.Close(), 0);
+    EXPECT_EQ(s.Close(), -1);
+    EXPECT_TRUE(s.IsSocketInvalid());
+}
+
+TEST(Socket, ResolvesNamesAndPrintsAddressBytesUnsigned) {
+    sockaddr_in a{};
+    EXPECT_EQ(domainname2addr("200.129.1.255", 44801, &a), 0);
+    EXPECT_EQ(ntohs(a.sin_port), 44801);
+    char out[16];
+    ASSERT_EQ(NetSocket::DnsParse("200.129.1.255", out), 1);
+    EXPECT_STREQ(out, "200.129.1.255");
+    sockaddr_in untouched{};
+    untouched.sin_port = 7;
+    EXPECT_NE(domainname2addr("no-such-host.invalid", 1, &untouched), 0);
+    EXPECT_EQ(untouched.sin_port, 7);
+    EXPECT_EQ(NetSocket::DnsParse("no-such-host.invalid", out), 0);
+}
+
+}  // namespace

@@ -1,0 +1,234 @@
+#include "support/NetTestServer.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <chrono>
+#include <cstring>
+
+#include "common/ClientSetup.h"
+#include "common/Net/Net.h"
+
+namespace testsupport {
+
+namespace {
+
+bool writeAll(int fd, const char* p, size_t n) {
+    while (n > 0) {
+        ssize_t w = ::send(fd, p, n, MSG_NOSIGNAL);
+        if (w <= 0) return false;
+        p += w;
+        n -= static_cast<size_t>(w);
+    }
+    return true;
+}
+
+}  // namespace
+
+NetTestServer::NetTestServer() {
+    m_listen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = 0;
+    ::bind(m_listen, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    ::listen(m_listen, 4);
+    socklen_t len = sizeof a;
+    ::getsockname(m_listen, reinterpret_cast<sockaddr*>(&a), &len);
+    m_port = ntohs(a.sin_port);
+    m_thread = std::thread([this] { run(); });
+}
+
+NetTestServer::~NetTestServer() {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stop = true;
+    }
+    m_thread.join();
+    ::close(m_listen);
+}
+
+void NetTestServer::setKey(const std::string& key) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_key = key;
+}
+
+void NetTestServer::run() {
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_stop) return;
+        }
+        pollfd p{m_listen, POLLIN, 0};
+        if (::poll(&p, 1, 20) <= 0) continue;
+        int fd = ::accept4(m_listen, nullptr, nullptr, SOCK_CLOEXEC);
+        if (fd < 0) continue;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_client = fd;
+            ++m_connections;
+        }
+        m_changed.notify_all();
+        serveClient(fd);
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_client == fd) m_client = -1;
+        }
+        {
+            std::lock_guard<std::mutex> wlock(m_writeMutex);
+            ::close(fd);
+        }
+        m_changed.notify_all();
+    }
+}
+
+void NetTestServer::serveClient(int fd) {
+    std::string pending;
+    char buf[65536];
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_stop || m_client != fd) return;
+        }
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 20) <= 0) continue;
+        ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+        if (n <= 0) return;
+        pending.append(buf, static_cast<size_t>(n));
+        while (pending.size() >= 6) {
+            int32_t len;
+            std::memcpy(&len, pending.data(), 4);
+            if (len < 6) return;  // the client never sends such a frame; give up on it
+            if (pending.size() < static_cast<size_t>(len)) break;
+            SentFrame f;
+            f.raw = pending.substr(0, static_cast<size_t>(len));
+            pending.erase(0, static_cast<size_t>(len));
+            std::vector<std::string> replies;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                f.connection = m_connections;
+                f.plain = m_key.empty() ? f.raw : scramble(f.raw, m_key);
+                uint16_t cmd;
+                std::memcpy(&cmd, f.plain.data() + 4, 2);
+                f.id = cmd & 0x0FFF;
+                f.seq = cmd >> 12;
+                f.body = f.plain.substr(6);
+                auto range = m_replies.equal_range(f.id);
+                for (auto it = range.first; it != range.second; ++it) replies.push_back(it->second);
+                m_frames.push_back(std::move(f));
+            }
+            m_changed.notify_all();
+            std::lock_guard<std::mutex> wlock(m_writeMutex);
+            for (const auto& r : replies) writeAll(fd, r.data(), r.size());
+        }
+    }
+}
+
+bool NetTestServer::waitForClient(int timeoutMs) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return m_client != -1; });
+}
+
+bool NetTestServer::send(const std::string& bytes) {
+    if (!waitForClient()) return false;
+    int fd;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        fd = m_client;
+    }
+    std::lock_guard<std::mutex> wlock(m_writeMutex);
+    return writeAll(fd, bytes.data(), bytes.size());
+}
+
+bool NetTestServer::sendInPieces(const std::string& bytes, size_t piece, int pauseMs) {
+    for (size_t at = 0; at < bytes.size(); at += piece) {
+        if (!send(bytes.substr(at, piece))) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+    }
+    return true;
+}
+
+void NetTestServer::replyTo(int id, const std::string& bytes) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_replies.emplace(id, bytes);
+}
+
+void NetTestServer::dropClient() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_client != -1) ::shutdown(m_client, SHUT_RDWR);
+    m_client = -1;
+}
+
+bool NetTestServer::waitForFrames(size_t count, int timeoutMs) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                              [&] { return m_frames.size() >= count; });
+}
+
+std::vector<SentFrame> NetTestServer::frames() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_frames;
+}
+
+int NetTestServer::connections() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_connections;
+}
+
+std::string NetTestServer::frame(int command, const std::string& body) {
+    std::string f(6, '\0');
+    const int32_t len = static_cast<int32_t>(6 + body.size());
+    const uint16_t cmd = static_cast<uint16_t>(command);
+    std::memcpy(f.data(), &len, 4);
+    std::memcpy(f.data() + 4, &cmd, 2);
+    return f + body;
+}
+
+std::string NetTestServer::scramble(const std::string& frame, const std::string& key) {
+    std::string out = frame;
+    if (key.empty()) return out;
+    for (size_t k = 6, i = 0; k < out.size(); ++k, i = (i + 1) % key.size())
+        out[k] = static_cast<char>(out[k] ^ key[i]);
+    return out;
+}
+
+std::string NetTestServer::compressed(const std::string& innerFrames, int level) {
+    uLongf cap = compressBound(static_cast<uLong>(innerFrames.size()));
+    std::string z(cap, '\0');
+    compress2(reinterpret_cast<Bytef*>(z.data()), &cap, reinterpret_cast<const Bytef*>(innerFrames.data()),
+              static_cast<uLong>(innerFrames.size()), level);
+    z.resize(cap);
+    std::string f = frame(0, z);
+    uint32_t len = static_cast<uint32_t>(f.size()) | 0x80000000u;
+    std::memcpy(f.data(), &len, 4);
+    return f;
+}
+
+void setLoginAddress(const std::string& host, int port) {
+    g_ClientSetup.setLoginIP(host);
+    g_ClientSetup.setLoginPort(port);
+}
+
+bool pumpUntil(const std::function<bool()>& pred, int timeoutMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!pred()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        g_Net.update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+void pumpFor(int ms) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < deadline) {
+        g_Net.update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+}  // namespace testsupport

@@ -1,0 +1,109 @@
+#pragma once
+// A scriptable server on 127.0.0.1 (port chosen by the system) that speaks the net frame.
+// It accepts one client at a time (and the next one after that client has gone), records
+// every frame the client sends (unscrambled with the key it was given), writes whatever the
+// test asks for (plain, scrambled or compressed frames, whole or in pieces) and can answer a
+// request id with scripted bytes as soon as the request arrives.
+//
+//   NetTestServer server;
+//   server.replyTo(pk::msgid::U2LS_RequestGameServerList, NetTestServer::frameOf(list));
+//   ASSERT_TRUE(g_Net.connect("127.0.0.1", server.port()));
+//   server.send(NetTestServer::frameOf(key));
+//   pumpUntil([&] { return got; });
+
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "protocol/Codec.h"
+
+namespace testsupport {
+
+struct SentFrame {
+    int connection = 0;  // 1 for the first client, 2 for the next ...
+    std::string raw;     // the frame as it came over the wire
+    std::string plain;   // unscrambled with the server's key (== raw without a key)
+    int id = 0;          // bits 0-11 of the command word
+    int seq = 0;         // bits 12-15
+    std::string body;    // plain bytes 6..
+};
+
+class NetTestServer {
+public:
+    NetTestServer();
+    ~NetTestServer();
+    NetTestServer(const NetTestServer&) = delete;
+    NetTestServer& operator=(const NetTestServer&) = delete;
+
+    int port() const { return m_port; }
+
+    // The key with which received frames are unscrambled (empty: they are taken as plain).
+    void setKey(const std::string& key);
+
+    // Writes bytes to the current client as they are (waits up to 5 s for a client).
+    bool send(const std::string& bytes);
+    // Writes bytes in pieces of `piece` bytes, pausing between them.
+    bool sendInPieces(const std::string& bytes, size_t piece, int pauseMs = 2);
+    // Sends these bytes each time a frame with this id arrives.
+    void replyTo(int id, const std::string& bytes);
+    // Closes the current client's connection.
+    void dropClient();
+
+    bool waitForClient(int timeoutMs = 5000);
+    bool waitForFrames(size_t count, int timeoutMs = 5000);
+    std::vector<SentFrame> frames() const;
+    int connections() const;
+
+    // Frame builders, all through the project's codecs.
+    static std::string frame(int command, const std::string& body);
+    template <class R>
+    static std::string frameOf(const R& record, int seq = 0) {
+        std::string body(1 << 20, '\0');
+        pk::Writer w(body.data(), body.data() + body.size());
+        if (!write(w, record)) return {};  // found by argument-dependent lookup in pk
+        body.resize(static_cast<size_t>(w.written()));
+        return frame(R::kId | (seq << 12), body);
+    }
+    template <class R>
+    static std::string bodyOf(const R& record) {
+        std::string f = frameOf(record);
+        return f.substr(6);
+    }
+    // XORs bytes 6.. with the key, as the game server does.
+    static std::string scramble(const std::string& frame, const std::string& key);
+    // A compressed frame (bit 31 set) holding these plain frames.
+    static std::string compressed(const std::string& innerFrames, int level = 6);
+
+private:
+    void run();
+    void serveClient(int fd);
+
+    int m_listen = -1;
+    int m_port = 0;
+    std::thread m_thread;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_stop = false;
+    int m_client = -1;
+    int m_connections = 0;
+    std::string m_key;
+    std::vector<SentFrame> m_frames;
+    std::multimap<int, std::string> m_replies;
+    std::mutex m_writeMutex;
+};
+
+// Sets the login address of the settings: a connection to exactly this host and port is the
+// login-server connection, which is never scrambled.
+void setLoginAddress(const std::string& host, int port);
+
+// Runs g_Net.update() until pred() holds or the time runs out; returns pred().
+bool pumpUntil(const std::function<bool()>& pred, int timeoutMs = 5000);
+// Runs g_Net.update() for a while (to show that nothing more happens).
+void pumpFor(int ms);
+
+}  // namespace testsupport
