@@ -230,9 +230,16 @@ bool SkillCfg::init(const char* skillGroup, const char* effectGroup) {
                                               {"skilltips_3", &EffectData::skilltips_3},
                                               {"param3", &EffectData::param3},
                                               {"param4", &EffectData::param4}});
+        SkillMap& skills = tables->skills;
+        auto it = skills.end();
         for (int r = 1; r <= e->m_recordCount; ++r) {
-            auto it = tables->skills.find(e->GetField(r, cSkill));
-            if (it == tables->skills.end()) continue;
+            const int id = e->GetField(r, cSkill);
+            // Effect rows follow the skills' order: the same skill or the next one is the usual case.
+            if (it == skills.end() || it->first != id) {
+                auto next = it == skills.end() ? it : std::next(it);
+                it = next != skills.end() && next->first == id ? next : skills.find(id);
+            }
+            if (it == skills.end()) continue;
             EffectData effect;
             effects.read(r, effect);
             it->second.effects.push_back(effect);
