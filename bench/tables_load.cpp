@@ -21,31 +21,163 @@ namespace {
 
 namespace tw = tablewriter;
 
-const char* const kItemInts[] = {
-    "id", "Group_ID", "itemType", "detailedType", "usePlayerClass", "UseSpriteID", "iconPath", "maxAmount",
-    "useMaxCount", "level", "price", "quality", "cdTime", "cdTypeID", "dailyCDTypeID", "dailyCDCount", "bindType",
-    "usefulLife", "needSaveLog ", "operate", "needBrodcast", "Buy_Type", "Buy_Price", "Sale_Type", "isQuestItem",
-    "LvUp_Message", "On_Off_Strengthen", "shengpin_money", "Atk_Delay", "BaseMax_HP", "Damage", "Def", "Mdamage",
-    "MDef", "Strength", "Intelligence", "Dexterity", "Vitality", "Damage_Add_Min", "Damage_Add_Max", "Def_Add_Min",
-    "Def_Add_Max", "MDamage_Add_Min", "MDamage_Add_Max", "Mdef_Add_Min", "Mdef_Add_Max", "BaseCritical_Value_Min",
-    "BaseCritical_Value_Max", "BasePhysic_Res_Min", "BasePhysic_Res_Max", "BaseCritical_hurt", "Speed", "Base_point",
-    "useType", "useParam1", "useParam2", "useParam3", "useParam4", "getway", "shengpin_RLevel", "shengpin_NeedItem",
-    "shengpin_NeedNum", "producer1", "producer2", "producer3", "shengpin_MaxQ", "suitid", "apply", "elixirValue",
-    "elixirMax", "itemsex"};
+const char* const kItemInts[] = {"id",
+                                 "Group_ID",
+                                 "itemType",
+                                 "detailedType",
+                                 "usePlayerClass",
+                                 "UseSpriteID",
+                                 "iconPath",
+                                 "maxAmount",
+                                 "useMaxCount",
+                                 "level",
+                                 "price",
+                                 "quality",
+                                 "cdTime",
+                                 "cdTypeID",
+                                 "dailyCDTypeID",
+                                 "dailyCDCount",
+                                 "bindType",
+                                 "usefulLife",
+                                 "needSaveLog ",
+                                 "operate",
+                                 "needBrodcast",
+                                 "Buy_Type",
+                                 "Buy_Price",
+                                 "Sale_Type",
+                                 "isQuestItem",
+                                 "LvUp_Message",
+                                 "On_Off_Strengthen",
+                                 "shengpin_money",
+                                 "Atk_Delay",
+                                 "BaseMax_HP",
+                                 "Damage",
+                                 "Def",
+                                 "Mdamage",
+                                 "MDef",
+                                 "Strength",
+                                 "Intelligence",
+                                 "Dexterity",
+                                 "Vitality",
+                                 "Damage_Add_Min",
+                                 "Damage_Add_Max",
+                                 "Def_Add_Min",
+                                 "Def_Add_Max",
+                                 "MDamage_Add_Min",
+                                 "MDamage_Add_Max",
+                                 "Mdef_Add_Min",
+                                 "Mdef_Add_Max",
+                                 "BaseCritical_Value_Min",
+                                 "BaseCritical_Value_Max",
+                                 "BasePhysic_Res_Min",
+                                 "BasePhysic_Res_Max",
+                                 "BaseCritical_hurt",
+                                 "Speed",
+                                 "Base_point",
+                                 "useType",
+                                 "useParam1",
+                                 "useParam2",
+                                 "useParam3",
+                                 "useParam4",
+                                 "getway",
+                                 "shengpin_RLevel",
+                                 "shengpin_NeedItem",
+                                 "shengpin_NeedNum",
+                                 "producer1",
+                                 "producer2",
+                                 "producer3",
+                                 "shengpin_MaxQ",
+                                 "suitid",
+                                 "apply",
+                                 "elixirValue",
+                                 "elixirMax",
+                                 "itemsex"};
 
-const char* const kSkillInts[] = {
-    "SkillID", "SkillClass", "Studylevel", "Money_Type", "CastMoney", "Need_Experience", "Need_Item", "Item_Quantity",
-    "petskill_del", "SkillGroup", "ExtendLevel", "branchof", "SkillIcon", "SkillAct", "AttackEffectGroup",
-    "FlyEffectGroup", "HitEffectGroup", "FlyType", "Ranger", "SkillRange", "SkillCoolDown", "SkillCoolDownGroup",
-    "Skill_GlobeCoolDown", "SkillTriggerType", "TriggerChance", "ProcSkill", "ProcChance", "DamageType",
-    "DamagePercent", "DamageFixValue", "EffectTimes", "CreateAOE", "AOEDelay", "AOEEffectTarget", "AOEBind",
-    "SkillUseTargetType", "Skill_Hate", "Use_Spec", "Skill_school", "SkillAttackType", "MaxEffectCount", "ShakeType",
-    "ShakeRate", "Base_point", "Attack_Start", "Attack_Succeed", "Hit_Sound", "attackType", "max_count",
-    "aggressiveTime", "hit_recover", "add_crit", "add_hitrecover", "add_damageRecover", "Mobile_Type", "Removing",
-    "MDamagePercent", "MDamageFixValue", "DefDamagePercent", "MDefDamagePercent", "Hit_Number", "EffectWeaponID",
-    "skill_nerve", "Semicircle", "hit_times", "Mobile_chance", "atkeffectscale", "hiteffectscale", "flyeffectscale",
-    "hitLocation", "critDamage", "SkillNameEffect", "effect_delay", "hitfly", "extra1", "extra2", "extra3", "extra4",
-    "extra5", "extra6", "extra7", "extra8", "extra9", "extra10", "extra11"};
+const char* const kSkillInts[] = {"SkillID",
+                                  "SkillClass",
+                                  "Studylevel",
+                                  "Money_Type",
+                                  "CastMoney",
+                                  "Need_Experience",
+                                  "Need_Item",
+                                  "Item_Quantity",
+                                  "petskill_del",
+                                  "SkillGroup",
+                                  "ExtendLevel",
+                                  "branchof",
+                                  "SkillIcon",
+                                  "SkillAct",
+                                  "AttackEffectGroup",
+                                  "FlyEffectGroup",
+                                  "HitEffectGroup",
+                                  "FlyType",
+                                  "Ranger",
+                                  "SkillRange",
+                                  "SkillCoolDown",
+                                  "SkillCoolDownGroup",
+                                  "Skill_GlobeCoolDown",
+                                  "SkillTriggerType",
+                                  "TriggerChance",
+                                  "ProcSkill",
+                                  "ProcChance",
+                                  "DamageType",
+                                  "DamagePercent",
+                                  "DamageFixValue",
+                                  "EffectTimes",
+                                  "CreateAOE",
+                                  "AOEDelay",
+                                  "AOEEffectTarget",
+                                  "AOEBind",
+                                  "SkillUseTargetType",
+                                  "Skill_Hate",
+                                  "Use_Spec",
+                                  "Skill_school",
+                                  "SkillAttackType",
+                                  "MaxEffectCount",
+                                  "ShakeType",
+                                  "ShakeRate",
+                                  "Base_point",
+                                  "Attack_Start",
+                                  "Attack_Succeed",
+                                  "Hit_Sound",
+                                  "attackType",
+                                  "max_count",
+                                  "aggressiveTime",
+                                  "hit_recover",
+                                  "add_crit",
+                                  "add_hitrecover",
+                                  "add_damageRecover",
+                                  "Mobile_Type",
+                                  "Removing",
+                                  "MDamagePercent",
+                                  "MDamageFixValue",
+                                  "DefDamagePercent",
+                                  "MDefDamagePercent",
+                                  "Hit_Number",
+                                  "EffectWeaponID",
+                                  "skill_nerve",
+                                  "Semicircle",
+                                  "hit_times",
+                                  "Mobile_chance",
+                                  "atkeffectscale",
+                                  "hiteffectscale",
+                                  "flyeffectscale",
+                                  "hitLocation",
+                                  "critDamage",
+                                  "SkillNameEffect",
+                                  "effect_delay",
+                                  "hitfly",
+                                  "extra1",
+                                  "extra2",
+                                  "extra3",
+                                  "extra4",
+                                  "extra5",
+                                  "extra6",
+                                  "extra7",
+                                  "extra8",
+                                  "extra9",
+                                  "extra10",
+                                  "extra11"};
 
 // The resource root with both groups, written once for the whole run.
 struct Fixture {
@@ -57,7 +189,8 @@ struct Fixture {
         item.columns.push_back("desc");  // 73 columns
         for (int r = 0; r < 10000; ++r) {
             std::vector<tw::Cell> row;
-            for (size_t c = 0; c < std::size(kItemInts); ++c) row.emplace_back(static_cast<int32_t>(r * 7 + c));
+            for (size_t c = 0; c < std::size(kItemInts); ++c)
+                row.emplace_back(static_cast<int32_t>(r * 7 + c));
             row[0] = static_cast<int32_t>(100000 + r);
             row[2] = static_cast<int32_t>(r % 18);
             row.emplace_back("Item name " + std::to_string(r));
@@ -113,7 +246,9 @@ void readAndWalk(benchmark::State& state, const char* group) {
     }
 }
 
-void BM_ReadAndWalkItemFiles(benchmark::State& state) { readAndWalk(state, "item"); }
+void BM_ReadAndWalkItemFiles(benchmark::State& state) {
+    readAndWalk(state, "item");
+}
 BENCHMARK(BM_ReadAndWalkItemFiles)->Unit(benchmark::kMillisecond);
 
 // The loader's share of a table load: the group read and split, no rows built.
@@ -141,7 +276,9 @@ void BM_ItemCfgInit(benchmark::State& state) {
 }
 BENCHMARK(BM_ItemCfgInit)->Unit(benchmark::kMillisecond);
 
-void BM_ReadAndWalkSkillFiles(benchmark::State& state) { readAndWalk(state, "skill"); }
+void BM_ReadAndWalkSkillFiles(benchmark::State& state) {
+    readAndWalk(state, "skill");
+}
 BENCHMARK(BM_ReadAndWalkSkillFiles)->Unit(benchmark::kMillisecond);
 
 void BM_SkillCfgInit(benchmark::State& state) {

@@ -39,7 +39,9 @@ ResourceThread* ResourceThread::getInstance() {
     return g_instance;
 }
 
-ResourceThread* ResourceThread::peekInstance() { return g_instance; }
+ResourceThread* ResourceThread::peekInstance() {
+    return g_instance;
+}
 
 void ResourceThread::destroyInstance() {
     if (!g_instance) return;
@@ -176,7 +178,9 @@ size_t ResourceThread::drain() {
     return done.size();
 }
 
-void ResourceThread::update(float) { drain(); }
+void ResourceThread::update(float) {
+    drain();
+}
 
 void ResourceThread::waitCallbackIdle() {
     if (isCallbackWorker()) return;
@@ -187,8 +191,7 @@ void ResourceThread::waitCallbackIdle() {
 void ResourceThread::waitIdle() {
     std::unique_lock<std::mutex> lock(m_mutex);
     m_idle.wait(lock, [this] {
-        return m_stop ||
-               (m_callbackQueue.empty() && !m_callbackBusy && m_loadQueue.empty() && !m_loaderBusy);
+        return m_stop || (m_callbackQueue.empty() && !m_callbackBusy && m_loadQueue.empty() && !m_loaderBusy);
     });
 }
 

@@ -45,7 +45,9 @@ int TTable::GetFiledIndex(const std::string& name) const {
     return -1;
 }
 
-std::string TTable::GetFieldString(int row, int column) const { return std::string(GetFieldView(row, column)); }
+std::string TTable::GetFieldString(int row, int column) const {
+    return std::string(GetFieldView(row, column));
+}
 
 std::string_view TTable::GetFieldView(int row, int column) const {
     int v = GetField(row, column);
@@ -168,8 +170,9 @@ void TTableGroup::parseTables() {
         const size_t cellCount = static_cast<size_t>(c) * static_cast<size_t>(r);
         p += 12 + static_cast<size_t>(c) * 4 + cellCount * 4;
         if (nameKey < 1 || nameKey > strings) {
-            Log::GetInstance()->error_out("TTableGroup::Load %s: table name key %d is not a string; table skipped",
-                                          m_name.c_str(), nameKey);
+            Log::GetInstance()->error_out(
+                "TTableGroup::Load %s: table name key %d is not a string; table skipped", m_name.c_str(),
+                nameKey);
             continue;
         }
         auto t = std::make_unique<TTable>();
@@ -221,7 +224,9 @@ TTableGroup* BinTable::GetTalbeGroup(const std::string& name) {
     return cache.m_groups.back().get();
 }
 
-void BinTable::Clear() { self().m_groups.clear(); }
+void BinTable::Clear() {
+    self().m_groups.clear();
+}
 
 TTable* getSingleGroupTable(const char* name) {
     if (!name) return nullptr;

@@ -45,7 +45,8 @@ public:
             return v;
         } else {
             return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-                                        static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24);
+                                        static_cast<uint32_t>(p[2]) << 16 |
+                                        static_cast<uint32_t>(p[3]) << 24);
         }
     }
     // The group string the cell names; "" for a cell of 0 or less or a key beyond the strings.
@@ -89,7 +90,8 @@ public:
     void LoadFromMemory(const std::string& name, const unsigned char* str, size_t strSize,
                         const unsigned char* bin, size_t binSize);
     // The same, keeping the buffers themselves.
-    void LoadFromBuffers(const std::string& name, std::vector<unsigned char> str, std::vector<unsigned char> bin);
+    void LoadFromBuffers(const std::string& name, std::vector<unsigned char> str,
+                         std::vector<unsigned char> bin);
 
     TTable* GetTable(const std::string& name) const;
     // The table at a 0-based position; null outside the tables.

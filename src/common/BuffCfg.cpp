@@ -8,7 +8,9 @@ BuffCfg* BuffCfg::instance() {
     return &table;
 }
 
-BuffCfg::BuffCfg() { init("buff"); }
+BuffCfg::BuffCfg() {
+    init("buff");
+}
 
 bool BuffCfg::init(const char* group) {
     if (!group) return false;

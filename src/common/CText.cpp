@@ -14,7 +14,9 @@ struct RegisterHooks {
 
 CText::CText() = default;
 
-CText::~CText() { Uninit(); }
+CText::~CText() {
+    Uninit();
+}
 
 CText* CText::Instance() {
     // A function-local static: built once, under the language's one-time guard.
@@ -38,7 +40,8 @@ void CText::Parse(const unsigned char* data, size_t size, std::vector<std::strin
         const char* s = reinterpret_cast<const char*>(data + start);
         size_t n = caret - start;
         if (n > kMaxTextLength) n = kMaxTextLength;
-        if (const void* zero = std::memchr(s, 0, n)) n = static_cast<size_t>(static_cast<const char*>(zero) - s);
+        if (const void* zero = std::memchr(s, 0, n))
+            n = static_cast<size_t>(static_cast<const char*>(zero) - s);
         out.emplace_back(s, n);
         start = caret + 1;
     }
@@ -46,7 +49,8 @@ void CText::Parse(const unsigned char* data, size_t size, std::vector<std::strin
 
 bool CText::Init() {
     std::vector<unsigned char> bytes;
-    if (!eng::FileUtils::getInstance()->getFileBytes(_GetLocaledTextPath(GetCurrentLanguage()), bytes)) return false;
+    if (!eng::FileUtils::getInstance()->getFileBytes(_GetLocaledTextPath(GetCurrentLanguage()), bytes))
+        return false;
     std::vector<std::string> texts;
     Parse(bytes.data(), bytes.size(), texts);
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -67,7 +71,9 @@ std::string CText::text(int n) const {
     return m_texts[static_cast<size_t>(n)];
 }
 
-std::string CText::GetText(int n) { return Instance()->text(n); }
+std::string CText::GetText(int n) {
+    return Instance()->text(n);
+}
 
 int CText::getCount() const {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -9,7 +9,9 @@ namespace {
 
 RndnameCfg::RandomSource g_random = nullptr;
 
-long nextRandom() { return g_random ? g_random() : lrand48(); }
+long nextRandom() {
+    return g_random ? g_random() : lrand48();
+}
 
 // Words the checks take: from id 1 upward, neither empty nor starting with a blank.
 template <class F>
@@ -30,7 +32,9 @@ ColorCfg* ColorCfg::instance() {
     return &table;
 }
 
-ColorCfg::ColorCfg() { init("color"); }
+ColorCfg::ColorCfg() {
+    init("color");
+}
 
 bool ColorCfg::init(const char* group) {
     m_colors.clear();
@@ -63,7 +67,9 @@ const ColorData* ColorCfg::getColorCfgData(int id) const {
 
 // ---- ForbiddenCfg ----
 
-ForbiddenCfg::ForbiddenCfg() { init("offstring_client"); }
+ForbiddenCfg::ForbiddenCfg() {
+    init("offstring_client");
+}
 
 bool ForbiddenCfg::init(const char* group) {
     Log* log = Log::GetInstance();
@@ -78,7 +84,8 @@ bool ForbiddenCfg::init(const char* group) {
         log->error_out("ForbiddenCfg::init false GetTable pszItemCfgName[%s]", group);
         return false;
     }
-    ColumnReader<ForbiddenData> reader(*t, {{"id", &ForbiddenData::id}}, {{"offstring", &ForbiddenData::offstring}});
+    ColumnReader<ForbiddenData> reader(*t, {{"id", &ForbiddenData::id}},
+                                       {{"offstring", &ForbiddenData::offstring}});
     for (int r = 1; r <= t->m_recordCount; ++r) {
         ForbiddenData row;
         reader.read(r, row);
@@ -126,9 +133,13 @@ void ForbiddenCfg::ModifyForbidden(std::string& text) const {
 
 // ---- RndnameCfg ----
 
-void RndnameCfg::setRandomSource(RandomSource source) { g_random = source; }
+void RndnameCfg::setRandomSource(RandomSource source) {
+    g_random = source;
+}
 
-RndnameCfg::RndnameCfg() { init("rndname"); }
+RndnameCfg::RndnameCfg() {
+    init("rndname");
+}
 
 bool RndnameCfg::init(const char* group) {
     Log* log = Log::GetInstance();

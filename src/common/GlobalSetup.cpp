@@ -14,26 +14,35 @@ GlobalSetup* GlobalSetup::instance() {
     return &table;
 }
 
-GlobalSetup::GlobalSetup() { init("globalSetup"); }
+GlobalSetup::GlobalSetup() {
+    init("globalSetup");
+}
 
 const char* GlobalSetup::noticeColumn(int platformId) {
     switch (platformId) {
         case PLATFORM_HARL_TW:
-        case PLATFORM_HARL_TW2: return "taiwan_gonggao";
-        case 338: return "cht2_gonggao";
+        case PLATFORM_HARL_TW2:
+            return "taiwan_gonggao";
+        case 338:
+            return "cht2_gonggao";
         case 300:
         case 301:
         case 302:
-        case 303: return "kor_gonggao";
+        case 303:
+            return "kor_gonggao";
         case 304:
         case 305:
         case 306:
-        case 307: return "kakao_gonggao";
+        case 307:
+            return "kakao_gonggao";
         case 400:
-        case 401: return "vn_gonggao";
+        case 401:
+            return "vn_gonggao";
         case 500:
-        case 501: return "qyv_gonggao";
-        default: return "dalu_gonggao";
+        case 501:
+            return "qyv_gonggao";
+        default:
+            return "dalu_gonggao";
     }
 }
 
@@ -161,9 +170,11 @@ bool GlobalSetup::init(const char* group) {
 }
 
 bool GlobalSetup::isValuablesItem(int id) const {
-    return std::find(m_Data.valuablesList.begin(), m_Data.valuablesList.end(), id) != m_Data.valuablesList.end();
+    return std::find(m_Data.valuablesList.begin(), m_Data.valuablesList.end(), id) !=
+           m_Data.valuablesList.end();
 }
 
 bool GlobalSetup::isSkillerror(int id) const {
-    return std::find(m_Data.skillErrorList.begin(), m_Data.skillErrorList.end(), id) != m_Data.skillErrorList.end();
+    return std::find(m_Data.skillErrorList.begin(), m_Data.skillErrorList.end(), id) !=
+           m_Data.skillErrorList.end();
 }

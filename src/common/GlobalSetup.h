@@ -13,7 +13,8 @@ struct GlobalData {
     int changePropertyItem = 0;
     int changePropertyItemNum = 0;
     int propertyLockMoney1 = 0, propertyLockMoney2 = 0, propertyLockMoney3 = 0, propertyLockMoney4 = 0;
-    int propertyLockItemNum1 = 0, propertyLockItemNum2 = 0, propertyLockItemNum3 = 0, propertyLockItemNum4 = 0;
+    int propertyLockItemNum1 = 0, propertyLockItemNum2 = 0, propertyLockItemNum3 = 0,
+        propertyLockItemNum4 = 0;
     int pkKillTime = 0;
     int killPlayerPoint = 0;
     int killPlayerPointRed = 0;
@@ -36,7 +37,8 @@ struct GlobalData {
     int basePhysicalPower = 0;
     int physicalPowerPerS = 0;
     int physicalPowerCostPerTime = 0;
-    int rewardId1 = 0, amount1 = 0, rewardId2 = 0, amount2 = 0, rewardId3 = 0, amount3 = 0, rewardId4 = 0, amount4 = 0;
+    int rewardId1 = 0, amount1 = 0, rewardId2 = 0, amount2 = 0, rewardId3 = 0, amount3 = 0, rewardId4 = 0,
+        amount4 = 0;
     int trumpExpPerDay = 0;
     int trumpAddExp = 0;
     int dayUpper = 0;

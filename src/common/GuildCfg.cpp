@@ -8,7 +8,9 @@ GuildLevelCfg* GuildLevelCfg::instance() {
     return &table;
 }
 
-GuildLevelCfg::GuildLevelCfg() { init("guild_level"); }
+GuildLevelCfg::GuildLevelCfg() {
+    init("guild_level");
+}
 
 bool GuildLevelCfg::init(const char* group) {
     Log* log = Log::GetInstance();
@@ -49,7 +51,9 @@ GuildSkillCfg* GuildSkillCfg::instance() {
     return &table;
 }
 
-GuildSkillCfg::GuildSkillCfg() { init("guild_skill"); }
+GuildSkillCfg::GuildSkillCfg() {
+    init("guild_skill");
+}
 
 bool GuildSkillCfg::init(const char* group) {
     Log* log = Log::GetInstance();
@@ -82,7 +86,9 @@ CGuild_BuffPlayerCfg* CGuild_BuffPlayerCfg::instance() {
     return &table;
 }
 
-CGuild_BuffPlayerCfg::CGuild_BuffPlayerCfg() { init("guild_zhenfa"); }
+CGuild_BuffPlayerCfg::CGuild_BuffPlayerCfg() {
+    init("guild_zhenfa");
+}
 
 bool CGuild_BuffPlayerCfg::init(const char* group) {
     m_type1.clear();
@@ -120,7 +126,9 @@ CGuild_BuffGuildCfg* CGuild_BuffGuildCfg::instance() {
     return &table;
 }
 
-CGuild_BuffGuildCfg::CGuild_BuffGuildCfg() { init("guild_zhenfa2"); }
+CGuild_BuffGuildCfg::CGuild_BuffGuildCfg() {
+    init("guild_zhenfa2");
+}
 
 bool CGuild_BuffGuildCfg::init(const char* group) {
     m_levels.clear();
@@ -130,7 +138,8 @@ bool CGuild_BuffGuildCfg::init(const char* group) {
     const TTable* t = tables.GetTable(group);
     if (!t) return false;
     using D = Guild_BuffGuildData;
-    ColumnReader<D> reader(*t, {{"level", &D::level}, {"nextlevel", &D::nextlevel}, {"buff1", &D::buff1}, {"buff2", &D::buff2}});
+    ColumnReader<D> reader(
+        *t, {{"level", &D::level}, {"nextlevel", &D::nextlevel}, {"buff1", &D::buff1}, {"buff2", &D::buff2}});
     for (int r = 1; r <= t->m_recordCount; ++r) {
         D row;
         reader.read(r, row);

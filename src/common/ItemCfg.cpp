@@ -21,8 +21,10 @@ std::string iconFileName(int itemType, int icon) {
     const bool equipment = itemType == 15 || itemType == 16 || itemType == 17;
     char buf[24];
     char* p = buf;
-    if (equipment) *p++ = 'e', *p++ = 'q';
-    else *p++ = 'i';
+    if (equipment)
+        *p++ = 'e', *p++ = 'q';
+    else
+        *p++ = 'i';
     p = std::to_chars(p, buf + sizeof buf - 5, icon).ptr;
     std::memcpy(p, ".png", 4);
     return std::string(buf, static_cast<size_t>(p + 4 - buf));
@@ -48,7 +50,9 @@ void ItemCfg::postLoad() {
         "skill", this, static_cast<eng::ResourceThread::SEL_TextCallback>(&ItemCfg::Load));
 }
 
-void ItemCfg::Load(const char*) { init("item"); }
+void ItemCfg::Load(const char*) {
+    init("item");
+}
 
 bool ItemCfg::init(const char* group) {
     Log* log = Log::GetInstance();

@@ -38,16 +38,17 @@ struct RegisterHooks {
 
 }  // namespace
 
-bool ParseLocaledDataStr(const unsigned char* data, size_t size, std::vector<std::string>& out, size_t* badOffset) {
+bool ParseLocaledDataStr(const unsigned char* data, size_t size, std::vector<std::string>& out,
+                         size_t* badOffset) {
     size_t off = 0;
     while (off < size) {
         if (size - off < 4) {
             if (badOffset) *badOffset = off;
             return false;
         }
-        const int32_t len = static_cast<int32_t>(static_cast<uint32_t>(data[off]) | static_cast<uint32_t>(data[off + 1]) << 8 |
-                                                 static_cast<uint32_t>(data[off + 2]) << 16 |
-                                                 static_cast<uint32_t>(data[off + 3]) << 24);
+        const int32_t len = static_cast<int32_t>(
+            static_cast<uint32_t>(data[off]) | static_cast<uint32_t>(data[off + 1]) << 8 |
+            static_cast<uint32_t>(data[off + 2]) << 16 | static_cast<uint32_t>(data[off + 3]) << 24);
         if (len < 0 || static_cast<size_t>(len) > size - off - 4) {
             if (badOffset) *badOffset = off;
             return false;
@@ -55,7 +56,8 @@ bool ParseLocaledDataStr(const unsigned char* data, size_t size, std::vector<std
         off += 4;
         const char* s = reinterpret_cast<const char*>(data + off);
         size_t n = static_cast<size_t>(len);
-        if (const void* zero = std::memchr(s, 0, n)) n = static_cast<size_t>(static_cast<const char*>(zero) - s);
+        if (const void* zero = std::memchr(s, 0, n))
+            n = static_cast<size_t>(static_cast<const char*>(zero) - s);
         out.emplace_back(s, n);
         off += static_cast<size_t>(len);
     }

@@ -7,7 +7,9 @@ MapSettingCfg* MapSettingCfg::instance() {
     return &table;
 }
 
-MapSettingCfg::MapSettingCfg() { init("mapsetting"); }
+MapSettingCfg::MapSettingCfg() {
+    init("mapsetting");
+}
 
 bool MapSettingCfg::init(const char* group) {
     if (!group) return false;

@@ -8,7 +8,9 @@ MonsterCfg* MonsterCfg::instance() {
     return &table;
 }
 
-MonsterCfg::MonsterCfg() { init("monster"); }
+MonsterCfg::MonsterCfg() {
+    init("monster");
+}
 
 bool MonsterCfg::init(const char* group) {
     if (!group) return false;
@@ -81,7 +83,9 @@ NpcCfg* NpcCfg::instance() {
     return &table;
 }
 
-NpcCfg::NpcCfg() { init("npc"); }
+NpcCfg::NpcCfg() {
+    init("npc");
+}
 
 bool NpcCfg::init(const char* group) {
     if (!group) return false;
@@ -91,15 +95,16 @@ bool NpcCfg::init(const char* group) {
     const TTable* t = tables.GetTable("npc");
     if (!t) return false;
     using D = NpcData;
-    ColumnReader<D> reader(*t,
-                           {{"id", &D::id},
-                            {"animation", &D::animation},
-                            {"npcico", &D::npcico},
-                            {"collectTime", &D::collectTime},
-                            {"cdTime", &D::cdTime},
-                            {"ncphead", &D::ncphead},
-                            {"shopid", &D::shopid}},
-                           {{"name", &D::name}, {"type", &D::type}, {"commonTalk", &D::commonTalk}, {"title", &D::title}});
+    ColumnReader<D> reader(
+        *t,
+        {{"id", &D::id},
+         {"animation", &D::animation},
+         {"npcico", &D::npcico},
+         {"collectTime", &D::collectTime},
+         {"cdTime", &D::cdTime},
+         {"ncphead", &D::ncphead},
+         {"shopid", &D::shopid}},
+        {{"name", &D::name}, {"type", &D::type}, {"commonTalk", &D::commonTalk}, {"title", &D::title}});
     for (int r = 1; r <= t->m_recordCount; ++r) {
         D row;
         reader.read(r, row);
@@ -114,7 +119,9 @@ const NpcData* NpcCfg::getNpcCfgData(int id) const {
     return it == m_npcs.end() ? nullptr : &it->second;
 }
 
-ObjectCfg::ObjectCfg() { init("object"); }
+ObjectCfg::ObjectCfg() {
+    init("object");
+}
 
 bool ObjectCfg::init(const char* group) {
     Log* log = Log::GetInstance();

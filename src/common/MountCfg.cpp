@@ -94,7 +94,8 @@ bool MountCfg::init(const char* group) {
         row.scale = scale < 1 ? 1.f : static_cast<float>(scale) / 100.f;
         // 64-bit product, clamped: data values cannot overflow the field.
         const long long total = static_cast<long long>(row.mountzhufu_max) * row.mount_number;
-        row.mountzhufu_total = total > INT32_MAX ? INT32_MAX : (total < INT32_MIN ? INT32_MIN : static_cast<int>(total));
+        row.mountzhufu_total =
+            total > INT32_MAX ? INT32_MAX : (total < INT32_MIN ? INT32_MIN : static_cast<int>(total));
         const int level = row.mount_level;
         m_mounts[level] = std::move(row);
     }
@@ -200,6 +201,7 @@ bool MountLevelPropertyCfg::init(const char* group) {
 
 bool MountFuseCfg::init(const char* group) {
     using D = MountFuseData;
-    return loadKeyed<D>(group, "FusionMounts", m_map, {{"LevelDifference", &D::LevelDifference}, {"money", &D::money}},
+    return loadKeyed<D>(group, "FusionMounts", m_map,
+                        {{"LevelDifference", &D::LevelDifference}, {"money", &D::money}},
                         &D::LevelDifference);
 }

@@ -94,13 +94,14 @@ struct MountEnhanceData {
 };
 
 struct MountLevelPropertyData {
-    int Level = 0, life_recover_MaxLife = 0, damage_recover = 0, hit_rate_rate = 0, dodge_rate = 0, block_rate = 0,
-        crit_rate = 0, pierce_rate = 0, attack_speed_rate = 0, tough_rate = 0, crit_damage_rate = 0,
-        block_dec_damage = 0, coma_def_rate = 0, hold_def_rate = 0, silent_def_rate = 0, move_def_rate = 0,
-        attack = 0, defence = 0, max_life = 0, ph_def = 0, fire_def = 0, ice_def = 0, elec_def = 0, poison_def = 0,
-        move_speed = 0, phy_attack_rate = 0, fire_attack_rate = 0, ice_attack_rate = 0, elec_attack_rate = 0,
-        poison_attack_rate = 0, phy_def_rate = 0, fire_def_rate = 0, ice_def_rate = 0, elec_def_rate = 0,
-        poison_def_rate = 0, treat_rate = 0, treat_rate_been = 0, Base_point = 0;
+    int Level = 0, life_recover_MaxLife = 0, damage_recover = 0, hit_rate_rate = 0, dodge_rate = 0,
+        block_rate = 0, crit_rate = 0, pierce_rate = 0, attack_speed_rate = 0, tough_rate = 0,
+        crit_damage_rate = 0, block_dec_damage = 0, coma_def_rate = 0, hold_def_rate = 0, silent_def_rate = 0,
+        move_def_rate = 0, attack = 0, defence = 0, max_life = 0, ph_def = 0, fire_def = 0, ice_def = 0,
+        elec_def = 0, poison_def = 0, move_speed = 0, phy_attack_rate = 0, fire_attack_rate = 0,
+        ice_attack_rate = 0, elec_attack_rate = 0, poison_attack_rate = 0, phy_def_rate = 0,
+        fire_def_rate = 0, ice_def_rate = 0, elec_def_rate = 0, poison_def_rate = 0, treat_rate = 0,
+        treat_rate_been = 0, Base_point = 0;
 };
 
 struct MountFuseData {

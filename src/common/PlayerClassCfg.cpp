@@ -55,7 +55,9 @@ PlayerLevelEXPCfg* PlayerLevelEXPCfg::instance() {
     return &table;
 }
 
-PlayerLevelEXPCfg::PlayerLevelEXPCfg() { init("player_exp"); }
+PlayerLevelEXPCfg::PlayerLevelEXPCfg() {
+    init("player_exp");
+}
 
 bool PlayerLevelEXPCfg::init(const char* group) {
     Log* log = Log::GetInstance();
@@ -101,7 +103,9 @@ PlayerBaseCfg* PlayerBaseCfg::instance() {
     return &table;
 }
 
-PlayerBaseCfg::PlayerBaseCfg() { init("player_base"); }
+PlayerBaseCfg::PlayerBaseCfg() {
+    init("player_base");
+}
 
 void PlayerBaseCfg::init(const char* group) {
     if (!group) return;
@@ -132,7 +136,9 @@ PetLevelPropetryCfg* PetLevelPropetryCfg::instance() {
     return &table;
 }
 
-PetLevelPropetryCfg::PetLevelPropetryCfg() { init("petLevelProperty"); }
+PetLevelPropetryCfg::PetLevelPropetryCfg() {
+    init("petLevelProperty");
+}
 
 bool PetLevelPropetryCfg::init(const char* group) {
     if (!group) return false;

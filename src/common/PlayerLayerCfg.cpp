@@ -24,19 +24,32 @@ bool PlayerLayerCfg::init(const char* group) {
         const char* name;
         AnimPlayer value;
     } kActions[] = {
-        {"attack_down", AP_ATTACK_DOWN},       {"attack_left", AP_ATTACK_LEFT},
-        {"attack_up", AP_ATTACK_UP},           {"cast_down", AP_CAST_DOWN},
-        {"cast_left", AP_CAST_LEFT},           {"cast_up", AP_CAST_UP},
-        {"dead_down", AP_DEAD_DOWN},           {"dead_left", AP_DEAD_LEFT},
-        {"dead_up", AP_DEAD_UP},               {"idle_down", AP_IDLE_DOWN},
-        {"idle_left", AP_IDLE_LEFT},           {"idle_up", AP_IDLE_UP},
-        {"move_down", AP_MOVE_DOWN},           {"move_left", AP_MOVE_LEFT},
-        {"move_up", AP_MOVE_UP},               {"mountidle_down", AP_MOUNTIDLE_DOWN},
-        {"mountidle_left", AP_MOUNTIDLE_LEFT}, {"mountidle_up", AP_MOUNTIDLE_UP},
-        {"mountmove_down", AP_MOUNTMOVE_DOWN}, {"mountmove_left", AP_MOUNTMOVE_LEFT},
-        {"mountmove_up", AP_MOUNTMOVE_UP},     {"sitdown_up", AP_SITDOWN_UP},
-        {"sitdown_left", AP_SITDOWN_LEFT},     {"kneel_down", AP_KNEEL_DOWN},
-        {"kneel_left", AP_KNEEL_LEFT},         {"kneel_up", AP_KNEEL_UP},
+        {"attack_down", AP_ATTACK_DOWN},
+        {"attack_left", AP_ATTACK_LEFT},
+        {"attack_up", AP_ATTACK_UP},
+        {"cast_down", AP_CAST_DOWN},
+        {"cast_left", AP_CAST_LEFT},
+        {"cast_up", AP_CAST_UP},
+        {"dead_down", AP_DEAD_DOWN},
+        {"dead_left", AP_DEAD_LEFT},
+        {"dead_up", AP_DEAD_UP},
+        {"idle_down", AP_IDLE_DOWN},
+        {"idle_left", AP_IDLE_LEFT},
+        {"idle_up", AP_IDLE_UP},
+        {"move_down", AP_MOVE_DOWN},
+        {"move_left", AP_MOVE_LEFT},
+        {"move_up", AP_MOVE_UP},
+        {"mountidle_down", AP_MOUNTIDLE_DOWN},
+        {"mountidle_left", AP_MOUNTIDLE_LEFT},
+        {"mountidle_up", AP_MOUNTIDLE_UP},
+        {"mountmove_down", AP_MOUNTMOVE_DOWN},
+        {"mountmove_left", AP_MOUNTMOVE_LEFT},
+        {"mountmove_up", AP_MOUNTMOVE_UP},
+        {"sitdown_up", AP_SITDOWN_UP},
+        {"sitdown_left", AP_SITDOWN_LEFT},
+        {"kneel_down", AP_KNEEL_DOWN},
+        {"kneel_left", AP_KNEEL_LEFT},
+        {"kneel_up", AP_KNEEL_UP},
     };
     for (const auto& a : kActions) m_actions[a.name] = a.value;
 
@@ -68,15 +81,18 @@ bool PlayerLayerCfg::init(const char* group) {
                     const size_t colon = text.find(':');
                     auto named = m_actions.find(text.substr(0, colon));
                     action = named == m_actions.end() ? 0 : named->second;
-                    const long number = colon == std::string::npos ? 0 : std::strtol(text.c_str() + colon + 1, nullptr, 10);
+                    const long number =
+                        colon == std::string::npos ? 0 : std::strtol(text.c_str() + colon + 1, nullptr, 10);
                     layerGroup = number - 1;
                     if (layerGroup < 0 || layerGroup >= kMaxLayerGroups) {
-                        Log::GetInstance()->error_out("PlayerLayerCfg::init bad layer group in [%s]", text.c_str());
+                        Log::GetInstance()->error_out("PlayerLayerCfg::init bad layer group in [%s]",
+                                                      text.c_str());
                         continue;
                     }
                 }
                 auto& list = mPlayerLayerData[static_cast<size_t>(player)].mActionLayerData[action];
-                if (list.size() <= static_cast<size_t>(layerGroup)) list.resize(static_cast<size_t>(layerGroup) + 1);
+                if (list.size() <= static_cast<size_t>(layerGroup))
+                    list.resize(static_cast<size_t>(layerGroup) + 1);
                 PlayerLayerDataPerAction& entry = list[static_cast<size_t>(layerGroup)];
                 for (int n = 0; n < 6; ++n) {
                     auto part = m_parts.find(t->GetFieldString(r, columns[n]));

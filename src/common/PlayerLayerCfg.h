@@ -66,7 +66,8 @@ public:
     bool init(const char* group);
     // The part drawn at a position (0..5). Camp and sex come from the network: any index
     // outside what was loaded gives the body.
-    AnimPart GetAnimPartBySequence(int camp, int sex, AnimPlayer action, int position, int animaLayerIndex) const;
+    AnimPart GetAnimPartBySequence(int camp, int sex, AnimPlayer action, int position,
+                                   int animaLayerIndex) const;
 
 private:
     std::map<std::string, AnimPart> m_parts;

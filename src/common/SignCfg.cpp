@@ -9,7 +9,9 @@ std::function<void()>& configRequest() {
 }
 }  // namespace
 
-void CSignCfg::setConfigRequest(std::function<void()> send) { configRequest() = std::move(send); }
+void CSignCfg::setConfigRequest(std::function<void()> send) {
+    configRequest() = std::move(send);
+}
 
 CSignCfg* CSignCfg::instance() {
     static CSignCfg cfg;

@@ -14,7 +14,9 @@ SkillCfg::Tables& emptyTables() {
     return empty;
 }
 
-uint8_t lowByte(int v) { return static_cast<uint8_t>(v & 0xff); }
+uint8_t lowByte(int v) {
+    return static_cast<uint8_t>(v & 0xff);
+}
 
 }  // namespace
 
@@ -42,9 +44,12 @@ void SkillCfg::postLoad() {
         "skill", this, static_cast<eng::ResourceThread::SEL_TextCallback>(&SkillCfg::Load));
 }
 
-void SkillCfg::Load(const char*) { init("skill", "skill_effect"); }
+void SkillCfg::Load(const char*) {
+    init("skill", "skill_effect");
+}
 
-bool SkillCfg::isRepeatSkillNote(SkillNoteData& data, std::string_view name, std::string_view info, int skillId) {
+bool SkillCfg::isRepeatSkillNote(SkillNoteData& data, std::string_view name, std::string_view info,
+                                 int skillId) {
     const size_t size = name.size() + 1 + info.size();
     for (SkillNoteInfo& note : data.notes) {
         const std::string& t = note.text;

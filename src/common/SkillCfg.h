@@ -161,7 +161,9 @@ public:
     std::string getName(const SkillInfo* skill) const;
     std::string getName(SkillInfo* skill) const { return getName(static_cast<const SkillInfo*>(skill)); }
     std::string getSkillNode(const SkillInfo* skill) const;
-    std::string getSkillNode(SkillInfo* skill) const { return getSkillNode(static_cast<const SkillInfo*>(skill)); }
+    std::string getSkillNode(SkillInfo* skill) const {
+        return getSkillNode(static_cast<const SkillInfo*>(skill));
+    }
 
     bool init(const char* skillGroup, const char* effectGroup);
     void Load(const char* unused);
@@ -177,7 +179,8 @@ public:
     // then takes this skill id), else the entry is appended.
     static bool isRepeatSkillNote(NoteMap& notes, int group, const std::string& text, int skillId);
     // The same for the text name + "^" + info, built only when it is new.
-    static bool isRepeatSkillNote(SkillNoteData& notes, std::string_view name, std::string_view info, int skillId);
+    static bool isRepeatSkillNote(SkillNoteData& notes, std::string_view name, std::string_view info,
+                                  int skillId);
 
 private:
     const Tables& data() const { return *m_data.load(std::memory_order_acquire); }

@@ -86,7 +86,8 @@ private:
 
 }  // namespace
 
-bool encodeGroup(const Group& group, std::string& str, std::string& bin, DataStringPool* pool, std::string* error) {
+bool encodeGroup(const Group& group, std::string& str, std::string& bin, DataStringPool* pool,
+                 std::string* error) {
     Strings strings;
     bin.clear();
     for (const Table& t : group.tables) {
@@ -106,12 +107,15 @@ bool encodeGroup(const Group& group, std::string& str, std::string& bin, DataStr
                 }
             }
         }
-        appendBinTable(bin, nameKey, static_cast<int32_t>(c), static_cast<int32_t>(t.rows.size()), columnKeys, cells);
+        appendBinTable(bin, nameKey, static_cast<int32_t>(c), static_cast<int32_t>(t.rows.size()), columnKeys,
+                       cells);
     }
     if (!pool) {
         for (const auto& s : strings.entries()) {
             if (s.find('^') != std::string::npos || s.find('\0') != std::string::npos) {
-                if (error) *error = "the text \"" + s + "\" holds '^' or a zero byte; only a pooled group can carry it";
+                if (error)
+                    *error =
+                        "the text \"" + s + "\" holds '^' or a zero byte; only a pooled group can carry it";
                 return false;
             }
         }
@@ -184,16 +188,18 @@ std::string suffixed(const std::string& stem, const std::string& word, const cha
 bool writeGroup(const std::string& root, const Group& group, DataStringPool* pool, std::string* error) {
     std::string str, bin;
     if (!encodeGroup(group, str, bin, pool, error)) return false;
-    return writeFile(root + "/Data/" + group.name + ".str", str) && writeFile(root + "/Data/" + group.name + ".bin", bin);
+    return writeFile(root + "/Data/" + group.name + ".str", str) &&
+           writeFile(root + "/Data/" + group.name + ".bin", bin);
 }
 
 bool writeDataStringPool(const std::string& root, const std::string& languageWord,
                          const std::vector<std::string>& strings) {
-    return writeFile(root + "/" + suffixed("Data/Data_utf8str", languageWord, ".bin"), encodeDataStringPool(strings));
+    return writeFile(root + "/" + suffixed("Data/Data_utf8str", languageWord, ".bin"),
+                     encodeDataStringPool(strings));
 }
 
-bool writeTextPool(const std::string& root, const std::string& languageWord, const std::vector<std::string>& texts,
-                   std::string* error) {
+bool writeTextPool(const std::string& root, const std::string& languageWord,
+                   const std::vector<std::string>& texts, std::string* error) {
     std::string bytes;
     if (!encodeTextPool(texts, bytes, error)) return false;
     return writeFile(root + "/" + suffixed("Data/Config/gameUTF8", languageWord, ".text"), bytes);

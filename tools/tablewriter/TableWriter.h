@@ -72,7 +72,7 @@ bool writeGroup(const std::string& root, const Group& group, DataStringPool* poo
                 std::string* error = nullptr);
 bool writeDataStringPool(const std::string& root, const std::string& languageWord,
                          const std::vector<std::string>& strings);
-bool writeTextPool(const std::string& root, const std::string& languageWord, const std::vector<std::string>& texts,
-                   std::string* error = nullptr);
+bool writeTextPool(const std::string& root, const std::string& languageWord,
+                   const std::vector<std::string>& texts, std::string* error = nullptr);
 
 }  // namespace tablewriter

@@ -32,7 +32,8 @@ bool readTextArray(const std::string& path, std::vector<std::string>& out) {
     Json::CharReaderBuilder builder;
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value root;
-    if (!reader->parse(json.data(), json.data() + json.size(), &root, nullptr) || !root.isArray()) return false;
+    if (!reader->parse(json.data(), json.data() + json.size(), &root, nullptr) || !root.isArray())
+        return false;
     for (const auto& v : root) out.push_back(v.asString());
     return true;
 }
@@ -80,7 +81,8 @@ int main(int argc, char** argv) {
         std::string json, error;
         tablewriter::Group group;
         if (!readText(path, json) || !tablewriter::groupFromJson(json, group, &error)) {
-            std::fprintf(stderr, "tablewriter: %s: %s\n", path.c_str(), error.empty() ? "cannot read" : error.c_str());
+            std::fprintf(stderr, "tablewriter: %s: %s\n", path.c_str(),
+                         error.empty() ? "cannot read" : error.c_str());
             return 1;
         }
         if (group.name.empty()) group.name = std::filesystem::path(path).stem().string();
@@ -96,7 +98,8 @@ int main(int argc, char** argv) {
     }
     if (!dataStrings.empty()) {
         std::vector<std::string> strings;
-        if (!readTextArray(dataStrings, strings) || !tablewriter::writeDataStringPool(root, language, strings)) {
+        if (!readTextArray(dataStrings, strings) ||
+            !tablewriter::writeDataStringPool(root, language, strings)) {
             std::fprintf(stderr, "tablewriter: %s: cannot read or write\n", dataStrings.c_str());
             return 1;
         }
@@ -105,7 +108,8 @@ int main(int argc, char** argv) {
         std::vector<std::string> texts;
         std::string error;
         if (!readTextArray(uiTexts, texts) || !tablewriter::writeTextPool(root, language, texts, &error)) {
-            std::fprintf(stderr, "tablewriter: %s: %s\n", uiTexts.c_str(), error.empty() ? "cannot read or write" : error.c_str());
+            std::fprintf(stderr, "tablewriter: %s: %s\n", uiTexts.c_str(),
+                         error.empty() ? "cannot read or write" : error.c_str());
             return 1;
         }
     }

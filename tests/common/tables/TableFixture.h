@@ -36,11 +36,13 @@ protected:
         eng::FileUtils::destroyInstance();
     }
 
-    void writeGroup(const std::string& name, std::vector<tw::Table> tables, tw::DataStringPool* pool = nullptr) {
+    void writeGroup(const std::string& name, std::vector<tw::Table> tables,
+                    tw::DataStringPool* pool = nullptr) {
         ASSERT_TRUE(tw::writeGroup(dir.path(), tw::Group{name, std::move(tables)}, pool));
     }
     // One group holding one table of the same name.
-    void writeTable(const std::string& name, std::vector<std::string> columns, std::vector<std::vector<tw::Cell>> rows) {
+    void writeTable(const std::string& name, std::vector<std::string> columns,
+                    std::vector<std::vector<tw::Cell>> rows) {
         writeGroup(name, {makeTable(name, std::move(columns), std::move(rows))});
     }
     void writeRaw(const std::string& group, const std::string& str, const std::string& bin) {

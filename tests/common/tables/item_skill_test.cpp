@@ -21,7 +21,9 @@ protected:
         TableFixture::TearDown();
     }
     void writeItems() {
-        writeTable("item", {"id", "Group_ID", "itemType", "level", "quality", "iconPath", "operate", "name", "needSaveLog ", "Damage_Add_Max"},
+        writeTable("item",
+                   {"id", "Group_ID", "itemType", "level", "quality", "iconPath", "operate", "name",
+                    "needSaveLog ", "Damage_Add_Max"},
                    {{1001, 7, 16, 10, 1, 305, 5, "Sword", 3, 44},
                     {1002, 7, 16, 10, 2, 306, 0, "Sword+", 0, 0},
                     {1001, 9, 1, 1, 1, 1, 0, "Second", 0, 0},
@@ -36,7 +38,8 @@ TEST_F(ItemSkillTest, ItemRowsIconsAndDuplicates) {
     auto lines = logLinesOf([&] { ok = items.init("item"); });
     ASSERT_TRUE(ok);
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("ItemCfg::init false exist id[1001] pszItemCfgName[item]"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("ItemCfg::init false exist id[1001] pszItemCfgName[item]"), std::string::npos)
+        << lines[0];
     const ItemData* sword = items.findItemDataByID(1001);
     ASSERT_NE(sword, nullptr);
     EXPECT_EQ(sword->name, "Sword");  // the first row of the id stays
@@ -113,7 +116,8 @@ TEST_F(ItemSkillTest, BackgroundLoadsPublishWholeTables) {
         }
     } blocker;
     auto* thread = eng::ResourceThread::getInstance();
-    thread->addCallbackCommand("skill_gate", &blocker, static_cast<eng::ResourceThread::SEL_TextCallback>(&Blocker::hold));
+    thread->addCallbackCommand("skill_gate", &blocker,
+                               static_cast<eng::ResourceThread::SEL_TextCallback>(&Blocker::hold));
     auto* skills = new SkillCfg();
     auto* items = new ItemCfg();
     skills->postLoad();
@@ -144,15 +148,18 @@ protected:
         ItemSkillTest::SetUp();
         // Pooled, so that a note can hold a caret.
         tw::DataStringPool pool;
-        writeGroup("skill", {makeTable("skill",
-                   {"SkillID", "SkillGroup", "ExtendLevel", "SkillClass", "SkillAct", "AttackEffectGroup", "EffectTimes",
-                    "atkeffectscale", "effect_delay", "skill_nerve", "SkillIcon", "FlyType", "SkillName", "SkillInfo", "useMap"},
-                   {{101, 10, 1, 0, 0, 30012, 0, 150, 25, 0, 7, 300, "A", "x", ""},
-                    {102, 10, 2, 0, 3, 0, -2, 0, 0, 0, 0, 0, "A", "x", ""},
-                    {103, 10, 3, 403, 1, 12, 3, 0, 0, 0, 0, 0, "B", "y", "1,2"},
-                    {104, 10, 4, 0, 1, 0, 1, 0, 0, 0, 0, 0, "B", "y", ""},
-                    {105, 11, 1, 0, 1, 0, 1, 0, 0, 0, 0, 0, "Fire", "Deals ^1 damage", ""},
-                    {201, 201, 2, 0, 1, 0, 1, 0, 0, 4, 0, 0, "", "z", ""}})}, &pool);
+        writeGroup("skill",
+                   {makeTable("skill",
+                              {"SkillID", "SkillGroup", "ExtendLevel", "SkillClass", "SkillAct",
+                               "AttackEffectGroup", "EffectTimes", "atkeffectscale", "effect_delay",
+                               "skill_nerve", "SkillIcon", "FlyType", "SkillName", "SkillInfo", "useMap"},
+                              {{101, 10, 1, 0, 0, 30012, 0, 150, 25, 0, 7, 300, "A", "x", ""},
+                               {102, 10, 2, 0, 3, 0, -2, 0, 0, 0, 0, 0, "A", "x", ""},
+                               {103, 10, 3, 403, 1, 12, 3, 0, 0, 0, 0, 0, "B", "y", "1,2"},
+                               {104, 10, 4, 0, 1, 0, 1, 0, 0, 0, 0, 0, "B", "y", ""},
+                               {105, 11, 1, 0, 1, 0, 1, 0, 0, 0, 0, 0, "Fire", "Deals ^1 damage", ""},
+                               {201, 201, 2, 0, 1, 0, 1, 0, 0, 4, 0, 0, "", "z", ""}})},
+                   &pool);
         ASSERT_TRUE(tw::writeDataStringPool(dir.path(), "", pool.strings()));
         writeTable("skill_effect", {"skill_id", "effect_typea", "param1"},
                    {{101, 5, 1}, {101, 5, 2}, {101, 3, 9}, {999, 5, 7}, {103, 5, 4}});
@@ -217,8 +224,8 @@ TEST_F(SkillTest, NamesAndNotesPerRunOfLevels) {
         const char* name;
         const char* note;
     } cases[] = {
-        {101, "A", "x"}, {102, "A", "x"}, {103, "B", "y"}, {104, "B", "y"},
-        {105, "Fire", "Deals ^1 damage"}, {201, "", "z"},
+        {101, "A", "x"}, {102, "A", "x"}, {103, "B", "y"}, {104, "B", "y"}, {105, "Fire", "Deals ^1 damage"},
+        {201, "", "z"},
     };
     for (auto c : cases) {
         EXPECT_EQ(skills.getName(skills.getSkillCfgData(c.id)), c.name) << c.id;

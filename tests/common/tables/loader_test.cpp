@@ -117,7 +117,8 @@ TEST_F(LoaderTest, FindRecordsAndColumnValues) {
 }
 
 TEST_F(LoaderTest, SeveralTablesInFileOrderByNameAndPosition) {
-    writeGroup("multi", {makeTable("a", {"v"}, {{1}}), makeTable("b", {"v"}, {{2}}), makeTable("a", {"v"}, {{3}})});
+    writeGroup("multi",
+               {makeTable("a", {"v"}, {{1}}), makeTable("b", {"v"}, {{2}}), makeTable("a", {"v"}, {{3}})});
     TTableGroup g;
     g.Load("multi");
     ASSERT_EQ(g.GetTableCount(), 3);

@@ -32,7 +32,9 @@ std::string lengthOf(int32_t v) {
 
 TEST(DataStringPool, RecordsIncludingEmptyOnes) {
     bool ok = false;
-    auto s = parseData(tw::encodeDataStringPool({"one", "", "three"}) + lengthOf(-0) + lengthOf(4) + std::string("ab\0c", 4), &ok);
+    auto s = parseData(
+        tw::encodeDataStringPool({"one", "", "three"}) + lengthOf(-0) + lengthOf(4) + std::string("ab\0c", 4),
+        &ok);
     EXPECT_TRUE(ok);
     EXPECT_EQ(s, (std::vector<std::string>{"one", "", "three", "", "ab"}));
 }
@@ -40,14 +42,15 @@ TEST(DataStringPool, RecordsIncludingEmptyOnes) {
 TEST(DataStringPool, BadLengthStopsTheRead) {
     const std::string good = tw::encodeDataStringPool({"a", "b"});
     const std::string cases[] = {
-        lengthOf(-1) + "xyz",          // negative
-        lengthOf(100) + "short",       // past the end
-        lengthOf(0x7fffffff) + "x",    // huge
-        std::string("\x03\x00", 2),    // a cut length field
+        lengthOf(-1) + "xyz",        // negative
+        lengthOf(100) + "short",     // past the end
+        lengthOf(0x7fffffff) + "x",  // huge
+        std::string("\x03\x00", 2),  // a cut length field
     };
     for (const auto& tail : cases) {
         bool ok = true;
-        EXPECT_EQ(parseData(good + tail + tw::encodeDataStringPool({"never"}), &ok), (std::vector<std::string>{"a", "b"}));
+        EXPECT_EQ(parseData(good + tail + tw::encodeDataStringPool({"never"}), &ok),
+                  (std::vector<std::string>{"a", "b"}));
         EXPECT_FALSE(ok);
     }
 }
@@ -123,9 +126,11 @@ TEST_F(PoolTest, MissingUiTextFileChangesNothing) {
 TEST_F(PoolTest, ChangingLanguageReloadsThePoolsButNotCachedGroups) {
     for (const char* word : {"", "cht"}) {
         const std::string w = word;
-        ASSERT_TRUE(tw::writeDataStringPool(dir.path(), w, {"names", "id", "name", w.empty() ? "Sword" : "Jian"}));
+        ASSERT_TRUE(
+            tw::writeDataStringPool(dir.path(), w, {"names", "id", "name", w.empty() ? "Sword" : "Jian"}));
         ASSERT_TRUE(tw::writeTextPool(dir.path(), w, {w.empty() ? "Hello" : "Nei hou"}));
-        ASSERT_TRUE(tw::writeFile(dir.path() + "/" + GetLocaledPoolFile(LP_UI_STRINGS, w.empty() ? 0 : 1), "x"));
+        ASSERT_TRUE(
+            tw::writeFile(dir.path() + "/" + GetLocaledPoolFile(LP_UI_STRINGS, w.empty() ? 0 : 1), "x"));
         ASSERT_TRUE(tw::writeFile(dir.path() + "/" + GetLocaledPoolFile(LP_TASK, w.empty() ? 0 : 1), "x"));
     }
     std::string bin;

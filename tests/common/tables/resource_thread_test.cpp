@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "TableFixture.h"
-#include "engine/Director.h"
 #include "common/LocaledDataStr.h"
+#include "engine/Director.h"
 #include "engine/ResourceThread.h"
 
 namespace {
@@ -99,7 +99,9 @@ TEST_F(ResourceThreadTest, LoadCommandHandsTheFileBytesToTheWorker) {
         [&](eng::Ref* r) { finishedOnMain = r == &target && std::this_thread::get_id() != worker; });
     t->addLoadCommand(
         "Sprite/none.bin", &target,
-        [&](eng::Ref*, const unsigned char* data, size_t size) { missing = data ? "data" : std::to_string(size); },
+        [&](eng::Ref*, const unsigned char* data, size_t size) {
+            missing = data ? "data" : std::to_string(size);
+        },
         nullptr);
     t->waitIdle();
     t->drain();

@@ -22,8 +22,11 @@ namespace {
 using TablesTest = TableFixture;
 
 TEST_F(TablesTest, MapSettings) {
-    writeTable("mapsetting", {"id", "type", "name", "MapScn", "pkFlag_Camp", "picture", "image", "mapstartX", "mapoverY"},
-               {{1, 2, "Old", 12, 5, "abc", "", 3, 9}, {1, 4, "Town", 12, 5, "abc", "", 3, 9}, {2, 0, "Field", 0, 0, "", "pic", 0, 0}});
+    writeTable("mapsetting",
+               {"id", "type", "name", "MapScn", "pkFlag_Camp", "picture", "image", "mapstartX", "mapoverY"},
+               {{1, 2, "Old", 12, 5, "abc", "", 3, 9},
+                {1, 4, "Town", 12, 5, "abc", "", 3, 9},
+                {2, 0, "Field", 0, 0, "", "pic", 0, 0}});
     MapSettingCfg maps;
     const MapSettingData* town = maps.getMapSettingCfgData(1);
     ASSERT_NE(town, nullptr);
@@ -51,9 +54,11 @@ TEST_F(TablesTest, MapSettings) {
 
 TEST_F(TablesTest, BuffPropertiesAndTypeCheck) {
     writeTable("buff",
-               {"Buff_id", "BuffName", "PropertyType3", "PropertyType4", "PropertyValue4", "PropertyFixOrPercent4",
-                "Buff_deathdel", "PropertyType1", "path"},
-               {{7, "Old", 0, 0, 0, 0, 0, 0, 0}, {7, "Shield", 60, 2, 30, 1, 99, -1, 4}, {8, "Edge", 54, 0, 0, 0, 0, 0, 0}});
+               {"Buff_id", "BuffName", "PropertyType3", "PropertyType4", "PropertyValue4",
+                "PropertyFixOrPercent4", "Buff_deathdel", "PropertyType1", "path"},
+               {{7, "Old", 0, 0, 0, 0, 0, 0, 0},
+                {7, "Shield", 60, 2, 30, 1, 99, -1, 4},
+                {8, "Edge", 54, 0, 0, 0, 0, 0, 0}});
     std::vector<std::string> lines = logLinesOf([] {
         BuffCfg buffs;
         const BuffData* b = buffs.getBuffCfgData(7);
@@ -74,7 +79,8 @@ TEST_F(TablesTest, BuffPropertiesAndTypeCheck) {
 TEST_F(TablesTest, MonstersNpcsAndObjects) {
     writeTable("monster", {"id", "name", "modelscal", "wildFigure", "bornsound", "deathsound"},
                {{1, "Wolf", 10000, 15, "", "die.spd"}, {1, "Bear", 15000, 10, "roar", ""}});
-    writeTable("npc", {"id", "name", "type", "title"}, {{3, "Ferry", "transport", "Boat"}, {3, "Guard", "npc", ""}});
+    writeTable("npc", {"id", "name", "type", "title"},
+               {{3, "Ferry", "transport", "Boat"}, {3, "Guard", "npc", ""}});
     writeTable("object", {"id", "name", "type"}, {{5, "Chest", 9}, {5, "Later", 8}});
     MonsterCfg monsters;
     const MonsterData* m = monsters.getMonsterCfgData(1);
@@ -117,7 +123,8 @@ TEST_F(TablesTest, MountGrowthAndFeeding) {
 }
 
 TEST_F(TablesTest, ClassesLevelsBasesAndCompanionLevels) {
-    writeGroup("player_class", {makeTable("PlayerClass", {"id", "name", "smallIconM"}, {{1, "Blade", "b.png"}})});
+    writeGroup("player_class",
+               {makeTable("PlayerClass", {"id", "name", "smallIconM"}, {{1, "Blade", "b.png"}})});
     PlayerClassCfg classes;
     ASSERT_TRUE(classes.init("player_class"));
     ASSERT_TRUE(classes.init("player_class"));  // the lobby again: same rows
@@ -149,7 +156,8 @@ TEST_F(TablesTest, ClassesLevelsBasesAndCompanionLevels) {
     EXPECT_EQ(bases.getPlayerBaseData(35, 5), nullptr);
     EXPECT_EQ(bases.getPlayerBaseData(35, -1), nullptr);
 
-    writeGroup("petLevelProperty", {makeTable("petlevel", {"level", "exp", "pointFactor"}, {{3, 50, 7}, {3, 60, 8}})});
+    writeGroup("petLevelProperty",
+               {makeTable("petlevel", {"level", "exp", "pointFactor"}, {{3, 50, 7}, {3, 60, 8}})});
     PetLevelPropetryCfg pets;
     EXPECT_EQ(pets.getPetLevelCfgData(3)->exp, 60);
     EXPECT_EQ(pets.getPetLevelCfgData(4), nullptr);
@@ -159,17 +167,19 @@ TEST_F(TablesTest, PlayerLayerOrders) {
     std::vector<std::string> columns{"Animation"};
     for (int c = 1; c <= 4; ++c)
         for (const char* s : {"m", "f"})
-            for (int n = 1; n <= 6; ++n) columns.push_back("p" + std::to_string(c) + std::to_string(n) + "_" + s);
+            for (int n = 1; n <= 6; ++n)
+                columns.push_back("p" + std::to_string(c) + std::to_string(n) + "_" + s);
     auto row = [&](const char* action, std::vector<std::string> parts) {
         std::vector<tw::Cell> r{std::string(action)};
         for (size_t i = 1; i < columns.size(); ++i) r.emplace_back(parts[(i - 1) % 6]);
         return r;
     };
-    writeGroup("playerlayer",
-               {makeTable("Sheet1", columns,
-                          {row("attack_left", {"p", "w", "M", "g", "x", "H"}), row("attack_up", {"h", "", "p", "q", "W", "m"}),
-                           row("idle_down:3", {"x", "x", "x", "x", "x", "x"}), row("idle_down:0", {"w", "w", "w", "w", "w", "w"}),
-                           row("idle_down:99999999", {"w", "w", "w", "w", "w", "w"})})});
+    writeGroup("playerlayer", {makeTable("Sheet1", columns,
+                                         {row("attack_left", {"p", "w", "M", "g", "x", "H"}),
+                                          row("attack_up", {"h", "", "p", "q", "W", "m"}),
+                                          row("idle_down:3", {"x", "x", "x", "x", "x", "x"}),
+                                          row("idle_down:0", {"w", "w", "w", "w", "w", "w"}),
+                                          row("idle_down:99999999", {"w", "w", "w", "w", "w", "w"})})});
     PlayerLayerCfg layers;
     ASSERT_TRUE(layers.init("playerlayer"));
     for (int pos = 0; pos < 6; ++pos) {
@@ -184,10 +194,13 @@ TEST_F(TablesTest, PlayerLayerOrders) {
     // Out of every bound (camp and sex come from the network): the body, never a stray read.
     struct {
         int camp, sex, action, position, group;
-    } bad[] = {{4, 0, 1, 0, 0}, {-1, 0, 1, 0, 0}, {0, 2, 1, 0, 0}, {0, -1, 1, 0, 0}, {0, 0, 38, 0, 0},
-               {0, 0, -1, 0, 0}, {0, 0, 1, 6, 0}, {0, 0, 1, -1, 0}, {0, 0, 1, 0, 1}, {0, 0, 21, 0, 3}, {0, 0, 1, 0, -1}};
+    } bad[] = {{4, 0, 1, 0, 0},  {-1, 0, 1, 0, 0}, {0, 2, 1, 0, 0}, {0, -1, 1, 0, 0},
+               {0, 0, 38, 0, 0}, {0, 0, -1, 0, 0}, {0, 0, 1, 6, 0}, {0, 0, 1, -1, 0},
+               {0, 0, 1, 0, 1},  {0, 0, 21, 0, 3}, {0, 0, 1, 0, -1}};
     for (auto b : bad)
-        EXPECT_EQ(layers.GetAnimPartBySequence(b.camp, b.sex, static_cast<AnimPlayer>(b.action), b.position, b.group), AP_BODY);
+        EXPECT_EQ(layers.GetAnimPartBySequence(b.camp, b.sex, static_cast<AnimPlayer>(b.action), b.position,
+                                               b.group),
+                  AP_BODY);
     ASSERT_TRUE(layers.init("playerlayer"));  // a second load leaves the same orders
     EXPECT_EQ(layers.GetAnimPartBySequence(0, 0, AP_ATTACK_LEFT, 5, 0), AP_HEADWEAR);
     EXPECT_EQ(layers.GetAnimPartBySequence(0, 0, AP_IDLE_DOWN, 0, 2), AP_PET);
@@ -199,8 +212,8 @@ TEST_F(TablesTest, PlayerLayerOrders) {
 TEST_F(TablesTest, GlobalConstantsAndTheirLists) {
     updateGlobal::getInstance()->setPlatformId(401);
     writeTable("globalSetup",
-               {"max_Honor", "max_Contribute", "valuablesStr", "skillerror", "playerYao", "petYao", "vn_gonggao",
-                "dalu_gonggao", "share_imgUrl", "petShopItem2", "shop_time4"},
+               {"max_Honor", "max_Contribute", "valuablesStr", "skillerror", "playerYao", "petYao",
+                "vn_gonggao", "dalu_gonggao", "share_imgUrl", "petShopItem2", "shop_time4"},
                {{900, 800, "101:102:103", "0", "0", "5:6", "http://vn", "http://dalu", "http://img", 77, 4}});
     GlobalSetup global;
     const GlobalData* d = global.geGlobalSetupData();
@@ -223,8 +236,13 @@ TEST(GlobalSetupLists, ColonSeparatedIntegers) {
     struct {
         const char* text;
         std::vector<int> values;
-    } cases[] = {{"101:102:103", {101, 102, 103}}, {"7", {7}}, {"", {0}}, {"4:", {4, 0}}, {"7:a", {7, 0}},
-                 {" 12x:3", {12, 3}},              {"99999999999", {0}}};
+    } cases[] = {{"101:102:103", {101, 102, 103}},
+                 {"7", {7}},
+                 {"", {0}},
+                 {"4:", {4, 0}},
+                 {"7:a", {7, 0}},
+                 {" 12x:3", {12, 3}},
+                 {"99999999999", {0}}};
     for (const auto& c : cases) {
         std::vector<int> out{1};
         GlobalSetup::getValuablesItem(out, c.text);
@@ -235,8 +253,9 @@ TEST(GlobalSetupLists, ColonSeparatedIntegers) {
     struct {
         int platform;
         const char* column;
-    } notices[] = {{336, "taiwan_gonggao"}, {337, "taiwan_gonggao"}, {338, "cht2_gonggao"}, {302, "kor_gonggao"},
-                   {307, "kakao_gonggao"},  {400, "vn_gonggao"},     {501, "qyv_gonggao"},  {1, "dalu_gonggao"}};
+    } notices[] = {{336, "taiwan_gonggao"}, {337, "taiwan_gonggao"}, {338, "cht2_gonggao"},
+                   {302, "kor_gonggao"},    {307, "kakao_gonggao"},  {400, "vn_gonggao"},
+                   {501, "qyv_gonggao"},    {1, "dalu_gonggao"}};
     for (auto n : notices) EXPECT_STREQ(GlobalSetup::noticeColumn(n.platform), n.column) << n.platform;
 }
 
@@ -254,11 +273,20 @@ TEST_F(TablesTest, ColoursByIdAndQuality) {
 
 class ForbiddenTest : public TableFixture {
 protected:
-    void words(std::vector<std::vector<tw::Cell>> rows) { writeTable("offstring_client", {"id", "offstring"}, rows); }
+    void words(std::vector<std::vector<tw::Cell>> rows) {
+        writeTable("offstring_client", {"id", "offstring"}, rows);
+    }
 };
 
 TEST_F(ForbiddenTest, MasksEveryOccurrenceOfEveryWord) {
-    words({{1, "bad"}, {2, "evil"}, {3, " x"}, {4, ""}, {5, "\xe5\x9d\x8f"}, {0, "zero"}, {6, "***"}, {7, "x*"}});
+    words({{1, "bad"},
+           {2, "evil"},
+           {3, " x"},
+           {4, ""},
+           {5, "\xe5\x9d\x8f"},
+           {0, "zero"},
+           {6, "***"},
+           {7, "x*"}});
     ForbiddenCfg forbidden;
     struct {
         std::string in, out;
@@ -269,8 +297,8 @@ TEST_F(ForbiddenTest, MasksEveryOccurrenceOfEveryWord) {
         {"a x b", "a x b"},
         {"\xe5\x9d\x8f!", "***!"},
         {"zero", "zero"},
-        {"***", "***"},        // a word of only '*' ends, changing nothing
-        {"xbad", "****"},      // masking "bad" makes "x*", which is masked too
+        {"***", "***"},    // a word of only '*' ends, changing nothing
+        {"xbad", "****"},  // masking "bad" makes "x*", which is masked too
         {"", ""},
     };
     for (const auto& c : cases) {
@@ -291,7 +319,8 @@ TEST_F(ForbiddenTest, DuplicateIdsKeepTheFirstAndLog) {
         EXPECT_EQ(forbidden.findForbiddenDataByID(1)->offstring, "first");
     });
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("ForbiddenCfg::init false exist id[1] pszItemCfgName[offstring_client]"), std::string::npos);
+    EXPECT_NE(lines[0].find("ForbiddenCfg::init false exist id[1] pszItemCfgName[offstring_client]"),
+              std::string::npos);
 }
 
 TEST_F(TablesTest, RandomNames) {
@@ -327,7 +356,8 @@ TEST_F(TablesTest, GuildTables) {
     EXPECT_EQ(levels.getGuildLevelData(12)->levelIndex, 11);
     EXPECT_EQ(levels.getGuildLevelData(5)->maxMember, 0);
 
-    writeGroup("guild_skill", {makeTable("PlayerClass", {"level", "skillGroupID", "contribute"}, {{2, 300, 5}, {2, 301, 6}, {14, 1, 1}})});
+    writeGroup("guild_skill", {makeTable("PlayerClass", {"level", "skillGroupID", "contribute"},
+                                         {{2, 300, 5}, {2, 301, 6}, {14, 1, 1}})});
     GuildSkillCfg skills;
     ASSERT_EQ(skills.getSkills(2).size(), 2u);
     EXPECT_EQ(skills.getSkills(2)[1].skillGroupID, 301);
@@ -371,7 +401,8 @@ TEST_F(SignTest, DaysAndServerRewards) {
 
     std::vector<SignConfigEntry> reply(2);
     reply[0].day = 2;
-    for (int p = 0; p < 4; ++p) reply[0].itemId[p] = static_cast<int16_t>(100 + p), reply[0].count[p] = static_cast<int8_t>(p + 1);
+    for (int p = 0; p < 4; ++p)
+        reply[0].itemId[p] = static_cast<int16_t>(100 + p), reply[0].count[p] = static_cast<int8_t>(p + 1);
     reply[1].day = 1;
     reply[1].itemId[0] = 7;  // count 0: nothing
     reply[1].count[1] = 3;   // item 0: nothing

@@ -22,8 +22,13 @@ TEST_F(WriterTest, JsonGroupThroughTheCommand) {
     const std::string tool = std::string(TOLVANE_TEST_BINARY_DIR) + "/tools/tablewriter/tablewriter";
     const std::string root = dir.path();
     ASSERT_EQ(std::system((tool + " --root " + root + " --pooled " + dir.file("src/npc.json")).c_str()), 0);
-    ASSERT_EQ(std::system((tool + " --root " + root + " --language cht --ui-texts " + dir.file("src/texts.json")).c_str()), 0);
-    EXPECT_NE(std::system((tool + " --root " + root + " " + dir.file("src/missing.json") + " 2>/dev/null").c_str()), 0);
+    ASSERT_EQ(
+        std::system(
+            (tool + " --root " + root + " --language cht --ui-texts " + dir.file("src/texts.json")).c_str()),
+        0);
+    EXPECT_NE(
+        std::system((tool + " --root " + root + " " + dir.file("src/missing.json") + " 2>/dev/null").c_str()),
+        0);
 
     TTableGroup g;
     g.Load("npc");  // pooled: texts through the data-string pool the command wrote
@@ -42,10 +47,13 @@ TEST_F(WriterTest, JsonGroupThroughTheCommand) {
 TEST(TableWriter, RefusesWhatTheFilesCannotCarry) {
     tw::Group g;
     std::string error;
-    EXPECT_FALSE(tw::groupFromJson(R"({"tables": [{"name": "t", "columns": ["a"], "rows": [[1.5]]}]})", g, &error));
-    EXPECT_FALSE(tw::groupFromJson(R"({"tables": [{"name": "t", "columns": ["a"], "rows": [[4294967296]]}]})", g, &error));
+    EXPECT_FALSE(
+        tw::groupFromJson(R"({"tables": [{"name": "t", "columns": ["a"], "rows": [[1.5]]}]})", g, &error));
+    EXPECT_FALSE(tw::groupFromJson(R"({"tables": [{"name": "t", "columns": ["a"], "rows": [[4294967296]]}]})",
+                                   g, &error));
     EXPECT_FALSE(tw::groupFromJson("[1, 2]", g, &error));
-    ASSERT_TRUE(tw::groupFromJson(R"({"group": "t", "tables": [{"name": "t", "columns": ["a"], "rows": [["x^y"]]}]})", g));
+    ASSERT_TRUE(tw::groupFromJson(
+        R"({"group": "t", "tables": [{"name": "t", "columns": ["a"], "rows": [["x^y"]]}]})", g));
     std::string str, bin;
     EXPECT_FALSE(tw::encodeGroup(g, str, bin, nullptr, &error));  // a caret only fits a pooled group
     tw::DataStringPool pool;
