@@ -18,6 +18,16 @@ uint8_t lowByte(int v) {
     return static_cast<uint8_t>(v & 0xff);
 }
 
+// Appends a copy of the row to its group's list; rows come in rising id order, grouped.
+void appendToGroup(SkillCfg::Tables& tables, SkillGroup*& last, const SkillInfo& row) {
+    if (!last || last->groupId != row.SkillGroup) {
+        last = &tables.groups[row.SkillGroup];
+        last->groupId = row.SkillGroup;
+    }
+    last->skills.push_back(row);
+    last->count = static_cast<int>(last->skills.size());
+}
+
 }  // namespace
 
 std::string SkillInfo::getSkillIcon() const {
@@ -174,13 +184,20 @@ bool SkillCfg::init(const char* skillGroup, const char* effectGroup) {
 
     const int cId = t->GetFiledIndex("SkillID");
     SkillNoteData* lastNotes = nullptr;
+    // The rows by rising id, beside the map: the group lists and the effects are built from
+    // this contiguous list instead of walking the map's nodes. While the table's ids rise
+    // strictly (the usual case) it is filled and the groups are built as the rows are read.
+    std::vector<std::pair<int, SkillInfo*>> byId;
+    byId.reserve(static_cast<size_t>(t->m_recordCount));
+    bool rising = true;
+    SkillGroup* lastGroup = nullptr;
     for (int r = 1; r <= t->m_recordCount; ++r) {
         const int id = t->GetField(r, cId);
-        // Tables list their skills by rising id: append at the end without a search. A later
-        // row of an id replaces the earlier one.
-        auto slot = tables->skills.empty() || tables->skills.rbegin()->first < id
-                        ? tables->skills.emplace_hint(tables->skills.end(), id, SkillInfo())
-                        : tables->skills.insert_or_assign(id, SkillInfo()).first;
+        // A later row of an id replaces the earlier one.
+        const bool atEnd = tables->skills.empty() || tables->skills.rbegin()->first < id;
+        auto slot = atEnd ? tables->skills.emplace_hint(tables->skills.end(), id, SkillInfo())
+                          : tables->skills.insert_or_assign(id, SkillInfo()).first;
+        rising = rising && atEnd;
         SkillInfo& row = slot->second;
         reader.read(r, row);
         const int act = t->GetField(r, cAct) - 1;
@@ -207,19 +224,20 @@ bool SkillCfg::init(const char* skillGroup, const char* effectGroup) {
         isRepeatSkillNote(*lastNotes, t->GetFieldView(r, cName), t->GetFieldView(r, cInfo), row.SkillID);
 
         if (row.SkillClass == 403) tables->specials[id] = row;
+        if (rising) {
+            byId.emplace_back(id, &row);
+            appendToGroup(*tables, lastGroup, row);
+        }
     }
-    std::map<int, int> groupSizes;
-    for (const auto& [id, row] : tables->skills) ++groupSizes[row.SkillGroup];
-    for (const auto& [group, size] : groupSizes) {
-        SkillGroup& g = tables->groups.emplace_hint(tables->groups.end(), group, SkillGroup())->second;
-        g.groupId = group;
-        g.skills.reserve(static_cast<size_t>(size));
-    }
-    SkillGroup* last = nullptr;
-    for (const auto& [id, row] : tables->skills) {
-        if (!last || last->groupId != row.SkillGroup) last = &tables->groups[row.SkillGroup];
-        last->skills.push_back(row);
-        last->count = static_cast<int>(last->skills.size());
+    if (!rising) {
+        // Ids out of order or repeated: the groups come from the finished map, in id order.
+        tables->groups.clear();
+        byId.clear();
+        lastGroup = nullptr;
+        for (auto& [id, row] : tables->skills) {
+            byId.emplace_back(id, &row);
+            appendToGroup(*tables, lastGroup, row);
+        }
     }
 
     TTableGroup effectTables;
@@ -235,19 +253,23 @@ bool SkillCfg::init(const char* skillGroup, const char* effectGroup) {
                                               {"skilltips_3", &EffectData::skilltips_3},
                                               {"param3", &EffectData::param3},
                                               {"param4", &EffectData::param4}});
-        SkillMap& skills = tables->skills;
-        auto it = skills.end();
+        size_t k = 0;
         for (int r = 1; r <= e->m_recordCount; ++r) {
             const int id = e->GetField(r, cSkill);
             // Effect rows follow the skills' order: the same skill or the next one is the usual case.
-            if (it == skills.end() || it->first != id) {
-                auto next = it == skills.end() ? it : std::next(it);
-                it = next != skills.end() && next->first == id ? next : skills.find(id);
+            if (k >= byId.size() || byId[k].first != id) {
+                if (k + 1 < byId.size() && byId[k + 1].first == id) {
+                    ++k;
+                } else {
+                    auto found = std::lower_bound(byId.begin(), byId.end(), id,
+                                                  [](const auto& entry, int v) { return entry.first < v; });
+                    if (found == byId.end() || found->first != id) continue;
+                    k = static_cast<size_t>(found - byId.begin());
+                }
             }
-            if (it == skills.end()) continue;
             EffectData effect;
             effects.read(r, effect);
-            it->second.effects.push_back(effect);
+            byId[k].second->effects.push_back(effect);
         }
     }
 

@@ -258,3 +258,29 @@ TEST_F(ItemSkillTest, MissingSkillTableLeavesEverythingEmpty) {
 }
 
 }  // namespace
+
+namespace {
+
+// Rows out of id order, with a repeated id: the groups still list the surviving rows by id.
+TEST_F(ItemSkillTest, SkillRowsOutOfOrder) {
+    writeTable("skill", {"SkillID", "SkillGroup", "ExtendLevel", "Ranger"},
+               {{3, 5, 3, 30}, {1, 5, 1, 10}, {2, 6, 1, 20}, {1, 5, 1, 11}, {4, 5, 4, 40}});
+    writeTable("skill_effect", {"skill_id", "effect_typea", "param1"},
+               {{4, 5, 1}, {1, 5, 2}, {3, 5, 3}, {1, 6, 4}});
+    SkillCfg skills;
+    ASSERT_TRUE(skills.init("skill", "skill_effect"));
+    const SkillGroup* g = skills.getSkillGroup(5);
+    ASSERT_NE(g, nullptr);
+    ASSERT_EQ(g->count, 3);
+    EXPECT_EQ(g->skills[0].SkillID, 1);
+    EXPECT_EQ(g->skills[0].Ranger, 11);  // the later row of id 1
+    EXPECT_EQ(g->skills[1].SkillID, 3);
+    EXPECT_EQ(g->skills[2].SkillID, 4);
+    EXPECT_EQ(skills.getSkillGroup(6)->count, 1);
+    EXPECT_EQ(skills.getSkillEffectDtatByType(1, 6)->param1, 4);
+    EXPECT_EQ(skills.getSkillEffectDtatByType(3, 5)->param1, 3);
+    EXPECT_EQ(skills.getSkillEffectDtatByType(4, 5)->param1, 1);
+    EXPECT_EQ(skills.getSkillCfgData(1)->effects.size(), 2u);
+}
+
+}  // namespace
