@@ -1,0 +1,93 @@
+#include "common/LocaledDataStr.h"
+
+#include <cstring>
+#include <mutex>
+
+#include "common/base/Log.h"
+#include "engine/FileUtils.h"
+#include "engine/ResourceThread.h"
+
+namespace {
+
+std::mutex g_poolMutex;
+LocaledDataStrPool g_LocaledDataStr = std::make_shared<const std::vector<std::string>>();
+bool g_LocaledDataStrLoaded = false;
+
+// Reads the current language's file and publishes it; g_poolMutex held.
+void fillLocked() {
+    auto strings = std::make_shared<std::vector<std::string>>();
+    std::vector<unsigned char> bytes;
+    const std::string path = _GetLocaledDataStrPath(GetCurrentLanguage());
+    if (eng::FileUtils::getInstance()->getFileBytes(path, bytes)) {
+        size_t bad = 0;
+        if (!ParseLocaledDataStr(bytes.data(), bytes.size(), *strings, &bad)) {
+            Log::GetInstance()->error_out("data strings %s: bad length at offset %zu, %zu strings kept",
+                                          path.c_str(), bad, strings->size());
+        }
+    }
+    g_LocaledDataStr = std::move(strings);
+    g_LocaledDataStrLoaded = true;
+}
+
+// The pool's own availability test and reload, registered with the language service.
+struct RegisterHooks {
+    RegisterHooks() {
+        SetLocaledPoolHooks(LP_DATA_STRINGS, _IsLanguageEnable_LocaledDataStr, _ReloadLocaledDataStr);
+    }
+} g_registerHooks;
+
+}  // namespace
+
+bool ParseLocaledDataStr(const unsigned char* data, size_t size, std::vector<std::string>& out,
+                         size_t* badOffset) {
+    size_t off = 0;
+    while (off < size) {
+        if (size - off < 4) {
+            if (badOffset) *badOffset = off;
+            return false;
+        }
+        const int32_t len = static_cast<int32_t>(
+            static_cast<uint32_t>(data[off]) | static_cast<uint32_t>(data[off + 1]) << 8 |
+            static_cast<uint32_t>(data[off + 2]) << 16 | static_cast<uint32_t>(data[off + 3]) << 24);
+        if (len < 0 || static_cast<size_t>(len) > size - off - 4) {
+            if (badOffset) *badOffset = off;
+            return false;
+        }
+        off += 4;
+        const char* s = reinterpret_cast<const char*>(data + off);
+        size_t n = static_cast<size_t>(len);
+        if (const void* zero = std::memchr(s, 0, n))
+            n = static_cast<size_t>(static_cast<const char*>(zero) - s);
+        out.emplace_back(s, n);
+        off += static_cast<size_t>(len);
+    }
+    return true;
+}
+
+std::string _GetLocaledDataStrPath(Language language) {
+    return eng::FileUtils::getInstance()->fullPathForFilename(GetLocaledPoolFile(LP_DATA_STRINGS, language));
+}
+
+bool _IsLanguageEnable_LocaledDataStr(Language language) {
+    return eng::FileUtils::getInstance()->isFileExist(_GetLocaledDataStrPath(language));
+}
+
+bool _ReloadLocaledDataStr() {
+    // The skill and item tables read the pool on the callback worker.
+    if (eng::ResourceThread* t = eng::ResourceThread::peekInstance()) t->waitCallbackIdle();
+    std::lock_guard<std::mutex> lock(g_poolMutex);
+    fillLocked();
+    return true;
+}
+
+LocaledDataStrPool _GetLocaledDataStr() {
+    std::lock_guard<std::mutex> lock(g_poolMutex);
+    if (!g_LocaledDataStrLoaded) fillLocked();
+    return g_LocaledDataStr;
+}
+
+void _ResetLocaledDataStr() {
+    std::lock_guard<std::mutex> lock(g_poolMutex);
+    g_LocaledDataStr = std::make_shared<const std::vector<std::string>>();
+    g_LocaledDataStrLoaded = false;
+}

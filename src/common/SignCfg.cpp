@@ -1,0 +1,76 @@
+#include "common/SignCfg.h"
+
+#include "common/TableColumns.h"
+
+namespace {
+std::function<void()>& configRequest() {
+    static std::function<void()> send;
+    return send;
+}
+}  // namespace
+
+void CSignCfg::setConfigRequest(std::function<void()> send) {
+    configRequest() = std::move(send);
+}
+
+CSignCfg* CSignCfg::instance() {
+    static CSignCfg cfg;
+    if (cfg.m_loaded != 1) cfg.init();
+    return &cfg;
+}
+
+void CSignCfg::init() {
+    m_signs.clear();
+    TTableGroup tables;
+    tables.Load("sign");
+    const TTable* t = tables.GetTable("sign");
+    if (!t) return;
+    const int cDay = t->GetFiledIndex("Continuous_day"), cGold = t->GetFiledIndex("gold"),
+              cBound = t->GetFiledIndex("bindedGold");
+    for (int r = 1; r <= t->m_recordCount; ++r) {
+        auto day = std::make_unique<SignData>();
+        day->id = r;
+        day->continuousDay = t->GetField(r, cDay);
+        day->gold = t->GetField(r, cGold);
+        day->bindedGold = t->GetField(r, cBound);
+        m_signs.push_back(std::move(day));
+    }
+    if (configRequest()) configRequest()();
+    m_loaded = 1;
+}
+
+SignData* CSignCfg::getSign(int id) const {
+    for (const auto& d : m_signs) {
+        if (d->id == id) return d.get();
+    }
+    return nullptr;
+}
+
+void CSignCfg::setSignConfig(const std::vector<SignConfigEntry>* entries) {
+    if (!entries) return;
+    static const int kPairOrder[4] = {0, 1, 3, 2};  // pairs 1, 2, 4, 3
+    for (const auto& day : m_signs) {
+        bool matched = false;
+        std::vector<SignData::SItemInfo> items;
+        for (const SignConfigEntry& e : *entries) {
+            if (e.day != day->continuousDay) continue;
+            matched = true;
+            for (int p : kPairOrder) {
+                if (e.itemId[p] == 0 || e.count[p] == 0) continue;
+                SignData::SItemInfo item;
+                item.itemId = e.itemId[p];
+                item.count = e.count[p];
+                item.slot = static_cast<int16_t>(p + 1);
+                item.flag = 1;
+                items.push_back(item);
+            }
+        }
+        // The server's configuration is the whole truth for a day it names.
+        if (matched) day->items = std::move(items);
+    }
+}
+
+void CSignCfg::UnInit() {
+    m_signs.clear();
+    m_loaded = 0;
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The days of the daily sign-in calendar (group and table "sign"); the item rewards come from
+// the game server's sign-in configuration.
+//
+// The messages themselves (request 944, reply 946, request 947) belong to the protocol code:
+// its reply handler hands the reply's entries to setSignConfig, and the request to send once
+// the days are loaded is installed with setConfigRequest.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+struct SignData {
+    struct SItemInfo {
+        int32_t itemId = 0;
+        int32_t count = 0;
+        int16_t slot = 1;
+        int16_t flag = 0;
+    };
+    int32_t id = 0;  // the row number
+    int32_t continuousDay = 0;
+    int32_t gold = 0;
+    int32_t bindedGold = 0;
+    std::vector<SItemInfo> items;
+};
+
+// One entry of the server's sign-in configuration, as the wire carries it: the day count and
+// four (item id, count) pairs.
+struct SignConfigEntry {
+    int8_t day = 0;
+    int16_t itemId[4] = {};
+    int8_t count[4] = {};
+};
+
+class CSignCfg {
+public:
+    // Loads (and asks the server) on every call until a load has found the table.
+    static CSignCfg* instance();
+
+    CSignCfg() = default;
+    ~CSignCfg() { UnInit(); }
+
+    void init();
+    const std::vector<std::unique_ptr<SignData>>& getSigns() const { return m_signs; }
+    SignData* getSign(int id) const;
+    // The server's configuration replaces the item rewards of the matching days (a repeated
+    // reply leaves the same rewards, not a second copy). Null does nothing.
+    void setSignConfig(const std::vector<SignConfigEntry>* entries);
+    void UnInit();
+    bool isLoaded() const { return m_loaded == 1; }
+
+    // What init calls to ask the server for the configuration (none until the protocol code
+    // installs it).
+    static void setConfigRequest(std::function<void()> send);
+
+private:
+    int32_t m_loaded = 0;
+    std::vector<std::unique_ptr<SignData>> m_signs;
+};

@@ -1,0 +1,4 @@
+# Fixtures are written by the table writers while the tests run.
+target_link_libraries(${TEST_TARGET} PRIVATE tolvane_tablewriter)
+# One test runs the writer command itself.
+add_dependencies(${TEST_TARGET} tablewriter)
