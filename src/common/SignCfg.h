@@ -2,9 +2,8 @@
 // The days of the daily sign-in calendar (group and table "sign"); the item rewards come from
 // the game server's sign-in configuration.
 //
-// The messages themselves (request 944, reply 946, request 947) belong to the protocol code:
-// its reply handler hands the reply's entries to setSignConfig, and the request to send once
-// the days are loaded is installed with setConfigRequest.
+// Once the days are loaded, init asks the server for the configuration (944); the reply's
+// handler (946) hands its entries to setSignConfig and asks for the player's sign-in state (947).
 
 #include <cstdint>
 #include <functional>
@@ -50,8 +49,7 @@ public:
     void UnInit();
     bool isLoaded() const { return m_loaded == 1; }
 
-    // What init calls to ask the server for the configuration (none until the protocol code
-    // installs it).
+    // Replaces the configuration request that init sends (null restores the message).
     static void setConfigRequest(std::function<void()> send);
 
 private:
