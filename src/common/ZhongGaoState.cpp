@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "UI/UI/UI.h"
+#include "UI/UI/UIManager.h"
 #include "common/GameScene.h"
 #include "common/base/Language.h"
 
@@ -14,9 +16,8 @@ void changeToIntro() {
 CZhongGaoState::~CZhongGaoState() { OnDestroy(); }
 
 void CZhongGaoState::EnterState() {
-    // The notice picture "Origin/wen/health.wen" and the layout "Zhonggao1.ui" come from the
-    // image packs and the UI manager; without a layout the screen moves on at once.
-    m_pNoticeUI = nullptr;
+    // The notice picture "Origin/wen/health.wen" comes with the image packs.
+    m_pNoticeUI = UIManager::Instance()->loadUI("Zhonggao1.ui", true, 0);
     if (!m_pNoticeUI) {
         changeToIntro();
         return;
@@ -49,4 +50,7 @@ void CZhongGaoState::OnUpdate(float dt) {
     changeToIntro();
 }
 
-void CZhongGaoState::OnDestroy() { m_pNoticeUI = nullptr; }
+void CZhongGaoState::OnDestroy() {
+    if (m_pNoticeUI) UIManager::Instance()->removeUI("Zhonggao1.ui");
+    m_pNoticeUI = nullptr;
+}

@@ -3,6 +3,8 @@
 
 #include "common/RunState.h"
 
+class UI;
+
 class CZhongGaoState : public CRunState {
 public:
     CZhongGaoState() = default;
@@ -16,5 +18,5 @@ public:
 
 private:
     float m_fTime = 0.0f;
-    eng::Node* m_pNoticeUI = nullptr;  // the loaded "Zhonggao1.ui"
+    UI* m_pNoticeUI = nullptr;  // the loaded "Zhonggao1.ui"
 };

@@ -24,6 +24,10 @@ void startGame() {
     testsupport::writeFile(dir + "/.keep", "");
     setAndroid_sdcardpath(dir);
     Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeInit(nullptr, nullptr, kWinW, kWinH, nullptr);
+    // Past the notice screen, and one more frame for its root's late removal.
+    for (int i = 0; i < 200 && GameScene::GetScene()->GetCurState() == GAME_STATE_NOTICE; ++i)
+        eng::Director::getInstance()->mainLoop(0.025f);
+    eng::Director::getInstance()->mainLoop(0.025f);
 }
 
 }  // namespace

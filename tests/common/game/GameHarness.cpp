@@ -25,6 +25,12 @@ GameScene* startGame(int w, int h) {
     if (!GameScene::GetScene()) {
         setAndroid_sdcardpath(storagePath());
         Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeInit(nullptr, nullptr, w, h, nullptr);
+        // The notice screen fades in over its frames before the intro and the update state.
+        for (int i = 0; i < 200 && GameScene::GetScene() &&
+                        GameScene::GetScene()->GetCurState() == GAME_STATE_NOTICE;
+             ++i) {
+            frames(1);
+        }
     }
     return GameScene::GetScene();
 }

@@ -89,6 +89,9 @@ TEST(JniStartup, AsksJavaForDumpValuesAndStartsTheGame) {
     ASSERT_EQ(JNI_OnLoad(testsupport::jvm(), nullptr), JNI_VERSION_1_4);
     jstring path = env->NewStringUTF(storage.c_str());
     Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeInit(env, nullptr, 1280, 720, path);
+    // The notice screen fades in over its frames before the intro and the update state.
+    for (int i = 0; i < 200 && GameScene::GetScene() && GameScene::GetScene()->GetCurState() == GAME_STATE_NOTICE; ++i)
+        eng::Director::getInstance()->mainLoop(0.025f);
 
     std::vector<std::string> calls = recordedCalls(env);
     std::vector<std::string> expectedStart = {"Tolvane.getPlatformID", "createdumpFile", "getDumpPatch", "getIMEI",

@@ -55,6 +55,9 @@ TEST(MissingJava, StartUpTakesTheFailurePathsAndGoesOn) {
     ASSERT_TRUE(testsupport::writeFile(storage + "/.keep", ""));
     jstring path = env->NewStringUTF(storage.c_str());
     Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeInit(env, nullptr, 960, 640, path);
+    // The notice screen fades in over its frames before the intro and the update state.
+    for (int i = 0; i < 200 && GameScene::GetScene() && GameScene::GetScene()->GetCurState() == GAME_STATE_NOTICE; ++i)
+        eng::Director::getInstance()->mainLoop(0.025f);
     EXPECT_FALSE(env->ExceptionCheck());
 
     // No dump values: no crash handler.
