@@ -9,6 +9,7 @@
 #include "common/base/Log.h"
 #include "engine/Director.h"
 #include "engine/GLView.h"
+#include "graphics/SimpleRender.h"
 #include "update/updateGlobal.h"
 
 std::atomic<bool> isBackground{false};
@@ -27,6 +28,7 @@ void stopHeartBeatAtExit() {
 AppDelegate::AppDelegate() { s_appCount.fetch_add(1); }
 
 AppDelegate::~AppDelegate() {
+    SimpleRender::Release();
     if (m_pHeartBeat) {
         m_pHeartBeat->stop();
         if (s_heartBeatAtExit == m_pHeartBeat) s_heartBeatAtExit = nullptr;
@@ -63,6 +65,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     director->setAnimationInterval(0.025);
     GameScene::create();
+    SimpleRender::CreateInstance();
     return true;
 }
 

@@ -1,0 +1,158 @@
+#include "graphics/SimpleRender.h"
+
+#include <cstddef>
+
+#include "engine/Director.h"
+#include "engine/GLStateCache.h"
+#include "engine/Texture2D.h"
+
+namespace {
+SimpleRender* s_instance = nullptr;
+
+eng::V3F_C4B_T2F corner(const TVector3D<float>& p, const TVector2D<float>& uv, const eng::Color4B& c) {
+    eng::V3F_C4B_T2F v;
+    v.vertices = {p.x, p.y, p.z};
+    v.colors = c;
+    v.texCoords = {uv.x, uv.y};
+    return v;
+}
+}  // namespace
+
+SimpleRender* SimpleRender::GetInstance() {
+    if (!s_instance) s_instance = new SimpleRender();
+    return s_instance;
+}
+
+bool SimpleRender::HasInstance() {
+    return s_instance != nullptr;
+}
+
+void SimpleRender::Release() {
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+SimpleRender::SimpleRender() {
+    // Quad i is vertices 4i..4i+3 (top-left, bottom-left, top-right, bottom-right).
+    for (int i = 0; i < kMaxQuads; ++i) {
+        const auto base = static_cast<uint16_t>(i * 4);
+        uint16_t* idx = m_indices + i * 6;
+        idx[0] = base;
+        idx[1] = static_cast<uint16_t>(base + 1);
+        idx[2] = static_cast<uint16_t>(base + 2);
+        idx[3] = static_cast<uint16_t>(base + 3);
+        idx[4] = static_cast<uint16_t>(base + 2);
+        idx[5] = static_cast<uint16_t>(base + 1);
+    }
+}
+
+SimpleRender::~SimpleRender() {
+    if (m_whiteTexture) eng::GLStateCache::deleteTexture(m_whiteTexture);
+}
+
+void SimpleRender::OnContextLost() {
+    m_whiteTexture = 0;
+    m_uniformProgram = nullptr;
+    m_uniformProgramName = 0;
+}
+
+void SimpleRender::SetMaterial(eng::Texture2D* texture, eng::Texture2D* alphaTexture,
+                               const eng::Color4F& mixColor, float intensity, eng::GLProgram* program) {
+    if (texture != m_texture || program != m_program || mixColor.r != m_mixColor.r ||
+        mixColor.g != m_mixColor.g || mixColor.b != m_mixColor.b || mixColor.a != m_mixColor.a ||
+        intensity != m_mixIntensity) {
+        DrawAll();
+    }
+    m_mixColor = mixColor;
+    m_mixIntensity = intensity;
+    m_texture = texture;
+    m_program = program;
+    // Filtering belongs to the texture object, so quads of it still queued follow too.
+    if (texture) {
+        // The texture's own setters bind it on unit 0 but may leave another unit active.
+        eng::GLStateCache::activeTexture(GL_TEXTURE0);
+        if (m_antiAlias && texture->isAliasTexParameters())
+            texture->setAntiAliasTexParameters();
+        else if (!m_antiAlias && !texture->isAliasTexParameters())
+            texture->setAliasTexParameters();
+    }
+    m_alphaTexture = alphaTexture;
+}
+
+void SimpleRender::Draw(const TVector3D<float>& tl, const TVector3D<float>& tr, const TVector3D<float>& br,
+                        const TVector3D<float>& bl, const TVector2D<float>& uvTL,
+                        const TVector2D<float>& uvTR, const TVector2D<float>& uvBR,
+                        const TVector2D<float>& uvBL, const eng::Color4B& color) {
+    if (m_quadCount >= kMaxQuads) DrawAll();
+    eng::V3F_C4B_T2F_Quad& q = m_quads[m_quadCount];
+    q.tl = corner(tl, uvTL, color);
+    q.bl = corner(bl, uvBL, color);
+    q.tr = corner(tr, uvTR, color);
+    q.br = corner(br, uvBR, color);
+    ++m_quadCount;
+}
+
+void SimpleRender::lookUpUniforms() {
+    if (m_uniformProgram == m_program && m_uniformProgramName == m_program->getProgram()) return;
+    m_uniformProgram = m_program;
+    m_uniformProgramName = m_program->getProgram();
+    m_locAddColor = m_program->getUniformLocation("u_addColor");
+    m_locAddColorIntensity = m_program->getUniformLocation("u_addColorIntensity");
+    m_locTexture = m_program->uniformSamplerLocation();
+    m_locAlphaTexture = m_program->getUniformLocation("u_alphaTexture");
+}
+
+GLuint SimpleRender::defaultAlphaTexture() {
+    if (!m_whiteTexture) {
+        static const uint8_t kWhite[4] = {255, 255, 255, 255};
+        glGenTextures(1, &m_whiteTexture);
+        eng::GLStateCache::bindTexture2DN(1, m_whiteTexture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, kWhite);
+    }
+    return m_whiteTexture;
+}
+
+void SimpleRender::DrawAll() {
+    if (m_quadCount == 0) return;
+    // Without a texture or a usable program there is nothing to draw the queue with.
+    if (!m_texture || !m_texture->getName() || !m_program || !m_program->isLinked()) {
+        m_quadCount = 0;
+        return;
+    }
+    eng::GLStateCache::setBlending(eng::kBlendFuncAlphaNonPremultiplied);
+
+    m_program->use();
+    m_program->setUniformsForBuiltins();
+    lookUpUniforms();
+    m_program->setUniformLocationWith4f(m_locAddColor, m_mixColor.r, m_mixColor.g, m_mixColor.b,
+                                        m_mixColor.a);
+    m_program->setUniformLocationWith1f(m_locAddColorIntensity, m_mixIntensity);
+
+    m_program->setUniformLocationWith1i(m_locTexture, 0);
+    eng::GLStateCache::bindTexture2DN(0, m_texture->getName());
+    m_program->setUniformLocationWith1i(m_locAlphaTexture, 1);
+    const GLuint alphaName =
+        m_alphaTexture && m_alphaTexture->getName() ? m_alphaTexture->getName() : defaultAlphaTexture();
+    eng::GLStateCache::bindTexture2DN(1, alphaName);
+
+    eng::GLStateCache::useClientArrays();
+    eng::GLStateCache::enableVertexAttribs(eng::kVertexAttribFlag_PosColorTex);
+    const auto* base = reinterpret_cast<const unsigned char*>(m_quads);
+    constexpr GLsizei stride = sizeof(eng::V3F_C4B_T2F);
+    glVertexAttribPointer(eng::kVertexAttrib_Position, 3, GL_FLOAT, GL_FALSE, stride,
+                          base + offsetof(eng::V3F_C4B_T2F, vertices));
+    glVertexAttribPointer(eng::kVertexAttrib_TexCoords, 2, GL_FLOAT, GL_FALSE, stride,
+                          base + offsetof(eng::V3F_C4B_T2F, texCoords));
+    glVertexAttribPointer(eng::kVertexAttrib_Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          base + offsetof(eng::V3F_C4B_T2F, colors));
+    glDrawElements(GL_TRIANGLES, m_quadCount * 6, GL_UNSIGNED_SHORT, m_indices);
+
+    // Leaves unit 0 active, where texture setters expect to work.
+    eng::GLStateCache::activeTexture(GL_TEXTURE0);
+    m_quadCount = 0;
+    eng::Director::getInstance()->addDrawCalls(1);
+}
