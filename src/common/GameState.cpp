@@ -97,7 +97,7 @@ void CGameState::endLoading() {
 void CGameState::OnDestroy() {
     Log::GetInstance()->info_out("CGameState::OnDestroy begin");
     if (isLoading()) endLoading();
-    Variant::instance().Uninitialize();
+    Variant::instance()->Uninitialize();
     CActiVariant::instance().Uninitialize();
     Log::GetInstance()->info_out("CGameState::OnDestroy end");
     UIManager::Instance()->clear();

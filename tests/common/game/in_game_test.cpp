@@ -195,14 +195,14 @@ TEST(InGame, LeavingTheWorldClearsTheServerKeptVariables) {
     GameScene* scene = startGame();
     enterWorld(scene);
     frames(1);
-    Variant::instance().setPlayerVariant(28, 3);
-    Variant::instance().setWorldVariant(1, 64);
+    Variant::instance()->setPlayerVariant(28, 3);
+    Variant::instance()->setWorldVariant(1, 64);
     CActiVariant::instance().setActVariant(10, 7);
     eng::Node* child = eng::Node::create();
     GameScene::GetUI()->addChild(child);
     scene->ChangeState(GAME_STATE_LOGIN);
-    EXPECT_EQ(Variant::instance().getPlayerVariant(28), 0);
-    EXPECT_EQ(Variant::instance().getWorldVariant(1), 0);
+    EXPECT_EQ(Variant::instance()->getPlayerVariant(28), 0);
+    EXPECT_EQ(Variant::instance()->getWorldVariant(1), 0);
     EXPECT_EQ(CActiVariant::instance().getActVariant(10), 0);
     EXPECT_EQ(GameScene::GetUI()->getChildrenCount(), 0u);
 }
