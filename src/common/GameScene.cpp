@@ -19,6 +19,7 @@
 #include "game/Login/LoadingState.h"
 #include "game/Login/LoginGlobals.h"
 #include "game/Login/LoginState.h"
+#include "game/Map/SceneInstance.h"
 #include "game/UpdateState/UpdateState.h"
 #include "UI/UI/UIManager.h"
 #include "update/updateGlobal.h"
@@ -136,7 +137,9 @@ void GameScene::update(float dt) {
     UIManager::Instance()->update(dt);
 
     g_Net.update();
-    // The scene-wide effects advance by getSlowSceneDeltaTime(dt) after the network.
+    // In slow motion only the three slow modes advance the scene's effects.
+    if (!IsInSlowScene() || (m_eSlowSceneMode >= SLOW_SCENE_HALF && m_eSlowSceneMode <= SLOW_SCENE_PAUSE))
+        SceneInstance::instance()->Update(getSlowSceneDeltaTime(dt));
 
     if (m_iChangeAccountDT > 0) {
         m_iChangeAccountDT = static_cast<int>(static_cast<float>(m_iChangeAccountDT) - dt);
@@ -161,7 +164,10 @@ void GameScene::draw() {
     if (m_pState) m_pState->OnDraw();
 }
 
-void GameScene::visit() { eng::Scene::visit(); }
+void GameScene::visit() {
+    eng::Scene::visit();
+    SceneInstance::instance()->RenderFrontUI();
+}
 
 void GameScene::keyBackClicked() {
     if (m_eGameState == GAME_STATE_NONE || m_eGameState == GAME_STATE_NOTICE) return;
@@ -204,7 +210,6 @@ void GameScene::onMainLoopCallBack() {
 void GameScene::ChangeState(GAME_STATE state) {
     if (state == m_eGameState) return;
     if (state == GAME_STATE_CUTSCENE && g_ClientSetup.getSkipCG() == 1) state = GAME_STATE_UPDATE;
-
 
     Log::GetInstance()->info_out("ChangeState m_eGameState:%d eState:%d", static_cast<int>(m_eGameState),
                                  static_cast<int>(state));
@@ -268,6 +273,8 @@ void GameScene::ChangeState(GAME_STATE state) {
     m_pState = next;
     addChild(next, 0);
     next->EnterState();
+    // Effects over the interface belong to the state that showed them.
+    SceneInstance::instance()->getSFXModule()->CleanUnderUISFX();
 }
 
 int GameScene::getOperationPlatformID() const { return channelNumberForPlatform(m_iPlatformID, 0); }

@@ -11,6 +11,7 @@
 #include "engine/Clock.h"
 #include "protocol/player.h"
 #include "engine/Director.h"
+#include "game/Map/SceneInstance.h"
 #include "game/Login/LoadingState.h"
 
 namespace {
@@ -33,6 +34,8 @@ CGameState::~CGameState() { OnDestroy(); }
 void CGameState::EnterState() {
     // The feature modules build themselves on first access; the variable store is one of them.
     Variant::instance();
+    SceneInstance::instance()->Initialize();
+    Log::PrintAndroidErrorLog("SceneInstance::instance().Initialize()");
 }
 
 void CGameState::OnUpdate(float dt) {
@@ -99,6 +102,7 @@ void CGameState::OnDestroy() {
     if (isLoading()) endLoading();
     Variant::instance()->Uninitialize();
     CActiVariant::instance().Uninitialize();
+    SceneInstance::instance()->UnInitialize();
     Log::GetInstance()->info_out("CGameState::OnDestroy end");
     UIManager::Instance()->clear();
     if (eng::Node* ui = GameScene::GetUI()) ui->removeAllChildrenWithCleanup(true);
