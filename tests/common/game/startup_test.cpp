@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GameHarness.h"
+#include "UI/UI/MessageBoxUI.h"
 #include "common/AppDelegate.h"
 #include "common/ClientSetup.h"
 #include "common/Net/Net.h"
@@ -185,10 +186,10 @@ TEST(GameStates, TaskTableLoadsWithTheLoginScreenButNotWithRelogin) {
 
 TEST(QuitBox, YesClosesTheLogWithItsBannerNoDoesNothing) {
     startGame();
-    QuitGame(2, nullptr, nullptr);
+    QuitGame(enMSG_No, nullptr, nullptr);
     std::string log = logText();
     EXPECT_EQ(log.find("--------------------------closed"), std::string::npos);
-    QuitGame(1, nullptr, nullptr);
+    QuitGame(enMSG_Yes, nullptr, nullptr);
     log = logText();
     size_t closed = log.rfind("[I]\t[");
     ASSERT_NE(closed, std::string::npos);
