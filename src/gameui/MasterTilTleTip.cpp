@@ -33,7 +33,8 @@ void CMasterTilTleTip::Init() {
     root->setVisible(false);
     // The list scrolls vertically once scroll views exist.
     m_pList = root->findUI("null2");
-    if (UI* close = root->findUI("CloseButton1")) close->setEvent(TEventType_TouchEnded, &gCloseMasterTiTleUI, nullptr);
+    if (UI* close = root->findUI("CloseButton1"))
+        close->setEvent(TEventType_TouchEnded, &gCloseMasterTiTleUI, nullptr);
     m_pName = root->findUI("null1");
     m_bInit = true;
 }
@@ -64,4 +65,6 @@ void CMasterTilTleTip::Show(UI* anchor, bool show, int titleId) {
     if (root && root->isVisible()) root->setVisible(false);
 }
 
-void gCloseMasterTiTleUI(UI*, void*) { CMasterTilTleTip::instance()->Show(nullptr, false, 0); }
+void gCloseMasterTiTleUI(UI*, void*) {
+    CMasterTilTleTip::instance()->Show(nullptr, false, 0);
+}

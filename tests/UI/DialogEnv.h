@@ -2,14 +2,13 @@
 // Widget tests of the shared dialogs: one frame runs the UI steps in the game scene's order
 // (manager, panel animations, floating tips), and every dialog forgets its widgets afterwards.
 
-#include "UITestEnv.h"
-
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/NumberInputBox.h"
 #include "UI/UI/SkillTips.h"
 #include "UI/UI/WaitingUI.h"
+#include "UITestEnv.h"
 
 namespace uitest {
 

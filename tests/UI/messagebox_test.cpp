@@ -22,7 +22,9 @@ std::vector<Answer>& answers() {
     static std::vector<Answer> list;
     return list;
 }
-void remember(enMSG msg, void* a, void* b) { answers().push_back(Answer{msg, a, b}); }
+void remember(enMSG msg, void* a, void* b) {
+    answers().push_back(Answer{msg, a, b});
+}
 
 // An answer that opens another box.
 void openAnother(enMSG msg, void* a, void* b) {
@@ -84,7 +86,8 @@ TEST_F(MessageBox, CaptionsComeFromTheTextPoolUnlessGiven) {
     UI* plain = MessageBoxUI::UIMessageBox("T", "x", MessageBoxUI::kYesNo);
     EXPECT_EQ(plain->findUI("YES")->getText(), CText::GetText(665));
     EXPECT_EQ(plain->findUI("NO")->getText(), CText::GetText(666));
-    UI* named = MessageBoxUI::UIMessageBox("T", "x", MessageBoxUI::kYesNo, std::string("Buy"), std::string("Leave"));
+    UI* named =
+        MessageBoxUI::UIMessageBox("T", "x", MessageBoxUI::kYesNo, std::string("Buy"), std::string("Leave"));
     EXPECT_EQ(named->findUI("YES")->getText(), "Buy");
     EXPECT_EQ(named->findUI("NO")->getText(), "Leave");
     EXPECT_EQ(boxOf(named)->GetMSGFun(), nullptr);
@@ -117,8 +120,10 @@ TEST_F(MessageBox, AButtonAnswersAtTheNextUpdateWithBothUserDataAndTheBoxGoes) {
 }
 
 TEST_F(MessageBox, BoxesGetNumberedRootsAndTheNewestTakesTheTouches) {
-    UI* first = MessageBoxUI::UIMessageBox("1", "first", MessageBoxUI::kYesOnly, &remember, kOne, nullptr, 34);
-    UI* second = MessageBoxUI::UIMessageBox("2", "second", MessageBoxUI::kYesOnly, &remember, kTwo, nullptr, 34);
+    UI* first =
+        MessageBoxUI::UIMessageBox("1", "first", MessageBoxUI::kYesOnly, &remember, kOne, nullptr, 34);
+    UI* second =
+        MessageBoxUI::UIMessageBox("2", "second", MessageBoxUI::kYesOnly, &remember, kTwo, nullptr, 34);
     int n = boxOf(first)->GetIndex();
     EXPECT_EQ(boxOf(second)->GetIndex(), n + 1);
     EXPECT_EQ(manager().findUI("MessageBoxUI.ui_" + std::to_string(n)), first);
@@ -166,7 +171,8 @@ TEST_F(MessageBox, ValueBoxFillsItsBarAndOnlyTheYesNoKindIsWired) {
         int type;
         float clipWidth;
         bool wired;
-    } cases[] = {{0.5f, MessageBoxUI::kYesNo, 150, true}, {0.f, MessageBoxUI::kYesOnly, 0, false},
+    } cases[] = {{0.5f, MessageBoxUI::kYesNo, 150, true},
+                 {0.f, MessageBoxUI::kYesOnly, 0, false},
                  {1.f, MessageBoxUI::kYesNo, 300, true}};
     for (const Case& c : cases) {
         UI* root = MessageBoxUI::UIMessageBoxForBlessValue("Grow", c.value, c.type, &remember, kOne, kTwo);
@@ -200,8 +206,8 @@ TEST_F(MessageBox, BagBoxShowsTheItemIconAndItsBoundMark) {
         ItemData item;
         item.itemType = c.itemType;
         item.iconFile = "eq7.png";
-        UI* root = MessageBoxUI::UIMessageBoxForItem(&item, c.bound, "Destroy it?", MessageBoxUI::kYesNo, &remember,
-                                                     "Yes", "No", nullptr, nullptr);
+        UI* root = MessageBoxUI::UIMessageBoxForItem(&item, c.bound, "Destroy it?", MessageBoxUI::kYesNo,
+                                                     &remember, "Yes", "No", nullptr, nullptr);
         ASSERT_NE(root, nullptr);
         EXPECT_EQ(manager().getOnlyMessage(), root);
         UI* icon = root->findUI("equipitemw1")->findUI("tips_icon");
@@ -215,16 +221,17 @@ TEST_F(MessageBox, BagBoxShowsTheItemIconAndItsBoundMark) {
     }
     // Without an item (or without a selection in the bag) nothing is built.
     size_t open = MessageBoxUI::getBoxs().size();
-    EXPECT_EQ(MessageBoxUI::UIMessageBoxForItem(nullptr, false, "x", 3, &remember, "a", "b", nullptr, nullptr),
-              nullptr);
+    EXPECT_EQ(
+        MessageBoxUI::UIMessageBoxForItem(nullptr, false, "x", 3, &remember, "a", "b", nullptr, nullptr),
+        nullptr);
     EXPECT_EQ(MessageBoxUI::UIMessageBoxForBag("t", "x", 3, &remember, nullptr, nullptr), nullptr);
     EXPECT_EQ(MessageBoxUI::getBoxs().size(), open);
 }
 
 TEST_F(MessageBox, AnsweringAnyBoxClearsTheModalWidgetOfAnOlderBagBox) {
     ItemData item;
-    UI* bag = MessageBoxUI::UIMessageBoxForItem(&item, false, "Split?", MessageBoxUI::kYesNo, &remember, "Yes", "No",
-                                                nullptr, nullptr);
+    UI* bag = MessageBoxUI::UIMessageBoxForItem(&item, false, "Split?", MessageBoxUI::kYesNo, &remember,
+                                                "Yes", "No", nullptr, nullptr);
     UI* plain = MessageBoxUI::UIMessageBox("T", "x", MessageBoxUI::kYesOnly, &remember, nullptr, nullptr, 34);
     EXPECT_EQ(manager().getOnlyMessage(), bag);
     OnBtnYes(plain->findUI("YES"), nullptr);
@@ -260,8 +267,8 @@ TEST_F(MessageBox, TheBackKeyHidesTheFrontBoxWhichStaysListed) {
 }
 
 TEST_F(MessageBox, TheLostConnectionBoxCountsDownAndAnswersItselfAfterTenSeconds) {
-    UI* root = MessageBoxUI::UIMessageBox("T", SocketErrorText(SocketErrorSecondsLeft()), MessageBoxUI::kYesOnly,
-                                          &remember, nullptr, nullptr, 34);
+    UI* root = MessageBoxUI::UIMessageBox("T", SocketErrorText(SocketErrorSecondsLeft()),
+                                          MessageBoxUI::kYesOnly, &remember, nullptr, nullptr, 34);
     root->setUpdateFunc(&SocketErrorUpdate);
     int framesRun = 0;
     while (answers().empty() && framesRun < 500) {

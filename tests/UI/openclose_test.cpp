@@ -7,7 +7,9 @@ using namespace uitest;
 
 namespace {
 
-CMainUIOpenCloseHandle& handle() { return *CMainUIOpenCloseHandle::instance(); }
+CMainUIOpenCloseHandle& handle() {
+    return *CMainUIOpenCloseHandle::instance();
+}
 
 }  // namespace
 

@@ -8,9 +8,13 @@
 namespace {
 
 // The soft keyboard is up while a text input holds it.
-bool keyboardShown() { return UIManager::Instance()->getIMEEdit() != nullptr; }
+bool keyboardShown() {
+    return UIManager::Instance()->getIMEEdit() != nullptr;
+}
 
-eng::Color4B white(int alpha) { return eng::Color4B(255, 255, 255, static_cast<uint8_t>(alpha)); }
+eng::Color4B white(int alpha) {
+    return eng::Color4B(255, 255, 255, static_cast<uint8_t>(alpha));
+}
 
 }  // namespace
 
@@ -66,9 +70,13 @@ UIHandleData* CMainUIOpenCloseHandle::getUIHandleData(UI* ui) {
     return nullptr;
 }
 
-void CMainUIOpenCloseHandle::OpenUI(UI* ui) { open(ui, true); }
+void CMainUIOpenCloseHandle::OpenUI(UI* ui) {
+    open(ui, true);
+}
 
-void CMainUIOpenCloseHandle::OpenUI_Ex(UI* ui) { open(ui, false); }
+void CMainUIOpenCloseHandle::OpenUI_Ex(UI* ui) {
+    open(ui, false);
+}
 
 void CMainUIOpenCloseHandle::open(UI* ui, bool takeKeyboard) {
     if (takeKeyboard) UIManager::Instance()->detachIME();

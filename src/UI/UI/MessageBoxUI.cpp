@@ -46,7 +46,9 @@ bool selectedBagItem(const ItemData*& item, bool& bound) {
 
 }  // namespace
 
-MessageBoxUI::~MessageBoxUI() { UIManager::Instance()->setOnlyMessage(nullptr); }
+MessageBoxUI::~MessageBoxUI() {
+    UIManager::Instance()->setOnlyMessage(nullptr);
+}
 
 MessageBoxUI* MessageBoxUI::create(MSGFun callback, void* userData1) {
     MessageBoxUI* box = new MessageBoxUI();
@@ -106,15 +108,15 @@ UI* MessageBoxUI::UIMessageBox(std::string title, std::string text, int type, st
                         std::move(noCaption), nullptr, nullptr, kCentred);
 }
 
-UI* MessageBoxUI::UIMessageBox(std::string title, std::string text, int type, MSGFun callback, void* userData1,
-                               void* userData2, int align) {
+UI* MessageBoxUI::UIMessageBox(std::string title, std::string text, int type, MSGFun callback,
+                               void* userData1, void* userData2, int align) {
     return UIMessageBox(std::move(title), std::move(text), type, callback, CText::GetText(kYesText),
                         CText::GetText(kNoText), userData1, userData2, align);
 }
 
 UI* MessageBoxUI::UIMessageBox(std::string title, std::string text, int type, MSGFun callback,
-                               std::string yesCaption, std::string noCaption, void* userData1, void* userData2,
-                               int align) {
+                               std::string yesCaption, std::string noCaption, void* userData1,
+                               void* userData2, int align) {
     MessageBoxUI* box = create(callback, userData1);
     UI* root = box->openRoot(kPlainFile, 1, false);
     UI* yes = root->findUI("YES");
@@ -164,8 +166,9 @@ UI* MessageBoxUI::UIMessageBoxForItem(const ItemData* item, bool bound, std::str
         record.image = "Item.png";
         UI* icon = record.createUI();
         holder->addChild(icon);
-        icon->setPosition((static_cast<float>(holder->getWidth()) - static_cast<float>(icon->getWidth())) / 2.f,
-                          (static_cast<float>(holder->getHeight()) - static_cast<float>(icon->getHeight())) / 2.f);
+        icon->setPosition(
+            (static_cast<float>(holder->getWidth()) - static_cast<float>(icon->getWidth())) / 2.f,
+            (static_cast<float>(holder->getHeight()) - static_cast<float>(icon->getHeight())) / 2.f);
         bool equipment = item->itemType == 15 || item->itemType == 16 || item->itemType == 17;
         char path[512];
         std::snprintf(path, sizeof path, equipment ? "Icon/EquipmentIcon/%s" : "Icon/ItemIcon/%s",
@@ -262,6 +265,10 @@ void answer(UI* button, void* data, enMSG msg) {
 
 }  // namespace
 
-void OnBtnYes(UI* button, void* data) { answer(button, data, enMSG_Yes); }
+void OnBtnYes(UI* button, void* data) {
+    answer(button, data, enMSG_Yes);
+}
 
-void OnBtnNo(UI* button, void* data) { answer(button, data, enMSG_No); }
+void OnBtnNo(UI* button, void* data) {
+    answer(button, data, enMSG_No);
+}

@@ -32,19 +32,21 @@ public:
                             std::string noCaption);
     static UI* UIMessageBox(std::string title, std::string text, int type, MSGFun callback, void* userData1,
                             void* userData2, int align);
-    static UI* UIMessageBox(std::string title, std::string text, int type, MSGFun callback, std::string yesCaption,
-                            std::string noCaption, void* userData1, void* userData2, int align);
+    static UI* UIMessageBox(std::string title, std::string text, int type, MSGFun callback,
+                            std::string yesCaption, std::string noCaption, void* userData1, void* userData2,
+                            int align);
 
     // Boxes about the item selected in the bag; null (nothing built) without a selected item.
-    static UI* UIMessageBoxForBag(std::string title, std::string text, int type, MSGFun callback, void* userData1,
-                                  void* userData2);
     static UI* UIMessageBoxForBag(std::string title, std::string text, int type, MSGFun callback,
-                                  std::string yesCaption, std::string noCaption, void* userData1, void* userData2);
+                                  void* userData1, void* userData2);
+    static UI* UIMessageBoxForBag(std::string title, std::string text, int type, MSGFun callback,
+                                  std::string yesCaption, std::string noCaption, void* userData1,
+                                  void* userData2);
     // The bag box for a given item (what the bag forms show once they have found the selection);
     // null for a null item. The title is not shown.
-    static UI* UIMessageBoxForItem(const ItemData* item, bool bound, std::string text, int type, MSGFun callback,
-                                   std::string yesCaption, std::string noCaption, void* userData1,
-                                   void* userData2);
+    static UI* UIMessageBoxForItem(const ItemData* item, bool bound, std::string text, int type,
+                                   MSGFun callback, std::string yesCaption, std::string noCaption,
+                                   void* userData1, void* userData2);
     // A box with a bar filled to `value` (0..1) and the layout's captions.
     static UI* UIMessageBoxForBlessValue(std::string title, float value, int type, MSGFun callback,
                                          void* userData1, void* userData2);

@@ -23,7 +23,9 @@ int32_t MessageTips::nowMilliseconds() {
     return static_cast<int32_t>(static_cast<uint32_t>(eng::Clock::wallTimeMilliseconds()));
 }
 
-void MessageTips::showMessageTips(const std::string& text) { showMessageTips(text, eng::Color3B(255, 255, 255)); }
+void MessageTips::showMessageTips(const std::string& text) {
+    showMessageTips(text, eng::Color3B(255, 255, 255));
+}
 
 void MessageTips::showMessageTips(const std::string& text, const eng::Color3B& colour) {
     if (text.empty()) return;

@@ -13,7 +13,9 @@ namespace {
 constexpr const char* kFile = "NumInput.ui";
 
 // Key digits travel as the event's user data.
-void* digitData(int digit) { return reinterpret_cast<void*>(static_cast<intptr_t>(digit)); }
+void* digitData(int digit) {
+    return reinterpret_cast<void*>(static_cast<intptr_t>(digit));
+}
 
 }  // namespace
 
@@ -104,8 +106,14 @@ void onNumBtnDown(UI*, void* digit) {
     CNumberInputBox::instance()->insertNumber(static_cast<int>(reinterpret_cast<intptr_t>(digit)));
 }
 
-void onResetBtnDown(UI*, void*) { CNumberInputBox::instance()->resetNumber(); }
+void onResetBtnDown(UI*, void*) {
+    CNumberInputBox::instance()->resetNumber();
+}
 
-void onOkBtnDown(UI*, void*) { CNumberInputBox::instance()->confirm(); }
+void onOkBtnDown(UI*, void*) {
+    CNumberInputBox::instance()->confirm();
+}
 
-void onCloseBtnDown(UI*, void*) { CNumberInputBox::instance()->cancel(); }
+void onCloseBtnDown(UI*, void*) {
+    CNumberInputBox::instance()->cancel();
+}

@@ -88,4 +88,6 @@ void SkillTips::Close() {
     if (m_pRoot) m_pRoot->setVisible(false);
 }
 
-void onSkillTipsCloseBtnUP(UI*, void*) { SkillTips::instance()->Close(); }
+void onSkillTipsCloseBtnUP(UI*, void*) {
+    SkillTips::instance()->Close();
+}
