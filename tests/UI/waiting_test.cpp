@@ -53,6 +53,20 @@ TEST_F(Waiting, WhileShownItTakesEveryTouch) {
     EXPECT_FALSE(w->getRoot()->isVisible());
 }
 
+TEST_F(Waiting, OpensAreNotCountedOneCloseHidesIt) {
+    CWaitingUI* w = CWaitingUI::instance();
+    struct Case {
+        int opens, closes;
+        bool shown;
+    } cases[] = {{1, 0, true}, {2, 1, false}, {3, 1, false}, {1, 2, false}, {0, 1, false}};
+    for (const Case& c : cases) {
+        w->Close();
+        for (int i = 0; i < c.opens; ++i) w->Open();
+        for (int i = 0; i < c.closes; ++i) w->Close();
+        EXPECT_EQ(w->getRoot()->isVisible(), c.shown) << c.opens << "/" << c.closes;
+    }
+}
+
 TEST_F(Waiting, ItClosesItselfTenSecondsAfterTheLastOpen) {
     struct Case {
         int reopenAfterFrames;  // 0: opened once
