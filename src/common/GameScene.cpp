@@ -21,7 +21,12 @@
 #include "game/Login/LoginState.h"
 #include "game/Map/SceneInstance.h"
 #include "game/UpdateState/UpdateState.h"
+#include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/MessageTips.h"
+#include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
+#include "common/CText.h"
 #include "update/updateGlobal.h"
 
 namespace {
@@ -91,6 +96,7 @@ bool GameScene::initScene() {
 }
 
 GameScene::~GameScene() {
+    MessageBoxUI::deleteAllBox();
     UIManager::Instance()->clear();
     if (m_bKeypadRegistered) eng::Director::getInstance()->getKeypadDispatcher()->removeDelegate(this);
     if (m_pUpdateState) {
@@ -135,11 +141,13 @@ void GameScene::update(float dt) {
     if (m_pState) m_pState->OnUpdate(dt);
     onMainLoopCallBack();
     UIManager::Instance()->update(dt);
+    CMainUIOpenCloseHandle::instance()->Update(dt);
 
     g_Net.update();
     // In slow motion only the three slow modes advance the scene's effects.
     if (!IsInSlowScene() || (m_eSlowSceneMode >= SLOW_SCENE_HALF && m_eSlowSceneMode <= SLOW_SCENE_PAUSE))
         SceneInstance::instance()->Update(getSlowSceneDeltaTime(dt));
+    MessageTips::instance()->update(dt);
 
     if (m_iChangeAccountDT > 0) {
         m_iChangeAccountDT = static_cast<int>(static_cast<float>(m_iChangeAccountDT) - dt);
@@ -173,7 +181,10 @@ void GameScene::keyBackClicked() {
     if (m_eGameState == GAME_STATE_NONE || m_eGameState == GAME_STATE_NOTICE) return;
     if (UIManager::Instance()->hideTopUI()) return;
     if (m_eGameState == GAME_STATE_UPDATE && updateGlobal::getInstance()->m_cover_image_pending) return;
-    // The quit question needs the message box; until it exists the key does nothing more.
+    // The in-game web view and the platform bridge's own exit dialog come before the quit
+    // question once those modules exist.
+    MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(2698), MessageBoxUI::kYesNo, &QuitGame, nullptr,
+                               nullptr, 34);
 }
 
 void GameScene::keyDirectionPressed(int direction) {}
@@ -308,6 +319,49 @@ void CallBackSocketRecvError() {
     GameScene* scene = GameScene::GetScene();
     if (!scene || scene->GetCurState() != GAME_STATE_GAME) return;
     s_socketErrorCountdown = 0.0f;
+    UI* root = MessageBoxUI::UIMessageBox(CText::GetText(36), SocketErrorText(SocketErrorSecondsLeft()),
+                                          MessageBoxUI::kYesOnly, &onMsgBoxSocketRecvError, nullptr, nullptr, 34);
+    root->setUpdateFunc(&SocketErrorUpdate);
+}
+
+std::string SocketErrorText(int secondsLeft) { return FormatSecondsLeft(CText::GetText(234), secondsLeft); }
+
+std::string FormatSecondsLeft(const std::string& format, int secondsLeft) {
+    // The text comes from a data file: only its first "%d" (and "%%") is expanded, never handed
+    // to printf as a format.
+    std::string out;
+    bool done = false;
+    for (size_t i = 0; i < format.size(); ++i) {
+        if (format[i] == '%' && i + 1 < format.size()) {
+            if (format[i + 1] == '%') {
+                out += '%';
+                ++i;
+                continue;
+            }
+            if (format[i + 1] == 'd' && !done) {
+                out += std::to_string(secondsLeft);
+                done = true;
+                ++i;
+                continue;
+            }
+        }
+        out += format[i];
+    }
+    return out;
+}
+
+bool SocketErrorUpdate(UI* root, float dt) {
+    bool due = SocketErrorTick(dt);
+    MessageBoxUI* box = MessageBoxUI::findBox(root);
+    if (UI* text = box ? box->getContentText() : nullptr) {
+        text->setText(SocketErrorText(SocketErrorSecondsLeft()), 24,
+                      eng::Size(static_cast<float>(text->getWidth()), static_cast<float>(text->getHeight())), 34,
+                      true);
+    }
+    if (due) {
+        if (UI* yes = root->findUI("YES")) yes->OnEvent(TEventType_TouchEnded, nullptr);
+    }
+    return false;
 }
 
 bool SocketErrorTick(float dt) {
@@ -317,12 +371,12 @@ bool SocketErrorTick(float dt) {
 
 int SocketErrorSecondsLeft() { return static_cast<int>(10.0f - s_socketErrorCountdown); }
 
-void onMsgBoxSocketRecvError(int, void*, void*) {
+void onMsgBoxSocketRecvError(enMSG, void*, void*) {
     if (GameScene* scene = GameScene::GetScene()) scene->ChangeState(GAME_STATE_RECONNECT);
 }
 
-void QuitGame(int msg, void*, void*) {
-    if (msg != 1) return;
+void QuitGame(enMSG msg, void*, void*) {
+    if (msg != enMSG_Yes) return;
     Log::GetInstance()->closeLogFile();
     g_Net.closeSocket();
     javacall::callStaticVoid(javacall::kC2JavaClass, "exitGame");

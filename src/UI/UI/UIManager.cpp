@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "common/GameScene.h"
@@ -140,6 +141,8 @@ void UIManager::forgetRoot(UI* ui) {
             ++it;
     }
     m_TopUIs.remove(ui);
+    // A destroyed root keeps no animation record either.
+    CMainUIOpenCloseHandle::instance()->DelHandleUI(ui);
     ++m_nForgotten;
 }
 
@@ -329,6 +332,7 @@ void UIManager::update(float dt) {
     for (auto it = m_UIMap.begin(); it != m_UIMap.end(); ++it) {
         UI* root = it->second;
         if (!root || !root->isRemove()) continue;
+        CMainUIOpenCloseHandle::instance()->DelHandleUI(root);
         m_UIMap.erase(it);
         // The top stack forgets it too, so no dangling entry outlives the root.
         m_TopUIs.remove(root);

@@ -57,6 +57,11 @@ public:
     bool hideTopUI();
     const std::list<UI*>& getTopUIs() const { return m_TopUIs; }
 
+    // The text input that holds the soft keyboard (null: the keyboard is down).
+    UI* getIMEEdit() const { return m_pIMEEdit; }
+    // Takes the keyboard away from its input (the input's own detach joins once text inputs exist).
+    void detachIME() { m_pIMEEdit = nullptr; }
+
     void setOnlyMessage(UI* ui) { m_pOnlyMessage = ui; }
     UI* getOnlyMessage() const { return m_pOnlyMessage; }
     eng::Touch* getCurTouch() const { return m_pCurTouch; }

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "GameHarness.h"
+#include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/MessageTips.h"
+#include "UI/UI/UI.h"
 #include "engine/Director.h"
 #include "game/Login/LoginState.h"
 #include "game/Map/SceneInstance.h"
@@ -214,4 +217,28 @@ TEST(SceneEffects, PausedSceneFreezesAllButTheEffectsOverTheInterface) {
     ASSERT_EQ(list->GetSFXContainer().size(), 1u);
     EXPECT_EQ(list->GetSFXContainer()[0], ground);
     list->UnInitialize();
+}
+
+TEST(FrameLoop, EachFrameStepsThePanelAnimationsAndStartsQueuedTips) {
+    GameScene* scene = startGame();
+    scene->ChangeState(GAME_STATE_LOGIN);
+    UI* panel = UI::node();
+    panel->setPosition(300, 300);
+    panel->setVisible(false);
+    GameScene::GetUI()->addChild(panel);
+    CMainUIOpenCloseHandle* handle = CMainUIOpenCloseHandle::instance();
+    handle->AddHandleUI(panel, UIHandle_FromBottom, false);
+    handle->OpenUI(panel);
+    MessageTips* tips = MessageTips::instance();
+    int counter = tips->getTipCounter();
+    tips->showMessageTips("a");
+    tips->showMessageTips("b");
+    frames(1);
+    EXPECT_EQ(tips->getTipCounter(), counter + 1);
+    EXPECT_GT(panel->getPositionY(), 200.f);
+    frames(13);
+    EXPECT_EQ(tips->getTipCounter(), counter + 2);
+    EXPECT_EQ(panel->getPosition(), eng::Point(300, 300));
+    handle->DelHandleUI(panel);
+    tips->unInit();
 }
