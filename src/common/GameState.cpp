@@ -12,6 +12,7 @@
 #include "protocol/player.h"
 #include "engine/Director.h"
 #include "game/Login/LoadingState.h"
+#include "graphics/VisualEffect.h"
 
 namespace {
 
@@ -33,6 +34,9 @@ CGameState::~CGameState() { OnDestroy(); }
 void CGameState::EnterState() {
     // The feature modules build themselves on first access; the variable store is one of them.
     Variant::instance();
+    VisualEffect* fx = VisualEffect::CreateInstance();
+    fx->InitPostEffects();
+    fx->SetPostEffect(EPostEffect_None);
 }
 
 void CGameState::OnUpdate(float dt) {
