@@ -370,3 +370,29 @@ TEST_F(DownloaderTest, FileNamesComeFromTheUrlAndNeverClimbOut) {
     EXPECT_EQ(server.requests().size(), 0u);
     EXPECT_EQ(rec.doneCount(), 0u);
 }
+
+TEST_F(DownloaderTest, DiscardAllKeepsOnlyTheFileInWorkAndDeliversItAsFailed) {
+    HttpTestServer::Response r = HttpTestServer::answer(200, makeBody(20000));
+    r.stallMs = 60000;
+    r.stallAfterBytes = 10;
+    server.route("/stall.bin", r);
+    server.route("/later.bin", HttpTestServer::answer(200, "later"));
+    net::Downloader d;
+    ASSERT_TRUE(d.postDownloadFile(server.url("/stall.bin").c_str(), dir.file("stall.bin").c_str(), false,
+                                   rec.doneDelegate(), {}, nullptr));
+    ASSERT_TRUE(d.postDownloadFile(server.url("/later.bin").c_str(), dir.file("later.bin").c_str(), false,
+                                   rec.doneDelegate(), {}, nullptr));
+    ASSERT_TRUE(server.waitForRequests(3));
+    // The front file is in work once its transfer was asked for.
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!d.interrupt() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    d.discardAll();
+    EXPECT_EQ(d.getDownloadQueueSize(), 1);
+    ASSERT_TRUE(pump(d, rec, 1, 15000));
+    EXPECT_EQ(rec.done[0].url, server.url("/stall.bin"));
+    EXPECT_FALSE(rec.done[0].ok);
+    for (int i = 0; i < 64; ++i) d.tick();
+    EXPECT_EQ(rec.doneCount(), 1u);
+    EXPECT_TRUE(d.isIdle());
+    EXPECT_EQ(countRequests("GET", "/later.bin"), 0u);
+}
