@@ -25,6 +25,7 @@
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
+#include "graphics/VisualEffect.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
 #include "update/updateGlobal.h"
@@ -196,9 +197,14 @@ void GameScene::EnterSlowScene(SLOW_SCENE_MODE mode, float seconds) {
     }
     m_eSlowSceneMode = mode;
     m_fSlowSceneTime = seconds;
+    // The pause dims the world.
+    if (mode == SLOW_SCENE_PAUSE) VisualEffect::GetInstance()->SetPostEffect(EPostEffect_Compose);
 }
 
 void GameScene::ExitSlowScene() {
+    if (m_eSlowSceneMode == SLOW_SCENE_PAUSE) {
+        if (VisualEffect* fx = VisualEffect::Peek()) fx->SetPostEffect(EPostEffect_None);
+    }
     m_eSlowSceneMode = SLOW_SCENE_NONE;
     m_fSlowSceneTime = 0.0f;
 }
@@ -225,6 +231,7 @@ void GameScene::ChangeState(GAME_STATE state) {
     Log::GetInstance()->info_out("ChangeState m_eGameState:%d eState:%d", static_cast<int>(m_eGameState),
                                  static_cast<int>(state));
     m_eGameState = state;
+    if (VisualEffect* fx = VisualEffect::Peek()) fx->SetPostEffect(EPostEffect_None);
 
     if (m_pState) {
         CRunState* old = m_pState;

@@ -21,6 +21,7 @@
 #include "game/Map/SceneInstance.h"
 #include "game/Login/LoadingState.h"
 #include "gameui/MasterTilTleTip.h"
+#include "graphics/VisualEffect.h"
 
 namespace {
 
@@ -44,6 +45,9 @@ void CGameState::EnterState() {
     Variant::instance();
     SceneInstance::instance()->Initialize();
     Log::PrintAndroidErrorLog("SceneInstance::instance().Initialize()");
+    VisualEffect* fx = VisualEffect::CreateInstance();
+    fx->InitPostEffects();
+    fx->SetPostEffect(EPostEffect_None);
 }
 
 void CGameState::OnUpdate(float dt) {

@@ -14,6 +14,7 @@
 #include "engine/Director.h"
 #include "game/Login/LoginState.h"
 #include "game/Map/SceneInstance.h"
+#include "graphics/VisualEffect.h"
 
 using gametest::frames;
 using gametest::startGame;
@@ -241,4 +242,24 @@ TEST(FrameLoop, EachFrameStepsThePanelAnimationsAndStartsQueuedTips) {
     EXPECT_EQ(panel->getPosition(), eng::Point(300, 300));
     handle->DelHandleUI(panel);
     tips->unInit();
+}
+
+TEST(SlowMotion, ThePauseDimsTheWorldAndStateChangesClearTheEffect) {
+    GameScene* scene = startGame();
+    scene->EnterSlowScene(SLOW_SCENE_PAUSE, 1.0f);
+    VisualEffect* fx = VisualEffect::Peek();
+    ASSERT_NE(fx, nullptr);
+    EXPECT_EQ(fx->GetPostEffect(), EPostEffect_Compose);
+    scene->EnterSlowScene(SLOW_SCENE_HALF, 1.0f);  // leaving the pause
+    EXPECT_EQ(fx->GetPostEffect(), EPostEffect_None);
+    scene->ExitSlowScene();
+    EXPECT_EQ(fx->GetPostEffect(), EPostEffect_None);
+
+    // A state change (to a plain state object, so that no real state runs) drops the effect.
+    fx->SetPostEffect(EPostEffect_Gray);
+    GameScene::setStateFactory([](GAME_STATE) -> CRunState* { return new CRunState(); });
+    scene->ChangeState(scene->GetCurState() == GAME_STATE_LOGIN ? GAME_STATE_LOBBY : GAME_STATE_LOGIN);
+    EXPECT_EQ(fx->GetPostEffect(), EPostEffect_None);
+    frames(1);
+    GameScene::setStateFactory(nullptr);
 }
