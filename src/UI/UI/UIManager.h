@@ -91,6 +91,8 @@ public:
     bool isTouchUI(const UI* ui) const;
     const std::list<UI*>& getTouchUIs() const { return m_TouchUIs; }
     bool isMoved() const { return m_bMoved; }
+    // The text input that holds the soft keyboard, or null.
+    UI* getIMEEdit() const { return m_pIMEEdit; }
     eng::Rect m_ClipRect;
     eng::Point m_ClipOffset;
 
