@@ -6,12 +6,28 @@
 
 #include <cstddef>
 #include <functional>
+#include <vector>
 
 #include "engine/Geometry.h"
 
 namespace eng {
 
 class TextField;
+
+// Where the keyboard is before and after it moves, in GL points.
+struct IMEKeyboardNotificationInfo {
+    Rect begin;
+    Rect end;
+    float duration = 0.f;
+};
+
+// Hears the keyboard come up; a listener that goes away removes itself.
+class IMEKeyboardListener {
+public:
+    virtual ~IMEKeyboardListener();
+    virtual void keyboardWillShow(const IMEKeyboardNotificationInfo& info) {}
+    virtual void keyboardWillHide(const IMEKeyboardNotificationInfo& info) {}
+};
 
 class IMEDispatcher {
 public:
@@ -33,6 +49,11 @@ public:
     // The keyboard's rectangle in GL points, as the platform reports it (empty while hidden).
     void setKeyboardRect(const Rect& rect) { m_keyboardRect = rect; }
     const Rect& getKeyboardRect() const { return m_keyboardRect; }
+    // The platform reports the keyboard moving; the final rectangle is kept while shown.
+    void dispatchKeyboardWillShow(const IMEKeyboardNotificationInfo& info);
+    void dispatchKeyboardWillHide(const IMEKeyboardNotificationInfo& info);
+    void addKeyboardListener(IMEKeyboardListener* listener);
+    void removeKeyboardListener(IMEKeyboardListener* listener);
 
 private:
     IMEDispatcher() = default;
@@ -42,6 +63,7 @@ private:
     bool m_shown = false;
     Rect m_keyboardRect;
     std::function<void(bool)> m_handler;
+    std::vector<IMEKeyboardListener*> m_listeners;
 };
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "UITestEnv.h"
+#include "UI/UI/UIEdit.h"
 #include "UI/UI/UIEditNew.h"
 #include "engine/IMEDispatcher.h"
 
@@ -239,4 +240,40 @@ TEST_F(Edit, ATouchOnTheInputOpensTheKeyboardAndTheNextOneOnlyClosesIt) {
     EXPECT_EQ(manager().getIMEEdit(), nullptr);
     EXPECT_EQ(ime()->getCurrent(), nullptr);
     type("x");  // must not reach the destroyed input
+}
+
+TEST_F(Edit, TheOlderInputAttachesOnATapOnItsFieldAndMovesAboveTheKeyboard) {
+    UIEdit* edit = UIEdit::node();
+    edit->Create(200, 40);
+    eng::TextField* field = edit->getTextField();
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->getPlaceHolder(), "<click here for input>");
+    EXPECT_EQ(field->getFontSize(), 36.f);
+    // At the window's centre, 50 up: GL (568, 370), view (568, 270); the field spans 200 x 40.
+    EXPECT_EQ(field->getPosition(), eng::Point(kWinW / 2, kWinH / 2 + 50));
+
+    tap(600, 280);
+    EXPECT_EQ(ime()->getCurrent(), field);
+    type("/give 1");
+    EXPECT_EQ(edit->GetText(), "/give 1");  // every insertion is taken
+    // A touch that moves more than 5 px is no tap: nothing changes.
+    down(100, 100);
+    up(120, 100);
+    pause();
+    EXPECT_EQ(ime()->getCurrent(), field);
+    EXPECT_EQ(edit->getBeginPos(), eng::Point(-1, -1));
+    // A tap outside the field detaches.
+    tap(100, 100);
+    EXPECT_EQ(ime()->getCurrent(), nullptr);
+
+    // A keyboard that would cover the field pushes it up to the keyboard's top.
+    eng::IMEKeyboardNotificationInfo low;
+    low.end = eng::Rect(0, 0, kWinW, 300);
+    ime()->dispatchKeyboardWillShow(low);
+    EXPECT_FLOAT_EQ(field->getPositionY(), 370.f);
+    eng::IMEKeyboardNotificationInfo high;
+    high.end = eng::Rect(0, 0, kWinW, 360);  // the field's bottom is at 350
+    ime()->dispatchKeyboardWillShow(high);
+    EXPECT_FLOAT_EQ(field->getPositionY(), 380.f);
+    EXPECT_EQ(ime()->getKeyboardRect(), high.end);
 }
