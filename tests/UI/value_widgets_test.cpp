@@ -34,19 +34,21 @@ protected:
 };
 
 TEST_F(Picker, StepsStayWithinZeroAndTheMaximum) {
+    using Op = void (*)(UIScroll*);
+    const Op add = [](UIScroll* p) { p->Add(); }, addTen = [](UIScroll* p) { p->AddTen(); };
+    const Op reduce = [](UIScroll* p) { p->Reduce(); }, reduceTen = [](UIScroll* p) { p->ReduceTen(); };
     struct Case {
         int max, start;
-        void (UIScroll::*op)();
+        Op op;
         int expected;
     } cases[] = {
-        {20, 18, &UIScroll::AddTen, 20}, {20, 5, &UIScroll::ReduceTen, 0}, {20, 20, &UIScroll::Add, 20},
-        {20, 0, &UIScroll::Reduce, 0},   {20, 3, &UIScroll::AddTen, 13},   {20, 13, &UIScroll::ReduceTen, 3},
-        {20, 7, &UIScroll::Add, 8},      {20, 7, &UIScroll::Reduce, 6},
+        {20, 18, addTen, 20}, {20, 5, reduceTen, 0}, {20, 20, add, 20}, {20, 0, reduce, 0},
+        {20, 3, addTen, 13},  {20, 13, reduceTen, 3}, {20, 7, add, 8},  {20, 7, reduce, 6},
     };
     for (const Case& c : cases) {
         picker->setMaxNum(c.max);
         picker->setCurrentNum(c.start);
-        (picker->*c.op)();
+        c.op(picker);
         EXPECT_EQ(picker->getCurrentNum(), c.expected) << c.start;
     }
     // The ±10 buttons sit 10 px outside the picker and keep their visibility.
