@@ -27,6 +27,9 @@ public:
     void registerWithTouchDispatcher();
     eng::TextField* getTextField() const { return textField; }
     const eng::Point& getBeginPos() const { return beginPos; }
+    // Kept for the bag's command input; nothing sets them, so every insertion is taken.
+    int getMaxCharCount() const { return maxCharCount; }
+    bool getIsPassword() const { return isPassword; }
 
     void onEnter() override;
     void onExit() override;
