@@ -59,8 +59,8 @@ public:
 
     // The text input that holds the soft keyboard (null: the keyboard is down).
     UI* getIMEEdit() const { return m_pIMEEdit; }
-    // Takes the keyboard away from its input (the input's own detach joins once text inputs exist).
-    void detachIME() { m_pIMEEdit = nullptr; }
+    // Takes the keyboard away from its input.
+    void detachIME();
 
     void setOnlyMessage(UI* ui) { m_pOnlyMessage = ui; }
     UI* getOnlyMessage() const { return m_pOnlyMessage; }
