@@ -13,6 +13,7 @@
 #include "engine/ImageTex.h"
 #include "engine/Texture2D.h"
 #include "graphics/ASprite.h"
+#include "graphics/DelayASpriteLoadManager.h"
 #include "support/GLTestContext.h"
 
 using namespace spritetest;
@@ -245,4 +246,23 @@ TEST_F(SpriteLoad, TextureFormatsRefuseDamagedFiles) {
     EXPECT_FALSE(eng::initTextureWithPvrData(t, reinterpret_cast<const unsigned char*>(shortPvr.data()),
                                              shortPvr.size(), nullptr));
     t->release();
+}
+
+TEST_F(SpriteLoad, WaitersAreForgottenWhenTheDataArrivesOrTheSpriteDies) {
+    auto* waiting = Singleton<DelayASpriteLoadManager, Tag_Singleton_Auto>::instance();
+    res.sprite("s/w", oneModule());
+    res.tex("s/w", 4, 4, picture(4, 4, kRed));
+    ASprite* s = new ASprite();
+    ASSERT_TRUE(s->Load("s/w", "s/w", ACTORTYPE_NPC, false, false));
+    waiting->AddDelayASpriteAndCallBack(s, 42);
+    waiting->AddDelayASpriteAndCallBack(s, 42);
+    EXPECT_TRUE(waiting->IsWaiting(s));
+    settle();
+    EXPECT_FALSE(waiting->IsWaiting(s));
+
+    waiting->AddDelayASpriteAndCallBack(s, 7);
+    s->release();  // dies: neither list may keep it
+    ASprite* other = new ASprite();
+    EXPECT_FALSE(waiting->IsWaiting(other));
+    other->release();
 }
