@@ -51,7 +51,8 @@ void paint(benchmark::State& state, bool flush) {
     ASprite::immediatelyDrawFrame = false;
     for (auto _ : state) {
         for (int i = 0; i < kFrames; ++i) {
-            s->PaintAFrame(0, i & 1, static_cast<float>((i * 37) % 1280), static_cast<float>((i * 53) % 720), 0);
+            s->PaintAFrame(0, i & 1, static_cast<float>((i * 37) % 1280), static_cast<float>((i * 53) % 720),
+                           0);
             if (!flush && r->GetQuadCount() > SimpleRender::kMaxQuads - 8) {
                 benchmark::DoNotOptimize(r->GetQuadCount());
                 state.PauseTiming();
@@ -68,8 +69,12 @@ void paint(benchmark::State& state, bool flush) {
     SimpleRender::Release();
 }
 
-void BM_SpriteQueue(benchmark::State& state) { paint(state, false); }
-void BM_SpriteFrame(benchmark::State& state) { paint(state, true); }
+void BM_SpriteQueue(benchmark::State& state) {
+    paint(state, false);
+}
+void BM_SpriteFrame(benchmark::State& state) {
+    paint(state, true);
+}
 
 }  // namespace
 

@@ -54,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             sum += r[0];
         }
     }
-    for (uint16_t c : {uint16_t('0'), uint16_t('A'), uint16_t(0x4E00)}) sum += static_cast<long>(s->GetCharWidth(c, 1.f, true));
+    for (uint16_t c : {uint16_t('0'), uint16_t('A'), uint16_t(0x4E00)})
+        sum += static_cast<long>(s->GetCharWidth(c, 1.f, true));
     sum += static_cast<long>(s->getRectSelect().size.width);
     g_sink = sum;
     s->release();

@@ -14,10 +14,16 @@ double textureCacheMemory() {
     return static_cast<double>(TextureCache::getInstance()->getTotalMemory()) / (1024.0 * 1024.0);
 }
 
-void reportFreeMemory(double freeMB) { g_available.store(freeMB + textureCacheMemory()); }
+void reportFreeMemory(double freeMB) {
+    g_available.store(freeMB + textureCacheMemory());
+}
 
-double availableMemory() { return g_available.load(); }
+double availableMemory() {
+    return g_available.load();
+}
 
-bool isMemoryLackEmergence() { return g_available.load() - textureCacheMemory() < kEmergencyMB; }
+bool isMemoryLackEmergence() {
+    return g_available.load() - textureCacheMemory() < kEmergencyMB;
+}
 
 }  // namespace eng

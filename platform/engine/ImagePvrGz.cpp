@@ -17,8 +17,8 @@ constexpr uint32_t kPvr3Magic = 0x03525650;  // "PVR\3"
 constexpr size_t kHeader = 52;
 
 uint32_t le32(const unsigned char* p) {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-           static_cast<uint32_t>(p[3]) << 24;
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
 }
 
 bool fail(std::string* error, const char* why) {
@@ -31,11 +31,16 @@ bool pixelFormat(const unsigned char* f, Texture2D::PixelFormat* out) {
     auto is = [f](const char* names, uint8_t b0, uint8_t b1, uint8_t b2, uint8_t b3) {
         return std::memcmp(f, names, 4) == 0 && f[4] == b0 && f[5] == b1 && f[6] == b2 && f[7] == b3;
     };
-    if (is("rgba", 8, 8, 8, 8)) *out = PF::RGBA8888;
-    else if (is("rgb\0", 5, 6, 5, 0)) *out = PF::RGB565;
-    else if (is("rgba", 4, 4, 4, 4)) *out = PF::RGBA4444;
-    else if (is("a\0\0\0", 8, 0, 0, 0)) *out = PF::A8;
-    else return false;
+    if (is("rgba", 8, 8, 8, 8))
+        *out = PF::RGBA8888;
+    else if (is("rgb\0", 5, 6, 5, 0))
+        *out = PF::RGB565;
+    else if (is("rgba", 4, 4, 4, 4))
+        *out = PF::RGBA4444;
+    else if (is("a\0\0\0", 8, 0, 0, 0))
+        *out = PF::A8;
+    else
+        return false;
     return true;
 }
 
@@ -54,7 +59,8 @@ bool initTextureWithPvrData(Texture2D* texture, const unsigned char* pvr, size_t
     const uint32_t h = le32(pvr + 24), w = le32(pvr + 28), depth = le32(pvr + 32);
     const uint32_t surfaces = le32(pvr + 36), faces = le32(pvr + 40), mips = le32(pvr + 44);
     const uint32_t meta = le32(pvr + 48);
-    if (w == 0 || h == 0 || w > static_cast<uint32_t>(Image::kMaxSide) || h > static_cast<uint32_t>(Image::kMaxSide))
+    if (w == 0 || h == 0 || w > static_cast<uint32_t>(Image::kMaxSide) ||
+        h > static_cast<uint32_t>(Image::kMaxSide))
         return fail(error, "bad PVR size");
     if (depth != 1 || surfaces != 1 || faces != 1 || mips != 1) return fail(error, "unsupported PVR layout");
     if (meta > len - kHeader) return fail(error, "truncated PVR file");

@@ -14,10 +14,12 @@ namespace {
 
 constexpr size_t kHeader = 16;
 
-uint32_t le16(const unsigned char* p) { return static_cast<uint32_t>(p[0] | p[1] << 8); }
+uint32_t le16(const unsigned char* p) {
+    return static_cast<uint32_t>(p[0] | p[1] << 8);
+}
 uint32_t le32(const unsigned char* p) {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-           static_cast<uint32_t>(p[3]) << 24;
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
 }
 
 bool fail(std::string* error, const char* why) {
@@ -51,7 +53,8 @@ bool initTextureWithTexData(Texture2D* texture, const unsigned char* data, size_
         return fail(error, "damaged .tex data");
 
     const auto colourFormat = format == 0 ? Texture2D::PixelFormat::RGB565 : Texture2D::PixelFormat::RGB888;
-    if (!texture->initWithData(out.data(), colourBytes, colourFormat, w, h)) return fail(error, "upload failed");
+    if (!texture->initWithData(out.data(), colourBytes, colourFormat, w, h))
+        return fail(error, "upload failed");
     auto* alpha = new Texture2D();
     if (!alpha->initWithData(out.data() + colourBytes, pixels, Texture2D::PixelFormat::I8, w, h)) {
         alpha->release();

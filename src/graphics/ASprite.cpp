@@ -18,7 +18,6 @@
 #include "graphics/SimpleRender.h"
 #include "graphics/SpriteShader.h"
 
-
 bool ASprite::immediatelyDrawFrame = true;
 float ASprite::rotateCenterX = -1.f;
 float ASprite::rotateCenterY = -1.f;
@@ -57,8 +56,10 @@ struct Reader {
 
 Reader readerAt(long offset, const unsigned char* data, size_t size) {
     Reader r{data, size, 0};
-    if (!data || offset < 0 || static_cast<size_t>(offset) > size) r.ok = false;
-    else r.pos = static_cast<size_t>(offset);
+    if (!data || offset < 0 || static_cast<size_t>(offset) > size)
+        r.ok = false;
+    else
+        r.pos = static_cast<size_t>(offset);
     return r;
 }
 
@@ -72,7 +73,9 @@ constexpr int kRgbBufferPixels = 10000;
 // ---------------------------------------------------------------------------------------------
 // Texture holders
 
-TextureWrap::~TextureWrap() { releaseTexture(); }
+TextureWrap::~TextureWrap() {
+    releaseTexture();
+}
 
 void TextureWrap::releaseTexture() {
     if (!texture) return;
@@ -305,9 +308,10 @@ void ASprite::Load(const unsigned char* data, size_t size) {
     Reader r = readerAt(0, data, size);
     const int16_t version = r.s16();
     if (!r.ok || version != kVersion) {
-        std::fprintf(stderr,
-                     "ASprite::Load(%s) failed: Invalid BSprite version! Needs to be v[0x%x], sprite uses[0x%x]\n",
-                     m_dataPath.c_str(), 0x5df, static_cast<unsigned>(static_cast<uint16_t>(version)));
+        std::fprintf(
+            stderr,
+            "ASprite::Load(%s) failed: Invalid BSprite version! Needs to be v[0x%x], sprite uses[0x%x]\n",
+            m_dataPath.c_str(), 0x5df, static_cast<unsigned>(static_cast<uint16_t>(version)));
         return;
     }
     m_flags = r.u32();
@@ -320,7 +324,8 @@ void ASprite::Load(const unsigned char* data, size_t size) {
     if (offset >= 0) offset = LoadAnims(offset, data, size);
     if (offset < 0) {
         // A file that ends inside a section is refused whole rather than half read.
-        std::fprintf(stderr, "ASprite::Load(%s) failed: the file ends inside a section\n", m_dataPath.c_str());
+        std::fprintf(stderr, "ASprite::Load(%s) failed: the file ends inside a section\n",
+                     m_dataPath.c_str());
         resetData();
         return;
     }
@@ -361,16 +366,32 @@ long ASprite::LoadModules(long offset, const unsigned char* data, size_t size) {
     for (int i = 0; i < count && r.ok; ++i) {
         int8_t type = BS_MODULE_IMAGE;
         switch (r.peek()) {
-            case 0xFF: type = 1; break;
-            case 0xFE: type = 2; break;
-            case 0xFD: type = BS_MODULE_MARKER; break;
-            case 0xFC: type = 3; break;
-            case 0xFB: type = 4; break;
-            case 0x00: type = BS_MODULE_IMAGE; break;
-            default: type = -1; break;  // no tag: the byte starts the position
+            case 0xFF:
+                type = 1;
+                break;
+            case 0xFE:
+                type = 2;
+                break;
+            case 0xFD:
+                type = BS_MODULE_MARKER;
+                break;
+            case 0xFC:
+                type = 3;
+                break;
+            case 0xFB:
+                type = 4;
+                break;
+            case 0x00:
+                type = BS_MODULE_IMAGE;
+                break;
+            default:
+                type = -1;
+                break;  // no tag: the byte starts the position
         }
-        if (type >= 0) r.u8();
-        else type = BS_MODULE_IMAGE;
+        if (type >= 0)
+            r.u8();
+        else
+            type = BS_MODULE_IMAGE;
         m_moduleType[i] = type;
         if (type >= 1 && type <= 4) m_moduleColor[i] = r.u32();
         if (type == BS_MODULE_IMAGE) {
@@ -416,14 +437,18 @@ long ASprite::LoadFModules(long offset, const unsigned char* data, size_t size) 
     if (!r.ok || count <= 0) return r.end();
     const bool indexShort = (m_flags & BS_FM_INDEX_SHORT) != 0;
     if (!r.need(static_cast<size_t>(count) * (indexShort ? 6 : 5))) return -1;
-    if (indexShort) m_fmModule16.resize(count);
-    else m_fmModule8.resize(count);
+    if (indexShort)
+        m_fmModule16.resize(count);
+    else
+        m_fmModule8.resize(count);
     m_fmOX.resize(count);
     m_fmOY.resize(count);
     m_fmFlags.resize(count);
     for (int i = 0; i < count; ++i) {
-        if (indexShort) m_fmModule16[i] = r.u16();
-        else m_fmModule8[i] = r.u8();
+        if (indexShort)
+            m_fmModule16[i] = r.u16();
+        else
+            m_fmModule8[i] = r.u8();
         m_fmOX[i] = r.s16();
         m_fmOY[i] = r.s16();
         m_fmFlags[i] = r.u8();
@@ -469,14 +494,18 @@ long ASprite::LoadFrames(long offset, const unsigned char* data, size_t size) {
     if (count <= 0) return r.end();
     const size_t record = (countShort ? 2 : 1) + 2 + (rects ? 1 : 0);
     if (!r.need(static_cast<size_t>(count) * (record + 4 * (coordsShort ? 2 : 1)))) return -1;
-    if (countShort) m_frameNFm16.resize(count);
-    else m_frameNFm8.resize(count);
+    if (countShort)
+        m_frameNFm16.resize(count);
+    else
+        m_frameNFm8.resize(count);
     m_frameFmStart.resize(count);
     if (rects) m_frameRectStart.resize(static_cast<size_t>(count) + 1);
     int sum = 0;
     for (int i = 0; i < count; ++i) {
-        if (countShort) m_frameNFm16[i] = r.u16();
-        else m_frameNFm8[i] = r.u8();
+        if (countShort)
+            m_frameNFm16[i] = r.u16();
+        else
+            m_frameNFm8[i] = r.u8();
         m_frameFmStart[i] = r.s16();
         if (rects) {
             m_frameRectStart[i] = static_cast<int16_t>(sum);
@@ -601,8 +630,8 @@ void ASprite::PaintAFrame(int anim, int aframe, float x, float y, int flags, flo
 }
 void ASprite::PaintAFrame(int anim, int aframe, int x, int y, int flags, float offX, float offY, int alpha,
                           bool gray) {
-    PaintAFrame(anim, aframe, static_cast<float>(x), static_cast<float>(y), flags, offX, offY, 1.f, 1.f, alpha,
-                0, gray);
+    PaintAFrame(anim, aframe, static_cast<float>(x), static_cast<float>(y), flags, offX, offY, 1.f, 1.f,
+                alpha, 0, gray);
 }
 
 void ASprite::PaintAFrame(int anim, int aframe, float x, float y, int flags, float offX, float offY,
@@ -629,7 +658,8 @@ void ASprite::PaintFrame(int frame, float x, float y, int flags, float scale) {
 void ASprite::PaintAlphaFrame(int frame, float x, float y, int flags, int alpha) {
     PaintFrame(frame, x, y, flags, 0.f, 0.f, 1.f, 1.f, alpha, 0, false);
 }
-void ASprite::PaintFrame(int frame, float x, float y, int flags, float offX, float offY, int alpha, bool gray) {
+void ASprite::PaintFrame(int frame, float x, float y, int flags, float offX, float offY, int alpha,
+                         bool gray) {
     PaintFrame(frame, x, y, flags, offX, offY, 1.f, 1.f, alpha, 0, gray);
 }
 void ASprite::PaintFrame(int frame, float x, float y, int flags, float offX, float offY, float scaleX,
@@ -641,7 +671,8 @@ void ASprite::PaintFrame(int frame, float x, float y, int flags, float offX, flo
                          float scaleY, int alpha, int extra, bool gray) {
     if (frame < 0 || frame >= m_nFrames) return;
     const int n = GetFModules(frame);
-    for (int j = 0; j < n; ++j) PaintFModule(frame, j, x, y, flags, offX, offY, scaleX, scaleY, alpha, extra, gray);
+    for (int j = 0; j < n; ++j)
+        PaintFModule(frame, j, x, y, flags, offX, offY, scaleX, scaleY, alpha, extra, gray);
     if (!m_measuring && immediatelyDrawFrame) SimpleRender::GetInstance()->DrawAll();
 }
 
@@ -764,9 +795,10 @@ void ASprite::PaintModule(int module, float x, float y, int flags, float scaleX,
     const int bottom = h + top;
     const int ix = static_cast<int>(x), iy = static_cast<int>(y);
     if (bottom > m_pageSize) {
-        DrawRegion(page, mx, top, w, m_pageSize - top, flags, ix, iy + bottom - m_pageSize, w, m_pageSize - top,
-                   alpha, gray);
-        DrawRegion(page + 1, mx, 0, w, bottom - m_pageSize, flags, ix, iy, w, bottom - m_pageSize, alpha, gray);
+        DrawRegion(page, mx, top, w, m_pageSize - top, flags, ix, iy + bottom - m_pageSize, w,
+                   m_pageSize - top, alpha, gray);
+        DrawRegion(page + 1, mx, 0, w, bottom - m_pageSize, flags, ix, iy, w, bottom - m_pageSize, alpha,
+                   gray);
     } else {
         DrawRegion(page, mx, top, w, h, flags, ix, iy, w, h, alpha, gray);
     }
@@ -786,8 +818,10 @@ void ASprite::DrawRegion(int page, int srcX, int srcY, int srcW, int srcH, int f
         sh = -sh;
     }
     eng::Texture2D* tex = nullptr;
-    if (m_pages.empty()) tex = m_single ? m_single->texture : nullptr;
-    else if (page >= 0 && page < static_cast<int>(m_pages.size())) tex = m_pages[page]->texture;
+    if (m_pages.empty())
+        tex = m_single ? m_single->texture : nullptr;
+    else if (page >= 0 && page < static_cast<int>(m_pages.size()))
+        tex = m_pages[page]->texture;
     if (!tex) return;
 
     const eng::Mat4& mv = eng::MatrixStack::getInstance()->getModelView();
@@ -801,8 +835,8 @@ void ASprite::DrawRegion(int page, int srcX, int srcY, int srcW, int srcH, int f
     eng::Sprite region;
     eng::Sprite* sprite = &region;
     sprite->initWithTexture(tex, eng::Rect(sx, sy, sw, sh), false);
-    sprite->setVertexRect(eng::Rect(static_cast<float>(dstX), static_cast<float>(dstY), static_cast<float>(dstW),
-                                    static_cast<float>(dstH)));
+    sprite->setVertexRect(eng::Rect(static_cast<float>(dstX), static_cast<float>(dstY),
+                                    static_cast<float>(dstW), static_cast<float>(dstH)));
     if (m_clip) {
         myGLEnableScissorTest();
         glScissor(static_cast<GLint>(m_clip->origin.x), static_cast<GLint>(m_clip->origin.y),
@@ -840,7 +874,9 @@ void ASprite::SetBlendColor(int r, int g, int b) {
     m_blendB = b;
 }
 
-void ASprite::SetBlendColor(const eng::Color4B& color) { SetBlendColor(color.r, color.g, color.b); }
+void ASprite::SetBlendColor(const eng::Color4B& color) {
+    SetBlendColor(color.r, color.g, color.b);
+}
 
 void ASprite::ResetBlendColor() {
     m_blendR = m_blendG = m_blendB = 255;
@@ -882,13 +918,27 @@ const uint32_t* ASprite::TransformRGB(const uint32_t* pixels, int width, int hei
         for (int c = 0; c < w; ++c) {
             int src = 0;
             switch (flags & 7) {
-                case 1: src = r * w + (w - 1 - c); break;
-                case 2: src = (h - 1 - r) * w + c; break;
-                case 3: src = (h - 1 - r) * w + (w - 1 - c); break;
-                case 4: src = h * (w - 1 - c) + r; break;
-                case 5: src = h * (w - c) - r - 1; break;
-                case 6: src = h * c + r; break;
-                default: src = h * c + h - r - 1; break;
+                case 1:
+                    src = r * w + (w - 1 - c);
+                    break;
+                case 2:
+                    src = (h - 1 - r) * w + c;
+                    break;
+                case 3:
+                    src = (h - 1 - r) * w + (w - 1 - c);
+                    break;
+                case 4:
+                    src = h * (w - 1 - c) + r;
+                    break;
+                case 5:
+                    src = h * (w - c) - r - 1;
+                    break;
+                case 6:
+                    src = h * c + r;
+                    break;
+                default:
+                    src = h * c + h - r - 1;
+                    break;
             }
             s_rgbBuffer[r * w + c] = pixels[src];
         }

@@ -133,7 +133,8 @@ public:
     void PaintAFrame(int anim, int aframe, float x, float y, int flags, float offX, float offY);
     void PaintAFrame(int anim, int aframe, float x, float y, int flags, float offX, float offY, float scaleX,
                      float scaleY, int alpha);
-    void PaintAFrame(int anim, int aframe, int x, int y, int flags, float offX, float offY, int alpha, bool gray);
+    void PaintAFrame(int anim, int aframe, int x, int y, int flags, float offX, float offY, int alpha,
+                     bool gray);
     void PaintAFrame(int anim, int aframe, float x, float y, int flags, float offX, float offY, float scaleX,
                      float scaleY, int alpha, int extra, bool gray);
 
@@ -141,19 +142,19 @@ public:
     void PaintFrame(int frame, float x, float y, int flags, float scale);
     void PaintAlphaFrame(int frame, float x, float y, int flags, int alpha);
     void PaintFrame(int frame, float x, float y, int flags, float offX, float offY, int alpha, bool gray);
-    void PaintFrame(int frame, float x, float y, int flags, float offX, float offY, float scaleX, float scaleY,
-                    int alpha, bool gray);
-    void PaintFrame(int frame, float x, float y, int flags, float offX, float offY, float scaleX, float scaleY,
-                    int alpha, int extra, bool gray);
+    void PaintFrame(int frame, float x, float y, int flags, float offX, float offY, float scaleX,
+                    float scaleY, int alpha, bool gray);
+    void PaintFrame(int frame, float x, float y, int flags, float offX, float offY, float scaleX,
+                    float scaleY, int alpha, int extra, bool gray);
 
-    void PaintFModule(int frame, int fmodule, float x, float y, int flags, float offX, float offY, float scaleX,
-                      float scaleY, int alpha, bool gray);
-    void PaintFModule(int frame, int fmodule, float x, float y, int flags, float offX, float offY, float scaleX,
-                      float scaleY, int alpha, int extra, bool gray);
+    void PaintFModule(int frame, int fmodule, float x, float y, int flags, float offX, float offY,
+                      float scaleX, float scaleY, int alpha, bool gray);
+    void PaintFModule(int frame, int fmodule, float x, float y, int flags, float offX, float offY,
+                      float scaleX, float scaleY, int alpha, int extra, bool gray);
 
     void PaintModule(int module, float x, float y, int flags, float scaleX, float scaleY, int alpha);
-    void PaintModule(int module, float x, float y, int flags, float scaleX, float scaleY, int alpha, int extra,
-                     bool gray);
+    void PaintModule(int module, float x, float y, int flags, float scaleX, float scaleY, int alpha,
+                     int extra, bool gray);
 
     // Draws a rectangle of a page (or of the single texture) at once through an engine sprite.
     void DrawRegion(int page, int srcX, int srcY, int srcW, int srcH, int flags, int dstX, int dstY, int dstW,
@@ -240,7 +241,9 @@ public:
     // Writes the markers of a frame (see the sprite docs for the modes); allocates with new[]
     // when `out` is null (the caller frees with delete[]). Null when there is none.
     int* GetFrameMarkers(int frame, int* out, int mode, int id, int maximum) const;
-    int* GetFrameMarkerPos(int frame, int id, int* out) const { return GetFrameMarkers(frame, out, 0, id, -1); }
+    int* GetFrameMarkerPos(int frame, int id, int* out) const {
+        return GetFrameMarkers(frame, out, 0, id, -1);
+    }
     mark_info CheckMarkExs(int anim, int aframe) const;
 
     // ---- Character maps ----

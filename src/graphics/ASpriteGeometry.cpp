@@ -37,8 +37,8 @@ int ASprite::GetModuleHeightOrg(int module) const {
 
 eng::Color4B ASprite::GetModuleColor(int module) const {
     const uint32_t c = module >= 0 && module < m_nModules ? m_moduleColor[module] : 0;
-    return eng::Color4B(static_cast<uint8_t>(c >> 24), static_cast<uint8_t>(c >> 16), static_cast<uint8_t>(c >> 8),
-                        static_cast<uint8_t>(c));
+    return eng::Color4B(static_cast<uint8_t>(c >> 24), static_cast<uint8_t>(c >> 16),
+                        static_cast<uint8_t>(c >> 8), static_cast<uint8_t>(c));
 }
 
 // ---- Frame modules ----
@@ -68,7 +68,9 @@ int ASprite::GetFModuleFlags(int frame, int j) const {
     return i < 0 ? 0 : m_fmFlags[i];
 }
 
-int ASprite::GetFModuleType(int frame, int j) const { return GetModuleType(GetFModuleIndex(frame, j)); }
+int ASprite::GetFModuleType(int frame, int j) const {
+    return GetModuleType(GetFModuleIndex(frame, j));
+}
 
 float ASprite::GetFModuleOX(int fmodule) const {
     return fmodule >= 0 && fmodule < m_nFModules ? m_fmOX[fmodule] : 0.f;
@@ -90,9 +92,13 @@ int ASprite::GetFrameModuleY(int frame, int j) const {
     return i < 0 ? 0 : m_fmOY[i];
 }
 
-int ASprite::GetFrameModuleWidth(int frame, int j) const { return GetModuleWidthOrg(GetFModuleIndex(frame, j)); }
+int ASprite::GetFrameModuleWidth(int frame, int j) const {
+    return GetModuleWidthOrg(GetFModuleIndex(frame, j));
+}
 
-int ASprite::GetFrameModuleHeight(int frame, int j) const { return GetModuleHeightOrg(GetFModuleIndex(frame, j)); }
+int ASprite::GetFrameModuleHeight(int frame, int j) const {
+    return GetModuleHeightOrg(GetFModuleIndex(frame, j));
+}
 
 // ---- Frames ----
 
@@ -202,7 +208,9 @@ void ASprite::GetFrameRect(int* out, int frame, float x, float y, int flags, flo
 
 // ---- Animations ----
 
-int ASprite::GetAFrames(int anim) const { return anim >= 0 && anim < m_nAnims ? m_animNAf[anim] : 0; }
+int ASprite::GetAFrames(int anim) const {
+    return anim >= 0 && anim < m_nAnims ? m_animNAf[anim] : 0;
+}
 
 int ASprite::GetAnimFrame(int anim, int aframe) const {
     const int i = aframeAt(anim, aframe);
@@ -234,9 +242,13 @@ int ASprite::GetAFramesOY(int aframe) const {
     return m_afOY16.empty() ? m_afOY8[aframe] : m_afOY16[aframe];
 }
 
-int ASprite::GetAFramesOX(int anim, int aframe) const { return GetAFramesOX(aframeAt(anim, aframe)); }
+int ASprite::GetAFramesOX(int anim, int aframe) const {
+    return GetAFramesOX(aframeAt(anim, aframe));
+}
 
-int ASprite::GetAFramesOY(int anim, int aframe) const { return GetAFramesOY(aframeAt(anim, aframe)); }
+int ASprite::GetAFramesOY(int anim, int aframe) const {
+    return GetAFramesOY(aframeAt(anim, aframe));
+}
 
 void ASprite::GetAFrameRect(int anim, int aframe, int index, int* out, int flags, bool addOffset) const {
     const int i = aframeAt(anim, aframe);
@@ -259,8 +271,8 @@ void ASprite::GetSelectRect() {
     } else {
         GetFrameRect(r, 0, 0.f, 0.f, 0, 0.f, 0.f);
     }
-    m_selectRect = eng::Rect(static_cast<float>(r[0]), static_cast<float>(r[1]), static_cast<float>(r[2] - r[0]),
-                             static_cast<float>(r[3] - r[1]));
+    m_selectRect = eng::Rect(static_cast<float>(r[0]), static_cast<float>(r[1]),
+                             static_cast<float>(r[2] - r[0]), static_cast<float>(r[3] - r[1]));
 }
 
 eng::Rect ASprite::getRectSelect() {

@@ -7,8 +7,8 @@
 #include "graphics/ASprite.h"
 
 const char* const AspriteManager::OtherResName[kOtherResNameCount] = {
-    "NPCmission", "MiniMap",    "click",       "Pick",           "Aoe",        "Shadow",
-    "PlayerHP",   "transport",  "expression",  "LogoSFX",        "eye",        "lightning",
+    "NPCmission",     "MiniMap",    "click",          "Pick",       "Aoe", "Shadow",
+    "PlayerHP",       "transport",  "expression",     "LogoSFX",    "eye", "lightning",
     "RainDropEffect", "RainEffect", "SnowDropEffect", "SnowEffect",
 };
 
@@ -22,41 +22,41 @@ struct KindRow {
 
 // Folder and prefix per kind 0 to 34.
 constexpr KindRow kKinds[ACTORTYPE_COUNT] = {
-    {"Sprite/object/", true, ""},                 // 0 object
-    {"Sprite/player/", false, "p"},               // 1 player
-    {"Sprite/npc/", false, "n"},                  // 2 NPC
-    {"Sprite/monster/", false, "m"},              // 3 monster
-    {"Sprite/player/", false, "p"},               // 4 hero
-    {"", false, "e"},                             // 5 skill effect (folder in the name)
-    {"Sprite/otherSFX/", true, "otherSFX"},       // 6
-    {"Sprite/weaponSFX/", false, "d"},            // 7
-    {"Sprite/object/", true, "transport"},        // 8
-    {"Sprite/Collection/", true, "c"},            // 9
-    {"Sprite/object/", true, ""},                 // 10
-    {"Sprite/zor/", false, "zor"},                // 11 companion
-    {"Sprite/weapon/", false, "w"},               // 12
-    {"Sprite/mount/", false, "mot"},              // 13
-    {"Sprite/wing/", false, "wing"},              // 14
-    {"Sprite/object/", true, "tongyong"},         // 15
-    {"Sprite/sceneObject/", true, "sceneObj"},    // 16
-    {"Sprite/Collection/", true, "c"},            // 17
-    {"Sprite/monster/", false, "m"},              // 18 convoy
-    {"Sprite/MagicWeaponSFX/", false, "fb_"},     // 19
-    {"", false, ""},                              // 20 (loads kind 3)
-    {"Sprite/Collection/", true, "c"},            // 21
-    {"Sprite/otherSFX1/", true, "otherSFX1"},     // 22
-    {"Sprite/otherSFX2/", true, "otherSFX2"},     // 23
-    {"Sprite/otherSFX3/", true, "otherSFX3"},     // 24
-    {"Sprite/otherSFX4/", true, "otherSFX4"},     // 25
-    {"Sprite/otherSFX5/", true, "otherSFX5"},     // 26
-    {"Sprite/otherSFX6/", true, "otherSFX6"},     // 27
-    {"Sprite/wing/", false, "hongqi"},            // 28
-    {"Sprite/wing/", false, "huangqi"},           // 29
-    {"Sprite/wing/", false, "lanqi"},             // 30
-    {"Sprite/weather/", false, ""},               // 31
-    {"", false, ""},                              // 32 (loads kind 9)
-    {"Sprite/fabao/", false, "fabao"},            // 33
-    {"Sprite/toushi/", false, "t"},               // 34
+    {"Sprite/object/", true, ""},               // 0 object
+    {"Sprite/player/", false, "p"},             // 1 player
+    {"Sprite/npc/", false, "n"},                // 2 NPC
+    {"Sprite/monster/", false, "m"},            // 3 monster
+    {"Sprite/player/", false, "p"},             // 4 hero
+    {"", false, "e"},                           // 5 skill effect (folder in the name)
+    {"Sprite/otherSFX/", true, "otherSFX"},     // 6
+    {"Sprite/weaponSFX/", false, "d"},          // 7
+    {"Sprite/object/", true, "transport"},      // 8
+    {"Sprite/Collection/", true, "c"},          // 9
+    {"Sprite/object/", true, ""},               // 10
+    {"Sprite/zor/", false, "zor"},              // 11 companion
+    {"Sprite/weapon/", false, "w"},             // 12
+    {"Sprite/mount/", false, "mot"},            // 13
+    {"Sprite/wing/", false, "wing"},            // 14
+    {"Sprite/object/", true, "tongyong"},       // 15
+    {"Sprite/sceneObject/", true, "sceneObj"},  // 16
+    {"Sprite/Collection/", true, "c"},          // 17
+    {"Sprite/monster/", false, "m"},            // 18 convoy
+    {"Sprite/MagicWeaponSFX/", false, "fb_"},   // 19
+    {"", false, ""},                            // 20 (loads kind 3)
+    {"Sprite/Collection/", true, "c"},          // 21
+    {"Sprite/otherSFX1/", true, "otherSFX1"},   // 22
+    {"Sprite/otherSFX2/", true, "otherSFX2"},   // 23
+    {"Sprite/otherSFX3/", true, "otherSFX3"},   // 24
+    {"Sprite/otherSFX4/", true, "otherSFX4"},   // 25
+    {"Sprite/otherSFX5/", true, "otherSFX5"},   // 26
+    {"Sprite/otherSFX6/", true, "otherSFX6"},   // 27
+    {"Sprite/wing/", false, "hongqi"},          // 28
+    {"Sprite/wing/", false, "huangqi"},         // 29
+    {"Sprite/wing/", false, "lanqi"},           // 30
+    {"Sprite/weather/", false, ""},             // 31
+    {"", false, ""},                            // 32 (loads kind 9)
+    {"Sprite/fabao/", false, "fabao"},          // 33
+    {"Sprite/toushi/", false, "t"},             // 34
 };
 
 struct ResidentRow {
@@ -66,12 +66,14 @@ struct ResidentRow {
 };
 
 constexpr ResidentRow kResident[AspriteManager::kResidentCount] = {
-    {ACTORTYPE_OBJECT, 8, false},     {ACTORTYPE_OBJECT, 6, false},     {ACTORTYPE_OBJECT, 2, false},
-    {ACTORTYPE_OTHER_SFX, 0, true},   {ACTORTYPE_OTHER_SFX1, 0, true},  {ACTORTYPE_OTHER_SFX2, 0, true},
-    {ACTORTYPE_OTHER_SFX3, 0, true},  {ACTORTYPE_OTHER_SFX4, 0, true},
+    {ACTORTYPE_OBJECT, 8, false},    {ACTORTYPE_OBJECT, 6, false},    {ACTORTYPE_OBJECT, 2, false},
+    {ACTORTYPE_OTHER_SFX, 0, true},  {ACTORTYPE_OTHER_SFX1, 0, true}, {ACTORTYPE_OTHER_SFX2, 0, true},
+    {ACTORTYPE_OTHER_SFX3, 0, true}, {ACTORTYPE_OTHER_SFX4, 0, true},
 };
 
-bool validKind(int type) { return type >= 0 && type < ACTORTYPE_COUNT; }
+bool validKind(int type) {
+    return type >= 0 && type < ACTORTYPE_COUNT;
+}
 
 }  // namespace
 
@@ -119,7 +121,8 @@ std::string AspriteManager::GetSpriteName(SpriteInfo& info, ResNameType which) c
         case ACTORTYPE_HERO:
         case ACTORTYPE_WEAPON:
         case ACTORTYPE_HEADWEAR:
-            std::snprintf(name, sizeof name, "%s%d_%d_%c", base.c_str(), n + 1, info.part, info.female ? 'f' : 'm');
+            std::snprintf(name, sizeof name, "%s%d_%d_%c", base.c_str(), n + 1, info.part,
+                          info.female ? 'f' : 'm');
             break;
         case ACTORTYPE_SKILL_SFX:
             std::snprintf(name, sizeof name, "%s%s%d", n <= 4 ? "Sprite/playerSFX/" : "Sprite/monsterSFX/",
@@ -181,7 +184,8 @@ ASprite* AspriteManager::LoadSprite(SpriteInfo& info, bool forceTexture, bool sy
     auto* sprite = new ASprite();
     // The name first: the selection rule reads it while the file is parsed.
     sprite->setSpriteName(dataName);
-    if (sprite->Load(dataPath.c_str(), texturePath.c_str(), info.type, forceTexture || isMustLoad(info.type), sync)) {
+    if (sprite->Load(dataPath.c_str(), texturePath.c_str(), info.type, forceTexture || isMustLoad(info.type),
+                     sync)) {
         m_cache[dataName] = sprite;
         return sprite;
     }
@@ -189,7 +193,9 @@ ASprite* AspriteManager::LoadSprite(SpriteInfo& info, bool forceTexture, bool sy
     return noPlaceholder ? nullptr : FindReplaceSpriteWhenResourceMiss(info);
 }
 
-SpriteHeroLook AspriteManager::hero() const { return m_heroLook ? m_heroLook() : SpriteHeroLook{}; }
+SpriteHeroLook AspriteManager::hero() const {
+    return m_heroLook ? m_heroLook() : SpriteHeroLook{};
+}
 
 ASprite* AspriteManager::loadPlaceholder(const char* name, const char* path, ACTORTYPE type) {
     auto it = m_cache.find(name);
@@ -237,7 +243,8 @@ ASprite* AspriteManager::FindReplaceSpriteWhenResourceMiss(SpriteInfo& info) {
 ASprite* AspriteManager::FindReplaceSpriteWhenMemoryLack(SpriteInfo& info) {
     const int type = info.type;
     if (type > ACTORTYPE_MOUNT) return nullptr;
-    if (type == ACTORTYPE_PLAYER || type == ACTORTYPE_HERO || type == ACTORTYPE_WEAPON || type == ACTORTYPE_MOUNT) {
+    if (type == ACTORTYPE_PLAYER || type == ACTORTYPE_HERO || type == ACTORTYPE_WEAPON ||
+        type == ACTORTYPE_MOUNT) {
         const SpriteHeroLook h = hero();
         if (!h.exists || info.id == 11 || info.id == 12) return nullptr;
         SpriteInfo look;
@@ -253,7 +260,8 @@ ASprite* AspriteManager::FindReplaceSpriteWhenMemoryLack(SpriteInfo& info) {
         } else {
             look.id = 1;
             if (h.mountKey >= 0) {
-                if (const MountData* row = MountCfg::instance()->getMountCfgData(h.mountKey)) look.id = row->MountModelID;
+                if (const MountData* row = MountCfg::instance()->getMountCfgData(h.mountKey))
+                    look.id = row->MountModelID;
             }
         }
         return GetSprite(GetSpriteName(look, ResName_Data));
@@ -287,8 +295,10 @@ void AspriteManager::AnimationDelayLoadCall(ASprite* real) {
     const DelayAnimInfo info = it->second;
     m_waiting.erase(it);
     // The list's reference goes to the animation.
-    if (m_handBack) m_handBack(info.anim, real, info.type, info.gray);
-    else real->release();
+    if (m_handBack)
+        m_handBack(info.anim, real, info.type, info.gray);
+    else
+        real->release();
 }
 
 void AspriteManager::RemoveAnimationDelayLoad(Animation* anim) {
@@ -303,7 +313,9 @@ void AspriteManager::RemoveAnimationDelayLoad(Animation* anim) {
     }
 }
 
-void AspriteManager::RemoveAnimationDelayLoad(ASprite* real) { m_waiting.erase(real); }
+void AspriteManager::RemoveAnimationDelayLoad(ASprite* real) {
+    m_waiting.erase(real);
+}
 
 bool AspriteManager::IsDelayLoadWaiting(const ASprite* real) const {
     return m_waiting.count(const_cast<ASprite*>(real)) != 0;

@@ -104,4 +104,6 @@ private:
     HandBackFn m_handBack = nullptr;
 };
 
-inline AspriteManager* spriteCache() { return Singleton<AspriteManager, Tag_Singleton_Auto>::instance(); }
+inline AspriteManager* spriteCache() {
+    return Singleton<AspriteManager, Tag_Singleton_Auto>::instance();
+}

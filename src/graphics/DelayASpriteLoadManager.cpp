@@ -12,4 +12,6 @@ void DelayASpriteLoadManager::DelayASpriteLoadedCallBack(ASprite* sprite) {
     m_waiting.erase(it);
 }
 
-void DelayASpriteLoadManager::RemoveDelayASprite(ASprite* sprite) { m_waiting.erase(sprite); }
+void DelayASpriteLoadManager::RemoveDelayASprite(ASprite* sprite) {
+    m_waiting.erase(sprite);
+}

@@ -9,8 +9,12 @@
 inline bool Equals(float a, float b, float tolerance) {
     return a - tolerance <= b && b <= a + tolerance;
 }
-inline double Sin(double v) { return std::sin(v); }
-inline double Cos(double v) { return std::cos(v); }
+inline double Sin(double v) {
+    return std::sin(v);
+}
+inline double Cos(double v) {
+    return std::cos(v);
+}
 
 template <typename T>
 bool VEquals(const TVector3D<T>& a, const TVector3D<T>& b, T tolerance) {

@@ -37,7 +37,9 @@ testsupport::BSpriteDesc tiny() {
 }
 
 SpriteHeroLook g_hero;
-SpriteHeroLook heroLook() { return g_hero; }
+SpriteHeroLook heroLook() {
+    return g_hero;
+}
 
 struct HandBack {
     Animation* anim;
@@ -141,7 +143,8 @@ TEST(SpriteNames, LanguageFoldersAreFixedAtConstruction) {
     ResetLanguage();
     for (Language lang : {LT_CHS, LT_CHT})
         for (int p = 0; p < LP_POOL_MAX; ++p)
-            ASSERT_TRUE(testsupport::writeFile(dir.file(GetLocaledPoolFile(static_cast<LocaledPool>(p), lang)), "x"));
+            ASSERT_TRUE(
+                testsupport::writeFile(dir.file(GetLocaledPoolFile(static_cast<LocaledPool>(p), lang)), "x"));
     SetupLanguage(-1);
     ASSERT_TRUE(ChangeLanguage(LT_CHT, false));
     AspriteManager cht;
@@ -154,7 +157,9 @@ TEST(SpriteNames, LanguageFoldersAreFixedAtConstruction) {
 
 TEST_F(SpriteCache, SharesOneSpritePerDataNameWhileHeld) {
     res.sprite("Sprite/monster/m3", tiny());
-    res.tex("Sprite/monster/m7", 2, 2, picture(2, 2, [](int, int) { return std::array<uint8_t, 4>{1, 2, 3, 4}; }));
+    res.tex("Sprite/monster/m7", 2, 2, picture(2, 2, [](int, int) {
+                return std::array<uint8_t, 4>{1, 2, 3, 4};
+            }));
     SpriteInfo m = info(ACTORTYPE_MONSTER, 3, 7);
     ASprite* a = cache->LoadSprite(m, false, true, false);
     ASSERT_NE(a, nullptr);
@@ -254,7 +259,8 @@ TEST_F(SpriteCache, MemoryShortReplacementsAreTheHerosOwnLooks) {
     ASSERT_NE(bath, nullptr);
     EXPECT_EQ(bath->getSpriteName(), "zor20");
 
-    for (ACTORTYPE k : {ACTORTYPE_NPC, ACTORTYPE_MONSTER, ACTORTYPE_OBJECT, ACTORTYPE_WING, ACTORTYPE_HEADWEAR}) {
+    for (ACTORTYPE k :
+         {ACTORTYPE_NPC, ACTORTYPE_MONSTER, ACTORTYPE_OBJECT, ACTORTYPE_WING, ACTORTYPE_HEADWEAR}) {
         SpriteInfo i = info(k, 1);
         EXPECT_EQ(cache->FindReplaceSpriteWhenMemoryLack(i), nullptr) << k;
     }

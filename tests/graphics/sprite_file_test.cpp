@@ -39,7 +39,9 @@ BSpriteDesc twoFrameSprite(uint32_t flags) {
     return d;
 }
 
-std::string bytesOf(const BSpriteDesc& d) { return writeBSprite(d); }
+std::string bytesOf(const BSpriteDesc& d) {
+    return writeBSprite(d);
+}
 
 }  // namespace
 
@@ -48,7 +50,8 @@ TEST(SpriteFile, ReadsEveryLayoutTheFlagsSelect) {
         BS_MODULES_XY_SHORT | BS_MODULES_WH_SHORT,
         BS_MODULES_XY_BYTE,
         BS_MODULES_XY_BYTE | BS_MODULES_XY_SHORT,  // byte positions win
-        BS_MODULES_XY_SHORT | BS_FRAME_COORDS_SHORT | BS_FM_COUNT_SHORT | BS_AF_OFFSETS_SHORT | BS_FM_INDEX_SHORT,
+        BS_MODULES_XY_SHORT | BS_FRAME_COORDS_SHORT | BS_FM_COUNT_SHORT | BS_AF_OFFSETS_SHORT |
+            BS_FM_INDEX_SHORT,
         BS_MODULES_XY_SHORT | BS_EXTRA_FLAGS,
         BS_MODULES_XY_BYTE | BS_FRAME_RECTS,
     };
@@ -181,8 +184,9 @@ TEST(SpriteFile, NegativeAndZeroCountsReadNoRecords) {
 }
 
 TEST(SpriteFile, EveryTruncationIsRefusedWhole) {
-    const uint32_t layouts[] = {BS_MODULES_XY_SHORT | BS_MODULES_WH_SHORT | BS_FRAME_RECTS,
-                                BS_MODULES_XY_BYTE | BS_FRAME_COORDS_SHORT | BS_FM_INDEX_SHORT | BS_AF_OFFSETS_SHORT};
+    const uint32_t layouts[] = {
+        BS_MODULES_XY_SHORT | BS_MODULES_WH_SHORT | BS_FRAME_RECTS,
+        BS_MODULES_XY_BYTE | BS_FRAME_COORDS_SHORT | BS_FM_INDEX_SHORT | BS_AF_OFFSETS_SHORT};
     for (uint32_t flags : layouts) {
         BSpriteDesc d = twoFrameSprite(flags);
         d.frames[0].rects = {{1, 1, 1, 1}};

@@ -27,7 +27,8 @@ struct Parsed {
 // Modules: 0 image 20 x 12, 1 image 0 x 5, 2 and 3 markers of size 2 x 2.
 BSpriteDesc markerSprite() {
     BSpriteDesc d;
-    d.modules = {{0, 0, 0, 20, 12}, {0, 0, 0, 0, 5}, {BS_MODULE_MARKER, 0, 0, 2, 2}, {BS_MODULE_MARKER, 0, 0, 2, 2}};
+    d.modules = {
+        {0, 0, 0, 20, 12}, {0, 0, 0, 0, 5}, {BS_MODULE_MARKER, 0, 0, 2, 2}, {BS_MODULE_MARKER, 0, 0, 2, 2}};
     BFrame f0;  // image at (10, 5), markers 0 and 1 (module ids 2, 3 here), one excluded
     f0.fmodules = {{0, 10, 5, 0}, {1, 0, 0, 0}, {3, 7, -4, 0}, {2, 3, 9, 0x10}, {2, -1, 2, 0}};
     BFrame f1;  // only a marker of id 3
@@ -107,7 +108,8 @@ TEST(SpriteGeometry, SelectionUsesAnimationSixForNamesStartingWithM) {
         const char* name;
         float w, h;
     };
-    const Case cases[] = {{&eight, "m3", 30, 40}, {&eight, "mot5", 30, 40}, {&eight, "n3", 4, 4}, {&six, "m3", 4, 4}};
+    const Case cases[] = {
+        {&eight, "m3", 30, 40}, {&eight, "mot5", 30, 40}, {&eight, "n3", 4, 4}, {&six, "m3", 4, 4}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Parsed p(*c.bytes, c.name);
@@ -180,7 +182,8 @@ TEST(SpriteGeometry, FlagCompositionAndTimes) {
     };
     const Case cases[] = {{1, FLIP_X, 0}, {0, ROT_90, 4}, {1, ROT_90, 5},         {1, FLIP_Y, 3},
                           {0, 0, 0},      {2, FLIP_X, 8}, {1, FLIP_X | ROT_90, 4}};
-    for (const Case& c : cases) EXPECT_EQ(p->GetAFrameFlags(0, c.aframe, c.flags), c.result) << c.aframe << c.flags;
+    for (const Case& c : cases)
+        EXPECT_EQ(p->GetAFrameFlags(0, c.aframe, c.flags), c.result) << c.aframe << c.flags;
     EXPECT_EQ(p->GetAFrameTime(-1, 5), 7);
     EXPECT_EQ(p->GetAFrameTime(0, 1), 3);
     EXPECT_EQ(p->GetAFrames(4), 0);

@@ -22,7 +22,9 @@ using testsupport::BSpriteDesc;
 namespace {
 
 std::vector<std::string> g_lines;
-void capture(int, const char* tag, const char* text) { g_lines.push_back(std::string(tag) + "|" + text); }
+void capture(int, const char* tag, const char* text) {
+    g_lines.push_back(std::string(tag) + "|" + text);
+}
 
 BSpriteDesc oneModule() {
     BSpriteDesc d;
@@ -222,8 +224,8 @@ TEST_F(SpriteLoad, TextureFormatsRefuseDamagedFiles) {
     auto pvrOk = [](const std::string& b) {
         auto* t = new eng::Texture2D();
         std::string err;
-        const bool ok =
-            eng::initTextureWithPvrGzData(t, reinterpret_cast<const unsigned char*>(b.data()), b.size(), &err);
+        const bool ok = eng::initTextureWithPvrGzData(t, reinterpret_cast<const unsigned char*>(b.data()),
+                                                      b.size(), &err);
         if (ok) {
             EXPECT_EQ(t->getPixelsHigh(), 2);
         }

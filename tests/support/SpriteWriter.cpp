@@ -7,10 +7,13 @@
 namespace testsupport {
 namespace {
 
-constexpr uint32_t kXYByte = 0x2, kWHShort = 0x10, kXYShort = 0x20, kCoordsShort = 0x400, kFmCountShort = 0x800,
-                   kRects = 0x8000, kAfShort = 0x40000, kFmIndexShort = 0x100000, kExtra = 0x400000;
+constexpr uint32_t kXYByte = 0x2, kWHShort = 0x10, kXYShort = 0x20, kCoordsShort = 0x400,
+                   kFmCountShort = 0x800, kRects = 0x8000, kAfShort = 0x40000, kFmIndexShort = 0x100000,
+                   kExtra = 0x400000;
 
-void u8(std::string& s, int v) { s.push_back(static_cast<char>(v & 0xFF)); }
+void u8(std::string& s, int v) {
+    s.push_back(static_cast<char>(v & 0xFF));
+}
 void u16(std::string& s, int v) {
     u8(s, v);
     u8(s, v >> 8);
