@@ -87,6 +87,8 @@ TEST_F(SpritePaint, FlagsMirrorAndTurnTheModule) {
         {FLIP_X | FLIP_Y, 48, 16, kWhite, kBlue, kGreen, kRed},
         // A quarter turn: the module's right edge becomes the top.
         {ROT_90, -16, 16, kGreen, kWhite, kRed, kBlue},
+        // Mirrored, then turned: the left edge becomes the top.
+        {ROT_90 | FLIP_X, -16, 48, kRed, kBlue, kGreen, kWhite},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.flags);
