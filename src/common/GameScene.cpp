@@ -12,6 +12,7 @@
 #include "common/base/Language.h"
 #include "common/base/Log.h"
 #include "engine/Director.h"
+#include "graphics/AspriteManager.h"
 #include "game/CreatePlayer/CreatePlayer.h"
 #include "game/Login/CharLobbyState.h"
 #include "game/Login/DisconnectionLoginState.h"
@@ -99,6 +100,7 @@ bool GameScene::initScene() {
 GameScene::~GameScene() {
     MessageBoxUI::deleteAllBox();
     UIManager::Instance()->clear();
+    spriteCache()->uninitilize();
     if (m_bKeypadRegistered) eng::Director::getInstance()->getKeypadDispatcher()->removeDelegate(this);
     if (m_pUpdateState) {
         m_pUpdateState->release();
@@ -141,6 +143,7 @@ void GameScene::update(float dt) {
 
     if (m_pState) m_pState->OnUpdate(dt);
     onMainLoopCallBack();
+    spriteCache()->tick(dt);
     UIManager::Instance()->update(dt);
     CMainUIOpenCloseHandle::instance()->Update(dt);
 
