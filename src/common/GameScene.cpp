@@ -11,6 +11,7 @@
 #include "common/ZhongGaoState.h"
 #include "common/base/Language.h"
 #include "common/base/Log.h"
+#include "engine/BMFontConfiguration.h"
 #include "engine/Director.h"
 #include "game/CreatePlayer/CreatePlayer.h"
 #include "game/Login/CharLobbyState.h"
@@ -20,6 +21,7 @@
 #include "game/Login/LoginGlobals.h"
 #include "game/Login/LoginState.h"
 #include "game/UpdateState/UpdateState.h"
+#include "graphics/BitmapFont.h"
 #include "UI/UI/UIManager.h"
 #include "update/updateGlobal.h"
 
@@ -86,11 +88,18 @@ bool GameScene::initScene() {
     g_ClientSetup.loadSettings();
     ChooseStartupLanguageFromSettings();
 
+    // Fonts come after the language is known: their descriptors live in its folder.
+    eng::BMFontGlobal::setGlobalFontName(_fixFontPathByLanguage("Font/ms_font.fnt"));
+    eng::BMFontGlobal::setUnknownCharString(ANSI2UTF8("*"));
+    BitmapFont::CreateInstance();
+    BitmapFont::GetInstance()->Load("Font/ms_font.fnt");
+
     return true;
 }
 
 GameScene::~GameScene() {
     UIManager::Instance()->clear();
+    BitmapFont::Release();
     if (m_bKeypadRegistered) eng::Director::getInstance()->getKeypadDispatcher()->removeDelegate(this);
     if (m_pUpdateState) {
         m_pUpdateState->release();

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "UI/UI/UI.h"
+#include "UI/UI/UIText.h"
 #include "common/GameScene.h"
 #include "common/base/Log.h"
 #include "common/base/Misc.h"
@@ -215,9 +216,15 @@ bool UIDataGroup::LoadFromBytes(const std::string& name, const unsigned char* by
 }
 
 UI* UIData::createUI() const {
-    // Scroll views, inputs, pickers, animations and the rest come with their own widgets;
-    // until then every type builds the base widget with its type code.
-    UI* ui = UI::node();
+    // Texts build the rich-text widget; scroll views, inputs, pickers, animations and the rest
+    // come with their own widgets, until then they build the base widget with their type code.
+    UI* ui;
+    if (type == UIType_Text) {
+        ui = new UIText();
+        ui->autorelease();
+    } else {
+        ui = UI::node();
+    }
     ui->setName(name);
     ui->setPosition(eng::Point(static_cast<float>(x), static_cast<float>(-y - height)), false);
     ui->setType(type);
