@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 #include "common/base/Language.h"
 #include "engine/BMFontConfiguration.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/GLProgram.h"
 #include "engine/GLStateCache.h"
 #include "engine/MatrixStack.h"
@@ -15,6 +17,7 @@
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
+#include "graphics/ASpriteFont.h"
 
 BitmapFont* BitmapFont::Singleton = nullptr;
 
@@ -98,6 +101,7 @@ void BitmapFont::Release() {
 BitmapFont::BitmapFont() = default;
 
 BitmapFont::~BitmapFont() {
+    releaseRef(m_spriteProgram);
     releaseRef(m_normalGlyphSprite);
     releaseRef(m_battleGlyphSprite);
     releaseRef(m_battleFontTexture);
@@ -146,20 +150,24 @@ int BitmapFont::InitEngineFontConfiguration(const char* path) {
         if (!m_layers[i]) m_layers[i] = std::make_unique<eng::V3F_C4B_T2F_Quad[]>(kMaxQuads);
         m_layerCounts[i] = 0;
     }
-    if (!m_indices) {
-        m_indices = std::make_unique<uint16_t[]>(kMaxQuads * 6);
-        for (int i = 0; i < kMaxQuads; ++i) {
-            const auto base = static_cast<uint16_t>(i * 4);
-            uint16_t* idx = m_indices.get() + i * 6;
-            idx[0] = base;
-            idx[1] = static_cast<uint16_t>(base + 1);
-            idx[2] = static_cast<uint16_t>(base + 2);
-            idx[3] = static_cast<uint16_t>(base + 3);
-            idx[4] = static_cast<uint16_t>(base + 2);
-            idx[5] = static_cast<uint16_t>(base + 1);
-        }
-    }
+    makeIndices();
     return result;
+}
+
+void BitmapFont::makeIndices() {
+    if (m_indices) return;
+    // Quad i is vertices 4i..4i+3 (top-left, bottom-left, top-right, bottom-right).
+    m_indices = std::make_unique<uint16_t[]>(kMaxQuads * 6);
+    for (int i = 0; i < kMaxQuads; ++i) {
+        const auto base = static_cast<uint16_t>(i * 4);
+        uint16_t* idx = m_indices.get() + i * 6;
+        idx[0] = base;
+        idx[1] = static_cast<uint16_t>(base + 1);
+        idx[2] = static_cast<uint16_t>(base + 2);
+        idx[3] = static_cast<uint16_t>(base + 3);
+        idx[4] = static_cast<uint16_t>(base + 2);
+        idx[5] = static_cast<uint16_t>(base + 1);
+    }
 }
 
 void BitmapFont::ReloadEngineFontData() {
@@ -348,4 +356,200 @@ void BitmapFont::DrawEngineFontAll(int layer) {
                           base + offsetof(eng::V3F_C4B_T2F, texCoords));
     glDrawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_SHORT, m_indices.get());
     director->addDrawCalls(1);
+}
+
+// ---- sprite-font back end ----
+
+char* UTF16ToUTF8(const uint16_t* units, size_t count, char* out) {
+    char* w = out;
+    for (size_t i = 0; i < count; ++i) {
+        const uint16_t c = units[i];
+        if (c < 0x80) {
+            *w++ = static_cast<char>(c);
+        } else if (c < 0x800) {
+            *w++ = static_cast<char>(0xC0 | (c >> 6));
+            *w++ = static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            *w++ = static_cast<char>(0xE0 | (c >> 12));
+            *w++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *w++ = static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    *w = 0;
+    return out;
+}
+
+int BitmapFont::LoadSpriteFont(const char* name) {
+    m_color = m_secondColor = eng::Color3B(0, 0, 0);
+    if (!name) return 0;
+    const std::string file = std::string(name) + ".bsprite";
+    std::vector<unsigned char> bytes = eng::FileUtils::getInstance()->getFileBytes(file);
+    if (bytes.empty()) return 0;
+    auto sprite = std::make_unique<ASpriteFont>(file);
+    if (!sprite->Load(bytes.data(), bytes.size())) return 0;
+    sprite->LoadCharMap("Font/font_CN_map.cod");
+    sprite->LoadTexture(name);
+    m_spriteFont = std::move(sprite);
+    if (!m_spriteQuads) m_spriteQuads = std::make_unique<eng::V3F_C4B_T2F_Quad[]>(kMaxQuads);
+    makeIndices();
+    // The engine keeps no program under "ShaderBMPFont", so the back end builds its own of
+    // the position-texture-colour kind.
+    if (!m_spriteProgram) {
+        m_spriteProgram = eng::ShaderCache::getInstance()->programForKey("ShaderBMPFont");
+        if (m_spriteProgram) {
+            m_spriteProgram->retain();
+        } else if (glGetString(GL_VERSION) != nullptr) {
+            m_spriteProgram = new eng::GLProgram();
+            if (!m_spriteProgram->build(eng::ShaderCache::positionTextureColorVertexSource(),
+                                        eng::ShaderCache::positionTextureColorFragmentSource()))
+                releaseRef(m_spriteProgram);
+        }
+    }
+    m_batchCount = 0;
+    return 1;
+}
+
+void BitmapFont::DrawQuad(eng::Texture2D* texture, const eng::Vec2& tl, const eng::Vec2& tr, const eng::Vec2& br,
+                          const eng::Vec2& bl, const eng::Tex2F& uvTL, const eng::Tex2F& uvTR,
+                          const eng::Tex2F& uvBR, const eng::Tex2F& uvBL, const eng::Color4B& color) {
+    if (!m_spriteQuads) return;
+    if (m_batchCount >= kMaxSpriteQuads || texture != m_spriteTexture) DrawSpriteFontAll();
+    m_spriteTexture = texture;
+    eng::V3F_C4B_T2F_Quad& q = m_spriteQuads[m_batchCount++];
+    q.tl = {{tl.x, -tl.y, 1.f}, color, uvTL};
+    q.tr = {{tr.x, -tr.y, 1.f}, color, uvTR};
+    q.br = {{br.x, -br.y, 1.f}, color, uvBR};
+    q.bl = {{bl.x, -bl.y, 1.f}, color, uvBL};
+}
+
+void BitmapFont::DrawSpriteFontAll() {
+    if (m_batchCount <= 0 || !m_spriteQuads) return;
+    const int count = m_batchCount;
+    m_batchCount = 0;
+    eng::GLProgram* p = m_spriteProgram;
+    if (!p || !p->isLinked() || !m_spriteTexture || !m_spriteTexture->getName()) return;
+    eng::GLStateCache::setBlending(eng::kBlendFuncAlphaNonPremultiplied);
+    p->use();
+    p->setUniformsForBuiltins();
+    p->setUniformLocationWith1i(p->uniformSamplerLocation(), 0);
+    eng::GLStateCache::bindTexture2DN(0, m_spriteTexture->getName());
+    eng::GLStateCache::useClientArrays();
+    eng::GLStateCache::enableVertexAttribs(eng::kVertexAttribFlag_PosColorTex);
+    const auto* base = reinterpret_cast<const unsigned char*>(m_spriteQuads.get());
+    constexpr GLsizei stride = sizeof(eng::V3F_C4B_T2F);
+    glVertexAttribPointer(eng::kVertexAttrib_Position, 3, GL_FLOAT, GL_FALSE, stride,
+                          base + offsetof(eng::V3F_C4B_T2F, vertices));
+    glVertexAttribPointer(eng::kVertexAttrib_Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          base + offsetof(eng::V3F_C4B_T2F, colors));
+    glVertexAttribPointer(eng::kVertexAttrib_TexCoords, 2, GL_FLOAT, GL_FALSE, stride,
+                          base + offsetof(eng::V3F_C4B_T2F, texCoords));
+    glDrawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_SHORT, m_indices.get());
+    eng::Director::getInstance()->addDrawCalls(1);
+}
+
+// ---- pixel-font back end ----
+
+int BitmapFont::LoadFont(const char* path) {
+    m_color = m_secondColor = eng::Color3B(0, 0, 0);
+    m_secondColorEnabled = true;
+    m_bitsPerPixel = 1;
+    if (!path) return 0;
+    std::vector<unsigned char> bytes = eng::FileUtils::getInstance()->getFileBytes(path);
+    if (bytes.size() < 4) return 0;
+    const int count = bytes[0] | (bytes[1] << 8);
+    const int height = bytes[2];
+    const int bits = bytes[3];
+    if (bits != 1 && bits != 2) return 0;
+    std::vector<uint8_t> widths(count), bitmaps(static_cast<size_t>(count) * kPixelBytesPerGlyph);
+    std::vector<int32_t> offsets(static_cast<size_t>(count) + 1, 0);
+    std::vector<uint16_t> codes(count);
+    const int byteShift = 4 - bits;
+    size_t pos = 4;
+    for (int g = 0; g < count; ++g) {
+        if (bytes.size() - pos < 3) return 0;
+        codes[g] = static_cast<uint16_t>(bytes[pos] | (bytes[pos + 1] << 8));
+        widths[g] = bytes[pos + 2];
+        pos += 3;
+        const size_t len = (static_cast<size_t>(widths[g]) * height >> byteShift) + 1;
+        if (len > static_cast<size_t>(kPixelBytesPerGlyph) || bytes.size() - pos < len) return 0;
+        std::memcpy(bitmaps.data() + offsets[g], bytes.data() + pos, len);
+        offsets[g + 1] = offsets[g] + static_cast<int32_t>(len);
+        pos += len;
+    }
+    if (!m_points) m_points = std::make_unique<float[]>((kMaxPoints + 1) * 8);
+    m_batchCount = 0;
+    m_pixelGlyphCount = count;
+    m_pixelHeight = height;
+    m_bitsPerPixel = bits;
+    m_byteShift = byteShift;
+    m_pixelMask = bits == 1 ? 7 : 3;
+    m_valueMask = bits == 1 ? 1 : 3;
+    m_bitShift = bits == 1 ? 0 : 1;
+    m_pixelWidths = std::move(widths);
+    m_pixelBitmaps = std::move(bitmaps);
+    m_pixelOffsets = std::move(offsets);
+    m_pixelCodes = std::move(codes);
+    return 1;
+}
+
+int BitmapFont::MapChar(uint16_t c) const {
+    for (size_t i = 0; i < m_pixelCodes.size(); ++i)
+        if (m_pixelCodes[i] == c) return static_cast<int>(i);
+    return -1;
+}
+
+int BitmapFont::GetFontWidth(uint16_t c) const {
+    if (c == 0x20) return 6;
+    const int g = MapChar(c);
+    return g < 0 ? 0 : m_pixelWidths[g];
+}
+
+int BitmapFont::DrawCharPixel(uint16_t c, int x, int y) {
+    int g = MapChar(c);
+    if (g < 0) g = kPixelMissingGlyph;
+    // A font of 300 glyphs or fewer has no stand-in: the character draws nothing.
+    if (g >= m_pixelGlyphCount || !m_points) return 0;
+    const int w = m_pixelWidths[g];
+    const uint8_t* bits = m_pixelBitmaps.data() + m_pixelOffsets[g];
+    int col = x, row = y;
+    for (int i = 0; i < w * m_pixelHeight; ++i) {
+        if (m_batchCount >= kMaxPoints) DrawPixelAll();
+        const int byte = bits[i >> m_byteShift];
+        const int value = (byte >> ((i & m_pixelMask) << m_bitShift)) & m_valueMask;
+        const eng::Color3B* color = value == 1 ? &m_color : (value >= 2 && m_secondColorEnabled ? &m_secondColor : nullptr);
+        if (color) {
+            float* p = m_points.get() + static_cast<size_t>(m_batchCount++) * 8;
+            p[0] = static_cast<float>(col);
+            p[1] = static_cast<float>(-row);
+            p[2] = 0.f;
+            p[3] = 1.f;
+            p[4] = color->r / 255.f;
+            p[5] = color->g / 255.f;
+            p[6] = color->b / 255.f;
+            p[7] = 1.f;
+        }
+        if (++col == x + w) {
+            col = x;
+            ++row;
+        }
+    }
+    return w;
+}
+
+void BitmapFont::DrawPixelAll() {
+    if (m_batchCount <= 0 || !m_points) return;
+    const int count = m_batchCount;
+    m_batchCount = 0;
+    eng::GLProgram* p = program(eng::kShader_PositionColor);
+    if (!p || !p->isLinked()) return;
+    eng::GLStateCache::setBlending(eng::kBlendFuncAlphaNonPremultiplied);
+    p->use();
+    p->setUniformsForBuiltins();
+    eng::GLStateCache::useClientArrays();
+    eng::GLStateCache::enableVertexAttribs(eng::kVertexAttribFlag_PosColor);
+    constexpr GLsizei stride = 8 * sizeof(float);
+    glVertexAttribPointer(eng::kVertexAttrib_Position, 4, GL_FLOAT, GL_FALSE, stride, m_points.get());
+    glVertexAttribPointer(eng::kVertexAttrib_Color, 4, GL_FLOAT, GL_FALSE, stride, m_points.get() + 4);
+    glDrawArrays(GL_POINTS, 0, count);
+    eng::Director::getInstance()->addDrawCalls(1);
 }

@@ -5,6 +5,8 @@
 // glyphs come from the engine's global 8-bit font texture and draw with "ShaderBmpFont",
 // and the battle font (every other descriptor), whose glyphs address
 // "Font/BattleFont.pvr.ccz" and draw with "ShaderPositionTextureColor".
+// Two more back ends share the renderer and its batch count (a renderer uses at most one):
+// glyphs painted from a sprite file (ASpriteFont) and 1- or 2-bit pixel fonts drawn as points.
 //
 // Glyph positions are window coordinates: a flush draws with the current projection times
 // a view from above the window's centre, not with the current model-view matrix.
@@ -26,6 +28,10 @@ class Texture2D;
 }  // namespace eng
 
 class ASpriteFont;
+
+// UTF-16 code units to UTF-8 (one byte below U+0080, two below U+0800, else three; no
+// surrogate pairing) into `out`, which must hold 3 x count + 1 bytes; zero-terminated.
+char* UTF16ToUTF8(const uint16_t* units, size_t count, char* out);
 
 // Extra copies drawn under each glyph.
 enum TXT_SHODOW_TYPE {
@@ -98,6 +104,34 @@ public:
     static eng::Sprite* GetEngineNormalFontChar();
     static eng::Sprite* GetEngineBattleFontChar();
 
+    // ---- sprite-font back end (glyphs painted from a sprite file) ----
+    // Loads "<name>.bsprite" with the character map "Font/font_CN_map.cod" and the texture
+    // "<name>.pvr.ccz"; 1, or 0 when the sprite file is missing or broken.
+    int LoadSpriteFont(const char* name);
+    ASpriteFont* GetSpriteFont() const { return m_spriteFont.get(); }
+    // Appends one quad (corners y down, as sprites paint); flushes first when the batch is
+    // full or the texture changes.
+    void DrawQuad(eng::Texture2D* texture, const eng::Vec2& tl, const eng::Vec2& tr, const eng::Vec2& br,
+                  const eng::Vec2& bl, const eng::Tex2F& uvTL, const eng::Tex2F& uvTR, const eng::Tex2F& uvBR,
+                  const eng::Tex2F& uvBL, const eng::Color4B& color);
+    void DrawSpriteFontAll();
+    const eng::V3F_C4B_T2F_Quad* GetSpriteQuads() const { return m_spriteQuads.get(); }
+
+    // ---- pixel-font back end (1- or 2-bit glyphs drawn as points) ----
+    // 1, or 0 when the file is missing or does not hold the glyphs it announces.
+    int LoadFont(const char* path);
+    // Position of the first glyph with the code, or -1.
+    int MapChar(uint16_t c) const;
+    // 6 for the space; 0 for a character the font lacks.
+    int GetFontWidth(uint16_t c) const;
+    // Appends the character's set pixels as points; its width.
+    int DrawCharPixel(uint16_t c, int x, int y);
+    void DrawPixelAll();
+    int GetBatchCount() const { return m_batchCount; }
+    int GetPixelGlyphCount() const { return m_pixelGlyphCount; }
+    // The point buffer: x, y, z, w, red, green, blue, alpha per point.
+    const float* GetPoints() const { return m_points.get(); }
+
     // ---- inspection ----
     int GetLayerQuadCount(int layer) const;
     const eng::V3F_C4B_T2F_Quad* GetLayerQuads(int layer) const;
@@ -121,7 +155,15 @@ private:
     bool placeQuad(eng::V3F_C4B_T2F_Quad& q, float x, float y, const eng::Size& size,
                    const eng::AffineTransform& t) const;
     void append(int layer, const eng::V3F_C4B_T2F_Quad& q) { m_layers[layer][m_layerCounts[layer]++] = q; }
+    void makeIndices();
 
+    static constexpr int kMaxSpriteQuads = 2047;
+    static constexpr int kMaxPoints = 4095;
+    static constexpr int kPixelBytesPerGlyph = 200;
+    // The glyph that stands for characters a pixel font lacks.
+    static constexpr int kPixelMissingGlyph = 300;
+
+    int m_batchCount = 0;
     float m_fontScale = 1.f;
     float m_depth = 0.f;
     eng::GLProgram* m_currentProgram = nullptr;
@@ -129,6 +171,27 @@ private:
     eng::Rect m_clipRect;
     eng::Color3B m_color{255, 255, 255};
     std::unique_ptr<uint16_t[]> m_indices;
+    std::unique_ptr<eng::V3F_C4B_T2F_Quad[]> m_spriteQuads;
+    // The sprite-font batch keeps its own program and texture, so that it never changes what
+    // the glyph layers draw with.
+    eng::GLProgram* m_spriteProgram = nullptr;
+    eng::Texture2D* m_spriteTexture = nullptr;
+    // Pixel font.
+    int m_pixelHeight = 0;
+    int m_pixelGlyphCount = 0;
+    int m_bitsPerPixel = 1;
+    int m_byteShift = 3;
+    int m_pixelMask = 7;
+    int m_valueMask = 1;
+    int m_bitShift = 0;
+    bool m_secondColorEnabled = false;
+    eng::Color3B m_secondColor{0, 0, 0};
+    std::vector<uint8_t> m_pixelWidths;
+    std::vector<uint8_t> m_pixelBitmaps;
+    std::vector<int32_t> m_pixelOffsets;
+    std::vector<uint16_t> m_pixelCodes;
+    std::unique_ptr<float[]> m_points;
+    std::unique_ptr<ASpriteFont> m_spriteFont;
     eng::Sprite* m_currentGlyphSprite = nullptr;
     eng::Sprite* m_normalGlyphSprite = nullptr;
     eng::Sprite* m_battleGlyphSprite = nullptr;
