@@ -34,7 +34,7 @@ struct FontSpec {
 FontSpec gridFont(const std::string& utf8Chars, int width, int height, int advance, int lineHeight);
 
 std::string encodeFnt(const FontSpec& spec);
-// The atlas picture of the spec (PNG bytes).
+// The atlas picture of the font (PNG bytes).
 std::string encodeAtlas(const FontSpec& spec);
 // Writes the descriptor at `fntPath` and the atlas beside it; false when a file cannot be written.
 bool writeFont(const std::string& fntPath, const FontSpec& spec);

@@ -188,6 +188,14 @@ void UI::setText(const std::string& text, int size, const eng::Size& box, int al
     addChild(m_pUIText);
 }
 
+void UI::SetUITextScale(float scale) {
+    if (m_pUIText) m_pUIText->setTextScale(scale);
+}
+
+bool UI::isHaveUnKnowChar() const {
+    return m_pUIText && m_pUIText->isHaveUnKnowChar();
+}
+
 void UI::setText(int number) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%d", number);

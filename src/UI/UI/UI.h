@@ -59,6 +59,10 @@ public:
     void setText(const char* text) { setText(std::string(text ? text : "")); }
     const std::string& getText() const { return m_strText; }
     UIText* getUIText() const { return m_pUIText; }
+    // The text child's glyph scale, when there is a text child.
+    void SetUITextScale(float scale);
+    // Whether the text child shows characters its font lacks; false without one.
+    bool isHaveUnKnowChar() const;
     void scaleTx(float scale) { m_fTextScale = scale; }
     float getTextScale() const { return m_fTextScale; }
 
