@@ -7,7 +7,10 @@
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIText.h"
+#include "common/CText.h"
 #include "common/ColorCfg.h"
+#include "common/ItemCfg.h"
+#include "engine/ResourceThread.h"
 
 using namespace texttest;
 using testsupport::RGBA;
@@ -289,4 +292,39 @@ TEST_F(UITextTest, ARunIsDrawnInTheLayerOfItsBaseWidget) {
     EXPECT_EQ(at(13, 26).g, 0) << testsupport::toString(at(13, 26));
     EXPECT_LT(at(13, 26).b, 128) << testsupport::toString(at(13, 26));
     EXPECT_EQ(at(60, 26), (RGBA{0, 0, 255, 255}));
+}
+
+TEST_F(UITextTest, ItemMacrosShowNamesInTheirQualityColour) {
+    namespace tw = tablewriter;
+    tw::Group items{"item", {tw::Table{"item", {"id", "itemType", "level", "quality", "iconPath", "name"},
+                                       {{1001, 16, 10, 1, 305, "Sword"}, {2000, 1, 3, 0, 305, "Potion"}}}}};
+    ASSERT_TRUE(tw::writeGroup(dir.path(), items));
+    std::vector<std::string> texts(3003, "t");
+    texts[3002] = "Lv%d";
+    ASSERT_TRUE(tw::writeTextPool(dir.path(), "", texts));
+    ASSERT_TRUE(CText::Instance()->Init());
+    ItemCfg* table = ItemCfg::instance();
+    eng::ResourceThread::getInstance()->waitCallbackIdle();
+    ASSERT_TRUE(table->init("item"));
+
+    // Equipment (icon "eq305.png"): the level in yellow, then "[Sword]" in quality 1's row 4.
+    UIText* eq = parse("<X=1001>", 400, 40);
+    std::vector<RunSpec> runs = runsOf(eq);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].glyphs, 4);
+    EXPECT_EQ(runs[0].color, eng::Color3B(255, 255, 0));
+    EXPECT_EQ(runs[1].glyphs, 7);
+    EXPECT_EQ(runs[1].color, kWhite);  // the colour table has no row 4
+    // Another item: the name alone; with a quality given, that quality's colour (row 5).
+    runs = runsOf(parse("<X=2000>", 400, 40));
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].glyphs, 8);
+    runs = runsOf(parse("<E=2000,2>", 400, 40));
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].color, eng::Color3B(1, 2, 3));
+    // Ids without a row expand to nothing.
+    EXPECT_TRUE(parse("<X=5><E=6,1>", 400, 40)->getLines()[0].mNodes.empty());
+
+    CText::Instance()->Uninit();
+    eng::ResourceThread::destroyInstance();
 }
