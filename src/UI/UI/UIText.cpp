@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdarg>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -77,7 +78,9 @@ void tagNumbers(const std::string& tag, int* out, int count, int missing) {
             continue;
         }
         ++pos;
-        out[i] = std::atoi(tag.c_str() + pos);
+        // strtol saturates where atoi would overflow.
+        const long v = std::strtol(tag.c_str() + pos, nullptr, 10);
+        out[i] = static_cast<int>(std::clamp<long>(v, INT_MIN, INT_MAX));
         pos = tag.find_first_of("=,", pos);
     }
 }
@@ -463,7 +466,7 @@ void UIText::draw() {
     eng::Point offset;
     UI* parent = asUI(getParent());
     if (parent && parent->getClip()) {
-        const eng::Point p = parent->convertToWorldSpace(eng::Point());
+        const eng::Point p = parent->getRealPos();
         clip = eng::Rect(p.x, p.y, parent->getClip()->size.width, parent->getClip()->size.height);
     }
     // Scroll views among the ancestors add their start position and clip here once they exist.

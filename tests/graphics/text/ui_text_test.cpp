@@ -328,3 +328,22 @@ TEST_F(UITextTest, ItemMacrosShowNamesInTheirQualityColour) {
     CText::Instance()->Uninit();
     eng::ResourceThread::destroyInstance();
 }
+
+TEST_F(UITextTest, AParentClipRectangleCutsTheGlyphs) {
+    UI* root = UI::node();
+    root->setLevel(0);
+    UI* panel = UI::node();
+    panel->setPosition(10, 20);
+    panel->setSize(30, 40);
+    panel->SetClip(eng::Rect(0, 0, 30, 40));
+    root->addChild(panel);
+    UIText* t = parse("ABCDEFGH", 200, 20, 17);
+    panel->addChild(t);
+    t->draw();
+    BitmapFont* f = BitmapFont::GetInstance();
+    // Glyphs start at x 14.2, 26.2, 38.2, 50.2 (12 apart): the fourth lies past x 40.
+    ASSERT_EQ(f->GetLayerQuadCount(0), 6);
+    for (int i = 0; i < 6; ++i) EXPECT_LE(f->GetLayerQuads(0)[i].br.vertices.x, 40.f) << i;
+    EXPECT_FLOAT_EQ(f->GetLayerQuads(0)[5].br.vertices.x, 40.f);
+    f->DrawAll(0);
+}
