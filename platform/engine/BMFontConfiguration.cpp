@@ -86,6 +86,7 @@ std::map<std::string, BMFontConfiguration*>& cache() {
 std::string g_globalFontName;
 std::string g_unknownChar;
 uint32_t g_unknownCode = 0;
+BMFontGlobal::DrawHook g_labelDrawHook = nullptr;
 
 const char* const kGlobalTextureKeyPrefix = "BMFontGlobal:";
 
@@ -309,6 +310,14 @@ const std::string& BMFontGlobal::getUnknownCharString() {
 
 uint32_t BMFontGlobal::getUnknownChar() {
     return g_unknownCode;
+}
+
+void BMFontGlobal::setLabelDrawHook(DrawHook hook) {
+    g_labelDrawHook = hook;
+}
+
+void BMFontGlobal::runLabelDrawHook() {
+    if (g_labelDrawHook) g_labelDrawHook();
 }
 
 }  // namespace eng

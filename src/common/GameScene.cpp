@@ -23,6 +23,7 @@
 #include "game/UpdateState/UpdateState.h"
 #include "graphics/BitmapFont.h"
 #include "UI/UI/UIManager.h"
+#include "UI/UIBatchRenderer/UIBatchRenderer.h"
 #include "update/updateGlobal.h"
 
 namespace {
@@ -88,6 +89,7 @@ bool GameScene::initScene() {
     g_ClientSetup.loadSettings();
     ChooseStartupLanguageFromSettings();
 
+    eng::BMFontGlobal::setLabelDrawHook([] { UIBatchRenderer::instance()->flush(); });
     // Fonts come after the language is known: their descriptors live in its folder.
     eng::BMFontGlobal::setGlobalFontName(_fixFontPathByLanguage("Font/ms_font.fnt"));
     eng::BMFontGlobal::setUnknownCharString(ANSI2UTF8("*"));
