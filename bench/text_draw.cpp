@@ -67,7 +67,8 @@ void drawTexts(benchmark::State& state, bool finish) {
     const int count = static_cast<int>(state.range(0));
     std::vector<UIText*> texts;
     for (int i = 0; i < count; ++i) {
-        UIText* t = UIText::initUITextWithString(kText, 18.f, eng::Size(300, 50), 17, "Font/ms_font.fnt", true);
+        UIText* t =
+            UIText::initUITextWithString(kText, 18.f, eng::Size(300, 50), 17, "Font/ms_font.fnt", true);
         t->setPosition(static_cast<float>((i * 97) % 1000), static_cast<float>((i * 53) % 680));
         root->addChild(t);
         texts.push_back(t);
@@ -84,8 +85,12 @@ void drawTexts(benchmark::State& state, bool finish) {
     root->release();
 }
 
-void BM_TextSubmit(benchmark::State& state) { drawTexts(state, false); }
-void BM_TextFinish(benchmark::State& state) { drawTexts(state, true); }
+void BM_TextSubmit(benchmark::State& state) {
+    drawTexts(state, false);
+}
+void BM_TextFinish(benchmark::State& state) {
+    drawTexts(state, true);
+}
 
 void BM_TextParse(benchmark::State& state) {
     TextWorld world;

@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int f = 0; f < sf.GetFrameCount() && f < 64; ++f) {
         sf.PaintFrame(f, 0, 0, selector >> 5);
         sf.GetFrameRect(out, f, 0, 0, selector >> 5);
-        for (int r = 0; r < sf.GetFrameRectCount(f) + 1 && r < 8; ++r) sf.GetFrameRect(f, r, out, selector >> 5);
+        for (int r = 0; r < sf.GetFrameRectCount(f) + 1 && r < 8; ++r)
+            sf.GetFrameRect(f, r, out, selector >> 5);
         delete[] sf.GetFrameMarkers(f, nullptr, 3, -1);
     }
     for (int a = 0; a < sf.GetAnimNumber() && a < 64; ++a) {

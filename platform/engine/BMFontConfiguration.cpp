@@ -179,15 +179,16 @@ bool BMFontConfiguration::parse(const std::string& path, const std::string& data
             }
             long id, x, y, w, h, xo, yo, xa, page = 0;
             if (!intValue(line, "id", id) || !intValue(line, "x", x) || !intValue(line, "y", y) ||
-                !intValue(line, "width", w) || !intValue(line, "height", h) || !intValue(line, "xoffset", xo) ||
-                !intValue(line, "yoffset", yo) || !intValue(line, "xadvance", xa)) {
+                !intValue(line, "width", w) || !intValue(line, "height", h) ||
+                !intValue(line, "xoffset", xo) || !intValue(line, "yoffset", yo) ||
+                !intValue(line, "xadvance", xa)) {
                 refuse(path, "incomplete glyph line");
                 return false;
             }
             intValue(line, "page", page);
-            if (id < 0 || id > 0x10FFFF || page != 0 || x < 0 || y < 0 || w < 0 || h < 0 || x + w > m_scaleW ||
-                y + h > m_scaleH || xo < -kMaxMetric || xo > kMaxMetric || yo < -kMaxMetric || yo > kMaxMetric ||
-                xa < -kMaxMetric || xa > kMaxMetric) {
+            if (id < 0 || id > 0x10FFFF || page != 0 || x < 0 || y < 0 || w < 0 || h < 0 ||
+                x + w > m_scaleW || y + h > m_scaleH || xo < -kMaxMetric || xo > kMaxMetric ||
+                yo < -kMaxMetric || yo > kMaxMetric || xa < -kMaxMetric || xa > kMaxMetric) {
                 refuse(path, "glyph outside the atlas or its limits");
                 return false;
             }
@@ -270,7 +271,8 @@ Texture2D* BMFontGlobal::getGlobalFontTexture() {
     if (!config) return nullptr;
     Image image;
     if (!image.initWithImageFile(config->getAtlasName())) {
-        std::fprintf(stderr, "BMFontGlobal: atlas %s: %s\n", config->getAtlasName().c_str(), image.error().c_str());
+        std::fprintf(stderr, "BMFontGlobal: atlas %s: %s\n", config->getAtlasName().c_str(),
+                     image.error().c_str());
         return nullptr;
     }
     const int w = image.getWidth(), h = image.getHeight();

@@ -10,8 +10,8 @@
 #include "engine/FileUtils.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
-#include "graphics/BitmapFont.h"
 #include "engine/VertexTypes.h"
+#include "graphics/BitmapFont.h"
 
 namespace {
 
@@ -46,13 +46,15 @@ public:
     uint32_t u32() {
         if (!need(4)) return 0;
         const uint32_t v = static_cast<uint32_t>(m_d[m_pos]) | (static_cast<uint32_t>(m_d[m_pos + 1]) << 8) |
-                           (static_cast<uint32_t>(m_d[m_pos + 2]) << 16) | (static_cast<uint32_t>(m_d[m_pos + 3]) << 24);
+                           (static_cast<uint32_t>(m_d[m_pos + 2]) << 16) |
+                           (static_cast<uint32_t>(m_d[m_pos + 3]) << 24);
         m_pos += 4;
         return v;
     }
     // Whether `count` records of at least `minBytes` each can still follow (guards allocations).
     bool canHold(long count, size_t minBytes) const {
-        return m_ok && count >= 0 && static_cast<size_t>(count) <= (m_n - m_pos) / std::max<size_t>(minBytes, 1);
+        return m_ok && count >= 0 &&
+               static_cast<size_t>(count) <= (m_n - m_pos) / std::max<size_t>(minBytes, 1);
     }
 
 private:
@@ -72,11 +74,13 @@ ASpriteFont::~ASpriteFont() = default;
 
 void ASpriteFont::clear() {
     m_moduleCount = m_frameCount = m_animCount = 0;
-    for (auto* v : {&m_moduleX, &m_moduleY, &m_moduleW, &m_moduleH, &m_fmoduleIndex, &m_frameFModuleCount}) v->clear();
-    for (auto* v : {&m_moduleType, &m_fmoduleFlags, &m_animAFrameCount, &m_aframeFrame, &m_aframeTime, &m_aframeFlags})
+    for (auto* v : {&m_moduleX, &m_moduleY, &m_moduleW, &m_moduleH, &m_fmoduleIndex, &m_frameFModuleCount})
         v->clear();
-    for (auto* v : {&m_modulePoints, &m_fmoduleOX, &m_fmoduleOY, &m_frameFirstFModule, &m_frameBounds, &m_frameRects,
-                    &m_frameRectStart, &m_animFirstAFrame, &m_aframeOX, &m_aframeOY})
+    for (auto* v :
+         {&m_moduleType, &m_fmoduleFlags, &m_animAFrameCount, &m_aframeFrame, &m_aframeTime, &m_aframeFlags})
+        v->clear();
+    for (auto* v : {&m_modulePoints, &m_fmoduleOX, &m_fmoduleOY, &m_frameFirstFModule, &m_frameBounds,
+                    &m_frameRects, &m_frameRectStart, &m_animFirstAFrame, &m_aframeOX, &m_aframeOY})
         v->clear();
     m_moduleValue.clear();
     m_pointIndex.clear();
@@ -89,13 +93,15 @@ bool ASpriteFont::Load(const unsigned char* data, size_t size) {
     Reader r(data, size);
     const int16_t version = r.s16();
     if (!r.ok() || version != kVersion) {
-        std::printf("ASpriteFont::Load(%s) failed: Invalid BSprite version! Needs to be v[0x%x], sprite uses[0x%x]\n",
-                    m_spriteName.c_str(), static_cast<unsigned>(kVersion), static_cast<unsigned>(version & 0xFFFF));
+        std::printf(
+            "ASpriteFont::Load(%s) failed: Invalid BSprite version! Needs to be v[0x%x], sprite uses[0x%x]\n",
+            m_spriteName.c_str(), static_cast<unsigned>(kVersion), static_cast<unsigned>(version & 0xFFFF));
         return false;
     }
     m_flags = r.u32();
     if ((m_flags >> 22) & 1) m_extraFlags = r.u32();
-    if (!r.ok() || !LoadModules(r) || !LoadFModules(r) || !LoadFrames(r) || !LoadAFrames(r) || !LoadAnims(r)) {
+    if (!r.ok() || !LoadModules(r) || !LoadFModules(r) || !LoadFrames(r) || !LoadAFrames(r) ||
+        !LoadAnims(r)) {
         std::printf("ASpriteFont::Load(%s) failed: the file ends inside a section\n", m_spriteName.c_str());
         clear();
         return false;
@@ -121,13 +127,35 @@ bool ASpriteFont::LoadModules(Reader& r) {
     for (int m = 0; m < count; ++m) {
         uint8_t type = 0;
         switch (r.peek()) {
-            case 0x00: r.u8(); break;
-            case 0xFF: r.u8(); type = 1; m_moduleValue[m] = r.u32(); break;
-            case 0xFE: r.u8(); type = 2; m_moduleValue[m] = r.u32(); break;
-            case 0xFD: r.u8(); type = 5; break;
-            case 0xFC: r.u8(); type = 3; m_moduleValue[m] = r.u32(); break;
-            case 0xFB: r.u8(); type = 4; m_moduleValue[m] = r.u32(); break;
-            default: break;  // an image module that starts with its position
+            case 0x00:
+                r.u8();
+                break;
+            case 0xFF:
+                r.u8();
+                type = 1;
+                m_moduleValue[m] = r.u32();
+                break;
+            case 0xFE:
+                r.u8();
+                type = 2;
+                m_moduleValue[m] = r.u32();
+                break;
+            case 0xFD:
+                r.u8();
+                type = 5;
+                break;
+            case 0xFC:
+                r.u8();
+                type = 3;
+                m_moduleValue[m] = r.u32();
+                break;
+            case 0xFB:
+                r.u8();
+                type = 4;
+                m_moduleValue[m] = r.u32();
+                break;
+            default:
+                break;  // an image module that starts with its position
         }
         m_moduleType[m] = type;
         if (type == 0) {
@@ -199,7 +227,8 @@ bool ASpriteFont::LoadFrames(Reader& r) {
     }
     // Frames take consecutive runs of the rectangle list; a run past its end is cut.
     const int available = static_cast<int>(m_frameRects.size() / 4);
-    for (int f = 0; f < count; ++f) m_frameRectStart[f] = static_cast<int16_t>(std::min<int>(m_frameRectStart[f], available));
+    for (int f = 0; f < count; ++f)
+        m_frameRectStart[f] = static_cast<int16_t>(std::min<int>(m_frameRectStart[f], available));
     m_frameRectStart[count] = static_cast<int16_t>(std::min(rectTotal, available));
     for (auto& v : m_frameBounds) v = wide ? r.s16() : r.s8();
     if (!r.ok()) {
@@ -282,7 +311,8 @@ float ASpriteFont::DrawChar(uint16_t c, float x, float y, float scale, int alpha
     const int k = GetCharFModule(c);
     if (k < 0) return 0.f;
     if (c == '|' || c == 0x200B) return 0.f;
-    const float advance = c >= '0' && c <= '9' ? GetCharWidth('0', scale, true) : GetCharWidth(c, scale, true);
+    const float advance =
+        c >= '0' && c <= '9' ? GetCharWidth('0', scale, true) : GetCharWidth(c, scale, true);
     PaintFModule(0, k, x, y, 0, 0.f, 0.f, scale, scale, alpha);
     return advance;
 }
@@ -366,14 +396,15 @@ void ASpriteFont::PaintAFrame(int anim, int aframe, float x, float y, int flags,
     PaintFrame(frame, x, y, flags ^ (m_aframeFlags[g] & 0xF), ox, oy, sx, sy, alpha, spare);
 }
 
-void ASpriteFont::PaintFrame(int frame, float x, float y, int flags, float ox, float oy, float sx, float sy, int alpha,
-                             int spare) {
+void ASpriteFont::PaintFrame(int frame, float x, float y, int flags, float ox, float oy, float sx, float sy,
+                             int alpha, int spare) {
     if (!validFrame(frame)) return;
-    for (int k = 0; k < m_frameFModuleCount[frame]; ++k) PaintFModule(frame, k, x, y, flags, ox, oy, sx, sy, alpha, spare);
+    for (int k = 0; k < m_frameFModuleCount[frame]; ++k)
+        PaintFModule(frame, k, x, y, flags, ox, oy, sx, sy, alpha, spare);
 }
 
-void ASpriteFont::PaintFModule(int frame, int k, float x, float y, int flags, float, float, float sx, float sy,
-                               int alpha, int spare) {
+void ASpriteFont::PaintFModule(int frame, int k, float x, float y, int flags, float, float, float sx,
+                               float sy, int alpha, int spare) {
     const int g = fmoduleIndex(frame, k);
     if (g < 0) return;
     const int m = GetFModuleIndex(frame, k);
@@ -405,7 +436,8 @@ void ASpriteFont::PaintModule(int m, float x, float y, int flags, float sx, floa
     }
     // Sprites painted from files without module positions have nothing to address.
     if (m_moduleX.empty()) return;
-    const float tw = static_cast<float>(m_texture->getPixelsWide()), th = static_cast<float>(m_texture->getPixelsHigh());
+    const float tw = static_cast<float>(m_texture->getPixelsWide()),
+                th = static_cast<float>(m_texture->getPixelsHigh());
     if (tw <= 0.f || th <= 0.f) return;
     float uL = m_moduleX[m] / tw, vT = m_moduleY[m] / th;
     float uR = uL + mw / tw, vB = vT + mh / th;
@@ -506,8 +538,8 @@ int* ASpriteFont::GetFrameMarkers(int frame, int* out, int mode, int id) const {
 
 eng::Color4B ASpriteFont::GetModuleColor(int m) const {
     const uint32_t v = validModule(m) ? m_moduleValue[m] : 0;
-    return eng::Color4B(static_cast<uint8_t>(v >> 24), static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8),
-                        static_cast<uint8_t>(v));
+    return eng::Color4B(static_cast<uint8_t>(v >> 24), static_cast<uint8_t>(v >> 16),
+                        static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v));
 }
 
 void ASpriteFont::SetBlendColor(float r, float g, float b) {
@@ -535,13 +567,27 @@ const uint32_t* ASpriteFont::TransformRGB(const uint32_t* pixels, int w, int h, 
         for (int k = 0; k < w; ++k) {
             int src = 0;
             switch (t & 7) {
-                case 1: src = w * (j + 1) - 1 - k; break;
-                case 2: src = w * (h - 1 - j) + k; break;
-                case 3: src = w * (h - j) - 1 - k; break;
-                case 4: src = h * (w - 1 - k) + j; break;
-                case 5: src = h * (w - k) - j - 1; break;
-                case 6: src = h * k + j; break;
-                default: src = h * k + h - j - 1; break;
+                case 1:
+                    src = w * (j + 1) - 1 - k;
+                    break;
+                case 2:
+                    src = w * (h - 1 - j) + k;
+                    break;
+                case 3:
+                    src = w * (h - j) - 1 - k;
+                    break;
+                case 4:
+                    src = h * (w - 1 - k) + j;
+                    break;
+                case 5:
+                    src = h * (w - k) - j - 1;
+                    break;
+                case 6:
+                    src = h * k + j;
+                    break;
+                default:
+                    src = h * k + h - j - 1;
+                    break;
             }
             out[j * w + k] = pixels[src];
         }

@@ -49,8 +49,8 @@ public:
     float DrawChar(uint16_t c, float x, float y, float scale, int alpha);
 
     // ---- painting (flags: bit 0 mirror horizontally, bit 1 vertically, bit 2 quarter turn) ----
-    void PaintAFrame(int anim, int aframe, float x, float y, int flags, float ox, float oy, float sx, float sy,
-                     int alpha, int spare = 0);
+    void PaintAFrame(int anim, int aframe, float x, float y, int flags, float ox, float oy, float sx,
+                     float sy, int alpha, int spare = 0);
     void PaintAFrame(int anim, int aframe, float x, float y, int flags) {
         PaintAFrame(anim, aframe, x, y, flags, 0.f, 0.f, 1.f, 1.f, 1);
     }
@@ -62,15 +62,17 @@ public:
     }
     void PaintFrame(int frame, float x, float y, int flags, float ox, float oy, float sx, float sy, int alpha,
                     int spare = 0);
-    void PaintFrame(int frame, float x, float y, int flags) { PaintFrame(frame, x, y, flags, 0.f, 0.f, 1.f, 1.f, 1); }
+    void PaintFrame(int frame, float x, float y, int flags) {
+        PaintFrame(frame, x, y, flags, 0.f, 0.f, 1.f, 1.f, 1);
+    }
     void PaintFrame(int frame, float x, float y, int flags, float scale) {
         PaintFrame(frame, x, y, flags, 0.f, 0.f, scale, scale, 1);
     }
     void PaintAlphaFrame(int frame, float x, float y, int flags, int alpha) {
         PaintFrame(frame, x, y, flags, 0.f, 0.f, 1.f, 1.f, alpha);
     }
-    void PaintFModule(int frame, int fmodule, float x, float y, int flags, float ox, float oy, float sx, float sy,
-                      int alpha, int spare = 0);
+    void PaintFModule(int frame, int fmodule, float x, float y, int flags, float ox, float oy, float sx,
+                      float sy, int alpha, int spare = 0);
     void PaintModule(int module, float x, float y, int flags, float sx, float sy, int alpha, int spare = 0);
 
     // ---- rectangles and markers ----
@@ -131,7 +133,9 @@ public:
     float GetFrameWidth(int frame) const { return validFrame(frame) ? m_frameBounds[frame * 4 + 2] : 0.f; }
     float GetFrameHeight(int frame) const { return validFrame(frame) ? m_frameBounds[frame * 4 + 3] : 0.f; }
     void GetFrameBoundingBox(int frame, int& x, int& y, int& w, int& h) const;
-    int GetAFrames(int anim) const { return validAnim(anim) ? static_cast<int8_t>(m_animAFrameCount[anim]) : 0; }
+    int GetAFrames(int anim) const {
+        return validAnim(anim) ? static_cast<int8_t>(m_animAFrameCount[anim]) : 0;
+    }
     int GetAnimFrame(int anim, int k) const;
     int GetAFrameTime(int anim, int k) const;
     int GetAFrameFlags(int anim, int k, int flags) const;

@@ -74,8 +74,8 @@ inline eng::Vec2 apply(const eng::AffineTransform& t, float u, float v) {
     return eng::Vec2(t.a * u + t.c * v + t.tx, t.b * u + t.d * v + t.ty);
 }
 
-void shadowCopy(eng::V3F_C4B_T2F_Quad& out, const eng::V3F_C4B_T2F_Quad& q, const eng::V3F_C4B_T2F_Quad& alphaOf,
-                float dx, float dy) {
+void shadowCopy(eng::V3F_C4B_T2F_Quad& out, const eng::V3F_C4B_T2F_Quad& q,
+                const eng::V3F_C4B_T2F_Quad& alphaOf, float dx, float dy) {
     out = q;
     eng::V3F_C4B_T2F* v[4] = {&out.tl, &out.bl, &out.tr, &out.br};
     const eng::V3F_C4B_T2F* a[4] = {&alphaOf.tl, &alphaOf.bl, &alphaOf.tr, &alphaOf.br};
@@ -136,12 +136,16 @@ int BitmapFont::InitEngineFontConfiguration(const char* path) {
     if (path) {
         eng::BMFontConfiguration* config = eng::FNTConfigLoadFile(path);
         holdConfiguration(config);
-        if (config) m_configName = path;
-        else result = 0;
+        if (config)
+            m_configName = path;
+        else
+            result = 0;
         if (!m_normalFontTexture) m_normalFontTexture = eng::BMFontGlobal::getGlobalFontTexture();
         releaseRef(m_normalGlyphSprite);
         m_normalGlyphSprite = makeGlyphSprite(m_normalFontTexture);
-        if (!m_battleFontTexture) m_battleFontTexture = eng::TextureCache::getInstance()->addImage(_fixFontPathByLanguage(kBattleTexture));
+        if (!m_battleFontTexture)
+            m_battleFontTexture =
+                eng::TextureCache::getInstance()->addImage(_fixFontPathByLanguage(kBattleTexture));
         releaseRef(m_battleGlyphSprite);
         m_battleGlyphSprite = makeGlyphSprite(m_battleFontTexture);
         m_currentGlyphSprite = nullptr;
@@ -173,7 +177,8 @@ void BitmapFont::makeIndices() {
 void BitmapFont::ReloadEngineFontData() {
     m_normalFontTexture = eng::BMFontGlobal::getGlobalFontTexture();
     if (m_normalGlyphSprite && m_normalFontTexture) m_normalGlyphSprite->setTexture(m_normalFontTexture);
-    if (m_currentGlyphSprite && m_currentGlyphSprite == m_normalGlyphSprite) m_currentTexture = m_normalFontTexture;
+    if (m_currentGlyphSprite && m_currentGlyphSprite == m_normalGlyphSprite)
+        m_currentTexture = m_normalFontTexture;
 }
 
 eng::Sprite* BitmapFont::GetEngineNormalFontChar() {
@@ -220,10 +225,11 @@ bool BitmapFont::placeQuad(eng::V3F_C4B_T2F_Quad& q, float x, float y, const eng
                            const eng::AffineTransform& t) const {
     const float s = m_fontScale != 0.f ? m_fontScale : 1.f;
     const float x1 = x / s, y1 = y / s, x2 = x1 + size.width, y2 = y1 + size.height;
-    const eng::Vec2 p1 = apply(t, x1, y1), p2 = apply(t, x2, y1), p3 = apply(t, x2, y2), p4 = apply(t, x1, y2);
+    const eng::Vec2 p1 = apply(t, x1, y1), p2 = apply(t, x2, y1), p3 = apply(t, x2, y2),
+                    p4 = apply(t, x1, y2);
     eng::Vec2 bl = p1, br = p2, tr = p3, tl = p4;
-    const bool clip = m_clipRect.origin.x != 0.f || m_clipRect.origin.y != 0.f || m_clipRect.size.width != 0.f ||
-                      m_clipRect.size.height != 0.f;
+    const bool clip = m_clipRect.origin.x != 0.f || m_clipRect.origin.y != 0.f ||
+                      m_clipRect.size.width != 0.f || m_clipRect.size.height != 0.f;
     if (clip) {
         if (!m_clipRect.intersectsRect(eng::Rect(p1.x, p1.y, p3.x - p1.x, p3.y - p1.y))) return false;
         const float minX = m_clipRect.getMinX(), maxX = m_clipRect.getMaxX();
@@ -259,7 +265,8 @@ bool BitmapFont::placeQuad(eng::V3F_C4B_T2F_Quad& q, float x, float y, const eng
 }
 
 void BitmapFont::DrawEngineQuad(const std::vector<GlyphQuadInfo>& quads, float x, float y,
-                                const eng::AffineTransform& t, int layer, bool flush, TXT_SHODOW_TYPE shadow) {
+                                const eng::AffineTransform& t, int layer, bool flush,
+                                TXT_SHODOW_TYPE shadow) {
     if (layer < 0 || layer >= kLayerCount || m_fontFileName.empty() || !m_layers[layer]) return;
     if (!selectFont(layer)) return;
     const eng::Color4B glyphColor(m_color.r, m_color.g, m_color.b, 255);
@@ -287,8 +294,8 @@ void BitmapFont::DrawEngineQuad(const std::vector<GlyphQuadInfo>& quads, float x
     if (flush) DrawAll(layer);
 }
 
-void BitmapFont::DrawString(const std::vector<uint16_t>& chars, float x, float y, const eng::AffineTransform& t,
-                            int layer, bool flush) {
+void BitmapFont::DrawString(const std::vector<uint16_t>& chars, float x, float y,
+                            const eng::AffineTransform& t, int layer, bool flush) {
     if (!selectFont(layer)) return;
     for (uint16_t c : chars) x += DrawEngineChar(c, x, y, t, layer);
     if (flush) DrawAll(layer);
@@ -312,14 +319,16 @@ float BitmapFont::DrawEngineChar(uint16_t c, float x, float y, const eng::Affine
     const eng::Rect r(def->rect.origin.x / f, def->rect.origin.y / f, def->rect.size.width / f,
                       def->rect.size.height / f);
     sp->setTextureRect(r, false, r.size);
-    sp->setPosition(eng::Point((def->xOffset + def->rect.size.width * 0.5f) / f,
-                               (m_configuration->getCommonHeight() - def->yOffset - r.size.height * 0.5f * f) / f));
+    sp->setPosition(
+        eng::Point((def->xOffset + def->rect.size.width * 0.5f) / f,
+                   (m_configuration->getCommonHeight() - def->yOffset - r.size.height * 0.5f * f) / f));
     sp->setColor(m_color);
     sp->setScale(m_fontScale);
     const eng::AffineTransform combined = eng::AffineTransformConcat(sp->nodeToParentTransform(), t);
     eng::V3F_C4B_T2F_Quad q = sp->getQuad();
     if (!placeQuad(q, x, y, r.size, combined)) return advance;
-    q.tl.colors = q.bl.colors = q.tr.colors = q.br.colors = eng::Color4B(m_color.r, m_color.g, m_color.b, 255);
+    q.tl.colors = q.bl.colors = q.tr.colors = q.br.colors =
+        eng::Color4B(m_color.r, m_color.g, m_color.b, 255);
     eng::V3F_C4B_T2F_Quad copy;
     shadowCopy(copy, q, q, -1.f, -1.f);
     append(layer, copy);
@@ -331,15 +340,16 @@ void BitmapFont::DrawEngineFontAll(int layer) {
     if (layer < 0 || layer >= kLayerCount || m_layerCounts[layer] == 0 || !m_layers[layer]) return;
     const int count = m_layerCounts[layer];
     m_layerCounts[layer] = 0;
-    if (!m_currentProgram || !m_currentProgram->isLinked() || !m_currentTexture || !m_currentTexture->getName())
+    if (!m_currentProgram || !m_currentProgram->isLinked() || !m_currentTexture ||
+        !m_currentTexture->getName())
         return;
     eng::Director* director = eng::Director::getInstance();
     eng::GLStateCache::setBlending(eng::kBlendFuncAlphaNonPremultiplied);
     m_currentProgram->use();
     const eng::Size win = director->getWinSizeInPixels();
     const float zeye = director->getZEye();
-    const eng::Mat4 view =
-        eng::Mat4::lookAt(win.width / 2, win.height / 2, zeye, win.width / 2, win.height / 2, 0.f, 0.f, 1.f, 0.f);
+    const eng::Mat4 view = eng::Mat4::lookAt(win.width / 2, win.height / 2, zeye, win.width / 2,
+                                             win.height / 2, 0.f, 0.f, 1.f, 0.f);
     const eng::Mat4 mvp = eng::MatrixStack::getInstance()->getProjection() * view;
     m_currentProgram->setUniformMVP(mvp.m);
     m_currentProgram->setUniformLocationWith1i(m_currentProgram->uniformSamplerLocation(), 0);
@@ -409,9 +419,10 @@ int BitmapFont::LoadSpriteFont(const char* name) {
     return 1;
 }
 
-void BitmapFont::DrawQuad(eng::Texture2D* texture, const eng::Vec2& tl, const eng::Vec2& tr, const eng::Vec2& br,
-                          const eng::Vec2& bl, const eng::Tex2F& uvTL, const eng::Tex2F& uvTR,
-                          const eng::Tex2F& uvBR, const eng::Tex2F& uvBL, const eng::Color4B& color) {
+void BitmapFont::DrawQuad(eng::Texture2D* texture, const eng::Vec2& tl, const eng::Vec2& tr,
+                          const eng::Vec2& br, const eng::Vec2& bl, const eng::Tex2F& uvTL,
+                          const eng::Tex2F& uvTR, const eng::Tex2F& uvBR, const eng::Tex2F& uvBL,
+                          const eng::Color4B& color) {
     if (!m_spriteQuads) return;
     if (m_batchCount >= kMaxSpriteQuads || texture != m_spriteTexture) DrawSpriteFontAll();
     m_spriteTexture = texture;
@@ -516,7 +527,8 @@ int BitmapFont::DrawCharPixel(uint16_t c, int x, int y) {
         if (m_batchCount >= kMaxPoints) DrawPixelAll();
         const int byte = bits[i >> m_byteShift];
         const int value = (byte >> ((i & m_pixelMask) << m_bitShift)) & m_valueMask;
-        const eng::Color3B* color = value == 1 ? &m_color : (value >= 2 && m_secondColorEnabled ? &m_secondColor : nullptr);
+        const eng::Color3B* color =
+            value == 1 ? &m_color : (value >= 2 && m_secondColorEnabled ? &m_secondColor : nullptr);
         if (color) {
             float* p = m_points.get() + static_cast<size_t>(m_batchCount++) * 8;
             p[0] = static_cast<float>(col);

@@ -89,11 +89,11 @@ public:
     void ReloadEngineFontData();
 
     // ---- drawing (layers 0..3) ----
-    void DrawEngineQuad(const std::vector<GlyphQuadInfo>& quads, float x, float y, const eng::AffineTransform& t,
-                        int layer, bool flush, TXT_SHODOW_TYPE shadow);
+    void DrawEngineQuad(const std::vector<GlyphQuadInfo>& quads, float x, float y,
+                        const eng::AffineTransform& t, int layer, bool flush, TXT_SHODOW_TYPE shadow);
     // Plain characters, each with a drop shadow (the debug statistics line).
-    void DrawString(const std::vector<uint16_t>& chars, float x, float y, const eng::AffineTransform& t, int layer,
-                    bool flush);
+    void DrawString(const std::vector<uint16_t>& chars, float x, float y, const eng::AffineTransform& t,
+                    int layer, bool flush);
     // One character of DrawString; the pen advance.
     float DrawEngineChar(uint16_t c, float x, float y, const eng::AffineTransform& t, int layer);
     // Flushes one glyph layer; a negative layer does nothing.

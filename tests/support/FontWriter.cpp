@@ -16,7 +16,8 @@ std::vector<uint32_t> codePoints(const std::string& s) {
         const auto c = static_cast<unsigned char>(s[i]);
         int len = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : 4;
         uint32_t cp = len == 1 ? c : len == 2 ? (c & 0x1Fu) : len == 3 ? (c & 0x0Fu) : (c & 0x07u);
-        for (int k = 1; k < len && i + k < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3Fu);
+        for (int k = 1; k < len && i + k < s.size(); ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3Fu);
         out.push_back(cp);
         i += static_cast<size_t>(len);
     }
@@ -53,8 +54,9 @@ FontSpec gridFont(const std::string& utf8Chars, int width, int height, int advan
 std::string encodeFnt(const FontSpec& spec) {
     std::string out;
     char line[256];
-    out += "info face=\"Fixture\" size=20 bold=0 italic=0 charset=\"\" unicode=1 stretchH=100 smooth=1 aa=1 "
-           "padding=0,0,0,0 spacing=1,1\n";
+    out +=
+        "info face=\"Fixture\" size=20 bold=0 italic=0 charset=\"\" unicode=1 stretchH=100 smooth=1 aa=1 "
+        "padding=0,0,0,0 spacing=1,1\n";
     std::snprintf(line, sizeof line, "common lineHeight=%d base=%d scaleW=%d scaleH=%d pages=1 packed=0\n",
                   spec.lineHeight, spec.base, spec.scaleW, spec.scaleH);
     out += line;
@@ -62,17 +64,19 @@ std::string encodeFnt(const FontSpec& spec) {
     std::snprintf(line, sizeof line, "chars count=%zu\n", spec.glyphs.size());
     out += line;
     for (const FontGlyph& g : spec.glyphs) {
-        std::snprintf(line, sizeof line,
-                      "char id=%u   x=%d   y=%d   width=%d   height=%d   xoffset=%d   yoffset=%d   xadvance=%d   "
-                      "page=0  chnl=15\n",
-                      g.id, g.x, g.y, g.width, g.height, g.xoffset, g.yoffset, g.xadvance);
+        std::snprintf(
+            line, sizeof line,
+            "char id=%u   x=%d   y=%d   width=%d   height=%d   xoffset=%d   yoffset=%d   xadvance=%d   "
+            "page=0  chnl=15\n",
+            g.id, g.x, g.y, g.width, g.height, g.xoffset, g.yoffset, g.xadvance);
         out += line;
     }
     if (!spec.kernings.empty()) {
         std::snprintf(line, sizeof line, "kernings count=%zu\n", spec.kernings.size());
         out += line;
         for (const FontKerning& k : spec.kernings) {
-            std::snprintf(line, sizeof line, "kerning first=%u second=%u amount=%d\n", k.first, k.second, k.amount);
+            std::snprintf(line, sizeof line, "kerning first=%u second=%u amount=%d\n", k.first, k.second,
+                          k.amount);
             out += line;
         }
     }
@@ -94,7 +98,8 @@ std::string encodeAtlas(const FontSpec& spec) {
 
 bool writeFont(const std::string& fntPath, const FontSpec& spec) {
     const std::filesystem::path dir = std::filesystem::path(fntPath).parent_path();
-    return writeFile(fntPath, encodeFnt(spec)) && writeFile((dir / spec.atlasFile).string(), encodeAtlas(spec));
+    return writeFile(fntPath, encodeFnt(spec)) &&
+           writeFile((dir / spec.atlasFile).string(), encodeAtlas(spec));
 }
 
 }  // namespace testsupport

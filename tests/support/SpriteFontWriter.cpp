@@ -4,7 +4,9 @@ namespace testsupport {
 
 namespace {
 
-void u8(std::string& o, int v) { o += static_cast<char>(v & 0xFF); }
+void u8(std::string& o, int v) {
+    o += static_cast<char>(v & 0xFF);
+}
 void u16(std::string& o, int v) {
     u8(o, v);
     u8(o, v >> 8);
@@ -52,8 +54,10 @@ std::string encodeBSprite(const BSpriteSpec& s) {
 
     u16(o, static_cast<int>(s.fmodules.size()));
     for (const BSpriteFModule& m : s.fmodules) {
-        if (f & kBSpriteIndex16) u16(o, m.module);
-        else u8(o, m.module);
+        if (f & kBSpriteIndex16)
+            u16(o, m.module);
+        else
+            u8(o, m.module);
         u16(o, m.ox);
         u16(o, m.oy);
         u8(o, m.flags);
@@ -67,8 +71,10 @@ std::string encodeBSprite(const BSpriteSpec& s) {
     }
     u16(o, static_cast<int>(s.frames.size()));
     for (const BSpriteFrame& fr : s.frames) {
-        if (f & kBSpriteFMCount16) u16(o, fr.fmoduleCount);
-        else u8(o, fr.fmoduleCount);
+        if (f & kBSpriteFMCount16)
+            u16(o, fr.fmoduleCount);
+        else
+            u8(o, fr.fmoduleCount);
         u16(o, fr.firstFModule);
         if (f & kBSpriteRects) u8(o, fr.rectCount);
     }

@@ -10,9 +10,9 @@
 namespace testsupport {
 
 struct BSpriteModule {
-    int type = 0;            // 0 image, 1 to 4 with a value, 5 marker
-    bool kindByte = true;    // an image module may start directly with its position
-    uint32_t value = 0;      // types 1 to 4
+    int type = 0;          // 0 image, 1 to 4 with a value, 5 marker
+    bool kindByte = true;  // an image module may start directly with its position
+    uint32_t value = 0;    // types 1 to 4
     int x = 0, y = 0, w = 0, h = 0;
     int16_t p1 = 0, p2 = 0;  // types 3 and 4
 };

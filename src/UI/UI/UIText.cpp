@@ -1,8 +1,8 @@
 #include "UI/UI/UIText.h"
 
 #include <algorithm>
-#include <cstdarg>
 #include <climits>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -187,7 +187,8 @@ void UIText::onReLoadResource() {
     if (m_bAutoRelease) parseText(m_strText);
 }
 
-void UIText::addStrItemToString(std::string& out, const std::string& text, const eng::Color3B& color, bool newLine) {
+void UIText::addStrItemToString(std::string& out, const std::string& text, const eng::Color3B& color,
+                                bool newLine) {
     if (newLine) out += '\n';
     char buf[kAddItemBytes + 1];
     std::snprintf(buf, sizeof buf, "<C=%d,%d,%d>%s</C>", color.r, color.g, color.b, text.c_str());
@@ -220,8 +221,10 @@ void UIText::expand(const std::string& in, std::string& out) {
             // No text for either.
         } else if (tag == "sex") {
             const int sex = g_hooks.heroSex ? g_hooks.heroSex() : -1;
-            if (sex == 0) out += CText::GetText(317);
-            else if (sex == 1) out += CText::GetText(318);
+            if (sex == 0)
+                out += CText::GetText(317);
+            else if (sex == 1)
+                out += CText::GetText(318);
         } else if (tag == "petname") {
             if (g_hooks.petName) {
                 const std::string name = g_hooks.petName();
@@ -253,8 +256,8 @@ void UIText::expand(const std::string& in, std::string& out) {
                 if (item->iconFile.find("eq") != std::string::npos) {
                     // The level text is a pool text with one integer: formatted safely.
                     const std::string level = SafeFormat(CText::GetText(3002).c_str(), item->level);
-                    appendFormatted(out, "<C=255,255,0>%s</C><C=%d,%d,%d>[%s]</C>", level.c_str(), c.r, c.g, c.b,
-                                    item->name.c_str());
+                    appendFormatted(out, "<C=255,255,0>%s</C><C=%d,%d,%d>[%s]</C>", level.c_str(), c.r, c.g,
+                                    c.b, item->name.c_str());
                 } else {
                     appendFormatted(out, "<C=%d,%d,%d>[%s]</C>", c.r, c.g, c.b, item->name.c_str());
                 }
@@ -380,9 +383,15 @@ bool UIText::parseText(const std::string& text) {
     const int H = m_nHeight;
     float y;
     switch (mTextAlignType & 0xF0) {
-        case 32: y = static_cast<float>(H / 2) + T / 2 - mTextSize; break;
-        case 16: y = static_cast<float>(H) - mTextSize; break;
-        case 64: y = T - mTextSize; break;
+        case 32:
+            y = static_cast<float>(H / 2) + T / 2 - mTextSize;
+            break;
+        case 16:
+            y = static_cast<float>(H) - mTextSize;
+            break;
+        case 64:
+            y = T - mTextSize;
+            break;
         default:
             y = mLines.size() % 2 == 0 ? static_cast<float>(H / 2) + T / 2 - mTextSize
                                        : static_cast<float>(H / 2) - T / 2;
@@ -397,10 +406,18 @@ bool UIText::parseText(const std::string& text) {
     for (TextLine& line : mLines) {
         float x;
         switch (mTextAlignType & 0x0F) {
-            case 2: x = static_cast<float>(W / 2) - line.mWidth / 2; break;
-            case 4: x = static_cast<float>(W) - line.mWidth; break;
-            case 1: x = 5.f; break;
-            default: x = static_cast<float>(W / 2); break;
+            case 2:
+                x = static_cast<float>(W / 2) - line.mWidth / 2;
+                break;
+            case 4:
+                x = static_cast<float>(W) - line.mWidth;
+                break;
+            case 1:
+                x = 5.f;
+                break;
+            default:
+                x = static_cast<float>(W / 2);
+                break;
         }
         for (TextLine::TextNode& node : line.mNodes) {
             node.mPos = eng::Point(x, y);
@@ -423,11 +440,12 @@ float UIText::getTextWidth(const std::string& text) {
     return width;
 }
 
-void UIText::getUITextFontQuad(const uint16_t* text, std::vector<GlyphQuadInfo>& out, eng::BMFontConfiguration* config,
-                               const eng::Color3B& color, float scale) {
+void UIText::getUITextFontQuad(const uint16_t* text, std::vector<GlyphQuadInfo>& out,
+                               eng::BMFontConfiguration* config, const eng::Color3B& color, float scale) {
     if (!config || !text) return;
-    eng::Sprite* sp = mTextFont == _fixFontPathByLanguage(kNormalFont) ? BitmapFont::GetEngineNormalFontChar()
-                                                                        : BitmapFont::GetEngineBattleFontChar();
+    eng::Sprite* sp = mTextFont == _fixFontPathByLanguage(kNormalFont)
+                          ? BitmapFont::GetEngineNormalFontChar()
+                          : BitmapFont::GetEngineBattleFontChar();
     float f = eng::Director::getInstance()->getContentScaleFactor();
     if (f <= 0.f) f = 1.f;
     size_t count = 0;
@@ -480,8 +498,8 @@ void UIText::draw() {
             font->SetDepth(getVertexZ());
             font->SetFontScale(mTextScale);
             font->SetColor(node.mColor);
-            font->DrawEngineQuad(node.mQuads, node.mPos.x + offset.x, node.mPos.y + offset.y, world, layer, false,
-                                 mTxShadowType);
+            font->DrawEngineQuad(node.mQuads, node.mPos.x + offset.x, node.mPos.y + offset.y, world, layer,
+                                 false, mTxShadowType);
         }
     }
     if (mTextFont != kNormalFont || m_nLevel == 3 || m_bIgnoreLevel) {

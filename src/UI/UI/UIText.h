@@ -88,8 +88,8 @@ public:
     // Width of a text in the widget's font at its text scale.
     float getTextWidth(const std::string& text);
     // Appends one prepared quad per drawn character of the zero-terminated UTF-16 text.
-    void getUITextFontQuad(const uint16_t* text, std::vector<GlyphQuadInfo>& out, eng::BMFontConfiguration* config,
-                           const eng::Color3B& color, float scale);
+    void getUITextFontQuad(const uint16_t* text, std::vector<GlyphQuadInfo>& out,
+                           eng::BMFontConfiguration* config, const eng::Color3B& color, float scale);
 
     bool isHaveUnKnowChar() const { return false; }
     void setUseAlphaTest(bool) {}

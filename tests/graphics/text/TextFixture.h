@@ -55,7 +55,8 @@ protected:
         // The battle texture: one opaque white page.
         std::string white(64 * 64 * 4, '\xff');
         battle = new eng::Texture2D();
-        ASSERT_TRUE(battle->initWithData(white.data(), white.size(), eng::Texture2D::PixelFormat::RGBA8888, 64, 64));
+        ASSERT_TRUE(
+            battle->initWithData(white.data(), white.size(), eng::Texture2D::PixelFormat::RGBA8888, 64, 64));
         eng::TextureCache::getInstance()->addTexture(battle, "Font/BattleFont.pvr.ccz");
     }
 

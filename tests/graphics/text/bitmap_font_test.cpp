@@ -40,7 +40,8 @@ TEST(FontConfiguration, ReadsGlyphsKerningAndAtlasBesideTheDescriptor) {
     spec.glyphs[1].xoffset = -2;
     spec.glyphs[1].yoffset = 3;
     spec.kernings.push_back({65, 66, -3});
-    eng::BMFontConfiguration* c = eng::BMFontConfiguration::createWithData("Font/x.fnt", testsupport::encodeFnt(spec));
+    eng::BMFontConfiguration* c =
+        eng::BMFontConfiguration::createWithData("Font/x.fnt", testsupport::encodeFnt(spec));
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->getCommonHeight(), 18);
     EXPECT_EQ(c->getAtlasName(), "Font/font.png");
@@ -73,10 +74,13 @@ TEST(FontConfiguration, RefusesBrokenDescriptors) {
         {"two pages declared", "common lineHeight=20 base=16 scaleW=64 scaleH=64 pages=2\n" + page},
         {"atlas climbs out", common + "page id=0 file=\"../../etc/a.png\"\n"},
         {"absolute atlas", common + "page id=0 file=\"/tmp/a.png\"\n"},
-        {"glyph outside the atlas", common + page + "char id=65 x=60 y=0 width=8 height=8 xoffset=0 yoffset=0 xadvance=8\n"},
-        {"negative glyph size", common + page + "char id=65 x=0 y=0 width=-8 height=8 xoffset=0 yoffset=0 xadvance=8\n"},
+        {"glyph outside the atlas",
+         common + page + "char id=65 x=60 y=0 width=8 height=8 xoffset=0 yoffset=0 xadvance=8\n"},
+        {"negative glyph size",
+         common + page + "char id=65 x=0 y=0 width=-8 height=8 xoffset=0 yoffset=0 xadvance=8\n"},
         {"incomplete glyph", common + page + "char id=65 x=0 y=0 width=8\n"},
-        {"glyph on another page", common + page + "char id=65 x=0 y=0 width=8 height=8 xoffset=0 yoffset=0 xadvance=8 page=3\n"},
+        {"glyph on another page",
+         common + page + "char id=65 x=0 y=0 width=8 height=8 xoffset=0 yoffset=0 xadvance=8 page=3\n"},
         {"glyph before common", page + glyph + common},
     };
     for (const Case& c : cases)
@@ -88,7 +92,8 @@ TEST_F(TextTest, LoadMakesBothGlyphSpritesAndEmptyLayers) {
     BitmapFont* f = loadedFont();
     ASSERT_NE(BitmapFont::GetEngineNormalFontChar(), nullptr);
     ASSERT_NE(BitmapFont::GetEngineBattleFontChar(), nullptr);
-    EXPECT_EQ(BitmapFont::GetEngineNormalFontChar()->getTexture()->getPixelFormat(), eng::Texture2D::PixelFormat::A8);
+    EXPECT_EQ(BitmapFont::GetEngineNormalFontChar()->getTexture()->getPixelFormat(),
+              eng::Texture2D::PixelFormat::A8);
     EXPECT_EQ(BitmapFont::GetEngineBattleFontChar()->getTexture(), battle);
     for (int l = 0; l < BitmapFont::kLayerCount; ++l) EXPECT_EQ(f->GetLayerQuadCount(l), 0);
 }
@@ -121,8 +126,8 @@ TEST_F(TextTest, ShadowTypesAddTheirCopiesUnderEachGlyph) {
         EXPECT_EQ(f->GetLayerQuadCount(1), 0);
     }
     // Outline copies in their order, then the glyph, pen advancing by the records.
-    f->DrawEngineQuad({record(8, 12, 10), record(8, 12, 10)}, 20, 30, eng::AffineTransform::IDENTITY, 1, false,
-                      TXT_SHODOW_OUTLINE);
+    f->DrawEngineQuad({record(8, 12, 10), record(8, 12, 10)}, 20, 30, eng::AffineTransform::IDENTITY, 1,
+                      false, TXT_SHODOW_OUTLINE);
     const eng::V3F_C4B_T2F_Quad* q = f->GetLayerQuads(1);
     const float dx[5] = {-1, 1, 0, 0, 0}, dy[5] = {0, 0, -1, 1, 0};
     for (int i = 0; i < 5; ++i) {
@@ -137,7 +142,8 @@ TEST_F(TextTest, ShadowCopiesTakeTheRecordAlphaAndTheGlyphTheRendererColour) {
     f->SetFnt("Font/ms_font.fnt");
     f->SetColor(eng::Color3B(200, 100, 50));
     f->SetDepth(3.f);
-    f->DrawEngineQuad({record(8, 12, 10, 128)}, 10, 10, eng::AffineTransform::IDENTITY, 0, false, TXT_SHODOW_SHADOW);
+    f->DrawEngineQuad({record(8, 12, 10, 128)}, 10, 10, eng::AffineTransform::IDENTITY, 0, false,
+                      TXT_SHODOW_SHADOW);
     ASSERT_EQ(f->GetLayerQuadCount(0), 2);
     const eng::V3F_C4B_T2F_Quad* q = f->GetLayerQuads(0);
     EXPECT_EQ(q[0].tr.colors, eng::Color4B(0, 0, 0, 128));
@@ -152,7 +158,8 @@ TEST_F(TextTest, ClipCutsTheGlyphAndItsTextureCoordinates) {
     f->SetFnt("Font/ms_font.fnt");
     f->SetClipRect(eng::Rect(0, 0, 100, 100));
     // Spans x 90..110 and y 95..105: the right half and the top half are cut off.
-    f->DrawEngineQuad({record(20, 10, 20)}, 90, 95, eng::AffineTransform::IDENTITY, 0, false, TXT_SHODOW_NONE);
+    f->DrawEngineQuad({record(20, 10, 20)}, 90, 95, eng::AffineTransform::IDENTITY, 0, false,
+                      TXT_SHODOW_NONE);
     ASSERT_EQ(f->GetLayerQuadCount(0), 1);
     const eng::V3F_C4B_T2F_Quad& q = f->GetLayerQuads(0)[0];
     EXPECT_FLOAT_EQ(q.bl.vertices.x, 90.f);
@@ -167,8 +174,8 @@ TEST_F(TextTest, ClipCutsTheGlyphAndItsTextureCoordinates) {
 
     // Wholly outside: skipped, while the pen still advances to the next glyph.
     f->DrawAll(0);
-    f->DrawEngineQuad({record(8, 8, 200), record(8, 8, 8)}, -150, 10, eng::AffineTransform::IDENTITY, 0, false,
-                      TXT_SHODOW_NONE);
+    f->DrawEngineQuad({record(8, 8, 200), record(8, 8, 8)}, -150, 10, eng::AffineTransform::IDENTITY, 0,
+                      false, TXT_SHODOW_NONE);
     ASSERT_EQ(f->GetLayerQuadCount(0), 1);
     EXPECT_FLOAT_EQ(f->GetLayerQuads(0)[0].bl.vertices.x, 50.f);
 
@@ -258,7 +265,8 @@ TEST_F(TextTest, SwitchingFontsFlushesTheLayerWithTheProgramOfTheFirst) {
 
 TEST_F(TextTest, TheNormalFontIsTheOneInTheLanguageFolder) {
     for (int p = 0; p < LP_POOL_MAX; ++p)
-        SetLocaledPoolHooks(static_cast<LocaledPool>(p), [](Language) { return true; }, nullptr);
+        SetLocaledPoolHooks(
+            static_cast<LocaledPool>(p), [](Language) { return true; }, nullptr);
     ResetLanguage();
     SetupLanguage(LT_KOR);
     ASSERT_EQ(GetCurrentLanguage(), LT_KOR);

@@ -16,7 +16,9 @@ namespace {
 // texture, frame 0 holding one frame module per glyph in that order.
 ts::BSpriteSpec glyphSprite() {
     ts::BSpriteSpec s;
-    s.modules = {{0, true, 0, 0, 0, 6, 10}, {0, false, 0, 8, 0, 4, 10}, {0, true, 0, 16, 0, 2, 10},
+    s.modules = {{0, true, 0, 0, 0, 6, 10},
+                 {0, false, 0, 8, 0, 4, 10},
+                 {0, true, 0, 16, 0, 2, 10},
                  {0, true, 0, 24, 0, 8, 10}};
     s.fmodules = {{0, 1, 0, 0}, {1, 0, 0, 0}, {2, 0, 0, 0}, {3, 0, 2, 0}};
     s.frames = {{4, 0, 0, {0, 0, 30, 10}}};
@@ -29,7 +31,8 @@ protected:
         TextTest::SetUp();
         std::string white(64 * 32 * 4, '\xff');
         page = new eng::Texture2D();
-        ASSERT_TRUE(page->initWithData(white.data(), white.size(), eng::Texture2D::PixelFormat::RGBA8888, 64, 32));
+        ASSERT_TRUE(
+            page->initWithData(white.data(), white.size(), eng::Texture2D::PixelFormat::RGBA8888, 64, 32));
         eng::TextureCache::getInstance()->addTexture(page, "Font/sf.pvr.ccz");
         ASSERT_TRUE(ts::writeFile(dir.file("Font/font_CN_map.cod"), ts::encodeCharMap(u"07|A", true)));
     }
@@ -135,7 +138,9 @@ TEST_F(SpriteFontTest, MeasuringAFrameGathersItsImageModules) {
 TEST_F(SpriteFontTest, AnimationFramesMarkersAndRectangles) {
     ts::BSpriteSpec s;
     s.flags |= ts::kBSpriteRects | ts::kBSpriteAFrame16;
-    s.modules = {{0, true, 0, 0, 0, 4, 4}, {5, true, 0, 0, 0, 0, 0}, {5, true, 0, 0, 0, 0, 0},
+    s.modules = {{0, true, 0, 0, 0, 4, 4},
+                 {5, true, 0, 0, 0, 0, 0},
+                 {5, true, 0, 0, 0, 0, 0},
                  {1, true, 0x11223344u, 0, 0, 1, 1}};
     s.fmodules = {{1, 3, 4, 0}, {0, 0, 0, 0}, {2, 7, 8, 0}, {1, 9, 9, 0x10}};
     s.rects = {{{1, 2, 3, 4}}, {{5, 6, 7, 8}}};
@@ -170,7 +175,8 @@ TEST(SpriteFontPixels, TransformRGBTurnsAndMirrorsBlocks) {
     struct Case {
         int t;
         std::vector<uint32_t> out;
-    } cases[] = {{1, {2, 1, 4, 3}}, {2, {3, 4, 1, 2}}, {3, {4, 3, 2, 1}}, {4, {3, 1, 4, 2}}, {6, {1, 3, 2, 4}}};
+    } cases[] = {
+        {1, {2, 1, 4, 3}}, {2, {3, 4, 1, 2}}, {3, {4, 3, 2, 1}}, {4, {3, 1, 4, 2}}, {6, {1, 3, 2, 4}}};
     for (const Case& c : cases) {
         const uint32_t* o = ASpriteFont::TransformRGB(block, 2, 2, c.t);
         ASSERT_NE(o, nullptr);

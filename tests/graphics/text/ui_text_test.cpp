@@ -23,8 +23,8 @@ protected:
         TextTest::SetUp();
         loadedFont();
         namespace tw = tablewriter;
-        tw::Group colors{"color", {tw::Table{"color", {"id", "red", "green", "blue"},
-                                             {{8, 10, 20, 30}, {5, 1, 2, 3}}}}};
+        tw::Group colors{
+            "color", {tw::Table{"color", {"id", "red", "green", "blue"}, {{8, 10, 20, 30}, {5, 1, 2, 3}}}}};
         ASSERT_TRUE(tw::writeGroup(dir.path(), colors));
         ASSERT_TRUE(ColorCfg::instance()->init("color"));
     }
@@ -35,8 +35,9 @@ protected:
 
     // A widget holding the parse of `text` in a box (0 x 0: fitted).
     static UIText* parse(const std::string& text, int w = 0, int h = 0, int align = 34, bool breaks = true) {
-        return UIText::initUITextWithString(text, 18.f, eng::Size(static_cast<float>(w), static_cast<float>(h)),
-                                            align, "Font/ms_font.fnt", breaks);
+        return UIText::initUITextWithString(text, 18.f,
+                                            eng::Size(static_cast<float>(w), static_cast<float>(h)), align,
+                                            "Font/ms_font.fnt", breaks);
     }
 };
 
@@ -48,7 +49,8 @@ struct RunSpec {
 std::vector<RunSpec> runsOf(const UIText* t, size_t line = 0) {
     std::vector<RunSpec> out;
     if (line >= t->getLines().size()) return out;
-    for (const auto& n : t->getLines()[line].mNodes) out.push_back({static_cast<int>(n.mQuads.size()), n.mColor});
+    for (const auto& n : t->getLines()[line].mNodes)
+        out.push_back({static_cast<int>(n.mQuads.size()), n.mColor});
     return out;
 }
 
@@ -139,8 +141,8 @@ TEST_F(UITextTest, AlignmentCodesPlaceTheLines) {
     struct Case {
         int align;
         const char* text;
-        float x, y;      // first run of the first line
-        float secondY;   // of the second line, when there is one
+        float x, y;     // first run of the first line
+        float secondY;  // of the second line, when there is one
     } cases[] = {
         {34, "ab", 100 - 12, 50 + 10 - 20, 0},
         {17, "ab", 5, 80, 0},
@@ -166,16 +168,28 @@ TEST_F(UITextTest, AlignmentCodesPlaceTheLines) {
 }
 
 TEST_F(UITextTest, GarbledMarkupIsConsumedWithoutReadingPastTheText) {
-    const char* fixed[] = {"<",          "<<<>>>",       "<C=1,2",    "<C=99999999999999999999,-5>x", "<O=>x</O></O>",
-                           "\xE4\xB8",  "\xE4<C>\xB8\xAD", "\xC3", "\xF0\x9F\x98\x80x", "\x80\x80\x80",
-                           "<L", "<X=", "<E=1>", "<M=1>", "<S=1>"};
+    const char* fixed[] = {"<",
+                           "<<<>>>",
+                           "<C=1,2",
+                           "<C=99999999999999999999,-5>x",
+                           "<O=>x</O></O>",
+                           "\xE4\xB8",
+                           "\xE4<C>\xB8\xAD",
+                           "\xC3",
+                           "\xF0\x9F\x98\x80x",
+                           "\x80\x80\x80",
+                           "<L",
+                           "<X=",
+                           "<E=1>",
+                           "<M=1>",
+                           "<S=1>"};
     for (const char* s : fixed) {
         UIText* t = parse(s, 60, 40);
         EXPECT_FALSE(t->getLines().empty()) << s;
     }
     // Random texts over the markup's own bytes and cut UTF-8 sequences.
-    const char alphabet[] = {'<', '>', '=', ',', 'C', 'O', 'L', '/', '\n', '1', '9', 'a', ' ',
-                             '\xE4', '\xB8', '\xAD', '\xC3', '\xA9', '\x80', '\xF0'};
+    const char alphabet[] = {'<', '>', '=', ',',    'C',    'O',    'L',    '/',    '\n',   '1',
+                             '9', 'a', ' ', '\xE4', '\xB8', '\xAD', '\xC3', '\xA9', '\x80', '\xF0'};
     std::mt19937 rng(7);
     for (int i = 0; i < 1500; ++i) {
         std::string s;
@@ -195,11 +209,15 @@ TEST_F(UITextTest, LayoutTextsInGbkBecomeUtf8RichText) {
     rec.type = UIType_Text;
     rec.width = 200;
     rec.height = 40;
-    rec.text = "\xD6\xD0" "a";  // GBK
+    rec.text =
+        "\xD6\xD0"
+        "a";  // GBK
     UI* ui = rec.createUI();
     ASSERT_EQ(ui->getType(), UIType_Text);
     auto* t = static_cast<UIText*>(ui);
-    EXPECT_EQ(t->getText(), "\xE4\xB8\xAD" "a");
+    EXPECT_EQ(t->getText(),
+              "\xE4\xB8\xAD"
+              "a");
     ASSERT_EQ(t->getLines().size(), 1u);
     EXPECT_EQ(runsOf(t)[0].glyphs, 2);
     EXPECT_FLOAT_EQ(t->getLines()[0].mWidth, 24.f);
@@ -296,8 +314,10 @@ TEST_F(UITextTest, ARunIsDrawnInTheLayerOfItsBaseWidget) {
 
 TEST_F(UITextTest, ItemMacrosShowNamesInTheirQualityColour) {
     namespace tw = tablewriter;
-    tw::Group items{"item", {tw::Table{"item", {"id", "itemType", "level", "quality", "iconPath", "name"},
-                                       {{1001, 16, 10, 1, 305, "Sword"}, {2000, 1, 3, 0, 305, "Potion"}}}}};
+    tw::Group items{"item",
+                    {tw::Table{"item",
+                               {"id", "itemType", "level", "quality", "iconPath", "name"},
+                               {{1001, 16, 10, 1, 305, "Sword"}, {2000, 1, 3, 0, 305, "Potion"}}}}};
     ASSERT_TRUE(tw::writeGroup(dir.path(), items));
     std::vector<std::string> texts(3003, "t");
     texts[3002] = "Lv%d";
