@@ -11,6 +11,7 @@
 #include "common/ZhongGaoState.h"
 #include "common/base/Language.h"
 #include "common/base/Log.h"
+#include "engine/BMFontConfiguration.h"
 #include "engine/Director.h"
 #include "graphics/AspriteManager.h"
 #include "game/CreatePlayer/CreatePlayer.h"
@@ -29,6 +30,8 @@
 #include "graphics/VisualEffect.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
+#include "graphics/BitmapFont.h"
+#include "UI/UIBatchRenderer/UIBatchRenderer.h"
 #include "update/updateGlobal.h"
 
 namespace {
@@ -94,6 +97,13 @@ bool GameScene::initScene() {
     g_ClientSetup.loadSettings();
     ChooseStartupLanguageFromSettings();
 
+    eng::BMFontGlobal::setLabelDrawHook([] { UIBatchRenderer::instance()->flush(); });
+    // Fonts come after the language is known: their descriptors live in its folder.
+    eng::BMFontGlobal::setGlobalFontName(_fixFontPathByLanguage("Font/ms_font.fnt"));
+    eng::BMFontGlobal::setUnknownCharString(ANSI2UTF8("*"));
+    BitmapFont::CreateInstance();
+    BitmapFont::GetInstance()->Load("Font/ms_font.fnt");
+
     return true;
 }
 
@@ -101,6 +111,7 @@ GameScene::~GameScene() {
     MessageBoxUI::deleteAllBox();
     UIManager::Instance()->clear();
     spriteCache()->uninitilize();
+    BitmapFont::Release();
     if (m_bKeypadRegistered) eng::Director::getInstance()->getKeypadDispatcher()->removeDelegate(this);
     if (m_pUpdateState) {
         m_pUpdateState->release();

@@ -7,6 +7,7 @@
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
+#include "UI/UI/UIText.h"
 #include "engine/Camera.h"
 #include "engine/Touch.h"
 
@@ -62,13 +63,18 @@ void UI::addChild(eng::Node* child, int zOrder, int tag) {
 }
 
 void UI::removeChild(eng::Node* child, bool cleanup) {
+    if (child && child == m_pUIText) m_pUIText = nullptr;
     if (UI* w = asUI(child)) {
         if (!w->m_strName.empty()) UIManager::Instance()->removeItemFromChildMap(w->m_strName);
     }
     eng::Node::removeChild(child, cleanup);
 }
 
-void UI::removeAllChildrenWithCleanup(bool cleanup) { eng::Node::removeAllChildrenWithCleanup(cleanup); }
+void UI::removeAllChildrenWithCleanup(bool cleanup) {
+    // The text child goes with the others; the next setText makes a new one.
+    m_pUIText = nullptr;
+    eng::Node::removeAllChildrenWithCleanup(cleanup);
+}
 
 void UI::removeChildren(UI* target) {
     if (!target) return;
@@ -171,7 +177,24 @@ void UI::setText(const std::string& text, int size, const eng::Size& box, int al
                  bool autoLineBreak) {
     if (text == m_strText) return;
     m_strText = text;
-    // The rich-text child that lays the text out is built by the text renderer's widget.
+    if (m_pUIText) {
+        m_pUIText->setTextAlignType(align);
+        m_pUIText->scaleTx(m_fTextScale);
+        m_pUIText->setText(text);
+        return;
+    }
+    m_pUIText = UIText::initUITextWithString("", static_cast<float>(size), box, align, font, autoLineBreak);
+    m_pUIText->scaleTx(m_fTextScale);
+    m_pUIText->setText(text);
+    addChild(m_pUIText);
+}
+
+void UI::SetUITextScale(float scale) {
+    if (m_pUIText) m_pUIText->setTextScale(scale);
+}
+
+bool UI::isHaveUnKnowChar() const {
+    return m_pUIText && m_pUIText->isHaveUnKnowChar();
 }
 
 void UI::setText(int number) {

@@ -14,6 +14,7 @@
 namespace eng {
 class Touch;
 }
+class UIText;
 
 // Click sounds; values outside 0..5 play nothing.
 enum UIMusicEffect_Type {
@@ -47,7 +48,7 @@ public:
     void removeAllChildrenWithCleanup(bool cleanup) override;
     bool init() override { return true; }
 
-    // ---- texts (the rich-text child comes with the text renderer; until then only the text is kept) ----
+    // ---- texts (shown by a rich-text child, created by the first setText with a new text) ----
     virtual void setText(const std::string& text);
     virtual void setText(const std::string& text, int size);
     virtual void setText(const std::string& text, int size, int align);
@@ -57,6 +58,11 @@ public:
     void setText(int number);
     void setText(const char* text) { setText(std::string(text ? text : "")); }
     const std::string& getText() const { return m_strText; }
+    UIText* getUIText() const { return m_pUIText; }
+    // The text child's glyph scale, when there is a text child.
+    void SetUITextScale(float scale);
+    // Whether the text child shows characters its font lacks; false without one.
+    bool isHaveUnKnowChar() const;
     void scaleTx(float scale) { m_fTextScale = scale; }
     float getTextScale() const { return m_fTextScale; }
 
@@ -218,6 +224,7 @@ protected:
     bool m_bTopOrder = false;
     std::string m_strImageName;
     float m_fTextScale = 1.f;
+    UIText* m_pUIText = nullptr;
     EventFunData m_Events[TEventType_Max];
     EventFunData m_OtherEvents[TEventType_Max];
     bool m_bRemove = false;

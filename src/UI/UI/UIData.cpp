@@ -7,6 +7,7 @@
 #include "UI/UI/UINoteBook.h"
 #include "UI/UI/UIScroll.h"
 #include "UI/UI/UIScrollView.h"
+#include "UI/UI/UIText.h"
 #include "common/GameScene.h"
 #include "common/base/Log.h"
 #include "common/base/Misc.h"
@@ -219,8 +220,14 @@ bool UIDataGroup::LoadFromBytes(const std::string& name, const unsigned char* by
 }
 
 UI* UIData::createUI() const {
+    // Each widget kind builds its own class; kinds without one build the base widget with
+    // their type code.
     UI* ui = nullptr;
     switch (type) {
+        case UIType_Text:
+            ui = new UIText();
+            ui->autorelease();
+            break;
         case UIType_ScrollView:
             ui = UIScrollView::node();
             break;

@@ -1,0 +1,112 @@
+// Cost of texts per frame: a panel of rich-text widgets parsed once, then each frame every
+// widget hands its prepared glyphs to the text renderer and the layer is drawn. "submit" times
+// the CPU side only; "finish" waits for Mesa to rasterise as well. "parse" times one parse of
+// a coloured two-line text, the cost a panel pays when it changes a text.
+
+#include <GLES2/gl2.h>
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "UI/UI/UI.h"
+#include "UI/UI/UIText.h"
+#include "engine/BMFontConfiguration.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/GLView.h"
+#include "engine/Ref.h"
+#include "graphics/BitmapFont.h"
+#include "support/FontWriter.h"
+#include "support/GLTestContext.h"
+#include "support/TempDir.h"
+
+namespace {
+
+constexpr const char* kText = "<C=255,200,0>Reward</C> for the <O=4>daily</O> task: 20 gold";
+
+struct TextWorld {
+    testsupport::GLTestContext gl{1280, 720};
+    testsupport::TempDir dir;
+    bool ready = false;
+
+    TextWorld() {
+        if (!gl.ok()) return;
+        eng::GLView* view = eng::GLView::sharedOpenGLView();
+        view->setFrameSize(1280, 720);
+        view->setDesignResolutionSize(1280, 720, eng::ResolutionPolicy::SHOW_ALL);
+        view->setOpenGLReady(true);
+        eng::Director::getInstance()->setOpenGLView(view);
+        eng::Director::getInstance()->setProjection(eng::kProjection3D);
+        eng::FileUtils::getInstance()->setResourceRoot(dir.path());
+        std::string chars;
+        for (char c = 0x20; c < 0x7F; ++c) chars += c;
+        testsupport::FontSpec spec = testsupport::gridFont(chars, 8, 12, 10, 20);
+        spec.atlasFile = "ms_font.png";
+        if (!testsupport::writeFont(dir.file("Font/ms_font.fnt"), spec)) return;
+        eng::BMFontGlobal::setGlobalFontName("Font/ms_font.fnt");
+        eng::BMFontGlobal::setUnknownCharString("*");
+        ready = BitmapFont::GetInstance()->Load("Font/ms_font.fnt") == 1;
+    }
+    ~TextWorld() {
+        BitmapFont::Release();
+        eng::FNTConfigRemoveCache();
+        eng::BMFontGlobal::setGlobalFontName("");
+        eng::GLView::sharedOpenGLView()->setOpenGLReady(false);
+    }
+};
+
+void drawTexts(benchmark::State& state, bool finish) {
+    TextWorld world;
+    if (!world.ready) {
+        state.SkipWithError("no GL context or font");
+        return;
+    }
+    UI* root = UI::node();
+    root->retain();
+    root->setLevel(0);
+    const int count = static_cast<int>(state.range(0));
+    std::vector<UIText*> texts;
+    for (int i = 0; i < count; ++i) {
+        UIText* t =
+            UIText::initUITextWithString(kText, 18.f, eng::Size(300, 50), 17, "Font/ms_font.fnt", true);
+        t->setPosition(static_cast<float>((i * 97) % 1000), static_cast<float>((i * 53) % 680));
+        root->addChild(t);
+        texts.push_back(t);
+    }
+    eng::PoolManager::getInstance()->getCurrentPool()->clear();
+    BitmapFont* font = BitmapFont::GetInstance();
+    for (auto _ : state) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        for (UIText* t : texts) t->draw();
+        font->DrawAll(0);
+        if (finish) glFinish();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+    root->release();
+}
+
+void BM_TextSubmit(benchmark::State& state) {
+    drawTexts(state, false);
+}
+void BM_TextFinish(benchmark::State& state) {
+    drawTexts(state, true);
+}
+
+void BM_TextParse(benchmark::State& state) {
+    TextWorld world;
+    if (!world.ready) {
+        state.SkipWithError("no GL context or font");
+        return;
+    }
+    UIText* t = UIText::initUITextWithString("", 18.f, eng::Size(300, 50), 17, "Font/ms_font.fnt", true);
+    t->retain();
+    for (auto _ : state) benchmark::DoNotOptimize(t->parseText(kText));
+    t->release();
+}
+
+}  // namespace
+
+BENCHMARK(BM_TextSubmit)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TextFinish)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TextParse)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();

@@ -1,0 +1,132 @@
+#pragma once
+// The rich-text widget: one UTF-8 string with inline markup, expanded, cut into lines of
+// coloured runs, laid out in its box by an alignment code and turned into glyph quads once,
+// when it is parsed. Drawing hands the prepared quads to the text renderer, which batches
+// them into the glyph layer of the widget's base widget.
+//
+// Markup: a tag is everything between "<" and the next ">" (a "<" without one drops the rest).
+//   <C=r,g,b>...</C>   colour (missing parts read 255)
+//   <O=id>...</O>      colour row `id` of the colour table (white without the row)
+//   <L>                line feed
+//   <playername> <guildname> <sex> <petname>   hero variables (see UITextHooks)
+//   <M=id> <B=id> <S=id>   "[name]" of a monster, map, skill
+//   <X=id>             an item's name in its quality colour (level first for equipment)
+//   <E=id,quality>     an item's name in the colour of the given quality
+// Other tags are consumed. Alignment: low four bits 1 left, 2 centre, 4 right; next four
+// 16 top, 32 centre, 64 bottom; 34 centres both ways.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "UI/UI/UI.h"
+#include "graphics/BitmapFont.h"
+
+namespace eng {
+class BMFontConfiguration;
+}
+
+// What the markup's hero variables read. Each is null until the module that knows the answer
+// installs it; a null hook expands to nothing.
+struct UITextHooks {
+    std::string (*heroName)() = nullptr;
+    // The guild's name, or "" when the hero has no guild.
+    std::string (*guildName)() = nullptr;
+    // 0 or 1, or -1 without a hero.
+    int (*heroSex)() = nullptr;
+    // The fighting pet's name, or "" when there is none.
+    std::string (*petName)() = nullptr;
+    // A map's name, or "" when the id has no row.
+    std::string (*mapName)(int mapId) = nullptr;
+};
+
+class TextLine {
+public:
+    class TextNode {
+    public:
+        float mWidth = 0.f;
+        std::vector<GlyphQuadInfo> mQuads;
+        eng::Color3B mColor{255, 255, 255};
+        eng::Point mPos;
+    };
+
+    float mWidth = 0.f;
+    std::vector<TextNode> mNodes;
+};
+
+class UIText : public UI {
+public:
+    static constexpr int kTypeCode = 1;
+    static constexpr float kDefaultTextScale = 1.2f;
+
+    UIText();
+    ~UIText() override;
+
+    static UIText* initUITextWithString(const std::string& text, float size, const eng::Size& box, int align,
+                                        const std::string& font, bool autoNewLine);
+    static UIText* initUITextWithString(const std::string& text, float size, const eng::Size& box, int align,
+                                        bool autoNewLine);
+    static UIText* initUITextWithString(const std::string& text, bool autoNewLine);
+    static UIText* initUITextWithString(const std::string& text);
+    static UIText* initUITextWithString(const std::string& text, float size);
+
+    static void setHooks(const UITextHooks& hooks);
+    static const UITextHooks& hooks();
+
+    // ---- engine and widget slots ----
+    void update(float dt) override;
+    void draw() override;
+    using UI::setText;
+    // Parses a text that differs from the one shown (children are dropped).
+    void setText(const std::string& text) override;
+    void setColor(const eng::Color4B& color) override;
+    void onReleaseResource() override;
+    void onReLoadResource() override;
+
+    // Expands, cuts and lays out the text into the lines; false when the font cannot be loaded.
+    bool parseText(const std::string& text);
+    // Width of a text in the widget's font at its text scale.
+    float getTextWidth(const std::string& text);
+    // Appends one prepared quad per drawn character of the zero-terminated UTF-16 text.
+    void getUITextFontQuad(const uint16_t* text, std::vector<GlyphQuadInfo>& out,
+                           eng::BMFontConfiguration* config, const eng::Color3B& color, float scale);
+
+    bool isHaveUnKnowChar() const { return false; }
+    void setUseAlphaTest(bool) {}
+
+    virtual float getTextSize() const { return mTextSize; }
+    virtual void setTextSize(float size) { mTextSize = size; }
+    virtual int getTextAlignType() const { return mTextAlignType; }
+    virtual void setTextAlignType(int align) { mTextAlignType = align; }
+    virtual bool getAutoNewLine() const { return mAutoNewLine; }
+    virtual void setAutoNewLine(bool on) { mAutoNewLine = on; }
+    virtual const std::string& getFontName() const { return mTextFont; }
+    virtual void setFontName(const std::string& font) { mTextFont = font; }
+
+    float getTextScale() const { return mTextScale; }
+    void setTextScale(float scale) { mTextScale = scale; }
+    void scaleTx(float factor) { mTextScale = kDefaultTextScale * factor; }
+    void setTxShadowType(TXT_SHODOW_TYPE type) { mTxShadowType = type; }
+    TXT_SHODOW_TYPE getTxShadowType() const { return mTxShadowType; }
+
+    const std::vector<TextLine>& getLines() const { return mLines; }
+
+    // Appends a line feed when asked, then "<C=r,g,b>text</C>" (at most 2,047 bytes are added).
+    static void addStrItemToString(std::string& out, const std::string& text, const eng::Color3B& color,
+                                   bool newLine);
+
+private:
+    struct ParseState;
+    void expand(const std::string& in, std::string& out);
+    void emitRun(ParseState& st, const char* begin, size_t len);
+
+    float mTextSize = 27.f;
+    int mTextAlignType = 34;
+    bool mAutoNewLine = true;
+    std::string mTextFont;
+    std::vector<TextLine> mLines;
+    float mTextScale = kDefaultTextScale;
+    TXT_SHODOW_TYPE mTxShadowType = TXT_SHODOW_SHADOW;
+    // Scratch of the parse, kept for the next one.
+    std::vector<uint16_t> mUtf16;
+};

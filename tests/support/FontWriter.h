@@ -1,0 +1,42 @@
+#pragma once
+// Writer of bitmap-font fixtures: a text ".fnt" descriptor and its PNG atlas, in which every
+// glyph rectangle is opaque white and the rest transparent black.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+struct FontGlyph {
+    uint32_t id = 0;
+    int x = 0, y = 0, width = 0, height = 0;
+    int xoffset = 0, yoffset = 0, xadvance = 0;
+};
+
+struct FontKerning {
+    uint32_t first = 0, second = 0;
+    int amount = 0;
+};
+
+struct FontSpec {
+    int lineHeight = 20;
+    int base = 16;
+    int scaleW = 128;
+    int scaleH = 128;
+    std::string atlasFile = "font.png";
+    std::vector<FontGlyph> glyphs;
+    std::vector<FontKerning> kernings;
+};
+
+// Glyphs of the given characters (UTF-8), each `width` x `height` advancing `advance`, laid
+// out left to right in rows of the atlas.
+FontSpec gridFont(const std::string& utf8Chars, int width, int height, int advance, int lineHeight);
+
+std::string encodeFnt(const FontSpec& spec);
+// The atlas picture of the font (PNG bytes).
+std::string encodeAtlas(const FontSpec& spec);
+// Writes the descriptor at `fntPath` and the atlas beside it; false when a file cannot be written.
+bool writeFont(const std::string& fntPath, const FontSpec& spec);
+
+}  // namespace testsupport
