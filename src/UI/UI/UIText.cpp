@@ -1,5 +1,7 @@
 #include "UI/UI/UIText.h"
 
+#include "UI/UI/UIScrollView.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstdarg>
@@ -486,8 +488,26 @@ void UIText::draw() {
     if (parent && parent->getClip()) {
         const eng::Point p = parent->getRealPos();
         clip = eng::Rect(p.x, p.y, parent->getClip()->size.width, parent->getClip()->size.height);
+    } else {
+        // Every scroll view above shifts the text by its start position; the nearest one clips.
+        float scale = 1.f;
+        bool clipped = false;
+        for (UI* a = parent; a; a = asUI(a->getParent())) {
+            scale *= a->getScaleX();
+            auto* view = dynamic_cast<UIScrollView*>(a);
+            if (!view) continue;
+            if (scale != 0.f) {
+                offset.x += view->getStartPos().x / scale;
+                offset.y += view->getStartPos().y / scale;
+            }
+            if (!clipped) {
+                const eng::Point p = view->getRealPos();
+                clip = eng::Rect(p.x + 5, p.y + 5, static_cast<float>(view->getWidth() - 10),
+                                 static_cast<float>(view->getHeight() - 10));
+                clipped = true;
+            }
+        }
     }
-    // Scroll views among the ancestors add their start position and clip here once they exist.
 
     BitmapFont* font = BitmapFont::GetInstance();
     const eng::AffineTransform world = nodeToWorldTransform();
