@@ -20,7 +20,9 @@
 #include "game/Login/LoginGlobals.h"
 #include "game/Login/LoginState.h"
 #include "game/UpdateState/UpdateState.h"
+#include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/UIManager.h"
+#include "UI/UIBatchRenderer/UIBatchRenderer.h"
 #include "update/updateGlobal.h"
 
 namespace {
@@ -64,6 +66,8 @@ Net* GameScene::getNetInstance() { return &g_Net; }
 void GameScene::setStateFactory(StateFactory factory) { s_stateFactory = factory; }
 
 GameScene::GameScene() {
+    UIBatchRenderer::instance()->initilize();
+    // The engine's text labels get the batch-flush draw hook once the engine has labels.
     SetupLanguage(-1);
     m_dServerTime = static_cast<double>(std::time(nullptr));
 }
@@ -91,6 +95,8 @@ bool GameScene::initScene() {
 
 GameScene::~GameScene() {
     UIManager::Instance()->clear();
+    UIBatchRenderer::instance()->unintilize();
+    Singleton<ImageCenter, Tag_Singleton_Auto>::instance()->UnInitialize();
     if (m_bKeypadRegistered) eng::Director::getInstance()->getKeypadDispatcher()->removeDelegate(this);
     if (m_pUpdateState) {
         m_pUpdateState->release();
@@ -161,7 +167,11 @@ void GameScene::draw() {
     if (m_pState) m_pState->OnDraw();
 }
 
-void GameScene::visit() { eng::Scene::visit(); }
+void GameScene::visit() {
+    eng::Scene::visit();
+    // Whatever the widget tree left in the UI batch goes out before the front UI.
+    UIBatchRenderer::instance()->flush();
+}
 
 void GameScene::keyBackClicked() {
     if (m_eGameState == GAME_STATE_NONE || m_eGameState == GAME_STATE_NOTICE) return;

@@ -195,6 +195,11 @@ void UIBatchRenderer::drawImage2(float ua, float va, float ub, float vb, int wid
 
 void UIBatchRenderer::flush() {
     if (m_uTotalQuads == 0) return;
+    // Made before any context was current: the engine's program exists now.
+    if (!m_pProgram) {
+        m_pProgram = eng::ShaderCache::getInstance()->programForKey(eng::kShader_PositionTextureColor);
+        if (m_pProgram) m_pProgram->retain();
+    }
     if (!m_pProgram || !m_pProgram->isLinked() || !m_pTexture || !m_pQuads || !m_pIndices) {
         m_uTotalQuads = 0;
         return;
