@@ -204,6 +204,10 @@ void UIBatchRenderer::flush() {
         m_uTotalQuads = 0;
         return;
     }
+    // The collected quads are all of the current texture: blend as it needs, also on an explicit
+    // flush (the function chosen at the last change belongs to the texture before it).
+    m_blendSrc = m_pTexture->hasPremultipliedAlpha() ? GL_ONE : GL_SRC_ALPHA;
+    m_blendDst = GL_ONE_MINUS_SRC_ALPHA;
     eng::MatrixStack* stack = eng::MatrixStack::getInstance();
     stack->push(eng::MatrixMode::ModelView);
     m_pProgram->use();

@@ -223,7 +223,7 @@ TEST_F(UIBatchTest, ChangingTheProgramFlushes) {
     EXPECT_EQ(at(24, 4), (RGBA{254, 0, 0, 255}));
 }
 
-TEST_F(UIBatchTest, OutgoingTexturePicksTheBlendFunctionOfItsOwnQuads) {
+TEST_F(UIBatchTest, EveryRunIsBlendedAsItsOwnTextureNeeds) {
     frame([&] {
         // Straight alpha: drawn with GL_SRC_ALPHA when the next texture replaces it.
         batch()->setTexture(halfWhite);
@@ -231,18 +231,25 @@ TEST_F(UIBatchTest, OutgoingTexturePicksTheBlendFunctionOfItsOwnQuads) {
         batch()->setTexture(halfWhitePremul);
         EXPECT_EQ(batch()->getBlendSrc(), static_cast<GLenum>(GL_SRC_ALPHA));
         quad(10, 0);
-        batch()->setTexture(red);
+        batch()->setTexture(halfWhite);
         EXPECT_EQ(batch()->getBlendSrc(), static_cast<GLenum>(GL_ONE));
         quad(20, 0);
-        // An explicit flush keeps the function chosen at the last change.
+        // An explicit flush blends the straight-alpha run as such too, not with the function
+        // of the premultiplied texture before it.
+        batch()->flush();
+        EXPECT_EQ(batch()->getBlendSrc(), static_cast<GLenum>(GL_SRC_ALPHA));
+        batch()->setTexture(halfWhitePremul);
+        quad(30, 0);
         batch()->flush();
     });
-    // Vertex colours are premultiplied, so full white comes out as 254.
-    // White at half alpha over black: straight alpha gives half, premultiplied the full colour.
-    // (The alpha channel is blended by the same factors: 0.5 x 0.5 + 1 x 0.5 for straight alpha.)
-    EXPECT_TRUE(batchtest::near(at(4, 4), RGBA{128, 128, 128, 191}, 2)) << testsupport::toString(at(4, 4));
-    EXPECT_TRUE(batchtest::near(at(14, 4), RGBA{254, 254, 254, 255}, 2)) << testsupport::toString(at(14, 4));
-    EXPECT_EQ(at(24, 4), (RGBA{254, 0, 0, 255}));
+    // White at half alpha over black: straight alpha gives half, premultiplied the full colour
+    // (vertex colours are premultiplied, so full white comes out as 254). The alpha channel is
+    // blended by the same factors: 0.5 x 0.5 + 1 x 0.5 for straight alpha.
+    const RGBA half{128, 128, 128, 191}, full{254, 254, 254, 255};
+    EXPECT_TRUE(batchtest::near(at(4, 4), half, 2)) << testsupport::toString(at(4, 4));
+    EXPECT_TRUE(batchtest::near(at(14, 4), full, 2)) << testsupport::toString(at(14, 4));
+    EXPECT_TRUE(batchtest::near(at(24, 4), half, 2)) << testsupport::toString(at(24, 4));
+    EXPECT_TRUE(batchtest::near(at(34, 4), full, 2)) << testsupport::toString(at(34, 4));
 }
 
 TEST_F(UIBatchTest, NothingIsDrawnWithoutTexture) {
