@@ -41,6 +41,8 @@ void UIBatchRenderer::initilize() {
     m_pProgram = program;
     m_uTotalQuads = 0;
     m_uCapacity = kInitialCapacity;
+    m_blendSrc = GL_ONE;
+    m_blendDst = GL_ONE_MINUS_SRC_ALPHA;
     std::free(m_pQuads);
     std::free(m_pIndices);
     m_pQuads = static_cast<eng::V3F_C4B_T2F_Quad*>(std::calloc(m_uCapacity, sizeof(eng::V3F_C4B_T2F_Quad)));

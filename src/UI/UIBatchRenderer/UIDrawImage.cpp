@@ -6,6 +6,7 @@
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UIBatchRenderer/UIBatchRenderer.h"
 #include "engine/GLStateCache.h"
+#include "engine/ShaderCache.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
 
@@ -138,6 +139,8 @@ void RenderBatch(eng::Texture2D* texture, int sx, int sy, int sw, int sh, int, i
                  int height, const eng::Color4B& color) {
     if (!texture) return;
     eng::Sprite* sprite = sharedSprite();
+    // Taken each time: after a new context the cache holds new programs.
+    sprite->setShaderProgram(eng::ShaderCache::getInstance()->programForKey(eng::kShader_PositionTextureColor));
     sprite->initWithTexture(texture, eng::Rect(static_cast<float>(sx), static_cast<float>(sy), static_cast<float>(sw),
                                                static_cast<float>(sh)));
     sprite->setColor(eng::Color3B(color.r, color.g, color.b));
@@ -147,6 +150,10 @@ void RenderBatch(eng::Texture2D* texture, int sx, int sy, int sw, int sh, int, i
                                     static_cast<float>(height)));
     eng::GLStateCache::enableBlend(true);
     sprite->draw();
+    // Hold nothing between calls: a texture or program kept past its context would delete a GL
+    // name of the next one.
+    sprite->setTexture(nullptr);
+    sprite->setShaderProgram(nullptr);
 }
 
 void DrawImage9(eng::Texture2D* texture, int x, int y, int width, int height, const eng::Color4B& color,
