@@ -20,6 +20,7 @@
 #include "game/Login/LoginGlobals.h"
 #include "game/Login/LoginState.h"
 #include "game/UpdateState/UpdateState.h"
+#include "graphics/LoadingModule.h"
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UIBatchRenderer/UIBatchRenderer.h"
@@ -34,7 +35,7 @@ float s_socketErrorCountdown = 0.0f;
 
 // The director's hooks: memory warnings and the is-loading query.
 void actorManagerCallback() {}
-bool isInLoading() { return false; }
+bool isInLoading() { return Singleton<LoadingModule, Tag_Singleton_Auto>::instance()->IsInLoading(); }
 
 }  // namespace
 
