@@ -762,8 +762,10 @@ void UI::draw() {
         image = m_Image.m_pDownRenderBatch;
     UIBatchRenderer* batch = UIBatchRenderer::instance();
     if (image) {
-        batch->setShader(eng::ShaderCache::getInstance()->programForKey(
-            m_bColorOnly ? eng::kShader_PositionColor : eng::kShader_PositionTextureColor));
+        // Keys made once: a look-up per widget and frame must not allocate.
+        static const std::string kColorKey = eng::kShader_PositionColor;
+        static const std::string kTextureKey = eng::kShader_PositionTextureColor;
+        batch->setShader(eng::ShaderCache::getInstance()->programForKey(m_bColorOnly ? kColorKey : kTextureKey));
         if (m_bReverseTex)
             DrawImage_Reverse(image, 0, 0, m_nWidth, m_nHeight, m_Color);
         else if (m_pRect9)

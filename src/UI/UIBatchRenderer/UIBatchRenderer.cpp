@@ -151,7 +151,7 @@ void UIBatchRenderer::store(const eng::Vertex3F& tl, const eng::Vertex3F& bl, co
 void UIBatchRenderer::drawImage(int sx, int sy, int sw, int sh, int tw, int th, int x, int y, int w, int h,
                                 const eng::Color4B& color, float angle) {
     growForAppend();
-    const float s = std::sin(angle), k = std::cos(angle);
+    const float s = angle == 0.f ? 0.f : std::sin(angle), k = angle == 0.f ? 1.f : std::cos(angle);
     const float fx = static_cast<float>(x), fy = static_cast<float>(y);
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     const eng::Vertex3F bl{fx, fy, 0.f};
