@@ -135,17 +135,21 @@ void DrawImage2(eng::Texture2D* texture, float ua, float va, float ub, float vb,
                       texture->getPixelsHigh(), x1, y1, x2, y2, color);
 }
 
-void RenderBatch(eng::Texture2D* texture, int sx, int sy, int sw, int sh, int, int, int x, int y, int width,
-                 int height, const eng::Color4B& color) {
-    if (!texture) return;
+namespace {
+
+// One texture region drawn at once with the shared sprite; `blend` overrides the texture's own
+// blend function.
+void drawPiece(eng::Texture2D* texture, int sx, int sy, int sw, int sh, int x, int y, int width, int height,
+               const eng::Color4B& color, const eng::BlendFunc* blend) {
     eng::Sprite* sprite = sharedSprite();
-    // Taken each time: after a new context the cache holds new programs.
-    sprite->setShaderProgram(eng::ShaderCache::getInstance()->programForKey(eng::kShader_PositionTextureColor));
     sprite->initWithTexture(texture, eng::Rect(static_cast<float>(sx), static_cast<float>(sy), static_cast<float>(sw),
                                                static_cast<float>(sh)));
+    // Taken each time: after a new context the cache holds new programs.
+    sprite->setShaderProgram(eng::ShaderCache::getInstance()->programForKey(eng::kShader_PositionTextureColor));
     sprite->setColor(eng::Color3B(color.r, color.g, color.b));
     sprite->setOpacity(color.a);
     sprite->updateBlendFunc();
+    if (blend) sprite->setBlendFunc(*blend);
     sprite->setVertexRect(eng::Rect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
                                     static_cast<float>(height)));
     eng::GLStateCache::enableBlend(true);
@@ -156,12 +160,22 @@ void RenderBatch(eng::Texture2D* texture, int sx, int sy, int sw, int sh, int, i
     sprite->setShaderProgram(nullptr);
 }
 
+}  // namespace
+
+void RenderBatch(eng::Texture2D* texture, int sx, int sy, int sw, int sh, int, int, int x, int y, int width,
+                 int height, const eng::Color4B& color) {
+    if (!texture) return;
+    drawPiece(texture, sx, sy, sw, sh, x, y, width, height, color, nullptr);
+}
+
 void DrawImage9(eng::Texture2D* texture, int x, int y, int width, int height, const eng::Color4B& color,
                 const eng::Rect& rect9) {
     if (!texture) return;
     const int A = contentW(texture), B = contentH(texture);
+    // Translucent tints blend as straight alpha while the pieces draw.
+    const eng::BlendFunc* blend = color.a < 255 ? &eng::kBlendFuncAlphaNonPremultiplied : nullptr;
     forNinePieces(A, B, rect9, x, y, width, height, [&](int sl, int st, int sr, int sb, int dl, int db, int dr, int dt) {
-        RenderBatch(texture, sl, st, sr - sl, sb - st, A, B, dl, db, dr - dl, dt - db, color);
+        drawPiece(texture, sl, st, sr - sl, sb - st, dl, db, dr - dl, dt - db, color, blend);
     });
     eng::GLStateCache::blendFunc(eng::kBlendFuncAlphaPremultiplied);
 }
