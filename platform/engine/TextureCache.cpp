@@ -7,6 +7,8 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
+#include "engine/ImagePvrGz.h"
+#include "engine/ImageTex.h"
 #include "engine/Ref.h"
 #include "engine/Scheduler.h"
 #include "engine/Texture2D.h"
@@ -49,7 +51,27 @@ std::string TextureCache::keyForTexture(const Texture2D* texture) const {
     return {};
 }
 
+// The game's own texture files, by extension; false when the path is not one of them.
+static bool initGameTexture(Texture2D* texture, const std::string& fullPath, bool* ok) {
+    std::string error;
+    if (isTexFile(fullPath)) *ok = initTextureWithTexFile(texture, fullPath, &error);
+    else if (isPvrGzFile(fullPath)) *ok = initTextureWithPvrGzFile(texture, fullPath, &error);
+    else return false;
+    if (!*ok) std::fprintf(stderr, "TextureCache: %s: %s\n", fullPath.c_str(), error.c_str());
+    return true;
+}
+
 Texture2D* TextureCache::loadFile(const std::string& fullPath) {
+    {
+        auto* texture = new Texture2D();
+        bool ok = false;
+        if (initGameTexture(texture, fullPath, &ok)) {
+            if (ok) return texture;
+            texture->release();
+            return nullptr;
+        }
+        texture->release();
+    }
     Image image;
     if (!image.initWithImageFile(fullPath)) {
         std::fprintf(stderr, "TextureCache: %s\n", image.error().c_str());
@@ -195,6 +217,8 @@ void TextureCache::reloadAllTextures() {
     for (auto& [key, texture] : m_textures) {
         texture->releaseGLTexture(false);
         if (!m_fromFile[key]) continue;
+        bool ok = false;
+        if (initGameTexture(texture, key, &ok)) continue;
         Image image;
         if (image.initWithImageFile(key)) texture->initWithImage(image);
     }

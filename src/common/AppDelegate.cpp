@@ -10,6 +10,7 @@
 #include "engine/Director.h"
 #include "engine/GLView.h"
 #include "graphics/SimpleRender.h"
+#include "graphics/VisualEffect.h"
 #include "update/updateGlobal.h"
 
 std::atomic<bool> isBackground{false};
@@ -29,6 +30,7 @@ AppDelegate::AppDelegate() { s_appCount.fetch_add(1); }
 
 AppDelegate::~AppDelegate() {
     SimpleRender::Release();
+    VisualEffect::Release();
     if (m_pHeartBeat) {
         m_pHeartBeat->stop();
         if (s_heartBeatAtExit == m_pHeartBeat) s_heartBeatAtExit = nullptr;
@@ -71,6 +73,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
 void AppDelegate::applicationDidEnterBackground() {
     isBackground.store(true);
+    if (VisualEffect* fx = VisualEffect::Peek()) fx->SetPostEffect(EPostEffect_None);
     // One thread per background period, woken and joined when the app comes back.
     if (!m_pHeartBeat) {
         m_pHeartBeat = new CHeartBeatThread(&ClientToGSOnHeart);

@@ -12,6 +12,7 @@
 #include "common/base/Language.h"
 #include "common/base/Log.h"
 #include "engine/Director.h"
+#include "graphics/AspriteManager.h"
 #include "game/CreatePlayer/CreatePlayer.h"
 #include "game/Login/CharLobbyState.h"
 #include "game/Login/DisconnectionLoginState.h"
@@ -19,11 +20,18 @@
 #include "game/Login/LoadingState.h"
 #include "game/Login/LoginGlobals.h"
 #include "game/Login/LoginState.h"
+#include "game/Map/SceneInstance.h"
 #include "game/UpdateState/UpdateState.h"
 #include "graphics/LoadingModule.h"
 #include "BaseModule/ImageCenter/ImageCenter.h"
-#include "UI/UI/UIManager.h"
 #include "UI/UIBatchRenderer/UIBatchRenderer.h"
+#include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/MessageTips.h"
+#include "UI/UI/UI.h"
+#include "graphics/VisualEffect.h"
+#include "UI/UI/UIManager.h"
+#include "common/CText.h"
 #include "update/updateGlobal.h"
 
 namespace {
@@ -95,9 +103,11 @@ bool GameScene::initScene() {
 }
 
 GameScene::~GameScene() {
+    MessageBoxUI::deleteAllBox();
     UIManager::Instance()->clear();
     UIBatchRenderer::instance()->unintilize();
     Singleton<ImageCenter, Tag_Singleton_Auto>::instance()->UnInitialize();
+    spriteCache()->uninitilize();
     if (m_bKeypadRegistered) eng::Director::getInstance()->getKeypadDispatcher()->removeDelegate(this);
     if (m_pUpdateState) {
         m_pUpdateState->release();
@@ -140,10 +150,15 @@ void GameScene::update(float dt) {
 
     if (m_pState) m_pState->OnUpdate(dt);
     onMainLoopCallBack();
+    spriteCache()->tick(dt);
     UIManager::Instance()->update(dt);
+    CMainUIOpenCloseHandle::instance()->Update(dt);
 
     g_Net.update();
-    // The scene-wide effects advance by getSlowSceneDeltaTime(dt) after the network.
+    // In slow motion only the three slow modes advance the scene's effects.
+    if (!IsInSlowScene() || (m_eSlowSceneMode >= SLOW_SCENE_HALF && m_eSlowSceneMode <= SLOW_SCENE_PAUSE))
+        SceneInstance::instance()->Update(getSlowSceneDeltaTime(dt));
+    MessageTips::instance()->update(dt);
 
     if (m_iChangeAccountDT > 0) {
         m_iChangeAccountDT = static_cast<int>(static_cast<float>(m_iChangeAccountDT) - dt);
@@ -172,13 +187,17 @@ void GameScene::visit() {
     eng::Scene::visit();
     // Whatever the widget tree left in the UI batch goes out before the front UI.
     UIBatchRenderer::instance()->flush();
+    SceneInstance::instance()->RenderFrontUI();
 }
 
 void GameScene::keyBackClicked() {
     if (m_eGameState == GAME_STATE_NONE || m_eGameState == GAME_STATE_NOTICE) return;
     if (UIManager::Instance()->hideTopUI()) return;
     if (m_eGameState == GAME_STATE_UPDATE && updateGlobal::getInstance()->m_cover_image_pending) return;
-    // The quit question needs the message box; until it exists the key does nothing more.
+    // The in-game web view and the platform bridge's own exit dialog come before the quit
+    // question once those modules exist.
+    MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(2698), MessageBoxUI::kYesNo, &QuitGame, nullptr,
+                               nullptr, 34);
 }
 
 void GameScene::keyDirectionPressed(int direction) {}
@@ -190,9 +209,14 @@ void GameScene::EnterSlowScene(SLOW_SCENE_MODE mode, float seconds) {
     }
     m_eSlowSceneMode = mode;
     m_fSlowSceneTime = seconds;
+    // The pause dims the world.
+    if (mode == SLOW_SCENE_PAUSE) VisualEffect::GetInstance()->SetPostEffect(EPostEffect_Compose);
 }
 
 void GameScene::ExitSlowScene() {
+    if (m_eSlowSceneMode == SLOW_SCENE_PAUSE) {
+        if (VisualEffect* fx = VisualEffect::Peek()) fx->SetPostEffect(EPostEffect_None);
+    }
     m_eSlowSceneMode = SLOW_SCENE_NONE;
     m_fSlowSceneTime = 0.0f;
 }
@@ -216,10 +240,10 @@ void GameScene::ChangeState(GAME_STATE state) {
     if (state == m_eGameState) return;
     if (state == GAME_STATE_CUTSCENE && g_ClientSetup.getSkipCG() == 1) state = GAME_STATE_UPDATE;
 
-
     Log::GetInstance()->info_out("ChangeState m_eGameState:%d eState:%d", static_cast<int>(m_eGameState),
                                  static_cast<int>(state));
     m_eGameState = state;
+    if (VisualEffect* fx = VisualEffect::Peek()) fx->SetPostEffect(EPostEffect_None);
 
     if (m_pState) {
         CRunState* old = m_pState;
@@ -279,6 +303,8 @@ void GameScene::ChangeState(GAME_STATE state) {
     m_pState = next;
     addChild(next, 0);
     next->EnterState();
+    // Effects over the interface belong to the state that showed them.
+    SceneInstance::instance()->getSFXModule()->CleanUnderUISFX();
 }
 
 int GameScene::getOperationPlatformID() const { return channelNumberForPlatform(m_iPlatformID, 0); }
@@ -312,6 +338,49 @@ void CallBackSocketRecvError() {
     GameScene* scene = GameScene::GetScene();
     if (!scene || scene->GetCurState() != GAME_STATE_GAME) return;
     s_socketErrorCountdown = 0.0f;
+    UI* root = MessageBoxUI::UIMessageBox(CText::GetText(36), SocketErrorText(SocketErrorSecondsLeft()),
+                                          MessageBoxUI::kYesOnly, &onMsgBoxSocketRecvError, nullptr, nullptr, 34);
+    root->setUpdateFunc(&SocketErrorUpdate);
+}
+
+std::string SocketErrorText(int secondsLeft) { return FormatSecondsLeft(CText::GetText(234), secondsLeft); }
+
+std::string FormatSecondsLeft(const std::string& format, int secondsLeft) {
+    // The text comes from a data file: only its first "%d" (and "%%") is expanded, never handed
+    // to printf as a format.
+    std::string out;
+    bool done = false;
+    for (size_t i = 0; i < format.size(); ++i) {
+        if (format[i] == '%' && i + 1 < format.size()) {
+            if (format[i + 1] == '%') {
+                out += '%';
+                ++i;
+                continue;
+            }
+            if (format[i + 1] == 'd' && !done) {
+                out += std::to_string(secondsLeft);
+                done = true;
+                ++i;
+                continue;
+            }
+        }
+        out += format[i];
+    }
+    return out;
+}
+
+bool SocketErrorUpdate(UI* root, float dt) {
+    bool due = SocketErrorTick(dt);
+    MessageBoxUI* box = MessageBoxUI::findBox(root);
+    if (UI* text = box ? box->getContentText() : nullptr) {
+        text->setText(SocketErrorText(SocketErrorSecondsLeft()), 24,
+                      eng::Size(static_cast<float>(text->getWidth()), static_cast<float>(text->getHeight())), 34,
+                      true);
+    }
+    if (due) {
+        if (UI* yes = root->findUI("YES")) yes->OnEvent(TEventType_TouchEnded, nullptr);
+    }
+    return false;
 }
 
 bool SocketErrorTick(float dt) {
@@ -321,12 +390,12 @@ bool SocketErrorTick(float dt) {
 
 int SocketErrorSecondsLeft() { return static_cast<int>(10.0f - s_socketErrorCountdown); }
 
-void onMsgBoxSocketRecvError(int, void*, void*) {
+void onMsgBoxSocketRecvError(enMSG, void*, void*) {
     if (GameScene* scene = GameScene::GetScene()) scene->ChangeState(GAME_STATE_RECONNECT);
 }
 
-void QuitGame(int msg, void*, void*) {
-    if (msg != 1) return;
+void QuitGame(enMSG msg, void*, void*) {
+    if (msg != enMSG_Yes) return;
     Log::GetInstance()->closeLogFile();
     g_Net.closeSocket();
     javacall::callStaticVoid(javacall::kC2JavaClass, "exitGame");

@@ -12,6 +12,8 @@
 #include "engine/Scene.h"
 
 class Net;
+class UI;
+enum enMSG : int;
 
 enum SLOW_SCENE_MODE {
     SLOW_SCENE_NONE = 0,   // normal speed
@@ -161,7 +163,15 @@ void CallBackSocketRecvError();
 bool SocketErrorTick(float dt);
 // Whole seconds left on the lost-connection box (10 at first, then 9 down to 0).
 int SocketErrorSecondsLeft();
+// The lost-connection box's per-frame function: counts down, rewrites the seconds left and
+// answers YES itself after 10 seconds.
+bool SocketErrorUpdate(UI* box, float dt);
+// Text 234 with the seconds left in place of its "%d".
+std::string SocketErrorText(int secondsLeft);
+// `format` with its first "%d" replaced by the number and "%%" by "%"; every other "%" stays
+// as it is.
+std::string FormatSecondsLeft(const std::string& format, int secondsLeft);
 // The lost-connection box's answer: on to the reconnect state.
-void onMsgBoxSocketRecvError(int msg, void* a, void* b);
+void onMsgBoxSocketRecvError(enMSG msg, void* a, void* b);
 // The quit box's answer: YES (1) closes the log and the socket and asks Java to exit.
-void QuitGame(int msg, void* a, void* b);
+void QuitGame(enMSG msg, void* a, void* b);

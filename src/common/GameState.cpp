@@ -2,7 +2,14 @@
 
 #include <cstdint>
 
+#include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/MessageTips.h"
+#include "UI/UI/NumberInputBox.h"
+#include "UI/UI/SkillTips.h"
 #include "UI/UI/UIManager.h"
+#include "UI/UI/WaitingUI.h"
+#include "common/CText.h"
 #include "common/ActiVariant.h"
 #include "common/GameScene.h"
 #include "common/Net/Net.h"
@@ -11,7 +18,10 @@
 #include "engine/Clock.h"
 #include "protocol/player.h"
 #include "engine/Director.h"
+#include "game/Map/SceneInstance.h"
 #include "game/Login/LoadingState.h"
+#include "gameui/MasterTilTleTip.h"
+#include "graphics/VisualEffect.h"
 
 namespace {
 
@@ -33,6 +43,11 @@ CGameState::~CGameState() { OnDestroy(); }
 void CGameState::EnterState() {
     // The feature modules build themselves on first access; the variable store is one of them.
     Variant::instance();
+    SceneInstance::instance()->Initialize();
+    Log::PrintAndroidErrorLog("SceneInstance::instance().Initialize()");
+    VisualEffect* fx = VisualEffect::CreateInstance();
+    fx->InitPostEffects();
+    fx->SetPostEffect(EPostEffect_None);
 }
 
 void CGameState::OnUpdate(float dt) {
@@ -97,8 +112,16 @@ void CGameState::endLoading() {
 void CGameState::OnDestroy() {
     Log::GetInstance()->info_out("CGameState::OnDestroy begin");
     if (isLoading()) endLoading();
-    Variant::instance().Uninitialize();
+    Variant::instance()->Uninitialize();
     CActiVariant::instance().Uninitialize();
+    SceneInstance::instance()->UnInitialize();
+    // The shared dialogs forget their widgets before the UI layer is emptied below.
+    SkillTips::unInit();
+    MessageTips::instance()->unInit();
+    CWaitingUI::unInit();
+    CNumberInputBox::instance()->Uninitialize();
+    CMasterTilTleTip::UnInit();
+    CMainUIOpenCloseHandle::instance()->UnInit();
     Log::GetInstance()->info_out("CGameState::OnDestroy end");
     UIManager::Instance()->clear();
     if (eng::Node* ui = GameScene::GetUI()) ui->removeAllChildrenWithCleanup(true);
@@ -148,15 +171,16 @@ int CGameState::kickOutTextId(int reason) {
 
 void CGameState::onPlayerKickOuted(int reason) {
     g_Net.closeSocket();
-    (void)kickOutTextId(reason);
-    // Every reason, known or not, leads back to the login screen; the change waits for the
-    // next frame as a box answer would.
-    if (GameScene* scene = GameScene::GetScene()) scene->addMainCallBack(&kickOutToLogin, 0);
+    // Every reason, known or not, gets the box that leads back to the login screen.
+    MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(kickOutTextId(reason)), MessageBoxUI::kYesOnly,
+                               &MessageBoxFunKickOut, nullptr, nullptr, 34);
+    // The login queue panel closes here once it exists.
 }
 
-void MessageBoxFunKickOut(int, void*, void*) { kickOutToLogin(0); }
+void MessageBoxFunKickOut(enMSG, void*, void*) { kickOutToLogin(0); }
 
 void CGameState::onSelPlayerResult(int result) {
+    CWaitingUI::instance()->Close();
     GameScene* scene = GameScene::GetScene();
     if (!scene) return;
     if (result == 0) {
@@ -166,6 +190,8 @@ void CGameState::onSelPlayerResult(int result) {
         g_Net.waitUntilReceived(756);
         return;
     }
+    if (result >= -3 && result <= -1)
+        MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(120), MessageBoxUI::kYesOnly);
     scene->ChangeState(GAME_STATE_LOGIN);
 }
 

@@ -7,6 +7,8 @@
 
 #include "common/RunState.h"
 
+enum enMSG : int;
+
 class CGameState : public CRunState {
 public:
     CGameState();
@@ -69,4 +71,4 @@ void ClientToGSOnHeart();
 // The engine clock's whole seconds at the last heartbeat send (0 before the first).
 int lastHeartBeatSeconds();
 // The kick-out box's answer: back to the login screen whatever was pressed.
-void MessageBoxFunKickOut(int msg, void* a, void* b);
+void MessageBoxFunKickOut(enMSG msg, void* a, void* b);

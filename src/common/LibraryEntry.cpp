@@ -9,6 +9,7 @@
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/GLView.h"
+#include "graphics/SimpleRender.h"
 
 extern "C" {
 
@@ -27,6 +28,7 @@ JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeI
     static AppDelegate* s_app = nullptr;
     if (s_app || eng::Director::getInstance()->getOpenGLView()) {
         // The skill panels that need refilling on a new context come with the combat HUD.
+        if (SimpleRender::HasInstance()) SimpleRender::GetInstance()->OnContextLost();
         return;
     }
     eng::GLView::sharedOpenGLView()->setFrameSize(static_cast<float>(w), static_cast<float>(h));

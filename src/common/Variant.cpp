@@ -2,13 +2,15 @@
 
 #include <cstring>
 
+#include "protocol/player.h"
+
 namespace {
 int maskBit(int value, int bit) { return static_cast<int>(static_cast<unsigned>(value) & (1u << bit)); }
 }  // namespace
 
-Variant& Variant::instance() {
+Variant* Variant::instance() {
     static Variant s_instance;
-    return s_instance;
+    return &s_instance;
 }
 
 Variant::Variant() { Uninitialize(); }
@@ -44,3 +46,15 @@ void Variant::setWorldVariant(int index, int value) {
 }
 
 void Variant::Uninitialize() { std::memset(m_values, 0, sizeof(m_values)); }
+
+// Pairs are stored in list order, so a later pair for the same index wins; the setters drop
+// indices outside the kind's range.
+void pk::OnGS2U_VariantDataSet(pk::GS2U_VariantDataSet* msg) {
+    Variant* v = Variant::instance();
+    for (const pk::VariantData& d : msg->variants) {
+        if (msg->kind == 1)
+            v->setPlayerVariant(d.index, d.value);
+        else if (msg->kind == 2)
+            v->setWorldVariant(d.index, d.value);
+    }
+}

@@ -7,7 +7,7 @@ public:
     static constexpr int kPlayerCount = 300;
     static constexpr int kWorldCount = 100;
 
-    static Variant& instance();
+    static Variant* instance();
 
     // Player value `index` when 1 <= index <= 299, else 0.
     int getPlayerVariant(int index) const;

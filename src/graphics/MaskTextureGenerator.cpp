@@ -1,6 +1,7 @@
 #include "graphics/MaskTextureGenerator.h"
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
+#include "engine/MatrixStack.h"
 #include "engine/RenderTexture.h"
 #include "engine/ShaderCache.h"
 #include "engine/Sprite.h"
@@ -104,23 +105,31 @@ eng::Texture2D* MaskTextureGenerator::gen(eng::Texture2D* mask, eng::Texture2D* 
     m_pMaskSprite->setAnchorPoint(eng::Point(0.f, 0.f));
     m_pImageSprite->setAnchorPoint(eng::Point(0.f, 0.f));
 
-    eng::RenderTexture* target = new eng::RenderTexture();
     eng::Texture2D* result = nullptr;
-    if (target->initWithWidthAndHeight(w, h)) {
-        // A clip of the UI must not cut the picture.
+    if (eng::RenderTexture* target = eng::RenderTexture::create(w, h, eng::Texture2D::PixelFormat::RGBA8888)) {
+        // A clip of the UI must not cut the picture; the target's own pixels are the projection.
         const bool scissor = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
         if (scissor) glDisable(GL_SCISSOR_TEST);
-        target->begin();
-        target->clear(0.f, 0.f, 0.f, 0.f);
+        eng::MatrixStack* ms = eng::MatrixStack::getInstance();
+        ms->push(eng::MatrixMode::Projection);
+        ms->load(eng::MatrixMode::Projection, eng::Mat4::orthographic(0.f, static_cast<float>(w), 0.f,
+                                                                      static_cast<float>(h), -1024.f, 1024.f));
+        ms->push(eng::MatrixMode::ModelView);
+        ms->loadIdentity(eng::MatrixMode::ModelView);
+        target->beginWithClear(0.f, 0.f, 0.f, 0.f);
         m_pMaskSprite->draw();
         m_pImageSprite->draw();
         target->end();
+        ms->pop(eng::MatrixMode::ModelView);
+        ms->pop(eng::MatrixMode::Projection);
         if (scissor) glEnable(GL_SCISSOR_TEST);
         result = target->getTexture();
+        // The mask's alpha is multiplied into the colours: blend the result as premultiplied.
+        result->setPremultipliedAlpha(true);
         eng::TextureCache::getInstance()->addTexture(result, key);
         result->retain();
+        target->release();
     }
-    target->release();
     // Hold nothing between generations.
     for (eng::Sprite* sprite : {m_pMaskSprite, m_pImageSprite}) {
         sprite->setTexture(nullptr);

@@ -26,7 +26,9 @@ const char* reasonPhrase(int status) {
         case 302: return "Found";
         case 303: return "See Other";
         case 307: return "Temporary Redirect";
+        case 206: return "Partial Content";
         case 404: return "Not Found";
+        case 416: return "Range Not Satisfiable";
         case 500: return "Internal Server Error";
         default: return "Status";
     }
@@ -226,7 +228,8 @@ void HttpTestServer::serve(int fd) {
         m_requests.push_back(req);
         m_changed.notify_all();
         std::string path = req.target.substr(0, req.target.find('?'));
-        auto it = m_routes.find(path);
+        auto it = m_routes.find(req.method + " " + path);
+        if (it == m_routes.end()) it = m_routes.find(path);
         if (it != m_routes.end()) {
             resp = it->second;
         } else {
@@ -244,14 +247,39 @@ void HttpTestServer::serve(int fd) {
     // Counted down before the answer goes out, so that a client's next request never
     // overlaps this one in the count.
     --m_concurrent;
+    if (waited && resp.honourRange) {
+        auto range = req.headers.find("range");
+        if (range != req.headers.end() && range->second.compare(0, 6, "bytes=") == 0) {
+            const size_t from = static_cast<size_t>(std::strtoull(range->second.c_str() + 6, nullptr, 10));
+            const size_t total = resp.body.size();
+            if (from < total) {
+                resp.headers.push_back({"Content-Range", "bytes " + std::to_string(from) + "-" +
+                                                             std::to_string(total - 1) + "/" + std::to_string(total)});
+                resp.status = 206;
+                resp.body = resp.body.substr(from);
+            } else {
+                resp.status = 416;
+                resp.body.clear();
+            }
+        }
+    }
     if (waited) {
         if (!resp.closeWithoutAnswer) {
             std::string out = "HTTP/1.1 " + std::to_string(resp.status) + " " + reasonPhrase(resp.status) + "\r\n";
             for (const auto& [name, value] : resp.headers) out += name + ": " + value + "\r\n";
             if (resp.sendLength) out += "Content-Length: " + std::to_string(resp.body.size()) + "\r\n";
             out += "Connection: close\r\n\r\n";
-            if (req.method != "HEAD") out += resp.body;
-            answered = sendAll(fd, out);
+            if (req.method != "HEAD") {
+                if (resp.stallMs > 0) {
+                    const size_t head = std::min(resp.stallAfterBytes, resp.body.size());
+                    out += resp.body.substr(0, head);
+                    answered = sendAll(fd, out) && sleepUnlessStopped(resp.stallMs) && sendAll(fd, resp.body.substr(head));
+                    out.clear();
+                } else {
+                    out += resp.body;
+                }
+            }
+            if (!out.empty()) answered = sendAll(fd, out);
         }
     }
     ::shutdown(fd, SHUT_WR);

@@ -27,6 +27,12 @@ public:
         int delayMs = 0;             // wait before answering (ends early when the server stops)
         bool sendLength = true;      // false: no Content-Length, the body ends with the connection
         bool closeWithoutAnswer = false;
+        // Answers "Range: bytes=N-" with 206 and the body from byte N (416 past the end).
+        bool honourRange = false;
+        // After the head and the first stallAfterBytes bytes of the body, waits this long
+        // before the rest (ends early when the server stops). HEAD answers are not held.
+        int stallMs = 0;
+        size_t stallAfterBytes = 0;
     };
     // A plain answer.
     static Response answer(int status, const std::string& body);
@@ -45,7 +51,9 @@ public:
     HttpTestServer(const HttpTestServer&) = delete;
     HttpTestServer& operator=(const HttpTestServer&) = delete;
 
-    // Paths without a route get 404. Routes may be set before or after start.
+    // Paths without a route get 404. Routes may be set before or after start. A route given
+    // as "<METHOD> <path>" (e.g. "GET /file") serves only that method and wins over the plain
+    // path.
     void route(const std::string& path, const Response& response);
     // Binds and starts serving; false when the socket cannot be made.
     bool start();

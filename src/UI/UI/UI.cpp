@@ -7,6 +7,7 @@
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
+#include "UI/UI/UIScrollView.h"
 #include "UI/UIBatchRenderer/UIBatchRenderer.h"
 #include "UI/UIBatchRenderer/UIDrawImage.h"
 #include "common/ClientSetup.h"
@@ -298,8 +299,14 @@ void UI::setPositionY(float y, bool temporary) {
 
 eng::Point UI::getRealPos() {
     eng::Point p = getPosition();
-    // A scroll view also adds its content offset; it arrives with the scroll view widget.
-    for (eng::Node* n = getParent(); n; n = n->getParent()) p = p + n->getPosition();
+    for (eng::Node* n = getParent(); n; n = n->getParent()) {
+        p = p + n->getPosition();
+        // A scroll view moves its children by its content offset.
+        UI* w = asUI(n);
+        if (w && w->m_nType == UIType_ScrollView) {
+            if (auto* view = dynamic_cast<UIScrollView*>(w)) p = p + view->getStartPos();
+        }
+    }
     return p;
 }
 

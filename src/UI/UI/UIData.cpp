@@ -3,6 +3,10 @@
 #include <cstring>
 
 #include "UI/UI/UI.h"
+#include "UI/UI/UIEditNew.h"
+#include "UI/UI/UINoteBook.h"
+#include "UI/UI/UIScroll.h"
+#include "UI/UI/UIScrollView.h"
 #include "common/GameScene.h"
 #include "common/base/Log.h"
 #include "common/base/Misc.h"
@@ -215,9 +219,24 @@ bool UIDataGroup::LoadFromBytes(const std::string& name, const unsigned char* by
 }
 
 UI* UIData::createUI() const {
-    // Scroll views, inputs, pickers, animations and the rest come with their own widgets;
-    // until then every type builds the base widget with its type code.
-    UI* ui = UI::node();
+    UI* ui = nullptr;
+    switch (type) {
+        case UIType_ScrollView:
+            ui = UIScrollView::node();
+            break;
+        case UIType_EditNew:
+            ui = UIEditNew::node();
+            break;
+        case UIType_Scroll:
+            ui = UIScroll::node();
+            break;
+        case UIType_NodeItem:
+            ui = UINodeItem::node();
+            break;
+        default:
+            ui = UI::node();
+            break;
+    }
     ui->setName(name);
     ui->setPosition(eng::Point(static_cast<float>(x), static_cast<float>(-y - height)), false);
     ui->setType(type);

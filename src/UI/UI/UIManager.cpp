@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
+#include "UI/UI/UIEditNew.h"
 #include "common/GameScene.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
@@ -140,6 +142,8 @@ void UIManager::forgetRoot(UI* ui) {
             ++it;
     }
     m_TopUIs.remove(ui);
+    // A destroyed root keeps no animation record either.
+    CMainUIOpenCloseHandle::instance()->DelHandleUI(ui);
     ++m_nForgotten;
 }
 
@@ -329,6 +333,7 @@ void UIManager::update(float dt) {
     for (auto it = m_UIMap.begin(); it != m_UIMap.end(); ++it) {
         UI* root = it->second;
         if (!root || !root->isRemove()) continue;
+        CMainUIOpenCloseHandle::instance()->DelHandleUI(root);
         m_UIMap.erase(it);
         // The top stack forgets it too, so no dangling entry outlives the root.
         m_TopUIs.remove(root);
@@ -504,8 +509,10 @@ bool UIManager::scanRoots(eng::Touch* touch, bool press) {
         bool pressed = hit->isEnable() && !(radio && hit->isPressed());
         if (press) {
             if (hit->getType() == UIType_EditNew) {
-                // The soft keyboard moves to this input once text inputs exist.
+                // The soft keyboard moves to this input.
+                if (auto* held = dynamic_cast<UIEditNew*>(m_pIMEEdit)) held->detachWithIME();
                 m_pIMEEdit = hit;
+                if (auto* edit = dynamic_cast<UIEditNew*>(hit)) edit->attachWithIME();
             }
             if (pressed) m_TouchUIs.push_back(hit);
             if (pressed && radio) {
@@ -529,7 +536,8 @@ bool UIManager::scanRoots(eng::Touch* touch, bool press) {
 bool UIManager::ccTouchBegan(eng::Touch* touch, eng::Event* event) {
     if (!touch) return false;
     if (m_pIMEEdit) {
-        // The keyboard is detached from the input here once text inputs exist.
+        // This touch only closes the keyboard.
+        if (auto* held = dynamic_cast<UIEditNew*>(m_pIMEEdit)) held->detachWithIME();
         m_pIMEEdit = nullptr;
         g_DoTouch = false;
         return true;
@@ -631,4 +639,10 @@ void UIManager::ccTouchEnded(eng::Touch* touch, eng::Event* event) {
         // The game world takes the end here once the map exists.
     }
     m_bMoved = false;
+}
+
+void UIManager::detachIME() {
+    UI* held = m_pIMEEdit;
+    m_pIMEEdit = nullptr;
+    if (auto* edit = dynamic_cast<UIEditNew*>(held)) edit->detachWithIME();
 }

@@ -57,6 +57,11 @@ public:
     bool hideTopUI();
     const std::list<UI*>& getTopUIs() const { return m_TopUIs; }
 
+    // The text input that holds the soft keyboard (null: the keyboard is down).
+    UI* getIMEEdit() const { return m_pIMEEdit; }
+    // Takes the keyboard away from its input.
+    void detachIME();
+
     void setOnlyMessage(UI* ui) { m_pOnlyMessage = ui; }
     UI* getOnlyMessage() const { return m_pOnlyMessage; }
     eng::Touch* getCurTouch() const { return m_pCurTouch; }

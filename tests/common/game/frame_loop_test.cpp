@@ -8,8 +8,13 @@
 #include <vector>
 
 #include "GameHarness.h"
+#include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/MessageTips.h"
+#include "UI/UI/UI.h"
 #include "engine/Director.h"
 #include "game/Login/LoginState.h"
+#include "game/Map/SceneInstance.h"
+#include "graphics/VisualEffect.h"
 
 using gametest::frames;
 using gametest::startGame;
@@ -174,4 +179,87 @@ TEST(LoginValues, OperationPlatformIdAndVersionCaches) {
     EXPECT_EQ(scene->getUserID(), 0x123456789LL);
     EXPECT_EQ(scene->getLoginServerID(), 65535);
     EXPECT_EQ(scene->getacessTokenAll(), "all");
+}
+
+namespace {
+// A scene effect that records the time it was given and whether it was drawn.
+struct SceneProbe : ISFX {
+    float total = 0;
+    int draws = 0;
+    explicit SceneProbe(SFXLocation l) { SetSFXLocation(l); }
+    void Update(float dt) override { total += dt; }
+    void draw() override { ++draws; }
+};
+}  // namespace
+
+TEST(SceneEffects, PausedSceneFreezesAllButTheEffectsOverTheInterface) {
+    GameScene* scene = startGame();
+    SFXModule* list = SceneInstance::instance()->getSFXModule();
+    auto* front = new SceneProbe(SFXLocation_UIFront);
+    auto* ground = new SceneProbe(SFXLocation_Ground);
+    front->SetOriginPosition(10, 20);
+    list->AddSFX(front);
+    list->AddSFX(ground);
+    scene->EnterSlowScene(SLOW_SCENE_PAUSE, 10.0f);
+    frames(1, 0.025f);
+    const float before = front->total;
+    frames(4, 0.025f);
+    EXPECT_NEAR(front->total - before, 0.1f, 1e-5);
+    EXPECT_FLOAT_EQ(ground->total, 0.0f);
+    SceneInstance::instance()->RenderFrontUI();
+    EXPECT_EQ(front->draws, 1);
+    EXPECT_EQ(front->GetSFXPosition().x, 10);  // moved to its origin first
+    EXPECT_EQ(ground->draws, 0);
+    scene->ExitSlowScene();
+    frames(1, 0.025f);
+    EXPECT_NEAR(ground->total, 0.025f, 1e-5);
+    // A state change deletes the effects over the interface and keeps the others.
+    scene->ChangeState(GAME_STATE_LOGIN);
+    ASSERT_EQ(list->GetSFXContainer().size(), 1u);
+    EXPECT_EQ(list->GetSFXContainer()[0], ground);
+    list->UnInitialize();
+}
+
+TEST(FrameLoop, EachFrameStepsThePanelAnimationsAndStartsQueuedTips) {
+    GameScene* scene = startGame();
+    scene->ChangeState(GAME_STATE_LOGIN);
+    UI* panel = UI::node();
+    panel->setPosition(300, 300);
+    panel->setVisible(false);
+    GameScene::GetUI()->addChild(panel);
+    CMainUIOpenCloseHandle* handle = CMainUIOpenCloseHandle::instance();
+    handle->AddHandleUI(panel, UIHandle_FromBottom, false);
+    handle->OpenUI(panel);
+    MessageTips* tips = MessageTips::instance();
+    int counter = tips->getTipCounter();
+    tips->showMessageTips("a");
+    tips->showMessageTips("b");
+    frames(1);
+    EXPECT_EQ(tips->getTipCounter(), counter + 1);
+    EXPECT_GT(panel->getPositionY(), 200.f);
+    frames(13);
+    EXPECT_EQ(tips->getTipCounter(), counter + 2);
+    EXPECT_EQ(panel->getPosition(), eng::Point(300, 300));
+    handle->DelHandleUI(panel);
+    tips->unInit();
+}
+
+TEST(SlowMotion, ThePauseDimsTheWorldAndStateChangesClearTheEffect) {
+    GameScene* scene = startGame();
+    scene->EnterSlowScene(SLOW_SCENE_PAUSE, 1.0f);
+    VisualEffect* fx = VisualEffect::Peek();
+    ASSERT_NE(fx, nullptr);
+    EXPECT_EQ(fx->GetPostEffect(), EPostEffect_Compose);
+    scene->EnterSlowScene(SLOW_SCENE_HALF, 1.0f);  // leaving the pause
+    EXPECT_EQ(fx->GetPostEffect(), EPostEffect_None);
+    scene->ExitSlowScene();
+    EXPECT_EQ(fx->GetPostEffect(), EPostEffect_None);
+
+    // A state change (to a plain state object, so that no real state runs) drops the effect.
+    fx->SetPostEffect(EPostEffect_Gray);
+    GameScene::setStateFactory([](GAME_STATE) -> CRunState* { return new CRunState(); });
+    scene->ChangeState(scene->GetCurState() == GAME_STATE_LOGIN ? GAME_STATE_LOBBY : GAME_STATE_LOGIN);
+    EXPECT_EQ(fx->GetPostEffect(), EPostEffect_None);
+    frames(1);
+    GameScene::setStateFactory(nullptr);
 }

@@ -6,6 +6,8 @@
 #include <thread>
 
 #include "GameHarness.h"
+#include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/UI.h"
 #include "common/GameState.h"
 #include "common/Net/Net.h"
 #include "engine/Clock.h"
@@ -47,7 +49,7 @@ TEST(GameMessages, HeartBeatGoesOutWithoutSequenceNumber) {
     g_Net.closeSocket();
 }
 
-TEST(GameMessages, KickOutFromTheServerReturnsToLogin) {
+TEST(GameMessages, KickOutFromTheServerAsksThenReturnsToLogin) {
     GameScene* scene = startGame();
     scene->ChangeState(GAME_STATE_GAME);
     testsupport::NetTestServer server;
@@ -56,8 +58,14 @@ TEST(GameMessages, KickOutFromTheServerReturnsToLogin) {
     pk::PlayerKickOuted kick;
     kick.reason = 99;  // a reason the client does not know
     ASSERT_TRUE(server.send(testsupport::NetTestServer::frameOf(kick)));
-    EXPECT_TRUE(framesUntil([&] { return scene->GetCurState() == GAME_STATE_LOGIN; }));
+    ASSERT_TRUE(framesUntil([&] { return !MessageBoxUI::getBoxs().empty(); }));
     EXPECT_FALSE(g_Net.IsConnected());
+    EXPECT_EQ(scene->GetCurState(), GAME_STATE_GAME);
+    // The box's YES button.
+    UI* yes = UI::node();
+    yes->setUserData(MessageBoxUI::getBoxs().back());
+    OnBtnYes(yes, nullptr);
+    EXPECT_EQ(scene->GetCurState(), GAME_STATE_LOGIN);
 }
 
 TEST(GameMessages, FailedCharacterSelectionReturnsToLogin) {

@@ -10,6 +10,8 @@
 #include <thread>
 
 #include "GameHarness.h"
+#include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/UI.h"
 #include "common/ActiVariant.h"
 #include "common/AppDelegate.h"
 #include "common/GameState.h"
@@ -160,15 +162,25 @@ TEST(Heartbeat, SendTimeIsStoredInTheWorldAndRoundTripsSurviveA32BitClock) {
     eng::Clock::setSource(nullptr);
 }
 
-TEST(InGame, KickOutReturnsToLoginForKnownAndUnknownReasons) {
+TEST(InGame, KickOutAsksThenReturnsToLoginForKnownAndUnknownReasons) {
     GameScene* scene = startGame();
     for (int reason : {0, 3, 4, 7, -1}) {
         enterWorld(scene);
         ASSERT_EQ(scene->GetCurState(), GAME_STATE_GAME);
         CGameState::onPlayerKickOuted(reason);
         EXPECT_FALSE(g_Net.IsConnected());
+        ASSERT_EQ(MessageBoxUI::getBoxs().size(), 1u) << reason;
+        MessageBoxUI* box = MessageBoxUI::getBoxs().back();
+        EXPECT_EQ(box->GetMSGFun(), &MessageBoxFunKickOut);
+        // The world waits for the answer.
         frames(1);
+        EXPECT_EQ(scene->GetCurState(), GAME_STATE_GAME) << reason;
+        UI* yes = UI::node();
+        yes->setUserData(box);
+        OnBtnYes(yes, nullptr);
         EXPECT_EQ(scene->GetCurState(), GAME_STATE_LOGIN) << reason;
+        EXPECT_TRUE(MessageBoxUI::getBoxs().empty());
+        frames(1);
     }
     EXPECT_EQ(CGameState::kickOutTextId(1), 945);
     EXPECT_EQ(CGameState::kickOutTextId(3), 3113);
@@ -184,25 +196,32 @@ TEST(InGame, EnterGameResultLeadsToLoadingOrLogin) {
     EXPECT_EQ(CLoadingState::getLoadType(), 0);
     EXPECT_EQ(g_Net.getWaitCmd(), 756);
     EXPECT_GE(g_Net.frameSkipCount(), 1);
-    for (int result : {-1, -2, -3, 5}) {
+    struct Case {
+        int result;
+        bool box;
+    } cases[] = {{-1, true}, {-2, true}, {-3, true}, {5, false}, {-4, false}};
+    for (const Case& c : cases) {
+        MessageBoxUI::deleteAllBox();
         scene->ChangeState(GAME_STATE_LOBBY);
-        CGameState::onSelPlayerResult(result);
-        EXPECT_EQ(scene->GetCurState(), GAME_STATE_LOGIN) << result;
+        CGameState::onSelPlayerResult(c.result);
+        EXPECT_EQ(scene->GetCurState(), GAME_STATE_LOGIN) << c.result;
+        EXPECT_EQ(MessageBoxUI::getBoxs().size(), c.box ? 1u : 0u) << c.result;
     }
+    MessageBoxUI::deleteAllBox();
 }
 
 TEST(InGame, LeavingTheWorldClearsTheServerKeptVariables) {
     GameScene* scene = startGame();
     enterWorld(scene);
     frames(1);
-    Variant::instance().setPlayerVariant(28, 3);
-    Variant::instance().setWorldVariant(1, 64);
+    Variant::instance()->setPlayerVariant(28, 3);
+    Variant::instance()->setWorldVariant(1, 64);
     CActiVariant::instance().setActVariant(10, 7);
     eng::Node* child = eng::Node::create();
     GameScene::GetUI()->addChild(child);
     scene->ChangeState(GAME_STATE_LOGIN);
-    EXPECT_EQ(Variant::instance().getPlayerVariant(28), 0);
-    EXPECT_EQ(Variant::instance().getWorldVariant(1), 0);
+    EXPECT_EQ(Variant::instance()->getPlayerVariant(28), 0);
+    EXPECT_EQ(Variant::instance()->getWorldVariant(1), 0);
     EXPECT_EQ(CActiVariant::instance().getActVariant(10), 0);
     EXPECT_EQ(GameScene::GetUI()->getChildrenCount(), 0u);
 }
@@ -212,6 +231,8 @@ TEST(LostConnection, CountsDownTenSecondsThenAnswersItself) {
     enterWorld(scene);
     CallBackSocketRecvError();
     EXPECT_EQ(SocketErrorSecondsLeft(), 10);
+    ASSERT_EQ(MessageBoxUI::getBoxs().size(), 1u);
+    EXPECT_EQ(MessageBoxUI::getBoxs().back()->GetMSGFun(), &onMsgBoxSocketRecvError);
     std::vector<int> shown;
     bool answered = false;
     int framesRun = 0;
@@ -224,9 +245,24 @@ TEST(LostConnection, CountsDownTenSecondsThenAnswersItself) {
     EXPECT_NEAR(framesRun, 400, 1);
     EXPECT_EQ(shown.front(), 9);  // 9.975 s left cut towards zero
     EXPECT_EQ(shown.back(), 0);
-    onMsgBoxSocketRecvError(1, nullptr, nullptr);
+    onMsgBoxSocketRecvError(enMSG_Yes, nullptr, nullptr);
     // No complete login yet: the reconnect falls back to the login screen.
     EXPECT_EQ(scene->GetCurState(), GAME_STATE_LOGIN);
+}
+
+TEST(LostConnection, TheSecondsGoIntoTheTextsOwnPlaceholderOnly) {
+    struct Case {
+        const char* format;
+        int seconds;
+        const char* shown;
+    } cases[] = {
+        {"Reconnecting in %d s", 7, "Reconnecting in 7 s"},
+        {"%d%% %d", 10, "10% %d"},
+        {"%s %n %x %d", 3, "%s %n %x 3"},
+        {"no number", 5, "no number"},
+        {"trailing %", 1, "trailing %"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FormatSecondsLeft(c.format, c.seconds), c.shown) << c.format;
 }
 
 TEST(Background, HeartbeatThreadRunsOnlyWhileInTheBackground) {

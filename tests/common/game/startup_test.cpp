@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "GameHarness.h"
+#include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/UI.h"
 #include "common/AppDelegate.h"
 #include "common/ClientSetup.h"
 #include "common/Net/Net.h"
@@ -185,10 +187,10 @@ TEST(GameStates, TaskTableLoadsWithTheLoginScreenButNotWithRelogin) {
 
 TEST(QuitBox, YesClosesTheLogWithItsBannerNoDoesNothing) {
     startGame();
-    QuitGame(2, nullptr, nullptr);
+    QuitGame(enMSG_No, nullptr, nullptr);
     std::string log = logText();
     EXPECT_EQ(log.find("--------------------------closed"), std::string::npos);
-    QuitGame(1, nullptr, nullptr);
+    QuitGame(enMSG_Yes, nullptr, nullptr);
     log = logText();
     size_t closed = log.rfind("[I]\t[");
     ASSERT_NE(closed, std::string::npos);
@@ -208,6 +210,23 @@ public:
 };
 CRunState* introFactory(GAME_STATE state) { return state == GAME_STATE_CUTSCENE ? new TracedIntro() : nullptr; }
 }  // namespace
+
+TEST(QuitBox, TheBackKeyAsksWhenNoPanelIsOnTopAndHidesTheQuestionNext) {
+    GameScene* scene = startGame();
+    scene->ChangeState(GAME_STATE_LOGIN);
+    MessageBoxUI::deleteAllBox();
+    scene->keyBackClicked();
+    ASSERT_EQ(MessageBoxUI::getBoxs().size(), 1u);
+    MessageBoxUI* box = MessageBoxUI::getBoxs().back();
+    EXPECT_EQ(box->GetMSGFun(), &QuitGame);
+    frames(8);
+    ASSERT_TRUE(box->getRoot()->isVisible());
+    // The next press hides the question like any panel on top.
+    scene->keyBackClicked();
+    EXPECT_FALSE(box->getRoot()->isVisible());
+    EXPECT_EQ(MessageBoxUI::getBoxs().size(), 1u);
+    MessageBoxUI::deleteAllBox();
+}
 
 TEST(GameStates, IntroChangingStateWhileEnteringLivesUntilTheFrameEnds) {
     GameScene* scene = startGame();

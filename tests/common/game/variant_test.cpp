@@ -6,6 +6,7 @@
 #include "common/CrashDump.h"
 #include "common/base/PlatformIds.h"
 #include "common/Variant.h"
+#include "protocol/player.h"
 
 TEST(ActiVariant, FlagReturnsMaskedWordAndRangeIsChecked) {
     CActiVariant& v = CActiVariant::instance();
@@ -35,7 +36,7 @@ TEST(ActiVariant, FlagReturnsMaskedWordAndRangeIsChecked) {
 }
 
 TEST(Variant, PlayerAndWorldRangesAreSeparateAndChecked) {
-    Variant& v = Variant::instance();
+    Variant& v = *Variant::instance();
     v.Uninitialize();
     for (int i = 1; i < 300; ++i) v.setPlayerVariant(i, i);
     for (int i = 1; i < 100; ++i) v.setWorldVariant(i, 1000 + i);
@@ -54,6 +55,29 @@ TEST(Variant, PlayerAndWorldRangesAreSeparateAndChecked) {
     v.Uninitialize();
     EXPECT_EQ(v.getPlayerVariant(28), 0);
     EXPECT_EQ(v.getWorldVariant(1), 0);
+}
+
+TEST(Variant, ServerMessageStoresPairsInOrderAndOnlyForItsKind) {
+    Variant& v = *Variant::instance();
+    v.Uninitialize();
+    pk::GS2U_VariantDataSet msg;
+    msg.kind = 1;
+    msg.variants = {{43, 2}, {43, 5}, {0, 9}, {300, 9}, {299, 7}};
+    pk::OnGS2U_VariantDataSet(&msg);
+    EXPECT_EQ(v.getPlayerVariant(43), 5);  // the later pair wins
+    EXPECT_EQ(v.getPlayerVariant(299), 7);
+    EXPECT_EQ(v.getWorldVariant(43), 0);
+    msg.kind = 2;
+    msg.variants = {{1, 1 << 7}, {100, 3}};
+    pk::OnGS2U_VariantDataSet(&msg);
+    EXPECT_NE(v.getWorldVariantFlag(1, 7), 0);
+    EXPECT_EQ(v.getPlayerVariant(1), 0);
+    msg.kind = 3;
+    msg.variants = {{2, 9}};
+    pk::OnGS2U_VariantDataSet(&msg);
+    EXPECT_EQ(v.getPlayerVariant(2), 0);
+    EXPECT_EQ(v.getWorldVariant(2), 0);
+    v.Uninitialize();
 }
 
 TEST(ChannelTable, KnownAndUnknownPlatformIds) {

@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/DrawPrimitives.h"
 #include "engine/GLStateCache.h"
 #include "engine/MatrixStack.h"
-#include "engine/Sprite.h"
-#include "engine/Texture2D.h"
 #include "support/GLTestContext.h"
 
 using testsupport::GLTestContext;
@@ -13,52 +12,105 @@ using testsupport::RGBA;
 
 namespace {
 
-constexpr int kSize = 8;
+// Reads one pixel of the framebuffer bound now (bottom-up, as GL counts).
+RGBA pixelHere(int x, int y) {
+    unsigned char p[4] = {0, 0, 0, 0};
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
+    return {p[0], p[1], p[2], p[3]};
+}
 
-TEST(RenderTexture, DrawsIntoItsTextureAndPutsTheScreenBack) {
-    GLTestContext gl(kSize, kSize);
-    ASSERT_TRUE(gl.ok()) << gl.error();
-    const uint8_t green[4] = {0, 255, 0, 255};
-    auto* tex = new eng::Texture2D();
-    ASSERT_TRUE(tex->initWithData(green, sizeof green, eng::Texture2D::PixelFormat::RGBA8888, 1, 1));
+class RenderTextureTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(gl.ok()) << gl.error(); }
+    GLTestContext gl{16, 16};
+};
 
-    eng::MatrixStack* ms = eng::MatrixStack::getInstance();
-    const eng::Mat4 projection = ms->getProjection();
-    const size_t depth = ms->depth(eng::MatrixMode::ModelView);
+}  // namespace
+
+TEST_F(RenderTextureTest, DrawingBetweenBeginAndEndLandsInTheTextureOnly) {
+    eng::RenderTexture* rt = eng::RenderTexture::create(8, 4, eng::Texture2D::PixelFormat::RGBA8888);
+    ASSERT_NE(rt, nullptr);
+    ASSERT_NE(rt->getTexture(), nullptr);
+    EXPECT_EQ(rt->getTexture()->getPixelsWide(), 8);
+    EXPECT_EQ(rt->getTexture()->getPixelsHigh(), 4);
+
+    gl.clear(0.f, 0.f, 1.f, 1.f);
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
 
-    eng::RenderTexture* rt = eng::RenderTexture::create(4, 2);
-    ASSERT_NE(rt, nullptr);
-    rt->retain();
-    EXPECT_EQ(rt->getTexture()->getPixelsWide(), 4);
-    EXPECT_TRUE(rt->getTexture()->hasPremultipliedAlpha());
-    rt->begin();
-    rt->clear(1.f, 0.f, 0.f, 1.f);
-    // A green square over the left half, in the texture's own pixels.
-    auto* sprite = new eng::Sprite();
-    ASSERT_TRUE(sprite->initWithTexture(tex));
-    sprite->setVertexRect(eng::Rect(0, 0, 2, 2));
-    sprite->draw();
+    // With a projection of 8 x 4 units, a rectangle over the left half.
+    eng::MatrixStack* ms = eng::MatrixStack::getInstance();
+    ms->push(eng::MatrixMode::Projection);
+    ms->load(eng::MatrixMode::Projection, eng::Mat4::orthographic(0, 8, 0, 4, -1, 1));
+    rt->beginWithClear(0.f, 1.f, 0.f, 1.f);
+    EXPECT_TRUE(rt->isActive());
+    GLint vpInside[4];
+    glGetIntegerv(GL_VIEWPORT, vpInside);
+    EXPECT_EQ(vpInside[2], 8);
+    EXPECT_EQ(vpInside[3], 4);
+    eng::DrawPrimitives::drawSolidRect({0.f, 0.f}, {4.f, 4.f}, eng::Color4F(1.f, 0.f, 0.f, 1.f));
+    EXPECT_EQ(pixelHere(1, 1), (RGBA{255, 0, 0, 255}));
+    EXPECT_EQ(pixelHere(6, 2), (RGBA{0, 255, 0, 255}));
     rt->end();
-    sprite->release();
+    ms->pop(eng::MatrixMode::Projection);
+    EXPECT_FALSE(rt->isActive());
 
-    EXPECT_EQ(ms->depth(eng::MatrixMode::ModelView), depth);
-    for (int i = 0; i < 16; ++i) EXPECT_FLOAT_EQ(ms->getProjection().m[i], projection.m[i]);
-    GLint after[4];
-    glGetIntegerv(GL_VIEWPORT, after);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(after[i], viewport[i]);
+    GLint fbo = -1, vpAfter[4];
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &fbo);
+    glGetIntegerv(GL_VIEWPORT, vpAfter);
+    EXPECT_EQ(fbo, 0);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(vpAfter[i], viewport[i]);
+    // The screen was not touched.
+    EXPECT_EQ(gl.readPixel(2, 2), (RGBA{0, 0, 255, 255}));
 
-    // The screen was not touched; the texture holds what was drawn.
-    gl.clear(0.f, 0.f, 0.f, 1.f);
-    eng::GLStateCache::setBlending(eng::kBlendFuncDisable);
-    rt->getTexture()->drawInRect(eng::Rect(0, 0, kSize, kSize));
-    gl.read();
-    EXPECT_EQ(gl.pixel(1, 4), (RGBA{0, 255, 0, 255}));
-    EXPECT_EQ(gl.pixel(6, 4), (RGBA{255, 0, 0, 255}));
+    // clear() outside begin/end: the texture only.
+    rt->clear(1.f, 1.f, 1.f, 1.f);
+    rt->begin();
+    EXPECT_EQ(pixelHere(1, 1), (RGBA{255, 255, 255, 255}));
+    rt->end();
+    EXPECT_EQ(gl.readPixel(2, 2), (RGBA{0, 0, 255, 255}));
     rt->release();
-    tex->release();
-    EXPECT_EQ(eng::RenderTexture::create(0, 4), nullptr);
 }
 
-}  // namespace
+TEST_F(RenderTextureTest, TargetsNestAndEachEndRestoresWhatItsBeginFound) {
+    eng::RenderTexture* outer = eng::RenderTexture::create(4, 4, eng::Texture2D::PixelFormat::RGBA8888);
+    eng::RenderTexture* inner = eng::RenderTexture::create(2, 2, eng::Texture2D::PixelFormat::RGB565, GL_DEPTH_COMPONENT16);
+    ASSERT_TRUE(outer && inner);
+    outer->beginWithClear(1.f, 0.f, 0.f, 1.f);
+    inner->beginWithClear(0.f, 0.f, 1.f, 1.f);
+    EXPECT_EQ(pixelHere(0, 0), (RGBA{0, 0, 255, 255}));
+    inner->end();
+    GLint fbo = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &fbo);
+    EXPECT_EQ(static_cast<GLuint>(fbo), outer->getFramebuffer());
+    EXPECT_EQ(pixelHere(3, 3), (RGBA{255, 0, 0, 255}));
+    outer->end();
+    outer->release();
+    inner->release();
+}
+
+TEST_F(RenderTextureTest, BadSizesAndFormatsAreRefused) {
+    EXPECT_EQ(eng::RenderTexture::create(0, 4, eng::Texture2D::PixelFormat::RGBA8888), nullptr);
+    EXPECT_EQ(eng::RenderTexture::create(4, -1, eng::Texture2D::PixelFormat::RGBA8888), nullptr);
+    EXPECT_EQ(eng::RenderTexture::create(4, 4, eng::Texture2D::PixelFormat::A8), nullptr);
+    eng::RenderTexture rt;
+    rt.begin();  // not made: nothing happens
+    EXPECT_FALSE(rt.isActive());
+    rt.end();
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(RenderTextureTest, ATextureHeldElsewhereOutlivesItsTarget) {
+    eng::RenderTexture* rt = eng::RenderTexture::create(2, 2, eng::Texture2D::PixelFormat::RGBA8888);
+    ASSERT_NE(rt, nullptr);
+    rt->beginWithClear(0.f, 1.f, 0.f, 1.f);
+    rt->end();
+    eng::Texture2D* kept = rt->getTexture();
+    kept->retain();
+    const GLuint name = kept->getName();
+    rt->release();
+    EXPECT_EQ(kept->getName(), name);
+    EXPECT_EQ(glIsTexture(name), GL_TRUE);
+    kept->release();
+    EXPECT_EQ(glIsTexture(name), GL_FALSE);
+}

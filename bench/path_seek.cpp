@@ -1,0 +1,115 @@
+// Path finding on a 256 x 256 walk grid with scattered walls: plain A* across the map (the
+// search itself, its path list and the heap work) and the walk finder for near and far goals.
+// "allocs" counts heap allocations per search; the search proper makes none, only the
+// path list it fills does.
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "game/Map/BusPathSeeker.h"
+#include "game/Map/MapCfg.h"
+#include "game/Map/PathSeeker.h"
+#include "support/SceneFileWriter.h"
+
+namespace {
+std::atomic<long> g_allocs{0};
+}
+
+// Counting replacement of the global allocator; GCC cannot see that the pair matches.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(size_t n) {
+    g_allocs.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace {
+
+struct Field : CPathSeekerDelegate {
+    MapData data;
+    Field() {
+        const int w = 256, h = 256;
+        testsupport::SceneSpec spec;
+        spec.rows.assign(h, std::string(w, '.'));
+        for (int i = 0; i < w; ++i) spec.rows[0][i] = spec.rows[h - 1][i] = '#';
+        for (auto& r : spec.rows) r.front() = r.back() = '#';
+        // Walls of 20 cells every 16 columns, alternating from the top and the bottom.
+        for (int x = 16; x < w - 16; x += 16)
+            for (int y = 0; y < h - 40; ++y) spec.rows[(x / 16) % 2 ? y : h - 1 - y][x] = '#';
+        for (int i = 0; i < 8; ++i)
+            spec.stations.push_back({i + 1, 8 + 32 * i, 128, {i > 0 ? i : 2, i + 2 <= 8 ? i + 2 : i}});
+        const std::string bytes = testsupport::writeSceneFile(spec);
+        data.parse(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    }
+    std::map<int, BusStation>* getStations() override { return &data.stations; }
+    int getCost(int x, int y) override { return data.cellAt(x, y) & 1 ? -1 : 1; }
+    void getTileSize(int* w, int* h) override { *w = *h = 32; }
+    int getMaxStationId() override { return data.maxStationId; }
+    static int Cost(void* u, long x, long y) { return static_cast<Field*>(u)->getCost(int(x), int(y)); }
+};
+
+Field& field() {
+    static Field f;
+    return f;
+}
+
+void BM_AStarAcrossTheMap(benchmark::State& state) {
+    Field& f = field();
+    CPathSeeker* seeker = CPathSeeker::createPathSeeker(Field::Cost, &f, 256, 256);
+    CPathSeeker::Pathway path;
+    unsigned expanded = 0;
+    long allocs = 0;
+    for (auto _ : state) {
+        const long before = g_allocs.load();
+        benchmark::DoNotOptimize(seeker->SeekPath({3, 3}, {250, 250}, &path, nullptr, &expanded, true, nullptr));
+        allocs += g_allocs.load() - before;
+    }
+    state.counters["expanded"] = expanded;
+    state.counters["path"] = static_cast<double>(path.size());
+    state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);
+    delete seeker;
+}
+
+void BM_AStarSearchOnly(benchmark::State& state) {
+    // A goal inside a wall: the search runs to its limit and stores nothing.
+    Field& f = field();
+    CPathSeeker* seeker = CPathSeeker::createPathSeeker(Field::Cost, &f, 256, 256);
+    long allocs = 0;
+    unsigned expanded = 0;
+    for (auto _ : state) {
+        const long before = g_allocs.load();
+        benchmark::DoNotOptimize(seeker->SeekPath({3, 3}, {16, 100}, nullptr, nullptr, &expanded, false, nullptr));
+        allocs += g_allocs.load() - before;
+    }
+    state.counters["expanded"] = expanded;
+    state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);
+    delete seeker;
+}
+
+void BM_WalkRequest(benchmark::State& state) {
+    Field& f = field();
+    CBusPathSeeker seeker;
+    seeker.setDelegate(&f);
+    seeker.setSeekSize(256, 256);
+    const TileCoord goal = state.range(0) ? TileCoord{240, 128} : TileCoord{12, 20};
+    for (auto _ : state) {
+        CPathSeeker::Pathway path;
+        benchmark::DoNotOptimize(seeker.SeekPath({4, 128}, goal, &path, nullptr, nullptr, false, nullptr));
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_AStarAcrossTheMap)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AStarSearchOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WalkRequest)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();

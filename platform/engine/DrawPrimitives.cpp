@@ -1,0 +1,35 @@
+#include "engine/DrawPrimitives.h"
+
+#include <GLES2/gl2.h>
+
+#include "engine/GLProgram.h"
+#include "engine/GLStateCache.h"
+#include "engine/ShaderCache.h"
+
+namespace eng {
+namespace DrawPrimitives {
+
+void drawSolidRect(const Vec2& origin, const Vec2& destination, const Color4F& color) {
+    GLProgram* program = ShaderCache::getInstance()->programForKey(kShader_PositionColor);
+    if (!program || !program->isLinked()) return;
+    const GLfloat positions[8] = {origin.x,      origin.y,      destination.x, origin.y,
+                                  origin.x,      destination.y, destination.x, destination.y};
+    GLfloat colors[16];
+    for (int i = 0; i < 4; ++i) {
+        colors[i * 4 + 0] = color.r;
+        colors[i * 4 + 1] = color.g;
+        colors[i * 4 + 2] = color.b;
+        colors[i * 4 + 3] = color.a;
+    }
+    program->use();
+    program->setUniformsForBuiltins();
+    GLStateCache::setBlending(kBlendFuncAlphaNonPremultiplied);
+    GLStateCache::useClientArrays();
+    GLStateCache::enableVertexAttribs(kVertexAttribFlag_PosColor);
+    glVertexAttribPointer(kVertexAttrib_Position, 2, GL_FLOAT, GL_FALSE, 0, positions);
+    glVertexAttribPointer(kVertexAttrib_Color, 4, GL_FLOAT, GL_FALSE, 0, colors);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
+}  // namespace DrawPrimitives
+}  // namespace eng

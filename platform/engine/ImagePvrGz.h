@@ -1,0 +1,20 @@
+#pragma once
+// The game's ".pvr.gz" pages: a PVR (version 3) container, gzip-wrapped, holding one
+// uncompressed surface: RGBA8888, RGB565, RGBA4444 or A8 (channel names and bit counts in
+// the 64-bit pixel format, as PVR writes them). Flag 0x2 marks premultiplied colours.
+// Larger than 4096 a side, mipmapped or damaged files are refused.
+
+#include <cstddef>
+#include <string>
+
+namespace eng {
+
+class Texture2D;
+
+bool isPvrGzFile(const std::string& path);
+bool initTextureWithPvrData(Texture2D* texture, const unsigned char* pvr, size_t len, std::string* error);
+// Inflates and uploads the file.
+bool initTextureWithPvrGzData(Texture2D* texture, const unsigned char* data, size_t len, std::string* error);
+bool initTextureWithPvrGzFile(Texture2D* texture, const std::string& fullPath, std::string* error);
+
+}  // namespace eng

@@ -1,0 +1,76 @@
+#include "engine/ImageTex.h"
+
+#include <zlib.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/FileUtils.h"
+#include "engine/Image.h"
+#include "engine/Texture2D.h"
+
+namespace eng {
+namespace {
+
+constexpr size_t kHeader = 16;
+
+uint32_t le16(const unsigned char* p) {
+    return static_cast<uint32_t>(p[0] | p[1] << 8);
+}
+uint32_t le32(const unsigned char* p) {
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+}
+
+bool fail(std::string* error, const char* why) {
+    if (error) *error = why;
+    return false;
+}
+
+}  // namespace
+
+bool isTexFile(const std::string& path) {
+    return path.size() > 4 && path.compare(path.size() - 4, 4, ".tex") == 0;
+}
+
+bool initTextureWithTexData(Texture2D* texture, const unsigned char* data, size_t len, std::string* error) {
+    if (!texture) return fail(error, "no texture");
+    if (!data || len < kHeader || data[0] != 'T' || data[1] != 'E' || data[2] != 'X' || data[3] != '1')
+        return fail(error, "not a .tex file");
+    const int w = static_cast<int>(le16(data + 4));
+    const int h = static_cast<int>(le16(data + 6));
+    const unsigned format = data[8];
+    const uint32_t packed = le32(data + 12);
+    if (w <= 0 || h <= 0 || w > Image::kMaxSide || h > Image::kMaxSide) return fail(error, "bad .tex size");
+    if (format > 1) return fail(error, "unknown .tex colour format");
+    if (packed > len - kHeader) return fail(error, "truncated .tex file");
+
+    const size_t pixels = static_cast<size_t>(w) * static_cast<size_t>(h);
+    const size_t colourBytes = pixels * (format == 0 ? 2 : 3);
+    std::vector<unsigned char> out(colourBytes + pixels);
+    uLongf outLen = static_cast<uLongf>(out.size());
+    if (uncompress(out.data(), &outLen, data + kHeader, packed) != Z_OK || outLen != out.size())
+        return fail(error, "damaged .tex data");
+
+    const auto colourFormat = format == 0 ? Texture2D::PixelFormat::RGB565 : Texture2D::PixelFormat::RGB888;
+    if (!texture->initWithData(out.data(), colourBytes, colourFormat, w, h))
+        return fail(error, "upload failed");
+    auto* alpha = new Texture2D();
+    if (!alpha->initWithData(out.data() + colourBytes, pixels, Texture2D::PixelFormat::I8, w, h)) {
+        alpha->release();
+        return fail(error, "alpha upload failed");
+    }
+    texture->setAlphaTexture(alpha);
+    alpha->release();
+    texture->setPremultipliedAlpha(false);
+    return true;
+}
+
+bool initTextureWithTexFile(Texture2D* texture, const std::string& fullPath, std::string* error) {
+    std::vector<unsigned char> bytes;
+    if (!FileUtils::getInstance()->getFileBytes(fullPath, bytes) || bytes.empty())
+        return fail(error, "cannot read .tex file");
+    return initTextureWithTexData(texture, bytes.data(), bytes.size(), error);
+}
+
+}  // namespace eng

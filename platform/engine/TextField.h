@@ -1,0 +1,95 @@
+#pragma once
+// An editable one-font text node fed by the soft keyboard (IMEDispatcher.h). It keeps a
+// placeholder and the input text, shows the placeholder while the input is empty, and asks its
+// delegate before every attach, detach, insertion, backward deletion and draw; a delegate that
+// answers true stops that action. The return key arrives as the insertion of "\n": when the
+// delegate lets it through, the keyboard closes and no line break is added.
+//
+// Glyphs are drawn by the bitmap-font label once it exists; until then the field measures its
+// text by an estimate of half the font size per one-byte character and the full size for others.
+
+#include <functional>
+#include <string>
+
+#include "engine/Node.h"
+
+namespace eng {
+
+class TextField;
+
+class TextFieldDelegate {
+public:
+    virtual ~TextFieldDelegate() = default;
+    virtual bool onTextFieldAttachWithIME(TextField* field) { return false; }
+    virtual bool onTextFieldDetachWithIME(TextField* field) { return false; }
+    // `text` is the field's own copy of the `length` bytes; a delegate may end it early by
+    // writing a zero byte into it, and only the bytes before that are inserted.
+    virtual bool onTextFieldInsertText(TextField* field, char* text, int length) { return false; }
+    // The bytes of the last character, which would be deleted.
+    virtual bool onTextFieldDeleteBackward(TextField* field, const char* text, int length) { return false; }
+    virtual bool onDraw(TextField* field) { return false; }
+};
+
+enum class TextAlignment { Left = 0, Center = 1, Right = 2 };
+
+class TextField : public Node {
+public:
+    // Autoreleased. A zero dimension means "as wide / high as the text".
+    static TextField* create(const std::string& placeholder, const Size& dimensions, TextAlignment alignment,
+                             const std::string& fontName, float fontSize);
+    ~TextField() override;
+
+    void setDelegate(TextFieldDelegate* delegate) { m_delegate = delegate; }
+    TextFieldDelegate* getDelegate() const { return m_delegate; }
+
+    // The input text; setting it also shows it (or the placeholder when it is empty).
+    const std::string& getString() const { return m_input; }
+    void setString(const std::string& text);
+    const std::string& getPlaceHolder() const { return m_placeholder; }
+    void setPlaceHolder(const std::string& text);
+    // What the label shows: the input, the placeholder, or what a delegate put there (a mask).
+    const std::string& getLabelString() const { return m_label; }
+    void setLabelString(const std::string& text);
+    // Characters of the input in UTF-8 (bytes that are not continuation bytes).
+    int getCharCount() const;
+
+    bool attachWithIME();
+    bool detachWithIME();
+    bool isAttached() const;
+
+    // Keyboard input (from IMEDispatcher).
+    void insertText(const char* text, size_t length);
+    void deleteBackward();
+
+    const std::string& getFontName() const { return m_fontName; }
+    float getFontSize() const { return m_fontSize; }
+    TextAlignment getAlignment() const { return m_alignment; }
+    const Size& getDimensions() const { return m_dimensions; }
+
+    // Whether the shown text holds a character the font lacks. The font's glyph test is
+    // installed by the bitmap-font loader; without one every character counts as known.
+    bool isHaveUnKnowChar() const;
+    using GlyphTest = std::function<bool(const std::string& font, unsigned codepoint)>;
+    static void setGlyphTest(GlyphTest test) { s_glyphTest = std::move(test); }
+
+    void draw() override;
+
+private:
+    TextField() = default;
+    void updateContentSize();
+
+    TextFieldDelegate* m_delegate = nullptr;
+    std::string m_placeholder;
+    std::string m_input;
+    std::string m_label;
+    std::string m_fontName;
+    float m_fontSize = 0.f;
+    Size m_dimensions;
+    TextAlignment m_alignment = TextAlignment::Left;
+    static GlyphTest s_glyphTest;
+};
+
+// Characters of a UTF-8 byte string: every byte that is not a continuation byte (10xxxxxx).
+int Utf8CharCount(const char* text, size_t length);
+
+}  // namespace eng

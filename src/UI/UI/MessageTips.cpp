@@ -1,0 +1,134 @@
+#include "UI/UI/MessageTips.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "UI/UI/UI.h"
+#include "UI/UI/UIManager.h"
+#include "engine/Clock.h"
+#include "engine/Director.h"
+
+namespace {
+
+constexpr const char* kTipFile = "MessageTipsUI.ui";
+
+}  // namespace
+
+MessageTips* MessageTips::instance() {
+    static MessageTips tips;
+    return &tips;
+}
+
+int32_t MessageTips::nowMilliseconds() {
+    return static_cast<int32_t>(static_cast<uint32_t>(eng::Clock::wallTimeMilliseconds()));
+}
+
+void MessageTips::showMessageTips(const std::string& text) {
+    showMessageTips(text, eng::Color3B(255, 255, 255));
+}
+
+void MessageTips::showMessageTips(const std::string& text, const eng::Color3B& colour) {
+    if (text.empty()) return;
+    // Formatted into a growing string: long texts are kept whole.
+    char head[32];
+    std::snprintf(head, sizeof head, "<C=%d,%d,%d>", colour.r, colour.g, colour.b);
+    m_Pending.push_back(head + text + "</C>");
+}
+
+void MessageTips::update(float dt) {
+    if (m_fCooldown > 0.01f)
+        m_fCooldown -= dt;
+    else
+        m_fCooldown = 0.f;
+    if (m_fCooldown != 0.f || m_Pending.empty()) return;
+
+    std::string text = m_Pending.front();
+    int n = ++m_iCounter;
+    UI* root = UIManager::Instance()->loadUIWithIndex(kTipFile, n, false, 0);
+    root->setIgnoreTouch(true);
+
+    MSGTips_Data d;
+    d.root = root;
+    d.index = n;
+    if (UI* holder = root->findUI("Massagetips1")) {
+        holder->setImageName("chat_gonggao.png");
+        // One centred line across the holder, as wide as the holder's box.
+        holder->setText(text, 20, eng::Size(static_cast<float>(holder->getWidth()), 40.f), 34, true);
+        d.text = holder;
+    }
+    root->Top();
+    d.created = nowMilliseconds();
+    eng::Size win = eng::Director::getInstance()->getWinSize();
+    root->setPosition(eng::Point(win.width / 2.f, startLine(win.height)));
+    d.speed = kStartSpeed;
+    root->setUpdateFunc(&MessageTipsUpdateCallBack);
+    // The record keeps the root alive, so dropping a record never reaches a destroyed widget.
+    root->retain();
+    m_Tips.push_back(d);
+    root->setUserData(&m_Tips.back());
+
+    m_Pending.pop_front();
+    m_fCooldown = kInterval;
+}
+
+MSGTips_Data* MessageTips::findTip(const UI* root) {
+    if (!root) return nullptr;
+    for (MSGTips_Data& d : m_Tips)
+        if (d.root == root) return &d;
+    return nullptr;
+}
+
+void MessageTips::drop(std::list<MSGTips_Data>::iterator it) {
+    if (UI* root = it->root) {
+        root->setUserData(nullptr);
+        root->release();
+    }
+    m_Tips.erase(it);
+}
+
+void MessageTips::removeFontUI(UI* root) {
+    for (auto it = m_Tips.begin(); it != m_Tips.end();) {
+        if (it->root == root) return;
+        UI* old = it->root;
+        old->remove();
+        old->setVisible(false);
+        auto next = std::next(it);
+        drop(it);
+        it = next;
+    }
+}
+
+void MessageTips::unInit() {
+    while (!m_Tips.empty()) drop(m_Tips.begin());
+    m_Pending.clear();
+}
+
+bool MessageTipsUpdateCallBack(UI* root, float dt) {
+    if (!root || !root->getUserData()) return false;
+    // A root whose record is gone (forgotten by unInit) does nothing.
+    MSGTips_Data* d = MessageTips::instance()->findTip(root);
+    if (!d) return false;
+    float h = eng::Director::getInstance()->getWinSize().height;
+    float top = MessageTips::topLine(h);
+    if (std::fabs(root->getPositionY() - top) < 5.f) {
+        MessageTips::instance()->removeFontUI(root);
+        root->setPositionY(top, false);
+    } else {
+        d->speed -= MessageTips::kSlowDown * dt;
+        if (d->speed <= 0.f) d->speed = 0.f;
+        root->setPositionY(root->getPositionY() + d->speed * dt, false);
+    }
+    // Both clocks are cut to 32 bits; their difference stays right across a wrap.
+    int32_t age = static_cast<int32_t>(static_cast<uint32_t>(MessageTips::nowMilliseconds()) -
+                                       static_cast<uint32_t>(d->created));
+    if (age >= MessageTips::kOpaqueMs) {
+        float f = static_cast<float>(age - MessageTips::kOpaqueMs) / static_cast<float>(MessageTips::kFadeMs);
+        if (f >= 1.f) {
+            root->setVisible(false);
+        } else {
+            int alpha = static_cast<int>((1.f - f) * 255.f);
+            root->setColor(eng::Color4B(255, 255, 255, static_cast<uint8_t>(alpha & 0xFF)));
+        }
+    }
+    return false;
+}

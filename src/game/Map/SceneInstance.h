@@ -1,0 +1,34 @@
+#pragma once
+// The scene's own visual effects (banners and numbers over the interface, fireworks, effects
+// on the map's ground or in its air), updated every frame and handed to their drawing layer.
+
+#include "common/Singleton.h"
+#include "graphics/SFXModule.h"
+
+namespace eng {
+class Node;
+}
+
+class SceneInstance : public Singleton<SceneInstance, Tag_Singleton_Auto> {
+public:
+    SceneInstance();
+    ~SceneInstance();
+
+    SFXModule* getSFXModule() { return m_pSFXModule; }
+    void Initialize() {}
+    void UnInitialize();
+    void Update(float dt);
+    // Effects over the interface (location 2), in screen coordinates, after the UI.
+    void RenderFrontUI();
+    // Effects over the world and under the interface (location 3), after the map.
+    void RenderBackUI();
+    // Effects on the ground (4) and in the air (5) join the map's layer nodes for one pass.
+    void PushSFXToGroundNode(eng::Node* ground);
+    void PushSFXToAirNode(eng::Node* air);
+
+private:
+    void render(SFXLocation where);
+    void push(SFXLocation where, eng::Node* node);
+
+    SFXModule* m_pSFXModule = nullptr;
+};

@@ -1,0 +1,14 @@
+#pragma once
+// The sprite program "ShaderPositionTextureColorSprites": colour from the texture on unit 0,
+// alpha from the red channel of the alpha companion on unit 1, both times the vertex colour;
+// with an intensity above 0 the colour is mixed toward "u_addColor" by "u_addColorIntensity".
+
+namespace eng {
+class GLProgram;
+}
+
+constexpr const char* kShader_PositionTextureColorSprites = "ShaderPositionTextureColorSprites";
+
+// The program from the engine's shader cache, built and added on first use (a GL context must
+// be current). Null when it does not build.
+eng::GLProgram* spriteProgram();

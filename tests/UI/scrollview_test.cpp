@@ -1,0 +1,427 @@
+// The scroll view: its limits, dragging with the rubber band beyond them, the glide back,
+// paging, taps forwarded to rows, the clip rectangle it draws with, and the factory's types.
+#include <GLES2/gl2.h>
+
+#include "UITestEnv.h"
+#include "UI/UI/UIData.h"
+#include "UI/UI/UIEditNew.h"
+#include "UI/UI/UINoteBook.h"
+#include "UI/UI/UIScroll.h"
+#include "UI/UI/UIScrollView.h"
+#include "common/base/Util.h"
+#include "support/GLTestContext.h"
+
+using namespace uitest;
+
+namespace {
+
+char kBegan[] = "0", kEnded[] = "1", kMoved[] = "2", kDragged[] = "3";
+using Calls = std::vector<std::string>;
+
+void bindAll(UI* ui) {
+    ui->setEvent(TEventType_TouchBegan, record, kBegan);
+    ui->setEvent(TEventType_TouchEnded, record, kEnded);
+    ui->setEvent(TEventType_TouchMoved, record, kMoved);
+    ui->setEvent(TEventType_DragEnded, record, kDragged);
+}
+
+// Ten rows of 200 x 50 stacked downwards from the top of a 200 x 300 view: rows 0 to 5 are
+// in view, the last one sits at y = -200.
+void fillRows(UIScrollView* view, int count = 10) {
+    for (int i = 0; i < count; ++i) {
+        UI* row = widget("row" + std::to_string(i), 0, 250 - 50 * i, 200, 50);
+        bindAll(row);
+        view->addChild(row);
+    }
+}
+
+}  // namespace
+
+class ScrollView : public UITest {
+protected:
+    void SetUp() override {
+        UITest::SetUp();
+        // The root sits at the top-left corner: the list covers view x 100..300, y 100..400.
+        root = manager().loadUI("Widgets.ui", true, 0);
+        list = dynamic_cast<UIScrollView*>(root->findUI("list"));
+        ASSERT_NE(list, nullptr);
+        list->SetScrollType(ScrollViewType_Vertical);
+        bindAll(list);
+    }
+    // Frames of 25 ms.
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) step(0.025f);
+    }
+    UI* root = nullptr;
+    UIScrollView* list = nullptr;
+};
+
+TEST_F(ScrollView, TheLayoutFactoryBuildsEachWidgetClassByTypeCode) {
+    EXPECT_EQ(list->getType(), UIType_ScrollView);
+    UIEditNew* edit = dynamic_cast<UIEditNew*>(root->findUI("edit"));
+    ASSERT_NE(edit, nullptr);
+    ASSERT_NE(edit->getTextField(), nullptr);  // init ran
+    EXPECT_EQ(edit->getTextField()->getPlaceHolder(), "your name");
+    UIScroll* picker = dynamic_cast<UIScroll*>(root->findUI("picker"));
+    ASSERT_NE(picker, nullptr);
+    EXPECT_NE(picker->getBar(), nullptr);
+    EXPECT_NE(picker->getAddTenBtn(), nullptr);
+    UINodeItem* tab = dynamic_cast<UINodeItem*>(root->findUI("tab"));
+    ASSERT_NE(tab, nullptr);
+    EXPECT_TRUE(tab->isPlayEffect());
+    EXPECT_EQ(tab->getUIEffectType(), UIMusicEffect_Select);
+    UI* plain = root->findUI("plain");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(dynamic_cast<UIScrollView*>(plain), nullptr);
+}
+
+TEST_F(ScrollView, TheLimitComesFromTheVisibleChildren) {
+    struct Child {
+        int x, y, w, h;
+        bool visible;
+    };
+    struct Case {
+        const char* what;
+        int type, w, h, endSpace;
+        std::vector<Child> children;
+        eng::Point expected;
+    } cases[] = {
+        {"ten rows downwards", ScrollViewType_Vertical, 200, 300, 10,
+         {{0, 250, 200, 50, true}, {0, -200, 200, 50, true}}, {-10, 210}},
+        {"content smaller than the view", ScrollViewType_Vertical, 200, 300, 10, {{0, 250, 100, 50, true}}, {0, 10}},
+        {"a hidden child does not count", ScrollViewType_Horizontal, 200, 300, 10,
+         {{0, 250, 100, 50, true}, {900, -900, 100, 50, false}}, {0, 10}},
+        {"a wide strip", ScrollViewType_Horizontal, 200, 300, 10,
+         {{0, 0, 150, 50, true}, {450, 0, 150, 50, true}}, {-410, 10}},
+        {"no end space", ScrollViewType_Vertical, 200, 300, 0, {{0, -35, 200, 50, true}}, {0, 35}},
+        {"pages grow to whole pages", ScrollViewType_Horizontal | ScrollViewType_Page, 500, 300, 0,
+         {{0, 0, 500, 300, true}, {1000, 0, 450, 300, true}}, {-1000, 0}},
+        {"pages of an empty-width view stay unpaged", ScrollViewType_Horizontal | ScrollViewType_Page, 0, 0, 0,
+         {{0, 0, 500, 300, true}}, {-500, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UIScrollView* view = UIScrollView::node();
+        view->setSize(c.w, c.h);
+        view->SetScrollType(c.type);
+        view->SetEndSpace(c.endSpace);
+        for (const Child& ch : c.children) {
+            UI* w = widget("c", ch.x, ch.y, ch.w, ch.h);
+            w->setVisible(ch.visible);
+            view->addChild(w);
+        }
+        view->GetScrollMax();
+        EXPECT_EQ(view->getScrollMax(), c.expected);
+        EXPECT_EQ(view->getPage(), 0);
+    }
+    // Without children the limit is left as it was.
+    UIScrollView* empty = UIScrollView::node();
+    empty->setSize(200, 300);
+    empty->setNoncePosX(-40);
+    empty->GetScrollMax();
+    EXPECT_EQ(empty->getScrollMax(), eng::Point(-40, 0));
+}
+
+TEST_F(ScrollView, ATapOnARowIsForwardedAndADragIsNot) {
+    fillRows(list);
+    UI* row0 = list->findUI("row0");
+    // A tap on the first row: began and click reach the row, and the view's own handlers.
+    down(200, 125);
+    EXPECT_TRUE(row0->isPressed());
+    EXPECT_EQ(manager().getOnlyMessage(), list);
+    up(200, 125);
+    EXPECT_FALSE(row0->isPressed());
+    EXPECT_EQ(manager().getOnlyMessage(), nullptr);
+    step();
+    EXPECT_EQ(calls(), (Calls{"row0:0", "list:0", "row0:1", "list:1"}));
+    pause();
+    calls().clear();
+
+    // A drag that starts on the row: the row shows pressed during it and gets no click.
+    down(200, 125);
+    move(200, 105);
+    move(200, 85);
+    EXPECT_TRUE(row0->isPressed());
+    EXPECT_TRUE(list->isInMoving());
+    up(200, 85);
+    EXPECT_FALSE(row0->isPressed());
+    EXPECT_FALSE(list->isInMoving());
+    step();
+    EXPECT_EQ(calls(), (Calls{"row0:0", "list:0", "list:2", "list:2"}));
+    pause();
+    calls().clear();
+
+    // A tap that begins on empty space (right of the narrow rows) and ends over a row.
+    list->removeAllChildrenWithCleanup(true);
+    list->resetStartPos();
+    for (int i = 0; i < 3; ++i) {
+        UI* row = widget("narrow" + std::to_string(i), 0, 250 - 50 * i, 100, 50);
+        bindAll(row);
+        list->addChild(row);
+    }
+    down(250, 125);
+    up(150, 125);  // no move was reported in between
+    step();
+    EXPECT_EQ(calls(), (Calls{"list:0", "narrow0:1", "list:1"}));
+}
+
+TEST_F(ScrollView, DraggingBeyondTheLimitMovesAtAThirdAndGlidesBack) {
+    fillRows(list);
+    list->GetScrollMax();
+    ASSERT_EQ(list->getScrollMax(), eng::Point(-10, 210));
+    // The finger moves up 20 px a step: the content follows 1:1 up to the limit, then at 0.3.
+    down(200, 390);
+    float expected[] = {20, 40, 60, 80, 100, 120, 140, 160, 180, 200, 220, 226, 232};
+    float y = 390;
+    for (float e : expected) {
+        y -= 20;
+        move(200, y);
+        EXPECT_FLOAT_EQ(list->getStartPos().y, e);
+        EXPECT_EQ(list->getStartPos().x, 0.f);  // a vertical view never moves sideways
+    }
+    up(200, y);
+    // The first frame after the drag sets the target, clamped into the limit.
+    step(0.025f);
+    EXPECT_FLOAT_EQ(list->getEndPos().y, 210.f);
+    EXPECT_FLOAT_EQ(list->getStartPos().y, 232.f);
+    // Then 600 px/s: 15 px a frame, and exactly onto the target.
+    step(0.025f);
+    EXPECT_FLOAT_EQ(list->getStartPos().y, 217.f);
+    step(0.025f);
+    EXPECT_FLOAT_EQ(list->getStartPos().y, 210.f);
+    frames(5);
+    EXPECT_FLOAT_EQ(list->getStartPos().y, 210.f);
+    pause();
+
+    // Pulled down past the top: back to 0.
+    down(200, 150);
+    move(200, 400);  // 250 px down from 210: 210 - 250 = -40
+    move(200, 420);  // beyond the top now: 0.3 x 20 = 6 more
+    EXPECT_FLOAT_EQ(list->getStartPos().y, -46.f);
+    up(200, 420);
+    frames(10);
+    EXPECT_FLOAT_EQ(list->getStartPos().y, 0.f);
+}
+
+TEST_F(ScrollView, AStepOfLessThanAPixelLeavesTheOldTarget) {
+    fillRows(list);
+    list->setInitPos(eng::Point(0, 100));
+    EXPECT_EQ(list->getStartPos(), eng::Point(0, 100));
+    down(200, 300);
+    move(200, 290);  // +10
+    EXPECT_FLOAT_EQ(list->getStartPos().y, 110.f);
+    // The view takes the finger's last raw step: 4.5 px (below the manager's threshold, not
+    // reported), then 0.5 px, which is reported as 5 px from the last report but moves nothing.
+    move(200, 285.5f);
+    move(200, 285.f);
+    EXPECT_FLOAT_EQ(list->getStartPos().y, 110.f);
+    EXPECT_EQ(list->getMoveStep(), eng::Point(0, 0));
+    up(200, 285.f);
+    // No new target: the content glides back to the one it had before the drag.
+    step(0.025f);
+    EXPECT_FLOAT_EQ(list->getEndPos().y, 100.f);
+    EXPECT_FLOAT_EQ(list->getStartPos().y, 100.f);
+}
+
+TEST_F(ScrollView, HorizontalOnlyAndFrozenViews) {
+    fillRows(list);
+    list->SetScrollType(ScrollViewType_Horizontal);
+    list->GetScrollMax();
+    down(200, 300);
+    move(180, 280);
+    // Rows exactly as wide as the view plus the end space leave 10 px of travel.
+    EXPECT_FLOAT_EQ(list->getStartPos().x, -20.f);
+    EXPECT_FLOAT_EQ(list->getStartPos().y, 0.f);
+    up(180, 280);
+    frames(10);
+    EXPECT_FLOAT_EQ(list->getStartPos().x, -10.f);
+    pause();
+    step();
+    calls().clear();
+
+    list->setAllowMove(false);
+    down(200, 125);
+    move(100, 60);
+    EXPECT_FLOAT_EQ(list->getStartPos().x, -10.f);
+    EXPECT_FALSE(list->isInMoving());
+    up(100, 60);
+    step();
+    // No move reaches the view's handlers; the touch ends as a click of the row under it.
+    EXPECT_EQ(calls(), (Calls{"row0:0", "list:0", "row0:1", "list:1"}));
+}
+
+TEST_F(ScrollView, SavedOffsetsAndJumpsToTheEnd) {
+    fillRows(list);
+    struct Case {
+        eng::Point wanted, expected;
+    } cases[] = {
+        {{0, 100}, {0, 100}},
+        {{0, 500}, {0, 210}},   // beyond the limit: at the limit
+        {{30, -20}, {0, 0}},    // positive x, negative y: at 0
+        {{-50, 50}, {-10, 50}},
+    };
+    for (const Case& c : cases) {
+        list->setInitPos(c.wanted);
+        EXPECT_EQ(list->getStartPos(), c.expected);
+        EXPECT_EQ(list->getEndPos(), c.expected);
+    }
+    list->resetEndPos();
+    EXPECT_EQ(list->getStartPos(), eng::Point(0, 210));  // vertical: x stays 0
+    EXPECT_EQ(list->getScrollMax(), eng::Point(0, 210));
+    list->resetStartPos();
+    EXPECT_EQ(list->getStartPos(), eng::Point(0, 0));
+    EXPECT_EQ(list->getScrollMax(), eng::Point(0, 0));
+    list->setNoncePosX(-75);
+    EXPECT_EQ(list->getStartPos(), eng::Point(-75, 0));
+    EXPECT_EQ(list->getScrollMax(), eng::Point(-75, 0));
+}
+
+TEST_F(ScrollView, PagesTurnAfterAFiftyPixelDrag) {
+    UI* host = widget("PagedRoot", 0, 0, 0, 0);
+    manager().addUI(host, true);
+    UIScrollView* pages = UIScrollView::node();
+    pages->setSize(500, 300);  // view y 340..640
+    pages->SetScrollType(ScrollViewType_Horizontal | ScrollViewType_Page);
+    pages->SetEndSpace(0);
+    for (int i = 0; i < 3; ++i) pages->addChild(widget("page", 500 * i, 0, 500, 300));
+    host->addChild(pages);
+    pages->GetScrollMax();
+    ASSERT_FLOAT_EQ(pages->getScrollMax().x, -1000.f);
+
+    struct Case {
+        const char* what;
+        float drag;
+        float target;
+        int page;
+    } cases[] = {
+        {"60 px left from page 0", -60, -500, 1},
+        {"40 px left from page 1", -40, -500, 1},
+        {"60 px left from page 1", -60, -1000, 2},
+        {"200 px left from the last page", -200, -1000, 2},
+        {"60 px right from page 2", 60, -500, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        down(250, 400);
+        move(250 + c.drag, 400);
+        up(250 + c.drag, 400);
+        pause();
+        for (int i = 0; i < 40; ++i) step(0.025f);
+        EXPECT_FLOAT_EQ(pages->getEndPos().x, c.target);
+        EXPECT_FLOAT_EQ(pages->getStartPos().x, c.target);
+        EXPECT_EQ(pages->getPage(), c.page);
+    }
+}
+
+TEST_F(ScrollView, GlideStepsAreCappedAndStopWithinATenthOfAPixel) {
+    struct Case {
+        float target, current, dt, expected;
+    } cases[] = {
+        {100, 0, 0.025f, 15}, {100, 95, 0.025f, 100}, {0, 100, 0.1f, 40},
+        {10, 9.95f, 1.f, 9.95f},  // within 0.1: no snap
+        {-5, 0, 1.f, -5},
+    };
+    for (const Case& c : cases) {
+        float target = c.target, current = c.current;
+        updatePos(target, current, c.dt);
+        EXPECT_FLOAT_EQ(current, c.expected);
+        EXPECT_EQ(target, c.target);
+    }
+}
+
+TEST_F(ScrollView, ScreenPositionsIncludeTheOffsetAndHitTestsStopAtTheView) {
+    fillRows(list);
+    list->setInitPos(eng::Point(0, 100));
+    UI* row2 = list->findUI("row2");
+    // root (0, 640) + list (100, -400) + row (0, 150) + offset (0, 100)
+    EXPECT_EQ(row2->getRealPos(), eng::Point(100, 490));
+    // The manager's hit search answers the view itself, not a row.
+    eng::Touch t;
+    t.setTouchInfo(1, 150, 200);
+    EXPECT_EQ(manager().getTouchUI(&t), list);
+    // Rows moved by the offset: a tap at view y 125 now lands on row 2 (100 px further down).
+    down(200, 125);
+    up(200, 125);
+    step();
+    EXPECT_EQ(calls(), (Calls{"row2:0", "list:0", "row2:1", "list:1"}));
+}
+
+namespace {
+
+// Records the scissor state and the manager's offset at the moment it is drawn.
+struct ScissorProbe : public eng::Node {
+    void draw() override {
+        GLint box[4] = {0, 0, 0, 0};
+        glGetIntegerv(GL_SCISSOR_BOX, box);
+        seen = eng::Rect(box[0], box[1], box[2], box[3]);
+        enabled = glIsEnabled(GL_SCISSOR_TEST);
+        offset = UIManager::Instance()->m_ClipOffset;
+        ++draws;
+    }
+    eng::Rect seen;
+    bool enabled = false;
+    eng::Point offset;
+    int draws = 0;
+};
+
+struct ProbedView : public UIScrollView {
+    void draw() override { probe.draw(); }
+    ScissorProbe probe;
+};
+
+}  // namespace
+
+TEST_F(ScrollView, DrawingClipsToTheViewInsetByItsSpace) {
+    testsupport::GLTestContext gl{64, 64};
+    ASSERT_TRUE(gl.ok()) << gl.error();
+    struct Case {
+        const char* what;
+        int space;
+        float parentScale;
+        eng::Rect inset, full;
+    } cases[] = {
+        {"default space", 3, 1.f, {103, 53, 194, 294}, {100, 50, 200, 300}},
+        {"negative space widens", -10, 1.f, {90, 40, 220, 320}, {100, 50, 200, 300}},
+        // A panel opening by a scale animation: the clip follows its size.
+        {"scaled panel", 3, 0.5f, {53, 28, 94, 144}, {50, 25, 100, 150}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UI* host = widget("ClipRoot", 0, 0, 0, 0);
+        host->setScale(c.parentScale);
+        auto* view = new ProbedView();
+        view->autorelease();
+        view->setSize(200, 300);
+        view->setPosition(100, 50);
+        view->SetSpace(c.space);
+        view->SetScrollType(ScrollViewType_Vertical);
+        auto* behind = new ScissorProbe();
+        behind->autorelease();
+        auto* row = new ScissorProbe();
+        row->autorelease();
+        view->addChild(behind, -1);
+        view->addChild(row, 0);
+        host->addChild(view);
+        view->setNoncePosX(0);
+        view->setInitPos(eng::Point(0, 5));  // a small offset the rows are drawn with
+
+        host->visit();
+        EXPECT_EQ(view->getLastClip(), c.inset);
+        EXPECT_EQ(manager().m_ClipRect, c.inset);
+        EXPECT_EQ(behind->seen, c.inset);
+        EXPECT_EQ(behind->offset, eng::Point(0, 0));
+        EXPECT_EQ(view->probe.seen, c.full);  // the background: the view's own rectangle
+        EXPECT_EQ(row->seen, c.inset);
+        EXPECT_TRUE(row->enabled);
+        EXPECT_EQ(row->offset, view->getStartPos());
+        // Afterwards the scissor is off and the offset back at 0.
+        EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST));
+        EXPECT_FALSE(myIsScissorTestEnabled());
+        EXPECT_EQ(manager().m_ClipOffset, eng::Point(0, 0));
+
+        // A hidden view draws nothing at all.
+        view->setVisible(false);
+        host->visit();
+        EXPECT_EQ(row->draws, 1);
+    }
+}
