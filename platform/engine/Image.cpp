@@ -11,6 +11,7 @@
 #include <jpeglib.h>
 
 #include "engine/FileUtils.h"
+#include "engine/ImagePvr.h"
 #include "gl/EglContext.h"
 
 namespace eng {
@@ -202,6 +203,10 @@ bool Image::initWithImageData(const unsigned char* data, size_t len) {
         case Format::JPEG:
             return decodeJpeg(data, len);
         default:
+            if (isPvrFamilyData(data, len)) {
+                std::string why;
+                return decodePvrFamily(data, len, *this, why) || fail(why);
+            }
             return fail("unknown image format");
     }
 }

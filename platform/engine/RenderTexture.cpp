@@ -127,7 +127,9 @@ void RenderTexture::releaseGL(bool deleteInGL) {
         if (m_fbo) glDeleteFramebuffers(1, &m_fbo);
     }
     if (m_texture) {
-        m_texture->releaseGLTexture(deleteInGL);
+        // Others may still hold the texture (a texture cache entry): its GL name goes with its
+        // last reference. Only a lost context forgets the name at once.
+        if (!deleteInGL) m_texture->releaseGLTexture(false);
         m_texture->release();
     }
     m_texture = nullptr;

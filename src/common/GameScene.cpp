@@ -23,6 +23,9 @@
 #include "game/Login/LoginState.h"
 #include "game/Map/SceneInstance.h"
 #include "game/UpdateState/UpdateState.h"
+#include "graphics/LoadingModule.h"
+#include "BaseModule/ImageCenter/ImageCenter.h"
+#include "UI/UIBatchRenderer/UIBatchRenderer.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
@@ -43,7 +46,7 @@ float s_socketErrorCountdown = 0.0f;
 
 // The director's hooks: memory warnings and the is-loading query.
 void actorManagerCallback() {}
-bool isInLoading() { return false; }
+bool isInLoading() { return Singleton<LoadingModule, Tag_Singleton_Auto>::instance()->IsInLoading(); }
 
 }  // namespace
 
@@ -75,6 +78,8 @@ Net* GameScene::getNetInstance() { return &g_Net; }
 void GameScene::setStateFactory(StateFactory factory) { s_stateFactory = factory; }
 
 GameScene::GameScene() {
+    UIBatchRenderer::instance()->initilize();
+    // The engine's text labels get the batch-flush draw hook once the engine has labels.
     SetupLanguage(-1);
     m_dServerTime = static_cast<double>(std::time(nullptr));
 }
@@ -103,6 +108,8 @@ bool GameScene::initScene() {
     eng::BMFontGlobal::setUnknownCharString(ANSI2UTF8("*"));
     BitmapFont::CreateInstance();
     BitmapFont::GetInstance()->Load("Font/ms_font.fnt");
+    // Widgets draw the glyph layers of the texts below them after flushing their images.
+    UI::setTextLayerDrawer([](int layer) { BitmapFont::GetInstance()->DrawAll(layer); });
 
     return true;
 }
@@ -110,6 +117,8 @@ bool GameScene::initScene() {
 GameScene::~GameScene() {
     MessageBoxUI::deleteAllBox();
     UIManager::Instance()->clear();
+    UIBatchRenderer::instance()->unintilize();
+    Singleton<ImageCenter, Tag_Singleton_Auto>::instance()->UnInitialize();
     spriteCache()->uninitilize();
     BitmapFont::Release();
     if (m_bKeypadRegistered) eng::Director::getInstance()->getKeypadDispatcher()->removeDelegate(this);
@@ -189,6 +198,8 @@ void GameScene::draw() {
 
 void GameScene::visit() {
     eng::Scene::visit();
+    // Whatever the widget tree left in the UI batch goes out before the front UI.
+    UIBatchRenderer::instance()->flush();
     SceneInstance::instance()->RenderFrontUI();
 }
 

@@ -21,6 +21,7 @@
 #include "game/Map/SceneInstance.h"
 #include "game/Login/LoadingState.h"
 #include "gameui/MasterTilTleTip.h"
+#include "graphics/LoadingModule.h"
 #include "graphics/VisualEffect.h"
 
 namespace {
@@ -114,6 +115,7 @@ void CGameState::OnDestroy() {
     if (isLoading()) endLoading();
     Variant::instance()->Uninitialize();
     CActiVariant::instance().Uninitialize();
+    LoadingModule::instance()->UnInitialize();
     SceneInstance::instance()->UnInitialize();
     // The shared dialogs forget their widgets before the UI layer is emptied below.
     SkillTips::unInit();

@@ -4,11 +4,24 @@
 #include <cmath>
 #include <cstdio>
 
+#include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
 #include "UI/UI/UIText.h"
+#include "UI/UIBatchRenderer/UIBatchRenderer.h"
+#include "UI/UIBatchRenderer/UIDrawImage.h"
+#include "common/ClientSetup.h"
+#include "common/base/Language.h"
+#include "common/base/Util.h"
 #include "engine/Camera.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/GLView.h"
+#include "engine/MatrixStack.h"
+#include "engine/ShaderCache.h"
+#include "engine/Texture2D.h"
+#include "engine/TextureCache.h"
 #include "engine/Touch.h"
 
 const char* const UI::m_strMusicEffectFileName[UIMusicEffect_Max] = {
@@ -17,17 +30,30 @@ const char* const UI::m_strMusicEffectFileName[UIMusicEffect_Max] = {
 };
 const char* const UI::m_strTextFontName[1] = {"Font/ms_font.fnt"};
 UI::SoundPlayer UI::s_soundPlayer = nullptr;
+UI::TextLayerDrawer UI::s_textLayerDrawer = nullptr;
+std::map<std::string, UI::UIRect9Data> UI::m_sRect9Datatable;
+RenderBatchData* UI::m_MaskingBack = nullptr;
+
+UIImage::~UIImage() {
+    if (m_pTexture) m_pTexture->release();
+    m_pTexture = nullptr;
+}
 
 UI::UI() = default;
 
 UI::~UI() {
     delete m_pClip;
     m_pClip = nullptr;
+    delete m_pRect9;
+    m_pRect9 = nullptr;
     UIManager::RemoveEvent(this);
     UIManager::RemoveOtherEvent(this);
     if (m_bRegistered) UIManager::Instance()->forgetRoot(this);
     if (UIManager::Instance()->getOnlyMessage() == this) UIManager::Instance()->setOnlyMessage(nullptr);
     m_strText.clear();
+    if (!g_RealseImageCenter && m_Image.m_pRenderBatch && m_Image.m_pRenderBatch->mAutoRelease == 1)
+        Singleton<ImageCenter, Tag_Singleton_Auto>::instance()->AutoRealseRenderBatch(
+            m_Image.m_pRenderBatch->mName.c_str());
 }
 
 UI* UI::node() {
@@ -436,5 +462,421 @@ void UI::update(float dt) {
         if (!child) break;
         if (child->getObjectType() == -2) continue;
         if (child->isVisible()) child->update(dt);
+    }
+}
+
+// ---- images ----
+
+namespace {
+
+ImageCenter* imageCenter() { return Singleton<ImageCenter, Tag_Singleton_Auto>::instance(); }
+
+bool underLanguageRoot(const std::string& path) {
+    size_t slash = path.find('/');
+    if (slash == std::string::npos) return false;
+    std::string first = path.substr(0, slash);
+    return first == "Origin" || first == "ImageCenter" || first == "Icon";
+}
+
+// "UI/" + the image name with its last three characters replaced by "txt".
+std::string rect9Key(const std::string& name) {
+    return "UI/" + name.substr(0, name.size() >= 3 ? name.size() - 3 : 0) + "txt";
+}
+
+// Comma-separated decimal numbers; every other byte is skipped. The first four are the
+// corners of the stretchable centre; missing ones count as 0.
+eng::Rect parseRect9(const std::vector<unsigned char>& bytes) {
+    long v[4] = {0, 0, 0, 0};
+    size_t n = 0;
+    long cur = 0;
+    for (unsigned char c : bytes) {
+        if (n >= 4) break;
+        if (c >= '0' && c <= '9') {
+            if (cur < 100000000) cur = cur * 10 + (c - '0');
+        } else if (c == ',') {
+            v[n++] = cur;
+            cur = 0;
+        }
+    }
+    if (n < 4) v[n] = cur;
+    return eng::Rect(static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2] - v[0]),
+                     static_cast<float>(v[3] - v[1]));
+}
+
+}  // namespace
+
+void UI::setRect9(const eng::Rect& rect) {
+    if (!m_pRect9) m_pRect9 = new eng::Rect();
+    *m_pRect9 = rect;
+}
+
+void UI::setImage(const std::string& name, bool resize) {
+    if (name.empty()) return;
+    ImageCenter* center = imageCenter();
+    std::string path = "UI/LoadingRes/" + name;
+    m_Image.m_pRenderBatch = center->GetRenderBatch(path.c_str());
+    if (!m_Image.m_pRenderBatch) {
+        path = "UI/LRes/" + name;
+        m_Image.m_pRenderBatch = center->GetRenderBatch(path.c_str());
+    }
+    if (!m_Image.m_pRenderBatch) {
+        path = "Origin/" + name;
+        setImageByFullPath(path, resize);
+        if (m_Image.m_pTexture) return;
+    }
+    if (!m_Image.m_pRenderBatch) {
+        size_t dot = name.find('.');
+        path = "Origin/wen/" + (dot == std::string::npos ? name : name.substr(0, dot)) + ".wen";
+        setImageByFullPath(path, resize);
+        if (m_Image.m_pTexture) return;
+    }
+    const std::string down = path.substr(0, path.size() >= 4 ? path.size() - 4 : 0) + "_down.png";
+    m_Image.m_pDownRenderBatch = center->GetRenderBatch(down.c_str());
+    if (m_Image.m_pRenderBatch && resize) {
+        m_nWidth = m_Image.m_pRenderBatch->mWidth;
+        m_nHeight = m_Image.m_pRenderBatch->mHeight;
+    }
+
+    // Each nine-patch file is read at most once per run, found or not.
+    const std::string key = rect9Key(name);
+    auto it = m_sRect9Datatable.find(key);
+    if (it != m_sRect9Datatable.end()) {
+        if (it->second.valid) setRect9(it->second.rect);
+        return;
+    }
+    UIRect9Data entry;
+    std::vector<unsigned char> bytes;
+    if (IsSafeResourcePath(key) && eng::FileUtils::getInstance()->getFileBytes(key, bytes) && !bytes.empty()) {
+        entry.valid = true;
+        entry.rect = parseRect9(bytes);
+        setRect9(entry.rect);
+    }
+    m_sRect9Datatable.emplace(key, entry);
+}
+
+void UI::setImageByFullPath(const std::string& path, bool resize) {
+    std::string p = underLanguageRoot(path) ? _fixPathByLanguage(path) : path;
+    size_t dot = p.find('.');
+    p = (dot == std::string::npos ? p : p.substr(0, dot)) + ".pvr.ccz";
+    setImageFromPath(p, resize);
+}
+
+void UI::setImageUseRealPath(const std::string& path, bool resize) {
+    setImageFromPath(underLanguageRoot(path) ? _fixPathByLanguage(path) : path, resize);
+}
+
+void UI::setImageFromPath(const std::string& p, bool resize) {
+    m_Image.m_pRenderBatch = imageCenter()->GetRenderBatch(p.c_str());
+    if (!m_Image.m_pRenderBatch) {
+        if (m_Image.m_pTexture) m_Image.m_pTexture->release();
+        m_Image.m_pTexture = nullptr;
+        eng::TextureCache* cache = eng::TextureCache::getInstance();
+        if (eng::Texture2D* cached = cache->textureForKey(p)) {
+            cached->retain();
+            m_Image.m_pTexture = cached;
+        } else if (IsSafeResourcePath(p)) {
+            m_Image.m_pTexture = cache->addImage(p);
+        }
+        if (m_Image.m_pTexture && resize) {
+            const eng::Size size = m_Image.m_pTexture->getContentSize();
+            m_nWidth = static_cast<int>(size.width);
+            m_nHeight = static_cast<int>(size.height);
+        }
+    }
+    m_Image.m_pDownRenderBatch = nullptr;
+    if (m_Image.m_pRenderBatch && resize) {
+        m_nWidth = m_Image.m_pRenderBatch->mWidth;
+        m_nHeight = m_Image.m_pRenderBatch->mHeight;
+    }
+}
+
+void UI::setIconTex(eng::Texture2D* texture, bool resize) {
+    if (texture) texture->retain();
+    if (m_Image.m_pTexture) m_Image.m_pTexture->release();
+    m_Image.m_pTexture = texture;
+    m_Image.m_strPath.clear();
+    if (texture && resize) {
+        const eng::Size size = texture->getContentSize();
+        m_nWidth = static_cast<int>(size.width);
+        m_nHeight = static_cast<int>(size.height);
+    }
+}
+
+void UI::setImageVisibleRect(int x, int y, int w, int h) {
+    RenderBatchData* frame = m_Image.m_pRenderBatch;
+    if (!frame) return;
+    frame->mX = static_cast<int16_t>(x);
+    frame->mY = static_cast<int16_t>(y);
+    frame->mWidth = static_cast<int16_t>(w);
+    frame->mHeight = static_cast<int16_t>(h);
+    m_nWidth = w;
+    m_nHeight = h;
+}
+
+void UI::needReCalDownTex() {
+    RenderBatchData* frame = m_Image.m_pRenderBatch;
+    RenderBatchData* down = m_Image.m_pDownRenderBatch;
+    if (!frame || !down || frame->mWidth == down->mWidth || frame->mHeight == down->mHeight) return;
+    down->mX = static_cast<int16_t>(down->mX + (down->mWidth - frame->mWidth) / 2);
+    down->mY = static_cast<int16_t>(down->mY + (down->mHeight - frame->mHeight) / 2);
+    down->mWidth = frame->mWidth;
+    down->mHeight = frame->mHeight;
+}
+
+UI* UI::setSubImage(int tag, const std::string& path) {
+    UI* child = asUI(getChildByTag(tag));
+    if (child) {
+        if (path.empty()) {
+            child->setVisible(false);
+            return nullptr;
+        }
+        child->setVisible(true);
+    } else if (getChildByTag(tag) == nullptr && !path.empty()) {
+        UIData blank;
+        blank.name = path;
+        blank.width = 1;
+        blank.height = 1;
+        child = blank.createUI();
+        addChild(child, 0, tag);
+    }
+    if (!child) return nullptr;
+    child->setImageByFullPath(path, true);
+    child->setPosition(eng::Point(static_cast<float>((m_nWidth - child->m_nWidth) / 2),
+                                  static_cast<float>((m_nHeight - child->m_nHeight) / 2)),
+                       false);
+    child->setIgnoreTouch(true);
+    return child;
+}
+
+void UI::rermoveImag(int tag) {
+    if (eng::Node* child = getChildByTag(tag)) removeChild(child, true);
+}
+
+// ---- effects ----
+
+namespace {
+constexpr float kEffectRate = 3.f;  // scale per second
+}
+
+void UI::UpdateUIState(float dt) {
+    UpdateDownEffect(dt);
+    UpdateOtherEffect(dt);
+}
+
+void UI::UpdateDownEffect(float dt) {
+    if (m_nType != UIType_Button && m_nType != UIType_SilentButton) return;
+    float s = getScaleX();
+    if (m_bPressed) {
+        m_bDownRebound = true;
+        m_nZoomPhase = 0;
+        s = std::max(s - kEffectRate * dt, 0.9f);
+    } else if (m_bDownRebound) {
+        if (m_nZoomPhase == 0) {
+            s += kEffectRate * dt;
+            if (s > 1.2f) {
+                s = 1.2f;
+                m_nZoomPhase = 1;
+            }
+        } else {
+            s -= kEffectRate * dt;
+            if (s < 1.f) {
+                s = 1.f;
+                m_nZoomPhase = 0;
+                m_bDownRebound = false;
+                setPosition(m_HomePos, true);
+            }
+        }
+    }
+    setScale(s);
+    scaletransformPos();
+}
+
+void UI::UpdateOtherEffect(float dt) {
+    // One pulse step: up to 1.5, then back to 1; true when the pulse has ended.
+    auto pulse = [this, dt]() {
+        float s = getScaleX();
+        bool ended = false;
+        if (m_nZoomPhase == 0) {
+            s += kEffectRate * dt;
+            if (s > 1.5f) {
+                s = 1.5f;
+                m_nZoomPhase = 1;
+            }
+        } else {
+            s -= kEffectRate * dt;
+            if (s < 1.f) {
+                s = 1.f;
+                m_nZoomPhase = 0;
+                setPosition(m_HomePos, true);
+                ended = true;
+            }
+        }
+        setScale(s);
+        scaletransformPos();
+        return ended;
+    };
+    if (m_bZoomOut) {
+        if (m_nZoomOutCount > 0) {
+            if (pulse()) --m_nZoomOutCount;
+        } else {
+            if (m_pAfterZoomCallBack) {
+                void (*fn)() = m_pAfterZoomCallBack;
+                m_pAfterZoomCallBack = nullptr;
+                fn();
+            }
+            m_bZoomOut = false;
+        }
+    }
+    if (m_bZoomLoop && !m_bPressed) {
+        if (m_fZoomLoopInterval > 0.f && m_fZoomLoopElapsed <= m_fZoomLoopInterval) {
+            m_fZoomLoopElapsed += dt;
+        } else if (pulse()) {
+            m_fZoomLoopElapsed = 0.f;
+        }
+    }
+}
+
+void UI::setZoomOut(int count) {
+    m_bZoomOut = true;
+    m_bZoomLoop = false;
+    m_nZoomOutCount = count;
+    m_nZoomPhase = 0;
+}
+
+void UI::setZoomLoop(bool on, float interval) {
+    m_bZoomOut = false;
+    m_pAfterZoomCallBack = nullptr;
+    m_bZoomLoop = on;
+    if (interval > 0.f) m_fZoomLoopInterval = interval;
+    if (!on) {
+        setScale(1.f);
+        eng::Node::setPosition(m_HomePos);
+    }
+}
+
+void UI::scaletransformPos() {
+    const float s = getScaleX();
+    if (!m_Image.m_pRenderBatch || s == 1.f) return;
+    setPosition(eng::Point(m_HomePos.x - static_cast<float>(m_nWidth) * (s - 1.f) / 2.f,
+                           m_HomePos.y - static_cast<float>(m_nHeight) * (s - 1.f) / 2.f),
+                true);
+}
+
+void PlayClickUIDownEffect(eng::Touch* touch) {
+    if (!touch || !g_ClientSetup.getUseUIdownEffect()) return;
+    // The touch effect (anim 5 of effect sprite 0, kind 22, over the UI at the touch's point
+    // in the UI layer) is handed to the scene's effect list once the effect classes exist.
+}
+
+void DrawFillRect(int, int, const eng::Rect&) {}
+
+// ---- drawing ----
+
+void UI::drawTextLayer(int layer) {
+    if (layer >= 0 && s_textLayerDrawer) s_textLayerDrawer(layer);
+}
+
+void UI::draw() {
+    if (m_bMasking) {
+        if (!m_MaskingBack) m_MaskingBack = imageCenter()->GetRenderBatch("UI/LRes/NPCCover2.png");
+        if (m_MaskingBack) {
+            const eng::Size win = eng::Director::getInstance()->getWinSize();
+            const int w = static_cast<int>(win.width), h = static_cast<int>(win.height);
+            DrawImage(m_MaskingBack, static_cast<int>(-win.width / 2.f), static_cast<int>(-win.height / 2.f - 100.f), w,
+                      h + 100, eng::Color4B(255, 255, 255, 255), 0.f);
+        }
+    }
+    RenderBatchData* image = m_Image.m_pRenderBatch;
+    if ((m_nType == UIType_Button || m_nType == UIType_SilentButton) && !m_bPressed && m_Image.m_pDownRenderBatch &&
+        m_bDown)
+        image = m_Image.m_pDownRenderBatch;
+    UIBatchRenderer* batch = UIBatchRenderer::instance();
+    if (image) {
+        // Keys made once: a look-up per widget and frame must not allocate.
+        static const std::string kColorKey = eng::kShader_PositionColor;
+        static const std::string kTextureKey = eng::kShader_PositionTextureColor;
+        batch->setShader(eng::ShaderCache::getInstance()->programForKey(m_bColorOnly ? kColorKey : kTextureKey));
+        if (m_bReverseTex)
+            DrawImage_Reverse(image, 0, 0, m_nWidth, m_nHeight, m_Color);
+        else if (m_pRect9)
+            DrawImage9(image, 0, 0, m_nWidth, m_nHeight, m_Color, *m_pRect9);
+        else
+            DrawImage(image, 0, 0, m_nWidth, m_nHeight, m_Color, m_fRaid);
+    }
+    if (m_Image.m_pTexture) DrawImage(m_Image.m_pTexture, 0, 0, m_nWidth, m_nHeight, m_Color);
+    if (m_pClip) batch->flush();
+}
+
+void UI::visit() {
+    if (!isVisible()) return;
+    UIBatchRenderer* batch = UIBatchRenderer::instance();
+    UIManager* manager = UIManager::Instance();
+
+    // The texts of the panel below are drawn before this nested panel's images.
+    if (m_nLevel > 0) {
+        const bool scissor = myIsScissorTestEnabled();
+        batch->flush();
+        myGLDisableScissorTest();
+        drawTextLayer(m_nLevel - 1);
+        if (scissor) myGLEnableScissorTest();
+    }
+
+    float sx = 1.f, sy = 1.f;
+    if (eng::GLView* view = eng::Director::getInstance()->getOpenGLView()) {
+        const eng::Size& frame = view->getFrameSize();
+        const eng::Size& design = view->getDesignResolutionSize();
+        if (design.width > 0.f && design.height > 0.f) {
+            sx = frame.width / design.width;
+            sy = frame.height / design.height;
+        }
+    }
+    if (m_pClip) {
+        batch->flush();
+        myGLEnableScissorTest();
+        const eng::Point p = getRealPos();
+        manager->m_ClipRect = eng::Rect((p.x + m_pClip->origin.x) * sx, (p.y + m_pClip->origin.y) * sy,
+                                        m_pClip->size.width * sx, m_pClip->size.height * sy);
+        const eng::Rect& r = manager->m_ClipRect;
+        glScissor(static_cast<GLint>(r.origin.x), static_cast<GLint>(r.origin.y), static_cast<GLsizei>(r.size.width),
+                  static_cast<GLsizei>(r.size.height));
+    }
+
+    // Outside the clip box the widget skips its own drawing; its children decide for themselves.
+    bool drawSelf = true;
+    if (myIsScissorTestEnabled() && m_nWidth != 0 && m_nHeight != 0) {
+        const eng::Point origin = convertToWorldSpaceAR(eng::Point()) + manager->m_ClipOffset;
+        const eng::Rect box(origin.x * sx, origin.y * sy, static_cast<float>(m_nWidth) * sx,
+                            static_cast<float>(m_nHeight) * sy);
+        drawSelf = box.intersectsRect(manager->m_ClipRect);
+    }
+
+    eng::MatrixStack* ms = eng::MatrixStack::getInstance();
+    ms->push(eng::MatrixMode::ModelView);
+    transform();
+    sortAllChildren();
+    size_t i = 0;
+    for (; i < m_children.size(); ++i) {
+        eng::Node* child = m_children[i];
+        if (child->getZOrder() >= 0) break;
+        child->retain();
+        child->visit();
+        child->release();
+    }
+    if (drawSelf) draw();
+    for (; i < m_children.size(); ++i) {
+        eng::Node* child = m_children[i];
+        child->retain();
+        child->visit();
+        child->release();
+    }
+    ms->pop(eng::MatrixMode::ModelView);
+
+    if (m_pClip) {
+        batch->flush();
+        myGLDisableScissorTest();
+    }
+    if (m_nLevel >= 0 || m_bIgnoreLevel) {
+        batch->flush();
+        drawTextLayer(m_nLevel);
     }
 }

@@ -5,6 +5,7 @@
 // (UIManager.h) keeps the roots and routes touches to them.
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "UI/UI/UIEvent.h"
@@ -12,9 +13,29 @@
 #include "engine/Node.h"
 
 namespace eng {
+class Texture2D;
 class Touch;
-}
+}  // namespace eng
+class RenderBatchData;
 class UIText;
+
+// The image slot of a widget: a frame of an image pack (borrowed from ImageCenter), the frame
+// a selected button shows, and a texture loaded from its own file (one reference held).
+struct UIImage {
+    UIImage() = default;
+    ~UIImage();
+    UIImage(const UIImage&) = delete;
+    UIImage& operator=(const UIImage&) = delete;
+
+    RenderBatchData* m_pRenderBatch = nullptr;
+    RenderBatchData* m_pDownRenderBatch = nullptr;
+    eng::Texture2D* m_pTexture = nullptr;
+    std::string m_strPath;
+};
+
+// Shows the touch effect for a touch that pressed a widget (when the player's setting allows).
+void PlayClickUIDownEffect(eng::Touch* touch);
+void DrawFillRect(int x, int y, const eng::Rect& rect);
 
 // Click sounds; values outside 0..5 play nothing.
 enum UIMusicEffect_Type {
@@ -47,6 +68,8 @@ public:
     void removeChild(eng::Node* child, bool cleanup) override;
     void removeAllChildrenWithCleanup(bool cleanup) override;
     bool init() override { return true; }
+    void draw() override;
+    void visit() override;
 
     // ---- texts (shown by a rich-text child, created by the first setText with a new text) ----
     virtual void setText(const std::string& text);
@@ -185,12 +208,57 @@ public:
     virtual void onReleaseResource() {}
     virtual void onReLoadResource() {}
 
-    // Per-frame effects (press, pulse) come with widget drawing; nothing to step yet.
-    virtual void UpdateUIState(float dt) {}
+    // ---- per-frame effects: press of buttons, pulse series and pulse loop ----
+    virtual void UpdateUIState(float dt);
+    void UpdateDownEffect(float dt);
+    void UpdateOtherEffect(float dt);
+    void setZoomOut(int count);
+    void setZoomLoop(bool on, float interval);
+    void afterZomCallBack(void (*fn)()) { m_pAfterZoomCallBack = fn; }
+    // Keeps a scaled pack image centred on the widget's box.
+    void scaletransformPos();
+    bool isZoomOut() const { return m_bZoomOut; }
+    bool isZoomLoop() const { return m_bZoomLoop; }
+    bool isDownRebound() const { return m_bDownRebound; }
+    void setDown(bool on) { m_bDown = on; }
+    bool isDown() const { return m_bDown; }
+    void setColorOnly(bool on) { m_bColorOnly = on; }
 
-    // Layout image name of the widget (applied once image packs exist).
+    // ---- images ----
+    // A nine-patch description read from "UI/<image>.txt": valid flag and stretch rectangle.
+    struct UIRect9Data {
+        bool valid = false;
+        eng::Rect rect;
+    };
+    // By file name: image-pack frame first, then "Origin/" files; the down frame and the
+    // nine-patch insets come with it.
+    void setImage(const std::string& name, bool resize);
+    void setImageByFullPath(const std::string& path, bool resize);
+    void setImageUseRealPath(const std::string& path, bool resize);
+    void setIconTex(eng::Texture2D* texture, bool resize);
+    void setRenderBatch(RenderBatchData* frame) { m_Image.m_pRenderBatch = frame; }
+    // Changes the shared frame record: every widget showing the frame sees it.
+    void setImageVisibleRect(int x, int y, int w, int h);
+    void needReCalDownTex();
+    // An image centred in the widget as a touch-ignoring child with `tag`; null for none.
+    UI* setSubImage(int tag, const std::string& path);
+    void rermoveImag(int tag);
+    RenderBatchData* getRenderBatch() const { return m_Image.m_pRenderBatch; }
+    RenderBatchData* getDownRenderBatch() const { return m_Image.m_pDownRenderBatch; }
+    eng::Texture2D* getIconTex() const { return m_Image.m_pTexture; }
+    const eng::Rect* getRect9() const { return m_pRect9; }
+    void setRect9(const eng::Rect& rect);
+    static std::map<std::string, UIRect9Data> m_sRect9Datatable;
+    static RenderBatchData* m_MaskingBack;
+
+    // Layout image name of the widget.
     void setImageName(const std::string& name) { m_strImageName = name; }
     const std::string& getImageName() const { return m_strImageName; }
+
+    // ---- text layers ----
+    // Draws the glyphs queued in one text layer; the text renderer installs it (null: nothing).
+    using TextLayerDrawer = void (*)(int layer);
+    static void setTextLayerDrawer(TextLayerDrawer drawer) { s_textLayerDrawer = drawer; }
 
     static UI* asUI(eng::Node* node) {
         return node && node->getObjectType() == kObjectType ? static_cast<UI*>(node) : nullptr;
@@ -246,8 +314,14 @@ protected:
     bool m_bAutoRelease = true;
     bool m_bIgnoreLevel = false;
     int m_nLevel = -1;
+    UIImage m_Image;
+    eng::Rect* m_pRect9 = nullptr;
 
 private:
+    static void drawTextLayer(int layer);
+    // The frame named like the path, else the texture of the file at exactly that path.
+    void setImageFromPath(const std::string& path, bool resize);
     static SoundPlayer s_soundPlayer;
+    static TextLayerDrawer s_textLayerDrawer;
     bool m_bRegistered = false;
 };

@@ -250,8 +250,9 @@ UI* UIData::createUI() const {
     ui->setSize(width, height);
     ui->setAlign(UIAlignBits(align));
     ui->setRadioGroup(radioGroup);
-    // The image (and the resize to it when keep-size is 0) comes with image packs.
     ui->setImageName(image);
+    // Before the text: with keep-size 0 the widget takes the image's size.
+    ui->setImage(image, keepSize == 0);
     ui->scaleTx(static_cast<float>(textScale) / 10.f);
     if (_isTextUTF8(text.data(), text.size()))
         ui->setText(text);

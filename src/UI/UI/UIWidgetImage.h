@@ -1,7 +1,7 @@
 #pragma once
 // How the standard widgets give their parts an image: by name (looked up in the image packs
-// and "Origin/") or by full path, optionally taking the image's size. Widgets record the name
-// on the base widget, whose image look-up turns it into the frame or texture drawn.
+// and "Origin/") or by full path, optionally taking the image's size (UI::setImage and
+// UI::setImageByFullPath).
 
 #include <string>
 
@@ -10,7 +10,11 @@
 inline void uiSetImage(UI* ui, const std::string& name, bool resize) {
     if (!ui || name.empty()) return;
     ui->setImageName(name);
-    (void)resize;  // the size comes with the image look-up
+    ui->setImage(name, resize);
 }
 
-inline void uiSetImageByFullPath(UI* ui, const std::string& path, bool resize) { uiSetImage(ui, path, resize); }
+inline void uiSetImageByFullPath(UI* ui, const std::string& path, bool resize) {
+    if (!ui || path.empty()) return;
+    ui->setImageName(path);
+    ui->setImageByFullPath(path, resize);
+}

@@ -99,3 +99,18 @@ TEST_F(RenderTextureTest, BadSizesAndFormatsAreRefused) {
     rt.end();
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
+
+TEST_F(RenderTextureTest, ATextureHeldElsewhereOutlivesItsTarget) {
+    eng::RenderTexture* rt = eng::RenderTexture::create(2, 2, eng::Texture2D::PixelFormat::RGBA8888);
+    ASSERT_NE(rt, nullptr);
+    rt->beginWithClear(0.f, 1.f, 0.f, 1.f);
+    rt->end();
+    eng::Texture2D* kept = rt->getTexture();
+    kept->retain();
+    const GLuint name = kept->getName();
+    rt->release();
+    EXPECT_EQ(kept->getName(), name);
+    EXPECT_EQ(glIsTexture(name), GL_TRUE);
+    kept->release();
+    EXPECT_EQ(glIsTexture(name), GL_FALSE);
+}

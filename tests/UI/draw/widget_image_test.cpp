@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "BatchTestEnv.h"
+#include "BaseModule/ImageCenter/ImageCenter.h"
+#include "UI/UI/UI.h"
+#include "UI/UI/UIData.h"
+#include "common/base/Language.h"
+#include "engine/FileUtils.h"
+#include "engine/Texture2D.h"
+#include "engine/TextureCache.h"
+#include "support/ImageWriter.h"
+#include "support/PackWriter.h"
+#include "support/TempDir.h"
+
+using batchtest::BatchTest;
+using testsupport::buiFrame;
+
+namespace {
+
+ImageCenter* center() { return Singleton<ImageCenter, Tag_Singleton_Auto>::instance(); }
+
+bool allPoolsPresent(Language) { return true; }
+void useLanguage(Language language) {
+    for (int pool = 0; pool < LP_POOL_MAX; ++pool)
+        SetLocaledPoolHooks(static_cast<LocaledPool>(pool), &allPoolsPresent, nullptr);
+    ASSERT_TRUE(ChangeLanguage(language, false));
+}
+
+class WidgetImageTest : public BatchTest {
+protected:
+    void SetUp() override {
+        BatchTest::SetUp();
+        eng::FileUtils::getInstance()->setResourceRoot(tmp.path());
+        center()->Initialize();
+        useLanguage(LT_CHS);
+        // A pack with a button, its down frame and a plain panel.
+        write("UI/LRes.bui", testsupport::encodeBui({buiFrame("btn_ok.png", 0, 0, 120, 48),
+                                                     buiFrame("btn_ok_down.png", 0, 48, 124, 52),
+                                                     buiFrame("panel.png", 0, 100, 30, 30)}));
+        write("UI/LRes.pvr.ccz", testsupport::encodePvrCcz(128, 128, testsupport::solidRgba(128, 128, 255, 0, 0)));
+        ASSERT_NE(center()->LoadResource("UI/LRes.bui"), nullptr);
+        w = UI::node();
+        w->retain();
+        w->setSize(7, 9);
+    }
+    void TearDown() override {
+        eng::safeRelease(w);
+        center()->UnInitialize();
+        useLanguage(LT_CHS);
+        BatchTest::TearDown();
+    }
+    void write(const std::string& name, const std::string& bytes) {
+        ASSERT_TRUE(testsupport::writeFile(tmp.file(name), bytes));
+    }
+    void picture(const std::string& name, int width, int height) {
+        write(name, testsupport::encodePvrCcz(width, height, testsupport::solidRgba(width, height, 0, 0, 255)));
+    }
+
+    testsupport::TempDir tmp;
+    UI* w = nullptr;
+};
+
+TEST_F(WidgetImageTest, PackFrameWithDownFrameAndSize) {
+    w->setImage("btn_ok.png", true);
+    ASSERT_EQ(w->getRenderBatch(), center()->GetRenderBatch("btn_ok"));
+    EXPECT_EQ(w->getDownRenderBatch(), center()->GetRenderBatch("btn_ok_down"));
+    EXPECT_EQ(w->getWidth(), 120);
+    EXPECT_EQ(w->getHeight(), 48);
+    EXPECT_EQ(w->getIconTex(), nullptr);
+
+    UI* keep = UI::node();
+    keep->setSize(5, 5);
+    keep->setImage("panel.png", false);
+    EXPECT_EQ(keep->getRenderBatch(), center()->GetRenderBatch("panel"));
+    EXPECT_EQ(keep->getDownRenderBatch(), nullptr);
+    EXPECT_EQ(keep->getWidth(), 5);
+
+    keep->setImage("", true);  // nothing changes
+    EXPECT_EQ(keep->getRenderBatch(), center()->GetRenderBatch("panel"));
+    EXPECT_EQ(keep->getWidth(), 5);
+}
+
+TEST_F(WidgetImageTest, LayoutRecordsWithoutKeepSizeTakeTheImageSize) {
+    UIData r;
+    r.name = "ok";
+    r.type = UIType_Button;
+    r.width = 10;
+    r.height = 10;
+    r.image = "btn_ok.png";
+    r.keepSize = 0;
+    UI* resized = r.createUI();
+    EXPECT_EQ(resized->getWidth(), 120);
+    EXPECT_EQ(resized->getHeight(), 48);
+    r.keepSize = 1;
+    UI* kept = r.createUI();
+    EXPECT_EQ(kept->getWidth(), 10);
+    EXPECT_EQ(kept->getRenderBatch(), center()->GetRenderBatch("btn_ok"));
+}
+
+TEST_F(WidgetImageTest, SingleFilesComeFromTheLanguageFolderOfOrigin) {
+    useLanguage(LT_CHT);
+    picture("Origin/cht/bg.pvr.ccz", 16, 8);
+    picture("Origin/bg.pvr.ccz", 4, 4);
+    w->setImage("bg.png", false);
+    EXPECT_EQ(w->getRenderBatch(), nullptr);
+    ASSERT_NE(w->getIconTex(), nullptr);
+    EXPECT_EQ(w->getIconTex()->getPixelsWide(), 16);
+    EXPECT_EQ(w->getWidth(), 7);  // size kept
+    w->setImage("bg.png", true);
+    EXPECT_EQ(w->getWidth(), 16);
+    EXPECT_EQ(w->getHeight(), 8);
+}
+
+TEST_F(WidgetImageTest, TheWenStepAsksForThePvrCczFormOfItsPath) {
+    write("Origin/wen/photo.wen", testsupport::encodeJpeg(8, 4, testsupport::solidRgba(8, 4, 0, 255, 0)));
+    w->setImage("photo.png", true);
+    // The full path form turns every extension into ".pvr.ccz": the .wen file is not found.
+    EXPECT_EQ(w->getIconTex(), nullptr);
+    picture("Origin/wen/photo.pvr.ccz", 8, 4);
+    w->setImage("photo.png", true);
+    ASSERT_NE(w->getIconTex(), nullptr);
+    EXPECT_EQ(w->getWidth(), 8);
+}
+
+TEST_F(WidgetImageTest, FullPathsAreCutAtTheirFirstDot) {
+    picture("Icon/a.pvr.ccz", 6, 6);
+    w->setImageByFullPath("Icon/a.b.png", true);
+    ASSERT_NE(w->getIconTex(), nullptr);
+    EXPECT_EQ(w->getWidth(), 6);
+    // Unsafe names load nothing.
+    picture("secret.pvr.ccz", 6, 6);
+    UI* bad = UI::node();
+    bad->setImageByFullPath("UI/../secret.png", true);
+    EXPECT_EQ(bad->getIconTex(), nullptr);
+    // The real path keeps its extension.
+    picture("Icon/c.pvr.ccz", 2, 3);
+    bad->setImageUseRealPath("Icon/c.pvr.ccz", true);
+    ASSERT_NE(bad->getIconTex(), nullptr);
+    EXPECT_EQ(bad->getHeight(), 3);
+}
+
+TEST_F(WidgetImageTest, NinePatchFilesAreParsedAndCachedForTheRun) {
+    const struct {
+        const char* image;
+        const char* text;
+        bool valid;
+        eng::Rect rect;
+    } cases[] = {
+        {"n1.png", "10, 12, 50, 40", true, eng::Rect(10, 12, 40, 28)},
+        {"n2.png", "10,12,50,40,99", true, eng::Rect(10, 12, 40, 28)},
+        {"n3.png", "-10,\n12 ,5 0,40", true, eng::Rect(10, 12, 40, 28)},
+        {"n4.png", "3,4", true, eng::Rect(3, 4, -3, -4)},
+        {"n5.png", "", false, eng::Rect()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.image);
+        std::string txt = std::string("UI/") + c.image;
+        txt.replace(txt.size() - 3, 3, "txt");
+        write(txt, c.text);
+        UI* ui = UI::node();
+        ui->setImage(c.image, false);
+        ASSERT_EQ(ui->getRect9() != nullptr, c.valid);
+        if (c.valid) {
+            EXPECT_FLOAT_EQ(ui->getRect9()->origin.x, c.rect.origin.x);
+            EXPECT_FLOAT_EQ(ui->getRect9()->origin.y, c.rect.origin.y);
+            EXPECT_FLOAT_EQ(ui->getRect9()->size.width, c.rect.size.width);
+            EXPECT_FLOAT_EQ(ui->getRect9()->size.height, c.rect.size.height);
+        }
+        ASSERT_EQ(UI::m_sRect9Datatable.count(txt), 1u);
+        EXPECT_EQ(UI::m_sRect9Datatable[txt].valid, c.valid);
+    }
+    // Read once: a changed file is not read again, and a file that was missing stays missing.
+    write("UI/n1.txt", "1,1,2,2");
+    UI* again = UI::node();
+    again->setImage("n1.png", false);
+    ASSERT_NE(again->getRect9(), nullptr);
+    EXPECT_FLOAT_EQ(again->getRect9()->size.width, 40.f);
+    UI* none = UI::node();
+    none->setImage("missing9.png", false);
+    write("UI/missing9.txt", "1,1,2,2");
+    none->setImage("missing9.png", false);
+    EXPECT_EQ(none->getRect9(), nullptr);
+}
+
+TEST_F(WidgetImageTest, SubImageIsCentredAndIgnoresTouches) {
+    w->setSize(100, 100);
+    EXPECT_EQ(w->setSubImage(5, ""), nullptr);
+    EXPECT_EQ(w->getChildByTag(5), nullptr);
+    picture("Icon/ic.pvr.ccz", 64, 64);
+    UI* icon = w->setSubImage(5, "Icon/ic.png");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(w->getChildByTag(5), icon);
+    EXPECT_FLOAT_EQ(icon->getPosition().x, 18.f);
+    EXPECT_FLOAT_EQ(icon->getPosition().y, 18.f);
+    EXPECT_TRUE(icon->isIgnoreTouch());
+    EXPECT_EQ(icon->getWidth(), 64);
+    EXPECT_EQ(w->setSubImage(5, ""), nullptr);
+    EXPECT_FALSE(icon->isVisible());
+    EXPECT_EQ(w->setSubImage(5, "Icon/ic.png"), icon);
+    EXPECT_TRUE(icon->isVisible());
+    w->rermoveImag(5);
+    EXPECT_EQ(w->getChildByTag(5), nullptr);
+}
+
+TEST_F(WidgetImageTest, IconTexturesAndSharedFrameWindows) {
+    eng::Texture2D* tex = batchtest::solidTexture(10, 20, 1, 2, 3, 255, false);
+    w->setIconTex(tex, true);
+    EXPECT_EQ(w->getWidth(), 10);
+    EXPECT_EQ(tex->getReferenceCount(), 2u);
+    w->setIconTex(nullptr, true);
+    EXPECT_EQ(w->getIconTex(), nullptr);
+    EXPECT_EQ(w->getWidth(), 10);
+    EXPECT_EQ(tex->getReferenceCount(), 1u);
+    tex->release();
+
+    w->setImage("btn_ok.png", true);
+    w->needReCalDownTex();
+    RenderBatchData* down = center()->GetRenderBatch("btn_ok_down");
+    EXPECT_EQ(down->mWidth, 120);
+    EXPECT_EQ(down->mHeight, 48);
+    EXPECT_EQ(down->mX, 2);
+    EXPECT_EQ(down->mY, 50);
+    w->needReCalDownTex();  // equal sizes now: nothing moves
+    EXPECT_EQ(down->mX, 2);
+
+    UI* other = UI::node();
+    other->setImage("panel.png", false);
+    w->setRenderBatch(center()->GetRenderBatch("panel"));
+    w->setImageVisibleRect(1, 101, 10, 12);
+    EXPECT_EQ(w->getWidth(), 10);
+    EXPECT_EQ(other->getRenderBatch()->mHeight, 12);  // the record is shared
+}
+
+}  // namespace
