@@ -48,13 +48,13 @@ CKuaFuZhanChangCfg::CKuaFuZhanChangCfg() {
     init("kuafuzhanchang");
 }
 
-int CKuaFuZhanChangCfg::init(const char* group) {
-    if (!group) return 0;
+bool CKuaFuZhanChangCfg::init(const char* group) {
+    if (!group) return false;
     m_divisions.clear();
     TTableGroup tables;
     tables.Load(group);
     const TTable* t = tables.GetTable("kuafuzhanchang");
-    if (!t) return 0;
+    if (!t) return false;
     using D = KuaFuZhanChangData;
     ColumnReader<D> reader(
         *t, {{"Duan_id", &D::Duan_id}, {"Duan_integral1", &D::Duan_integral1}, {"Duan_integral2", &D::Duan_integral2}});
@@ -71,7 +71,7 @@ int CKuaFuZhanChangCfg::init(const char* group) {
         const int key = row.Duan_id;
         m_divisions[key] = std::move(row);
     }
-    return 1;
+    return true;
 }
 
 const KuaFuZhanChangData* CKuaFuZhanChangCfg::getKuaFuZhanChangCfgData(int divisionId) const {
@@ -82,7 +82,7 @@ const CrossServerAreaData* CKuaFuZhanChangCfg::getKuaFuAreaData(int divisionId, 
     const KuaFuZhanChangData* d = getKuaFuZhanChangCfgData(divisionId);
     if (!d) return nullptr;
     for (const CrossServerAreaData& a : d->areas) {
-        if (a.start <= rank && a.end >= rank) return &a;
+        if (a.Intervalsta <= rank && a.Intervalend >= rank) return &a;
     }
     return nullptr;
 }
@@ -103,13 +103,13 @@ CGuildkuafuCfg::CGuildkuafuCfg() {
     init("guildkuafu");
 }
 
-int CGuildkuafuCfg::init(const char* group) {
-    if (!group) return 0;
+bool CGuildkuafuCfg::init(const char* group) {
+    if (!group) return false;
     m_rows.clear();
     TTableGroup tables;
     tables.Load(group);
     const TTable* t = tables.GetTable("guildkuafu");
-    if (!t) return 0;
+    if (!t) return false;
     const int cId = t->GetFiledIndex("ID"), cRank = t->GetFiledIndex("rank");
     const auto cItem = ftab::columns(*t, "item%d", 1, 3), cNum = ftab::columns(*t, "num%d", 1, 3);
     for (int r = 1; r <= t->m_recordCount; ++r) {
@@ -123,7 +123,7 @@ int CGuildkuafuCfg::init(const char* group) {
         const int key = row.ID;
         m_rows[key] = std::move(row);
     }
-    return 1;
+    return true;
 }
 
 const GuildkuafuData* CGuildkuafuCfg::getGuildkuafuData(int id) const {
@@ -139,13 +139,13 @@ CrossMeleeRankCfg::CrossMeleeRankCfg() {
     init("mjzd_rank");
 }
 
-void CrossMeleeRankCfg::init(const char* group) {
+bool CrossMeleeRankCfg::init(const char* group) {
     m_ranks.clear();
-    if (!group) return;
+    if (!group) return false;
     TTableGroup tables;
     tables.Load(group);
     const TTable* t = tables.GetTable("mjzd_rank");
-    if (!t) return;
+    if (!t) return false;
     const int cRank = t->GetFiledIndex("rank");
     const auto cItem = ftab::columns(*t, "item%d", 1, 3), cNum = ftab::columns(*t, "num%d", 1, 3);
     for (int r = 1; r <= t->m_recordCount; ++r) {
@@ -157,6 +157,7 @@ void CrossMeleeRankCfg::init(const char* group) {
         }
         m_ranks[row.rank] = row;
     }
+    return true;
 }
 
 const CrossMeleeRankData* CrossMeleeRankCfg::getRankData(int rank) const {

@@ -26,9 +26,9 @@ private:
 };
 
 struct CrossServerAreaData {
-    int interval = 0;  // 1..5
-    int start = 0;     // first rank
-    int end = 0;       // last rank
+    int index = 0;        // 1..5
+    int Intervalsta = 0;  // first rank
+    int Intervalend = 0;  // last rank
     int itemId = 0;
     int itemNum = 0;
     int tokenNum = 0;
@@ -45,7 +45,7 @@ class CKuaFuZhanChangCfg {
 public:
     static CKuaFuZhanChangCfg* instance();
     CKuaFuZhanChangCfg();  // loads "kuafuzhanchang"
-    int init(const char* group);
+    bool init(const char* group);
     const KuaFuZhanChangData* getKuaFuZhanChangCfgData(int divisionId) const;
     const CrossServerAreaData* getKuaFuAreaData(int divisionId, int rank) const;
     // Overlapping ranges resolve to the smaller division id.
@@ -66,7 +66,7 @@ class CGuildkuafuCfg {
 public:
     static CGuildkuafuCfg* instance();
     CGuildkuafuCfg();  // loads "guildkuafu"
-    int init(const char* group);
+    bool init(const char* group);
     const GuildkuafuData* getGuildkuafuData(int id) const;
     const CGuildkuafuCfg* getGuildkuafuTable() const { return this; }
     const std::map<int, GuildkuafuData>& getMap() const { return m_rows; }
@@ -85,7 +85,7 @@ class CrossMeleeRankCfg {
 public:
     static CrossMeleeRankCfg* instance();
     CrossMeleeRankCfg();  // loads "mjzd_rank"
-    void init(const char* group);
+    bool init(const char* group);
     const CrossMeleeRankData* getRankData(int rank) const;
 
 private:

@@ -145,8 +145,8 @@ COnlineAwardCfg::COnlineAwardCfg() {
 }
 
 void COnlineAwardCfg::init(const char* group) {
-    m_rows.clear();
     if (!group) return;
+    m_rows.clear();
     TTableGroup tables;
     tables.Load(group);
     const TTable* t = tables.GetTable("zaixianlingjiang");
@@ -174,8 +174,8 @@ CSevenDaysGiftCfg::CSevenDaysGiftCfg() {
 }
 
 void CSevenDaysGiftCfg::init(const char* group) {
-    m_days.clear();
     if (!group) return;
+    m_days.clear();
     TTableGroup tables;
     tables.Load(group);
     const TTable* t = tables.GetTable("growth");
@@ -188,7 +188,7 @@ void CSevenDaysGiftCfg::init(const char* group) {
                             {"Task_description2", &D::Task_description2},
                             {"Task_Complete", &D::Task_Complete},
                             {"Text", &D::Text},
-                            {"zoricom", &D::zoricom}});
+                            {"zoricom", &D::icon}});
     const auto cItem = ftab::columns(*t, "Item%d", 1, 5), cCount = ftab::columns(*t, "ItemCount%d", 1, 5),
                cBind = ftab::columns(*t, "bind%d", 1, 5);
     for (int r = 1; r <= t->m_recordCount; ++r) {

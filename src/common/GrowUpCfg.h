@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "common/SevenDaysItem.h"
+
 struct GrowUpItem {
     int ID = 0;
     int Big_label = 0;
@@ -108,17 +110,12 @@ private:
 };
 
 struct SevenDaysGiftInfo {
-    struct Item {
-        int item = 0;
-        int count = 0;
-        int bind = 0;
-    };
-    int ID = 0;
+    int ID = 0;  // the day
     int label = 0;
     std::string label_name, Task_name, Task_description1, Task_description2, Task_Complete, Text;
     int classId = 0;  // "class"
-    std::string zoricom;
-    std::vector<Item> items;  // five
+    std::string icon;                  // "zoricom"
+    std::vector<SevenDaysItem> items;  // always five
 };
 
 class CSevenDaysGiftCfg {
@@ -126,6 +123,7 @@ public:
     static CSevenDaysGiftCfg* instance();
     CSevenDaysGiftCfg();  // loads "qitianle"
     void init(const char* group);
+    void uninit() { m_days.clear(); }
     const SevenDaysGiftInfo* getDayInfoByDay(int id) const;
 
 private:

@@ -1,5 +1,7 @@
 #include "common/ItemFeatureCfg.h"
 
+#include <cstdint>
+
 #include "common/FeatureTable.h"
 #include "engine/ResourceThread.h"
 
@@ -114,7 +116,8 @@ bool CResolveEquipCfg::init(const char* group) {
         row.itemID = t->GetField(r, cItem);
         row.refineLevel = t->GetField(r, cRefine);
         for (int k = 0; k < 6; ++k) row.results[k + 1] = {t->GetField(r, cDec[k]), t->GetField(r, cPro[k])};
-        const long long key = static_cast<long long>(row.itemID) * 10 + row.refineLevel;
+        // Computed wide and wrapped, as the callers' int arithmetic would be, without overflow.
+        const int key = static_cast<int>(static_cast<uint32_t>(row.itemID) * 10u + static_cast<uint32_t>(row.refineLevel));
         (*infos)[key] = std::move(row);
     }
     const InfoMap* published = infos.get();
@@ -126,7 +129,7 @@ bool CResolveEquipCfg::init(const char* group) {
     return true;
 }
 
-const CResolveEquipInfo* CResolveEquipCfg::getResolveInfoByEquipIdAndRefineLeve(long long key) const {
+const CResolveEquipInfo* CResolveEquipCfg::getResolveInfoByEquipIdAndRefineLeve(int key) const {
     const InfoMap& infos = *m_infos.load(std::memory_order_acquire);
     auto it = infos.find(key);
     return it == infos.end() ? nullptr : &it->second;

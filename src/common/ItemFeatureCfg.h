@@ -51,20 +51,23 @@ private:
     int m_count = 0;
 };
 
+// One yielded material.
+struct ResolvedInfo {
+    int decID = 0;
+    int pro = 0;  // the amount yielded
+};
+
 struct CResolveEquipInfo {
-    struct Result {
-        int decID = 0;
-        int pro = 0;
-    };
     int itemID = 0;
-    int refineLevel = 0;          // refine level / 25
-    std::map<int, Result> results;  // by result number 1..6
+    int refineLevel = 0;                  // refine level / 25
+    std::map<int, ResolvedInfo> results;  // positions 1..6, all present
 };
 
 // Loaded on the resource thread and published whole: a lookup sees no rows or all of them.
 class CResolveEquipCfg : public eng::Ref {
 public:
-    using InfoMap = std::map<long long, CResolveEquipInfo>;
+    // Key itemID * 10 + refineLevel: a refine level of 10 or more folds into the next item's keys.
+    using InfoMap = std::map<int, CResolveEquipInfo>;
     static CResolveEquipCfg* Instance();
     // Empty; the accessor posts the load.
     CResolveEquipCfg();
@@ -77,7 +80,7 @@ public:
     // Builds rows 1 to R-1 (the table's last row is not loaded) aside and publishes them.
     bool init(const char* group);
     // key = item id * 10 + refine bracket.
-    const CResolveEquipInfo* getResolveInfoByEquipIdAndRefineLeve(long long key) const;
+    const CResolveEquipInfo* getResolveInfoByEquipIdAndRefineLeve(int key) const;
 
 private:
     void loadJob(const char*) { init("decomposition"); }

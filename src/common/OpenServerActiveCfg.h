@@ -7,13 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "common/SevenDaysItem.h"
 #include "protocol/player.h"
-
-struct SevenDaysItem {
-    int32_t itemId = 0;
-    int32_t count = 0;
-    int32_t flag = 0;
-};
 
 struct OpenServerActiveData {
     int32_t id = 0;

@@ -26,26 +26,26 @@ CRebateCfg::CRebateCfg() {
 }
 
 bool CRebateCfg::Init() {
-    float monthPrice = 0.f, honorPrice = 0.f;
+    TTableGroup tables;
+    tables.Load("rebate");
+    const TTable* t = tables.GetTable("rebate");
+    if (!t) return false;
+    int monthPrice = 0, honorPrice = 0;
     std::vector<int> amounts;
     if (payListSource()) {
         for (const RebatePayEntry& e : payListSource()()) {
             if (e.itemCode == "MONTH_CARD") {
-                monthPrice = e.price;
-                Log::GetInstance()->info_out("====monthcard price=%f", static_cast<double>(monthPrice));
+                Log::GetInstance()->info_out("====monthcard price=%f", static_cast<double>(e.price));
+                monthPrice = static_cast<int>(e.price);
             } else if (e.itemCode == "HONOR_CARD") {
-                honorPrice = e.price;
-                Log::GetInstance()->info_out("====zhizuncard price=%f", static_cast<double>(honorPrice));
+                Log::GetInstance()->info_out("====zhizuncard price=%f", static_cast<double>(e.price));
+                honorPrice = static_cast<int>(e.price);
             } else if (e.itemCode.empty()) {
                 amounts.push_back(e.amount);
             }
         }
     }
     std::stable_sort(amounts.begin(), amounts.end());
-    TTableGroup tables;
-    tables.Load("rebate");
-    const TTable* t = tables.GetTable("rebate");
-    if (!t) return false;
     using D = RebateCfgData;
     ColumnReader<D> reader(*t, {{"type", &D::type},
                                 {"present", &D::present},

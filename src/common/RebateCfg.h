@@ -9,8 +9,8 @@
 
 struct RebateCfgData {
     int type = 0;
-    float monthCardPrice = 0.f;  // pay-list entry of code "MONTH_CARD"; 0 without one
-    float honorCardPrice = 0.f;  // pay-list entry of code "HONOR_CARD"
+    int monthCardPrice = 0;  // pay-list entry of code "MONTH_CARD", truncated; 0 without one
+    int honorCardPrice = 0;  // pay-list entry of code "HONOR_CARD" (the supreme card)
     int ammount[10] = {};        // the first ones from the pay list's plain products, ascending
     int present = 0;
     int moneytype = 0;
@@ -32,6 +32,7 @@ class CRebateCfg {
 public:
     static CRebateCfg* instance();
     CRebateCfg();  // Init()
+    // Reads the pay list once, when the table exists.
     bool Init();
     const RebateCfgData* GetData(int type) const;
 

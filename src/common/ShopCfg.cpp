@@ -11,13 +11,13 @@ CZORShopCfg::CZORShopCfg() {
     init("zorshop");
 }
 
-int CZORShopCfg::init(const char* group) {
-    if (!group) return 0;
+bool CZORShopCfg::init(const char* group) {
+    if (!group) return false;
     m_goods.clear();
     TTableGroup tables;
     tables.Load(group);
     const TTable* t = tables.GetTable("zorshop");
-    if (!t) return 0;
+    if (!t) return false;
     using D = ZORShopData;
     ColumnReader<D> reader(*t, {{"ID", &D::ID},
                                 {"itemID", &D::itemID},
@@ -30,7 +30,7 @@ int CZORShopCfg::init(const char* group) {
         reader.read(r, row);
         m_goods[row.ID] = row;
     }
-    return 1;
+    return true;
 }
 
 const ZORShopData* CZORShopCfg::getShopData(int id) const {
@@ -58,8 +58,8 @@ void CZORConvertShopCfg::ExchangerStoreItemList(const pk::GS2U_ExchangerStoreIte
 }
 
 void CZORConvertShopCfg::InitActiveConvertInfoMap(const pk::GS2U_GatherWordStoreList* msg) {
-    if (!msg) return;
     m_words.clear();
+    if (!msg) return;
     for (const pk::GatherWordItem& w : msg->entries) m_words[w.entryId] = w;
 }
 
@@ -105,9 +105,9 @@ void VIPZORCfg::Init(const char* group) {
         row.type = t->GetField(r, cType);
         row.ammount = t->GetField(r, cAmount);
         for (int k = 0; k < 6; ++k) {
-            row.items[k] = {t->GetField(r, cItem[k]), t->GetField(r, cCount[k]), t->GetField(r, cFlash[k])};
+            row.items.push_back({t->GetField(r, cItem[k]), t->GetField(r, cCount[k]), t->GetField(r, cFlash[k])});
         }
-        for (int k = 0; k < 3; ++k) row.pictures[k] = "vip" + std::to_string(t->GetField(r, cPicture[k])) + ".wen";
+        for (int k = 0; k < 3; ++k) row.pictures.push_back("vip" + std::to_string(t->GetField(r, cPicture[k])) + ".wen");
         const int key = row.type;
         m_gifts[key] = std::move(row);
     }
@@ -186,12 +186,15 @@ void CLanguagePrice::Init() {
     const TTable* t = tables.GetTable("consumption_area");
     if (!t) return;
     const int cId = t->GetFiledIndex("ID"), cPrice = t->GetFiledIndex("chs");
-    for (int r = 1; r <= t->m_recordCount; ++r) m_prices[t->GetField(r, cId)] = t->GetField(r, cPrice);
+    for (int r = 1; r <= t->m_recordCount; ++r) {
+        LanguagePriceData row{t->GetField(r, cId), t->GetField(r, cPrice)};
+        m_prices[row.ID] = row;
+    }
 }
 
 int CLanguagePrice::GetPriceById(int id) const {
-    const int* price = ftab::find(m_prices, id);
-    return price ? *price : -1;
+    const LanguagePriceData* row = ftab::find(m_prices, id);
+    return row ? row->chs : -1;
 }
 
 ZORExploreCfg* ZORExploreCfg::instance() {

@@ -18,7 +18,7 @@ class CZORShopCfg {
 public:
     static CZORShopCfg* instance();
     CZORShopCfg();  // loads "zorshop"
-    int init(const char* group);
+    bool init(const char* group);
     const ZORShopData* getShopData(int id) const;
     const CZORShopCfg* getShopTable() const { return this; }
     const std::map<int, ZORShopData>& getMap() const { return m_goods; }
@@ -27,15 +27,16 @@ private:
     std::map<int, ZORShopData> m_goods;
 };
 
+// One item-exchange offer of message 1743 (the narrow wire values sign-extended).
 struct ConvertInfo {
-    int32_t entryId = 0;
-    int16_t goodsItemId = 0;
-    int16_t goodsCount = 0;
-    int16_t costItemId = 0;
-    int16_t costItemCount = 0;
-    int32_t costMoney = 0;
-    int8_t moneyType = 0;
-    int8_t page = 0;
+    int id = 0;
+    int itemId = 0;         // what the exchange gives
+    int itemCount = 0;
+    int materialId = 0;     // what it takes
+    int materialCount = 0;
+    int price = 0;
+    int moneyType = 0;
+    int page = 0;
 };
 
 struct ConvertItemGroup {
@@ -51,7 +52,7 @@ public:
     void init(const char* group);
     // 1743: replaces the pages.
     void ExchangerStoreItemList(const pk::GS2U_ExchangerStoreItemList* msg);
-    // 1668: replaces the word-gathering items.
+    // 1668: replaces the word-gathering items (null empties them).
     void InitActiveConvertInfoMap(const pk::GS2U_GatherWordStoreList* msg);
     void uninit();
     const ConvertItemGroup* getGrowUpGroup(int page) const;
@@ -63,16 +64,17 @@ private:
     std::map<int, pk::GatherWordItem> m_words;
 };
 
+struct VIPItemData {
+    int item = 0;
+    int count = 0;
+    int flash = 0;
+};
+
 struct VIPData {
-    struct Item {
-        int item = 0;
-        int count = 0;
-        int flash = 0;
-    };
-    int type = 0;  // the VIP level
-    int ammount = 0;
-    Item items[6];
-    std::string pictures[3];  // "vip<n>.wen"
+    int type = 0;     // the VIP level
+    int ammount = 0;  // the recharge the level needs
+    std::vector<VIPItemData> items;     // always six
+    std::vector<std::string> pictures;  // three, "vip<n>.wen"
 };
 
 struct VIPDescData {
@@ -112,6 +114,11 @@ private:
     std::vector<vipFunData> m_rows;
 };
 
+struct LanguagePriceData {
+    int ID = 0;
+    int chs = 0;
+};
+
 class CLanguagePrice {
 public:
     static CLanguagePrice* instance();
@@ -120,7 +127,7 @@ public:
     int GetPriceById(int id) const;  // -1 without a row
 
 private:
-    std::map<int, int> m_prices;
+    std::map<int, LanguagePriceData> m_prices;
 };
 
 struct ZORExploreData {

@@ -1,6 +1,7 @@
 #include "common/StaminaCfg.h"
 
 #include "common/FeatureTable.h"
+#include "common/GoldSystem.h"
 
 CGlobalVControlData* CGlobalVControlData::instance() {
     static CGlobalVControlData cfg;
@@ -140,8 +141,8 @@ void GoldCfg::init() {
             m_upgrade[row.goldlevel] = row;
         }
     }
-    // The treasure bowl reads its limit from here (getGoldMaxCnt) until its system exists.
     m_maxCnt = static_cast<int>(m_need.size());
+    GoldSystem::Instance()->setGoldMaxCnt(m_maxCnt);
 }
 
 const ST_GOLD_NEED_BASE* GoldCfg::getGoldNeedByTimes(int attempt) const {

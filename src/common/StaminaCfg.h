@@ -74,7 +74,7 @@ public:
     void init();
     const ST_GOLD_NEED_BASE* getGoldNeedByTimes(int attempt) const;
     const ST_GOLD_UPGRADE_BASE* getGoldUpgradeByLevel(int level) const;
-    // The treasure bowl's maximum number of attempts, as init last set it.
+    // The attempt limit init last gave the treasure bowl (GoldSystem::setGoldMaxCnt).
     int getGoldMaxCnt() const { return m_maxCnt; }
 
 private:

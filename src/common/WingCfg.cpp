@@ -51,7 +51,7 @@ int CChibangCfg::init(const char* group) {
         } else {
             for (int& id : row.getWayType_ID) id = t->GetField(r, cWay);
         }
-        row.cardIcon = "Icon/ZorIcon/" + ftab::text(*t, r, cCard);
+        row.card_Name = "Icon/ZorIcon/" + ftab::text(*t, r, cCard);
         for (int k = 0; k < 10; ++k) {
             row.baoshi[k] = t->GetField(r, cGem[k]);
             row.levelmin[k] = t->GetField(r, cMin[k]);
@@ -147,7 +147,7 @@ int CGemCfg::init(const char* group) {
     for (int r = 1; r <= t->m_recordCount; ++r) {
         D row;
         reader.read(r, row);
-        row.icon = "Icon/ItemIcon/" + ftab::text(*t, r, cIcon);
+        row.gem_icon = "Icon/ItemIcon/" + ftab::text(*t, r, cIcon);
         m_gems.push_back(std::move(row));
     }
     return 1;
@@ -207,23 +207,27 @@ CHechengItemCfg::CHechengItemCfg() {
     init("hechengitem");
 }
 
-int CHechengItemCfg::init(const char* group) {
-    if (!group) return 0;
+bool CHechengItemCfg::init(const char* group) {
+    if (!group) return false;
     m_combines.clear();
     TTableGroup tables;
     tables.Load(group);
     const TTable* t = tables.GetTable("hechengitem");
-    if (!t) return 0;
+    if (!t) return false;
     using D = GemCombineData;
-    ColumnReader<D> reader(*t, {{"itemID", &D::itemID}, {"cheng_ID", &D::cheng_ID}, {"NeedNum", &D::NeedNum}});
-    const auto cMat = ftab::columns(*t, "cai_ID%d", 1, 4);
+    ColumnReader<D> reader(*t, {{"itemID", &D::itemID},
+                                {"cheng_ID", &D::cheng_ID},
+                                {"NeedNum", &D::NeedNum},
+                                {"cai_ID1", &D::cai_ID1},
+                                {"cai_ID2", &D::cai_ID2},
+                                {"cai_ID3", &D::cai_ID3},
+                                {"cai_ID4", &D::cai_ID4}});
     for (int r = 1; r <= t->m_recordCount; ++r) {
         D row;
         reader.read(r, row);
-        for (int k = 0; k < 4; ++k) row.cai_ID[k] = t->GetField(r, cMat[k]);
         m_combines[row.itemID] = row;
     }
-    return 1;
+    return true;
 }
 
 const GemCombineData* CHechengItemCfg::getCombineCfgData(int itemId) const {

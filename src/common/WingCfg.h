@@ -15,7 +15,7 @@ struct WingBaseData {
     int getWayType_ID[4] = {};
     int getWayType_Num = 0;
     int vipGet = 0;
-    std::string cardIcon;  // "Icon/ZorIcon/" + "card_Name"
+    std::string card_Name;  // "Icon/ZorIcon/" + cell
     int baoshi[10] = {};
     int levelmin[10] = {};
     int levelmax[10] = {};
@@ -61,7 +61,7 @@ private:
 struct GemData {
     int gemID = 0, gemLevel = 0, demand_Level = 0, need_ItemID = 0, need_ItemNum = 0, water = 0, flame = 0,
         tunder = 0, wind = 0, soil = 0, pointFactor = 0;
-    std::string icon;  // "Icon/ItemIcon/" + "gem_icon"
+    std::string gem_icon;  // "Icon/ItemIcon/" + cell
 };
 
 class CGemCfg {
@@ -96,14 +96,14 @@ struct GemCombineData {
     int itemID = 0;
     int cheng_ID = 0;
     int NeedNum = 0;
-    int cai_ID[4] = {};
+    int cai_ID1 = 0, cai_ID2 = 0, cai_ID3 = 0, cai_ID4 = 0;  // 0: no such material
 };
 
 class CHechengItemCfg {
 public:
     static CHechengItemCfg* instance();
     CHechengItemCfg();  // loads "hechengitem"
-    int init(const char* group);
+    bool init(const char* group);
     const GemCombineData* getCombineCfgData(int itemId) const;
     const std::map<int, GemCombineData>* getCombineCfgTable() const { return &m_combines; }
 

@@ -65,7 +65,7 @@ TEST_F(AcupointWingTest, WingsGemsAndCombinations) {
         for (int k = 0; k < 4; ++k) EXPECT_EQ(d->getWayType_ID[k], w.ids[k]) << w.wing << " slot " << k;
     }
     const WingBaseData* dawn = wings.getWingBaseCfgData(3);
-    EXPECT_EQ(dawn->cardIcon, "Icon/ZorIcon/dawn.png");
+    EXPECT_EQ(dawn->card_Name, "Icon/ZorIcon/dawn.png");
     EXPECT_EQ(dawn->baoshi[9], 77);
     EXPECT_EQ(dawn->levelmin[0], 1);
     EXPECT_EQ(dawn->levelmax[9], 90);
@@ -82,7 +82,7 @@ TEST_F(AcupointWingTest, WingsGemsAndCombinations) {
 
     CGemCfg gems;
     EXPECT_EQ(fieldOr(gems.getGemCfgData(5, 1), &GemData::water), 10);
-    EXPECT_EQ(gems.getGemCfgData(5, 2)->icon, "Icon/ItemIcon/g2.png");
+    EXPECT_EQ(gems.getGemCfgData(5, 2)->gem_icon, "Icon/ItemIcon/g2.png");
     EXPECT_EQ(gems.getGemCfgData(5, 3), nullptr);
 
     CGemLevelCfg gemLevels;
@@ -94,8 +94,8 @@ TEST_F(AcupointWingTest, WingsGemsAndCombinations) {
     CHechengItemCfg combine;
     const GemCombineData* c = combine.getCombineCfgData(9);
     ASSERT_NE(c, nullptr);
-    EXPECT_EQ(c->cai_ID[0], 1);
-    EXPECT_EQ(c->cai_ID[3], 4);
+    EXPECT_EQ(c->cai_ID1, 1);
+    EXPECT_EQ(c->cai_ID4, 4);
     EXPECT_EQ(combine.getCombineCfgTable()->begin()->first, 4);  // key order, not table order
     EXPECT_EQ(combine.getCombineCfgData(90), nullptr);
 }

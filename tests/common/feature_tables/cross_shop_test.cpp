@@ -26,7 +26,7 @@ TEST_F(CrossShopTest, BattlefieldDivisionsAndIntervals) {
     }
     const KuaFuZhanChangData* two = divisions.getKuaFuZhanChangCfgData(2);
     ASSERT_EQ(two->areas.size(), 5u);
-    EXPECT_EQ(two->areas[4].interval, 5);
+    EXPECT_EQ(two->areas[4].index, 5);
     EXPECT_EQ(two->areas[4].tokenNum, 9);
 }
 
@@ -114,8 +114,8 @@ TEST_F(CrossShopTest, ExchangeShopFromTheServerLists) {
     const ConvertItemGroup* two = shop.getGrowUpGroup(2);
     ASSERT_NE(two, nullptr);
     ASSERT_EQ(two->items.size(), 2u);
-    EXPECT_EQ(two->items[0].goodsItemId, 11);  // the server's order
-    EXPECT_EQ(two->items[1].costMoney, 70);
+    EXPECT_EQ(two->items[0].itemId, 11);  // the server's order
+    EXPECT_EQ(two->items[1].price, 70);
     pk::GS2U_ExchangerStoreItemList again;
     again.items = {b};
     shop.ExchangerStoreItemList(&again);  // replaces the pages

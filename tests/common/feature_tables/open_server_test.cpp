@@ -59,8 +59,8 @@ TEST_F(OpenServerTest, ServerParametersAndStates) {
     EXPECT_EQ(race->activityValue2, 66);
     EXPECT_EQ(race->activityValue3, -7);
     EXPECT_EQ(race->activityValue4, 88);
-    EXPECT_EQ(race->rewards[0].itemId, 7001);
-    EXPECT_EQ(race->rewards[0].flag, 1);
+    EXPECT_EQ(race->rewards[0].item, 7001);
+    EXPECT_EQ(race->rewards[0].bind, 1);
     EXPECT_EQ(race->rewards[3].count, 5);
     // The tab keeps the table's values.
     EXPECT_EQ(cfg.getActiveGroupByGroupId(1)->actives[1].description, "Spend %d gold on %d items");

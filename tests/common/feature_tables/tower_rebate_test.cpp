@@ -54,7 +54,7 @@ TEST_F(TowerRebateTest, RebateRowsTakeThePayList) {
     loadFixture("tower_rebate");
     CRebateCfg::setPayListSource([] {
         return std::vector<RebatePayEntry>{{"", 600, 60.f},
-                                           {"MONTH_CARD", 1, 30.f},
+                                           {"MONTH_CARD", 1, 30.9f},
                                            {"", 60, 6.f},
                                            {"HONOR_CARD", 1, 98.f},
                                            {"OTHER", 5, 1.f}};
@@ -63,8 +63,8 @@ TEST_F(TowerRebateTest, RebateRowsTakeThePayList) {
         CRebateCfg rebate;
         const RebateCfgData* d = rebate.GetData(1);
         ASSERT_NE(d, nullptr);
-        EXPECT_FLOAT_EQ(d->monthCardPrice, 30.f);
-        EXPECT_FLOAT_EQ(d->honorCardPrice, 98.f);
+        EXPECT_EQ(d->monthCardPrice, 30);  // truncated
+        EXPECT_EQ(d->honorCardPrice, 98);
         EXPECT_EQ(d->ammount[0], 60);  // plain products, ascending
         EXPECT_EQ(d->ammount[1], 600);
         EXPECT_EQ(d->ammount[2], 33);  // the rest from the columns
@@ -73,12 +73,12 @@ TEST_F(TowerRebateTest, RebateRowsTakeThePayList) {
         EXPECT_EQ(d->ShowNum, 6);
         EXPECT_EQ(d->rebate[0], 5);
         EXPECT_EQ(d->first[9], 9);
-        EXPECT_FLOAT_EQ(rebate.GetData(2)->monthCardPrice, 30.f);  // in every row
+        EXPECT_EQ(rebate.GetData(2)->monthCardPrice, 30);  // in every row
         EXPECT_EQ(rebate.GetData(3), nullptr);
     });
     bool month = false, honour = false;
     for (const std::string& l : lines) {
-        month = month || l.find("====monthcard price=30.000000") != std::string::npos;
+        month = month || l.find("====monthcard price=30.900000") != std::string::npos;
         honour = honour || l.find("====zhizuncard price=98.000000") != std::string::npos;
     }
     EXPECT_TRUE(month);
@@ -86,7 +86,7 @@ TEST_F(TowerRebateTest, RebateRowsTakeThePayList) {
 
     CRebateCfg::setPayListSource(nullptr);
     CRebateCfg plain;
-    EXPECT_FLOAT_EQ(plain.GetData(1)->monthCardPrice, 0.f);
+    EXPECT_EQ(plain.GetData(1)->monthCardPrice, 0);
     EXPECT_EQ(plain.GetData(1)->ammount[0], 11);
 }
 
