@@ -138,13 +138,13 @@ CCheatsCfg::CCheatsCfg() {
 }
 
 void CCheatsCfg::Init(const char* group) {
-    m_books.clear();
-    m_groups.clear();
     if (!group) return;
     TTableGroup tables;
     tables.Load(group);
     const TTable* t = tables.GetTable("acupoint_book");
     if (!t) return;
+    m_books.clear();
+    m_groups.clear();
     using D = CheatsItemInfo;
     ColumnReader<D> reader(*t,
                            {{"ID", &D::ID},
@@ -162,9 +162,8 @@ void CCheatsCfg::Init(const char* group) {
         reader.read(r, row);
         CheatsGroup& g = m_groups[row.type];
         g.type = row.type;
-        g.rows.push_back(row);
-        const int key = row.ID;
-        m_books[key] = std::move(row);
+        m_books.emplace(row.ID, row);  // the first row of an id stays; later ones are still listed
+        g.rows.push_back(std::move(row));
     }
 }
 
@@ -191,13 +190,13 @@ CJMCfg::CJMCfg() {
 }
 
 void CJMCfg::Init(const char* group) {
-    m_points.clear();
-    m_groups.clear();
     if (!group) return;
     TTableGroup tables;
     tables.Load(group);
     const TTable* t = tables.GetTable("acupoint");
     if (!t) return;
+    m_points.clear();
+    m_groups.clear();
     using D = JMInfo;
     ColumnReader<D> reader(*t,
                            {{"ID", &D::ID},
@@ -230,9 +229,8 @@ void CJMCfg::Init(const char* group) {
         reader.read(r, row);
         JMGroup& g = m_groups[row.type];
         g.type = row.type;
-        g.rows.push_back(row);
-        const int key = row.ID;
-        m_points[key] = std::move(row);
+        m_points.emplace(row.ID, row);  // the first row of an id stays; later ones are still listed
+        g.rows.push_back(std::move(row));
     }
 }
 
@@ -288,6 +286,10 @@ void CYuanShenCfg::Init() {
         const int key = row.soul_id / 10000;
         m_spirits[key].push_back(std::move(row));
     }
+}
+
+const YuanShenData* CYuanShenCfg::GetYuanShenNextData(int id) const {
+    return id == 2147483647 ? nullptr : GetYuanShenData(id + 1);
 }
 
 const YuanShenData* CYuanShenCfg::GetYuanShenData(int id) const {

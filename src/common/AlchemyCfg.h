@@ -79,6 +79,7 @@ class CCheatsCfg {
 public:
     static CCheatsCfg* Instance();
     CCheatsCfg();  // loads "acupoint_book"
+    // A missing table keeps what was loaded.
     void Init(const char* group);
     const CheatsItemInfo* getCheatsInfoById(int id) const;
     const CheatsGroup* getCheatsGroup(int type) const;
@@ -124,6 +125,8 @@ struct YuanShenData {
         soul_icom = 0, soul_model = 0, need_exp = 0;
     std::string soul_name;
     int atk = 0, mAtk = 0, def = 0, mDef = 0, hp = 0, pointFactor = 0;
+    // A break-through step: the level is the stage's highest.
+    bool isTuPo() const { return level == level_max; }
 };
 
 class CYuanShenCfg {
@@ -133,6 +136,7 @@ public:
     void Init();
     // Searched in the rows of id / 10000.
     const YuanShenData* GetYuanShenData(int id) const;
+    const YuanShenData* GetYuanShenNextData(int id) const;  // the row of id + 1
 
 private:
     std::map<int, std::vector<YuanShenData>> m_spirits;

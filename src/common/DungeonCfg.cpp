@@ -34,13 +34,13 @@ CInstance_itemmap::CInstance_itemmap() {
     init("instance_itemmap");
 }
 
-int CInstance_itemmap::init(const char* group) {
-    if (!group) return 0;
+bool CInstance_itemmap::init(const char* group) {
+    if (!group) return false;
     m_maps.clear();
     TTableGroup tables;
     tables.Load(group);
     const TTable* t = tables.GetTable("instance_itemmap");
-    if (!t) return 0;
+    if (!t) return false;
     using D = ItemMapData;
     ColumnReader<D> reader(*t, {{"mapid", &D::mapid},
                                 {"qianzhi", &D::qianzhi},
@@ -52,7 +52,7 @@ int CInstance_itemmap::init(const char* group) {
         reader.read(r, row);
         m_maps[row.mapid] = row;
     }
-    return 1;
+    return true;
 }
 
 const ItemMapData* CInstance_itemmap::getItemMapData(int mapId) const {
@@ -138,33 +138,36 @@ FieldBossConfig::FieldBossConfig() {
     init("monsteryewai", "monster");
 }
 
-int FieldBossConfig::init(const char* group, const char* monsterGroup) {
-    if (!group || !monsterGroup) return 0;
+bool FieldBossConfig::init(const char* group, const char* monsterGroup) {
+    if (!group || !monsterGroup) return false;
     m_bosses.clear();
     TTableGroup tables;
     tables.Load(group);
     const TTable* t = tables.GetTable(group);
-    if (!t) return 0;
+    if (!t) return false;
     using D = FieldBossData;
     ColumnReader<D> reader(*t,
                            {{"monsterid", &D::monsterid},
                             {"bossicon", &D::bossicon},
                             {"bossmapid", &D::bossmapid},
+                            {"item1", &D::item1},
+                            {"item2", &D::item2},
+                            {"item3", &D::item3},
+                            {"item4", &D::item4},
                             {"type", &D::type}},
                            {{"bosstips", &D::bosstips}, {"bossequip", &D::bossequip}, {"bossbaowu", &D::bossbaowu}});
     const int cX = t->GetFiledIndex("bossx"), cY = t->GetFiledIndex("bossy");
-    const auto cItem = ftab::columns(*t, "item%d", 1, 4), cTime = ftab::columns(*t, "timeshuaxin%d", 1, 8);
+    const auto cTime = ftab::columns(*t, "timeshuaxin%d", 1, 8);
     for (int r = 1; r <= t->m_recordCount; ++r) {
         D& row = m_bosses[r];
         reader.read(r, row);
         row.bossPos = eng::Point(static_cast<float>(t->GetField(r, cX)), static_cast<float>(t->GetField(r, cY)));
-        for (int k = 0; k < 4; ++k) row.item[k] = t->GetField(r, cItem[k]);
         for (int c : cTime) row.refreshTimes.push_back(t->GetField(r, c));
     }
     // Names and levels come from the monster table.
     TTableGroup monsters;
     monsters.Load(monsterGroup);
-    if (!monsters.GetTable(monsterGroup)) return 0;
+    if (!monsters.GetTable(monsterGroup)) return false;
     MonsterCfg* cfg = MonsterCfg::instance();
     for (auto& [row, boss] : m_bosses) {
         if (const MonsterData* m = cfg->getMonsterCfgData(boss.monsterid)) {
@@ -172,9 +175,43 @@ int FieldBossConfig::init(const char* group, const char* monsterGroup) {
             boss.bossName = m->name;
         }
     }
-    return 1;
+    return true;
 }
 
 const FieldBossData* FieldBossConfig::getBossCfgData(int rowNumber) const {
     return ftab::find(m_bosses, rowNumber);
+}
+
+FactionCfg* FactionCfg::instance() {
+    static FactionCfg cfg;
+    return &cfg;
+}
+
+FactionCfg::FactionCfg() {
+    init("faction");
+}
+
+bool FactionCfg::init(const char* group) {
+    if (!group) return false;
+    m_factions.clear();
+    TTableGroup tables;
+    tables.Load(group);
+    const TTable* t = tables.GetTable("faction");
+    if (!t) return false;
+    static const char* const kTargets[] = {"tianji", "xuanzong", "normal_monster", "shouhu_monster"};
+    int columns[4];
+    for (int k = 0; k < 4; ++k) columns[k] = t->GetFiledIndex(kTargets[k]);
+    for (int r = 1; r <= t->m_recordCount; ++r) {
+        FactionData& f = m_factions[r - 1];
+        f.faction = r - 1;
+        for (int k = 0; k < 4; ++k) f.relations[k] = {k, t->GetField(r, columns[k])};
+    }
+    return true;
+}
+
+int FactionCfg::getFactionNexus(int faction, int target) const {
+    const FactionData* f = ftab::find(m_factions, faction);
+    if (!f) return 0;
+    const NexusData* n = ftab::find(f->relations, target);
+    return n ? n->relation : 0;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Dungeon tables: maps that warn a player without a team ("zuduifb"), item-map dungeons
 // ("instance_itemmap"), first-clear rewards ("dungeonschallenge"), rumour tasks
-// ("jianghumingxiu") and field bosses ("monsteryewai", with names and levels from "monster").
+// ("jianghumingxiu"), field bosses ("monsteryewai", with names and levels from "monster") and
+// the relations between factions ("faction").
 
 #include <map>
 #include <string>
@@ -33,7 +34,7 @@ class CInstance_itemmap {
 public:
     static CInstance_itemmap* instance();
     CInstance_itemmap();  // loads "instance_itemmap"
-    int init(const char* group);
+    bool init(const char* group);
     const ItemMapData* getItemMapData(int mapId) const;
     const CInstance_itemmap* getItemMapCfgTable() const { return this; }
     const std::map<int, ItemMapData>& getMap() const { return m_maps; }
@@ -91,16 +92,17 @@ struct FieldBossData {
     std::string bosstips;
     std::string bossequip;
     std::string bossbaowu;
-    int item[4] = {};
+    int item1 = 0, item2 = 0, item3 = 0, item4 = 0;
     int type = 0;
-    std::vector<int> refreshTimes;  // "timeshuaxin1".."timeshuaxin8"
+    std::vector<int> refreshTimes;  // "timeshuaxin1".."timeshuaxin8", seconds since midnight
 };
 
 class FieldBossConfig {
 public:
     static FieldBossConfig* instance();
     FieldBossConfig();  // loads "monsteryewai" and "monster"
-    int init(const char* group, const char* monsterGroup);
+    // False without the monster group's table too; the rows then stay without level and name.
+    bool init(const char* group, const char* monsterGroup);
     const FieldBossConfig* getMapCfgTable() const { return this; }
     const std::map<int, FieldBossData>& getMap() const { return m_bosses; }
     // By row number from 1.
@@ -108,4 +110,26 @@ public:
 
 private:
     std::map<int, FieldBossData> m_bosses;
+};
+
+struct NexusData {
+    int target = 0;  // 0 "tianji", 1 "xuanzong", 2 "normal_monster", 3 "shouhu_monster"
+    int relation = 0;  // -1: hostile
+};
+
+struct FactionData {
+    int faction = 0;  // row number - 1
+    std::map<int, NexusData> relations;
+};
+
+class FactionCfg {
+public:
+    static FactionCfg* instance();
+    FactionCfg();  // loads "faction"
+    bool init(const char* group);
+    // 0 when the faction or the target is not in the table.
+    int getFactionNexus(int faction, int target) const;
+
+private:
+    std::map<int, FactionData> m_factions;
 };

@@ -1,21 +1,23 @@
 #include "common/GrowUpCfg.h"
 
+#include <algorithm>
+
 #include "common/FeatureTable.h"
 #include "common/base/Log.h"
+#include "android/JniHelper.h"
 
 GrowUpCfg* GrowUpCfg::instance() {
     static GrowUpCfg cfg;
     return &cfg;
 }
 
-int GrowUpCfg::init(const char* group) {
-    if (!group) return 0;
-    m_groups.clear();
+bool GrowUpCfg::init(const char* group) {
+    if (!group) return false;
+    uninit();
     TTableGroup tables;
     tables.Load(group);
     const TTable* t = tables.GetTable("growth");
-    if (!t) return 0;
-    m_items.clear();
+    if (!t) return false;
     using D = GrowUpItem;
     ColumnReader<D> reader(
         *t,
@@ -28,7 +30,53 @@ int GrowUpCfg::init(const char* group) {
         g.bigLabel = item.Big_label;
         g.items.push_back(&item);  // map nodes do not move
     }
-    return 1;
+    return true;
+}
+
+void GrowUpCfg::uninit() {
+    m_groups.clear();
+    m_items.clear();
+}
+
+void SortActive(std::vector<GrowUpItem*>& items) {
+    // The row index keeps pointing at each row's own target: the pointers move, not the contents.
+    std::stable_sort(items.begin(), items.end(), [](const GrowUpItem* a, const GrowUpItem* b) { return a->ID < b->ID; });
+}
+
+void GrowUpCfg::UpdateGrowUpItemState(const std::vector<pk::GrowUpWayData>& list) {
+    for (const pk::GrowUpWayData& d : list) {
+        GrowUpItem* item = getGrowUpItem(d.growUpId);
+        if (item && d.finished != 0) item->finished = 1;
+    }
+    SortGrowUpData();
+}
+
+void GrowUpCfg::SortGrowUpData() {
+    for (auto& [label, group] : m_groups) {
+        std::vector<GrowUpItem*> open, done;
+        for (GrowUpItem* item : group.items) (item->finished != 0 ? done : open).push_back(item);
+        SortActive(open);
+        SortActive(done);
+        group.items = std::move(open);
+        group.items.insert(group.items.end(), done.begin(), done.end());
+    }
+}
+
+void GrowUpCfg::unlockAllAchievement() {
+    for (const auto& [row, item] : m_items) {
+        if (item.finished == 1) unlockAchievement(item.ID);
+    }
+}
+
+void GrowUpCfg::unlockAchievement(int id) {
+    eng::JniMethodInfo t;
+    if (eng::JniHelper::getStaticMethodInfo(t, "com/brelmonto/tolvane/Tolvane", "unlockAchievement", "(I)V")) {
+        t.env->CallStaticVoidMethod(t.classID, t.methodID, static_cast<jint>(id));
+        eng::JniHelper::clearException(t.env);
+        t.env->DeleteLocalRef(t.classID);
+        return;
+    }
+    Log::GetInstance()->error_out("CUpdateState::fisrtRun %s %d: error to get methodInfo", "common/GrowUpCfg", __LINE__);
 }
 
 GrowUpItemGroup* GrowUpCfg::getGrowUpGroup(int bigLabel) {
@@ -53,15 +101,15 @@ CVitalityConvertCfg::CVitalityConvertCfg() {
 }
 
 void CVitalityConvertCfg::initTaskTable(const char* group) {
-    m_tasks.clear();
     if (!group) return;
     TTableGroup tables;
     tables.Load(group);
     const TTable* t = tables.GetTable("active");
     if (!t) {
-        Log::GetInstance()->error_out("CVitalityConvertCfg::initTaskTable no table [%s]", group);
+        Log::GetInstance()->error_out("DailyCfg::init false GetTable pszItemCfgName[%s]", group);
         return;
     }
+    m_tasks.clear();
     using D = VitalityConvertInfo;
     ColumnReader<D> reader(*t,
                            {{"id", &D::id},
@@ -82,18 +130,17 @@ void CVitalityConvertCfg::initTaskTable(const char* group) {
 }
 
 void CVitalityConvertCfg::initCovertItem(const char* group) {
-    // The thresholds and growth awards come from the same rows: a reload replaces them too.
-    m_awards.clear();
-    m_thresholds.clear();
-    m_growAwards.clear();
     if (!group) return;
     TTableGroup tables;
     tables.Load(group);
     const TTable* t = tables.GetTable("activereward");
     if (!t) {
-        Log::GetInstance()->error_out("CVitalityConvertCfg::initCovertItem no table [%s]", group);
+        Log::GetInstance()->error_out("DailyCfg::init false GetTable pszItemCfgName[%s]", group);
         return;
     }
+    // The thresholds come from the box rows: a reload replaces them with the boxes, not after them.
+    m_awards.clear();
+    m_thresholds.clear();
     const int cId = t->GetFiledIndex("id"), cValue = t->GetFiledIndex("Active_value");
     const auto cItem = ftab::columns(*t, "Item%d", 1, 4), cCount = ftab::columns(*t, "ItemCount%d", 1, 4);
     for (int r = 1; r <= t->m_recordCount; ++r) {
@@ -115,6 +162,23 @@ void CVitalityConvertCfg::initCovertItem(const char* group) {
             m_growAwards[id] = item;
         }
     }
+}
+
+void CVitalityConvertCfg::setGrowUpItemInfo(const pk::GS2U_ReturnGrowPointAward* msg) {
+    if (!msg) return;
+    for (const pk::GrowPointAward& a : msg->awardList) {
+        GrowUpCovertItem* item = getGrowUpItemByID(a.awardId);
+        if (!item) continue;
+        item->claimed = a.collected > 0 ? 1 : 0;
+        item->reachable = a.canCollect > 0 ? 1 : 0;
+    }
+}
+
+void pk::OnGS2U_ReturnGrowPointAward(pk::GS2U_ReturnGrowPointAward* msg) {
+    if (!msg) return;
+    CVitalityConvertCfg::instance()->setGrowUpItemInfo(msg);
+    // The growth-path window then selects its exchange tab (or tab 0) and clears its award flag,
+    // once that window exists.
 }
 
 const VitalityConvertInfo* CVitalityConvertCfg::getConvertInfoByID(int id) const {
@@ -222,7 +286,7 @@ void StrengthGrowpCfg::init(const char* group) {
     const TTable* t = tables.GetTable("bianqiang");
     if (!t) return;
     m_levels.clear();
-    using D = StrengthGrowUpInfo;
+    using D = GrowpUpInfo;
     ColumnReader<D> reader(*t, {{"level", &D::level},
                                 {"equipmentenhance", &D::equipmentenhance},
                                 {"equipmentquality", &D::equipmentquality},
@@ -241,6 +305,39 @@ void StrengthGrowpCfg::init(const char* group) {
     }
 }
 
-const StrengthGrowUpInfo* StrengthGrowpCfg::GetStrengthGrowUpInfoByLevel(int level) const {
+const GrowpUpInfo* StrengthGrowpCfg::GetStrengthGrowUpInfoByLevel(int level) const {
+    return ftab::find(m_levels, level);
+}
+
+CPartExpManager* CPartExpManager::instance() {
+    static CPartExpManager cfg;
+    return &cfg;
+}
+
+CPartExpManager::CPartExpManager() {
+    init();
+}
+
+void CPartExpManager::init() {
+    TTableGroup tables;
+    tables.Load("party_exp");
+    const TTable* t = tables.GetTable("party_exp");
+    if (!t) {
+        Log::GetInstance()->error_out("DailyCfg::init false GetTable pszItemCfgName[%s]", "party_exp");
+        return;
+    }
+    using D = CPartyExp;
+    ColumnReader<D> reader(*t, {{"level", &D::level},
+                                {"bossinvade_35", &D::bossinvade_35},
+                                {"active_exp", &D::active_exp},
+                                {"zhuxianta_exp", &D::zhuxianta_exp}});
+    for (int r = 1; r <= t->m_recordCount; ++r) {
+        D row;
+        reader.read(r, row);
+        m_levels[row.level] = row;
+    }
+}
+
+const CPartyExp* CPartExpManager::get_item(int level) const {
     return ftab::find(m_levels, level);
 }

@@ -2,8 +2,10 @@
 
 #include <cstdlib>
 
+#include "common/CText.h"
 #include "common/FeatureTable.h"
 #include "common/WingCfg.h"
+#include "common/base/SafeFormat.h"
 
 PetInitialCfg* PetInitialCfg::instance() {
     static PetInitialCfg cfg;
@@ -155,7 +157,14 @@ int CPetCombineCfg::init(const char* group) {
         D row;
         reader.read(r, row);
         for (int k = 0; k < 7; ++k) row.*scaled[k] = static_cast<float>(t->GetField(r, cScaled[k])) / 10000.f;
-        m_sets[row.setnum].push_back(row);
+        if (row.setnum == 1) {
+            row.description = std::to_string(row.text);
+        } else if (row.setnum >= 2 && row.setnum <= 7) {
+            // A pool text used as a format: checked against its one integer.
+            row.description = SafeFormat(CText::GetText(3036 + row.setnum).c_str(), row.text);
+        }
+        const int set = row.setnum;
+        m_sets[set].push_back(std::move(row));
     }
     return 1;
 }

@@ -76,7 +76,8 @@ struct PetCombineData {
     int ndnum = 0;
     float atk = 0.f, mAtk = 0.f, def = 0.f, mDef = 0.f, hp = 0.f, criticalValue = 0.f, tenacity = 0.f;  // cell / 10000
     int addPointFactor = 0;
-    int text = 0;
+    int text = 0;             // a percentage
+    std::string description;  // set 1: the number; sets 2..7: UI texts 3038..3043 formatted with it
     int textall = 0;
 };
 

@@ -15,9 +15,9 @@ CActivePromptCfg::CActivePromptCfg() {
 }
 
 void CActivePromptCfg::init(const char* group) {
+    if (!group) return;
     m_groups.clear();
     m_prompts.clear();
-    if (!group) return;
     TTableGroup tables;
     tables.Load(group);
     const TTable* t = tables.GetTable("tsxx");
@@ -104,8 +104,8 @@ CPushActiveInfoCfg::CPushActiveInfoCfg() {
 }
 
 void CPushActiveInfoCfg::Init(const char* group) {
-    m_rows.clear();
     if (!group) return;
+    m_rows.clear();
     TTableGroup tables;
     tables.Load(group);
     const TTable* t = tables.GetTable("playgonggao");
@@ -113,7 +113,11 @@ void CPushActiveInfoCfg::Init(const char* group) {
     using D = CPushActiveData;
     ColumnReader<D> reader(*t, {{"ID", &D::ID}, {"Level", &D::Level}, {"weight", &D::weight}, {"Index", &D::Index}},
                            {{"name", &D::name}, {"iconPath", &D::iconPath}});
-    for (int r = 1; r <= t->m_recordCount; ++r) reader.read(r, m_rows[r - 1]);
+    const int cWeight = t->GetFiledIndex("weight");
+    for (int r = 1; r <= t->m_recordCount; ++r) {
+        if (t->GetField(r, cWeight) == 0) continue;  // not shown: its key stays a gap
+        reader.read(r, m_rows[r - 1]);
+    }
     SortActive();
 }
 
@@ -138,6 +142,7 @@ CSkillTipCfg::CSkillTipCfg() {
 }
 
 void CSkillTipCfg::Init() {
+    m_groups.clear();
     TTableGroup tables;
     tables.Load("skilltips");
     const TTable* t = tables.GetTable("Sheet1");
@@ -174,6 +179,7 @@ SkillTipsCheatsCfg::SkillTipsCheatsCfg() {
 }
 
 void SkillTipsCheatsCfg::Init() {
+    m_groups.clear();
     TTableGroup tables;
     tables.Load("skilltips2");
     const TTable* t = tables.GetTable("Sheet1");

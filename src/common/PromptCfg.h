@@ -77,7 +77,7 @@ public:
     const std::map<int, CPushActiveData>& getMap() const { return m_rows; }
 
 private:
-    std::map<int, CPushActiveData> m_rows;  // keys 0..R-1
+    std::map<int, CPushActiveData> m_rows;  // key: row number - 1, rows of weight 0 left out
 };
 
 struct SkillTipsData {

@@ -13,43 +13,40 @@ CTailsmanConfig::CTailsmanConfig() {
     Init("magic", "magic_item");
 }
 
-int CTailsmanConfig::Init(const char* group, const char* itemGroup) {
-    if (!group) return 0;
+bool CTailsmanConfig::Init(const char* group, const char* itemGroup) {
+    if (!group) return false;
     m_talismans.clear();
-    {
-        TTableGroup tables;
-        tables.Load(group);
-        if (const TTable* t = tables.GetTable("magic")) {
-            using D = TalismanInfo;
-            ColumnReader<D> reader(*t,
-                                   {{"id", &D::id},     {"hp", &D::hp},     {"atk", &D::atk},       {"matk", &D::matk},
-                                    {"def", &D::def},   {"mdef", &D::mdef}, {"lei", &D::lei},       {"tu", &D::tu},
-                                    {"shui", &D::shui}, {"huo", &D::huo},   {"feng", &D::feng},     {"item", &D::item},
-                                    {"num", &D::num},   {"mod", &D::mod},   {"skill", &D::skill},   {"nextid", &D::nextid},
-                                    {"ambit", &D::ambit}},
-                                   {{"name", &D::name}});
-            for (int r = 1; r <= t->m_recordCount; ++r) {
-                auto row = std::make_unique<D>();
-                reader.read(r, *row);
-                m_talismans.emplace(row->id, std::move(row));  // inserted: the first row of an id stays
-            }
+    TTableGroup tables;
+    tables.Load(group);
+    const TTable* t = tables.GetTable("magic");
+    if (!t) return false;
+    using D = TalismanInfo;
+    ColumnReader<D> reader(*t,
+                           {{"id", &D::id},     {"hp", &D::hp},     {"atk", &D::atk},     {"matk", &D::matk},
+                            {"def", &D::def},   {"mdef", &D::mdef}, {"lei", &D::lei},     {"tu", &D::tu},
+                            {"shui", &D::shui}, {"huo", &D::huo},   {"feng", &D::feng},   {"item", &D::item},
+                            {"num", &D::num},   {"mod", &D::mod},   {"skill", &D::skill}, {"nextid", &D::nextid},
+                            {"ambit", &D::ambit}},
+                           {{"name", &D::name}});
+    for (int r = 1; r <= t->m_recordCount; ++r) {
+        auto row = std::make_unique<D>();
+        reader.read(r, *row);
+        m_talismans.emplace(row->id, std::move(row));  // inserted: the first row of an id stays
+    }
+    if (!itemGroup) return false;
+    m_createItems.clear();
+    TTableGroup items;
+    items.Load(itemGroup);
+    const TTable* it = items.GetTable("magci_item");
+    if (!it) return false;
+    const int cItem = it->GetFiledIndex("item");
+    for (int r = 1; r <= it->m_recordCount; ++r) {
+        const int item = it->GetField(r, cItem);
+        if (std::find(m_createItems.begin(), m_createItems.end(), item) == m_createItems.end()) {
+            m_createItems.push_back(item);
         }
     }
-    if (itemGroup) {
-        m_createItems.clear();
-        TTableGroup items;
-        items.Load(itemGroup);
-        if (const TTable* t = items.GetTable("magci_item")) {
-            const int cItem = t->GetFiledIndex("item");
-            for (int r = 1; r <= t->m_recordCount; ++r) {
-                const int item = t->GetField(r, cItem);
-                if (std::find(m_createItems.begin(), m_createItems.end(), item) == m_createItems.end()) {
-                    m_createItems.push_back(item);
-                }
-            }
-        }
-    }
-    return 1;
+    return true;
 }
 
 void CTailsmanConfig::getCreateItemVec(std::vector<int>& out) const {
@@ -57,6 +54,7 @@ void CTailsmanConfig::getCreateItemVec(std::vector<int>& out) const {
 }
 
 void CTailsmanConfig::UnInit() {
+    if (m_talismans.empty()) return;
     m_talismans.clear();
     CTalismanRefineConfig::Instance()->UnInit();
 }
@@ -75,22 +73,21 @@ CTalismanRefineConfig::CTalismanRefineConfig() {
     Init("magic_up");
 }
 
-int CTalismanRefineConfig::Init(const char* group) {
-    if (!group) return 0;
+bool CTalismanRefineConfig::Init(const char* group) {
+    if (!group) return false;
     m_levels.clear();
     TTableGroup tables;
     tables.Load(group);
     const TTable* t = tables.GetTable("magci_up");
-    if (!t) return 0;
+    if (!t) return false;
     using D = TalismanRefineInfo;
     ColumnReader<D> reader(*t, {{"lv", &D::lv}, {"value", &D::value}, {"item", &D::item}, {"num", &D::num}});
     for (int r = 1; r <= t->m_recordCount; ++r) {
         auto row = std::make_unique<D>();
         reader.read(r, *row);
-        const int key = row->lv;
-        m_levels[key] = std::move(row);
+        m_levels.emplace(row->lv, std::move(row));  // the first row of a level stays
     }
-    return 1;
+    return true;
 }
 
 const TalismanRefineInfo* CTalismanRefineConfig::getTalismanRefineInfoByLevel(int level) const {
@@ -107,13 +104,13 @@ CAnQiSkillCfg::CAnQiSkillCfg() {
     init("anqi_shuxing");
 }
 
-void CAnQiSkillCfg::init(const char* group) {
+int CAnQiSkillCfg::init(const char* group) {
+    if (!group) return 0;
     m_levels.clear();
-    if (!group) return;
     TTableGroup tables;
     tables.Load(group);
     const TTable* t = tables.GetTable("anqi_shuxing");
-    if (!t) return;
+    if (!t) return 0;
     using D = AnQiSkillData;
     ColumnReader<D> reader(*t, {{"lv", &D::lv},
                                 {"comat", &D::comat},
@@ -128,6 +125,7 @@ void CAnQiSkillCfg::init(const char* group) {
         reader.read(r, row);
         m_levels[row.lv] = row;
     }
+    return 1;
 }
 
 const AnQiSkillData* CAnQiSkillCfg::getAnQiSkillData(int level) const {
@@ -143,13 +141,13 @@ CAnQiCostCfg::CAnQiCostCfg() {
     init("anqi_cost");
 }
 
-void CAnQiCostCfg::init(const char* group) {
+bool CAnQiCostCfg::init(const char* group) {
+    if (!group) return false;
     m_costs.clear();
-    if (!group) return;
     TTableGroup tables;
     tables.Load(group);
     const TTable* t = tables.GetTable("anqi_cost");
-    if (!t) return;
+    if (!t) return false;
     using D = AnQiCost;
     ColumnReader<D> reader(*t, {{"num", &D::num}, {"gold", &D::gold}, {"money", &D::money}});
     for (int r = 1; r <= t->m_recordCount; ++r) {
@@ -157,6 +155,7 @@ void CAnQiCostCfg::init(const char* group) {
         reader.read(r, row);
         m_costs[row.num] = row;
     }
+    return true;
 }
 
 const AnQiCost* CAnQiCostCfg::getAnQiTeXingData(int number) const {
@@ -172,17 +171,18 @@ MountSkillCfg::MountSkillCfg() {
     init("mountskill");
 }
 
-void MountSkillCfg::init(const char* group) {
+bool MountSkillCfg::init(const char* group) {
+    if (!group) return false;
     m_skills.clear();
-    if (!group) return;
     TTableGroup tables;
     tables.Load(group);
     const TTable* t = tables.GetTable("mountskill");
-    if (!t) return;
+    if (!t) return false;
     const int cSkill = t->GetFiledIndex("skillID"), cPlayer = t->GetFiledIndex("playerlevel"),
               cMount = t->GetFiledIndex("mountlevel"), cPre = t->GetFiledIndex("skillID1");
-    // Rows 1 to 4 are the mount skills; rows 5 on name prerequisites, the last row excepted.
-    for (int r = 1; r <= t->m_recordCount && r <= 4; ++r) {
+    // Rows 1 to 4 are the skill groups, also in a shorter table (missing rows read as 0);
+    // rows 5 on name prerequisites, the last row excepted.
+    for (int r = 1; r <= 4; ++r) {
         MountSkillData row{t->GetField(r, cSkill), t->GetField(r, cPlayer), t->GetField(r, cMount)};
         m_skills[row.skillID] = row;
     }
@@ -190,6 +190,7 @@ void MountSkillCfg::init(const char* group) {
         MountSkillPreData row{t->GetField(r, cSkill), t->GetField(r, cPre)};
         m_prerequisites[row.skillID] = row;
     }
+    return true;
 }
 
 const MountSkillData* MountSkillCfg::getMountSkillCfgData(int skillId) const {
@@ -210,19 +211,18 @@ CTouShiCfg::CTouShiCfg() {
     init("toushi");
 }
 
-void CTouShiCfg::init(const char* group) {
+int CTouShiCfg::init(const char* group) {
+    if (!group) return 0;
     m_classes.clear();
-    if (!group) return;
     TTableGroup tables;
     tables.Load(group);
     const TTable* t = tables.GetTable("toushi");
-    if (!t) return;
+    if (!t) return 0;
     using D = HeadWearData;
     ColumnReader<D> reader(*t,
                            {{"playerclass", &D::playerclass},
                             {"clotheid", &D::clotheid},
                             {"lv", &D::lv},
-                            {"icon", &D::icon},
                             {"hp", &D::hp},
                             {"atk", &D::atk},
                             {"matk", &D::matk},
@@ -233,12 +233,15 @@ void CTouShiCfg::init(const char* group) {
                             {"mod", &D::mod},
                             {"off", &D::off}},
                            {{"clothename", &D::clothename}});
+    const int cIcon = t->GetFiledIndex("icon");
     for (int r = 1; r <= t->m_recordCount; ++r) {
         D row;
         reader.read(r, row);
+        row.icon = "Icon/ItemIcon/i" + std::to_string(t->GetField(r, cIcon)) + ".png";
         const int cls = row.playerclass, id = row.clotheid, lv = row.lv;
         m_classes[cls][id][lv] = std::move(row);
     }
+    return 1;
 }
 
 const HeadWearData* CTouShiCfg::getTouShiData(int playerClass, int headwearId, int level) const {

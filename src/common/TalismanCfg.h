@@ -20,10 +20,11 @@ class CTailsmanConfig {
 public:
     static CTailsmanConfig* Instance();
     CTailsmanConfig();  // loads "magic" and "magic_item"
-    int Init(const char* group, const char* itemGroup);
+    // True only when both tables were read; without "magic" the creation items stay unread.
+    bool Init(const char* group, const char* itemGroup);
     // Appends the creation items to the caller's list.
     void getCreateItemVec(std::vector<int>& out) const;
-    // Frees the rows, and the refining rows too.
+    // Frees the rows and, when there were any, the refining rows too.
     void UnInit();
     const TalismanInfo* getTalismanInfoById(int id) const;
 
@@ -33,17 +34,17 @@ private:
 };
 
 struct TalismanRefineInfo {
-    int lv = 0;
     int value = 0;
     int item = 0;
     int num = 0;
+    int lv = 0;
 };
 
 class CTalismanRefineConfig {
 public:
     static CTalismanRefineConfig* Instance();
     CTalismanRefineConfig();  // loads "magic_up"
-    int Init(const char* group);
+    bool Init(const char* group);
     void UnInit() { m_levels.clear(); }
     const TalismanRefineInfo* getTalismanRefineInfoByLevel(int level) const;
 
@@ -59,7 +60,7 @@ class CAnQiSkillCfg {
 public:
     static CAnQiSkillCfg* instance();
     CAnQiSkillCfg();  // loads "anqi_shuxing"
-    void init(const char* group);
+    int init(const char* group);
     const AnQiSkillData* getAnQiSkillData(int level) const;
 
 private:
@@ -76,7 +77,7 @@ class CAnQiCostCfg {
 public:
     static CAnQiCostCfg* instance();
     CAnQiCostCfg();  // loads "anqi_cost"
-    void init(const char* group);
+    bool init(const char* group);
     const AnQiCost* getAnQiTeXingData(int number) const;
 
 private:
@@ -98,7 +99,8 @@ class MountSkillCfg {
 public:
     static MountSkillCfg* instance();
     MountSkillCfg();  // loads "mountskill"
-    void init(const char* group);
+    // Rows 1 to 4 are the skill groups (always four); rows 5 to R-1 the prerequisites.
+    bool init(const char* group);
     const MountSkillData* getMountSkillCfgData(int skillId) const;
     const MountSkillCfg* getMountSkillCfgTable() const { return this; }
     const std::map<int, MountSkillData>& getSkills() const { return m_skills; }
@@ -112,7 +114,8 @@ private:
 struct HeadWearData {
     int playerclass = 0, clotheid = 0, lv = 0;
     std::string clothename;
-    int icon = 0, hp = 0, atk = 0, matk = 0, def = 0, mdef = 0, item = 0, num = 0, mod = 0, off = 0;
+    std::string icon;  // "Icon/ItemIcon/i<n>.png"
+    int hp = 0, atk = 0, matk = 0, def = 0, mdef = 0, item = 0, num = 0, mod = 0, off = 0;
 };
 
 class CTouShiCfg {
@@ -121,7 +124,7 @@ public:
     using HeadWearMap = std::map<int, LevelMap>;
     static CTouShiCfg* instance();
     CTouShiCfg();  // loads "toushi"
-    void init(const char* group);
+    int init(const char* group);
     const HeadWearData* getTouShiData(int playerClass, int headwearId, int level) const;
     const HeadWearMap* getTouShiByCareer(int playerClass) const;
 

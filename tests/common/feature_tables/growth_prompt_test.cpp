@@ -73,7 +73,7 @@ TEST_F(GrowthPromptTest, OnlineSevenDayAndStrengthRows) {
     struct Case {
         int level, enhance;
     } cases[] = {{30, 5}, {40, 8}, {50, -1}, {35, -1}};  // 50 is the table's last row
-    for (const Case& c : cases) EXPECT_EQ(fieldOr(strength.GetStrengthGrowUpInfoByLevel(c.level), &StrengthGrowUpInfo::equipmentenhance), c.enhance) << c.level;
+    for (const Case& c : cases) EXPECT_EQ(fieldOr(strength.GetStrengthGrowUpInfoByLevel(c.level), &GrowpUpInfo::equipmentenhance), c.enhance) << c.level;
 }
 
 TEST_F(GrowthPromptTest, ActivityPromptsByDayTagAndTime) {

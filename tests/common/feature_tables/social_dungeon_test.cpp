@@ -112,7 +112,7 @@ TEST_F(SocialDungeonTest, FieldBossesTakeNamesFromTheMonsters) {
     EXPECT_FLOAT_EQ(tusk->bossPos.x, 40.f);
     EXPECT_FLOAT_EQ(tusk->bossPos.y, 50.f);
     EXPECT_EQ(tusk->bosstips, "Hides at night");
-    EXPECT_EQ(tusk->item[3], 4);
+    EXPECT_EQ(tusk->item4, 4);
     EXPECT_EQ(tusk->refreshTimes, (std::vector<int>{600, 0, 0, 0, 0, 0, 0, 2200}));
     FieldBossData copy = *tusk;  // a copy carries every field
     EXPECT_EQ(copy.refreshTimes.size(), 8u);
@@ -120,8 +120,11 @@ TEST_F(SocialDungeonTest, FieldBossesTakeNamesFromTheMonsters) {
     const FieldBossData* unknown = bosses.getBossCfgData(2);
     ASSERT_NE(unknown, nullptr);
     EXPECT_EQ(unknown->bossName, "");  // no monster row
-    EXPECT_EQ(bosses.init(nullptr, "monster"), 0);
-    EXPECT_EQ(bosses.init("monsteryewai", nullptr), 0);
+    EXPECT_FALSE(bosses.init(nullptr, "monster"));
+    EXPECT_FALSE(bosses.init("monsteryewai", nullptr));
+    writeWrongTable("monster");
+    EXPECT_FALSE(bosses.init("monsteryewai", "monster"));  // the rows stay
+    EXPECT_NE(bosses.getBossCfgData(2), nullptr);
 }
 
 }  // namespace
