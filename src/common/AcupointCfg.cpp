@@ -7,7 +7,8 @@ std::vector<int> splitAffectSkills(std::string_view text) {
     size_t pos = 0;
     while (true) {
         const size_t hash = text.find('#', pos);
-        out.push_back(ftab::leadingInt(text.substr(pos, hash == std::string_view::npos ? text.npos : hash - pos)));
+        out.push_back(
+            ftab::leadingInt(text.substr(pos, hash == std::string_view::npos ? text.npos : hash - pos)));
         if (hash == std::string_view::npos) break;
         pos = hash + 1;
     }

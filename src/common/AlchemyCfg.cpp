@@ -63,7 +63,8 @@ const AlchemyInfo* CAlchemyCfg::getNextDingInfo(int group, int level) const {
     for (size_t i = 0; i < g->rows.size(); ++i) {
         if (g->rows[i].ding_level != level) continue;
         if (i + 1 < g->rows.size()) return &g->rows[i + 1];
-        return group < kLastGroup ? getGroupFirstInfoByGroupId(group + 1) : getGroupFirstInfoByGroupId(kLastGroup);
+        return group < kLastGroup ? getGroupFirstInfoByGroupId(group + 1)
+                                  : getGroupFirstInfoByGroupId(kLastGroup);
     }
     return nullptr;
 }
@@ -85,7 +86,8 @@ void CLevelAndRateCfg::init(const char* group) {
     const TTable* t = tables.GetTable("guardbonus");
     if (!t) return;
     const int cLevel = t->GetFiledIndex("level"), cCount = t->GetFiledIndex("elixirNumP");
-    for (int r = 1; r <= t->m_recordCount; ++r) m_counts.emplace(t->GetField(r, cLevel), t->GetField(r, cCount));
+    for (int r = 1; r <= t->m_recordCount; ++r)
+        m_counts.emplace(t->GetField(r, cLevel), t->GetField(r, cCount));
 }
 
 int CLevelAndRateCfg::getAlchemyRateByLevel(int level) const {
@@ -110,12 +112,23 @@ void CMedicineCfg::init(const char* group) {
     const TTable* t = tables.GetTable("elixir");
     if (!t) return;
     using D = MedicineInfo;
-    ColumnReader<D> reader(*t, {{"itemID", &D::itemID}, {"atk", &D::atk},       {"def", &D::def},
-                                {"mAtk", &D::mAtk},     {"mDef", &D::mDef},     {"hp", &D::hp},
-                                {"watAtk", &D::watAtk}, {"flaAtk", &D::flaAtk}, {"winAtk", &D::winAtk},
-                                {"thuAtk", &D::thuAtk}, {"soiAtk", &D::soiAtk}, {"watDef", &D::watDef},
-                                {"flaDef", &D::flaDef}, {"thuDef", &D::thuDef}, {"winDef", &D::winDef},
-                                {"soiDef", &D::soiDef}, {"pointFactor", &D::pointFactor},
+    ColumnReader<D> reader(*t, {{"itemID", &D::itemID},
+                                {"atk", &D::atk},
+                                {"def", &D::def},
+                                {"mAtk", &D::mAtk},
+                                {"mDef", &D::mDef},
+                                {"hp", &D::hp},
+                                {"watAtk", &D::watAtk},
+                                {"flaAtk", &D::flaAtk},
+                                {"winAtk", &D::winAtk},
+                                {"thuAtk", &D::thuAtk},
+                                {"soiAtk", &D::soiAtk},
+                                {"watDef", &D::watDef},
+                                {"flaDef", &D::flaDef},
+                                {"thuDef", &D::thuDef},
+                                {"winDef", &D::winDef},
+                                {"soiDef", &D::soiDef},
+                                {"pointFactor", &D::pointFactor},
                                 {"elixirNum", &D::elixirNum}});
     for (int r = 1; r <= t->m_recordCount; ++r) {
         D row;
@@ -267,17 +280,28 @@ void CYuanShenCfg::Init() {
     if (!t) return;
     using D = YuanShenData;
     ColumnReader<D> reader(*t,
-                           {{"soul_id", &D::soul_id},       {"add_pro", &D::add_pro},
-                            {"ambit_Level", &D::ambit_Level}, {"atk_show", &D::atk_show},
-                            {"base_pro", &D::base_pro},     {"def_show", &D::def_show},
-                            {"hp_show", &D::hp_show},       {"item_id", &D::item_id},
-                            {"item_num", &D::item_num},     {"level", &D::level},
-                            {"level_max", &D::level_max},   {"mAtk_show", &D::mAtk_show},
-                            {"mDef_show", &D::mDef_show},   {"put_exp", &D::put_exp},
-                            {"soul_icom", &D::soul_icom},   {"soul_model", &D::soul_model},
-                            {"need_exp", &D::need_exp},     {"atk", &D::atk},
-                            {"mAtk", &D::mAtk},             {"def", &D::def},
-                            {"mDef", &D::mDef},             {"hp", &D::hp},
+                           {{"soul_id", &D::soul_id},
+                            {"add_pro", &D::add_pro},
+                            {"ambit_Level", &D::ambit_Level},
+                            {"atk_show", &D::atk_show},
+                            {"base_pro", &D::base_pro},
+                            {"def_show", &D::def_show},
+                            {"hp_show", &D::hp_show},
+                            {"item_id", &D::item_id},
+                            {"item_num", &D::item_num},
+                            {"level", &D::level},
+                            {"level_max", &D::level_max},
+                            {"mAtk_show", &D::mAtk_show},
+                            {"mDef_show", &D::mDef_show},
+                            {"put_exp", &D::put_exp},
+                            {"soul_icom", &D::soul_icom},
+                            {"soul_model", &D::soul_model},
+                            {"need_exp", &D::need_exp},
+                            {"atk", &D::atk},
+                            {"mAtk", &D::mAtk},
+                            {"def", &D::def},
+                            {"mDef", &D::mDef},
+                            {"hp", &D::hp},
                             {"pointFactor", &D::pointFactor}},
                            {{"soul_name", &D::soul_name}});
     for (int r = 1; r <= t->m_recordCount; ++r) {

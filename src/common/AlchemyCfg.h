@@ -8,8 +8,8 @@
 #include <vector>
 
 struct AlchemyInfo {
-    int dingID = 0, ding_level = 0, starnum = 0, dingModelID = 0, ding_item = 0, ding_number = 0, Atk = 0, Def = 0,
-        Matk = 0, Mdef = 0, max_life = 0, dingluckly_max = 0;
+    int dingID = 0, ding_level = 0, starnum = 0, dingModelID = 0, ding_item = 0, ding_number = 0, Atk = 0,
+        Def = 0, Matk = 0, Mdef = 0, max_life = 0, dingluckly_max = 0;
     std::string danyao_newname;
     int ding_factor = 0;
     int elixirNumP = 0;
@@ -49,8 +49,9 @@ private:
 };
 
 struct MedicineInfo {
-    int itemID = 0, atk = 0, def = 0, mAtk = 0, mDef = 0, hp = 0, watAtk = 0, flaAtk = 0, winAtk = 0, thuAtk = 0,
-        soiAtk = 0, watDef = 0, flaDef = 0, thuDef = 0, winDef = 0, soiDef = 0, pointFactor = 0, elixirNum = 0;
+    int itemID = 0, atk = 0, def = 0, mAtk = 0, mDef = 0, hp = 0, watAtk = 0, flaAtk = 0, winAtk = 0,
+        thuAtk = 0, soiAtk = 0, watDef = 0, flaDef = 0, thuDef = 0, winDef = 0, soiDef = 0, pointFactor = 0,
+        elixirNum = 0;
 };
 
 class CMedicineCfg {

@@ -56,17 +56,19 @@ bool CKuaFuZhanChangCfg::init(const char* group) {
     const TTable* t = tables.GetTable("kuafuzhanchang");
     if (!t) return false;
     using D = KuaFuZhanChangData;
-    ColumnReader<D> reader(
-        *t, {{"Duan_id", &D::Duan_id}, {"Duan_integral1", &D::Duan_integral1}, {"Duan_integral2", &D::Duan_integral2}});
-    const auto cStart = ftab::columns(*t, "Intervalsta_%d", 1, 5), cEnd = ftab::columns(*t, "Intervalend_%d", 1, 5),
-               cItem = ftab::columns(*t, "Item%d_Id", 1, 5), cNum = ftab::columns(*t, "Item%d_Num", 1, 5),
-               cToken = ftab::columns(*t, "Token%d_Num", 1, 5);
+    ColumnReader<D> reader(*t, {{"Duan_id", &D::Duan_id},
+                                {"Duan_integral1", &D::Duan_integral1},
+                                {"Duan_integral2", &D::Duan_integral2}});
+    const auto cStart = ftab::columns(*t, "Intervalsta_%d", 1, 5),
+               cEnd = ftab::columns(*t, "Intervalend_%d", 1, 5), cItem = ftab::columns(*t, "Item%d_Id", 1, 5),
+               cNum = ftab::columns(*t, "Item%d_Num", 1, 5), cToken = ftab::columns(*t, "Token%d_Num", 1, 5);
     for (int r = 1; r <= t->m_recordCount; ++r) {
         D row;
         reader.read(r, row);
         for (int k = 0; k < 5; ++k) {
-            row.areas.push_back({k + 1, t->GetField(r, cStart[k]), t->GetField(r, cEnd[k]), t->GetField(r, cItem[k]),
-                                 t->GetField(r, cNum[k]), t->GetField(r, cToken[k])});
+            row.areas.push_back({k + 1, t->GetField(r, cStart[k]), t->GetField(r, cEnd[k]),
+                                 t->GetField(r, cItem[k]), t->GetField(r, cNum[k]),
+                                 t->GetField(r, cToken[k])});
         }
         const int key = row.Duan_id;
         m_divisions[key] = std::move(row);

@@ -36,8 +36,8 @@ struct CrossServerAreaData {
 
 struct KuaFuZhanChangData {
     int Duan_id = 0;
-    int Duan_integral1 = 0;  // lowest score
-    int Duan_integral2 = 0;  // highest score
+    int Duan_integral1 = 0;                  // lowest score
+    int Duan_integral2 = 0;                  // highest score
     std::vector<CrossServerAreaData> areas;  // five
 };
 

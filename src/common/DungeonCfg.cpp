@@ -76,8 +76,10 @@ void CDungeonschallengeCfg::Init(const char* group) {
     const TTable* t = tables.GetTable("dungeonschallenge");
     if (!t) return;
     using D = DungeonschallengeData;
-    ColumnReader<D> reader(*t, {{"id", &D::id}, {"every_itemId", &D::every_itemId}, {"every_itemNum", &D::every_itemNum}});
-    const auto cId = ftab::columns(*t, "first_item%dId", 1, 4), cNum = ftab::columns(*t, "first_item%dNum", 1, 4);
+    ColumnReader<D> reader(
+        *t, {{"id", &D::id}, {"every_itemId", &D::every_itemId}, {"every_itemNum", &D::every_itemNum}});
+    const auto cId = ftab::columns(*t, "first_item%dId", 1, 4),
+               cNum = ftab::columns(*t, "first_item%dNum", 1, 4);
     for (int r = 1; r <= t->m_recordCount; ++r) {
         D row;
         reader.read(r, row);
@@ -146,22 +148,24 @@ bool FieldBossConfig::init(const char* group, const char* monsterGroup) {
     const TTable* t = tables.GetTable(group);
     if (!t) return false;
     using D = FieldBossData;
-    ColumnReader<D> reader(*t,
-                           {{"monsterid", &D::monsterid},
-                            {"bossicon", &D::bossicon},
-                            {"bossmapid", &D::bossmapid},
-                            {"item1", &D::item1},
-                            {"item2", &D::item2},
-                            {"item3", &D::item3},
-                            {"item4", &D::item4},
-                            {"type", &D::type}},
-                           {{"bosstips", &D::bosstips}, {"bossequip", &D::bossequip}, {"bossbaowu", &D::bossbaowu}});
+    ColumnReader<D> reader(
+        *t,
+        {{"monsterid", &D::monsterid},
+         {"bossicon", &D::bossicon},
+         {"bossmapid", &D::bossmapid},
+         {"item1", &D::item1},
+         {"item2", &D::item2},
+         {"item3", &D::item3},
+         {"item4", &D::item4},
+         {"type", &D::type}},
+        {{"bosstips", &D::bosstips}, {"bossequip", &D::bossequip}, {"bossbaowu", &D::bossbaowu}});
     const int cX = t->GetFiledIndex("bossx"), cY = t->GetFiledIndex("bossy");
     const auto cTime = ftab::columns(*t, "timeshuaxin%d", 1, 8);
     for (int r = 1; r <= t->m_recordCount; ++r) {
         D& row = m_bosses[r];
         reader.read(r, row);
-        row.bossPos = eng::Point(static_cast<float>(t->GetField(r, cX)), static_cast<float>(t->GetField(r, cY)));
+        row.bossPos =
+            eng::Point(static_cast<float>(t->GetField(r, cX)), static_cast<float>(t->GetField(r, cY)));
         for (int c : cTime) row.refreshTimes.push_back(t->GetField(r, c));
     }
     // Names and levels come from the monster table.

@@ -113,7 +113,7 @@ private:
 };
 
 struct NexusData {
-    int target = 0;  // 0 "tianji", 1 "xuanzong", 2 "normal_monster", 3 "shouhu_monster"
+    int target = 0;    // 0 "tianji", 1 "xuanzong", 2 "normal_monster", 3 "shouhu_monster"
     int relation = 0;  // -1: hostile
 };
 

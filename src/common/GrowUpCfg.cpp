@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "android/JniHelper.h"
 #include "common/FeatureTable.h"
 #include "common/base/Log.h"
-#include "android/JniHelper.h"
 
 GrowUpCfg* GrowUpCfg::instance() {
     static GrowUpCfg cfg;
@@ -19,10 +19,15 @@ bool GrowUpCfg::init(const char* group) {
     const TTable* t = tables.GetTable("growth");
     if (!t) return false;
     using D = GrowUpItem;
-    ColumnReader<D> reader(
-        *t,
-        {{"ID", &D::ID}, {"NeedFinishCount", &D::NeedFinishCount}, {"Big_label", &D::Big_label}, {"give_cjz", &D::give_cjz}, {"nextid", &D::nextid}},
-        {{"Task_name", &D::Task_name}, {"Task_description", &D::Task_description}, {"ImageName", &D::ImageName}});
+    ColumnReader<D> reader(*t,
+                           {{"ID", &D::ID},
+                            {"NeedFinishCount", &D::NeedFinishCount},
+                            {"Big_label", &D::Big_label},
+                            {"give_cjz", &D::give_cjz},
+                            {"nextid", &D::nextid}},
+                           {{"Task_name", &D::Task_name},
+                            {"Task_description", &D::Task_description},
+                            {"ImageName", &D::ImageName}});
     for (int r = 1; r <= t->m_recordCount; ++r) {
         GrowUpItem& item = m_items[r];
         reader.read(r, item);
@@ -40,7 +45,8 @@ void GrowUpCfg::uninit() {
 
 void SortActive(std::vector<GrowUpItem*>& items) {
     // The row index keeps pointing at each row's own target: the pointers move, not the contents.
-    std::stable_sort(items.begin(), items.end(), [](const GrowUpItem* a, const GrowUpItem* b) { return a->ID < b->ID; });
+    std::stable_sort(items.begin(), items.end(),
+                     [](const GrowUpItem* a, const GrowUpItem* b) { return a->ID < b->ID; });
 }
 
 void GrowUpCfg::UpdateGrowUpItemState(const std::vector<pk::GrowUpWayData>& list) {
@@ -70,13 +76,15 @@ void GrowUpCfg::unlockAllAchievement() {
 
 void GrowUpCfg::unlockAchievement(int id) {
     eng::JniMethodInfo t;
-    if (eng::JniHelper::getStaticMethodInfo(t, "com/brelmonto/tolvane/Tolvane", "unlockAchievement", "(I)V")) {
+    if (eng::JniHelper::getStaticMethodInfo(t, "com/brelmonto/tolvane/Tolvane", "unlockAchievement",
+                                            "(I)V")) {
         t.env->CallStaticVoidMethod(t.classID, t.methodID, static_cast<jint>(id));
         eng::JniHelper::clearException(t.env);
         t.env->DeleteLocalRef(t.classID);
         return;
     }
-    Log::GetInstance()->error_out("CUpdateState::fisrtRun %s %d: error to get methodInfo", "common/GrowUpCfg", __LINE__);
+    Log::GetInstance()->error_out("CUpdateState::fisrtRun %s %d: error to get methodInfo", "common/GrowUpCfg",
+                                  __LINE__);
 }
 
 GrowUpItemGroup* GrowUpCfg::getGrowUpGroup(int bigLabel) {
@@ -150,7 +158,8 @@ void CVitalityConvertCfg::initCovertItem(const char* group) {
             VitalityAwardItem award;
             award.id = id;
             award.Active_value = value;
-            for (int k = 0; k < 4; ++k) award.items[k] = {t->GetField(r, cItem[k]), t->GetField(r, cCount[k])};
+            for (int k = 0; k < 4; ++k)
+                award.items[k] = {t->GetField(r, cItem[k]), t->GetField(r, cCount[k])};
             m_awards[id] = std::move(award);
             m_thresholds.push_back(value);
         } else if (id <= 9999) {
@@ -259,7 +268,8 @@ void CSevenDaysGiftCfg::init(const char* group) {
         D row;
         reader.read(r, row);
         for (int k = 0; k < 5; ++k) {
-            row.items.push_back({t->GetField(r, cItem[k]), t->GetField(r, cCount[k]), t->GetField(r, cBind[k])});
+            row.items.push_back(
+                {t->GetField(r, cItem[k]), t->GetField(r, cCount[k]), t->GetField(r, cBind[k])});
         }
         const int key = row.ID;
         m_days[key] = std::move(row);

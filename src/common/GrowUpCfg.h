@@ -69,7 +69,7 @@ struct VitalityItemInfo {
 
 struct VitalityAwardItem {
     int id = 0;
-    int Active_value = 0;  // the activeness points that open the box
+    int Active_value = 0;                   // the activeness points that open the box
     std::map<int, VitalityItemInfo> items;  // slots 0..3, all present
 };
 
@@ -131,7 +131,7 @@ struct SevenDaysGiftInfo {
     int ID = 0;  // the day
     int label = 0;
     std::string label_name, Task_name, Task_description1, Task_description2, Task_Complete, Text;
-    int classId = 0;  // "class"
+    int classId = 0;                   // "class"
     std::string icon;                  // "zoricom"
     std::vector<SevenDaysItem> items;  // always five
 };
@@ -149,8 +149,8 @@ private:
 };
 
 struct GrowpUpInfo {
-    int level = 0, equipmentenhance = 0, equipmentquality = 0, mount = 0, skill = 0, petambit = 0, petgrow = 0,
-        petskill = 0, nerve = 0, viplevel = 0;
+    int level = 0, equipmentenhance = 0, equipmentquality = 0, mount = 0, skill = 0, petambit = 0,
+        petgrow = 0, petskill = 0, nerve = 0, viplevel = 0;
 };
 
 class StrengthGrowpCfg {

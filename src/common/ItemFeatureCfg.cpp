@@ -117,7 +117,8 @@ bool CResolveEquipCfg::init(const char* group) {
         row.refineLevel = t->GetField(r, cRefine);
         for (int k = 0; k < 6; ++k) row.results[k + 1] = {t->GetField(r, cDec[k]), t->GetField(r, cPro[k])};
         // Computed wide and wrapped, as the callers' int arithmetic would be, without overflow.
-        const int key = static_cast<int>(static_cast<uint32_t>(row.itemID) * 10u + static_cast<uint32_t>(row.refineLevel));
+        const int key = static_cast<int>(static_cast<uint32_t>(row.itemID) * 10u +
+                                         static_cast<uint32_t>(row.refineLevel));
         (*infos)[key] = std::move(row);
     }
     const InfoMap* published = infos.get();

@@ -135,7 +135,8 @@ NerveNumberGroup* CNerveCfg::getLastNerveGroup(int nerve, int stage, int point, 
 
 NerveNumberGroup* CNerveCfg::getLastNerveGroup(NerveInfo* info, bool& first) {
     first = false;
-    return info ? getLastNerveGroup(info->nerve_id, info->nerve_number, info->acupoint_number, first) : nullptr;
+    return info ? getLastNerveGroup(info->nerve_id, info->nerve_number, info->acupoint_number, first)
+                : nullptr;
 }
 
 NerveNumberGroup* CNerveCfg::getNextNerveGroup(int nerve, int stage, int point, bool& last) {
@@ -150,7 +151,8 @@ NerveNumberGroup* CNerveCfg::getNextNerveGroup(int nerve, int stage, int point, 
 
 NerveNumberGroup* CNerveCfg::getNextNerveGroup(NerveInfo* info, bool& last) {
     last = false;
-    return info ? getNextNerveGroup(info->nerve_id, info->nerve_number, info->acupoint_number, last) : nullptr;
+    return info ? getNextNerveGroup(info->nerve_id, info->nerve_number, info->acupoint_number, last)
+                : nullptr;
 }
 
 NerveInfo* CNerveCfg::getNextAcupointIdInfo(int nerve, int stage, int point) {

@@ -62,8 +62,10 @@ void COpenServerActiveCfg::setServiceActivities(const pk::GS2U_OpenServiceActivi
         a->activityValue2 = item.param6;
         a->activityValue3 = item.param7;
         a->activityValue4 = item.param8;
-        const int32_t ids[4] = {item.rewardItemId1, item.rewardItemId2, item.rewardItemId3, item.rewardItemId4};
-        const int32_t counts[4] = {item.rewardCount1, item.rewardCount2, item.rewardCount3, item.rewardCount4};
+        const int32_t ids[4] = {item.rewardItemId1, item.rewardItemId2, item.rewardItemId3,
+                                item.rewardItemId4};
+        const int32_t counts[4] = {item.rewardCount1, item.rewardCount2, item.rewardCount3,
+                                   item.rewardCount4};
         const int32_t flags[4] = {item.rewardMark1, item.rewardMark2, item.rewardMark3, item.rewardMark4};
         a->rewards.resize(4);
         for (int k = 0; k < 4; ++k) a->rewards[k] = {ids[k], counts[k], flags[k]};
@@ -71,11 +73,20 @@ void COpenServerActiveCfg::setServiceActivities(const pk::GS2U_OpenServiceActivi
         // formatter, which renders a conversion that does not fit an integer harmlessly.
         const char* format = a->description.c_str();
         switch (item.descKind) {
-            case 1: a->description = SafeFormat(format, item.value1); break;
-            case 2: a->description = SafeFormat(format, item.value1, item.value2); break;
-            case 3: a->description = SafeFormat(format, item.value1, item.value2, item.value3); break;
-            case 4: a->description = SafeFormat(format, item.value1, item.value2, item.value3, item.value4); break;
-            default: break;
+            case 1:
+                a->description = SafeFormat(format, item.value1);
+                break;
+            case 2:
+                a->description = SafeFormat(format, item.value1, item.value2);
+                break;
+            case 3:
+                a->description = SafeFormat(format, item.value1, item.value2, item.value3);
+                break;
+            case 4:
+                a->description = SafeFormat(format, item.value1, item.value2, item.value3, item.value4);
+                break;
+            default:
+                break;
         }
     }
 }

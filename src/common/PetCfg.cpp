@@ -150,7 +150,8 @@ int CPetCombineCfg::init(const char* group) {
                                 {"text", &D::text},
                                 {"textall", &D::textall}});
     static const char* const kScaled[] = {"atk", "mAtk", "def", "mDef", "hp", "criticalValue", "tenacity"};
-    float D::*const scaled[] = {&D::atk, &D::mAtk, &D::def, &D::mDef, &D::hp, &D::criticalValue, &D::tenacity};
+    float D::*const scaled[] = {&D::atk, &D::mAtk,          &D::def,     &D::mDef,
+                                &D::hp,  &D::criticalValue, &D::tenacity};
     int cScaled[7];
     for (int k = 0; k < 7; ++k) cScaled[k] = t->GetFiledIndex(kScaled[k]);
     for (int r = 1; r <= t->m_recordCount; ++r) {
@@ -327,8 +328,10 @@ bool PetloveCfg::init(const char* group) {
     const TTable* t = tables.GetTable("petlove");
     if (!t) return false;
     using D = PetLoveData;
-    ColumnReader<D> reader(
-        *t, {{"love", &D::love}, {"Atk_Rate", &D::Atk_Rate}, {"Matk_Rate", &D::Matk_Rate}, {"Aloof_Exp", &D::Aloof_Exp}});
+    ColumnReader<D> reader(*t, {{"love", &D::love},
+                                {"Atk_Rate", &D::Atk_Rate},
+                                {"Matk_Rate", &D::Matk_Rate},
+                                {"Aloof_Exp", &D::Aloof_Exp}});
     // Row i opens a range that row i + 1 closes: the last row only closes one.
     for (int r = 1; r < t->m_recordCount; ++r) {
         PetLoveDataSwap range;

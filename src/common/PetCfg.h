@@ -74,7 +74,8 @@ struct PetCombineData {
     int level_card = 0;
     int nditem = 0;
     int ndnum = 0;
-    float atk = 0.f, mAtk = 0.f, def = 0.f, mDef = 0.f, hp = 0.f, criticalValue = 0.f, tenacity = 0.f;  // cell / 10000
+    float atk = 0.f, mAtk = 0.f, def = 0.f, mDef = 0.f, hp = 0.f, criticalValue = 0.f,
+          tenacity = 0.f;  // cell / 10000
     int addPointFactor = 0;
     int text = 0;             // a percentage
     std::string description;  // set 1: the number; sets 2..7: UI texts 3038..3043 formatted with it
@@ -98,7 +99,8 @@ struct PetGiftData {
     int pet_id = 0, pet_level = 0, level_exp = 0;
     int item_exp[6] = {};
     int atk = 0, mAtk = 0, def = 0, mDef = 0, hp = 0;
-    int atk_show = 0, mAtk_show = 0, def_show = 0, mDef_show = 0, hp_show = 0, double_crit = 0, pointFactor = 0;
+    int atk_show = 0, mAtk_show = 0, def_show = 0, mDef_show = 0, hp_show = 0, double_crit = 0,
+        pointFactor = 0;
 };
 
 class CPetGiftCfg {

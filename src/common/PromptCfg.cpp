@@ -50,7 +50,8 @@ const ActivePromptInfo* CActivePromptCfg::getActiveGroupDataByDayAndTime(int day
     return nullptr;
 }
 
-const ActivePromptInfo* CActivePromptCfg::getActiveGroupDataByTagDayAndTime(int tag, int day, int time) const {
+const ActivePromptInfo* CActivePromptCfg::getActiveGroupDataByTagDayAndTime(int tag, int day,
+                                                                            int time) const {
     for (const auto& [id, g] : m_groups) {
         for (const ActivePromptInfo& p : g.prompts) {
             if (p.tag == tag && p.bossday1 >= day && p.timeshuaxin1 >= time) return &p;
@@ -80,8 +81,9 @@ void CHotActiveTipCfg::Init(const char* group) {
     if (!t) return;
     m_tips.clear();
     using D = ActiveInfo;
-    ColumnReader<D> reader(*t, {{"id", &D::id}, {"gongneng", &D::gongneng}, {"Loop", &D::Loop}, {"loopLevel", &D::loopLevel}},
-                           {{"Active_name", &D::Active_name}});
+    ColumnReader<D> reader(
+        *t, {{"id", &D::id}, {"gongneng", &D::gongneng}, {"Loop", &D::Loop}, {"loopLevel", &D::loopLevel}},
+        {{"Active_name", &D::Active_name}});
     for (int r = 1; r <= t->m_recordCount; ++r) {
         D row;
         reader.read(r, row);
@@ -111,8 +113,9 @@ void CPushActiveInfoCfg::Init(const char* group) {
     const TTable* t = tables.GetTable("playgonggao");
     if (!t) return;
     using D = CPushActiveData;
-    ColumnReader<D> reader(*t, {{"ID", &D::ID}, {"Level", &D::Level}, {"weight", &D::weight}, {"Index", &D::Index}},
-                           {{"name", &D::name}, {"iconPath", &D::iconPath}});
+    ColumnReader<D> reader(
+        *t, {{"ID", &D::ID}, {"Level", &D::Level}, {"weight", &D::weight}, {"Index", &D::Index}},
+        {{"name", &D::name}, {"iconPath", &D::iconPath}});
     const int cWeight = t->GetFiledIndex("weight");
     for (int r = 1; r <= t->m_recordCount; ++r) {
         if (t->GetField(r, cWeight) == 0) continue;  // not shown: its key stays a gap
@@ -149,14 +152,15 @@ void CSkillTipCfg::Init() {
     if (!t) return;
     const int cGroup = t->GetFiledIndex("Skillgroup");
     const auto cTitle = ftab::columns(*t, "tips%d", 1, 3), cLevel = ftab::columns(*t, "tipslevel%d", 1, 3),
-               cDesc = ftab::columns(*t, "description%d", 1, 3), cType = ftab::columns(*t, "tipstype%d", 1, 3),
-               cIcon = ftab::columns(*t, "tipsicon%d", 1, 3);
+               cDesc = ftab::columns(*t, "description%d", 1, 3),
+               cType = ftab::columns(*t, "tipstype%d", 1, 3), cIcon = ftab::columns(*t, "tipsicon%d", 1, 3);
     for (int r = 1; r <= t->m_recordCount; ++r) {
         SkillTipsGroup g;
         g.Skillgroup = t->GetField(r, cGroup);
         for (int k = 0; k < 3; ++k) {
-            g.tips.push_back({ftab::text(*t, r, cTitle[k]), t->GetField(r, cLevel[k]), ftab::text(*t, r, cDesc[k]),
-                              t->GetField(r, cType[k]), t->GetField(r, cIcon[k])});
+            g.tips.push_back({ftab::text(*t, r, cTitle[k]), t->GetField(r, cLevel[k]),
+                              ftab::text(*t, r, cDesc[k]), t->GetField(r, cType[k]),
+                              t->GetField(r, cIcon[k])});
         }
         m_groups.push_back(std::move(g));
     }
@@ -191,7 +195,8 @@ void SkillTipsCheatsCfg::Init() {
         SkillTipsCheatsGroup g;
         g.Skillgroup = t->GetField(r, cGroup);
         for (int k = 0; k < 5; ++k) {
-            g.entries.push_back({t->GetField(r, cLevel[k]), t->GetField(r, cType[k]), ftab::text(*t, r, cDesc[k])});
+            g.entries.push_back(
+                {t->GetField(r, cLevel[k]), t->GetField(r, cType[k]), ftab::text(*t, r, cDesc[k])});
         }
         m_groups.push_back(std::move(g));
     }

@@ -53,8 +53,8 @@ bool CRebateCfg::Init() {
                                 {"monthcardgold", &D::monthcardgold},
                                 {"forevercardgold", &D::forevercardgold},
                                 {"ShowNum", &D::ShowNum}});
-    const auto cAmount = ftab::columns(*t, "ammount%d", 1, 10), cRebate = ftab::columns(*t, "rebate%d", 1, 10),
-               cFirst = ftab::columns(*t, "first%d", 1, 10);
+    const auto cAmount = ftab::columns(*t, "ammount%d", 1, 10),
+               cRebate = ftab::columns(*t, "rebate%d", 1, 10), cFirst = ftab::columns(*t, "first%d", 1, 10);
     for (int r = 1; r <= t->m_recordCount; ++r) {
         D row;
         reader.read(r, row);

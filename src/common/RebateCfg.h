@@ -11,7 +11,7 @@ struct RebateCfgData {
     int type = 0;
     int monthCardPrice = 0;  // pay-list entry of code "MONTH_CARD", truncated; 0 without one
     int honorCardPrice = 0;  // pay-list entry of code "HONOR_CARD" (the supreme card)
-    int ammount[10] = {};        // the first ones from the pay list's plain products, ascending
+    int ammount[10] = {};    // the first ones from the pay list's plain products, ascending
     int present = 0;
     int moneytype = 0;
     int monthcardgold = 0;

@@ -32,14 +32,15 @@ void readGifts(const char* group, bool keepEmptySlots, std::vector<std::unique_p
             gift->type = t->GetField(r, cType);
             gift->ammount = t->GetField(r, cAmount);
             for (int n = 0; n < 6; ++n) {
-                CGiftInfo::SItemInfo item{t->GetField(r, cItem[n]), t->GetField(r, cCount[n]), t->GetField(r, cBind[n]),
-                                          t->GetField(r, cFlash[n])};
+                CGiftInfo::SItemInfo item{t->GetField(r, cItem[n]), t->GetField(r, cCount[n]),
+                                          t->GetField(r, cBind[n]), t->GetField(r, cFlash[n])};
                 if (keepEmptySlots || item.item != 0) gift->items.push_back(item);
             }
             out.push_back(std::move(gift));
         }
     }
-    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return sort_by_need_recharged(a.get(), b.get()); });
+    std::sort(out.begin(), out.end(),
+              [](const auto& a, const auto& b) { return sort_by_need_recharged(a.get(), b.get()); });
 }
 
 const CGiftInfo* byId(const std::vector<std::unique_ptr<CGiftInfo>>& gifts, int id) {

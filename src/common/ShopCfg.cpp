@@ -105,9 +105,11 @@ void VIPZORCfg::Init(const char* group) {
         row.type = t->GetField(r, cType);
         row.ammount = t->GetField(r, cAmount);
         for (int k = 0; k < 6; ++k) {
-            row.items.push_back({t->GetField(r, cItem[k]), t->GetField(r, cCount[k]), t->GetField(r, cFlash[k])});
+            row.items.push_back(
+                {t->GetField(r, cItem[k]), t->GetField(r, cCount[k]), t->GetField(r, cFlash[k])});
         }
-        for (int k = 0; k < 3; ++k) row.pictures.push_back("vip" + std::to_string(t->GetField(r, cPicture[k])) + ".wen");
+        for (int k = 0; k < 3; ++k)
+            row.pictures.push_back("vip" + std::to_string(t->GetField(r, cPicture[k])) + ".wen");
         const int key = row.type;
         m_gifts[key] = std::move(row);
     }
@@ -222,7 +224,8 @@ int ZORExploreCfg::init(const char* group) {
                                 {"oversop", &D::oversop},
                                 {"usetime", &D::usetime},
                                 {"value", &D::value}});
-    const auto cCommon = ftab::columns(*t, "commonitem%d", 1, 3), cBoss = ftab::columns(*t, "bossitem%d", 1, 3);
+    const auto cCommon = ftab::columns(*t, "commonitem%d", 1, 3),
+               cBoss = ftab::columns(*t, "bossitem%d", 1, 3);
     for (int r = 1; r <= t->m_recordCount; ++r) {
         D row;
         reader.read(r, row);

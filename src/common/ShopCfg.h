@@ -30,9 +30,9 @@ private:
 // One item-exchange offer of message 1743 (the narrow wire values sign-extended).
 struct ConvertInfo {
     int id = 0;
-    int itemId = 0;         // what the exchange gives
+    int itemId = 0;  // what the exchange gives
     int itemCount = 0;
-    int materialId = 0;     // what it takes
+    int materialId = 0;  // what it takes
     int materialCount = 0;
     int price = 0;
     int moneyType = 0;
@@ -71,8 +71,8 @@ struct VIPItemData {
 };
 
 struct VIPData {
-    int type = 0;     // the VIP level
-    int ammount = 0;  // the recharge the level needs
+    int type = 0;                       // the VIP level
+    int ammount = 0;                    // the recharge the level needs
     std::vector<VIPItemData> items;     // always six
     std::vector<std::string> pictures;  // three, "vip<n>.wen"
 };

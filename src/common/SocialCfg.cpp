@@ -87,7 +87,8 @@ bool CParticleCfg::init(const char* group) {
     if (!t) return false;
     m_particles.clear();
     using D = ParticleCfgData;
-    ColumnReader<D> reader(*t, {{"ParticleID", &D::ParticleID}, {"alignX", &D::alignX}, {"alignY", &D::alignY}},
+    ColumnReader<D> reader(*t,
+                           {{"ParticleID", &D::ParticleID}, {"alignX", &D::alignX}, {"alignY", &D::alignY}},
                            {{"ParticleName", &D::ParticleName}});
     for (int r = 1; r <= t->m_recordCount; ++r) {
         D row;
@@ -113,7 +114,8 @@ void shituCfg::init() {
     const TTable* t = tables.GetTable("shitu");
     if (!t) return;
     using D = ST_shituCfg;
-    ColumnReader<D> reader(*t, {{"ID", &D::ID}, {"map", &D::map}, {"number", &D::number}, {"item", &D::item}});
+    ColumnReader<D> reader(*t,
+                           {{"ID", &D::ID}, {"map", &D::map}, {"number", &D::number}, {"item", &D::item}});
     for (int r = 1; r < t->m_recordCount; ++r) {
         D row;
         reader.read(r, row);

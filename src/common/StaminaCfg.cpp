@@ -123,7 +123,8 @@ void GoldCfg::init() {
     need.Load("goldneed");
     if (const TTable* t = need.GetTable("goldneed")) {
         using D = ST_GOLD_NEED_BASE;
-        ColumnReader<D> reader(*t, {{"times", &D::times}, {"goldneed", &D::goldneed}, {"goldrate", &D::goldrate}});
+        ColumnReader<D> reader(
+            *t, {{"times", &D::times}, {"goldneed", &D::goldneed}, {"goldrate", &D::goldrate}});
         for (int r = 1; r <= t->m_recordCount; ++r) {
             D row;
             reader.read(r, row);
@@ -134,7 +135,8 @@ void GoldCfg::init() {
     upgrade.Load("goldupgrade");
     if (const TTable* t = upgrade.GetTable("goldupgrade")) {
         using D = ST_GOLD_UPGRADE_BASE;
-        ColumnReader<D> reader(*t, {{"goldlevel", &D::goldlevel}, {"goldexp", &D::goldexp}, {"givemoney", &D::givemoney}});
+        ColumnReader<D> reader(
+            *t, {{"goldlevel", &D::goldlevel}, {"goldexp", &D::goldexp}, {"givemoney", &D::givemoney}});
         for (int r = 1; r <= t->m_recordCount; ++r) {
             D row;
             reader.read(r, row);

@@ -22,10 +22,22 @@ bool CTailsmanConfig::Init(const char* group, const char* itemGroup) {
     if (!t) return false;
     using D = TalismanInfo;
     ColumnReader<D> reader(*t,
-                           {{"id", &D::id},     {"hp", &D::hp},     {"atk", &D::atk},     {"matk", &D::matk},
-                            {"def", &D::def},   {"mdef", &D::mdef}, {"lei", &D::lei},     {"tu", &D::tu},
-                            {"shui", &D::shui}, {"huo", &D::huo},   {"feng", &D::feng},   {"item", &D::item},
-                            {"num", &D::num},   {"mod", &D::mod},   {"skill", &D::skill}, {"nextid", &D::nextid},
+                           {{"id", &D::id},
+                            {"hp", &D::hp},
+                            {"atk", &D::atk},
+                            {"matk", &D::matk},
+                            {"def", &D::def},
+                            {"mdef", &D::mdef},
+                            {"lei", &D::lei},
+                            {"tu", &D::tu},
+                            {"shui", &D::shui},
+                            {"huo", &D::huo},
+                            {"feng", &D::feng},
+                            {"item", &D::item},
+                            {"num", &D::num},
+                            {"mod", &D::mod},
+                            {"skill", &D::skill},
+                            {"nextid", &D::nextid},
                             {"ambit", &D::ambit}},
                            {{"name", &D::name}});
     for (int r = 1; r <= t->m_recordCount; ++r) {

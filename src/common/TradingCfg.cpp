@@ -63,9 +63,12 @@ int CTradingCfg::Init(const char* group) {
     const TTable* t = tables.GetTable("tradinglist");
     if (!t) return 0;
     using D = TradingListItem;
-    ColumnReader<D> reader(
-        *t, {{"id", &D::id}, {"bigitemid", &D::bigitemid}, {"smitemid", &D::smitemid}, {"sequence", &D::sequence}},
-        {{"itemname", &D::itemname}, {"bigitem", &D::bigitem}, {"smitem", &D::smitem}});
+    ColumnReader<D> reader(*t,
+                           {{"id", &D::id},
+                            {"bigitemid", &D::bigitemid},
+                            {"smitemid", &D::smitemid},
+                            {"sequence", &D::sequence}},
+                           {{"itemname", &D::itemname}, {"bigitem", &D::bigitem}, {"smitem", &D::smitem}});
     for (int r = 1; r <= t->m_recordCount; ++r) {
         D row;
         reader.read(r, row);

@@ -42,7 +42,8 @@ int CChibangCfg::init(const char* group) {
                            {{"chibangName", &D::chibangName}});
     const int cWay = t->GetFiledIndex("getWayType_ID"), cCard = t->GetFiledIndex("card_Name");
     const auto cGem = ftab::columns(*t, "baoshi%d", 1, 10), cMin = ftab::columns(*t, "levelmin_%d", 1, 10),
-               cMax = ftab::columns(*t, "levelmax_%d", 1, 10), cAmbit = ftab::columns(*t, "ambitLevel_%d", 1, 10);
+               cMax = ftab::columns(*t, "levelmax_%d", 1, 10),
+               cAmbit = ftab::columns(*t, "ambitLevel_%d", 1, 10);
     for (int r = 1; r <= t->m_recordCount; ++r) {
         D row;
         reader.read(r, row);
@@ -85,18 +86,30 @@ int CChibangLevelCfg::init(const char* group) {
     const TTable* t = tables.GetTable("chibanglevel");
     if (!t) return 0;
     using D = WingLevelData;
-    ColumnReader<D> reader(*t, {{"chibangID", &D::chibangID},       {"ambit_Level", &D::ambit_Level},
-                                {"star_Num", &D::star_Num},         {"demand_Level", &D::demand_Level},
-                                {"need_ItemID", &D::need_ItemID},   {"need_ItemNum", &D::need_ItemNum},
-                                {"strengthen", &D::strengthen},     {"intelligence", &D::intelligence},
-                                {"dexterity", &D::dexterity},       {"vitality", &D::vitality},
-                                {"atk", &D::atk},                   {"mAtk", &D::mAtk},
-                                {"def", &D::def},                   {"mDef", &D::mDef},
-                                {"hp", &D::hp},                     {"speed", &D::speed},
-                                {"criticalValue", &D::criticalValue}, {"criticalHurt", &D::criticalHurt},
-                                {"tenacity", &D::tenacity},         {"pointFactor", &D::pointFactor},
-                                {"tunder", &D::tunder},             {"soil", &D::soil},
-                                {"flame", &D::flame},               {"wind", &D::wind},
+    ColumnReader<D> reader(*t, {{"chibangID", &D::chibangID},
+                                {"ambit_Level", &D::ambit_Level},
+                                {"star_Num", &D::star_Num},
+                                {"demand_Level", &D::demand_Level},
+                                {"need_ItemID", &D::need_ItemID},
+                                {"need_ItemNum", &D::need_ItemNum},
+                                {"strengthen", &D::strengthen},
+                                {"intelligence", &D::intelligence},
+                                {"dexterity", &D::dexterity},
+                                {"vitality", &D::vitality},
+                                {"atk", &D::atk},
+                                {"mAtk", &D::mAtk},
+                                {"def", &D::def},
+                                {"mDef", &D::mDef},
+                                {"hp", &D::hp},
+                                {"speed", &D::speed},
+                                {"criticalValue", &D::criticalValue},
+                                {"criticalHurt", &D::criticalHurt},
+                                {"tenacity", &D::tenacity},
+                                {"pointFactor", &D::pointFactor},
+                                {"tunder", &D::tunder},
+                                {"soil", &D::soil},
+                                {"flame", &D::flame},
+                                {"wind", &D::wind},
                                 {"water", &D::water}});
     const int cScale = t->GetFiledIndex("showscale");
     for (int r = 1; r <= t->m_recordCount; ++r) {

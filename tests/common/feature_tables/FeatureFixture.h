@@ -35,7 +35,8 @@ protected:
 
     // Writes every group of fixtures/<name>.json.
     void loadFixture(const std::string& name) {
-        const std::string path = std::string(TOLVANE_SOURCE_DIR) + "/tests/common/feature_tables/fixtures/" + name + ".json";
+        const std::string path =
+            std::string(TOLVANE_SOURCE_DIR) + "/tests/common/feature_tables/fixtures/" + name + ".json";
         std::ifstream in(path);
         ASSERT_TRUE(in) << path;
         Json::Value groups;
@@ -54,7 +55,8 @@ protected:
     }
     // A group holding one table of another name than the one a class asks for.
     void writeWrongTable(const std::string& group) {
-        writeJson("{\"group\": \"" + group + "\", \"tables\": [{\"name\": \"other\", \"columns\": [\"id\"], \"rows\": [[1]]}]}");
+        writeJson("{\"group\": \"" + group +
+                  "\", \"tables\": [{\"name\": \"other\", \"columns\": [\"id\"], \"rows\": [[1]]}]}");
     }
 
     testsupport::TempDir dir;

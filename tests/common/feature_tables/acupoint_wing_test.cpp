@@ -89,7 +89,8 @@ TEST_F(AcupointWingTest, WingsGemsAndCombinations) {
     struct Level {
         int total, damage;
     } totals[] = {{10, 100}, {20, 200}, {15, -1}, {0, -1}};
-    for (const Level& l : totals) EXPECT_EQ(fieldOr(gemLevels.getGemLevelCfgData(l.total), &GemLevelData::damage), l.damage);
+    for (const Level& l : totals)
+        EXPECT_EQ(fieldOr(gemLevels.getGemLevelCfgData(l.total), &GemLevelData::damage), l.damage);
 
     CHechengItemCfg combine;
     const GemCombineData* c = combine.getCombineCfgData(9);

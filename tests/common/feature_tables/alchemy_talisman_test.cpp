@@ -11,7 +11,8 @@ using AlchemyTalismanTest = FeatureFixture;
 TEST_F(AlchemyTalismanTest, CauldronLevelsAndGroups) {
     loadFixture("alchemy_talisman");
     CAlchemyCfg alchemy;
-    EXPECT_EQ(fieldOr(alchemy.getAlchemyInfoByLevel(20), &AlchemyInfo::dingID), 4);  // the first row of a level
+    EXPECT_EQ(fieldOr(alchemy.getAlchemyInfoByLevel(20), &AlchemyInfo::dingID),
+              4);  // the first row of a level
     EXPECT_EQ(alchemy.getAlchemyInfoByLevel(12), nullptr);
     struct Case {
         const char* what;

@@ -15,13 +15,15 @@ TEST_F(CrossShopTest, BattlefieldDivisionsAndIntervals) {
         int score, division;  // -1: null
     } scores[] = {{0, 1}, {550, 1}, {600, 1}, {601, 2}, {1000, 2}, {1001, 3}, {2001, -1}, {-1, -1}};
     for (const Score& s : scores) {
-        EXPECT_EQ(fieldOr(divisions.getKuaFuDataByScore(s.score), &KuaFuZhanChangData::Duan_id), s.division) << s.score;
+        EXPECT_EQ(fieldOr(divisions.getKuaFuDataByScore(s.score), &KuaFuZhanChangData::Duan_id), s.division)
+            << s.score;
     }
     struct Rank {
         int division, rank, item;  // -1: null
     } ranks[] = {{2, 1, 71}, {2, 2, 72}, {2, 10, 72}, {2, 11, -1}, {1, 4, 62}, {9, 1, -1}};
     for (const Rank& r : ranks) {
-        EXPECT_EQ(fieldOr(divisions.getKuaFuAreaData(r.division, r.rank), &CrossServerAreaData::itemId), r.item)
+        EXPECT_EQ(fieldOr(divisions.getKuaFuAreaData(r.division, r.rank), &CrossServerAreaData::itemId),
+                  r.item)
             << r.division << "/" << r.rank;
     }
     const KuaFuZhanChangData* two = divisions.getKuaFuZhanChangCfgData(2);
@@ -75,9 +77,10 @@ TEST_F(CrossShopTest, ShopVipPricesAndExploration) {
 
     CVIPFunCfg fun;
     struct Case {
-        int type, level, value;  // -1: null
+        int type, level, value;                                                  // -1: null
     } cases[] = {{36, 1, 2}, {36, 2, 3}, {37, 1, 1}, {37, 2, -1}, {38, 1, -1}};  // the table's first row too
-    for (const Case& c : cases) EXPECT_EQ(fieldOr(fun.getVIPFunCfgData(c.type, c.level), &vipFunData::value), c.value);
+    for (const Case& c : cases)
+        EXPECT_EQ(fieldOr(fun.getVIPFunCfgData(c.type, c.level), &vipFunData::value), c.value);
 
     CLanguagePrice prices;
     struct Price {

@@ -36,7 +36,11 @@ TEST_F(GrowthPromptTest, ActivenessTasksRewardsAndThresholds) {
     struct Case {
         int id;
         bool award, growth;
-    } cases[] = {{1, true, false}, {999, true, false}, {1000, false, true}, {9999, false, true}, {10000, false, false}};
+    } cases[] = {{1, true, false},
+                 {999, true, false},
+                 {1000, false, true},
+                 {9999, false, true},
+                 {10000, false, false}};
     for (const Case& c : cases) {
         EXPECT_EQ(vitality.getConvertItemByID(c.id) != nullptr, c.award) << c.id;
         EXPECT_EQ(vitality.getGrowUpItemByID(c.id) != nullptr, c.growth) << c.id;
@@ -73,7 +77,10 @@ TEST_F(GrowthPromptTest, OnlineSevenDayAndStrengthRows) {
     struct Case {
         int level, enhance;
     } cases[] = {{30, 5}, {40, 8}, {50, -1}, {35, -1}};  // 50 is the table's last row
-    for (const Case& c : cases) EXPECT_EQ(fieldOr(strength.GetStrengthGrowUpInfoByLevel(c.level), &GrowpUpInfo::equipmentenhance), c.enhance) << c.level;
+    for (const Case& c : cases)
+        EXPECT_EQ(fieldOr(strength.GetStrengthGrowUpInfoByLevel(c.level), &GrowpUpInfo::equipmentenhance),
+                  c.enhance)
+            << c.level;
 }
 
 TEST_F(GrowthPromptTest, ActivityPromptsByDayTagAndTime) {
@@ -146,7 +153,8 @@ TEST_F(GrowthPromptTest, TooltipTipsLoadingTipsAndCues) {
     EXPECT_EQ(cues.getJinYinDaoDataOfID(1), nullptr);  // filled by the in-game load step
     cues.initJinYinDaoCfg();
     EXPECT_EQ(cues.getJinYinDaoDataOfID(2)->cue, "Silver next");
-    writeJson(R"({"group": "jinyindao", "tables": [{"name": "jinyindao", "columns": ["ID", "cue"], "rows": [[2, "Changed"]]}]})");
+    writeJson(
+        R"({"group": "jinyindao", "tables": [{"name": "jinyindao", "columns": ["ID", "cue"], "rows": [[2, "Changed"]]}]})");
     cues.initJinYinDaoCfg();  // overwrites rows of the same id, keeps the others
     EXPECT_EQ(cues.getJinYinDaoDataOfID(2)->cue, "Changed");
     EXPECT_EQ(cues.getJinYinDaoDataOfID(1)->cue, "Gold first");

@@ -68,8 +68,12 @@ TEST_F(NerveTest, WalkingPointByPoint) {
     };
     for (const Stage& s : stages) {
         bool first = false, last = false;
-        EXPECT_EQ(fieldOr(nerves.getLastNerveGroup(1, s.stage, s.point, first), &NerveNumberGroup::number), s.previous) << s.what;
-        EXPECT_EQ(fieldOr(nerves.getNextNerveGroup(1, s.stage, s.point, last), &NerveNumberGroup::number), s.next) << s.what;
+        EXPECT_EQ(fieldOr(nerves.getLastNerveGroup(1, s.stage, s.point, first), &NerveNumberGroup::number),
+                  s.previous)
+            << s.what;
+        EXPECT_EQ(fieldOr(nerves.getNextNerveGroup(1, s.stage, s.point, last), &NerveNumberGroup::number),
+                  s.next)
+            << s.what;
         EXPECT_EQ(first, s.first) << s.what;
         EXPECT_EQ(last, s.last) << s.what;
     }

@@ -109,7 +109,7 @@ TEST_F(OpenServerTest, RechargeRanking) {
     kept.playerName = "Kept";
     out[2] = kept;
     cfg.getRechargeRankInfo(out);
-    EXPECT_EQ(out.at(1).playerName, "Ann");  // of one rank the first stays
+    EXPECT_EQ(out.at(1).playerName, "Ann");   // of one rank the first stays
     EXPECT_EQ(out.at(2).playerName, "Kept");  // the caller's entries stay
 
     pk::GS2U_RechargeRankResult empty;

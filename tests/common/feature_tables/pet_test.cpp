@@ -23,9 +23,10 @@ TEST_F(PetTest, CompanionsAndTiers) {
 
     struct Case {
         int skillGroup;
-        int petId;  // -1: null
+        int petId;                              // -1: null
     } cases[] = {{44, 10}, {0, -1}, {45, -1}};  // two share 44: the lower id
-    for (const Case& c : cases) EXPECT_EQ(fieldOr(pets.getPetCfgDataBySkillGroupId(c.skillGroup), &petInitialData::petID), c.petId);
+    for (const Case& c : cases)
+        EXPECT_EQ(fieldOr(pets.getPetCfgDataBySkillGroupId(c.skillGroup), &petInitialData::petID), c.petId);
 
     std::set<std::string> sounds;
     for (int i = 0; i < 200; ++i) sounds.insert(pets.getPetSound(20));
@@ -51,11 +52,14 @@ TEST_F(PetTest, SlotSetsAndGifts) {
     struct Case {
         int set, cardLevel;
         int current, next;  // addPointFactor of the rows, -1: null
-    } cases[] = {{1, 10, 1, 2}, {1, 20, 2, 4}, {1, 30, 4, -1}, {1, 15, -1, -1}, {2, 10, 3, -1}, {3, 10, -1, -1}};
+    } cases[] = {{1, 10, 1, 2},   {1, 20, 2, 4},  {1, 30, 4, -1},
+                 {1, 15, -1, -1}, {2, 10, 3, -1}, {3, 10, -1, -1}};
     for (const Case& c : cases) {
-        EXPECT_EQ(fieldOr(combine.getPetCombineData(c.set, c.cardLevel), &PetCombineData::addPointFactor), c.current)
+        EXPECT_EQ(fieldOr(combine.getPetCombineData(c.set, c.cardLevel), &PetCombineData::addPointFactor),
+                  c.current)
             << c.set << "/" << c.cardLevel;
-        EXPECT_EQ(fieldOr(combine.getPetNextCombineData(c.set, c.cardLevel), &PetCombineData::addPointFactor), c.next)
+        EXPECT_EQ(fieldOr(combine.getPetNextCombineData(c.set, c.cardLevel), &PetCombineData::addPointFactor),
+                  c.next)
             << c.set << "/" << c.cardLevel;
     }
     EXPECT_FLOAT_EQ(combine.getPetCombineData(1, 10)->atk, 0.25f);
@@ -70,8 +74,8 @@ TEST_F(PetTest, SlotSetsAndGifts) {
 TEST_F(PetTest, AmbitLevelsFollowTheNextLevelRule) {
     struct Step {
         int level, next;
-    } steps[] = {{0, 100}, {100, 200}, {550, 600}, {599, 600}, {600, 610}, {605, 610},
-                 {609, 610}, {610, 0}, {650, 700}, {-50, 100}};
+    } steps[] = {{0, 100},   {100, 200}, {550, 600}, {599, 600}, {600, 610},
+                 {605, 610}, {609, 610}, {610, 0},   {650, 700}, {-50, 100}};
     for (const Step& s : steps) EXPECT_EQ(PetAmbitCfg::nextAmbitLevel(s.level), s.next) << s.level;
 
     loadFixture("pet");
@@ -88,7 +92,9 @@ TEST_F(PetTest, AmbitLevelsFollowTheNextLevelRule) {
     struct Next {
         int level, stars;  // -1: null
     } nexts[] = {{0, 1}, {100, 2}, {605, 6}, {610, 9}, {650, 7}, {200, -1}};
-    for (const Next& n : nexts) EXPECT_EQ(fieldOr(ambits.getPetAmbitCfgNextData(10, n.level), &PetAmbitData::star_Num), n.stars) << n.level;
+    for (const Next& n : nexts)
+        EXPECT_EQ(fieldOr(ambits.getPetAmbitCfgNextData(10, n.level), &PetAmbitData::star_Num), n.stars)
+            << n.level;
     EXPECT_EQ(ambits.getPetAmbitCfgNextData(11, 0), nullptr);
 }
 
@@ -98,13 +104,15 @@ TEST_F(PetTest, AffectionRangesAndPhases) {
     struct Case {
         int affection, atkRate;  // -1: null
     } cases[] = {{0, 1}, {50, 1}, {100, 1}, {101, 2}, {250, 2}, {300, 2}, {301, -1}, {-1, -1}};
-    for (const Case& c : cases) EXPECT_EQ(fieldOr(love.getPetCfgData(c.affection), &PetLoveData::Atk_Rate), c.atkRate) << c.affection;
+    for (const Case& c : cases)
+        EXPECT_EQ(fieldOr(love.getPetCfgData(c.affection), &PetLoveData::Atk_Rate), c.atkRate) << c.affection;
 
     PettaskCfg tasks;
     struct Phase {
         int phase, material;
     } phases[] = {{1, 7101}, {2, 7102}, {3, 7103}, {0, -1}, {4, -1}};
-    for (const Phase& p : phases) EXPECT_EQ(fieldOr(tasks.getPetCfgData(p.phase), &petTaskData::Break_Material), p.material) << p.phase;
+    for (const Phase& p : phases)
+        EXPECT_EQ(fieldOr(tasks.getPetCfgData(p.phase), &petTaskData::Break_Material), p.material) << p.phase;
 
     writeJson(R"({"group": "petlove", "tables": [{"name": "petlove", "columns": ["love"], "rows": [[5]]}]})");
     EXPECT_TRUE(love.init("petlove"));  // one row closes no range

@@ -41,12 +41,12 @@ TEST_F(SecondHalfTest, RechargeGiftsSortedAndTested) {
     std::vector<int> needs;
     for (const auto& g : gifts.getGifts()) needs.push_back(g->ammount);
     EXPECT_EQ(needs, (std::vector<int>{50, 100, 600, 5000}));
-    ASSERT_NE(gifts.getGift(2), nullptr);  // by row number
+    ASSERT_NE(gifts.getGift(2), nullptr);           // by row number
     EXPECT_EQ(gifts.getGift(2)->items.size(), 6u);  // every slot, empty ones too
     EXPECT_EQ(gifts.getGift(2)->items[0].bind, 1);
     EXPECT_EQ(gifts.getGift(2)->items[5].item, 705);
     EXPECT_EQ(gifts.getGift(TGiftType_FirstRecharge)->ammount, 50);  // the one that sorts first
-    EXPECT_EQ(gifts.getFeedBackGift(1)->items.size(), 0u);  // feedback gifts keep real items only
+    EXPECT_EQ(gifts.getFeedBackGift(1)->items.size(), 0u);           // feedback gifts keep real items only
     EXPECT_EQ(gifts.getFeedBackGift(2)->items.size(), 2u);
     EXPECT_EQ(gifts.getFeedBackGifts().front()->ammount, 200);
 
@@ -63,8 +63,8 @@ TEST_F(SecondHalfTest, RechargeGiftsSortedAndTested) {
     Variant::instance().setPlayerVariant(1, (1 << 1) | (1 << 30));  // kinds 1 and 30 claimed
     EXPECT_TRUE(gifts.isGeted(2));
     EXPECT_TRUE(gifts.isGeted(1));
-    EXPECT_FALSE(gifts.isGeted(4));  // kind 40 has no claimed bit
-    EXPECT_FALSE(gifts.hasGiftGetable());  // both reached gifts are claimed
+    EXPECT_FALSE(gifts.isGeted(4));                                    // kind 40 has no claimed bit
+    EXPECT_FALSE(gifts.hasGiftGetable());                              // both reached gifts are claimed
     EXPECT_TRUE(gifts.isRechargeReached(static_cast<TGiftType>(30)));  // claimed, no longer reached
     EXPECT_FALSE(gifts.isRechargeReached(static_cast<TGiftType>(40)));
     EXPECT_FALSE(gifts.isRechargeReached(static_cast<TGiftType>(7)));
@@ -82,7 +82,8 @@ TEST_F(SecondHalfTest, RechargeGiftsSortedAndTested) {
 }
 
 TEST_F(SecondHalfTest, TreasureBowlLimitReachesTheBowl) {
-    writeJson(R"({"group": "goldneed", "tables": [{"name": "goldneed", "columns": ["times"], "rows": [[1], [2]]}]})");
+    writeJson(
+        R"({"group": "goldneed", "tables": [{"name": "goldneed", "columns": ["times"], "rows": [[1], [2]]}]})");
     GoldCfg bowl;
     bowl.init();
     EXPECT_EQ(GoldSystem::Instance()->getGoldMaxCnt(), 2);
@@ -106,7 +107,8 @@ TEST_F(SecondHalfTest, GrowthStatesSortForDisplay) {
     EXPECT_EQ(growth.getGrowUpItem(5)->finished, 1);  // a state of 0 resets nothing
     const auto& twins = growth.getGrowUpGroup(2)->items;
     EXPECT_EQ(twins[0]->Task_name, "twin a");  // equal ids keep their order
-    EXPECT_EQ(growth.getAllGrowUpCfgInfo()->at(1).Task_name, "five");  // the row index still points at its row
+    EXPECT_EQ(growth.getAllGrowUpCfgInfo()->at(1).Task_name,
+              "five");  // the row index still points at its row
     growth.uninit();
     EXPECT_EQ(growth.getGrowUpGroup(1), nullptr);
 
@@ -139,7 +141,8 @@ TEST_F(SecondHalfTest, GrowthPointFlagsAndExperienceBases) {
         EXPECT_EQ(vitality.getConvertItemByID(999)->Active_value, 90);
     });
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("DailyCfg::init false GetTable pszItemCfgName[active]"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("DailyCfg::init false GetTable pszItemCfgName[active]"), std::string::npos)
+        << lines[0];
 
     CPartExpManager exp;
     EXPECT_EQ(fieldOr(exp.get_item(30), &CPartyExp::zhuxianta_exp), 9);  // a repeated level keeps the last
@@ -153,7 +156,8 @@ TEST_F(SecondHalfTest, FactionsNoticesAndSlotDescriptions) {
     struct Case {
         int faction, target, relation;
     } cases[] = {{0, 1, -1}, {1, 0, -1}, {0, 3, 1}, {1, 1, 0}, {0, 4, 0}, {2, 0, 0}};
-    for (const Case& c : cases) EXPECT_EQ(factions.getFactionNexus(c.faction, c.target), c.relation) << c.faction << "/" << c.target;
+    for (const Case& c : cases)
+        EXPECT_EQ(factions.getFactionNexus(c.faction, c.target), c.relation) << c.faction << "/" << c.target;
 
     CPushActiveInfoCfg notices;
     std::string got;
@@ -177,7 +181,8 @@ TEST_F(SecondHalfTest, SpiritsMountSkillsHeadwearBooksAndKeys) {
     EXPECT_TRUE(spirits.GetYuanShenData(10002)->isTuPo());
     EXPECT_FALSE(spirits.GetYuanShenData(10001)->isTuPo());
     EXPECT_NE(spirits.GetYuanShenData(19999), nullptr);  // kind 1
-    EXPECT_EQ(fieldOr(spirits.GetYuanShenNextData(19999), &YuanShenData::soul_id), 20000);  // found under kind 2
+    EXPECT_EQ(fieldOr(spirits.GetYuanShenNextData(19999), &YuanShenData::soul_id),
+              20000);  // found under kind 2
     EXPECT_EQ(spirits.GetYuanShenNextData(20000), nullptr);
 
     MountSkillCfg mountSkills;  // two rows: rows 3 and 4 read as zeros
@@ -188,9 +193,9 @@ TEST_F(SecondHalfTest, SpiritsMountSkillsHeadwearBooksAndKeys) {
     EXPECT_EQ(headwear.getTouShiData(1, 100, 1)->icon, "Icon/ItemIcon/i305.png");
 
     CJMCfg points;
-    EXPECT_EQ(points.getJMInfoById(40)->name, "first");  // the first row of an id
+    EXPECT_EQ(points.getJMInfoById(40)->name, "first");    // the first row of an id
     EXPECT_EQ(points.getJMGroupById(2)->rows.size(), 2u);  // both listed in the group
-    points.Init("nothing");  // a missing table keeps what was loaded
+    points.Init("nothing");                                // a missing table keeps what was loaded
     EXPECT_NE(points.getJMInfoById(40), nullptr);
 
     CResolveEquipCfg* resolve = new CResolveEquipCfg();

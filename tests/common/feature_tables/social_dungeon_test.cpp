@@ -25,7 +25,7 @@ TEST_F(SocialDungeonTest, FriendBlessingFlowersAndParticles) {
     CParticleCfg particles;
     struct Case {
         int item;
-        int particle;     // -1: no flower
+        int particle;  // -1: no flower
         bool hasEffect;
     } cases[] = {{10000, 4, true}, {10001, 2, true}, {10002, 3, false}, {10003, -1, false}};
     for (const Case& c : cases) {
@@ -35,7 +35,7 @@ TEST_F(SocialDungeonTest, FriendBlessingFlowersAndParticles) {
             EXPECT_EQ(particles.getParticleCfgData(f->ParticleID) != nullptr, c.hasEffect) << c.item;
         }
     }
-    EXPECT_EQ(flowers.getFlowersData(10000)->gold, 20);  // the later row replaces
+    EXPECT_EQ(flowers.getFlowersData(10000)->gold, 20);              // the later row replaces
     EXPECT_EQ(flowers.getFlowersCfgTable()->begin()->first, 10000);  // ascending item id
     EXPECT_EQ(particles.getParticleCfgData(4)->ParticleName, "burn");
 }
@@ -72,7 +72,8 @@ TEST_F(SocialDungeonTest, TeamWarningMaps) {
     notify.init();
     EXPECT_EQ(notify.MapIDIsInCfg(4001), 1);
     EXPECT_EQ(notify.MapIDIsInCfg(4002), 0);
-    writeJson(R"({"group": "zuduifb", "tables": [{"name": "zuduiid", "columns": ["mapid"], "rows": [[4002]]}]})");
+    writeJson(
+        R"({"group": "zuduifb", "tables": [{"name": "zuduiid", "columns": ["mapid"], "rows": [[4002]]}]})");
     notify.init();  // loaded once: unchanged
     EXPECT_EQ(notify.MapIDIsInCfg(4002), 0);
     EXPECT_EQ(notify.MapIDIsInCfg(4005), 1);

@@ -97,3 +97,16 @@ TEST_F(TitleTradingTest, MenusAndCategories) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TitleTradingTest, AccessorBuildsAndLoadsOnce) {
+    loadFixture("title_trading");
+    CTitleCfg* first = CTitleCfg::instance();
+    ASSERT_NE(first->getTitleDataById(12), nullptr);
+    writeWrongTable("title");  // a changed file is not read again
+    EXPECT_EQ(CTitleCfg::instance(), first);
+    EXPECT_NE(CTitleCfg::instance()->getTitleDataById(12), nullptr);
+}
+
+}  // namespace

@@ -16,7 +16,8 @@ TEST_F(TowerRebateTest, StagesByFloor) {
     struct Case {
         int floor, stage;
         const char* name;  // null: no row
-    } cases[] = {{1, 1, "Gate"}, {1, 2, "Hall"}, {7, 1, "Top"}, {1, 3, nullptr}, {0, 1, nullptr}, {8, 1, nullptr}, {2, 1, nullptr}};
+    } cases[] = {{1, 1, "Gate"},  {1, 2, "Hall"},  {7, 1, "Top"},  {1, 3, nullptr},
+                 {0, 1, nullptr}, {8, 1, nullptr}, {2, 1, nullptr}};
     for (const Case& c : cases) {
         const ZXTData* d = tower.getZXTData(c.floor, c.stage);
         if (!c.name) {
