@@ -1,0 +1,6 @@
+#include "common/GoldSystem.h"
+
+GoldSystem* GoldSystem::Instance() {
+    static GoldSystem system;
+    return &system;
+}

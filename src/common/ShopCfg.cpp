@@ -1,0 +1,243 @@
+#include "common/ShopCfg.h"
+
+#include "common/FeatureTable.h"
+
+CZORShopCfg* CZORShopCfg::instance() {
+    static CZORShopCfg cfg;
+    return &cfg;
+}
+
+CZORShopCfg::CZORShopCfg() {
+    init("zorshop");
+}
+
+bool CZORShopCfg::init(const char* group) {
+    if (!group) return false;
+    m_goods.clear();
+    TTableGroup tables;
+    tables.Load(group);
+    const TTable* t = tables.GetTable("zorshop");
+    if (!t) return false;
+    using D = ZORShopData;
+    ColumnReader<D> reader(*t, {{"ID", &D::ID},
+                                {"itemID", &D::itemID},
+                                {"num", &D::num},
+                                {"money", &D::money},
+                                {"type", &D::type},
+                                {"show", &D::show}});
+    for (int r = 1; r <= t->m_recordCount; ++r) {
+        D row;
+        reader.read(r, row);
+        m_goods[row.ID] = row;
+    }
+    return true;
+}
+
+const ZORShopData* CZORShopCfg::getShopData(int id) const {
+    return ftab::find(m_goods, id);
+}
+
+CZORConvertShopCfg* CZORConvertShopCfg::Instance() {
+    static CZORConvertShopCfg cfg;
+    return &cfg;
+}
+
+void CZORConvertShopCfg::init(const char*) {
+    pk::U2GS_RequestWordsStoreItemList().Send();
+}
+
+void CZORConvertShopCfg::ExchangerStoreItemList(const pk::GS2U_ExchangerStoreItemList* msg) {
+    if (!msg) return;
+    m_pages.clear();
+    for (const pk::ExchangerStoreItem& e : msg->items) {
+        ConvertItemGroup& g = m_pages[e.page];
+        g.page = e.page;
+        g.items.push_back({e.entryId, e.goodsItemId, e.goodsCount, e.costItemId, e.costItemCount, e.costMoney,
+                           e.moneyType, e.page});
+    }
+}
+
+void CZORConvertShopCfg::InitActiveConvertInfoMap(const pk::GS2U_GatherWordStoreList* msg) {
+    m_words.clear();
+    if (!msg) return;
+    for (const pk::GatherWordItem& w : msg->entries) m_words[w.entryId] = w;
+}
+
+void CZORConvertShopCfg::uninit() {
+    m_pages.clear();
+    m_words.clear();
+}
+
+const ConvertItemGroup* CZORConvertShopCfg::getGrowUpGroup(int page) const {
+    return ftab::find(m_pages, page);
+}
+
+void CZORConvertShopCfg::getActiveConvertInfoMap(std::map<int, pk::GatherWordItem>& out) const {
+    for (const auto& [number, item] : m_words) out[number] = item;
+}
+
+void pk::OnGS2U_GatherWordStoreList(pk::GS2U_GatherWordStoreList* msg) {
+    if (msg) CZORConvertShopCfg::Instance()->InitActiveConvertInfoMap(msg);
+}
+
+VIPZORCfg* VIPZORCfg::Instance() {
+    static VIPZORCfg cfg;
+    return &cfg;
+}
+
+VIPZORCfg::VIPZORCfg() {
+    Init("player_recharge_gift");
+    InitAdd("vipxianshi");
+}
+
+void VIPZORCfg::Init(const char* group) {
+    if (!group) return;
+    TTableGroup tables;
+    tables.Load(group);
+    const TTable* t = tables.GetTable("player_recharge_gift");
+    if (!t) return;
+    m_gifts.clear();
+    const int cType = t->GetFiledIndex("type"), cAmount = t->GetFiledIndex("ammount");
+    const auto cItem = ftab::columns(*t, "item%d", 0, 5), cCount = ftab::columns(*t, "count%d", 0, 5),
+               cFlash = ftab::columns(*t, "flash%d", 0, 5), cPicture = ftab::columns(*t, "picture%d", 1, 3);
+    for (int r = 1; r <= t->m_recordCount; ++r) {
+        VIPData row;
+        row.type = t->GetField(r, cType);
+        row.ammount = t->GetField(r, cAmount);
+        for (int k = 0; k < 6; ++k) {
+            row.items.push_back(
+                {t->GetField(r, cItem[k]), t->GetField(r, cCount[k]), t->GetField(r, cFlash[k])});
+        }
+        for (int k = 0; k < 3; ++k)
+            row.pictures.push_back("vip" + std::to_string(t->GetField(r, cPicture[k])) + ".wen");
+        const int key = row.type;
+        m_gifts[key] = std::move(row);
+    }
+}
+
+void VIPZORCfg::InitAdd(const char* group) {
+    if (!group) return;
+    TTableGroup tables;
+    tables.Load(group);
+    const TTable* t = tables.GetTable("vipxianshi");
+    if (!t) return;
+    m_descs.clear();
+    using D = VIPDescData;
+    ColumnReader<D> reader(*t, {{"vip_type", &D::vip_type}}, {{"miaoshu", &D::miaoshu}});
+    for (int r = 1; r <= t->m_recordCount; ++r) {
+        D row;
+        reader.read(r, row);
+        const int key = row.vip_type;
+        m_descs[key] = std::move(row);
+    }
+}
+
+const VIPData* VIPZORCfg::getInfoInVIPTbaleByLevel(int level) const {
+    return ftab::find(m_gifts, level);
+}
+
+const VIPDescData* VIPZORCfg::getInfoVIPAddTableByLevel(int level) const {
+    return ftab::find(m_descs, level);
+}
+
+CVIPFunCfg* CVIPFunCfg::instance() {
+    static CVIPFunCfg cfg;
+    return &cfg;
+}
+
+CVIPFunCfg::CVIPFunCfg() {
+    init("vipFun");
+}
+
+void CVIPFunCfg::init(const char* group) {
+    if (!group) return;
+    TTableGroup tables;
+    tables.Load(group);
+    const TTable* t = tables.GetTable("Sheet1");
+    if (!t) return;
+    m_rows.clear();
+    using D = vipFunData;
+    ColumnReader<D> reader(*t, {{"funType", &D::funType}, {"level", &D::level}, {"value", &D::value}});
+    for (int r = 1; r <= t->m_recordCount; ++r) {
+        D row;
+        reader.read(r, row);
+        m_rows.push_back(row);
+    }
+}
+
+const vipFunData* CVIPFunCfg::getVIPFunCfgData(int funType, int vipLevel) const {
+    for (const vipFunData& d : m_rows) {
+        if (d.funType == funType && d.level == vipLevel) return &d;
+    }
+    return nullptr;
+}
+
+CLanguagePrice* CLanguagePrice::instance() {
+    static CLanguagePrice cfg;
+    return &cfg;
+}
+
+CLanguagePrice::CLanguagePrice() {
+    Init();
+}
+
+void CLanguagePrice::Init() {
+    m_prices.clear();
+    TTableGroup tables;
+    tables.Load("consumption_area");
+    const TTable* t = tables.GetTable("consumption_area");
+    if (!t) return;
+    const int cId = t->GetFiledIndex("ID"), cPrice = t->GetFiledIndex("chs");
+    for (int r = 1; r <= t->m_recordCount; ++r) {
+        LanguagePriceData row{t->GetField(r, cId), t->GetField(r, cPrice)};
+        m_prices[row.ID] = row;
+    }
+}
+
+int CLanguagePrice::GetPriceById(int id) const {
+    const LanguagePriceData* row = ftab::find(m_prices, id);
+    return row ? row->chs : -1;
+}
+
+ZORExploreCfg* ZORExploreCfg::instance() {
+    static ZORExploreCfg cfg;
+    return &cfg;
+}
+
+ZORExploreCfg::ZORExploreCfg() {
+    init("zorexplore");
+}
+
+int ZORExploreCfg::init(const char* group) {
+    if (!group) return 0;
+    m_missions.clear();
+    TTableGroup tables;
+    tables.Load(group);
+    const TTable* t = tables.GetTable("zorexplore");
+    if (!t) return 0;
+    using D = ZORExploreData;
+    ColumnReader<D> reader(*t, {{"id", &D::id},
+                                {"mapid", &D::mapid},
+                                {"condition", &D::condition},
+                                {"combat1", &D::combat1},
+                                {"type", &D::type},
+                                {"oversop", &D::oversop},
+                                {"usetime", &D::usetime},
+                                {"value", &D::value}});
+    const auto cCommon = ftab::columns(*t, "commonitem%d", 1, 3),
+               cBoss = ftab::columns(*t, "bossitem%d", 1, 3);
+    for (int r = 1; r <= t->m_recordCount; ++r) {
+        D row;
+        reader.read(r, row);
+        for (int k = 0; k < 3; ++k) {
+            row.commonitem[k] = t->GetField(r, cCommon[k]);
+            row.bossitem[k] = t->GetField(r, cBoss[k]);
+        }
+        m_missions[row.id] = row;
+    }
+    return 1;
+}
+
+const ZORExploreData* ZORExploreCfg::getExploreCfgData(int id) const {
+    return ftab::find(m_missions, id);
+}

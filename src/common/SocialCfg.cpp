@@ -1,0 +1,176 @@
+#include "common/SocialCfg.h"
+
+#include "common/FeatureTable.h"
+
+FriendCfg* FriendCfg::Instance() {
+    static FriendCfg cfg;
+    return &cfg;
+}
+
+void FriendCfg::init() {
+    TTableGroup tables;
+    tables.Load("friend_bless");
+    const TTable* t = tables.GetTable("friend_bless");
+    if (!t) return;
+    using D = Bless;
+    ColumnReader<D> reader(*t, {{"bless", &D::bless},
+                                {"acc_bless", &D::acc_bless},
+                                {"blessnum", &D::blessnum},
+                                {"acc_blessnum", &D::acc_blessnum},
+                                {"bless_item1", &D::bless_item1},
+                                {"bless_item2", &D::bless_item2},
+                                {"extra_start", &D::extra_start},
+                                {"extra_end", &D::extra_end},
+                                {"extra_bless", &D::extra_bless},
+                                {"extra_acc", &D::extra_acc},
+                                {"friendValueMax1", &D::friendValueMax1},
+                                {"friendValueMax2", &D::friendValueMax2},
+                                {"friendValueMax3", &D::friendValueMax3},
+                                {"friendValueMax4", &D::friendValueMax4},
+                                {"level", &D::level}});
+    m_bless = Bless();
+    reader.read(1, m_bless);  // an empty table reads zeros
+}
+
+CFlowersCfg* CFlowersCfg::instance() {
+    static CFlowersCfg cfg;
+    return &cfg;
+}
+
+CFlowersCfg::CFlowersCfg() {
+    init("Flowers");
+}
+
+bool CFlowersCfg::init(const char* group) {
+    if (!group) return false;
+    TTableGroup tables;
+    tables.Load(group);
+    const TTable* t = tables.GetTable("Flowers");
+    if (!t) return false;
+    m_flowers.clear();
+    using D = FlowersData;
+    ColumnReader<D> reader(*t, {{"ItemID", &D::ItemID},
+                                {"MeiLi_Value", &D::MeiLi_Value},
+                                {"HaoGanDU", &D::HaoGanDU},
+                                {"IsNotice", &D::IsNotice},
+                                {"ParticleID", &D::ParticleID},
+                                {"Gift", &D::Gift},
+                                {"tape", &D::tape},
+                                {"gold", &D::gold},
+                                {"number", &D::number}});
+    for (int r = 1; r <= t->m_recordCount; ++r) {
+        D row;
+        reader.read(r, row);
+        m_flowers[row.ItemID] = row;
+    }
+    return true;
+}
+
+const FlowersData* CFlowersCfg::getFlowersData(int itemId) const {
+    return ftab::find(m_flowers, itemId);
+}
+
+CParticleCfg* CParticleCfg::instance() {
+    static CParticleCfg cfg;
+    return &cfg;
+}
+
+CParticleCfg::CParticleCfg() {
+    init("Particle");
+}
+
+bool CParticleCfg::init(const char* group) {
+    if (!group) return false;
+    TTableGroup tables;
+    tables.Load(group);
+    const TTable* t = tables.GetTable("Particle");
+    if (!t) return false;
+    m_particles.clear();
+    using D = ParticleCfgData;
+    ColumnReader<D> reader(*t,
+                           {{"ParticleID", &D::ParticleID}, {"alignX", &D::alignX}, {"alignY", &D::alignY}},
+                           {{"ParticleName", &D::ParticleName}});
+    for (int r = 1; r <= t->m_recordCount; ++r) {
+        D row;
+        reader.read(r, row);
+        const int key = row.ParticleID;
+        m_particles[key] = std::move(row);
+    }
+    return true;
+}
+
+const ParticleCfgData* CParticleCfg::getParticleCfgData(int particleId) const {
+    return ftab::find(m_particles, particleId);
+}
+
+shituCfg* shituCfg::Instance() {
+    static shituCfg cfg;
+    return &cfg;
+}
+
+void shituCfg::init() {
+    TTableGroup tables;
+    tables.Load("shitu");
+    const TTable* t = tables.GetTable("shitu");
+    if (!t) return;
+    using D = ST_shituCfg;
+    ColumnReader<D> reader(*t,
+                           {{"ID", &D::ID}, {"map", &D::map}, {"number", &D::number}, {"item", &D::item}});
+    for (int r = 1; r < t->m_recordCount; ++r) {
+        D row;
+        reader.read(r, row);
+        m_rows.push_back(row);
+    }
+}
+
+int shituCfg::getshituPrizeLimit(int id) const {
+    for (const ST_shituCfg& row : m_rows) {
+        if (row.ID == id) return row.number;
+    }
+    return -1;
+}
+
+spreaderCfg* spreaderCfg::Instance() {
+    static spreaderCfg cfg;
+    return &cfg;
+}
+
+spreaderCfg::spreaderCfg() {
+    init();
+}
+
+void spreaderCfg::init() {
+    m_rows.clear();
+    TTableGroup tables;
+    tables.Load("spreader");
+    const TTable* t = tables.GetTable("spreader");
+    if (!t) return;
+    using D = spreaderCfgData;
+    ColumnReader<D> reader(*t, {{"id", &D::id},
+                                {"personnum", &D::personnum},
+                                {"level", &D::level},
+                                {"item1", &D::item1},
+                                {"num1", &D::num1},
+                                {"item2", &D::item2},
+                                {"num2", &D::num2},
+                                {"item3", &D::item3},
+                                {"num3", &D::num3},
+                                {"itemself1", &D::itemself1},
+                                {"numself1", &D::numself1},
+                                {"itemself2", &D::itemself2},
+                                {"numself2", &D::numself2},
+                                {"itemself3", &D::itemself3},
+                                {"numself3", &D::numself3}});
+    for (int r = 1; r <= t->m_recordCount; ++r) {
+        D row;
+        reader.read(r, row);
+        m_rows.push_back(row);
+    }
+}
+
+const spreaderCfgData* spreaderCfg::getSpreaderCfgOfID(int id) const {
+    for (const spreaderCfgData& row : m_rows) {
+        if (row.id == id) return &row;
+    }
+    return nullptr;
+}

@@ -1,0 +1,268 @@
+#include "common/TalismanCfg.h"
+
+#include <algorithm>
+
+#include "common/FeatureTable.h"
+
+CTailsmanConfig* CTailsmanConfig::Instance() {
+    static CTailsmanConfig cfg;
+    return &cfg;
+}
+
+CTailsmanConfig::CTailsmanConfig() {
+    Init("magic", "magic_item");
+}
+
+bool CTailsmanConfig::Init(const char* group, const char* itemGroup) {
+    if (!group) return false;
+    m_talismans.clear();
+    TTableGroup tables;
+    tables.Load(group);
+    const TTable* t = tables.GetTable("magic");
+    if (!t) return false;
+    using D = TalismanInfo;
+    ColumnReader<D> reader(*t,
+                           {{"id", &D::id},
+                            {"hp", &D::hp},
+                            {"atk", &D::atk},
+                            {"matk", &D::matk},
+                            {"def", &D::def},
+                            {"mdef", &D::mdef},
+                            {"lei", &D::lei},
+                            {"tu", &D::tu},
+                            {"shui", &D::shui},
+                            {"huo", &D::huo},
+                            {"feng", &D::feng},
+                            {"item", &D::item},
+                            {"num", &D::num},
+                            {"mod", &D::mod},
+                            {"skill", &D::skill},
+                            {"nextid", &D::nextid},
+                            {"ambit", &D::ambit}},
+                           {{"name", &D::name}});
+    for (int r = 1; r <= t->m_recordCount; ++r) {
+        auto row = std::make_unique<D>();
+        reader.read(r, *row);
+        m_talismans.emplace(row->id, std::move(row));  // inserted: the first row of an id stays
+    }
+    if (!itemGroup) return false;
+    m_createItems.clear();
+    TTableGroup items;
+    items.Load(itemGroup);
+    const TTable* it = items.GetTable("magci_item");
+    if (!it) return false;
+    const int cItem = it->GetFiledIndex("item");
+    for (int r = 1; r <= it->m_recordCount; ++r) {
+        const int item = it->GetField(r, cItem);
+        if (std::find(m_createItems.begin(), m_createItems.end(), item) == m_createItems.end()) {
+            m_createItems.push_back(item);
+        }
+    }
+    return true;
+}
+
+void CTailsmanConfig::getCreateItemVec(std::vector<int>& out) const {
+    out.insert(out.end(), m_createItems.begin(), m_createItems.end());
+}
+
+void CTailsmanConfig::UnInit() {
+    if (m_talismans.empty()) return;
+    m_talismans.clear();
+    CTalismanRefineConfig::Instance()->UnInit();
+}
+
+const TalismanInfo* CTailsmanConfig::getTalismanInfoById(int id) const {
+    auto it = m_talismans.find(id);
+    return it == m_talismans.end() ? nullptr : it->second.get();
+}
+
+CTalismanRefineConfig* CTalismanRefineConfig::Instance() {
+    static CTalismanRefineConfig cfg;
+    return &cfg;
+}
+
+CTalismanRefineConfig::CTalismanRefineConfig() {
+    Init("magic_up");
+}
+
+bool CTalismanRefineConfig::Init(const char* group) {
+    if (!group) return false;
+    m_levels.clear();
+    TTableGroup tables;
+    tables.Load(group);
+    const TTable* t = tables.GetTable("magci_up");
+    if (!t) return false;
+    using D = TalismanRefineInfo;
+    ColumnReader<D> reader(*t, {{"lv", &D::lv}, {"value", &D::value}, {"item", &D::item}, {"num", &D::num}});
+    for (int r = 1; r <= t->m_recordCount; ++r) {
+        auto row = std::make_unique<D>();
+        reader.read(r, *row);
+        m_levels.emplace(row->lv, std::move(row));  // the first row of a level stays
+    }
+    return true;
+}
+
+const TalismanRefineInfo* CTalismanRefineConfig::getTalismanRefineInfoByLevel(int level) const {
+    auto it = m_levels.find(level);
+    return it == m_levels.end() ? nullptr : it->second.get();
+}
+
+CAnQiSkillCfg* CAnQiSkillCfg::instance() {
+    static CAnQiSkillCfg cfg;
+    return &cfg;
+}
+
+CAnQiSkillCfg::CAnQiSkillCfg() {
+    init("anqi_shuxing");
+}
+
+int CAnQiSkillCfg::init(const char* group) {
+    if (!group) return 0;
+    m_levels.clear();
+    TTableGroup tables;
+    tables.Load(group);
+    const TTable* t = tables.GetTable("anqi_shuxing");
+    if (!t) return 0;
+    using D = AnQiSkillData;
+    ColumnReader<D> reader(*t, {{"lv", &D::lv},
+                                {"comat", &D::comat},
+                                {"realatk", &D::realatk},
+                                {"atk", &D::atk},
+                                {"matk", &D::matk},
+                                {"hp", &D::hp},
+                                {"ctl", &D::ctl},
+                                {"result", &D::result}});
+    for (int r = 1; r <= t->m_recordCount; ++r) {
+        D row;
+        reader.read(r, row);
+        m_levels[row.lv] = row;
+    }
+    return 1;
+}
+
+const AnQiSkillData* CAnQiSkillCfg::getAnQiSkillData(int level) const {
+    return ftab::find(m_levels, level);
+}
+
+CAnQiCostCfg* CAnQiCostCfg::instance() {
+    static CAnQiCostCfg cfg;
+    return &cfg;
+}
+
+CAnQiCostCfg::CAnQiCostCfg() {
+    init("anqi_cost");
+}
+
+bool CAnQiCostCfg::init(const char* group) {
+    if (!group) return false;
+    m_costs.clear();
+    TTableGroup tables;
+    tables.Load(group);
+    const TTable* t = tables.GetTable("anqi_cost");
+    if (!t) return false;
+    using D = AnQiCost;
+    ColumnReader<D> reader(*t, {{"num", &D::num}, {"gold", &D::gold}, {"money", &D::money}});
+    for (int r = 1; r <= t->m_recordCount; ++r) {
+        D row;
+        reader.read(r, row);
+        m_costs[row.num] = row;
+    }
+    return true;
+}
+
+const AnQiCost* CAnQiCostCfg::getAnQiTeXingData(int number) const {
+    return ftab::find(m_costs, number);
+}
+
+MountSkillCfg* MountSkillCfg::instance() {
+    static MountSkillCfg cfg;
+    return &cfg;
+}
+
+MountSkillCfg::MountSkillCfg() {
+    init("mountskill");
+}
+
+bool MountSkillCfg::init(const char* group) {
+    if (!group) return false;
+    m_skills.clear();
+    TTableGroup tables;
+    tables.Load(group);
+    const TTable* t = tables.GetTable("mountskill");
+    if (!t) return false;
+    const int cSkill = t->GetFiledIndex("skillID"), cPlayer = t->GetFiledIndex("playerlevel"),
+              cMount = t->GetFiledIndex("mountlevel"), cPre = t->GetFiledIndex("skillID1");
+    // Rows 1 to 4 are the skill groups, also in a shorter table (missing rows read as 0);
+    // rows 5 on name prerequisites, the last row excepted.
+    for (int r = 1; r <= 4; ++r) {
+        MountSkillData row{t->GetField(r, cSkill), t->GetField(r, cPlayer), t->GetField(r, cMount)};
+        m_skills[row.skillID] = row;
+    }
+    for (int r = 5; r < t->m_recordCount; ++r) {
+        MountSkillPreData row{t->GetField(r, cSkill), t->GetField(r, cPre)};
+        m_prerequisites[row.skillID] = row;
+    }
+    return true;
+}
+
+const MountSkillData* MountSkillCfg::getMountSkillCfgData(int skillId) const {
+    return ftab::find(m_skills, skillId);
+}
+
+int MountSkillCfg::getMountPreSkillID(int skillId) const {
+    const MountSkillPreData* pre = ftab::find(m_prerequisites, skillId);
+    return pre ? pre->skillID1 : 0;
+}
+
+CTouShiCfg* CTouShiCfg::instance() {
+    static CTouShiCfg cfg;
+    return &cfg;
+}
+
+CTouShiCfg::CTouShiCfg() {
+    init("toushi");
+}
+
+int CTouShiCfg::init(const char* group) {
+    if (!group) return 0;
+    m_classes.clear();
+    TTableGroup tables;
+    tables.Load(group);
+    const TTable* t = tables.GetTable("toushi");
+    if (!t) return 0;
+    using D = HeadWearData;
+    ColumnReader<D> reader(*t,
+                           {{"playerclass", &D::playerclass},
+                            {"clotheid", &D::clotheid},
+                            {"lv", &D::lv},
+                            {"hp", &D::hp},
+                            {"atk", &D::atk},
+                            {"matk", &D::matk},
+                            {"def", &D::def},
+                            {"mdef", &D::mdef},
+                            {"item", &D::item},
+                            {"num", &D::num},
+                            {"mod", &D::mod},
+                            {"off", &D::off}},
+                           {{"clothename", &D::clothename}});
+    const int cIcon = t->GetFiledIndex("icon");
+    for (int r = 1; r <= t->m_recordCount; ++r) {
+        D row;
+        reader.read(r, row);
+        row.icon = "Icon/ItemIcon/i" + std::to_string(t->GetField(r, cIcon)) + ".png";
+        const int cls = row.playerclass, id = row.clotheid, lv = row.lv;
+        m_classes[cls][id][lv] = std::move(row);
+    }
+    return 1;
+}
+
+const HeadWearData* CTouShiCfg::getTouShiData(int playerClass, int headwearId, int level) const {
+    const HeadWearMap* cls = getTouShiByCareer(playerClass);
+    if (!cls) return nullptr;
+    const LevelMap* levels = ftab::find(*cls, headwearId);
+    return levels ? ftab::find(*levels, level) : nullptr;
+}
+
+const CTouShiCfg::HeadWearMap* CTouShiCfg::getTouShiByCareer(int playerClass) const {
+    return ftab::find(m_classes, playerClass);
+}
