@@ -27,7 +27,16 @@ public:
         int delayMs = 0;             // wait before answering (ends early when the server stops)
         bool sendLength = true;      // false: no Content-Length, the body ends with the connection
         bool closeWithoutAnswer = false;
+        // Honour "Range: bytes=a-b" / "bytes=a-": 206 with Content-Range, 416 when the start
+        // lies past the body. Off: the whole body with the status as set.
+        bool ranges = false;
+        // Send only this many bytes of the (possibly ranged) body, then wait stallMs and close
+        // the connection: a transfer cut short or stalled. -1 sends it all.
+        long cutAfter = -1;
+        int stallMs = 0;
     };
+    // A body served with range support.
+    static Response file(const std::string& body);
     // A plain answer.
     static Response answer(int status, const std::string& body);
     // A redirect answer to a location.
