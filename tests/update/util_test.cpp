@@ -5,6 +5,7 @@
 #include "support/HttpTestServer.h"
 #include "support/TempDir.h"
 #include "update/updateProcess.h"
+#include "update/updateGlobal.h"
 #include "update/updateUtil.h"
 
 namespace {
@@ -97,6 +98,23 @@ TEST(UpdateUtil, FileSizesAndHostReachability) {
     EXPECT_TRUE(CupdateProcess::isGetHost(server.url("/x")));
     EXPECT_FALSE(CupdateProcess::isGetHost("http://127.0.0.1:" + std::to_string(testsupport::unusedLocalPort()) + "/x"));
     EXPECT_FALSE(CupdateProcess::isGetHost("http://no-such-host.invalid/x"));
+}
+
+}  // namespace
+
+namespace {
+
+// Without a Java side every call takes its failure path.
+TEST(UpdatePlatformValues, WithoutJavaTheCallsAnswerTheirDefaults) {
+    updateGlobal* g = updateGlobal::getInstance();
+    EXPECT_FALSE(g->isEnableWifi());
+    EXPECT_EQ(getUsedSdcardSpace(), 0);
+    EXPECT_EQ(g->getimei(), "");
+    EXPECT_EQ(g->getExternalStorageAndroid(), "");
+    g->callSetupAPK("/x.apk");
+    g->openWiFiSettingActivity();
+    g->set_sdCardPath_android("");
+    EXPECT_FALSE(g->isScardExist_android());
 }
 
 }  // namespace
