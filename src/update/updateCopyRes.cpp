@@ -104,6 +104,10 @@ int CupdateProcess::copyAssest_apk_to_sdcard(const std::string& root) {
     unsigned long size = 0;
     std::unique_ptr<unsigned char[]> data(eng::FileUtils::getInstance()->getFileData("filemap.bin", "rb", &size));
     if (!data) return -1;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        m_unZipedSize = 0;  // counts the paths handed out by this copy
+    }
     int count = 0;
     size_t start = 0;
     for (size_t i = 0; i < size; ++i) {
