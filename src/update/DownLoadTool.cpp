@@ -21,7 +21,9 @@ size_t header_callback(const char* data, size_t size, size_t count, void* out) {
     return size * count;
 }
 
-CSingleDownLoadTool::CSingleDownLoadTool() { clearData(); }
+CSingleDownLoadTool::CSingleDownLoadTool() {
+    clearData();
+}
 
 CSingleDownLoadTool::~CSingleDownLoadTool() = default;
 
@@ -84,7 +86,9 @@ void CSingleDownLoadTool::downloadcurl(const char*) {
     }
 }
 
-void CSingleDownLoadTool::realse(const char*) { clearData(); }
+void CSingleDownLoadTool::realse(const char*) {
+    clearData();
+}
 
 CDownLoadTool* CDownLoadTool::instance() {
     static CDownLoadTool* tool = [] {
@@ -104,7 +108,8 @@ CSingleDownLoadTool* CDownLoadTool::addDownLoader() {
     return m_current;
 }
 
-void CDownLoadTool::AsyDownloadcurl(const std::string& url, const std::string& file, void (*done)(), void (*fail)()) {
+void CDownLoadTool::AsyDownloadcurl(const std::string& url, const std::string& file, void (*done)(),
+                                    void (*fail)()) {
     if (!m_current) return;
     m_current->m_urls.push_back(url);
     m_current->m_files.push_back(file);

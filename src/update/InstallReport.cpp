@@ -40,12 +40,12 @@ std::string installReportSign(const std::string& machineGuid, const std::string&
     return MD5_2(machineGuid + platformGuid + salt + tail).toString();
 }
 
-std::string installReportUrl(const std::string& endpoint, const std::string& salt, const std::string& machineGuid,
-                             const std::string& platformGuid, long t) {
+std::string installReportUrl(const std::string& endpoint, const std::string& salt,
+                             const std::string& machineGuid, const std::string& platformGuid, long t) {
     char url[512] = {0};
-    std::snprintf(url, sizeof url, "%s/phonegame/tj/?sign=%s&sn=%s&fid=%s&type=%s&t=%ld&v=%s", endpoint.c_str(),
-                  installReportSign(machineGuid, platformGuid, salt, t).c_str(), machineGuid.c_str(),
-                  platformGuid.c_str(), "2", t, "v1");
+    std::snprintf(url, sizeof url, "%s/phonegame/tj/?sign=%s&sn=%s&fid=%s&type=%s&t=%ld&v=%s",
+                  endpoint.c_str(), installReportSign(machineGuid, platformGuid, salt, t).c_str(),
+                  machineGuid.c_str(), platformGuid.c_str(), "2", t, "v1");
     return url;
 }
 
@@ -77,4 +77,6 @@ bool sendInstallReport(bool isNewInstall, const std::string& platformGuid, const
     return true;
 }
 
-void clearJavaCoverImage() { javacall::callStaticVoid(javacall::kAppClass, "clearCoverImage"); }
+void clearJavaCoverImage() {
+    javacall::callStaticVoid(javacall::kAppClass, "clearCoverImage");
+}

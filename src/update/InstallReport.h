@@ -12,8 +12,8 @@ void setInstallReportSettings(const std::string& endpoint, const std::string& sa
 std::string installReportSign(const std::string& machineGuid, const std::string& platformGuid,
                               const std::string& salt, long t);
 // endpoint + "/phonegame/tj/?sign=..&sn=..&fid=..&type=2&t=..&v=v1", values as they are.
-std::string installReportUrl(const std::string& endpoint, const std::string& salt, const std::string& machineGuid,
-                             const std::string& platformGuid, long t);
+std::string installReportUrl(const std::string& endpoint, const std::string& salt,
+                             const std::string& machineGuid, const std::string& platformGuid, long t);
 
 // Sends the report on this thread and waits for its answer (the answer only reaches the run's
 // log). Nothing is sent for an old install, an empty platform id or missing settings. Returns

@@ -7,19 +7,31 @@ namespace {
 const unsigned char kPadding[64] = {0x80};
 const char kHex[] = "0123456789abcdef";
 
-inline uint32_t rotl(uint32_t x, int n) { return (x << n) | (x >> (32 - n)); }
-inline uint32_t F(uint32_t x, uint32_t y, uint32_t z) { return (x & y) | (~x & z); }
-inline uint32_t G(uint32_t x, uint32_t y, uint32_t z) { return (x & z) | (y & ~z); }
-inline uint32_t H(uint32_t x, uint32_t y, uint32_t z) { return x ^ y ^ z; }
-inline uint32_t I(uint32_t x, uint32_t y, uint32_t z) { return y ^ (x | ~z); }
+inline uint32_t rotl(uint32_t x, int n) {
+    return (x << n) | (x >> (32 - n));
+}
+inline uint32_t F(uint32_t x, uint32_t y, uint32_t z) {
+    return (x & y) | (~x & z);
+}
+inline uint32_t G(uint32_t x, uint32_t y, uint32_t z) {
+    return (x & z) | (y & ~z);
+}
+inline uint32_t H(uint32_t x, uint32_t y, uint32_t z) {
+    return x ^ y ^ z;
+}
+inline uint32_t I(uint32_t x, uint32_t y, uint32_t z) {
+    return y ^ (x | ~z);
+}
 
-#define MD5_STEP(f, a, b, c, d, x, s, ac) \
+#define MD5_STEP(f, a, b, c, d, x, s, ac)              \
     a += f(b, c, d) + (x) + static_cast<uint32_t>(ac); \
     a = rotl(a, s) + b
 
 }  // namespace
 
-MD5_2::MD5_2() { reset(); }
+MD5_2::MD5_2() {
+    reset();
+}
 
 MD5_2::MD5_2(const void* data, size_t length) {
     reset();
@@ -68,9 +80,13 @@ void MD5_2::update(const unsigned char* input, size_t length) {
     std::memcpy(&m_buffer[index], &input[i], length - i);
 }
 
-void MD5_2::update(const void* data, size_t length) { update(static_cast<const unsigned char*>(data), length); }
+void MD5_2::update(const void* data, size_t length) {
+    update(static_cast<const unsigned char*>(data), length);
+}
 
-void MD5_2::update(const std::string& text) { update(text.data(), text.size()); }
+void MD5_2::update(const std::string& text) {
+    update(text.data(), text.size());
+}
 
 void MD5_2::update(std::ifstream& in) {
     if (!in.good()) return;
@@ -91,7 +107,9 @@ const unsigned char* MD5_2::digest() {
     return m_digest;
 }
 
-std::string MD5_2::toString() { return bytesToHexString(digest(), 16); }
+std::string MD5_2::toString() {
+    return bytesToHexString(digest(), 16);
+}
 
 std::string MD5_2::bytesToHexString(const unsigned char* bytes, size_t n) {
     std::string out;

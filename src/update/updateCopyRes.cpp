@@ -39,7 +39,9 @@ int CupdateProcess::copyFile(const std::string& source, const std::string& desti
     return 0;
 }
 
-int CupdateProcess::copyDir(const std::string&, int) { return 0; }
+int CupdateProcess::copyDir(const std::string&, int) {
+    return 0;
+}
 
 void CupdateProcess::fileNumAtPath(const std::string& dir, int* counter) {
     DIR* d = ::opendir(dir.c_str());
@@ -102,7 +104,8 @@ int CupdateProcess::copyAssest_apk_to_sdcard_thread(const std::string& root) {
 
 int CupdateProcess::copyAssest_apk_to_sdcard(const std::string& root) {
     unsigned long size = 0;
-    std::unique_ptr<unsigned char[]> data(eng::FileUtils::getInstance()->getFileData("filemap.bin", "rb", &size));
+    std::unique_ptr<unsigned char[]> data(
+        eng::FileUtils::getInstance()->getFileData("filemap.bin", "rb", &size));
     if (!data) return -1;
     {
         std::lock_guard<std::mutex> lock(mutex);
@@ -115,7 +118,8 @@ int CupdateProcess::copyAssest_apk_to_sdcard(const std::string& root) {
         std::string path(reinterpret_cast<const char*>(data.get()) + start, i - start);
         start = i + 1;
         // The list names files of our own package, yet a name must still stay under root.
-        if (path.empty() || path.size() > 511 || !updateIsSafeRelativePath(path) || path.back() == '/') continue;
+        if (path.empty() || path.size() > 511 || !updateIsSafeRelativePath(path) || path.back() == '/')
+            continue;
         size_t slash = path.rfind('/');
         if (slash != std::string::npos) genPath(root + path.substr(0, slash) + "/");
         {

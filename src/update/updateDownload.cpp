@@ -13,11 +13,14 @@ std::atomic<int> g_stallSeconds{30};
 const char* const kUserAgent = "Mozilla/4.0 (compatible; MSIE 7.0; Windows NT 6.0)";
 
 int xferProgress(void* data, curl_off_t dltotal, curl_off_t dlnow, curl_off_t ultotal, curl_off_t ulnow) {
-    return CupdateProcess::downloadProgress_call(data, static_cast<double>(dltotal), static_cast<double>(dlnow),
-                                                 static_cast<double>(ultotal), static_cast<double>(ulnow));
+    return CupdateProcess::downloadProgress_call(data, static_cast<double>(dltotal),
+                                                 static_cast<double>(dlnow), static_cast<double>(ultotal),
+                                                 static_cast<double>(ulnow));
 }
 
-size_t discard(char*, size_t size, size_t count, void*) { return size * count; }
+size_t discard(char*, size_t size, size_t count, void*) {
+    return size * count;
+}
 
 long long localSize(const std::string& path) {
     struct stat st;
@@ -26,13 +29,18 @@ long long localSize(const std::string& path) {
 }
 }  // namespace
 
-void CupdateProcess::setStallSeconds(int seconds) { g_stallSeconds.store(seconds < 0 ? 0 : seconds); }
+void CupdateProcess::setStallSeconds(int seconds) {
+    g_stallSeconds.store(seconds < 0 ? 0 : seconds);
+}
 
-int CupdateProcess::stallSeconds() { return g_stallSeconds.load(); }
+int CupdateProcess::stallSeconds() {
+    return g_stallSeconds.load();
+}
 
 int CupdateProcess::downloadProgress_call(void*, double, double, double, double) {
     struct stat st;
-    if (::stat(m_current_download_path.c_str(), &st) == 0) setDownloadedUpdateFileSize(static_cast<int>(st.st_size));
+    if (::stat(m_current_download_path.c_str(), &st) == 0)
+        setDownloadedUpdateFileSize(static_cast<int>(st.st_size));
     return 0;
 }
 
@@ -103,7 +111,8 @@ int CupdateProcess::downloadbycurl(const std::string& url) {
         outcome = curl_easy_perform(curl);
         if (outcome == CURLE_OK) {
             long code = 0;
-            if (curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code) != CURLE_OK || (code != 200 && code != 206)) {
+            if (curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code) != CURLE_OK ||
+                (code != 200 && code != 206)) {
                 outcome = 22;
                 logUtil("--ERROR-2- downloadbycurl code=:%d", 22);
             }
@@ -131,7 +140,8 @@ int getDownloadFileLength(const std::string& url) {
     int length = -1;
     if (curl_easy_perform(curl) == CURLE_OK) {
         curl_off_t size = -1;
-        if (curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size) == CURLE_OK) length = static_cast<int>(size);
+        if (curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size) == CURLE_OK)
+            length = static_cast<int>(size);
     }
     curl_easy_cleanup(curl);
     return length;

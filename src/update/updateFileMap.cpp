@@ -50,7 +50,8 @@ int CupdateProcess::checkMap() {
         if (compareVersion(info->ToVersion, m_local_base_res_version) != 2) continue;
         check.push_back(info);
         if (!checkResource(m_res_root + info->mapFileName, info->mapFileMD5)) fetch.push_back(info);
-        __android_log_print(ANDROID_LOG_INFO, "update", "--- put mapFile_list_check %s", info->mapFile.c_str());
+        __android_log_print(ANDROID_LOG_INFO, "update", "--- put mapFile_list_check %s",
+                            info->mapFile.c_str());
     }
     if (check.empty()) {
         if (_tagUpdateInfo* start = findUpdateInfoFromBase("no")) {
@@ -71,7 +72,8 @@ int CupdateProcess::checkMap() {
             return -1;
         }
         if (!checkResource(mapPath, info->mapFileMD5)) {
-            logUtil("--ERROR-2 checkResource : %s =md5= %s", info->mapFileName.c_str(), info->mapFileMD5.c_str());
+            logUtil("--ERROR-2 checkResource : %s =md5= %s", info->mapFileName.c_str(),
+                    info->mapFileMD5.c_str());
             setUpdateError(UPDATE_ERROR_VERSION);
             ::remove(mapPath.c_str());
             return -1;
@@ -87,7 +89,8 @@ int CupdateProcess::checkMap() {
     {
         std::lock_guard<std::mutex> lock(mutex_download_file);
         for (const _tagFileInfo2* f : m_need_download_file_list) {
-            total += f->end - f->begin - 128 - static_cast<int>(f->path.size() + f->name.size() + f->md5.size());
+            total +=
+                f->end - f->begin - 128 - static_cast<int>(f->path.size() + f->name.size() + f->md5.size());
         }
     }
     setUpdateFileSize(static_cast<int>(total));
@@ -207,7 +210,8 @@ int CupdateProcess::checkResourceByMap(const std::string& mapPath, const std::st
                 std::lock_guard<std::mutex> lock(mutex_download_file);
                 m_need_download_file_list.push_back(f);
             }
-            __android_log_print(ANDROID_LOG_INFO, "update", "--- add download file to list  == %s", name.c_str());
+            __android_log_print(ANDROID_LOG_INFO, "update", "--- add download file to list  == %s",
+                                name.c_str());
         }
         int done;
         {
@@ -273,7 +277,8 @@ bool CupdateProcess::downloadRangeByCurl(const tag_THREADNODEINFO& range) {
     bool ok = range.end < range.begin || updateFetchRange(range.url, range.begin, range.end, file, false);
     std::fclose(file);
     // A server that ignores the range sends the whole package: that is no repaired file.
-    if (ok && range.end >= range.begin && getFileSize(local) != static_cast<double>(range.end - range.begin + 1)) {
+    if (ok && range.end >= range.begin &&
+        getFileSize(local) != static_cast<double>(range.end - range.begin + 1)) {
         ok = false;
         ::remove(local.c_str());
     }

@@ -35,13 +35,14 @@ std::string getField(const char* record, size_t offset, size_t width) {
 }
 
 int xferProgress(void* data, curl_off_t dltotal, curl_off_t dlnow, curl_off_t ultotal, curl_off_t ulnow) {
-    return CupdateProcess::muti_downloadProgress_call(data, static_cast<double>(dltotal), static_cast<double>(dlnow),
-                                                      static_cast<double>(ultotal), static_cast<double>(ulnow));
+    return CupdateProcess::muti_downloadProgress_call(
+        data, static_cast<double>(dltotal), static_cast<double>(dlnow), static_cast<double>(ultotal),
+        static_cast<double>(ulnow));
 }
 
 // Sets the options shared by part and repair transfers; false when libcurl refuses one.
-bool setRangeOptions(CURL* curl, char* errorBuffer, const std::string& url, const std::string& range, FILE* file,
-                     bool withProgress) {
+bool setRangeOptions(CURL* curl, char* errorBuffer, const std::string& url, const std::string& range,
+                     FILE* file, bool withProgress) {
     int rc = CURLE_OK;
     auto set = [&](CURLoption opt, auto value) {
         if (rc == CURLE_OK) rc = curl_easy_setopt(curl, opt, value);
@@ -80,10 +81,12 @@ bool updateFetchRange(const std::string& url, int first, int last, FILE* file, b
     char errorBuffer[CURL_ERROR_SIZE] = {0};
     char range[64];
     std::snprintf(range, sizeof range, "%d-%d", first, last);
-    bool ok = setRangeOptions(curl, errorBuffer, url, range, file, withProgress) && curl_easy_perform(curl) == CURLE_OK;
+    bool ok = setRangeOptions(curl, errorBuffer, url, range, file, withProgress) &&
+              curl_easy_perform(curl) == CURLE_OK;
     if (ok) {
         long code = 0;
-        ok = curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code) == CURLE_OK && (code == 200 || code == 206);
+        ok = curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code) == CURLE_OK &&
+             (code == 200 || code == 206);
     }
     curl_easy_cleanup(curl);
     return ok;
@@ -125,8 +128,8 @@ int CupdateProcess::isDownloadSuccessBythread(int size) {
                 logUtil("---- isDownloadSuccessBythread error 1   %s, %d == %d - %d", part->part_name.c_str(),
                         static_cast<int>(have), part->end, part->begin);
             } else {
-                logUtil("---- isDownloadSuccessBythread error  2  %s, %d == %d - %d + 1", part->part_name.c_str(),
-                        static_cast<int>(have), part->end, part->begin);
+                logUtil("---- isDownloadSuccessBythread error  2  %s, %d == %d - %d + 1",
+                        part->part_name.c_str(), static_cast<int>(have), part->end, part->begin);
             }
             return 0;
         }

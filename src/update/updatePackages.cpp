@@ -75,9 +75,13 @@ std::string CupdateProcess::FileDigest(const std::string& path) {
     return md5.toString();
 }
 
-bool CupdateProcess::checkResource(const std::string& path, const std::string& md5) { return FileDigest(path) == md5; }
+bool CupdateProcess::checkResource(const std::string& path, const std::string& md5) {
+    return FileDigest(path) == md5;
+}
 
-bool CupdateProcess::isEqualMd5(const unsigned char* a, const unsigned char* b) { return std::memcmp(a, b, 16) == 0; }
+bool CupdateProcess::isEqualMd5(const unsigned char* a, const unsigned char* b) {
+    return std::memcmp(a, b, 16) == 0;
+}
 
 int CupdateProcess::updateVersion(_tagUpdateInfo* info, int kind) {
     setStatusText(1117);
@@ -108,13 +112,15 @@ int CupdateProcess::updateVersion(_tagUpdateInfo* info, int kind) {
     logUtil("RIGHT-1- download:%s", url.c_str());
 
     if (!checkResource(local, info->PatchFileMD5)) {
-        logUtil("--ERROR-1- checkResource:name:%s; mdr:%s", info->PatchFileName.c_str(), info->PatchFileMD5.c_str());
+        logUtil("--ERROR-1- checkResource:name:%s; mdr:%s", info->PatchFileName.c_str(),
+                info->PatchFileMD5.c_str());
         setUpdateError(UPDATE_ERROR_VERSION);
         setUpdateResult(UPDATE_RESULT_ERROR);
         ::remove(local.c_str());
         return -2;
     }
-    logUtil("RIGHT-1- checkResource:name:%s; mdr:%s", info->PatchFileName.c_str(), info->PatchFileMD5.c_str());
+    logUtil("RIGHT-1- checkResource:name:%s; mdr:%s", info->PatchFileName.c_str(),
+            info->PatchFileMD5.c_str());
 
     setUpdateProgress(UPDATE_PROGRESS_COPY_BASE);
     setStatusText(1110);
@@ -234,7 +240,8 @@ int CupdateProcess::unbindRes(const std::string& path, int kind) {
             size_t ask = static_cast<size_t>(std::min(left, 8192));
             size_t n = std::fread(buffer, 1, ask, in);
             if (n != ask) {
-                logUtil("--ERROR-2- can't read %d, and fin return is %d", static_cast<int>(ask), static_cast<int>(n));
+                logUtil("--ERROR-2- can't read %d, and fin return is %d", static_cast<int>(ask),
+                        static_cast<int>(n));
                 answer = -5;
                 break;
             }

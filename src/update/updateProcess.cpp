@@ -94,7 +94,9 @@ CupdateProcess::~CupdateProcess() {
     delete m_legal_ip_list;
 }
 
-CupdateProcess* CupdateProcess::instance() { return g_instance.load(); }
+CupdateProcess* CupdateProcess::instance() {
+    return g_instance.load();
+}
 
 void CupdateProcess::setResRoot(const std::string& root) {
     m_res_root = root;
@@ -157,7 +159,8 @@ bool CupdateProcess::isUpdateApp() const {
 }
 
 bool CupdateProcess::isUpdate() const {
-    if (m_is_update_to_next_base_res || m_local_res_version.empty() || m_local_res_version == "no") return true;
+    if (m_is_update_to_next_base_res || m_local_res_version.empty() || m_local_res_version == "no")
+        return true;
     bool found = false;
     for (const _tagUpdateInfo* info : *m_patch_list) {
         if (info->FromVersion == m_local_res_version && info->ToVersion != "Last") {
@@ -317,8 +320,8 @@ void CupdateProcess::setInsatllPercentage(int p) {
 int CupdateProcess::getInstallPercentage() {
     std::lock_guard<std::mutex> lock(mutex);
     if (m_install_total != 0) {
-        m_installPercentage =
-            static_cast<int>(static_cast<float>(m_unZipedSize) / static_cast<float>(m_install_total) * 100.0f);
+        m_installPercentage = static_cast<int>(static_cast<float>(m_unZipedSize) /
+                                               static_cast<float>(m_install_total) * 100.0f);
     }
     return m_installPercentage;
 }

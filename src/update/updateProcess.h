@@ -171,7 +171,8 @@ public:
     // ---- multi-part download
     int downloadbycurlmutil(const std::string& url, int size, const std::string& destDir);
     static int downloadbycurlThread(tag_THREADNODEINFO* part);
-    static int muti_downloadProgress_call(void* data, double dltotal, double dlnow, double ultotal, double ulnow);
+    static int muti_downloadProgress_call(void* data, double dltotal, double dlnow, double ultotal,
+                                          double ulnow);
     int isDownloadSuccessBythread(int size);
     int combineFile(const std::string& target, int size);
 

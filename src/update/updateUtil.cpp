@@ -113,7 +113,8 @@ void logUtil(const char* fmt, ...) {
     std::time_t now = std::time(nullptr);
     if (now > 0) {
         std::tm local{};
-        if (::localtime_r(&now, &local)) used = std::strftime(line, kMaxLine, "%Y-%Om-%Od %OH:%OM:%S ", &local);
+        if (::localtime_r(&now, &local))
+            used = std::strftime(line, kMaxLine, "%Y-%Om-%Od %OH:%OM:%S ", &local);
     }
     va_list ap;
     va_start(ap, fmt);
@@ -137,7 +138,8 @@ int parse_url_1(const char* url, char* out, int kind) {
         case 1: {
             const char* slash = std::strrchr(url, '/');
             if (!slash) return -1;
-            if ((slash > url && slash[-1] == '/') || slash[1] == '\0') return copyPart(out, "index.html", 10) ? 0 : -1;
+            if ((slash > url && slash[-1] == '/') || slash[1] == '\0')
+                return copyPart(out, "index.html", 10) ? 0 : -1;
             return copyPart(out, slash + 1, std::strlen(slash + 1)) ? 0 : -1;
         }
         case 2: {
@@ -163,13 +165,18 @@ int parse_url_1(const char* url, char* out, int kind) {
             if (std::strstr(url, "ftp://")) return copyPart(out, "21", 2) ? 0 : -1;
             return -1;
         }
-        default: return -1;
+        default:
+            return -1;
     }
 }
 
-int connect_host_1(const char* host, int port) { return connectWithin10s(host, port, false); }
+int connect_host_1(const char* host, int port) {
+    return connectWithin10s(host, port, false);
+}
 
-int connect_host(const char* host, int port) { return connectWithin10s(host, port, true); }
+int connect_host(const char* host, int port) {
+    return connectWithin10s(host, port, true);
+}
 
 int find_start(const char* buffer, int length) {
     if (!buffer || length < 4) return -1;

@@ -19,7 +19,9 @@ std::string textOf(const XMLElement* e) {
     return t ? std::string(t) : std::string();
 }
 
-int numberOf(const std::string& s) { return std::atoi(s.c_str()); }
+int numberOf(const std::string& s) {
+    return std::atoi(s.c_str());
+}
 
 bool loadDocument(XMLDocument& doc, const std::string& path) {
     return doc.LoadFile(path.c_str()) == tinyxml2::XML_SUCCESS && doc.RootElement() != nullptr;
@@ -95,7 +97,8 @@ int CupdateProcess::paraVersionXml(const std::string& path) {
     if (!pathE) return -2;
     m_patch_file_path = textOf(pathE);
 
-    for (const XMLElement* e = root->FirstChildElement("VersionPatch"); e; e = e->NextSiblingElement("VersionPatch")) {
+    for (const XMLElement* e = root->FirstChildElement("VersionPatch"); e;
+         e = e->NextSiblingElement("VersionPatch")) {
         auto* info = new _tagUpdateInfo;
         if (!readPatch(e, false, *info)) {
             delete info;
@@ -103,7 +106,8 @@ int CupdateProcess::paraVersionXml(const std::string& path) {
         }
         m_patch_list->push_back(info);
     }
-    for (const XMLElement* e = root->FirstChildElement("VersionBase"); e; e = e->NextSiblingElement("VersionBase")) {
+    for (const XMLElement* e = root->FirstChildElement("VersionBase"); e;
+         e = e->NextSiblingElement("VersionBase")) {
         auto* info = new _tagUpdateInfo;
         if (!readBase(e, false, *info)) {
             delete info;
@@ -188,7 +192,8 @@ int CupdateProcess::paraVersionXml(const std::string& path) {
         return -4;
     m_test_size = numberOf(testSize);
 
-    for (const XMLElement* e = test->FirstChildElement("VersionPatch"); e; e = e->NextSiblingElement("VersionPatch")) {
+    for (const XMLElement* e = test->FirstChildElement("VersionPatch"); e;
+         e = e->NextSiblingElement("VersionPatch")) {
         auto* info = new _tagUpdateInfo;
         if (!readPatch(e, true, *info)) {
             delete info;
@@ -196,7 +201,8 @@ int CupdateProcess::paraVersionXml(const std::string& path) {
         }
         m_test_patch_list->push_back(info);
     }
-    for (const XMLElement* e = test->FirstChildElement("VersionBase"); e; e = e->NextSiblingElement("VersionBase")) {
+    for (const XMLElement* e = test->FirstChildElement("VersionBase"); e;
+         e = e->NextSiblingElement("VersionBase")) {
         auto* info = new _tagUpdateInfo;
         if (!readBase(e, true, *info)) {
             delete info;

@@ -12,7 +12,9 @@
 
 namespace {
 
-void sleepSeconds(int s) { std::this_thread::sleep_for(std::chrono::seconds(s)); }
+void sleepSeconds(int s) {
+    std::this_thread::sleep_for(std::chrono::seconds(s));
+}
 
 // The client's public address as the update screen last copied it into the scene.
 std::string sceneClientIp() {
@@ -134,7 +136,8 @@ int CupdateProcess::repairProgress() {
     }
 
     if (m_test_big_app_version == m_local_app_version || m_test_small_app_version == m_local_app_version) {
-        const bool tester = isLegalIp(getClientIp()) || isTestUser(std::string()) || isTestMachine(getMachineId());
+        const bool tester =
+            isLegalIp(getClientIp()) || isTestUser(std::string()) || isTestMachine(getMachineId());
         if (tester) {
             set_login_ip(m_test_login_ip);
             set_login_port(m_test_login_port);
@@ -193,9 +196,9 @@ int CupdateProcess::repairProgress() {
         setUpdateFileSize(base->FileSize);
         if (updateVersion(base, RESOURCE_KIND_BASE) != 0) {
             setUpdateResult(UPDATE_RESULT_ERROR);
-            logUtil("--ERROR-1- update faild  from %s to %s, name=%s, path=%s, md5=%s", base->FromVersion.c_str(),
-                    base->ToVersion.c_str(), base->PatchFileName.c_str(), base->PatchFile.c_str(),
-                    base->PatchFileMD5.c_str());
+            logUtil("--ERROR-1- update faild  from %s to %s, name=%s, path=%s, md5=%s",
+                    base->FromVersion.c_str(), base->ToVersion.c_str(), base->PatchFileName.c_str(),
+                    base->PatchFile.c_str(), base->PatchFileMD5.c_str());
             return -1;
         }
         m_is_update_to_next_base_res = false;
@@ -226,12 +229,13 @@ int CupdateProcess::repairProgress() {
         }
         if (updateVersion(patch, RESOURCE_KIND_PATCH) != 0) {
             setUpdateResult(UPDATE_RESULT_ERROR);
-            logUtil("--ERROR-1- update faild  from %s to %s, name=%s, path=%s, md5=%s", patch->FromVersion.c_str(),
-                    patch->ToVersion.c_str(), patch->PatchFileName.c_str(), patch->PatchFile.c_str(),
-                    patch->PatchFileMD5.c_str());
+            logUtil("--ERROR-1- update faild  from %s to %s, name=%s, path=%s, md5=%s",
+                    patch->FromVersion.c_str(), patch->ToVersion.c_str(), patch->PatchFileName.c_str(),
+                    patch->PatchFile.c_str(), patch->PatchFileMD5.c_str());
             return -1;
         }
-        logUtil("RIGHT-1- update success  from %s to %s", patch->FromVersion.c_str(), patch->ToVersion.c_str());
+        logUtil("RIGHT-1- update success  from %s to %s", patch->FromVersion.c_str(),
+                patch->ToVersion.c_str());
     }
     if (get_net_protocol_version() != "999" && checkMap() != 0) {
         logUtil("--ERROR-1- checkMap error");
@@ -354,8 +358,8 @@ int CupdateProcess::updateProgress() {
         int rc = 1;
         for (int attempt = 0; attempt < 4; ++attempt) {
             if (attempt > 0) {
-                logUtil("--ERROR-1- download->%s faild and ret = %d , try download again, %d time", url.c_str(), rc,
-                        attempt);
+                logUtil("--ERROR-1- download->%s faild and ret = %d , try download again, %d time",
+                        url.c_str(), rc, attempt);
             }
             rc = download(url);
             if (rc == 0 && checkAppPackage() != 0) {
@@ -415,7 +419,8 @@ int CupdateProcess::updateProgress() {
             return fail(-10);
         }
         if (updateVersion(patch, RESOURCE_KIND_PATCH) != 0) return fail(-1);
-        logUtil("RIGHT-1- update success  from %s to %s", patch->FromVersion.c_str(), patch->ToVersion.c_str());
+        logUtil("RIGHT-1- update success  from %s to %s", patch->FromVersion.c_str(),
+                patch->ToVersion.c_str());
     }
     setUpdateResult(UPDATE_RESULT_DONE);
     return 0;

@@ -8,16 +8,17 @@
 #include <set>
 #include <string>
 
+#include "common/CText.h"
 #include "engine/FileUtils.h"
 #include "engine/UserDefault.h"
 #include "support/HttpTestServer.h"
 #include "support/TempDir.h"
 #include "support/UpdateFixtures.h"
-#include "common/CText.h"
 #include "update/updateGlobal.h"
 #include "update/updateProcess.h"
 
-inline testsupport::PackFile pf(std::string folder, std::string name, std::string data, std::string md5 = "") {
+inline testsupport::PackFile pf(std::string folder, std::string name, std::string data,
+                                std::string md5 = "") {
     testsupport::PackFile f;
     f.folder = std::move(folder);
     f.name = std::move(name);
@@ -26,8 +27,9 @@ inline testsupport::PackFile pf(std::string folder, std::string name, std::strin
     return f;
 }
 
-inline testsupport::PackageEntry entry(std::string from, std::string to, std::string url, std::string md5, int size,
-                                       std::string mapUrl = "", std::string mapMd5 = "", int mapSize = 0) {
+inline testsupport::PackageEntry entry(std::string from, std::string to, std::string url, std::string md5,
+                                       int size, std::string mapUrl = "", std::string mapMd5 = "",
+                                       int mapSize = 0) {
     testsupport::PackageEntry e;
     e.from = std::move(from);
     e.to = std::move(to);

@@ -30,7 +30,8 @@ TEST_F(CopyRes, FirstRunStepMarksTheCopyDone) {
     EXPECT_EQ(u.m_res_file_count, 1);  // the empty package prefix cannot be opened as a folder
     EXPECT_NE(log().find("can't opendir"), std::string::npos);
     EXPECT_EQ(u.getHasCopyRes(), "yes");
-    EXPECT_NE(testsupport::readFile(root() + "localVersion.xml").find("<has_copy_res>yes<"), std::string::npos);
+    EXPECT_NE(testsupport::readFile(root() + "localVersion.xml").find("<has_copy_res>yes<"),
+              std::string::npos);
 
     int count = 0;
     testsupport::writeFile(root() + "tree/a/1", "x");

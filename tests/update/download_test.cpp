@@ -80,7 +80,9 @@ TEST_F(Download, FailuresLeaveThePartialFileClean) {
     EXPECT_EQ(updater().download(server.url("/nothing.bin")), 1);
 
     // No host listening, an empty URL, a URL without a usable file name.
-    EXPECT_EQ(updater().download("http://127.0.0.1:" + std::to_string(testsupport::unusedLocalPort()) + "/x.bin"), -1);
+    EXPECT_EQ(
+        updater().download("http://127.0.0.1:" + std::to_string(testsupport::unusedLocalPort()) + "/x.bin"),
+        -1);
     EXPECT_EQ(updater().download(""), -1);
     EXPECT_EQ(updater().download(server.url("/dir/..")), -1);
     EXPECT_EQ(updater().download(server.url("/dir/")), -1);
@@ -98,7 +100,8 @@ TEST_F(Download, StalledTransferEnds) {
     auto took = std::chrono::steady_clock::now() - start;
     // libcurl measures the speed over its last few seconds, so the end comes a few seconds
     // after the last byte, well before the server would go on.
-    EXPECT_LT(took, std::chrono::seconds(15)) << std::chrono::duration_cast<std::chrono::milliseconds>(took).count();
+    EXPECT_LT(took, std::chrono::seconds(15))
+        << std::chrono::duration_cast<std::chrono::milliseconds>(took).count();
     EXPECT_EQ(CupdateProcess::getFileSize(root() + "slow.bin"), 100);
 }
 
@@ -124,7 +127,9 @@ TEST_F(Download, HeaderOnlyLength) {
     server.route("/len.bin", HttpTestServer::answer(200, std::string(1234, 'x')));
     EXPECT_EQ(getDownloadFileLength(server.url("/len.bin")), 1234);
     EXPECT_EQ(server.requests()[0].method, "HEAD");
-    EXPECT_EQ(getDownloadFileLength("http://127.0.0.1:" + std::to_string(testsupport::unusedLocalPort()) + "/"), -1);
+    EXPECT_EQ(
+        getDownloadFileLength("http://127.0.0.1:" + std::to_string(testsupport::unusedLocalPort()) + "/"),
+        -1);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "update/DownLoadTool.h"
+
 #include <gtest/gtest.h>
 
 #include <mutex>
@@ -7,7 +9,6 @@
 #include "engine/ResourceThread.h"
 #include "support/HttpTestServer.h"
 #include "support/TempDir.h"
-#include "update/DownLoadTool.h"
 
 namespace {
 
@@ -20,11 +21,21 @@ void record(const char* what) {
     std::lock_guard<std::mutex> lock(g_mutex);
     g_calls.push_back(what);
 }
-void done0() { record("done0"); }
-void fail0() { record("fail0"); }
-void done1() { record("done1"); }
-void fail1() { record("fail1"); }
-void done2() { record("done2"); }
+void done0() {
+    record("done0");
+}
+void fail0() {
+    record("fail0");
+}
+void done1() {
+    record("done1");
+}
+void fail1() {
+    record("fail1");
+}
+void done2() {
+    record("done2");
+}
 
 class DownLoadToolTest : public ::testing::Test {
 protected:
@@ -53,15 +64,15 @@ TEST_F(DownLoadToolTest, EntriesRunInOrderWithTheirCallbacks) {
     CSingleDownLoadTool* batch = tool->addDownLoader();
     batch->retain();  // watch it past its release
     tool->AsyDownloadcurl(server.url("/icon/a40"), dir.file("a"), &done0, &fail0);
-    tool->AsyDownloadcurl("http://127.0.0.1:" + std::to_string(testsupport::unusedLocalPort()) + "/b", dir.file("b"),
-                          &done1, &fail1);
+    tool->AsyDownloadcurl("http://127.0.0.1:" + std::to_string(testsupport::unusedLocalPort()) + "/b",
+                          dir.file("b"), &done1, &fail1);
     tool->AsyDownloadcurl(server.url("/icon/c40"), dir.file("c"), &done2, nullptr);
     tool->postCommand();
     finish();
     EXPECT_EQ(g_calls, (std::vector<std::string>{"done0", "fail1", "done2"}));
     EXPECT_EQ(testsupport::readFile(dir.file("a")), "icon-a");
     EXPECT_EQ(testsupport::readFile(dir.file("c")), "icon-c");  // rewritten from empty
-    EXPECT_EQ(batch->getReferenceCount(), 1u);                 // the batch gave its own back
+    EXPECT_EQ(batch->getReferenceCount(), 1u);                  // the batch gave its own back
     EXPECT_EQ(batch->size(), 0u);
     batch->release();
 }

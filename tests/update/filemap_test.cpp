@@ -11,8 +11,9 @@ protected:
     void SetUp() override {
         UpdateTest::SetUp();
         updater().m_local_res_path = "res";
-        files = {pf("..\\build\\res\\ui\\", "a.png", "AAAAAAAA"), pf("res/ui/", "b.png", std::string(3000, 'b')),
-                 pf("res/data/", "c.bin", "cccc"), pf("res/", "empty.txt", "")};
+        files = {pf("..\\build\\res\\ui\\", "a.png", "AAAAAAAA"),
+                 pf("res/ui/", "b.png", std::string(3000, 'b')), pf("res/data/", "c.bin", "cccc"),
+                 pf("res/", "empty.txt", "")};
         package = testsupport::writePackage(files);
         map = testsupport::writeFileMap(files);
         server.route("/base/base.pkg", HttpTestServer::file(package));
@@ -50,9 +51,9 @@ protected:
 
 TEST_F(FileMap, RepairFetchesOnlyMissingOrDamagedFilesAsRanges) {
     install();
-    ::remove((root() + "res/ui/b.png").c_str());                         // missing
-    testsupport::writeFile(root() + "res/data/c.bin", "cc");             // wrong length
-    testsupport::writeFile(root() + "res/ui/a.png", "XXXXXXXX");         // right length, wrong bytes
+    ::remove((root() + "res/ui/b.png").c_str());                  // missing
+    testsupport::writeFile(root() + "res/data/c.bin", "cc");      // wrong length
+    testsupport::writeFile(root() + "res/ui/a.png", "XXXXXXXX");  // right length, wrong bytes
     updater().m_local_base_res_version = "3.0";
     addBase("no", "3.0");
     ASSERT_EQ(updater().checkMap(), 0);
@@ -73,7 +74,8 @@ TEST_F(FileMap, RepairFetchesOnlyMissingOrDamagedFilesAsRanges) {
     auto reqs = server.requests();
     ASSERT_EQ(reqs.size(), before + 1);
     const long long first = 128 + files[0].folder.size() + files[0].name.size() + 32;
-    EXPECT_EQ(reqs.back().headers["range"], "bytes=" + std::to_string(first) + "-" + std::to_string(first + 7));
+    EXPECT_EQ(reqs.back().headers["range"],
+              "bytes=" + std::to_string(first) + "-" + std::to_string(first + 7));
     EXPECT_FALSE(updateGlobal::getInstance()->m_repair);  // repair mode ends with the step
     EXPECT_FALSE(eng::UserDefault::getInstance()->getBoolForKey("repair", true));
 }

@@ -16,7 +16,8 @@ TEST_F(MultiPart, SmallFileIsOnePart) {
     const std::string body = bytes(5242879);
     server.route("/big.bin", HttpTestServer::file(body));
     CupdateProcess::setUpdateFileSize(static_cast<int>(body.size()));
-    ASSERT_EQ(updater().downloadbycurlmutil(server.url("/big.bin"), static_cast<int>(body.size()), root()), 0);
+    ASSERT_EQ(updater().downloadbycurlmutil(server.url("/big.bin"), static_cast<int>(body.size()), root()),
+              0);
     ASSERT_EQ(updater().m_thread_node_list.size(), 1u);
     EXPECT_EQ(updater().m_thread_node_list.front()->end, 5242879);
     EXPECT_EQ(testsupport::readFile(root() + "big.bin"), body);
@@ -25,7 +26,8 @@ TEST_F(MultiPart, SmallFileIsOnePart) {
     EXPECT_EQ(server.requests()[0].headers["range"], "bytes=0-5242879");
 
     // Complete already: no request at all.
-    EXPECT_EQ(updater().downloadbycurlmutil(server.url("/big.bin"), static_cast<int>(body.size()), root()), 0);
+    EXPECT_EQ(updater().downloadbycurlmutil(server.url("/big.bin"), static_cast<int>(body.size()), root()),
+              0);
     EXPECT_EQ(server.requests().size(), 1u);
 }
 
@@ -54,7 +56,8 @@ TEST_F(MultiPart, FiveMegabytesAreFivePartsThatResumeAfterACut) {
     for (size_t i = before; i < reqs.size(); ++i) ranges.insert(reqs[i].headers["range"]);
     EXPECT_TRUE(ranges.count("bytes=1000-" + std::to_string(L)));  // only the missing tail
     EXPECT_TRUE(ranges.count("bytes=" + std::to_string(4 * L + 4 + 1000) + "-" + std::to_string(size)));
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(CupdateProcess::getFileSize(root() + "big.bin" + std::to_string(i)), 0);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(CupdateProcess::getFileSize(root() + "big.bin" + std::to_string(i)), 0);
 }
 
 TEST_F(MultiPart, RecordFileWithoutRecordsThrowsEverythingAway) {

@@ -49,12 +49,15 @@ TEST_F(Packages, DamagedPackagesAreRefused) {
         {"trailing bytes", good + "12345", -2},
         {"path cut short", good.substr(0, 130), -2},
         {"data cut short", good.substr(0, good.size() - 2), -5},
-        {"wrong md5", testsupport::writePackage({pf("res/", "w.txt", "hello", testsupport::md5Hex("other"))}), -4},
-        {"upper-case md5", testsupport::writePackage({pf("res/", "u.txt", "hello", [] {
-                                                          std::string m = testsupport::md5Hex("hello");
-                                                          for (char& c : m) c = static_cast<char>(std::toupper(c));
-                                                          return m;
-                                                      }())}),
+        {"wrong md5", testsupport::writePackage({pf("res/", "w.txt", "hello", testsupport::md5Hex("other"))}),
+         -4},
+        {"upper-case md5",
+         testsupport::writePackage({pf("res/", "u.txt", "hello",
+                                       [] {
+                                           std::string m = testsupport::md5Hex("hello");
+                                           for (char& c : m) c = static_cast<char>(std::toupper(c));
+                                           return m;
+                                       }())}),
          -4},
         {"path length over 8191", hugeField, -2},
         {"file name climbs out", testsupport::writePackage({pf("res/", "../../../evil", "x")}), -2},
@@ -93,8 +96,8 @@ TEST_F(Packages, UpdateVersionChecksTheWholePackageBeforeUnpacking) {
     damaged[damaged.size() - 1] = 'X';
     server.route("/p/bad.pkg", HttpTestServer::file(damaged));
 
-    std::unique_ptr<_tagUpdateInfo> badInfo(
-        pkgInfo("1.0", "1.1", server.url("/p/bad.pkg"), testsupport::md5Hex(pkg), static_cast<int>(pkg.size())));
+    std::unique_ptr<_tagUpdateInfo> badInfo(pkgInfo("1.0", "1.1", server.url("/p/bad.pkg"),
+                                                    testsupport::md5Hex(pkg), static_cast<int>(pkg.size())));
     _tagUpdateInfo& bad = *badInfo;
     CupdateProcess::setUpdateFileSize(bad.FileSize);
     EXPECT_EQ(updater().updateVersion(&bad, RESOURCE_KIND_PATCH), -2);

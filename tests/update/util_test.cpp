@@ -4,8 +4,8 @@
 
 #include "support/HttpTestServer.h"
 #include "support/TempDir.h"
-#include "update/updateProcess.h"
 #include "update/updateGlobal.h"
+#include "update/updateProcess.h"
 #include "update/updateUtil.h"
 
 namespace {
@@ -66,7 +66,8 @@ TEST(UpdateUtil, LogLinesAreStampedAndAppended) {
     logUtil("RIGHT-1- step %d", 1);
     logUtil("--ERROR-1- %s", "two");
     std::string text = testsupport::readFile(dir.file("updateReslog.txt"));
-    std::regex line(R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2} RIGHT-1- step 1\n\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2} --ERROR-1- two\n)");
+    std::regex line(
+        R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2} RIGHT-1- step 1\n\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2} --ERROR-1- two\n)");
     EXPECT_TRUE(std::regex_match(text, line)) << "[" << text << "]";
 
     std::string longText(5000, 'x');
@@ -96,7 +97,8 @@ TEST(UpdateUtil, FileSizesAndHostReachability) {
     testsupport::HttpTestServer server;
     ASSERT_TRUE(server.start());
     EXPECT_TRUE(CupdateProcess::isGetHost(server.url("/x")));
-    EXPECT_FALSE(CupdateProcess::isGetHost("http://127.0.0.1:" + std::to_string(testsupport::unusedLocalPort()) + "/x"));
+    EXPECT_FALSE(CupdateProcess::isGetHost(
+        "http://127.0.0.1:" + std::to_string(testsupport::unusedLocalPort()) + "/x"));
     EXPECT_FALSE(CupdateProcess::isGetHost("http://no-such-host.invalid/x"));
 }
 

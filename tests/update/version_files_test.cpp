@@ -95,7 +95,8 @@ TEST_F(VersionFiles, ReadFailuresGiveTheirCodes) {
         {"no notice", without(good, "notice"), -3},
         {"no test_tag", noTest.toXml(), -3},
         {"no test_size", without(good, "test_size"), -4},
-        {"empty login ip", [&] {
+        {"empty login ip",
+         [&] {
              std::string x = good;
              x.replace(x.find("<login_Ip>10.0.0.1</login_Ip>"), 29, "<login_Ip></login_Ip>");
              return x;
@@ -180,11 +181,18 @@ TEST(CompareVersion, Table) {
         const char* b;
         int rc;
     } cases[] = {
-        {"1.2", "1.2", 2}, {"1.10", "1.9", 1}, {"1.2", "1.2.0", 2}, {"2", "1.9", 1}, {"1.9", "2", 2},
-        {"no", "1.0", 2},  {"1.0", "no", 1},   {"1.2.3.4.5.7", "1.2.3.4.5.6", 1},
+        {"1.2", "1.2", 2},
+        {"1.10", "1.9", 1},
+        {"1.2", "1.2.0", 2},
+        {"2", "1.9", 1},
+        {"1.9", "2", 2},
+        {"no", "1.0", 2},
+        {"1.0", "no", 1},
+        {"1.2.3.4.5.7", "1.2.3.4.5.6", 1},
         {"1.2.3.4.5.6.9", "1.2.3.4.5.6.1", 2},
     };
-    for (const auto& c : cases) EXPECT_EQ(CupdateProcess::compareVersion(c.a, c.b), c.rc) << c.a << " vs " << c.b;
+    for (const auto& c : cases)
+        EXPECT_EQ(CupdateProcess::compareVersion(c.a, c.b), c.rc) << c.a << " vs " << c.b;
 }
 
 TEST_F(VersionFiles, AppUpdateComparesLeadingNumbers) {

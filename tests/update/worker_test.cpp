@@ -60,7 +60,8 @@ TEST_F(Worker, MissingShippedFilesAndBadVersionFile) {
     server.route("/v/tolvane_android_ResourceVersion.xml", HttpTestServer::answer(404, "no"));
     EXPECT_EQ(updater().repairProgress(), -1);
     EXPECT_EQ(updater().getUpdateResult(), UPDATE_RESULT_ERROR);
-    EXPECT_NE(log().find("--ERROR-1- download->" + local.versionUrl + " faild and ret = 1"), std::string::npos);
+    EXPECT_NE(log().find("--ERROR-1- download->" + local.versionUrl + " faild and ret = 1"),
+              std::string::npos);
 }
 
 TEST_F(Worker, PatchChainStopsBeforeUpdateTo) {
@@ -82,7 +83,8 @@ TEST_F(Worker, PatchChainStopsBeforeUpdateTo) {
         ASSERT_EQ(updater().repairProgress(), 0) << c.updateTo;
         EXPECT_EQ(updater().getUpdateResult(), UPDATE_RESULT_DONE);
         EXPECT_EQ(updater().get_local_res_version(), c.reached);
-        EXPECT_NE(localFile().find(std::string("<local_path_res_version>") + c.reached + "<"), std::string::npos);
+        EXPECT_NE(localFile().find(std::string("<local_path_res_version>") + c.reached + "<"),
+                  std::string::npos);
         EXPECT_EQ(server.requests().size() - before, 1 + c.applied);
         EXPECT_EQ(testsupport::readFile(root() + "res/ab.txt"), "version B");
         EXPECT_EQ(CupdateProcess::getFileSize(root() + "tolvane_android_ResourceVersion.xml"), 0);
@@ -148,9 +150,9 @@ TEST_F(Worker, NewAppPackageIsDownloadedAndChecked) {
         tag_UPDATE_RESULT result;
     } cases[] = {
         {"2.9", "3.0", 70000, testsupport::md5Hex(apkBytes), 0, UPDATE_RESULT_APP},
-        {"2", "3", 70001, "", -100, UPDATE_RESULT_ERROR},                      // short of its size
+        {"2", "3", 70001, "", -100, UPDATE_RESULT_ERROR},                            // short of its size
         {"2", "3", 70000, testsupport::md5Hex("other"), -100, UPDATE_RESULT_ERROR},  // wrong digest
-        {"3.1", "3.5", 70000, "", 0, UPDATE_RESULT_DONE},                       // 3 is not below 3
+        {"3.1", "3.5", 70000, "", 0, UPDATE_RESULT_DONE},                            // 3 is not below 3
     };
     for (const auto& c : cases) {
         ship(local, c.localCode);
@@ -203,14 +205,16 @@ TEST_F(Worker, FirstRunWaitsForTheJavaCopyThenInstallsBaseAndChecksTheMap) {
     local.patchVersion = "3.0";
     local.netProtocol = "1";
     ship(local, "1");
-    const std::vector<testsupport::PackFile> files = {pf("res/ui/", "a.png", "AAAA"), pf("res/", "b.txt", "BB")};
+    const std::vector<testsupport::PackFile> files = {pf("res/ui/", "a.png", "AAAA"),
+                                                      pf("res/", "b.txt", "BB")};
     const std::string base = testsupport::writePackage(files);
     const std::string map = testsupport::writeFileMap(files);
     server.route("/b/base.pkg", HttpTestServer::file(base));
     server.route("/b/base.map", HttpTestServer::file(map));
     VersionFile v;
-    v.bases = {entry("no", "3.0", server.url("/b/base.pkg"), testsupport::md5Hex(base), static_cast<int>(base.size()),
-                     server.url("/b/base.map"), testsupport::md5Hex(map), static_cast<int>(map.size()))};
+    v.bases = {entry("no", "3.0", server.url("/b/base.pkg"), testsupport::md5Hex(base),
+                     static_cast<int>(base.size()), server.url("/b/base.map"), testsupport::md5Hex(map),
+                     static_cast<int>(map.size()))};
     v.patches = {patch("3.0", "3.1", "p31")};
     serveVersion(v);
 

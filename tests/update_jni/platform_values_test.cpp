@@ -75,9 +75,9 @@ TEST_F(UpdaterJava, StorageFigureInstallAndSettingsReachJava) {
     updateGlobal::getInstance()->callSetupAPK("/sdcard/zorawen/game.apk");
     updateGlobal::getInstance()->openWiFiSettingActivity();
     EXPECT_FALSE(updateGlobal::getInstance()->getExternalStorageAndroid().empty());
-    EXPECT_EQ(recordedCalls(), (std::vector<std::string>{"getUsedSdcardSpace", "Tolvane.setupAPK:/sdcard/zorawen/game.apk",
-                                                         "Tolvane.openWiFiSettingActivity",
-                                                         "getExternalStorageAndroid"}));
+    EXPECT_EQ(recordedCalls(),
+              (std::vector<std::string>{"getUsedSdcardSpace", "Tolvane.setupAPK:/sdcard/zorawen/game.apk",
+                                        "Tolvane.openWiFiSettingActivity", "getExternalStorageAndroid"}));
 }
 
 TEST_F(UpdaterJava, ReadFromAppSwitchSetsTheResourceFolder) {
