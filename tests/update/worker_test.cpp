@@ -237,4 +237,31 @@ TEST_F(Worker, FirstRunWaitsForTheJavaCopyThenInstallsBaseAndChecksTheMap) {
     EXPECT_EQ(updater().getUpdateProgress(), UPDATE_PROGRESS_DOWNLOAD);
 }
 
+// The older flow: no update needed gives result 2; the app package is tried four times.
+TEST_F(Worker, OlderFlowReportsNothingToDoAndRetriesTheAppPackage) {
+    local.patchVersion = "1.0";
+    ship(local, "1");
+    VersionFile v;
+    serveVersion(v);
+    EXPECT_EQ(updater().updateProgress(), 0);
+    EXPECT_EQ(updater().getUpdateResult(), UPDATE_RESULT_NOTHING);
+    EXPECT_TRUE(CupdateProcess::openSignal);
+
+    v.patches = {patch("1.0", "1.1", "p1")};
+    serveVersion(v);
+    EXPECT_EQ(updater().updateProgress(), 0);
+    EXPECT_EQ(updater().getUpdateResult(), UPDATE_RESULT_DONE);
+    EXPECT_EQ(updater().get_local_res_version(), "1.1");
+
+    v.hasApp = true;
+    v.appVersion = "2";
+    v.appUrl = server.url("/app/missing.apk");
+    v.appSize = 10;
+    serveVersion(v);
+    EXPECT_EQ(updater().updateProgress(), -100);
+    EXPECT_EQ(requestsFor("/app/missing.apk"), 4u);
+    EXPECT_EQ(CupdateProcess::getStatusText(), CText::GetText(1116));
+    CupdateProcess::openSignal = false;
+}
+
 }  // namespace
