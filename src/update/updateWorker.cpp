@@ -87,7 +87,14 @@ int CupdateProcess::repairProgress() {
 
     if (getHasCopyRes() == "no") {
         setUpdateProgress(UPDATE_PROGRESS_COPY_BASE);
-        while (getInstallPercentage() != 500) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        // The Java side reports 500 when its copy is done; its failure callback sets result 4.
+        while (getInstallPercentage() != 500) {
+            if (getUpdateResult() == UPDATE_RESULT_ERROR) {
+                logUtil("--ERROR-1- copy of the shipped resources failed");
+                return -100;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
         updateLocalVersion2();
         ::remove((root + m_local_res_path + "/" + "base_res").c_str());
         setUpdateProgress(UPDATE_PROGRESS_COPY_BASE_DONE);
@@ -300,7 +307,14 @@ int CupdateProcess::updateProgress() {
     if (getHasCopyRes() == "no") {
         setStatusText(1110);
         setUpdateProgress(UPDATE_PROGRESS_COPY_BASE);
-        while (getInstallPercentage() != 500) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        // The Java side reports 500 when its copy is done; its failure callback sets result 4.
+        while (getInstallPercentage() != 500) {
+            if (getUpdateResult() == UPDATE_RESULT_ERROR) {
+                logUtil("--ERROR-1- copy of the shipped resources failed");
+                return -100;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
         updateLocalVersion2();
         ::remove((root + m_local_res_path + "/" + "base_res").c_str());
         setUpdateProgress(UPDATE_PROGRESS_COPY_BASE_DONE);

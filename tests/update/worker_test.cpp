@@ -218,12 +218,13 @@ TEST_F(Worker, FirstRunWaitsForTheJavaCopyThenInstallsBaseAndChecksTheMap) {
     v.patches = {patch("3.0", "3.1", "p31")};
     serveVersion(v);
 
-    std::thread java([this] {
-        while (updater().getUpdateProgress() != UPDATE_PROGRESS_COPY_BASE)
+    CupdateProcess& u = updater();  // made before the second thread looks at it
+    std::thread java([&u] {
+        while (u.getUpdateProgress() != UPDATE_PROGRESS_COPY_BASE)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         CupdateProcess::setInsatllPercentage(500);
     });
-    int rc = updater().repairProgress();
+    int rc = u.repairProgress();
     java.join();
     ASSERT_EQ(rc, 0);
     EXPECT_EQ(updater().getUpdateResult(), UPDATE_RESULT_DONE);
@@ -262,6 +263,24 @@ TEST_F(Worker, OlderFlowReportsNothingToDoAndRetriesTheAppPackage) {
     EXPECT_EQ(requestsFor("/app/missing.apk"), 4u);
     EXPECT_EQ(CupdateProcess::getStatusText(), CText::GetText(1116));
     CupdateProcess::openSignal = false;
+}
+
+TEST_F(Worker, FailedJavaCopyEndsTheWait) {
+    local.hasCopyRes = "no";
+    ship(local, "1");
+    CupdateProcess& u = updater();
+    std::thread java([&u] {
+        while (u.getUpdateProgress() != UPDATE_PROGRESS_COPY_BASE)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        u.setUpdateErrorCode(21);  // what the Java side's failure callback does
+        u.setUpdateResult(UPDATE_RESULT_ERROR);
+    });
+    int rc = u.repairProgress();
+    java.join();
+    EXPECT_EQ(rc, -100);
+    EXPECT_EQ(u.getUpdateErrorCode(), 21);
+    EXPECT_EQ(u.getHasCopyRes(), "no");
+    EXPECT_TRUE(server.requests().empty());
 }
 
 }  // namespace
