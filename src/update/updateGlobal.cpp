@@ -1,9 +1,14 @@
 #include "update/updateGlobal.h"
 
+#include "common/CText.h"
+#include "common/JavaCalls.h"
 #include "common/base/Log.h"
 
 #include "android/JniHelper.h"
 #include "engine/FileUtils.h"
+
+// The status text shown before the worker has said anything.
+updateGlobal::updateGlobal() : m_error_text(CText::GetText(1110)) {}
 
 updateGlobal* updateGlobal::getInstance() {
     static updateGlobal* instance = new updateGlobal();
@@ -37,4 +42,48 @@ std::string updateGlobal::getimei() {
     Log::GetInstance()->error_out("CUpdateState::fisrtRun %s %d: error to get methodInfo", "update/updateGlobal",
                                   __LINE__);
     return std::string();
+}
+
+void updateGlobal::set_is_read_from_app(bool b) {
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    files->setResourceRoot("zorawen" + m_platform_suffix + "/" + m_game_res_folder);
+    files->setReadFromApp(b);
+}
+
+void updateGlobal::callSetupAPK(const std::string& path) {
+    eng::JniMethodInfo t;
+    if (!eng::JniHelper::getStaticMethodInfo(t, javacall::kAppClass, "setupAPK", "(Ljava/lang/String;)V")) return;
+    jstring jpath = eng::JniHelper::newStringUTF(t.env, path);
+    t.env->CallStaticVoidMethod(t.classID, t.methodID, jpath);
+    eng::JniHelper::clearException(t.env);
+    if (jpath) t.env->DeleteLocalRef(jpath);
+    t.env->DeleteLocalRef(t.classID);
+}
+
+bool updateGlobal::isEnableWifi() {
+    int type = 0;
+    if (!javacall::callStaticInt(javacall::kAppClass, "getConnectedType", &type)) return false;
+    return type == 1;
+}
+
+void updateGlobal::openWiFiSettingActivity() {
+    if (!javacall::callStaticVoid(javacall::kAppClass, "openWiFiSettingActivity")) {
+        Log::PrintAndroidErrorLog("void updateGlobal::openWiFiSettingActivity() : call jni method fail!");
+    }
+}
+
+std::string updateGlobal::getExternalStorageAndroid() {
+    std::string path;
+    if (!javacall::callStaticString(javacall::kC2JavaClass, "getExternalStorageAndroid", &path)) {
+        Log::GetInstance()->error_out("CUpdateState::fisrtRun %s %d: error to get methodInfo", "update/updateGlobal",
+                                      __LINE__);
+        return std::string();
+    }
+    return path;
+}
+
+int getUsedSdcardSpace() {
+    int mb = 0;
+    if (!javacall::callStaticInt(javacall::kC2JavaClass, "getUsedSdcardSpace", &mb)) return 0;
+    return mb;
 }

@@ -30,6 +30,24 @@ public:
     // side cannot be asked (an error line goes to the log).
     std::string getimei();
 
+    // Makes the file utility's resource directory "zorawen<suffix>/<game resource folder>"
+    // (relative to the writable path) and sets its read-from-app switch.
+    void set_is_read_from_app(bool b);
+    // The resource folder below the data folder (the updater's local_res_path); the update
+    // state keeps it current.
+    void setGameResFolder(const std::string& folder) { m_game_res_folder = folder; }
+    const std::string& getGameResFolder() const { return m_game_res_folder; }
+
+    // Java side (main thread): install the app package at path; skipped when the host has no
+    // such method.
+    void callSetupAPK(const std::string& path);
+    // True when the device is on Wi-Fi (the host answers network type 1).
+    bool isEnableWifi();
+    // Opens the system's Wi-Fi settings.
+    void openWiFiSettingActivity();
+    // The external storage folder as the Java side reports it; empty when it cannot be asked.
+    std::string getExternalStorageAndroid();
+
     // The "zorawen<suffix>" data folder under the external storage path, with no final "/";
     // empty without external storage.
     std::string dataDirectory() const;
@@ -46,7 +64,12 @@ public:
     std::string m_sdcard_path;         // root of the external storage
 
 private:
-    updateGlobal() = default;
+    std::string m_game_res_folder;
+
+    updateGlobal();
     updateGlobal(const updateGlobal&) = delete;
     updateGlobal& operator=(const updateGlobal&) = delete;
 };
+
+// The external-storage figure in megabytes from the Java side; 0 when it cannot be asked.
+int getUsedSdcardSpace();

@@ -23,10 +23,10 @@ const char* reasonPhrase(int status) {
     switch (status) {
         case 200: return "OK";
         case 301: return "Moved Permanently";
+        case 206: return "Partial Content";
         case 302: return "Found";
         case 303: return "See Other";
         case 307: return "Temporary Redirect";
-        case 206: return "Partial Content";
         case 404: return "Not Found";
         case 416: return "Range Not Satisfiable";
         case 500: return "Internal Server Error";
@@ -62,6 +62,14 @@ HttpTestServer::Response HttpTestServer::answer(int status, const std::string& b
     Response r;
     r.status = status;
     r.body = body;
+    return r;
+}
+
+HttpTestServer::Response HttpTestServer::file(const std::string& body) {
+    Response r;
+    r.status = 200;
+    r.body = body;
+    r.ranges = true;
     return r;
 }
 
@@ -247,24 +255,39 @@ void HttpTestServer::serve(int fd) {
     // Counted down before the answer goes out, so that a client's next request never
     // overlaps this one in the count.
     --m_concurrent;
-    if (waited && resp.honourRange) {
-        auto range = req.headers.find("range");
-        if (range != req.headers.end() && range->second.compare(0, 6, "bytes=") == 0) {
-            const size_t from = static_cast<size_t>(std::strtoull(range->second.c_str() + 6, nullptr, 10));
-            const size_t total = resp.body.size();
-            if (from < total) {
-                resp.headers.push_back({"Content-Range", "bytes " + std::to_string(from) + "-" +
-                                                             std::to_string(total - 1) + "/" + std::to_string(total)});
-                resp.status = 206;
-                resp.body = resp.body.substr(from);
-            } else {
+    if (waited && (resp.ranges || resp.honourRange) && resp.status == 200) {
+        auto it = req.headers.find("range");
+        if (it != req.headers.end() && it->second.rfind("bytes=", 0) == 0) {
+            std::string spec = it->second.substr(6);
+            size_t dash = spec.find('-');
+            const size_t size = resp.body.size();
+            char* end = nullptr;
+            unsigned long long first = std::strtoull(spec.c_str(), &end, 10);
+            unsigned long long last = size == 0 ? 0 : size - 1;
+            if (dash != std::string::npos && dash + 1 < spec.size()) last = std::strtoull(spec.c_str() + dash + 1, nullptr, 10);
+            if (dash == std::string::npos || end == spec.c_str() || first >= size || last < first) {
                 resp.status = 416;
+                resp.headers.push_back({"Content-Range", "bytes */" + std::to_string(size)});
                 resp.body.clear();
+            } else {
+                if (last >= size) last = size - 1;
+                resp.status = 206;
+                resp.headers.push_back({"Content-Range", "bytes " + std::to_string(first) + "-" + std::to_string(last) +
+                                                             "/" + std::to_string(size)});
+                resp.body = resp.body.substr(first, last - first + 1);
             }
         }
     }
     if (waited) {
-        if (!resp.closeWithoutAnswer) {
+        if (!resp.closeWithoutAnswer && resp.cutAfter >= 0) {
+            std::string out = "HTTP/1.1 " + std::to_string(resp.status) + " " + reasonPhrase(resp.status) + "\r\n";
+            for (const auto& [name, value] : resp.headers) out += name + ": " + value + "\r\n";
+            out += "Content-Length: " + std::to_string(resp.body.size()) + "\r\n";
+            out += "Connection: close\r\n\r\n";
+            out += resp.body.substr(0, static_cast<size_t>(resp.cutAfter));
+            sendAll(fd, out);
+            if (resp.stallMs > 0) sleepUnlessStopped(resp.stallMs);
+        } else if (!resp.closeWithoutAnswer) {
             std::string out = "HTTP/1.1 " + std::to_string(resp.status) + " " + reasonPhrase(resp.status) + "\r\n";
             for (const auto& [name, value] : resp.headers) out += name + ": " + value + "\r\n";
             if (resp.sendLength) out += "Content-Length: " + std::to_string(resp.body.size()) + "\r\n";

@@ -27,13 +27,20 @@ public:
         int delayMs = 0;             // wait before answering (ends early when the server stops)
         bool sendLength = true;      // false: no Content-Length, the body ends with the connection
         bool closeWithoutAnswer = false;
-        // Answers "Range: bytes=N-" with 206 and the body from byte N (416 past the end).
-        bool honourRange = false;
-        // After the head and the first stallAfterBytes bytes of the body, waits this long
-        // before the rest (ends early when the server stops). HEAD answers are not held.
+        // Honour "Range: bytes=a-b" / "bytes=a-" on a 200 answer: 206 with Content-Range, 416
+        // when the start lies past the body. Off: the whole body with the status as set.
+        bool ranges = false;
+        bool honourRange = false;  // the same as ranges
+        // Without cutAfter: after the head and the first stallAfterBytes bytes of the body, waits
+        // stallMs before the rest (ends early when the server stops); HEAD answers are not held.
+        // With cutAfter >= 0: sends only that many bytes of the body, waits stallMs and closes
+        // the connection (a transfer cut short or stalled).
         int stallMs = 0;
         size_t stallAfterBytes = 0;
+        long cutAfter = -1;
     };
+    // A body served with range support.
+    static Response file(const std::string& body);
     // A plain answer.
     static Response answer(int status, const std::string& body);
     // A redirect answer to a location.

@@ -57,6 +57,18 @@ public final class C2Java {
         }
     }
 
+    /** The external-storage figure in megabytes (host.properties "usedSdcardSpace"). */
+    public static int getUsedSdcardSpace() {
+        record("getUsedSdcardSpace");
+        return HostConfig.getInt("usedSdcardSpace", 0);
+    }
+
+    /** The external storage folder the host was started with. */
+    public static String getExternalStorageAndroid() {
+        record("getExternalStorageAndroid");
+        return HostConfig.storagePath();
+    }
+
     /** The game asks to quit: the frame loop ends after the current frame. */
     public static void exitGame() {
         record("exitGame");

@@ -36,6 +36,22 @@ public final class Tolvane {
         C2Java.record("Tolvane.clearCoverImage");
     }
 
+    /** Network type: 1 Wi-Fi, anything else not (host.properties "connectedType"). */
+    public static int getConnectedType() {
+        C2Java.record("Tolvane.getConnectedType");
+        return HostConfig.getInt("connectedType", 1);
+    }
+
+    /** The desktop has no Wi-Fi settings screen; the call is only recorded. */
+    public static void openWiFiSettingActivity() {
+        C2Java.record("Tolvane.openWiFiSettingActivity");
+    }
+
+    /** The desktop installs no app package; the path asked for is recorded with the call. */
+    public static void setupAPK(String path) {
+        C2Java.record("Tolvane.setupAPK:" + path);
+    }
+
     static void requestExit() {
         exitRequested = true;
     }
