@@ -13,6 +13,7 @@
 #include "common/ActiVariant.h"
 #include "common/GameScene.h"
 #include "common/Net/Net.h"
+#include "common/SocialCfg.h"
 #include "common/Variant.h"
 #include "common/base/Log.h"
 #include "engine/Clock.h"
@@ -113,6 +114,7 @@ void CGameState::endLoading() {
 void CGameState::OnDestroy() {
     Log::GetInstance()->info_out("CGameState::OnDestroy begin");
     if (isLoading()) endLoading();
+    shituCfg::Instance()->unInit();
     Variant::instance()->Uninitialize();
     CActiVariant::instance().Uninitialize();
     LoadingModule::instance()->UnInitialize();

@@ -558,7 +558,7 @@ bool UIManager::ccTouchBegan(eng::Touch* touch, eng::Event* event) {
     }
 
     if (!m_TouchUIs.empty()) {
-        // The press effect at the touch comes with widget drawing.
+        PlayClickUIDownEffect(touch);
         // Copy: a widget destroyed by OnEvent leaves the list.
         std::vector<UI*> pressed(m_TouchUIs.begin(), m_TouchUIs.end());
         for (UI* ui : pressed) {
