@@ -12,7 +12,9 @@ std::string& root() {
 }
 
 // The hero's name: empty until the actor registry exists.
-std::string heroName() { return std::string(); }
+std::string heroName() {
+    return std::string();
+}
 
 }  // namespace
 
@@ -21,8 +23,8 @@ std::string percentEncode(const std::string& text) {
     std::string out;
     out.reserve(text.size());
     for (unsigned char c : text) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-            c == '.' || c == '~') {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+            c == '_' || c == '.' || c == '~') {
             out.push_back(static_cast<char>(c));
         } else {
             out.push_back('%');
@@ -34,13 +36,16 @@ std::string percentEncode(const std::string& text) {
 }
 
 void CustomerCenter_impl_Android::open(const char* url) {
-    if (!javacall::callVoid(javacall::kQuiet, javacall::kC2JavaClass, "openBrowser", "(Ljava/lang/String;)V", url))
-        Log::GetInstance()->error_out("CustomerCenter_impl_Android::open %s %d: jni call fail", __FILE__, __LINE__);
+    if (!javacall::callVoid(javacall::kQuiet, javacall::kC2JavaClass, "openBrowser", "(Ljava/lang/String;)V",
+                            url))
+        Log::GetInstance()->error_out("CustomerCenter_impl_Android::open %s %d: jni call fail", __FILE__,
+                                      __LINE__);
 }
 
 void CustomerCenter_impl_Android::openWithSizeFactor(const char* url, float, float) {
     // The Java web view takes the address alone.
-    if (!javacall::callVoid(javacall::kQuiet, javacall::kC2JavaClass, "openWeb", "(Ljava/lang/String;)V", url))
+    if (!javacall::callVoid(javacall::kQuiet, javacall::kC2JavaClass, "openWeb", "(Ljava/lang/String;)V",
+                            url))
         Log::GetInstance()->error_out("CustomerCenter_impl_Android::openWithSizeFactor %s %d: jni call fail",
                                       __FILE__, __LINE__);
 }
@@ -52,8 +57,12 @@ CustomerCenter* CustomerCenter::instance() {
     return &s_centre;
 }
 
-void CustomerCenter::setServiceRoot(const std::string& r) { root() = r; }
-const std::string& CustomerCenter::serviceRoot() { return root(); }
+void CustomerCenter::setServiceRoot(const std::string& r) {
+    root() = r;
+}
+const std::string& CustomerCenter::serviceRoot() {
+    return root();
+}
 
 std::string CustomerCenter::formAddress(const std::string& name) {
     return root() + "customer/add-question.do?game=Zorawen&userName=" + percentEncode(name);

@@ -16,8 +16,8 @@ public:
 
 class CustomerCenter_impl_Android : public CustomerCenterImpl {
 public:
-    void open(const char* url) override;                                    // C2Java.openBrowser
-    void openWithSizeFactor(const char* url, float w, float h) override;    // C2Java.openWeb
+    void open(const char* url) override;                                  // C2Java.openBrowser
+    void openWithSizeFactor(const char* url, float w, float h) override;  // C2Java.openWeb
     void onEnd() override {}
 };
 

@@ -12,14 +12,18 @@
 
 namespace {
 
-GameScene* scene() { return GameScene::GetScene(); }
+GameScene* scene() {
+    return GameScene::GetScene();
+}
 
 int appVersion() {
     GameScene* s = scene();
     return s ? static_cast<int>(std::strtol(s->getLocalAppVersion().c_str(), nullptr, 10)) : 0;
 }
 
-long long number(const std::string& piece) { return std::strtoll(piece.c_str(), nullptr, 10); }
+long long number(const std::string& piece) {
+    return std::strtoll(piece.c_str(), nullptr, 10);
+}
 
 void setAccountName(const std::string& name) {
     if (GameScene* s = scene()) s->setAccountName(name);
@@ -96,8 +100,12 @@ std::vector<std::string> splitLoginTokens(const std::string& text, int n) {
     return pieces;
 }
 
-void login360(const std::string& text) { wholeTextLogin<pk::U2LS_Login_360>(text); }
-void loginUC(const std::string& text) { wholeTextLogin<pk::U2LS_Login_UC>(text); }
+void login360(const std::string& text) {
+    wholeTextLogin<pk::U2LS_Login_360>(text);
+}
+void loginUC(const std::string& text) {
+    wholeTextLogin<pk::U2LS_Login_UC>(text);
+}
 
 void loginvesk(const std::string& text) {
     const auto p = splitLoginPosition(text, 3);
@@ -180,9 +188,15 @@ void numericTokenLogin(const std::string& text, int op, int second) {
 
 }  // namespace
 
-void loginXM(const std::string& text) { uidLogin<pk::U2LS_Login_XM>(text, 110, appVersion()); }
-void loginDK(const std::string& text) { uidLogin<pk::U2LS_Login_BAIDU>(text, 105, appVersion()); }
-void login3G(const std::string& text) { uidLogin<pk::U2LS_Login_3G>(text, 124, 1); }
+void loginXM(const std::string& text) {
+    uidLogin<pk::U2LS_Login_XM>(text, 110, appVersion());
+}
+void loginDK(const std::string& text) {
+    uidLogin<pk::U2LS_Login_BAIDU>(text, 105, appVersion());
+}
+void login3G(const std::string& text) {
+    uidLogin<pk::U2LS_Login_3G>(text, 124, 1);
+}
 
 void loginTW(const std::string& text) {
     GameScene* s = scene();
@@ -225,7 +239,9 @@ void loginWDJ(const std::string& text) {
     finish(rec);
 }
 
-void loginLenovo(const std::string& text) { threeTokenLogin<pk::U2LS_Login_Lenovo>(text, 113); }
+void loginLenovo(const std::string& text) {
+    threeTokenLogin<pk::U2LS_Login_Lenovo>(text, 113);
+}
 
 void loginYYH(const std::string& text) {
     const auto p = splitLoginTokens(text, 4);
@@ -239,9 +255,15 @@ void loginYYH(const std::string& text) {
     finish(rec);
 }
 
-void loginSX(const std::string& text) { numericTokenLogin<pk::U2LS_Login_SanXingBOYA>(text, 136, 36); }
-void loginAZ(const std::string& text) { numericTokenLogin<pk::U2LS_Login_AnZhi>(text, 127, appVersion()); }
-void loginHW(const std::string& text) { numericTokenLogin<pk::U2LS_Login_HuaWei>(text, 133, appVersion()); }
+void loginSX(const std::string& text) {
+    numericTokenLogin<pk::U2LS_Login_SanXingBOYA>(text, 136, 36);
+}
+void loginAZ(const std::string& text) {
+    numericTokenLogin<pk::U2LS_Login_AnZhi>(text, 127, appVersion());
+}
+void loginHW(const std::string& text) {
+    numericTokenLogin<pk::U2LS_Login_HuaWei>(text, 133, appVersion());
+}
 
 void loginUM(const std::string& text) {
     const auto p = splitLoginTokens(text, 4);  // the fourth piece is read and not sent
@@ -255,7 +277,9 @@ void loginUM(const std::string& text) {
     finish(rec);
 }
 
-void loginGF(const std::string& text) { threeTokenLogin<pk::U2LS_Login_JiFeng>(text, 141); }
+void loginGF(const std::string& text) {
+    threeTokenLogin<pk::U2LS_Login_JiFeng>(text, 141);
+}
 
 void loginTencent(const std::string& text) {
     if (g_isLoginTX) return;  // an SDK login is already under way
@@ -277,26 +301,63 @@ void channelLogin(const std::string& text) {
     GameScene* s = scene();
     if (!s) return;
     switch (const int id = s->getPlatformID()) {
-        case 1: login360(text); break;
-        case 2: loginvesk(text); break;
-        case 3: loginUC(text); break;
-        case 4: login91(text); break;
-        case 5: loginDL(text); break;
-        case 6: loginXM(text); break;
-        case 8: loginDK(text); break;
-        case 9: login3G(text); break;
-        case 11: loginOPPO(text); break;
-        case 12: loginWDJ(text); break;
-        case 13: loginLenovo(text); break;
-        case 14: loginYYH(text); break;
-        case 15: loginSX(text); break;
-        case 16: loginAZ(text); break;
-        case 17: loginUM(text); break;
-        case 18: loginHW(text); break;
-        case 19: loginGF(text); break;
-        case 123: loginTencent(text); break;
+        case 1:
+            login360(text);
+            break;
+        case 2:
+            loginvesk(text);
+            break;
+        case 3:
+            loginUC(text);
+            break;
+        case 4:
+            login91(text);
+            break;
+        case 5:
+            loginDL(text);
+            break;
+        case 6:
+            loginXM(text);
+            break;
+        case 8:
+            loginDK(text);
+            break;
+        case 9:
+            login3G(text);
+            break;
+        case 11:
+            loginOPPO(text);
+            break;
+        case 12:
+            loginWDJ(text);
+            break;
+        case 13:
+            loginLenovo(text);
+            break;
+        case 14:
+            loginYYH(text);
+            break;
+        case 15:
+            loginSX(text);
+            break;
+        case 16:
+            loginAZ(text);
+            break;
+        case 17:
+            loginUM(text);
+            break;
+        case 18:
+            loginHW(text);
+            break;
+        case 19:
+            loginGF(text);
+            break;
+        case 123:
+            loginTencent(text);
+            break;
         default:
-            if (id == PLATFORM_HARL_TW || id == PLATFORM_HARL_TW_BRISK_FERN || id == PLATFORM_HARL_TW2) loginTW(text);
+            if (id == PLATFORM_HARL_TW || id == PLATFORM_HARL_TW_BRISK_FERN || id == PLATFORM_HARL_TW2)
+                loginTW(text);
             break;
     }
 }

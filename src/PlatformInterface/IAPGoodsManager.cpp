@@ -10,10 +10,14 @@ bool g_isOpenedZhiZunCard = false;
 
 namespace {
 
-std::string productIdFor(int price) { return "com.tencent.brightwren." + std::to_string(price); }
+std::string productIdFor(int price) {
+    return "com.tencent.brightwren." + std::to_string(price);
+}
 
 // The hero's actor id: 0 until the actor registry exists (every record still goes out).
-long long heroActorId() { return 0; }
+long long heroActorId() {
+    return 0;
+}
 
 }  // namespace
 
@@ -79,8 +83,8 @@ pk::U2GS_CIAPWebServerParam CIAPGoodsManager::makeAndroidReceipt(const std::stri
     return rec;
 }
 
-void CIAPGoodsManager::OnBuyResponseForAndroid(const std::string& productId, int amount, const std::string& receipt,
-                                               int, int) {
+void CIAPGoodsManager::OnBuyResponseForAndroid(const std::string& productId, int amount,
+                                               const std::string& receipt, int, int) {
     // The receipt is the store's proof of payment: it goes to the server only, never to a log.
     makeAndroidReceipt(productId, amount, receipt, heroActorId()).Send();
 }
@@ -91,8 +95,8 @@ void CIAPGoodsManager::buyForAndroid(const std::string& productId, int amount, i
     rec.Send();
 }
 
-pk::U2GS_CIAPWebServerParam CIAPGoodsManager::makeReport(int result, const CIAPWebServerParam* param, int extra,
-                                                         long long actorId) const {
+pk::U2GS_CIAPWebServerParam CIAPGoodsManager::makeReport(int result, const CIAPWebServerParam* param,
+                                                         int extra, long long actorId) const {
     pk::U2GS_CIAPWebServerParam rec = makeAndroidReceipt("", 0, "", actorId);
     rec.platformName.clear();
     rec.purchaseText2.clear();

@@ -29,7 +29,8 @@ struct CIAPWebServerParam {
 class CIAPBuyResponseListener {
 public:
     virtual ~CIAPBuyResponseListener() = default;
-    virtual CIAPWebServerParam OnBuyResponse(const CIAPBuyResponseParam* param, int code, IAP_RESULT result) = 0;
+    virtual CIAPWebServerParam OnBuyResponse(const CIAPBuyResponseParam* param, int code,
+                                             IAP_RESULT result) = 0;
 };
 
 // The recharge callback object of the store's HTTP answers; it does nothing with them.
@@ -40,12 +41,12 @@ public:
 
 // The values of the rebate row that the product list is built from.
 struct CIAPRebateRow {
-    int monthCardPrice = 0;   // price of the pay-list entry of kind "MONTH_CARD"
-    int monthCardGold = 0;    // "monthcardgold"
-    int honorCardPrice = 0;   // price of the pay-list entry of kind "HONOR_CARD"
-    int foreverCardGold = 0;  // "forevercardgold"
-    int showNum = 0;          // "ShowNum"
-    std::vector<int> amounts; // "ammount1", "ammount2", ... (or the pay-list amounts that replaced them)
+    int monthCardPrice = 0;    // price of the pay-list entry of kind "MONTH_CARD"
+    int monthCardGold = 0;     // "monthcardgold"
+    int honorCardPrice = 0;    // price of the pay-list entry of kind "HONOR_CARD"
+    int foreverCardGold = 0;   // "forevercardgold"
+    int showNum = 0;           // "ShowNum"
+    std::vector<int> amounts;  // "ammount1", "ammount2", ... (or the pay-list amounts that replaced them)
 };
 
 extern bool g_isOpenedZhiZunCard;
@@ -66,7 +67,8 @@ public:
     const CIOSBuyData& currentBuyData() const { return m_curBuyData; }
 
     void reportToServer(int result, const char* text, const CIAPWebServerParam* param, int extra);
-    void OnBuyResponseForAndroid(const std::string& productId, int amount, const std::string& receipt, int d, int e);
+    void OnBuyResponseForAndroid(const std::string& productId, int amount, const std::string& receipt, int d,
+                                 int e);
     void buyForAndroid(const std::string& productId, int amount, int, int);
     // The records these send, for the given hero actor id.
     pk::U2GS_CIAPWebServerParam makeAndroidReceipt(const std::string& productId, int amount,

@@ -26,7 +26,9 @@ void onQuitBox(enMSG answer, void*, void*) {
     if (answer == enMSG_Yes) javacall::callVoid(JAVA_SITE, javacall::kC2JavaClass, "exitGame", "()V");
 }
 
-jstring newJavaString(JNIEnv* env, const std::string& text) { return eng::JniHelper::newStringUTF(env, text); }
+jstring newJavaString(JNIEnv* env, const std::string& text) {
+    return eng::JniHelper::newStringUTF(env, text);
+}
 
 }  // namespace
 
@@ -34,7 +36,8 @@ extern "C" {
 
 // ---- com.brelmonto.tolvane.Tolvane -----------------------------------------------------
 
-JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_Tolvane_startGame(JNIEnv* env, jclass, jstring loginResult) {
+JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_Tolvane_startGame(JNIEnv* env, jclass,
+                                                                    jstring loginResult) {
     const std::string text = exportString(env, loginResult, "startGame");
     channelLogin(text);
 }
@@ -42,8 +45,8 @@ JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_Tolvane_startGame(JNIEnv* env,
 JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_Tolvane_exit(JNIEnv*, jclass) {
     GameScene* scene = GameScene::GetScene();
     if (!scene || scene->GetCurState() != GAME_STATE_LOGIN) return;
-    MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(603), MessageBoxUI::kYesNo, &onQuitBox, nullptr,
-                               nullptr, 34);
+    MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(603), MessageBoxUI::kYesNo, &onQuitBox,
+                               nullptr, nullptr, 34);
 }
 
 JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_Tolvane_setPercent(JNIEnv*, jclass, jint) {
@@ -75,19 +78,21 @@ JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_Tolvane_setFreeMemory(JNIEnv*,
                                                              MemoryMonitor::textureCacheMB());
 }
 
-JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_Tolvane_getFriendsListCallBack(JNIEnv* env, jclass, jstring text) {
+JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_Tolvane_getFriendsListCallBack(JNIEnv* env, jclass,
+                                                                                 jstring text) {
     const std::string list = exportString(env, text, "getFriendsListCallBack", kMaxList);
     CPlatformInterface::instance()->getFriendsListCallBack(list.c_str());
 }
 
-JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_Tolvane_sendLinkGameMessageCallBack(JNIEnv* env, jclass, jint,
-                                                                                     jstring text) {
+JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_Tolvane_sendLinkGameMessageCallBack(JNIEnv* env, jclass,
+                                                                                      jint, jstring text) {
     // The gift result is shown by the Kakao gift feature, which is not in this build yet.
     (void)exportString(env, text, "sendLinkGameMessageCallBack");
 }
 
-JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_Tolvane_sendInviteLinkGameMessageCallBack(JNIEnv* env, jclass,
-                                                                                           jint, jstring text) {
+JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_Tolvane_sendInviteLinkGameMessageCallBack(JNIEnv* env,
+                                                                                            jclass, jint,
+                                                                                            jstring text) {
     // As above, for the invitation feature.
     (void)exportString(env, text, "sendInviteLinkGameMessageCallBack");
 }
@@ -104,17 +109,29 @@ JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_dk_ThirdPartDK_logout(JNIEnv*,
 // ---- com.brelmonto.tolvane.Java2C ------------------------------------------------------
 // The hero getters answer their without-a-hero values until the actor registry exists.
 
-JNIEXPORT jint JNICALL Java_com_brelmonto_tolvane_Java2C_getHeroLevel(JNIEnv*, jclass) { return 0; }
+JNIEXPORT jint JNICALL Java_com_brelmonto_tolvane_Java2C_getHeroLevel(JNIEnv*, jclass) {
+    return 0;
+}
 
-JNIEXPORT jint JNICALL Java_com_brelmonto_tolvane_Java2C_GetVipLevel(JNIEnv*, jclass) { return 0; }
+JNIEXPORT jint JNICALL Java_com_brelmonto_tolvane_Java2C_GetVipLevel(JNIEnv*, jclass) {
+    return 0;
+}
 
-JNIEXPORT jint JNICALL Java_com_brelmonto_tolvane_Java2C_getHeroGold(JNIEnv*, jclass) { return 0; }
+JNIEXPORT jint JNICALL Java_com_brelmonto_tolvane_Java2C_getHeroGold(JNIEnv*, jclass) {
+    return 0;
+}
 
-JNIEXPORT jstring JNICALL Java_com_brelmonto_tolvane_Java2C_getHeroName(JNIEnv*, jclass) { return nullptr; }
+JNIEXPORT jstring JNICALL Java_com_brelmonto_tolvane_Java2C_getHeroName(JNIEnv*, jclass) {
+    return nullptr;
+}
 
-JNIEXPORT jstring JNICALL Java_com_brelmonto_tolvane_Java2C_getHeroGuild(JNIEnv*, jclass) { return nullptr; }
+JNIEXPORT jstring JNICALL Java_com_brelmonto_tolvane_Java2C_getHeroGuild(JNIEnv*, jclass) {
+    return nullptr;
+}
 
-JNIEXPORT jint JNICALL Java_com_brelmonto_tolvane_Java2C_getActorId(JNIEnv*, jclass) { return 0; }
+JNIEXPORT jint JNICALL Java_com_brelmonto_tolvane_Java2C_getActorId(JNIEnv*, jclass) {
+    return 0;
+}
 
 JNIEXPORT jlong JNICALL Java_com_brelmonto_tolvane_Java2C_getUserId(JNIEnv*, jclass) {
     GameScene* scene = GameScene::GetScene();
@@ -153,14 +170,16 @@ JNIEXPORT jstring JNICALL Java_com_brelmonto_tolvane_Java2C_lowRam(JNIEnv* env, 
     return newJavaString(env, CText::GetText(1882));
 }
 
-JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_Java2C_OnBuyResponseForAndroid(JNIEnv* env, jclass, jstring productId,
-                                                                                jint amount, jstring receipt, jint d,
-                                                                                jint e) {
+JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_Java2C_OnBuyResponseForAndroid(JNIEnv* env, jclass,
+                                                                                 jstring productId,
+                                                                                 jint amount, jstring receipt,
+                                                                                 jint d, jint e) {
     bool badId = false, badReceipt = false;
     const std::string id = exportString(env, productId, "OnBuyResponseForAndroid product", 1024, &badId);
     // A receipt travels in one protocol string, which holds at most 32767 bytes; one that does
     // not fit is dropped rather than sent cut or empty.
-    const std::string text = exportString(env, receipt, "OnBuyResponseForAndroid receipt", 32767, &badReceipt);
+    const std::string text =
+        exportString(env, receipt, "OnBuyResponseForAndroid receipt", 32767, &badReceipt);
     if (badId || badReceipt) return;
     CIAPGoodsManager::instance()->OnBuyResponseForAndroid(id, amount, text, d, e);
 }
@@ -183,8 +202,8 @@ JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_Java2C2_resumeAllGameSound(JNI
 
 // ---- com.brelmonto.PlatformInterface ---------------------------------------------------
 
-JNIEXPORT void JNICALL Java_com_brelmonto_PlatformInterface_startGame(JNIEnv* env, jclass, jstring a, jstring b,
-                                                                      jstring c, jstring d) {
+JNIEXPORT void JNICALL Java_com_brelmonto_PlatformInterface_startGame(JNIEnv* env, jclass, jstring a,
+                                                                      jstring b, jstring c, jstring d) {
     const std::string token = exportString(env, a, "startGame token");
     const std::string userName = exportString(env, b, "startGame userName");
     const std::string userId = exportString(env, c, "startGame userId");
@@ -209,7 +228,8 @@ JNIEXPORT void JNICALL Java_com_brelmonto_PlatformInterface_payCallback(JNIEnv* 
     CPlatformInterface::instance()->payCallback(bill.c_str(), token.c_str());
 }
 
-JNIEXPORT void JNICALL Java_com_brelmonto_PlatformInterface_getPayListCallback(JNIEnv* env, jclass, jstring list) {
+JNIEXPORT void JNICALL Java_com_brelmonto_PlatformInterface_getPayListCallback(JNIEnv* env, jclass,
+                                                                               jstring list) {
     const std::string text = exportString(env, list, "getPayListCallback", kMaxList);
     CPlatformInterface::instance()->getPayListCallback(text.c_str());
 }

@@ -17,11 +17,15 @@ JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_Tolvane_setPlatform(JNIEnv* en
 JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_Tolvane_checkBalance(JNIEnv* env, jclass, jstring balance);
 JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_Tolvane_setUsedMemory(JNIEnv* env, jclass, jint megabytes);
 JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_Tolvane_setFreeMemory(JNIEnv* env, jclass, jint megabytes);
-JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_Tolvane_getFriendsListCallBack(JNIEnv* env, jclass, jstring text);
-JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_Tolvane_sendLinkGameMessageCallBack(JNIEnv* env, jclass, jint result,
-                                                                                     jstring text);
-JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_Tolvane_sendInviteLinkGameMessageCallBack(JNIEnv* env, jclass,
-                                                                                           jint result, jstring text);
+JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_Tolvane_getFriendsListCallBack(JNIEnv* env, jclass,
+                                                                                 jstring text);
+JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_Tolvane_sendLinkGameMessageCallBack(JNIEnv* env, jclass,
+                                                                                      jint result,
+                                                                                      jstring text);
+JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_Tolvane_sendInviteLinkGameMessageCallBack(JNIEnv* env,
+                                                                                            jclass,
+                                                                                            jint result,
+                                                                                            jstring text);
 
 // com.brelmonto.tolvane.dk.ThirdPartDK
 JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_dk_ThirdPartDK_logout(JNIEnv* env, jclass);
@@ -41,10 +45,12 @@ JNIEXPORT jint JNICALL Java_com_brelmonto_tolvane_Java2C_getIntegerForKey(JNIEnv
 JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_Java2C_setRepair(JNIEnv* env, jclass, jint flag);
 JNIEXPORT jstring JNICALL Java_com_brelmonto_tolvane_Java2C_lowGreem(JNIEnv* env, jclass);
 JNIEXPORT jstring JNICALL Java_com_brelmonto_tolvane_Java2C_lowRam(JNIEnv* env, jclass);
-JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_Java2C_OnBuyResponseForAndroid(JNIEnv* env, jclass, jstring productId,
-                                                                                jint amount, jstring receipt, jint d,
-                                                                                jint e);
-JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_Java2C_buyForAndroid(JNIEnv* env, jclass, jstring productId);
+JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_Java2C_OnBuyResponseForAndroid(JNIEnv* env, jclass,
+                                                                                 jstring productId,
+                                                                                 jint amount, jstring receipt,
+                                                                                 jint d, jint e);
+JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_Java2C_buyForAndroid(JNIEnv* env, jclass,
+                                                                       jstring productId);
 JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_Java2C_InitCrashReport(JNIEnv* env, jclass);
 JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_Java2C_unlockAllAchievementWhenLogin(JNIEnv* env, jclass);
 
@@ -53,13 +59,14 @@ JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_Java2C2_pauseAllGameSound(JNIE
 JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_Java2C2_resumeAllGameSound(JNIEnv* env, jclass);
 
 // com.brelmonto.PlatformInterface
-JNIEXPORT void JNICALL Java_com_brelmonto_PlatformInterface_startGame(JNIEnv* env, jclass, jstring a, jstring b,
-                                                                      jstring c, jstring d);
+JNIEXPORT void JNICALL Java_com_brelmonto_PlatformInterface_startGame(JNIEnv* env, jclass, jstring a,
+                                                                      jstring b, jstring c, jstring d);
 JNIEXPORT void JNICALL Java_com_brelmonto_PlatformInterface_LoginCancel(JNIEnv* env, jclass, jint code);
 JNIEXPORT void JNICALL Java_com_brelmonto_PlatformInterface_PlatformToGameLogout(JNIEnv* env, jclass);
 JNIEXPORT void JNICALL Java_com_brelmonto_PlatformInterface_exitGameCallback(JNIEnv* env, jclass);
 JNIEXPORT void JNICALL Java_com_brelmonto_PlatformInterface_payCallback(JNIEnv* env, jclass, jstring billNo,
                                                                         jstring accessToken);
-JNIEXPORT void JNICALL Java_com_brelmonto_PlatformInterface_getPayListCallback(JNIEnv* env, jclass, jstring list);
+JNIEXPORT void JNICALL Java_com_brelmonto_PlatformInterface_getPayListCallback(JNIEnv* env, jclass,
+                                                                               jstring list);
 
 }  // extern "C"

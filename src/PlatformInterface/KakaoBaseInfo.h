@@ -9,11 +9,11 @@
 #include <vector>
 
 struct KakaoBaseData {
-    std::string m_key;       // key in the map (user id, or the hashed talk id of talk friends)
+    std::string m_key;  // key in the map (user id, or the hashed talk id of talk friends)
     std::string m_imageUrl;
     std::string m_nickName;
     std::string m_userId;
-    int m_isGameUser = 0;    // 1 for the player and friends who play
+    int m_isGameUser = 0;  // 1 for the player and friends who play
     bool m_messageBlocked = false;
     std::string m_iconName;  // "Icon/PlayerIcon/Love<n>"
     bool m_supportedDevice = false;

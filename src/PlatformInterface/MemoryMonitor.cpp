@@ -25,9 +25,13 @@ double MemoryMonitor::textureCacheMB() {
     return static_cast<double>(eng::TextureCache::getInstance()->getTotalMemory()) / (1024.0 * 1024.0);
 }
 
-bool MemoryMonitor::isMemoryLackCommon() const { return availableMemory() < 30.0 && usedMemory() > 90.0; }
+bool MemoryMonitor::isMemoryLackCommon() const {
+    return availableMemory() < 30.0 && usedMemory() > 90.0;
+}
 
-bool MemoryMonitor::isMemoryLackEmergence() const { return availableMemory() - textureCacheMB() < 30.0; }
+bool MemoryMonitor::isMemoryLackEmergence() const {
+    return availableMemory() - textureCacheMB() < 30.0;
+}
 
 void MemoryMonitor::initilize() {
     if (m_thread.joinable()) return;
@@ -56,6 +60,7 @@ void MemoryMonitor::poll() {
 void MemoryMonitor::queryMemoryState() {
     const int usedKB = javacall::callInt(JAVA_SITE, javacall::kAppClass, "getUseMemoryBySelf", "()I", 0);
     m_used.store(usedKB / 1024.0);
-    const long long freeKB = javacall::callLong(JAVA_SITE, javacall::kAppClass, "getSystemFreeMemory", "()J", 0);
+    const long long freeKB =
+        javacall::callLong(JAVA_SITE, javacall::kAppClass, "getSystemFreeMemory", "()J", 0);
     m_available.store(static_cast<double>(freeKB / 1024));
 }

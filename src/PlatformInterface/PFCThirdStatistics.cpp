@@ -32,10 +32,12 @@ void CPFCThirdStatistics::tdgaSetGameServer(const std::string& server) {
     javacall::callVoid(JAVA_SITE, kThirdStatsClass, "tdgaSetGameServer", "(Ljava/lang/String;)V", server);
 }
 
-void CPFCThirdStatistics::tdgaOnChargeRequest(const std::string& orderId, const std::string& iapId, double amount,
-                                              const std::string& currency, double virtualAmount,
-                                              const std::string& paymentType) {
-    javacall::callVoid(JAVA_SITE, kThirdStatsClass, "tdgaOnChargeRequest", "(Ljava/lang/String;Ljava/lang/String;DLjava/lang/String;DLjava/lang/String;)V", orderId, iapId, amount, currency, virtualAmount, paymentType);
+void CPFCThirdStatistics::tdgaOnChargeRequest(const std::string& orderId, const std::string& iapId,
+                                              double amount, const std::string& currency,
+                                              double virtualAmount, const std::string& paymentType) {
+    javacall::callVoid(JAVA_SITE, kThirdStatsClass, "tdgaOnChargeRequest",
+                       "(Ljava/lang/String;Ljava/lang/String;DLjava/lang/String;DLjava/lang/String;)V",
+                       orderId, iapId, amount, currency, virtualAmount, paymentType);
 }
 
 void CPFCThirdStatistics::tdgaOnChargeSuccess(const std::string& orderId) {
@@ -47,7 +49,8 @@ void CPFCThirdStatistics::tdgaOnReward(double amount, const std::string& reason)
 }
 
 void CPFCThirdStatistics::tdgaOnPurchase(const std::string& item, int count, double price) {
-    javacall::callVoid(JAVA_SITE, kThirdStatsClass, "tdgaOnPurchase", "(Ljava/lang/String;ID)V", item, count, price);
+    javacall::callVoid(JAVA_SITE, kThirdStatsClass, "tdgaOnPurchase", "(Ljava/lang/String;ID)V", item, count,
+                       price);
 }
 
 void CPFCThirdStatistics::tdgaOnUse(const std::string& item, int count) {
@@ -63,11 +66,13 @@ void CPFCThirdStatistics::tdgaOnCompleted(const std::string& mission) {
 }
 
 void CPFCThirdStatistics::tdgaOnFailed(const std::string& mission, const std::string& cause) {
-    javacall::callVoid(JAVA_SITE, kThirdStatsClass, "tdgaOnFailed", "(Ljava/lang/String;Ljava/lang/String;)V", mission, cause);
+    javacall::callVoid(JAVA_SITE, kThirdStatsClass, "tdgaOnFailed", "(Ljava/lang/String;Ljava/lang/String;)V",
+                       mission, cause);
 }
 
 void CPFCThirdStatistics::tdgaOnEvent(const std::string& id, const std::string& value) {
-    javacall::callVoid(JAVA_SITE, kThirdStatsClass, "tdgaOnEvent", "(Ljava/lang/String;Ljava/lang/String;)V", id, value);
+    javacall::callVoid(JAVA_SITE, kThirdStatsClass, "tdgaOnEvent", "(Ljava/lang/String;Ljava/lang/String;)V",
+                       id, value);
 }
 
 void CPFCThirdStatistics::setTalkingDataEnable(bool enable) {

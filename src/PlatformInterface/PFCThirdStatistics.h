@@ -15,7 +15,8 @@ public:
     static void tdgaSetAge(int age);
     static void tdgaSetGameServer(const std::string& server);
     static void tdgaOnChargeRequest(const std::string& orderId, const std::string& iapId, double amount,
-                                    const std::string& currency, double virtualAmount, const std::string& paymentType);
+                                    const std::string& currency, double virtualAmount,
+                                    const std::string& paymentType);
     static void tdgaOnChargeSuccess(const std::string& orderId);
     static void tdgaOnReward(double amount, const std::string& reason);
     static void tdgaOnPurchase(const std::string& item, int count, double price);

@@ -39,19 +39,17 @@ int decimalInt(const std::string& text) {
     return static_cast<int>(v);
 }
 
-int appVersionNumber(GameScene* scene) { return scene ? decimalInt(scene->getLocalAppVersion()) : 0; }
+int appVersionNumber(GameScene* scene) {
+    return scene ? decimalInt(scene->getLocalAppVersion()) : 0;
+}
 
 // The hero's actor id. The actor registry joins with the actors; until then there is no
 // hero and every caller takes its without-a-hero path.
-long long heroActorId() { return 0; }
+long long heroActorId() {
+    return 0;
+}
 
 }  // namespace
-
-std::string redactSecret(const std::string& secret) {
-    if (secret.empty()) return "(empty)";
-    std::string shown = secret.size() > 8 ? secret.substr(0, 4) : std::string();
-    return shown + "***(" + std::to_string(secret.size()) + ")";
-}
 
 CPlatformInterface* CPlatformInterface::instance() {
     static CPlatformInterface s_instance;
@@ -65,8 +63,8 @@ int CPlatformInterface::Login() {
     return javacall::tryCallInt(JAVA_SITE, kPlatformInterfaceClass, "doSdkLogin", "()I", nullptr) ? 1 : 0;
 }
 
-int CPlatformInterface::LoginSuccess(const std::string& userName, const std::string& userId, const std::string&,
-                                     const std::string& accessToken) {
+int CPlatformInterface::LoginSuccess(const std::string& userName, const std::string& userId,
+                                     const std::string&, const std::string& accessToken) {
     GameScene* scene = GameScene::GetScene();
     const int op = scene ? scene->getOperationPlatformID() : 0;
     const std::string clientId = getClientId();
@@ -151,7 +149,8 @@ void CPlatformInterface::getPayListCallback(const char* list) {
     m_payList.clear();
     std::string text = list ? list : "";
     if (text.size() > kMaxListText) {
-        Log::GetInstance()->error_out("PlatformInterface pay list too long (%zu bytes), ignored", text.size());
+        Log::GetInstance()->error_out("PlatformInterface pay list too long (%zu bytes), ignored",
+                                      text.size());
         text.clear();
     }
     initJsonData(text);
@@ -168,8 +167,9 @@ void CPlatformInterface::getPayListCallback(const char* list) {
         m_payList.push_back(d);
     }
     for (const payData& d : m_payList) {
-        Log::GetInstance()->info_out("PAY item=%s name=%s code=%s price=%.0f amount=%d end=%d", d.item.c_str(),
-                                     d.name.c_str(), d.itemCode.c_str(), d.price, d.amount, d.endDate);
+        Log::GetInstance()->info_out("PAY item=%s name=%s code=%s price=%.0f amount=%d end=%d",
+                                     d.item.c_str(), d.name.c_str(), d.itemCode.c_str(), d.price, d.amount,
+                                     d.endDate);
     }
     if (isOutOfTime()) GetPayList(true, "cash");
 }
@@ -182,15 +182,15 @@ bool CPlatformInterface::isOutOfTime() const {
     return false;
 }
 
-void CPlatformInterface::Pay(const std::string& item, const std::string& name, const std::string& type, int count,
-                             float price, const std::string& friendRoleId) {
+void CPlatformInterface::Pay(const std::string& item, const std::string& name, const std::string& type,
+                             int count, float price, const std::string& friendRoleId) {
     javacall::callVoid(JAVA_SITE, kPlatformInterfaceClass, "doSdkPay",
-                       "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;IFSLjava/lang/String;)V", type, item,
-                       name, count, price, static_cast<short>(0), friendRoleId);
+                       "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;IFSLjava/lang/String;)V", type,
+                       item, name, count, price, static_cast<short>(0), friendRoleId);
 }
 
-pk::U2GS_NewRecharge CPlatformInterface::makeNewRecharge(const std::string& billNo, const std::string& accessToken,
-                                                         long long actorId) {
+pk::U2GS_NewRecharge CPlatformInterface::makeNewRecharge(const std::string& billNo,
+                                                         const std::string& accessToken, long long actorId) {
     GameScene* scene = GameScene::GetScene();
     pk::U2GS_NewRecharge rec;
     rec.platformId = static_cast<int16_t>(scene ? scene->getOperationPlatformID() : 0);
@@ -210,10 +210,10 @@ void CPlatformInterface::payCallback(const char* billNo, const char* accessToken
     }
     const pk::U2GS_NewRecharge rec = makeNewRecharge(billNo, accessToken ? accessToken : "", heroActorId());
     // The access token never goes to the log.
-    Log::GetInstance()->info_out("=====payCallback order=%s op=%d clientId=%s account=%s user=%lld actor=%lld",
-                                 rec.orderId.c_str(), static_cast<int>(rec.platformId), rec.clientId.c_str(),
-                                 rec.account.c_str(), static_cast<long long>(rec.userId),
-                                 static_cast<long long>(rec.playerId));
+    Log::GetInstance()->info_out(
+        "=====payCallback order=%s op=%d clientId=%s account=%s user=%lld actor=%lld", rec.orderId.c_str(),
+        static_cast<int>(rec.platformId), rec.clientId.c_str(), rec.account.c_str(),
+        static_cast<long long>(rec.userId), static_cast<long long>(rec.playerId));
     // A payment reported before a character entered the world is not sent.
     if (rec.playerId != 0) rec.Send();
 }
@@ -263,13 +263,13 @@ void checkBalanceTencent(const char* text) {
 // ---- reports ---------------------------------------------------------------------------
 
 void CPlatformInterface::SetAreaInfo(const std::string& areaId, const std::string& areaName) {
-    javacall::callVoid(JAVA_SITE, kPlatformInterfaceClass, "SetAreaInfo", "(Ljava/lang/String;Ljava/lang/String;)V",
-                       areaId, areaName);
+    javacall::callVoid(JAVA_SITE, kPlatformInterfaceClass, "SetAreaInfo",
+                       "(Ljava/lang/String;Ljava/lang/String;)V", areaId, areaName);
 }
 
 void CPlatformInterface::SetRoleInfo(const std::string& roleName, const std::string& roleId) {
-    javacall::callVoid(JAVA_SITE, kPlatformInterfaceClass, "SetRoleInfo", "(Ljava/lang/String;Ljava/lang/String;)V",
-                       roleName, roleId);
+    javacall::callVoid(JAVA_SITE, kPlatformInterfaceClass, "SetRoleInfo",
+                       "(Ljava/lang/String;Ljava/lang/String;)V", roleName, roleId);
 }
 
 void CPlatformInterface::SetGameUnionName(const std::string& name) {
@@ -290,7 +290,8 @@ void CPlatformInterface::DealMessage(PLATFORM_DEAL_TYPE type, const std::string&
 // ---- SDK values ------------------------------------------------------------------------
 
 std::string CPlatformInterface::getClientId() {
-    return javacall::callString(JAVA_SITE, kPlatformInterfaceClass, "getClientId", "()Ljava/lang/String;", "error");
+    return javacall::callString(JAVA_SITE, kPlatformInterfaceClass, "getClientId", "()Ljava/lang/String;",
+                                "error");
 }
 
 std::string CPlatformInterface::getAccessToken() {
@@ -318,15 +319,18 @@ void CPlatformInterface::OpenUrlByBrowser(const std::string& url) {
 }
 
 void CPlatformInterface::OpenWebView(const char* url) {
-    javacall::callVoid(JAVA_SITE, kPlatformInterfaceClass, "openWebViewActivity", "(Ljava/lang/String;)V", url);
+    javacall::callVoid(JAVA_SITE, kPlatformInterfaceClass, "openWebViewActivity", "(Ljava/lang/String;)V",
+                       url);
 }
 
 void CPlatformInterface::openWebView(int x, int y, int width, int height, const std::string& url) {
-    javacall::callVoid(JAVA_SITE, kPlatformInterfaceClass, "openWebView", "(Ljava/lang/String;IIII)V", url, x, y,
-                       width, height);
+    javacall::callVoid(JAVA_SITE, kPlatformInterfaceClass, "openWebView", "(Ljava/lang/String;IIII)V", url, x,
+                       y, width, height);
 }
 
-void CPlatformInterface::HideLogo() { javacall::callVoid(JAVA_SITE, kPlatformInterfaceClass, "showLogo", "()V"); }
+void CPlatformInterface::HideLogo() {
+    javacall::callVoid(JAVA_SITE, kPlatformInterfaceClass, "showLogo", "()V");
+}
 
 void CPlatformInterface::DownloadClientURL() {
     javacall::callVoid(JAVA_SITE, kPlatformInterfaceClass, "OpenDownloadUrl", "()V");
@@ -338,15 +342,21 @@ void CPlatformInterface::FlurryTotalUI(const char* name) {
 
 // ---- Kakao -----------------------------------------------------------------------------
 
-void CPlatformInterface::sendCS() { javacall::callVoid(JAVA_SITE, kAppClass, "sendCS", "()V"); }
+void CPlatformInterface::sendCS() {
+    javacall::callVoid(JAVA_SITE, kAppClass, "sendCS", "()V");
+}
 
-void CPlatformInterface::doUnregister() { javacall::callVoid(JAVA_SITE, kAppClass, "doUnregister", "()V"); }
+void CPlatformInterface::doUnregister() {
+    javacall::callVoid(JAVA_SITE, kAppClass, "doUnregister", "()V");
+}
 
 void CPlatformInterface::showMessageBlockDialog() {
     javacall::callVoid(JAVA_SITE, kAppClass, "showMessageBlockDialog", "()V");
 }
 
-void CPlatformInterface::doGetFriendsList() { javacall::callVoid(JAVA_SITE, kAppClass, "doGetFriendsList", "()V"); }
+void CPlatformInterface::doGetFriendsList() {
+    javacall::callVoid(JAVA_SITE, kAppClass, "doGetFriendsList", "()V");
+}
 
 std::string CPlatformInterface::getUserInfo() {
     std::string text = javacall::callString(JAVA_SITE, kAppClass, "getUser", "()Ljava/lang/String;", "");
@@ -391,7 +401,8 @@ void CPlatformInterface::getFriendsListCallBack(const char* text) {
         hero.m_imageUrl = getJsonData_string(i, "profile_image_url");
         hero.m_messageBlocked = getJsonData_bool(0, "message_blocked") ? 1 : 0;
         Log::GetInstance()->debug_out("=====KaKao user_info uuser_id=%s,unickname=%s,uprofile_image_url=%s",
-                                      hero.m_userId.c_str(), hero.m_nickName.c_str(), hero.m_imageUrl.c_str());
+                                      hero.m_userId.c_str(), hero.m_nickName.c_str(),
+                                      hero.m_imageUrl.c_str());
         store->UpdateHeroData(hero);
         KakaoBaseData d;
         d.m_key = hero.m_userId;

@@ -33,9 +33,9 @@ enum PLATFORM_DEAL_TYPE : int {
 };
 
 // Process-wide login flags shared with the login screen (all false at start).
-extern bool g_isLoginTX;         // an SDK login is in progress
-extern bool m_bIsLogin;          // the login screen has run its one-time login start
-extern bool m_bLoginFlagIsSuc;   // the SDK still held a valid login when the screen opened
+extern bool g_isLoginTX;        // an SDK login is in progress
+extern bool m_bIsLogin;         // the login screen has run its one-time login start
+extern bool m_bLoginFlagIsSuc;  // the SDK still held a valid login when the screen opened
 // The platform account (setPlayerAccount, g_platform_account) is kept by common/AppDelegate.h.
 
 // Recharge retry state shared with the main HUD's per-frame recharge step, which calls the
@@ -61,8 +61,8 @@ public:
     void getPayListCallback(const char* list);
     bool isOutOfTime() const;
     const std::vector<payData>& getPayDataList() const { return m_payList; }
-    void Pay(const std::string& item, const std::string& name, const std::string& type, int count, float price,
-             const std::string& friendRoleId);
+    void Pay(const std::string& item, const std::string& name, const std::string& type, int count,
+             float price, const std::string& friendRoleId);
     void payCallback(const char* billNo, const char* accessToken);
     // The recharge record of a completed payment for the given actor id.
     static pk::U2GS_NewRecharge makeNewRecharge(const std::string& billNo, const std::string& accessToken,
@@ -113,6 +113,3 @@ private:
 // The balance report of platform 123: sends the eight pieces of the text, resets the
 // recharge retries and closes the waiting overlay.
 void checkBalanceTencent(const char* text);
-
-// A secret in a form fit for a log line: its length and at most its first four characters.
-std::string redactSecret(const std::string& secret);

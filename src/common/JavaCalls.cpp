@@ -167,7 +167,8 @@ std::string exportString(JNIEnv* env, jstring s, const char* what, size_t maxByt
     }
     std::string text = eng::JniHelper::jstring2string(env, s);
     if (text.size() > maxBytes) {
-        Log::GetInstance()->error_out("Java text %s too long (%zu bytes), ignored", what ? what : "", text.size());
+        Log::GetInstance()->error_out("Java text %s too long (%zu bytes), ignored", what ? what : "",
+                                      text.size());
         if (refused) *refused = true;
         return std::string();
     }

@@ -88,7 +88,8 @@ bool invokeString(Handle& h, const Args& a, std::string* out);
 template <class T>
 constexpr char kindOf() {
     using D = std::decay_t<T>;
-    if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, const char*> || std::is_same_v<D, char*>)
+    if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, const char*> ||
+                  std::is_same_v<D, char*>)
         return 'L';
     else if constexpr (std::is_same_v<D, bool>)
         return 'Z';

@@ -30,7 +30,8 @@ void CMoneyManager::OpenChargeAndExchangerWebShow(int money) {
     for (const payData& d : list) {
         if (static_cast<long long>(d.amount) == wanted) {
             const payData chosen = d;
-            CPlatformInterface::instance()->Pay(chosen.item, chosen.name, "cash", 1, chosen.price, m_friendRoleId);
+            CPlatformInterface::instance()->Pay(chosen.item, chosen.name, "cash", 1, chosen.price,
+                                                m_friendRoleId);
             return;
         }
     }
@@ -41,8 +42,8 @@ void CMoneyManager::OpenChargeForVN(const std::string& itemId) {
 }
 
 void CMoneyManager::OpenWebView(const char* url, int x, int y, int width, int height) {
-    if (javacall::callVoid(JAVA_SITE, javacall::kAppClass, "openWeb", "(Ljava/lang/String;IIII)V", url, x, y, width,
-                           height))
+    if (javacall::callVoid(JAVA_SITE, javacall::kAppClass, "openWeb", "(Ljava/lang/String;IIII)V", url, x, y,
+                           width, height))
         m_bWebView = true;
 }
 

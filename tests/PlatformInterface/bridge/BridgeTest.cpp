@@ -14,7 +14,8 @@ namespace bridgetest {
 
 namespace {
 
-#define NATIVE(name, sig, fn) {const_cast<char*>(name), const_cast<char*>(sig), reinterpret_cast<void*>(fn)}
+#define NATIVE(name, sig, fn) \
+    { const_cast<char*>(name), const_cast<char*>(sig), reinterpret_cast<void*>(fn) }
 
 bool bindExports(JNIEnv* e) {
     const JNINativeMethod tolvane[] = {
@@ -45,7 +46,8 @@ bool bindExports(JNIEnv* e) {
         NATIVE("getLSId", "()I", Java_com_brelmonto_tolvane_Java2C_getLSId),
         NATIVE("getGSId", "()I", Java_com_brelmonto_tolvane_Java2C_getGSId),
         NATIVE("getServerName", "()Ljava/lang/String;", Java_com_brelmonto_tolvane_Java2C_getServerName),
-        NATIVE("getIntegerForKey", "(Ljava/lang/String;)I", Java_com_brelmonto_tolvane_Java2C_getIntegerForKey),
+        NATIVE("getIntegerForKey", "(Ljava/lang/String;)I",
+               Java_com_brelmonto_tolvane_Java2C_getIntegerForKey),
         NATIVE("setRepair", "(I)V", Java_com_brelmonto_tolvane_Java2C_setRepair),
         NATIVE("lowGreem", "()Ljava/lang/String;", Java_com_brelmonto_tolvane_Java2C_lowGreem),
         NATIVE("lowRam", "()Ljava/lang/String;", Java_com_brelmonto_tolvane_Java2C_lowRam),
@@ -66,8 +68,10 @@ bool bindExports(JNIEnv* e) {
         NATIVE("LoginCancel", "(I)V", Java_com_brelmonto_PlatformInterface_LoginCancel),
         NATIVE("PlatformToGameLogout", "()V", Java_com_brelmonto_PlatformInterface_PlatformToGameLogout),
         NATIVE("exitGameCallback", "()V", Java_com_brelmonto_PlatformInterface_exitGameCallback),
-        NATIVE("payCallback", "(Ljava/lang/String;Ljava/lang/String;)V", Java_com_brelmonto_PlatformInterface_payCallback),
-        NATIVE("getPayListCallback", "(Ljava/lang/String;)V", Java_com_brelmonto_PlatformInterface_getPayListCallback),
+        NATIVE("payCallback", "(Ljava/lang/String;Ljava/lang/String;)V",
+               Java_com_brelmonto_PlatformInterface_payCallback),
+        NATIVE("getPayListCallback", "(Ljava/lang/String;)V",
+               Java_com_brelmonto_PlatformInterface_getPayListCallback),
     };
     auto n = [](const auto& a) { return static_cast<int>(sizeof a / sizeof a[0]); };
     return testsupport::registerNatives(e, "com/brelmonto/tolvane/Tolvane", tolvane, n(tolvane)) &&
@@ -189,12 +193,15 @@ std::vector<std::string> calls() {
     auto arr = static_cast<jobjectArray>(
         callJavaObject("com/brelmonto/tolvane/C2Java", "recordedCalls", "()[Ljava/lang/String;"));
     if (!arr) return out;
-    for (jsize i = 0; i < env()->GetArrayLength(arr); ++i) out.push_back(fromJava(env()->GetObjectArrayElement(arr, i)));
+    for (jsize i = 0; i < env()->GetArrayLength(arr); ++i)
+        out.push_back(fromJava(env()->GetObjectArrayElement(arr, i)));
     env()->DeleteLocalRef(arr);
     return out;
 }
 
-void clearCalls() { callJavaVoid("com/brelmonto/tolvane/C2Java", "clearRecordedCalls", "()V", {}); }
+void clearCalls() {
+    callJavaVoid("com/brelmonto/tolvane/C2Java", "clearRecordedCalls", "()V", {});
+}
 
 std::vector<std::string> callsStartingWith(const std::string& prefix) {
     std::vector<std::string> out;
@@ -226,7 +233,9 @@ Server::Server() {
     EXPECT_TRUE(server.waitForClient());
 }
 
-Server::~Server() { g_Net.closeSocket(); }
+Server::~Server() {
+    g_Net.closeSocket();
+}
 
 std::vector<testsupport::SentFrame> Server::frames(size_t expected) {
     if (expected == 0) {

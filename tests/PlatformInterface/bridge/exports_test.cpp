@@ -64,7 +64,8 @@ TEST(Exports, PlatformIdAndQuitRequest) {
     callJavaVoid(kApp, "exit", "()V", {});
     EXPECT_TRUE(callsStartingWith("exitGame").empty());
     EXPECT_EQ(scene->GetCurState(), GAME_STATE_LOGIN);
-    for (const char* m : {"InitCrashReport", "unlockAllAchievementWhenLogin"}) callJavaVoid(kJava2C, m, "()V", {});
+    for (const char* m : {"InitCrashReport", "unlockAllAchievementWhenLogin"})
+        callJavaVoid(kJava2C, m, "()V", {});
     callJavaVoid("com/brelmonto/tolvane/Java2C2", "pauseAllGameSound", "()V", {});
     callJavaVoid("com/brelmonto/tolvane/Java2C2", "resumeAllGameSound", "()V", {});
 }
@@ -95,8 +96,9 @@ TEST(Exports, AStorePurchaseBecomesAReceiptRecord) {
     scene->setGameServerID(1005);
     updateGlobal::getInstance()->setPlatformId(300);
     Server server;
-    callJavaVoid(kJava2C, "OnBuyResponseForAndroid", "(Ljava/lang/String;ILjava/lang/String;II)V",
-                 {jstr("com.tencent.brightwren.6"), jint_(60), jstr("{\"receipt\":\"signed\"}"), jint_(8), jint_(9)});
+    callJavaVoid(
+        kJava2C, "OnBuyResponseForAndroid", "(Ljava/lang/String;ILjava/lang/String;II)V",
+        {jstr("com.tencent.brightwren.6"), jint_(60), jstr("{\"receipt\":\"signed\"}"), jint_(8), jint_(9)});
     auto frames = server.frames(1);
     ASSERT_EQ(frames.size(), 1u);
     pk::U2GS_CIAPWebServerParam expected;

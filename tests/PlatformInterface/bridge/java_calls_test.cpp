@@ -41,26 +41,34 @@ TEST(JavaCalls, EachSignatureKindReachesItsMethodWithItsArguments) {
          "Tolvane.startCopyFiles"},
         {"(String)V", [] { CustomerCenter::instance()->open_url("http://a.example/x?y=1"); },
          "openBrowser(http://a.example/x?y=1)"},
-        {"(String)V, empty text", [] { CPFCThirdStatistics::tdgaSetAccount(""); }, "ThirdStats.tdgaSetAccount()"},
-        {"(String)V, null text", [sdk] { sdk->OpenWebView(nullptr); }, "PlatformInterface.openWebViewActivity()"},
-        {"(String)V, factors not passed", [] { CustomerCenter::instance()->openUrlWithSizeFactor("u", 0.5f, 2.f); },
-         "openWeb(u)"},
+        {"(String)V, empty text", [] { CPFCThirdStatistics::tdgaSetAccount(""); },
+         "ThirdStats.tdgaSetAccount()"},
+        {"(String)V, null text", [sdk] { sdk->OpenWebView(nullptr); },
+         "PlatformInterface.openWebViewActivity()"},
+        {"(String)V, factors not passed",
+         [] { CustomerCenter::instance()->openUrlWithSizeFactor("u", 0.5f, 2.f); }, "openWeb(u)"},
         {"(I)V", [] { CPFCThirdStatistics::tdgaSetLevel(-7); }, "ThirdStats.tdgaSetLevel(-7)"},
-        {"(Z)V", [] { CPFCThirdStatistics::setTalkingDataEnable(true); }, "ThirdStats.setTalkingDataEnable(true)"},
+        {"(Z)V", [] { CPFCThirdStatistics::setTalkingDataEnable(true); },
+         "ThirdStats.setTalkingDataEnable(true)"},
         {"(String,IIII)V", [] { CMoneyManager::GetInstance()->OpenWebView("w", 1, 2, 3, 4); },
          "Tolvane.openWeb(w,1,2,3,4)"},
-        {"url first", [sdk] { sdk->openWebView(10, 20, 30, 40, "v"); }, "PlatformInterface.openWebView(v,10,20,30,40)"},
-        {"(I,String)V", [sdk] { sdk->DealMessage(PLATFORM_DEAL_LEVEL, "42"); }, "PlatformInterface.DealMessage(7,42)"},
-        {"(Z,String)String", [sdk] { sdk->GetPayList(true, "cash"); }, "PlatformInterface.getPayList(true,cash)"},
+        {"url first", [sdk] { sdk->openWebView(10, 20, 30, 40, "v"); },
+         "PlatformInterface.openWebView(v,10,20,30,40)"},
+        {"(I,String)V", [sdk] { sdk->DealMessage(PLATFORM_DEAL_LEVEL, "42"); },
+         "PlatformInterface.DealMessage(7,42)"},
+        {"(Z,String)String", [sdk] { sdk->GetPayList(true, "cash"); },
+         "PlatformInterface.getPayList(true,cash)"},
         {"(3 String,I,F,S,String)V", [sdk] { sdk->Pay("item1", "Gold \xE9\x87\x91", "cash", 1, 6.5f, "77"); },
          "PlatformInterface.doSdkPay(cash,item1,Gold \xE9\x87\x91,1,6.5,0,77)"},
         {"(S,S,D,S,D,S)V",
          [] { CPFCThirdStatistics::tdgaOnChargeRequest("o1", "iap", 1.5, "CNY", 20.0, "card"); },
          "ThirdStats.tdgaOnChargeRequest(o1,iap,1.5,CNY,20.0,card)"},
-        {"(D,String)V", [] { CPFCThirdStatistics::tdgaOnReward(0.25, "quest"); }, "ThirdStats.tdgaOnReward(0.25,quest)"},
+        {"(D,String)V", [] { CPFCThirdStatistics::tdgaOnReward(0.25, "quest"); },
+         "ThirdStats.tdgaOnReward(0.25,quest)"},
         {"(String,I,D)V", [] { CPFCThirdStatistics::tdgaOnPurchase("sword", 3, 9.75); },
          "ThirdStats.tdgaOnPurchase(sword,3,9.75)"},
-        {"(String,String)V", [] { CPFCThirdStatistics::tdgaOnFailed("m1", "died"); }, "ThirdStats.tdgaOnFailed(m1,died)"},
+        {"(String,String)V", [] { CPFCThirdStatistics::tdgaOnFailed("m1", "died"); },
+         "ThirdStats.tdgaOnFailed(m1,died)"},
         {"account above 32 bits",
          [] { CPFCThirdStatistics::tdgaSetAccount(std::to_string(9876543210123LL)); },
          "ThirdStats.tdgaSetAccount(9876543210123)"},
@@ -72,8 +80,10 @@ TEST(JavaCalls, EachSignatureKindReachesItsMethodWithItsArguments) {
          "ThirdPartSdk.shareWGSendToQQ_hide_qzone(t,i,s1)"},
         {"platform91", [] { javacall::callVoid(JAVA_SITE, javacall::kThirdPart91Class, "showBBS", "()V"); },
          "ThirdPart91.showBBS"},
-        {"C2Java2", [] {
-             javacall::callVoid(JAVA_SITE, javacall::kC2Java2Class, "startRecord", "(Ljava/lang/String;)V", "v.amr");
+        {"C2Java2",
+         [] {
+             javacall::callVoid(JAVA_SITE, javacall::kC2Java2Class, "startRecord", "(Ljava/lang/String;)V",
+                                "v.amr");
          },
          "C2Java2.startRecord(v.amr)"},
         {"web view closed", [] { CMoneyManager::GetInstance()->CloseWebView(); }, "Tolvane.closeWebView"},
@@ -107,7 +117,8 @@ TEST(JavaCalls, ResultsComeBackAsLibraryValues) {
     EXPECT_TRUE(CPFCThirdStatistics::getTalkingDataEnable());
     MemoryMonitor::sharedMemoryMonitor()->queryMemoryState();
     EXPECT_DOUBLE_EQ(MemoryMonitor::sharedMemoryMonitor()->usedMemory(), 2.0);
-    EXPECT_DOUBLE_EQ(MemoryMonitor::sharedMemoryMonitor()->availableMemory(), static_cast<double>(5000000000LL / 1024));
+    EXPECT_DOUBLE_EQ(MemoryMonitor::sharedMemoryMonitor()->availableMemory(),
+                     static_cast<double>(5000000000LL / 1024));
     // A Java null result is an empty text.
     EXPECT_EQ(javacall::callString(JAVA_SITE, "com/brelmonto/tolvane/test/JniProbe", "known",
                                    "(I)Ljava/lang/String;", "default", 99),
@@ -130,22 +141,31 @@ TEST(JavaCalls, AFailedLookupTakesTheDefaultWithOneErrorLine) {
          }},
         {"missing class, int default",
          [] { return javacall::callInt(JAVA_SITE, "com/brelmonto/Gone", "GetPlatformID", "()I", -1) == -1; }},
-        {"signature differs", [] {
-             return javacall::callInt(JAVA_SITE, javacall::kPlatformInterfaceClass, "getClientId", "()I", -1) == -1;
+        {"signature differs",
+         [] {
+             return javacall::callInt(JAVA_SITE, javacall::kPlatformInterfaceClass, "getClientId", "()I",
+                                      -1) == -1;
          }},
         {"arguments do not fit the signature",
-         [] { return !javacall::callVoid(JAVA_SITE, javacall::kThirdStatsClass, "tdgaSetLevel", "(I)V", "7"); }},
+         [] {
+             return !javacall::callVoid(JAVA_SITE, javacall::kThirdStatsClass, "tdgaSetLevel", "(I)V", "7");
+         }},
         {"result kind differs from the signature",
-         [] { return !javacall::callBool(JAVA_SITE, javacall::kAppClass, "getConnectedType", "()I", false); }},
-        {"malformed signature", [] { return !javacall::callVoid(JAVA_SITE, javacall::kAppClass, "exit", "()"); }},
-        {"long default", [probe] { return javacall::callLong(JAVA_SITE, probe, "nothing", "()J", 77) == 77; }},
+         [] {
+             return !javacall::callBool(JAVA_SITE, javacall::kAppClass, "getConnectedType", "()I", false);
+         }},
+        {"malformed signature",
+         [] { return !javacall::callVoid(JAVA_SITE, javacall::kAppClass, "exit", "()"); }},
+        {"long default",
+         [probe] { return javacall::callLong(JAVA_SITE, probe, "nothing", "()J", 77) == 77; }},
     };
     for (const MissingCase& c : cases) {
         bool tookDefault = false;
         std::vector<std::string> lines = logLinesOf([&] { tookDefault = c.callTakesDefault(); });
         EXPECT_TRUE(tookDefault) << c.what;
         ASSERT_EQ(lines.size(), 1u) << c.what;
-        EXPECT_TRUE(std::regex_search(lines[0], std::regex(R"(\[E\].*java_calls_test\.cpp \d+: error to get methodInfo$)")))
+        EXPECT_TRUE(std::regex_search(
+            lines[0], std::regex(R"(\[E\].*java_calls_test\.cpp \d+: error to get methodInfo$)")))
             << lines[0];
     }
 }
@@ -163,7 +183,8 @@ void JNICALL inFrame(JNIEnv*, jclass, jint, jint times) {
     for (int i = 0; i < times; ++i) {
         CPlatformInterface::instance()->getClientId();
         CPlatformInterface::instance()->SetRoleInfo("role", "123");
-        javacall::callString(javacall::kQuiet, javacall::kAppClass, "noSuchMethod", "()Ljava/lang/String;", "");
+        javacall::callString(javacall::kQuiet, javacall::kAppClass, "noSuchMethod", "()Ljava/lang/String;",
+                             "");
         CStatSynchroProtocol_Android::getPhoneState(1);
     }
 }

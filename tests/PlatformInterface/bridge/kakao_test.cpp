@@ -94,7 +94,8 @@ TEST(Kakao, BadListsGiveNoEntriesAndTheOthersAreStillRead) {
     for (const Case& c : cases) {
         lists(c.user, c.talk, c.game);
         callback();
-        EXPECT_EQ(CKakaoBaseInfo::instance()->GetKakaoBaseVector().size(), c.entries) << c.user << c.talk << c.game;
+        EXPECT_EQ(CKakaoBaseInfo::instance()->GetKakaoBaseVector().size(), c.entries)
+            << c.user << c.talk << c.game;
     }
 }
 

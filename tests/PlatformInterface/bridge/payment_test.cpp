@@ -90,17 +90,25 @@ struct BuyCase {
 TEST(Payment, BuyingByIndexAndByAmount) {
     ASSERT_NE(env(), nullptr);
     const BuyCase cases[] = {
-        {"index 1", [] { CMoneyManager::GetInstance()->OpenChargeByIndexShow(1); },
-         {"PlatformInterface.doSdkPay(cash,p300,\xE4\xB8\x89\xE7\x99\xBE,1,30.0,0,0)"}, false},
+        {"index 1",
+         [] { CMoneyManager::GetInstance()->OpenChargeByIndexShow(1); },
+         {"PlatformInterface.doSdkPay(cash,p300,\xE4\xB8\x89\xE7\x99\xBE,1,30.0,0,0)"},
+         false},
         {"index past the end", [] { CMoneyManager::GetInstance()->OpenChargeByIndexShow(3); }, {}, true},
         {"negative index", [] { CMoneyManager::GetInstance()->OpenChargeByIndexShow(-1); }, {}, true},
-        {"amount 60, the first match", [] { CMoneyManager::GetInstance()->OpenChargeAndExchangerWebShow(6); },
-         {"PlatformInterface.doSdkPay(cash,p60,Sixty,1,6.0,0,0)"}, false},
-        {"no such amount", [] { CMoneyManager::GetInstance()->OpenChargeAndExchangerWebShow(7); }, {}, false},
-        {"overflowing amount", [] { CMoneyManager::GetInstance()->OpenChargeAndExchangerWebShow(429496735); }, {},
+        {"amount 60, the first match",
+         [] { CMoneyManager::GetInstance()->OpenChargeAndExchangerWebShow(6); },
+         {"PlatformInterface.doSdkPay(cash,p60,Sixty,1,6.0,0,0)"},
          false},
-        {"Vietnam item", [] { CMoneyManager::GetInstance()->OpenChargeForVN("vn1"); },
-         {"PlatformInterface.doSdkPay(cash,vn1,vnitemname,1,1.0,0,)"}, false},
+        {"no such amount", [] { CMoneyManager::GetInstance()->OpenChargeAndExchangerWebShow(7); }, {}, false},
+        {"overflowing amount",
+         [] { CMoneyManager::GetInstance()->OpenChargeAndExchangerWebShow(429496735); },
+         {},
+         false},
+        {"Vietnam item",
+         [] { CMoneyManager::GetInstance()->OpenChargeForVN("vn1"); },
+         {"PlatformInterface.doSdkPay(cash,vn1,vnitemname,1,1.0,0,)"},
+         false},
     };
     payListFromJava(kList);
     for (const BuyCase& c : cases) {
@@ -175,7 +183,8 @@ TEST(Payment, TheBalanceReportOfPlatform123) {
         recharge_reTry_times = 0.f;
         recharge_last_times = 5.f;
         Server server;
-        callJavaVoid("com/brelmonto/tolvane/Tolvane", "checkBalance", "(Ljava/lang/String;)V", {jstr(c.text)});
+        callJavaVoid("com/brelmonto/tolvane/Tolvane", "checkBalance", "(Ljava/lang/String;)V",
+                     {jstr(c.text)});
         auto frames = server.frames(c.pieces.empty() ? 0 : 1);
         if (c.pieces.empty()) {
             EXPECT_TRUE(frames.empty());

@@ -21,17 +21,21 @@ struct RowCase {
 TEST(Receipts, TheProductListFromARebateRow) {
     CIAPGoodsManager* m = CIAPGoodsManager::instance();
     const RowCase cases[] = {
-        {"both cards and two amounts", {30, 300, 98, 980, 2, {65, 100}},
+        {"both cards and two amounts",
+         {30, 300, 98, 980, 2, {65, 100}},
          {"com.tencent.brightwren.30", "com.tencent.brightwren.98", "com.tencent.brightwren.6",
           "com.tencent.brightwren.10"}},
-        {"no month card, the honour card still counts", {0, 300, 98, 980, 1, {60}},
+        {"no month card, the honour card still counts",
+         {0, 300, 98, 980, 1, {60}},
          {"com.tencent.brightwren.98", "com.tencent.brightwren.6"}},
-        {"at most ten amounts", {0, 0, 0, 0, 12, {10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120}},
+        {"at most ten amounts",
+         {0, 0, 0, 0, 12, {10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120}},
          {"com.tencent.brightwren.1", "com.tencent.brightwren.2", "com.tencent.brightwren.3",
           "com.tencent.brightwren.4", "com.tencent.brightwren.5", "com.tencent.brightwren.6",
           "com.tencent.brightwren.7", "com.tencent.brightwren.8", "com.tencent.brightwren.9",
           "com.tencent.brightwren.10"}},
-        {"more amounts shown than the row has", {0, 0, 0, 0, 3, {10}},
+        {"more amounts shown than the row has",
+         {0, 0, 0, 0, 3, {10}},
          {"com.tencent.brightwren.1", "com.tencent.brightwren.0", "com.tencent.brightwren.0"}},
         {"negative count", {0, 0, 0, 0, -4, {10}}, {}},
     };
@@ -115,8 +119,8 @@ TEST(Receipts, ReceiptsThatDoNotFitAreDropped) {
         Server server;
         std::vector<std::string> lines = logLinesOf([&] {
             callJavaVoid("com/brelmonto/tolvane/Java2C", "OnBuyResponseForAndroid", sig,
-                         {jstr(c.product.c_str()), jint_(60), jstr(c.nullReceipt ? nullptr : c.receipt.c_str()),
-                          jint_(0), jint_(0)});
+                         {jstr(c.product.c_str()), jint_(60),
+                          jstr(c.nullReceipt ? nullptr : c.receipt.c_str()), jint_(0), jint_(0)});
         });
         EXPECT_EQ(server.frames(c.frames).size(), c.frames) << c.what;
         // Nothing of a receipt reaches the log.

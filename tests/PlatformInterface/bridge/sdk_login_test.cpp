@@ -12,7 +12,8 @@ using namespace bridgetest;
 namespace {
 
 constexpr const char* kSdk = "com/brelmonto/PlatformInterface";
-constexpr const char* kStartSig = "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
+constexpr const char* kStartSig =
+    "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
 
 void sdkStartGame(const char* token, const char* name, const char* userId, const char* extra) {
     callJavaVoid(kSdk, "startGame", kStartSig, {jstr(token), jstr(name), jstr(userId), jstr(extra)});
@@ -26,7 +27,8 @@ TEST(SdkLogin, OnTheLoginScreenSendsTheLoginRecordThenAsksForThePayList) {
     hostSet("sdk.clientId", "client-7");
     Server server;
     clearCalls();
-    std::vector<std::string> lines = logLinesOf([] { sdkStartGame("secret-token-123456", "Mira", "u-991", "x"); });
+    std::vector<std::string> lines =
+        logLinesOf([] { sdkStartGame("secret-token-123456", "Mira", "u-991", "x"); });
 
     auto frames = server.frames(1);
     ASSERT_EQ(frames.size(), 1u);
