@@ -195,3 +195,18 @@ TEST(StatisticsUpload, AndroidValuesWithoutTheJavaSide) {
 }
 
 }  // namespace
+
+namespace {
+
+// Last in the program: init puts the device's own upload object in place for the run.
+TEST(StatisticsZInit, InitRecordsTheDeviceDescriptionAsPoint113) {
+    CStatistics* s = CStatistics::instance();
+    s->init();
+    ASSERT_NE(s->uploader(), nullptr);
+    const CStatisticsParam p = s->pointCopy(1, 13);
+    EXPECT_NE(p.value.find("M,"), std::string::npos) << p.value;
+    EXPECT_EQ(p.start, 0);  // recorded without a begin
+    EXPECT_TRUE(std::regex_match(s->mark(), std::regex("[0-9]{32}")));
+}
+
+}  // namespace
