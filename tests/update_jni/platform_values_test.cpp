@@ -76,7 +76,7 @@ TEST_F(UpdaterJava, StorageFigureInstallAndSettingsReachJava) {
     updateGlobal::getInstance()->openWiFiSettingActivity();
     EXPECT_FALSE(updateGlobal::getInstance()->getExternalStorageAndroid().empty());
     EXPECT_EQ(recordedCalls(),
-              (std::vector<std::string>{"getUsedSdcardSpace", "Tolvane.setupAPK:/sdcard/zorawen/game.apk",
+              (std::vector<std::string>{"getUsedSdcardSpace", "Tolvane.setupAPK(/sdcard/zorawen/game.apk)",
                                         "Tolvane.openWiFiSettingActivity", "getExternalStorageAndroid"}));
 }
 

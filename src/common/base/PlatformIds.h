@@ -4,6 +4,8 @@
 
 constexpr int PLATFORM_HARL_TW = 336;
 constexpr int PLATFORM_HARL_TW2 = 337;
+// The Harl edition of the brisk-fern publisher (channel number 782).
+constexpr int PLATFORM_HARL_TW_BRISK_FERN = 338;
 constexpr int PLATFORM_VESK_VAN = 200;
 // The id used when the Java side cannot be asked.
 constexpr int PLATFORM_DEFAULT_ID = 123;

@@ -36,7 +36,15 @@ public final class Tolvane {
         C2Java.record("Tolvane.clearCoverImage");
     }
 
-    /** Network type: 1 Wi-Fi, anything else not (host.properties "connectedType"). */
+    public static void startCopyFiles() {
+        C2Java.record("Tolvane.startCopyFiles");
+    }
+
+    public static void setupAPK(String path) {
+        C2Java.recordCall("Tolvane.setupAPK", path);
+    }
+
+    /** 1 means Wi-Fi ("connectedType" of the host properties, default 1). */
     public static int getConnectedType() {
         C2Java.record("Tolvane.getConnectedType");
         return HostConfig.getInt("connectedType", 1);
@@ -47,10 +55,87 @@ public final class Tolvane {
         C2Java.record("Tolvane.openWiFiSettingActivity");
     }
 
-    /** The desktop installs no app package; the path asked for is recorded with the call. */
-    public static void setupAPK(String path) {
-        C2Java.record("Tolvane.setupAPK:" + path);
+    public static void openWeb(String url, int x, int y, int width, int height) {
+        C2Java.recordCall("Tolvane.openWeb", url, x, y, width, height);
     }
+
+    public static void closeWebView() {
+        C2Java.record("Tolvane.closeWebView");
+    }
+
+    public static void showAchievements() {
+        C2Java.record("Tolvane.showAchievements");
+    }
+
+    public static void unlockAchievement(int number) {
+        C2Java.recordCall("Tolvane.unlockAchievement", number);
+    }
+
+    /** Kilobytes used by the process ("usedMemoryKB", default the JVM's own heap use). */
+    public static int getUseMemoryBySelf() {
+        C2Java.record("Tolvane.getUseMemoryBySelf");
+        Runtime r = Runtime.getRuntime();
+        return HostConfig.getInt("usedMemoryKB", (int) ((r.totalMemory() - r.freeMemory()) / 1024));
+    }
+
+    /** Free system memory in kilobytes ("freeMemoryKB", default 1 GB). */
+    public static long getSystemFreeMemory() {
+        C2Java.record("Tolvane.getSystemFreeMemory");
+        try {
+            return Long.parseLong(HostConfig.get("freeMemoryKB").trim());
+        } catch (NumberFormatException e) {
+            return 1024L * 1024L;
+        }
+    }
+
+    /** The Kakao user record as a JSON array ("kakao.user"; empty on the desktop). */
+    public static String getUser() {
+        C2Java.record("Tolvane.getUser");
+        return HostConfig.get("kakao.user");
+    }
+
+    /** Kakao friend list 0 (talk friends) or 1 (game friends) as JSON ("kakao.friends.<kind>"). */
+    public static String getFriendsListByType(int kind) {
+        C2Java.recordCall("Tolvane.getFriendsListByType", kind);
+        return HostConfig.get("kakao.friends." + kind);
+    }
+
+    public static void doGetFriendsList() {
+        C2Java.record("Tolvane.doGetFriendsList");
+    }
+
+    public static void sendLinkGameMessage(String friendId) {
+        C2Java.recordCall("Tolvane.sendLinkGameMessage", friendId);
+    }
+
+    public static void sendInviteLinkGameMessage(String friendId) {
+        C2Java.recordCall("Tolvane.sendInviteLinkGameMessage", friendId);
+    }
+
+    public static void doUnregister() {
+        C2Java.record("Tolvane.doUnregister");
+    }
+
+    public static void sendCS() {
+        C2Java.record("Tolvane.sendCS");
+    }
+
+    public static void showMessageBlockDialog() {
+        C2Java.record("Tolvane.showMessageBlockDialog");
+    }
+
+    // The library's exports for this class.
+    public static native void startGame(String loginResult);
+    public static native void exit();
+    public static native void setPercent(int percent);
+    public static native void setFailTag(int tag);
+    public static native void setPlatform(int platformId);
+    public static native void checkBalance(String balance);
+    public static native void setUsedMemory(int megabytes);
+    public static native void setFreeMemory(int megabytes);
+    public static native void getFriendsListCallBack(String list);
+    public static native void sendLinkGameMessageCallBack(int result, String text);
+    public static native void sendInviteLinkGameMessageCallBack(int result, String text);
 
     static void requestExit() {
         exitRequested = true;

@@ -1,0 +1,123 @@
+package com.brelmonto;
+
+import com.brelmonto.tolvane.C2Java;
+import com.brelmonto.tolvane.HostConfig;
+
+/**
+ * The maker's SDK (login, pay list, payment, reports, pages). The desktop has no SDK: every
+ * call is recorded and answers the host properties' "sdk.*" values or harmless defaults.
+ */
+public final class PlatformInterface {
+    private PlatformInterface() {}
+
+    /** 1 when the login page was opened. */
+    public static int doSdkLogin() {
+        C2Java.recordCall("PlatformInterface.doSdkLogin");
+        return 1;
+    }
+
+    public static void GameToPlatformLogout() {
+        C2Java.recordCall("PlatformInterface.GameToPlatformLogout");
+    }
+
+    /** 1 when the SDK shows its own exit dialog ("sdk.exitDialog", default 0: the game's). */
+    public static int ExitGame() {
+        C2Java.recordCall("PlatformInterface.ExitGame");
+        return HostConfig.getInt("sdk.exitDialog", 0);
+    }
+
+    public static int GetPlatformID() {
+        C2Java.recordCall("PlatformInterface.GetPlatformID");
+        return HostConfig.getInt("sdk.platformId", 0);
+    }
+
+    public static String getPlatformName() {
+        C2Java.recordCall("PlatformInterface.getPlatformName");
+        return HostConfig.get("sdk.platformName");
+    }
+
+    public static String getAccessToken() {
+        C2Java.recordCall("PlatformInterface.getAccessToken");
+        return HostConfig.get("sdk.accessToken");
+    }
+
+    public static String getClientId() {
+        C2Java.recordCall("PlatformInterface.getClientId");
+        return HostConfig.get("sdk.clientId");
+    }
+
+    public static String getEveData() {
+        C2Java.recordCall("PlatformInterface.getEveData");
+        return HostConfig.get("sdk.eveData");
+    }
+
+    public static String getPayList(boolean refresh, String type) {
+        C2Java.recordCall("PlatformInterface.getPayList", refresh, type);
+        return "";
+    }
+
+    public static void doSdkPay(String type, String item, String name, int count, float price, short zero,
+            String friendRoleId) {
+        C2Java.recordCall("PlatformInterface.doSdkPay", type, item, name, count, price, zero, friendRoleId);
+    }
+
+    public static void payFeedback(String order) {
+        C2Java.recordCall("PlatformInterface.payFeedback", order);
+    }
+
+    public static void getOrderList(String serverId, String roleId) {
+        C2Java.recordCall("PlatformInterface.getOrderList", serverId, roleId);
+    }
+
+    public static void SetRoleInfo(String roleName, String roleId) {
+        C2Java.recordCall("PlatformInterface.SetRoleInfo", roleName, roleId);
+    }
+
+    public static void SetAreaInfo(String areaId, String areaName) {
+        C2Java.recordCall("PlatformInterface.SetAreaInfo", areaId, areaName);
+    }
+
+    public static void SetGameUnionName(String name) {
+        C2Java.recordCall("PlatformInterface.SetGameUnionName", name);
+    }
+
+    public static void SetGameGoldBalance(int gold) {
+        C2Java.recordCall("PlatformInterface.SetGameGoldBalance", gold);
+    }
+
+    public static void DealMessage(int type, String text) {
+        C2Java.recordCall("PlatformInterface.DealMessage", type, text);
+    }
+
+    public static void openUrl(String url) {
+        C2Java.recordCall("PlatformInterface.openUrl", url);
+    }
+
+    public static void openWebView(String url, int x, int y, int width, int height) {
+        C2Java.recordCall("PlatformInterface.openWebView", url, x, y, width, height);
+    }
+
+    public static void openWebViewActivity(String url) {
+        C2Java.recordCall("PlatformInterface.openWebViewActivity", url);
+    }
+
+    public static void showLogo() {
+        C2Java.recordCall("PlatformInterface.showLogo");
+    }
+
+    public static void OpenDownloadUrl() {
+        C2Java.recordCall("PlatformInterface.OpenDownloadUrl");
+    }
+
+    public static void FlurryTotal(String name) {
+        C2Java.recordCall("PlatformInterface.FlurryTotal", name);
+    }
+
+    // The library's exports for the SDK.
+    public static native void startGame(String accessToken, String userName, String userId, String extra);
+    public static native void LoginCancel(int code);
+    public static native void PlatformToGameLogout();
+    public static native void exitGameCallback();
+    public static native void payCallback(String billNo, String accessToken);
+    public static native void getPayListCallback(String payList);
+}

@@ -1,0 +1,91 @@
+#include "CustomerCenter/CustomerCenter.h"
+
+#include "common/GameScene.h"
+#include "common/JavaCalls.h"
+#include "common/base/Log.h"
+
+namespace {
+
+std::string& root() {
+    static std::string r = "http://cs.brelmonto.com/";
+    return r;
+}
+
+// The hero's name: empty until the actor registry exists.
+std::string heroName() {
+    return std::string();
+}
+
+}  // namespace
+
+std::string percentEncode(const std::string& text) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (unsigned char c : text) {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+            c == '_' || c == '.' || c == '~') {
+            out.push_back(static_cast<char>(c));
+        } else {
+            out.push_back('%');
+            out.push_back(hex[c >> 4]);
+            out.push_back(hex[c & 15]);
+        }
+    }
+    return out;
+}
+
+void CustomerCenter_impl_Android::open(const char* url) {
+    if (!javacall::callVoid(javacall::kQuiet, javacall::kC2JavaClass, "openBrowser", "(Ljava/lang/String;)V",
+                            url))
+        Log::GetInstance()->error_out("CustomerCenter_impl_Android::open %s %d: jni call fail", __FILE__,
+                                      __LINE__);
+}
+
+void CustomerCenter_impl_Android::openWithSizeFactor(const char* url, float, float) {
+    // The Java web view takes the address alone.
+    if (!javacall::callVoid(javacall::kQuiet, javacall::kC2JavaClass, "openWeb", "(Ljava/lang/String;)V",
+                            url))
+        Log::GetInstance()->error_out("CustomerCenter_impl_Android::openWithSizeFactor %s %d: jni call fail",
+                                      __FILE__, __LINE__);
+}
+
+CustomerCenter::CustomerCenter() : m_impl(new CustomerCenter_impl_Android()) {}
+
+CustomerCenter* CustomerCenter::instance() {
+    static CustomerCenter s_centre;
+    return &s_centre;
+}
+
+void CustomerCenter::setServiceRoot(const std::string& r) {
+    root() = r;
+}
+const std::string& CustomerCenter::serviceRoot() {
+    return root();
+}
+
+std::string CustomerCenter::formAddress(const std::string& name) {
+    return root() + "customer/add-question.do?game=Zorawen&userName=" + percentEncode(name);
+}
+
+void CustomerCenter::open_url(const char* url) {
+    if (m_impl) m_impl->open(url);
+}
+
+void CustomerCenter::openUrlWithSizeFactor(const char* url, float w, float h) {
+    if (m_impl) m_impl->openWithSizeFactor(url, w, h);
+}
+
+void CustomerCenter::open() {
+    if (!m_impl) return;
+    const std::string address = formAddress(heroName());
+    m_impl->open(address.c_str());
+}
+
+void CustomerCenter::close() {
+    if (!m_impl) return;
+    if (eng::Node* ui = GameScene::GetUI()) {
+        if (ui->getChildByTag(kFormTag)) ui->removeChildByTag(kFormTag, true);
+    }
+    m_impl->onEnd();
+}

@@ -1,0 +1,130 @@
+#include "PlatformInterface/IAPGoodsManager.h"
+
+#include <cstdio>
+
+#include "common/GameScene.h"
+#include "protocol/player.h"
+#include "update/updateGlobal.h"
+
+bool g_isOpenedZhiZunCard = false;
+
+namespace {
+
+std::string productIdFor(int price) {
+    return "com.tencent.brightwren." + std::to_string(price);
+}
+
+// The hero's actor id: 0 until the actor registry exists (every record still goes out).
+long long heroActorId() {
+    return 0;
+}
+
+}  // namespace
+
+CIAPGoodsManager* CIAPGoodsManager::instance() {
+    static CIAPGoodsManager s_instance;
+    return &s_instance;
+}
+
+CIAPGoodsManager::CIAPGoodsManager() : m_listener(new CHttpResponseListner()) {}
+
+CIAPGoodsManager::~CIAPGoodsManager() {
+    delete m_listener;
+    m_goodsList.clear();
+}
+
+void CIAPGoodsManager::init() {
+    // The rebate table (keyed by GameScene::getOperationPlatformID) comes with the feature
+    // tables; without a row the list stays empty.
+    initFromRebateRow(nullptr);
+}
+
+void CIAPGoodsManager::initFromRebateRow(const CIAPRebateRow* row) {
+    m_goodsList.clear();
+    if (!row) return;
+    if (row->monthCardPrice != 0)
+        m_goodsList.push_back({row->monthCardGold, row->monthCardPrice, productIdFor(row->monthCardPrice)});
+    g_isOpenedZhiZunCard = true;
+    if (row->honorCardPrice != 0)
+        m_goodsList.push_back({row->foreverCardGold, row->honorCardPrice, productIdFor(row->honorCardPrice)});
+    int n = row->showNum < 10 ? row->showNum : 10;
+    for (int k = 1; k <= n; ++k) {
+        const size_t i = static_cast<size_t>(k - 1);
+        const int amount = i < row->amounts.size() ? row->amounts[i] : 0;
+        const int price = amount / 10;
+        m_goodsList.push_back({amount, price, productIdFor(price)});
+    }
+}
+
+CIOSBuyData* CIAPGoodsManager::GetCIOSBuyData(const std::string& productId) {
+    for (CIOSBuyData& d : m_goodsList) {
+        if (d.m_productId == productId) return &d;
+    }
+    return nullptr;
+}
+
+pk::U2GS_CIAPWebServerParam CIAPGoodsManager::makeAndroidReceipt(const std::string& productId, int amount,
+                                                                 const std::string& receipt,
+                                                                 long long actorId) const {
+    GameScene* scene = GameScene::GetScene();
+    pk::U2GS_CIAPWebServerParam rec;
+    rec.accountName = scene ? scene->getAccountName() : std::string();
+    rec.loginServerId = scene ? scene->getLoginServerID() : 0;
+    rec.gameServerId = scene ? scene->getGameServerID() : 0;
+    rec.playerId = actorId;
+    rec.platformName = "android";
+    rec.purchaseText2 = receipt;
+    rec.platformId = static_cast<int8_t>(updateGlobal::getInstance()->getPlatformId() & 0xFF);
+    rec.purchaseValue1 = amount;
+    rec.purchaseText1 = productId;
+    // The two trailing numbers are not filled by a store purchase: they go out as 0.
+    rec.purchaseValue2 = 0;
+    rec.purchaseValue3 = 0;
+    return rec;
+}
+
+void CIAPGoodsManager::OnBuyResponseForAndroid(const std::string& productId, int amount,
+                                               const std::string& receipt, int, int) {
+    // The receipt is the store's proof of payment: it goes to the server only, never to a log.
+    makeAndroidReceipt(productId, amount, receipt, heroActorId()).Send();
+}
+
+void CIAPGoodsManager::buyForAndroid(const std::string& productId, int amount, int, int) {
+    pk::U2GS_CIAPWebServerParam rec = makeAndroidReceipt(productId, amount, "", heroActorId());
+    rec.platformId = 1;
+    rec.Send();
+}
+
+pk::U2GS_CIAPWebServerParam CIAPGoodsManager::makeReport(int result, const CIAPWebServerParam* param,
+                                                         int extra, long long actorId) const {
+    pk::U2GS_CIAPWebServerParam rec = makeAndroidReceipt("", 0, "", actorId);
+    rec.platformName.clear();
+    rec.purchaseText2.clear();
+    if (param) {
+        rec.purchaseText2 = param->str[6];
+        rec.platformName = param->str[4];
+    }
+    rec.platformId = 1;
+    const bool chosen = m_curBuyData.m_gold != 0;
+    rec.purchaseValue1 = chosen ? m_curBuyData.m_gold : -1;
+    rec.purchaseText1 = chosen ? m_curBuyData.m_productId : "error";
+    rec.purchaseValue2 = result;
+    rec.purchaseValue3 = extra;
+    return rec;
+}
+
+void CIAPGoodsManager::reportToServer(int result, const char*, const CIAPWebServerParam* param, int extra) {
+    makeReport(result, param, extra, heroActorId()).Send();
+}
+
+std::string CIAPGoodsManager::getRestoreRecordHead() const {
+    GameScene* scene = GameScene::GetScene();
+    char text[96];
+    std::snprintf(text, sizeof text, "%d:%d:%lld", scene ? scene->getLoginServerID() : 0,
+                  scene ? scene->getGameServerID() : 0, heroActorId());
+    return text;
+}
+
+void CIAPGoodsManager::setInAppPurchaseEnable(bool enable) {
+    std::printf("\n\nIn app purchase state: %s\n\n", enable ? "ENABLE" : "DISABLE");
+}

@@ -1,0 +1,66 @@
+#include "PlatformInterface/MemoryMonitor.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
+#include "common/JavaCalls.h"
+#include "engine/TextureCache.h"
+
+namespace {
+
+// The poll waits here, so a stop request does not have to sit out the whole interval.
+std::mutex g_pollMutex;
+std::condition_variable g_pollWake;
+constexpr auto kPollInterval = std::chrono::seconds(2000);
+
+}  // namespace
+
+MemoryMonitor* MemoryMonitor::sharedMemoryMonitor() {
+    static MemoryMonitor* s_monitor = new MemoryMonitor();
+    return s_monitor;
+}
+
+double MemoryMonitor::textureCacheMB() {
+    return static_cast<double>(eng::TextureCache::getInstance()->getTotalMemory()) / (1024.0 * 1024.0);
+}
+
+bool MemoryMonitor::isMemoryLackCommon() const {
+    return availableMemory() < 30.0 && usedMemory() > 90.0;
+}
+
+bool MemoryMonitor::isMemoryLackEmergence() const {
+    return availableMemory() - textureCacheMB() < 30.0;
+}
+
+void MemoryMonitor::initilize() {
+    if (m_thread.joinable()) return;
+    m_thread = std::thread([this] { poll(); });
+    m_thread.detach();  // the monitor lives to process end
+}
+
+void MemoryMonitor::uninitilize() {
+    {
+        std::lock_guard<std::mutex> lock(g_pollMutex);
+        m_stop.store(true);
+    }
+    g_pollWake.notify_all();
+}
+
+void MemoryMonitor::poll() {
+    std::unique_lock<std::mutex> lock(g_pollMutex);
+    while (!m_stop.load()) {
+        lock.unlock();
+        queryMemoryState();
+        lock.lock();
+        g_pollWake.wait_for(lock, kPollInterval, [this] { return m_stop.load(); });
+    }
+}
+
+void MemoryMonitor::queryMemoryState() {
+    const int usedKB = javacall::callInt(JAVA_SITE, javacall::kAppClass, "getUseMemoryBySelf", "()I", 0);
+    m_used.store(usedKB / 1024.0);
+    const long long freeKB =
+        javacall::callLong(JAVA_SITE, javacall::kAppClass, "getSystemFreeMemory", "()J", 0);
+    m_available.store(static_cast<double>(freeKB / 1024));
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The device's memory as the Java side reports it, in megabytes: how much the app uses and
+// how much is free (plus what the texture cache holds at the time of the report). Sprite and
+// map loading ask it whether memory is short. The values may be written by the polling
+// thread while the main thread reads them; each is read and written whole.
+
+#include <atomic>
+#include <thread>
+
+class MemoryMonitor {
+public:
+    static MemoryMonitor* sharedMemoryMonitor();
+
+    double usedMemory() const { return m_used.load(); }
+    double availableMemory() const { return m_available.load(); }
+    void setUsedMemory(double mb) { m_used.store(mb); }
+    void setAvailableMemory(double mb) { m_available.store(mb); }
+
+    // Available below 30 and used above 90.
+    bool isMemoryLackCommon() const;
+    // Available minus the texture cache's current size below 30.
+    bool isMemoryLackEmergence() const;
+
+    void receivedMemoryWarning() { m_warning.store(true); }
+    void cleanMemoryWarning() { m_warning.store(false); }
+    bool isReceivedMemoryWarning() const { return m_warning.load(); }
+
+    // Starts the polling thread (queries every 2000 seconds until uninitilize()).
+    void initilize();
+    void uninitilize();
+    bool isStopped() const { return m_stop.load(); }
+
+    // Asks the Java side for both figures (kilobytes) and stores them in megabytes.
+    void queryMemoryState();
+
+    // The texture cache's size in megabytes.
+    static double textureCacheMB();
+
+private:
+    MemoryMonitor() = default;
+    void poll();
+
+    std::atomic<double> m_used{0.0};
+    std::atomic<double> m_available{0.0};
+    std::atomic<bool> m_warning{false};
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
