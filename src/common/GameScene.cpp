@@ -19,6 +19,8 @@
 #include "game/Login/LoadingState.h"
 #include "game/Login/LoginGlobals.h"
 #include "game/Login/LoginState.h"
+#include "game/Map/Camera.h"
+#include "game/Map/Map.h"
 #include "game/Map/SceneInstance.h"
 #include "game/UpdateState/UpdateState.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
@@ -38,7 +40,10 @@ GameScene::StateFactory s_stateFactory = nullptr;
 float s_socketErrorCountdown = 0.0f;
 
 // The director's hooks: memory warnings and the is-loading query.
-void actorManagerCallback() {}
+void actorManagerCallback() {
+    // The actor registry releases its memory first once it exists.
+    if (Map* map = GameScene::GetCurMap()) map->doReleaseMemory();
+}
 bool isInLoading() { return false; }
 
 }  // namespace
@@ -68,6 +73,16 @@ eng::Node* GameScene::GetUI() {
 
 Net* GameScene::getNetInstance() { return &g_Net; }
 
+Map* GameScene::GetCurMap() {
+    GameScene* scene = GetScene();
+    return scene ? scene->m_pMap : nullptr;
+}
+
+CCamera* GameScene::GetCamera() {
+    Map* map = GetCurMap();
+    return map ? map->GetCamera() : nullptr;
+}
+
 void GameScene::setStateFactory(StateFactory factory) { s_stateFactory = factory; }
 
 GameScene::GameScene() {
@@ -83,6 +98,12 @@ bool GameScene::initScene() {
 
     director->setMemoryWarningCallback(&actorManagerCallback);
     director->setIsLoadingCallback(&isInLoading);
+
+    // The world lies under the interface. The actor registry joins the map here once it
+    // exists (Map::setActorManager, ActorManager::setMap).
+    m_pMap = Map::create();
+    m_pMap->retain();
+    addChild(m_pMap, 0);
 
     m_pUILayer = eng::Node::create();
     addChild(m_pUILayer, 1);
@@ -103,6 +124,10 @@ GameScene::~GameScene() {
     if (m_pUpdateState) {
         m_pUpdateState->release();
         m_pUpdateState = nullptr;
+    }
+    if (m_pMap) {
+        m_pMap->release();
+        m_pMap = nullptr;
     }
 }
 

@@ -1,0 +1,6 @@
+#include "PlatformInterface/MemoryMonitor.h"
+
+MemoryMonitor* MemoryMonitor::sharedMemoryMonitor() {
+    static MemoryMonitor monitor;
+    return &monitor;
+}
