@@ -6,6 +6,7 @@
 #include "MapFixture.h"
 #include "PlatformInterface/MemoryMonitor.h"
 #include "engine/ResourceThread.h"
+#include "engine/Sprite.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
 #include "game/Map/Camera.h"
@@ -211,7 +212,24 @@ TEST_F(MapTileGLTest, TheMapDrawsItsTilesFromTheCameraPosition) {
     EXPECT_EQ(gl.pixel(136, 128), kGreen) << toString(gl.pixel(136, 128));
     EXPECT_EQ(gl.pixel(250, 20), kGreen) << toString(gl.pixel(250, 20));
 
-    // The actor layer is drawn over the tiles, in the map's coordinates.
+    // The actor layer is drawn over the tiles, in the map's coordinates; the ground layer's
+    // nodes of the frame are gone after the drawing.
+    eng::Texture2D* blue = loadPicture("blue.png", picture(16, 16, kBlue, 0, 0, 0, 0, kBlue));
+    eng::Sprite* actor = eng::Sprite::createWithTexture(blue);
+    actor->setAnchorPoint(eng::Point(0, 0));
+    actor->setPosition(eng::Point(200, 100));
+    map->addActorToMap(actor);
+    eng::Node* mark = eng::Node::create();
+    map->addActorToGroundNode(mark);
+    draw(map);
+    EXPECT_EQ(gl.pixel(80, 255 - 108), kBlue) << toString(gl.pixel(80, 255 - 108));
+    EXPECT_EQ(gl.pixel(60, 255 - 108), kRed) << toString(gl.pixel(60, 255 - 108));
+    EXPECT_EQ(map->getGroundLayer()->getChildrenCount(), 0u);
+    EXPECT_EQ(mark->getParent(), nullptr);
+    EXPECT_EQ(actor->getParent(), map->getActorLayer());
+    map->delActorFromMap(actor);
+    blue->release();
+
     map->unInitialize();
     EXPECT_EQ(map->getPlaceholderPicture(), nullptr);
     map->release();
