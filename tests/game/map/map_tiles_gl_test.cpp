@@ -1,6 +1,7 @@
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "MapFixture.h"
@@ -41,17 +42,20 @@ std::string picture(int w, int h, RGBA fill, int x, int y, int rw, int rh, RGBA 
 class MapTileGLTest : public MapNodeTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(gl.ok()) << gl.error();
+        // The window first: setting it up resets the viewport and the projection, which the
+        // GL context then sets for its 256 x 256 surface.
         MapNodeTest::SetUp();
-        // The window's design size moved the viewport; the surface is 256 x 256.
+        glContext = std::make_unique<GLTestContext>(256, 256);
+        ASSERT_TRUE(gl().ok()) << gl().error();
         glViewport(0, 0, 256, 256);
         MemoryMonitor::sharedMemoryMonitor()->setAvailableMemory(100);
-        gl.clear(0, 0, 0, 1);
+        gl().clear(0, 0, 0, 1);
     }
     void TearDown() override {
         finishLoads();
         MemoryMonitor::sharedMemoryMonitor()->setAvailableMemory(MemoryMonitor::kUnreportedMB);
         MapNodeTest::TearDown();
+        glContext.reset();
     }
     static void finishLoads() {
         if (eng::ResourceThread* t = eng::ResourceThread::peekInstance()) {
@@ -71,18 +75,19 @@ protected:
         return tile;
     }
     void draw(eng::Node* n) {
-        gl.clear(0, 0, 0, 1);
+        gl().clear(0, 0, 0, 1);
         n->visit();
-        gl.read();
+        gl().read();
     }
     void expectFilled(RGBA c) {
         for (int p : {8, 128, 248}) {
-            EXPECT_EQ(gl.pixel(p, p), c) << p << " " << toString(gl.pixel(p, p));
-            EXPECT_EQ(gl.pixel(p, 255 - p), c) << p << " " << toString(gl.pixel(p, 255 - p));
+            EXPECT_EQ(gl().pixel(p, p), c) << p << " " << toString(gl().pixel(p, p));
+            EXPECT_EQ(gl().pixel(p, 255 - p), c) << p << " " << toString(gl().pixel(p, 255 - p));
         }
     }
 
-    GLTestContext gl{256, 256};
+    GLTestContext& gl() { return *glContext; }
+    std::unique_ptr<GLTestContext> glContext;
 };
 
 }  // namespace
@@ -207,10 +212,10 @@ TEST_F(MapTileGLTest, TheMapDrawsItsTilesFromTheCameraPosition) {
     map->update(0.025f);
     EXPECT_EQ(map->liveTileCount(), 2u);
     draw(map);
-    EXPECT_EQ(gl.pixel(20, 128), kRed) << toString(gl.pixel(20, 128));
-    EXPECT_EQ(gl.pixel(120, 128), kRed) << toString(gl.pixel(120, 128));
-    EXPECT_EQ(gl.pixel(136, 128), kGreen) << toString(gl.pixel(136, 128));
-    EXPECT_EQ(gl.pixel(250, 20), kGreen) << toString(gl.pixel(250, 20));
+    EXPECT_EQ(gl().pixel(20, 128), kRed) << toString(gl().pixel(20, 128));
+    EXPECT_EQ(gl().pixel(120, 128), kRed) << toString(gl().pixel(120, 128));
+    EXPECT_EQ(gl().pixel(136, 128), kGreen) << toString(gl().pixel(136, 128));
+    EXPECT_EQ(gl().pixel(250, 20), kGreen) << toString(gl().pixel(250, 20));
 
     // The actor layer is drawn over the tiles, in the map's coordinates; the ground layer's
     // nodes of the frame are gone after the drawing.
@@ -222,8 +227,8 @@ TEST_F(MapTileGLTest, TheMapDrawsItsTilesFromTheCameraPosition) {
     eng::Node* mark = eng::Node::create();
     map->addActorToGroundNode(mark);
     draw(map);
-    EXPECT_EQ(gl.pixel(80, 255 - 108), kBlue) << toString(gl.pixel(80, 255 - 108));
-    EXPECT_EQ(gl.pixel(60, 255 - 108), kRed) << toString(gl.pixel(60, 255 - 108));
+    EXPECT_EQ(gl().pixel(80, 255 - 108), kBlue) << toString(gl().pixel(80, 255 - 108));
+    EXPECT_EQ(gl().pixel(60, 255 - 108), kRed) << toString(gl().pixel(60, 255 - 108));
     EXPECT_EQ(map->getGroundLayer()->getChildrenCount(), 0u);
     EXPECT_EQ(mark->getParent(), nullptr);
     EXPECT_EQ(actor->getParent(), map->getActorLayer());
