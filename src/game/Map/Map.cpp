@@ -70,6 +70,7 @@ Map::Map() {
 
 Map::~Map() {
     releaseTiles();
+    releasePlaceholder();
     ReleaseMapSceneObjects();
     if (m_pPathSeeker && m_pPathSeeker->getDelegate() == this) m_pPathSeeker->setDelegate(nullptr);
     if (m_pActorLayer) {
@@ -313,17 +314,20 @@ void Map::releaseTiles() {
     }
 }
 
+void Map::releasePlaceholder() {
+    if (!m_pPlaceholder) return;
+    eng::Texture2D* picture = m_pPlaceholder;
+    m_pPlaceholder = nullptr;
+    // The overview picture leaves with its map unless someone else shows it.
+    if (picture->getReferenceCount() == 2) eng::TextureCache::getInstance()->removeTexture(picture);
+    picture->release();
+}
+
 void Map::unInitialize() {
-    if (m_pMapCfgData && !m_ppTiles.empty()) {
-        if (m_pPlaceholder) {
-            eng::Texture2D* picture = m_pPlaceholder;
-            m_pPlaceholder = nullptr;
-            // The overview picture leaves with its map unless someone else shows it.
-            if (picture->getReferenceCount() == 2) eng::TextureCache::getInstance()->removeTexture(picture);
-            picture->release();
-        }
-        releaseTiles();
-    }
+    // Also for a map too small for a whole tile, whose tile list is empty: the picture's
+    // reference would otherwise pile up with every entry.
+    releasePlaceholder();
+    releaseTiles();
     m_pBottomLayer->removeAllChildrenWithCleanup(true);
     m_ppTiles.clear();
     if (s_hooks.clearTransportTimer) s_hooks.clearTransportTimer();

@@ -178,6 +178,7 @@ private:
     void ReleaseMapSceneObjects();
     void updateTileVisibility();
     void releaseTiles();
+    void releasePlaceholder();
     void drawActorLayer();
     std::string minimapPath(const MapSettingData* row) const;
 

@@ -239,3 +239,27 @@ TEST_F(MapTileGLTest, TheMapDrawsItsTilesFromTheCameraPosition) {
     EXPECT_EQ(map->getPlaceholderPicture(), nullptr);
     map->release();
 }
+
+TEST_F(MapTileGLTest, TheOverviewPictureLeavesWithItsMapEvenWithoutTiles) {
+    // Four cells square: smaller than one tile, so the map has no tile slots at all.
+    testsupport::SceneSpec tiny;
+    tiny.rows.assign(4, std::string(4, '.'));
+    MapSettingData* row = addMap(91, tiny);
+    testsupport::writeFile(dir.file("Minimap/mini91.wen"), picture(8, 8, kRed, 0, 0, 0, 0, kRed));
+    const size_t cached = eng::TextureCache::getInstance()->count();
+    Map* map = Map::create();
+    map->retain();
+    for (int i = 0; i < 3; ++i) {
+        map->initialize(row);
+        EXPECT_EQ(map->tileSlotCount(), 0u);
+        ASSERT_NE(map->getPlaceholderPicture(), nullptr);
+        EXPECT_EQ(map->getPlaceholderPicture()->getReferenceCount(), 2u);  // the cache and the map
+    }
+    map->unInitialize();
+    EXPECT_EQ(map->getPlaceholderPicture(), nullptr);
+    EXPECT_EQ(eng::TextureCache::getInstance()->count(), cached);
+    map->initialize(row);
+    map->release();  // a map dropped while on a map lets its picture go as well
+    eng::PoolManager::getInstance()->getCurrentPool()->clear();
+    EXPECT_EQ(eng::TextureCache::getInstance()->count(), cached);
+}
