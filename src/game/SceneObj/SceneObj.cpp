@@ -7,6 +7,7 @@
 #include "common/GameScene.h"
 #include "common/base/Log.h"
 #include "engine/FileUtils.h"
+#include "engine/ParticleSystem.h"
 #include "game/Map/Map.h"
 
 bool SceneObjCfg::init(const char* group) {
@@ -69,20 +70,28 @@ void SceneObj::onLookInfoSceneObject(int dataId, const eng::Point& pos, const Sc
     setPosition(pos);
 }
 
+SceneObj::~SceneObj() {
+    if (m_pParticleSystem) m_pParticleSystem->release();
+}
+
 bool SceneObj::loadParticle(const char* name) {
-    if (m_bParticleLoaded) {
+    if (m_bParticleRequested) {
         Log::GetInstance()->error_out("m_pParticleSystem == NULL");
         return true;
     }
+    m_bParticleRequested = true;
     m_particlePath = std::string("Particle/") + (name ? name : "") + ".plist";
-    // The engine has no particle systems yet: the decoration keeps none and draws only its
-    // (empty) body, as for an unreadable particle file.
-    m_bParticleLoaded = false;
+    auto* ps = new eng::ParticleSystemQuad();
+    if (ps->initWithFile(m_particlePath)) {
+        m_pParticleSystem = ps;
+    } else {
+        ps->release();
+    }
     return true;
 }
 
 void SceneObj::update(float dt) {
-    (void)dt;  // the particle system advances here once the engine has one
+    if (m_pParticleSystem) m_pParticleSystem->update(dt);
     if (!m_pData) return;
     Map* map = m_pMap ? m_pMap : GameScene::GetCurMap();
     if (!map) return;
@@ -93,4 +102,6 @@ void SceneObj::update(float dt) {
     }
 }
 
-void SceneObj::draw() {}
+void SceneObj::draw() {
+    if (m_pParticleSystem) m_pParticleSystem->visit();
+}

@@ -5,7 +5,8 @@
 //
 // Until the actor base class exists a decoration is a plain engine node carrying the actor
 // fields it needs (id, data id, type), and the map keeps every decoration itself; layer-0
-// ones also join the map's actor layer so that they sort among the actors.
+// ones also join the map's actor layer so that they sort among the actors. A particle file
+// that is missing or unreadable leaves the decoration without an effect.
 
 #include <cstdint>
 #include <map>
@@ -15,6 +16,9 @@
 #include "engine/Node.h"
 
 class Map;
+namespace eng {
+class ParticleSystemQuad;
+}
 
 struct SceneObjData {
     int id = 0;
@@ -44,7 +48,7 @@ public:
 
     static SceneObj* node();
     SceneObj() = default;
-    ~SceneObj() override = default;
+    ~SceneObj() override;
 
     void onLookInfoSceneObject(int dataId, const eng::Point& pos, const SceneObjData* row);
     const SceneObjData* GetSceneObjData() const { return m_pData; }
@@ -58,7 +62,8 @@ public:
     int getActorType() const { return m_actorType; }
     // The particle file the decoration asked for ("Particle/<name>.plist").
     const std::string& getParticlePath() const { return m_particlePath; }
-    bool hasParticle() const { return m_bParticleLoaded; }
+    bool hasParticle() const { return m_pParticleSystem != nullptr; }
+    eng::ParticleSystemQuad* getParticleSystem() const { return m_pParticleSystem; }
     // The map whose layers the decoration joins (null: the scene's current map).
     void setOwnerMap(Map* map) { m_pMap = map; }
 
@@ -68,6 +73,7 @@ private:
     int m_dataId = 0;
     int m_actorType = 0;
     std::string m_particlePath;
-    bool m_bParticleLoaded = false;
+    bool m_bParticleRequested = false;
+    eng::ParticleSystemQuad* m_pParticleSystem = nullptr;  // owned
     Map* m_pMap = nullptr;
 };

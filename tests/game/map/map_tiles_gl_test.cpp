@@ -6,6 +6,7 @@
 
 #include "MapFixture.h"
 #include "PlatformInterface/MemoryMonitor.h"
+#include "engine/ParticleSystem.h"
 #include "engine/ResourceThread.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
@@ -13,6 +14,7 @@
 #include "game/Map/Camera.h"
 #include "game/Map/Map.h"
 #include "game/Map/MapTile.h"
+#include "game/SceneObj/SceneObj.h"
 #include "support/GLTestContext.h"
 #include "support/ImageWriter.h"
 
@@ -262,4 +264,31 @@ TEST_F(MapTileGLTest, TheOverviewPictureLeavesWithItsMapEvenWithoutTiles) {
     map->release();  // a map dropped while on a map lets its picture go as well
     eng::PoolManager::getInstance()->getCurrentPool()->clear();
     EXPECT_EQ(eng::TextureCache::getInstance()->count(), cached);
+}
+
+TEST_F(MapTileGLTest, DecorationsShowTheirParticleEffect) {
+    testsupport::writeFile(dir.file("Particle/dot.png"), picture(4, 4, kRed, 0, 0, 0, 0, kRed));
+    testsupport::writeFile(dir.file("Particle/glow.plist"),
+                           "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist><dict>"
+                           "<key>maxParticles</key><real>5</real><key>particleLifespan</key><real>1</real>"
+                           "<key>startParticleSize</key><real>8</real><key>startColorRed</key><real>1</real>"
+                           "<key>startColorAlpha</key><real>1</real><key>finishColorRed</key><real>1</real>"
+                           "<key>finishColorAlpha</key><real>1</real>"
+                           "<key>textureFileName</key><string>dot.png</string></dict></plist>");
+    SceneObjCfg::instance()->insert(SceneObjData{9101, 0, "glow", 0, 1.0f, 1});
+    testsupport::SceneSpec s = openScene(1, 1);
+    s.objects = {{16, 9101, 40, 216, {}}};  // 40 from the left, 40 from the bottom
+    MapSettingData* row = addMap(92, s);
+    Map* map = Map::create();
+    map->retain();
+    map->initialize(row);
+    ASSERT_EQ(map->getSceneObjects().size(), 1u);
+    SceneObj* glow = map->getSceneObjects()[0];
+    ASSERT_TRUE(glow->hasParticle());
+    map->SetCameraType(99);
+    map->update(0.5f);
+    EXPECT_GT(glow->getParticleSystem()->getParticleCount(), 0);
+    draw(map);
+    EXPECT_EQ(gl().pixel(40, 255 - 40), kRed) << toString(gl().pixel(40, 255 - 40));
+    map->release();
 }
