@@ -7,6 +7,8 @@ namespace eng {
 
 // Free memory just reported (MB): kept as free + the texture cache's current size.
 void reportFreeMemory(double freeMB);
+// Stores the figure as it is (a report that already counts the texture cache, or none).
+void setAvailableMemory(double mb);
 // The kept figure; 0 until the first report.
 double availableMemory();
 // The texture cache's size now, in MB.

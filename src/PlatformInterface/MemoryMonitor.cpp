@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "common/JavaCalls.h"
+#include "android/MemoryStatus.h"
 #include "engine/TextureCache.h"
 
 namespace {
@@ -21,17 +22,17 @@ MemoryMonitor* MemoryMonitor::sharedMemoryMonitor() {
     return s_monitor;
 }
 
-double MemoryMonitor::textureCacheMB() {
-    return static_cast<double>(eng::TextureCache::getInstance()->getTotalMemory()) / (1024.0 * 1024.0);
-}
+double MemoryMonitor::textureCacheMB() { return eng::textureCacheMemory(); }
+
+double MemoryMonitor::availableMemory() const { return eng::availableMemory(); }
+
+void MemoryMonitor::setAvailableMemory(double mb) { eng::setAvailableMemory(mb); }
 
 bool MemoryMonitor::isMemoryLackCommon() const {
     return availableMemory() < 30.0 && usedMemory() > 90.0;
 }
 
-bool MemoryMonitor::isMemoryLackEmergence() const {
-    return availableMemory() - textureCacheMB() < 30.0;
-}
+bool MemoryMonitor::isMemoryLackEmergence() const { return eng::isMemoryLackEmergence(); }
 
 void MemoryMonitor::initilize() {
     if (m_thread.joinable()) return;
@@ -62,5 +63,5 @@ void MemoryMonitor::queryMemoryState() {
     m_used.store(usedKB / 1024.0);
     const long long freeKB =
         javacall::callLong(JAVA_SITE, javacall::kAppClass, "getSystemFreeMemory", "()J", 0);
-    m_available.store(static_cast<double>(freeKB / 1024));
+    setAvailableMemory(static_cast<double>(freeKB / 1024));
 }

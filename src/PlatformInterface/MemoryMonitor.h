@@ -10,11 +10,14 @@
 class MemoryMonitor {
 public:
     static MemoryMonitor* sharedMemoryMonitor();
+    // What tests put back to stand for a device with plenty of memory.
+    static constexpr double kUnreportedMB = 1024.0;
 
     double usedMemory() const { return m_used.load(); }
-    double availableMemory() const { return m_available.load(); }
+    // Kept in the engine's memory status, which the sprite loader reads too.
+    double availableMemory() const;
     void setUsedMemory(double mb) { m_used.store(mb); }
-    void setAvailableMemory(double mb) { m_available.store(mb); }
+    void setAvailableMemory(double mb);
 
     // Available below 30 and used above 90.
     bool isMemoryLackCommon() const;
@@ -41,7 +44,6 @@ private:
     void poll();
 
     std::atomic<double> m_used{0.0};
-    std::atomic<double> m_available{0.0};
     std::atomic<bool> m_warning{false};
     std::atomic<bool> m_stop{false};
     std::thread m_thread;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "PlatformInterface/MemoryMonitor.h"
 #include "common/ChannelTable.h"
 #include "common/ClientSetup.h"
 #include "common/CutSceneState.h"
@@ -21,6 +22,8 @@
 #include "game/Login/LoadingState.h"
 #include "game/Login/LoginGlobals.h"
 #include "game/Login/LoginState.h"
+#include "game/Map/Camera.h"
+#include "game/Map/Map.h"
 #include "game/Map/SceneInstance.h"
 #include "game/UpdateState/UpdateState.h"
 #include "graphics/LoadingModule.h"
@@ -45,7 +48,11 @@ GameScene::StateFactory s_stateFactory = nullptr;
 float s_socketErrorCountdown = 0.0f;
 
 // The director's hooks: memory warnings and the is-loading query.
-void actorManagerCallback() {}
+void actorManagerCallback() {
+    MemoryMonitor::sharedMemoryMonitor()->receivedMemoryWarning();
+    // The actor registry releases its memory first once it exists.
+    if (Map* map = GameScene::GetCurMap()) map->doReleaseMemory();
+}
 bool isInLoading() { return Singleton<LoadingModule, Tag_Singleton_Auto>::instance()->IsInLoading(); }
 
 }  // namespace
@@ -75,6 +82,16 @@ eng::Node* GameScene::GetUI() {
 
 Net* GameScene::getNetInstance() { return &g_Net; }
 
+Map* GameScene::GetCurMap() {
+    GameScene* scene = GetScene();
+    return scene ? scene->m_pMap : nullptr;
+}
+
+CCamera* GameScene::GetCamera() {
+    Map* map = GetCurMap();
+    return map ? map->GetCamera() : nullptr;
+}
+
 void GameScene::setStateFactory(StateFactory factory) { s_stateFactory = factory; }
 
 GameScene::GameScene() {
@@ -92,6 +109,12 @@ bool GameScene::initScene() {
 
     director->setMemoryWarningCallback(&actorManagerCallback);
     director->setIsLoadingCallback(&isInLoading);
+
+    // The world lies under the interface. The actor registry joins the map here once it
+    // exists (Map::setActorManager, ActorManager::setMap).
+    m_pMap = Map::create();
+    m_pMap->retain();
+    addChild(m_pMap, 0);
 
     m_pUILayer = eng::Node::create();
     addChild(m_pUILayer, 1);
@@ -125,6 +148,10 @@ GameScene::~GameScene() {
     if (m_pUpdateState) {
         m_pUpdateState->release();
         m_pUpdateState = nullptr;
+    }
+    if (m_pMap) {
+        m_pMap->release();
+        m_pMap = nullptr;
     }
 }
 

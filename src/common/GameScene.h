@@ -11,6 +11,8 @@
 #include "engine/KeypadDispatcher.h"
 #include "engine/Scene.h"
 
+class CCamera;
+class Map;
 class Net;
 class UI;
 enum enMSG : int;
@@ -36,6 +38,10 @@ public:
     static GameScene* GetScene();
     static eng::Node* GetUI();
     static Net* getNetInstance();
+    // The one map node of the run (made with the scene) and its camera; null without a scene.
+    static Map* GetCurMap();
+    static CCamera* GetCamera();
+    Map* GetMap() const { return m_pMap; }
 
     // Engine steps.
     void update(float dt) override;
@@ -127,6 +133,7 @@ private:
     // Fields in the order of their meaning; the world's objects come with their subsystems.
     GAME_STATE m_eGameState = GAME_STATE_NONE;
     eng::Node* m_pUILayer = nullptr;
+    Map* m_pMap = nullptr;  // retained
     bool m_bUpdateFlags[3] = {false, true, false};
     CRunState* m_pUpdateState = nullptr;  // retained: kept across state changes
     CRunState* m_pState = nullptr;

@@ -19,6 +19,7 @@
 #include "engine/Clock.h"
 #include "protocol/player.h"
 #include "engine/Director.h"
+#include "game/Map/Map.h"
 #include "game/Map/SceneInstance.h"
 #include "game/Login/LoadingState.h"
 #include "gameui/MasterTilTleTip.h"
@@ -54,6 +55,11 @@ void CGameState::EnterState() {
 
 void CGameState::OnUpdate(float dt) {
     if (m_iLoadingCount == 0) {
+        // The map (camera, tile window, decorations, tiles, weather), then the actor registry
+        // once it exists, both on the slow-motion time.
+        if (GameScene* scene = GameScene::GetScene()) {
+            if (Map* map = scene->GetMap()) map->update(scene->getSlowSceneDeltaTime(dt));
+        }
         ClientToGSOnHeart();
         return;
     }
@@ -119,6 +125,7 @@ void CGameState::OnDestroy() {
     CActiVariant::instance().Uninitialize();
     LoadingModule::instance()->UnInitialize();
     SceneInstance::instance()->UnInitialize();
+    if (Map* map = GameScene::GetCurMap()) map->unInitialize();
     // The shared dialogs forget their widgets before the UI layer is emptied below.
     SkillTips::unInit();
     MessageTips::instance()->unInit();

@@ -28,6 +28,9 @@ public:
     void setDelegate(CPathSeekerDelegate* d) { m_delegate = d; }
     CPathSeekerDelegate* getDelegate() const { return m_delegate; }
     bool setSeekSize(int w, int h);
+    // The grid size the A* seeker is set up for (cells).
+    int getSeekWidth() const { return m_seeker ? m_seeker->width() : 0; }
+    int getSeekHeight() const { return m_seeker ? m_seeker->height() : 0; }
 
     bool SeekPath(TileCoord start, TileCoord goal, CPathSeeker::Pathway* path, CPathSeeker::Pathway* way,
                   unsigned* count, bool findBest, TileCoord* reached);

@@ -266,6 +266,13 @@ public final class Tolvane {
         try {
             try {
                 TolvaneRenderer.nativeInit(o.width, o.height, storage.getPath());
+                // As the app does, tell the game how much memory the device has free.
+                try {
+                    setUsedMemory(getUseMemoryBySelf() / 1024);
+                    setFreeMemory((int) (getSystemFreeMemory() / 1024));
+                } catch (UnsatisfiedLinkError e) {
+                    System.err.println("tolvane-host: the library takes no memory reports");
+                }
             } catch (UnsatisfiedLinkError e) {
                 System.err.println("tolvane-host: libtolvane.so has no renderer start-up call (" + START_UP_CALL
                         + "), so the game cannot start");

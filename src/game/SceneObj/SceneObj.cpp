@@ -1,0 +1,107 @@
+#include "game/SceneObj/SceneObj.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+#include "common/BinTable.h"
+#include "common/GameScene.h"
+#include "common/base/Log.h"
+#include "engine/FileUtils.h"
+#include "engine/ParticleSystem.h"
+#include "game/Map/Map.h"
+
+bool SceneObjCfg::init(const char* group) {
+    if (!group) {
+        Log::GetInstance()->error_out("SceneObjCfg::init false pszItemCfgName=NULL");
+        return false;
+    }
+    TTableGroup tables;
+    tables.Load(group);
+    const TTable* t = tables.GetTable("specialscene");
+    if (!t) {
+        Log::GetInstance()->error_out("SceneObjCfg::init false GetTable pszItemCfgName[%s]", group);
+        return false;
+    }
+    const int cId = t->GetFiledIndex("id"), cName = t->GetFiledIndex("name"),
+              cSprite = t->GetFiledIndex("spriteID"), cScale = t->GetFiledIndex("scale"),
+              cLayer = t->GetFiledIndex("layer");
+    for (int r = 1; r <= t->m_recordCount; ++r) {
+        SceneObjData row;
+        row.id = t->GetField(r, cId);
+        row.kind = 0;
+        row.name.assign(t->GetFieldView(r, cName));
+        row.spriteID = t->GetField(r, cSprite);
+        row.scale = static_cast<float>(t->GetField(r, cScale) / 10000.0);
+        row.layer = t->GetField(r, cLayer);
+        // The first row of an id wins.
+        m_rows.emplace(row.id, std::move(row));
+    }
+    return true;
+}
+
+const SceneObjData* SceneObjCfg::findSceneObjDataByID(int id) const {
+    auto it = m_rows.find(id);
+    return it == m_rows.end() ? nullptr : &it->second;
+}
+
+SceneObj* SceneObj::node() {
+    auto* obj = new SceneObj();
+    obj->init();
+    obj->autorelease();
+    return obj;
+}
+
+void SceneObj::onLookInfoSceneObject(int dataId, const eng::Point& pos, const SceneObjData* row) {
+    if (!row) {
+        Log::GetInstance()->error_out("SceneObj::onLookInfoSceneObjList SceneObj_data_id[%d] can not find",
+                                      dataId);
+        return;
+    }
+    m_pData = row;
+    // Two draws multiplied, taken as a signed 32-bit number.
+    const uint32_t product = static_cast<uint32_t>(std::rand()) * static_cast<uint32_t>(std::rand());
+    m_actorId = static_cast<long long>(static_cast<int32_t>(product));
+    m_dataId = dataId;
+    m_actorType = kActorTypeSceneObject;
+    setScale(row->scale);
+    if (row->kind == 0) loadParticle(row->name.c_str());
+    // Layer 0 sorts among the actors: the actor registry takes it in (and moves it with
+    // SetNewPos) once it exists; the map adds it to its actor layer meanwhile.
+    setPosition(pos);
+}
+
+SceneObj::~SceneObj() {
+    if (m_pParticleSystem) m_pParticleSystem->release();
+}
+
+bool SceneObj::loadParticle(const char* name) {
+    if (m_bParticleRequested) {
+        Log::GetInstance()->error_out("m_pParticleSystem == NULL");
+        return true;
+    }
+    m_bParticleRequested = true;
+    m_particlePath = std::string("Particle/") + (name ? name : "") + ".plist";
+    auto* ps = new eng::ParticleSystemQuad();
+    if (ps->initWithFile(m_particlePath)) {
+        m_pParticleSystem = ps;
+    } else {
+        ps->release();
+    }
+    return true;
+}
+
+void SceneObj::update(float dt) {
+    if (m_pParticleSystem) m_pParticleSystem->update(dt);
+    if (!m_pData) return;
+    Map* map = m_pMap ? m_pMap : GameScene::GetCurMap();
+    if (!map) return;
+    if (m_pData->layer == 2) {
+        map->addActorToAirNode(this);
+    } else if (m_pData->layer == 1) {
+        map->addActorToGroundNode(this);
+    }
+}
+
+void SceneObj::draw() {
+    if (m_pParticleSystem) m_pParticleSystem->visit();
+}
