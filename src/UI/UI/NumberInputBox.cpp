@@ -1,5 +1,7 @@
 #include "UI/UI/NumberInputBox.h"
 
+#include "UI/UI/UIEditNew.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -36,9 +38,12 @@ void CNumberInputBox::build() {
         std::snprintf(name, sizeof name, "Button%d", i);
         if (UI* key = root->findUI(name)) key->setEvent(TEventType_TouchBegan, &onNumBtnDown, digitData(i));
     }
-    // The number shows in a text input of 390 x 40, font size 36, centred, at most 8
-    // characters, once text inputs exist; until then the widget holds the text itself.
+    // The number shows in a text input of 390 x 40, font size 36, at most 8 characters.
     m_pText = root->findUI("text");
+    if (auto* edit = dynamic_cast<UIEditNew*>(m_pText)) {
+        edit->userDefinedInit(390, 40, 36.f, "", 1, false);
+        edit->setMaxCharCount(8);
+    }
     m_pReset = root->findUI("reset");
     m_pOk = root->findUI("ok");
     m_pClose = root->findUI("CloseButton1");
