@@ -10,6 +10,7 @@
 #include "TextFixture.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
+#include "UI/UI/UIScrollView.h"
 #include "UI/UI/UIText.h"
 #include "UI/UI/UITextEx.h"
 #include "common/ColorCfg.h"
@@ -641,6 +642,33 @@ TEST_F(UITextExTest, AClippingParentCutsTheGlyphs) {
     // Glyphs start at x 8.8, 21.8, 34.8 (13 apart): the fourth lies past x 40.
     ASSERT_EQ(f->GetLayerQuadCount(0), 6);
     for (int i = 0; i < 6; ++i) EXPECT_LE(f->GetLayerQuads(0)[i].br.vertices.x, 40.f) << i;
+    f->DrawAll(0);
+}
+
+TEST_F(UITextExTest, AScrolledListMovesAndClipsTheGlyphs) {
+    UI* root = UI::node();
+    root->setLevel(0);
+    UIScrollView* view = UIScrollView::node();
+    view->setSize(200, 60);
+    view->SetScrollType(ScrollViewType_Vertical);
+    view->SetEndSpace(0);
+    root->addChild(view);
+    // Line base 120 - 54 = 66 in a text reaching 60 below the view: pen y 71 - 60 = 11.
+    UITextEx* t = parse("AB", 200, 120, 17);
+    t->setPosition(0, -60);
+    view->addChild(t);
+    view->GetScrollMax();
+    view->setInitPos(eng::Point(0, 40));
+    ASSERT_EQ(view->getStartPos(), eng::Point(0, 40));
+    t->draw();
+    BitmapFont* f = BitmapFont::GetInstance();
+    ASSERT_EQ(f->GetLayerQuadCount(0), 4);
+    // Scrolled by 40: the glyph (y -1.8..13.8 about the pen) spans 49.2..64.8, cut at the
+    // view's top edge 60.
+    const eng::V3F_C4B_T2F_Quad& glyph = f->GetLayerQuads(0)[1];
+    EXPECT_FLOAT_EQ(glyph.bl.vertices.y, 49.2f);
+    EXPECT_FLOAT_EQ(glyph.tl.vertices.y, 60.f);
+    EXPECT_FLOAT_EQ(glyph.bl.vertices.x, 0.f);  // -1.2, cut at the view's left edge
     f->DrawAll(0);
 }
 
