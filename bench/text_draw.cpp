@@ -1,7 +1,8 @@
 // Cost of texts per frame: a panel of rich-text widgets parsed once, then each frame every
 // widget hands its prepared glyphs to the text renderer and the layer is drawn. "submit" times
 // the CPU side only; "finish" waits for Mesa to rasterise as well. "parse" times one parse of
-// a coloured two-line text, the cost a panel pays when it changes a text.
+// a coloured two-line text, the cost a panel pays when it changes a text; "chat parse" one
+// parse of a chat line with a name, an item and a position link in a 400-wide list row.
 
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
@@ -10,6 +11,7 @@
 
 #include "UI/UI/UI.h"
 #include "UI/UI/UIText.h"
+#include "UI/UI/UITextEx.h"
 #include "engine/BMFontConfiguration.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -104,8 +106,28 @@ void BM_TextParse(benchmark::State& state) {
     t->release();
 }
 
+constexpr const char* kChatLine =
+    "[<N=1234567=89>Ayla</N>] : <C=255,128,0><I=1001>[Sword of Dawn]</I></C>X2, meet me at "
+    "<O=4><D=3,10,20>[Port]</D></O> before the boss spawns";
+
+void BM_ChatLineParse(benchmark::State& state) {
+    TextWorld world;
+    if (!world.ready) {
+        state.SkipWithError("no GL context or font");
+        return;
+    }
+    UITextEx* t = UITextEx::initUITextWithString("", 20.f, eng::Size(400, 0), 17, 0, 5);
+    t->retain();
+    for (auto _ : state) {
+        t->setSize(400, 0);
+        benchmark::DoNotOptimize(t->parseText(kChatLine));
+    }
+    t->release();
+}
+
 }  // namespace
 
+BENCHMARK(BM_ChatLineParse)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextSubmit)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextFinish)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextParse)->Unit(benchmark::kMicrosecond);

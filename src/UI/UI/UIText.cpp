@@ -1,22 +1,15 @@
 #include "UI/UI/UIText.h"
 
-#include "UI/UI/UIScrollView.h"
-
 #include <algorithm>
-#include <climits>
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "UI/UI/RichTextMarkup.h"
+#include "UI/UI/UIScrollView.h"
 #include "UI/UIBatchRenderer/UIBatchRenderer.h"
-#include "common/CText.h"
 #include "common/ColorCfg.h"
-#include "common/ItemCfg.h"
-#include "common/MonsterCfg.h"
-#include "common/SkillCfg.h"
 #include "common/base/Language.h"
-#include "common/base/SafeFormat.h"
 #include "common/base/Util.h"
 #include "engine/BMFontConfiguration.h"
 #include "engine/Director.h"
@@ -25,83 +18,13 @@
 namespace {
 
 constexpr const char* kNormalFont = "Font/ms_font.fnt";
-// Most bytes one formatted expansion takes (longer names are cut).
-constexpr size_t kExpansionBytes = 255;
 constexpr size_t kAddItemBytes = 2047;
 
 UITextHooks g_hooks;
 
-// UTF-8 to UTF-16 code units, zero-terminated. Sequences of one to three bytes are taken;
-// stray continuation bytes, four-byte sequences and cut sequences are dropped.
-void toUtf16(const char* s, size_t n, std::vector<uint16_t>& out) {
-    out.clear();
-    out.reserve(n + 1);
-    const auto* p = reinterpret_cast<const unsigned char*>(s);
-    size_t i = 0;
-    while (i < n) {
-        const unsigned char c = p[i];
-        if (c < 0x80) {
-            out.push_back(c);
-            ++i;
-            continue;
-        }
-        int len = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
-        if (len == 0) {
-            ++i;
-            continue;
-        }
-        int got = 1;
-        while (got < len && i + got < n && (p[i + got] & 0xC0) == 0x80) ++got;
-        if (got == len && len <= 3) {
-            uint32_t cp = len == 2 ? ((c & 0x1Fu) << 6) | (p[i + 1] & 0x3Fu)
-                                   : ((c & 0x0Fu) << 12) | ((p[i + 1] & 0x3Fu) << 6) | (p[i + 2] & 0x3Fu);
-            out.push_back(static_cast<uint16_t>(cp));
-        }
-        i += static_cast<size_t>(got);
-    }
-    out.push_back(0);
-}
-
-// The glyph of a code unit, else of the replacement character, else null.
-const eng::BMFontDef* glyphOf(const eng::BMFontConfiguration* config, uint32_t c) {
-    const eng::BMFontDef* def = config->getCharDef(c);
-    if (def) return def;
-    const uint32_t unknown = eng::BMFontGlobal::getUnknownChar();
-    return unknown ? config->getCharDef(unknown) : nullptr;
-}
-
-// The numbers after the tag's first "=" or ",", split at "=" and ","; parts that are absent
-// read `missing`.
-void tagNumbers(const std::string& tag, int* out, int count, int missing) {
-    size_t pos = tag.find_first_of("=,");
-    for (int i = 0; i < count; ++i) {
-        if (pos == std::string::npos) {
-            out[i] = missing;
-            continue;
-        }
-        ++pos;
-        // strtol saturates where atoi would overflow.
-        const long v = std::strtol(tag.c_str() + pos, nullptr, 10);
-        out[i] = static_cast<int>(std::clamp<long>(v, INT_MIN, INT_MAX));
-        pos = tag.find_first_of("=,", pos);
-    }
-}
-
-void appendFormatted(std::string& out, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
-void appendFormatted(std::string& out, const char* fmt, ...) {
-    char buf[kExpansionBytes + 1];
-    va_list ap;
-    va_start(ap, fmt);
-    std::vsnprintf(buf, sizeof buf, fmt, ap);
-    va_end(ap);
-    out += buf;
-}
-
-eng::Color3B qualityColor(int quality) {
-    if (const ColorData* c = ColorCfg::instance()->getQualityColorCfgData(quality))
-        return eng::Color3B(c->red, c->green, c->blue);
-    return eng::Color3B(255, 255, 255);
-}
+using richtext::glyphOf;
+using richtext::tagNumbers;
+using richtext::toUtf16;
 
 }  // namespace
 
@@ -200,85 +123,10 @@ void UIText::addStrItemToString(std::string& out, const std::string& text, const
 // ---- pass 1: variables and link macros ----
 
 void UIText::expand(const std::string& in, std::string& out) {
-    out.clear();
-    out.reserve(in.size());
-    size_t pos = 0;
-    std::string tag;
-    while (pos < in.size()) {
-        const size_t lt = in.find('<', pos);
-        if (lt == std::string::npos) {
-            out.append(in, pos, std::string::npos);
-            break;
-        }
-        out.append(in, pos, lt - pos);
-        const size_t gt = in.find('>', lt + 1);
-        if (gt == std::string::npos) break;  // an unclosed tag drops the rest
-        tag.assign(in, lt + 1, gt - lt - 1);
-        pos = gt + 1;
-        if (tag == "playername") {
-            if (g_hooks.heroName) out += g_hooks.heroName().substr(0, kExpansionBytes);
-        } else if (tag == "guildname") {
-            if (g_hooks.guildName) out += g_hooks.guildName().substr(0, kExpansionBytes);
-        } else if (tag == "factionname" || tag == "matename") {
-            // No text for either.
-        } else if (tag == "sex") {
-            const int sex = g_hooks.heroSex ? g_hooks.heroSex() : -1;
-            if (sex == 0)
-                out += CText::GetText(317);
-            else if (sex == 1)
-                out += CText::GetText(318);
-        } else if (tag == "petname") {
-            if (g_hooks.petName) {
-                const std::string name = g_hooks.petName();
-                if (!name.empty()) appendFormatted(out, "[%s]", name.c_str());
-            }
-        } else if (!tag.empty() && tag[0] == 'M') {
-            int id;
-            tagNumbers(tag, &id, 1, 0);
-            if (const MonsterData* m = MonsterCfg::instance()->getMonsterCfgData(id))
-                appendFormatted(out, "[%s]", m->name.c_str());
-        } else if (!tag.empty() && tag[0] == 'B') {
-            int id;
-            tagNumbers(tag, &id, 1, 0);
-            if (g_hooks.mapName) {
-                const std::string name = g_hooks.mapName(id);
-                if (!name.empty()) appendFormatted(out, "[%s]", name.c_str());
-            }
-        } else if (!tag.empty() && tag[0] == 'S') {
-            int id;
-            tagNumbers(tag, &id, 1, 0);
-            SkillCfg* skills = SkillCfg::instance();
-            if (const SkillInfo* s = skills->getSkillCfgData(id))
-                appendFormatted(out, "[%s]", skills->getName(s).c_str());
-        } else if (!tag.empty() && tag[0] == 'X') {
-            int id;
-            tagNumbers(tag, &id, 1, 0);
-            if (const ItemData* item = ItemCfg::instance()->findItemDataByID(id)) {
-                const eng::Color3B c = qualityColor(item->quality);
-                if (item->iconFile.find("eq") != std::string::npos) {
-                    // The level text is a pool text with one integer: formatted safely.
-                    const std::string level = SafeFormat(CText::GetText(3002).c_str(), item->level);
-                    appendFormatted(out, "<C=255,255,0>%s</C><C=%d,%d,%d>[%s]</C>", level.c_str(), c.r, c.g,
-                                    c.b, item->name.c_str());
-                } else {
-                    appendFormatted(out, "<C=%d,%d,%d>[%s]</C>", c.r, c.g, c.b, item->name.c_str());
-                }
-            }
-        } else if (!tag.empty() && tag[0] == 'E') {
-            int v[2];
-            tagNumbers(tag, v, 2, 0);
-            if (const ItemData* item = ItemCfg::instance()->findItemDataByID(v[0])) {
-                const eng::Color3B c = qualityColor(v[1]);
-                appendFormatted(out, "<C=%d,%d,%d>[%s]</C>", c.r, c.g, c.b, item->name.c_str());
-            }
-        } else if (!tag.empty() && tag[0] == 'L') {
-            out += '\n';
-        } else {
-            out += '<';
-            out += tag;
-            out += '>';
-        }
-    }
+    richtext::ExpandOptions options;
+    options.bracketPetName = true;
+    options.positionLinks = false;
+    richtext::expandMarkup(in, out, options);
 }
 
 // ---- pass 2 and placement ----
@@ -444,35 +292,7 @@ float UIText::getTextWidth(const std::string& text) {
 
 void UIText::getUITextFontQuad(const uint16_t* text, std::vector<GlyphQuadInfo>& out,
                                eng::BMFontConfiguration* config, const eng::Color3B& color, float scale) {
-    if (!config || !text) return;
-    eng::Sprite* sp = mTextFont == _fixFontPathByLanguage(kNormalFont)
-                          ? BitmapFont::GetEngineNormalFontChar()
-                          : BitmapFont::GetEngineBattleFontChar();
-    float f = eng::Director::getInstance()->getContentScaleFactor();
-    if (f <= 0.f) f = 1.f;
-    size_t count = 0;
-    while (text[count]) ++count;
-    out.reserve(out.size() + count);
-    const float lineHeight = static_cast<float>(config->getCommonHeight());
-    for (const uint16_t* c = text; *c; ++c) {
-        const eng::BMFontDef* def = glyphOf(config, *c);
-        if (!def) break;  // neither the character nor the replacement: the rest gets no quads
-        if (!sp) continue;
-        const eng::Rect r(def->rect.origin.x / f, def->rect.origin.y / f, def->rect.size.width / f,
-                          def->rect.size.height / f);
-        sp->setTextureRect(r, false, r.size);
-        sp->setPosition(eng::Point((def->xOffset + def->rect.size.width / 2) / f,
-                                   (lineHeight - def->yOffset - def->rect.size.height / 2) / f));
-        sp->setColor(color);
-        sp->setOpacity(255);
-        sp->setScale(scale);
-        GlyphQuadInfo g;
-        g.quad = sp->getQuad();
-        g.size = r.size;
-        g.advance = def->xAdvance * scale;
-        g.transform = sp->nodeToParentTransform();
-        out.push_back(g);
-    }
+    richtext::buildGlyphQuads(text, out, config, richtext::glyphSpriteFor(mTextFont), color, scale);
 }
 
 void UIText::draw() {
