@@ -339,7 +339,8 @@ protected:
                                {{"Sheet1",
                                  columns,
                                  {row("attack_down", {"p", "w", "h", "m", "g", "x"}),
-                                  row("attack_down:2", {"w", "p", "h", "m", "g", "x"})}}}}));
+                                  row("attack_down:2", {"w", "p", "h", "m", "g", "x"}),
+                                  row("attack_down:3", {"g", "p", "w", "h", "m", "x"})}}}}));
         ASSERT_TRUE(PlayerLayerCfg::instance()->init("playerlayer"));
     }
     void TearDown() override {
@@ -495,4 +496,58 @@ TEST_F(AnimationTest, ABodyLoadedLaterCallsItsActorsBack) {
     delay->DelayASpriteLoadedCallBack(body);
     EXPECT_EQ(b.callbacks, 1);
     body->release();
+}
+
+TEST_F(LayeredDraw, TheWingHangsAtItsAnchorsInFrontOfOrBehindTheBody) {
+    // The wing sheet: anim 21 shows an 8 x 8 blue square (the other anims too).
+    testsupport::BSpriteDesc wing;
+    wing.modules = {{0, 0, 0, 8, 8}};
+    BFrame wf;
+    wf.fmodules = {{0, 0, 0, 0}};
+    wing.frames = {wf};
+    for (int i = 0; i < 23; ++i) {
+        BAnim a;
+        a.aframes = {{0, 1, 0, 0, 0}};
+        wing.anims.push_back(a);
+    }
+    res.sprite("wing", wing);
+    res.tex("wing", 8, 8, picture(8, 8, [](int, int) { return kBlue; }));
+    auto* wingSprite = new ASprite();
+    ASSERT_TRUE(wingSprite->Load("wing", "wing", ACTORTYPE_WING, true, true));
+
+    // Body frames with wing anchor 2 at (4, 4) and anchor 3 at (0, y3).
+    auto bodyWith = [&](int y3) {
+        BFrame f;
+        f.fmodules = {{4, 0, 0, 0}, {2, 4, 4, 0}, {3, 0, y3, 0}};
+        return load("body" + std::to_string(y3 + 10), partSprite({{{2, 1}}}, {f}), kRed, kGreen, ACTORTYPE_PLAYER);
+    };
+    struct Case {
+        int y3, group;
+        Px inside, outside;  // at (24, 40) over the body, at (14, 40) left of it
+    } cases[] = {
+        {-5, 0, kBlue, {0, 0, 0, 255}},  // in its layer, over the body; not mirrored
+        {-5, 2, kRed, {0, 0, 0, 255}},   // in its layer, behind the body
+        {5, 2, kRed, kBlue},             // on top of everything, mirrored to the left
+        {0, 0, kRed, {0, 0, 0, 255}},    // no wing
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.y3);
+        SCOPED_TRACE(c.group);
+        Animation anim;
+        anim.AddASprite(bodyWith(c.y3), ACTORTYPE_PLAYER);
+        wingSprite->retain();
+        anim.AddASprite(wingSprite, ACTORTYPE_WING);
+        ASSERT_NE(anim.GetWingPlayer(), nullptr);
+        anim.SetCampAndSex(0, 0);
+        anim.setAnim(0, 0, 1, c.group);
+        anim.update(0.01f);  // finds the anchors
+        ASSERT_TRUE(anim.GetWingAnchor(0).valid);
+        gl.clear(0.f, 0.f, 0.f, 1.f);
+        anim.draw(16, 48, false);
+        gl.read();
+        const RGBA in = gl.pixel(24, kSize - 1 - 40), out = gl.pixel(14, kSize - 1 - 40);
+        EXPECT_TRUE(near(in, c.inside)) << testsupport::toString(in);
+        EXPECT_TRUE(near(out, c.outside, 0)) << testsupport::toString(out);
+    }
+    wingSprite->release();
 }
