@@ -414,9 +414,26 @@ TEST_F(AnimationTest, GrayReplacementStandsInUntilTheRealTextureArrives) {
     }
     ASprite* heroSprite = cache->LoadSprite(heroWeapon, true, true, false);
     ASSERT_NE(heroSprite, nullptr);
-    static SpriteHeroLook hero;
-    hero = SpriteHeroLook{true, 2, 1, -1, 5, -1, false};
-    cache->SetHeroLookSource([] { return hero; });
+    // The hero as the registry and the player class describe it: camp 2, female, weapon look 5.
+    RecordingActor hero;
+    static Actor* s_hero;
+    s_hero = &hero;
+    actorWorld().hero = [] { return s_hero; };
+    actorWorld().playerLook = [](const Actor* a, PlayerAnimLook* out) {
+        if (a != s_hero) return false;
+        out->camp = 2;
+        out->sex = 1;
+        return true;
+    };
+    actorWorld().heroEquipLook = [](int slot) { return slot == 0 ? 5 : -1; };
+    cache->SetHeroLookSource(&ActorHeroLook);
+    const SpriteHeroLook look = ActorHeroLook();
+    EXPECT_TRUE(look.exists);
+    EXPECT_EQ(look.camp, 2);
+    EXPECT_EQ(look.sex, 1);
+    EXPECT_EQ(look.weaponLook, 5);
+    EXPECT_EQ(look.clothesLook, -1);
+    EXPECT_FALSE(look.inBathMap);
 
     RecordingActor player;
     player.setActorType(ACTORTYPE_PLAYER);

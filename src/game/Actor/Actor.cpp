@@ -7,11 +7,32 @@
 #include "game/Actor/ActorWorld.h"
 #include "graphics/ASprite.h"
 #include "graphics/AnimSFX.h"
+#include "graphics/AspriteManager.h"
 #include "graphics/SFXModule.h"
 
 ActorWorld& actorWorld() {
     static ActorWorld table;
     return table;
+}
+
+SpriteHeroLook ActorHeroLook() {
+    SpriteHeroLook look;
+    const ActorWorld& w = actorWorld();
+    Actor* hero = w.hero ? w.hero() : nullptr;
+    if (!hero) return look;
+    look.exists = true;
+    PlayerAnimLook player;
+    if (world::playerLook(hero, &player)) {
+        look.camp = player.camp;
+        look.sex = player.sex;
+        look.mountKey = player.mountLevel;
+    }
+    if (w.heroEquipLook) {
+        look.clothesLook = w.heroEquipLook(2);
+        look.weaponLook = w.heroEquipLook(0);
+    }
+    look.inBathMap = world::hasMap() && world::mapId() == 600;
+    return look;
 }
 
 Actor::Actor() : m_sfx(new SFXModule()) {

@@ -31,6 +31,10 @@ struct ActorWorld {
     bool (*playerLook)(const Actor* actor, PlayerAnimLook* out) = nullptr;
     // True when the actor is a companion; gives its master's id.
     bool (*petMaster)(const Actor* actor, long long* masterId) = nullptr;
+    // The hero, null while there is none, and the UseSpriteID of what it wears in an
+    // equipment slot (2 clothes, 0 weapon), -1 for an empty slot.
+    Actor* (*hero)() = nullptr;
+    int (*heroEquipLook)(int slot) = nullptr;
     // The player's melee score and name rebuild.
     void (*updateMeleeScore)(Actor* player, bool inMelee, int score) = nullptr;
     // The registry hears that the hero moved.
@@ -55,6 +59,12 @@ struct ActorWorld {
 
 // The one table; installers write their entries into it.
 ActorWorld& actorWorld();
+
+struct SpriteHeroLook;
+// The hero's look for the sprite cache's fallbacks, read from the table (the hero, its player
+// look and worn equipment, the bath map). Installed with
+// spriteCache()->SetHeroLookSource(&ActorHeroLook) once the registry provides the hero.
+SpriteHeroLook ActorHeroLook();
 
 // Convenience wrappers that answer "nothing" for a null entry.
 namespace world {
