@@ -568,3 +568,53 @@ TEST_F(LayeredDraw, TheWingHangsAtItsAnchorsInFrontOfOrBehindTheBody) {
     }
     wingSprite->release();
 }
+
+TEST_F(LayeredDraw, ARidingCompanionHidesWhenThePlayerSaysSo) {
+    static PlayerAnimLook s_look;
+    static Actor* s_player;
+    static Actor* s_pet;
+    RecordingActor player, pet;
+    player.setActorType(ACTORTYPE_PLAYER);
+    pet.setIsSheild(true);
+    s_player = &player;
+    s_pet = &pet;
+    actorWorld().playerLook = [](const Actor* a, PlayerAnimLook* out) {
+        if (a != s_player) return false;
+        *out = s_look;
+        return true;
+    };
+    actorWorld().findActor = [](long long id) { return id == 9 ? s_pet : nullptr; };
+    Animation* anim = player.GetAnimation();
+    anim->SetHostEventHandler(&player);
+    // Anim 9 (a skill anim facing down) plays companion anim 0, drawn 8 px right of the body.
+    std::vector<std::vector<testsupport::BAFrame>> bodyAnims(10, {{0, 1}});
+    anim->AddASprite(load("body", partSprite(bodyAnims), kRed, kGreen, ACTORTYPE_PLAYER), ACTORTYPE_PLAYER);
+    BFrame shifted;
+    shifted.fmodules = {{4, 8, 0, 0}};
+    anim->AddASprite(load("pet", partSprite({{{2, 1}}}, {shifted}), kBlue, kBlue, ACTORTYPE_PET), ACTORTYPE_PET);
+    ASSERT_NE(anim->GetSprite(AnimPart_Pet), nullptr);  // a player's companion rides along
+    anim->setAnim(9, 0, 1, 0);
+    struct Case {
+        uint8_t model;
+        long long petId;
+        bool shown;
+    } cases[] = {{0, 0, true}, {0x80, 0, false}, {0x7F, 0, true}, {0, 9, false}, {0, 8, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.model));
+        SCOPED_TRACE(c.petId);
+        s_look = PlayerAnimLook{};
+        s_look.fightPetModel = c.model;
+        s_look.petId = c.petId;
+        gl.clear(0.f, 0.f, 0.f, 1.f);
+        anim->draw(16, 48, false);
+        gl.read();
+        const RGBA beside = gl.pixel(36, kSize - 1 - 40);
+        EXPECT_TRUE(near(beside, c.shown ? kBlue : Px{0, 0, 0, 255}, c.shown ? 8 : 0)) << testsupport::toString(beside);
+    }
+    // Another actor's companion sprite is its body.
+    Animation plain;
+    auto* s = load("pet2", partSprite({{{0, 1}}}), kBlue, kBlue, ACTORTYPE_PET);
+    plain.AddASprite(s, ACTORTYPE_PET);
+    EXPECT_EQ(plain.GetSprite(AnimPart_Body), s);
+    EXPECT_FALSE(plain.IsLayered());
+}
