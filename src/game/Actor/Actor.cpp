@@ -77,8 +77,11 @@ void Actor::update(float dt) {
     // A child that removes itself during its update is not skipped over.
     for (size_t i = 0; i < m_children.size();) {
         eng::Node* child = m_children[i];
+        // Held through its own update, so that one that takes itself away is not freed there.
+        child->retain();
         child->update(dt);
         if (i < m_children.size() && m_children[i] == child) ++i;
+        child->release();
     }
     m_animation.update(dt);
     m_sfx->Update(dt);

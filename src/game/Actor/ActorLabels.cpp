@@ -104,9 +104,8 @@ void Actor::updateShowNamePos() {
 
 void Actor::OnMountSetShowName() {
     removeChildByTag(kTagNameLabel, true);
-    // Laid out with line breaking, then switched off for the mounted figure.
-    m_nameLabel = makeLabel(m_showName, true);
-    m_nameLabel->setText(m_showName, kLabelFontSize, eng::Size(0.f, 0.f), kAlignCentre, false);
+    // The mounted figure's label does not break lines.
+    m_nameLabel = makeLabel(m_showName, false);
     if (GetSprite()) placeLabel(false);
     m_nameLabel->setLevel(kOverheadLayer);
     addChild(m_nameLabel, 0, kTagNameLabel);

@@ -79,6 +79,8 @@ protected:
         gl.clear(0.f, 0.f, 0.f, 1.f);
     }
     void TearDown() override {
+        // Autoreleased actors go while their GL context is still there, as a frame's end does.
+        eng::PoolManager::getInstance()->getCurrentPool()->clear();
         actorWorld() = ActorWorld{};
         spritetest::settle();
         SimpleRender::Release();

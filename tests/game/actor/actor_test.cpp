@@ -242,8 +242,9 @@ TEST_F(ActorFixture, TrailRecordsFadesAndSwitchesItselfOff) {
 
 TEST_F(ActorFixture, AfterimagesLieWhereTheActorWas) {
     eng::Node layer;
-    auto* actor = Actor::node();
+    auto* actor = new Actor();
     layer.addChild(actor);
+    actor->release();  // the layer holds it
     actor->GetAnimation()->AddASprite(load("g", square(8, 0, 1), kGreen), ACTORTYPE_NPC);
     actor->GetAnimation()->setAnim(0, 0, -1, 0);
     actor->EnableTail(true);
