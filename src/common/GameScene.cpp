@@ -24,6 +24,7 @@
 #include "game/Login/LoginState.h"
 #include "game/Map/Camera.h"
 #include "game/Map/Map.h"
+#include "game/Actor/ActorWorld.h"
 #include "game/Map/SceneInstance.h"
 #include "game/UpdateState/UpdateState.h"
 #include "graphics/LoadingModule.h"
@@ -115,6 +116,14 @@ bool GameScene::initScene() {
     m_pMap = Map::create();
     m_pMap->retain();
     addChild(m_pMap, 0);
+    // Actors ask the current map about its cells and move its camera.
+    ActorWorld& world = actorWorld();
+    world.hasMap = [] { return GameScene::GetCurMap() && GameScene::GetCurMap()->getMapData(); };
+    world.mapId = [] { return GameScene::GetCurMap() ? GameScene::GetCurMap()->getMapID() : 0; };
+    world.isTransparent = [](int x, int y) { return GameScene::GetCurMap() && GameScene::GetCurMap()->IsTransparent(x, y); };
+    world.setCameraTarget = [](const eng::Point& p) {
+        if (Map* map = GameScene::GetCurMap()) map->SetCameraTarget(p);
+    };
 
     m_pUILayer = eng::Node::create();
     addChild(m_pUILayer, 1);

@@ -14,6 +14,14 @@ enum AnimPart : int32_t {
     AP_WING = 3,
     AP_PET = 4,
     AP_HEADWEAR = 5,
+    // The slot names the layered animation uses.
+    AnimPart_Body = AP_BODY,
+    AnimPart_Weapon = AP_WEAPON,
+    AnimPart_Mount = AP_MOUNT,
+    AnimPart_Wing = AP_WING,
+    AnimPart_Pet = AP_PET,
+    AnimPart_Head = AP_HEADWEAR,
+    AnimPart_Count = 6,
 };
 
 // The player's animation actions, 0 to 37 (the named ones listed).

@@ -1,5 +1,8 @@
 #include "graphics/DelayASpriteLoadManager.h"
 
+#include "game/Actor/Actor.h"
+#include "game/Actor/ActorWorld.h"
+
 void DelayASpriteLoadManager::AddDelayASpriteAndCallBack(ASprite* sprite, long long actorId) {
     if (sprite) m_waiting[sprite].insert(actorId);
 }
@@ -7,9 +10,12 @@ void DelayASpriteLoadManager::AddDelayASpriteAndCallBack(ASprite* sprite, long l
 void DelayASpriteLoadManager::DelayASpriteLoadedCallBack(ASprite* sprite) {
     auto it = m_waiting.find(sprite);
     if (it == m_waiting.end()) return;
-    // The waiting actors are told through the actor registry (FindActor(id) and the actor's
-    // DelayASpriteLoadCallBack) once the registry exists; until then nobody can be waiting.
+    // Taken out first: a callback may queue the sprite again or destroy it.
+    const std::set<long long> ids = std::move(it->second);
     m_waiting.erase(it);
+    // Actors are found again by id: one that left the registry meanwhile is skipped.
+    for (long long id : ids)
+        if (Actor* actor = world::findActor(id)) actor->DelayASpriteLoadCallBack();
 }
 
 void DelayASpriteLoadManager::RemoveDelayASprite(ASprite* sprite) {

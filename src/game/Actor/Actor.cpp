@@ -1,0 +1,343 @@
+#include "game/Actor/Actor.h"
+
+#include <cmath>
+
+#include "BaseModule/AbnormalState/AbnormalStateModule.h"
+#include "engine/MatrixStack.h"
+#include "game/Actor/ActorWorld.h"
+#include "graphics/ASprite.h"
+#include "graphics/AnimSFX.h"
+#include "graphics/AspriteManager.h"
+#include "graphics/SFXModule.h"
+
+ActorWorld& actorWorld() {
+    static ActorWorld table;
+    return table;
+}
+
+SpriteHeroLook ActorHeroLook() {
+    SpriteHeroLook look;
+    const ActorWorld& w = actorWorld();
+    Actor* hero = w.hero ? w.hero() : nullptr;
+    if (!hero) return look;
+    look.exists = true;
+    PlayerAnimLook player;
+    if (world::playerLook(hero, &player)) {
+        look.camp = player.camp;
+        look.sex = player.sex;
+        look.mountKey = player.mountLevel;
+    }
+    if (w.heroEquipLook) {
+        look.clothesLook = w.heroEquipLook(2);
+        look.weaponLook = w.heroEquipLook(0);
+    }
+    look.inBathMap = world::hasMap() && world::mapId() == 600;
+    return look;
+}
+
+Actor::Actor() : m_sfx(new SFXModule()) {
+    m_abnormal = new AbnormalStateModule(this);
+}
+
+Actor::~Actor() {
+    delete m_abnormal;
+    m_abnormal = nullptr;
+    delete m_sfx;
+    m_sfx = nullptr;
+    freeTails();
+    // The label, icon and bubble are children and go with the node.
+    m_nameLabel = nullptr;
+    m_pkIcon = nullptr;
+    m_bubble = nullptr;
+    m_shadow = nullptr;
+    m_campEffect = m_unitsDigit = m_tensDigit = m_loverEffect = nullptr;
+    m_pEquipEffect[0] = m_pEquipEffect[1] = nullptr;
+    m_catchSlave = false;
+    m_talismanID = 0;
+}
+
+Actor* Actor::node() {
+    Actor* a = new Actor();
+    a->autorelease();
+    return a;
+}
+
+CTransport* CTransport::node() {
+    CTransport* t = new CTransport();
+    t->autorelease();
+    return t;
+}
+
+// ---- per frame ----
+
+void Actor::update(float dt) {
+    updateLabelVisibility();
+    updateShowNamePos();
+    UpdateLuoYangShuiDaoPosition();
+    // A child that removes itself during its update is not skipped over.
+    for (size_t i = 0; i < m_children.size();) {
+        eng::Node* child = m_children[i];
+        // Held through its own update, so that one that takes itself away is not freed there.
+        child->retain();
+        child->update(dt);
+        if (i < m_children.size() && m_children[i] == child) ++i;
+        child->release();
+    }
+    m_animation.update(dt);
+    m_sfx->Update(dt);
+    if (m_tailOn) updateTail(dt);
+    if (m_bubble) {
+        if (m_bubbleTime > 0.1f)
+            m_bubbleTime -= dt;
+        else
+            showBubble(false, "", 0);
+    }
+}
+
+void Actor::placeAnimationForFly() {
+    // Back at the origin once the actor stops flying.
+    m_animation.setPosition(0.f, m_flyState == 1 ? static_cast<float>(kFlyRaise) : 0.f);
+}
+
+void Actor::draw() {
+    eng::Node::draw();
+    if (!world::hasMap()) return;
+    m_sfx->RenderBack();
+    if (!isDead()) {
+        const eng::Point& p = getPosition();
+        const bool transparent = actorWorld().isTransparent &&
+                                 actorWorld().isTransparent(static_cast<int>(p.x / 32), static_cast<int>(p.y / 32));
+        m_animation.SetAlpha(transparent ? 150 : 255);
+    }
+    placeAnimationForFly();
+    m_animation.SetGray(m_grayParts != 0);
+    m_animation.visit();
+    m_sfx->RenderFront();
+    if (m_tailOn) drawTails();
+}
+
+void Actor::drawTails() {
+    if (!m_tails) return;
+    eng::MatrixStack* ms = eng::MatrixStack::getInstance();
+    ms->push(eng::MatrixMode::ModelView);
+    const int alpha = m_animation.GetAlpha();
+    const int frame = m_animation.getFrame();
+    const int anim = m_animation.getAnim();
+    // The records hold transforms into the parent's space: undo this node's own first.
+    ms->multiply(eng::MatrixMode::ModelView, eng::Mat4::fromAffine(eng::AffineTransformInvert(nodeToParentTransform())));
+    for (int i = 0; i < m_tailCount; ++i) {
+        const Tail_t& t = m_tails[i];
+        if (!t.active) continue;
+        ms->push(eng::MatrixMode::ModelView);
+        ms->multiply(eng::MatrixMode::ModelView, eng::Mat4::fromAffine(t.transform));
+        placeAnimationForFly();
+        m_animation.SetAlpha(t.alpha);
+        m_animation.setAnimID(t.anim);
+        m_animation.setFrame(t.frame);
+        m_animation.SetGray(m_grayParts != 0);
+        m_animation.visit();
+        ms->pop(eng::MatrixMode::ModelView);
+    }
+    m_animation.SetAlpha(alpha);
+    m_animation.setFrame(frame);
+    m_animation.setAnimID(anim);
+    ms->pop(eng::MatrixMode::ModelView);
+}
+
+// ---- trail ----
+
+void Actor::freeTails() {
+    delete[] m_tails;
+    m_tails = nullptr;
+}
+
+void Actor::allocTails() {
+    freeTails();
+    m_tails = new Tail_t[static_cast<size_t>(m_tailCount)];
+    m_tailIndex = 0;
+    m_tailLastTime = 0.f;
+    m_tailClock = 0.f;
+}
+
+void Actor::EnableTail(bool on) {
+    m_tailOn = on;
+    m_tailStopping = false;
+    if (on)
+        allocTails();
+    else
+        freeTails();
+}
+
+void Actor::SetTailNum(int n) {
+    // A negative count would make an array of no sense; it is ignored like 0.
+    if (n <= 0 || n == m_tailCount) return;
+    m_tailCount = n;
+    allocTails();
+}
+
+void Actor::updateTail(float dt) {
+    if (!m_tails) return;
+    m_tailClock += dt;
+    if (m_tailClock - m_tailLastTime > 0.02f) {
+        m_tailLastTime = m_tailClock;
+        if (!m_tailStopping) {
+            m_tailIndex = (m_tailIndex + 1) % m_tailCount;
+            Tail_t& t = m_tails[m_tailIndex];
+            t.active = true;
+            t.alpha = 150;
+            t.anim = m_animation.getAnim();
+            t.frame = m_animation.getFrame();
+            t.transform = nodeToParentTransform();
+        }
+    }
+    const int step = static_cast<int>(150.f / (static_cast<float>(m_tailCount) * 0.02f) * dt);
+    bool allFaded = true;
+    for (int i = 0; i < m_tailCount; ++i) {
+        Tail_t& t = m_tails[i];
+        if (!t.active) continue;
+        // A record that reached 0 in this step counts from the next one.
+        if (t.alpha > 0) allFaded = false;
+        t.alpha -= step;
+        if (t.alpha < 0) t.alpha = 0;
+    }
+    if (allFaded && m_tailStopping) EnableTail(false);
+}
+
+// ---- animation ----
+
+void Actor::addAnimationSprite(int id, ACTORTYPE kind, int female, int part, bool force, int alternativeId) {
+    m_animation.SetHostEventHandler(this);
+    m_animation.LoadASprite(id, kind, female, part, force, this, alternativeId);
+}
+
+int Actor::GetAnimID(int action, int direction) {
+    switch (direction) {
+        case 8:
+            return action;
+        case 4:
+            return action + 2;
+        case 1:
+        case 2:
+        case 5:
+        case 6:
+        case 9:
+        case 10:
+            return action + 1;
+        default:
+            return action;
+    }
+}
+
+void Actor::ChangeAnimation(int action, int direction, bool loop, int layerGroup) {
+    const int anim = GetAnimID(action, direction);
+    const int flip = direction == 1 || direction == 5 || direction == 9 ? 1 : 0;
+    m_animation.setAnim(anim, flip, loop ? -1 : 1, layerGroup);
+    m_animID = action;
+    m_dir = static_cast<eDirection>(direction);
+}
+
+float Actor::GetAnimationTime(int action) { return m_animation.getAnimTime(GetAnimID(action, m_dir)); }
+
+void Actor::DelayASpriteLoadCallBack() {
+    // An actor that never chose an action has nothing to restart (action -1 would turn into
+    // anim 0 for the side directions).
+    if (m_animID < 0) return;
+    ChangeAnimation(m_animID, m_dir, m_animation.isLoop(), 0);
+}
+
+eng::Rect Actor::getSelectRect() {
+    static const eng::Rect zero(0.f, 0.f, 0.f, 0.f);
+    ASprite* body = GetSprite();
+    return body ? body->getRectSelect() : zero;
+}
+
+int Actor::GetZOrder() {
+    const eng::Point& p = getPosition();
+    return static_cast<int>(p.x + p.y * -10000.f);
+}
+
+// ---- place ----
+
+void Actor::SetNewPos(const eng::Point& p) {
+    setPosition(p);
+    if (m_parent) m_parent->reorderChild(this, GetZOrder());
+    const ActorWorld& w = actorWorld();
+    if (m_ladderFight) {
+        const long long own = w.ladderOwnSideId ? w.ladderOwnSideId() : 0;
+        if (own != 0 && own == m_actorID && w.setCameraTarget) w.setCameraTarget(p);
+    } else if (m_catchSlave) {
+        const long long own = w.coolieOwnSideId ? w.coolieOwnSideId() : 0;
+        if (own != 0 && own == m_actorID && w.setCameraTarget) w.setCameraTarget(p);
+    } else if (m_actorType == ACTORTYPE_HERO) {
+        if (world::hasMap() && w.setCameraTarget) w.setCameraTarget(p);
+        if (w.onHeroPosSet) w.onHeroPosSet();
+    }
+}
+
+// ---- state flags ----
+
+void Actor::setStateFlag(unsigned int flags) {
+    const unsigned int old = m_stateFlags;
+    m_stateFlags = flags;
+    for (unsigned int bit = 0; bit < 32; ++bit) {
+        const unsigned int mask = 1u << bit;
+        const bool now = (flags & mask) != 0;
+        const bool before = (old & mask) != 0;
+        if (now && !before) onStateFlagChanged(bit, true);
+        if (!now && before) onStateFlagChanged(bit, false);
+    }
+}
+
+void Actor::addStateFlag(unsigned int bits) {
+    m_stateFlags |= bits;
+    onStateFlagChanged(bits, true);
+}
+
+void Actor::removeStateFlag(unsigned int bits) {
+    m_stateFlags &= ~bits;
+    onStateFlagChanged(bits, false);
+}
+
+// ---- shadow ----
+
+void Actor::AddShadow() {
+    if (m_shadow) m_sfx->DelSFX(m_shadow);
+    auto* shadow = new AnimSFX();
+    shadow->Initialize();
+    Animation* anim = shadow->GetAnimation();
+    anim->LoadASprite(5, ACTORTYPE_OBJECT, 0, 1, true, nullptr, -1);
+    anim->setAnim(0, 0, -1, 0);
+    shadow->SetSFXLocation(SFXLocation_Back);
+    shadow->SetLifeStyle(LifeStyle_Forever);
+    shadow->SetLifeTime(anim->getAnimTime(0));
+    m_sfx->AddSFX(shadow);
+    m_shadow = shadow;
+}
+
+void Actor::RemoveShadow() {
+    if (!m_shadow) return;
+    m_sfx->DelSFX(m_shadow);
+    m_shadow = nullptr;
+}
+
+void Actor::onLookInfoSceneObject() {
+    switch (m_actorType) {
+        case ACTORTYPE_PLAYER:
+        case ACTORTYPE_NPC:
+        case ACTORTYPE_MONSTER:
+        case ACTORTYPE_HERO:
+        case ACTORTYPE_OTHER_SFX:
+        case ACTORTYPE_PET:
+        case ACTORTYPE_CONVOY:
+        case ACTORTYPE_SPECIFIC_MONSTER:
+            break;
+        default:
+            return;
+    }
+    m_sfx->Initialize(m_actorID);
+    if (!world::hasMap()) return;
+    if (world::mapId() == 600)
+        RemoveShadow();
+    else
+        AddShadow();
+}

@@ -1,0 +1,270 @@
+#pragma once
+// The base of every entity drawn in the world (players, the hero, monsters, NPCs, companions,
+// carriages, followers, objects, markers): an engine node in the map's actor layer and the
+// receiver of its animation's marker events. Holds the identity (id, kind, data id), the
+// layered animation, the effect list and abnormal states, state flags, gray parts, z-order by
+// screen position, ground shadow and afterimage trail, and the overhead widgets: the name
+// label (child tag 1002), the PK-protection icon (1008) and the speech bubble (1011), all of
+// UI render layer 3, plus the waterway camp flag, kill digits and the couple ring effect.
+//
+// The actor registry creates actors and calls update(dt) once a frame; the engine's visit
+// calls draw(). Subclasses call the base update and draw from their own. Main thread only.
+
+#include <string>
+
+#include "engine/Geometry.h"
+#include "engine/Node.h"
+#include "graphics/ActorType.h"
+#include "graphics/Animation.h"
+
+class AbnormalStateModule;
+class ASprite;
+class ISFX;
+class SFXModule;
+class UI;
+
+// Facing as a bit set; sums are the diagonals.
+enum eDirection : int32_t {
+    eDirection_Left = 1,
+    eDirection_Right = 2,
+    eDirection_Up = 4,
+    eDirection_Down = 8,
+};
+
+// Class bits that subclasses answer from getType().
+enum ActorClass : int32_t {
+    ActorClass_None = 0,
+    ActorClass_Monster = 1,
+    ActorClass_NPC = 2,
+    ActorClass_Pet = 4,
+    ActorClass_Player = 8,
+    ActorClass_Hero = 16,
+    ActorClass_Plant = 32,
+    ActorClass_Charactor = 63,
+};
+
+// Server-set state bits the client reads.
+enum ActorStateFlag : uint32_t {
+    ActorState_Dead = 8,
+    ActorState_AnyFaction = 64,
+    ActorState_SkillBlock1 = 128,
+    ActorState_SkillBlock0 = 512,
+    ActorState_PK2 = 0x4000,
+    ActorState_PK1 = 0x8000,
+};
+
+// One afterimage.
+struct Tail_t {
+    bool active = false;
+    int alpha = 255;
+    int anim = 0;
+    int frame = 0;
+    eng::AffineTransform transform = eng::AffineTransform::IDENTITY;
+};
+
+class Actor : public eng::Node, public IAnimaEventHandler {
+public:
+    // Child tags of the overhead widgets, and their UI render layer.
+    static constexpr int kTagNameLabel = 1002;
+    static constexpr int kTagPKIcon = 1008;
+    static constexpr int kTagBubble = 1011;
+    static constexpr int kOverheadLayer = 3;
+    static constexpr float kBubbleSeconds = 5.f;
+    static constexpr int kFlyRaise = 150;
+
+    Actor();
+    ~Actor() override;
+    // New actor, autoreleased.
+    static Actor* node();
+
+    void update(float dt) override;
+    void draw() override;
+
+    // ---- virtual accessors (subclasses extend some) ----
+    virtual int getanimID() const { return m_animID; }
+    virtual void setanimID(int anim) { m_animID = anim; }
+    virtual int getMoveState() const { return m_moveState; }
+    virtual void setMoveState(int state) { m_moveState = state; }
+    virtual int getFlyState() const { return m_flyState; }
+    virtual void setFlyState(int state) { m_flyState = state; }
+    virtual int getDir() const { return m_dir; }
+    virtual void setDir(int dir) { m_dir = static_cast<eDirection>(dir); }
+    virtual bool getCatchSlave() const { return m_catchSlave; }
+    virtual void setCatchSlave(bool on) { m_catchSlave = on; }
+    virtual float getWingScale() const { return m_wingScale; }
+    virtual void setWingScale(float scale) { m_wingScale = scale; }
+    virtual int getTempFaction() const { return m_tempFaction; }
+    virtual void setTempFaction(int faction) { m_tempFaction = faction; }
+    virtual int getTalimanID() const { return m_talismanID; }
+    virtual void setTalimanID(int id) { m_talismanID = id; }
+    // Subclasses' init: effect list owner and the shadow for the kinds that have one.
+    virtual void onLookInfoSceneObject();
+    virtual int getType() { return ActorClass_None; }
+    virtual int GetZOrder();
+    void ProcessAnimaEvent(AnimaEvent*) override {}
+    // The body sprite's data arrived: the current action restarts on it.
+    virtual void DelayASpriteLoadCallBack();
+    virtual void SetShowName(const std::string& text);
+    virtual std::string GetPkProctedAppendName() { return std::string(); }
+    virtual void addStateFlag(unsigned int bits);
+    virtual void removeStateFlag(unsigned int bits);
+    virtual void onStateFlagChanged(unsigned int, bool) {}
+    virtual void SetUnShowName();
+
+    // ---- identity and plain fields ----
+    long long getActorID() const { return m_actorID; }
+    void setActorID(long long id) { m_actorID = id; }
+    ACTORTYPE getActorType() const { return m_actorType; }
+    void setActorType(ACTORTYPE type) { m_actorType = type; }
+    int getDataID() const { return m_dataID; }
+    void setDataID(int id) { m_dataID = id; }
+    bool getCleanFlag() const { return m_cleanFlag; }
+    void setCleanFlag(bool on) { m_cleanFlag = on; }
+    bool getCanBeenClick() const { return m_canBeClicked; }
+    bool isSheild() const { return m_shield; }
+    void setIsSheild(bool on) { m_shield = on; }
+    bool getTianTiFight() const { return m_ladderFight; }
+    void setTianTiFight(bool on) { m_ladderFight = on; }
+    bool isTargetIconSheild() const { return m_targetIconHidden; }
+    void setTargetIconSheild(bool on) { m_targetIconHidden = on; }
+    const std::string& GetName() const { return m_name; }
+    void SetName(const std::string& name) { m_name = name; }
+    const std::string& GetShowName() const { return m_showName; }
+    const std::string& GetBaseName() const { return m_baseName; }
+
+    // ---- state flags and gray parts ----
+    void setStateFlag(unsigned int flags);
+    unsigned int getStateFlag() const { return m_stateFlags; }
+    bool isStateFlag(unsigned int bits) const { return (m_stateFlags & bits) != 0; }
+    bool isDead() const { return isStateFlag(ActorState_Dead); }
+    void setGray(GrayPart bits, bool on) { m_grayParts = on ? (m_grayParts | bits) : (m_grayParts & ~bits); }
+    void setGray(int bits, bool on) { setGray(static_cast<GrayPart>(bits), on); }
+    bool isGray() const { return m_grayParts != 0; }
+    bool isPartGray(GrayPart bits) const { return (m_grayParts & bits) != 0; }
+    int getGrayParts() const { return m_grayParts; }
+
+    // ---- animation ----
+    void addAnimationSprite(int id, ACTORTYPE kind, int female, int part, bool force, int alternativeId);
+    void ChangeAnimation(int action, int direction, bool loop, int layerGroup);
+    static int GetAnimID(int action, int direction);
+    float GetAnimationTime(int action);
+    void ChangeFlyState(int state) { setFlyState(state); }
+    Animation* GetAnimation() { return &m_animation; }
+    SFXModule* GetSFXModule() { return m_sfx; }
+    AbnormalStateModule* GetAbnormalStateModule() { return m_abnormal; }
+    ASprite* GetSprite() const { return m_animation.GetSprite(AnimPart_Body); }
+    eng::Rect getSelectRect();
+
+    // ---- place ----
+    void SetNewPos(const eng::Point& p);
+
+    // ---- afterimage trail ----
+    void EnableTail(bool on);
+    void startDisableTail() { m_tailStopping = true; }
+    void SetTailNum(int n);
+    bool isTailOn() const { return m_tailOn; }
+    int getTailNum() const { return m_tailCount; }
+    const Tail_t* getTails() const { return m_tails; }
+
+    // ---- shadow ----
+    void AddShadow();
+    void RemoveShadow();
+    ISFX* getShadow() const { return m_shadow; }
+
+    // ---- labels, bubble and overhead effects ----
+    void ShowName(bool show);
+    void updateShowNamePos();
+    void OnMountSetShowName();
+    void DownMountSetShowName();
+    void SetPKProctIcon(bool show);
+    UI* initBubble();
+    void showBubble(bool show, const std::string& text, int emoticon);
+    UI* getNameLabel() const { return m_nameLabel; }
+    UI* getPKIcon() const { return m_pkIcon; }
+    UI* getBubble() const { return m_bubble; }
+    float getBubbleTime() const { return m_bubbleTime; }
+    bool isLabelPlaced() const { return m_labelPlaced; }
+
+    void setluoyangCamp(int camp);
+    int getluoyangCamp() const { return m_camp; }
+    void SetSkillPlayerNum(int count);
+    int getSkillPlayerNum() const { return m_killCount; }
+    void UpdateSkillAnim();
+    void ShowKillPlayerAnim(bool show);
+    void ShowKillWenZi();
+    void setLoverEffect(int effectId);
+    void UpdateLuoYangShuiDaoPosition();
+    ISFX* getCampEffect() const { return m_campEffect; }
+    ISFX* getUnitsDigit() const { return m_unitsDigit; }
+    ISFX* getTensDigit() const { return m_tensDigit; }
+    ISFX* getLoverEffect() const { return m_loverEffect; }
+    bool isOverheadPlaced() const { return m_overheadPlaced; }
+
+    // The equipment-level glow of players (kept here, filled by the player class).
+    ISFX* m_pEquipEffect[2] = {nullptr, nullptr};
+
+private:
+    void updateLabelVisibility();
+    void updateTail(float dt);
+    void drawTails();
+    void placeAnimationForFly();
+    void freeTails();
+    void allocTails();
+    void placeLabel(bool withY);
+    // Takes an overhead effect out of the effect list and destroys it.
+    void dropEffect(ISFX*& effect);
+    ISFX* makeOverheadEffect(ACTORTYPE kind, int anim, int location);
+
+    int m_animID = -1;
+    int m_moveState = 0;
+    int m_flyState = 0;
+    eDirection m_dir = eDirection_Left;
+    bool m_catchSlave = false;
+    float m_wingScale = 1.f;
+    int m_tempFaction = 0;
+    int m_talismanID = 0;
+    long long m_actorID = 0;
+    ACTORTYPE m_actorType = ACTORTYPE_OBJECT;
+    int m_dataID = 0;
+    bool m_cleanFlag = true;
+    bool m_canBeClicked = true;
+    int m_grayParts = GrayPart_None;
+    bool m_overheadPlaced = false;
+    Animation m_animation;
+    SFXModule* m_sfx = nullptr;
+    ISFX* m_shadow = nullptr;
+    int m_killCount = 0;
+    ISFX* m_campEffect = nullptr;
+    ISFX* m_unitsDigit = nullptr;
+    ISFX* m_tensDigit = nullptr;
+    int m_camp = 0;
+    ISFX* m_loverEffect = nullptr;
+    AbnormalStateModule* m_abnormal = nullptr;
+    UI* m_nameLabel = nullptr;
+    UI* m_pkIcon = nullptr;
+    UI* m_bubble = nullptr;
+    float m_bubbleTime = 0.f;
+    std::string m_name;
+    std::string m_showName;
+    std::string m_baseName;
+    bool m_labelPlaced = true;
+    bool m_shield = false;
+    bool m_tailOn = false;
+    bool m_tailStopping = false;
+    bool m_targetIconHidden = false;
+    bool m_ladderFight = false;
+    int m_tailCount = 5;
+    Tail_t* m_tails = nullptr;
+    int m_tailIndex = 0;
+    float m_tailLastTime = 0.f;
+    float m_tailClock = 0.f;
+    unsigned int m_stateFlags = 0;
+};
+
+// An actor kind that adds nothing; the system makes none.
+class CTransport : public Actor {
+public:
+    CTransport() = default;
+    ~CTransport() override = default;
+    static CTransport* node();
+};

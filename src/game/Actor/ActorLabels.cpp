@@ -1,0 +1,314 @@
+// The overhead parts of an actor: name label, PK-protection icon, speech bubble, the
+// waterway event's camp flag and kill digits, the hero's kill text and the couple ring.
+
+#include "UI/UI/UI.h"
+#include "UI/UI/UIData.h"
+#include "engine/Director.h"
+#include "game/Actor/Actor.h"
+#include "game/Actor/ActorWorld.h"
+#include "game/Map/SceneInstance.h"
+#include "graphics/ASprite.h"
+#include "graphics/AnimSFX.h"
+
+namespace {
+
+constexpr const char* kBubbleLayout = "PZ_biaoqing.ui";
+constexpr const char* kPKIconImage = "Icon/SkillIcon/s85.png";
+constexpr int kLabelFontSize = 18;
+constexpr int kAlignCentre = 34;
+constexpr int kMapAllLabelsHidden = 124;
+
+// The label is a plain widget whose text layer draws it: the text renderer's rich-text child
+// lays the text out and gives the widget its size.
+UI* makeLabel(const std::string& text, bool autoLineBreak) {
+    UI* label = UI::node();
+    label->setIgnoreTouch(true);
+    label->setText(text, kLabelFontSize, eng::Size(0.f, 0.f), kAlignCentre, autoLineBreak);
+    return label;
+}
+
+bool heroLabelHiddenOn(int map) { return map == 44 || map == 888 || (map >= 3500 && map <= 3700); }
+
+}  // namespace
+
+// ---- name label ----
+
+void Actor::updateLabelVisibility() {
+    if (!m_nameLabel || !world::hasMap()) return;
+    const int map = world::mapId();
+    if (heroLabelHiddenOn(map)) {
+        if (m_actorType == ACTORTYPE_HERO) m_nameLabel->setVisible(false);
+    } else if (map == kMapAllLabelsHidden) {
+        m_nameLabel->setVisible(false);
+    } else if (m_actorType == ACTORTYPE_PLAYER) {
+        const bool shielded = actorWorld().hidePlayerHeads && actorWorld().hidePlayerHeads();
+        m_nameLabel->setVisible(!m_shield && !shielded);
+    }
+}
+
+void Actor::placeLabel(bool withY) {
+    const eng::Rect rect = GetSprite()->getRectSelect();
+    const float base = withY ? rect.origin.y + rect.size.height : rect.size.height;
+    m_nameLabel->setPosition(-static_cast<float>(m_nameLabel->getWidth()) / 2.f, base + 35.f, false);
+}
+
+void Actor::SetShowName(const std::string& text) {
+    if (text.empty()) return;
+    m_showName = text;
+    m_baseName = m_showName;
+    removeChildByTag(kTagNameLabel, true);
+    m_nameLabel = makeLabel(text, false);
+    ASprite* body = GetSprite();
+    if (body && body->IsDataLoaded()) {
+        placeLabel(true);
+        m_labelPlaced = true;
+    } else {
+        m_labelPlaced = false;
+    }
+    if (!m_bubble) {
+        m_bubble = initBubble();
+        if (m_bubble) {
+            m_bubble->setPosition(-static_cast<float>(m_bubble->getWidth()) / 2.f,
+                                  static_cast<float>(static_cast<int>(m_nameLabel->getPositionY() +
+                                                                      static_cast<float>(m_bubble->getHeight()) + 50.f)),
+                                  false);
+            addChild(m_bubble, 0, kTagBubble);
+        }
+    }
+    m_nameLabel->setLevel(kOverheadLayer);
+    addChild(m_nameLabel, 0, kTagNameLabel);
+    SetPKProctIcon(m_showName != m_baseName);
+}
+
+void Actor::SetUnShowName() {
+    removeChildByTag(kTagNameLabel, true);
+    removeChildByTag(kTagPKIcon, true);
+    m_nameLabel = nullptr;
+    m_pkIcon = nullptr;
+}
+
+void Actor::ShowName(bool show) {
+    if (m_nameLabel) m_nameLabel->setVisible(show);
+}
+
+void Actor::updateShowNamePos() {
+    if (!m_nameLabel || m_labelPlaced) return;
+    ASprite* body = GetSprite();
+    if (!body || !body->IsDataLoaded()) return;
+    const eng::Rect rect = body->getRectSelect();
+    if (rect.size.width == 0.f || rect.size.height == 0.f) return;
+    placeLabel(true);
+    m_labelPlaced = true;
+    SetPKProctIcon(m_showName != m_baseName && !m_baseName.empty());
+}
+
+void Actor::OnMountSetShowName() {
+    removeChildByTag(kTagNameLabel, true);
+    // The mounted figure's label does not break lines.
+    m_nameLabel = makeLabel(m_showName, false);
+    if (GetSprite()) placeLabel(false);
+    m_nameLabel->setLevel(kOverheadLayer);
+    addChild(m_nameLabel, 0, kTagNameLabel);
+}
+
+void Actor::DownMountSetShowName() {
+    removeChildByTag(kTagNameLabel, true);
+    m_nameLabel = makeLabel(m_showName, true);
+    if (GetSprite()) placeLabel(false);
+    m_nameLabel->setLevel(kOverheadLayer);
+    addChild(m_nameLabel, 0, kTagNameLabel);
+}
+
+void Actor::SetPKProctIcon(bool show) {
+    removeChildByTag(kTagPKIcon, true);
+    m_pkIcon = nullptr;
+    if (!show) return;
+    UI* icon = UIData().createUI();
+    // Shown through the widget's image once image packs draw widgets; the size stays 20 x 20.
+    icon->setImageName(kPKIconImage);
+    icon->setSize(20, 20);
+    icon->setLevel(kOverheadLayer);
+    if (ASprite* body = GetSprite()) {
+        const float y =
+            m_nameLabel ? m_nameLabel->getPositionY() + 46.f : body->getRectSelect().size.height + 46.f;
+        icon->setPosition(-static_cast<float>(icon->getWidth() / 2), y, false);
+    }
+    addChild(icon, 0, kTagPKIcon);
+    m_pkIcon = icon;
+}
+
+// ---- bubble ----
+
+UI* Actor::initBubble() {
+    UIDataGroup group;
+    if (!group.Load(kBubbleLayout)) return nullptr;
+    UI* root = group.createUIBase();
+    if (!root) return nullptr;
+    for (const char* name : {"null1", "null2", "Npc_ChatText1"})
+        if (UI* w = root->findUI(name)) w->setIgnoreTouch(true);
+    root->setLevel(kOverheadLayer);
+    if (UI* frame = root->findUI("Npc_ChatText1")) root->setSize(frame->getWidth(), frame->getHeight());
+    root->setVisible(false);
+    return root;
+}
+
+void Actor::showBubble(bool show, const std::string& text, int emoticon) {
+    if (!m_bubble) return;
+    if (!show) {
+        m_bubble->setVisible(false);
+        m_bubbleTime = 0.f;
+        return;
+    }
+    if (UI* face = m_bubble->findUI("null1")) {
+        // The animation widget plays anim `emoticon` of object sprite 8 ("expression") once it
+        // is built for this layout; until then only its visibility follows the request.
+        face->setVisible(emoticon >= 1);
+    }
+    if (UI* words = m_bubble->findUI("null2")) words->setText(text);
+    m_bubble->setVisible(true);
+    m_bubbleTime = kBubbleSeconds;
+}
+
+// ---- waterway event marks ----
+
+ISFX* Actor::makeOverheadEffect(ACTORTYPE kind, int anim, int location) {
+    auto* effect = new AnimSFX();
+    effect->Initialize();
+    Animation* a = effect->GetAnimation();
+    a->LoadASprite(0, kind, 0, 1, false, nullptr, -1);
+    a->setAnim(anim, 0, -1, 0);
+    effect->SetSFXLocation(static_cast<SFXLocation>(location));
+    effect->SetLifeStyle(LifeStyle_Forever);
+    m_sfx->AddSFX(effect);
+    return effect;
+}
+
+void Actor::dropEffect(ISFX*& effect) {
+    if (!effect) return;
+    // Out of the list and destroyed: nothing else holds it.
+    m_sfx->DelSFX(effect);
+    effect = nullptr;
+}
+
+namespace {
+void play(ISFX* effect, int anim) {
+    static_cast<AnimSFX*>(effect)->GetAnimation()->setAnim(anim, 0, -1, 0);
+}
+Animation* animOf(ISFX* effect) { return static_cast<AnimSFX*>(effect)->GetAnimation(); }
+}  // namespace
+
+void Actor::setluoyangCamp(int camp) {
+    m_camp = camp;
+    const int anim = camp == 1 ? 20 : camp == 2 ? 21 : camp == 3 ? 22 : -1;
+    if (anim < 0) {
+        dropEffect(m_campEffect);
+        return;
+    }
+    if (m_campEffect) {
+        play(m_campEffect, anim);
+        return;
+    }
+    m_campEffect = makeOverheadEffect(ACTORTYPE_OTHER_SFX4, anim, SFXLocation_Back);
+    m_overheadPlaced = false;
+}
+
+void Actor::UpdateSkillAnim() {
+    const int n = m_killCount;
+    if (n < 0) return;
+    const int units = n > 99 ? 9 : n % 10;
+    if (m_unitsDigit)
+        play(m_unitsDigit, units);
+    else
+        m_unitsDigit = makeOverheadEffect(ACTORTYPE_OTHER_SFX4, units, SFXLocation_Front);
+    if (n <= 9) {
+        dropEffect(m_tensDigit);
+        return;
+    }
+    const int tens = n > 99 ? 9 : n / 10;
+    if (m_tensDigit) {
+        play(m_tensDigit, tens);
+        return;
+    }
+    m_tensDigit = makeOverheadEffect(ACTORTYPE_OTHER_SFX4, tens, SFXLocation_Front);
+    Animation* a = animOf(m_tensDigit);
+    a->setPositionX(a->getPositionX() - 20.f);
+    m_overheadPlaced = false;
+}
+
+void Actor::SetSkillPlayerNum(int count) {
+    const ActorWorld& w = actorWorld();
+    if (world::hasMap() && world::mapId() == kMapAllLabelsHidden) {
+        if (m_actorType == ACTORTYPE_HERO && count != m_killCount) {
+            m_killCount = count;
+            ShowKillWenZi();
+        }
+        m_killCount = count;
+        UpdateSkillAnim();
+    } else if (!(w.inCrossServerMap && w.inCrossServerMap())) {
+        m_overheadPlaced = true;
+    }
+    if (m_actorType == ACTORTYPE_PLAYER && w.updateMeleeScore) {
+        const bool melee = w.inCrossMeleeMap && w.inCrossMeleeMap();
+        w.updateMeleeScore(this, melee, melee ? count : 0);
+    }
+}
+
+void Actor::ShowKillPlayerAnim(bool show) {
+    if (show) {
+        UpdateSkillAnim();
+        return;
+    }
+    dropEffect(m_campEffect);
+    dropEffect(m_unitsDigit);
+    dropEffect(m_tensDigit);
+    setluoyangCamp(0);
+    m_killCount = 0;
+}
+
+void Actor::ShowKillWenZi() {
+    if (m_killCount == 0) return;
+    const int anim = m_killCount + 9 > 19 ? 19 : m_killCount + 9;
+    // A negative count has no text.
+    if (anim < 10) return;
+    auto* text = new AnimSFX();
+    text->Initialize();
+    Animation* a = text->GetAnimation();
+    a->LoadASprite(0, ACTORTYPE_OTHER_SFX4, 0, 1, false, nullptr, -1);
+    a->setAnim(anim, 0, -1, 0);
+    text->SetSFXLocation(SFXLocation_UIFront);
+    text->SetLifeStyle(LifeStyle_Timed);
+    text->SetLifeTime(a->getAnimTime(anim));
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    text->SetOriginPosition(win.width / 2.f, win.height - 150.f);
+    SceneInstance::instance()->getSFXModule()->AddSFX(text);
+}
+
+void Actor::setLoverEffect(int effectId) {
+    const int anim = effectId == 5133 ? 1 : effectId == 5134 ? 0 : effectId == 5132 ? 2 : -1;
+    if (anim < 0) {
+        dropEffect(m_loverEffect);
+        return;
+    }
+    if (m_loverEffect)
+        play(m_loverEffect, anim);
+    else
+        m_loverEffect = makeOverheadEffect(ACTORTYPE_OTHER_SFX3, anim, SFXLocation_Back);
+    m_loverEffect->SetPosition(0.f, 80.f);
+}
+
+void Actor::UpdateLuoYangShuiDaoPosition() {
+    if (m_overheadPlaced) return;
+    ASprite* body = GetSprite();
+    if (!body || !body->IsDataLoaded()) return;
+    const eng::Rect rect = body->getRectSelect();
+    if (rect.size.width == 0.f || rect.size.height == 0.f) return;
+    const float top = rect.origin.y + rect.size.height;
+    if (m_campEffect) animOf(m_campEffect)->setPositionY(top + 45.f);
+    if (m_tensDigit) {
+        if (m_unitsDigit) animOf(m_unitsDigit)->setPosition(10.f, top + 30.f);
+        animOf(m_tensDigit)->setPosition(-15.f, top + 30.f);
+    } else if (m_unitsDigit) {
+        animOf(m_unitsDigit)->setPositionY(top + 30.f);
+    }
+    m_overheadPlaced = true;
+}

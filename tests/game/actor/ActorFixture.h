@@ -1,0 +1,104 @@
+#pragma once
+// Actors in a world of hooks: a resource root with sprite fixtures, a GL context to paint
+// into, and a hook table that tests fill with their map, registry and panels.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "game/Actor/Actor.h"
+#include "game/Actor/ActorWorld.h"
+#include "graphics/ASprite.h"
+#include "graphics/SimpleRender.h"
+#include "graphics/SpriteFixtures.h"
+#include "support/GLTestContext.h"
+
+namespace actortest {
+
+using Px = std::array<uint8_t, 4>;
+constexpr Px kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kBlack{0, 0, 0, 255};
+
+inline bool near(testsupport::RGBA a, Px b, int tol = 8) {
+    return std::abs(a.r - b[0]) <= tol && std::abs(a.g - b[1]) <= tol && std::abs(a.b - b[2]) <= tol;
+}
+
+// One square image module of `size` placed at (off, off) in every frame, `anims` anims of
+// one frame each.
+inline testsupport::BSpriteDesc square(int size, int off, int anims) {
+    testsupport::BSpriteDesc d;
+    d.modules = {{0, 0, 0, size, size}};
+    testsupport::BFrame f;
+    f.fmodules = {{0, off, off, 0}};
+    d.frames = {f};
+    for (int i = 0; i < anims; ++i) {
+        testsupport::BAnim a;
+        a.aframes = {{0, 1, 0, 0, 0}};
+        d.anims.push_back(a);
+    }
+    return d;
+}
+
+struct World {
+    bool map = true;
+    int mapId = 5;
+    int transparentX = -1, transparentY = -1;
+    std::vector<eng::Point> camera;
+    int heroMoves = 0;
+    long long ladderId = 0, coolieId = 0;
+    bool hideHeads = false, cross = false, melee = false;
+    struct Score {
+        Actor* who;
+        bool melee;
+        int score;
+    };
+    std::vector<Score> scores;
+};
+inline World g_world;
+
+class ActorFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(gl.ok()) << gl.error();
+        g_world = World{};
+        ActorWorld& w = actorWorld();
+        w = ActorWorld{};
+        w.hasMap = [] { return g_world.map; };
+        w.mapId = [] { return g_world.mapId; };
+        w.isTransparent = [](int x, int y) { return x == g_world.transparentX && y == g_world.transparentY; };
+        w.setCameraTarget = [](const eng::Point& p) { g_world.camera.push_back(p); };
+        w.onHeroPosSet = [] { ++g_world.heroMoves; };
+        w.ladderOwnSideId = [] { return g_world.ladderId; };
+        w.coolieOwnSideId = [] { return g_world.coolieId; };
+        w.hidePlayerHeads = [] { return g_world.hideHeads; };
+        w.inCrossServerMap = [] { return g_world.cross; };
+        w.inCrossMeleeMap = [] { return g_world.melee; };
+        w.updateMeleeScore = [](Actor* a, bool m, int s) { g_world.scores.push_back({a, m, s}); };
+        gl.clear(0.f, 0.f, 0.f, 1.f);
+    }
+    void TearDown() override {
+        // Autoreleased actors go while their GL context is still there, as a frame's end does.
+        eng::PoolManager::getInstance()->getCurrentPool()->clear();
+        actorWorld() = ActorWorld{};
+        spritetest::settle();
+        SimpleRender::Release();
+    }
+    // A solid sprite loaded at once (counted for the caller).
+    ASprite* load(const std::string& name, const testsupport::BSpriteDesc& d, Px colour) {
+        res.sprite(name, d);
+        const int w = d.modules[0].w, h = d.modules[0].h;
+        res.tex(name, w, h, spritetest::picture(w, h, [&](int, int) { return colour; }));
+        auto* s = new ASprite();
+        EXPECT_TRUE(s->Load(name.c_str(), name.c_str(), ACTORTYPE_NPC, true, true));
+        return s;
+    }
+    testsupport::RGBA at(int x, int yFromBottom) { return gl.pixel(x, kSize - 1 - yFromBottom); }
+
+    static constexpr int kSize = 64;
+    testsupport::GLTestContext gl{kSize, kSize};
+    spritetest::Resources res;
+};
+
+}  // namespace actortest

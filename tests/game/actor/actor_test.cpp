@@ -1,0 +1,321 @@
+// The actor base: actions by direction, z-order, state flags, the update and draw order,
+// transparency dimming, the afterimage trail, the shadow and the camera.
+
+#include <string>
+#include <vector>
+
+#include "ActorFixture.h"
+#include "engine/Node.h"
+#include "graphics/AnimSFX.h"
+#include "graphics/SFXModule.h"
+
+using namespace actortest;
+
+namespace {
+
+class FlagActor : public Actor {
+public:
+    void onStateFlagChanged(unsigned int bit, bool set) override { calls.push_back({bit, set}); }
+    std::vector<std::pair<unsigned int, bool>> calls;
+};
+
+// A child that notes the animation frame it sees, and may take itself away.
+class Probe : public eng::Node {
+public:
+    Probe(Actor* owner, std::vector<std::string>* log, const char* name, bool leave)
+        : m_owner(owner), m_log(log), m_name(name), m_leave(leave) {}
+    void update(float) override {
+        m_log->push_back(std::string(m_name) + std::to_string(m_owner->GetAnimation()->getFrame()));
+        if (m_leave) removeFromParent();
+    }
+    Actor* m_owner;
+    std::vector<std::string>* m_log;
+    const char* m_name;
+    bool m_leave;
+};
+
+class ProbeSFX : public ISFX {
+public:
+    ProbeSFX(Actor* owner, std::vector<std::string>* log) : m_owner(owner), m_log(log) {}
+    void Update(float dt) override {
+        ISFX::Update(dt);
+        m_log->push_back("sfx" + std::to_string(m_owner->GetAnimation()->getFrame()));
+    }
+    Actor* m_owner;
+    std::vector<std::string>* m_log;
+};
+
+// An effect that paints a sprite of its own.
+AnimSFX* paintingEffect(ASprite* sprite, SFXLocation where) {
+    auto* e = new AnimSFX();
+    e->GetAnimation()->AddASprite(sprite, ACTORTYPE_NPC);
+    e->GetAnimation()->setAnim(0, 0, -1, 0);
+    e->SetSFXLocation(where);
+    return e;
+}
+
+}  // namespace
+
+TEST_F(ActorFixture, ActionsPlayByDirection) {
+    Actor actor;
+    actor.GetAnimation()->AddASprite(load("b", square(4, 0, 24), kGreen), ACTORTYPE_NPC);
+    struct Case {
+        int direction;
+        bool loop;
+        int anim, flip, loops;
+    } cases[] = {{1, true, 22, 1, -1}, {2, true, 22, 0, -1}, {4, true, 23, 0, -1}, {8, true, 21, 0, -1},
+                 {0, true, 21, 0, -1}, {5, false, 22, 1, 1},  {6, false, 22, 0, 1},  {9, true, 22, 1, -1},
+                 {10, true, 22, 0, -1}, {3, true, 21, 0, -1}, {11, true, 21, 0, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.direction);
+        actor.GetAnimation()->setAnim(0, 0, 1, 0);  // something else first
+        actor.ChangeAnimation(21, c.direction, c.loop, 0);
+        EXPECT_EQ(actor.GetAnimation()->getAnim(), c.anim);
+        EXPECT_EQ(actor.GetAnimation()->GetFlipFlag(), c.flip);
+        EXPECT_EQ(actor.GetAnimation()->getLoops(), c.loops);
+        EXPECT_EQ(actor.getanimID(), 21);
+        EXPECT_EQ(actor.getDir(), c.direction);
+    }
+    EXPECT_NEAR(actor.GetAnimationTime(21), 0.1f, 1e-6);
+}
+
+TEST_F(ActorFixture, ZOrderFollowsTheScreenPosition) {
+    struct Case {
+        float x, y;
+        int z;
+    } cases[] = {{0, 0, 0}, {5, 0, 5}, {0, 1, -10000}, {3, 2, -19997}, {-2.5f, 0, -2}, {0, -1, 10000}};
+    Actor actor;
+    for (const Case& c : cases) {
+        actor.setPosition(c.x, c.y);
+        EXPECT_EQ(actor.GetZOrder(), c.z) << c.x << "," << c.y;
+    }
+    // Moving re-sorts the actor among its siblings by that order.
+    eng::Node layer;
+    auto* a = Actor::node();
+    layer.addChild(a);
+    a->SetNewPos(eng::Point(7, 3));
+    EXPECT_EQ(a->getZOrder(), 7 - 30000);
+    layer.removeAllChildren();
+}
+
+TEST_F(ActorFixture, StateFlagsTellOnlyChangedBits) {
+    FlagActor actor;
+    actor.setStateFlag(8 | 64);
+    actor.setStateFlag(8 | 64);  // the same word: no calls
+    actor.setStateFlag(8 | 0x4000);
+    using C = std::pair<unsigned int, bool>;
+    EXPECT_EQ(actor.calls, (std::vector<C>{{3, true}, {6, true}, {6, false}, {14, true}}));
+    EXPECT_TRUE(actor.isDead());
+    EXPECT_TRUE(actor.isStateFlag(0x4000 | 0x8000));
+    EXPECT_FALSE(actor.isStateFlag(0x8000));
+    actor.calls.clear();
+    actor.removeStateFlag(8);
+    actor.addStateFlag(0x8000);
+    EXPECT_EQ(actor.calls, (std::vector<C>{{8, false}, {0x8000, true}}));
+    EXPECT_FALSE(actor.isDead());
+    // Gray parts.
+    actor.setGray(GrayPart_Weapon | GrayPart_Wing, true);
+    EXPECT_TRUE(actor.isPartGray(GrayPart_Wing));
+    EXPECT_FALSE(actor.isPartGray(GrayPart_None));
+    actor.setGray(GrayPart_Weapon | GrayPart_Wing, false);
+    EXPECT_FALSE(actor.isGray());
+}
+
+TEST_F(ActorFixture, UpdateRunsChildrenThenAnimationThenEffects) {
+    auto* actor = Actor::node();
+    actor->retain();
+    actor->GetAnimation()->AddASprite(load("b", [] {
+        auto d = square(4, 0, 1);
+        d.anims[0].aframes.push_back({0, 1, 0, 0, 0});
+        return d;
+    }(), kGreen),
+                                      ACTORTYPE_NPC);
+    actor->GetAnimation()->setAnim(0, 0, -1, 0);
+    std::vector<std::string> log;
+    auto* leaver = new Probe(actor, &log, "a", true);
+    auto* stayer = new Probe(actor, &log, "b", false);
+    actor->addChild(leaver);
+    actor->addChild(stayer);
+    leaver->release();
+    stayer->release();
+    actor->GetSFXModule()->AddSFX(new ProbeSFX(actor, &log));
+    actor->update(0.11f);
+    // The child that left did not make the next one be skipped; the effects see the new frame.
+    EXPECT_EQ(log, (std::vector<std::string>{"a0", "b0", "sfx1"}));
+    EXPECT_EQ(actor->getChildrenCount(), 1u);
+    actor->release();
+}
+
+TEST_F(ActorFixture, DrawPaintsBackEffectsFigureAndFrontEffectsInOrder) {
+    auto* actor = Actor::node();
+    actor->retain();
+    // Back effect 24 px red, the figure 16 px green, front effect 8 px blue, all centred.
+    actor->GetAnimation()->AddASprite(load("g", square(16, 4, 1), kGreen), ACTORTYPE_NPC);
+    actor->GetAnimation()->setAnim(0, 0, -1, 0);
+    actor->GetSFXModule()->AddSFX(paintingEffect(load("r", square(24, 0, 1), kRed), SFXLocation_Back));
+    actor->GetSFXModule()->AddSFX(paintingEffect(load("u", square(8, 8, 1), kBlue), SFXLocation_Front));
+    actor->setPosition(20, 44);
+    actor->visit();
+    gl.read();
+    EXPECT_TRUE(near(at(22, 32), kRed)) << testsupport::toString(at(22, 32));
+    EXPECT_TRUE(near(at(26, 32), kGreen)) << testsupport::toString(at(26, 32));
+    EXPECT_TRUE(near(at(32, 32), kBlue)) << testsupport::toString(at(32, 32));
+
+    // Without a map nothing but the node itself is drawn.
+    g_world.map = false;
+    gl.clear(0.f, 0.f, 0.f, 1.f);
+    actor->visit();
+    gl.read();
+    EXPECT_TRUE(near(at(32, 32), kBlack, 0));
+    actor->release();
+}
+
+TEST_F(ActorFixture, TransparentCellsDimTheLivingFigure) {
+    Actor actor;
+    actor.GetAnimation()->AddASprite(load("g", square(16, 0, 1), kGreen), ACTORTYPE_NPC);
+    actor.GetAnimation()->setAnim(0, 0, -1, 0);
+    g_world.transparentX = 1;
+    g_world.transparentY = 2;
+    struct Step {
+        float x, y;
+        bool dead;
+        int alpha;
+    } steps[] = {{10, 10, false, 255}, {40, 70, false, 150}, {10, 10, false, 255},
+                 {40, 70, false, 150}, {10, 10, true, 150},  {10, 10, false, 255}};
+    for (const Step& s : steps) {
+        actor.setPosition(s.x, s.y);
+        actor.setStateFlag(s.dead ? 8u : 0u);
+        actor.visit();
+        EXPECT_EQ(actor.GetAnimation()->GetAlpha(), s.alpha) << s.x << "," << s.y << " dead " << s.dead;
+    }
+    // Flying raises the figure by 150 px; landing brings it back.
+    actor.setFlyState(1);
+    actor.visit();
+    EXPECT_EQ(actor.GetAnimation()->getPosition(), eng::Point(0, 150));
+    actor.setFlyState(0);
+    actor.visit();
+    EXPECT_EQ(actor.GetAnimation()->getPosition(), eng::Point(0, 0));
+}
+
+TEST_F(ActorFixture, TrailRecordsFadesAndSwitchesItselfOff) {
+    Actor actor;
+    actor.GetAnimation()->AddASprite(load("g", square(4, 0, 1), kGreen), ACTORTYPE_NPC);
+    actor.EnableTail(true);
+    ASSERT_TRUE(actor.isTailOn());
+    ASSERT_EQ(actor.getTailNum(), 5);
+    actor.setPosition(3, 4);
+    actor.update(0.025f);
+    const Tail_t* t = actor.getTails();
+    EXPECT_TRUE(t[1].active);
+    EXPECT_EQ(t[1].alpha, 113);  // 150, less 37 in the same step
+    EXPECT_FLOAT_EQ(t[1].transform.tx, 3.f);
+    EXPECT_FLOAT_EQ(t[1].transform.ty, 4.f);
+    actor.update(0.025f);
+    EXPECT_EQ(t[1].alpha, 76);
+    EXPECT_EQ(t[2].alpha, 113);
+    for (int i = 0; i < 5; ++i) actor.update(0.025f);  // the ring wraps: record 1 is new again
+    EXPECT_EQ(t[2].alpha, 113);
+    EXPECT_EQ(t[1].alpha, 76);
+    EXPECT_EQ(t[0].alpha, 39);
+    EXPECT_EQ(t[3].alpha, 0);  // faded out, clamped
+
+    actor.startDisableTail();
+    int frames = 0;
+    while (actor.isTailOn() && frames < 20) {
+        actor.update(0.025f);
+        ++frames;
+        if (actor.isTailOn()) {
+            for (int i = 0; i < actor.getTailNum(); ++i) EXPECT_LT(actor.getTails()[i].alpha, 150);
+        }
+    }
+    EXPECT_GE(frames, 3);
+    EXPECT_LE(frames, 6);
+    EXPECT_EQ(actor.getTails(), nullptr);
+
+    actor.SetTailNum(0);  // ignored
+    EXPECT_EQ(actor.getTailNum(), 5);
+    actor.SetTailNum(15);
+    EXPECT_EQ(actor.getTailNum(), 15);
+    EXPECT_NE(actor.getTails(), nullptr);  // made again even while the trail is off
+    EXPECT_FALSE(actor.isTailOn());
+}
+
+TEST_F(ActorFixture, AfterimagesLieWhereTheActorWas) {
+    eng::Node layer;
+    auto* actor = new Actor();
+    layer.addChild(actor);
+    actor->release();  // the layer holds it
+    actor->GetAnimation()->AddASprite(load("g", square(8, 0, 1), kGreen), ACTORTYPE_NPC);
+    actor->GetAnimation()->setAnim(0, 0, -1, 0);
+    actor->EnableTail(true);
+    actor->setPosition(8, 40);
+    actor->update(0.025f);  // an afterimage at (8, 40)
+    actor->setPosition(40, 40);
+    layer.visit();
+    gl.read();
+    EXPECT_TRUE(near(at(44, 36), kGreen)) << testsupport::toString(at(44, 36));
+    const testsupport::RGBA ghost = at(12, 36);
+    EXPECT_GT(ghost.g, 25) << testsupport::toString(ghost);
+    EXPECT_LT(ghost.g, 200) << testsupport::toString(ghost);
+    EXPECT_TRUE(near(at(28, 36), kBlack, 0));
+    // The live figure keeps its own alpha, anim and frame.
+    EXPECT_EQ(actor->GetAnimation()->GetAlpha(), 255);
+    layer.removeAllChildren();
+}
+
+TEST_F(ActorFixture, ShadowForTheKindsThatStandOnTheGround) {
+    struct Case {
+        ACTORTYPE type;
+        int map;
+        bool shadow;
+    } cases[] = {{ACTORTYPE_PLAYER, 5, true},  {ACTORTYPE_MONSTER, 5, true}, {ACTORTYPE_CONVOY, 5, true},
+                 {ACTORTYPE_PLAYER, 600, false}, {ACTORTYPE_OBJECT, 5, false}, {ACTORTYPE_WEAPON, 5, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        Actor actor;
+        actor.setActorType(c.type);
+        actor.setActorID(99);
+        g_world.mapId = c.map;
+        actor.onLookInfoSceneObject();
+        EXPECT_EQ(actor.getShadow() != nullptr, c.shadow);
+        if (actor.getShadow()) {
+            EXPECT_EQ(actor.getShadow()->GetSFXLocation(), SFXLocation_Back);
+            EXPECT_EQ(actor.GetSFXModule()->GetSFXContainer().size(), 1u);
+            actor.AddShadow();  // a second one replaces the first
+            EXPECT_EQ(actor.GetSFXModule()->GetSFXContainer().size(), 1u);
+            actor.RemoveShadow();
+            EXPECT_TRUE(actor.GetSFXModule()->GetSFXContainer().empty());
+        }
+    }
+}
+
+TEST_F(ActorFixture, CameraFollowsTheHeroOrTheDuelsOwnSide) {
+    struct Case {
+        ACTORTYPE type;
+        bool ladder, coolie;
+        long long ladderId, coolieId;
+        bool follows;
+        int heroMoves;
+    } cases[] = {
+        {ACTORTYPE_HERO, false, false, 0, 0, true, 1},     {ACTORTYPE_PLAYER, false, false, 0, 0, false, 0},
+        {ACTORTYPE_PLAYER, true, false, 42, 0, true, 0},   {ACTORTYPE_HERO, true, false, 41, 0, false, 0},
+        {ACTORTYPE_HERO, true, false, 0, 0, false, 0},     {ACTORTYPE_PLAYER, false, true, 0, 42, true, 0},
+        {ACTORTYPE_PLAYER, false, true, 42, 7, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        g_world.camera.clear();
+        g_world.heroMoves = 0;
+        g_world.ladderId = c.ladderId;
+        g_world.coolieId = c.coolieId;
+        Actor actor;
+        actor.setActorID(42);
+        actor.setActorType(c.type);
+        actor.setTianTiFight(c.ladder);
+        actor.setCatchSlave(c.coolie);
+        actor.SetNewPos(eng::Point(12, 34));
+        EXPECT_EQ(actor.getPosition(), eng::Point(12, 34));
+        EXPECT_EQ(g_world.camera.size(), c.follows ? 1u : 0u);
+        EXPECT_EQ(g_world.heroMoves, c.heroMoves);
+    }
+}

@@ -1,0 +1,357 @@
+// The overhead parts of an actor: name label, PK icon and bubble under their tags and render
+// layer, their placement over the selection box, label visibility by map, the bubble's
+// countdown, and the waterway marks, kill texts and couple ring.
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "ActorFixture.h"
+#include "UI/UI/UI.h"
+#include "game/Map/SceneInstance.h"
+#include "graphics/AnimSFX.h"
+#include "graphics/AspriteManager.h"
+#include "graphics/SFXModule.h"
+
+using namespace actortest;
+
+namespace {
+
+// The bytes of a layout file: records of name, box and type.
+struct Rec {
+    const char* name;
+    int x, y, w, h, type;
+};
+std::string layout(const std::vector<Rec>& recs) {
+    std::string out;
+    auto i32 = [&](int32_t v) { out.append(reinterpret_cast<const char*>(&v), 4); };
+    auto i16 = [&](int16_t v) { out.append(reinterpret_cast<const char*>(&v), 2); };
+    auto str = [&](const char* s) {
+        i32(static_cast<int32_t>(std::strlen(s)));
+        out += s;
+    };
+    i32(static_cast<int32_t>(recs.size()));
+    i32(0);
+    for (const Rec& r : recs) {
+        str(r.name);
+        for (int v : {r.x, r.y, r.w, r.h, r.type, 0}) i32(v);
+        i16(0);
+        i16(0);
+        i16(0);
+        str("");
+        str("");
+        i16(0);
+        i16(1);
+        i32(10);
+        i32(0);
+    }
+    return out;
+}
+
+class Labels : public ActorFixture {
+protected:
+    void SetUp() override {
+        ActorFixture::SetUp();
+        res.write("UI/PZ_biaoqing.ui", layout({{"null1", 0, 0, 30, 30, 7},
+                                               {"null2", 30, 0, 90, 20, 1},
+                                               {"Npc_ChatText1", 0, 0, 120, 60, 0}}));
+        // The resident overhead sheets: camp flags, digits and kill texts; the couple ring.
+        AspriteManager* cache = spriteCache();
+        for (ACTORTYPE kind : {ACTORTYPE_OTHER_SFX4, ACTORTYPE_OTHER_SFX3}) {
+            SpriteInfo info;
+            info.type = kind;
+            info.id = 0;
+            const std::string rel = cache->GetSpritePath(kind) + cache->GetSpriteName(info, ResName_Data);
+            res.sprite(rel, square(4, 0, 23));
+            res.tex(rel, 4, 4, spritetest::picture(4, 4, [](int, int) { return kRed; }));
+        }
+    }
+    void TearDown() override {
+        SceneInstance::instance()->getSFXModule()->UnInitialize();
+        ActorFixture::TearDown();
+    }
+    // An actor whose body is a 16 x 16 square, loaded at once.
+    Actor* actorWithBody(ACTORTYPE type) {
+        auto* a = Actor::node();
+        a->retain();
+        a->setActorType(type);
+        a->GetAnimation()->AddASprite(load("body", square(16, 0, 1), kGreen), ACTORTYPE_NPC);
+        return a;
+    }
+    static int animOf(ISFX* e) { return static_cast<AnimSFX*>(e)->GetAnimation()->getAnim(); }
+};
+
+}  // namespace
+
+TEST_F(Labels, NameLabelBubbleAndIconHangUnderTheirTagsInLayerThree) {
+    Actor* a = actorWithBody(ACTORTYPE_PLAYER);
+    const eng::Rect box = a->getSelectRect();
+    ASSERT_GT(box.size.height, 0.f);
+    a->SetShowName("Ardent");
+    UI* label = a->getNameLabel();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(a->getChildByTag(Actor::kTagNameLabel), label);
+    EXPECT_EQ(label->getLevel(), 3);
+    EXPECT_EQ(label->getText(), "Ardent");
+    EXPECT_TRUE(label->isIgnoreTouch());
+    EXPECT_TRUE(a->isLabelPlaced());
+    // Centred over the selection box, 35 px above its top.
+    EXPECT_FLOAT_EQ(label->getPositionX(), -label->getWidth() / 2.f);
+    EXPECT_FLOAT_EQ(label->getPositionY(), box.origin.y + box.size.height + 35.f);
+    EXPECT_EQ(a->GetShowName(), "Ardent");
+    EXPECT_EQ(a->GetBaseName(), "Ardent");
+
+    UI* bubble = a->getBubble();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_EQ(a->getChildByTag(Actor::kTagBubble), bubble);
+    EXPECT_EQ(bubble->getLevel(), 3);
+    EXPECT_EQ(bubble->getWidth(), 120);
+    EXPECT_EQ(bubble->getHeight(), 60);
+    EXPECT_FALSE(bubble->isVisible());
+    EXPECT_FLOAT_EQ(bubble->getPositionX(), -60.f);
+    EXPECT_FLOAT_EQ(bubble->getPositionY(), static_cast<float>(static_cast<int>(label->getPositionY() + 110.f)));
+    for (const char* name : {"null1", "null2", "Npc_ChatText1"}) EXPECT_TRUE(bubble->findUI(name)->isIgnoreTouch());
+
+    // Same show and base name: no icon; asked for, it sits 46 px over the label, 10 px left.
+    EXPECT_EQ(a->getChildByTag(Actor::kTagPKIcon), nullptr);
+    a->SetPKProctIcon(true);
+    UI* icon = a->getPKIcon();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(a->getChildByTag(Actor::kTagPKIcon), icon);
+    EXPECT_EQ(icon->getImageName(), "Icon/SkillIcon/s85.png");
+    EXPECT_EQ(icon->getWidth(), 20);
+    EXPECT_EQ(icon->getLevel(), 3);
+    EXPECT_EQ(icon->getPosition(), eng::Point(-10.f, label->getPositionY() + 46.f));
+    a->SetPKProctIcon(false);
+    EXPECT_EQ(a->getChildByTag(Actor::kTagPKIcon), nullptr);
+
+    // A new name replaces the label; an empty one changes nothing; the bubble stays.
+    a->SetShowName("Brisk");
+    EXPECT_NE(a->getNameLabel(), nullptr);
+    EXPECT_EQ(a->getNameLabel()->getText(), "Brisk");
+    a->SetShowName("");
+    EXPECT_EQ(a->getNameLabel()->getText(), "Brisk");
+    EXPECT_EQ(a->getBubble(), bubble);
+    int labels = 0;
+    for (eng::Node* c : a->getChildren()) labels += c->getTag() == Actor::kTagNameLabel;
+    EXPECT_EQ(labels, 1);
+
+    // Mounted: placed by the box height alone.
+    a->OnMountSetShowName();
+    EXPECT_FLOAT_EQ(a->getNameLabel()->getPositionY(), box.size.height + 35.f);
+    EXPECT_EQ(a->getNameLabel()->getLevel(), 3);
+    a->SetUnShowName();
+    EXPECT_EQ(a->getNameLabel(), nullptr);
+    EXPECT_EQ(a->getChildByTag(Actor::kTagNameLabel), nullptr);
+    a->release();
+}
+
+TEST_F(Labels, ALabelWaitsForItsBodyAndIsPlacedOnceItArrives) {
+    res.sprite("late", square(16, 0, 1));
+    res.tex("late", 16, 16, spritetest::picture(16, 16, [](int, int) { return kGreen; }));
+    auto* body = new ASprite();
+    ASSERT_TRUE(body->Load("late", "late", ACTORTYPE_NPC, true, false));
+    Actor* a = Actor::node();
+    a->retain();
+    a->GetAnimation()->AddASprite(body, ACTORTYPE_NPC);
+    a->SetShowName("Waits");
+    EXPECT_FALSE(a->isLabelPlaced());
+    EXPECT_EQ(a->getNameLabel()->getPosition(), eng::Point(0, 0));
+    a->update(0.02f);
+    EXPECT_FALSE(a->isLabelPlaced());
+    spritetest::settle();
+    ASSERT_TRUE(body->IsDataLoaded());
+    a->update(0.02f);
+    EXPECT_TRUE(a->isLabelPlaced());
+    const eng::Rect box = a->getSelectRect();
+    EXPECT_FLOAT_EQ(a->getNameLabel()->getPositionY(), box.origin.y + box.size.height + 35.f);
+    a->release();
+}
+
+TEST_F(Labels, LabelVisibilityByMap) {
+    struct Case {
+        int map;
+        ACTORTYPE type;
+        bool shield, hideHeads, visible;
+    } cases[] = {
+        {44, ACTORTYPE_HERO, false, false, false},    {888, ACTORTYPE_HERO, false, false, false},
+        {3600, ACTORTYPE_HERO, false, false, false},  {3600, ACTORTYPE_PLAYER, false, false, true},
+        {124, ACTORTYPE_PLAYER, false, false, false}, {124, ACTORTYPE_MONSTER, false, false, false},
+        {5, ACTORTYPE_PLAYER, false, false, true},    {5, ACTORTYPE_PLAYER, true, false, false},
+        {5, ACTORTYPE_PLAYER, false, true, false},    {5, ACTORTYPE_HERO, false, true, true},
+        {3701, ACTORTYPE_HERO, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.map);
+        SCOPED_TRACE(c.type);
+        Actor* a = actorWithBody(c.type);
+        a->SetShowName("Name");
+        a->getNameLabel()->setVisible(true);
+        g_world.mapId = c.map;
+        g_world.hideHeads = c.hideHeads;
+        a->setIsSheild(c.shield);
+        a->update(0.02f);
+        EXPECT_EQ(a->getNameLabel()->isVisible(), c.visible);
+        a->release();
+    }
+}
+
+TEST_F(Labels, BubbleShowsForFiveSeconds) {
+    Actor* a = actorWithBody(ACTORTYPE_PLAYER);
+    a->showBubble(true, "nobody", 2);  // no bubble yet: nothing
+    a->SetShowName("Talker");
+    UI* bubble = a->getBubble();
+    ASSERT_NE(bubble, nullptr);
+    a->showBubble(true, "Hello", 0);
+    EXPECT_TRUE(bubble->isVisible());
+    EXPECT_FALSE(bubble->findUI("null1")->isVisible());  // no emoticon
+    EXPECT_EQ(bubble->findUI("null2")->getText(), "Hello");
+    EXPECT_FLOAT_EQ(a->getBubbleTime(), 5.f);
+    for (int i = 0; i < 40; ++i) a->update(0.1f);  // 4 s
+    EXPECT_TRUE(bubble->isVisible());
+    a->showBubble(true, "Again", 3);  // restarts the 5 s
+    EXPECT_TRUE(bubble->findUI("null1")->isVisible());
+    for (int i = 0; i < 45; ++i) a->update(0.1f);
+    EXPECT_TRUE(bubble->isVisible());
+    for (int i = 0; i < 10; ++i) a->update(0.1f);
+    EXPECT_FALSE(bubble->isVisible());
+    EXPECT_FLOAT_EQ(a->getBubbleTime(), 0.f);
+    a->release();
+}
+
+TEST_F(Labels, WithoutTheBubbleLayoutTheActorHasNoBubble) {
+    std::remove(res.path("UI/PZ_biaoqing.ui").c_str());
+    Actor* a = actorWithBody(ACTORTYPE_PLAYER);
+    a->SetShowName("Quiet");
+    EXPECT_EQ(a->getBubble(), nullptr);
+    a->showBubble(true, "x", 1);
+    a->update(0.1f);
+    a->release();
+}
+
+TEST_F(Labels, KillDigitsOnTheWaterwayMap) {
+    g_world.mapId = 124;
+    Actor* a = actorWithBody(ACTORTYPE_PLAYER);
+    struct Case {
+        int count;
+        int units, tens;  // -1: no digit
+    } cases[] = {{7, 7, -1}, {42, 2, 4}, {150, 9, 9}, {7, 7, -1}, {0, 0, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        a->SetSkillPlayerNum(c.count);
+        EXPECT_EQ(a->getSkillPlayerNum(), c.count);
+        ASSERT_NE(a->getUnitsDigit(), nullptr);
+        EXPECT_EQ(animOf(a->getUnitsDigit()), c.units);
+        EXPECT_EQ(a->getUnitsDigit()->GetSFXLocation(), SFXLocation_Front);
+        if (c.tens < 0) {
+            EXPECT_EQ(a->getTensDigit(), nullptr);
+        } else {
+            ASSERT_NE(a->getTensDigit(), nullptr);
+            EXPECT_EQ(animOf(a->getTensDigit()), c.tens);
+        }
+    }
+    // Another player's melee score goes to the player class.
+    ASSERT_FALSE(g_world.scores.empty());
+    EXPECT_EQ(g_world.scores.back().who, a);
+    EXPECT_FALSE(g_world.scores.back().melee);
+    EXPECT_EQ(g_world.scores.back().score, 0);
+    g_world.melee = true;
+    a->SetSkillPlayerNum(3);
+    EXPECT_TRUE(g_world.scores.back().melee);
+    EXPECT_EQ(g_world.scores.back().score, 3);
+
+    // Camp flag and digits are placed over the selection box once.
+    a->setluoyangCamp(1);
+    a->SetSkillPlayerNum(42);
+    EXPECT_FALSE(a->isOverheadPlaced());
+    a->update(0.02f);
+    EXPECT_TRUE(a->isOverheadPlaced());
+    const eng::Rect box = a->getSelectRect();
+    const float top = box.origin.y + box.size.height;
+    auto pos = [](ISFX* e) { return static_cast<AnimSFX*>(e)->GetAnimation()->getPosition(); };
+    EXPECT_FLOAT_EQ(pos(a->getCampEffect()).y, top + 45.f);
+    EXPECT_EQ(pos(a->getUnitsDigit()), eng::Point(10.f, top + 30.f));
+    EXPECT_EQ(pos(a->getTensDigit()), eng::Point(-15.f, top + 30.f));
+
+    // Leaving the event takes every mark away.
+    a->ShowKillPlayerAnim(false);
+    EXPECT_EQ(a->getCampEffect(), nullptr);
+    EXPECT_EQ(a->getUnitsDigit(), nullptr);
+    EXPECT_EQ(a->getTensDigit(), nullptr);
+    EXPECT_EQ(a->getluoyangCamp(), 0);
+    EXPECT_EQ(a->getSkillPlayerNum(), 0);
+    EXPECT_TRUE(a->GetSFXModule()->GetSFXContainer().empty());
+
+    // Elsewhere the count is not shown and nothing waits to be placed.
+    g_world.mapId = 5;
+    a->SetSkillPlayerNum(8);
+    EXPECT_EQ(a->getUnitsDigit(), nullptr);
+    EXPECT_TRUE(a->isOverheadPlaced());
+    a->release();
+}
+
+TEST_F(Labels, TheHerosKillTextShowsOncePerNewCount) {
+    g_world.mapId = 124;
+    Actor* hero = actorWithBody(ACTORTYPE_HERO);
+    auto& scene = SceneInstance::instance()->getSFXModule()->GetSFXContainer();
+    struct Step {
+        int count;
+        int newText;  // anim of the new kill text, -1 for none
+    } steps[] = {{3, 12}, {4, 13}, {4, -1}, {10, 19}, {25, 19}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.count);
+        const size_t before = scene.size();
+        hero->SetSkillPlayerNum(s.count);
+        if (s.newText < 0) {
+            EXPECT_EQ(scene.size(), before);
+            continue;
+        }
+        ASSERT_EQ(scene.size(), before + 1);
+        ISFX* text = scene.back();
+        EXPECT_EQ(animOf(text), s.newText);
+        EXPECT_EQ(text->GetSFXLocation(), SFXLocation_UIFront);
+        EXPECT_EQ(text->GetLifeStyle(), LifeStyle_Timed);
+        EXPECT_GT(text->GetLifeTime(), 0.f);
+    }
+    // Other actors show no kill text.
+    Actor* other = actorWithBody(ACTORTYPE_PLAYER);
+    const size_t before = scene.size();
+    other->SetSkillPlayerNum(5);
+    EXPECT_EQ(scene.size(), before);
+    hero->release();
+    other->release();
+}
+
+TEST_F(Labels, CampFlagAndCoupleRing) {
+    Actor* a = actorWithBody(ACTORTYPE_PLAYER);
+    a->setluoyangCamp(2);
+    ASSERT_NE(a->getCampEffect(), nullptr);
+    EXPECT_EQ(animOf(a->getCampEffect()), 21);
+    EXPECT_EQ(a->getCampEffect()->GetSFXLocation(), SFXLocation_Back);
+    EXPECT_EQ(a->getCampEffect()->GetLifeStyle(), LifeStyle_Forever);
+    a->setluoyangCamp(3);
+    EXPECT_EQ(animOf(a->getCampEffect()), 22);
+    EXPECT_EQ(a->GetSFXModule()->GetSFXContainer().size(), 1u);
+    for (int off : {0, 5}) {
+        a->setluoyangCamp(2);
+        a->setluoyangCamp(off);
+        EXPECT_EQ(a->getCampEffect(), nullptr) << off;
+        EXPECT_TRUE(a->GetSFXModule()->GetSFXContainer().empty());
+    }
+
+    struct Case {
+        int id, anim;
+    } rings[] = {{5133, 1}, {5134, 0}, {5132, 2}};
+    for (const Case& c : rings) {
+        a->setLoverEffect(c.id);
+        ASSERT_NE(a->getLoverEffect(), nullptr);
+        EXPECT_EQ(animOf(a->getLoverEffect()), c.anim);
+        EXPECT_EQ(static_cast<AnimSFX*>(a->getLoverEffect())->GetAnimation()->getPosition(), eng::Point(0, 80));
+        EXPECT_EQ(a->getLoverEffect()->GetSFXLocation(), SFXLocation_Back);
+    }
+    EXPECT_EQ(a->GetSFXModule()->GetSFXContainer().size(), 1u);
+    a->setLoverEffect(1);
+    EXPECT_EQ(a->getLoverEffect(), nullptr);
+    EXPECT_TRUE(a->GetSFXModule()->GetSFXContainer().empty());
+    a->release();
+}
