@@ -124,8 +124,9 @@ void Actor::SetPKProctIcon(bool show) {
     m_pkIcon = nullptr;
     if (!show) return;
     UI* icon = UIData().createUI();
-    // Shown through the widget's image once image packs draw widgets; the size stays 20 x 20.
+    // The size stays 20 x 20 whatever the picture's.
     icon->setImageName(kPKIconImage);
+    icon->setImage(kPKIconImage, false);
     icon->setSize(20, 20);
     icon->setLevel(kOverheadLayer);
     if (ASprite* body = GetSprite()) {
