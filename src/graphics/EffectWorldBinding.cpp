@@ -1,0 +1,67 @@
+// Binds the effects' hooks to the layered animation and to the actor base when those are
+// part of the build.
+
+#include "graphics/EffectWorld.h"
+
+#if __has_include("graphics/Animation.h")
+#include "graphics/Animation.h"
+
+namespace {
+
+Animation* createAnimation() { return new Animation(); }
+eng::Node* animationNode(Animation* a) { return a; }
+void loadAnimationSprite(Animation* a, int id, ACTORTYPE type, int sex, int part, bool force, int alternativeId) {
+    a->LoadASprite(id, type, sex, part, force, nullptr, alternativeId);
+}
+void setAnimationAnim(Animation* a, int anim, int flags, int loops, int param) {
+    a->setAnim(anim, flags, loops, param);
+}
+int animationAnim(const Animation* a) { return a->getAnim(); }
+void setAnimationAlpha(Animation* a, int alpha) { a->SetAlpha(alpha); }
+int animationAlpha(const Animation* a) { return a->GetAlpha(); }
+ASprite* animationBody(const Animation* a) { return a->GetSprite(static_cast<AnimPart>(0)); }
+
+const bool kAnimationBound = [] {
+    EffectAnimationHooks& h = effectWorld().anim;
+    h.create = createAnimation;
+    h.asNode = animationNode;
+    h.loadSprite = loadAnimationSprite;
+    h.setAnim = setAnimationAnim;
+    h.getAnim = animationAnim;
+    h.setAlpha = setAnimationAlpha;
+    h.getAlpha = animationAlpha;
+    h.bodySprite = animationBody;
+    return true;
+}();
+
+}  // namespace
+#endif
+
+#if __has_include("game/Actor/Actor.h") && __has_include("game/Actor/ActorWorld.h")
+#include "game/Actor/Actor.h"
+#include "game/Actor/ActorWorld.h"
+
+namespace {
+
+Actor* findWorldActor(long long id) { return world::findActor(id); }
+ACTORTYPE actorKind(const Actor* a) { return a->getActorType(); }
+int actorFacing(const Actor* a) { return a->getDir(); }
+SFXModule* actorEffects(Actor* a) { return a->GetSFXModule(); }
+eng::Point actorPosition(const Actor* a) { return a->getPosition(); }
+void actorTail(Actor* a, bool on) { a->EnableTail(on); }
+void actorTailNum(Actor* a, int n) { a->SetTailNum(n); }
+
+const bool kActorBound = [] {
+    EffectWorld& w = effectWorld();
+    w.findActor = findWorldActor;
+    w.actorType = actorKind;
+    w.facing = actorFacing;
+    w.sfxModule = actorEffects;
+    w.position = actorPosition;
+    w.enableTail = actorTail;
+    w.setTailNum = actorTailNum;
+    return true;
+}();
+
+}  // namespace
+#endif
