@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "common/Singleton.h"
 #include "common/SkillCfg.h"
+#include "game/Map/SceneInstance.h"
 #include "graphics/EffectWorld.h"
 
 namespace {
@@ -24,8 +26,10 @@ bool CPlayerSkillSFX::Initialize(int skillId, Actor* caster) {
     const EffectWorld& w = effectWorld();
     SFXModule* list = caster && w.sfxModule ? w.sfxModule(caster) : nullptr;
     if (!skill || !caster || skill->SkillNameEffect == -1 || !list) {
+        // Ended at once; the list it goes to deletes it at its next update.
         SetLifeStyle(LifeStyle_Timed);
         SetLifeTime(0.f);
+        (list ? list : Singleton<SceneInstance, Tag_Singleton_Auto>::instance()->getSFXModule())->AddSFX(this);
         return false;
     }
     fxanim::loadSprite(m_animation, 1, ACTORTYPE_SCENE_OBJECT, 0, 1, true, -1);

@@ -15,9 +15,9 @@ public:
     CPlayerSkillSFX();
     ~CPlayerSkillSFX() override;
 
-    // Joins the caster's list on success. Fails (ends itself, joins nothing) for a skill
-    // without a table row or without a banner, or without a caster; the caller then deletes
-    // it or hands it to a list, which deletes it at its next update.
+    // Joins the caster's list. A skill without a table row or without a banner, or a missing
+    // caster, fail: the effect ends itself and still goes to the caster's list (the scene's
+    // without a caster), which deletes it at its next update; the creator never keeps it.
     virtual bool Initialize(int skillId, Actor* caster);
     using ISFX::Initialize;
     void draw() override;
