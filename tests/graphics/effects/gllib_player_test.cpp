@@ -1,10 +1,15 @@
 // The sprite animation player: aframe timing by whole milliseconds, one step per update,
-// loops, endless play, ending at once, wrapping and markers.
+// loops, endless play, ending at once, wrapping, markers and painting.
 
 #include <gtest/gtest.h>
 
+#include <array>
+
+#include "../SpriteFixtures.h"
 #include "EffectFixtures.h"
 #include "graphics/GLLibPlayer.h"
+#include "graphics/SimpleRender.h"
+#include "support/GLTestContext.h"
 
 using fxtest::memorySprite;
 using fxtest::timedSprite;
@@ -155,6 +160,69 @@ TEST_F(Player, BlendColourGoesToTheSpriteAndResetKeepsTimeUnit) {
     p.SetSprite(sprite);
     p.SetAnim(0, 1, false);
     EXPECT_EQ(p.GetDuration(), 100);
+}
+
+}  // namespace
+
+// ---- Painting ----
+
+namespace {
+
+using testsupport::RGBA;
+
+// Red left half, blue right half (4 x 4).
+std::array<uint8_t, 4> halves(int x, int) {
+    return x < 2 ? std::array<uint8_t, 4>{255, 0, 0, 255} : std::array<uint8_t, 4>{0, 0, 255, 255};
+}
+
+TEST(PlayerPaint, RendersTheCurrentAframeWithPositionScaleTransformAndAlpha) {
+    testsupport::GLTestContext gl(64, 64);
+    ASSERT_TRUE(gl.ok()) << gl.error();
+    spritetest::Resources res;
+    res.sprite("h", fxtest::timedSprite({{1, 1}}));
+    res.tex("h", 4, 4, spritetest::picture(4, 4, halves));
+    auto* sprite = new ASprite();
+    ASSERT_TRUE(sprite->Load("h", "h", ACTORTYPE_NPC, false, true));
+    // The sheet's module 1 is the picture; module 0 is the marker (1 x 1, not drawn).
+    GLLibPlayer p(sprite, 16, 48);
+    p.SetAnim(0, -1, false);
+    p.SetScale(8.f);
+    struct Case {
+        int transform;
+        float x;
+        RGBA left, right;
+    };
+    const RGBA red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+    for (const Case c : {Case{0, 16.f, red, blue}, Case{FLIP_X, 48.f, blue, red}}) {
+        p.SetPos(c.x, 48.f);
+        p.SetTransform(c.transform);
+        gl.clear(0.f, 0.f, 0.f, 1.f);
+        p.Render();
+        gl.read();
+        const RGBA l = gl.pixel(20, 64 - 1 - 32), r = gl.pixel(44, 64 - 1 - 32);
+        EXPECT_NEAR(l.r, c.left.r, 3) << c.transform << " " << testsupport::toString(l);
+        EXPECT_NEAR(l.b, c.left.b, 3) << c.transform;
+        EXPECT_NEAR(r.r, c.right.r, 3) << c.transform << " " << testsupport::toString(r);
+        EXPECT_NEAR(r.b, c.right.b, 3) << c.transform;
+        EXPECT_EQ(gl.pixel(8, 64 - 1 - 32), (RGBA{0, 0, 0, 255}));
+    }
+    // The player's alpha reaches the painter: a fainter picture.
+    p.SetPos(16.f, 48.f);
+    p.SetTransform(0);
+    p.SetAlpha(128);
+    gl.clear(0.f, 0.f, 0.f, 1.f);
+    p.Render();
+    const RGBA faint = gl.readPixel(20, 64 - 1 - 32);
+    EXPECT_GT(faint.r, 20);
+    EXPECT_LT(faint.r, 200);
+    // Without an animation nothing is painted.
+    p.SetSprite(sprite);
+    gl.clear(0.f, 0.f, 0.f, 1.f);
+    p.Render();
+    EXPECT_EQ(gl.readPixel(20, 64 - 1 - 32), (RGBA{0, 0, 0, 255}));
+    p.SetSprite(nullptr);
+    sprite->release();
+    SimpleRender::Release();
 }
 
 }  // namespace
