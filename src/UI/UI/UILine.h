@@ -3,9 +3,12 @@
 // whole pixel of length (at most 1024), children of the parent tagged id x 1024 + i. The
 // object does not own the dots; the parent does.
 
+#include <cstdint>
+
 class UI;
 
-enum LINECOLOR {
+// Other values are accepted and give dots without an image.
+enum LINECOLOR : int32_t {
     LINECOLOR_BROWN = 0,
     LINECOLOR_YELLOW = 1,
 };

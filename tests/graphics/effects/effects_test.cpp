@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "EffectFixtures.h"
+#include "engine/BMFontConfiguration.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
@@ -45,6 +46,7 @@ protected:
     }
     void TearDown() override {
         module.UnInitialize();
+        eng::FNTConfigRemoveCache();
         files->setResourceRoot(savedRoot);
         eng::GLView::sharedOpenGLView()->setOpenGLReady(false);
     }

@@ -171,20 +171,22 @@ TEST_F(FlyTest, BannerPopsHoldsRisesFadesAndEnds) {
     ASSERT_TRUE(banner->Initialize(5, actor(caster)));
     fxtest::FakeAnimation* anim = fxtest::fake(banner->GetAnimation());
     std::vector<int> alphas;
-    std::vector<float> ys;
+    std::vector<float> ys, scales;
     int n = 0;
     while (!caster.effects.GetSFXContainer().empty() && n < 100) {
         caster.effects.Update(kFrame);
         ++n;
-        if (caster.effects.GetSFXContainer().empty()) break;
+        if (caster.effects.GetSFXContainer().empty()) break;  // the animation went with it
         alphas.push_back(anim->alpha);
         ys.push_back(anim->getPosition().y);
+        scales.push_back(anim->getScaleX());
     }
     ASSERT_GE(alphas.size(), 59u);
     // Pop-in: 31 per update for seven updates, the scale from 0.5 toward 1.
     for (int i = 0; i < 7; ++i) EXPECT_EQ(alphas[i], 31 * (i + 1)) << i;
     EXPECT_EQ(alphas[7], 217);
-    EXPECT_NEAR(anim->getScaleX(), 0.5f + 7 * 0.0625f, 1e-4f);
+    EXPECT_NEAR(scales[6], 0.5f + 7 * 0.0625f, 1e-4f);
+    EXPECT_FLOAT_EQ(scales.back(), scales[6]);
     // Hold until 1 s, then 12 less per update until 10 or less becomes 0, rising faster.
     EXPECT_EQ(alphas[35], 217);
     int fadeStart = 36;
