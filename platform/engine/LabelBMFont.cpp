@@ -94,6 +94,12 @@ void LabelBMFont::rebuild() {
     setContentSize(Size(pen, height));
 }
 
+void LabelBMFont::visit() {
+    if (!isVisible()) return;
+    BMFontGlobal::runLabelDrawHook();
+    Node::visit();
+}
+
 void LabelBMFont::setOpacity(uint8_t opacity) {
     Node::setOpacity(opacity);
     for (Node* child : getChildren()) child->setOpacity(opacity);

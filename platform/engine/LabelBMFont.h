@@ -1,7 +1,7 @@
 #pragma once
 // A one-line text node drawn with a bitmap font (a ".fnt" descriptor and its atlas): one
 // sprite child per glyph, centred on the node's position. Opacity and colour reach every
-// glyph. Main thread only.
+// glyph; the label draw hook runs before it draws. Main thread only.
 
 #include <string>
 
@@ -27,6 +27,8 @@ public:
                         Alignment alignment = Left, const Point& imageOffset = Point());
     void setString(const std::string& text);
     const std::string& getString() const { return m_text; }
+    // Runs the label draw hook first (the game flushes its UI batch there).
+    void visit() override;
     void setOpacity(uint8_t opacity) override;
     void setColor(const Color3B& color) override;
     // Glyphs drawn for the current text (characters the font lacks are skipped).

@@ -149,7 +149,11 @@ TEST_F(Effects, ComboPopsInAndSettles) {
     // Drawn: the one glyph's white box about the centre.
     combo.SetPosition(32.f, 32.f);
     gl.clear(0.f, 0.f, 0.f, 1.f);
+    static int flushes = 0;
+    eng::BMFontGlobal::setLabelDrawHook([] { ++flushes; });
     combo.draw();
+    eng::BMFontGlobal::setLabelDrawHook(nullptr);
+    EXPECT_EQ(flushes, 1);  // the UI batch goes out before the label
     gl.read();
     EXPECT_EQ(gl.pixel(30, kH - 1 - 28), (testsupport::RGBA{255, 255, 255, 255}));
     EXPECT_EQ(gl.pixel(30, kH - 1 - 50), (testsupport::RGBA{0, 0, 0, 255}));
