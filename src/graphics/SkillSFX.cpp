@@ -32,7 +32,8 @@ bool CPlayerSkillSFX::Initialize(int skillId, Actor* caster) {
         (list ? list : Singleton<SceneInstance, Tag_Singleton_Auto>::instance()->getSFXModule())->AddSFX(this);
         return false;
     }
-    fxanim::loadSprite(m_animation, 1, ACTORTYPE_SCENE_OBJECT, 0, 1, true, -1);
+    // Banner sprite 0 of the scene-object kind, as part 1.
+    fxanim::loadSprite(m_animation, 0, ACTORTYPE_SCENE_OBJECT, 0, 1, true, -1);
     fxanim::setAnim(m_animation, skill->SkillNameEffect, 0, -1, 0);
     fxanim::setScale(m_animation, kStartScale);
     fxanim::setAlpha(m_animation, 0);

@@ -152,7 +152,7 @@ TEST_F(FlyTest, BannerSitsBesideTheCasterByFacing) {
         ASSERT_EQ(caster.effects.GetSFXContainer().size(), 1u);
         fxtest::FakeAnimation* anim = fxtest::fake(banner->GetAnimation());
         EXPECT_EQ(anim->getPosition(), c.at) << c.facing;
-        EXPECT_EQ(anim->loadedId, 1);
+        EXPECT_EQ(anim->loadedId, 0);
         EXPECT_EQ(anim->loadedType, ACTORTYPE_SCENE_OBJECT);
         EXPECT_EQ(anim->loadedPart, 1);
         EXPECT_TRUE(anim->loadedForce);
