@@ -65,3 +65,22 @@ const bool kActorBound = [] {
 
 }  // namespace
 #endif
+
+#if __has_include("game/Map/Camera.h")
+#include "common/GameScene.h"
+#include "game/Map/Camera.h"
+
+namespace {
+
+eng::Point sceneCameraPos() {
+    CCamera* camera = GameScene::GetCamera();
+    return camera ? camera->getCurPos() : eng::Point();
+}
+
+const bool kCameraBound = [] {
+    effectWorld().cameraPos = sceneCameraPos;
+    return true;
+}();
+
+}  // namespace
+#endif
