@@ -5,7 +5,7 @@
 #include "graphics/SFXModule.h"
 
 namespace eng {
-class ParticleSystemQuad;
+class ParticleEmitter;
 }
 
 class ParticleSFX : public ISFX {
@@ -19,8 +19,8 @@ public:
     void Update(float dt) override;
     void draw() override;
     void SetParticleSystemPosition(int x, int y);
-    eng::ParticleSystemQuad* GetParticleSystem() const { return m_system; }
+    eng::ParticleEmitter* GetParticleSystem() const { return m_system; }
 
 private:
-    eng::ParticleSystemQuad* m_system = nullptr;
+    eng::ParticleEmitter* m_system = nullptr;
 };

@@ -11,7 +11,7 @@
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
 #include "engine/LabelBMFont.h"
-#include "engine/ParticleSystem.h"
+#include "engine/ParticleEmitter.h"
 #include "engine/TextureCache.h"
 #include "graphics/AnimSFX.h"
 #include "graphics/FlagSFX.h"

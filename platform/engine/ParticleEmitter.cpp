@@ -1,4 +1,4 @@
-#include "engine/ParticleSystem.h"
+#include "engine/ParticleEmitter.h"
 
 #include <tinyxml2.h>
 
@@ -78,14 +78,14 @@ bool parseParticlePlist(const std::string& xml, ParticleConfig& out) {
     return true;
 }
 
-ParticleSystemQuad::ParticleSystemQuad() = default;
+ParticleEmitter::ParticleEmitter() = default;
 
-ParticleSystemQuad::~ParticleSystemQuad() {
+ParticleEmitter::~ParticleEmitter() {
     if (m_sprite) m_sprite->release();
 }
 
-ParticleSystemQuad* ParticleSystemQuad::create(const std::string& plistFile) {
-    auto* p = new ParticleSystemQuad();
+ParticleEmitter* ParticleEmitter::create(const std::string& plistFile) {
+    auto* p = new ParticleEmitter();
     if (!p->initWithFile(plistFile)) {
         delete p;
         return nullptr;
@@ -94,7 +94,7 @@ ParticleSystemQuad* ParticleSystemQuad::create(const std::string& plistFile) {
     return p;
 }
 
-bool ParticleSystemQuad::initWithFile(const std::string& plistFile) {
+bool ParticleEmitter::initWithFile(const std::string& plistFile) {
     FileUtils* files = FileUtils::getInstance();
     std::vector<unsigned char> bytes;
     if (!files->getFileBytes(files->fullPathForFilename(plistFile), bytes) || bytes.empty()) return false;
@@ -104,7 +104,7 @@ bool ParticleSystemQuad::initWithFile(const std::string& plistFile) {
     return initWithConfig(cfg, slash == std::string::npos ? std::string() : plistFile.substr(0, slash + 1));
 }
 
-bool ParticleSystemQuad::initWithConfig(const ParticleConfig& config, const std::string& folder) {
+bool ParticleEmitter::initWithConfig(const ParticleConfig& config, const std::string& folder) {
     m_cfg = config;
     m_particles.assign(static_cast<size_t>(m_cfg.maxParticles), Particle());
     m_count = 0;
@@ -123,19 +123,19 @@ bool ParticleSystemQuad::initWithConfig(const ParticleConfig& config, const std:
     return true;
 }
 
-void ParticleSystemQuad::resetSystem() {
+void ParticleEmitter::resetSystem() {
     m_active = true;
     m_elapsed = 0.f;
     m_emitCounter = 0.f;
     m_count = 0;
 }
 
-float ParticleSystemQuad::rnd() const {
+float ParticleEmitter::rnd() const {
     m_seed = m_seed * 1103515245u + 12345u;
     return static_cast<float>((m_seed >> 8) & 0xFFFF) / 32767.5f - 1.f;
 }
 
-void ParticleSystemQuad::emit() {
+void ParticleEmitter::emit() {
     if (m_count >= static_cast<int>(m_particles.size())) return;
     Particle& p = m_particles[static_cast<size_t>(m_count++)];
     p.timeToLive = std::max(0.f, m_cfg.life + m_cfg.lifeVar * rnd());
@@ -157,7 +157,7 @@ void ParticleSystemQuad::emit() {
     p.deltaSize = (endSize - p.size) / t;
 }
 
-void ParticleSystemQuad::update(float dt) {
+void ParticleEmitter::update(float dt) {
     if (dt <= 0.f) return;
     if (m_active && m_cfg.emissionRate > 0.f) {
         const float rate = 1.f / m_cfg.emissionRate;
@@ -187,7 +187,7 @@ void ParticleSystemQuad::update(float dt) {
     }
 }
 
-void ParticleSystemQuad::draw() {
+void ParticleEmitter::draw() {
     for (int i = 0; i < m_count; ++i) {
         const Particle& p = m_particles[static_cast<size_t>(i)];
         const Color4F c(clamp01(p.color.r), clamp01(p.color.g), clamp01(p.color.b), clamp01(p.color.a));

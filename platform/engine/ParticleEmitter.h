@@ -35,12 +35,12 @@ struct ParticleConfig {
 // Parses a property list's top dictionary; false when it is not one.
 bool parseParticlePlist(const std::string& xml, ParticleConfig& out);
 
-class ParticleSystemQuad : public Node {
+class ParticleEmitter : public Node {
 public:
-    ParticleSystemQuad();
-    ~ParticleSystemQuad() override;
+    ParticleEmitter();
+    ~ParticleEmitter() override;
     // Autoreleased; null when the file is missing or no property list.
-    static ParticleSystemQuad* create(const std::string& plistFile);
+    static ParticleEmitter* create(const std::string& plistFile);
     bool initWithFile(const std::string& plistFile);
     bool initWithConfig(const ParticleConfig& config, const std::string& folder);
 
