@@ -1,9 +1,9 @@
-// Binds the effects' hooks to the layered animation and to the actor base when those are
-// part of the build.
+// Binds the effects' hooks to the layered animation, the actor base and the camera when those
+// are part of the build (src/graphics/module.cmake tells which are).
 
 #include "graphics/EffectWorld.h"
 
-#if __has_include("graphics/Animation.h")
+#if defined(TOLVANE_WITH_ANIMATION)
 #include "graphics/Animation.h"
 
 namespace {
@@ -37,7 +37,7 @@ const bool kAnimationBound = [] {
 }  // namespace
 #endif
 
-#if __has_include("game/Actor/Actor.h") && __has_include("game/Actor/ActorWorld.h")
+#if defined(TOLVANE_WITH_ACTOR_BASE)
 #include "game/Actor/Actor.h"
 #include "game/Actor/ActorWorld.h"
 
@@ -66,7 +66,7 @@ const bool kActorBound = [] {
 }  // namespace
 #endif
 
-#if __has_include("game/Map/Camera.h")
+#if defined(TOLVANE_WITH_CAMERA)
 #include "common/GameScene.h"
 #include "game/Map/Camera.h"
 

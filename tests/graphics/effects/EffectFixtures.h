@@ -101,4 +101,11 @@ struct FakeAnimationHooks {
     }
 };
 
+// No animation module for the life of the object, whatever the build binds.
+struct NoAnimationHooks {
+    EffectAnimationHooks saved;
+    NoAnimationHooks() : saved(effectWorld().anim) { effectWorld().anim = EffectAnimationHooks(); }
+    ~NoAnimationHooks() { effectWorld().anim = saved; }
+};
+
 }  // namespace fxtest

@@ -276,6 +276,7 @@ TEST(AnimEffect, ForwardsPositionScaleTimeAndDrawsOnlyWhenVisible) {
 }
 
 TEST(AnimEffect, WithoutTheAnimationModuleNothingBreaks) {
+    fxtest::NoAnimationHooks none;
     AnimSFX sfx;
     EXPECT_EQ(sfx.GetAnimation(), nullptr);
     sfx.SetPosition(1.f, 2.f);

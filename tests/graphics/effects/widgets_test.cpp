@@ -167,6 +167,7 @@ TEST(DrawableWidget, CallsItsCallbackAfterItsOwnDrawing) {
 }
 
 TEST(AnimationWidgetAlone, WithoutTheAnimationModuleItIsAPlainWidget) {
+    fxtest::NoAnimationHooks none;
     auto* ui = dynamic_cast<UIAnimation*>(fromRecord(UIType_Animation, 10, 10));
     ASSERT_NE(ui, nullptr);
     EXPECT_EQ(ui->getAnimation(), nullptr);
