@@ -35,6 +35,7 @@
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
 #include "graphics/VisualEffect.h"
+#include "graphics/WeatherSystem.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
 #include "graphics/BitmapFont.h"
@@ -116,6 +117,11 @@ bool GameScene::initScene() {
     m_pMap = Map::create();
     m_pMap->retain();
     addChild(m_pMap, 0);
+    // The map steps and draws the weather.
+    MapHooks mapHooks = Map::hooks();
+    mapHooks.updateWeather = [](float dt) { WeatherSystemManager::GetInstance()->UpdateEffect(dt); };
+    mapHooks.drawWeather = [] { WeatherSystemManager::GetInstance()->DrawEffect(); };
+    Map::setHooks(mapHooks);
     // Actors ask the current map about its cells and move its camera.
     ActorWorld& world = actorWorld();
     world.hasMap = [] { return GameScene::GetCurMap() && GameScene::GetCurMap()->getMapData(); };
@@ -153,6 +159,7 @@ GameScene::~GameScene() {
     Singleton<ImageCenter, Tag_Singleton_Auto>::instance()->UnInitialize();
     spriteCache()->uninitilize();
     BitmapFont::Release();
+    WeatherSystemManager::Release();
     if (m_bKeypadRegistered) eng::Director::getInstance()->getKeypadDispatcher()->removeDelegate(this);
     if (m_pUpdateState) {
         m_pUpdateState->release();

@@ -25,6 +25,7 @@
 #include "gameui/MasterTilTleTip.h"
 #include "graphics/LoadingModule.h"
 #include "graphics/VisualEffect.h"
+#include "graphics/WeatherSystem.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ void CGameState::EnterState() {
     VisualEffect* fx = VisualEffect::CreateInstance();
     fx->InitPostEffects();
     fx->SetPostEffect(EPostEffect_None);
+    WeatherSystemManager::CreateInstance()->SetWeatherType(EWeather_None);
 }
 
 void CGameState::OnUpdate(float dt) {

@@ -1,25 +1,25 @@
 #include "graphics/AnimSFX.h"
 
-#include "graphics/Animation.h"
+#include "graphics/EffectWorld.h"
 
-AnimSFX::AnimSFX() : m_animation(new Animation()) {}
+AnimSFX::AnimSFX() : m_animation(fxanim::create()) {}
 
-AnimSFX::~AnimSFX() { m_animation->release(); }
+AnimSFX::~AnimSFX() { fxanim::destroy(m_animation); }
 
 void AnimSFX::Update(float dt) {
     ISFX::Update(dt);
-    m_animation->update(dt);
+    fxanim::update(m_animation, dt);
 }
 
 void AnimSFX::draw() {
-    if (isVisible()) m_animation->visit();
+    if (isVisible()) fxanim::visit(m_animation);
 }
 
 void AnimSFX::SetPosition(float x, float y) {
     ISFX::SetPosition(x, y);
-    m_animation->setPosition(x, y);
+    fxanim::setPosition(m_animation, x, y);
 }
 
-void AnimSFX::setScaleX(float scale) { m_animation->setScaleX(scale); }
-void AnimSFX::setScaleY(float scale) { m_animation->setScaleY(scale); }
-void AnimSFX::setScale(float scale) { m_animation->setScale(scale); }
+void AnimSFX::setScaleX(float scale) { fxanim::setScaleX(m_animation, scale); }
+void AnimSFX::setScaleY(float scale) { fxanim::setScaleY(m_animation, scale); }
+void AnimSFX::setScale(float scale) { fxanim::setScale(m_animation, scale); }

@@ -1,7 +1,6 @@
 #pragma once
 // An effect that plays a layered sprite animation at its position. The caller loads and
-// starts the animation (GetAnimation()->LoadASprite, setAnim); the animation is a child-like
-// node of the effect that can be moved relative to it.
+// starts the animation (GetAnimation(), then its LoadASprite and setAnim); the effect owns it.
 
 #include "graphics/SFXModule.h"
 

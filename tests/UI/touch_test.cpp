@@ -2,7 +2,9 @@
 // pass-through, exclusive roots, radio groups, disabled widgets, the modal widget, the move
 // threshold, drag ends and the 300 ms filter.
 #include "UITestEnv.h"
+#include "common/ClientSetup.h"
 #include "engine/GLView.h"
+#include "game/Map/SceneInstance.h"
 
 using namespace uitest;
 
@@ -247,4 +249,26 @@ TEST_F(Touches, ATouchWhileATextInputHoldsTheKeyboardOnlyClosesIt) {
     tap(300, 300);
     step();
     EXPECT_EQ(calls(), (Calls{"front:0", "front:1", "back:0", "back:1"}));
+}
+
+TEST_F(Touches, APressShowsTheTouchEffectOverTheInterfaceWhenTheSettingIsOn) {
+    SFXModule* list = SceneInstance::instance()->getSFXModule();
+    list->UnInitialize();
+    const int saved = g_ClientSetup.getUseUIdownEffect();
+    g_ClientSetup.setUseUIdownEffect(0);
+    down(100, 100);
+    up(100, 100);
+    EXPECT_TRUE(list->GetSFXContainer().empty());
+    pause();
+    g_ClientSetup.setUseUIdownEffect(1);
+    down(100, 100);
+    ASSERT_EQ(list->GetSFXContainer().size(), 1u);
+    ISFX* fx = list->GetSFXContainer()[0];
+    EXPECT_EQ(fx->GetSFXLocation(), SFXLocation_UIFront);
+    EXPECT_EQ(fx->GetLifeStyle(), LifeStyle_Timed);
+    up(100, 100);
+    tap(900, 600);  // a touch on no widget shows nothing
+    EXPECT_EQ(list->GetSFXContainer().size(), 1u);
+    g_ClientSetup.setUseUIdownEffect(saved);
+    list->UnInitialize();
 }

@@ -12,6 +12,11 @@
 #include "UI/UIBatchRenderer/UIBatchRenderer.h"
 #include "UI/UIBatchRenderer/UIDrawImage.h"
 #include "common/ClientSetup.h"
+#include "common/GameScene.h"
+#include "game/Map/SceneInstance.h"
+#include "graphics/ActorType.h"
+#include "graphics/AnimSFX.h"
+#include "graphics/Animation.h"
 #include "common/base/Language.h"
 #include "common/base/Util.h"
 #include "engine/Camera.h"
@@ -764,8 +769,19 @@ void UI::scaletransformPos() {
 
 void PlayClickUIDownEffect(eng::Touch* touch) {
     if (!touch || !g_ClientSetup.getUseUIdownEffect()) return;
-    // The touch effect (anim 5 of effect sprite 0, kind 22, over the UI at the touch's point
-    // in the UI layer) is handed to the scene's effect list once the effect classes exist.
+    auto* sfx = new AnimSFX();
+    sfx->Initialize();
+    Animation* anim = sfx->GetAnimation();
+    anim->LoadASprite(0, ACTORTYPE_OTHER_SFX1, 0, 1, false, nullptr, -1);
+    anim->setAnim(5, 0, -1, 0);
+    sfx->SetSFXLocation(SFXLocation_UIFront);
+    sfx->SetLifeStyle(LifeStyle_Timed);
+    sfx->SetLifeTime(anim->getAnimTime(5));
+    eng::Point p = touch->getLocation();
+    if (eng::Node* layer = GameScene::GetUI()) p = layer->convertToNodeSpaceAR(p);
+    sfx->SetPosition(p.x, p.y);
+    sfx->SetOriginPosition(p);
+    SceneInstance::instance()->getSFXModule()->AddSFX(sfx);
 }
 
 void DrawFillRect(int, int, const eng::Rect&) {}

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "UI/UI/UI.h"
+#include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIEditNew.h"
 #include "UI/UI/UINoteBook.h"
 #include "UI/UI/UIScroll.h"
@@ -239,6 +240,12 @@ UI* UIData::createUI() const {
             break;
         case UIType_NodeItem:
             ui = UINodeItem::node();
+            break;
+        case UIType_Animation:
+            ui = UIAnimation::node();
+            break;
+        case UIType_Drawable:
+            ui = UIDrawable::node();
             break;
         default:
             ui = UI::node();

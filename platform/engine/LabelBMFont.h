@@ -1,0 +1,46 @@
+#pragma once
+// A one-line text node drawn with a bitmap font (a ".fnt" descriptor and its atlas): one
+// sprite child per glyph, centred on the node's position. Opacity and colour reach every
+// glyph; the label draw hook runs before it draws. Main thread only.
+
+#include <string>
+
+#include "engine/Node.h"
+
+namespace eng {
+
+class BMFontConfiguration;
+class Texture2D;
+
+class LabelBMFont : public Node {
+public:
+    enum Alignment { Left = 0, Center = 1, Right = 2 };
+
+    LabelBMFont();
+    ~LabelBMFont() override;
+    // Autoreleased; null when the font cannot be read.
+    static LabelBMFont* create(const std::string& text, const std::string& fntFile);
+
+    // False (and nothing shown) when the descriptor or its atlas cannot be read. `width` -1
+    // is automatic; the image offset is accepted and ignored.
+    bool initWithString(const std::string& text, const std::string& fntFile, float width = -1.f,
+                        Alignment alignment = Left, const Point& imageOffset = Point());
+    void setString(const std::string& text);
+    const std::string& getString() const { return m_text; }
+    // Runs the label draw hook first (the game flushes its UI batch there).
+    void visit() override;
+    void setOpacity(uint8_t opacity) override;
+    void setColor(const Color3B& color) override;
+    // Glyphs drawn for the current text (characters the font lacks are skipped).
+    int getGlyphCount() const { return m_glyphs; }
+
+private:
+    void rebuild();
+
+    std::string m_text;
+    BMFontConfiguration* m_config = nullptr;
+    Texture2D* m_texture = nullptr;
+    int m_glyphs = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,445 @@
+// The caster's skill banner and dash, and the icons that fly across the screen: timing per
+// update at 40 a second, arrival, ending and what the end hands to the hero.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "EffectFixtures.h"
+#include "TableWriter.h"
+#include "UI/UI/UI.h"
+#include "UI/UI/UIManager.h"
+#include "common/ItemCfg.h"
+#include "common/Singleton.h"
+#include "common/SkillCfg.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/GLView.h"
+#include "engine/ResourceThread.h"
+#include "game/Map/SceneInstance.h"
+#include "graphics/FlySFX.h"
+#include "graphics/SkillSFX.h"
+#include "support/GLTestContext.h"
+#include "support/TempDir.h"
+
+namespace tw = tablewriter;
+
+namespace {
+
+constexpr float kFrame = 0.025f;
+constexpr int kW = 800, kH = 480;
+
+// The world the effects see: a caster record, the hero, the shortcut bar.
+struct World {
+    bool hero = true;
+    int guid = 0;
+    int rowState = 1;
+    std::map<int, eng::Point> shortcuts;
+    std::vector<std::pair<int, int>> learned;
+    int shortcutRefreshes = 0, panelRefreshes = 0;
+    std::vector<std::pair<bool, int>> tails;  // (on, count) calls; count -1 for EnableTail
+    int qualityTag = -1;
+};
+World* g_world = nullptr;
+
+struct Caster {
+    int facing = 0;
+    eng::Point position;
+    SFXModule effects;
+};
+
+SFXModule& scene() { return *Singleton<SceneInstance, Tag_Singleton_Auto>::instance()->getSFXModule(); }
+
+class FlyTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(gl.ok()) << gl.error();
+        eng::GLView* view = eng::GLView::sharedOpenGLView();
+        view->setFrameSize(kW, kH);
+        view->setDesignResolutionSize(kW, kH, eng::ResolutionPolicy::SHOW_ALL);
+        eng::Director::getInstance()->setOpenGLView(view);
+        files = eng::FileUtils::getInstance();
+        savedRoot = files->getResourceRoot();
+        files->setResourceRoot(dir.path());
+        ASSERT_TRUE(tw::writeGroup(dir.path(), tw::Group{"item",
+                                                         {tw::Table{"item",
+                                                                    {"id", "itemType", "quality", "iconPath", "name"},
+                                                                    {{1001, 16, 1, 305, "Sword"},
+                                                                     {2000, 1, 0, 7, "Potion"}}}}}));
+        ASSERT_TRUE(tw::writeGroup(
+            dir.path(),
+            tw::Group{"skill",
+                      {tw::Table{"skill",
+                                 {"SkillID", "SkillGroup", "SkillClass", "SkillNameEffect", "SkillIcon"},
+                                 {{5, 50, 0, 3, 7}, {6, 60, 201, 3, 7}, {7, 70, 0, -1, 7}}}}}));
+        ASSERT_TRUE(tw::writeGroup(dir.path(), tw::Group{"skill_effect",
+                                                         {tw::Table{"skill_effect",
+                                                                    {"skill_id", "effect_typea", "param1"},
+                                                                    {{5, 1, 1}}}}}));
+        ItemCfg* items = ItemCfg::instance();
+        SkillCfg* skills = SkillCfg::instance();
+        eng::ResourceThread::getInstance()->waitCallbackIdle();
+        ASSERT_TRUE(items->init("item"));
+        ASSERT_TRUE(skills->init("skill", "skill_effect"));
+
+        saved = effectWorld();
+        g_world = &world;
+        EffectWorld& w = effectWorld();
+        w.hasHero = [] { return g_world->hero; };
+        w.nextGuidNumber = [] { return ++g_world->guid; };
+        w.addHeroSkill = [](int id, int level) { g_world->learned.emplace_back(id, level); };
+        w.refreshShortcuts = [] { ++g_world->shortcutRefreshes; };
+        w.refreshSkillPanel = [] { ++g_world->panelRefreshes; };
+        w.functionRowState = [] { return g_world->rowState; };
+        w.querySkillPosition = [](int group, eng::Point* out) {
+            auto it = g_world->shortcuts.find(group);
+            if (it == g_world->shortcuts.end()) return false;
+            *out = it->second;
+            return true;
+        };
+        w.setQualityAnim = [](UI*, const ItemData*, int tag, float, float) { g_world->qualityTag = tag; };
+        w.facing = [](const Actor* a) { return reinterpret_cast<const Caster*>(a)->facing; };
+        w.sfxModule = [](Actor* a) { return &reinterpret_cast<Caster*>(a)->effects; };
+        w.position = [](const Actor* a) { return reinterpret_cast<const Caster*>(a)->position; };
+        w.enableTail = [](Actor*, bool on) { g_world->tails.emplace_back(on, -1); };
+        w.setTailNum = [](Actor*, int n) { g_world->tails.emplace_back(true, n); };
+    }
+    void TearDown() override {
+        scene().UnInitialize();
+        UIManager::Instance()->update(kFrame);
+        UIManager::Instance()->clear();
+        eng::PoolManager::getInstance()->getCurrentPool()->clear();
+        EffectAnimationHooks anim = effectWorld().anim;
+        effectWorld() = saved;
+        effectWorld().anim = anim;
+        g_world = nullptr;
+        files->setResourceRoot(savedRoot);
+    }
+    static Actor* actor(Caster& c) { return reinterpret_cast<Actor*>(&c); }
+    // Scene updates until the effect list is empty; the count, or -1.
+    static int sceneUpdatesUntilEmpty(int limit) {
+        for (int n = 1; n <= limit; ++n) {
+            scene().Update(kFrame);
+            if (scene().GetSFXContainer().empty()) return n;
+        }
+        return -1;
+    }
+
+    testsupport::GLTestContext gl{64, 64};
+    testsupport::TempDir dir;
+    eng::FileUtils* files = nullptr;
+    std::string savedRoot;
+    EffectWorld saved;
+    World world;
+    fxtest::FakeAnimationHooks hooks;
+};
+
+// ---- Skill banner ----
+
+TEST_F(FlyTest, BannerSitsBesideTheCasterByFacing) {
+    struct Case {
+        int facing;
+        eng::Point at;
+    };
+    for (const Case c : {Case{0, {-95.f, 210.f}}, Case{5, {50.f, 210.f}}, Case{4, {50.f, 210.f}},
+                         Case{2, {-95.f, 210.f}}}) {
+        Caster caster;
+        caster.facing = c.facing;
+        auto* banner = new CPlayerSkillSFX();
+        ASSERT_TRUE(banner->Initialize(5, actor(caster)));
+        ASSERT_EQ(caster.effects.GetSFXContainer().size(), 1u);
+        fxtest::FakeAnimation* anim = fxtest::fake(banner->GetAnimation());
+        EXPECT_EQ(anim->getPosition(), c.at) << c.facing;
+        EXPECT_EQ(anim->loadedId, 0);
+        EXPECT_EQ(anim->loadedType, ACTORTYPE_SCENE_OBJECT);
+        EXPECT_EQ(anim->loadedPart, 1);
+        EXPECT_TRUE(anim->loadedForce);
+        EXPECT_EQ(anim->anim, 3);
+        EXPECT_EQ(anim->loops, -1);
+        EXPECT_EQ(anim->alpha, 0);
+        EXPECT_FLOAT_EQ(anim->getScaleX(), 0.5f);
+        EXPECT_EQ(banner->GetSFXLocation(), SFXLocation_Front);
+        EXPECT_TRUE(banner->IsActive());
+    }
+}
+
+TEST_F(FlyTest, BannerPopsHoldsRisesFadesAndEnds) {
+    Caster caster;
+    auto* banner = new CPlayerSkillSFX();
+    ASSERT_TRUE(banner->Initialize(5, actor(caster)));
+    fxtest::FakeAnimation* anim = fxtest::fake(banner->GetAnimation());
+    std::vector<int> alphas;
+    std::vector<float> ys, scales;
+    int n = 0;
+    while (!caster.effects.GetSFXContainer().empty() && n < 100) {
+        caster.effects.Update(kFrame);
+        ++n;
+        if (caster.effects.GetSFXContainer().empty()) break;  // the animation went with it
+        alphas.push_back(anim->alpha);
+        ys.push_back(anim->getPosition().y);
+        scales.push_back(anim->getScaleX());
+    }
+    ASSERT_GE(alphas.size(), 59u);
+    // Pop-in: 31 per update for seven updates, the scale from 0.5 toward 1.
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(alphas[i], 31 * (i + 1)) << i;
+    EXPECT_EQ(alphas[7], 217);
+    EXPECT_NEAR(scales[6], 0.5f + 7 * 0.0625f, 1e-4f);
+    EXPECT_FLOAT_EQ(scales.back(), scales[6]);
+    // Hold until 1 s, then 12 less per update until 10 or less becomes 0, rising faster.
+    EXPECT_EQ(alphas[35], 217);
+    int fadeStart = 36;
+    while (alphas[static_cast<size_t>(fadeStart)] == 217) ++fadeStart;
+    EXPECT_LE(fadeStart, 41);
+    for (size_t i = static_cast<size_t>(fadeStart) + 1; i < alphas.size(); ++i) {
+        if (alphas[i - 1] <= 10)
+            EXPECT_EQ(alphas[i], 0);
+        else
+            EXPECT_EQ(alphas[i], alphas[i - 1] - 12) << i;
+    }
+    EXPECT_EQ(alphas.back(), 0);
+    EXPECT_FLOAT_EQ(ys[static_cast<size_t>(fadeStart) - 1], 210.f);
+    EXPECT_GT(ys.back() - 210.f, 10.f);
+    EXPECT_GE(n, 60);
+    EXPECT_LE(n, 62);
+}
+
+TEST_F(FlyTest, FailedBannerEndsInTheListItWouldHaveJoined) {
+    Caster caster;
+    for (int skill : {7, 999}) {
+        auto* banner = new CPlayerSkillSFX();
+        EXPECT_FALSE(banner->Initialize(skill, actor(caster)));
+        EXPECT_TRUE(banner->isExpired());
+        EXPECT_FALSE(banner->IsActive());
+    }
+    EXPECT_EQ(caster.effects.GetSFXContainer().size(), 2u);
+    caster.effects.Update(kFrame);
+    EXPECT_TRUE(caster.effects.GetSFXContainer().empty());
+    auto* orphan = new CPlayerSkillSFX();
+    EXPECT_FALSE(orphan->Initialize(5, nullptr));
+    EXPECT_EQ(sceneUpdatesUntilEmpty(1), 1);
+}
+
+// ---- Dash ----
+
+TEST_F(FlyTest, DashSwitchesTheTailOnAndOffAtTheNextUpdate) {
+    Caster caster;
+    caster.position = eng::Point(100.f, 100.f);
+    auto* dash = new SprintSFX();
+    dash->SetData(actor(caster), eng::Point(400.f, 500.f));
+    EXPECT_EQ(dash->GetCharacter(), actor(caster));
+    EXPECT_FLOAT_EQ(dash->GetDistance(), 500.f);
+    EXPECT_NEAR(dash->GetDirection().x, 0.6f, 1e-5f);
+    EXPECT_NEAR(dash->GetDirection().y, 0.8f, 1e-5f);
+    ASSERT_EQ(world.tails.size(), 2u);
+    EXPECT_EQ(world.tails[0], std::make_pair(true, -1));
+    EXPECT_EQ(world.tails[1], std::make_pair(true, 15));
+    caster.effects.AddSFX(dash);
+    caster.effects.Update(kFrame);
+    EXPECT_TRUE(caster.effects.GetSFXContainer().empty());
+    ASSERT_EQ(world.tails.size(), 3u);
+    EXPECT_EQ(world.tails[2], std::make_pair(false, -1));
+
+    // Toward its own position: no direction, the tail still goes on and off.
+    world.tails.clear();
+    auto* still = new SprintSFX();
+    still->SetData(actor(caster), caster.position);
+    EXPECT_EQ(still->GetDirection(), eng::Point());
+    caster.effects.AddSFX(still);
+    caster.effects.Update(kFrame);
+    EXPECT_EQ(world.tails.size(), 3u);
+}
+
+TEST_F(FlyTest, DashBeyondTheLimitForgetsItsCharacterAndWaitsOutItsSecond) {
+    Caster caster;
+    auto* dash = new SprintSFX();
+    dash->SetData(actor(caster), eng::Point(1001.f, 0.f));
+    EXPECT_EQ(dash->GetCharacter(), nullptr);
+    EXPECT_EQ(dash->GetTarget(), eng::Point());
+    EXPECT_FLOAT_EQ(dash->GetDistance(), 0.f);
+    EXPECT_TRUE(world.tails.empty());
+    caster.effects.AddSFX(dash);
+    int n = 0;
+    while (!caster.effects.GetSFXContainer().empty() && n < 100) {
+        caster.effects.Update(kFrame);
+        ++n;
+    }
+    EXPECT_GE(n, 39);
+    EXPECT_LE(n, 41);
+    EXPECT_TRUE(world.tails.empty());
+}
+
+// ---- Item flight ----
+
+TEST_F(FlyTest, ItemRestsFliesFasterLowDownAndRestsAtTheBag) {
+    auto* fly = new CFlyItemSFX();
+    ASSERT_TRUE(fly->Initialize(1001));
+    EXPECT_EQ(fly->GetRootName(), "flyName1");
+    UI* root = fly->GetAnimation();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(UIManager::Instance()->findUI("flyName1"), root);
+    EXPECT_TRUE(root->isIgnoreTouch());
+    EXPECT_EQ(world.qualityTag, 20);
+    ASSERT_NE(fly->GetCell()->getChildByTag(20), nullptr);
+    EXPECT_EQ(fly->GetStopLine(), 30);
+    EXPECT_NEAR(fly->GetStep().x, 2.7f, 1e-5f);
+    EXPECT_NEAR(fly->GetStep().y, 1.9f, 1e-5f);
+    EXPECT_EQ(fly->GetCell()->getPosition(), eng::Point(400.f, 240.f));
+    EXPECT_FLOAT_EQ(fly->GetCell()->getScaleX(), 0.5f);
+    ASSERT_EQ(scene().GetSFXContainer().size(), 1u);
+
+    // Resting in the middle for 0.2 s.
+    for (int i = 0; i < 7; ++i) scene().Update(kFrame);
+    EXPECT_EQ(fly->GetCell()->getPosition(), eng::Point(400.f, 240.f));
+    // One step per update above a third of the height, three below, then the rest.
+    float lastY = fly->GetCell()->getPosition().y;
+    int single = 0, triple = 0, resting = 0, n = 0;
+    while (!scene().GetSFXContainer().empty() && n < 400) {
+        scene().Update(kFrame);
+        ++n;
+        if (scene().GetSFXContainer().empty()) break;
+        const float y = fly->GetCell()->getPosition().y;
+        const float d = lastY - y;
+        if (std::fabs(d - 1.9f) < 1e-3f) ++single;
+        else if (std::fabs(d - 5.7f) < 1e-3f) ++triple;
+        else if (d == 0.f && y < 30.f) ++resting;
+        else if (d != 0.f) ADD_FAILURE() << "odd step " << d;
+        if (d != 0.f && lastY >= 160.f) {
+            EXPECT_NEAR(d, 1.9f, 1e-3f);
+        }
+        lastY = y;
+    }
+    EXPECT_TRUE(scene().GetSFXContainer().empty());
+    EXPECT_GT(single, 30);
+    EXPECT_GT(triple, 10);
+    EXPECT_GE(resting, 19);  // just over half a second
+    EXPECT_LE(resting, 21);
+    // The root goes with the effect.
+    EXPECT_TRUE(root->isRemove());
+}
+
+TEST_F(FlyTest, HiddenFunctionRowAimsAtTheCorner) {
+    world.rowState = 2;
+    auto* fly = new CFlyItemSFX();
+    ASSERT_TRUE(fly->Initialize(2000));
+    EXPECT_EQ(fly->GetStopLine(), 25);
+    EXPECT_NEAR(fly->GetStep().x, 3.75f, 1e-5f);
+    EXPECT_NEAR(fly->GetStep().y, 2.15f, 1e-5f);
+}
+
+TEST_F(FlyTest, ItemFlightWithoutRowOrHeroEndsAtOnce) {
+    auto* unknown = new CFlyItemSFX();
+    EXPECT_FALSE(unknown->Initialize(4242));
+    world.hero = false;
+    auto* heroless = new CFlyItemSFX();
+    EXPECT_FALSE(heroless->Initialize(1001));
+    auto* prize = new CFlyItemDestSFX();
+    EXPECT_FALSE(prize->Initialize(1001, eng::Point(), eng::Point(10.f, 10.f)));
+    EXPECT_EQ(world.guid, 0);  // no widgets were built
+    EXPECT_EQ(scene().GetSFXContainer().size(), 3u);
+    EXPECT_EQ(sceneUpdatesUntilEmpty(1), 1);
+}
+
+// ---- Skill flight ----
+
+TEST_F(FlyTest, SkillFliesToItsButtonAndReachesTheHeroAtTheEnd) {
+    world.shortcuts[50] = eng::Point(400.f, 40.f);
+    auto* fly = new CFlySkillSFX();
+    ASSERT_TRUE(fly->Initialize(5, eng::Point(100.f, 100.f)));
+    EXPECT_EQ(fly->GetAnimation()->getName(), "dasdsa5");
+    EXPECT_EQ(UIManager::Instance()->findUI("dasdsa5"), fly->GetAnimation());
+    EXPECT_NEAR(fly->GetStep().x, 5.f, 1e-5f);
+    EXPECT_NEAR(fly->GetStep().y, -1.f, 1e-5f);
+    EXPECT_TRUE(fly->IsActive());
+    EXPECT_TRUE(world.learned.empty());
+    const int n = sceneUpdatesUntilEmpty(200);
+    EXPECT_EQ(n, 61);
+    ASSERT_EQ(world.learned.size(), 1u);
+    EXPECT_EQ(world.learned[0], std::make_pair(5, 0));
+    EXPECT_EQ(world.shortcutRefreshes, 1);
+    EXPECT_EQ(world.panelRefreshes, 1);
+}
+
+TEST_F(FlyTest, SkillFlightLeftwardOrWithoutButtonEndsAtOnceButTeaches) {
+    world.shortcuts[50] = eng::Point(10.f, 300.f);
+    auto* left = new CFlySkillSFX();
+    ASSERT_TRUE(left->Initialize(5, eng::Point(100.f, 100.f)));
+    world.shortcuts.clear();
+    auto* nowhere = new CFlySkillSFX();
+    ASSERT_TRUE(nowhere->Initialize(5, eng::Point(100.f, 100.f)));
+    EXPECT_EQ(nowhere->GetTarget(), eng::Point());
+    EXPECT_EQ(sceneUpdatesUntilEmpty(1), 1);
+    EXPECT_EQ(world.learned.size(), 2u);
+}
+
+TEST_F(FlyTest, SkillFlightRefusesClass201AndUnknownSkills) {
+    for (int skill : {6, 999}) {
+        auto* fly = new CFlySkillSFX();
+        EXPECT_FALSE(fly->Initialize(skill, eng::Point()));
+        EXPECT_EQ(fly->GetAnimation(), nullptr);
+    }
+    EXPECT_EQ(sceneUpdatesUntilEmpty(1), 1);
+    EXPECT_TRUE(world.learned.empty());
+}
+
+// ---- Prize flight ----
+
+TEST_F(FlyTest, QuadrantsAndArrival) {
+    using D = CFlyItemDestSFX;
+    const eng::Point a(100.f, 100.f);
+    EXPECT_EQ(D::Quadrant(a, {50.f, 50.f}), 0);
+    EXPECT_EQ(D::Quadrant(a, {150.f, 50.f}), 1);
+    EXPECT_EQ(D::Quadrant(a, {50.f, 150.f}), 2);
+    EXPECT_EQ(D::Quadrant(a, {150.f, 150.f}), 3);
+    EXPECT_EQ(D::Quadrant(a, {100.f, 300.f}), 3);  // straight up
+    EXPECT_EQ(D::Quadrant(a, a), 0);
+    EXPECT_TRUE(D::Arrived(3, {100.f, 300.f}, {100.f, 300.f}));
+    EXPECT_FALSE(D::Arrived(3, {100.f, 299.f}, {100.f, 300.f}));
+    EXPECT_TRUE(D::Arrived(1, {160.f, 40.f}, {150.f, 50.f}));
+}
+
+TEST_F(FlyTest, StraightPrizeFlightSlowThenFast) {
+    auto* prize = new CFlyItemDestSFX();
+    ASSERT_TRUE(prize->Initialize(2000, eng::Point(100.f, 100.f), eng::Point(100.f, 300.f)));
+    EXPECT_EQ(prize->GetQuadrant(), 3);
+    EXPECT_EQ(prize->GetAnimation(), nullptr);
+    UI* cell = prize->GetCell();
+    for (int i = 0; i < 20; ++i) scene().Update(kFrame);
+    // One twelfth of the way in the first half second.
+    EXPECT_NEAR(cell->getPosition().y, 100.f + 200.f / 12.f, 0.5f);
+    const int n = sceneUpdatesUntilEmpty(100);
+    EXPECT_GE(n, 21);
+    EXPECT_LE(n, 24);
+}
+
+TEST_F(FlyTest, CurvedPrizeFlightSwingsAboutItsStartThenDescends) {
+    auto* prize = new CFlyItemDestSFX();
+    const eng::Point start(400.f, 100.f);
+    ASSERT_TRUE(prize->Initialize(2000, start, eng::Point(500.f, 100.f), eng::Point(100.f, 400.f), true));
+    UI* cell = prize->GetCell();
+    for (int i = 0; i < 20; ++i) scene().Update(kFrame);
+    EXPECT_NEAR(cell->getPosition().x, 450.f, 0.5f);  // half way to the middle
+    // The swing keeps the icon on the circle about the start, turning counter-clockwise,
+    // until the descent leaves it.
+    eng::Point swung = cell->getPosition();
+    float lastAngle = 0.f;
+    int swing = 0;
+    for (int i = 0; i < 40; ++i) {
+        scene().Update(kFrame);
+        const eng::Point p = cell->getPosition();
+        if (prize->GetAngle() == lastAngle) break;  // descending: the angle stays
+        EXPECT_NEAR(std::hypot(p.x - start.x, p.y - start.y), 50.f, 0.6f);
+        EXPECT_GT(prize->GetAngle(), lastAngle);
+        lastAngle = prize->GetAngle();
+        swung = p;
+        ++swing;
+    }
+    EXPECT_GE(swing, 27);
+    EXPECT_LE(swing, 29);
+    EXPECT_NEAR(lastAngle, 0.7f, 0.03f);
+    EXPECT_NEAR(std::atan2(swung.y - start.y, swung.x - start.x), lastAngle, 0.03f);
+    EXPECT_GT(sceneUpdatesUntilEmpty(200), 0);
+}
+
+}  // namespace

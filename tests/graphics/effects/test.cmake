@@ -1,0 +1,2 @@
+# Item and skill tables for the flying effects are written by the table writer library.
+target_link_libraries(${TEST_TARGET} PRIVATE tolvane_tablewriter)
