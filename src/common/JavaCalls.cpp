@@ -13,6 +13,16 @@ bool callStaticVoid(const char* className, const char* method) {
     return true;
 }
 
+bool callStaticBool(const char* className, const char* method, bool* out) {
+    eng::JniMethodInfo info;
+    if (!eng::JniHelper::getStaticMethodInfo(info, className, method, "()Z")) return false;
+    jboolean value = info.env->CallStaticBooleanMethod(info.classID, info.methodID);
+    if (eng::JniHelper::clearException(info.env)) value = JNI_FALSE;
+    info.env->DeleteLocalRef(info.classID);
+    if (out) *out = value == JNI_TRUE;
+    return true;
+}
+
 bool callStaticInt(const char* className, const char* method, int* out) {
     eng::JniMethodInfo info;
     if (!eng::JniHelper::getStaticMethodInfo(info, className, method, "()I")) return false;

@@ -8,6 +8,7 @@
 namespace javacall {
 
 bool callStaticVoid(const char* className, const char* method);
+bool callStaticBool(const char* className, const char* method, bool* out);
 bool callStaticInt(const char* className, const char* method, int* out);
 bool callStaticString(const char* className, const char* method, std::string* out);
 
