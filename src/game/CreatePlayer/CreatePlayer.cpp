@@ -32,7 +32,7 @@ CCreatePlayer::~CCreatePlayer() {
 
 void CCreatePlayer::Init() {
     ImageCenter::instance()->LoadResource("Origin/wen/ZORback1.wen");
-    m_pMain = UIManager::Instance()->loadUI("ZOR_JLMain.ui", false, 0);
+    m_pMain = login::loadRoot("ZOR_JLMain.ui", false, 0);
     if (!m_pMain) return;
     m_pInput = dynamic_cast<UIEditNew*>(m_pMain->findUI("Input"));
     struct Button {

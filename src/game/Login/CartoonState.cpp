@@ -174,8 +174,8 @@ void CartoonState::EnterState() {
 
 void CartoonState::MakeCartoonUI() {
     UIManager* manager = UIManager::Instance();
-    m_pBack = manager->loadUI("cartoonBG.ui", true, 1000);
-    m_pButtons = manager->loadUI("cartoonBG_Button.ui", true, 10001);
+    m_pBack = login::loadRoot("cartoonBG.ui", true, 1000);
+    m_pButtons = login::loadRoot("cartoonBG_Button.ui", true, 10001);
     login::onClick(login::child(m_pButtons, "button31"), ClickForceButton);
     login::onClick(login::child(m_pButtons, "button32"), ClickForceButton);
     login::show(m_pButtons, false);
@@ -186,7 +186,7 @@ void CartoonState::MakeCartoonUI() {
             CCartoonPart& part = page.parts[i];
             // Built by an earlier entry and still held by the manager (the world's teardown
             // clears the whole UI layer).
-            if (part.m_pUI && manager->findUI(part.m_strUIName) == part.m_pUI) continue;
+            if (part.m_pUI && login::findRoot(part.m_strUIName) == part.m_pUI) continue;
             UIData record;
             char name[32];
             std::snprintf(name, sizeof name, "cartoonpic%d", m_iPicture++);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
@@ -30,6 +31,13 @@ CCharLobbyState* currentLobby() {
     GameScene* scene = GameScene::GetScene();
     if (!scene || scene->GetCurState() != GAME_STATE_LOBBY) return nullptr;
     return dynamic_cast<CCharLobbyState*>(scene->GetState());
+}
+
+// The copies of the questions on screen: a box closed without an answer leaves its copy here
+// until the process ends instead of losing it.
+std::vector<std::unique_ptr<pk::GS2U_WhetherTransferOldRecharge>>& pendingRechargeQuestions() {
+    static std::vector<std::unique_ptr<pk::GS2U_WhetherTransferOldRecharge>> s_pending;
+    return s_pending;
 }
 
 void enableEnter(UI* button, bool on) {
@@ -123,9 +131,8 @@ void CCharLobbyState::Init() {
     m_Slots.clear();
     m_pRoot = nullptr;
     ImageCenter::instance()->LoadResource("Origin/wen/cj.wen");
-    UIManager* manager = UIManager::Instance();
-    m_pRoot = manager->findUI("login_ZOR.ui");
-    if (!m_pRoot) m_pRoot = manager->loadUI("login_ZOR.ui", false, 0);
+    m_pRoot = login::findRoot("login_ZOR.ui");
+    if (!m_pRoot) m_pRoot = login::loadRoot("login_ZOR.ui", false, 0);
     if (!m_pRoot) return;
     m_pRoot->Top();
     m_pSlotList = dynamic_cast<UIScrollView*>(m_pRoot->findUI("jue"));
@@ -178,10 +185,10 @@ void CCharLobbyState::Init() {
             slot->m_pRename->setEvent(TEventType_TouchEnded, onBtnChangePlayerName, slot);
         }
     }
-    m_pDeletePanel = manager->findUI("DeleteRole.ui");
+    m_pDeletePanel = login::findRoot("DeleteRole.ui");
     const eng::Size win = eng::Director::getInstance()->getWinSize();
     if (!m_pDeletePanel) {
-        m_pDeletePanel = manager->loadUI("DeleteRole.ui", true, 0);
+        m_pDeletePanel = login::loadRoot("DeleteRole.ui", true, 0);
         if (m_pDeletePanel) {
             m_pDeletePanel->setVisible(false);
             CMainUIOpenCloseHandle::instance()->AddHandleUI(m_pDeletePanel, 2, false);
@@ -535,21 +542,24 @@ void pk::OnGS2U_WhetherTransferOldRecharge(pk::GS2U_WhetherTransferOldRecharge* 
     if (!msg) return;
     const std::string question =
         msg->amount > 0 ? login::TextF(779, msg->amount, msg->detail) : CText::GetText(2213);
-    auto* copy = new pk::GS2U_WhetherTransferOldRecharge(*msg);
+    pendingRechargeQuestions().push_back(std::make_unique<pk::GS2U_WhetherTransferOldRecharge>(*msg));
+    pk::GS2U_WhetherTransferOldRecharge* copy = pendingRechargeQuestions().back().get();
     MessageBoxUI::UIMessageBox(CText::GetText(36), question, MessageBoxUI::kYesNo, onMsgBoxConvertRMB,
                                nullptr, copy, login::kBoxAlign);
 }
 
 void onMsgBoxConvertRMB(enMSG answer, void*, void* data) {
-    auto* copy = static_cast<pk::GS2U_WhetherTransferOldRecharge*>(data);
-    if (!copy) return;
+    auto& pending = pendingRechargeQuestions();
+    auto it = std::find_if(pending.begin(), pending.end(), [data](const auto& q) { return q.get() == data; });
+    if (it == pending.end()) return;
+    pk::GS2U_WhetherTransferOldRecharge* copy = it->get();
     Log::GetInstance()->info_out("onMsgBoxConvertRMB playerId:%lld yesorno:%d",
                                  static_cast<long long>(copy->playerId), static_cast<int>(answer));
     pk::U2GS_TransferOldRechargeToPlayer request;
     request.playerId = copy->playerId;
     request.yesorno = answer == enMSG_Yes ? 1 : 0;
     request.Send();
-    delete copy;
+    pending.erase(it);
 }
 
 void pk::OnGS2U_TransferOldRechargeResult(pk::GS2U_TransferOldRechargeResult* msg) {

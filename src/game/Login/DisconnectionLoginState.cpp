@@ -35,7 +35,7 @@ void CDisconnectionLoginState::EnterState() {
     Reset();
     g_Net.closeSocket();
     LoginBack::instance()->Show(true);
-    m_pPanel = UIManager::Instance()->loadUI("DisconnectionLogin.ui", true, 0);
+    m_pPanel = login::loadRoot("DisconnectionLogin.ui", true, 0);
     login::onClick(login::child(m_pPanel, "Button11"), onReturnLoginStateBtnUP);
     ChangeState(DIS_LOGIN_WAIT);
 }

@@ -102,9 +102,8 @@ void CGameServerListState::EnterState() {
     LoginBack::instance()->Show(true);
     CWaitingUI::instance()->Close();
     ImageCenter::instance()->LoadResource(LoginInStartServerStrHead.c_str());
-    UIManager* manager = UIManager::Instance();
-    m_pMain = manager->findUI(LoginInStartServerStr);
-    if (!m_pMain) m_pMain = manager->loadUI(LoginInStartServerStr, false, 0);
+    m_pMain = login::findRoot(LoginInStartServerStr);
+    if (!m_pMain) m_pMain = login::loadRoot(LoginInStartServerStr, false, 0);
     GameScene* scene = GameScene::GetScene();
     if (m_pMain) {
         if (UI* logo = m_pMain->findUI("GameName1"))
@@ -123,9 +122,9 @@ void CGameServerListState::EnterState() {
             sw->setVisible(false);
         }
     }
-    m_pList = manager->findUI("denglu1.ui");
+    m_pList = login::findRoot("denglu1.ui");
     if (!m_pList) {
-        m_pList = manager->loadUI("denglu1.ui", false, 0);
+        m_pList = login::loadRoot("denglu1.ui", false, 0);
         if (m_pList) {
             m_pScroll = dynamic_cast<UIScrollView*>(m_pList->findUI("null2"));
             if (m_pScroll) m_pScroll->SetScrollType(ScrollViewType_Vertical);

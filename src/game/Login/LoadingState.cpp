@@ -7,6 +7,7 @@
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/PromptCfg.h"
+#include "game/Login/LoginUtil.h"
 
 namespace {
 std::string picturePath(int n) {
@@ -38,7 +39,7 @@ void CLoadingState::EnterState() {
         m_strPicture = picturePath(1);
         ImageCenter::instance()->LoadResource(m_strPicture.c_str());
     }
-    m_pPanel = UIManager::Instance()->loadUI("LoadingUI.ui", true, 0);
+    m_pPanel = login::loadRoot("LoadingUI.ui", true, 0);
     if (m_pPanel) {
         if (UI* tip = m_pPanel->findUI("null1")) tip->setText(CtishitxtCfg::instance()->getloadString());
         m_pPanel->setVisible(true);

@@ -9,7 +9,7 @@
 LoginBack* LoginBack::instance() {
     static LoginBack s_back;
     // The world's teardown clears the whole UI layer: a root the manager no longer holds is gone.
-    if (s_back.m_bInit && UIManager::Instance()->findUI(s_back.m_strLayout) != s_back.m_pRoot) {
+    if (s_back.m_bInit && login::findRoot(s_back.m_strLayout) != s_back.m_pRoot) {
         s_back.m_bInit = false;
         s_back.m_pRoot = s_back.m_pBack = s_back.m_pMiddle = s_back.m_pFront = nullptr;
     }
@@ -19,7 +19,7 @@ LoginBack* LoginBack::instance() {
 
 void LoginBack::init() {
     ImageCenter::instance()->LoadResource(m_strImagePath.c_str());
-    m_pRoot = UIManager::Instance()->loadUI(m_strLayout, false, 0);
+    m_pRoot = login::loadRoot(m_strLayout, false, 0);
     if (!m_pRoot) return;
     m_pRoot->setIgnoreTouch(true);
     m_pRoot->setVisible(false);

@@ -47,7 +47,7 @@ bool connectToLoginServer() {
 }
 
 UI* loginLayout(bool top) {
-    return UIManager::Instance()->loadUI(LoginInStartStr, top, 0);
+    return login::loadRoot(LoginInStartStr, top, 0);
 }
 
 void requestServerList() {
@@ -222,8 +222,7 @@ void onAndroid_LoginBtnUP(UI*, void*) {
     statBegin(5, 51);
     if (!g_Net.IsConnected() && !g_Net.connect(g_ClientSetup.getLoginIP(), g_ClientSetup.getLoginPort())) {
         ShowLoginConnectFailed();
-        UIManager* manager = UIManager::Instance();
-        UI* root = manager->findUI(LoginInStartStr);
+        UI* root = login::findRoot(LoginInStartStr);
         login::show(root, true);
         login::show(login::child(root, "ToStart1"), true);
         login::show(login::child(root, "LoginWait"), false);
@@ -250,7 +249,7 @@ void onAndroid_QuitGameBtnUP(UI*, void*) {
 
 void onAndroid_CancelCountBtnUP(UI*, void*) {
     if (!javacall::callStaticVoid(javacall::kC2JavaClass, "CancleCount")) return;
-    login::show(login::child(UIManager::Instance()->findUI(LoginInStartStr), "ToStart1"), true);
+    login::show(login::child(login::findRoot(LoginInStartStr), "ToStart1"), true);
     GameScene* scene = GameScene::GetScene();
     const int platform = scene ? scene->getPlatformID() : 0;
     if ((platform == 12 || platform == 110 || platform == 400) && loginPlatformHooks().gameToPlatformLogout)
@@ -298,7 +297,7 @@ int LoginResultText(int result) {
 void OnLS2U_LoginResult_FailCallBack(enMSG, void*, void*) {
     GameScene* scene = GameScene::GetScene();
     if (scene) scene->ChangeState(GAME_STATE_LOGIN);
-    UI* root = UIManager::Instance()->findUI(LoginInStartStr);
+    UI* root = login::findRoot(LoginInStartStr);
     login::show(root, true);
     login::show(login::child(root, "ToStart1"), true);
 }

@@ -6,6 +6,7 @@
 
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/UI.h"
+#include "UI/UI/UIManager.h"
 #include "common/CText.h"
 #include "common/base/SafeFormat.h"
 
@@ -28,6 +29,17 @@ inline void show(UI* ui, bool visible) {
 
 inline void onClick(UI* ui, UIEventFun fn, void* data = nullptr) {
     if (ui) ui->setEvent(TEventType_TouchEnded, fn, data);
+}
+
+// The manager's root of a layout, leaving aside one that waits for removal (a screen left a
+// moment ago): such a root goes at once.
+inline UI* findRoot(const std::string& name) {
+    UIManager::Instance()->dropRemovedRoot(name);
+    return UIManager::Instance()->findUI(name);
+}
+inline UI* loadRoot(const std::string& name, bool top, int z) {
+    UIManager::Instance()->dropRemovedRoot(name);
+    return UIManager::Instance()->loadUI(name, top, z);
 }
 
 // Alignment of the login flow's boxes.

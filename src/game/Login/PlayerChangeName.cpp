@@ -18,7 +18,7 @@ namespace {
 constexpr const char* kLayout = "gaiming.ui";
 
 UI* dialog() {
-    return UIManager::Instance()->findUI(kLayout);
+    return login::findRoot(kLayout);
 }
 }  // namespace
 
@@ -36,7 +36,7 @@ void CPlayerChangeName::Open(int64_t id, const std::string& name, int sex, int s
     if (root) {
         root->setVisible(true);
     } else {
-        root = UIManager::Instance()->loadUI(kLayout, true, 0);
+        root = login::loadRoot(kLayout, true, 0);
         if (!root) return;
         root->setMonopolizeTouch(true);
         root->setVisible(true);
@@ -73,7 +73,7 @@ void CPlayerChangeName::update(float dt) {
 }
 
 void CPlayerChangeName::ChangeRandName() {
-    UI* root = UIManager::Instance()->loadUI(kLayout, false, 0);
+    UI* root = login::loadRoot(kLayout, false, 0);
     if (UI* input = login::child(root, "chat_input11"))
         input->setText(RndnameCfg::instance()->getRandName(m_iSex));
 }

@@ -12,8 +12,8 @@ CServerNotice* CServerNotice::instance() {
 }
 
 void CServerNotice::init(const std::vector<std::string>&) {
-    if (m_pPopup && UIManager::Instance()->findUI("ServerNotice.ui") == m_pPopup) return;
-    m_pPopup = UIManager::Instance()->loadUI("ServerNotice.ui", false, 0);
+    if (m_pPopup && login::findRoot("ServerNotice.ui") == m_pPopup) return;
+    m_pPopup = login::loadRoot("ServerNotice.ui", false, 0);
     if (m_pPopup) m_pPopup->setVisible(false);
 }
 
@@ -33,9 +33,8 @@ std::string ServerNoticeText(const std::vector<std::string>& lines) {
 }
 
 UI* OpenServerNoticePanel(const std::vector<std::string>& lines) {
-    UIManager* manager = UIManager::Instance();
-    UI* panel = manager->findUI("LoginGengxin.ui");
-    if (!panel) panel = manager->loadUI("LoginGengxin.ui", true, 0);
+    UI* panel = login::findRoot("LoginGengxin.ui");
+    if (!panel) panel = login::loadRoot("LoginGengxin.ui", true, 0);
     if (!panel) return nullptr;
     panel->setVisible(false);
     panel->setMonopolizeTouch(true);
@@ -56,6 +55,5 @@ UI* OpenServerNoticePanel(const std::vector<std::string>& lines) {
 }
 
 void onCloseUpNotice(UI*, void*) {
-    if (UI* panel = UIManager::Instance()->findUI("LoginGengxin.ui"))
-        CMainUIOpenCloseHandle::instance()->CloseUI(panel);
+    if (UI* panel = login::findRoot("LoginGengxin.ui")) CMainUIOpenCloseHandle::instance()->CloseUI(panel);
 }
