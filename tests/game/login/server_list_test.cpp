@@ -4,6 +4,7 @@
 #include "game/Login/GameServerListState.h"
 #include "game/Login/ServerNotice.h"
 #include "protocol/LS2User.h"
+#include "protocol/player.h"
 
 using logintest::LoginTest;
 using testsupport::NetTestServer;
@@ -183,4 +184,37 @@ TEST_F(ServerListTest, UnreachableGameServerReturnsToLogin) {
 TEST(ServerNotice, LinesEachEndWithALineBreak) {
     EXPECT_EQ(ServerNoticeText({"a", "b", "c"}), "a\nb\nc\n");
     EXPECT_EQ(ServerNoticeText({}), "");
+}
+
+TEST_F(ServerListTest, ChannelLoginTokenGoesToTheGameServer) {
+    pk::LS2U_Login_360 channel;
+    channel.account = "acct";
+    channel.accessToken = "tok-123";
+    channel.refreshToken = "ref-9";
+    pk::OnLS2U_Login_360(&channel);
+    pk::LS2U_ServerInfo info;
+    info.loginServerId = 12;
+    info.clientIp = "10.0.0.7";
+    pk::OnLS2U_ServerInfo(&info);
+    EXPECT_EQ(m_scene->getAccountName(), "acct");
+    EXPECT_EQ(m_scene->getLoginServerID(), 12);
+    EXPECT_EQ(m_scene->getClientIP(), "10.0.0.7");
+
+    NetTestServer gs;
+    ASSERT_NE(enter({server(1)}), nullptr);
+    pk::LS2U_SelGameServerResult result;
+    result.userId = 31;
+    result.host = "127.0.0.1";
+    result.port = gs.port();
+    result.randIdentity = "id";
+    pk::OnLS2U_SelGameServerResult(&result);
+    ASSERT_TRUE(gs.waitForFrames(1));
+    pk::U2GS_RequestLogin expected;
+    expected.userId = 31;
+    expected.identity = "id";
+    expected.loginKind = 3;
+    expected.accessToken = "tok-123";
+    EXPECT_EQ(gs.frames()[0].body, NetTestServer::bodyOf(expected));
+    // The token never reaches the log.
+    EXPECT_EQ(gametest::logText().find("tok-123"), std::string::npos);
 }
