@@ -20,6 +20,7 @@
 #include "game/Login/DisconnectionLoginState.h"
 #include "game/Login/GameServerListState.h"
 #include "game/Login/LoadingState.h"
+#include "game/Login/PlayerChangeName.h"
 #include "game/Login/LoginGlobals.h"
 #include "game/Login/LoginState.h"
 #include "game/Map/Camera.h"
@@ -361,6 +362,7 @@ void GameScene::ChangeState(GAME_STATE state) {
     next->EnterState();
     // Effects over the interface belong to the state that showed them.
     SceneInstance::instance()->getSFXModule()->CleanUnderUISFX();
+    if (m_eGameState != GAME_STATE_LOBBY) CPlayerChangeName::instance()->Close();
 }
 
 int GameScene::getOperationPlatformID() const { return channelNumberForPlatform(m_iPlatformID, 0); }

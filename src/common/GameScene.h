@@ -93,6 +93,15 @@ public:
     long long getUserID() const { return m_nUserID; }
     void setUserID(long long id) { m_nUserID = id; }
     void setUserName(std::string name) { m_strUserName = std::move(name); }
+    const std::string& getUserName() const { return m_strUserName; }
+    // The chosen game server's name, kept beside its id.
+    void setGameServerName(std::string name) { m_strGameServerName = std::move(name); }
+    const std::string& getGameServerName() const { return m_strGameServerName; }
+    // Start the SDK login on the login screen's first frame without a tap.
+    bool isAutoLogin() const { return m_bAutoLogin; }
+    void setAutoLogin(bool on) { m_bAutoLogin = on; }
+    // The lines of the version file's notice messages, in their order (filled by the updater).
+    std::vector<std::string>& getNoticeList() { return m_NoticeList; }
     std::string getAccountName() const { return m_strAccountName; }
     void setAccountName(std::string name) { m_strAccountName = std::move(name); }
     std::string getClientIP() const { return m_strClientIP; }
@@ -160,6 +169,9 @@ private:
     bool m_bLoginRequest = false;
     int m_iChangeAccountDT = 0;
     bool m_bKeypadRegistered = false;
+    std::string m_strGameServerName;
+    bool m_bAutoLogin = false;
+    std::vector<std::string> m_NoticeList;
 };
 
 // The connection's receive-error callback: closes the socket; in game opens the 10 s

@@ -22,6 +22,7 @@
 #include "game/Map/Map.h"
 #include "game/Map/SceneInstance.h"
 #include "game/Login/LoadingState.h"
+#include "game/Login/LoginBack.h"
 #include "gameui/MasterTilTleTip.h"
 #include "graphics/LoadingModule.h"
 #include "graphics/VisualEffect.h"
@@ -197,6 +198,7 @@ void CGameState::onSelPlayerResult(int result) {
     GameScene* scene = GameScene::GetScene();
     if (!scene) return;
     if (result == 0) {
+        LoginBack::instance()->unInit();
         scene->ChangeState(GAME_STATE_LOADING);
         CLoadingState::setLoadType(0);
         g_Net.skipOneFrame();

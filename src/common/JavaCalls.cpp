@@ -145,6 +145,16 @@ bool callStaticInt(const char* className, const char* method, int* out) {
     return true;
 }
 
+bool callStaticBool(const char* className, const char* method, bool* out) {
+    detail::Handle h;
+    detail::Args args;
+    if (!detail::prepare(h, args, kQuiet, className, method, "()Z", 'Z')) return false;
+    bool v = false;
+    if (!detail::invokeBool(h, args, &v)) v = false;
+    if (out) *out = v;
+    return true;
+}
+
 bool callStaticString(const char* className, const char* method, std::string* out) {
     detail::Handle h;
     detail::Args args;

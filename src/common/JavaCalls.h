@@ -198,6 +198,7 @@ std::string callString(CallSite site, const char* cls, const char* method, const
 // The older no-argument forms, which report whether the method was found and write no error
 // line (their callers have their own failure paths).
 bool callStaticVoid(const char* className, const char* method);
+bool callStaticBool(const char* className, const char* method, bool* out);
 bool callStaticInt(const char* className, const char* method, int* out);
 bool callStaticString(const char* className, const char* method, std::string* out);
 

@@ -96,6 +96,23 @@ TEST_F(Manager, MarkedRootsGoOnePerFrameInKeyOrder) {
     EXPECT_EQ(again->getParent(), layer());
 }
 
+TEST_F(Manager, AMarkedRootCanBeDroppedAtOnceAndLoadedAfresh) {
+    UI* old = manager().loadUI("Front.ui", false, 0);
+    UI* kept = manager().loadUI("Back.ui", false, 0);
+    old->retain();
+    manager().dropRemovedRoot("Front.ui");  // not marked: stays
+    EXPECT_EQ(manager().findUI("Front.ui"), old);
+    manager().removeUI("Front.ui");
+    manager().dropRemovedRoot("Front.ui");
+    EXPECT_EQ(manager().findUI("Front.ui"), nullptr);
+    EXPECT_EQ(old->getParent(), nullptr);
+    old->release();
+    UI* fresh = manager().loadUI("Front.ui", false, 0);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_FALSE(fresh->isRemove());
+    EXPECT_EQ(manager().findUI("Back.ui"), kept);
+}
+
 TEST_F(Manager, TopStackFollowsLoadShowHideAndRemoval) {
     UI* a = manager().loadUI("Back.ui", true, 0);
     UI* b = manager().loadUI("Front.ui", true, 0);

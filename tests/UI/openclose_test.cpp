@@ -194,6 +194,17 @@ TEST_F(OpenClose, ARootRemovedByTheManagerLeavesNoRecord) {
     EXPECT_TRUE(handle().getHandleList().empty());
 }
 
+TEST_F(OpenClose, ARootRegisteredOnEveryEntryLeavesNoRecordWhenRemoved) {
+    UI* root = manager().loadUI("Panel.ui", true, 0);
+    handle().AddHandleUI(root, UIHandle_FromBottom, false);
+    handle().AddHandleUI(root, UIHandle_FromTop, false);
+    ASSERT_EQ(handle().getHandleList().size(), 1u);
+    EXPECT_EQ(handle().getUIHandleData(root)->m_iHandleState, UIHandle_FromTop);
+    manager().removeUI("Panel.ui");
+    frame();
+    EXPECT_TRUE(handle().getHandleList().empty());
+}
+
 TEST_F(OpenClose, DragGroupFollowsTheFingerAndSwitchesPastEightyPixels) {
     CMainUIMove move;
     UI* w = widget("w", 0, 0, 10, 10);

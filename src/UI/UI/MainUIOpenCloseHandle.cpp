@@ -51,6 +51,14 @@ void CMainUIOpenCloseHandle::AddHandleUI(UI* ui, int style, bool exclusive) {
     d.m_OpenPos = d.m_ClosePos = ui->getPosition();
     d.m_bExclusive = exclusive;
     _UpdateMoveData(d);
+    // A panel registered again (on every entry of its screen) keeps one record: a second one
+    // would outlive the panel when its root is removed.
+    for (UIHandleData& old : m_HandleList) {
+        if (old.m_pUI == ui) {
+            old = d;
+            return;
+        }
+    }
     m_HandleList.push_back(d);
 }
 

@@ -232,6 +232,16 @@ void UIManager::removeUI(const std::string& name) {
     onLoseTop(it->second);
 }
 
+void UIManager::dropRemovedRoot(const std::string& key) {
+    auto it = m_UIMap.find(key);
+    if (it == m_UIMap.end() || !it->second || !it->second->isRemove()) return;
+    UI* root = it->second;
+    CMainUIOpenCloseHandle::instance()->DelHandleUI(root);
+    m_UIMap.erase(it);
+    m_TopUIs.remove(root);
+    if (eng::Node* parent = root->getParent()) parent->removeChild(root, true);
+}
+
 void UIManager::removeUI(const std::string& name, int index) { removeUI(indexedKey(name, index)); }
 
 void UIManager::removeUI(UI* ui) {

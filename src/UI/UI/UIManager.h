@@ -50,6 +50,9 @@ public:
     // ---- removal (late) and top order ----
     void removeUI(UI* ui);
     void removeUI(const std::string& name);
+    // A root under this key that waits for removal goes at once, so that a screen loading the
+    // layout again gets a fresh root instead of one about to disappear.
+    void dropRemovedRoot(const std::string& key);
     void removeUI(const std::string& name, int index);
     void topUI(UI* ui);
     void onGetTop(UI* ui);

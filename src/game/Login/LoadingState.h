@@ -1,20 +1,32 @@
 #pragma once
-// Game state 9, the loading screen before the world. So far its heartbeat duty and the kind
-// of loading to show.
+// Game state 9, the loading screen between the chosen character's acceptance and the hero's
+// data: a random loading picture and tip, and the heartbeat. The scene handlers end it.
+
+#include <string>
 
 #include "common/GameState.h"
 #include "common/RunState.h"
 
+class UI;
+
 class CLoadingState : public CRunState {
 public:
-    CLoadingState() = default;
-    ~CLoadingState() override { OnDestroy(); }
-    void OnUpdate(float dt) override { ClientToGSOnHeart(); }
+    CLoadingState();
+    ~CLoadingState() override;
+    void EnterState() override;
+    void OnUpdate(float dt) override;
+    void OnDraw() override {}
+    void OnDestroy() override {}
 
-    // 0: entering the game after character selection.
-    static void setLoadType(int type) { s_loadType = type; }
-    static int getLoadType() { return s_loadType; }
+    // 0: entering the game after character selection; every map change sets 1.
+    static void setLoadType(int type) { mType = type; }
+    static int getLoadType() { return mType; }
+
+    UI* getPanel() const { return m_pPanel; }
+    const std::string& getPicturePath() const { return m_strPicture; }
 
 private:
-    static inline int s_loadType = 0;
+    static inline int mType = 0;
+    UI* m_pPanel = nullptr;
+    std::string m_strPicture;
 };

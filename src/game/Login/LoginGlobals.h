@@ -1,9 +1,35 @@
 #pragma once
-// What the last complete login learnt, kept for the automatic re-login: 0 or empty until then.
+// What the last complete login learnt, kept for the automatic re-login: 0 or empty until then;
+// and the hooks through which the login flow reaches the platform bridge and the world.
 
+#include <functional>
 #include <string>
 
 inline long long g_lastUserID = 0;
 inline std::string g_lastRandIdentity;
 inline std::string g_lastServerID;
 inline long long g_lastPlayerID = 0;
+// The name of the last requested character creation; the next character list enters with it.
+inline std::string g_strLastCreatePlayerName;
+// Automatic fighting to restore after a reconnect; the reconnect clears it when it gives up.
+inline bool g_lastIsAutoFight = false;
+
+// Calls into the platform bridge. Each may be empty: the login flow then skips that step.
+struct LoginPlatformHooks {
+    // Opens the maker SDK's login; on success the bridge sends the channel's login message.
+    std::function<void()> openLoginUI;
+    // Tells the SDK that the player logged out (platforms 12, 110, 400).
+    std::function<void()> gameToPlatformLogout;
+    // The analytics account (user id as decimal text).
+    std::function<void(const std::string&)> setAnalyticsAccount;
+    // The area and role of a character entering straight after its creation.
+    std::function<void(const std::string& serverId, const std::string& serverName)> setAreaInfo;
+    std::function<void(const std::string& name, const std::string& id)> setRoleInfo;
+    // DealMessage(PLATFORM_DEAL_LEVEL, level) and DealMessage(PLATFORM_DEAL_ROLE_CREATED, name).
+    std::function<void(const std::string& level)> dealLevel;
+    std::function<void(const std::string& name)> dealRoleCreated;
+    // Statistics time points (main type, sub type).
+    std::function<void(int, int)> statisticsBegin;
+    std::function<void(int, int)> statisticsEnd;
+};
+LoginPlatformHooks& loginPlatformHooks();

@@ -181,6 +181,7 @@ TEST(InGame, KickOutAsksThenReturnsToLoginForKnownAndUnknownReasons) {
         EXPECT_EQ(scene->GetCurState(), GAME_STATE_LOGIN) << reason;
         EXPECT_TRUE(MessageBoxUI::getBoxs().empty());
         frames(1);
+        MessageBoxUI::deleteAllBox();  // the login screen's box: no login server here
     }
     EXPECT_EQ(CGameState::kickOutTextId(1), 945);
     EXPECT_EQ(CGameState::kickOutTextId(3), 3113);
@@ -218,12 +219,15 @@ TEST(InGame, LeavingTheWorldClearsTheServerKeptVariables) {
     Variant::instance()->setWorldVariant(1, 64);
     CActiVariant::instance().setActVariant(10, 7);
     eng::Node* child = eng::Node::create();
+    child->retain();
     GameScene::GetUI()->addChild(child);
     scene->ChangeState(GAME_STATE_LOGIN);
     EXPECT_EQ(Variant::instance()->getPlayerVariant(28), 0);
     EXPECT_EQ(Variant::instance()->getWorldVariant(1), 0);
     EXPECT_EQ(CActiVariant::instance().getActVariant(10), 0);
-    EXPECT_EQ(GameScene::GetUI()->getChildrenCount(), 0u);
+    // The world's UI is gone; the login screen has built its own since.
+    EXPECT_EQ(child->getParent(), nullptr);
+    child->release();
 }
 
 TEST(LostConnection, CountsDownTenSecondsThenAnswersItself) {

@@ -214,6 +214,7 @@ CRunState* introFactory(GAME_STATE state) { return state == GAME_STATE_CUTSCENE 
 TEST(QuitBox, TheBackKeyAsksWhenNoPanelIsOnTopAndHidesTheQuestionNext) {
     GameScene* scene = startGame();
     scene->ChangeState(GAME_STATE_LOGIN);
+    frames(1);  // the login screen's first frame (its connection-failure box goes next)
     MessageBoxUI::deleteAllBox();
     scene->keyBackClicked();
     ASSERT_EQ(MessageBoxUI::getBoxs().size(), 1u);

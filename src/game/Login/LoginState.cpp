@@ -1,0 +1,394 @@
+#include "game/Login/LoginState.h"
+
+#include <cstdio>
+
+#include "BaseModule/ImageCenter/ImageCenter.h"
+#include "UI/UI/UIManager.h"
+#include "UI/UI/WaitingUI.h"
+#include "common/AppDelegate.h"
+#include "common/ClientSetup.h"
+#include "common/DungeonCfg.h"
+#include "common/GameScene.h"
+#include "common/ItemCfg.h"
+#include "common/ItemFeatureCfg.h"
+#include "common/JavaCalls.h"
+#include "common/Net/Net.h"
+#include "common/SkillCfg.h"
+#include "common/base/Language.h"
+#include "common/base/Log.h"
+#include "game/Login/DisconnectionLoginState.h"
+#include "game/Login/LoginBack.h"
+#include "game/Login/LoginGlobals.h"
+#include "game/Login/LoginUtil.h"
+#include "game/Login/ServerNotice.h"
+#include "graphics/AspriteManager.h"
+#include "protocol/LS2User.h"
+#include "MoneyManager/android/MoneyManager.h"
+#include "PlatformInterface/PFCThirdStatistics.h"
+#include "PlatformInterface/PlatformInterface.h"
+#include "Statistics/Statistics.h"
+#include "update/updateGlobal.h"
+
+std::string LoginInStartStr = "LoginInSTART.ui";
+std::string LogoStr = "Origin/GameName.png";
+// g_isLoginTX, m_bIsLogin and m_bLoginFlagIsSuc belong to the platform bridge.
+
+namespace {
+constexpr const char* kThirdPartSdk = "com/brelmonto/tolvane/ThirdPartSdk";
+
+void statBegin(int a, int b) {
+    if (loginPlatformHooks().statisticsBegin) loginPlatformHooks().statisticsBegin(a, b);
+}
+void statEnd(int a, int b) {
+    if (loginPlatformHooks().statisticsEnd) loginPlatformHooks().statisticsEnd(a, b);
+}
+
+bool connectToLoginServer() {
+    g_Net.closeSocket();
+    return g_Net.connect(g_ClientSetup.getLoginIP(), g_ClientSetup.getLoginPort());
+}
+
+UI* loginLayout(bool top) {
+    return login::loadRoot(LoginInStartStr, top, 0);
+}
+
+void requestServerList() {
+    pk::U2LS_RequestGameServerList request;
+    request.reserved = 0;
+    request.Send();
+}
+}  // namespace
+
+LoginPlatformHooks& loginPlatformHooks() {
+    // The platform bridge answers by default; tests put their own calls in.
+    static LoginPlatformHooks s_hooks = [] {
+        LoginPlatformHooks h;
+        h.openLoginUI = [] { CMoneyManager::GetInstance()->OpenLoginUI(); };
+        h.gameToPlatformLogout = [] { CPlatformInterface::instance()->GameToPlatformLogout(); };
+        h.setAnalyticsAccount = [](const std::string& account) { CPFCThirdStatistics::tdgaSetAccount(account); };
+        h.setAreaInfo = [](const std::string& id, const std::string& name) {
+            CPlatformInterface::instance()->SetAreaInfo(id, name);
+        };
+        h.setRoleInfo = [](const std::string& name, const std::string& id) {
+            CPlatformInterface::instance()->SetRoleInfo(name, id);
+        };
+        h.dealLevel = [](const std::string& level) {
+            CPlatformInterface::instance()->DealMessage(PLATFORM_DEAL_LEVEL, level);
+        };
+        h.dealRoleCreated = [](const std::string& name) {
+            CPlatformInterface::instance()->DealMessage(PLATFORM_DEAL_ROLE_CREATED, name);
+        };
+        h.statisticsBegin = [](int main, int sub) { CStatistics::instance()->begin(main, sub); };
+        h.statisticsEnd = [](int main, int sub) { CStatistics::instance()->end(main, sub); };
+        return h;
+    }();
+    return s_hooks;
+}
+
+float& LoginGuardTimer() {
+    static float s_timer = 1.0f;
+    return s_timer;
+}
+
+void ReadCfgAsy() {
+    SkillCfg::instance();
+    ItemCfg::instance();
+    CResolveEquipCfg::Instance();
+    // The equipment-forging table joins here once it exists.
+    FieldBossConfig::instance();
+}
+
+void ShowLoginConnectFailed() {
+    const std::string host = g_ClientSetup.getLoginIP();
+    char address[16] = {0};
+    std::string shown = g_Net.DnsParse(host.c_str(), address) ? std::string(address) : host;
+    login::OneButtonBox(login::TextF(897, shown));
+}
+
+CLoginState::CLoginState() {
+    statBegin(5, 51);
+}
+
+CLoginState::~CLoginState() {
+    OnDestroy();
+}
+
+void CLoginState::EnterState() {
+    GameScene* scene = GameScene::GetScene();
+    if (scene) {
+        scene->setLocalAppVersion("");
+        scene->setLocalResVersion("");
+    }
+    ChangeLanguage(GetCurrentLanguage(), true);
+    g_lastUserID = 0;
+    g_lastPlayerID = 0;
+    g_lastRandIdentity.clear();
+    g_lastServerID.clear();
+    m_bConnectedOnce = false;
+    g_bFirstConnectLSToSendedMachineInfo = false;
+    m_bIsLogin = false;
+    bool loggedIn = false;
+    m_bLoginFlagIsSuc = javacall::callStaticBool(kThirdPartSdk, "checkLoginFlagSuc", &loggedIn) && loggedIn;
+    g_isLoginTX = false;
+    g_Net.closeSocket();
+    CWaitingUI::instance()->Close();
+    ImageCenter::instance()->LoadResource("ImageCenter/Loading.bui");
+    ImageCenter::instance()->LoadResource("Origin/GameName.bui");
+    LoginBack::instance()->Show(true);
+    InitUI();
+    if (scene) scene->setIsOpenBaiHuo(false);
+}
+
+void CLoginState::InitUI() {
+    ReadCfgAsy();
+    const int javaPlatform = getPlatformID();
+    if (javaPlatform == PLATFORM_HARL) {
+        LoginInStartStr = "LoginInSTART_777.ui";
+        LogoStr = "Origin/GameName_777.png";
+    } else if (javaPlatform == PLATFORM_HARL_2 || javaPlatform == 338) {
+        LoginInStartStr = "LoginInSTART_776.ui";
+        LogoStr = "Origin/GameName_776.png";
+    } else {
+        LoginInStartStr = "LoginInSTART.ui";
+        LogoStr = "Origin/GameName.png";
+    }
+    ImageCenter::instance()->LoadResource(LogoStr.c_str());
+    UI* root = loginLayout(false);
+    if (!root) return;
+    GameScene* scene = GameScene::GetScene();
+    const int platform = scene ? scene->getPlatformID() : 0;
+
+    if (UI* logo = root->findUI("GameName1")) logo->setImageByFullPath(LogoStr, true);
+    UI* start = root->findUI("ToStart1");
+    login::onClick(start, onAndroid_LoginBtnUP);
+    login::onClick(root->findUI("button_33"), onAndroid_LoginRepair);
+    if (UI* quit = root->findUI("button_31")) {
+        login::onClick(quit, onAndroid_QuitGameBtnUP);
+        quit->setVisible(false);
+    }
+    if (UI* sw = root->findUI("button_32")) {
+        login::onClick(sw, onAndroid_CancelCountBtnUP);
+        if (platform == 111 || platform == 300 || platform == 301 || platform == 302) sw->setVisible(false);
+    }
+    if (UI* fb = root->findUI("FaceBook1")) {
+        login::onClick(fb, onFaceBookBtnUP);
+        fb->setVisible(platform == PLATFORM_HARL || platform == PLATFORM_HARL_2 || platform == 338);
+    }
+    if (start) login::show(root->findUI("LoginWait"), true);
+    if (UI* version = root->findUI("Version")) {
+        version->setText(login::VersionLine(scene ? scene->getLocalAppVersion() : std::string(),
+                                            scene ? scene->getLocalResVersion() : std::string()));
+    }
+    root->setVisible(true);
+    if (start) start->setVisible(scene && scene->isAutoLogin());
+    CServerNotice::instance()->init(scene ? scene->getNoticeList() : std::vector<std::string>());
+}
+
+void CLoginState::OnUpdate(float dt) {
+    float& guard = LoginGuardTimer();
+    if (g_isLoginTX) {
+        guard -= dt;
+        if (guard < 0.0f) {
+            guard = 1.0f;
+            g_isLoginTX = false;
+        }
+    }
+    if (m_bFirstFrame) {
+        // Volumes (settings 0..100) and the looping title music "Music/m_yewai.spd" go to the
+        // audio engine once it exists.
+        m_bFirstFrame = false;
+        ImageCenter::instance()->LoadLocalResource("ImageCenter/HRes.bui");
+        ImageCenter::instance()->LoadLocalResource("ImageCenter/LRes.bui");
+        spriteCache()->initilize();
+    }
+    GameScene* scene = GameScene::GetScene();
+    if (!m_bConnectedOnce) {
+        m_bConnectedOnce = true;
+        g_Net.setSocketRecvError(CallBackSocketRecvError);
+        if (!connectToLoginServer()) ShowLoginConnectFailed();
+        UI* root = loginLayout(false);
+        if (!root) return;
+        if (UI* logo = root->findUI("GameName1")) logo->setImageByFullPath(LogoStr, true);
+        if (!m_bIsLogin) {
+            m_bIsLogin = true;
+            if (m_bLoginFlagIsSuc || (scene && scene->isAutoLogin())) {
+                if (scene) scene->setAutoLogin(false);
+                onAndroid_LoginBtnUP(nullptr, nullptr);
+            } else {
+                login::show(root->findUI("ToStart1"), true);
+                login::show(root->findUI("LoginWait"), false);
+            }
+        }
+        return;
+    }
+    if (!m_bIsLogin) {
+        m_bIsLogin = true;
+        if (!m_bLoginFlagIsSuc) {
+            UI* root = loginLayout(false);
+            login::show(login::child(root, "ToStart1"), true);
+            login::show(login::child(root, "LoginWait"), false);
+        }
+    }
+}
+
+void CLoginState::OnDestroy() {
+    if (GameScene::GetScene()) UIManager::Instance()->removeUI(LoginInStartStr);
+    CServerNotice::instance()->unInit();
+}
+
+void onAndroid_LoginBtnUP(UI*, void*) {
+    Log::PrintAndroidErrorLog("==========onAndroid_LoginBtnUP");
+    if (g_isLoginTX) return;
+    Log::PrintAndroidErrorLog("==========onAndroid_LoginBtnUP g_isLoginTX set= true");
+    g_isLoginTX = true;
+    statEnd(5, 51);
+    statBegin(5, 51);
+    if (!g_Net.IsConnected() && !g_Net.connect(g_ClientSetup.getLoginIP(), g_ClientSetup.getLoginPort())) {
+        ShowLoginConnectFailed();
+        UI* root = login::findRoot(LoginInStartStr);
+        login::show(root, true);
+        login::show(login::child(root, "ToStart1"), true);
+        login::show(login::child(root, "LoginWait"), false);
+        return;
+    }
+    statBegin(6, 61);
+    statBegin(7, 71);
+    if (loginPlatformHooks().openLoginUI) loginPlatformHooks().openLoginUI();
+    UI* root = loginLayout(true);
+    if (UI* logo = login::child(root, "GameName1")) logo->setImageByFullPath(LogoStr, true);
+    login::show(login::child(root, "LoginWait"), false);
+}
+
+void onAndroid_LoginRepair(UI*, void*) {
+    g_Net.closeSocket();
+    updateGlobal::getInstance()->m_repair = true;
+    if (GameScene* scene = GameScene::GetScene()) scene->ChangeState(GAME_STATE_UPDATE);
+}
+
+void onAndroid_QuitGameBtnUP(UI*, void*) {
+    MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(603), MessageBoxUI::kYesNo, QuitGame,
+                               nullptr, nullptr, login::kBoxAlign);
+}
+
+void onAndroid_CancelCountBtnUP(UI*, void*) {
+    if (!javacall::callStaticVoid(javacall::kC2JavaClass, "CancleCount")) return;
+    login::show(login::child(login::findRoot(LoginInStartStr), "ToStart1"), true);
+    GameScene* scene = GameScene::GetScene();
+    const int platform = scene ? scene->getPlatformID() : 0;
+    if ((platform == 12 || platform == 110 || platform == 400) && loginPlatformHooks().gameToPlatformLogout)
+        loginPlatformHooks().gameToPlatformLogout();
+    onAndroid_LoginBtnUP(nullptr, nullptr);
+}
+
+void onFaceBookBtnUP(UI*, void*) {
+    javacall::callStaticVoid(kThirdPartSdk, "bindFB");
+}
+
+int LoginResultText(int result) {
+    switch (result) {
+        case -1:
+            return 120;
+        case -2:
+            return 121;
+        case -4:
+            return 134;
+        case -5:
+            return 135;
+        case -6:
+            return 136;
+        case -7:
+            return 597;
+        case -8:
+            return 598;
+        case -9:
+            return 599;
+        case -10:
+            return 600;
+        case -12:
+            return 602;
+        case -13:
+            return 689;
+        case -14:
+            return 943;
+        case -15:
+            return 1101;
+        default:
+            return 0;
+    }
+}
+
+void OnLS2U_LoginResult_FailCallBack(enMSG, void*, void*) {
+    GameScene* scene = GameScene::GetScene();
+    if (scene) scene->ChangeState(GAME_STATE_LOGIN);
+    UI* root = login::findRoot(LoginInStartStr);
+    login::show(root, true);
+    login::show(login::child(root, "ToStart1"), true);
+}
+
+void pk::OnLS2U_LoginResult(pk::LS2U_LoginResult* msg) {
+    CWaitingUI::instance()->Close();
+    if (!msg) return;
+    Log::GetInstance()->info_out("OnLS2U_LoginResult result:%d", msg->result);
+    g_isLoginTX = false;
+    g_bFirstConnectLSToSendedMachineInfo = true;
+    GameScene* scene = GameScene::GetScene();
+    if (scene) scene->setUserID(msg->userId);
+    if (scene && scene->GetCurState() == GAME_STATE_RECONNECT) {
+        auto* reconnect = dynamic_cast<CDisconnectionLoginState*>(scene->GetState());
+        if (msg->result == 0) {
+            if (reconnect) {
+                reconnect->AddText(CText::GetText(907).c_str());
+                reconnect->ChangeState(DIS_LOGIN_LS_OK);
+            }
+            requestServerList();
+        } else if (reconnect) {
+            reconnect->AddText(CText::GetText(906).c_str());
+            reconnect->ChangeState(DIS_LOGIN_WAIT);
+        } else {
+            scene->ChangeState(GAME_STATE_LOGIN);
+        }
+        return;
+    }
+    if (msg->result == 0) {
+        if (msg->reportAccount == 1) {
+            char account[32];
+            std::snprintf(account, sizeof account, "%lld", static_cast<long long>(msg->userId));
+            if (loginPlatformHooks().setAnalyticsAccount) loginPlatformHooks().setAnalyticsAccount(account);
+            Log::PrintAndroidErrorLog((std::string("=====TALKINGDATA,account_id=") + account).c_str());
+        }
+        requestServerList();
+        return;
+    }
+    if (int text = LoginResultText(msg->result))
+        login::OneButtonBox(CText::GetText(text), OnLS2U_LoginResult_FailCallBack);
+    g_Net.closeSocket();
+}
+
+void pk::OnLS2U_ServerInfo(pk::LS2U_ServerInfo* msg) {
+    if (!msg) return;
+    if (GameScene* scene = GameScene::GetScene()) {
+        scene->setLoginServerID(static_cast<unsigned short>(msg->loginServerId));
+        scene->setClientIP(msg->clientIp);
+    }
+    Log::GetInstance()->info_out("LoginServerID:%d ClientIP%s", msg->loginServerId, msg->clientIp.c_str());
+}
+
+void pk::OnLS2U_Login_360(pk::LS2U_Login_360* msg) {
+    GameScene* scene = GameScene::GetScene();
+    if (!msg || !scene) return;
+    scene->setAccountName(msg->account);
+    scene->setAccessToken(msg->accessToken);
+    scene->setRefreshToken(msg->refreshToken);
+}
+
+void pk::OnLS2U_Login_UC(pk::LS2U_Login_UC* msg) {
+    if (msg && GameScene::GetScene()) GameScene::GetScene()->setAccountName(msg->account);
+}
+
+void pk::OnLS2U_Login_91(pk::LS2U_Login_91* msg) {
+    if (msg && GameScene::GetScene()) GameScene::GetScene()->setAccountName(msg->account);
+}
+
+void pk::OnLS2U_Login_PP(pk::LS2U_Login_PP* msg) {
+    if (msg && GameScene::GetScene()) GameScene::GetScene()->setAccountName(msg->account);
+}

@@ -1,0 +1,62 @@
+#pragma once
+// Small helpers the login-flow screens share: numbered texts with arguments, widget look-ups
+// that tolerate missing layouts, and the one-button box of the login flow.
+
+#include <string>
+
+#include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/UI.h"
+#include "UI/UI/UIManager.h"
+#include "common/CText.h"
+#include "common/base/SafeFormat.h"
+
+namespace login {
+
+// Text n of the pool formatted with the arguments (the pool's formats are checked).
+template <typename... Args>
+std::string TextF(int n, const Args&... args) {
+    return SafeFormat(CText::GetText(n).c_str(), args...);
+}
+
+// A direct child of the root by name; null when the root is missing or has no such child.
+inline UI* child(UI* root, const char* name) {
+    return root ? root->findUI(name) : nullptr;
+}
+
+inline void show(UI* ui, bool visible) {
+    if (ui) ui->setVisible(visible);
+}
+
+inline void onClick(UI* ui, UIEventFun fn, void* data = nullptr) {
+    if (ui) ui->setEvent(TEventType_TouchEnded, fn, data);
+}
+
+// The manager's root of a layout, leaving aside one that waits for removal (a screen left a
+// moment ago): such a root goes at once.
+inline UI* findRoot(const std::string& name) {
+    UIManager::Instance()->dropRemovedRoot(name);
+    return UIManager::Instance()->findUI(name);
+}
+inline UI* loadRoot(const std::string& name, bool top, int z) {
+    UIManager::Instance()->dropRemovedRoot(name);
+    return UIManager::Instance()->loadUI(name, top, z);
+}
+
+// Alignment of the login flow's boxes.
+constexpr int kBoxAlign = 34;
+
+// A box with title text 36, one YES button and the given body.
+inline void OneButtonBox(const std::string& text, MSGFun callback = nullptr) {
+    if (callback)
+        MessageBoxUI::UIMessageBox(CText::GetText(36), text, MessageBoxUI::kYesOnly, callback, nullptr,
+                                   nullptr, kBoxAlign);
+    else
+        MessageBoxUI::UIMessageBox(CText::GetText(36), text, MessageBoxUI::kYesOnly);
+}
+
+// The short form of an app version text read as a decimal integer: 1203 -> "1.2.03".
+std::string ShortVersion(const std::string& appVersion);
+// Text 899 with the short app version and the resource version.
+std::string VersionLine(const std::string& appVersion, const std::string& resVersion);
+
+}  // namespace login

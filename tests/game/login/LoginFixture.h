@@ -1,0 +1,173 @@
+#pragma once
+// The running game with the login screens' layout fixtures as resource root, a text pool whose
+// texts name their numbers ("T<n>", formats where the game's take arguments), and helpers that
+// pump frames while the test servers answer.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "GameHarness.h"
+#include "TableWriter.h"
+#include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/MessageTips.h"
+#include "UI/UI/UI.h"
+#include "UI/UI/UIManager.h"
+#include "common/BinTable.h"
+#include "common/CText.h"
+#include "common/ClientSetup.h"
+#include "common/GameScene.h"
+#include "common/Net/Net.h"
+#include "engine/FileUtils.h"
+#include "game/Login/LoginGlobals.h"
+#include "support/NetTestServer.h"
+#include "support/TempDir.h"
+
+namespace logintest {
+
+inline std::vector<std::string> textPool() {
+    std::vector<std::string> pool;
+    for (int n = 0; n <= 3400; ++n) {
+        std::string t;
+        switch (n) {
+            case 130:
+                t = "T130 %s %d";
+                break;
+            case 779:
+                t = "T779 %d %s";
+                break;
+            case 897:
+                t = "T897 %s";
+                break;
+            case 899:
+                t = "T899 %s %s";
+                break;
+            case 904:
+                t = "T904 %d %d";
+                break;
+            case 1047:
+                t = "T1047 %s";
+                break;
+            case 1052:
+                t = "T1052 %s %d";
+                break;
+            case 3325:
+                t = "%d-%d-%d";
+                break;
+            case 3350:
+                t = "S%d";
+                break;
+            case 3351:
+                t = "G%d-%d";
+                break;
+            case 3382:
+                t = "%d:%d:%d";
+                break;
+            case 3396:
+                t = "D%d";
+                break;
+            default:
+                t = "T" + std::to_string(n);
+                break;
+        }
+        pool.push_back(t);
+    }
+    return pool;
+}
+
+class LoginTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_scene = gametest::startGame();
+        ASSERT_NE(m_scene, nullptr);
+        static const std::string root = resourceRoot();
+        ASSERT_FALSE(root.empty());
+        eng::FileUtils::getInstance()->setResourceRoot(root);
+        CText::Instance()->Uninit();
+        CText::Instance()->Init();
+        loginPlatformHooks() = LoginPlatformHooks();
+        g_ClientSetup.setLastLoginServer_1("-1");
+        g_ClientSetup.setLastLoginServer_2("-1");
+        g_ClientSetup.setLastLoginServer_3("-1");
+        g_ClientSetup.setOldPlayerName("");
+        g_strLastCreatePlayerName.clear();
+        m_scene->setAccessToken("");
+        m_scene->setAutoLogin(false);
+        MessageBoxUI::deleteAllBox();
+    }
+    void TearDown() override {
+        g_Net.closeSocket();
+        g_Net.waitUntilReceived(-1);
+        g_Net.clearFrameSkipCounter();
+        MessageBoxUI::deleteAllBox();
+        loginPlatformHooks() = LoginPlatformHooks();
+        m_scene->ChangeState(GAME_STATE_UPDATE);
+        gametest::frames(30);  // removed roots go one a frame
+    }
+
+    // The text pool and the class table (class 1 with its portraits).
+    // A resource root of this process: the layout fixtures and the data written next to them
+    // (test processes run side by side).
+    static std::string resourceRoot() {
+        const char* tmp = std::getenv("TOLVANE_TEST_TMP");
+        const std::string root = std::string(tmp ? tmp : "/tmp") + "/login-res-" + std::to_string(getpid());
+        std::error_code error;
+        std::filesystem::remove_all(root, error);
+        std::filesystem::create_directories(root, error);
+        std::filesystem::copy(LOGIN_FIXTURE_DIR, root, std::filesystem::copy_options::recursive, error);
+        if (error || !writeData(root)) return {};
+        return root;
+    }
+    static bool writeData(const std::string& root) {
+        namespace tw = tablewriter;
+        tw::Table classes{"PlayerClass",
+                          {"id", "name", "smallIconW", "smallIconM", "bigIconW", "bigIconM", "moveW", "moveM",
+                           "selectIconW", "selectIconM", "desc"},
+                          {{1, std::string("Blade"), std::string("w1.png"), std::string("m1.png"),
+                            std::string("-"), std::string("-"), std::string("-"), std::string("-"),
+                            std::string("-"), std::string("-"), std::string("-")}}};
+        BinTable::Clear();
+        return tw::writeTextPool(root, GetLanguageTypeString(GetCurrentLanguage()), textPool()) &&
+               tw::writeGroup(root, tw::Group{"player_class", {classes}});
+    }
+
+    // Frames until the condition holds (about 5 s at most), letting the servers answer.
+    template <typename F>
+    bool framesUntil(F done, int limit = 500, float dt = 0.025f) {
+        for (int i = 0; i < limit && !done(); ++i) {
+            gametest::frames(1, dt);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return done();
+    }
+
+    // The last box's body text; empty without a box.
+    static std::string lastBoxText() {
+        const auto& boxes = MessageBoxUI::getBoxs();
+        if (boxes.empty() || !boxes.back()->getContentText()) return {};
+        return boxes.back()->getContentText()->getText();
+    }
+
+    // Every tip queued or shown.
+    static bool tipShown(const std::string& text) {
+        for (const auto& t : MessageTips::instance()->getPendingTexts())
+            if (t.find(">" + text + "<") != std::string::npos) return true;
+        for (const auto& t : MessageTips::instance()->getShownTips())
+            if (t.text && t.text->getText().find(">" + text + "<") != std::string::npos) return true;
+        return false;
+    }
+
+    static UI* find(const char* root, const char* child) {
+        UI* r = UIManager::Instance()->findUI(root);
+        return r ? r->findUI(child) : nullptr;
+    }
+
+    GameScene* m_scene = nullptr;
+};
+
+}  // namespace logintest

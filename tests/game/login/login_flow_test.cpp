@@ -1,0 +1,236 @@
+// The road from the login screen to the loading state over real connections: the login server
+// and the game server are test servers on 127.0.0.1 that answer the client's requests.
+#include "LoginFixture.h"
+#include "game/Login/CharLobbyState.h"
+#include "game/Login/GameServerListState.h"
+#include "game/Login/LoadingState.h"
+#include "game/Login/LoginState.h"
+#include "game/Login/LoginUtil.h"
+#include "protocol/LS2User.h"
+#include "protocol/player.h"
+
+using logintest::LoginTest;
+using testsupport::NetTestServer;
+
+namespace {
+pk::GameServerInfo server(const std::string& no, const std::string& name, const std::string& id,
+                          int state = 0, int pre = 0, int pre2 = 0) {
+    pk::GameServerInfo s;
+    s.serverNo = no;
+    s.serverName = name;
+    s.serverId = id;
+    s.serverState = static_cast<int8_t>(state);
+    s.preselect = static_cast<int8_t>(pre);
+    s.preselect2 = static_cast<int8_t>(pre2);
+    return s;
+}
+
+pk::UserPlayerData player(long long id, const std::string& name, int level, int camp = 1, int sex = 0) {
+    pk::UserPlayerData p;
+    p.playerId = id;
+    p.name = name;
+    p.level = level;
+    p.camp = static_cast<int8_t>(camp);
+    p.sex = static_cast<int8_t>(sex);
+    return p;
+}
+
+// The bridge's part: the SDK reports a typed account and the channel login goes out.
+void typedAccountLogin(const std::string& account) {
+    loginPlatformHooks().openLoginUI = [account] {
+        pk::U2LS_Login_vesk login;
+        login.account = account;
+        login.channelNumber = 7;
+        login.param1 = 1;
+        login.param3 = 1;
+        login.param4 = 1;
+        login.Send();
+    };
+}
+
+template <class R>
+bool decode(const testsupport::SentFrame& f, R& out) {
+    pk::Reader r(f.body.data(), static_cast<int>(f.body.size()));
+    return read(r, out);
+}
+
+const testsupport::SentFrame* frameWithId(const std::vector<testsupport::SentFrame>& frames, int id) {
+    for (const auto& f : frames)
+        if (f.id == id) return &f;
+    return nullptr;
+}
+}  // namespace
+
+TEST_F(LoginTest, MainRoadFromLoginScreenToLoadingState) {
+    NetTestServer ls;
+    NetTestServer gs;
+    testsupport::setLoginAddress("127.0.0.1", ls.port());
+    typedAccountLogin("alice@example");
+    pk::LS2U_LoginResult accepted;
+    accepted.userId = 4242;
+    ls.replyTo(pk::U2LS_Login_vesk::kId, NetTestServer::frameOf(accepted));
+    pk::LS2U_GameServerList list;
+    list.servers = {server("10", "Ten", "1010"), server("9", "Nine", "1009", 1, 1),
+                    server("100", "Hundred", "1100")};
+    ls.replyTo(pk::U2LS_RequestGameServerList::kId, NetTestServer::frameOf(list));
+    pk::LS2U_SelGameServerResult sel;
+    sel.userId = 4242;
+    sel.host = "127.0.0.1";
+    sel.port = gs.port();
+    sel.randIdentity = "ident-77";
+    ls.replyTo(pk::U2LS_RequestSelGameServer::kId, NetTestServer::frameOf(sel));
+    pk::GS2U_LoginResult gsOk;
+    pk::GS2U_UserPlayerList players;
+    players.players = {player(1, "Low", 10), player(2, "High", 55), player(3, "Mid", 30)};
+    gs.replyTo(pk::U2GS_RequestLogin::kId, NetTestServer::frameOf(gsOk) + NetTestServer::frameOf(players));
+    pk::GS2U_SelPlayerResult entered;
+    gs.replyTo(pk::U2GS_SelPlayerEnterGame::kId, NetTestServer::frameOf(entered));
+
+    m_scene->ChangeState(GAME_STATE_LOGIN);
+    ASSERT_TRUE(framesUntil([] { return g_Net.IsConnected(); }));
+    EXPECT_TRUE(find("LoginInSTART.ui", "ToStart1")->isVisible());
+    onAndroid_LoginBtnUP(nullptr, nullptr);
+
+    ASSERT_TRUE(framesUntil([&] { return m_scene->GetCurState() == GAME_STATE_SERVERLIST; }));
+    const auto lsFrames = ls.frames();
+    const auto* loginFrame = frameWithId(lsFrames, pk::U2LS_Login_vesk::kId);
+    ASSERT_NE(loginFrame, nullptr);
+    pk::U2LS_Login_vesk sent;
+    ASSERT_TRUE(decode(*loginFrame, sent));
+    EXPECT_EQ(sent.account, "alice@example");
+    EXPECT_EQ(m_scene->getUserID(), 4242);
+
+    auto* listState = dynamic_cast<CGameServerListState*>(m_scene->GetState());
+    ASSERT_NE(listState, nullptr);
+    ASSERT_EQ(listState->getServerList().size(), 3u);
+    EXPECT_EQ(listState->getServerList()[0].serverNo, "9");
+    EXPECT_EQ(listState->getServerList()[1].serverNo, "10");
+    EXPECT_EQ(listState->getServerList()[2].serverNo, "100");
+    // No recent server: the first-choice server, its name alone.
+    EXPECT_EQ(listState->getChosenServerNo(), "9");
+    EXPECT_EQ(find("denglu.ui", "name")->getText(), "Nine");
+    EXPECT_EQ(find("denglu.ui", "state")->getText(), "T2519");
+    EXPECT_NE(UIManager::Instance()->findUI("LoginGengxin.ui"), nullptr);
+
+    onGameListLoginClick(nullptr, nullptr);
+    ASSERT_TRUE(framesUntil([&] { return m_scene->GetCurState() == GAME_STATE_LOBBY; }));
+    EXPECT_EQ(g_lastServerID, "1009");
+    EXPECT_EQ(m_scene->getGameServerID(), 1009);
+    EXPECT_EQ(g_ClientSetup.getLastLoginServer_1(), "9");
+    EXPECT_EQ(g_ClientSetup.getOldServerID(), "1009");
+    const auto gsFrames = gs.frames();
+    const auto* gsLogin = frameWithId(gsFrames, pk::U2GS_RequestLogin::kId);
+    ASSERT_NE(gsLogin, nullptr);
+    pk::U2GS_RequestLogin login;
+    ASSERT_TRUE(decode(*gsLogin, login));
+    EXPECT_EQ(login.userId, 4242);
+    EXPECT_EQ(login.identity, "ident-77");
+    EXPECT_EQ(login.loginKind, 3);
+    EXPECT_EQ(login.accessToken, "0");  // an empty token goes out as "0"
+    EXPECT_EQ(g_lastUserID, 4242);
+    EXPECT_EQ(g_lastRandIdentity, "ident-77");
+
+    auto* lobby = dynamic_cast<CCharLobbyState*>(m_scene->GetState());
+    ASSERT_NE(lobby, nullptr);
+    ASSERT_EQ(lobby->getUserPlaysers().size(), 3u);
+    EXPECT_EQ(lobby->getUserPlaysers()[0].name, "High");
+    EXPECT_EQ(lobby->getUserPlaysers()[1].name, "Mid");
+    EXPECT_EQ(lobby->getUserPlaysers()[2].name, "Low");
+    ASSERT_EQ(lobby->getSlots().size(), 3u);
+    EXPECT_EQ(lobby->getSlots()[0]->m_pName->getText(), "High");
+    EXPECT_TRUE(lobby->getButton(0)->isEnable());
+
+    // The enter button of the lobby (it acts when pressed).
+    gCharLobbyBtnFun(lobby->getButton(0), nullptr);
+    ASSERT_TRUE(framesUntil([&] { return m_scene->GetCurState() == GAME_STATE_LOADING; }));
+    EXPECT_EQ(g_lastPlayerID, 2);
+    EXPECT_EQ(g_ClientSetup.getOldPlayerName(), "High");
+    EXPECT_EQ(m_scene->getUserName(), "High");
+    EXPECT_EQ(g_Net.getWaitCmd(), 756);
+    EXPECT_EQ(CLoadingState::getLoadType(), 0);
+    EXPECT_NE(UIManager::Instance()->findUI("LoadingUI.ui"), nullptr);
+}
+
+TEST_F(LoginTest, RefusedLoginShowsItsTextAndClosesTheConnection) {
+    struct Case {
+        int result;
+        std::string text;  // empty: no box
+    };
+    const Case cases[] = {{-1, "T120"}, {-2, "T121"}, {-5, "T135"}, {-15, "T1101"}, {-3, ""}, {-11, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.result);
+        MessageBoxUI::deleteAllBox();
+        NetTestServer ls;
+        testsupport::setLoginAddress("127.0.0.1", ls.port());
+        typedAccountLogin("bob");
+        pk::LS2U_LoginResult refused;
+        refused.result = static_cast<int8_t>(c.result);
+        ls.replyTo(pk::U2LS_Login_vesk::kId, NetTestServer::frameOf(refused));
+        m_scene->ChangeState(GAME_STATE_LOGIN);
+        ASSERT_TRUE(framesUntil([] { return g_Net.IsConnected(); }));
+        onAndroid_LoginBtnUP(nullptr, nullptr);
+        ASSERT_TRUE(framesUntil([] { return !g_Net.IsConnected(); }));
+        gametest::frames(2);
+        if (c.text.empty()) {
+            EXPECT_TRUE(MessageBoxUI::getBoxs().empty());
+        } else {
+            EXPECT_EQ(lastBoxText(), c.text);
+        }
+        const auto sent = ls.frames();
+        EXPECT_FALSE(frameWithId(sent, pk::U2LS_RequestGameServerList::kId));
+        EXPECT_EQ(m_scene->GetCurState(), GAME_STATE_LOGIN);
+        m_scene->ChangeState(GAME_STATE_UPDATE);
+    }
+}
+
+TEST_F(LoginTest, StartButtonIsGuardedForASecond) {
+    NetTestServer ls;
+    testsupport::setLoginAddress("127.0.0.1", ls.port());
+    int opened = 0;
+    loginPlatformHooks().openLoginUI = [&] { ++opened; };
+    m_scene->ChangeState(GAME_STATE_LOGIN);
+    ASSERT_TRUE(framesUntil([] { return g_Net.IsConnected(); }));
+    onAndroid_LoginBtnUP(nullptr, nullptr);
+    onAndroid_LoginBtnUP(nullptr, nullptr);
+    EXPECT_EQ(opened, 1);
+    gametest::frames(10, 0.05f);  // half a second
+    onAndroid_LoginBtnUP(nullptr, nullptr);
+    EXPECT_EQ(opened, 1);
+    gametest::frames(12, 0.05f);
+    onAndroid_LoginBtnUP(nullptr, nullptr);
+    EXPECT_EQ(opened, 2);
+}
+
+TEST_F(LoginTest, UnreachableLoginServerShowsTheAddress) {
+    int port = 0;
+    {
+        NetTestServer gone;  // a port that nobody listens on afterwards
+        port = gone.port();
+    }
+    testsupport::setLoginAddress("127.0.0.1", port);
+    m_scene->ChangeState(GAME_STATE_LOGIN);
+    ASSERT_TRUE(framesUntil([] { return !MessageBoxUI::getBoxs().empty(); }, 50));
+    EXPECT_EQ(lastBoxText(), "T897 127.0.0.1");
+}
+
+TEST_F(LoginTest, AutomaticLoginStartsTheSdkOnTheFirstFrame) {
+    NetTestServer ls;
+    testsupport::setLoginAddress("127.0.0.1", ls.port());
+    int opened = 0;
+    loginPlatformHooks().openLoginUI = [&] { ++opened; };
+    m_scene->setAutoLogin(true);
+    m_scene->ChangeState(GAME_STATE_LOGIN);
+    ASSERT_TRUE(framesUntil([&] { return opened > 0; }, 20));
+    EXPECT_FALSE(m_scene->isAutoLogin());
+}
+
+TEST(LoginVersion, ShortVersionOfTheAppVersion) {
+    struct Case {
+        const char* app;
+        const char* shown;
+    };
+    for (const Case& c :
+         {Case{"1203", "1.2.03"}, Case{"1215", "1.2.15"}, Case{"5", "0.0.05"}, Case{"", "0.0.00"}}) {
+        EXPECT_EQ(login::ShortVersion(c.app), c.shown) << c.app;
+    }
+}
