@@ -22,7 +22,11 @@
 #include "game/Map/Map.h"
 #include "game/Map/SceneInstance.h"
 #include "game/Login/LoadingState.h"
+#include "gameui/DirectHandleUI.h"
+#include "gameui/ItemGetUI.h"
 #include "gameui/MasterTilTleTip.h"
+#include "gameui/SystemMessageUI.h"
+#include "gameui/SystemSetUI.h"
 #include "graphics/LoadingModule.h"
 #include "graphics/VisualEffect.h"
 
@@ -133,6 +137,10 @@ void CGameState::OnDestroy() {
     CNumberInputBox::instance()->Uninitialize();
     CMasterTilTleTip::UnInit();
     CMainUIOpenCloseHandle::instance()->UnInit();
+    CSystemSetUI::instance()->Uninitialize();
+    CDirectHandleUI::release();
+    CSystemMessageUI::release();
+    CItemGetUI::release();
     Log::GetInstance()->info_out("CGameState::OnDestroy end");
     UIManager::Instance()->clear();
     if (eng::Node* ui = GameScene::GetUI()) ui->removeAllChildrenWithCleanup(true);

@@ -22,10 +22,15 @@ eng::Point centredAt(UI* ui, const eng::Point& p) {
 
 }  // namespace
 
-CDirectHandleUI* CDirectHandleUI::instance() {
+CDirectHandleUI* CDirectHandleUI::object() {
     static CDirectHandleUI pad;
-    if (!pad.m_bInit) pad.init();
     return &pad;
+}
+
+CDirectHandleUI* CDirectHandleUI::instance() {
+    CDirectHandleUI* self = object();
+    if (!self->m_bInit) self->init();
+    return self;
 }
 
 void CDirectHandleUI::init() {

@@ -34,6 +34,8 @@ public:
 
     // Runs init while the layout has not been loaded.
     static CDirectHandleUI* instance();
+    // The in-game state's teardown: unInit without building anything first.
+    static void release() { object()->unInit(); }
     virtual ~CDirectHandleUI() = default;
 
     void init();
@@ -69,6 +71,7 @@ public:
 
 private:
     CDirectHandleUI() = default;
+    static CDirectHandleUI* object();
     bool canCapture(eng::Touch* touch) const;
     static void standUpIfSeated(int sitState);
 

@@ -14,10 +14,15 @@ uint32_t wholeSeconds() { return static_cast<uint32_t>(static_cast<int64_t>(eng:
 
 }  // namespace
 
-CSystemMessageUI* CSystemMessageUI::instance() {
+CSystemMessageUI* CSystemMessageUI::object() {
     static CSystemMessageUI strip;
-    if (!strip.m_bInit) strip.init();
     return &strip;
+}
+
+CSystemMessageUI* CSystemMessageUI::instance() {
+    CSystemMessageUI* self = object();
+    if (!self->m_bInit) self->init();
+    return self;
 }
 
 void CSystemMessageUI::init() {

@@ -16,6 +16,8 @@ public:
 
     // Runs init while the strip is not built.
     static CSystemMessageUI* instance();
+    // The in-game state's teardown: unInit without building anything first.
+    static void release() { object()->unInit(); }
     virtual ~CSystemMessageUI() = default;
 
     void init();
@@ -32,6 +34,7 @@ public:
 
 private:
     CSystemMessageUI() = default;
+    static CSystemMessageUI* object();
 
     bool m_bInit = false;
     UI* m_pRoot = nullptr;
