@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "UITestEnv.h"
+#include "common/GameScene.h"
+#include "common/RunState.h"
 #include "engine/Director.h"
 #include "engine/Touch.h"
 #include "gameui/DirectHandleUI.h"
@@ -155,6 +157,35 @@ TEST_F(PadTest, WithoutAHeroMovesAreNotTakenAndNothingIsPushed) {
     EXPECT_FALSE(pad->onTouchMoved(fromCentre(40, 0)));
     EXPECT_TRUE(pushed().empty());
     EXPECT_EQ(pad->GetCurDirection(), 0);
+}
+
+CRunState* plainState(GAME_STATE) { return new CRunState(); }
+
+TEST_F(PadTest, TouchHubOffersTouchesToThePadOnlyInTheGame) {
+    GameScene* scene = GameScene::GetScene();
+    const GAME_STATE before = scene->GetCurState();
+    GameScene::setStateFactory(&plainState);
+    scene->ChangeState(GAME_STATE_GAME);
+    // View coordinates: y grows downward.
+    pause();
+    down(140, kWinH - 140);
+    EXPECT_TRUE(pad->isTouching());
+    move(180, kWinH - 140);
+    EXPECT_EQ(pushed(), (std::vector<int>{2}));
+    // The pad's touch presses no widget and starts no pinch.
+    EXPECT_TRUE(manager().getTouchUIs().empty());
+    up(180, kWinH - 140);
+    EXPECT_EQ(pushed(), (std::vector<int>{2, 0}));
+    EXPECT_FALSE(pad->isTouching());
+
+    scene->ChangeState(before);
+    GameScene::setStateFactory(nullptr);
+    pushed().clear();
+    pause();
+    down(140, kWinH - 140, 5);
+    move(180, kWinH - 140, 5);
+    up(180, kWinH - 140, 5);
+    EXPECT_TRUE(pushed().empty());
 }
 
 TEST(PadDirection, SectorBoundaries) {
