@@ -192,6 +192,27 @@ TEST_F(SettingsTest, RestoreDefaultResetsOneGroupAndCommitsIt) {
     EXPECT_EQ(set->getSetValueByIndex(FunSet_TeamInvite), 1);
 }
 
+TEST_F(SettingsTest, TeardownClearsValuesButKeepsTheServerForm) {
+    pk::GSWithU_GameSetMenu_3 m = form3();
+    set->onRecvSetting(&m);
+    set->Uninitialize();
+    EXPECT_EQ(set->getServerForm(), 1);
+    // Until the next receipt nothing is set: invitations are refused at once.
+    EXPECT_FALSE(set->isSet(FunSet_TeamInvite));
+    EXPECT_FALSE(set->isSet(ShieldSet_DisplayLimit));
+    // Out-of-range indexes read 0 and write nothing.
+    set->setSetValueByIndex(FunSet_Max, 5);
+    set->setShieldValueByIndex(-1, 5);
+    EXPECT_EQ(set->getSetValueByIndex(FunSet_Max), 0);
+    EXPECT_EQ(set->getShieldValueByIndex(-1), 0);
+    // An unknown group resets nothing but still commits.
+    set->setSetValueByIndex(FunSet_TeamInvite, 1);
+    set->restoreDefault(2);
+    set->setSetValueByIndex(FunSet_TeamInvite, 0);
+    set->restoreLatestSetting();
+    EXPECT_TRUE(set->isSet(FunSet_TeamInvite));
+}
+
 TEST_F(SettingsTest, PanelZoomPresetsActAsOneChoice) {
     set->load();
     set->show(true);
