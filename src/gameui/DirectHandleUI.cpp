@@ -127,7 +127,8 @@ bool CDirectHandleUI::onTouchMoved(eng::Touch* touch) {
     if (dist > 0.f) {
         m_DirVector = eng::Point(d.x / dist, d.y / dist);
         if (dist > kKnobRadius)
-            p = eng::Point(m_Centre.x + m_DirVector.x * kKnobRadius, m_Centre.y + m_DirVector.y * kKnobRadius);
+            p = eng::Point(m_Centre.x + m_DirVector.x * kKnobRadius,
+                           m_Centre.y + m_DirVector.y * kKnobRadius);
         m_pKnob->setPosition(centredAt(m_pKnob, p));
         ChangeDirection(directionOf(m_DirVector));
     } else {

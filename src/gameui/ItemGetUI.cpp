@@ -15,7 +15,9 @@
 
 namespace {
 
-uint32_t nowMs() { return static_cast<uint32_t>(eng::Clock::wallTimeMilliseconds()); }
+uint32_t nowMs() {
+    return static_cast<uint32_t>(eng::Clock::wallTimeMilliseconds());
+}
 
 UI* findOrMakeIcon(UI* box, const char* name) {
     if (!box) return nullptr;
@@ -33,8 +35,8 @@ void setNoticeText(UI* notice, const std::string& text) {
     if (!label) return;
     // The label lies on its side in the layout: its box is given height by width.
     label->setText(text, 16,
-                   eng::Size(static_cast<float>(label->getHeight()), static_cast<float>(label->getWidth())), 33,
-                   false);
+                   eng::Size(static_cast<float>(label->getHeight()), static_cast<float>(label->getWidth())),
+                   33, false);
 }
 
 }  // namespace
@@ -62,16 +64,23 @@ void ItemMoveData::Update(float dt, bool push) {
         }
     };
     switch (m_eState) {
-        case ItemMove_ToSlot1: rise(5.f, ItemMove_InSlot1); break;
+        case ItemMove_ToSlot1:
+            rise(5.f, ItemMove_InSlot1);
+            break;
         case ItemMove_InSlot1:
             if (push) ChangeState(ItemMove_ToSlot2);
             break;
-        case ItemMove_ToSlot2: rise(30.f, ItemMove_InSlot2); break;
+        case ItemMove_ToSlot2:
+            rise(30.f, ItemMove_InSlot2);
+            break;
         case ItemMove_InSlot2:
             if (push) ChangeState(ItemMove_ToTop);
             break;
-        case ItemMove_ToTop: rise(55.f, ItemMove_Done); break;
-        default: break;
+        case ItemMove_ToTop:
+            rise(55.f, ItemMove_Done);
+            break;
+        default:
+            break;
     }
 }
 
@@ -180,9 +189,15 @@ void CItemGetUI::addExpAndMoney(int kind, int amount, int subKind) {
     int textId;
     const char* format = "<O=4>%s+%d</O>";
     switch (kind) {
-        case 577: textId = 812; break;
-        case 578: textId = 1606; break;
-        case 581: textId = 1762; break;
+        case 577:
+            textId = 812;
+            break;
+        case 578:
+            textId = 1606;
+            break;
+        case 581:
+            textId = 1762;
+            break;
         default:
             textId = 808 + subKind;
             format = "<O=18>%s+%d</O>";

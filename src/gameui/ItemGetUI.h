@@ -11,13 +11,13 @@ class UI;
 
 // A notice's place in the column.
 enum ItemMoveState {
-    ItemMove_Queued = 0,      // hidden at (5, -20)
-    ItemMove_ToSlot1 = 1,     // rising to y 5
+    ItemMove_Queued = 0,   // hidden at (5, -20)
+    ItemMove_ToSlot1 = 1,  // rising to y 5
     ItemMove_InSlot1 = 2,
-    ItemMove_ToSlot2 = 3,     // rising to y 30
+    ItemMove_ToSlot2 = 3,  // rising to y 30
     ItemMove_InSlot2 = 4,
-    ItemMove_ToTop = 5,       // rising to y 55
-    ItemMove_Done = 6,        // removed at once
+    ItemMove_ToTop = 5,  // rising to y 55
+    ItemMove_Done = 6,   // removed at once
 };
 
 struct ItemMoveData {

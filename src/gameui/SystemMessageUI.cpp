@@ -10,7 +10,9 @@
 
 namespace {
 
-uint32_t wholeSeconds() { return static_cast<uint32_t>(static_cast<int64_t>(eng::Clock::wallTime())); }
+uint32_t wholeSeconds() {
+    return static_cast<uint32_t>(static_cast<int64_t>(eng::Clock::wallTime()));
+}
 
 }  // namespace
 
@@ -70,7 +72,8 @@ void CSystemMessageUI::update(float dt) {
             m_uEndTime = wholeSeconds();
             m_pCurLine = nullptr;
         } else {
-            m_pCurLine->setPosition(m_pCurLine->getPositionX() - dt * kSpeed, m_pCurLine->getPositionY(), false);
+            m_pCurLine->setPosition(m_pCurLine->getPositionX() - dt * kSpeed, m_pCurLine->getPositionY(),
+                                    false);
         }
     }
     if (m_pCurLine || m_Queue.empty() || !m_pTextWindow) return;

@@ -30,8 +30,12 @@ bool layoutExists(const char* file) {
     return files->isFileExist(files->fullPathForFilename(std::string("UI/") + file));
 }
 
-bool validFun(int n) { return n >= 0 && n < FunSet_Max; }
-bool validShield(int n) { return n >= 0 && n < ShieldSet_Max; }
+bool validFun(int n) {
+    return n >= 0 && n < FunSet_Max;
+}
+bool validShield(int n) {
+    return n >= 0 && n < ShieldSet_Max;
+}
 
 // Maps where nobody is shielded.
 bool onExemptMap() {
@@ -41,7 +45,9 @@ bool onExemptMap() {
     return id == 44 || id == 888;
 }
 
-int tagOf(UI* ui) { return ui ? ui->getTag() : -1; }
+int tagOf(UI* ui) {
+    return ui ? ui->getTag() : -1;
+}
 
 void bindClick(UI* ui, UIEventFun fn, int tag, UIMusicEffect_Type sound) {
     if (!ui) return;
@@ -56,8 +62,8 @@ std::string limitText(int limit) {
 }
 
 UISlider* makeSlider(CSystemSetUI* owner) {
-    return UISlider::createSlider("Slot1.png", "HpNow.png", "Bar11.png", eng::Size(194, 25), eng::Size(180, 12),
-                                  owner);
+    return UISlider::createSlider("Slot1.png", "HpNow.png", "Bar11.png", eng::Size(194, 25),
+                                  eng::Size(180, 12), owner);
 }
 
 void placeSlider(UISlider* slider) {
@@ -67,7 +73,9 @@ void placeSlider(UISlider* slider) {
 }
 
 // Settings values travel as signed bytes.
-int8_t narrow(int v) { return static_cast<int8_t>(v); }
+int8_t narrow(int v) {
+    return static_cast<int8_t>(v);
+}
 
 const char* kTabs[] = {"setting", "Disable", "Disable2", "setting_fz", "setting_gj"};
 constexpr int kTabTags[] = {1, 2, 3, 5, 6};
@@ -76,9 +84,13 @@ constexpr int kTabTags[] = {1, 2, 3, 5, 6};
 
 // ---- the array ----
 
-bool CSystemSetUI::isSet(EFunctionSet n) const { return validFun(n) && m_FunSet[n] != 0; }
+bool CSystemSetUI::isSet(EFunctionSet n) const {
+    return validFun(n) && m_FunSet[n] != 0;
+}
 
-bool CSystemSetUI::isSet(EShieldSet n) const { return getShieldValueByIndex(n) != 0; }
+bool CSystemSetUI::isSet(EShieldSet n) const {
+    return getShieldValueByIndex(n) != 0;
+}
 
 int CSystemSetUI::getShieldValueByIndex(int n) const {
     if (!validShield(n) || onExemptMap()) return 0;
@@ -89,15 +101,21 @@ void CSystemSetUI::setShieldValueByIndex(int n, int v) {
     if (validShield(n)) m_ShieldSet[n] = v;
 }
 
-int CSystemSetUI::getSetValueByIndex(int n) const { return validFun(n) ? m_FunSet[n] : 0; }
+int CSystemSetUI::getSetValueByIndex(int n) const {
+    return validFun(n) ? m_FunSet[n] : 0;
+}
 
 void CSystemSetUI::setSetValueByIndex(int n, int v) {
     if (validFun(n)) m_FunSet[n] = v;
 }
 
-bool CSystemSetUI::isLimitDispPlayer() const { return m_ShieldSet[ShieldSet_DisplayLimit] != 100; }
+bool CSystemSetUI::isLimitDispPlayer() const {
+    return m_ShieldSet[ShieldSet_DisplayLimit] != 100;
+}
 
-bool CSystemSetUI::getHideCampNameFlag() const { return m_ShieldSet[ShieldSet_CampName] <= 0; }
+bool CSystemSetUI::getHideCampNameFlag() const {
+    return m_ShieldSet[ShieldSet_CampName] <= 0;
+}
 
 void CSystemSetUI::onRecvSetting(const pk::GSWithU_GameSetMenu* msg) {
     if (!msg) return;
@@ -261,11 +279,16 @@ void CSystemSetUI::applyVolumes() const {
 
 UI* CSystemSetUI::getPage(int page) const {
     switch (page) {
-        case SetPanel_Function: return m_pFunPage;
-        case SetPanel_Shield: return m_pShieldPage;
-        case SetPanel_Account: return m_pAccountPage;
-        case SetPanel_WeiBo: return m_pWeiBoPage;
-        default: return nullptr;
+        case SetPanel_Function:
+            return m_pFunPage;
+        case SetPanel_Shield:
+            return m_pShieldPage;
+        case SetPanel_Account:
+            return m_pAccountPage;
+        case SetPanel_WeiBo:
+            return m_pWeiBoPage;
+        default:
+            return nullptr;
     }
 }
 
@@ -439,7 +462,8 @@ void CSystemSetUI::HandleSliderEvent(UI* slider, SliderEventType) {
         int v = static_cast<int>(s->getValue() * 100.f);
         m_FunSet[music ? FunSet_BGVolume : FunSet_EffectVolume] = v;
         if (m_pFunPage)
-            if (UI* text = m_pFunPage->findUI(music ? "null1" : "null2")) text->setText(std::to_string(v) + "%");
+            if (UI* text = m_pFunPage->findUI(music ? "null1" : "null2"))
+                text->setText(std::to_string(v) + "%");
         if (music)
             audio->setBackgroundMusicVolume(v / 100.f);
         else
@@ -467,10 +491,13 @@ void CSystemSetUI::showChangeLanguage(bool open) {
         root->setMonopolizeTouch(true);
         CMainUIOpenCloseHandle::instance()->AddHandleUI(root, UIHandle_FromBottom, false);
         if (UI* b = root->findUI("Simplified1"))
-            b->setEvent(TEventType_TouchEnded, &OnSystemSelectLanguageBtnUP, reinterpret_cast<void*>(intptr_t{1}));
+            b->setEvent(TEventType_TouchEnded, &OnSystemSelectLanguageBtnUP,
+                        reinterpret_cast<void*>(intptr_t{1}));
         if (UI* b = root->findUI("Traditional1"))
-            b->setEvent(TEventType_TouchEnded, &OnSystemSelectLanguageBtnUP, reinterpret_cast<void*>(intptr_t{2}));
-        if (UI* b = root->findUI("CloseButton1")) b->setEvent(TEventType_TouchEnded, &OnCloseSelectLanguageBtnUP, nullptr);
+            b->setEvent(TEventType_TouchEnded, &OnSystemSelectLanguageBtnUP,
+                        reinterpret_cast<void*>(intptr_t{2}));
+        if (UI* b = root->findUI("CloseButton1"))
+            b->setEvent(TEventType_TouchEnded, &OnCloseSelectLanguageBtnUP, nullptr);
     }
     m_pLanguagePanel = root;
     if (open)
@@ -512,16 +539,22 @@ void clickAShieldSet(UI* ui, void*) {
     set->updateShieldUI();
 }
 
-void onBtnRestoreDefaultClick(UI* ui, void*) { CSystemSetUI::instance()->restoreDefault(tagOf(ui)); }
+void onBtnRestoreDefaultClick(UI* ui, void*) {
+    CSystemSetUI::instance()->restoreDefault(tagOf(ui));
+}
 
 void onBtnSaveSetttingClick(UI*, void*) {
     CSystemSetUI::instance()->sendSetting();
     CSystemSetUI::instance()->show(false);
 }
 
-void onBtnCancelClick(UI*, void*) { CSystemSetUI::instance()->cancel(); }
+void onBtnCancelClick(UI*, void*) {
+    CSystemSetUI::instance()->cancel();
+}
 
-void onBtnLanguageChange(UI*, void*) { CSystemSetUI::instance()->showChangeLanguage(true); }
+void onBtnLanguageChange(UI*, void*) {
+    CSystemSetUI::instance()->showChangeLanguage(true);
+}
 
 void onBtnRecharge(UI*, void*) {
     MessageTips::instance()->showMessageTips(CText::GetText(2454));
@@ -541,10 +574,16 @@ void OnSystemSelectLanguageBtnUP(UI*, void* data) {
     CSystemSetUI::instance()->showChangeLanguage(false);
 }
 
-void OnCloseSelectLanguageBtnUP(UI*, void*) { CSystemSetUI::instance()->showChangeLanguage(false); }
+void OnCloseSelectLanguageBtnUP(UI*, void*) {
+    CSystemSetUI::instance()->showChangeLanguage(false);
+}
 
 // ---- messages ----
 
-void pk::OnGSWithU_GameSetMenu(pk::GSWithU_GameSetMenu* msg) { CSystemSetUI::instance()->onRecvSetting(msg); }
+void pk::OnGSWithU_GameSetMenu(pk::GSWithU_GameSetMenu* msg) {
+    CSystemSetUI::instance()->onRecvSetting(msg);
+}
 
-void pk::OnGSWithU_GameSetMenu_3(pk::GSWithU_GameSetMenu_3* msg) { CSystemSetUI::instance()->onRecvSetting(msg); }
+void pk::OnGSWithU_GameSetMenu_3(pk::GSWithU_GameSetMenu_3* msg) {
+    CSystemSetUI::instance()->onRecvSetting(msg);
+}

@@ -178,7 +178,7 @@ TEST_F(NoticeTest, TextsByKindAndNothingForLossesOrUnknownItems) {
         bool added;
         std::string prefix;
     } cases[] = {
-        {573, 5, 0, true, "<O=18>"}, {576, 5, 2, true, "<O=18>"}, {577, 5, 577, true, "<O=4>"},
+        {573, 5, 0, true, "<O=18>"},  {576, 5, 2, true, "<O=18>"}, {577, 5, 577, true, "<O=4>"},
         {578, 5, 578, true, "<O=4>"}, {573, 0, 0, false, ""},      {577, -9, 577, false, ""},
     };
     for (const Case& c : cases) {

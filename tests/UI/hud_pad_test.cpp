@@ -20,8 +20,12 @@ std::vector<int>& pushed() {
     return list;
 }
 int g_sit = 0;
-int sitState() { return g_sit; }
-void pushDirection(eDirection d) { pushed().push_back(static_cast<int>(d)); }
+int sitState() {
+    return g_sit;
+}
+void pushDirection(eDirection d) {
+    pushed().push_back(static_cast<int>(d));
+}
 
 class PadTest : public UITest {
 protected:
@@ -64,7 +68,7 @@ TEST_F(PadTest, TakesOnlyTouchesStrictlyInsideItsSquare) {
         float x, y;
         bool taken;
     } cases[] = {
-        {140, 140, true}, {91, 189, true},  {90, 140, false},  {190, 140, false},
+        {140, 140, true}, {91, 189, true},   {90, 140, false},  {190, 140, false},
         {140, 90, false}, {140, 190, false}, {300, 140, false}, {140, 20, false},
     };
     for (const Case& c : cases) {
@@ -95,8 +99,8 @@ TEST_F(PadTest, DragGivesEightDirectionsAndOneCommandPerSector) {
         float dx, dy;
         int dir;
     } cases[] = {
-        {40, 0, 2},  {40, 2, 2},    {-40, 0, 1},  {0, 40, 4},    {0, -40, 8},
-        {30, 30, 6}, {-30, 30, 5},  {30, -30, 10}, {-30, -30, 9}, {10, -100, 8},
+        {40, 0, 2},  {40, 2, 2},   {-40, 0, 1},   {0, 40, 4},    {0, -40, 8},
+        {30, 30, 6}, {-30, 30, 5}, {30, -30, 10}, {-30, -30, 9}, {10, -100, 8},
     };
     for (const Case& c : cases) {
         pushed().clear();
@@ -117,7 +121,8 @@ TEST_F(PadTest, KnobStaysOnItsCircleAndReleaseStopsTheHero) {
     ASSERT_TRUE(pad->onTouchBegin(fromCentre(0, 0)));
     ASSERT_TRUE(pad->onTouchMoved(fromCentre(200, 0)));
     UI* knob = pad->getKnob();
-    eng::Point knobCentre(knob->getPositionX() + knob->getWidth() / 2, knob->getPositionY() + knob->getHeight() / 2);
+    eng::Point knobCentre(knob->getPositionX() + knob->getWidth() / 2,
+                          knob->getPositionY() + knob->getHeight() / 2);
     EXPECT_NEAR(knobCentre.x - pad->getCentre().x, 73.f, 0.01f);
     EXPECT_NEAR(knobCentre.y - pad->getCentre().y, 0.f, 0.01f);
     EXPECT_NEAR(pad->GetCurDirVector().x, 1.f, 1e-5f);
@@ -159,7 +164,9 @@ TEST_F(PadTest, WithoutAHeroMovesAreNotTakenAndNothingIsPushed) {
     EXPECT_EQ(pad->GetCurDirection(), 0);
 }
 
-CRunState* plainState(GAME_STATE) { return new CRunState(); }
+CRunState* plainState(GAME_STATE) {
+    return new CRunState();
+}
 
 TEST_F(PadTest, TouchHubOffersTouchesToThePadOnlyInTheGame) {
     GameScene* scene = GameScene::GetScene();

@@ -221,7 +221,10 @@ TEST_F(SettingsTest, PanelZoomPresetsActAsOneChoice) {
         const char* tap;
         int normal, nearer, farther;
     } cases[] = {
-        {"FunSet4", 0, 1, 0}, {"FunSet4", 0, 1, 0}, {"FunSet5", 0, 0, 1}, {"FunSet3", 1, 0, 0},
+        {"FunSet4", 0, 1, 0},
+        {"FunSet4", 0, 1, 0},
+        {"FunSet5", 0, 0, 1},
+        {"FunSet3", 1, 0, 0},
     };
     for (const Case& c : cases) {
         click(page(1), c.tap);
