@@ -20,6 +20,11 @@ public:
     bool isLooping() const { return m_loop; }
     // Tracks started since the process began.
     int playCount() const { return m_playCount; }
+    // Volumes from 0 (silent) to 1 (full); values outside are clamped.
+    void setBackgroundMusicVolume(float volume);
+    float getBackgroundMusicVolume() const { return m_musicVolume; }
+    void setEffectsVolume(float volume);
+    float getEffectsVolume() const { return m_effectsVolume; }
 
 private:
     AudioEngine() = default;
@@ -27,6 +32,8 @@ private:
     bool m_playing = false;
     bool m_loop = false;
     int m_playCount = 0;
+    float m_musicVolume = 1.f;
+    float m_effectsVolume = 1.f;
 };
 
 }  // namespace eng

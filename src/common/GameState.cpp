@@ -23,7 +23,11 @@
 #include "game/Map/SceneInstance.h"
 #include "game/Login/LoadingState.h"
 #include "game/Login/LoginBack.h"
+#include "gameui/DirectHandleUI.h"
+#include "gameui/ItemGetUI.h"
 #include "gameui/MasterTilTleTip.h"
+#include "gameui/SystemMessageUI.h"
+#include "gameui/SystemSetUI.h"
 #include "graphics/LoadingModule.h"
 #include "graphics/VisualEffect.h"
 #include "graphics/WeatherSystem.h"
@@ -136,6 +140,10 @@ void CGameState::OnDestroy() {
     CNumberInputBox::instance()->Uninitialize();
     CMasterTilTleTip::UnInit();
     CMainUIOpenCloseHandle::instance()->UnInit();
+    CSystemSetUI::instance()->Uninitialize();
+    CDirectHandleUI::release();
+    CSystemMessageUI::release();
+    CItemGetUI::release();
     Log::GetInstance()->info_out("CGameState::OnDestroy end");
     UIManager::Instance()->clear();
     if (eng::Node* ui = GameScene::GetUI()) ui->removeAllChildrenWithCleanup(true);

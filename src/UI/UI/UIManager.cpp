@@ -12,6 +12,7 @@
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/Touch.h"
+#include "gameui/DirectHandleUI.h"
 
 bool g_DoTouch = true;
 bool gTouchesAccepted = true;
@@ -28,6 +29,11 @@ std::string indexedKey(const std::string& name, int index) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "_%d", index);
     return name + buf;
+}
+
+bool inGameState() {
+    GameScene* scene = GameScene::GetScene();
+    return scene && scene->GetCurState() == GAME_STATE_GAME;
 }
 
 // The UI layer's children front-most first are the last ones after a sort.
@@ -426,13 +432,18 @@ void UIManager::ccTouchesBegan(const eng::TouchSet& touches, eng::Event* event) 
     gTouchesAccepted = true;
 
     eng::Point p[2];
-    // The direction pad, the tutorial hook and the character-creation strip are offered the
-    // touch first once those modules exist; until then no touch is taken by them.
+    // In the game the direction pad is offered each touch first; the tutorial hook and the
+    // character-creation strip follow once those modules exist.
     bool padTook = false;
+    const bool inGame = inGameState();
     for (size_t i = 0; i < touches.size() && i < 2; ++i) {
         eng::Touch* touch = touches[i];
         if (!touch) continue;
         p[i] = touch->getLocationInView();
+        if (inGame && CDirectHandleUI::instance()->onTouchBegin(touch)) {
+            padTook = true;
+            continue;
+        }
         if (i == 0 && touches.size() == 1) {
             ccTouchBegan(touch, event);
             // Copy: a delegate may remove itself.
@@ -457,10 +468,15 @@ void UIManager::ccTouchesBegan(const eng::TouchSet& touches, eng::Event* event) 
 void UIManager::ccTouchesMoved(const eng::TouchSet& touches, eng::Event* event) {
     eng::Point p[2];
     bool padTook = false;
+    const bool inGame = inGameState();
     for (size_t i = 0; i < touches.size() && i < 2; ++i) {
         eng::Touch* touch = touches[i];
         if (!touch) continue;
         p[i] = touch->getLocationInView();
+        if (inGame && CDirectHandleUI::instance()->onTouchMoved(touch)) {
+            padTook = true;
+            continue;
+        }
         if (i == 0 && touches.size() == 1 && gTouchesAccepted) {
             ccTouchMoved(touch, event);
             std::vector<eng::TouchDelegate*> extra(m_TouchDelegates.begin(), m_TouchDelegates.end());
@@ -482,9 +498,11 @@ void UIManager::ccTouchesEnded(const eng::TouchSet& touches, eng::Event* event) 
         gPinchStartDistance = 0.f;
         gZoomSpringBack = true;
     }
+    const bool inGame = inGameState();
     for (size_t i = 0; i < touches.size() && i < 2; ++i) {
         eng::Touch* touch = touches[i];
         if (!touch) continue;
+        if (inGame && CDirectHandleUI::instance()->onTouchEnd(touch)) continue;
         if (gTouchesAccepted) {
             ccTouchEnded(touch, event);
             std::vector<eng::TouchDelegate*> extra(m_TouchDelegates.begin(), m_TouchDelegates.end());

@@ -1,0 +1,88 @@
+#include "gameui/SystemMessageUI.h"
+
+#include <cmath>
+
+#include "UI/UI/UI.h"
+#include "UI/UI/UIManager.h"
+#include "UI/UI/UIText.h"
+#include "engine/Clock.h"
+#include "engine/FileUtils.h"
+
+namespace {
+
+uint32_t wholeSeconds() {
+    return static_cast<uint32_t>(static_cast<int64_t>(eng::Clock::wallTime()));
+}
+
+}  // namespace
+
+CSystemMessageUI* CSystemMessageUI::object() {
+    static CSystemMessageUI strip;
+    return &strip;
+}
+
+CSystemMessageUI* CSystemMessageUI::instance() {
+    CSystemMessageUI* self = object();
+    if (!self->m_bInit) self->init();
+    return self;
+}
+
+void CSystemMessageUI::init() {
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    if (!files->isFileExist(files->fullPathForFilename(std::string("UI/") + kFile))) return;
+    UI* root = UIManager::Instance()->loadUI(kFile, false, 100);
+    if (!root) return;
+    m_pRoot = root;
+    root->setVisible(false);
+    root->setPenetrateTouch(true);
+    m_pTextWindow = root->findUI("Text");
+    if (m_pTextWindow) {
+        const int w = m_pTextWindow->getWidth();
+        const int h = m_pTextWindow->getHeight();
+        m_pTextWindow->SetClip(eng::Rect(0, 0, static_cast<float>(w), static_cast<float>(h)));
+        m_pTextWindow->setPosition(std::floor(-w / 2.f), 240.f);
+        m_pTextWindow->setPenetrateTouch(true);
+        if (UI* tips = root->findUI("Massagetips1")) {
+            tips->setPosition(std::floor(-tips->getWidth() / 2.f), 225.f);
+            tips->SetClip(eng::Rect(0, 0, static_cast<float>(w), static_cast<float>(h)));
+            tips->setPenetrateTouch(true);
+        }
+    }
+    m_bInit = true;
+}
+
+void CSystemMessageUI::unInit() {
+    m_bInit = false;
+    m_pCurLine = nullptr;
+    m_pRoot = m_pTextWindow = nullptr;
+    m_Queue.clear();
+    m_uEndTime = 0;
+}
+
+void CSystemMessageUI::addSysMsg(std::string text) {
+    if (text.empty()) return;
+    m_Queue.push_back(std::move(text));
+}
+
+void CSystemMessageUI::update(float dt) {
+    if (m_pCurLine) {
+        if (m_pCurLine->getPositionX() + m_pCurLine->getWidth() < 20.f) {
+            if (m_pTextWindow) m_pTextWindow->removeChild(m_pCurLine, true);
+            if (m_pRoot) m_pRoot->setVisible(false);
+            m_uEndTime = wholeSeconds();
+            m_pCurLine = nullptr;
+        } else {
+            m_pCurLine->setPosition(m_pCurLine->getPositionX() - dt * kSpeed, m_pCurLine->getPositionY(),
+                                    false);
+        }
+    }
+    if (m_pCurLine || m_Queue.empty() || !m_pTextWindow) return;
+    if (wholeSeconds() - m_uEndTime <= 2u) return;
+    if (m_pRoot) m_pRoot->setVisible(true);
+    UIText* line = UIText::initUITextWithString(m_Queue.front(), 18.f, eng::Size(0, 0), 34, false);
+    m_Queue.pop_front();
+    if (!line) return;
+    line->setPosition(static_cast<float>(m_pTextWindow->getWidth() + 20), 0.f, false);
+    m_pTextWindow->addChild(line);
+    m_pCurLine = line;
+}

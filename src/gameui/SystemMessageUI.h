@@ -1,0 +1,45 @@
+#pragma once
+// The system message strip ("SystemMassage.ui"): server messages scroll right to left through a
+// one-line window near the top, one at a time in arrival order, 50 pixels a second, with a
+// pause of 3 whole clock seconds between two lines. Visible only while a line scrolls.
+
+#include <cstdint>
+#include <list>
+#include <string>
+
+class UI;
+
+class CSystemMessageUI {
+public:
+    static constexpr const char* kFile = "SystemMassage.ui";
+    static constexpr float kSpeed = 50.f;
+
+    // Runs init while the strip is not built.
+    static CSystemMessageUI* instance();
+    // The in-game state's teardown: unInit without building anything first.
+    static void release() { object()->unInit(); }
+    virtual ~CSystemMessageUI() = default;
+
+    void init();
+    // Forgets the line and the queue (the in-game state's teardown clears the widgets).
+    void unInit();
+    // Queues a text (rich-text markup allowed); an empty text is ignored.
+    void addSysMsg(std::string text);
+    void update(float dt);
+
+    bool isInit() const { return m_bInit; }
+    UI* getRoot() const { return m_pRoot; }
+    UI* getCurLine() const { return m_pCurLine; }
+    size_t queued() const { return m_Queue.size(); }
+
+private:
+    CSystemMessageUI() = default;
+    static CSystemMessageUI* object();
+
+    bool m_bInit = false;
+    UI* m_pRoot = nullptr;
+    UI* m_pTextWindow = nullptr;  // "Text", clips its line
+    UI* m_pCurLine = nullptr;
+    uint32_t m_uEndTime = 0;  // whole wall seconds when the last line left
+    std::list<std::string> m_Queue;
+};

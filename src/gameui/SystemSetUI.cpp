@@ -1,0 +1,589 @@
+#include "gameui/SystemSetUI.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/MessageTips.h"
+#include "UI/UI/UI.h"
+#include "UI/UI/UIManager.h"
+#include "UI/UI/UISlider.h"
+#include "common/CText.h"
+#include "common/ClientSetup.h"
+#include "common/GameScene.h"
+#include "common/JavaCalls.h"
+#include "engine/AudioEngine.h"
+#include "engine/FileUtils.h"
+#include "game/Map/Map.h"
+#include "protocol/player.h"
+
+namespace {
+
+constexpr int kFunDefaults[FunSet_Max] = {1, 1, 1, 1, 0, 0, 1, 1, 100, 100, 0};
+constexpr int kShieldDefaults[ShieldSet_Max] = {0, 0, 0, 0, 0, 0, 0, 100};
+constexpr int kNoLimitText = 813;
+constexpr const char* kLanguageFile = "ChooseLanguage2.ui";
+
+bool layoutExists(const char* file) {
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    return files->isFileExist(files->fullPathForFilename(std::string("UI/") + file));
+}
+
+bool validFun(int n) {
+    return n >= 0 && n < FunSet_Max;
+}
+bool validShield(int n) {
+    return n >= 0 && n < ShieldSet_Max;
+}
+
+// Maps where nobody is shielded.
+bool onExemptMap() {
+    Map* map = GameScene::GetCurMap();
+    if (!map) return false;
+    int id = map->getMapID();
+    return id == 44 || id == 888;
+}
+
+int tagOf(UI* ui) {
+    return ui ? ui->getTag() : -1;
+}
+
+void bindClick(UI* ui, UIEventFun fn, int tag, UIMusicEffect_Type sound) {
+    if (!ui) return;
+    ui->setTag(tag);
+    ui->setEvent(TEventType_TouchEnded, fn, nullptr);
+    ui->setUIEffectType(sound);
+    ui->setPlayEffect(true);
+}
+
+std::string limitText(int limit) {
+    return limit == 100 ? CText::GetText(kNoLimitText) : std::to_string(limit);
+}
+
+UISlider* makeSlider(CSystemSetUI* owner) {
+    return UISlider::createSlider("Slot1.png", "HpNow.png", "Bar11.png", eng::Size(194, 25),
+                                  eng::Size(180, 12), owner);
+}
+
+void placeSlider(UISlider* slider) {
+    if (!slider) return;
+    slider->setMinimumValue(0.f);
+    slider->setMaximumValue(1.f);
+}
+
+// Settings values travel as signed bytes.
+int8_t narrow(int v) {
+    return static_cast<int8_t>(v);
+}
+
+const char* kTabs[] = {"setting", "Disable", "Disable2", "setting_fz", "setting_gj"};
+constexpr int kTabTags[] = {1, 2, 3, 5, 6};
+
+}  // namespace
+
+// ---- the array ----
+
+bool CSystemSetUI::isSet(EFunctionSet n) const {
+    return validFun(n) && m_FunSet[n] != 0;
+}
+
+bool CSystemSetUI::isSet(EShieldSet n) const {
+    return getShieldValueByIndex(n) != 0;
+}
+
+int CSystemSetUI::getShieldValueByIndex(int n) const {
+    if (!validShield(n) || onExemptMap()) return 0;
+    return m_ShieldSet[n];
+}
+
+void CSystemSetUI::setShieldValueByIndex(int n, int v) {
+    if (validShield(n)) m_ShieldSet[n] = v;
+}
+
+int CSystemSetUI::getSetValueByIndex(int n) const {
+    return validFun(n) ? m_FunSet[n] : 0;
+}
+
+void CSystemSetUI::setSetValueByIndex(int n, int v) {
+    if (validFun(n)) m_FunSet[n] = v;
+}
+
+bool CSystemSetUI::isLimitDispPlayer() const {
+    return m_ShieldSet[ShieldSet_DisplayLimit] != 100;
+}
+
+bool CSystemSetUI::getHideCampNameFlag() const {
+    return m_ShieldSet[ShieldSet_CampName] <= 0;
+}
+
+void CSystemSetUI::onRecvSetting(const pk::GSWithU_GameSetMenu* msg) {
+    if (!msg) return;
+    m_iServerForm = 0;
+    m_FunSet[0] = msg->teamInvite;
+    m_FunSet[1] = msg->guildInvite;
+    m_FunSet[2] = msg->tradeRequest;
+    m_FunSet[6] = msg->touchZoom;
+    m_FunSet[3] = 1;
+    m_FunSet[8] = msg->bgVolume;
+    m_FunSet[9] = msg->effectVolume;
+    m_ShieldSet[0] = msg->hideOtherGuild;
+    m_ShieldSet[1] = msg->hideSameGuild;
+    m_ShieldSet[2] = msg->hidePet;
+    m_ShieldSet[3] = msg->hidePlayerHead;
+    m_ShieldSet[4] = msg->hideSkillEffect;
+    m_ShieldSet[7] = msg->displayLimit;
+    m_ShieldSet[5] = 0;
+    // The old form's faction-name byte is not taken: the shield keeps its value.
+    for (int i = 0; i < FunSet_Max; ++i) m_SavedFunSet[i] = m_FunSet[i];
+    for (int i = 0; i < ShieldSet_Max; ++i) m_SavedShieldSet[i] = m_ShieldSet[i];
+    updateUI();
+    applyVolumes();
+}
+
+void CSystemSetUI::onRecvSetting(const pk::GSWithU_GameSetMenu_3* msg) {
+    if (!msg) return;
+    m_iServerForm = 1;
+    m_FunSet[0] = msg->teamInvite;
+    m_FunSet[1] = msg->guildInvite;
+    m_FunSet[2] = msg->tradeRequest;
+    m_FunSet[6] = msg->touchZoom;
+    m_FunSet[3] = msg->zoomPresetNormal;
+    m_FunSet[8] = msg->bgVolume;
+    m_FunSet[9] = msg->effectVolume;
+    m_FunSet[4] = msg->zoomPresetNear;
+    m_FunSet[7] = g_ClientSetup.getUseUIdownEffect();
+    m_FunSet[5] = msg->zoomPresetFar;
+    m_ShieldSet[0] = msg->hideOtherGuild;
+    m_ShieldSet[1] = msg->hideSameGuild;
+    m_ShieldSet[2] = msg->hidePet;
+    m_ShieldSet[3] = msg->hidePlayerHead;
+    m_ShieldSet[4] = msg->hideSkillEffect;
+    m_ShieldSet[7] = msg->displayLimit;
+    m_ShieldSet[5] = msg->muteSkillSound;
+    m_ShieldSet[6] = msg->hideCampName;
+    for (int i = 0; i < FunSet_Max; ++i) m_SavedFunSet[i] = m_FunSet[i];
+    for (int i = 0; i < ShieldSet_Max; ++i) m_SavedShieldSet[i] = m_ShieldSet[i];
+    applyZoom();
+    applyCampNames();
+    gCanTouchForZoom = m_FunSet[FunSet_TouchZoom] > 0;
+    updateUI();
+    applyVolumes();
+}
+
+void CSystemSetUI::fillSetting(pk::GSWithU_GameSetMenu& out) const {
+    out.teamInvite = narrow(m_FunSet[0]);
+    out.guildInvite = narrow(m_FunSet[1]);
+    out.tradeRequest = narrow(m_FunSet[2]);
+    out.zoomNormal = 1;
+    out.touchZoom = narrow(m_FunSet[6]);
+    out.bgVolume = narrow(m_FunSet[8]);
+    out.effectVolume = narrow(m_FunSet[9]);
+    out.hideOtherGuild = narrow(m_ShieldSet[0]);
+    out.hideSameGuild = narrow(m_ShieldSet[1]);
+    out.hidePet = narrow(m_ShieldSet[2]);
+    out.hidePlayerHead = narrow(m_ShieldSet[3]);
+    out.hideSkillEffect = narrow(m_ShieldSet[4]);
+    out.displayLimit = narrow(m_ShieldSet[7]);
+    out.hideCampName = narrow(m_ShieldSet[6]);
+}
+
+void CSystemSetUI::fillSetting(pk::GSWithU_GameSetMenu_3& out) const {
+    pk::GSWithU_GameSetMenu old;
+    fillSetting(old);
+    out.teamInvite = old.teamInvite;
+    out.guildInvite = old.guildInvite;
+    out.tradeRequest = old.tradeRequest;
+    out.zoomNormal = old.zoomNormal;
+    out.touchZoom = old.touchZoom;
+    out.bgVolume = old.bgVolume;
+    out.effectVolume = old.effectVolume;
+    out.hideOtherGuild = old.hideOtherGuild;
+    out.hideSameGuild = old.hideSameGuild;
+    out.hidePet = old.hidePet;
+    out.hidePlayerHead = old.hidePlayerHead;
+    out.hideSkillEffect = old.hideSkillEffect;
+    out.displayLimit = old.displayLimit;
+    out.hideCampName = old.hideCampName;
+    out.muteSkillSound = narrow(m_ShieldSet[5]);
+    out.zoomPresetNormal = narrow(m_FunSet[3]);
+    out.zoomPresetNear = narrow(m_FunSet[4]);
+    out.zoomPresetFar = narrow(m_FunSet[5]);
+}
+
+void CSystemSetUI::sendSetting() {
+    if (m_iServerForm == 1) {
+        pk::GSWithU_GameSetMenu_3 msg;
+        fillSetting(msg);
+        g_ClientSetup.setFunctionSetEffectVolume(msg.effectVolume);
+        g_ClientSetup.setFunctionSetBGVolume(msg.bgVolume);
+        g_ClientSetup.setUseUIdownEffect(m_FunSet[FunSet_UIDownEffect]);
+        g_ClientSetup.saveToFile("ClientSetup.xml");
+        msg.Send();
+    } else {
+        pk::GSWithU_GameSetMenu msg;
+        fillSetting(msg);
+        msg.Send();
+    }
+    for (int i = 0; i < FunSet_Max; ++i) m_SavedFunSet[i] = m_FunSet[i];
+    for (int i = 0; i < ShieldSet_Max; ++i) m_SavedShieldSet[i] = m_ShieldSet[i];
+    applyZoom();
+    applyCampNames();
+    gCanTouchForZoom = m_FunSet[FunSet_TouchZoom] > 0;
+    applyVolumes();
+    g_ClientSetup.setSkipCG(m_FunSet[FunSet_SkipCG]);
+    g_ClientSetup.saveToFile("ClientSetup.xml");
+}
+
+void CSystemSetUI::restoreLatestSetting() {
+    for (int i = 0; i < FunSet_Max; ++i) m_FunSet[i] = m_SavedFunSet[i];
+    for (int i = 0; i < ShieldSet_Max; ++i) m_ShieldSet[i] = m_SavedShieldSet[i];
+    updateUI();
+}
+
+void CSystemSetUI::restoreDefault(int group) {
+    if (group == 0)
+        for (int i = 0; i < FunSet_Max; ++i) m_FunSet[i] = kFunDefaults[i];
+    else if (group == 1)
+        for (int i = 0; i < ShieldSet_Max; ++i) m_ShieldSet[i] = kShieldDefaults[i];
+    sendSetting();
+    updateUI();
+}
+
+void CSystemSetUI::Uninitialize() {
+    for (int i = 0; i < FunSet_Max; ++i) m_FunSet[i] = m_SavedFunSet[i] = 0;
+    for (int i = 0; i < ShieldSet_Max; ++i) m_ShieldSet[i] = m_SavedShieldSet[i] = 0;
+    m_pFunPage = m_pShieldPage = m_pWeiBoPage = m_pAccountPage = nullptr;
+    m_pBgSlider = m_pEffectSlider = m_pLimitSlider = nullptr;
+    m_pLimitLabel = m_pLanguagePanel = nullptr;
+}
+
+void CSystemSetUI::applyZoom() const {
+    static constexpr float kPresets[] = {1.0f, 1.7f, 0.8f};
+    for (int n = FunSet_ZoomNormal; n <= FunSet_ZoomFar; ++n)
+        if (m_FunSet[n] > 0) gAntoScale = kPresets[n - FunSet_ZoomNormal];
+}
+
+void CSystemSetUI::applyCampNames() const {
+    // The hero's name and every registered player follow getHideCampNameFlag once the actor
+    // registry offers a way to tell them; new players already read the flag when registered.
+}
+
+void CSystemSetUI::applyVolumes() const {
+    eng::AudioEngine* audio = eng::AudioEngine::getInstance();
+    audio->setBackgroundMusicVolume(m_FunSet[FunSet_BGVolume] / 100.f);
+    audio->setEffectsVolume(m_FunSet[FunSet_EffectVolume] / 100.f);
+}
+
+// ---- the panel ----
+
+UI* CSystemSetUI::getPage(int page) const {
+    switch (page) {
+        case SetPanel_Function:
+            return m_pFunPage;
+        case SetPanel_Shield:
+            return m_pShieldPage;
+        case SetPanel_Account:
+            return m_pAccountPage;
+        case SetPanel_WeiBo:
+            return m_pWeiBoPage;
+        default:
+            return nullptr;
+    }
+}
+
+void CSystemSetUI::load() {
+    UIManager* ui = UIManager::Instance();
+    if (ui->findUI(kPanelFile) || !layoutExists(kPanelFile)) return;
+    UI* root = ui->loadUI(kPanelFile, true, 0);
+    if (!root) return;
+    root->setMonopolizeTouch(true);
+    root->setVisible(false);
+    CMainUIOpenCloseHandle::instance()->AddHandleUI(root, UIHandle_FromBottom, true);
+    bindClick(root->findUI("BtnQuit"), &OnBtnSystemSetQuit, 0, UIMusicEffect_Close);
+    m_iCurPanel = SetPanel_Function;
+    if (root->findUI("setting") && root->findUI("Disable") && root->findUI("Disable2")) {
+        for (int i = 0; i < 5; ++i) {
+            UI* tab = root->findUI(kTabs[i]);
+            if (!tab) continue;
+            bindClick(tab, &selectSetPanelType, kTabTags[i], UIMusicEffect_Button);
+            tab->setPressed(kTabTags[i] == m_iCurPanel);
+        }
+    }
+    if (UI* weibo = root->findUI("weibo")) weibo->setVisible(false);
+    m_FunSet[FunSet_SkipCG] = g_ClientSetup.getSkipCG();
+    updateBasePanel(m_iCurPanel);
+}
+
+UI* CSystemSetUI::buildPage(int page, UI* holder) {
+    static const char* const kFiles[] = {"Option_Setting.ui", "Option_Disable.ui", "Option_zhuxiao2.ui",
+                                         "Option_weibo.ui"};
+    UI* p = holder->loadChild(kFiles[page - 1]);
+    if (!p) return nullptr;
+    p->setPosition(std::floor(holder->getWidth() / 2.f), std::floor(holder->getHeight() / 2.f));
+    p->setVisible(false);
+    char name[32];
+    if (page == SetPanel_Function) {
+        m_pFunPage = p;
+        for (int i = 0; i < 8; ++i) {
+            std::snprintf(name, sizeof name, "FunSet%d", i);
+            bindClick(p->findUI(name), &clickAFunSet, i, UIMusicEffect_Button);
+            std::snprintf(name, sizeof name, "FunSetSelected%d", i);
+            if (UI* mark = p->findUI(name)) mark->setIgnoreTouch(true);
+        }
+        for (int i = 1; i <= 3; ++i) {
+            std::snprintf(name, sizeof name, "Text%d", i);
+            bindClick(p->findUI(name), &clickAFunSet, i - 1, UIMusicEffect_Button);
+        }
+        const char* labels[] = {"BgVolumeLabel", "EffectVolumeLabel"};
+        UISlider** sliders[] = {&m_pBgSlider, &m_pEffectSlider};
+        for (int i = 0; i < 2; ++i) {
+            UISlider* s = makeSlider(this);
+            placeSlider(s);
+            if (!s) continue;
+            if (i == 0) s->setName("bgVolumeSlider");
+            if (UI* label = p->findUI(labels[i])) {
+                eng::Point at = label->getPosition();
+                s->setPosition(at.x, at.y - label->getHeight() + 5.f);
+            }
+            p->addChild(s);
+            *sliders[i] = s;
+        }
+        bindClick(p->findUI("Button13"), &onBtnRestoreDefaultClick, 0, UIMusicEffect_Button);
+        bindClick(p->findUI("Button11"), &onBtnSaveSetttingClick, 0, UIMusicEffect_Button);
+        bindClick(p->findUI("Button12"), &onBtnCancelClick, 0, UIMusicEffect_Button);
+        if (UI* lang = p->findUI("Button17")) {
+            bindClick(lang, &onBtnLanguageChange, 0, UIMusicEffect_Button);
+            lang->setVisible(false);
+        }
+    } else if (page == SetPanel_Shield) {
+        m_pShieldPage = p;
+        for (int i = 0; i < 8; ++i) {
+            std::snprintf(name, sizeof name, "Btn%d", i + 1);
+            bindClick(p->findUI(name), &clickAShieldSet, i, UIMusicEffect_Button);
+            const char* ignored[] = {"ShieldSet%d", "ShieldSetSelected%d"};
+            for (const char* f : ignored) {
+                std::snprintf(name, sizeof name, f, i);
+                if (UI* w = p->findUI(name)) w->setIgnoreTouch(true);
+            }
+            std::snprintf(name, sizeof name, "Text%d", i + 1);
+            if (UI* w = p->findUI(name)) w->setIgnoreTouch(true);
+        }
+        if ((m_pLimitSlider = makeSlider(this))) {
+            placeSlider(m_pLimitSlider);
+            if (UI* area = p->findUI("bar_area")) m_pLimitSlider->setPosition(area->getPosition());
+            p->addChild(m_pLimitSlider);
+        }
+        if (UI* desc = p->findUI("limit_desc")) desc->setAlign(36);
+        if ((m_pLimitLabel = p->findUI("limit"))) m_pLimitLabel->setAlign(33);
+        bindClick(p->findUI("Button13"), &onBtnRestoreDefaultClick, 1, UIMusicEffect_Button);
+        bindClick(p->findUI("Button11"), &onBtnSaveSetttingClick, 0, UIMusicEffect_Button);
+        bindClick(p->findUI("Button12"), &onBtnCancelClick, 0, UIMusicEffect_Button);
+    } else if (page == SetPanel_Account) {
+        m_pAccountPage = p;
+        if (UI* pp = p->findUI("PPButton1")) pp->setVisible(false);
+        bindClick(p->findUI("Button14"), &onBtnRecharge, 0, UIMusicEffect_Button);
+        bindClick(p->findUI("Button12"), &onBtnFanHui, 0, UIMusicEffect_Button);
+    } else {
+        m_pWeiBoPage = p;
+    }
+    return p;
+}
+
+void CSystemSetUI::updateBasePanel(int page) {
+    UI* root = UIManager::Instance()->findUI(kPanelFile);
+    UI* holder = root ? root->findUI("SetPanel") : nullptr;
+    if (root && holder && page >= SetPanel_Function && page <= SetPanel_WeiBo) {
+        if (!getPage(page)) buildPage(page, holder);
+        if (page == SetPanel_Function) {
+            updateFunUI();
+        } else if (page == SetPanel_Shield) {
+            updateShieldUI();
+        } else if (page == SetPanel_Account && m_pAccountPage) {
+            for (const char* n : {"youxiguiding", "gerenxinxi", "null2", "null3"})
+                if (UI* w = m_pAccountPage->findUI(n)) w->setVisible(false);
+        }
+    }
+    for (int n = SetPanel_Function; n <= SetPanel_WeiBo; ++n)
+        if (UI* p = getPage(n)) p->setVisible(m_iCurPanel == n);
+    // Pages 5 and 6 are drawn by the automatic-play module into this panel once it exists.
+    if (root) {
+        for (int i = 0; i < 5; ++i)
+            if (UI* tab = root->findUI(kTabs[i])) tab->setPressed(m_iCurPanel == kTabTags[i]);
+    }
+}
+
+void CSystemSetUI::show(bool open) {
+    UIManager* ui = UIManager::Instance();
+    if (!ui->findUI(kPanelFile)) load();
+    UI* root = ui->findUI(kPanelFile);
+    if (!root) return;
+    restoreLatestSetting();
+    if (open)
+        CMainUIOpenCloseHandle::instance()->OpenUI(root);
+    else
+        CMainUIOpenCloseHandle::instance()->CloseUI(root);
+}
+
+void CSystemSetUI::updateUI() {
+    updateFunUI();
+    updateShieldUI();
+}
+
+void CSystemSetUI::updateFunUI() {
+    if (!m_pFunPage) return;
+    char name[32];
+    for (int i = 0; i < 8; ++i) {
+        std::snprintf(name, sizeof name, "FunSetSelected%d", i);
+        if (UI* mark = m_pFunPage->findUI(name)) mark->setVisible(m_FunSet[i] > 0);
+    }
+    if (m_pBgSlider) m_pBgSlider->setValue(m_FunSet[FunSet_BGVolume] / 100.f);
+    if (m_pEffectSlider) m_pEffectSlider->setValue(m_FunSet[FunSet_EffectVolume] / 100.f);
+    UI* root = UIManager::Instance()->findUI(kPanelFile);
+    if (root && root->isVisible()) UIManager::Instance()->topUI(root);
+}
+
+void CSystemSetUI::updateShieldUI() {
+    if (!m_pShieldPage) return;
+    char name[32];
+    for (int i = 0; i < 8; ++i) {
+        std::snprintf(name, sizeof name, "ShieldSetSelected%d", i);
+        if (UI* mark = m_pShieldPage->findUI(name)) mark->setVisible(m_ShieldSet[i] > 0);
+    }
+    if (m_pLimitSlider) m_pLimitSlider->setValue(m_ShieldSet[ShieldSet_DisplayLimit] / 100.f);
+}
+
+void CSystemSetUI::HandleSliderEvent(UI* slider, SliderEventType) {
+    if (!slider) return;
+    auto* s = static_cast<UISlider*>(slider);
+    eng::AudioEngine* audio = eng::AudioEngine::getInstance();
+    if (s == m_pBgSlider || s == m_pEffectSlider) {
+        bool music = s == m_pBgSlider;
+        int v = static_cast<int>(s->getValue() * 100.f);
+        m_FunSet[music ? FunSet_BGVolume : FunSet_EffectVolume] = v;
+        if (m_pFunPage)
+            if (UI* text = m_pFunPage->findUI(music ? "null1" : "null2"))
+                text->setText(std::to_string(v) + "%");
+        if (music)
+            audio->setBackgroundMusicVolume(v / 100.f);
+        else
+            audio->setEffectsVolume(v / 100.f);
+    } else if (s == m_pLimitSlider) {
+        int v = static_cast<int>(s->getValue() * 100.f + 0.5f);
+        m_ShieldSet[ShieldSet_DisplayLimit] = v;
+        if (m_pLimitLabel) m_pLimitLabel->setText(limitText(v));
+    }
+}
+
+void CSystemSetUI::cancel() {
+    restoreLatestSetting();
+    show(false);
+}
+
+void CSystemSetUI::showChangeLanguage(bool open) {
+    UIManager* ui = UIManager::Instance();
+    UI* root = ui->findUI(kLanguageFile);
+    if (!root) {
+        if (!layoutExists(kLanguageFile)) return;
+        root = ui->loadUI(kLanguageFile, true, 0);
+        if (!root) return;
+        root->setVisible(false);
+        root->setMonopolizeTouch(true);
+        CMainUIOpenCloseHandle::instance()->AddHandleUI(root, UIHandle_FromBottom, false);
+        if (UI* b = root->findUI("Simplified1"))
+            b->setEvent(TEventType_TouchEnded, &OnSystemSelectLanguageBtnUP,
+                        reinterpret_cast<void*>(intptr_t{1}));
+        if (UI* b = root->findUI("Traditional1"))
+            b->setEvent(TEventType_TouchEnded, &OnSystemSelectLanguageBtnUP,
+                        reinterpret_cast<void*>(intptr_t{2}));
+        if (UI* b = root->findUI("CloseButton1"))
+            b->setEvent(TEventType_TouchEnded, &OnCloseSelectLanguageBtnUP, nullptr);
+    }
+    m_pLanguagePanel = root;
+    if (open)
+        CMainUIOpenCloseHandle::instance()->OpenUI(root);
+    else
+        CMainUIOpenCloseHandle::instance()->CloseUI(root);
+}
+
+// ---- buttons ----
+
+void OnBtnSystemSetQuit(UI*, void*) {
+    CSystemSetUI::instance()->show(false);
+    // Automatic play saves its own settings here once that module exists.
+}
+
+void selectSetPanelType(UI* ui, void*) {
+    int tag = tagOf(ui);
+    CSystemSetUI* set = CSystemSetUI::instance();
+    set->setCurPanelType(tag);
+    set->updateBasePanel(tag);
+}
+
+void clickAFunSet(UI* ui, void*) {
+    int n = tagOf(ui);
+    if (n < 0 || n >= FunSet_Max) return;
+    CSystemSetUI* set = CSystemSetUI::instance();
+    // The three zoom presets are one choice: a tap selects one and never clears it.
+    if (n >= FunSet_ZoomNormal && n <= FunSet_ZoomFar)
+        for (int z = FunSet_ZoomNormal; z <= FunSet_ZoomFar; ++z) set->setSetValueByIndex(z, 0);
+    set->setSetValueByIndex(n, set->getSetValueByIndex(n) == 0 ? 1 : 0);
+    set->updateFunUI();
+}
+
+void clickAShieldSet(UI* ui, void*) {
+    int n = tagOf(ui);
+    if (n < 0 || n >= ShieldSet_Max) return;
+    CSystemSetUI* set = CSystemSetUI::instance();
+    set->setShieldValueByIndex(n, set->getShieldValueByIndex(n) == 0 ? 1 : 0);
+    set->updateShieldUI();
+}
+
+void onBtnRestoreDefaultClick(UI* ui, void*) {
+    CSystemSetUI::instance()->restoreDefault(tagOf(ui));
+}
+
+void onBtnSaveSetttingClick(UI*, void*) {
+    CSystemSetUI::instance()->sendSetting();
+    CSystemSetUI::instance()->show(false);
+}
+
+void onBtnCancelClick(UI*, void*) {
+    CSystemSetUI::instance()->cancel();
+}
+
+void onBtnLanguageChange(UI*, void*) {
+    CSystemSetUI::instance()->showChangeLanguage(true);
+}
+
+void onBtnRecharge(UI*, void*) {
+    MessageTips::instance()->showMessageTips(CText::GetText(2454));
+    javacall::callVoid(JAVA_SITE, javacall::kThirdPartSdkClass, "doRecharge", "()V");
+}
+
+void onBtnFanHui(UI*, void*) {
+    // The quit question (texts 36 and 603) leads to the main menu's quit answer, which lives
+    // with the main menu.
+}
+
+void OnSystemSelectLanguageBtnUP(UI*, void* data) {
+    int language = static_cast<int>(reinterpret_cast<intptr_t>(data));
+    g_ClientSetup.setDefaultLanguage(language);
+    g_ClientSetup.saveToFile("ClientSetup.xml");
+    MessageTips::instance()->showMessageTips(CText::GetText(language == 1 ? 1283 : 1284));
+    CSystemSetUI::instance()->showChangeLanguage(false);
+}
+
+void OnCloseSelectLanguageBtnUP(UI*, void*) {
+    CSystemSetUI::instance()->showChangeLanguage(false);
+}
+
+// ---- messages ----
+
+void pk::OnGSWithU_GameSetMenu(pk::GSWithU_GameSetMenu* msg) {
+    CSystemSetUI::instance()->onRecvSetting(msg);
+}
+
+void pk::OnGSWithU_GameSetMenu_3(pk::GSWithU_GameSetMenu_3* msg) {
+    CSystemSetUI::instance()->onRecvSetting(msg);
+}
