@@ -121,6 +121,7 @@ bool GameScene::initScene() {
     world.hasMap = [] { return GameScene::GetCurMap() && GameScene::GetCurMap()->getMapData(); };
     world.mapId = [] { return GameScene::GetCurMap() ? GameScene::GetCurMap()->getMapID() : 0; };
     world.isTransparent = [](int x, int y) { return GameScene::GetCurMap() && GameScene::GetCurMap()->IsTransparent(x, y); };
+    world.canWalk = [](int x, int y) { return GameScene::GetCurMap() && GameScene::GetCurMap()->getCost(x, y) == 1; };
     world.setCameraTarget = [](const eng::Point& p) {
         if (Map* map = GameScene::GetCurMap()) map->SetCameraTarget(p);
     };
