@@ -21,6 +21,7 @@ public:
         setActorID(id);
         setActorType(type);
         Charactor::init();
+        setStateForce(CharactorState_Idle, eDirection_Down);
     }
 };
 
