@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <ctime>
+#include <string>
 
 #include "common/base/Log.h"
 #include "game/Actor/Actor.h"
@@ -99,9 +100,37 @@ void ActorManager::DelActor(long long id) {
     m_transports.erase(id);
 }
 
+int ActorManager::currentMapId() const { return m_map ? m_map->getMapID() : world::mapId(); }
+
 void ActorManager::update(float dt) {
-    // The display options (guild filters, the player limit) join here with the settings panel.
-    for (auto& [id, actor] : m_actors) actor->update(dt);
+    // The options are read once per pass.
+    m_shownPlayers = 0;
+    const int mapId = currentMapId();
+    const bool optA = g_hooks.displayOption && g_hooks.displayOption(0);
+    const bool optB = g_hooks.displayOption && g_hooks.displayOption(1);
+    const bool limit = !isShowAllMap(mapId) && g_hooks.limitDisplayPlayers && g_hooks.limitDisplayPlayers();
+    const int limitN = g_hooks.playerLimit ? g_hooks.playerLimit() : 0;
+    const bool guilds = (optA || optB) && g_hooks.guildName && m_hero;
+    const std::string heroGuild = guilds ? g_hooks.guildName(m_hero) : std::string();
+    for (auto& [id, actor] : m_actors) {
+        if (actor->getActorType() == ACTORTYPE_PLAYER) {
+            actor->setIsSheild(false);
+            if (guilds) {
+                const bool same = heroGuild == g_hooks.guildName(actor);
+                if ((optA && !same) || (optB && same)) actor->setIsSheild(true);
+            }
+            if (limit && !actor->isSheild()) {
+                if (m_shownPlayers >= limitN) actor->setIsSheild(true);
+                ++m_shownPlayers;
+            }
+            if (mapId == 24) actor->setIsSheild(true);
+            // The two-line guild name is built by the player class.
+        } else if (m_hero) {
+            if (isShowAllMap(mapId)) m_hero->setIsSheild(true);
+            if (g_hooks.heroLastMapId && isShowAllMap(g_hooks.heroLastMapId())) m_hero->setIsSheild(false);
+        }
+        actor->update(dt);
+    }
     m_delayedRunning.swap(m_delayed);
     for (long long id : m_delayedRunning) DelActor(id);
     m_delayedRunning.clear();

@@ -23,8 +23,15 @@ struct ActorManagerHooks {
     long long (*convoyActorId)(Actor* player) = nullptr;
     // A tap chose this actor as the current target.
     void (*setCurTarget)(long long id) = nullptr;
-    // The hero's walk is interrupted from the client side.
-    void (*heroStopWalk)() = nullptr;
+    // Display settings: option n on (0 hide other guilds, 1 hide the own guild), the player
+    // limit switch and its count (shield value 7).
+    bool (*displayOption)(int n) = nullptr;
+    bool (*limitDisplayPlayers)() = nullptr;
+    int (*playerLimit)() = nullptr;
+    // A player's guild name (the hero's too); empty without the player class.
+    const char* (*guildName)(Actor* player) = nullptr;
+    // The map the hero was on before the current one.
+    int (*heroLastMapId)() = nullptr;
 };
 
 class ActorManager {
@@ -72,6 +79,8 @@ public:
 
 private:
     void removeFromMap(Actor* actor);
+    int currentMapId() const;
+    static bool isShowAllMap(int mapId) { return mapId == 44 || mapId == 888 || (mapId >= 3500 && mapId <= 3700); }
 
     long long m_clientId = kFirstClientActorID;
     Actor* m_hero = nullptr;
@@ -81,5 +90,6 @@ private:
     std::vector<long long> m_delayedRunning;
     long long m_lastTransport = 0;
     Map* m_map = nullptr;
+    int m_shownPlayers = 0;
     std::vector<Actor*> m_hits;  // reused by taps
 };

@@ -14,6 +14,7 @@
 namespace chartest {
 
 inline std::set<std::pair<int, int>> g_blocked;
+inline int g_mapId = 5;
 
 class TestChar : public Charactor {
 public:
@@ -31,8 +32,10 @@ protected:
         actorWorld() = ActorWorld{};
         ActorManager::setHooks(ActorManagerHooks{});
         g_blocked.clear();
+        g_mapId = 5;
         registry.installWorldHooks();
         actorWorld().hasMap = [] { return true; };
+        actorWorld().mapId = [] { return g_mapId; };
         actorWorld().canWalk = [](int x, int y) { return x >= 0 && y >= 0 && !g_blocked.count({x, y}); };
     }
     void TearDown() override {

@@ -282,3 +282,41 @@ TEST_F(Registry, TransportsAreInteractedWithAtMostOnceInFiveSeconds) {
     registry.DelActor(8);
     EXPECT_EQ(registry.transportCount(), 0u);
 }
+
+TEST_F(Registry, TheFramePassHidesPlayersByLimitGuildAndMap) {
+    struct Case {
+        const char* name;
+        bool limit;
+        int mapId;
+        bool hideOtherGuilds;
+        std::vector<bool> hidden;  // players 10 to 16
+    };
+    // Players 10 and 11 are in the hero's guild.
+    const Case cases[] = {
+        {"no option: all shown", false, 5, false, {false, false, false, false, false, false, false}},
+        {"limit 5: the five lowest ids stay", true, 5, false, {false, false, false, false, false, true, true}},
+        {"limit off on map 888", true, 888, false, {false, false, false, false, false, false, false}},
+        {"map 24 hides every player", false, 24, false, {true, true, true, true, true, true, true}},
+        {"other guilds hidden first, then the limit counts the rest", true, 5, true, {false, false, true, true, true, true, true}},
+    };
+    TestChar* hero = add(1, ACTORTYPE_HERO);
+    registry.SetHero(hero);
+    for (long long id = 10; id <= 16; ++id) add(id, ACTORTYPE_PLAYER);
+    static const Case* current = nullptr;
+    ActorManagerHooks h;
+    h.displayOption = [](int n) { return n == 0 && current->hideOtherGuilds; };
+    h.limitDisplayPlayers = [] { return current->limit; };
+    h.playerLimit = [] { return 5; };
+    h.guildName = [](Actor* a) { return a->getActorID() <= 11 ? "Oak" : "Elm"; };
+    ActorManager::setHooks(h);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        current = &k;
+        g_mapId = k.mapId;
+        registry.update(0.f);
+        std::vector<bool> hidden;
+        for (long long id = 10; id <= 16; ++id) hidden.push_back(registry.FindActor(id)->isSheild());
+        EXPECT_EQ(hidden, k.hidden);
+    }
+    current = nullptr;
+}
