@@ -5,6 +5,7 @@
 
 #include "InputSystem/GameCMD/GameCMD.h"
 #include "common/BuffCfg.h"
+#include "common/SkillCfg.h"
 #include "graphics/SFXModule.h"
 
 Charactor::Charactor() {
@@ -42,11 +43,16 @@ TeleportModule* Charactor::GetTeleportModule() {
 bool Charactor::IsAbleToMove() const { return !isDead() && getState() != CharactorState_Attack; }
 bool Charactor::IsAbleToBeenAttack() const { return !isDead() && getActorType() != ACTORTYPE_NPC; }
 
-bool Charactor::IsAbleToAttack(int) const {
+bool Charactor::IsAbleToAttack(int skillId) const {
     if (isDead()) return false;
-    // The skill table's "Use_Spec" exceptions come with the skill rows of the combat code;
-    // until then both blocking flags forbid every skill.
-    return !isStateFlag(ActorState_SkillBlock0) && !isStateFlag(ActorState_SkillBlock1);
+    const bool block0 = isStateFlag(ActorState_SkillBlock0), block1 = isStateFlag(ActorState_SkillBlock1);
+    if (!block0 && !block1) return true;
+    // "Use_Spec" bit 0 allows the skill under flag 512, bit 1 under flag 128.
+    const SkillInfo* row = SkillCfg::instance()->getSkillCfgData(skillId);
+    if (!row) return false;
+    if (block0 && !(row->Use_Spec & 1)) return false;
+    if (block1 && !(row->Use_Spec & 2)) return false;
+    return true;
 }
 
 int Charactor::getStateTransitionInfo(int from, int to) { return CharacterStateTransTable::instance().allowed(from, to); }
