@@ -5,10 +5,14 @@
 #include "protocol/player.h"
 
 namespace {
-int16_t wire(float v) { return static_cast<int16_t>(static_cast<int>(v)); }
+int16_t wire(float v) {
+    return static_cast<int16_t>(static_cast<int>(v));
+}
 }  // namespace
 
-Charactor* GameCMD::GetHost() const { return dynamic_cast<Charactor*>(world::findActor(m_hostId)); }
+Charactor* GameCMD::GetHost() const {
+    return dynamic_cast<Charactor*>(world::findActor(m_hostId));
+}
 
 GameCMDCombat& gameCMDCombat() {
     static GameCMDCombat combat;

@@ -16,8 +16,12 @@ ActorManagerHooks g_hooks;
 ActorManager* g_installed = nullptr;
 }  // namespace
 
-void ActorManager::setHooks(const ActorManagerHooks& hooks) { g_hooks = hooks; }
-const ActorManagerHooks& ActorManager::hooks() { return g_hooks; }
+void ActorManager::setHooks(const ActorManagerHooks& hooks) {
+    g_hooks = hooks;
+}
+const ActorManagerHooks& ActorManager::hooks() {
+    return g_hooks;
+}
 
 ActorManager::~ActorManager() {
     if (g_installed == this) {
@@ -100,7 +104,9 @@ void ActorManager::DelActor(long long id) {
     m_transports.erase(id);
 }
 
-int ActorManager::currentMapId() const { return m_map ? m_map->getMapID() : world::mapId(); }
+int ActorManager::currentMapId() const {
+    return m_map ? m_map->getMapID() : world::mapId();
+}
 
 void ActorManager::update(float dt) {
     // The options are read once per pass.
@@ -215,14 +221,17 @@ Actor* ActorManager::AutoSelectTarget() const {
     return best;
 }
 
-void ActorManager::onHeroPosSet() { onHeroPosSetAt(static_cast<long long>(std::time(nullptr))); }
+void ActorManager::onHeroPosSet() {
+    onHeroPosSetAt(static_cast<long long>(std::time(nullptr)));
+}
 
 void ActorManager::onHeroPosSetAt(long long now) {
     if (m_transports.empty() || !m_hero) return;
     const eng::Point h = m_hero->getPosition();
     Actor* found = nullptr;
     for (const auto& [id, t] : m_transports) {
-        if (std::fabs(t->getPositionX() - h.x) <= kTransportReach && std::fabs(t->getPositionY() - h.y) <= kTransportReach) {
+        if (std::fabs(t->getPositionX() - h.x) <= kTransportReach &&
+            std::fabs(t->getPositionY() - h.y) <= kTransportReach) {
             found = t;
             break;
         }

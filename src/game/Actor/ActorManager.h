@@ -5,8 +5,8 @@
 // tap hits, picks the nearest enemy, checks transports after every hero move and removes the
 // actors whose clean flag is set on a map change. One per run, created by GameScene.
 
-#include <map>
 #include <cstddef>
+#include <map>
 #include <vector>
 
 #include "engine/Geometry.h"
@@ -80,7 +80,9 @@ public:
 private:
     void removeFromMap(Actor* actor);
     int currentMapId() const;
-    static bool isShowAllMap(int mapId) { return mapId == 44 || mapId == 888 || (mapId >= 3500 && mapId <= 3700); }
+    static bool isShowAllMap(int mapId) {
+        return mapId == 44 || mapId == 888 || (mapId >= 3500 && mapId <= 3700);
+    }
 
     long long m_clientId = kFirstClientActorID;
     Actor* m_hero = nullptr;

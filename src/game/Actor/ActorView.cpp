@@ -7,9 +7,13 @@
 namespace {
 ActorManager* g_registry = nullptr;
 
-long long heroId(ActorManager* reg) { return reg->GetHero() ? reg->GetHero()->getActorID() : 0; }
+long long heroId(ActorManager* reg) {
+    return reg->GetHero() ? reg->GetHero()->getActorID() : 0;
+}
 
-long long followerId(long long owner, int talisman) { return owner * 10000 + talisman; }
+long long followerId(long long owner, int talisman) {
+    return owner * 10000 + talisman;
+}
 
 template <typename Entry, typename Maker>
 void makeAll(const std::vector<Entry>& entries, Maker maker) {
@@ -23,9 +27,13 @@ ActorViewMakers& actorViewMakers() {
     return makers;
 }
 
-void setActorViewRegistry(ActorManager* registry) { g_registry = registry; }
+void setActorViewRegistry(ActorManager* registry) {
+    g_registry = registry;
+}
 
-ActorManager* actorViewRegistry() { return g_registry ? g_registry : GameScene::GetActorManager(); }
+ActorManager* actorViewRegistry() {
+    return g_registry ? g_registry : GameScene::GetActorManager();
+}
 
 void pk::OnLookInfoPlayerList(pk::LookInfoPlayerList* msg) {
     ActorManager* reg = actorViewRegistry();
@@ -48,11 +56,21 @@ void pk::OnUpdataPlayerTitle(pk::UpdataPlayerTitle* msg) {
         actorViewMakers().setHeroTitles(reg->GetHero(), msg->masterTitles);
 }
 
-void pk::OnLookInfoPetList(pk::LookInfoPetList* msg) { makeAll(msg->pets, actorViewMakers().pet); }
-void pk::OnLookInfoMonsterList(pk::LookInfoMonsterList* msg) { makeAll(msg->monsters, actorViewMakers().monster); }
-void pk::OnLookInfoNpcList(pk::LookInfoNpcList* msg) { makeAll(msg->npcs, actorViewMakers().npc); }
-void pk::OnLookInfoObjectList(pk::LookInfoObjectList* msg) { makeAll(msg->objects, actorViewMakers().object); }
-void pk::OnLookInfoPlantList(pk::LookInfoPlantList* msg) { makeAll(msg->plants, actorViewMakers().plant); }
+void pk::OnLookInfoPetList(pk::LookInfoPetList* msg) {
+    makeAll(msg->pets, actorViewMakers().pet);
+}
+void pk::OnLookInfoMonsterList(pk::LookInfoMonsterList* msg) {
+    makeAll(msg->monsters, actorViewMakers().monster);
+}
+void pk::OnLookInfoNpcList(pk::LookInfoNpcList* msg) {
+    makeAll(msg->npcs, actorViewMakers().npc);
+}
+void pk::OnLookInfoObjectList(pk::LookInfoObjectList* msg) {
+    makeAll(msg->objects, actorViewMakers().object);
+}
+void pk::OnLookInfoPlantList(pk::LookInfoPlantList* msg) {
+    makeAll(msg->plants, actorViewMakers().plant);
+}
 
 void pk::OnActorDisapearList(pk::ActorDisapearList* msg) {
     ActorManager* reg = actorViewRegistry();

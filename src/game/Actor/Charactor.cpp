@@ -34,14 +34,19 @@ RoutingModule* Charactor::GetRoutingModule() {
     return m_motion ? static_cast<RoutingModule*>(m_motion->GetMotionModule(MotionType_Routing)) : nullptr;
 }
 DirectionModule* Charactor::GetDirectionModule() {
-    return m_motion ? static_cast<DirectionModule*>(m_motion->GetMotionModule(MotionType_Direction)) : nullptr;
+    return m_motion ? static_cast<DirectionModule*>(m_motion->GetMotionModule(MotionType_Direction))
+                    : nullptr;
 }
 TeleportModule* Charactor::GetTeleportModule() {
     return m_motion ? static_cast<TeleportModule*>(m_motion->GetMotionModule(MotionType_Teleport)) : nullptr;
 }
 
-bool Charactor::IsAbleToMove() const { return !isDead() && getState() != CharactorState_Attack; }
-bool Charactor::IsAbleToBeenAttack() const { return !isDead() && getActorType() != ACTORTYPE_NPC; }
+bool Charactor::IsAbleToMove() const {
+    return !isDead() && getState() != CharactorState_Attack;
+}
+bool Charactor::IsAbleToBeenAttack() const {
+    return !isDead() && getActorType() != ACTORTYPE_NPC;
+}
 
 bool Charactor::IsAbleToAttack(int skillId) const {
     if (isDead()) return false;
@@ -55,7 +60,9 @@ bool Charactor::IsAbleToAttack(int skillId) const {
     return true;
 }
 
-int Charactor::getStateTransitionInfo(int from, int to) { return CharacterStateTransTable::instance().allowed(from, to); }
+int Charactor::getStateTransitionInfo(int from, int to) {
+    return CharacterStateTransTable::instance().allowed(from, to);
+}
 
 void Charactor::onStateExit(int, int) {}
 
@@ -64,9 +71,13 @@ void Charactor::onStateEnter(int state, int) {
     if ((state == CharactorState_Attack || state == CharactorState_Dead) && m_motion) m_motion->StopMotion();
 }
 
-float Charactor::getStateAnimTime(CharactorState, int) { return 0.f; }
+float Charactor::getStateAnimTime(CharactorState, int) {
+    return 0.f;
+}
 
-void Charactor::AddGuidHp() { m_lifeNumber = (m_lifeNumber >= INT_MAX - 1) ? 0 : m_lifeNumber + 1; }
+void Charactor::AddGuidHp() {
+    m_lifeNumber = (m_lifeNumber >= INT_MAX - 1) ? 0 : m_lifeNumber + 1;
+}
 
 int Charactor::GetGuidHp() {
     AddGuidHp();
@@ -120,7 +131,8 @@ void Charactor::AddBuff(CharactorBuff& buff) {
 }
 
 void Charactor::DelBuff(int id) {
-    auto it = std::find_if(m_buffs.begin(), m_buffs.end(), [id](const CharactorBuff& b) { return b.id == id; });
+    auto it =
+        std::find_if(m_buffs.begin(), m_buffs.end(), [id](const CharactorBuff& b) { return b.id == id; });
     if (it == m_buffs.end()) return;
     m_buffs.erase(it);
     ChangeBuffBecauseBuff();
@@ -266,4 +278,6 @@ void Charactor::ProcessAnimaEvent(AnimaEvent* event) {
     }
 }
 
-void Charactor::DelayASpriteLoadCallBack() { setState(getState(), getDir()); }
+void Charactor::DelayASpriteLoadCallBack() {
+    setState(getState(), getDir());
+}

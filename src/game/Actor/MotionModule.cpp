@@ -7,9 +7,13 @@
 #include "protocol/player.h"
 
 namespace {
-int16_t wire(float v) { return static_cast<int16_t>(static_cast<int>(v)); }
+int16_t wire(float v) {
+    return static_cast<int16_t>(static_cast<int>(v));
+}
 
-float distance(const eng::Point& a, const eng::Point& b) { return std::hypot(b.x - a.x, b.y - a.y); }
+float distance(const eng::Point& a, const eng::Point& b) {
+    return std::hypot(b.x - a.x, b.y - a.y);
+}
 
 void sendStop(const eng::Point& p) {
     pk::PlayerStopMove msg;
@@ -30,11 +34,17 @@ eng::Point unitOf(int direction) {
 }
 }  // namespace
 
-int motionCellOf(float v) { return static_cast<int>(v) / 32; }
+int motionCellOf(float v) {
+    return static_cast<int>(v) / 32;
+}
 
-bool motionHasMap() { return world::hasMap(); }
+bool motionHasMap() {
+    return world::hasMap();
+}
 
-bool motionCanWalk(int cellX, int cellY) { return actorWorld().canWalk && actorWorld().canWalk(cellX, cellY); }
+bool motionCanWalk(int cellX, int cellY) {
+    return actorWorld().canWalk && actorWorld().canWalk(cellX, cellY);
+}
 
 void SET_DIR_BY_TWOPOINT(const eng::Point& from, const eng::Point& to, int& direction) {
     const float dx = to.x - from.x, dy = to.y - from.y;
@@ -51,7 +61,9 @@ void SET_PET_DIR_BY_TWOPOINT(const eng::Point& from, const eng::Point& to, int& 
 
 // ---- RoutingModule ----
 
-bool RoutingModule::IsNear(const eng::Point& p, float d) const { return distance(m_owner->getPosition(), p) < d; }
+bool RoutingModule::IsNear(const eng::Point& p, float d) const {
+    return distance(m_owner->getPosition(), p) < d;
+}
 
 void RoutingModule::CleanPath() {
     m_path.clear();
@@ -244,7 +256,9 @@ void DirectionModule::ExitMotion() {
     if (m_owner->isHero()) sendStop(m_owner->getPosition());
 }
 
-static bool isWalkDirection(int d) { return d == 1 || d == 2 || d == 4 || d == 5 || d == 6 || d == 8 || d == 9 || d == 10; }
+static bool isWalkDirection(int d) {
+    return d == 1 || d == 2 || d == 4 || d == 5 || d == 6 || d == 8 || d == 9 || d == 10;
+}
 
 void DirectionModule::UpdateMotion(float dt) {
     if (isWalkDirection(m_direction))
@@ -279,18 +293,36 @@ bool DirectionModule::UpdateDirection(int direction, float step, bool allowSlide
         return true;
     }
     if (!allowSlide) return false;
-    if (m_lastSuccess != 0 && m_lastSuccess != m_direction && UpdateDirection(m_lastSuccess, step, false)) return true;
+    if (m_lastSuccess != 0 && m_lastSuccess != m_direction && UpdateDirection(m_lastSuccess, step, false))
+        return true;
     int first = 4, second = 8;
     switch (direction) {
-        case 1: first = 4, second = 8; break;
-        case 2: first = 8, second = 4; break;
-        case 4: first = 2, second = 1; break;
-        case 5: first = 4, second = 1; break;
-        case 6: first = 2, second = 4; break;
-        case 8: first = 1, second = 2; break;
-        case 9: first = 1, second = 8; break;
-        case 10: first = 8, second = 2; break;
-        default: break;
+        case 1:
+            first = 4, second = 8;
+            break;
+        case 2:
+            first = 8, second = 4;
+            break;
+        case 4:
+            first = 2, second = 1;
+            break;
+        case 5:
+            first = 4, second = 1;
+            break;
+        case 6:
+            first = 2, second = 4;
+            break;
+        case 8:
+            first = 1, second = 2;
+            break;
+        case 9:
+            first = 1, second = 8;
+            break;
+        case 10:
+            first = 8, second = 2;
+            break;
+        default:
+            break;
     }
     if (UpdateDirection(first, step, false)) return true;
     return UpdateDirection(second, step, false);
@@ -356,8 +388,9 @@ void TeleportModule::ExitMotion() {
 // ---- MotionManager ----
 
 MotionManager::MotionManager(Charactor* owner) {
-    m_modules[MotionType_Routing] =
-        owner->isHero() ? static_cast<RoutingModule*>(new HeroRoutingModule(owner)) : new RoutingModule(owner);
+    m_modules[MotionType_Routing] = owner->isHero()
+                                        ? static_cast<RoutingModule*>(new HeroRoutingModule(owner))
+                                        : new RoutingModule(owner);
     m_modules[MotionType_Direction] = new DirectionModule(owner);
     m_modules[MotionType_Teleport] = new TeleportModule(owner);
 }

@@ -17,7 +17,8 @@ protected:
         Actor* a = Actor::node();
         a->setActorID(id);
         a->setActorType(type);
-        a->GetAnimation()->AddASprite(load("body" + std::to_string(id), square(16, 0, 1), kGreen), ACTORTYPE_NPC);
+        a->GetAnimation()->AddASprite(load("body" + std::to_string(id), square(16, 0, 1), kGreen),
+                                      ACTORTYPE_NPC);
         a->setPosition(eng::Point(20, 20));
         return a;
     }
@@ -54,7 +55,8 @@ TEST_F(RegistryTap, TheTapPrefersNpcsThenObjectsAndSkipsUnattackableMonsters) {
         Actor* first = registry.FindActor(1);
         const eng::Rect box = first->getSelectRect();
         ASSERT_GT(box.size.width, 0.f);
-        const eng::Point inside(20.f + box.origin.x + box.size.width / 2, 20.f + box.origin.y + box.size.height / 2);
+        const eng::Point inside(20.f + box.origin.x + box.size.width / 2,
+                                20.f + box.origin.y + box.size.height / 2);
         EXPECT_EQ(registry.onTouchAt(inside), k.taken);
         EXPECT_EQ(g_targets, k.targets);
         // Away from every body: nothing.

@@ -14,7 +14,8 @@ std::vector<std::string> g_log;
 // Runs when allowed; finishes after `runs` executions (0: never).
 class Probe : public GameCMD {
 public:
-    Probe(std::string name, bool can, int runs) : GameCMD(1, GameCMDType_Move), m_name(std::move(name)), m_can(can), m_runs(runs) {}
+    Probe(std::string name, bool can, int runs)
+        : GameCMD(1, GameCMDType_Move), m_name(std::move(name)), m_can(can), m_runs(runs) {}
     ~Probe() override { g_log.push_back("~" + m_name); }
     bool CanBeExecute() override { return m_can; }
     void Enter() override { g_log.push_back("enter " + m_name); }
@@ -52,16 +53,25 @@ TEST_F(CommandQueue, QueuedCommandsRunInOrderAndTheLastRunnableStays) {
         {"one that never finishes stays", {{true, 0}}, false, "enter a,exec a", true},
         {"one that finishes at once is deleted", {{true, 1}}, false, "enter a,exec a,~a", false},
         {"one that cannot run is dropped", {{false, 0}}, false, "~a", false},
-        {"a newer one replaces the older", {{true, 0}, {true, 0}}, false, "enter a,exec a,exit a,~a,enter b,exec b", true},
+        {"a newer one replaces the older",
+         {{true, 0}, {true, 0}},
+         false,
+         "enter a,exec a,exit a,~a,enter b,exec b",
+         true},
         {"a refused one leaves the older running", {{true, 0}, {false, 0}}, false, "enter a,exec a,~b", true},
-        {"pushed first is tried first", {{true, 0}, {true, 0}}, true, "enter b,exec b,exit b,~b,enter a,exec a", true},
+        {"pushed first is tried first",
+         {{true, 0}, {true, 0}},
+         true,
+         "enter b,exec b,exit b,~b,enter a,exec a",
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         g_log.clear();
         GameCMDSystem sys;
         for (size_t i = 0; i < c.queued.size(); ++i) {
-            auto* p = new Probe(std::string(1, static_cast<char>('a' + i)), c.queued[i].first, c.queued[i].second);
+            auto* p =
+                new Probe(std::string(1, static_cast<char>('a' + i)), c.queued[i].first, c.queued[i].second);
             if (c.first && i + 1 == c.queued.size())
                 sys.PushFirstCMD(p);
             else

@@ -65,7 +65,8 @@ TEST_F(Motion, TheHerosPathIsCutIntoPieces) {
         SCOPED_TRACE(k.name);
         TestChar* hero = add(1, ACTORTYPE_HERO, eng::Point(0, 0));
         auto* r = static_cast<HeroRoutingModule*>(hero->GetRoutingModule());
-        for (int i = 1; i <= k.points; ++i) r->AddTargetPath(eng::Point(k.spacing * static_cast<float>(i), 0));
+        for (int i = 1; i <= k.points; ++i)
+            r->AddTargetPath(eng::Point(k.spacing * static_cast<float>(i), 0));
         std::vector<size_t> sizes;
         for (const HeroPathPiece& p : *r->GetPathList()) sizes.push_back(p.points.size());
         EXPECT_EQ(sizes, k.pieces);
@@ -294,10 +295,18 @@ TEST_F(Registry, TheFramePassHidesPlayersByLimitGuildAndMap) {
     // Players 10 and 11 are in the hero's guild.
     const Case cases[] = {
         {"no option: all shown", false, 5, false, {false, false, false, false, false, false, false}},
-        {"limit 5: the five lowest ids stay", true, 5, false, {false, false, false, false, false, true, true}},
+        {"limit 5: the five lowest ids stay",
+         true,
+         5,
+         false,
+         {false, false, false, false, false, true, true}},
         {"limit off on map 888", true, 888, false, {false, false, false, false, false, false, false}},
         {"map 24 hides every player", false, 24, false, {true, true, true, true, true, true, true}},
-        {"other guilds hidden first, then the limit counts the rest", true, 5, true, {false, false, true, true, true, true, true}},
+        {"other guilds hidden first, then the limit counts the rest",
+         true,
+         5,
+         true,
+         {false, false, true, true, true, true, true}},
     };
     TestChar* hero = add(1, ACTORTYPE_HERO);
     registry.SetHero(hero);
