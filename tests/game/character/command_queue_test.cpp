@@ -157,3 +157,59 @@ TEST_F(CommandQueue, ANonHostDashMovesAndAHostDashOnlyReports) {
     EXPECT_EQ(c->GetMotionManager()->GetRequestedMotion(), MotionType_Teleport);
     EXPECT_FLOAT_EQ(c->GetTeleportModule()->GetLength(), 200.f);
 }
+
+namespace {
+int g_attackStarts = 0;
+bool g_attackStarted = false;
+}  // namespace
+
+TEST_F(CommandQueue, AttacksActForTheHeroAndASecondPressWhileOneRunsIsDropped) {
+    TestChar* hero = add(1, ACTORTYPE_HERO);
+    registry.SetHero(hero);
+    GameCMDCombat& combat = gameCMDCombat();
+    combat = GameCMDCombat{};
+    combat.skillUsable = [](int id) { return id == 30; };
+    combat.nextComboSkill = [] { return 11; };
+    combat.startAttack = [](int, bool) {
+        ++g_attackStarts;
+        return g_attackStarted;
+    };
+    g_attackStarts = 0;
+    g_attackStarted = false;
+    GameCMDSystem* sys = hero->GetGameCMDSystem();
+    sys->PushGameCMD(new CommonAtkCMD(1));
+    sys->UpdateCMDSystem();  // blocked: stays in progress
+    auto* running = sys->GetCurGameCMD();
+    ASSERT_NE(running, nullptr);
+    sys->PushGameCMD(new CommonAtkCMD(1));
+    sys->UpdateCMDSystem();  // the second press is dropped, the first retried
+    EXPECT_EQ(sys->GetCurGameCMD(), running);
+    EXPECT_EQ(g_attackStarts, 2);
+    g_attackStarted = true;
+    sys->UpdateCMDSystem();
+    EXPECT_EQ(sys->GetCurGameCMD(), nullptr);
+
+    // A skill that cannot be used finishes at once; a seated hero stands and faces down.
+    struct Case {
+        int skill;
+        int starts;
+    };
+    for (const Case k : {Case{29, 0}, Case{30, 1}}) {
+        SCOPED_TRACE(k.skill);
+        g_attackStarts = 0;
+        hero->setSitDownState(2);
+        hero->setDir(eDirection_Left);
+        auto* skill = new UseSkillCMD(1);
+        skill->SetCurSkillID(k.skill);
+        sys->PushFirstCMD(skill);
+        sys->UpdateCMDSystem();
+        EXPECT_EQ(g_attackStarts, k.starts);
+        EXPECT_EQ(sys->GetCurGameCMD(), nullptr);
+        if (k.starts) {
+            EXPECT_EQ(hero->getSitDownSate(), 0);
+            EXPECT_EQ(hero->getDir(), eDirection_Down);
+        }
+        hero->setSitDownState(0);
+    }
+    combat = GameCMDCombat{};
+}
