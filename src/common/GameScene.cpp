@@ -25,6 +25,7 @@
 #include "game/Login/LoginState.h"
 #include "game/Map/Camera.h"
 #include "game/Map/Map.h"
+#include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Map/SceneInstance.h"
 #include "game/UpdateState/UpdateState.h"
@@ -53,7 +54,7 @@ float s_socketErrorCountdown = 0.0f;
 // The director's hooks: memory warnings and the is-loading query.
 void actorManagerCallback() {
     MemoryMonitor::sharedMemoryMonitor()->receivedMemoryWarning();
-    // The actor registry releases its memory first once it exists.
+    // The registry's sprite swap for other players joins here with the player class.
     if (Map* map = GameScene::GetCurMap()) map->doReleaseMemory();
 }
 bool isInLoading() { return Singleton<LoadingModule, Tag_Singleton_Auto>::instance()->IsInLoading(); }
@@ -85,6 +86,11 @@ eng::Node* GameScene::GetUI() {
 
 Net* GameScene::getNetInstance() { return &g_Net; }
 
+ActorManager* GameScene::GetActorManager() {
+    GameScene* scene = GetScene();
+    return scene ? scene->m_pActorManager : nullptr;
+}
+
 Map* GameScene::GetCurMap() {
     GameScene* scene = GetScene();
     return scene ? scene->m_pMap : nullptr;
@@ -113,21 +119,29 @@ bool GameScene::initScene() {
     director->setMemoryWarningCallback(&actorManagerCallback);
     director->setIsLoadingCallback(&isInLoading);
 
-    // The world lies under the interface. The actor registry joins the map here once it
-    // exists (Map::setActorManager, ActorManager::setMap).
+    // The world lies under the interface; the actor registry lives on the map.
     m_pMap = Map::create();
     m_pMap->retain();
     addChild(m_pMap, 0);
-    // The map steps and draws the weather.
+    m_pActorManager = new ActorManager();
+    m_pActorManager->setMap(m_pMap);
+    m_pMap->setActorManager(m_pActorManager);
+    m_pActorManager->installWorldHooks();
+    // The map steps and draws the weather and clears the registry's transport timer.
     MapHooks mapHooks = Map::hooks();
     mapHooks.updateWeather = [](float dt) { WeatherSystemManager::GetInstance()->UpdateEffect(dt); };
     mapHooks.drawWeather = [] { WeatherSystemManager::GetInstance()->DrawEffect(); };
+    mapHooks.clearTransportTimer = [] {
+        if (ActorManager* actors = GameScene::GetActorManager()) actors->cleartimeNonce();
+    };
     Map::setHooks(mapHooks);
+    spriteCache()->SetHeroLookSource(&ActorHeroLook);
     // Actors ask the current map about its cells and move its camera.
     ActorWorld& world = actorWorld();
     world.hasMap = [] { return GameScene::GetCurMap() && GameScene::GetCurMap()->getMapData(); };
     world.mapId = [] { return GameScene::GetCurMap() ? GameScene::GetCurMap()->getMapID() : 0; };
     world.isTransparent = [](int x, int y) { return GameScene::GetCurMap() && GameScene::GetCurMap()->IsTransparent(x, y); };
+    world.canWalk = [](int x, int y) { return GameScene::GetCurMap() && GameScene::GetCurMap()->getCost(x, y) == 1; };
     world.setCameraTarget = [](const eng::Point& p) {
         if (Map* map = GameScene::GetCurMap()) map->SetCameraTarget(p);
     };
@@ -165,6 +179,12 @@ GameScene::~GameScene() {
     if (m_pUpdateState) {
         m_pUpdateState->release();
         m_pUpdateState = nullptr;
+    }
+    if (m_pActorManager) {
+        m_pActorManager->onGameStateLeave();
+        if (m_pMap) m_pMap->setActorManager(nullptr);
+        delete m_pActorManager;
+        m_pActorManager = nullptr;
     }
     if (m_pMap) {
         m_pMap->release();

@@ -12,6 +12,7 @@
 #include "engine/Scene.h"
 
 class CCamera;
+class ActorManager;
 class Map;
 class Net;
 class UI;
@@ -42,6 +43,8 @@ public:
     static Map* GetCurMap();
     static CCamera* GetCamera();
     Map* GetMap() const { return m_pMap; }
+    // The one actor registry of the run, linked to the map; null without a scene.
+    static ActorManager* GetActorManager();
 
     // Engine steps.
     void update(float dt) override;
@@ -143,6 +146,7 @@ private:
     GAME_STATE m_eGameState = GAME_STATE_NONE;
     eng::Node* m_pUILayer = nullptr;
     Map* m_pMap = nullptr;  // retained
+    ActorManager* m_pActorManager = nullptr;  // owned
     bool m_bUpdateFlags[3] = {false, true, false};
     CRunState* m_pUpdateState = nullptr;  // retained: kept across state changes
     CRunState* m_pState = nullptr;

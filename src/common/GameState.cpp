@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
+#include "game/Actor/ActorManager.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/NumberInputBox.h"
@@ -62,10 +63,12 @@ void CGameState::EnterState() {
 
 void CGameState::OnUpdate(float dt) {
     if (m_iLoadingCount == 0) {
-        // The map (camera, tile window, decorations, tiles, weather), then the actor registry
-        // once it exists, both on the slow-motion time.
+        // The map (camera, tile window, decorations, tiles, weather), then the actor registry,
+        // both on the slow-motion time.
         if (GameScene* scene = GameScene::GetScene()) {
-            if (Map* map = scene->GetMap()) map->update(scene->getSlowSceneDeltaTime(dt));
+            const float slow = scene->getSlowSceneDeltaTime(dt);
+            if (Map* map = scene->GetMap()) map->update(slow);
+            if (ActorManager* actors = GameScene::GetActorManager()) actors->update(slow);
         }
         ClientToGSOnHeart();
         return;
@@ -132,6 +135,7 @@ void CGameState::OnDestroy() {
     CActiVariant::instance().Uninitialize();
     LoadingModule::instance()->UnInitialize();
     SceneInstance::instance()->UnInitialize();
+    if (ActorManager* actors = GameScene::GetActorManager()) actors->onGameStateLeave();
     if (Map* map = GameScene::GetCurMap()) map->unInitialize();
     // The shared dialogs forget their widgets before the UI layer is emptied below.
     SkillTips::unInit();

@@ -45,6 +45,8 @@ struct ActorWorld {
     bool (*hasMap)() = nullptr;
     int (*mapId)() = nullptr;
     bool (*isTransparent)(int cellX, int cellY) = nullptr;
+    // A 32-pixel cell the characters may walk on (Map::getCost 1).
+    bool (*canWalk)(int cellX, int cellY) = nullptr;
     void (*setCameraTarget)(const eng::Point& p) = nullptr;
 
     // Own-side actor ids of the ladder duel and of the coolie fight, 0 when none.

@@ -1,0 +1,211 @@
+#include "InputSystem/GameCMD/GameCMD.h"
+
+#include "game/Actor/ActorWorld.h"
+#include "game/Actor/Charactor.h"
+#include "protocol/player.h"
+
+namespace {
+int16_t wire(float v) {
+    return static_cast<int16_t>(static_cast<int>(v));
+}
+}  // namespace
+
+Charactor* GameCMD::GetHost() const {
+    return dynamic_cast<Charactor*>(world::findActor(m_hostId));
+}
+
+GameCMDCombat& gameCMDCombat() {
+    static GameCMDCombat combat;
+    return combat;
+}
+
+void GameCMDSystem::PushGameCMD(GameCMD* cmd) {
+    if (cmd) m_queue.push_back(cmd);
+}
+
+void GameCMDSystem::PushFirstCMD(GameCMD* cmd) {
+    if (cmd) m_queue.insert(m_queue.begin(), cmd);
+}
+
+void GameCMDSystem::CleanGameCMD() {
+    delete m_current;
+    m_current = nullptr;
+    for (GameCMD* c : m_queue) delete c;
+    m_queue.clear();
+}
+
+void GameCMDSystem::UpdateCMDSystem() {
+    GameCMD* atStart = m_current;
+    // Commands may push new ones while they run; those wait for the next frame.
+    m_running.swap(m_queue);
+    for (GameCMD* cmd : m_running) {
+        if (!cmd->CanBeExecute()) {
+            delete cmd;
+            continue;
+        }
+        if (m_current) {
+            m_current->Exit(cmd);
+            delete m_current;
+        }
+        m_current = cmd;
+        cmd->Enter();
+        cmd->Execute();
+    }
+    m_running.clear();
+    if (m_current && m_current == atStart) m_current->Execute();
+    if (m_current && m_current->GetGameCMDState() == GameCMDState_Finished) {
+        delete m_current;
+        m_current = nullptr;
+    }
+}
+
+// ---- RoutingCMD ----
+
+bool RoutingCMD::CanBeExecute() {
+    Charactor* host = GetHost();
+    return host && host->IsAbleToMove();
+}
+
+void RoutingCMD::Enter() {
+    if (Charactor* host = GetHost())
+        if (MotionManager* m = host->GetMotionManager()) m->ChangeToMotion(MotionType_Routing);
+    finish();
+}
+
+// ---- DirectionCMD ----
+
+bool DirectionCMD::CanBeExecute() {
+    Charactor* host = GetHost();
+    if (!host || host->isDead()) return false;
+    return !host->isPlayerKind() || host->canMove();
+}
+
+void DirectionCMD::Enter() {
+    Charactor* host = GetHost();
+    if (host && host->isHero()) host->onHeroWalkTaken();
+}
+
+void DirectionCMD::Execute() {
+    Charactor* host = GetHost();
+    if (!host) return;
+    MotionManager* motion = host->GetMotionManager();
+    if (!motion || !host->IsAbleToMove() || !motion->IsCurMotionCanExit()) return;
+    motion->ChangeToMotion(MotionType_Direction);
+    if (DirectionModule* d = host->GetDirectionModule()) d->SetDirection(m_direction);
+    if (GetIsHost()) SynchrToSever(host);
+    finish();
+}
+
+void DirectionCMD::SynchrToSever(Charactor* host) {
+    const eng::Point& p = host->getPosition();
+    if (m_direction == 0) {
+        pk::PlayerStopMove msg;
+        msg.x = wire(p.x);
+        msg.y = wire(p.y);
+        msg.Send();
+    } else {
+        pk::PlayerDirMove msg;
+        msg.x = wire(p.x);
+        msg.y = wire(p.y);
+        msg.direction = static_cast<int8_t>(m_direction);
+        msg.Send();
+    }
+    // A seated walker stands up.
+    if (host->getSitDownSate() != 0) host->setSitDownState(0);
+}
+
+// ---- TeleportCMD ----
+
+bool TeleportCMD::CanBeExecute() {
+    Charactor* host = GetHost();
+    if (!host || host->isDead()) return false;
+    return !host->isPlayerKind() || host->canTeleport();
+}
+
+void TeleportCMD::Execute() {
+    Charactor* host = GetHost();
+    if (!host) return;
+    if (GetIsHost()) {
+        // The dash itself starts with the server's answer.
+        SynchrToSever(host);
+        finish();
+        return;
+    }
+    if (!host->IsAbleToMove()) return;
+    if (MotionManager* m = host->GetMotionManager()) m->ChangeToMotion(MotionType_Teleport);
+    if (TeleportModule* t = host->GetTeleportModule()) t->SetTargetPos(m_target);
+    finish();
+}
+
+void TeleportCMD::SynchrToSever(Charactor*) {
+    pk::PlayerTeleportMove msg;
+    msg.x = wire(m_target.x);
+    msg.y = wire(m_target.y);
+    msg.Send();
+    // The tutorial's gesture step (finish kind 1, parameter 102) listens here once it exists.
+}
+
+// ---- attacks: they act for the hero whatever the host ----
+
+namespace {
+Charactor* heroCharactor() {
+    return actorWorld().hero ? dynamic_cast<Charactor*>(actorWorld().hero()) : nullptr;
+}
+}  // namespace
+
+bool UseSkillCMD::CanBeExecute() {
+    Charactor* host = GetHost();
+    if (!host || host->isDead()) return false;
+    return !host->isPlayerKind() || host->canAttack();
+}
+
+void UseSkillCMD::Enter() {
+    if (!heroCharactor()) return;
+    const GameCMDCombat& c = gameCMDCombat();
+    if (!c.skillUsable || !c.skillUsable(m_skillId)) m_skillId = 0;
+}
+
+void UseSkillCMD::Execute() {
+    Charactor* hero = heroCharactor();
+    const GameCMDCombat& c = gameCMDCombat();
+    if (!hero || m_skillId == 0 || !c.startAttack) {
+        finish();
+        return;
+    }
+    // A seated hero stands up and attacks facing down.
+    if (hero->getSitDownSate() != 0) {
+        hero->setSitDownState(0);
+        hero->setDir(eDirection_Down);
+    }
+    if (c.startAttack(m_skillId, false)) finish();
+}
+
+bool CommonAtkCMD::CanBeExecute() {
+    Charactor* host = GetHost();
+    if (!host || host->isDead()) return false;
+    if (host->isPlayerKind() && !host->canAttack()) return false;
+    GameCMD* running = host->GetGameCMDSystem()->GetCurGameCMD();
+    return !(running && running->GetGameCMDType() == GameCMDType_CommonAttack);
+}
+
+void CommonAtkCMD::Enter() {
+    Charactor* hero = heroCharactor();
+    if (!hero) return;
+    const GameCMDCombat& c = gameCMDCombat();
+    m_skillId = c.nextComboSkill ? c.nextComboSkill() : 0;
+    if (GetHost() == hero) hero->onHeroWalkTaken();
+}
+
+void CommonAtkCMD::Execute() {
+    Charactor* hero = heroCharactor();
+    const GameCMDCombat& c = gameCMDCombat();
+    if (!hero || m_skillId == 0 || !c.startAttack) {
+        finish();
+        return;
+    }
+    if (hero->getSitDownSate() != 0) {
+        hero->setSitDownState(0);
+        hero->setDir(eDirection_Down);
+    }
+    if (c.startAttack(m_skillId, true)) finish();
+}

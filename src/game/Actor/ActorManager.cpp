@@ -1,0 +1,247 @@
+#include "game/Actor/ActorManager.h"
+
+#include <cmath>
+#include <ctime>
+#include <string>
+
+#include "common/base/Log.h"
+#include "game/Actor/Actor.h"
+#include "game/Actor/ActorWorld.h"
+#include "game/Actor/Charactor.h"
+#include "game/Map/Map.h"
+#include "protocol/player.h"
+
+namespace {
+ActorManagerHooks g_hooks;
+ActorManager* g_installed = nullptr;
+}  // namespace
+
+void ActorManager::setHooks(const ActorManagerHooks& hooks) {
+    g_hooks = hooks;
+}
+const ActorManagerHooks& ActorManager::hooks() {
+    return g_hooks;
+}
+
+ActorManager::~ActorManager() {
+    if (g_installed == this) {
+        actorWorld().findActor = nullptr;
+        actorWorld().hero = nullptr;
+        actorWorld().onHeroPosSet = nullptr;
+        g_installed = nullptr;
+    }
+}
+
+void ActorManager::installWorldHooks() {
+    g_installed = this;
+    ActorWorld& w = actorWorld();
+    w.findActor = [](long long id) { return g_installed ? g_installed->FindActor(id) : nullptr; };
+    w.hero = []() { return g_installed ? g_installed->GetHero() : nullptr; };
+    w.onHeroPosSet = [] {
+        if (g_installed) g_installed->onHeroPosSet();
+    };
+}
+
+Actor* ActorManager::FindActor(long long id) const {
+    auto it = m_actors.find(id);
+    return it == m_actors.end() ? nullptr : it->second;
+}
+
+void ActorManager::getActors(int type, std::vector<Actor*>& out) const {
+    out.clear();
+    for (const auto& [id, a] : m_actors)
+        if (a->getActorType() == type) out.push_back(a);
+}
+
+void ActorManager::getActors(int type, int dataId, std::vector<Actor*>& out) const {
+    out.clear();
+    for (const auto& [id, a] : m_actors)
+        if (a->getActorType() == type && a->getDataID() == dataId) out.push_back(a);
+}
+
+void ActorManager::AddActor(Actor* actor) {
+    if (!actor) return;
+    const long long id = actor->getActorID();
+    if (m_actors.count(id)) {
+        Log::GetInstance()->error_out("ActorManager::AddActor nActorID[%lld] exist", id);
+        DelActor(id);
+    }
+    m_actors[id] = actor;
+    if (m_map)
+        m_map->addActorToMap(actor);
+    else
+        actor->retain();  // without a map the registry keeps it alive itself
+    // Players read the camp-name setting here once the settings panel exists.
+    if (actor->getActorType() == ACTORTYPE_TRANSPORT) m_transports[id] = actor;
+}
+
+void ActorManager::removeFromMap(Actor* actor) {
+    if (m_map)
+        m_map->delActorFromMap(actor);
+    else
+        actor->release();
+}
+
+void ActorManager::DelActor(long long id) {
+    auto it = m_actors.find(id);
+    if (it != m_actors.end()) {
+        Actor* actor = it->second;
+        if (actor == m_hero) m_hero = nullptr;
+        if (actor->getActorType() == ACTORTYPE_PLAYER) {
+            const long long convoy = g_hooks.convoyActorId ? g_hooks.convoyActorId(actor) : 0;
+            const auto* ch = dynamic_cast<Charactor*>(actor);
+            const int talisman = ch ? ch->getTalismanId() : 0;
+            if (convoy != 0 && convoy != id) DelActor(convoy);
+            if (talisman != 0) DelActor(id * 10000 + talisman);
+        }
+        // The removal above may have changed the map; look the id up again.
+        it = m_actors.find(id);
+        if (it != m_actors.end()) {
+            m_actors.erase(it);
+            removeFromMap(actor);
+        }
+    }
+    m_transports.erase(id);
+}
+
+int ActorManager::currentMapId() const {
+    return m_map ? m_map->getMapID() : world::mapId();
+}
+
+void ActorManager::update(float dt) {
+    // The options are read once per pass.
+    m_shownPlayers = 0;
+    const int mapId = currentMapId();
+    const bool optA = g_hooks.displayOption && g_hooks.displayOption(0);
+    const bool optB = g_hooks.displayOption && g_hooks.displayOption(1);
+    const bool limit = !isShowAllMap(mapId) && g_hooks.limitDisplayPlayers && g_hooks.limitDisplayPlayers();
+    const int limitN = g_hooks.playerLimit ? g_hooks.playerLimit() : 0;
+    const bool guilds = (optA || optB) && g_hooks.guildName && m_hero;
+    const std::string heroGuild = guilds ? g_hooks.guildName(m_hero) : std::string();
+    for (auto& [id, actor] : m_actors) {
+        if (actor->getActorType() == ACTORTYPE_PLAYER) {
+            actor->setIsSheild(false);
+            if (guilds) {
+                const bool same = heroGuild == g_hooks.guildName(actor);
+                if ((optA && !same) || (optB && same)) actor->setIsSheild(true);
+            }
+            if (limit && !actor->isSheild()) {
+                if (m_shownPlayers >= limitN) actor->setIsSheild(true);
+                ++m_shownPlayers;
+            }
+            if (mapId == 24) actor->setIsSheild(true);
+            // The two-line guild name is built by the player class.
+        } else if (m_hero) {
+            if (isShowAllMap(mapId)) m_hero->setIsSheild(true);
+            if (g_hooks.heroLastMapId && isShowAllMap(g_hooks.heroLastMapId())) m_hero->setIsSheild(false);
+        }
+        actor->update(dt);
+    }
+    m_delayedRunning.swap(m_delayed);
+    for (long long id : m_delayedRunning) DelActor(id);
+    m_delayedRunning.clear();
+}
+
+bool ActorManager::onTouchAt(const eng::Point& gl) {
+    m_hits.clear();
+    for (const auto& [id, a] : m_actors) {
+        if (!a->isVisible() || !a->getCanBeenClick()) continue;
+        const eng::Point local = a->convertToNodeSpace(gl);
+        if (a->getSelectRect().containsPoint(local)) m_hits.push_back(a);
+    }
+    Actor* only = nullptr;
+    for (Actor* a : m_hits)
+        if (a->getActorType() == ACTORTYPE_NPC) {
+            only = a;
+            break;
+        }
+    if (!only)
+        for (Actor* a : m_hits)
+            if (a->getActorType() == ACTORTYPE_COLLECTION) {
+                only = a;
+                break;
+            }
+    if (only) {
+        m_hits.clear();
+        m_hits.push_back(only);
+    }
+    for (Actor* a : m_hits) {
+        if (g_hooks.setCurTarget) g_hooks.setCurTarget(a->getActorID());
+        if (g_hooks.canAttackTarget && g_hooks.canAttackTarget(a)) return true;
+        switch (a->getActorType()) {
+            case ACTORTYPE_NPC:
+            case ACTORTYPE_PLANT:
+            case ACTORTYPE_PLAYER:
+            case ACTORTYPE_COLLECTION:
+            case ACTORTYPE_WAR_FLAG:
+            case ACTORTYPE_PET:
+            case ACTORTYPE_SPECIFIC_MONSTER:
+                // The dialogue, plant and collect tasks of the navigation start here.
+                return true;
+            default:
+                // Transports are walked to by the router; monsters here are not attackable.
+                break;
+        }
+    }
+    return false;
+}
+
+void ActorManager::onChangeMap() {
+    const std::map<long long, Actor*> copy = m_actors;
+    for (const auto& [id, a] : copy)
+        if (m_actors.count(id) && a->getCleanFlag()) DelActor(id);
+}
+
+void ActorManager::onGameStateLeave() {
+    const std::map<long long, Actor*> copy = m_actors;
+    for (const auto& [id, a] : copy) DelActor(id);
+    m_hero = nullptr;
+}
+
+Actor* ActorManager::AutoSelectTarget() const {
+    if (!m_hero) return nullptr;
+    const eng::Point h = m_hero->getPosition();
+    Actor* best = nullptr;
+    long long bestMeasure = 0;
+    for (const auto& [id, a] : m_actors) {
+        if (a == m_hero || !a->isVisible() || a->isDead()) continue;
+        const int type = a->getActorType();
+        bool candidate = type == ACTORTYPE_MONSTER;
+        if ((type == ACTORTYPE_PLAYER || type == ACTORTYPE_PET) && g_hooks.canAttackTarget)
+            candidate = g_hooks.canAttackTarget(a);
+        if (!candidate) continue;
+        const long long dx = static_cast<int>(h.x - a->getPositionX());
+        const long long dy = static_cast<int>(h.y - a->getPositionY());
+        const long long measure = dx * dx + dy * dy;
+        if (!best || measure < bestMeasure) {
+            best = a;
+            bestMeasure = measure;
+        }
+    }
+    return best;
+}
+
+void ActorManager::onHeroPosSet() {
+    onHeroPosSetAt(static_cast<long long>(std::time(nullptr)));
+}
+
+void ActorManager::onHeroPosSetAt(long long now) {
+    if (m_transports.empty() || !m_hero) return;
+    const eng::Point h = m_hero->getPosition();
+    Actor* found = nullptr;
+    for (const auto& [id, t] : m_transports) {
+        if (std::fabs(t->getPositionX() - h.x) <= kTransportReach &&
+            std::fabs(t->getPositionY() - h.y) <= kTransportReach) {
+            found = t;
+            break;
+        }
+    }
+    if (!found) return;
+    if (now - m_lastTransport <= kTransportSeconds) return;
+    m_lastTransport = now;
+    if (auto* hero = dynamic_cast<Charactor*>(m_hero))
+        if (RoutingModule* r = hero->GetRoutingModule()) r->ClientStopMove();
+    pk::U2GS_InteractObject msg;
+    msg.objectId = found->getActorID();
+    msg.Send();
+}

@@ -1,0 +1,97 @@
+#pragma once
+// The registry of every actor in the world scene, by 64-bit actor id. Registered actors are
+// children of the map's actor layer, which keeps them alive; the registry holds plain
+// pointers. Besides the look-ups it runs the per-frame pass over all actors, decides what a
+// tap hits, picks the nearest enemy, checks transports after every hero move and removes the
+// actors whose clean flag is set on a map change. One per run, created by GameScene.
+
+#include <cstddef>
+#include <map>
+#include <vector>
+
+#include "engine/Geometry.h"
+
+class Actor;
+class Map;
+
+// What the registry asks of classes that come later (hero rules, players, targeting). A null
+// entry answers "no": nothing attackable, no convoy, no target change.
+struct ActorManagerHooks {
+    // The hero may attack this actor (PK rules).
+    bool (*canAttackTarget)(Actor* target) = nullptr;
+    // A player's convoy carriage id, 0 for none.
+    long long (*convoyActorId)(Actor* player) = nullptr;
+    // A tap chose this actor as the current target.
+    void (*setCurTarget)(long long id) = nullptr;
+    // Display settings: option n on (0 hide other guilds, 1 hide the own guild), the player
+    // limit switch and its count (shield value 7).
+    bool (*displayOption)(int n) = nullptr;
+    bool (*limitDisplayPlayers)() = nullptr;
+    int (*playerLimit)() = nullptr;
+    // A player's guild name (the hero's too); empty without the player class.
+    const char* (*guildName)(Actor* player) = nullptr;
+    // The map the hero was on before the current one.
+    int (*heroLastMapId)() = nullptr;
+};
+
+class ActorManager {
+public:
+    static constexpr long long kFirstClientActorID = 255LL * (1LL << 51) + 1;
+    static constexpr float kTransportReach = 64.f;
+    static constexpr int kTransportSeconds = 4;
+
+    ActorManager() = default;
+    virtual ~ActorManager();
+    ActorManager(const ActorManager&) = delete;
+    ActorManager& operator=(const ActorManager&) = delete;
+
+    static void setHooks(const ActorManagerHooks& hooks);
+    static const ActorManagerHooks& hooks();
+    // Makes this registry answer actorWorld().findActor and hero.
+    void installWorldHooks();
+
+    void SetHero(Actor* hero) { m_hero = hero; }
+    Actor* GetHero() const { return m_hero; }
+    void setMap(Map* map) { m_map = map; }
+    Map* getMap() const { return m_map; }
+
+    Actor* FindActor(long long id) const;
+    const std::map<long long, Actor*>& GetMapActors() const { return m_actors; }
+    void getActors(std::map<long long, Actor*>& out) const { out = m_actors; }
+    void getActors(int type, std::vector<Actor*>& out) const;
+    void getActors(int type, int dataId, std::vector<Actor*>& out) const;
+    void AddActor(Actor* actor);
+    void DelActor(long long id);
+    void DelayDelActor(long long id) { m_delayed.push_back(id); }
+    long long incClientActorID() { return ++m_clientId; }
+
+    virtual void update(float dt);
+    // The tap at a GL point: true when an actor took it.
+    bool onTouchAt(const eng::Point& glPoint);
+    void onChangeMap();
+    void onGameStateLeave();
+    Actor* AutoSelectTarget() const;
+    // Wall-clock seconds come in for the transport check's rate limit.
+    void onHeroPosSet();
+    void onHeroPosSetAt(long long nowSeconds);
+    void cleartimeNonce() { m_lastTransport = 0; }
+    size_t transportCount() const { return m_transports.size(); }
+
+private:
+    void removeFromMap(Actor* actor);
+    int currentMapId() const;
+    static bool isShowAllMap(int mapId) {
+        return mapId == 44 || mapId == 888 || (mapId >= 3500 && mapId <= 3700);
+    }
+
+    long long m_clientId = kFirstClientActorID;
+    Actor* m_hero = nullptr;
+    std::map<long long, Actor*> m_actors;
+    std::map<long long, Actor*> m_transports;
+    std::vector<long long> m_delayed;
+    std::vector<long long> m_delayedRunning;
+    long long m_lastTransport = 0;
+    Map* m_map = nullptr;
+    int m_shownPlayers = 0;
+    std::vector<Actor*> m_hits;  // reused by taps
+};

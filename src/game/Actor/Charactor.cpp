@@ -1,0 +1,283 @@
+#include "game/Actor/Charactor.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "InputSystem/GameCMD/GameCMD.h"
+#include "common/BuffCfg.h"
+#include "common/SkillCfg.h"
+#include "graphics/SFXModule.h"
+
+Charactor::Charactor() {
+    m_stateMachine = new StateMachine(this);
+    m_cmdSystem = new GameCMDSystem();
+    m_freeze = new CombatFreezeModule();
+    setDir(-1);
+    setTianTiFight(false);
+}
+
+Charactor::~Charactor() {
+    delete m_stateMachine;
+    delete m_cmdSystem;
+    delete m_motion;
+    delete m_freeze;
+}
+
+bool Charactor::init() {
+    if (!Actor::init()) return false;
+    if (!m_motion) m_motion = new MotionManager(this);
+    onLookInfoSceneObject();
+    return true;
+}
+
+RoutingModule* Charactor::GetRoutingModule() {
+    return m_motion ? static_cast<RoutingModule*>(m_motion->GetMotionModule(MotionType_Routing)) : nullptr;
+}
+DirectionModule* Charactor::GetDirectionModule() {
+    return m_motion ? static_cast<DirectionModule*>(m_motion->GetMotionModule(MotionType_Direction))
+                    : nullptr;
+}
+TeleportModule* Charactor::GetTeleportModule() {
+    return m_motion ? static_cast<TeleportModule*>(m_motion->GetMotionModule(MotionType_Teleport)) : nullptr;
+}
+
+bool Charactor::IsAbleToMove() const {
+    return !isDead() && getState() != CharactorState_Attack;
+}
+bool Charactor::IsAbleToBeenAttack() const {
+    return !isDead() && getActorType() != ACTORTYPE_NPC;
+}
+
+bool Charactor::IsAbleToAttack(int skillId) const {
+    if (isDead()) return false;
+    const bool block0 = isStateFlag(ActorState_SkillBlock0), block1 = isStateFlag(ActorState_SkillBlock1);
+    if (!block0 && !block1) return true;
+    // "Use_Spec" bit 0 allows the skill under flag 512, bit 1 under flag 128.
+    const SkillInfo* row = SkillCfg::instance()->getSkillCfgData(skillId);
+    if (!row) return false;
+    if (block0 && !(row->Use_Spec & 1)) return false;
+    if (block1 && !(row->Use_Spec & 2)) return false;
+    return true;
+}
+
+int Charactor::getStateTransitionInfo(int from, int to) {
+    return CharacterStateTransTable::instance().allowed(from, to);
+}
+
+void Charactor::onStateExit(int, int) {}
+
+void Charactor::onStateEnter(int state, int) {
+    // Attacking or dying ends the walk in progress.
+    if ((state == CharactorState_Attack || state == CharactorState_Dead) && m_motion) m_motion->StopMotion();
+}
+
+float Charactor::getStateAnimTime(CharactorState, int) {
+    return 0.f;
+}
+
+void Charactor::AddGuidHp() {
+    m_lifeNumber = (m_lifeNumber >= INT_MAX - 1) ? 0 : m_lifeNumber + 1;
+}
+
+int Charactor::GetGuidHp() {
+    AddGuidHp();
+    return m_lifeNumber;
+}
+
+void Charactor::setperlife(float fraction, int number) {
+    if (number < m_lifeNumber) return;
+    m_perLife = fraction;
+}
+
+void Charactor::onDead() {
+    m_life = 0;
+    setperlife(0.f, GetGuidHp());
+    addStateFlag(ActorState_Dead);
+    if (RoutingModule* r = GetRoutingModule()) r->CleanPath();
+}
+
+void Charactor::onRevive(int life, int lifeMax) {
+    // The hero's class adds the potion box, automatic play and the revive panel.
+    m_life = life;
+    m_lifeMax = lifeMax;
+    setperlife(lifeMax ? static_cast<float>(life) / static_cast<float>(lifeMax) : 0.f, GetGuidHp());
+    removeStateFlag(ActorState_Dead);
+    setStateForce(CharactorState_Idle, getDir());
+}
+
+CharactorBuff* Charactor::FindBuff(int id) {
+    for (CharactorBuff& b : m_buffs)
+        if (b.id == id) return &b;
+    return nullptr;
+}
+
+static void overwriteBuff(CharactorBuff& to, const CharactorBuff& from) {
+    const int icon = to.icon;
+    to = from;
+    to.icon = icon;
+}
+
+void Charactor::AddBuff(CharactorBuff& buff) {
+    if (CharactorBuff* old = FindBuff(buff.id)) {
+        overwriteBuff(*old, buff);
+        return;
+    }
+    const BuffData* row = BuffCfg::instance()->getBuffCfgData(buff.id);
+    if (!row) return;
+    buff.icon = row->BUFF_ICON;
+    m_buffs.push_back(buff);
+    // The buff's look joins the abnormal-state module once that module shows buff effects.
+    ChangeBuffBecauseBuff();
+}
+
+void Charactor::DelBuff(int id) {
+    auto it =
+        std::find_if(m_buffs.begin(), m_buffs.end(), [id](const CharactorBuff& b) { return b.id == id; });
+    if (it == m_buffs.end()) return;
+    m_buffs.erase(it);
+    ChangeBuffBecauseBuff();
+}
+
+void Charactor::UpdateBuff(const CharactorBuff& buff) {
+    if (CharactorBuff* old = FindBuff(buff.id))
+        overwriteBuff(*old, buff);
+    else
+        m_buffs.push_back(buff);
+}
+
+void Charactor::setSitDownState(int kind) {
+    if (kind == m_sitKind) return;
+    m_sitKind = kind;
+    if (kind)
+        setStateForce(CharactorState_Sit, kind);
+    else
+        setStateForce(CharactorState_Idle, 0);
+}
+
+void Charactor::setWeddingState(int step) {
+    if (step == getDir()) return;
+    setDir(step);
+    if (step == -1)
+        setStateForce(CharactorState_Idle, 0);
+    else
+        setStateForce(CharactorState_Wedding, step);
+}
+
+void Charactor::setHurtEffect(const eng::Color4F& colour) {
+    m_tint = colour;
+    m_hurtTime = kHurtTintSeconds;
+}
+
+void Charactor::enableFlashEffect(const eng::Color4F& colour) {
+    m_tint = colour;
+    m_hurtTime = 0.f;
+    m_flash = 0;
+}
+
+bool Charactor::currentTint(eng::Color4F* colour, float* intensity) const {
+    if (m_hurtTime > 0.f) {
+        *colour = m_tint;
+        *intensity = m_hurtTime / kHurtTintSeconds;
+        return true;
+    }
+    if (m_flash > 0) {
+        *colour = m_tint;
+        *intensity = static_cast<float>(m_flash & ~kFlashFalling) / kFlashRising;
+        return true;
+    }
+    return false;
+}
+
+void Charactor::EnterEnlarge(float factor) {
+    if (m_enlargeState != 0) setScale(m_enlargeBase);
+    m_enlargeBase = getScale();
+    m_enlargeState = 1;
+    m_enlargeFactor = factor;
+}
+
+void Charactor::ExitEnlarge() {
+    if (m_enlargeState == 1 || m_enlargeState == 2) m_enlargeState = 3;
+}
+
+void Charactor::stepFlash() {
+    if (m_flash < 0) return;
+    if (m_flash < kFlashRising) {
+        if (++m_flash == kFlashRising) {
+            m_flash = kFlashRising + kFlashFalling;
+            m_tint = eng::Color4F(1.f, 0.f, 0.f, 0.f);
+        }
+    } else if (--m_flash <= kFlashFalling - 1) {
+        m_flash = 0;
+        m_tint = eng::Color4F(1.f, 1.f, 1.f, 0.f);
+    }
+}
+
+void Charactor::stepEnlarge(float dt) {
+    switch (m_enlargeState) {
+        case 1: {
+            const float goal = m_enlargeBase * m_enlargeFactor;
+            if (getScale() < goal) {
+                setScale(getScale() + 2.f * dt);
+            } else {
+                setScale(goal);
+                m_enlargeState = 2;
+            }
+            break;
+        }
+        case 3:
+            if (getScale() > m_enlargeBase) {
+                setScale(getScale() - 2.f * dt);
+            } else {
+                setScale(m_enlargeBase);
+                m_enlargeState = 4;
+            }
+            break;
+        case 4:
+            setScale(m_enlargeBase);
+            m_enlargeState = 0;
+            break;
+        default:
+            break;
+    }
+}
+
+void Charactor::update(float dt) {
+    if (m_freeze->Update(dt)) return;
+    m_cmdSystem->UpdateCMDSystem();
+    Actor::update(dt);
+    if (GetAnimation()->isEnd() && !isDead()) setState(CharactorState_Idle, getDir());
+    if (!isDead() && m_motion) m_motion->Update(dt);
+    if (m_hurtTime > 0.f) m_hurtTime -= dt;
+    stepFlash();
+    m_stateMachine->updateMachine(dt);
+    stepEnlarge(dt);
+}
+
+void Charactor::draw() {
+    Animation* anim = GetAnimation();
+    if (!anim) return;
+    anim->ResetMixColorEffect();
+    eng::Color4F colour;
+    float intensity = 0.f;
+    if (currentTint(&colour, &intensity)) anim->setMixColorEffect(colour, intensity);
+    Actor::draw();
+    anim->ResetMixColorEffect();
+    // The HP bar follows the target frame and the monster classes (DrawHP).
+}
+
+void Charactor::ProcessAnimaEvent(AnimaEvent* event) {
+    if (!event || event->type != AnimaEvent::kMarker || event->count != 3) return;
+    const int action = event->intAt(2);
+    if (action == 0 && getState() == CharactorState_Attack) {
+        ++m_hitCount;  // the blow lands; the combat presentation reads the count
+    } else if (action == 1 && getState() == CharactorState_Attack) {
+        m_combatState = 2;
+    } else if (action == 2) {
+        m_effectAnchor = eng::Point(static_cast<float>(event->intAt(0)), static_cast<float>(event->intAt(1)));
+        if (SFXModule* sfx = GetSFXModule()) sfx->Update(0.f);
+    }
+}
+
+void Charactor::DelayASpriteLoadCallBack() {
+    setState(getState(), getDir());
+}

@@ -1,0 +1,177 @@
+#pragma once
+// How a character moves: along a list of points (a found path or positions the server
+// reports), along a held direction, or in a straight dash. The MotionManager holds one module
+// of each kind and runs at most one per frame; a requested switch happens at the next Update.
+// The hero's routing module cuts its path into pieces and reports each with PlayerMoveTo.
+
+#include <deque>
+#include <vector>
+
+#include "engine/Geometry.h"
+
+class Charactor;
+
+enum MotionType {
+    MotionType_None = 0,
+    MotionType_Routing = 1,
+    MotionType_Direction = 2,
+    MotionType_Teleport = 3,
+};
+
+// The cell of a map point (32-pixel cells, truncated toward zero).
+int motionCellOf(float v);
+// A 32-pixel cell is walkable on the current map (false without a map).
+bool motionCanWalk(int cellX, int cellY);
+bool motionHasMap();
+// Direction 1, 2, 4 or 8 from one point toward another; unchanged for a zero vector.
+void SET_DIR_BY_TWOPOINT(const eng::Point& from, const eng::Point& to, int& direction);
+// Companions face only left (1) or right (2).
+void SET_PET_DIR_BY_TWOPOINT(const eng::Point& from, const eng::Point& to, int& direction);
+
+class MotionModule {
+public:
+    explicit MotionModule(Charactor* owner) : m_owner(owner) {}
+    virtual ~MotionModule() = default;
+    virtual bool CanBeCancel() { return true; }
+    virtual void EnterMotion() {}
+    virtual void ExitMotion() {}
+    virtual void UpdateMotion(float dt) = 0;
+    Charactor* getOwner() const { return m_owner; }
+
+protected:
+    Charactor* m_owner;
+};
+
+class RoutingModule : public MotionModule {
+public:
+    using MotionModule::MotionModule;
+    void ExitMotion() override { CleanPath(); }
+    void UpdateMotion(float dt) override;
+
+    bool IsInMovingState() const { return m_next.x >= 0; }
+    void ResetNextPos() { m_next = eng::Point(-1, -1); }
+    const eng::Point& GetNextPos() const { return m_next; }
+    bool IsNear(const eng::Point& p, float d) const;
+    const std::deque<eng::Point>& GetWalkList() const { return m_path; }
+
+    virtual void AddTargetPath(const eng::Point& p) { m_path.push_back(p); }
+    virtual void CleanPath();
+    // Only the hero's module acts on these.
+    virtual void CleanTargetPosition() {}
+    virtual void CheckTargetPosition() {}
+    virtual void SetTargetPos(const eng::Point&) {}
+    virtual void ClientStopMove() {}
+    virtual void SeverStopMove() {}
+    virtual void SetTargetPosAtOnce(const eng::Point&) {}
+
+protected:
+    void MoveToNextPos(float step);
+    void faceToward(const eng::Point& to);
+
+    std::deque<eng::Point> m_path;
+    eng::Point m_next{-1, -1};
+};
+
+// One piece of the hero's path, reported to the server in one PlayerMoveTo.
+struct HeroPathPiece {
+    std::vector<eng::Point> points;
+    int length = 0;
+};
+
+// The cross-map router hears about every arrival of the hero.
+struct HeroRouter {
+    virtual ~HeroRouter() = default;
+    virtual void onArriveNextPos() = 0;
+};
+
+class HeroRoutingModule : public RoutingModule {
+public:
+    static constexpr int kPiecePoints = 10;
+    static constexpr int kPieceLength = 800;
+    static constexpr float kReportInterval = 0.3f;
+    static constexpr int kFarSquared = 9215;
+
+    using RoutingModule::RoutingModule;
+    void AddTargetPath(const eng::Point& p) override;
+    void UpdateMotion(float dt) override;
+    void ExitMotion() override;
+    void CleanPath() override;
+    void SetTargetPos(const eng::Point& p) override { m_pending = p; }
+    void CleanTargetPosition() override { m_pending = eng::Point(-1, -1); }
+    void CheckTargetPosition() override;
+    void SetTargetPosAtOnce(const eng::Point& p) override;
+    void ClientStopMove() override;
+    void SeverStopMove() override;
+    void SetNavigation(HeroRouter* router) { m_router = router; }
+    const std::deque<HeroPathPiece>* GetPathList() const { return &m_pieces; }
+
+    void UpdatePathByPathList();
+
+private:
+    std::deque<HeroPathPiece> m_pieces;
+    eng::Point m_pending{-1, -1};
+    float m_reportTimer = 0.f;
+    HeroRouter* m_router = nullptr;
+};
+
+class DirectionModule : public MotionModule {
+public:
+    using MotionModule::MotionModule;
+    void EnterMotion() override;
+    void ExitMotion() override;
+    void UpdateMotion(float dt) override;
+    void SetDirection(int direction) { m_direction = direction; }
+    int GetDirection() const { return m_direction; }
+    bool UpdateDirection(int direction, float step, bool allowSlide);
+
+private:
+    int m_direction = 0;
+    int m_lastDirection = 0;
+    int m_lastSuccess = 0;
+};
+
+class TeleportModule : public MotionModule {
+public:
+    static constexpr float kMaxLength = 350.f;
+    static constexpr float kSpeed = 1000.f;
+
+    using MotionModule::MotionModule;
+    bool CanBeCancel() override { return m_cancellable; }
+    void EnterMotion() override;
+    void ExitMotion() override;
+    void UpdateMotion(float dt) override;
+    void SetTargetPos(const eng::Point& target);
+    eng::Point AdjustNextPositionByTerrain(const eng::Point&, const eng::Point& to) { return to; }
+    float GetLength() const { return m_length; }
+    const eng::Point& GetTargetPos() const { return m_target; }
+
+private:
+    eng::Point m_unit;
+    eng::Point m_target;
+    eng::Point m_start;
+    float m_length = 0.f;
+    int m_previous = MotionType_None;
+    bool m_cancellable = true;
+    bool m_resumeAuto = false;
+};
+
+class MotionManager {
+public:
+    explicit MotionManager(Charactor* owner);
+    ~MotionManager();
+    MotionManager(const MotionManager&) = delete;
+    MotionManager& operator=(const MotionManager&) = delete;
+
+    bool ChangeToMotion(int type);
+    bool IsCurMotionCanExit();
+    void StopMotion();
+    int GetCurMotion() const { return m_current; }
+    int GetRequestedMotion() const { return m_requested; }
+    MotionModule* GetMotionModule(int type) const;
+    void Update(float dt);
+
+private:
+    MotionModule* m_modules[4] = {nullptr, nullptr, nullptr, nullptr};
+    int m_current = MotionType_None;
+    int m_requested = MotionType_None;
+};

@@ -1,0 +1,73 @@
+// What a tap on the map hits: actors with a body under the point, NPCs before everything,
+// gatherable objects before the rest, and monsters only when the hero may attack them.
+#include <vector>
+
+#include "ActorFixture.h"
+#include "game/Actor/ActorManager.h"
+
+using namespace actortest;
+
+namespace {
+std::vector<long long> g_targets;
+bool g_attackable = false;
+
+class RegistryTap : public ActorFixture {
+protected:
+    Actor* body(long long id, ACTORTYPE type) {
+        Actor* a = Actor::node();
+        a->setActorID(id);
+        a->setActorType(type);
+        a->GetAnimation()->AddASprite(load("body" + std::to_string(id), square(16, 0, 1), kGreen),
+                                      ACTORTYPE_NPC);
+        a->setPosition(eng::Point(20, 20));
+        return a;
+    }
+};
+}  // namespace
+
+TEST_F(RegistryTap, TheTapPrefersNpcsThenObjectsAndSkipsUnattackableMonsters) {
+    struct Case {
+        const char* name;
+        std::vector<ACTORTYPE> under;  // ids 1, 2, ... in this order
+        bool attackable;
+        bool taken;
+        std::vector<long long> targets;
+    };
+    const Case cases[] = {
+        {"an NPC over a monster is the only candidate", {ACTORTYPE_MONSTER, ACTORTYPE_NPC}, false, true, {2}},
+        {"a gatherable object over a player", {ACTORTYPE_PLAYER, ACTORTYPE_COLLECTION}, false, true, {2}},
+        {"an unattackable monster does not take the tap", {ACTORTYPE_MONSTER}, false, false, {1}},
+        {"an attackable monster takes it", {ACTORTYPE_MONSTER}, true, true, {1}},
+        {"a transport is walked to, the tap goes on to the map", {ACTORTYPE_TRANSPORT}, false, false, {1}},
+        {"a player after a monster in id order", {ACTORTYPE_MONSTER, ACTORTYPE_PLAYER}, false, true, {1, 2}},
+    };
+    ActorManagerHooks h;
+    h.setCurTarget = [](long long id) { g_targets.push_back(id); };
+    h.canAttackTarget = [](Actor*) { return g_attackable; };
+    ActorManager::setHooks(h);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        ActorManager registry;
+        g_targets.clear();
+        g_attackable = k.attackable;
+        long long id = 0;
+        for (ACTORTYPE t : k.under) registry.AddActor(body(++id, t));
+        Actor* first = registry.FindActor(1);
+        const eng::Rect box = first->getSelectRect();
+        ASSERT_GT(box.size.width, 0.f);
+        const eng::Point inside(20.f + box.origin.x + box.size.width / 2,
+                                20.f + box.origin.y + box.size.height / 2);
+        EXPECT_EQ(registry.onTouchAt(inside), k.taken);
+        EXPECT_EQ(g_targets, k.targets);
+        // Away from every body: nothing.
+        g_targets.clear();
+        EXPECT_FALSE(registry.onTouchAt(eng::Point(inside.x + 100.f, inside.y + 100.f)));
+        EXPECT_TRUE(g_targets.empty());
+        // A hidden actor is not hit.
+        first->setVisible(false);
+        registry.onTouchAt(inside);
+        for (long long t : g_targets) EXPECT_NE(t, 1);
+        registry.onGameStateLeave();
+    }
+    ActorManager::setHooks(ActorManagerHooks{});
+}

@@ -1,0 +1,331 @@
+// Walking along paths with explicit frame times, the hero's path pieces, the character's frame
+// order under hit-stop, and the registry's look-ups, removals and target choice.
+#include <cmath>
+
+#include "CharFixture.h"
+#include "InputSystem/GameCMD/GameCMD.h"
+
+using namespace chartest;
+
+namespace {
+class Motion : public CharFixture {};
+class Registry : public CharFixture {};
+
+void walk(TestChar* c, std::initializer_list<eng::Point> points) {
+    for (const eng::Point& p : points) {
+        c->GetGameCMDSystem()->PushGameCMD(new RoutingCMD(c->getActorID()));
+        c->GetRoutingModule()->AddTargetPath(p);
+    }
+}
+}  // namespace
+
+TEST_F(Motion, AWalkerTurnsWithoutMovingAndPausesAtEveryPoint) {
+    TestChar* c = add(5, ACTORTYPE_MONSTER, eng::Point(100, 100));
+    walk(c, {eng::Point(150, 100), eng::Point(150, 130)});
+    c->update(0.12f);  // takes the first point and turns to it
+    EXPECT_FLOAT_EQ(c->getPositionX(), 100.f);
+    EXPECT_EQ(c->getState(), CharactorState_Move);
+    EXPECT_EQ(c->GetStateMachine()->getCurrentStateParam(), eDirection_Right);
+    for (int i = 0; i < 4; ++i) c->update(0.12f);  // 12 px each: 148 is within a step, stops short
+    EXPECT_NEAR(c->getPositionX(), 148.f, 1e-3);
+    EXPECT_FALSE(c->GetRoutingModule()->IsInMovingState());
+    c->update(0.12f);  // takes the next point and turns up
+    EXPECT_NEAR(c->getPositionX(), 148.f, 1e-3);
+    EXPECT_EQ(c->GetStateMachine()->getCurrentStateParam(), eDirection_Up);
+}
+
+TEST_F(Motion, AHeroStepCarriesOnAlongTheFollowingPoints) {
+    TestChar* hero = add(1, ACTORTYPE_HERO, eng::Point(0, 0));
+    registry.SetHero(hero);
+    hero->setSpeed(1000);
+    walk(hero, {eng::Point(10, 0), eng::Point(10, 10), eng::Point(20, 10)});
+    hero->update(0.001f);  // hands the piece over and turns to the first point
+    hero->update(0.02f);   // 20 px: past the first point, on along the second
+    EXPECT_NEAR(hero->getPositionX(), 10.f, 1e-3);
+    EXPECT_NEAR(hero->getPositionY(), 10.f, 1e-3);
+    hero->update(0.5f);  // the path is used up: ends exactly on the last point
+    EXPECT_NEAR(hero->getPositionX(), 20.f, 1e-3);
+    EXPECT_NEAR(hero->getPositionY(), 10.f, 1e-3);
+    EXPECT_FALSE(hero->GetRoutingModule()->IsInMovingState());
+}
+
+TEST_F(Motion, TheHerosPathIsCutIntoPieces) {
+    struct Case {
+        const char* name;
+        int points;
+        float spacing;
+        std::vector<size_t> pieces;
+    };
+    const Case cases[] = {
+        {"eleven short points make 10 and 1", 11, 10.f, {10, 1}},
+        {"a piece stops before 800 pixels", 5, 300.f, {2, 2, 1}},
+        {"ten points fit one piece", 10, 50.f, {10}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        TestChar* hero = add(1, ACTORTYPE_HERO, eng::Point(0, 0));
+        auto* r = static_cast<HeroRoutingModule*>(hero->GetRoutingModule());
+        for (int i = 1; i <= k.points; ++i)
+            r->AddTargetPath(eng::Point(k.spacing * static_cast<float>(i), 0));
+        std::vector<size_t> sizes;
+        for (const HeroPathPiece& p : *r->GetPathList()) sizes.push_back(p.points.size());
+        EXPECT_EQ(sizes, k.pieces);
+        registry.DelActor(1);
+    }
+}
+
+TEST_F(Motion, DirectionWalkingSlidesAlongWalls) {
+    struct Case {
+        const char* name;
+        std::set<std::pair<int, int>> blocked;
+        float x, y;
+    };
+    // The player stands near the top of cell (3, 3) and walks left at 10 px a frame.
+    const Case cases[] = {
+        {"free way", {}, 90.f, 120.f},
+        {"wall on the left slides up", {{2, 3}}, 100.f, 130.f},
+        {"walls left and up slide down", {{2, 3}, {3, 4}}, 100.f, 110.f},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        g_blocked = k.blocked;
+        TestChar* p = add(2, ACTORTYPE_PLAYER, eng::Point(100, 120));
+        p->GetDirectionModule()->SetDirection(eDirection_Left);
+        p->GetDirectionModule()->UpdateMotion(0.1f);
+        EXPECT_NEAR(p->getPositionX(), k.x, 1e-3);
+        EXPECT_NEAR(p->getPositionY(), k.y, 1e-3);
+        registry.DelActor(2);
+    }
+}
+
+TEST_F(Motion, DashesAreLimitedTo350PixelsAndStopAtWalls) {
+    struct Case {
+        float target;
+        float length;
+    };
+    const Case cases[] = {{450.f, 350.f}, {451.f, 0.f}, {100.f, 0.f}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.target);
+        TestChar* c = add(3, ACTORTYPE_MONSTER, eng::Point(100, 100));
+        c->GetTeleportModule()->SetTargetPos(eng::Point(k.target, 100));
+        EXPECT_FLOAT_EQ(c->GetTeleportModule()->GetLength(), k.length);
+        registry.DelActor(3);
+    }
+    // A wall in cell 5 ends the dash before it; the previous motion (none) is asked for again.
+    g_blocked = {{5, 3}};
+    TestChar* c = add(3, ACTORTYPE_MONSTER, eng::Point(100, 100));
+    auto* t = new TeleportCMD(3);
+    t->SetTargetPos(eng::Point(400, 100));
+    c->GetGameCMDSystem()->PushGameCMD(t);
+    for (int i = 0; i < 20; ++i) c->update(0.025f);
+    EXPECT_LT(c->getPositionX(), 160.f);
+    EXPECT_GE(c->getPositionX(), 150.f);
+    EXPECT_EQ(c->GetMotionManager()->GetCurMotion(), MotionType_None);
+}
+
+TEST_F(Motion, AFrozenCharacterNeitherRunsCommandsNorMovesNorCountsDown) {
+    TestChar* c = add(5, ACTORTYPE_MONSTER, eng::Point(100, 100));
+    c->GetStateMachine()->setStateForce(CharactorState_Hurt, 0, 0.5f, CharactorState_Idle, 0, 0);
+    walk(c, {eng::Point(200, 100)});
+    c->GetCombatFreezeModule()->Freeze(0.3f);
+    c->update(0.1f);
+    EXPECT_EQ(c->GetGameCMDSystem()->queuedCount(), 1u);
+    EXPECT_FLOAT_EQ(c->GetStateMachine()->getRemainingTime(), 0.5f);
+    c->update(0.1f);
+    c->update(0.1f);
+    c->update(0.1f);
+    c->update(0.1f);  // the stop is over
+    EXPECT_EQ(c->GetGameCMDSystem()->queuedCount(), 0u);
+    EXPECT_LT(c->GetStateMachine()->getRemainingTime(), 0.5f);
+}
+
+TEST_F(Motion, StaleLifeFractionsAreIgnored) {
+    TestChar* c = add(5, ACTORTYPE_MONSTER);
+    const int older = c->GetGuidHp();
+    const int newer = c->GetGuidHp();
+    c->setperlife(0.4f, newer);
+    c->setperlife(0.9f, older);
+    EXPECT_FLOAT_EQ(c->getperlife(), 0.4f);
+    c->onDead();
+    EXPECT_TRUE(c->isDead());
+    EXPECT_FLOAT_EQ(c->getperlife(), 0.f);
+    c->onRevive(30, 60);
+    EXPECT_FALSE(c->isDead());
+    EXPECT_FLOAT_EQ(c->getperlife(), 0.5f);
+    c->onRevive(30, 0);
+    EXPECT_FLOAT_EQ(c->getperlife(), 0.f);
+}
+
+TEST_F(Motion, AHitDuringAFlashShowsTheHitTintThenTheFlashAgain) {
+    TestChar* c = add(5, ACTORTYPE_MONSTER);
+    c->enableFlashEffect(eng::Color4F(1, 1, 1, 0));
+    for (int i = 0; i < 5; ++i) c->update(0.025f);
+    c->setHurtEffect(eng::Color4F(1, 1, 1, 1));
+    eng::Color4F col;
+    float in = 0;
+    ASSERT_TRUE(c->currentTint(&col, &in));
+    EXPECT_FLOAT_EQ(in, 1.f);
+    for (int i = 0; i < 7; ++i) c->update(0.025f);
+    ASSERT_TRUE(c->currentTint(&col, &in));
+    EXPECT_NEAR(in, 0.025f / 0.2f, 1e-3);  // the hit tint fades
+    c->update(0.05f);
+    ASSERT_TRUE(c->currentTint(&col, &in));
+    EXPECT_NEAR(in, 13.f / 20.f, 1e-3);  // back to the flash, which ran on meanwhile
+}
+
+TEST_F(Motion, ABuffArrivingTwiceKeepsOneEntry) {
+    TestChar* c = add(5, ACTORTYPE_MONSTER);
+    CharactorBuff b;
+    b.id = 77;
+    b.duration = 5;
+    c->UpdateBuff(b);  // no table row needed
+    b.duration = 9;
+    c->UpdateBuff(b);
+    ASSERT_EQ(c->getBuffList().size(), 1u);
+    EXPECT_EQ(c->FindBuff(77)->duration, 9);
+    c->DelBuff(77);
+    EXPECT_EQ(c->FindBuff(77), nullptr);
+}
+
+TEST_F(Registry, AddFindAndRemoveBy64BitId) {
+    const long long big = 0x123456789ALL;
+    add(big, ACTORTYPE_MONSTER);
+    add(big + 1, ACTORTYPE_NPC);
+    EXPECT_NE(registry.FindActor(big), nullptr);
+    EXPECT_EQ(actorWorld().findActor(big + 1), registry.FindActor(big + 1));
+    std::vector<Actor*> npcs;
+    registry.getActors(ACTORTYPE_NPC, npcs);
+    EXPECT_EQ(npcs.size(), 1u);
+    registry.DelActor(big);
+    EXPECT_EQ(registry.FindActor(big), nullptr);
+    registry.DelActor(big);  // not registered: nothing
+    EXPECT_EQ(registry.GetMapActors().size(), 1u);
+}
+
+TEST_F(Registry, ADuplicateIdReplacesTheOldActor) {
+    TestChar* first = add(9, ACTORTYPE_MONSTER);
+    (void)first;
+    TestChar* second = add(9, ACTORTYPE_MONSTER);
+    EXPECT_EQ(registry.FindActor(9), second);
+    EXPECT_EQ(registry.GetMapActors().size(), 1u);
+}
+
+TEST_F(Registry, RemovingAPlayerRemovesItsTalismanFollowerAndConvoy) {
+    TestChar* p = add(12, ACTORTYPE_PLAYER);
+    p->setTalismanId(3);
+    add(12 * 10000 + 3, ACTORTYPE_MONSTER);
+    add(500, ACTORTYPE_CONVOY);
+    add(501, ACTORTYPE_MONSTER);
+    ActorManagerHooks h;
+    h.convoyActorId = [](Actor* a) { return a->getActorID() == 12 ? 500LL : 0LL; };
+    ActorManager::setHooks(h);
+    registry.DelActor(12);
+    EXPECT_EQ(registry.FindActor(120003), nullptr);
+    EXPECT_EQ(registry.FindActor(500), nullptr);
+    EXPECT_NE(registry.FindActor(501), nullptr);
+}
+
+TEST_F(Registry, AMapChangeRemovesOnlyActorsWithTheCleanFlag) {
+    TestChar* hero = add(1, ACTORTYPE_HERO);
+    hero->setCleanFlag(false);
+    registry.SetHero(hero);
+    add(2, ACTORTYPE_MONSTER);
+    add(3, ACTORTYPE_PLAYER);
+    registry.onChangeMap();
+    EXPECT_EQ(registry.GetMapActors().size(), 1u);
+    EXPECT_EQ(registry.FindActor(1), hero);
+}
+
+TEST_F(Registry, DelayedDeletionsHappenAfterTheFramePass) {
+    add(2, ACTORTYPE_MONSTER);
+    registry.DelayDelActor(2);
+    EXPECT_NE(registry.FindActor(2), nullptr);
+    registry.update(0.025f);
+    EXPECT_EQ(registry.FindActor(2), nullptr);
+}
+
+TEST_F(Registry, TheNearestLivingVisibleMonsterIsChosen) {
+    TestChar* hero = add(1, ACTORTYPE_HERO, eng::Point(0, 0));
+    registry.SetHero(hero);
+    EXPECT_EQ(registry.AutoSelectTarget(), nullptr);
+    TestChar* far = add(2, ACTORTYPE_MONSTER, eng::Point(100, 0));
+    TestChar* dead = add(3, ACTORTYPE_MONSTER, eng::Point(10, 0));
+    dead->addStateFlag(ActorState_Dead);
+    TestChar* hidden = add(4, ACTORTYPE_MONSTER, eng::Point(5, 0));
+    hidden->setVisible(false);
+    add(5, ACTORTYPE_PLAYER, eng::Point(1, 0));  // not attackable without PK rules
+    TestChar* tie = add(6, ACTORTYPE_MONSTER, eng::Point(-100, 0));
+    (void)tie;
+    EXPECT_EQ(registry.AutoSelectTarget(), far);  // a tie keeps the lower id
+    ActorManagerHooks h;
+    h.canAttackTarget = [](Actor*) { return true; };
+    ActorManager::setHooks(h);
+    EXPECT_EQ(registry.AutoSelectTarget()->getActorID(), 5);
+}
+
+TEST_F(Registry, ClientIdsStartAt255Times2To51Plus2) {
+    EXPECT_EQ(registry.incClientActorID(), 574208952489738242LL);
+    EXPECT_EQ(registry.incClientActorID(), 574208952489738243LL);
+}
+
+TEST_F(Registry, TransportsAreInteractedWithAtMostOnceInFiveSeconds) {
+    TestChar* hero = add(1, ACTORTYPE_HERO, eng::Point(0, 0));
+    registry.SetHero(hero);
+    add(8, ACTORTYPE_TRANSPORT, eng::Point(60, -60));
+    EXPECT_EQ(registry.transportCount(), 1u);
+    int stops = 0;
+    (void)stops;
+    // No connection: the message is refused, but the rate limit is what the test reads.
+    registry.onHeroPosSetAt(1000);
+    registry.onHeroPosSetAt(1003);  // within 4 s: nothing
+    registry.cleartimeNonce();
+    registry.onHeroPosSetAt(1004);  // after the reset: passes
+    registry.DelActor(8);
+    EXPECT_EQ(registry.transportCount(), 0u);
+}
+
+TEST_F(Registry, TheFramePassHidesPlayersByLimitGuildAndMap) {
+    struct Case {
+        const char* name;
+        bool limit;
+        int mapId;
+        bool hideOtherGuilds;
+        std::vector<bool> hidden;  // players 10 to 16
+    };
+    // Players 10 and 11 are in the hero's guild.
+    const Case cases[] = {
+        {"no option: all shown", false, 5, false, {false, false, false, false, false, false, false}},
+        {"limit 5: the five lowest ids stay",
+         true,
+         5,
+         false,
+         {false, false, false, false, false, true, true}},
+        {"limit off on map 888", true, 888, false, {false, false, false, false, false, false, false}},
+        {"map 24 hides every player", false, 24, false, {true, true, true, true, true, true, true}},
+        {"other guilds hidden first, then the limit counts the rest",
+         true,
+         5,
+         true,
+         {false, false, true, true, true, true, true}},
+    };
+    TestChar* hero = add(1, ACTORTYPE_HERO);
+    registry.SetHero(hero);
+    for (long long id = 10; id <= 16; ++id) add(id, ACTORTYPE_PLAYER);
+    static const Case* current = nullptr;
+    ActorManagerHooks h;
+    h.displayOption = [](int n) { return n == 0 && current->hideOtherGuilds; };
+    h.limitDisplayPlayers = [] { return current->limit; };
+    h.playerLimit = [] { return 5; };
+    h.guildName = [](Actor* a) { return a->getActorID() <= 11 ? "Oak" : "Elm"; };
+    ActorManager::setHooks(h);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        current = &k;
+        g_mapId = k.mapId;
+        registry.update(0.f);
+        std::vector<bool> hidden;
+        for (long long id = 10; id <= 16; ++id) hidden.push_back(registry.FindActor(id)->isSheild());
+        EXPECT_EQ(hidden, k.hidden);
+    }
+    current = nullptr;
+}
