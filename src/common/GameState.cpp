@@ -22,6 +22,7 @@
 #include "game/Map/Map.h"
 #include "game/Map/SceneInstance.h"
 #include "game/Login/LoadingState.h"
+#include "gameui/GameRuleUIForKaKao.h"
 #include "gameui/MasterTilTleTip.h"
 #include "graphics/LoadingModule.h"
 #include "graphics/VisualEffect.h"
@@ -133,6 +134,7 @@ void CGameState::OnDestroy() {
     CNumberInputBox::instance()->Uninitialize();
     CMasterTilTleTip::UnInit();
     CMainUIOpenCloseHandle::instance()->UnInit();
+    CGameRuleUIForKaKao::release();
     Log::GetInstance()->info_out("CGameState::OnDestroy end");
     UIManager::Instance()->clear();
     if (eng::Node* ui = GameScene::GetUI()) ui->removeAllChildrenWithCleanup(true);
