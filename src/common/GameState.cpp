@@ -22,6 +22,7 @@
 #include "game/Map/Map.h"
 #include "game/Map/SceneInstance.h"
 #include "game/Login/LoadingState.h"
+#include "gameui/CommentUI.h"
 #include "gameui/GameRuleUIForKaKao.h"
 #include "gameui/MasterTilTleTip.h"
 #include "graphics/LoadingModule.h"
@@ -135,6 +136,7 @@ void CGameState::OnDestroy() {
     CMasterTilTleTip::UnInit();
     CMainUIOpenCloseHandle::instance()->UnInit();
     CGameRuleUIForKaKao::release();
+    CCommentUI::unInit();
     Log::GetInstance()->info_out("CGameState::OnDestroy end");
     UIManager::Instance()->clear();
     if (eng::Node* ui = GameScene::GetUI()) ui->removeAllChildrenWithCleanup(true);
