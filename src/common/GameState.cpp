@@ -24,6 +24,7 @@
 #include "game/Login/LoadingState.h"
 #include "gameui/CommentUI.h"
 #include "gameui/GameRuleUIForKaKao.h"
+#include "gameui/KaKaoFriend.h"
 #include "gameui/MasterTilTleTip.h"
 #include "graphics/LoadingModule.h"
 #include "graphics/VisualEffect.h"
@@ -137,6 +138,7 @@ void CGameState::OnDestroy() {
     CMainUIOpenCloseHandle::instance()->UnInit();
     CGameRuleUIForKaKao::release();
     CCommentUI::unInit();
+    CKaKaoFriend::release();
     Log::GetInstance()->info_out("CGameState::OnDestroy end");
     UIManager::Instance()->clear();
     if (eng::Node* ui = GameScene::GetUI()) ui->removeAllChildrenWithCleanup(true);
