@@ -26,6 +26,7 @@
 #include "gameui/GameRuleUIForKaKao.h"
 #include "gameui/KaKaoFriend.h"
 #include "gameui/MasterTilTleTip.h"
+#include "gameui/SpreaderUI.h"
 #include "graphics/LoadingModule.h"
 #include "graphics/VisualEffect.h"
 
@@ -139,6 +140,7 @@ void CGameState::OnDestroy() {
     CGameRuleUIForKaKao::release();
     CCommentUI::unInit();
     CKaKaoFriend::release();
+    spreaderUI::unInit();
     Log::GetInstance()->info_out("CGameState::OnDestroy end");
     UIManager::Instance()->clear();
     if (eng::Node* ui = GameScene::GetUI()) ui->removeAllChildrenWithCleanup(true);
