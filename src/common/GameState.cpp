@@ -26,6 +26,7 @@
 #include "gameui/GameRuleUIForKaKao.h"
 #include "gameui/KaKaoFriend.h"
 #include "gameui/MasterTilTleTip.h"
+#include "gameui/ShowUI.h"
 #include "gameui/SpreaderUI.h"
 #include "graphics/LoadingModule.h"
 #include "graphics/VisualEffect.h"
@@ -141,6 +142,7 @@ void CGameState::OnDestroy() {
     CCommentUI::unInit();
     CKaKaoFriend::release();
     spreaderUI::unInit();
+    CShowUI::Uninit();
     Log::GetInstance()->info_out("CGameState::OnDestroy end");
     UIManager::Instance()->clear();
     if (eng::Node* ui = GameScene::GetUI()) ui->removeAllChildrenWithCleanup(true);
