@@ -135,11 +135,12 @@ void spreaderUI::Init() {
     if (UI* close = m_root->findUI("CloseButton1")) close->setEvent(TEventType_TouchEnded, &OnSpreaderCloseBtnUP, nullptr);
 
     m_page0 = m_root->loadChild("YQM_YQList1.ui");
+    m_page1 = m_root->loadChild("YQM_JSList1.ui");
+    if (!m_page0 || !m_page1) return;
     if (UI* b = m_page0->findUI("button31")) b->setEvent(TEventType_TouchEnded, &OnSpreaderYQBtnUP, nullptr);
     if (UI* note = m_page0->findUI("null2")) note->setText(CText::GetText(2596));
     buildEntries(m_page0, true);
 
-    m_page1 = m_root->loadChild("YQM_JSList1.ui");
     m_codeBox = dynamic_cast<UIEditNew*>(m_page1->findUI("null4"));
     if (m_codeBox) {
         m_codeBox->setOnlyNumber(true);
