@@ -85,16 +85,16 @@ JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_Tolvane_getFriendsListCallBack
 }
 
 JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_Tolvane_sendLinkGameMessageCallBack(JNIEnv* env, jclass,
-                                                                                      jint, jstring text) {
-    // The gift result is shown by the Kakao gift feature, which is not in this build yet.
-    (void)exportString(env, text, "sendLinkGameMessageCallBack");
+                                                                                      jint status, jstring text) {
+    const std::string result = exportString(env, text, "sendLinkGameMessageCallBack");
+    CPlatformInterface::instance()->sendLinkGameMessageCallBack(status, result.c_str());
 }
 
 JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_Tolvane_sendInviteLinkGameMessageCallBack(JNIEnv* env,
-                                                                                            jclass, jint,
+                                                                                            jclass, jint status,
                                                                                             jstring text) {
-    // As above, for the invitation feature.
-    (void)exportString(env, text, "sendInviteLinkGameMessageCallBack");
+    const std::string result = exportString(env, text, "sendInviteLinkGameMessageCallBack");
+    CPlatformInterface::instance()->sendInviteLinkGameMessageCallBack(status, result.c_str());
 }
 
 // ---- com.brelmonto.tolvane.dk.ThirdPartDK ----------------------------------------------

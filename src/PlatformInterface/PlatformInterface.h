@@ -100,6 +100,13 @@ public:
     void doUnregister();
     void showMessageBlockDialog();
     void getFriendsListCallBack(const char* text);
+    // Kakao link messages (a gift or an invitation to a friend id): the waiting overlay, then
+    // the Java side sends the message and reports through the callbacks below.
+    void sendLinkGameMessage(const char* userId);
+    void sendInviteLinkGameMessage(const char* userId);
+    // Kakao status (0 success) and result text: a status text, or the request to the server.
+    void sendLinkGameMessageCallBack(int status, const char* result);
+    void sendInviteLinkGameMessageCallBack(int status, const char* result);
     std::string getUserInfo();
     std::string getFriendsListByType(int type);
     void UpdateKakaoInfo();

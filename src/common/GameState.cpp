@@ -24,9 +24,14 @@
 #include "game/Map/SceneInstance.h"
 #include "game/Login/LoadingState.h"
 #include "game/Login/LoginBack.h"
+#include "gameui/CommentUI.h"
 #include "gameui/DirectHandleUI.h"
+#include "gameui/GameRuleUIForKaKao.h"
 #include "gameui/ItemGetUI.h"
+#include "gameui/KaKaoFriend.h"
 #include "gameui/MasterTilTleTip.h"
+#include "gameui/ShowUI.h"
+#include "gameui/SpreaderUI.h"
 #include "gameui/SystemMessageUI.h"
 #include "gameui/SystemSetUI.h"
 #include "graphics/LoadingModule.h"
@@ -148,6 +153,11 @@ void CGameState::OnDestroy() {
     CDirectHandleUI::release();
     CSystemMessageUI::release();
     CItemGetUI::release();
+    CGameRuleUIForKaKao::release();
+    CCommentUI::unInit();
+    CKaKaoFriend::release();
+    spreaderUI::unInit();
+    CShowUI::Uninit();
     Log::GetInstance()->info_out("CGameState::OnDestroy end");
     UIManager::Instance()->clear();
     if (eng::Node* ui = GameScene::GetUI()) ui->removeAllChildrenWithCleanup(true);

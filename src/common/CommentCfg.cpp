@@ -1,0 +1,51 @@
+#include "common/CommentCfg.h"
+
+#include "common/BinTable.h"
+#include "common/GameScene.h"
+#include "common/TableColumns.h"
+
+namespace {
+constexpr int kCht2OperationId = 782;
+}
+
+CCommentCfg* CCommentCfg::instance() {
+    static CCommentCfg cfg;
+    return &cfg;
+}
+
+CCommentCfg::CCommentCfg() { init(tableName()); }
+
+const char* CCommentCfg::tableName() {
+    GameScene* scene = GameScene::GetScene();
+    return scene && scene->getOperationPlatformID() == kCht2OperationId ? "pingjia_cht2" : "pingjia";
+}
+
+bool CCommentCfg::init(const char* name) {
+    if (!name) return false;
+    TTableGroup tables;
+    tables.Load(name);
+    const TTable* t = tables.GetTable(name);
+    if (!t) return false;
+    m_rows.clear();
+    using D = CommentData;
+    ColumnReader<D> reader(*t,
+                           {{"id", &D::id},
+                            {"itemID", &D::itemID},
+                            {"itemNum", &D::itemNum},
+                            {"playerVariant", &D::playerVariant},
+                            {"playerVariantBit", &D::playerVariantBit},
+                            {"platID", &D::platID}},
+                           {{"miaoshu", &D::miaoshu}, {"icon", &D::icon}, {"web", &D::web}});
+    for (int r = 1; r <= t->m_recordCount; ++r) {
+        D row;
+        reader.read(r, row);
+        row.icon = "UI/LRes/" + row.icon;
+        m_rows[row.id] = std::move(row);  // a later row of the same id replaces the earlier
+    }
+    return true;
+}
+
+const CommentData* CCommentCfg::getCommentData(int id) const {
+    auto it = m_rows.find(id);
+    return it == m_rows.end() ? nullptr : &it->second;
+}

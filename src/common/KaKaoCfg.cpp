@@ -1,0 +1,29 @@
+#include "common/KaKaoCfg.h"
+
+#include "common/BinTable.h"
+#include "common/TableColumns.h"
+
+CKaKaoCfg* CKaKaoCfg::instance() {
+    static CKaKaoCfg cfg;
+    return &cfg;
+}
+
+void CKaKaoCfg::Init() {
+    m_rows.clear();
+    TTableGroup* group = BinTable::GetTalbeGroup("kakaoInvite");
+    const TTable* t = group ? group->GetTable("kakaoInvite") : nullptr;
+    if (!t) return;
+    using D = KaKaoCfgData;
+    ColumnReader<D> reader(*t, {{"num", &D::num}, {"itemnum", &D::itemnum}, {"item", &D::item}, {"id", &D::id}});
+    for (int r = 1; r <= t->m_recordCount; ++r) {
+        D row;
+        reader.read(r, row);
+        m_rows.push_back(row);
+    }
+}
+
+int CKaKaoCfg::GetType(int num) const {
+    for (size_t i = 0; i < m_rows.size(); ++i)
+        if (m_rows[i].num == num) return static_cast<int>(i) + 1;
+    return static_cast<int>(m_rows.size());
+}

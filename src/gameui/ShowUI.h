@@ -1,0 +1,58 @@
+#pragma once
+// The show-off card ("XY_xyfx.ui"): the hero with mount and first companion, the hero's name,
+// level, fight points and game server. A moment after it opens the Java side captures the
+// screen; once the capture is taken the share buttons appear and share the picture.
+
+#include <string>
+
+class UI;
+
+class CShowUI {
+public:
+    static CShowUI* Instance();
+    void ShowMainUI(bool show);
+    // Loads the image pack and builds the widgets when needed.
+    void Show();
+    void CreateHero();
+    void CreatePet();
+    void CreateMount();
+    void SetPlayerInfo();
+    // Every frame: the capture 1.5 s after opening, the buttons 2 s after the capture.
+    void TakePhotoUpate(float dt);
+    // Forgets every widget and returns to the idle state (the in-game state's teardown).
+    static void Uninit();
+
+    enum PhotoState { Photo_Wait = 0, Photo_Taken = 1, Photo_Restore = 2, Photo_Idle = 3 };
+
+    // What the card shows of the hero; empty without a hero. Given by the game once it exists.
+    struct HeroInfo {
+        bool present = false;
+        std::string name;
+        int level = 0;
+        int fightPoints = 0;
+    };
+    using HeroSource = HeroInfo (*)();
+    using NameSource = std::string (*)();
+    static void setHeroSource(HeroSource source);
+    static void setServerNameSource(NameSource source);
+
+    bool isInitialised() const { return m_initialised; }
+    UI* root() const { return m_root; }
+    int photoState() const { return m_photoState; }
+    float photoTimer() const { return m_timer; }
+
+    static void onBtnToShare(UI* ui, void* data);
+    static void onBtnCloseShowUI(UI* ui, void* data);
+
+private:
+    CShowUI() = default;
+    static CShowUI* object();
+
+    bool m_initialised = false;
+    UI* m_root = nullptr;
+    UI* m_share[2] = {};  // "button_31" tag 0, "button_32" tag 1
+    UI* m_cover = nullptr;  // "NPCCover11"
+    UI* m_close = nullptr;  // "CloseButton1"
+    float m_timer = 0.f;
+    int m_photoState = Photo_Idle;
+};

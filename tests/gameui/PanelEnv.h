@@ -1,0 +1,64 @@
+#pragma once
+// Panels that read tables: the layout fixtures copied into a scratch resource root, where the
+// tests write their table groups, and a game-server stand-in that records the sent frames.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DialogEnv.h"
+#include "TableWriter.h"
+#include "common/BinTable.h"
+#include "common/Net/Net.h"
+#include "engine/FileUtils.h"
+#include "support/NetTestServer.h"
+#include "support/TempDir.h"
+
+namespace paneltest {
+
+class PanelTest : public uitest::DialogTest {
+protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        std::filesystem::copy(std::string(UI_FIXTURE_DIR) + "/plain", m_dir.path(),
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+        BinTable::Clear();
+        eng::FileUtils::getInstance()->setResourceRoot(m_dir.path());
+    }
+    void TearDown() override {
+        if (m_server) {
+            g_Net.closeSocket();
+            m_server.reset();
+        }
+        BinTable::Clear();
+        DialogTest::TearDown();
+    }
+    // One group in the table writer's JSON format.
+    void writeGroup(const std::string& json) {
+        tablewriter::Group group;
+        std::string error;
+        ASSERT_TRUE(tablewriter::groupFromJson(json, group, &error)) << error;
+        ASSERT_TRUE(tablewriter::writeGroup(m_dir.path(), group, nullptr, &error)) << error;
+    }
+    void connect() {
+        m_server = std::make_unique<testsupport::NetTestServer>();
+        g_Net.closeSocket();
+        ASSERT_TRUE(g_Net.connect("127.0.0.1", m_server->port()));
+        ASSERT_TRUE(m_server->waitForClient());
+    }
+    // The frames received so far (waits for `expected`; with 0 waits 200 ms for none).
+    std::vector<testsupport::SentFrame> frames(size_t expected) {
+        if (expected == 0) {
+            m_server->waitForFrames(1, 200);
+        } else {
+            EXPECT_TRUE(m_server->waitForFrames(expected)) << "frames expected: " << expected;
+        }
+        return m_server->frames();
+    }
+    testsupport::TempDir m_dir;
+    std::unique_ptr<testsupport::NetTestServer> m_server;
+};
+
+}  // namespace paneltest
