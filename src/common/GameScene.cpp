@@ -36,6 +36,7 @@
 #include "graphics/BitmapFont.h"
 #include "UI/UIBatchRenderer/UIBatchRenderer.h"
 #include "update/updateGlobal.h"
+#include "update/updateProcess.h"
 
 namespace {
 
@@ -82,6 +83,38 @@ GameScene::GameScene() {
     // The engine's text labels get the batch-flush draw hook once the engine has labels.
     SetupLanguage(-1);
     m_dServerTime = static_cast<double>(std::time(nullptr));
+    // The storage path and folder suffix are in place by now: the updater takes its root.
+    m_pUpdater = new CupdateProcess();
+}
+
+void GameScene::setUpdateResFolder(const std::string& folder) {
+    std::lock_guard<std::mutex> lock(CupdateProcess::mutex);
+    m_strUpdateResFolder = folder;
+}
+
+std::string GameScene::getUpdateResFolder() const {
+    std::lock_guard<std::mutex> lock(CupdateProcess::mutex);
+    return m_strUpdateResFolder;
+}
+
+void GameScene::setUpdateReadFromApp(bool fromApp) {
+    std::lock_guard<std::mutex> lock(CupdateProcess::mutex);
+    m_bUpdateFlags[1] = fromApp;
+}
+
+bool GameScene::isUpdateReadFromApp() const {
+    std::lock_guard<std::mutex> lock(CupdateProcess::mutex);
+    return m_bUpdateFlags[1];
+}
+
+void GameScene::setUpdateFinished(bool finished) {
+    std::lock_guard<std::mutex> lock(CupdateProcess::mutex);
+    m_bUpdateFlags[0] = finished;
+}
+
+bool GameScene::isUpdateFinished() const {
+    std::lock_guard<std::mutex> lock(CupdateProcess::mutex);
+    return m_bUpdateFlags[0];
 }
 
 bool GameScene::initScene() {
@@ -123,9 +156,12 @@ GameScene::~GameScene() {
     BitmapFont::Release();
     if (m_bKeypadRegistered) eng::Director::getInstance()->getKeypadDispatcher()->removeDelegate(this);
     if (m_pUpdateState) {
+        // Its worker is joined first: the worker uses the updater deleted below.
         m_pUpdateState->release();
         m_pUpdateState = nullptr;
     }
+    delete m_pUpdater;
+    m_pUpdater = nullptr;
 }
 
 void GameScene::onEnter() {

@@ -36,6 +36,11 @@ public final class Tolvane {
         C2Java.record("Tolvane.clearCoverImage");
     }
 
+    /** The desktop ships no resources to copy; the call is only recorded. */
+    public static void startCopyFiles() {
+        C2Java.record("Tolvane.startCopyFiles");
+    }
+
     /** Network type: 1 Wi-Fi, anything else not (host.properties "connectedType"). */
     public static int getConnectedType() {
         C2Java.record("Tolvane.getConnectedType");
