@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/AppUpdater/AppUpdater.h"
 #include "common/AppUpdater/SystemSupport.h"
 #include "common/base/Misc.h"
 #include "engine/FileUtils.h"
@@ -104,7 +105,15 @@ TEST(SystemSupportFiles, ReadsAndCopiesFilesOfTheApp) {
     ASSERT_NE(testsupport::jvm(), nullptr) << testsupport::jvmError();
     testsupport::TempDir dir;
     const std::string zip = dir.file("app.apk");
-    ASSERT_TRUE(testsupport::writeZip(zip, {{"assets/a/v.xml", "shipped", true}, {"assets/empty", "", false}}));
+    const std::string local =
+        "<root><version_url>http://v</version_url><local_res_version>2.4</local_res_version>"
+        "<local_base_res_version>2.0</local_base_res_version><local_res_path>res</local_res_path>"
+        "<update_to>no</update_to><has_copy_res>yes</has_copy_res><platform_fid>1</platform_fid>"
+        "<net_protocol_version>3</net_protocol_version><channel_id>5</channel_id></root>";
+    ASSERT_TRUE(testsupport::writeZip(zip, {{"assets/a/v.xml", "shipped", true},
+                                            {"assets/empty", "", false},
+                                            {"assets/localVersion.xml", local, true},
+                                            {"assets/appVersion.xml", "<r><app_local_version>8</app_local_version></r>", true}}));
     ASSERT_TRUE(eng::FileUtils::getInstance()->setAppPackage(zip));
     updateGlobal::getInstance()->set_sdCardPath_android(dir.file("sd"));
     testsupport::writeFile(dir.file("sd/.keep"), "");
@@ -137,6 +146,23 @@ TEST(SystemSupportFiles, ReadsAndCopiesFilesOfTheApp) {
     EXPECT_TRUE(UpdateTool::shouldReadFileFromApp());
     UpdateTool::setReadFileFromAppFlag(false);
     EXPECT_FALSE(UpdateTool::shouldReadFileFromApp());
+
+    // The static readers of the facade work on the documents folder.
+    const std::string docs = UpdateTool::SystemSupport::instance()->getDocumentsDir();
+    ASSERT_FALSE(docs.empty());
+    EXPECT_FALSE(UpdateTool::AppUpdater::isEnabled());
+    EXPECT_FALSE(UpdateTool::AppUpdater::isNewInstallApp());
+    UpdateTool::LocalResVersionInfo info = UpdateTool::AppUpdater::loadLocalResVersionInfo();
+    EXPECT_EQ(info.local_base_res_version, "2.0");
+    EXPECT_EQ(info.channel_id, 5);
+    EXPECT_TRUE(UpdateTool::AppUpdater::isNewInstallApp());
+    // A documents copy that exists is read as it is.
+    testsupport::writeFile(docs + "localVersion.xml", "<root><version_url>x</version_url></root>");
+    EXPECT_EQ(UpdateTool::AppUpdater::loadLocalResVersionInfo().version_url, "x");
+    EXPECT_EQ(UpdateTool::AppUpdater::loadLocalResVersionInfo().local_base_res_version, "");
+    // The app version is copied over the documents copy every time.
+    testsupport::writeFile(docs + "appVersion.xml", "<r><app_local_version>2</app_local_version></r>");
+    EXPECT_EQ(UpdateTool::AppUpdater::loadAppVersion(), 8);
     eng::FileUtils::getInstance()->setAppPackage("");
 }
 
