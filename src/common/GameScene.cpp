@@ -22,7 +22,9 @@
 #include "game/Login/LoginGlobals.h"
 #include "game/Login/LoginState.h"
 #include "game/Map/SceneInstance.h"
+#include "game/UpdateState/NewUpdateState.h"
 #include "game/UpdateState/UpdateState.h"
+#include "common/AppUpdater/AppUpdater.h"
 #include "graphics/LoadingModule.h"
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UIBatchRenderer/UIBatchRenderer.h"
@@ -312,6 +314,11 @@ void GameScene::ChangeState(GAME_STATE state) {
     if (!next) {
         switch (state) {
             case GAME_STATE_UPDATE:
+                // The alternative updater's screen is made afresh when its switch is on.
+                if (UpdateTool::AppUpdater::isEnabled()) {
+                    next = new NewUpdateState();
+                    break;
+                }
                 // The scene's own reference (taken at creation) keeps it across changes.
                 if (!m_pUpdateState) m_pUpdateState = new CUpdateState();
                 m_pUpdateState->retain();

@@ -22,6 +22,8 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/ProgressTimer.h"
+#include "common/AppUpdater/SystemSupport.h"
+#include "game/UpdateState/NewUpdateState.h"
 #include "game/UpdateState/UpdateState.h"
 #include "support/GLTestContext.h"
 #include "support/HttpTestServer.h"
@@ -528,3 +530,55 @@ TEST(UpdateStateTables, CopyPhaseAndErrorLines) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string g_altDocs;
+
+CRunState* altStates(GAME_STATE s) {
+    if (s != GAME_STATE_UPDATE) return nullptr;
+    return new NewUpdateState("", g_altDocs + "Release_Res", g_altDocs, g_altDocs + "tmp");
+}
+
+}  // namespace
+
+// With its switch on, state 1 is the alternative screen driving the facade's worker.
+TEST_F(UpdateState, AlternativeScreenRunsItsFlowToLogin) {
+    hostSet("usedSdcardSpace", "1000");
+    testsupport::TempDir docs;
+    g_altDocs = docs.path() + "/";
+    const testsupport::PackageEntry p = patch("1.0", "1.1", "alt");
+    env().server.route("/alt/v.xml",
+                       HttpTestServer::file("<ResourceVersion><PatchFilePos>p</PatchFilePos><PatchFilePath>p"
+                                            "</PatchFilePath><VersionPatch><FromVersion>1.0</FromVersion><ToVersion>1.1"
+                                            "</ToVersion><PatchFile>" + p.url + "</PatchFile><PatchFileMD5>" + p.md5 +
+                                            "</PatchFileMD5><FileSize>" + std::to_string(p.size) +
+                                            "</FileSize></VersionPatch><loginSever><login_Ip>10.4.4.4</login_Ip>"
+                                            "<login_Port>7004</login_Port></loginSever><net_protocol_version>1"
+                                            "</net_protocol_version></ResourceVersion>"));
+    const std::string local = "<root><version_url>" + env().server.url("/alt/v.xml") +
+                              "</version_url><local_res_version>1.0</local_res_version><local_base_res_version>1.0"
+                              "</local_base_res_version><local_res_path>res</local_res_path><update_to>no</update_to>"
+                              "<has_copy_res>yes</has_copy_res><platform_fid>1</platform_fid><net_protocol_version>1"
+                              "</net_protocol_version><channel_id>1</channel_id></root>";
+    const std::string zip = docs.path() + "/alt.apk";
+    ASSERT_TRUE(testsupport::writeZip(zip, {{"assets/localVersion.xml", local, true},
+                                            {"assets/appVersion.xml", testsupport::appVersionXml("1"), true},
+                                            {"assets/UI/Update.ui", updateLayout(), true}}));
+    ASSERT_TRUE(eng::FileUtils::getInstance()->setAppPackage(zip));
+    ASSERT_TRUE(UpdateTool::SystemSupport::instance() != nullptr);
+    eng::FileUtils::getInstance()->setReadFromApp(true);
+
+    GameScene::setStateFactory(&altStates);
+    if (scene()->GetCurState() == GAME_STATE_UPDATE) scene()->ChangeState(GAME_STATE_LOGIN);
+    scene()->ChangeState(GAME_STATE_UPDATE);
+    ASSERT_NE(dynamic_cast<NewUpdateState*>(scene()->GetState()), nullptr);
+    const bool reached = reachesLogin();
+    GameScene::setStateFactory(nullptr);
+    ASSERT_TRUE(reached);
+    EXPECT_EQ(g_ClientSetup.getLoginIP(), "10.4.4.4");
+    EXPECT_EQ(g_ClientSetup.getLoginPort(), 7004);
+    EXPECT_EQ(testsupport::readFile(g_altDocs + "res/alt.txt"), "version 1.1");
+    EXPECT_FALSE(UpdateTool::shouldReadFileFromApp());
+    frames(2);  // the screen is released; its worker has ended
+}

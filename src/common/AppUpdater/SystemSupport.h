@@ -55,7 +55,8 @@ public:
     std::string getDocumentsDir() const override { return mDocumentsDir; }
     std::string getTempDir() const override { return mTempDir; }
     std::string getAppDir() const override { return mAppDir; }
-    std::string getBundleFilePath() const override { return mBundleFilePath; }
+    // The engine's app package as it is now (the host may set it after this was built).
+    std::string getBundleFilePath() const override;
     std::string getResDir() const override { return mResDir; }
     std::string getIp() const override;
     std::string getMachineGUID() const override;
