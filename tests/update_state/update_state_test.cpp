@@ -582,3 +582,26 @@ TEST_F(UpdateState, AlternativeScreenRunsItsFlowToLogin) {
     EXPECT_FALSE(UpdateTool::shouldReadFileFromApp());
     frames(2);  // the screen is released; its worker has ended
 }
+
+// The skip button leaves the worker running; the next visit starts its own worker only after
+// that one ended, so two workers never share the updater.
+TEST_F(UpdateState, SkipLeavesTheWorkerAndTheNextVisitWaitsForIt) {
+    testsupport::VersionFile v;
+    HttpTestServer::Response slow = HttpTestServer::file(v.toXml());
+    slow.delayMs = 1500;
+    env().server.route("/v/tolvane_android_ResourceVersion.xml", slow);
+    enter();
+    ASSERT_TRUE(frameUntil([] { return state()->isWorkerRunning(); }));
+    onBtnSkip(root("skip"), state());
+    EXPECT_EQ(scene()->GetCurState(), GAME_STATE_LOGIN);
+
+    // Back to state 1 while the first worker still waits for its answer.
+    env().server.route("/v/tolvane_android_ResourceVersion.xml", HttpTestServer::file(v.toXml()));
+    const size_t before = env().server.requests().size();
+    scene()->ChangeState(GAME_STATE_UPDATE);
+    frames(2);
+    EXPECT_TRUE(state()->isWorkerRunning());
+    EXPECT_EQ(env().server.requests().size(), before);  // no second worker asked anything
+    ASSERT_TRUE(reachesLogin());
+    EXPECT_EQ(env().server.requests().size(), before + 1);  // the second visit's own fetch
+}
