@@ -28,7 +28,9 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Map/SceneInstance.h"
+#include "game/UpdateState/NewUpdateState.h"
 #include "game/UpdateState/UpdateState.h"
+#include "common/AppUpdater/AppUpdater.h"
 #include "graphics/LoadingModule.h"
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UIBatchRenderer/UIBatchRenderer.h"
@@ -43,6 +45,7 @@
 #include "graphics/BitmapFont.h"
 #include "UI/UIBatchRenderer/UIBatchRenderer.h"
 #include "update/updateGlobal.h"
+#include "update/updateProcess.h"
 
 namespace {
 
@@ -108,6 +111,38 @@ GameScene::GameScene() {
     // The engine's text labels get the batch-flush draw hook once the engine has labels.
     SetupLanguage(-1);
     m_dServerTime = static_cast<double>(std::time(nullptr));
+    // The storage path and folder suffix are in place by now: the updater takes its root.
+    m_pUpdater = new CupdateProcess();
+}
+
+void GameScene::setUpdateResFolder(const std::string& folder) {
+    std::lock_guard<std::mutex> lock(CupdateProcess::mutex);
+    m_strUpdateResFolder = folder;
+}
+
+std::string GameScene::getUpdateResFolder() const {
+    std::lock_guard<std::mutex> lock(CupdateProcess::mutex);
+    return m_strUpdateResFolder;
+}
+
+void GameScene::setUpdateReadFromApp(bool fromApp) {
+    std::lock_guard<std::mutex> lock(CupdateProcess::mutex);
+    m_bUpdateFlags[1] = fromApp;
+}
+
+bool GameScene::isUpdateReadFromApp() const {
+    std::lock_guard<std::mutex> lock(CupdateProcess::mutex);
+    return m_bUpdateFlags[1];
+}
+
+void GameScene::setUpdateFinished(bool finished) {
+    std::lock_guard<std::mutex> lock(CupdateProcess::mutex);
+    m_bUpdateFlags[0] = finished;
+}
+
+bool GameScene::isUpdateFinished() const {
+    std::lock_guard<std::mutex> lock(CupdateProcess::mutex);
+    return m_bUpdateFlags[0];
 }
 
 bool GameScene::initScene() {
@@ -177,6 +212,7 @@ GameScene::~GameScene() {
     WeatherSystemManager::Release();
     if (m_bKeypadRegistered) eng::Director::getInstance()->getKeypadDispatcher()->removeDelegate(this);
     if (m_pUpdateState) {
+        // Its worker is joined first: the worker uses the updater deleted below.
         m_pUpdateState->release();
         m_pUpdateState = nullptr;
     }
@@ -190,6 +226,8 @@ GameScene::~GameScene() {
         m_pMap->release();
         m_pMap = nullptr;
     }
+    delete m_pUpdater;
+    m_pUpdater = nullptr;
 }
 
 void GameScene::onEnter() {
@@ -340,6 +378,11 @@ void GameScene::ChangeState(GAME_STATE state) {
     if (!next) {
         switch (state) {
             case GAME_STATE_UPDATE:
+                // The alternative updater's screen is made afresh when its switch is on.
+                if (UpdateTool::AppUpdater::isEnabled()) {
+                    next = new NewUpdateState();
+                    break;
+                }
                 // The scene's own reference (taken at creation) keeps it across changes.
                 if (!m_pUpdateState) m_pUpdateState = new CUpdateState();
                 m_pUpdateState->retain();

@@ -14,6 +14,7 @@
 class CCamera;
 class ActorManager;
 class Map;
+class CupdateProcess;
 class Net;
 class UI;
 enum enMSG : int;
@@ -123,6 +124,17 @@ public:
     // The channel number of the platform id set by the Java side; 0 when it has none.
     int getOperationPlatformID() const;
 
+    // The updater of the whole run, made with the scene; the update state runs its worker.
+    CupdateProcess* getUpdater() const { return m_pUpdater; }
+    // Values the update worker hands over (under the updater's mutex): the resource folder,
+    // whether resources are read from the app package, and, set last, that it finished.
+    void setUpdateResFolder(const std::string& folder);
+    std::string getUpdateResFolder() const;
+    void setUpdateReadFromApp(bool fromApp);
+    bool isUpdateReadFromApp() const;
+    void setUpdateFinished(bool finished);
+    bool isUpdateFinished() const;
+
     // Cached versions: refreshed from the updater (the argument is not used).
     void setLocalResVersion(const std::string& ignored);
     std::string getLocalResVersion() const { return m_strLocalResVersion; }
@@ -147,8 +159,10 @@ private:
     eng::Node* m_pUILayer = nullptr;
     Map* m_pMap = nullptr;  // retained
     ActorManager* m_pActorManager = nullptr;  // owned
-    bool m_bUpdateFlags[3] = {false, true, false};
+    bool m_bUpdateFlags[3] = {false, true, false};  // worker finished, read from app, unused
     CRunState* m_pUpdateState = nullptr;  // retained: kept across state changes
+    CupdateProcess* m_pUpdater = nullptr;
+    std::string m_strUpdateResFolder;
     CRunState* m_pState = nullptr;
     double m_dServerTime = 0.0;
     bool m_bIsOpenBaiHuo = false;

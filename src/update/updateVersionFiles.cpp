@@ -128,6 +128,13 @@ int CupdateProcess::paraVersionXml(const std::string& path) {
         m_app_file_name = updateFileNameOfUrl(url);
         m_app_size = numberOf(size);
         m_app_md5 = md5;
+    } else {
+        // The kept updater runs again on a repair: an app package offered by an earlier
+        // version file is not offered by this one.
+        m_last_app_version.clear();
+        m_last_app_version_url.clear();
+        m_app_size = 0;
+        m_app_md5.clear();
     }
 
     const XMLElement* login = root->FirstChildElement("loginSever");

@@ -209,4 +209,22 @@ TEST_F(VersionFiles, AppUpdateComparesLeadingNumbers) {
     }
 }
 
+TEST_F(VersionFiles, AppOfferEndsWithTheVersionFileThatMadeIt) {
+    VersionFile v;
+    v.hasApp = true;
+    v.appVersion = "5";
+    v.appUrl = "http://h/app/game.apk";
+    v.appSize = 10;
+    v.appMd5 = "abc";
+    ASSERT_EQ(parse(v.toXml()), 0);
+    updater().m_local_app_version = "2";
+    EXPECT_TRUE(updater().isUpdateApp());
+    updater().clearData();
+    v.hasApp = false;
+    ASSERT_EQ(parse(v.toXml()), 0);
+    EXPECT_FALSE(updater().isUpdateApp());
+    EXPECT_EQ(updater().get_last_app_version_url(), "");
+    EXPECT_EQ(updater().m_app_md5, "");
+}
+
 }  // namespace

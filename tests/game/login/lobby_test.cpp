@@ -190,7 +190,13 @@ TEST_F(LobbyTest, OldRechargeQuestionAndAnswer) {
     ASSERT_NE(no, nullptr);
     no->OnEvent(TEventType_TouchEnded, nullptr);
     gametest::frames(2);
-    ASSERT_TRUE(m_gs.waitForFrames(1));
+    // Other frames (the heartbeat) may come first: wait until the answer is among them.
+    auto hasAnswer = [this] {
+        for (const auto& f : m_gs.frames())
+            if (f.id == pk::U2GS_TransferOldRechargeToPlayer::kId) return true;
+        return false;
+    };
+    for (size_t n = 1; n < 50 && !hasAnswer(); ++n) m_gs.waitForFrames(n + 1, 100);
     const auto frames = m_gs.frames();
     pk::U2GS_TransferOldRechargeToPlayer answer;
     answer.playerId = 31;

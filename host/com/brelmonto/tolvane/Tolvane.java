@@ -36,6 +36,7 @@ public final class Tolvane {
         C2Java.record("Tolvane.clearCoverImage");
     }
 
+    /** The desktop ships no resources to copy; the call is only recorded. */
     public static void startCopyFiles() {
         C2Java.record("Tolvane.startCopyFiles");
     }

@@ -1,0 +1,168 @@
+#include "common/AppUpdater/Context.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "support/TempDir.h"
+
+using namespace UpdateTool;
+
+namespace {
+
+VersionPatch vp(std::string from, std::string to) {
+    VersionPatch p;
+    p.FromVersion = std::move(from);
+    p.ToVersion = std::move(to);
+    return p;
+}
+
+struct Asker {
+    void ask(ConfirmType t) { asked = t; }
+    int asked = 0;
+};
+
+const char* kLocal =
+    "<root><version_url>v</version_url><local_res_version>1.0</local_res_version>"
+    "<local_base_res_version>1.0</local_base_res_version><local_res_path>res</local_res_path>"
+    "<update_to>no</update_to><has_copy_res>no</has_copy_res><platform_fid>1</platform_fid>"
+    "<net_protocol_version>1</net_protocol_version><channel_id>1</channel_id></root>";
+
+}  // namespace
+
+TEST(Context, FoldersAndPathsAreStandardised) {
+    testsupport::TempDir dir;
+    Context c(dir.file("app"), dir.file("doc\\res"), dir.file("doc"), dir.file("tmp"));
+    EXPECT_EQ(c.tempResourceVersionXml(), dir.file("tmp/ResourceVersion.xml"));
+    EXPECT_EQ(c.docLocalVersionXml(), dir.file("doc/localVersion.xml"));
+    EXPECT_EQ(c.appAppVersionXml(), dir.file("app/appVersion.xml"));
+    EXPECT_EQ(c.resDir(), dir.file("doc/res/"));
+    EXPECT_TRUE(testsupport::writeFile(c.resDir() + "x", "made"));  // created
+    EXPECT_EQ(c.getLoginPort(), -1);
+}
+
+TEST(Context, ResourceRulesAndTestClients) {
+    testsupport::TempDir dir;
+    Context c("", dir.file("res"), dir.file("doc"), dir.file("tmp"));
+    testsupport::writeFile(c.docAppVersionXml(), "<r><app_local_version>7</app_local_version></r>");
+    ResourceVersionInfo& v = c.resVersionInfo();
+    v.loginServer.login_Ip = "10.0.0.1";
+    v.loginServer.login_Port = 7000;
+    v.patches = {vp("1.0", "1.1"), vp("2.0", "LAST")};
+    v.bases = {vp("0.5", "1.0"), vp("1.2", "2.0")};
+    v.latestApp.Version = 8;
+    v.test.big_app_version = 7;
+    v.test.loginServer.login_Ip = "10.9.9.9";
+    v.test.loginServer.login_Port = 9000;
+    v.test.app.Version = 6;
+    ASSERT_TRUE(c.init());
+    EXPECT_FALSE(c.isTestAccount());  // matching version, but on no list
+    EXPECT_EQ(c.getLoginIp(), "10.0.0.1");
+    EXPECT_TRUE(c.needUpdateApp());
+
+    const struct {
+        const char* local;
+        const char* updateTo;
+        bool need;
+    } cases[] = {{"NO", "x", true}, {"0.0", "x", true}, {"", "x", true}, {"0.00", "x", false},
+                 {"1.0", "x", true}, {"1.0", "1.0", false}, {"2.0", "x", false}};
+    for (const auto& k : cases) {
+        c.localResVersionInfo().local_res_version = k.local;
+        c.localResVersionInfo().update_to = k.updateTo;
+        EXPECT_EQ(c.needUpdateRes(), k.need) << k.local;
+    }
+    EXPECT_EQ(c.findBase("no")->FromVersion, "0.5");
+    EXPECT_EQ(c.findBase("1.2"), nullptr);
+    c.setUserPurpose(USER_PURPOSE_NEXT_BASE_RES);
+    ASSERT_NE(c.findBase("1.2"), nullptr);
+    EXPECT_EQ(c.findBase("1.2")->ToVersion, "2.0");
+    EXPECT_EQ(c.findPatch("1.0")->ToVersion, "1.1");
+
+    // A listed machine of the matching app version is a test client; the purpose survives init.
+    v.test.legalClientMachines = {""};  // the device id is empty without a Java side
+    ASSERT_TRUE(c.init());
+    EXPECT_TRUE(c.isTestAccount());
+    EXPECT_EQ(c.getLoginIp(), "10.9.9.9");
+    EXPECT_EQ(c.getLoginPort(), 9000);
+    EXPECT_FALSE(c.needUpdateApp());  // the test section's app version 6
+    EXPECT_EQ(c.getUserPurpose(), USER_PURPOSE_NEXT_BASE_RES);
+    v.test.big_app_version = 5;
+    ASSERT_TRUE(c.init());
+    EXPECT_FALSE(c.isTestAccount());
+
+    ::remove(c.docAppVersionXml().c_str());
+    EXPECT_FALSE(c.init());
+    EXPECT_EQ(c.getLoginPort(), -1);
+}
+
+TEST(Context, LocalVersionWriters) {
+    testsupport::TempDir dir;
+    Context c("", dir.file("res"), dir.file("doc"), dir.file("tmp"));
+    EXPECT_FALSE(c.hasCopiedResToDoc());
+    testsupport::writeFile(c.docLocalVersionXml(), kLocal);
+    EXPECT_FALSE(c.hasCopiedResToDoc());
+    ASSERT_TRUE(c.markResHasCopiedToDoc(true));
+    EXPECT_TRUE(c.hasCopiedResToDoc());
+    ASSERT_TRUE(c.updateLocalResVersion("1.4"));
+    EXPECT_EQ(c.getLocalResVersionInfo().local_res_version, "1.4");
+    const std::string text = testsupport::readFile(c.docLocalVersionXml());
+    EXPECT_NE(text.find("<local_res_version>1.4<"), std::string::npos);
+    EXPECT_NE(text.find("<local_path_res_version>1.4<"), std::string::npos);
+    ASSERT_TRUE(c.updateLocalBaseVersion("1.2"));
+    EXPECT_EQ(c.getLocalResVersionInfo().local_base_res_version, "1.2");
+}
+
+TEST(Context, RunValues) {
+    testsupport::TempDir dir;
+    Context c("", dir.file("res"), dir.file("doc"), dir.file("tmp"));
+    c.setCurProgress(-5);
+    EXPECT_EQ(c.getCurProgress(), 0);
+    c.setCurProgress(250);
+    EXPECT_EQ(c.getCurProgress(), 100);
+    c.setErrorCode(ERROR_NONE, "x");
+    std::string text;
+    EXPECT_EQ(c.getErrorCode(&text), ERROR_NONE);
+    EXPECT_EQ(text, "x\n");
+    c.setErrorCode(ERROR_DISK_SPACE, nullptr);
+    EXPECT_EQ(c.getErrorCode(&text), ERROR_DISK_SPACE);
+    EXPECT_EQ(text, "");
+    c.terminateDownloading();
+    EXPECT_TRUE(c.downloadingTerminated());
+    EXPECT_FALSE(c.downloadingTerminated());
+
+    VersionPatch p = vp("1", "2");
+    c.setCurUpdatingPatch(PATCH_TYPE_PATCH, &p);
+    c.setCurUpdatingPatch(PATCH_TYPE_NONE, nullptr);
+    VersionPatch out;
+    EXPECT_EQ(c.getCurUpdatingPatch(&out), PATCH_TYPE_NONE);
+    EXPECT_EQ(out.ToVersion, "2");  // the last package stays
+
+    c.updateDownloadSize(-1, 5000);
+    EXPECT_FLOAT_EQ(c.getDownloadSpeed(nullptr), -1.f);
+    c.updateDownloadSize(0, 5000);  // only the time
+    EXPECT_FLOAT_EQ(c.getDownloadSpeed(nullptr), -1.f);
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    c.updateDownloadSize(10240, 5000);
+    const float speed = c.getDownloadSpeed(nullptr);
+    EXPECT_GT(speed, 0.f);
+    EXPECT_LT(speed, 10.f / 0.1f);  // 10 KB in more than 100 ms
+}
+
+TEST(Context, ConfirmationHandshake) {
+    testsupport::TempDir dir;
+    Context c("", dir.file("res"), dir.file("doc"), dir.file("tmp"));
+    EXPECT_EQ(c.waitConfirm(CONFIRM_START_UPDATE), CONFIRM_VALUE_NONE);
+    EXPECT_FALSE(c.isWaitingConfirm());
+    EXPECT_FALSE(c.setConfirmValue(CONFIRM_VALUE_YES));
+
+    Asker asker;
+    c.setNeedConfirmCallback(NeedConfirmDelegate(&asker, &Asker::ask));
+    ConfirmValue answer = CONFIRM_VALUE_NONE;
+    std::thread worker([&] { answer = c.waitConfirm(CONFIRM_STEP_FAILED); });
+    while (!c.isWaitingConfirm()) std::this_thread::yield();
+    EXPECT_TRUE(c.setConfirmValue(CONFIRM_VALUE_RETRY));
+    worker.join();
+    EXPECT_EQ(answer, CONFIRM_VALUE_RETRY);
+    EXPECT_EQ(asker.asked, CONFIRM_STEP_FAILED);
+    EXPECT_FALSE(c.setConfirmValue(CONFIRM_VALUE_YES));  // nothing open any more
+}

@@ -1,0 +1,609 @@
+// Game state 1 from entry to the login state, against a real HTTP server and the desktop
+// host's Java classes in an in-process JVM. The game starts once per program; each test
+// serves its own version file and enters the kept update state again.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/UI.h"
+#include "UI/UI/UIManager.h"
+#include "common/CText.h"
+#include "common/ClientSetup.h"
+#include "common/GameScene.h"
+#include "common/LibraryEntry.h"
+#include "common/base/Language.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/ProgressTimer.h"
+#include "common/AppUpdater/SystemSupport.h"
+#include "game/UpdateState/NewUpdateState.h"
+#include "game/UpdateState/UpdateState.h"
+#include "support/GLTestContext.h"
+#include "support/HttpTestServer.h"
+#include "support/ImageWriter.h"
+#include "support/Jvm.h"
+#include "support/PackWriter.h"
+#include "support/TempDir.h"
+#include "support/UpdateFixtures.h"
+#include "support/ZipWriter.h"
+#include "update/updateGlobal.h"
+#include "update/updateProcess.h"
+
+TOLVANE_JVM_SANITIZER_DEFAULTS()
+
+namespace {
+
+using testsupport::HttpTestServer;
+
+// ---- Java side
+
+void callStatic(JNIEnv* env, const char* cls, const char* name, const char* sig, const std::vector<std::string>& args) {
+    jclass c = env->FindClass(cls);
+    ASSERT_NE(c, nullptr) << cls;
+    jmethodID m = env->GetStaticMethodID(c, name, sig);
+    ASSERT_NE(m, nullptr) << name;
+    std::vector<jvalue> values;
+    std::vector<jstring> refs;
+    for (const std::string& a : args) {
+        jstring s = env->NewStringUTF(a.c_str());
+        refs.push_back(s);
+        jvalue v;
+        v.l = s;
+        values.push_back(v);
+    }
+    env->CallStaticVoidMethodA(c, m, values.data());
+    ASSERT_FALSE(env->ExceptionCheck());
+    for (jstring s : refs) env->DeleteLocalRef(s);
+    env->DeleteLocalRef(c);
+}
+
+void hostSet(const std::string& key, const std::string& value) {
+    callStatic(testsupport::jvmEnv(), "com/brelmonto/tolvane/HostConfig", "set",
+               "(Ljava/lang/String;Ljava/lang/String;)V", {key, value});
+}
+
+void clearCalls() {
+    callStatic(testsupport::jvmEnv(), "com/brelmonto/tolvane/C2Java", "clearRecordedCalls", "()V", {});
+}
+
+std::vector<std::string> recordedCalls() {
+    JNIEnv* env = testsupport::jvmEnv();
+    std::vector<std::string> out;
+    jclass c = env->FindClass("com/brelmonto/tolvane/C2Java");
+    jmethodID m = env->GetStaticMethodID(c, "recordedCalls", "()[Ljava/lang/String;");
+    auto arr = static_cast<jobjectArray>(env->CallStaticObjectMethod(c, m));
+    for (jsize i = 0; i < env->GetArrayLength(arr); ++i) {
+        auto s = static_cast<jstring>(env->GetObjectArrayElement(arr, i));
+        const char* chars = env->GetStringUTFChars(s, nullptr);
+        out.emplace_back(chars);
+        env->ReleaseStringUTFChars(s, chars);
+        env->DeleteLocalRef(s);
+    }
+    env->DeleteLocalRef(arr);
+    env->DeleteLocalRef(c);
+    return out;
+}
+
+size_t countCalls(const std::string& name) {
+    std::vector<std::string> calls = recordedCalls();
+    return static_cast<size_t>(std::count(calls.begin(), calls.end(), name));
+}
+
+// ---- fixtures
+
+void putInt(std::string& out, int v) {
+    for (int i = 0; i < 4; ++i) out += static_cast<char>((static_cast<unsigned>(v) >> (8 * i)) & 0xff);
+}
+void putShort(std::string& out, int v) {
+    out += static_cast<char>(v & 0xff);
+    out += static_cast<char>((v >> 8) & 0xff);
+}
+void putString(std::string& out, const std::string& s) {
+    putInt(out, static_cast<int>(s.size()));
+    out += s;
+}
+
+// The screen's layout: every widget the screen looks for, flat under the root.
+std::string updateLayout() {
+    const struct {
+        const char* name;
+        int x, y, w, h, type;
+    } widgets[] = {
+        {"GameName1", 0, 0, 200, 80, 0}, {"LoadingUI1", 100, 500, 600, 30, 0}, {"Quit", 900, 20, 80, 40, 2},
+        {"Update", 800, 20, 80, 40, 2},  {"skip", 1000, 20, 80, 40, 2},      {"VerNow", 100, 100, 300, 30, 0},
+        {"VerNew", 100, 140, 300, 30, 0}, {"Text2", 100, 450, 600, 30, 0},   {"Text1", 100, 420, 300, 30, 0},
+        {"showimage", 0, 200, 400, 200, 0},
+    };
+    std::string out;
+    putInt(out, static_cast<int>(std::size(widgets)));
+    putInt(out, 0);
+    for (const auto& w : widgets) {
+        putString(out, w.name);
+        for (int v : {w.x, w.y, w.w, w.h, w.type, 0}) putInt(out, v);
+        for (int v : {0, 0, 0}) putShort(out, v);
+        putString(out, "");
+        putString(out, "");
+        putShort(out, 0);
+        putShort(out, 1);
+        putInt(out, 10);
+        putInt(out, -1);
+    }
+    return out;
+}
+
+// Text n of the pool is "t<n>"; the two version lines take the version.
+std::string textPool() {
+    std::string out;
+    for (int n = 0; n < 3000; ++n) {
+        if (n == 566)
+            out += "now %s";
+        else if (n == 567)
+            out += "new %s";
+        else
+            out += "t" + std::to_string(n);
+        out += '^';
+    }
+    return out;
+}
+
+std::string text(int n) { return "t" + std::to_string(n); }
+
+struct Env {
+    testsupport::TempDir dir;
+    HttpTestServer server;
+    std::string storage;
+    std::string zip;
+    std::string versionUrl;
+};
+
+Env& env() {
+    static Env* e = new Env;  // outlives the game's threads at exit
+    return *e;
+}
+
+// The app package with the shipped version files, the layout and the text pool.
+void writeAppPackage(const testsupport::LocalVersion& local, const std::string& appCode) {
+    Env& e = env();
+    std::vector<testsupport::ZipMember> members = {
+        {"assets/localVersion.xml", local.toXml(), true},
+        {"assets/appVersion.xml", testsupport::appVersionXml(appCode), true},
+        {"assets/UI/Update.ui", updateLayout(), true},
+        {"assets/Origin/LoadingUInow.pvr.ccz",
+         testsupport::encodePvrCcz(64, 8, testsupport::solidRgba(64, 8, 0, 200, 0)), false},
+    };
+    for (int language : {0, 1, static_cast<int>(GetCurrentLanguage())})
+        members.push_back({"assets/" + GetLocaledPoolFile(LP_UI_TEXTS, language), textPool(), true});
+    ASSERT_TRUE(testsupport::writeZip(e.zip, members));
+    ASSERT_TRUE(eng::FileUtils::getInstance()->setAppPackage(e.zip));
+    eng::FileUtils::getInstance()->setReadFromApp(true);
+}
+
+void frames(int n, float dt = 0.025f) {
+    for (int i = 0; i < n; ++i) eng::Director::getInstance()->mainLoop(dt);
+}
+
+// Frames (with a little wall time between them) until the condition holds; false after 20 s.
+bool frameUntil(const std::function<bool()>& done, float dt = 0.025f) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < until) {
+        frames(1, dt);
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+}
+
+GameScene* scene() { return GameScene::GetScene(); }
+CUpdateState* state() { return dynamic_cast<CUpdateState*>(scene()->GetState()); }
+CupdateProcess* updater() { return scene()->getUpdater(); }
+
+GameScene* startGame() {
+    if (GameScene* s = GameScene::GetScene()) return s;
+    Env& e = env();
+    if (!testsupport::jvm()) return nullptr;
+    e.storage = e.dir.file("sdcard");
+    e.zip = e.dir.file("game.apk");
+    testsupport::writeFile(e.storage + "/.keep", "");
+    EXPECT_TRUE(e.server.start());
+    e.versionUrl = e.server.url("/v/tolvane_android_ResourceVersion.xml");
+    CUpdateState::setStartPause(0.f);
+    static auto* gl = new testsupport::GLTestContext(64, 64);  // the bar's texture is uploaded
+    EXPECT_TRUE(gl->ok()) << gl->error();
+    testsupport::LocalVersion local;
+    local.versionUrl = e.versionUrl;
+    writeAppPackage(local, "1");
+    JNIEnv* jni = testsupport::jvmEnv();
+    JNI_OnLoad(testsupport::jvm(), nullptr);
+    jstring path = jni->NewStringUTF(e.storage.c_str());
+    Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeInit(jni, nullptr, 1280, 720, path);
+    jni->DeleteLocalRef(path);
+    for (int i = 0; i < 200 && scene() && scene()->GetCurState() != GAME_STATE_UPDATE; ++i) frames(1);
+    return scene();
+}
+
+class UpdateState : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(startGame(), nullptr) << testsupport::jvmError();
+        local.versionUrl = env().versionUrl;
+        local.patchVersion = "1.0";
+        // Whatever an earlier visit started has ended.
+        ASSERT_TRUE(frameUntil([] { return !state() || !state()->isWorkerRunning(); }));
+        MessageBoxUI::deleteAllBox();
+        hostSet("connectedType", "1");
+        hostSet("imei", "imei-7");
+        clearCalls();
+    }
+
+    std::string root() { return updater()->getResRoot(); }
+
+    void serve(const testsupport::VersionFile& v) {
+        env().server.route("/v/tolvane_android_ResourceVersion.xml", HttpTestServer::file(v.toXml()));
+    }
+
+    // A patch package of one file under /p/<name>; its version-file entry.
+    testsupport::PackageEntry patch(const std::string& from, const std::string& to, const std::string& name) {
+        testsupport::PackFile f;
+        f.folder = "res/";
+        f.name = name + ".txt";
+        f.data = "version " + to;
+        std::string pkg = testsupport::writePackage({f});
+        env().server.route("/p/" + name, HttpTestServer::file(pkg));
+        testsupport::PackageEntry e;
+        e.from = from;
+        e.to = to;
+        e.url = env().server.url("/p/" + name);
+        e.md5 = testsupport::md5Hex(pkg);
+        e.size = static_cast<int>(pkg.size());
+        return e;
+    }
+
+    // Ships the version files and enters state 1 again (through the login state when it is
+    // current).
+    void enter(const std::string& appCode = "1") {
+        ::remove((root() + "localVersion.xml").c_str());
+        writeAppPackage(local, appCode);
+        if (scene()->GetCurState() == GAME_STATE_UPDATE) {
+            scene()->ChangeState(GAME_STATE_LOGIN);
+            frames(1);
+            // No login server runs here: the login screen's connection-failure box goes.
+            MessageBoxUI::deleteAllBox();
+            writeAppPackage(local, appCode);
+        }
+        scene()->ChangeState(GAME_STATE_UPDATE);
+        ASSERT_NE(state(), nullptr);
+    }
+
+    bool reachesLogin() {
+        return frameUntil([] { return scene()->GetCurState() == GAME_STATE_LOGIN; });
+    }
+
+    UI* root(const char* child) {
+        UI* r = UIManager::Instance()->findUI("Update.ui");
+        return r ? r->findUI(child) : nullptr;
+    }
+
+    MessageBoxUI* lastBox() {
+        const auto& boxes = MessageBoxUI::getBoxs();
+        return boxes.empty() ? nullptr : boxes.back();
+    }
+
+    testsupport::LocalVersion local;
+};
+
+TEST_F(UpdateState, NothingToUpdateGoesToLoginWithTheServedAddress) {
+    testsupport::VersionFile v;
+    v.loginIp = "10.1.2.3";
+    v.loginPort = 7123;
+    serve(v);
+    enter();
+    EXPECT_GE(countCalls("Tolvane.clearCoverImage"), 1u);
+    UI* screen = UIManager::Instance()->findUI("Update.ui");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_FALSE(root("Quit")->isVisible());
+    EXPECT_FALSE(root("Update")->isVisible());
+    ASSERT_TRUE(reachesLogin());
+    EXPECT_EQ(g_ClientSetup.getLoginIP(), "10.1.2.3");
+    EXPECT_EQ(g_ClientSetup.getLoginPort(), 7123);
+    EXPECT_FALSE(screen->isVisible());  // registered but hidden
+    EXPECT_EQ(UIManager::Instance()->findUI("Update.ui"), screen);
+    EXPECT_EQ(updateGlobal::getInstance()->getGameResFolder(), "");  // the worker hands it to the scene
+    EXPECT_EQ(scene()->getUpdateResFolder(), "res");
+    EXPECT_FALSE(scene()->isUpdateReadFromApp());
+    EXPECT_EQ(updater()->getMachineId(), "imei-7");
+}
+
+TEST_F(UpdateState, LocalTestAddressWinsOverTheServedOne) {
+    local.testIp = "127.0.0.9";
+    local.testPort = 7777;
+    testsupport::VersionFile v;
+    serve(v);
+    enter();
+    ASSERT_TRUE(reachesLogin());
+    EXPECT_EQ(g_ClientSetup.getLoginIP(), "127.0.0.9");
+    EXPECT_EQ(g_ClientSetup.getLoginPort(), 7777);
+}
+
+TEST_F(UpdateState, PatchChainIsAppliedBeforeLogin) {
+    testsupport::VersionFile v;
+    v.patches = {patch("1.1", "1.2", "p2"), patch("1.0", "1.1", "p1")};
+    serve(v);
+    enter();
+    ASSERT_TRUE(reachesLogin());
+    EXPECT_EQ(testsupport::readFile(root() + "res/p1.txt"), "version 1.1");
+    EXPECT_EQ(testsupport::readFile(root() + "res/p2.txt"), "version 1.2");
+    EXPECT_EQ(updater()->get_local_res_version(), "1.2");
+    // The version lines show where the update went from and to.
+    UI* now = root("VerNow");
+    UI* next = root("VerNew");
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(now->getText().rfind("now ", 0), 0u) << now->getText();
+    EXPECT_EQ(next->getText().rfind("new ", 0), 0u) << next->getText();
+}
+
+TEST_F(UpdateState, AppPackageIsInstalledOnlyAfterItsCheck) {
+    const std::string apkBytes(50000, 'k');
+    env().server.route("/app/game.apk", HttpTestServer::file(apkBytes));
+    testsupport::VersionFile v;
+    v.hasApp = true;
+    v.appVersion = "3";
+    v.appUrl = env().server.url("/app/game.apk");
+    v.appSize = 50000;
+    v.appMd5 = testsupport::md5Hex(apkBytes);
+    serve(v);
+    enter("2");
+    ASSERT_TRUE(frameUntil([] { return !MessageBoxUI::getBoxs().empty(); }));
+    frames(3);
+    EXPECT_EQ(MessageBoxUI::getBoxs().size(), 1u);  // asked once
+    EXPECT_EQ(updater()->getUpdateResult(), UPDATE_RESULT_APP);
+    EXPECT_EQ(scene()->GetCurState(), GAME_STATE_UPDATE);
+    MessageBoxUI* box = lastBox();
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->GetMSGFun(), &callAndroidAppUpdate);
+
+    // A package changed on disk after the worker's check is not installed.
+    const std::string path = updater()->getAppPackagePath();
+    ASSERT_TRUE(testsupport::writeFile(path, std::string(50000, 'x')));
+    callAndroidAppUpdate(enMSG_Yes, nullptr, nullptr);
+    EXPECT_EQ(countCalls("Tolvane.setupAPK(" + path + ")"), 0u);
+
+    ASSERT_TRUE(testsupport::writeFile(path, apkBytes));
+    callAndroidAppUpdate(enMSG_Yes, nullptr, nullptr);
+    EXPECT_EQ(countCalls("Tolvane.setupAPK(" + path + ")"), 1u);
+}
+
+TEST_F(UpdateState, ErrorShowsItsLineAndQuitThenSkipAndRetrySucceed) {
+    env().server.route("/v/tolvane_android_ResourceVersion.xml", HttpTestServer::file("<broken"));
+    enter();
+    ASSERT_TRUE(frameUntil([] { return updater()->getUpdateResult() == UPDATE_RESULT_ERROR; }));
+    frames(2);
+    EXPECT_EQ(scene()->GetCurState(), GAME_STATE_UPDATE);
+    EXPECT_TRUE(root("Quit")->isVisible());
+    EXPECT_EQ(root("Text2")->getText(), text(987));  // version data unreadable
+
+    // Every other code, e.g. one from the Java side, shows the general line.
+    updater()->setUpdateErrorCode(42);
+    frames(1);
+    EXPECT_EQ(root("Text2")->getText(), text(1198));
+
+    // The quit button asks first.
+    onBtnQuit(root("Quit"), state());
+    ASSERT_NE(lastBox(), nullptr);
+    EXPECT_EQ(lastBox()->GetMSGFun(), &quitGame);
+    quitGame(enMSG_No, nullptr, nullptr);
+    EXPECT_EQ(countCalls("exitGame"), 0u);
+    MessageBoxUI::deleteAllBox();
+
+    // Skip leads to the login state; the repair road enters state 1 again and now succeeds.
+    onBtnSkip(root("skip"), state());
+    EXPECT_EQ(scene()->GetCurState(), GAME_STATE_LOGIN);
+    EXPECT_FALSE(UIManager::Instance()->findUI("Update.ui")->isVisible());
+    testsupport::VersionFile v;
+    serve(v);
+    enter();
+    ASSERT_TRUE(reachesLogin());
+}
+
+TEST_F(UpdateState, WifiOffAsksBeforeTheWorkerStarts) {
+    hostSet("connectedType", "0");
+    testsupport::VersionFile v;
+    serve(v);
+    const size_t before = env().server.requests().size();
+    enter();
+    frames(5);
+    EXPECT_EQ(env().server.requests().size(), before);  // nothing fetched yet
+    MessageBoxUI* box = lastBox();
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->GetMSGFun(), &startThread);
+    startThread(enMSG_Yes, state(), nullptr);
+    MessageBoxUI::deleteAllBox();
+    ASSERT_TRUE(reachesLogin());
+}
+
+// The screen's texts and bar follow what the worker publishes.
+TEST_F(UpdateState, ProgressTextsAndBarFollowThePublishedValues) {
+    env().server.route("/v/tolvane_android_ResourceVersion.xml", HttpTestServer::answer(404, "no"));
+    enter();
+    ASSERT_TRUE(frameUntil([] { return !state()->isWorkerRunning(); }));
+    CUpdateState* s = state();
+    ASSERT_NE(s->getProgressBar(), nullptr);
+    ASSERT_EQ(s->getProgressBar()->getParent(), s->getLoadingUI());
+    updater()->setUpdateResult(UPDATE_RESULT_RUNNING);
+
+    // Step 3: sizes in kB, never more had than there is; the bar from their ratio.
+    struct {
+        int have, all, percent;
+        const char* line;
+    } downloads[] = {{2048, 10240, 20, "2kB/10kB"}, {20480, 10240, 100, "10kB/10kB"}, {1023, 1023, 100, "0kB/0kB"}, {512, 4096, 12, "0kB/4kB"}};
+    for (const auto& d : downloads) {
+        updater()->setUpdateProgress(UPDATE_PROGRESS_DOWNLOAD);
+        CupdateProcess::setDownloadedUpdateFileSize(d.have);
+        CupdateProcess::setUpdateFileSize(d.all);
+        CupdateProcess::setDownLoadPercentage(d.percent);
+        frames(1);
+        EXPECT_EQ(s->getText1()->getText(), d.line);
+        EXPECT_EQ(s->getText2()->getText(), text(564));
+        EXPECT_FLOAT_EQ(s->getProgressBar()->getPercentage(), static_cast<float>(d.percent));
+        EXPECT_TRUE(s->getLoadingUI()->isVisible());
+    }
+
+    // Step 7: the documents copy; step 10: the repair.
+    updater()->setUpdateProgress(UPDATE_PROGRESS_COPY_DOC);
+    updater()->set_copy_file_percent(33);
+    frames(1);
+    EXPECT_EQ(s->getText2()->getText(), text(984));
+    EXPECT_EQ(s->getText1()->getText(), "33 %");
+    EXPECT_FLOAT_EQ(s->getProgressBar()->getPercentage(), 33.f);
+    updater()->setUpdateProgress(UPDATE_PROGRESS_REPAIR);
+    CupdateProcess::setInsatllPercentage(61);
+    frames(1);
+    EXPECT_EQ(s->getText2()->getText(), text(563));
+    EXPECT_EQ(s->getText1()->getText(), "61 %");
+
+    // Steps 6, 8, 9 leave the worker's status text.
+    updater()->setUpdateProgress(UPDATE_PROGRESS_CHECK_MAP);
+    CupdateProcess::setStatusText(1234);
+    frames(1);
+    EXPECT_EQ(s->getText2()->getText(), text(1234));
+
+    // Step 1: the bar is full after 10 seconds and stays full.
+    updater()->setUpdateProgress(UPDATE_PROGRESS_CHECK);
+    const float start = s->getCheckTime();
+    frames(1, 1.f);
+    EXPECT_NEAR(s->getProgressBar()->getPercentage(), std::min(100.f, (start + 1.f) * 10.f), 0.01f);
+    frames(25, 1.f);
+    EXPECT_FLOAT_EQ(s->getProgressBar()->getPercentage(), 100.f);
+    EXPECT_EQ(s->getText2()->getText(), text(563));
+
+    // Step 2 shows the image; step 4 the status line.
+    updater()->setUpdateProgress(UPDATE_PROGRESS_VERSION_OK);
+    frames(1);
+    EXPECT_TRUE(root("showimage")->isVisible());
+    updater()->setUpdateProgress(UPDATE_PROGRESS_DOWNLOADED);
+    frames(1);
+    EXPECT_EQ(s->getText2()->getText(), text(563));
+}
+
+TEST_F(UpdateState, JavaCopyIsStartedOnceAndItsPhasesShown) {
+    env().server.route("/v/tolvane_android_ResourceVersion.xml", HttpTestServer::answer(404, "no"));
+    enter();
+    ASSERT_TRUE(frameUntil([] { return !state()->isWorkerRunning(); }));
+    CUpdateState* s = state();
+    updater()->setUpdateResult(UPDATE_RESULT_RUNNING);
+    updater()->m_has_copy_res = "no";
+    updater()->setUpdateProgress(UPDATE_PROGRESS_COPY_BASE);
+    {
+        std::lock_guard<std::mutex> lock(CupdateProcess::mutex);
+        updateGlobal::getInstance()->m_sdcard_space_ready = false;
+    }
+    const struct {
+        int percent, text, shown;
+    } phases[] = {{0, 2699, 0}, {100, 2699, 100}, {101, 2700, 1}, {250, 2701, 50}, {400, 2702, 100},
+                  {500, 2703, 100}, {-5, 2703, -405}};
+    for (const auto& p : phases) {
+        CupdateProcess::setInsatllPercentage(p.percent);
+        frames(1);
+        EXPECT_EQ(s->getText2()->getText(), text(p.text)) << p.percent;
+        EXPECT_EQ(s->getText1()->getText(), std::to_string(p.shown) + " %") << p.percent;
+    }
+    EXPECT_EQ(countCalls("Tolvane.startCopyFiles"), 1u);
+    EXPECT_TRUE(updateGlobal::getInstance()->m_sdcard_space_ready);
+    EXPECT_TRUE(beginInstall);
+    updater()->m_has_copy_res = "yes";
+}
+
+TEST(UpdateStateTables, CopyPhaseAndErrorLines) {
+    int t = 0, shown = 0;
+    CUpdateState::copyPhase(250, &t, &shown);
+    EXPECT_EQ(t, 2701);
+    EXPECT_EQ(shown, 50);
+    EXPECT_EQ(CUpdateState::errorText(13), 985);
+    EXPECT_EQ(CUpdateState::errorText(12), 986);
+    EXPECT_EQ(CUpdateState::errorText(15), 987);
+    EXPECT_EQ(CUpdateState::errorText(11), 1198);
+}
+
+}  // namespace
+
+namespace {
+
+std::string g_altDocs;
+
+CRunState* altStates(GAME_STATE s) {
+    if (s != GAME_STATE_UPDATE) return nullptr;
+    return new NewUpdateState("", g_altDocs + "Release_Res", g_altDocs, g_altDocs + "tmp");
+}
+
+}  // namespace
+
+// With its switch on, state 1 is the alternative screen driving the facade's worker.
+TEST_F(UpdateState, AlternativeScreenRunsItsFlowToLogin) {
+    hostSet("usedSdcardSpace", "1000");
+    testsupport::TempDir docs;
+    g_altDocs = docs.path() + "/";
+    const testsupport::PackageEntry p = patch("1.0", "1.1", "alt");
+    env().server.route("/alt/v.xml",
+                       HttpTestServer::file("<ResourceVersion><PatchFilePos>p</PatchFilePos><PatchFilePath>p"
+                                            "</PatchFilePath><VersionPatch><FromVersion>1.0</FromVersion><ToVersion>1.1"
+                                            "</ToVersion><PatchFile>" + p.url + "</PatchFile><PatchFileMD5>" + p.md5 +
+                                            "</PatchFileMD5><FileSize>" + std::to_string(p.size) +
+                                            "</FileSize></VersionPatch><loginSever><login_Ip>10.4.4.4</login_Ip>"
+                                            "<login_Port>7004</login_Port></loginSever><net_protocol_version>1"
+                                            "</net_protocol_version></ResourceVersion>"));
+    const std::string local = "<root><version_url>" + env().server.url("/alt/v.xml") +
+                              "</version_url><local_res_version>1.0</local_res_version><local_base_res_version>1.0"
+                              "</local_base_res_version><local_res_path>res</local_res_path><update_to>no</update_to>"
+                              "<has_copy_res>yes</has_copy_res><platform_fid>1</platform_fid><net_protocol_version>1"
+                              "</net_protocol_version><channel_id>1</channel_id></root>";
+    const std::string zip = docs.path() + "/alt.apk";
+    ASSERT_TRUE(testsupport::writeZip(zip, {{"assets/localVersion.xml", local, true},
+                                            {"assets/appVersion.xml", testsupport::appVersionXml("1"), true},
+                                            {"assets/UI/Update.ui", updateLayout(), true}}));
+    ASSERT_TRUE(eng::FileUtils::getInstance()->setAppPackage(zip));
+    ASSERT_TRUE(UpdateTool::SystemSupport::instance() != nullptr);
+    eng::FileUtils::getInstance()->setReadFromApp(true);
+
+    GameScene::setStateFactory(&altStates);
+    if (scene()->GetCurState() == GAME_STATE_UPDATE) scene()->ChangeState(GAME_STATE_LOGIN);
+    scene()->ChangeState(GAME_STATE_UPDATE);
+    ASSERT_NE(dynamic_cast<NewUpdateState*>(scene()->GetState()), nullptr);
+    const bool reached = reachesLogin();
+    GameScene::setStateFactory(nullptr);
+    ASSERT_TRUE(reached);
+    EXPECT_EQ(g_ClientSetup.getLoginIP(), "10.4.4.4");
+    EXPECT_EQ(g_ClientSetup.getLoginPort(), 7004);
+    EXPECT_EQ(testsupport::readFile(g_altDocs + "res/alt.txt"), "version 1.1");
+    EXPECT_FALSE(UpdateTool::shouldReadFileFromApp());
+    frames(2);  // the screen is released; its worker has ended
+}
+
+// The skip button leaves the worker running; the next visit starts its own worker only after
+// that one ended, so two workers never share the updater.
+TEST_F(UpdateState, SkipLeavesTheWorkerAndTheNextVisitWaitsForIt) {
+    testsupport::VersionFile v;
+    HttpTestServer::Response slow = HttpTestServer::file(v.toXml());
+    slow.delayMs = 1500;
+    env().server.route("/v/tolvane_android_ResourceVersion.xml", slow);
+    enter();
+    ASSERT_TRUE(frameUntil([] { return state()->isWorkerRunning(); }));
+    onBtnSkip(root("skip"), state());
+    EXPECT_EQ(scene()->GetCurState(), GAME_STATE_LOGIN);
+
+    // Back to state 1 while the first worker still waits for its answer.
+    env().server.route("/v/tolvane_android_ResourceVersion.xml", HttpTestServer::file(v.toXml()));
+    const size_t before = env().server.requests().size();
+    scene()->ChangeState(GAME_STATE_UPDATE);
+    frames(2);
+    EXPECT_TRUE(state()->isWorkerRunning());
+    EXPECT_EQ(env().server.requests().size(), before);  // no second worker asked anything
+    ASSERT_TRUE(reachesLogin());
+    EXPECT_GT(env().server.requests().size(), before);  // the second visit fetched only after
+}
