@@ -1,9 +1,8 @@
 #include "gameui/CommentUI.h"
 
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <thread>
+#include <string>
 
 #include "CustomerCenter/CustomerCenter.h"
 #include "UI/UI/UI.h"
@@ -12,7 +11,9 @@
 #include "common/CommentCfg.h"
 #include "common/ItemCfg.h"
 #include "common/Variant.h"
+#include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/Scheduler.h"
 #include "protocol/player.h"
 
 namespace {
@@ -20,8 +21,15 @@ namespace {
 constexpr const char* kFile = "pingjia.ui";
 constexpr int kLinkPauseMs = 2000;
 
-void sleepFor(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-CCommentUI::Pause g_pause = &sleepFor;
+// The browser opens after the pause by the scheduler, so the frame loop never stops for it.
+void openLater(int ms, const std::string& url) {
+    static int s_target = 0;
+    static unsigned s_count = 0;
+    eng::Director::getInstance()->getScheduler()->schedule(
+        [url](float) { CustomerCenter::instance()->open_url(url.c_str()); }, &s_target, 0.f, 0,
+        static_cast<float>(ms) / 1000.f, false, "comment-link-" + std::to_string(++s_count));
+}
+CCommentUI::LinkOpener g_open = &openLater;
 
 UI* part(UI* root, const char* format, int n) {
     if (!root) return nullptr;
@@ -46,7 +54,7 @@ void sendShare(int id) {
 
 }  // namespace
 
-void CCommentUI::setLinkPause(Pause pause) { g_pause = pause ? pause : &sleepFor; }
+void CCommentUI::setLinkOpener(LinkOpener opener) { g_open = opener ? opener : &openLater; }
 
 int CCommentUI::shareType(int id) {
     switch (id) {
@@ -182,8 +190,7 @@ void CCommentUI::onComment(UI* ui, void* data) {
     panel->updateAward();
     if (ui) ui->setVisible(false);
     sendShare(id);
-    g_pause(kLinkPauseMs);
-    CustomerCenter::instance()->open_url(web.c_str());
+    g_open(kLinkPauseMs, web);
 }
 
 void CCommentUI::onAward(UI*, void* data) { sendShare(dataId(data)); }

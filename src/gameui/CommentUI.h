@@ -1,4 +1,6 @@
 #pragma once
+
+#include <string>
 // The rating panel ("pingjia.ui"): up to four entries of the rating table, each with an icon,
 // a description, one reward cell and a link button. A link tells the server which entry was
 // used, then opens the entry's page in the system browser; the entry shows as done once the
@@ -36,10 +38,10 @@ public:
 
     // The share type the server expects for an entry: 1 -> 4, 2 -> 5, 3 -> 6, 4 -> 11, else 0.
     static int shareType(int id);
-    // The pause between telling the server and opening the browser (2 seconds on the calling
-    // thread); replaceable so that callers without a frame to lose can skip it.
-    using Pause = void (*)(int milliseconds);
-    static void setLinkPause(Pause pause);
+    // Opens the page in the browser the given time after telling the server (2 seconds, by the
+    // engine's scheduler, so the frame loop goes on meanwhile); tests put their own in.
+    using LinkOpener = void (*)(int milliseconds, const std::string& url);
+    static void setLinkOpener(LinkOpener opener);
 
     static void onClose(UI* ui, void* data);
     static void onComment(UI* ui, void* data);

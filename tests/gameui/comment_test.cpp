@@ -7,6 +7,7 @@
 #include "common/CommentCfg.h"
 #include "common/ItemCfg.h"
 #include "common/Variant.h"
+#include "CustomerCenter/CustomerCenter.h"
 #include "gameui/CommentUI.h"
 #include "protocol/player.h"
 
@@ -18,7 +19,10 @@ std::vector<int>& pauses() {
     static std::vector<int> p;
     return p;
 }
-void recordPause(int ms) { pauses().push_back(ms); }
+void recordPause(int ms, const std::string& url) {
+    pauses().push_back(ms);
+    CustomerCenter::instance()->open_url(url.c_str());
+}
 
 const char* kItems = R"({"group": "item", "tables": [{"name": "item",
     "columns": ["id", "name", "itemType", "iconPath"],
@@ -29,7 +33,7 @@ protected:
     void SetUp() override {
         PanelTest::SetUp();
         pauses().clear();
-        CCommentUI::setLinkPause(&recordPause);
+        CCommentUI::setLinkOpener(&recordPause);
         Variant::instance()->Uninitialize();
         writeGroup(kItems);
 
@@ -37,7 +41,7 @@ protected:
     }
     void TearDown() override {
         CCommentUI::unInit();
-        CCommentUI::setLinkPause(nullptr);
+        CCommentUI::setLinkOpener(nullptr);
         Variant::instance()->Uninitialize();
         PanelTest::TearDown();
     }
