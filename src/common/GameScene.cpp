@@ -26,7 +26,9 @@
 #include "game/Map/Camera.h"
 #include "game/Map/Map.h"
 #include "game/Actor/ActorManager.h"
+#include "InputSystem/InputSystem.h"
 #include "game/Actor/ActorWorld.h"
+#include "gameui/DirectHandleUI.h"
 #include "game/Map/SceneInstance.h"
 #include "game/UpdateState/NewUpdateState.h"
 #include "game/UpdateState/UpdateState.h"
@@ -171,6 +173,9 @@ bool GameScene::initScene() {
     };
     Map::setHooks(mapHooks);
     spriteCache()->SetHeroLookSource(&ActorHeroLook);
+    // The direction pad turns the hero through its command queue.
+    CDirectHandleUI::setPushHeroDirectionFn(&InputSystem::pushHeroDirection);
+    CDirectHandleUI::setHeroSitStateFn(&InputSystem::heroSitState);
     // Actors ask the current map about its cells and move its camera.
     ActorWorld& world = actorWorld();
     world.hasMap = [] { return GameScene::GetCurMap() && GameScene::GetCurMap()->getMapData(); };
@@ -254,6 +259,8 @@ void GameScene::update(float dt) {
     }
 
     if (eng::Director::getInstance()->getRunningScene() != this) return;
+
+    if (m_eGameState > GAME_STATE_CREATEPLAYER) InputSystem::instance()->Update();
 
     if (m_eGameState == GAME_STATE_UPDATE) {
         updateGlobal* values = updateGlobal::getInstance();

@@ -1,0 +1,61 @@
+#include "InputSystem/InputSystem.h"
+
+#include <cmath>
+
+#include "InputSystem/GameCMD/GameCMD.h"
+#include "common/GameScene.h"
+#include "game/Actor/ActorManager.h"
+#include "game/Actor/Charactor.h"
+#include "gameui/DirectHandleUI.h"
+
+InputSystem::ChatOpenFn InputSystem::s_chatOpen = nullptr;
+
+namespace {
+constexpr int kHorizontal = eDirection_Left | eDirection_Right;
+constexpr int kVertical = eDirection_Up | eDirection_Down;
+
+Charactor* heroCharacter() {
+    ActorManager* actors = GameScene::GetActorManager();
+    return actors ? dynamic_cast<Charactor*>(actors->GetHero()) : nullptr;
+}
+}  // namespace
+
+void InputSystem::OnDirectionActive(eDirection d) {
+    if (d & kVertical) m_held &= ~kVertical;
+    if (d & kHorizontal) m_held &= ~kHorizontal;
+    m_held |= d;
+}
+
+void InputSystem::OnDirectionDisactive(eDirection d) { m_held &= ~static_cast<int>(d); }
+
+void InputSystem::Update() {
+    if (m_held == m_last) return;
+    if (!(s_chatOpen && s_chatOpen())) {
+        float x = (m_held & eDirection_Left) ? -1.f : (m_held & eDirection_Right) ? 1.f : 0.f;
+        float y = (m_held & eDirection_Up) ? 1.f : (m_held & eDirection_Down) ? -1.f : 0.f;
+        if (x != 0.f || y != 0.f) {
+            const float len = std::sqrt(x * x + y * y);
+            x /= len;
+            y /= len;
+        }
+        CDirectHandleUI* pad = CDirectHandleUI::instance();
+        pad->ChangeDirection(static_cast<eDirection>(m_held));
+        pad->SetCurDirVector(eng::Point(x, y));
+        pushHeroDirection(static_cast<eDirection>(m_held));
+    }
+    m_last = m_held;
+}
+
+void InputSystem::pushHeroDirection(eDirection d) {
+    Charactor* hero = heroCharacter();
+    if (!hero || !hero->GetGameCMDSystem()) return;
+    auto* cmd = new DirectionCMD(hero->getActorID());
+    cmd->SetIsHost(true);
+    cmd->SetDirection(d);
+    hero->GetGameCMDSystem()->PushGameCMD(cmd);
+}
+
+int InputSystem::heroSitState() {
+    Charactor* hero = heroCharacter();
+    return hero ? hero->getSitDownSate() : -1;
+}
