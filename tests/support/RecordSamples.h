@@ -73,7 +73,8 @@ int decodeAny(const char* data, int size) {
     Reader rd(data, size);
     if (!read(rd, r)) return -1;
     const std::string again = encodeRecord(r);
-    if (again.size() != static_cast<size_t>(rd.offset()) || std::memcmp(again.data(), data, again.size()) != 0)
+    if (again.size() != static_cast<size_t>(rd.offset()) ||
+        (!again.empty() && std::memcmp(again.data(), data, again.size()) != 0))
         return -2;
     return rd.offset();
 }

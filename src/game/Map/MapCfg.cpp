@@ -84,8 +84,11 @@ uint8_t MapData::cellAt(int x, int y) const {
 bool MapData::parse(const unsigned char* data, size_t size) {
     SceneReader r(data, size);
     int nameLen = 0, w = 0, h = 0;
+    // Cells are addressed with 16-bit coordinates and pixel sizes must stay within an int.
+    constexpr int kMaxCells = 32767;
     if (!r.readInt(nameLen) || nameLen < 0 || !r.skip(static_cast<size_t>(nameLen)) || !r.readInt(w) ||
-        !r.readInt(h) || w < 0 || h < 0 || (w > 0 && static_cast<size_t>(h) > r.remaining() / w)) {
+        !r.readInt(h) || w < 0 || h < 0 || w > kMaxCells || h > kMaxCells ||
+        (w > 0 && static_cast<size_t>(h) > r.remaining() / w)) {
         Log::GetInstance()->error_out("map %d: scene file header or grid cut short", mapId);
         return false;
     }

@@ -107,6 +107,7 @@ TEST(MapData, AbsurdCountsAreRefused) {
         int w, h, objects;
     } cases[] = {
         {"negative width", -3, 4, 0},
+        {"width past the cell range, no rows", 234890240, 0, 0},
         {"grid larger than the file", 100000, 100000, 0},
         {"negative object count", 2, 2, -1},
         {"object count past the end", 2, 2, 1000000},
