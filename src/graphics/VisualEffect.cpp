@@ -77,6 +77,17 @@ void VisualEffect::ReleaseTargets() {
     }
 }
 
+Shader* VisualEffect::BeginCompose(int id, eng::Texture2D* scene) {
+    Shader* p = GetProgram(id);
+    if (!p) {
+        SetDefaultRenderTarget();
+        return nullptr;
+    }
+    p->ClearUniformData();
+    p->SetUniformData("SceneSampler", scene);
+    return p;
+}
+
 Shader* VisualEffect::GetProgram(int id) const {
     auto it = m_programs.find(id);
     return it == m_programs.end() ? nullptr : it->second;
@@ -187,13 +198,8 @@ void VisualEffect::EndPostEffect() {
 
     switch (m_curEffect) {
         case EPostEffect_Compose: {
-            Shader* p = GetProgram(7);
-            if (!p) {
-                SetDefaultRenderTarget();
-                break;
-            }
-            p->ClearUniformData();
-            p->SetUniformData("SceneSampler", scene);
+            Shader* p = BeginCompose(7, scene);
+            if (!p) break;
             p->SetUniformData("SceneIntensity", const_cast<float*>(&kOne));
             ComposeToScreen(p);
             eng::DrawPrimitives::drawSolidRect(eng::Vec2(0.f, 0.f), eng::Vec2(W, H),
@@ -242,13 +248,8 @@ void VisualEffect::EndPostEffect() {
                 SwitchRenderTarget(m_targetD, false);
                 RenderQuad(p, W, H);
             }
-            Shader* p = GetProgram(3);
-            if (!p) {
-                SetDefaultRenderTarget();
-                break;
-            }
-            p->ClearUniformData();
-            p->SetUniformData("SceneSampler", scene);
+            Shader* p = BeginCompose(3, scene);
+            if (!p) break;
             p->SetUniformData("BloomSampler", m_targetD->getTexture());
             p->SetUniformData("SceneIntensity", const_cast<float*>(&kBloomSceneIntensity));
             p->SetUniformData("BloomIntensity", const_cast<float*>(&kBloomIntensity));
@@ -256,13 +257,8 @@ void VisualEffect::EndPostEffect() {
             break;
         }
         case EPostEffect_LUT: {
-            Shader* p = GetProgram(4);
-            if (!p) {
-                SetDefaultRenderTarget();
-                break;
-            }
-            p->ClearUniformData();
-            p->SetUniformData("SceneSampler", scene);
+            Shader* p = BeginCompose(4, scene);
+            if (!p) break;
             if (m_gradingTexture) p->SetUniformData("LUTSampler", m_gradingTexture);
             for (const char* name : {"SceneIntensity", "Saturation", "Contrast", "Brightness"})
                 p->SetUniformData(name, const_cast<float*>(&kOne));
@@ -270,26 +266,16 @@ void VisualEffect::EndPostEffect() {
             break;
         }
         case EPostEffect_Filter: {
-            Shader* p = GetProgram(m_raisedFilter ? 5 : 6);
-            if (!p) {
-                SetDefaultRenderTarget();
-                break;
-            }
-            p->ClearUniformData();
-            p->SetUniformData("SceneSampler", scene);
+            Shader* p = BeginCompose(m_raisedFilter ? 5 : 6, scene);
+            if (!p) break;
             p->SetUniformData("viewportdimensioninv", const_cast<float*>(inv));
             p->SetUniformData("factor", const_cast<float*>(&kFilterFactor));
             ComposeToScreen(p);
             break;
         }
         case EPostEffect_Gray: {
-            Shader* p = GetProgram(8);
-            if (!p) {
-                SetDefaultRenderTarget();
-                break;
-            }
-            p->ClearUniformData();
-            p->SetUniformData("SceneSampler", scene);
+            Shader* p = BeginCompose(8, scene);
+            if (!p) break;
             p->SetUniformData("SceneIntensity", const_cast<float*>(&kOne));
             ComposeToScreen(p);
             break;

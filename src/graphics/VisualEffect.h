@@ -105,6 +105,9 @@ private:
     bool EnsureTarget(eng::RenderTexture*& target, int width, int height);
     eng::Texture2D* LoadGradingTexture(int id);
     void ComposeToScreen(Shader* program);
+    // The program of a composing pass with the scene bound; without it drawing goes back to
+    // the screen and null is returned.
+    Shader* BeginCompose(int id, eng::Texture2D* scene);
 
     static VisualEffect* Singleton;
 

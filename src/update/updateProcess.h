@@ -186,6 +186,8 @@ public:
     static bool downloadRangeByCurl(const tag_THREADNODEINFO& range);
     std::string findMaxVersion(const std::list<_tagUpdateInfo*>* list) const;
     void clearData();
+    // Counters, sizes and the result of a new worker run back to their start.
+    void beginRun();
     static bool isNeedDownloadFileListOk() { return is_need_download_file_list_ok.load(); }
     static long long hasDownloadFilesSum() { return has_download_files_sum.load(); }
     static size_t needDownloadFileCount();

@@ -77,6 +77,21 @@ bool readBase(const XMLElement* e, bool allowEmpty, _tagUpdateInfo& info) {
     return true;
 }
 
+// Every element `name` under `parent`, read by `read` into the list; false at the first bad one.
+bool readPackages(const XMLElement* parent, const char* name,
+                  bool (*read)(const XMLElement*, bool, _tagUpdateInfo&), bool allowEmpty,
+                  std::list<_tagUpdateInfo*>& out) {
+    for (const XMLElement* e = parent->FirstChildElement(name); e; e = e->NextSiblingElement(name)) {
+        auto* info = new _tagUpdateInfo;
+        if (!read(e, allowEmpty, *info)) {
+            delete info;
+            return false;
+        }
+        out.push_back(info);
+    }
+    return true;
+}
+
 void braces(std::string& text) {
     CupdateProcess::replace_str(text, '{', '<');
     CupdateProcess::replace_str(text, '}', '>');
@@ -97,24 +112,8 @@ int CupdateProcess::paraVersionXml(const std::string& path) {
     if (!pathE) return -2;
     m_patch_file_path = textOf(pathE);
 
-    for (const XMLElement* e = root->FirstChildElement("VersionPatch"); e;
-         e = e->NextSiblingElement("VersionPatch")) {
-        auto* info = new _tagUpdateInfo;
-        if (!readPatch(e, false, *info)) {
-            delete info;
-            return -4;
-        }
-        m_patch_list->push_back(info);
-    }
-    for (const XMLElement* e = root->FirstChildElement("VersionBase"); e;
-         e = e->NextSiblingElement("VersionBase")) {
-        auto* info = new _tagUpdateInfo;
-        if (!readBase(e, false, *info)) {
-            delete info;
-            return -4;
-        }
-        m_base_list->push_back(info);
-    }
+    if (!readPackages(root, "VersionPatch", &readPatch, false, *m_patch_list)) return -4;
+    if (!readPackages(root, "VersionBase", &readBase, false, *m_base_list)) return -4;
     if (const XMLElement* app = root->FirstChildElement("CodeVersion_last")) {
         std::string version, url, size, md5;
         bool md5Present = false;
@@ -199,24 +198,8 @@ int CupdateProcess::paraVersionXml(const std::string& path) {
         return -4;
     m_test_size = numberOf(testSize);
 
-    for (const XMLElement* e = test->FirstChildElement("VersionPatch"); e;
-         e = e->NextSiblingElement("VersionPatch")) {
-        auto* info = new _tagUpdateInfo;
-        if (!readPatch(e, true, *info)) {
-            delete info;
-            return -4;
-        }
-        m_test_patch_list->push_back(info);
-    }
-    for (const XMLElement* e = test->FirstChildElement("VersionBase"); e;
-         e = e->NextSiblingElement("VersionBase")) {
-        auto* info = new _tagUpdateInfo;
-        if (!readBase(e, true, *info)) {
-            delete info;
-            return -4;
-        }
-        m_test_base_list->push_back(info);
-    }
+    if (!readPackages(test, "VersionPatch", &readPatch, true, *m_test_patch_list)) return -4;
+    if (!readPackages(test, "VersionBase", &readBase, true, *m_test_base_list)) return -4;
     if (const XMLElement* list = test->FirstChildElement("legal_client_ip_list")) {
         for (const XMLElement* e = list->FirstChildElement("legal_client_ip"); e;
              e = e->NextSiblingElement("legal_client_ip")) {

@@ -41,7 +41,7 @@ _tagUpdateInfo* copyInfo(const _tagUpdateInfo& from, bool withMap) {
 
 }  // namespace
 
-int CupdateProcess::repairProgress() {
+void CupdateProcess::beginRun() {
     {
         std::lock_guard<std::mutex> lock(mutex);
         m_copy_file_percent = 0;
@@ -52,6 +52,10 @@ int CupdateProcess::repairProgress() {
     m_app_size = 0;
     setUpdateResult(UPDATE_RESULT_RUNNING);
     clearData();
+}
+
+int CupdateProcess::repairProgress() {
+    beginRun();
 
     auto fail = [this](int code) {
         setUpdateResult(UPDATE_RESULT_ERROR);
@@ -256,16 +260,7 @@ int CupdateProcess::repairProgress() {
 
 // The older flow: status texts along the way, retries of the app package, no file-map check.
 int CupdateProcess::updateProgress() {
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        m_copy_file_percent = 0;
-        m_unZipedSize = 0;
-        m_install_total = 0;
-    }
-    m_res_file_count = 0;
-    m_app_size = 0;
-    setUpdateResult(UPDATE_RESULT_RUNNING);
-    clearData();
+    beginRun();
     auto fail = [this](int code) {
         setUpdateResult(UPDATE_RESULT_ERROR);
         return code;

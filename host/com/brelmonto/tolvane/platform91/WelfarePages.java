@@ -2,8 +2,11 @@ package com.brelmonto.tolvane.platform91;
 
 import com.brelmonto.tolvane.C2Java;
 
-/** The welfare centre's community, social and feedback pages; recorded only. */
-public final class ThirdPart91 {
+/**
+ * The welfare centre's community, social and feedback pages; recorded only. The class keeps
+ * the name the library looks up; it needs no public access for that.
+ */
+final class ThirdPart91 {
     private ThirdPart91() {}
 
     public static void showBBS() {
