@@ -1,0 +1,11 @@
+# The writers of the game's file formats (layouts aside, which tools/uiwriter writes): one
+# library shared by the tests, the benchmarks and the content build, so that fixtures and
+# the sample content come from the same code.
+set(TOLVANE_WRITER_SOURCES
+  FontWriter.cpp ImageWriter.cpp PackWriter.cpp PlistWriter.cpp SceneFileWriter.cpp
+  SpriteFontWriter.cpp SpriteWriter.cpp TaskFileWriter.cpp ZipWriter.cpp UpdateFixtures.cpp
+  TempDir.cpp)
+list(TRANSFORM TOLVANE_WRITER_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
+add_library(tolvane_writers STATIC ${TOLVANE_WRITER_SOURCES})
+target_include_directories(tolvane_writers PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
+target_link_libraries(tolvane_writers PUBLIC $<LINK_LIBRARY:WHOLE_ARCHIVE,tolvane_static>)
