@@ -81,7 +81,8 @@ std::string VersionFile::toXml() const {
         if (!appMd5.empty()) out << "<md5>" << appMd5 << "</md5>";
         out << "</CodeVersion_last>";
     }
-    out << "<loginSever><login_Ip>" << loginIp << "</login_Ip><login_Port>" << loginPort
+    out << "<loginSever><login_Ip>" << loginIp << "</login_Ip><login_Port>"
+        << (loginPortText.empty() ? std::to_string(loginPort) : loginPortText)
         << "</login_Port></loginSever>";
     out << "<game_notice_title>" << noticeTitle << "</game_notice_title><game_notice_message>"
         << noticeMessage << "</game_notice_message>";
@@ -91,7 +92,8 @@ std::string VersionFile::toXml() const {
         if (!bigAppVersion.empty()) out << "<big_app_version>" << bigAppVersion << "</big_app_version>";
         if (!smallAppVersion.empty())
             out << "<small_app_version>" << smallAppVersion << "</small_app_version>";
-        out << "<login_Ip>" << testLoginIp << "</login_Ip><login_Port>" << testLoginPort << "</login_Port>";
+        out << "<login_Ip>" << testLoginIp << "</login_Ip><login_Port>"
+            << (testLoginPortText.empty() ? std::to_string(testLoginPort) : testLoginPortText) << "</login_Port>";
         out << "<get_client_ip_server_ip>" << clientIpServer
             << "</get_client_ip_server_ip><get_client_ip_server_port>" << clientIpPort
             << "</get_client_ip_server_port>";

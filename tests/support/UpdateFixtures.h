@@ -44,6 +44,7 @@ struct VersionFile {
     int appSize = 0;
     std::string loginIp = "10.0.0.1";
     int loginPort = 7000;
+    std::string loginPortText;  // written instead of loginPort when set (a placeholder such as "@LOGIN_PORT@")
     std::string noticeTitle = "title";
     std::string noticeMessage = "message";
     std::vector<std::string> notices = {"notice one"};
@@ -51,6 +52,7 @@ struct VersionFile {
     std::string bigAppVersion, smallAppVersion;
     std::string testLoginIp = "10.0.0.2";
     int testLoginPort = 7001;
+    std::string testLoginPortText;  // written instead of testLoginPort when set
     std::string clientIpServer = "no";
     int clientIpPort = 0;
     std::string testAppUrl, testAppVersion;

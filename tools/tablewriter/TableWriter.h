@@ -18,6 +18,10 @@
 #include <variant>
 #include <vector>
 
+namespace Json {
+class Value;
+}
+
 namespace tablewriter {
 
 using Cell = std::variant<int32_t, std::string>;
@@ -65,6 +69,10 @@ bool encodeTextPool(const std::vector<std::string>& texts, std::string& out, std
 bool encodeGroup(const Group& group, std::string& str, std::string& bin, DataStringPool* pool = nullptr,
                  std::string* error = nullptr);
 bool groupFromJson(const std::string& json, Group& group, std::string* error = nullptr);
+// The same from a parsed document; on a mistake `where` points at the value at fault (a row
+// longer than the columns, a cell that is neither a 32-bit integer nor a text, ...).
+bool groupFromJsonValue(const Json::Value& root, Group& group, std::string* error = nullptr,
+                        const Json::Value** where = nullptr);
 
 // Files under a resource root ("<root>/Data/..."); false when a file cannot be written.
 bool writeFile(const std::string& path, const std::string& bytes);

@@ -1,0 +1,136 @@
+#include "Source.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <regex>
+#include <sstream>
+
+namespace content {
+
+std::string readWholeFile(const std::string& path, bool* ok) {
+    std::ifstream in(path, std::ios::binary);
+    if (ok) *ok = static_cast<bool>(in);
+    if (!in) return std::string();
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+bool writeWholeFile(const std::string& path, const std::string& bytes) {
+    std::error_code ec;
+    const std::filesystem::path p(path);
+    if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
+}
+
+bool Source::load(const std::string& path) {
+    m_path = path;
+    bool ok = false;
+    m_text = readWholeFile(path, &ok);
+    if (!ok) return failAtLine(1, "cannot read the file");
+    m_lineStarts.assign(1, 0);
+    for (size_t i = 0; i < m_text.size(); ++i)
+        if (m_text[i] == '\n') m_lineStarts.push_back(i + 1);
+    Json::CharReaderBuilder builder;
+    builder["collectComments"] = false;
+    builder["rejectDupKeys"] = true;
+    builder["failIfExtra"] = true;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    std::string errors;
+    if (!reader->parse(m_text.data(), m_text.data() + m_text.size(), &m_root, &errors)) {
+        // The reader's message starts with "* Line N, Column M" and gives the reason below.
+        std::smatch m;
+        int line = 1;
+        if (std::regex_search(errors, m, std::regex("Line ([0-9]+), Column [0-9]+"))) line = std::stoi(m[1]);
+        std::string reason = errors;
+        const size_t nl = reason.find('\n');
+        if (nl != std::string::npos) reason = reason.substr(nl + 1);
+        reason.erase(0, reason.find_first_not_of(" \t"));
+        const size_t end = reason.find('\n');
+        if (end != std::string::npos) reason.resize(end);
+        return failAtLine(line, "not valid JSON: " + reason);
+    }
+    return true;
+}
+
+int Source::lineAtOffset(size_t offset) const {
+    auto it = std::upper_bound(m_lineStarts.begin(), m_lineStarts.end(), offset);
+    return static_cast<int>(it - m_lineStarts.begin());
+}
+
+int Source::lineOf(const Json::Value& v) const {
+    const ptrdiff_t at = v.getOffsetStart();
+    return at < 0 ? 1 : lineAtOffset(static_cast<size_t>(at));
+}
+
+bool Source::fail(const Json::Value& at, const std::string& message) const {
+    return failAtLine(lineOf(at), message);
+}
+
+bool Source::failAtLine(int line, const std::string& message) const {
+    std::fprintf(stderr, "%s:%d: %s\n", m_path.c_str(), line, message.c_str());
+    return false;
+}
+
+bool Source::getInt(const Json::Value& obj, const char* name, int& out, bool required) const {
+    if (!obj.isObject()) return fail(obj, "expected an object");
+    if (!obj.isMember(name)) return required ? fail(obj, std::string("\"") + name + "\" is missing") : true;
+    const Json::Value& v = obj[name];
+    if (!v.isIntegral() || v.asInt64() < INT32_MIN || v.asInt64() > INT32_MAX)
+        return fail(v, std::string("\"") + name + "\" must be a 32-bit integer");
+    out = static_cast<int>(v.asInt64());
+    return true;
+}
+
+bool Source::getString(const Json::Value& obj, const char* name, std::string& out, bool required) const {
+    if (!obj.isObject()) return fail(obj, "expected an object");
+    if (!obj.isMember(name)) return required ? fail(obj, std::string("\"") + name + "\" is missing") : true;
+    const Json::Value& v = obj[name];
+    if (!v.isString()) return fail(v, std::string("\"") + name + "\" must be a text");
+    out = v.asString();
+    return true;
+}
+
+bool Source::getColor(const Json::Value& obj, const char* name, uint32_t& rgba, bool required) const {
+    if (!obj.isObject()) return fail(obj, "expected an object");
+    if (!obj.isMember(name)) return required ? fail(obj, std::string("\"") + name + "\" is missing") : true;
+    const Json::Value& v = obj[name];
+    if (!v.isArray() || (v.size() != 3 && v.size() != 4))
+        return fail(v, std::string("\"") + name + "\" must be [r, g, b] or [r, g, b, a]");
+    uint32_t c[4] = {0, 0, 0, 255};
+    for (Json::ArrayIndex i = 0; i < v.size(); ++i) {
+        if (!v[i].isIntegral() || v[i].asInt() < 0 || v[i].asInt() > 255)
+            return fail(v[i], std::string("\"") + name + "\": a channel must be 0 to 255");
+        c[i] = static_cast<uint32_t>(v[i].asInt());
+    }
+    rgba = c[0] << 24 | c[1] << 16 | c[2] << 8 | c[3];
+    return true;
+}
+
+bool Outputs::writeAt(const std::string& root, const std::string& relative, const std::string& bytes) {
+    const std::string path = root + "/" + relative;
+    if (!writeWholeFile(path, bytes)) {
+        std::fprintf(stderr, "tolvane-content: cannot write %s\n", path.c_str());
+        return false;
+    }
+    m_written.push_back(path);
+    return true;
+}
+
+bool Outputs::writeStamp(const std::string& stampPath) const {
+    if (stampPath.empty()) return true;
+    std::string text;
+    for (const auto& f : m_written) text += f + "\n";
+    if (!writeWholeFile(stampPath, text)) {
+        std::fprintf(stderr, "tolvane-content: cannot write %s\n", stampPath.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace content

@@ -1,0 +1,164 @@
+// Sprites drawn from simple shapes: "<name>.bsprite" and "<name>_TEXTURE.tex" for each entry of
+// a sprite source (see docs/content.md). Every animation plays the same frames, so a figure
+// stands and bobs whatever action the game asks of it.
+#include <cmath>
+#include <cstdint>
+#include <set>
+
+#include "Commands.h"
+#include "support/SpriteWriter.h"
+
+namespace content {
+
+namespace {
+
+struct Canvas {
+    int w, h;
+    std::vector<uint8_t> px;
+    Canvas(int width, int height) : w(width), h(height), px(static_cast<size_t>(width) * height * 4, 0) {}
+    void put(int x, int y, uint32_t c) {
+        if (x < 0 || y < 0 || x >= w || y >= h) return;
+        uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
+        p[0] = static_cast<uint8_t>(c >> 24);
+        p[1] = static_cast<uint8_t>(c >> 16);
+        p[2] = static_cast<uint8_t>(c >> 8);
+        p[3] = static_cast<uint8_t>(c);
+    }
+    void ellipse(float cx, float cy, float rx, float ry, uint32_t c) {
+        for (int y = static_cast<int>(cy - ry); y <= static_cast<int>(cy + ry) + 1; ++y)
+            for (int x = static_cast<int>(cx - rx); x <= static_cast<int>(cx + rx) + 1; ++x) {
+                const float dx = (x + 0.5f - cx) / rx, dy = (y + 0.5f - cy) / ry;
+                if (dx * dx + dy * dy <= 1.f) put(x, y, c);
+            }
+    }
+    void rect(int x0, int y0, int x1, int y1, uint32_t c) {
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) put(x, y, c);
+    }
+    // Points inside |x - cx| / rx + |y - cy| / ry <= 1.
+    void diamond(float cx, float cy, float rx, float ry, uint32_t c) {
+        for (int y = static_cast<int>(cy - ry); y <= static_cast<int>(cy + ry); ++y)
+            for (int x = static_cast<int>(cx - rx); x <= static_cast<int>(cx + rx); ++x)
+                if (std::fabs(x + 0.5f - cx) / rx + std::fabs(y + 0.5f - cy) / ry <= 1.f) put(x, y, c);
+    }
+};
+
+uint32_t darker(uint32_t c) {
+    auto ch = [&](int s) { return ((c >> s) & 0xFF) * 3 / 5; };
+    return ch(24) << 24 | ch(16) << 16 | ch(8) << 8 | (c & 0xFF);
+}
+
+constexpr uint32_t kSkin = 0xF1C9A5FF, kEye = 0x202020FF, kShadow = 0x00000060;
+
+// One frame of a shape into a cell of the sheet; `step` bobs the figure (0 or 1).
+bool drawShape(const std::string& shape, Canvas& c, int ox, int w, int h, uint32_t color, uint32_t accent, int step) {
+    const float cx = ox + w / 2.f;
+    const float bob = step ? 2.f : 0.f;
+    if (shape == "figure") {
+        c.ellipse(cx, h - 3.f, w * 0.35f, 3.f, kShadow);
+        c.rect(static_cast<int>(cx - w * 0.18f), static_cast<int>(h * 0.78f), static_cast<int>(cx - 2), h - 3, darker(color));
+        c.rect(static_cast<int>(cx + 2), static_cast<int>(h * 0.78f), static_cast<int>(cx + w * 0.18f), h - 3 - static_cast<int>(bob), darker(color));
+        c.ellipse(cx, h * 0.56f - bob, w * 0.3f, h * 0.25f, color);
+        c.rect(static_cast<int>(cx - w * 0.3f), static_cast<int>(h * 0.5f - bob), static_cast<int>(cx + w * 0.3f), static_cast<int>(h * 0.55f - bob), accent);
+        c.ellipse(cx, h * 0.22f - bob, w * 0.2f, h * 0.13f, kSkin);
+        c.ellipse(cx - w * 0.07f, h * 0.21f - bob, 1.5f, 1.5f, kEye);
+        c.ellipse(cx + w * 0.07f, h * 0.21f - bob, 1.5f, 1.5f, kEye);
+        c.ellipse(cx, h * 0.12f - bob, w * 0.22f, h * 0.06f, accent);
+    } else if (shape == "weapon") {
+        for (int i = 0; i < h / 2; ++i) {
+            const int x = static_cast<int>(cx + w * 0.3f) + i / 6, y = static_cast<int>(h * 0.75f - bob) - i;
+            c.rect(x, y, x + 3, y + 1, color);
+        }
+        c.rect(static_cast<int>(cx + w * 0.22f), static_cast<int>(h * 0.72f - bob), static_cast<int>(cx + w * 0.42f), static_cast<int>(h * 0.75f - bob), accent);
+    } else if (shape == "beast") {
+        c.ellipse(cx, h - 3.f, w * 0.4f, 3.f, kShadow);
+        c.ellipse(cx, h * 0.62f - bob, w * 0.42f, h * 0.3f, color);
+        c.ellipse(cx - w * 0.15f, h * 0.52f - bob, w * 0.08f, h * 0.07f, 0xFFFFFFFF);
+        c.ellipse(cx + w * 0.15f, h * 0.52f - bob, w * 0.08f, h * 0.07f, 0xFFFFFFFF);
+        c.ellipse(cx - w * 0.15f, h * 0.53f - bob, w * 0.04f, h * 0.04f, kEye);
+        c.ellipse(cx + w * 0.15f, h * 0.53f - bob, w * 0.04f, h * 0.04f, kEye);
+        c.diamond(cx - w * 0.25f, h * 0.32f - bob, w * 0.07f, h * 0.1f, accent);
+        c.diamond(cx + w * 0.25f, h * 0.32f - bob, w * 0.07f, h * 0.1f, accent);
+    } else if (shape == "crystal") {
+        c.ellipse(cx, h - 4.f, w * 0.35f, 4.f, kShadow);
+        c.diamond(cx, h * 0.5f - bob, w * 0.35f, h * 0.45f, color);
+        c.diamond(cx - w * 0.08f, h * 0.42f - bob, w * 0.1f, h * 0.2f, accent);
+    } else if (shape == "portal") {
+        c.ellipse(cx, h * 0.6f, w * 0.48f, h * 0.38f, color);
+        c.ellipse(cx, h * 0.6f, w * 0.38f - bob, h * 0.28f - bob, accent);
+        c.ellipse(cx, h * 0.6f, w * 0.2f + bob, h * 0.12f + bob, 0xFFFFFFC0);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+int pow2(int v) {
+    int p = 1;
+    while (p < v) p <<= 1;
+    return p;
+}
+
+}  // namespace
+
+int cmdSprite(const Args& a) {
+    Outputs outputs(a.out);
+    for (const auto& path : a.sources) {
+        Source src;
+        if (!src.load(path)) return 1;
+        const Json::Value& list = src.root()["sprites"];
+        if (!src.root().isObject() || !list.isArray()) {
+            src.fail(src.root(), "expected an object with \"sprites\": [sprites]");
+            return 1;
+        }
+        std::set<std::string> names;
+        for (const auto& j : list) {
+            std::string name, shape;
+            int w = 48, h = 80, anims = 40, frames = 2, time = 3;
+            uint32_t color = 0, accent = 0xFFFFFFFF;
+            if (!src.getString(j, "name", name) || !src.getString(j, "shape", shape) ||
+                !src.getColor(j, "color", color) || !src.getColor(j, "accent", accent, false) ||
+                !src.getInt(j, "width", w, false) || !src.getInt(j, "height", h, false) ||
+                !src.getInt(j, "anims", anims, false) || !src.getInt(j, "frames", frames, false) ||
+                !src.getInt(j, "time", time, false))
+                return 1;
+            if (name.rfind("Sprite/", 0) != 0 || name.find("..") != std::string::npos) {
+                src.fail(j["name"], "a sprite name starts with \"Sprite/\" and stays below it");
+                return 1;
+            }
+            if (!names.insert(name).second) {
+                src.fail(j, "sprite " + name + " is given twice");
+                return 1;
+            }
+            if (w < 4 || h < 4 || w > 512 || h > 512 || anims < 1 || anims > 200 || frames < 1 || frames > 8 ||
+                time < 1 || time > 100) {
+                src.fail(j, "sizes 4 to 512, 1 to 200 anims, 1 to 8 frames, time 1 to 100");
+                return 1;
+            }
+            Canvas sheet(pow2(w * frames), pow2(h));
+            testsupport::BSpriteDesc d;
+            for (int f = 0; f < frames; ++f) {
+                if (!drawShape(shape, sheet, f * w, w, h, color, accent, f % 2)) {
+                    src.fail(j["shape"], "unknown shape \"" + shape + "\" (figure, weapon, beast, crystal, portal)");
+                    return 1;
+                }
+                d.modules.push_back({0, f * w, 0, w, h});
+                testsupport::BFrame frame;
+                frame.fmodules = {{f, -w / 2, -h, 0}};
+                frame.box = {-w / 2, -h, w, h};
+                d.frames.push_back(frame);
+            }
+            for (int k = 0; k < anims; ++k) {
+                testsupport::BAnim anim;
+                for (int f = 0; f < frames; ++f) anim.aframes.push_back({f, time, 0, 0, 0});
+                d.anims.push_back(anim);
+            }
+            if (!outputs.write(name + ".bsprite", testsupport::writeBSprite(d)) ||
+                !outputs.write(name + "_TEXTURE.tex", testsupport::encodeTex(sheet.w, sheet.h, sheet.px)))
+                return 1;
+        }
+    }
+    return outputs.writeStamp(a.stamp) ? 0 : 1;
+}
+
+}  // namespace content
