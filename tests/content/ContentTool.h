@@ -1,0 +1,64 @@
+#pragma once
+// Runs build/tools/content/tolvane-content and builds the sample content into a folder.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "support/TempDir.h"
+
+namespace contenttest {
+
+struct Run {
+    int status = -1;
+    std::string output;  // stdout and stderr
+};
+
+inline std::string quote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+inline Run tool(const std::vector<std::string>& args) {
+    std::string cmd = quote(TOLVANE_TEST_BINARY_DIR "/tools/content/tolvane-content");
+    for (const auto& a : args) cmd += " " + quote(a);
+    cmd += " 2>&1";
+    Run r;
+    FILE* p = ::popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.output.append(buf, n);
+    const int st = ::pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return r;
+}
+
+inline std::string source(const std::string& rel) { return TOLVANE_SOURCE_DIR "/content/" + rel; }
+
+// The sample content's sources, built the way the content build does, into <dir>/assets and
+// <dir>/update. Returns the tool's complaints (empty when every step succeeded).
+inline std::string buildSample(const std::string& dir) {
+    const std::string assets = dir + "/assets";
+    std::string complaints;
+    auto step = [&](std::vector<std::string> args) {
+        Run r = tool(args);
+        if (r.status != 0) complaints += r.output + "\n";
+    };
+    std::vector<std::string> tables = {"table", "--out", assets};
+    for (const char* g : {"item", "skill", "skill_effect", "buff", "monster", "npc", "object", "mapsetting", "mount",
+                          "mount_feed", "player_class", "player_exp", "player_base", "petLevelProperty", "playerlayer",
+                          "globalSetup", "color", "offstring_client", "rndname", "tishitxt"})
+        tables.push_back(source(std::string("data/tables/") + g + ".json"));
+    step(tables);
+    step({"texts", "--out", assets, source("data/texts/ui_texts.json")});
+    step({"datastrings", "--out", assets, source("data/texts/data_strings.json")});
+    step({"tasks", "--out", assets, source("data/quests/task.json")});
+    step({"map", "--out", assets, source("maps/map1.json"), source("maps/map2.json")});
+    step({"sprite", "--out", assets, source("sprites/heroes.json"), source("sprites/world.json")});
+    step({"update", "--out", assets, "--update-out", dir + "/update", source("update/update.json")});
+    return complaints;
+}
+
+}  // namespace contenttest

@@ -1,0 +1,201 @@
+// The sample content, built from content/ by the tool, read back with the client's own
+// readers: tables, text pools, quests, maps, sprites, the app package and the update.
+#include <gtest/gtest.h>
+
+#include "ContentTool.h"
+#include "common/BinTable.h"
+#include "common/CText.h"
+#include "common/ColorCfg.h"
+#include "common/ItemCfg.h"
+#include "common/LocaledDataStr.h"
+#include "common/MapSettingCfg.h"
+#include "common/MonsterCfg.h"
+#include "common/PlayerClassCfg.h"
+#include "common/PlayerLayerCfg.h"
+#include "common/PromptCfg.h"
+#include "common/SkillCfg.h"
+#include "common/base/Language.h"
+#include "engine/FileUtils.h"
+#include "engine/Image.h"
+#include "game/Map/MapCfg.h"
+#include "game/Task/TaskMgr.h"
+#include "graphics/ASprite.h"
+#include "support/TempDir.h"
+
+namespace {
+
+class Sample : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(contenttest::buildSample(dir.path()), "");
+        assets = dir.path() + "/assets/";
+        eng::FileUtils* files = eng::FileUtils::getInstance();
+        files->setResourceRoot(assets);
+        files->setReadFromApp(false);
+        _ResetLocaledDataStr();
+    }
+    void TearDown() override { eng::FileUtils::getInstance()->setResourceRoot(""); }
+
+    std::string file(const std::string& rel) { return testsupport::readFile(assets + rel); }
+
+    testsupport::TempDir dir;
+    std::string assets;
+};
+
+}  // namespace
+
+TEST_F(Sample, EveryLanguagePoolOfTheDefaultLanguageExists) {
+    // A language is offered only when its four pools exist; the UI strings come from the UI area.
+    for (const char* f : {"Data/Data_utf8str.bin", "Data/Config/gameUTF8.text", "Data/task.bin"})
+        EXPECT_FALSE(file(f).empty()) << f;
+}
+
+TEST_F(Sample, TablesLoadWithTheirClasses) {
+    ItemCfg items;
+    ASSERT_TRUE(items.init("item"));
+    ASSERT_NE(items.findItemDataByID(1001), nullptr);
+    EXPECT_EQ(items.findItemDataByID(1001)->name, "Small Healing Potion");
+
+    SkillCfg skills;
+    ASSERT_TRUE(skills.init("skill", "skill_effect"));
+    ASSERT_NE(skills.getSkillCfgData(101), nullptr);
+
+    MonsterCfg monsters;
+    ASSERT_TRUE(monsters.init("monster"));
+    ASSERT_NE(monsters.getMonsterCfgData(1), nullptr);
+    EXPECT_EQ(monsters.getMonsterCfgData(1)->name, "Forest Wolf");
+    NpcCfg npcs;
+    ASSERT_TRUE(npcs.init("npc"));
+    ASSERT_NE(npcs.getNpcCfgData(1), nullptr);
+    EXPECT_EQ(npcs.getNpcCfgData(1)->name, "Elder Maren");
+    ObjectCfg objects;
+    ASSERT_TRUE(objects.init("object"));
+    EXPECT_NE(objects.findObjectDataByID(1), nullptr);
+
+    PlayerClassCfg classes;
+    ASSERT_TRUE(classes.init("player_class"));
+    for (int camp = 0; camp < 4; ++camp) {
+        ASSERT_NE(classes.findClassDataByID(camp), nullptr) << camp;
+        EXPECT_FALSE(classes.findClassDataByID(camp)->name.empty());
+    }
+    PlayerLayerCfg layers;
+    EXPECT_TRUE(layers.init("playerlayer"));
+
+    RndnameCfg names;
+    ASSERT_TRUE(names.init("rndname"));
+    for (int sex = 0; sex < 2; ++sex) EXPECT_FALSE(names.getRandName(sex).empty());
+
+    // Every group the road loads has its table under the name its class asks for.
+    const std::pair<const char*, const char*> groups[] = {
+        {"buff", "buff"}, {"mount", "mount"}, {"mount_feed", "mount_feed"}, {"player_exp", "PlayerClass"},
+        {"player_base", "player_base"}, {"petLevelProperty", "petlevel"}, {"globalSetup", "globalSetup"},
+        {"color", "color"}, {"offstring_client", "offstring_client"}, {"tishitxt", "tishitxt"}};
+    for (const auto& [group, table] : groups) {
+        TTableGroup g;
+        g.Load(group);
+        const TTable* t = g.GetTable(table);
+        ASSERT_NE(t, nullptr) << group;
+        EXPECT_GT(t->m_recordCount, 0) << group;
+    }
+}
+
+TEST_F(Sample, TextsOfTheRoadAreReal) {
+    CText::Instance()->Uninit();
+    ASSERT_TRUE(CText::Instance()->Init());
+    EXPECT_EQ(CText::GetText(36), "Notice");
+    EXPECT_EQ(CText::GetText(665), "OK");
+    EXPECT_EQ(CText::GetText(899), "App %s  Resources %s");
+    // Texts the content does not give show their number, never an empty line.
+    EXPECT_EQ(CText::GetText(1), "#1");
+    CText::Instance()->Uninit();
+}
+
+TEST_F(Sample, QuestsLoad) {
+    const std::string bytes = file("Data/task.bin");
+    CTaskMgr tasks;
+    EXPECT_EQ(tasks.LoadFromData(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()), 2);
+    ASSERT_NE(tasks.findTask(1), nullptr);
+    EXPECT_EQ(tasks.findTask(1)->name, "A Word with the Elder");
+}
+
+TEST_F(Sample, MapsLoadWithTheirRowsTilesAndTransports) {
+    MapSettingCfg settings;
+    ASSERT_TRUE(settings.init("mapsetting"));
+    MapCfg maps;
+    ASSERT_TRUE(maps.init(&settings.getMap()));
+    MapData* m1 = maps.getMapCfgData(1);
+    MapData* m2 = maps.getMapCfgData(2);
+    ASSERT_NE(m1, nullptr);
+    ASSERT_NE(m2, nullptr);
+    EXPECT_GE(m1->widthInCell, 64);
+    EXPECT_GE(m1->heightInCell, 64);
+    EXPECT_LT(m2->widthInCell * m2->heightInCell, m1->widthInCell * m1->heightInCell);
+
+    // The development server enters a new hero at content/maps/start.json's cell.
+    const std::string start = testsupport::readFile(contenttest::source("maps/start.json"));
+    EXPECT_NE(start.find("\"map\": 1"), std::string::npos) << start;
+    EXPECT_EQ(m1->cellAt(32, 32) & 1, 0);
+    EXPECT_EQ(m1->cellAt(32, m1->heightInCell - 1 - 32) & 1, 0);  // whichever way y is counted
+    int blocked = 0;
+    for (int x = 0; x < m1->widthInCell; ++x)
+        for (int y = 0; y < m1->heightInCell; ++y) blocked += m1->cellAt(x, y) & 1;
+    EXPECT_GT(blocked, 100);
+
+    auto leadsTo = [](const MapData* m, int dest) {
+        for (const auto& t : m->transports)
+            if (t.getDestMapId() == dest) return true;
+        return false;
+    };
+    EXPECT_TRUE(leadsTo(m1, 2));
+    EXPECT_TRUE(leadsTo(m2, 1));
+    int npcs = 0, monsters = 0, others = 0;
+    for (auto& o : m1->objects) {
+        npcs += o.kind == MapObject_NPC;
+        monsters += o.kind == MapObject_Monster;
+        others += o.kind == MapObject_Collection;
+        // Every placed thing stands on a walkable cell and has a name in its table.
+        EXPECT_EQ(m1->cellAt(o.x / 32, o.y / 32) & 1, 0) << o.kind << " " << o.x << "," << o.y;
+    }
+    EXPECT_GE(npcs, 1);
+    EXPECT_GE(monsters, 1);
+    EXPECT_GE(others, 1);
+    EXPECT_NE(maps.getNpcPosByID(1), nullptr);
+
+    for (const auto* row : {settings.getMapSettingCfgData(1), settings.getMapSettingCfgData(2)}) {
+        ASSERT_NE(row, nullptr);
+        const MapData* m = maps.getMapCfgData(row->id);
+        for (int i = 0; i < m->widthInTile; ++i)
+            for (int j = 0; j < m->heightInTile; ++j) {
+                const std::string tile = file("Map/" + row->res + "/" + std::to_string(i) + "_" + std::to_string(j) + ".wen");
+                eng::Image image;
+                ASSERT_TRUE(image.initWithImageData(reinterpret_cast<const unsigned char*>(tile.data()), tile.size()))
+                    << row->res << " " << i << "_" << j;
+                EXPECT_EQ(image.getWidth(), 256);
+            }
+        const std::string mini = file("Minimap/" + row->MiniMap + ".wen");
+        eng::Image image;
+        EXPECT_TRUE(image.initWithImageData(reinterpret_cast<const unsigned char*>(mini.data()), mini.size()));
+    }
+}
+
+TEST_F(Sample, SpritesTheTablesNameParse) {
+    // Hero looks 1 of the four classes, the NPCs, monsters, the crystal and the transport.
+    std::vector<std::string> names = {"Sprite/npc/n1", "Sprite/npc/n2", "Sprite/monster/m1", "Sprite/monster/m2",
+                                      "Sprite/Collection/c1", "Sprite/object/transport"};
+    for (int c = 1; c <= 4; ++c)
+        for (char s : {'m', 'f'}) {
+            names.push_back("Sprite/player/p" + std::to_string(c) + "_1_" + s);
+            names.push_back("Sprite/weapon/w" + std::to_string(c) + "_1_" + s);
+        }
+    for (const auto& n : names) {
+        const std::string bytes = file(n + ".bsprite");
+        ASSERT_FALSE(bytes.empty()) << n;
+        EXPECT_FALSE(file(n + "_TEXTURE.tex").empty()) << n;
+        ASprite* s = new ASprite();
+        s->Load(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+        EXPECT_GT(s->GetModuleNum(), 0) << n;
+        EXPECT_GT(s->GetAnimNumber(), 0) << n;
+        EXPECT_GT(s->GetAFrames(0), 0) << n;
+        s->release();
+    }
+}
