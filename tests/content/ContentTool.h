@@ -1,7 +1,9 @@
 #pragma once
 // Runs build/tools/content/tolvane-content and builds the sample content into a folder.
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -46,17 +48,26 @@ inline std::string buildSample(const std::string& dir) {
         Run r = tool(args);
         if (r.status != 0) complaints += r.output + "\n";
     };
-    std::vector<std::string> tables = {"table", "--out", assets};
-    for (const char* g : {"item", "skill", "skill_effect", "buff", "monster", "npc", "object", "mapsetting", "mount",
-                          "mount_feed", "player_class", "player_exp", "player_base", "petLevelProperty", "playerlayer",
-                          "globalSetup", "color", "offstring_client", "rndname", "tishitxt"})
-        tables.push_back(source(std::string("data/tables/") + g + ".json"));
-    step(tables);
+    // Every source of a folder, as the content build globs them.
+    auto all = [](const std::string& folder, const std::string& prefix) {
+        std::vector<std::string> found;
+        for (const auto& e : std::filesystem::directory_iterator(source(folder))) {
+            const std::string name = e.path().filename().string();
+            if (e.path().extension() == ".json" && name.rfind(prefix, 0) == 0) found.push_back(e.path().string());
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    auto with = [&](std::vector<std::string> args, const std::vector<std::string>& sources) {
+        args.insert(args.end(), sources.begin(), sources.end());
+        return args;
+    };
+    step(with({"table", "--out", assets}, all("data/tables", "")));
     step({"texts", "--out", assets, source("data/texts/ui_texts.json")});
     step({"datastrings", "--out", assets, source("data/texts/data_strings.json")});
     step({"tasks", "--out", assets, source("data/quests/task.json")});
-    step({"map", "--out", assets, source("maps/map1.json"), source("maps/map2.json")});
-    step({"sprite", "--out", assets, source("sprites/heroes.json"), source("sprites/world.json")});
+    step(with({"map", "--out", assets}, all("maps", "map")));
+    step(with({"sprite", "--out", assets}, all("sprites", "")));
     step({"update", "--out", assets, "--update-out", dir + "/update", source("update/update.json")});
     return complaints;
 }

@@ -89,7 +89,8 @@ TEST_F(Sample, TablesLoadWithTheirClasses) {
     const std::pair<const char*, const char*> groups[] = {
         {"buff", "buff"}, {"mount", "mount"}, {"mount_feed", "mount_feed"}, {"player_exp", "PlayerClass"},
         {"player_base", "player_base"}, {"petLevelProperty", "petlevel"}, {"globalSetup", "globalSetup"},
-        {"color", "color"}, {"offstring_client", "offstring_client"}, {"tishitxt", "tishitxt"}};
+        {"color", "color"}, {"offstring_client", "offstring_client"}, {"tishitxt", "tishitxt"},
+        {"decomposition", "decomposition"}, {"monsteryewai", "monsteryewai"}};
     for (const auto& [group, table] : groups) {
         TTableGroup g;
         g.Load(group);
