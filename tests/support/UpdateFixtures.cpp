@@ -111,7 +111,7 @@ std::string VersionFile::toXml() const {
         for (const auto& v : legalMachines) out << "<legal_client_machine>" << v << "</legal_client_machine>";
         out << "</legal_client_machine_list></test_tag>";
     }
-    out << "</ResourceVersion>";
+    out << extraXml << "</ResourceVersion>";
     return out.str();
 }
 
@@ -125,7 +125,7 @@ std::string LocalVersion::toXml() const {
     if (!testIp.empty())
         out << "<local_test_ip>" << testIp << "</local_test_ip><local_test_port>" << testPort
             << "</local_test_port>";
-    out << "</localVersion>";
+    out << extraXml << "</localVersion>";
     return out.str();
 }
 

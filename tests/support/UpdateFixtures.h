@@ -59,6 +59,7 @@ struct VersionFile {
     int testSize = 0;
     std::vector<PackageEntry> testPatches, testBases;
     std::vector<std::string> legalIps, legalUsers, legalMachines;
+    std::string extraXml;  // more elements of the root, written last as they stand
 
     std::string toXml() const;
 };
@@ -73,6 +74,7 @@ struct LocalVersion {
     std::string netProtocol = "1";
     std::string testIp;  // empty: no element
     int testPort = 0;
+    std::string extraXml;  // more elements of the root, written last as they stand
 
     std::string toXml() const;
 };

@@ -39,6 +39,21 @@ bool safeRelative(const std::string& path) {
     return true;
 }
 
+// Elements named by the members of an object, each with its text.
+bool extraElements(const Source& src, const Json::Value& obj, std::string& out) {
+    if (obj.isNull()) return true;
+    if (!obj.isObject()) return src.fail(obj, "\"extra\" must be an object of element names and texts");
+    for (const auto& name : obj.getMemberNames()) {
+        const Json::Value& v = obj[name];
+        if (name.empty() || name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") !=
+                                std::string::npos)
+            return src.fail(v, "\"" + name + "\" is not an element name");
+        if (!v.isString()) return src.fail(v, "element " + name + " must be a text");
+        out += "<" + name + ">" + xmlEscape(v.asString()) + "</" + name + ">";
+    }
+    return true;
+}
+
 // The files of one patch: generated text pools and literal files.
 bool patchFiles(const Source& src, const Json::Value& jp, const std::string& resPath,
                 std::vector<testsupport::PackFile>& files) {
@@ -94,6 +109,7 @@ int cmdUpdate(const Args& a) {
         !src.getString(local, "versionUrl", lv.versionUrl) || !src.getString(local, "updateTo", lv.updateTo, false) ||
         !src.getString(local, "hasCopyRes", lv.hasCopyRes) || !src.getString(local, "netProtocol", lv.netProtocol, false))
         return 1;
+    if (!extraElements(src, local["extra"], lv.extraXml)) return 1;
     if (appVersion.empty() || appVersion.find_first_not_of("0123456789") != std::string::npos) {
         src.fail(app["version"], "the app version is a decimal version code");
         return 1;
@@ -123,6 +139,7 @@ int cmdUpdate(const Args& a) {
         !src.getString(server, "loginPort", vf.loginPortText) ||
         !src.getString(server, "noticeTitle", vf.noticeTitle) || !src.getString(server, "noticeMessage", vf.noticeMessage))
         return 1;
+    if (!extraElements(src, server["extra"], vf.extraXml)) return 1;
     vf.testLoginIp = vf.loginIp;
     vf.testLoginPortText = vf.loginPortText;
     vf.noticeTitle = xmlEscape(vf.noticeTitle);
