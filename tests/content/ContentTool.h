@@ -66,6 +66,7 @@ inline std::string buildSample(const std::string& dir) {
     step({"texts", "--out", assets, source("data/texts/ui_texts.json")});
     step({"datastrings", "--out", assets, source("data/texts/data_strings.json")});
     step({"tasks", "--out", assets, source("data/quests/task.json")});
+    step({"settings", "--out", assets, source("data/settings/ClientSetup.json")});
     step(with({"map", "--out", assets}, all("maps", "map")));
     step(with({"sprite", "--out", assets}, all("sprites", "")));
     step({"update", "--out", assets, "--update-out", dir + "/update", source("update/update.json")});

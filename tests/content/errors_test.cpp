@@ -50,6 +50,9 @@ TEST(ContentErrors, EachMistakeNamesItsFileAndLine) {
                 " \"rows\": [\"........\",\n  \".......\"]}\n", 4, "row of 7 cells"},
         {"map", "{\"id\": 3, \"res\": \"m3\", \"minimap\": \"m3\",\n \"legend\": {\".\": {\"walk\": \"open\", \"color\": [1, 2, 3]}},\n"
                 " \"rows\": [\"...x....\"]}\n", 3, "letter 'x' is not in the legend"},
+        {"settings", "{\"settings\": {\n  \"SkipCG\": 1,\n  \"OldPassword\": \"secret\"}}\n", 3,
+         "a password is never shipped"},
+        {"settings", "{\"settings\": {\n  \"SkipCG\": 1.5}}\n", 2, "must be a text or an integer"},
         {"sprite", "{\"sprites\": [\n  {\"name\": \"Sprite/npc/n9\",\n   \"shape\": \"cloud\", \"color\": [1, 2, 3]}]}\n", 3,
          "unknown shape \"cloud\""},
         {"sprite", "{\"sprites\": [\n  {\"name\": \"../n9\", \"shape\": \"figure\", \"color\": [1, 2, 3]}]}\n", 2,

@@ -5,6 +5,7 @@
 #include "ContentTool.h"
 #include "common/BinTable.h"
 #include "common/CText.h"
+#include "common/ClientSetup.h"
 #include "common/ColorCfg.h"
 #include "common/ItemCfg.h"
 #include "common/LocaledDataStr.h"
@@ -109,6 +110,13 @@ TEST_F(Sample, TextsOfTheRoadAreReal) {
     // Texts the content does not give show their number, never an empty line.
     EXPECT_EQ(CText::GetText(1), "#1");
     CText::Instance()->Uninit();
+}
+
+TEST_F(Sample, SettingsDefaultsRead) {
+    ASSERT_TRUE(g_ClientSetup.initWithTMXFile("ClientSetup.xml"));
+    EXPECT_EQ(g_ClientSetup.getLoginIP(), "@HOST@");  // filled when the app package is made
+    EXPECT_EQ(g_ClientSetup.getFunctionSetBGVolume(), 100);
+    EXPECT_EQ(g_ClientSetup.getSkipCG(), 0);
 }
 
 TEST_F(Sample, QuestsLoad) {

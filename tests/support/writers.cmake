@@ -4,7 +4,7 @@
 set(TOLVANE_WRITER_SOURCES
   FontWriter.cpp ImageWriter.cpp PackWriter.cpp PlistWriter.cpp SceneFileWriter.cpp
   SpriteFontWriter.cpp SpriteWriter.cpp TaskFileWriter.cpp ZipWriter.cpp UpdateFixtures.cpp
-  TempDir.cpp)
+  TempDir.cpp ClientSetupXml.cpp)
 list(TRANSFORM TOLVANE_WRITER_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
 add_library(tolvane_writers STATIC ${TOLVANE_WRITER_SOURCES})
 target_include_directories(tolvane_writers PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)

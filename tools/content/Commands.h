@@ -26,6 +26,7 @@ int cmdDataStrings(const Args& a);
 int cmdTasks(const Args& a);
 int cmdMap(const Args& a);
 int cmdSprite(const Args& a);
+int cmdSettings(const Args& a);
 int cmdUpdate(const Args& a);
 int cmdPackage(const Args& a);
 

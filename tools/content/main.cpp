@@ -1,6 +1,6 @@
 // tolvane-content: builds the sample game's files from their readable sources, and the app
 // package. See docs/content.md.
-//   tolvane-content table|texts|datastrings|tasks|map|sprite --out ROOT [--stamp FILE] SOURCE...
+//   tolvane-content table|texts|datastrings|tasks|map|sprite|settings --out ROOT [--stamp FILE] SOURCE...
 //   tolvane-content update --out ASSETS --update-out DIR [--stamp FILE] SOURCE
 //   tolvane-content package --assets DIR --http-port N [--login-port N] [--game-port N]
 //                           [--host ADDRESS] --out FILE
@@ -15,7 +15,7 @@ namespace {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: tolvane-content table|texts|datastrings|tasks|map|sprite --out ROOT [--stamp FILE] "
+                 "usage: tolvane-content table|texts|datastrings|tasks|map|sprite|settings --out ROOT [--stamp FILE] "
                  "SOURCE...\n"
                  "       tolvane-content update --out ASSETS --update-out DIR [--stamp FILE] SOURCE\n"
                  "       tolvane-content package --assets DIR --http-port N [--login-port N] [--game-port N] "
@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
     const std::map<std::string, Command> commands = {
         {"table", content::cmdTable},     {"texts", content::cmdTexts},   {"datastrings", content::cmdDataStrings},
         {"tasks", content::cmdTasks},     {"map", content::cmdMap},       {"sprite", content::cmdSprite},
+        {"settings", content::cmdSettings},
         {"update", content::cmdUpdate},   {"package", content::cmdPackage},
     };
     if (argc < 2) return usage();
