@@ -1,6 +1,9 @@
 // The sample content, built from content/ by the tool, read back with the client's own
 // readers: tables, text pools, quests, maps, sprites, the app package and the update.
 #include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <sstream>
 
 #include "ContentTool.h"
 #include "common/BinTable.h"
@@ -141,10 +144,14 @@ TEST_F(Sample, MapsLoadWithTheirRowsTilesAndTransports) {
     EXPECT_LT(m2->widthInCell * m2->heightInCell, m1->widthInCell * m1->heightInCell);
 
     // The development server enters a new hero at content/maps/start.json's cell.
-    const std::string start = testsupport::readFile(contenttest::source("maps/start.json"));
-    EXPECT_NE(start.find("\"map\": 1"), std::string::npos) << start;
-    EXPECT_EQ(m1->cellAt(32, 32) & 1, 0);
-    EXPECT_EQ(m1->cellAt(32, m1->heightInCell - 1 - 32) & 1, 0);  // whichever way y is counted
+    Json::Value start;
+    std::istringstream in(testsupport::readFile(contenttest::source("maps/start.json")));
+    ASSERT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), in, &start, nullptr));
+    MapData* startMap = maps.getMapCfgData(start["map"].asInt());
+    ASSERT_NE(startMap, nullptr);
+    const int sx = start["x"].asInt(), sy = start["y"].asInt();
+    EXPECT_EQ(startMap->cellAt(sx, sy) & 1, 0);
+    EXPECT_EQ(startMap->cellAt(sx, startMap->heightInCell - 1 - sy) & 1, 0);  // whichever way y is counted
     int blocked = 0;
     for (int x = 0; x < m1->widthInCell; ++x)
         for (int y = 0; y < m1->heightInCell; ++y) blocked += m1->cellAt(x, y) & 1;
