@@ -42,6 +42,8 @@ TEST(ContentErrors, EachMistakeNamesItsFileAndLine) {
         {"table", "{\"group\": \"other\",\n \"tables\": []}\n", 1, "must be named like its file"},
         {"texts", "{\"texts\": {\n  \"1\": \"one\",\n  \"2\": \"\"}}\n", 3, "text 2 is empty"},
         {"texts", "{\"texts\": {\n  \"x\": \"one\"}}\n", 2, "is not a text number"},
+        {"texts", "{\"texts\": {\"1\": \"one\"},\n \"language\": \"../x\"}\n", 2, "is a language word"},
+        {"map", "{\"id\": 3,\n \"res\": \"../m3\", \"minimap\": \"m3\"}\n", 2, "must be a plain file name"},
         {"tasks", "{\"tasks\": [\n  {\"id\": 1, \"name\": \"a\"},\n  {\"id\": 1, \"name\": \"b\"}]}\n", 3,
          "quest 1 is given twice"},
         {"map", blockedObject.c_str(), 8, "cell (0,7) is blocked"},

@@ -15,6 +15,12 @@ constexpr int kCell = 32;
 constexpr int kTile = 256;
 constexpr int kCellsPerTile = kTile / kCell;
 constexpr int kMinimapCell = 4;
+constexpr int kMaxCells = 512;
+
+bool plainName(const std::string& s) {
+    return !s.empty() && s.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-") ==
+                             std::string::npos;
+}
 
 struct Ground {
     char walk = '.';  // '.' open, '#' blocked, '~' transparent (open, the figure drawn dimmed)
@@ -130,6 +136,16 @@ int cmdMap(const Args& a) {
         if (!src.getInt(root, "id", id) || !src.getString(root, "res", res) ||
             !src.getString(root, "minimap", minimap) || !src.getString(root, "sceneName", spec.sceneName, false))
             return 1;
+        for (const auto* name : {&res, &minimap}) {
+            if (!plainName(*name)) {
+                src.fail(root[name == &res ? "res" : "minimap"], "\"" + *name + "\" must be a plain file name");
+                return 1;
+            }
+        }
+        if (id <= 0) {
+            src.fail(root["id"], "a map id is a positive number");
+            return 1;
+        }
         std::map<char, Ground> legend;
         if (!readLegend(src, root["legend"], legend)) return 1;
         const Json::Value& jrows = root["rows"];
@@ -157,6 +173,10 @@ int cmdMap(const Args& a) {
             rows.push_back(row);
         }
         const int w = static_cast<int>(rows[0].size()), h = static_cast<int>(rows.size());
+        if (w > kMaxCells || h > kMaxCells) {
+            src.fail(jrows, "a map has at most " + std::to_string(kMaxCells) + " cells a side");
+            return 1;
+        }
         if (w % kCellsPerTile || h % kCellsPerTile) {
             src.fail(jrows, "the map must be a whole number of 8 x 8 cell tiles (it is " + std::to_string(w) + " x " +
                                 std::to_string(h) + ")");

@@ -113,6 +113,13 @@ bool Source::getColor(const Json::Value& obj, const char* name, uint32_t& rgba, 
 }
 
 bool Outputs::writeAt(const std::string& root, const std::string& relative, const std::string& bytes) {
+    // Names come from sources: an output never lands outside its root.
+    bool inside = !relative.empty() && relative[0] != '/';
+    for (const auto& part : std::filesystem::path(relative)) inside = inside && part != "..";
+    if (!inside) {
+        std::fprintf(stderr, "tolvane-content: %s is not a path inside %s\n", relative.c_str(), root.c_str());
+        return false;
+    }
     const std::string path = root + "/" + relative;
     if (!writeWholeFile(path, bytes)) {
         std::fprintf(stderr, "tolvane-content: cannot write %s\n", path.c_str());

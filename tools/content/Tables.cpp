@@ -32,9 +32,15 @@ bool addTexts(const Source& src, const Json::Value& texts, std::map<int, std::st
     return true;
 }
 
-std::string languageFile(const Source& src, const char* stem, const char* ext) {
-    const std::string word = src.root().get("language", "").asString();
-    return std::string(stem) + (word.empty() ? "" : "_" + word) + ext;
+// The pool file of the source's language ("language": "cht" gives "<stem>_cht<ext>"); false
+// with an error line for a word that is not plain letters.
+bool languageFile(const Source& src, const char* stem, const char* ext, std::string& out) {
+    const Json::Value& v = src.root()["language"];
+    const std::string word = v.isString() ? v.asString() : std::string();
+    if ((!v.isNull() && !v.isString()) || word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos)
+        return src.fail(v, "\"language\" is a language word such as \"cht\"");
+    out = std::string(stem) + (word.empty() ? "" : "_" + word) + ext;
+    return true;
 }
 
 }  // namespace
@@ -102,7 +108,8 @@ int cmdTexts(const Args& a) {
         if (!src.load(path)) return 1;
         std::string pool;
         if (!buildTextPool(src, nullptr, nullptr, pool)) return 1;
-        if (!outputs.write(languageFile(src, "Data/Config/gameUTF8", ".text"), pool)) return 1;
+        std::string name;
+        if (!languageFile(src, "Data/Config/gameUTF8", ".text", name) || !outputs.write(name, pool)) return 1;
     }
     return outputs.writeStamp(a.stamp) ? 0 : 1;
 }
@@ -125,7 +132,9 @@ int cmdDataStrings(const Args& a) {
             }
             strings.push_back(v.asString());
         }
-        if (!outputs.write(languageFile(src, "Data/Data_utf8str", ".bin"), tablewriter::encodeDataStringPool(strings)))
+        std::string name;
+        if (!languageFile(src, "Data/Data_utf8str", ".bin", name) ||
+            !outputs.write(name, tablewriter::encodeDataStringPool(strings)))
             return 1;
     }
     return outputs.writeStamp(a.stamp) ? 0 : 1;
@@ -218,7 +227,9 @@ int cmdTasks(const Args& a) {
             }
             tasks.push_back(std::move(t));
         }
-        if (!outputs.write(languageFile(src, "Data/task", ".bin"), testsupport::writeTaskFile(tasks))) return 1;
+        std::string name;
+        if (!languageFile(src, "Data/task", ".bin", name) || !outputs.write(name, testsupport::writeTaskFile(tasks)))
+            return 1;
     }
     return outputs.writeStamp(a.stamp) ? 0 : 1;
 }
