@@ -12,6 +12,7 @@ function(tolvane_content_step out_var command source)
     COMMAND $<TARGET_FILE:tolvane-content> ${command} --out ${TOLVANE_CONTENT_ASSETS} --stamp ${stamp}
             ${STEP_ARGS} ${source}
     DEPENDS ${source} tolvane-content ${STEP_DEPENDS}
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     COMMENT "Content: ${rel}"
     VERBATIM)
   set(${out_var} ${${out_var}} ${stamp} PARENT_SCOPE)
