@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -137,15 +138,17 @@ std::string answerHttp(const HttpRequest& req, const std::string& updateRoot, co
         log("http: refused path of %zu bytes", req.target.size());
         return httpStatus(400, "Bad Request");
     }
-    std::ifstream in(updateRoot + "/" + rel, std::ios::binary);
-    if (!in) {
+    const std::string path = updateRoot + "/" + rel;
+    std::error_code ec;
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
+    if (!in.is_open()) {
         log("http: 404 %s", rel.c_str());
         return httpStatus(404, "Not Found");
     }
     std::ostringstream s;
     s << in.rdbuf();
     std::string body = s.str();
-    if (in.bad()) return httpStatus(404, "Not Found");  // a folder, or unreadable
     if (endsWith(rel, ".xml")) body = fillPlaceholders(std::move(body), ports);
     const std::string type = endsWith(rel, ".xml") ? "text/xml" : "application/octet-stream";
     std::string extra = "Content-Type: " + type + "\r\nAccept-Ranges: bytes\r\n";
