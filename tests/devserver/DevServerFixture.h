@@ -155,35 +155,31 @@ private:
     int m_expectSeq = 0;
 };
 
-class DevServerTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(testsupport::writeFile(m_dir.file("content/update/version.xml"),
-                                           "<v host=\"@HOST@\" http=\"@HTTP_PORT@\" login=\"@LOGIN_PORT@\" "
-                                           "game=\"@GAME_PORT@\"/>"));
+// The servers on a temporary folder: an update folder with a version file and a patch, the
+// config and the replies, the data folder; started on free ports and run on a thread.
+class DevWorld {
+public:
+    bool prepare() {
         std::string patch;
         for (int i = 0; i < 300; ++i) patch.push_back(static_cast<char>(i * 7));
         m_patch = patch;
-        ASSERT_TRUE(testsupport::writeFile(m_dir.file("content/update/pkg/patch 1.zip"), patch));
-        ASSERT_TRUE(testsupport::writeFile(m_dir.file("outside.txt"), "secret"));
-        ASSERT_TRUE(testsupport::writeFile(m_dir.file("data/.keep"), ""));
-        writeConfig();
-        writeReplies(R"({"replies": [
+        return testsupport::writeFile(m_dir.file("content/update/version.xml"),
+                                      "<v host=\"@HOST@\" http=\"@HTTP_PORT@\" login=\"@LOGIN_PORT@\" "
+                                      "game=\"@GAME_PORT@\"/>") &&
+               testsupport::writeFile(m_dir.file("content/update/pkg/patch 1.zip"), patch) &&
+               testsupport::writeFile(m_dir.file("outside.txt"), "secret") &&
+               testsupport::writeFile(m_dir.file("data/.keep"), "") &&
+               testsupport::writeFile(m_dir.file("devserver.json"), std::string(R"({
+  "devToken": ")") + kToken + R"(",
+  "servers": [{"serverNo": "7", "serverId": "70", "name": "Dev", "state": 0}],
+  "world": {"mapDataId": 1, "mapId": 11, "startCell": [32, 32]}
+})") && writeReplies(R"({"replies": [
             {"request": "U2GS_SelPlayerEnterGame", "send": [
               {"message": "LookInfoNpcList", "fields": {"npcs": [{"npcId": 900001, "npcDataId": 3, "x": 976, "y": 1104}]}}]},
             {"request": 710, "send": [{"message": "GS2U_QueryMyMountInfoResult", "fields": {"mounts": []}}]}
         ]})");
     }
-    void TearDown() override { stopServer(); }
-
-    void writeConfig() {
-        ASSERT_TRUE(testsupport::writeFile(m_dir.file("devserver.json"), std::string(R"({
-  "devToken": ")") + kToken + R"(",
-  "servers": [{"serverNo": "7", "serverId": "70", "name": "Dev", "state": 0}],
-  "world": {"mapDataId": 1, "mapId": 11, "startCell": [32, 32]}
-})"));
-    }
-    void writeReplies(const std::string& text) { ASSERT_TRUE(testsupport::writeFile(m_dir.file("replies.json"), text)); }
+    bool writeReplies(const std::string& text) { return testsupport::writeFile(m_dir.file("replies.json"), text); }
 
     devserver::Options options() const {
         devserver::Options o;
@@ -194,21 +190,40 @@ protected:
         o.httpPort = o.loginPort = o.gamePort = 0;
         return o;
     }
-
-    bool startServer(devserver::Options o) {
+    bool start(devserver::Options o) {
         m_server = std::make_unique<devserver::DevServer>(std::move(o));
         if (!m_server->start()) return false;
         m_thread = std::thread([this] { m_server->run(); });
         return true;
     }
-    bool startServer() { return startServer(options()); }
-    void stopServer() {
+    bool start() { return start(options()); }
+    void stop() {
         if (!m_server) return;
         m_server->stop();
         if (m_thread.joinable()) m_thread.join();
         m_server.reset();
     }
+    ~DevWorld() { stop(); }
     const devserver::Ports& ports() const { return m_server->ports(); }
+
+    testsupport::TempDir m_dir;
+    std::string m_patch;
+
+private:
+    std::unique_ptr<devserver::DevServer> m_server;
+    std::thread m_thread;
+};
+
+class DevServerTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_world.prepare()); }
+    void TearDown() override { m_world.stop(); }
+    void writeReplies(const std::string& text) { ASSERT_TRUE(m_world.writeReplies(text)); }
+    devserver::Options options() const { return m_world.options(); }
+    bool startServer(devserver::Options o) { return m_world.start(std::move(o)); }
+    bool startServer() { return m_world.start(); }
+    void stopServer() { m_world.stop(); }
+    const devserver::Ports& ports() const { return m_world.ports(); }
 
     // The login road up to the game server's address: channel login, list, choice. Returns the
     // selection result and the key.
@@ -254,10 +269,9 @@ protected:
         return list.players;
     }
 
-    testsupport::TempDir m_dir;
-    std::string m_patch;
-    std::unique_ptr<devserver::DevServer> m_server;
-    std::thread m_thread;
+    DevWorld m_world;
+    testsupport::TempDir& m_dir = m_world.m_dir;
+    std::string& m_patch = m_world.m_patch;
 };
 
 }  // namespace devtest
