@@ -100,6 +100,8 @@ TEST_F(DevServerTest, TheGameServerNeedsTheIdentityOfTheLoginServer) {
     pk::GS2U_SelPlayerResult sel;
     ASSERT_TRUE(gs.receive(sel));
     EXPECT_NE(sel.result, 0);
+    // A refused entry gets none of the entry's scripted records.
+    EXPECT_EQ(gs.nextId(nullptr, 300), -1);
 }
 
 TEST_F(DevServerTest, FirstRunCreatesTheCharacterAndTheSecondFindsItWhereItStopped) {
@@ -210,6 +212,7 @@ TEST_F(DevServerTest, FirstRunCreatesTheCharacterAndTheSecondFindsItWhereItStopp
     pk::GS2U_SelPlayerResult sel;
     ASSERT_TRUE(gs2.receive(sel));
     EXPECT_NE(sel.result, 0);
+    EXPECT_EQ(gs2.nextId(nullptr, 300), -1);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <random>
 
@@ -215,6 +216,8 @@ bool DevServer::start() {
         return false;
     }
     if (!m_options.devToken.empty()) m_world.devToken = m_options.devToken;
+    std::error_code ec;
+    std::filesystem::create_directories(m_options.data, ec);
     if (!m_store.open(m_options.data + "/devworld.sqlite")) return false;
 
     // Ports kept from the last run are tried first, so the client's stored addresses still hold.
@@ -415,6 +418,7 @@ void DevServer::handleFrames(Client& c) {
 void DevServer::handleMessage(Client& c, int id, std::string_view body) {
     const srv::Dispatcher& d = c.kind == Kind::login ? m_login : m_game;
     m_current = &c;
+    m_refused = false;
     const srv::DispatchResult r = d.dispatch(id, body.data(), static_cast<int>(body.size()));
     m_current = nullptr;
     const srv::MessageInfo* info = srv::findMessage(id);
@@ -431,8 +435,9 @@ void DevServer::handleMessage(Client& c, int id, std::string_view body) {
         case srv::DispatchResult::handled:
             break;
     }
+    // Scripted records go to logged-in clients and follow a rule's answer unless it refused.
     const auto& scripted = m_replies.lookup(id);
-    if (c.kind == Kind::game) {
+    if (c.kind == Kind::game && c.userId && !m_refused) {
         for (const ScriptedRecord& s : scripted) c.writer.add(s.id, s.body, c.out);
     }
     if (r == srv::DispatchResult::notHandled && (scripted.empty() || c.kind != Kind::game))
@@ -559,6 +564,7 @@ void DevServer::setUpGame() {
         if (it == m_identities.end() || !sameSecret(m.identity, it->second)) {
             log("game: client %d: login of user %lld refused (unknown identity)", c.serial,
                 static_cast<long long>(m.userId));
+            m_refused = true;
             r.result = -1;
             return send(c, r);
         }
@@ -573,7 +579,10 @@ void DevServer::setUpGame() {
 
     m_game.on<srv::U2GS_RequestCreatePlayer>([this](srv::U2GS_RequestCreatePlayer& m) {
         Client& c = *m_current;
-        if (!c.userId) return log("game: client %d: creation before login ignored", c.serial);
+        if (!c.userId) {
+            m_refused = true;
+            return log("game: client %d: creation before login ignored", c.serial);
+        }
         srv::GS2U_CreatePlayerResult r;
         r.result = checkName(m.name);
         if (r.result == 0 && m_store.nameTaken(m.name)) r.result = -1;
@@ -592,6 +601,7 @@ void DevServer::setUpGame() {
             if (!m_store.createCharacter(ch)) r.result = -4;
         }
         log("game: client %d: creation of \"%s\": %d", c.serial, m.name.c_str(), r.result);
+        m_refused = r.result != 0;
         send(c, r);
         if (r.result == 0) sendPlayerList(c);
     });
@@ -601,6 +611,7 @@ void DevServer::setUpGame() {
         srv::GS2U_DeletePlayerResult r;
         r.playerId = m.playerId;
         r.result = c.userId && m_store.deleteCharacter(m.playerId, c.userId) ? 0 : -1;
+        m_refused = r.result != 0;
         send(c, r);
     });
 
@@ -610,6 +621,7 @@ void DevServer::setUpGame() {
         srv::GS2U_SelPlayerResult r;
         if (!c.userId || !ch || ch->userId != c.userId) {
             log("game: client %d: entering with character %lld refused", c.serial, static_cast<long long>(m.playerId));
+            m_refused = true;
             r.result = -1;
             return send(c, r);
         }

@@ -127,6 +127,7 @@ private:
     std::map<int, std::unique_ptr<Client>> m_clients;
     int m_serial = 0;
     Client* m_current = nullptr;  // the client whose message is being handled
+    bool m_refused = false;       // the rule refused the message: no scripted records follow
     pk::srv::Dispatcher m_login;
     pk::srv::Dispatcher m_game;
 };
