@@ -211,7 +211,10 @@ bool DevServer::listenOn(int wanted, int fallback, int& fd, int& port) {
 
 bool DevServer::start() {
     std::vector<std::string> errors;
-    if (!loadWorldConfig(m_options.config, m_world, errors) | !m_replies.load(m_options.replies, errors)) {
+    // Both files are read, so every mistake is reported at once.
+    const bool config = loadWorldConfig(m_options.config, m_world, errors);
+    const bool replies = m_replies.load(m_options.replies, errors);
+    if (!config || !replies) {
         for (const auto& e : errors) log("%s", e.c_str());
         return false;
     }
