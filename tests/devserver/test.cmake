@@ -5,3 +5,6 @@ add_dependencies(${TEST_TARGET} test_game_login_fixtures)
 target_compile_definitions(${TEST_TARGET} PRIVATE LOGIN_FIXTURE_DIR="${CMAKE_CURRENT_BINARY_DIR}/login_fixtures")
 target_sources(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/common/game/GameHarness.cpp)
 target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/common/game)
+# The program itself, for the test that runs it as a process.
+add_dependencies(${TEST_TARGET} tolvane-devserver)
+target_compile_definitions(${TEST_TARGET} PRIVATE TOLVANE_DEVSERVER_EXE="$<TARGET_FILE:tolvane-devserver>")
