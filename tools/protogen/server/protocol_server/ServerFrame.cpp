@@ -86,10 +86,17 @@ FrameReader::Status FrameReader::next(ClientFrame& out) {
 }
 
 void FrameWriter::add(int id, std::string_view body, std::string& out) {
+    // Written straight into the output, which the connection reuses.
     const size_t at = out.size();
-    out += buildFrame((id & 0x0FFF) | (m_counter << 12), body);
+    out.resize(at + kHeaderSize + body.size());
+    char* f = out.data() + at;
+    const int32_t len = static_cast<int32_t>(kHeaderSize + body.size());
+    const uint16_t cmd = static_cast<uint16_t>((id & 0x0FFF) | (m_counter << 12));
+    std::memcpy(f, &len, 4);
+    std::memcpy(f + 4, &cmd, 2);
+    if (!body.empty()) std::memcpy(f + kHeaderSize, body.data(), body.size());
     m_counter = (m_counter + 1) & 15;
-    scramble(out.data() + at, out.size() - at, m_key);
+    scramble(f, static_cast<size_t>(len), m_key);
 }
 
 }  // namespace pk::srv
