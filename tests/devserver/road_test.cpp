@@ -217,3 +217,75 @@ TEST_F(DevServerTest, FirstRunCreatesTheCharacterAndTheSecondFindsItWhereItStopp
 
 }  // namespace
 }  // namespace devtest
+
+namespace devtest {
+namespace {
+
+// Enters the world with a new character of this account; returns its id.
+int64_t enterWithNewCharacter(FrameClient& gs, const std::string& name) {
+    pk::U2GS_RequestCreatePlayer create;
+    create.name = name;
+    gs.send(create);
+    pk::GS2U_UserPlayerList list;
+    EXPECT_TRUE(gs.receive(list));
+    if (list.players.empty()) return 0;
+    pk::U2GS_SelPlayerEnterGame enter;
+    enter.playerId = list.players.back().playerId;
+    gs.send(enter);
+    pk::ChangeMap map;
+    EXPECT_TRUE(gs.receive(map));
+    return enter.playerId;
+}
+
+TEST_F(DevServerTest, PlayersOnOneMapSeeEachOtherWalkAndLeave) {
+    ASSERT_TRUE(startServer());
+    std::string keyA, keyB;
+    const auto a = loginRoad("account-a", keyA);
+    const auto b = loginRoad("account-b", keyB);
+    FrameClient gsA(ports().game, keyA);
+    gameLogin(gsA, a);
+    const int64_t heroA = enterWithNewCharacter(gsA, "Anna");
+    auto gsB = std::make_unique<FrameClient>(ports().game, keyB);
+    gameLogin(*gsB, b);
+    const int64_t heroB = enterWithNewCharacter(*gsB, "Bert");
+
+    pk::LookInfoPlayerList seen;
+    ASSERT_TRUE(gsA.receive(seen));
+    ASSERT_EQ(seen.players.size(), 1u);
+    EXPECT_EQ(seen.players[0].playerId, heroB);
+    EXPECT_EQ(seen.players[0].name, "Bert");
+    ASSERT_TRUE(gsB->receive(seen));
+    ASSERT_EQ(seen.players.size(), 1u);
+    EXPECT_EQ(seen.players[0].playerId, heroA);
+
+    pk::PlayerMoveTo move;
+    move.x = 1040;
+    move.y = 1040;
+    move.points = {pk::PosInfo{1072, 1040}, pk::PosInfo{1104, 1072}};
+    gsA.send(move);
+    pk::PlayerMoveInfo walk;
+    ASSERT_TRUE(gsB->receive(walk));
+    ASSERT_EQ(walk.moves.size(), 1u);
+    EXPECT_EQ(walk.moves[0].actorId, heroA);
+    EXPECT_EQ(walk.moves[0].points, move.points);
+
+    gsB.reset();  // Bert's client goes away
+    pk::ActorDisapearList gone;
+    ASSERT_TRUE(gsA.receive(gone));
+    EXPECT_EQ(gone.actorIds, std::vector<int64_t>{heroB});
+
+    // Anna entering from a second connection sends the first away.
+    FrameClient again(ports().game, keyA);
+    gameLogin(again, a);
+    pk::U2GS_SelPlayerEnterGame enter;
+    enter.playerId = heroA;
+    again.send(enter);
+    pk::PlayerKickOuted kicked;
+    ASSERT_TRUE(gsA.receive(kicked));
+    EXPECT_TRUE(gsA.closedByServer());
+    pk::ChangeMap map;
+    EXPECT_TRUE(again.receive(map));
+}
+
+}  // namespace
+}  // namespace devtest

@@ -333,6 +333,7 @@ void DevServer::close(int fd) {
     auto it = m_clients.find(fd);
     if (it == m_clients.end()) return;
     if (it->second->kind != Kind::http) log("%s: client %d gone", kindName(it->second->kind), it->second->serial);
+    leaveWorld(*it->second);
     ::close(fd);
     m_clients.erase(it);
 }
@@ -633,10 +634,48 @@ void DevServer::setUpGame() {
         enterWorld(c, *ch);
     });
 
-    m_game.on<srv::PlayerMoveTo>([this](srv::PlayerMoveTo& m) { movedTo(m.x, m.y); });
-    m_game.on<srv::PlayerStopMove>([this](srv::PlayerStopMove& m) { movedTo(m.x, m.y); });
-    m_game.on<srv::PlayerDirMove>([this](srv::PlayerDirMove& m) { movedTo(m.x, m.y); });
-    m_game.on<srv::PlayerTeleportMove>([this](srv::PlayerTeleportMove& m) { movedTo(m.x, m.y); });
+    // The hero walks by itself; the server keeps its position and shows the walk to the others.
+    m_game.on<srv::PlayerMoveTo>([this](srv::PlayerMoveTo& m) {
+        if (!movedTo(m.x, m.y)) return;
+        srv::PlayerMoveInfo info;
+        info.moves.resize(1);
+        info.moves[0].actorId = m_current->playerId;
+        info.moves[0].x = m.x;
+        info.moves[0].y = m.y;
+        info.moves[0].points = m.points;
+        for (Client* o : neighbours(*m_current)) send(*o, info);
+    });
+    m_game.on<srv::PlayerStopMove>([this](srv::PlayerStopMove& m) {
+        if (!movedTo(m.x, m.y)) return;
+        for (Client* o : neighbours(*m_current)) send(*o, srv::PlayerStopMove_S2C{m_current->playerId, m.x, m.y});
+    });
+    m_game.on<srv::PlayerDirMove>([this](srv::PlayerDirMove& m) {
+        if (!movedTo(m.x, m.y)) return;
+        for (Client* o : neighbours(*m_current))
+            send(*o, srv::PlayerDirMove_S2C{m_current->playerId, m.x, m.y, m.direction});
+    });
+    m_game.on<srv::PlayerTeleportMove>([this](srv::PlayerTeleportMove& m) {
+        if (!movedTo(m.x, m.y)) return;
+        for (Client* o : neighbours(*m_current))
+            send(*o, srv::PlayerTeleportMove_S2C{m_current->playerId, m.x, m.y});
+    });
+}
+
+std::vector<DevServer::Client*> DevServer::neighbours(const Client& c) {
+    std::vector<Client*> out;
+    if (!c.playerId) return out;
+    for (auto& [fd, o] : m_clients)
+        if (o.get() != &c && o->kind == Kind::game && o->playerId && !o->closing && o->mapDataId == c.mapDataId)
+            out.push_back(o.get());
+    return out;
+}
+
+void DevServer::leaveWorld(Client& c) {
+    if (!c.playerId) return;
+    srv::ActorDisapearList gone;
+    gone.actorIds = {c.playerId};
+    for (Client* o : neighbours(c)) send(*o, gone);
+    c.playerId = 0;
 }
 
 void DevServer::sendPlayerList(Client& c) {
@@ -653,9 +692,38 @@ void DevServer::sendPlayerList(Client& c) {
     send(c, list);
 }
 
+namespace {
+
+template <class C>
+srv::LookInfoPlayer lookOf(const C& c) {
+    srv::LookInfoPlayer p;
+    p.playerId = c.playerId;
+    p.name = c.name;
+    p.lifePercent = 100;
+    p.x = p.targetX = static_cast<int16_t>(c.x);
+    p.y = p.targetY = static_cast<int16_t>(c.y);
+    p.speed = 200;
+    p.level = static_cast<int16_t>(c.level);
+    return p;
+}
+
+}  // namespace
+
 void DevServer::enterWorld(Client& c, const Character& ch) {
+    // One character, one connection: an older one in the world with it is sent away.
+    for (auto& [fd, o] : m_clients) {
+        if (o.get() == &c || o->kind != Kind::game || o->playerId != ch.id) continue;
+        log("game: client %d: \"%s\" entered from client %d, sent away", o->serial, ch.name.c_str(), c.serial);
+        leaveWorld(*o);
+        send(*o, srv::PlayerKickOuted{1});
+        o->closing = true;
+    }
     c.playerId = ch.id;
+    c.name = ch.name;
+    c.level = ch.level;
     c.mapDataId = ch.mapDataId;
+    c.x = ch.x;
+    c.y = ch.y;
     log("game: client %d: \"%s\" enters map %d at %d,%d", c.serial, ch.name.c_str(), ch.mapDataId, ch.x, ch.y);
     // The client holds everything back until the map change and then handles it in order, so
     // the hero (base info) exists when the map change places it.
@@ -676,17 +744,28 @@ void DevServer::enterWorld(Client& c, const Character& ch) {
     map.x = static_cast<int16_t>(ch.x);
     map.y = static_cast<int16_t>(ch.y);
     send(c, map);
+    // The players already here see the newcomer, and it sees them.
+    srv::LookInfoPlayerList theirs, mine;
+    mine.players = {lookOf(c)};
+    for (Client* o : neighbours(c)) {
+        theirs.players.push_back(lookOf(*o));
+        send(*o, mine);
+    }
+    if (!theirs.players.empty()) send(c, theirs);
 }
 
-void DevServer::movedTo(int x, int y) {
+bool DevServer::movedTo(int x, int y) {
     Client& c = *m_current;
-    if (!c.playerId) return;
+    if (!c.playerId) return false;
     const int limit = m_world.mapCells * m_world.cellPixels;
     if (x < 0 || y < 0 || x >= limit || y >= limit) {
         log("game: client %d: position %d,%d off the map, not kept", c.serial, x, y);
-        return;
+        return false;
     }
+    c.x = x;
+    c.y = y;
     m_store.savePosition(c.playerId, c.mapDataId, x, y);
+    return true;
 }
 
 }  // namespace devserver

@@ -89,7 +89,11 @@ private:
         pk::srv::FrameWriter writer;
         int64_t userId = 0;    // logged in (login server: by its channel login; game: by its identity)
         int64_t playerId = 0;  // in the world with this character
+        std::string name;
+        int level = 0;
         int mapDataId = 0;
+        int x = 0;  // the last position the client reported
+        int y = 0;
         explicit Client(int maxFrame) : reader(maxFrame) {}
     };
 
@@ -107,7 +111,11 @@ private:
     void channelLogin(int id, const std::string& account, const std::string& token);
     void sendPlayerList(Client& c);
     void enterWorld(Client& c, const Character& ch);
-    void movedTo(int x, int y);
+    // Keeps a reported position; false when it is not kept (no character, off the map).
+    bool movedTo(int x, int y);
+    // The other clients in the world on the same map as c.
+    std::vector<Client*> neighbours(const Client& c);
+    void leaveWorld(Client& c);
     template <class R>
     void send(Client& c, const R& record) {
         if (!c.writer.addRecord(record, c.out)) log("%s: record %d does not fit a frame", kindName(c.kind), R::kId);
