@@ -5,7 +5,6 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
-#include <zlib.h>
 
 #include <chrono>
 #include <cstring>
@@ -87,7 +86,7 @@ void NetTestServer::run() {
 }
 
 void NetTestServer::serveClient(int fd) {
-    std::string pending;
+    pk::srv::FrameReader reader;
     char buf[65536];
     for (;;) {
         {
@@ -98,25 +97,27 @@ void NetTestServer::serveClient(int fd) {
         if (::poll(&p, 1, 20) <= 0) continue;
         ssize_t n = ::recv(fd, buf, sizeof buf, 0);
         if (n <= 0) return;
-        pending.append(buf, static_cast<size_t>(n));
-        while (pending.size() >= 6) {
-            int32_t len;
-            std::memcpy(&len, pending.data(), 4);
-            if (len < 6) return;  // the client never sends such a frame; give up on it
-            if (pending.size() < static_cast<size_t>(len)) break;
+        reader.append(buf, static_cast<size_t>(n));
+        for (;;) {
+            {
+                // The key may change between frames; it counts from the next one.
+                std::lock_guard<std::mutex> lock(m_mutex);
+                if (reader.key() != m_key) reader.setKey(m_key);
+            }
+            pk::srv::ClientFrame cf;
+            const auto status = reader.next(cf);
+            if (status == pk::srv::FrameReader::Status::bad) return;  // the client never sends such a frame
+            if (status != pk::srv::FrameReader::Status::frame) break;
             SentFrame f;
-            f.raw = pending.substr(0, static_cast<size_t>(len));
-            pending.erase(0, static_cast<size_t>(len));
+            f.raw.assign(cf.raw);
+            f.plain.assign(cf.plain);
+            f.id = cf.id;
+            f.seq = cf.seq;
+            f.body.assign(cf.body);
             std::vector<std::string> replies;
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
                 f.connection = m_connections;
-                f.plain = m_key.empty() ? f.raw : scramble(f.raw, m_key);
-                uint16_t cmd;
-                std::memcpy(&cmd, f.plain.data() + 4, 2);
-                f.id = cmd & 0x0FFF;
-                f.seq = cmd >> 12;
-                f.body = f.plain.substr(6);
                 auto range = m_replies.equal_range(f.id);
                 for (auto it = range.first; it != range.second; ++it) replies.push_back(it->second);
                 m_frames.push_back(std::move(f));
@@ -180,32 +181,17 @@ int NetTestServer::connections() const {
 }
 
 std::string NetTestServer::frame(int command, const std::string& body) {
-    std::string f(6, '\0');
-    const int32_t len = static_cast<int32_t>(6 + body.size());
-    const uint16_t cmd = static_cast<uint16_t>(command);
-    std::memcpy(f.data(), &len, 4);
-    std::memcpy(f.data() + 4, &cmd, 2);
-    return f + body;
+    return pk::srv::buildFrame(command, body);
 }
 
 std::string NetTestServer::scramble(const std::string& frame, const std::string& key) {
     std::string out = frame;
-    if (key.empty()) return out;
-    for (size_t k = 6, i = 0; k < out.size(); ++k, i = (i + 1) % key.size())
-        out[k] = static_cast<char>(out[k] ^ key[i]);
+    pk::srv::scramble(out.data(), out.size(), key);
     return out;
 }
 
 std::string NetTestServer::compressed(const std::string& innerFrames, int level) {
-    uLongf cap = compressBound(static_cast<uLong>(innerFrames.size()));
-    std::string z(cap, '\0');
-    compress2(reinterpret_cast<Bytef*>(z.data()), &cap, reinterpret_cast<const Bytef*>(innerFrames.data()),
-              static_cast<uLong>(innerFrames.size()), level);
-    z.resize(cap);
-    std::string f = frame(0, z);
-    uint32_t len = static_cast<uint32_t>(f.size()) | 0x80000000u;
-    std::memcpy(f.data(), &len, 4);
-    return f;
+    return pk::srv::compressFrames(innerFrames, level);
 }
 
 void setLoginAddress(const std::string& host, int port) {

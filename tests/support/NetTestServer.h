@@ -3,7 +3,9 @@
 // It accepts one client at a time (and the next one after that client has gone), records
 // every frame the client sends (unscrambled with the key it was given), writes whatever the
 // test asks for (plain, scrambled or compressed frames, whole or in pieces) and can answer a
-// request id with scripted bytes as soon as the request arrives.
+// request id with scripted bytes as soon as the request arrives. Frames are cut and built by
+// the server side of the protocol (protocol_server/), so a test may fill either the client's
+// records (pk::) or the server's (pk::srv::) and decode what the client sent into the latter.
 //
 //   NetTestServer server;
 //   server.replyTo(pk::msgid::U2LS_RequestGameServerList, NetTestServer::frameOf(list));
@@ -21,6 +23,7 @@
 #include <vector>
 
 #include "protocol/Codec.h"
+#include "protocol_server/ServerFrame.h"
 
 namespace testsupport {
 
@@ -63,11 +66,15 @@ public:
     static std::string frame(int command, const std::string& body);
     template <class R>
     static std::string frameOf(const R& record, int seq = 0) {
-        std::string body(1 << 20, '\0');
-        pk::Writer w(body.data(), body.data() + body.size());
-        if (!write(w, record)) return {};  // found by argument-dependent lookup in pk
-        body.resize(static_cast<size_t>(w.written()));
+        std::string body;
+        if (!pk::srv::encodeBody(record, body)) return {};
         return frame(R::kId | (seq << 12), body);
+    }
+    // Decodes a received frame's body into a record (of either side); false when it does not hold it.
+    template <class R>
+    static bool decode(const SentFrame& f, R& record) {
+        pk::Reader rd(f.body.data(), static_cast<int>(f.body.size()));
+        return f.id == R::kId && read(rd, record);
     }
     template <class R>
     static std::string bodyOf(const R& record) {

@@ -1,0 +1,771 @@
+#include "DevServer.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "DevLog.h"
+#include "JsonFile.h"
+#include "protocol_server/Protocol.h"
+
+namespace devserver {
+
+namespace srv = pk::srv;
+
+namespace {
+
+bool setNonBlocking(int fd) {
+    const int flags = fcntl(fd, F_GETFL, 0);
+    return flags >= 0 && fcntl(fd, F_SETFL, flags | O_NONBLOCK) == 0;
+}
+
+// Random printable text from the system's generator (identities and the scrambling key).
+std::string randomText(size_t n) {
+    static const char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device rd;
+    std::string s(n, '\0');
+    for (char& c : s) c = kChars[rd() % (sizeof kChars - 1)];
+    return s;
+}
+
+// Compares without stopping at the first difference, so the time says nothing of the token.
+bool sameSecret(const std::string& a, const std::string& b) {
+    unsigned char diff = a.size() == b.size() ? 0 : 1;
+    for (size_t i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ (i < b.size() ? b[i] : 0));
+    return diff == 0 && !b.empty();
+}
+
+// The characters a name may not hold (the client refuses them too) and its length in bytes.
+int checkName(const std::string& name) {
+    static const std::string kForbidden = "%?\n\t \\/#$^<>&*()!~;:\"',.@";
+    if (name.empty() || name.size() > 36) return -2;
+    for (unsigned char c : name)
+        if (c < 0x20 || c == 0x7F || kForbidden.find(static_cast<char>(c)) != std::string::npos) return -2;
+    return 0;
+}
+
+int intOr(const Json::Value& v, const char* key, int fallback) {
+    return v.isObject() && v[key].isInt() ? v[key].asInt() : fallback;
+}
+
+}  // namespace
+
+bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        auto port = [&](int& out) {
+            std::string v;
+            if (!value(v)) return false;
+            char* end = nullptr;
+            const long p = std::strtol(v.c_str(), &end, 10);
+            if (v.empty() || *end || p < 0 || p > 65535) {
+                error = a + ": not a port: " + v;
+                return false;
+            }
+            out = static_cast<int>(p);
+            return true;
+        };
+        bool ok;
+        if (a == "--content") ok = value(o.content);
+        else if (a == "--data") ok = value(o.data);
+        else if (a == "--replies") ok = value(o.replies);
+        else if (a == "--config") ok = value(o.config);
+        else if (a == "--ports-file") ok = value(o.portsFile);
+        else if (a == "--dev-token") ok = value(o.devToken);
+        else if (a == "--check") ok = o.check = true;
+        else if (a == "--http-port") ok = port(o.httpPort);
+        else if (a == "--login-port") ok = port(o.loginPort);
+        else if (a == "--game-port") ok = port(o.gamePort);
+        else {
+            error = "unknown option " + a;
+            return false;
+        }
+        if (!ok) return false;
+    }
+    return true;
+}
+
+bool loadWorldConfig(const std::string& path, WorldConfig& out, std::vector<std::string>& errors) {
+    JsonFile file;
+    std::string error;
+    if (!file.load(path, error)) {
+        errors.push_back(error);
+        return false;
+    }
+    const Json::Value& root = file.root();
+    if (!root.isObject()) {
+        errors.push_back(file.where(root, "expected an object"));
+        return false;
+    }
+    WorldConfig w;
+    w.devToken = root["devToken"].isString() ? root["devToken"].asString() : "";
+    if (w.devToken.empty()) errors.push_back(file.where(root, "\"devToken\" must be a non-empty string"));
+    const Json::Value& world = root["world"];
+    if (!world.isObject()) {
+        errors.push_back(file.where(root, "\"world\" must be an object"));
+    } else {
+        w.mapDataId = intOr(world, "mapDataId", 1);
+        w.mapId = world["mapId"].isInt64() ? world["mapId"].asInt64() : w.mapDataId;
+        w.mapCells = intOr(world, "mapCells", 64);
+        w.cellPixels = intOr(world, "cellPixels", 32);
+        w.level = intOr(world, "level", 1);
+        w.maxCharacters = intOr(world, "maxCharacters", 6);
+        const Json::Value& start = world["startCell"];
+        if (!start.isArray() || start.size() != 2 || !start[0].isInt() || !start[1].isInt()) {
+            errors.push_back(file.where(world, "\"startCell\" must be [x, y]"));
+        } else {
+            const int cx = start[0].asInt(), cy = start[1].asInt();
+            if (cx < 0 || cy < 0 || cx >= w.mapCells || cy >= w.mapCells)
+                errors.push_back(file.where(start, "\"startCell\" lies outside the map"));
+            // The middle of the cell, in world pixels.
+            w.startX = cx * w.cellPixels + w.cellPixels / 2;
+            w.startY = cy * w.cellPixels + w.cellPixels / 2;
+        }
+        if (w.mapCells * w.cellPixels > 32767) errors.push_back(file.where(world, "the map is too big for 16-bit positions"));
+    }
+    const Json::Value& servers = root["servers"];
+    if (!servers.isArray() || servers.empty()) {
+        errors.push_back(file.where(root, "\"servers\" must list at least one game server"));
+    } else {
+        for (const Json::Value& s : servers) {
+            GameServerEntry e;
+            if (!s.isObject() || !s["serverId"].isString() || !s["serverNo"].isString() || !s["name"].isString()) {
+                errors.push_back(file.where(s, "a server needs \"serverNo\", \"serverId\" and \"name\" strings"));
+                continue;
+            }
+            e.serverNo = s["serverNo"].asString();
+            e.serverId = s["serverId"].asString();
+            e.name = s["name"].asString();
+            e.state = intOr(s, "state", 0);
+            w.servers.push_back(e);
+        }
+    }
+    if (!errors.empty()) return false;
+    out = w;
+    return true;
+}
+
+bool checkFiles(const Options& o, std::vector<std::string>& errors) {
+    WorldConfig w;
+    Replies r;
+    const bool config = loadWorldConfig(o.config, w, errors);
+    const bool replies = r.load(o.replies, errors);
+    return config && replies;
+}
+
+DevServer::DevServer(Options options) : m_options(std::move(options)) {}
+
+DevServer::~DevServer() {
+    for (auto& [fd, c] : m_clients) ::close(fd);
+    for (int fd : m_listen)
+        if (fd >= 0) ::close(fd);
+    for (int fd : m_wake)
+        if (fd >= 0) ::close(fd);
+}
+
+const char* DevServer::kindName(Kind k) {
+    return k == Kind::http ? "http" : k == Kind::login ? "login" : "game";
+}
+
+bool DevServer::listenOn(int wanted, int fallback, int& fd, int& port) {
+    const int tries[2] = {wanted, fallback};
+    for (int t = 0; t < 2; ++t) {
+        if (tries[t] < 0 || (t == 1 && tries[1] == tries[0])) continue;
+        fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0) return false;
+        const int one = 1;
+        setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = htons(static_cast<uint16_t>(tries[t]));
+        if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && ::listen(fd, 16) == 0 && setNonBlocking(fd)) {
+            socklen_t len = sizeof a;
+            ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+            port = ntohs(a.sin_port);
+            return true;
+        }
+        log("cannot listen on 127.0.0.1:%d: %s", tries[t], std::strerror(errno));
+        ::close(fd);
+        fd = -1;
+    }
+    return false;
+}
+
+bool DevServer::start() {
+    std::vector<std::string> errors;
+    // Both files are read, so every mistake is reported at once.
+    const bool config = loadWorldConfig(m_options.config, m_world, errors);
+    const bool replies = m_replies.load(m_options.replies, errors);
+    if (!config || !replies) {
+        for (const auto& e : errors) log("%s", e.c_str());
+        return false;
+    }
+    if (!m_options.devToken.empty()) m_world.devToken = m_options.devToken;
+    std::error_code ec;
+    std::filesystem::create_directories(m_options.data, ec);
+    if (!m_store.open(m_options.data + "/devworld.sqlite")) return false;
+
+    // Ports kept from the last run are tried first, so the client's stored addresses still hold.
+    Ports last{-1, -1, -1};
+    if (!m_options.portsFile.empty()) {
+        JsonFile f;
+        std::string ignored;
+        if (f.load(m_options.portsFile, ignored)) {
+            last.http = intOr(f.root(), "http", -1);
+            last.login = intOr(f.root(), "login", -1);
+            last.game = intOr(f.root(), "game", -1);
+        }
+    }
+    auto pick = [](int option, int kept) { return option >= 0 ? option : kept >= 0 ? kept : 0; };
+    const int wanted[3] = {pick(m_options.httpPort, last.http), pick(m_options.loginPort, last.login),
+                           pick(m_options.gamePort, last.game)};
+    // A port named on the command line must be had; a kept one may give way to a free one.
+    const int fallback[3] = {m_options.httpPort >= 0 ? -1 : 0, m_options.loginPort >= 0 ? -1 : 0,
+                             m_options.gamePort >= 0 ? -1 : 0};
+    int* ports[3] = {&m_ports.http, &m_ports.login, &m_ports.game};
+    for (int i = 0; i < 3; ++i)
+        if (!listenOn(wanted[i], fallback[i], m_listen[i], *ports[i])) return false;
+    if (::pipe2(m_wake, O_CLOEXEC | O_NONBLOCK) != 0) return false;
+
+    m_key = randomText(16);
+    setUpLogin();
+    setUpGame();
+
+    if (!m_options.portsFile.empty()) {
+        const std::string tmp = m_options.portsFile + ".tmp";
+        {
+            std::ofstream out(tmp, std::ios::trunc);
+            out << "{\"http\":" << m_ports.http << ",\"login\":" << m_ports.login << ",\"game\":" << m_ports.game
+                << "}\n";
+        }
+        if (std::rename(tmp.c_str(), m_options.portsFile.c_str()) != 0) {
+            log("cannot write %s", m_options.portsFile.c_str());
+            return false;
+        }
+    }
+    log("%zu scripted requests from %s", m_replies.size(), m_options.replies.c_str());
+    return true;
+}
+
+void DevServer::stop() {
+    m_stop = true;
+    if (m_wake[1] >= 0) {
+        const char b = 1;
+        [[maybe_unused]] ssize_t n = ::write(m_wake[1], &b, 1);
+    }
+}
+
+void DevServer::run() {
+    std::vector<pollfd> fds;
+    while (!m_stop) {
+        fds.clear();
+        fds.push_back({m_wake[0], POLLIN, 0});
+        for (int fd : m_listen) fds.push_back({fd, POLLIN, 0});
+        for (auto& [fd, c] : m_clients)
+            fds.push_back({fd, static_cast<short>(POLLIN | (c->out.empty() ? 0 : POLLOUT)), 0});
+        if (::poll(fds.data(), fds.size(), 1000) < 0) {
+            if (errno == EINTR) continue;
+            log("poll: %s", std::strerror(errno));
+            return;
+        }
+        if (fds[0].revents) {
+            char buf[64];
+            while (::read(m_wake[0], buf, sizeof buf) > 0) {
+            }
+        }
+        const Kind kinds[3] = {Kind::http, Kind::login, Kind::game};
+        for (int i = 0; i < 3; ++i)
+            if (fds[1 + static_cast<size_t>(i)].revents & POLLIN) accept(m_listen[i], kinds[i]);
+        for (size_t i = 4; i < fds.size(); ++i) {
+            auto it = m_clients.find(fds[i].fd);
+            if (it == m_clients.end() || !fds[i].revents) continue;
+            Client& c = *it->second;
+            if (fds[i].revents & (POLLIN | POLLHUP | POLLERR)) readFrom(c);
+            if (m_clients.count(fds[i].fd) && (fds[i].revents & POLLOUT)) writeTo(c);
+        }
+        // Answers made while reading go out at once where the socket takes them.
+        std::vector<int> done;
+        for (auto& [fd, c] : m_clients) {
+            if (!c->out.empty()) writeTo(*c);
+            if (m_clients.count(fd) && c->closing && c->out.empty()) done.push_back(fd);
+        }
+        for (int fd : done) close(fd);
+    }
+}
+
+void DevServer::accept(int listenFd, Kind kind) {
+    for (;;) {
+        const int fd = ::accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0) return;
+        auto c = std::make_unique<Client>(m_options.maxRequest);
+        c->fd = fd;
+        c->kind = kind;
+        c->serial = ++m_serial;
+        if (kind == Kind::game) {
+            // The client scrambles game-server traffic with the key from the login server.
+            c->reader.setKey(m_key);
+            c->writer.setKey(m_key);
+        }
+        if (kind != Kind::http) log("%s: client %d connected", kindName(kind), c->serial);
+        m_clients[fd] = std::move(c);
+    }
+}
+
+void DevServer::close(int fd) {
+    auto it = m_clients.find(fd);
+    if (it == m_clients.end()) return;
+    if (it->second->kind != Kind::http) log("%s: client %d gone", kindName(it->second->kind), it->second->serial);
+    leaveWorld(*it->second);
+    ::close(fd);
+    m_clients.erase(it);
+}
+
+void DevServer::readFrom(Client& c) {
+    char buf[65536];
+    const int fd = c.fd;
+    for (;;) {
+        const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+        if (n > 0) {
+            if (c.closing) continue;  // a refused client's further bytes are ignored
+            if (c.kind == Kind::http) {
+                c.in.append(buf, static_cast<size_t>(n));
+                handleHttp(c);
+            } else {
+                c.reader.append(buf, static_cast<size_t>(n));
+                handleFrames(c);
+            }
+            if (!m_clients.count(fd)) return;
+            continue;
+        }
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+        if (n < 0 && errno == EINTR) continue;
+        close(fd);  // the peer has gone
+        return;
+    }
+}
+
+void DevServer::writeTo(Client& c) {
+    while (!c.out.empty()) {
+        const ssize_t n = ::send(c.fd, c.out.data(), c.out.size(), MSG_NOSIGNAL);
+        if (n > 0) {
+            c.out.erase(0, static_cast<size_t>(n));
+            continue;
+        }
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+        if (n < 0 && errno == EINTR) continue;
+        c.out.clear();
+        c.closing = true;
+        return;
+    }
+}
+
+void DevServer::handleHttp(Client& c) {
+    HttpRequest req;
+    size_t used = 0;
+    switch (parseHttpRequest(c.in, req, used)) {
+        case HttpParse::needMore:
+            return;
+        case HttpParse::bad:
+            log("http: malformed request refused");
+            c.out += httpStatus(400, "Bad Request");
+            break;
+        case HttpParse::complete:
+            c.out += answerHttp(req, m_options.content + "/update", m_ports);
+            break;
+    }
+    c.in.clear();
+    c.closing = true;  // one request per connection
+}
+
+void DevServer::handleFrames(Client& c) {
+    srv::ClientFrame f;
+    const int fd = c.fd;
+    for (;;) {
+        switch (c.reader.next(f)) {
+            case srv::FrameReader::Status::needMore:
+                return;
+            case srv::FrameReader::Status::skipped:
+                log("%s: client %d: frame of %lld bytes is over the limit of %d, dropped", kindName(c.kind), c.serial,
+                    static_cast<long long>(c.reader.lastLength()), m_options.maxRequest);
+                continue;
+            case srv::FrameReader::Status::bad:
+                log("%s: client %d: corrupt frame (length word %lld), connection closed", kindName(c.kind), c.serial,
+                    static_cast<long long>(c.reader.lastLength()));
+                c.closing = true;
+                return;
+            case srv::FrameReader::Status::frame:
+                handleMessage(c, f.id, f.body);
+                if (!m_clients.count(fd) || c.closing) return;
+                break;
+        }
+    }
+}
+
+void DevServer::handleMessage(Client& c, int id, std::string_view body) {
+    const srv::Dispatcher& d = c.kind == Kind::login ? m_login : m_game;
+    m_current = &c;
+    m_refused = false;
+    const srv::DispatchResult r = d.dispatch(id, body.data(), static_cast<int>(body.size()));
+    m_current = nullptr;
+    const srv::MessageInfo* info = srv::findMessage(id);
+    switch (r) {
+        case srv::DispatchResult::unknownId:
+            log("%s: client %d: unknown message id %d (%zu bytes), dropped", kindName(c.kind), c.serial, id,
+                body.size());
+            return;
+        case srv::DispatchResult::malformed:
+            log("%s: client %d: message %d (%s) with a malformed body of %zu bytes, dropped", kindName(c.kind),
+                c.serial, id, info ? info->name : "?", body.size());
+            return;
+        case srv::DispatchResult::notHandled:
+        case srv::DispatchResult::handled:
+            break;
+    }
+    // Scripted records go to logged-in clients and follow a rule's answer unless it refused.
+    const auto& scripted = m_replies.lookup(id);
+    if (c.kind == Kind::game && c.userId && !m_refused) {
+        for (const ScriptedRecord& s : scripted) c.writer.add(s.id, s.body, c.out);
+    }
+    if (r == srv::DispatchResult::notHandled && (scripted.empty() || c.kind != Kind::game))
+        log("%s: client %d: no reply for message %d (%s)", kindName(c.kind), c.serial, id, info->name);
+}
+
+// ---- login server ------------------------------------------------------------------------
+
+void DevServer::setUpLogin() {
+    // The channel logins that carry an account and an access token: the SDK login (543) puts
+    // the token second; the whole-text channels (511, 513) send "<account>,<token>".
+    m_login.on<srv::U2LS_Login_Newvesk>(
+        [this](srv::U2LS_Login_Newvesk& m) { channelLogin(m.kId, m.account, m.credential2); });
+    m_login.on<srv::U2LS_Login_Tencent>(
+        [this](srv::U2LS_Login_Tencent& m) { channelLogin(m.kId, m.account, m.credential1); });
+    auto wholeText = [this](int id, const std::string& text) {
+        const size_t comma = text.rfind(',');
+        if (comma == std::string::npos) return channelLogin(id, text, std::string());
+        channelLogin(id, text.substr(0, comma), text.substr(comma + 1));
+    };
+    m_login.on<srv::U2LS_Login_360>([wholeText](srv::U2LS_Login_360& m) { wholeText(m.kId, m.account); });
+    m_login.on<srv::U2LS_Login_UC>([wholeText](srv::U2LS_Login_UC& m) { wholeText(m.kId, m.account); });
+
+    m_login.on<srv::U2LS_RequestGameServerList>([this](srv::U2LS_RequestGameServerList&) {
+        Client& c = *m_current;
+        if (!c.userId) return log("login: client %d asked for the server list before logging in", c.serial);
+        srv::LS2U_GameServerList list;
+        for (const GameServerEntry& e : m_world.servers) {
+            srv::GameServerInfo s;
+            s.serverNo = e.serverNo;
+            s.serverName = e.name;
+            s.preselect = 1;
+            s.serverState = static_cast<int8_t>(e.state);
+            s.serverId = e.serverId;
+            list.servers.push_back(s);
+        }
+        send(c, list);
+    });
+
+    m_login.on<srv::U2LS_RequestSelGameServer>([this](srv::U2LS_RequestSelGameServer& m) {
+        Client& c = *m_current;
+        srv::LS2U_SelGameServerResult r;
+        r.userId = c.userId;
+        bool known = false;
+        for (const GameServerEntry& e : m_world.servers) known = known || e.serverId == m.serverId;
+        if (!c.userId || !known) {
+            r.errorCode = -1;
+            log("login: client %d: server choice refused", c.serial);
+        } else {
+            // One identity per account: the game server checks it, a reconnect shows it again.
+            std::string& identity = m_identities[c.userId];
+            if (identity.empty()) identity = randomText(24);
+            r.host = "127.0.0.1";
+            r.port = m_ports.game;
+            r.randIdentity = identity;
+            r.errorCode = 0;
+            log("login: user %lld goes to game server %s", static_cast<long long>(c.userId), m.serverId.c_str());
+        }
+        send(c, r);
+    });
+
+    m_login.on<srv::U2LS_Disconnection_Login>([this](srv::U2LS_Disconnection_Login& m) {
+        Client& c = *m_current;
+        auto it = m_identities.find(m.userId);
+        if (it == m_identities.end() || !sameSecret(m.randIdentity, it->second)) {
+            log("login: client %d: re-login refused", c.serial);
+            srv::U2LS_Disconnection_Login_Result r;
+            r.result = -1;
+            return send(c, r);
+        }
+        c.userId = m.userId;
+        srv::LS2U_EncryptKey key;
+        key.key = m_key;
+        send(c, key);
+        srv::LS2U_LoginResult ok;
+        ok.userId = c.userId;
+        send(c, ok);
+    });
+}
+
+void DevServer::channelLogin(int id, const std::string& account, const std::string& token) {
+    Client& c = *m_current;
+    srv::LS2U_LoginResult result;
+    if (account.empty() || !sameSecret(token, m_world.devToken)) {
+        // Neither the token nor its length goes to the log.
+        log("login: client %d: channel login %d for account \"%s\" refused (token does not match)", c.serial, id,
+            account.c_str());
+        result.result = -2;
+        return send(c, result);
+    }
+    c.userId = m_store.accountId(account);
+    if (!c.userId) {
+        result.result = -1;
+        return send(c, result);
+    }
+    log("login: client %d: account \"%s\" logged in (user %lld)", c.serial, account.c_str(),
+        static_cast<long long>(c.userId));
+    srv::LS2U_ServerInfo info;
+    info.loginServerId = 1;
+    info.clientIp = "127.0.0.1";
+    send(c, info);
+    srv::LS2U_EncryptKey key;
+    key.key = m_key;
+    send(c, key);
+    if (id == srv::U2LS_Login_360::kId) {
+        // The 360 channel's answer hands the client its account name and tokens.
+        srv::LS2U_Login_360 r;
+        r.account = account;
+        r.accessToken = token;
+        send(c, r);
+    }
+    result.result = 0;
+    result.userId = c.userId;
+    send(c, result);
+}
+
+// ---- game server -------------------------------------------------------------------------
+
+void DevServer::setUpGame() {
+    m_game.on<srv::U2GS_RequestLogin>([this](srv::U2GS_RequestLogin& m) {
+        Client& c = *m_current;
+        auto it = m_identities.find(m.userId);
+        srv::GS2U_LoginResult r;
+        if (it == m_identities.end() || !sameSecret(m.identity, it->second)) {
+            log("game: client %d: login of user %lld refused (unknown identity)", c.serial,
+                static_cast<long long>(m.userId));
+            m_refused = true;
+            r.result = -1;
+            return send(c, r);
+        }
+        c.userId = m.userId;
+        log("game: client %d: user %lld logged in", c.serial, static_cast<long long>(c.userId));
+        r.result = 0;
+        send(c, r);
+        sendPlayerList(c);
+    });
+
+    m_game.on<srv::U2GS_HeartBeat>([this](srv::U2GS_HeartBeat&) { send(*m_current, srv::GS2U_HeartBeatAck{}); });
+
+    m_game.on<srv::U2GS_RequestCreatePlayer>([this](srv::U2GS_RequestCreatePlayer& m) {
+        Client& c = *m_current;
+        if (!c.userId) {
+            m_refused = true;
+            return log("game: client %d: creation before login ignored", c.serial);
+        }
+        srv::GS2U_CreatePlayerResult r;
+        r.result = checkName(m.name);
+        if (r.result == 0 && m_store.nameTaken(m.name)) r.result = -1;
+        if (r.result == 0 && static_cast<int>(m_store.characters(c.userId).size()) >= m_world.maxCharacters)
+            r.result = -3;
+        if (r.result == 0) {
+            Character ch;
+            ch.userId = c.userId;
+            ch.name = m.name;
+            ch.level = m_world.level;
+            ch.camp = m.camp;
+            ch.sex = m.sex;
+            ch.mapDataId = m_world.mapDataId;
+            ch.x = m_world.startX;
+            ch.y = m_world.startY;
+            if (!m_store.createCharacter(ch)) r.result = -4;
+        }
+        log("game: client %d: creation of \"%s\": %d", c.serial, m.name.c_str(), r.result);
+        m_refused = r.result != 0;
+        send(c, r);
+        if (r.result == 0) sendPlayerList(c);
+    });
+
+    m_game.on<srv::U2GS_RequestDeletePlayer>([this](srv::U2GS_RequestDeletePlayer& m) {
+        Client& c = *m_current;
+        srv::GS2U_DeletePlayerResult r;
+        r.playerId = m.playerId;
+        r.result = c.userId && m_store.deleteCharacter(m.playerId, c.userId) ? 0 : -1;
+        m_refused = r.result != 0;
+        send(c, r);
+    });
+
+    m_game.on<srv::U2GS_SelPlayerEnterGame>([this](srv::U2GS_SelPlayerEnterGame& m) {
+        Client& c = *m_current;
+        const auto ch = m_store.character(m.playerId);
+        srv::GS2U_SelPlayerResult r;
+        if (!c.userId || !ch || ch->userId != c.userId) {
+            log("game: client %d: entering with character %lld refused", c.serial, static_cast<long long>(m.playerId));
+            m_refused = true;
+            r.result = -1;
+            return send(c, r);
+        }
+        r.result = 0;
+        send(c, r);
+        enterWorld(c, *ch);
+    });
+
+    // The hero walks by itself; the server keeps its position and shows the walk to the others.
+    m_game.on<srv::PlayerMoveTo>([this](srv::PlayerMoveTo& m) {
+        if (!movedTo(m.x, m.y)) return;
+        srv::PlayerMoveInfo info;
+        info.moves.resize(1);
+        info.moves[0].actorId = m_current->playerId;
+        info.moves[0].x = m.x;
+        info.moves[0].y = m.y;
+        info.moves[0].points = m.points;
+        for (Client* o : neighbours(*m_current)) send(*o, info);
+    });
+    m_game.on<srv::PlayerStopMove>([this](srv::PlayerStopMove& m) {
+        if (!movedTo(m.x, m.y)) return;
+        for (Client* o : neighbours(*m_current)) send(*o, srv::PlayerStopMove_S2C{m_current->playerId, m.x, m.y});
+    });
+    m_game.on<srv::PlayerDirMove>([this](srv::PlayerDirMove& m) {
+        if (!movedTo(m.x, m.y)) return;
+        for (Client* o : neighbours(*m_current))
+            send(*o, srv::PlayerDirMove_S2C{m_current->playerId, m.x, m.y, m.direction});
+    });
+    m_game.on<srv::PlayerTeleportMove>([this](srv::PlayerTeleportMove& m) {
+        if (!movedTo(m.x, m.y)) return;
+        for (Client* o : neighbours(*m_current))
+            send(*o, srv::PlayerTeleportMove_S2C{m_current->playerId, m.x, m.y});
+    });
+}
+
+std::vector<DevServer::Client*> DevServer::neighbours(const Client& c) {
+    std::vector<Client*> out;
+    if (!c.playerId) return out;
+    for (auto& [fd, o] : m_clients)
+        if (o.get() != &c && o->kind == Kind::game && o->playerId && !o->closing && o->mapDataId == c.mapDataId)
+            out.push_back(o.get());
+    return out;
+}
+
+void DevServer::leaveWorld(Client& c) {
+    if (!c.playerId) return;
+    srv::ActorDisapearList gone;
+    gone.actorIds = {c.playerId};
+    for (Client* o : neighbours(c)) send(*o, gone);
+    c.playerId = 0;
+}
+
+void DevServer::sendPlayerList(Client& c) {
+    srv::GS2U_UserPlayerList list;
+    for (const Character& ch : m_store.characters(c.userId)) {
+        srv::UserPlayerData d;
+        d.playerId = ch.id;
+        d.name = ch.name;
+        d.level = ch.level;
+        d.camp = static_cast<int8_t>(ch.camp);
+        d.sex = static_cast<int8_t>(ch.sex);
+        list.players.push_back(d);
+    }
+    send(c, list);
+}
+
+namespace {
+
+template <class C>
+srv::LookInfoPlayer lookOf(const C& c) {
+    srv::LookInfoPlayer p;
+    p.playerId = c.playerId;
+    p.name = c.name;
+    p.lifePercent = 100;
+    p.x = p.targetX = static_cast<int16_t>(c.x);
+    p.y = p.targetY = static_cast<int16_t>(c.y);
+    p.speed = 200;
+    p.level = static_cast<int16_t>(c.level);
+    return p;
+}
+
+}  // namespace
+
+void DevServer::enterWorld(Client& c, const Character& ch) {
+    // One character, one connection: an older one in the world with it is sent away.
+    for (auto& [fd, o] : m_clients) {
+        if (o.get() == &c || o->kind != Kind::game || o->playerId != ch.id) continue;
+        log("game: client %d: \"%s\" entered from client %d, sent away", o->serial, ch.name.c_str(), c.serial);
+        leaveWorld(*o);
+        send(*o, srv::PlayerKickOuted{1});
+        o->closing = true;
+    }
+    c.playerId = ch.id;
+    c.name = ch.name;
+    c.level = ch.level;
+    c.mapDataId = ch.mapDataId;
+    c.x = ch.x;
+    c.y = ch.y;
+    log("game: client %d: \"%s\" enters map %d at %d,%d", c.serial, ch.name.c_str(), ch.mapDataId, ch.x, ch.y);
+    // The client holds everything back until the map change and then handles it in order, so
+    // the hero (base info) exists when the map change places it.
+    srv::PlayerBaseInfo base;
+    base.playerId = ch.id;
+    base.name = ch.name;
+    base.sex = static_cast<int8_t>(ch.sex);
+    base.level = static_cast<int16_t>(ch.level);
+    base.camp = static_cast<int8_t>(ch.camp);
+    base.bagCells = 40;
+    base.storageCells = 40;
+    base.life = base.lifeMax = 100 + 20 * ch.level;
+    base.phyPower = 100;
+    send(c, base);
+    srv::ChangeMap map;
+    map.mapDataId = ch.mapDataId;
+    map.mapId = ch.mapDataId == m_world.mapDataId ? m_world.mapId : ch.mapDataId;
+    map.x = static_cast<int16_t>(ch.x);
+    map.y = static_cast<int16_t>(ch.y);
+    send(c, map);
+    // The players already here see the newcomer, and it sees them.
+    srv::LookInfoPlayerList theirs, mine;
+    mine.players = {lookOf(c)};
+    for (Client* o : neighbours(c)) {
+        theirs.players.push_back(lookOf(*o));
+        send(*o, mine);
+    }
+    if (!theirs.players.empty()) send(c, theirs);
+}
+
+bool DevServer::movedTo(int x, int y) {
+    Client& c = *m_current;
+    if (!c.playerId) return false;
+    const int limit = m_world.mapCells * m_world.cellPixels;
+    if (x < 0 || y < 0 || x >= limit || y >= limit) {
+        log("game: client %d: position %d,%d off the map, not kept", c.serial, x, y);
+        return false;
+    }
+    c.x = x;
+    c.y = y;
+    m_store.savePosition(c.playerId, c.mapDataId, x, y);
+    return true;
+}
+
+}  // namespace devserver

@@ -1,0 +1,143 @@
+#pragma once
+// The development servers in one process: the HTTP update server, the login server and a game
+// server on 127.0.0.1, served by one poll loop. The login and game servers share the accounts
+// (SQLite), the scrambling key and the identities handed out with the game server's address.
+
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DevLog.h"
+#include "Http.h"
+#include "Replies.h"
+#include "Store.h"
+#include "protocol_server/ServerDispatch.h"
+#include "protocol_server/ServerFrame.h"
+
+namespace devserver {
+
+struct Options {
+    std::string content;    // holds update/ (the files the update server serves)
+    std::string data;       // devworld.sqlite lives here
+    std::string replies;    // the scripted replies
+    std::string config;     // devserver.json: world, servers, the development token
+    std::string portsFile;  // {"http":N,"login":N,"game":N}, empty for none
+    std::string devToken;   // overrides the config's token when not empty
+    int httpPort = -1;      // -1: from the ports file, else a free port
+    int loginPort = -1;
+    int gamePort = -1;
+    int maxRequest = 65536;  // larger client frames are dropped
+    bool check = false;      // only read the config and the replies, report mistakes, exit
+};
+
+// Fills options from the command line; false with a message for a bad one.
+bool parseOptions(int argc, char** argv, Options& o, std::string& error);
+
+struct GameServerEntry {
+    std::string serverNo = "1";
+    std::string serverId = "1";
+    std::string name = "Tolvane";
+    int state = 0;
+};
+
+struct WorldConfig {
+    std::string devToken;
+    std::vector<GameServerEntry> servers;
+    int mapDataId = 1;
+    int64_t mapId = 1;
+    int startX = 0;  // world pixels
+    int startY = 0;
+    int mapCells = 64;
+    int cellPixels = 32;
+    int level = 1;
+    int maxCharacters = 6;
+};
+
+// Reads devserver.json; false with "<file>:<line>: ..." lines in errors.
+bool loadWorldConfig(const std::string& path, WorldConfig& out, std::vector<std::string>& errors);
+// Reads the config and the replies file; every mistake goes into errors.
+bool checkFiles(const Options& o, std::vector<std::string>& errors);
+
+class DevServer {
+public:
+    explicit DevServer(Options options);
+    ~DevServer();
+    DevServer(const DevServer&) = delete;
+    DevServer& operator=(const DevServer&) = delete;
+
+    // Loads the files, opens the store and starts listening; false with a log line.
+    bool start();
+    // Serves until stop() (any thread, or a signal handler).
+    void run();
+    void stop();
+    const Ports& ports() const { return m_ports; }
+    const WorldConfig& world() const { return m_world; }
+
+private:
+    enum class Kind { http, login, game };
+    struct Client {
+        int fd = -1;
+        Kind kind = Kind::http;
+        int serial = 0;
+        std::string in;
+        std::string out;
+        bool closing = false;  // close once `out` has gone
+        pk::srv::FrameReader reader;
+        pk::srv::FrameWriter writer;
+        int64_t userId = 0;    // logged in (login server: by its channel login; game: by its identity)
+        int64_t playerId = 0;  // in the world with this character
+        std::string name;
+        int level = 0;
+        int mapDataId = 0;
+        int x = 0;  // the last position the client reported
+        int y = 0;
+        explicit Client(int maxFrame) : reader(maxFrame) {}
+    };
+
+    bool listenOn(int wanted, int fallback, int& fd, int& port);
+    void accept(int listenFd, Kind kind);
+    void readFrom(Client& c);
+    void writeTo(Client& c);
+    void close(int fd);
+    void handleHttp(Client& c);
+    void handleFrames(Client& c);
+    void handleMessage(Client& c, int id, std::string_view body);
+
+    void setUpLogin();
+    void setUpGame();
+    void channelLogin(int id, const std::string& account, const std::string& token);
+    void sendPlayerList(Client& c);
+    void enterWorld(Client& c, const Character& ch);
+    // Keeps a reported position; false when it is not kept (no character, off the map).
+    bool movedTo(int x, int y);
+    // The other clients in the world on the same map as c.
+    std::vector<Client*> neighbours(const Client& c);
+    void leaveWorld(Client& c);
+    template <class R>
+    void send(Client& c, const R& record) {
+        if (!c.writer.addRecord(record, c.out)) log("%s: record %d does not fit a frame", kindName(c.kind), R::kId);
+    }
+    static const char* kindName(Kind k);
+
+    Options m_options;
+    WorldConfig m_world;
+    Replies m_replies;
+    Store m_store;
+    Ports m_ports;
+    std::string m_key;                            // the scrambling key of game-server traffic
+    std::map<int64_t, std::string> m_identities;  // user id -> identity handed out with the address
+    int m_listen[3] = {-1, -1, -1};
+    int m_wake[2] = {-1, -1};
+    std::atomic<bool> m_stop{false};
+    std::map<int, std::unique_ptr<Client>> m_clients;
+    int m_serial = 0;
+    Client* m_current = nullptr;  // the client whose message is being handled
+    bool m_refused = false;       // the rule refused the message: no scripted records follow
+    pk::srv::Dispatcher m_login;
+    pk::srv::Dispatcher m_game;
+};
+
+}  // namespace devserver
