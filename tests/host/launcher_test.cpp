@@ -75,3 +75,83 @@ TEST(HostLauncher, AWindowWithoutADisplayRunsHeadlessAndEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+bool hasGame() { return Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeInit != nullptr; }
+
+bool write(const std::string& path, const std::string& text) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    return std::fclose(f) == 0 && ok;
+}
+
+TEST(HostLauncher, AScriptOrAnAppPackageThatCannotBeUsedStopsAtStart) {
+    testsupport::TempDir tmp;
+    const std::string base = "--size 32x32 --storage " + tmp.file("sdcard");
+    ASSERT_TRUE(write(tmp.file("road.txt"), "wait 1\n# fine\nwait-state x\n"));
+    ASSERT_TRUE(write(tmp.file("bad.apk"), "not a zip"));
+    const struct {
+        std::string args, message;
+    } cases[] = {
+        {"--input " + tmp.file("road.txt"), tmp.file("road.txt") + ":3: expected a game state, not \"x\""},
+        {"--input " + tmp.file("none.txt"), tmp.file("none.txt") + ": cannot read the script"},
+        {"--app-package " + tmp.file("none.apk"), "cannot read the app package " + tmp.file("none.apk")},
+        {"--app-package " + tmp.file("bad.apk"), "the app package " + tmp.file("bad.apk") + " is not a readable zip"},
+    };
+    for (const auto& c : cases) {
+        HostRun r = runHost(base + " " + c.args);
+        EXPECT_EQ(r.status, 2) << c.args << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << c.args << "\n" << r.output;
+    }
+}
+
+TEST(HostLauncher, AScriptRunsItsStepsPrintsTheStatesAndEndsTheHeadlessRun) {
+    if (!hasGame()) GTEST_SKIP() << "the library has no start-up call";
+    testsupport::TempDir tmp;
+    const std::string shot = tmp.file("shots/notice.png");
+    ASSERT_TRUE(write(tmp.file("road.txt"), "wait-state 2 20\n"
+                                            "wait-log \"started\" 10\n"
+                                            "hold left 2\n"
+                                            "tap 10 10\n"
+                                            "type \"nobody listens\"\n"
+                                            "menu\n"
+                                            "screenshot " + shot + "\n"
+                                            "wait 2\n"));
+    HostRun r = runHost("--size 96x64 --storage " + tmp.file("sdcard") + " --input " + tmp.file("road.txt") +
+                        " --screenshot " + tmp.file("last.png"));
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("state 2 notice at "), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("screenshot " + shot), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find(":5: no text field takes the typed text"), std::string::npos) << r.output;
+    for (const std::string& png : {shot, tmp.file("last.png")}) {
+        eng::Image img;
+        ASSERT_TRUE(img.initWithImageFile(png)) << png << ": " << img.error();
+        EXPECT_EQ(img.getWidth(), 96);
+    }
+}
+
+TEST(HostLauncher, AWaitThatTimesOutOrARunCutShortEndsWithItsOwnCode) {
+    if (!hasGame()) GTEST_SKIP() << "the library has no start-up call";
+    testsupport::TempDir tmp;
+    ASSERT_TRUE(write(tmp.file("state.txt"), "wait 1\nwait-state 99 0.3\n"));
+    ASSERT_TRUE(write(tmp.file("log.txt"), "wait-log \"no such line anywhere\" 0.3\n"));
+    ASSERT_TRUE(write(tmp.file("widget.txt"), "tap-widget NoSuchWidget 0.3\n"));
+    ASSERT_TRUE(write(tmp.file("long.txt"), "wait 100\n"));
+    const struct {
+        std::string args, message;
+    } cases[] = {
+        {"--input " + tmp.file("state.txt"), "state.txt:2: wait-state 99 0.3 timed out: game state 99 (unknown) not reached"},
+        {"--input " + tmp.file("log.txt"), "log.txt:1: wait-log \"no such line anywhere\" 0.3 timed out: no log line"},
+        {"--input " + tmp.file("widget.txt"), "widget.txt:1: tap-widget NoSuchWidget 0.3 timed out: widget NoSuchWidget not shown"},
+        {"--frames 3 --input " + tmp.file("long.txt"), "long.txt:1: the run ended after 3 frames (--frames), before the script did"},
+    };
+    for (const auto& c : cases) {
+        HostRun r = runHost("--size 32x32 --storage " + tmp.file("sdcard") + " " + c.args);
+        EXPECT_EQ(r.status, 7) << c.args << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << c.args << "\n" << r.output;
+    }
+}
+
+}  // namespace
