@@ -150,12 +150,16 @@ JNIEXPORT jboolean JNICALL Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nat
 }
 
 // The app package (the installed package file, a zip with the shipped files under "assets/"),
-// set before the start-up call. False (the file utility logs why) when it cannot be opened; an
-// empty path removes it.
+// set before the start-up call. As on a device, relative names are then read out of the
+// package until the updater says otherwise. False (the file utility logs why) when it cannot
+// be opened; an empty path removes it.
 JNIEXPORT jboolean JNICALL Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeSetApkPath(JNIEnv* env, jclass,
                                                                                               jstring path) {
     const std::string file = path ? eng::JniHelper::jstring2string(env, path) : std::string();
-    return eng::FileUtils::getInstance()->setAppPackage(file) ? JNI_TRUE : JNI_FALSE;
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    if (!files->setAppPackage(file)) return JNI_FALSE;
+    if (!file.empty()) files->setReadFromApp(true);
+    return JNI_TRUE;
 }
 
 JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeOnPause(JNIEnv*, jclass) {

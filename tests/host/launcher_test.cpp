@@ -10,6 +10,8 @@
 
 #include "engine/Image.h"
 #include "support/TempDir.h"
+#include "support/UpdateFixtures.h"
+#include "support/ZipWriter.h"
 
 // Present when the library holds the game's start-up call (the test links the same objects).
 extern "C" void Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeInit(JNIEnv*, jobject, jint, jint,
@@ -152,6 +154,57 @@ TEST(HostLauncher, AWaitThatTimesOutOrARunCutShortEndsWithItsOwnCode) {
         EXPECT_EQ(r.status, 7) << c.args << "\n" << r.output;
         EXPECT_NE(r.output.find(c.message), std::string::npos) << c.args << "\n" << r.output;
     }
+}
+
+// A first run from the app package: the layout and the version files come out of the package,
+// the shipped files are copied into the resource folder, and the unreachable update server
+// ends in the error line whose Quit button the script waits for and taps.
+TEST(HostLauncher, AFirstRunCopiesTheAppPackagesResourcesAndTheUpdateGoesOnFromThere) {
+    if (!hasGame()) GTEST_SKIP() << "the library has no start-up call";
+    testsupport::TempDir tmp;
+    std::string layout;
+    {
+        FILE* f = std::fopen(HOST_FIXTURE_DIR "/UI/Update.ui", "rb");
+        ASSERT_NE(f, nullptr);
+        char buf[4096];
+        for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) layout.append(buf, n);
+        std::fclose(f);
+    }
+    testsupport::LocalVersion local;
+    local.hasCopyRes = "no";
+    local.versionUrl = "http://127.0.0.1:1/tolvane_android_ResourceVersion.xml";
+    const std::string table(100000, 't');
+    ASSERT_TRUE(testsupport::writeZip(tmp.file("game.apk"), {
+                                                                {"assets/localVersion.xml", local.toXml(), true},
+                                                                {"assets/appVersion.xml", testsupport::appVersionXml("1"), true},
+                                                                {"assets/UI/Update.ui", layout, true},
+                                                                {"assets/Data/table.bin", table, true},
+                                                                {"assets/../outside.txt", "x", false},
+                                                            }));
+    ASSERT_TRUE(write(tmp.file("road.txt"), "wait-state 1 20\n"
+                                            "wait-log \"CUpdateState::EnterState end\" 10\n"
+                                            "tap-widget Update.ui/Quit 20\n"));
+    HostRun r = runHost("--size 320x180 --storage " + tmp.file("sdcard") + " --app-package " + tmp.file("game.apk") +
+                        " --input " + tmp.file("road.txt"));
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("state 1 update at "), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("refused app package member assets/../outside.txt"), std::string::npos) << r.output;
+
+    std::string root;
+    for (const auto& e : std::filesystem::directory_iterator(tmp.file("sdcard")))
+        if (e.path().filename().string().rfind("zorawen", 0) == 0) root = e.path().string() + "/";
+    ASSERT_FALSE(root.empty()) << r.output;
+    EXPECT_NE(r.output.find("copied 4 shipped files to " + root + "res/"), std::string::npos) << r.output;
+    EXPECT_EQ(std::filesystem::file_size(root + "res/Data/table.bin"), table.size());
+    EXPECT_EQ(std::filesystem::file_size(root + "res/UI/Update.ui"), layout.size());
+    EXPECT_FALSE(std::filesystem::exists(root + "outside.txt"));
+    // The worker went on past the copy: the first-run mark is set in the kept version file.
+    FILE* f = std::fopen((root + "localVersion.xml").c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    std::string kept(4096, '\0');
+    kept.resize(std::fread(kept.data(), 1, kept.size(), f));
+    std::fclose(f);
+    EXPECT_NE(kept.find("<has_copy_res>yes</has_copy_res>"), std::string::npos) << kept;
 }
 
 }  // namespace

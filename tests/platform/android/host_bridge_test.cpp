@@ -209,10 +209,11 @@ TEST_F(HostBridge, TheAppPackagePathReachesTheFileUtilityAndTheUpdaterReadsItsAs
     ASSERT_TRUE(testsupport::writeZip(zip, {{"assets/appVersion.xml", "<app>7</app>", true},
                                             {"assets/empty.txt", "", false}}));
     eng::FileUtils* files = eng::FileUtils::getInstance();
+    files->setReadFromApp(false);
     ASSERT_TRUE(setApkPath(zip));
     EXPECT_EQ(files->getAppPackage(), zip);
+    EXPECT_TRUE(files->isReadFromApp());  // as on a device: the shipped files first
 
-    files->setReadFromApp(true);
     const std::string root = updater()->getResRoot();
     ASSERT_FALSE(root.empty());
     EXPECT_EQ(updater()->copyFile_apk_to_sdcard("appVersion.xml", root + "appVersion.xml"), 0);
