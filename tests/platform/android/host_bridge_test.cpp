@@ -47,6 +47,23 @@ namespace {
 constexpr const char* kRenderer = "com/brelmonto/tolvane/engine/TolvaneRenderer";
 constexpr const char* kQueries = "com/brelmonto/tolvane/HostQueries";
 
+// What the SDK stand-in's login handed to the library.
+std::vector<std::string> g_logins;
+
+std::string text(JNIEnv* env, jstring s) {
+    if (!s) return "null";
+    const char* chars = env->GetStringUTFChars(s, nullptr);
+    std::string out = chars;
+    env->ReleaseStringUTFChars(s, chars);
+    return out;
+}
+
+void sdkLogin(JNIEnv* env, jclass, jstring token, jstring name, jstring id, jstring extra) {
+    g_logins.push_back("sdk " + text(env, token) + "|" + text(env, name) + "|" + text(env, id) + "|" + text(env, extra));
+}
+
+void channelLogin(JNIEnv* env, jclass, jstring result) { g_logins.push_back("channel " + text(env, result)); }
+
 #define NATIVE(name, sig, fn) \
     { const_cast<char*>(name), const_cast<char*>(sig), reinterpret_cast<void*>(fn) }
 
@@ -68,10 +85,15 @@ bool registerAll(JNIEnv* env) {
     JNINativeMethod app[] = {
         NATIVE("setPercent", "(I)V", Java_com_brelmonto_tolvane_Tolvane_setPercent),
         NATIVE("setFailTag", "(I)V", Java_com_brelmonto_tolvane_Tolvane_setFailTag),
+        NATIVE("startGame", "(Ljava/lang/String;)V", channelLogin),
+    };
+    JNINativeMethod sdk[] = {
+        NATIVE("startGame", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", sdkLogin),
     };
     return testsupport::registerNatives(env, kRenderer, renderer, std::size(renderer)) &&
            testsupport::registerNatives(env, kQueries, queries, std::size(queries)) &&
-           testsupport::registerNatives(env, "com/brelmonto/tolvane/Tolvane", app, std::size(app));
+           testsupport::registerNatives(env, "com/brelmonto/tolvane/Tolvane", app, std::size(app)) &&
+           testsupport::registerNatives(env, "com/brelmonto/PlatformInterface", sdk, std::size(sdk));
 }
 
 // ---- calls into Java, as the host's frame loop makes them
@@ -112,6 +134,37 @@ bool setApkPath(const std::string& path) {
     bool ok = callBool(kRenderer, "nativeSetApkPath", "(Ljava/lang/String;)Z", s);
     jni()->DeleteLocalRef(s);
     return ok;
+}
+
+void hostSet(const char* key, const char* value) {
+    jstring k = jni()->NewStringUTF(key);
+    jstring v = jni()->NewStringUTF(value);
+    callVoid("com/brelmonto/tolvane/HostConfig", "set", "(Ljava/lang/String;Ljava/lang/String;)V", k, v);
+    jni()->DeleteLocalRef(v);
+    jni()->DeleteLocalRef(k);
+}
+
+std::vector<std::string> recordedCalls() {
+    jclass k = cls("com/brelmonto/tolvane/C2Java");
+    auto arr = static_cast<jobjectArray>(
+        jni()->CallStaticObjectMethod(k, jni()->GetStaticMethodID(k, "recordedCalls", "()[Ljava/lang/String;")));
+    std::vector<std::string> out;
+    for (jsize i = 0; arr && i < jni()->GetArrayLength(arr); ++i) {
+        auto s = static_cast<jstring>(jni()->GetObjectArrayElement(arr, i));
+        out.push_back(text(jni(), s));
+        jni()->DeleteLocalRef(s);
+    }
+    if (arr) jni()->DeleteLocalRef(arr);
+    jni()->DeleteLocalRef(k);
+    return out;
+}
+
+int sdkLoginPage() {
+    jclass k = cls("com/brelmonto/PlatformInterface");
+    int r = jni()->CallStaticIntMethod(k, jni()->GetStaticMethodID(k, "doSdkLogin", "()I"));
+    EXPECT_FALSE(jni()->ExceptionCheck());
+    jni()->DeleteLocalRef(k);
+    return r;
 }
 
 void setHostPackage(const std::string& path) {
@@ -381,6 +434,41 @@ TEST_F(HostBridge, AWidgetRectangleIsWhereATapAtItsCentreHitsTheWidget) {
     UIManager::Instance()->removeUI(front);
     UIManager::Instance()->removeUI(back);
     eng::Clock::setWallSource(nullptr);
+}
+
+TEST_F(HostBridge, TheSdkStandInLogsInTheAccountOfThePropertiesOnTheNextFrame) {
+    g_logins.clear();
+    hostSet("sdk.accessToken", "tok-secret-77");
+    hostSet("sdk.userName", "Dev One");
+    hostSet("sdk.userId", "dev0001");
+    hostSet("sdk.extra", "");
+    hostSet("channel.loginResult", "dev0001,tok-secret-77");
+    const struct {
+        const char* answer;
+        std::vector<std::string> logins;
+    } cases[] = {
+        {"", {}},
+        {"none", {}},
+        {"account", {"sdk tok-secret-77|Dev One|dev0001|"}},
+        {" channel ", {"channel dev0001,tok-secret-77"}},
+    };
+    for (const auto& c : cases) {
+        g_logins.clear();
+        hostSet("sdk.loginAnswer", c.answer);
+        EXPECT_EQ(sdkLoginPage(), 1);
+        EXPECT_TRUE(g_logins.empty()) << "answered inside the library's call";
+        callVoid("com/brelmonto/tolvane/Tolvane", "runQueued", "()V");
+        EXPECT_EQ(g_logins, c.logins) << c.answer;
+    }
+    // The SDK's values come from the properties too; the token is in no record.
+    jclass k = cls("com/brelmonto/PlatformInterface");
+    auto token = static_cast<jstring>(
+        jni()->CallStaticObjectMethod(k, jni()->GetStaticMethodID(k, "getAccessToken", "()Ljava/lang/String;")));
+    EXPECT_EQ(text(jni(), token), "tok-secret-77");
+    jni()->DeleteLocalRef(token);
+    jni()->DeleteLocalRef(k);
+    for (const std::string& call : recordedCalls()) EXPECT_EQ(call.find("tok-secret"), std::string::npos) << call;
+    hostSet("sdk.loginAnswer", "");
 }
 
 }  // namespace
