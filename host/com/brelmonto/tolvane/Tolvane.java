@@ -382,6 +382,7 @@ public final class Tolvane {
         InputForwarder input = new InputForwarder();
         ScriptRunner runner = script == null ? null : new ScriptRunner(script, new NativeGame());
         StateReporter states = new StateReporter();
+        boolean scriptDone = false;
         for (int frame = 0; ; ) {
             runQueued();
             boolean closed = o.window && input.forward(TolvaneSurface.nativePollEvents());
@@ -395,7 +396,14 @@ public final class Tolvane {
                 TolvaneRenderer.nativeRender();
                 ++frame;
                 states.report();
-                if (runner != null) runner.afterFrame();
+                if (runner != null) {
+                    runner.afterFrame();
+                    if (runner.isDone() && !scriptDone) {
+                        scriptDone = true;
+                        System.out.println("script done at " + (System.nanoTime() - START_NANOS) / 1_000_000L + " ms"
+                                + (o.window ? "; the game is left to the mouse and keyboard" : ""));
+                    }
+                }
                 if (exitRequested || ended(runner, o)) last = true;
             }
             if (last && o.screenshot != null) {
