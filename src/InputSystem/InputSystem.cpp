@@ -20,8 +20,9 @@ Charactor* heroCharacter() {
     return actors ? dynamic_cast<Charactor*>(actors->GetHero()) : nullptr;
 }
 constexpr eDirection kEachDirection[] = {eDirection_Left, eDirection_Right, eDirection_Up, eDirection_Down};
-static_assert(eDirection_Left == eng::kDirectionLeft && eDirection_Right == eng::kDirectionRight &&
-              eDirection_Up == eng::kDirectionUp && eDirection_Down == eng::kDirectionDown);
+constexpr bool same(eDirection a, eng::KeypadDirection b) { return static_cast<int>(a) == static_cast<int>(b); }
+static_assert(same(eDirection_Left, eng::kDirectionLeft) && same(eDirection_Right, eng::kDirectionRight) &&
+              same(eDirection_Up, eng::kDirectionUp) && same(eDirection_Down, eng::kDirectionDown));
 }  // namespace
 
 InputSystem::InputSystem() {
