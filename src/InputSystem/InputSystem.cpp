@@ -4,6 +4,7 @@
 
 #include "InputSystem/GameCMD/GameCMD.h"
 #include "common/GameScene.h"
+#include "engine/Director.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Charactor.h"
 #include "gameui/DirectHandleUI.h"
@@ -18,7 +19,25 @@ Charactor* heroCharacter() {
     ActorManager* actors = GameScene::GetActorManager();
     return actors ? dynamic_cast<Charactor*>(actors->GetHero()) : nullptr;
 }
+constexpr eDirection kEachDirection[] = {eDirection_Left, eDirection_Right, eDirection_Up, eDirection_Down};
+constexpr bool same(eDirection a, eng::KeypadDirection b) { return static_cast<int>(a) == static_cast<int>(b); }
+static_assert(same(eDirection_Left, eng::kDirectionLeft) && same(eDirection_Right, eng::kDirectionRight) &&
+              same(eDirection_Up, eng::kDirectionUp) && same(eDirection_Down, eng::kDirectionDown));
 }  // namespace
+
+InputSystem::InputSystem() {
+    if (eng::KeypadDispatcher* keys = eng::Director::getInstance()->getKeypadDispatcher()) keys->addDelegate(this);
+}
+
+void InputSystem::keyDirectionPressed(int direction) {
+    for (eDirection d : kEachDirection)
+        if (direction & d) OnDirectionActive(d);
+}
+
+void InputSystem::keyDirectionReleased(int direction) {
+    for (eDirection d : kEachDirection)
+        if (direction & d) OnDirectionDisactive(d);
+}
 
 void InputSystem::OnDirectionActive(eDirection d) {
     if (d & kVertical) m_held &= ~kVertical;

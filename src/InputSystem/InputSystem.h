@@ -1,13 +1,23 @@
 #pragma once
 // Direction keys (a keyboard or a game pad) walk the hero like the on-screen direction pad: the
-// scene hands key presses and releases over, and once a frame the held keys become the pad's
-// direction and a direction command for the hero.
+// device's direction keys arrive through the director's key-pad dispatcher, and once a frame
+// the held keys become the pad's direction and a direction command for the hero.
 
 #include "common/Singleton.h"
+#include "engine/KeypadDispatcher.h"
 #include "game/Actor/Actor.h"
 
-class InputSystem : public Singleton<InputSystem, Tag_Singleton_Auto> {
+class InputSystem : public Singleton<InputSystem, Tag_Singleton_Auto>, public eng::KeypadDelegate {
 public:
+    // Listens to the director's key-pad dispatcher from the first use on (the scene's per-frame
+    // step uses the singleton from the first frame in the world).
+    InputSystem();
+    ~InputSystem() override = default;
+
+    // The dispatcher's direction bits are the eDirection bits; each bit is one key.
+    void keyDirectionPressed(int direction) override;
+    void keyDirectionReleased(int direction) override;
+
     // Of two opposite keys the one pressed last wins; a key of the other axis adds a diagonal.
     void OnDirectionActive(eDirection d);
     void OnDirectionDisactive(eDirection d);

@@ -14,6 +14,7 @@
 #include "common/JavaCalls.h"
 #include "engine/UserDefault.h"
 #include "update/updateGlobal.h"
+#include "update/updateProcess.h"
 
 using javacall::exportString;
 
@@ -49,13 +50,19 @@ JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_Tolvane_exit(JNIEnv*, jclass) 
                                nullptr, nullptr, 34);
 }
 
-JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_Tolvane_setPercent(JNIEnv*, jclass, jint) {
-    // The install progress goes to the updater's package install step, which is not part of
-    // this build's updater yet.
+// The Java side's copy of the shipped resources reports from its own thread: 0 to 500 in five
+// phases, 500 when done. The updater's accessors take its lock.
+JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_Tolvane_setPercent(JNIEnv*, jclass, jint percent) {
+    CupdateProcess::setInsatllPercentage(percent);
 }
 
-JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_Tolvane_setFailTag(JNIEnv*, jclass, jint) {
-    // As setPercent: the updater's package install result (4) joins with that step.
+// The copy failed: the update screen shows the error and its Quit button.
+JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_Tolvane_setFailTag(JNIEnv*, jclass, jint tag) {
+    GameScene* scene = GameScene::GetScene();
+    CupdateProcess* updater = scene ? scene->getUpdater() : nullptr;
+    if (!updater) return;
+    updater->setUpdateErrorCode(tag);
+    updater->setUpdateResult(UPDATE_RESULT_ERROR);
 }
 
 JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_Tolvane_setPlatform(JNIEnv*, jclass, jint platformId) {

@@ -10,6 +10,8 @@
 
 #include "engine/Image.h"
 #include "support/TempDir.h"
+#include "support/UpdateFixtures.h"
+#include "support/ZipWriter.h"
 
 // Present when the library holds the game's start-up call (the test links the same objects).
 extern "C" void Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeInit(JNIEnv*, jobject, jint, jint,
@@ -72,6 +74,137 @@ TEST(HostLauncher, AWindowWithoutADisplayRunsHeadlessAndEnds) {
     HostRun r = runHost("--window --size 32x32 --storage " + tmp.file("sdcard"), "env -u DISPLAY ");
     EXPECT_NE(r.output.find("running headless for 80 frames"), std::string::npos) << r.output;
     EXPECT_EQ(r.status, Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeInit ? 0 : 5) << r.output;
+}
+
+}  // namespace
+
+namespace {
+
+bool hasGame() { return Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeInit != nullptr; }
+
+bool write(const std::string& path, const std::string& text) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    return std::fclose(f) == 0 && ok;
+}
+
+TEST(HostLauncher, AScriptOrAnAppPackageThatCannotBeUsedStopsAtStart) {
+    testsupport::TempDir tmp;
+    const std::string base = "--size 32x32 --storage " + tmp.file("sdcard");
+    ASSERT_TRUE(write(tmp.file("road.txt"), "wait 1\n# fine\nwait-state x\n"));
+    ASSERT_TRUE(write(tmp.file("bad.apk"), "not a zip"));
+    const struct {
+        std::string args, message;
+    } cases[] = {
+        {"--input " + tmp.file("road.txt"), tmp.file("road.txt") + ":3: expected a game state, not \"x\""},
+        {"--input " + tmp.file("none.txt"), tmp.file("none.txt") + ": cannot read the script"},
+        {"--app-package " + tmp.file("none.apk"), "cannot read the app package " + tmp.file("none.apk")},
+        {"--app-package " + tmp.file("bad.apk"), "the app package " + tmp.file("bad.apk") + " is not a readable zip"},
+    };
+    for (const auto& c : cases) {
+        HostRun r = runHost(base + " " + c.args);
+        EXPECT_EQ(r.status, 2) << c.args << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << c.args << "\n" << r.output;
+    }
+}
+
+TEST(HostLauncher, AScriptRunsItsStepsPrintsTheStatesAndEndsTheHeadlessRun) {
+    if (!hasGame()) GTEST_SKIP() << "the library has no start-up call";
+    testsupport::TempDir tmp;
+    const std::string shot = tmp.file("shots/notice.png");
+    ASSERT_TRUE(write(tmp.file("road.txt"), "wait-state 2 20\n"
+                                            "wait-log \"started\" 10\n"
+                                            "hold left 2\n"
+                                            "tap 10 10\n"
+                                            "type \"nobody listens\"\n"
+                                            "menu\n"
+                                            "screenshot " + shot + "\n"
+                                            "wait 2\n"));
+    HostRun r = runHost("--size 96x64 --storage " + tmp.file("sdcard") + " --input " + tmp.file("road.txt") +
+                        " --screenshot " + tmp.file("last.png"));
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("state 2 notice at "), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("screenshot " + shot), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find(":5: no text field takes the typed text"), std::string::npos) << r.output;
+    for (const std::string& png : {shot, tmp.file("last.png")}) {
+        eng::Image img;
+        ASSERT_TRUE(img.initWithImageFile(png)) << png << ": " << img.error();
+        EXPECT_EQ(img.getWidth(), 96);
+    }
+}
+
+TEST(HostLauncher, AWaitThatTimesOutOrARunCutShortEndsWithItsOwnCode) {
+    if (!hasGame()) GTEST_SKIP() << "the library has no start-up call";
+    testsupport::TempDir tmp;
+    ASSERT_TRUE(write(tmp.file("state.txt"), "wait 1\nwait-state 99 0.3\n"));
+    ASSERT_TRUE(write(tmp.file("log.txt"), "wait-log \"no such line anywhere\" 0.3\n"));
+    ASSERT_TRUE(write(tmp.file("widget.txt"), "tap-widget NoSuchWidget 0.3\n"));
+    ASSERT_TRUE(write(tmp.file("long.txt"), "wait 100\n"));
+    const struct {
+        std::string args, message;
+    } cases[] = {
+        {"--input " + tmp.file("state.txt"), "state.txt:2: wait-state 99 0.3 timed out: game state 99 (unknown) not reached"},
+        {"--input " + tmp.file("log.txt"), "log.txt:1: wait-log \"no such line anywhere\" 0.3 timed out: no log line"},
+        {"--input " + tmp.file("widget.txt"), "widget.txt:1: tap-widget NoSuchWidget 0.3 timed out: widget NoSuchWidget not shown"},
+        {"--frames 3 --input " + tmp.file("long.txt"), "long.txt:1: the run ended after 3 frames (--frames), before the script did"},
+    };
+    for (const auto& c : cases) {
+        HostRun r = runHost("--size 32x32 --storage " + tmp.file("sdcard") + " " + c.args);
+        EXPECT_EQ(r.status, 7) << c.args << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << c.args << "\n" << r.output;
+    }
+}
+
+// A first run from the app package: the layout and the version files come out of the package,
+// the shipped files are copied into the resource folder, and the unreachable update server
+// ends in the error line whose Quit button the script waits for and taps.
+TEST(HostLauncher, AFirstRunCopiesTheAppPackagesResourcesAndTheUpdateGoesOnFromThere) {
+    if (!hasGame()) GTEST_SKIP() << "the library has no start-up call";
+    testsupport::TempDir tmp;
+    std::string layout;
+    {
+        FILE* f = std::fopen(HOST_FIXTURE_DIR "/UI/Update.ui", "rb");
+        ASSERT_NE(f, nullptr);
+        char buf[4096];
+        for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) layout.append(buf, n);
+        std::fclose(f);
+    }
+    testsupport::LocalVersion local;
+    local.hasCopyRes = "no";
+    local.versionUrl = "http://127.0.0.1:1/tolvane_android_ResourceVersion.xml";
+    const std::string table(100000, 't');
+    ASSERT_TRUE(testsupport::writeZip(tmp.file("game.apk"), {
+                                                                {"assets/localVersion.xml", local.toXml(), true},
+                                                                {"assets/appVersion.xml", testsupport::appVersionXml("1"), true},
+                                                                {"assets/UI/Update.ui", layout, true},
+                                                                {"assets/Data/table.bin", table, true},
+                                                                {"assets/../outside.txt", "x", false},
+                                                            }));
+    ASSERT_TRUE(write(tmp.file("road.txt"), "wait-state 1 20\n"
+                                            "wait-log \"CUpdateState::EnterState end\" 10\n"
+                                            "tap-widget Update.ui/Quit 20\n"));
+    HostRun r = runHost("--size 320x180 --storage " + tmp.file("sdcard") + " --app-package " + tmp.file("game.apk") +
+                        " --input " + tmp.file("road.txt"));
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("state 1 update at "), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("refused app package member assets/../outside.txt"), std::string::npos) << r.output;
+
+    std::string root;
+    for (const auto& e : std::filesystem::directory_iterator(tmp.file("sdcard")))
+        if (e.path().filename().string().rfind("zorawen", 0) == 0) root = e.path().string() + "/";
+    ASSERT_FALSE(root.empty()) << r.output;
+    EXPECT_NE(r.output.find("copied 4 shipped files to " + root + "res/"), std::string::npos) << r.output;
+    EXPECT_EQ(std::filesystem::file_size(root + "res/Data/table.bin"), table.size());
+    EXPECT_EQ(std::filesystem::file_size(root + "res/UI/Update.ui"), layout.size());
+    EXPECT_FALSE(std::filesystem::exists(root + "outside.txt"));
+    // The worker went on past the copy: the first-run mark is set in the kept version file.
+    FILE* f = std::fopen((root + "localVersion.xml").c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    std::string kept(4096, '\0');
+    kept.resize(std::fread(kept.data(), 1, kept.size(), f));
+    std::fclose(f);
+    EXPECT_NE(kept.find("<has_copy_res>yes</has_copy_res>"), std::string::npos) << kept;
 }
 
 }  // namespace

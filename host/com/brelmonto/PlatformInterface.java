@@ -2,17 +2,42 @@ package com.brelmonto;
 
 import com.brelmonto.tolvane.C2Java;
 import com.brelmonto.tolvane.HostConfig;
+import com.brelmonto.tolvane.Tolvane;
 
 /**
  * The maker's SDK (login, pay list, payment, reports, pages). The desktop has no SDK: every
- * call is recorded and answers the host properties' "sdk.*" values or harmless defaults.
+ * call is recorded and answers the host properties' "sdk.*" values or harmless defaults; its
+ * login can log in a development account from the properties.
  */
 public final class PlatformInterface {
     private PlatformInterface() {}
 
-    /** 1 when the login page was opened. */
+    /**
+     * 1 when the login page was opened. The stand-in answers as "sdk.loginAnswer" says, before
+     * the next frame: "account" logs in the account of "sdk.accessToken", "sdk.userName",
+     * "sdk.userId" and "sdk.extra" (startGame); "channel" gives the channel login text
+     * "channel.loginResult" (Tolvane.startGame); anything else leaves the page open. The token
+     * is handed to the library only, never recorded or printed.
+     */
     public static int doSdkLogin() {
         C2Java.recordCall("PlatformInterface.doSdkLogin");
+        switch (HostConfig.get("sdk.loginAnswer").trim()) {
+            case "account": {
+                final String token = HostConfig.get("sdk.accessToken");
+                final String userName = HostConfig.get("sdk.userName");
+                final String userId = HostConfig.get("sdk.userId");
+                final String extra = HostConfig.get("sdk.extra");
+                Tolvane.runOnGLThread(() -> startGame(token, userName, userId, extra));
+                break;
+            }
+            case "channel": {
+                final String text = HostConfig.get("channel.loginResult");
+                Tolvane.runOnGLThread(() -> Tolvane.startGame(text));
+                break;
+            }
+            default:
+                break;
+        }
         return 1;
     }
 

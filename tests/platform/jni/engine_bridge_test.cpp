@@ -23,6 +23,7 @@ void Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeTouchesMove(JNIEnv*
 void Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeTouchesCancel(JNIEnv*, jclass, jintArray,
                                                                            jfloatArray, jfloatArray);
 jboolean Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeKeyDown(JNIEnv*, jclass, jint);
+jboolean Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeKeyUp(JNIEnv*, jclass, jint);
 void Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeOnPause(JNIEnv*, jclass);
 void Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeOnResume(JNIEnv*, jclass);
 }
@@ -55,6 +56,8 @@ public:
     void ccTouchCancelled(eng::Touch* t, eng::Event*) override { add("cancelled", t); }
     void keyBackClicked() override { keys.push_back("back"); }
     void keyMenuClicked() override { keys.push_back("menu"); }
+    void keyDirectionPressed(int d) override { keys.push_back("press " + std::to_string(d)); }
+    void keyDirectionReleased(int d) override { keys.push_back("release " + std::to_string(d)); }
 
     void add(const char* what, eng::Touch* t) {
         eng::Point p = t->getLocationInView();
@@ -86,6 +89,7 @@ protected:
                 NATIVE(nativeTouchesMove, "([I[F[F)V"),
                 NATIVE(nativeTouchesCancel, "([I[F[F)V"),
                 NATIVE(nativeKeyDown, "(I)Z"),
+                NATIVE(nativeKeyUp, "(I)Z"),
                 NATIVE(nativeOnPause, "()V"),
                 NATIVE(nativeOnResume, "()V"),
             };
@@ -132,12 +136,13 @@ protected:
         env->DeleteLocalRef(jxs);
         env->DeleteLocalRef(jys);
     }
-    bool keyDown(int code) {
-        bool taken =
-            env->CallStaticBooleanMethod(cls, env->GetStaticMethodID(cls, "nativeKeyDown", "(I)Z"), code);
+    bool key(const char* method, int code) {
+        bool taken = env->CallStaticBooleanMethod(cls, env->GetStaticMethodID(cls, method, "(I)Z"), code);
         EXPECT_FALSE(env->ExceptionCheck());
         return taken;
     }
+    bool keyDown(int code) { return key("nativeKeyDown", code); }
+    bool keyUp(int code) { return key("nativeKeyUp", code); }
     void callVoid(const char* name) {
         env->CallStaticVoidMethod(cls, env->GetStaticMethodID(cls, name, "()V"));
         EXPECT_FALSE(env->ExceptionCheck()) << name;
@@ -193,13 +198,18 @@ TEST_F(EngineBridge, TouchesBeforeTheGameHasAViewAreDropped) {
     EXPECT_TRUE(recorder.touches.empty());
 }
 
-TEST_F(EngineBridge, BackAndMenuGoToTheKeypadOtherKeysAreNotTaken) {
+TEST_F(EngineBridge, BackMenuAndTheDirectionsGoToTheKeypadOtherKeysAreNotTaken) {
     struct Case {
         int code;
         bool taken;
-    } cases[] = {{4, true}, {82, true}, {24, false}, {19, false}, {0, false}, {-1, false}, {1 << 30, false}};
+    } cases[] = {{4, true},  {82, true}, {24, false}, {19, true},     {20, true}, {21, true},
+                 {22, true}, {23, false}, {0, false}, {-1, false}, {1 << 30, false}};
     for (const Case& c : cases) EXPECT_EQ(keyDown(c.code), c.taken) << c.code;
-    EXPECT_EQ(recorder.keys, (std::vector<std::string>{"back", "menu"}));
+    // Only the directions have a release.
+    const Case releases[] = {{19, true}, {22, true}, {4, false}, {82, false}, {23, false}, {-1, false}};
+    for (const Case& c : releases) EXPECT_EQ(keyUp(c.code), c.taken) << c.code;
+    EXPECT_EQ(recorder.keys, (std::vector<std::string>{"back", "menu", "press 4", "press 8", "press 1", "press 2",
+                                                       "release 4", "release 2"}));
 
     // Nobody listening: the app keeps the key (on a device, back then leaves the activity).
     director()->getKeypadDispatcher()->removeDelegate(&recorder);
@@ -273,8 +283,9 @@ TEST_F(EngineBridge, HostWindowInputBecomesTouchesKeysAndLifecycle) {
                        kUp,       60, 30, 1,  //
                        kKey,      4,  0,  0,  // back
                        kKey,      82, 0,  0,  // menu
-                       kKey,      21, 0,  0,  // a direction: not taken by the bridge
-                       kFocusOut, 0,  0,  0, kFocusOut, 0, 0, 0}));
+                       kKey,      21, 0,  0,  // left, pressed
+                       kKey,      21, 0,  0,  // the window's repeat: not pressed again
+                       kFocusOut, 0,  0,  0, kFocusOut, 0, 0, 0}));  // the held key is let go
     EXPECT_TRUE(paused());
     EXPECT_FALSE(send({kFocusIn, 0, 0, 0, kDown, 20, 20, 1, 9}));  // a cut-off record at the end is dropped
     EXPECT_FALSE(paused());
@@ -285,7 +296,7 @@ TEST_F(EngineBridge, HostWindowInputBecomesTouchesKeysAndLifecycle) {
         {"began", 0, 10, 10}, {"ended", 0, 10, 10},
     };
     EXPECT_EQ(recorder.touches, expected);
-    EXPECT_EQ(recorder.keys, (std::vector<std::string>{"back", "menu"}));
+    EXPECT_EQ(recorder.keys, (std::vector<std::string>{"back", "menu", "press 1", "release 1"}));
     EXPECT_EQ(app.calls, (std::vector<std::string>{"background", "foreground"}));
     env->DeleteLocalRef(fwd);
     env->DeleteLocalRef(fwdClass);

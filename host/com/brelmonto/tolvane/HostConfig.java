@@ -14,6 +14,7 @@ import java.util.Properties;
 public final class HostConfig {
     private static final Properties values = new Properties();
     private static volatile String storagePath = defaultStorage();
+    private static volatile String appPackage = "";
 
     static {
         values.setProperty("platformId", "1");
@@ -85,6 +86,15 @@ public final class HostConfig {
 
     public static void setStoragePath(String path) {
         storagePath = path;
+    }
+
+    /** The installed app package's path (--app-package); empty when none was named. */
+    public static String appPackage() {
+        return appPackage;
+    }
+
+    public static void setAppPackage(String path) {
+        appPackage = path == null ? "" : path;
     }
 
     public static String dumpDir() {

@@ -5,12 +5,15 @@ import com.brelmonto.tolvane.engine.TolvaneSurface;
 
 /**
  * Turns the window's input records into what a device's views send the renderer: the left
- * mouse button is touch 0, back and menu keys go to the key handler, and focus changes pause
- * and resume the app.
+ * mouse button is touch 0, back, menu and the arrow keys (the direction keys, pressed and
+ * released) go to the key handler, and focus changes pause and resume the app.
  */
 public final class InputForwarder {
+    private static final int FIRST_DIRECTION = 19;
     private boolean paused;
     private boolean pointerDown;
+    /** Direction keys 19 to 22 held down in the window. */
+    private final boolean[] held = new boolean[4];
     private final int[] ids = new int[1];
     private final float[] xs = new float[1];
     private final float[] ys = new float[1];
@@ -41,9 +44,21 @@ public final class InputForwarder {
                     }
                     break;
                 case TolvaneSurface.KEY_DOWN:
+                    if (isDirection(ev[i + 1])) {
+                        // A held key repeats; the game hears the press once.
+                        if (held[ev[i + 1] - FIRST_DIRECTION]) break;
+                        held[ev[i + 1] - FIRST_DIRECTION] = true;
+                    }
                     TolvaneRenderer.nativeKeyDown(ev[i + 1]);
                     break;
+                case TolvaneSurface.KEY_UP:
+                    if (isDirection(ev[i + 1]) && held[ev[i + 1] - FIRST_DIRECTION]) {
+                        held[ev[i + 1] - FIRST_DIRECTION] = false;
+                        TolvaneRenderer.nativeKeyUp(ev[i + 1]);
+                    }
+                    break;
                 case TolvaneSurface.FOCUS_OUT:
+                    releaseDirections();
                     if (!paused) {
                         paused = true;
                         TolvaneRenderer.nativeOnPause();
@@ -63,6 +78,20 @@ public final class InputForwarder {
             }
         }
         return close;
+    }
+
+    private static boolean isDirection(int keyCode) {
+        return keyCode >= FIRST_DIRECTION && keyCode < FIRST_DIRECTION + 4;
+    }
+
+    /** A window that loses the focus never hears the release: the keys are let go. */
+    void releaseDirections() {
+        for (int d = 0; d < held.length; ++d) {
+            if (held[d]) {
+                held[d] = false;
+                TolvaneRenderer.nativeKeyUp(FIRST_DIRECTION + d);
+            }
+        }
     }
 
     /** True between a focus loss and the focus coming back: a paused app draws nothing. */

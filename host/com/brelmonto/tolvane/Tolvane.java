@@ -4,6 +4,7 @@ import com.brelmonto.tolvane.engine.TolvaneRenderer;
 import com.brelmonto.tolvane.engine.TolvaneSurface;
 import java.io.File;
 import java.nio.file.Paths;
+import java.util.concurrent.ConcurrentLinkedQueue;
 
 /**
  * The app's activity on the desktop: loads the library, makes the GL surface, starts the game
@@ -20,8 +21,14 @@ public final class Tolvane {
     static final int EXIT_NO_SURFACE = 4;
     static final int EXIT_NO_START_UP = 5;
     static final int EXIT_SCREENSHOT = 6;
+    static final int EXIT_SCRIPT_TIMEOUT = 7;
+    static final int EXIT_GAME_QUIT = 8;
+
+    static final long START_NANOS = System.nanoTime();
 
     private static volatile boolean exitRequested;
+    /** Work for the GL thread, run before the next frame (as a device posts to its GL thread). */
+    private static final ConcurrentLinkedQueue<Runnable> glQueue = new ConcurrentLinkedQueue<>();
 
     private Tolvane() {}
 
@@ -36,9 +43,45 @@ public final class Tolvane {
         C2Java.record("Tolvane.clearCoverImage");
     }
 
-    /** The desktop ships no resources to copy; the call is only recorded. */
+    /**
+     * The first run's copy of the shipped resources, from the app package (--app-package) into
+     * the resource folder, on a thread of its own; it reports through setPercent (500: done)
+     * and setFailTag.
+     */
     public static void startCopyFiles() {
         C2Java.record("Tolvane.startCopyFiles");
+        final String pkg = HostConfig.appPackage();
+        final String folder;
+        try {
+            folder = HostQueries.resourceFolder();
+        } catch (UnsatisfiedLinkError e) {
+            System.err.println("tolvane-host: the library does not say where the resources go; nothing copied");
+            return;
+        }
+        if (pkg.isEmpty() || folder.isEmpty()) {
+            System.err.println("tolvane-host: " + (pkg.isEmpty() ? "no app package (--app-package) to copy the resources from"
+                    : "no resource folder to copy the resources into"));
+            failCopy();
+            return;
+        }
+        Thread copy = new Thread(() -> {
+            int n = ResourceCopy.copy(pkg, folder, Tolvane::setPercent);
+            if (n < 0) {
+                failCopy();
+            } else {
+                System.out.println("copied " + n + " shipped files to " + folder);
+            }
+        }, "resource-copy");
+        copy.setDaemon(true);
+        copy.start();
+    }
+
+    private static void failCopy() {
+        try {
+            setFailTag(ResourceCopy.FAIL_TAG);
+        } catch (UnsatisfiedLinkError e) {
+            System.err.println("tolvane-host: the library takes no copy failure");
+        }
     }
 
     public static void setupAPK(String path) {
@@ -142,9 +185,21 @@ public final class Tolvane {
         exitRequested = true;
     }
 
+    /** Runs `task` on the GL thread before the next frame. */
+    public static void runOnGLThread(Runnable task) {
+        glQueue.add(task);
+    }
+
+    /** Runs what was queued for the GL thread; the frame loop calls it before each frame. */
+    public static void runQueued() {
+        for (Runnable r; (r = glQueue.poll()) != null; ) r.run();
+    }
+
     static final class Options {
         int frames = -1; // -1: the default for the mode
         String screenshot;
+        String input;
+        String appPackage;
         int width = 1280;
         int height = 720;
         boolean window;
@@ -160,7 +215,10 @@ public final class Tolvane {
             "  --size WxH         surface size in pixels (default 1280x720)",
             "  --window           open an X11 window (needs DISPLAY)",
             "  --storage DIR      external storage folder (default build/host-data/sdcard)",
-            "  --properties FILE  device values over the built-in host.properties");
+            "  --properties FILE  device values over the built-in host.properties",
+            "  --input FILE       run the steps of an input script (see docs/desktop-host.md); headless, the",
+            "                     host stops when the script ends, in a window the game is left to you",
+            "  --app-package FILE the installed app package (a zip with the shipped files under assets/)");
 
     /** Parses the options; null (with a message) on a bad one. */
     static Options parse(String[] args) {
@@ -197,6 +255,12 @@ public final class Tolvane {
                     case "--properties":
                         o.properties = value(args, ++i, a);
                         break;
+                    case "--input":
+                        o.input = value(args, ++i, a);
+                        break;
+                    case "--app-package":
+                        o.appPackage = value(args, ++i, a);
+                        break;
                     case "--help":
                     case "-h":
                         o.help = true;
@@ -212,7 +276,8 @@ public final class Tolvane {
             System.err.println("tolvane-host: " + e.getMessage() + "\n" + USAGE);
             return null;
         }
-        if (o.frames < 0) o.frames = o.window ? 0 : 80;
+        // A script decides when a headless run ends; --frames still caps it.
+        if (o.frames < 0) o.frames = (o.window || o.input != null) ? 0 : 80;
         return o;
     }
 
@@ -240,6 +305,24 @@ public final class Tolvane {
             return EXIT_USAGE;
         }
         HostConfig.setStoragePath(storage.getPath());
+        InputScript script = null;
+        if (o.input != null) {
+            try {
+                script = InputScript.read(Paths.get(o.input));
+            } catch (InputScript.ScriptError e) {
+                System.err.println("tolvane-host: " + e.getMessage());
+                return EXIT_USAGE;
+            }
+        }
+        File app = null;
+        if (o.appPackage != null) {
+            app = new File(o.appPackage).getAbsoluteFile();
+            if (!app.isFile() || !app.canRead()) {
+                System.err.println("tolvane-host: cannot read the app package " + app);
+                return EXIT_USAGE;
+            }
+            HostConfig.setAppPackage(app.getPath());
+        }
 
         try {
             System.loadLibrary("tolvane");
@@ -261,10 +344,15 @@ public final class Tolvane {
         }
         if (o.window && !TolvaneSurface.nativeIsWindow()) {
             o.window = false;
-            if (o.frames == 0) o.frames = 80;
+            if (o.frames == 0 && script == null) o.frames = 80;
             System.err.println("tolvane-host: no window could be opened; running headless for " + o.frames + " frames");
         }
         try {
+            // As a device's activity does, the package path reaches the engine before the game starts.
+            if (app != null && !TolvaneRenderer.nativeSetApkPath(app.getPath())) {
+                System.err.println("tolvane-host: the app package " + app + " is not a readable zip");
+                return EXIT_USAGE;
+            }
             try {
                 TolvaneRenderer.nativeInit(o.width, o.height, storage.getPath());
                 // As the app does, tell the game how much memory the device has free.
@@ -279,39 +367,55 @@ public final class Tolvane {
                         + "), so the game cannot start");
                 return EXIT_NO_START_UP;
             }
-            return loop(o);
+            return loop(o, script);
         } finally {
             TolvaneSurface.nativeDestroy();
         }
     }
 
-    /** Renders o.frames frames (0: until the window closes or the game exits), paced at 25 ms. */
-    static int loop(Options o) {
+    /**
+     * Renders o.frames frames (0: until the window closes, the game exits or, headless, the
+     * script ends), paced at 25 ms, with the script's steps between the frames.
+     */
+    static int loop(Options o, InputScript script) {
         long next = System.nanoTime();
         InputForwarder input = new InputForwarder();
+        ScriptRunner runner = script == null ? null : new ScriptRunner(script, new NativeGame());
+        StateReporter states = new StateReporter();
+        boolean scriptDone = false;
         for (int frame = 0; ; ) {
-            boolean last = exitRequested || (o.frames > 0 && frame + 1 >= o.frames);
-            if (o.window && input.forward(TolvaneSurface.nativePollEvents())) last = true;
+            runQueued();
+            boolean closed = o.window && input.forward(TolvaneSurface.nativePollEvents());
             boolean paused = input.isPaused();
+            if (runner != null && !paused) runner.beforeFrame(System.nanoTime());
+            boolean last = exitRequested || closed || (o.frames > 0 && frame + 1 >= o.frames) || ended(runner, o);
             // A paused app draws nothing, as a device stops its GL thread; the last frame is
             // always drawn so that a screenshot shows the game.
             boolean drawn = !paused || last;
             if (drawn) {
                 TolvaneRenderer.nativeRender();
                 ++frame;
-                if (exitRequested) last = true;
+                states.report();
+                if (runner != null) {
+                    runner.afterFrame();
+                    if (runner.isDone() && !scriptDone) {
+                        scriptDone = true;
+                        System.out.println("script done at " + (System.nanoTime() - START_NANOS) / 1_000_000L + " ms"
+                                + (o.window ? "; the game is left to the mouse and keyboard" : ""));
+                    }
+                }
+                if (exitRequested || ended(runner, o)) last = true;
             }
             if (last && o.screenshot != null) {
                 File shot = new File(o.screenshot).getAbsoluteFile();
-                File dir = shot.getParentFile();
-                if (dir != null && !dir.isDirectory()) dir.mkdirs();
-                if (!TolvaneSurface.nativeScreenshot(shot.getPath())) {
+                if (!writeScreenshot(shot)) {
                     System.err.println("tolvane-host: cannot write the screenshot " + shot);
                     return EXIT_SCREENSHOT;
                 }
+                System.out.println("screenshot " + shot);
             }
             if (drawn) TolvaneSurface.nativeSwap();
-            if (last) return EXIT_OK;
+            if (last) return exitCode(runner, frame, closed);
             next += FRAME_NANOS;
             long wait = next - System.nanoTime();
             if (wait > 0) {
@@ -324,6 +428,106 @@ public final class Tolvane {
             } else if (wait < -4 * FRAME_NANOS) {
                 next = System.nanoTime(); // far behind (a stall): do not race to catch up
             }
+        }
+    }
+
+    /** A failed step ends every run; a finished script ends a headless one. */
+    private static boolean ended(ScriptRunner runner, Options o) {
+        return runner != null && (runner.failure() != null || (!o.window && runner.isDone()));
+    }
+
+    private static int exitCode(ScriptRunner runner, int frames, boolean closed) {
+        if (runner == null || closed) return EXIT_OK;
+        ScriptRunner.Failure f = runner.failure();
+        if (f != null) {
+            System.err.println("tolvane-host: " + f.message);
+            return f.exitCode;
+        }
+        if (runner.isDone()) return EXIT_OK;
+        if (exitRequested) {
+            System.err.println("tolvane-host: " + runner.where() + ": the game quit before the script ended");
+            return EXIT_GAME_QUIT;
+        }
+        System.err.println("tolvane-host: " + runner.where() + ": the run ended after " + frames
+                + " frames (--frames), before the script did");
+        return EXIT_SCRIPT_TIMEOUT;
+    }
+
+    static boolean writeScreenshot(File shot) {
+        File dir = shot.getParentFile();
+        if (dir != null && !dir.isDirectory()) dir.mkdirs();
+        return TolvaneSurface.nativeScreenshot(shot.getPath());
+    }
+
+    /** Prints "state N name at T ms" once for each game state the run reaches. */
+    static final class StateReporter {
+        private int last = -1;
+        private boolean unavailable;
+
+        void report() {
+            if (unavailable) return;
+            try {
+                int state = HostQueries.gameState();
+                if (state == last || state <= 0) return;
+                last = state;
+                long ms = (System.nanoTime() - START_NANOS) / 1_000_000L;
+                System.out.println("state " + state + " " + HostQueries.gameStateName(state) + " at " + ms + " ms");
+            } catch (UnsatisfiedLinkError e) {
+                unavailable = true;
+            }
+        }
+    }
+
+    /** The script's view of the game: the library's natives. */
+    static final class NativeGame implements ScriptRunner.Game {
+        @Override
+        public int gameState() {
+            return HostQueries.gameState();
+        }
+
+        @Override
+        public String gameStateName(int state) {
+            return HostQueries.gameStateName(state);
+        }
+
+        @Override
+        public int[] widgetRect(String path) {
+            return HostQueries.widgetRect(path);
+        }
+
+        @Override
+        public void touchDown(float x, float y) {
+            TolvaneRenderer.nativeTouchesBegin(0, x, y);
+        }
+
+        @Override
+        public void touchUp(float x, float y) {
+            TolvaneRenderer.nativeTouchesEnd(0, x, y);
+        }
+
+        @Override
+        public void keyDown(int keyCode) {
+            TolvaneRenderer.nativeKeyDown(keyCode);
+        }
+
+        @Override
+        public void keyUp(int keyCode) {
+            TolvaneRenderer.nativeKeyUp(keyCode);
+        }
+
+        @Override
+        public boolean insertText(String text) {
+            return TolvaneRenderer.nativeInsertText(text);
+        }
+
+        @Override
+        public String logPath() {
+            return HostQueries.logPath();
+        }
+
+        @Override
+        public boolean screenshot(String file) {
+            return writeScreenshot(new File(file).getAbsoluteFile());
         }
     }
 }

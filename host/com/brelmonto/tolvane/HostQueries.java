@@ -1,0 +1,24 @@
+package com.brelmonto.tolvane;
+
+/**
+ * What the desktop host asks the library for its scripted input and the first-run copy (read
+ * only, on the GL thread between frames). A device's Java side has no such calls.
+ */
+public final class HostQueries {
+    private HostQueries() {}
+
+    /** The current game state number; -1 before the game scene exists. */
+    public static native int gameState();
+
+    /** A short name of a game state ("login", "server-list", ...). */
+    public static native String gameStateName(int state);
+
+    /** {x, y, width, height} of a shown widget in surface pixels (origin top left), else null. */
+    public static native int[] widgetRect(String path);
+
+    /** The run's log file; empty until it is open. */
+    public static native String logPath();
+
+    /** Where the first-run copy puts the shipped resources; empty while unknown. */
+    public static native String resourceFolder();
+}

@@ -1,0 +1,302 @@
+package com.brelmonto.tolvane;
+
+import java.io.IOException;
+import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.util.ArrayList;
+import java.util.Collections;
+import java.util.List;
+
+/**
+ * A scripted run (--input FILE): one step a line, run in order by {@link ScriptRunner}.
+ *
+ * <pre>
+ * wait-state N [timeout-s]      until the game state is N (default 30 s)
+ * wait-log "text" [timeout-s]   until a log line after the last one matched contains text (30 s)
+ * tap X Y                       a touch down and up at surface pixels (origin top left)
+ * tap-widget NAME [timeout-s]   the centre of a shown widget, once it is shown (10 s); NAME may
+ *                               be a path A/B: B searched below A
+ * type "text"                   text for the focused text field
+ * back | menu                   the back or menu key
+ * hold up|down|left|right N     a direction key held for N frames
+ * wait N                        N frames
+ * screenshot FILE               the next frame as a PNG
+ * # a comment; blank lines are skipped
+ * </pre>
+ *
+ * Texts are in double quotes with \" and \\ as escapes; a '#' outside quotes starts a comment.
+ */
+public final class InputScript {
+    public enum Kind { WAIT_STATE, WAIT_LOG, TAP, TAP_WIDGET, TYPE, BACK, MENU, HOLD, WAIT, SCREENSHOT }
+
+    static final double DEFAULT_WAIT_S = 30;
+    static final double DEFAULT_WIDGET_S = 10;
+    static final double MAX_TIMEOUT_S = 3600;
+    static final int MAX_FRAMES = 1_000_000;
+    static final int MAX_STATE = 1000;
+
+    /** Android key codes of the direction keys, in the order of DIRECTIONS. */
+    static final String[] DIRECTIONS = {"up", "down", "left", "right"};
+    static final int[] DIRECTION_KEYS = {19, 20, 21, 22};
+    static final int KEY_BACK = 4;
+    static final int KEY_MENU = 82;
+
+    /** One step; which fields count depends on the kind. */
+    public static final class Step {
+        public final Kind kind;
+        public final int line;
+        /** wait-state: the state; tap: x; hold: the key code; wait: frames. */
+        public final int a;
+        /** tap: y; hold: frames. */
+        public final int b;
+        /** wait-log, type: the text; tap-widget: the name; screenshot: the file. */
+        public final String text;
+        public final double timeoutSeconds;
+
+        Step(Kind kind, int line, int a, int b, String text, double timeoutSeconds) {
+            this.kind = kind;
+            this.line = line;
+            this.a = a;
+            this.b = b;
+            this.text = text;
+            this.timeoutSeconds = timeoutSeconds;
+        }
+
+        /** The step as it would be written ("tap 10 20", "wait-log \"x\" 30"). */
+        public String describe() {
+            switch (kind) {
+                case WAIT_STATE: return "wait-state " + a + " " + seconds();
+                case WAIT_LOG: return "wait-log " + quote(text) + " " + seconds();
+                case TAP: return "tap " + a + " " + b;
+                case TAP_WIDGET: return "tap-widget " + text + " " + seconds();
+                case TYPE: return "type " + quote(text);
+                case BACK: return "back";
+                case MENU: return "menu";
+                case HOLD: return "hold " + directionName(a) + " " + b;
+                case WAIT: return "wait " + a;
+                default: return "screenshot " + text;
+            }
+        }
+
+        private String seconds() {
+            return timeoutSeconds == Math.rint(timeoutSeconds) ? String.valueOf((long) timeoutSeconds)
+                    : String.valueOf(timeoutSeconds);
+        }
+    }
+
+    /** A mistake in the script: the message is "file:line: what". */
+    public static final class ScriptError extends Exception {
+        private static final long serialVersionUID = 1L;
+
+        ScriptError(String message) {
+            super(message);
+        }
+    }
+
+    public final String name;
+    public final List<Step> steps;
+
+    private InputScript(String name, List<Step> steps) {
+        this.name = name;
+        this.steps = Collections.unmodifiableList(steps);
+    }
+
+    public static InputScript read(Path file) throws ScriptError {
+        String text;
+        try {
+            text = new String(Files.readAllBytes(file), StandardCharsets.UTF_8);
+        } catch (IOException e) {
+            throw new ScriptError(file + ": cannot read the script: " + e.getMessage());
+        }
+        return parse(file.toString(), text);
+    }
+
+    public static InputScript parse(String name, String text) throws ScriptError {
+        List<Step> steps = new ArrayList<>();
+        String[] lines = text.split("\r?\n", -1);
+        for (int i = 0; i < lines.length; ++i) {
+            try {
+                Step s = parseLine(lines[i], i + 1);
+                if (s != null) steps.add(s);
+            } catch (IllegalArgumentException e) {
+                throw new ScriptError(name + ":" + (i + 1) + ": " + e.getMessage());
+            }
+        }
+        return new InputScript(name, steps);
+    }
+
+    /**
+     * For tests and tools: each step described on a line, or the error message with "error: "
+     * in front.
+     */
+    public static String describe(String name, String text) {
+        try {
+            StringBuilder b = new StringBuilder();
+            for (Step s : parse(name, text).steps) b.append(s.describe()).append('\n');
+            return b.toString();
+        } catch (ScriptError e) {
+            return "error: " + e.getMessage();
+        }
+    }
+
+    private static Step parseLine(String line, int number) {
+        List<String> words = new ArrayList<>();
+        List<Boolean> quoted = new ArrayList<>();
+        split(line, words, quoted);
+        if (words.isEmpty()) return null;
+        if (quoted.get(0)) throw new IllegalArgumentException("a step starts with its name, not with a text");
+        String op = words.get(0);
+        int n = words.size() - 1;
+        switch (op) {
+            case "wait-state": {
+                arity(op, n, 1, 2, "wait-state N [timeout-s]");
+                int state = integer(words.get(1), "a game state", 0, MAX_STATE);
+                return new Step(Kind.WAIT_STATE, number, state, 0, null, timeout(words, 2, DEFAULT_WAIT_S));
+            }
+            case "wait-log": {
+                arity(op, n, 1, 2, "wait-log \"text\" [timeout-s]");
+                String t = text(words, quoted, 1, "wait-log");
+                if (t.isEmpty()) throw new IllegalArgumentException("wait-log needs a text that is not empty");
+                return new Step(Kind.WAIT_LOG, number, 0, 0, t, timeout(words, 2, DEFAULT_WAIT_S));
+            }
+            case "tap": {
+                arity(op, n, 2, 2, "tap X Y");
+                int x = integer(words.get(1), "x in surface pixels", 0, 16383);
+                int y = integer(words.get(2), "y in surface pixels", 0, 16383);
+                return new Step(Kind.TAP, number, x, y, null, 0);
+            }
+            case "tap-widget": {
+                arity(op, n, 1, 2, "tap-widget NAME [timeout-s]");
+                String w = words.get(1);
+                if (w.isEmpty() || w.startsWith("/") || w.endsWith("/") || w.contains("//")) {
+                    throw new IllegalArgumentException("tap-widget needs a widget name or a path A/B, not \"" + w + "\"");
+                }
+                return new Step(Kind.TAP_WIDGET, number, 0, 0, w, timeout(words, 2, DEFAULT_WIDGET_S));
+            }
+            case "type": {
+                arity(op, n, 1, 1, "type \"text\"");
+                return new Step(Kind.TYPE, number, 0, 0, text(words, quoted, 1, "type"), 0);
+            }
+            case "back":
+                arity(op, n, 0, 0, "back");
+                return new Step(Kind.BACK, number, KEY_BACK, 0, null, 0);
+            case "menu":
+                arity(op, n, 0, 0, "menu");
+                return new Step(Kind.MENU, number, KEY_MENU, 0, null, 0);
+            case "hold": {
+                arity(op, n, 2, 2, "hold up|down|left|right N");
+                int key = -1;
+                for (int d = 0; d < DIRECTIONS.length; ++d) {
+                    if (DIRECTIONS[d].equals(words.get(1))) key = DIRECTION_KEYS[d];
+                }
+                if (key < 0) {
+                    throw new IllegalArgumentException("hold needs up, down, left or right, not \"" + words.get(1) + "\"");
+                }
+                int frames = integer(words.get(2), "a number of frames", 1, MAX_FRAMES);
+                return new Step(Kind.HOLD, number, key, frames, null, 0);
+            }
+            case "wait": {
+                arity(op, n, 1, 1, "wait N (frames)");
+                return new Step(Kind.WAIT, number, integer(words.get(1), "a number of frames", 1, MAX_FRAMES), 0,
+                        null, 0);
+            }
+            case "screenshot": {
+                arity(op, n, 1, 1, "screenshot FILE");
+                if (words.get(1).isEmpty()) throw new IllegalArgumentException("screenshot needs a file name");
+                return new Step(Kind.SCREENSHOT, number, 0, 0, words.get(1), 0);
+            }
+            default:
+                throw new IllegalArgumentException("unknown step \"" + op + "\"");
+        }
+    }
+
+    /** Splits a line into words and quoted texts; a '#' outside quotes ends the line. */
+    private static void split(String line, List<String> words, List<Boolean> quoted) {
+        int i = 0;
+        final int n = line.length();
+        while (i < n) {
+            char c = line.charAt(i);
+            if (c == ' ' || c == '\t') {
+                ++i;
+            } else if (c == '#') {
+                return;
+            } else if (c == '"') {
+                StringBuilder b = new StringBuilder();
+                ++i;
+                boolean closed = false;
+                while (i < n) {
+                    char q = line.charAt(i++);
+                    if (q == '"') {
+                        closed = true;
+                        break;
+                    }
+                    if (q == '\\') {
+                        if (i >= n) break;
+                        char e = line.charAt(i++);
+                        if (e != '"' && e != '\\') throw new IllegalArgumentException("unknown escape \\" + e + " in a text");
+                        q = e;
+                    }
+                    b.append(q);
+                }
+                if (!closed) throw new IllegalArgumentException("a text is not closed with \"");
+                if (i < n && line.charAt(i) != ' ' && line.charAt(i) != '\t' && line.charAt(i) != '#') {
+                    throw new IllegalArgumentException("a text must be followed by a space");
+                }
+                words.add(b.toString());
+                quoted.add(true);
+            } else {
+                int start = i;
+                while (i < n && " \t\"#".indexOf(line.charAt(i)) < 0) ++i;
+                if (i < n && line.charAt(i) == '"') throw new IllegalArgumentException("a text must start after a space");
+                words.add(line.substring(start, i));
+                quoted.add(false);
+            }
+        }
+    }
+
+    private static void arity(String op, int n, int min, int max, String usage) {
+        if (n < min || n > max) throw new IllegalArgumentException(op + " takes: " + usage);
+    }
+
+    private static String text(List<String> words, List<Boolean> quoted, int i, String op) {
+        if (!quoted.get(i)) throw new IllegalArgumentException(op + " needs its text in double quotes");
+        return words.get(i);
+    }
+
+    private static int integer(String word, String what, int min, int max) {
+        int v;
+        try {
+            v = Integer.parseInt(word);
+        } catch (NumberFormatException e) {
+            throw new IllegalArgumentException("expected " + what + ", not \"" + word + "\"");
+        }
+        if (v < min || v > max) throw new IllegalArgumentException(what + " must be from " + min + " to " + max + ", not " + v);
+        return v;
+    }
+
+    private static double timeout(List<String> words, int i, double fallback) {
+        if (i >= words.size()) return fallback;
+        double v;
+        try {
+            v = Double.parseDouble(words.get(i));
+        } catch (NumberFormatException e) {
+            throw new IllegalArgumentException("expected a timeout in seconds, not \"" + words.get(i) + "\"");
+        }
+        if (!(v > 0 && v <= MAX_TIMEOUT_S)) {
+            throw new IllegalArgumentException("a timeout must be above 0 and at most " + (int) MAX_TIMEOUT_S + " s");
+        }
+        return v;
+    }
+
+    static String directionName(int keyCode) {
+        for (int d = 0; d < DIRECTION_KEYS.length; ++d) {
+            if (DIRECTION_KEYS[d] == keyCode) return DIRECTIONS[d];
+        }
+        return "?";
+    }
+
+    static String quote(String s) {
+        return '"' + s.replace("\\", "\\\\").replace("\"", "\\\"") + '"';
+    }
+}

@@ -1,0 +1,180 @@
+package com.brelmonto.tolvane;
+
+import com.brelmonto.tolvane.InputScript.Step;
+
+/**
+ * Runs an input script inside the frame loop without ever blocking it: {@link #beforeFrame}
+ * sends the input of the current step and moves on while steps finish at once, and
+ * {@link #afterFrame} takes screenshots of the frame just drawn. Input steps use at least one
+ * frame each, so the game sees every touch and key in a frame of its own.
+ */
+final class ScriptRunner {
+    /** What the script drives: the library's natives in the host. */
+    interface Game {
+        int gameState();
+
+        String gameStateName(int state);
+
+        /** {x, y, width, height} in surface pixels, or null while the widget is not shown. */
+        int[] widgetRect(String path);
+
+        void touchDown(float x, float y);
+
+        void touchUp(float x, float y);
+
+        void keyDown(int keyCode);
+
+        void keyUp(int keyCode);
+
+        /** False when no text field took the text. */
+        boolean insertText(String text);
+
+        String logPath();
+
+        boolean screenshot(String file);
+    }
+
+    /** The run's end when a step failed: message and exit code. */
+    static final class Failure {
+        final String message;
+        final int exitCode;
+
+        Failure(String message, int exitCode) {
+            this.message = message;
+            this.exitCode = exitCode;
+        }
+    }
+
+    private final InputScript script;
+    private final Game game;
+    private final LogTail log = new LogTail();
+    private int index;
+    /** Frames or sub-steps done in the current step. */
+    private int phase;
+    private long stepStart;
+    private boolean started;
+    private float tapX, tapY;
+    private boolean shotPending;
+    private Failure failure;
+
+    ScriptRunner(InputScript script, Game game) {
+        this.script = script;
+        this.game = game;
+    }
+
+    boolean isDone() {
+        return index >= script.steps.size();
+    }
+
+    Failure failure() {
+        return failure;
+    }
+
+    /** The line of the current step, for messages ("file:line"). */
+    String where() {
+        return isDone() ? script.name : script.name + ":" + script.steps.get(index).line;
+    }
+
+    /** Before a frame is drawn; now is System.nanoTime(). */
+    void beforeFrame(long now) {
+        while (failure == null && !isDone()) {
+            Step s = script.steps.get(index);
+            if (!started) {
+                started = true;
+                stepStart = now;
+            }
+            if (!run(s, now)) return; // the step goes on in the next frame
+            next();
+        }
+    }
+
+    /** After the frame was drawn, before it is shown. */
+    void afterFrame() {
+        if (!shotPending || failure != null) return;
+        shotPending = false;
+        Step s = script.steps.get(index);
+        if (!game.screenshot(s.text)) {
+            failure = new Failure(where() + ": cannot write the screenshot " + s.text, Tolvane.EXIT_SCREENSHOT);
+            return;
+        }
+        System.out.println("screenshot " + s.text);
+        next();
+    }
+
+    private void next() {
+        ++index;
+        phase = 0;
+        started = false;
+    }
+
+    /** True when the step is finished; false when it needs another frame. */
+    private boolean run(Step s, long now) {
+        switch (s.kind) {
+            case WAIT_STATE:
+                if (game.gameState() == s.a) return true;
+                return timedOut(s, now, "game state " + s.a + " (" + game.gameStateName(s.a) + ") not reached; the state is "
+                        + stateText());
+            case WAIT_LOG:
+                if (log.findNext(game.logPath(), s.text)) return true;
+                return timedOut(s, now, "no log line with " + InputScript.quote(s.text) + " in " + game.logPath());
+            case TAP:
+                return tap((float) s.a, (float) s.b);
+            case TAP_WIDGET: {
+                if (phase == 0) {
+                    // Found once: the touch goes where the widget was when it was first shown.
+                    int[] r = game.widgetRect(s.text);
+                    if (r == null || r.length < 4) return timedOut(s, now, "widget " + s.text + " not shown");
+                    tapX = r[0] + r[2] / 2f;
+                    tapY = r[1] + r[3] / 2f;
+                }
+                return tap(tapX, tapY);
+            }
+            case TYPE:
+                if (phase++ > 0) return true;
+                if (!game.insertText(s.text)) {
+                    System.err.println("tolvane-host: " + where() + ": no text field takes the typed text");
+                }
+                return false;
+            case BACK:
+            case MENU:
+                if (phase++ > 0) return true;
+                game.keyDown(s.a);
+                game.keyUp(s.a);
+                return false;
+            case HOLD:
+                // Down before frame 1, up before frame N + 1, which is the step's last.
+                if (phase == 0) game.keyDown(s.a);
+                if (phase == s.b) game.keyUp(s.a);
+                return phase++ > s.b;
+            case WAIT:
+                return phase++ >= s.a;
+            case SCREENSHOT:
+            default:
+                shotPending = true; // taken by afterFrame, which moves on
+                return false;
+        }
+    }
+
+    /** Down before one frame, up before the next. */
+    private boolean tap(float x, float y) {
+        if (phase == 0) {
+            tapX = x;
+            tapY = y;
+            game.touchDown(x, y);
+        } else if (phase == 1) {
+            game.touchUp(tapX, tapY);
+        }
+        return phase++ > 1;
+    }
+
+    private boolean timedOut(Step s, long now, String what) {
+        if (now - stepStart < (long) (s.timeoutSeconds * 1e9)) return false;
+        failure = new Failure(where() + ": " + s.describe() + " timed out: " + what, Tolvane.EXIT_SCRIPT_TIMEOUT);
+        return false;
+    }
+
+    private String stateText() {
+        int state = game.gameState();
+        return state + " (" + game.gameStateName(state) + ")";
+    }
+}

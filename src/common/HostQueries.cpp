@@ -1,0 +1,161 @@
+#include "common/HostQueries.h"
+
+#include <jni.h>
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "UI/UI/UI.h"
+#include "android/JniHelper.h"
+#include "common/GameScene.h"
+#include "common/base/Log.h"
+#include "engine/Director.h"
+#include "engine/GLView.h"
+#include "update/updateProcess.h"
+
+namespace hostq {
+
+namespace {
+
+// Depth first below `from` (itself included); only shown widgets and what lies below them.
+UI* findShown(eng::Node* from, std::string_view name) {
+    UI* w = UI::asUI(from);
+    if (!w || !w->isVisible()) return nullptr;
+    if (w->getName() == name) return w;
+    for (eng::Node* child : w->getChildren()) {
+        if (!child) break;
+        if (UI* hit = findShown(child, name)) return hit;
+    }
+    return nullptr;
+}
+
+// The first segment in the roots from the top one down, each later one below the one before.
+UI* findPath(const std::string& path) {
+    eng::Node* layer = GameScene::GetUI();
+    if (!layer || path.empty()) return nullptr;
+    std::vector<std::string_view> names;
+    for (size_t start = 0; start <= path.size();) {
+        size_t slash = std::min(path.find('/', start), path.size());
+        if (slash == start) return nullptr;  // an empty segment names nothing
+        names.emplace_back(path.data() + start, slash - start);
+        start = slash + 1;
+    }
+    layer->sortAllChildren();
+    const std::vector<eng::Node*>& roots = layer->getChildren();
+    for (size_t i = roots.size(); i-- > 0;) {
+        UI* hit = findShown(roots[i], names[0]);
+        for (size_t n = 1; hit && n < names.size(); ++n) {
+            UI* below = nullptr;
+            for (eng::Node* child : hit->getChildren()) {
+                if (!child) break;
+                if ((below = findShown(child, names[n]))) break;
+            }
+            hit = below;
+        }
+        if (hit) return hit;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+int gameState() {
+    GameScene* scene = GameScene::GetScene();
+    return scene ? static_cast<int>(scene->GetCurState()) : -1;
+}
+
+const char* gameStateName(int state) {
+    switch (state) {
+        case GAME_STATE_NONE: return "none";
+        case GAME_STATE_UPDATE: return "update";
+        case GAME_STATE_NOTICE: return "notice";
+        case GAME_STATE_CUTSCENE: return "intro";
+        case GAME_STATE_LOGIN: return "login";
+        case GAME_STATE_SERVERLIST: return "server-list";
+        case GAME_STATE_LOBBY: return "lobby";
+        case GAME_STATE_CREATEPLAYER: return "create-player";
+        case GAME_STATE_GAME: return "game";
+        case GAME_STATE_LOADING: return "loading";
+        case GAME_STATE_RECONNECT: return "reconnect";
+        case GAME_STATE_RELOGIN: return "relogin";
+        default: return "unknown";
+    }
+}
+
+bool widgetRect(const std::string& path, ScreenRect& out) {
+    UI* w = findPath(path);
+    eng::Director* director = eng::Director::getInstance();
+    eng::GLView* view = director->getOpenGLView();
+    if (!w || !view) return false;
+    // The touch test's box: the widget's size from its anchor point, in its own space.
+    const eng::Point a = w->getAnchorPointInPoints();
+    const float wd = static_cast<float>(std::max(w->getWidth(), 0));
+    const float ht = static_cast<float>(std::max(w->getHeight(), 0));
+    const eng::Point corners[] = {w->convertToWorldSpace(a), w->convertToWorldSpace(a + eng::Point(wd, 0.f)),
+                                  w->convertToWorldSpace(a + eng::Point(0.f, ht)),
+                                  w->convertToWorldSpace(a + eng::Point(wd, ht))};
+    float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
+    for (const eng::Point& c : corners) {
+        minX = std::min(minX, c.x);
+        maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y);
+        maxY = std::max(maxY, c.y);
+    }
+    // World points have y up; the view's pixels have y down from the top of the design area.
+    const float winHeight = director->getWinSize().height;
+    const eng::Rect& port = view->getViewPortRect();
+    out.x = minX * view->getScaleX() + port.origin.x;
+    out.y = (winHeight - maxY) * view->getScaleY() + port.origin.y;
+    out.width = (maxX - minX) * view->getScaleX();
+    out.height = (maxY - minY) * view->getScaleY();
+    return true;
+}
+
+std::string logPath() { return Log::GetInstance()->path(); }
+
+std::string resourceFolder() {
+    GameScene* scene = GameScene::GetScene();
+    CupdateProcess* updater = scene ? scene->getUpdater() : nullptr;
+    if (!updater || updater->getResRoot().empty()) return std::string();
+    return updater->getResRoot() + updater->getDestRelativePath() + "/";
+}
+
+}  // namespace hostq
+
+// ---- com.brelmonto.tolvane.HostQueries
+
+extern "C" {
+
+JNIEXPORT jint JNICALL Java_com_brelmonto_tolvane_HostQueries_gameState(JNIEnv*, jclass) {
+    return hostq::gameState();
+}
+
+JNIEXPORT jstring JNICALL Java_com_brelmonto_tolvane_HostQueries_gameStateName(JNIEnv* env, jclass, jint state) {
+    return eng::JniHelper::newStringUTF(env, hostq::gameStateName(state));
+}
+
+// {x, y, width, height} in whole view pixels, or null when the widget is not shown.
+JNIEXPORT jintArray JNICALL Java_com_brelmonto_tolvane_HostQueries_widgetRect(JNIEnv* env, jclass, jstring path) {
+    hostq::ScreenRect r;
+    if (!path || !hostq::widgetRect(eng::JniHelper::jstring2string(env, path), r)) return nullptr;
+    const jint values[4] = {static_cast<jint>(r.x), static_cast<jint>(r.y), static_cast<jint>(r.width),
+                            static_cast<jint>(r.height)};
+    jintArray out = env->NewIntArray(4);
+    if (!out) {
+        env->ExceptionClear();
+        return nullptr;
+    }
+    env->SetIntArrayRegion(out, 0, 4, values);
+    return out;
+}
+
+JNIEXPORT jstring JNICALL Java_com_brelmonto_tolvane_HostQueries_logPath(JNIEnv* env, jclass) {
+    return eng::JniHelper::newStringUTF(env, hostq::logPath());
+}
+
+JNIEXPORT jstring JNICALL Java_com_brelmonto_tolvane_HostQueries_resourceFolder(JNIEnv* env, jclass) {
+    return eng::JniHelper::newStringUTF(env, hostq::resourceFolder());
+}
+
+}  // extern "C"

@@ -1,0 +1,33 @@
+#pragma once
+// Read-only questions the desktop host's scripted input asks the game, on the GL thread
+// between frames (class com.brelmonto.tolvane.HostQueries): the current game state, where a
+// widget is on the screen, the run's log file and the resource folder of the first-run copy.
+// A device's Java side never asks them.
+
+#include <string>
+
+namespace hostq {
+
+// The scene's GAME_STATE number; -1 before the scene exists.
+int gameState();
+// A short lower-case name of a game state ("login", "server-list", ...); "unknown" otherwise.
+const char* gameStateName(int state);
+
+// Where a visible widget lies on the surface, in view pixels with the origin at the top left
+// (what the touch natives take). `path` is a widget name, or names joined by "/" where each
+// one is searched below the one before (for names that occur in several panels). The roots
+// of the UI layer are searched from the top one down, each depth first; hidden widgets and
+// everything below them are skipped. False when no such widget is shown.
+struct ScreenRect {
+    float x = 0.f, y = 0.f, width = 0.f, height = 0.f;
+};
+bool widgetRect(const std::string& path, ScreenRect& out);
+
+// The run's log file; empty until the log is open.
+std::string logPath();
+
+// The folder the shipped resources are copied into on a first run: the updater's resource
+// root, the local resource path and "/". Empty while the updater has no root.
+std::string resourceFolder();
+
+}  // namespace hostq

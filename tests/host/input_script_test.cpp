@@ -1,0 +1,112 @@
+// The host's input script reader, asked through the in-process JVM: every step form, and
+// mistakes reported as "<file>:<line>: <message>".
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/Jvm.h"
+
+TOLVANE_JVM_SANITIZER_DEFAULTS()
+
+namespace {
+
+// InputScript.describe: one described step a line, or "error: <message>".
+std::string describe(const std::string& text) {
+    JNIEnv* env = testsupport::jvmEnv();
+    jclass c = env->FindClass("com/brelmonto/tolvane/InputScript");
+    EXPECT_NE(c, nullptr);
+    if (!c) return "no class";
+    jmethodID m = env->GetStaticMethodID(c, "describe", "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;");
+    jstring name = env->NewStringUTF("road.txt");
+    jstring body = env->NewStringUTF(text.c_str());
+    auto out = static_cast<jstring>(env->CallStaticObjectMethod(c, m, name, body));
+    EXPECT_FALSE(env->ExceptionCheck());
+    env->ExceptionClear();
+    std::string result;
+    if (out) {
+        const char* chars = env->GetStringUTFChars(out, nullptr);
+        result = chars;
+        env->ReleaseStringUTFChars(out, chars);
+        env->DeleteLocalRef(out);
+    }
+    env->DeleteLocalRef(body);
+    env->DeleteLocalRef(name);
+    env->DeleteLocalRef(c);
+    return result;
+}
+
+class InputScript : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_NE(testsupport::jvm(), nullptr) << testsupport::jvmError(); }
+};
+
+TEST_F(InputScript, EveryStepFormWithItsDefaults) {
+    const struct {
+        const char* line;
+        const char* step;
+    } good[] = {
+        {"wait-state 4", "wait-state 4 30"},
+        {"  wait-state 8 12.5  ", "wait-state 8 12.5"},
+        {"wait-log \"LoginResult ok\" 5", "wait-log \"LoginResult ok\" 5"},
+        {"wait-log \"say \\\"hi\\\" \\\\ there\"", "wait-log \"say \\\"hi\\\" \\\\ there\" 30"},
+        {"wait-log \"# not a comment\"", "wait-log \"# not a comment\" 30"},
+        {"tap 100 200", "tap 100 200"},
+        {"tap-widget ToStart1", "tap-widget ToStart1 10"},
+        {"tap-widget Login.ui/ToStart1 3", "tap-widget Login.ui/ToStart1 3"},
+        {"type \"hero name\"", "type \"hero name\""},
+        {"type \"\"", "type \"\""},
+        {"back", "back"},
+        {"menu # the menu key", "menu"},
+        {"hold up 10", "hold up 10"},
+        {"hold right 1", "hold right 1"},
+        {"wait 40", "wait 40"},
+        {"screenshot build/run/login.png", "screenshot build/run/login.png"},
+        {"\twait\t3", "wait 3"},
+    };
+    for (const auto& g : good) EXPECT_EQ(describe(g.line), std::string(g.step) + "\n") << g.line;
+    EXPECT_EQ(describe("# a comment\n\n   \nback\r\nwait 2\n# end"), "back\nwait 2\n");
+    EXPECT_EQ(describe(""), "");
+}
+
+TEST_F(InputScript, AMistakeNamesTheFileAndTheLine) {
+    const struct {
+        const char* line;
+        const char* message;
+    } bad[] = {
+        {"jump 3", "unknown step \"jump\""},
+        {"wait-state", "wait-state takes: wait-state N [timeout-s]"},
+        {"wait-state four", "expected a game state, not \"four\""},
+        {"wait-state 4 0", "a timeout must be above 0 and at most 3600 s"},
+        {"wait-state 4 -1", "a timeout must be above 0 and at most 3600 s"},
+        {"wait-state 4 NaN", "a timeout must be above 0 and at most 3600 s"},
+        {"wait-state 4 soon", "expected a timeout in seconds, not \"soon\""},
+        {"wait-state 4 5 6", "wait-state takes: wait-state N [timeout-s]"},
+        {"wait-log LoginResult", "wait-log needs its text in double quotes"},
+        {"wait-log \"\"", "wait-log needs a text that is not empty"},
+        {"wait-log \"open", "a text is not closed with \""},
+        {"wait-log \"a\"b", "a text must be followed by a space"},
+        {"wait-log \"bad \\n escape\"", "unknown escape \\n in a text"},
+        {"tap 10", "tap takes: tap X Y"},
+        {"tap -1 10", "x in surface pixels must be from 0 to 16383, not -1"},
+        {"tap 10 1.5", "expected y in surface pixels, not \"1.5\""},
+        {"tap-widget", "tap-widget takes: tap-widget NAME [timeout-s]"},
+        {"tap-widget Login.ui//Start", "tap-widget needs a widget name or a path A/B, not \"Login.ui//Start\""},
+        {"type hello", "type needs its text in double quotes"},
+        {"back now", "back takes: back"},
+        {"hold north 3", "hold needs up, down, left or right, not \"north\""},
+        {"hold up 0", "a number of frames must be from 1 to 1000000, not 0"},
+        {"hold up", "hold takes: hold up|down|left|right N"},
+        {"wait", "wait takes: wait N (frames)"},
+        {"wait 99999999999", "expected a number of frames, not \"99999999999\""},
+        {"screenshot", "screenshot takes: screenshot FILE"},
+        {"\"back\"", "a step starts with its name, not with a text"},
+    };
+    for (const auto& b : bad) {
+        // The mistake is on line 3, after a good line and a comment.
+        EXPECT_EQ(describe(std::string("wait 1\n# fine\n") + b.line + "\nback\n"),
+                  std::string("error: road.txt:3: ") + b.message)
+            << b.line;
+    }
+}
+
+}  // namespace
