@@ -1,9 +1,24 @@
 #!/usr/bin/env bash
-# Builds the library and starts the desktop host, which loads it as the app would on a device.
-# Options go to the host: --frames N, --screenshot FILE, --size WxH, --window (see README).
+# Builds the library, the sample content and the development servers, then plays the game on
+# this machine: the servers on 127.0.0.1 and the desktop host driven through the login road by
+# content/scripts/road.input (see docs/devworld.md).
+#   ./run.sh                 headless; one line per state reached, build/run/last.png at the end
+#   ./run.sh --window        the same in a window, then the game is left to mouse and keyboard
+#   ./run.sh --no-servers    the client alone, as the app starts without a network
+# Other options go to the host: --frames N, --screenshot FILE, --size WxH, --input FILE, ...
 set -euo pipefail
 cd "$(dirname "$0")"
+servers=1
+args=()
+for a in "$@"; do
+  if [ "$a" = "--no-servers" ]; then servers=0; else args+=("$a"); fi
+done
 scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)" --target tolvane tolvane_host >/dev/null
-exec build/host/tolvane-host "$@"
+if [ $servers -eq 0 ]; then
+  cmake --build build -j"$(nproc)" --target tolvane tolvane_host >/dev/null
+  exec build/host/tolvane-host "${args[@]}"
+fi
+cmake --build build -j"$(nproc)" --target tolvane tolvane_host tolvane_content tolvane-content \
+  tolvane-devserver >/dev/null
+exec scripts/devworld.sh "${args[@]}"
