@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/UI.h"
@@ -99,34 +100,69 @@ TEST_F(ContentDrawing, FontsLoadThroughTheEngineReader) {
     EXPECT_NE(eng::BMFontGlobal::getGlobalFontTexture(), nullptr);
 }
 
-TEST_F(ContentDrawing, TheLoginScreenDrawsItsPicturesAndTexts) {
-    ASSERT_NE(center()->LoadResource("ImageCenter/Loading.bui"), nullptr);
-    ASSERT_NE(center()->LoadResource("Origin/wen/LoginBackImage.wen"), nullptr);
+// Draws the roots of `layouts` over a black window, after loading `packs` as their state does.
+// The frame read back; each screen is also kept as <name>.png beside the test's scratch files.
+void drawScreen(testsupport::GLTestContext& gl, const std::string& name, const std::vector<std::string>& packs,
+                const std::vector<std::string>& layouts) {
     UIManager* manager = UIManager::Instance();
-    UI* back = manager->loadUI("LoginBackUI.ui", false, 0);
-    UI* login = manager->loadUI("LoginInSTART.ui", false, 0);
-    ASSERT_NE(back, nullptr);
-    ASSERT_NE(login, nullptr);
-    ASSERT_NE(login->findUI("ToStart1"), nullptr);
-    back->setVisible(true);
-    login->setVisible(true);
-    login->findUI("GameName1")->setImageByFullPath("Origin/GameName.png", true);
-    gl->clear(0, 0, 0, 1);
+    manager->clear();
+    GameScene::GetUI()->removeAllChildrenWithCleanup(true);
+    for (const std::string& p : packs) ASSERT_NE(center()->LoadResource(p.c_str()), nullptr) << p;
+    for (const std::string& l : layouts) {
+        UI* root = manager->loadUI(l, false, 0);
+        ASSERT_NE(root, nullptr) << l;
+        ASSERT_GT(root->getChildrenCount(), 0u) << l;
+        root->setVisible(true);
+        if (UI* logo = root->findUI("GameName1")) logo->setImageByFullPath("Origin/GameName.png", true);
+    }
+    gl.clear(0, 0, 0, 1);
     GameScene::GetScene()->visit();
-    gl->read();
+    gl.read();
+    if (const char* tmp = std::getenv("TOLVANE_TEST_TMP")) gl.context().writePng(std::string(tmp) + "/" + name + ".png");
+}
+
+size_t colourCount(testsupport::GLTestContext& gl) {
     std::set<uint32_t> colours;
     for (int y = 0; y < kH; y += 4)
         for (int x = 0; x < kW; x += 4) {
-            const testsupport::RGBA p = gl->pixel(x, y);
+            const testsupport::RGBA p = gl.pixel(x, y);
             colours.insert(uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | p.b);
         }
-    EXPECT_GT(colours.size(), 200u);
+    return colours.size();
+}
+
+TEST_F(ContentDrawing, TheLoginScreenDrawsItsPicturesAndTexts) {
+    drawScreen(*gl, "login", {"ImageCenter/Loading.bui", "Origin/wen/LoginBackImage.wen"},
+               {"LoginBackUI.ui", "LoginInSTART.ui"});
+    EXPECT_GT(colourCount(*gl), 200u);
     // The start button's yellow lies in the lower middle of the window.
-    const testsupport::RGBA start = gl->pixel(kW / 2, kH - 640 + 456);
+    const testsupport::RGBA start = gl->pixel(kW / 2, 456);
     EXPECT_GT(start.r, 150);
     EXPECT_GT(start.r, start.b + 60) << testsupport::toString(start);
-    // Kept beside the test's scratch files for a look.
-    if (const char* tmp = std::getenv("TOLVANE_TEST_TMP")) gl->context().writePng(std::string(tmp) + "/login.png");
+}
+
+TEST_F(ContentDrawing, TheScreensOfTheRoadAreNotOneColour) {
+    struct Screen {
+        const char* name;
+        std::vector<std::string> packs, layouts;
+    };
+    const Screen screens[] = {
+        {"update", {"ImageCenter/Update.bui", "Origin/wen/updateImage1.wen"}, {"Update.ui"}},
+        {"server_list", {"ImageCenter/Loading.bui", "ImageCenter/LRes.bui", "Origin/wen/LoginBackImage.wen"},
+         {"LoginBackUI.ui", "denglu.ui"}},
+        {"server_groups", {"ImageCenter/Loading.bui", "ImageCenter/LRes.bui"}, {"denglu1.ui"}},
+        {"lobby", {"ImageCenter/Loading.bui", "ImageCenter/LRes.bui", "Origin/choiceul.wen", "Origin/wen/cj.wen",
+                   "Origin/wen/LoginBackImage.wen"},
+         {"LoginBackUI.ui", "login_ZOR.ui", "login_ZORList.ui"}},
+        {"creation", {"ImageCenter/Loading.bui", "ImageCenter/LRes.bui", "Origin/wen/ZORback1.wen"}, {"ZOR_JLMain.ui"}},
+        {"loading", {"Origin/wen/LoadImage1.wen", "ImageCenter/LRes.bui"}, {"LoadingUI.ui"}},
+        {"message_box", {"ImageCenter/LRes.bui"}, {"MessageBoxUI.ui"}},
+        {"notice", {"Origin/wen/health.wen"}, {"Zhonggao1.ui"}},
+    };
+    for (const Screen& s : screens) {
+        drawScreen(*gl, s.name, s.packs, s.layouts);
+        EXPECT_GT(colourCount(*gl), 20u) << s.name;
+    }
 }
 
 }  // namespace

@@ -26,6 +26,9 @@ std::vector<uint32_t> codePoints(const std::string& s) {
 
 // The writers are also linked into build tools, which have no test harness.
 bool writeBytes(const std::string& path, const std::string& bytes) {
+    std::error_code ec;
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(out);

@@ -97,12 +97,8 @@ void Canvas::roundRect(float x, float y, float w, float h, float radius, const R
             if (outer <= 0.f) continue;
             const float t = vertical ? (py + 0.5f - y) / h : (px + 0.5f - x) / w;
             const Rgba fill = gradient ? mix(from, to, t) : from;
-            if (border > 0.f) {
-                blend(px, py, borderColor, outer);
-                blend(px, py, fill, clamp01(0.5f - (d + border)));
-            } else {
-                blend(px, py, fill, outer);
-            }
+            // Inside the border the fill replaces the border colour rather than covering it.
+            blend(px, py, border > 0.f ? mix(borderColor, fill, clamp01(0.5f - (d + border))) : fill, outer);
         }
     }
 }
@@ -118,12 +114,7 @@ void Canvas::circle(float cx, float cy, float r, const Rgba& from, const Rgba& t
             const float outer = clamp01(0.5f - d);
             if (outer <= 0.f) continue;
             const Rgba fill = gradient ? mix(from, to, (py + 0.5f - (cy - r)) / (2 * r)) : from;
-            if (border > 0.f) {
-                blend(px, py, borderColor, outer);
-                blend(px, py, fill, clamp01(0.5f - (d + border)));
-            } else {
-                blend(px, py, fill, outer);
-            }
+            blend(px, py, border > 0.f ? mix(borderColor, fill, clamp01(0.5f - (d + border))) : fill, outer);
         }
     }
 }
