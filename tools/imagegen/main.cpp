@@ -307,10 +307,19 @@ bool Build::draw(const Source& src, const Json::Value& list, Canvas& canvas) {
     return true;
 }
 
+// Textures carry premultiplied colours (and say so in their header), so that translucent
+// pixels blend as drawn and filtering never bleeds the colour of transparent ones.
+std::string textureBytes(const Canvas& c) {
+    std::vector<uint8_t> px = c.pixels();
+    for (size_t i = 0; i + 3 < px.size(); i += 4)
+        for (int k = 0; k < 3; ++k) px[i + k] = static_cast<uint8_t>((px[i + k] * px[i + 3] + 127) / 255);
+    return testsupport::encodePvrCcz(c.width(), c.height(), px, true);
+}
+
 std::string pictureBytes(const std::string& name, const Canvas& c) {
     if (name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0)
         return testsupport::encodePng(c.width(), c.height(), c.pixels());
-    return testsupport::encodePvrCcz(c.width(), c.height(), c.pixels());
+    return textureBytes(c);
 }
 
 bool Build::pictures(const Source& src) {
@@ -432,7 +441,7 @@ bool Build::pack(const Source& src) {
     }
     const std::string image = fs::path(file).filename().string() + ".pvr.ccz";
     return write(src, src.root, file + ".bui", testsupport::encodeBui(table, 0, image, 0, 0)) &&
-           write(src, src.root, file + ".pvr.ccz", testsupport::encodePvrCcz(atlas.width(), atlas.height(), atlas.pixels()));
+           write(src, src.root, file + ".pvr.ccz", textureBytes(atlas));
 }
 
 bool Build::font(const Source& src) {
