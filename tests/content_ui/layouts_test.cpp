@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/UIData.h"
 #include "engine/FileUtils.h"
 
@@ -27,10 +28,9 @@ bool loadLayout(const std::string& name, UIDataGroup& group) {
     return !bytes.empty() && group.LoadFromBytes(name, bytes.data(), bytes.size());
 }
 
-// Every "<name>.ui" literal in the game's sources.
-std::set<std::string> layoutsNamedInSources() {
+// Every match of `pattern`'s first group in the game's sources.
+std::set<std::string> namedInSources(const std::regex& literal) {
     std::set<std::string> names;
-    const std::regex literal("\"([A-Za-z0-9_]+\\.ui)\"");
     for (const char* dir : {"src", "platform"}) {
         for (const auto& e : fs::recursive_directory_iterator(fs::path(TOLVANE_SOURCE_DIR) / dir)) {
             const std::string ext = e.path().extension().string();
@@ -45,6 +45,8 @@ std::set<std::string> layoutsNamedInSources() {
     }
     return names;
 }
+
+std::set<std::string> layoutsNamedInSources() { return namedInSources(std::regex("\"([A-Za-z0-9_]+\\.ui)\"")); }
 
 TEST(ContentLayouts, EveryLayoutTheCodeNamesIsBuiltAndReadable) {
     const std::set<std::string> names = layoutsNamedInSources();
@@ -152,6 +154,48 @@ TEST(ContentLayouts, LayoutsHoldTheWidgetsTheirCodeLooksUp) {
         }
         for (const std::string& n : e.names) EXPECT_TRUE(have.count(n)) << e.layout << " lacks " << n;
         for (const auto& [n, t] : e.types) EXPECT_EQ(types[n], t) << e.layout << ": " << n;
+    }
+}
+
+// The frame names of every built pack.
+std::set<std::string> packFrames() {
+    std::set<std::string> keys;
+    for (const auto& e : fs::directory_iterator(fs::path(CONTENT_ASSETS) / "ImageCenter")) {
+        if (e.path().extension() != ".bui") continue;
+        ImageResource pack(nullptr);
+        EXPECT_TRUE(pack.LoadBui(e.path().string().c_str())) << e.path();
+        for (const RenderBatchData* f : pack.GetRenderBatches()) keys.insert(f->mName);
+    }
+    return keys;
+}
+
+TEST(ContentLayouts, EveryImageTheCodeNamesIsAFrameOrAPicture) {
+    // Widget images named by code ("UI/LRes/browndot.png", "Item.png"): a pack frame, or a
+    // picture the state loads as a one-frame pack.
+    const std::set<std::string> frames = packFrames();
+    ASSERT_GT(frames.size(), 50u);
+    const std::set<std::string> named =
+        namedInSources(std::regex("\"(?:UI/LRes/|UI/LoadingRes/)?([A-Za-z0-9][A-Za-z0-9_]*)\\.png\""));
+    ASSERT_GT(named.size(), 15u);
+    for (const std::string& n : named) {
+        const fs::path assets(CONTENT_ASSETS);
+        const bool picture = fs::exists(assets / "Origin" / (n + ".wen")) || fs::exists(assets / "Origin/wen" / (n + ".wen"));
+        EXPECT_TRUE(frames.count(n) || picture) << n;
+    }
+    // And every image a layout names.
+    for (const auto& e : fs::directory_iterator(fs::path(CONTENT_ASSETS) / "UI")) {
+        if (e.path().extension() != ".ui") continue;
+        UIDataGroup group;
+        ASSERT_TRUE(loadLayout(e.path().filename().string(), group));
+        for (const UIData& r : group.getRecords()) {
+            if (r.image.empty()) continue;
+            const std::string key = RenderBatchLookupKey(r.image);
+            const fs::path assets(CONTENT_ASSETS);
+            const bool found = frames.count(key) || fs::exists(assets / "Origin" / (key + ".pvr.ccz")) ||
+                               fs::exists(assets / "Origin" / (key + ".wen")) ||
+                               fs::exists(assets / "Origin/wen" / (key + ".wen"));
+            EXPECT_TRUE(found) << e.path().filename() << ": " << r.name << " " << r.image;
+        }
     }
 }
 
