@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -103,7 +104,7 @@ TEST_F(ContentDrawing, FontsLoadThroughTheEngineReader) {
 // Draws the roots of `layouts` over a black window, after loading `packs` as their state does.
 // The frame read back; each screen is also kept as <name>.png beside the test's scratch files.
 void drawScreen(testsupport::GLTestContext& gl, const std::string& name, const std::vector<std::string>& packs,
-                const std::vector<std::string>& layouts) {
+                const std::vector<std::string>& layouts, const std::function<void()>& prepare = nullptr) {
     UIManager* manager = UIManager::Instance();
     manager->clear();
     GameScene::GetUI()->removeAllChildrenWithCleanup(true);
@@ -115,6 +116,7 @@ void drawScreen(testsupport::GLTestContext& gl, const std::string& name, const s
         root->setVisible(true);
         if (UI* logo = root->findUI("GameName1")) logo->setImageByFullPath("Origin/GameName.png", true);
     }
+    if (prepare) prepare();
     gl.clear(0, 0, 0, 1);
     GameScene::GetScene()->visit();
     gl.read();
@@ -142,9 +144,20 @@ TEST_F(ContentDrawing, TheLoginScreenDrawsItsPicturesAndTexts) {
 }
 
 TEST_F(ContentDrawing, TheScreensOfTheRoadAreNotOneColour) {
+    // The lobby puts its slots into the list as its state does.
+    const auto lobbySlots = [] {
+        UI* list = UIManager::Instance()->findUI("login_ZOR.ui")->findUI("jue");
+        ASSERT_NE(list, nullptr);
+        for (int j = 0; j < 3; ++j) {
+            UI* slot = list->loadChild("login_ZORList.ui");
+            ASSERT_NE(slot->findUI("SelectPlayerBtn0"), nullptr);
+            slot->setPosition(10, list->getHeight() - 150 * (j + 1) - (j == 0 ? 20 : 0));
+        }
+    };
     struct Screen {
         const char* name;
         std::vector<std::string> packs, layouts;
+        std::function<void()> prepare;
     };
     const Screen screens[] = {
         {"update", {"ImageCenter/Update.bui", "Origin/wen/updateImage1.wen"}, {"Update.ui"}},
@@ -153,14 +166,15 @@ TEST_F(ContentDrawing, TheScreensOfTheRoadAreNotOneColour) {
         {"server_groups", {"ImageCenter/Loading.bui", "ImageCenter/LRes.bui"}, {"denglu1.ui"}},
         {"lobby", {"ImageCenter/Loading.bui", "ImageCenter/LRes.bui", "Origin/choiceul.wen", "Origin/wen/cj.wen",
                    "Origin/wen/LoginBackImage.wen"},
-         {"LoginBackUI.ui", "login_ZOR.ui", "login_ZORList.ui"}},
+         {"LoginBackUI.ui", "login_ZOR.ui"},
+         lobbySlots},
         {"creation", {"ImageCenter/Loading.bui", "ImageCenter/LRes.bui", "Origin/wen/ZORback1.wen"}, {"ZOR_JLMain.ui"}},
         {"loading", {"Origin/wen/LoadImage1.wen", "ImageCenter/LRes.bui"}, {"LoadingUI.ui"}},
         {"message_box", {"ImageCenter/LRes.bui"}, {"MessageBoxUI.ui"}},
         {"notice", {"Origin/wen/health.wen"}, {"Zhonggao1.ui"}},
     };
     for (const Screen& s : screens) {
-        drawScreen(*gl, s.name, s.packs, s.layouts);
+        drawScreen(*gl, s.name, s.packs, s.layouts, s.prepare);
         EXPECT_GT(colourCount(*gl), 20u) << s.name;
     }
 }
