@@ -132,7 +132,7 @@ const std::vector<Expect>& expectations() {
         {"YQM_Back.ui", {"CloseButton1", "PageButton1", "PageButton2"}, {}},
         {"YQM_JSList1.ui", {"PanelBase31", "button31", "null3", "InputBox1", "null4"},
          {{"PanelBase31", UIType_ScrollView}, {"null4", UIType_EditNew}}},
-        {"OptionUIBase.ui", {"CloseButton1", "SetPanel", "setting", "Disable", "Disable2", "setting_fz", "setting_gj"}, {}},
+        {"OptionUIBase.ui", {"CloseButton1", "SetPanel", "BtnQuit", "weibo", "setting", "Disable", "Disable2", "setting_fz", "setting_gj"}, {}},
         {"Option_Setting.ui",
          join({numbered("FunSet%d", 0, 11), numbered("FunSetSelected%d", 0, 11), {"BgVolumeLabel", "EffectVolumeLabel", "null1", "null2"}}), {}},
         {"Option_Disable.ui", join({numbered("Btn%d", 1, 12), numbered("ShieldSetSelected%d", 0, 11)}), {}},
