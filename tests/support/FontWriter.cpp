@@ -2,9 +2,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 #include "support/ImageWriter.h"
-#include "support/TempDir.h"
 
 namespace testsupport {
 
@@ -22,6 +22,16 @@ std::vector<uint32_t> codePoints(const std::string& s) {
         i += static_cast<size_t>(len);
     }
     return out;
+}
+
+// The writers are also linked into build tools, which have no test harness.
+bool writeBytes(const std::string& path, const std::string& bytes) {
+    std::error_code ec;
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
 }
 
 }  // namespace
@@ -54,9 +64,11 @@ FontSpec gridFont(const std::string& utf8Chars, int width, int height, int advan
 std::string encodeFnt(const FontSpec& spec) {
     std::string out;
     char line[256];
-    out +=
-        "info face=\"Fixture\" size=20 bold=0 italic=0 charset=\"\" unicode=1 stretchH=100 smooth=1 aa=1 "
-        "padding=0,0,0,0 spacing=1,1\n";
+    std::snprintf(line, sizeof line,
+                  "info face=\"%s\" size=%d bold=0 italic=0 charset=\"\" unicode=1 stretchH=100 smooth=1 aa=1 "
+                  "padding=0,0,0,0 spacing=1,1\n",
+                  spec.face.c_str(), spec.size);
+    out += line;
     std::snprintf(line, sizeof line, "common lineHeight=%d base=%d scaleW=%d scaleH=%d pages=1 packed=0\n",
                   spec.lineHeight, spec.base, spec.scaleW, spec.scaleH);
     out += line;
@@ -84,7 +96,12 @@ std::string encodeFnt(const FontSpec& spec) {
 }
 
 std::string encodeAtlas(const FontSpec& spec) {
-    std::vector<uint8_t> rgba(static_cast<size_t>(spec.scaleW) * spec.scaleH * 4, 0);
+    const size_t pixels = static_cast<size_t>(spec.scaleW) * spec.scaleH;
+    std::vector<uint8_t> rgba(pixels * 4, 0);
+    if (spec.coverage.size() == pixels) {
+        for (size_t i = 0; i < pixels; ++i) rgba[i * 4] = rgba[i * 4 + 1] = rgba[i * 4 + 2] = rgba[i * 4 + 3] = spec.coverage[i];
+        return encodePng(spec.scaleW, spec.scaleH, rgba);
+    }
     for (const FontGlyph& g : spec.glyphs) {
         for (int y = g.y; y < g.y + g.height && y < spec.scaleH; ++y) {
             for (int x = g.x; x < g.x + g.width && x < spec.scaleW; ++x) {
@@ -98,8 +115,7 @@ std::string encodeAtlas(const FontSpec& spec) {
 
 bool writeFont(const std::string& fntPath, const FontSpec& spec) {
     const std::filesystem::path dir = std::filesystem::path(fntPath).parent_path();
-    return writeFile(fntPath, encodeFnt(spec)) &&
-           writeFile((dir / spec.atlasFile).string(), encodeAtlas(spec));
+    return writeBytes(fntPath, encodeFnt(spec)) && writeBytes((dir / spec.atlasFile).string(), encodeAtlas(spec));
 }
 
 }  // namespace testsupport

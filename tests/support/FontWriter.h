@@ -1,6 +1,7 @@
 #pragma once
-// Writer of bitmap-font fixtures: a text ".fnt" descriptor and its PNG atlas, in which every
-// glyph rectangle is opaque white and the rest transparent black.
+// Writer of bitmap fonts: a text ".fnt" descriptor and its PNG atlas. Fixtures leave the atlas
+// to the writer (every glyph rectangle opaque white, the rest transparent black); fonts
+// rendered from a real face hand in the coverage of every atlas pixel.
 
 #include <cstdint>
 #include <string>
@@ -25,8 +26,12 @@ struct FontSpec {
     int scaleW = 128;
     int scaleH = 128;
     std::string atlasFile = "font.png";
+    std::string face = "Fixture";
+    int size = 20;
     std::vector<FontGlyph> glyphs;
     std::vector<FontKerning> kernings;
+    // scaleW x scaleH coverage values (top-down); empty: glyph boxes are drawn solid.
+    std::vector<uint8_t> coverage;
 };
 
 // Glyphs of the given characters (UTF-8), each `width` x `height` advancing `advance`, laid
@@ -34,7 +39,8 @@ struct FontSpec {
 FontSpec gridFont(const std::string& utf8Chars, int width, int height, int advance, int lineHeight);
 
 std::string encodeFnt(const FontSpec& spec);
-// The atlas picture of the font (PNG bytes).
+// The atlas picture of the font (PNG bytes): white, with the coverage in every channel (the
+// normal font reads the first channel as its alpha).
 std::string encodeAtlas(const FontSpec& spec);
 // Writes the descriptor at `fntPath` and the atlas beside it; false when a file cannot be written.
 bool writeFont(const std::string& fntPath, const FontSpec& spec);

@@ -1,0 +1,182 @@
+// The built packs, pictures and fonts load through the game's own readers, and the login
+// screen's layouts draw a picture that is not one flat colour.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "BaseModule/ImageCenter/ImageCenter.h"
+#include "UI/UI/UI.h"
+#include "UI/UI/UIManager.h"
+#include "common/AppDelegate.h"
+#include "common/GameScene.h"
+#include "common/LibraryEntry.h"
+#include "engine/BMFontConfiguration.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Texture2D.h"
+#include "support/GLTestContext.h"
+#include "support/TempDir.h"
+
+namespace {
+
+constexpr int kW = 1136, kH = 640;
+
+ImageCenter* center() { return Singleton<ImageCenter, Tag_Singleton_Auto>::instance(); }
+
+class ContentDrawing : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        gl = new testsupport::GLTestContext(kW, kH);
+        if (!gl->ok()) return;
+        // The built assets are the resource root, as the app package's assets/ are on a device.
+        eng::FileUtils::getInstance()->setResourceRoot(std::string(CONTENT_ASSETS) + "/");
+        const char* root = std::getenv("TOLVANE_TEST_TMP");
+        const std::string dir = std::string(root ? root : "/tmp") + "/content-sd";
+        testsupport::writeFile(dir + "/.keep", "");
+        setAndroid_sdcardpath(dir);
+        Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeInit(nullptr, nullptr, kW, kH, nullptr);
+    }
+    static void TearDownTestSuite() {}
+    void SetUp() override { ASSERT_TRUE(gl->ok()) << gl->error(); }
+
+    static testsupport::GLTestContext* gl;
+};
+testsupport::GLTestContext* ContentDrawing::gl = nullptr;
+
+TEST_F(ContentDrawing, PacksLoadWithTheirFramesAndNinePatches) {
+    struct Frame {
+        const char* pack;
+        const char* frame;
+        int w, h;
+    };
+    const Frame frames[] = {{"ImageCenter/Update.bui", "upd_back.png", 64, 64},
+                            {"ImageCenter/Loading.bui", "login_start.png", 240, 72},
+                            {"ImageCenter/Loading.bui", "UI/LoadingRes/serverbutton1.png", 24, 24},
+                            {"ImageCenter/LRes.bui", "box_panel.png", 96, 96},
+                            {"ImageCenter/HRes.bui", "hres_star.png", 32, 32}};
+    for (const Frame& f : frames) {
+        ASSERT_NE(center()->LoadResource(f.pack), nullptr) << f.pack;
+        RenderBatchData* b = center()->GetRenderBatch(f.frame);
+        ASSERT_NE(b, nullptr) << f.frame;
+        EXPECT_NE(b->mTexture, nullptr) << f.frame;
+        EXPECT_EQ(b->mWidth, f.w) << f.frame;
+        EXPECT_EQ(b->mHeight, f.h) << f.frame;
+    }
+    // A nine-patch file names a centre inside its frame.
+    std::vector<unsigned char> bytes;
+    ASSERT_TRUE(eng::FileUtils::getInstance()->getFileBytes("UI/box_panel.txt", bytes));
+    int l, t, r, b;
+    ASSERT_EQ(std::sscanf(std::string(bytes.begin(), bytes.end()).c_str(), "%d,%d,%d,%d", &l, &t, &r, &b), 4);
+    EXPECT_TRUE(0 < l && l < r && r < 96 && 0 < t && t < b && b < 96);
+}
+
+TEST_F(ContentDrawing, SinglePicturesLoadAsOneFramePacks) {
+    for (const char* path : {"Origin/wen/health.wen", "Origin/wen/LoginBackImage.wen", "Origin/GameName.png",
+                             "Origin/wen/LoadImage3.wen", "cartoon/Cartoon_11.wen", "cartoon/Cartoon_24.png"}) {
+        ImageResource* pack = center()->LoadResource(path);
+        ASSERT_NE(pack, nullptr) << path;
+        ASSERT_EQ(pack->GetRenderBatches().size(), 1u) << path;
+        EXPECT_NE(pack->GetRenderBatches()[0]->mTexture, nullptr) << path;
+        EXPECT_GT(pack->GetRenderBatches()[0]->mWidth, 100) << path;
+    }
+}
+
+TEST_F(ContentDrawing, FontsLoadThroughTheEngineReader) {
+    eng::BMFontConfiguration* normal = eng::FNTConfigLoadFile("Font/ms_font.fnt");
+    ASSERT_NE(normal, nullptr);
+    EXPECT_GE(normal->getCommonHeight(), 20);
+    for (uint32_t c : {uint32_t('A'), uint32_t('z'), uint32_t('0'), uint32_t(' '), 0xE9u, 0x2026u}) {
+        const eng::BMFontDef* def = normal->getCharDef(c);
+        ASSERT_NE(def, nullptr) << c;
+        EXPECT_GT(def->xAdvance, 0) << c;
+    }
+    eng::BMFontConfiguration* battle = eng::FNTConfigLoadFile("Font/1.fnt");
+    ASSERT_NE(battle, nullptr);
+    EXPECT_NE(battle->getCharDef('7'), nullptr);
+    // The global font's atlas becomes the 8-bit texture the normal text draws from.
+    EXPECT_NE(eng::BMFontGlobal::getGlobalFontTexture(), nullptr);
+}
+
+// Draws the roots of `layouts` over a black window, after loading `packs` as their state does.
+// The frame read back; each screen is also kept as <name>.png beside the test's scratch files.
+void drawScreen(testsupport::GLTestContext& gl, const std::string& name, const std::vector<std::string>& packs,
+                const std::vector<std::string>& layouts, const std::function<void()>& prepare = nullptr) {
+    UIManager* manager = UIManager::Instance();
+    manager->clear();
+    GameScene::GetUI()->removeAllChildrenWithCleanup(true);
+    for (const std::string& p : packs) ASSERT_NE(center()->LoadResource(p.c_str()), nullptr) << p;
+    for (const std::string& l : layouts) {
+        UI* root = manager->loadUI(l, false, 0);
+        ASSERT_NE(root, nullptr) << l;
+        ASSERT_GT(root->getChildrenCount(), 0u) << l;
+        root->setVisible(true);
+        if (UI* logo = root->findUI("GameName1")) logo->setImageByFullPath("Origin/GameName.png", true);
+    }
+    if (prepare) prepare();
+    gl.clear(0, 0, 0, 1);
+    GameScene::GetScene()->visit();
+    gl.read();
+    if (const char* tmp = std::getenv("TOLVANE_TEST_TMP")) gl.context().writePng(std::string(tmp) + "/" + name + ".png");
+}
+
+size_t colourCount(testsupport::GLTestContext& gl) {
+    std::set<uint32_t> colours;
+    for (int y = 0; y < kH; y += 4)
+        for (int x = 0; x < kW; x += 4) {
+            const testsupport::RGBA p = gl.pixel(x, y);
+            colours.insert(uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | p.b);
+        }
+    return colours.size();
+}
+
+TEST_F(ContentDrawing, TheLoginScreenDrawsItsPicturesAndTexts) {
+    drawScreen(*gl, "login", {"ImageCenter/Loading.bui", "Origin/wen/LoginBackImage.wen"},
+               {"LoginBackUI.ui", "LoginInSTART.ui"});
+    EXPECT_GT(colourCount(*gl), 200u);
+    // The start button's yellow lies in the lower middle of the window.
+    const testsupport::RGBA start = gl->pixel(kW / 2, 456);
+    EXPECT_GT(start.r, 150);
+    EXPECT_GT(start.r, start.b + 60) << testsupport::toString(start);
+}
+
+TEST_F(ContentDrawing, TheScreensOfTheRoadAreNotOneColour) {
+    // The lobby puts its slots into the list as its state does.
+    const auto lobbySlots = [] {
+        UI* list = UIManager::Instance()->findUI("login_ZOR.ui")->findUI("jue");
+        ASSERT_NE(list, nullptr);
+        for (int j = 0; j < 3; ++j) {
+            UI* slot = list->loadChild("login_ZORList.ui");
+            ASSERT_NE(slot->findUI("SelectPlayerBtn0"), nullptr);
+            slot->setPosition(10, list->getHeight() - 150 * (j + 1) - (j == 0 ? 20 : 0));
+        }
+    };
+    struct Screen {
+        const char* name;
+        std::vector<std::string> packs, layouts;
+        std::function<void()> prepare;
+    };
+    const Screen screens[] = {
+        {"update", {"ImageCenter/Update.bui", "Origin/wen/updateImage1.wen"}, {"Update.ui"}},
+        {"server_list", {"ImageCenter/Loading.bui", "ImageCenter/LRes.bui", "Origin/wen/LoginBackImage.wen"},
+         {"LoginBackUI.ui", "denglu.ui"}},
+        {"server_groups", {"ImageCenter/Loading.bui", "ImageCenter/LRes.bui"}, {"denglu1.ui"}},
+        {"lobby", {"ImageCenter/Loading.bui", "ImageCenter/LRes.bui", "Origin/choiceul.wen", "Origin/wen/cj.wen",
+                   "Origin/wen/LoginBackImage.wen"},
+         {"LoginBackUI.ui", "login_ZOR.ui"},
+         lobbySlots},
+        {"creation", {"ImageCenter/Loading.bui", "ImageCenter/LRes.bui", "Origin/wen/ZORback1.wen"}, {"ZOR_JLMain.ui"}},
+        {"loading", {"Origin/wen/LoadImage1.wen", "ImageCenter/LRes.bui"}, {"LoadingUI.ui"}},
+        {"message_box", {"ImageCenter/LRes.bui"}, {"MessageBoxUI.ui"}},
+        {"notice", {"Origin/wen/health.wen"}, {"Zhonggao1.ui"}},
+    };
+    for (const Screen& s : screens) {
+        drawScreen(*gl, s.name, s.packs, s.layouts, s.prepare);
+        EXPECT_GT(colourCount(*gl), 20u) << s.name;
+    }
+}
+
+}  // namespace

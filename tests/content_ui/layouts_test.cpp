@@ -1,0 +1,233 @@
+// Every layout the game loads is in the built content, with the widgets its code looks up.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "BaseModule/ImageCenter/ImageCenter.h"
+#include "UI/UI/UIData.h"
+#include "engine/FileUtils.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<unsigned char> readAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::vector<unsigned char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+bool loadLayout(const std::string& name, UIDataGroup& group) {
+    const std::vector<unsigned char> bytes = readAll(fs::path(CONTENT_ASSETS) / "UI" / name);
+    return !bytes.empty() && group.LoadFromBytes(name, bytes.data(), bytes.size());
+}
+
+// Every match of `pattern`'s first group in the game's sources.
+std::set<std::string> namedInSources(const std::regex& literal) {
+    std::set<std::string> names;
+    for (const char* dir : {"src", "platform"}) {
+        for (const auto& e : fs::recursive_directory_iterator(fs::path(TOLVANE_SOURCE_DIR) / dir)) {
+            const std::string ext = e.path().extension().string();
+            if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+            std::ifstream in(e.path());
+            std::stringstream ss;
+            ss << in.rdbuf();
+            const std::string text = ss.str();
+            for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it)
+                names.insert((*it)[1].str());
+        }
+    }
+    return names;
+}
+
+std::set<std::string> layoutsNamedInSources() { return namedInSources(std::regex("\"([A-Za-z0-9_]+\\.ui)\"")); }
+
+TEST(ContentLayouts, EveryLayoutTheCodeNamesIsBuiltAndReadable) {
+    const std::set<std::string> names = layoutsNamedInSources();
+    ASSERT_GT(names.size(), 40u);
+    for (const std::string& name : names) {
+        UIDataGroup group;
+        EXPECT_TRUE(loadLayout(name, group)) << name;
+        EXPECT_GT(group.getCount(), 0) << name;
+    }
+}
+
+struct Expect {
+    const char* layout;
+    std::vector<std::string> names;
+    std::vector<std::pair<std::string, int>> types;  // widgets the code casts to a widget class
+};
+
+std::vector<std::string> numbered(const char* format, int first, int last) {
+    std::vector<std::string> out;
+    char name[64];
+    for (int i = first; i <= last; ++i) {
+        std::snprintf(name, sizeof name, format, i);
+        out.emplace_back(name);
+    }
+    return out;
+}
+
+std::vector<std::string> join(std::vector<std::vector<std::string>> parts) {
+    std::vector<std::string> out;
+    for (auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+const std::vector<Expect>& expectations() {
+    static const std::vector<Expect> table = {
+        {"Update.ui", {"GameName1", "LoadingUI1", "Quit", "Update", "skip", "VerNow", "VerNew", "Text1", "Text2", "showimage"}, {}},
+        {"Update_776.ui", {"GameName1", "LoadingUI1", "Quit", "skip", "Text1", "Text2", "showimage"}, {}},
+        {"Update_777.ui", {"GameName1", "LoadingUI1", "Quit", "skip", "Text1", "Text2", "showimage"}, {}},
+        {"LoginBackUI.ui", {"LoginBackImage1", "LoginMiddleImage1", "LoginFrontImage1"}, {}},
+        {"LoginInSTART.ui", {"GameName1", "ToStart1", "button_31", "button_32", "button_33", "FaceBook1", "LoginWait", "Version"}, {}},
+        {"LoginInSTART_776.ui", {"GameName1", "ToStart1", "LoginWait", "Version"}, {}},
+        {"LoginInSTART_777.ui", {"GameName1", "ToStart1", "LoginWait", "Version"}, {}},
+        {"denglu.ui", {"GameName1", "version", "ToStart21", "null1", "FaceBook1", "button31", "yxxf1", "qhzh1", "name", "state"}, {}},
+        {"denglu1.ui",
+         join({{"null2"}, numbered("severstate1%d", 1, 3), numbered("nummber1%d", 1, 3), numbered("name1%d", 1, 3),
+               numbered("ServerButton1%d", 1, 3), numbered("severstate%d", 1, 10), numbered("nummber%d", 1, 10),
+               numbered("name%d", 1, 10), numbered("ServerButton%d", 1, 10)}),
+         {{"null2", UIType_ScrollView}}},
+        {"denglu3.ui", {"itembutton_f1"}, {}},
+        {"LoginGengxin.ui", {"null1", "button_31"}, {{"null1", UIType_ScrollView}}},
+        {"ServerNotice.ui", {"null1", "button_31"}, {}},
+        {"login_ZOR.ui", {"jue", "OtherBtn0", "OtherBtn1", "OtherBtn2", "PlayAnim"}, {{"jue", UIType_ScrollView}}},
+        {"login_ZORList.ui",
+         {"SelectPlayerBtn0", "Name0", "Class0", "Head0", "ShowHead0", "level0", "HavePlayerBack0", "SelectBack0", "sexwoman1"}, {}},
+        {"DeleteRole.ui", {"null1", "NO", "YES", "playerName", "InputBox1"}, {{"InputBox1", UIType_EditNew}}},
+        {"gaiming.ui", {"button_31", "button_32", "CloseButton1", "chat_input11", "time"}, {{"chat_input11", UIType_EditNew}}},
+        {"ZOR_JLMain.ui", {"Input", "TouZi1", "loginbutton1", "loginbutton2"}, {{"Input", UIType_EditNew}}},
+        {"LoadingUI.ui", {"null1"}, {}},
+        {"MessageBoxUI.ui", {"YES", "NO", "Title", "textBox"}, {}},
+        {"MessageBoxUI2.ui", {"YES", "NO", "Title", "slot_grow11"}, {}},
+        {"itemtipsb.ui", {"itembuttontwo1", "itembuttontwo3", "equipitemw1", "equiplocka1", "null1"}, {}},
+        {"WaitUI.ui", {"Text"}, {}},
+        {"MessageTipsUI.ui", {"Massagetips1"}, {}},
+        {"cartoonBG.ui", {"pagetittleone1"}, {}},
+        {"cartoonBG_Button.ui", {"button31", "button32"}, {}},
+        {"DisconnectionLogin.ui", {"Button11", "text"}, {{"text", UIType_ScrollView}}},
+        {"NumInput.ui", {"CloseButton1", "ok", "reset", "text"}, {}},
+        {"TipsSkill1.ui", {"NeedItem", "NeedLevel", "PlayerAttribut11", "SkillType", "TipsClose1", "skillimage", "skillname", "skilltext"}, {}},
+        {"SystemMassage.ui", {"Text", "Massagetips1"}, {}},
+        {"ItemGetMain.ui", {"null1"}, {{"null1", UIType_ScrollView}}},
+        {"ItemGetUI.ui", {"null1", "null2"}, {}},
+        {"Main_Control_Move.ui", {"Control_Back1", "Control_Move1"}, {}},
+        {"PZ_biaoqing.ui", {"Npc_ChatText1", "null1", "null2"}, {}},
+        {"Chehao.ui", {"CloseButton1", "null1", "null2"}, {}},
+        {"pingjia.ui",
+         join({{"CloseButton1"}, numbered("itembuttonz%d", 1, 4), numbered("tzbuttonz%d", 1, 4), numbered("icon%d", 1, 4),
+               numbered("null%d", 1, 4), numbered("title_lingqu%d", 1, 4), numbered("GridBase%d", 1, 4)}),
+         {}},
+        {"YQM_Massage.ui", {"CloseButton1", "null1", "SinaWeiBo1", "QQWeiBo1", "QQZone1", "FaceBook1", "chongzhigg1", "chongzhijj1", "hanguo"}, {}},
+        {"YQM_YQList1.ui", {"PanelBase31", "button31", "button41", "null2", "null12", "null15"}, {{"PanelBase31", UIType_ScrollView}}},
+        {"YQM_YQList2.ui", join({{"button32", "button42", "null16", "null17", "title_lingqu1"}, numbered("GridBase%d", 1, 4)}), {}},
+        {"YQM_JSList2.ui", join({{"button32", "button42", "null16", "null17", "title_lingqu1"}, numbered("GridBase%d", 1, 4)}), {}},
+        {"youxiguize_kakao.ui", {"button_31", "button_32", "login_choose1", "login_choose2", "login_name041", "login_name042", "null1"}, {}},
+        {"XY_xyfx.ui", {"CloseButton1", "NPCCover11", "null11", "null12", "null13", "null2", "button_31", "button_32"}, {}},
+        {"kakao_main.ui", join({{"MailClose", "null1", "null2", "null4"}, numbered("PageButton%d", 1, 4)}),
+         {{"null1", UIType_ScrollView}, {"null2", UIType_ScrollView}, {"null4", UIType_ScrollView}}},
+        {"kakao_main1.ui", {"touxiang", "name", "button_31", "button_311"}, {}},
+        {"kakao_main2.ui", {"null1", "name", "ranknum", "zhiye", "button_31", "button_311"}, {}},
+        {"kakao_main3.ui", join({numbered("GridBase%d", 1, 6), numbered("button_%d", 1, 6), numbered("button_%d1", 1, 6)}), {}},
+        {"YQM_Back.ui", {"CloseButton1", "PageButton1", "PageButton2"}, {}},
+        {"YQM_JSList1.ui", {"PanelBase31", "button31", "button32", "null1", "null2", "null3", "InputBox1", "null4"},
+         {{"PanelBase31", UIType_ScrollView}, {"null4", UIType_EditNew}}},
+        {"OptionUIBase.ui", {"CloseButton1", "SetPanel", "BtnQuit", "weibo", "setting", "Disable", "Disable2", "setting_fz", "setting_gj"}, {}},
+        {"Option_Setting.ui",
+         join({numbered("FunSet%d", 0, 11), numbered("FunSetSelected%d", 0, 11), {"BgVolumeLabel", "EffectVolumeLabel", "null1", "null2"}}), {}},
+        {"Option_Disable.ui", join({numbered("Btn%d", 1, 12), numbered("ShieldSetSelected%d", 0, 11)}), {}},
+        {"Option_zhuxiao2.ui", {"BtnQuit", "Button11", "Button12", "Button13", "Button14", "Button17", "PPButton1"}, {}},
+        {"ChooseLanguage2.ui", {"Simplified1", "Traditional1"}, {}},
+    };
+    return table;
+}
+
+TEST(ContentLayouts, LayoutsHoldTheWidgetsTheirCodeLooksUp) {
+    for (const Expect& e : expectations()) {
+        UIDataGroup group;
+        ASSERT_TRUE(loadLayout(e.layout, group)) << e.layout;
+        std::set<std::string> have;
+        std::map<std::string, int> types;
+        for (const UIData& r : group.getRecords()) {
+            EXPECT_TRUE(have.insert(r.name).second) << e.layout << ": two widgets named " << r.name;
+            types[r.name] = r.type;
+        }
+        for (const std::string& n : e.names) EXPECT_TRUE(have.count(n)) << e.layout << " lacks " << n;
+        for (const auto& [n, t] : e.types) EXPECT_EQ(types[n], t) << e.layout << ": " << n;
+    }
+}
+
+// The frame names of every built pack.
+std::set<std::string> packFrames() {
+    std::set<std::string> keys;
+    for (const auto& e : fs::directory_iterator(fs::path(CONTENT_ASSETS) / "ImageCenter")) {
+        if (e.path().extension() != ".bui") continue;
+        ImageResource pack(nullptr);
+        EXPECT_TRUE(pack.LoadBui(e.path().string().c_str())) << e.path();
+        for (const RenderBatchData* f : pack.GetRenderBatches()) keys.insert(f->mName);
+    }
+    return keys;
+}
+
+TEST(ContentLayouts, EveryImageTheCodeNamesIsAFrameOrAPicture) {
+    // Widget images named by code ("UI/LRes/browndot.png", "Item.png"): a pack frame, or a
+    // picture the state loads as a one-frame pack.
+    const std::set<std::string> frames = packFrames();
+    ASSERT_GT(frames.size(), 50u);
+    const std::set<std::string> named =
+        namedInSources(std::regex("\"(?:UI/LRes/|UI/LoadingRes/)?([A-Za-z0-9][A-Za-z0-9_]*)\\.png\""));
+    ASSERT_GT(named.size(), 15u);
+    for (const std::string& n : named) {
+        const fs::path assets(CONTENT_ASSETS);
+        const bool picture = fs::exists(assets / "Origin" / (n + ".wen")) || fs::exists(assets / "Origin/wen" / (n + ".wen"));
+        EXPECT_TRUE(frames.count(n) || picture) << n;
+    }
+    // And every image a layout names.
+    for (const auto& e : fs::directory_iterator(fs::path(CONTENT_ASSETS) / "UI")) {
+        if (e.path().extension() != ".ui") continue;
+        UIDataGroup group;
+        ASSERT_TRUE(loadLayout(e.path().filename().string(), group));
+        for (const UIData& r : group.getRecords()) {
+            if (r.image.empty()) continue;
+            const std::string key = RenderBatchLookupKey(r.image);
+            const fs::path assets(CONTENT_ASSETS);
+            const bool found = frames.count(key) || fs::exists(assets / "Origin" / (key + ".pvr.ccz")) ||
+                               fs::exists(assets / "Origin" / (key + ".wen")) ||
+                               fs::exists(assets / "Origin/wen" / (key + ".wen"));
+            EXPECT_TRUE(found) << e.path().filename() << ": " << r.name << " " << r.image;
+        }
+    }
+}
+
+TEST(ContentLayouts, TextsComeFromTheStringPool) {
+    // A record with a pool index carries the pool's text, so the file reads the same either way.
+    const std::vector<unsigned char> pool = readAll(fs::path(CONTENT_ASSETS) / "UI/UI_utf8str.bin");
+    ASSERT_FALSE(pool.empty());
+    std::vector<std::string> texts;
+    for (size_t i = 0; i + 4 <= pool.size();) {
+        uint32_t n = pool[i] | pool[i + 1] << 8 | pool[i + 2] << 16 | static_cast<uint32_t>(pool[i + 3]) << 24;
+        i += 4;
+        ASSERT_LE(i + n, pool.size());
+        texts.emplace_back(reinterpret_cast<const char*>(pool.data() + i), n);
+        i += n;
+    }
+    UIDataGroup group;
+    ASSERT_TRUE(loadLayout("LoginInSTART.ui", group));
+    int pooled = 0;
+    for (const UIData& r : group.getRecords()) {
+        if (r.localizedIndex < 0) continue;
+        ASSERT_LT(static_cast<size_t>(r.localizedIndex), texts.size()) << r.name;
+        EXPECT_EQ(r.text, texts[static_cast<size_t>(r.localizedIndex)]) << r.name;
+        ++pooled;
+    }
+    EXPECT_GE(pooled, 4);
+}
+
+}  // namespace
