@@ -62,6 +62,8 @@ TEST_F(InputScript, EveryStepFormWithItsDefaults) {
         {"wait 40", "wait 40"},
         {"screenshot build/run/login.png", "screenshot build/run/login.png"},
         {"\twait\t3", "wait 3"},
+        {"wait-state 6|7 20", "wait-state 6|7 20"},
+        {"if-state 7|9\nback\nend", "if-state 7|9\nback\nend"},
     };
     for (const auto& g : good) EXPECT_EQ(describe(g.line), std::string(g.step) + "\n") << g.line;
     EXPECT_EQ(describe("# a comment\n\n   \nback\r\nwait 2\n# end"), "back\nwait 2\n");
@@ -100,6 +102,11 @@ TEST_F(InputScript, AMistakeNamesTheFileAndTheLine) {
         {"wait 99999999999", "expected a number of frames, not \"99999999999\""},
         {"screenshot", "screenshot takes: screenshot FILE"},
         {"\"back\"", "a step starts with its name, not with a text"},
+        {"wait-state 6|", "expected a game state, not \"\""},
+        {"if-state", "if-state takes: if-state N (steps up to the matching end)"},
+        {"end", "end without an if-state before it"},
+        {"if-state 7", "if-state is not closed with end"},
+        {"end now", "end takes: end"},
     };
     for (const auto& b : bad) {
         // The mistake is on line 3, after a good line and a comment.

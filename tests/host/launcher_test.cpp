@@ -134,6 +134,27 @@ TEST(HostLauncher, AScriptRunsItsStepsPrintsTheStatesAndEndsTheHeadlessRun) {
     }
 }
 
+// One script serves runs that take different roads: a block runs only in the state it names.
+TEST(HostLauncher, AnIfStateBlockRunsOnlyInItsState) {
+    if (!hasGame()) GTEST_SKIP() << "the library has no start-up call";
+    testsupport::TempDir tmp;
+    const std::string skipped = tmp.file("skipped.png"), taken = tmp.file("taken.png");
+    ASSERT_TRUE(write(tmp.file("road.txt"), "wait-state 9|2 20\n"
+                                            "if-state 5\n"
+                                            "screenshot " + skipped + "\n"
+                                            "if-state 2\n"
+                                            "screenshot " + skipped + "\n"
+                                            "end\n"
+                                            "end\n"
+                                            "if-state 3|2\n"
+                                            "screenshot " + taken + "\n"
+                                            "end\n"));
+    HostRun r = runHost("--size 32x32 --storage " + tmp.file("sdcard") + " --input " + tmp.file("road.txt"));
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(std::filesystem::exists(taken)) << r.output;
+    EXPECT_FALSE(std::filesystem::exists(skipped)) << r.output;
+}
+
 TEST(HostLauncher, AWaitThatTimesOutOrARunCutShortEndsWithItsOwnCode) {
     if (!hasGame()) GTEST_SKIP() << "the library has no start-up call";
     testsupport::TempDir tmp;

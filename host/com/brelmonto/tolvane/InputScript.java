@@ -12,7 +12,8 @@ import java.util.List;
  * A scripted run (--input FILE): one step a line, run in order by {@link ScriptRunner}.
  *
  * <pre>
- * wait-state N [timeout-s]      until the game state is N (default 30 s)
+ * wait-state N [timeout-s]      until the game state is N (default 30 s); N|M: either of them
+ * if-state N ... end            the steps up to the matching end run only in state N (or N|M)
  * wait-log "text" [timeout-s]   until a log line after the last one matched contains text (30 s)
  * tap X Y                       a touch down and up at surface pixels (origin top left)
  * tap-widget NAME [timeout-s]   the centre of a shown widget, once it is shown (10 s); NAME may
@@ -28,7 +29,7 @@ import java.util.List;
  * Texts are in double quotes with \" and \\ as escapes; a '#' outside quotes starts a comment.
  */
 public final class InputScript {
-    public enum Kind { WAIT_STATE, WAIT_LOG, TAP, TAP_WIDGET, TYPE, BACK, MENU, HOLD, WAIT, SCREENSHOT }
+    public enum Kind { WAIT_STATE, IF_STATE, END, WAIT_LOG, TAP, TAP_WIDGET, TYPE, BACK, MENU, HOLD, WAIT, SCREENSHOT }
 
     static final double DEFAULT_WAIT_S = 30;
     static final double DEFAULT_WIDGET_S = 10;
@@ -46,15 +47,22 @@ public final class InputScript {
     public static final class Step {
         public final Kind kind;
         public final int line;
-        /** wait-state: the state; tap: x; hold: the key code; wait: frames. */
+        /** wait-state, if-state: the first state; tap: x; hold: the key code; wait: frames. */
         public final int a;
-        /** tap: y; hold: frames. */
+        /** tap: y; hold: frames; if-state: the index of its end step. */
         public final int b;
+        /** wait-state, if-state: every state that counts. */
+        public final int[] states;
         /** wait-log, type: the text; tap-widget: the name; screenshot: the file. */
         public final String text;
         public final double timeoutSeconds;
 
         Step(Kind kind, int line, int a, int b, String text, double timeoutSeconds) {
+            this(kind, line, a, b, text, timeoutSeconds, null);
+        }
+
+        Step(Kind kind, int line, int a, int b, String text, double timeoutSeconds, int[] states) {
+            this.states = states;
             this.kind = kind;
             this.line = line;
             this.a = a;
@@ -66,7 +74,9 @@ public final class InputScript {
         /** The step as it would be written ("tap 10 20", "wait-log \"x\" 30"). */
         public String describe() {
             switch (kind) {
-                case WAIT_STATE: return "wait-state " + a + " " + seconds();
+                case WAIT_STATE: return "wait-state " + stateList() + " " + seconds();
+                case IF_STATE: return "if-state " + stateList();
+                case END: return "end";
                 case WAIT_LOG: return "wait-log " + quote(text) + " " + seconds();
                 case TAP: return "tap " + a + " " + b;
                 case TAP_WIDGET: return "tap-widget " + text + " " + seconds();
@@ -77,6 +87,20 @@ public final class InputScript {
                 case WAIT: return "wait " + a;
                 default: return "screenshot " + text;
             }
+        }
+
+        /** True when the game state is one of those the step names. */
+        public boolean matches(int state) {
+            for (int s : states) {
+                if (s == state) return true;
+            }
+            return false;
+        }
+
+        private String stateList() {
+            StringBuilder b = new StringBuilder();
+            for (int s : states) b.append(b.length() > 0 ? "|" : "").append(s);
+            return b.toString();
         }
 
         private String seconds() {
@@ -114,14 +138,28 @@ public final class InputScript {
 
     public static InputScript parse(String name, String text) throws ScriptError {
         List<Step> steps = new ArrayList<>();
+        List<Integer> open = new ArrayList<>(); // indexes of the if-state steps not yet ended
         String[] lines = text.split("\r?\n", -1);
         for (int i = 0; i < lines.length; ++i) {
             try {
                 Step s = parseLine(lines[i], i + 1);
-                if (s != null) steps.add(s);
+                if (s == null) continue;
+                if (s.kind == Kind.END) {
+                    if (open.isEmpty()) throw new IllegalArgumentException("end without an if-state before it");
+                    int at = open.remove(open.size() - 1);
+                    Step f = steps.get(at);
+                    steps.set(at, new Step(Kind.IF_STATE, f.line, f.a, steps.size(), null, 0, f.states));
+                } else if (s.kind == Kind.IF_STATE) {
+                    open.add(steps.size());
+                }
+                steps.add(s);
             } catch (IllegalArgumentException e) {
                 throw new ScriptError(name + ":" + (i + 1) + ": " + e.getMessage());
             }
+        }
+        if (!open.isEmpty()) {
+            throw new ScriptError(name + ":" + steps.get(open.get(open.size() - 1)).line
+                    + ": if-state is not closed with end");
         }
         return new InputScript(name, steps);
     }
@@ -151,9 +189,17 @@ public final class InputScript {
         switch (op) {
             case "wait-state": {
                 arity(op, n, 1, 2, "wait-state N [timeout-s]");
-                int state = integer(words.get(1), "a game state", 0, MAX_STATE);
-                return new Step(Kind.WAIT_STATE, number, state, 0, null, timeout(words, 2, DEFAULT_WAIT_S));
+                int[] states = states(words.get(1));
+                return new Step(Kind.WAIT_STATE, number, states[0], 0, null, timeout(words, 2, DEFAULT_WAIT_S), states);
             }
+            case "if-state": {
+                arity(op, n, 1, 1, "if-state N (steps up to the matching end)");
+                int[] states = states(words.get(1));
+                return new Step(Kind.IF_STATE, number, states[0], -1, null, 0, states);
+            }
+            case "end":
+                arity(op, n, 0, 0, "end");
+                return new Step(Kind.END, number, 0, 0, null, 0);
             case "wait-log": {
                 arity(op, n, 1, 2, "wait-log \"text\" [timeout-s]");
                 String t = text(words, quoted, 1, "wait-log");
@@ -273,6 +319,14 @@ public final class InputScript {
         }
         if (v < min || v > max) throw new IllegalArgumentException(what + " must be from " + min + " to " + max + ", not " + v);
         return v;
+    }
+
+    /** "4" or "6|7": the states a wait or a condition accepts. */
+    private static int[] states(String word) {
+        String[] parts = word.split("\\|", -1);
+        int[] states = new int[parts.length];
+        for (int i = 0; i < parts.length; ++i) states[i] = integer(parts[i], "a game state", 0, MAX_STATE);
+        return states;
     }
 
     private static double timeout(List<String> words, int i, double fallback) {

@@ -111,9 +111,15 @@ final class ScriptRunner {
     private boolean run(Step s, long now) {
         switch (s.kind) {
             case WAIT_STATE:
-                if (game.gameState() == s.a) return true;
-                return timedOut(s, now, "game state " + s.a + " (" + game.gameStateName(s.a) + ") not reached; the state is "
+                if (s.matches(game.gameState())) return true;
+                return timedOut(s, now, "game state " + s.a + " (" + game.gameStateName(s.a) + ")"
+                        + (s.states.length > 1 ? " or another of those named" : "") + " not reached; the state is "
                         + stateText());
+            case IF_STATE:
+                if (!s.matches(game.gameState())) index = s.b; // past its end once next() moves on
+                return true;
+            case END:
+                return true;
             case WAIT_LOG:
                 if (log.findNext(game.logPath(), s.text)) return true;
                 return timedOut(s, now, "no log line with " + InputScript.quote(s.text) + " in " + game.logPath());
