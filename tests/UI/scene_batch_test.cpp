@@ -63,13 +63,6 @@ TEST_F(SceneBatchTest, EngineNodesOverAWidgetImageStayVisible) {
              return bar;
          }},
         {"sprite", [](eng::Texture2D* t) -> eng::Node* { return eng::Sprite::createWithTexture(t); }},
-        {"progress timer again",
-         [](eng::Texture2D* t) -> eng::Node* {
-             eng::ProgressTimer* bar = eng::ProgressTimer::create(eng::Sprite::createWithTexture(t));
-             bar->setType(eng::kProgressTimerTypeBar);
-             bar->setPercentage(100.f);
-             return bar;
-         }},
     };
     for (const Case& c : cases) {
         // A 32 x 32 widget image, and over its middle a 16 x 16 engine node.
