@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/EngineHooks.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
 #include "engine/Texture2D.h"
@@ -74,8 +75,9 @@ bool startsWithWord(std::string_view line, std::string_view word) {
            (line[word.size()] == ' ' || line[word.size()] == '\t');
 }
 
+// Descriptors are asked for again on every look-up while they fail: each is named once.
 void refuse(const std::string& path, const char* why) {
-    std::fprintf(stderr, "BMFontConfiguration: %s refused: %s\n", path.c_str(), why);
+    logErrorOnce(path, "BMFontConfiguration: font %s refused: %s", path.c_str(), why);
 }
 
 std::map<std::string, BMFontConfiguration*>& cache() {
@@ -105,7 +107,11 @@ BMFontConfiguration* BMFontConfiguration::createWithData(const std::string& path
 BMFontConfiguration* BMFontConfiguration::create(const std::string& path) {
     FileUtils* fu = FileUtils::getInstance();
     std::string data;
-    if (!fu->isFileExist(path)) return nullptr;
+    if (!fu->isFileExist(path)) {
+        logErrorOnce(path, "BMFontConfiguration: missing font %s (%s)", path.c_str(),
+                     fu->fullPathForFilename(path).c_str());
+        return nullptr;
+    }
     std::vector<unsigned char> bytes = fu->getFileBytes(path);
     if (bytes.empty()) {
         refuse(path, "empty or unreadable");
@@ -271,7 +277,7 @@ Texture2D* BMFontGlobal::getGlobalFontTexture() {
     if (!config) return nullptr;
     Image image;
     if (!image.initWithImageFile(config->getAtlasName())) {
-        std::fprintf(stderr, "BMFontGlobal: atlas %s: %s\n", config->getAtlasName().c_str(),
+        logErrorOnce(config->getAtlasName(), "BMFontGlobal: font atlas %s: %s", config->getAtlasName().c_str(),
                      image.error().c_str());
         return nullptr;
     }

@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include "engine/EngineHooks.h"
 #include "engine/GLProgram.h"
 #include "engine/GLStateCache.h"
 #include "engine/ShaderCache.h"
@@ -21,6 +22,7 @@ void drawSolidRect(const Vec2& origin, const Vec2& destination, const Color4F& c
         colors[i * 4 + 2] = color.b;
         colors[i * 4 + 3] = color.a;
     }
+    runPreDrawHook();
     program->use();
     program->setUniformsForBuiltins();
     GLStateCache::setBlending(kBlendFuncAlphaNonPremultiplied);

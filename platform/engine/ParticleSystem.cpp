@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "engine/Director.h"
+#include "engine/EngineHooks.h"
 #include "engine/FileUtils.h"
 #include "engine/GLProgram.h"
 #include "engine/Image.h"
@@ -398,6 +399,7 @@ void ParticleSystemQuad::draw() {
         q.tr.texCoords = {maxS, 0.f};
         q.br.texCoords = {maxS, maxT};
     }
+    runPreDrawHook();
     program->use();
     program->setUniformsForBuiltins();
     GLStateCache::setBlending(m_blend);

@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "engine/Director.h"
+#include "engine/EngineHooks.h"
 #include "engine/GLProgram.h"
 #include "engine/GLStateCache.h"
 #include "engine/Sprite.h"
@@ -140,6 +141,7 @@ void ProgressTimer::draw() {
     Texture2D* texture = m_sprite->getTexture();
     GLProgram* program = m_sprite->getShaderProgram();
     if (!texture || !texture->getName() || !program || !program->isLinked()) return;
+    runPreDrawHook();
     program->use();
     program->setUniformsForBuiltins();
     GLStateCache::setBlending(m_sprite->getBlendFunc());

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/Director.h"
+#include "engine/EngineHooks.h"
 #include "engine/GLProgram.h"
 #include "engine/ShaderCache.h"
 #include "engine/Texture2D.h"
@@ -235,6 +236,7 @@ void Sprite::updateColor() {
 
 void Sprite::draw() {
     if (!m_texture || !m_texture->getName() || !m_program || !m_program->isLinked()) return;
+    runPreDrawHook();
     m_program->use();
     m_program->setUniformsForBuiltins();
     GLStateCache::setBlending(m_blendFunc);

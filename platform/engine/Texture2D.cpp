@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Director.h"
+#include "engine/EngineHooks.h"
 #include "engine/GLProgram.h"
 #include "engine/GLStateCache.h"
 #include "engine/Image.h"
@@ -252,6 +253,7 @@ void Texture2D::drawInRect(const Rect& rect) {
     const GLfloat vertices[] = {x0, y0, 0.f, x1, y0, 0.f, x0, y1, 0.f, x1, y1, 0.f};
     const GLfloat coords[] = {0.f, m_maxT, m_maxS, m_maxT, 0.f, 0.f, m_maxS, 0.f};
     const GLubyte white[] = {255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
+    runPreDrawHook();
     m_program->use();
     m_program->setUniformsForBuiltins();
     GLStateCache::bindTexture2D(m_name);

@@ -1,10 +1,10 @@
 #include "engine/TextureCache.h"
 
-#include <cstdio>
 #include <utility>
 #include <vector>
 
 #include "engine/Director.h"
+#include "engine/EngineHooks.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
 #include "engine/ImagePvrGz.h"
@@ -57,7 +57,7 @@ static bool initGameTexture(Texture2D* texture, const std::string& fullPath, boo
     if (isTexFile(fullPath)) *ok = initTextureWithTexFile(texture, fullPath, &error);
     else if (isPvrGzFile(fullPath)) *ok = initTextureWithPvrGzFile(texture, fullPath, &error);
     else return false;
-    if (!*ok) std::fprintf(stderr, "TextureCache: %s: %s\n", fullPath.c_str(), error.c_str());
+    if (!*ok) logErrorOnce(fullPath, "TextureCache: cannot load %s: %s", fullPath.c_str(), error.c_str());
     return true;
 }
 
@@ -74,25 +74,34 @@ Texture2D* TextureCache::loadFile(const std::string& fullPath) {
     }
     Image image;
     if (!image.initWithImageFile(fullPath)) {
-        std::fprintf(stderr, "TextureCache: %s\n", image.error().c_str());
+        logErrorOnce(fullPath, "TextureCache: cannot load %s: %s", fullPath.c_str(), image.error().c_str());
         return nullptr;
     }
     auto* texture = new Texture2D();
     if (!texture->initWithImage(image)) {
-        std::fprintf(stderr, "TextureCache: cannot upload %s\n", fullPath.c_str());
+        logErrorOnce(fullPath, "TextureCache: cannot upload %s", fullPath.c_str());
         texture->release();
         return nullptr;
     }
     return texture;
 }
 
-Texture2D* TextureCache::addImage(const std::string& path) {
+Texture2D* TextureCache::addImage(const std::string& path) { return addFileImage(path, true); }
+
+Texture2D* TextureCache::addImageIfExists(const std::string& path) { return addFileImage(path, false); }
+
+Texture2D* TextureCache::addFileImage(const std::string& path, bool reportMissing) {
     if (path.empty()) return nullptr;
     if (Texture2D* found = textureForKey(path)) {
         found->retain();
         return found;
     }
-    const std::string full = FileUtils::getInstance()->fullPathForFilename(path);
+    FileUtils* files = FileUtils::getInstance();
+    const std::string full = files->fullPathForFilename(path);
+    if (!files->isFileExist(full)) {
+        if (reportMissing) logErrorOnce(full, "TextureCache: missing texture %s (%s)", path.c_str(), full.c_str());
+        return nullptr;
+    }
     Texture2D* texture = loadFile(full);
     if (!texture) return nullptr;
     m_textures[full] = texture;  // the reference from new is the cache's

@@ -26,8 +26,12 @@ public:
 
     // The texture of a picture file (PNG, JPEG), loaded on the first call: one reference for
     // the caller. A key already present (a file loaded before, or a texture added under that
-    // name) is returned as it is. Null when the file is missing or cannot be decoded.
+    // name) is returned as it is. Null when the file is missing or cannot be decoded; either
+    // puts one error line naming the file into the engine's error log (once per file).
     Texture2D* addImage(const std::string& path);
+    // The same for a name that may not exist (one of several places a picture may be): a
+    // missing file gives null without an error line; a damaged one is still reported.
+    Texture2D* addImageIfExists(const std::string& path);
     // A texture made from a decoded picture, kept under `key`: one reference for the caller.
     Texture2D* addImage(const Image& image, const std::string& key);
     // Keeps `texture` under `key` (retained); replaces what was there. False for null or "".
@@ -74,6 +78,8 @@ private:
         AsyncDone done;
     };
 
+    Texture2D* addFileImage(const std::string& path, bool reportMissing);
+    // Decoding errors go to the engine's error log, once per file.
     Texture2D* loadFile(const std::string& fullPath);
 
     std::map<std::string, Texture2D*> m_textures;

@@ -14,6 +14,7 @@
 #include "common/base/Log.h"
 #include "engine/BMFontConfiguration.h"
 #include "engine/Director.h"
+#include "engine/EngineHooks.h"
 #include "graphics/AspriteManager.h"
 #include "game/CreatePlayer/CreatePlayer.h"
 #include "game/Login/CharLobbyState.h"
@@ -45,7 +46,6 @@
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
 #include "graphics/BitmapFont.h"
-#include "UI/UIBatchRenderer/UIBatchRenderer.h"
 #include "update/updateGlobal.h"
 #include "update/updateProcess.h"
 
@@ -63,6 +63,13 @@ void actorManagerCallback() {
     if (Map* map = GameScene::GetCurMap()) map->doReleaseMemory();
 }
 bool isInLoading() { return Singleton<LoadingModule, Tag_Singleton_Auto>::instance()->IsInLoading(); }
+
+// Engine nodes drawn among widgets (labels, sprites, progress bars, particles) first send out
+// the widget quads queued before them, or every later widget image would cover them.
+void flushUIBatch() { UIBatchRenderer::instance()->flush(); }
+
+// The engine's error lines (missing textures, refused fonts) belong in the run's log.
+void engineErrorToLog(const char* line) { Log::GetInstance()->error_out("%s", line); }
 
 }  // namespace
 
@@ -110,22 +117,18 @@ void GameScene::setStateFactory(StateFactory factory) { s_stateFactory = factory
 
 GameScene::GameScene() {
     UIBatchRenderer::instance()->initilize();
-    // The engine's text labels get the batch-flush draw hook once the engine has labels.
+    eng::setPreDrawHook(&flushUIBatch);
+    eng::setErrorSink(&engineErrorToLog);
     SetupLanguage(-1);
     m_dServerTime = static_cast<double>(std::time(nullptr));
     // The storage path and folder suffix are in place by now: the updater takes its root.
     m_pUpdater = new CupdateProcess();
 }
 
-void GameScene::setUpdateResFolder(const std::string& folder) {
-    std::lock_guard<std::mutex> lock(CupdateProcess::mutex);
-    m_strUpdateResFolder = folder;
-}
+// The file utility's resource directory is built from this folder (updateGlobal keeps it).
+void GameScene::setUpdateResFolder(const std::string& folder) { updateGlobal::getInstance()->setGameResFolder(folder); }
 
-std::string GameScene::getUpdateResFolder() const {
-    std::lock_guard<std::mutex> lock(CupdateProcess::mutex);
-    return m_strUpdateResFolder;
-}
+std::string GameScene::getUpdateResFolder() const { return updateGlobal::getInstance()->getGameResFolder(); }
 
 void GameScene::setUpdateReadFromApp(bool fromApp) {
     std::lock_guard<std::mutex> lock(CupdateProcess::mutex);
@@ -195,7 +198,7 @@ bool GameScene::initScene() {
     g_ClientSetup.loadSettings();
     ChooseStartupLanguageFromSettings();
 
-    eng::BMFontGlobal::setLabelDrawHook([] { UIBatchRenderer::instance()->flush(); });
+    eng::BMFontGlobal::setLabelDrawHook(&flushUIBatch);
     // Fonts come after the language is known: their descriptors live in its folder.
     eng::BMFontGlobal::setGlobalFontName(_fixFontPathByLanguage("Font/ms_font.fnt"));
     eng::BMFontGlobal::setUnknownCharString(ANSI2UTF8("*"));
@@ -210,6 +213,7 @@ bool GameScene::initScene() {
 GameScene::~GameScene() {
     MessageBoxUI::deleteAllBox();
     UIManager::Instance()->clear();
+    eng::setPreDrawHook(nullptr);
     UIBatchRenderer::instance()->unintilize();
     Singleton<ImageCenter, Tag_Singleton_Auto>::instance()->UnInitialize();
     spriteCache()->uninitilize();
@@ -437,8 +441,15 @@ void GameScene::ChangeState(GAME_STATE state) {
 
 int GameScene::getOperationPlatformID() const { return channelNumberForPlatform(m_iPlatformID, 0); }
 
-void GameScene::setLocalResVersion(const std::string&) {}
-void GameScene::setLocalAppVersion(const std::string&) {}
+// The updater's versions as it read them from localVersion.xml and appVersion.xml (the worker
+// has finished by the time the login screens ask).
+void GameScene::setLocalResVersion(const std::string&) {
+    if (m_pUpdater) m_strLocalResVersion = m_pUpdater->get_local_res_version();
+}
+
+void GameScene::setLocalAppVersion(const std::string&) {
+    if (m_pUpdater) m_strLocalAppVersion = m_pUpdater->get_local_app_version();
+}
 
 void GameScene::setServerTimeStamp(int seconds) {
     m_dServerTime = static_cast<double>(seconds);

@@ -126,8 +126,9 @@ public:
 
     // The updater of the whole run, made with the scene; the update state runs its worker.
     CupdateProcess* getUpdater() const { return m_pUpdater; }
-    // Values the update worker hands over (under the updater's mutex): the resource folder,
-    // whether resources are read from the app package, and, set last, that it finished.
+    // Values the update worker hands over (under the updater's mutex): the resource folder
+    // (where reads go once the update is done), whether resources are read from the app
+    // package, and, set last, that it finished.
     void setUpdateResFolder(const std::string& folder);
     std::string getUpdateResFolder() const;
     void setUpdateReadFromApp(bool fromApp);
@@ -162,7 +163,6 @@ private:
     bool m_bUpdateFlags[3] = {false, true, false};  // worker finished, read from app, unused
     CRunState* m_pUpdateState = nullptr;  // retained: kept across state changes
     CupdateProcess* m_pUpdater = nullptr;
-    std::string m_strUpdateResFolder;
     CRunState* m_pState = nullptr;
     double m_dServerTime = 0.0;
     bool m_bIsOpenBaiHuo = false;

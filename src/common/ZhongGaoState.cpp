@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/GameScene.h"
@@ -11,21 +12,29 @@ namespace {
 void changeToIntro() {
     if (GameScene* scene = GameScene::GetScene()) scene->ChangeState(GAME_STATE_CUTSCENE);
 }
+
+ImageCenter* images() { return Singleton<ImageCenter, Tag_Singleton_Auto>::instance(); }
+
+// The widget colour carries the alpha down to every widget of the panel; the engine node's
+// own opacity reaches none of them.
+void setAlpha(UI* root, int alpha) {
+    root->setColor(eng::Color4B(255, 255, 255, static_cast<uint8_t>(std::clamp(alpha, 0, 255))));
+}
 }  // namespace
 
 CZhongGaoState::~CZhongGaoState() { OnDestroy(); }
 
 void CZhongGaoState::EnterState() {
-    // The notice picture "Origin/wen/health.wen" comes with the image packs.
-    m_pNoticeUI = UIManager::Instance()->loadUI("Zhonggao1.ui", true, 0);
+    // The layout's picture widget draws this single picture.
+    images()->LoadResource(kPicture);
+    m_pNoticeUI = UIManager::Instance()->loadUI(kLayout, true, 0);
     if (!m_pNoticeUI) {
         changeToIntro();
         return;
     }
     m_pNoticeUI->setVisible(true);
-    m_pNoticeUI->setColor(eng::Color3B{255, 255, 255});
-    m_pNoticeUI->setOpacity(0);
-    m_fTime = 1.5f;
+    setAlpha(m_pNoticeUI, 0);
+    m_fTime = kShowSeconds;
     if (IsCHTOnly()) {
         // The traditional-Chinese build shows no notice: the first frame moves on.
         m_pNoticeUI->setVisible(false);
@@ -34,16 +43,14 @@ void CZhongGaoState::EnterState() {
 }
 
 void CZhongGaoState::OnUpdate(float dt) {
-    // At 40 frames a second every frame still counts 1/60 s, so the fade takes 32 frames.
-    float step = std::min(dt, 1.0f / 60.0f);
     if (!m_pNoticeUI) {
         changeToIntro();
         return;
     }
-    if (m_fTime > 1.0f) {
-        float alpha = (1.5f - m_fTime) / 0.5f * 255.0f;
-        m_pNoticeUI->setOpacity(static_cast<unsigned char>(static_cast<int>(alpha)));
-        m_fTime -= step;
+    if (m_fTime > 0.0f) {
+        const float shown = kShowSeconds - m_fTime;
+        setAlpha(m_pNoticeUI, static_cast<int>(std::min(shown / kFadeSeconds, 1.0f) * 255.0f));
+        m_fTime -= std::clamp(dt, 0.0f, kMaxStep);
         return;
     }
     m_fTime = -1.0f;
@@ -51,6 +58,7 @@ void CZhongGaoState::OnUpdate(float dt) {
 }
 
 void CZhongGaoState::OnDestroy() {
-    if (m_pNoticeUI) UIManager::Instance()->removeUI("Zhonggao1.ui");
+    images()->UnLoadResource(kPicture);
+    if (m_pNoticeUI) UIManager::Instance()->removeUI(kLayout);
     m_pNoticeUI = nullptr;
 }

@@ -6,6 +6,7 @@
 
 #include "android/JniHelper.h"
 #include "engine/FileUtils.h"
+#include "update/updateProcess.h"
 
 // The status text shown before the worker has said anything.
 updateGlobal::updateGlobal() : m_error_text(CText::GetText(1110)) {}
@@ -44,9 +45,19 @@ std::string updateGlobal::getimei() {
     return std::string();
 }
 
+void updateGlobal::setGameResFolder(const std::string& folder) {
+    std::lock_guard<std::mutex> lock(CupdateProcess::mutex);
+    m_game_res_folder = folder;
+}
+
+std::string updateGlobal::getGameResFolder() const {
+    std::lock_guard<std::mutex> lock(CupdateProcess::mutex);
+    return m_game_res_folder;
+}
+
 void updateGlobal::set_is_read_from_app(bool b) {
     eng::FileUtils* files = eng::FileUtils::getInstance();
-    files->setResourceRoot("zorawen" + m_platform_suffix + "/" + m_game_res_folder);
+    files->setResourceRoot("zorawen" + m_platform_suffix + "/" + getGameResFolder());
     files->setReadFromApp(b);
 }
 

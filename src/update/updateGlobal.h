@@ -33,10 +33,11 @@ public:
     // Makes the file utility's resource directory "zorawen<suffix>/<game resource folder>"
     // (relative to the writable path) and sets its read-from-app switch.
     void set_is_read_from_app(bool b);
-    // The resource folder below the data folder (the updater's local_res_path); the update
-    // state keeps it current.
-    void setGameResFolder(const std::string& folder) { m_game_res_folder = folder; }
-    const std::string& getGameResFolder() const { return m_game_res_folder; }
+    // The game's resource folder below the data folder (the updater's local_res_path, where
+    // its packages were unpacked). The game scene's resource folder is kept here: the update
+    // worker sets it before it calls set_is_read_from_app. Under the updater's mutex.
+    void setGameResFolder(const std::string& folder);
+    std::string getGameResFolder() const;
 
     // Java side (main thread): install the app package at path; skipped when the host has no
     // such method.

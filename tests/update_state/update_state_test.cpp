@@ -315,7 +315,8 @@ TEST_F(UpdateState, NothingToUpdateGoesToLoginWithTheServedAddress) {
     EXPECT_EQ(g_ClientSetup.getLoginPort(), 7123);
     EXPECT_FALSE(screen->isVisible());  // registered but hidden
     EXPECT_EQ(UIManager::Instance()->findUI("Update.ui"), screen);
-    EXPECT_EQ(updateGlobal::getInstance()->getGameResFolder(), "");  // the worker hands it to the scene
+    // The scene's folder is the one the file utility's resource directory is built from.
+    EXPECT_EQ(updateGlobal::getInstance()->getGameResFolder(), "res");
     EXPECT_EQ(scene()->getUpdateResFolder(), "res");
     EXPECT_FALSE(scene()->isUpdateReadFromApp());
     EXPECT_EQ(updater()->getMachineId(), "imei-7");
@@ -341,6 +342,12 @@ TEST_F(UpdateState, PatchChainIsAppliedBeforeLogin) {
     EXPECT_EQ(testsupport::readFile(root() + "res/p1.txt"), "version 1.1");
     EXPECT_EQ(testsupport::readFile(root() + "res/p2.txt"), "version 1.2");
     EXPECT_EQ(updater()->get_local_res_version(), "1.2");
+    // From now on the game reads its resources by name out of the folder the patches went to.
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    EXPECT_FALSE(files->isReadFromApp());
+    std::vector<unsigned char> bytes;
+    ASSERT_TRUE(files->getFileBytes("p2.txt", bytes)) << files->fullPathForFilename("p2.txt");
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "version 1.2");
     // The version lines show where the update went from and to.
     UI* now = root("VerNow");
     UI* next = root("VerNew");

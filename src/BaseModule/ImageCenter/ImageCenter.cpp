@@ -5,6 +5,7 @@
 
 #include "common/base/Language.h"
 #include "common/base/Log.h"
+#include "engine/EngineHooks.h"
 #include "engine/FileUtils.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
@@ -186,15 +187,19 @@ void ImageResource::releasePages() {
 bool ImageResource::loadTextures(const std::string& stem, ResourceType type, eng::Texture2D*& single) {
     const char* ext = type == ResourceType_Wen ? ".wen" : ".pvr.ccz";
     eng::TextureCache* cache = eng::TextureCache::getInstance();
-    single = cache->addImage(stem + ext);
+    // A pack has one texture or a run of pages: each name is only a place to look.
+    single = cache->addImageIfExists(stem + ext);
     if (single) return true;
     char name[1024];
     for (int page = 0;; ++page) {
         std::snprintf(name, sizeof name, "%s_%d%s", stem.c_str(), page, ext);
-        eng::Texture2D* tex = cache->addImage(name);
+        eng::Texture2D* tex = cache->addImageIfExists(name);
         if (!tex) break;
         mTextureContainer.push_back(tex);
     }
+    if (mTextureContainer.empty())
+        eng::logErrorOnce(stem + ext, "ImageCenter: missing texture %s%s (nor pages %s_0%s...)", stem.c_str(), ext,
+                          stem.c_str(), ext);
     return !mTextureContainer.empty();
 }
 
@@ -438,9 +443,11 @@ RenderBatchData* ImageCenter::GetIconRenderBatch(const char* fileName) {
         const std::string name = fileName;
         const std::string stem = cutAtFirstDot(name);
         eng::TextureCache* cache = eng::TextureCache::getInstance();
-        eng::Texture2D* tex =
-            cache->addImage(name.find(".pvr.ccz") != std::string::npos ? name : stem + ".pvr.ccz");
-        if (!tex) tex = cache->addImage(name.find(".wen") != std::string::npos ? name : stem + ".wen");
+        const std::string ccz = name.find(".pvr.ccz") != std::string::npos ? name : stem + ".pvr.ccz";
+        const std::string wen = name.find(".wen") != std::string::npos ? name : stem + ".wen";
+        eng::Texture2D* tex = cache->addImageIfExists(ccz);
+        if (!tex) tex = cache->addImageIfExists(wen);
+        if (!tex) eng::logErrorOnce(wen, "ImageCenter: missing texture %s (nor %s)", ccz.c_str(), wen.c_str());
         b->adoptTexture(tex);
     }
     return b;

@@ -21,6 +21,7 @@
 #include "common/base/Util.h"
 #include "engine/Camera.h"
 #include "engine/Director.h"
+#include "engine/EngineHooks.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
 #include "engine/MatrixStack.h"
@@ -526,14 +527,17 @@ void UI::setImage(const std::string& name, bool resize) {
     }
     if (!m_Image.m_pRenderBatch) {
         path = "Origin/" + name;
-        setImageByFullPath(path, resize);
+        setImageFromPath(fullImagePath(path), resize, true);
         if (m_Image.m_pTexture) return;
     }
     if (!m_Image.m_pRenderBatch) {
         size_t dot = name.find('.');
         path = "Origin/wen/" + (dot == std::string::npos ? name : name.substr(0, dot)) + ".wen";
-        setImageByFullPath(path, resize);
+        setImageFromPath(fullImagePath(path), resize, true);
         if (m_Image.m_pTexture) return;
+        // Neither a frame of a loaded pack nor a single picture: the widget stays empty.
+        eng::logErrorOnce("UI image " + name, "UI: image %s not found (no loaded pack frame, no %s, no %s)",
+                          name.c_str(), fullImagePath("Origin/" + name).c_str(), fullImagePath(path).c_str());
     }
     const std::string down = path.substr(0, path.size() >= 4 ? path.size() - 4 : 0) + "_down.png";
     m_Image.m_pDownRenderBatch = center->GetRenderBatch(down.c_str());
@@ -559,18 +563,19 @@ void UI::setImage(const std::string& name, bool resize) {
     m_sRect9Datatable.emplace(key, entry);
 }
 
-void UI::setImageByFullPath(const std::string& path, bool resize) {
+std::string UI::fullImagePath(const std::string& path) const {
     std::string p = underLanguageRoot(path) ? _fixPathByLanguage(path) : path;
     size_t dot = p.find('.');
-    p = (dot == std::string::npos ? p : p.substr(0, dot)) + ".pvr.ccz";
-    setImageFromPath(p, resize);
+    return (dot == std::string::npos ? p : p.substr(0, dot)) + ".pvr.ccz";
 }
+
+void UI::setImageByFullPath(const std::string& path, bool resize) { setImageFromPath(fullImagePath(path), resize); }
 
 void UI::setImageUseRealPath(const std::string& path, bool resize) {
     setImageFromPath(underLanguageRoot(path) ? _fixPathByLanguage(path) : path, resize);
 }
 
-void UI::setImageFromPath(const std::string& p, bool resize) {
+void UI::setImageFromPath(const std::string& p, bool resize, bool probe) {
     m_Image.m_pRenderBatch = imageCenter()->GetRenderBatch(p.c_str());
     if (!m_Image.m_pRenderBatch) {
         if (m_Image.m_pTexture) m_Image.m_pTexture->release();
@@ -580,7 +585,7 @@ void UI::setImageFromPath(const std::string& p, bool resize) {
             cached->retain();
             m_Image.m_pTexture = cached;
         } else if (IsSafeResourcePath(p)) {
-            m_Image.m_pTexture = cache->addImage(p);
+            m_Image.m_pTexture = probe ? cache->addImageIfExists(p) : cache->addImage(p);
         }
         if (m_Image.m_pTexture && resize) {
             const eng::Size size = m_Image.m_pTexture->getContentSize();
@@ -807,11 +812,14 @@ void UI::draw() {
         m_bDown)
         image = m_Image.m_pDownRenderBatch;
     UIBatchRenderer* batch = UIBatchRenderer::instance();
-    if (image) {
-        // Keys made once: a look-up per widget and frame must not allocate.
+    if (image || m_Image.m_pTexture) {
+        // Keys made once: a look-up per widget and frame must not allocate. A picture of the
+        // widget's own takes the same program as a pack frame, not whatever was set last.
         static const std::string kColorKey = eng::kShader_PositionColor;
         static const std::string kTextureKey = eng::kShader_PositionTextureColor;
         batch->setShader(eng::ShaderCache::getInstance()->programForKey(m_bColorOnly ? kColorKey : kTextureKey));
+    }
+    if (image) {
         if (m_bReverseTex)
             DrawImage_Reverse(image, 0, 0, m_nWidth, m_nHeight, m_Color);
         else if (m_pRect9)

@@ -320,7 +320,9 @@ protected:
 private:
     static void drawTextLayer(int layer);
     // The frame named like the path, else the texture of the file at exactly that path.
-    void setImageFromPath(const std::string& path, bool resize);
+    // `probe`: one of several places the picture may be; a missing file is no error then.
+    void setImageFromPath(const std::string& path, bool resize, bool probe = false);
+    std::string fullImagePath(const std::string& path) const;
     static SoundPlayer s_soundPlayer;
     static TextLayerDrawer s_textLayerDrawer;
     bool m_bRegistered = false;

@@ -13,6 +13,7 @@
 #include "common/base/Log.h"
 #include "common/base/Misc.h"
 #include "engine/Director.h"
+#include "engine/EngineHooks.h"
 #include "engine/FileUtils.h"
 
 bool need_to_reload_ui_tx = false;
@@ -155,7 +156,11 @@ void UIDataGroup::free() {
 bool UIDataGroup::Load(const std::string& name) {
     eng::FileUtils* files = eng::FileUtils::getInstance();
     std::vector<unsigned char> bytes;
-    if (!files->getFileBytes(files->fullPathForFilename("UI/" + name), bytes)) {
+    const std::string full = files->fullPathForFilename("UI/" + name);
+    if (!files->getFileBytes(full, bytes)) {
+        // The panel is built empty; rows and children made from the same file are named once.
+        eng::logErrorOnce(full, "UIDataGroup::Load(%s): missing layout UI/%s (%s)", name.c_str(), name.c_str(),
+                          full.c_str());
         free();
         m_strName = name;
         m_nFlags = 0;

@@ -9,6 +9,9 @@
 #include "PlatformInterface/PlatformInterface.h"
 #include "common/base/PlatformIds.h"
 #include "protocol/LS2User.h"
+#include "support/TempDir.h"
+#include "support/UpdateFixtures.h"
+#include "update/updateProcess.h"
 
 using namespace bridgetest;
 using testsupport::NetTestServer;
@@ -162,6 +165,28 @@ TEST(ChannelLogin, EachChannelSendsItsRecord) {
         EXPECT_EQ(frames[0].body, c.body) << c.platform;
         EXPECT_EQ(scene->getAccountName(), c.account) << c.platform;
     }
+}
+
+// The app version in a channel login is the one the updater read, as the login screen's entry
+// refreshed it.
+TEST(ChannelLogin, TheAppVersionComesFromTheUpdater) {
+    ASSERT_NE(env(), nullptr);
+    GameScene* scene = sceneIn(GAME_STATE_LOGIN);
+    testsupport::TempDir dir;
+    ASSERT_TRUE(testsupport::writeFile(dir.file("appVersion.xml"), testsupport::appVersionXml("1005")));
+    ASSERT_EQ(scene->getUpdater()->getLocalAppVersion(dir.file("appVersion.xml")), 0);
+    scene->setLocalAppVersion("");
+    EXPECT_EQ(scene->getLocalAppVersion(), "1005");
+    scene->setPlatformID(1);
+    Server server;
+    callJavaVoid("com/brelmonto/tolvane/Tolvane", "startGame", "(Ljava/lang/String;)V", {jstr("token360")});
+    auto frames = server.frames(1);
+    ASSERT_EQ(frames.size(), 1u);
+    ASSERT_EQ(frames[0].id, pk::U2LS_Login_360::kId);
+    pk::U2LS_Login_360 sent;
+    pk::Reader r(frames[0].body.data(), static_cast<int>(frames[0].body.size()));
+    ASSERT_TRUE(read(r, sent));
+    EXPECT_EQ(sent.appVersion, 1005);
 }
 
 TEST(ChannelLogin, TencentLogsInOnceWhileAnSdkLoginIsUnderWay) {

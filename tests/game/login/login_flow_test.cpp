@@ -8,6 +8,8 @@
 #include "game/Login/LoginUtil.h"
 #include "protocol/LS2User.h"
 #include "protocol/player.h"
+#include "support/UpdateFixtures.h"
+#include "update/updateProcess.h"
 
 using logintest::LoginTest;
 using testsupport::NetTestServer;
@@ -222,6 +224,28 @@ TEST_F(LoginTest, AutomaticLoginStartsTheSdkOnTheFirstFrame) {
     m_scene->ChangeState(GAME_STATE_LOGIN);
     ASSERT_TRUE(framesUntil([&] { return opened > 0; }, 20));
     EXPECT_FALSE(m_scene->isAutoLogin());
+}
+
+// The version line names the app and resource versions the updater read from the stored
+// version files, whatever the screen asked for.
+TEST_F(LoginTest, VersionLineShowsTheUpdatersVersions) {
+    testsupport::TempDir dir;
+    testsupport::LocalVersion local;
+    local.patchVersion = "2.3";
+    ASSERT_TRUE(testsupport::writeFile(dir.file("localVersion.xml"), local.toXml()));
+    ASSERT_TRUE(testsupport::writeFile(dir.file("appVersion.xml"), testsupport::appVersionXml("1005")));
+    CupdateProcess* updater = m_scene->getUpdater();
+    ASSERT_NE(updater, nullptr);
+    ASSERT_EQ(updater->getLocalResVersion(dir.file("localVersion.xml")), 0);
+    ASSERT_EQ(updater->getLocalAppVersion(dir.file("appVersion.xml")), 0);
+    NetTestServer ls;
+    testsupport::setLoginAddress("127.0.0.1", ls.port());
+    m_scene->ChangeState(GAME_STATE_LOGIN);
+    EXPECT_EQ(m_scene->getLocalAppVersion(), "1005");
+    EXPECT_EQ(m_scene->getLocalResVersion(), "2.3");
+    UI* version = find("LoginInSTART.ui", "Version");
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version->getText(), "T899 1.0.05 2.3");
 }
 
 TEST(LoginVersion, ShortVersionOfTheAppVersion) {

@@ -1,0 +1,31 @@
+#pragma once
+// What the engine calls back into the game it runs under, so that platform/ needs nothing of
+// the game's code:
+// - the pre-draw hook: every engine drawing call (sprites, progress timers, particles, solid
+//   rectangles, texture quads) runs it right before its own GL draw. The game flushes the
+//   quads it batches there (its UI batch), so engine nodes placed among widgets land over what
+//   was queued before them instead of under every widget drawn later;
+// - the error sink: where the engine's error lines go (standard error until the game hands
+//   over its run log).
+// Both are plain function pointers set at start-up; null restores the default.
+
+#include <string>
+
+namespace eng {
+
+using PreDrawHook = void (*)();
+void setPreDrawHook(PreDrawHook hook);
+PreDrawHook getPreDrawHook();
+void runPreDrawHook();
+
+using ErrorSink = void (*)(const char* line);
+void setErrorSink(ErrorSink sink);
+// One error line (printf-style, no newline needed). Any thread.
+void logError(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+// The same, only the first time for `key` in the run: a file that stays missing is named once
+// however often it is asked for. Any thread.
+void logErrorOnce(const std::string& key, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+// Forgets which keys were reported (tests).
+void resetReportedErrors();
+
+}  // namespace eng

@@ -1,0 +1,91 @@
+// Game state 2, the notice screen: its picture is loaded for its layout, the whole panel fades
+// in over half a second of frame time, and the screen stays 1.5 s before the intro.
+#include <filesystem>
+#include <string>
+
+#include "BaseModule/ImageCenter/ImageCenter.h"
+#include "UITestEnv.h"
+#include "common/GameScene.h"
+#include "common/ZhongGaoState.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "support/GLTestContext.h"
+#include "support/ImageWriter.h"
+#include "support/TempDir.h"
+
+using namespace uitest;
+
+namespace {
+
+ImageCenter* center() { return Singleton<ImageCenter, Tag_Singleton_Auto>::instance(); }
+GameScene* scene() { return GameScene::GetScene(); }
+void frames(int n, float dt = 0.025f) {
+    for (int i = 0; i < n; ++i) eng::Director::getInstance()->mainLoop(dt);
+}
+
+class NoticeScreen : public UITest {
+protected:
+    void SetUp() override {
+        UITest::SetUp();
+        ASSERT_TRUE(gl.ok()) << gl.error();
+        std::filesystem::copy(std::string(UI_FIXTURE_DIR) + "/plain/UI", tmp.file("UI"),
+                              std::filesystem::copy_options::recursive);
+        ASSERT_TRUE(testsupport::writeFile(tmp.file("Origin/wen/health.wen"),
+                                           testsupport::encodeJpeg(8, 8, testsupport::solidRgba(8, 8, 200, 10, 10))));
+        eng::FileUtils::getInstance()->setResourceRoot(tmp.path());
+        center()->Initialize();
+    }
+    void TearDown() override {
+        // Past the notice again, to the state the other tests find.
+        for (int i = 0; i < 100 && scene()->GetCurState() == GAME_STATE_NOTICE; ++i) frames(1);
+        frames(1);
+        center()->UnInitialize();
+        UITest::TearDown();
+    }
+    static UI* root() { return manager().findUI(CZhongGaoState::kLayout); }
+    static int alpha(const char* widget) {
+        UI* w = root() ? root()->findUI(widget) : nullptr;
+        return w ? w->getColor4B().a : -1;
+    }
+
+    testsupport::GLTestContext gl{8, 8};
+    testsupport::TempDir tmp;
+};
+
+TEST_F(NoticeScreen, ThePictureIsLoadedAndEveryWidgetFadesInBeforeTheScreenLeavesAfterOneAndAHalfSeconds) {
+    scene()->ChangeState(GAME_STATE_NOTICE);
+    ASSERT_EQ(scene()->GetCurState(), GAME_STATE_NOTICE);
+    ASSERT_NE(root(), nullptr);
+    ASSERT_TRUE(center()->isLoaded("health"));
+    UI* picture = root()->findUI("health");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_NE(picture->getRenderBatch(), nullptr);  // the layout's widget shows the picture
+    EXPECT_EQ(alpha("health"), 0);
+    EXPECT_EQ(alpha("line"), 0);
+
+    // 40 frames a second: each frame sets the alpha of every widget from the seconds shown
+    // before it, so frame k shows (k - 1) x 12.75.
+    struct Step {
+        int frames;
+        int minAlpha, maxAlpha;
+    };
+    const Step steps[] = {{1, 0, 0}, {11, 125, 130}, {21, 254, 255}, {25, 255, 255}};
+    int shown = 0;
+    for (const Step& s : steps) {
+        frames(s.frames - shown);
+        shown = s.frames;
+        for (const char* w : {"health", "line"}) {
+            EXPECT_GE(alpha(w), s.minAlpha) << w << " after " << shown;
+            EXPECT_LE(alpha(w), s.maxAlpha) << w << " after " << shown;
+        }
+    }
+    // A stalled frame counts as a tenth of a second at most: 1.5 s are 60 frames of 25 ms.
+    frames(1, 2.0f);
+    frames(54 - shown);
+    EXPECT_EQ(scene()->GetCurState(), GAME_STATE_NOTICE);
+    frames(4);
+    EXPECT_NE(scene()->GetCurState(), GAME_STATE_NOTICE);
+    EXPECT_EQ(center()->FindResource("health")->GetResourceState(), ResourceState_Unloaded);
+}
+
+}  // namespace
