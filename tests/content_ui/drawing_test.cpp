@@ -160,18 +160,18 @@ TEST_F(ContentDrawing, TheScreensOfTheRoadAreNotOneColour) {
         std::function<void()> prepare;
     };
     const Screen screens[] = {
-        {"update", {"ImageCenter/Update.bui", "Origin/wen/updateImage1.wen"}, {"Update.ui"}},
+        {"update", {"ImageCenter/Update.bui", "Origin/wen/updateImage1.wen"}, {"Update.ui"}, nullptr},
         {"server_list", {"ImageCenter/Loading.bui", "ImageCenter/LRes.bui", "Origin/wen/LoginBackImage.wen"},
-         {"LoginBackUI.ui", "denglu.ui"}},
-        {"server_groups", {"ImageCenter/Loading.bui", "ImageCenter/LRes.bui"}, {"denglu1.ui"}},
+         {"LoginBackUI.ui", "denglu.ui"}, nullptr},
+        {"server_groups", {"ImageCenter/Loading.bui", "ImageCenter/LRes.bui"}, {"denglu1.ui"}, nullptr},
         {"lobby", {"ImageCenter/Loading.bui", "ImageCenter/LRes.bui", "Origin/choiceul.wen", "Origin/wen/cj.wen",
                    "Origin/wen/LoginBackImage.wen"},
          {"LoginBackUI.ui", "login_ZOR.ui"},
          lobbySlots},
-        {"creation", {"ImageCenter/Loading.bui", "ImageCenter/LRes.bui", "Origin/wen/ZORback1.wen"}, {"ZOR_JLMain.ui"}},
-        {"loading", {"Origin/wen/LoadImage1.wen", "ImageCenter/LRes.bui"}, {"LoadingUI.ui"}},
-        {"message_box", {"ImageCenter/LRes.bui"}, {"MessageBoxUI.ui"}},
-        {"notice", {"Origin/wen/health.wen"}, {"Zhonggao1.ui"}},
+        {"creation", {"ImageCenter/Loading.bui", "ImageCenter/LRes.bui", "Origin/wen/ZORback1.wen"}, {"ZOR_JLMain.ui"}, nullptr},
+        {"loading", {"Origin/wen/LoadImage1.wen", "ImageCenter/LRes.bui"}, {"LoadingUI.ui"}, nullptr},
+        {"message_box", {"ImageCenter/LRes.bui"}, {"MessageBoxUI.ui"}, nullptr},
+        {"notice", {"Origin/wen/health.wen"}, {"Zhonggao1.ui"}, nullptr},
     };
     for (const Screen& s : screens) {
         drawScreen(*gl, s.name, s.packs, s.layouts, s.prepare);
