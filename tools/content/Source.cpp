@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <memory>
-#include <regex>
 #include <sstream>
 
 namespace content {
@@ -29,43 +27,10 @@ bool writeWholeFile(const std::string& path, const std::string& bytes) {
 }
 
 bool Source::load(const std::string& path) {
-    m_path = path;
-    bool ok = false;
-    m_text = readWholeFile(path, &ok);
-    if (!ok) return failAtLine(1, "cannot read the file");
-    m_lineStarts.assign(1, 0);
-    for (size_t i = 0; i < m_text.size(); ++i)
-        if (m_text[i] == '\n') m_lineStarts.push_back(i + 1);
-    Json::CharReaderBuilder builder;
-    builder["collectComments"] = false;
-    builder["rejectDupKeys"] = true;
-    builder["failIfExtra"] = true;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    std::string errors;
-    if (!reader->parse(m_text.data(), m_text.data() + m_text.size(), &m_root, &errors)) {
-        // The reader's message starts with "* Line N, Column M" and gives the reason below.
-        std::smatch m;
-        int line = 1;
-        if (std::regex_search(errors, m, std::regex("Line ([0-9]+), Column [0-9]+"))) line = std::stoi(m[1]);
-        std::string reason = errors;
-        const size_t nl = reason.find('\n');
-        if (nl != std::string::npos) reason = reason.substr(nl + 1);
-        reason.erase(0, reason.find_first_not_of(" \t"));
-        const size_t end = reason.find('\n');
-        if (end != std::string::npos) reason.resize(end);
-        return failAtLine(line, "not valid JSON: " + reason);
-    }
-    return true;
-}
-
-int Source::lineAtOffset(size_t offset) const {
-    auto it = std::upper_bound(m_lineStarts.begin(), m_lineStarts.end(), offset);
-    return static_cast<int>(it - m_lineStarts.begin());
-}
-
-int Source::lineOf(const Json::Value& v) const {
-    const ptrdiff_t at = v.getOffsetStart();
-    return at < 0 ? 1 : lineAtOffset(static_cast<size_t>(at));
+    std::string error;
+    if (m_doc.load(path, error)) return true;
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return false;
 }
 
 bool Source::fail(const Json::Value& at, const std::string& message) const {
@@ -73,7 +38,7 @@ bool Source::fail(const Json::Value& at, const std::string& message) const {
 }
 
 bool Source::failAtLine(int line, const std::string& message) const {
-    std::fprintf(stderr, "%s:%d: %s\n", m_path.c_str(), line, message.c_str());
+    std::fprintf(stderr, "%s\n", m_doc.whereLine(line, message).c_str());
     return false;
 }
 

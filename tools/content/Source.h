@@ -5,6 +5,8 @@
 #include <json/json.h>
 
 #include <cstdio>
+
+#include "JsonSource.h"
 #include <string>
 #include <vector>
 
@@ -15,10 +17,10 @@ public:
     // False (with the error line printed) when the file cannot be read or is not JSON.
     bool load(const std::string& path);
 
-    const std::string& path() const { return m_path; }
-    const Json::Value& root() const { return m_root; }
-    int lineOf(const Json::Value& v) const;
-    int lineAtOffset(size_t offset) const;
+    const std::string& path() const { return m_doc.path(); }
+    const Json::Value& root() const { return m_doc.root(); }
+    int lineOf(const Json::Value& v) const { return m_doc.lineOf(v); }
+    int lineAtOffset(size_t offset) const { return m_doc.lineAtOffset(offset); }
     // Prints "<file>:<line>: <message>" for the value and returns false.
     bool fail(const Json::Value& at, const std::string& message) const;
     bool failAtLine(int line, const std::string& message) const;
@@ -30,10 +32,7 @@ public:
     bool getColor(const Json::Value& obj, const char* name, uint32_t& rgba, bool required = true) const;
 
 private:
-    std::string m_path;
-    std::string m_text;
-    std::vector<size_t> m_lineStarts;
-    Json::Value m_root;
+    jsonsource::Document m_doc;
 };
 
 // Files written by one command, listed in its stamp file so the build knows the step ran.

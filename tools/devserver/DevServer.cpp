@@ -14,7 +14,7 @@
 #include <random>
 
 #include "DevLog.h"
-#include "JsonFile.h"
+#include "JsonSource.h"
 #include "protocol_server/Protocol.h"
 
 namespace devserver {
@@ -103,7 +103,7 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
 }
 
 bool loadWorldConfig(const std::string& path, WorldConfig& out, std::vector<std::string>& errors) {
-    JsonFile file;
+    jsonsource::Document file;
     std::string error;
     if (!file.load(path, error)) {
         errors.push_back(error);
@@ -226,7 +226,7 @@ bool DevServer::start() {
     // Ports kept from the last run are tried first, so the client's stored addresses still hold.
     Ports last{-1, -1, -1};
     if (!m_options.portsFile.empty()) {
-        JsonFile f;
+        jsonsource::Document f;
         std::string ignored;
         if (f.load(m_options.portsFile, ignored)) {
             last.http = intOr(f.root(), "http", -1);

@@ -1,6 +1,6 @@
 #include "Replies.h"
 
-#include "JsonFile.h"
+#include "JsonSource.h"
 #include "protocol_server/Messages.h"
 #include "protocol_server/ServerFrame.h"
 
@@ -19,7 +19,7 @@ const pk::srv::MessageInfo* messageOf(const Json::Value& v) {
 
 bool Replies::load(const std::string& path, std::vector<std::string>& errors) {
     m_table.clear();
-    JsonFile file;
+    jsonsource::Document file;
     std::string error;
     if (!file.load(path, error)) {
         errors.push_back(error);

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "Canvas.h"
+#include "JsonSource.h"
 #include "support/FontWriter.h"
 #include "support/ImageWriter.h"
 #include "support/PackWriter.h"
@@ -41,11 +42,7 @@ using imagegen::Rgba;
 
 namespace {
 
-struct Source {
-    std::string path;
-    std::string text;
-    Json::Value root;
-};
+using Source = jsonsource::Document;
 
 // Raised for the first mistake; main prints it.
 struct Failure {
@@ -64,7 +61,6 @@ public:
 private:
     bool load(const std::string& path, Source& src);
     bool fail(const Source& src, const Json::Value& at, const std::string& message);
-    int lineOf(const Source& src, const Json::Value& v) const;
 
     bool number(const Source& src, const Json::Value& obj, const char* key, float& out, bool required,
                 float fallback = 0.f);
@@ -93,49 +89,14 @@ private:
 };
 
 bool Build::load(const std::string& path, Source& src) {
-    src.path = path;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        m_error = path + ":1: cannot read the file";
-        return false;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    src.text = ss.str();
     m_inputs.insert(path);
-    Json::CharReaderBuilder builder;
-    builder["collectComments"] = false;
-    builder["rejectDupKeys"] = true;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    std::string errors;
-    if (!reader->parse(src.text.data(), src.text.data() + src.text.size(), &src.root, &errors)) {
-        // jsoncpp reports "* Line N, Column M" followed by the message.
-        int line = 1;
-        std::string msg = errors;
-        size_t at = errors.find("Line ");
-        if (at != std::string::npos) line = std::atoi(errors.c_str() + at + 5);
-        size_t nl = errors.find('\n');
-        if (nl != std::string::npos) {
-            msg = errors.substr(nl + 1);
-            while (!msg.empty() && (msg[0] == ' ')) msg.erase(0, 1);
-            nl = msg.find('\n');
-            if (nl != std::string::npos) msg = msg.substr(0, nl);
-        }
-        m_error = path + ":" + std::to_string(line) + ": " + msg;
-        return false;
-    }
-    if (!src.root.isObject()) return fail(src, src.root, "the source is not a JSON object");
+    if (!src.load(path, m_error)) return false;
+    if (!src.root().isObject()) return fail(src, src.root(), "the source is not a JSON object");
     return true;
 }
 
-int Build::lineOf(const Source& src, const Json::Value& v) const {
-    const auto offset = static_cast<size_t>(v.getOffsetStart());
-    const size_t end = std::min(offset, src.text.size());
-    return 1 + static_cast<int>(std::count(src.text.begin(), src.text.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
-}
-
 bool Build::fail(const Source& src, const Json::Value& at, const std::string& message) {
-    if (m_error.empty()) m_error = src.path + ":" + std::to_string(lineOf(src, at)) + ": " + message;
+    if (m_error.empty()) m_error = src.where(at, message);
     return false;
 }
 
@@ -323,9 +284,9 @@ std::string pictureBytes(const std::string& name, const Canvas& c) {
 }
 
 bool Build::pictures(const Source& src) {
-    if (!checkKeys(src, src.root, {"kind", "pictures"})) return false;
-    const Json::Value& list = src.root["pictures"];
-    if (!list.isArray()) return fail(src, src.root, "\"pictures\" must be a list");
+    if (!checkKeys(src, src.root(), {"kind", "pictures"})) return false;
+    const Json::Value& list = src.root()["pictures"];
+    if (!list.isArray()) return fail(src, src.root(), "\"pictures\" must be a list");
     for (const Json::Value& p : list) {
         if (!p.isObject()) return fail(src, p, "a picture is an object");
         if (!checkKeys(src, p, {"file", "width", "height", "draw"})) return false;
@@ -352,31 +313,31 @@ bool Build::frames(const Source& src, const Json::Value& list,
 }
 
 bool Build::pack(const Source& src) {
-    if (!checkKeys(src, src.root, {"kind", "file", "width", "include", "frames"})) return false;
+    if (!checkKeys(src, src.root(), {"kind", "file", "width", "include", "frames"})) return false;
     std::string file;
     int atlasWidth;
-    if (!string(src, src.root, "file", file, true) || !safeName(src, src.root["file"], file) ||
-        !integer(src, src.root, "width", atlasWidth, false, 512, 16, 4096))
+    if (!string(src, src.root(), "file", file, true) || !safeName(src, src.root()["file"], file) ||
+        !integer(src, src.root(), "width", atlasWidth, false, 512, 16, 4096))
         return false;
     std::vector<std::pair<const Json::Value*, const Source*>> list;
-    const Json::Value& includes = src.root["include"];
+    const Json::Value& includes = src.root()["include"];
     if (!includes.isNull() && !includes.isArray()) return fail(src, includes, "\"include\" must be a list of files");
     for (const Json::Value& inc : includes) {
         if (!inc.isString()) return fail(src, inc, "\"include\" lists file names");
         auto other = std::make_unique<Source>();
-        const std::string path = (fs::path(src.path).parent_path() / inc.asString()).string();
+        const std::string path = (fs::path(src.path()).parent_path() / inc.asString()).string();
         if (!load(path, *other)) {
             if (m_error.find(":1: cannot read") != std::string::npos)
-                m_error = src.path + ":" + std::to_string(lineOf(src, inc)) + ": cannot read included " + path;
+                m_error = src.where(inc, "cannot read included " + path);
             return false;
         }
-        if (other->root["kind"].asString() != "frames") return fail(*other, other->root, "an included file has kind \"frames\"");
-        if (!checkKeys(*other, other->root, {"kind", "frames"})) return false;
+        if (other->root()["kind"].asString() != "frames") return fail(*other, other->root(), "an included file has kind \"frames\"");
+        if (!checkKeys(*other, other->root(), {"kind", "frames"})) return false;
         m_included.push_back(std::move(other));
-        if (!frames(*m_included.back(), m_included.back()->root["frames"], list)) return false;
+        if (!frames(*m_included.back(), m_included.back()->root()["frames"], list)) return false;
     }
-    if (!frames(src, src.root["frames"], list)) return false;
-    if (list.empty()) return fail(src, src.root, "a pack needs at least one frame");
+    if (!frames(src, src.root()["frames"], list)) return false;
+    if (list.empty()) return fail(src, src.root(), "a pack needs at least one frame");
 
     struct Placed {
         std::string name;
@@ -440,24 +401,24 @@ bool Build::pack(const Source& src) {
         table.push_back(testsupport::buiFrame(p.name, p.x, p.y, p.w, p.h));
     }
     const std::string image = fs::path(file).filename().string() + ".pvr.ccz";
-    return write(src, src.root, file + ".bui", testsupport::encodeBui(table, 0, image, 0, 0)) &&
-           write(src, src.root, file + ".pvr.ccz", textureBytes(atlas));
+    return write(src, src.root(), file + ".bui", testsupport::encodeBui(table, 0, image, 0, 0)) &&
+           write(src, src.root(), file + ".pvr.ccz", textureBytes(atlas));
 }
 
 bool Build::font(const Source& src) {
-    if (!checkKeys(src, src.root, {"kind", "file", "atlas", "face", "size", "ranges", "chars", "padding", "width"}))
+    if (!checkKeys(src, src.root(), {"kind", "file", "atlas", "face", "size", "ranges", "chars", "padding", "width"}))
         return false;
     std::string file, atlasName, face, chars;
     int size, padding, width;
-    if (!string(src, src.root, "file", file, true) || !safeName(src, src.root["file"], file) ||
-        !string(src, src.root, "atlas", atlasName, true) || !safeName(src, src.root["atlas"], atlasName) ||
-        !string(src, src.root, "face", face, true) || !integer(src, src.root, "size", size, true, 0, 4, 200) ||
-        !string(src, src.root, "chars", chars, false) || !integer(src, src.root, "padding", padding, false, 1, 0, 8) ||
-        !integer(src, src.root, "width", width, false, 512, 64, 4096))
+    if (!string(src, src.root(), "file", file, true) || !safeName(src, src.root()["file"], file) ||
+        !string(src, src.root(), "atlas", atlasName, true) || !safeName(src, src.root()["atlas"], atlasName) ||
+        !string(src, src.root(), "face", face, true) || !integer(src, src.root(), "size", size, true, 0, 4, 200) ||
+        !string(src, src.root(), "chars", chars, false) || !integer(src, src.root(), "padding", padding, false, 1, 0, 8) ||
+        !integer(src, src.root(), "width", width, false, 512, 64, 4096))
         return false;
-    if (atlasName.find('/') != std::string::npos) return fail(src, src.root["atlas"], "the atlas lies beside the descriptor");
+    if (atlasName.find('/') != std::string::npos) return fail(src, src.root()["atlas"], "the atlas lies beside the descriptor");
     std::vector<uint32_t> codes;
-    const Json::Value& ranges = src.root["ranges"];
+    const Json::Value& ranges = src.root()["ranges"];
     if (!ranges.isNull() && !ranges.isArray()) return fail(src, ranges, "\"ranges\" lists [first, last] pairs");
     for (const Json::Value& r : ranges) {
         if (!r.isArray() || r.size() != 2 || !r[0].isUInt() || !r[1].isUInt() || r[0].asUInt() > r[1].asUInt() ||
@@ -468,11 +429,11 @@ bool Build::font(const Source& src) {
     for (uint32_t c : imagegen::utf8ToCodePoints(chars)) codes.push_back(c);
     std::sort(codes.begin(), codes.end());
     codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
-    if (codes.empty()) return fail(src, src.root, "a font needs \"ranges\" or \"chars\"");
+    if (codes.empty()) return fail(src, src.root(), "a font needs \"ranges\" or \"chars\"");
 
     std::string why;
     void* f = m_fonts.face(face, why);
-    if (!f) return fail(src, src.root["face"], why);
+    if (!f) return fail(src, src.root()["face"], why);
     int ascender, lineHeight;
     m_fonts.metrics(f, size, ascender, lineHeight);
 
@@ -551,19 +512,19 @@ bool Build::font(const Source& src) {
         for (size_t i = 0; i < spec.coverage.size(); ++i) rgba[i * 4] = rgba[i * 4 + 1] = rgba[i * 4 + 2] = 255, rgba[i * 4 + 3] = spec.coverage[i];
         atlasBytes = testsupport::encodePvrCcz(spec.scaleW, spec.scaleH, rgba);
     }
-    return write(src, src.root, file, testsupport::encodeFnt(spec)) && write(src, src.root, atlasPath, atlasBytes);
+    return write(src, src.root(), file, testsupport::encodeFnt(spec)) && write(src, src.root(), atlasPath, atlasBytes);
 }
 
 bool Build::run(const std::string& path) {
     Source src;
     if (!load(path, src)) return false;
     std::string kind;
-    if (!string(src, src.root, "kind", kind, true)) return false;
+    if (!string(src, src.root(), "kind", kind, true)) return false;
     if (kind == "pictures") return pictures(src);
     if (kind == "pack") return pack(src);
     if (kind == "font") return font(src);
     if (kind == "frames") return true;  // only included by packs
-    return fail(src, src.root["kind"], "unknown kind \"" + kind + "\" (pictures, pack, frames, font)");
+    return fail(src, src.root()["kind"], "unknown kind \"" + kind + "\" (pictures, pack, frames, font)");
 }
 
 }  // namespace
