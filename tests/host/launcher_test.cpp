@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/Image.h"
+#include "support/Command.h"
 #include "support/TempDir.h"
 #include "support/UpdateFixtures.h"
 #include "support/ZipWriter.h"
@@ -19,22 +20,10 @@ extern "C" void Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeInit(JNI
 
 namespace {
 
-struct HostRun {
-    int status = -1;
-    std::string output;
-};
+using HostRun = testsupport::CommandResult;
 
 HostRun runHost(const std::string& args, const std::string& prefix = "") {
-    HostRun r;
-    std::string cmd = prefix + std::string(TOLVANE_TEST_BINARY_DIR) + "/host/tolvane-host " + args + " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.output.append(buf, n);
-    int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
+    return testsupport::runCommand(prefix + std::string(TOLVANE_TEST_BINARY_DIR) + "/host/tolvane-host " + args);
 }
 
 TEST(HostLauncher, RejectsBadOptionsWithUsage) {
