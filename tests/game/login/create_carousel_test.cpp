@@ -243,6 +243,26 @@ TEST_F(CreateCarouselTest, SmallMovesDragNothing) {
     EXPECT_EQ(c->getSelected(), next);
 }
 
+TEST_F(CreateCarouselTest, ATapOnACardThroughTheHubSelectsIt) {
+    CCreatePlayer* c = enter(21, 6);
+    ASSERT_NE(c, nullptr);
+    for (int step = 0; step < 2; ++step) {
+        // The right neighbour, then the left one; the second tap wobbles by 3 units.
+        CreatePlayerUIDataList* target = step == 0 ? c->getSelected()->m_pNext : c->getSelected()->m_pPrev;
+        UI* hit = target->GetCard()->GetTouchUI();
+        ASSERT_NE(hit, nullptr);
+        const eng::Point p = eng::Director::getInstance()->convertToUI(
+            hit->convertToWorldSpace(eng::Point(hit->getWidth() / 2.f, hit->getHeight() / 2.f)));
+        touchBegin(p.x, p.y);
+        gametest::frames(1);
+        if (step == 1) touchMove(p.x + 3.f, p.y);
+        touchEnd();
+        gametest::frames(2);
+        ASSERT_EQ(c->getSelected(), target) << step;
+        EXPECT_FLOAT_EQ(xOf(target), c->getStops().centre);
+    }
+}
+
 TEST_F(CreateCarouselTest, CreateSendsTheCentreCardsClassAndSex) {
     NetTestServer gs;
     testsupport::setLoginAddress("127.0.0.1", 1);
