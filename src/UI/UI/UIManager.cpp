@@ -12,6 +12,7 @@
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/Touch.h"
+#include "game/CreatePlayer/CreatePlayer.h"
 #include "gameui/DirectHandleUI.h"
 
 bool g_DoTouch = true;
@@ -34,6 +35,13 @@ std::string indexedKey(const std::string& name, int index) {
 bool inGameState() {
     GameScene* scene = GameScene::GetScene();
     return scene && scene->GetCurState() == GAME_STATE_GAME;
+}
+
+// The character-creation state while it is current: its carousel hears every touch.
+CCreatePlayer* creationState() {
+    GameScene* scene = GameScene::GetScene();
+    if (!scene || scene->GetCurState() != GAME_STATE_CREATEPLAYER) return nullptr;
+    return dynamic_cast<CCreatePlayer*>(scene->GetState());
 }
 
 // The UI layer's children front-most first are the last ones after a sort.
@@ -432,14 +440,16 @@ void UIManager::ccTouchesBegan(const eng::TouchSet& touches, eng::Event* event) 
     gTouchesAccepted = true;
 
     eng::Point p[2];
-    // In the game the direction pad is offered each touch first; the tutorial hook and the
-    // character-creation strip follow once those modules exist.
+    // In the game the direction pad is offered each touch first, in character creation the
+    // job-card carousel hears it; the tutorial hook follows once that module exists.
     bool padTook = false;
     const bool inGame = inGameState();
+    CCreatePlayer* creation = creationState();
     for (size_t i = 0; i < touches.size() && i < 2; ++i) {
         eng::Touch* touch = touches[i];
         if (!touch) continue;
         p[i] = touch->getLocationInView();
+        if (creation) creation->onTouchBegin(touch);
         if (inGame && CDirectHandleUI::instance()->onTouchBegin(touch)) {
             padTook = true;
             continue;
@@ -469,10 +479,12 @@ void UIManager::ccTouchesMoved(const eng::TouchSet& touches, eng::Event* event) 
     eng::Point p[2];
     bool padTook = false;
     const bool inGame = inGameState();
+    CCreatePlayer* creation = creationState();
     for (size_t i = 0; i < touches.size() && i < 2; ++i) {
         eng::Touch* touch = touches[i];
         if (!touch) continue;
         p[i] = touch->getLocationInView();
+        if (creation) creation->onTouchMoved(touch);
         if (inGame && CDirectHandleUI::instance()->onTouchMoved(touch)) {
             padTook = true;
             continue;
@@ -499,9 +511,11 @@ void UIManager::ccTouchesEnded(const eng::TouchSet& touches, eng::Event* event) 
         gZoomSpringBack = true;
     }
     const bool inGame = inGameState();
+    CCreatePlayer* creation = creationState();
     for (size_t i = 0; i < touches.size() && i < 2; ++i) {
         eng::Touch* touch = touches[i];
         if (!touch) continue;
+        if (creation) creation->onTouchEnd(touch);
         if (inGame && CDirectHandleUI::instance()->onTouchEnd(touch)) continue;
         if (gTouchesAccepted) {
             ccTouchEnded(touch, event);

@@ -11,6 +11,7 @@
 #include "UI/UIBatchRenderer/UIBatchRenderer.h"
 #include "common/base/Util.h"
 #include "engine/FileUtils.h"
+#include "engine/Texture2D.h"
 #include "support/PackWriter.h"
 #include "support/TempDir.h"
 
@@ -203,6 +204,22 @@ TEST_F(WidgetDrawTest, MirroredWinsOverNinePatchAndTintIsApplied) {
     w->setColor(eng::Color4B(255, 255, 255, 128));
     show(w);
     EXPECT_TRUE(batchtest::near(at(20, 8), RGBA{127, 0, 0, 255}, 2)) << testsupport::toString(at(20, 8));
+}
+
+TEST_F(WidgetDrawTest, SingleFilePictureMirrorsToo) {
+    // Left half red, right half green.
+    const uint8_t px[] = {255, 0, 0, 255, 0, 255, 0, 255};
+    eng::Texture2D* picture = batchtest::rowsTexture(2, 1, px, false);
+    UI* w = widget(UIType_Plain, 0, 0, 32, 16, nullptr);
+    w->setIconTex(picture, false);
+    picture->release();
+    show(w);
+    EXPECT_EQ(at(4, 8), kRed);
+    EXPECT_EQ(at(28, 8), kGreen);
+    w->setReverseTex(true);
+    show(w);
+    EXPECT_EQ(at(4, 8), kGreen);
+    EXPECT_EQ(at(28, 8), kRed);
 }
 
 TEST_F(WidgetDrawTest, MaskingCoverFillsTheWindowBehindTheWidget) {
