@@ -1,0 +1,115 @@
+// The development world end to end: the servers on 127.0.0.1, the app package and the desktop
+// host driven through the login road by the same script run.sh uses, twice on one run folder
+// (the first run updates and creates the character, the second finds both done).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/Image.h"
+#include "support/Command.h"
+#include "support/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using RoadRun = testsupport::CommandResult;
+
+RoadRun runRoad(const std::string& runDir) {
+    return testsupport::runCommand(std::string(TOLVANE_SOURCE_DIR) + "/scripts/devworld.sh --build " +
+                                   TOLVANE_TEST_BINARY_DIR + " --run " + runDir);
+}
+
+// The game states the host reported, in order ("state N ..." lines).
+std::vector<int> statesOf(const std::string& output) {
+    std::vector<int> states;
+    static const std::regex line(R"(^state (\d+)\b)");
+    std::istringstream in(output);
+    std::string l;
+    while (std::getline(in, l)) {
+        std::smatch m;
+        if (std::regex_search(l, m, line)) states.push_back(std::stoi(m[1]));
+    }
+    return states;
+}
+
+std::string clientLog(const std::string& runDir) {
+    for (const auto& e : fs::directory_iterator(runDir + "/sdcard")) {
+        const fs::path log = e.path() / "zorawen_log.txt";
+        if (e.is_directory() && fs::exists(log)) return testsupport::readFile(log.string());
+    }
+    return "";
+}
+
+std::string updateLog(const std::string& runDir) {
+    for (const auto& e : fs::directory_iterator(runDir + "/sdcard")) {
+        const fs::path log = e.path() / "updateReslog.txt";
+        if (e.is_directory() && fs::exists(log)) return testsupport::readFile(log.string());
+    }
+    return "";
+}
+
+// Number of distinct colours in a PNG (capped), 0 when it cannot be read.
+size_t colourCount(const std::string& png) {
+    eng::Image image;
+    if (!image.initWithImageFile(png)) return 0;
+    const unsigned char* px = image.getData();
+    const size_t n = static_cast<size_t>(image.getWidth()) * image.getHeight();
+    std::set<uint32_t> colours;
+    for (size_t i = 0; i < n && colours.size() < 64; i += 7) {
+        const unsigned char* p = px + i * 4;
+        colours.insert(uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]);
+    }
+    return colours.size();
+}
+
+bool contains(const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); }
+
+std::string devserverLog(const std::string& runDir) { return testsupport::readFile(runDir + "/devserver.log"); }
+
+void expectScreens(const std::string& runDir, std::initializer_list<const char*> shots, const std::string& output) {
+    for (const char* shot : shots) {
+        const std::string png = runDir + "/" + shot;
+        ASSERT_TRUE(fs::exists(png)) << png << "\n" << output;
+        EXPECT_GT(colourCount(png), 20u) << png << " is (nearly) one colour";
+    }
+}
+
+TEST(DevWorldRoad, FirstRunUpdatesAndCreatesTheSecondFindsBoth) {
+    testsupport::TempDir tmp;
+    const std::string run = tmp.file("run");
+
+    const RoadRun first = runRoad(run);
+    ASSERT_EQ(first.status, 0) << first.output;
+    const std::vector<int> states = statesOf(first.output);
+    for (int s : {2, 1, 4, 5, 7, 9}) EXPECT_TRUE(contains(states, s)) << "state " << s << "\n" << first.output;
+    // The patch was fetched, checked and applied; the login went through the servers.
+    EXPECT_NE(updateLog(run).find("update success  from 1.0.0 to 1.0.1"), std::string::npos) << updateLog(run);
+    EXPECT_NE(devserverLog(run).find("patch_1.0.0_1.0.1.pkg"), std::string::npos) << devserverLog(run);
+    const std::string log = clientLog(run);
+    for (const char* line : {"OnLS2U_LoginResult result:0", "eState:7",
+                             "ChangeState m_eGameState:7 eState:9"})
+        EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+    expectScreens(run, {"login.png", "serverlist.png", "create.png", "last.png"}, first.output);
+
+    // The second run: resources up to date, the character made in the first run is in the lobby.
+    const RoadRun second = runRoad(run);
+    ASSERT_EQ(second.status, 0) << second.output;
+    const std::vector<int> again = statesOf(second.output);
+    EXPECT_TRUE(contains(again, 6)) << second.output;
+    EXPECT_FALSE(contains(again, 7)) << second.output;
+    EXPECT_TRUE(contains(again, 9)) << second.output;
+    EXPECT_EQ(devserverLog(run).find("patch_1.0.0_1.0.1.pkg"), std::string::npos) << devserverLog(run);
+    expectScreens(run, {"lobby.png", "last.png"}, second.output);
+}
+
+}  // namespace
