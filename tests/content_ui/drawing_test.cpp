@@ -11,6 +11,7 @@
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
+#include "UI/UI/UIText.h"
 #include "common/AppDelegate.h"
 #include "common/GameScene.h"
 #include "common/LibraryEntry.h"
@@ -176,6 +177,56 @@ TEST_F(ContentDrawing, TheScreensOfTheRoadAreNotOneColour) {
     for (const Screen& s : screens) {
         drawScreen(*gl, s.name, s.packs, s.layouts, s.prepare);
         EXPECT_GT(colourCount(*gl), 20u) << s.name;
+    }
+}
+
+// Texts the game puts into fixed boxes of the login screens stay on one line inside their box,
+// and the box keeps clear of the widgets beside it.
+TEST_F(ContentDrawing, LoginScreenTextsFitTheirBoxes) {
+    struct Case {
+        const char* layout;
+        const char* widget;
+        std::string text;
+        std::vector<const char*> clear;
+    };
+    const std::string version = "App 0.1.00  Resources 1.0.1  (updated)";
+    std::vector<Case> cases = {
+        {"LoginInSTART.ui", "Version", version, {"button_32", "button_33", "ToStart1", "LoginWait"}},
+        {"denglu.ui", "version", version, {"qhzh1", "yxxf1", "ToStart21"}},
+    };
+    for (const char* state : {"Smooth", "Busy", "Full", "Maintenance"})
+        cases.push_back({"denglu.ui", "state", state, {"name", "ChangeHint", "ServerTitle"}});
+    for (const char* name : {"Tolvane", "S1    Tolvane", "S10    Tolvane"})
+        cases.push_back({"denglu.ui", "name", name, {"state", "ChangeHint", "ServerTitle"}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.layout) + "/" + c.widget + ": " + c.text);
+        UIManager* manager = UIManager::Instance();
+        manager->clear();
+        GameScene::GetUI()->removeAllChildrenWithCleanup(true);
+        UI* root = manager->loadUI(c.layout, false, 0);
+        ASSERT_NE(root, nullptr);
+        UI* w = root->findUI(c.widget);
+        ASSERT_NE(w, nullptr);
+        w->setText(c.text);
+        UIText* text = w->getUIText();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->getLines().size(), 1u) << "width " << text->getTextWidth(c.text) << " line height "
+                                               << text->getTextSize() << " box " << w->getWidth();
+        if (text->getLines().size() != 1u) continue;
+        const TextLine& line = text->getLines()[0];
+        ASSERT_FALSE(line.mNodes.empty());
+        const float left = line.mNodes.front().mPos.x;
+        EXPECT_GE(left, 0.f);
+        EXPECT_LE(left + line.mWidth, static_cast<float>(w->getWidth()));
+        const eng::Rect box(w->getPositionX(), w->getPositionY(), w->getWidth(), w->getHeight());
+        for (const char* name : c.clear) {
+            UI* other = root->findUI(name);
+            ASSERT_NE(other, nullptr) << name;
+            const eng::Rect o(other->getPositionX(), other->getPositionY(), other->getWidth(), other->getHeight());
+            const bool apart = box.origin.x + box.size.width <= o.origin.x || o.origin.x + o.size.width <= box.origin.x ||
+                               box.origin.y + box.size.height <= o.origin.y || o.origin.y + o.size.height <= box.origin.y;
+            EXPECT_TRUE(apart) << name;
+        }
     }
 }
 
