@@ -18,6 +18,8 @@
 #include "engine/BMFontConfiguration.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/GLView.h"
+#include "engine/Touch.h"
 #include "engine/Texture2D.h"
 #include "support/GLTestContext.h"
 #include "support/TempDir.h"
@@ -227,6 +229,30 @@ TEST_F(ContentDrawing, LoginScreenTextsFitTheirBoxes) {
                                box.origin.y + box.size.height <= o.origin.y || o.origin.y + o.size.height <= box.origin.y;
             EXPECT_TRUE(apart) << name;
         }
+    }
+}
+
+// The server row is the change-server button: a touch anywhere on it, also over its name and
+// state labels, finds the row.
+TEST_F(ContentDrawing, TheServerRowTakesTouchesOverItsLabels) {
+    UIManager* manager = UIManager::Instance();
+    manager->clear();
+    GameScene::GetUI()->removeAllChildrenWithCleanup(true);
+    UI* root = manager->loadUI("denglu.ui", false, 0);
+    ASSERT_NE(root, nullptr);
+    UI* row = root->findUI("null1");
+    ASSERT_NE(row, nullptr);
+    root->findUI("name")->setText("S1    Tolvane");
+    root->findUI("state")->setText("Smooth");
+    eng::GLView* view = eng::GLView::sharedOpenGLView();
+    for (float share : {0.1f, 0.5f, 0.9f}) {
+        SCOPED_TRACE(share);
+        const eng::Point p = row->convertToWorldSpace(eng::Point(row->getWidth() * share, row->getHeight() / 2.f));
+        eng::Touch touch;
+        touch.setTouchInfo(0, p.x * view->getFrameToDesignRatioX(),
+                           static_cast<float>(kH) - p.y * view->getFrameToDesignRatioY());
+        UI* hit = root->getTouchUI(&touch);
+        EXPECT_EQ(hit, row) << (hit ? hit->getName() : std::string("nothing"));
     }
 }
 
