@@ -20,6 +20,7 @@
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
 #include "engine/Touch.h"
+#include "game/Login/LoginUtil.h"
 #include "engine/Texture2D.h"
 #include "support/GLTestContext.h"
 #include "support/TempDir.h"
@@ -187,9 +188,9 @@ TEST_F(ContentDrawing, TheScreensOfTheRoadAreNotOneColour) {
 TEST_F(ContentDrawing, LoginScreenTextsFitTheirBoxes) {
     struct Case {
         const char* layout;
-        const char* widget;
+        std::string widget;
         std::string text;
-        std::vector<const char*> clear;
+        std::vector<std::string> clear;
     };
     const std::string version = "App 0.1.00  Resources 1.0.1  (updated)";
     std::vector<Case> cases = {
@@ -198,8 +199,18 @@ TEST_F(ContentDrawing, LoginScreenTextsFitTheirBoxes) {
     };
     for (const char* state : {"Smooth", "Busy", "Full", "Maintenance"})
         cases.push_back({"denglu.ui", "state", state, {"name", "ChangeHint", "ServerTitle"}});
-    for (const char* name : {"Tolvane", "S1    Tolvane", "S10    Tolvane"})
+    // Server numbers as the list writes them, with the game's text.
+    const std::string number = login::TextF(3350, 100);
+    ASSERT_NE(number.find("100"), std::string::npos) << number;
+    for (const std::string& name : {std::string("Tolvane"), number + "    Tolvane"})
         cases.push_back({"denglu.ui", "name", name, {"state", "ChangeHint", "ServerTitle"}});
+    for (const char* row : {"1", "3"}) {
+        const std::string n(row);
+        cases.push_back({"denglu1.ui", "nummber" + n, number, {"name" + n, "severstate" + n}});
+        cases.push_back({"denglu1.ui", "name" + n, "Tolvane", {"nummber" + n, "severstate" + n}});
+        cases.push_back({"denglu1.ui", "nummber1" + n, number, {"name1" + n, "severstate1" + n}});
+        cases.push_back({"denglu1.ui", "name1" + n, "Tolvane", {"nummber1" + n, "severstate1" + n}});
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.layout) + "/" + c.widget + ": " + c.text);
         UIManager* manager = UIManager::Instance();
@@ -221,7 +232,7 @@ TEST_F(ContentDrawing, LoginScreenTextsFitTheirBoxes) {
         EXPECT_GE(left, 0.f);
         EXPECT_LE(left + line.mWidth, static_cast<float>(w->getWidth()));
         const eng::Rect box(w->getPositionX(), w->getPositionY(), w->getWidth(), w->getHeight());
-        for (const char* name : c.clear) {
+        for (const std::string& name : c.clear) {
             UI* other = root->findUI(name);
             ASSERT_NE(other, nullptr) << name;
             const eng::Rect o(other->getPositionX(), other->getPositionY(), other->getWidth(), other->getHeight());
