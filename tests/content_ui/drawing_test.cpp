@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
+#include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIText.h"
@@ -21,6 +22,7 @@
 #include "engine/GLView.h"
 #include "engine/Touch.h"
 #include "game/Login/LoginUtil.h"
+#include "game/Login/ServerNotice.h"
 #include "engine/Texture2D.h"
 #include "support/GLTestContext.h"
 #include "support/TempDir.h"
@@ -265,6 +267,40 @@ TEST_F(ContentDrawing, TheServerRowTakesTouchesOverItsLabels) {
         UI* hit = root->getTouchUI(&touch);
         EXPECT_EQ(hit, row) << (hit ? hit->getName() : std::string("nothing"));
     }
+}
+
+// The notice panel over the server list draws its lines inside its scroll view once it has
+// opened: light glyph pixels on the view's dark ground, none without lines.
+TEST_F(ContentDrawing, TheNoticePanelDrawsItsLines) {
+    const auto lightInView = [&](const std::vector<std::string>& lines) {
+        UIManager* manager = UIManager::Instance();
+        manager->clear();
+        GameScene::GetUI()->removeAllChildrenWithCleanup(true);
+        EXPECT_NE(center()->LoadResource("ImageCenter/LRes.bui"), nullptr);
+        UI* panel = OpenServerNoticePanel(lines);
+        if (!panel) return -1;
+        for (int i = 0; i < 80; ++i) CMainUIOpenCloseHandle::instance()->Update(0.025f);
+        UI* view = panel->findUI("null1");
+        if (!view) return -1;
+        gl->clear(0, 0, 0, 1);
+        GameScene::GetScene()->visit();
+        gl->read();
+        eng::GLView* glView = eng::GLView::sharedOpenGLView();
+        const eng::Point low = view->convertToWorldSpace(eng::Point(0, 0));
+        const int x0 = static_cast<int>(low.x * glView->getFrameToDesignRatioX());
+        const int w = static_cast<int>(view->getWidth() * glView->getFrameToDesignRatioX());
+        const int top = kH - static_cast<int>((low.y + view->getHeight()) * glView->getFrameToDesignRatioY());
+        const int h = static_cast<int>(view->getHeight() * glView->getFrameToDesignRatioY());
+        int light = 0;
+        for (int y = std::max(top, 0); y < std::min(top + h, kH); ++y)
+            for (int x = std::max(x0, 0); x < std::min(x0 + w, kW); ++x) {
+                const testsupport::RGBA p = gl->pixel(x, y);
+                if (p.r > 180 && p.g > 180 && p.b > 180) ++light;
+            }
+        return light;
+    };
+    EXPECT_EQ(lightInView({}), 0);
+    EXPECT_GT(lightInView({"Welcome to the development world.", "Second line of the notice."}), 300);
 }
 
 }  // namespace
