@@ -451,6 +451,11 @@ void GameScene::setLocalAppVersion(const std::string&) {
     if (m_pUpdater) m_strLocalAppVersion = m_pUpdater->get_local_app_version();
 }
 
+const std::vector<std::string>& GameScene::getNoticeList() {
+    if (m_pUpdater) m_NoticeList = m_pUpdater->getNoticeList();
+    return m_NoticeList;
+}
+
 void GameScene::setServerTimeStamp(int seconds) {
     m_dServerTime = static_cast<double>(seconds);
     char line[128];

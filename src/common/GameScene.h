@@ -104,8 +104,9 @@ public:
     // Start the SDK login on the login screen's first frame without a tap.
     bool isAutoLogin() const { return m_bAutoLogin; }
     void setAutoLogin(bool on) { m_bAutoLogin = on; }
-    // The lines of the version file's notice messages, in their order (filled by the updater).
-    std::vector<std::string>& getNoticeList() { return m_NoticeList; }
+    // The lines of the version file's notice messages, in their order: refreshed from the
+    // updater, which reads them on its worker.
+    const std::vector<std::string>& getNoticeList();
     std::string getAccountName() const { return m_strAccountName; }
     void setAccountName(std::string name) { m_strAccountName = std::move(name); }
     std::string getClientIP() const { return m_strClientIP; }

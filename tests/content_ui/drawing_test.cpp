@@ -9,14 +9,20 @@
 #include <vector>
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
+#include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
+#include "UI/UI/UIText.h"
 #include "common/AppDelegate.h"
 #include "common/GameScene.h"
 #include "common/LibraryEntry.h"
 #include "engine/BMFontConfiguration.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/GLView.h"
+#include "engine/Touch.h"
+#include "game/Login/LoginUtil.h"
+#include "game/Login/ServerNotice.h"
 #include "engine/Texture2D.h"
 #include "support/GLTestContext.h"
 #include "support/TempDir.h"
@@ -177,6 +183,124 @@ TEST_F(ContentDrawing, TheScreensOfTheRoadAreNotOneColour) {
         drawScreen(*gl, s.name, s.packs, s.layouts, s.prepare);
         EXPECT_GT(colourCount(*gl), 20u) << s.name;
     }
+}
+
+// Texts the game puts into fixed boxes of the login screens stay on one line inside their box,
+// and the box keeps clear of the widgets beside it.
+TEST_F(ContentDrawing, LoginScreenTextsFitTheirBoxes) {
+    struct Case {
+        const char* layout;
+        std::string widget;
+        std::string text;
+        std::vector<std::string> clear;
+    };
+    const std::string version = "App 0.1.00  Resources 1.0.1  (updated)";
+    std::vector<Case> cases = {
+        {"LoginInSTART.ui", "Version", version, {"button_32", "button_33", "ToStart1", "LoginWait"}},
+        {"denglu.ui", "version", version, {"qhzh1", "yxxf1", "ToStart21"}},
+    };
+    for (const char* state : {"Smooth", "Busy", "Full", "Maintenance"})
+        cases.push_back({"denglu.ui", "state", state, {"name", "ChangeHint", "ServerTitle"}});
+    // Server numbers as the list writes them, with the game's text.
+    const std::string number = login::TextF(3350, 100);
+    ASSERT_NE(number.find("100"), std::string::npos) << number;
+    for (const std::string& name : {std::string("Tolvane"), number + "    Tolvane"})
+        cases.push_back({"denglu.ui", "name", name, {"state", "ChangeHint", "ServerTitle"}});
+    for (const char* row : {"1", "3"}) {
+        const std::string n(row);
+        cases.push_back({"denglu1.ui", "nummber" + n, number, {"name" + n, "severstate" + n}});
+        cases.push_back({"denglu1.ui", "name" + n, "Tolvane", {"nummber" + n, "severstate" + n}});
+        cases.push_back({"denglu1.ui", "nummber1" + n, number, {"name1" + n, "severstate1" + n}});
+        cases.push_back({"denglu1.ui", "name1" + n, "Tolvane", {"nummber1" + n, "severstate1" + n}});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.layout) + "/" + c.widget + ": " + c.text);
+        UIManager* manager = UIManager::Instance();
+        manager->clear();
+        GameScene::GetUI()->removeAllChildrenWithCleanup(true);
+        UI* root = manager->loadUI(c.layout, false, 0);
+        ASSERT_NE(root, nullptr);
+        UI* w = root->findUI(c.widget);
+        ASSERT_NE(w, nullptr);
+        w->setText(c.text);
+        UIText* text = w->getUIText();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->getLines().size(), 1u) << "width " << text->getTextWidth(c.text) << " line height "
+                                               << text->getTextSize() << " box " << w->getWidth();
+        if (text->getLines().size() != 1u) continue;
+        const TextLine& line = text->getLines()[0];
+        ASSERT_FALSE(line.mNodes.empty());
+        const float left = line.mNodes.front().mPos.x;
+        EXPECT_GE(left, 0.f);
+        EXPECT_LE(left + line.mWidth, static_cast<float>(w->getWidth()));
+        const eng::Rect box(w->getPositionX(), w->getPositionY(), w->getWidth(), w->getHeight());
+        for (const std::string& name : c.clear) {
+            UI* other = root->findUI(name);
+            ASSERT_NE(other, nullptr) << name;
+            const eng::Rect o(other->getPositionX(), other->getPositionY(), other->getWidth(), other->getHeight());
+            const bool apart = box.origin.x + box.size.width <= o.origin.x || o.origin.x + o.size.width <= box.origin.x ||
+                               box.origin.y + box.size.height <= o.origin.y || o.origin.y + o.size.height <= box.origin.y;
+            EXPECT_TRUE(apart) << name;
+        }
+    }
+}
+
+// The server row is the change-server button: a touch anywhere on it, also over its name and
+// state labels, finds the row.
+TEST_F(ContentDrawing, TheServerRowTakesTouchesOverItsLabels) {
+    UIManager* manager = UIManager::Instance();
+    manager->clear();
+    GameScene::GetUI()->removeAllChildrenWithCleanup(true);
+    UI* root = manager->loadUI("denglu.ui", false, 0);
+    ASSERT_NE(root, nullptr);
+    UI* row = root->findUI("null1");
+    ASSERT_NE(row, nullptr);
+    root->findUI("name")->setText("S1    Tolvane");
+    root->findUI("state")->setText("Smooth");
+    eng::GLView* view = eng::GLView::sharedOpenGLView();
+    for (float share : {0.1f, 0.5f, 0.9f}) {
+        SCOPED_TRACE(share);
+        const eng::Point p = row->convertToWorldSpace(eng::Point(row->getWidth() * share, row->getHeight() / 2.f));
+        eng::Touch touch;
+        touch.setTouchInfo(0, p.x * view->getFrameToDesignRatioX(),
+                           static_cast<float>(kH) - p.y * view->getFrameToDesignRatioY());
+        UI* hit = root->getTouchUI(&touch);
+        EXPECT_EQ(hit, row) << (hit ? hit->getName() : std::string("nothing"));
+    }
+}
+
+// The notice panel over the server list draws its lines inside its scroll view once it has
+// opened: light glyph pixels on the view's dark ground, none without lines.
+TEST_F(ContentDrawing, TheNoticePanelDrawsItsLines) {
+    const auto lightInView = [&](const std::vector<std::string>& lines) {
+        UIManager* manager = UIManager::Instance();
+        manager->clear();
+        GameScene::GetUI()->removeAllChildrenWithCleanup(true);
+        EXPECT_NE(center()->LoadResource("ImageCenter/LRes.bui"), nullptr);
+        UI* panel = OpenServerNoticePanel(lines);
+        if (!panel) return -1;
+        for (int i = 0; i < 80; ++i) CMainUIOpenCloseHandle::instance()->Update(0.025f);
+        UI* view = panel->findUI("null1");
+        if (!view) return -1;
+        gl->clear(0, 0, 0, 1);
+        GameScene::GetScene()->visit();
+        gl->read();
+        eng::GLView* glView = eng::GLView::sharedOpenGLView();
+        const eng::Point low = view->convertToWorldSpace(eng::Point(0, 0));
+        const int x0 = static_cast<int>(low.x * glView->getFrameToDesignRatioX());
+        const int w = static_cast<int>(view->getWidth() * glView->getFrameToDesignRatioX());
+        const int top = kH - static_cast<int>((low.y + view->getHeight()) * glView->getFrameToDesignRatioY());
+        const int h = static_cast<int>(view->getHeight() * glView->getFrameToDesignRatioY());
+        int light = 0;
+        for (int y = std::max(top, 0); y < std::min(top + h, kH); ++y)
+            for (int x = std::max(x0, 0); x < std::min(x0 + w, kW); ++x) {
+                const testsupport::RGBA p = gl->pixel(x, y);
+                if (p.r > 180 && p.g > 180 && p.b > 180) ++light;
+            }
+        return light;
+    };
+    EXPECT_EQ(lightInView({}), 0);
+    EXPECT_GT(lightInView({"Welcome to the development world.", "Second line of the notice."}), 300);
 }
 
 }  // namespace

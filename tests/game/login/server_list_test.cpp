@@ -3,8 +3,11 @@
 #include "LoginFixture.h"
 #include "game/Login/GameServerListState.h"
 #include "game/Login/ServerNotice.h"
+#include "UI/UI/UIText.h"
 #include "protocol/LS2User.h"
 #include "protocol/player.h"
+#include "support/UpdateFixtures.h"
+#include "update/updateProcess.h"
 
 using logintest::LoginTest;
 using testsupport::NetTestServer;
@@ -184,6 +187,24 @@ TEST_F(ServerListTest, UnreachableGameServerReturnsToLogin) {
 TEST(ServerNotice, LinesEachEndWithALineBreak) {
     EXPECT_EQ(ServerNoticeText({"a", "b", "c"}), "a\nb\nc\n");
     EXPECT_EQ(ServerNoticeText({}), "");
+}
+
+// The notices the updater read from the version file reach the panel over the list.
+TEST_F(ServerListTest, VersionFileNoticesFillTheNoticePanel) {
+    testsupport::VersionFile v;
+    v.notices = {"{C=255,0,0}first{/C}", "second"};
+    const char* tmp = std::getenv("TOLVANE_TEST_TMP");
+    const std::string path = std::string(tmp ? tmp : "/tmp") + "/notices-" + std::to_string(getpid()) + ".xml";
+    testsupport::writeFile(path, v.toXml());
+    ASSERT_NE(m_scene->getUpdater(), nullptr);
+    ASSERT_EQ(m_scene->getUpdater()->paraVersionXml(path), 0);
+    ASSERT_NE(enter({server(1)}), nullptr);
+    UI* view = find("LoginGengxin.ui", "null1");
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->getChildrenCount(), 1u);
+    auto* rich = dynamic_cast<UIText*>(view->getChildren()[0]);
+    ASSERT_NE(rich, nullptr);
+    EXPECT_EQ(rich->getText(), "<C=255,0,0>first</C>\nsecond\n");
 }
 
 TEST_F(ServerListTest, ChannelLoginTokenGoesToTheGameServer) {
