@@ -124,7 +124,18 @@ float TextField::measure(const std::string& text) const {
 }
 
 void TextField::updateContentSize() {
-    const float w = std::max({m_dimensions.width, 0.f, measure(m_label)});
+    // Characters the font lacks are drawn as the engine's unknown-character string.
+    m_shown.clear();
+    const std::string& unknown = BMFontGlobal::getUnknownCharString();
+    for (size_t i = 0; i < m_label.size();) {
+        const size_t start = i;
+        const unsigned c = nextCode(m_label, i);
+        if (m_config && !m_config->getCharDef(c) && c != '\n')
+            m_shown += unknown;
+        else
+            m_shown.append(m_label, start, i - start);
+    }
+    const float w = std::max({m_dimensions.width, 0.f, measure(m_shown)});
     const float h = m_dimensions.height > 0.f ? m_dimensions.height : m_fontSize;
     setContentSize(Size(w, h));
 }
@@ -170,9 +181,11 @@ void TextField::deleteBackward() {
 }
 
 bool TextField::isHaveUnKnowChar() const {
-    if (!s_glyphTest) return false;
-    for (size_t i = 0; i < m_label.size();)
-        if (!s_glyphTest(m_fontName, nextCode(m_label, i))) return true;
+    if (!s_glyphTest && !m_config) return false;
+    for (size_t i = 0; i < m_label.size();) {
+        const unsigned c = nextCode(m_label, i);
+        if (s_glyphTest ? !s_glyphTest(m_fontName, c) : !m_config->getCharDef(c)) return true;
+    }
     return false;
 }
 
@@ -203,8 +216,8 @@ bool TextField::ensureLabel() {
 
 void TextField::draw() {
     if (m_delegate && m_delegate->onDraw(this)) return;
-    if (m_label.empty() || !ensureLabel()) return;
-    m_labelNode->setString(m_label);
+    if (m_shown.empty() || !ensureLabel()) return;
+    m_labelNode->setString(m_shown);
     const float ax = m_alignment == TextAlignment::Left ? 0.f : m_alignment == TextAlignment::Center ? 0.5f : 1.f;
     const Size& box = getContentSize();
     m_labelNode->setAnchorPoint(Point(ax, 0.5f));

@@ -7,7 +7,8 @@
 //
 // The shown text is drawn by a bitmap-font label (LabelBMFont.h) in the field's font, falling
 // back to the global font (BMFontGlobal) when the field's own cannot be read, scaled so that a
-// line is the font size high, in the field's colour and opacity. The label is made on the first
+// line is the font size high, in the field's colour and opacity; characters the font lacks show
+// as the global unknown-character string. The label is made on the first
 // draw (it needs a GL context). The field is as wide as its dimensions or its text, whichever
 // is wider, so a parent that clips it can keep the end of a long text in view. Without any
 // readable font nothing is drawn and the text is measured by an estimate: half the font size
@@ -73,8 +74,8 @@ public:
     TextAlignment getAlignment() const { return m_alignment; }
     const Size& getDimensions() const { return m_dimensions; }
 
-    // Whether the shown text holds a character the font lacks. The font's glyph test is
-    // installed by the bitmap-font loader; without one every character counts as known.
+    // Whether the shown text holds a character the font lacks: the installed glyph test, else
+    // the drawn font's own glyphs; without either every character counts as known.
     bool isHaveUnKnowChar() const;
     using GlyphTest = std::function<bool(const std::string& font, unsigned codepoint)>;
     static void setGlyphTest(GlyphTest test) { s_glyphTest = std::move(test); }
@@ -102,6 +103,7 @@ private:
     std::string m_placeholder;
     std::string m_input;
     std::string m_label;
+    std::string m_shown;  // m_label with the characters the font lacks replaced
     std::string m_fontName;
     float m_fontSize = 0.f;
     Size m_dimensions;

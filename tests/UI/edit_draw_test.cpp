@@ -134,6 +134,24 @@ TEST_F(EditDraw, APasswordFieldDrawsOneStarPerByte) {
     EXPECT_EQ(e->getText(), "abc");
 }
 
+// The fixture font has only ASCII: a character beyond it is drawn as the unknown-character mark
+// and reported, so the name checks can refuse it.
+TEST_F(EditDraw, CharactersTheFontLacksShowAsTheUnknownMarkAndAreReported) {
+    UIEditNew* e = edit(20, 150);
+    layer()->addChild(e);
+    type("ab");
+    EXPECT_FALSE(e->isHaveUnKnowChar());
+    const int two = frame(20, 10, 170, 50).inside;
+    type("\xE4\xB8\xAD");  // one CJK character
+    EXPECT_TRUE(e->isHaveUnKnowChar());
+    EXPECT_EQ(e->getText(), "ab\xE4\xB8\xAD");
+    EXPECT_GT(frame(20, 10, 170, 50).inside, two);
+    ASSERT_NE(e->getTextField()->getLabel(), nullptr);
+    EXPECT_EQ(e->getTextField()->getLabel()->getString(), "ab" + eng::BMFontGlobal::getUnknownCharString());
+    backspace(1);
+    EXPECT_FALSE(e->isHaveUnKnowChar());
+}
+
 // A widget image queued before the text (the panel below the input, or the widget a bare field
 // sits on) is drawn before it, not over it.
 TEST_F(EditDraw, TheTextLandsOverWidgetImagesQueuedBeforeIt) {
