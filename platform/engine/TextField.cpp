@@ -99,28 +99,29 @@ float TextField::fontScale() const {
 }
 
 float TextField::measure(const std::string& text) const {
-    float w = 0.f;
-    if (m_config) {
-        // As the label lays it out: advances and kerning; characters the font lacks take no room.
-        unsigned prev = 0;
-        for (size_t i = 0; i < text.size();) {
-            const unsigned c = nextCode(text, i);
+    // The widest line; line feeds start the next one.
+    float w = 0.f, line = 0.f;
+    unsigned prev = 0;
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char b = static_cast<unsigned char>(text[i]);
+        const unsigned c = nextCode(text, i);
+        if (c == '\n') {
+            w = std::max(w, line);
+            line = 0.f;
+            prev = 0;
+        } else if (m_config) {
+            // As the label lays it out: advances and kerning; characters the font lacks take no room.
             const BMFontDef* def = m_config->getCharDef(c);
             if (!def) continue;
-            if (prev) w += static_cast<float>(m_config->getKerning(prev, c));
+            if (prev) line += static_cast<float>(m_config->getKerning(prev, c));
             prev = c;
-            w += def->xAdvance;
+            line += def->xAdvance;
+        } else {
+            line += b < 0x80 ? m_fontSize * 0.5f : m_fontSize;
         }
-        return w * fontScale();
     }
-    for (size_t i = 0; i < text.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c < 0x80)
-            w += m_fontSize * 0.5f;
-        else if ((c & 0xC0) != 0x80)
-            w += m_fontSize;
-    }
-    return w;
+    w = std::max(w, line);
+    return m_config ? w * fontScale() : w;
 }
 
 void TextField::updateContentSize() {
@@ -136,7 +137,8 @@ void TextField::updateContentSize() {
             m_shown.append(m_label, start, i - start);
     }
     const float w = std::max({m_dimensions.width, 0.f, measure(m_shown)});
-    const float h = m_dimensions.height > 0.f ? m_dimensions.height : m_fontSize;
+    const float lines = 1.f + static_cast<float>(std::count(m_shown.begin(), m_shown.end(), '\n'));
+    const float h = m_dimensions.height > 0.f ? m_dimensions.height : m_fontSize * lines;
     setContentSize(Size(w, h));
 }
 
@@ -220,9 +222,15 @@ void TextField::draw() {
     m_labelNode->setString(m_shown);
     const float ax = m_alignment == TextAlignment::Left ? 0.f : m_alignment == TextAlignment::Center ? 0.5f : 1.f;
     const Size& box = getContentSize();
-    m_labelNode->setAnchorPoint(Point(ax, 0.5f));
-    m_labelNode->setScale(fontScale());
-    m_labelNode->setPosition(Point(box.width * ax, box.height / 2.f));
+    // Centred in the field; lines that do not fit go above it, so the last one, where typing
+    // happens, stays centred.
+    const float scale = fontScale();
+    const float textHeight = m_labelNode->getContentSize().height * scale;
+    const float lineHeight = static_cast<float>(m_config->getCommonHeight()) * scale;
+    m_labelNode->setAnchorPoint(Point(ax, 0.f));
+    m_labelNode->setScale(scale);
+    m_labelNode->setPosition(
+        Point(box.width * ax, (box.height - (textHeight <= box.height ? textHeight : lineHeight)) / 2.f));
     // Whatever the game queued before this field goes first, so the text lands over it.
     runPreDrawHook();
     m_labelNode->visit();

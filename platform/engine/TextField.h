@@ -8,9 +8,10 @@
 // The shown text is drawn by a bitmap-font label (LabelBMFont.h) in the field's font, falling
 // back to the global font (BMFontGlobal) when the field's own cannot be read, scaled so that a
 // line is the font size high, in the field's colour and opacity; characters the font lacks show
-// as the global unknown-character string. The label is made on the first
-// draw (it needs a GL context). The field is as wide as its dimensions or its text, whichever
-// is wider, so a parent that clips it can keep the end of a long text in view. Without any
+// as the global unknown-character string; a line feed starts a new line, and lines taller than
+// the field go above it with the last one centred. The label is made on the first draw (it
+// needs a GL context). The field is as wide as its dimensions or its widest line, whichever is
+// wider, so a parent that clips it can keep the end of a long text in view. Without any
 // readable font nothing is drawn and the text is measured by an estimate: half the font size
 // per one-byte character, the full size for others.
 

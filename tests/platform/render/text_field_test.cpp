@@ -108,6 +108,21 @@ TEST_F(TextFieldDraw, TheFieldIsNeverNarrowerThanItsText) {
     EXPECT_FLOAT_EQ(f->getContentSize().width, 30.f);
 }
 
+// Line breaks of multi-line inputs: the last line stays centred in a one-line field and the
+// earlier ones stack above it.
+TEST_F(TextFieldDraw, ALineFeedStartsANewLineAbove) {
+    eng::TextField* f = field("Font/grid.fnt", 20.f, 100.f, eng::TextAlignment::Left);
+    f->setString("abc\nd");
+    EXPECT_EQ(redSpan(f, 5), std::make_pair(0, 8));    // "d"
+    EXPECT_EQ(redSpan(f, 25), std::make_pair(0, 28));  // "abc"
+    ASSERT_NE(f->getLabel(), nullptr);
+    EXPECT_EQ(f->getLabel()->getContentSize(), eng::Size(30, 40));
+
+    eng::TextField* fit = eng::TextField::create("", eng::Size(), eng::TextAlignment::Left, "Font/grid.fnt", 20.f);
+    fit->setString("a\nbcd\ne");
+    EXPECT_EQ(fit->getContentSize(), eng::Size(30, 60));
+}
+
 TEST_F(TextFieldDraw, WithoutAnyFontNothingIsDrawn) {
     eng::TextField* f = field("Font/missing.fnt", 20.f, 100.f, eng::TextAlignment::Left);
     f->setString("ab");
