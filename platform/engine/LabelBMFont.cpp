@@ -1,5 +1,7 @@
 #include "engine/LabelBMFont.h"
 
+#include <algorithm>
+
 #include "engine/BMFontConfiguration.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
@@ -69,10 +71,20 @@ void LabelBMFont::rebuild() {
     m_glyphs = 0;
     if (!m_config || !m_texture) return;
     const float height = static_cast<float>(m_config->getCommonHeight());
-    float pen = 0.f;
+    // A line feed starts the next line below; the first line is the top one.
+    const int lines = 1 + static_cast<int>(std::count(m_text.begin(), m_text.end(), '\n'));
+    float top = height * static_cast<float>(lines);
+    float pen = 0.f, width = 0.f;
     uint32_t prev = 0;
     for (size_t i = 0; i < m_text.size();) {
         const uint32_t c = nextCode(m_text, i);
+        if (c == '\n') {
+            width = std::max(width, pen);
+            pen = 0.f;
+            prev = 0;
+            top -= height;
+            continue;
+        }
         const BMFontDef* def = m_config->getCharDef(c);
         if (!def) continue;
         if (prev) pen += static_cast<float>(m_config->getKerning(prev, c));
@@ -84,14 +96,14 @@ void LabelBMFont::rebuild() {
                 glyph->setOpacity(getOpacity());
                 // Descriptor offsets are from the line's top, y down.
                 glyph->setPosition(Point(pen + def->xOffset + def->rect.size.width / 2.f,
-                                         height - def->yOffset - def->rect.size.height / 2.f));
+                                         top - def->yOffset - def->rect.size.height / 2.f));
                 addChild(glyph);
                 ++m_glyphs;
             }
         }
         pen += def->xAdvance;
     }
-    setContentSize(Size(pen, height));
+    setContentSize(Size(std::max(width, pen), height * static_cast<float>(lines)));
 }
 
 void LabelBMFont::visit() {

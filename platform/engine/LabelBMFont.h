@@ -1,6 +1,7 @@
 #pragma once
-// A one-line text node drawn with a bitmap font (a ".fnt" descriptor and its atlas): one
-// sprite child per glyph, centred on the node's position. Opacity and colour reach every
+// A text node drawn with a bitmap font (a ".fnt" descriptor and its atlas): one sprite child
+// per glyph, centred on the node's position; a line feed starts the next line below (lines are
+// as wide as their glyphs, aligned left). Opacity and colour reach every
 // glyph; the label draw hook runs before it draws. Main thread only.
 
 #include <string>

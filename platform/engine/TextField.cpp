@@ -1,13 +1,40 @@
 #include "engine/TextField.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
+#include "engine/BMFontConfiguration.h"
+#include "engine/EngineHooks.h"
 #include "engine/IMEDispatcher.h"
+#include "engine/LabelBMFont.h"
 
 namespace eng {
 
 TextField::GlyphTest TextField::s_glyphTest;
+
+namespace {
+
+// Next code point of a UTF-8 text; a lead byte takes the continuation bytes that follow it.
+unsigned nextCode(const std::string& s, size_t& i) {
+    const unsigned char c = static_cast<unsigned char>(s[i++]);
+    unsigned cp = c;
+    size_t extra = 0;
+    if (c >= 0xF0) {
+        cp = c & 0x07;
+        extra = 3;
+    } else if (c >= 0xE0) {
+        cp = c & 0x0F;
+        extra = 2;
+    } else if (c >= 0xC0) {
+        cp = c & 0x1F;
+        extra = 1;
+    }
+    for (; extra > 0 && i < s.size(); --extra) cp = cp << 6 | (static_cast<unsigned char>(s[i++]) & 0x3F);
+    return cp;
+}
+
+}  // namespace
 
 int Utf8CharCount(const char* text, size_t length) {
     int n = 0;
@@ -24,6 +51,16 @@ TextField* TextField::create(const std::string& placeholder, const Size& dimensi
     field->m_alignment = alignment;
     field->m_fontName = fontName;
     field->m_fontSize = fontSize;
+    // The field's own font, else the game's global one.
+    for (const std::string& name : {fontName, BMFontGlobal::getGlobalFontName()}) {
+        if (name.empty()) continue;
+        if (BMFontConfiguration* config = FNTConfigLoadFile(name)) {
+            config->retain();
+            field->m_config = config;
+            field->m_drawnFont = name;
+            break;
+        }
+    }
     // Labels place their centre by default.
     field->setAnchorPoint(Point(0.5f, 0.5f));
     field->setString(std::string());
@@ -34,6 +71,8 @@ TextField* TextField::create(const std::string& placeholder, const Size& dimensi
 TextField::~TextField() {
     IMEDispatcher* ime = IMEDispatcher::getInstance();
     if (ime->getCurrent() == this) ime->detach(this);
+    if (m_labelNode) m_labelNode->release();
+    if (m_config) m_config->release();
 }
 
 void TextField::setString(const std::string& text) {
@@ -54,19 +93,52 @@ void TextField::setLabelString(const std::string& text) {
 
 int TextField::getCharCount() const { return Utf8CharCount(m_input.data(), m_input.size()); }
 
-void TextField::updateContentSize() {
-    float w = m_dimensions.width, h = m_dimensions.height;
-    if (w <= 0.f) {
-        w = 0.f;
-        for (size_t i = 0; i < m_label.size(); ++i) {
-            unsigned char c = static_cast<unsigned char>(m_label[i]);
-            if (c < 0x80)
-                w += m_fontSize * 0.5f;
-            else if ((c & 0xC0) != 0x80)
-                w += m_fontSize;
+float TextField::fontScale() const {
+    const int height = m_config ? m_config->getCommonHeight() : 0;
+    return height > 0 ? m_fontSize / static_cast<float>(height) : 1.f;
+}
+
+float TextField::measure(const std::string& text) const {
+    // The widest line; line feeds start the next one.
+    float w = 0.f, line = 0.f;
+    unsigned prev = 0;
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char b = static_cast<unsigned char>(text[i]);
+        const unsigned c = nextCode(text, i);
+        if (c == '\n') {
+            w = std::max(w, line);
+            line = 0.f;
+            prev = 0;
+        } else if (m_config) {
+            // As the label lays it out: advances and kerning; characters the font lacks take no room.
+            const BMFontDef* def = m_config->getCharDef(c);
+            if (!def) continue;
+            if (prev) line += static_cast<float>(m_config->getKerning(prev, c));
+            prev = c;
+            line += def->xAdvance;
+        } else {
+            line += b < 0x80 ? m_fontSize * 0.5f : m_fontSize;
         }
     }
-    if (h <= 0.f) h = m_fontSize;
+    w = std::max(w, line);
+    return m_config ? w * fontScale() : w;
+}
+
+void TextField::updateContentSize() {
+    // Characters the font lacks are drawn as the engine's unknown-character string.
+    m_shown.clear();
+    const std::string& unknown = BMFontGlobal::getUnknownCharString();
+    for (size_t i = 0; i < m_label.size();) {
+        const size_t start = i;
+        const unsigned c = nextCode(m_label, i);
+        if (m_config && !m_config->getCharDef(c) && c != '\n')
+            m_shown += unknown;
+        else
+            m_shown.append(m_label, start, i - start);
+    }
+    const float w = std::max({m_dimensions.width, 0.f, measure(m_shown)});
+    const float lines = 1.f + static_cast<float>(std::count(m_shown.begin(), m_shown.end(), '\n'));
+    const float h = m_dimensions.height > 0.f ? m_dimensions.height : m_fontSize * lines;
     setContentSize(Size(w, h));
 }
 
@@ -111,32 +183,57 @@ void TextField::deleteBackward() {
 }
 
 bool TextField::isHaveUnKnowChar() const {
-    if (!s_glyphTest) return false;
-    const std::string& s = m_label;
-    for (size_t i = 0; i < s.size();) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        unsigned cp = c;
-        size_t len = 1;
-        if (c >= 0xF0) {
-            cp = c & 0x07;
-            len = 4;
-        } else if (c >= 0xE0) {
-            cp = c & 0x0F;
-            len = 3;
-        } else if (c >= 0xC0) {
-            cp = c & 0x1F;
-            len = 2;
-        }
-        for (size_t k = 1; k < len && i + k < s.size(); ++k) cp = cp << 6 | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        if (!s_glyphTest(m_fontName, cp)) return true;
-        i += len;
+    if (!s_glyphTest && !m_config) return false;
+    for (size_t i = 0; i < m_label.size();) {
+        const unsigned c = nextCode(m_label, i);
+        if (s_glyphTest ? !s_glyphTest(m_fontName, c) : !m_config->getCharDef(c)) return true;
     }
     return false;
 }
 
+void TextField::setColor(const Color3B& color) {
+    Node::setColor(color);
+    if (m_labelNode) m_labelNode->setColor(color);
+}
+
+void TextField::setOpacity(uint8_t opacity) {
+    Node::setOpacity(opacity);
+    if (m_labelNode) m_labelNode->setOpacity(opacity);
+}
+
+bool TextField::ensureLabel() {
+    if (m_labelNode) return true;
+    if (m_labelFailed || !m_config) return false;
+    // Once: an atlas that cannot be read stays unreadable for the run.
+    m_labelNode = LabelBMFont::create(std::string(), m_drawnFont);
+    if (!m_labelNode) {
+        m_labelFailed = true;
+        return false;
+    }
+    m_labelNode->retain();
+    m_labelNode->setColor(getColor());
+    m_labelNode->setOpacity(getOpacity());
+    return true;
+}
+
 void TextField::draw() {
     if (m_delegate && m_delegate->onDraw(this)) return;
-    // Glyph drawing belongs to the bitmap-font label.
+    if (m_shown.empty() || !ensureLabel()) return;
+    m_labelNode->setString(m_shown);
+    const float ax = m_alignment == TextAlignment::Left ? 0.f : m_alignment == TextAlignment::Center ? 0.5f : 1.f;
+    const Size& box = getContentSize();
+    // Centred in the field; lines that do not fit go above it, so the last one, where typing
+    // happens, stays centred.
+    const float scale = fontScale();
+    const float textHeight = m_labelNode->getContentSize().height * scale;
+    const float lineHeight = static_cast<float>(m_config->getCommonHeight()) * scale;
+    m_labelNode->setAnchorPoint(Point(ax, 0.f));
+    m_labelNode->setScale(scale);
+    m_labelNode->setPosition(
+        Point(box.width * ax, (box.height - (textHeight <= box.height ? textHeight : lineHeight)) / 2.f));
+    // Whatever the game queued before this field goes first, so the text lands over it.
+    runPreDrawHook();
+    m_labelNode->visit();
 }
 
 }  // namespace eng

@@ -5,8 +5,15 @@
 // answers true stops that action. The return key arrives as the insertion of "\n": when the
 // delegate lets it through, the keyboard closes and no line break is added.
 //
-// Glyphs are drawn by the bitmap-font label once it exists; until then the field measures its
-// text by an estimate of half the font size per one-byte character and the full size for others.
+// The shown text is drawn by a bitmap-font label (LabelBMFont.h) in the field's font, falling
+// back to the global font (BMFontGlobal) when the field's own cannot be read, scaled so that a
+// line is the font size high, in the field's colour and opacity; characters the font lacks show
+// as the global unknown-character string; a line feed starts a new line, and lines taller than
+// the field go above it with the last one centred. The label is made on the first draw (it
+// needs a GL context). The field is as wide as its dimensions or its widest line, whichever is
+// wider, so a parent that clips it can keep the end of a long text in view. Without any
+// readable font nothing is drawn and the text is measured by an estimate: half the font size
+// per one-byte character, the full size for others.
 
 #include <functional>
 #include <string>
@@ -15,6 +22,8 @@
 
 namespace eng {
 
+class BMFontConfiguration;
+class LabelBMFont;
 class TextField;
 
 class TextFieldDelegate {
@@ -66,26 +75,44 @@ public:
     TextAlignment getAlignment() const { return m_alignment; }
     const Size& getDimensions() const { return m_dimensions; }
 
-    // Whether the shown text holds a character the font lacks. The font's glyph test is
-    // installed by the bitmap-font loader; without one every character counts as known.
+    // Whether the shown text holds a character the font lacks: the installed glyph test, else
+    // the drawn font's own glyphs; without either every character counts as known.
     bool isHaveUnKnowChar() const;
     using GlyphTest = std::function<bool(const std::string& font, unsigned codepoint)>;
     static void setGlyphTest(GlyphTest test) { s_glyphTest = std::move(test); }
 
+    // Colour and opacity of the drawn text.
+    void setColor(const Color3B& color) override;
+    void setOpacity(uint8_t opacity) override;
+    // The font the text is drawn in ("" when none could be read).
+    const std::string& getDrawnFontName() const { return m_drawnFont; }
+    // The label that draws the text; null before the first draw or without a font.
+    LabelBMFont* getLabel() const { return m_labelNode; }
+
+    // Flushes what the game batches (runPreDrawHook) and draws the label.
     void draw() override;
 
 private:
     TextField() = default;
     void updateContentSize();
+    // Width of `text` in the drawn font at the field's size.
+    float measure(const std::string& text) const;
+    float fontScale() const;
+    bool ensureLabel();
 
     TextFieldDelegate* m_delegate = nullptr;
     std::string m_placeholder;
     std::string m_input;
     std::string m_label;
+    std::string m_shown;  // m_label with the characters the font lacks replaced
     std::string m_fontName;
     float m_fontSize = 0.f;
     Size m_dimensions;
     TextAlignment m_alignment = TextAlignment::Left;
+    BMFontConfiguration* m_config = nullptr;  // retained
+    std::string m_drawnFont;
+    LabelBMFont* m_labelNode = nullptr;  // retained, drawn by draw() rather than as a child
+    bool m_labelFailed = false;
     static GlyphTest s_glyphTest;
 };
 

@@ -61,6 +61,9 @@ void UIEditNew::makeField(const eng::Size& size, float fontSize, const std::stri
     } else {
         textField->setPosition(eng::Point(static_cast<float>(m_nWidth / 2), static_cast<float>(m_nHeight / 2)));
     }
+    // The widget's colour, set before the field existed, is the text's.
+    textField->setColor(eng::Color3B(m_Color.r, m_Color.g, m_Color.b));
+    textField->setOpacity(m_Color.a);
     textField->setDelegate(this);
     addChild(textField);
     SetClip(eng::Rect(0.f, 0.f, static_cast<float>(m_nWidth), static_cast<float>(m_nHeight)));
