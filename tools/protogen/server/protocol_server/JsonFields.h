@@ -49,14 +49,24 @@ bool number(const Json::Value& v, const char* name, T& out, std::string& e) {
     return false;
 }
 
+// The array member `name` of v: null when it is absent (nothing to read), `bad` set when it
+// is there but not an array.
+inline const Json::Value* arrayMember(const Json::Value& v, const char* name, bool& bad, std::string& e) {
+    bad = false;
+    if (!v.isObject() || !v.isMember(name)) return nullptr;
+    const Json::Value& a = v[name];
+    if (a.isArray()) return &a;
+    e = std::string(name) + ": expected an array";
+    bad = true;
+    return nullptr;
+}
+
 template <class T>
 bool numbers(const Json::Value& v, const char* name, std::vector<T>& out, std::string& e) {
-    if (!v.isObject() || !v.isMember(name)) return true;
-    const Json::Value& a = v[name];
-    if (!a.isArray()) {
-        e = std::string(name) + ": expected an array";
-        return false;
-    }
+    bool bad;
+    const Json::Value* list = arrayMember(v, name, bad, e);
+    if (!list) return !bad;
+    const Json::Value& a = *list;
     out.resize(a.size());
     for (Json::ArrayIndex i = 0; i < a.size(); ++i) {
         if (!numberOf(a[i], out[i])) {
@@ -79,12 +89,10 @@ bool record(const Json::Value& v, const char* name, R& out, FromJsonFn<R> fn, Ke
 template <class R>
 bool records(const Json::Value& v, const char* name, std::vector<R>& out, FromJsonFn<R> fn, Keep& keep,
              std::string& e) {
-    if (!v.isObject() || !v.isMember(name)) return true;
-    const Json::Value& a = v[name];
-    if (!a.isArray()) {
-        e = std::string(name) + ": expected an array";
-        return false;
-    }
+    bool bad;
+    const Json::Value* list = arrayMember(v, name, bad, e);
+    if (!list) return !bad;
+    const Json::Value& a = *list;
     out.resize(a.size());
     for (Json::ArrayIndex i = 0; i < a.size(); ++i) {
         if (!fn(a[i], out[i], keep, e)) {
