@@ -7,6 +7,7 @@
 #include "common/ClientSetup.h"
 #include "common/CutSceneState.h"
 #include "common/GameState.h"
+#include "common/GameWiring.h"
 #include "common/JavaCalls.h"
 #include "common/Net/Net.h"
 #include "common/ZhongGaoState.h"
@@ -28,8 +29,6 @@
 #include "game/Map/Map.h"
 #include "game/Actor/ActorManager.h"
 #include "InputSystem/InputSystem.h"
-#include "game/Actor/ActorWorld.h"
-#include "gameui/DirectHandleUI.h"
 #include "game/Map/SceneInstance.h"
 #include "game/UpdateState/NewUpdateState.h"
 #include "game/UpdateState/UpdateState.h"
@@ -167,27 +166,7 @@ bool GameScene::initScene() {
     m_pActorManager->setMap(m_pMap);
     m_pMap->setActorManager(m_pActorManager);
     m_pActorManager->installWorldHooks();
-    // The map steps and draws the weather and clears the registry's transport timer.
-    MapHooks mapHooks = Map::hooks();
-    mapHooks.updateWeather = [](float dt) { WeatherSystemManager::GetInstance()->UpdateEffect(dt); };
-    mapHooks.drawWeather = [] { WeatherSystemManager::GetInstance()->DrawEffect(); };
-    mapHooks.clearTransportTimer = [] {
-        if (ActorManager* actors = GameScene::GetActorManager()) actors->cleartimeNonce();
-    };
-    Map::setHooks(mapHooks);
-    spriteCache()->SetHeroLookSource(&ActorHeroLook);
-    // The direction pad turns the hero through its command queue.
-    CDirectHandleUI::setPushHeroDirectionFn(&InputSystem::pushHeroDirection);
-    CDirectHandleUI::setHeroSitStateFn(&InputSystem::heroSitState);
-    // Actors ask the current map about its cells and move its camera.
-    ActorWorld& world = actorWorld();
-    world.hasMap = [] { return GameScene::GetCurMap() && GameScene::GetCurMap()->getMapData(); };
-    world.mapId = [] { return GameScene::GetCurMap() ? GameScene::GetCurMap()->getMapID() : 0; };
-    world.isTransparent = [](int x, int y) { return GameScene::GetCurMap() && GameScene::GetCurMap()->IsTransparent(x, y); };
-    world.canWalk = [](int x, int y) { return GameScene::GetCurMap() && GameScene::GetCurMap()->getCost(x, y) == 1; };
-    world.setCameraTarget = [](const eng::Point& p) {
-        if (Map* map = GameScene::GetCurMap()) map->SetCameraTarget(p);
-    };
+    installGameWiring();
 
     m_pUILayer = eng::Node::create();
     addChild(m_pUILayer, 1);
