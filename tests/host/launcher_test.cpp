@@ -169,28 +169,44 @@ TEST(HostLauncher, AWaitThatTimesOutOrARunCutShortEndsWithItsOwnCode) {
 // A first run from the app package: the layout and the version files come out of the package,
 // the shipped files are copied into the resource folder, and the unreachable update server
 // ends in the error line whose Quit button the script waits for and taps.
+std::string readFile(const std::string& path) {
+    std::string text;
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return text;
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
+    std::fclose(f);
+    return text;
+}
+
+// A first run's app package: the update screen's layout, a table to copy, the version files
+// (whose version address refuses connections, so the update stops at its error line) and a
+// member that points outside.
+struct FirstRunPackage {
+    std::string layout = readFile(HOST_FIXTURE_DIR "/UI/Update.ui");
+    std::string table = std::string(100000, 't');
+
+    bool write(const std::string& path) const {
+        testsupport::LocalVersion local;
+        local.hasCopyRes = "no";
+        local.versionUrl = "http://127.0.0.1:1/tolvane_android_ResourceVersion.xml";
+        return !layout.empty() && testsupport::writeZip(path, {
+                                                                  {"assets/localVersion.xml", local.toXml(), true},
+                                                                  {"assets/appVersion.xml", testsupport::appVersionXml("1"), true},
+                                                                  {"assets/UI/Update.ui", layout, true},
+                                                                  {"assets/Data/table.bin", table, true},
+                                                                  {"assets/../outside.txt", "x", false},
+                                                              });
+    }
+};
+
 TEST(HostLauncher, AFirstRunCopiesTheAppPackagesResourcesAndTheUpdateGoesOnFromThere) {
     if (!hasGame()) GTEST_SKIP() << "the library has no start-up call";
     testsupport::TempDir tmp;
-    std::string layout;
-    {
-        FILE* f = std::fopen(HOST_FIXTURE_DIR "/UI/Update.ui", "rb");
-        ASSERT_NE(f, nullptr);
-        char buf[4096];
-        for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) layout.append(buf, n);
-        std::fclose(f);
-    }
-    testsupport::LocalVersion local;
-    local.hasCopyRes = "no";
-    local.versionUrl = "http://127.0.0.1:1/tolvane_android_ResourceVersion.xml";
-    const std::string table(100000, 't');
-    ASSERT_TRUE(testsupport::writeZip(tmp.file("game.apk"), {
-                                                                {"assets/localVersion.xml", local.toXml(), true},
-                                                                {"assets/appVersion.xml", testsupport::appVersionXml("1"), true},
-                                                                {"assets/UI/Update.ui", layout, true},
-                                                                {"assets/Data/table.bin", table, true},
-                                                                {"assets/../outside.txt", "x", false},
-                                                            }));
+    const FirstRunPackage pkg;
+    const std::string& layout = pkg.layout;
+    const std::string& table = pkg.table;
+    ASSERT_TRUE(pkg.write(tmp.file("game.apk")));
     ASSERT_TRUE(write(tmp.file("road.txt"), "wait-state 1 20\n"
                                             "wait-log \"CUpdateState::EnterState end\" 10\n"
                                             "tap-widget Update.ui/Quit 20\n"));
@@ -209,12 +225,35 @@ TEST(HostLauncher, AFirstRunCopiesTheAppPackagesResourcesAndTheUpdateGoesOnFromT
     EXPECT_EQ(std::filesystem::file_size(root + "res/UI/Update.ui"), layout.size());
     EXPECT_FALSE(std::filesystem::exists(root + "outside.txt"));
     // The worker went on past the copy: the first-run mark is set in the kept version file.
-    FILE* f = std::fopen((root + "localVersion.xml").c_str(), "rb");
-    ASSERT_NE(f, nullptr);
-    std::string kept(4096, '\0');
-    kept.resize(std::fread(kept.data(), 1, kept.size(), f));
-    std::fclose(f);
+    const std::string kept = readFile(root + "localVersion.xml");
     EXPECT_NE(kept.find("<has_copy_res>yes</has_copy_res>"), std::string::npos) << kept;
+}
+
+// As on a device the app runs in its storage folder, so what the library and the host write by
+// relative name (the HTTP client's cookie jar, a relative dump folder) lands there; the paths
+// the caller names stay relative to the caller's folder.
+TEST(HostLauncher, RunsInItsStorageFolderAndTakesRelativePathsFromTheCallersFolder) {
+    if (!hasGame()) GTEST_SKIP() << "the library has no start-up call";
+    testsupport::TempDir tmp;
+    const std::string caller = tmp.file("caller");
+    std::filesystem::create_directories(caller);
+    ASSERT_TRUE(FirstRunPackage().write(caller + "/game.apk"));
+    ASSERT_TRUE(write(caller + "/dev.properties", "dumpDir=dumps\n"));
+    ASSERT_TRUE(write(caller + "/road.txt", "wait-state 1 20\n"
+                                            "wait-log \"CUpdateState::EnterState end\" 10\n"
+                                            "screenshot shots/update.png\n"
+                                            "tap-widget Update.ui/Quit 20\n"));
+    HostRun r = runHost("--size 64x48 --storage sd/card --properties dev.properties --app-package game.apk"
+                        " --input road.txt --screenshot out/last.png",
+                        "cd '" + caller + "' && ");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("screenshot " + caller + "/out/last.png"), std::string::npos) << r.output;
+    EXPECT_TRUE(std::filesystem::is_regular_file(caller + "/shots/update.png"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(caller + "/out/last.png"));
+    EXPECT_TRUE(std::filesystem::is_directory(caller + "/sd/card/zorawen_360/res")) << r.output;
+    EXPECT_TRUE(std::filesystem::is_directory(caller + "/sd/card/dumps")) << r.output;
+    for (const char* stray : {"dumps", "cookie.txt", "sd/card/sd"})
+        EXPECT_FALSE(std::filesystem::exists(caller + "/" + stray)) << stray;
 }
 
 }  // namespace

@@ -80,6 +80,18 @@ public final class HostConfig {
         }
     }
 
+    /**
+     * A path the caller named (an option, a script step) as an absolute file. The launcher starts
+     * the host in its storage folder, as a device starts an app in its own, so relative names are
+     * taken from the folder the host was called from ("tolvane.caller").
+     */
+    public static File callerFile(String path) {
+        File f = new File(path);
+        if (f.isAbsolute()) return f;
+        String caller = System.getProperty("tolvane.caller");
+        return (caller == null || caller.isEmpty()) ? f.getAbsoluteFile() : new File(caller, path);
+    }
+
     public static String storagePath() {
         return storagePath;
     }

@@ -3,7 +3,6 @@ package com.brelmonto.tolvane;
 import com.brelmonto.tolvane.engine.TolvaneRenderer;
 import com.brelmonto.tolvane.engine.TolvaneSurface;
 import java.io.File;
-import java.nio.file.Paths;
 import java.util.concurrent.ConcurrentLinkedQueue;
 
 /**
@@ -297,9 +296,9 @@ public final class Tolvane {
     }
 
     static int run(Options o) {
-        if (o.properties != null && !HostConfig.load(Paths.get(o.properties))) return EXIT_USAGE;
+        if (o.properties != null && !HostConfig.load(HostConfig.callerFile(o.properties).toPath())) return EXIT_USAGE;
         if (o.storage != null) HostConfig.setStoragePath(o.storage);
-        File storage = new File(HostConfig.storagePath()).getAbsoluteFile();
+        File storage = HostConfig.callerFile(HostConfig.storagePath());
         if (!storage.isDirectory() && !storage.mkdirs()) {
             System.err.println("tolvane-host: cannot create the storage folder " + storage);
             return EXIT_USAGE;
@@ -308,7 +307,7 @@ public final class Tolvane {
         InputScript script = null;
         if (o.input != null) {
             try {
-                script = InputScript.read(Paths.get(o.input));
+                script = InputScript.read(HostConfig.callerFile(o.input).toPath());
             } catch (InputScript.ScriptError e) {
                 System.err.println("tolvane-host: " + e.getMessage());
                 return EXIT_USAGE;
@@ -316,7 +315,7 @@ public final class Tolvane {
         }
         File app = null;
         if (o.appPackage != null) {
-            app = new File(o.appPackage).getAbsoluteFile();
+            app = HostConfig.callerFile(o.appPackage);
             if (!app.isFile() || !app.canRead()) {
                 System.err.println("tolvane-host: cannot read the app package " + app);
                 return EXIT_USAGE;
@@ -407,7 +406,7 @@ public final class Tolvane {
                 if (exitRequested || ended(runner, o)) last = true;
             }
             if (last && o.screenshot != null) {
-                File shot = new File(o.screenshot).getAbsoluteFile();
+                File shot = HostConfig.callerFile(o.screenshot);
                 if (!writeScreenshot(shot)) {
                     System.err.println("tolvane-host: cannot write the screenshot " + shot);
                     return EXIT_SCREENSHOT;
@@ -527,7 +526,7 @@ public final class Tolvane {
 
         @Override
         public boolean screenshot(String file) {
-            return writeScreenshot(new File(file).getAbsoluteFile());
+            return writeScreenshot(HostConfig.callerFile(file));
         }
     }
 }

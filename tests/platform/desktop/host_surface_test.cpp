@@ -8,6 +8,8 @@
 #include "support/Jvm.h"
 #include "support/TempDir.h"
 
+TOLVANE_JVM_SANITIZER_DEFAULTS()
+
 extern "C" {
 jboolean Java_com_brelmonto_tolvane_engine_TolvaneSurface_nativeCreate(JNIEnv*, jclass, jint, jint, jboolean);
 jboolean Java_com_brelmonto_tolvane_engine_TolvaneSurface_nativeIsWindow(JNIEnv*, jclass);
