@@ -6,6 +6,7 @@
 #include "engine/GLProgram.h"
 #include "engine/GLStateCache.h"
 #include "engine/ShaderCache.h"
+#include "engine/VertexSubmit.h"
 
 namespace eng {
 namespace DrawPrimitives {
@@ -26,11 +27,7 @@ void drawSolidRect(const Vec2& origin, const Vec2& destination, const Color4F& c
     program->use();
     program->setUniformsForBuiltins();
     GLStateCache::setBlending(kBlendFuncAlphaNonPremultiplied);
-    GLStateCache::useClientArrays();
-    GLStateCache::enableVertexAttribs(kVertexAttribFlag_PosColor);
-    glVertexAttribPointer(kVertexAttrib_Position, 2, GL_FLOAT, GL_FALSE, 0, positions);
-    glVertexAttribPointer(kVertexAttrib_Color, 4, GL_FLOAT, GL_FALSE, 0, colors);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    VertexSubmit::drawStreams(GL_TRIANGLE_STRIP, 4, {positions, 2}, {colors, 4}, {});
 }
 
 }  // namespace DrawPrimitives

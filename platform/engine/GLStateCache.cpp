@@ -16,6 +16,15 @@ struct State {
     unsigned attribs = 0;
     bool attribsKnown = false;
     int scissorOn = -1;
+    bool boxKnown = false;
+    GLint box[4] = {0, 0, 0, 0};
+    struct Saved {
+        int on;
+        bool boxKnown;
+        GLint box[4];
+    };
+    Saved scissorStack[GLStateCache::kMaxScissorDepth];
+    unsigned scissorDepth = 0;  // pushes, including those past the stack's end
     GLuint arrayBuffer = kUnknownName;
     GLuint elementBuffer = kUnknownName;
     State() {
@@ -162,6 +171,49 @@ void GLStateCache::enableScissorTest(bool on) {
 
 bool GLStateCache::isScissorTestEnabled() {
     return g_state.scissorOn == 1;
+}
+
+void GLStateCache::setScissorBox(GLint x, GLint y, GLsizei w, GLsizei h) {
+    if (w < 0) w = 0;
+    if (h < 0) h = 0;
+    GLint* b = g_state.box;
+    if (g_state.boxKnown && b[0] == x && b[1] == y && b[2] == w && b[3] == h) return;
+    b[0] = x;
+    b[1] = y;
+    b[2] = w;
+    b[3] = h;
+    g_state.boxKnown = true;
+    glScissor(x, y, w, h);
+}
+
+void GLStateCache::scissorBox(GLint out[4]) {
+    for (int i = 0; i < 4; ++i) out[i] = g_state.boxKnown ? g_state.box[i] : 0;
+}
+
+void GLStateCache::pushScissor(GLint x, GLint y, GLsizei w, GLsizei h) {
+    if (g_state.scissorDepth < kMaxScissorDepth) {
+        State::Saved& s = g_state.scissorStack[g_state.scissorDepth];
+        s.on = g_state.scissorOn;
+        s.boxKnown = g_state.boxKnown;
+        for (int i = 0; i < 4; ++i) s.box[i] = g_state.box[i];
+    }
+    ++g_state.scissorDepth;
+    enableScissorTest(true);
+    setScissorBox(x, y, w, h);
+}
+
+void GLStateCache::popScissor() {
+    if (g_state.scissorDepth == 0) return;
+    --g_state.scissorDepth;
+    if (g_state.scissorDepth >= kMaxScissorDepth) return;
+    const State::Saved& s = g_state.scissorStack[g_state.scissorDepth];
+    if (s.boxKnown) setScissorBox(s.box[0], s.box[1], s.box[2], s.box[3]);
+    // An outer state nobody knew is taken as off: the frame starts without a clip.
+    enableScissorTest(s.on == 1);
+}
+
+unsigned GLStateCache::scissorDepth() {
+    return g_state.scissorDepth;
 }
 
 void GLStateCache::disableServerStates() {

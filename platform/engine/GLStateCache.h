@@ -78,8 +78,19 @@ public:
     static void enableVertexAttribs(unsigned flags);
     static unsigned enabledVertexAttribs();
 
+    // Scissor: the switch and the box (window pixels), both cached.
     static void enableScissorTest(bool on);
     static bool isScissorTestEnabled();
+    static void setScissorBox(GLint x, GLint y, GLsizei w, GLsizei h);
+    // The box last set through the cache (all zero when unknown).
+    static void scissorBox(GLint out[4]);
+    // Nested clips: pushScissor keeps the current switch and box and clips to the given box;
+    // popScissor brings the kept ones back. Pushes beyond kMaxScissorDepth clip but keep nothing
+    // (their pops only leave the box as is), so a runaway nesting cannot overrun the stack.
+    static constexpr unsigned kMaxScissorDepth = 16;
+    static void pushScissor(GLint x, GLint y, GLsizei w, GLsizei h);
+    static void popScissor();
+    static unsigned scissorDepth();
     // Blending and scissor off: the state full-screen passes draw in.
     static void disableServerStates();
 };

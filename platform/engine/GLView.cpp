@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/Director.h"
+#include "engine/GLStateCache.h"
 #include "engine/TouchDispatcher.h"
 
 namespace eng {
@@ -90,12 +91,12 @@ void GLView::setViewPortInPoints(float x, float y, float w, float h) {
 
 void GLView::setScissorInPoints(float x, float y, float w, float h) {
     Rect r = pointsToPixels(x, y, w, h);
-    glScissor(static_cast<GLint>(r.origin.x), static_cast<GLint>(r.origin.y),
-              static_cast<GLsizei>(r.size.width), static_cast<GLsizei>(r.size.height));
+    GLStateCache::setScissorBox(static_cast<GLint>(r.origin.x), static_cast<GLint>(r.origin.y),
+                                static_cast<GLsizei>(r.size.width), static_cast<GLsizei>(r.size.height));
 }
 
 bool GLView::isScissorEnabled() const {
-    return glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+    return GLStateCache::isScissorTestEnabled();
 }
 
 Rect GLView::getScissorRect() const {

@@ -18,6 +18,7 @@
 #include "engine/ShaderCache.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
+#include "engine/VertexSubmit.h"
 
 namespace eng {
 
@@ -404,17 +405,7 @@ void ParticleSystemQuad::draw() {
     program->setUniformsForBuiltins();
     GLStateCache::setBlending(m_blend);
     GLStateCache::bindTexture2D(m_texture->getName());
-    GLStateCache::useClientArrays();
-    GLStateCache::enableVertexAttribs(kVertexAttribFlag_PosColorTex);
-    const auto* base = reinterpret_cast<const unsigned char*>(m_quads.data());
-    constexpr GLsizei stride = sizeof(V3F_C4B_T2F);
-    glVertexAttribPointer(kVertexAttrib_Position, 3, GL_FLOAT, GL_FALSE, stride,
-                          base + offsetof(V3F_C4B_T2F, vertices));
-    glVertexAttribPointer(kVertexAttrib_Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          base + offsetof(V3F_C4B_T2F, colors));
-    glVertexAttribPointer(kVertexAttrib_TexCoords, 2, GL_FLOAT, GL_FALSE, stride,
-                          base + offsetof(V3F_C4B_T2F, texCoords));
-    glDrawElements(GL_TRIANGLES, m_count * 6, GL_UNSIGNED_SHORT, m_indices.data());
+    VertexSubmit::drawTexturedIndexed(m_quads.data(), m_indices.data(), m_count * 6);
     Director::getInstance()->addDrawCalls(1);
 }
 

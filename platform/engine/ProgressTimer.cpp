@@ -12,6 +12,7 @@
 #include "engine/GLStateCache.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
+#include "engine/VertexSubmit.h"
 
 namespace eng {
 
@@ -146,18 +147,8 @@ void ProgressTimer::draw() {
     program->setUniformsForBuiltins();
     GLStateCache::setBlending(m_sprite->getBlendFunc());
     GLStateCache::bindTexture2D(texture->getName());
-    GLStateCache::useClientArrays();
-    GLStateCache::enableVertexAttribs(kVertexAttribFlag_PosColorTex);
-    const auto* base = reinterpret_cast<const unsigned char*>(v.data());
-    constexpr GLsizei stride = sizeof(V3F_C4B_T2F);
-    glVertexAttribPointer(kVertexAttrib_Position, 3, GL_FLOAT, GL_FALSE, stride,
-                          base + offsetof(V3F_C4B_T2F, vertices));
-    glVertexAttribPointer(kVertexAttrib_Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          base + offsetof(V3F_C4B_T2F, colors));
-    glVertexAttribPointer(kVertexAttrib_TexCoords, 2, GL_FLOAT, GL_FALSE, stride,
-                          base + offsetof(V3F_C4B_T2F, texCoords));
-    glDrawArrays(m_type == kProgressTimerTypeBar ? GL_TRIANGLE_STRIP : GL_TRIANGLE_FAN, 0,
-                 static_cast<GLsizei>(v.size()));
+    VertexSubmit::drawTexturedArrays(m_type == kProgressTimerTypeBar ? GL_TRIANGLE_STRIP : GL_TRIANGLE_FAN,
+                                     v.data(), static_cast<GLsizei>(v.size()));
     Director::getInstance()->addDrawCalls(1);
 }
 

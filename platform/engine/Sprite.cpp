@@ -12,6 +12,7 @@
 #include "engine/ShaderCache.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
+#include "engine/VertexSubmit.h"
 
 namespace eng {
 namespace {
@@ -242,17 +243,7 @@ void Sprite::draw() {
     GLStateCache::setBlending(m_blendFunc);
     GLStateCache::bindTexture2D(m_texture->getName());
     if (Texture2D* alpha = m_texture->getAlphaTexture()) GLStateCache::bindTexture2DN(1, alpha->getName());
-    GLStateCache::useClientArrays();
-    GLStateCache::enableVertexAttribs(kVertexAttribFlag_PosColorTex);
-    const auto* base = reinterpret_cast<const unsigned char*>(&m_quad);
-    constexpr GLsizei stride = sizeof(V3F_C4B_T2F);
-    glVertexAttribPointer(kVertexAttrib_Position, 3, GL_FLOAT, GL_FALSE, stride,
-                          base + offsetof(V3F_C4B_T2F, vertices));
-    glVertexAttribPointer(kVertexAttrib_Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          base + offsetof(V3F_C4B_T2F, colors));
-    glVertexAttribPointer(kVertexAttrib_TexCoords, 2, GL_FLOAT, GL_FALSE, stride,
-                          base + offsetof(V3F_C4B_T2F, texCoords));
-    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, kQuadIndices);
+    VertexSubmit::drawTexturedIndexed(&m_quad, kQuadIndices, 6);
     Director::getInstance()->addDrawCalls(1);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/GLStateCache.h"
 #include "engine/Image.h"
 #include "engine/ShaderCache.h"
+#include "engine/VertexSubmit.h"
 
 namespace eng {
 namespace {
@@ -257,12 +258,8 @@ void Texture2D::drawInRect(const Rect& rect) {
     m_program->use();
     m_program->setUniformsForBuiltins();
     GLStateCache::bindTexture2D(m_name);
-    GLStateCache::useClientArrays();
-    GLStateCache::enableVertexAttribs(kVertexAttribFlag_PosColorTex);
-    glVertexAttribPointer(kVertexAttrib_Position, 3, GL_FLOAT, GL_FALSE, 0, vertices);
-    glVertexAttribPointer(kVertexAttrib_Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, 0, white);
-    glVertexAttribPointer(kVertexAttrib_TexCoords, 2, GL_FLOAT, GL_FALSE, 0, coords);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    VertexSubmit::drawStreams(GL_TRIANGLE_STRIP, 4, {vertices, 3}, {white, 4, GL_UNSIGNED_BYTE, GL_TRUE},
+                              {coords, 2});
     Director::getInstance()->addDrawCalls(1);
 }
 

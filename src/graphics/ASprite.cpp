@@ -8,6 +8,7 @@
 #include "common/base/Util.h"
 #include "engine/FileUtils.h"
 #include "engine/GLProgram.h"
+#include "engine/GLStateCache.h"
 #include "engine/MatrixStack.h"
 #include "engine/ResourceThread.h"
 #include "engine/Sprite.h"
@@ -838,9 +839,9 @@ void ASprite::DrawRegion(int page, int srcX, int srcY, int srcW, int srcH, int f
     sprite->setVertexRect(eng::Rect(static_cast<float>(dstX), static_cast<float>(dstY),
                                     static_cast<float>(dstW), static_cast<float>(dstH)));
     if (m_clip) {
-        myGLEnableScissorTest();
-        glScissor(static_cast<GLint>(m_clip->origin.x), static_cast<GLint>(m_clip->origin.y),
-                  static_cast<GLsizei>(m_clip->size.width), static_cast<GLsizei>(m_clip->size.height));
+        eng::GLStateCache::pushScissor(
+            static_cast<GLint>(m_clip->origin.x), static_cast<GLint>(m_clip->origin.y),
+            static_cast<GLsizei>(m_clip->size.width), static_cast<GLsizei>(m_clip->size.height));
     }
     if (gray) {
         sprite->setColor(eng::Color3B(22, 22, 22));
@@ -851,7 +852,7 @@ void ASprite::DrawRegion(int page, int srcX, int srcY, int srcW, int srcH, int f
     sprite->setOpacity(static_cast<uint8_t>(alpha < 0 ? 0 : alpha > 255 ? 255 : alpha));
     sprite->updateBlendFunc();
     sprite->draw();
-    if (m_clip) myGLDisableScissorTest();
+    if (m_clip) eng::GLStateCache::popScissor();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -17,6 +17,7 @@
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
+#include "engine/VertexSubmit.h"
 #include "graphics/ASpriteFont.h"
 
 BitmapFont* BitmapFont::Singleton = nullptr;
@@ -354,17 +355,7 @@ void BitmapFont::DrawEngineFontAll(int layer) {
     m_currentProgram->setUniformMVP(mvp.m);
     m_currentProgram->setUniformLocationWith1i(m_currentProgram->uniformSamplerLocation(), 0);
     eng::GLStateCache::bindTexture2DN(0, m_currentTexture->getName());
-    eng::GLStateCache::useClientArrays();
-    eng::GLStateCache::enableVertexAttribs(eng::kVertexAttribFlag_PosColorTex);
-    const auto* base = reinterpret_cast<const unsigned char*>(m_layers[layer].get());
-    constexpr GLsizei stride = sizeof(eng::V3F_C4B_T2F);
-    glVertexAttribPointer(eng::kVertexAttrib_Position, 3, GL_FLOAT, GL_FALSE, stride,
-                          base + offsetof(eng::V3F_C4B_T2F, vertices));
-    glVertexAttribPointer(eng::kVertexAttrib_Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          base + offsetof(eng::V3F_C4B_T2F, colors));
-    glVertexAttribPointer(eng::kVertexAttrib_TexCoords, 2, GL_FLOAT, GL_FALSE, stride,
-                          base + offsetof(eng::V3F_C4B_T2F, texCoords));
-    glDrawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_SHORT, m_indices.get());
+    eng::VertexSubmit::drawTexturedIndexed(m_layers[layer].get(), m_indices.get(), count * 6);
     director->addDrawCalls(1);
 }
 
@@ -444,17 +435,7 @@ void BitmapFont::DrawSpriteFontAll() {
     p->setUniformsForBuiltins();
     p->setUniformLocationWith1i(p->uniformSamplerLocation(), 0);
     eng::GLStateCache::bindTexture2DN(0, m_spriteTexture->getName());
-    eng::GLStateCache::useClientArrays();
-    eng::GLStateCache::enableVertexAttribs(eng::kVertexAttribFlag_PosColorTex);
-    const auto* base = reinterpret_cast<const unsigned char*>(m_spriteQuads.get());
-    constexpr GLsizei stride = sizeof(eng::V3F_C4B_T2F);
-    glVertexAttribPointer(eng::kVertexAttrib_Position, 3, GL_FLOAT, GL_FALSE, stride,
-                          base + offsetof(eng::V3F_C4B_T2F, vertices));
-    glVertexAttribPointer(eng::kVertexAttrib_Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          base + offsetof(eng::V3F_C4B_T2F, colors));
-    glVertexAttribPointer(eng::kVertexAttrib_TexCoords, 2, GL_FLOAT, GL_FALSE, stride,
-                          base + offsetof(eng::V3F_C4B_T2F, texCoords));
-    glDrawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_SHORT, m_indices.get());
+    eng::VertexSubmit::drawTexturedIndexed(m_spriteQuads.get(), m_indices.get(), count * 6);
     eng::Director::getInstance()->addDrawCalls(1);
 }
 
@@ -557,11 +538,8 @@ void BitmapFont::DrawPixelAll() {
     eng::GLStateCache::setBlending(eng::kBlendFuncAlphaNonPremultiplied);
     p->use();
     p->setUniformsForBuiltins();
-    eng::GLStateCache::useClientArrays();
-    eng::GLStateCache::enableVertexAttribs(eng::kVertexAttribFlag_PosColor);
     constexpr GLsizei stride = 8 * sizeof(float);
-    glVertexAttribPointer(eng::kVertexAttrib_Position, 4, GL_FLOAT, GL_FALSE, stride, m_points.get());
-    glVertexAttribPointer(eng::kVertexAttrib_Color, 4, GL_FLOAT, GL_FALSE, stride, m_points.get() + 4);
-    glDrawArrays(GL_POINTS, 0, count);
+    eng::VertexSubmit::drawStreams(GL_POINTS, count, {m_points.get(), 4, GL_FLOAT, GL_FALSE, stride},
+                                   {m_points.get() + 4, 4, GL_FLOAT, GL_FALSE, stride}, {});
     eng::Director::getInstance()->addDrawCalls(1);
 }

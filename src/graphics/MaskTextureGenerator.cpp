@@ -1,6 +1,7 @@
 #include "graphics/MaskTextureGenerator.h"
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
+#include "engine/GLStateCache.h"
 #include "engine/MatrixStack.h"
 #include "engine/RenderTexture.h"
 #include "engine/ShaderCache.h"
@@ -108,8 +109,8 @@ eng::Texture2D* MaskTextureGenerator::gen(eng::Texture2D* mask, eng::Texture2D* 
     eng::Texture2D* result = nullptr;
     if (eng::RenderTexture* target = eng::RenderTexture::create(w, h, eng::Texture2D::PixelFormat::RGBA8888)) {
         // A clip of the UI must not cut the picture; the target's own pixels are the projection.
-        const bool scissor = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
-        if (scissor) glDisable(GL_SCISSOR_TEST);
+        const bool scissor = eng::GLStateCache::isScissorTestEnabled();
+        eng::GLStateCache::enableScissorTest(false);
         eng::MatrixStack* ms = eng::MatrixStack::getInstance();
         ms->push(eng::MatrixMode::Projection);
         ms->load(eng::MatrixMode::Projection, eng::Mat4::orthographic(0.f, static_cast<float>(w), 0.f,
@@ -122,7 +123,7 @@ eng::Texture2D* MaskTextureGenerator::gen(eng::Texture2D* mask, eng::Texture2D* 
         target->end();
         ms->pop(eng::MatrixMode::ModelView);
         ms->pop(eng::MatrixMode::Projection);
-        if (scissor) glEnable(GL_SCISSOR_TEST);
+        if (scissor) eng::GLStateCache::enableScissorTest(true);
         result = target->getTexture();
         // The mask's alpha is multiplied into the colours: blend the result as premultiplied.
         result->setPremultipliedAlpha(true);

@@ -5,6 +5,7 @@
 #include "engine/Director.h"
 #include "engine/GLStateCache.h"
 #include "engine/Texture2D.h"
+#include "engine/VertexSubmit.h"
 
 namespace {
 SimpleRender* s_instance = nullptr;
@@ -139,17 +140,7 @@ void SimpleRender::DrawAll() {
         m_alphaTexture && m_alphaTexture->getName() ? m_alphaTexture->getName() : defaultAlphaTexture();
     eng::GLStateCache::bindTexture2DN(1, alphaName);
 
-    eng::GLStateCache::useClientArrays();
-    eng::GLStateCache::enableVertexAttribs(eng::kVertexAttribFlag_PosColorTex);
-    const auto* base = reinterpret_cast<const unsigned char*>(m_quads);
-    constexpr GLsizei stride = sizeof(eng::V3F_C4B_T2F);
-    glVertexAttribPointer(eng::kVertexAttrib_Position, 3, GL_FLOAT, GL_FALSE, stride,
-                          base + offsetof(eng::V3F_C4B_T2F, vertices));
-    glVertexAttribPointer(eng::kVertexAttrib_TexCoords, 2, GL_FLOAT, GL_FALSE, stride,
-                          base + offsetof(eng::V3F_C4B_T2F, texCoords));
-    glVertexAttribPointer(eng::kVertexAttrib_Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          base + offsetof(eng::V3F_C4B_T2F, colors));
-    glDrawElements(GL_TRIANGLES, m_quadCount * 6, GL_UNSIGNED_SHORT, m_indices);
+    eng::VertexSubmit::drawTexturedIndexed(m_quads, m_indices, m_quadCount * 6);
 
     // Leaves unit 0 active, where texture setters expect to work.
     eng::GLStateCache::activeTexture(GL_TEXTURE0);

@@ -14,6 +14,7 @@
 #include "engine/RenderTexture.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
+#include "engine/VertexSubmit.h"
 #include "graphics/Shader.h"
 #include "graphics/ShaderNames.h"
 
@@ -320,20 +321,14 @@ void VisualEffect::RenderQuad(Shader* program, float w, float h) {
     eng::GLStateCache::disableServerStates();
     program->Use();
 
-    eng::GLStateCache::useClientArrays();
-    unsigned attribs = 0;
-    for (const SShaderVertexAttribute* a : program->GetAttribute()) {
-        if (a->location < 0) continue;
-        attribs |= eng::kVertexAttribFlag_Position | eng::kVertexAttribFlag_TexCoords;
-    }
-    eng::GLStateCache::enableVertexAttribs(attribs);
+    // Each stream the program reads; the vertices are four floats, the coordinates two.
+    eng::VertexSubmit::Stream position, texCoords;
     for (const SShaderVertexAttribute* a : program->GetAttribute()) {
         if (a->location < 0 || a->components <= 0) continue;
         if (a->semantic == shadernames::kAttribPosition)
-            glVertexAttribPointer(eng::kVertexAttrib_Position, a->components, GL_FLOAT, GL_FALSE, 0, positions);
+            position = {positions, std::min(a->components, 4), GL_FLOAT, GL_FALSE, 4 * sizeof(GLfloat)};
         else if (a->semantic == shadernames::kAttribTexCoord0)
-            glVertexAttribPointer(eng::kVertexAttrib_TexCoords, std::min(a->components, 2), GL_FLOAT, GL_FALSE, 0,
-                                  kTexCoords);
+            texCoords = {kTexCoords, std::min(a->components, 2), GL_FLOAT, GL_FALSE, 2 * sizeof(GLfloat)};
     }
 
     for (const SShaderUniformParam* u : program->GetUniform()) {
@@ -360,7 +355,7 @@ void VisualEffect::RenderQuad(Shader* program, float w, float h) {
         }
     }
 
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    eng::VertexSubmit::drawStreams(GL_TRIANGLE_STRIP, 4, position, {}, texCoords);
     eng::GLStateCache::setBlending(eng::kBlendFuncAlphaPremultiplied);
 }
 

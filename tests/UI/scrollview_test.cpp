@@ -9,6 +9,7 @@
 #include "UI/UI/UIScroll.h"
 #include "UI/UI/UIScrollView.h"
 #include "common/base/Util.h"
+#include "engine/GLStateCache.h"
 #include "support/GLTestContext.h"
 
 using namespace uitest;
@@ -424,4 +425,35 @@ TEST_F(ScrollView, DrawingClipsToTheViewInsetByItsSpace) {
         host->visit();
         EXPECT_EQ(row->draws, 1);
     }
+}
+
+TEST_F(ScrollView, AListInsideAClippedPanelGivesThePanelsClipBack) {
+    testsupport::GLTestContext gl{64, 64};
+    ASSERT_TRUE(gl.ok()) << gl.error();
+    UI* panel = widget("ClipPanel", 20, 30, 400, 380);
+    panel->SetClip(eng::Rect(0, 0, 400, 380));
+    auto* view = new ProbedView();
+    view->autorelease();
+    view->setSize(200, 300);
+    view->setPosition(100, 50);
+    view->SetScrollType(ScrollViewType_Vertical);
+    auto* row = new ScissorProbe();
+    row->autorelease();
+    view->addChild(row, 0);
+    auto* after = new ScissorProbe();  // a sibling drawn after the list
+    after->autorelease();
+    panel->addChild(view, 0);
+    panel->addChild(after, 1);
+
+    panel->visit();
+    const eng::Rect panelBox(20, 30, 400, 380);
+    EXPECT_EQ(row->seen, eng::Rect(123, 83, 194, 294));  // the list's inset box
+    EXPECT_TRUE(after->enabled);
+    EXPECT_EQ(after->seen, panelBox);
+    EXPECT_EQ(after->offset, eng::Point(0, 0));
+    // Later widgets of the panel are culled against the panel's box again.
+    EXPECT_EQ(manager().m_ClipRect, panelBox);
+    EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST));
+    EXPECT_FALSE(myIsScissorTestEnabled());
+    EXPECT_EQ(eng::GLStateCache::scissorDepth(), 0u);
 }

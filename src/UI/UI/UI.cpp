@@ -23,6 +23,7 @@
 #include "engine/Director.h"
 #include "engine/EngineHooks.h"
 #include "engine/FileUtils.h"
+#include "engine/GLStateCache.h"
 #include "engine/GLView.h"
 #include "engine/MatrixStack.h"
 #include "engine/ShaderCache.h"
@@ -860,15 +861,17 @@ void UI::visit() {
             sy = frame.height / design.height;
         }
     }
+    // A clip inside a clip: the outer box comes back when this one ends.
+    const bool outerClipped = eng::GLStateCache::isScissorTestEnabled();
+    const eng::Rect outerClip = manager->m_ClipRect;
     if (m_pClip) {
         batch->flush();
-        myGLEnableScissorTest();
         const eng::Point p = getRealPos();
         manager->m_ClipRect = eng::Rect((p.x + m_pClip->origin.x) * sx, (p.y + m_pClip->origin.y) * sy,
                                         m_pClip->size.width * sx, m_pClip->size.height * sy);
         const eng::Rect& r = manager->m_ClipRect;
-        glScissor(static_cast<GLint>(r.origin.x), static_cast<GLint>(r.origin.y), static_cast<GLsizei>(r.size.width),
-                  static_cast<GLsizei>(r.size.height));
+        eng::GLStateCache::pushScissor(static_cast<GLint>(r.origin.x), static_cast<GLint>(r.origin.y),
+                                       static_cast<GLsizei>(r.size.width), static_cast<GLsizei>(r.size.height));
     }
 
     // Outside the clip box the widget skips its own drawing; its children decide for themselves.
@@ -903,7 +906,8 @@ void UI::visit() {
 
     if (m_pClip) {
         batch->flush();
-        myGLDisableScissorTest();
+        eng::GLStateCache::popScissor();
+        if (outerClipped) manager->m_ClipRect = outerClip;
     }
     if (m_nLevel >= 0 || m_bIgnoreLevel) {
         batch->flush();

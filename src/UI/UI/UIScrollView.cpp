@@ -9,6 +9,7 @@
 #include "UI/UI/UIManager.h"
 #include "UI/UIBatchRenderer/UIBatchRenderer.h"
 #include "common/base/Util.h"
+#include "engine/GLStateCache.h"
 #include "engine/GLView.h"
 #include "engine/MatrixStack.h"
 #include "engine/Touch.h"
@@ -22,8 +23,8 @@ constexpr float kPageFlick = 50.f;    // drag that turns a page
 int trunc(float v) { return static_cast<int>(v); }
 
 void setScissor(const eng::Rect& r) {
-    glScissor(static_cast<GLint>(r.origin.x), static_cast<GLint>(r.origin.y), static_cast<GLsizei>(r.size.width),
-              static_cast<GLsizei>(r.size.height));
+    eng::GLStateCache::setScissorBox(static_cast<GLint>(r.origin.x), static_cast<GLint>(r.origin.y),
+                                     static_cast<GLsizei>(r.size.width), static_cast<GLsizei>(r.size.height));
 }
 
 }  // namespace
@@ -260,9 +261,13 @@ void UIScrollView::visit() {
     eng::Rect inset(static_cast<float>(trunc(full.origin.x + space)), static_cast<float>(trunc(full.origin.y + space)),
                     static_cast<float>(trunc(full.size.width - 2 * space)),
                     static_cast<float>(trunc(full.size.height - 2 * space)));
-    myGLEnableScissorTest();
-    setScissor(inset);
+    // Inside a clipped panel: the panel's box and offset come back when the view ends.
     UIManager* manager = UIManager::Instance();
+    const bool outerClipped = eng::GLStateCache::isScissorTestEnabled();
+    const eng::Rect outerClip = manager->m_ClipRect;
+    const eng::Point outerOffset = manager->m_ClipOffset;
+    eng::GLStateCache::pushScissor(static_cast<GLint>(inset.origin.x), static_cast<GLint>(inset.origin.y),
+                                   static_cast<GLsizei>(inset.size.width), static_cast<GLsizei>(inset.size.height));
     manager->m_ClipRect = inset;
     m_lastClip = inset;
 
@@ -297,7 +302,8 @@ void UIScrollView::visit() {
     }
 
     batch->flush();
-    manager->m_ClipOffset = eng::Point();
-    myGLDisableScissorTest();
+    manager->m_ClipOffset = outerOffset;
+    if (outerClipped) manager->m_ClipRect = outerClip;
+    eng::GLStateCache::popScissor();
     ms->pop(eng::MatrixMode::ModelView);
 }

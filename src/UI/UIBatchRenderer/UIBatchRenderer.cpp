@@ -11,6 +11,7 @@
 #include "engine/MatrixStack.h"
 #include "engine/ShaderCache.h"
 #include "engine/Texture2D.h"
+#include "engine/VertexSubmit.h"
 
 namespace {
 
@@ -219,17 +220,7 @@ void UIBatchRenderer::flush() {
     eng::GLStateCache::blendFunc(m_blendSrc, m_blendDst);
     eng::GLStateCache::activeTexture(GL_TEXTURE0);
     eng::GLStateCache::bindTexture2DN(0, m_pTexture->getName());
-    eng::GLStateCache::useClientArrays();
-    eng::GLStateCache::enableVertexAttribs(eng::kVertexAttribFlag_PosColorTex);
-    const auto* base = reinterpret_cast<const unsigned char*>(m_pQuads);
-    constexpr GLsizei stride = sizeof(eng::V3F_C4B_T2F);
-    glVertexAttribPointer(eng::kVertexAttrib_Position, 3, GL_FLOAT, GL_FALSE, stride,
-                          base + offsetof(eng::V3F_C4B_T2F, vertices));
-    glVertexAttribPointer(eng::kVertexAttrib_Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          base + offsetof(eng::V3F_C4B_T2F, colors));
-    glVertexAttribPointer(eng::kVertexAttrib_TexCoords, 2, GL_FLOAT, GL_FALSE, stride,
-                          base + offsetof(eng::V3F_C4B_T2F, texCoords));
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_uTotalQuads * 6), GL_UNSIGNED_SHORT, m_pIndices);
+    eng::VertexSubmit::drawTexturedIndexed(m_pQuads, m_pIndices, static_cast<GLsizei>(m_uTotalQuads * 6));
     eng::Director::getInstance()->addDrawCalls(1);
     stack->pop(eng::MatrixMode::ModelView);
     m_uTotalQuads = 0;

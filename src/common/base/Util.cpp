@@ -1,11 +1,11 @@
 #include "common/base/Util.h"
 
-#include <GLES2/gl2.h>
-
 #include <atomic>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+
+#include "engine/GLStateCache.h"
 
 namespace {
 
@@ -44,8 +44,6 @@ bool resolveOnePair(std::string& s, char open, char close, char drop1, char drop
     if (d != std::string::npos) s.erase(d, 1);
     return true;
 }
-
-bool g_isScissorEnabled = false;
 
 }  // namespace
 
@@ -112,17 +110,13 @@ bool isNeedChangeName(const std::string& name) {
 }
 
 void myGLEnableScissorTest() {
-    if (!g_isScissorEnabled) {
-        glEnable(GL_SCISSOR_TEST);
-        g_isScissorEnabled = true;
-    }
+    eng::GLStateCache::enableScissorTest(true);
 }
 
 void myGLDisableScissorTest() {
-    if (g_isScissorEnabled) {
-        glDisable(GL_SCISSOR_TEST);
-        g_isScissorEnabled = false;
-    }
+    eng::GLStateCache::enableScissorTest(false);
 }
 
-bool myIsScissorTestEnabled() { return g_isScissorEnabled; }
+bool myIsScissorTestEnabled() {
+    return eng::GLStateCache::isScissorTestEnabled();
+}

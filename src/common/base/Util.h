@@ -45,7 +45,7 @@ public:
 // below '0'): such generated names must be changed before use.
 bool isNeedChangeName(const std::string& name);
 
-// The GL scissor test, switched only through these so that the cached flag stays true to GL.
+// The GL scissor test, switched through the engine's state cache (GLStateCache).
 void myGLEnableScissorTest();
 void myGLDisableScissorTest();
 bool myIsScissorTestEnabled();

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/GLProgram.h"
 #include "engine/GLStateCache.h"
+#include "engine/ShaderCache.h"
+#include "engine/VertexSubmit.h"
 #include "support/GLTestContext.h"
 
 using eng::GLStateCache;
@@ -132,4 +137,98 @@ TEST_F(StateCacheTest, VertexAttributesAndProgramFollowTheRequest) {
     EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST));
     EXPECT_FALSE(glIsEnabled(GL_BLEND));
     GLStateCache::deleteProgram(program);
+}
+
+namespace {
+
+std::vector<GLint> glBox() {
+    GLint b[4] = {-1, -1, -1, -1};
+    glGetIntegerv(GL_SCISSOR_BOX, b);
+    return {b[0], b[1], b[2], b[3]};
+}
+
+std::vector<GLint> cachedBox() {
+    GLint b[4] = {-1, -1, -1, -1};
+    GLStateCache::scissorBox(b);
+    return {b[0], b[1], b[2], b[3]};
+}
+
+}  // namespace
+
+TEST_F(StateCacheTest, NestedScissorsBringTheOuterBoxBack) {
+    GLStateCache::enableScissorTest(false);
+    GLStateCache::pushScissor(0, 0, 3, 3);  // a clipped panel
+    GLStateCache::pushScissor(1, 1, 1, 2);  // a clipped list inside it
+    EXPECT_EQ(glBox(), (std::vector<GLint>{1, 1, 1, 2}));
+    EXPECT_EQ(GLStateCache::scissorDepth(), 2u);
+    GLStateCache::popScissor();
+    EXPECT_TRUE(glIsEnabled(GL_SCISSOR_TEST));
+    EXPECT_EQ(glBox(), (std::vector<GLint>{0, 0, 3, 3}));
+    EXPECT_EQ(cachedBox(), glBox());
+    GLStateCache::popScissor();
+    EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST));
+    EXPECT_FALSE(GLStateCache::isScissorTestEnabled());
+    GLStateCache::popScissor();  // one pop too many changes nothing
+    EXPECT_EQ(GLStateCache::scissorDepth(), 0u);
+    EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST));
+
+    // Nesting deeper than the stack: the inner boxes clip, the kept ones still come back.
+    for (unsigned i = 0; i < GLStateCache::kMaxScissorDepth + 4; ++i)
+        GLStateCache::pushScissor(0, 0, 4, 4 - i % 4);
+    for (unsigned i = 0; i < GLStateCache::kMaxScissorDepth + 3; ++i) GLStateCache::popScissor();
+    EXPECT_EQ(glBox(), (std::vector<GLint>{0, 0, 4, 4}));
+    GLStateCache::popScissor();
+    EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST));
+    EXPECT_EQ(GLStateCache::scissorDepth(), 0u);
+}
+
+TEST_F(StateCacheTest, ScissorBoxIsCachedAndForgottenWithTheContext) {
+    GLStateCache::setScissorBox(1, 2, 3, 1);
+    EXPECT_EQ(glBox(), (std::vector<GLint>{1, 2, 3, 1}));
+    glScissor(0, 0, 1, 1);  // behind the cache's back
+    GLStateCache::setScissorBox(1, 2, 3, 1);
+    EXPECT_EQ(glBox(), (std::vector<GLint>{0, 0, 1, 1}));
+
+    // A clip open while the context is re-created: the new context starts with nothing cached
+    // and nothing kept, so the next calls reach GL and a late pop cannot bring back old state.
+    GLStateCache::pushScissor(1, 1, 2, 2);
+    GLStateCache::invalidateStateCache();
+    EXPECT_FALSE(GLStateCache::isScissorTestEnabled());
+    EXPECT_EQ(GLStateCache::scissorDepth(), 0u);
+    EXPECT_EQ(cachedBox(), (std::vector<GLint>{0, 0, 0, 0}));
+    glDisable(GL_SCISSOR_TEST);
+    GLStateCache::enableScissorTest(true);
+    EXPECT_TRUE(glIsEnabled(GL_SCISSOR_TEST));
+    GLStateCache::setScissorBox(1, 1, 2, 2);  // the same box as before: must still reach GL
+    glScissor(0, 0, 1, 1);
+    GLStateCache::invalidateStateCache();
+    GLStateCache::setScissorBox(1, 1, 2, 2);
+    EXPECT_EQ(glBox(), (std::vector<GLint>{1, 1, 2, 2}));
+    GLStateCache::popScissor();
+    EXPECT_TRUE(glIsEnabled(GL_SCISSOR_TEST));
+    GLStateCache::enableScissorTest(false);
+}
+
+TEST_F(StateCacheTest, SubmittedStreamsDrawFromClientMemoryWithOnlyTheirSlotsOn) {
+    eng::GLProgram* p = eng::ShaderCache::getInstance()->programForKey(eng::kShader_PositionColor);
+    ASSERT_TRUE(p && p->isLinked());
+    p->use();
+    p->setUniformsForBuiltins();
+    GLStateCache::setBlending(eng::kBlendFuncDisable);
+    // Left behind by other code: a buffer bound and the texture coordinates switched on.
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    GLStateCache::bindArrayBuffer(buffer);
+    GLStateCache::enableVertexAttribs(eng::kVertexAttribFlag_PosColorTex);
+
+    const GLfloat positions[8] = {0.f, 0.f, 4.f, 0.f, 0.f, 4.f, 4.f, 4.f};
+    GLubyte colors[16];
+    for (int i = 0; i < 16; ++i) colors[i] = i % 4 >= 2 ? 255 : 0;  // opaque blue
+    eng::VertexSubmit::drawStreams(GL_TRIANGLE_STRIP, 4, {positions, 2},
+                                   {colors, 4, GL_UNSIGNED_BYTE, GL_TRUE}, {});
+    EXPECT_EQ(glInt(GL_ARRAY_BUFFER_BINDING), 0);
+    EXPECT_EQ(GLStateCache::enabledVertexAttribs(), unsigned(eng::kVertexAttribFlag_PosColor));
+    EXPECT_FALSE(attribEnabled(eng::kVertexAttrib_TexCoords));
+    EXPECT_EQ(gl.readPixel(1, 1), (testsupport::RGBA{0, 0, 255, 255}));
+    GLStateCache::deleteBuffer(buffer);
 }
