@@ -1,26 +1,16 @@
 #include "engine/ImagePvr.h"
 
-#include <zlib.h>
-
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
 #include "engine/Image.h"
+#include "engine/PvrFormat.h"
 
 namespace eng {
 namespace {
 
 constexpr size_t kCczHeader = 16;
-constexpr size_t kPvrHeader = 52;
-constexpr uint32_t kPvr3Version = 0x03525650u;  // "PVR" 3, little-endian
-constexpr uint32_t kPvr2Tag = 0x21525650u;      // "PVR!"
-constexpr uint32_t kPvr3Premultiplied = 0x02u;
-
-uint32_t le32(const unsigned char* p) {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-           static_cast<uint32_t>(p[3]) << 24;
-}
 uint32_t be32(const unsigned char* p) {
     return static_cast<uint32_t>(p[3]) | static_cast<uint32_t>(p[2]) << 8 | static_cast<uint32_t>(p[1]) << 16 |
            static_cast<uint32_t>(p[0]) << 24;
@@ -28,8 +18,6 @@ uint32_t be32(const unsigned char* p) {
 uint16_t be16(const unsigned char* p) { return static_cast<uint16_t>(p[0] << 8 | p[1]); }
 
 bool isCcz(const unsigned char* d, size_t n) { return n >= kCczHeader && std::memcmp(d, "CCZ!", 4) == 0; }
-bool isPvr3(const unsigned char* d, size_t n) { return n >= kPvrHeader && le32(d) == kPvr3Version; }
-bool isPvr2(const unsigned char* d, size_t n) { return n >= kPvrHeader && le32(d) == 52 && le32(d + 44) == kPvr2Tag; }
 
 // The pixel layouts we take; packed 16-bit ones are little-endian words with the first channel
 // in the highest bits.
@@ -115,38 +103,23 @@ Layout pvr2Layout(uint32_t type) {
 }
 
 bool decodePvr(const unsigned char* d, size_t n, Image& out, std::string& error) {
-    uint32_t width = 0, height = 0;
-    size_t dataOffset = 0;
-    Layout layout = Layout::None;
-    bool premultiplied = false;
-    if (isPvr3(d, n)) {
-        premultiplied = (le32(d + 4) & kPvr3Premultiplied) != 0;
-        layout = pvr3Layout(d + 8);
-        height = le32(d + 24);
-        width = le32(d + 28);
-        const uint32_t meta = le32(d + 48);
-        if (meta > n - kPvrHeader) return (error = "pvr: metadata past the end"), false;
-        dataOffset = kPvrHeader + meta;
-    } else if (isPvr2(d, n)) {
-        height = le32(d + 4);
-        width = le32(d + 8);
-        layout = pvr2Layout(le32(d + 16) & 0xFFu);
-        dataOffset = kPvrHeader;
-    } else {
-        return (error = "pvr: bad header"), false;
+    PvrHeader h;
+    switch (parsePvrHeader(d, n, /*acceptV2*/ true, h)) {
+        case PvrHeaderResult::Ok: break;
+        case PvrHeaderResult::NotPvr: return (error = "pvr: bad header"), false;
+        case PvrHeaderResult::MetadataPastEnd: return (error = "pvr: metadata past the end"), false;
+        case PvrHeaderResult::BadSize: return (error = "pvr: bad size"), false;
     }
+    const Layout layout = h.version == 3 ? pvr3Layout(h.format3) : pvr2Layout(h.format2);
     if (layout == Layout::None) return (error = "pvr: unsupported pixel format"), false;
-    if (width == 0 || height == 0 || width > static_cast<uint32_t>(Image::kMaxSide) ||
-        height > static_cast<uint32_t>(Image::kMaxSide))
-        return (error = "pvr: bad size"), false;
     const size_t bpp = bytesPerPixel(layout);
-    const size_t pixels = static_cast<size_t>(width) * height;
-    if (n - dataOffset < pixels * bpp) return (error = "pvr: pixel data truncated"), false;
+    const size_t pixels = static_cast<size_t>(h.width) * h.height;
+    if (h.dataSize < pixels * bpp) return (error = "pvr: pixel data truncated"), false;
     std::vector<unsigned char> rgba(pixels * 4);
-    const unsigned char* s = d + dataOffset;
+    const unsigned char* s = d + h.dataOffset;
     for (size_t i = 0; i < pixels; ++i) toRgba(layout, s + i * bpp, rgba.data() + i * 4);
-    if (!out.initWithRawData(rgba.data(), rgba.size(), static_cast<int>(width), static_cast<int>(height),
-                             hasAlphaChannel(layout), premultiplied)) {
+    if (!out.initWithRawData(rgba.data(), rgba.size(), static_cast<int>(h.width), static_cast<int>(h.height),
+                             hasAlphaChannel(layout), h.premultiplied)) {
         return (error = out.error()), false;
     }
     return true;
@@ -155,7 +128,7 @@ bool decodePvr(const unsigned char* d, size_t n, Image& out, std::string& error)
 }  // namespace
 
 bool isPvrFamilyData(const unsigned char* data, size_t len) {
-    return data && (isCcz(data, len) || isPvr3(data, len) || isPvr2(data, len));
+    return data && (isCcz(data, len) || isPvr3Data(data, len) || isPvr2Data(data, len));
 }
 
 bool decodePvrFamily(const unsigned char* data, size_t len, Image& out, std::string& error) {
@@ -165,11 +138,12 @@ bool decodePvrFamily(const unsigned char* data, size_t len, Image& out, std::str
     const uint32_t size = be32(data + 12);
     // Largest picture we take, with room for any header and metadata.
     constexpr uint32_t kMaxInflated = static_cast<uint32_t>(Image::kMaxSide) * Image::kMaxSide * 4 + (1u << 20);
-    if (size < kPvrHeader || size > kMaxInflated) return (error = "ccz: bad length"), false;
-    std::vector<unsigned char> inflated(size);
-    uLongf got = size;
-    const int rc = uncompress(inflated.data(), &got, data + kCczHeader, static_cast<uLong>(len - kCczHeader));
-    if (rc != Z_OK || got != size) return (error = "ccz: corrupt data"), false;
+    if (size < kPvrHeaderSize || size > kMaxInflated) return (error = "ccz: bad length"), false;
+    std::vector<unsigned char> inflated;
+    inflated.reserve(size);
+    if (inflateBounded(data + kCczHeader, len - kCczHeader, InflateWrap::Zlib, size, inflated) != InflateResult::Ok ||
+        inflated.size() != size)
+        return (error = "ccz: corrupt data"), false;
     return decodePvr(inflated.data(), inflated.size(), out, error);
 }
 

@@ -1,12 +1,11 @@
 #include "engine/ImageTex.h"
 
-#include <zlib.h>
-
 #include <cstdint>
 #include <vector>
 
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
+#include "engine/PvrFormat.h"
 #include "engine/Texture2D.h"
 
 namespace eng {
@@ -47,9 +46,11 @@ bool initTextureWithTexData(Texture2D* texture, const unsigned char* data, size_
 
     const size_t pixels = static_cast<size_t>(w) * static_cast<size_t>(h);
     const size_t colourBytes = pixels * (format == 0 ? 2 : 3);
-    std::vector<unsigned char> out(colourBytes + pixels);
-    uLongf outLen = static_cast<uLongf>(out.size());
-    if (uncompress(out.data(), &outLen, data + kHeader, packed) != Z_OK || outLen != out.size())
+    const size_t total = colourBytes + pixels;
+    std::vector<unsigned char> out;
+    out.reserve(total);
+    if (inflateBounded(data + kHeader, packed, InflateWrap::Zlib, total, out) != InflateResult::Ok ||
+        out.size() != total)
         return fail(error, "damaged .tex data");
 
     const auto colourFormat = format == 0 ? Texture2D::PixelFormat::RGB565 : Texture2D::PixelFormat::RGB888;

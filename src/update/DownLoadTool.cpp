@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "common/base/CurlOptions.h"
 #include "engine/ResourceThread.h"
 
 namespace {
@@ -47,22 +48,27 @@ void CSingleDownLoadTool::downloadcurl(const char*) {
     CURL* curl = curl_easy_init();
     CURLcode rc = CURLE_FAILED_INIT;
     if (curl) {
-        curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(curl, CURLOPT_USERAGENT,
-                         "Mozilla/5.0 (Windows NT 6.1; WOW64; rv:13.0) Gecko/20100101 Firefox/13.0.1");
-        curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
-        curl_easy_setopt(curl, CURLOPT_COOKIEFILE, "./cookie.txt");
-        curl_easy_setopt(curl, CURLOPT_COOKIEJAR, "./cookie.txt");
-        curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-        curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
         ::remove(file.c_str());
         FILE* out = std::fopen(file.c_str(), "ab+");
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &call_wirte_func);
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, out);
-        curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &header_callback);
-        curl_easy_setopt(curl, CURLOPT_HEADERDATA, &headers);
-        rc = curl_easy_perform(curl);
+        curlopts::CurlOptions options;
+        options.url = url.c_str();
+        options.userAgent = "Mozilla/5.0 (Windows NT 6.1; WOW64; rv:13.0) Gecko/20100101 Firefox/13.0.1";
+        options.acceptEncoding = "gzip, deflate";
+        options.cookieFile = "./cookie.txt";
+        options.cookieJar = "./cookie.txt";
+        options.maxRedirects = 5;
+        options.followRedirects = true;
+        options.noSignal = true;
+        options.writeFn = [](char* d, size_t size, size_t count, void* stream) {
+            return call_wirte_func(d, size, count, stream);
+        };
+        options.writeData = out;
+        options.headerFn = [](char* d, size_t size, size_t count, void* text) {
+            return header_callback(d, size, count, text);
+        };
+        options.headerData = &headers;
+        rc = curlopts::applyCurlOptions(curl, options);
+        if (rc == CURLE_OK) rc = curl_easy_perform(curl);
         if (rc == CURLE_OK) {
             curl_off_t size = 0, speed = 0;
             double seconds = 0;

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdio>
 
+#include "common/base/CurlOptions.h"
 #include "update/updateProcess.h"
 #include "update/updateUtil.h"
 
@@ -28,6 +29,23 @@ long long localSize(const std::string& path) {
     return static_cast<long long>(st.st_size);
 }
 }  // namespace
+
+// Shared with the multi-part download: what every updater transfer of a file is set up with.
+// An error page is not part of the file: it must not be appended to a partial download.
+curlopts::CurlOptions updateTransferOptions(const std::string& url, long connectTimeout) {
+    curlopts::CurlOptions options;
+    options.http11 = true;
+    options.url = url.c_str();
+    options.followRedirects = true;
+    options.autoReferer = true;
+    options.maxRedirects = 20;
+    options.userAgent = kUserAgent;
+    options.fileTime = true;
+    options.connectTimeout = connectTimeout;
+    options.failOnError = true;
+    options.lowSpeedTime = CupdateProcess::stallSeconds();
+    return options;
+}
 
 void CupdateProcess::setStallSeconds(int seconds) {
     g_stallSeconds.store(seconds < 0 ? 0 : seconds);
@@ -77,35 +95,13 @@ int CupdateProcess::downloadbycurl(const std::string& url) {
         return -10;
     }
 
-    int outcome = CURLE_OK;
-    auto set = [&](CURLoption opt, auto value) {
-        if (outcome == CURLE_OK) outcome = curl_easy_setopt(curl, opt, value);
-    };
-    set(CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
-    set(CURLOPT_URL, url.c_str());
-    set(CURLOPT_NOPROGRESS, 0L);
-    set(CURLOPT_XFERINFOFUNCTION, &xferProgress);
-    set(CURLOPT_FOLLOWLOCATION, 1L);
-    set(CURLOPT_AUTOREFERER, 1L);
-    set(CURLOPT_MAXREDIRS, 20L);
-    set(CURLOPT_USERAGENT, kUserAgent);
-    set(CURLOPT_FILETIME, 1L);
-    set(CURLOPT_CONNECTTIMEOUT, 10L);
-    // An error page is not part of the file: it must not be appended to a partial download.
-    set(CURLOPT_FAILONERROR, 1L);
-    if (int stall = stallSeconds(); stall > 0) {
-        set(CURLOPT_LOW_SPEED_LIMIT, 1L);
-        set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(stall));
-    }
-    if (have != 0) set(CURLOPT_RESUME_FROM_LARGE, static_cast<curl_off_t>(have));
-
-    FILE* file = nullptr;
-    if (outcome == CURLE_OK) {
-        file = std::fopen(path.c_str(), "ab+");
-        if (!file) outcome = CURLE_WRITE_ERROR;
-    }
-    set(CURLOPT_WRITEDATA, file);
-    if (openSignal) set(CURLOPT_NOSIGNAL, 1L);
+    FILE* file = std::fopen(path.c_str(), "ab+");
+    curlopts::CurlOptions options = updateTransferOptions(url, 10);
+    options.progressFn = &xferProgress;
+    options.resumeFrom = static_cast<curl_off_t>(have);
+    options.writeData = file;
+    options.noSignal = openSignal;
+    int outcome = file ? curlopts::applyCurlOptions(curl, options) : CURLE_WRITE_ERROR;
 
     if (outcome == CURLE_OK) {
         outcome = curl_easy_perform(curl);
@@ -130,13 +126,14 @@ int CupdateProcess::downloadbycurl(const std::string& url) {
 }
 
 int getDownloadFileLength(const std::string& url) {
-    CURL* curl = curl_easy_init();
+    curlopts::CurlOptions options;
+    options.url = url.c_str();
+    options.headerInBody = true;
+    options.noBody = true;
+    options.followRedirects = true;
+    options.writeFn = &discard;
+    CURL* curl = curlopts::makeCurlHandle(options);
     if (!curl) return -1;
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_HEADER, 1L);
-    curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &discard);
     int length = -1;
     if (curl_easy_perform(curl) == CURLE_OK) {
         curl_off_t size = -1;

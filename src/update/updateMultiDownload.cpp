@@ -10,14 +10,16 @@
 #include <thread>
 #include <vector>
 
+#include "common/base/CurlOptions.h"
 #include "update/updateProcess.h"
 #include "update/updateUtil.h"
+
+curlopts::CurlOptions updateTransferOptions(const std::string& url, long connectTimeout);
 
 namespace {
 
 constexpr size_t kRecordSize = 832;
 constexpr int kFivePartsFrom = 5242880;
-const char* const kUserAgent = "Mozilla/4.0 (compatible; MSIE 7.0; Windows NT 6.0)";
 
 long long sizeOf(const std::string& path) {
     struct stat st;
@@ -43,32 +45,13 @@ int xferProgress(void* data, curl_off_t dltotal, curl_off_t dlnow, curl_off_t ul
 // Sets the options shared by part and repair transfers; false when libcurl refuses one.
 bool setRangeOptions(CURL* curl, char* errorBuffer, const std::string& url, const std::string& range,
                      FILE* file, bool withProgress) {
-    int rc = CURLE_OK;
-    auto set = [&](CURLoption opt, auto value) {
-        if (rc == CURLE_OK) rc = curl_easy_setopt(curl, opt, value);
-    };
-    set(CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
-    set(CURLOPT_ERRORBUFFER, errorBuffer);
-    set(CURLOPT_URL, url.c_str());
-    if (withProgress) {
-        set(CURLOPT_NOPROGRESS, 0L);
-        set(CURLOPT_XFERINFOFUNCTION, &xferProgress);
-    }
-    set(CURLOPT_FOLLOWLOCATION, 1L);
-    set(CURLOPT_AUTOREFERER, 1L);
-    set(CURLOPT_MAXREDIRS, 20L);
-    set(CURLOPT_USERAGENT, kUserAgent);
-    set(CURLOPT_FILETIME, 1L);
-    set(CURLOPT_CONNECTTIMEOUT, 7L);
-    set(CURLOPT_FAILONERROR, 1L);
-    if (int stall = CupdateProcess::stallSeconds(); stall > 0) {
-        set(CURLOPT_LOW_SPEED_LIMIT, 1L);
-        set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(stall));
-    }
-    set(CURLOPT_RANGE, range.c_str());
-    set(CURLOPT_WRITEDATA, file);
-    set(CURLOPT_NOSIGNAL, 1L);
-    return rc == CURLE_OK;
+    curlopts::CurlOptions options = updateTransferOptions(url, 7);
+    options.errorBuffer = errorBuffer;
+    if (withProgress) options.progressFn = &xferProgress;
+    options.range = range.c_str();
+    options.writeData = file;
+    options.noSignal = true;
+    return curlopts::applyCurlOptions(curl, options) == CURLE_OK;
 }
 
 }  // namespace

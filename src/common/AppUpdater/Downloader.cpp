@@ -5,6 +5,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "common/base/CurlOptions.h"
 #include "common/base/Misc.h"
 
 namespace net {
@@ -202,12 +203,13 @@ const char* Downloader::getFileNameFromURL(const char* url) {
 long Downloader::getURLFileSize(const char* url) {
     if (!url) return -1;
     globalInit();
-    CURL* curl = curl_easy_init();
+    curlopts::CurlOptions options;
+    options.url = url;
+    options.headerInBody = true;
+    options.noBody = true;
+    options.noSignal = true;
+    CURL* curl = curlopts::makeCurlHandle(options);
     if (!curl) return -1;
-    curl_easy_setopt(curl, CURLOPT_URL, url);
-    curl_easy_setopt(curl, CURLOPT_HEADER, 1L);
-    curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     long size = -1;
     if (curl_easy_perform(curl) == CURLE_OK) {
         // The length of an error page is not the size of the file.
@@ -377,20 +379,20 @@ void Downloader::download(DownloadFile* file) {
 int Downloader::attempt(void* handle, DownloadFile* file) {
     CURL* curl = static_cast<CURL*>(handle);
     curl_easy_reset(curl);
-    CURLcode c = CURLE_OK;
-    if ((c = curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L)) != CURLE_OK ||
-        (c = curl_easy_setopt(curl, CURLOPT_URL, file->mURL.c_str())) != CURLE_OK ||
-        (c = curl_easy_setopt(curl, CURLOPT_HEADER, 0L)) != CURLE_OK ||
-        (c = curl_easy_setopt(curl, CURLOPT_TIMEOUT, file->mTimeout)) != CURLE_OK ||
-        (c = curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, file->mConnectTimeout)) != CURLE_OK ||
-        (c = curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &DownloadFile::__writeData)) != CURLE_OK ||
-        (c = curl_easy_setopt(curl, CURLOPT_WRITEDATA, file)) != CURLE_OK ||
-        (c = curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L)) != CURLE_OK ||
-        (c = curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &DownloadFile::__progressValue)) != CURLE_OK ||
-        (c = curl_easy_setopt(curl, CURLOPT_XFERINFODATA, file)) != CURLE_OK ||
-        (c = curl_easy_setopt(curl, CURLOPT_RESUME_FROM, file->mResumeOffset)) != CURLE_OK) {
-        return c;
-    }
+    curlopts::CurlOptions options;
+    options.noSignal = true;
+    options.url = file->mURL.c_str();
+    options.totalTimeout = file->mTimeout;
+    options.connectTimeout = file->mConnectTimeout;
+    options.writeFn = &DownloadFile::__writeData;
+    options.writeData = file;
+    options.progressFn = [](void* p, curl_off_t total, curl_off_t now, curl_off_t up, curl_off_t upNow) {
+        return DownloadFile::__progressValue(p, total, now, up, upNow);
+    };
+    options.progressData = file;
+    options.resumeFrom = file->mResumeOffset;
+    CURLcode c = curlopts::applyCurlOptions(curl, options);
+    if (c != CURLE_OK) return c;
     file->mAttemptStarted = false;
     c = curl_easy_perform(curl);
     if (c != CURLE_OK && c != CURLE_PARTIAL_FILE) return c;

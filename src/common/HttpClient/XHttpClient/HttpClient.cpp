@@ -5,6 +5,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "common/base/CurlOptions.h"
 #include "common/base/Log.h"
 
 namespace net {
@@ -12,7 +13,6 @@ namespace net {
 namespace {
 
 constexpr size_t kErrorBufferSize = CURL_ERROR_SIZE + 1;
-constexpr const char* kAllowedProtocols = "http,https";
 constexpr int kDefaultTimeout = 60;
 
 void globalInit() {
@@ -33,12 +33,22 @@ size_t writeData(char* data, size_t size, size_t count, void* userdata) {
 size_t discardData(char*, size_t size, size_t count, void*) { return size * count; }
 
 // Options every transfer gets: no signals, time-outs, http and https only.
-bool setCommonOptions(CURL* curl, int connectTimeout, int totalTimeout) {
-    return curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
-           curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, positiveTimeout(connectTimeout)) == CURLE_OK &&
-           curl_easy_setopt(curl, CURLOPT_TIMEOUT, positiveTimeout(totalTimeout)) == CURLE_OK &&
-           curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, kAllowedProtocols) == CURLE_OK &&
-           curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols) == CURLE_OK;
+curlopts::CurlOptions commonOptions(int connectTimeout, int totalTimeout) {
+    curlopts::CurlOptions options;
+    options.noSignal = true;
+    options.connectTimeout = positiveTimeout(connectTimeout);
+    options.totalTimeout = positiveTimeout(totalTimeout);
+    options.httpOnly = true;
+    return options;
+}
+
+// What a transfer's answer goes to.
+curlopts::CurlOptions transferOptions(const char* url, HttpResponse* response) {
+    curlopts::CurlOptions options;
+    options.url = url;
+    options.writeFn = &writeData;
+    options.writeData = response;
+    return options;
 }
 
 }  // namespace
@@ -168,8 +178,9 @@ bool HttpClient::configureCURL(void* handle) {
     CURL* curl = static_cast<CURL*>(handle);
     // Cleared for every request, so a failure never reports an earlier request's error.
     curlErrorBuffer.assign(kErrorBufferSize, '\0');
-    return curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, curlErrorBuffer.data()) == CURLE_OK &&
-           setCommonOptions(curl, timeoutForConnect.load(), timeoutForRead.load());
+    curlopts::CurlOptions options = commonOptions(timeoutForConnect.load(), timeoutForRead.load());
+    options.errorBuffer = curlErrorBuffer.data();
+    return curlopts::applyCurlOptions(curl, options) == CURLE_OK;
 }
 
 int HttpClient::perform(void* handle, HttpResponse* response, int* status) {
@@ -191,12 +202,11 @@ int HttpClient::perform(void* handle, HttpResponse* response, int* status) {
 int HttpClient::processGetTask(HttpRequest* request, HttpResponse* response, int* status) {
     CURL* curl = curl_easy_init();
     int result = 1;
+    curlopts::CurlOptions options = transferOptions(request->getUrl(), response);
+    options.followRedirects = true;
+    options.maxRedirects = kMaxRedirects;
     if (curl && request->configureCURL(curl) && configureCURL(curl) &&
-        curl_easy_setopt(curl, CURLOPT_URL, request->getUrl()) == CURLE_OK &&
-        curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK &&
-        curl_easy_setopt(curl, CURLOPT_MAXREDIRS, static_cast<long>(kMaxRedirects)) == CURLE_OK &&
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &writeData) == CURLE_OK &&
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, response) == CURLE_OK) {
+        curlopts::applyCurlOptions(curl, options) == CURLE_OK) {
         result = perform(curl, response, status);
     }
     if (curl) curl_easy_cleanup(curl);
@@ -208,14 +218,12 @@ int HttpClient::processPostTask(HttpRequest* request, HttpResponse* response, in
     int result = 1;
     // An empty body is an empty text, never a null that would make the library read stdin.
     const char* body = request->getRequestData() ? request->getRequestData() : "";
-    if (curl && configureCURL(curl) && curl_easy_setopt(curl, CURLOPT_URL, request->getUrl()) == CURLE_OK &&
-        curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L) == CURLE_OK &&
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &writeData) == CURLE_OK &&
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, response) == CURLE_OK &&
-        curl_easy_setopt(curl, CURLOPT_POST, 1L) == CURLE_OK &&
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(request->getRequestDataSize())) ==
-            CURLE_OK &&
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body) == CURLE_OK) {
+    // Redirects are not followed (the library's default): a POST is never repeated elsewhere.
+    curlopts::CurlOptions options = transferOptions(request->getUrl(), response);
+    options.post = true;
+    options.postFieldSize = static_cast<long>(request->getRequestDataSize());
+    options.postFields = body;
+    if (curl && configureCURL(curl) && curlopts::applyCurlOptions(curl, options) == CURLE_OK) {
         result = perform(curl, response, status);
     }
     if (curl) curl_easy_cleanup(curl);
@@ -229,15 +237,15 @@ int HttpClient::getURLFileSize(const char* url) {
 int HttpClient::getURLFileSize(const char* url, int connectTimeout, int totalTimeout) {
     if (!url) return -1;
     globalInit();
-    CURL* curl = curl_easy_init();
+    curlopts::CurlOptions options = commonOptions(connectTimeout, totalTimeout);
+    options.url = url;
+    options.headerInBody = true;
+    options.noBody = true;
+    options.writeFn = &discardData;
+    CURL* curl = curlopts::makeCurlHandle(options);
     if (!curl) return -1;
     curl_off_t length = -1;
-    if (setCommonOptions(curl, connectTimeout, totalTimeout) &&
-        curl_easy_setopt(curl, CURLOPT_URL, url) == CURLE_OK &&
-        curl_easy_setopt(curl, CURLOPT_HEADER, 1L) == CURLE_OK &&
-        curl_easy_setopt(curl, CURLOPT_NOBODY, 1L) == CURLE_OK &&
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &discardData) == CURLE_OK &&
-        curl_easy_perform(curl) == CURLE_OK) {
+    if (curl_easy_perform(curl) == CURLE_OK) {
         if (curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) != CURLE_OK) length = -1;
     }
     curl_easy_cleanup(curl);
