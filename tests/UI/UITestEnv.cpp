@@ -1,5 +1,7 @@
 #include "UITestEnv.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include "UI/UI/UIData.h"
@@ -20,7 +22,9 @@ namespace {
 void startGame() {
     if (GameScene::GetScene()) return;
     const char* root = std::getenv("TOLVANE_TEST_TMP");
-    std::string dir = std::string(root ? root : "/tmp") + "/ui-sd";
+    // One storage folder per process: ctest runs the program's tests side by side, and each
+    // start makes the run's log file afresh.
+    std::string dir = std::string(root ? root : "/tmp") + "/ui-sd-" + std::to_string(getpid());
     testsupport::writeFile(dir + "/.keep", "");
     setAndroid_sdcardpath(dir);
     Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeInit(nullptr, nullptr, kWinW, kWinH, nullptr);

@@ -1,6 +1,7 @@
 // The built packs, pictures and fonts load through the game's own readers, and the login
 // screen's layouts draw a picture that is not one flat colour.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <functional>
@@ -41,7 +42,7 @@ protected:
         // The built assets are the resource root, as the app package's assets/ are on a device.
         eng::FileUtils::getInstance()->setResourceRoot(std::string(CONTENT_ASSETS) + "/");
         const char* root = std::getenv("TOLVANE_TEST_TMP");
-        const std::string dir = std::string(root ? root : "/tmp") + "/content-sd";
+        const std::string dir = std::string(root ? root : "/tmp") + "/content-sd-" + std::to_string(getpid());
         testsupport::writeFile(dir + "/.keep", "");
         setAndroid_sdcardpath(dir);
         Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeInit(nullptr, nullptr, kW, kH, nullptr);
