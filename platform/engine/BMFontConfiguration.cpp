@@ -88,7 +88,6 @@ std::map<std::string, BMFontConfiguration*>& cache() {
 std::string g_globalFontName;
 std::string g_unknownChar;
 uint32_t g_unknownCode = 0;
-BMFontGlobal::DrawHook g_labelDrawHook = nullptr;
 
 const char* const kGlobalTextureKeyPrefix = "BMFontGlobal:";
 
@@ -320,12 +319,5 @@ uint32_t BMFontGlobal::getUnknownChar() {
     return g_unknownCode;
 }
 
-void BMFontGlobal::setLabelDrawHook(DrawHook hook) {
-    g_labelDrawHook = hook;
-}
-
-void BMFontGlobal::runLabelDrawHook() {
-    if (g_labelDrawHook) g_labelDrawHook();
-}
 
 }  // namespace eng

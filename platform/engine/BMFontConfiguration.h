@@ -86,11 +86,6 @@ public:
     static const std::string& getUnknownCharString();
     // The first code point of that string, or 0 when it is empty.
     static uint32_t getUnknownChar();
-    // What the engine's text labels call before they draw (the game flushes its UI batch
-    // there, so that the label lands over what was queued before it); null calls nothing.
-    using DrawHook = void (*)();
-    static void setLabelDrawHook(DrawHook hook);
-    static void runLabelDrawHook();
 };
 
 }  // namespace eng

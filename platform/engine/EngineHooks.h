@@ -1,10 +1,11 @@
 #pragma once
 // What the engine calls back into the game it runs under, so that platform/ needs nothing of
 // the game's code:
-// - the pre-draw hook: every engine drawing call (sprites, progress timers, particles, solid
-//   rectangles, texture quads) runs it right before its own GL draw. The game flushes the
-//   quads it batches there (its UI batch), so engine nodes placed among widgets land over what
-//   was queued before them instead of under every widget drawn later;
+// - the pre-draw hook: every engine drawing call (sprites, and so the glyphs of text labels;
+//   text fields, progress timers, particles, solid rectangles, texture quads) runs it right
+//   before its own GL draw. The game flushes the quads it batches there (its UI batch), so
+//   engine nodes placed among widgets land over what was queued before them instead of under
+//   every widget drawn later;
 // - the error sink: where the engine's error lines go (standard error until the game hands
 //   over its run log).
 // Both are plain function pointers set at start-up; null restores the default.

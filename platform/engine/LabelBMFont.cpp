@@ -106,12 +106,6 @@ void LabelBMFont::rebuild() {
     setContentSize(Size(std::max(width, pen), height * static_cast<float>(lines)));
 }
 
-void LabelBMFont::visit() {
-    if (!isVisible()) return;
-    BMFontGlobal::runLabelDrawHook();
-    Node::visit();
-}
-
 void LabelBMFont::setOpacity(uint8_t opacity) {
     Node::setOpacity(opacity);
     for (Node* child : getChildren()) child->setOpacity(opacity);

@@ -28,8 +28,6 @@ public:
                         Alignment alignment = Left, const Point& imageOffset = Point());
     void setString(const std::string& text);
     const std::string& getString() const { return m_text; }
-    // Runs the label draw hook first (the game flushes its UI batch there).
-    void visit() override;
     void setOpacity(uint8_t opacity) override;
     void setColor(const Color3B& color) override;
     // Glyphs drawn for the current text (characters the font lacks are skipped).

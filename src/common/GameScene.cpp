@@ -177,7 +177,6 @@ bool GameScene::initScene() {
     g_ClientSetup.loadSettings();
     ChooseStartupLanguageFromSettings();
 
-    eng::BMFontGlobal::setLabelDrawHook(&flushUIBatch);
     // Fonts come after the language is known: their descriptors live in its folder.
     eng::BMFontGlobal::setGlobalFontName(_fixFontPathByLanguage("Font/ms_font.fnt"));
     eng::BMFontGlobal::setUnknownCharString(ANSI2UTF8("*"));

@@ -8,6 +8,7 @@
 #include "EffectFixtures.h"
 #include "engine/BMFontConfiguration.h"
 #include "engine/Director.h"
+#include "engine/EngineHooks.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
 #include "engine/LabelBMFont.h"
@@ -150,9 +151,10 @@ TEST_F(Effects, ComboPopsInAndSettles) {
     combo.SetPosition(32.f, 32.f);
     gl.clear(0.f, 0.f, 0.f, 1.f);
     static int flushes = 0;
-    eng::BMFontGlobal::setLabelDrawHook([] { ++flushes; });
+    const eng::PreDrawHook saved = eng::getPreDrawHook();
+    eng::setPreDrawHook([] { ++flushes; });
     combo.draw();
-    eng::BMFontGlobal::setLabelDrawHook(nullptr);
+    eng::setPreDrawHook(saved);
     EXPECT_EQ(flushes, 1);  // the UI batch goes out before the label
     gl.read();
     EXPECT_EQ(gl.pixel(30, kH - 1 - 28), (testsupport::RGBA{255, 255, 255, 255}));
