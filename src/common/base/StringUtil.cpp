@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <vector>
@@ -130,17 +131,30 @@ bool match(const std::string& str, const std::string& pattern, bool caseSensitiv
 
 std::string replaceAll(const std::string& source, const std::string& what, const std::string& with) {
     if (what.empty()) return source;
-    std::string result;
-    result.reserve(source.size());
-    size_t from = 0;
-    for (;;) {
-        size_t pos = source.find(what, from);
-        if (pos == std::string::npos) break;
-        result.append(source, from, pos - from);
-        result.append(with);
-        from = pos + what.size();
+    if (with.find(what) != std::string::npos) {
+        // Replacing again from the start would never end: one left-to-right pass instead.
+        std::string result;
+        result.reserve(source.size());
+        size_t from = 0;
+        for (;;) {
+            size_t pos = source.find(what, from);
+            if (pos == std::string::npos) break;
+            result.append(source, from, pos - from);
+            result.append(with);
+            from = pos + what.size();
+        }
+        result.append(source, from, std::string::npos);
+        return result;
     }
-    result.append(source, from, std::string::npos);
+    // Replace the first occurrence until none is left. Nothing before the last replacement
+    // matched, so a new occurrence can only begin within what.size() - 1 characters of it.
+    std::string result = source;
+    size_t pos = result.find(what);
+    while (pos != std::string::npos) {
+        result.replace(pos, what.size(), with);
+        size_t back = std::min(pos, what.size() - 1);
+        pos = result.find(what, pos - back);
+    }
     return result;
 }
 

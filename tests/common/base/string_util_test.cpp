@@ -109,7 +109,10 @@ TEST(StringUtil, ReplaceAll) {
         {"a.b.c", ".", "/", "a/b/c"},
         {"aaa", "a", "aa", "aaaaaa"},   // the replacement holds the pattern: still ends
         {"x%sy", "%s", "%s%s", "x%s%sy"},
-        {"aab", "ab", "b", "ab"},       // replacements are not searched again
+        {"aab", "ab", "b", "b"},        // replaced again from the start until none is left
+        {"aaabbb", "ab", "", ""},       // each removal makes the next occurrence
+        {"xaabby", "ab", "b", "xbby"},
+        {"aab", "ab", "aab", "aaab"},   // the replacement holds the pattern: one pass
         {"abc", "", "x", "abc"},
         {"abc", "d", "x", "abc"},
         {"", "a", "b", ""},
