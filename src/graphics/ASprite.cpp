@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "android/MemoryStatus.h"
+#include "android/log.h"
 #include "common/base/Log.h"
 #include "common/base/Util.h"
 #include "engine/FileUtils.h"
@@ -24,6 +25,8 @@ float ASprite::rotateCenterX = -1.f;
 float ASprite::rotateCenterY = -1.f;
 
 namespace {
+
+constexpr const char* kLogTag = "ASprite";
 
 // A bounds-checked cursor over the file: once a read would pass the end it stays failed and
 // every further read gives 0.
@@ -309,9 +312,10 @@ void ASprite::Load(const unsigned char* data, size_t size) {
     Reader r = readerAt(0, data, size);
     const int16_t version = r.s16();
     if (!r.ok || version != kVersion) {
-        std::fprintf(
-            stderr,
-            "ASprite::Load(%s) failed: Invalid BSprite version! Needs to be v[0x%x], sprite uses[0x%x]\n",
+        // The device's error log: standard error is lost on a phone.
+        __android_log_print(
+            ANDROID_LOG_ERROR, kLogTag,
+            "ASprite::Load(%s) failed: Invalid BSprite version! Needs to be v[0x%x], sprite uses[0x%x]",
             m_dataPath.c_str(), 0x5df, static_cast<unsigned>(static_cast<uint16_t>(version)));
         return;
     }
@@ -325,8 +329,8 @@ void ASprite::Load(const unsigned char* data, size_t size) {
     if (offset >= 0) offset = LoadAnims(offset, data, size);
     if (offset < 0) {
         // A file that ends inside a section is refused whole rather than half read.
-        std::fprintf(stderr, "ASprite::Load(%s) failed: the file ends inside a section\n",
-                     m_dataPath.c_str());
+        __android_log_print(ANDROID_LOG_ERROR, kLogTag, "ASprite::Load(%s) failed: the file ends inside a section",
+                            m_dataPath.c_str());
         resetData();
         return;
     }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "android/log.h"
 #include "graphics/ASprite.h"
 #include "support/SpriteWriter.h"
 
@@ -158,10 +160,21 @@ TEST(SpriteFile, FrameRectangleCountsBecomeRunningStarts) {
     EXPECT_EQ(r[0] | r[1] | r[2] | r[3], 0);
 }
 
+static std::vector<std::string> g_errorLines;
+
 TEST(SpriteFile, WrongVersionLeavesAnEmptyLoadedSprite) {
     BSpriteDesc d = twoFrameSprite(BS_MODULES_XY_SHORT);
     d.version = 0x05E0;
+    g_errorLines.clear();
+    android_log::setSink([](int prio, const char* tag, const char* text) {
+        if (prio == ANDROID_LOG_ERROR && std::string(tag) == "ASprite") g_errorLines.push_back(text);
+    });
     Parsed p(bytesOf(d));
+    android_log::setSink(nullptr);
+    // The reason reaches the device's error log.
+    ASSERT_EQ(g_errorLines.size(), 1u);
+    EXPECT_NE(g_errorLines[0].find("Invalid BSprite version! Needs to be v[0x5df], sprite uses[0x5e0]"),
+              std::string::npos);
     EXPECT_TRUE(p->IsDataLoaded());
     EXPECT_EQ(p->GetModuleNum(), 0);
     EXPECT_EQ(p->GetFrameCount(), 0);
