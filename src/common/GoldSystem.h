@@ -21,7 +21,7 @@ public:
 private:
     int m_maxCnt = 0;
     int m_realCnt = 0;
-    int m_level = 0;
+    int m_level = 1;  // a new bowl is at level 1
     int m_exp = 0;
     int m_type = 0;
 };

@@ -84,6 +84,8 @@ TEST_F(SecondHalfTest, RechargeGiftsSortedAndTested) {
 TEST_F(SecondHalfTest, TreasureBowlLimitReachesTheBowl) {
     writeJson(
         R"({"group": "goldneed", "tables": [{"name": "goldneed", "columns": ["times"], "rows": [[1], [2]]}]})");
+    EXPECT_EQ(GoldSystem::Instance()->getGoldRealLevel(), 1);  // before any report
+    EXPECT_EQ(GoldSystem::Instance()->getGoldCurExp(), 0);
     GoldCfg bowl;
     bowl.init();
     EXPECT_EQ(GoldSystem::Instance()->getGoldMaxCnt(), 2);
