@@ -1,20 +1,15 @@
 #pragma once
-// The hit-stop of one character: while it runs, nothing else of the character moves.
+// The hit-stop of a character: while frozen it does not advance at all.
 
 class CombatFreezeModule {
 public:
-    // Holds the character still for `seconds` (a longer running stop is kept).
-    void Freeze(float seconds) {
-        if (seconds > m_remaining) m_remaining = seconds;
+    // A new freeze replaces a running one (0 or less ends it at once).
+    void setCombatFreeze(float seconds) { m_remaining = seconds; }
+    // Lowers the remaining time while there is some; it may end below 0.
+    void update(float dt) {
+        if (m_remaining > 0.f) m_remaining -= dt;
     }
-    void Cancel() { m_remaining = 0.f; }
-    bool isFreezing() const { return m_remaining > 0.f; }
-    // Advances by dt; true while the character stays frozen in this frame.
-    bool Update(float dt) {
-        if (m_remaining <= 0.f) return false;
-        m_remaining -= dt;
-        return true;
-    }
+    bool isInCombatFreeze() const { return m_remaining > 0.f; }
 
 private:
     float m_remaining = 0.f;

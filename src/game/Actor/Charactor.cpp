@@ -242,7 +242,8 @@ void Charactor::stepEnlarge(float dt) {
 }
 
 void Charactor::update(float dt) {
-    if (m_freeze->Update(dt)) return;
+    m_freeze->update(dt);
+    if (m_freeze->isInCombatFreeze()) return;
     m_cmdSystem->UpdateCMDSystem();
     Actor::update(dt);
     if (GetAnimation()->isEnd() && !isDead()) setState(CharactorState_Idle, getDir());
