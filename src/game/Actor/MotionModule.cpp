@@ -48,8 +48,10 @@ bool motionCanWalk(int cellX, int cellY) {
 
 void SET_DIR_BY_TWOPOINT(const eng::Point& from, const eng::Point& to, int& direction) {
     const float dx = to.x - from.x, dy = to.y - from.y;
-    if (dx == 0.f && dy == 0.f) return;
-    if (std::fabs(dx) >= std::fabs(dy))
+    constexpr float kNearZero = 1.1920929e-7f;  // single-precision epsilon
+    if (std::fabs(dx) < kNearZero && std::fabs(dy) < kNearZero) return;
+    // Sideways wins a little past the diagonal (up to about 48 degrees).
+    if (std::fabs(dx) >= 0.9f * std::fabs(dy))
         direction = dx < 0.f ? eDirection_Left : eDirection_Right;
     else
         direction = dy < 0.f ? eDirection_Down : eDirection_Up;

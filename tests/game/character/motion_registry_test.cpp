@@ -127,7 +127,7 @@ TEST_F(Motion, AFrozenCharacterNeitherRunsCommandsNorMovesNorCountsDown) {
     TestChar* c = add(5, ACTORTYPE_MONSTER, eng::Point(100, 100));
     c->GetStateMachine()->setStateForce(CharactorState_Hurt, 0, 0.5f, CharactorState_Idle, 0, 0);
     walk(c, {eng::Point(200, 100)});
-    c->GetCombatFreezeModule()->Freeze(0.3f);
+    c->GetCombatFreezeModule()->setCombatFreeze(0.3f);
     c->update(0.1f);
     EXPECT_EQ(c->GetGameCMDSystem()->queuedCount(), 1u);
     EXPECT_FLOAT_EQ(c->GetStateMachine()->getRemainingTime(), 0.5f);
