@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
+#include "MoneyManager/android/MoneyManager.h"
 #include "PlatformInterface/MemoryMonitor.h"
+#include "PlatformInterface/PlatformInterface.h"
 #include "common/ChannelTable.h"
 #include "common/ClientSetup.h"
 #include "common/CutSceneState.h"
@@ -40,6 +42,7 @@
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
+#include "UI/UI/UIData.h"
 #include "graphics/VisualEffect.h"
 #include "graphics/WeatherSystem.h"
 #include "UI/UI/UIManager.h"
@@ -298,8 +301,9 @@ void GameScene::keyBackClicked() {
     if (m_eGameState == GAME_STATE_NONE || m_eGameState == GAME_STATE_NOTICE) return;
     if (UIManager::Instance()->hideTopUI()) return;
     if (m_eGameState == GAME_STATE_UPDATE && updateGlobal::getInstance()->m_cover_image_pending) return;
-    // The in-game web view and the platform bridge's own exit dialog come before the quit
-    // question once those modules exist.
+    if (CMoneyManager::GetInstance()->isWebViewOpen()) return;
+    // Channels whose SDK shows its own exit dialog get no quit box from the game.
+    if (CPlatformInterface::instance()->ExitGame()) return;
     MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(2698), MessageBoxUI::kYesNo, &QuitGame, nullptr,
                                nullptr, 34);
 }
@@ -341,15 +345,19 @@ void GameScene::onMainLoopCallBack() {
 }
 
 void GameScene::ChangeState(GAME_STATE state) {
+    // Every change request, even to the current state, drops the post effect.
+    if (VisualEffect* fx = VisualEffect::Peek()) fx->SetPostEffect(EPostEffect_None);
     if (state == m_eGameState) return;
     if (state == GAME_STATE_CUTSCENE && g_ClientSetup.getSkipCG() == 1) state = GAME_STATE_UPDATE;
+    CMoneyManager::GetInstance()->CloseWebView();
 
     Log::GetInstance()->info_out("ChangeState m_eGameState:%d eState:%d", static_cast<int>(m_eGameState),
                                  static_cast<int>(state));
     m_eGameState = state;
-    if (VisualEffect* fx = VisualEffect::Peek()) fx->SetPostEffect(EPostEffect_None);
 
     if (m_pState) {
+        // Back at the login screen, a language reload asked for earlier is no longer pending.
+        if (state == GAME_STATE_LOGIN) need_to_reload_ui_tx = false;
         CRunState* old = m_pState;
         m_pState = nullptr;
         removeChild(old, true);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "MoneyManager/android/MoneyManager.h"
+#include "UI/UI/MessageBoxUI.h"
 #include "common/AppDelegate.h"
 #include "common/CrashDump.h"
 #include "common/GameScene.h"
@@ -132,6 +134,35 @@ TEST(JniStartup, AsksJavaForDumpValuesAndStartsTheGame) {
     EXPECT_EQ(AppDelegate::instanceCount(), 1);
     EXPECT_EQ(GameScene::GetScene(), scene);
     env->DeleteLocalRef(path);
+
+    // While the in-game web view is open the back key belongs to it; a state change closes it.
+    MessageBoxUI::deleteAllBox();
+    clearCalls(env);
+    CMoneyManager::GetInstance()->OpenWebView("http://127.0.0.1/", 0, 0, 100, 100);
+    ASSERT_TRUE(CMoneyManager::GetInstance()->isWebViewOpen());
+    scene->keyBackClicked();
+    EXPECT_TRUE(MessageBoxUI::getBoxs().empty());
+    calls = recordedCalls(env);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "PlatformInterface.ExitGame"), 0);
+    GameScene::setStateFactory([](GAME_STATE) -> CRunState* { return new CRunState(); });
+    scene->ChangeState(GAME_STATE_LOBBY);
+    GameScene::setStateFactory(nullptr);
+    EXPECT_FALSE(CMoneyManager::GetInstance()->isWebViewOpen());
+    calls = recordedCalls(env);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "Tolvane.closeWebView"), 1);
+
+    // The back key leaves the exit to an SDK that shows its own dialog.
+    hostSet(env, "sdk.exitDialog", "1");
+    clearCalls(env);
+    scene->keyBackClicked();
+    calls = recordedCalls(env);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "PlatformInterface.ExitGame"), 1);
+    EXPECT_TRUE(MessageBoxUI::getBoxs().empty());
+    hostSet(env, "sdk.exitDialog", "0");
+    scene->keyBackClicked();
+    ASSERT_EQ(MessageBoxUI::getBoxs().size(), 1u);
+    EXPECT_EQ(MessageBoxUI::getBoxs().back()->GetMSGFun(), &QuitGame);
+    MessageBoxUI::deleteAllBox();
 }
 
 TEST(JniStartup, UnknownPlatformIdGivesChannel100000) {

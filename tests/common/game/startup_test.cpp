@@ -5,6 +5,7 @@
 #include "GameHarness.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/UI.h"
+#include "UI/UI/UIData.h"
 #include "common/AppDelegate.h"
 #include "common/ClientSetup.h"
 #include "common/Net/Net.h"
@@ -14,6 +15,7 @@
 #include "common/LibraryEntry.h"
 #include "engine/Director.h"
 #include "engine/GLView.h"
+#include "graphics/VisualEffect.h"
 #include "game/Login/LoginState.h"
 #include "game/UpdateState/UpdateState.h"
 #include "update/updateGlobal.h"
@@ -96,15 +98,31 @@ TEST(Startup, ASecondStartUpCallMakesNoSecondApplication) {
     EXPECT_EQ(scene->GetCurState(), GAME_STATE_UPDATE);
 }
 
-TEST(GameStates, ChangingToTheCurrentStateDoesNothing) {
+TEST(GameStates, ChangingToTheCurrentStateOnlyDropsThePostEffect) {
     GameScene* scene = startGame();
     CRunState* before = scene->GetState();
     std::string logBefore = logText();
+    VisualEffect* fx = VisualEffect::GetInstance();
+    fx->SetPostEffect(EPostEffect_Gray);
     scene->ChangeState(GAME_STATE_UPDATE);
+    EXPECT_EQ(fx->GetPostEffect(), EPostEffect_None);
     EXPECT_EQ(scene->GetState(), before);
     EXPECT_EQ(logText(), logBefore);
     frames(2);
     EXPECT_EQ(scene->GetState(), before);
+}
+
+TEST(GameStates, BackAtTheLoginScreenAPendingTextReloadIsDropped) {
+    GameScene* scene = startGame();
+    ASSERT_NE(scene->GetState(), nullptr);
+    GameScene::setStateFactory([](GAME_STATE) -> CRunState* { return new CRunState(); });
+    need_to_reload_ui_tx = true;
+    scene->ChangeState(GAME_STATE_LOBBY);
+    EXPECT_TRUE(need_to_reload_ui_tx);  // only the login screen drops it
+    scene->ChangeState(GAME_STATE_LOGIN);
+    EXPECT_FALSE(need_to_reload_ui_tx);
+    frames(1);
+    GameScene::setStateFactory(nullptr);
 }
 
 TEST(GameStates, UpdateStateIsKeptAcrossChanges) {
