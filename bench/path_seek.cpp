@@ -1,11 +1,15 @@
 // Path finding on a 256 x 256 walk grid with scattered walls: plain A* across the map (the
 // search itself, its path list and the heap work) and the walk finder for near and far goals.
+// BM_AStarFullRoute lifts the expansion limit so that the search reaches the far corner, and
+// BM_BreadthFirst walks the same grid with the same cost calls: the ratio of the two is what
+// an expansion costs beyond visiting the cell. "reached" says whether the goal was found.
 // "allocs" counts heap allocations per search; the search proper makes none, only the
 // path list it fills does.
 
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 #include <string>
@@ -79,6 +83,63 @@ void BM_AStarAcrossTheMap(benchmark::State& state) {
     delete seeker;
 }
 
+void BM_AStarFullRoute(benchmark::State& state) {
+    Field& f = field();
+    CPathSeeker seeker(65536, 256, 256);
+    seeker.setCostFun(Field::Cost, &f);
+    CPathSeeker::Pathway path;
+    unsigned expanded = 0;
+    bool reached = false;
+    for (auto _ : state) {
+        reached = seeker.SeekPath({3, 3}, {250, 250}, &path, nullptr, &expanded, true, nullptr);
+        benchmark::DoNotOptimize(reached);
+    }
+    state.counters["expanded"] = expanded;
+    state.counters["path"] = static_cast<double>(path.size());
+    state.counters["reached"] = reached ? 1 : 0;
+}
+
+// Breadth-first over the eight neighbours, asking the same cost of every cell it meets.
+void BM_BreadthFirst(benchmark::State& state) {
+    Field& f = field();
+    const int w = 256, h = 256;
+    std::vector<uint32_t> seen(w * h, 0);
+    std::vector<uint32_t> queue(w * h);
+    uint32_t stamp = 0;
+    bool reached = false;
+    size_t visited = 0;
+    for (auto _ : state) {
+        ++stamp;
+        size_t head = 0, tail = 0;
+        const uint32_t start = 3 + 3 * w, goal = 250 + 250 * w;
+        queue[tail++] = start;
+        seen[start] = stamp;
+        reached = false;
+        while (head < tail) {
+            const uint32_t c = queue[head++];
+            if (c == goal) {
+                reached = true;
+                break;
+            }
+            const int x = static_cast<int>(c % w), y = static_cast<int>(c / w);
+            static const int kDx[8] = {-1, 1, -1, 1, 0, 1, 0, -1}, kDy[8] = {-1, -1, 1, 1, -1, 0, 1, 0};
+            for (int k = 0; k < 8; ++k) {
+                const int nx = x + kDx[k], ny = y + kDy[k];
+                if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+                const uint32_t n = static_cast<uint32_t>(nx + ny * w);
+                if (seen[n] == stamp) continue;
+                seen[n] = stamp;
+                if (Field::Cost(&f, nx, ny) < 0) continue;
+                queue[tail++] = n;
+            }
+        }
+        visited = head;
+        benchmark::DoNotOptimize(reached);
+    }
+    state.counters["visited"] = static_cast<double>(visited);
+    state.counters["reached"] = reached ? 1 : 0;
+}
+
 void BM_AStarSearchOnly(benchmark::State& state) {
     // A goal inside a wall: the search runs to its limit and stores nothing.
     Field& f = field();
@@ -110,6 +171,8 @@ void BM_WalkRequest(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_AStarAcrossTheMap)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AStarFullRoute)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BreadthFirst)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AStarSearchOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WalkRequest)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

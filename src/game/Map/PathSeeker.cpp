@@ -27,13 +27,7 @@ void CPathSeeker::Reset(unsigned n, int w, int h) {
     m_nextNode = 1;
     if (m_listCapacity < 5 * n) {
         m_listCapacity = 5 * n;
-        m_open.assign(m_listCapacity + 1, nullptr);
-        m_closed.assign(m_listCapacity + 1, nullptr);
-        m_open[0] = &m_pool[0];
-        m_closed[0] = &m_pool[0];
-    } else {
-        std::fill(m_open.begin() + 1, m_open.begin() + 1 + m_openCount, nullptr);
-        std::fill(m_closed.begin() + 1, m_closed.begin() + 1 + m_closedCount, nullptr);
+        m_open.assign(m_listCapacity + 1, HeapEntry{0, 0, kNoCell});
     }
     m_openCount = 0;
     m_closedCount = 0;
@@ -73,89 +67,104 @@ CPathSeeker::Node* CPathSeeker::NewNode() {
     return n;
 }
 
-CPathSeeker::MapNode* CPathSeeker::record(int x, int y) {
-    if (!inside(x, y)) return nullptr;
+uint32_t CPathSeeker::cellOf(int x, int y) const {
+    if (!inside(x, y)) return kNoCell;
     const size_t i = static_cast<size_t>(x) + static_cast<size_t>(m_width) * static_cast<size_t>(y);
-    return i < m_cells.size() ? &m_cells[i] : nullptr;
+    return i < m_cells.size() ? static_cast<uint32_t>(i) : kNoCell;
 }
 
-void CPathSeeker::SwapOpen(unsigned a, unsigned b) {
-    std::swap(m_open[a], m_open[b]);
-    if (MapNode* r = record(m_open[a]->x, m_open[a]->y)) r->set(r->stamp(), a);
-    if (MapNode* r = record(m_open[b]->x, m_open[b]->y)) r->set(r->stamp(), b);
+CPathSeeker::MapNode* CPathSeeker::record(int x, int y) {
+    const uint32_t i = cellOf(x, y);
+    return i == kNoCell ? nullptr : &m_cells[i];
 }
 
+CPathSeeker::MapNode* CPathSeeker::searchRecord(int x, int y) {
+    if (!(x > 0 && x < m_width && y > 0 && y < m_height)) return nullptr;
+    return record(x, y);
+}
+
+// The heap moves entries into a hole instead of swapping pairs; each moved entry's cell
+// record learns its new place.
 void CPathSeeker::GoUp(unsigned slot) {
     if (slot == 0 || slot > m_openCount) return;
-    while (slot > 1 && m_open[slot / 2]->f > m_open[slot]->f) {
-        SwapOpen(slot / 2, slot);
+    const HeapEntry e = m_open[slot];
+    while (slot > 1 && m_open[slot / 2].f > e.f) {
+        m_open[slot] = m_open[slot / 2];
+        place(slot);
         slot /= 2;
     }
+    m_open[slot] = e;
+    place(slot);
 }
 
 void CPathSeeker::AppendToOpen(Node* node) {
-    if (m_openCount >= m_listCapacity || !node || !inside(node->x, node->y)) return;
+    if (m_openCount >= m_listCapacity || !node) return;
+    const uint32_t cell = cellOf(node->x, node->y);
+    if (cell == kNoCell) return;
     ++m_openCount;
-    m_open[m_openCount] = node;
-    if (MapNode* r = record(node->x, node->y)) r->set(m_openStamp, m_openCount);
+    m_open[m_openCount] = HeapEntry{node->f, indexOf(node), cell};
     GoUp(m_openCount);
 }
 
 CPathSeeker::Node* CPathSeeker::PopBestNode() {
     if (m_openCount == 0) return nullptr;
-    Node* best = m_open[1];
-    if (m_openCount > 1) SwapOpen(1, m_openCount);
-    m_open[m_openCount] = nullptr;
+    const HeapEntry top = m_open[1];
+    const HeapEntry last = m_open[m_openCount];
     --m_openCount;
-    unsigned i = 1;
-    while (2 * i <= m_openCount) {
-        unsigned c = 2 * i;
-        if (c + 1 <= m_openCount && m_open[c]->f > m_open[c + 1]->f) ++c;
-        if (m_open[c]->f >= m_open[i]->f) break;
-        SwapOpen(i, c);
-        i = c;
+    if (m_openCount > 0) {
+        // The hole at the root goes down the smaller children to the bottom, then the last entry
+        // climbs back while the entry above it is not smaller. That places it where sinking it
+        // from the root (stopping above the first child that is not smaller) would, for half the
+        // comparisons: the entries on the path only grow.
+        const unsigned n = m_openCount;
+        unsigned i = 1;
+        while (2 * i <= n) {
+            unsigned c = 2 * i;
+            if (c + 1 <= n && m_open[c].f > m_open[c + 1].f) ++c;
+            m_open[i] = m_open[c];
+            i = c;
+        }
+        while (i > 1 && m_open[i / 2].f >= last.f) {
+            m_open[i] = m_open[i / 2];
+            i /= 2;
+        }
+        m_open[i] = last;
+        // Every entry that ended up on the path from the root down to the last entry's old
+        // place or its new one tells its record where it is.
+        for (unsigned j = i; j >= 1; j /= 2) place(j);
     }
-    if (MapNode* r = record(best->x, best->y)) r->set(0, 0);
-    return best;
+    m_cells[top.cell].set(0, 0);
+    return &m_pool[top.node];
 }
 
 void CPathSeeker::AppendToClosed(Node* node) {
     if (m_closedCount >= m_listCapacity || !node) return;
     if (!(node->x > 0 && node->x < m_width && node->y > 0 && node->y < m_height)) return;
     ++m_closedCount;
-    m_closed[m_closedCount] = node;
-    if (MapNode* r = record(node->x, node->y)) r->set(m_closedStamp, m_closedCount);
+    if (MapNode* r = record(node->x, node->y)) r->set(m_closedStamp, 1);
 }
 
-CPathSeeker::Node* CPathSeeker::FindInOpen(int x, int y, unsigned* index) {
-    if (!(x > 0 && x < m_width && y > 0 && y < m_height)) return nullptr;
-    MapNode* r = record(x, y);
-    if (!r || r->stamp() != m_openStamp || r->index() == 0 || r->index() > m_openCount) return nullptr;
-    if (index) *index = r->index();
-    return m_open[r->index()];
-}
-
-CPathSeeker::Node* CPathSeeker::FindInClosed(int x, int y) {
-    if (!(x > 0 && x < m_width && y > 0 && y < m_height)) return nullptr;
-    MapNode* r = record(x, y);
-    if (!r || r->stamp() != m_closedStamp || r->index() == 0 || r->index() > m_closedCount) return nullptr;
-    return m_closed[r->index()];
-}
-
-void CPathSeeker::_GenerateChild(Node* parent, int x, int y, int surcharge) {
-    if (FindInClosed(x, y)) return;
+// `r` is the cell's record when the open and closed look-ups may use it, else null.
+// Inlined into the eight calls of an expansion: the call itself would cost as much as the test.
+[[gnu::always_inline]] inline void CPathSeeker::openChild(Node* parent, int x, int y, MapNode* r, int surcharge) {
+    // A closed cell's record holds the closed stamp and index 1.
+    if (r && r->bits == m_closedBits) return;
     const int c = m_cost ? m_cost(m_user, x, y) : 1;
     if (c < 0) return;
     const int g = parent->g + c;
-    unsigned slot = 0;
-    if (Node* m = FindInOpen(x, y, &slot)) {
-        if (g < m->g) {
-            m->parent = parent;
-            m->g = g;
-            m->f = m->h + g;
-            GoUp(slot);
+    if (r && r->stamp() == m_openStamp) {
+        const unsigned slot = r->index();
+        if (slot != 0 && slot <= m_openCount) {
+            Node* m = &m_pool[m_open[slot].node];
+            if (g < m->g) {
+                m->parent = parent;
+                m->g = g;
+                m->f = m->h + g;
+                m_open[slot].f = m->f;
+                GoUp(slot);
+            }
+            return;
         }
-        return;
     }
     // Cells outside the 16-bit node range cannot be represented.
     if (x < INT16_MIN || x > INT16_MAX || y < INT16_MIN || y > INT16_MAX) return;
@@ -170,8 +179,28 @@ void CPathSeeker::_GenerateChild(Node* parent, int x, int y, int surcharge) {
     AppendToOpen(n);
 }
 
+void CPathSeeker::_GenerateChild(Node* parent, int x, int y, int surcharge) {
+    openChild(parent, x, y, searchRecord(x, y), surcharge);
+}
+
 void CPathSeeker::_GenerateSuccessors(Node* node) {
     const int x = node->x, y = node->y;
+    // Away from the border and the grid's edge every neighbour's record is used: find them
+    // from the node's own cell instead of checking each neighbour's place.
+    if (x >= 2 && y >= 2 && x + 1 < m_width && y + 1 < m_height &&
+        static_cast<size_t>(m_width) * static_cast<size_t>(y + 1) + static_cast<size_t>(x + 1) < m_cells.size()) {
+        const size_t w = static_cast<size_t>(m_width);
+        MapNode* c = &m_cells[static_cast<size_t>(x) + w * static_cast<size_t>(y)];
+        openChild(node, x - 1, y - 1, c - w - 1, 4);
+        openChild(node, x + 1, y - 1, c - w + 1, 4);
+        openChild(node, x - 1, y + 1, c + w - 1, 4);
+        openChild(node, x + 1, y + 1, c + w + 1, 4);
+        openChild(node, x, y - 1, c - w, 0);
+        openChild(node, x + 1, y, c + 1, 0);
+        openChild(node, x, y + 1, c + w, 0);
+        openChild(node, x - 1, y, c - 1, 0);
+        return;
+    }
     _GenerateChild(node, x - 1, y - 1, 4);
     _GenerateChild(node, x + 1, y - 1, 4);
     _GenerateChild(node, x - 1, y + 1, 4);
@@ -192,6 +221,7 @@ bool CPathSeeker::_SeekPath(TileCoord start, TileCoord goal, Node*& best, unsign
     Reset(0, 0, 0);
     m_start = start;
     m_goal = goal;
+    m_closedBits = (m_closedStamp & 0xFFFu) | (1u << 12);
     unsigned expanded = 0;
     bool found = false;
     Node* s = NewNode();

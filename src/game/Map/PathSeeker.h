@@ -1,8 +1,10 @@
 #pragma once
 // A* over a grid of cells. The cost of entering a cell comes from the owner's callback
 // (negative = impassable). Searches allocate nothing once the structures have their size:
-// a fixed node pool, two preallocated lists, and one stamped record per cell that is
-// invalidated by advancing the stamps instead of being cleared.
+// a fixed node pool, a preallocated open heap of (f, node, cell) entries, and one stamped
+// record per cell (open with its heap place, or closed) that is invalidated by advancing the
+// stamps instead of being cleared. The heap and the cell records are what every expansion
+// touches, so they stay small; the nodes are read only when a cell is opened or improved.
 
 #include <cstddef>
 #include <cstdint>
@@ -98,7 +100,7 @@ public:
 
 private:
     struct MapNode {
-        uint32_t bits = 0;  // 12-bit stamp, 20-bit list index
+        uint32_t bits = 0;  // 12-bit stamp, 20-bit heap place (1 for a closed cell)
         unsigned stamp() const { return bits & 0xFFFu; }
         unsigned index() const { return bits >> 12; }
         void set(unsigned stamp, unsigned index) { bits = (stamp & 0xFFFu) | (index << 12); }
@@ -108,26 +110,37 @@ private:
     bool _SeekPath(TileCoord start, TileCoord goal, Node*& best, unsigned* count, bool findBest);
     void _GenerateSuccessors(Node* node);
     void _GenerateChild(Node* parent, int x, int y, int surcharge);
+    struct MapNode;
+    void openChild(Node* parent, int x, int y, MapNode* r, int surcharge);
     int _Estimate(int x, int y) const;
     void _SavePath(Node* node, Pathway& path) const;
     static void _SaveWay(const Pathway& path, Pathway& way);
 
     Node* NewNode();
+    uint32_t indexOf(const Node* n) const { return static_cast<uint32_t>(n - m_pool.data()); }
     MapNode* record(int x, int y);
+    // The record of a cell that the open and closed look-ups may use: the border row and
+    // column (x or y 0) are never found there, so cells on them can be opened again.
+    MapNode* searchRecord(int x, int y);
     bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
     void AppendToOpen(Node* node);
     Node* PopBestNode();
     void GoUp(unsigned slot);
-    void SwapOpen(unsigned a, unsigned b);
     void AppendToClosed(Node* node);
-    Node* FindInOpen(int x, int y, unsigned* index);
-    Node* FindInClosed(int x, int y);
+
+    struct HeapEntry {
+        int32_t f;
+        uint32_t node;
+        uint32_t cell;  // index of the cell's record
+    };
+    static constexpr uint32_t kNoCell = UINT32_MAX;
+    uint32_t cellOf(int x, int y) const;
+    void place(unsigned slot) { m_cells[m_open[slot].cell].set(m_openStamp, slot); }
 
     std::vector<Node> m_pool;
     unsigned m_nextNode = 0;
-    std::vector<Node*> m_open;
+    std::vector<HeapEntry> m_open;  // a binary heap on f, from index 1
     unsigned m_openCount = 0;
-    std::vector<Node*> m_closed;
     unsigned m_closedCount = 0;
     unsigned m_listCapacity = 0;
     std::vector<MapNode> m_cells;
@@ -135,6 +148,7 @@ private:
     int m_height = 0;
     unsigned m_openStamp = 1;
     unsigned m_closedStamp = 2;
+    uint32_t m_closedBits = 0;  // the record of a closed cell in this search
 
     unsigned m_maxExpansions = 0;
     CostFun m_cost = nullptr;
