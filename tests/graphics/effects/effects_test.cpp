@@ -210,6 +210,18 @@ TEST_F(Effects, ParticleFileThatCannotBeReadEndsAtOnce) {
     EXPECT_EQ(bad.GetParticleSystem(), nullptr);
     bad.Update(kFrame);
     bad.draw();
+
+    // A description whose texture is missing is as unreadable as a broken one.
+    ASSERT_TRUE(testsupport::writeFile(
+        dir.file("Particle/notex.plist"),
+        testsupport::encodeParticlePlist({{"maxParticles", 5}, {"particleLifespan", 1}, {"duration", -1}},
+                                         {{"textureFileName", "gone.png"}})));
+    auto* notex = new ParticleSFX();
+    EXPECT_TRUE(notex->load("Particle/notex.plist"));
+    EXPECT_EQ(notex->GetParticleSystem(), nullptr);
+    EXPECT_EQ(notex->GetLifeStyle(), LifeStyle_Timed);
+    module.AddSFX(notex);
+    EXPECT_EQ(updatesUntilGone(2), 1);
 }
 
 TEST_F(Effects, ParticlesAreDrawnWhereTheSystemStands) {
