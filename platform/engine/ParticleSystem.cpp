@@ -201,7 +201,8 @@ bool decodeEmbeddedTexture(const std::string& base64, std::vector<unsigned char>
         return false;
     }
     const bool gzip = packed.size() > 2 && packed[0] == 0x1F && packed[1] == 0x8B;
-    const bool zlib = packed.size() > 2 && (packed[0] & 0x0F) == 8 && ((packed[0] << 8) | packed[1]) % 31 == 0;
+    const bool zlib =
+        packed.size() > 2 && (packed[0] & 0x0F) == 8 && ((packed[0] << 8) | packed[1]) % 31 == 0;
     if (!gzip && !zlib) {
         out = std::move(packed);
         return true;
@@ -247,7 +248,8 @@ bool ParticleSystemQuad::initWithFile(const std::string& plistFile) {
     }
     const size_t slash = plistFile.find_last_of('/');
     if (!initWithConfig(cfg, slash == std::string::npos ? std::string() : plistFile.substr(0, slash + 1))) {
-        logErrorOnce("particle:" + plistFile, "particle file %s: its texture cannot be read", plistFile.c_str());
+        logErrorOnce("particle:" + plistFile, "particle file %s: its texture cannot be read",
+                     plistFile.c_str());
         return false;
     }
     return true;
@@ -277,7 +279,8 @@ bool ParticleSystemQuad::initWithConfig(const ParticleConfig& config, const std:
     if (!texture && !config.textureData.empty()) {
         std::vector<unsigned char> bytes;
         Image image;
-        if (decodeEmbeddedTexture(config.textureData, bytes) && image.initWithImageData(bytes.data(), bytes.size())) {
+        if (decodeEmbeddedTexture(config.textureData, bytes) &&
+            image.initWithImageData(bytes.data(), bytes.size())) {
             // Keyed by content: descriptions often share one default texture name.
             char key[48];
             std::snprintf(key, sizeof key, "particle:%08lx:%zu",

@@ -49,8 +49,8 @@ struct ParticleConfig {
     float startRadius = 0.f, startRadiusVar = 0.f, endRadius = 0.f;
     float rotatePerSecond = 0.f, rotatePerSecondVar = 0.f;
     BlendFunc blend = kBlendFuncAlphaNonPremultiplied;  // an unknown factor keeps the default
-    std::string texture;      // "textureFileName"
-    std::string textureData;  // "textureImageData", as written
+    std::string texture;                                // "textureFileName"
+    std::string textureData;                            // "textureImageData", as written
 };
 
 // The one reader of particle descriptions: a property list whose top dictionary (under

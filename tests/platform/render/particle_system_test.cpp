@@ -53,9 +53,9 @@ using Strings = std::map<std::string, std::string>;
 
 // One emitter at (16, 16): 10 particles a second living 1 s, moving right at 100 px/s, red.
 Numbers emitter() {
-    return {{"maxParticles", 10},   {"particleLifespan", 1}, {"speed", 100},          {"angle", 0},
-            {"duration", -1},       {"startParticleSize", 16}, {"sourcePositionx", 16}, {"sourcePositiony", 16},
-            {"startColorRed", 1},   {"startColorAlpha", 1}, {"finishColorRed", 1},    {"finishColorAlpha", 1},
+    return {{"maxParticles", 10}, {"particleLifespan", 1},   {"speed", 100},          {"angle", 0},
+            {"duration", -1},     {"startParticleSize", 16}, {"sourcePositionx", 16}, {"sourcePositiony", 16},
+            {"startColorRed", 1}, {"startColorAlpha", 1},    {"finishColorRed", 1},   {"finishColorAlpha", 1},
             {"emitterType", 0}};
 }
 
@@ -99,24 +99,23 @@ protected:
 
 TEST(ParticlePlist, ReadsTheUsualKeys) {
     eng::ParticleConfig c;
-    ASSERT_TRUE(eng::parseParticlePlist(
-        testsupport::encodeParticlePlist({{"duration", 2},
-                                  {"maxParticles", 50},
-                                  {"particleLifespan", 0.5},
-                                  {"particleLifespanVariance", 0.25},
-                                  {"angle", 90},
-                                  {"gravityy", -10},
-                                  {"emitterType", 1},
-                                  {"maxRadius", 30},
-                                  {"minRadius", 5},
-                                  {"sourcePositionx", 3},
-                                  {"sourcePositionVariancey", 4},
-                                  {"finishParticleSize", 7},
-                                  {"rotationEnd", 45},
-                                  {"blendFuncSource", 1},
-                                  {"blendFuncDestination", 1}},
-                                 {{"textureFileName", "spark.png"}}),
-        c));
+    ASSERT_TRUE(eng::parseParticlePlist(testsupport::encodeParticlePlist({{"duration", 2},
+                                                                          {"maxParticles", 50},
+                                                                          {"particleLifespan", 0.5},
+                                                                          {"particleLifespanVariance", 0.25},
+                                                                          {"angle", 90},
+                                                                          {"gravityy", -10},
+                                                                          {"emitterType", 1},
+                                                                          {"maxRadius", 30},
+                                                                          {"minRadius", 5},
+                                                                          {"sourcePositionx", 3},
+                                                                          {"sourcePositionVariancey", 4},
+                                                                          {"finishParticleSize", 7},
+                                                                          {"rotationEnd", 45},
+                                                                          {"blendFuncSource", 1},
+                                                                          {"blendFuncDestination", 1}},
+                                                                         {{"textureFileName", "spark.png"}}),
+                                        c));
     EXPECT_FLOAT_EQ(c.duration, 2.f);
     EXPECT_EQ(c.maxParticles, 50);
     EXPECT_FLOAT_EQ(c.life, 0.5f);
@@ -154,7 +153,8 @@ TEST(ParticlePlist, ValuesTheReaderBoundsOrSkips) {
     };
     const Case cases[] = {
         {"an explicit emission rate wins",
-         testsupport::encodeParticlePlist({{"maxParticles", 1}, {"particleLifespan", 10}, {"emissionRate", 100}}),
+         testsupport::encodeParticlePlist(
+             {{"maxParticles", 1}, {"particleLifespan", 10}, {"emissionRate", 100}}),
          [](const eng::ParticleConfig& c) { EXPECT_FLOAT_EQ(c.emissionRate, 100.f); }},
         {"absurd pools are bounded", testsupport::encodeParticlePlist({{"maxParticles", 1e30}}),
          [](const eng::ParticleConfig& c) { EXPECT_EQ(c.maxParticles, eng::kMaxParticles); }},
@@ -204,8 +204,9 @@ TEST(ParticlePlist, ValuesTheReaderBoundsOrSkips) {
         ASSERT_TRUE(eng::parseParticlePlist(k.xml, c));
         k.check(c);
     }
-    for (const std::string& bad : std::vector<std::string>{"", "not xml at all <", "<plist><array/></plist>", "<plist><dict><key>maxParticles", "<plist></plist>",
-          std::string("\0\x01\xff<dict>", 9)}) {
+    for (const std::string& bad : std::vector<std::string>{
+             "", "not xml at all <", "<plist><array/></plist>", "<plist><dict><key>maxParticles",
+             "<plist></plist>", std::string("\0\x01\xff<dict>", 9)}) {
         eng::ParticleConfig c;
         EXPECT_FALSE(eng::parseParticlePlist(bad, c)) << bad;
     }
@@ -263,8 +264,10 @@ TEST_F(ParticleTest, TheDurationDecidesWhenEmissionStops) {
         const int emitted = ps->getParticleCount();
         EXPECT_GE(emitted, 4);
         ps->update(0.1f);
-        if (c.stops) EXPECT_LE(ps->getParticleCount(), emitted);
-        else EXPECT_GT(ps->getParticleCount(), emitted);
+        if (c.stops)
+            EXPECT_LE(ps->getParticleCount(), emitted);
+        else
+            EXPECT_GT(ps->getParticleCount(), emitted);
     }
 }
 
@@ -326,16 +329,19 @@ TEST_F(ParticleTest, BadDescriptionsGiveNoSystemAndAnErrorLine) {
         {"Particle/array.plist", "<plist><array/></plist>"},
         {"Particle/binary.plist", std::string("\x89PNG\r\n\x1a\n\0\0\0", 11)},
         {"Particle/empty.plist", testsupport::encodeParticlePlist(empty, {{"textureFileName", "dot.png"}})},
-        {"Particle/none.plist", testsupport::encodeParticlePlist(emitter(), {{"textureFileName", "missing.png"}})},
+        {"Particle/none.plist",
+         testsupport::encodeParticlePlist(emitter(), {{"textureFileName", "missing.png"}})},
         {"Particle/climb.plist",
          testsupport::encodeParticlePlist(emitter(), {{"textureFileName", "../Particle/dot.png"}})},
         {"Particle/root.plist",
          testsupport::encodeParticlePlist(emitter(), {{"textureFileName", dir.file("Particle/dot.png")}})},
         {"Particle/bad64.plist", testsupport::encodeParticlePlist(emitter(), {{"textureImageData", "!!!!"}})},
-        {"Particle/badgz.plist", testsupport::encodeParticlePlist(emitter(), {{"textureImageData", gz.substr(0, 28)}})},
+        {"Particle/badgz.plist",
+         testsupport::encodeParticlePlist(emitter(), {{"textureImageData", gz.substr(0, 28)}})},
         {"Particle/nopic.plist",
          testsupport::encodeParticlePlist(
-             emitter(), {{"textureImageData", testsupport::encodeEmbeddedPicture("not a picture", PictureWrap::Zlib)}})},
+             emitter(),
+             {{"textureImageData", testsupport::encodeEmbeddedPicture("not a picture", PictureWrap::Zlib)}})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -358,7 +364,8 @@ TEST_F(ParticleTest, TheTextureComesFromTheFileOrTheEmbeddedPicture) {
     for (PictureWrap wrap : {PictureWrap::None, PictureWrap::Gzip, PictureWrap::Zlib}) {
         SCOPED_TRACE(static_cast<int>(wrap));
         eng::ParticleSystemQuad* ps =
-            load("Particle/e.plist", emitter(), {{"textureImageData", testsupport::encodeEmbeddedPicture(white, wrap)}});
+            load("Particle/e.plist", emitter(),
+                 {{"textureImageData", testsupport::encodeEmbeddedPicture(white, wrap)}});
         ASSERT_NE(ps, nullptr);
         ASSERT_NE(ps->getTexture(), nullptr);
         EXPECT_EQ(ps->getTexture()->getPixelsWide(), 4);
@@ -366,12 +373,14 @@ TEST_F(ParticleTest, TheTextureComesFromTheFileOrTheEmbeddedPicture) {
     // A named file that is missing falls back to the embedded picture; pictures embedded under
     // one name stay apart.
     const std::string wide = testsupport::encodePng(8, 2, testsupport::solidRgba(8, 2, 0, 255, 0));
-    eng::ParticleSystemQuad* a = load("Particle/x.plist", emitter(),
-                                      {{"textureFileName", "particleTexture.png"},
-                                       {"textureImageData", testsupport::encodeEmbeddedPicture(white, PictureWrap::Gzip)}});
-    eng::ParticleSystemQuad* b = load("Particle/y.plist", emitter(),
-                                      {{"textureFileName", "particleTexture.png"},
-                                       {"textureImageData", testsupport::encodeEmbeddedPicture(wide, PictureWrap::Gzip)}});
+    eng::ParticleSystemQuad* a =
+        load("Particle/x.plist", emitter(),
+             {{"textureFileName", "particleTexture.png"},
+              {"textureImageData", testsupport::encodeEmbeddedPicture(white, PictureWrap::Gzip)}});
+    eng::ParticleSystemQuad* b =
+        load("Particle/y.plist", emitter(),
+             {{"textureFileName", "particleTexture.png"},
+              {"textureImageData", testsupport::encodeEmbeddedPicture(wide, PictureWrap::Gzip)}});
     ASSERT_NE(a, nullptr);
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(a->getTexture()->getPixelsWide(), 4);
