@@ -1,20 +1,22 @@
 #include "engine/ParticleSystem.h"
 
 #include <GLES2/gl2.h>
+#include <tinyxml2.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
+#include <cstdio>
 #include <cstdlib>
-#include <memory>
+#include <cstring>
+#include <map>
 
 #include "engine/Director.h"
 #include "engine/EngineHooks.h"
 #include "engine/FileUtils.h"
 #include "engine/GLProgram.h"
 #include "engine/Image.h"
-#include "engine/SAXParser.h"
+#include "engine/PvrFormat.h"
 #include "engine/ShaderCache.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
@@ -24,13 +26,14 @@ namespace eng {
 
 namespace {
 
-float defaultRandom() {
-    return static_cast<float>(std::rand()) / static_cast<float>(RAND_MAX) * 2.f - 1.f;
+// The engine's own generator, so that particles leave the game's rand() sequence alone.
+unsigned s_seed = 12345u;
+float engineRandom() {
+    s_seed = s_seed * 1103515245u + 12345u;
+    return static_cast<float>((s_seed >> 8) & 0xFFFF) / 32767.5f - 1.f;
 }
-ParticleSystemQuad::RandomSource s_random = &defaultRandom;
+ParticleSystemQuad::RandomSource s_random = &engineRandom;
 
-// Quads share index lists of 16-bit vertices.
-constexpr int kMaxParticles = 16000;
 // An embedded picture inflates to at most this much.
 constexpr size_t kMaxEmbeddedBytes = 16u << 20;
 
@@ -39,48 +42,9 @@ float radians(float degrees) {
     return degrees * kPi / 180.f;
 }
 
-class PlistReader : public SAXDelegator {
-public:
-    explicit PlistReader(std::map<std::string, std::string>& out) : m_out(out) {}
-    void startElement(const char* name, const char**) override {
-        m_element = name;
-        m_text.clear();
-        if (m_element == "dict") {
-            ++m_depth;
-            if (m_depth == 1) m_sawDict = true;
-        }
-        if (m_depth == 1 && !m_key.empty() && (m_element == "true" || m_element == "false")) {
-            m_out[m_key] = m_element == "true" ? "1" : "0";
-            m_key.clear();
-        }
-    }
-    void endElement(const char* name) override {
-        const std::string e = name;
-        if (e == "dict") --m_depth;
-        if (m_depth == 1) {
-            if (e == "key") {
-                m_key = m_text;
-            } else if (!m_key.empty() && (e == "real" || e == "integer" || e == "string")) {
-                m_out[m_key] = m_text;
-                m_key.clear();
-            }
-        }
-        m_text.clear();
-        m_element.clear();
-    }
-    void textHandler(const char* text, int len) override {
-        if (len > 0) m_text.append(text, static_cast<size_t>(len));
-    }
-    bool sawDict() const { return m_sawDict; }
+using Dict = std::map<std::string, std::string>;
 
-private:
-    std::map<std::string, std::string>& m_out;
-    std::string m_element, m_text, m_key;
-    int m_depth = 0;
-    bool m_sawDict = false;
-};
-
-float number(const std::map<std::string, std::string>& d, const char* key, float fallback = 0.f) {
+float number(const Dict& d, const std::string& key, float fallback) {
     auto it = d.find(key);
     if (it == d.end() || it->second.empty()) return fallback;
     char* end = nullptr;
@@ -88,9 +52,37 @@ float number(const std::map<std::string, std::string>& d, const char* key, float
     return end == it->second.c_str() || !std::isfinite(v) ? fallback : v;
 }
 
-std::string text(const std::map<std::string, std::string>& d, const char* key) {
-    auto it = d.find(key);
-    return it == d.end() ? std::string() : it->second;
+Color4F colour(const Dict& d, const std::string& prefix, const Color4F& absent) {
+    static const char* const kParts[4] = {"Red", "Green", "Blue", "Alpha"};
+    bool any = false;
+    for (const char* part : kParts) any = any || d.count(prefix + part) > 0;
+    if (!any) return absent;
+    return Color4F(number(d, prefix + "Red", 0.f), number(d, prefix + "Green", 0.f),
+                   number(d, prefix + "Blue", 0.f), number(d, prefix + "Alpha", 0.f));
+}
+
+bool isBlendFactor(float v) {
+    if (!(v >= 0.f && v <= 65535.f)) return false;
+    switch (static_cast<long>(v)) {
+        case GL_ZERO:
+        case GL_ONE:
+        case GL_SRC_COLOR:
+        case GL_ONE_MINUS_SRC_COLOR:
+        case GL_SRC_ALPHA:
+        case GL_ONE_MINUS_SRC_ALPHA:
+        case GL_DST_ALPHA:
+        case GL_ONE_MINUS_DST_ALPHA:
+        case GL_DST_COLOR:
+        case GL_ONE_MINUS_DST_COLOR:
+        case GL_SRC_ALPHA_SATURATE:
+        case GL_CONSTANT_COLOR:
+        case GL_ONE_MINUS_CONSTANT_COLOR:
+        case GL_CONSTANT_ALPHA:
+        case GL_ONE_MINUS_CONSTANT_ALPHA:
+            return static_cast<float>(static_cast<long>(v)) == v;
+        default:
+            return false;
+    }
 }
 
 bool decodeBase64(const std::string& in, std::vector<unsigned char>& out) {
@@ -103,6 +95,7 @@ bool decodeBase64(const std::string& in, std::vector<unsigned char>& out) {
         return -1;
     };
     out.clear();
+    out.reserve(in.size() / 4 * 3);
     unsigned buffer = 0;
     int bits = 0;
     for (char c : in) {
@@ -122,37 +115,105 @@ bool decodeBase64(const std::string& in, std::vector<unsigned char>& out) {
     return !out.empty();
 }
 
-// gzip or zlib data inflated (limited in size); anything else is returned as it is.
-std::vector<unsigned char> inflateIfPacked(const std::vector<unsigned char>& in) {
-    const bool gzip = in.size() > 2 && in[0] == 0x1F && in[1] == 0x8B;
-    const bool zlib = in.size() > 2 && (in[0] & 0x0F) == 8 && ((in[0] << 8) | in[1]) % 31 == 0;
-    if (!gzip && !zlib) return in;
-    z_stream s{};
-    if (inflateInit2(&s, 15 + 32) != Z_OK) return {};
-    std::vector<unsigned char> out;
-    unsigned char chunk[16384];
-    s.next_in = const_cast<Bytef*>(in.data());
-    s.avail_in = static_cast<uInt>(in.size());
-    int rc = Z_OK;
-    while (rc == Z_OK) {
-        s.next_out = chunk;
-        s.avail_out = sizeof chunk;
-        rc = inflate(&s, Z_NO_FLUSH);
-        if (rc != Z_OK && rc != Z_STREAM_END) break;
-        out.insert(out.end(), chunk, chunk + (sizeof chunk - s.avail_out));
-        if (out.size() > kMaxEmbeddedBytes) {
-            rc = Z_DATA_ERROR;
-            break;
-        }
-    }
-    inflateEnd(&s);
-    return rc == Z_STREAM_END ? out : std::vector<unsigned char>();
+// Why a configuration cannot make a system, or null.
+const char* unusable(const ParticleConfig& c) {
+    if (c.maxParticles <= 0) return "has no particles";
+    return nullptr;
 }
 
 }  // namespace
 
+bool parseParticlePlist(const std::string& xml, ParticleConfig& out) {
+    tinyxml2::XMLDocument doc;
+    if (xml.empty() || doc.Parse(xml.data(), xml.size()) != tinyxml2::XML_SUCCESS) return false;
+    const tinyxml2::XMLElement* root = doc.FirstChildElement("plist");
+    const tinyxml2::XMLElement* dict = root ? root->FirstChildElement("dict") : doc.FirstChildElement("dict");
+    if (!dict) return false;
+    Dict d;
+    for (const tinyxml2::XMLElement* e = dict->FirstChildElement(); e; e = e->NextSiblingElement()) {
+        if (std::strcmp(e->Name(), "key") != 0) continue;
+        const tinyxml2::XMLElement* v = e->NextSiblingElement();
+        if (!v) break;
+        const char* kind = v->Name();
+        if (std::strcmp(kind, "key") == 0) continue;  // a key without a value
+        const std::string key = e->GetText() ? e->GetText() : "";
+        if (std::strcmp(kind, "true") == 0 || std::strcmp(kind, "false") == 0) {
+            d[key] = kind[0] == 't' ? "1" : "0";
+        } else if (std::strcmp(kind, "real") == 0 || std::strcmp(kind, "integer") == 0 ||
+                   std::strcmp(kind, "string") == 0) {
+            d[key] = v->GetText() ? v->GetText() : "";
+        }  // nested dictionaries and arrays are not the emitter's
+        e = v;
+    }
+
+    ParticleConfig c;
+    c.maxParticles = static_cast<int>(std::clamp(number(d, "maxParticles", 0.f), 0.f, float(kMaxParticles)));
+    c.duration = number(d, "duration", -1.f);
+    c.emitterType = number(d, "emitterType", 0.f) != 0.f ? 1 : 0;
+    c.life = std::max(0.f, number(d, "particleLifespan", 0.f));
+    c.lifeVar = number(d, "particleLifespanVariance", 0.f);
+    c.emissionRate =
+        number(d, "emissionRate", c.life > 0.f ? static_cast<float>(c.maxParticles) / c.life : 0.f);
+    c.angle = number(d, "angle", 0.f);
+    c.angleVar = number(d, "angleVariance", 0.f);
+    c.sourcePos = Point(number(d, "sourcePositionx", 0.f), number(d, "sourcePositiony", 0.f));
+    c.posVar = Point(number(d, "sourcePositionVariancex", 0.f), number(d, "sourcePositionVariancey", 0.f));
+    c.startColor = colour(d, "startColor", c.startColor);
+    c.startColorVar = colour(d, "startColorVariance", c.startColorVar);
+    c.endColor = colour(d, "finishColor", c.endColor);
+    c.endColorVar = colour(d, "finishColorVariance", c.endColorVar);
+    c.startSize = number(d, "startParticleSize", 0.f);
+    c.startSizeVar = number(d, "startParticleSizeVariance", 0.f);
+    c.endSize = number(d, "finishParticleSize", -1.f);
+    c.endSizeVar = number(d, "finishParticleSizeVariance", 0.f);
+    c.startSpin = number(d, "rotationStart", 0.f);
+    c.startSpinVar = number(d, "rotationStartVariance", 0.f);
+    c.endSpin = number(d, "rotationEnd", 0.f);
+    c.endSpinVar = number(d, "rotationEndVariance", 0.f);
+    c.gravity = Point(number(d, "gravityx", 0.f), number(d, "gravityy", 0.f));
+    c.speed = number(d, "speed", 0.f);
+    c.speedVar = number(d, "speedVariance", 0.f);
+    c.radialAccel = number(d, "radialAcceleration", 0.f);
+    c.radialAccelVar = number(d, "radialAccelVariance", 0.f);
+    c.tangentialAccel = number(d, "tangentialAcceleration", 0.f);
+    c.tangentialAccelVar = number(d, "tangentialAccelVariance", 0.f);
+    c.startRadius = number(d, "maxRadius", 0.f);
+    c.startRadiusVar = number(d, "maxRadiusVariance", 0.f);
+    c.endRadius = number(d, "minRadius", 0.f);
+    c.rotatePerSecond = number(d, "rotatePerSecond", 0.f);
+    c.rotatePerSecondVar = number(d, "rotatePerSecondVariance", 0.f);
+    const float src = number(d, "blendFuncSource", static_cast<float>(c.blend.src));
+    const float dst = number(d, "blendFuncDestination", static_cast<float>(c.blend.dst));
+    if (isBlendFactor(src)) c.blend.src = static_cast<GLenum>(src);
+    if (isBlendFactor(dst)) c.blend.dst = static_cast<GLenum>(dst);
+    auto t = d.find("textureFileName");
+    if (t != d.end()) c.texture = t->second;
+    auto data = d.find("textureImageData");
+    if (data != d.end()) c.textureData = std::move(data->second);
+    out = std::move(c);
+    return true;
+}
+
+bool decodeEmbeddedTexture(const std::string& base64, std::vector<unsigned char>& out) {
+    std::vector<unsigned char> packed;
+    if (!decodeBase64(base64, packed)) {
+        out.clear();
+        return false;
+    }
+    const bool gzip = packed.size() > 2 && packed[0] == 0x1F && packed[1] == 0x8B;
+    const bool zlib =
+        packed.size() > 2 && (packed[0] & 0x0F) == 8 && ((packed[0] << 8) | packed[1]) % 31 == 0;
+    if (!gzip && !zlib) {
+        out = std::move(packed);
+        return true;
+    }
+    return inflateBounded(packed.data(), packed.size(), gzip ? InflateWrap::Gzip : InflateWrap::Zlib,
+                          kMaxEmbeddedBytes, out) == InflateResult::Ok &&
+           !out.empty();
+}
+
 void ParticleSystemQuad::setRandomSource(RandomSource source) {
-    s_random = source ? source : &defaultRandom;
+    s_random = source ? source : &engineRandom;
 }
 
 ParticleSystemQuad* ParticleSystemQuad::create(const std::string& plistFile) {
@@ -169,73 +230,39 @@ ParticleSystemQuad::~ParticleSystemQuad() {
     if (m_texture) m_texture->release();
 }
 
-bool ParticleSystemQuad::readPlist(const std::string& file, std::map<std::string, std::string>& out) {
-    out.clear();
-    SAXParser parser;
-    if (!parser.init("UTF-8")) return false;
-    PlistReader reader(out);
-    parser.setDelegator(&reader);
-    return parser.parse(file) && reader.sawDict();
-}
-
 bool ParticleSystemQuad::initWithFile(const std::string& plistFile) {
-    std::map<std::string, std::string> values;
-    if (!readPlist(plistFile, values)) return false;
+    FileUtils* files = FileUtils::getInstance();
+    std::vector<unsigned char> bytes;
+    if (!files->getFileBytes(files->fullPathForFilename(plistFile), bytes) || bytes.empty()) {
+        logErrorOnce("particle:" + plistFile, "particle file %s cannot be read", plistFile.c_str());
+        return false;
+    }
+    ParticleConfig cfg;
+    if (!parseParticlePlist(std::string(bytes.begin(), bytes.end()), cfg)) {
+        logErrorOnce("particle:" + plistFile, "particle file %s is no property list", plistFile.c_str());
+        return false;
+    }
+    if (const char* why = unusable(cfg)) {
+        logErrorOnce("particle:" + plistFile, "particle file %s %s", plistFile.c_str(), why);
+        return false;
+    }
     const size_t slash = plistFile.find_last_of('/');
-    return initWithDictionary(values,
-                              slash == std::string::npos ? std::string() : plistFile.substr(0, slash + 1));
+    if (!initWithConfig(cfg, slash == std::string::npos ? std::string() : plistFile.substr(0, slash + 1))) {
+        logErrorOnce("particle:" + plistFile, "particle file %s: its texture cannot be read",
+                     plistFile.c_str());
+        return false;
+    }
+    return true;
 }
 
-bool ParticleSystemQuad::initWithDictionary(const std::map<std::string, std::string>& d,
-                                            const std::string& folder) {
-    if (!init()) return false;
-    const int total = static_cast<int>(number(d, "maxParticles"));
-    if (total <= 0) return false;
-    const int n = std::min(total, kMaxParticles);
+bool ParticleSystemQuad::initWithConfig(const ParticleConfig& config, const std::string& folder) {
+    if (unusable(config) || !init()) return false;
+    const int n = std::min(config.maxParticles, kMaxParticles);
 
-    m_angle = number(d, "angle");
-    m_angleVar = number(d, "angleVariance");
-    m_duration = number(d, "duration", -1.f);
-    const float src = number(d, "blendFuncSource", GL_SRC_ALPHA),
-                dst = number(d, "blendFuncDestination", GL_ONE_MINUS_SRC_ALPHA);
-    m_blend = BlendFunc{static_cast<GLenum>(src), static_cast<GLenum>(dst)};
-    const char* parts[4] = {"Red", "Green", "Blue", "Alpha"};
-    for (int i = 0; i < 4; ++i) {
-        m_startColor[i] = number(d, ("startColor" + std::string(parts[i])).c_str());
-        m_startColorVar[i] = number(d, ("startColorVariance" + std::string(parts[i])).c_str());
-        m_endColor[i] = number(d, ("finishColor" + std::string(parts[i])).c_str());
-        m_endColorVar[i] = number(d, ("finishColorVariance" + std::string(parts[i])).c_str());
-    }
-    m_startSize = number(d, "startParticleSize");
-    m_startSizeVar = number(d, "startParticleSizeVariance");
-    m_endSize = number(d, "finishParticleSize", -1.f);
-    m_endSizeVar = number(d, "finishParticleSizeVariance");
-    m_sourcePos = Point(number(d, "sourcePositionx"), number(d, "sourcePositiony"));
-    m_posVar = Point(number(d, "sourcePositionVariancex"), number(d, "sourcePositionVariancey"));
-    m_startSpin = number(d, "rotationStart");
-    m_startSpinVar = number(d, "rotationStartVariance");
-    m_endSpin = number(d, "rotationEnd");
-    m_endSpinVar = number(d, "rotationEndVariance");
-    m_emitterType = static_cast<int>(number(d, "emitterType"));
-    m_gravity = Point(number(d, "gravityx"), number(d, "gravityy"));
-    m_speed = number(d, "speed");
-    m_speedVar = number(d, "speedVariance");
-    m_radialAccel = number(d, "radialAcceleration");
-    m_radialAccelVar = number(d, "radialAccelVariance");
-    m_tangentialAccel = number(d, "tangentialAcceleration");
-    m_tangentialAccelVar = number(d, "tangentialAccelVariance");
-    m_startRadius = number(d, "maxRadius");
-    m_startRadiusVar = number(d, "maxRadiusVariance");
-    m_endRadius = number(d, "minRadius");
-    m_rotatePerSecond = number(d, "rotatePerSecond");
-    m_rotatePerSecondVar = number(d, "rotatePerSecondVariance");
-    m_life = number(d, "particleLifespan");
-    m_lifeVar = number(d, "particleLifespanVariance");
-    m_emissionRate = m_life > 0.f ? static_cast<float>(n) / m_life : 0.f;
-
-    // The texture: the named file (beside the list first), else the embedded picture.
+    // The texture: the named file (beside the list first), else the embedded picture. A
+    // description that names one it cannot read is refused rather than drawn as squares.
     Texture2D* texture = nullptr;
-    const std::string name = text(d, "textureFileName");
+    const std::string& name = config.texture;
     if (!name.empty()) {
         FileUtils* files = FileUtils::getInstance();
         // Only names inside the list's folder: no absolute paths or climbing out.
@@ -249,22 +276,34 @@ bool ParticleSystemQuad::initWithDictionary(const std::map<std::string, std::str
             }
         }
     }
-    if (!texture) {
-        std::vector<unsigned char> packed;
-        if (decodeBase64(text(d, "textureImageData"), packed)) {
-            const std::vector<unsigned char> bytes = inflateIfPacked(packed);
-            Image image;
-            if (!bytes.empty() && image.initWithImageData(bytes.data(), bytes.size())) {
-                const std::string key =
-                    name.empty() ? "particle:" + std::to_string(bytes.size()) : "particle:" + name;
-                texture = TextureCache::getInstance()->addImage(image, key);
-            }
+    if (!texture && !config.textureData.empty()) {
+        std::vector<unsigned char> bytes;
+        Image image;
+        if (decodeEmbeddedTexture(config.textureData, bytes) &&
+            image.initWithImageData(bytes.data(), bytes.size())) {
+            // Keyed by content: descriptions often share one default texture name.
+            char key[48];
+            std::snprintf(key, sizeof key, "particle:%08lx:%zu",
+                          crc32(0L, bytes.data(), static_cast<uInt>(bytes.size())), bytes.size());
+            texture = TextureCache::getInstance()->addImage(image, key);
         }
     }
-    if (!texture) return false;
+    if (!texture && (!name.empty() || !config.textureData.empty())) return false;
+
+    m_cfg = config;
+    m_cfg.maxParticles = n;
     if (m_texture) m_texture->release();
-    m_texture = texture;  // the reference addImage handed over
-    if (m_texture->hasPremultipliedAlpha() && m_blend.src == GL_SRC_ALPHA) m_blend.src = GL_ONE;
+    m_texture = texture;  // the reference addImage handed over, or null for plain squares
+    m_blend = m_cfg.blend;
+    if (m_texture && m_texture->hasPremultipliedAlpha() && m_blend.src == GL_SRC_ALPHA) m_blend.src = GL_ONE;
+    const Color4F* from[4] = {&m_cfg.startColor, &m_cfg.startColorVar, &m_cfg.endColor, &m_cfg.endColorVar};
+    float* to[4] = {m_startColor, m_startColorVar, m_endColor, m_endColorVar};
+    for (int k = 0; k < 4; ++k) {
+        to[k][0] = from[k]->r;
+        to[k][1] = from[k]->g;
+        to[k][2] = from[k]->b;
+        to[k][3] = from[k]->a;
+    }
 
     m_particles.assign(static_cast<size_t>(n), Particle());
     m_quads.assign(static_cast<size_t>(n), V3F_C4B_T2F_Quad());
@@ -279,10 +318,7 @@ bool ParticleSystemQuad::initWithDictionary(const std::map<std::string, std::str
                                  static_cast<uint16_t>(b + 1)};
         std::copy(idx, idx + 6, m_indices.begin() + static_cast<long>(i) * 6);
     }
-    m_count = 0;
-    m_active = true;
-    m_elapsed = 0.f;
-    m_emitCounter = 0.f;
+    resetSystem();
     return true;
 }
 
@@ -294,9 +330,9 @@ void ParticleSystemQuad::resetSystem() {
 }
 
 void ParticleSystemQuad::initParticle(Particle& p) {
-    p.pos = Point(m_sourcePos.x + m_posVar.x * s_random(), m_sourcePos.y + m_posVar.y * s_random());
-    p.start = Point();
-    p.timeToLive = std::max(0.f, m_life + m_lifeVar * s_random());
+    const ParticleConfig& c = m_cfg;
+    p.pos = Point(c.sourcePos.x + c.posVar.x * s_random(), c.sourcePos.y + c.posVar.y * s_random());
+    p.timeToLive = std::max(0.f, c.life + c.lifeVar * s_random());
     const float life = p.timeToLive > 0.f ? p.timeToLive : 1.f;
     for (int i = 0; i < 4; ++i) {
         const float s = std::clamp(m_startColor[i] + m_startColorVar[i] * s_random(), 0.f, 1.f);
@@ -304,58 +340,55 @@ void ParticleSystemQuad::initParticle(Particle& p) {
         p.color[i] = s;
         p.deltaColor[i] = (e - s) / life;
     }
-    p.size = std::max(0.f, m_startSize + m_startSizeVar * s_random());
-    const float endSize = m_endSize == -1.f ? p.size : std::max(0.f, m_endSize + m_endSizeVar * s_random());
+    p.size = std::max(0.f, c.startSize + c.startSizeVar * s_random());
+    const float endSize = c.endSize < 0.f ? p.size : std::max(0.f, c.endSize + c.endSizeVar * s_random());
     p.deltaSize = (endSize - p.size) / life;
-    p.rotation = m_startSpin + m_startSpinVar * s_random();
-    p.deltaRotation = (m_endSpin + m_endSpinVar * s_random() - p.rotation) / life;
-    const float a = radians(m_angle + m_angleVar * s_random());
-    if (m_emitterType == 0) {
-        const float speed = m_speed + m_speedVar * s_random();
+    p.rotation = c.startSpin + c.startSpinVar * s_random();
+    p.deltaRotation = (c.endSpin + c.endSpinVar * s_random() - p.rotation) / life;
+    const float a = radians(c.angle + c.angleVar * s_random());
+    if (c.emitterType == 0) {
+        const float speed = c.speed + c.speedVar * s_random();
         p.dir = Point(std::cos(a) * speed, std::sin(a) * speed);
-        p.radialAccel = m_radialAccel + m_radialAccelVar * s_random();
-        p.tangentialAccel = m_tangentialAccel + m_tangentialAccelVar * s_random();
+        p.radialAccel = c.radialAccel + c.radialAccelVar * s_random();
+        p.tangentialAccel = c.tangentialAccel + c.tangentialAccelVar * s_random();
     } else {
-        p.radius = m_startRadius + m_startRadiusVar * s_random();
-        p.deltaRadius = (m_endRadius - p.radius) / life;
-        p.dir = Point(a, radians(m_rotatePerSecond + m_rotatePerSecondVar * s_random()));
+        p.radius = c.startRadius + c.startRadiusVar * s_random();
+        p.deltaRadius = (c.endRadius - p.radius) / life;
+        p.dir = Point(a, radians(c.rotatePerSecond + c.rotatePerSecondVar * s_random()));
     }
 }
 
-void ParticleSystemQuad::addParticle() {
-    if (m_count >= static_cast<int>(m_particles.size())) return;
-    initParticle(m_particles[static_cast<size_t>(m_count)]);
-    ++m_count;
-}
-
 void ParticleSystemQuad::update(float dt) {
-    if (m_particles.empty()) return;
-    if (m_active && m_emissionRate > 0.f) {
-        const float rate = 1.f / m_emissionRate;
-        if (m_count < static_cast<int>(m_particles.size())) m_emitCounter += dt;
-        while (m_count < static_cast<int>(m_particles.size()) && m_emitCounter > rate) {
-            addParticle();
-            m_emitCounter -= rate;
+    if (!(dt > 0.f) || m_particles.empty()) return;
+    const int pool = static_cast<int>(m_particles.size());
+    if (m_active && m_cfg.emissionRate > 0.f) {
+        const float interval = 1.f / m_cfg.emissionRate;
+        if (m_count < pool) m_emitCounter += dt;
+        while (m_count < pool && m_emitCounter > interval) {
+            initParticle(m_particles[static_cast<size_t>(m_count++)]);
+            m_emitCounter -= interval;
         }
+        // A full pool keeps no backlog to burst out when particles die.
+        if (m_emitCounter > interval) m_emitCounter = interval;
         m_elapsed += dt;
-        if (m_duration != -1.f && m_duration < m_elapsed) stopSystem();
+        if (m_cfg.duration >= 0.f && m_elapsed > m_cfg.duration) stopSystem();
     }
     int i = 0;
     while (i < m_count) {
         Particle& p = m_particles[static_cast<size_t>(i)];
         p.timeToLive -= dt;
         if (p.timeToLive <= 0.f) {
-            p = m_particles[static_cast<size_t>(m_count - 1)];
-            --m_count;
+            // The last live particle fills the hole, so the pool stays packed.
+            p = m_particles[static_cast<size_t>(--m_count)];
             continue;
         }
-        if (m_emitterType == 0) {
+        if (m_cfg.emitterType == 0) {
             Point radial;
             const float len = std::sqrt(p.pos.x * p.pos.x + p.pos.y * p.pos.y);
             if (len > 0.f) radial = Point(p.pos.x / len, p.pos.y / len);
             const Point tangential(-radial.y * p.tangentialAccel, radial.x * p.tangentialAccel);
-            const Point accel(radial.x * p.radialAccel + tangential.x + m_gravity.x,
-                              radial.y * p.radialAccel + tangential.y + m_gravity.y);
+            const Point accel(radial.x * p.radialAccel + tangential.x + m_cfg.gravity.x,
+                              radial.y * p.radialAccel + tangential.y + m_cfg.gravity.y);
             p.dir = Point(p.dir.x + accel.x * dt, p.dir.y + accel.y * dt);
             p.pos = Point(p.pos.x + p.dir.x * dt, p.pos.y + p.dir.y * dt);
         } else {
@@ -370,12 +403,9 @@ void ParticleSystemQuad::update(float dt) {
     }
 }
 
-void ParticleSystemQuad::draw() {
-    if (!m_texture || !m_texture->getName() || m_count == 0) return;
-    GLProgram* program = ShaderCache::getInstance()->programForKey(kShader_PositionTextureColor);
-    if (!program || !program->isLinked()) return;
-    const bool premultiply = m_texture->hasPremultipliedAlpha();
-    const float maxS = m_texture->getMaxS(), maxT = m_texture->getMaxT();
+void ParticleSystemQuad::fillQuads() {
+    const bool premultiply = m_texture && m_texture->hasPremultipliedAlpha();
+    const float maxS = m_texture ? m_texture->getMaxS() : 1.f, maxT = m_texture ? m_texture->getMaxT() : 1.f;
     for (int i = 0; i < m_count; ++i) {
         const Particle& p = m_particles[static_cast<size_t>(i)];
         V3F_C4B_T2F_Quad& q = m_quads[static_cast<size_t>(i)];
@@ -400,11 +430,20 @@ void ParticleSystemQuad::draw() {
         q.tr.texCoords = {maxS, 0.f};
         q.br.texCoords = {maxS, maxT};
     }
+}
+
+void ParticleSystemQuad::draw() {
+    if (m_count == 0 || (m_texture && !m_texture->getName())) return;
+    // Keys made once: a key built per draw would allocate.
+    static const std::string kTextured(kShader_PositionTextureColor), kPlain(kShader_PositionColor);
+    GLProgram* program = ShaderCache::getInstance()->programForKey(m_texture ? kTextured : kPlain);
+    if (!program || !program->isLinked()) return;
+    fillQuads();
     runPreDrawHook();
     program->use();
     program->setUniformsForBuiltins();
     GLStateCache::setBlending(m_blend);
-    GLStateCache::bindTexture2D(m_texture->getName());
+    if (m_texture) GLStateCache::bindTexture2D(m_texture->getName());
     VertexSubmit::drawTexturedIndexed(m_quads.data(), m_indices.data(), m_count * 6);
     Director::getInstance()->addDrawCalls(1);
 }

@@ -1,6 +1,6 @@
 #include "graphics/ParticleSFX.h"
 
-#include "engine/ParticleEmitter.h"
+#include "engine/ParticleSystem.h"
 
 ParticleSFX::~ParticleSFX() {
     if (m_system) m_system->release();
@@ -12,7 +12,7 @@ bool ParticleSFX::load(const char* file) {
         m_system = nullptr;
     }
     if (file) {
-        m_system = eng::ParticleEmitter::create(file);
+        m_system = eng::ParticleSystemQuad::create(file);
         if (m_system) m_system->retain();
     }
     const float duration = m_system ? m_system->getDuration() : 0.f;

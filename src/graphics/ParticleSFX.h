@@ -5,7 +5,7 @@
 #include "graphics/SFXModule.h"
 
 namespace eng {
-class ParticleEmitter;
+class ParticleSystemQuad;
 }
 
 class ParticleSFX : public ISFX {
@@ -19,8 +19,8 @@ public:
     void Update(float dt) override;
     void draw() override;
     void SetParticleSystemPosition(int x, int y);
-    eng::ParticleEmitter* GetParticleSystem() const { return m_system; }
+    eng::ParticleSystemQuad* GetParticleSystem() const { return m_system; }
 
 private:
-    eng::ParticleEmitter* m_system = nullptr;
+    eng::ParticleSystemQuad* m_system = nullptr;
 };

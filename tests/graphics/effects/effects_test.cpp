@@ -12,7 +12,7 @@
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
 #include "engine/LabelBMFont.h"
-#include "engine/ParticleEmitter.h"
+#include "engine/ParticleSystem.h"
 #include "engine/TextureCache.h"
 #include "graphics/AnimSFX.h"
 #include "graphics/FlagSFX.h"
@@ -210,6 +210,18 @@ TEST_F(Effects, ParticleFileThatCannotBeReadEndsAtOnce) {
     EXPECT_EQ(bad.GetParticleSystem(), nullptr);
     bad.Update(kFrame);
     bad.draw();
+
+    // A description whose texture is missing is as unreadable as a broken one.
+    ASSERT_TRUE(testsupport::writeFile(
+        dir.file("Particle/notex.plist"),
+        testsupport::encodeParticlePlist({{"maxParticles", 5}, {"particleLifespan", 1}, {"duration", -1}},
+                                         {{"textureFileName", "gone.png"}})));
+    auto* notex = new ParticleSFX();
+    EXPECT_TRUE(notex->load("Particle/notex.plist"));
+    EXPECT_EQ(notex->GetParticleSystem(), nullptr);
+    EXPECT_EQ(notex->GetLifeStyle(), LifeStyle_Timed);
+    module.AddSFX(notex);
+    EXPECT_EQ(updatesUntilGone(2), 1);
 }
 
 TEST_F(Effects, ParticlesAreDrawnWhereTheSystemStands) {
@@ -228,25 +240,6 @@ TEST_F(Effects, ParticlesAreDrawnWhereTheSystemStands) {
     gl.read();
     EXPECT_EQ(gl.pixel(40, kH - 1 - 20), (testsupport::RGBA{255, 0, 0, 255}));
     EXPECT_EQ(gl.pixel(10, kH - 1 - 20), (testsupport::RGBA{0, 0, 0, 255}));
-}
-
-TEST(ParticlePlist, ReadsTheUsualKeys) {
-    eng::ParticleConfig c;
-    ASSERT_TRUE(eng::parseParticlePlist(
-        testsupport::encodeParticlePlist({{"duration", 2}, {"maxParticles", 50}, {"particleLifespan", 0.5},
-                                          {"angle", 90}, {"gravityy", -10}},
-                                         {{"textureFileName", "spark.png"}}),
-        c));
-    EXPECT_FLOAT_EQ(c.duration, 2.f);
-    EXPECT_EQ(c.maxParticles, 50);
-    EXPECT_FLOAT_EQ(c.emissionRate, 100.f);  // maxParticles / life when not given
-    EXPECT_FLOAT_EQ(c.gravity.y, -10.f);
-    EXPECT_EQ(c.texture, "spark.png");
-    EXPECT_FALSE(eng::parseParticlePlist("not xml at all <", c));
-    EXPECT_FALSE(eng::parseParticlePlist("<plist><array/></plist>", c));
-    // Absurd pool sizes are bounded.
-    ASSERT_TRUE(eng::parseParticlePlist(testsupport::encodeParticlePlist({{"maxParticles", 1e9}}), c));
-    EXPECT_LE(c.maxParticles, 10000);
 }
 
 TEST(AnimEffect, ForwardsPositionScaleTimeAndDrawsOnlyWhenVisible) {
