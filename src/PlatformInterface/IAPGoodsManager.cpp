@@ -1,8 +1,10 @@
 #include "PlatformInterface/IAPGoodsManager.h"
 
 #include <cstdio>
+#include <iterator>
 
 #include "common/GameScene.h"
+#include "common/RebateCfg.h"
 #include "protocol/player.h"
 #include "update/updateGlobal.h"
 
@@ -34,9 +36,21 @@ CIAPGoodsManager::~CIAPGoodsManager() {
 }
 
 void CIAPGoodsManager::init() {
-    // The rebate table (keyed by GameScene::getOperationPlatformID) comes with the feature
-    // tables; without a row the list stays empty.
-    initFromRebateRow(nullptr);
+    // The rebate row of the recharge platform; without one the list stays empty.
+    GameScene* scene = GameScene::GetScene();
+    const RebateCfgData* data = CRebateCfg::instance()->GetData(scene ? scene->getOperationPlatformID() : 0);
+    if (!data) {
+        initFromRebateRow(nullptr);
+        return;
+    }
+    CIAPRebateRow row;
+    row.monthCardPrice = data->monthCardPrice;
+    row.monthCardGold = data->monthcardgold;
+    row.honorCardPrice = data->honorCardPrice;
+    row.foreverCardGold = data->forevercardgold;
+    row.showNum = data->ShowNum;
+    row.amounts.assign(std::begin(data->ammount), std::end(data->ammount));
+    initFromRebateRow(&row);
 }
 
 void CIAPGoodsManager::initFromRebateRow(const CIAPRebateRow* row) {

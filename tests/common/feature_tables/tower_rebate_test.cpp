@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "FeatureFixture.h"
+#include "PlatformInterface/IAPGoodsManager.h"
 #include "common/RebateCfg.h"
 #include "common/ZXTCfg.h"
 #include "common/services/LogLines.h"
@@ -89,6 +90,31 @@ TEST_F(TowerRebateTest, RebateRowsTakeThePayList) {
     CRebateCfg plain;
     EXPECT_EQ(plain.GetData(1)->monthCardPrice, 0);
     EXPECT_EQ(plain.GetData(1)->ammount[0], 11);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TowerRebateTest, TheStoreListsTheProductsOfTheRechargePlatformsRebateRow) {
+    // Without a scene the recharge platform is 0.
+    writeJson(R"({"group": "rebate", "tables": [{"name": "rebate",
+        "columns": ["type", "ammount1", "ammount2", "monthcardgold", "forevercardgold", "ShowNum"],
+        "rows": [[0, 65, 300, 300, 980, 2], [1, 10, 20, 0, 0, 2]]}]})");
+    CRebateCfg::setPayListSource([] {
+        return std::vector<RebatePayEntry>{{"MONTH_CARD", 1, 30.f}, {"HONOR_CARD", 1, 98.f}};
+    });
+    CIAPGoodsManager* store = CIAPGoodsManager::instance();
+    store->init();
+    CRebateCfg::setPayListSource(nullptr);
+    std::vector<std::string> ids;
+    for (const CIOSBuyData& d : store->goods()) ids.push_back(d.m_productId);
+    EXPECT_EQ(ids, (std::vector<std::string>{"com.tencent.brightwren.30", "com.tencent.brightwren.98",
+                                             "com.tencent.brightwren.6", "com.tencent.brightwren.30"}));
+    ASSERT_EQ(store->goods().size(), 4u);
+    EXPECT_EQ(store->goods()[0].m_gold, 300);  // the month card's gold
+    EXPECT_EQ(store->goods()[1].m_gold, 980);
+    EXPECT_EQ(store->goods()[2].m_gold, 65);
 }
 
 }  // namespace
