@@ -8,7 +8,9 @@
 
 namespace {
 
-GameScene* scene() { return GameScene::GetScene(); }
+GameScene* scene() {
+    return GameScene::GetScene();
+}
 
 void installUIHooks() {
     UIManagerHooks hooks;

@@ -786,7 +786,7 @@ void PlayClickUIDownEffect(eng::Touch* touch) {
     sfx->SetLifeStyle(LifeStyle_Timed);
     sfx->SetLifeTime(anim->getAnimTime(5));
     eng::Point p = touch->getLocation();
-    if (eng::Node* layer = hooks.uiLayer ? hooks.uiLayer() : nullptr) p = layer->convertToNodeSpaceAR(p);
+    if (eng::Node* layer = UIManager::uiLayer()) p = layer->convertToNodeSpaceAR(p);
     sfx->SetPosition(p.x, p.y);
     sfx->SetOriginPosition(p);
     effects->AddSFX(sfx);

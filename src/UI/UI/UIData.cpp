@@ -304,7 +304,6 @@ UI* UIDataGroup::createUIBase() {
 
 UI* UIDataGroup::createUI(int z) {
     UI* root = createUIBase();
-    const UIManagerHooks& hooks = UIManager::hooks();
-    if (eng::Node* layer = hooks.uiLayer ? hooks.uiLayer() : nullptr) layer->addChild(root, z);
+    if (eng::Node* layer = UIManager::uiLayer()) layer->addChild(root, z);
     return root;
 }

@@ -34,11 +34,6 @@ UIManagerHooks& hookTable() {
     return hooks;
 }
 
-eng::Node* uiLayer() {
-    const UIManagerHooks& h = hookTable();
-    return h.uiLayer ? h.uiLayer() : nullptr;
-}
-
 struct HubEntry {
     UITouchHubDelegate* delegate;
     int gameState;
@@ -67,7 +62,7 @@ bool offerToHub(const std::vector<UITouchHubDelegate*>& delegates,
 
 // The UI layer's children front-most first are the last ones after a sort.
 eng::Node* sortedLayer() {
-    eng::Node* layer = uiLayer();
+    eng::Node* layer = UIManager::uiLayer();
     if (layer) layer->sortAllChildren();
     return layer;
 }
@@ -100,6 +95,11 @@ UIManager::~UIManager() = default;
 void UIManager::setHooks(const UIManagerHooks& hooks) { hookTable() = hooks; }
 
 const UIManagerHooks& UIManager::hooks() { return hookTable(); }
+
+eng::Node* UIManager::uiLayer() {
+    const UIManagerHooks& h = hookTable();
+    return h.uiLayer ? h.uiLayer() : nullptr;
+}
 
 void UIManager::addTouchHubDelegate(UITouchHubDelegate* delegate, int gameState) {
     if (!delegate) return;

@@ -56,6 +56,8 @@ public:
 
     static void setHooks(const UIManagerHooks& hooks);
     static const UIManagerHooks& hooks();
+    // The scene's UI layer through the hooks; null without one.
+    static eng::Node* uiLayer();
     // Delegates hear touches in the order they were added; adding one again changes its state.
     static void addTouchHubDelegate(UITouchHubDelegate* delegate, int gameState);
     static void removeTouchHubDelegate(UITouchHubDelegate* delegate);
