@@ -53,7 +53,7 @@ def read_layers(path):
             raise ConfigError(f"{path}:{n}: unknown layer '{layer}'")
     # Longest prefix first, so the first match is the most specific one.
     prefixes.sort(key=lambda p: len(p[0]), reverse=True)
-    return rank, [(p, layer) for p, layer, _ in prefixes]
+    return rank, prefixes
 
 
 def read_exceptions(path):
@@ -72,9 +72,11 @@ def read_exceptions(path):
     return listed
 
 
-def layer_of(path, prefixes):
-    for prefix, layer in prefixes:
+def layer_of(path, prefixes, used=None):
+    for prefix, layer, n in prefixes:
         if path.startswith(prefix):
+            if used is not None:
+                used.add(n)
             return layer
     return None
 
@@ -110,8 +112,9 @@ def check(root, layers_path, exceptions_path, breaks=None):
     exceptions_name = os.path.relpath(exceptions_path, root)
     faults = []
     seen = set()
+    used = set()
     for source in sources(root):
-        own = layer_of(source, prefixes)
+        own = layer_of(source, prefixes, used)
         if own is None:
             faults.append(f"{source}:1: no layer for this file in {layers_name}")
             continue
@@ -134,6 +137,9 @@ def check(root, layers_path, exceptions_path, breaks=None):
                     seen.add(key)
                     continue
                 faults.append(f"{source}:{n}: {own} includes {m.group(1)} ({theirs})")
+    for prefix, _, n in sorted(prefixes, key=lambda p: p[2]):
+        if n not in used and not prefix.startswith(GENERATED + "/"):
+            faults.append(f"{layers_name}:{n}: '{prefix}' is the layer of no file; remove the line")
     for key, n in sorted(listed.items(), key=lambda kv: kv[1]):
         if key not in seen:
             faults.append(f"{exceptions_name}:{n}: '{key[0]} -> {key[1]}' is no longer a break; "
@@ -178,10 +184,13 @@ def self_test():
                 print(f"self-test: with exceptions {exceptions!r}\n  expected {expected}\n  got      {got}")
         with open(os.path.join(tmp, "src", "Stray.h"), "w", encoding="utf-8") as f:
             f.write("")
+        with open(layers_path, "a", encoding="utf-8") as f:
+            f.write("src/gone/ -> mid\n")
         got = check(tmp, layers_path, os.path.join(tmp, "none.txt"))
-        if not any("src/Stray.h:1: no layer" in g for g in got):
-            failed += 1
-            print(f"self-test: an unmapped file is not reported: {got}")
+        for want in ("src/Stray.h:1: no layer", "layers.txt:6: 'src/gone/' is the layer of no file"):
+            if not any(want in g for g in got):
+                failed += 1
+                print(f"self-test: '{want}' is not reported: {got}")
     return 1 if failed else 0
 
 
