@@ -1,8 +1,9 @@
 #include "CustomerCenter/CustomerCenter.h"
 
-#include "common/GameScene.h"
+#include "UI/UI/UIManager.h"
 #include "common/JavaCalls.h"
 #include "common/base/Log.h"
+#include "engine/Node.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ void CustomerCenter::open() {
 
 void CustomerCenter::close() {
     if (!m_impl) return;
-    if (eng::Node* ui = GameScene::GetUI()) {
+    if (eng::Node* ui = UIManager::uiLayer()) {
         if (ui->getChildByTag(kFormTag)) ui->removeChildByTag(kFormTag, true);
     }
     m_impl->onEnd();

@@ -1,23 +1,33 @@
 #include "common/CommentCfg.h"
 
 #include "common/BinTable.h"
-#include "common/GameScene.h"
 #include "common/TableColumns.h"
 
 namespace {
 constexpr int kCht2OperationId = 782;
+
+CommentCfgHooks& hookTable() {
+    static CommentCfgHooks hooks;
+    return hooks;
 }
+}  // namespace
+
+void CCommentCfg::setHooks(const CommentCfgHooks& hooks) { hookTable() = hooks; }
+
+const CommentCfgHooks& CCommentCfg::hooks() { return hookTable(); }
 
 CCommentCfg* CCommentCfg::instance() {
     static CCommentCfg cfg;
     return &cfg;
 }
 
-CCommentCfg::CCommentCfg() { init(tableName()); }
+CCommentCfg::CCommentCfg() {
+    const CommentCfgHooks& hooks = hookTable();
+    init(tableName(hooks.operationPlatformId ? hooks.operationPlatformId() : 0));
+}
 
-const char* CCommentCfg::tableName() {
-    GameScene* scene = GameScene::GetScene();
-    return scene && scene->getOperationPlatformID() == kCht2OperationId ? "pingjia_cht2" : "pingjia";
+const char* CCommentCfg::tableName(int operationPlatformId) {
+    return operationPlatformId == kCht2OperationId ? "pingjia_cht2" : "pingjia";
 }
 
 bool CCommentCfg::init(const char* name) {

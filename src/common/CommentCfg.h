@@ -18,20 +18,28 @@ struct CommentData {
     int platID = 0;  // kept with the row; the panel does not read it
 };
 
+// What the table asks of the scene; the scene's start-up installs it.
+struct CommentCfgHooks {
+    // The current operation platform number; null reads 0.
+    int (*operationPlatformId)() = nullptr;
+};
+
 class CCommentCfg {
 public:
     using CommentMap = std::map<int, CommentData>;
 
-    // Loaded on the first call and kept for the run.
+    // Loaded on the first call, for the operation platform current then, and kept for the run.
     static CCommentCfg* instance();
+    static void setHooks(const CommentCfgHooks& hooks);
+    static const CommentCfgHooks& hooks();
 
     // Reads the group and table `name`; without the table the rows stay as they were.
     bool init(const char* name);
     const CommentData* getCommentData(int id) const;
     const CommentMap& getCommentDataMap() const { return m_rows; }
 
-    // The group the current operation platform reads.
-    static const char* tableName();
+    // The group an operation platform reads.
+    static const char* tableName(int operationPlatformId);
 
 private:
     CCommentCfg();

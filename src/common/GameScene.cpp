@@ -10,6 +10,7 @@
 #include "common/CutSceneState.h"
 #include "common/GameState.h"
 #include "common/GameWiring.h"
+#include "common/SceneWiring.h"
 #include "common/JavaCalls.h"
 #include "common/Net/Net.h"
 #include "common/ZhongGaoState.h"
@@ -170,6 +171,7 @@ bool GameScene::initScene() {
     m_pMap->setActorManager(m_pActorManager);
     m_pActorManager->installWorldHooks();
     installGameWiring();
+    installSceneWiring();
 
     m_pUILayer = eng::Node::create();
     addChild(m_pUILayer, 1);

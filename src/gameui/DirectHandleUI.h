@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "UI/UI/UIManager.h"
 #include "engine/Geometry.h"
 #include "game/Actor/Actor.h"
 
@@ -25,7 +26,7 @@ using HeroInWeddingFn = bool (*)();
 // Stops automatic play when it runs (a drag on the pad takes over).
 using StopAutoPlayFn = void (*)();
 
-class CDirectHandleUI {
+class CDirectHandleUI : public UITouchHubDelegate {
 public:
     static constexpr const char* kFile = "Main_Control_Move.ui";
     static constexpr float kSquareMin = 90.f;
@@ -48,6 +49,12 @@ public:
     bool onTouchBegin(eng::Touch* touch);
     bool onTouchMoved(eng::Touch* touch);
     bool onTouchEnd(eng::Touch* touch);
+    // The pad as the UI manager's touch hub hears it (the scene adds it for the game state):
+    // each touch builds the pad first when its layout has not been loaded yet.
+    static UITouchHubDelegate* touchHub() { return object(); }
+    bool hubTouchBegan(eng::Touch* touch) override { return instance()->onTouchBegin(touch); }
+    bool hubTouchMoved(eng::Touch* touch) override { return instance()->onTouchMoved(touch); }
+    bool hubTouchEnded(eng::Touch* touch) override { return instance()->onTouchEnd(touch); }
 
     void ChangeDirection(eDirection direction);
     eDirection GetCurDirection() const { return m_eCurDirection; }

@@ -272,3 +272,75 @@ TEST_F(Touches, APressShowsTheTouchEffectOverTheInterfaceWhenTheSettingIsOn) {
     g_ClientSetup.setUseUIdownEffect(saved);
     list->UnInitialize();
 }
+
+TEST_F(Touches, AFlaggedTipRootHidesOnATouchOutsideItsBox) {
+    // The front root is the tip: its 200 x 200 button is the box that keeps it open.
+    frontBtn->setName("111111111");
+    front->setHideOnTouchOutside(true);
+    tap(100, 100);
+    EXPECT_TRUE(front->isVisible());
+    tap(300, 300);
+    EXPECT_FALSE(front->isVisible());
+    // The outside touch still reaches the widgets behind.
+    step();
+    EXPECT_EQ(calls(), (Calls{"111111111:0", "111111111:1", "back:0", "back:1"}));
+
+    // Unflagged, or flagged without a box: the root stays.
+    front->setVisible(true);
+    front->setHideOnTouchOutside(false);
+    back->setHideOnTouchOutside(true);
+    tap(900, 600);
+    EXPECT_TRUE(front->isVisible());
+    EXPECT_TRUE(back->isVisible());
+}
+
+namespace {
+
+// A hub delegate that records what it hears and takes touches while `take` is set.
+struct RecordingHub : UITouchHubDelegate {
+    bool take = false;
+    std::vector<std::string> heard;
+    bool hubTouchBegan(eng::Touch*) override { return hear("began"); }
+    bool hubTouchMoved(eng::Touch*) override { return hear("moved"); }
+    bool hubTouchEnded(eng::Touch*) override { return hear("ended"); }
+    bool hear(const char* what) {
+        heard.push_back(what);
+        return take;
+    }
+};
+
+}  // namespace
+
+TEST_F(Touches, HubDelegatesHearTouchesFirstOnlyInTheirState) {
+    const int state = UIManager::hooks().gameState();
+    ASSERT_NE(state, 0);
+    RecordingHub now, other;
+    UIManager::addTouchHubDelegate(&now, state);
+    UIManager::addTouchHubDelegate(&other, state + 1);
+
+    // Heard but not taken: the widgets still get the touch.
+    tap(100, 100);
+    step();
+    EXPECT_EQ(now.heard, (std::vector<std::string>{"began", "ended"}));
+    EXPECT_TRUE(other.heard.empty());
+    EXPECT_EQ(calls(), (Calls{"front:0", "front:1"}));
+
+    // Taken: no widget hears it.
+    calls().clear();
+    now.heard.clear();
+    now.take = true;
+    down(100, 100);
+    move(150, 150);
+    up(150, 150);
+    step();
+    EXPECT_EQ(now.heard, (std::vector<std::string>{"began", "moved", "ended"}));
+    EXPECT_TRUE(calls().empty());
+    EXPECT_TRUE(manager().getTouchUIs().empty());
+
+    UIManager::removeTouchHubDelegate(&now);
+    UIManager::removeTouchHubDelegate(&other);
+    pause();
+    now.heard.clear();
+    tap(100, 100);
+    EXPECT_TRUE(now.heard.empty());
+}

@@ -5,6 +5,7 @@
 
 #include "PanelEnv.h"
 #include "common/CommentCfg.h"
+#include "common/GameScene.h"
 #include "common/ItemCfg.h"
 #include "common/Variant.h"
 #include "CustomerCenter/CustomerCenter.h"
@@ -82,7 +83,22 @@ TEST_F(CommentPanel, TheTableKeepsTheLaterOfTwoRowsAndPrefixesTheIcon) {
     EXPECT_FALSE(CCommentCfg::instance()->init("pingjia"));
     EXPECT_FALSE(CCommentCfg::instance()->init(nullptr));
     EXPECT_EQ(cfg->getCommentDataMap().size(), 2u);
-    EXPECT_STREQ(CCommentCfg::tableName(), "pingjia");
+}
+
+TEST_F(CommentPanel, TheTableOfTheSceneOperationPlatform) {
+    // The scene's start-up hands the table its operation platform; 782 reads its own table.
+    GameScene* scene = GameScene::GetScene();
+    ASSERT_NE(CCommentCfg::hooks().operationPlatformId, nullptr);
+    const int before = scene->getPlatformID();
+    scene->setPlatformID(338);
+    EXPECT_EQ(CCommentCfg::hooks().operationPlatformId(), 782);
+    EXPECT_STREQ(CCommentCfg::tableName(CCommentCfg::hooks().operationPlatformId()), "pingjia_cht2");
+    scene->setPlatformID(0);
+    EXPECT_STREQ(CCommentCfg::tableName(CCommentCfg::hooks().operationPlatformId()), "pingjia");
+    scene->setPlatformID(before);
+    EXPECT_STREQ(CCommentCfg::tableName(782), "pingjia_cht2");
+    EXPECT_STREQ(CCommentCfg::tableName(109), "pingjia");
+    EXPECT_STREQ(CCommentCfg::tableName(0), "pingjia");
 }
 
 TEST_F(CommentPanel, EntriesFillTheLowestFourPositionsAndHideTheRest) {

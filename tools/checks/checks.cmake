@@ -1,3 +1,11 @@
 # Checks of the source tree itself (run by CTest beside the test programs). Each check is a
 # script in tools/checks/ that reads the tree and exits non-zero with one line per fault.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
+
+# Every #include of src/ and platform/ keeps to the layer order of tools/checks/layers.txt,
+# with the breaks still to fix listed in tools/checks/layer-exceptions.txt.
+add_test(NAME check_layers
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/checks/check_layers.py --root ${CMAKE_SOURCE_DIR})
+add_test(NAME check_layers_selftest
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/checks/check_layers.py --self-test)
+set_tests_properties(check_layers check_layers_selftest PROPERTIES LABELS checks)

@@ -12,11 +12,10 @@
 #include "UI/UIBatchRenderer/UIBatchRenderer.h"
 #include "UI/UIBatchRenderer/UIDrawImage.h"
 #include "common/ClientSetup.h"
-#include "common/GameScene.h"
-#include "game/Map/SceneInstance.h"
 #include "graphics/ActorType.h"
 #include "graphics/AnimSFX.h"
 #include "graphics/Animation.h"
+#include "graphics/SFXModule.h"
 #include "common/base/Language.h"
 #include "common/base/Util.h"
 #include "engine/Camera.h"
@@ -775,6 +774,9 @@ void UI::scaletransformPos() {
 
 void PlayClickUIDownEffect(eng::Touch* touch) {
     if (!touch || !g_ClientSetup.getUseUIdownEffect()) return;
+    const UIManagerHooks& hooks = UIManager::hooks();
+    SFXModule* effects = hooks.sceneEffects ? hooks.sceneEffects() : nullptr;
+    if (!effects) return;
     auto* sfx = new AnimSFX();
     sfx->Initialize();
     Animation* anim = sfx->GetAnimation();
@@ -784,10 +786,10 @@ void PlayClickUIDownEffect(eng::Touch* touch) {
     sfx->SetLifeStyle(LifeStyle_Timed);
     sfx->SetLifeTime(anim->getAnimTime(5));
     eng::Point p = touch->getLocation();
-    if (eng::Node* layer = GameScene::GetUI()) p = layer->convertToNodeSpaceAR(p);
+    if (eng::Node* layer = UIManager::uiLayer()) p = layer->convertToNodeSpaceAR(p);
     sfx->SetPosition(p.x, p.y);
     sfx->SetOriginPosition(p);
-    SceneInstance::instance()->getSFXModule()->AddSFX(sfx);
+    effects->AddSFX(sfx);
 }
 
 void DrawFillRect(int, int, const eng::Rect&) {}

@@ -117,6 +117,9 @@ public:
     // Setting it also brings the widget to the front.
     void setMonopolizeTouch(bool on);
     bool isMonopolizeTouch() const { return m_bMonopolizeTouch; }
+    // A tip root: a touch that lands outside its box (its widget "111111111") hides it.
+    void setHideOnTouchOutside(bool on) { m_bHideOnTouchOutside = on; }
+    bool isHideOnTouchOutside() const { return m_bHideOnTouchOutside; }
     void setIsEnlarge(bool on) { m_bEnlarge = on; }
     bool isEnlarge() const { return m_bEnlarge; }
     // The front-most descendant under the touch; never the widget itself.
@@ -296,6 +299,7 @@ protected:
     EventFunData m_Events[TEventType_Max];
     EventFunData m_OtherEvents[TEventType_Max];
     bool m_bRemove = false;
+    bool m_bHideOnTouchOutside = false;
     bool m_bMonopolizeTouch = false;
     bool m_bIgnoreTouch = false;
     bool m_bPenetrateTouch = false;

@@ -9,7 +9,7 @@
 #include "UI/UI/UIScroll.h"
 #include "UI/UI/UIScrollView.h"
 #include "UI/UI/UIText.h"
-#include "common/GameScene.h"
+#include "UI/UI/UIManager.h"
 #include "common/base/Log.h"
 #include "common/base/Misc.h"
 #include "engine/Director.h"
@@ -304,6 +304,6 @@ UI* UIDataGroup::createUIBase() {
 
 UI* UIDataGroup::createUI(int z) {
     UI* root = createUIBase();
-    if (eng::Node* layer = GameScene::GetUI()) layer->addChild(root, z);
+    if (eng::Node* layer = UIManager::uiLayer()) layer->addChild(root, z);
     return root;
 }

@@ -8,12 +8,9 @@
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIEditNew.h"
-#include "common/GameScene.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/Touch.h"
-#include "game/CreatePlayer/CreatePlayer.h"
-#include "gameui/DirectHandleUI.h"
 
 bool g_DoTouch = true;
 bool gTouchesAccepted = true;
@@ -32,24 +29,46 @@ std::string indexedKey(const std::string& name, int index) {
     return name + buf;
 }
 
-bool inGameState() {
-    GameScene* scene = GameScene::GetScene();
-    return scene && scene->GetCurState() == GAME_STATE_GAME;
+UIManagerHooks& hookTable() {
+    static UIManagerHooks hooks;
+    return hooks;
 }
 
-// The character-creation state while it is current: its carousel hears every touch.
-CCreatePlayer* creationState() {
-    GameScene* scene = GameScene::GetScene();
-    if (!scene || scene->GetCurState() != GAME_STATE_CREATEPLAYER) return nullptr;
-    return dynamic_cast<CCreatePlayer*>(scene->GetState());
+struct HubEntry {
+    UITouchHubDelegate* delegate;
+    int gameState;
+};
+
+std::vector<HubEntry>& hubEntries() {
+    static std::vector<HubEntry> entries;
+    return entries;
+}
+
+bool isHubDelegate(const UITouchHubDelegate* delegate) {
+    for (const HubEntry& e : hubEntries())
+        if (e.delegate == delegate) return true;
+    return false;
+}
+
+// Offers a touch to the delegates in order; the first one that takes it ends the offer.
+bool offerToHub(const std::vector<UITouchHubDelegate*>& delegates,
+                bool (UITouchHubDelegate::*hear)(eng::Touch*), eng::Touch* touch) {
+    for (UITouchHubDelegate* d : delegates) {
+        // One that went away while an earlier one heard the touch hears nothing more.
+        if (isHubDelegate(d) && (d->*hear)(touch)) return true;
+    }
+    return false;
 }
 
 // The UI layer's children front-most first are the last ones after a sort.
 eng::Node* sortedLayer() {
-    eng::Node* layer = GameScene::GetUI();
+    eng::Node* layer = UIManager::uiLayer();
     if (layer) layer->sortAllChildren();
     return layer;
 }
+
+// The child of a tip root whose box keeps the tip open.
+constexpr const char* kTipBox = "111111111";
 
 bool bothSet(const eng::Point& a, const eng::Point& b) {
     return !(a.x == 0.f && a.y == 0.f) && !(b.x == 0.f && b.y == 0.f);
@@ -72,6 +91,56 @@ UIManager* UIManager::Instance() {
 
 UIManager::UIManager() = default;
 UIManager::~UIManager() = default;
+
+void UIManager::setHooks(const UIManagerHooks& hooks) { hookTable() = hooks; }
+
+const UIManagerHooks& UIManager::hooks() { return hookTable(); }
+
+eng::Node* UIManager::uiLayer() {
+    const UIManagerHooks& h = hookTable();
+    return h.uiLayer ? h.uiLayer() : nullptr;
+}
+
+void UIManager::addTouchHubDelegate(UITouchHubDelegate* delegate, int gameState) {
+    if (!delegate) return;
+    for (HubEntry& e : hubEntries()) {
+        if (e.delegate == delegate) {
+            e.gameState = gameState;
+            return;
+        }
+    }
+    hubEntries().push_back(HubEntry{delegate, gameState});
+}
+
+void UIManager::removeTouchHubDelegate(UITouchHubDelegate* delegate) {
+    std::vector<HubEntry>& entries = hubEntries();
+    entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                 [delegate](const HubEntry& e) { return e.delegate == delegate; }),
+                  entries.end());
+}
+
+void UIManager::currentHubDelegates(std::vector<UITouchHubDelegate*>& out) const {
+    out.clear();
+    const UIManagerHooks& h = hookTable();
+    const int state = h.gameState ? h.gameState() : 0;
+    if (state == 0) return;
+    for (const HubEntry& e : hubEntries())
+        if (e.gameState == state) out.push_back(e.delegate);
+}
+
+void UIManager::hideTipsOutside(const eng::Point& where) {
+    // Collected first: hiding a root moves the top stack, which may run panel code.
+    std::vector<UI*> tips;
+    for (const auto& entry : m_UIMap) {
+        UI* root = entry.second;
+        if (root && root->isHideOnTouchOutside() && root->isVisible()) tips.push_back(root);
+    }
+    for (UI* root : tips) {
+        if (!isRegistered(root) || !root->isVisible()) continue;
+        UI* box = root->findUI(kTipBox);
+        if (box && !box->getGlobalRect().containsPoint(where)) root->setVisible(false);
+    }
+}
 
 // ---- roots ----
 
@@ -117,7 +186,7 @@ void UIManager::addUI(UI* ui, bool top) {
     if (!ui) return;
     auto it = m_UIMap.find(ui->getName());
     if (it != m_UIMap.end() && it->second) return;
-    if (eng::Node* layer = GameScene::GetUI()) layer->addChild(ui, 10000);
+    if (eng::Node* layer = uiLayer()) layer->addChild(ui, 10000);
     registerRoot(ui->getName(), ui);
     if (top) {
         ui->setTopOrder(true);
@@ -129,7 +198,7 @@ void UIManager::addUI(UI* ui, int z, bool top) {
     if (!ui) return;
     auto it = m_UIMap.find(ui->getName());
     if (it != m_UIMap.end() && it->second) return;
-    if (eng::Node* layer = GameScene::GetUI()) layer->addChild(ui, 0);
+    if (eng::Node* layer = uiLayer()) layer->addChild(ui, 0);
     registerRoot(ui->getName(), ui);
     if (top) {
         ui->setTopOrder(true);
@@ -211,7 +280,7 @@ UI* UIManager::getTouchUI(eng::Touch* touch) {
 
 void UIManager::addItemToChildMap(const std::string& key, UI* ui) {
     if (!ui) return;
-    eng::Node* layer = GameScene::GetUI();
+    eng::Node* layer = uiLayer();
     ChildUiLocateItem item;
     for (eng::Node* n = ui; n && n != layer; n = n->getParent()) {
         UI* w = UI::asUI(n);
@@ -440,17 +509,16 @@ void UIManager::ccTouchesBegan(const eng::TouchSet& touches, eng::Event* event) 
     gTouchesAccepted = true;
 
     eng::Point p[2];
-    // In the game the direction pad is offered each touch first, in character creation the
-    // job-card carousel hears it; the tutorial hook follows once that module exists.
+    // The hub delegates of the state (the direction pad in the game, the job-card carousel in
+    // character creation) are offered each touch first; the tutorial hook follows once that
+    // module exists.
     bool padTook = false;
-    const bool inGame = inGameState();
-    CCreatePlayer* creation = creationState();
+    currentHubDelegates(m_HubScratch);
     for (size_t i = 0; i < touches.size() && i < 2; ++i) {
         eng::Touch* touch = touches[i];
         if (!touch) continue;
         p[i] = touch->getLocationInView();
-        if (creation) creation->onTouchBegin(touch);
-        if (inGame && CDirectHandleUI::instance()->onTouchBegin(touch)) {
+        if (offerToHub(m_HubScratch, &UITouchHubDelegate::hubTouchBegan, touch)) {
             padTook = true;
             continue;
         }
@@ -461,13 +529,7 @@ void UIManager::ccTouchesBegan(const eng::TouchSet& touches, eng::Event* event) 
             for (eng::TouchDelegate* d : extra)
                 if (m_TouchDelegates.count(d)) d->ccTouchBegan(touch, event);
         }
-        static const char* const kTips[] = {"Tips_skill.ui", "Tips_skill2.ui", "ZOR_BSSkill.ui"};
-        for (const char* name : kTips) {
-            UI* root = findUI(name);
-            if (!root || !root->isVisible()) continue;
-            UI* box = root->findUI("111111111");
-            if (box && !box->getGlobalRect().containsPoint(touch->getLocation())) root->setVisible(false);
-        }
+        hideTipsOutside(touch->getLocation());
     }
     if (!padTook && bothSet(p[0], p[1]) && gCanTouchForZoom) {
         gZoomSpringBack = false;
@@ -478,14 +540,12 @@ void UIManager::ccTouchesBegan(const eng::TouchSet& touches, eng::Event* event) 
 void UIManager::ccTouchesMoved(const eng::TouchSet& touches, eng::Event* event) {
     eng::Point p[2];
     bool padTook = false;
-    const bool inGame = inGameState();
-    CCreatePlayer* creation = creationState();
+    currentHubDelegates(m_HubScratch);
     for (size_t i = 0; i < touches.size() && i < 2; ++i) {
         eng::Touch* touch = touches[i];
         if (!touch) continue;
         p[i] = touch->getLocationInView();
-        if (creation) creation->onTouchMoved(touch);
-        if (inGame && CDirectHandleUI::instance()->onTouchMoved(touch)) {
+        if (offerToHub(m_HubScratch, &UITouchHubDelegate::hubTouchMoved, touch)) {
             padTook = true;
             continue;
         }
@@ -510,13 +570,11 @@ void UIManager::ccTouchesEnded(const eng::TouchSet& touches, eng::Event* event) 
         gPinchStartDistance = 0.f;
         gZoomSpringBack = true;
     }
-    const bool inGame = inGameState();
-    CCreatePlayer* creation = creationState();
+    currentHubDelegates(m_HubScratch);
     for (size_t i = 0; i < touches.size() && i < 2; ++i) {
         eng::Touch* touch = touches[i];
         if (!touch) continue;
-        if (creation) creation->onTouchEnd(touch);
-        if (inGame && CDirectHandleUI::instance()->onTouchEnd(touch)) continue;
+        if (offerToHub(m_HubScratch, &UITouchHubDelegate::hubTouchEnded, touch)) continue;
         if (gTouchesAccepted) {
             ccTouchEnded(touch, event);
             std::vector<eng::TouchDelegate*> extra(m_TouchDelegates.begin(), m_TouchDelegates.end());
@@ -595,7 +653,7 @@ bool UIManager::ccTouchBegan(eng::Touch* touch, eng::Event* event) {
         UI* hit = m_pOnlyMessage->getTouchUI(touch);
         m_TouchUIs.push_back(hit ? hit : m_pOnlyMessage);
     } else {
-        if (!GameScene::GetScene()) return false;
+        if (!uiLayer()) return false;
         exclusiveSeen = scanRoots(touch, true);
     }
 
@@ -663,7 +721,7 @@ void UIManager::ccTouchEnded(eng::Touch* touch, eng::Event* event) {
         m_bMoved = false;
         return;
     }
-    if (!GameScene::GetScene()) return;
+    if (!uiLayer()) return;
     bool exclusiveSeen = scanRoots(touch, false);
 
     std::vector<UI*> pressed(m_TouchUIs.begin(), m_TouchUIs.end());

@@ -17,6 +17,32 @@
 #include "engine/TouchDispatcher.h"
 
 class UI;
+class SFXModule;
+namespace eng {
+class Node;
+}
+
+// What the UI framework asks of the scene above it. The scene's start-up installs it; a null
+// entry answers "nothing" (no layer, no state, no effect list).
+struct UIManagerHooks {
+    // The scene's UI layer, under which the roots live; null while no scene runs.
+    eng::Node* (*uiLayer)() = nullptr;
+    // The current game state (a `GAME_STATE`); 0 while no scene runs.
+    int (*gameState)() = nullptr;
+    // The scene-wide effect list, where the touch effect goes.
+    SFXModule* (*sceneEffects)() = nullptr;
+};
+
+// Hears each touch of a set before the widgets while the game state it was added for is the
+// current one (the direction pad in the world, the job-card carousel in character creation).
+// A delegate that takes a touch keeps it from the widgets and from the pinch zoom.
+class UITouchHubDelegate {
+public:
+    virtual ~UITouchHubDelegate() = default;
+    virtual bool hubTouchBegan(eng::Touch* touch) = 0;
+    virtual bool hubTouchMoved(eng::Touch* touch) = 0;
+    virtual bool hubTouchEnded(eng::Touch* touch) = 0;
+};
 
 // The names of the widgets from a registered root down to the widget that holds a loaded tree.
 struct ChildUiLocateItem {
@@ -27,6 +53,14 @@ class UIManager : public eng::Ref, public eng::TouchDelegate {
 public:
     // Made on first use and registered with the director's touch dispatcher (priority 0).
     static UIManager* Instance();
+
+    static void setHooks(const UIManagerHooks& hooks);
+    static const UIManagerHooks& hooks();
+    // The scene's UI layer through the hooks; null without one.
+    static eng::Node* uiLayer();
+    // Delegates hear touches in the order they were added; adding one again changes its state.
+    static void addTouchHubDelegate(UITouchHubDelegate* delegate, int gameState);
+    static void removeTouchHubDelegate(UITouchHubDelegate* delegate);
 
     // ---- roots ----
     UI* loadUI(const std::string& name, bool top, int z);
@@ -112,6 +146,10 @@ private:
     // the hit widgets are pressed as a touch-began does.
     bool scanRoots(eng::Touch* touch, bool press);
     void runQueue(std::vector<UIEvent>& queue);
+    // The hub delegates of the current state, in order (copied: a delegate may remove itself).
+    void currentHubDelegates(std::vector<UITouchHubDelegate*>& out) const;
+    // Hides every visible tip root a touch at `where` (GL coordinates) lands outside of.
+    void hideTipsOutside(const eng::Point& where);
     void easeZoom(float dt);
     void dropInvisibleModal();
 
@@ -129,6 +167,7 @@ private:
     UI* m_pOnlyMessage = nullptr;
     bool m_bMoved = false;
     std::vector<UI*> m_RootScratch;  // reused by update so a frame allocates nothing
+    std::vector<UITouchHubDelegate*> m_HubScratch;
     unsigned m_nForgotten = 0;       // roots forgotten so far
 };
 

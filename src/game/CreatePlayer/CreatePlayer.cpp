@@ -184,8 +184,33 @@ void CreatePlayerUIDataList::SetState(CreatePlayerPostionState state) {
 
 // ---- the state ----
 
+CCreatePlayer::CCreatePlayer() { UIManager::addTouchHubDelegate(this, GAME_STATE_CREATEPLAYER); }
+
 CCreatePlayer::~CCreatePlayer() {
+    UIManager::removeTouchHubDelegate(this);
     UnInit();
+}
+
+namespace {
+bool isCurrentState(const CRunState* state) {
+    GameScene* scene = GameScene::GetScene();
+    return scene && scene->GetState() == state;
+}
+}  // namespace
+
+bool CCreatePlayer::hubTouchBegan(eng::Touch* touch) {
+    if (isCurrentState(this)) onTouchBegin(touch);
+    return false;
+}
+
+bool CCreatePlayer::hubTouchMoved(eng::Touch* touch) {
+    if (isCurrentState(this)) onTouchMoved(touch);
+    return false;
+}
+
+bool CCreatePlayer::hubTouchEnded(eng::Touch* touch) {
+    if (isCurrentState(this)) onTouchEnd(touch);
+    return false;
 }
 
 template <class F>

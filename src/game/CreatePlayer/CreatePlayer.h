@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "UI/UI/UIManager.h"
 #include "common/GameState.h"
 #include "common/RunState.h"
 #include "engine/Geometry.h"
@@ -103,9 +104,10 @@ private:
     CreatePlayerPostionState m_eState = CreatePlayerPostionState_Parked;
 };
 
-class CCreatePlayer : public CRunState {
+class CCreatePlayer : public CRunState, public UITouchHubDelegate {
 public:
-    CCreatePlayer() = default;
+    // Adds itself to the UI manager's touch hub for state 7: its carousel hears every touch.
+    CCreatePlayer();
     ~CCreatePlayer() override;
     void EnterState() override { Init(); }
     void OnUpdate(float dt) override;
@@ -117,6 +119,10 @@ public:
     bool onTouchBegin(eng::Touch* touch);
     bool onTouchMoved(eng::Touch* touch);
     bool onTouchEnd(eng::Touch* touch);
+    // The hub's calls while this is the scene's current state; they never take the touch.
+    bool hubTouchBegan(eng::Touch* touch) override;
+    bool hubTouchMoved(eng::Touch* touch) override;
+    bool hubTouchEnded(eng::Touch* touch) override;
     void UpdateMovePositon();
     void UpdateEndPosion();
     void SetEndPositon();
