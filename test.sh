@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test. --sanitize builds with ASan and UBSan into build-sanitize/.
+# Builds everything and runs every test. --sanitize builds with ASan and UBSan into build-sanitize/;
+# --tsan builds the test programs that run threads with ThreadSanitizer into build-tsan/ and runs them.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
@@ -7,7 +8,13 @@ scripts/install-deps.sh
 dir=build
 opts=()
 repeat=()
-if [ "${1:-}" = "--sanitize" ]; then
+target=()
+if [ "${1:-}" = "--tsan" ]; then
+  dir=build-tsan
+  opts+=(-DTOLVANE_TSAN=ON)
+  target=(--target tsan_tests)
+  shift
+elif [ "${1:-}" = "--sanitize" ]; then
   dir=build-sanitize
   opts+=(-DTOLVANE_SANITIZE=ON)
   # Under heavy load the leak checker's thread stop can crash at exit after a test has passed
@@ -17,5 +24,5 @@ if [ "${1:-}" = "--sanitize" ]; then
 fi
 
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${opts[@]}" >/dev/null
-cmake --build "$dir" -j"$(nproc)"
+cmake --build "$dir" -j"$(nproc)" "${target[@]}"
 ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" "${repeat[@]}" "$@"

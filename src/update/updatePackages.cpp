@@ -153,7 +153,10 @@ int CupdateProcess::updateVersion(_tagUpdateInfo* info, int kind) {
         m_local_base_res_version = info->ToVersion;
         updateLocalVersion("local_base_res_version", m_local_base_res_version);
     } else {
-        m_local_res_version = info->ToVersion;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            m_local_res_version = info->ToVersion;
+        }
         updateLocalVersion("local_path_res_version", m_local_res_version);
     }
     logUtil("RIGHT-1- updateLocalVersion");

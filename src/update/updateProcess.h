@@ -137,8 +137,15 @@ public:
     int get_local_test_port();
     std::string get_test_last_app_version() const { return m_test_app_version; }
     std::string get_test_last_app_version_url() const { return m_test_app_update_url; }
-    std::string get_local_app_version() const { return m_local_app_version; }
-    std::string get_local_res_version() const { return m_local_res_version; }
+    // The scene reads these on the main thread while a skipped worker may still set them.
+    std::string get_local_app_version() const {
+        std::lock_guard<std::mutex> lock(mutex);
+        return m_local_app_version;
+    }
+    std::string get_local_res_version() const {
+        std::lock_guard<std::mutex> lock(mutex);
+        return m_local_res_version;
+    }
 
     // Notices of the version file (braces already turned into angle brackets).
     std::string getNoticeTitle();

@@ -250,11 +250,9 @@ int CupdateProcess::getLocalResVersion(const std::string& path) {
     for (const Field& f : fields) {
         const XMLElement* e = root->FirstChildElement(f.name);
         if (!e) return -2;
+        std::lock_guard<std::mutex> lock(mutex);
         *f.target = textOf(e);
-        if (f.target == &hasCopy) {
-            std::lock_guard<std::mutex> lock(mutex);
-            m_has_copy_res = hasCopy;
-        }
+        if (f.target == &hasCopy) m_has_copy_res = hasCopy;
     }
     if (m_local_base_res_version == "no" || m_local_base_res_version == "0.5") update_next_base_res();
     if (const XMLElement* e = root->FirstChildElement("local_test_ip")) {
@@ -278,6 +276,7 @@ int CupdateProcess::getLocalAppVersion(const std::string& path) {
     if (!loadDocument(doc, path)) return -1;
     const XMLElement* e = doc.RootElement()->FirstChildElement("app_local_version");
     if (!e) return -2;
+    std::lock_guard<std::mutex> lock(mutex);
     m_local_app_version = textOf(e);
     return 0;
 }

@@ -313,15 +313,19 @@ void Context::setNeedConfirmCallback(NeedConfirmDelegate callback) {
 }
 
 ConfirmValue Context::waitConfirm(ConfirmType type) {
+    NeedConfirmDelegate callback;
     {
         Lock l(mConfirmCallbackMutex);
-        if (mNeedConfirmCallback.empty()) return CONFIRM_VALUE_NONE;
-        {
-            Lock c(mConfirmMutex);
-            mConfirmValue = -1;
-        }
-        mNeedConfirmCallback(type);
+        callback = mNeedConfirmCallback;
     }
+    if (callback.empty()) return CONFIRM_VALUE_NONE;
+    {
+        Lock c(mConfirmMutex);
+        mConfirmValue = -1;
+    }
+    // Called with no lock held: the screen takes its own lock and the main thread, holding
+    // that one, calls into the updater.
+    callback(type);
     Lock c(mConfirmMutex);
     mConfirmCond.wait(mConfirmMutex, [this] { return mConfirmValue != -1; });
     const int value = mConfirmValue;

@@ -32,7 +32,16 @@ constexpr size_t kPatternTarget = 4096;
 
 // t = s ^ p over n bytes, 64 bytes a step (the receive path unscrambles every game-server
 // frame). On x86-64 an AVX2 copy is picked at load time where the CPU has it.
-#if defined(__x86_64__) && defined(__ELF__)
+// ThreadSanitizer is not up yet when the loader runs the clone resolver, so its builds take
+// the one plain copy.
+#if defined(__SANITIZE_THREAD__)
+#define TOLVANE_THREAD_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define TOLVANE_THREAD_SANITIZER 1
+#endif
+#endif
+#if defined(__x86_64__) && defined(__ELF__) && !defined(TOLVANE_THREAD_SANITIZER)
 __attribute__((target_clones("avx2", "default")))
 #endif
 void xorRun(const char* s, const char* p, char* t, size_t n) {

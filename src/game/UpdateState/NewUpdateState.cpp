@@ -183,21 +183,25 @@ void NewUpdateState::OnUpdate(float dt) {
         }
     }
 
+    // The request is taken under the lock and answered after it, so that the main thread never
+    // holds the screen's lock while it calls into the updater.
+    int confirm = 0;
     {
         std::lock_guard<std::mutex> lock(m_confirm_mutex);
-        switch (m_confirm_type) {
-            case CONFIRM_START_UPDATE: m_updater.setConfirmResult(CONFIRM_VALUE_YES); break;
-            case CONFIRM_STEP_FAILED:
-                MessageBoxUI::UIMessageBox(CText::GetText(982), errorText, MessageBoxUI::kYesNo,
-                                           &onNewUpdateStepFailedBox, &m_updater, this, 34);
-                break;
-            case CONFIRM_INSTALL_APP:
-                MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(570), MessageBoxUI::kYesNo,
-                                           &onNewUpdateInstallBox, &m_updater, this, 34);
-                break;
-            default: break;
-        }
+        confirm = m_confirm_type;
         m_confirm_type = 0;
+    }
+    switch (confirm) {
+        case CONFIRM_START_UPDATE: m_updater.setConfirmResult(CONFIRM_VALUE_YES); break;
+        case CONFIRM_STEP_FAILED:
+            MessageBoxUI::UIMessageBox(CText::GetText(982), errorText, MessageBoxUI::kYesNo,
+                                       &onNewUpdateStepFailedBox, &m_updater, this, 34);
+            break;
+        case CONFIRM_INSTALL_APP:
+            MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(570), MessageBoxUI::kYesNo,
+                                       &onNewUpdateInstallBox, &m_updater, this, 34);
+            break;
+        default: break;
     }
     UpdateImageShowing(dt);
     if (m_exit_requested) {

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <vector>
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/MessageBoxUI.h"
@@ -34,6 +36,14 @@ int updateImageIndex = 0;
 namespace {
 
 float s_startPause = 1.f;
+
+// Screens whose worker may still need joining when the process ends: the scene keeps its
+// update screen for the whole run and is not torn down at exit.
+std::mutex g_workerOwnersMutex;
+std::vector<CUpdateState*>& workerOwners() {
+    static auto* owners = new std::vector<CUpdateState*>;  // outlives the exit handler
+    return *owners;
+}
 
 UI* updateRoot() { return UIManager::Instance()->findUI(UpdateUIStr); }
 
@@ -78,7 +88,21 @@ CUpdateState::CUpdateState() = default;
 
 CUpdateState::~CUpdateState() {
     OnDestroy();
+    {
+        std::lock_guard<std::mutex> lock(g_workerOwnersMutex);
+        auto& owners = workerOwners();
+        owners.erase(std::remove(owners.begin(), owners.end(), this), owners.end());
+    }
     joinWorker();
+}
+
+void CUpdateState::joinWorkersAtExit() {
+    std::vector<CUpdateState*> owners;
+    {
+        std::lock_guard<std::mutex> lock(g_workerOwnersMutex);
+        owners.swap(workerOwners());
+    }
+    for (CUpdateState* s : owners) s->joinWorker();
 }
 
 void CUpdateState::OnDestroy() {
@@ -183,6 +207,11 @@ void CUpdateState::startWorker() {
     m_start_pending = false;
     m_worker_running = true;
     m_worker = std::thread([this] { updateThreadFun(this); });
+    static std::once_flag atExit;
+    std::call_once(atExit, [] { std::atexit(&CUpdateState::joinWorkersAtExit); });
+    std::lock_guard<std::mutex> lock(g_workerOwnersMutex);
+    auto& owners = workerOwners();
+    if (std::find(owners.begin(), owners.end(), this) == owners.end()) owners.push_back(this);
 }
 
 int CUpdateState::updateThreadFun(void* arg) {

@@ -61,6 +61,9 @@ public:
     char getImageState() const { return m_image_state; }
     float getCheckTime() const { return m_check_time; }
 
+    // Joins the workers still owned by live screens (run when the process ends).
+    static void joinWorkersAtExit();
+
     // Phase text number and shown value of the Java side's copy report (0 to 500).
     static void copyPhase(int percent, int* text, int* shown);
     // The error line's text number for an error code.

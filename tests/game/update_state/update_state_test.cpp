@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <thread>
@@ -163,9 +164,18 @@ struct Env {
     std::string versionUrl;
 };
 
+Env* g_env = nullptr;
+
+// The server outlives the game's update worker, which the game joins when the process ends
+// (that handler is registered later, so it runs first); then the server's threads are joined.
+void stopServerAtExit() { g_env->server.stop(); }
+
 Env& env() {
-    static Env* e = new Env;  // outlives the game's threads at exit
-    return *e;
+    if (!g_env) {
+        g_env = new Env;
+        std::atexit(&stopServerAtExit);
+    }
+    return *g_env;
 }
 
 // The app package with the shipped version files, the layout and the text pool.
