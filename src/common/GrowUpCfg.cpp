@@ -5,6 +5,7 @@
 #include "android/JniHelper.h"
 #include "common/FeatureTable.h"
 #include "common/base/Log.h"
+#include "protocol/player.h"
 
 GrowUpCfg* GrowUpCfg::instance() {
     static GrowUpCfg cfg;
@@ -181,13 +182,6 @@ void CVitalityConvertCfg::setGrowUpItemInfo(const pk::GS2U_ReturnGrowPointAward*
         item->claimed = a.collected > 0 ? 1 : 0;
         item->reachable = a.canCollect > 0 ? 1 : 0;
     }
-}
-
-void pk::OnGS2U_ReturnGrowPointAward(pk::GS2U_ReturnGrowPointAward* msg) {
-    if (!msg) return;
-    CVitalityConvertCfg::instance()->setGrowUpItemInfo(msg);
-    // The growth-path window then selects its exchange tab (or tab 0) and clears its award flag,
-    // once that window exists.
 }
 
 const VitalityConvertInfo* CVitalityConvertCfg::getConvertInfoByID(int id) const {

@@ -4,13 +4,20 @@
 
 #include "common/FeatureTable.h"
 #include "common/base/SafeFormat.h"
+#include "protocol/player.h"
+
+struct COpenServerActiveCfg::Ranking {
+    std::map<int8_t, pk::rechargeRank> byRank;
+};
 
 COpenServerActiveCfg* COpenServerActiveCfg::Instance() {
     static COpenServerActiveCfg cfg;
     return &cfg;
 }
 
-COpenServerActiveCfg::COpenServerActiveCfg() {
+COpenServerActiveCfg::~COpenServerActiveCfg() = default;
+
+COpenServerActiveCfg::COpenServerActiveCfg() : m_ranking(std::make_unique<Ranking>()) {
     init("kaifuhuodong");
 }
 
@@ -108,20 +115,10 @@ void COpenServerActiveCfg::UpdataActiveStateInfo(const pk::GS2U_ReturnKaiFuHuoDo
 
 void COpenServerActiveCfg::setRechargeRankInfo(const pk::GS2U_RechargeRankResult* msg) {
     if (!msg) return;
-    m_ranking.clear();
-    for (const pk::rechargeRank& r : msg->ranking) m_ranking.emplace(r.rank, r);
+    m_ranking->byRank.clear();
+    for (const pk::rechargeRank& r : msg->ranking) m_ranking->byRank.emplace(r.rank, r);
 }
 
 void COpenServerActiveCfg::getRechargeRankInfo(std::map<int, pk::rechargeRank>& out) const {
-    for (const auto& [rank, entry] : m_ranking) out.emplace(rank, entry);
-}
-
-void pk::OnGS2U_OpenServiceActivites(pk::GS2U_OpenServiceActivites* msg) {
-    COpenServerActiveCfg::Instance()->setServiceActivities(msg);
-}
-
-void pk::OnGS2U_RechargeRankResult(pk::GS2U_RechargeRankResult* msg) {
-    if (!msg) return;
-    COpenServerActiveCfg::Instance()->setRechargeRankInfo(msg);
-    // The open-server event panel refreshes its ranking page here once it exists.
+    for (const auto& [rank, entry] : m_ranking->byRank) out.emplace(rank, entry);
 }

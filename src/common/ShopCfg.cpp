@@ -1,6 +1,15 @@
 #include "common/ShopCfg.h"
 
 #include "common/FeatureTable.h"
+#include "protocol/player.h"
+
+struct CZORConvertShopCfg::Words {
+    std::map<int, pk::GatherWordItem> byNumber;
+};
+
+CZORConvertShopCfg::CZORConvertShopCfg() : m_words(std::make_unique<Words>()) {}
+
+CZORConvertShopCfg::~CZORConvertShopCfg() = default;
 
 CZORShopCfg* CZORShopCfg::instance() {
     static CZORShopCfg cfg;
@@ -58,14 +67,14 @@ void CZORConvertShopCfg::ExchangerStoreItemList(const pk::GS2U_ExchangerStoreIte
 }
 
 void CZORConvertShopCfg::InitActiveConvertInfoMap(const pk::GS2U_GatherWordStoreList* msg) {
-    m_words.clear();
+    m_words->byNumber.clear();
     if (!msg) return;
-    for (const pk::GatherWordItem& w : msg->entries) m_words[w.entryId] = w;
+    for (const pk::GatherWordItem& w : msg->entries) m_words->byNumber[w.entryId] = w;
 }
 
 void CZORConvertShopCfg::uninit() {
     m_pages.clear();
-    m_words.clear();
+    m_words->byNumber.clear();
 }
 
 const ConvertItemGroup* CZORConvertShopCfg::getGrowUpGroup(int page) const {
@@ -73,11 +82,7 @@ const ConvertItemGroup* CZORConvertShopCfg::getGrowUpGroup(int page) const {
 }
 
 void CZORConvertShopCfg::getActiveConvertInfoMap(std::map<int, pk::GatherWordItem>& out) const {
-    for (const auto& [number, item] : m_words) out[number] = item;
-}
-
-void pk::OnGS2U_GatherWordStoreList(pk::GS2U_GatherWordStoreList* msg) {
-    if (msg) CZORConvertShopCfg::Instance()->InitActiveConvertInfoMap(msg);
+    for (const auto& [number, item] : m_words->byNumber) out[number] = item;
 }
 
 VIPZORCfg* VIPZORCfg::Instance() {
