@@ -243,31 +243,28 @@ CSevenDaysGiftCfg::CSevenDaysGiftCfg() {
 void CSevenDaysGiftCfg::init(const char* group) {
     if (!group) return;
     m_days.clear();
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("growth");
-    if (!t) return;
     using D = SevenDaysGiftInfo;
-    ColumnReader<D> reader(*t, {{"ID", &D::ID}, {"label", &D::label}, {"class", &D::classId}},
-                           {{"label_name", &D::label_name},
-                            {"Task_name", &D::Task_name},
-                            {"Task_description1", &D::Task_description1},
-                            {"Task_description2", &D::Task_description2},
-                            {"Task_Complete", &D::Task_Complete},
-                            {"Text", &D::Text},
-                            {"zoricom", &D::icon}});
-    const auto cItem = ftab::columns(*t, "Item%d", 1, 5), cCount = ftab::columns(*t, "ItemCount%d", 1, 5),
-               cBind = ftab::columns(*t, "bind%d", 1, 5);
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        for (int k = 0; k < 5; ++k) {
-            row.items.push_back(
-                {t->GetField(r, cItem[k]), t->GetField(r, cCount[k]), t->GetField(r, cBind[k])});
-        }
-        const int key = row.ID;
-        m_days[key] = std::move(row);
-    }
+    withTable(group, "growth", [&](const TTable& t) {
+        const auto cItem = ftab::columns(t, "Item%d", 1, 5), cCount = ftab::columns(t, "ItemCount%d", 1, 5),
+                   cBind = ftab::columns(t, "bind%d", 1, 5);
+        forEachRow<D>(
+            t,
+            {{{"ID", &D::ID}, {"label", &D::label}, {"class", &D::classId}},
+             {{"label_name", &D::label_name},
+              {"Task_name", &D::Task_name},
+              {"Task_description1", &D::Task_description1},
+              {"Task_description2", &D::Task_description2},
+              {"Task_Complete", &D::Task_Complete},
+              {"Text", &D::Text},
+              {"zoricom", &D::icon}}},
+            [&](D& row, const TableRow& at) {
+                for (int k = 0; k < 5; ++k) {
+                    row.items.push_back({at.field(cItem[k]), at.field(cCount[k]), at.field(cBind[k])});
+                }
+                const int key = row.ID;
+                m_days[key] = std::move(row);
+            });
+    });
 }
 
 const SevenDaysGiftInfo* CSevenDaysGiftCfg::getDayInfoByDay(int id) const {

@@ -207,25 +207,19 @@ std::string getItemTypeName(int itemType) {
 
 bool ItemResolveCfg::init(const char* group) {
     if (!group) return false;
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("sign");
-    if (!t) return false;
-    m_map.clear();
-    ColumnReader<ItemResolveData> reader(*t, {{"item_id", &ItemResolveData::item_id},
-                                              {"item1", &ItemResolveData::item1},
-                                              {"min1", &ItemResolveData::min1},
-                                              {"max1", &ItemResolveData::max1},
-                                              {"item2", &ItemResolveData::item2},
-                                              {"min2", &ItemResolveData::min2},
-                                              {"max2", &ItemResolveData::max2},
-                                              {"item3", &ItemResolveData::item3},
-                                              {"min3", &ItemResolveData::min3},
-                                              {"max3", &ItemResolveData::max3}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        ItemResolveData row;
-        reader.read(r, row);
-        m_map[row.item_id] = row;
-    }
-    return true;
+    return withTable(group, "sign", [&](const TTable& t) {
+        m_map.clear();
+        forEachRow<ItemResolveData>(t,
+                                    {{{"item_id", &ItemResolveData::item_id},
+                                      {"item1", &ItemResolveData::item1},
+                                      {"min1", &ItemResolveData::min1},
+                                      {"max1", &ItemResolveData::max1},
+                                      {"item2", &ItemResolveData::item2},
+                                      {"min2", &ItemResolveData::min2},
+                                      {"max2", &ItemResolveData::max2},
+                                      {"item3", &ItemResolveData::item3},
+                                      {"min3", &ItemResolveData::min3},
+                                      {"max3", &ItemResolveData::max3}}},
+                                    [&](ItemResolveData& row) { m_map[row.item_id] = row; });
+    });
 }

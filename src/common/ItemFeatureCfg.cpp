@@ -17,21 +17,19 @@ UseItemCfg::UseItemCfg() {
 int UseItemCfg::init(const char* group) {
     if (!group) return 0;
     m_items.clear();
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("useitem");
-    if (!t) return 0;
     using D = UseItemData;
-    ColumnReader<D> reader(*t, {{"item_id", &D::item_id}}, {{"item_name", &D::item_name}});
-    const auto cSkill = ftab::columns(*t, "Skill_id%d", 1, 6);
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        for (int k = 0; k < 6; ++k) row.Skill_id[k] = t->GetField(r, cSkill[k]);
-        const int key = row.item_id;
-        m_items[key] = std::move(row);
-    }
-    return 1;
+    return withTable(group, "useitem",
+                     [&](const TTable& t) {
+                         const auto cSkill = ftab::columns(t, "Skill_id%d", 1, 6);
+                         forEachRow<D>(t, {{{"item_id", &D::item_id}}, {{"item_name", &D::item_name}}},
+                                       [&](D& row, const TableRow& at) {
+                                           for (int k = 0; k < 6; ++k) row.Skill_id[k] = at.field(cSkill[k]);
+                                           const int key = row.item_id;
+                                           m_items[key] = std::move(row);
+                                       });
+                     })
+               ? 1
+               : 0;
 }
 
 const UseItemData* UseItemCfg::getUseItemCfgData(int itemId) const {
@@ -148,28 +146,22 @@ EquipLevelCfg::EquipLevelCfg() {
 int EquipLevelCfg::init(const char* group) {
     if (!group) return 0;
     m_levels.clear();
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("equiplevel");
-    if (!t) return 0;
     using D = EquipLevelData;
-    ColumnReader<D> reader(*t, {{"equipAllLevel", &D::equipAllLevel},
-                                {"effectID", &D::effectID},
-                                {"baseMax_HP", &D::baseMax_HP},
-                                {"damage", &D::damage},
-                                {"def", &D::def},
-                                {"mDamage", &D::mDamage},
-                                {"mDef", &D::mDef},
-                                {"baseCritical_Value", &D::baseCritical_Value},
-                                {"basePhysic_Res", &D::basePhysic_Res},
-                                {"nextLevel", &D::nextLevel},
-                                {"effectIDDown", &D::effectIDDown}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        m_levels[row.equipAllLevel] = row;
-    }
-    return 1;
+    return forEachRow<D>(group, "equiplevel",
+                         {{{"equipAllLevel", &D::equipAllLevel},
+                           {"effectID", &D::effectID},
+                           {"baseMax_HP", &D::baseMax_HP},
+                           {"damage", &D::damage},
+                           {"def", &D::def},
+                           {"mDamage", &D::mDamage},
+                           {"mDef", &D::mDef},
+                           {"baseCritical_Value", &D::baseCritical_Value},
+                           {"basePhysic_Res", &D::basePhysic_Res},
+                           {"nextLevel", &D::nextLevel},
+                           {"effectIDDown", &D::effectIDDown}}},
+                         [&](D& row) { m_levels[row.equipAllLevel] = row; })
+               ? 1
+               : 0;
 }
 
 const EquipLevelData* EquipLevelCfg::getEquipLevelCfgData(int totalLevel) const {

@@ -25,30 +25,24 @@ void COpenServerActiveCfg::init(const char* group) {
     if (!group) return;
     m_actives.clear();
     m_groups.clear();
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("kaifuhuodong");
-    if (!t) return;
     using D = OpenServerActiveData;
-    ColumnReader<D> reader(*t,
-                           {{"ID", &D::id},
-                            {"NeedFinishCount", &D::needCount},
-                            {"Big_label", &D::bigLabel},
-                            {"small_label", &D::smallLabel},
-                            {"zixuhao", &D::order}},
-                           {{"Big_label_name", &D::bigLabelName},
-                            {"small_label_name", &D::smallLabelName},
-                            {"ImageName", &D::imageName},
-                            {"zhutiimage", &D::themeImage},
-                            {"Task_description", &D::description}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        COpenSeverActiveGroup& tab = m_groups[row.bigLabel];
-        tab.bigLabel = row.bigLabel;
-        m_actives[row.id] = row;
-        tab.actives.push_back(std::move(row));
-    }
+    forEachRow<D>(group, "kaifuhuodong",
+                  {{{"ID", &D::id},
+                    {"NeedFinishCount", &D::needCount},
+                    {"Big_label", &D::bigLabel},
+                    {"small_label", &D::smallLabel},
+                    {"zixuhao", &D::order}},
+                   {{"Big_label_name", &D::bigLabelName},
+                    {"small_label_name", &D::smallLabelName},
+                    {"ImageName", &D::imageName},
+                    {"zhutiimage", &D::themeImage},
+                    {"Task_description", &D::description}}},
+                  [&](D& row) {
+                      COpenSeverActiveGroup& tab = m_groups[row.bigLabel];
+                      tab.bigLabel = row.bigLabel;
+                      m_actives[row.id] = row;
+                      tab.actives.push_back(std::move(row));
+                  });
 }
 
 const COpenSeverActiveGroup* COpenServerActiveCfg::getActiveGroupByGroupId(int bigLabel) const {

@@ -110,19 +110,13 @@ PlayerBaseCfg::PlayerBaseCfg() {
 void PlayerBaseCfg::init(const char* group) {
     if (!group) return;
     m_bases.clear();
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("player_base");
-    if (!t) return;
     using D = PlayerBaseData;
-    ColumnReader<D> reader(*t, {{"level", &D::level}, {"camp", &D::camp}, {"base_point", &D::base_point}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        if (row.camp < 0 || row.camp > 4) continue;
-        // The key in 64 bits: a level from the file cannot overflow it.
-        m_bases[static_cast<long long>(row.level) * 10 + row.camp] = row;
-    }
+    forEachRow<D>(group, "player_base",
+                  {{{"level", &D::level}, {"camp", &D::camp}, {"base_point", &D::base_point}}}, [&](D& row) {
+                      if (row.camp < 0 || row.camp > 4) return;
+                      // The key in 64 bits: a level from the file cannot overflow it.
+                      m_bases[static_cast<long long>(row.level) * 10 + row.camp] = row;
+                  });
 }
 
 const PlayerBaseData* PlayerBaseCfg::getPlayerBaseData(int level, int camp) const {
@@ -143,33 +137,25 @@ PetLevelPropetryCfg::PetLevelPropetryCfg() {
 bool PetLevelPropetryCfg::init(const char* group) {
     if (!group) return false;
     m_levels.clear();
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("petlevel");
-    if (!t) return false;
     using D = PetLevelPropetryData;
-    ColumnReader<D> reader(*t, {{"level", &D::level},
-                                {"exp", &D::exp},
-                                {"strengthen", &D::strengthen},
-                                {"intelligence", &D::intelligence},
-                                {"dexterity", &D::dexterity},
-                                {"vitality", &D::vitality},
-                                {"atk", &D::atk},
-                                {"mAtk", &D::mAtk},
-                                {"def", &D::def},
-                                {"mDef", &D::mDef},
-                                {"hp", &D::hp},
-                                {"speed", &D::speed},
-                                {"criticalvalue", &D::criticalvalue},
-                                {"criticalHurt", &D::criticalHurt},
-                                {"tenacity", &D::tenacity},
-                                {"pointFactor", &D::pointFactor}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        m_levels[row.level] = row;
-    }
-    return true;
+    return forEachRow<D>(group, "petlevel",
+                         {{{"level", &D::level},
+                           {"exp", &D::exp},
+                           {"strengthen", &D::strengthen},
+                           {"intelligence", &D::intelligence},
+                           {"dexterity", &D::dexterity},
+                           {"vitality", &D::vitality},
+                           {"atk", &D::atk},
+                           {"mAtk", &D::mAtk},
+                           {"def", &D::def},
+                           {"mDef", &D::mDef},
+                           {"hp", &D::hp},
+                           {"speed", &D::speed},
+                           {"criticalvalue", &D::criticalvalue},
+                           {"criticalHurt", &D::criticalHurt},
+                           {"tenacity", &D::tenacity},
+                           {"pointFactor", &D::pointFactor}}},
+                         [&](D& row) { m_levels[row.level] = row; });
 }
 
 const PetLevelPropetryData* PetLevelPropetryCfg::getPetLevelCfgData(int level) const {

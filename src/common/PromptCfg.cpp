@@ -18,27 +18,21 @@ void CActivePromptCfg::init(const char* group) {
     if (!group) return;
     m_groups.clear();
     m_prompts.clear();
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("tsxx");
-    if (!t) return;
     using D = ActivePromptInfo;
-    ColumnReader<D> reader(*t,
-                           {{"id", &D::id},
-                            {"bossday1", &D::bossday1},
-                            {"timeshuaxin1", &D::timeshuaxin1},
-                            {"tag", &D::tag},
-                            {"groupID", &D::groupID}},
-                           {{"name", &D::name}, {"text", &D::text}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        ActivePromptGroup& g = m_groups[row.groupID];
-        g.groupId = row.groupID;
-        g.prompts.push_back(row);
-        const int key = row.id;
-        m_prompts[key] = std::move(row);
-    }
+    forEachRow<D>(group, "tsxx",
+                  {{{"id", &D::id},
+                    {"bossday1", &D::bossday1},
+                    {"timeshuaxin1", &D::timeshuaxin1},
+                    {"tag", &D::tag},
+                    {"groupID", &D::groupID}},
+                   {{"name", &D::name}, {"text", &D::text}}},
+                  [&](D& row) {
+                      ActivePromptGroup& g = m_groups[row.groupID];
+                      g.groupId = row.groupID;
+                      g.prompts.push_back(row);
+                      const int key = row.id;
+                      m_prompts[key] = std::move(row);
+                  });
 }
 
 const ActivePromptInfo* CActivePromptCfg::getActiveGroupDataByDayAndTime(int day, int time) const {
@@ -241,18 +235,11 @@ JinYinDaoCfg* JinYinDaoCfg::Instance() {
 }
 
 void JinYinDaoCfg::initJinYinDaoCfg() {
-    TTableGroup tables;
-    tables.Load("jinyindao");
-    const TTable* t = tables.GetTable("jinyindao");
-    if (!t) return;
     using D = JinYinDaoData;
-    ColumnReader<D> reader(*t, {{"ID", &D::ID}}, {{"cue", &D::cue}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
+    forEachRow<D>("jinyindao", "jinyindao", {{{"ID", &D::ID}}, {{"cue", &D::cue}}}, [&](D& row) {
         const int key = row.ID;
         m_cues[key] = std::move(row);
-    }
+    });
 }
 
 const JinYinDaoData* JinYinDaoCfg::getJinYinDaoDataOfID(int id) const {

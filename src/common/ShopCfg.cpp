@@ -23,23 +23,15 @@ CZORShopCfg::CZORShopCfg() {
 bool CZORShopCfg::init(const char* group) {
     if (!group) return false;
     m_goods.clear();
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("zorshop");
-    if (!t) return false;
     using D = ZORShopData;
-    ColumnReader<D> reader(*t, {{"ID", &D::ID},
-                                {"itemID", &D::itemID},
-                                {"num", &D::num},
-                                {"money", &D::money},
-                                {"type", &D::type},
-                                {"show", &D::show}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        m_goods[row.ID] = row;
-    }
-    return true;
+    return forEachRow<D>(group, "zorshop",
+                         {{{"ID", &D::ID},
+                           {"itemID", &D::itemID},
+                           {"num", &D::num},
+                           {"money", &D::money},
+                           {"type", &D::type},
+                           {"show", &D::show}}},
+                         [&](D& row) { m_goods[row.ID] = row; });
 }
 
 const ZORShopData* CZORShopCfg::getShopData(int id) const {
@@ -122,19 +114,14 @@ void VIPZORCfg::Init(const char* group) {
 
 void VIPZORCfg::InitAdd(const char* group) {
     if (!group) return;
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("vipxianshi");
-    if (!t) return;
-    m_descs.clear();
     using D = VIPDescData;
-    ColumnReader<D> reader(*t, {{"vip_type", &D::vip_type}}, {{"miaoshu", &D::miaoshu}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        const int key = row.vip_type;
-        m_descs[key] = std::move(row);
-    }
+    withTable(group, "vipxianshi", [&](const TTable& t) {
+        m_descs.clear();
+        forEachRow<D>(t, {{{"vip_type", &D::vip_type}}, {{"miaoshu", &D::miaoshu}}}, [&](D& row) {
+            const int key = row.vip_type;
+            m_descs[key] = std::move(row);
+        });
+    });
 }
 
 const VIPData* VIPZORCfg::getInfoInVIPTbaleByLevel(int level) const {
@@ -156,18 +143,12 @@ CVIPFunCfg::CVIPFunCfg() {
 
 void CVIPFunCfg::init(const char* group) {
     if (!group) return;
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("Sheet1");
-    if (!t) return;
-    m_rows.clear();
     using D = vipFunData;
-    ColumnReader<D> reader(*t, {{"funType", &D::funType}, {"level", &D::level}, {"value", &D::value}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        m_rows.push_back(row);
-    }
+    withTable(group, "Sheet1", [&](const TTable& t) {
+        m_rows.clear();
+        forEachRow<D>(t, {{{"funType", &D::funType}, {"level", &D::level}, {"value", &D::value}}},
+                      [&](D& row) { m_rows.push_back(row); });
+    });
 }
 
 const vipFunData* CVIPFunCfg::getVIPFunCfgData(int funType, int vipLevel) const {
@@ -216,31 +197,30 @@ ZORExploreCfg::ZORExploreCfg() {
 int ZORExploreCfg::init(const char* group) {
     if (!group) return 0;
     m_missions.clear();
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("zorexplore");
-    if (!t) return 0;
     using D = ZORExploreData;
-    ColumnReader<D> reader(*t, {{"id", &D::id},
-                                {"mapid", &D::mapid},
-                                {"condition", &D::condition},
-                                {"combat1", &D::combat1},
-                                {"type", &D::type},
-                                {"oversop", &D::oversop},
-                                {"usetime", &D::usetime},
-                                {"value", &D::value}});
-    const auto cCommon = ftab::columns(*t, "commonitem%d", 1, 3),
-               cBoss = ftab::columns(*t, "bossitem%d", 1, 3);
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        for (int k = 0; k < 3; ++k) {
-            row.commonitem[k] = t->GetField(r, cCommon[k]);
-            row.bossitem[k] = t->GetField(r, cBoss[k]);
-        }
-        m_missions[row.id] = row;
-    }
-    return 1;
+    return withTable(group, "zorexplore",
+                     [&](const TTable& t) {
+                         const auto cCommon = ftab::columns(t, "commonitem%d", 1, 3),
+                                    cBoss = ftab::columns(t, "bossitem%d", 1, 3);
+                         forEachRow<D>(t,
+                                       {{{"id", &D::id},
+                                         {"mapid", &D::mapid},
+                                         {"condition", &D::condition},
+                                         {"combat1", &D::combat1},
+                                         {"type", &D::type},
+                                         {"oversop", &D::oversop},
+                                         {"usetime", &D::usetime},
+                                         {"value", &D::value}}},
+                                       [&](D& row, const TableRow& at) {
+                                           for (int k = 0; k < 3; ++k) {
+                                               row.commonitem[k] = at.field(cCommon[k]);
+                                               row.bossitem[k] = at.field(cBoss[k]);
+                                           }
+                                           m_missions[row.id] = row;
+                                       });
+                     })
+               ? 1
+               : 0;
 }
 
 const ZORExploreData* ZORExploreCfg::getExploreCfgData(int id) const {
