@@ -75,13 +75,11 @@ CLevelAndRateCfg::CLevelAndRateCfg() {
 void CLevelAndRateCfg::init(const char* group) {
     m_counts.clear();
     if (!group) return;
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("guardbonus");
-    if (!t) return;
-    const int cLevel = t->GetFiledIndex("level"), cCount = t->GetFiledIndex("elixirNumP");
-    for (int r = 1; r <= t->m_recordCount; ++r)
-        m_counts.emplace(t->GetField(r, cLevel), t->GetField(r, cCount));
+    struct Row {
+        int level, elixirNumP;
+    };
+    forEachRow<Row>(group, "guardbonus", {{{"level", &Row::level}, {"elixirNumP", &Row::elixirNumP}}},
+                    [&](const Row& row) { m_counts.emplace(row.level, row.elixirNumP); });
 }
 
 int CLevelAndRateCfg::getAlchemyRateByLevel(int level) const {

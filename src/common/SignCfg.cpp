@@ -22,20 +22,15 @@ CSignCfg* CSignCfg::instance() {
 
 void CSignCfg::init() {
     m_signs.clear();
-    TTableGroup tables;
-    tables.Load("sign");
-    const TTable* t = tables.GetTable("sign");
-    if (!t) return;
-    const int cDay = t->GetFiledIndex("Continuous_day"), cGold = t->GetFiledIndex("gold"),
-              cBound = t->GetFiledIndex("bindedGold");
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        auto day = std::make_unique<SignData>();
-        day->id = r;
-        day->continuousDay = t->GetField(r, cDay);
-        day->gold = t->GetField(r, cGold);
-        day->bindedGold = t->GetField(r, cBound);
-        m_signs.push_back(std::move(day));
-    }
+    using D = SignData;
+    const bool found = forEachRow<D>(
+        "sign", "sign",
+        {{{"Continuous_day", &D::continuousDay}, {"gold", &D::gold}, {"bindedGold", &D::bindedGold}}},
+        [&](D& day, const TableRow& at) {
+            day.id = at.index;
+            m_signs.push_back(std::make_unique<D>(std::move(day)));
+        });
+    if (!found) return;
     if (configRequest()) {
         configRequest()();
     } else {

@@ -79,11 +79,14 @@ struct TableRow {
 
 // Fills one Row per table row (from 1, in order) through the columns, resolved once, and hands
 // it to fixup(Row&) or fixup(Row&, const TableRow&), which completes and stores it (moving it
-// out is fine: every row starts from a value-initialised record).
+// out is fine: every row starts from a value-initialised record). Tables whose first or last
+// rows mean something else pass the rows to load, first..last.
 template <class Row, class Fixup>
-void forEachRow(const TTable& table, const RowColumns<Row>& columns, Fixup&& fixup) {
+void forEachRow(const TTable& table, const RowColumns<Row>& columns, Fixup&& fixup, int first = 1,
+                int last = -1) {
     const ColumnReader<Row> reader(table, columns.ints, columns.strings);
-    for (int r = 1; r <= table.m_recordCount; ++r) {
+    if (last < 0) last = table.m_recordCount;
+    for (int r = first; r <= last; ++r) {
         Row row{};
         reader.read(r, row);
         if constexpr (std::is_invocable_v<Fixup&, Row&, const TableRow&>) {

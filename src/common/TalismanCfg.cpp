@@ -37,24 +37,21 @@ bool CTailsmanConfig::Init(const char* group, const char* itemGroup) {
                          {"ambit", &D::ambit}},
                         {{"name", &D::name}}},
                        [&](D& row) {
-                           m_talismans.emplace(row.id, std::make_unique<D>(std::move(
-                                                           row)));  // inserted: the first row of an id stays
+                           const int id = row.id;
+                           // Inserted: the first row of an id stays.
+                           m_talismans.emplace(id, std::make_unique<D>(std::move(row)));
                        }))
         return false;
     if (!itemGroup) return false;
     m_createItems.clear();
-    TTableGroup items;
-    items.Load(itemGroup);
-    const TTable* it = items.GetTable("magci_item");
-    if (!it) return false;
-    const int cItem = it->GetFiledIndex("item");
-    for (int r = 1; r <= it->m_recordCount; ++r) {
-        const int item = it->GetField(r, cItem);
-        if (std::find(m_createItems.begin(), m_createItems.end(), item) == m_createItems.end()) {
-            m_createItems.push_back(item);
+    struct Row {
+        int item;
+    };
+    return forEachRow<Row>(itemGroup, "magci_item", {{{"item", &Row::item}}}, [&](const Row& row) {
+        if (std::find(m_createItems.begin(), m_createItems.end(), row.item) == m_createItems.end()) {
+            m_createItems.push_back(row.item);
         }
-    }
-    return true;
+    });
 }
 
 void CTailsmanConfig::getCreateItemVec(std::vector<int>& out) const {
@@ -88,7 +85,8 @@ bool CTalismanRefineConfig::Init(const char* group) {
     return forEachRow<D>(
         group, "magci_up", {{{"lv", &D::lv}, {"value", &D::value}, {"item", &D::item}, {"num", &D::num}}},
         [&](D& row) {
-            m_levels.emplace(row.lv, std::make_unique<D>(std::move(row)));  // the first row of a level stays
+            const int lv = row.lv;
+            m_levels.emplace(lv, std::make_unique<D>(std::move(row)));  // the first row of a level stays
         });
 }
 
@@ -161,23 +159,18 @@ MountSkillCfg::MountSkillCfg() {
 bool MountSkillCfg::init(const char* group) {
     if (!group) return false;
     m_skills.clear();
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("mountskill");
-    if (!t) return false;
-    const int cSkill = t->GetFiledIndex("skillID"), cPlayer = t->GetFiledIndex("playerlevel"),
-              cMount = t->GetFiledIndex("mountlevel"), cPre = t->GetFiledIndex("skillID1");
-    // Rows 1 to 4 are the skill groups, also in a shorter table (missing rows read as 0);
-    // rows 5 on name prerequisites, the last row excepted.
-    for (int r = 1; r <= 4; ++r) {
-        MountSkillData row{t->GetField(r, cSkill), t->GetField(r, cPlayer), t->GetField(r, cMount)};
-        m_skills[row.skillID] = row;
-    }
-    for (int r = 5; r < t->m_recordCount; ++r) {
-        MountSkillPreData row{t->GetField(r, cSkill), t->GetField(r, cPre)};
-        m_prerequisites[row.skillID] = row;
-    }
-    return true;
+    return withTable(group, "mountskill", [&](const TTable& t) {
+        // Rows 1 to 4 are the skill groups, also in a shorter table (missing rows read as 0);
+        // rows 5 on name prerequisites, the last row excepted.
+        using S = MountSkillData;
+        forEachRow<S>(
+            t, {{{"skillID", &S::skillID}, {"playerlevel", &S::playerlevel}, {"mountlevel", &S::mountlevel}}},
+            [&](const S& row) { m_skills[row.skillID] = row; }, 1, 4);
+        using P = MountSkillPreData;
+        forEachRow<P>(
+            t, {{{"skillID", &P::skillID}, {"skillID1", &P::skillID1}}},
+            [&](const P& row) { m_prerequisites[row.skillID] = row; }, 5, t.m_recordCount - 1);
+    });
 }
 
 const MountSkillData* MountSkillCfg::getMountSkillCfgData(int skillId) const {
