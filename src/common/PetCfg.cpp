@@ -311,26 +311,26 @@ PetloveCfg::PetloveCfg() {
 bool PetloveCfg::init(const char* group) {
     if (!group) return false;
     m_ranges.clear();
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("petlove");
-    if (!t) return false;
     using D = PetLoveData;
-    ColumnReader<D> reader(*t, {{"love", &D::love},
-                                {"Atk_Rate", &D::Atk_Rate},
-                                {"Matk_Rate", &D::Matk_Rate},
-                                {"Aloof_Exp", &D::Aloof_Exp}});
     // Row i opens a range that row i + 1 closes: the last row only closes one.
-    for (int r = 1; r < t->m_recordCount; ++r) {
-        PetLoveDataSwap range;
-        reader.read(r, range.data);
-        PetLoveData next;
-        reader.read(r + 1, next);
-        range.lower = range.data.love;
-        range.upper = next.love;
-        m_ranges.push_back(range);
-    }
-    return true;
+    bool havePrevious = false;
+    D previous;
+    return forEachRow<D>(group, "petlove",
+                         {{{"love", &D::love},
+                           {"Atk_Rate", &D::Atk_Rate},
+                           {"Matk_Rate", &D::Matk_Rate},
+                           {"Aloof_Exp", &D::Aloof_Exp}}},
+                         [&](const D& row) {
+                             if (havePrevious) {
+                                 PetLoveDataSwap range;
+                                 range.data = previous;
+                                 range.lower = previous.love;
+                                 range.upper = row.love;
+                                 m_ranges.push_back(range);
+                             }
+                             previous = row;
+                             havePrevious = true;
+                         });
 }
 
 const PetLoveData* PetloveCfg::getPetCfgData(int affection) const {

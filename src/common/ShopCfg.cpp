@@ -89,27 +89,20 @@ VIPZORCfg::VIPZORCfg() {
 
 void VIPZORCfg::Init(const char* group) {
     if (!group) return;
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("player_recharge_gift");
-    if (!t) return;
-    m_gifts.clear();
-    const int cType = t->GetFiledIndex("type"), cAmount = t->GetFiledIndex("ammount");
-    const auto cItem = ftab::columns(*t, "item%d", 0, 5), cCount = ftab::columns(*t, "count%d", 0, 5),
-               cFlash = ftab::columns(*t, "flash%d", 0, 5), cPicture = ftab::columns(*t, "picture%d", 1, 3);
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        VIPData row;
-        row.type = t->GetField(r, cType);
-        row.ammount = t->GetField(r, cAmount);
-        for (int k = 0; k < 6; ++k) {
-            row.items.push_back(
-                {t->GetField(r, cItem[k]), t->GetField(r, cCount[k]), t->GetField(r, cFlash[k])});
-        }
-        for (int k = 0; k < 3; ++k)
-            row.pictures.push_back("vip" + std::to_string(t->GetField(r, cPicture[k])) + ".wen");
-        const int key = row.type;
-        m_gifts[key] = std::move(row);
-    }
+    using D = VIPData;
+    withTable(group, "player_recharge_gift", [&](const TTable& t) {
+        m_gifts.clear();
+        const auto cItem = ftab::columns(t, "item%d", 0, 5), cCount = ftab::columns(t, "count%d", 0, 5),
+                   cFlash = ftab::columns(t, "flash%d", 0, 5), cPicture = ftab::columns(t, "picture%d", 1, 3);
+        forEachRow<D>(t, {{{"type", &D::type}, {"ammount", &D::ammount}}}, [&](D& row, const TableRow& at) {
+            for (int k = 0; k < 6; ++k)
+                row.items.push_back({at.field(cItem[k]), at.field(cCount[k]), at.field(cFlash[k])});
+            for (int k = 0; k < 3; ++k)
+                row.pictures.push_back("vip" + std::to_string(at.field(cPicture[k])) + ".wen");
+            const int key = row.type;
+            m_gifts[key] = std::move(row);
+        });
+    });
 }
 
 void VIPZORCfg::InitAdd(const char* group) {
@@ -169,15 +162,9 @@ CLanguagePrice::CLanguagePrice() {
 
 void CLanguagePrice::Init() {
     m_prices.clear();
-    TTableGroup tables;
-    tables.Load("consumption_area");
-    const TTable* t = tables.GetTable("consumption_area");
-    if (!t) return;
-    const int cId = t->GetFiledIndex("ID"), cPrice = t->GetFiledIndex("chs");
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        LanguagePriceData row{t->GetField(r, cId), t->GetField(r, cPrice)};
-        m_prices[row.ID] = row;
-    }
+    using D = LanguagePriceData;
+    forEachRow<D>("consumption_area", "consumption_area", {{{"ID", &D::ID}, {"chs", &D::chs}}},
+                  [&](const D& row) { m_prices[row.ID] = row; });
 }
 
 int CLanguagePrice::GetPriceById(int id) const {

@@ -8,28 +8,28 @@ FriendCfg* FriendCfg::Instance() {
 }
 
 void FriendCfg::init() {
-    TTableGroup tables;
-    tables.Load("friend_bless");
-    const TTable* t = tables.GetTable("friend_bless");
-    if (!t) return;
     using D = Bless;
-    ColumnReader<D> reader(*t, {{"bless", &D::bless},
-                                {"acc_bless", &D::acc_bless},
-                                {"blessnum", &D::blessnum},
-                                {"acc_blessnum", &D::acc_blessnum},
-                                {"bless_item1", &D::bless_item1},
-                                {"bless_item2", &D::bless_item2},
-                                {"extra_start", &D::extra_start},
-                                {"extra_end", &D::extra_end},
-                                {"extra_bless", &D::extra_bless},
-                                {"extra_acc", &D::extra_acc},
-                                {"friendValueMax1", &D::friendValueMax1},
-                                {"friendValueMax2", &D::friendValueMax2},
-                                {"friendValueMax3", &D::friendValueMax3},
-                                {"friendValueMax4", &D::friendValueMax4},
-                                {"level", &D::level}});
-    m_bless = Bless();
-    reader.read(1, m_bless);  // an empty table reads zeros
+    // One row of settings; an empty table reads zeros.
+    withTable("friend_bless", "friend_bless", [&](const TTable& t) {
+        forEachRow<D>(
+            t,
+            {{{"bless", &D::bless},
+              {"acc_bless", &D::acc_bless},
+              {"blessnum", &D::blessnum},
+              {"acc_blessnum", &D::acc_blessnum},
+              {"bless_item1", &D::bless_item1},
+              {"bless_item2", &D::bless_item2},
+              {"extra_start", &D::extra_start},
+              {"extra_end", &D::extra_end},
+              {"extra_bless", &D::extra_bless},
+              {"extra_acc", &D::extra_acc},
+              {"friendValueMax1", &D::friendValueMax1},
+              {"friendValueMax2", &D::friendValueMax2},
+              {"friendValueMax3", &D::friendValueMax3},
+              {"friendValueMax4", &D::friendValueMax4},
+              {"level", &D::level}}},
+            [&](const D& row) { m_bless = row; }, 1, 1);
+    });
 }
 
 CFlowersCfg* CFlowersCfg::instance() {
@@ -98,18 +98,13 @@ shituCfg* shituCfg::Instance() {
 }
 
 void shituCfg::init() {
-    TTableGroup tables;
-    tables.Load("shitu");
-    const TTable* t = tables.GetTable("shitu");
-    if (!t) return;
     using D = ST_shituCfg;
-    ColumnReader<D> reader(*t,
-                           {{"ID", &D::ID}, {"map", &D::map}, {"number", &D::number}, {"item", &D::item}});
-    for (int r = 1; r < t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        m_rows.push_back(row);
-    }
+    withTable("shitu", "shitu", [&](const TTable& t) {
+        // The last row is not a prize.
+        forEachRow<D>(
+            t, {{{"ID", &D::ID}, {"map", &D::map}, {"number", &D::number}, {"item", &D::item}}},
+            [&](const D& row) { m_rows.push_back(row); }, 1, t.m_recordCount - 1);
+    });
 }
 
 int shituCfg::getshituPrizeLimit(int id) const {

@@ -101,30 +101,14 @@ GoldCfg* GoldCfg::Instance() {
 }
 
 void GoldCfg::init() {
-    TTableGroup need;
-    need.Load("goldneed");
-    if (const TTable* t = need.GetTable("goldneed")) {
-        using D = ST_GOLD_NEED_BASE;
-        ColumnReader<D> reader(
-            *t, {{"times", &D::times}, {"goldneed", &D::goldneed}, {"goldrate", &D::goldrate}});
-        for (int r = 1; r <= t->m_recordCount; ++r) {
-            D row;
-            reader.read(r, row);
-            m_need[row.times] = row;
-        }
-    }
-    TTableGroup upgrade;
-    upgrade.Load("goldupgrade");
-    if (const TTable* t = upgrade.GetTable("goldupgrade")) {
-        using D = ST_GOLD_UPGRADE_BASE;
-        ColumnReader<D> reader(
-            *t, {{"goldlevel", &D::goldlevel}, {"goldexp", &D::goldexp}, {"givemoney", &D::givemoney}});
-        for (int r = 1; r <= t->m_recordCount; ++r) {
-            D row;
-            reader.read(r, row);
-            m_upgrade[row.goldlevel] = row;
-        }
-    }
+    using N = ST_GOLD_NEED_BASE;
+    forEachRow<N>("goldneed", "goldneed",
+                  {{{"times", &N::times}, {"goldneed", &N::goldneed}, {"goldrate", &N::goldrate}}},
+                  [&](const N& row) { m_need[row.times] = row; });
+    using U = ST_GOLD_UPGRADE_BASE;
+    forEachRow<U>("goldupgrade", "goldupgrade",
+                  {{{"goldlevel", &U::goldlevel}, {"goldexp", &U::goldexp}, {"givemoney", &U::givemoney}}},
+                  [&](const U& row) { m_upgrade[row.goldlevel] = row; });
     m_maxCnt = static_cast<int>(m_need.size());
     GoldSystem::Instance()->setGoldMaxCnt(m_maxCnt);
 }
