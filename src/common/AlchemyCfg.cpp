@@ -157,8 +157,8 @@ void CCheatsCfg::Init(const char* group) {
                       [&](D& row) {
                           CheatsGroup& g = m_groups[row.type];
                           g.type = row.type;
-                          m_books.emplace(row.ID,
-                                          row);  // the first row of an id stays; later ones are still listed
+                          // The first row of an id stays; later ones are still listed.
+                          m_books.emplace(row.ID, row);
                           g.rows.push_back(std::move(row));
                       });
     });
@@ -221,8 +221,8 @@ void CJMCfg::Init(const char* group) {
                       [&](D& row) {
                           JMGroup& g = m_groups[row.type];
                           g.type = row.type;
-                          m_points.emplace(row.ID,
-                                           row);  // the first row of an id stays; later ones are still listed
+                          // The first row of an id stays; later ones are still listed.
+                          m_points.emplace(row.ID, row);
                           g.rows.push_back(std::move(row));
                       });
     });
