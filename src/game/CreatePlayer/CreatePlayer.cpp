@@ -20,6 +20,7 @@
 #include "common/base/Util.h"
 #include "game/Login/LoginGlobals.h"
 #include "game/Login/LoginUtil.h"
+#include "protocol/player.h"
 
 int CheckName(const char* name) {
     if (!name) return -2;
@@ -183,6 +184,12 @@ void CreatePlayerUIDataList::SetState(CreatePlayerPostionState state) {
 }
 
 // ---- the state ----
+
+CCreatePlayer::CCreatePlayer() = default;
+
+void CCreatePlayer::setPlayers(const std::vector<pk::UserPlayerData>& players) {
+    m_Players = players;
+}
 
 CCreatePlayer::~CCreatePlayer() {
     UnInit();

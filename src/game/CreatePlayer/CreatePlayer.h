@@ -11,7 +11,7 @@
 #include "common/RunState.h"
 #include "engine/Geometry.h"
 #include "game/CreatePlayer/CreatePlayerCfg.h"
-#include "protocol/player.h"
+#include "protocol/player_fwd.h"
 
 class UI;
 class UIEditNew;
@@ -105,7 +105,7 @@ private:
 
 class CCreatePlayer : public CRunState {
 public:
-    CCreatePlayer() = default;
+    CCreatePlayer();
     ~CCreatePlayer() override;
     void EnterState() override { Init(); }
     void OnUpdate(float dt) override;
@@ -124,7 +124,7 @@ public:
     void SendToCreatePlayer();
     void GoBackLogin();
 
-    void setPlayers(const std::vector<pk::UserPlayerData>& players) { m_Players = players; }
+    void setPlayers(const std::vector<pk::UserPlayerData>& players);
     const std::vector<pk::UserPlayerData>& getPlayers() const { return m_Players; }
     // Selects the first card of that class and sex as a tap does; false without one.
     bool setSelectedCard(int camp, int sex);
