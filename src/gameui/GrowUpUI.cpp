@@ -1,8 +1,8 @@
 #include "gameui/GrowUpUI.h"
 
 #include "common/GrowUpCfg.h"
-#include "protocol/player.h"
 
+// The message passes to the table by pointer: the forward header is all this file needs.
 void pk::OnGS2U_ReturnGrowPointAward(pk::GS2U_ReturnGrowPointAward* msg) {
     if (!msg) return;
     CVitalityConvertCfg::instance()->setGrowUpItemInfo(msg);

@@ -1,8 +1,8 @@
 #include "gameui/OpenServerActive.h"
 
 #include "common/OpenServerActiveCfg.h"
-#include "protocol/player.h"
 
+// The message passes to the table by pointer: the forward header is all this file needs.
 void pk::OnGS2U_OpenServiceActivites(pk::GS2U_OpenServiceActivites* msg) {
     COpenServerActiveCfg::Instance()->setServiceActivities(msg);
 }
