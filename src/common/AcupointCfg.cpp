@@ -26,52 +26,42 @@ CAcupointCfg::CAcupointCfg() {
 
 void CAcupointCfg::init(const char* pointGroup, const char* levelGroup) {
     if (!pointGroup) return;
-    TTableGroup points;
-    points.Load(pointGroup);
-    const TTable* t = points.GetTable("PointLevel");
-    if (!t) return;
-    m_points.clear();
-    {
-        using D = AcupointData;
-        ColumnReader<D> reader(*t, {{"camp", &D::camp}, {"point", &D::point}, {"level", &D::level}},
-                               {{"name", &D::name}});
-        for (int r = 1; r <= t->m_recordCount; ++r) {
-            D row;
-            reader.read(r, row);
-            const int key = row.point;
-            m_points[key] = std::move(row);
-        }
-    }
-    if (!levelGroup) return;
-    TTableGroup levels;
-    levels.Load(levelGroup);
-    const TTable* v = levels.GetTable("PointValue");
-    if (!v) return;
+    using D = AcupointData;
+    const bool found = withTable(pointGroup, "PointLevel", [&](const TTable& t) {
+        m_points.clear();
+        forEachRow<D>(
+            t, {{{"camp", &D::camp}, {"point", &D::point}, {"level", &D::level}}, {{"name", &D::name}}},
+            [&](D& row) {
+                const int key = row.point;
+                m_points[key] = std::move(row);
+            });
+    });
+    if (!found || !levelGroup) return;
     using L = AcupointLevelData;
-    ColumnReader<L> reader(*v,
-                           {{"pointID", &L::pointID},
-                            {"level", &L::level},
-                            {"p1_type", &L::p1_type},
-                            {"p1_fix", &L::p1_fix},
-                            {"p1_value", &L::p1_value},
-                            {"p2_type", &L::p2_type},
-                            {"p2_fix", &L::p2_fix},
-                            {"p2_value", &L::p2_value},
-                            {"point_item", &L::point_item},
-                            {"effectType", &L::effectType},
-                            {"fix_percent", &L::fix_percent},
-                            {"fix_value", &L::fix_value}},
-                           {{"skillinfo", &L::skillinfo}});
-    const int cSkills = v->GetFiledIndex("affectSkill");
-    for (int r = 1; r <= v->m_recordCount; ++r) {
-        L row;
-        reader.read(r, row);
-        row.affectSkill = splitAffectSkills(v->GetFieldView(r, cSkills));
-        AcupointData* point = ftab::find(m_points, row.pointID);
-        if (!point) continue;  // a level of an unknown point is dropped
-        const int level = row.level;
-        point->levels[level] = std::move(row);
-    }
+    withTable(levelGroup, "PointValue", [&](const TTable& v) {
+        const int cSkills = v.GetFiledIndex("affectSkill");
+        forEachRow<L>(v,
+                      {{{"pointID", &L::pointID},
+                        {"level", &L::level},
+                        {"p1_type", &L::p1_type},
+                        {"p1_fix", &L::p1_fix},
+                        {"p1_value", &L::p1_value},
+                        {"p2_type", &L::p2_type},
+                        {"p2_fix", &L::p2_fix},
+                        {"p2_value", &L::p2_value},
+                        {"point_item", &L::point_item},
+                        {"effectType", &L::effectType},
+                        {"fix_percent", &L::fix_percent},
+                        {"fix_value", &L::fix_value}},
+                       {{"skillinfo", &L::skillinfo}}},
+                      [&](L& row, const TableRow& at) {
+                          row.affectSkill = splitAffectSkills(at.text(cSkills));
+                          AcupointData* point = ftab::find(m_points, row.pointID);
+                          if (!point) return;  // a level of an unknown point is dropped
+                          const int level = row.level;
+                          point->levels[level] = std::move(row);
+                      });
+    });
 }
 
 const AcupointData* CAcupointCfg::getAcupointData(int point) const {
@@ -103,22 +93,17 @@ CJewelComposeCfg::CJewelComposeCfg() {
 
 void CJewelComposeCfg::init(const char* group) {
     if (!group) return;
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("PointCompose");
-    if (!t) return;
-    m_rules.clear();
     using D = JewelComposeData;
-    ColumnReader<D> reader(*t, {{"itemid", &D::itemid},
-                                {"targetid", &D::targetid},
-                                {"costmoney", &D::costmoney},
-                                {"succ_rate", &D::succ_rate},
-                                {"perfect_item", &D::perfect_item}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        m_rules[row.itemid] = row;
-    }
+    withTable(group, "PointCompose", [&](const TTable& t) {
+        m_rules.clear();
+        forEachRow<D>(t,
+                      {{{"itemid", &D::itemid},
+                        {"targetid", &D::targetid},
+                        {"costmoney", &D::costmoney},
+                        {"succ_rate", &D::succ_rate},
+                        {"perfect_item", &D::perfect_item}}},
+                      [&](const D& row) { m_rules[row.itemid] = row; });
+    });
 }
 
 const JewelComposeData* CJewelComposeCfg::getJewelComposeData(int item) const {

@@ -15,36 +15,30 @@ void CAlchemyCfg::Init(const char* group) {
     m_levels.clear();
     m_groups.clear();
     if (!group) return;
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("liandan");
-    if (!t) return;
     using D = AlchemyInfo;
-    ColumnReader<D> reader(*t,
-                           {{"dingID", &D::dingID},
-                            {"ding_level", &D::ding_level},
-                            {"starnum", &D::starnum},
-                            {"dingModelID", &D::dingModelID},
-                            {"ding_item", &D::ding_item},
-                            {"ding_number", &D::ding_number},
-                            {"Atk", &D::Atk},
-                            {"Def", &D::Def},
-                            {"Matk", &D::Matk},
-                            {"Mdef", &D::Mdef},
-                            {"max_life", &D::max_life},
-                            {"dingluckly_max", &D::dingluckly_max},
-                            {"ding_factor", &D::ding_factor},
-                            {"elixirNumP", &D::elixirNumP}},
-                           {{"danyao_newname", &D::danyao_newname}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        m_levels.emplace(row.ding_level, row);  // the first row of a level stays
-        const int g = row.ding_level / 10;
-        CAlchemyGroup& grp = m_groups[g];
-        grp.groupId = g;
-        grp.rows.push_back(std::move(row));
-    }
+    forEachRow<D>(group, "liandan",
+                  {{{"dingID", &D::dingID},
+                    {"ding_level", &D::ding_level},
+                    {"starnum", &D::starnum},
+                    {"dingModelID", &D::dingModelID},
+                    {"ding_item", &D::ding_item},
+                    {"ding_number", &D::ding_number},
+                    {"Atk", &D::Atk},
+                    {"Def", &D::Def},
+                    {"Matk", &D::Matk},
+                    {"Mdef", &D::Mdef},
+                    {"max_life", &D::max_life},
+                    {"dingluckly_max", &D::dingluckly_max},
+                    {"ding_factor", &D::ding_factor},
+                    {"elixirNumP", &D::elixirNumP}},
+                   {{"danyao_newname", &D::danyao_newname}}},
+                  [&](D& row) {
+                      m_levels.emplace(row.ding_level, row);  // the first row of a level stays
+                      const int g = row.ding_level / 10;
+                      CAlchemyGroup& grp = m_groups[g];
+                      grp.groupId = g;
+                      grp.rows.push_back(std::move(row));
+                  });
 }
 
 const AlchemyInfo* CAlchemyCfg::getAlchemyInfoByLevel(int level) const {
@@ -81,13 +75,11 @@ CLevelAndRateCfg::CLevelAndRateCfg() {
 void CLevelAndRateCfg::init(const char* group) {
     m_counts.clear();
     if (!group) return;
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("guardbonus");
-    if (!t) return;
-    const int cLevel = t->GetFiledIndex("level"), cCount = t->GetFiledIndex("elixirNumP");
-    for (int r = 1; r <= t->m_recordCount; ++r)
-        m_counts.emplace(t->GetField(r, cLevel), t->GetField(r, cCount));
+    struct Row {
+        int level, elixirNumP;
+    };
+    forEachRow<Row>(group, "guardbonus", {{{"level", &Row::level}, {"elixirNumP", &Row::elixirNumP}}},
+                    [&](const Row& row) { m_counts.emplace(row.level, row.elixirNumP); });
 }
 
 int CLevelAndRateCfg::getAlchemyRateByLevel(int level) const {
@@ -107,34 +99,29 @@ CMedicineCfg::CMedicineCfg() {
 void CMedicineCfg::init(const char* group) {
     m_medicines.clear();
     if (!group) return;
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("elixir");
-    if (!t) return;
     using D = MedicineInfo;
-    ColumnReader<D> reader(*t, {{"itemID", &D::itemID},
-                                {"atk", &D::atk},
-                                {"def", &D::def},
-                                {"mAtk", &D::mAtk},
-                                {"mDef", &D::mDef},
-                                {"hp", &D::hp},
-                                {"watAtk", &D::watAtk},
-                                {"flaAtk", &D::flaAtk},
-                                {"winAtk", &D::winAtk},
-                                {"thuAtk", &D::thuAtk},
-                                {"soiAtk", &D::soiAtk},
-                                {"watDef", &D::watDef},
-                                {"flaDef", &D::flaDef},
-                                {"thuDef", &D::thuDef},
-                                {"winDef", &D::winDef},
-                                {"soiDef", &D::soiDef},
-                                {"pointFactor", &D::pointFactor},
-                                {"elixirNum", &D::elixirNum}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        m_medicines.emplace(row.itemID, row);  // the first row of an item stays
-    }
+    forEachRow<D>(group, "elixir",
+                  {{{"itemID", &D::itemID},
+                    {"atk", &D::atk},
+                    {"def", &D::def},
+                    {"mAtk", &D::mAtk},
+                    {"mDef", &D::mDef},
+                    {"hp", &D::hp},
+                    {"watAtk", &D::watAtk},
+                    {"flaAtk", &D::flaAtk},
+                    {"winAtk", &D::winAtk},
+                    {"thuAtk", &D::thuAtk},
+                    {"soiAtk", &D::soiAtk},
+                    {"watDef", &D::watDef},
+                    {"flaDef", &D::flaDef},
+                    {"thuDef", &D::thuDef},
+                    {"winDef", &D::winDef},
+                    {"soiDef", &D::soiDef},
+                    {"pointFactor", &D::pointFactor},
+                    {"elixirNum", &D::elixirNum}}},
+                  [&](D& row) {
+                      m_medicines.emplace(row.itemID, row);  // the first row of an item stays
+                  });
 }
 
 const MedicineInfo* CMedicineCfg::getMedicineInfoById(int itemId) const {
@@ -152,32 +139,29 @@ CCheatsCfg::CCheatsCfg() {
 
 void CCheatsCfg::Init(const char* group) {
     if (!group) return;
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("acupoint_book");
-    if (!t) return;
-    m_books.clear();
-    m_groups.clear();
     using D = CheatsItemInfo;
-    ColumnReader<D> reader(*t,
-                           {{"ID", &D::ID},
-                            {"ID_next", &D::ID_next},
-                            {"ID_last", &D::ID_last},
-                            {"type", &D::type},
-                            {"level", &D::level},
-                            {"itemID", &D::itemID},
-                            {"itemE", &D::itemE},
-                            {"num", &D::num},
-                            {"skillID", &D::skillID}},
-                           {{"name", &D::name}, {"desc", &D::desc}, {"icon", &D::icon}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        CheatsGroup& g = m_groups[row.type];
-        g.type = row.type;
-        m_books.emplace(row.ID, row);  // the first row of an id stays; later ones are still listed
-        g.rows.push_back(std::move(row));
-    }
+    withTable(group, "acupoint_book", [&](const TTable& t) {
+        m_books.clear();
+        m_groups.clear();
+        forEachRow<D>(t,
+                      {{{"ID", &D::ID},
+                        {"ID_next", &D::ID_next},
+                        {"ID_last", &D::ID_last},
+                        {"type", &D::type},
+                        {"level", &D::level},
+                        {"itemID", &D::itemID},
+                        {"itemE", &D::itemE},
+                        {"num", &D::num},
+                        {"skillID", &D::skillID}},
+                       {{"name", &D::name}, {"desc", &D::desc}, {"icon", &D::icon}}},
+                      [&](D& row) {
+                          CheatsGroup& g = m_groups[row.type];
+                          g.type = row.type;
+                          // The first row of an id stays; later ones are still listed.
+                          m_books.emplace(row.ID, row);
+                          g.rows.push_back(std::move(row));
+                      });
+    });
 }
 
 const CheatsItemInfo* CCheatsCfg::getCheatsInfoById(int id) const {
@@ -204,47 +188,44 @@ CJMCfg::CJMCfg() {
 
 void CJMCfg::Init(const char* group) {
     if (!group) return;
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("acupoint");
-    if (!t) return;
-    m_points.clear();
-    m_groups.clear();
     using D = JMInfo;
-    ColumnReader<D> reader(*t,
-                           {{"ID", &D::ID},
-                            {"ID_next", &D::ID_next},
-                            {"ID_last", &D::ID_last},
-                            {"type", &D::type},
-                            {"needBookLevel", &D::needBookLevel},
-                            {"level", &D::level},
-                            {"seat", &D::seat},
-                            {"hp", &D::hp},
-                            {"atk", &D::atk},
-                            {"mAtk", &D::mAtk},
-                            {"def", &D::def},
-                            {"mDef", &D::mDef},
-                            {"criticalValue", &D::criticalValue},
-                            {"tenacity", &D::tenacity},
-                            {"pointFactor", &D::pointFactor},
-                            {"hp_show", &D::hp_show},
-                            {"atk_show", &D::atk_show},
-                            {"mAtk_show", &D::mAtk_show},
-                            {"def_show", &D::def_show},
-                            {"mDef_show", &D::mDef_show},
-                            {"criticalValue_show", &D::criticalValue_show},
-                            {"tenacity_show", &D::tenacity_show},
-                            {"pointFactor_show", &D::pointFactor_show},
-                            {"experience", &D::experience}},
-                           {{"name", &D::name}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        JMGroup& g = m_groups[row.type];
-        g.type = row.type;
-        m_points.emplace(row.ID, row);  // the first row of an id stays; later ones are still listed
-        g.rows.push_back(std::move(row));
-    }
+    withTable(group, "acupoint", [&](const TTable& t) {
+        m_points.clear();
+        m_groups.clear();
+        forEachRow<D>(t,
+                      {{{"ID", &D::ID},
+                        {"ID_next", &D::ID_next},
+                        {"ID_last", &D::ID_last},
+                        {"type", &D::type},
+                        {"needBookLevel", &D::needBookLevel},
+                        {"level", &D::level},
+                        {"seat", &D::seat},
+                        {"hp", &D::hp},
+                        {"atk", &D::atk},
+                        {"mAtk", &D::mAtk},
+                        {"def", &D::def},
+                        {"mDef", &D::mDef},
+                        {"criticalValue", &D::criticalValue},
+                        {"tenacity", &D::tenacity},
+                        {"pointFactor", &D::pointFactor},
+                        {"hp_show", &D::hp_show},
+                        {"atk_show", &D::atk_show},
+                        {"mAtk_show", &D::mAtk_show},
+                        {"def_show", &D::def_show},
+                        {"mDef_show", &D::mDef_show},
+                        {"criticalValue_show", &D::criticalValue_show},
+                        {"tenacity_show", &D::tenacity_show},
+                        {"pointFactor_show", &D::pointFactor_show},
+                        {"experience", &D::experience}},
+                       {{"name", &D::name}}},
+                      [&](D& row) {
+                          JMGroup& g = m_groups[row.type];
+                          g.type = row.type;
+                          // The first row of an id stays; later ones are still listed.
+                          m_points.emplace(row.ID, row);
+                          g.rows.push_back(std::move(row));
+                      });
+    });
 }
 
 const JMInfo* CJMCfg::getJMInfoById(int id) const {
@@ -274,42 +255,36 @@ CYuanShenCfg::CYuanShenCfg() {
 }
 
 void CYuanShenCfg::Init() {
-    TTableGroup tables;
-    tables.Load("yuanshen");
-    const TTable* t = tables.GetTable("yuanshen");
-    if (!t) return;
     using D = YuanShenData;
-    ColumnReader<D> reader(*t,
-                           {{"soul_id", &D::soul_id},
-                            {"add_pro", &D::add_pro},
-                            {"ambit_Level", &D::ambit_Level},
-                            {"atk_show", &D::atk_show},
-                            {"base_pro", &D::base_pro},
-                            {"def_show", &D::def_show},
-                            {"hp_show", &D::hp_show},
-                            {"item_id", &D::item_id},
-                            {"item_num", &D::item_num},
-                            {"level", &D::level},
-                            {"level_max", &D::level_max},
-                            {"mAtk_show", &D::mAtk_show},
-                            {"mDef_show", &D::mDef_show},
-                            {"put_exp", &D::put_exp},
-                            {"soul_icom", &D::soul_icom},
-                            {"soul_model", &D::soul_model},
-                            {"need_exp", &D::need_exp},
-                            {"atk", &D::atk},
-                            {"mAtk", &D::mAtk},
-                            {"def", &D::def},
-                            {"mDef", &D::mDef},
-                            {"hp", &D::hp},
-                            {"pointFactor", &D::pointFactor}},
-                           {{"soul_name", &D::soul_name}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        const int key = row.soul_id / 10000;
-        m_spirits[key].push_back(std::move(row));
-    }
+    forEachRow<D>("yuanshen", "yuanshen",
+                  {{{"soul_id", &D::soul_id},
+                    {"add_pro", &D::add_pro},
+                    {"ambit_Level", &D::ambit_Level},
+                    {"atk_show", &D::atk_show},
+                    {"base_pro", &D::base_pro},
+                    {"def_show", &D::def_show},
+                    {"hp_show", &D::hp_show},
+                    {"item_id", &D::item_id},
+                    {"item_num", &D::item_num},
+                    {"level", &D::level},
+                    {"level_max", &D::level_max},
+                    {"mAtk_show", &D::mAtk_show},
+                    {"mDef_show", &D::mDef_show},
+                    {"put_exp", &D::put_exp},
+                    {"soul_icom", &D::soul_icom},
+                    {"soul_model", &D::soul_model},
+                    {"need_exp", &D::need_exp},
+                    {"atk", &D::atk},
+                    {"mAtk", &D::mAtk},
+                    {"def", &D::def},
+                    {"mDef", &D::mDef},
+                    {"hp", &D::hp},
+                    {"pointFactor", &D::pointFactor}},
+                   {{"soul_name", &D::soul_name}}},
+                  [&](D& row) {
+                      const int key = row.soul_id / 10000;
+                      m_spirits[key].push_back(std::move(row));
+                  });
 }
 
 const YuanShenData* CYuanShenCfg::GetYuanShenNextData(int id) const {

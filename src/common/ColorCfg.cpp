@@ -40,20 +40,22 @@ bool ColorCfg::init(const char* group) {
     m_colors.clear();
     m_heroDeadColor = m_canAttackColor = m_canNotAttackColor = nullptr;
     if (!group) return false;
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("color");
-    if (!t) return false;
-    const int cId = t->GetFiledIndex("id"), cR = t->GetFiledIndex("red"), cG = t->GetFiledIndex("green"),
-              cB = t->GetFiledIndex("blue");
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        ColorData c;
-        c.id = t->GetField(r, cId);
-        c.red = static_cast<uint8_t>(t->GetField(r, cR) & 0xff);
-        c.green = static_cast<uint8_t>(t->GetField(r, cG) & 0xff);
-        c.blue = static_cast<uint8_t>(t->GetField(r, cB) & 0xff);
-        m_colors[c.id] = c;
-    }
+    // The channels are read whole and cut to a byte.
+    struct Cells {
+        int id, red, green, blue;
+    };
+    const bool found = forEachRow<Cells>(
+        group, "color",
+        {{{"id", &Cells::id}, {"red", &Cells::red}, {"green", &Cells::green}, {"blue", &Cells::blue}}},
+        [&](const Cells& row) {
+            ColorData c;
+            c.id = row.id;
+            c.red = static_cast<uint8_t>(row.red & 0xff);
+            c.green = static_cast<uint8_t>(row.green & 0xff);
+            c.blue = static_cast<uint8_t>(row.blue & 0xff);
+            m_colors[c.id] = c;
+        });
+    if (!found) return false;
     m_heroDeadColor = getColorCfgData(9);
     m_canAttackColor = getColorCfgData(1);
     m_canNotAttackColor = getColorCfgData(20);
@@ -77,26 +79,18 @@ bool ForbiddenCfg::init(const char* group) {
         log->error_out("ForbiddenCfg::init false pszItemCfgName=NULL");
         return false;
     }
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("offstring_client");
-    if (!t) {
-        log->error_out("ForbiddenCfg::init false GetTable pszItemCfgName[%s]", group);
-        return false;
-    }
-    ColumnReader<ForbiddenData> reader(*t, {{"id", &ForbiddenData::id}},
-                                       {{"offstring", &ForbiddenData::offstring}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        ForbiddenData row;
-        reader.read(r, row);
-        if (m_forbiddens.count(row.id)) {
-            log->error_out("ForbiddenCfg::init false exist id[%d] pszItemCfgName[%s]", row.id, group);
-            continue;
-        }
-        const int id = row.id;
-        m_forbiddens.emplace(id, std::move(row));
-    }
-    return true;
+    const bool found = forEachRow<ForbiddenData>(
+        group, "offstring_client", {{{"id", &ForbiddenData::id}}, {{"offstring", &ForbiddenData::offstring}}},
+        [&](ForbiddenData& row) {
+            if (m_forbiddens.count(row.id)) {
+                log->error_out("ForbiddenCfg::init false exist id[%d] pszItemCfgName[%s]", row.id, group);
+                return;
+            }
+            const int id = row.id;
+            m_forbiddens.emplace(id, std::move(row));
+        });
+    if (!found) log->error_out("ForbiddenCfg::init false GetTable pszItemCfgName[%s]", group);
+    return found;
 }
 
 const ForbiddenData* ForbiddenCfg::findForbiddenDataByID(int id) const {
@@ -147,28 +141,21 @@ bool RndnameCfg::init(const char* group) {
         log->error_out("RndnameCfg::init false pszItemCfgName=NULL");
         return false;
     }
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("Sheet1");
-    if (!t) {
-        log->error_out("RndnameCfg::init false GetTable pszItemCfgName[%s]", group);
-        return false;
-    }
-    ColumnReader<RndnameData> reader(*t, {{"id", &RndnameData::id}},
-                                     {{"firstname", &RndnameData::firstname},
-                                      {"boyname", &RndnameData::boyname},
-                                      {"girlname", &RndnameData::girlname}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        RndnameData row;
-        reader.read(r, row);
-        if (m_rndnames.count(row.id)) {
-            log->error_out("RndnameCfg::init false exist id[%d] pszItemCfgName[%s]", row.id, group);
-            continue;
-        }
-        const int id = row.id;
-        m_rndnames.emplace(id, std::move(row));
-    }
-    return true;
+    using D = RndnameData;
+    const bool found = forEachRow<D>(
+        group, "Sheet1",
+        {{{"id", &D::id}},
+         {{"firstname", &D::firstname}, {"boyname", &D::boyname}, {"girlname", &D::girlname}}},
+        [&](D& row) {
+            if (m_rndnames.count(row.id)) {
+                log->error_out("RndnameCfg::init false exist id[%d] pszItemCfgName[%s]", row.id, group);
+                return;
+            }
+            const int id = row.id;
+            m_rndnames.emplace(id, std::move(row));
+        });
+    if (!found) log->error_out("RndnameCfg::init false GetTable pszItemCfgName[%s]", group);
+    return found;
 }
 
 const RndnameData* RndnameCfg::findRndnameDataByID(int id) const {

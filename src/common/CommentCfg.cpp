@@ -32,27 +32,22 @@ const char* CCommentCfg::tableName(int operationPlatformId) {
 
 bool CCommentCfg::init(const char* name) {
     if (!name) return false;
-    TTableGroup tables;
-    tables.Load(name);
-    const TTable* t = tables.GetTable(name);
-    if (!t) return false;
-    m_rows.clear();
     using D = CommentData;
-    ColumnReader<D> reader(*t,
-                           {{"id", &D::id},
-                            {"itemID", &D::itemID},
-                            {"itemNum", &D::itemNum},
-                            {"playerVariant", &D::playerVariant},
-                            {"playerVariantBit", &D::playerVariantBit},
-                            {"platID", &D::platID}},
-                           {{"miaoshu", &D::miaoshu}, {"icon", &D::icon}, {"web", &D::web}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        row.icon = "UI/LRes/" + row.icon;
-        m_rows[row.id] = std::move(row);  // a later row of the same id replaces the earlier
-    }
-    return true;
+    return withTable(name, name, [&](const TTable& t) {
+        m_rows.clear();
+        forEachRow<D>(t,
+                      {{{"id", &D::id},
+                        {"itemID", &D::itemID},
+                        {"itemNum", &D::itemNum},
+                        {"playerVariant", &D::playerVariant},
+                        {"playerVariantBit", &D::playerVariantBit},
+                        {"platID", &D::platID}},
+                       {{"miaoshu", &D::miaoshu}, {"icon", &D::icon}, {"web", &D::web}}},
+                      [&](D& row) {
+                          row.icon = "UI/LRes/" + row.icon;
+                          m_rows[row.id] = std::move(row);  // a later row of the same id replaces the earlier
+                      });
+    });
 }
 
 const CommentData* CCommentCfg::getCommentData(int id) const {

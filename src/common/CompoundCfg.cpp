@@ -9,50 +9,37 @@ CompoundCfg* CompoundCfg::Instance() {
 }
 
 void CompoundCfg::loadCompoundCfg() {
-    TTableGroup rules;
-    rules.Load("compound");
-    if (const TTable* t = rules.GetTable("compound")) {
-        using D = ST_COMPOUND_BASE_INFO;
-        ColumnReader<D> reader(*t,
-                               {{"id", &D::id},
-                                {"mixTypeID", &D::mixTypeID},
-                                {"detailTypeID", &D::detailTypeID},
-                                {"mixMaterial1ID", &D::mixMaterial1ID},
-                                {"material1Amount", &D::material1Amount},
-                                {"mixMaterial2ID", &D::mixMaterial2ID},
-                                {"material2Amount", &D::material2Amount},
-                                {"mixMaterial3ID", &D::mixMaterial3ID},
-                                {"material3Amount", &D::material3Amount},
-                                {"mixExp", &D::mixExp},
-                                {"mixMoney", &D::mixMoney},
-                                {"mixHonour", &D::mixHonour},
-                                {"mixCredit", &D::mixCredit},
-                                {"mixLevel", &D::mixLevel},
-                                {"minAmount", &D::minAmount},
-                                {"maxAmount", &D::maxAmount},
-                                {"runeID", &D::runeID}},
-                               {{"mixTypeName", &D::mixTypeName}, {"detailTypeName", &D::detailTypeName}});
-        for (int r = 1; r <= t->m_recordCount; ++r) {
-            D row;
-            reader.read(r, row);
-            m_all[row.id] = row;
-            m_mixNames.emplace(row.mixTypeID, row.mixTypeName);  // the type's first row names it
-            m_detailNames[row.mixTypeID][row.detailTypeID] = row.detailTypeName;
-            if (row.detailTypeID == 0) m_common[row.mixTypeID][row.id] = row;
-            m_byType[row.mixTypeID][row.detailTypeID][row.id] = row;
-        }
-    }
-    TTableGroup levels;
-    levels.Load("compoundLevel");
-    if (const TTable* t = levels.GetTable("compoundLevel")) {
-        using L = ST_COMPOUND_LEVEL_BASE_INFO;
-        ColumnReader<L> reader(*t, {{"compoundExp", &L::compoundExp}, {"compoundLevel", &L::compoundLevel}});
-        for (int r = 1; r <= t->m_recordCount; ++r) {
-            L row;
-            reader.read(r, row);
-            m_levels[row.compoundLevel] = row;
-        }
-    }
+    using D = ST_COMPOUND_BASE_INFO;
+    forEachRow<D>("compound", "compound",
+                  {{{"id", &D::id},
+                    {"mixTypeID", &D::mixTypeID},
+                    {"detailTypeID", &D::detailTypeID},
+                    {"mixMaterial1ID", &D::mixMaterial1ID},
+                    {"material1Amount", &D::material1Amount},
+                    {"mixMaterial2ID", &D::mixMaterial2ID},
+                    {"material2Amount", &D::material2Amount},
+                    {"mixMaterial3ID", &D::mixMaterial3ID},
+                    {"material3Amount", &D::material3Amount},
+                    {"mixExp", &D::mixExp},
+                    {"mixMoney", &D::mixMoney},
+                    {"mixHonour", &D::mixHonour},
+                    {"mixCredit", &D::mixCredit},
+                    {"mixLevel", &D::mixLevel},
+                    {"minAmount", &D::minAmount},
+                    {"maxAmount", &D::maxAmount},
+                    {"runeID", &D::runeID}},
+                   {{"mixTypeName", &D::mixTypeName}, {"detailTypeName", &D::detailTypeName}}},
+                  [&](const D& row) {
+                      m_all[row.id] = row;
+                      m_mixNames.emplace(row.mixTypeID, row.mixTypeName);  // the type's first row names it
+                      m_detailNames[row.mixTypeID][row.detailTypeID] = row.detailTypeName;
+                      if (row.detailTypeID == 0) m_common[row.mixTypeID][row.id] = row;
+                      m_byType[row.mixTypeID][row.detailTypeID][row.id] = row;
+                  });
+    using L = ST_COMPOUND_LEVEL_BASE_INFO;
+    forEachRow<L>("compoundLevel", "compoundLevel",
+                  {{{"compoundExp", &L::compoundExp}, {"compoundLevel", &L::compoundLevel}}},
+                  [&](const L& row) { m_levels[row.compoundLevel] = row; });
 }
 
 CompoundCfg::DetailNames* CompoundCfg::getDetailMap(int mixType) {

@@ -14,25 +14,19 @@ TerritoryWarCfg::TerritoryWarCfg() {
 int TerritoryWarCfg::init(const char* group) {
     if (!group) return 0;
     m_maps.clear();
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("territoryWar");
-    if (!t) return 0;
     using D = TerritoryWarData;
-    ColumnReader<D> reader(*t, {{"mapid", &D::mapid},
-                                {"revive_x1", &D::revive_x1},
-                                {"revive_y1", &D::revive_y1},
-                                {"revive_x2", &D::revive_x2},
-                                {"revive_y2", &D::revive_y2},
-                                {"level", &D::level},
-                                {"awardItem", &D::awardItem},
-                                {"awardCount", &D::awardCount}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        m_maps[row.mapid] = row;
-    }
-    return 1;
+    return forEachRow<D>(group, "territoryWar",
+                         {{{"mapid", &D::mapid},
+                           {"revive_x1", &D::revive_x1},
+                           {"revive_y1", &D::revive_y1},
+                           {"revive_x2", &D::revive_x2},
+                           {"revive_y2", &D::revive_y2},
+                           {"level", &D::level},
+                           {"awardItem", &D::awardItem},
+                           {"awardCount", &D::awardCount}}},
+                         [&](const D& row) { m_maps[row.mapid] = row; })
+               ? 1
+               : 0;
 }
 
 const TerritoryWarData* TerritoryWarCfg::getData(int mapId) const {
@@ -51,29 +45,26 @@ CKuaFuZhanChangCfg::CKuaFuZhanChangCfg() {
 bool CKuaFuZhanChangCfg::init(const char* group) {
     if (!group) return false;
     m_divisions.clear();
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("kuafuzhanchang");
-    if (!t) return false;
     using D = KuaFuZhanChangData;
-    ColumnReader<D> reader(*t, {{"Duan_id", &D::Duan_id},
-                                {"Duan_integral1", &D::Duan_integral1},
-                                {"Duan_integral2", &D::Duan_integral2}});
-    const auto cStart = ftab::columns(*t, "Intervalsta_%d", 1, 5),
-               cEnd = ftab::columns(*t, "Intervalend_%d", 1, 5), cItem = ftab::columns(*t, "Item%d_Id", 1, 5),
-               cNum = ftab::columns(*t, "Item%d_Num", 1, 5), cToken = ftab::columns(*t, "Token%d_Num", 1, 5);
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        for (int k = 0; k < 5; ++k) {
-            row.areas.push_back({k + 1, t->GetField(r, cStart[k]), t->GetField(r, cEnd[k]),
-                                 t->GetField(r, cItem[k]), t->GetField(r, cNum[k]),
-                                 t->GetField(r, cToken[k])});
-        }
-        const int key = row.Duan_id;
-        m_divisions[key] = std::move(row);
-    }
-    return true;
+    return withTable(group, "kuafuzhanchang", [&](const TTable& t) {
+        const auto cStart = ftab::columns(t, "Intervalsta_%d", 1, 5),
+                   cEnd = ftab::columns(t, "Intervalend_%d", 1, 5),
+                   cItem = ftab::columns(t, "Item%d_Id", 1, 5), cNum = ftab::columns(t, "Item%d_Num", 1, 5),
+                   cToken = ftab::columns(t, "Token%d_Num", 1, 5);
+        forEachRow<D>(
+            t,
+            {{{"Duan_id", &D::Duan_id},
+              {"Duan_integral1", &D::Duan_integral1},
+              {"Duan_integral2", &D::Duan_integral2}}},
+            [&](D& row, const TableRow& at) {
+                for (int k = 0; k < 5; ++k) {
+                    row.areas.push_back({k + 1, at.field(cStart[k]), at.field(cEnd[k]), at.field(cItem[k]),
+                                         at.field(cNum[k]), at.field(cToken[k])});
+                }
+                const int key = row.Duan_id;
+                m_divisions[key] = std::move(row);
+            });
+    });
 }
 
 const KuaFuZhanChangData* CKuaFuZhanChangCfg::getKuaFuZhanChangCfgData(int divisionId) const {
@@ -108,24 +99,18 @@ CGuildkuafuCfg::CGuildkuafuCfg() {
 bool CGuildkuafuCfg::init(const char* group) {
     if (!group) return false;
     m_rows.clear();
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("guildkuafu");
-    if (!t) return false;
-    const int cId = t->GetFiledIndex("ID"), cRank = t->GetFiledIndex("rank");
-    const auto cItem = ftab::columns(*t, "item%d", 1, 3), cNum = ftab::columns(*t, "num%d", 1, 3);
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        GuildkuafuData row;
-        row.ID = t->GetField(r, cId);
-        row.rank = ftab::text(*t, r, cRank);
-        for (int k = 0; k < 3; ++k) {
-            row.item[k] = t->GetField(r, cItem[k]);
-            row.num[k] = t->GetField(r, cNum[k]);
-        }
-        const int key = row.ID;
-        m_rows[key] = std::move(row);
-    }
-    return true;
+    using D = GuildkuafuData;
+    return withTable(group, "guildkuafu", [&](const TTable& t) {
+        const auto cItem = ftab::columns(t, "item%d", 1, 3), cNum = ftab::columns(t, "num%d", 1, 3);
+        forEachRow<D>(t, {{{"ID", &D::ID}}, {{"rank", &D::rank}}}, [&](D& row, const TableRow& at) {
+            for (int k = 0; k < 3; ++k) {
+                row.item[k] = at.field(cItem[k]);
+                row.num[k] = at.field(cNum[k]);
+            }
+            const int key = row.ID;
+            m_rows[key] = std::move(row);
+        });
+    });
 }
 
 const GuildkuafuData* CGuildkuafuCfg::getGuildkuafuData(int id) const {
@@ -144,22 +129,17 @@ CrossMeleeRankCfg::CrossMeleeRankCfg() {
 bool CrossMeleeRankCfg::init(const char* group) {
     m_ranks.clear();
     if (!group) return false;
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("mjzd_rank");
-    if (!t) return false;
-    const int cRank = t->GetFiledIndex("rank");
-    const auto cItem = ftab::columns(*t, "item%d", 1, 3), cNum = ftab::columns(*t, "num%d", 1, 3);
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        CrossMeleeRankData row;
-        row.rank = t->GetField(r, cRank);
-        for (int k = 0; k < 3; ++k) {
-            row.item[k] = t->GetField(r, cItem[k]);
-            row.num[k] = t->GetField(r, cNum[k]);
-        }
-        m_ranks[row.rank] = row;
-    }
-    return true;
+    using D = CrossMeleeRankData;
+    return withTable(group, "mjzd_rank", [&](const TTable& t) {
+        const auto cItem = ftab::columns(t, "item%d", 1, 3), cNum = ftab::columns(t, "num%d", 1, 3);
+        forEachRow<D>(t, {{{"rank", &D::rank}}}, [&](D& row, const TableRow& at) {
+            for (int k = 0; k < 3; ++k) {
+                row.item[k] = at.field(cItem[k]);
+                row.num[k] = at.field(cNum[k]);
+            }
+            m_ranks[row.rank] = row;
+        });
+    });
 }
 
 const CrossMeleeRankData* CrossMeleeRankCfg::getRankData(int rank) const {

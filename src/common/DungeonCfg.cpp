@@ -10,12 +10,11 @@ TeamNotifyCfg* TeamNotifyCfg::Instance() {
 
 void TeamNotifyCfg::init() {
     if (!m_maps.empty()) return;
-    TTableGroup tables;
-    tables.Load("zuduifb");
-    const TTable* t = tables.GetTable("zuduiid");
-    if (!t) return;
-    const int cMap = t->GetFiledIndex("mapid");
-    for (int r = 1; r <= t->m_recordCount; ++r) m_maps.push_back(t->GetField(r, cMap));
+    struct Row {
+        int mapid;
+    };
+    forEachRow<Row>("zuduifb", "zuduiid", {{{"mapid", &Row::mapid}}},
+                    [&](const Row& row) { m_maps.push_back(row.mapid); });
 }
 
 int TeamNotifyCfg::MapIDIsInCfg(int mapId) const {
@@ -37,22 +36,14 @@ CInstance_itemmap::CInstance_itemmap() {
 bool CInstance_itemmap::init(const char* group) {
     if (!group) return false;
     m_maps.clear();
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("instance_itemmap");
-    if (!t) return false;
     using D = ItemMapData;
-    ColumnReader<D> reader(*t, {{"mapid", &D::mapid},
-                                {"qianzhi", &D::qianzhi},
-                                {"needitem", &D::needitem},
-                                {"count", &D::count},
-                                {"boss", &D::boss}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        m_maps[row.mapid] = row;
-    }
-    return true;
+    return forEachRow<D>(group, "instance_itemmap",
+                         {{{"mapid", &D::mapid},
+                           {"qianzhi", &D::qianzhi},
+                           {"needitem", &D::needitem},
+                           {"count", &D::count},
+                           {"boss", &D::boss}}},
+                         [&](const D& row) { m_maps[row.mapid] = row; });
 }
 
 const ItemMapData* CInstance_itemmap::getItemMapData(int mapId) const {
@@ -71,24 +62,20 @@ CDungeonschallengeCfg::CDungeonschallengeCfg() {
 void CDungeonschallengeCfg::Init(const char* group) {
     m_rows.clear();
     if (!group) return;
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("dungeonschallenge");
-    if (!t) return;
     using D = DungeonschallengeData;
-    ColumnReader<D> reader(
-        *t, {{"id", &D::id}, {"every_itemId", &D::every_itemId}, {"every_itemNum", &D::every_itemNum}});
-    const auto cId = ftab::columns(*t, "first_item%dId", 1, 4),
-               cNum = ftab::columns(*t, "first_item%dNum", 1, 4);
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        for (int k = 0; k < 4; ++k) {
-            row.first_itemId[k] = t->GetField(r, cId[k]);
-            row.first_itemNum[k] = t->GetField(r, cNum[k]);
-        }
-        m_rows.push_back(row);
-    }
+    withTable(group, "dungeonschallenge", [&](const TTable& t) {
+        const auto cId = ftab::columns(t, "first_item%dId", 1, 4),
+                   cNum = ftab::columns(t, "first_item%dNum", 1, 4);
+        forEachRow<D>(
+            t, {{{"id", &D::id}, {"every_itemId", &D::every_itemId}, {"every_itemNum", &D::every_itemNum}}},
+            [&](D& row, const TableRow& at) {
+                for (int k = 0; k < 4; ++k) {
+                    row.first_itemId[k] = at.field(cId[k]);
+                    row.first_itemNum[k] = at.field(cNum[k]);
+                }
+                m_rows.push_back(row);
+            });
+    });
 }
 
 const DungeonschallengeData* CDungeonschallengeCfg::GetDungeonschallengeDataByMapId(int mapId) const {
@@ -110,18 +97,16 @@ CJiangHuCfg::CJiangHuCfg() {
 int CJiangHuCfg::init(const char* group) {
     if (!group) return 0;
     m_rows.clear();
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("jianghumingxiu");
-    if (!t) return 0;
     using D = JiangHuData;
-    ColumnReader<D> reader(*t, {{"taskID", &D::taskID},
-                                {"task2ID", &D::task2ID},
-                                {"level", &D::level},
-                                {"camp", &D::camp},
-                                {"carbon", &D::carbon}});
-    for (int r = 1; r <= t->m_recordCount; ++r) reader.read(r, m_rows[r]);
-    return 1;
+    return forEachRow<D>(group, "jianghumingxiu",
+                         {{{"taskID", &D::taskID},
+                           {"task2ID", &D::task2ID},
+                           {"level", &D::level},
+                           {"camp", &D::camp},
+                           {"carbon", &D::carbon}}},
+                         [&](const D& row, const TableRow& at) { m_rows[at.index] = row; })
+               ? 1
+               : 0;
 }
 
 int CJiangHuCfg::getTaskbyCopyMap(int mapId) const {
@@ -143,35 +128,30 @@ FieldBossConfig::FieldBossConfig() {
 bool FieldBossConfig::init(const char* group, const char* monsterGroup) {
     if (!group || !monsterGroup) return false;
     m_bosses.clear();
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable(group);
-    if (!t) return false;
     using D = FieldBossData;
-    ColumnReader<D> reader(
-        *t,
-        {{"monsterid", &D::monsterid},
-         {"bossicon", &D::bossicon},
-         {"bossmapid", &D::bossmapid},
-         {"item1", &D::item1},
-         {"item2", &D::item2},
-         {"item3", &D::item3},
-         {"item4", &D::item4},
-         {"type", &D::type}},
-        {{"bosstips", &D::bosstips}, {"bossequip", &D::bossequip}, {"bossbaowu", &D::bossbaowu}});
-    const int cX = t->GetFiledIndex("bossx"), cY = t->GetFiledIndex("bossy");
-    const auto cTime = ftab::columns(*t, "timeshuaxin%d", 1, 8);
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D& row = m_bosses[r];
-        reader.read(r, row);
-        row.bossPos =
-            eng::Point(static_cast<float>(t->GetField(r, cX)), static_cast<float>(t->GetField(r, cY)));
-        for (int c : cTime) row.refreshTimes.push_back(t->GetField(r, c));
-    }
+    const bool found = withTable(group, group, [&](const TTable& t) {
+        const int cX = t.GetFiledIndex("bossx"), cY = t.GetFiledIndex("bossy");
+        const auto cTime = ftab::columns(t, "timeshuaxin%d", 1, 8);
+        forEachRow<D>(
+            t,
+            {{{"monsterid", &D::monsterid},
+              {"bossicon", &D::bossicon},
+              {"bossmapid", &D::bossmapid},
+              {"item1", &D::item1},
+              {"item2", &D::item2},
+              {"item3", &D::item3},
+              {"item4", &D::item4},
+              {"type", &D::type}},
+             {{"bosstips", &D::bosstips}, {"bossequip", &D::bossequip}, {"bossbaowu", &D::bossbaowu}}},
+            [&](D& row, const TableRow& at) {
+                row.bossPos = eng::Point(static_cast<float>(at.field(cX)), static_cast<float>(at.field(cY)));
+                for (int c : cTime) row.refreshTimes.push_back(at.field(c));
+                m_bosses[at.index] = std::move(row);
+            });
+    });
+    if (!found) return false;
     // Names and levels come from the monster table.
-    TTableGroup monsters;
-    monsters.Load(monsterGroup);
-    if (!monsters.GetTable(monsterGroup)) return false;
+    if (!withTable(monsterGroup, monsterGroup, [](const TTable&) {})) return false;
     MonsterCfg* cfg = MonsterCfg::instance();
     for (auto& [row, boss] : m_bosses) {
         if (const MonsterData* m = cfg->getMonsterCfgData(boss.monsterid)) {
@@ -198,19 +178,16 @@ FactionCfg::FactionCfg() {
 bool FactionCfg::init(const char* group) {
     if (!group) return false;
     m_factions.clear();
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("faction");
-    if (!t) return false;
-    static const char* const kTargets[] = {"tianji", "xuanzong", "normal_monster", "shouhu_monster"};
-    int columns[4];
-    for (int k = 0; k < 4; ++k) columns[k] = t->GetFiledIndex(kTargets[k]);
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        FactionData& f = m_factions[r - 1];
-        f.faction = r - 1;
-        for (int k = 0; k < 4; ++k) f.relations[k] = {k, t->GetField(r, columns[k])};
-    }
-    return true;
+    return withTable(group, "faction", [&](const TTable& t) {
+        static const char* const kTargets[] = {"tianji", "xuanzong", "normal_monster", "shouhu_monster"};
+        int columns[4];
+        for (int k = 0; k < 4; ++k) columns[k] = t.GetFiledIndex(kTargets[k]);
+        forEachRow<FactionData>(t, {}, [&](FactionData& f, const TableRow& at) {
+            f.faction = at.index - 1;
+            for (int k = 0; k < 4; ++k) f.relations[k] = {k, at.field(columns[k])};
+            m_factions[at.index - 1] = std::move(f);
+        });
+    });
 }
 
 int FactionCfg::getFactionNexus(int faction, int target) const {

@@ -5,6 +5,7 @@
 #include "android/JniHelper.h"
 #include "common/FeatureTable.h"
 #include "common/base/Log.h"
+#include "protocol/player.h"
 
 GrowUpCfg* GrowUpCfg::instance() {
     static GrowUpCfg cfg;
@@ -14,28 +15,22 @@ GrowUpCfg* GrowUpCfg::instance() {
 bool GrowUpCfg::init(const char* group) {
     if (!group) return false;
     uninit();
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("growth");
-    if (!t) return false;
     using D = GrowUpItem;
-    ColumnReader<D> reader(*t,
-                           {{"ID", &D::ID},
-                            {"NeedFinishCount", &D::NeedFinishCount},
-                            {"Big_label", &D::Big_label},
-                            {"give_cjz", &D::give_cjz},
-                            {"nextid", &D::nextid}},
-                           {{"Task_name", &D::Task_name},
-                            {"Task_description", &D::Task_description},
-                            {"ImageName", &D::ImageName}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        GrowUpItem& item = m_items[r];
-        reader.read(r, item);
-        GrowUpItemGroup& g = m_groups[item.Big_label];
-        g.bigLabel = item.Big_label;
-        g.items.push_back(&item);  // map nodes do not move
-    }
-    return true;
+    return forEachRow<D>(group, "growth",
+                         {{{"ID", &D::ID},
+                           {"NeedFinishCount", &D::NeedFinishCount},
+                           {"Big_label", &D::Big_label},
+                           {"give_cjz", &D::give_cjz},
+                           {"nextid", &D::nextid}},
+                          {{"Task_name", &D::Task_name},
+                           {"Task_description", &D::Task_description},
+                           {"ImageName", &D::ImageName}}},
+                         [&](D& row, const TableRow& at) {
+                             GrowUpItem& item = m_items[at.index] = std::move(row);
+                             GrowUpItemGroup& g = m_groups[item.Big_label];
+                             g.bigLabel = item.Big_label;
+                             g.items.push_back(&item);  // map nodes do not move
+                         });
 }
 
 void GrowUpCfg::uninit() {
@@ -110,67 +105,60 @@ CVitalityConvertCfg::CVitalityConvertCfg() {
 
 void CVitalityConvertCfg::initTaskTable(const char* group) {
     if (!group) return;
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("active");
-    if (!t) {
-        Log::GetInstance()->error_out("DailyCfg::init false GetTable pszItemCfgName[%s]", group);
-        return;
-    }
-    m_tasks.clear();
     using D = VitalityConvertInfo;
-    ColumnReader<D> reader(*t,
-                           {{"id", &D::id},
-                            {"Active_num", &D::Active_num},
-                            {"complete_num", &D::complete_num},
-                            {"openui", &D::openui},
-                            {"dstType", &D::dstType},
-                            {"dstDataID", &D::dstDataID},
-                            {"open", &D::open},
-                            {"level", &D::level}},
-                           {{"Active_name", &D::Active_name}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        const int key = row.id;
-        m_tasks[key] = std::move(row);
-    }
+    const bool found = withTable(group, "active", [&](const TTable& t) {
+        m_tasks.clear();
+        forEachRow<D>(t,
+                      {{{"id", &D::id},
+                        {"Active_num", &D::Active_num},
+                        {"complete_num", &D::complete_num},
+                        {"openui", &D::openui},
+                        {"dstType", &D::dstType},
+                        {"dstDataID", &D::dstDataID},
+                        {"open", &D::open},
+                        {"level", &D::level}},
+                       {{"Active_name", &D::Active_name}}},
+                      [&](D& row) {
+                          const int key = row.id;
+                          m_tasks[key] = std::move(row);
+                      });
+    });
+    if (!found) Log::GetInstance()->error_out("DailyCfg::init false GetTable pszItemCfgName[%s]", group);
 }
 
 void CVitalityConvertCfg::initCovertItem(const char* group) {
     if (!group) return;
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("activereward");
-    if (!t) {
-        Log::GetInstance()->error_out("DailyCfg::init false GetTable pszItemCfgName[%s]", group);
-        return;
-    }
-    // The thresholds come from the box rows: a reload replaces them with the boxes, not after them.
-    m_awards.clear();
-    m_thresholds.clear();
-    const int cId = t->GetFiledIndex("id"), cValue = t->GetFiledIndex("Active_value");
-    const auto cItem = ftab::columns(*t, "Item%d", 1, 4), cCount = ftab::columns(*t, "ItemCount%d", 1, 4);
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        const int id = t->GetField(r, cId);
-        const int value = t->GetField(r, cValue);
-        if (id <= 999) {
-            VitalityAwardItem award;
-            award.id = id;
-            award.Active_value = value;
-            for (int k = 0; k < 4; ++k)
-                award.items[k] = {t->GetField(r, cItem[k]), t->GetField(r, cCount[k])};
-            m_awards[id] = std::move(award);
-            m_thresholds.push_back(value);
-        } else if (id <= 9999) {
-            GrowUpCovertItem item;
-            item.id = id;
-            item.Active_value = value;
-            item.Item1 = t->GetField(r, cItem[0]);
-            item.ItemCount1 = t->GetField(r, cCount[0]);
-            m_growAwards[id] = item;
-        }
-    }
+    struct Row {
+        int id, Active_value;
+    };
+    const bool found = withTable(group, "activereward", [&](const TTable& t) {
+        // The thresholds come from the box rows: a reload replaces them with the boxes, not after them.
+        m_awards.clear();
+        m_thresholds.clear();
+        const auto cItem = ftab::columns(t, "Item%d", 1, 4), cCount = ftab::columns(t, "ItemCount%d", 1, 4);
+        forEachRow<Row>(t, {{{"id", &Row::id}, {"Active_value", &Row::Active_value}}},
+                        [&](const Row& row, const TableRow& at) {
+                            const int id = row.id;
+                            const int value = row.Active_value;
+                            if (id <= 999) {
+                                VitalityAwardItem award;
+                                award.id = id;
+                                award.Active_value = value;
+                                for (int k = 0; k < 4; ++k)
+                                    award.items[k] = {at.field(cItem[k]), at.field(cCount[k])};
+                                m_awards[id] = std::move(award);
+                                m_thresholds.push_back(value);
+                            } else if (id <= 9999) {
+                                GrowUpCovertItem item;
+                                item.id = id;
+                                item.Active_value = value;
+                                item.Item1 = at.field(cItem[0]);
+                                item.ItemCount1 = at.field(cCount[0]);
+                                m_growAwards[id] = item;
+                            }
+                        });
+    });
+    if (!found) Log::GetInstance()->error_out("DailyCfg::init false GetTable pszItemCfgName[%s]", group);
 }
 
 void CVitalityConvertCfg::setGrowUpItemInfo(const pk::GS2U_ReturnGrowPointAward* msg) {
@@ -181,13 +169,6 @@ void CVitalityConvertCfg::setGrowUpItemInfo(const pk::GS2U_ReturnGrowPointAward*
         item->claimed = a.collected > 0 ? 1 : 0;
         item->reachable = a.canCollect > 0 ? 1 : 0;
     }
-}
-
-void pk::OnGS2U_ReturnGrowPointAward(pk::GS2U_ReturnGrowPointAward* msg) {
-    if (!msg) return;
-    CVitalityConvertCfg::instance()->setGrowUpItemInfo(msg);
-    // The growth-path window then selects its exchange tab (or tab 0) and clears its award flag,
-    // once that window exists.
 }
 
 const VitalityConvertInfo* CVitalityConvertCfg::getConvertInfoByID(int id) const {
@@ -220,17 +201,14 @@ COnlineAwardCfg::COnlineAwardCfg() {
 void COnlineAwardCfg::init(const char* group) {
     if (!group) return;
     m_rows.clear();
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("zaixianlingjiang");
-    if (!t) return;
     using D = OnlineAwardInfo;
-    ColumnReader<D> reader(*t, {{"time", &D::time},
-                                {"item1", &D::item1},
-                                {"item2", &D::item2},
-                                {"item1num", &D::item1num},
-                                {"itemnum", &D::itemnum}});
-    for (int r = 1; r <= t->m_recordCount; ++r) reader.read(r, m_rows[r]);
+    forEachRow<D>(group, "zaixianlingjiang",
+                  {{{"time", &D::time},
+                    {"item1", &D::item1},
+                    {"item2", &D::item2},
+                    {"item1num", &D::item1num},
+                    {"itemnum", &D::itemnum}}},
+                  [&](const D& row, const TableRow& at) { m_rows[at.index] = row; });
 }
 
 const OnlineAwardInfo* COnlineAwardCfg::getOnlineAwardInfoByTag(int tag) const {
@@ -249,31 +227,28 @@ CSevenDaysGiftCfg::CSevenDaysGiftCfg() {
 void CSevenDaysGiftCfg::init(const char* group) {
     if (!group) return;
     m_days.clear();
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("growth");
-    if (!t) return;
     using D = SevenDaysGiftInfo;
-    ColumnReader<D> reader(*t, {{"ID", &D::ID}, {"label", &D::label}, {"class", &D::classId}},
-                           {{"label_name", &D::label_name},
-                            {"Task_name", &D::Task_name},
-                            {"Task_description1", &D::Task_description1},
-                            {"Task_description2", &D::Task_description2},
-                            {"Task_Complete", &D::Task_Complete},
-                            {"Text", &D::Text},
-                            {"zoricom", &D::icon}});
-    const auto cItem = ftab::columns(*t, "Item%d", 1, 5), cCount = ftab::columns(*t, "ItemCount%d", 1, 5),
-               cBind = ftab::columns(*t, "bind%d", 1, 5);
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        for (int k = 0; k < 5; ++k) {
-            row.items.push_back(
-                {t->GetField(r, cItem[k]), t->GetField(r, cCount[k]), t->GetField(r, cBind[k])});
-        }
-        const int key = row.ID;
-        m_days[key] = std::move(row);
-    }
+    withTable(group, "growth", [&](const TTable& t) {
+        const auto cItem = ftab::columns(t, "Item%d", 1, 5), cCount = ftab::columns(t, "ItemCount%d", 1, 5),
+                   cBind = ftab::columns(t, "bind%d", 1, 5);
+        forEachRow<D>(
+            t,
+            {{{"ID", &D::ID}, {"label", &D::label}, {"class", &D::classId}},
+             {{"label_name", &D::label_name},
+              {"Task_name", &D::Task_name},
+              {"Task_description1", &D::Task_description1},
+              {"Task_description2", &D::Task_description2},
+              {"Task_Complete", &D::Task_Complete},
+              {"Text", &D::Text},
+              {"zoricom", &D::icon}}},
+            [&](D& row, const TableRow& at) {
+                for (int k = 0; k < 5; ++k) {
+                    row.items.push_back({at.field(cItem[k]), at.field(cCount[k]), at.field(cBind[k])});
+                }
+                const int key = row.ID;
+                m_days[key] = std::move(row);
+            });
+    });
 }
 
 const SevenDaysGiftInfo* CSevenDaysGiftCfg::getDayInfoByDay(int id) const {
@@ -291,28 +266,24 @@ StrengthGrowpCfg::StrengthGrowpCfg() {
 
 void StrengthGrowpCfg::init(const char* group) {
     if (!group) return;
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("bianqiang");
-    if (!t) return;
-    m_levels.clear();
     using D = GrowpUpInfo;
-    ColumnReader<D> reader(*t, {{"level", &D::level},
-                                {"equipmentenhance", &D::equipmentenhance},
-                                {"equipmentquality", &D::equipmentquality},
-                                {"mount", &D::mount},
-                                {"skill", &D::skill},
-                                {"petambit", &D::petambit},
-                                {"petgrow", &D::petgrow},
-                                {"petskill", &D::petskill},
-                                {"nerve", &D::nerve},
-                                {"viplevel", &D::viplevel}});
-    // The table's last row is not loaded.
-    for (int r = 1; r < t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        m_levels[row.level] = row;
-    }
+    withTable(group, "bianqiang", [&](const TTable& t) {
+        m_levels.clear();
+        // The table's last row is not loaded.
+        forEachRow<D>(
+            t,
+            {{{"level", &D::level},
+              {"equipmentenhance", &D::equipmentenhance},
+              {"equipmentquality", &D::equipmentquality},
+              {"mount", &D::mount},
+              {"skill", &D::skill},
+              {"petambit", &D::petambit},
+              {"petgrow", &D::petgrow},
+              {"petskill", &D::petskill},
+              {"nerve", &D::nerve},
+              {"viplevel", &D::viplevel}}},
+            [&](const D& row) { m_levels[row.level] = row; }, 1, t.m_recordCount - 1);
+    });
 }
 
 const GrowpUpInfo* StrengthGrowpCfg::GetStrengthGrowUpInfoByLevel(int level) const {
@@ -329,23 +300,15 @@ CPartExpManager::CPartExpManager() {
 }
 
 void CPartExpManager::init() {
-    TTableGroup tables;
-    tables.Load("party_exp");
-    const TTable* t = tables.GetTable("party_exp");
-    if (!t) {
-        Log::GetInstance()->error_out("DailyCfg::init false GetTable pszItemCfgName[%s]", "party_exp");
-        return;
-    }
     using D = CPartyExp;
-    ColumnReader<D> reader(*t, {{"level", &D::level},
-                                {"bossinvade_35", &D::bossinvade_35},
-                                {"active_exp", &D::active_exp},
-                                {"zhuxianta_exp", &D::zhuxianta_exp}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        m_levels[row.level] = row;
-    }
+    const bool found = forEachRow<D>("party_exp", "party_exp",
+                                     {{{"level", &D::level},
+                                       {"bossinvade_35", &D::bossinvade_35},
+                                       {"active_exp", &D::active_exp},
+                                       {"zhuxianta_exp", &D::zhuxianta_exp}}},
+                                     [&](const D& row) { m_levels[row.level] = row; });
+    if (!found)
+        Log::GetInstance()->error_out("DailyCfg::init false GetTable pszItemCfgName[%s]", "party_exp");
 }
 
 const CPartyExp* CPartExpManager::get_item(int level) const {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/SevenDaysItem.h"
-#include "protocol/player.h"
+#include "protocol/player_fwd.h"
 
 struct GrowUpItem {
     int ID = 0;

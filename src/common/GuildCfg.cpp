@@ -18,28 +18,25 @@ bool GuildLevelCfg::init(const char* group) {
         log->error_out("GuildLevelCfg::init false pszGuildLevelCfgName=NULL");
         return false;
     }
-    const TTable* t = BinTable::GetTalbeGroup(group)->GetTable("PlayerClass");
-    if (!t) {
-        log->error_out("GuildLevelCfg::init false GetTable pszItemCfgName[%s]", group);
-        return false;
-    }
     using D = GuildLevelData;
-    const int cLevel = t->GetFiledIndex("level");
-    ColumnReader<D> reader(*t, {{"maxMember", &D::maxMember},
-                                {"buffID", &D::buffID},
-                                {"exp", &D::exp},
-                                {"viceChairmanCount", &D::viceChairmanCount},
-                                {"elderCount", &D::elderCount},
-                                {"addExp_Percent", &D::addExp_Percent}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        const long long i = static_cast<long long>(t->GetField(r, cLevel)) - 1;
-        if (i < 0 || i >= kLevels) continue;
-        D row;
-        reader.read(r, row);
-        row.levelIndex = static_cast<int>(i);
-        m_levels[i] = row;
-    }
-    return true;
+    const bool found = withTable(*BinTable::GetTalbeGroup(group), "PlayerClass", [&](const TTable& t) {
+        const int cLevel = t.GetFiledIndex("level");
+        forEachRow<D>(t,
+                      {{{"maxMember", &D::maxMember},
+                        {"buffID", &D::buffID},
+                        {"exp", &D::exp},
+                        {"viceChairmanCount", &D::viceChairmanCount},
+                        {"elderCount", &D::elderCount},
+                        {"addExp_Percent", &D::addExp_Percent}}},
+                      [&](D& row, const TableRow& at) {
+                          const long long i = static_cast<long long>(at.field(cLevel)) - 1;
+                          if (i < 0 || i >= kLevels) return;
+                          row.levelIndex = static_cast<int>(i);
+                          m_levels[i] = row;
+                      });
+    });
+    if (!found) log->error_out("GuildLevelCfg::init false GetTable pszItemCfgName[%s]", group);
+    return found;
 }
 
 const GuildLevelData* GuildLevelCfg::getGuildLevelData(int level) const {
@@ -61,19 +58,18 @@ bool GuildSkillCfg::init(const char* group) {
         log->error_out("GuildSkillCfg::init false pszGuildSkillCfgName=NULL");
         return false;
     }
-    const TTable* t = BinTable::GetTalbeGroup(group)->GetTable("PlayerClass");
-    if (!t) {
-        log->error_out("GuildSkillCfg::init false GetTable pszGuildSkillCfgName[%s]", group);
-        return false;
-    }
-    const int cLevel = t->GetFiledIndex("level"), cSkill = t->GetFiledIndex("skillGroupID"),
-              cContribute = t->GetFiledIndex("contribute");
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        const long long i = static_cast<long long>(t->GetField(r, cLevel)) - 1;
-        if (i < 0 || i >= GuildLevelCfg::kLevels) continue;
-        m_skills[i].push_back({static_cast<int>(i), t->GetField(r, cSkill), t->GetField(r, cContribute)});
-    }
-    return true;
+    using D = GuildSkillData;
+    const bool found = forEachRow<D>(
+        *BinTable::GetTalbeGroup(group), "PlayerClass",
+        {{{"level", &D::levelIndex}, {"skillGroupID", &D::skillGroupID}, {"contribute", &D::contribute}}},
+        [&](D& row) {
+            const long long i = static_cast<long long>(row.levelIndex) - 1;
+            if (i < 0 || i >= GuildLevelCfg::kLevels) return;
+            row.levelIndex = static_cast<int>(i);
+            m_skills[i].push_back(row);
+        });
+    if (!found) log->error_out("GuildSkillCfg::init false GetTable pszGuildSkillCfgName[%s]", group);
+    return found;
 }
 
 const std::vector<GuildSkillData>& GuildSkillCfg::getSkills(int level) const {
@@ -94,24 +90,18 @@ bool CGuild_BuffPlayerCfg::init(const char* group) {
     m_type1.clear();
     m_type2.clear();
     if (!group) return false;
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable(group);
-    if (!t) return false;
     using D = Guild_BuffPlayerData;
-    ColumnReader<D> reader(*t, {{"type", &D::type},
-                                {"level", &D::level},
-                                {"atk", &D::atk},
-                                {"matk", &D::matk},
-                                {"needitem", &D::needitem},
-                                {"num", &D::num}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        if (row.type == 1) m_type1[row.level] = row;
-        if (row.type == 2) m_type2[row.level] = row;
-    }
-    return true;
+    return forEachRow<D>(group, group,
+                         {{{"type", &D::type},
+                           {"level", &D::level},
+                           {"atk", &D::atk},
+                           {"matk", &D::matk},
+                           {"needitem", &D::needitem},
+                           {"num", &D::num}}},
+                         [&](D& row) {
+                             if (row.type == 1) m_type1[row.level] = row;
+                             if (row.type == 2) m_type2[row.level] = row;
+                         });
 }
 
 const Guild_BuffPlayerData* CGuild_BuffPlayerCfg::getGuildBuffPlayer(int level, int type) const {
@@ -133,19 +123,11 @@ CGuild_BuffGuildCfg::CGuild_BuffGuildCfg() {
 bool CGuild_BuffGuildCfg::init(const char* group) {
     m_levels.clear();
     if (!group) return false;
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable(group);
-    if (!t) return false;
     using D = Guild_BuffGuildData;
-    ColumnReader<D> reader(
-        *t, {{"level", &D::level}, {"nextlevel", &D::nextlevel}, {"buff1", &D::buff1}, {"buff2", &D::buff2}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        m_levels[row.level] = row;
-    }
-    return true;
+    return forEachRow<D>(
+        group, group,
+        {{{"level", &D::level}, {"nextlevel", &D::nextlevel}, {"buff1", &D::buff1}, {"buff2", &D::buff2}}},
+        [&](const D& row) { m_levels[row.level] = row; });
 }
 
 const Guild_BuffGuildData* CGuild_BuffGuildCfg::getGuildBuffGuild(int level) const {

@@ -60,104 +60,100 @@ bool ItemCfg::init(const char* group) {
         log->error_out("ItemCfg::init false pszItemCfgName=NULL");
         return false;
     }
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("item");
-    if (!t) {
+    auto items = std::make_unique<ItemMap>();
+    const bool found = withTable(group, "item", [&](const TTable& t) {
+        const int cType = t.GetFiledIndex("itemType");
+        const int cIcon = t.GetFiledIndex("iconPath");
+        forEachRow<ItemData>(
+            t,
+            {{{"id", &ItemData::id},
+              {"Group_ID", &ItemData::Group_ID},
+              {"UseSpriteID", &ItemData::UseSpriteID},
+              {"maxAmount", &ItemData::maxAmount},
+              {"itemType", &ItemData::itemType},
+              {"detailedType", &ItemData::detailedType},
+              {"isQuestItem", &ItemData::isQuestItem},
+              {"useMaxCount", &ItemData::useMaxCount},
+              {"useType", &ItemData::useType},
+              {"level", &ItemData::level},
+              {"usePlayerClass", &ItemData::usePlayerClass},
+              {"price", &ItemData::price},
+              {"quality", &ItemData::quality},
+              {"cdTime", &ItemData::cdTime},
+              {"dailyCDTypeID", &ItemData::dailyCDTypeID},
+              {"dailyCDCount", &ItemData::dailyCDCount},
+              {"bindType", &ItemData::bindType},
+              {"usefulLife", &ItemData::usefulLife},
+              {"needSaveLog ", &ItemData::needSaveLog},
+              {"operate", &ItemData::operate},
+              {"needBrodcast", &ItemData::needBrodcast},
+              {"Buy_Type", &ItemData::Buy_Type},
+              {"Buy_Price", &ItemData::Buy_Price},
+              {"Sale_Type", &ItemData::Sale_Type},
+              {"On_Off_Strengthen", &ItemData::On_Off_Strengthen},
+              {"shengpin_money", &ItemData::shengpin_money},
+              {"Atk_Delay", &ItemData::Atk_Delay},
+              {"BaseMax_HP", &ItemData::BaseMax_HP},
+              {"Damage", &ItemData::Damage},
+              {"Def", &ItemData::Def},
+              {"Mdamage", &ItemData::Mdamage},
+              {"MDef", &ItemData::MDef},
+              {"Strength", &ItemData::Strength},
+              {"Intelligence", &ItemData::Intelligence},
+              {"Dexterity", &ItemData::Dexterity},
+              {"Vitality", &ItemData::Vitality},
+              {"Damage_Add_Min", &ItemData::Damage_Add_Min},
+              {"Damage_Add_Max", &ItemData::Damage_Add_Max},
+              {"Def_Add_Min", &ItemData::Def_Add_Min},
+              {"Def_Add_Max", &ItemData::Def_Add_Max},
+              {"MDamage_Add_Min", &ItemData::MDamage_Add_Min},
+              {"MDamage_Add_Max", &ItemData::MDamage_Add_Max},
+              {"Mdef_Add_Min", &ItemData::Mdef_Add_Min},
+              {"Mdef_Add_Max", &ItemData::Mdef_Add_Max},
+              {"BaseCritical_Value_Min", &ItemData::BaseCritical_Value_Min},
+              {"BaseCritical_Value_Max", &ItemData::BaseCritical_Value_Max},
+              {"BasePhysic_Res_Min", &ItemData::BasePhysic_Res_Min},
+              {"BasePhysic_Res_Max", &ItemData::BasePhysic_Res_Max},
+              {"BaseCritical_hurt", &ItemData::BaseCritical_hurt},
+              {"Speed", &ItemData::Speed},
+              {"Base_point", &ItemData::Base_point},
+              {"useParam1", &ItemData::useParam1},
+              {"useParam2", &ItemData::useParam2},
+              {"useParam3", &ItemData::useParam3},
+              {"useParam4", &ItemData::useParam4},
+              {"cdTypeID", &ItemData::cdTypeID},
+              {"getway", &ItemData::getway},
+              {"shengpin_RLevel", &ItemData::shengpin_RLevel},
+              {"shengpin_NeedItem", &ItemData::shengpin_NeedItem},
+              {"shengpin_NeedNum", &ItemData::shengpin_NeedNum},
+              {"producer1", &ItemData::producer1},
+              {"producer2", &ItemData::producer2},
+              {"producer3", &ItemData::producer3},
+              {"shengpin_MaxQ", &ItemData::shengpin_MaxQ},
+              {"suitid", &ItemData::suitid},
+              {"apply", &ItemData::apply},
+              {"elixirValue", &ItemData::elixirValue},
+              {"elixirMax", &ItemData::elixirMax},
+              {"itemsex", &ItemData::itemsex}},
+             {{"name", &ItemData::name},
+              {"desc", &ItemData::desc},
+              {"LvUp_Message", &ItemData::LvUp_Message}}},
+            [&](ItemData& row, const TableRow& at) {
+                const int id = row.id;
+                // Tables list their items by rising id: the end is the usual place, found without a search.
+                auto hint =
+                    items->empty() || items->rbegin()->first < id ? items->end() : items->lower_bound(id);
+                if (hint != items->end() && hint->first == id) {
+                    log->error_out("ItemCfg::init false exist id[%d] pszItemCfgName[%s]", id, group);
+                    return;
+                }
+                row.iconFile = iconFileName(at.field(cType), at.field(cIcon));
+                if (verifyItemData(row)) items->emplace_hint(hint, id, std::move(row));
+            });
+    });
+    if (!found) {
         log->error_out("ItemCfg::init false GetTable pszItemCfgName[%s]", group);
         return false;
-    }
-    ColumnReader<ItemData> reader(
-        *t,
-        {{"id", &ItemData::id},
-         {"Group_ID", &ItemData::Group_ID},
-         {"UseSpriteID", &ItemData::UseSpriteID},
-         {"maxAmount", &ItemData::maxAmount},
-         {"itemType", &ItemData::itemType},
-         {"detailedType", &ItemData::detailedType},
-         {"isQuestItem", &ItemData::isQuestItem},
-         {"useMaxCount", &ItemData::useMaxCount},
-         {"useType", &ItemData::useType},
-         {"level", &ItemData::level},
-         {"usePlayerClass", &ItemData::usePlayerClass},
-         {"price", &ItemData::price},
-         {"quality", &ItemData::quality},
-         {"cdTime", &ItemData::cdTime},
-         {"dailyCDTypeID", &ItemData::dailyCDTypeID},
-         {"dailyCDCount", &ItemData::dailyCDCount},
-         {"bindType", &ItemData::bindType},
-         {"usefulLife", &ItemData::usefulLife},
-         {"needSaveLog ", &ItemData::needSaveLog},
-         {"operate", &ItemData::operate},
-         {"needBrodcast", &ItemData::needBrodcast},
-         {"Buy_Type", &ItemData::Buy_Type},
-         {"Buy_Price", &ItemData::Buy_Price},
-         {"Sale_Type", &ItemData::Sale_Type},
-         {"On_Off_Strengthen", &ItemData::On_Off_Strengthen},
-         {"shengpin_money", &ItemData::shengpin_money},
-         {"Atk_Delay", &ItemData::Atk_Delay},
-         {"BaseMax_HP", &ItemData::BaseMax_HP},
-         {"Damage", &ItemData::Damage},
-         {"Def", &ItemData::Def},
-         {"Mdamage", &ItemData::Mdamage},
-         {"MDef", &ItemData::MDef},
-         {"Strength", &ItemData::Strength},
-         {"Intelligence", &ItemData::Intelligence},
-         {"Dexterity", &ItemData::Dexterity},
-         {"Vitality", &ItemData::Vitality},
-         {"Damage_Add_Min", &ItemData::Damage_Add_Min},
-         {"Damage_Add_Max", &ItemData::Damage_Add_Max},
-         {"Def_Add_Min", &ItemData::Def_Add_Min},
-         {"Def_Add_Max", &ItemData::Def_Add_Max},
-         {"MDamage_Add_Min", &ItemData::MDamage_Add_Min},
-         {"MDamage_Add_Max", &ItemData::MDamage_Add_Max},
-         {"Mdef_Add_Min", &ItemData::Mdef_Add_Min},
-         {"Mdef_Add_Max", &ItemData::Mdef_Add_Max},
-         {"BaseCritical_Value_Min", &ItemData::BaseCritical_Value_Min},
-         {"BaseCritical_Value_Max", &ItemData::BaseCritical_Value_Max},
-         {"BasePhysic_Res_Min", &ItemData::BasePhysic_Res_Min},
-         {"BasePhysic_Res_Max", &ItemData::BasePhysic_Res_Max},
-         {"BaseCritical_hurt", &ItemData::BaseCritical_hurt},
-         {"Speed", &ItemData::Speed},
-         {"Base_point", &ItemData::Base_point},
-         {"useParam1", &ItemData::useParam1},
-         {"useParam2", &ItemData::useParam2},
-         {"useParam3", &ItemData::useParam3},
-         {"useParam4", &ItemData::useParam4},
-         {"cdTypeID", &ItemData::cdTypeID},
-         {"getway", &ItemData::getway},
-         {"shengpin_RLevel", &ItemData::shengpin_RLevel},
-         {"shengpin_NeedItem", &ItemData::shengpin_NeedItem},
-         {"shengpin_NeedNum", &ItemData::shengpin_NeedNum},
-         {"producer1", &ItemData::producer1},
-         {"producer2", &ItemData::producer2},
-         {"producer3", &ItemData::producer3},
-         {"shengpin_MaxQ", &ItemData::shengpin_MaxQ},
-         {"suitid", &ItemData::suitid},
-         {"apply", &ItemData::apply},
-         {"elixirValue", &ItemData::elixirValue},
-         {"elixirMax", &ItemData::elixirMax},
-         {"itemsex", &ItemData::itemsex}},
-        {{"name", &ItemData::name}, {"desc", &ItemData::desc}, {"LvUp_Message", &ItemData::LvUp_Message}});
-    const int cType = t->GetFiledIndex("itemType");
-    const int cIcon = t->GetFiledIndex("iconPath");
-
-    const int cId = t->GetFiledIndex("id");
-    auto items = std::make_unique<ItemMap>();
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        const int id = t->GetField(r, cId);
-        // Tables list their items by rising id: the end is the usual place, found without a search.
-        auto hint = items->empty() || items->rbegin()->first < id ? items->end() : items->lower_bound(id);
-        if (hint != items->end() && hint->first == id) {
-            log->error_out("ItemCfg::init false exist id[%d] pszItemCfgName[%s]", id, group);
-            continue;
-        }
-        // Filled where it lives: a row is some 70 fields and four texts.
-        auto it = items->emplace_hint(hint, id, ItemData());
-        ItemData& row = it->second;
-        reader.read(r, row);
-        row.iconFile = iconFileName(t->GetField(r, cType), t->GetField(r, cIcon));
-        if (!verifyItemData(row)) items->erase(it);
     }
     // Publish whole: the main thread sees the empty table or the finished one.
     const ItemMap* published = items.get();
@@ -207,25 +203,19 @@ std::string getItemTypeName(int itemType) {
 
 bool ItemResolveCfg::init(const char* group) {
     if (!group) return false;
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("sign");
-    if (!t) return false;
-    m_map.clear();
-    ColumnReader<ItemResolveData> reader(*t, {{"item_id", &ItemResolveData::item_id},
-                                              {"item1", &ItemResolveData::item1},
-                                              {"min1", &ItemResolveData::min1},
-                                              {"max1", &ItemResolveData::max1},
-                                              {"item2", &ItemResolveData::item2},
-                                              {"min2", &ItemResolveData::min2},
-                                              {"max2", &ItemResolveData::max2},
-                                              {"item3", &ItemResolveData::item3},
-                                              {"min3", &ItemResolveData::min3},
-                                              {"max3", &ItemResolveData::max3}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        ItemResolveData row;
-        reader.read(r, row);
-        m_map[row.item_id] = row;
-    }
-    return true;
+    return withTable(group, "sign", [&](const TTable& t) {
+        m_map.clear();
+        forEachRow<ItemResolveData>(t,
+                                    {{{"item_id", &ItemResolveData::item_id},
+                                      {"item1", &ItemResolveData::item1},
+                                      {"min1", &ItemResolveData::min1},
+                                      {"max1", &ItemResolveData::max1},
+                                      {"item2", &ItemResolveData::item2},
+                                      {"min2", &ItemResolveData::min2},
+                                      {"max2", &ItemResolveData::max2},
+                                      {"item3", &ItemResolveData::item3},
+                                      {"min3", &ItemResolveData::min3},
+                                      {"max3", &ItemResolveData::max3}}},
+                                    [&](ItemResolveData& row) { m_map[row.item_id] = row; });
+    });
 }

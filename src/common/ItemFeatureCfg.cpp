@@ -17,21 +17,19 @@ UseItemCfg::UseItemCfg() {
 int UseItemCfg::init(const char* group) {
     if (!group) return 0;
     m_items.clear();
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("useitem");
-    if (!t) return 0;
     using D = UseItemData;
-    ColumnReader<D> reader(*t, {{"item_id", &D::item_id}}, {{"item_name", &D::item_name}});
-    const auto cSkill = ftab::columns(*t, "Skill_id%d", 1, 6);
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        for (int k = 0; k < 6; ++k) row.Skill_id[k] = t->GetField(r, cSkill[k]);
-        const int key = row.item_id;
-        m_items[key] = std::move(row);
-    }
-    return 1;
+    return withTable(group, "useitem",
+                     [&](const TTable& t) {
+                         const auto cSkill = ftab::columns(t, "Skill_id%d", 1, 6);
+                         forEachRow<D>(t, {{{"item_id", &D::item_id}}, {{"item_name", &D::item_name}}},
+                                       [&](D& row, const TableRow& at) {
+                                           for (int k = 0; k < 6; ++k) row.Skill_id[k] = at.field(cSkill[k]);
+                                           const int key = row.item_id;
+                                           m_items[key] = std::move(row);
+                                       });
+                     })
+               ? 1
+               : 0;
 }
 
 const UseItemData* UseItemCfg::getUseItemCfgData(int itemId) const {
@@ -50,22 +48,22 @@ ItemGatDataCfg::ItemGatDataCfg() {
 int ItemGatDataCfg::init(const char* group) {
     if (!group) return 0;
     m_ways.clear();
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("itemgetway");
-    if (!t) return 0;
     using D = ItemGetData;
-    ColumnReader<D> reader(
-        *t, {{"id", &D::id}, {"dailyID", &D::dailyID}},
-        {{"uiname", &D::uiname}, {"buttonname", &D::buttonname}, {"description", &D::description}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        const int key = row.id;
-        m_ways[key] = std::move(row);
-    }
-    m_count = t->m_recordCount;
-    return 1;
+    return withTable(group, "itemgetway",
+                     [&](const TTable& t) {
+                         forEachRow<D>(t,
+                                       {{{"id", &D::id}, {"dailyID", &D::dailyID}},
+                                        {{"uiname", &D::uiname},
+                                         {"buttonname", &D::buttonname},
+                                         {"description", &D::description}}},
+                                       [&](D& row) {
+                                           const int key = row.id;
+                                           m_ways[key] = std::move(row);
+                                       });
+                         m_count = t.m_recordCount;
+                     })
+               ? 1
+               : 0;
 }
 
 const ItemGetData* ItemGatDataCfg::getData(int id) const {
@@ -104,23 +102,22 @@ void CResolveEquipCfg::load(char*) {
 
 bool CResolveEquipCfg::init(const char* group) {
     if (!group) return false;
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("decomposition");
-    if (!t) return false;
+    using D = CResolveEquipInfo;
     auto infos = std::make_unique<InfoMap>();
-    const int cItem = t->GetFiledIndex("itemID"), cRefine = t->GetFiledIndex("refineLevel");
-    const auto cDec = ftab::columns(*t, "decID%d", 1, 6), cPro = ftab::columns(*t, "pro%d", 1, 6);
-    for (int r = 1; r < t->m_recordCount; ++r) {
-        CResolveEquipInfo row;
-        row.itemID = t->GetField(r, cItem);
-        row.refineLevel = t->GetField(r, cRefine);
-        for (int k = 0; k < 6; ++k) row.results[k + 1] = {t->GetField(r, cDec[k]), t->GetField(r, cPro[k])};
-        // Computed wide and wrapped, as the callers' int arithmetic would be, without overflow.
-        const int key = static_cast<int>(static_cast<uint32_t>(row.itemID) * 10u +
-                                         static_cast<uint32_t>(row.refineLevel));
-        (*infos)[key] = std::move(row);
-    }
+    const bool found = withTable(group, "decomposition", [&](const TTable& t) {
+        const auto cDec = ftab::columns(t, "decID%d", 1, 6), cPro = ftab::columns(t, "pro%d", 1, 6);
+        forEachRow<D>(
+            t, {{{"itemID", &D::itemID}, {"refineLevel", &D::refineLevel}}},
+            [&](D& row, const TableRow& at) {
+                for (int k = 0; k < 6; ++k) row.results[k + 1] = {at.field(cDec[k]), at.field(cPro[k])};
+                // Computed wide and wrapped, as the callers' int arithmetic would be, without overflow.
+                const int key = static_cast<int>(static_cast<uint32_t>(row.itemID) * 10u +
+                                                 static_cast<uint32_t>(row.refineLevel));
+                (*infos)[key] = std::move(row);
+            },
+            1, t.m_recordCount - 1);  // the last row is not an equipment
+    });
+    if (!found) return false;
     const InfoMap* published = infos.get();
     {
         std::lock_guard<std::mutex> lock(m_keepMutex);
@@ -148,28 +145,22 @@ EquipLevelCfg::EquipLevelCfg() {
 int EquipLevelCfg::init(const char* group) {
     if (!group) return 0;
     m_levels.clear();
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("equiplevel");
-    if (!t) return 0;
     using D = EquipLevelData;
-    ColumnReader<D> reader(*t, {{"equipAllLevel", &D::equipAllLevel},
-                                {"effectID", &D::effectID},
-                                {"baseMax_HP", &D::baseMax_HP},
-                                {"damage", &D::damage},
-                                {"def", &D::def},
-                                {"mDamage", &D::mDamage},
-                                {"mDef", &D::mDef},
-                                {"baseCritical_Value", &D::baseCritical_Value},
-                                {"basePhysic_Res", &D::basePhysic_Res},
-                                {"nextLevel", &D::nextLevel},
-                                {"effectIDDown", &D::effectIDDown}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        m_levels[row.equipAllLevel] = row;
-    }
-    return 1;
+    return forEachRow<D>(group, "equiplevel",
+                         {{{"equipAllLevel", &D::equipAllLevel},
+                           {"effectID", &D::effectID},
+                           {"baseMax_HP", &D::baseMax_HP},
+                           {"damage", &D::damage},
+                           {"def", &D::def},
+                           {"mDamage", &D::mDamage},
+                           {"mDef", &D::mDef},
+                           {"baseCritical_Value", &D::baseCritical_Value},
+                           {"basePhysic_Res", &D::basePhysic_Res},
+                           {"nextLevel", &D::nextLevel},
+                           {"effectIDDown", &D::effectIDDown}}},
+                         [&](D& row) { m_levels[row.equipAllLevel] = row; })
+               ? 1
+               : 0;
 }
 
 const EquipLevelData* EquipLevelCfg::getEquipLevelCfgData(int totalLevel) const {
@@ -188,12 +179,11 @@ CGetEquipWayCfg::CGetEquipWayCfg() {
 void CGetEquipWayCfg::Init(const char* group) {
     m_items.clear();
     if (!group) return;
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("equip");
-    if (!t) return;
-    const int cKey = t->GetFiledIndex("levelPart"), cItem = t->GetFiledIndex("itemID");
-    for (int r = 1; r <= t->m_recordCount; ++r) m_items[t->GetField(r, cKey)] = t->GetField(r, cItem);
+    struct Row {
+        int levelPart, itemID;
+    };
+    forEachRow<Row>(group, "equip", {{{"levelPart", &Row::levelPart}, {"itemID", &Row::itemID}}},
+                    [&](const Row& row) { m_items[row.levelPart] = row.itemID; });
 }
 
 int CGetEquipWayCfg::getItemIdById(int levelPart) const {

@@ -10,16 +10,10 @@ CKaKaoCfg* CKaKaoCfg::instance() {
 
 void CKaKaoCfg::Init() {
     m_rows.clear();
-    TTableGroup* group = BinTable::GetTalbeGroup("kakaoInvite");
-    const TTable* t = group ? group->GetTable("kakaoInvite") : nullptr;
-    if (!t) return;
     using D = KaKaoCfgData;
-    ColumnReader<D> reader(*t, {{"num", &D::num}, {"itemnum", &D::itemnum}, {"item", &D::item}, {"id", &D::id}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        m_rows.push_back(row);
-    }
+    forEachRow<D>(*BinTable::GetTalbeGroup("kakaoInvite"), "kakaoInvite",
+                  {{{"num", &D::num}, {"itemnum", &D::itemnum}, {"item", &D::item}, {"id", &D::id}}},
+                  [&](const D& row) { m_rows.push_back(row); });
 }
 
 int CKaKaoCfg::GetType(int num) const {

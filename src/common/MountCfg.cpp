@@ -10,17 +10,7 @@ bool loadKeyed(const char* group, const char* table, std::map<int, Row>& map,
                std::initializer_list<IntColumn<Row>> columns, int Row::*key) {
     if (!group) return false;
     map.clear();
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable(table);
-    if (!t) return false;
-    ColumnReader<Row> reader(*t, columns);
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        Row row;
-        reader.read(r, row);
-        map[row.*key] = row;
-    }
-    return true;
+    return forEachRow<Row>(group, table, {columns}, [&](Row& row) { map[row.*key] = row; });
 }
 
 }  // namespace
@@ -38,98 +28,89 @@ MountCfg::MountCfg() {
 bool MountCfg::init(const char* group) {
     if (!group) return false;
     m_mounts.clear();
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("mount");
-    if (!t) return false;
     using D = MountData;
-    ColumnReader<D> reader(*t,
-                           {{"mount_level", &D::mount_level},
-                            {"MountID", &D::MountID},
-                            {"starnum", &D::starnum},
-                            {"MountModelID", &D::MountModelID},
-                            {"MountHeadIco", &D::MountHeadIco},
-                            {"mount_item", &D::mount_item},
-                            {"mount_number", &D::mount_number},
-                            {"mount_playerlv", &D::mount_playerlv},
-                            {"mount_chances", &D::mount_chances},
-                            {"mount_chancesone", &D::mount_chancesone},
-                            {"mount_chancestwo", &D::mount_chancestwo},
-                            {"mount_chancesthree", &D::mount_chancesthree},
-                            {"mount_chancesfour", &D::mount_chancesfour},
-                            {"mount_chancesfive", &D::mount_chancesfive},
-                            {"mountzhufu_min", &D::mountzhufu_min},
-                            {"mountzhufu_max", &D::mountzhufu_max},
-                            {"mountluckly_max", &D::mountluckly_max},
-                            {"mount_times_min", &D::mount_times_min},
-                            {"mount_times_max", &D::mount_times_max},
-                            {"mount_money", &D::mount_money},
-                            {"damage_recover", &D::damage_recover},
-                            {"crit_rate", &D::crit_rate},
-                            {"attack_speed_rate", &D::attack_speed_rate},
-                            {"tough_rate", &D::tough_rate},
-                            {"crit_damage_rate", &D::crit_damage_rate},
-                            {"Atk", &D::Atk},
-                            {"Def", &D::Def},
-                            {"max_life", &D::max_life},
-                            {"Matk", &D::Matk},
-                            {"Mdef", &D::Mdef},
-                            {"move_speed", &D::move_speed},
-                            {"Point_factor", &D::Point_factor},
-                            {"Player_layer", &D::Player_layer},
-                            {"MountHeight", &D::MountHeight},
-                            {"Strength", &D::Strength},
-                            {"Intelligence", &D::Intelligence},
-                            {"Dexterity", &D::Dexterity},
-                            {"Vitality", &D::Vitality},
-                            {"quality", &D::quality}},
-                           {{"MountName", &D::MountName}, {"mount_cartoon", &D::mount_cartoon}});
-    const int cFly = t->GetFiledIndex("isflymount");
-    const int cScale = t->GetFiledIndex("scale");
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        row.isflymount = t->GetField(r, cFly) > 0 ? 1 : 0;
-        const int scale = t->GetField(r, cScale);
-        row.scale = scale < 1 ? 1.f : static_cast<float>(scale) / 100.f;
-        // 64-bit product, clamped: data values cannot overflow the field.
-        const long long total = static_cast<long long>(row.mountzhufu_max) * row.mount_number;
-        row.mountzhufu_total =
-            total > INT32_MAX ? INT32_MAX : (total < INT32_MIN ? INT32_MIN : static_cast<int>(total));
-        const int level = row.mount_level;
-        m_mounts[level] = std::move(row);
-    }
-    return true;
+    return withTable(group, "mount", [&](const TTable& t) {
+        const int cFly = t.GetFiledIndex("isflymount");
+        const int cScale = t.GetFiledIndex("scale");
+        forEachRow<D>(
+            t,
+            {{{"mount_level", &D::mount_level},
+              {"MountID", &D::MountID},
+              {"starnum", &D::starnum},
+              {"MountModelID", &D::MountModelID},
+              {"MountHeadIco", &D::MountHeadIco},
+              {"mount_item", &D::mount_item},
+              {"mount_number", &D::mount_number},
+              {"mount_playerlv", &D::mount_playerlv},
+              {"mount_chances", &D::mount_chances},
+              {"mount_chancesone", &D::mount_chancesone},
+              {"mount_chancestwo", &D::mount_chancestwo},
+              {"mount_chancesthree", &D::mount_chancesthree},
+              {"mount_chancesfour", &D::mount_chancesfour},
+              {"mount_chancesfive", &D::mount_chancesfive},
+              {"mountzhufu_min", &D::mountzhufu_min},
+              {"mountzhufu_max", &D::mountzhufu_max},
+              {"mountluckly_max", &D::mountluckly_max},
+              {"mount_times_min", &D::mount_times_min},
+              {"mount_times_max", &D::mount_times_max},
+              {"mount_money", &D::mount_money},
+              {"damage_recover", &D::damage_recover},
+              {"crit_rate", &D::crit_rate},
+              {"attack_speed_rate", &D::attack_speed_rate},
+              {"tough_rate", &D::tough_rate},
+              {"crit_damage_rate", &D::crit_damage_rate},
+              {"Atk", &D::Atk},
+              {"Def", &D::Def},
+              {"max_life", &D::max_life},
+              {"Matk", &D::Matk},
+              {"Mdef", &D::Mdef},
+              {"move_speed", &D::move_speed},
+              {"Point_factor", &D::Point_factor},
+              {"Player_layer", &D::Player_layer},
+              {"MountHeight", &D::MountHeight},
+              {"Strength", &D::Strength},
+              {"Intelligence", &D::Intelligence},
+              {"Dexterity", &D::Dexterity},
+              {"Vitality", &D::Vitality},
+              {"quality", &D::quality}},
+             {{"MountName", &D::MountName}, {"mount_cartoon", &D::mount_cartoon}}},
+            [&](D& row, const TableRow& at) {
+                row.isflymount = at.field(cFly) > 0 ? 1 : 0;
+                const int scale = at.field(cScale);
+                row.scale = scale < 1 ? 1.f : static_cast<float>(scale) / 100.f;
+                // 64-bit product, clamped: data values cannot overflow the field.
+                const long long total = static_cast<long long>(row.mountzhufu_max) * row.mount_number;
+                row.mountzhufu_total =
+                    total > INT32_MAX ? INT32_MAX : (total < INT32_MIN ? INT32_MIN : static_cast<int>(total));
+                const int level = row.mount_level;
+                m_mounts[level] = std::move(row);
+            });
+    });
 }
 
 void MountCfg::initFeedMount(const char* group) {
     if (!group) return;
     m_feeds.clear();
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("mount_feed");
-    if (!t) return;
     using D = FeedMountData;
-    ColumnReader<D> reader(*t, {{"id", &D::id},
-                                {"mountlevel", &D::mountlevel},
-                                {"factor", &D::factor},
-                                {"item", &D::item},
-                                {"itemnum", &D::itemnum},
-                                {"life", &D::life},
-                                {"Atk", &D::Atk},
-                                {"Def", &D::Def},
-                                {"Matk", &D::Matk},
-                                {"Mdef", &D::Mdef},
-                                {"decelerate", &D::decelerate},
-                                {"Immobilized", &D::Immobilized},
-                                {"repel", &D::repel},
-                                {"Blackout", &D::Blackout},
-                                {"fighting", &D::fighting}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        m_feeds.emplace(row.id, row);  // the first row of an id stays
-    }
+    forEachRow<D>(group, "mount_feed",
+                  {{{"id", &D::id},
+                    {"mountlevel", &D::mountlevel},
+                    {"factor", &D::factor},
+                    {"item", &D::item},
+                    {"itemnum", &D::itemnum},
+                    {"life", &D::life},
+                    {"Atk", &D::Atk},
+                    {"Def", &D::Def},
+                    {"Matk", &D::Matk},
+                    {"Mdef", &D::Mdef},
+                    {"decelerate", &D::decelerate},
+                    {"Immobilized", &D::Immobilized},
+                    {"repel", &D::repel},
+                    {"Blackout", &D::Blackout},
+                    {"fighting", &D::fighting}}},
+                  [&](D& row) {
+                      m_feeds.emplace(row.id, row);  // the first row of an id stays
+                  });
 }
 
 const MountData* MountCfg::getMountCfgData(int level) const {

@@ -16,64 +16,57 @@ CNerveCfg::CNerveCfg() {
 bool CNerveCfg::Init(const char* group) {
     if (!group) return false;
     m_nerves.clear();
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("nerve");
-    if (!t) return false;
     using D = NerveInfo;
-    ColumnReader<D> reader(*t,
-                           {{"nerve_id", &D::nerve_id},
-                            {"nerve_number", &D::nerve_number},
-                            {"acupoint_number", &D::acupoint_number},
-                            {"Study_level", &D::Study_level},
-                            {"money_type", &D::money_type},
-                            {"money_quantity", &D::money_quantity},
-                            {"need_experience", &D::need_experience},
-                            {"need_item", &D::need_item},
-                            {"item_quantity", &D::item_quantity},
-                            {"hp", &D::hp},
-                            {"atk", &D::atk},
-                            {"matk", &D::matk},
-                            {"def", &D::def},
-                            {"mdef", &D::mdef},
-                            {"baseCritical_value", &D::baseCritical_value},
-                            {"tenacity", &D::tenacity},
-                            {"point_factor", &D::point_factor},
-                            {"enhance_rate", &D::enhance_rate},
-                            {"Star_Zero_Rate", &D::Star_Zero_Rate},
-                            {"Star_One_Rate", &D::Star_One_Rate},
-                            {"Star_Two_Rate", &D::Star_Two_Rate},
-                            {"Star_Three_Rate", &D::Star_Three_Rate},
-                            {"extra_times", &D::extra_times},
-                            {"skill", &D::skill},
-                            {"nerve_X", &D::nerve_X},
-                            {"nerve_Y", &D::nerve_Y}},
-                           {{"nerve_name", &D::nerve_name},
-                            {"super_book_name", &D::super_book_name},
-                            {"acupoint_name", &D::acupoint_name},
-                            {"nerve_icon", &D::nerve_icon},
-                            {"super_book_icon", &D::super_book_icon},
-                            {"number_icon", &D::number_icon},
-                            {"bottom_icon", &D::bottom_icon}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        row.nerve_icon = "Icon/SkillIcon/" + row.nerve_icon;
-        row.bottom_icon = "Origin/" + row.bottom_icon;
-        NerveGroup& nerve = m_nerves[row.nerve_id];
-        nerve.nerveId = row.nerve_id;
-        nerve.bookIcon = row.super_book_icon;
-        nerve.bookName = row.super_book_name;
-        nerve.skill = row.skill;
-        NerveNumberGroup& stage = nerve.stages[row.nerve_number];
-        stage.number = row.nerve_number;
-        stage.numberIcon = row.number_icon;
-        stage.bottomIcon = row.bottom_icon;
-        const int point = row.acupoint_number;
-        stage.points[point] = std::move(row);
-        stage.pointCount = static_cast<int>(stage.points.size());
-    }
-    return true;
+    return forEachRow<D>(group, "nerve",
+                         {{{"nerve_id", &D::nerve_id},
+                           {"nerve_number", &D::nerve_number},
+                           {"acupoint_number", &D::acupoint_number},
+                           {"Study_level", &D::Study_level},
+                           {"money_type", &D::money_type},
+                           {"money_quantity", &D::money_quantity},
+                           {"need_experience", &D::need_experience},
+                           {"need_item", &D::need_item},
+                           {"item_quantity", &D::item_quantity},
+                           {"hp", &D::hp},
+                           {"atk", &D::atk},
+                           {"matk", &D::matk},
+                           {"def", &D::def},
+                           {"mdef", &D::mdef},
+                           {"baseCritical_value", &D::baseCritical_value},
+                           {"tenacity", &D::tenacity},
+                           {"point_factor", &D::point_factor},
+                           {"enhance_rate", &D::enhance_rate},
+                           {"Star_Zero_Rate", &D::Star_Zero_Rate},
+                           {"Star_One_Rate", &D::Star_One_Rate},
+                           {"Star_Two_Rate", &D::Star_Two_Rate},
+                           {"Star_Three_Rate", &D::Star_Three_Rate},
+                           {"extra_times", &D::extra_times},
+                           {"skill", &D::skill},
+                           {"nerve_X", &D::nerve_X},
+                           {"nerve_Y", &D::nerve_Y}},
+                          {{"nerve_name", &D::nerve_name},
+                           {"super_book_name", &D::super_book_name},
+                           {"acupoint_name", &D::acupoint_name},
+                           {"nerve_icon", &D::nerve_icon},
+                           {"super_book_icon", &D::super_book_icon},
+                           {"number_icon", &D::number_icon},
+                           {"bottom_icon", &D::bottom_icon}}},
+                         [&](D& row) {
+                             row.nerve_icon = "Icon/SkillIcon/" + row.nerve_icon;
+                             row.bottom_icon = "Origin/" + row.bottom_icon;
+                             NerveGroup& nerve = m_nerves[row.nerve_id];
+                             nerve.nerveId = row.nerve_id;
+                             nerve.bookIcon = row.super_book_icon;
+                             nerve.bookName = row.super_book_name;
+                             nerve.skill = row.skill;
+                             NerveNumberGroup& stage = nerve.stages[row.nerve_number];
+                             stage.number = row.nerve_number;
+                             stage.numberIcon = row.number_icon;
+                             stage.bottomIcon = row.bottom_icon;
+                             const int point = row.acupoint_number;
+                             stage.points[point] = std::move(row);
+                             stage.pointCount = static_cast<int>(stage.points.size());
+                         });
 }
 
 NerveGroup* CNerveCfg::getNerveGroup(int nerve) {

@@ -4,13 +4,20 @@
 
 #include "common/FeatureTable.h"
 #include "common/base/SafeFormat.h"
+#include "protocol/player.h"
+
+struct COpenServerActiveCfg::Ranking {
+    std::map<int8_t, pk::rechargeRank> byRank;
+};
 
 COpenServerActiveCfg* COpenServerActiveCfg::Instance() {
     static COpenServerActiveCfg cfg;
     return &cfg;
 }
 
-COpenServerActiveCfg::COpenServerActiveCfg() {
+COpenServerActiveCfg::~COpenServerActiveCfg() = default;
+
+COpenServerActiveCfg::COpenServerActiveCfg() : m_ranking(std::make_unique<Ranking>()) {
     init("kaifuhuodong");
 }
 
@@ -18,30 +25,24 @@ void COpenServerActiveCfg::init(const char* group) {
     if (!group) return;
     m_actives.clear();
     m_groups.clear();
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("kaifuhuodong");
-    if (!t) return;
     using D = OpenServerActiveData;
-    ColumnReader<D> reader(*t,
-                           {{"ID", &D::id},
-                            {"NeedFinishCount", &D::needCount},
-                            {"Big_label", &D::bigLabel},
-                            {"small_label", &D::smallLabel},
-                            {"zixuhao", &D::order}},
-                           {{"Big_label_name", &D::bigLabelName},
-                            {"small_label_name", &D::smallLabelName},
-                            {"ImageName", &D::imageName},
-                            {"zhutiimage", &D::themeImage},
-                            {"Task_description", &D::description}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        COpenSeverActiveGroup& tab = m_groups[row.bigLabel];
-        tab.bigLabel = row.bigLabel;
-        m_actives[row.id] = row;
-        tab.actives.push_back(std::move(row));
-    }
+    forEachRow<D>(group, "kaifuhuodong",
+                  {{{"ID", &D::id},
+                    {"NeedFinishCount", &D::needCount},
+                    {"Big_label", &D::bigLabel},
+                    {"small_label", &D::smallLabel},
+                    {"zixuhao", &D::order}},
+                   {{"Big_label_name", &D::bigLabelName},
+                    {"small_label_name", &D::smallLabelName},
+                    {"ImageName", &D::imageName},
+                    {"zhutiimage", &D::themeImage},
+                    {"Task_description", &D::description}}},
+                  [&](D& row) {
+                      COpenSeverActiveGroup& tab = m_groups[row.bigLabel];
+                      tab.bigLabel = row.bigLabel;
+                      m_actives[row.id] = row;
+                      tab.actives.push_back(std::move(row));
+                  });
 }
 
 const COpenSeverActiveGroup* COpenServerActiveCfg::getActiveGroupByGroupId(int bigLabel) const {
@@ -108,20 +109,10 @@ void COpenServerActiveCfg::UpdataActiveStateInfo(const pk::GS2U_ReturnKaiFuHuoDo
 
 void COpenServerActiveCfg::setRechargeRankInfo(const pk::GS2U_RechargeRankResult* msg) {
     if (!msg) return;
-    m_ranking.clear();
-    for (const pk::rechargeRank& r : msg->ranking) m_ranking.emplace(r.rank, r);
+    m_ranking->byRank.clear();
+    for (const pk::rechargeRank& r : msg->ranking) m_ranking->byRank.emplace(r.rank, r);
 }
 
 void COpenServerActiveCfg::getRechargeRankInfo(std::map<int, pk::rechargeRank>& out) const {
-    for (const auto& [rank, entry] : m_ranking) out.emplace(rank, entry);
-}
-
-void pk::OnGS2U_OpenServiceActivites(pk::GS2U_OpenServiceActivites* msg) {
-    COpenServerActiveCfg::Instance()->setServiceActivities(msg);
-}
-
-void pk::OnGS2U_RechargeRankResult(pk::GS2U_RechargeRankResult* msg) {
-    if (!msg) return;
-    COpenServerActiveCfg::Instance()->setRechargeRankInfo(msg);
-    // The open-server event panel refreshes its ranking page here once it exists.
+    for (const auto& [rank, entry] : m_ranking->byRank) out.emplace(rank, entry);
 }

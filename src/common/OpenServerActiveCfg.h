@@ -4,11 +4,12 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "common/SevenDaysItem.h"
-#include "protocol/player.h"
+#include "protocol/player_fwd.h"
 
 struct OpenServerActiveData {
     int32_t id = 0;
@@ -46,6 +47,7 @@ class COpenServerActiveCfg {
 public:
     static COpenServerActiveCfg* Instance();
     COpenServerActiveCfg();  // loads "kaifuhuodong"
+    ~COpenServerActiveCfg();
 
     // Null: nothing. Empties both maps even when the table then is missing.
     void init(const char* group);
@@ -66,5 +68,7 @@ public:
 private:
     std::map<int, COpenSeverActiveGroup> m_groups;
     std::map<int, OpenServerActiveData> m_actives;
-    std::map<int8_t, pk::rechargeRank> m_ranking;
+    // Behind a pointer so that this header needs only the records' declarations.
+    struct Ranking;
+    std::unique_ptr<Ranking> m_ranking;
 };

@@ -19,49 +19,45 @@ PetInitialCfg::PetInitialCfg() {
 bool PetInitialCfg::init(const char* group) {
     if (!group) return false;
     m_pets.clear();
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("petinitial");
-    if (!t) return false;
     using D = petInitialData;
-    ColumnReader<D> reader(*t,
-                           {{"petID", &D::petID},
-                            {"open", &D::open},
-                            {"getWayType", &D::getWayType},
-                            {"getWayType_Num", &D::getWayType_Num},
-                            {"vipGet", &D::vipGet},
-                            {"petStyle", &D::petStyle},
-                            {"ambitlevel", &D::ambitlevel},
-                            {"baseAtk_Delay", &D::baseAtk_Delay},
-                            {"speed", &D::speed},
-                            {"model_ID", &D::model_ID},
-                            {"bathModel_ID", &D::bathModel_ID},
-                            {"showAmbit", &D::showAmbit}},
-                           {{"petName", &D::petName}, {"growS", &D::growS}});
-    const int cWay = t->GetFiledIndex("getWayType_ID"), cCard = t->GetFiledIndex("card_Name"),
-              cIcon = t->GetFiledIndex("peticon");
-    const auto cSkill = ftab::columns(*t, "baseSkill_ID%d", 1, 6),
-               cSkillAmbit = ftab::columns(*t, "baseSkill_ID%d_ambitlevel", 1, 6),
-               cSound = ftab::columns(*t, "sound%d", 1, 5);
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        if (row.getWayType == 3) {
-            splitGetWayIds(t->GetFieldView(r, cWay), row.getWayType_ID);
-        } else {
-            for (int& id : row.getWayType_ID) id = t->GetField(r, cWay);
-        }
-        for (int k = 0; k < 6; ++k) {
-            row.baseSkill_ID[k] = t->GetField(r, cSkill[k]);
-            row.baseSkill_ambitlevel[k] = t->GetField(r, cSkillAmbit[k]);
-        }
-        row.card_Name = "Icon/ZorIcon/" + ftab::text(*t, r, cCard);
-        for (int k = 0; k < 5; ++k) row.sound[k] = "Music/" + ftab::text(*t, r, cSound[k]) + ".spd";
-        row.peticon = "Icon/ItemIcon/i" + std::to_string(t->GetField(r, cIcon)) + ".png";
-        const int key = row.petID;
-        m_pets[key] = std::move(row);
-    }
-    return true;
+    return withTable(group, "petinitial", [&](const TTable& t) {
+        const int cWay = t.GetFiledIndex("getWayType_ID"), cCard = t.GetFiledIndex("card_Name"),
+                  cIcon = t.GetFiledIndex("peticon");
+        const auto cSkill = ftab::columns(t, "baseSkill_ID%d", 1, 6),
+                   cSkillAmbit = ftab::columns(t, "baseSkill_ID%d_ambitlevel", 1, 6),
+                   cSound = ftab::columns(t, "sound%d", 1, 5);
+        forEachRow<D>(t,
+                      {{{"petID", &D::petID},
+                        {"open", &D::open},
+                        {"getWayType", &D::getWayType},
+                        {"getWayType_Num", &D::getWayType_Num},
+                        {"vipGet", &D::vipGet},
+                        {"petStyle", &D::petStyle},
+                        {"ambitlevel", &D::ambitlevel},
+                        {"baseAtk_Delay", &D::baseAtk_Delay},
+                        {"speed", &D::speed},
+                        {"model_ID", &D::model_ID},
+                        {"bathModel_ID", &D::bathModel_ID},
+                        {"showAmbit", &D::showAmbit}},
+                       {{"petName", &D::petName}, {"growS", &D::growS}}},
+                      [&](D& row, const TableRow& at) {
+                          if (row.getWayType == 3) {
+                              splitGetWayIds(at.text(cWay), row.getWayType_ID);
+                          } else {
+                              for (int& id : row.getWayType_ID) id = at.field(cWay);
+                          }
+                          for (int k = 0; k < 6; ++k) {
+                              row.baseSkill_ID[k] = at.field(cSkill[k]);
+                              row.baseSkill_ambitlevel[k] = at.field(cSkillAmbit[k]);
+                          }
+                          row.card_Name = "Icon/ZorIcon/" + std::string(at.text(cCard));
+                          for (int k = 0; k < 5; ++k)
+                              row.sound[k] = "Music/" + std::string(at.text(cSound[k])) + ".spd";
+                          row.peticon = "Icon/ItemIcon/i" + std::to_string(at.field(cIcon)) + ".png";
+                          const int key = row.petID;
+                          m_pets[key] = std::move(row);
+                      });
+    });
 }
 
 const petInitialData* PetInitialCfg::getPetCfgData(int petId) const {
@@ -96,28 +92,21 @@ PetQualityObtCfg::PetQualityObtCfg() {
 bool PetQualityObtCfg::init(const char* group) {
     if (!group) return false;
     m_tiers.clear();
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("petqualityobtain");
-    if (!t) return false;
     using D = PetQualityObtData;
-    ColumnReader<D> reader(*t,
-                           {{"Pet_Quality", &D::Pet_Quality},
-                            {"Pet_Quality_icon", &D::Pet_Quality_icon},
-                            {"Pet_Name_color", &D::Pet_Name_color},
-                            {"Pet_Quality_sfx", &D::Pet_Quality_sfx}},
-                           {{"Pet_Quality_Name", &D::Pet_Quality_Name},
-                            {"Pet_Quality_Kuang", &D::Pet_Quality_Kuang},
-                            {"Pet_Quality_back", &D::Pet_Quality_back}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        row.Pet_Quality_Kuang = "Icon/ZorIcon/" + row.Pet_Quality_Kuang;
-        row.Pet_Quality_back = "Icon/ZorIcon/" + row.Pet_Quality_back;
-        const int key = row.Pet_Quality;
-        m_tiers[key] = std::move(row);
-    }
-    return true;
+    return forEachRow<D>(group, "petqualityobtain",
+                         {{{"Pet_Quality", &D::Pet_Quality},
+                           {"Pet_Quality_icon", &D::Pet_Quality_icon},
+                           {"Pet_Name_color", &D::Pet_Name_color},
+                           {"Pet_Quality_sfx", &D::Pet_Quality_sfx}},
+                          {{"Pet_Quality_Name", &D::Pet_Quality_Name},
+                           {"Pet_Quality_Kuang", &D::Pet_Quality_Kuang},
+                           {"Pet_Quality_back", &D::Pet_Quality_back}}},
+                         [&](D& row) {
+                             row.Pet_Quality_Kuang = "Icon/ZorIcon/" + row.Pet_Quality_Kuang;
+                             row.Pet_Quality_back = "Icon/ZorIcon/" + row.Pet_Quality_back;
+                             const int key = row.Pet_Quality;
+                             m_tiers[key] = std::move(row);
+                         });
 }
 
 const PetQualityObtData* PetQualityObtCfg::getPetCfgData(int quality) const {
@@ -136,38 +125,42 @@ CPetCombineCfg::CPetCombineCfg() {
 int CPetCombineCfg::init(const char* group) {
     if (!group) return 0;
     m_sets.clear();
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("petcombine");
-    if (!t) return 0;
     using D = PetCombineData;
-    ColumnReader<D> reader(*t, {{"setnum", &D::setnum},
-                                {"level", &D::level},
-                                {"level_card", &D::level_card},
-                                {"nditem", &D::nditem},
-                                {"ndnum", &D::ndnum},
-                                {"addPointFactor", &D::addPointFactor},
-                                {"text", &D::text},
-                                {"textall", &D::textall}});
-    static const char* const kScaled[] = {"atk", "mAtk", "def", "mDef", "hp", "criticalValue", "tenacity"};
-    float D::*const scaled[] = {&D::atk, &D::mAtk,          &D::def,     &D::mDef,
-                                &D::hp,  &D::criticalValue, &D::tenacity};
-    int cScaled[7];
-    for (int k = 0; k < 7; ++k) cScaled[k] = t->GetFiledIndex(kScaled[k]);
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        for (int k = 0; k < 7; ++k) row.*scaled[k] = static_cast<float>(t->GetField(r, cScaled[k])) / 10000.f;
-        if (row.setnum == 1) {
-            row.description = std::to_string(row.text);
-        } else if (row.setnum >= 2 && row.setnum <= 7) {
-            // A pool text used as a format: checked against its one integer.
-            row.description = SafeFormat(CText::GetText(3036 + row.setnum).c_str(), row.text);
-        }
-        const int set = row.setnum;
-        m_sets[set].push_back(std::move(row));
-    }
-    return 1;
+    return withTable(group, "petcombine",
+                     [&](const TTable& t) {
+                         static const char* const kScaled[] = {"atk", "mAtk",          "def",     "mDef",
+                                                               "hp",  "criticalValue", "tenacity"};
+                         float D::*const scaled[] = {&D::atk, &D::mAtk,          &D::def,     &D::mDef,
+                                                     &D::hp,  &D::criticalValue, &D::tenacity};
+                         int cScaled[7];
+                         for (int k = 0; k < 7; ++k) cScaled[k] = t.GetFiledIndex(kScaled[k]);
+                         forEachRow<D>(t,
+                                       {{{"setnum", &D::setnum},
+                                         {"level", &D::level},
+                                         {"level_card", &D::level_card},
+                                         {"nditem", &D::nditem},
+                                         {"ndnum", &D::ndnum},
+                                         {"addPointFactor", &D::addPointFactor},
+                                         {"text", &D::text},
+                                         {"textall", &D::textall}}},
+                                       [&](D& row, const TableRow& at) {
+                                           for (int k = 0; k < 7; ++k)
+                                               row.*scaled[k] =
+                                                   static_cast<float>(at.field(cScaled[k])) / 10000.f;
+                                           if (row.setnum == 1) {
+                                               row.description = std::to_string(row.text);
+                                           } else if (row.setnum >= 2 && row.setnum <= 7) {
+                                               // A pool text used as a format: checked against its one
+                                               // integer.
+                                               row.description = SafeFormat(
+                                                   CText::GetText(3036 + row.setnum).c_str(), row.text);
+                                           }
+                                           const int set = row.setnum;
+                                           m_sets[set].push_back(std::move(row));
+                                       });
+                     })
+               ? 1
+               : 0;
 }
 
 const PetCombineData* CPetCombineCfg::getPetCombineData(int setnum, int cardLevel) const {
@@ -200,34 +193,33 @@ CPetGiftCfg::CPetGiftCfg() {
 int CPetGiftCfg::init(const char* group) {
     if (!group) return 0;
     m_gifts.clear();
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("petgift");
-    if (!t) return 0;
     using D = PetGiftData;
-    ColumnReader<D> reader(*t, {{"pet_id", &D::pet_id},
-                                {"pet_level", &D::pet_level},
-                                {"level_exp", &D::level_exp},
-                                {"atk", &D::atk},
-                                {"mAtk", &D::mAtk},
-                                {"def", &D::def},
-                                {"mDef", &D::mDef},
-                                {"hp", &D::hp},
-                                {"atk_show", &D::atk_show},
-                                {"mAtk_show", &D::mAtk_show},
-                                {"def_show", &D::def_show},
-                                {"mDef_show", &D::mDef_show},
-                                {"hp_show", &D::hp_show},
-                                {"double_crit", &D::double_crit},
-                                {"pointFactor", &D::pointFactor}});
-    const auto cExp = ftab::columns(*t, "item%d_exp", 1, 6);
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        for (int k = 0; k < 6; ++k) row.item_exp[k] = t->GetField(r, cExp[k]);
-        m_gifts.push_back(row);
-    }
-    return 1;
+    return withTable(group, "petgift",
+                     [&](const TTable& t) {
+                         const auto cExp = ftab::columns(t, "item%d_exp", 1, 6);
+                         forEachRow<D>(t,
+                                       {{{"pet_id", &D::pet_id},
+                                         {"pet_level", &D::pet_level},
+                                         {"level_exp", &D::level_exp},
+                                         {"atk", &D::atk},
+                                         {"mAtk", &D::mAtk},
+                                         {"def", &D::def},
+                                         {"mDef", &D::mDef},
+                                         {"hp", &D::hp},
+                                         {"atk_show", &D::atk_show},
+                                         {"mAtk_show", &D::mAtk_show},
+                                         {"def_show", &D::def_show},
+                                         {"mDef_show", &D::mDef_show},
+                                         {"hp_show", &D::hp_show},
+                                         {"double_crit", &D::double_crit},
+                                         {"pointFactor", &D::pointFactor}}},
+                                       [&](D& row, const TableRow& at) {
+                                           for (int k = 0; k < 6; ++k) row.item_exp[k] = at.field(cExp[k]);
+                                           m_gifts.push_back(row);
+                                       });
+                     })
+               ? 1
+               : 0;
 }
 
 const PetGiftData* CPetGiftCfg::getPetGiftData(int petId, int level) const {
@@ -249,49 +241,45 @@ PetAmbitCfg::PetAmbitCfg() {
 bool PetAmbitCfg::init(const char* group) {
     if (!group) return false;
     m_rows.clear();
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("petambit");
-    if (!t) return false;
     using D = PetAmbitData;
-    ColumnReader<D> reader(*t, {{"petID", &D::petID},
-                                {"ambit_Level", &D::ambit_Level},
-                                {"star_Num", &D::star_Num},
-                                {"demand_Level", &D::demand_Level},
-                                {"need_ItemExp", &D::need_ItemExp},
-                                {"item7_Exp", &D::item7_Exp},
-                                {"item8_Exp", &D::item8_Exp},
-                                {"breakItemID", &D::breakItemID},
-                                {"breakItem_Num", &D::breakItem_Num},
-                                {"breakMoney", &D::breakMoney},
-                                {"strengthen", &D::strengthen},
-                                {"intelligence", &D::intelligence},
-                                {"dexterity", &D::dexterity},
-                                {"vitality", &D::vitality},
-                                {"atk", &D::atk},
-                                {"mAtk", &D::mAtk},
-                                {"def", &D::def},
-                                {"mDef", &D::mDef},
-                                {"hp", &D::hp},
-                                {"speed", &D::speed},
-                                {"criticalValue", &D::criticalValue},
-                                {"criticalHurt", &D::criticalHurt},
-                                {"tenacity", &D::tenacity},
-                                {"pointFactor", &D::pointFactor},
-                                {"pet_Quality_icon", &D::pet_Quality_icon},
-                                {"max__ItemExp", &D::max_ItemExp},
-                                {"sum_itemExp", &D::sum_itemExp}});
-    const auto cExp = ftab::columns(*t, "item%d_Exp", 1, 9);
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        for (int k = 0; k < 9; ++k) {
-            row.item_Exp[k] = t->GetField(r, cExp[k]);
-            row.item_ID[k] = 7011 + k;
-        }
-        m_rows.push_back(row);
-    }
-    return true;
+    return withTable(group, "petambit", [&](const TTable& t) {
+        const auto cExp = ftab::columns(t, "item%d_Exp", 1, 9);
+        forEachRow<D>(t,
+                      {{{"petID", &D::petID},
+                        {"ambit_Level", &D::ambit_Level},
+                        {"star_Num", &D::star_Num},
+                        {"demand_Level", &D::demand_Level},
+                        {"need_ItemExp", &D::need_ItemExp},
+                        {"item7_Exp", &D::item7_Exp},
+                        {"item8_Exp", &D::item8_Exp},
+                        {"breakItemID", &D::breakItemID},
+                        {"breakItem_Num", &D::breakItem_Num},
+                        {"breakMoney", &D::breakMoney},
+                        {"strengthen", &D::strengthen},
+                        {"intelligence", &D::intelligence},
+                        {"dexterity", &D::dexterity},
+                        {"vitality", &D::vitality},
+                        {"atk", &D::atk},
+                        {"mAtk", &D::mAtk},
+                        {"def", &D::def},
+                        {"mDef", &D::mDef},
+                        {"hp", &D::hp},
+                        {"speed", &D::speed},
+                        {"criticalValue", &D::criticalValue},
+                        {"criticalHurt", &D::criticalHurt},
+                        {"tenacity", &D::tenacity},
+                        {"pointFactor", &D::pointFactor},
+                        {"pet_Quality_icon", &D::pet_Quality_icon},
+                        {"max__ItemExp", &D::max_ItemExp},
+                        {"sum_itemExp", &D::sum_itemExp}}},
+                      [&](D& row, const TableRow& at) {
+                          for (int k = 0; k < 9; ++k) {
+                              row.item_Exp[k] = at.field(cExp[k]);
+                              row.item_ID[k] = 7011 + k;
+                          }
+                          m_rows.push_back(row);
+                      });
+    });
 }
 
 int PetAmbitCfg::nextAmbitLevel(int level) {
@@ -323,26 +311,26 @@ PetloveCfg::PetloveCfg() {
 bool PetloveCfg::init(const char* group) {
     if (!group) return false;
     m_ranges.clear();
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("petlove");
-    if (!t) return false;
     using D = PetLoveData;
-    ColumnReader<D> reader(*t, {{"love", &D::love},
-                                {"Atk_Rate", &D::Atk_Rate},
-                                {"Matk_Rate", &D::Matk_Rate},
-                                {"Aloof_Exp", &D::Aloof_Exp}});
     // Row i opens a range that row i + 1 closes: the last row only closes one.
-    for (int r = 1; r < t->m_recordCount; ++r) {
-        PetLoveDataSwap range;
-        reader.read(r, range.data);
-        PetLoveData next;
-        reader.read(r + 1, next);
-        range.lower = range.data.love;
-        range.upper = next.love;
-        m_ranges.push_back(range);
-    }
-    return true;
+    bool havePrevious = false;
+    D previous;
+    return forEachRow<D>(group, "petlove",
+                         {{{"love", &D::love},
+                           {"Atk_Rate", &D::Atk_Rate},
+                           {"Matk_Rate", &D::Matk_Rate},
+                           {"Aloof_Exp", &D::Aloof_Exp}}},
+                         [&](const D& row) {
+                             if (havePrevious) {
+                                 PetLoveDataSwap range;
+                                 range.data = previous;
+                                 range.lower = previous.love;
+                                 range.upper = row.love;
+                                 m_ranges.push_back(range);
+                             }
+                             previous = row;
+                             havePrevious = true;
+                         });
 }
 
 const PetLoveData* PetloveCfg::getPetCfgData(int affection) const {
@@ -364,20 +352,12 @@ PettaskCfg::PettaskCfg() {
 bool PettaskCfg::init(const char* group) {
     if (!group) return false;
     m_phases.clear();
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("pettask");
-    if (!t) return false;
     using D = petTaskData;
-    ColumnReader<D> reader(*t, {{"Break_Phase", &D::Break_Phase},
-                                {"Break_Material", &D::Break_Material},
-                                {"Material_Quantity", &D::Material_Quantity}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        m_phases.push_back(row);
-    }
-    return true;
+    return forEachRow<D>(group, "pettask",
+                         {{{"Break_Phase", &D::Break_Phase},
+                           {"Break_Material", &D::Break_Material},
+                           {"Material_Quantity", &D::Material_Quantity}}},
+                         [&](D& row) { m_phases.push_back(row); });
 }
 
 const petTaskData* PettaskCfg::getPetCfgData(int phase) const {

@@ -14,35 +14,25 @@ bool PlayerClassCfg::init(const char* group) {
         log->error_out("PlayerClassCfg::init false pszPlayerClassCfgName=NULL");
         return false;
     }
-    TTableGroup* tables = BinTable::GetTalbeGroup(group);
-    if (!tables) {
-        log->error_out("PlayerClassCfg::init false GetTalbeGroup pszPlayerClassCfgName[%s]", group);
-        return false;
-    }
-    const TTable* t = tables->GetTable("PlayerClass");
-    if (!t) {
-        log->error_out("PlayerClassCfg::init false GetTable pszPlayerClassCfgName[%s]", group);
-        return false;
-    }
     using D = PlayerClassData;
-    ColumnReader<D> reader(*t, {{"id", &D::id}},
-                           {{"name", &D::name},
-                            {"smallIconW", &D::smallIconW},
-                            {"smallIconM", &D::smallIconM},
-                            {"bigIconW", &D::bigIconW},
-                            {"bigIconM", &D::bigIconM},
-                            {"moveW", &D::moveW},
-                            {"moveM", &D::moveM},
-                            {"selectIconW", &D::selectIconW},
-                            {"selectIconM", &D::selectIconM},
-                            {"desc", &D::desc}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        const int id = row.id;
-        m_classes[id] = std::move(row);
-    }
-    return true;
+    const bool found = forEachRow<D>(*BinTable::GetTalbeGroup(group), "PlayerClass",
+                                     {{{"id", &D::id}},
+                                      {{"name", &D::name},
+                                       {"smallIconW", &D::smallIconW},
+                                       {"smallIconM", &D::smallIconM},
+                                       {"bigIconW", &D::bigIconW},
+                                       {"bigIconM", &D::bigIconM},
+                                       {"moveW", &D::moveW},
+                                       {"moveM", &D::moveM},
+                                       {"selectIconW", &D::selectIconW},
+                                       {"selectIconM", &D::selectIconM},
+                                       {"desc", &D::desc}}},
+                                     [&](D& row) {
+                                         const int id = row.id;
+                                         m_classes[id] = std::move(row);
+                                     });
+    if (!found) log->error_out("PlayerClassCfg::init false GetTable pszPlayerClassCfgName[%s]", group);
+    return found;
 }
 
 const PlayerClassData* PlayerClassCfg::findClassDataByID(int id) const {
@@ -65,29 +55,26 @@ bool PlayerLevelEXPCfg::init(const char* group) {
         log->error_out("PlayerClassCfg::init false pszPlayerClassCfgName=NULL");
         return false;
     }
-    TTableGroup* tables = BinTable::GetTalbeGroup(group);
-    if (!tables) {
-        log->error_out("PlayerClassCfg::init false GetTalbeGroup pszPlayerClassCfgName[%s]", group);
-        return false;
-    }
-    const TTable* t = tables->GetTable("PlayerClass");
-    if (!t) {
-        log->error_out("PlayerClassCfg::init false GetTable pszPlayerClassCfgName[%s]", group);
-        return false;
-    }
-    if (t->m_recordCount > Max_Player_Level) {
-        log->error_out("PlayerClassCfg::init false GetTable m_recordCount[%d] > Max_Player_Level[%d]",
-                       t->m_recordCount, Max_Player_Level);
-        return false;
-    }
-    const int cExp = t->GetFiledIndex("exp");
-    const int cFaBao = t->GetFiledIndex("fabao_exp");
-    for (int& v : m_exp) v = 0;
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        m_exp[r] = t->GetField(r, cExp);
-        m_faBaoExp[r] = t->GetField(r, cFaBao);
-    }
-    return true;
+    struct Row {
+        int exp, fabao_exp;
+    };
+    bool loaded = false;
+    const bool found = withTable(*BinTable::GetTalbeGroup(group), "PlayerClass", [&](const TTable& t) {
+        if (t.m_recordCount > Max_Player_Level) {
+            log->error_out("PlayerClassCfg::init false GetTable m_recordCount[%d] > Max_Player_Level[%d]",
+                           t.m_recordCount, Max_Player_Level);
+            return;
+        }
+        for (int& v : m_exp) v = 0;
+        forEachRow<Row>(t, {{{"exp", &Row::exp}, {"fabao_exp", &Row::fabao_exp}}},
+                        [&](const Row& row, const TableRow& at) {
+                            m_exp[at.index] = row.exp;
+                            m_faBaoExp[at.index] = row.fabao_exp;
+                        });
+        loaded = true;
+    });
+    if (!found) log->error_out("PlayerClassCfg::init false GetTable pszPlayerClassCfgName[%s]", group);
+    return loaded;
 }
 
 int PlayerLevelEXPCfg::getPlayerLevelEXP(int level) const {
@@ -110,19 +97,13 @@ PlayerBaseCfg::PlayerBaseCfg() {
 void PlayerBaseCfg::init(const char* group) {
     if (!group) return;
     m_bases.clear();
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("player_base");
-    if (!t) return;
     using D = PlayerBaseData;
-    ColumnReader<D> reader(*t, {{"level", &D::level}, {"camp", &D::camp}, {"base_point", &D::base_point}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        if (row.camp < 0 || row.camp > 4) continue;
-        // The key in 64 bits: a level from the file cannot overflow it.
-        m_bases[static_cast<long long>(row.level) * 10 + row.camp] = row;
-    }
+    forEachRow<D>(group, "player_base",
+                  {{{"level", &D::level}, {"camp", &D::camp}, {"base_point", &D::base_point}}}, [&](D& row) {
+                      if (row.camp < 0 || row.camp > 4) return;
+                      // The key in 64 bits: a level from the file cannot overflow it.
+                      m_bases[static_cast<long long>(row.level) * 10 + row.camp] = row;
+                  });
 }
 
 const PlayerBaseData* PlayerBaseCfg::getPlayerBaseData(int level, int camp) const {
@@ -143,33 +124,25 @@ PetLevelPropetryCfg::PetLevelPropetryCfg() {
 bool PetLevelPropetryCfg::init(const char* group) {
     if (!group) return false;
     m_levels.clear();
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("petlevel");
-    if (!t) return false;
     using D = PetLevelPropetryData;
-    ColumnReader<D> reader(*t, {{"level", &D::level},
-                                {"exp", &D::exp},
-                                {"strengthen", &D::strengthen},
-                                {"intelligence", &D::intelligence},
-                                {"dexterity", &D::dexterity},
-                                {"vitality", &D::vitality},
-                                {"atk", &D::atk},
-                                {"mAtk", &D::mAtk},
-                                {"def", &D::def},
-                                {"mDef", &D::mDef},
-                                {"hp", &D::hp},
-                                {"speed", &D::speed},
-                                {"criticalvalue", &D::criticalvalue},
-                                {"criticalHurt", &D::criticalHurt},
-                                {"tenacity", &D::tenacity},
-                                {"pointFactor", &D::pointFactor}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        m_levels[row.level] = row;
-    }
-    return true;
+    return forEachRow<D>(group, "petlevel",
+                         {{{"level", &D::level},
+                           {"exp", &D::exp},
+                           {"strengthen", &D::strengthen},
+                           {"intelligence", &D::intelligence},
+                           {"dexterity", &D::dexterity},
+                           {"vitality", &D::vitality},
+                           {"atk", &D::atk},
+                           {"mAtk", &D::mAtk},
+                           {"def", &D::def},
+                           {"mDef", &D::mDef},
+                           {"hp", &D::hp},
+                           {"speed", &D::speed},
+                           {"criticalvalue", &D::criticalvalue},
+                           {"criticalHurt", &D::criticalHurt},
+                           {"tenacity", &D::tenacity},
+                           {"pointFactor", &D::pointFactor}}},
+                         [&](D& row) { m_levels[row.level] = row; });
 }
 
 const PetLevelPropetryData* PetLevelPropetryCfg::getPetLevelCfgData(int level) const {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "common/BinTable.h"
+#include "common/TableColumns.h"
 #include "common/base/Log.h"
 
 namespace {
@@ -54,57 +55,57 @@ bool PlayerLayerCfg::init(const char* group) {
     for (const auto& a : kActions) m_actions[a.name] = a.value;
 
     if (!group) return false;
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("Sheet1");
-    if (!t) return false;
-    if (mPlayerLayerData.size() < kPlayers) mPlayerLayerData.resize(kPlayers);
-
-    const int cAnimation = t->GetFiledIndex("Animation");
-    for (int c = 0; c < 4; ++c) {
-        for (int s = 0; s < 2; ++s) {
-            const int player = c * 2 + s;
-            int columns[6];
-            for (int n = 1; n <= 6; ++n) {
-                char name[16];
-                std::snprintf(name, sizeof name, "p%d%d_%c", c + 1, n, s == 0 ? 'm' : 'f');
-                columns[n - 1] = t->GetFiledIndex(name);
-            }
-            for (int r = 1; r <= t->m_recordCount; ++r) {
-                const std::string text = t->GetFieldString(r, cAnimation);
-                int action = 0;
-                long layerGroup = 0;
-                auto whole = m_actions.find(text);
-                if (whole != m_actions.end()) {
-                    action = whole->second;
-                } else {
-                    const size_t colon = text.find(':');
-                    auto named = m_actions.find(text.substr(0, colon));
-                    action = named == m_actions.end() ? 0 : named->second;
-                    const long number =
-                        colon == std::string::npos ? 0 : std::strtol(text.c_str() + colon + 1, nullptr, 10);
-                    layerGroup = number - 1;
-                    if (layerGroup < 0 || layerGroup >= kMaxLayerGroups) {
-                        Log::GetInstance()->error_out("PlayerLayerCfg::init bad layer group in [%s]",
-                                                      text.c_str());
-                        continue;
-                    }
+    struct Row {
+        std::string animation;
+    };
+    return withTable(group, "Sheet1", [&](const TTable& t) {
+        if (mPlayerLayerData.size() < kPlayers) mPlayerLayerData.resize(kPlayers);
+        for (int c = 0; c < 4; ++c) {
+            for (int s = 0; s < 2; ++s) {
+                const int player = c * 2 + s;
+                int columns[6];
+                for (int n = 1; n <= 6; ++n) {
+                    char name[16];
+                    std::snprintf(name, sizeof name, "p%d%d_%c", c + 1, n, s == 0 ? 'm' : 'f');
+                    columns[n - 1] = t.GetFiledIndex(name);
                 }
-                auto& list = mPlayerLayerData[static_cast<size_t>(player)].mActionLayerData[action];
-                if (list.size() <= static_cast<size_t>(layerGroup))
-                    list.resize(static_cast<size_t>(layerGroup) + 1);
-                PlayerLayerDataPerAction& entry = list[static_cast<size_t>(layerGroup)];
-                for (int n = 0; n < 6; ++n) {
-                    auto part = m_parts.find(t->GetFieldString(r, columns[n]));
-                    entry.parts[n] = part == m_parts.end() ? AP_BODY : part->second;
-                }
-                entry.action = action;
+                forEachRow<Row>(
+                    t, {{}, {{"Animation", &Row::animation}}}, [&](const Row& row, const TableRow& at) {
+                        const std::string& text = row.animation;
+                        int action = 0;
+                        long layerGroup = 0;
+                        auto whole = m_actions.find(text);
+                        if (whole != m_actions.end()) {
+                            action = whole->second;
+                        } else {
+                            const size_t colon = text.find(':');
+                            auto named = m_actions.find(text.substr(0, colon));
+                            action = named == m_actions.end() ? 0 : named->second;
+                            const long number = colon == std::string::npos
+                                                    ? 0
+                                                    : std::strtol(text.c_str() + colon + 1, nullptr, 10);
+                            layerGroup = number - 1;
+                            if (layerGroup < 0 || layerGroup >= kMaxLayerGroups) {
+                                Log::GetInstance()->error_out("PlayerLayerCfg::init bad layer group in [%s]",
+                                                              text.c_str());
+                                return;
+                            }
+                        }
+                        auto& list = mPlayerLayerData[static_cast<size_t>(player)].mActionLayerData[action];
+                        if (list.size() <= static_cast<size_t>(layerGroup))
+                            list.resize(static_cast<size_t>(layerGroup) + 1);
+                        PlayerLayerDataPerAction& entry = list[static_cast<size_t>(layerGroup)];
+                        for (int n = 0; n < 6; ++n) {
+                            auto part = m_parts.find(std::string(at.text(columns[n])));
+                            entry.parts[n] = part == m_parts.end() ? AP_BODY : part->second;
+                        }
+                        entry.action = action;
+                    });
             }
         }
-    }
-    m_parts.clear();
-    m_actions.clear();
-    return true;
+        m_parts.clear();
+        m_actions.clear();
+    });
 }
 
 AnimPart PlayerLayerCfg::GetAnimPartBySequence(int camp, int sex, AnimPlayer action, int position,

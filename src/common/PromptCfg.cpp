@@ -18,27 +18,21 @@ void CActivePromptCfg::init(const char* group) {
     if (!group) return;
     m_groups.clear();
     m_prompts.clear();
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("tsxx");
-    if (!t) return;
     using D = ActivePromptInfo;
-    ColumnReader<D> reader(*t,
-                           {{"id", &D::id},
-                            {"bossday1", &D::bossday1},
-                            {"timeshuaxin1", &D::timeshuaxin1},
-                            {"tag", &D::tag},
-                            {"groupID", &D::groupID}},
-                           {{"name", &D::name}, {"text", &D::text}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        ActivePromptGroup& g = m_groups[row.groupID];
-        g.groupId = row.groupID;
-        g.prompts.push_back(row);
-        const int key = row.id;
-        m_prompts[key] = std::move(row);
-    }
+    forEachRow<D>(group, "tsxx",
+                  {{{"id", &D::id},
+                    {"bossday1", &D::bossday1},
+                    {"timeshuaxin1", &D::timeshuaxin1},
+                    {"tag", &D::tag},
+                    {"groupID", &D::groupID}},
+                   {{"name", &D::name}, {"text", &D::text}}},
+                  [&](D& row) {
+                      ActivePromptGroup& g = m_groups[row.groupID];
+                      g.groupId = row.groupID;
+                      g.prompts.push_back(row);
+                      const int key = row.id;
+                      m_prompts[key] = std::move(row);
+                  });
 }
 
 const ActivePromptInfo* CActivePromptCfg::getActiveGroupDataByDayAndTime(int day, int time) const {
@@ -75,21 +69,19 @@ CHotActiveTipCfg::CHotActiveTipCfg() {
 
 void CHotActiveTipCfg::Init(const char* group) {
     if (!group) return;
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("wxts");
-    if (!t) return;
-    m_tips.clear();
     using D = ActiveInfo;
-    ColumnReader<D> reader(
-        *t, {{"id", &D::id}, {"gongneng", &D::gongneng}, {"Loop", &D::Loop}, {"loopLevel", &D::loopLevel}},
-        {{"Active_name", &D::Active_name}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        const int key = row.id;
-        m_tips[key] = std::move(row);
-    }
+    withTable(group, "wxts", [&](const TTable& t) {
+        m_tips.clear();
+
+        forEachRow<D>(
+            t,
+            {{{"id", &D::id}, {"gongneng", &D::gongneng}, {"Loop", &D::Loop}, {"loopLevel", &D::loopLevel}},
+             {{"Active_name", &D::Active_name}}},
+            [&](D& row) {
+                const int key = row.id;
+                m_tips[key] = std::move(row);
+            });
+    });
 }
 
 const ActiveInfo* CHotActiveTipCfg::getTaskNameById(int id) const {
@@ -108,19 +100,15 @@ CPushActiveInfoCfg::CPushActiveInfoCfg() {
 void CPushActiveInfoCfg::Init(const char* group) {
     if (!group) return;
     m_rows.clear();
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("playgonggao");
-    if (!t) return;
     using D = CPushActiveData;
-    ColumnReader<D> reader(
-        *t, {{"ID", &D::ID}, {"Level", &D::Level}, {"weight", &D::weight}, {"Index", &D::Index}},
-        {{"name", &D::name}, {"iconPath", &D::iconPath}});
-    const int cWeight = t->GetFiledIndex("weight");
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        if (t->GetField(r, cWeight) == 0) continue;  // not shown: its key stays a gap
-        reader.read(r, m_rows[r - 1]);
-    }
+    if (!forEachRow<D>(group, "playgonggao",
+                       {{{"ID", &D::ID}, {"Level", &D::Level}, {"weight", &D::weight}, {"Index", &D::Index}},
+                        {{"name", &D::name}, {"iconPath", &D::iconPath}}},
+                       [&](D& row, const TableRow& at) {
+                           if (row.weight == 0) return;  // not shown: its key stays a gap
+                           m_rows[at.index - 1] = std::move(row);
+                       }))
+        return;
     SortActive();
 }
 
@@ -146,24 +134,19 @@ CSkillTipCfg::CSkillTipCfg() {
 
 void CSkillTipCfg::Init() {
     m_groups.clear();
-    TTableGroup tables;
-    tables.Load("skilltips");
-    const TTable* t = tables.GetTable("Sheet1");
-    if (!t) return;
-    const int cGroup = t->GetFiledIndex("Skillgroup");
-    const auto cTitle = ftab::columns(*t, "tips%d", 1, 3), cLevel = ftab::columns(*t, "tipslevel%d", 1, 3),
-               cDesc = ftab::columns(*t, "description%d", 1, 3),
-               cType = ftab::columns(*t, "tipstype%d", 1, 3), cIcon = ftab::columns(*t, "tipsicon%d", 1, 3);
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        SkillTipsGroup g;
-        g.Skillgroup = t->GetField(r, cGroup);
-        for (int k = 0; k < 3; ++k) {
-            g.tips.push_back({ftab::text(*t, r, cTitle[k]), t->GetField(r, cLevel[k]),
-                              ftab::text(*t, r, cDesc[k]), t->GetField(r, cType[k]),
-                              t->GetField(r, cIcon[k])});
-        }
-        m_groups.push_back(std::move(g));
-    }
+    using D = SkillTipsGroup;
+    withTable("skilltips", "Sheet1", [&](const TTable& t) {
+        const auto cTitle = ftab::columns(t, "tips%d", 1, 3), cLevel = ftab::columns(t, "tipslevel%d", 1, 3),
+                   cDesc = ftab::columns(t, "description%d", 1, 3),
+                   cType = ftab::columns(t, "tipstype%d", 1, 3), cIcon = ftab::columns(t, "tipsicon%d", 1, 3);
+        forEachRow<D>(t, {{{"Skillgroup", &D::Skillgroup}}}, [&](D& g, const TableRow& at) {
+            for (int k = 0; k < 3; ++k) {
+                g.tips.push_back({std::string(at.text(cTitle[k])), at.field(cLevel[k]),
+                                  std::string(at.text(cDesc[k])), at.field(cType[k]), at.field(cIcon[k])});
+            }
+            m_groups.push_back(std::move(g));
+        });
+    });
 }
 
 const SkillTipsGroup* CSkillTipCfg::GetSkillTipsGroup(int group) const {
@@ -184,22 +167,19 @@ SkillTipsCheatsCfg::SkillTipsCheatsCfg() {
 
 void SkillTipsCheatsCfg::Init() {
     m_groups.clear();
-    TTableGroup tables;
-    tables.Load("skilltips2");
-    const TTable* t = tables.GetTable("Sheet1");
-    if (!t) return;
-    const int cGroup = t->GetFiledIndex("Skillgroup");
-    const auto cDesc = ftab::columns(*t, "description%d", 1, 5), cLevel = ftab::columns(*t, "level%d", 1, 5),
-               cType = ftab::columns(*t, "BUFF_Effect_Type%d", 1, 5);
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        SkillTipsCheatsGroup g;
-        g.Skillgroup = t->GetField(r, cGroup);
-        for (int k = 0; k < 5; ++k) {
-            g.entries.push_back(
-                {t->GetField(r, cLevel[k]), t->GetField(r, cType[k]), ftab::text(*t, r, cDesc[k])});
-        }
-        m_groups.push_back(std::move(g));
-    }
+    using D = SkillTipsCheatsGroup;
+    withTable("skilltips2", "Sheet1", [&](const TTable& t) {
+        const auto cDesc = ftab::columns(t, "description%d", 1, 5),
+                   cLevel = ftab::columns(t, "level%d", 1, 5),
+                   cType = ftab::columns(t, "BUFF_Effect_Type%d", 1, 5);
+        forEachRow<D>(t, {{{"Skillgroup", &D::Skillgroup}}}, [&](D& g, const TableRow& at) {
+            for (int k = 0; k < 5; ++k) {
+                g.entries.push_back(
+                    {at.field(cLevel[k]), at.field(cType[k]), std::string(at.text(cDesc[k]))});
+            }
+            m_groups.push_back(std::move(g));
+        });
+    });
 }
 
 const SkillTipsCheatsGroup* SkillTipsCheatsCfg::GetSkillTipsGroup(int group) const {
@@ -220,13 +200,14 @@ CtishitxtCfg::CtishitxtCfg() {
 
 void CtishitxtCfg::init(const char* group) {
     if (!group) return;
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("tishitxt");
-    if (!t) return;
-    m_tips.clear();
-    const int cText = t->GetFiledIndex("txt");
-    for (int r = 1; r <= t->m_recordCount; ++r) m_tips.push_back(ftab::text(*t, r, cText));
+    struct Row {
+        std::string txt;
+    };
+    withTable(group, "tishitxt", [&](const TTable& t) {
+        m_tips.clear();
+        forEachRow<Row>(t, {{}, {{"txt", &Row::txt}}},
+                        [&](Row& row) { m_tips.push_back(std::move(row.txt)); });
+    });
 }
 
 std::string CtishitxtCfg::getloadString() const {
@@ -241,18 +222,11 @@ JinYinDaoCfg* JinYinDaoCfg::Instance() {
 }
 
 void JinYinDaoCfg::initJinYinDaoCfg() {
-    TTableGroup tables;
-    tables.Load("jinyindao");
-    const TTable* t = tables.GetTable("jinyindao");
-    if (!t) return;
     using D = JinYinDaoData;
-    ColumnReader<D> reader(*t, {{"ID", &D::ID}}, {{"cue", &D::cue}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
+    forEachRow<D>("jinyindao", "jinyindao", {{{"ID", &D::ID}}, {{"cue", &D::cue}}}, [&](D& row) {
         const int key = row.ID;
         m_cues[key] = std::move(row);
-    }
+    });
 }
 
 const JinYinDaoData* JinYinDaoCfg::getJinYinDaoDataOfID(int id) const {

@@ -26,48 +26,45 @@ CRebateCfg::CRebateCfg() {
 }
 
 bool CRebateCfg::Init() {
-    TTableGroup tables;
-    tables.Load("rebate");
-    const TTable* t = tables.GetTable("rebate");
-    if (!t) return false;
-    int monthPrice = 0, honorPrice = 0;
-    std::vector<int> amounts;
-    if (payListSource()) {
-        for (const RebatePayEntry& e : payListSource()()) {
-            if (e.itemCode == "MONTH_CARD") {
-                Log::GetInstance()->info_out("====monthcard price=%f", static_cast<double>(e.price));
-                monthPrice = static_cast<int>(e.price);
-            } else if (e.itemCode == "HONOR_CARD") {
-                Log::GetInstance()->info_out("====zhizuncard price=%f", static_cast<double>(e.price));
-                honorPrice = static_cast<int>(e.price);
-            } else if (e.itemCode.empty()) {
-                amounts.push_back(e.amount);
+    using D = RebateCfgData;
+    return withTable("rebate", "rebate", [&](const TTable& t) {
+        int monthPrice = 0, honorPrice = 0;
+        std::vector<int> amounts;
+        if (payListSource()) {
+            for (const RebatePayEntry& e : payListSource()()) {
+                if (e.itemCode == "MONTH_CARD") {
+                    Log::GetInstance()->info_out("====monthcard price=%f", static_cast<double>(e.price));
+                    monthPrice = static_cast<int>(e.price);
+                } else if (e.itemCode == "HONOR_CARD") {
+                    Log::GetInstance()->info_out("====zhizuncard price=%f", static_cast<double>(e.price));
+                    honorPrice = static_cast<int>(e.price);
+                } else if (e.itemCode.empty()) {
+                    amounts.push_back(e.amount);
+                }
             }
         }
-    }
-    std::stable_sort(amounts.begin(), amounts.end());
-    using D = RebateCfgData;
-    ColumnReader<D> reader(*t, {{"type", &D::type},
-                                {"present", &D::present},
-                                {"moneytype", &D::moneytype},
-                                {"monthcardgold", &D::monthcardgold},
-                                {"forevercardgold", &D::forevercardgold},
-                                {"ShowNum", &D::ShowNum}});
-    const auto cAmount = ftab::columns(*t, "ammount%d", 1, 10),
-               cRebate = ftab::columns(*t, "rebate%d", 1, 10), cFirst = ftab::columns(*t, "first%d", 1, 10);
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        row.monthCardPrice = monthPrice;
-        row.honorCardPrice = honorPrice;
-        for (int k = 0; k < 10; ++k) {
-            row.ammount[k] = k < static_cast<int>(amounts.size()) ? amounts[k] : t->GetField(r, cAmount[k]);
-            row.rebate[k] = t->GetField(r, cRebate[k]);
-            row.first[k] = t->GetField(r, cFirst[k]);
-        }
-        m_rows[row.type] = row;
-    }
-    return true;
+        std::stable_sort(amounts.begin(), amounts.end());
+        const auto cAmount = ftab::columns(t, "ammount%d", 1, 10),
+                   cRebate = ftab::columns(t, "rebate%d", 1, 10), cFirst = ftab::columns(t, "first%d", 1, 10);
+        forEachRow<D>(t,
+                      {{{"type", &D::type},
+                        {"present", &D::present},
+                        {"moneytype", &D::moneytype},
+                        {"monthcardgold", &D::monthcardgold},
+                        {"forevercardgold", &D::forevercardgold},
+                        {"ShowNum", &D::ShowNum}}},
+                      [&](D& row, const TableRow& at) {
+                          row.monthCardPrice = monthPrice;
+                          row.honorCardPrice = honorPrice;
+                          for (int k = 0; k < 10; ++k) {
+                              row.ammount[k] =
+                                  k < static_cast<int>(amounts.size()) ? amounts[k] : at.field(cAmount[k]);
+                              row.rebate[k] = at.field(cRebate[k]);
+                              row.first[k] = at.field(cFirst[k]);
+                          }
+                          m_rows[row.type] = row;
+                      });
+    });
 }
 
 const RebateCfgData* CRebateCfg::GetData(int type) const {

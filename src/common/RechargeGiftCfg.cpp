@@ -19,26 +19,20 @@ bool heroRecharge(int& total) {
 
 void readGifts(const char* group, bool keepEmptySlots, std::vector<std::unique_ptr<CGiftInfo>>& out) {
     out.clear();
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable(group);
-    if (t) {
-        const int cType = t->GetFiledIndex("type"), cAmount = t->GetFiledIndex("ammount");
-        const auto cItem = ftab::columns(*t, "item%d", 0, 5), cCount = ftab::columns(*t, "count%d", 0, 5),
-                   cBind = ftab::columns(*t, "bind%d", 0, 5), cFlash = ftab::columns(*t, "flash%d", 0, 5);
-        for (int r = 1; r <= t->m_recordCount; ++r) {
-            auto gift = std::make_unique<CGiftInfo>();
-            gift->id = r;
-            gift->type = t->GetField(r, cType);
-            gift->ammount = t->GetField(r, cAmount);
+    using D = CGiftInfo;
+    withTable(group, group, [&](const TTable& t) {
+        const auto cItem = ftab::columns(t, "item%d", 0, 5), cCount = ftab::columns(t, "count%d", 0, 5),
+                   cBind = ftab::columns(t, "bind%d", 0, 5), cFlash = ftab::columns(t, "flash%d", 0, 5);
+        forEachRow<D>(t, {{{"type", &D::type}, {"ammount", &D::ammount}}}, [&](D& gift, const TableRow& at) {
+            gift.id = at.index;
             for (int n = 0; n < 6; ++n) {
-                CGiftInfo::SItemInfo item{t->GetField(r, cItem[n]), t->GetField(r, cCount[n]),
-                                          t->GetField(r, cBind[n]), t->GetField(r, cFlash[n])};
-                if (keepEmptySlots || item.item != 0) gift->items.push_back(item);
+                CGiftInfo::SItemInfo item{at.field(cItem[n]), at.field(cCount[n]), at.field(cBind[n]),
+                                          at.field(cFlash[n])};
+                if (keepEmptySlots || item.item != 0) gift.items.push_back(item);
             }
-            out.push_back(std::move(gift));
-        }
-    }
+            out.push_back(std::make_unique<D>(std::move(gift)));
+        });
+    });
     std::sort(out.begin(), out.end(),
               [](const auto& a, const auto& b) { return sort_by_need_recharged(a.get(), b.get()); });
 }

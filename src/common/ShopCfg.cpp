@@ -1,6 +1,15 @@
 #include "common/ShopCfg.h"
 
 #include "common/FeatureTable.h"
+#include "protocol/player.h"
+
+struct CZORConvertShopCfg::Words {
+    std::map<int, pk::GatherWordItem> byNumber;
+};
+
+CZORConvertShopCfg::CZORConvertShopCfg() : m_words(std::make_unique<Words>()) {}
+
+CZORConvertShopCfg::~CZORConvertShopCfg() = default;
 
 CZORShopCfg* CZORShopCfg::instance() {
     static CZORShopCfg cfg;
@@ -14,23 +23,15 @@ CZORShopCfg::CZORShopCfg() {
 bool CZORShopCfg::init(const char* group) {
     if (!group) return false;
     m_goods.clear();
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("zorshop");
-    if (!t) return false;
     using D = ZORShopData;
-    ColumnReader<D> reader(*t, {{"ID", &D::ID},
-                                {"itemID", &D::itemID},
-                                {"num", &D::num},
-                                {"money", &D::money},
-                                {"type", &D::type},
-                                {"show", &D::show}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        m_goods[row.ID] = row;
-    }
-    return true;
+    return forEachRow<D>(group, "zorshop",
+                         {{{"ID", &D::ID},
+                           {"itemID", &D::itemID},
+                           {"num", &D::num},
+                           {"money", &D::money},
+                           {"type", &D::type},
+                           {"show", &D::show}}},
+                         [&](D& row) { m_goods[row.ID] = row; });
 }
 
 const ZORShopData* CZORShopCfg::getShopData(int id) const {
@@ -58,14 +59,14 @@ void CZORConvertShopCfg::ExchangerStoreItemList(const pk::GS2U_ExchangerStoreIte
 }
 
 void CZORConvertShopCfg::InitActiveConvertInfoMap(const pk::GS2U_GatherWordStoreList* msg) {
-    m_words.clear();
+    m_words->byNumber.clear();
     if (!msg) return;
-    for (const pk::GatherWordItem& w : msg->entries) m_words[w.entryId] = w;
+    for (const pk::GatherWordItem& w : msg->entries) m_words->byNumber[w.entryId] = w;
 }
 
 void CZORConvertShopCfg::uninit() {
     m_pages.clear();
-    m_words.clear();
+    m_words->byNumber.clear();
 }
 
 const ConvertItemGroup* CZORConvertShopCfg::getGrowUpGroup(int page) const {
@@ -73,11 +74,7 @@ const ConvertItemGroup* CZORConvertShopCfg::getGrowUpGroup(int page) const {
 }
 
 void CZORConvertShopCfg::getActiveConvertInfoMap(std::map<int, pk::GatherWordItem>& out) const {
-    for (const auto& [number, item] : m_words) out[number] = item;
-}
-
-void pk::OnGS2U_GatherWordStoreList(pk::GS2U_GatherWordStoreList* msg) {
-    if (msg) CZORConvertShopCfg::Instance()->InitActiveConvertInfoMap(msg);
+    for (const auto& [number, item] : m_words->byNumber) out[number] = item;
 }
 
 VIPZORCfg* VIPZORCfg::Instance() {
@@ -92,44 +89,32 @@ VIPZORCfg::VIPZORCfg() {
 
 void VIPZORCfg::Init(const char* group) {
     if (!group) return;
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("player_recharge_gift");
-    if (!t) return;
-    m_gifts.clear();
-    const int cType = t->GetFiledIndex("type"), cAmount = t->GetFiledIndex("ammount");
-    const auto cItem = ftab::columns(*t, "item%d", 0, 5), cCount = ftab::columns(*t, "count%d", 0, 5),
-               cFlash = ftab::columns(*t, "flash%d", 0, 5), cPicture = ftab::columns(*t, "picture%d", 1, 3);
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        VIPData row;
-        row.type = t->GetField(r, cType);
-        row.ammount = t->GetField(r, cAmount);
-        for (int k = 0; k < 6; ++k) {
-            row.items.push_back(
-                {t->GetField(r, cItem[k]), t->GetField(r, cCount[k]), t->GetField(r, cFlash[k])});
-        }
-        for (int k = 0; k < 3; ++k)
-            row.pictures.push_back("vip" + std::to_string(t->GetField(r, cPicture[k])) + ".wen");
-        const int key = row.type;
-        m_gifts[key] = std::move(row);
-    }
+    using D = VIPData;
+    withTable(group, "player_recharge_gift", [&](const TTable& t) {
+        m_gifts.clear();
+        const auto cItem = ftab::columns(t, "item%d", 0, 5), cCount = ftab::columns(t, "count%d", 0, 5),
+                   cFlash = ftab::columns(t, "flash%d", 0, 5), cPicture = ftab::columns(t, "picture%d", 1, 3);
+        forEachRow<D>(t, {{{"type", &D::type}, {"ammount", &D::ammount}}}, [&](D& row, const TableRow& at) {
+            for (int k = 0; k < 6; ++k)
+                row.items.push_back({at.field(cItem[k]), at.field(cCount[k]), at.field(cFlash[k])});
+            for (int k = 0; k < 3; ++k)
+                row.pictures.push_back("vip" + std::to_string(at.field(cPicture[k])) + ".wen");
+            const int key = row.type;
+            m_gifts[key] = std::move(row);
+        });
+    });
 }
 
 void VIPZORCfg::InitAdd(const char* group) {
     if (!group) return;
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("vipxianshi");
-    if (!t) return;
-    m_descs.clear();
     using D = VIPDescData;
-    ColumnReader<D> reader(*t, {{"vip_type", &D::vip_type}}, {{"miaoshu", &D::miaoshu}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        const int key = row.vip_type;
-        m_descs[key] = std::move(row);
-    }
+    withTable(group, "vipxianshi", [&](const TTable& t) {
+        m_descs.clear();
+        forEachRow<D>(t, {{{"vip_type", &D::vip_type}}, {{"miaoshu", &D::miaoshu}}}, [&](D& row) {
+            const int key = row.vip_type;
+            m_descs[key] = std::move(row);
+        });
+    });
 }
 
 const VIPData* VIPZORCfg::getInfoInVIPTbaleByLevel(int level) const {
@@ -151,18 +136,12 @@ CVIPFunCfg::CVIPFunCfg() {
 
 void CVIPFunCfg::init(const char* group) {
     if (!group) return;
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("Sheet1");
-    if (!t) return;
-    m_rows.clear();
     using D = vipFunData;
-    ColumnReader<D> reader(*t, {{"funType", &D::funType}, {"level", &D::level}, {"value", &D::value}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        m_rows.push_back(row);
-    }
+    withTable(group, "Sheet1", [&](const TTable& t) {
+        m_rows.clear();
+        forEachRow<D>(t, {{{"funType", &D::funType}, {"level", &D::level}, {"value", &D::value}}},
+                      [&](D& row) { m_rows.push_back(row); });
+    });
 }
 
 const vipFunData* CVIPFunCfg::getVIPFunCfgData(int funType, int vipLevel) const {
@@ -183,15 +162,9 @@ CLanguagePrice::CLanguagePrice() {
 
 void CLanguagePrice::Init() {
     m_prices.clear();
-    TTableGroup tables;
-    tables.Load("consumption_area");
-    const TTable* t = tables.GetTable("consumption_area");
-    if (!t) return;
-    const int cId = t->GetFiledIndex("ID"), cPrice = t->GetFiledIndex("chs");
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        LanguagePriceData row{t->GetField(r, cId), t->GetField(r, cPrice)};
-        m_prices[row.ID] = row;
-    }
+    using D = LanguagePriceData;
+    forEachRow<D>("consumption_area", "consumption_area", {{{"ID", &D::ID}, {"chs", &D::chs}}},
+                  [&](const D& row) { m_prices[row.ID] = row; });
 }
 
 int CLanguagePrice::GetPriceById(int id) const {
@@ -211,31 +184,30 @@ ZORExploreCfg::ZORExploreCfg() {
 int ZORExploreCfg::init(const char* group) {
     if (!group) return 0;
     m_missions.clear();
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("zorexplore");
-    if (!t) return 0;
     using D = ZORExploreData;
-    ColumnReader<D> reader(*t, {{"id", &D::id},
-                                {"mapid", &D::mapid},
-                                {"condition", &D::condition},
-                                {"combat1", &D::combat1},
-                                {"type", &D::type},
-                                {"oversop", &D::oversop},
-                                {"usetime", &D::usetime},
-                                {"value", &D::value}});
-    const auto cCommon = ftab::columns(*t, "commonitem%d", 1, 3),
-               cBoss = ftab::columns(*t, "bossitem%d", 1, 3);
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        for (int k = 0; k < 3; ++k) {
-            row.commonitem[k] = t->GetField(r, cCommon[k]);
-            row.bossitem[k] = t->GetField(r, cBoss[k]);
-        }
-        m_missions[row.id] = row;
-    }
-    return 1;
+    return withTable(group, "zorexplore",
+                     [&](const TTable& t) {
+                         const auto cCommon = ftab::columns(t, "commonitem%d", 1, 3),
+                                    cBoss = ftab::columns(t, "bossitem%d", 1, 3);
+                         forEachRow<D>(t,
+                                       {{{"id", &D::id},
+                                         {"mapid", &D::mapid},
+                                         {"condition", &D::condition},
+                                         {"combat1", &D::combat1},
+                                         {"type", &D::type},
+                                         {"oversop", &D::oversop},
+                                         {"usetime", &D::usetime},
+                                         {"value", &D::value}}},
+                                       [&](D& row, const TableRow& at) {
+                                           for (int k = 0; k < 3; ++k) {
+                                               row.commonitem[k] = at.field(cCommon[k]);
+                                               row.bossitem[k] = at.field(cBoss[k]);
+                                           }
+                                           m_missions[row.id] = row;
+                                       });
+                     })
+               ? 1
+               : 0;
 }
 
 const ZORExploreData* ZORExploreCfg::getExploreCfgData(int id) const {

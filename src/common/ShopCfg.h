@@ -5,10 +5,11 @@
 // ("consumption_area") and companion exploration missions ("zorexplore").
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "protocol/player.h"
+#include "protocol/player_fwd.h"
 
 struct ZORShopData {
     int ID = 0, itemID = 0, num = 0, money = 0, type = 0, show = 0;
@@ -47,7 +48,8 @@ struct ConvertItemGroup {
 class CZORConvertShopCfg {
 public:
     static CZORConvertShopCfg* Instance();
-    CZORConvertShopCfg() = default;
+    CZORConvertShopCfg();
+    ~CZORConvertShopCfg();
     // Asks the server for the word-gathering list (1667).
     void init(const char* group);
     // 1743: replaces the pages.
@@ -61,7 +63,9 @@ public:
 
 private:
     std::map<int, ConvertItemGroup> m_pages;
-    std::map<int, pk::GatherWordItem> m_words;
+    // Behind a pointer so that this header needs only the records' declarations.
+    struct Words;
+    std::unique_ptr<Words> m_words;
 };
 
 struct VIPItemData {

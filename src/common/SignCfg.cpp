@@ -22,20 +22,15 @@ CSignCfg* CSignCfg::instance() {
 
 void CSignCfg::init() {
     m_signs.clear();
-    TTableGroup tables;
-    tables.Load("sign");
-    const TTable* t = tables.GetTable("sign");
-    if (!t) return;
-    const int cDay = t->GetFiledIndex("Continuous_day"), cGold = t->GetFiledIndex("gold"),
-              cBound = t->GetFiledIndex("bindedGold");
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        auto day = std::make_unique<SignData>();
-        day->id = r;
-        day->continuousDay = t->GetField(r, cDay);
-        day->gold = t->GetField(r, cGold);
-        day->bindedGold = t->GetField(r, cBound);
-        m_signs.push_back(std::move(day));
-    }
+    using D = SignData;
+    const bool found = forEachRow<D>(
+        "sign", "sign",
+        {{{"Continuous_day", &D::continuousDay}, {"gold", &D::gold}, {"bindedGold", &D::bindedGold}}},
+        [&](D& day, const TableRow& at) {
+            day.id = at.index;
+            m_signs.push_back(std::make_unique<D>(std::move(day)));
+        });
+    if (!found) return;
     if (configRequest()) {
         configRequest()();
     } else {
@@ -78,20 +73,4 @@ void CSignCfg::setSignConfig(const std::vector<SignConfigEntry>* entries) {
 void CSignCfg::UnInit() {
     m_signs.clear();
     m_loaded = 0;
-}
-
-void pk::OnGS2U_GetSigninConfig(pk::GS2U_GetSigninConfig* msg) {
-    if (!msg) return;
-    std::vector<SignConfigEntry> entries(msg->configs.size());
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const pk::SigninConfig& c = msg->configs[i];
-        SignConfigEntry& e = entries[i];
-        e.day = c.day;
-        e.itemId[0] = c.itemDataId1, e.count[0] = c.count1;
-        e.itemId[1] = c.itemDataId2, e.count[1] = c.count2;
-        e.itemId[2] = c.itemDataId3, e.count[2] = c.count3;
-        e.itemId[3] = c.itemDataId4, e.count[3] = c.count4;
-    }
-    CSignCfg::instance()->setSignConfig(&entries);
-    pk::U2GS_GetSigninInfo().Send();
 }

@@ -2,8 +2,9 @@
 // The days of the daily sign-in calendar (group and table "sign"); the item rewards come from
 // the game server's sign-in configuration.
 //
-// Once the days are loaded, init asks the server for the configuration (944); the reply's
-// handler (946) hands its entries to setSignConfig and asks for the player's sign-in state (947).
+// Once the days are loaded, init asks the server for the configuration (944); the sign-in page's
+// handler of the reply (946, gameui/DailySignUI) hands its entries to setSignConfig and asks for
+// the player's sign-in state (947).
 
 #include <cstdint>
 #include <functional>

@@ -92,10 +92,143 @@ bool SkillCfg::isRepeatSkillNote(NoteMap& notes, int group, const std::string& t
 bool SkillCfg::init(const char* skillGroup, const char* effectGroup) {
     if (!skillGroup || !effectGroup) return false;
     auto tables = std::make_unique<Tables>();
-    TTableGroup skillTables;
-    skillTables.Load(skillGroup);
-    const TTable* t = skillTables.GetTable("skill");
-    if (!t) {
+    // The rows by rising id, beside the map: the group lists and the effects are built from
+    // this contiguous list instead of walking the map's nodes. While the table's ids rise
+    // strictly (the usual case) it is filled and the groups are built as the rows are read.
+    std::vector<std::pair<int, SkillInfo*>> byId;
+    const bool found = withTable(skillGroup, "skill", [&](const TTable& t) {
+        const int cAct = t.GetFiledIndex("SkillAct");
+        const int cAttack = t.GetFiledIndex("AttackEffectGroup");
+        const int cFly = t.GetFiledIndex("FlyEffectGroup");
+        const int cHit = t.GetFiledIndex("HitEffectGroup");
+        const int cFlyType = t.GetFiledIndex("FlyType");
+        const int cAtkScale = t.GetFiledIndex("atkeffectscale");
+        const int cHitScale = t.GetFiledIndex("hiteffectscale");
+        const int cFlyScale = t.GetFiledIndex("flyeffectscale");
+        const int cDelay = t.GetFiledIndex("effect_delay");
+        const int cName = t.GetFiledIndex("SkillName");
+        const int cInfo = t.GetFiledIndex("SkillInfo");
+        SkillNoteData* lastNotes = nullptr;
+        byId.reserve(static_cast<size_t>(t.m_recordCount));
+        bool rising = true;
+        SkillGroup* lastGroup = nullptr;
+        forEachRow<SkillInfo>(
+            t,
+            {{{"SkillID", &SkillInfo::SkillID},
+              {"SkillClass", &SkillInfo::SkillClass},
+              {"Studylevel", &SkillInfo::Studylevel},
+              {"Money_Type", &SkillInfo::Money_Type},
+              {"CastMoney", &SkillInfo::CastMoney},
+              {"Need_Experience", &SkillInfo::Need_Experience},
+              {"Need_Item", &SkillInfo::Need_Item},
+              {"Item_Quantity", &SkillInfo::Item_Quantity},
+              {"petskill_del", &SkillInfo::petskill_del},
+              {"SkillGroup", &SkillInfo::SkillGroup},
+              {"ExtendLevel", &SkillInfo::ExtendLevel},
+              {"branchof", &SkillInfo::branchof},
+              {"SkillIcon", &SkillInfo::SkillIcon},
+              {"Ranger", &SkillInfo::Ranger},
+              {"SkillRange", &SkillInfo::SkillRange},
+              {"SkillCoolDown", &SkillInfo::SkillCoolDown},
+              {"SkillCoolDownGroup", &SkillInfo::SkillCoolDownGroup},
+              {"Skill_GlobeCoolDown", &SkillInfo::Skill_GlobeCoolDown},
+              {"SkillTriggerType", &SkillInfo::SkillTriggerType},
+              {"TriggerChance", &SkillInfo::TriggerChance},
+              {"ProcSkill", &SkillInfo::ProcSkill},
+              {"ProcChance", &SkillInfo::ProcChance},
+              {"DamageType", &SkillInfo::DamageType},
+              {"DamagePercent", &SkillInfo::DamagePercent},
+              {"DamageFixValue", &SkillInfo::DamageFixValue},
+              {"EffectTimes", &SkillInfo::EffectTimes},
+              {"CreateAOE", &SkillInfo::CreateAOE},
+              {"AOEDelay", &SkillInfo::AOEDelay},
+              {"AOEEffectTarget", &SkillInfo::AOEEffectTarget},
+              {"AOEBind", &SkillInfo::AOEBind},
+              {"SkillUseTargetType", &SkillInfo::SkillUseTargetType},
+              {"Skill_Hate", &SkillInfo::Skill_Hate},
+              {"Use_Spec", &SkillInfo::Use_Spec},
+              {"Skill_school", &SkillInfo::Skill_school},
+              {"SkillAttackType", &SkillInfo::SkillAttackType},
+              {"MaxEffectCount", &SkillInfo::MaxEffectCount},
+              {"ShakeType", &SkillInfo::ShakeType},
+              {"ShakeRate", &SkillInfo::ShakeRate},
+              {"Base_point", &SkillInfo::Base_point},
+              {"Attack_Start", &SkillInfo::Attack_Start},
+              {"Attack_Succeed", &SkillInfo::Attack_Succeed},
+              {"Hit_Sound", &SkillInfo::Hit_Sound},
+              {"attackType", &SkillInfo::attackType},
+              {"max_count", &SkillInfo::max_count},
+              {"aggressiveTime", &SkillInfo::aggressiveTime},
+              {"hit_recover", &SkillInfo::hit_recover},
+              {"add_crit", &SkillInfo::add_crit},
+              {"add_hitrecover", &SkillInfo::add_hitrecover},
+              {"add_damageRecover", &SkillInfo::add_damageRecover},
+              {"Mobile_Type", &SkillInfo::Mobile_Type},
+              {"Removing", &SkillInfo::Removing},
+              {"MDamagePercent", &SkillInfo::MDamagePercent},
+              {"MDamageFixValue", &SkillInfo::MDamageFixValue},
+              {"DefDamagePercent", &SkillInfo::DefDamagePercent},
+              {"MDefDamagePercent", &SkillInfo::MDefDamagePercent},
+              {"Hit_Number", &SkillInfo::Hit_Number},
+              {"EffectWeaponID", &SkillInfo::EffectWeaponID},
+              {"skill_nerve", &SkillInfo::skill_nerve},
+              {"Semicircle", &SkillInfo::Semicircle},
+              {"hit_times", &SkillInfo::hit_times},
+              {"Mobile_chance", &SkillInfo::Mobile_chance},
+              {"hitLocation", &SkillInfo::hitLocation},
+              {"critDamage", &SkillInfo::critDamage},
+              {"SkillNameEffect", &SkillInfo::SkillNameEffect},
+              {"hitfly", &SkillInfo::hitfly}},
+             {{"useMap", &SkillInfo::useMap}}},
+            [&](SkillInfo& read, const TableRow& at) {
+                const int id = read.SkillID;
+                // A later row of an id replaces the earlier one.
+                const bool atEnd = tables->skills.empty() || tables->skills.rbegin()->first < id;
+                auto slot = atEnd ? tables->skills.emplace_hint(tables->skills.end(), id, std::move(read))
+                                  : tables->skills.insert_or_assign(id, std::move(read)).first;
+                rising = rising && atEnd;
+                SkillInfo& row = slot->second;
+                const int act = at.field(cAct) - 1;
+                row.attackAnim = lowByte(act < 0 ? 0 : act);
+                const int attack = at.field(cAttack), fly = at.field(cFly), hit = at.field(cHit);
+                row.attackEffectSprite = lowByte(attack / 10000);
+                row.attackEffectAnim = lowByte(attack % 10000);
+                row.flyEffectSprite = lowByte(fly / 10000);
+                row.flyEffectAnim = lowByte(fly % 10000);
+                row.hitEffectSprite = lowByte(hit / 10000);
+                row.hitEffectAnim = lowByte(hit % 10000);
+                row.FlyType = lowByte(at.field(cFlyType));
+                row.EffectTimes = std::max(row.EffectTimes, 1);
+                row.atkeffectscale = static_cast<float>(at.field(cAtkScale)) / 100.f;
+                row.hiteffectscale = static_cast<float>(at.field(cHitScale)) / 100.f;
+                row.flyeffectscale = static_cast<float>(at.field(cFlyScale)) / 100.f;
+                row.effect_delay = static_cast<float>(at.field(cDelay)) / 100.f;
+
+                // The rows of a group stand together: the last group's notes are the usual place.
+                if (!lastNotes || lastNotes->skillGroup != row.SkillGroup) {
+                    lastNotes = &tables->notes[row.SkillGroup];
+                    lastNotes->skillGroup = row.SkillGroup;
+                }
+                isRepeatSkillNote(*lastNotes, at.text(cName), at.text(cInfo), row.SkillID);
+
+                if (row.SkillClass == 403) tables->specials[id] = row;
+                if (rising) {
+                    byId.emplace_back(id, &row);
+                    appendToGroup(*tables, lastGroup, row);
+                }
+            });
+        if (!rising) {
+            // Ids out of order or repeated: the groups come from the finished map, in id order.
+            tables->groups.clear();
+            byId.clear();
+            lastGroup = nullptr;
+            for (auto& [id, row] : tables->skills) {
+                byId.emplace_back(id, &row);
+                appendToGroup(*tables, lastGroup, row);
+            }
+        }
+    });
+    if (!found) {
         // Nothing found: the published table becomes empty, as a cleared one.
         Tables* published = tables.get();
         std::lock_guard<std::mutex> lock(m_keepMutex);
@@ -103,175 +236,38 @@ bool SkillCfg::init(const char* skillGroup, const char* effectGroup) {
         m_data.store(published, std::memory_order_release);
         return false;
     }
-    ColumnReader<SkillInfo> reader(*t,
-                                   {{"SkillID", &SkillInfo::SkillID},
-                                    {"SkillClass", &SkillInfo::SkillClass},
-                                    {"Studylevel", &SkillInfo::Studylevel},
-                                    {"Money_Type", &SkillInfo::Money_Type},
-                                    {"CastMoney", &SkillInfo::CastMoney},
-                                    {"Need_Experience", &SkillInfo::Need_Experience},
-                                    {"Need_Item", &SkillInfo::Need_Item},
-                                    {"Item_Quantity", &SkillInfo::Item_Quantity},
-                                    {"petskill_del", &SkillInfo::petskill_del},
-                                    {"SkillGroup", &SkillInfo::SkillGroup},
-                                    {"ExtendLevel", &SkillInfo::ExtendLevel},
-                                    {"branchof", &SkillInfo::branchof},
-                                    {"SkillIcon", &SkillInfo::SkillIcon},
-                                    {"Ranger", &SkillInfo::Ranger},
-                                    {"SkillRange", &SkillInfo::SkillRange},
-                                    {"SkillCoolDown", &SkillInfo::SkillCoolDown},
-                                    {"SkillCoolDownGroup", &SkillInfo::SkillCoolDownGroup},
-                                    {"Skill_GlobeCoolDown", &SkillInfo::Skill_GlobeCoolDown},
-                                    {"SkillTriggerType", &SkillInfo::SkillTriggerType},
-                                    {"TriggerChance", &SkillInfo::TriggerChance},
-                                    {"ProcSkill", &SkillInfo::ProcSkill},
-                                    {"ProcChance", &SkillInfo::ProcChance},
-                                    {"DamageType", &SkillInfo::DamageType},
-                                    {"DamagePercent", &SkillInfo::DamagePercent},
-                                    {"DamageFixValue", &SkillInfo::DamageFixValue},
-                                    {"EffectTimes", &SkillInfo::EffectTimes},
-                                    {"CreateAOE", &SkillInfo::CreateAOE},
-                                    {"AOEDelay", &SkillInfo::AOEDelay},
-                                    {"AOEEffectTarget", &SkillInfo::AOEEffectTarget},
-                                    {"AOEBind", &SkillInfo::AOEBind},
-                                    {"SkillUseTargetType", &SkillInfo::SkillUseTargetType},
-                                    {"Skill_Hate", &SkillInfo::Skill_Hate},
-                                    {"Use_Spec", &SkillInfo::Use_Spec},
-                                    {"Skill_school", &SkillInfo::Skill_school},
-                                    {"SkillAttackType", &SkillInfo::SkillAttackType},
-                                    {"MaxEffectCount", &SkillInfo::MaxEffectCount},
-                                    {"ShakeType", &SkillInfo::ShakeType},
-                                    {"ShakeRate", &SkillInfo::ShakeRate},
-                                    {"Base_point", &SkillInfo::Base_point},
-                                    {"Attack_Start", &SkillInfo::Attack_Start},
-                                    {"Attack_Succeed", &SkillInfo::Attack_Succeed},
-                                    {"Hit_Sound", &SkillInfo::Hit_Sound},
-                                    {"attackType", &SkillInfo::attackType},
-                                    {"max_count", &SkillInfo::max_count},
-                                    {"aggressiveTime", &SkillInfo::aggressiveTime},
-                                    {"hit_recover", &SkillInfo::hit_recover},
-                                    {"add_crit", &SkillInfo::add_crit},
-                                    {"add_hitrecover", &SkillInfo::add_hitrecover},
-                                    {"add_damageRecover", &SkillInfo::add_damageRecover},
-                                    {"Mobile_Type", &SkillInfo::Mobile_Type},
-                                    {"Removing", &SkillInfo::Removing},
-                                    {"MDamagePercent", &SkillInfo::MDamagePercent},
-                                    {"MDamageFixValue", &SkillInfo::MDamageFixValue},
-                                    {"DefDamagePercent", &SkillInfo::DefDamagePercent},
-                                    {"MDefDamagePercent", &SkillInfo::MDefDamagePercent},
-                                    {"Hit_Number", &SkillInfo::Hit_Number},
-                                    {"EffectWeaponID", &SkillInfo::EffectWeaponID},
-                                    {"skill_nerve", &SkillInfo::skill_nerve},
-                                    {"Semicircle", &SkillInfo::Semicircle},
-                                    {"hit_times", &SkillInfo::hit_times},
-                                    {"Mobile_chance", &SkillInfo::Mobile_chance},
-                                    {"hitLocation", &SkillInfo::hitLocation},
-                                    {"critDamage", &SkillInfo::critDamage},
-                                    {"SkillNameEffect", &SkillInfo::SkillNameEffect},
-                                    {"hitfly", &SkillInfo::hitfly}},
-                                   {{"useMap", &SkillInfo::useMap}});
-    const int cAct = t->GetFiledIndex("SkillAct");
-    const int cAttack = t->GetFiledIndex("AttackEffectGroup");
-    const int cFly = t->GetFiledIndex("FlyEffectGroup");
-    const int cHit = t->GetFiledIndex("HitEffectGroup");
-    const int cFlyType = t->GetFiledIndex("FlyType");
-    const int cAtkScale = t->GetFiledIndex("atkeffectscale");
-    const int cHitScale = t->GetFiledIndex("hiteffectscale");
-    const int cFlyScale = t->GetFiledIndex("flyeffectscale");
-    const int cDelay = t->GetFiledIndex("effect_delay");
-    const int cName = t->GetFiledIndex("SkillName");
-    const int cInfo = t->GetFiledIndex("SkillInfo");
 
-    const int cId = t->GetFiledIndex("SkillID");
-    SkillNoteData* lastNotes = nullptr;
-    // The rows by rising id, beside the map: the group lists and the effects are built from
-    // this contiguous list instead of walking the map's nodes. While the table's ids rise
-    // strictly (the usual case) it is filled and the groups are built as the rows are read.
-    std::vector<std::pair<int, SkillInfo*>> byId;
-    byId.reserve(static_cast<size_t>(t->m_recordCount));
-    bool rising = true;
-    SkillGroup* lastGroup = nullptr;
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        const int id = t->GetField(r, cId);
-        // A later row of an id replaces the earlier one.
-        const bool atEnd = tables->skills.empty() || tables->skills.rbegin()->first < id;
-        auto slot = atEnd ? tables->skills.emplace_hint(tables->skills.end(), id, SkillInfo())
-                          : tables->skills.insert_or_assign(id, SkillInfo()).first;
-        rising = rising && atEnd;
-        SkillInfo& row = slot->second;
-        reader.read(r, row);
-        const int act = t->GetField(r, cAct) - 1;
-        row.attackAnim = lowByte(act < 0 ? 0 : act);
-        const int attack = t->GetField(r, cAttack), fly = t->GetField(r, cFly), hit = t->GetField(r, cHit);
-        row.attackEffectSprite = lowByte(attack / 10000);
-        row.attackEffectAnim = lowByte(attack % 10000);
-        row.flyEffectSprite = lowByte(fly / 10000);
-        row.flyEffectAnim = lowByte(fly % 10000);
-        row.hitEffectSprite = lowByte(hit / 10000);
-        row.hitEffectAnim = lowByte(hit % 10000);
-        row.FlyType = lowByte(t->GetField(r, cFlyType));
-        row.EffectTimes = std::max(row.EffectTimes, 1);
-        row.atkeffectscale = static_cast<float>(t->GetField(r, cAtkScale)) / 100.f;
-        row.hiteffectscale = static_cast<float>(t->GetField(r, cHitScale)) / 100.f;
-        row.flyeffectscale = static_cast<float>(t->GetField(r, cFlyScale)) / 100.f;
-        row.effect_delay = static_cast<float>(t->GetField(r, cDelay)) / 100.f;
-
-        // The rows of a group stand together: the last group's notes are the usual place.
-        if (!lastNotes || lastNotes->skillGroup != row.SkillGroup) {
-            lastNotes = &tables->notes[row.SkillGroup];
-            lastNotes->skillGroup = row.SkillGroup;
-        }
-        isRepeatSkillNote(*lastNotes, t->GetFieldView(r, cName), t->GetFieldView(r, cInfo), row.SkillID);
-
-        if (row.SkillClass == 403) tables->specials[id] = row;
-        if (rising) {
-            byId.emplace_back(id, &row);
-            appendToGroup(*tables, lastGroup, row);
-        }
-    }
-    if (!rising) {
-        // Ids out of order or repeated: the groups come from the finished map, in id order.
-        tables->groups.clear();
-        byId.clear();
-        lastGroup = nullptr;
-        for (auto& [id, row] : tables->skills) {
-            byId.emplace_back(id, &row);
-            appendToGroup(*tables, lastGroup, row);
-        }
-    }
-
-    TTableGroup effectTables;
-    effectTables.Load(effectGroup);
-    if (const TTable* e = effectTables.GetTable("skill_effect")) {
-        const int cSkill = e->GetFiledIndex("skill_id");
-        ColumnReader<EffectData> effects(*e, {{"effect_typea", &EffectData::effect_typea},
-                                              {"effect_target_type", &EffectData::effect_target_type},
-                                              {"param1", &EffectData::param1},
-                                              {"skilltips_1", &EffectData::skilltips_1},
-                                              {"param2", &EffectData::param2},
-                                              {"skilltips_2", &EffectData::skilltips_2},
-                                              {"skilltips_3", &EffectData::skilltips_3},
-                                              {"param3", &EffectData::param3},
-                                              {"param4", &EffectData::param4}});
+    withTable(effectGroup, "skill_effect", [&](const TTable& e) {
+        const int cSkill = e.GetFiledIndex("skill_id");
         size_t k = 0;
-        for (int r = 1; r <= e->m_recordCount; ++r) {
-            const int id = e->GetField(r, cSkill);
-            // Effect rows follow the skills' order: the same skill or the next one is the usual case.
-            if (k >= byId.size() || byId[k].first != id) {
-                if (k + 1 < byId.size() && byId[k + 1].first == id) {
-                    ++k;
-                } else {
-                    auto found = std::lower_bound(byId.begin(), byId.end(), id,
-                                                  [](const auto& entry, int v) { return entry.first < v; });
-                    if (found == byId.end() || found->first != id) continue;
-                    k = static_cast<size_t>(found - byId.begin());
-                }
-            }
-            EffectData effect;
-            effects.read(r, effect);
-            byId[k].second->effects.push_back(effect);
-        }
-    }
+        forEachRow<EffectData>(e,
+                               {{{"effect_typea", &EffectData::effect_typea},
+                                 {"effect_target_type", &EffectData::effect_target_type},
+                                 {"param1", &EffectData::param1},
+                                 {"skilltips_1", &EffectData::skilltips_1},
+                                 {"param2", &EffectData::param2},
+                                 {"skilltips_2", &EffectData::skilltips_2},
+                                 {"skilltips_3", &EffectData::skilltips_3},
+                                 {"param3", &EffectData::param3},
+                                 {"param4", &EffectData::param4}}},
+                               [&](const EffectData& effect, const TableRow& at) {
+                                   const int id = at.field(cSkill);
+                                   // Effect rows follow the skills' order: the same skill or the next one is
+                                   // the usual case.
+                                   if (k >= byId.size() || byId[k].first != id) {
+                                       if (k + 1 < byId.size() && byId[k + 1].first == id) {
+                                           ++k;
+                                       } else {
+                                           auto found = std::lower_bound(
+                                               byId.begin(), byId.end(), id,
+                                               [](const auto& entry, int v) { return entry.first < v; });
+                                           if (found == byId.end() || found->first != id) return;
+                                           k = static_cast<size_t>(found - byId.begin());
+                                       }
+                                   }
+                                   byId[k].second->effects.push_back(effect);
+                               });
+    });
 
     Tables* published = tables.get();
     {

@@ -8,28 +8,28 @@ FriendCfg* FriendCfg::Instance() {
 }
 
 void FriendCfg::init() {
-    TTableGroup tables;
-    tables.Load("friend_bless");
-    const TTable* t = tables.GetTable("friend_bless");
-    if (!t) return;
     using D = Bless;
-    ColumnReader<D> reader(*t, {{"bless", &D::bless},
-                                {"acc_bless", &D::acc_bless},
-                                {"blessnum", &D::blessnum},
-                                {"acc_blessnum", &D::acc_blessnum},
-                                {"bless_item1", &D::bless_item1},
-                                {"bless_item2", &D::bless_item2},
-                                {"extra_start", &D::extra_start},
-                                {"extra_end", &D::extra_end},
-                                {"extra_bless", &D::extra_bless},
-                                {"extra_acc", &D::extra_acc},
-                                {"friendValueMax1", &D::friendValueMax1},
-                                {"friendValueMax2", &D::friendValueMax2},
-                                {"friendValueMax3", &D::friendValueMax3},
-                                {"friendValueMax4", &D::friendValueMax4},
-                                {"level", &D::level}});
-    m_bless = Bless();
-    reader.read(1, m_bless);  // an empty table reads zeros
+    // One row of settings; an empty table reads zeros.
+    withTable("friend_bless", "friend_bless", [&](const TTable& t) {
+        forEachRow<D>(
+            t,
+            {{{"bless", &D::bless},
+              {"acc_bless", &D::acc_bless},
+              {"blessnum", &D::blessnum},
+              {"acc_blessnum", &D::acc_blessnum},
+              {"bless_item1", &D::bless_item1},
+              {"bless_item2", &D::bless_item2},
+              {"extra_start", &D::extra_start},
+              {"extra_end", &D::extra_end},
+              {"extra_bless", &D::extra_bless},
+              {"extra_acc", &D::extra_acc},
+              {"friendValueMax1", &D::friendValueMax1},
+              {"friendValueMax2", &D::friendValueMax2},
+              {"friendValueMax3", &D::friendValueMax3},
+              {"friendValueMax4", &D::friendValueMax4},
+              {"level", &D::level}}},
+            [&](const D& row) { m_bless = row; }, 1, 1);
+    });
 }
 
 CFlowersCfg* CFlowersCfg::instance() {
@@ -43,27 +43,21 @@ CFlowersCfg::CFlowersCfg() {
 
 bool CFlowersCfg::init(const char* group) {
     if (!group) return false;
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("Flowers");
-    if (!t) return false;
-    m_flowers.clear();
     using D = FlowersData;
-    ColumnReader<D> reader(*t, {{"ItemID", &D::ItemID},
-                                {"MeiLi_Value", &D::MeiLi_Value},
-                                {"HaoGanDU", &D::HaoGanDU},
-                                {"IsNotice", &D::IsNotice},
-                                {"ParticleID", &D::ParticleID},
-                                {"Gift", &D::Gift},
-                                {"tape", &D::tape},
-                                {"gold", &D::gold},
-                                {"number", &D::number}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        m_flowers[row.ItemID] = row;
-    }
-    return true;
+    return withTable(group, "Flowers", [&](const TTable& t) {
+        m_flowers.clear();
+        forEachRow<D>(t,
+                      {{{"ItemID", &D::ItemID},
+                        {"MeiLi_Value", &D::MeiLi_Value},
+                        {"HaoGanDU", &D::HaoGanDU},
+                        {"IsNotice", &D::IsNotice},
+                        {"ParticleID", &D::ParticleID},
+                        {"Gift", &D::Gift},
+                        {"tape", &D::tape},
+                        {"gold", &D::gold},
+                        {"number", &D::number}}},
+                      [&](D& row) { m_flowers[row.ItemID] = row; });
+    });
 }
 
 const FlowersData* CFlowersCfg::getFlowersData(int itemId) const {
@@ -81,22 +75,17 @@ CParticleCfg::CParticleCfg() {
 
 bool CParticleCfg::init(const char* group) {
     if (!group) return false;
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("Particle");
-    if (!t) return false;
-    m_particles.clear();
     using D = ParticleCfgData;
-    ColumnReader<D> reader(*t,
-                           {{"ParticleID", &D::ParticleID}, {"alignX", &D::alignX}, {"alignY", &D::alignY}},
-                           {{"ParticleName", &D::ParticleName}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        const int key = row.ParticleID;
-        m_particles[key] = std::move(row);
-    }
-    return true;
+    return withTable(group, "Particle", [&](const TTable& t) {
+        m_particles.clear();
+        forEachRow<D>(t,
+                      {{{"ParticleID", &D::ParticleID}, {"alignX", &D::alignX}, {"alignY", &D::alignY}},
+                       {{"ParticleName", &D::ParticleName}}},
+                      [&](D& row) {
+                          const int key = row.ParticleID;
+                          m_particles[key] = std::move(row);
+                      });
+    });
 }
 
 const ParticleCfgData* CParticleCfg::getParticleCfgData(int particleId) const {
@@ -109,18 +98,13 @@ shituCfg* shituCfg::Instance() {
 }
 
 void shituCfg::init() {
-    TTableGroup tables;
-    tables.Load("shitu");
-    const TTable* t = tables.GetTable("shitu");
-    if (!t) return;
     using D = ST_shituCfg;
-    ColumnReader<D> reader(*t,
-                           {{"ID", &D::ID}, {"map", &D::map}, {"number", &D::number}, {"item", &D::item}});
-    for (int r = 1; r < t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        m_rows.push_back(row);
-    }
+    withTable("shitu", "shitu", [&](const TTable& t) {
+        // The last row is not a prize.
+        forEachRow<D>(
+            t, {{{"ID", &D::ID}, {"map", &D::map}, {"number", &D::number}, {"item", &D::item}}},
+            [&](const D& row) { m_rows.push_back(row); }, 1, t.m_recordCount - 1);
+    });
 }
 
 int shituCfg::getshituPrizeLimit(int id) const {
@@ -141,31 +125,24 @@ spreaderCfg::spreaderCfg() {
 
 void spreaderCfg::init() {
     m_rows.clear();
-    TTableGroup tables;
-    tables.Load("spreader");
-    const TTable* t = tables.GetTable("spreader");
-    if (!t) return;
     using D = spreaderCfgData;
-    ColumnReader<D> reader(*t, {{"id", &D::id},
-                                {"personnum", &D::personnum},
-                                {"level", &D::level},
-                                {"item1", &D::item1},
-                                {"num1", &D::num1},
-                                {"item2", &D::item2},
-                                {"num2", &D::num2},
-                                {"item3", &D::item3},
-                                {"num3", &D::num3},
-                                {"itemself1", &D::itemself1},
-                                {"numself1", &D::numself1},
-                                {"itemself2", &D::itemself2},
-                                {"numself2", &D::numself2},
-                                {"itemself3", &D::itemself3},
-                                {"numself3", &D::numself3}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        m_rows.push_back(row);
-    }
+    forEachRow<D>("spreader", "spreader",
+                  {{{"id", &D::id},
+                    {"personnum", &D::personnum},
+                    {"level", &D::level},
+                    {"item1", &D::item1},
+                    {"num1", &D::num1},
+                    {"item2", &D::item2},
+                    {"num2", &D::num2},
+                    {"item3", &D::item3},
+                    {"num3", &D::num3},
+                    {"itemself1", &D::itemself1},
+                    {"numself1", &D::numself1},
+                    {"itemself2", &D::itemself2},
+                    {"numself2", &D::numself2},
+                    {"itemself3", &D::itemself3},
+                    {"numself3", &D::numself3}}},
+                  [&](D& row) { m_rows.push_back(row); });
 }
 
 const spreaderCfgData* spreaderCfg::getSpreaderCfgOfID(int id) const {

@@ -14,24 +14,18 @@ CGlobalVControlData::CGlobalVControlData() {
 
 bool CGlobalVControlData::init(const char* group) {
     if (!group) return false;
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("globallvcontrol");
-    if (!t) return false;
-    m_rows.clear();
     using D = GlobalVControlData;
-    ColumnReader<D> reader(*t, {{"Level", &D::Level},
-                                {"Player_Energy_Pellet", &D::Player_Energy_Pellet},
-                                {"Player_Exp_Pellet", &D::Player_Exp_Pellet},
-                                {"Pet_Exp_Pellet", &D::Pet_Exp_Pellet},
-                                {"Max_pellet", &D::Max_pellet},
-                                {"bagua_exp", &D::bagua_exp}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        m_rows[row.Level] = row;
-    }
-    return true;
+    return withTable(group, "globallvcontrol", [&](const TTable& t) {
+        m_rows.clear();
+        forEachRow<D>(t,
+                      {{{"Level", &D::Level},
+                        {"Player_Energy_Pellet", &D::Player_Energy_Pellet},
+                        {"Player_Exp_Pellet", &D::Player_Exp_Pellet},
+                        {"Pet_Exp_Pellet", &D::Pet_Exp_Pellet},
+                        {"Max_pellet", &D::Max_pellet},
+                        {"bagua_exp", &D::bagua_exp}}},
+                      [&](D& row) { m_rows[row.Level] = row; });
+    });
 }
 
 const GlobalVControlData* CGlobalVControlData::getData(int level) const {
@@ -49,29 +43,23 @@ CJzfbData::CJzfbData() {
 
 bool CJzfbData::init(const char* group) {
     if (!group) return false;
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("jzfb");
-    if (!t) return false;
-    m_rows.clear();
     using D = JzfbData;
-    ColumnReader<D> reader(*t, {{"player_level", &D::player_level},
-                                {"start_time_one", &D::start_time_one},
-                                {"over_time_one", &D::over_time_one},
-                                {"retrieval_energy_one", &D::retrieval_energy_one},
-                                {"Buy_Type_one", &D::Buy_Type_one},
-                                {"Buy_Price_One", &D::Buy_Price_One},
-                                {"start_time_two", &D::start_time_two},
-                                {"over_time_two", &D::over_time_two},
-                                {"retrieval_energy_two", &D::retrieval_energy_two},
-                                {"Buy_Type_Two", &D::Buy_Type_Two},
-                                {"Buy_Price_Two", &D::Buy_Price_Two}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        m_rows[row.player_level] = row;
-    }
-    return true;
+    return withTable(group, "jzfb", [&](const TTable& t) {
+        m_rows.clear();
+        forEachRow<D>(t,
+                      {{{"player_level", &D::player_level},
+                        {"start_time_one", &D::start_time_one},
+                        {"over_time_one", &D::over_time_one},
+                        {"retrieval_energy_one", &D::retrieval_energy_one},
+                        {"Buy_Type_one", &D::Buy_Type_one},
+                        {"Buy_Price_One", &D::Buy_Price_One},
+                        {"start_time_two", &D::start_time_two},
+                        {"over_time_two", &D::over_time_two},
+                        {"retrieval_energy_two", &D::retrieval_energy_two},
+                        {"Buy_Type_Two", &D::Buy_Type_Two},
+                        {"Buy_Price_Two", &D::Buy_Price_Two}}},
+                      [&](D& row) { m_rows[row.player_level] = row; });
+    });
 }
 
 const JzfbData* CJzfbData::getJzfbData(int heroLevel) const {
@@ -89,24 +77,18 @@ CBuyPhyPowerData::CBuyPhyPowerData() {
 
 bool CBuyPhyPowerData::init(const char* group) {
     if (!group) return false;
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("energybuy");
-    if (!t) return false;
-    m_rows.clear();
     using D = BuyPhyPowerData;
-    ColumnReader<D> reader(*t, {{"number", &D::number},
-                                {"vipgold", &D::vipgold},
-                                {"energynum", &D::energynum},
-                                {"zorgold", &D::zorgold},
-                                {"zorenergy", &D::zorenergy},
-                                {"yuanzhenggold", &D::yuanzhenggold}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        m_rows[row.number] = row;
-    }
-    return true;
+    return withTable(group, "energybuy", [&](const TTable& t) {
+        m_rows.clear();
+        forEachRow<D>(t,
+                      {{{"number", &D::number},
+                        {"vipgold", &D::vipgold},
+                        {"energynum", &D::energynum},
+                        {"zorgold", &D::zorgold},
+                        {"zorenergy", &D::zorenergy},
+                        {"yuanzhenggold", &D::yuanzhenggold}}},
+                      [&](D& row) { m_rows[row.number] = row; });
+    });
 }
 
 const BuyPhyPowerData* CBuyPhyPowerData::getBuyPhyPowerData(int number) const {
@@ -119,30 +101,14 @@ GoldCfg* GoldCfg::Instance() {
 }
 
 void GoldCfg::init() {
-    TTableGroup need;
-    need.Load("goldneed");
-    if (const TTable* t = need.GetTable("goldneed")) {
-        using D = ST_GOLD_NEED_BASE;
-        ColumnReader<D> reader(
-            *t, {{"times", &D::times}, {"goldneed", &D::goldneed}, {"goldrate", &D::goldrate}});
-        for (int r = 1; r <= t->m_recordCount; ++r) {
-            D row;
-            reader.read(r, row);
-            m_need[row.times] = row;
-        }
-    }
-    TTableGroup upgrade;
-    upgrade.Load("goldupgrade");
-    if (const TTable* t = upgrade.GetTable("goldupgrade")) {
-        using D = ST_GOLD_UPGRADE_BASE;
-        ColumnReader<D> reader(
-            *t, {{"goldlevel", &D::goldlevel}, {"goldexp", &D::goldexp}, {"givemoney", &D::givemoney}});
-        for (int r = 1; r <= t->m_recordCount; ++r) {
-            D row;
-            reader.read(r, row);
-            m_upgrade[row.goldlevel] = row;
-        }
-    }
+    using N = ST_GOLD_NEED_BASE;
+    forEachRow<N>("goldneed", "goldneed",
+                  {{{"times", &N::times}, {"goldneed", &N::goldneed}, {"goldrate", &N::goldrate}}},
+                  [&](const N& row) { m_need[row.times] = row; });
+    using U = ST_GOLD_UPGRADE_BASE;
+    forEachRow<U>("goldupgrade", "goldupgrade",
+                  {{{"goldlevel", &U::goldlevel}, {"goldexp", &U::goldexp}, {"givemoney", &U::givemoney}}},
+                  [&](const U& row) { m_upgrade[row.goldlevel] = row; });
     m_maxCnt = static_cast<int>(m_need.size());
     GoldSystem::Instance()->setGoldMaxCnt(m_maxCnt);
 }

@@ -16,49 +16,42 @@ CTailsmanConfig::CTailsmanConfig() {
 bool CTailsmanConfig::Init(const char* group, const char* itemGroup) {
     if (!group) return false;
     m_talismans.clear();
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("magic");
-    if (!t) return false;
     using D = TalismanInfo;
-    ColumnReader<D> reader(*t,
-                           {{"id", &D::id},
-                            {"hp", &D::hp},
-                            {"atk", &D::atk},
-                            {"matk", &D::matk},
-                            {"def", &D::def},
-                            {"mdef", &D::mdef},
-                            {"lei", &D::lei},
-                            {"tu", &D::tu},
-                            {"shui", &D::shui},
-                            {"huo", &D::huo},
-                            {"feng", &D::feng},
-                            {"item", &D::item},
-                            {"num", &D::num},
-                            {"mod", &D::mod},
-                            {"skill", &D::skill},
-                            {"nextid", &D::nextid},
-                            {"ambit", &D::ambit}},
-                           {{"name", &D::name}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        auto row = std::make_unique<D>();
-        reader.read(r, *row);
-        m_talismans.emplace(row->id, std::move(row));  // inserted: the first row of an id stays
-    }
+    if (!forEachRow<D>(group, "magic",
+                       {{{"id", &D::id},
+                         {"hp", &D::hp},
+                         {"atk", &D::atk},
+                         {"matk", &D::matk},
+                         {"def", &D::def},
+                         {"mdef", &D::mdef},
+                         {"lei", &D::lei},
+                         {"tu", &D::tu},
+                         {"shui", &D::shui},
+                         {"huo", &D::huo},
+                         {"feng", &D::feng},
+                         {"item", &D::item},
+                         {"num", &D::num},
+                         {"mod", &D::mod},
+                         {"skill", &D::skill},
+                         {"nextid", &D::nextid},
+                         {"ambit", &D::ambit}},
+                        {{"name", &D::name}}},
+                       [&](D& row) {
+                           const int id = row.id;
+                           // Inserted: the first row of an id stays.
+                           m_talismans.emplace(id, std::make_unique<D>(std::move(row)));
+                       }))
+        return false;
     if (!itemGroup) return false;
     m_createItems.clear();
-    TTableGroup items;
-    items.Load(itemGroup);
-    const TTable* it = items.GetTable("magci_item");
-    if (!it) return false;
-    const int cItem = it->GetFiledIndex("item");
-    for (int r = 1; r <= it->m_recordCount; ++r) {
-        const int item = it->GetField(r, cItem);
-        if (std::find(m_createItems.begin(), m_createItems.end(), item) == m_createItems.end()) {
-            m_createItems.push_back(item);
+    struct Row {
+        int item;
+    };
+    return forEachRow<Row>(itemGroup, "magci_item", {{{"item", &Row::item}}}, [&](const Row& row) {
+        if (std::find(m_createItems.begin(), m_createItems.end(), row.item) == m_createItems.end()) {
+            m_createItems.push_back(row.item);
         }
-    }
-    return true;
+    });
 }
 
 void CTailsmanConfig::getCreateItemVec(std::vector<int>& out) const {
@@ -88,18 +81,13 @@ CTalismanRefineConfig::CTalismanRefineConfig() {
 bool CTalismanRefineConfig::Init(const char* group) {
     if (!group) return false;
     m_levels.clear();
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("magci_up");
-    if (!t) return false;
     using D = TalismanRefineInfo;
-    ColumnReader<D> reader(*t, {{"lv", &D::lv}, {"value", &D::value}, {"item", &D::item}, {"num", &D::num}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        auto row = std::make_unique<D>();
-        reader.read(r, *row);
-        m_levels.emplace(row->lv, std::move(row));  // the first row of a level stays
-    }
-    return true;
+    return forEachRow<D>(
+        group, "magci_up", {{{"lv", &D::lv}, {"value", &D::value}, {"item", &D::item}, {"num", &D::num}}},
+        [&](D& row) {
+            const int lv = row.lv;
+            m_levels.emplace(lv, std::make_unique<D>(std::move(row)));  // the first row of a level stays
+        });
 }
 
 const TalismanRefineInfo* CTalismanRefineConfig::getTalismanRefineInfoByLevel(int level) const {
@@ -119,25 +107,19 @@ CAnQiSkillCfg::CAnQiSkillCfg() {
 int CAnQiSkillCfg::init(const char* group) {
     if (!group) return 0;
     m_levels.clear();
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("anqi_shuxing");
-    if (!t) return 0;
     using D = AnQiSkillData;
-    ColumnReader<D> reader(*t, {{"lv", &D::lv},
-                                {"comat", &D::comat},
-                                {"realatk", &D::realatk},
-                                {"atk", &D::atk},
-                                {"matk", &D::matk},
-                                {"hp", &D::hp},
-                                {"ctl", &D::ctl},
-                                {"result", &D::result}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        m_levels[row.lv] = row;
-    }
-    return 1;
+    return forEachRow<D>(group, "anqi_shuxing",
+                         {{{"lv", &D::lv},
+                           {"comat", &D::comat},
+                           {"realatk", &D::realatk},
+                           {"atk", &D::atk},
+                           {"matk", &D::matk},
+                           {"hp", &D::hp},
+                           {"ctl", &D::ctl},
+                           {"result", &D::result}}},
+                         [&](D& row) { m_levels[row.lv] = row; })
+               ? 1
+               : 0;
 }
 
 const AnQiSkillData* CAnQiSkillCfg::getAnQiSkillData(int level) const {
@@ -156,18 +138,9 @@ CAnQiCostCfg::CAnQiCostCfg() {
 bool CAnQiCostCfg::init(const char* group) {
     if (!group) return false;
     m_costs.clear();
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("anqi_cost");
-    if (!t) return false;
     using D = AnQiCost;
-    ColumnReader<D> reader(*t, {{"num", &D::num}, {"gold", &D::gold}, {"money", &D::money}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        m_costs[row.num] = row;
-    }
-    return true;
+    return forEachRow<D>(group, "anqi_cost", {{{"num", &D::num}, {"gold", &D::gold}, {"money", &D::money}}},
+                         [&](D& row) { m_costs[row.num] = row; });
 }
 
 const AnQiCost* CAnQiCostCfg::getAnQiTeXingData(int number) const {
@@ -186,23 +159,18 @@ MountSkillCfg::MountSkillCfg() {
 bool MountSkillCfg::init(const char* group) {
     if (!group) return false;
     m_skills.clear();
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("mountskill");
-    if (!t) return false;
-    const int cSkill = t->GetFiledIndex("skillID"), cPlayer = t->GetFiledIndex("playerlevel"),
-              cMount = t->GetFiledIndex("mountlevel"), cPre = t->GetFiledIndex("skillID1");
-    // Rows 1 to 4 are the skill groups, also in a shorter table (missing rows read as 0);
-    // rows 5 on name prerequisites, the last row excepted.
-    for (int r = 1; r <= 4; ++r) {
-        MountSkillData row{t->GetField(r, cSkill), t->GetField(r, cPlayer), t->GetField(r, cMount)};
-        m_skills[row.skillID] = row;
-    }
-    for (int r = 5; r < t->m_recordCount; ++r) {
-        MountSkillPreData row{t->GetField(r, cSkill), t->GetField(r, cPre)};
-        m_prerequisites[row.skillID] = row;
-    }
-    return true;
+    return withTable(group, "mountskill", [&](const TTable& t) {
+        // Rows 1 to 4 are the skill groups, also in a shorter table (missing rows read as 0);
+        // rows 5 on name prerequisites, the last row excepted.
+        using S = MountSkillData;
+        forEachRow<S>(
+            t, {{{"skillID", &S::skillID}, {"playerlevel", &S::playerlevel}, {"mountlevel", &S::mountlevel}}},
+            [&](const S& row) { m_skills[row.skillID] = row; }, 1, 4);
+        using P = MountSkillPreData;
+        forEachRow<P>(
+            t, {{{"skillID", &P::skillID}, {"skillID1", &P::skillID1}}},
+            [&](const P& row) { m_prerequisites[row.skillID] = row; }, 5, t.m_recordCount - 1);
+    });
 }
 
 const MountSkillData* MountSkillCfg::getMountSkillCfgData(int skillId) const {
@@ -226,34 +194,33 @@ CTouShiCfg::CTouShiCfg() {
 int CTouShiCfg::init(const char* group) {
     if (!group) return 0;
     m_classes.clear();
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("toushi");
-    if (!t) return 0;
     using D = HeadWearData;
-    ColumnReader<D> reader(*t,
-                           {{"playerclass", &D::playerclass},
-                            {"clotheid", &D::clotheid},
-                            {"lv", &D::lv},
-                            {"hp", &D::hp},
-                            {"atk", &D::atk},
-                            {"matk", &D::matk},
-                            {"def", &D::def},
-                            {"mdef", &D::mdef},
-                            {"item", &D::item},
-                            {"num", &D::num},
-                            {"mod", &D::mod},
-                            {"off", &D::off}},
-                           {{"clothename", &D::clothename}});
-    const int cIcon = t->GetFiledIndex("icon");
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        row.icon = "Icon/ItemIcon/i" + std::to_string(t->GetField(r, cIcon)) + ".png";
-        const int cls = row.playerclass, id = row.clotheid, lv = row.lv;
-        m_classes[cls][id][lv] = std::move(row);
-    }
-    return 1;
+    return withTable(group, "toushi",
+                     [&](const TTable& t) {
+                         const int cIcon = t.GetFiledIndex("icon");
+                         forEachRow<D>(t,
+                                       {{{"playerclass", &D::playerclass},
+                                         {"clotheid", &D::clotheid},
+                                         {"lv", &D::lv},
+                                         {"hp", &D::hp},
+                                         {"atk", &D::atk},
+                                         {"matk", &D::matk},
+                                         {"def", &D::def},
+                                         {"mdef", &D::mdef},
+                                         {"item", &D::item},
+                                         {"num", &D::num},
+                                         {"mod", &D::mod},
+                                         {"off", &D::off}},
+                                        {{"clothename", &D::clothename}}},
+                                       [&](D& row, const TableRow& at) {
+                                           row.icon =
+                                               "Icon/ItemIcon/i" + std::to_string(at.field(cIcon)) + ".png";
+                                           const int cls = row.playerclass, id = row.clotheid, lv = row.lv;
+                                           m_classes[cls][id][lv] = std::move(row);
+                                       });
+                     })
+               ? 1
+               : 0;
 }
 
 const HeadWearData* CTouShiCfg::getTouShiData(int playerClass, int headwearId, int level) const {

@@ -35,60 +35,55 @@ CTitleCfg::CTitleCfg() {
 bool CTitleCfg::init(const char* group) {
     m_types.clear();
     if (!group) return false;
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("title");
-    if (!t) return false;
     using D = TitleData;
-    ColumnReader<D> reader(*t,
-                           {{"id", &D::id},
-                            {"type", &D::type},
-                            {"sequence", &D::sequence},
-                            {"icon", &D::icon},
-                            {"numberIcon", &D::numberIcon},
-                            {"icon2", &D::icon2},
-                            {"Strength", &D::Strength},
-                            {"Intelligence", &D::Intelligence},
-                            {"Dexterity", &D::Dexterity},
-                            {"Vitality", &D::Vitality},
-                            {"hp", &D::hp},
-                            {"atk", &D::atk},
-                            {"matk", &D::matk},
-                            {"def", &D::def},
-                            {"mdef", &D::mdef},
-                            {"baseCritical_value", &D::baseCritical_value},
-                            {"tenacity", &D::tenacity},
-                            {"Speed", &D::Speed},
-                            {"Strength_rate", &D::Strength_rate},
-                            {"Intelligence_rate", &D::Intelligence_rate},
-                            {"Dexterity_rate", &D::Dexterity_rate},
-                            {"Vitality_rate", &D::Vitality_rate},
-                            {"hp_rate", &D::hp_rate},
-                            {"atk_rate", &D::atk_rate},
-                            {"matk_rate", &D::matk_rate},
-                            {"def_rate", &D::def_rate},
-                            {"mdef_rate", &D::mdef_rate},
-                            {"baseCritical_value_rate", &D::baseCritical_value_rate},
-                            {"tenacity_rate", &D::tenacity_rate},
-                            {"BaseCritical_hurt", &D::BaseCritical_hurt},
-                            {"Speed_rate", &D::Speed_rate},
-                            {"point_factor", &D::point_factor},
-                            {"youxian", &D::youxian},
-                            {"show_down", &D::show_down},
-                            {"map_id", &D::map_id}},
-                           {{"name", &D::name}});
-    const int cColour = t->GetFiledIndex("colour");
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        if (row.show_down == 2) {
-            if (!parseColour(t->GetFieldView(r, cColour), row)) row.show_down = 1;
-        }
-        TiTleTypeData& type = m_types[row.type];
-        type.type = row.type;
-        type.titles.push_back(std::move(row));
-    }
-    return true;
+    return withTable(group, "title", [&](const TTable& t) {
+        const int cColour = t.GetFiledIndex("colour");
+        forEachRow<D>(t,
+                      {{{"id", &D::id},
+                        {"type", &D::type},
+                        {"sequence", &D::sequence},
+                        {"icon", &D::icon},
+                        {"numberIcon", &D::numberIcon},
+                        {"icon2", &D::icon2},
+                        {"Strength", &D::Strength},
+                        {"Intelligence", &D::Intelligence},
+                        {"Dexterity", &D::Dexterity},
+                        {"Vitality", &D::Vitality},
+                        {"hp", &D::hp},
+                        {"atk", &D::atk},
+                        {"matk", &D::matk},
+                        {"def", &D::def},
+                        {"mdef", &D::mdef},
+                        {"baseCritical_value", &D::baseCritical_value},
+                        {"tenacity", &D::tenacity},
+                        {"Speed", &D::Speed},
+                        {"Strength_rate", &D::Strength_rate},
+                        {"Intelligence_rate", &D::Intelligence_rate},
+                        {"Dexterity_rate", &D::Dexterity_rate},
+                        {"Vitality_rate", &D::Vitality_rate},
+                        {"hp_rate", &D::hp_rate},
+                        {"atk_rate", &D::atk_rate},
+                        {"matk_rate", &D::matk_rate},
+                        {"def_rate", &D::def_rate},
+                        {"mdef_rate", &D::mdef_rate},
+                        {"baseCritical_value_rate", &D::baseCritical_value_rate},
+                        {"tenacity_rate", &D::tenacity_rate},
+                        {"BaseCritical_hurt", &D::BaseCritical_hurt},
+                        {"Speed_rate", &D::Speed_rate},
+                        {"point_factor", &D::point_factor},
+                        {"youxian", &D::youxian},
+                        {"show_down", &D::show_down},
+                        {"map_id", &D::map_id}},
+                       {{"name", &D::name}}},
+                      [&](D& row, const TableRow& at) {
+                          if (row.show_down == 2) {
+                              if (!parseColour(at.text(cColour), row)) row.show_down = 1;
+                          }
+                          TiTleTypeData& type = m_types[row.type];
+                          type.type = row.type;
+                          type.titles.push_back(std::move(row));
+                      });
+    });
 }
 
 namespace {

@@ -14,26 +14,21 @@ CTradingMenuCfg::CTradingMenuCfg() {
 int CTradingMenuCfg::Init(const char* group) {
     if (!group) return 0;
     m_menus.clear();
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("tradingmenu");
-    if (!t) return 0;
     using D = TradingMenuItem;
-    ColumnReader<D> reader(*t,
-                           {{"id", &D::id},
-                            {"smallTypeid", &D::smallTypeid},
-                            {"smallLevel", &D::smallLevel},
-                            {"largeLevel", &D::largeLevel}},
-                           {{"selectTypeName", &D::selectTypeName}, {"smallTypename", &D::smallTypename}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        TradingMenu& menu = m_menus[row.id];
-        menu.type = row.id;
-        menu.name = row.selectTypeName;
-        menu.items.push_back(std::move(row));
-    }
-    return 1;
+    return forEachRow<D>(group, "tradingmenu",
+                         {{{"id", &D::id},
+                           {"smallTypeid", &D::smallTypeid},
+                           {"smallLevel", &D::smallLevel},
+                           {"largeLevel", &D::largeLevel}},
+                          {{"selectTypeName", &D::selectTypeName}, {"smallTypename", &D::smallTypename}}},
+                         [&](D& row) {
+                             TradingMenu& menu = m_menus[row.id];
+                             menu.type = row.id;
+                             menu.name = row.selectTypeName;
+                             menu.items.push_back(std::move(row));
+                         })
+               ? 1
+               : 0;
 }
 
 int CTradingMenuCfg::GetTradingMenuListCount(int type) const {
@@ -58,27 +53,22 @@ CTradingCfg::CTradingCfg() {
 int CTradingCfg::Init(const char* group) {
     if (!group) return 0;
     m_lists.clear();
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("tradinglist");
-    if (!t) return 0;
     using D = TradingListItem;
-    ColumnReader<D> reader(*t,
-                           {{"id", &D::id},
-                            {"bigitemid", &D::bigitemid},
-                            {"smitemid", &D::smitemid},
-                            {"sequence", &D::sequence}},
-                           {{"itemname", &D::itemname}, {"bigitem", &D::bigitem}, {"smitem", &D::smitem}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        TradingList& list = m_lists[row.sequence];
-        list.bigTypeName = row.bigitem;
-        list.bigType = row.bigitemid;
-        list.sequence = row.sequence;
-        list.items.push_back(std::move(row));
-    }
-    return 1;
+    return forEachRow<D>(group, "tradinglist",
+                         {{{"id", &D::id},
+                           {"bigitemid", &D::bigitemid},
+                           {"smitemid", &D::smitemid},
+                           {"sequence", &D::sequence}},
+                          {{"itemname", &D::itemname}, {"bigitem", &D::bigitem}, {"smitem", &D::smitem}}},
+                         [&](D& row) {
+                             TradingList& list = m_lists[row.sequence];
+                             list.bigTypeName = row.bigitem;
+                             list.bigType = row.bigitemid;
+                             list.sequence = row.sequence;
+                             list.items.push_back(std::move(row));
+                         })
+               ? 1
+               : 0;
 }
 
 int CTradingCfg::getBigTypeSmallCount(int bigType) const {

@@ -24,45 +24,45 @@ CChibangCfg::CChibangCfg() {
 int CChibangCfg::init(const char* group) {
     if (!group) return 0;
     m_wings.clear();
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("chibang");
-    if (!t) return 0;
     using D = WingBaseData;
-    ColumnReader<D> reader(*t,
-                           {{"chibangID", &D::chibangID},
-                            {"open", &D::open},
-                            {"getWayType", &D::getWayType},
-                            {"getWayType_Num", &D::getWayType_Num},
-                            {"vipGet", &D::vipGet},
-                            {"chibang_waiguan", &D::chibang_waiguan},
-                            {"chibang_baoshiwaiguan", &D::chibang_baoshiwaiguan},
-                            {"ambit_max", &D::ambit_max},
-                            {"baoshitest_max", &D::baoshitest_max}},
-                           {{"chibangName", &D::chibangName}});
-    const int cWay = t->GetFiledIndex("getWayType_ID"), cCard = t->GetFiledIndex("card_Name");
-    const auto cGem = ftab::columns(*t, "baoshi%d", 1, 10), cMin = ftab::columns(*t, "levelmin_%d", 1, 10),
-               cMax = ftab::columns(*t, "levelmax_%d", 1, 10),
-               cAmbit = ftab::columns(*t, "ambitLevel_%d", 1, 10);
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        if (row.getWayType == 3) {
-            splitGetWayIds(t->GetFieldView(r, cWay), row.getWayType_ID);
-        } else {
-            for (int& id : row.getWayType_ID) id = t->GetField(r, cWay);
-        }
-        row.card_Name = "Icon/ZorIcon/" + ftab::text(*t, r, cCard);
-        for (int k = 0; k < 10; ++k) {
-            row.baoshi[k] = t->GetField(r, cGem[k]);
-            row.levelmin[k] = t->GetField(r, cMin[k]);
-            row.levelmax[k] = t->GetField(r, cMax[k]);
-            row.ambitLevel[k] = t->GetField(r, cAmbit[k]);
-        }
-        const int key = row.chibangID;
-        m_wings[key] = std::move(row);
-    }
-    return 1;
+    return withTable(group, "chibang",
+                     [&](const TTable& t) {
+                         const int cWay = t.GetFiledIndex("getWayType_ID"),
+                                   cCard = t.GetFiledIndex("card_Name");
+                         const auto cGem = ftab::columns(t, "baoshi%d", 1, 10),
+                                    cMin = ftab::columns(t, "levelmin_%d", 1, 10),
+                                    cMax = ftab::columns(t, "levelmax_%d", 1, 10),
+                                    cAmbit = ftab::columns(t, "ambitLevel_%d", 1, 10);
+                         forEachRow<D>(t,
+                                       {{{"chibangID", &D::chibangID},
+                                         {"open", &D::open},
+                                         {"getWayType", &D::getWayType},
+                                         {"getWayType_Num", &D::getWayType_Num},
+                                         {"vipGet", &D::vipGet},
+                                         {"chibang_waiguan", &D::chibang_waiguan},
+                                         {"chibang_baoshiwaiguan", &D::chibang_baoshiwaiguan},
+                                         {"ambit_max", &D::ambit_max},
+                                         {"baoshitest_max", &D::baoshitest_max}},
+                                        {{"chibangName", &D::chibangName}}},
+                                       [&](D& row, const TableRow& at) {
+                                           if (row.getWayType == 3) {
+                                               splitGetWayIds(at.text(cWay), row.getWayType_ID);
+                                           } else {
+                                               for (int& id : row.getWayType_ID) id = at.field(cWay);
+                                           }
+                                           row.card_Name = "Icon/ZorIcon/" + std::string(at.text(cCard));
+                                           for (int k = 0; k < 10; ++k) {
+                                               row.baoshi[k] = at.field(cGem[k]);
+                                               row.levelmin[k] = at.field(cMin[k]);
+                                               row.levelmax[k] = at.field(cMax[k]);
+                                               row.ambitLevel[k] = at.field(cAmbit[k]);
+                                           }
+                                           const int key = row.chibangID;
+                                           m_wings[key] = std::move(row);
+                                       });
+                     })
+               ? 1
+               : 0;
 }
 
 const WingBaseData* CChibangCfg::getWingBaseCfgData(int wingId) const {
@@ -81,44 +81,43 @@ CChibangLevelCfg::CChibangLevelCfg() {
 int CChibangLevelCfg::init(const char* group) {
     if (!group) return 0;
     m_levels.clear();
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("chibanglevel");
-    if (!t) return 0;
     using D = WingLevelData;
-    ColumnReader<D> reader(*t, {{"chibangID", &D::chibangID},
-                                {"ambit_Level", &D::ambit_Level},
-                                {"star_Num", &D::star_Num},
-                                {"demand_Level", &D::demand_Level},
-                                {"need_ItemID", &D::need_ItemID},
-                                {"need_ItemNum", &D::need_ItemNum},
-                                {"strengthen", &D::strengthen},
-                                {"intelligence", &D::intelligence},
-                                {"dexterity", &D::dexterity},
-                                {"vitality", &D::vitality},
-                                {"atk", &D::atk},
-                                {"mAtk", &D::mAtk},
-                                {"def", &D::def},
-                                {"mDef", &D::mDef},
-                                {"hp", &D::hp},
-                                {"speed", &D::speed},
-                                {"criticalValue", &D::criticalValue},
-                                {"criticalHurt", &D::criticalHurt},
-                                {"tenacity", &D::tenacity},
-                                {"pointFactor", &D::pointFactor},
-                                {"tunder", &D::tunder},
-                                {"soil", &D::soil},
-                                {"flame", &D::flame},
-                                {"wind", &D::wind},
-                                {"water", &D::water}});
-    const int cScale = t->GetFiledIndex("showscale");
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        row.showscale = static_cast<float>(t->GetField(r, cScale)) / 100.f;
-        m_levels.push_back(row);
-    }
-    return 1;
+    return withTable(group, "chibanglevel",
+                     [&](const TTable& t) {
+                         const int cScale = t.GetFiledIndex("showscale");
+                         forEachRow<D>(t,
+                                       {{{"chibangID", &D::chibangID},
+                                         {"ambit_Level", &D::ambit_Level},
+                                         {"star_Num", &D::star_Num},
+                                         {"demand_Level", &D::demand_Level},
+                                         {"need_ItemID", &D::need_ItemID},
+                                         {"need_ItemNum", &D::need_ItemNum},
+                                         {"strengthen", &D::strengthen},
+                                         {"intelligence", &D::intelligence},
+                                         {"dexterity", &D::dexterity},
+                                         {"vitality", &D::vitality},
+                                         {"atk", &D::atk},
+                                         {"mAtk", &D::mAtk},
+                                         {"def", &D::def},
+                                         {"mDef", &D::mDef},
+                                         {"hp", &D::hp},
+                                         {"speed", &D::speed},
+                                         {"criticalValue", &D::criticalValue},
+                                         {"criticalHurt", &D::criticalHurt},
+                                         {"tenacity", &D::tenacity},
+                                         {"pointFactor", &D::pointFactor},
+                                         {"tunder", &D::tunder},
+                                         {"soil", &D::soil},
+                                         {"flame", &D::flame},
+                                         {"wind", &D::wind},
+                                         {"water", &D::water}}},
+                                       [&](D& row, const TableRow& at) {
+                                           row.showscale = static_cast<float>(at.field(cScale)) / 100.f;
+                                           m_levels.push_back(row);
+                                       });
+                     })
+               ? 1
+               : 0;
 }
 
 const WingLevelData* CChibangLevelCfg::getWingLevelCfgData(int wingId, int stage) const {
@@ -140,30 +139,29 @@ CGemCfg::CGemCfg() {
 int CGemCfg::init(const char* group) {
     if (!group) return 0;
     m_gems.clear();
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("gem");
-    if (!t) return 0;
     using D = GemData;
-    ColumnReader<D> reader(*t, {{"gemID", &D::gemID},
-                                {"gemLevel", &D::gemLevel},
-                                {"demand_Level", &D::demand_Level},
-                                {"need_ItemID", &D::need_ItemID},
-                                {"need_ItemNum", &D::need_ItemNum},
-                                {"water", &D::water},
-                                {"flame", &D::flame},
-                                {"tunder", &D::tunder},
-                                {"wind", &D::wind},
-                                {"soil", &D::soil},
-                                {"pointFactor", &D::pointFactor}});
-    const int cIcon = t->GetFiledIndex("gem_icon");
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        row.gem_icon = "Icon/ItemIcon/" + ftab::text(*t, r, cIcon);
-        m_gems.push_back(std::move(row));
-    }
-    return 1;
+    return withTable(group, "gem",
+                     [&](const TTable& t) {
+                         const int cIcon = t.GetFiledIndex("gem_icon");
+                         forEachRow<D>(t,
+                                       {{{"gemID", &D::gemID},
+                                         {"gemLevel", &D::gemLevel},
+                                         {"demand_Level", &D::demand_Level},
+                                         {"need_ItemID", &D::need_ItemID},
+                                         {"need_ItemNum", &D::need_ItemNum},
+                                         {"water", &D::water},
+                                         {"flame", &D::flame},
+                                         {"tunder", &D::tunder},
+                                         {"wind", &D::wind},
+                                         {"soil", &D::soil},
+                                         {"pointFactor", &D::pointFactor}}},
+                                       [&](D& row, const TableRow& at) {
+                                           row.gem_icon = "Icon/ItemIcon/" + std::string(at.text(cIcon));
+                                           m_gems.push_back(std::move(row));
+                                       });
+                     })
+               ? 1
+               : 0;
 }
 
 const GemData* CGemCfg::getGemCfgData(int gemId, int gemLevel) const {
@@ -185,26 +183,20 @@ CGemLevelCfg::CGemLevelCfg() {
 int CGemLevelCfg::init(const char* group) {
     if (!group) return 0;
     m_levels.clear();
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("gemlevel");
-    if (!t) return 0;
     using D = GemLevelData;
-    ColumnReader<D> reader(*t, {{"equipAllLevel", &D::equipAllLevel},
-                                {"baseMax_HP", &D::baseMax_HP},
-                                {"damage", &D::damage},
-                                {"def", &D::def},
-                                {"mDamage", &D::mDamage},
-                                {"mDef", &D::mDef},
-                                {"baseCritical_Value", &D::baseCritical_Value},
-                                {"basePhysic_Res", &D::basePhysic_Res},
-                                {"nextLevel", &D::nextLevel}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        m_levels[row.equipAllLevel] = row;
-    }
-    return 1;
+    return forEachRow<D>(group, "gemlevel",
+                         {{{"equipAllLevel", &D::equipAllLevel},
+                           {"baseMax_HP", &D::baseMax_HP},
+                           {"damage", &D::damage},
+                           {"def", &D::def},
+                           {"mDamage", &D::mDamage},
+                           {"mDef", &D::mDef},
+                           {"baseCritical_Value", &D::baseCritical_Value},
+                           {"basePhysic_Res", &D::basePhysic_Res},
+                           {"nextLevel", &D::nextLevel}}},
+                         [&](D& row) { m_levels[row.equipAllLevel] = row; })
+               ? 1
+               : 0;
 }
 
 const GemLevelData* CGemLevelCfg::getGemLevelCfgData(int totalLevel) const {
@@ -223,24 +215,16 @@ CHechengItemCfg::CHechengItemCfg() {
 bool CHechengItemCfg::init(const char* group) {
     if (!group) return false;
     m_combines.clear();
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("hechengitem");
-    if (!t) return false;
     using D = GemCombineData;
-    ColumnReader<D> reader(*t, {{"itemID", &D::itemID},
-                                {"cheng_ID", &D::cheng_ID},
-                                {"NeedNum", &D::NeedNum},
-                                {"cai_ID1", &D::cai_ID1},
-                                {"cai_ID2", &D::cai_ID2},
-                                {"cai_ID3", &D::cai_ID3},
-                                {"cai_ID4", &D::cai_ID4}});
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        m_combines[row.itemID] = row;
-    }
-    return true;
+    return forEachRow<D>(group, "hechengitem",
+                         {{{"itemID", &D::itemID},
+                           {"cheng_ID", &D::cheng_ID},
+                           {"NeedNum", &D::NeedNum},
+                           {"cai_ID1", &D::cai_ID1},
+                           {"cai_ID2", &D::cai_ID2},
+                           {"cai_ID3", &D::cai_ID3},
+                           {"cai_ID4", &D::cai_ID4}}},
+                         [&](D& row) { m_combines[row.itemID] = row; });
 }
 
 const GemCombineData* CHechengItemCfg::getCombineCfgData(int itemId) const {

@@ -13,31 +13,27 @@ ZXTCfg::ZXTCfg() {
 
 void ZXTCfg::init(const char* group) {
     if (!group) return;
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("zhuxianta");
-    if (!t) return;
-    for (auto& floor : m_floors) floor.clear();
     using D = ZXTData;
-    ColumnReader<D> reader(*t,
-                           {{"storey", &D::storey},
-                            {"pass", &D::pass},
-                            {"copyMapID", &D::copyMapID},
-                            {"iconID", &D::iconID},
-                            {"expRadio", &D::expRadio}},
-                           {{"name", &D::name}});
-    const auto cItem = ftab::columns(*t, "item%d", 1, 6), cCount = ftab::columns(*t, "itemCount%d", 1, 6),
-               cBind = ftab::columns(*t, "itemBind%d", 1, 6);
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        D row;
-        reader.read(r, row);
-        if (row.storey < 1 || row.storey > kFloors) continue;
-        for (int k = 0; k < 6; ++k) {
-            row.rewards[k] = {t->GetField(r, cItem[k]), t->GetField(r, cCount[k]), t->GetField(r, cBind[k])};
-        }
-        const int floor = row.storey;
-        m_floors[floor - 1].push_back(std::move(row));
-    }
+    withTable(group, "zhuxianta", [&](const TTable& t) {
+        for (auto& floor : m_floors) floor.clear();
+        const auto cItem = ftab::columns(t, "item%d", 1, 6), cCount = ftab::columns(t, "itemCount%d", 1, 6),
+                   cBind = ftab::columns(t, "itemBind%d", 1, 6);
+        forEachRow<D>(t,
+                      {{{"storey", &D::storey},
+                        {"pass", &D::pass},
+                        {"copyMapID", &D::copyMapID},
+                        {"iconID", &D::iconID},
+                        {"expRadio", &D::expRadio}},
+                       {{"name", &D::name}}},
+                      [&](D& row, const TableRow& at) {
+                          if (row.storey < 1 || row.storey > kFloors) return;
+                          for (int k = 0; k < 6; ++k) {
+                              row.rewards[k] = {at.field(cItem[k]), at.field(cCount[k]), at.field(cBind[k])};
+                          }
+                          const int floor = row.storey;
+                          m_floors[floor - 1].push_back(std::move(row));
+                      });
+    });
 }
 
 const ZXTData* ZXTCfg::getZXTData(int floor, int stage) const {
@@ -73,22 +69,18 @@ ZXTAwardCfg::ZXTAwardCfg() {
 
 void ZXTAwardCfg::init(const char* group) {
     if (!group) return;
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("zhuxianta");
-    if (!t) return;
-    m_awards.clear();
-    const int cTop = t->GetFiledIndex("top");
-    const auto cItem = ftab::columns(*t, "item%d", 1, 5), cCount = ftab::columns(*t, "itemCount%d", 1, 5);
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        ZXTAwardData row;
-        row.top = t->GetField(r, cTop);
-        for (int k = 0; k < 5; ++k) {
-            row.item[k] = t->GetField(r, cItem[k]);
-            row.itemCount[k] = t->GetField(r, cCount[k]);
-        }
-        m_awards[row.top] = row;
-    }
+    using D = ZXTAwardData;
+    withTable(group, "zhuxianta", [&](const TTable& t) {
+        m_awards.clear();
+        const auto cItem = ftab::columns(t, "item%d", 1, 5), cCount = ftab::columns(t, "itemCount%d", 1, 5);
+        forEachRow<D>(t, {{{"top", &D::top}}}, [&](D& row, const TableRow& at) {
+            for (int k = 0; k < 5; ++k) {
+                row.item[k] = at.field(cItem[k]);
+                row.itemCount[k] = at.field(cCount[k]);
+            }
+            m_awards[row.top] = row;
+        });
+    });
 }
 
 const ZXTAwardData* ZXTAwardCfg::getZXTAwardData(int rank) const {

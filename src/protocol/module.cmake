@@ -12,7 +12,7 @@ set(PROTOCOL_OUTPUTS
 set(PROTOCOL_SOURCES ${PROTOCOL_GEN_DIR}/Dispatch.cpp)
 foreach(s IN LISTS PROTOCOL_SCHEMAS)
   get_filename_component(m ${s} NAME_WE)
-  list(APPEND PROTOCOL_OUTPUTS ${PROTOCOL_GEN_DIR}/${m}.h ${PROTOCOL_GEN_DIR}/${m}.cpp
+  list(APPEND PROTOCOL_OUTPUTS ${PROTOCOL_GEN_DIR}/${m}.h ${PROTOCOL_GEN_DIR}/${m}_fwd.h ${PROTOCOL_GEN_DIR}/${m}.cpp
     ${PROTOCOL_GEN_DIR}/${m}_handlers.cpp)
   list(APPEND PROTOCOL_SOURCES ${PROTOCOL_GEN_DIR}/${m}.cpp ${PROTOCOL_GEN_DIR}/${m}_handlers.cpp)
 endforeach()

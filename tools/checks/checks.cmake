@@ -9,3 +9,8 @@ add_test(NAME check_layers
 add_test(NAME check_layers_selftest
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/checks/check_layers.py --self-test)
 set_tests_properties(check_layers check_layers_selftest PROPERTIES LABELS checks)
+
+# Table headers include only the protocol's forward headers; no message handler in a table file.
+add_test(NAME check_table_files
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/checks/table_files.py ${CMAKE_SOURCE_DIR})
+set_tests_properties(check_table_files PROPERTIES LABELS checks)

@@ -13,7 +13,8 @@ also writes a test source that checks every record's encoding (see gen_roundtrip
 --server-out it also writes the server side in namespace pk::srv (see gen_server_module).
 
 A module lives in <m>.schema, optionally continued in <m>.2.schema, <m>.3.schema, ... (read
-in that order, whatever the order on the command line). Per module <m> the generator writes <m>.h, <m>.cpp (codecs, Send, dispatcher) and
+in that order, whatever the order on the command line). Per module <m> the generator writes <m>.h, <m>_fwd.h (the records and handlers declared
+only), <m>.cpp (codecs, Send, dispatcher) and
 <m>_handlers.cpp (weak default handlers that drop their message). The format of the schema
 files is described in docs/protocol.md. Standard library only.
 """
@@ -457,8 +458,26 @@ def gen_module(module, records, out, root, dispatcher):
     w.append("\n}  // namespace pk\n")
 
     write_if_changed(os.path.join(out, module.name + ".h"), "".join(h))
+    write_if_changed(os.path.join(out, module.name + "_fwd.h"), gen_forward(module, src_note))
     write_if_changed(os.path.join(out, module.name + ".cpp"), "".join(c))
     write_if_changed(os.path.join(out, module.name + "_handlers.cpp"), "".join(w))
+
+
+def gen_forward(module, src_note):
+    """<m>_fwd.h: the module's records declared, not defined, and its handlers, for headers that
+    only pass records by pointer or reference (a table header, a handler's module), so that they
+    need not pull in the whole module header."""
+    f = [src_note, "#pragma once\n// The %s module's records and handlers, declared only; the definitions are in\n"
+         "// protocol/%s.h.\n\nnamespace pk {\n\n" % (module.name, module.name)]
+    for r in module.records:
+        f.append("struct %s;\n" % r.name)
+    received = [r for r in module.records if r.receives]
+    if received:
+        f.append("\n")
+        for r in received:
+            f.append("void On%s(%s* msg);\n" % (r.name, r.name))
+    f.append("\n}  // namespace pk\n")
+    return "".join(f)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -752,7 +771,7 @@ def check_file_names(modules, with_root):
         for name in ("Protocol.h", "Dispatch.h", "Dispatch.cpp"):
             seen[name.lower()] = (name, "the root files")
     for m in modules:
-        for name in (m.name + ".h", m.name + ".cpp", m.name + "_handlers.cpp"):
+        for name in (m.name + ".h", m.name + "_fwd.h", m.name + ".cpp", m.name + "_handlers.cpp"):
             other = seen.get(name.lower())
             if other is not None:
                 fail(m.path, 1, "module %s would write %s, which differs only in case from %s of %s"

@@ -20,6 +20,7 @@
 #include "common/base/Util.h"
 #include "game/Login/LoginGlobals.h"
 #include "game/Login/LoginUtil.h"
+#include "protocol/player.h"
 
 int CheckName(const char* name) {
     if (!name) return -2;
@@ -185,6 +186,10 @@ void CreatePlayerUIDataList::SetState(CreatePlayerPostionState state) {
 // ---- the state ----
 
 CCreatePlayer::CCreatePlayer() { UIManager::addTouchHubDelegate(this, GAME_STATE_CREATEPLAYER); }
+
+void CCreatePlayer::setPlayers(const std::vector<pk::UserPlayerData>& players) {
+    m_Players = players;
+}
 
 CCreatePlayer::~CCreatePlayer() {
     UIManager::removeTouchHubDelegate(this);

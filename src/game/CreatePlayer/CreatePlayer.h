@@ -12,7 +12,7 @@
 #include "common/RunState.h"
 #include "engine/Geometry.h"
 #include "game/CreatePlayer/CreatePlayerCfg.h"
-#include "protocol/player.h"
+#include "protocol/player_fwd.h"
 
 class UI;
 class UIEditNew;
@@ -130,7 +130,7 @@ public:
     void SendToCreatePlayer();
     void GoBackLogin();
 
-    void setPlayers(const std::vector<pk::UserPlayerData>& players) { m_Players = players; }
+    void setPlayers(const std::vector<pk::UserPlayerData>& players);
     const std::vector<pk::UserPlayerData>& getPlayers() const { return m_Players; }
     // Selects the first card of that class and sex as a tap does; false without one.
     bool setSelectedCard(int camp, int sex);

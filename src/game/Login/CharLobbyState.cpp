@@ -25,6 +25,7 @@
 #include "game/Login/LoginGlobals.h"
 #include "game/Login/LoginUtil.h"
 #include "game/Login/PlayerChangeName.h"
+#include "protocol/player.h"
 
 namespace {
 CCharLobbyState* currentLobby() {

@@ -8,7 +8,7 @@
 
 #include "common/GameState.h"
 #include "common/RunState.h"
-#include "protocol/player.h"
+#include "protocol/player_fwd.h"
 
 class UI;
 class UIScrollView;

@@ -5,6 +5,7 @@
 
 #include "common/BinTable.h"
 #include "common/GameScene.h"
+#include "common/TableColumns.h"
 #include "common/base/Log.h"
 #include "engine/FileUtils.h"
 #include "engine/ParticleSystem.h"
@@ -15,28 +16,20 @@ bool SceneObjCfg::init(const char* group) {
         Log::GetInstance()->error_out("SceneObjCfg::init false pszItemCfgName=NULL");
         return false;
     }
-    TTableGroup tables;
-    tables.Load(group);
-    const TTable* t = tables.GetTable("specialscene");
-    if (!t) {
-        Log::GetInstance()->error_out("SceneObjCfg::init false GetTable pszItemCfgName[%s]", group);
-        return false;
-    }
-    const int cId = t->GetFiledIndex("id"), cName = t->GetFiledIndex("name"),
-              cSprite = t->GetFiledIndex("spriteID"), cScale = t->GetFiledIndex("scale"),
-              cLayer = t->GetFiledIndex("layer");
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        SceneObjData row;
-        row.id = t->GetField(r, cId);
-        row.kind = 0;
-        row.name.assign(t->GetFieldView(r, cName));
-        row.spriteID = t->GetField(r, cSprite);
-        row.scale = static_cast<float>(t->GetField(r, cScale) / 10000.0);
-        row.layer = t->GetField(r, cLayer);
-        // The first row of an id wins.
-        m_rows.emplace(row.id, std::move(row));
-    }
-    return true;
+    using D = SceneObjData;
+    const bool found = withTable(group, "specialscene", [&](const TTable& t) {
+        const int cScale = t.GetFiledIndex("scale");
+        forEachRow<D>(
+            t, {{{"id", &D::id}, {"spriteID", &D::spriteID}, {"layer", &D::layer}}, {{"name", &D::name}}},
+            [&](D& row, const TableRow& at) {
+                row.kind = 0;
+                row.scale = static_cast<float>(at.field(cScale) / 10000.0);
+                // The first row of an id wins.
+                m_rows.emplace(row.id, std::move(row));
+            });
+    });
+    if (!found) Log::GetInstance()->error_out("SceneObjCfg::init false GetTable pszItemCfgName[%s]", group);
+    return found;
 }
 
 const SceneObjData* SceneObjCfg::findSceneObjDataByID(int id) const {

@@ -3,6 +3,7 @@
 #include "FeatureFixture.h"
 #include "common/CrossServerCfg.h"
 #include "common/ShopCfg.h"
+#include "protocol/player.h"
 
 namespace {
 

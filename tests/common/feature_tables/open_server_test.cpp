@@ -2,6 +2,7 @@
 
 #include "FeatureFixture.h"
 #include "common/OpenServerActiveCfg.h"
+#include "protocol/player.h"
 
 namespace {
 

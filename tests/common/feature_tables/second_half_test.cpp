@@ -16,6 +16,7 @@
 #include "common/TalismanCfg.h"
 #include "common/Variant.h"
 #include "common/services/LogLines.h"
+#include "protocol/player.h"
 
 namespace {
 
