@@ -29,7 +29,7 @@
 #include "game/Map/Map.h"
 #include "game/Actor/ActorManager.h"
 #include "InputSystem/InputSystem.h"
-#include "game/Map/SceneInstance.h"
+#include "graphics/SceneInstance.h"
 #include "game/UpdateState/NewUpdateState.h"
 #include "game/UpdateState/UpdateState.h"
 #include "common/AppUpdater/AppUpdater.h"
@@ -165,7 +165,7 @@ bool GameScene::initScene() {
     m_pActorManager = new ActorManager();
     m_pActorManager->setMap(m_pMap);
     m_pMap->setActorManager(m_pActorManager);
-    m_pActorManager->installWorldHooks();
+    m_pActorManager->makeCurrent();
     installGameWiring();
 
     m_pUILayer = eng::Node::create();

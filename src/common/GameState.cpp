@@ -21,7 +21,7 @@
 #include "protocol/player.h"
 #include "engine/Director.h"
 #include "game/Map/Map.h"
-#include "game/Map/SceneInstance.h"
+#include "graphics/SceneInstance.h"
 #include "game/Login/LoadingState.h"
 #include "game/Login/LoginBack.h"
 #include "gameui/CommentUI.h"

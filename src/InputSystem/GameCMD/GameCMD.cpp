@@ -149,7 +149,7 @@ void TeleportCMD::SynchrToSever(Charactor*) {
 
 namespace {
 Charactor* heroCharactor() {
-    return actorWorld().hero ? dynamic_cast<Charactor*>(actorWorld().hero()) : nullptr;
+    return dynamic_cast<Charactor*>(world::hero());
 }
 }  // namespace
 

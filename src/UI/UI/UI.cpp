@@ -13,7 +13,7 @@
 #include "UI/UIBatchRenderer/UIDrawImage.h"
 #include "common/ClientSetup.h"
 #include "common/GameScene.h"
-#include "game/Map/SceneInstance.h"
+#include "graphics/SceneInstance.h"
 #include "graphics/ActorType.h"
 #include "graphics/AnimSFX.h"
 #include "graphics/Animation.h"

@@ -31,10 +31,10 @@ namespace {
 constexpr int kGroupSize = 10;
 
 void statBegin(int a, int b) {
-    if (loginPlatformHooks().statisticsBegin) loginPlatformHooks().statisticsBegin(a, b);
+    if (login::hooks().statisticsBegin) login::hooks().statisticsBegin(a, b);
 }
 void statEnd(int a, int b) {
-    if (loginPlatformHooks().statisticsEnd) loginPlatformHooks().statisticsEnd(a, b);
+    if (login::hooks().statisticsEnd) login::hooks().statisticsEnd(a, b);
 }
 
 CGameServerListState* currentListState() {

@@ -5,6 +5,7 @@
 
 #include "UI/UI/UIText.h"
 #include "common/GameScene.h"
+#include "game/Actor/Actor.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Map/Map.h"
@@ -17,7 +18,7 @@ TEST(GameWiring, TheSettingsEntriesAnswerFromTheShieldPage) {
     ASSERT_NE(gametest::startGame(), nullptr);
     CSystemSetUI* set = CSystemSetUI::instance();
     const ActorManagerHooks& registry = ActorManager::hooks();
-    ASSERT_NE(actorWorld().hidePlayerHeads, nullptr);
+    ASSERT_NE(Actor::hooks().hidePlayerHeads, nullptr);
     ASSERT_NE(registry.displayOption, nullptr);
     ASSERT_NE(registry.limitDisplayPlayers, nullptr);
     ASSERT_NE(registry.playerLimit, nullptr);
@@ -26,7 +27,7 @@ TEST(GameWiring, TheSettingsEntriesAnswerFromTheShieldPage) {
         int index, value;
     } cases[] = {{ShieldSet_PlayerHead, 1}, {ShieldSet_OtherGuild, 1}, {ShieldSet_SameGuild, 0}, {ShieldSet_DisplayLimit, 30}};
     for (const auto& c : cases) set->setShieldValueByIndex(c.index, c.value);
-    EXPECT_TRUE(actorWorld().hidePlayerHeads());
+    EXPECT_TRUE(Actor::hooks().hidePlayerHeads());
     EXPECT_TRUE(registry.displayOption(0));
     EXPECT_FALSE(registry.displayOption(1));
     EXPECT_FALSE(registry.displayOption(ShieldSet_PlayerHead));  // only the two guild options
@@ -35,18 +36,18 @@ TEST(GameWiring, TheSettingsEntriesAnswerFromTheShieldPage) {
 
     set->setShieldValueByIndex(ShieldSet_PlayerHead, 0);
     set->setShieldValueByIndex(ShieldSet_DisplayLimit, 100);  // 100 draws everyone
-    EXPECT_FALSE(actorWorld().hidePlayerHeads());
+    EXPECT_FALSE(Actor::hooks().hidePlayerHeads());
     EXPECT_FALSE(registry.limitDisplayPlayers());
 }
 
 TEST(GameWiring, TheMapAndTextEntriesAreInstalled) {
     ASSERT_NE(gametest::startGame(), nullptr);
-    const ActorWorld& world = actorWorld();
+    const ActorHooks& world = Actor::hooks();
     for (bool installed : {world.hasMap != nullptr, world.mapId != nullptr, world.canWalk != nullptr,
                            world.isTransparent != nullptr, world.setCameraTarget != nullptr})
         EXPECT_TRUE(installed);
-    EXPECT_NE(Map::hooks().updateWeather, nullptr);
-    EXPECT_NE(Map::hooks().clearTransportTimer, nullptr);
+    EXPECT_EQ(world::findActor(0), nullptr);  // the scene's registry answers, and knows no actor 0
+    EXPECT_EQ(ActorManager::current(), GameScene::GetActorManager());
     ASSERT_NE(UIText::hooks().mapName, nullptr);
     EXPECT_EQ(UIText::hooks().mapName(987654), "");  // no such map
 }

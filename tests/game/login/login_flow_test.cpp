@@ -39,7 +39,7 @@ pk::UserPlayerData player(long long id, const std::string& name, int level, int 
 
 // The bridge's part: the SDK reports a typed account and the channel login goes out.
 void typedAccountLogin(const std::string& account) {
-    loginPlatformHooks().openLoginUI = [account] {
+    setLoginHook(&LoginHooks::openLoginUI, [account] {
         pk::U2LS_Login_vesk login;
         login.account = account;
         login.channelNumber = 7;
@@ -47,7 +47,7 @@ void typedAccountLogin(const std::string& account) {
         login.param3 = 1;
         login.param4 = 1;
         login.Send();
-    };
+    });
 }
 
 template <class R>
@@ -189,7 +189,7 @@ TEST_F(LoginTest, StartButtonIsGuardedForASecond) {
     NetTestServer ls;
     testsupport::setLoginAddress("127.0.0.1", ls.port());
     int opened = 0;
-    loginPlatformHooks().openLoginUI = [&] { ++opened; };
+    setLoginHook(&LoginHooks::openLoginUI, [&] { ++opened; });
     m_scene->ChangeState(GAME_STATE_LOGIN);
     ASSERT_TRUE(framesUntil([] { return g_Net.IsConnected(); }));
     onAndroid_LoginBtnUP(nullptr, nullptr);
@@ -219,7 +219,7 @@ TEST_F(LoginTest, AutomaticLoginStartsTheSdkOnTheFirstFrame) {
     NetTestServer ls;
     testsupport::setLoginAddress("127.0.0.1", ls.port());
     int opened = 0;
-    loginPlatformHooks().openLoginUI = [&] { ++opened; };
+    setLoginHook(&LoginHooks::openLoginUI, [&] { ++opened; });
     m_scene->setAutoLogin(true);
     m_scene->ChangeState(GAME_STATE_LOGIN);
     ASSERT_TRUE(framesUntil([&] { return opened > 0; }, 20));

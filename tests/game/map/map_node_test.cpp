@@ -358,7 +358,9 @@ TEST_F(MapNodeTest, AShakeMovesTheMapButNotTheTileWindow) {
     map->initialize(row);
     place(map, 512, 512);
     s_shakeCamera = map->GetCamera();
-    CShake::setCameraSource(&shakeCamera);
+    CShakeHooks shake;
+    shake.camera = []() -> IShakeView* { return shakeCamera(); };
+    CShake::setHooks(shake);
     CShake::instance().StopShake();
     CShake::instance().StartShake(eShake_Horizontal, eng::Point());
     map->update(0.03f);
@@ -372,7 +374,7 @@ TEST_F(MapNodeTest, AShakeMovesTheMapButNotTheTileWindow) {
     CShake::instance().StopShake();
     map->update(0.03f);
     EXPECT_FLOAT_EQ(map->getPosition().x, -512.f);
-    CShake::setCameraSource(nullptr);
+    CShake::setHooks(CShakeHooks());
     map->release();
 }
 

@@ -301,9 +301,9 @@ protected:
         return a;
     }
     void SetUp() override {
-        saved = effectWorld();
+        saved = effect::hooks();
         actorSeven() = &seven;
-        EffectWorld& w = effectWorld();
+        EffectHooks w = effect::hooks();
         w.findActor = [](long long id) -> Actor* {
             if (id == 7) return reinterpret_cast<Actor*>(actorSeven());
             static FakeActor monster{ACTORTYPE_MONSTER, 0, {}};
@@ -312,13 +312,14 @@ protected:
         w.actorType = [](const Actor* a) { return reinterpret_cast<const FakeActor*>(a)->type; };
         w.facing = [](const Actor* a) { return reinterpret_cast<const FakeActor*>(a)->facing; };
         w.attachPoint = [](const Actor* a) { return reinterpret_cast<const FakeActor*>(a)->attach; };
+        effect::setHooks(w);
     }
     void TearDown() override {
-        EffectAnimationHooks anim = effectWorld().anim;
-        effectWorld() = saved;
-        effectWorld().anim = anim;
+        EffectHooks restored = saved;
+        restored.anim = effect::hooks().anim;
+        effect::setHooks(restored);
     }
-    EffectWorld saved;
+    EffectHooks saved;
     FakeActor seven{ACTORTYPE_PLAYER, 2, {6.f, 9.f}};
     fxtest::FakeAnimationHooks hooks;
 };
