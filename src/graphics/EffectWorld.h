@@ -46,7 +46,7 @@ struct EffectHooks {
     std::function<SFXModule*(Actor* a)> sfxModule;  // owner: src/game/Actor
     std::function<eng::Point(const Actor* a)> position;  // owner: src/game/Actor
     // The character's attachment point (set by its animation events).
-    std::function<eng::Point(const Actor* a)> attachPoint;  // owner: src/BaseModule/Combat
+    std::function<eng::Point(const Actor* a)> attachPoint;  // owner: src/game/Actor/Player
     std::function<void(Actor* a, bool on)> enableTail;  // owner: src/game/Actor
     std::function<void(Actor* a, int n)> setTailNum;  // owner: src/game/Actor
 

@@ -30,12 +30,12 @@ LanguageHooks g_hooks;
 std::atomic<int> g_currentLanguage{LT_NONE};
 std::atomic<bool> gLoadTask{false};
 
-struct PoolHooks {
+struct PoolAnswers {
     std::function<bool(Language)> isEnable;
     std::function<bool()> reload;
 };
 
-PoolHooks hooksFor(LocaledPool pool) {
+PoolAnswers hooksFor(LocaledPool pool) {
     std::lock_guard<std::mutex> lock(g_hooksMutex);
     switch (pool) {
         case LP_UI_STRINGS:
@@ -52,14 +52,14 @@ PoolHooks hooksFor(LocaledPool pool) {
 }
 
 bool poolEnabled(LocaledPool pool, Language language) {
-    PoolHooks h = hooksFor(pool);
+    PoolAnswers h = hooksFor(pool);
     if (h.isEnable) return h.isEnable(language);
     eng::FileUtils* files = eng::FileUtils::getInstance();
     return files->isFileExist(files->fullPathForFilename(GetLocaledPoolFile(pool, language)));
 }
 
 bool poolReload(LocaledPool pool) {
-    PoolHooks h = hooksFor(pool);
+    PoolAnswers h = hooksFor(pool);
     return h.reload ? h.reload() : true;  // nothing loaded yet, nothing to refresh
 }
 
