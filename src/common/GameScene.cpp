@@ -63,13 +63,6 @@ void actorManagerCallback() {
 }
 bool isInLoading() { return Singleton<LoadingModule, Tag_Singleton_Auto>::instance()->IsInLoading(); }
 
-// Engine nodes drawn among widgets (labels, sprites, progress bars, particles) first send out
-// the widget quads queued before them, or every later widget image would cover them.
-void flushUIBatch() { UIBatchRenderer::instance()->flush(); }
-
-// The engine's error lines (missing textures, refused fonts) belong in the run's log.
-void engineErrorToLog(const char* line) { Log::GetInstance()->error_out("%s", line); }
-
 }  // namespace
 
 GameScene* GameScene::create() {
@@ -116,8 +109,8 @@ void GameScene::setStateFactory(StateFactory factory) { s_stateFactory = factory
 
 GameScene::GameScene() {
     UIBatchRenderer::instance()->initilize();
-    eng::setPreDrawHook(&flushUIBatch);
-    eng::setErrorSink(&engineErrorToLog);
+    // Before anything reports an engine error or asks for the language's pools.
+    installGameWiring();
     SetupLanguage(-1);
     m_dServerTime = static_cast<double>(std::time(nullptr));
     // The storage path and folder suffix are in place by now: the updater takes its root.
@@ -166,7 +159,6 @@ bool GameScene::initScene() {
     m_pActorManager->setMap(m_pMap);
     m_pMap->setActorManager(m_pActorManager);
     m_pActorManager->makeCurrent();
-    installGameWiring();
 
     m_pUILayer = eng::Node::create();
     addChild(m_pUILayer, 1);
@@ -191,7 +183,10 @@ bool GameScene::initScene() {
 GameScene::~GameScene() {
     MessageBoxUI::deleteAllBox();
     UIManager::Instance()->clear();
-    eng::setPreDrawHook(nullptr);
+    // The batch goes: engine drawing stops flushing into it.
+    eng::EngineHooks engine = eng::hooks();
+    engine.preDraw = nullptr;
+    eng::setHooks(engine);
     UIBatchRenderer::instance()->unintilize();
     Singleton<ImageCenter, Tag_Singleton_Auto>::instance()->UnInitialize();
     spriteCache()->uninitilize();

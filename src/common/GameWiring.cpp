@@ -7,10 +7,13 @@
 #include "Statistics/Statistics.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIText.h"
+#include "UI/UIBatchRenderer/UIBatchRenderer.h"
 #include "common/CText.h"
 #include "common/GameScene.h"
 #include "common/LocaledDataStr.h"
 #include "common/base/Language.h"
+#include "common/base/Log.h"
+#include "engine/EngineHooks.h"
 #include "game/Actor/Actor.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
@@ -30,6 +33,16 @@
 namespace {
 
 CSystemSetUI* settings() { return CSystemSetUI::instance(); }
+
+void installEngineHooks() {
+    eng::EngineHooks engine;
+    // Engine nodes drawn among widgets (labels, sprites, progress bars, particles) first send
+    // out the widget quads queued before them, or every later widget image would cover them.
+    engine.preDraw = [] { UIBatchRenderer::instance()->flush(); };
+    // The engine's error lines (missing textures, refused fonts) belong in the run's log.
+    engine.errorSink = [](const char* line) { Log::GetInstance()->error_out("%s", line); };
+    eng::setHooks(engine);
+}
 
 void installLanguageHooks() {
     // The four localized pools answer for their own files and reloads.
@@ -164,6 +177,7 @@ void installLoginHooks() {
 }  // namespace
 
 void installGameWiring() {
+    installEngineHooks();
     installLanguageHooks();
     installActorHooks();
     installEffectHooks();

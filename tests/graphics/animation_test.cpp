@@ -583,12 +583,10 @@ TEST_F(LayeredDraw, TheWingHangsAtItsAnchorsInFrontOfOrBehindTheBody) {
 TEST_F(LayeredDraw, ARidingCompanionHidesWhenThePlayerSaysSo) {
     static PlayerAnimLook s_look;
     static Actor* s_player;
-    static Actor* s_pet;
     RecordingActor player, pet;
     player.setActorType(ACTORTYPE_PLAYER);
     pet.setIsSheild(true);
     s_player = &player;
-    s_pet = &pet;
     ActorHooks hooks;
     hooks.playerLook = [](const Actor* a, PlayerAnimLook* out) {
         if (a != s_player) return false;

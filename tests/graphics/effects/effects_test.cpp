@@ -151,10 +151,12 @@ TEST_F(Effects, ComboPopsInAndSettles) {
     combo.SetPosition(32.f, 32.f);
     gl.clear(0.f, 0.f, 0.f, 1.f);
     static int flushes = 0;
-    const eng::PreDrawHook saved = eng::getPreDrawHook();
-    eng::setPreDrawHook([] { ++flushes; });
+    const eng::EngineHooks saved = eng::hooks();
+    eng::EngineHooks counting = saved;
+    counting.preDraw = [] { ++flushes; };
+    eng::setHooks(counting);
     combo.draw();
-    eng::setPreDrawHook(saved);
+    eng::setHooks(saved);
     EXPECT_EQ(flushes, 1);  // the UI batch goes out before the label
     gl.read();
     EXPECT_EQ(gl.pixel(30, kH - 1 - 28), (testsupport::RGBA{255, 255, 255, 255}));
