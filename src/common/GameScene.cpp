@@ -59,6 +59,7 @@ float s_socketErrorCountdown = 0.0f;
 void actorManagerCallback() {
     MemoryMonitor::sharedMemoryMonitor()->receivedMemoryWarning();
     // The registry's sprite swap for other players joins here with the player class.
+    // owner: src/game/Actor/Player
     if (Map* map = GameScene::GetCurMap()) map->doReleaseMemory();
 }
 bool isInLoading() { return Singleton<LoadingModule, Tag_Singleton_Auto>::instance()->IsInLoading(); }

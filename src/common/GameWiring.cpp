@@ -22,6 +22,7 @@
 #include "game/Map/Map.h"
 #include "game/Map/MapCfg.h"
 #include "game/Task/TaskMgr.h"
+#include "game/UpdateState/UpdateState.h"
 #include "gameui/DirectHandleUI.h"
 #include "gameui/SystemSetUI.h"
 #include "graphics/Animation.h"
@@ -172,6 +173,10 @@ void installLoginHooks() {
     h.statisticsBegin = [](int main, int sub) { CStatistics::instance()->begin(main, sub); };
     h.statisticsEnd = [](int main, int sub) { CStatistics::instance()->end(main, sub); };
     login::setHooks(h);
+
+    CUpdateStateHooks update = CUpdateState::hooks();
+    update.statisticsBegin = [](int main, int sub) { CStatistics::instance()->begin(main, sub); };
+    CUpdateState::setHooks(update);
 }
 
 }  // namespace

@@ -142,7 +142,8 @@ void TeleportCMD::SynchrToSever(Charactor*) {
     msg.x = wire(m_target.x);
     msg.y = wire(m_target.y);
     msg.Send();
-    // The tutorial's gesture step (finish kind 1, parameter 102) listens here once it exists.
+    // The tutorial's gesture step (finish kind 1, parameter 102) listens here.
+    // owner: src/BaseModule/Guide
 }
 
 // ---- attacks: they act for the hero whatever the host ----

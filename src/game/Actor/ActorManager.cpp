@@ -62,7 +62,8 @@ void ActorManager::AddActor(Actor* actor) {
         m_map->addActorToMap(actor);
     else
         actor->retain();  // without a map the registry keeps it alive itself
-    // Players read the camp-name setting here once the settings panel exists.
+    // Players read the camp-name setting here.
+    // owner: src/game/Actor/Player
     if (actor->getActorType() == ACTORTYPE_TRANSPORT) m_transports[id] = actor;
 }
 

@@ -16,6 +16,7 @@
 #include "common/SkillCfg.h"
 #include "common/base/Language.h"
 #include "common/base/Log.h"
+#include "engine/AudioEngine.h"
 #include "game/Login/DisconnectionLoginState.h"
 #include "game/Login/LoginBack.h"
 #include "game/Login/LoginGlobals.h"
@@ -72,7 +73,8 @@ void ReadCfgAsy() {
     SkillCfg::instance();
     ItemCfg::instance();
     CResolveEquipCfg::Instance();
-    // The equipment-forging table joins here once it exists.
+    // The equipment enhancement and refining table joins here.
+    // owner: src/gameui/EquipStrengthUIZOR
     FieldBossConfig::instance();
 }
 
@@ -172,9 +174,12 @@ void CLoginState::OnUpdate(float dt) {
         }
     }
     if (m_bFirstFrame) {
-        // Volumes (settings 0..100) and the looping title music "Music/m_yewai.spd" go to the
-        // audio engine once it exists.
+        // Volumes (settings 0..100) and the looping title music.
+        eng::AudioEngine* audio = eng::AudioEngine::getInstance();
+        audio->setBackgroundMusicVolume(static_cast<float>(g_ClientSetup.getFunctionSetBGVolume()) / 100.f);
+        audio->setEffectsVolume(static_cast<float>(g_ClientSetup.getFunctionSetEffectVolume()) / 100.f);
         m_bFirstFrame = false;
+        audio->playBackgroundMusic("Music/m_yewai.spd", true);
         ImageCenter::instance()->LoadLocalResource("ImageCenter/HRes.bui");
         ImageCenter::instance()->LoadLocalResource("ImageCenter/LRes.bui");
         spriteCache()->initilize();

@@ -113,7 +113,7 @@ public:
 
     void setActorManager(ActorManager* manager) { m_pActorManager = manager; }
     ActorManager* getActorManager() const { return m_pActorManager; }
-    // Actors are engine nodes in the actor layer until the actor classes exist.
+    // Actors and the decorations drawn among them are engine nodes of the actor layer.
     void addActorToMap(eng::Node* actor);
     void delActorFromMap(eng::Node* actor);
     void addActorToGroundNode(eng::Node* node);

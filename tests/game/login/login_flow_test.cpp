@@ -1,6 +1,7 @@
 // The road from the login screen to the loading state over real connections: the login server
 // and the game server are test servers on 127.0.0.1 that answer the client's requests.
 #include "LoginFixture.h"
+#include "engine/AudioEngine.h"
 #include "game/Login/CharLobbyState.h"
 #include "game/Login/GameServerListState.h"
 #include "game/Login/LoadingState.h"
@@ -183,6 +184,22 @@ TEST_F(LoginTest, RefusedLoginShowsItsTextAndClosesTheConnection) {
         EXPECT_EQ(m_scene->GetCurState(), GAME_STATE_LOGIN);
         m_scene->ChangeState(GAME_STATE_UPDATE);
     }
+}
+
+TEST_F(LoginTest, TheFirstFrameSetsTheVolumesAndPlaysTheTitleMusic) {
+    NetTestServer ls;
+    testsupport::setLoginAddress("127.0.0.1", ls.port());
+    g_ClientSetup.setFunctionSetBGVolume(40);
+    g_ClientSetup.setFunctionSetEffectVolume(70);
+    eng::AudioEngine* audio = eng::AudioEngine::getInstance();
+    audio->stopBackgroundMusic(true);
+    m_scene->ChangeState(GAME_STATE_LOGIN);
+    ASSERT_TRUE(framesUntil([] { return g_Net.IsConnected(); }));
+    EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+    EXPECT_EQ(audio->currentBackgroundMusic(), "Music/m_yewai.spd");
+    EXPECT_TRUE(audio->isLooping());
+    EXPECT_FLOAT_EQ(audio->getBackgroundMusicVolume(), 0.4f);
+    EXPECT_FLOAT_EQ(audio->getEffectsVolume(), 0.7f);
 }
 
 TEST_F(LoginTest, StartButtonIsGuardedForASecond) {

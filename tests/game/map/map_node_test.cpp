@@ -24,6 +24,13 @@ void hudShow() {
 void hudHide() {
     s_hudCalls.push_back("hide");
 }
+// The HUD's two copy-map calls, recorded.
+MapHooks hudHooks() {
+    MapHooks hooks;
+    hooks.showCopyMapButtons = &hudShow;
+    hooks.hideCopyMapButtons = &hudHide;
+    return hooks;
+}
 
 int s_battleState = 0;
 std::vector<int> s_battleChanges;
@@ -196,7 +203,7 @@ TEST_F(MapNodeTest, ViewBoundsThatStayCrossedAreWidenedToOneTile) {
 }
 
 TEST_F(MapNodeTest, ARowWithoutMapDataOnlyChangesTheHud) {
-    Map::setHooks(MapHooks{&hudShow, &hudHide});
+    Map::setHooks(hudHooks());
     s_hudCalls.clear();
     MapSettingData* field = addMap(45, openScene(2, 2), 1);
     Map* map = newMap();
@@ -212,7 +219,7 @@ TEST_F(MapNodeTest, ARowWithoutMapDataOnlyChangesTheHud) {
 }
 
 TEST_F(MapNodeTest, InstanceMapsHideAndShowTheCopyButtons) {
-    Map::setHooks(MapHooks{&hudShow, &hudHide});
+    Map::setHooks(hudHooks());
     struct Step {
         int type;
         std::vector<std::string> calls;
