@@ -90,7 +90,9 @@ void installActorHooks() {
         if (Actor* actor = world::findActor(id)) actor->DelayASpriteLoadCallBack();
     };
     DelayASpriteLoadManager::setHooks(delay);
-    spriteCache()->SetHeroLookSource(&ActorHeroLook);
+    AspriteManagerHooks cache = AspriteManager::hooks();
+    cache.heroLook = &ActorHeroLook;
+    AspriteManager::setHooks(cache);
 }
 
 void installEffectHooks() {

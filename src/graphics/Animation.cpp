@@ -172,7 +172,6 @@ void Animation::LoadASprite(int id, ACTORTYPE type, int sex, int part, bool forc
             // Companions come counted from the cache; the other kinds are borrowed.
             if (type != ACTORTYPE_PET) replacement->retain();
             const GrayPart bit = grayBitFor(type);
-            cache->SetHandBack(&Animation::HandBackRealSprite);
             cache->AddAnimationDelayLoad(this, sprite, type, bit);
             m_host->SetAnimPartGray(bit, true);
             AddASprite(replacement, type);
@@ -230,7 +229,6 @@ void Animation::ChangeToReplaceASprite(IAnimaEventHandler* host, ASprite* real, 
     replacement->retain();
     real->ReleaseTextureToDelayLoad();
     AspriteManager* cache = spriteCache();
-    cache->SetHandBack(&Animation::HandBackRealSprite);
     cache->AddAnimationDelayLoad(this, real, type, grayPart);
     if (m_host) m_host->SetAnimPartGray(grayPart, true);
     AddASprite(replacement, type);

@@ -437,7 +437,9 @@ TEST_F(AnimationTest, GrayReplacementStandsInUntilTheRealTextureArrives) {
     };
     hooks.heroEquipLook = [](int slot) { return slot == 0 ? 5 : -1; };
     Actor::setHooks(hooks);
-    cache->SetHeroLookSource(&ActorHeroLook);
+    AspriteManagerHooks cacheHooks;
+    cacheHooks.heroLook = &ActorHeroLook;
+    AspriteManager::setHooks(cacheHooks);
     const SpriteHeroLook look = ActorHeroLook();
     EXPECT_TRUE(look.exists);
     EXPECT_EQ(look.camp, 2);
@@ -482,7 +484,7 @@ TEST_F(AnimationTest, GrayReplacementStandsInUntilTheRealTextureArrives) {
     settle();
     EXPECT_EQ(anim->GetSprite(AnimPart_Weapon), real);
     EXPECT_FALSE(player.isGray());
-    cache->SetHeroLookSource(nullptr);
+    AspriteManager::setHooks(AspriteManagerHooks());
     heroSprite->release();
 }
 

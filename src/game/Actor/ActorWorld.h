@@ -45,7 +45,7 @@ struct ActorHooks {
 
 struct SpriteHeroLook;
 // The hero's look for the sprite cache's fallbacks: the registry's hero, its player look and
-// worn equipment, the bath map. The wiring hands it to spriteCache()->SetHeroLookSource.
+// worn equipment, the bath map. The wiring hands it to the sprite cache (AspriteManagerHooks).
 SpriteHeroLook ActorHeroLook();
 
 // Calls that answer "nothing" for an empty entry or a missing registry.
