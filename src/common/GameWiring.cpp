@@ -24,6 +24,8 @@
 #include "game/Task/TaskMgr.h"
 #include "game/UpdateState/UpdateState.h"
 #include "gameui/DirectHandleUI.h"
+#include "gameui/ShowUI.h"
+#include "gameui/SpreaderUI.h"
 #include "gameui/SystemSetUI.h"
 #include "graphics/Animation.h"
 #include "graphics/AspriteManager.h"
@@ -139,10 +141,18 @@ void installEffectHooks() {
     CShake::setHooks(shake);
 }
 
-void installInputHooks() {
+std::string chosenServerName() {
+    GameScene* scene = GameScene::GetScene();
+    return scene ? scene->getGameServerName() : std::string();
+}
+
+void installPanelSources() {
     // The direction pad turns the hero through its command queue.
     CDirectHandleUI::setPushHeroDirectionFn(&InputSystem::pushHeroDirection);
     CDirectHandleUI::setHeroSitStateFn(&InputSystem::heroSitState);
+    // The show-off card and the invitation panel name the chosen game server.
+    CShowUI::setServerNameSource(&chosenServerName);
+    spreaderUI::setServerNameSource(&chosenServerName);
 }
 
 void installTextHooks() {
@@ -188,7 +198,7 @@ void installGameWiring() {
     installLanguageHooks();
     installActorHooks();
     installEffectHooks();
-    installInputHooks();
+    installPanelSources();
     installTextHooks();
     installLoginHooks();
 }
