@@ -184,10 +184,7 @@ bool GameScene::initScene() {
 GameScene::~GameScene() {
     MessageBoxUI::deleteAllBox();
     UIManager::Instance()->clear();
-    // The batch goes: engine drawing stops flushing into it.
-    eng::EngineHooks engine = eng::hooks();
-    engine.preDraw = nullptr;
-    eng::setHooks(engine);
+    releaseGameWiring();
     UIBatchRenderer::instance()->unintilize();
     Singleton<ImageCenter, Tag_Singleton_Auto>::instance()->UnInitialize();
     spriteCache()->uninitilize();

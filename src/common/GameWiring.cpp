@@ -193,6 +193,13 @@ void installLoginHooks() {
 
 }  // namespace
 
+void releaseGameWiring() {
+    // The batch goes with the scene: engine drawing stops flushing into it.
+    eng::EngineHooks engine = eng::hooks();
+    engine.preDraw = nullptr;
+    eng::setHooks(engine);
+}
+
 void installGameWiring() {
     installEngineHooks();
     installLanguageHooks();

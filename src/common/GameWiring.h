@@ -7,3 +7,6 @@
 // the game's wiring call it too.
 
 void installGameWiring();
+// The scene is going: the entries that point into its own objects (the UI batch's flush) are
+// emptied.
+void releaseGameWiring();

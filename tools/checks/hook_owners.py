@@ -25,6 +25,8 @@ SOURCE_EXTENSIONS = (".h", ".cpp")
 DEFAULT_WIRING = "src/common/GameWiring.cpp"
 
 TAG = re.compile(r"//\s*owner:\s*(\S+)")
+# A call that fills a hook table (not its definition or declaration).
+INSTALL = re.compile(r"(?<!void )(?<!\w)(?:\w+::)*setHooks\s*\((?!\s*const\b)")
 STRUCT = re.compile(r"\bstruct\s+(\w+Hooks)\s*\{")
 
 
@@ -78,8 +80,8 @@ def entries(body, first_line):
 
 
 def scan(root):
-    """Hook entries and free placeholders of the tree."""
-    hooks, placeholders = [], []
+    """Hook entries, free placeholders and installing calls of the tree."""
+    hooks, placeholders, installs = [], [], []
     for top in SOURCE_DIRS:
         for folder, _, files in os.walk(os.path.join(root, top)):
             for file in sorted(files):
@@ -100,12 +102,16 @@ def scan(root):
                     if not any(a <= m.start() <= b for a, b in spans):
                         line = text.count("\n", 0, m.start()) + 1
                         placeholders.append((rel, line, m.group(1)))
-    return hooks, placeholders
+                for number, line in enumerate(text.split("\n"), 1):
+                    code = strip_comment(line)
+                    if INSTALL.search(code) and not re.search(r"\bvoid\s+(\w+::)*setHooks\s*\(", code):
+                        installs.append((rel, number))
+    return hooks, placeholders, installs
 
 
 def check(root, wiring):
     faults = []
-    hooks, placeholders = scan(root)
+    hooks, placeholders, installs = scan(root)
     tables = {h[2] for h in hooks}
     try:
         with open(os.path.join(root, wiring), encoding="utf-8") as f:
@@ -122,7 +128,11 @@ def check(root, wiring):
         if owner is None:
             faults.append(f"{where}: names no owner (// owner: <path>)")
         elif owner_exists(root, owner) and not re.search(r"\.\s*" + re.escape(name) + r"\s*=[^=]", installer):
-            faults.append(f"{where}: its owner {owner} exists but {wiring} does not install it")
+            faults.append(f"{where}: its owner {owner} exists but {wiring} does not install it"
+                          " (or, when the owner is not above the caller, call it directly and drop the entry)")
+    for rel, line in installs:
+        if rel != os.path.normpath(wiring):
+            faults.append(f"{rel}:{line}: hook tables are filled only by {wiring}")
     for rel, line, owner in placeholders:
         if owner_exists(root, owner):
             faults.append(f"{rel}:{line}: placeholder for {owner}, which exists now: connect it")
@@ -154,6 +164,10 @@ void f() {
 }
 """,
     "src/map/Map.h": "",
+    "src/map/Map.cpp": """
+void LowHooks::setHooks(const LowHooks& hooks) { g = hooks; }
+void Map::start() { Low::setHooks(LowHooks()); }
+""",
     "src/common/GameWiring.cpp": """
 void install() {
     LowHooks h;
@@ -168,6 +182,7 @@ EXPECTED = [
     "src/low/Low.h:8: LowHooks::pointer: a hook entry is a std::function",
     "src/low/Low.h:9: LowHooks::untagged: names no owner",
     "src/low/Low.cpp:4: placeholder for src/map, which exists now",
+    "src/map/Map.cpp:3: hook tables are filled only by src/common/GameWiring.cpp",
 ]
 
 
