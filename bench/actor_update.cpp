@@ -74,7 +74,9 @@ void frame(benchmark::State& state) {
     }
     testsupport::TempDir dir;
     ASprite* body = makeBody(dir);
-    actorWorld().hasMap = [] { return true; };
+    ActorHooks world;
+    world.hasMap = [] { return true; };
+    Actor::setHooks(world);
     std::vector<Actor*> actors;
     for (int i = 0; i < kActors; ++i) {
         auto* a = new Actor();
@@ -104,7 +106,7 @@ void frame(benchmark::State& state) {
     ASprite::immediatelyDrawFrame = true;
     for (Actor* a : actors) a->release();
     body->release();
-    actorWorld() = ActorWorld{};
+    Actor::setHooks(ActorHooks{});
     SimpleRender::Release();
 }
 

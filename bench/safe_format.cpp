@@ -39,13 +39,15 @@ void BM_SafeFormatTo(benchmark::State& state) {
 BENCHMARK(BM_SafeFormatTo);
 
 void BM_StringBySex(benchmark::State& state) {
-    CUtil::setHeroSexHook([] { return 1; });
+    CUtilHooks hooks;
+    hooks.heroSex = [] { return 1; };
+    CUtil::setHooks(hooks);
     const std::string text = "Go and tell [his]{her} master that [he]{she} has found the sword.";
     for (auto _ : state) {
         std::string s = CUtil::getStringBySex(text);
         benchmark::DoNotOptimize(s);
     }
-    CUtil::setHeroSexHook(nullptr);
+    CUtil::setHooks(CUtilHooks());
 }
 BENCHMARK(BM_StringBySex);
 

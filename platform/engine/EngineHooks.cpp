@@ -1,6 +1,5 @@
 #include "engine/EngineHooks.h"
 
-#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
@@ -9,9 +8,13 @@
 namespace eng {
 namespace {
 
-PreDrawHook g_preDrawHook = nullptr;
-// Set on the main thread, read by any thread that reports.
-std::atomic<ErrorSink> g_errorSink{nullptr};
+// The pre-draw entry runs on the main thread only, so it is read without the lock; the sink is
+// read by any thread that reports, under it.
+EngineHooks g_hooks;
+std::mutex& hooksMutex() {
+    static std::mutex m;
+    return m;
+}
 
 std::mutex& reportedMutex() {
     static std::mutex m;
@@ -25,7 +28,12 @@ std::set<std::string>& reported() {
 void emit(const char* fmt, va_list ap) {
     char line[1024];
     std::vsnprintf(line, sizeof line, fmt, ap);
-    if (ErrorSink sink = g_errorSink.load())
+    std::function<void(const char*)> sink;
+    {
+        std::lock_guard<std::mutex> lock(hooksMutex());
+        sink = g_hooks.errorSink;
+    }
+    if (sink)
         sink(line);
     else
         std::fprintf(stderr, "%s\n", line);
@@ -33,13 +41,19 @@ void emit(const char* fmt, va_list ap) {
 
 }  // namespace
 
-void setPreDrawHook(PreDrawHook hook) { g_preDrawHook = hook; }
-PreDrawHook getPreDrawHook() { return g_preDrawHook; }
-void runPreDrawHook() {
-    if (g_preDrawHook) g_preDrawHook();
+void setHooks(const EngineHooks& hooks) {
+    std::lock_guard<std::mutex> lock(hooksMutex());
+    g_hooks = hooks;
 }
 
-void setErrorSink(ErrorSink sink) { g_errorSink.store(sink); }
+EngineHooks hooks() {
+    std::lock_guard<std::mutex> lock(hooksMutex());
+    return g_hooks;
+}
+
+void runPreDrawHook() {
+    if (g_hooks.preDraw) g_hooks.preDraw();
+}
 
 void logError(const char* fmt, ...) {
     va_list ap;

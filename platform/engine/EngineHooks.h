@@ -8,19 +8,22 @@
 //   every widget drawn later;
 // - the error sink: where the engine's error lines go (standard error until the game hands
 //   over its run log).
-// Both are plain function pointers set at start-up; null restores the default.
+// The game's wiring installs both at start-up; an empty entry restores the default.
 
+#include <functional>
 #include <string>
 
 namespace eng {
 
-using PreDrawHook = void (*)();
-void setPreDrawHook(PreDrawHook hook);
-PreDrawHook getPreDrawHook();
+struct EngineHooks {
+    std::function<void()> preDraw;  // owner: src/UI/UIBatchRenderer
+    std::function<void(const char* line)> errorSink;  // owner: src/common/base/Log
+};
+// Main thread; reporters on other threads see the table whole, before or after.
+void setHooks(const EngineHooks& hooks);
+EngineHooks hooks();
 void runPreDrawHook();
 
-using ErrorSink = void (*)(const char* line);
-void setErrorSink(ErrorSink sink);
 // One error line (printf-style, no newline needed). Any thread.
 void logError(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // The same, only the first time for `key` in the run: a file that stays missing is named once

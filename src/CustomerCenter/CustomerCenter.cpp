@@ -12,7 +12,8 @@ std::string& root() {
     return r;
 }
 
-// The hero's name: empty until the actor registry exists.
+// The hero's name: empty until the hero class gives it.
+// owner: src/game/Actor/Hero
 std::string heroName() {
     return std::string();
 }

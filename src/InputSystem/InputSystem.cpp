@@ -9,7 +9,12 @@
 #include "game/Actor/Charactor.h"
 #include "gameui/DirectHandleUI.h"
 
-InputSystem::ChatOpenFn InputSystem::s_chatOpen = nullptr;
+namespace {
+InputSystemHooks g_inputHooks;
+}  // namespace
+
+void InputSystem::setHooks(const InputSystemHooks& hooks) { g_inputHooks = hooks; }
+const InputSystemHooks& InputSystem::hooks() { return g_inputHooks; }
 
 namespace {
 constexpr int kHorizontal = eDirection_Left | eDirection_Right;
@@ -49,7 +54,7 @@ void InputSystem::OnDirectionDisactive(eDirection d) { m_held &= ~static_cast<in
 
 void InputSystem::Update() {
     if (m_held == m_last) return;
-    if (!(s_chatOpen && s_chatOpen())) {
+    if (!(g_inputHooks.chatOpen && g_inputHooks.chatOpen())) {
         float x = (m_held & eDirection_Left) ? -1.f : (m_held & eDirection_Right) ? 1.f : 0.f;
         float y = (m_held & eDirection_Up) ? 1.f : (m_held & eDirection_Down) ? -1.f : 0.f;
         if (x != 0.f || y != 0.f) {

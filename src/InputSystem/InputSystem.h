@@ -3,9 +3,16 @@
 // device's direction keys arrive through the director's key-pad dispatcher, and once a frame
 // the held keys become the pad's direction and a direction command for the hero.
 
+#include <functional>
+
 #include "common/Singleton.h"
 #include "engine/KeypadDispatcher.h"
 #include "game/Actor/Actor.h"
+
+struct InputSystemHooks {
+    // Whether the chat panel is open (a key change is then dropped).
+    std::function<bool()> chatOpen;  // owner: src/game/Chat
+};
 
 class InputSystem : public Singleton<InputSystem, Tag_Singleton_Auto>, public eng::KeypadDelegate {
 public:
@@ -26,9 +33,8 @@ public:
 
     int getHeldBits() const { return m_held; }
 
-    // Whether the chat panel is open (a key change is then dropped); installed by the chat.
-    using ChatOpenFn = bool (*)();
-    static void setChatOpenFn(ChatOpenFn fn) { s_chatOpen = fn; }
+    static void setHooks(const InputSystemHooks& hooks);
+    static const InputSystemHooks& hooks();
 
     // Queues a host direction command for the hero (nothing without a registry or hero).
     static void pushHeroDirection(eDirection d);
@@ -38,5 +44,4 @@ public:
 private:
     int m_held = 0;
     int m_last = 0;
-    static ChatOpenFn s_chatOpen;
 };

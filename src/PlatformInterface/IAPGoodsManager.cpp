@@ -5,6 +5,8 @@
 
 #include "common/GameScene.h"
 #include "common/RebateCfg.h"
+#include "game/Actor/Actor.h"
+#include "game/Actor/ActorWorld.h"
 #include "protocol/player.h"
 #include "update/updateGlobal.h"
 
@@ -16,9 +18,10 @@ std::string productIdFor(int price) {
     return "com.tencent.brightwren." + std::to_string(price);
 }
 
-// The hero's actor id: 0 until the actor registry exists (every record still goes out).
+// The hero's actor id, 0 without a hero (every record still goes out).
 long long heroActorId() {
-    return 0;
+    const Actor* hero = world::hero();
+    return hero ? hero->getActorID() : 0;
 }
 
 }  // namespace

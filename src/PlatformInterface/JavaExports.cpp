@@ -114,7 +114,8 @@ JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_dk_ThirdPartDK_logout(JNIEnv*,
 }
 
 // ---- com.brelmonto.tolvane.Java2C ------------------------------------------------------
-// The hero getters answer their without-a-hero values until the actor registry exists.
+// The hero getters answer their without-a-hero values until the hero class answers them.
+// owner: src/game/Actor/Hero
 
 JNIEXPORT jint JNICALL Java_com_brelmonto_tolvane_Java2C_getHeroLevel(JNIEnv*, jclass) {
     return 0;

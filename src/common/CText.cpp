@@ -4,14 +4,6 @@
 
 #include "engine/FileUtils.h"
 
-namespace {
-
-struct RegisterHooks {
-    RegisterHooks() { SetLocaledPoolHooks(LP_UI_TEXTS, _IsLanguageEnable_LocaledText, _ReloadLocaledText); }
-} g_registerHooks;
-
-}  // namespace
-
 CText::CText() = default;
 
 CText::~CText() {

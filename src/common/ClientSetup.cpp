@@ -275,9 +275,16 @@ void ClientSetup::setServer(std::string name, std::string key) {
     }
 }
 
+namespace {
+ClientSetupHooks g_setupHooks;
+}  // namespace
+
+void ClientSetup::setHooks(const ClientSetupHooks& hooks) { g_setupHooks = hooks; }
+const ClientSetupHooks& ClientSetup::hooks() { return g_setupHooks; }
+
 int ClientSetup::getNoticeInfo() {
     std::string hero;
-    if (!m_heroNameHook || !m_heroNameHook(hero) || hero.empty()) return -1;
+    if (!g_setupHooks.heroName || !g_setupHooks.heroName(hero) || hero.empty()) return -1;
     if (hero == m_strPlayerName_1) return m_nPlayerNotice_1;
     if (hero == m_strPlayerName_2) return m_nPlayerNotice_2;
     if (hero == m_strPlayerName_3) return m_nPlayerNotice_3;

@@ -17,6 +17,11 @@ public:                                          \
     virtual type get##name() { return member; }  \
     virtual void set##name(type value) { member = value; }
 
+// What the settings read of the game: the hero's name (false while there is no hero).
+struct ClientSetupHooks {
+    std::function<bool(std::string& name)> heroName;  // owner: src/game/Actor/Hero
+};
+
 class ClientSetup : public eng::Ref, public eng::SAXDelegator {
 public:
     enum TYPE {
@@ -87,9 +92,8 @@ public:
     // Changes the notice slots as the type says, then saves.
     void setNoticeInfo(int value, const std::string& name, TYPE type);
 
-    // Gives the hero's name; false while there is no hero. Filled by the actor code.
-    using HeroNameHook = std::function<bool(std::string& name)>;
-    void setHeroNameHook(HeroNameHook hook) { m_heroNameHook = std::move(hook); }
+    static void setHooks(const ClientSetupHooks& hooks);
+    static const ClientSetupHooks& hooks();
 
     // Store flag set by the first save.
     static constexpr const char* kSavedFlagKey = "isHaveSaveFileXml";
@@ -122,8 +126,6 @@ private:
     std::string m_strCurKey;
     std::string m_strCurText;
     bool m_bCurHasText = false;
-
-    HeroNameHook m_heroNameHook;
 
     // Every setting with its key, in the order of the settings table.
     struct Setting;

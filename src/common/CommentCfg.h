@@ -3,6 +3,7 @@
 // description, an icon, the web page to rate or follow, one reward item and the player
 // variable bit that the server sets once the entry was used.
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -20,8 +21,8 @@ struct CommentData {
 
 // What the table asks of the scene; the scene's start-up installs it.
 struct CommentCfgHooks {
-    // The current operation platform number; null reads 0.
-    int (*operationPlatformId)() = nullptr;
+    // The current operation platform number; empty reads 0.
+    std::function<int()> operationPlatformId;  // owner: src/common/GameScene
 };
 
 class CCommentCfg {

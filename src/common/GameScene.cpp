@@ -10,7 +10,6 @@
 #include "common/CutSceneState.h"
 #include "common/GameState.h"
 #include "common/GameWiring.h"
-#include "common/SceneWiring.h"
 #include "common/JavaCalls.h"
 #include "common/Net/Net.h"
 #include "common/ZhongGaoState.h"
@@ -32,7 +31,7 @@
 #include "game/Map/Map.h"
 #include "game/Actor/ActorManager.h"
 #include "InputSystem/InputSystem.h"
-#include "game/Map/SceneInstance.h"
+#include "graphics/SceneInstance.h"
 #include "game/UpdateState/NewUpdateState.h"
 #include "game/UpdateState/UpdateState.h"
 #include "common/AppUpdater/AppUpdater.h"
@@ -63,16 +62,10 @@ float s_socketErrorCountdown = 0.0f;
 void actorManagerCallback() {
     MemoryMonitor::sharedMemoryMonitor()->receivedMemoryWarning();
     // The registry's sprite swap for other players joins here with the player class.
+    // owner: src/game/Actor/Player
     if (Map* map = GameScene::GetCurMap()) map->doReleaseMemory();
 }
 bool isInLoading() { return Singleton<LoadingModule, Tag_Singleton_Auto>::instance()->IsInLoading(); }
-
-// Engine nodes drawn among widgets (labels, sprites, progress bars, particles) first send out
-// the widget quads queued before them, or every later widget image would cover them.
-void flushUIBatch() { UIBatchRenderer::instance()->flush(); }
-
-// The engine's error lines (missing textures, refused fonts) belong in the run's log.
-void engineErrorToLog(const char* line) { Log::GetInstance()->error_out("%s", line); }
 
 }  // namespace
 
@@ -120,8 +113,8 @@ void GameScene::setStateFactory(StateFactory factory) { s_stateFactory = factory
 
 GameScene::GameScene() {
     UIBatchRenderer::instance()->initilize();
-    eng::setPreDrawHook(&flushUIBatch);
-    eng::setErrorSink(&engineErrorToLog);
+    // Before anything reports an engine error or asks for the language's pools.
+    installGameWiring();
     SetupLanguage(-1);
     m_dServerTime = static_cast<double>(std::time(nullptr));
     // The storage path and folder suffix are in place by now: the updater takes its root.
@@ -169,9 +162,7 @@ bool GameScene::initScene() {
     m_pActorManager = new ActorManager();
     m_pActorManager->setMap(m_pMap);
     m_pMap->setActorManager(m_pActorManager);
-    m_pActorManager->installWorldHooks();
-    installGameWiring();
-    installSceneWiring();
+    m_pActorManager->makeCurrent();
 
     m_pUILayer = eng::Node::create();
     addChild(m_pUILayer, 1);
@@ -196,7 +187,7 @@ bool GameScene::initScene() {
 GameScene::~GameScene() {
     MessageBoxUI::deleteAllBox();
     UIManager::Instance()->clear();
-    eng::setPreDrawHook(nullptr);
+    releaseGameWiring();
     UIBatchRenderer::instance()->unintilize();
     Singleton<ImageCenter, Tag_Singleton_Auto>::instance()->UnInitialize();
     spriteCache()->uninitilize();

@@ -21,7 +21,7 @@
 #include "protocol/player.h"
 #include "engine/Director.h"
 #include "game/Map/Map.h"
-#include "game/Map/SceneInstance.h"
+#include "graphics/SceneInstance.h"
 #include "game/Login/LoadingState.h"
 #include "game/Login/LoginBack.h"
 #include "gameui/CommentUI.h"
@@ -210,7 +210,8 @@ void CGameState::onPlayerKickOuted(int reason) {
     // Every reason, known or not, gets the box that leads back to the login screen.
     MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(kickOutTextId(reason)), MessageBoxUI::kYesOnly,
                                &MessageBoxFunKickOut, nullptr, nullptr, 34);
-    // The login queue panel closes here once it exists.
+    // The login queue panel closes here.
+    // owner: src/gameui/LoginQueueUI
 }
 
 void MessageBoxFunKickOut(enMSG, void*, void*) { kickOutToLogin(0); }
@@ -258,7 +259,9 @@ void ClientToGSOnHeart() {
         }
     }
     pk::U2GS_HeartBeat beat;
-    beat.speed = 0;  // the hero's speed, once the hero exists
+    // The hero's speed.
+    // owner: src/game/Actor/Hero
+    beat.speed = 0;
     beat.Send();
 }
 

@@ -29,13 +29,6 @@ void fillLocked() {
     g_LocaledDataStrLoaded = true;
 }
 
-// The pool's own availability test and reload, registered with the language service.
-struct RegisterHooks {
-    RegisterHooks() {
-        SetLocaledPoolHooks(LP_DATA_STRINGS, _IsLanguageEnable_LocaledDataStr, _ReloadLocaledDataStr);
-    }
-} g_registerHooks;
-
 }  // namespace
 
 bool ParseLocaledDataStr(const unsigned char* data, size_t size, std::vector<std::string>& out,

@@ -1,8 +1,6 @@
 #include "graphics/Animation.h"
 
 #include "common/MountCfg.h"
-#include "game/Actor/Actor.h"
-#include "game/Actor/ActorWorld.h"
 #include "graphics/AspriteManager.h"
 #include "graphics/DelayASpriteLoadManager.h"
 #include "graphics/GLLibPlayer.h"
@@ -138,30 +136,29 @@ Animation::~Animation() {
     delete m_wingPlayer;
 }
 
-int Animation::hostType() const { return m_host ? m_host->getActorType() : -1; }
+int Animation::hostType() const { return m_host ? m_look.type : -1; }
 
 bool Animation::bodyLoaded() const { return m_parts[AnimPart_Body] && m_parts[AnimPart_Body]->IsDataLoaded(); }
 
 void Animation::queueBody() {
     ASprite* body = m_parts[AnimPart_Body];
     if (body && m_host && !body->IsDataLoaded())
-        delayLoader()->AddDelayASpriteAndCallBack(body, m_host->getActorID());
+        delayLoader()->AddDelayASpriteAndCallBack(body, m_look.id);
 }
 
 bool Animation::flyingRider() const {
     const int type = hostType();
     if (type != ACTORTYPE_PLAYER && type != ACTORTYPE_HERO) return false;
-    PlayerAnimLook look;
-    if (!world::playerLook(m_host, &look) || !look.inMount) return false;
-    const MountData* row = MountCfg::instance()->getMountCfgData(look.mountLevel);
+    if (!m_look.isPlayer || !m_look.player.inMount) return false;
+    const MountData* row = MountCfg::instance()->getMountCfgData(m_look.player.mountLevel);
     return row && row->isflymount;
 }
 
 // ---- parts ----
 
-void Animation::LoadASprite(int id, ACTORTYPE type, int sex, int part, bool force, const Actor* actor,
+void Animation::LoadASprite(int id, ACTORTYPE type, int sex, int part, bool force, const AnimHostLook* host,
                             int alternativeId) {
-    if (actor && actor->getActorType() == ACTORTYPE_HERO) force = true;
+    if (host && host->type == ACTORTYPE_HERO) force = true;
     SpriteInfo info;
     info.type = type;
     info.id = id;
@@ -175,9 +172,8 @@ void Animation::LoadASprite(int id, ACTORTYPE type, int sex, int part, bool forc
             // Companions come counted from the cache; the other kinds are borrowed.
             if (type != ACTORTYPE_PET) replacement->retain();
             const GrayPart bit = grayBitFor(type);
-            cache->SetHandBack(&Animation::HandBackRealSprite);
             cache->AddAnimationDelayLoad(this, sprite, type, bit);
-            m_host->setGray(bit, true);
+            m_host->SetAnimPartGray(bit, true);
             AddASprite(replacement, type);
             return;
         }
@@ -200,11 +196,9 @@ void Animation::AddASprite(ASprite* sprite, ACTORTYPE type) {
         case ACTORTYPE_WING:
             slot = AnimPart_Wing;
             break;
-        case ACTORTYPE_PET: {
-            PlayerAnimLook look;
-            if (world::playerLook(m_host, &look)) slot = AnimPart_Pet;
+        case ACTORTYPE_PET:
+            if (m_host && m_look.isPlayer) slot = AnimPart_Pet;
             break;
-        }
         default:
             break;
     }
@@ -227,7 +221,7 @@ void Animation::AddASprite(ASprite* sprite, ACTORTYPE type) {
     }
 }
 
-void Animation::ChangeToReplaceASprite(Actor* host, ASprite* real, ASprite* replacement, ACTORTYPE type,
+void Animation::ChangeToReplaceASprite(IAnimaEventHandler* host, ASprite* real, ASprite* replacement, ACTORTYPE type,
                                        GrayPart grayPart) {
     if (!real || !replacement || real == replacement) return;
     m_host = host;
@@ -235,9 +229,8 @@ void Animation::ChangeToReplaceASprite(Actor* host, ASprite* real, ASprite* repl
     replacement->retain();
     real->ReleaseTextureToDelayLoad();
     AspriteManager* cache = spriteCache();
-    cache->SetHandBack(&Animation::HandBackRealSprite);
     cache->AddAnimationDelayLoad(this, real, type, grayPart);
-    if (m_host) m_host->setGray(grayPart, true);
+    if (m_host) m_host->SetAnimPartGray(grayPart, true);
     AddASprite(replacement, type);
 }
 
@@ -247,7 +240,7 @@ void Animation::HandBackRealSprite(Animation* anim, ASprite* real, ACTORTYPE typ
         return;
     }
     anim->AddASprite(real, type);
-    if (anim->m_host) anim->m_host->setGray(gray, false);
+    if (anim->m_host) anim->m_host->SetAnimPartGray(gray, false);
 }
 
 void Animation::setWingScale(float scale) {
@@ -414,7 +407,7 @@ void Animation::MarkBeingCall(const eng::Point& p, int markerId) {
     event.addInt(static_cast<int32_t>(p.x));
     event.addInt(static_cast<int32_t>(p.y));
     event.addInt(markerId);
-    static_cast<IAnimaEventHandler*>(m_host)->ProcessAnimaEvent(&event);
+    m_host->ProcessAnimaEvent(&event);
 }
 
 // ---- rectangles ----
@@ -485,8 +478,8 @@ void Animation::draw(int x, int y, bool gray) {
         m_bodyMarker = body->CheckMarkExs(m_anim, m_frame);
 
     const float fx = static_cast<float>(x);
-    PlayerAnimLook look;
-    const bool isPlayer = world::playerLook(m_host, &look);
+    const bool isPlayer = m_host && m_look.isPlayer;
+    const PlayerAnimLook& look = m_look.player;
     if (isPlayer) {
         m_camp = look.camp;
         m_sex = look.sex;
@@ -494,10 +487,8 @@ void Animation::draw(int x, int y, bool gray) {
     // Without a camp the layer table has no column to read: the body is drawn alone.
     if (!m_layered || m_camp < 0 || m_camp > 3) {
         if (!m_layered && type == ACTORTYPE_PET && m_anim == 18) {
-            long long masterId = 0;
-            PlayerAnimLook master;
-            if (actorWorld().petMaster && actorWorld().petMaster(m_host, &masterId) &&
-                world::playerLook(world::findActor(masterId), &master)) {
+            if (m_host && m_look.hasPlayerMaster) {
+                const PlayerAnimLook& master = m_look.master;
                 if (master.sitState == 2) m_flip = master.sex == 0 ? 1 : 0;
                 if (master.sitState == 3) m_flip = master.sex == 0 ? 0 : 1;
             }
@@ -522,8 +513,8 @@ void Animation::draw(int x, int y, bool gray) {
         }
         if (look.fightPetModel & 0x80) {
             showPet = false;
-        } else if (look.petId != 0) {
-            if (Actor* pet = world::findActor(look.petId); pet && pet->isSheild()) showPet = false;
+        } else if (look.petId != 0 && m_look.petHidden) {
+            showPet = false;
         }
     }
     const int bodyCount = body->GetAFrames(GetBodyMatch(m_anim, flying));

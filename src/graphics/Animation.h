@@ -18,8 +18,32 @@
 #include "graphics/ASprite.h"
 #include "graphics/ActorType.h"
 
-class Actor;
 class GLLibPlayer;
+
+// What the layered draw reads of a player host.
+struct PlayerAnimLook {
+    int camp = 0;
+    int sex = 0;
+    int sitState = 0;  // 0 not sitting; 2 and 3 the two sitting poses
+    bool inMount = false;
+    int mountHeight = 0;   // the rider's height above the mount, pixels
+    int mountLevel = -1;   // the mount's MountCfg key
+    uint8_t fightPetModel = 0;  // top bit set: the riding companion is not shown
+    long long petId = 0;        // the fighting companion's actor id, 0 for none
+};
+
+// What the animation knows of the actor it belongs to. The actor hands it this plain record
+// (SetHostLook) before its frame step, its draw and its part loads; the animation never asks
+// the actors' module itself.
+struct AnimHostLook {
+    int type = -1;        // the host's ACTORTYPE, -1 for none
+    long long id = 0;     // the host's actor id: a late body sprite calls it back by id
+    bool isPlayer = false;
+    PlayerAnimLook player;  // the look of a player host
+    bool petHidden = false;  // the player's fighting companion is shielded
+    bool hasPlayerMaster = false;  // a companion whose master is a player
+    PlayerAnimLook master;         // that master's look
+};
 
 // One parameter of an event: a kind word (4 for an integer) and the value.
 struct EventParam {
@@ -50,6 +74,11 @@ class IAnimaEventHandler {
 public:
     virtual ~IAnimaEventHandler() = default;
     virtual void ProcessAnimaEvent(AnimaEvent* event) = 0;
+    // Parts drawn gray while their real texture is held back for lack of memory.
+    virtual void SetAnimPartGray(GrayPart part, bool on) {
+        (void)part;
+        (void)on;
+    }
 };
 
 class Animation : public eng::Node {
@@ -69,15 +98,18 @@ public:
 
     // Loads one part through the sprite cache and puts it in the slot of its kind; a texture
     // held back for lack of memory shows the cache's replacement, grayed on the host.
-    void LoadASprite(int id, ACTORTYPE type, int sex, int part, bool force, const Actor* actor,
+    // A hero host always loads at once.
+    void LoadASprite(int id, ACTORTYPE type, int sex, int part, bool force, const AnimHostLook* host,
                      int alternativeId);
     // Puts a counted sprite into the slot of its kind (null empties it).
     void AddASprite(ASprite* sprite, ACTORTYPE type);
     // Shows `replacement` grayed while `real` gives its texture back for later loading.
-    void ChangeToReplaceASprite(Actor* host, ASprite* real, ASprite* replacement, ACTORTYPE type,
+    void ChangeToReplaceASprite(IAnimaEventHandler* host, ASprite* real, ASprite* replacement, ACTORTYPE type,
                                 GrayPart grayPart);
-    void SetHostEventHandler(Actor* host) { m_host = host; }
-    Actor* GetHost() const { return m_host; }
+    void SetHostEventHandler(IAnimaEventHandler* host) { m_host = host; }
+    IAnimaEventHandler* GetHost() const { return m_host; }
+    void SetHostLook(const AnimHostLook& look) { m_look = look; }
+    const AnimHostLook& GetHostLook() const { return m_look; }
     void SetCampAndSex(int camp, int sex) {
         m_camp = camp;
         m_sex = sex;
@@ -158,7 +190,8 @@ private:
     void paintPart(ASprite* sprite, int anim, float x, float y, float scale, bool gray) const;
 
     int m_alpha = 255;
-    Actor* m_host = nullptr;
+    IAnimaEventHandler* m_host = nullptr;
+    AnimHostLook m_look;
     float m_flySpeed = 0.f;
     float m_flyFactor = 1.f;
     int m_flyHeight = 0;

@@ -5,6 +5,7 @@
 #include "common/MountCfg.h"
 #include "common/base/Language.h"
 #include "graphics/ASprite.h"
+#include "graphics/Animation.h"
 
 const char* const AspriteManager::OtherResName[kOtherResNameCount] = {
     "NPCmission",     "MiniMap",    "click",          "Pick",       "Aoe", "Shadow",
@@ -193,8 +194,15 @@ ASprite* AspriteManager::LoadSprite(SpriteInfo& info, bool forceTexture, bool sy
     return noPlaceholder ? nullptr : FindReplaceSpriteWhenResourceMiss(info);
 }
 
+namespace {
+AspriteManagerHooks g_cacheHooks;
+}  // namespace
+
+void AspriteManager::setHooks(const AspriteManagerHooks& hooks) { g_cacheHooks = hooks; }
+const AspriteManagerHooks& AspriteManager::hooks() { return g_cacheHooks; }
+
 SpriteHeroLook AspriteManager::hero() const {
-    return m_heroLook ? m_heroLook() : SpriteHeroLook{};
+    return g_cacheHooks.heroLook ? g_cacheHooks.heroLook() : SpriteHeroLook{};
 }
 
 ASprite* AspriteManager::loadPlaceholder(const char* name, const char* path, ACTORTYPE type) {
@@ -294,11 +302,9 @@ void AspriteManager::AnimationDelayLoadCall(ASprite* real) {
     if (it == m_waiting.end()) return;
     const DelayAnimInfo info = it->second;
     m_waiting.erase(it);
-    // The list's reference goes to the animation.
-    if (m_handBack)
-        m_handBack(info.anim, real, info.type, info.gray);
-    else
-        real->release();
+    // The list's reference goes to the animation, which takes the sprite into its slot and
+    // clears the gray bit on its host.
+    Animation::HandBackRealSprite(info.anim, real, info.type, info.gray);
 }
 
 void AspriteManager::RemoveAnimationDelayLoad(Animation* anim) {

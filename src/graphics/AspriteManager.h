@@ -8,6 +8,7 @@
 // References: whoever gets a sprite from LoadSprite or FindReplaceSpriteWhenResourceMiss owns
 // one reference and releases it; the cache itself holds none (a dying sprite unlists itself).
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -41,16 +42,16 @@ struct SpriteHeroLook {
     bool inBathMap = false;
 };
 
+struct AspriteManagerHooks {
+    // Without it there is no hero.
+    std::function<SpriteHeroLook()> heroLook;  // owner: src/game/Actor
+};
+
 class AspriteManager {
 public:
     static constexpr int kResidentCount = 8;
     static constexpr int kOtherResNameCount = 16;
     static const char* const OtherResName[kOtherResNameCount];
-
-    using HeroLookFn = SpriteHeroLook (*)();
-    // Takes a real sprite into the animation's slot of `type` (keeping the reference handed
-    // over) and clears the gray bit on the animation's host.
-    using HandBackFn = void (*)(Animation* anim, ASprite* real, ACTORTYPE type, GrayPart gray);
 
     AspriteManager();
     ~AspriteManager();
@@ -82,8 +83,8 @@ public:
     ASprite* GetResidentSprite(int slot) const;
     size_t GetCacheCount() const { return m_cache.size(); }
 
-    void SetHeroLookSource(HeroLookFn fn) { m_heroLook = fn; }
-    void SetHandBack(HandBackFn fn) { m_handBack = fn; }
+    static void setHooks(const AspriteManagerHooks& hooks);
+    static const AspriteManagerHooks& hooks();
 
 private:
     struct DelayAnimInfo {
@@ -100,8 +101,6 @@ private:
     std::string m_prefixes[ACTORTYPE_COUNT];
     ASprite* m_resident[kResidentCount] = {};
     std::map<ASprite*, DelayAnimInfo> m_waiting;
-    HeroLookFn m_heroLook = nullptr;
-    HandBackFn m_handBack = nullptr;
 };
 
 inline AspriteManager* spriteCache() {

@@ -1,7 +1,11 @@
 #include "graphics/DelayASpriteLoadManager.h"
 
-#include "game/Actor/Actor.h"
-#include "game/Actor/ActorWorld.h"
+namespace {
+DelayASpriteLoadManagerHooks g_hooks;
+}  // namespace
+
+void DelayASpriteLoadManager::setHooks(const DelayASpriteLoadManagerHooks& hooks) { g_hooks = hooks; }
+const DelayASpriteLoadManagerHooks& DelayASpriteLoadManager::hooks() { return g_hooks; }
 
 void DelayASpriteLoadManager::AddDelayASpriteAndCallBack(ASprite* sprite, long long actorId) {
     if (sprite) m_waiting[sprite].insert(actorId);
@@ -14,8 +18,8 @@ void DelayASpriteLoadManager::DelayASpriteLoadedCallBack(ASprite* sprite) {
     const std::set<long long> ids = std::move(it->second);
     m_waiting.erase(it);
     // Actors are found again by id: one that left the registry meanwhile is skipped.
-    for (long long id : ids)
-        if (Actor* actor = world::findActor(id)) actor->DelayASpriteLoadCallBack();
+    if (!g_hooks.actorSpriteLoaded) return;
+    for (long long id : ids) g_hooks.actorSpriteLoaded(id);
 }
 
 void DelayASpriteLoadManager::RemoveDelayASprite(ASprite* sprite) {

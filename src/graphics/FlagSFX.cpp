@@ -13,7 +13,7 @@ void CFlagSFX::UnInitialize() {
 
 void CFlagSFX::Update(float dt) {
     ISFX::Update(dt);
-    const EffectWorld& w = effectWorld();
+    const EffectHooks& w = effect::hooks();
     Actor* actor = w.findActor ? w.findActor(m_actorId) : nullptr;
     const ACTORTYPE type = actor && w.actorType ? w.actorType(actor) : ACTORTYPE(0);
     if (!actor || (type != ACTORTYPE_HERO && type != ACTORTYPE_PLAYER)) {

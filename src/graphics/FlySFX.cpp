@@ -13,7 +13,7 @@
 #include "common/SkillCfg.h"
 #include "common/base/Language.h"
 #include "engine/Director.h"
-#include "game/Map/SceneInstance.h"
+#include "graphics/SceneInstance.h"
 #include "graphics/EffectWorld.h"
 #include "graphics/MaskTextureGenerator.h"
 
@@ -25,7 +25,7 @@ constexpr float kStopTime = 0.5f;
 
 SFXModule* sceneEffects() { return Singleton<SceneInstance, Tag_Singleton_Auto>::instance()->getSFXModule(); }
 
-bool hasHero() { return effectWorld().hasHero && effectWorld().hasHero(); }
+bool hasHero() { return effect::hooks().hasHero && effect::hooks().hasHero(); }
 
 // A failed start ends the effect and gives it to the scene's list, which deletes it.
 bool fail(ISFX* sfx) {
@@ -43,7 +43,7 @@ UI* blankWidget() {
 // Root named "flyName<n>" holding a cell with the item's icon; registered with the manager.
 UI* buildItemWidgets(const ItemData* item, bool gridAlways, std::string& rootName, UI*& cell) {
     char name[32];
-    std::snprintf(name, sizeof name, "flyName%d", effectWorld().nextGuidNumber ? effectWorld().nextGuidNumber() : 0);
+    std::snprintf(name, sizeof name, "flyName%d", effect::hooks().nextGuidNumber ? effect::hooks().nextGuidNumber() : 0);
     rootName = name;
     UI* root = UI::node();
     root->retain();
@@ -57,7 +57,7 @@ UI* buildItemWidgets(const ItemData* item, bool gridAlways, std::string& rootNam
     cell->setImage(gridAlways || item->quality != 0 ? "GridBase.png" : "null.png", true);
     UI* iconWidget = cell->setSubImage(kIconTag, icon);
     UIManager::Instance()->addUI(root, false);
-    if (iconWidget && effectWorld().setQualityAnim) effectWorld().setQualityAnim(iconWidget, item, kIconTag, 1.f, 1.f);
+    if (iconWidget && effect::hooks().setQualityAnim) effect::hooks().setQualityAnim(iconWidget, item, kIconTag, 1.f, 1.f);
     return root;
 }
 
@@ -91,7 +91,7 @@ bool CFlyItemSFX::Initialize(int itemId) {
     m_cell->setScale(0.5f);
     m_stopTimer = 0.f;
     // With the function-button row folded away the bag button sits in the corner.
-    if (effectWorld().functionRowState && effectWorld().functionRowState() == 2) {
+    if (effect::hooks().functionRowState && effect::hooks().functionRowState() == 2) {
         m_step = eng::Point((win.width / 2.f - 25.f) / 100.f, (win.height / 2.f - 25.f) / 100.f);
         m_stopLine = 25;
     }
@@ -156,7 +156,7 @@ bool CFlySkillSFX::Initialize(int skillId, eng::Point start) {
     eng::Texture2D* tex = packed ? masks->gen(mask, packed) : masks->gen(mask, icon);
     if (tex) m_cell->setIconTex(tex, true);
     m_target = eng::Point();
-    if (effectWorld().querySkillPosition) effectWorld().querySkillPosition(skill->SkillGroup, &m_target);
+    if (effect::hooks().querySkillPosition) effect::hooks().querySkillPosition(skill->SkillGroup, &m_target);
     UIManager::Instance()->addUI(m_root, false);
     m_step = eng::Point((m_target.x - start.x) / 60.f, (m_target.y - start.y) / 60.f);
     m_skillId = skillId;
@@ -198,7 +198,7 @@ void CFlySkillSFX::UnInitialize() {
         dropRoot(m_root, m_cell, name);
     }
     if (hasHero() && m_skillId) {
-        const EffectWorld& w = effectWorld();
+        const EffectHooks& w = effect::hooks();
         if (w.addHeroSkill) w.addHeroSkill(m_skillId, 0);
         if (w.refreshShortcuts) w.refreshShortcuts();
         if (w.refreshSkillPanel) w.refreshSkillPanel();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/GameScene.h"
+#include "graphics/EffectWorld.h"
 
 void ISFX::Update(float dt) {
     if (m_eLifeStyle == LifeStyle_Timed) m_fLifeTime -= dt;
@@ -57,9 +57,9 @@ void SFXModule::CleanUnderUISFX() {
 }
 
 void SFXModule::Update(float dt) {
-    GameScene* scene = GameScene::GetScene();
-    const bool paused = scene && scene->GetSlowSceneMode() == SLOW_SCENE_PAUSE;
-    const float realDt = scene ? scene->getDeltaTime() : dt;
+    const EffectHooks& scene = effect::hooks();
+    const bool paused = scene.scenePaused && scene.scenePaused();
+    const float realDt = paused && scene.realFrameTime ? scene.realFrameTime() : dt;
     m_expired.clear();
     // An effect's update may add effects to this list: walk by index.
     for (size_t i = 0; i < m_effects.size(); ++i) {

@@ -3,21 +3,11 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "common/GameScene.h"
-#include "game/Map/Camera.h"
-
 namespace {
 
-CCamera* sceneCamera() {
-    return GameScene::GetCamera();
-}
-// Until the actor registry exists there is always a hero to zoom on.
-bool heroPresent() {
-    return true;
-}
+CShakeHooks s_hooks;
 
-CShake::CameraSource s_cameraSource = &sceneCamera;
-CShake::HeroQuery s_heroQuery = &heroPresent;
+bool heroPresent() { return !s_hooks.heroPresent || s_hooks.heroPresent(); }
 
 constexpr int kStartAmplitude = 14;
 constexpr int kAmplitudeDrop = 4;
@@ -31,16 +21,10 @@ CShake& CShake::instance() {
     return shake;
 }
 
-void CShake::setCameraSource(CameraSource source) {
-    s_cameraSource = source ? source : &sceneCamera;
-}
-void CShake::setHeroQuery(HeroQuery query) {
-    s_heroQuery = query ? query : &heroPresent;
-}
+void CShake::setHooks(const CShakeHooks& hooks) { s_hooks = hooks; }
+const CShakeHooks& CShake::hooks() { return s_hooks; }
 
-CCamera* CShake::camera() const {
-    return s_cameraSource();
-}
+IShakeView* CShake::camera() const { return s_hooks.camera ? s_hooks.camera() : nullptr; }
 
 void CShake::StartShake(eShakeType type, eng::Point direction) {
     if (m_bShaking) return;
@@ -63,17 +47,17 @@ void CShake::StartShake(eShakeType type, eng::Point direction) {
         default:
             return;
     }
-    CCamera* cam = camera();
+    IShakeView* cam = camera();
     m_eType = type;
     m_bShaking = true;
     m_fElapsed = 0.0f;
     m_iAmplitude = kStartAmplitude;
     m_iStepCount = 0;
-    m_curPos = cam ? cam->getCurPos() : eng::Point();
+    m_curPos = cam ? cam->shakeViewPos() : eng::Point();
     if (type == eShake_Zoom) {
-        m_fSavedScale = cam ? cam->getScreenScale() : 1.0f;
+        m_fSavedScale = cam ? cam->shakeViewScale() : 1.0f;
         m_iZoomPhase = 0;
-        if (cam) cam->setCameraType(CameraType_Fixed);
+        if (cam) cam->holdShakeView(true);
     }
 }
 
@@ -81,42 +65,42 @@ void CShake::Update(float dt) {
     if (!m_bShaking) return;
     m_fElapsed += dt;
     if (m_fElapsed < kStepSeconds) return;
-    CCamera* cam = camera();
+    IShakeView* cam = camera();
 
     if (m_eType == eShake_Zoom) {
         // No reset of the elapsed time: once due, the pulse steps at every update.
-        if (!s_heroQuery()) m_iZoomPhase = 3;
+        if (!heroPresent()) m_iZoomPhase = 3;
         switch (m_iZoomPhase) {
             case 0:
                 m_iZoomPhase = 1;
                 break;
             case 1: {
-                float s = (cam ? cam->getScreenScale() : m_fSavedScale) + kZoomStep;
+                float s = (cam ? cam->shakeViewScale() : m_fSavedScale) + kZoomStep;
                 if (m_fSavedScale + kZoomRange <= s) {
                     s = m_fSavedScale + kZoomRange;
                     m_iZoomPhase = 2;
                 }
-                if (cam) cam->setScreenScale(s);
+                if (cam) cam->setShakeViewScale(s);
                 break;
             }
             case 2: {
-                float s = (cam ? cam->getScreenScale() : m_fSavedScale) - kZoomStep;
+                float s = (cam ? cam->shakeViewScale() : m_fSavedScale) - kZoomStep;
                 if (m_fSavedScale >= s) {
                     s = m_fSavedScale;
                     m_iZoomPhase = 3;
                 }
-                if (cam) cam->setScreenScale(s);
+                if (cam) cam->setShakeViewScale(s);
                 break;
             }
             default:
-                if (cam) cam->setCameraType(CameraType_Follow);
+                if (cam) cam->holdShakeView(false);
                 StopShake();
                 break;
         }
         return;
     }
 
-    const eng::Point p = cam ? cam->getCurPos() : m_curPos;
+    const eng::Point p = cam ? cam->shakeViewPos() : m_curPos;
     ++m_iStepCount;
     if (m_iStepCount % 2 == 0) {
         m_curPos = p;

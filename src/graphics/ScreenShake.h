@@ -5,9 +5,27 @@
 // direction by a shrinking amplitude (14, 10, 6, 2 pixels) in steps of at least 0.02 s; the
 // zoom shake pulses the camera's screen scale up by 0.02 and back, holding the view.
 
+#include <functional>
+
 #include "engine/Geometry.h"
 
-class CCamera;
+// The view a shake moves; the map's camera is one.
+class IShakeView {
+public:
+    virtual ~IShakeView() = default;
+    virtual eng::Point shakeViewPos() const = 0;
+    virtual float shakeViewScale() const = 0;
+    virtual void setShakeViewScale(float scale) = 0;
+    // The zoom pulse holds the view where it is, and lets it follow again at its end.
+    virtual void holdShakeView(bool hold) = 0;
+};
+
+// Where the shake finds the view and whether a hero exists. Without a view nothing moves;
+// without the hero query there is always a hero to zoom on.
+struct CShakeHooks {
+    std::function<IShakeView*()> camera;  // owner: src/game/Map
+    std::function<bool()> heroPresent;    // owner: src/game/Actor/Hero
+};
 
 enum eShakeType {
     eShake_Direction = 1,   // along the given vector
@@ -30,19 +48,15 @@ public:
     void StartShake(eShakeType type, eng::Point direction);
     void Update(float dt);
 
-    // Where the shake finds the camera and whether a hero exists. By default the camera of
-    // the scene's current map; the hero query answers yes until the actor registry joins.
-    using CameraSource = CCamera* (*)();
-    using HeroQuery = bool (*)();
-    static void setCameraSource(CameraSource source);
-    static void setHeroQuery(HeroQuery query);
+    static void setHooks(const CShakeHooks& hooks);
+    static const CShakeHooks& hooks();
 
     // Seconds a step waits at least.
     static constexpr float kStepSeconds = 0.02f;
 
 private:
     CShake() = default;
-    CCamera* camera() const;
+    IShakeView* camera() const;
 
     eShakeType m_eType = static_cast<eShakeType>(0);
     int m_iZoomPhase = 0;

@@ -4,7 +4,7 @@
 
 #include "common/Singleton.h"
 #include "common/SkillCfg.h"
-#include "game/Map/SceneInstance.h"
+#include "graphics/SceneInstance.h"
 #include "graphics/EffectWorld.h"
 
 namespace {
@@ -23,7 +23,7 @@ CPlayerSkillSFX::~CPlayerSkillSFX() { fxanim::destroy(m_animation); }
 bool CPlayerSkillSFX::Initialize(int skillId, Actor* caster) {
     ISFX::Initialize();
     const SkillInfo* skill = SkillCfg::instance()->getSkillCfgData(skillId);
-    const EffectWorld& w = effectWorld();
+    const EffectHooks& w = effect::hooks();
     SFXModule* list = caster && w.sfxModule ? w.sfxModule(caster) : nullptr;
     if (!skill || !caster || skill->SkillNameEffect == -1 || !list) {
         // Ended at once; the list it goes to deletes it at its next update.
@@ -97,7 +97,7 @@ SprintSFX::SprintSFX() {
 void SprintSFX::SetData(Actor* character, const eng::Point& target) {
     m_character = character;
     if (!character) return;
-    const EffectWorld& w = effectWorld();
+    const EffectHooks& w = effect::hooks();
     m_start = w.position ? w.position(character) : eng::Point();
     m_direction = eng::Point(target.x - m_start.x, target.y - m_start.y);
     m_distance = std::sqrt(m_direction.x * m_direction.x + m_direction.y * m_direction.y);
@@ -119,7 +119,7 @@ void SprintSFX::SetData(Actor* character, const eng::Point& target) {
 void SprintSFX::Update(float dt) {
     ISFX::Update(dt);
     if (!m_character) return;
-    const EffectWorld& w = effectWorld();
+    const EffectHooks& w = effect::hooks();
     if (w.enableTail) w.enableTail(m_character, false);
     SetLifeTime(-1.f);
 }

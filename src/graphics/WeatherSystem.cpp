@@ -23,7 +23,7 @@ ASprite* loadWeatherSprite(int id) {
 
 eng::Size window() { return eng::Director::getInstance()->getWinSizeInPixels(); }
 
-eng::Point camera() { return effectWorld().cameraPos ? effectWorld().cameraPos() : eng::Point(); }
+eng::Point camera() { return effect::hooks().cameraPos ? effect::hooks().cameraPos() : eng::Point(); }
 
 // Keeps v within [origin, origin + span) by wrapping it around.
 int wrap(int v, int origin, int span) {

@@ -24,8 +24,10 @@ bool allPoolsPresent(Language) { return true; }
 
 // Makes `language` current without any pool files.
 void useLanguage(Language language) {
-    for (int pool = 0; pool < LP_POOL_MAX; ++pool)
-        SetLocaledPoolHooks(static_cast<LocaledPool>(pool), &allPoolsPresent, nullptr);
+    LanguageHooks pools;
+    pools.uiStringsAvailable = pools.dataStringsAvailable = pools.uiTextsAvailable = pools.taskAvailable =
+        &allPoolsPresent;
+    language::setHooks(pools);
     ASSERT_TRUE(ChangeLanguage(language, false));
 }
 

@@ -14,9 +14,11 @@ struct Keys : ::testing::Test {
     InputSystem keys;
     void SetUp() override {
         g_chatOpen = false;
-        InputSystem::setChatOpenFn(&chatOpen);
+        InputSystemHooks hooks;
+        hooks.chatOpen = &chatOpen;
+        InputSystem::setHooks(hooks);
     }
-    void TearDown() override { InputSystem::setChatOpenFn(nullptr); }
+    void TearDown() override { InputSystem::setHooks(InputSystemHooks()); }
 };
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "UITestEnv.h"
 #include "common/ClientSetup.h"
 #include "engine/GLView.h"
-#include "game/Map/SceneInstance.h"
+#include "graphics/SceneInstance.h"
 
 using namespace uitest;
 

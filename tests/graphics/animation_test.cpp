@@ -15,6 +15,7 @@
 #include "common/BinTable.h"
 #include "common/PlayerLayerCfg.h"
 #include "game/Actor/Actor.h"
+#include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
 #include "graphics/ASprite.h"
 #include "graphics/Animation.h"
@@ -90,13 +91,19 @@ class AnimationTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(gl.ok()) << gl.error();
-        actorWorld() = ActorWorld{};
-        actorWorld().findActor = &findActor;
+        Actor::setHooks(ActorHooks{});
+        // Late sprites call back the actors of the test's registry.
+        DelayASpriteLoadManagerHooks delay;
+        delay.actorSpriteLoaded = [](long long id) {
+            if (Actor* a = findActor(id)) a->DelayASpriteLoadCallBack();
+        };
+        DelayASpriteLoadManager::setHooks(delay);
         g_registry.clear();
         RecordingActor::order.clear();
     }
     void TearDown() override {
-        actorWorld() = ActorWorld{};
+        Actor::setHooks(ActorHooks{});
+        DelayASpriteLoadManager::setHooks(DelayASpriteLoadManagerHooks{});
         g_registry.clear();
         settle();
         SimpleRender::Release();
@@ -199,7 +206,7 @@ TEST_F(AnimationTest, MarkersReachTheHostAsEvents) {
     hit.fmodules = {{4, 0, 0, 0}, {0, 5, 7, 0}};
     wings.fmodules = {{4, 0, 0, 0}, {2, 3, 4, 0}, {3, 1, -6, 0}};
     Animation* anim = host.GetAnimation();
-    anim->SetHostEventHandler(&host);
+    host.handAnimationLook();
     // Anim 0: the hit frame (aframe offset (2, 1)), then a plain one; anim 1: the wing frame.
     anim->AddASprite(load("m", partSprite({{{2, 1, 2, 1}, {0, 1}}, {{3, 1, 10, 20}, {0, 1}}}, {hit, wings}), kRed,
                           kGreen, ACTORTYPE_MONSTER),
@@ -243,7 +250,7 @@ TEST_F(AnimationTest, MarkLocationIsMirroredOnlyForAPlainHorizontalFlip) {
     BFrame hit;
     hit.fmodules = {{4, 0, 0, 0}, {1, 9, 3, 0}};
     Animation* anim = host.GetAnimation();
-    anim->SetHostEventHandler(&host);
+    host.handAnimationLook();
     EXPECT_EQ(anim->GetMarkLOC(), eng::Point(0, 0));  // nothing loaded
     anim->AddASprite(load("p", partSprite({{{2, 1}}}, {hit}), kRed, kGreen, ACTORTYPE_PLAYER), ACTORTYPE_PLAYER);
     for (auto [flip, x] : {std::pair{0, 9}, {1, -9}, {3, 9}, {2, 9}}) {
@@ -418,15 +425,21 @@ TEST_F(AnimationTest, GrayReplacementStandsInUntilTheRealTextureArrives) {
     RecordingActor hero;
     static Actor* s_hero;
     s_hero = &hero;
-    actorWorld().hero = [] { return s_hero; };
-    actorWorld().playerLook = [](const Actor* a, PlayerAnimLook* out) {
+    ActorManager registry;
+    registry.makeCurrent();
+    registry.SetHero(&hero);
+    ActorHooks hooks;
+    hooks.playerLook = [](const Actor* a, PlayerAnimLook* out) {
         if (a != s_hero) return false;
         out->camp = 2;
         out->sex = 1;
         return true;
     };
-    actorWorld().heroEquipLook = [](int slot) { return slot == 0 ? 5 : -1; };
-    cache->SetHeroLookSource(&ActorHeroLook);
+    hooks.heroEquipLook = [](int slot) { return slot == 0 ? 5 : -1; };
+    Actor::setHooks(hooks);
+    AspriteManagerHooks cacheHooks;
+    cacheHooks.heroLook = &ActorHeroLook;
+    AspriteManager::setHooks(cacheHooks);
     const SpriteHeroLook look = ActorHeroLook();
     EXPECT_TRUE(look.exists);
     EXPECT_EQ(look.camp, 2);
@@ -471,7 +484,7 @@ TEST_F(AnimationTest, GrayReplacementStandsInUntilTheRealTextureArrives) {
     settle();
     EXPECT_EQ(anim->GetSprite(AnimPart_Weapon), real);
     EXPECT_FALSE(player.isGray());
-    cache->SetHeroLookSource(nullptr);
+    AspriteManager::setHooks(AspriteManagerHooks());
     heroSprite->release();
 }
 
@@ -487,7 +500,7 @@ TEST_F(AnimationTest, ABodyLoadedLaterCallsItsActorsBack) {
     ASSERT_TRUE(body->Load("late", "late", ACTORTYPE_NPC, true, false));  // parsed in the background
     ASSERT_FALSE(body->IsDataLoaded());
     body->retain();
-    b.GetAnimation()->SetHostEventHandler(&b);
+    b.handAnimationLook();
     b.GetAnimation()->AddASprite(body, ACTORTYPE_NPC);
     b.ChangeAnimation(1, 8, true, 0);  // stored while the body is not there yet
     EXPECT_EQ(b.GetAnimation()->getAnim(), 1);
@@ -572,20 +585,24 @@ TEST_F(LayeredDraw, TheWingHangsAtItsAnchorsInFrontOfOrBehindTheBody) {
 TEST_F(LayeredDraw, ARidingCompanionHidesWhenThePlayerSaysSo) {
     static PlayerAnimLook s_look;
     static Actor* s_player;
-    static Actor* s_pet;
     RecordingActor player, pet;
     player.setActorType(ACTORTYPE_PLAYER);
     pet.setIsSheild(true);
     s_player = &player;
-    s_pet = &pet;
-    actorWorld().playerLook = [](const Actor* a, PlayerAnimLook* out) {
+    ActorHooks hooks;
+    hooks.playerLook = [](const Actor* a, PlayerAnimLook* out) {
         if (a != s_player) return false;
         *out = s_look;
         return true;
     };
-    actorWorld().findActor = [](long long id) { return id == 9 ? s_pet : nullptr; };
+    Actor::setHooks(hooks);
+    // The companion, shielded, is actor 9 of the run's registry.
+    ActorManager registry;
+    registry.makeCurrent();
+    pet.setActorID(9);
+    registry.AddActor(&pet);
     Animation* anim = player.GetAnimation();
-    anim->SetHostEventHandler(&player);
+    player.handAnimationLook();
     // Anim 9 (a skill anim facing down) plays companion anim 0, drawn 8 px right of the body.
     std::vector<std::vector<testsupport::BAFrame>> bodyAnims(10, {{0, 1}});
     anim->AddASprite(load("body", partSprite(bodyAnims), kRed, kGreen, ACTORTYPE_PLAYER), ACTORTYPE_PLAYER);
@@ -605,6 +622,7 @@ TEST_F(LayeredDraw, ARidingCompanionHidesWhenThePlayerSaysSo) {
         s_look = PlayerAnimLook{};
         s_look.fightPetModel = c.model;
         s_look.petId = c.petId;
+        player.handAnimationLook();  // as the actor does before it draws
         gl.clear(0.f, 0.f, 0.f, 1.f);
         anim->draw(16, 48, false);
         gl.read();
@@ -617,4 +635,5 @@ TEST_F(LayeredDraw, ARidingCompanionHidesWhenThePlayerSaysSo) {
     plain.AddASprite(s, ACTORTYPE_PET);
     EXPECT_EQ(plain.GetSprite(AnimPart_Body), s);
     EXPECT_FALSE(plain.IsLayered());
+    registry.onGameStateLeave();
 }

@@ -29,14 +29,15 @@ protected:
         camera->setCurPos(eng::Point(100, 50));
         s_camera = camera;
         s_hero = true;
-        CShake::setCameraSource(&testCamera);
-        CShake::setHeroQuery(&testHero);
+        CShakeHooks hooks;
+        hooks.camera = []() -> IShakeView* { return testCamera(); };
+        hooks.heroPresent = &testHero;
+        CShake::setHooks(hooks);
         CShake::instance().StopShake();
     }
     void TearDown() override {
         CShake::instance().StopShake();
-        CShake::setCameraSource(nullptr);
-        CShake::setHeroQuery(nullptr);
+        CShake::setHooks(CShakeHooks());
         s_camera = nullptr;
         delete camera;
     }

@@ -10,6 +10,7 @@
 #include "SpriteFixtures.h"
 #include "common/base/Language.h"
 #include "graphics/ASprite.h"
+#include "graphics/Animation.h"
 #include "graphics/AspriteManager.h"
 #include "support/GLTestContext.h"
 
@@ -41,33 +42,21 @@ SpriteHeroLook heroLook() {
     return g_hero;
 }
 
-struct HandBack {
-    Animation* anim;
-    ASprite* real;
-    ACTORTYPE type;
-    GrayPart gray;
-};
-std::vector<HandBack> g_handBacks;
-void handBack(Animation* anim, ASprite* real, ACTORTYPE type, GrayPart gray) {
-    g_handBacks.push_back({anim, real, type, gray});
-    real->release();  // what the animation would keep
-}
 
 class SpriteCache : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(gl.ok()) << gl.error();
         g_hero = SpriteHeroLook{};
-        g_handBacks.clear();
         cache = spriteCache();
-        cache->SetHeroLookSource(heroLook);
-        cache->SetHandBack(handBack);
+        AspriteManagerHooks hooks;
+        hooks.heroLook = &heroLook;
+        AspriteManager::setHooks(hooks);
     }
     void TearDown() override {
         cache->uninitilize();
         settle();
-        cache->SetHeroLookSource(nullptr);
-        cache->SetHandBack(nullptr);
+        AspriteManager::setHooks(AspriteManagerHooks());
         EXPECT_EQ(cache->GetCacheCount(), 0u);
     }
     // A sprite file with a single texture under `rel` (folder and name).
@@ -281,7 +270,8 @@ TEST_F(SpriteCache, HeldBackSpritesReturnToTheirAnimationOnceTheirTexturesArrive
     settle();
     ASSERT_TRUE(real->IsTextureDelayLoad());
 
-    auto* anim = reinterpret_cast<Animation*>(0x1234);
+    Animation animation;
+    Animation* anim = &animation;
     cache->AddAnimationDelayLoad(anim, real, ACTORTYPE_PLAYER, GrayPart_Body);  // the reference goes over
     EXPECT_TRUE(cache->IsDelayLoadWaiting(real));
     real->retain();
@@ -297,15 +287,14 @@ TEST_F(SpriteCache, HeldBackSpritesReturnToTheirAnimationOnceTheirTexturesArrive
     cache->tick(2.5f);
     settle();
     EXPECT_TRUE(real->IsTextureLoaded());
-    ASSERT_EQ(g_handBacks.size(), 1u);
-    EXPECT_EQ(g_handBacks[0].anim, anim);
-    EXPECT_EQ(g_handBacks[0].real, real);
-    EXPECT_EQ(g_handBacks[0].type, ACTORTYPE_HERO);
-    EXPECT_EQ(g_handBacks[0].gray, GrayPart_Body);
+    // The later entry's kind (a hero body) put the real sprite into the body slot, with the
+    // list's reference.
+    EXPECT_EQ(anim->GetSprite(AnimPart_Body), real);
+    EXPECT_EQ(real->getReferenceCount(), 2u);
     EXPECT_FALSE(cache->IsDelayLoadWaiting(real));
     // Arriving again for nobody changes nothing.
     cache->AnimationDelayLoadCall(real);
-    EXPECT_EQ(g_handBacks.size(), 1u);
+    EXPECT_EQ(real->getReferenceCount(), 2u);
 
     // An animation that dies first gives its sprites back.
     SpriteInfo wing = info(ACTORTYPE_WING, 3);
@@ -321,7 +310,7 @@ TEST_F(SpriteCache, HeldBackSpritesReturnToTheirAnimationOnceTheirTexturesArrive
     eng::reportFreeMemory(4096.0);
     w->ForceLoadTexture();
     settle();
-    EXPECT_EQ(g_handBacks.size(), 1u);
+    EXPECT_EQ(anim->GetSprite(AnimPart_Wing), nullptr);
     w->release();
     real->release();
 }

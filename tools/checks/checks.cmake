@@ -14,3 +14,11 @@ set_tests_properties(check_layers check_layers_selftest PROPERTIES LABELS checks
 add_test(NAME check_table_files
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/checks/table_files.py ${CMAKE_SOURCE_DIR})
 set_tests_properties(check_table_files PROPERTIES LABELS checks)
+
+# Hook tables: every entry names its owner, and the wiring installs the entries whose owner
+# exists; stale placeholders are reported.
+add_test(NAME check_hook_owners COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/checks/hook_owners.py
+                                        --root ${CMAKE_SOURCE_DIR})
+add_test(NAME check_hook_owners_self_test COMMAND ${Python3_EXECUTABLE}
+                                                  ${CMAKE_SOURCE_DIR}/tools/checks/hook_owners.py --self-test)
+set_tests_properties(check_hook_owners check_hook_owners_self_test PROPERTIES LABELS checks)

@@ -142,14 +142,15 @@ void TeleportCMD::SynchrToSever(Charactor*) {
     msg.x = wire(m_target.x);
     msg.y = wire(m_target.y);
     msg.Send();
-    // The tutorial's gesture step (finish kind 1, parameter 102) listens here once it exists.
+    // The tutorial's gesture step (finish kind 1, parameter 102) listens here.
+    // owner: src/BaseModule/Guide
 }
 
 // ---- attacks: they act for the hero whatever the host ----
 
 namespace {
 Charactor* heroCharactor() {
-    return actorWorld().hero ? dynamic_cast<Charactor*>(actorWorld().hero()) : nullptr;
+    return dynamic_cast<Charactor*>(world::hero());
 }
 }  // namespace
 

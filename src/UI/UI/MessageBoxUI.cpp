@@ -37,7 +37,8 @@ void setCaption(UI* button, const std::string& caption) {
 }
 
 // The item selected in the bag (page 0) and whether it is bound. The bag module provides the
-// selection; until it exists nothing is ever selected.
+// selection; until then nothing is ever selected.
+// owner: src/gameui/BagUI
 bool selectedBagItem(const ItemData*& item, bool& bound) {
     item = nullptr;
     bound = false;

@@ -135,7 +135,6 @@ bool _ReloadLocaledUI() {
 const std::vector<std::string>& _GetLocaledUI() {
     if (!g_localedLoaded || need_to_reload_ui_tx) {
         need_to_reload_ui_tx = false;
-        SetLocaledPoolHooks(LP_UI_STRINGS, nullptr, _ReloadLocaledUI);
         _ReloadLocaledUI();
     }
     return localedList();

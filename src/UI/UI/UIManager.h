@@ -4,6 +4,7 @@
 // map of trees loaded into other widgets, the touch hub and the per-frame event queues. Widget
 // callbacks never run inside touch handling: they are queued and run at the next update.
 
+#include <functional>
 #include <cstdint>
 #include <list>
 #include <map>
@@ -26,11 +27,11 @@ class Node;
 // entry answers "nothing" (no layer, no state, no effect list).
 struct UIManagerHooks {
     // The scene's UI layer, under which the roots live; null while no scene runs.
-    eng::Node* (*uiLayer)() = nullptr;
+    std::function<eng::Node*()> uiLayer;  // owner: src/common/GameScene
     // The current game state (a `GAME_STATE`); 0 while no scene runs.
-    int (*gameState)() = nullptr;
+    std::function<int()> gameState;  // owner: src/common/GameScene
     // The scene-wide effect list, where the touch effect goes.
-    SFXModule* (*sceneEffects)() = nullptr;
+    std::function<SFXModule*()> sceneEffects;  // owner: src/graphics/SceneInstance
 };
 
 // Hears each touch of a set before the widgets while the game state it was added for is the

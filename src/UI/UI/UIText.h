@@ -16,6 +16,7 @@
 // 16 top, 32 centre, 64 bottom; 34 centres both ways.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,18 +27,18 @@ namespace eng {
 class BMFontConfiguration;
 }
 
-// What the markup's hero variables read. Each is null until the module that knows the answer
-// installs it; a null hook expands to nothing.
+// What the markup's hero variables and map names read. Each is empty until the wiring
+// installs its owner's answer; an empty hook expands to nothing.
 struct UITextHooks {
-    std::string (*heroName)() = nullptr;
+    std::function<std::string()> heroName;  // owner: src/game/Actor/Hero
     // The guild's name, or "" when the hero has no guild.
-    std::string (*guildName)() = nullptr;
+    std::function<std::string()> guildName;  // owner: src/game/Actor/Hero
     // 0 or 1, or -1 without a hero.
-    int (*heroSex)() = nullptr;
+    std::function<int()> heroSex;  // owner: src/game/Actor/Hero
     // The fighting pet's name, or "" when there is none.
-    std::string (*petName)() = nullptr;
+    std::function<std::string()> petName;  // owner: src/game/Actor/Hero
     // A map's name, or "" when the id has no row.
-    std::string (*mapName)(int mapId) = nullptr;
+    std::function<std::string(int mapId)> mapName;  // owner: src/game/Map
 };
 
 class TextLine {

@@ -19,6 +19,7 @@
 // 4 right (others: from the box's middle); next four 16 top, 32 centre, 64 bottom.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -67,12 +68,12 @@ public:
     std::vector<TextNode> mNodes;
 };
 
-// What the pictures need from later modules; a null hook leaves the picture out.
+// What the pictures need from later modules; an empty hook leaves the picture out.
 struct UITextExHooks {
     // A new autoreleased emoticon widget (32 x 32) playing animation n, or null when there is none.
-    UI* (*makeEmoticon)(int n) = nullptr;
+    std::function<UI*(int n)> makeEmoticon;  // owner: src/game/Chat
     // The hero's VIP level, or a negative value without a hero (the icon then shows no image).
-    int (*heroVipLevel)() = nullptr;
+    std::function<int()> heroVipLevel;  // owner: src/game/Actor/Hero
 };
 
 class UITextEx : public UI {

@@ -11,7 +11,8 @@
 
 bool g_bFirstConnectLSToSendedMachineInfo = false;
 
-__attribute__((weak)) void OnFirstConnectLSToSendedMachineInfo() {}
+// The first connect to the login server sends nothing more.
+void OnFirstConnectLSToSendedMachineInfo() {}
 
 namespace {
 

@@ -23,32 +23,43 @@ const PoolRule kPools[LP_POOL_MAX] = {
     {"Data/task", ".bin"},
 };
 
-struct PoolHooks {
-    PoolEnableTest isEnable = nullptr;
-    PoolReload reload = nullptr;
-};
-
 std::mutex g_hooksMutex;
-PoolHooks g_hooks[LP_POOL_MAX];
+LanguageHooks g_hooks;
 
 // Read by the resource thread's loads as well as the main thread.
 std::atomic<int> g_currentLanguage{LT_NONE};
 std::atomic<bool> gLoadTask{false};
 
-PoolHooks hooksFor(LocaledPool pool) {
+struct PoolAnswers {
+    std::function<bool(Language)> isEnable;
+    std::function<bool()> reload;
+};
+
+PoolAnswers hooksFor(LocaledPool pool) {
     std::lock_guard<std::mutex> lock(g_hooksMutex);
-    return g_hooks[pool];
+    switch (pool) {
+        case LP_UI_STRINGS:
+            return {g_hooks.uiStringsAvailable, g_hooks.uiStringsReload};
+        case LP_DATA_STRINGS:
+            return {g_hooks.dataStringsAvailable, g_hooks.dataStringsReload};
+        case LP_UI_TEXTS:
+            return {g_hooks.uiTextsAvailable, g_hooks.uiTextsReload};
+        case LP_TASK:
+            return {g_hooks.taskAvailable, g_hooks.taskReload};
+        default:
+            return {};
+    }
 }
 
 bool poolEnabled(LocaledPool pool, Language language) {
-    PoolHooks h = hooksFor(pool);
+    PoolAnswers h = hooksFor(pool);
     if (h.isEnable) return h.isEnable(language);
     eng::FileUtils* files = eng::FileUtils::getInstance();
     return files->isFileExist(files->fullPathForFilename(GetLocaledPoolFile(pool, language)));
 }
 
 bool poolReload(LocaledPool pool) {
-    PoolHooks h = hooksFor(pool);
+    PoolAnswers h = hooksFor(pool);
     return h.reload ? h.reload() : true;  // nothing loaded yet, nothing to refresh
 }
 
@@ -90,11 +101,14 @@ std::string GetLocaledPoolFile(LocaledPool pool, int language) {
     return name;
 }
 
-void SetLocaledPoolHooks(LocaledPool pool, PoolEnableTest isEnable, PoolReload reload) {
-    if (pool < 0 || pool >= LP_POOL_MAX) return;
+void language::setHooks(const LanguageHooks& hooks) {
     std::lock_guard<std::mutex> lock(g_hooksMutex);
-    g_hooks[pool].isEnable = isEnable;
-    g_hooks[pool].reload = reload;
+    g_hooks = hooks;
+}
+
+LanguageHooks language::hooks() {
+    std::lock_guard<std::mutex> lock(g_hooksMutex);
+    return g_hooks;
 }
 
 bool IsLanguageEnable(Language language) {

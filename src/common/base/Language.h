@@ -3,6 +3,7 @@
 // Free functions and process-wide values; the current language may be read from any thread.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 enum Language {
@@ -33,12 +34,24 @@ enum LocaledPool {
 // The pool's file name for the language (relative to the resources).
 std::string GetLocaledPoolFile(LocaledPool pool, int language);
 
-// The modules that own the pools hand in their availability test and their reload here.
-// Until they do, availability is the existence of the pool file (through the engine's file
-// utility) and a reload has nothing to refresh and succeeds. Null restores the default.
-using PoolEnableTest = bool (*)(Language);
-using PoolReload = bool (*)();
-void SetLocaledPoolHooks(LocaledPool pool, PoolEnableTest isEnable, PoolReload reload);
+// The pools' owners answer availability and reload through these hooks, which the root's
+// wiring installs. An empty availability test is the existence of the pool file (through the
+// engine's file utility); an empty reload has nothing to refresh and succeeds.
+struct LanguageHooks {
+    std::function<bool(Language)> uiStringsAvailable;  // owner: src/UI/UI
+    std::function<bool()> uiStringsReload;             // owner: src/UI/UI
+    std::function<bool(Language)> dataStringsAvailable;  // owner: src/common/LocaledDataStr
+    std::function<bool()> dataStringsReload;             // owner: src/common/LocaledDataStr
+    std::function<bool(Language)> uiTextsAvailable;  // owner: src/common/CText
+    std::function<bool()> uiTextsReload;             // owner: src/common/CText
+    std::function<bool(Language)> taskAvailable;  // owner: src/game/Task
+    std::function<bool()> taskReload;             // owner: src/game/Task
+};
+namespace language {
+// Safe against the resource thread's readers.
+void setHooks(const LanguageHooks& hooks);
+LanguageHooks hooks();
+}  // namespace language
 
 // True when all four pools of the language exist (tested in the order UI strings, data
 // strings, UI texts, task table, stopping at the first missing one).

@@ -4,12 +4,15 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <mutex>
 
 #include "engine/GLStateCache.h"
 
 namespace {
 
-std::atomic<CUtil::HeroSexHook> g_heroSexHook{nullptr};
+// Texts may be resolved off the main thread: the table is read under a lock.
+std::mutex g_hooksMutex;
+CUtilHooks g_hooks;
 std::atomic<CCalculate::RandomSource> g_randomSource{nullptr};
 
 long nextRandom() {
@@ -63,13 +66,20 @@ std::string CUtil::bigNumberToSimple2(int value) {
     return std::to_string(value);
 }
 
-void CUtil::setHeroSexHook(HeroSexHook hook) { g_heroSexHook.store(hook); }
-CUtil::HeroSexHook CUtil::getHeroSexHook() { return g_heroSexHook.load(); }
+void CUtil::setHooks(const CUtilHooks& hooks) {
+    std::lock_guard<std::mutex> lock(g_hooksMutex);
+    g_hooks = hooks;
+}
+
+CUtilHooks CUtil::hooks() {
+    std::lock_guard<std::mutex> lock(g_hooksMutex);
+    return g_hooks;
+}
 
 std::string CUtil::getStringBySex(const std::string& text) {
-    HeroSexHook hook = g_heroSexHook.load();
-    if (!hook) return text;
-    int sex = hook();
+    const std::function<int()> heroSex = hooks().heroSex;
+    if (!heroSex) return text;
+    int sex = heroSex();
     std::string s = text;
     // Every pass removes at least two bytes, so this ends.
     if (sex == 1) {

@@ -3,7 +3,14 @@
 // variants for the hero's sex, the random spread of shown damage numbers, the numeric-suffix
 // name test and a cached switch for the GL scissor test.
 
+#include <functional>
 #include <string>
+
+// Where the hero's sex comes from: 0 or 1, or -1 while there is no hero. Empty (the default)
+// means no hero.
+struct CUtilHooks {
+    std::function<int()> heroSex;  // owner: src/game/Actor/Hero
+};
 
 class CUtil {
 public:
@@ -19,11 +26,8 @@ public:
     // for a sex other than 0 and 1, the text comes back unchanged.
     static std::string getStringBySex(const std::string& text);
 
-    // Where the hero's sex comes from. The actor code installs this once the hero exists;
-    // the hook returns 0 or 1, or -1 while there is no hero. Null (the default) means no hero.
-    using HeroSexHook = int (*)();
-    static void setHeroSexHook(HeroSexHook hook);
-    static HeroSexHook getHeroSexHook();
+    static void setHooks(const CUtilHooks& hooks);
+    static CUtilHooks hooks();
 };
 
 class CCalculate {

@@ -4,21 +4,30 @@
 
 #include "BaseModule/AbnormalState/AbnormalStateModule.h"
 #include "engine/MatrixStack.h"
+#include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
 #include "graphics/ASprite.h"
 #include "graphics/AnimSFX.h"
 #include "graphics/AspriteManager.h"
 #include "graphics/SFXModule.h"
 
-ActorWorld& actorWorld() {
-    static ActorWorld table;
-    return table;
+namespace {
+ActorHooks g_hooks;
+}  // namespace
+
+void Actor::setHooks(const ActorHooks& hooks) { g_hooks = hooks; }
+const ActorHooks& Actor::hooks() { return g_hooks; }
+
+bool world::playerLook(const Actor* a, PlayerAnimLook* out) {
+    return a && g_hooks.playerLook && g_hooks.playerLook(a, out);
 }
+bool world::hasMap() { return g_hooks.hasMap && g_hooks.hasMap(); }
+int world::mapId() { return g_hooks.mapId ? g_hooks.mapId() : 0; }
 
 SpriteHeroLook ActorHeroLook() {
     SpriteHeroLook look;
-    const ActorWorld& w = actorWorld();
-    Actor* hero = w.hero ? w.hero() : nullptr;
+    const ActorHooks& w = g_hooks;
+    Actor* hero = world::hero();
     if (!hero) return look;
     look.exists = true;
     PlayerAnimLook player;
@@ -83,6 +92,7 @@ void Actor::update(float dt) {
         if (i < m_children.size() && m_children[i] == child) ++i;
         child->release();
     }
+    if (m_animation.GetHost()) m_animation.SetHostLook(animationLook());
     m_animation.update(dt);
     m_sfx->Update(dt);
     if (m_tailOn) updateTail(dt);
@@ -105,10 +115,11 @@ void Actor::draw() {
     m_sfx->RenderBack();
     if (!isDead()) {
         const eng::Point& p = getPosition();
-        const bool transparent = actorWorld().isTransparent &&
-                                 actorWorld().isTransparent(static_cast<int>(p.x / 32), static_cast<int>(p.y / 32));
+        const bool transparent = g_hooks.isTransparent &&
+                                 g_hooks.isTransparent(static_cast<int>(p.x / 32), static_cast<int>(p.y / 32));
         m_animation.SetAlpha(transparent ? 150 : 255);
     }
+    if (m_animation.GetHost()) m_animation.SetHostLook(animationLook());
     placeAnimationForFly();
     m_animation.SetGray(m_grayParts != 0);
     m_animation.visit();
@@ -206,8 +217,28 @@ void Actor::updateTail(float dt) {
 // ---- animation ----
 
 void Actor::addAnimationSprite(int id, ACTORTYPE kind, int female, int part, bool force, int alternativeId) {
+    handAnimationLook();
+    m_animation.LoadASprite(id, kind, female, part, force, &m_animation.GetHostLook(), alternativeId);
+}
+
+AnimHostLook Actor::animationLook() const {
+    AnimHostLook look;
+    look.type = m_actorType;
+    look.id = m_actorID;
+    look.isPlayer = world::playerLook(this, &look.player);
+    if (look.isPlayer && look.player.petId != 0) {
+        const Actor* pet = world::findActor(look.player.petId);
+        look.petHidden = pet && pet->isSheild();
+    }
+    long long masterId = 0;
+    if (g_hooks.petMaster && g_hooks.petMaster(this, &masterId))
+        look.hasPlayerMaster = world::playerLook(world::findActor(masterId), &look.master);
+    return look;
+}
+
+void Actor::handAnimationLook() {
     m_animation.SetHostEventHandler(this);
-    m_animation.LoadASprite(id, kind, female, part, force, this, alternativeId);
+    m_animation.SetHostLook(animationLook());
 }
 
 int Actor::GetAnimID(int action, int direction) {
@@ -261,7 +292,7 @@ int Actor::GetZOrder() {
 void Actor::SetNewPos(const eng::Point& p) {
     setPosition(p);
     if (m_parent) m_parent->reorderChild(this, GetZOrder());
-    const ActorWorld& w = actorWorld();
+    const ActorHooks& w = g_hooks;
     if (m_ladderFight) {
         const long long own = w.ladderOwnSideId ? w.ladderOwnSideId() : 0;
         if (own != 0 && own == m_actorID && w.setCameraTarget) w.setCameraTarget(p);
@@ -270,7 +301,7 @@ void Actor::SetNewPos(const eng::Point& p) {
         if (own != 0 && own == m_actorID && w.setCameraTarget) w.setCameraTarget(p);
     } else if (m_actorType == ACTORTYPE_HERO) {
         if (world::hasMap() && w.setCameraTarget) w.setCameraTarget(p);
-        if (w.onHeroPosSet) w.onHeroPosSet();
+        if (ActorManager* registry = ActorManager::current()) registry->onHeroPosSet();
     }
 }
 

@@ -22,6 +22,7 @@ class ASprite;
 class ISFX;
 class SFXModule;
 class UI;
+struct ActorHooks;
 
 // Facing as a bit set; sums are the diagonals.
 enum eDirection : int32_t {
@@ -77,6 +78,9 @@ public:
     // New actor, autoreleased.
     static Actor* node();
 
+    static void setHooks(const ActorHooks& hooks);
+    static const ActorHooks& hooks();
+
     void update(float dt) override;
     void draw() override;
 
@@ -102,6 +106,11 @@ public:
     virtual int getType() { return ActorClass_None; }
     virtual int GetZOrder();
     void ProcessAnimaEvent(AnimaEvent*) override {}
+    void SetAnimPartGray(GrayPart part, bool on) override { setGray(part, on); }
+    // What the animation is handed of this actor (type, id, player and companion looks).
+    AnimHostLook animationLook() const;
+    // Makes this actor the animation's host and hands it the current look.
+    void handAnimationLook();
     // The body sprite's data arrived: the current action restarts on it.
     virtual void DelayASpriteLoadCallBack();
     virtual void SetShowName(const std::string& text);

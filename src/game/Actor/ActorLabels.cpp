@@ -6,7 +6,7 @@
 #include "engine/Director.h"
 #include "game/Actor/Actor.h"
 #include "game/Actor/ActorWorld.h"
-#include "game/Map/SceneInstance.h"
+#include "graphics/SceneInstance.h"
 #include "graphics/ASprite.h"
 #include "graphics/AnimSFX.h"
 
@@ -41,7 +41,7 @@ void Actor::updateLabelVisibility() {
     } else if (map == kMapAllLabelsHidden) {
         m_nameLabel->setVisible(false);
     } else if (m_actorType == ACTORTYPE_PLAYER) {
-        const bool shielded = actorWorld().hidePlayerHeads && actorWorld().hidePlayerHeads();
+        const bool shielded = hooks().hidePlayerHeads && hooks().hidePlayerHeads();
         m_nameLabel->setVisible(!m_shield && !shielded);
     }
 }
@@ -237,7 +237,7 @@ void Actor::UpdateSkillAnim() {
 }
 
 void Actor::SetSkillPlayerNum(int count) {
-    const ActorWorld& w = actorWorld();
+    const ActorHooks& w = hooks();
     if (world::hasMap() && world::mapId() == kMapAllLabelsHidden) {
         if (m_actorType == ACTORTYPE_HERO && count != m_killCount) {
             m_killCount = count;

@@ -13,8 +13,11 @@
 
 namespace {
 ActorManagerHooks g_hooks;
-ActorManager* g_installed = nullptr;
+ActorManager* g_current = nullptr;
 }  // namespace
+
+Actor* world::findActor(long long id) { return g_current ? g_current->FindActor(id) : nullptr; }
+Actor* world::hero() { return g_current ? g_current->GetHero() : nullptr; }
 
 void ActorManager::setHooks(const ActorManagerHooks& hooks) {
     g_hooks = hooks;
@@ -24,23 +27,11 @@ const ActorManagerHooks& ActorManager::hooks() {
 }
 
 ActorManager::~ActorManager() {
-    if (g_installed == this) {
-        actorWorld().findActor = nullptr;
-        actorWorld().hero = nullptr;
-        actorWorld().onHeroPosSet = nullptr;
-        g_installed = nullptr;
-    }
+    if (g_current == this) g_current = nullptr;
 }
 
-void ActorManager::installWorldHooks() {
-    g_installed = this;
-    ActorWorld& w = actorWorld();
-    w.findActor = [](long long id) { return g_installed ? g_installed->FindActor(id) : nullptr; };
-    w.hero = []() { return g_installed ? g_installed->GetHero() : nullptr; };
-    w.onHeroPosSet = [] {
-        if (g_installed) g_installed->onHeroPosSet();
-    };
-}
+void ActorManager::makeCurrent() { g_current = this; }
+ActorManager* ActorManager::current() { return g_current; }
 
 Actor* ActorManager::FindActor(long long id) const {
     auto it = m_actors.find(id);
@@ -71,7 +62,8 @@ void ActorManager::AddActor(Actor* actor) {
         m_map->addActorToMap(actor);
     else
         actor->retain();  // without a map the registry keeps it alive itself
-    // Players read the camp-name setting here once the settings panel exists.
+    // Players read the camp-name setting here.
+    // owner: src/game/Actor/Player
     if (actor->getActorType() == ACTORTYPE_TRANSPORT) m_transports[id] = actor;
 }
 

@@ -6,6 +6,7 @@
 // actors whose clean flag is set on a map change. One per run, created by GameScene.
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -14,24 +15,25 @@
 class Actor;
 class Map;
 
-// What the registry asks of classes that come later (hero rules, players, targeting). A null
-// entry answers "no": nothing attackable, no convoy, no target change.
+// What the registry asks of classes that come later (hero rules, players, targeting) and of
+// the settings panel. An empty entry answers "no": nothing attackable, no convoy, no target
+// change.
 struct ActorManagerHooks {
     // The hero may attack this actor (PK rules).
-    bool (*canAttackTarget)(Actor* target) = nullptr;
+    std::function<bool(Actor* target)> canAttackTarget;  // owner: src/game/Actor/Hero
     // A player's convoy carriage id, 0 for none.
-    long long (*convoyActorId)(Actor* player) = nullptr;
+    std::function<long long(Actor* player)> convoyActorId;  // owner: src/game/Actor/Player
     // A tap chose this actor as the current target.
-    void (*setCurTarget)(long long id) = nullptr;
+    std::function<void(long long id)> setCurTarget;  // owner: src/BaseModule/Combat/Target
     // Display settings: option n on (0 hide other guilds, 1 hide the own guild), the player
     // limit switch and its count (shield value 7).
-    bool (*displayOption)(int n) = nullptr;
-    bool (*limitDisplayPlayers)() = nullptr;
-    int (*playerLimit)() = nullptr;
+    std::function<bool(int n)> displayOption;    // owner: src/gameui/SystemSetUI
+    std::function<bool()> limitDisplayPlayers;   // owner: src/gameui/SystemSetUI
+    std::function<int()> playerLimit;            // owner: src/gameui/SystemSetUI
     // A player's guild name (the hero's too); empty without the player class.
-    const char* (*guildName)(Actor* player) = nullptr;
+    std::function<const char*(Actor* player)> guildName;  // owner: src/game/Actor/Player
     // The map the hero was on before the current one.
-    int (*heroLastMapId)() = nullptr;
+    std::function<int()> heroLastMapId;  // owner: src/game/Actor/Hero
 };
 
 class ActorManager {
@@ -47,8 +49,10 @@ public:
 
     static void setHooks(const ActorManagerHooks& hooks);
     static const ActorManagerHooks& hooks();
-    // Makes this registry answer actorWorld().findActor and hero.
-    void installWorldHooks();
+    // The run's registry: the one world::findActor and world::hero ask, and that hears the
+    // hero's moves; null before the scene made one.
+    void makeCurrent();
+    static ActorManager* current();
 
     void SetHero(Actor* hero) { m_hero = hero; }
     Actor* GetHero() const { return m_hero; }
@@ -75,6 +79,8 @@ public:
     void onHeroPosSet();
     void onHeroPosSetAt(long long nowSeconds);
     void cleartimeNonce() { m_lastTransport = 0; }
+    // Wall-clock seconds of the last transport interaction, 0 for none since the last clear.
+    long long lastTransportTime() const { return m_lastTransport; }
     size_t transportCount() const { return m_transports.size(); }
 
 private:

@@ -1,79 +1,59 @@
 #pragma once
-// What the actor base and the layered animation ask of the world around them: the actor
-// registry, the player and companion classes, the current map and camera, and a few panels
-// and settings. Each answer comes through a function that the module owning it installs at
-// start-up; an entry left null answers "nothing there" (no actor, no map, no panel), which
-// is also what tests without a world get.
+// What the actor base asks of the modules around it: the player and companion classes, the
+// current map and camera, and a few panels and settings (ActorHooks, filled by the root's
+// wiring); and the registry's look-ups, which are direct calls into ActorManager. An entry
+// left empty answers "nothing there" (no map, no panel), which is also what tests without a
+// world get.
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/Geometry.h"
+#include "graphics/Animation.h"
 
 class Actor;
-class SFXModule;
 
-// What the layered draw reads of a player host.
-struct PlayerAnimLook {
-    int camp = 0;
-    int sex = 0;
-    int sitState = 0;  // 0 not sitting; 2 and 3 the two sitting poses
-    bool inMount = false;
-    int mountHeight = 0;   // the rider's height above the mount, pixels
-    int mountLevel = -1;   // the mount's MountCfg key
-    uint8_t fightPetModel = 0;  // top bit set: the riding companion is not shown
-    long long petId = 0;        // the fighting companion's actor id, 0 for none
-};
-
-struct ActorWorld {
-    // The actor registry's look-up by id.
-    Actor* (*findActor)(long long id) = nullptr;
+struct ActorHooks {
     // True when the actor is a player (the player class); fills the look.
-    bool (*playerLook)(const Actor* actor, PlayerAnimLook* out) = nullptr;
+    std::function<bool(const Actor* actor, PlayerAnimLook* out)> playerLook;  // owner: src/game/Actor/Player
     // True when the actor is a companion; gives its master's id.
-    bool (*petMaster)(const Actor* actor, long long* masterId) = nullptr;
-    // The hero, null while there is none, and the UseSpriteID of what it wears in an
-    // equipment slot (2 clothes, 0 weapon), -1 for an empty slot.
-    Actor* (*hero)() = nullptr;
-    int (*heroEquipLook)(int slot) = nullptr;
+    std::function<bool(const Actor* actor, long long* masterId)> petMaster;  // owner: src/game/Actor/Pet
+    // The UseSpriteID of what the hero wears in an equipment slot (2 clothes, 0 weapon), -1
+    // for an empty slot.
+    std::function<int(int slot)> heroEquipLook;  // owner: src/game/Actor/Hero
     // The player's melee score and name rebuild.
-    void (*updateMeleeScore)(Actor* player, bool inMelee, int score) = nullptr;
-    // The registry hears that the hero moved.
-    void (*onHeroPosSet)() = nullptr;
+    std::function<void(Actor* player, bool inMelee, int score)> updateMeleeScore;  // owner: src/game/Actor/Player
 
     // The scene's current map: whether there is one, its id, the transparency of a 32-pixel
     // cell (x from the left, y from the bottom) and the camera's target.
-    bool (*hasMap)() = nullptr;
-    int (*mapId)() = nullptr;
-    bool (*isTransparent)(int cellX, int cellY) = nullptr;
+    std::function<bool()> hasMap;                              // owner: src/game/Map
+    std::function<int()> mapId;                                // owner: src/game/Map
+    std::function<bool(int cellX, int cellY)> isTransparent;   // owner: src/game/Map
     // A 32-pixel cell the characters may walk on (Map::getCost 1).
-    bool (*canWalk)(int cellX, int cellY) = nullptr;
-    void (*setCameraTarget)(const eng::Point& p) = nullptr;
+    std::function<bool(int cellX, int cellY)> canWalk;         // owner: src/game/Map
+    std::function<void(const eng::Point& p)> setCameraTarget;  // owner: src/game/Map
 
     // Own-side actor ids of the ladder duel and of the coolie fight, 0 when none.
-    long long (*ladderOwnSideId)() = nullptr;
-    long long (*coolieOwnSideId)() = nullptr;
+    std::function<long long()> ladderOwnSideId;  // owner: src/gameui/LaddersUI
+    std::function<long long()> coolieOwnSideId;  // owner: src/gameui/CoolieSystem
     // Display settings: other players' overhead labels hidden.
-    bool (*hidePlayerHeads)() = nullptr;
+    std::function<bool()> hidePlayerHeads;  // owner: src/gameui/SystemSetUI
     // Cross-server maps: any battlefield, and the melee map.
-    bool (*inCrossServerMap)() = nullptr;
-    bool (*inCrossMeleeMap)() = nullptr;
+    std::function<bool()> inCrossServerMap;  // owner: src/gameui/CrossServerSystem
+    std::function<bool()> inCrossMeleeMap;   // owner: src/gameui/CrossServerSystem
 };
 
-// The one table; installers write their entries into it.
-ActorWorld& actorWorld();
-
 struct SpriteHeroLook;
-// The hero's look for the sprite cache's fallbacks, read from the table (the hero, its player
-// look and worn equipment, the bath map). Installed with
-// spriteCache()->SetHeroLookSource(&ActorHeroLook) once the registry provides the hero.
+// The hero's look for the sprite cache's fallbacks: the registry's hero, its player look and
+// worn equipment, the bath map. The wiring hands it to the sprite cache (AspriteManagerHooks).
 SpriteHeroLook ActorHeroLook();
 
-// Convenience wrappers that answer "nothing" for a null entry.
+// Calls that answer "nothing" for an empty entry or a missing registry.
 namespace world {
-inline Actor* findActor(long long id) { return actorWorld().findActor ? actorWorld().findActor(id) : nullptr; }
-inline bool playerLook(const Actor* a, PlayerAnimLook* out) {
-    return a && actorWorld().playerLook && actorWorld().playerLook(a, out);
-}
-inline bool hasMap() { return actorWorld().hasMap && actorWorld().hasMap(); }
-inline int mapId() { return actorWorld().mapId ? actorWorld().mapId() : 0; }
+// The current registry's look-up by id and its hero (ActorManager::current()).
+Actor* findActor(long long id);
+Actor* hero();
+bool playerLook(const Actor* a, PlayerAnimLook* out);
+bool hasMap();
+int mapId();
 }  // namespace world

@@ -43,7 +43,7 @@ bool motionHasMap() {
 }
 
 bool motionCanWalk(int cellX, int cellY) {
-    return actorWorld().canWalk && actorWorld().canWalk(cellX, cellY);
+    return Actor::hooks().canWalk && Actor::hooks().canWalk(cellX, cellY);
 }
 
 void SET_DIR_BY_TWOPOINT(const eng::Point& from, const eng::Point& to, int& direction) {

@@ -561,7 +561,7 @@ void CCreatePlayer::SendToCreatePlayer() {
 }
 
 void CCreatePlayer::GoBackLogin() {
-    if (loginPlatformHooks().statisticsBegin) loginPlatformHooks().statisticsBegin(9, 94);
+    if (login::hooks().statisticsBegin) login::hooks().statisticsBegin(9, 94);
     if (m_pInput) m_pInput->setText("");
     CWaitingUI::instance()->Open();
     if (GameScene* scene = GameScene::GetScene()) scene->addMainCallBack(MainCallBack_GoBackToLobbyState, 0);

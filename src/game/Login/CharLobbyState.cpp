@@ -430,7 +430,7 @@ void MainCallBack_ChangeToLoginState(int) {
     if (!scene || scene->GetCurState() != GAME_STATE_LOBBY) return;
     if (scene->getPlatformID() == 12) {
         CWaitingUI::instance()->Close();
-        if (loginPlatformHooks().gameToPlatformLogout) loginPlatformHooks().gameToPlatformLogout();
+        if (login::hooks().gameToPlatformLogout) login::hooks().gameToPlatformLogout();
         return;
     }
     scene->ChangeState(GAME_STATE_LOGIN);
@@ -479,7 +479,7 @@ void pk::OnGS2U_UserPlayerList(pk::GS2U_UserPlayerList* msg) {
     if (state == GAME_STATE_CREATEPLAYER && !g_strLastCreatePlayerName.empty()) {
         for (const pk::UserPlayerData& p : msg->players) {
             if (p.name != g_strLastCreatePlayerName) continue;
-            LoginPlatformHooks& hooks = loginPlatformHooks();
+            const LoginHooks& hooks = login::hooks();
             char text[32];
             if (hooks.setAreaInfo) {
                 std::snprintf(text, sizeof text, "%d", scene->getGameServerID());

@@ -31,10 +31,10 @@ namespace {
 constexpr int kGroupSize = 10;
 
 void statBegin(int a, int b) {
-    if (loginPlatformHooks().statisticsBegin) loginPlatformHooks().statisticsBegin(a, b);
+    if (login::hooks().statisticsBegin) login::hooks().statisticsBegin(a, b);
 }
 void statEnd(int a, int b) {
-    if (loginPlatformHooks().statisticsEnd) loginPlatformHooks().statisticsEnd(a, b);
+    if (login::hooks().statisticsEnd) login::hooks().statisticsEnd(a, b);
 }
 
 CGameServerListState* currentListState() {
@@ -441,7 +441,8 @@ void pk::OnLS2U_GameServerList(pk::LS2U_GameServerList* msg) {
     scene->ChangeState(GAME_STATE_SERVERLIST);
     if (auto* state = dynamic_cast<CGameServerListState*>(scene->GetState()))
         state->onRecvGameServerInfo(msg->servers);
-    // The cross-server module keeps its copy of the list here once it exists.
+    // The cross-server module keeps its copy of the list here.
+    // owner: src/gameui/CrossServerSystem
 }
 
 void pk::OnLS2U_SelGameServerResult(pk::LS2U_SelGameServerResult* msg) {

@@ -14,22 +14,26 @@ inline std::string g_strLastCreatePlayerName;
 // Automatic fighting to restore after a reconnect; the reconnect clears it when it gives up.
 inline bool g_lastIsAutoFight = false;
 
-// Calls into the platform bridge. Each may be empty: the login flow then skips that step.
-struct LoginPlatformHooks {
+// Calls into the platform bridge, which sits above the login states; the wiring installs
+// them. Each may be empty: the login flow then skips that step.
+struct LoginHooks {
     // Opens the maker SDK's login; on success the bridge sends the channel's login message.
-    std::function<void()> openLoginUI;
+    std::function<void()> openLoginUI;  // owner: src/MoneyManager
     // Tells the SDK that the player logged out (platforms 12, 110, 400).
-    std::function<void()> gameToPlatformLogout;
+    std::function<void()> gameToPlatformLogout;  // owner: src/PlatformInterface
     // The analytics account (user id as decimal text).
-    std::function<void(const std::string&)> setAnalyticsAccount;
+    std::function<void(const std::string&)> setAnalyticsAccount;  // owner: src/PlatformInterface
     // The area and role of a character entering straight after its creation.
-    std::function<void(const std::string& serverId, const std::string& serverName)> setAreaInfo;
-    std::function<void(const std::string& name, const std::string& id)> setRoleInfo;
+    std::function<void(const std::string& serverId, const std::string& serverName)> setAreaInfo;  // owner: src/PlatformInterface
+    std::function<void(const std::string& name, const std::string& id)> setRoleInfo;  // owner: src/PlatformInterface
     // DealMessage(PLATFORM_DEAL_LEVEL, level) and DealMessage(PLATFORM_DEAL_ROLE_CREATED, name).
-    std::function<void(const std::string& level)> dealLevel;
-    std::function<void(const std::string& name)> dealRoleCreated;
+    std::function<void(const std::string& level)> dealLevel;  // owner: src/PlatformInterface
+    std::function<void(const std::string& name)> dealRoleCreated;  // owner: src/PlatformInterface
     // Statistics time points (main type, sub type).
-    std::function<void(int, int)> statisticsBegin;
-    std::function<void(int, int)> statisticsEnd;
+    std::function<void(int, int)> statisticsBegin;  // owner: src/Statistics
+    std::function<void(int, int)> statisticsEnd;    // owner: src/Statistics
 };
-LoginPlatformHooks& loginPlatformHooks();
+namespace login {
+void setHooks(const LoginHooks& hooks);
+const LoginHooks& hooks();
+}  // namespace login

@@ -16,6 +16,7 @@
 #include "common/SkillCfg.h"
 #include "common/base/Language.h"
 #include "common/base/Log.h"
+#include "engine/AudioEngine.h"
 #include "game/Login/DisconnectionLoginState.h"
 #include "game/Login/LoginBack.h"
 #include "game/Login/LoginGlobals.h"
@@ -23,10 +24,7 @@
 #include "game/Login/ServerNotice.h"
 #include "graphics/AspriteManager.h"
 #include "protocol/LS2User.h"
-#include "MoneyManager/android/MoneyManager.h"
-#include "PlatformInterface/PFCThirdStatistics.h"
 #include "PlatformInterface/PlatformInterface.h"
-#include "Statistics/Statistics.h"
 #include "update/updateGlobal.h"
 
 std::string LoginInStartStr = "LoginInSTART.ui";
@@ -37,10 +35,10 @@ namespace {
 constexpr const char* kThirdPartSdk = "com/brelmonto/tolvane/ThirdPartSdk";
 
 void statBegin(int a, int b) {
-    if (loginPlatformHooks().statisticsBegin) loginPlatformHooks().statisticsBegin(a, b);
+    if (login::hooks().statisticsBegin) login::hooks().statisticsBegin(a, b);
 }
 void statEnd(int a, int b) {
-    if (loginPlatformHooks().statisticsEnd) loginPlatformHooks().statisticsEnd(a, b);
+    if (login::hooks().statisticsEnd) login::hooks().statisticsEnd(a, b);
 }
 
 bool connectToLoginServer() {
@@ -59,31 +57,12 @@ void requestServerList() {
 }
 }  // namespace
 
-LoginPlatformHooks& loginPlatformHooks() {
-    // The platform bridge answers by default; tests put their own calls in.
-    static LoginPlatformHooks s_hooks = [] {
-        LoginPlatformHooks h;
-        h.openLoginUI = [] { CMoneyManager::GetInstance()->OpenLoginUI(); };
-        h.gameToPlatformLogout = [] { CPlatformInterface::instance()->GameToPlatformLogout(); };
-        h.setAnalyticsAccount = [](const std::string& account) { CPFCThirdStatistics::tdgaSetAccount(account); };
-        h.setAreaInfo = [](const std::string& id, const std::string& name) {
-            CPlatformInterface::instance()->SetAreaInfo(id, name);
-        };
-        h.setRoleInfo = [](const std::string& name, const std::string& id) {
-            CPlatformInterface::instance()->SetRoleInfo(name, id);
-        };
-        h.dealLevel = [](const std::string& level) {
-            CPlatformInterface::instance()->DealMessage(PLATFORM_DEAL_LEVEL, level);
-        };
-        h.dealRoleCreated = [](const std::string& name) {
-            CPlatformInterface::instance()->DealMessage(PLATFORM_DEAL_ROLE_CREATED, name);
-        };
-        h.statisticsBegin = [](int main, int sub) { CStatistics::instance()->begin(main, sub); };
-        h.statisticsEnd = [](int main, int sub) { CStatistics::instance()->end(main, sub); };
-        return h;
-    }();
-    return s_hooks;
-}
+namespace {
+LoginHooks g_loginHooks;
+}  // namespace
+
+void login::setHooks(const LoginHooks& hooks) { g_loginHooks = hooks; }
+const LoginHooks& login::hooks() { return g_loginHooks; }
 
 float& LoginGuardTimer() {
     static float s_timer = 1.0f;
@@ -94,7 +73,8 @@ void ReadCfgAsy() {
     SkillCfg::instance();
     ItemCfg::instance();
     CResolveEquipCfg::Instance();
-    // The equipment-forging table joins here once it exists.
+    // The equipment enhancement and refining table joins here.
+    // owner: src/gameui/EquipStrengthUIZOR
     FieldBossConfig::instance();
 }
 
@@ -194,9 +174,12 @@ void CLoginState::OnUpdate(float dt) {
         }
     }
     if (m_bFirstFrame) {
-        // Volumes (settings 0..100) and the looping title music "Music/m_yewai.spd" go to the
-        // audio engine once it exists.
+        // Volumes (settings 0..100) and the looping title music.
+        eng::AudioEngine* audio = eng::AudioEngine::getInstance();
+        audio->setBackgroundMusicVolume(static_cast<float>(g_ClientSetup.getFunctionSetBGVolume()) / 100.f);
+        audio->setEffectsVolume(static_cast<float>(g_ClientSetup.getFunctionSetEffectVolume()) / 100.f);
         m_bFirstFrame = false;
+        audio->playBackgroundMusic("Music/m_yewai.spd", true);
         ImageCenter::instance()->LoadLocalResource("ImageCenter/HRes.bui");
         ImageCenter::instance()->LoadLocalResource("ImageCenter/LRes.bui");
         spriteCache()->initilize();
@@ -253,7 +236,7 @@ void onAndroid_LoginBtnUP(UI*, void*) {
     }
     statBegin(6, 61);
     statBegin(7, 71);
-    if (loginPlatformHooks().openLoginUI) loginPlatformHooks().openLoginUI();
+    if (login::hooks().openLoginUI) login::hooks().openLoginUI();
     UI* root = loginLayout(true);
     if (UI* logo = login::child(root, "GameName1")) logo->setImageByFullPath(LogoStr, true);
     login::show(login::child(root, "LoginWait"), false);
@@ -275,8 +258,8 @@ void onAndroid_CancelCountBtnUP(UI*, void*) {
     login::show(login::child(login::findRoot(LoginInStartStr), "ToStart1"), true);
     GameScene* scene = GameScene::GetScene();
     const int platform = scene ? scene->getPlatformID() : 0;
-    if ((platform == 12 || platform == 110 || platform == 400) && loginPlatformHooks().gameToPlatformLogout)
-        loginPlatformHooks().gameToPlatformLogout();
+    if ((platform == 12 || platform == 110 || platform == 400) && login::hooks().gameToPlatformLogout)
+        login::hooks().gameToPlatformLogout();
     onAndroid_LoginBtnUP(nullptr, nullptr);
 }
 
@@ -353,7 +336,7 @@ void pk::OnLS2U_LoginResult(pk::LS2U_LoginResult* msg) {
         if (msg->reportAccount == 1) {
             char account[32];
             std::snprintf(account, sizeof account, "%lld", static_cast<long long>(msg->userId));
-            if (loginPlatformHooks().setAnalyticsAccount) loginPlatformHooks().setAnalyticsAccount(account);
+            if (login::hooks().setAnalyticsAccount) login::hooks().setAnalyticsAccount(account);
             Log::PrintAndroidErrorLog((std::string("=====TALKINGDATA,account_id=") + account).c_str());
         }
         requestServerList();

@@ -5,6 +5,7 @@
 // towards its target by its mode, then places and scales itself from the current position.
 
 #include "engine/Geometry.h"
+#include "graphics/ScreenShake.h"
 
 class Map;
 
@@ -27,9 +28,15 @@ struct CameraBounds {
 // than the screen to its start.
 float CHECK_SET_POS(float v, int low, float high);
 
-class CCamera {
+class CCamera : public IShakeView {
 public:
     CCamera();
+
+    // The screen shake's view of the camera.
+    eng::Point shakeViewPos() const override { return m_curPos; }
+    float shakeViewScale() const override { return m_fScreenScale; }
+    void setShakeViewScale(float scale) override { m_fScreenScale = scale; }
+    void holdShakeView(bool hold) override;
 
     // Moves the current position by the mode's rule within the map's bounds.
     void update(float dt, Map* map);

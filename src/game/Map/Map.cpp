@@ -12,14 +12,16 @@
 #include "engine/MatrixStack.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
+#include "game/Actor/ActorManager.h"
 #include "game/Map/BusPathSeeker.h"
 #include "game/Map/Camera.h"
 #include "game/Map/MapCfg.h"
 #include "game/Map/MapTile.h"
-#include "game/Map/SceneInstance.h"
+#include "graphics/SceneInstance.h"
 #include "game/SceneObj/SceneObj.h"
 #include "graphics/ScreenShake.h"
 #include "graphics/VisualEffect.h"
+#include "graphics/WeatherSystem.h"
 
 bool Map::m_EnableSimpleAlpha = false;
 
@@ -330,7 +332,7 @@ void Map::unInitialize() {
     releaseTiles();
     m_pBottomLayer->removeAllChildrenWithCleanup(true);
     m_ppTiles.clear();
-    if (s_hooks.clearTransportTimer) s_hooks.clearTransportTimer();
+    if (ActorManager* actors = ActorManager::current()) actors->cleartimeNonce();
     ReleaseMapSceneObjects();
 }
 
@@ -345,7 +347,7 @@ void Map::update(float dt) {
     for (MapTile* tile : m_ppTiles) {
         if (tile) tile->tick(dt);
     }
-    if (s_hooks.updateWeather) s_hooks.updateWeather(dt);
+    WeatherSystemManager::GetInstance()->UpdateEffect(dt);
 }
 
 void Map::UpdateCamera(float dt) {
@@ -521,7 +523,7 @@ void Map::visit() {
     }
     m_pActorLayer->setVisible(false);
     eng::Node::visit();
-    if (effect == EPostEffect_Compose && s_hooks.drawWeather) s_hooks.drawWeather();
+    if (effect == EPostEffect_Compose) WeatherSystemManager::GetInstance()->DrawEffect();
 
     const bool actorsInEffect = effect == EPostEffect_Gray || effect == EPostEffect_Compose;
     if (actorsInEffect) {
@@ -531,7 +533,7 @@ void Map::visit() {
         if (fx) fx->EndPostEffect();
         drawActorLayer();
     }
-    if (effect != EPostEffect_Compose && s_hooks.drawWeather) s_hooks.drawWeather();
+    if (effect != EPostEffect_Compose) WeatherSystemManager::GetInstance()->DrawEffect();
 
     m_pGroundLayer->removeAllChildrenWithCleanup(false);
     m_pAirLayer->removeAllChildrenWithCleanup(false);

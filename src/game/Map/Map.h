@@ -9,6 +9,7 @@
 // Coordinates: world pixels, origin at the map's bottom-left corner, y upwards; walk cells are
 // 32 x 32 pixels, counted from the bottom; tile rows are counted from the top.
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,26 +30,21 @@ namespace eng {
 class Texture2D;
 }
 
-// The calls the map makes into modules that come later (HUD, camp battlefield, scripted
-// scenes, buff list, actor registry, weather). Each is optional; an unset one does nothing.
+// The calls the map makes into modules above it (HUD, camp battlefield, scripted scenes, buff
+// list); the weather and the registry's transport timer it calls directly. Each is optional; an empty one does nothing.
 struct MapHooks {
     // Leaving an instance map for another kind: funShowStateUp, CGameMainUI::ShowButtonInCopyMap.
-    void (*showCopyMapButtons)() = nullptr;
+    std::function<void()> showCopyMapButtons;  // owner: src/gameui/GameMainUI
     // Entering an instance map: funHideStateUp, the function-button row closed when shown
     // (CGameMainUI::IsGongnengDown / onDissapperGongNengBtn), CGameMainUI::HideButtonInCopyMap.
-    void (*hideCopyMapButtons)() = nullptr;
+    std::function<void()> hideCopyMapButtons;  // owner: src/gameui/GameMainUI
     // CBattleUI::getState / ChangeState (0 none, 2 may enter, 3 fighting).
-    int (*getBattleState)() = nullptr;
-    void (*changeBattleState)(int state) = nullptr;
+    std::function<int()> getBattleState;              // owner: src/gameui/BattleUI
+    std::function<void(int state)> changeBattleState;  // owner: src/gameui/BattleUI
     // ScenarioModule::IsInScenario: camera targets are ignored while a scene plays.
-    bool (*isInScenario)() = nullptr;
+    std::function<bool()> isInScenario;  // owner: src/BaseModule/Scenario
     // BuffListUI: clear the shown character when it is this one.
-    void (*onActorLeavesMap)(eng::Node* actor) = nullptr;
-    // ActorManager::cleartimeNonce: the transport-interaction timer.
-    void (*clearTransportTimer)() = nullptr;
-    // WeatherSystemManager::UpdateEffect / DrawEffect.
-    void (*updateWeather)(float dt) = nullptr;
-    void (*drawWeather)() = nullptr;
+    std::function<void(eng::Node* actor)> onActorLeavesMap;  // owner: src/gameui/BuffListUI
 };
 
 enum MapTypeValue {
@@ -117,7 +113,7 @@ public:
 
     void setActorManager(ActorManager* manager) { m_pActorManager = manager; }
     ActorManager* getActorManager() const { return m_pActorManager; }
-    // Actors are engine nodes in the actor layer until the actor classes exist.
+    // Actors and the decorations drawn among them are engine nodes of the actor layer.
     void addActorToMap(eng::Node* actor);
     void delActorFromMap(eng::Node* actor);
     void addActorToGroundNode(eng::Node* node);

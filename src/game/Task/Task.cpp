@@ -7,7 +7,8 @@ bool CTask::isTaskFinish() const {
     bool finished = true;
     for (const CTaskAim& aim : aims) {
         if (aim.haveCount < aim.needCount) return false;
-        // A level aim also asks the hero's level; that check joins once the hero exists.
+        // A level aim also asks the hero's level; that check joins with the hero class.
+        // owner: src/game/Actor/Hero
         if (aim.type == 33) {
             finished = Variant::instance()->getPlayerVariantFlag(49, aim.targetId) != 0;
         }

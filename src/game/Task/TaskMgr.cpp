@@ -228,9 +228,3 @@ bool _ReloadLocaledTask() {
     mgr->Uninit();
     return mgr->Init();
 }
-
-namespace {
-struct RegisterHooks {
-    RegisterHooks() { SetLocaledPoolHooks(LP_TASK, _IsLanguageEnable_LocaledTask, _ReloadLocaledTask); }
-} g_registerHooks;
-}  // namespace

@@ -17,9 +17,11 @@
 #include "common/base/Language.h"
 #include "common/base/Log.h"
 #include "common/base/Misc.h"
+#include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/ProgressTimer.h"
 #include "engine/Sprite.h"
+#include "game/Login/LoginBack.h"
 #include "game/UpdateState/UpdateState.h"
 #include "update/InstallReport.h"
 #include "update/updateGlobal.h"
@@ -73,8 +75,8 @@ void NewUpdateState::EnterState() {
     Log::GetInstance()->info_out("NewUpdateState::EnterState begin");
     ImageCenter::instance()->LoadResource("Origin/GameName.bui");
     ImageCenter::instance()->LoadResource("Origin/Button1.bui");
-    // The background music and the login background join here once the engine has an audio
-    // player and the login screens offer their background.
+    eng::AudioEngine::getInstance()->playBackgroundMusic("Music/m_yewai.spd", true);
+    LoginBack::instance()->Show(true);
     UI* r = root();
     if (!r) r = UIManager::Instance()->loadUI(UpdateUIStr, false, 0);
     if (!r) return;

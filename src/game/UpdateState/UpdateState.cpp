@@ -21,6 +21,8 @@
 #include "common/Net/Net.h"
 #include "common/base/Language.h"
 #include "common/base/Log.h"
+#include "game/Login/LoginBack.h"
+#include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/ProgressTimer.h"
 #include "engine/Sprite.h"
@@ -34,6 +36,12 @@ bool beginInstall = false;
 int updateImageIndex = 0;
 
 namespace {
+CUpdateStateHooks g_updateHooks;
+
+void statBegin(int main, int sub) {
+    if (g_updateHooks.statisticsBegin) g_updateHooks.statisticsBegin(main, sub);
+}
+
 
 float s_startPause = 1.f;
 
@@ -142,8 +150,8 @@ void CUpdateState::EnterState() {
         values->m_sdcard_space = space;
     }
     ImageCenter::instance()->LoadLocalResource("ImageCenter/Update.bui");
-    // The background music "Music/m_yewai.spd" and the login background join here once the
-    // engine has an audio player and the login screens offer their background.
+    eng::AudioEngine::getInstance()->playBackgroundMusic("Music/m_yewai.spd", true);
+    LoginBack::instance()->Show(true);
     m_finished = false;
 
     UI* root = updateRoot();
@@ -214,11 +222,15 @@ void CUpdateState::startWorker() {
     if (std::find(owners.begin(), owners.end(), this) == owners.end()) owners.push_back(this);
 }
 
+void CUpdateState::setHooks(const CUpdateStateHooks& hooks) { g_updateHooks = hooks; }
+const CUpdateStateHooks& CUpdateState::hooks() { return g_updateHooks; }
+
 int CUpdateState::updateThreadFun(void* arg) {
     auto* self = static_cast<CUpdateState*>(arg);
     CupdateProcess* updater = self->m_updater;
     GameScene* scene = self->m_scene;
-    // Statistics points (4, 42) and (4, 43) begin here once the statistics module exists.
+    statBegin(4, 42);
+    statBegin(4, 43);
     updateGlobal* values = updateGlobal::getInstance();
     values->set_is_read_from_app(true);
     eng::UserDefault* defaults = eng::UserDefault::getInstance();
@@ -375,7 +387,7 @@ void CUpdateState::OnUpdate(float dt) {
                 m_copy_started = true;
                 if (!javacall::callStaticVoid(javacall::kAppClass, "startCopyFiles"))
                     Log::GetInstance()->info_out("%s %d: error to get methodInfo", __FILE__, __LINE__);
-                // Statistics point (2, 22) begins here once the statistics module exists.
+                statBegin(2, 22);
             }
             setText(m_text2, CText::GetText(565));
             const int p = up->getInstallPercentage();

@@ -10,6 +10,7 @@
 // of an earlier visit (left by the skip button) still runs starts its own once that one ended.
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -29,8 +30,17 @@ enum UPDATE_IMAGE_STATE : char {
     IMAGE_SLIDE_OUT = 2,
 };
 
+// What the update screen reports above it. Called on the update worker too.
+struct CUpdateStateHooks {
+    // A statistics time point (main type, sub type) begins.
+    std::function<void(int main, int sub)> statisticsBegin;  // owner: src/Statistics
+};
+
 class CUpdateState : public CRunState {
 public:
+    static void setHooks(const CUpdateStateHooks& hooks);
+    static const CUpdateStateHooks& hooks();
+
     CUpdateState();
     ~CUpdateState() override;
 

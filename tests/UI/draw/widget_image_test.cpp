@@ -24,8 +24,10 @@ ImageCenter* center() { return Singleton<ImageCenter, Tag_Singleton_Auto>::insta
 
 bool allPoolsPresent(Language) { return true; }
 void useLanguage(Language language) {
-    for (int pool = 0; pool < LP_POOL_MAX; ++pool)
-        SetLocaledPoolHooks(static_cast<LocaledPool>(pool), &allPoolsPresent, nullptr);
+    LanguageHooks pools;
+    pools.uiStringsAvailable = pools.dataStringsAvailable = pools.uiTextsAvailable = pools.taskAvailable =
+        &allPoolsPresent;
+    language::setHooks(pools);
     ASSERT_TRUE(ChangeLanguage(language, false));
 }
 

@@ -13,7 +13,7 @@
 #include "UI/UI/UI.h"
 #include "engine/Director.h"
 #include "game/Login/LoginState.h"
-#include "game/Map/SceneInstance.h"
+#include "graphics/SceneInstance.h"
 #include "graphics/VisualEffect.h"
 
 using gametest::frames;

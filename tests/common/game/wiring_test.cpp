@@ -5,10 +5,20 @@
 
 #include "UI/UI/UIText.h"
 #include "common/GameScene.h"
+#include "game/Actor/Actor.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Map/Map.h"
+#include "common/base/Language.h"
+#include "engine/EngineHooks.h"
+#include "game/Login/LoginGlobals.h"
+#include "game/Map/Camera.h"
+#include "game/UpdateState/UpdateState.h"
 #include "gameui/SystemSetUI.h"
+#include "graphics/AspriteManager.h"
+#include "graphics/DelayASpriteLoadManager.h"
+#include "graphics/EffectWorld.h"
+#include "graphics/ScreenShake.h"
 #include "GameHarness.h"
 
 namespace {
@@ -17,7 +27,7 @@ TEST(GameWiring, TheSettingsEntriesAnswerFromTheShieldPage) {
     ASSERT_NE(gametest::startGame(), nullptr);
     CSystemSetUI* set = CSystemSetUI::instance();
     const ActorManagerHooks& registry = ActorManager::hooks();
-    ASSERT_NE(actorWorld().hidePlayerHeads, nullptr);
+    ASSERT_NE(Actor::hooks().hidePlayerHeads, nullptr);
     ASSERT_NE(registry.displayOption, nullptr);
     ASSERT_NE(registry.limitDisplayPlayers, nullptr);
     ASSERT_NE(registry.playerLimit, nullptr);
@@ -26,7 +36,7 @@ TEST(GameWiring, TheSettingsEntriesAnswerFromTheShieldPage) {
         int index, value;
     } cases[] = {{ShieldSet_PlayerHead, 1}, {ShieldSet_OtherGuild, 1}, {ShieldSet_SameGuild, 0}, {ShieldSet_DisplayLimit, 30}};
     for (const auto& c : cases) set->setShieldValueByIndex(c.index, c.value);
-    EXPECT_TRUE(actorWorld().hidePlayerHeads());
+    EXPECT_TRUE(Actor::hooks().hidePlayerHeads());
     EXPECT_TRUE(registry.displayOption(0));
     EXPECT_FALSE(registry.displayOption(1));
     EXPECT_FALSE(registry.displayOption(ShieldSet_PlayerHead));  // only the two guild options
@@ -35,20 +45,69 @@ TEST(GameWiring, TheSettingsEntriesAnswerFromTheShieldPage) {
 
     set->setShieldValueByIndex(ShieldSet_PlayerHead, 0);
     set->setShieldValueByIndex(ShieldSet_DisplayLimit, 100);  // 100 draws everyone
-    EXPECT_FALSE(actorWorld().hidePlayerHeads());
+    EXPECT_FALSE(Actor::hooks().hidePlayerHeads());
     EXPECT_FALSE(registry.limitDisplayPlayers());
 }
 
 TEST(GameWiring, TheMapAndTextEntriesAreInstalled) {
     ASSERT_NE(gametest::startGame(), nullptr);
-    const ActorWorld& world = actorWorld();
+    const ActorHooks& world = Actor::hooks();
     for (bool installed : {world.hasMap != nullptr, world.mapId != nullptr, world.canWalk != nullptr,
                            world.isTransparent != nullptr, world.setCameraTarget != nullptr})
         EXPECT_TRUE(installed);
-    EXPECT_NE(Map::hooks().updateWeather, nullptr);
-    EXPECT_NE(Map::hooks().clearTransportTimer, nullptr);
+    EXPECT_EQ(world::findActor(0), nullptr);  // the scene's registry answers, and knows no actor 0
+    EXPECT_EQ(ActorManager::current(), GameScene::GetActorManager());
     ASSERT_NE(UIText::hooks().mapName, nullptr);
     EXPECT_EQ(UIText::hooks().mapName(987654), "");  // no such map
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameWiring, EveryTableWhoseOwnerExistsIsFilled) {
+    GameScene* scene = gametest::startGame();
+    ASSERT_NE(scene, nullptr);
+    const LanguageHooks pools = language::hooks();
+    const eng::EngineHooks engine = eng::hooks();
+    const EffectHooks& fx = effect::hooks();
+    const LoginHooks& login = login::hooks();
+    const struct {
+        const char* entry;
+        bool installed;
+    } cases[] = {
+        {"engine preDraw", engine.preDraw != nullptr},
+        {"engine errorSink", engine.errorSink != nullptr},
+        {"language uiStringsReload", pools.uiStringsReload != nullptr},
+        {"language dataStringsReload", pools.dataStringsReload != nullptr},
+        {"language uiTextsReload", pools.uiTextsReload != nullptr},
+        {"language taskReload", pools.taskReload != nullptr},
+        {"effect anim.create", fx.anim.create != nullptr},
+        {"effect findActor", fx.findActor != nullptr},
+        {"effect cameraPos", fx.cameraPos != nullptr},
+        {"sprite cache heroLook", AspriteManager::hooks().heroLook != nullptr},
+        {"delayed sprites", DelayASpriteLoadManager::hooks().actorSpriteLoaded != nullptr},
+        {"login openLoginUI", login.openLoginUI != nullptr},
+        {"login statisticsBegin", login.statisticsBegin != nullptr},
+        {"update statisticsBegin", CUpdateState::hooks().statisticsBegin != nullptr},
+    };
+    for (const auto& c : cases) EXPECT_TRUE(c.installed) << c.entry;
+}
+
+TEST(GameWiring, TheEffectsAndTheShakeSeeTheScenesCameraAndClock) {
+    GameScene* scene = gametest::startGame();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(GameScene::GetCamera(), nullptr);
+    ASSERT_NE(CShake::hooks().camera, nullptr);
+    EXPECT_EQ(CShake::hooks().camera(), static_cast<IShakeView*>(GameScene::GetCamera()));
+    GameScene::GetCamera()->setCurPos(eng::Point(320, 240));
+    EXPECT_EQ(effect::hooks().cameraPos(), eng::Point(320, 240));
+    ASSERT_NE(effect::hooks().scenePaused, nullptr);
+    scene->EnterSlowScene(SLOW_SCENE_PAUSE, 1.f);
+    EXPECT_TRUE(effect::hooks().scenePaused());
+    scene->ExitSlowScene();
+    EXPECT_FALSE(effect::hooks().scenePaused());
+    EXPECT_FLOAT_EQ(effect::hooks().realFrameTime(), scene->getDeltaTime());
 }
 
 }  // namespace

@@ -25,13 +25,15 @@ protected:
         ResetLanguage();
         g_reloads.clear();
         eng::FileUtils::getInstance()->setResourceRoot(dir.path());
-        SetLocaledPoolHooks(LP_DATA_STRINGS, nullptr, reloadData);
-        SetLocaledPoolHooks(LP_UI_STRINGS, nullptr, reloadUI);
-        SetLocaledPoolHooks(LP_UI_TEXTS, nullptr, reloadText);
-        SetLocaledPoolHooks(LP_TASK, nullptr, reloadTask);
+        LanguageHooks pools;
+        pools.dataStringsReload = reloadData;
+        pools.uiStringsReload = reloadUI;
+        pools.uiTextsReload = reloadText;
+        pools.taskReload = reloadTask;
+        language::setHooks(pools);
     }
     void TearDown() override {
-        for (int p = 0; p < LP_POOL_MAX; ++p) SetLocaledPoolHooks(static_cast<LocaledPool>(p), nullptr, nullptr);
+        language::setHooks(LanguageHooks());
         ResetLanguage();
         eng::FileUtils::destroyInstance();
     }
@@ -143,8 +145,10 @@ bool uiMissing(Language) { return g_tested.push_back(LP_UI_STRINGS), false; }
 bool dataPresent(Language) { return g_tested.push_back(LP_DATA_STRINGS), true; }
 
 TEST_F(LanguageTest, AvailabilityStopsAtTheFirstMissingPool) {
-    SetLocaledPoolHooks(LP_DATA_STRINGS, dataPresent, reloadData);
-    SetLocaledPoolHooks(LP_UI_STRINGS, uiMissing, reloadUI);
+    LanguageHooks pools = language::hooks();
+    pools.dataStringsAvailable = dataPresent;
+    pools.uiStringsAvailable = uiMissing;
+    language::setHooks(pools);
     g_tested.clear();
     EXPECT_FALSE(IsLanguageEnable(LT_CHS));
     EXPECT_EQ(g_tested, (std::vector<int>{LP_UI_STRINGS}));  // UI strings come first
@@ -193,7 +197,9 @@ TEST_F(LanguageTest, ChangeWithReload) {
 
     // A failing reload stops the rest; the language is switched all the same.
     g_reloads.clear();
-    SetLocaledPoolHooks(LP_UI_STRINGS, nullptr, reloadUIFails);
+    LanguageHooks pools = language::hooks();
+    pools.uiStringsReload = reloadUIFails;
+    language::setHooks(pools);
     EXPECT_FALSE(ChangeLanguage(LT_CHT, true));
     EXPECT_EQ(GetCurrentLanguage(), LT_CHT);
     EXPECT_EQ(g_reloads, (std::vector<std::string>{"data", "ui"}));

@@ -48,7 +48,9 @@ struct SexCase {
 };
 
 TEST(StringBySex, ResolvesEveryPair) {
-    CUtil::setHeroSexHook(heroSex);
+    CUtilHooks hooks;
+    hooks.heroSex = heroSex;
+    CUtil::setHooks(hooks);
     const SexCase cases[] = {
         {"[his]{her} sword", "his sword", "her sword"},
         {"[a]{b} and [c]{d}", "a and c", "b and d"},
@@ -70,7 +72,7 @@ TEST(StringBySex, ResolvesEveryPair) {
     EXPECT_EQ(CUtil::getStringBySex("[a]{b}"), "[a]{b}");
     g_sex = -1;  // no hero
     EXPECT_EQ(CUtil::getStringBySex("[a]{b}"), "[a]{b}");
-    CUtil::setHeroSexHook(nullptr);
+    CUtil::setHooks(CUtilHooks());
     EXPECT_EQ(CUtil::getStringBySex("[a]{b}"), "[a]{b}");
 }
 

@@ -260,10 +260,12 @@ TEST_F(ClientSetupTest, NoticeSlots) {
     std::string hero;
     bool haveHero = false;
     EXPECT_EQ(cs->getNoticeInfo(), -1);  // no hook yet
-    cs->setHeroNameHook([&](std::string& name) {
+    ClientSetupHooks hooks;
+    hooks.heroName = [&](std::string& name) {
         name = hero;
         return haveHero;
-    });
+    };
+    ClientSetup::setHooks(hooks);
     EXPECT_EQ(cs->getNoticeInfo(), -1);  // no hero
 
     cs->setNoticeInfo(5, "A", ClientSetup::TYPE_ADD_NAME);

@@ -138,6 +138,13 @@ TEST_F(PoolTest, ChangingLanguageReloadsThePoolsButNotCachedGroups) {
     writeRaw("names", tw::encodeStrFile({"0", "1", "2", "3"}, true), bin);
     writeRaw("names2", tw::encodeStrFile({"0", "1", "2", "3"}, true), bin);
 
+    // The two pools of this module answer for themselves, as the game's wiring has them.
+    LanguageHooks pools;
+    pools.dataStringsAvailable = &_IsLanguageEnable_LocaledDataStr;
+    pools.dataStringsReload = &_ReloadLocaledDataStr;
+    pools.uiTextsAvailable = &_IsLanguageEnable_LocaledText;
+    pools.uiTextsReload = &_ReloadLocaledText;
+    language::setHooks(pools);
     ASSERT_TRUE(ChangeLanguage(LT_CHS, true));
     TTableGroup* before = BinTable::GetTalbeGroup("names");
     EXPECT_EQ(before->GetTable("names")->GetFieldString(1, "name"), "Sword");
@@ -148,6 +155,7 @@ TEST_F(PoolTest, ChangingLanguageReloadsThePoolsButNotCachedGroups) {
     EXPECT_EQ((*_GetLocaledDataStr())[3], "Jian");
     EXPECT_EQ(BinTable::GetTalbeGroup("names")->GetTable("names")->GetFieldString(1, "name"), "Sword");
     EXPECT_EQ(BinTable::GetTalbeGroup("names2")->GetTable("names")->GetFieldString(1, "name"), "Jian");
+    language::setHooks(LanguageHooks());
 }
 
 }  // namespace

@@ -46,7 +46,6 @@ struct World {
     int mapId = 5;
     int transparentX = -1, transparentY = -1;
     std::vector<eng::Point> camera;
-    int heroMoves = 0;
     long long ladderId = 0, coolieId = 0;
     bool hideHeads = false, cross = false, melee = false;
     struct Score {
@@ -63,25 +62,24 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(gl.ok()) << gl.error();
         g_world = World{};
-        ActorWorld& w = actorWorld();
-        w = ActorWorld{};
+        ActorHooks w;
         w.hasMap = [] { return g_world.map; };
         w.mapId = [] { return g_world.mapId; };
         w.isTransparent = [](int x, int y) { return x == g_world.transparentX && y == g_world.transparentY; };
         w.setCameraTarget = [](const eng::Point& p) { g_world.camera.push_back(p); };
-        w.onHeroPosSet = [] { ++g_world.heroMoves; };
         w.ladderOwnSideId = [] { return g_world.ladderId; };
         w.coolieOwnSideId = [] { return g_world.coolieId; };
         w.hidePlayerHeads = [] { return g_world.hideHeads; };
         w.inCrossServerMap = [] { return g_world.cross; };
         w.inCrossMeleeMap = [] { return g_world.melee; };
         w.updateMeleeScore = [](Actor* a, bool m, int s) { g_world.scores.push_back({a, m, s}); };
+        Actor::setHooks(w);
         gl.clear(0.f, 0.f, 0.f, 1.f);
     }
     void TearDown() override {
         // Autoreleased actors go while their GL context is still there, as a frame's end does.
         eng::PoolManager::getInstance()->getCurrentPool()->clear();
-        actorWorld() = ActorWorld{};
+        Actor::setHooks(ActorHooks{});
         spritetest::settle();
         SimpleRender::Release();
     }

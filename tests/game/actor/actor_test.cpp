@@ -6,6 +6,7 @@
 
 #include "ActorFixture.h"
 #include "engine/Node.h"
+#include "game/Actor/ActorManager.h"
 #include "graphics/AnimSFX.h"
 #include "graphics/SFXModule.h"
 
@@ -295,20 +296,29 @@ TEST_F(ActorFixture, CameraFollowsTheHeroOrTheDuelsOwnSide) {
         bool ladder, coolie;
         long long ladderId, coolieId;
         bool follows;
-        int heroMoves;
+        bool heroMoveHeard;  // the registry checked the transports
     } cases[] = {
-        {ACTORTYPE_HERO, false, false, 0, 0, true, 1},     {ACTORTYPE_PLAYER, false, false, 0, 0, false, 0},
-        {ACTORTYPE_PLAYER, true, false, 42, 0, true, 0},   {ACTORTYPE_HERO, true, false, 41, 0, false, 0},
-        {ACTORTYPE_HERO, true, false, 0, 0, false, 0},     {ACTORTYPE_PLAYER, false, true, 0, 42, true, 0},
-        {ACTORTYPE_PLAYER, false, true, 42, 7, false, 0},
+        {ACTORTYPE_HERO, false, false, 0, 0, true, true},     {ACTORTYPE_PLAYER, false, false, 0, 0, false, false},
+        {ACTORTYPE_PLAYER, true, false, 42, 0, true, false},   {ACTORTYPE_HERO, true, false, 41, 0, false, false},
+        {ACTORTYPE_HERO, true, false, 0, 0, false, false},     {ACTORTYPE_PLAYER, false, true, 0, 42, true, false},
+        {ACTORTYPE_PLAYER, false, true, 42, 7, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(&c - cases);
         g_world.camera.clear();
-        g_world.heroMoves = 0;
         g_world.ladderId = c.ladderId;
         g_world.coolieId = c.coolieId;
         Actor actor;
+        // The run's registry, with a transport where the actor goes: a hero move it hears
+        // starts the transport's interaction.
+        ActorManager registry;
+        registry.makeCurrent();
+        registry.SetHero(&actor);
+        Actor* transport = Actor::node();
+        transport->setActorID(7);
+        transport->setActorType(ACTORTYPE_TRANSPORT);
+        transport->setPosition(eng::Point(12, 34));
+        registry.AddActor(transport);
         actor.setActorID(42);
         actor.setActorType(c.type);
         actor.setTianTiFight(c.ladder);
@@ -316,6 +326,8 @@ TEST_F(ActorFixture, CameraFollowsTheHeroOrTheDuelsOwnSide) {
         actor.SetNewPos(eng::Point(12, 34));
         EXPECT_EQ(actor.getPosition(), eng::Point(12, 34));
         EXPECT_EQ(g_world.camera.size(), c.follows ? 1u : 0u);
-        EXPECT_EQ(g_world.heroMoves, c.heroMoves);
+        EXPECT_EQ(registry.lastTransportTime() != 0, c.heroMoveHeard);
+        registry.SetHero(nullptr);
+        registry.onGameStateLeave();
     }
 }

@@ -8,7 +8,7 @@
 
 #include "ActorFixture.h"
 #include "UI/UI/UI.h"
-#include "game/Map/SceneInstance.h"
+#include "graphics/SceneInstance.h"
 #include "graphics/AnimSFX.h"
 #include "graphics/AspriteManager.h"
 #include "graphics/SFXModule.h"

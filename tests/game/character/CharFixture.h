@@ -29,18 +29,19 @@ public:
 class CharFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        actorWorld() = ActorWorld{};
         ActorManager::setHooks(ActorManagerHooks{});
         g_blocked.clear();
         g_mapId = 5;
-        registry.installWorldHooks();
-        actorWorld().hasMap = [] { return true; };
-        actorWorld().mapId = [] { return g_mapId; };
-        actorWorld().canWalk = [](int x, int y) { return x >= 0 && y >= 0 && !g_blocked.count({x, y}); };
+        registry.makeCurrent();
+        ActorHooks w;
+        w.hasMap = [] { return true; };
+        w.mapId = [] { return g_mapId; };
+        w.canWalk = [](int x, int y) { return x >= 0 && y >= 0 && !g_blocked.count({x, y}); };
+        Actor::setHooks(w);
     }
     void TearDown() override {
         registry.onGameStateLeave();
-        actorWorld() = ActorWorld{};
+        Actor::setHooks(ActorHooks{});
     }
     // A character at p, registered; the registry holds the only reference.
     TestChar* add(long long id, ACTORTYPE type, eng::Point p = eng::Point(100, 100)) {

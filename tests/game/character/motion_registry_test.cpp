@@ -192,7 +192,7 @@ TEST_F(Registry, AddFindAndRemoveBy64BitId) {
     add(big, ACTORTYPE_MONSTER);
     add(big + 1, ACTORTYPE_NPC);
     EXPECT_NE(registry.FindActor(big), nullptr);
-    EXPECT_EQ(actorWorld().findActor(big + 1), registry.FindActor(big + 1));
+    EXPECT_EQ(world::findActor(big + 1), registry.FindActor(big + 1));
     std::vector<Actor*> npcs;
     registry.getActors(ACTORTYPE_NPC, npcs);
     EXPECT_EQ(npcs.size(), 1u);

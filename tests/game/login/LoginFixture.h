@@ -28,6 +28,14 @@
 #include "support/NetTestServer.h"
 #include "support/TempDir.h"
 
+// Sets one entry of the login states' hooks, keeping the others.
+template <class Entry, class Fn>
+void setLoginHook(Entry LoginHooks::*entry, Fn fn) {
+    LoginHooks h = login::hooks();
+    h.*entry = fn;
+    login::setHooks(h);
+}
+
 namespace logintest {
 
 inline std::vector<std::string> textPool() {
@@ -90,7 +98,7 @@ protected:
         eng::FileUtils::getInstance()->setResourceRoot(root);
         CText::Instance()->Uninit();
         CText::Instance()->Init();
-        loginPlatformHooks() = LoginPlatformHooks();
+        login::setHooks(LoginHooks());
         g_ClientSetup.setLastLoginServer_1("-1");
         g_ClientSetup.setLastLoginServer_2("-1");
         g_ClientSetup.setLastLoginServer_3("-1");
@@ -105,7 +113,7 @@ protected:
         g_Net.waitUntilReceived(-1);
         g_Net.clearFrameSkipCounter();
         MessageBoxUI::deleteAllBox();
-        loginPlatformHooks() = LoginPlatformHooks();
+        login::setHooks(LoginHooks());
         m_scene->ChangeState(GAME_STATE_UPDATE);
         gametest::frames(30);  // removed roots go one a frame
     }

@@ -1,6 +1,7 @@
 // The road from the login screen to the loading state over real connections: the login server
 // and the game server are test servers on 127.0.0.1 that answer the client's requests.
 #include "LoginFixture.h"
+#include "engine/AudioEngine.h"
 #include "game/Login/CharLobbyState.h"
 #include "game/Login/GameServerListState.h"
 #include "game/Login/LoadingState.h"
@@ -39,7 +40,7 @@ pk::UserPlayerData player(long long id, const std::string& name, int level, int 
 
 // The bridge's part: the SDK reports a typed account and the channel login goes out.
 void typedAccountLogin(const std::string& account) {
-    loginPlatformHooks().openLoginUI = [account] {
+    setLoginHook(&LoginHooks::openLoginUI, [account] {
         pk::U2LS_Login_vesk login;
         login.account = account;
         login.channelNumber = 7;
@@ -47,7 +48,7 @@ void typedAccountLogin(const std::string& account) {
         login.param3 = 1;
         login.param4 = 1;
         login.Send();
-    };
+    });
 }
 
 template <class R>
@@ -185,11 +186,27 @@ TEST_F(LoginTest, RefusedLoginShowsItsTextAndClosesTheConnection) {
     }
 }
 
+TEST_F(LoginTest, TheFirstFrameSetsTheVolumesAndPlaysTheTitleMusic) {
+    NetTestServer ls;
+    testsupport::setLoginAddress("127.0.0.1", ls.port());
+    g_ClientSetup.setFunctionSetBGVolume(40);
+    g_ClientSetup.setFunctionSetEffectVolume(70);
+    eng::AudioEngine* audio = eng::AudioEngine::getInstance();
+    audio->stopBackgroundMusic(true);
+    m_scene->ChangeState(GAME_STATE_LOGIN);
+    ASSERT_TRUE(framesUntil([] { return g_Net.IsConnected(); }));
+    EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+    EXPECT_EQ(audio->currentBackgroundMusic(), "Music/m_yewai.spd");
+    EXPECT_TRUE(audio->isLooping());
+    EXPECT_FLOAT_EQ(audio->getBackgroundMusicVolume(), 0.4f);
+    EXPECT_FLOAT_EQ(audio->getEffectsVolume(), 0.7f);
+}
+
 TEST_F(LoginTest, StartButtonIsGuardedForASecond) {
     NetTestServer ls;
     testsupport::setLoginAddress("127.0.0.1", ls.port());
     int opened = 0;
-    loginPlatformHooks().openLoginUI = [&] { ++opened; };
+    setLoginHook(&LoginHooks::openLoginUI, [&] { ++opened; });
     m_scene->ChangeState(GAME_STATE_LOGIN);
     ASSERT_TRUE(framesUntil([] { return g_Net.IsConnected(); }));
     onAndroid_LoginBtnUP(nullptr, nullptr);
@@ -219,7 +236,7 @@ TEST_F(LoginTest, AutomaticLoginStartsTheSdkOnTheFirstFrame) {
     NetTestServer ls;
     testsupport::setLoginAddress("127.0.0.1", ls.port());
     int opened = 0;
-    loginPlatformHooks().openLoginUI = [&] { ++opened; };
+    setLoginHook(&LoginHooks::openLoginUI, [&] { ++opened; });
     m_scene->setAutoLogin(true);
     m_scene->ChangeState(GAME_STATE_LOGIN);
     ASSERT_TRUE(framesUntil([&] { return opened > 0; }, 20));

@@ -24,6 +24,13 @@ void hudShow() {
 void hudHide() {
     s_hudCalls.push_back("hide");
 }
+// The HUD's two copy-map calls, recorded.
+MapHooks hudHooks() {
+    MapHooks hooks;
+    hooks.showCopyMapButtons = &hudShow;
+    hooks.hideCopyMapButtons = &hudHide;
+    return hooks;
+}
 
 int s_battleState = 0;
 std::vector<int> s_battleChanges;
@@ -196,7 +203,7 @@ TEST_F(MapNodeTest, ViewBoundsThatStayCrossedAreWidenedToOneTile) {
 }
 
 TEST_F(MapNodeTest, ARowWithoutMapDataOnlyChangesTheHud) {
-    Map::setHooks(MapHooks{&hudShow, &hudHide});
+    Map::setHooks(hudHooks());
     s_hudCalls.clear();
     MapSettingData* field = addMap(45, openScene(2, 2), 1);
     Map* map = newMap();
@@ -212,7 +219,7 @@ TEST_F(MapNodeTest, ARowWithoutMapDataOnlyChangesTheHud) {
 }
 
 TEST_F(MapNodeTest, InstanceMapsHideAndShowTheCopyButtons) {
-    Map::setHooks(MapHooks{&hudShow, &hudHide});
+    Map::setHooks(hudHooks());
     struct Step {
         int type;
         std::vector<std::string> calls;
@@ -358,7 +365,9 @@ TEST_F(MapNodeTest, AShakeMovesTheMapButNotTheTileWindow) {
     map->initialize(row);
     place(map, 512, 512);
     s_shakeCamera = map->GetCamera();
-    CShake::setCameraSource(&shakeCamera);
+    CShakeHooks shake;
+    shake.camera = []() -> IShakeView* { return shakeCamera(); };
+    CShake::setHooks(shake);
     CShake::instance().StopShake();
     CShake::instance().StartShake(eShake_Horizontal, eng::Point());
     map->update(0.03f);
@@ -372,7 +381,7 @@ TEST_F(MapNodeTest, AShakeMovesTheMapButNotTheTileWindow) {
     CShake::instance().StopShake();
     map->update(0.03f);
     EXPECT_FLOAT_EQ(map->getPosition().x, -512.f);
-    CShake::setCameraSource(nullptr);
+    CShake::setHooks(CShakeHooks());
     map->release();
 }
 

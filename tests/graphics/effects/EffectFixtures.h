@@ -66,8 +66,9 @@ struct FakeAnimationHooks {
     }
     EffectAnimationHooks saved;
     FakeAnimationHooks() {
-        saved = effectWorld().anim;
-        EffectAnimationHooks& h = effectWorld().anim;
+        EffectHooks all = effect::hooks();
+        saved = all.anim;
+        EffectAnimationHooks& h = all.anim;
         h.create = [] {
             auto* f = new FakeAnimation();
             f->body = nextBody();
@@ -94,18 +95,30 @@ struct FakeAnimationHooks {
         h.setAlpha = [](Animation* a, int alpha) { fake(a)->alpha = alpha; };
         h.getAlpha = [](const Animation* a) { return fake(a)->alpha; };
         h.bodySprite = [](const Animation* a) { return fake(a)->body; };
+        effect::setHooks(all);
     }
     ~FakeAnimationHooks() {
-        effectWorld().anim = saved;
+        EffectHooks all = effect::hooks();
+        all.anim = saved;
+        effect::setHooks(all);
         nextBody() = nullptr;
     }
 };
 
-// No animation module for the life of the object, whatever the build binds.
+// No animation can be made for the life of the object, whatever the build binds.
 struct NoAnimationHooks {
     EffectAnimationHooks saved;
-    NoAnimationHooks() : saved(effectWorld().anim) { effectWorld().anim = EffectAnimationHooks(); }
-    ~NoAnimationHooks() { effectWorld().anim = saved; }
+    NoAnimationHooks() : saved(effect::hooks().anim) {
+        EffectHooks all = effect::hooks();
+        all.anim = EffectAnimationHooks();
+        all.anim.create = []() -> Animation* { return nullptr; };
+        effect::setHooks(all);
+    }
+    ~NoAnimationHooks() {
+        EffectHooks all = effect::hooks();
+        all.anim = saved;
+        effect::setHooks(all);
+    }
 };
 
 }  // namespace fxtest

@@ -151,10 +151,12 @@ TEST_F(Effects, ComboPopsInAndSettles) {
     combo.SetPosition(32.f, 32.f);
     gl.clear(0.f, 0.f, 0.f, 1.f);
     static int flushes = 0;
-    const eng::PreDrawHook saved = eng::getPreDrawHook();
-    eng::setPreDrawHook([] { ++flushes; });
+    const eng::EngineHooks saved = eng::hooks();
+    eng::EngineHooks counting = saved;
+    counting.preDraw = [] { ++flushes; };
+    eng::setHooks(counting);
     combo.draw();
-    eng::setPreDrawHook(saved);
+    eng::setHooks(saved);
     EXPECT_EQ(flushes, 1);  // the UI batch goes out before the label
     gl.read();
     EXPECT_EQ(gl.pixel(30, kH - 1 - 28), (testsupport::RGBA{255, 255, 255, 255}));
@@ -294,9 +296,9 @@ protected:
         return a;
     }
     void SetUp() override {
-        saved = effectWorld();
+        saved = effect::hooks();
         actorSeven() = &seven;
-        EffectWorld& w = effectWorld();
+        EffectHooks w = effect::hooks();
         w.findActor = [](long long id) -> Actor* {
             if (id == 7) return reinterpret_cast<Actor*>(actorSeven());
             static FakeActor monster{ACTORTYPE_MONSTER, 0, {}};
@@ -305,13 +307,14 @@ protected:
         w.actorType = [](const Actor* a) { return reinterpret_cast<const FakeActor*>(a)->type; };
         w.facing = [](const Actor* a) { return reinterpret_cast<const FakeActor*>(a)->facing; };
         w.attachPoint = [](const Actor* a) { return reinterpret_cast<const FakeActor*>(a)->attach; };
+        effect::setHooks(w);
     }
     void TearDown() override {
-        EffectAnimationHooks anim = effectWorld().anim;
-        effectWorld() = saved;
-        effectWorld().anim = anim;
+        EffectHooks restored = saved;
+        restored.anim = effect::hooks().anim;
+        effect::setHooks(restored);
     }
-    EffectWorld saved;
+    EffectHooks saved;
     FakeActor seven{ACTORTYPE_PLAYER, 2, {6.f, 9.f}};
     fxtest::FakeAnimationHooks hooks;
 };

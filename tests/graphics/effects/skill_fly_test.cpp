@@ -18,7 +18,7 @@
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
 #include "engine/ResourceThread.h"
-#include "game/Map/SceneInstance.h"
+#include "graphics/SceneInstance.h"
 #include "graphics/FlySFX.h"
 #include "graphics/SkillSFX.h"
 #include "support/GLTestContext.h"
@@ -84,9 +84,9 @@ protected:
         ASSERT_TRUE(items->init("item"));
         ASSERT_TRUE(skills->init("skill", "skill_effect"));
 
-        saved = effectWorld();
+        saved = effect::hooks();
         g_world = &world;
-        EffectWorld& w = effectWorld();
+        EffectHooks w = effect::hooks();
         w.hasHero = [] { return g_world->hero; };
         w.nextGuidNumber = [] { return ++g_world->guid; };
         w.addHeroSkill = [](int id, int level) { g_world->learned.emplace_back(id, level); };
@@ -105,15 +105,16 @@ protected:
         w.position = [](const Actor* a) { return reinterpret_cast<const Caster*>(a)->position; };
         w.enableTail = [](Actor*, bool on) { g_world->tails.emplace_back(on, -1); };
         w.setTailNum = [](Actor*, int n) { g_world->tails.emplace_back(true, n); };
+        effect::setHooks(w);
     }
     void TearDown() override {
         scene().UnInitialize();
         UIManager::Instance()->update(kFrame);
         UIManager::Instance()->clear();
         eng::PoolManager::getInstance()->getCurrentPool()->clear();
-        EffectAnimationHooks anim = effectWorld().anim;
-        effectWorld() = saved;
-        effectWorld().anim = anim;
+        EffectHooks restored = saved;
+        restored.anim = effect::hooks().anim;
+        effect::setHooks(restored);
         g_world = nullptr;
         files->setResourceRoot(savedRoot);
     }
@@ -131,7 +132,7 @@ protected:
     testsupport::TempDir dir;
     eng::FileUtils* files = nullptr;
     std::string savedRoot;
-    EffectWorld saved;
+    EffectHooks saved;
     World world;
     fxtest::FakeAnimationHooks hooks;
 };

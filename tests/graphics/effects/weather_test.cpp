@@ -32,15 +32,19 @@ protected:
         view->setDesignResolutionSize(kW, kH, eng::ResolutionPolicy::SHOW_ALL);
         view->setOpenGLReady(true);
         eng::Director::getInstance()->setOpenGLView(view);
-        savedCamera = effectWorld().cameraPos;
+        savedCamera = effect::hooks().cameraPos;
         g_camera = eng::Point(1000.f, 2000.f);
-        effectWorld().cameraPos = [] { return g_camera; };
+        EffectHooks hooks = effect::hooks();
+        hooks.cameraPos = [] { return g_camera; };
+        effect::setHooks(hooks);
         std::srand(7);
     }
     void TearDown() override {
         WeatherSystemManager::Release();
         SimpleRender::Release();
-        effectWorld().cameraPos = savedCamera;
+        EffectHooks hooks = effect::hooks();
+        hooks.cameraPos = savedCamera;
+        effect::setHooks(hooks);
         eng::GLView::sharedOpenGLView()->setOpenGLReady(false);
     }
     // The lightning sprite: three one-aframe anims whose frame carries marker 0, on a
@@ -58,7 +62,7 @@ protected:
 
     GLTestContext gl{kW, kH};
     spritetest::Resources res;
-    eng::Point (*savedCamera)() = nullptr;
+    std::function<eng::Point()> savedCamera;
 };
 
 TEST(WeatherRandom, RangeAndCurve) {

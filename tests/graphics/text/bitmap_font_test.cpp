@@ -264,9 +264,10 @@ TEST_F(TextTest, SwitchingFontsFlushesTheLayerWithTheProgramOfTheFirst) {
 }
 
 TEST_F(TextTest, TheNormalFontIsTheOneInTheLanguageFolder) {
-    for (int p = 0; p < LP_POOL_MAX; ++p)
-        SetLocaledPoolHooks(
-            static_cast<LocaledPool>(p), [](Language) { return true; }, nullptr);
+    LanguageHooks pools;
+    pools.uiStringsAvailable = pools.dataStringsAvailable = pools.uiTextsAvailable = pools.taskAvailable =
+        [](Language) { return true; };
+    language::setHooks(pools);
     ResetLanguage();
     SetupLanguage(LT_KOR);
     ASSERT_EQ(GetCurrentLanguage(), LT_KOR);
@@ -281,7 +282,7 @@ TEST_F(TextTest, TheNormalFontIsTheOneInTheLanguageFolder) {
     ASSERT_NE(BitmapFont::GetEngineBattleFontChar(), nullptr);
     EXPECT_EQ(f->GetCurrentGlyphSprite(), BitmapFont::GetEngineBattleFontChar());
     ResetLanguage();
-    for (int p = 0; p < LP_POOL_MAX; ++p) SetLocaledPoolHooks(static_cast<LocaledPool>(p), nullptr, nullptr);
+    language::setHooks(LanguageHooks());
 }
 
 TEST_F(TextTest, AStringIsDrawnInItsColourOverItsShadow) {

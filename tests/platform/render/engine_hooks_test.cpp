@@ -21,6 +21,15 @@
 
 namespace {
 
+// Sets one entry of the engine's hooks, keeping the other.
+template <class Entry, class Fn>
+void setEngineEntry(Entry eng::EngineHooks::*entry, Fn fn) {
+    eng::EngineHooks h = eng::hooks();
+    h.*entry = fn;
+    eng::setHooks(h);
+}
+
+
 int s_hookRuns = 0;
 void countingHook() { ++s_hookRuns; }
 
@@ -35,12 +44,12 @@ protected:
         tex = new eng::Texture2D();
         ASSERT_TRUE(tex->initWithData(px, sizeof px, eng::Texture2D::PixelFormat::RGBA8888, 1, 1));
         s_lines.clear();
-        eng::setErrorSink(&collect);
+        setEngineEntry(&eng::EngineHooks::errorSink, &collect);
         eng::resetReportedErrors();
     }
     void TearDown() override {
-        eng::setPreDrawHook(nullptr);
-        eng::setErrorSink(nullptr);
+        setEngineEntry(&eng::EngineHooks::preDraw, nullptr);
+        setEngineEntry(&eng::EngineHooks::errorSink, nullptr);
         eng::safeRelease(tex);
         eng::FileUtils::destroyInstance();
     }
@@ -68,7 +77,7 @@ TEST_F(EngineHooks, EveryEngineDrawRunsThePreDrawHookOnce) {
          [] { eng::DrawPrimitives::drawSolidRect(eng::Vec2(0, 0), eng::Vec2(4, 4), eng::Color4F(1, 0, 0, 1)); }},
         {"texture quad", [t] { t->drawInRect(eng::Rect(0, 0, 4, 4)); }},
     };
-    eng::setPreDrawHook(&countingHook);
+    setEngineEntry(&eng::EngineHooks::preDraw, &countingHook);
     for (const auto& [what, draw] : drawers) {
         s_hookRuns = 0;
         draw();

@@ -74,14 +74,18 @@ protected:
         testsupport::writeFile(dir.file("Particle/dot.png"), white);
         g_errors.clear();
         eng::resetReportedErrors();
-        eng::setErrorSink(&keepError);
+        saved = eng::hooks();
+        eng::EngineHooks hooks = saved;
+        hooks.errorSink = &keepError;
+        eng::setHooks(hooks);
     }
     void TearDown() override {
-        eng::setErrorSink(nullptr);
+        eng::setHooks(saved);
         eng::ParticleSystemQuad::setRandomSource(nullptr);
         eng::PoolManager::getInstance()->getCurrentPool()->clear();
         eng::FileUtils::destroyInstance();
     }
+    eng::EngineHooks saved;
     eng::ParticleSystemQuad* load(const std::string& name, const std::string& text) {
         testsupport::writeFile(dir.file(name), text);
         return eng::ParticleSystemQuad::create(name);

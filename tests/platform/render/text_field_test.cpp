@@ -17,6 +17,15 @@
 
 namespace {
 
+// Sets one entry of the engine's hooks, keeping the other.
+template <class Entry, class Fn>
+void setEngineEntry(Entry eng::EngineHooks::*entry, Fn fn) {
+    eng::EngineHooks h = eng::hooks();
+    h.*entry = fn;
+    eng::setHooks(h);
+}
+
+
 constexpr int kW = 128, kH = 32;
 
 int s_hookRuns = 0;
@@ -33,7 +42,7 @@ protected:
         s_hookRuns = 0;
     }
     void TearDown() override {
-        eng::setPreDrawHook(nullptr);
+        setEngineEntry(&eng::EngineHooks::preDraw, nullptr);
         eng::BMFontGlobal::setGlobalFontName("");
         eng::FNTConfigRemoveCache();
         eng::FileUtils::destroyInstance();
@@ -71,7 +80,7 @@ TEST_F(TextFieldDraw, TheAlignmentPlacesTheTextInTheField) {
     const Case cases[] = {{eng::TextAlignment::Left, 0, 18},
                           {eng::TextAlignment::Center, 40, 58},
                           {eng::TextAlignment::Right, 80, 98}};
-    eng::setPreDrawHook(&countingHook);
+    setEngineEntry(&eng::EngineHooks::preDraw, &countingHook);
     for (const Case& c : cases) {
         eng::TextField* f = field("Font/grid.fnt", 20.f, 100.f, c.align);
         f->setString("ab");

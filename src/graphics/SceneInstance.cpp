@@ -1,4 +1,4 @@
-#include "game/Map/SceneInstance.h"
+#include "graphics/SceneInstance.h"
 
 #include "engine/Node.h"
 
