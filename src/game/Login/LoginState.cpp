@@ -43,9 +43,10 @@ void statEnd(int a, int b) {
     if (loginPlatformHooks().statisticsEnd) loginPlatformHooks().statisticsEnd(a, b);
 }
 
-bool connectToLoginServer() {
+// Connects to the login server across frames; done learns the outcome.
+void connectToLoginServer(Net::ConnectDone done) {
     g_Net.closeSocket();
-    return g_Net.connect(g_ClientSetup.getLoginIP(), g_ClientSetup.getLoginPort());
+    g_Net.beginConnect(g_ClientSetup.getLoginIP(), g_ClientSetup.getLoginPort(), std::move(done));
 }
 
 UI* loginLayout(bool top) {
@@ -205,7 +206,9 @@ void CLoginState::OnUpdate(float dt) {
     if (!m_bConnectedOnce) {
         m_bConnectedOnce = true;
         g_Net.setSocketRecvError(CallBackSocketRecvError);
-        if (!connectToLoginServer()) ShowLoginConnectFailed();
+        connectToLoginServer([](bool connected) {
+            if (!connected) ShowLoginConnectFailed();
+        });
         UI* root = loginLayout(false);
         if (!root) return;
         if (UI* logo = root->findUI("GameName1")) logo->setImageByFullPath(LogoStr, true);
@@ -236,14 +239,10 @@ void CLoginState::OnDestroy() {
     CServerNotice::instance()->unInit();
 }
 
-void onAndroid_LoginBtnUP(UI*, void*) {
-    Log::PrintAndroidErrorLog("==========onAndroid_LoginBtnUP");
-    if (g_isLoginTX) return;
-    Log::PrintAndroidErrorLog("==========onAndroid_LoginBtnUP g_isLoginTX set= true");
-    g_isLoginTX = true;
-    statEnd(5, 51);
-    statBegin(5, 51);
-    if (!g_Net.IsConnected() && !g_Net.connect(g_ClientSetup.getLoginIP(), g_ClientSetup.getLoginPort())) {
+namespace {
+// The login button's work once the login server is reached (or found unreachable).
+void continueLogin(bool connected) {
+    if (!connected) {
         ShowLoginConnectFailed();
         UI* root = login::findRoot(LoginInStartStr);
         login::show(root, true);
@@ -257,6 +256,26 @@ void onAndroid_LoginBtnUP(UI*, void*) {
     UI* root = loginLayout(true);
     if (UI* logo = login::child(root, "GameName1")) logo->setImageByFullPath(LogoStr, true);
     login::show(login::child(root, "LoginWait"), false);
+}
+}  // namespace
+
+void onAndroid_LoginBtnUP(UI*, void*) {
+    Log::PrintAndroidErrorLog("==========onAndroid_LoginBtnUP");
+    if (g_isLoginTX) return;
+    Log::PrintAndroidErrorLog("==========onAndroid_LoginBtnUP g_isLoginTX set= true");
+    g_isLoginTX = true;
+    statEnd(5, 51);
+    statBegin(5, 51);
+    if (g_Net.IsConnected()) {
+        continueLogin(true);
+        return;
+    }
+    // Joins the attempt the screen began on entry when it is still under way.
+    g_Net.beginConnect(g_ClientSetup.getLoginIP(), g_ClientSetup.getLoginPort(), [](bool connected) {
+        GameScene* scene = GameScene::GetScene();
+        if (scene && scene->GetCurState() != GAME_STATE_LOGIN) return;  // the screen has gone meanwhile
+        continueLogin(connected);
+    });
 }
 
 void onAndroid_LoginRepair(UI*, void*) {
