@@ -1,5 +1,6 @@
 #include "common/Net/Net.h"
 
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <zlib.h>
@@ -202,6 +203,21 @@ void Net::failConnection(const char* why) {
     netenv::error("%s", why);
     ++m_connectSerial;
     failStream();
+}
+
+int Net::DnsParse(const char* name, char* out) {
+    if (!name || !out) return 0;
+    in_addr address{};
+    switch (m_connector.lastResolution(name, &address)) {
+        case 1:
+            inet_ntop(AF_INET, &address, out, INET_ADDRSTRLEN);
+            return 1;
+        case 0:
+            netenv::error("DnsParse domain:%s =NULL", name);
+            return 0;
+        default:
+            return NetSocket::DnsParse(name, out);
+    }
 }
 
 void Net::setEncryptKey(const std::string& key) {

@@ -87,7 +87,10 @@ public:
     bool needWait() const { return m_waitCmd > 0; }
     int getWaitCmd() const { return m_waitCmd; }
     void setSocketRecvError(void (*callback)()) { m_recvError = callback; }
-    int DnsParse(const char* name, char* out) { return NetSocket::DnsParse(name, out); }
+    // The dotted address of name (out holds 16 bytes): 1, or 0 when it does not resolve. The
+    // host of the latest connect is answered from what that attempt learnt, so the failure
+    // texts of a connect never look a name up again on the main thread.
+    int DnsParse(const char* name, char* out);
 
     // Replaces the scrambling key (the handler of LS2U_EncryptKey calls it).
     void setEncryptKey(const std::string& key);

@@ -31,10 +31,13 @@ void NetConnector::start(const std::string& host, unsigned short port, int timeo
     m_host = host;
     m_port = port;
     m_deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    m_resolution = -1;
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(port);
     if (inet_pton(AF_INET, host.c_str(), &address.sin_addr) == 1) {
+        m_resolution = 1;
+        m_resolved = address.sin_addr;
         beginConnect(address);
         return;
     }
@@ -96,6 +99,8 @@ NetConnector::Step NetConnector::fail(bool logged) {
 NetConnector::Step NetConnector::poll() {
     if (m_step == Step::resolving && m_job->done.load(std::memory_order_acquire)) {
         const std::shared_ptr<Job> job = std::move(m_job);
+        m_resolution = job->rc == 0 ? 1 : 0;
+        m_resolved = job->address.sin_addr;
         // A name that does not resolve ends the attempt without a line, as a blocking connect does.
         if (job->rc != 0) return fail(false);
         beginConnect(job->address);
@@ -109,8 +114,17 @@ NetConnector::Step NetConnector::poll() {
             return fail(true);
         }
     }
-    if (busy() && std::chrono::steady_clock::now() >= m_deadline) return fail(true);
+    if (busy() && std::chrono::steady_clock::now() >= m_deadline) {
+        if (m_step == Step::resolving) m_resolution = 0;
+        return fail(true);
+    }
     return m_step;
+}
+
+int NetConnector::lastResolution(const std::string& host, in_addr* out) const {
+    if (host != m_host || m_resolution < 0) return -1;
+    if (m_resolution == 1 && out) *out = m_resolved;
+    return m_resolution;
 }
 
 int NetConnector::takeSocket() {

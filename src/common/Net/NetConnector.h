@@ -32,6 +32,9 @@ public:
     // Drops the attempt: its socket is closed, a resolution under way is forgotten.
     void abandon();
     bool busy() const { return m_step == Step::resolving || m_step == Step::connecting; }
+    // What the latest attempt learnt of this host: 1 resolved (out filled), 0 not resolved
+    // (or not within the limit), -1 nothing known (another host, or still resolving).
+    int lastResolution(const std::string& host, in_addr* out) const;
 
 private:
     struct Job;
@@ -46,6 +49,8 @@ private:
     std::chrono::steady_clock::time_point m_deadline;
     NetSocket m_socket{-1};
     std::shared_ptr<Job> m_job;  // the resolution this attempt waits for
+    int m_resolution = -1;       // lastResolution() of m_host
+    in_addr m_resolved{};
 
     // The resolver worker: started on the first name, it takes one job at a time.
     std::mutex m_mutex;

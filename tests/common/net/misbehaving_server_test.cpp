@@ -150,6 +150,13 @@ TEST_F(MisbehavingServer, ConnectOutcomesReachTheirCallersOnTheNextFrames) {
         EXPECT_EQ(result, c.connects);
         EXPECT_EQ(g_Net.IsConnected(), c.connects);
         EXPECT_EQ(g_Net.currentHost(), c.host);
+        // The failure texts show the address the attempt found, without a second look-up.
+        char shown[16] = {0};
+        const bool resolvable = c.host != "no-such-host.invalid";
+        EXPECT_EQ(g_Net.DnsParse(c.host.c_str(), shown), resolvable ? 1 : 0);
+        if (resolvable) {
+            EXPECT_STREQ(shown, "127.0.0.1");
+        }
         framesUntil([] { return false; }, 30);
         EXPECT_EQ(calls, 1);
     }
