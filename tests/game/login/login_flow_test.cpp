@@ -1,5 +1,7 @@
 // The road from the login screen to the loading state over real connections: the login server
 // and the game server are test servers on 127.0.0.1 that answer the client's requests.
+#include <algorithm>
+
 #include "LoginFixture.h"
 #include "game/Login/CharLobbyState.h"
 #include "game/Login/GameServerListState.h"
@@ -213,6 +215,32 @@ TEST_F(LoginTest, UnreachableLoginServerShowsTheAddress) {
     m_scene->ChangeState(GAME_STATE_LOGIN);
     ASSERT_TRUE(framesUntil([] { return !MessageBoxUI::getBoxs().empty(); }, 50));
     EXPECT_EQ(lastBoxText(), "T897 127.0.0.1");
+}
+
+// A login server that never answers the connect: the screen keeps its frames short while the
+// connect runs, and says so once the connect's limit has passed.
+TEST_F(LoginTest, LoginServerThatNeverAnswersKeepsFramesShortThenShowsTheAddress) {
+    testsupport::BlackHoleListener hole;
+    testsupport::setLoginAddress("127.0.0.1", hole.port());
+    NetLimits limits;
+    limits.connectTimeoutMs = 300;
+    Net::setLimitsForTests(limits);
+    using Clock = std::chrono::steady_clock;
+    auto slowest = Clock::duration::zero();
+    const auto start = Clock::now();
+    m_scene->ChangeState(GAME_STATE_LOGIN);
+    slowest = Clock::now() - start;
+    while (MessageBoxUI::getBoxs().empty() && Clock::now() - start < std::chrono::seconds(5)) {
+        const auto t = Clock::now();
+        gametest::frames(1);
+        slowest = std::max(slowest, Clock::now() - t);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    Net::setLimitsForTests(NetLimits{});
+    EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(300));
+    EXPECT_LT(slowest, std::chrono::milliseconds(50));
+    EXPECT_EQ(lastBoxText(), "T897 127.0.0.1");
+    EXPECT_FALSE(g_Net.IsConnected());
 }
 
 TEST_F(LoginTest, AutomaticLoginStartsTheSdkOnTheFirstFrame) {
