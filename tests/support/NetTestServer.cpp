@@ -248,16 +248,17 @@ std::string NetTestServer::compressed(const std::string& innerFrames, int level)
     return pk::srv::compressFrames(innerFrames, level);
 }
 
-BlackHoleListener::BlackHoleListener() {
+BlackHoleListener::BlackHoleListener(bool fillQueue) {
     m_listen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     ::bind(m_listen, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    ::listen(m_listen, 0);
+    ::listen(m_listen, fillQueue ? 0 : 4);
     socklen_t len = sizeof a;
     ::getsockname(m_listen, reinterpret_cast<sockaddr*>(&a), &len);
     m_port = ntohs(a.sin_port);
+    if (!fillQueue) return;
     // The queue holds one connection with a backlog of 0; a few more make sure it is full.
     for (int i = 0; i < 4; ++i) {
         const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);

@@ -121,11 +121,12 @@ private:
     std::atomic<bool> m_writerDone{false};
 };
 
-// A listening socket on 127.0.0.1 that never accepts; its queue is filled by connections of
-// its own, so the system answers no further connect: a client's attempt hangs until its limit.
+// A listening socket on 127.0.0.1 that never accepts. With its queue filled by connections of
+// its own the system answers no further connect: a client's attempt hangs until its limit.
+// Without (fillQueue false) a connect succeeds, but nothing is ever read or answered.
 class BlackHoleListener {
 public:
-    BlackHoleListener();
+    explicit BlackHoleListener(bool fillQueue = true);
     ~BlackHoleListener();
     BlackHoleListener(const BlackHoleListener&) = delete;
     BlackHoleListener& operator=(const BlackHoleListener&) = delete;

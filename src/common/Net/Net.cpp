@@ -166,6 +166,7 @@ void Net::installSocket(int fd) {
         std::lock_guard<std::mutex> lock(m_sendLock);
         m_socket.Close();
         m_socket = fd;
+        m_socket.SetSendTimeout(limits().sendTimeoutMs);
         m_sendCounter = 0;
         m_sendFailed = false;
     }

@@ -6,6 +6,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -126,6 +127,13 @@ int NetSocket::Send(const char* frame, int size, int flags) {
         sent += static_cast<int>(n);
     }
     return size;
+}
+
+bool NetSocket::SetSendTimeout(int timeoutMs) {
+    timeval tv{};
+    tv.tv_sec = timeoutMs / 1000;
+    tv.tv_usec = (timeoutMs % 1000) * 1000;
+    return m_sock != -1 && setsockopt(m_sock, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv) == 0;
 }
 
 int NetSocket::Recv(char* buffer, int capacity, int flags) {

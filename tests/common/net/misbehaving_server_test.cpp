@@ -181,6 +181,30 @@ TEST_F(MisbehavingServer, AnAbandonedAttemptNeverCallsBackAndAJoinedOneCallsEver
     EXPECT_EQ(abandoned, 0);
 }
 
+// A server that accepted but never reads: once the socket is full a send gives up after its
+// limit instead of holding the frame loop, and the connection is reported lost.
+TEST_F(MisbehavingServer, ServerThatNeverReadsMakesSendsFailWithinTheirLimit) {
+    BlackHoleListener never(false);
+    setLimits([](NetLimits& l) { l.sendTimeoutMs = 200; });
+    ASSERT_TRUE(g_Net.connect("127.0.0.1", never.port()));
+    pk::U2GS_RequestChangeGuildAffiche req;
+    req.notice.assign(30000, 'm');
+    long long slowest = 0;
+    int sends = 0;
+    const auto start = Clock::now();
+    while (g_recvErrors == 0 && msSince(start) < 20000) {
+        const auto t = Clock::now();
+        req.Send();
+        slowest = std::max(slowest, msSince(t));
+        ++sends;
+        g_Net.update();
+    }
+    EXPECT_EQ(g_recvErrors, 1);
+    EXPECT_FALSE(g_Net.IsConnected());
+    EXPECT_GT(sends, 1);
+    EXPECT_LT(slowest, 200 + 1000);
+}
+
 // A flood is handled a budget at a time: no frame handles more, nothing is lost or reordered.
 TEST_F(MisbehavingServer, FloodsAreHandledABudgetAFrameInOrder) {
     const std::string malformed =
