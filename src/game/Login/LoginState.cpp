@@ -43,9 +43,20 @@ void statEnd(int a, int b) {
     if (loginPlatformHooks().statisticsEnd) loginPlatformHooks().statisticsEnd(a, b);
 }
 
-// Connects to the login server across frames; done learns the outcome.
-void connectToLoginServer(Net::ConnectDone done) {
-    g_Net.closeSocket();
+// One failure box per connect attempt, though the screen and its button both wait for it.
+bool s_connectFailureShown = false;
+
+void showConnectFailedOnce() {
+    if (s_connectFailureShown) return;
+    s_connectFailureShown = true;
+    ShowLoginConnectFailed();
+}
+
+// Connects to the login server across frames (joining an attempt under way); done learns the
+// outcome.
+void connectToLoginServer(bool closeFirst, Net::ConnectDone done) {
+    if (closeFirst) g_Net.closeSocket();
+    if (!g_Net.isConnecting()) s_connectFailureShown = false;
     g_Net.beginConnect(g_ClientSetup.getLoginIP(), g_ClientSetup.getLoginPort(), std::move(done));
 }
 
@@ -206,8 +217,8 @@ void CLoginState::OnUpdate(float dt) {
     if (!m_bConnectedOnce) {
         m_bConnectedOnce = true;
         g_Net.setSocketRecvError(CallBackSocketRecvError);
-        connectToLoginServer([](bool connected) {
-            if (!connected) ShowLoginConnectFailed();
+        connectToLoginServer(true, [](bool connected) {
+            if (!connected) showConnectFailedOnce();
         });
         UI* root = loginLayout(false);
         if (!root) return;
@@ -243,7 +254,7 @@ namespace {
 // The login button's work once the login server is reached (or found unreachable).
 void continueLogin(bool connected) {
     if (!connected) {
-        ShowLoginConnectFailed();
+        showConnectFailedOnce();
         UI* root = login::findRoot(LoginInStartStr);
         login::show(root, true);
         login::show(login::child(root, "ToStart1"), true);
@@ -271,7 +282,7 @@ void onAndroid_LoginBtnUP(UI*, void*) {
         return;
     }
     // Joins the attempt the screen began on entry when it is still under way.
-    g_Net.beginConnect(g_ClientSetup.getLoginIP(), g_ClientSetup.getLoginPort(), [](bool connected) {
+    connectToLoginServer(false, [](bool connected) {
         GameScene* scene = GameScene::GetScene();
         if (scene && scene->GetCurState() != GAME_STATE_LOGIN) return;  // the screen has gone meanwhile
         continueLogin(connected);

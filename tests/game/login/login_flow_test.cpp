@@ -218,29 +218,39 @@ TEST_F(LoginTest, UnreachableLoginServerShowsTheAddress) {
 }
 
 // A login server that never answers the connect: the screen keeps its frames short while the
-// connect runs, and says so once the connect's limit has passed.
-TEST_F(LoginTest, LoginServerThatNeverAnswersKeepsFramesShortThenShowsTheAddress) {
+// connect runs, and says so once the connect's limit has passed, once, also when the automatic
+// login's button press waits for the same attempt.
+TEST_F(LoginTest, LoginServerThatNeverAnswersKeepsFramesShortThenShowsTheAddressOnce) {
     testsupport::BlackHoleListener hole;
     testsupport::setLoginAddress("127.0.0.1", hole.port());
     NetLimits limits;
     limits.connectTimeoutMs = 300;
     Net::setLimitsForTests(limits);
+    int opened = 0;
+    loginPlatformHooks().openLoginUI = [&] { ++opened; };
     using Clock = std::chrono::steady_clock;
-    auto slowest = Clock::duration::zero();
-    const auto start = Clock::now();
-    m_scene->ChangeState(GAME_STATE_LOGIN);
-    slowest = Clock::now() - start;
-    while (MessageBoxUI::getBoxs().empty() && Clock::now() - start < std::chrono::seconds(5)) {
-        const auto t = Clock::now();
+    for (bool automatic : {false, true}) {
+        SCOPED_TRACE(automatic ? "automatic login" : "waiting for the button");
+        MessageBoxUI::deleteAllBox();
+        m_scene->ChangeState(GAME_STATE_UPDATE);
         gametest::frames(1);
-        slowest = std::max(slowest, Clock::now() - t);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        m_scene->setAutoLogin(automatic);
+        const auto start = Clock::now();
+        m_scene->ChangeState(GAME_STATE_LOGIN);
+        auto slowest = Clock::now() - start;
+        while (Clock::now() - start < std::chrono::milliseconds(800)) {
+            const auto t = Clock::now();
+            gametest::frames(1);
+            slowest = std::max(slowest, Clock::now() - t);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        EXPECT_LT(slowest, std::chrono::milliseconds(50));
+        EXPECT_EQ(MessageBoxUI::getBoxs().size(), 1u);
+        EXPECT_EQ(lastBoxText(), "T897 127.0.0.1");
+        EXPECT_FALSE(g_Net.IsConnected());
     }
     Net::setLimitsForTests(NetLimits{});
-    EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(300));
-    EXPECT_LT(slowest, std::chrono::milliseconds(50));
-    EXPECT_EQ(lastBoxText(), "T897 127.0.0.1");
-    EXPECT_FALSE(g_Net.IsConnected());
+    EXPECT_EQ(opened, 0);
 }
 
 TEST_F(LoginTest, AutomaticLoginStartsTheSdkOnTheFirstFrame) {
