@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 
@@ -43,6 +45,7 @@ NetTestServer::NetTestServer() {
 }
 
 NetTestServer::~NetTestServer() {
+    stopWriting();
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stop = true;
@@ -153,6 +156,57 @@ bool NetTestServer::sendInPieces(const std::string& bytes, size_t piece, int pau
     return true;
 }
 
+void NetTestServer::startWriting(std::string bytes, size_t piece, int pauseMs) {
+    stopWriting();
+    m_writerStop = false;
+    m_writerDone = false;
+    m_writer = std::thread([this, bytes = std::move(bytes), piece, pauseMs] {
+        writeLoop(bytes, piece, pauseMs);
+        m_changed.notify_all();
+    });
+}
+
+void NetTestServer::stopWriting() {
+    m_writerStop = true;
+    if (m_writer.joinable()) m_writer.join();
+}
+
+bool NetTestServer::waitWritten(int timeoutMs) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return m_writerDone.load(); });
+}
+
+void NetTestServer::writeLoop(const std::string& bytes, size_t piece, int pauseMs) {
+    if (!waitForClient()) return;
+    int fd;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        fd = m_client;
+    }
+    size_t at = 0;
+    while (at < bytes.size()) {
+        const size_t end = piece ? std::min(bytes.size(), at + piece) : bytes.size();
+        while (at < end) {
+            if (m_writerStop) return;
+            // Never blocks for long: a client that stops reading must not hold the test up.
+            pollfd p{fd, POLLOUT, 0};
+            if (::poll(&p, 1, 20) <= 0) continue;
+            std::lock_guard<std::mutex> wlock(m_writeMutex);
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                if (m_client != fd) return;  // the client has gone (and the descriptor with it)
+            }
+            const ssize_t w = ::send(fd, bytes.data() + at, end - at, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (w < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) continue;
+            if (w <= 0) return;
+            at += static_cast<size_t>(w);
+        }
+        if (pauseMs > 0 && at < bytes.size()) std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_writerDone = true;
+}
+
 void NetTestServer::replyTo(int id, const std::string& bytes) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_replies.emplace(id, bytes);
@@ -192,6 +246,31 @@ std::string NetTestServer::scramble(const std::string& frame, const std::string&
 
 std::string NetTestServer::compressed(const std::string& innerFrames, int level) {
     return pk::srv::compressFrames(innerFrames, level);
+}
+
+BlackHoleListener::BlackHoleListener(bool fillQueue) {
+    m_listen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(m_listen, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    ::listen(m_listen, fillQueue ? 0 : 4);
+    socklen_t len = sizeof a;
+    ::getsockname(m_listen, reinterpret_cast<sockaddr*>(&a), &len);
+    m_port = ntohs(a.sin_port);
+    if (!fillQueue) return;
+    // The queue holds one connection with a backlog of 0; a few more make sure it is full.
+    for (int i = 0; i < 4; ++i) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        m_fillers.push_back(fd);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+}
+
+BlackHoleListener::~BlackHoleListener() {
+    for (int fd : m_fillers) ::close(fd);
+    ::close(m_listen);
 }
 
 void setLoginAddress(const std::string& host, int port) {

@@ -7,12 +7,18 @@
 // the server side of the protocol (protocol_server/), so a test may fill either the client's
 // records (pk::) or the server's (pk::srv::) and decode what the client sent into the latter.
 //
+// To misbehave it can write from a thread of its own while the test pumps the client: a flood
+// (startWriting(many frames)), a drip (startWriting(frame, 1, 10)), a frame cut short and left
+// so (send(part of a frame)), or silence (send nothing). BlackHoleListener is a port whose
+// connects are never answered.
+//
 //   NetTestServer server;
 //   server.replyTo(pk::msgid::U2LS_RequestGameServerList, NetTestServer::frameOf(list));
 //   ASSERT_TRUE(g_Net.connect("127.0.0.1", server.port()));
 //   server.send(NetTestServer::frameOf(key));
 //   pumpUntil([&] { return got; });
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -52,6 +58,13 @@ public:
     bool send(const std::string& bytes);
     // Writes bytes in pieces of `piece` bytes, pausing between them.
     bool sendInPieces(const std::string& bytes, size_t piece, int pauseMs = 2);
+    // Writes bytes to the current client from the server's writer thread, in pieces of `piece`
+    // bytes (0: as fast as the client takes them) with pauseMs between pieces, so the test
+    // thread stays free to pump the client. A later call, or the destructor, ends an earlier one.
+    void startWriting(std::string bytes, size_t piece = 0, int pauseMs = 0);
+    // True once every byte of the last startWriting went out.
+    bool waitWritten(int timeoutMs = 5000);
+    void stopWriting();
     // Sends these bytes each time a frame with this id arrives.
     void replyTo(int id, const std::string& bytes);
     // Closes the current client's connection.
@@ -89,6 +102,7 @@ public:
 private:
     void run();
     void serveClient(int fd);
+    void writeLoop(const std::string& bytes, size_t piece, int pauseMs);
 
     int m_listen = -1;
     int m_port = 0;
@@ -102,6 +116,26 @@ private:
     std::vector<SentFrame> m_frames;
     std::multimap<int, std::string> m_replies;
     std::mutex m_writeMutex;
+    std::thread m_writer;
+    std::atomic<bool> m_writerStop{false};
+    std::atomic<bool> m_writerDone{false};
+};
+
+// A listening socket on 127.0.0.1 that never accepts. With its queue filled by connections of
+// its own the system answers no further connect: a client's attempt hangs until its limit.
+// Without (fillQueue false) a connect succeeds, but nothing is ever read or answered.
+class BlackHoleListener {
+public:
+    explicit BlackHoleListener(bool fillQueue = true);
+    ~BlackHoleListener();
+    BlackHoleListener(const BlackHoleListener&) = delete;
+    BlackHoleListener& operator=(const BlackHoleListener&) = delete;
+    int port() const { return m_port; }
+
+private:
+    int m_listen = -1;
+    int m_port = 0;
+    std::vector<int> m_fillers;
 };
 
 // Sets the login address of the settings: a connection to exactly this host and port is the

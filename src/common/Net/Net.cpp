@@ -1,10 +1,13 @@
 #include "common/Net/Net.h"
 
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
+#include <thread>
 
 #include "common/Net/NetEnv.h"
 #include "protocol/LS2User.h"
@@ -30,6 +33,15 @@ uint16_t read16(const char* p) {
 
 // The key is repeated into a pattern of about this size, so a frame is XORed in long runs.
 constexpr size_t kPatternTarget = 4096;
+
+NetLimits& limitsInForce() {
+    static NetLimits limits;
+    return limits;
+}
+
+long long millisecondsBetween(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(to - from).count();
+}
 
 // t = s ^ p over n bytes, 64 bytes a step (the receive path unscrambles every game-server
 // frame). On x86-64 an AVX2 copy is picked at load time where the CPU has it.
@@ -88,22 +100,83 @@ Net::~Net() {
     delete[] m_GlobalRecvMsgBuffer;
 }
 
-bool Net::connect(const std::string& host, int port) {
-    {
-        std::lock_guard<std::mutex> lock(m_sendLock);
-        m_host = host;
-        m_port = port;
-    }
-    // A fresh socket for every attempt; the old one is closed only once the new one stands.
-    NetSocket fresh(-1);
-    if (port < 0 || port > 65535 || !fresh.Connect(host.c_str(), static_cast<unsigned short>(port))) {
-        m_connected = false;
-        return false;
+const NetLimits& Net::limits() {
+    return limitsInForce();
+}
+
+void Net::setLimitsForTests(const NetLimits& limits) {
+    limitsInForce() = limits;
+}
+
+void Net::beginConnect(const std::string& host, int port, ConnectDone done) {
+    if (isConnecting() && host == m_host && port == m_port) {
+        if (done) m_connectDone.push_back(std::move(done));
+        return;
     }
     {
         std::lock_guard<std::mutex> lock(m_sendLock);
         m_socket.Close();
-        m_socket = static_cast<int>(fresh);
+        m_host = host;
+        m_port = port;
+    }
+    m_connected = false;
+    ++m_connectSerial;  // a handler that connects anew ends the handling of the old bytes
+    m_pending.clear();
+    m_pendingInflated = 0;
+    m_connectDone.clear();
+    if (done) m_connectDone.push_back(std::move(done));
+    m_connectRefused = port < 0 || port > 65535;
+    if (m_connectRefused)
+        m_connector.abandon();
+    else
+        m_connector.start(host, static_cast<unsigned short>(port), limits().connectTimeoutMs);
+}
+
+void Net::pollConnect() {
+    NetConnector::Step step = NetConnector::Step::failed;
+    if (!m_connectRefused) {
+        step = m_connector.poll();
+        if (step != NetConnector::Step::connected && step != NetConnector::Step::failed) return;
+    }
+    m_connectRefused = false;
+    const bool ok = step == NetConnector::Step::connected;
+    if (ok) {
+        installSocket(m_connector.takeSocket());
+    } else {
+        m_connector.abandon();
+        m_connected = false;
+    }
+    // A done may start the next attempt; it gets a list of its own.
+    std::vector<ConnectDone> done;
+    done.swap(m_connectDone);
+    for (ConnectDone& d : done)
+        if (d) d(ok);
+}
+
+bool Net::connect(const std::string& host, int port) {
+    bool ended = false, result = false;
+    beginConnect(host, port, [&](bool ok) {
+        ended = true;
+        result = ok;
+    });
+    while (!ended) {
+        pollConnect();
+        if (ended) break;
+        if (!isConnecting()) {  // abandoned from outside: the done above must not outlive us
+            m_connectDone.clear();
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return result;
+}
+
+void Net::installSocket(int fd) {
+    {
+        std::lock_guard<std::mutex> lock(m_sendLock);
+        m_socket.Close();
+        m_socket = fd;
+        m_socket.SetSendTimeout(limits().sendTimeoutMs);
         m_sendCounter = 0;
         m_sendFailed = false;
     }
@@ -114,20 +187,48 @@ bool Net::connect(const std::string& host, int port) {
     m_waitCmd = -1;
     m_pending.clear();
     m_pendingInflated = 0;
+    m_backlog = false;
+    m_partialTimed = false;
+    m_lastByteAt = Clock::now();
+    // Heartbeats go to game servers only; the login server may rightly say nothing for long.
+    m_watchSilence = m_port != netenv::loginPort() || m_host != netenv::loginIP();
     ++m_connectSerial;
     clearMessageWaitQueue();
     if (!g_bFirstConnectLSToSendedMachineInfo) {
         g_bFirstConnectLSToSendedMachineInfo = true;
         OnFirstConnectLSToSendedMachineInfo();
     }
-    return true;
 }
 
 void Net::closeSocket() {
     netenv::info("closeSocket");
+    m_connector.abandon();
+    m_connectRefused = false;
+    m_connectDone.clear();
     std::lock_guard<std::mutex> lock(m_sendLock);
     m_socket.Close();
     m_connected = false;
+}
+
+void Net::failConnection(const char* why) {
+    netenv::error("%s", why);
+    ++m_connectSerial;
+    failStream();
+}
+
+int Net::DnsParse(const char* name, char* out) {
+    if (!name || !out) return 0;
+    in_addr address{};
+    switch (m_connector.lastResolution(name, &address)) {
+        case 1:
+            inet_ntop(AF_INET, &address, out, INET_ADDRSTRLEN);
+            return 1;
+        case 0:
+            netenv::error("DnsParse domain:%s =NULL", name);
+            return 0;
+        default:
+            return NetSocket::DnsParse(name, out);
+    }
 }
 
 void Net::setEncryptKey(const std::string& key) {
@@ -190,38 +291,69 @@ void Net::sendData(char* frame, int size) {
     if (m_socket.Send(out, size, 0) < 0) m_sendFailed = true;
 }
 
+void Net::lostConnection() {
+    if (m_recvError) m_recvError();
+    closeSocket();
+    m_pending.clear();
+    m_pendingInflated = 0;
+    m_partialTimed = false;
+}
+
 void Net::recvData() {
-    for (;;) {
-        if (m_socket.IsSocketInvalid()) return;
-        if (m_sendFailed.exchange(false)) {
-            netenv::error("recvData len < 0");
-            if (m_recvError) m_recvError();
-            closeSocket();
-            return;
-        }
-        if (m_frameSkip > 0) {
-            netenv::info("net skip count:%d", m_frameSkip);
-            --m_frameSkip;
-            m_frameSkipped = true;
-            return;
-        }
-        const int len = m_socket.Recv(m_GlobalRecvMsgBuffer, kBufferSize, 0);
-        if (len == 0 && m_frameSkipped) {
-            m_frameSkipped = false;
-            DealData(nullptr, 0);  // the frames held back by the skip
-            return;
-        }
+    if (m_socket.IsSocketInvalid()) return;
+    if (m_sendFailed.exchange(false)) {
+        netenv::error("recvData len < 0");
+        lostConnection();
+        return;
+    }
+    if (m_frameSkip > 0) {
+        netenv::info("net skip count:%d", m_frameSkip);
+        --m_frameSkip;
+        m_frameSkipped = true;
+        return;
+    }
+    const NetLimits& lim = limits();
+    const Clock::time_point now = Clock::now();
+    m_messagesLeft = std::max(1, lim.recvMessagesPerFrame);
+    struct BudgetEnd {
+        int& left;
+        ~BudgetEnd() { left = -1; }
+    } budgetEnd{m_messagesLeft};
+
+    // Frames held back by a skip or by the last frame's budget go first, ahead of new bytes.
+    if (m_frameSkipped || m_backlog) {
         m_frameSkipped = false;
-        if (len > 0) {
-            if (DealData(m_GlobalRecvMsgBuffer, len)) continue;
-            return;
-        }
+        m_backlog = false;
+        if (!DealData(nullptr, 0) || m_socket.IsSocketInvalid()) return;
+    }
+    int bytesLeft = std::max(1, lim.recvBytesPerFrame);
+    while (bytesLeft > 0) {
+        const int len = m_socket.Recv(m_GlobalRecvMsgBuffer, std::min(bytesLeft, kBufferSize), 0);
+        if (len == 0) break;
         if (len < 0) {
             netenv::error("recvData len < 0");
-            if (m_recvError) m_recvError();
-            closeSocket();
+            lostConnection();
+            return;
         }
+        bytesLeft -= len;
+        m_lastByteAt = now;
+        // Stopped early (a skip, the budget, a bad stream) or the socket closed by a handler.
+        if (!DealData(m_GlobalRecvMsgBuffer, len) || m_socket.IsSocketInvalid()) return;
+    }
+    checkDeadlines(now);
+}
+
+void Net::checkDeadlines(Clock::time_point now) {
+    const NetLimits& lim = limits();
+    if (m_partialTimed && millisecondsBetween(m_partialSince, now) > lim.partialFrameMs) {
+        netenv::error("recvData frame incomplete for %lld ms, %d bytes pending",
+                      millisecondsBetween(m_partialSince, now), static_cast<int>(m_pending.size()));
+        lostConnection();
         return;
+    }
+    if (m_watchSilence && millisecondsBetween(m_lastByteAt, now) > lim.silenceMs) {
+        netenv::error("recvData server silent for %lld ms", millisecondsBetween(m_lastByteAt, now));
+        lostConnection();
     }
 }
 
@@ -230,6 +362,7 @@ bool Net::failStream() {
     if (m_recvError) m_recvError();
     m_pending.clear();
     m_pendingInflated = 0;
+    m_partialTimed = false;
     return false;
 }
 
@@ -263,9 +396,19 @@ bool Net::DealData(const char* bytes, int count) {
     size_t inflatedEnd = inPending ? m_pendingInflated : 0;
     size_t pos = 0;
     bool result = true;
+    bool newHead = !inPending;  // the frame at the front of what is left is not the one timed
 
     while (size - pos >= static_cast<size_t>(kHeaderSize)) {
         int32_t len = read32(data + pos);
+        if (m_messagesLeft == 0) {
+            // The frame's budget is spent: a complete frame waits for the next main-loop frame.
+            const int64_t need = len < 0 ? (len & 0x7FFFFFFF) : len;
+            if (static_cast<int64_t>(size - pos) >= need) {
+                m_backlog = true;
+                result = false;
+            }
+            break;
+        }
         const size_t remaining = size - pos;
         if (len < 0) {
             const int32_t clen = len & 0x7FFFFFFF;
@@ -300,6 +443,7 @@ bool Net::DealData(const char* bytes, int count) {
             size = m_pending.size();
             pos = 0;
             inflatedEnd = outLen;
+            newHead = true;
             continue;
         }
         if (len < kHeaderSize || len > kBufferSize) {
@@ -311,6 +455,8 @@ bool Net::DealData(const char* bytes, int count) {
         // A handler that connected anew has dropped the old connection's bytes.
         if (m_connectSerial != serial) return false;
         pos += static_cast<size_t>(len);
+        newHead = true;
+        if (m_messagesLeft > 0) --m_messagesLeft;
         if (m_frameSkip > 0) {
             result = false;
             break;
@@ -323,6 +469,13 @@ bool Net::DealData(const char* bytes, int count) {
         m_pending.assign(data + pos, data + size);
     }
     m_pendingInflated = inflatedEnd > pos ? inflatedEnd - pos : 0;
+    // The age of an incomplete frame counts from its first byte; frames held back are complete.
+    if (m_pending.empty() || !result) {
+        m_partialTimed = false;
+    } else if (newHead || !m_partialTimed) {
+        m_partialTimed = true;
+        m_partialSince = Clock::now();
+    }
     return result;
 }
 

@@ -9,14 +9,24 @@
 //
 // A frame is 6 bytes to 1 MB. Game-server traffic is XORed from byte 6 with the key that the
 // login server sends (LS2U_EncryptKey); login-server traffic is always plain. Everything runs
-// on the main thread except sends from the background heartbeat, which take the send lock.
+// on the main thread except sends from the background heartbeat, which take the send lock,
+// and the name resolution of a connect, which runs on the connector's worker.
+//
+// The frame loop never waits on the network: a connect is carried on once a frame, each frame
+// reads and handles at most a budget of bytes and messages, and every wait has a deadline
+// (NetLimits.h): a frame left incomplete too long, a silent game server or an overfull wait
+// queue ends the connection through the receive-error callback.
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "common/Net/NetConnector.h"
+#include "common/Net/NetLimits.h"
 #include "common/Net/NetSocket.h"
 
 class Net {
@@ -28,11 +38,27 @@ public:
 
     static Net& instance();
 
-    // Connects to host:port (10 s at most). On success the counters, the frame skip, the wait,
-    // the pending bytes and the wait queue start afresh.
+    // Starts connecting to host:port and returns at once; update() carries the attempt on, one
+    // look a frame, and runs done on the main thread with the outcome, at the latest
+    // NetLimits::connectTimeoutMs after the start. From the start host and port are the
+    // current ones and a connection still open is closed. On success the counters, the frame
+    // skip, the wait, the pending bytes and the wait queue start afresh. A start for the
+    // address an attempt is already on joins it (every done runs); a start elsewhere, or
+    // closeSocket(), abandons it, and its done never runs.
+    using ConnectDone = std::function<void(bool connected)>;
+    void beginConnect(const std::string& host, int port, ConnectDone done = {});
+    bool isConnecting() const { return m_connector.busy() || m_connectRefused; }
+    // Begins and carries the attempt on until it ends: for tools and tests, never the frame loop.
     bool connect(const std::string& host, int port);
     bool IsConnected() const { return m_connected; }
     void closeSocket();
+    // Ends the connection as a protocol error: logs why, closes the socket, forgets the pending
+    // bytes and runs the receive-error callback.
+    void failConnection(const char* why);
+
+    // The limits in force; tests may lower them (NetLimits{} puts the game's values back).
+    static const NetLimits& limits();
+    static void setLimitsForTests(const NetLimits& limits);
 
     // Sends one frame built in m_GlobalMsgBuffer; the caller holds sendLock(). Stamps the
     // send counter into the command word (not for the heartbeat) and writes the frame,
@@ -40,11 +66,17 @@ public:
     void sendData(char* frame, int size);
     std::mutex& sendLock() { return m_sendLock; }
 
-    // The per-frame pump: reads what has arrived and handles it.
-    void update() { recvData(); }
+    // The per-frame pump: carries a connect on, reads what has arrived and handles it.
+    void update() {
+        pollConnect();
+        recvData();
+    }
+    void pollConnect();
+    // Reads and handles at most the frame's budget; the rest stays for the next frame, in order.
     void recvData();
     // Appends bytes to the pending ones and handles every complete frame. False when handling
-    // stopped early (a frame skip was asked for, or the stream was bad and was closed).
+    // stopped early (a frame skip was asked for, the frame's message budget was spent, or the
+    // stream was bad and was closed).
     bool DealData(const char* bytes, int count);
     // Copies size bytes to target, XORing bytes 6.. with the key when the frame is scrambled.
     void DataEncrypt(const char* source, int size, char* target);
@@ -55,7 +87,10 @@ public:
     bool needWait() const { return m_waitCmd > 0; }
     int getWaitCmd() const { return m_waitCmd; }
     void setSocketRecvError(void (*callback)()) { m_recvError = callback; }
-    int DnsParse(const char* name, char* out) { return NetSocket::DnsParse(name, out); }
+    // The dotted address of name (out holds 16 bytes): 1, or 0 when it does not resolve. The
+    // host of the latest connect is answered from what that attempt learnt, so the failure
+    // texts of a connect never look a name up again on the main thread.
+    int DnsParse(const char* name, char* out);
 
     // Replaces the scrambling key (the handler of LS2U_EncryptKey calls it).
     void setEncryptKey(const std::string& key);
@@ -84,9 +119,14 @@ private:
     Net(const Net&) = delete;
     Net& operator=(const Net&) = delete;
 
+    using Clock = std::chrono::steady_clock;
+
     void handleFrame(const char* frame, int length);
     void encrypt(const char* source, int size, char* target, bool on) const;
     bool failStream();
+    void lostConnection();
+    void installSocket(int fd);
+    void checkDeadlines(Clock::time_point now);
     void rebuildKeyPattern();
 
     NetSocket m_socket{-1};
@@ -99,6 +139,17 @@ private:
     bool m_frameSkipped = false;
     bool m_recvScrambling = false;  // scrambling() for the receive path (main thread)
     uint64_t m_connectSerial = 0;
+
+    NetConnector m_connector;
+    std::vector<ConnectDone> m_connectDone;
+    bool m_connectRefused = false;  // a port out of range: the attempt fails at the next look
+
+    int m_messagesLeft = -1;          // the frame's message budget while recvData runs, else -1
+    bool m_backlog = false;           // complete frames wait in m_pending for the next frame
+    bool m_watchSilence = false;      // a game server: it answers heartbeats, so silence counts
+    bool m_partialTimed = false;      // m_pending starts with an incomplete frame, since:
+    Clock::time_point m_partialSince;
+    Clock::time_point m_lastByteAt;
 
     std::vector<char> m_pending;      // received, not yet handled
     std::vector<char> m_spare;        // reused when a compressed frame is replaced by its frames

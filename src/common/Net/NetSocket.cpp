@@ -6,6 +6,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -71,34 +72,46 @@ bool NetSocket::Connect(const char* host, unsigned short port, int timeoutMs) {
         return false;
     }
     netenv::info("connect ip:%s port:%d begin", host, port);
-
-    // A non-blocking connect bounded by the time-out; the socket is blocking again afterwards.
-    const int flags = fcntl(m_sock, F_GETFL, 0);
-    bool ok = flags != -1 && fcntl(m_sock, F_SETFL, flags | O_NONBLOCK) != -1;
-    if (ok) {
-        int rc = ::connect(m_sock, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        if (rc != 0) {
-            ok = false;
-            if (errno == EINPROGRESS) {
-                int ev = pollFor(m_sock, POLLOUT, timeoutMs);
-                if (ev > 0) {
-                    int err = 0;
-                    socklen_t len = sizeof err;
-                    ok = getsockopt(m_sock, SOL_SOCKET, SO_ERROR, &err, &len) == 0 && err == 0;
-                }
-            }
-        }
-        if (ok) ok = fcntl(m_sock, F_SETFL, flags) != -1;
-    }
-    if (ok) {
-        int one = 1;
-        setsockopt(m_sock, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    int state = StartConnect(address);
+    if (state == 0 && pollFor(m_sock, POLLOUT, timeoutMs) > 0) state = PollConnect();
+    if (state == 1) {
         netenv::info("connect ip:%s port:%d succ", host, port);
         return true;
     }
     netenv::info("connect ip:%s port:%d error", host, port);
     Close();
     return false;
+}
+
+// The socket is blocking again, without Nagle's delay: frames go out whole and at once.
+static bool finishConnect(int fd) {
+    const int flags = fcntl(fd, F_GETFL, 0);
+    if (flags == -1 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) return false;
+    int one = 1;
+    setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    return true;
+}
+
+int NetSocket::StartConnect(const sockaddr_in& address) {
+    if (m_sock == -1 && !Create(AF_INET, SOCK_STREAM, IPPROTO_TCP)) return -1;
+    const int flags = fcntl(m_sock, F_GETFL, 0);
+    if (flags == -1 || fcntl(m_sock, F_SETFL, flags | O_NONBLOCK) == -1) return -1;
+    const int rc = ::connect(m_sock, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    if (rc == 0) return finishConnect(m_sock) ? 1 : -1;
+    // Interrupted, a non-blocking connect goes on in the background like one in progress.
+    return errno == EINPROGRESS || errno == EINTR ? 0 : -1;
+}
+
+int NetSocket::PollConnect() {
+    if (m_sock == -1) return -1;
+    pollfd p{m_sock, POLLOUT, 0};
+    const int rc = ::poll(&p, 1, 0);
+    if (rc < 0) return errno == EINTR ? 0 : -1;
+    if (rc == 0) return 0;
+    int err = 0;
+    socklen_t len = sizeof err;
+    if (getsockopt(m_sock, SOL_SOCKET, SO_ERROR, &err, &len) != 0 || err != 0) return -1;
+    return finishConnect(m_sock) ? 1 : -1;
 }
 
 int NetSocket::Send(const char* frame, int size, int flags) {
@@ -114,6 +127,13 @@ int NetSocket::Send(const char* frame, int size, int flags) {
         sent += static_cast<int>(n);
     }
     return size;
+}
+
+bool NetSocket::SetSendTimeout(int timeoutMs) {
+    timeval tv{};
+    tv.tv_sec = timeoutMs / 1000;
+    tv.tv_usec = (timeoutMs % 1000) * 1000;
+    return m_sock != -1 && setsockopt(m_sock, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv) == 0;
 }
 
 int NetSocket::Recv(char* buffer, int capacity, int flags) {

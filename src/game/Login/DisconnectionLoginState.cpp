@@ -63,18 +63,13 @@ void CDisconnectionLoginState::ChangeState(eDis_Login_State state) {
         case DIS_LOGIN_CONNECT:
             AddText(CText::GetText(905).c_str());
             g_Net.closeSocket();
-            if (!g_Net.connect(g_ClientSetup.getLoginIP(), g_ClientSetup.getLoginPort())) {
-                AddText(CText::GetText(906).c_str());
-                ChangeState(DIS_LOGIN_WAIT);
-                return;
-            }
-            {
-                pk::U2LS_Disconnection_Login request;
-                request.userId = g_lastUserID;
-                request.randIdentity = g_lastRandIdentity;
-                request.Send();
-            }
             m_fStepTime = 0.0f;
+            g_Net.beginConnect(g_ClientSetup.getLoginIP(), g_ClientSetup.getLoginPort(), [](bool connected) {
+                // The state may have changed while connecting: look it up again.
+                GameScene* scene = GameScene::GetScene();
+                auto* self = scene ? dynamic_cast<CDisconnectionLoginState*>(scene->GetState()) : nullptr;
+                if (self) self->OnLoginServerConnected(connected);
+            });
             break;
         default:
             m_fStepTime = 0.0f;
@@ -82,7 +77,23 @@ void CDisconnectionLoginState::ChangeState(eDis_Login_State state) {
     }
 }
 
+void CDisconnectionLoginState::OnLoginServerConnected(bool connected) {
+    if (m_eState != DIS_LOGIN_CONNECT) return;
+    if (!connected) {
+        AddText(CText::GetText(906).c_str());
+        ChangeState(DIS_LOGIN_WAIT);
+        return;
+    }
+    pk::U2LS_Disconnection_Login request;
+    request.userId = g_lastUserID;
+    request.randIdentity = g_lastRandIdentity;
+    request.Send();
+    m_fStepTime = 0.0f;
+}
+
 void CDisconnectionLoginState::OnUpdate(float dt) {
+    // A connect under way has its own limit; the step's time starts once it has ended.
+    if (g_Net.isConnecting()) return;
     m_fStepTime += dt;
     if (m_eState == DIS_LOGIN_WAIT) {
         if (m_fStepTime >= kCountdown) {

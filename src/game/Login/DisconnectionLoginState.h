@@ -28,6 +28,8 @@ public:
     void OnDestroy() override;
 
     void ChangeState(eDis_Login_State state);
+    // The end of the login-server connect begun by the connect step.
+    void OnLoginServerConnected(bool connected);
     void AddText(const char* line);
     void Reset();
 

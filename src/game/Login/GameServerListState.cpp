@@ -56,10 +56,11 @@ std::string numberText(const std::string& no) {
     return login::TextF(3350, static_cast<int>(serverNumber(no)));
 }
 
-// Connects the one connection to the game server of the result; false when it is unreachable.
-bool connectGameServer(const pk::LS2U_SelGameServerResult& result) {
+// Connects the one connection to the game server of the result, across frames; done learns
+// whether it is reachable.
+void connectGameServer(const pk::LS2U_SelGameServerResult& result, Net::ConnectDone done) {
     g_Net.closeSocket();
-    return g_Net.connect(result.host, result.port);
+    g_Net.beginConnect(result.host, result.port, std::move(done));
 }
 }  // namespace
 
@@ -367,16 +368,17 @@ void SendGameServerLogin(long long userId, const std::string& identity) {
     g_lastRandIdentity = identity;
 }
 
-bool CGameServerListState::ConnectAndLoginGS(const pk::LS2U_SelGameServerResult& result) {
+void CGameServerListState::ConnectAndLoginGS(const pk::LS2U_SelGameServerResult& result) {
     Log::GetInstance()->info_out("ConnectAndLoginGS userID:%lld", static_cast<long long>(result.userId));
-    if (!connectGameServer(result)) {
+    connectGameServer(result, [result](bool connected) {
+        if (connected) {
+            SendGameServerLogin(result.userId, result.randIdentity);
+            return;
+        }
         char address[16] = {0};
         std::string shown = g_Net.DnsParse(result.host.c_str(), address) ? std::string(address) : result.host;
         login::OneButtonBox(login::TextF(130, shown, result.port), ConnectGSFailedMsfBox);
-        return false;
-    }
-    SendGameServerLogin(result.userId, result.randIdentity);
-    return true;
+    });
 }
 
 void onGameListLoginClick(UI*, void*) {
@@ -449,21 +451,26 @@ void pk::OnLS2U_SelGameServerResult(pk::LS2U_SelGameServerResult* msg) {
     GameScene* scene = GameScene::GetScene();
     if (scene && scene->GetCurState() == GAME_STATE_RECONNECT) {
         if (!msg) return;
-        CDisconnectionLoginState* reconnect = currentReconnect();
-        if (!connectGameServer(*msg)) {
-            if (reconnect) {
-                reconnect->AddText(CText::GetText(911).c_str());
-                reconnect->ChangeState(DIS_LOGIN_WAIT);
-            } else {
-                scene->ChangeState(GAME_STATE_LOGIN);
+        const long long userId = msg->userId;
+        const std::string identity = msg->randIdentity;
+        connectGameServer(*msg, [userId, identity](bool connected) {
+            // The state may have changed while connecting: look it up again.
+            CDisconnectionLoginState* reconnect = currentReconnect();
+            if (!connected) {
+                if (reconnect) {
+                    reconnect->AddText(CText::GetText(911).c_str());
+                    reconnect->ChangeState(DIS_LOGIN_WAIT);
+                } else if (GameScene* now = GameScene::GetScene()) {
+                    now->ChangeState(GAME_STATE_LOGIN);
+                }
+                return;
             }
-            return;
-        }
-        if (reconnect) {
-            reconnect->AddText(CText::GetText(910).c_str());
-            reconnect->ChangeState(DIS_LOGIN_GS_CONNECTED);
-        }
-        SendGameServerLogin(msg->userId, msg->randIdentity);
+            if (reconnect) {
+                reconnect->AddText(CText::GetText(910).c_str());
+                reconnect->ChangeState(DIS_LOGIN_GS_CONNECTED);
+            }
+            SendGameServerLogin(userId, identity);
+        });
         return;
     }
     CWaitingUI::instance()->Close();

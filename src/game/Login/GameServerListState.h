@@ -35,7 +35,9 @@ public:
     void reloadServerList();
     void on_select_server(void* server);
     void onLoginGameServerBtn();
-    static bool ConnectAndLoginGS(const pk::LS2U_SelGameServerResult& result);
+    // Connects to the chosen game server across frames, then sends the login; an unreachable
+    // server gets the failure box.
+    static void ConnectAndLoginGS(const pk::LS2U_SelGameServerResult& result);
 
     const std::vector<pk::GameServerInfo>& getServerList() const { return m_ServerList; }
     const std::vector<pk::GameServerInfo>& getCurGroupServers() const { return m_CurGroup; }

@@ -41,9 +41,21 @@ void statEnd(int a, int b) {
     if (login::hooks().statisticsEnd) login::hooks().statisticsEnd(a, b);
 }
 
-bool connectToLoginServer() {
-    g_Net.closeSocket();
-    return g_Net.connect(g_ClientSetup.getLoginIP(), g_ClientSetup.getLoginPort());
+// One failure box per connect attempt, though the screen and its button both wait for it.
+bool s_connectFailureShown = false;
+
+void showConnectFailedOnce() {
+    if (s_connectFailureShown) return;
+    s_connectFailureShown = true;
+    ShowLoginConnectFailed();
+}
+
+// Connects to the login server across frames (joining an attempt under way); done learns the
+// outcome.
+void connectToLoginServer(bool closeFirst, Net::ConnectDone done) {
+    if (closeFirst) g_Net.closeSocket();
+    if (!g_Net.isConnecting()) s_connectFailureShown = false;
+    g_Net.beginConnect(g_ClientSetup.getLoginIP(), g_ClientSetup.getLoginPort(), std::move(done));
 }
 
 UI* loginLayout(bool top) {
@@ -188,7 +200,9 @@ void CLoginState::OnUpdate(float dt) {
     if (!m_bConnectedOnce) {
         m_bConnectedOnce = true;
         g_Net.setSocketRecvError(CallBackSocketRecvError);
-        if (!connectToLoginServer()) ShowLoginConnectFailed();
+        connectToLoginServer(true, [](bool connected) {
+            if (!connected) showConnectFailedOnce();
+        });
         UI* root = loginLayout(false);
         if (!root) return;
         if (UI* logo = root->findUI("GameName1")) logo->setImageByFullPath(LogoStr, true);
@@ -219,15 +233,11 @@ void CLoginState::OnDestroy() {
     CServerNotice::instance()->unInit();
 }
 
-void onAndroid_LoginBtnUP(UI*, void*) {
-    Log::PrintAndroidErrorLog("==========onAndroid_LoginBtnUP");
-    if (g_isLoginTX) return;
-    Log::PrintAndroidErrorLog("==========onAndroid_LoginBtnUP g_isLoginTX set= true");
-    g_isLoginTX = true;
-    statEnd(5, 51);
-    statBegin(5, 51);
-    if (!g_Net.IsConnected() && !g_Net.connect(g_ClientSetup.getLoginIP(), g_ClientSetup.getLoginPort())) {
-        ShowLoginConnectFailed();
+namespace {
+// The login button's work once the login server is reached (or found unreachable).
+void continueLogin(bool connected) {
+    if (!connected) {
+        showConnectFailedOnce();
         UI* root = login::findRoot(LoginInStartStr);
         login::show(root, true);
         login::show(login::child(root, "ToStart1"), true);
@@ -240,6 +250,26 @@ void onAndroid_LoginBtnUP(UI*, void*) {
     UI* root = loginLayout(true);
     if (UI* logo = login::child(root, "GameName1")) logo->setImageByFullPath(LogoStr, true);
     login::show(login::child(root, "LoginWait"), false);
+}
+}  // namespace
+
+void onAndroid_LoginBtnUP(UI*, void*) {
+    Log::PrintAndroidErrorLog("==========onAndroid_LoginBtnUP");
+    if (g_isLoginTX) return;
+    Log::PrintAndroidErrorLog("==========onAndroid_LoginBtnUP g_isLoginTX set= true");
+    g_isLoginTX = true;
+    statEnd(5, 51);
+    statBegin(5, 51);
+    if (g_Net.IsConnected()) {
+        continueLogin(true);
+        return;
+    }
+    // Joins the attempt the screen began on entry when it is still under way.
+    connectToLoginServer(false, [](bool connected) {
+        GameScene* scene = GameScene::GetScene();
+        if (scene && scene->GetCurState() != GAME_STATE_LOGIN) return;  // the screen has gone meanwhile
+        continueLogin(connected);
+    });
 }
 
 void onAndroid_LoginRepair(UI*, void*) {

@@ -83,14 +83,11 @@ void setText(UI* widget, const std::string& text, int size) {
     if (widget) widget->setText(text, size);
 }
 
-void pauseMainThread() {
-    if (s_startPause > 0.f)
-        std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(s_startPause * 1000.f)));
-}
-
 }  // namespace
 
 void CUpdateState::setStartPause(float seconds) { s_startPause = seconds; }
+
+void CUpdateState::holdScreen() { m_hold_left = s_startPause; }
 
 CUpdateState::CUpdateState() = default;
 
@@ -199,7 +196,7 @@ void CUpdateState::EnterState() {
                                    this, nullptr, 34);
     } else {
         startWorker();
-        pauseMainThread();
+        holdScreen();
     }
     ChangeImageShowState(IMAGE_SLIDE_IN);
     Log::GetInstance()->info_out("CUpdateState::EnterState end");
@@ -297,6 +294,11 @@ int CUpdateState::errorText(int code) {
 void CUpdateState::OnUpdate(float dt) {
     UI* image = showImage();
     if (!m_scene || m_scene->GetState() != this || !m_updater) return;
+    // The screen waits its start pause while the frames (drawing, network) go on.
+    if (m_hold_left > 0.f) {
+        m_hold_left -= dt;
+        return;
+    }
     CupdateProcess* up = m_updater;
     updateGlobal* values = updateGlobal::getInstance();
 
@@ -323,7 +325,7 @@ void CUpdateState::OnUpdate(float dt) {
             } else {
                 Net* net = GameScene::getNetInstance();
                 net->closeSocket();
-                net->connect(ip, port);
+                net->beginConnect(ip, port);
                 Log::GetInstance()->info_out("CUpdateState::OnUpdate isConnectedServer=true setClientIP connect IP:%s port:%d",
                                              ip.c_str(), port);
             }
@@ -512,8 +514,10 @@ void CUpdateState::ChangeImageShowState(char state) {
 
 void startThread(enMSG answer, void* state, void*) {
     if (answer == enMSG_Yes) {
-        if (state) static_cast<CUpdateState*>(state)->startWorker();
-        pauseMainThread();
+        if (state) {
+            static_cast<CUpdateState*>(state)->startWorker();
+            static_cast<CUpdateState*>(state)->holdScreen();
+        }
     } else if (answer == enMSG_No) {
         updateGlobal::getInstance()->openWiFiSettingActivity();
         eng::Director::getInstance()->end();

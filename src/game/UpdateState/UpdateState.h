@@ -57,8 +57,11 @@ public:
     void startWorker();
     bool isWorkerRunning() const { return m_worker_running.load(); }
 
-    // How long the main thread pauses after starting the worker (1 second by default).
+    // How long the screen waits after starting the worker before it goes on (1 second by
+    // default); frames keep running meanwhile.
     static void setStartPause(float seconds);
+    void holdScreen();
+    bool isHeld() const { return m_hold_left > 0.f; }
 
     // The screen's parts, for its owner and checks.
     UI* getVerNow() const { return m_ver_now; }
@@ -105,6 +108,7 @@ private:
     std::thread m_worker;
     std::atomic<bool> m_worker_running{false};
     bool m_start_pending = false;
+    float m_hold_left = 0.f;  // seconds of the start pause still to wait
 };
 
 // Process-wide values of the screen.

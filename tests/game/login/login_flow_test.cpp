@@ -1,5 +1,7 @@
 // The road from the login screen to the loading state over real connections: the login server
 // and the game server are test servers on 127.0.0.1 that answer the client's requests.
+#include <algorithm>
+
 #include "LoginFixture.h"
 #include "engine/AudioEngine.h"
 #include "game/Login/CharLobbyState.h"
@@ -230,6 +232,42 @@ TEST_F(LoginTest, UnreachableLoginServerShowsTheAddress) {
     m_scene->ChangeState(GAME_STATE_LOGIN);
     ASSERT_TRUE(framesUntil([] { return !MessageBoxUI::getBoxs().empty(); }, 50));
     EXPECT_EQ(lastBoxText(), "T897 127.0.0.1");
+}
+
+// A login server that never answers the connect: the screen keeps its frames short while the
+// connect runs, and says so once the connect's limit has passed, once, also when the automatic
+// login's button press waits for the same attempt.
+TEST_F(LoginTest, LoginServerThatNeverAnswersKeepsFramesShortThenShowsTheAddressOnce) {
+    testsupport::BlackHoleListener hole;
+    testsupport::setLoginAddress("127.0.0.1", hole.port());
+    NetLimits limits;
+    limits.connectTimeoutMs = 300;
+    Net::setLimitsForTests(limits);
+    int opened = 0;
+    setLoginHook(&LoginHooks::openLoginUI, [&] { ++opened; });
+    using Clock = std::chrono::steady_clock;
+    for (bool automatic : {false, true}) {
+        SCOPED_TRACE(automatic ? "automatic login" : "waiting for the button");
+        MessageBoxUI::deleteAllBox();
+        m_scene->ChangeState(GAME_STATE_UPDATE);
+        gametest::frames(1);
+        m_scene->setAutoLogin(automatic);
+        const auto start = Clock::now();
+        m_scene->ChangeState(GAME_STATE_LOGIN);
+        auto slowest = Clock::now() - start;
+        while (Clock::now() - start < std::chrono::milliseconds(800)) {
+            const auto t = Clock::now();
+            gametest::frames(1);
+            slowest = std::max(slowest, Clock::now() - t);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        EXPECT_LT(slowest, std::chrono::milliseconds(50));
+        EXPECT_EQ(MessageBoxUI::getBoxs().size(), 1u);
+        EXPECT_EQ(lastBoxText(), "T897 127.0.0.1");
+        EXPECT_FALSE(g_Net.IsConnected());
+    }
+    Net::setLimitsForTests(NetLimits{});
+    EXPECT_EQ(opened, 0);
 }
 
 TEST_F(LoginTest, AutomaticLoginStartsTheSdkOnTheFirstFrame) {

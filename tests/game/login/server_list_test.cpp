@@ -179,6 +179,7 @@ TEST_F(ServerListTest, UnreachableGameServerReturnsToLogin) {
     result.host = "127.0.0.1";
     result.port = port;
     pk::OnLS2U_SelGameServerResult(&result);
+    ASSERT_TRUE(framesUntil([] { return !g_Net.isConnecting(); }));  // connects across frames
     EXPECT_EQ(lastBoxText(), "T130 127.0.0.1 " + std::to_string(port));
     ConnectGSFailedMsfBox(enMSG_Yes, nullptr, nullptr);
     EXPECT_EQ(m_scene->GetCurState(), GAME_STATE_LOGIN);
@@ -229,6 +230,7 @@ TEST_F(ServerListTest, ChannelLoginTokenGoesToTheGameServer) {
     result.port = gs.port();
     result.randIdentity = "id";
     pk::OnLS2U_SelGameServerResult(&result);
+    ASSERT_TRUE(framesUntil([] { return g_Net.IsConnected(); }));  // connects across frames
     ASSERT_TRUE(gs.waitForFrames(1));
     pk::U2GS_RequestLogin expected;
     expected.userId = 31;

@@ -332,6 +332,35 @@ TEST_F(UpdateState, NothingToUpdateGoesToLoginWithTheServedAddress) {
     EXPECT_EQ(updater()->getMachineId(), "imei-7");
 }
 
+// The second after the worker starts holds the screen, not the frames: each frame returns at
+// once, and the screen goes on only after a second of frame time.
+TEST_F(UpdateState, StartPauseHoldsTheScreenWhileFramesRun) {
+    testsupport::VersionFile v;
+    serve(v);
+    CUpdateState::setStartPause(1.f);
+    const auto before = std::chrono::steady_clock::now();
+    enter();
+    const auto entered = std::chrono::steady_clock::now();
+    ASSERT_TRUE(frameUntil([] { return !state() || !state()->isWorkerRunning(); }, 0.f));  // no frame time
+    EXPECT_EQ(scene()->GetCurState(), GAME_STATE_UPDATE);
+    ASSERT_NE(state(), nullptr);
+    EXPECT_TRUE(state()->isHeld());
+    int held = 0;
+    auto slowest = std::chrono::steady_clock::duration::zero();
+    while (scene()->GetCurState() == GAME_STATE_UPDATE && held < 200) {
+        const auto t = std::chrono::steady_clock::now();
+        frames(1);
+        slowest = std::max(slowest, std::chrono::steady_clock::now() - t);
+        ++held;
+    }
+    CUpdateState::setStartPause(0.f);
+    EXPECT_LT(entered - before, std::chrono::milliseconds(500));
+    EXPECT_LT(slowest, std::chrono::milliseconds(50));
+    EXPECT_GE(held, 40);  // 40 frames of 25 ms
+    EXPECT_LT(held, 50);
+    EXPECT_EQ(scene()->GetCurState(), GAME_STATE_LOGIN);
+}
+
 TEST_F(UpdateState, LocalTestAddressWinsOverTheServedOne) {
     local.testIp = "127.0.0.9";
     local.testPort = 7777;

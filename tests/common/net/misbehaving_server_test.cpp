@@ -1,0 +1,366 @@
+// The connection against servers that misbehave: connects that are never answered, floods,
+// frames cut short or dripped, silence, and a wait that never ends. The frame loop must never
+// block, and every wait must end.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "common/Net/Net.h"
+#include "protocol/Protocol.h"
+#include "protocol/ProtocolSupport.h"
+#include "support/NetTestServer.h"
+
+using testsupport::BlackHoleListener;
+using testsupport::NetTestServer;
+using testsupport::setLoginAddress;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+std::vector<std::string> g_notices;  // every notice handled, in order
+int g_handled = 0;                   // every message handled (malformed ones not)
+int g_recvErrors = 0;
+
+void observe(int id, const void* record) {
+    if (!record) return;
+    ++g_handled;
+    if (id == pk::msgid::GS2U_GuildAfficheChanged)
+        g_notices.push_back(static_cast<const pk::GS2U_GuildAfficheChanged*>(record)->notice);
+}
+
+std::string notice(const std::string& text, int seq = 0) {
+    pk::GS2U_GuildAfficheChanged m;
+    m.notice = text;
+    return NetTestServer::frameOf(m, seq);
+}
+
+long long msSince(Clock::time_point t) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t).count();
+}
+
+class MisbehavingServer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_notices.clear();
+        g_handled = 0;
+        g_recvErrors = 0;
+        Net::setLimitsForTests(NetLimits{});
+        g_Net.closeSocket();
+        g_Net.setEncryptKey("");
+        g_Net.waitUntilReceived(-1);
+        g_Net.clearFrameSkipCounter();
+        g_Net.setSocketRecvError([] { ++g_recvErrors; });
+        setLoginAddress("127.0.0.1", 1);  // the test servers are game servers unless a test says so
+        pk::setReceiveObserver(&observe);
+    }
+    void TearDown() override {
+        pk::setReceiveObserver(nullptr);
+        g_Net.setSocketRecvError(nullptr);
+        g_Net.closeSocket();
+        g_Net.waitUntilReceived(-1);
+        Net::setLimitsForTests(NetLimits{});
+    }
+    static void setLimits(const std::function<void(NetLimits&)>& change) {
+        NetLimits limits;
+        change(limits);
+        Net::setLimitsForTests(limits);
+    }
+
+    // Runs frames (1 ms apart) until pred holds or the time is up; records the slowest frame.
+    bool framesUntil(const std::function<bool()>& pred, int timeoutMs = 5000) {
+        const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (!pred()) {
+            if (Clock::now() > deadline) return false;
+            frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+    void frame() {
+        const int before = g_handled;
+        const auto t = Clock::now();
+        g_Net.update();
+        m_slowest = std::max(m_slowest, msSince(t));
+        m_mostInAFrame = std::max(m_mostInAFrame, g_handled - before);
+    }
+    long long m_slowest = 0;
+    int m_mostInAFrame = 0;
+};
+
+TEST_F(MisbehavingServer, ConnectToAServerThatNeverAnswersEndsAtItsLimitWithoutSlowFrames) {
+    BlackHoleListener hole;
+    setLimits([](NetLimits& l) { l.connectTimeoutMs = 400; });
+    int calls = 0;
+    bool result = true;
+    const auto start = Clock::now();
+    g_Net.beginConnect("127.0.0.1", hole.port(), [&](bool ok) {
+        ++calls;
+        result = ok;
+    });
+    EXPECT_LT(msSince(start), 50);
+    EXPECT_EQ(g_Net.currentPort(), hole.port());  // the address counts from the start
+    EXPECT_TRUE(g_Net.isConnecting());
+    ASSERT_TRUE(framesUntil([&] { return calls > 0; }));
+    EXPECT_GE(msSince(start), 400);
+    EXPECT_LT(msSince(start), 2000);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(result);
+    EXPECT_FALSE(g_Net.IsConnected());
+    EXPECT_FALSE(g_Net.isConnecting());
+    EXPECT_LT(m_slowest, 50);
+    EXPECT_EQ(g_recvErrors, 0);  // a failed connect is the caller's to report
+}
+
+TEST_F(MisbehavingServer, ConnectOutcomesReachTheirCallersOnTheNextFrames) {
+    NetTestServer server;
+    int refusedPort;
+    {
+        NetTestServer gone;
+        refusedPort = gone.port();
+    }
+    struct Case {
+        const char* what;
+        std::string host;
+        int port;
+        bool connects;
+    };
+    const std::vector<Case> cases = {
+        {"dotted address", "127.0.0.1", server.port(), true},
+        {"name, resolved on the worker", "localhost", server.port(), true},
+        {"refused", "127.0.0.1", refusedPort, false},
+        {"name that does not resolve", "no-such-host.invalid", server.port(), false},
+        {"port out of range", "127.0.0.1", 70000, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_Net.closeSocket();
+        int calls = 0;
+        bool result = !c.connects;
+        g_Net.beginConnect(c.host, c.port, [&](bool ok) {
+            ++calls;
+            result = ok;
+        });
+        EXPECT_EQ(calls, 0);  // never from inside beginConnect
+        ASSERT_TRUE(framesUntil([&] { return calls > 0; }));
+        EXPECT_EQ(result, c.connects);
+        EXPECT_EQ(g_Net.IsConnected(), c.connects);
+        EXPECT_EQ(g_Net.currentHost(), c.host);
+        // The failure texts show the address the attempt found, without a second look-up.
+        char shown[16] = {0};
+        const bool resolvable = c.host != "no-such-host.invalid";
+        EXPECT_EQ(g_Net.DnsParse(c.host.c_str(), shown), resolvable ? 1 : 0);
+        if (resolvable) {
+            EXPECT_STREQ(shown, "127.0.0.1");
+        }
+        framesUntil([] { return false; }, 30);
+        EXPECT_EQ(calls, 1);
+    }
+    EXPECT_LT(m_slowest, 50);
+}
+
+TEST_F(MisbehavingServer, AnAbandonedAttemptNeverCallsBackAndAJoinedOneCallsEveryone) {
+    BlackHoleListener hole;
+    NetTestServer server;
+    int abandoned = 0;
+    g_Net.beginConnect("localhost", hole.port(), [&](bool) { ++abandoned; });
+    g_Net.closeSocket();  // abandons it, resolution and all
+    g_Net.beginConnect("127.0.0.1", hole.port(), [&](bool) { ++abandoned; });
+    std::vector<int> joined;
+    g_Net.beginConnect("127.0.0.1", server.port(), [&](bool ok) { joined.push_back(ok ? 1 : 0); });
+    g_Net.beginConnect("127.0.0.1", server.port(), [&](bool ok) { joined.push_back(ok ? 2 : 0); });
+    ASSERT_TRUE(framesUntil([&] { return joined.size() == 2; }));
+    EXPECT_EQ(joined, (std::vector<int>{1, 2}));
+    ASSERT_TRUE(server.waitForClient());
+    EXPECT_EQ(server.connections(), 1);
+    framesUntil([] { return false; }, 50);
+    EXPECT_EQ(abandoned, 0);
+}
+
+// A server that accepted but never reads: once the socket is full a send gives up after its
+// limit instead of holding the frame loop, and the connection is reported lost.
+TEST_F(MisbehavingServer, ServerThatNeverReadsMakesSendsFailWithinTheirLimit) {
+    BlackHoleListener never(false);
+    setLimits([](NetLimits& l) { l.sendTimeoutMs = 200; });
+    ASSERT_TRUE(g_Net.connect("127.0.0.1", never.port()));
+    pk::U2GS_RequestChangeGuildAffiche req;
+    req.notice.assign(30000, 'm');
+    long long slowest = 0;
+    int sends = 0;
+    const auto start = Clock::now();
+    while (g_recvErrors == 0 && msSince(start) < 20000) {
+        const auto t = Clock::now();
+        req.Send();
+        slowest = std::max(slowest, msSince(t));
+        ++sends;
+        g_Net.update();
+    }
+    EXPECT_EQ(g_recvErrors, 1);
+    EXPECT_FALSE(g_Net.IsConnected());
+    EXPECT_GT(sends, 1);
+    EXPECT_LT(slowest, 200 + 1000);
+}
+
+// A flood is handled a budget at a time: no frame handles more, nothing is lost or reordered.
+TEST_F(MisbehavingServer, FloodsAreHandledABudgetAFrameInOrder) {
+    const std::string malformed =
+        NetTestServer::frame(pk::msgid::GS2U_GuildAfficheChanged, std::string("\x50\x00xy", 4));
+    const std::string six = NetTestServer::frameOf(pk::GMRefreshAllTask{});
+    struct Case {
+        const char* what;
+        std::function<std::string(int)> unit;
+        int count;
+        int expected;  // messages handled in all
+    };
+    const std::vector<Case> cases = {
+        {"numbered notices", [](int i) { return notice(std::to_string(i), i & 15); }, 6000, 6000},
+        {"wrong sequence numbers", [](int i) { return notice(std::to_string(i), (i * 7 + 3) & 15); }, 6000, 6000},
+        {"malformed bodies between them",
+         [&](int i) { return i % 2 ? malformed : notice(std::to_string(i / 2)); }, 12000, 6000},
+        {"six-byte frames", [&](int) { return six; }, 300000, 300000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_notices.clear();
+        g_handled = 0;
+        m_mostInAFrame = 0;
+        NetTestServer server;
+        ASSERT_TRUE(g_Net.connect("127.0.0.1", server.port()));
+        std::string flood;
+        for (int i = 0; i < c.count; ++i) flood += c.unit(i);
+        server.startWriting(flood);
+        ASSERT_TRUE(framesUntil([&] { return g_handled == c.expected; }, 20000)) << g_handled;
+        EXPECT_TRUE(g_Net.IsConnected());
+        EXPECT_EQ(g_recvErrors, 0);
+        EXPECT_LE(m_mostInAFrame, Net::limits().recvMessagesPerFrame);
+        for (size_t i = 0; i < g_notices.size(); ++i) ASSERT_EQ(g_notices[i], std::to_string(i));
+    }
+}
+
+TEST_F(MisbehavingServer, ByteBudgetSpreadsOneLargeFrameOverSeveralFrames) {
+    NetTestServer server;
+    ASSERT_TRUE(g_Net.connect("127.0.0.1", server.port()));
+    const std::string big = notice(std::string(30000, 'b'));
+    std::string burst;
+    for (int i = 0; i < 40; ++i) burst += big;  // 1.2 MB
+    server.startWriting(burst);
+    // The socket fills up; one frame takes at most its byte budget of what waits there.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    g_Net.update();
+    EXPECT_LE(g_handled * big.size() + g_Net.pendingBytes(),
+              static_cast<size_t>(Net::limits().recvBytesPerFrame));
+    EXPECT_GT(g_handled, 0);
+    ASSERT_TRUE(framesUntil([] { return g_handled == 40; }));
+    EXPECT_EQ(g_notices.back(), std::string(30000, 'b'));
+}
+
+// A frame left incomplete, a drip that never completes one, and silence end the connection
+// through the receive-error callback, once the limit has passed and not before.
+TEST_F(MisbehavingServer, IncompleteFramesDripsAndSilenceEndTheConnection) {
+    const std::string frame = notice(std::string(2000, 'd'));
+    struct Case {
+        const char* what;
+        std::function<void(NetTestServer&)> misbehave;
+        int partialMs, silenceMs;
+        int limitMs;  // the one that ends it
+    };
+    const std::vector<Case> cases = {
+        {"frame cut short, then nothing", [&](NetTestServer& s) { s.send(frame.substr(0, 700)); }, 300, 60000, 300},
+        {"length word only", [&](NetTestServer& s) { s.send(frame.substr(0, 3)); }, 300, 60000, 300},
+        {"one byte every 10 ms", [&](NetTestServer& s) { s.startWriting(frame, 1, 10); }, 400, 60000, 400},
+        {"silent server", [](NetTestServer&) {}, 60000, 300, 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_recvErrors = 0;
+        g_handled = 0;
+        setLimits([&](NetLimits& l) {
+            l.partialFrameMs = c.partialMs;
+            l.silenceMs = c.silenceMs;
+        });
+        NetTestServer server;
+        ASSERT_TRUE(g_Net.connect("127.0.0.1", server.port()));
+        server.send(notice("before"));
+        ASSERT_TRUE(framesUntil([] { return g_handled == 1; }));
+        const auto start = Clock::now();
+        c.misbehave(server);
+        ASSERT_TRUE(framesUntil([] { return g_recvErrors > 0; }, 5000));
+        EXPECT_GE(msSince(start), c.limitMs - 20);
+        EXPECT_LT(msSince(start), c.limitMs + 1500);
+        EXPECT_EQ(g_recvErrors, 1);
+        EXPECT_FALSE(g_Net.IsConnected());
+        EXPECT_EQ(g_Net.pendingBytes(), 0u);
+        EXPECT_EQ(g_handled, 1);
+    }
+}
+
+TEST_F(MisbehavingServer, TheLoginServerMayBeSilentAndSlowCompleteFramesKeepTheConnection) {
+    setLimits([](NetLimits& l) {
+        l.partialFrameMs = 300;
+        l.silenceMs = 300;
+    });
+    NetTestServer login;
+    setLoginAddress("127.0.0.1", login.port());  // no heartbeat goes to the login server
+    ASSERT_TRUE(g_Net.connect("127.0.0.1", login.port()));
+    framesUntil([] { return false; }, 600);
+    EXPECT_TRUE(g_Net.IsConnected());
+
+    // Each frame dripped within the limit, the next one after a pause: every one counts anew.
+    setLoginAddress("127.0.0.1", 1);
+    NetTestServer game;
+    ASSERT_TRUE(g_Net.connect("127.0.0.1", game.port()));
+    std::string frames;
+    for (int i = 0; i < 4; ++i) frames += notice(std::string(20, static_cast<char>('a' + i)));
+    game.startWriting(frames, 13, 40);  // about 200 ms a frame, 0.8 s in all
+    ASSERT_TRUE(framesUntil([] { return g_handled == 4; }));
+    EXPECT_TRUE(g_Net.IsConnected());
+    EXPECT_EQ(g_recvErrors, 0);
+}
+
+// While a message is awaited the queue holds what comes, up to its caps; past them the
+// connection ends as a protocol error instead of filling the memory.
+TEST_F(MisbehavingServer, TheWaitQueueIsCappedInMessagesAndBytes) {
+    const NetLimits real;
+    const std::string awaited = NetTestServer::frameOf(pk::U2GS_FriendBlessCnt{});
+    const std::string small = NetTestServer::frameOf(pk::GMRefreshAllTask{});
+    const std::string large = notice(std::string(30000, 'L'));
+    const int largeFit = static_cast<int>(real.waitQueueBytes / large.size());  // a record is as long as its frame
+    struct Case {
+        const char* what;
+        std::string unit;
+        int count;  // held before the awaited message comes
+        bool fits;
+    };
+    const std::vector<Case> cases = {
+        {"messages up to the cap", small, static_cast<int>(real.waitQueueMessages) - 1, true},
+        {"one message over the cap", small, static_cast<int>(real.waitQueueMessages) + 1, false},
+        {"bytes up to the cap", large, largeFit - 2, true},
+        {"bytes over the cap", large, largeFit + 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_recvErrors = 0;
+        g_handled = 0;
+        NetTestServer server;
+        ASSERT_TRUE(g_Net.connect("127.0.0.1", server.port()));
+        g_Net.waitUntilReceived(pk::msgid::U2GS_FriendBlessCnt);
+        std::string stream;
+        for (int i = 0; i < c.count; ++i) stream += c.unit;
+        server.startWriting(stream + awaited);
+        if (c.fits) {
+            ASSERT_TRUE(framesUntil([&] { return g_handled == c.count + 1; }, 20000)) << g_handled;
+            EXPECT_TRUE(g_Net.IsConnected());
+            EXPECT_FALSE(g_Net.needWait());
+        } else {
+            ASSERT_TRUE(framesUntil([] { return g_recvErrors > 0; }, 20000));
+            EXPECT_FALSE(g_Net.IsConnected());
+            EXPECT_EQ(g_handled, 0);  // nothing held is replayed
+        }
+    }
+}
+
+}  // namespace
