@@ -69,9 +69,9 @@ ST_COMPOUND_LEVEL_BASE_INFO* CompoundCfg::getExpByLevel(int level) {
 }
 
 namespace {
-CompoundSystem::HeroSource& heroSource() {
-    static CompoundSystem::HeroSource source;
-    return source;
+CompoundSystemHooks& compoundHooks() {
+    static CompoundSystemHooks hooks;
+    return hooks;
 }
 }  // namespace
 
@@ -80,9 +80,9 @@ CompoundSystem* CompoundSystem::Instance() {
     return &system;
 }
 
-void CompoundSystem::setHeroSource(HeroSource source) {
-    heroSource() = std::move(source);
-}
+void CompoundSystem::setHooks(const CompoundSystemHooks& hooks) { compoundHooks() = hooks; }
+
+const CompoundSystemHooks& CompoundSystem::hooks() { return compoundHooks(); }
 
 void CompoundSystem::startCompound(int itemId, bool useBound, bool useRune) {
     pk::StartCompound msg;
@@ -94,7 +94,7 @@ void CompoundSystem::startCompound(int itemId, bool useBound, bool useRune) {
 
 int CompoundSystem::getCompoundCondition(ST_COMPOUND_BASE_INFO& rule) {
     CompoundHeroView hero;
-    if (!heroSource() || !heroSource()(hero)) return 2;
+    if (!compoundHooks().hero || !compoundHooks().hero(hero)) return 2;
     if (m_level < rule.mixLevel) return 1;
     if (hero.honour < rule.mixHonour) return 2;
     if (hero.credit < rule.mixCredit) return 2;

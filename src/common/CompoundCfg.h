@@ -77,6 +77,12 @@ struct CompoundHeroView {
     std::function<int(int itemId)> countInBag;
 };
 
+// What the compound rules ask of the hero.
+struct CompoundSystemHooks {
+    // The hero's values: false when there is no hero or no bag page 0.
+    std::function<bool(CompoundHeroView&)> hero;  // owner: src/game/Actor/Hero
+};
+
 class CompoundSystem {
 public:
     static CompoundSystem* Instance();
@@ -93,9 +99,8 @@ public:
     // 1: compounding level too low; 2: no hero or bag, or something is lacking; 3: can make it.
     int getCompoundCondition(ST_COMPOUND_BASE_INFO& rule);
 
-    // The source of the hero's values: false when there is no hero or no bag page 0.
-    using HeroSource = std::function<bool(CompoundHeroView&)>;
-    static void setHeroSource(HeroSource source);
+    static void setHooks(const CompoundSystemHooks& hooks);
+    static const CompoundSystemHooks& hooks();
 
 private:
     int m_exp = 0;

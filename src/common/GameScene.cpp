@@ -179,7 +179,6 @@ bool GameScene::initScene() {
     BitmapFont::CreateInstance();
     BitmapFont::GetInstance()->Load("Font/ms_font.fnt");
     // Widgets draw the glyph layers of the texts below them after flushing their images.
-    UI::setTextLayerDrawer([](int layer) { BitmapFont::GetInstance()->DrawAll(layer); });
 
     return true;
 }

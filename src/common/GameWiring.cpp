@@ -13,6 +13,7 @@
 #include "common/CommentCfg.h"
 #include "common/GameScene.h"
 #include "common/LocaledDataStr.h"
+#include "common/RebateCfg.h"
 #include "common/base/Language.h"
 #include "common/base/Log.h"
 #include "engine/EngineHooks.h"
@@ -150,12 +151,22 @@ std::string chosenServerName() {
 }
 
 void installPanelSources() {
-    // The direction pad turns the hero through its command queue.
-    CDirectHandleUI::setPushHeroDirectionFn(&InputSystem::pushHeroDirection);
-    CDirectHandleUI::setHeroSitStateFn(&InputSystem::heroSitState);
     // The show-off card and the invitation panel name the chosen game server.
-    CShowUI::setServerNameSource(&chosenServerName);
-    spreaderUI::setServerNameSource(&chosenServerName);
+    CShowUIHooks show = CShowUI::hooks();
+    show.serverName = &chosenServerName;
+    CShowUI::setHooks(show);
+    SpreaderUIHooks spreader = spreaderUI::hooks();
+    spreader.serverName = &chosenServerName;
+    spreaderUI::setHooks(spreader);
+    // The rebate table reads the store's pay list the platform bridge received.
+    CRebateCfgHooks rebate = CRebateCfg::hooks();
+    rebate.payList = [] {
+        std::vector<RebatePayEntry> list;
+        for (const payData& p : CPlatformInterface::instance()->getPayDataList())
+            list.push_back({p.itemCode, p.amount, p.price});
+        return list;
+    };
+    CRebateCfg::setHooks(rebate);
 }
 
 void installTextHooks() {

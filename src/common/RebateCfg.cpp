@@ -6,15 +6,15 @@
 #include "common/base/Log.h"
 
 namespace {
-CRebateCfg::PayListSource& payListSource() {
-    static CRebateCfg::PayListSource source;
-    return source;
+CRebateCfgHooks& rebateHooks() {
+    static CRebateCfgHooks hooks;
+    return hooks;
 }
 }  // namespace
 
-void CRebateCfg::setPayListSource(PayListSource source) {
-    payListSource() = std::move(source);
-}
+void CRebateCfg::setHooks(const CRebateCfgHooks& hooks) { rebateHooks() = hooks; }
+
+const CRebateCfgHooks& CRebateCfg::hooks() { return rebateHooks(); }
 
 CRebateCfg* CRebateCfg::instance() {
     static CRebateCfg cfg;
@@ -30,8 +30,8 @@ bool CRebateCfg::Init() {
     return withTable("rebate", "rebate", [&](const TTable& t) {
         int monthPrice = 0, honorPrice = 0;
         std::vector<int> amounts;
-        if (payListSource()) {
-            for (const RebatePayEntry& e : payListSource()()) {
+        if (rebateHooks().payList) {
+            for (const RebatePayEntry& e : rebateHooks().payList()) {
                 if (e.itemCode == "MONTH_CARD") {
                     Log::GetInstance()->info_out("====monthcard price=%f", static_cast<double>(e.price));
                     monthPrice = static_cast<int>(e.price);

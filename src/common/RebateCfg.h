@@ -28,6 +28,11 @@ struct RebatePayEntry {
     float price = 0.f;
 };
 
+// Where the store's pay list comes from; empty: an empty list.
+struct CRebateCfgHooks {
+    std::function<std::vector<RebatePayEntry>()> payList;  // owner: src/PlatformInterface
+};
+
 class CRebateCfg {
 public:
     static CRebateCfg* instance();
@@ -36,9 +41,8 @@ public:
     bool Init();
     const RebateCfgData* GetData(int type) const;
 
-    // Where the pay list comes from (the platform interface's list); unset: an empty list.
-    using PayListSource = std::function<std::vector<RebatePayEntry>()>;
-    static void setPayListSource(PayListSource source);
+    static void setHooks(const CRebateCfgHooks& hooks);
+    static const CRebateCfgHooks& hooks();
 
 private:
     std::map<int, RebateCfgData> m_rows;

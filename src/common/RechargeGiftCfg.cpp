@@ -7,14 +7,14 @@
 #include "common/Variant.h"
 
 namespace {
-CRechargeGift::RechargeSource& rechargeSource() {
-    static CRechargeGift::RechargeSource source;
-    return source;
+CRechargeGiftHooks& giftHooks() {
+    static CRechargeGiftHooks hooks;
+    return hooks;
 }
 
 bool heroRecharge(int& total) {
     total = 0;
-    return rechargeSource() && rechargeSource()(total);
+    return giftHooks().recharged && giftHooks().recharged(total);
 }
 
 void readGifts(const char* group, bool keepEmptySlots, std::vector<std::unique_ptr<CGiftInfo>>& out) {
@@ -49,9 +49,9 @@ bool sort_by_need_recharged(const CGiftInfo* a, const CGiftInfo* b) {
     return a && b && a->ammount < b->ammount;
 }
 
-void CRechargeGift::setRechargeSource(RechargeSource source) {
-    rechargeSource() = std::move(source);
-}
+void CRechargeGift::setHooks(const CRechargeGiftHooks& hooks) { giftHooks() = hooks; }
+
+const CRechargeGiftHooks& CRechargeGift::hooks() { return giftHooks(); }
 
 CRechargeGift* CRechargeGift::instance() {
     static CRechargeGift cfg;

@@ -32,6 +32,12 @@ struct CGiftInfo {
 // a's need is below b's.
 bool sort_by_need_recharged(const CGiftInfo* a, const CGiftInfo* b);
 
+// What the recharge gifts ask of the hero.
+struct CRechargeGiftHooks {
+    // The hero's total recharge; false while there is no hero.
+    std::function<bool(int& total)> recharged;  // owner: src/game/Actor/Hero
+};
+
 class CRechargeGift {
 public:
     static CRechargeGift* instance();
@@ -52,9 +58,8 @@ public:
     // Some gift is reached and not claimed.
     bool hasGiftGetable() const;
 
-    // The hero's total recharge; false while there is no hero.
-    using RechargeSource = std::function<bool(int& total)>;
-    static void setRechargeSource(RechargeSource source);
+    static void setHooks(const CRechargeGiftHooks& hooks);
+    static const CRechargeGiftHooks& hooks();
 
 private:
     std::vector<std::unique_ptr<CGiftInfo>> m_gifts;

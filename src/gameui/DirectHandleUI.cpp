@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "InputSystem/InputSystem.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "engine/FileUtils.h"
@@ -11,8 +12,6 @@
 
 HeroSitStateFn CDirectHandleUI::s_heroSitState = nullptr;
 PushHeroDirectionFn CDirectHandleUI::s_pushDirection = nullptr;
-HeroInWeddingFn CDirectHandleUI::s_inWedding = nullptr;
-StopAutoPlayFn CDirectHandleUI::s_stopAutoPlay = nullptr;
 
 namespace {
 
@@ -109,7 +108,8 @@ void CDirectHandleUI::standUpIfSeated(int sitState) {
 
 bool CDirectHandleUI::onTouchMoved(eng::Touch* touch) {
     if (!touch) return false;
-    if (s_inWedding && s_inWedding()) return false;
+    // The pad stays still while the hero is in a wedding ceremony.
+    // owner: src/gameui/WedingSystem
     if (m_iTouchId == -1 && canCapture(touch)) {
         m_iTouchId = touch->getID();
         m_bTouching = true;
@@ -117,7 +117,8 @@ bool CDirectHandleUI::onTouchMoved(eng::Touch* touch) {
     if (m_cHandleState != 1 || !m_bTouching || touch->getID() != m_iTouchId) return false;
     // The map's touch-hold timers are reset here once the map offers it.
     setMainUIVisible(true);
-    if (s_stopAutoPlay) s_stopAutoPlay();
+    // Walking by pad stops automatic play.
+    // owner: src/game/Task/GameHangUp
     if (!m_pRoot || !m_pKnob) return false;
     eng::Point p = m_pRoot->convertToNodeSpace(touch->getLocation());
     m_iTouchId = touch->getID();
@@ -135,7 +136,7 @@ bool CDirectHandleUI::onTouchMoved(eng::Touch* touch) {
         m_pKnob->setPosition(centredAt(m_pKnob, m_Centre));
     }
     // The tutorial's gesture step (finish type 1, parameter 101) is told here once it exists.
-    const int sit = s_heroSitState ? s_heroSitState() : -1;
+    const int sit = s_heroSitState ? s_heroSitState() : InputSystem::heroSitState();
     if (sit < 0) return false;
     standUpIfSeated(sit);
     return true;
@@ -154,9 +155,12 @@ bool CDirectHandleUI::onTouchEnd(eng::Touch* touch) {
 
 void CDirectHandleUI::ChangeDirection(eDirection direction) {
     if (direction == m_eCurDirection) return;
-    const int sit = s_heroSitState ? s_heroSitState() : -1;
+    const int sit = s_heroSitState ? s_heroSitState() : InputSystem::heroSitState();
     if (sit < 0) return;
     standUpIfSeated(sit);
     m_eCurDirection = direction;
-    if (s_pushDirection) s_pushDirection(direction);
+    if (s_pushDirection)
+        s_pushDirection(direction);
+    else
+        InputSystem::pushHeroDirection(direction);
 }

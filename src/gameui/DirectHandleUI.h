@@ -22,9 +22,7 @@ using HeroSitStateFn = int (*)();
 // queue. The actor module installs it.
 using PushHeroDirectionFn = void (*)(eDirection direction);
 // Whether the wedding walk holds the hero (the pad is then ignored).
-using HeroInWeddingFn = bool (*)();
 // Stops automatic play when it runs (a drag on the pad takes over).
-using StopAutoPlayFn = void (*)();
 
 class CDirectHandleUI : public UITouchHubDelegate {
 public:
@@ -71,10 +69,9 @@ public:
     UI* getRoot() const { return m_pRoot; }
     UI* getKnob() const { return m_pKnob; }
 
+    // Tests put a stand-in for the hero's input in place; empty calls InputSystem.
     static void setHeroSitStateFn(HeroSitStateFn fn) { s_heroSitState = fn; }
     static void setPushHeroDirectionFn(PushHeroDirectionFn fn) { s_pushDirection = fn; }
-    static void setHeroInWeddingFn(HeroInWeddingFn fn) { s_inWedding = fn; }
-    static void setStopAutoPlayFn(StopAutoPlayFn fn) { s_stopAutoPlay = fn; }
 
 private:
     CDirectHandleUI() = default;
@@ -95,6 +92,4 @@ private:
 
     static HeroSitStateFn s_heroSitState;
     static PushHeroDirectionFn s_pushDirection;
-    static HeroInWeddingFn s_inWedding;
-    static StopAutoPlayFn s_stopAutoPlay;
 };

@@ -16,10 +16,10 @@ constexpr const char* kPack = "Origin/wen/XY.wen";
 constexpr float kCaptureAfter = 1.5f;
 constexpr float kButtonsAfter = 2.0f;
 
-CShowUI::HeroInfo noHero() { return {}; }
-std::string noName() { return ""; }
-CShowUI::HeroSource g_hero = &noHero;
-CShowUI::NameSource g_serverName = &noName;
+CShowUIHooks& showHooks() {
+    static CShowUIHooks hooks;
+    return hooks;
+}
 
 ImageCenter* images() { return Singleton<ImageCenter, Tag_Singleton_Auto>::instance(); }
 
@@ -29,8 +29,8 @@ void show(UI* ui, bool on) {
 
 }  // namespace
 
-void CShowUI::setHeroSource(HeroSource source) { g_hero = source ? source : &noHero; }
-void CShowUI::setServerNameSource(NameSource source) { g_serverName = source ? source : &noName; }
+void CShowUI::setHooks(const CShowUIHooks& hooks) { showHooks() = hooks; }
+const CShowUIHooks& CShowUI::hooks() { return showHooks(); }
 
 CShowUI* CShowUI::object() {
     static CShowUI* card = new CShowUI();
@@ -101,7 +101,7 @@ void CShowUI::CreateMount() {}
 
 void CShowUI::SetPlayerInfo() {
     if (!m_root) return;
-    const HeroInfo hero = g_hero();
+    const HeroInfo hero = showHooks().hero ? showHooks().hero() : HeroInfo{};
     if (hero.present) {
         char text[32];
         if (UI* fight = m_root->findUI("null2")) {
@@ -115,7 +115,7 @@ void CShowUI::SetPlayerInfo() {
             level->setText(text);
         }
     }
-    if (UI* server = m_root->findUI("null13")) server->setText(g_serverName());
+    if (UI* server = m_root->findUI("null13")) server->setText(showHooks().serverName ? showHooks().serverName() : std::string());
 }
 
 void CShowUI::TakePhotoUpate(float dt) {

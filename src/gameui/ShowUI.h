@@ -3,9 +3,12 @@
 // level, fight points and game server. A moment after it opens the Java side captures the
 // screen; once the capture is taken the share buttons appear and share the picture.
 
+#include <functional>
 #include <string>
 
 class UI;
+
+struct CShowUIHooks;
 
 class CShowUI {
 public:
@@ -31,10 +34,8 @@ public:
         int level = 0;
         int fightPoints = 0;
     };
-    using HeroSource = HeroInfo (*)();
-    using NameSource = std::string (*)();
-    static void setHeroSource(HeroSource source);
-    static void setServerNameSource(NameSource source);
+    static void setHooks(const CShowUIHooks& hooks);
+    static const CShowUIHooks& hooks();
 
     bool isInitialised() const { return m_initialised; }
     UI* root() const { return m_root; }
@@ -55,4 +56,11 @@ private:
     UI* m_close = nullptr;  // "CloseButton1"
     float m_timer = 0.f;
     int m_photoState = Photo_Idle;
+};
+
+// What the card asks of the hero and of the scene.
+struct CShowUIHooks {
+    std::function<CShowUI::HeroInfo()> hero;  // owner: src/game/Actor/Hero
+    // The chosen game server's name.
+    std::function<std::string()> serverName;  // owner: src/common/GameScene
 };

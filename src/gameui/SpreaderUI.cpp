@@ -27,10 +27,10 @@ constexpr int kShareMax = 511;
 constexpr const char* kShareButtons[7] = {"SinaWeiBo1",  "QQWeiBo1",    "QQZone1", "FaceBook1",
                                           "chongzhigg1", "chongzhijj1", "hanguo"};
 
-int noLevel() { return 0; }
-std::string noName() { return ""; }
-spreaderUI::LevelSource g_level = &noLevel;
-spreaderUI::NameSource g_serverName = &noName;
+SpreaderUIHooks& spreaderHooks() {
+    static SpreaderUIHooks hooks;
+    return hooks;
+}
 
 std::string& shareBuffer() {
     static std::string text;
@@ -82,8 +82,8 @@ void fillCell(UI* cell, int itemId, int count) {
 
 }  // namespace
 
-void spreaderUI::setHeroLevelSource(LevelSource source) { g_level = source ? source : &noLevel; }
-void spreaderUI::setServerNameSource(NameSource source) { g_serverName = source ? source : &noName; }
+void spreaderUI::setHooks(const SpreaderUIHooks& hooks) { spreaderHooks() = hooks; }
+const SpreaderUIHooks& spreaderUI::hooks() { return spreaderHooks(); }
 const std::string& spreaderUI::shareText() { return shareBuffer(); }
 
 spreaderUI* spreaderUI::object() {
@@ -228,7 +228,7 @@ int spreaderUI::GetInviteLevelCount(int level) const {
 }
 
 void spreaderUI::UpdateUI() {
-    const int level = g_level();
+    const int level = spreaderHooks().heroLevel ? spreaderHooks().heroLevel() : 0;
     const int claimed = Variant::instance()->getPlayerVariant(52);
     auto claimState = [](UI* entry, bool claimable, bool taken) {
         show(entry->findUI("button32"), claimable);
@@ -298,7 +298,7 @@ void spreaderUI::OpenFriendUI() {
     m_share->setVisible(true);
     char code[16];
     std::snprintf(code, sizeof code, "%d", m_info.ownCode);
-    std::string text = replaceFirst(replaceFirst(CText::GetText(2599), "%s", g_serverName()), "%d", code);
+    std::string text = replaceFirst(replaceFirst(CText::GetText(2599), "%s", spreaderHooks().serverName ? spreaderHooks().serverName() : std::string()), "%d", code);
     if (text.size() > kShareMax) text.resize(kShareMax);
     shareBuffer() = text;
     if (UI* line = m_share->findUI("null1")) {

@@ -4,6 +4,7 @@
 // and the share window ("YQM_Massage.ui") that hands a text with the code to the platform.
 // Claimed rewards are bits of player variable 52: 0 to 5 inviter rows 1 to 6, 6 to 11 invitee.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@ class UI;
 class UIEditNew;
 
 enum eSpeader_PageType { eSpeader_Invite = 0, eSpeader_Invited = 1 };
+
+struct SpreaderUIHooks;
 
 class spreaderUI {
 public:
@@ -39,12 +42,8 @@ public:
     void OnGS2U_SpreaderInviteGetAward(const pk::GS2U_SpreaderInviteGetAward& msg);
     void OnGS2U_SpreaderInviteedGetAward(const pk::GS2U_SpreaderInviteedGetAward& msg);
 
-    // The hero's level and the chosen game server's name; the hero counts as level 0 and the
-    // name as empty until the game provides them.
-    using LevelSource = int (*)();
-    using NameSource = std::string (*)();
-    static void setHeroLevelSource(LevelSource source);
-    static void setServerNameSource(NameSource source);
+    static void setHooks(const SpreaderUIHooks& hooks);
+    static const SpreaderUIHooks& hooks();
 
     static bool m_bIsInit;
     static const std::string& shareText();
@@ -89,3 +88,10 @@ void OnSpreaderCanNotGetBeiYaoQingBtnUP(UI* ui, void* data);
 void OnSpreaderItemClick(UI* ui, void* data);
 void OnSpreaderFriendCloseBtnUP(UI* ui, void* data);
 void OnShareToUrlBtnUp(UI* ui, void* data);
+
+// The hero's level and the chosen game server's name; the hero counts as level 0 and the name
+// as empty while an entry is empty.
+struct SpreaderUIHooks {
+    std::function<int()> heroLevel;  // owner: src/game/Actor/Hero
+    std::function<std::string()> serverName;  // owner: src/common/GameScene
+};

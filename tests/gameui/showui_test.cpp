@@ -59,13 +59,14 @@ protected:
         DialogTest::SetUp();
         ASSERT_NE(java(), nullptr);
         recorded();
-        CShowUI::setHeroSource(&hero);
-        CShowUI::setServerNameSource(&server);
+        CShowUIHooks hooks;
+        hooks.hero = &hero;
+        hooks.serverName = &server;
+        CShowUI::setHooks(hooks);
     }
     void TearDown() override {
         CShowUI::Uninit();
-        CShowUI::setHeroSource(nullptr);
-        CShowUI::setServerNameSource(nullptr);
+        CShowUI::setHooks(CShowUIHooks{});
         DialogTest::TearDown();
     }
     static CShowUI& card() { return *CShowUI::Instance(); }
@@ -140,7 +141,9 @@ TEST_F(ShowCard, ClosingHidesTheCardAndAReopenReusesTheLayout) {
     EXPECT_EQ(card().root(), root);  // found again
     EXPECT_FALSE(part("CloseButton1")->isVisible());
     // No hero: the hero texts stay as they were, the server name is set.
-    CShowUI::setHeroSource(nullptr);
+    CShowUIHooks noHero = CShowUI::hooks();
+    noHero.hero = nullptr;
+    CShowUI::setHooks(noHero);
     part("null11")->setText("old");
     card().SetPlayerInfo();
     EXPECT_EQ(part("null11")->getText(), "old");

@@ -46,13 +46,14 @@ protected:
         Variant::instance()->Uninitialize();
         MessageTips::instance()->unInit();
         g_level = 0;
-        spreaderUI::setHeroLevelSource(&level);
-        spreaderUI::setServerNameSource(&server);
+        SpreaderUIHooks hooks;
+        hooks.heroLevel = &level;
+        hooks.serverName = &server;
+        spreaderUI::setHooks(hooks);
     }
     void TearDown() override {
         spreaderUI::unInit();
-        spreaderUI::setHeroLevelSource(nullptr);
-        spreaderUI::setServerNameSource(nullptr);
+        spreaderUI::setHooks(SpreaderUIHooks{});
         CText::Instance()->Uninit();
         Variant::instance()->Uninitialize();
         PanelTest::TearDown();

@@ -12,6 +12,7 @@
 #include "UI/UIBatchRenderer/UIBatchRenderer.h"
 #include "UI/UIBatchRenderer/UIDrawImage.h"
 #include "common/ClientSetup.h"
+#include "graphics/BitmapFont.h"
 #include "graphics/ActorType.h"
 #include "graphics/AnimSFX.h"
 #include "graphics/Animation.h"
@@ -797,7 +798,12 @@ void DrawFillRect(int, int, const eng::Rect&) {}
 // ---- drawing ----
 
 void UI::drawTextLayer(int layer) {
-    if (layer >= 0 && s_textLayerDrawer) s_textLayerDrawer(layer);
+    if (layer >= 0) {
+        if (s_textLayerDrawer)
+            s_textLayerDrawer(layer);
+        else
+            BitmapFont::GetInstance()->DrawAll(layer);
+    }
 }
 
 void UI::draw() {

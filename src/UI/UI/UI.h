@@ -261,6 +261,7 @@ public:
     // ---- text layers ----
     // Draws the glyphs queued in one text layer; the text renderer installs it (null: nothing).
     using TextLayerDrawer = void (*)(int layer);
+    // Tests record the text layers in place of the bitmap font; empty draws them.
     static void setTextLayerDrawer(TextLayerDrawer drawer) { s_textLayerDrawer = drawer; }
 
     static UI* asUI(eng::Node* node) {

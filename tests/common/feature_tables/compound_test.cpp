@@ -84,7 +84,9 @@ TEST_F(CompoundTest, ConditionFirstFailingStepDecides) {
     EXPECT_EQ(system.getLevel(), 1);
     EXPECT_EQ(system.getExp(), 0);
     for (const Case& c : cases) {
-        CompoundSystem::setHeroSource([&c](CompoundHeroView& v) {
+        CompoundSystem::setHooks([&] {
+        CompoundSystemHooks h;
+        h.hero = [&c](CompoundHeroView& v) {
             if (!c.hero) return false;
             v.honour = c.honour;
             v.credit = c.credit;
@@ -92,13 +94,15 @@ TEST_F(CompoundTest, ConditionFirstFailingStepDecides) {
             v.boundMoney = c.bound;
             v.countInBag = [&c](int item) { return item == 9001 ? c.stones : 0; };
             return true;
-        });
+        };
+        return h;
+    }());
         system.setLevel(c.level);
         EXPECT_EQ(system.getCompoundCondition(rule), c.expect) << c.what;
     }
     ST_COMPOUND_BASE_INFO free;  // all materials 0
     EXPECT_EQ(system.getCompoundCondition(free), 3);
-    CompoundSystem::setHeroSource(nullptr);
+    CompoundSystem::setHooks(CompoundSystemHooks{});
     EXPECT_EQ(system.getCompoundCondition(free), 2);
 }
 

@@ -23,16 +23,20 @@ namespace {
 class SecondHalfTest : public FeatureFixture {
 protected:
     void TearDown() override {
-        CRechargeGift::setRechargeSource(nullptr);
+        CRechargeGift::setHooks(CRechargeGiftHooks{});
         Variant::instance()->Uninitialize();
         CText::Instance()->Uninit();
         FeatureFixture::TearDown();
     }
     static void heroRecharged(int total) {
-        CRechargeGift::setRechargeSource([total](int& out) {
+        CRechargeGift::setHooks([&] {
+        CRechargeGiftHooks h;
+        h.recharged = [total](int& out) {
             out = total;
             return true;
-        });
+        };
+        return h;
+    }());
     }
 };
 

@@ -54,13 +54,17 @@ TEST_F(TowerRebateTest, StagesByFloor) {
 
 TEST_F(TowerRebateTest, RebateRowsTakeThePayList) {
     loadFixture("tower_rebate");
-    CRebateCfg::setPayListSource([] {
+    CRebateCfg::setHooks([&] {
+        CRebateCfgHooks h;
+        h.payList = [] {
         return std::vector<RebatePayEntry>{{"", 600, 60.f},
                                            {"MONTH_CARD", 1, 30.9f},
                                            {"", 60, 6.f},
                                            {"HONOR_CARD", 1, 98.f},
                                            {"OTHER", 5, 1.f}};
-    });
+    };
+        return h;
+    }());
     std::vector<std::string> lines = logLinesOf([] {
         CRebateCfg rebate;
         const RebateCfgData* d = rebate.GetData(1);
@@ -86,7 +90,7 @@ TEST_F(TowerRebateTest, RebateRowsTakeThePayList) {
     EXPECT_TRUE(month);
     EXPECT_TRUE(honour);
 
-    CRebateCfg::setPayListSource(nullptr);
+    CRebateCfg::setHooks(CRebateCfgHooks{});
     CRebateCfg plain;
     EXPECT_EQ(plain.GetData(1)->monthCardPrice, 0);
     EXPECT_EQ(plain.GetData(1)->ammount[0], 11);
@@ -101,12 +105,16 @@ TEST_F(TowerRebateTest, TheStoreListsTheProductsOfTheRechargePlatformsRebateRow)
     writeJson(R"({"group": "rebate", "tables": [{"name": "rebate",
         "columns": ["type", "ammount1", "ammount2", "monthcardgold", "forevercardgold", "ShowNum"],
         "rows": [[0, 65, 300, 300, 980, 2], [1, 10, 20, 0, 0, 2]]}]})");
-    CRebateCfg::setPayListSource([] {
+    CRebateCfg::setHooks([&] {
+        CRebateCfgHooks h;
+        h.payList = [] {
         return std::vector<RebatePayEntry>{{"MONTH_CARD", 1, 30.f}, {"HONOR_CARD", 1, 98.f}};
-    });
+    };
+        return h;
+    }());
     CIAPGoodsManager* store = CIAPGoodsManager::instance();
     store->init();
-    CRebateCfg::setPayListSource(nullptr);
+    CRebateCfg::setHooks(CRebateCfgHooks{});
     std::vector<std::string> ids;
     for (const CIOSBuyData& d : store->goods()) ids.push_back(d.m_productId);
     EXPECT_EQ(ids, (std::vector<std::string>{"com.tencent.brightwren.30", "com.tencent.brightwren.98",

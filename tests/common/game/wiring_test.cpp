@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "PlatformInterface/PlatformInterface.h"
 #include "UI/UI/UIText.h"
+#include "common/RebateCfg.h"
+#include "gameui/ShowUI.h"
+#include "gameui/SpreaderUI.h"
 #include "common/GameScene.h"
 #include "game/Actor/Actor.h"
 #include "game/Actor/ActorManager.h"
@@ -111,3 +115,22 @@ TEST(GameWiring, TheEffectsAndTheShakeSeeTheScenesCameraAndClock) {
 }
 
 }  // namespace
+
+TEST(GameWiring, TheRebateTableReadsThePayListTheBridgeReceived) {
+    GameScene* scene = gametest::startGame();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(CRebateCfg::hooks().payList, nullptr);
+    CPlatformInterface::instance()->getPayListCallback(
+        R"([{"item":"p1","price":"30","amount":"1","item_code":"MONTH_CARD"},)"
+        R"({"item":"p2","price":"6","amount":"60","item_code":""}])");
+    const std::vector<RebatePayEntry> list = CRebateCfg::hooks().payList();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].itemCode, "MONTH_CARD");
+    EXPECT_FLOAT_EQ(list[0].price, 30.f);
+    EXPECT_EQ(list[1].amount, 60);
+    // The panels name the chosen game server.
+    ASSERT_NE(CShowUI::hooks().serverName, nullptr);
+    ASSERT_NE(spreaderUI::hooks().serverName, nullptr);
+    EXPECT_EQ(CShowUI::hooks().serverName(), scene->getGameServerName());
+    CPlatformInterface::instance()->getPayListCallback("");
+}
