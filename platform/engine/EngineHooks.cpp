@@ -6,6 +6,8 @@
 #include <mutex>
 #include <set>
 
+#include "android/log.h"
+
 namespace eng {
 namespace {
 
@@ -22,12 +24,14 @@ std::set<std::string>& reported() {
     return keys;
 }
 
-void emit(const char* fmt, va_list ap) {
+void emit(const char* fmt, va_list ap, bool systemLog) {
     char line[1024];
     std::vsnprintf(line, sizeof line, fmt, ap);
-    if (ErrorSink sink = g_errorSink.load())
-        sink(line);
-    else
+    ErrorSink sink = g_errorSink.load();
+    if (sink) sink(line);
+    if (systemLog)
+        __android_log_write(ANDROID_LOG_ERROR, "resources", line);
+    else if (!sink)
         std::fprintf(stderr, "%s\n", line);
 }
 
@@ -44,7 +48,7 @@ void setErrorSink(ErrorSink sink) { g_errorSink.store(sink); }
 void logError(const char* fmt, ...) {
     va_list ap;
     va_start(ap, fmt);
-    emit(fmt, ap);
+    emit(fmt, ap, false);
     va_end(ap);
 }
 
@@ -55,7 +59,7 @@ void logErrorOnce(const std::string& key, const char* fmt, ...) {
     }
     va_list ap;
     va_start(ap, fmt);
-    emit(fmt, ap);
+    emit(fmt, ap, true);
     va_end(ap);
 }
 
