@@ -2,7 +2,10 @@
 #include <sodium.h>
 #include <sys/stat.h>
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -262,6 +265,42 @@ TEST(ProtectedStorage, FileOfTheEarlierFormatThatDoesNotVerifyIsDroppedWithALine
     ASSERT_TRUE(ps.set("ClientSetup.OldPassword", "typed again"));
     ASSERT_TRUE(ps.get("ClientSetup.OldPassword", v));
     EXPECT_EQ(v, "typed again");
+}
+
+// Read-only storage and a full disk: the write fails, is said once, and the stored secret stays.
+TEST(ProtectedStorage, FailedWritesKeepTheStoredSecretAndAreSaidOnce) {
+    TempDir tmp;
+    ProtectedStorage ps(tmp.path());
+    ASSERT_TRUE(ps.set("pw", "kept"));
+    const std::string stored = readFile(ps.dataPath());
+    const std::string folder = tmp.path() + "/protected";
+    struct Case {
+        const char* name;
+        std::function<bool()> fault;
+    } cases[] = {
+        {"full disk", [] { return testsupport::limitFileSize(0); }},
+        {"read-only folder",
+         [&] {
+             // The folder stays root's, so the store cannot make it writable again.
+             return ::chown(tmp.path().c_str(), 65534, 65534) == 0 && ::chown(ps.dataPath().c_str(), 65534, 65534) == 0 &&
+                    ::chown(ps.keyPath().c_str(), 65534, 65534) == 0 && ::chmod(folder.c_str(), 0555) == 0 &&
+                    testsupport::dropRoot();
+         }},
+    };
+    for (const Case& c : cases) {
+        int result = testsupport::runInChild([&] {
+            if (!c.fault()) return 10;
+            testsupport::SystemLogCatcher sys;
+            if (ps.set("pw", "new value") || ps.set("other", "x")) return 11;
+            return sys.count("cannot write the protected store") == 1 && sys.total() == 1 ? 0 : 12;
+        });
+        ::chmod(folder.c_str(), 0700);
+        EXPECT_EQ(result, 0) << c.name;
+        EXPECT_EQ(readFile(ps.dataPath()), stored) << c.name;
+    }
+    std::string v;
+    ASSERT_TRUE(ps.get("pw", v));
+    EXPECT_EQ(v, "kept");
 }
 
 }  // namespace
