@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "common/CText.h"
-#include "common/base/FileNames.h"
+#include "common/base/StringUtil.h"
 #include "engine/FileUtils.h"
 #include "update/updateGlobal.h"
 #include "update/updateUtil.h"
@@ -47,7 +47,7 @@ std::string updateFileNameOfUrl(const std::string& url) {
 
 bool updateIsSafeFileName(const std::string& name) {
     // Names from a download are used as they are only when they are plain, bounded file names.
-    return filenames::isSafeFileName(name);
+    return StringUtil::isSafeFileName(name);
 }
 
 bool updateIsSafeRelativePath(const std::string& path) {

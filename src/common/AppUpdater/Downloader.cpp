@@ -6,8 +6,8 @@
 #include <mutex>
 
 #include "common/base/CurlOptions.h"
-#include "common/base/FileNames.h"
 #include "common/base/Misc.h"
+#include "common/base/StringUtil.h"
 
 namespace net {
 
@@ -198,7 +198,7 @@ const char* Downloader::getFileNameFromURL(const char* url) {
     if (back && back[1] != '\0') name = back + 1;
     // The name comes from outside: used only when it is a plain, bounded file name (which
     // also keeps out "." and "..").
-    if (!filenames::isSafeFileName(name)) return nullptr;
+    if (!StringUtil::isSafeFileName(name)) return nullptr;
     return name;
 }
 

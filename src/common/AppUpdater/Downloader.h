@@ -119,7 +119,7 @@ public:
     static long getURLFileSize(const char* url);
     // The file name of an "http://" URL (after the last "/", or after a later "\"), pointing
     // into the URL; null when there is none or it is no plain, bounded file name
-    // (filenames::isSafeFileName: no control byte or odd character, not "." or "..").
+    // (StringUtil::isSafeFileName: no control byte or odd character, not "." or "..").
     static const char* getFileNameFromURL(const char* url);
 
     static void workerThread(void* downloader);
