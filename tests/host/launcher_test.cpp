@@ -267,7 +267,8 @@ TEST(HostLauncher, AResourceFolderThatCannotBeUsedIsSaidAndEndsTheRunWithItsOwnC
     testsupport::TempDir tmp;
     // The channel folder, where the log and the resource folder go, is taken by a file.
     ASSERT_TRUE(testsupport::writeFile(tmp.file("sdcard/zorawen_360"), "not a folder"));
-    ASSERT_TRUE(write(tmp.file("road.txt"), "wait-state 1 30\nwait 20\n"));
+    // The update worker moves the resource root into the channel folder as it starts.
+    ASSERT_TRUE(write(tmp.file("road.txt"), "wait-state 1 30\nwait 80\n"));
     HostRun r = runHost("--size 64x48 --storage " + tmp.file("sdcard") + " --input " + tmp.file("road.txt"));
     EXPECT_EQ(r.status, 9) << r.output;
     EXPECT_NE(r.output.find("tolvane-host: the game cannot read its resources: the resource folder " +
