@@ -17,11 +17,12 @@ pkg_check_modules(JSONCPP REQUIRED IMPORTED_TARGET jsoncpp)
 pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip)
 pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
 pkg_check_modules(GLES2 REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 
 add_library(tolvane_deps INTERFACE)
 target_include_directories(tolvane_deps INTERFACE ${JNI_INCLUDE_DIRS})
 target_link_libraries(tolvane_deps INTERFACE
-  PkgConfig::TINYXML2 PkgConfig::JSONCPP PkgConfig::MINIZIP PkgConfig::EGL PkgConfig::GLES2
+  PkgConfig::TINYXML2 PkgConfig::JSONCPP PkgConfig::MINIZIP PkgConfig::EGL PkgConfig::GLES2 PkgConfig::SODIUM
   ZLIB::ZLIB CURL::libcurl PNG::PNG JPEG::JPEG Freetype::Freetype X11::X11
   Threads::Threads ${CMAKE_DL_LIBS})
 

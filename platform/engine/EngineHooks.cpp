@@ -5,6 +5,8 @@
 #include <mutex>
 #include <set>
 
+#include "android/log.h"
+
 namespace eng {
 namespace {
 
@@ -25,7 +27,7 @@ std::set<std::string>& reported() {
     return keys;
 }
 
-void emit(const char* fmt, va_list ap) {
+void emit(const char* fmt, va_list ap, bool systemLog) {
     char line[1024];
     std::vsnprintf(line, sizeof line, fmt, ap);
     std::function<void(const char*)> sink;
@@ -33,9 +35,10 @@ void emit(const char* fmt, va_list ap) {
         std::lock_guard<std::mutex> lock(hooksMutex());
         sink = g_hooks.errorSink;
     }
-    if (sink)
-        sink(line);
-    else
+    if (sink) sink(line);
+    if (systemLog)
+        __android_log_write(ANDROID_LOG_ERROR, "resources", line);
+    else if (!sink)
         std::fprintf(stderr, "%s\n", line);
 }
 
@@ -58,7 +61,7 @@ void runPreDrawHook() {
 void logError(const char* fmt, ...) {
     va_list ap;
     va_start(ap, fmt);
-    emit(fmt, ap);
+    emit(fmt, ap, false);
     va_end(ap);
 }
 
@@ -69,7 +72,7 @@ void logErrorOnce(const std::string& key, const char* fmt, ...) {
     }
     va_list ap;
     va_start(ap, fmt);
-    emit(fmt, ap);
+    emit(fmt, ap, true);
     va_end(ap);
 }
 

@@ -27,7 +27,9 @@ void runPreDrawHook();
 // One error line (printf-style, no newline needed). Any thread.
 void logError(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // The same, only the first time for `key` in the run: a file that stays missing is named once
-// however often it is asked for. Any thread.
+// however often it is asked for. These are the missing and damaged resources, so the line also
+// goes to the system log (tag "resources"), where a device's user or the desktop host's
+// standard error sees it. Any thread.
 void logErrorOnce(const std::string& key, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 // Forgets which keys were reported (tests).
 void resetReportedErrors();

@@ -251,6 +251,21 @@ bool FileUtils::hasAppPackage() const {
     return m_package != nullptr;
 }
 
+std::string FileUtils::resourceRootProblem() const {
+    std::string root;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_package && m_readFromApp.load()) return std::string();
+        root = isAbsolutePath(m_resourceRoot) ? m_resourceRoot : m_writablePath + m_resourceRoot;
+    }
+    struct stat st {};
+    if (::stat(root.c_str(), &st) != 0) return "the resource folder " + root + " cannot be used: " + std::strerror(errno);
+    if (!S_ISDIR(st.st_mode)) return "the resource folder " + root + " is not a folder";
+    if (::access(root.c_str(), R_OK | X_OK) != 0)
+        return "the resource folder " + root + " cannot be read: " + std::strerror(errno);
+    return std::string();
+}
+
 std::string FileUtils::fullPathForFilename(const std::string& filename) const {
     if (filename.empty() || isAbsolutePath(filename)) return filename;
     std::lock_guard<std::mutex> lock(m_mutex);

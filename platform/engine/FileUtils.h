@@ -48,6 +48,11 @@ public:
     void setReadFromApp(bool on) { m_readFromApp.store(on); }
     bool isReadFromApp() const { return m_readFromApp.load(); }
 
+    // Why relative resource names cannot be read at all, or empty when they can: while they
+    // come from the disk (no app package, or the read-from-app switch off) the resource root
+    // must be a folder this process can read.
+    std::string resourceRootProblem() const;
+
     std::string fullPathForFilename(const std::string& filename) const;
     bool isFileExist(const std::string& path) const;
     bool isAbsolutePath(const std::string& path) const { return !path.empty() && path[0] == '/'; }

@@ -46,7 +46,11 @@ bool writeFileAtomically(const std::string& path, const char* data, std::size_t 
     bool ok = writeAll(fd, data, size) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (ok) ok = ::rename(tmp.c_str(), path.c_str()) == 0;
-    if (!ok) ::unlink(tmp.c_str());
+    if (!ok) {
+        int err = errno;
+        ::unlink(tmp.c_str());
+        errno = err;
+    }
     return ok;
 }
 
@@ -104,8 +108,28 @@ bool UserDefault::isXMLFileExist() {
 }
 
 UserDefault::UserDefault() : m_path(getXMLFilePath()) {
+    struct stat st {};
+    if (::stat(m_path.c_str(), &st) != 0) {
+        if (errno != ENOENT)
+            __android_log_print(ANDROID_LOG_ERROR, kTag, "cannot read %s: %s; starting with an empty store",
+                                m_path.c_str(), std::strerror(errno));
+        return;  // first run
+    }
+    if (!S_ISREG(st.st_mode)) {
+        __android_log_print(ANDROID_LOG_ERROR, kTag, "%s is not a file (a folder?): settings cannot be kept",
+                            m_path.c_str());
+        return;
+    }
+    if (static_cast<unsigned long long>(st.st_size) > kMaxFileBytes) {
+        __android_log_print(ANDROID_LOG_ERROR, kTag, "%s holds %lld bytes, over %zu: starting with an empty store",
+                            m_path.c_str(), static_cast<long long>(st.st_size), kMaxFileBytes);
+        return;
+    }
     std::vector<unsigned char> bytes;
-    if (!FileUtils::getInstance()->getFileBytes(m_path, bytes)) return;  // first run
+    if (!FileUtils::getInstance()->getFileBytes(m_path, bytes)) {
+        __android_log_print(ANDROID_LOG_ERROR, kTag, "cannot read %s; starting with an empty store", m_path.c_str());
+        return;
+    }
     tinyxml2::XMLDocument doc;
     if (doc.Parse(reinterpret_cast<const char*>(bytes.data()), bytes.size()) != tinyxml2::XML_SUCCESS) {
         __android_log_print(ANDROID_LOG_WARN, kTag, "%s is damaged; starting with an empty store",
@@ -114,6 +138,7 @@ UserDefault::UserDefault() : m_path(getXMLFilePath()) {
     }
     const tinyxml2::XMLElement* root = doc.FirstChildElement(kRoot);
     if (!root) return;
+    int refused = 0;
     for (const auto* e = root->FirstChildElement(kEntry); e; e = e->NextSiblingElement(kEntry)) {
         std::string key, value;
         if (const char* k = e->Attribute("key")) {
@@ -124,13 +149,22 @@ UserDefault::UserDefault() : m_path(getXMLFilePath()) {
             continue;
         }
         const char* text = e->GetText();
-        if (e->BoolAttribute("hex")) {
+        const bool hex = e->BoolAttribute("hex");
+        // Measured before anything is copied: an oversized value is never held.
+        if (key.size() > kMaxValueBytes || (text && std::strlen(text) > (hex ? 2 : 1) * kMaxValueBytes)) {
+            ++refused;
+            continue;
+        }
+        if (hex) {
             if (!fromHex(text ? text : "", value)) continue;
         } else {
             value = text ? text : "";
         }
         m_values[key] = std::move(value);
     }
+    if (refused > 0)
+        __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %d entries over %zu bytes refused", m_path.c_str(), refused,
+                            kMaxValueBytes);
 }
 
 bool UserDefault::lookup(const char* key, std::string& value) {
@@ -239,9 +273,14 @@ bool UserDefault::flush() {
     // CStrSize counts the terminating zero.
     std::size_t size = printer.CStrSize() > 0 ? static_cast<std::size_t>(printer.CStrSize() - 1) : 0;
     if (!writeFileAtomically(m_path, printer.CStr(), size)) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "cannot write %s", m_path.c_str());
+        // Said once until a write succeeds again; the file on the storage stays as it was.
+        if (!m_writeFailureSaid)
+            __android_log_print(ANDROID_LOG_ERROR, kTag, "cannot write %s: %s; the stored settings stay as they were",
+                                m_path.c_str(), std::strerror(errno));
+        m_writeFailureSaid = true;
         return false;
     }
+    m_writeFailureSaid = false;
     return true;
 }
 

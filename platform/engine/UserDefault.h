@@ -2,11 +2,15 @@
 // Stored user defaults: a small key-value store of booleans, integers, floats and texts kept
 // in "UserDefault.xml" in the writable path. Values are read from the file on first use; set
 // calls change memory only and flush() writes the whole store (atomically: a temporary file
-// renamed over the old one). A missing or damaged file reads as an empty store.
+// renamed over the old one). A missing or damaged file reads as an empty store, with a line on
+// the system log when it is damaged, unreadable, no file (a folder) or over kMaxFileBytes;
+// entries over kMaxValueBytes are refused on load. A failed flush is said once and leaves the
+// file as it was.
 //
 // File layout: <userDefaultRoot><entry key="...">value</entry>...</userDefaultRoot>; keys are any
 // text (a character name, for instance), so they are kept as attributes, not element names.
 
+#include <cstddef>
 #include <map>
 #include <mutex>
 #include <string>
@@ -41,6 +45,9 @@ public:
     // The writable path followed by "UserDefault.xml".
     static std::string getXMLFilePath();
 
+    static constexpr std::size_t kMaxFileBytes = 8u << 20;
+    static constexpr std::size_t kMaxValueBytes = 64u << 10;
+
 private:
     UserDefault();
     bool lookup(const char* key, std::string& value);
@@ -49,6 +56,7 @@ private:
     std::mutex m_mutex;
     std::string m_path;  // fixed when the instance is made
     std::map<std::string, std::string> m_values;
+    bool m_writeFailureSaid = false;
 };
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sodium.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,23 +11,38 @@
 
 #include "android/log.h"
 #include "engine/FileUtils.h"
-#include "support/ChaChaPoly.h"
 
 namespace support {
 
 namespace {
 
-namespace cp = chachapoly;
 constexpr const char* kTag = "ProtectedStorage";
-constexpr uint8_t kMagic[5] = {'T', 'V', 'P', 'S', 1};  // name and format version; the aad
-constexpr std::size_t kHeader = sizeof kMagic + cp::kNonceSize;
+// Name and format version; the first five bytes are the associated data. Version 2 is
+// XChaCha20-Poly1305 with a 24-byte random nonce; version 1 (ChaCha20-Poly1305 of RFC 8439,
+// 12-byte nonce) is only read, once, and then written again as version 2.
+constexpr uint8_t kMagic[5] = {'T', 'V', 'P', 'S', 2};
+constexpr uint8_t kVersion1 = 1;
+constexpr std::size_t kKeySize = crypto_aead_xchacha20poly1305_ietf_KEYBYTES;
+constexpr std::size_t kNonceSize = crypto_aead_xchacha20poly1305_ietf_NPUBBYTES;
+constexpr std::size_t kNonce1Size = crypto_aead_chacha20poly1305_ietf_NPUBBYTES;
+constexpr std::size_t kTagSize = crypto_aead_xchacha20poly1305_ietf_ABYTES;
+static_assert(kKeySize == crypto_aead_chacha20poly1305_ietf_KEYBYTES &&
+              kTagSize == crypto_aead_chacha20poly1305_ietf_ABYTES);
 constexpr std::size_t kMaxFile = 1 << 20;
 std::mutex g_mutex;  // one writer at a time in this process
+bool g_writeFailureSaid = false;  // under g_mutex
+
+// Said once until a write succeeds again; the file on the storage stays as it was.
+void sayWriteFailure() {
+    if (!g_writeFailureSaid)
+        __android_log_print(ANDROID_LOG_ERROR, kTag, "cannot write the protected store: %s", std::strerror(errno));
+    g_writeFailureSaid = true;
+}
 
 using Bytes = std::vector<uint8_t>;
 
 void wipe(void* p, std::size_t n) {
-    if (p && n) explicit_bzero(p, n);
+    if (p && n) sodium_memzero(p, n);
 }
 void wipe(Bytes& b) { wipe(b.data(), b.size()); }
 void wipe(std::string& s) { wipe(s.data(), s.size()); }
@@ -55,20 +71,6 @@ bool readSmallFile(const std::string& path, Bytes& out) {
         out.clear();
     }
     return ok;
-}
-
-bool randomBytes(uint8_t* p, std::size_t n) {
-    int fd = ::open("/dev/urandom", O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    std::size_t got = 0;
-    while (got < n) {
-        ssize_t r = ::read(fd, p + got, n - got);
-        if (r < 0 && errno == EINTR) continue;
-        if (r <= 0) break;
-        got += static_cast<std::size_t>(r);
-    }
-    ::close(fd);
-    return got == n;
 }
 
 // Temporary file (0600) in the same folder, synced, then renamed over the target.
@@ -120,9 +122,33 @@ bool getText(const Bytes& b, std::size_t& at, std::string& s) {
     return true;
 }
 
+// Decrypts a file of either version into plain; false when it does not verify.
+bool decrypt(const Bytes& file, const Bytes& key, Bytes& plain, bool& oldFormat) {
+    oldFormat = false;
+    if (file.size() < sizeof kMagic || std::memcmp(file.data(), kMagic, sizeof kMagic - 1) != 0) return false;
+    const uint8_t version = file[sizeof kMagic - 1];
+    const std::size_t nonceSize = version == kVersion1 ? kNonce1Size : kNonceSize;
+    if ((version != kVersion1 && version != kMagic[4]) || file.size() < sizeof kMagic + nonceSize + kTagSize)
+        return false;
+    const uint8_t* nonce = file.data() + sizeof kMagic;
+    const uint8_t* sealed = nonce + nonceSize;
+    const std::size_t sealedSize = file.size() - sizeof kMagic - nonceSize;
+    plain.resize(sealedSize - kTagSize);
+    unsigned long long got = 0;
+    int rc = version == kVersion1
+                 ? crypto_aead_chacha20poly1305_ietf_decrypt(plain.data(), &got, nullptr, sealed, sealedSize,
+                                                             file.data(), sizeof kMagic, nonce, key.data())
+                 : crypto_aead_xchacha20poly1305_ietf_decrypt(plain.data(), &got, nullptr, sealed, sealedSize,
+                                                              file.data(), sizeof kMagic, nonce, key.data());
+    oldFormat = version == kVersion1;
+    return rc == 0 && got == plain.size();
+}
+
 }  // namespace
 
 ProtectedStorage::ProtectedStorage(const std::string& directory) {
+    // Safe to call from any thread and more than once.
+    if (sodium_init() < 0) __android_log_print(ANDROID_LOG_ERROR, kTag, "the crypto library cannot start");
     std::string base = directory.empty() ? std::string(".") : directory;
     if (base.back() != '/') base += '/';
     m_dir = base + "protected";
@@ -137,21 +163,26 @@ ProtectedStorage ProtectedStorage::forWritablePath() {
 bool ProtectedStorage::load(Entries& out) const {
     out.clear();
     Bytes key, file;
-    if (!readSmallFile(m_keyPath, key) || key.size() != cp::kKeySize) {
+    const bool present = readSmallFile(m_dataPath, file);
+    if (!readSmallFile(m_keyPath, key) || key.size() != kKeySize) {
         wipe(key);
         return false;
     }
-    const bool present = readSmallFile(m_dataPath, file);
-    bool ok = present && file.size() >= kHeader + cp::kTagSize && std::memcmp(file.data(), kMagic, sizeof kMagic) == 0;
     Bytes plain;
-    if (ok) {
-        std::size_t ctSize = file.size() - kHeader - cp::kTagSize;
-        plain.resize(ctSize);
-        ok = cp::open(key.data(), file.data() + sizeof kMagic, kMagic, sizeof kMagic, file.data() + kHeader, ctSize,
-                      file.data() + kHeader + ctSize, plain.data());
-    }
-    if (present && !ok) __android_log_print(ANDROID_LOG_WARN, kTag, "stored secrets do not verify; treated as absent");
+    bool oldFormat = false;
+    bool ok = present && decrypt(file, key, plain, oldFormat);
     wipe(key);
+    if (present && !ok) {
+        if (oldFormat) {
+            // Nothing in it can be used any more: better gone than read as garbage later.
+            ::unlink(m_dataPath.c_str());
+            __android_log_print(ANDROID_LOG_WARN, kTag,
+                                "secrets of the earlier format do not verify and are dropped; the password must be "
+                                "typed again");
+        } else {
+            __android_log_print(ANDROID_LOG_WARN, kTag, "stored secrets do not verify; treated as absent");
+        }
+    }
     if (ok) {
         std::size_t at = 0;
         uint32_t count = 0;
@@ -168,12 +199,22 @@ bool ProtectedStorage::load(Entries& out) const {
     if (!ok) {
         for (auto& e : out) wipe(e.second);
         out.clear();
+        return false;
     }
-    return ok;
+    if (oldFormat) {
+        bool moved = save(out);
+        __android_log_print(moved ? ANDROID_LOG_INFO : ANDROID_LOG_WARN, kTag,
+                            moved ? "secrets of the earlier format written again in the current one"
+                                  : "secrets of the earlier format could not be written again; read as they are");
+    }
+    return true;
 }
 
-bool ProtectedStorage::save(const Entries& entries) {
-    if (::mkdir(m_dir.c_str(), 0700) != 0 && errno != EEXIST) return false;
+bool ProtectedStorage::save(const Entries& entries) const {
+    if (::mkdir(m_dir.c_str(), 0700) != 0 && errno != EEXIST) {
+        sayWriteFailure();
+        return false;
+    }
     ::chmod(m_dir.c_str(), 0700);
 
     if (entries.empty()) {
@@ -181,12 +222,13 @@ bool ProtectedStorage::save(const Entries& entries) {
     }
 
     Bytes key;
-    if (!readSmallFile(m_keyPath, key) || key.size() != cp::kKeySize) {
+    if (!readSmallFile(m_keyPath, key) || key.size() != kKeySize) {
         // No usable key: whatever was stored under an old one is unreadable anyway.
-        key.assign(cp::kKeySize, 0);
-        if (!randomBytes(key.data(), key.size()) ||
-            !writePrivateFileAtomically(m_dir, m_keyPath, key.data(), key.size())) {
+        key.assign(kKeySize, 0);
+        crypto_aead_xchacha20poly1305_ietf_keygen(key.data());
+        if (!writePrivateFileAtomically(m_dir, m_keyPath, key.data(), key.size())) {
             wipe(key);
+            sayWriteFailure();
             return false;
         }
     }
@@ -200,17 +242,21 @@ bool ProtectedStorage::save(const Entries& entries) {
         plain.insert(plain.end(), value.begin(), value.end());
     }
 
-    Bytes file(kHeader + plain.size() + cp::kTagSize);
+    Bytes file(sizeof kMagic + kNonceSize + plain.size() + kTagSize);
     std::memcpy(file.data(), kMagic, sizeof kMagic);
-    bool ok = randomBytes(file.data() + sizeof kMagic, cp::kNonceSize);
-    if (ok) {
-        cp::seal(key.data(), file.data() + sizeof kMagic, kMagic, sizeof kMagic, plain.data(), plain.size(),
-                 file.data() + kHeader, file.data() + kHeader + plain.size());
-        ok = writePrivateFileAtomically(m_dir, m_dataPath, file.data(), file.size());
-    }
+    uint8_t* nonce = file.data() + sizeof kMagic;
+    randombytes_buf(nonce, kNonceSize);
+    unsigned long long sealedSize = 0;
+    crypto_aead_xchacha20poly1305_ietf_encrypt(nonce + kNonceSize, &sealedSize, plain.data(), plain.size(), kMagic,
+                                               sizeof kMagic, nullptr, nonce, key.data());
+    bool ok = sealedSize == plain.size() + kTagSize &&
+              writePrivateFileAtomically(m_dir, m_dataPath, file.data(), file.size());
     wipe(key);
     wipe(plain);
-    if (!ok) __android_log_print(ANDROID_LOG_ERROR, kTag, "cannot write the protected store");
+    if (ok)
+        g_writeFailureSaid = false;
+    else
+        sayWriteFailure();
     return ok;
 }
 

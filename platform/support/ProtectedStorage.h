@@ -1,9 +1,11 @@
 #pragma once
 // The platform's protected storage: a few named secrets kept encrypted in one file, with the
 // key in a second file, both readable only by the owner (0600) in a private folder (0700).
-// Each write re-encrypts the whole store with ChaCha20-Poly1305 under a fresh random nonce and
-// replaces the file atomically. A damaged, foreign or key-less file reads as an empty store,
-// never as garbage. Values never reach the log.
+// Each write re-encrypts the whole store with libsodium's XChaCha20-Poly1305 under a fresh
+// random nonce and replaces the file atomically. A damaged, foreign or key-less file reads as an
+// empty store, never as garbage. A file of the earlier format (ChaCha20-Poly1305, 12-byte
+// nonce) is read once and written again in the current one; one that does not verify is
+// dropped with a line on the system log. Values never reach the log.
 
 #include <map>
 #include <mutex>
@@ -31,7 +33,7 @@ public:
 private:
     using Entries = std::map<std::string, std::string>;
     bool load(Entries& out) const;
-    bool save(const Entries& entries);
+    bool save(const Entries& entries) const;
 
     std::string m_dir, m_dataPath, m_keyPath;
 };

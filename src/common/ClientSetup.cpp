@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "android/log.h"
 #include "engine/UserDefault.h"
 #include "support/ProtectedStorage.h"
 
@@ -147,7 +148,9 @@ void ClientSetup::loadSettings() {
         protectedStore().get(kPasswordEntry, m_strOldPassword);
         return;
     }
-    initWithTMXFile("ClientSetup.xml");
+    if (!initWithTMXFile("ClientSetup.xml"))
+        __android_log_print(ANDROID_LOG_ERROR, "ClientSetup",
+                            "ClientSetup.xml is missing or damaged: the built-in settings are used");
     m_strOldUser.clear();
     wipe(m_strOldPassword);
     m_strOldPassword.clear();

@@ -2,16 +2,21 @@
 
 #include <cstdio>
 
+#include "common/base/StringUtil.h"
+
 std::string makeDumpName(const std::string& deviceId, const std::tm& t, const std::string& versionCode,
                          int channel) {
-    // The Java texts can be of any length: size the buffer from the result.
+    // The device id and the version come from the Java side: safe characters only and a
+    // bounded length, so the dump stays in its folder and its name fits the file system.
+    const std::string id = StringUtil::safeFileName(deviceId, kDumpIdBytes);
+    const std::string version = StringUtil::safeFileName(versionCode, kDumpVersionBytes);
     const char* fmt = "%s_%d%02d%02d%02d%02d%02d_v%s_%d";
-    int n = std::snprintf(nullptr, 0, fmt, deviceId.c_str(), t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour,
-                          t.tm_min, t.tm_sec, versionCode.c_str(), channel);
+    int n = std::snprintf(nullptr, 0, fmt, id.c_str(), t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour,
+                          t.tm_min, t.tm_sec, version.c_str(), channel);
     if (n <= 0) return std::string();
     std::string out(static_cast<size_t>(n) + 1, '\0');
-    std::snprintf(out.data(), out.size(), fmt, deviceId.c_str(), t.tm_year + 1900, t.tm_mon + 1, t.tm_mday,
-                  t.tm_hour, t.tm_min, t.tm_sec, versionCode.c_str(), channel);
+    std::snprintf(out.data(), out.size(), fmt, id.c_str(), t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour,
+                  t.tm_min, t.tm_sec, version.c_str(), channel);
     out.resize(static_cast<size_t>(n));
     return out;
 }

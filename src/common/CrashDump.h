@@ -2,6 +2,7 @@
 // The crash handler of the start-up call: a dump named after the device id, the local time
 // of installation, the app version code and the channel number.
 
+#include <cstddef>
 #include <ctime>
 #include <string>
 
@@ -15,7 +16,11 @@ void initGoogleBreakPad();
 // default handling of the crash goes on.
 bool dumpWrittenCallback(const support::CrashHandler::Descriptor& descriptor, void* context, bool succeeded);
 
-// The dump file's name without ".dmp": "%s_%d%02d%02d%02d%02d%02d_v%s_%d".
+// The dump file's name without ".dmp": "%s_%d%02d%02d%02d%02d%02d_v%s_%d". The device id and the
+// version code keep only file-name-safe characters (others become '_') and at most
+// kDumpIdBytes and kDumpVersionBytes of them.
+constexpr std::size_t kDumpIdBytes = 64;
+constexpr std::size_t kDumpVersionBytes = 32;
 std::string makeDumpName(const std::string& deviceId, const std::tm& localTime, const std::string& versionCode,
                          int channel);
 

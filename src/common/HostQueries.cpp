@@ -11,6 +11,7 @@
 #include "common/GameScene.h"
 #include "common/base/Log.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/GLView.h"
 #include "update/updateProcess.h"
 
@@ -121,6 +122,8 @@ std::string resourceFolder() {
     return updater->getResRoot() + updater->getDestRelativePath() + "/";
 }
 
+std::string resourceProblem() { return eng::FileUtils::getInstance()->resourceRootProblem(); }
+
 }  // namespace hostq
 
 // ---- com.brelmonto.tolvane.HostQueries
@@ -156,6 +159,10 @@ JNIEXPORT jstring JNICALL Java_com_brelmonto_tolvane_HostQueries_logPath(JNIEnv*
 
 JNIEXPORT jstring JNICALL Java_com_brelmonto_tolvane_HostQueries_resourceFolder(JNIEnv* env, jclass) {
     return eng::JniHelper::newStringUTF(env, hostq::resourceFolder());
+}
+
+JNIEXPORT jstring JNICALL Java_com_brelmonto_tolvane_HostQueries_resourceProblem(JNIEnv* env, jclass) {
+    return eng::JniHelper::newStringUTF(env, hostq::resourceProblem());
 }
 
 }  // extern "C"

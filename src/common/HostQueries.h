@@ -30,4 +30,7 @@ std::string logPath();
 // root, the local resource path and "/". Empty while the updater has no root.
 std::string resourceFolder();
 
+// Why the resources cannot be read at all (the file utility's resource root), or empty.
+std::string resourceProblem();
+
 }  // namespace hostq

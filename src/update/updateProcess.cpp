@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "common/CText.h"
+#include "common/base/StringUtil.h"
 #include "engine/FileUtils.h"
 #include "update/updateGlobal.h"
 #include "update/updateUtil.h"
@@ -45,9 +46,8 @@ std::string updateFileNameOfUrl(const std::string& url) {
 }
 
 bool updateIsSafeFileName(const std::string& name) {
-    if (name.empty() || name == "." || name == "..") return false;
-    return name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
-           name.find('\0') == std::string::npos;
+    // Names from a download are used as they are only when they are plain, bounded file names.
+    return StringUtil::isSafeFileName(name);
 }
 
 bool updateIsSafeRelativePath(const std::string& path) {

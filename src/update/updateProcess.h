@@ -343,8 +343,9 @@ private:
 
 // The part of a URL after its last '/', the whole text when it has none.
 std::string updateFileNameOfUrl(const std::string& url);
-// A name taken from outside that may be used as one file name under the root: not empty,
-// not "." or "..", no separator.
+// A name taken from outside that may be used as one file name under the root: a plain file
+// name of bounded length (StringUtil::isSafeFileName): no separator, no control byte, not "."
+// or "..".
 bool updateIsSafeFileName(const std::string& name);
 // A relative folder path from outside (either separator) with no ".." component and not
 // absolute.

@@ -257,3 +257,30 @@ TEST(HostLauncher, RunsInItsStorageFolderAndTakesRelativePathsFromTheCallersFold
 }
 
 }  // namespace
+
+namespace {
+
+// Missing resources are named on standard error (the system log), and a run whose resource
+// folder cannot be used ends with its own code instead of a black screen and 0.
+TEST(HostLauncher, AResourceFolderThatCannotBeUsedIsSaidAndEndsTheRunWithItsOwnCode) {
+    if (!hasGame()) GTEST_SKIP() << "the library has no start-up call";
+    testsupport::TempDir tmp;
+    // The channel folder, where the log and the resource folder go, is taken by a file.
+    ASSERT_TRUE(testsupport::writeFile(tmp.file("sdcard/zorawen_360"), "not a folder"));
+    // The update worker moves the resource root into the channel folder as it starts.
+    ASSERT_TRUE(write(tmp.file("road.txt"), "wait-state 1 30\nwait 80\n"));
+    HostRun r = runHost("--size 64x48 --storage " + tmp.file("sdcard") + " --input " + tmp.file("road.txt"));
+    EXPECT_EQ(r.status, 9) << r.output;
+    EXPECT_NE(r.output.find("tolvane-host: the game cannot read its resources: the resource folder " +
+                            tmp.file("sdcard") + "/zorawen_360/ cannot be used: Not a directory"),
+              std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("E/resources: UIDataGroup::Load(Update.ui): missing layout UI/Update.ui"),
+              std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("cannot create the log file " + tmp.file("sdcard") + "/zorawen_360/zorawen_log.txt"),
+              std::string::npos)
+        << r.output;
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 
 #include "common/base/CurlOptions.h"
 #include "common/base/Misc.h"
+#include "common/base/StringUtil.h"
 
 namespace net {
 
@@ -195,8 +196,9 @@ const char* Downloader::getFileNameFromURL(const char* url) {
     const char* name = slash + 1;
     const char* back = std::strrchr(name, '\\');
     if (back && back[1] != '\0') name = back + 1;
-    // "." and ".." name folders, not files.
-    if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) return nullptr;
+    // The name comes from outside: used only when it is a plain, bounded file name (which
+    // also keeps out "." and "..").
+    if (!StringUtil::isSafeFileName(name)) return nullptr;
     return name;
 }
 

@@ -118,7 +118,8 @@ public:
     // success.
     static long getURLFileSize(const char* url);
     // The file name of an "http://" URL (after the last "/", or after a later "\"), pointing
-    // into the URL; null when there is none or it is "." or "..".
+    // into the URL; null when there is none or it is no plain, bounded file name
+    // (StringUtil::isSafeFileName: no control byte or odd character, not "." or "..").
     static const char* getFileNameFromURL(const char* url);
 
     static void workerThread(void* downloader);

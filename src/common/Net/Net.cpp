@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "common/Net/NetEnv.h"
+#include "common/base/Log.h"
 #include "protocol/LS2User.h"
 
 bool g_bFirstConnectLSToSendedMachineInfo = false;
@@ -377,8 +378,9 @@ void Net::handleFrame(const char* frame, int length) {
     const int id = cmd & 0x0FFF;
     const int seq = cmd >> 12;
     if (seq != m_nNextRecvPackCount)
-        netenv::error("nCmd:%d nRecvPackCount[%d] != m_nNextRecvPackCount[%d]", id, seq,
-                      m_nNextRecvPackCount);
+        Log::GetInstance()->error_limited("sequence mismatch",
+                                          "nCmd:%d nRecvPackCount[%d] != m_nNextRecvPackCount[%d]", id, seq,
+                                          m_nNextRecvPackCount);
     m_nNextRecvPackCount = (m_nNextRecvPackCount + 1) & 15;
     DoMessageBody(id, f + kHeaderSize, length - kHeaderSize);
 }

@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
@@ -147,6 +150,8 @@ int Log::createLogFile() {
             m_file = nullptr;
         }
         m_path[0] = '\0';
+        m_size = 0;
+        m_failureSaid = false;
     }
 
     updateGlobal* values = updateGlobal::getInstance();
@@ -161,27 +166,54 @@ int Log::createLogFile() {
 
     // Without external storage there is nowhere to write (never the filesystem root).
     std::string storage = values->get_sdCardPath_android();
-    if (storage.empty()) return 0;
+    if (storage.empty()) {
+        printSystemLog(kDebugTag, "no external storage: this run has no log file");
+        return 0;
+    }
     std::string dir = storage + "/zorawen" + suffix;
     // The storage root must exist; the per-channel folder is made on a first run.
     mkdir(dir.c_str(), 0755);
 
-    {
-        std::lock_guard<std::mutex> guard(m_mutex);
-        int n = snprintf(m_path, sizeof m_path, "%s/zorawen_log.txt", dir.c_str());
-        if (n < 0 || static_cast<size_t>(n) >= sizeof m_path) {
-            m_path[0] = '\0';
-            return 0;
-        }
-        m_file = fopen(m_path, "wt");
-        if (m_file == nullptr) return 0;
+    std::lock_guard<std::mutex> guard(m_mutex);
+    int n = snprintf(m_path, sizeof m_path, "%s/zorawen_log.txt", dir.c_str());
+    if (n < 0 || static_cast<size_t>(n) >= sizeof m_path) {
+        m_path[0] = '\0';
+        printSystemLog(kDebugTag, "the log file's path is too long: this run has no log file");
+        return 0;
     }
-    info_out("%s", kStartBanner);
-    return 1;
+    return startFile() ? 1 : 0;
+}
+
+// The new file is written beside the old one and takes its place only once its first line is
+// on the storage, so a full or read-only storage keeps the earlier log as it was.
+bool Log::startFile() {
+    std::string path = m_path, fresh = path + ".new", old = path + kOldSuffix;
+    FILE* f = fopen(fresh.c_str(), "wt");
+    if (f == nullptr) {
+        sayOnceLocked("cannot create the log file");
+        return false;
+    }
+    char line[512];
+    size_t len = composeLine(line, sizeof line, "I", kStartBanner, now());
+    bool ok = fwrite(line, 1, len, f) == len && fflush(f) == 0;
+    int err = ok ? 0 : errno;
+    if (ok && rename(path.c_str(), old.c_str()) != 0 && errno != ENOENT) err = errno, ok = false;
+    if (ok && rename(fresh.c_str(), path.c_str()) != 0) err = errno, ok = false;
+    if (!ok) {
+        fclose(f);
+        unlink(fresh.c_str());
+        errno = err;
+        sayOnceLocked("cannot write the log file");
+        return false;
+    }
+    m_file = f;
+    m_size = len;
+    return true;
 }
 
 int Log::closeLogFile() {
     if (!isOpen()) return 1;
+    sayLeftOut();
     info_out("%s", kClosedBanner);
     std::lock_guard<std::mutex> guard(m_mutex);
     if (m_file != nullptr) {
@@ -192,9 +224,20 @@ int Log::closeLogFile() {
 }
 
 int Log::flushLog() {
+    sayLeftOut();
     std::lock_guard<std::mutex> guard(m_mutex);
     if (m_file != nullptr) fflush(m_file);
     return 1;
+}
+
+size_t Log::sizeLimit() {
+    std::lock_guard<std::mutex> guard(m_mutex);
+    return m_sizeLimit;
+}
+
+void Log::setSizeLimit(size_t bytes) {
+    std::lock_guard<std::mutex> guard(m_mutex);
+    m_sizeLimit = bytes;
 }
 
 void Log::info_out(const char* fmt, ...) {
@@ -217,31 +260,115 @@ void Log::error_out(const char* fmt, ...) {
     write_logfile("E", text);
 }
 
+void Log::error_limited(const char* kind, const char* fmt, ...) {
+    if (kind == nullptr || fmt == nullptr || !isOpen()) return;
+    unsigned leftOut = 0;
+    bool write = admit(kind, now(), &leftOut);
+    char text[4096];
+    if (leftOut > 0) {
+        snprintf(text, sizeof text, "%s: %u more like this in one second", kind, leftOut);
+        write_logfile("E", text);
+    }
+    if (!write) return;
+    va_list ap;
+    va_start(ap, fmt);
+    formatInto(text, sizeof text, fmt, ap);
+    va_end(ap);
+    write_logfile("E", text);
+}
+
+bool Log::admit(const char* kind, time_t second, unsigned* leftOut) {
+    std::lock_guard<std::mutex> guard(m_kindMutex);
+    *leftOut = 0;
+    for (Kind& k : m_kinds) {
+        if (k.name != kind) continue;
+        if (k.second == second) {
+            ++k.leftOut;
+            return false;
+        }
+        *leftOut = k.leftOut;
+        k.leftOut = 0;
+        k.second = second;
+        return true;
+    }
+    // Kinds are fixed texts of the code, so the table stays small.
+    m_kinds.push_back(Kind{kind, second, 0});
+    return true;
+}
+
+void Log::sayLeftOut() {
+    std::vector<std::pair<std::string, unsigned>> said;
+    {
+        std::lock_guard<std::mutex> guard(m_kindMutex);
+        for (Kind& k : m_kinds) {
+            if (k.leftOut == 0) continue;
+            said.emplace_back(k.name, k.leftOut);
+            k.leftOut = 0;
+        }
+    }
+    char text[4096];
+    for (const auto& [name, count] : said) {
+        snprintf(text, sizeof text, "%s: %u more like this in one second", name.c_str(), count);
+        write_logfile("E", text);
+    }
+}
+
 void Log::debug_out(const char* fmt, ...) {}
 
-void Log::write_logfile(const char* level, const char* text) {
-    if (level == nullptr || text == nullptr) return;
-    std::lock_guard<std::mutex> guard(m_mutex);
-    if (m_file == nullptr) return;
-
-    time_t t = now();
+size_t Log::composeLine(char* line, size_t cap, const char* level, const char* text, time_t t) {
     struct tm lt;
     if (localtime_r(&t, &lt) == nullptr) memset(&lt, 0, sizeof lt);
     char stamp[64];
     snprintf(stamp, sizeof stamp, "%04d_%02d_%02d-%02d_%02d_%02d", lt.tm_year + 1900, lt.tm_mon + 1, lt.tm_mday,
              lt.tm_hour, lt.tm_min, lt.tm_sec);
-
-    char line[4096];
-    int n = snprintf(line, sizeof line, "[%s]\t[%s]\t%s\n", level, stamp, text);
-    if (n < 0) return;
+    int n = snprintf(line, cap, "[%s]\t[%s]\t%s\n", level, stamp, text);
+    if (n < 0) return 0;
     size_t len = static_cast<size_t>(n);
-    if (len >= sizeof line) {
+    if (len >= cap) {
         // Cut, but keep one line per message.
-        len = sizeof line - 1;
+        len = cap - 1;
         line[len - 1] = '\n';
     }
-    fwrite(line, 1, len, m_file);
-    fflush(m_file);
+    return len;
+}
+
+void Log::write_logfile(const char* level, const char* text) {
+    if (level == nullptr || text == nullptr) return;
+    std::lock_guard<std::mutex> guard(m_mutex);
+    if (m_file == nullptr) return;
+    char line[4096];
+    size_t len = composeLine(line, sizeof line, level, text, now());
+    if (len > 0) writeLocked(line, len);
+}
+
+void Log::writeLocked(const char* line, size_t len) {
+    if (m_size > 0 && m_size + len > m_sizeLimit) {
+        // Full: the lines so far become the one ".old" file and a new file goes on.
+        fclose(m_file);
+        m_file = nullptr;
+        std::string path = m_path;
+        rename(path.c_str(), (path + kOldSuffix).c_str());
+        m_file = fopen(m_path, "wt");
+        m_size = 0;
+        if (m_file == nullptr) {
+            sayOnceLocked("cannot create the log file");
+            return;
+        }
+    }
+    if (fwrite(line, 1, len, m_file) == len && fflush(m_file) == 0) {
+        m_size += len;
+        return;
+    }
+    sayOnceLocked("cannot write the log file");
+    clearerr(m_file);
+}
+
+void Log::sayOnceLocked(const char* what) {
+    if (m_failureSaid) return;
+    m_failureSaid = true;
+    char text[1200];
+    snprintf(text, sizeof text, "%s %s: %s", what, m_path, strerror(errno));
+    printSystemLog(kDebugTag, text);
 }
 
 void Log::printSystemLog(const char* tag, const char* text) {

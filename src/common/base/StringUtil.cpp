@@ -98,6 +98,26 @@ void splitFullFilename(const std::string& qualifiedName, std::string& outBaseNam
     splitBaseFilename(fileName, outBaseName, outExtension);
 }
 
+namespace {
+bool fileNameByte(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
+           c == '-' || c == '+';
+}
+}  // namespace
+
+std::string safeFileName(const std::string& text, size_t maxBytes) {
+    std::string out = text.substr(0, std::max<size_t>(maxBytes, 1));
+    if (out.empty()) return "_";
+    for (char& c : out)
+        if (!fileNameByte(c)) c = '_';
+    if (out[0] == '.') out[0] = '_';
+    return out;
+}
+
+bool isSafeFileName(const std::string& text, size_t maxBytes) {
+    return !text.empty() && safeFileName(text, maxBytes) == text;
+}
+
 bool match(const std::string& str, const std::string& pattern, bool caseSensitive) {
     std::string s = str;
     std::string p = pattern;

@@ -37,6 +37,16 @@ void splitBaseFilename(const std::string& fullName, std::string& outBaseName, st
 void splitFullFilename(const std::string& qualifiedName, std::string& outBaseName, std::string& outExtension,
                        std::string& outPath);
 
+// A file name made from an outside value (a device id, a server's voice id, a name in a
+// downloaded list): letters, digits, '.', '_', '-' and '+' are kept, every other byte and a
+// leading '.' become '_', and the result is cut to maxBytes (at least 1); an empty text gives
+// "_". Such a name never climbs out of its folder, hides itself or holds control bytes, and it
+// always fits the file system.
+constexpr size_t kMaxFileNameBytes = 128;
+std::string safeFileName(const std::string& text, size_t maxBytes = kMaxFileNameBytes);
+// True when the text is such a name already, so it can be used as it is.
+bool isSafeFileName(const std::string& text, size_t maxBytes = kMaxFileNameBytes);
+
 // Splits at any byte of `delims`. Leading, trailing and repeated delimiters give no empty
 // pieces; an empty string gives one empty piece. With maxSplits N > 0, the last piece holds
 // everything after the N-th cut.

@@ -338,7 +338,7 @@ TEST_F(DownloaderTest, FileNamesComeFromTheUrlAndNeverClimbOut) {
     } cases[] = {
         {"http://host/dir/file.zip", "file.zip"},
         {"http://host/dir/win\\sub\\file.apk", "file.apk"},
-        {"http://host/dir/trailing\\", "trailing\\"},
+        {"http://host/dir/trailing\\", nullptr},
         {"http://host/dir/", nullptr},
         {"https://host/file.zip", nullptr},
         {"ftp://host/file.zip", nullptr},
@@ -346,7 +346,10 @@ TEST_F(DownloaderTest, FileNamesComeFromTheUrlAndNeverClimbOut) {
         {"http://host/..", nullptr},
         {"http://host/a\\..", nullptr},
         {"http://host/.", nullptr},
-        {"http://host/..x", "..x"},
+        {"http://host/..x", nullptr},
+        {"http://host/ok-1.2_3+4.zip", "ok-1.2_3+4.zip"},
+        {"http://host/a%2F..%2Fb", nullptr},
+        {"http://host/bell\x07.zip", nullptr},
     };
     for (const Case& c : cases) {
         const char* got = net::Downloader::getFileNameFromURL(c.url);

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <functional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -12,6 +16,7 @@
 #include "android/log.h"
 #include "common/base/PlatformIds.h"
 #include "engine/Clock.h"
+#include "support/StorageFaults.h"
 #include "support/TempDir.h"
 #include "update/updateGlobal.h"
 
@@ -189,3 +194,146 @@ TEST(LogSystem, PrintAndroidErrorLogWritesFinishedTextWithTime) {
 }
 
 }  // namespace
+
+// Failing storage and floods of lines.
+namespace storage {
+
+using testsupport::runInChild;
+using testsupport::SystemLogCatcher;
+
+double g_now = 1425762309.0;
+double movableTime() { return g_now; }
+
+class LogStorage : public LogFile {
+protected:
+    void SetUp() override {
+        LogFile::SetUp();
+        g_now = 1425762309.0;
+        eng::Clock::setWallSource(&movableTime);
+    }
+    void TearDown() override {
+        LogFile::TearDown();
+        Log::GetInstance()->setSizeLimit(Log::kDefaultSizeLimit);
+    }
+    std::string oldPath() const { return logPath() + Log::kOldSuffix; }
+};
+
+TEST_F(LogStorage, RepeatedErrorsOfAKindGiveOneLineAndACountPerSecond) {
+    Log* log = Log::GetInstance();
+    ASSERT_EQ(log->createLogFile(), 1);
+    for (int i = 0; i < 1000; ++i) {
+        log->error_limited("sequence mismatch", "seq %d", i);
+        log->error_limited("malformed body", "body %d", i);
+    }
+    log->info_out("other lines are never held back");
+    g_now += 1.0;
+    log->error_limited("sequence mismatch", "seq %d", 1000);
+    g_now += 5.0;
+    log->error_limited("sequence mismatch", "seq %d", 1001);
+    log->error_limited("sequence mismatch", "seq %d", 1002);
+    log->closeLogFile();
+
+    std::vector<std::string> got = lines(testsupport::readFile(logPath()));
+    std::vector<std::string> texts;
+    for (const std::string& l : got) texts.push_back(l.substr(l.rfind('\t') + 1));
+    std::vector<std::string> want = {
+        Log::kStartBanner,
+        "seq 0",
+        "body 0",
+        "other lines are never held back",
+        "sequence mismatch: 999 more like this in one second",
+        "seq 1000",
+        "seq 1001",
+        // Left out ones are said before the file closes.
+        "sequence mismatch: 1 more like this in one second",
+        "malformed body: 999 more like this in one second",
+        Log::kClosedBanner,
+    };
+    EXPECT_EQ(texts, want);
+}
+
+TEST_F(LogStorage, AFullLogMovesToOneOldFileAndGoesOn) {
+    Log* log = Log::GetInstance();
+    ASSERT_TRUE(testsupport::writeFile(logPath(), "the run before\n"));
+    log->setSizeLimit(4096);
+    ASSERT_EQ(log->createLogFile(), 1);
+    // The run before is kept until this run's own lines need the room.
+    EXPECT_EQ(testsupport::readFile(oldPath()), "the run before\n");
+    for (int i = 0; i < 2000; ++i) log->error_out("line %d of a flood", i);
+    log->flushLog();
+
+    std::string current = testsupport::readFile(logPath()), old = testsupport::readFile(oldPath());
+    EXPECT_LE(current.size(), 4096u);
+    EXPECT_GT(current.size(), 3000u);
+    EXPECT_LE(old.size(), 4096u);
+    EXPECT_NE(current.find("line 1999 of a flood\n"), std::string::npos);
+    // The two files hold the last lines in order, without a gap.
+    std::vector<std::string> both = lines(old + current);
+    const std::string last = both.back();
+    int first = std::stoi(both.front().substr(both.front().find("line ") + 5));
+    EXPECT_EQ(both.size(), static_cast<size_t>(2000 - first));
+    EXPECT_EQ(last.substr(last.rfind('\t') + 1), "line 1999 of a flood");
+    EXPECT_EQ(testsupport::readFile(logPath() + ".new"), "");
+}
+
+TEST_F(LogStorage, ALogThatCannotBeCreatedIsSaidOnceOnTheSystemLog) {
+    // The channel folder's name is taken by a file.
+    ASSERT_TRUE(testsupport::writeFile(dir.path() + "/zorawen_tencent", "not a folder"));
+    SystemLogCatcher sys;
+    Log* log = Log::GetInstance();
+    EXPECT_EQ(log->createLogFile(), 0);
+    for (int i = 0; i < 10; ++i) log->error_out("dropped %d", i);
+    EXPECT_EQ(sys.count("cannot create the log file"), 1);
+    EXPECT_EQ(sys.count("zorawen_log.txt"), 1);
+}
+
+// A full disk, or read-only storage: the earlier log stays whole, and the failure is said once.
+TEST_F(LogStorage, FullOrReadOnlyStorageKeepsTheEarlierLogAndSaysSoOnce) {
+    const std::string earlier = "[I]\t[2015_03_06-10_00_00]\tyesterday's run\n";
+    struct Case {
+        const char* name;
+        std::function<bool()> fault;
+    } cases[] = {
+        {"full disk", [] { return testsupport::limitFileSize(0); }},
+        {"read-only folder",
+         [this] {
+             std::string folder = dir.path() + "/zorawen_tencent";
+             return chown(dir.path().c_str(), 65534, 65534) == 0 && chown(folder.c_str(), 65534, 65534) == 0 &&
+                    chown(logPath().c_str(), 65534, 65534) == 0 && chmod(logPath().c_str(), 0400) == 0 &&
+                    chmod(folder.c_str(), 0500) == 0 && testsupport::dropRoot();
+         }},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(testsupport::writeFile(logPath(), earlier));
+        int result = runInChild([&] {
+            if (!c.fault()) return 10;
+            SystemLogCatcher sys;
+            Log* log = Log::GetInstance();
+            if (log->createLogFile() != 0) return 11;
+            log->error_out("nowhere to go");
+            return sys.count("the log file") == 1 && sys.total() == 1 ? 0 : 12;
+        });
+        EXPECT_EQ(result, 0) << c.name;
+        chmod((dir.path() + "/zorawen_tencent").c_str(), 0755);
+        EXPECT_EQ(testsupport::readFile(logPath()), earlier) << c.name;
+        EXPECT_EQ(testsupport::readFile(logPath() + ".new"), "") << c.name;
+    }
+}
+
+TEST_F(LogStorage, StorageThatFillsDuringTheRunIsSaidOnceAndKeepsWhatWasWritten) {
+    int result = runInChild([&] {
+        Log* log = Log::GetInstance();
+        if (log->createLogFile() != 1) return 10;
+        log->info_out("written before the disk filled");
+        if (!testsupport::limitFileSize(testsupport::readFile(logPath()).size())) return 11;
+        SystemLogCatcher sys;
+        for (int i = 0; i < 100; ++i) log->error_out("line %d finds no room", i);
+        return sys.count("cannot write the log file") == 1 && sys.total() == 1 ? 0 : 12;
+    });
+    EXPECT_EQ(result, 0);
+    std::vector<std::string> got = lines(testsupport::readFile(logPath()));
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_NE(got[1].find("written before the disk filled"), std::string::npos);
+}
+
+}  // namespace storage

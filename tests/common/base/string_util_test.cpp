@@ -203,4 +203,28 @@ TEST(StringUtil, WideConversionInUtf8Locale) {
     setlocale(LC_CTYPE, "C");
 }
 
+TEST(StringUtil, SafeFileNamesFromOutsideValues) {
+    struct Case {
+        std::string text;
+        size_t max;
+        std::string name;
+    } cases[] = {
+        {"patch_1.0.2-3+b.zip", 128, "patch_1.0.2-3+b.zip"},
+        {"../../etc/passwd", 128, "_._.._etc_passwd"},
+        {"..", 128, "_."},
+        {".", 128, "_"},
+        {"", 128, "_"},
+        {"a b\\c\td", 128, "a_b_c_d"},
+        {std::string("x\0y", 3), 128, "x_y"},
+        {"\xE5\xAF\x86", 128, "___"},
+        {"abcdef", 4, "abcd"},
+        {"abcdef", 0, "a"},
+        {std::string(10000, '7'), 128, std::string(128, '7')},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(StringUtil::safeFileName(c.text, c.max), c.name) << c.text;
+        EXPECT_EQ(StringUtil::isSafeFileName(c.text, c.max), c.text == c.name) << c.text;
+    }
+}
+
 }  // namespace

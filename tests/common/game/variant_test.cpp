@@ -102,7 +102,22 @@ TEST(DumpName, FormatFromDeviceTimeVersionAndChannel) {
     t.tm_sec = 2;
     EXPECT_EQ(makeDumpName("abc", t, "12", channelNumberForPlatform(1, 100000)), "abc_20150307090502_v12_109");
     EXPECT_EQ(makeDumpName("abc", t, "12", channelNumberForPlatform(999, 100000)), "abc_20150307090502_v12_100000");
-    // A long device id is kept whole.
-    std::string longId(3000, 'x');
-    EXPECT_EQ(makeDumpName(longId, t, "1", 5).size(), longId.size() + std::string("_20150307090502_v1_5").size());
+    // Outside texts keep only file-name characters and a bounded length, so the dump lands in
+    // its folder under a name the file system takes.
+    struct Case {
+        std::string id, version, name;
+    } cases[] = {
+        {"../../../escaped", "12", "_._.._.._escaped_20150307090502_v12_5"},
+        {"358240051111110", "1.2/../3", "358240051111110_20150307090502_v1.2_.._3_5"},
+        {".hidden", "", "_hidden_20150307090502_v__5"},
+        {std::string("a\0b\n", 4), "7", "a_b__20150307090502_v7_5"},
+        {std::string(10000, 'x'), std::string(500, '9'),
+         std::string(kDumpIdBytes, 'x') + "_20150307090502_v" + std::string(kDumpVersionBytes, '9') + "_5"},
+    };
+    for (const Case& c : cases) {
+        std::string name = makeDumpName(c.id, t, c.version, 5);
+        EXPECT_EQ(name, c.name);
+        EXPECT_EQ(name.find('/'), std::string::npos);
+        EXPECT_LT(name.size() + 4, 255u);  // with ".dmp", within one file name of the file system
+    }
 }

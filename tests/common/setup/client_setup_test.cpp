@@ -9,6 +9,7 @@
 #include "engine/UserDefault.h"
 #include "support/ClientSetupXml.h"
 #include "support/ProtectedStorage.h"
+#include "support/StorageFaults.h"
 #include "support/TempDir.h"
 #include "support/ZipWriter.h"
 
@@ -308,6 +309,25 @@ TEST(ClientSetupGlobal, BuiltOnFirstUse) {
     ClientSetup* a = &g_ClientSetup;
     EXPECT_EQ(a, &ClientSetup::instance());
     EXPECT_EQ(g_ClientSetup.getLoginPort(), 44801);
+}
+
+TEST_F(ClientSetupTest, AMissingOrDamagedDefaultsFileIsSaidOnceAndTheBuiltInValuesHold) {
+    const char* files[] = {nullptr, "", "<ClientSetup><LoginPort>1234</LoginPort>", "\x01\x02 not xml"};
+    for (const char* text : files) {
+        SCOPED_TRACE(text ? text : "(missing)");
+        if (text) {
+            ASSERT_TRUE(writeFile(tmp.file("res/ClientSetup.xml"), text));
+        }
+        testsupport::SystemLogCatcher sys;
+        auto cs = newRun();
+        EXPECT_EQ(cs->getLoginPort(), 44801);
+        EXPECT_EQ(sys.count("ClientSetup.xml is missing or damaged"), 1);
+    }
+    // A good file says nothing.
+    writeDefaults({{"LoginPort", "1234"}});
+    testsupport::SystemLogCatcher sys;
+    EXPECT_EQ(newRun()->getLoginPort(), 1234);
+    EXPECT_EQ(sys.total(), 0);
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
 #include <string>
 
 #include "engine/FileUtils.h"
 #include "engine/UserDefault.h"
+#include "support/StorageFaults.h"
 #include "support/TempDir.h"
 
 using eng::FileUtils;
@@ -119,6 +124,79 @@ TEST_F(UserDefaultTest, FlushFailsCleanlyWithoutStorage) {
     ud->setIntegerForKey("a", 1);
     EXPECT_FALSE(ud->flush());
     EXPECT_EQ(ud->getIntegerForKey("a"), 1);
+}
+
+TEST_F(UserDefaultTest, OversizedValuesAndFilesAreRefusedOnLoad) {
+    const std::string big(UserDefault::kMaxValueBytes + 1, 'v');
+    ASSERT_TRUE(testsupport::writeFile(UserDefault::getXMLFilePath(),
+                                       "<userDefaultRoot><entry key=\"big\">" + big +
+                                           "</entry><entry key=\"bighex\" hex=\"true\">" + std::string(big.size() * 2, 'a') +
+                                           "</entry><entry key=\"kept\">5</entry><entry key=\"edge\">" +
+                                           std::string(UserDefault::kMaxValueBytes, 'e') +
+                                           "</entry></userDefaultRoot>"));
+    {
+        testsupport::SystemLogCatcher sys;
+        UserDefault* ud = restart();
+        EXPECT_FALSE(ud->hasKey("big"));
+        EXPECT_FALSE(ud->hasKey("bighex"));
+        EXPECT_EQ(ud->getIntegerForKey("kept"), 5);
+        EXPECT_EQ(ud->getStringForKey("edge").size(), UserDefault::kMaxValueBytes);
+        EXPECT_EQ(sys.count("2 entries over"), 1);
+    }
+    // A file over the limit is not even read.
+    ASSERT_TRUE(testsupport::writeFile(UserDefault::getXMLFilePath(),
+                                       "<userDefaultRoot><entry key=\"kept\">5</entry>" +
+                                           std::string(UserDefault::kMaxFileBytes, ' ') + "</userDefaultRoot>"));
+    testsupport::SystemLogCatcher sys;
+    EXPECT_FALSE(restart()->hasKey("kept"));
+    EXPECT_EQ(sys.count("over"), 1);
+}
+
+TEST_F(UserDefaultTest, AFolderInPlaceOfTheFileIsSaidAndNeverTakenForAFirstRun) {
+    ASSERT_EQ(::mkdir(UserDefault::getXMLFilePath().c_str(), 0755), 0);
+    testsupport::SystemLogCatcher sys;
+    UserDefault* ud = restart();
+    EXPECT_EQ(sys.count("is not a file"), 1);
+    ud->setIntegerForKey("a", 1);
+    EXPECT_FALSE(ud->flush());
+    EXPECT_FALSE(ud->flush());
+    EXPECT_EQ(sys.count("cannot write"), 1);
+    EXPECT_EQ(sys.total(), 2);
+}
+
+// Read-only storage and a full disk: the flush fails, says so once, and the stored settings
+// stay whole.
+TEST_F(UserDefaultTest, FailedFlushesKeepTheStoredSettingsAndAreSaidOnce) {
+    UserDefault* ud = UserDefault::getInstance();
+    ud->setStringForKey("OldUser", "ayla");
+    ud->setIntegerForKey("LoginPort", 44801);
+    ASSERT_TRUE(ud->flush());
+    const std::string stored = testsupport::readFile(UserDefault::getXMLFilePath());
+    struct Case {
+        const char* name;
+        std::function<bool()> fault;
+    } cases[] = {
+        {"full disk", [] { return testsupport::limitFileSize(16); }},
+        {"read-only folder",
+         [this] {
+             return ::chown(tmp.path().c_str(), 65534, 65534) == 0 && ::chmod(tmp.path().c_str(), 0500) == 0 &&
+                    testsupport::dropRoot();
+         }},
+    };
+    for (const Case& c : cases) {
+        int result = testsupport::runInChild([&] {
+            if (!c.fault()) return 10;
+            testsupport::SystemLogCatcher sys;
+            ud->setStringForKey("OldUser", std::string(4000, 'n'));
+            if (ud->flush() || ud->flush()) return 11;
+            return sys.count("cannot write") == 1 && sys.total() == 1 ? 0 : 12;
+        });
+        ::chmod(tmp.path().c_str(), 0700);
+        EXPECT_EQ(result, 0) << c.name;
+        EXPECT_EQ(testsupport::readFile(UserDefault::getXMLFilePath()), stored) << c.name;
+        EXPECT_EQ(::access((UserDefault::getXMLFilePath() + ".tmp").c_str(), F_OK), -1) << c.name;
+    }
+    EXPECT_EQ(restart()->getStringForKey("OldUser"), "ayla");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/TextureCache.h"
 #include "support/GLTestContext.h"
 #include "support/ImageWriter.h"
+#include "support/StorageFaults.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -90,6 +91,7 @@ TEST_F(EngineHooks, AMissingTextureIsNamedOnceAndAProbeNotAtAll) {
     ASSERT_TRUE(testsupport::writeFile(dir.file("broken.png"), "not a picture"));
     eng::FileUtils::getInstance()->setResourceRoot(dir.path());
     eng::TextureCache* cache = eng::TextureCache::getInstance();
+    testsupport::SystemLogCatcher sys;
     EXPECT_EQ(cache->addImageIfExists("Origin/maybe.png"), nullptr);
     EXPECT_TRUE(s_lines.empty());
     for (int i = 0; i < 3; ++i) EXPECT_EQ(cache->addImage("Origin/bar.png"), nullptr);
@@ -99,4 +101,31 @@ TEST_F(EngineHooks, AMissingTextureIsNamedOnceAndAProbeNotAtAll) {
     EXPECT_EQ(cache->addImageIfExists("broken.png"), nullptr);
     ASSERT_EQ(s_lines.size(), 2u);
     EXPECT_NE(s_lines[1].find("broken.png"), std::string::npos) << s_lines[1];
+    // Both also reach the system log, where a device's user (or the host's standard error) sees them.
+    EXPECT_EQ(sys.total(), 2);
+    EXPECT_EQ(sys.count("missing texture Origin/bar.png"), 1);
+    EXPECT_EQ(sys.count("broken.png"), 1);
+}
+
+TEST(ResourceRoot, AFolderThatIsMissingOrNoFolderIsAProblem) {
+    testsupport::TempDir dir;
+    eng::FileUtils::destroyInstance();
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    files->setWritablePath(dir.path());
+    ASSERT_TRUE(testsupport::writeFile(dir.file("taken"), "a file"));
+    ASSERT_TRUE(testsupport::writeFile(dir.file("res/a.png"), "x"));
+    struct Case {
+        std::string root, problem;  // empty: none
+    } cases[] = {
+        {"", ""},
+        {"res", ""},
+        {dir.file("res"), ""},
+        {"missing", "the resource folder " + dir.path() + "/missing/ cannot be used: No such file or directory"},
+        {"taken", "the resource folder " + dir.path() + "/taken/ cannot be used: Not a directory"},
+    };
+    for (const Case& c : cases) {
+        files->setResourceRoot(c.root);
+        EXPECT_EQ(files->resourceRootProblem(), c.problem) << c.root;
+    }
+    eng::FileUtils::destroyInstance();
 }

@@ -1,19 +1,24 @@
 #include <gtest/gtest.h>
+#include <sodium.h>
 #include <sys/stat.h>
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "support/ChaChaPoly.h"
 #include "support/ProtectedStorage.h"
+#include "support/StorageFaults.h"
 #include "support/TempDir.h"
 
 using support::ProtectedStorage;
 using testsupport::readFile;
 using testsupport::TempDir;
 using testsupport::writeFile;
-namespace cp = support::chachapoly;
+namespace cp = testsupport::chachapoly;
 
 namespace {
 
@@ -198,6 +203,104 @@ TEST(ProtectedStorage, UnwritableDirectoryFails) {
     EXPECT_FALSE(ps.set("a", "b"));
     std::string v;
     EXPECT_FALSE(ps.get("a", v));
+}
+
+// The current file is standard XChaCha20-Poly1305: "TVPS", version 2, a 24-byte nonce, then the
+// ciphertext with its tag, under the first five bytes as associated data.
+TEST(ProtectedStorage, FileIsXChaCha20Poly1305OfLibsodium) {
+    TempDir tmp;
+    ProtectedStorage ps(tmp.path());
+    ASSERT_TRUE(ps.set("pw", "secret-value"));
+    const std::string file = readFile(ps.dataPath()), key = readFile(ps.keyPath());
+    const std::size_t plainSize = 4 + 4 + 2 + 4 + 12;
+    ASSERT_EQ(file.size(), 5 + 24 + plainSize + 16);
+    EXPECT_EQ(file.substr(0, 5), std::string("TVPS\x02", 5));
+    std::vector<uint8_t> plain(plainSize);
+    unsigned long long got = 0;
+    const auto* f = reinterpret_cast<const uint8_t*>(file.data());
+    ASSERT_EQ(crypto_aead_xchacha20poly1305_ietf_decrypt(plain.data(), &got, nullptr, f + 29, file.size() - 29, f, 5,
+                                                         f + 5, reinterpret_cast<const uint8_t*>(key.data())),
+              0);
+    EXPECT_EQ(std::string(plain.end() - 12, plain.end()), "secret-value");
+}
+
+TEST(ProtectedStorage, FileOfTheEarlierFormatIsReadOnceAndWrittenAgain) {
+    TempDir tmp;
+    std::vector<uint8_t> key(32), nonce(12);
+    for (int i = 0; i < 32; ++i) key[i] = uint8_t(7 * i + 1);
+    for (int i = 0; i < 12; ++i) nonce[i] = uint8_t(200 - i);
+    ASSERT_TRUE(cp::writeOldStore(tmp.path(), {{"ClientSetup.OldPassword", "typed-once"}, {"other", "x"}}, key.data(),
+                                  nonce.data()));
+    ProtectedStorage ps(tmp.path());
+    ASSERT_EQ(readFile(ps.dataPath())[4], '\x01');
+
+    std::string v;
+    ASSERT_TRUE(ps.get("ClientSetup.OldPassword", v));
+    EXPECT_EQ(v, "typed-once");
+    const std::string rewritten = readFile(ps.dataPath());
+    EXPECT_EQ(rewritten[4], '\x02');
+    EXPECT_EQ(modeOf(ps.dataPath()), 0600u);
+    // Read again from the new file, under the same key; nothing is rewritten any more.
+    ASSERT_TRUE(ProtectedStorage(tmp.path()).get("other", v));
+    EXPECT_EQ(v, "x");
+    EXPECT_EQ(readFile(ps.dataPath()), rewritten);
+    EXPECT_EQ(readFile(ps.keyPath()), std::string(key.begin(), key.end()));
+}
+
+TEST(ProtectedStorage, FileOfTheEarlierFormatThatDoesNotVerifyIsDroppedWithALine) {
+    TempDir tmp;
+    std::vector<uint8_t> key(32, 0x11), nonce(12, 0x22);
+    ASSERT_TRUE(cp::writeOldStore(tmp.path(), {{"ClientSetup.OldPassword", "lost"}}, key.data(), nonce.data()));
+    ProtectedStorage ps(tmp.path());
+    ASSERT_TRUE(writeFile(ps.keyPath(), std::string(32, '\x12')));  // another key
+    std::string v;
+    {
+        testsupport::SystemLogCatcher sys;
+        EXPECT_FALSE(ps.get("ClientSetup.OldPassword", v));
+        EXPECT_EQ(sys.count("typed again"), 1);
+        EXPECT_FALSE(exists(ps.dataPath()));
+        EXPECT_FALSE(ps.get("ClientSetup.OldPassword", v));
+        EXPECT_EQ(sys.total(), 1);
+    }
+    ASSERT_TRUE(ps.set("ClientSetup.OldPassword", "typed again"));
+    ASSERT_TRUE(ps.get("ClientSetup.OldPassword", v));
+    EXPECT_EQ(v, "typed again");
+}
+
+// Read-only storage and a full disk: the write fails, is said once, and the stored secret stays.
+TEST(ProtectedStorage, FailedWritesKeepTheStoredSecretAndAreSaidOnce) {
+    TempDir tmp;
+    ProtectedStorage ps(tmp.path());
+    ASSERT_TRUE(ps.set("pw", "kept"));
+    const std::string stored = readFile(ps.dataPath());
+    const std::string folder = tmp.path() + "/protected";
+    struct Case {
+        const char* name;
+        std::function<bool()> fault;
+    } cases[] = {
+        {"full disk", [] { return testsupport::limitFileSize(0); }},
+        {"read-only folder",
+         [&] {
+             // The folder stays root's, so the store cannot make it writable again.
+             return ::chown(tmp.path().c_str(), 65534, 65534) == 0 && ::chown(ps.dataPath().c_str(), 65534, 65534) == 0 &&
+                    ::chown(ps.keyPath().c_str(), 65534, 65534) == 0 && ::chmod(folder.c_str(), 0555) == 0 &&
+                    testsupport::dropRoot();
+         }},
+    };
+    for (const Case& c : cases) {
+        int result = testsupport::runInChild([&] {
+            if (!c.fault()) return 10;
+            testsupport::SystemLogCatcher sys;
+            if (ps.set("pw", "new value") || ps.set("other", "x")) return 11;
+            return sys.count("cannot write the protected store") == 1 && sys.total() == 1 ? 0 : 12;
+        });
+        ::chmod(folder.c_str(), 0700);
+        EXPECT_EQ(result, 0) << c.name;
+        EXPECT_EQ(readFile(ps.dataPath()), stored) << c.name;
+    }
+    std::string v;
+    ASSERT_TRUE(ps.get("pw", v));
+    EXPECT_EQ(v, "kept");
 }
 
 }  // namespace

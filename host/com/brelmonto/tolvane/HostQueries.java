@@ -21,4 +21,7 @@ public final class HostQueries {
 
     /** Where the first-run copy puts the shipped resources; empty while unknown. */
     public static native String resourceFolder();
+
+    /** Why the library cannot read its resources at all (its resource folder); empty when it can. */
+    public static native String resourceProblem();
 }

@@ -22,6 +22,7 @@ public final class Tolvane {
     static final int EXIT_SCREENSHOT = 6;
     static final int EXIT_SCRIPT_TIMEOUT = 7;
     static final int EXIT_GAME_QUIT = 8;
+    static final int EXIT_NO_RESOURCES = 9;
 
     static final long START_NANOS = System.nanoTime();
 
@@ -414,7 +415,7 @@ public final class Tolvane {
                 System.out.println("screenshot " + shot);
             }
             if (drawn) TolvaneSurface.nativeSwap();
-            if (last) return exitCode(runner, frame, closed);
+            if (last) return withResources(exitCode(runner, frame, closed));
             next += FRAME_NANOS;
             long wait = next - System.nanoTime();
             if (wait > 0) {
@@ -433,6 +434,14 @@ public final class Tolvane {
     /** A failed step ends every run; a finished script ends a headless one. */
     private static boolean ended(ScriptRunner runner, Options o) {
         return runner != null && (runner.failure() != null || (!o.window && runner.isDone()));
+    }
+
+    /** A run whose resource folder cannot be used is no success, whatever else happened. */
+    private static int withResources(int code) {
+        String problem = HostQueries.resourceProblem();
+        if (problem == null || problem.isEmpty()) return code;
+        System.err.println("tolvane-host: the game cannot read its resources: " + problem);
+        return code == EXIT_OK ? EXIT_NO_RESOURCES : code;
     }
 
     private static int exitCode(ScriptRunner runner, int frames, boolean closed) {

@@ -1,11 +1,13 @@
 #pragma once
-// ChaCha20-Poly1305 authenticated encryption (RFC 8439), small and dependency-free, for the
-// protected storage.
+// ChaCha20-Poly1305 authenticated encryption (RFC 8439) as the protected storage used it before
+// it moved to libsodium, kept to write files of that earlier format for the tests.
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <string>
 
-namespace support::chachapoly {
+namespace testsupport::chachapoly {
 
 constexpr std::size_t kKeySize = 32;
 constexpr std::size_t kNonceSize = 12;
@@ -24,4 +26,11 @@ bool open(const uint8_t key[kKeySize], const uint8_t nonce[kNonceSize], const ui
 void chacha20Block(const uint8_t key[kKeySize], uint32_t counter, const uint8_t nonce[kNonceSize], uint8_t out[64]);
 void poly1305(const uint8_t key[32], const uint8_t* msg, std::size_t size, uint8_t tag[kTagSize]);
 
-}  // namespace support::chachapoly
+// Writes <directory>/protected/secrets.key (the key) and secrets.bin in the earlier format:
+// "TVPS", version byte 1, a 12-byte nonce, the ciphertext and its tag (the first five bytes are
+// the associated data); the plaintext is a u32 count, then per entry a u32 length and the name,
+// a u32 length and the value (little-endian). True when both files were written.
+bool writeOldStore(const std::string& directory, const std::map<std::string, std::string>& entries,
+                   const uint8_t key[kKeySize], const uint8_t nonce[kNonceSize]);
+
+}  // namespace testsupport::chachapoly

@@ -1,8 +1,13 @@
 #include "support/ChaChaPoly.h"
 
-#include <cstring>
+#include <sys/stat.h>
 
-namespace support::chachapoly {
+#include <cstring>
+#include <vector>
+
+#include "support/TempDir.h"
+
+namespace testsupport::chachapoly {
 
 namespace {
 
@@ -214,4 +219,29 @@ bool open(const uint8_t key[kKeySize], const uint8_t nonce[kNonceSize], const ui
     return true;
 }
 
-}  // namespace support::chachapoly
+bool writeOldStore(const std::string& directory, const std::map<std::string, std::string>& entries,
+                   const uint8_t key[kKeySize], const uint8_t nonce[kNonceSize]) {
+    std::vector<uint8_t> plain;
+    auto put32 = [&plain](uint32_t v) {
+        for (int i = 0; i < 4; ++i) plain.push_back(uint8_t(v >> (8 * i)));
+    };
+    put32(static_cast<uint32_t>(entries.size()));
+    for (const auto& [name, value] : entries) {
+        put32(static_cast<uint32_t>(name.size()));
+        plain.insert(plain.end(), name.begin(), name.end());
+        put32(static_cast<uint32_t>(value.size()));
+        plain.insert(plain.end(), value.begin(), value.end());
+    }
+    const uint8_t magic[5] = {'T', 'V', 'P', 'S', 1};
+    std::vector<uint8_t> file(sizeof magic + kNonceSize + plain.size() + kTagSize);
+    std::memcpy(file.data(), magic, sizeof magic);
+    std::memcpy(file.data() + sizeof magic, nonce, kNonceSize);
+    uint8_t* ct = file.data() + sizeof magic + kNonceSize;
+    seal(key, nonce, magic, sizeof magic, plain.data(), plain.size(), ct, ct + plain.size());
+    const std::string dir = directory + "/protected";
+    ::mkdir(dir.c_str(), 0700);
+    return writeFile(dir + "/secrets.key", std::string(reinterpret_cast<const char*>(key), kKeySize)) &&
+           writeFile(dir + "/secrets.bin", std::string(file.begin(), file.end()));
+}
+
+}  // namespace testsupport::chachapoly
