@@ -14,6 +14,7 @@
 #include "common/GameScene.h"
 #include "common/LocaledDataStr.h"
 #include "common/RebateCfg.h"
+#include "common/Variant.h"
 #include "common/base/Language.h"
 #include "common/base/Log.h"
 #include "engine/EngineHooks.h"
@@ -167,6 +168,12 @@ void installPanelSources() {
         return list;
     };
     CRebateCfg::setHooks(rebate);
+    // The server sends its clock as player variable 22.
+    VariantHooks variant = Variant::hooks();
+    variant.serverTime = [](int seconds) {
+        if (GameScene* scene = GameScene::GetScene()) scene->setServerTimeStamp(seconds);
+    };
+    Variant::setHooks(variant);
 }
 
 void installTextHooks() {

@@ -6,7 +6,17 @@
 
 namespace {
 int maskBit(int value, int bit) { return static_cast<int>(static_cast<unsigned>(value) & (1u << bit)); }
+
+VariantHooks& variantHooks() {
+    static VariantHooks hooks;
+    return hooks;
+}
+
+constexpr int kServerTimeVariable = 22;
 }  // namespace
+
+void Variant::setHooks(const VariantHooks& hooks) { variantHooks() = hooks; }
+const VariantHooks& Variant::hooks() { return variantHooks(); }
 
 Variant* Variant::instance() {
     static Variant s_instance;
@@ -52,9 +62,10 @@ void Variant::Uninitialize() { std::memset(m_values, 0, sizeof(m_values)); }
 void pk::OnGS2U_VariantDataSet(pk::GS2U_VariantDataSet* msg) {
     Variant* v = Variant::instance();
     for (const pk::VariantData& d : msg->variants) {
-        if (msg->kind == 1)
+        if (msg->kind == 1) {
             v->setPlayerVariant(d.index, d.value);
-        else if (msg->kind == 2)
+            if (d.index == kServerTimeVariable && variantHooks().serverTime) variantHooks().serverTime(d.value);
+        } else if (msg->kind == 2)
             v->setWorldVariant(d.index, d.value);
     }
 }

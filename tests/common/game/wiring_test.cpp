@@ -6,6 +6,8 @@
 #include "PlatformInterface/PlatformInterface.h"
 #include "UI/UI/UIText.h"
 #include "common/RebateCfg.h"
+#include "common/Variant.h"
+#include "protocol/player.h"
 #include "gameui/ShowUI.h"
 #include "gameui/SpreaderUI.h"
 #include "common/GameScene.h"
@@ -133,4 +135,21 @@ TEST(GameWiring, TheRebateTableReadsThePayListTheBridgeReceived) {
     ASSERT_NE(spreaderUI::hooks().serverName, nullptr);
     EXPECT_EQ(CShowUI::hooks().serverName(), scene->getGameServerName());
     CPlatformInterface::instance()->getPayListCallback("");
+}
+
+TEST(GameWiring, PlayerVariable22SetsTheServerClock) {
+    GameScene* scene = gametest::startGame();
+    ASSERT_NE(scene, nullptr);
+    pk::GS2U_VariantDataSet msg;
+    msg.kind = 1;
+    msg.variants = {{21, 5}, {22, 1420070400}};
+    pk::OnGS2U_VariantDataSet(&msg);
+    EXPECT_DOUBLE_EQ(scene->getServerTimeStamp(), 1420070400.0);
+    EXPECT_EQ(Variant::instance()->getPlayerVariant(22), 1420070400);
+    // A world variable 22 is no clock.
+    msg.kind = 2;
+    msg.variants = {{22, 7}};
+    pk::OnGS2U_VariantDataSet(&msg);
+    EXPECT_DOUBLE_EQ(scene->getServerTimeStamp(), 1420070400.0);
+    Variant::instance()->Uninitialize();
 }
