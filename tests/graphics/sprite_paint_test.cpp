@@ -154,11 +154,11 @@ TEST_F(SpritePaint, AnAnimationFrameOffsetFollowsTheMirror) {
         const auto q = quarters();
         EXPECT_TRUE(near(q[0], c.ul, 8)) << testsupport::toString(q[0]);
         EXPECT_TRUE(near(q[3], c.lr, 8)) << testsupport::toString(q[3]);
+        // Nothing beside the square on any side.
         gl.read();
-        EXPECT_TRUE(near(gl.pixel(12, kSize - 1 - 32), kBlack, 0)) << testsupport::toString(gl.pixel(12, kSize - 1 - 32));
-        EXPECT_TRUE(near(gl.pixel(52, kSize - 1 - 32), kBlack, 0)) << testsupport::toString(gl.pixel(52, kSize - 1 - 32));
-        EXPECT_TRUE(near(gl.pixel(32, kSize - 1 - 12), kBlack, 0));
-        EXPECT_TRUE(near(gl.pixel(32, kSize - 1 - 52), kBlack, 0));
+        const int beside[4][2] = {{12, 32}, {52, 32}, {32, 12}, {32, 52}};
+        for (const auto& p : beside)
+            EXPECT_TRUE(near(gl.pixel(p[0], kSize - 1 - p[1]), kBlack, 0)) << p[0] << "," << p[1];
     }
 }
 
@@ -184,7 +184,8 @@ TEST_F(SpritePaint, AnimationFramesAtTheCountDrawNothing) {
         int anim, aframe;
         bool drawn;
     };
-    const Case cases[] = {{0, 0, true}, {0, 1, true}, {0, 2, false}, {1, 0, true}, {1, 1, false}, {2, 0, false}};
+    const Case cases[] = {{0, 0, true},  {0, 1, true},  {0, 2, false},
+                          {1, 0, true},  {1, 1, false}, {2, 0, false}};
     for (const Case& c : cases) {
         gl.clear(0.f, 0.f, 0.f, 1.f);
         sprite->PaintAFrame(c.anim, c.aframe, 16.f, 48.f, 0, 8.f);
@@ -316,7 +317,8 @@ TEST(SpritePaintPages, GrayRegionsCapTheirAlphaAt150) {
     f.fmodules = {{0, 0, 0, 0}};
     d.frames = {f};
     res.sprite("gp", d);
-    res.page("gp", 0, 8, 8, picture(8, 8, [](int, int) { return std::array<uint8_t, 4>{255, 255, 255, 255}; }));
+    const auto white = [](int, int) { return std::array<uint8_t, 4>{255, 255, 255, 255}; };
+    res.page("gp", 0, 8, 8, picture(8, 8, white));
     ASprite* s = new ASprite();
     ASSERT_TRUE(s->Load("gp", "gp", ACTORTYPE_NPC, false, true));
     ASSERT_TRUE(s->IsTextureLoaded());
@@ -326,7 +328,9 @@ TEST(SpritePaintPages, GrayRegionsCapTheirAlphaAt150) {
         bool gray;
         int level;
     };
-    const Case cases[] = {{255, true, 22 * 150 / 255}, {200, true, 22 * 150 / 255}, {100, true, 22 * 100 / 255},
+    const Case cases[] = {{255, true, 22 * 150 / 255},
+                          {200, true, 22 * 150 / 255},
+                          {100, true, 22 * 100 / 255},
                           {200, false, 200}};
     for (const Case& c : cases) {
         gl.clear(0.f, 0.f, 0.f, 1.f);

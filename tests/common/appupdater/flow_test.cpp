@@ -116,7 +116,9 @@ TEST_F(Flow, APatchChainThatComesBackToAVersionEnds) {
     } cases[] = {
         {"two versions", {{"1.0", "1.1", "a.txt"}, {"1.1", "1.0", "b.txt"}}, "1.0"},
         {"onto itself", {{"1.0", "1.0", "a.txt"}}, "1.0"},
-        {"back into the chain", {{"1.0", "1.1", "a.txt"}, {"1.1", "1.2", "b.txt"}, {"1.2", "1.1", "c.txt"}}, "1.1"},
+        {"back into the chain",
+         {{"1.0", "1.1", "a.txt"}, {"1.1", "1.2", "b.txt"}, {"1.2", "1.1", "c.txt"}},
+         "1.1"},
     };
     int n = 0;
     for (const Case& c : cases) {

@@ -72,7 +72,8 @@ TEST_F(ItemSkillTest, EquipmentIconsAndTheFirstRowOfEveryIdWins) {
     const int dropped[] = {1001, 1003, 1001};
     ASSERT_EQ(lines.size(), 3u);
     for (size_t i = 0; i < lines.size(); ++i) {
-        const std::string want = "ItemCfg::init false exist id[" + std::to_string(dropped[i]) + "] pszItemCfgName[item]";
+        const std::string want =
+            "ItemCfg::init false exist id[" + std::to_string(dropped[i]) + "] pszItemCfgName[item]";
         EXPECT_NE(lines[i].find(want), std::string::npos) << lines[i];
     }
     struct Row {

@@ -104,7 +104,8 @@ TEST_F(SpriteFontTest, GlyphsAdvanceByTheirModulesAndDigitsAllLikeZero) {
 
 TEST_F(SpriteFontTest, EveryDigitAdvancesLikeZeroAndTheZeroWidthSpacePaintsNothing) {
     // Glyphs "0" to "9" of widths 3 to 12, then "|" and U+200B with glyphs of their own.
-    ASSERT_TRUE(ts::writeFile(dir.file("Font/font_CN_map.cod"), ts::encodeCharMap(u"0123456789|\u200B", true)));
+    ASSERT_TRUE(
+        ts::writeFile(dir.file("Font/font_CN_map.cod"), ts::encodeCharMap(u"0123456789|\u200B", true)));
     ts::BSpriteSpec s;
     for (int i = 0; i < 12; ++i) {
         s.modules.push_back({0, true, 0, i * 5, 0, 3 + i, 10});
