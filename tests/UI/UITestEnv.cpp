@@ -48,6 +48,7 @@ void UITest::SetUp() {
     gTouchesAccepted = true;
     g_DoTouch = true;
     gPinchStartDistance = 0.f;
+    gCanTouchForZoom = true;  // the settings' pinch switch starts on
     gZoomSpringBack = false;
     gAntoScale = gCurZoomScale = 1.f;
     calls().clear();
