@@ -76,7 +76,7 @@ public:
     bool waitForRequests(size_t n, int timeoutMs = 5000);
     // Waits until at least n answers have been written out completely.
     bool waitForAnswers(size_t n, int timeoutMs = 5000);
-    // Lets every held answer, waiting now or later, go out.
+    // Lets every held answer go out, those waiting now and any held later.
     void releaseHeld();
     // The largest number of requests being answered at the same time.
     int maxConcurrent() const { return m_maxConcurrent.load(); }
