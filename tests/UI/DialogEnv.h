@@ -14,14 +14,29 @@ namespace uitest {
 
 class DialogTest : public UITest {
 protected:
+    void SetUp() override {
+        UITest::SetUp();
+        forgetDialogs();  // whatever an earlier test of this program left behind
+    }
     void TearDown() override {
+        // The roots go before the dialogs forget them: a root's per-frame callback (the
+        // waiting overlay's) would otherwise build its dialog again on the last step, onto a
+        // root that the emptied layer then frees.
+        step();
+        MessageBoxUI::deleteAllBox();
+        manager().clear();
+        if (eng::Node* l = layer()) l->removeAllChildrenWithCleanup(true);
+        forgetDialogs();
+        UITest::TearDown();
+    }
+
+    static void forgetDialogs() {
         MessageBoxUI::deleteAllBox();
         MessageTips::instance()->unInit();
         CWaitingUI::unInit();
         CNumberInputBox::instance()->Uninitialize();
         SkillTips::unInit();
         CMainUIOpenCloseHandle::instance()->UnInit();
-        UITest::TearDown();
     }
 
     static void frame(float dt = 0.025f) {

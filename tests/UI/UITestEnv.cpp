@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "UI/UI/UIData.h"
+#include "UI/UIBatchRenderer/UIBatchRenderer.h"
 #include "common/AppDelegate.h"
 #include "common/GameScene.h"
 #include "common/LibraryEntry.h"
@@ -48,6 +49,7 @@ void UITest::SetUp() {
     gTouchesAccepted = true;
     g_DoTouch = true;
     gPinchStartDistance = 0.f;
+    gCanTouchForZoom = true;  // the settings' pinch switch starts on
     gZoomSpringBack = false;
     gAntoScale = gCurZoomScale = 1.f;
     calls().clear();
@@ -61,6 +63,12 @@ void UITest::TearDown() {
     eng::Clock::setWallSource(nullptr);
     UI::setClickSoundPlayer(nullptr);
     calls().clear();
+}
+
+void UITest::useCurrentContext() {
+    UIBatchRenderer* batch = UIBatchRenderer::instance();
+    batch->unintilize();
+    batch->initilize();
 }
 
 void UITest::drain() { eng::PoolManager::getInstance()->getCurrentPool()->clear(); }

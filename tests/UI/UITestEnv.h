@@ -26,6 +26,9 @@ protected:
     static void setWindow(float w, float h);
     static UIManager& manager() { return *UIManager::Instance(); }
     static eng::Node* layer();
+    // Points the UI batch at the programs of the GL context made last: a test's own context
+    // replaces the one an earlier test drew with.
+    static void useCurrentContext();
     // Drains the release pool, as the end of a frame does.
     static void drain();
     // Runs one manager step.

@@ -40,6 +40,7 @@ protected:
         // After the game has started, which sets up the drawing caches without a context.
         gl = std::make_unique<testsupport::GLTestContext>(kW, kH);
         ASSERT_TRUE(gl->ok()) << gl->error();
+        useCurrentContext();
         std::string chars;
         for (char c = 0x20; c < 0x7F; ++c) chars += c;
         testsupport::FontSpec spec = testsupport::gridFont(chars, 8, 12, 10, 20);

@@ -17,6 +17,7 @@ class SceneBatchTest : public UITest {};
 TEST_F(SceneBatchTest, TheSceneFlushesTheBatchAfterItsTree) {
     testsupport::GLTestContext gl(8, 8);
     ASSERT_TRUE(gl.ok()) << gl.error();
+    useCurrentContext();
     UIBatchRenderer* batch = UIBatchRenderer::instance();
     ASSERT_NE(batch->getQuads(), nullptr);  // made by the scene
     const uint8_t px[4] = {255, 255, 255, 255};
@@ -47,6 +48,7 @@ eng::Texture2D* solid(uint8_t r, uint8_t g, uint8_t b) {
 TEST_F(SceneBatchTest, EngineNodesOverAWidgetImageStayVisible) {
     testsupport::GLTestContext gl(32, 32);
     ASSERT_TRUE(gl.ok()) << gl.error();
+    useCurrentContext();
     eng::Texture2D* blue = solid(0, 0, 255);
     eng::Texture2D* red = solid(255, 0, 0);
     ASSERT_TRUE(blue && red);

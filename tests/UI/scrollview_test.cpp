@@ -314,6 +314,32 @@ TEST_F(ScrollView, PagesTurnAfterAFiftyPixelDrag) {
     }
 }
 
+TEST_F(ScrollView, ThePageIsTheNearestWholePage) {
+    UIScrollView* pages = UIScrollView::node();
+    root->addChild(pages);
+    pages->SetScrollType(ScrollViewType_Horizontal | ScrollViewType_Page);
+    pages->SetEndSpace(0);
+    struct Case {
+        int width;
+        float x;  // the content offset
+        int page;
+    } cases[] = {
+        {500, 0, 0},     {500, -249, 0},    {500, -249.9f, 0}, {500, -250, 1}, {500, -749, 1},
+        {500, -750, 2},  {500, -1000, 2},   {301, -150, 0},    {301, -151, 1}, {301, -451, 1},
+        {301, -452, 2},
+    };
+    for (const Case& c : cases) {
+        pages->removeAllChildrenWithCleanup(true);
+        pages->setSize(c.width, 300);
+        for (int i = 0; i < 3; ++i) pages->addChild(widget("page", c.width * i, 0, c.width, 300));
+        pages->setInitPos(eng::Point(c.x, 0));
+        ASSERT_FLOAT_EQ(pages->getEndPos().x, c.x) << c.width << " " << c.x;
+        EXPECT_EQ(pages->getPage(), c.page) << c.width << " " << c.x;
+    }
+    pages->setNoncePosX(40);  // an offset before the first page
+    EXPECT_EQ(pages->getPage(), 0);
+}
+
 TEST_F(ScrollView, GlideStepsAreCappedAndStopWithinATenthOfAPixel) {
     struct Case {
         float target, current, dt, expected;

@@ -15,7 +15,16 @@ MessageTips& tips() {
 
 }  // namespace
 
-class Tips : public DialogTest {};
+class Tips : public DialogTest {
+protected:
+    // Each test starts with no tip shown or queued and no start cooldown left by another.
+    void SetUp() override {
+        DialogTest::SetUp();
+        tips().unInit();
+        frames(3, 1.f);
+        ASSERT_LE(tips().getCooldown(), 0.f);
+    }
+};
 
 TEST_F(Tips, TextsAreQueuedInColourAndEmptyOnesAreIgnored) {
     tips().showMessageTips("");

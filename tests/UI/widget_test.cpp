@@ -45,6 +45,39 @@ TEST_F(Widget, HitBoxesAndTheirEnlargedForm) {
     EXPECT_EQ(w->getHitBox(5, 7), eng::Rect(-5, -25, 60, 264));
 }
 
+TEST_F(Widget, EnlargedMarginsAreAQuarterOfEachSideCappedAt32) {
+    struct Case {
+        int w, h;
+        eng::Rect box;  // at (0, 0)
+    } cases[] = {
+        {200, 40, eng::Rect(-32, -10, 264, 60)}, {42, 43, eng::Rect(-10, -10, 62, 63)},
+        {128, 8, eng::Rect(-32, -2, 192, 12)},   {127, 3, eng::Rect(-31, 0, 189, 3)},
+        {3, 129, eng::Rect(0, -32, 3, 193)},
+    };
+    for (const Case& c : cases) {
+        UI* w = widget("w", 0, 0, c.w, c.h);
+        w->setIsEnlarge(true);
+        EXPECT_EQ(w->getHitBox(0, 0), c.box) << c.w << " x " << c.h;
+    }
+
+    // Touches find the wide widget 32 px beside it, not 33.
+    UI* root = widget("root", 0, 0, 0, 0);
+    UI* wide = widget("wide", 100, 100, 200, 40);
+    wide->setIsEnlarge(true);
+    root->addChild(wide);
+    eng::Touch t;
+    auto at = [&](float x, float y) {
+        t.setTouchInfo(1, x, kWinH - y);
+        return root->getTouchUI(&t);
+    };
+    EXPECT_EQ(at(68, 120), wide);
+    EXPECT_EQ(at(67, 120), nullptr);
+    EXPECT_EQ(at(332, 120), wide);
+    EXPECT_EQ(at(333, 120), nullptr);
+    EXPECT_EQ(at(200, 90), wide);
+    EXPECT_EQ(at(200, 89), nullptr);
+}
+
 TEST_F(Widget, HitTestVisitsChildrenFrontToBackAndSkipsHiddenOrIgnoringSubtrees) {
     UI* root = widget("root", 0, 0, 0, 0);
     UI* back = widget("back", 0, 0, 100, 100);

@@ -117,6 +117,82 @@ TEST_F(SpritePaint, AnimationFrameFlagsCombineWithTheCallersByExclusiveOr) {
     EXPECT_TRUE(near(q[0], kBlack, 0)) << testsupport::toString(q[0]);
 }
 
+TEST_F(SpritePaint, AnAnimationFrameOffsetFollowsTheMirror) {
+    // Animation frame (1, -1) in sheet units: 8 px right and 8 px up at scale 8, mirrored with
+    // the call's flags; the call's own offset takes the frame's back out.
+    SimpleRender::Release();
+    sprite->release();
+    BSpriteDesc d;
+    d.modules = {{0, 0, 0, 4, 4}};
+    testsupport::BFrame f;
+    f.fmodules = {{0, 0, 0, 0}};
+    d.frames = {f};
+    testsupport::BAnim a;
+    a.aframes = {{0, 1, 1, -1, 0}};
+    d.anims = {a};
+    res.sprite("off", d);
+    res.tex("off", 4, 4, picture(4, 4, quadrant));
+    sprite = new ASprite();
+    ASSERT_TRUE(sprite->Load("off", "off", ACTORTYPE_NPC, false, true));
+    struct Case {
+        int flags;
+        float x, y, offX, offY;  // each puts the square on (16..48, 16..48)
+        RGBA ul, lr;
+    };
+    const Case cases[] = {
+        {0, 8, 40, 0, 0, kRed, kWhite},
+        {FLIP_X, 56, 40, 0, 0, kGreen, kBlue},
+        {FLIP_Y, 8, 24, 0, 0, kBlue, kGreen},
+        {FLIP_X | FLIP_Y, 56, 24, 0, 0, kWhite, kRed},
+        {0, 16, 48, 8, -8, kRed, kWhite},
+        {FLIP_X, 48, 48, 8, -8, kGreen, kBlue},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.flags << " offset " << c.offX);
+        gl.clear(0.f, 0.f, 0.f, 1.f);
+        sprite->PaintAFrame(0, 0, c.x, c.y, c.flags, c.offX, c.offY, 8.f, 8.f, 255);
+        const auto q = quarters();
+        EXPECT_TRUE(near(q[0], c.ul, 8)) << testsupport::toString(q[0]);
+        EXPECT_TRUE(near(q[3], c.lr, 8)) << testsupport::toString(q[3]);
+        // Nothing beside the square on any side.
+        gl.read();
+        const int beside[4][2] = {{12, 32}, {52, 32}, {32, 12}, {32, 52}};
+        for (const auto& p : beside)
+            EXPECT_TRUE(near(gl.pixel(p[0], kSize - 1 - p[1]), kBlack, 0)) << p[0] << "," << p[1];
+    }
+}
+
+TEST_F(SpritePaint, AnimationFramesAtTheCountDrawNothing) {
+    // Animation 0 has two animation frames: index 2 is past its end, not the next animation's.
+    SimpleRender::Release();
+    sprite->release();
+    BSpriteDesc d;
+    d.modules = {{0, 0, 0, 4, 4}};
+    testsupport::BFrame f;
+    f.fmodules = {{0, 0, 0, 0}};
+    d.frames = {f};
+    testsupport::BAnim first, second;
+    first.aframes = {{0, 1, 0, 0, 0}, {0, 1, 0, 0, 0}};
+    second.aframes = {{0, 1, 0, 0, 0}, {1, 1, 0, 0, 0}};  // frame 1 is the frame count
+    d.anims = {first, second};
+    res.sprite("cnt", d);
+    res.tex("cnt", 4, 4, picture(4, 4, quadrant));
+    sprite = new ASprite();
+    ASSERT_TRUE(sprite->Load("cnt", "cnt", ACTORTYPE_NPC, false, true));
+    ASSERT_EQ(sprite->GetFrameCount(), 1);
+    struct Case {
+        int anim, aframe;
+        bool drawn;
+    };
+    const Case cases[] = {{0, 0, true},  {0, 1, true},  {0, 2, false},
+                          {1, 0, true},  {1, 1, false}, {2, 0, false}};
+    for (const Case& c : cases) {
+        gl.clear(0.f, 0.f, 0.f, 1.f);
+        sprite->PaintAFrame(c.anim, c.aframe, 16.f, 48.f, 0, 8.f);
+        EXPECT_EQ(near(quarters()[0], kRed, 8), c.drawn) << c.anim << "/" << c.aframe;
+    }
+}
+
 TEST_F(SpritePaint, ColourAlphaGrayAndMix) {
     sprite->PaintFrame(0, 16.f, 48.f, 0, 0.f, 0.f, 8.f, 8.f, 128, false);
     auto q = quarters();
@@ -227,6 +303,43 @@ TEST(SpritePaintPages, ModulesCrossingAPageDrawAsTwoRegions) {
     gl.read();
     EXPECT_EQ(gl.pixel(12, kSize - 1 - 29), kBlack);
     EXPECT_EQ(gl.pixel(12, kSize - 1 - 27), kGreen);
+    s->release();
+    SimpleRender::Release();
+}
+
+TEST(SpritePaintPages, GrayRegionsCapTheirAlphaAt150) {
+    GLTestContext gl{kSize, kSize};
+    ASSERT_TRUE(gl.ok()) << gl.error();
+    Resources res;
+    BSpriteDesc d;
+    d.modules = {{0, 0, 0, 8, 8}};
+    testsupport::BFrame f;
+    f.fmodules = {{0, 0, 0, 0}};
+    d.frames = {f};
+    res.sprite("gp", d);
+    const auto white = [](int, int) { return std::array<uint8_t, 4>{255, 255, 255, 255}; };
+    res.page("gp", 0, 8, 8, picture(8, 8, white));
+    ASprite* s = new ASprite();
+    ASSERT_TRUE(s->Load("gp", "gp", ACTORTYPE_NPC, false, true));
+    ASSERT_TRUE(s->IsTextureLoaded());
+    // Over black: the gray (22, 22, 22) shows by its opacity; white by the alpha alone.
+    struct Case {
+        int alpha;
+        bool gray;
+        int level;
+    };
+    const Case cases[] = {{255, true, 22 * 150 / 255},
+                          {200, true, 22 * 150 / 255},
+                          {100, true, 22 * 100 / 255},
+                          {200, false, 200}};
+    for (const Case& c : cases) {
+        gl.clear(0.f, 0.f, 0.f, 1.f);
+        s->PaintFrame(0, 10.f, 30.f, 0, 0.f, 0.f, c.alpha, c.gray);
+        gl.read();
+        const RGBA p = gl.pixel(14, kSize - 1 - 26);
+        EXPECT_TRUE(near(p, RGBA{uint8_t(c.level), uint8_t(c.level), uint8_t(c.level), 255}, 2))
+            << c.alpha << (c.gray ? " gray " : " ") << testsupport::toString(p);
+    }
     s->release();
     SimpleRender::Release();
 }

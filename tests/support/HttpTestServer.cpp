@@ -156,6 +156,12 @@ bool HttpTestServer::waitForAnswers(size_t n, int timeoutMs) {
     return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_answers >= n; });
 }
 
+void HttpTestServer::releaseHeld() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_heldReleased = true;
+    m_changed.notify_all();
+}
+
 bool HttpTestServer::sleepUnlessStopped(int ms) {
     std::unique_lock<std::mutex> lock(m_mutex);
     return !m_changed.wait_for(lock, std::chrono::milliseconds(ms), [&] { return m_stopping.load(); });
@@ -252,6 +258,11 @@ void HttpTestServer::serve(int fd) {
 
     bool answered = false;
     bool waited = resp.delayMs <= 0 || sleepUnlessStopped(resp.delayMs);
+    if (waited && resp.held) {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait(lock, [&] { return m_heldReleased || m_stopping.load(); });
+        waited = !m_stopping;
+    }
     // Counted down before the answer goes out, so that a client's next request never
     // overlaps this one in the count.
     --m_concurrent;

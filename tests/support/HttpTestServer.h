@@ -25,6 +25,7 @@ public:
         std::string body;
         std::vector<std::pair<std::string, std::string>> headers;
         int delayMs = 0;             // wait before answering (ends early when the server stops)
+        bool held = false;           // wait before answering until releaseHeld() (or stop)
         bool sendLength = true;      // false: no Content-Length, the body ends with the connection
         bool closeWithoutAnswer = false;
         // Honour "Range: bytes=a-b" / "bytes=a-" on a 200 answer: 206 with Content-Range, 416
@@ -75,6 +76,8 @@ public:
     bool waitForRequests(size_t n, int timeoutMs = 5000);
     // Waits until at least n answers have been written out completely.
     bool waitForAnswers(size_t n, int timeoutMs = 5000);
+    // Lets every held answer go out, those waiting now and any held later.
+    void releaseHeld();
     // The largest number of requests being answered at the same time.
     int maxConcurrent() const { return m_maxConcurrent.load(); }
 
@@ -92,6 +95,7 @@ private:
     std::condition_variable m_changed;
     std::map<std::string, Response> m_routes;
     std::vector<Request> m_requests;
+    bool m_heldReleased = false;
     size_t m_answers = 0;
     std::vector<std::thread> m_workers;
     std::atomic<int> m_concurrent{0};

@@ -210,6 +210,8 @@ void CUpdateState::startWorker() {
     }
     joinWorker();
     m_start_pending = false;
+    // The finish of an earlier run (a skipped visit's worker) does not count for this one.
+    if (m_scene) m_scene->setUpdateFinished(false);
     m_worker_running = true;
     m_worker = std::thread([this] { updateThreadFun(this); });
     static std::once_flag atExit;
@@ -303,6 +305,8 @@ void CUpdateState::OnUpdate(float dt) {
     updateGlobal* values = updateGlobal::getInstance();
 
     if (m_start_pending && !m_worker_running.load()) startWorker();
+    // Until its own worker runs, the visit takes no results of the skipped visit's worker.
+    if (m_start_pending) return;
 
     const std::string from = up->getFrom();
     const std::string to = up->getTo();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -105,6 +106,46 @@ TEST_F(Flow, PatchChainRunsToTheEnd) {
     EXPECT_NE(testsupport::readFile(docs() + "localVersion.xml").find("<local_res_version>1.2<"), std::string::npos);
     EXPECT_EQ(u.getCurrentStateId(), FLOW_IDLE);
     u.kill();
+}
+
+TEST_F(Flow, APatchChainThatComesBackToAVersionEnds) {
+    struct Case {
+        const char* name;
+        std::vector<std::array<const char*, 3>> patches;  // from, to, file
+        const char* version;                             // where the run leaves the resources
+    } cases[] = {
+        {"two versions", {{"1.0", "1.1", "a.txt"}, {"1.1", "1.0", "b.txt"}}, "1.0"},
+        {"onto itself", {{"1.0", "1.0", "a.txt"}}, "1.0"},
+        {"back into the chain",
+         {{"1.0", "1.1", "a.txt"}, {"1.1", "1.2", "b.txt"}, {"1.2", "1.1", "c.txt"}},
+         "1.1"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string list;
+        for (const auto& p : c.patches) list += patch(p[0], p[1], p[2]);
+        serveVersion(list);
+        const std::string doc = dir.file("doc" + std::to_string(++n));
+        const size_t before = server.requests().size();
+        AppUpdater u(app, doc + "/Release_Res", doc, dir.file("tmp" + std::to_string(n)));
+        u.setNeedConfirmCallback(NeedConfirmDelegate(&questions, &Questions::ask));
+        u.start();
+        ASSERT_TRUE(run(u, [](int) { return CONFIRM_VALUE_YES; }));
+        EXPECT_EQ(u.getCurProgressId(), PROGRESS_FINISHED);
+        EXPECT_EQ(u.getLocalResVersionInfo().local_res_version, c.version);
+        // Every package was downloaded and unpacked once.
+        const std::vector<HttpTestServer::Request> requests = server.requests();
+        for (const auto& p : c.patches) {
+            const std::string path = std::string("/p/") + p[2];
+            size_t asked = 0;
+            for (size_t i = before; i < requests.size(); ++i)
+                asked += requests[i].method == "GET" && requests[i].target == path;
+            EXPECT_EQ(asked, 1u) << path;
+            EXPECT_EQ(testsupport::readFile(doc + "/res/" + p[2]), std::string("version ") + p[1]);
+        }
+        u.kill();
+    }
 }
 
 TEST_F(Flow, FailedStepAsksAndRetryOrNoDecide) {

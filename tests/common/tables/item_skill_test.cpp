@@ -53,6 +53,44 @@ TEST_F(ItemSkillTest, ItemRowsIconsAndDuplicates) {
     EXPECT_EQ(items.getItemCfgMap().size(), 3u);
 }
 
+TEST_F(ItemSkillTest, EquipmentIconsAndTheFirstRowOfEveryIdWins) {
+    // Duplicates right after their row, later out of order, and a third time.
+    writeTable("item", {"id", "itemType", "iconPath", "name"},
+               {{1001, 14, 1, "first"},
+                {1001, 15, 2, "again"},
+                {1003, 15, 3, "c"},
+                {1004, 16, 4, "d"},
+                {1005, 17, 5, "e"},
+                {1006, 18, 6, "f"},
+                {1002, 0, 7, "late"},
+                {1003, 1, 8, "c again"},
+                {1001, 16, 9, "third"}});
+    ItemCfg items;
+    bool ok = false;
+    auto lines = logLinesOf([&] { ok = items.init("item"); });
+    ASSERT_TRUE(ok);
+    const int dropped[] = {1001, 1003, 1001};
+    ASSERT_EQ(lines.size(), 3u);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string want =
+            "ItemCfg::init false exist id[" + std::to_string(dropped[i]) + "] pszItemCfgName[item]";
+        EXPECT_NE(lines[i].find(want), std::string::npos) << lines[i];
+    }
+    struct Row {
+        int id;
+        const char* name;
+        const char* icon;
+    } rows[] = {{1001, "first", "i1.png"}, {1002, "late", "i7.png"}, {1003, "c", "eq3.png"},
+                {1004, "d", "eq4.png"},    {1005, "e", "eq5.png"},   {1006, "f", "i6.png"}};
+    EXPECT_EQ(items.getItemCfgMap().size(), std::size(rows));
+    for (const Row& r : rows) {
+        const ItemData* d = items.findItemDataByID(r.id);
+        ASSERT_NE(d, nullptr) << r.id;
+        EXPECT_EQ(d->name, r.name) << r.id;
+        EXPECT_EQ(d->iconFile, r.icon) << r.id;
+    }
+}
+
 TEST_F(ItemSkillTest, ItemPermissionsAndSearches) {
     writeItems();
     ItemCfg items;
@@ -200,6 +238,17 @@ TEST_F(SkillTest, GroupsLevelsAndSpecials) {
     ASSERT_EQ(skills.getSpecialSkillCfgTable().count(103), 1u);
     EXPECT_TRUE(skills.getSpecialSkillCfgTable().at(103).effects.empty());
     EXPECT_EQ(skills.getSkillCfgData(103)->effects.size(), 1u);
+}
+
+TEST_F(SkillTest, LevelLookupsUpToTheGroupsTopLevel) {
+    // Group 10 holds levels 1 to 4; the count bounds the level asked for.
+    struct Case {
+        int group, level, id;  // 0: none
+    } cases[] = {{10, 1, 101}, {10, 4, 104}, {10, 5, 0}, {10, 0, 0}, {11, 1, 105}, {11, 2, 0}, {12, 1, 0}};
+    for (const Case& c : cases) {
+        const SkillInfo* s = skills.getSkillCfgDataByGroupAndLevel(c.group, c.level);
+        EXPECT_EQ(s ? s->SkillID : 0, c.id) << c.group << "/" << c.level;
+    }
 }
 
 TEST_F(SkillTest, EffectsInRowOrder) {

@@ -60,6 +60,9 @@ TEST_F(Motion, TheHerosPathIsCutIntoPieces) {
         {"eleven short points make 10 and 1", 11, 10.f, {10, 1}},
         {"a piece stops before 800 pixels", 5, 300.f, {2, 2, 1}},
         {"ten points fit one piece", 10, 50.f, {10}},
+        {"a piece of exactly 800 pixels takes its point", 3, 400.f, {2, 1}},
+        {"four legs make exactly 800 pixels", 5, 200.f, {4, 1}},
+        {"each leg is truncated before it is added", 3, 400.9f, {2, 1}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);

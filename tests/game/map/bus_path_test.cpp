@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
+
 #include "GridFixture.h"
 
 namespace {
@@ -175,4 +178,45 @@ TEST(BusPathSeeker, WithoutADelegateNothingCrashes) {
     EXPECT_FALSE(seeker.SeekPathByBusStation({1, 1}, {5, 5}, &path));
     // Without a delegate every cell costs 1.
     EXPECT_TRUE(seeker.SeekPath({1, 1}, {5, 5}, &path, nullptr, nullptr, false, nullptr));
+}
+
+TEST(BusPathSeeker, ANearDetourIsWalkedOnlyWhileShorterThanFourTimesTheLine) {
+    // A fin of wall between start and goal (2 cells apart: 64 px, so 4 x 64 = 256 px); the
+    // higher the fin, the longer the walk round it. Stations high above see both ends.
+    const int w = 14, h = 40;
+    const TileCoord start{5, 5}, goal{7, 5};
+    // The walks round fins 7 and 8 are 218 and 282 px long.
+    struct Case {
+        int finTop;  // highest wall cell of column 6
+        bool walked;
+    } cases[] = {{5, true}, {6, true}, {7, true}, {8, false}, {9, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.finTop);
+        Spec spec;
+        spec.rows = openRows(w, h);
+        for (int y = 1; y <= c.finTop; ++y) spec.rows[static_cast<size_t>(h - 1 - y)][6] = '#';
+        spec.stations = {station(1, 5, 30, h, {2}), station(2, 7, 30, h, {1})};
+        Bus b(spec);
+        // The walk the seeker measures, found by a plain A* search of the same grid.
+        std::unique_ptr<CPathSeeker> astar(CPathSeeker::createPathSeeker(GridMap::Cost, &b.map, w, h));
+        CPathSeeker::Pathway walk;
+        ASSERT_TRUE(astar->SeekPath(start, goal, &walk, nullptr, nullptr, false, nullptr));
+        int length = 0;
+        TileCoord prev = start;
+        for (const TileCoord& cell : walk) {
+            length += static_cast<int>(std::sqrt(float((cell.x - prev.x) * 32 * (cell.x - prev.x) * 32 +
+                                                       (cell.y - prev.y) * 32 * (cell.y - prev.y) * 32)));
+            prev = cell;
+        }
+        EXPECT_EQ(length < 4 * 64, c.walked) << length;
+        CPathSeeker::Pathway path;
+        ASSERT_TRUE(b.seeker.SeekPath(start, goal, &path, nullptr, nullptr, false, nullptr));
+        if (c.walked) {
+            EXPECT_EQ(cells(path), cells(walk));
+        } else {
+            ASSERT_FALSE(path.empty());
+            EXPECT_EQ(path.front().y, 30);  // through a station
+            EXPECT_EQ(path.back(), goal);
+        }
+    }
 }

@@ -334,6 +334,28 @@ TEST_F(MapNodeTest, TheVisibilityPassWaitsForThirtyTwoPixelsOfTravel) {
     map->release();
 }
 
+TEST_F(MapNodeTest, ExactlyThirtyTwoPixelsOnEitherAxisStartAPass) {
+    MapSettingData* row = addMap(72, openScene(20, 10));
+    Map* map = newMap();
+    map->initialize(row);
+    place(map, 0, 0);
+    map->update(0.025f);
+    struct Step {
+        float x, y;
+        float cutX, cutY;  // the last cut position after the frame
+    } steps[] = {
+        {31.99f, 0, 0, 0}, {32, 0, 32, 0}, {32, 31.5f, 32, 0}, {32, 32, 32, 32},
+        {0.5f, 63.5f, 32, 32}, {0, 64, 0, 64},
+    };
+    for (const Step& s : steps) {
+        place(map, s.x, s.y);
+        map->update(0.025f);
+        EXPECT_FLOAT_EQ(map->getLastCutPos().x, s.cutX) << s.x << "," << s.y;
+        EXPECT_FLOAT_EQ(map->getLastCutPos().y, s.cutY) << s.x << "," << s.y;
+    }
+    map->release();
+}
+
 TEST_F(MapNodeTest, ZoomPlacesAndScalesTheMapNode) {
     MapSettingData* row = addMap(72, openScene(10, 10));
     Map* map = newMap();

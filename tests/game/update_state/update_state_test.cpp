@@ -635,21 +635,33 @@ TEST_F(UpdateState, AlternativeScreenRunsItsFlowToLogin) {
 // that one ended, so two workers never share the updater.
 TEST_F(UpdateState, SkipLeavesTheWorkerAndTheNextVisitWaitsForIt) {
     testsupport::VersionFile v;
-    HttpTestServer::Response slow = HttpTestServer::file(v.toXml());
-    slow.delayMs = 1500;
-    env().server.route("/v/tolvane_android_ResourceVersion.xml", slow);
+    const std::string path = "/v/tolvane_android_ResourceVersion.xml";
+    HttpTestServer::Response held = HttpTestServer::file(v.toXml());
+    held.held = true;  // the first worker's answer waits until the test lets it go
+    env().server.route(path, held);
+    const auto asked = [&path] {
+        size_t n = 0;
+        for (const HttpTestServer::Request& r : env().server.requests()) n += r.target == path;
+        return n;
+    };
+    const size_t askedBefore = asked();
     enter();
-    ASSERT_TRUE(frameUntil([] { return state()->isWorkerRunning(); }));
-    onBtnSkip(root("skip"), state());
+    ASSERT_TRUE(frameUntil([&] { return asked() > askedBefore; }));
+    CUpdateState* kept = state();  // the one screen object of every visit
+    ASSERT_TRUE(kept->isWorkerRunning());
+    onBtnSkip(root("skip"), kept);
     EXPECT_EQ(scene()->GetCurState(), GAME_STATE_LOGIN);
 
     // Back to state 1 while the first worker still waits for its answer.
-    env().server.route("/v/tolvane_android_ResourceVersion.xml", HttpTestServer::file(v.toXml()));
+    env().server.route(path, HttpTestServer::file(v.toXml()));
     const size_t before = env().server.requests().size();
     scene()->ChangeState(GAME_STATE_UPDATE);
     frames(2);
     EXPECT_TRUE(state()->isWorkerRunning());
     EXPECT_EQ(env().server.requests().size(), before);  // no second worker asked anything
+    env().server.releaseHeld();
+    // The visit leaves on its own worker's result, which it fetched only after the first ended.
     ASSERT_TRUE(reachesLogin());
-    EXPECT_GT(env().server.requests().size(), before);  // the second visit fetched only after
+    EXPECT_GT(env().server.requests().size(), before);
+    EXPECT_TRUE(frameUntil([kept] { return !kept->isWorkerRunning(); }));
 }

@@ -102,6 +102,35 @@ TEST_F(SpriteFontTest, GlyphsAdvanceByTheirModulesAndDigitsAllLikeZero) {
     EXPECT_FLOAT_EQ(q.br.texCoords.v, 10.f / 32);
 }
 
+TEST_F(SpriteFontTest, EveryDigitAdvancesLikeZeroAndTheZeroWidthSpacePaintsNothing) {
+    // Glyphs "0" to "9" of widths 3 to 12, then "|" and U+200B with glyphs of their own.
+    ASSERT_TRUE(
+        ts::writeFile(dir.file("Font/font_CN_map.cod"), ts::encodeCharMap(u"0123456789|\u200B", true)));
+    ts::BSpriteSpec s;
+    for (int i = 0; i < 12; ++i) {
+        s.modules.push_back({0, true, 0, i * 5, 0, 3 + i, 10});
+        s.fmodules.push_back({i, 0, 0, 0});
+    }
+    s.frames = {{12, 0, 0, {0, 0, 60, 10}}};
+    ASpriteFont* sf = load(s);
+    ASSERT_NE(sf, nullptr);
+    for (char16_t d = u'0'; d <= u'9'; ++d) {
+        EXPECT_FLOAT_EQ(sf->GetCharWidth(d, 1.f, false), 3.f + (d - u'0')) << char(d);
+        EXPECT_FLOAT_EQ(sf->GetCharWidth(d, 2.f, true), 6.f) << char(d);
+        const int before = font()->GetBatchCount();
+        EXPECT_FLOAT_EQ(sf->DrawChar(d, 0, 0, 2.f, 255), 6.f) << char(d);
+        EXPECT_EQ(font()->GetBatchCount(), before + 1) << char(d);  // painted with its own glyph
+    }
+    const eng::V3F_C4B_T2F_Quad& nine = font()->GetSpriteQuads()[9];
+    EXPECT_FLOAT_EQ(nine.br.vertices.x - nine.tl.vertices.x, 24.f);
+    for (char16_t c : {u'|', u'\u200B'}) {
+        const int before = font()->GetBatchCount();
+        EXPECT_FLOAT_EQ(sf->DrawChar(c, 0, 0, 1.f, 255), 0.f) << int(c);
+        EXPECT_EQ(font()->GetBatchCount(), before) << int(c);
+    }
+    EXPECT_GT(sf->GetCharWidth(0x200B, 1.f, true), 0.f);  // it has a glyph; only drawing skips it
+}
+
 TEST_F(SpriteFontTest, QuarterTurnsAndMirrorsChangeSizeOrTextureCoordinates) {
     ts::BSpriteSpec s;
     s.modules = {{0, true, 0, 16, 0, 10, 20}};
