@@ -364,3 +364,28 @@ TEST_F(MisbehavingServer, TheWaitQueueIsCappedInMessagesAndBytes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MisbehavingServer, ACompressedFrameInsideACompressedFrameArrivingInPiecesIsRefused) {
+    // The outer frame comes a few bytes at a time, so its body is only whole after several reads.
+    const std::string nested = NetTestServer::compressed(NetTestServer::compressed(notice("inner")));
+    for (size_t piece : {size_t{1}, size_t{3}, nested.size() / 2}) {
+        SCOPED_TRACE(piece);
+        g_recvErrors = 0;
+        g_handled = 0;
+        g_notices.clear();
+        NetTestServer server;
+        ASSERT_TRUE(g_Net.connect("127.0.0.1", server.port()));
+        server.send(notice("before"));
+        ASSERT_TRUE(framesUntil([] { return g_handled == 1; }));
+        server.startWriting(nested + notice("after"), piece, 2);
+        ASSERT_TRUE(framesUntil([] { return g_recvErrors > 0; }, 5000));
+        EXPECT_EQ(g_recvErrors, 1);
+        EXPECT_FALSE(g_Net.IsConnected());
+        EXPECT_EQ(g_notices, (std::vector<std::string>{"before"}));
+        server.stopWriting();
+    }
+}
+
+}  // namespace
