@@ -1,7 +1,6 @@
 // The game scene's per-frame step through the director (no drawing: the view has no context),
 // in the update state and in the world with main-loop callbacks queued every frame.
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
 #include <string>

@@ -32,8 +32,12 @@ void* operator new(size_t n) {
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, size_t) noexcept {
+    std::free(p);
+}
 #pragma GCC diagnostic pop
 
 namespace {
@@ -74,12 +78,14 @@ void BM_AStarAcrossTheMap(benchmark::State& state) {
     long allocs = 0;
     for (auto _ : state) {
         const long before = g_allocs.load();
-        benchmark::DoNotOptimize(seeker->SeekPath({3, 3}, {250, 250}, &path, nullptr, &expanded, true, nullptr));
+        benchmark::DoNotOptimize(
+            seeker->SeekPath({3, 3}, {250, 250}, &path, nullptr, &expanded, true, nullptr));
         allocs += g_allocs.load() - before;
     }
     state.counters["expanded"] = expanded;
     state.counters["path"] = static_cast<double>(path.size());
-    state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);
+    state.counters["allocs"] =
+        benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);
     delete seeker;
 }
 
@@ -148,11 +154,13 @@ void BM_AStarSearchOnly(benchmark::State& state) {
     unsigned expanded = 0;
     for (auto _ : state) {
         const long before = g_allocs.load();
-        benchmark::DoNotOptimize(seeker->SeekPath({3, 3}, {16, 100}, nullptr, nullptr, &expanded, false, nullptr));
+        benchmark::DoNotOptimize(
+            seeker->SeekPath({3, 3}, {16, 100}, nullptr, nullptr, &expanded, false, nullptr));
         allocs += g_allocs.load() - before;
     }
     state.counters["expanded"] = expanded;
-    state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);
+    state.counters["allocs"] =
+        benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);
     delete seeker;
 }
 

@@ -56,8 +56,8 @@ void decodeAlone(benchmark::State& state, const R& record) {
         benchmark::DoNotOptimize(r);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(body.size()));
-    state.counters["messages/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                      benchmark::Counter::kIsRate);
+    state.counters["messages/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["body_bytes"] = static_cast<double>(body.size());
 }
 
@@ -71,14 +71,22 @@ void dispatched(benchmark::State& state, const R& record) {
     pk::setReceiveObserver(nullptr);
     if (handled != static_cast<int>(state.iterations())) state.SkipWithError("not every message was handled");
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(body.size()));
-    state.counters["messages/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                      benchmark::Counter::kIsRate);
+    state.counters["messages/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-void BM_LookInfoPlayers200(benchmark::State& s) { decodeAlone(s, players(200)); }
-void BM_LookInfoPlayers200Dispatched(benchmark::State& s) { dispatched(s, players(200)); }
-void BM_BagItems140(benchmark::State& s) { decodeAlone(s, bag(140)); }
-void BM_BagItems140Dispatched(benchmark::State& s) { dispatched(s, bag(140)); }
+void BM_LookInfoPlayers200(benchmark::State& s) {
+    decodeAlone(s, players(200));
+}
+void BM_LookInfoPlayers200Dispatched(benchmark::State& s) {
+    dispatched(s, players(200));
+}
+void BM_BagItems140(benchmark::State& s) {
+    decodeAlone(s, bag(140));
+}
+void BM_BagItems140Dispatched(benchmark::State& s) {
+    dispatched(s, bag(140));
+}
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 // Cost of a frame of widget quads through the UI batcher: "append" times DrawImage alone (the
-// CPU transform and colour premultiply; the flush is not timed), "frame" visits a tree of widgets showing pack
-// frames and flushes (one draw per run of one texture, a texture change every `run` widgets),
-// "finish" waits for Mesa too.
+// CPU transform and colour premultiply; the flush is not timed), "frame" visits a tree of widgets showing
+// pack frames and flushes (one draw per run of one texture, a texture change every `run` widgets), "finish"
+// waits for Mesa too.
 
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
@@ -51,7 +51,8 @@ void BM_UIQuadAppend(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     for (auto _ : state) {
         for (int i = 0; i < count; ++i)
-            DrawImage(&atlas.frame[0], (i * 37) % 1280, (i * 53) % 720, 48, 40, eng::Color4B(255, 255, 255, 200), 0.f);
+            DrawImage(&atlas.frame[0], (i * 37) % 1280, (i * 53) % 720, 48, 40,
+                      eng::Color4B(255, 255, 255, 200), 0.f);
         benchmark::DoNotOptimize(batch->getQuadCount());
         state.PauseTiming();
         batch->flush();
@@ -96,8 +97,12 @@ void widgetFrame(benchmark::State& state, bool finish) {
     batch->unintilize();
 }
 
-void BM_UIWidgetFrameSubmit(benchmark::State& state) { widgetFrame(state, false); }
-void BM_UIWidgetFrameFinish(benchmark::State& state) { widgetFrame(state, true); }
+void BM_UIWidgetFrameSubmit(benchmark::State& state) {
+    widgetFrame(state, false);
+}
+void BM_UIWidgetFrameFinish(benchmark::State& state) {
+    widgetFrame(state, true);
+}
 
 }  // namespace
 

@@ -104,7 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             std::memcpy(&index, rest, 2);
             const auto& all = samples::allRecords();
             std::vector<char> bytes(rest + 2, rest + n);
-            if (all[index % all.size()].decode(bytes.data(), static_cast<int>(bytes.size())) == -2) std::abort();
+            if (all[index % all.size()].decode(bytes.data(), static_cast<int>(bytes.size())) == -2)
+                std::abort();
             break;
         }
     }

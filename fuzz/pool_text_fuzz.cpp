@@ -11,7 +11,9 @@
 
 namespace {
 int g_sex = 0;
-int heroSex() { return g_sex; }
+int heroSex() {
+    return g_sex;
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -32,13 +34,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             UTF8ToGBK(b);
             break;
         }
-        case 2: (void)_isTextUTF8(text.data(), text.size()); break;
+        case 2:
+            (void)_isTextUTF8(text.data(), text.size());
+            break;
         case 3:
             CUtil::setHeroSexHook(heroSex);
             g_sex = selector & 1;
             (void)CUtil::getStringBySex(text);
             break;
-        case 4: (void)isNeedChangeName(text); break;
+        case 4:
+            (void)isNeedChangeName(text);
+            break;
     }
     return 0;
 }

@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
         for (int x = 0; x < d.widthInCell; ++x) sum += d.cellAt(x, y);
     for (const auto& t : d.transports) sum += static_cast<size_t>(t.getDestMapId() + t.getPos().x);
     g_sink = g_sink + sum;
-    if (d.widthInCell > 0 && d.heightInCell > 0 && static_cast<long>(d.widthInCell) * d.heightInCell <= 1 << 12) {
+    if (d.widthInCell > 0 && d.heightInCell > 0 &&
+        static_cast<long>(d.widthInCell) * d.heightInCell <= 1 << 12) {
         // One seeker for the run, as the game keeps one: its pools are made once.
         static CBusPathSeeker seeker;
         static FuzzMap map;
@@ -33,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
         seeker.setDelegate(&map);
         seeker.setSeekSize(d.widthInCell, d.heightInCell);
         CPathSeeker::Pathway path;
-        seeker.SeekPath({0, 0}, {d.widthInCell - 1, d.heightInCell - 1}, &path, nullptr, nullptr, true, nullptr);
+        seeker.SeekPath({0, 0}, {d.widthInCell - 1, d.heightInCell - 1}, &path, nullptr, nullptr, true,
+                        nullptr);
         g_sink = g_sink + path.size();
     }
     return 0;

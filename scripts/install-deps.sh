@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ clang libclang-rt-14-dev ccache pkg-config python3
+  cmake ninja-build g++ clang libclang-rt-14-dev clang-format ccache pkg-config python3
   libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev libcurl4-openssl-dev libtinyxml2-dev libjsoncpp-dev libminizip-dev libsqlite3-dev libsodium-dev
   libpng-dev libjpeg-dev libfreetype-dev fonts-dejavu-core

@@ -28,11 +28,16 @@ constexpr jint kKeyCodeDpadRight = 22;
 // The engine's direction bit of a direction key; 0 for every other key.
 int directionOf(jint keyCode) {
     switch (keyCode) {
-        case kKeyCodeDpadUp: return eng::kDirectionUp;
-        case kKeyCodeDpadDown: return eng::kDirectionDown;
-        case kKeyCodeDpadLeft: return eng::kDirectionLeft;
-        case kKeyCodeDpadRight: return eng::kDirectionRight;
-        default: return 0;
+        case kKeyCodeDpadUp:
+            return eng::kDirectionUp;
+        case kKeyCodeDpadDown:
+            return eng::kDirectionDown;
+        case kKeyCodeDpadLeft:
+            return eng::kDirectionLeft;
+        case kKeyCodeDpadRight:
+            return eng::kDirectionRight;
+        default:
+            return 0;
     }
 }
 
@@ -132,7 +137,8 @@ JNIEXPORT jboolean JNICALL Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nat
 }
 
 // Text from the keyboard for the attached text field; false (text dropped) when none is attached.
-JNIEXPORT jboolean JNICALL Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeInsertText(JNIEnv* env, jclass,
+JNIEXPORT jboolean JNICALL Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeInsertText(JNIEnv* env,
+                                                                                              jclass,
                                                                                               jstring text) {
     eng::IMEDispatcher* ime = eng::IMEDispatcher::getInstance();
     if (!ime->getCurrent() || !text) return JNI_FALSE;
@@ -153,7 +159,8 @@ JNIEXPORT jboolean JNICALL Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nat
 // set before the start-up call. As on a device, relative names are then read out of the
 // package until the updater says otherwise. False (the file utility logs why) when it cannot
 // be opened; an empty path removes it.
-JNIEXPORT jboolean JNICALL Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeSetApkPath(JNIEnv* env, jclass,
+JNIEXPORT jboolean JNICALL Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeSetApkPath(JNIEnv* env,
+                                                                                              jclass,
                                                                                               jstring path) {
     const std::string file = path ? eng::JniHelper::jstring2string(env, path) : std::string();
     eng::FileUtils* files = eng::FileUtils::getInstance();

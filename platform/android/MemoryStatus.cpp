@@ -18,7 +18,9 @@ void reportFreeMemory(double freeMB) {
     g_available.store(freeMB + textureCacheMemory());
 }
 
-void setAvailableMemory(double mb) { g_available.store(mb); }
+void setAvailableMemory(double mb) {
+    g_available.store(mb);
+}
 
 double availableMemory() {
     return g_available.load();

@@ -16,7 +16,9 @@ char priorityLetter(int prio) {
 }  // namespace
 
 namespace android_log {
-void setSink(Sink sink) { g_sink.store(sink); }
+void setSink(Sink sink) {
+    g_sink.store(sink);
+}
 }  // namespace android_log
 
 extern "C" int __android_log_write(int prio, const char* tag, const char* text) {

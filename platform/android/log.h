@@ -17,7 +17,8 @@ enum android_LogPriority {
 
 extern "C" {
 int __android_log_write(int prio, const char* tag, const char* text);
-int __android_log_print(int prio, const char* tag, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
+int __android_log_print(int prio, const char* tag, const char* fmt, ...)
+    __attribute__((format(printf, 3, 4)));
 int __android_log_vprint(int prio, const char* tag, const char* fmt, va_list ap);
 }
 

@@ -19,10 +19,16 @@ void AudioEngine::stopBackgroundMusic(bool releaseData) {
     if (releaseData) m_current.clear();
 }
 
-static float clampVolume(float v) { return v < 0.f ? 0.f : (v > 1.f ? 1.f : v); }
+static float clampVolume(float v) {
+    return v < 0.f ? 0.f : (v > 1.f ? 1.f : v);
+}
 
-void AudioEngine::setBackgroundMusicVolume(float volume) { m_musicVolume = clampVolume(volume); }
+void AudioEngine::setBackgroundMusicVolume(float volume) {
+    m_musicVolume = clampVolume(volume);
+}
 
-void AudioEngine::setEffectsVolume(float volume) { m_effectsVolume = clampVolume(volume); }
+void AudioEngine::setEffectsVolume(float volume) {
+    m_effectsVolume = clampVolume(volume);
+}
 
 }  // namespace eng

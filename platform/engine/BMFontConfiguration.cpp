@@ -276,8 +276,8 @@ Texture2D* BMFontGlobal::getGlobalFontTexture() {
     if (!config) return nullptr;
     Image image;
     if (!image.initWithImageFile(config->getAtlasName())) {
-        logErrorOnce(config->getAtlasName(), "BMFontGlobal: font atlas %s: %s", config->getAtlasName().c_str(),
-                     image.error().c_str());
+        logErrorOnce(config->getAtlasName(), "BMFontGlobal: font atlas %s: %s",
+                     config->getAtlasName().c_str(), image.error().c_str());
         return nullptr;
     }
     const int w = image.getWidth(), h = image.getHeight();
@@ -318,6 +318,5 @@ const std::string& BMFontGlobal::getUnknownCharString() {
 uint32_t BMFontGlobal::getUnknownChar() {
     return g_unknownCode;
 }
-
 
 }  // namespace eng

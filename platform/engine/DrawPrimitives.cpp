@@ -14,8 +14,8 @@ namespace DrawPrimitives {
 void drawSolidRect(const Vec2& origin, const Vec2& destination, const Color4F& color) {
     GLProgram* program = ShaderCache::getInstance()->programForKey(kShader_PositionColor);
     if (!program || !program->isLinked()) return;
-    const GLfloat positions[8] = {origin.x,      origin.y,      destination.x, origin.y,
-                                  origin.x,      destination.y, destination.x, destination.y};
+    const GLfloat positions[8] = {origin.x, origin.y,      destination.x, origin.y,
+                                  origin.x, destination.y, destination.x, destination.y};
     GLfloat colors[16];
     for (int i = 0; i < 4; ++i) {
         colors[i * 4 + 0] = color.r;

@@ -259,7 +259,8 @@ std::string FileUtils::resourceRootProblem() const {
         root = isAbsolutePath(m_resourceRoot) ? m_resourceRoot : m_writablePath + m_resourceRoot;
     }
     struct stat st {};
-    if (::stat(root.c_str(), &st) != 0) return "the resource folder " + root + " cannot be used: " + std::strerror(errno);
+    if (::stat(root.c_str(), &st) != 0)
+        return "the resource folder " + root + " cannot be used: " + std::strerror(errno);
     if (!S_ISDIR(st.st_mode)) return "the resource folder " + root + " is not a folder";
     if (::access(root.c_str(), R_OK | X_OK) != 0)
         return "the resource folder " + root + " cannot be read: " + std::strerror(errno);

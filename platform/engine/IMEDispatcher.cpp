@@ -6,7 +6,9 @@
 
 namespace eng {
 
-IMEKeyboardListener::~IMEKeyboardListener() { IMEDispatcher::getInstance()->removeKeyboardListener(this); }
+IMEKeyboardListener::~IMEKeyboardListener() {
+    IMEDispatcher::getInstance()->removeKeyboardListener(this);
+}
 
 IMEDispatcher* IMEDispatcher::getInstance() {
     static IMEDispatcher instance;
@@ -54,14 +56,16 @@ void IMEDispatcher::dispatchKeyboardWillShow(const IMEKeyboardNotificationInfo& 
     // A copy: a listener may remove itself.
     std::vector<IMEKeyboardListener*> listeners = m_listeners;
     for (IMEKeyboardListener* l : listeners)
-        if (std::find(m_listeners.begin(), m_listeners.end(), l) != m_listeners.end()) l->keyboardWillShow(info);
+        if (std::find(m_listeners.begin(), m_listeners.end(), l) != m_listeners.end())
+            l->keyboardWillShow(info);
 }
 
 void IMEDispatcher::dispatchKeyboardWillHide(const IMEKeyboardNotificationInfo& info) {
     m_keyboardRect = Rect();
     std::vector<IMEKeyboardListener*> listeners = m_listeners;
     for (IMEKeyboardListener* l : listeners)
-        if (std::find(m_listeners.begin(), m_listeners.end(), l) != m_listeners.end()) l->keyboardWillHide(info);
+        if (std::find(m_listeners.begin(), m_listeners.end(), l) != m_listeners.end())
+            l->keyboardWillHide(info);
 }
 
 }  // namespace eng

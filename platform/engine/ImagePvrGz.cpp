@@ -45,15 +45,21 @@ bool initTextureWithPvrData(Texture2D* texture, const unsigned char* pvr, size_t
     if (!texture) return fail(error, "no texture");
     PvrHeader h;
     switch (parsePvrHeader(pvr, len, /*acceptV2*/ false, h)) {
-        case PvrHeaderResult::Ok: break;
-        case PvrHeaderResult::NotPvr: return fail(error, "not a PVR file");
-        case PvrHeaderResult::MetadataPastEnd: return fail(error, "truncated PVR file");
-        case PvrHeaderResult::BadSize: return fail(error, "bad PVR size");
+        case PvrHeaderResult::Ok:
+            break;
+        case PvrHeaderResult::NotPvr:
+            return fail(error, "not a PVR file");
+        case PvrHeaderResult::MetadataPastEnd:
+            return fail(error, "truncated PVR file");
+        case PvrHeaderResult::BadSize:
+            return fail(error, "bad PVR size");
     }
     Texture2D::PixelFormat format;
     if (!pixelFormat(h.format3, &format)) return fail(error, "unsupported PVR pixel format");
-    if (h.depth != 1 || h.surfaces != 1 || h.faces != 1 || h.mips != 1) return fail(error, "unsupported PVR layout");
-    const size_t bytes = static_cast<size_t>(h.width) * h.height * (Texture2D::bitsPerPixelForFormat(format) / 8);
+    if (h.depth != 1 || h.surfaces != 1 || h.faces != 1 || h.mips != 1)
+        return fail(error, "unsupported PVR layout");
+    const size_t bytes =
+        static_cast<size_t>(h.width) * h.height * (Texture2D::bitsPerPixelForFormat(format) / 8);
     if (h.dataSize < bytes) return fail(error, "truncated PVR file");
     if (!texture->initWithData(pvr + h.dataOffset, bytes, format, static_cast<int>(h.width),
                                static_cast<int>(h.height)))

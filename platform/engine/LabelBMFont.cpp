@@ -27,7 +27,9 @@ uint32_t nextCode(const std::string& s, size_t& i) {
 
 }  // namespace
 
-LabelBMFont::LabelBMFont() { setAnchorPoint(Point(0.5f, 0.5f)); }
+LabelBMFont::LabelBMFont() {
+    setAnchorPoint(Point(0.5f, 0.5f));
+}
 
 LabelBMFont::~LabelBMFont() {
     if (m_texture) m_texture->release();

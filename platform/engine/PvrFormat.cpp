@@ -15,13 +15,15 @@ constexpr uint32_t kPvr2Tag = 0x21525650u;      // "PVR!"
 constexpr uint32_t kPvr3Premultiplied = 0x02u;
 
 uint32_t le32(const unsigned char* p) {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-           static_cast<uint32_t>(p[3]) << 24;
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
 }
 
 }  // namespace
 
-bool isPvr3Data(const unsigned char* d, size_t n) { return d && n >= kPvrHeaderSize && le32(d) == kPvr3Version; }
+bool isPvr3Data(const unsigned char* d, size_t n) {
+    return d && n >= kPvrHeaderSize && le32(d) == kPvr3Version;
+}
 bool isPvr2Data(const unsigned char* d, size_t n) {
     return d && n >= kPvrHeaderSize && le32(d) == 52 && le32(d + 44) == kPvr2Tag;
 }

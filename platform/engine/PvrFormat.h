@@ -12,14 +12,14 @@ namespace eng {
 constexpr size_t kPvrHeaderSize = 52;
 
 struct PvrHeader {
-    int version = 0;                        // 2 or 3
+    int version = 0;  // 2 or 3
     uint32_t width = 0, height = 0;
-    bool premultiplied = false;             // version 3 flag 0x2
-    const unsigned char* format3 = nullptr; // version 3: channel names (4) and bits (4)
-    uint32_t format2 = 0;                   // version 2: pixel type (low byte)
+    bool premultiplied = false;                             // version 3 flag 0x2
+    const unsigned char* format3 = nullptr;                 // version 3: channel names (4) and bits (4)
+    uint32_t format2 = 0;                                   // version 2: pixel type (low byte)
     uint32_t depth = 1, surfaces = 1, faces = 1, mips = 1;  // version 3 only
-    size_t dataOffset = 0;                  // first pixel byte
-    size_t dataSize = 0;                    // bytes from there to the end
+    size_t dataOffset = 0;                                  // first pixel byte
+    size_t dataSize = 0;                                    // bytes from there to the end
 };
 
 enum class PvrHeaderResult { Ok, NotPvr, MetadataPastEnd, BadSize };

@@ -115,7 +115,8 @@ void RenderTexture::clearNow(float r, float g, float b, float a) {
     if (scissor) GLStateCache::enableScissorTest(false);
     glClearColor(r, g, b, a);
     GLbitfield mask = GL_COLOR_BUFFER_BIT;
-    if (m_depthStencil) mask |= GL_DEPTH_BUFFER_BIT | (m_depthStencilFormat == 0x88F0 ? GL_STENCIL_BUFFER_BIT : 0);
+    if (m_depthStencil)
+        mask |= GL_DEPTH_BUFFER_BIT | (m_depthStencilFormat == 0x88F0 ? GL_STENCIL_BUFFER_BIT : 0);
     glClear(mask);
     glClearColor(old[0], old[1], old[2], old[3]);
     if (scissor) GLStateCache::enableScissorTest(true);

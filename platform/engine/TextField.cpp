@@ -91,7 +91,9 @@ void TextField::setLabelString(const std::string& text) {
     updateContentSize();
 }
 
-int TextField::getCharCount() const { return Utf8CharCount(m_input.data(), m_input.size()); }
+int TextField::getCharCount() const {
+    return Utf8CharCount(m_input.data(), m_input.size());
+}
 
 float TextField::fontScale() const {
     const int height = m_config ? m_config->getCommonHeight() : 0;
@@ -142,7 +144,9 @@ void TextField::updateContentSize() {
     setContentSize(Size(w, h));
 }
 
-bool TextField::isAttached() const { return IMEDispatcher::getInstance()->getCurrent() == this; }
+bool TextField::isAttached() const {
+    return IMEDispatcher::getInstance()->getCurrent() == this;
+}
 
 bool TextField::attachWithIME() {
     if (isAttached()) return true;
@@ -220,7 +224,9 @@ void TextField::draw() {
     if (m_delegate && m_delegate->onDraw(this)) return;
     if (m_shown.empty() || !ensureLabel()) return;
     m_labelNode->setString(m_shown);
-    const float ax = m_alignment == TextAlignment::Left ? 0.f : m_alignment == TextAlignment::Center ? 0.5f : 1.f;
+    const float ax = m_alignment == TextAlignment::Left     ? 0.f
+                     : m_alignment == TextAlignment::Center ? 0.5f
+                                                            : 1.f;
     const Size& box = getContentSize();
     // Centred in the field; lines that do not fit go above it, so the last one, where typing
     // happens, stays centred.

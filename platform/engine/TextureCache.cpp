@@ -54,9 +54,12 @@ std::string TextureCache::keyForTexture(const Texture2D* texture) const {
 // The game's own texture files, by extension; false when the path is not one of them.
 static bool initGameTexture(Texture2D* texture, const std::string& fullPath, bool* ok) {
     std::string error;
-    if (isTexFile(fullPath)) *ok = initTextureWithTexFile(texture, fullPath, &error);
-    else if (isPvrGzFile(fullPath)) *ok = initTextureWithPvrGzFile(texture, fullPath, &error);
-    else return false;
+    if (isTexFile(fullPath))
+        *ok = initTextureWithTexFile(texture, fullPath, &error);
+    else if (isPvrGzFile(fullPath))
+        *ok = initTextureWithPvrGzFile(texture, fullPath, &error);
+    else
+        return false;
     if (!*ok) logErrorOnce(fullPath, "TextureCache: cannot load %s: %s", fullPath.c_str(), error.c_str());
     return true;
 }
@@ -86,9 +89,13 @@ Texture2D* TextureCache::loadFile(const std::string& fullPath) {
     return texture;
 }
 
-Texture2D* TextureCache::addImage(const std::string& path) { return addFileImage(path, true); }
+Texture2D* TextureCache::addImage(const std::string& path) {
+    return addFileImage(path, true);
+}
 
-Texture2D* TextureCache::addImageIfExists(const std::string& path) { return addFileImage(path, false); }
+Texture2D* TextureCache::addImageIfExists(const std::string& path) {
+    return addFileImage(path, false);
+}
 
 Texture2D* TextureCache::addFileImage(const std::string& path, bool reportMissing) {
     if (path.empty()) return nullptr;
@@ -99,7 +106,8 @@ Texture2D* TextureCache::addFileImage(const std::string& path, bool reportMissin
     FileUtils* files = FileUtils::getInstance();
     const std::string full = files->fullPathForFilename(path);
     if (!files->isFileExist(full)) {
-        if (reportMissing) logErrorOnce(full, "TextureCache: missing texture %s (%s)", path.c_str(), full.c_str());
+        if (reportMissing)
+            logErrorOnce(full, "TextureCache: missing texture %s (%s)", path.c_str(), full.c_str());
         return nullptr;
     }
     Texture2D* texture = loadFile(full);

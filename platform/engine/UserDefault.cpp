@@ -6,9 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -100,7 +100,9 @@ void UserDefault::destroyInstance() {
     g_instance = nullptr;
 }
 
-std::string UserDefault::getXMLFilePath() { return FileUtils::getInstance()->getWritablePath() + kFileName; }
+std::string UserDefault::getXMLFilePath() {
+    return FileUtils::getInstance()->getWritablePath() + kFileName;
+}
 
 bool UserDefault::isXMLFileExist() {
     struct stat st {};
@@ -121,13 +123,15 @@ UserDefault::UserDefault() : m_path(getXMLFilePath()) {
         return;
     }
     if (static_cast<unsigned long long>(st.st_size) > kMaxFileBytes) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "%s holds %lld bytes, over %zu: starting with an empty store",
-                            m_path.c_str(), static_cast<long long>(st.st_size), kMaxFileBytes);
+        __android_log_print(ANDROID_LOG_ERROR, kTag,
+                            "%s holds %lld bytes, over %zu: starting with an empty store", m_path.c_str(),
+                            static_cast<long long>(st.st_size), kMaxFileBytes);
         return;
     }
     std::vector<unsigned char> bytes;
     if (!FileUtils::getInstance()->getFileBytes(m_path, bytes)) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "cannot read %s; starting with an empty store", m_path.c_str());
+        __android_log_print(ANDROID_LOG_ERROR, kTag, "cannot read %s; starting with an empty store",
+                            m_path.c_str());
         return;
     }
     tinyxml2::XMLDocument doc;
@@ -163,8 +167,8 @@ UserDefault::UserDefault() : m_path(getXMLFilePath()) {
         m_values[key] = std::move(value);
     }
     if (refused > 0)
-        __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %d entries over %zu bytes refused", m_path.c_str(), refused,
-                            kMaxValueBytes);
+        __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %d entries over %zu bytes refused", m_path.c_str(),
+                            refused, kMaxValueBytes);
 }
 
 bool UserDefault::lookup(const char* key, std::string& value) {
@@ -218,9 +222,13 @@ std::string UserDefault::getStringForKey(const char* key, const std::string& def
     return lookup(key, v) ? v : defaultValue;
 }
 
-void UserDefault::setBoolForKey(const char* key, bool value) { put(key, value ? "true" : "false"); }
+void UserDefault::setBoolForKey(const char* key, bool value) {
+    put(key, value ? "true" : "false");
+}
 
-void UserDefault::setIntegerForKey(const char* key, int value) { put(key, std::to_string(value)); }
+void UserDefault::setIntegerForKey(const char* key, int value) {
+    put(key, std::to_string(value));
+}
 
 void UserDefault::setFloatForKey(const char* key, float value) {
     char buf[32];
@@ -234,7 +242,9 @@ void UserDefault::setDoubleForKey(const char* key, double value) {
     put(key, buf);
 }
 
-void UserDefault::setStringForKey(const char* key, const std::string& value) { put(key, value); }
+void UserDefault::setStringForKey(const char* key, const std::string& value) {
+    put(key, value);
+}
 
 bool UserDefault::hasKey(const char* key) {
     std::string v;
@@ -275,8 +285,9 @@ bool UserDefault::flush() {
     if (!writeFileAtomically(m_path, printer.CStr(), size)) {
         // Said once until a write succeeds again; the file on the storage stays as it was.
         if (!m_writeFailureSaid)
-            __android_log_print(ANDROID_LOG_ERROR, kTag, "cannot write %s: %s; the stored settings stay as they were",
-                                m_path.c_str(), std::strerror(errno));
+            __android_log_print(ANDROID_LOG_ERROR, kTag,
+                                "cannot write %s: %s; the stored settings stay as they were", m_path.c_str(),
+                                std::strerror(errno));
         m_writeFailureSaid = true;
         return false;
     }

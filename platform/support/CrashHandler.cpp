@@ -25,7 +25,7 @@ constexpr int kSignalCount = sizeof kSignals / sizeof kSignals[0];
 constexpr std::size_t kAltStackSize = 64 * 1024;
 constexpr int kMaxFrames = 64;
 
-std::mutex g_installMutex;          // guards the handler stack and the saved actions
+std::mutex g_installMutex;           // guards the handler stack and the saved actions
 std::vector<CrashHandler*> g_stack;  // installed handlers, newest last
 std::atomic<CrashHandler*> g_active{nullptr};
 struct sigaction g_previous[kSignalCount];  // dispositions before the first handler
@@ -43,12 +43,18 @@ int signalIndex(int sig) {
 
 const char* signalName(int sig) {
     switch (sig) {
-        case SIGSEGV: return "SIGSEGV";
-        case SIGABRT: return "SIGABRT";
-        case SIGBUS: return "SIGBUS";
-        case SIGFPE: return "SIGFPE";
-        case SIGILL: return "SIGILL";
-        default: return "?";
+        case SIGSEGV:
+            return "SIGSEGV";
+        case SIGABRT:
+            return "SIGABRT";
+        case SIGBUS:
+            return "SIGBUS";
+        case SIGFPE:
+            return "SIGFPE";
+        case SIGILL:
+            return "SIGILL";
+        default:
+            return "?";
     }
 }
 
@@ -66,7 +72,8 @@ public:
     Writer& dec(long long v) {
         char tmp[24];
         int n = 0;
-        unsigned long long u = v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+        unsigned long long u =
+            v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
         do {
             tmp[n++] = static_cast<char>('0' + u % 10);
             u /= 10;
@@ -178,7 +185,8 @@ void ensureAltStack() {
 }
 
 JvmSignalHook findJvmHook() {
-    if (void* sym = dlsym(RTLD_DEFAULT, "JVM_handle_linux_signal")) return reinterpret_cast<JvmSignalHook>(sym);
+    if (void* sym = dlsym(RTLD_DEFAULT, "JVM_handle_linux_signal"))
+        return reinterpret_cast<JvmSignalHook>(sym);
     if (void* lib = dlopen("libjvm.so", RTLD_LAZY | RTLD_NOLOAD)) {
         void* sym = dlsym(lib, "JVM_handle_linux_signal");
         dlclose(lib);

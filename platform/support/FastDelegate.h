@@ -65,8 +65,10 @@ public:
 
     R operator()(A... args) const {
         if (m_stub == nullptr) {
-            if constexpr (!std::is_void_v<R>) return R();
-            else return;
+            if constexpr (!std::is_void_v<R>)
+                return R();
+            else
+                return;
         }
         return m_stub(*this, std::forward<A>(args)...);
     }

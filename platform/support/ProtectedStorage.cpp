@@ -1,8 +1,8 @@
 #include "support/ProtectedStorage.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <sodium.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -29,13 +29,14 @@ constexpr std::size_t kTagSize = crypto_aead_xchacha20poly1305_ietf_ABYTES;
 static_assert(kKeySize == crypto_aead_chacha20poly1305_ietf_KEYBYTES &&
               kTagSize == crypto_aead_chacha20poly1305_ietf_ABYTES);
 constexpr std::size_t kMaxFile = 1 << 20;
-std::mutex g_mutex;  // one writer at a time in this process
+std::mutex g_mutex;               // one writer at a time in this process
 bool g_writeFailureSaid = false;  // under g_mutex
 
 // Said once until a write succeeds again; the file on the storage stays as it was.
 void sayWriteFailure() {
     if (!g_writeFailureSaid)
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "cannot write the protected store: %s", std::strerror(errno));
+        __android_log_print(ANDROID_LOG_ERROR, kTag, "cannot write the protected store: %s",
+                            std::strerror(errno));
     g_writeFailureSaid = true;
 }
 
@@ -44,8 +45,12 @@ using Bytes = std::vector<uint8_t>;
 void wipe(void* p, std::size_t n) {
     if (p && n) sodium_memzero(p, n);
 }
-void wipe(Bytes& b) { wipe(b.data(), b.size()); }
-void wipe(std::string& s) { wipe(s.data(), s.size()); }
+void wipe(Bytes& b) {
+    wipe(b.data(), b.size());
+}
+void wipe(std::string& s) {
+    wipe(s.data(), s.size());
+}
 
 bool readSmallFile(const std::string& path, Bytes& out) {
     out.clear();
@@ -85,8 +90,10 @@ bool writePrivateFileAtomically(const std::string& dir, const std::string& path,
     while (ok && off < size) {
         ssize_t w = ::write(fd, data + off, size - off);
         if (w < 0 && errno == EINTR) continue;
-        if (w <= 0) ok = false;
-        else off += static_cast<std::size_t>(w);
+        if (w <= 0)
+            ok = false;
+        else
+            off += static_cast<std::size_t>(w);
     }
     ok = ok && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
@@ -176,9 +183,10 @@ bool ProtectedStorage::load(Entries& out) const {
         if (oldFormat) {
             // Nothing in it can be used any more: better gone than read as garbage later.
             ::unlink(m_dataPath.c_str());
-            __android_log_print(ANDROID_LOG_WARN, kTag,
-                                "secrets of the earlier format do not verify and are dropped; the password must be "
-                                "typed again");
+            __android_log_print(
+                ANDROID_LOG_WARN, kTag,
+                "secrets of the earlier format do not verify and are dropped; the password must be "
+                "typed again");
         } else {
             __android_log_print(ANDROID_LOG_WARN, kTag, "stored secrets do not verify; treated as absent");
         }
@@ -203,9 +211,10 @@ bool ProtectedStorage::load(Entries& out) const {
     }
     if (oldFormat) {
         bool moved = save(out);
-        __android_log_print(moved ? ANDROID_LOG_INFO : ANDROID_LOG_WARN, kTag,
-                            moved ? "secrets of the earlier format written again in the current one"
-                                  : "secrets of the earlier format could not be written again; read as they are");
+        __android_log_print(
+            moved ? ANDROID_LOG_INFO : ANDROID_LOG_WARN, kTag,
+            moved ? "secrets of the earlier format written again in the current one"
+                  : "secrets of the earlier format could not be written again; read as they are");
     }
     return true;
 }
@@ -247,8 +256,8 @@ bool ProtectedStorage::save(const Entries& entries) const {
     uint8_t* nonce = file.data() + sizeof kMagic;
     randombytes_buf(nonce, kNonceSize);
     unsigned long long sealedSize = 0;
-    crypto_aead_xchacha20poly1305_ietf_encrypt(nonce + kNonceSize, &sealedSize, plain.data(), plain.size(), kMagic,
-                                               sizeof kMagic, nullptr, nonce, key.data());
+    crypto_aead_xchacha20poly1305_ietf_encrypt(nonce + kNonceSize, &sealedSize, plain.data(), plain.size(),
+                                               kMagic, sizeof kMagic, nullptr, nonce, key.data());
     bool ok = sealedSize == plain.size() + kTagSize &&
               writePrivateFileAtomically(m_dir, m_dataPath, file.data(), file.size());
     wipe(key);
@@ -286,7 +295,8 @@ bool ProtectedStorage::remove(const std::string& name) {
     Entries entries;
     bool readable = load(entries);
     bool ok = true;
-    if (entries.erase(name) || !readable) ok = save(entries);  // an unreadable file holds nothing worth keeping
+    if (entries.erase(name) || !readable)
+        ok = save(entries);  // an unreadable file holds nothing worth keeping
     for (auto& e : entries) wipe(e.second);
     return ok;
 }

@@ -118,8 +118,12 @@ private:
 };
 
 namespace this_thread {
-inline thread::id get_id() { return std::this_thread::get_id(); }
-inline void yield() { std::this_thread::yield(); }
+inline thread::id get_id() {
+    return std::this_thread::get_id();
+}
+inline void yield() {
+    std::this_thread::yield();
+}
 template <class Rep, class Period>
 void sleep_for(const chrono::duration<Rep, Period>& d) {
     std::this_thread::sleep_for(d);

@@ -13,8 +13,12 @@ namespace {
 InputSystemHooks g_inputHooks;
 }  // namespace
 
-void InputSystem::setHooks(const InputSystemHooks& hooks) { g_inputHooks = hooks; }
-const InputSystemHooks& InputSystem::hooks() { return g_inputHooks; }
+void InputSystem::setHooks(const InputSystemHooks& hooks) {
+    g_inputHooks = hooks;
+}
+const InputSystemHooks& InputSystem::hooks() {
+    return g_inputHooks;
+}
 
 namespace {
 constexpr int kHorizontal = eDirection_Left | eDirection_Right;
@@ -25,13 +29,16 @@ Charactor* heroCharacter() {
     return actors ? dynamic_cast<Charactor*>(actors->GetHero()) : nullptr;
 }
 constexpr eDirection kEachDirection[] = {eDirection_Left, eDirection_Right, eDirection_Up, eDirection_Down};
-constexpr bool same(eDirection a, eng::KeypadDirection b) { return static_cast<int>(a) == static_cast<int>(b); }
+constexpr bool same(eDirection a, eng::KeypadDirection b) {
+    return static_cast<int>(a) == static_cast<int>(b);
+}
 static_assert(same(eDirection_Left, eng::kDirectionLeft) && same(eDirection_Right, eng::kDirectionRight) &&
               same(eDirection_Up, eng::kDirectionUp) && same(eDirection_Down, eng::kDirectionDown));
 }  // namespace
 
 InputSystem::InputSystem() {
-    if (eng::KeypadDispatcher* keys = eng::Director::getInstance()->getKeypadDispatcher()) keys->addDelegate(this);
+    if (eng::KeypadDispatcher* keys = eng::Director::getInstance()->getKeypadDispatcher())
+        keys->addDelegate(this);
 }
 
 void InputSystem::keyDirectionPressed(int direction) {
@@ -50,7 +57,9 @@ void InputSystem::OnDirectionActive(eDirection d) {
     m_held |= d;
 }
 
-void InputSystem::OnDirectionDisactive(eDirection d) { m_held &= ~static_cast<int>(d); }
+void InputSystem::OnDirectionDisactive(eDirection d) {
+    m_held &= ~static_cast<int>(d);
+}
 
 void InputSystem::Update() {
     if (m_held == m_last) return;

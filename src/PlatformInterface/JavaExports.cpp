@@ -92,13 +92,15 @@ JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_Tolvane_getFriendsListCallBack
 }
 
 JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_Tolvane_sendLinkGameMessageCallBack(JNIEnv* env, jclass,
-                                                                                      jint status, jstring text) {
+                                                                                      jint status,
+                                                                                      jstring text) {
     const std::string result = exportString(env, text, "sendLinkGameMessageCallBack");
     CPlatformInterface::instance()->sendLinkGameMessageCallBack(status, result.c_str());
 }
 
 JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_Tolvane_sendInviteLinkGameMessageCallBack(JNIEnv* env,
-                                                                                            jclass, jint status,
+                                                                                            jclass,
+                                                                                            jint status,
                                                                                             jstring text) {
     const std::string result = exportString(env, text, "sendInviteLinkGameMessageCallBack");
     CPlatformInterface::instance()->sendInviteLinkGameMessageCallBack(status, result.c_str());

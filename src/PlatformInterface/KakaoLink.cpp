@@ -31,7 +31,8 @@ bool showStatus(int status, bool gift) {
 void CPlatformInterface::sendLinkGameMessage(const char* userId) {
     CWaitingUI::instance()->Open();
     Log::GetInstance()->debug_out("=====KaKao sendLinkGameMessage userId=%s", userId ? userId : "");
-    if (!javacall::callVoid(JAVA_SITE, javacall::kAppClass, "sendLinkGameMessage", "(Ljava/lang/String;)V", userId))
+    if (!javacall::callVoid(JAVA_SITE, javacall::kAppClass, "sendLinkGameMessage", "(Ljava/lang/String;)V",
+                            userId))
         return;
     Log::GetInstance()->debug_out("=====KaKao sendLinkGameMessage userId = %s", userId ? userId : "");
 }
@@ -39,8 +40,8 @@ void CPlatformInterface::sendLinkGameMessage(const char* userId) {
 void CPlatformInterface::sendInviteLinkGameMessage(const char* userId) {
     CWaitingUI::instance()->Open();
     Log::GetInstance()->debug_out("=====KaKao sendInviteLinkGameMessage userId=%s", userId ? userId : "");
-    if (!javacall::callVoid(JAVA_SITE, javacall::kAppClass, "sendInviteLinkGameMessage", "(Ljava/lang/String;)V",
-                            userId))
+    if (!javacall::callVoid(JAVA_SITE, javacall::kAppClass, "sendInviteLinkGameMessage",
+                            "(Ljava/lang/String;)V", userId))
         return;
     Log::GetInstance()->debug_out("=====KaKao sendInviteLinkGameMessage userId = %s", userId ? userId : "");
 }
@@ -60,8 +61,8 @@ void CPlatformInterface::sendLinkGameMessageCallBack(int status, const char* res
 
 void CPlatformInterface::sendInviteLinkGameMessageCallBack(int status, const char* result) {
     CWaitingUI::instance()->Close();
-    Log::GetInstance()->debug_out("=====KaKao sendInviteLinkGameMessageCallBack kakaoStatus=%d, result=%s", status,
-                                  result ? result : "");
+    Log::GetInstance()->debug_out("=====KaKao sendInviteLinkGameMessageCallBack kakaoStatus=%d, result=%s",
+                                  status, result ? result : "");
     if (showStatus(status, false)) return;
     pk::U2GS_kakaoInvit invite;
     invite.kakaoUserId = keyOfRecord(CKaKaoFriend::Instance()->recordId());

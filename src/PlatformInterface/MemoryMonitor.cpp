@@ -4,8 +4,8 @@
 #include <condition_variable>
 #include <mutex>
 
-#include "common/JavaCalls.h"
 #include "android/MemoryStatus.h"
+#include "common/JavaCalls.h"
 #include "engine/TextureCache.h"
 
 namespace {
@@ -22,17 +22,25 @@ MemoryMonitor* MemoryMonitor::sharedMemoryMonitor() {
     return s_monitor;
 }
 
-double MemoryMonitor::textureCacheMB() { return eng::textureCacheMemory(); }
+double MemoryMonitor::textureCacheMB() {
+    return eng::textureCacheMemory();
+}
 
-double MemoryMonitor::availableMemory() const { return eng::availableMemory(); }
+double MemoryMonitor::availableMemory() const {
+    return eng::availableMemory();
+}
 
-void MemoryMonitor::setAvailableMemory(double mb) { eng::setAvailableMemory(mb); }
+void MemoryMonitor::setAvailableMemory(double mb) {
+    eng::setAvailableMemory(mb);
+}
 
 bool MemoryMonitor::isMemoryLackCommon() const {
     return availableMemory() < 30.0 && usedMemory() > 90.0;
 }
 
-bool MemoryMonitor::isMemoryLackEmergence() const { return eng::isMemoryLackEmergence(); }
+bool MemoryMonitor::isMemoryLackEmergence() const {
+    return eng::isMemoryLackEmergence();
+}
 
 void MemoryMonitor::initilize() {
     if (m_thread.joinable()) return;

@@ -7,9 +7,13 @@ CActiVariant& CActiVariant::instance() {
     return s_instance;
 }
 
-CActiVariant::CActiVariant() { Uninitialize(); }
+CActiVariant::CActiVariant() {
+    Uninitialize();
+}
 
-CActiVariant::~CActiVariant() { Uninitialize(); }
+CActiVariant::~CActiVariant() {
+    Uninitialize();
+}
 
 int CActiVariant::getActVariant(int index) const {
     if (index < 0 || index >= kCount) return 0;
@@ -27,4 +31,6 @@ void CActiVariant::setActVariant(int index, int value) {
     m_values[index] = value;
 }
 
-void CActiVariant::Uninitialize() { std::memset(m_values, 0, sizeof(m_values)); }
+void CActiVariant::Uninitialize() {
+    std::memset(m_values, 0, sizeof(m_values));
+}

@@ -26,7 +26,9 @@ void stopHeartBeatAtExit() {
 }
 }  // namespace
 
-AppDelegate::AppDelegate() { s_appCount.fetch_add(1); }
+AppDelegate::AppDelegate() {
+    s_appCount.fetch_add(1);
+}
 
 AppDelegate::~AppDelegate() {
     SimpleRender::Release();
@@ -40,7 +42,9 @@ AppDelegate::~AppDelegate() {
     s_appCount.fetch_sub(1);
 }
 
-int AppDelegate::instanceCount() { return s_appCount.load(); }
+int AppDelegate::instanceCount() {
+    return s_appCount.load();
+}
 
 eng::Size chooseDesignResolution(float w, float h) {
     if (w <= 0.0f || h <= 0.0f) return eng::Size(w, h);
@@ -91,9 +95,13 @@ void AppDelegate::applicationWillEnterForeground() {
     if (m_pHeartBeat) m_pHeartBeat->stop();
 }
 
-void updateMsg(void* thread) { CHeartBeatThread::run(thread); }
+void updateMsg(void* thread) {
+    CHeartBeatThread::run(thread);
+}
 
-void setAndroid_sdcardpath(const std::string& path) { updateGlobal::getInstance()->set_sdCardPath_android(path); }
+void setAndroid_sdcardpath(const std::string& path) {
+    updateGlobal::getInstance()->set_sdCardPath_android(path);
+}
 
 int getPlatformID() {
     int id = 0;
@@ -104,12 +112,17 @@ int getPlatformID() {
 std::string getMacAddress() {
     std::string mac;
     if (!javacall::callStaticString(javacall::kC2JavaClass, "getMacAddress", &mac)) {
-        Log::GetInstance()->error_out("CUpdateState::fisrtRun %s %d: error to get methodInfo", __FILE__, __LINE__);
+        Log::GetInstance()->error_out("CUpdateState::fisrtRun %s %d: error to get methodInfo", __FILE__,
+                                      __LINE__);
         return std::string();
     }
     return mac;
 }
 
-void setPlayerAccount(const std::string& account) { g_platform_account = account; }
+void setPlayerAccount(const std::string& account) {
+    g_platform_account = account;
+}
 
-std::string getPlayerAccount() { return g_platform_account; }
+std::string getPlayerAccount() {
+    return g_platform_account;
+}

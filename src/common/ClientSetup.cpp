@@ -43,13 +43,17 @@ void wipe(std::string& s) {
     if (!s.empty()) explicit_bzero(s.data(), s.size());
 }
 
-support::ProtectedStorage protectedStore() { return support::ProtectedStorage::forWritablePath(); }
+support::ProtectedStorage protectedStore() {
+    return support::ProtectedStorage::forWritablePath();
+}
 
 }  // namespace
 
 const ClientSetup::Setting* ClientSetup::settings(std::size_t& count) {
-#define CS_TEXT(key, member) {key, &ClientSetup::member, nullptr}
-#define CS_NUMBER(key, member) {key, nullptr, &ClientSetup::member}
+#define CS_TEXT(key, member) \
+    { key, &ClientSetup::member, nullptr }
+#define CS_NUMBER(key, member) \
+    { key, nullptr, &ClientSetup::member }
     static const Setting table[] = {
         CS_TEXT("LoginIP", m_strLoginIP),
         CS_NUMBER("LoginPort", m_nLoginPort),
@@ -115,7 +119,9 @@ ClientSetup::ClientSetup()
       m_nUseUIdownEffect(1),
       m_nNoticeCount(0) {}
 
-ClientSetup::~ClientSetup() { wipe(m_strOldPassword); }
+ClientSetup::~ClientSetup() {
+    wipe(m_strOldPassword);
+}
 
 void ClientSetup::setRememberPassword(int value) {
     m_nRememberPassword = value;
@@ -128,7 +134,9 @@ void ClientSetup::setOldPassword(std::string value) {
     if (m_strOldPassword.empty()) forgetStoredPassword();
 }
 
-void ClientSetup::forgetStoredPassword() { protectedStore().remove(kPasswordEntry); }
+void ClientSetup::forgetStoredPassword() {
+    protectedStore().remove(kPasswordEntry);
+}
 
 void ClientSetup::loadSettings() {
     eng::UserDefault* store = eng::UserDefault::getInstance();
@@ -282,8 +290,12 @@ namespace {
 ClientSetupHooks g_setupHooks;
 }  // namespace
 
-void ClientSetup::setHooks(const ClientSetupHooks& hooks) { g_setupHooks = hooks; }
-const ClientSetupHooks& ClientSetup::hooks() { return g_setupHooks; }
+void ClientSetup::setHooks(const ClientSetupHooks& hooks) {
+    g_setupHooks = hooks;
+}
+const ClientSetupHooks& ClientSetup::hooks() {
+    return g_setupHooks;
+}
 
 int ClientSetup::getNoticeInfo() {
     std::string hero;

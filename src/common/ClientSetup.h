@@ -14,8 +14,12 @@
 
 #define CLIENTSETUP_PROPERTY(type, member, name) \
 public:                                          \
-    virtual type get##name() { return member; }  \
-    virtual void set##name(type value) { member = value; }
+    virtual type get##name() {                   \
+        return member;                           \
+    }                                            \
+    virtual void set##name(type value) {         \
+        member = value;                          \
+    }
 
 // What the settings read of the game: the hero's name (false while there is no hero).
 struct ClientSetupHooks {

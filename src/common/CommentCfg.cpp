@@ -12,9 +12,13 @@ CommentCfgHooks& hookTable() {
 }
 }  // namespace
 
-void CCommentCfg::setHooks(const CommentCfgHooks& hooks) { hookTable() = hooks; }
+void CCommentCfg::setHooks(const CommentCfgHooks& hooks) {
+    hookTable() = hooks;
+}
 
-const CommentCfgHooks& CCommentCfg::hooks() { return hookTable(); }
+const CommentCfgHooks& CCommentCfg::hooks() {
+    return hookTable();
+}
 
 CCommentCfg* CCommentCfg::instance() {
     static CCommentCfg cfg;

@@ -80,9 +80,13 @@ CompoundSystem* CompoundSystem::Instance() {
     return &system;
 }
 
-void CompoundSystem::setHooks(const CompoundSystemHooks& hooks) { compoundHooks() = hooks; }
+void CompoundSystem::setHooks(const CompoundSystemHooks& hooks) {
+    compoundHooks() = hooks;
+}
 
-const CompoundSystemHooks& CompoundSystem::hooks() { return compoundHooks(); }
+const CompoundSystemHooks& CompoundSystem::hooks() {
+    return compoundHooks();
+}
 
 void CompoundSystem::startCompound(int itemId, bool useBound, bool useRune) {
     pk::StartCompound msg;

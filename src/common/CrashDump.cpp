@@ -15,8 +15,8 @@ std::string makeDumpName(const std::string& deviceId, const std::tm& t, const st
                           t.tm_min, t.tm_sec, version.c_str(), channel);
     if (n <= 0) return std::string();
     std::string out(static_cast<size_t>(n) + 1, '\0');
-    std::snprintf(out.data(), out.size(), fmt, id.c_str(), t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour,
-                  t.tm_min, t.tm_sec, version.c_str(), channel);
+    std::snprintf(out.data(), out.size(), fmt, id.c_str(), t.tm_year + 1900, t.tm_mon + 1, t.tm_mday,
+                  t.tm_hour, t.tm_min, t.tm_sec, version.c_str(), channel);
     out.resize(static_cast<size_t>(n));
     return out;
 }
@@ -74,5 +74,9 @@ void initGoogleBreakPad() {
     }
 }
 
-std::string installedDumpDirectory() { return s_dumpDirectory; }
-std::string installedDumpName() { return s_dumpName; }
+std::string installedDumpDirectory() {
+    return s_dumpDirectory;
+}
+std::string installedDumpName() {
+    return s_dumpName;
+}

@@ -21,8 +21,8 @@ bool dumpWrittenCallback(const support::CrashHandler::Descriptor& descriptor, vo
 // kDumpIdBytes and kDumpVersionBytes of them.
 constexpr std::size_t kDumpIdBytes = 64;
 constexpr std::size_t kDumpVersionBytes = 32;
-std::string makeDumpName(const std::string& deviceId, const std::tm& localTime, const std::string& versionCode,
-                         int channel);
+std::string makeDumpName(const std::string& deviceId, const std::tm& localTime,
+                         const std::string& versionCode, int channel);
 
 // The directory and name of the installed handler's dump (empty when none is installed).
 std::string installedDumpDirectory();

@@ -2,7 +2,9 @@
 
 #include "common/GameScene.h"
 
-CCutSceneState::~CCutSceneState() { OnDestroy(); }
+CCutSceneState::~CCutSceneState() {
+    OnDestroy();
+}
 
 void CCutSceneState::EnterState() {
     GameScene* scene = GameScene::GetScene();

@@ -2,9 +2,20 @@
 
 #include <cstdlib>
 
+#include "BaseModule/ImageCenter/ImageCenter.h"
+#include "InputSystem/InputSystem.h"
 #include "MoneyManager/android/MoneyManager.h"
 #include "PlatformInterface/MemoryMonitor.h"
 #include "PlatformInterface/PlatformInterface.h"
+#include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/MessageTips.h"
+#include "UI/UI/UI.h"
+#include "UI/UI/UIData.h"
+#include "UI/UI/UIManager.h"
+#include "UI/UIBatchRenderer/UIBatchRenderer.h"
+#include "common/AppUpdater/AppUpdater.h"
+#include "common/CText.h"
 #include "common/ChannelTable.h"
 #include "common/ClientSetup.h"
 #include "common/CutSceneState.h"
@@ -18,36 +29,25 @@
 #include "engine/BMFontConfiguration.h"
 #include "engine/Director.h"
 #include "engine/EngineHooks.h"
-#include "graphics/AspriteManager.h"
+#include "game/Actor/ActorManager.h"
 #include "game/CreatePlayer/CreatePlayer.h"
 #include "game/Login/CharLobbyState.h"
 #include "game/Login/DisconnectionLoginState.h"
 #include "game/Login/GameServerListState.h"
 #include "game/Login/LoadingState.h"
-#include "game/Login/PlayerChangeName.h"
 #include "game/Login/LoginGlobals.h"
 #include "game/Login/LoginState.h"
+#include "game/Login/PlayerChangeName.h"
 #include "game/Map/Camera.h"
 #include "game/Map/Map.h"
-#include "game/Actor/ActorManager.h"
-#include "InputSystem/InputSystem.h"
-#include "graphics/SceneInstance.h"
 #include "game/UpdateState/NewUpdateState.h"
 #include "game/UpdateState/UpdateState.h"
-#include "common/AppUpdater/AppUpdater.h"
+#include "graphics/AspriteManager.h"
+#include "graphics/BitmapFont.h"
 #include "graphics/LoadingModule.h"
-#include "BaseModule/ImageCenter/ImageCenter.h"
-#include "UI/UIBatchRenderer/UIBatchRenderer.h"
-#include "UI/UI/MainUIOpenCloseHandle.h"
-#include "UI/UI/MessageBoxUI.h"
-#include "UI/UI/MessageTips.h"
-#include "UI/UI/UI.h"
-#include "UI/UI/UIData.h"
+#include "graphics/SceneInstance.h"
 #include "graphics/VisualEffect.h"
 #include "graphics/WeatherSystem.h"
-#include "UI/UI/UIManager.h"
-#include "common/CText.h"
-#include "graphics/BitmapFont.h"
 #include "update/updateGlobal.h"
 #include "update/updateProcess.h"
 
@@ -65,7 +65,9 @@ void actorManagerCallback() {
     // owner: src/game/Actor/Player
     if (Map* map = GameScene::GetCurMap()) map->doReleaseMemory();
 }
-bool isInLoading() { return Singleton<LoadingModule, Tag_Singleton_Auto>::instance()->IsInLoading(); }
+bool isInLoading() {
+    return Singleton<LoadingModule, Tag_Singleton_Auto>::instance()->IsInLoading();
+}
 
 }  // namespace
 
@@ -92,7 +94,9 @@ eng::Node* GameScene::GetUI() {
     return scene ? scene->m_pUILayer : nullptr;
 }
 
-Net* GameScene::getNetInstance() { return &g_Net; }
+Net* GameScene::getNetInstance() {
+    return &g_Net;
+}
 
 ActorManager* GameScene::GetActorManager() {
     GameScene* scene = GetScene();
@@ -109,7 +113,9 @@ CCamera* GameScene::GetCamera() {
     return map ? map->GetCamera() : nullptr;
 }
 
-void GameScene::setStateFactory(StateFactory factory) { s_stateFactory = factory; }
+void GameScene::setStateFactory(StateFactory factory) {
+    s_stateFactory = factory;
+}
 
 GameScene::GameScene() {
     UIBatchRenderer::instance()->initilize();
@@ -122,9 +128,13 @@ GameScene::GameScene() {
 }
 
 // The file utility's resource directory is built from this folder (updateGlobal keeps it).
-void GameScene::setUpdateResFolder(const std::string& folder) { updateGlobal::getInstance()->setGameResFolder(folder); }
+void GameScene::setUpdateResFolder(const std::string& folder) {
+    updateGlobal::getInstance()->setGameResFolder(folder);
+}
 
-std::string GameScene::getUpdateResFolder() const { return updateGlobal::getInstance()->getGameResFolder(); }
+std::string GameScene::getUpdateResFolder() const {
+    return updateGlobal::getInstance()->getGameResFolder();
+}
 
 void GameScene::setUpdateReadFromApp(bool fromApp) {
     std::lock_guard<std::mutex> lock(CupdateProcess::mutex);
@@ -271,10 +281,14 @@ void GameScene::update(float dt) {
 float GameScene::getSlowSceneDeltaTime(float dt) const {
     if (!IsInSlowScene()) return dt;
     switch (m_eSlowSceneMode) {
-        case SLOW_SCENE_HALF: return dt * 0.5f;
-        case SLOW_SCENE_FIFTH: return dt * 0.2f;
-        case SLOW_SCENE_PAUSE: return 0.0f;
-        default: return dt;
+        case SLOW_SCENE_HALF:
+            return dt * 0.5f;
+        case SLOW_SCENE_FIFTH:
+            return dt * 0.2f;
+        case SLOW_SCENE_PAUSE:
+            return 0.0f;
+        default:
+            return dt;
     }
 }
 
@@ -296,8 +310,8 @@ void GameScene::keyBackClicked() {
     if (CMoneyManager::GetInstance()->isWebViewOpen()) return;
     // Channels whose SDK shows its own exit dialog get no quit box from the game.
     if (CPlatformInterface::instance()->ExitGame()) return;
-    MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(2698), MessageBoxUI::kYesNo, &QuitGame, nullptr,
-                               nullptr, 34);
+    MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(2698), MessageBoxUI::kYesNo, &QuitGame,
+                               nullptr, nullptr, 34);
 }
 
 void GameScene::keyDirectionPressed(int direction) {}
@@ -377,17 +391,31 @@ void GameScene::ChangeState(GAME_STATE state) {
                 m_pUpdateState->retain();
                 next = m_pUpdateState;
                 break;
-            case GAME_STATE_NOTICE: next = new CZhongGaoState(); break;
-            case GAME_STATE_CUTSCENE: next = new CCutSceneState(); break;
+            case GAME_STATE_NOTICE:
+                next = new CZhongGaoState();
+                break;
+            case GAME_STATE_CUTSCENE:
+                next = new CCutSceneState();
+                break;
             case GAME_STATE_LOGIN:
                 LoadTask();
                 next = new CLoginState();
                 break;
-            case GAME_STATE_SERVERLIST: next = new CGameServerListState(); break;
-            case GAME_STATE_LOBBY: next = new CCharLobbyState(); break;
-            case GAME_STATE_CREATEPLAYER: next = new CCreatePlayer(); break;
-            case GAME_STATE_GAME: next = new CGameState(); break;
-            case GAME_STATE_LOADING: next = new CLoadingState(); break;
+            case GAME_STATE_SERVERLIST:
+                next = new CGameServerListState();
+                break;
+            case GAME_STATE_LOBBY:
+                next = new CCharLobbyState();
+                break;
+            case GAME_STATE_CREATEPLAYER:
+                next = new CCreatePlayer();
+                break;
+            case GAME_STATE_GAME:
+                next = new CGameState();
+                break;
+            case GAME_STATE_LOADING:
+                next = new CLoadingState();
+                break;
             case GAME_STATE_RECONNECT:
                 if (g_lastUserID != 0 && !g_lastRandIdentity.empty() && !g_lastServerID.empty() &&
                     g_lastPlayerID != 0) {
@@ -402,7 +430,8 @@ void GameScene::ChangeState(GAME_STATE state) {
                 next = new CLoginState();
                 m_eGameState = GAME_STATE_LOGIN;
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     if (!next) return;
@@ -417,7 +446,9 @@ void GameScene::ChangeState(GAME_STATE state) {
     if (m_eGameState != GAME_STATE_LOBBY) CPlayerChangeName::instance()->Close();
 }
 
-int GameScene::getOperationPlatformID() const { return channelNumberForPlatform(m_iPlatformID, 0); }
+int GameScene::getOperationPlatformID() const {
+    return channelNumberForPlatform(m_iPlatformID, 0);
+}
 
 // The updater's versions as it read them from localVersion.xml and appVersion.xml (the worker
 // has finished by the time the login screens ask).
@@ -460,12 +491,15 @@ void CallBackSocketRecvError() {
     GameScene* scene = GameScene::GetScene();
     if (!scene || scene->GetCurState() != GAME_STATE_GAME) return;
     s_socketErrorCountdown = 0.0f;
-    UI* root = MessageBoxUI::UIMessageBox(CText::GetText(36), SocketErrorText(SocketErrorSecondsLeft()),
-                                          MessageBoxUI::kYesOnly, &onMsgBoxSocketRecvError, nullptr, nullptr, 34);
+    UI* root =
+        MessageBoxUI::UIMessageBox(CText::GetText(36), SocketErrorText(SocketErrorSecondsLeft()),
+                                   MessageBoxUI::kYesOnly, &onMsgBoxSocketRecvError, nullptr, nullptr, 34);
     root->setUpdateFunc(&SocketErrorUpdate);
 }
 
-std::string SocketErrorText(int secondsLeft) { return FormatSecondsLeft(CText::GetText(234), secondsLeft); }
+std::string SocketErrorText(int secondsLeft) {
+    return FormatSecondsLeft(CText::GetText(234), secondsLeft);
+}
 
 std::string FormatSecondsLeft(const std::string& format, int secondsLeft) {
     // The text comes from a data file: only its first "%d" (and "%%") is expanded, never handed
@@ -496,8 +530,8 @@ bool SocketErrorUpdate(UI* root, float dt) {
     MessageBoxUI* box = MessageBoxUI::findBox(root);
     if (UI* text = box ? box->getContentText() : nullptr) {
         text->setText(SocketErrorText(SocketErrorSecondsLeft()), 24,
-                      eng::Size(static_cast<float>(text->getWidth()), static_cast<float>(text->getHeight())), 34,
-                      true);
+                      eng::Size(static_cast<float>(text->getWidth()), static_cast<float>(text->getHeight())),
+                      34, true);
     }
     if (due) {
         if (UI* yes = root->findUI("YES")) yes->OnEvent(TEventType_TouchEnded, nullptr);
@@ -510,7 +544,9 @@ bool SocketErrorTick(float dt) {
     return s_socketErrorCountdown >= 10.0f;
 }
 
-int SocketErrorSecondsLeft() { return static_cast<int>(10.0f - s_socketErrorCountdown); }
+int SocketErrorSecondsLeft() {
+    return static_cast<int>(10.0f - s_socketErrorCountdown);
+}
 
 void onMsgBoxSocketRecvError(enMSG, void*, void*) {
     if (GameScene* scene = GameScene::GetScene()) scene->ChangeState(GAME_STATE_RECONNECT);

@@ -159,10 +159,10 @@ private:
     // Fields in the order of their meaning; the world's objects come with their subsystems.
     GAME_STATE m_eGameState = GAME_STATE_NONE;
     eng::Node* m_pUILayer = nullptr;
-    Map* m_pMap = nullptr;  // retained
-    ActorManager* m_pActorManager = nullptr;  // owned
+    Map* m_pMap = nullptr;                          // retained
+    ActorManager* m_pActorManager = nullptr;        // owned
     bool m_bUpdateFlags[3] = {false, true, false};  // worker finished, read from app, unused
-    CRunState* m_pUpdateState = nullptr;  // retained: kept across state changes
+    CRunState* m_pUpdateState = nullptr;            // retained: kept across state changes
     CupdateProcess* m_pUpdater = nullptr;
     CRunState* m_pState = nullptr;
     double m_dServerTime = 0.0;

@@ -3,27 +3,25 @@
 #include <cstdint>
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
-#include "game/Actor/ActorManager.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/NumberInputBox.h"
 #include "UI/UI/SkillTips.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/WaitingUI.h"
-#include "common/CText.h"
 #include "common/ActiVariant.h"
+#include "common/CText.h"
 #include "common/GameScene.h"
 #include "common/Net/Net.h"
 #include "common/SocialCfg.h"
 #include "common/Variant.h"
 #include "common/base/Log.h"
 #include "engine/Clock.h"
-#include "protocol/player.h"
 #include "engine/Director.h"
-#include "game/Map/Map.h"
-#include "graphics/SceneInstance.h"
+#include "game/Actor/ActorManager.h"
 #include "game/Login/LoadingState.h"
 #include "game/Login/LoginBack.h"
+#include "game/Map/Map.h"
 #include "gameui/CommentUI.h"
 #include "gameui/DirectHandleUI.h"
 #include "gameui/GameRuleUIForKaKao.h"
@@ -35,8 +33,10 @@
 #include "gameui/SystemMessageUI.h"
 #include "gameui/SystemSetUI.h"
 #include "graphics/LoadingModule.h"
+#include "graphics/SceneInstance.h"
 #include "graphics/VisualEffect.h"
 #include "graphics/WeatherSystem.h"
+#include "protocol/player.h"
 
 namespace {
 
@@ -53,7 +53,9 @@ void kickOutToLogin(int) {
 
 CGameState::CGameState() = default;
 
-CGameState::~CGameState() { OnDestroy(); }
+CGameState::~CGameState() {
+    OnDestroy();
+}
 
 void CGameState::EnterState() {
     // The feature modules build themselves on first access; the variable store is one of them.
@@ -184,8 +186,8 @@ void CGameState::getNetInfo() {
     int sample = static_cast<int>(static_cast<int32_t>(now - sent)) / 2;
     if (m_iNetSampleCount < 3) m_aNetSamples[m_iNetSampleCount++] = sample;
     if (m_iNetSampleCount >= 3 || m_bFirstNetInfo) {
-        int shown = m_bFirstNetInfo ? m_aNetSamples[0]
-                                    : (m_aNetSamples[0] + m_aNetSamples[1] + m_aNetSamples[2]) / 3;
+        int shown =
+            m_bFirstNetInfo ? m_aNetSamples[0] : (m_aNetSamples[0] + m_aNetSamples[1] + m_aNetSamples[2]) / 3;
         m_bFirstNetInfo = false;
         showNetStateBtn(shown);
         m_iHeartBeatSendTime.store(0);
@@ -196,25 +198,33 @@ void CGameState::getNetInfo() {
 
 int CGameState::kickOutTextId(int reason) {
     switch (reason) {
-        case 0: return 122;
-        case 1: return 945;
-        case 2: return 946;
-        case 3: return 3113;
-        case 4: return 3114;
-        default: return 122;  // the general kick-out text
+        case 0:
+            return 122;
+        case 1:
+            return 945;
+        case 2:
+            return 946;
+        case 3:
+            return 3113;
+        case 4:
+            return 3114;
+        default:
+            return 122;  // the general kick-out text
     }
 }
 
 void CGameState::onPlayerKickOuted(int reason) {
     g_Net.closeSocket();
     // Every reason, known or not, gets the box that leads back to the login screen.
-    MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(kickOutTextId(reason)), MessageBoxUI::kYesOnly,
-                               &MessageBoxFunKickOut, nullptr, nullptr, 34);
+    MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(kickOutTextId(reason)),
+                               MessageBoxUI::kYesOnly, &MessageBoxFunKickOut, nullptr, nullptr, 34);
     // The login queue panel closes here.
     // owner: src/gameui/LoginQueueUI
 }
 
-void MessageBoxFunKickOut(enMSG, void*, void*) { kickOutToLogin(0); }
+void MessageBoxFunKickOut(enMSG, void*, void*) {
+    kickOutToLogin(0);
+}
 
 void CGameState::onSelPlayerResult(int result) {
     CWaitingUI::instance()->Close();
@@ -239,7 +249,9 @@ void CGameState::onHeartBeatAck() {
     if (auto* state = dynamic_cast<CGameState*>(scene->GetState())) state->getNetInfo();
 }
 
-int lastHeartBeatSeconds() { return s_lastHeartBeatSeconds.load(); }
+int lastHeartBeatSeconds() {
+    return s_lastHeartBeatSeconds.load();
+}
 
 void ClientToGSOnHeart() {
     GameScene* scene = GameScene::GetScene();
@@ -255,7 +267,8 @@ void ClientToGSOnHeart() {
 
     if (state == GAME_STATE_GAME) {
         if (auto* game = dynamic_cast<CGameState*>(scene->GetState())) {
-            game->setHeartBeatSendTime(static_cast<int>(static_cast<uint32_t>(eng::Clock::nowMilliseconds())));
+            game->setHeartBeatSendTime(
+                static_cast<int>(static_cast<uint32_t>(eng::Clock::nowMilliseconds())));
         }
     }
     pk::U2GS_HeartBeat beat;
@@ -265,8 +278,14 @@ void ClientToGSOnHeart() {
     beat.Send();
 }
 
-void pk::OnPlayerKickOuted(pk::PlayerKickOuted* msg) { CGameState::onPlayerKickOuted(msg->reason); }
+void pk::OnPlayerKickOuted(pk::PlayerKickOuted* msg) {
+    CGameState::onPlayerKickOuted(msg->reason);
+}
 
-void pk::OnGS2U_SelPlayerResult(pk::GS2U_SelPlayerResult* msg) { CGameState::onSelPlayerResult(msg->result); }
+void pk::OnGS2U_SelPlayerResult(pk::GS2U_SelPlayerResult* msg) {
+    CGameState::onSelPlayerResult(msg->result);
+}
 
-void pk::OnGS2U_HeartBeatAck(pk::GS2U_HeartBeatAck*) { CGameState::onHeartBeatAck(); }
+void pk::OnGS2U_HeartBeatAck(pk::GS2U_HeartBeatAck*) {
+    CGameState::onHeartBeatAck();
+}

@@ -40,7 +40,9 @@
 
 namespace {
 
-CSystemSetUI* settings() { return CSystemSetUI::instance(); }
+CSystemSetUI* settings() {
+    return CSystemSetUI::instance();
+}
 
 void installEngineHooks() {
     eng::EngineHooks engine;
@@ -74,7 +76,9 @@ void installActorHooks() {
     world.isTransparent = [](int x, int y) {
         return GameScene::GetCurMap() && GameScene::GetCurMap()->IsTransparent(x, y);
     };
-    world.canWalk = [](int x, int y) { return GameScene::GetCurMap() && GameScene::GetCurMap()->getCost(x, y) == 1; };
+    world.canWalk = [](int x, int y) {
+        return GameScene::GetCurMap() && GameScene::GetCurMap()->getCost(x, y) == 1;
+    };
     world.setCameraTarget = [](const eng::Point& p) {
         if (Map* map = GameScene::GetCurMap()) map->SetCameraTarget(p);
     };
@@ -84,7 +88,8 @@ void installActorHooks() {
 
     ActorManagerHooks registry = ActorManager::hooks();
     registry.displayOption = [](int n) {
-        return (n == ShieldSet_OtherGuild || n == ShieldSet_SameGuild) && settings()->isSet(static_cast<EShieldSet>(n));
+        return (n == ShieldSet_OtherGuild || n == ShieldSet_SameGuild) &&
+               settings()->isSet(static_cast<EShieldSet>(n));
     };
     registry.limitDisplayPlayers = [] { return settings()->isLimitDispPlayer(); };
     registry.playerLimit = [] { return settings()->getShieldValueByIndex(ShieldSet_DisplayLimit); };
@@ -109,10 +114,13 @@ void installEffectHooks() {
     EffectAnimationHooks& anim = fx.anim;
     anim.create = []() -> Animation* { return new Animation(); };
     anim.asNode = [](Animation* a) -> eng::Node* { return a; };
-    anim.loadSprite = [](Animation* a, int id, ACTORTYPE type, int sex, int part, bool force, int alternativeId) {
+    anim.loadSprite = [](Animation* a, int id, ACTORTYPE type, int sex, int part, bool force,
+                         int alternativeId) {
         a->LoadASprite(id, type, sex, part, force, nullptr, alternativeId);
     };
-    anim.setAnim = [](Animation* a, int n, int flags, int loops, int param) { a->setAnim(n, flags, loops, param); };
+    anim.setAnim = [](Animation* a, int n, int flags, int loops, int param) {
+        a->setAnim(n, flags, loops, param);
+    };
     anim.getAnim = [](const Animation* a) { return a->getAnim(); };
     anim.setAlpha = [](Animation* a, int alpha) { a->SetAlpha(alpha); };
     anim.getAlpha = [](const Animation* a) { return a->GetAlpha(); };
@@ -216,7 +224,9 @@ void installUIHooks() {
     // The UI framework asks the scene for its layer, its game state and its effect list.
     UIManagerHooks hooks;
     hooks.uiLayer = &GameScene::GetUI;
-    hooks.gameState = [] { return GameScene::GetScene() ? static_cast<int>(GameScene::GetScene()->GetCurState()) : 0; };
+    hooks.gameState = [] {
+        return GameScene::GetScene() ? static_cast<int>(GameScene::GetScene()->GetCurState()) : 0;
+    };
     hooks.sceneEffects = [] { return SceneInstance::instance()->getSFXModule(); };
     UIManager::setHooks(hooks);
     // In the world the direction pad hears every touch before the widgets.

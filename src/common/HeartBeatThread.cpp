@@ -3,7 +3,9 @@
 CHeartBeatThread::CHeartBeatThread(Beat beat, std::chrono::milliseconds interval)
     : m_beat(beat), m_interval(interval) {}
 
-CHeartBeatThread::~CHeartBeatThread() { stop(); }
+CHeartBeatThread::~CHeartBeatThread() {
+    stop();
+}
 
 void CHeartBeatThread::start() {
     tthread::lock_guard<tthread::mutex> lock(m_mutex);

@@ -68,19 +68,32 @@ int gameState() {
 
 const char* gameStateName(int state) {
     switch (state) {
-        case GAME_STATE_NONE: return "none";
-        case GAME_STATE_UPDATE: return "update";
-        case GAME_STATE_NOTICE: return "notice";
-        case GAME_STATE_CUTSCENE: return "intro";
-        case GAME_STATE_LOGIN: return "login";
-        case GAME_STATE_SERVERLIST: return "server-list";
-        case GAME_STATE_LOBBY: return "lobby";
-        case GAME_STATE_CREATEPLAYER: return "create-player";
-        case GAME_STATE_GAME: return "game";
-        case GAME_STATE_LOADING: return "loading";
-        case GAME_STATE_RECONNECT: return "reconnect";
-        case GAME_STATE_RELOGIN: return "relogin";
-        default: return "unknown";
+        case GAME_STATE_NONE:
+            return "none";
+        case GAME_STATE_UPDATE:
+            return "update";
+        case GAME_STATE_NOTICE:
+            return "notice";
+        case GAME_STATE_CUTSCENE:
+            return "intro";
+        case GAME_STATE_LOGIN:
+            return "login";
+        case GAME_STATE_SERVERLIST:
+            return "server-list";
+        case GAME_STATE_LOBBY:
+            return "lobby";
+        case GAME_STATE_CREATEPLAYER:
+            return "create-player";
+        case GAME_STATE_GAME:
+            return "game";
+        case GAME_STATE_LOADING:
+            return "loading";
+        case GAME_STATE_RECONNECT:
+            return "reconnect";
+        case GAME_STATE_RELOGIN:
+            return "relogin";
+        default:
+            return "unknown";
     }
 }
 
@@ -113,7 +126,9 @@ bool widgetRect(const std::string& path, ScreenRect& out) {
     return true;
 }
 
-std::string logPath() { return Log::GetInstance()->path(); }
+std::string logPath() {
+    return Log::GetInstance()->path();
+}
 
 std::string resourceFolder() {
     GameScene* scene = GameScene::GetScene();
@@ -122,7 +137,9 @@ std::string resourceFolder() {
     return updater->getResRoot() + updater->getDestRelativePath() + "/";
 }
 
-std::string resourceProblem() { return eng::FileUtils::getInstance()->resourceRootProblem(); }
+std::string resourceProblem() {
+    return eng::FileUtils::getInstance()->resourceRootProblem();
+}
 
 }  // namespace hostq
 
@@ -134,12 +151,14 @@ JNIEXPORT jint JNICALL Java_com_brelmonto_tolvane_HostQueries_gameState(JNIEnv*,
     return hostq::gameState();
 }
 
-JNIEXPORT jstring JNICALL Java_com_brelmonto_tolvane_HostQueries_gameStateName(JNIEnv* env, jclass, jint state) {
+JNIEXPORT jstring JNICALL Java_com_brelmonto_tolvane_HostQueries_gameStateName(JNIEnv* env, jclass,
+                                                                               jint state) {
     return eng::JniHelper::newStringUTF(env, hostq::gameStateName(state));
 }
 
 // {x, y, width, height} in whole view pixels, or null when the widget is not shown.
-JNIEXPORT jintArray JNICALL Java_com_brelmonto_tolvane_HostQueries_widgetRect(JNIEnv* env, jclass, jstring path) {
+JNIEXPORT jintArray JNICALL Java_com_brelmonto_tolvane_HostQueries_widgetRect(JNIEnv* env, jclass,
+                                                                              jstring path) {
     hostq::ScreenRect r;
     if (!path || !hostq::widgetRect(eng::JniHelper::jstring2string(env, path), r)) return nullptr;
     const jint values[4] = {static_cast<jint>(r.x), static_cast<jint>(r.y), static_cast<jint>(r.width),

@@ -19,9 +19,8 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* reserved) {
     return JNI_VERSION_1_4;
 }
 
-JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeInit(JNIEnv* env, jobject thiz,
-                                                                                   jint w, jint h,
-                                                                                   jstring externalStoragePath) {
+JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeInit(
+    JNIEnv* env, jobject thiz, jint w, jint h, jstring externalStoragePath) {
     initGoogleBreakPad();
 
     // Only the first call makes the application object; a later one comes after the GL
@@ -36,7 +35,8 @@ JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeI
     }
     eng::GLView::sharedOpenGLView()->setFrameSize(static_cast<float>(w), static_cast<float>(h));
     s_app = new AppDelegate();
-    if (env && externalStoragePath) setAndroid_sdcardpath(eng::JniHelper::jstring2string(env, externalStoragePath));
+    if (env && externalStoragePath)
+        setAndroid_sdcardpath(eng::JniHelper::jstring2string(env, externalStoragePath));
     eng::Application::getInstance()->run();
 }
 

@@ -12,9 +12,13 @@ CRebateCfgHooks& rebateHooks() {
 }
 }  // namespace
 
-void CRebateCfg::setHooks(const CRebateCfgHooks& hooks) { rebateHooks() = hooks; }
+void CRebateCfg::setHooks(const CRebateCfgHooks& hooks) {
+    rebateHooks() = hooks;
+}
 
-const CRebateCfgHooks& CRebateCfg::hooks() { return rebateHooks(); }
+const CRebateCfgHooks& CRebateCfg::hooks() {
+    return rebateHooks();
+}
 
 CRebateCfg* CRebateCfg::instance() {
     static CRebateCfg cfg;

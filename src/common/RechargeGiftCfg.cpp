@@ -49,9 +49,13 @@ bool sort_by_need_recharged(const CGiftInfo* a, const CGiftInfo* b) {
     return a && b && a->ammount < b->ammount;
 }
 
-void CRechargeGift::setHooks(const CRechargeGiftHooks& hooks) { giftHooks() = hooks; }
+void CRechargeGift::setHooks(const CRechargeGiftHooks& hooks) {
+    giftHooks() = hooks;
+}
 
-const CRechargeGiftHooks& CRechargeGift::hooks() { return giftHooks(); }
+const CRechargeGiftHooks& CRechargeGift::hooks() {
+    return giftHooks();
+}
 
 CRechargeGift* CRechargeGift::instance() {
     static CRechargeGift cfg;

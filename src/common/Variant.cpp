@@ -5,7 +5,9 @@
 #include "protocol/player.h"
 
 namespace {
-int maskBit(int value, int bit) { return static_cast<int>(static_cast<unsigned>(value) & (1u << bit)); }
+int maskBit(int value, int bit) {
+    return static_cast<int>(static_cast<unsigned>(value) & (1u << bit));
+}
 
 VariantHooks& variantHooks() {
     static VariantHooks hooks;
@@ -15,15 +17,21 @@ VariantHooks& variantHooks() {
 constexpr int kServerTimeVariable = 22;
 }  // namespace
 
-void Variant::setHooks(const VariantHooks& hooks) { variantHooks() = hooks; }
-const VariantHooks& Variant::hooks() { return variantHooks(); }
+void Variant::setHooks(const VariantHooks& hooks) {
+    variantHooks() = hooks;
+}
+const VariantHooks& Variant::hooks() {
+    return variantHooks();
+}
 
 Variant* Variant::instance() {
     static Variant s_instance;
     return &s_instance;
 }
 
-Variant::Variant() { Uninitialize(); }
+Variant::Variant() {
+    Uninitialize();
+}
 
 int Variant::getPlayerVariant(int index) const {
     if (index < 1 || index >= kPlayerCount) return 0;
@@ -55,7 +63,9 @@ void Variant::setWorldVariant(int index, int value) {
     m_values[kPlayerCount + index] = value;
 }
 
-void Variant::Uninitialize() { std::memset(m_values, 0, sizeof(m_values)); }
+void Variant::Uninitialize() {
+    std::memset(m_values, 0, sizeof(m_values));
+}
 
 // Pairs are stored in list order, so a later pair for the same index wins; the setters drop
 // indices outside the kind's range.
@@ -64,7 +74,8 @@ void pk::OnGS2U_VariantDataSet(pk::GS2U_VariantDataSet* msg) {
     for (const pk::VariantData& d : msg->variants) {
         if (msg->kind == 1) {
             v->setPlayerVariant(d.index, d.value);
-            if (d.index == kServerTimeVariable && variantHooks().serverTime) variantHooks().serverTime(d.value);
+            if (d.index == kServerTimeVariable && variantHooks().serverTime)
+                variantHooks().serverTime(d.value);
         } else if (msg->kind == 2)
             v->setWorldVariant(d.index, d.value);
     }

@@ -13,7 +13,9 @@ void changeToIntro() {
     if (GameScene* scene = GameScene::GetScene()) scene->ChangeState(GAME_STATE_CUTSCENE);
 }
 
-ImageCenter* images() { return Singleton<ImageCenter, Tag_Singleton_Auto>::instance(); }
+ImageCenter* images() {
+    return Singleton<ImageCenter, Tag_Singleton_Auto>::instance();
+}
 
 // The widget colour carries the alpha down to every widget of the panel; the engine node's
 // own opacity reaches none of them.
@@ -22,7 +24,9 @@ void setAlpha(UI* root, int alpha) {
 }
 }  // namespace
 
-CZhongGaoState::~CZhongGaoState() { OnDestroy(); }
+CZhongGaoState::~CZhongGaoState() {
+    OnDestroy();
+}
 
 void CZhongGaoState::EnterState() {
     // The layout's picture widget draws this single picture.

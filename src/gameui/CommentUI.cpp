@@ -43,8 +43,12 @@ void hide(UI* ui) {
 }
 
 // Row ids travel as callback data.
-void* idData(int id) { return reinterpret_cast<void*>(static_cast<intptr_t>(id)); }
-int dataId(void* data) { return static_cast<int>(reinterpret_cast<intptr_t>(data)); }
+void* idData(int id) {
+    return reinterpret_cast<void*>(static_cast<intptr_t>(id));
+}
+int dataId(void* data) {
+    return static_cast<int>(reinterpret_cast<intptr_t>(data));
+}
 
 void sendShare(int id) {
     pk::U2GS_Share share;
@@ -54,15 +58,22 @@ void sendShare(int id) {
 
 }  // namespace
 
-void CCommentUI::setLinkOpener(LinkOpener opener) { g_open = opener ? opener : &openLater; }
+void CCommentUI::setLinkOpener(LinkOpener opener) {
+    g_open = opener ? opener : &openLater;
+}
 
 int CCommentUI::shareType(int id) {
     switch (id) {
-        case 1: return 4;
-        case 2: return 5;
-        case 3: return 6;
-        case 4: return 11;
-        default: return 0;
+        case 1:
+            return 4;
+        case 2:
+            return 5;
+        case 3:
+            return 6;
+        case 4:
+            return 11;
+        default:
+            return 0;
     }
 }
 
@@ -117,7 +128,8 @@ void CCommentUI::init() {
         m_clicked[n - 1] = false;
     }
     for (int k = n + 1; k <= kEntries; ++k) {
-        for (const char* f : {"title_lingqu%d", "tzbuttonz%d", "itembuttonz%d", "icon%d", "null%d", "GridBase%d"})
+        for (const char* f :
+             {"title_lingqu%d", "tzbuttonz%d", "itembuttonz%d", "icon%d", "null%d", "GridBase%d"})
             hide(part(m_root, f, k));
     }
     m_initialised = true;
@@ -140,7 +152,8 @@ void CCommentUI::setItem(int n, int itemId, int count) {
         icon->setPosition(0, 2);
         icon->setIgnoreTouch(true);
         cell->addChild(icon, 0);
-        icon->setPosition((cell->getWidth() - icon->getWidth()) / 2, (cell->getHeight() - icon->getHeight()) / 2);
+        icon->setPosition((cell->getWidth() - icon->getWidth()) / 2,
+                          (cell->getHeight() - icon->getHeight()) / 2);
         icon->setImage("Icon/ItemIcon/" + item->iconFile, false);
     }
     cell->setTag(itemId);
@@ -167,7 +180,8 @@ void CCommentUI::show(bool visible) {
 void CCommentUI::updateAward() {
     for (const auto& [id, row] : CCommentCfg::instance()->getCommentDataMap()) {
         // Any set bit counts: bit 31 masks to a negative value.
-        const bool done = Variant::instance()->getPlayerVariantFlag(row.playerVariant, row.playerVariantBit) != 0;
+        const bool done =
+            Variant::instance()->getPlayerVariantFlag(row.playerVariant, row.playerVariantBit) != 0;
         for (int n = 1; n <= kEntries; ++n) {
             UI* title = part(m_root, "title_lingqu%d", n);
             if (title && title->getTag() == id) title->setVisible(done);
@@ -178,7 +192,9 @@ void CCommentUI::updateAward() {
     // The main screen's rating button (short button 3) is hidden here once the main HUD exists.
 }
 
-void CCommentUI::onClose(UI*, void*) { Instace()->show(false); }
+void CCommentUI::onClose(UI*, void*) {
+    Instace()->show(false);
+}
 
 void CCommentUI::onComment(UI* ui, void* data) {
     const int id = dataId(data);
@@ -193,7 +209,9 @@ void CCommentUI::onComment(UI* ui, void* data) {
     g_open(kLinkPauseMs, web);
 }
 
-void CCommentUI::onAward(UI*, void* data) { sendShare(dataId(data)); }
+void CCommentUI::onAward(UI*, void* data) {
+    sendShare(dataId(data));
+}
 
 void CCommentUI::onShowTips(UI* ui, void*) {
     if (!ui) return;

@@ -22,8 +22,12 @@ std::string& hostSetting() {
 
 }  // namespace
 
-void CGameRuleUIForKaKao::setCommunityHost(const std::string& host) { hostSetting() = host; }
-const std::string& CGameRuleUIForKaKao::communityHost() { return hostSetting(); }
+void CGameRuleUIForKaKao::setCommunityHost(const std::string& host) {
+    hostSetting() = host;
+}
+const std::string& CGameRuleUIForKaKao::communityHost() {
+    return hostSetting();
+}
 
 CGameRuleUIForKaKao* CGameRuleUIForKaKao::object() {
     static CGameRuleUIForKaKao* panel = [] {
@@ -109,7 +113,9 @@ void CGameRuleUIForKaKao::UnInit() {
     m_lastAddress.clear();
 }
 
-void CGameRuleUIForKaKao::release() { object()->UnInit(); }
+void CGameRuleUIForKaKao::release() {
+    object()->UnInit();
+}
 
 void CGameRuleUIForKaKao::setAgreeTagShow() {
     if (m_agreeMark) m_agreeMark->setVisible(m_agreeTag);
@@ -119,7 +125,8 @@ void CGameRuleUIForKaKao::setAgreeTagShow() {
 void CGameRuleUIForKaKao::setURL(int page) {
     std::string address;
     if (page == URLType_GameRule || page == URLType_PlayerRule) {
-        address = communityHost() + (page == URLType_GameRule ? "/m/community/view/999/1" : "/m/community/view/998/1");
+        address = communityHost() +
+                  (page == URLType_GameRule ? "/m/community/view/999/1" : "/m/community/view/998/1");
         if (m_next1) m_next1->setVisible(page == URLType_GameRule);
         if (m_next2) m_next2->setVisible(page == URLType_PlayerRule);
     }

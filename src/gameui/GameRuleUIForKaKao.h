@@ -69,11 +69,11 @@ private:
     bool m_init = false;
     int m_webX = 0, m_webY = 0, m_webW = 0, m_webH = 0;
     UI* m_panel = nullptr;
-    UI* m_agree = nullptr;      // "login_name041", tag 1
-    UI* m_disagree = nullptr;   // "login_name042", tag 0
-    UI* m_agreeMark = nullptr;  // "login_choose1"
+    UI* m_agree = nullptr;         // "login_name041", tag 1
+    UI* m_disagree = nullptr;      // "login_name042", tag 0
+    UI* m_agreeMark = nullptr;     // "login_choose1"
     UI* m_disagreeMark = nullptr;  // "login_choose2"
-    UI* m_next1 = nullptr;      // "button_32", tag 0
-    UI* m_next2 = nullptr;      // "button_31", tag 1
+    UI* m_next1 = nullptr;         // "button_32", tag 0
+    UI* m_next2 = nullptr;         // "button_31", tag 1
     std::string m_lastAddress;
 };

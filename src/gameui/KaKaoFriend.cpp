@@ -30,7 +30,9 @@ std::string format(const char* fmt, long long v) {
     return text;
 }
 
-void tip(const std::string& text) { MessageTips::instance()->showMessageTips(text); }
+void tip(const std::string& text) {
+    MessageTips::instance()->showMessageTips(text);
+}
 
 UI* addRow(UI* list, const char* file, int n, int x) {
     if (!list) return nullptr;
@@ -93,7 +95,8 @@ void CKaKaoFriend::Init() {
             b->setEvent(TEventType_TouchEnded, &KaKaoPageBtn, nullptr);
         }
     }
-    if (UI* close = m_mainUI->findUI("MailClose")) close->setEvent(TEventType_TouchEnded, &ClosePanel, nullptr);
+    if (UI* close = m_mainUI->findUI("MailClose"))
+        close->setEvent(TEventType_TouchEnded, &ClosePanel, nullptr);
 
     pk::U2GS_getKakaoRank request;
     for (const auto& [key, entry] : CKakaoBaseInfo::instance()->GetKakaoBaseList()) {
@@ -112,7 +115,8 @@ void CKaKaoFriend::LoadHeadIcon() {
     tool->addDownLoader();
     // Entries without an address have nothing to fetch.
     for (const KakaoBaseData& e : CKakaoBaseInfo::instance()->GetKakaoBaseVector())
-        if (!e.m_imageUrl.empty() && !e.m_iconPath.empty()) tool->AsyDownloadcurl(e.m_imageUrl, e.m_iconPath, &noop, &noop);
+        if (!e.m_imageUrl.empty() && !e.m_iconPath.empty())
+            tool->AsyDownloadcurl(e.m_imageUrl, e.m_iconPath, &noop, &noop);
     tool->postCommand();
 }
 
@@ -125,7 +129,8 @@ void CKaKaoFriend::UnInit() {
 void CKaKaoFriend::release() {
     CKaKaoFriend* panel = object();
     panel->UnInit();
-    panel->m_mainUI = panel->m_inviteList = panel->m_rankList = panel->m_receiveList = panel->m_awardPage = nullptr;
+    panel->m_mainUI = panel->m_inviteList = panel->m_rankList = panel->m_receiveList = panel->m_awardPage =
+        nullptr;
 }
 
 void CKaKaoFriend::Show(bool show) {
@@ -151,12 +156,23 @@ void CKaKaoFriend::SwitchPage(int page) {
     if (m_awardPage) m_awardPage->setVisible(page == KaKaoFriendPage_Award);
     if (m_receiveList) m_receiveList->setVisible(page == KaKaoFriendPage_Receive);
     switch (page) {
-        case KaKaoFriendPage_Invite: UpdateInvitePage(); break;
-        case KaKaoFriendPage_Ranking: UpdatePresentPage(); break;
-        case KaKaoFriendPage_Award: UpdateAwardPage(); break;
-        case KaKaoFriendPage_Receive: UpdaterReceivePage(); break;
-        case KaKaoFriendPage_Close: Show(false); break;
-        default: break;
+        case KaKaoFriendPage_Invite:
+            UpdateInvitePage();
+            break;
+        case KaKaoFriendPage_Ranking:
+            UpdatePresentPage();
+            break;
+        case KaKaoFriendPage_Award:
+            UpdateAwardPage();
+            break;
+        case KaKaoFriendPage_Receive:
+            UpdaterReceivePage();
+            break;
+        case KaKaoFriendPage_Close:
+            Show(false);
+            break;
+        default:
+            break;
     }
 }
 
@@ -166,7 +182,9 @@ void CKaKaoFriend::ClearData() {
     clearList(m_receiveList);
 }
 
-void CKaKaoFriend::UpdateInvitePage() { drawInviteRows(true); }
+void CKaKaoFriend::UpdateInvitePage() {
+    drawInviteRows(true);
+}
 
 void CKaKaoFriend::drawInviteRows(bool skipPlayers) {
     clearList(m_inviteList);
@@ -272,7 +290,8 @@ void CKaKaoFriend::UpdaterReceivePage() {
             b->setName(g.kakaoUserId);
             b->setEvent(TEventType_TouchEnded, &SendToGetGift, nullptr);
         }
-        setHead(row->findUI("null1"), kakao->GetIconNameByKakaoId(g.kakaoUserId), classHead(g.playerClass, g.playerSex));
+        setHead(row->findUI("null1"), kakao->GetIconNameByKakaoId(g.kakaoUserId),
+                classHead(g.playerClass, g.playerSex));
     }
 }
 
@@ -331,7 +350,9 @@ void CKaKaoFriend::KaKaoPageBtn(UI* ui, void*) {
     if (ui) Instance()->SwitchPage(ui->getTag());
 }
 
-void CKaKaoFriend::ClosePanel(UI*, void*) { Instance()->Show(false); }
+void CKaKaoFriend::ClosePanel(UI*, void*) {
+    Instance()->Show(false);
+}
 
 void CKaKaoFriend::SendToInvite(UI* ui, void*) {
     if (!ui) return;
@@ -343,7 +364,8 @@ void CKaKaoFriend::SendToInvite(UI* ui, void*) {
 void CKaKaoFriend::SendToFriendGift(UI* ui, void*) {
     if (!ui) return;
     CKaKaoFriend* panel = Instance();
-    if (const pk::platRankInfo* row = panel->GetPlatRankInfoByPlayerId(static_cast<long long>(ui->getParam64()))) {
+    if (const pk::platRankInfo* row =
+            panel->GetPlatRankInfoByPlayerId(static_cast<long long>(ui->getParam64()))) {
         auto& map = CKakaoBaseInfo::instance()->GetKakaoBaseList();
         auto it = map.find(row->kakaoUserId);
         if (it != map.end() && it->second.m_messageBlocked) {
@@ -351,8 +373,8 @@ void CKaKaoFriend::SendToFriendGift(UI* ui, void*) {
             return;
         }
     }
-    MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(3468), MessageBoxUI::kYesNo, &gSendToFriendGift,
-                               ui, nullptr, 34);
+    MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(3468), MessageBoxUI::kYesNo,
+                               &gSendToFriendGift, ui, nullptr, 34);
 }
 
 void CKaKaoFriend::SendToGetGift(UI* ui, void*) {
@@ -391,9 +413,9 @@ void gSendToFriendGift(enMSG, void*, void*) {
 std::string kakaoLinkStatusText(int status, bool gift) {
     static constexpr struct {
         int status, text;
-    } kTexts[] = {{8, 3472},    {10, 3473},   {-9798, 3474}, {-1000, 3475}, {-451, 3476}, {-400, 3477},
-                  {-200, 3478}, {-100, 3479}, {-32, 3480},   {-31, 3481},   {-30, 3482},  {-17, 3483},
-                  {-16, 3484},  {-15, 3485},  {-10, 3486}};
+    } kTexts[] = {{8, 3472},    {10, 3473},   {-9798, 3474}, {-1000, 3475}, {-451, 3476},
+                  {-400, 3477}, {-200, 3478}, {-100, 3479},  {-32, 3480},   {-31, 3481},
+                  {-30, 3482},  {-17, 3483},  {-16, 3484},   {-15, 3485},   {-10, 3486}};
     if (status == 0) return "";
     if (gift && status == -500) return CText::GetText(3491);
     for (const auto& t : kTexts)
@@ -409,10 +431,18 @@ std::string kakaoReplyText(KakaoReply reply, int result) {
     const int* texts = kInvite;
     int count = 3;
     switch (reply) {
-        case KakaoReply::Invite: break;
-        case KakaoReply::Gift: texts = kGift; break;
-        case KakaoReply::Award: texts = kAward; count = 5; break;
-        case KakaoReply::GetGift: texts = kGetGift; break;
+        case KakaoReply::Invite:
+            break;
+        case KakaoReply::Gift:
+            texts = kGift;
+            break;
+        case KakaoReply::Award:
+            texts = kAward;
+            count = 5;
+            break;
+        case KakaoReply::GetGift:
+            texts = kGetGift;
+            break;
     }
     if (result <= 0 && -result < count) return CText::GetText(texts[-result]);
     return format("MessageResult%lld", result);
@@ -424,7 +454,8 @@ namespace pk {
 
 void OnGS2U_platRank(GS2U_platRank* msg) {
     if (!msg) return;
-    Log::GetInstance()->debug_out("=========KaKao OnGS2U_platRank %d ", static_cast<int>(msg->ranking.size()));
+    Log::GetInstance()->debug_out("=========KaKao OnGS2U_platRank %d ",
+                                  static_cast<int>(msg->ranking.size()));
     CKaKaoFriend::Instance()->SetRandData(&msg->ranking);
 }
 

@@ -21,7 +21,9 @@ CShowUIHooks& showHooks() {
     return hooks;
 }
 
-ImageCenter* images() { return Singleton<ImageCenter, Tag_Singleton_Auto>::instance(); }
+ImageCenter* images() {
+    return Singleton<ImageCenter, Tag_Singleton_Auto>::instance();
+}
 
 void show(UI* ui, bool on) {
     if (ui) ui->setVisible(on);
@@ -29,17 +31,25 @@ void show(UI* ui, bool on) {
 
 }  // namespace
 
-void CShowUI::setHooks(const CShowUIHooks& hooks) { showHooks() = hooks; }
-const CShowUIHooks& CShowUI::hooks() { return showHooks(); }
+void CShowUI::setHooks(const CShowUIHooks& hooks) {
+    showHooks() = hooks;
+}
+const CShowUIHooks& CShowUI::hooks() {
+    return showHooks();
+}
 
 CShowUI* CShowUI::object() {
     static CShowUI* card = new CShowUI();
     return card;
 }
 
-CShowUI* CShowUI::Instance() { return object(); }
+CShowUI* CShowUI::Instance() {
+    return object();
+}
 
-void CShowUI::Uninit() { *object() = CShowUI(); }
+void CShowUI::Uninit() {
+    *object() = CShowUI();
+}
 
 void CShowUI::Show() {
     images()->LoadResource(kPack);
@@ -106,8 +116,10 @@ void CShowUI::SetPlayerInfo() {
         char text[32];
         if (UI* fight = m_root->findUI("null2")) {
             std::snprintf(text, sizeof text, "%d", hero.fightPoints);
-            fight->setText(text, 24, eng::Size(static_cast<float>(fight->getWidth()), static_cast<float>(fight->getHeight())),
-                           20, "Font/1.fnt", false);
+            fight->setText(
+                text, 24,
+                eng::Size(static_cast<float>(fight->getWidth()), static_cast<float>(fight->getHeight())), 20,
+                "Font/1.fnt", false);
         }
         if (UI* name = m_root->findUI("null11")) name->setText(hero.name);
         if (UI* level = m_root->findUI("null12")) {
@@ -115,7 +127,8 @@ void CShowUI::SetPlayerInfo() {
             level->setText(text);
         }
     }
-    if (UI* server = m_root->findUI("null13")) server->setText(showHooks().serverName ? showHooks().serverName() : std::string());
+    if (UI* server = m_root->findUI("null13"))
+        server->setText(showHooks().serverName ? showHooks().serverName() : std::string());
 }
 
 void CShowUI::TakePhotoUpate(float dt) {
@@ -125,7 +138,8 @@ void CShowUI::TakePhotoUpate(float dt) {
             if (m_timer < kCaptureAfter) return;
             int ignored = 0;
             // Without the Java method the capture is tried again next frame.
-            if (javacall::tryCallInt(JAVA_SITE, javacall::kC2JavaClass, "shareScreenCapture", "()I", &ignored)) {
+            if (javacall::tryCallInt(JAVA_SITE, javacall::kC2JavaClass, "shareScreenCapture", "()I",
+                                     &ignored)) {
                 m_timer = 0.f;
                 m_photoState = Photo_Taken;
             }
@@ -156,4 +170,6 @@ void CShowUI::onBtnToShare(UI* ui, void*) {
     if (method) javacall::callVoid(JAVA_SITE, javacall::kThirdPartSdkClass, method, "()V");
 }
 
-void CShowUI::onBtnCloseShowUI(UI*, void*) { Instance()->ShowMainUI(false); }
+void CShowUI::onBtnCloseShowUI(UI*, void*) {
+    Instance()->ShowMainUI(false);
+}

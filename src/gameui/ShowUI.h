@@ -51,7 +51,7 @@ private:
 
     bool m_initialised = false;
     UI* m_root = nullptr;
-    UI* m_share[2] = {};  // "button_31" tag 0, "button_32" tag 1
+    UI* m_share[2] = {};    // "button_31" tag 0, "button_32" tag 1
     UI* m_cover = nullptr;  // "NPCCover11"
     UI* m_close = nullptr;  // "CloseButton1"
     float m_timer = 0.f;

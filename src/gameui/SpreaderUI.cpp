@@ -37,8 +37,12 @@ std::string& shareBuffer() {
     return text;
 }
 
-void* asData(int v) { return reinterpret_cast<void*>(static_cast<intptr_t>(v)); }
-int fromData(void* d) { return static_cast<int>(reinterpret_cast<intptr_t>(d)); }
+void* asData(int v) {
+    return reinterpret_cast<void*>(static_cast<intptr_t>(v));
+}
+int fromData(void* d) {
+    return static_cast<int>(reinterpret_cast<intptr_t>(d));
+}
 
 // Texts with one "%d" or a "%d" and a "%s", formatted safely from the pool.
 std::string formatText(int textId, int number) {
@@ -58,7 +62,9 @@ void show(UI* ui, bool on) {
     if (ui) ui->setVisible(on);
 }
 
-void tip(int textId) { MessageTips::instance()->showMessageTips(CText::GetText(textId)); }
+void tip(int textId) {
+    MessageTips::instance()->showMessageTips(CText::GetText(textId));
+}
 
 void fillCell(UI* cell, int itemId, int count) {
     if (!cell) return;
@@ -82,9 +88,15 @@ void fillCell(UI* cell, int itemId, int count) {
 
 }  // namespace
 
-void spreaderUI::setHooks(const SpreaderUIHooks& hooks) { spreaderHooks() = hooks; }
-const SpreaderUIHooks& spreaderUI::hooks() { return spreaderHooks(); }
-const std::string& spreaderUI::shareText() { return shareBuffer(); }
+void spreaderUI::setHooks(const SpreaderUIHooks& hooks) {
+    spreaderHooks() = hooks;
+}
+const SpreaderUIHooks& spreaderUI::hooks() {
+    return spreaderHooks();
+}
+const std::string& spreaderUI::shareText() {
+    return shareBuffer();
+}
 
 spreaderUI* spreaderUI::object() {
     static spreaderUI* panel = new spreaderUI();
@@ -132,7 +144,8 @@ void spreaderUI::Init() {
             m_pageBtn[i]->setTag(i);
         }
     }
-    if (UI* close = m_root->findUI("CloseButton1")) close->setEvent(TEventType_TouchEnded, &OnSpreaderCloseBtnUP, nullptr);
+    if (UI* close = m_root->findUI("CloseButton1"))
+        close->setEvent(TEventType_TouchEnded, &OnSpreaderCloseBtnUP, nullptr);
 
     m_page0 = m_root->loadChild("YQM_YQList1.ui");
     m_page1 = m_root->loadChild("YQM_JSList1.ui");
@@ -146,8 +159,10 @@ void spreaderUI::Init() {
         m_codeBox->setOnlyNumber(true);
         m_codeBox->setMaxCharCount(20);
     }
-    if (UI* b = m_page1->findUI("button31")) b->setEvent(TEventType_TouchEnded, &OnSpreaderAgreeYQBtnUP, nullptr);
-    if (UI* b = m_page1->findUI("button32")) b->setEvent(TEventType_TouchEnded, &OnSpreaderAddBYQFriendUP, nullptr);
+    if (UI* b = m_page1->findUI("button31"))
+        b->setEvent(TEventType_TouchEnded, &OnSpreaderAgreeYQBtnUP, nullptr);
+    if (UI* b = m_page1->findUI("button32"))
+        b->setEvent(TEventType_TouchEnded, &OnSpreaderAddBYQFriendUP, nullptr);
     if (UI* note = m_page1->findUI("null2")) note->setText(CText::GetText(2597));
     buildEntries(m_page1, false);
 
@@ -161,7 +176,8 @@ void spreaderUI::Init() {
                 close->setEvent(TEventType_TouchEnded, &OnSpreaderFriendCloseBtnUP, nullptr);
             for (int i = 0; i < 7; ++i) {
                 m_shareBtn[i] = m_share->findUI(kShareButtons[i]);
-                if (m_shareBtn[i]) m_shareBtn[i]->setEvent(TEventType_TouchEnded, &OnShareToUrlBtnUp, asData(i));
+                if (m_shareBtn[i])
+                    m_shareBtn[i]->setEvent(TEventType_TouchEnded, &OnShareToUrlBtnUp, asData(i));
             }
         }
     }
@@ -179,8 +195,8 @@ void spreaderUI::buildEntries(UI* page, bool inviter) {
         y -= kEntryStep;
         entry->setTag(row.id);
         if (UI* b = entry->findUI("button32"))
-            b->setEvent(TEventType_TouchEnded, inviter ? &OnSpreaderGetYaoQingBtnUP : &OnSpreaderGetBeiYaoQingBtnUP,
-                        asData(row.id));
+            b->setEvent(TEventType_TouchEnded,
+                        inviter ? &OnSpreaderGetYaoQingBtnUP : &OnSpreaderGetBeiYaoQingBtnUP, asData(row.id));
         if (UI* b = entry->findUI("button42"))
             b->setEvent(TEventType_TouchEnded,
                         inviter ? &OnSpreaderCanNotgetYaoQingBtnUP : &OnSpreaderCanNotGetBeiYaoQingBtnUP,
@@ -209,7 +225,9 @@ void spreaderUI::Close() {
     show(m_root, false);
 }
 
-void spreaderUI::CloseFriendUI() { show(m_share, false); }
+void spreaderUI::CloseFriendUI() {
+    show(m_share, false);
+}
 
 void spreaderUI::SwitchPage(int page) {
     for (int i = 0; i < 2; ++i) {
@@ -269,7 +287,8 @@ void spreaderUI::UpdateUI() {
         }
     } else if (m_page == eSpeader_Invited && m_page1) {
         const bool hasInviter = !m_info.inviterName.empty();
-        for (const char* name : {"button31", "null3", "InputBox1", "null4"}) show(m_page1->findUI(name), !hasInviter);
+        for (const char* name : {"button31", "null3", "InputBox1", "null4"})
+            show(m_page1->findUI(name), !hasInviter);
         show(m_page1->findUI("null1"), hasInviter);
         show(m_page1->findUI("button32"), hasInviter);
         if (hasInviter) {
@@ -298,7 +317,10 @@ void spreaderUI::OpenFriendUI() {
     m_share->setVisible(true);
     char code[16];
     std::snprintf(code, sizeof code, "%d", m_info.ownCode);
-    std::string text = replaceFirst(replaceFirst(CText::GetText(2599), "%s", spreaderHooks().serverName ? spreaderHooks().serverName() : std::string()), "%d", code);
+    std::string text =
+        replaceFirst(replaceFirst(CText::GetText(2599), "%s",
+                                  spreaderHooks().serverName ? spreaderHooks().serverName() : std::string()),
+                     "%d", code);
     if (text.size() > kShareMax) text.resize(kShareMax);
     shareBuffer() = text;
     if (UI* line = m_share->findUI("null1")) {
@@ -325,12 +347,16 @@ void spreaderUI::OnAddYQFriend() {
 
 namespace {
 void resultTip(int result, int first) {
-    if (result == 1) tip(first);
-    else if (result <= -1 && result >= -4) tip(first - result);
+    if (result == 1)
+        tip(first);
+    else if (result <= -1 && result >= -4)
+        tip(first - result);
 }
 }  // namespace
 
-void spreaderUI::OnGS2U_Spreader(const pk::GS2U_Spreader& msg) { resultTip(msg.result, 2578); }
+void spreaderUI::OnGS2U_Spreader(const pk::GS2U_Spreader& msg) {
+    resultTip(msg.result, 2578);
+}
 
 void spreaderUI::OnGS2U_SpreaderInviteInfo(const pk::GS2U_SpreaderInviteInfo& msg) {
     m_info = msg;
@@ -358,10 +384,18 @@ void spreaderUI::OnGS2U_SpreaderInviteedGetAward(const pk::GS2U_SpreaderInviteed
 void OnSpreaderPageBtnUP(UI* ui, void*) {
     if (ui) spreaderUI::Instance()->SwitchPage(ui->getTag());
 }
-void OnSpreaderCloseBtnUP(UI*, void*) { spreaderUI::Instance()->Close(); }
-void OnSpreaderYQBtnUP(UI*, void*) { spreaderUI::Instance()->OpenFriendUI(); }
-void OnSpreaderAgreeYQBtnUP(UI*, void*) { spreaderUI::Instance()->OnAgreeYQ(); }
-void OnSpreaderAddBYQFriendUP(UI*, void*) { spreaderUI::Instance()->OnAddYQFriend(); }
+void OnSpreaderCloseBtnUP(UI*, void*) {
+    spreaderUI::Instance()->Close();
+}
+void OnSpreaderYQBtnUP(UI*, void*) {
+    spreaderUI::Instance()->OpenFriendUI();
+}
+void OnSpreaderAgreeYQBtnUP(UI*, void*) {
+    spreaderUI::Instance()->OnAgreeYQ();
+}
+void OnSpreaderAddBYQFriendUP(UI*, void*) {
+    spreaderUI::Instance()->OnAddYQFriend();
+}
 void OnSpreaderGetYaoQingBtnUP(UI*, void* data) {
     pk::U2GS_SpreaderInviteGetAward msg;
     msg.rewardId = fromData(data);
@@ -377,7 +411,9 @@ void OnSpreaderCanNotGetBeiYaoQingBtnUP(UI*, void*) {}
 void OnSpreaderItemClick(UI*, void*) {
     // The item tips open at the cell once the tips panel exists.
 }
-void OnSpreaderFriendCloseBtnUP(UI*, void*) { spreaderUI::Instance()->CloseFriendUI(); }
+void OnSpreaderFriendCloseBtnUP(UI*, void*) {
+    spreaderUI::Instance()->CloseFriendUI();
+}
 void OnShareToUrlBtnUp(UI*, void* data) {
     javacall::callVoid(JAVA_SITE, javacall::kThirdPartSdkClass, "shareText", "(Ljava/lang/String;I)V",
                        spreaderUI::shareText(), fromData(data));

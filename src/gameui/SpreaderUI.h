@@ -92,6 +92,6 @@ void OnShareToUrlBtnUp(UI* ui, void* data);
 // The hero's level and the chosen game server's name; the hero counts as level 0 and the name
 // as empty while an entry is empty.
 struct SpreaderUIHooks {
-    std::function<int()> heroLevel;  // owner: src/game/Actor/Hero
+    std::function<int()> heroLevel;           // owner: src/game/Actor/Hero
     std::function<std::string()> serverName;  // owner: src/common/GameScene
 };

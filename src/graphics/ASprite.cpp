@@ -329,8 +329,8 @@ void ASprite::Load(const unsigned char* data, size_t size) {
     if (offset >= 0) offset = LoadAnims(offset, data, size);
     if (offset < 0) {
         // A file that ends inside a section is refused whole rather than half read.
-        __android_log_print(ANDROID_LOG_ERROR, kLogTag, "ASprite::Load(%s) failed: the file ends inside a section",
-                            m_dataPath.c_str());
+        __android_log_print(ANDROID_LOG_ERROR, kLogTag,
+                            "ASprite::Load(%s) failed: the file ends inside a section", m_dataPath.c_str());
         resetData();
         return;
     }

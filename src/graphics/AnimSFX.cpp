@@ -4,7 +4,9 @@
 
 AnimSFX::AnimSFX() : m_animation(fxanim::create()) {}
 
-AnimSFX::~AnimSFX() { fxanim::destroy(m_animation); }
+AnimSFX::~AnimSFX() {
+    fxanim::destroy(m_animation);
+}
 
 void AnimSFX::Update(float dt) {
     ISFX::Update(dt);
@@ -20,6 +22,12 @@ void AnimSFX::SetPosition(float x, float y) {
     fxanim::setPosition(m_animation, x, y);
 }
 
-void AnimSFX::setScaleX(float scale) { fxanim::setScaleX(m_animation, scale); }
-void AnimSFX::setScaleY(float scale) { fxanim::setScaleY(m_animation, scale); }
-void AnimSFX::setScale(float scale) { fxanim::setScale(m_animation, scale); }
+void AnimSFX::setScaleX(float scale) {
+    fxanim::setScaleX(m_animation, scale);
+}
+void AnimSFX::setScaleY(float scale) {
+    fxanim::setScaleY(m_animation, scale);
+}
+void AnimSFX::setScale(float scale) {
+    fxanim::setScale(m_animation, scale);
+}

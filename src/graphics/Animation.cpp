@@ -88,17 +88,25 @@ DelayASpriteLoadManager* delayLoader() {
 
 // ---- matchers ----
 
-int Animation::GetBodyMatch(int anim, bool flying) { return flying ? flyRemap(anim) : anim; }
+int Animation::GetBodyMatch(int anim, bool flying) {
+    return flying ? flyRemap(anim) : anim;
+}
 
 int Animation::GetWeaponMatch(int anim, bool flying) {
     return flying ? flyRemap(anim) : lookup(tables().gear, anim);
 }
 
-int Animation::GetWingMatch(int anim, bool flying) { return GetWeaponMatch(anim, flying); }
+int Animation::GetWingMatch(int anim, bool flying) {
+    return GetWeaponMatch(anim, flying);
+}
 
-int Animation::GetHeadMatch(int anim, bool flying) { return GetWeaponMatch(anim, flying); }
+int Animation::GetHeadMatch(int anim, bool flying) {
+    return GetWeaponMatch(anim, flying);
+}
 
-int Animation::GetMountMatch(int anim, bool) { return lookup(tables().mount, anim); }
+int Animation::GetMountMatch(int anim, bool) {
+    return lookup(tables().mount, anim);
+}
 
 int Animation::GetPetMatch(int anim, bool flying) {
     if (!flying) return lookup(tables().pet, anim);
@@ -118,8 +126,8 @@ int Animation::GetPetMatch(int anim, bool flying) {
 }
 
 const Animation::AnimMatcher& Animation::Matcher() {
-    static const AnimMatcher m{{&GetBodyMatch, &GetWeaponMatch, &GetMountMatch, &GetWingMatch, &GetPetMatch,
-                                &GetHeadMatch}};
+    static const AnimMatcher m{
+        {&GetBodyMatch, &GetWeaponMatch, &GetMountMatch, &GetWingMatch, &GetPetMatch, &GetHeadMatch}};
     return m;
 }
 
@@ -136,14 +144,17 @@ Animation::~Animation() {
     delete m_wingPlayer;
 }
 
-int Animation::hostType() const { return m_host ? m_look.type : -1; }
+int Animation::hostType() const {
+    return m_host ? m_look.type : -1;
+}
 
-bool Animation::bodyLoaded() const { return m_parts[AnimPart_Body] && m_parts[AnimPart_Body]->IsDataLoaded(); }
+bool Animation::bodyLoaded() const {
+    return m_parts[AnimPart_Body] && m_parts[AnimPart_Body]->IsDataLoaded();
+}
 
 void Animation::queueBody() {
     ASprite* body = m_parts[AnimPart_Body];
-    if (body && m_host && !body->IsDataLoaded())
-        delayLoader()->AddDelayASpriteAndCallBack(body, m_look.id);
+    if (body && m_host && !body->IsDataLoaded()) delayLoader()->AddDelayASpriteAndCallBack(body, m_look.id);
 }
 
 bool Animation::flyingRider() const {
@@ -221,8 +232,8 @@ void Animation::AddASprite(ASprite* sprite, ACTORTYPE type) {
     }
 }
 
-void Animation::ChangeToReplaceASprite(IAnimaEventHandler* host, ASprite* real, ASprite* replacement, ACTORTYPE type,
-                                       GrayPart grayPart) {
+void Animation::ChangeToReplaceASprite(IAnimaEventHandler* host, ASprite* real, ASprite* replacement,
+                                       ACTORTYPE type, GrayPart grayPart) {
     if (!real || !replacement || real == replacement) return;
     m_host = host;
     real->retain();
@@ -333,7 +344,9 @@ void Animation::updateWingAnchors(bool flying) {
     }
 }
 
-void Animation::UpdateWingMaker() { updateWingAnchors(flyingRider()); }
+void Animation::UpdateWingMaker() {
+    updateWingAnchors(flyingRider());
+}
 
 void Animation::update(float dt) {
     ASprite* body = m_parts[AnimPart_Body];
@@ -442,7 +455,9 @@ bool Animation::GetAnimRectFast(eng::Rect& rect, int anim, AnimPart part) const 
 
 // ---- painting ----
 
-void Animation::draw() { draw(0, m_flyHeight, m_gray); }
+void Animation::draw() {
+    draw(0, m_flyHeight, m_gray);
+}
 
 void Animation::paintPart(ASprite* sprite, int anim, float x, float y, float scale, bool gray) const {
     sprite->PaintAFrame(anim, m_frame, x, y, m_flip, 0.f, 0.f, scale, scale, m_alpha, 0, gray);
@@ -459,7 +474,8 @@ void Animation::DrawWing(int x, int y, int flipFlags, int anim) {
     }
     const mark_info& a2 = m_wingAnchor[0];
     m_wingPlayer->SetAnim(anim, -1, false);
-    m_wingPlayer->SetPos(static_cast<float>((flipFlags & 1) ? x - a2.x : x + a2.x), static_cast<float>(y - a2.y));
+    m_wingPlayer->SetPos(static_cast<float>((flipFlags & 1) ? x - a2.x : x + a2.x),
+                         static_cast<float>(y - a2.y));
     m_wingPlayer->SetTransform(flipFlags ^ (mirror ? 1 : 0));
     m_wingPlayer->SetAlpha(m_alpha);
     m_wingPlayer->Render();
@@ -474,7 +490,8 @@ void Animation::draw(int x, int y, bool gray) {
     if (m_mixIntensity > 0.f) body->SetMixColor(m_mixColor, m_mixIntensity);
 
     const int type = hostType();
-    if (type == ACTORTYPE_MONSTER || type == ACTORTYPE_PLAYER || type == ACTORTYPE_PET || type == ACTORTYPE_HERO)
+    if (type == ACTORTYPE_MONSTER || type == ACTORTYPE_PLAYER || type == ACTORTYPE_PET ||
+        type == ACTORTYPE_HERO)
         m_bodyMarker = body->CheckMarkExs(m_anim, m_frame);
 
     const float fx = static_cast<float>(x);
@@ -540,8 +557,8 @@ void Animation::draw(int x, int y, bool gray) {
         switch (part) {
             case AnimPart_Mount:
                 if (m_anim == 33 || (m_anim == 34 && isPlayer))
-                    paintPart(s, partAnim, m_sex != 0 ? fx + 50.f : fx - 50.f, static_cast<float>(y + 50), mountScale,
-                              gray);
+                    paintPart(s, partAnim, m_sex != 0 ? fx + 50.f : fx - 50.f, static_cast<float>(y + 50),
+                              mountScale, gray);
                 else if (m_anim != 34)
                     paintPart(s, partAnim, fx, static_cast<float>(y), mountScale, gray);
                 break;

@@ -26,8 +26,8 @@ struct PlayerAnimLook {
     int sex = 0;
     int sitState = 0;  // 0 not sitting; 2 and 3 the two sitting poses
     bool inMount = false;
-    int mountHeight = 0;   // the rider's height above the mount, pixels
-    int mountLevel = -1;   // the mount's MountCfg key
+    int mountHeight = 0;        // the rider's height above the mount, pixels
+    int mountLevel = -1;        // the mount's MountCfg key
     uint8_t fightPetModel = 0;  // top bit set: the riding companion is not shown
     long long petId = 0;        // the fighting companion's actor id, 0 for none
 };
@@ -36,11 +36,11 @@ struct PlayerAnimLook {
 // (SetHostLook) before its frame step, its draw and its part loads; the animation never asks
 // the actors' module itself.
 struct AnimHostLook {
-    int type = -1;        // the host's ACTORTYPE, -1 for none
-    long long id = 0;     // the host's actor id: a late body sprite calls it back by id
+    int type = -1;     // the host's ACTORTYPE, -1 for none
+    long long id = 0;  // the host's actor id: a late body sprite calls it back by id
     bool isPlayer = false;
-    PlayerAnimLook player;  // the look of a player host
-    bool petHidden = false;  // the player's fighting companion is shielded
+    PlayerAnimLook player;         // the look of a player host
+    bool petHidden = false;        // the player's fighting companion is shielded
     bool hasPlayerMaster = false;  // a companion whose master is a player
     PlayerAnimLook master;         // that master's look
 };

@@ -198,8 +198,12 @@ namespace {
 AspriteManagerHooks g_cacheHooks;
 }  // namespace
 
-void AspriteManager::setHooks(const AspriteManagerHooks& hooks) { g_cacheHooks = hooks; }
-const AspriteManagerHooks& AspriteManager::hooks() { return g_cacheHooks; }
+void AspriteManager::setHooks(const AspriteManagerHooks& hooks) {
+    g_cacheHooks = hooks;
+}
+const AspriteManagerHooks& AspriteManager::hooks() {
+    return g_cacheHooks;
+}
 
 SpriteHeroLook AspriteManager::hero() const {
     return g_cacheHooks.heroLook ? g_cacheHooks.heroLook() : SpriteHeroLook{};

@@ -4,8 +4,12 @@ namespace {
 DelayASpriteLoadManagerHooks g_hooks;
 }  // namespace
 
-void DelayASpriteLoadManager::setHooks(const DelayASpriteLoadManagerHooks& hooks) { g_hooks = hooks; }
-const DelayASpriteLoadManagerHooks& DelayASpriteLoadManager::hooks() { return g_hooks; }
+void DelayASpriteLoadManager::setHooks(const DelayASpriteLoadManagerHooks& hooks) {
+    g_hooks = hooks;
+}
+const DelayASpriteLoadManagerHooks& DelayASpriteLoadManager::hooks() {
+    return g_hooks;
+}
 
 void DelayASpriteLoadManager::AddDelayASpriteAndCallBack(ASprite* sprite, long long actorId) {
     if (sprite) m_waiting[sprite].insert(actorId);

@@ -4,8 +4,12 @@ namespace {
 EffectHooks g_hooks;
 }  // namespace
 
-void effect::setHooks(const EffectHooks& hooks) { g_hooks = hooks; }
-const EffectHooks& effect::hooks() { return g_hooks; }
+void effect::setHooks(const EffectHooks& hooks) {
+    g_hooks = hooks;
+}
+const EffectHooks& effect::hooks() {
+    return g_hooks;
+}
 
 #include "engine/Node.h"
 #include "graphics/Animation.h"
@@ -13,11 +17,15 @@ const EffectHooks& effect::hooks() { return g_hooks; }
 namespace fxanim {
 
 namespace {
-const EffectAnimationHooks& hooks() { return g_hooks.anim; }
+const EffectAnimationHooks& hooks() {
+    return g_hooks.anim;
+}
 }  // namespace
 
 // An empty entry plays the layered animation itself (programs without the game's wiring).
-Animation* create() { return hooks().create ? hooks().create() : new Animation(); }
+Animation* create() {
+    return hooks().create ? hooks().create() : new Animation();
+}
 
 void destroy(Animation*& a) {
     if (eng::Node* n = node(a)) n->release();

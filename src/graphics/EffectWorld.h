@@ -24,14 +24,16 @@ class Node;
 // put a fake one in).
 struct EffectAnimationHooks {
     // A new animation holding one reference for the caller (released through its node).
-    std::function<Animation*()> create;  // owner: src/graphics/Animation
+    std::function<Animation*()> create;              // owner: src/graphics/Animation
     std::function<eng::Node*(Animation* a)> asNode;  // owner: src/graphics/Animation
-    std::function<void(Animation* a, int id, ACTORTYPE type, int sex, int part, bool force, int alternativeId)>
+    std::function<void(Animation* a, int id, ACTORTYPE type, int sex, int part, bool force,
+                       int alternativeId)>
         loadSprite;  // owner: src/graphics/Animation
-    std::function<void(Animation* a, int anim, int flags, int loops, int param)> setAnim;  // owner: src/graphics/Animation
-    std::function<int(const Animation* a)> getAnim;  // owner: src/graphics/Animation
+    std::function<void(Animation* a, int anim, int flags, int loops, int param)>
+        setAnim;                                            // owner: src/graphics/Animation
+    std::function<int(const Animation* a)> getAnim;         // owner: src/graphics/Animation
     std::function<void(Animation* a, int alpha)> setAlpha;  // owner: src/graphics/Animation
-    std::function<int(const Animation* a)> getAlpha;  // owner: src/graphics/Animation
+    std::function<int(const Animation* a)> getAlpha;        // owner: src/graphics/Animation
     // The body sprite (part 0), or null.
     std::function<ASprite*(const Animation* a)> bodySprite;  // owner: src/graphics/Animation
 };
@@ -40,38 +42,39 @@ struct EffectHooks {
     EffectAnimationHooks anim;
 
     // ---- actors ----
-    std::function<Actor*(long long id)> findActor;  // owner: src/game/Actor
+    std::function<Actor*(long long id)> findActor;       // owner: src/game/Actor
     std::function<ACTORTYPE(const Actor* a)> actorType;  // owner: src/game/Actor
-    std::function<int(const Actor* a)> facing;  // owner: src/game/Actor
-    std::function<SFXModule*(Actor* a)> sfxModule;  // owner: src/game/Actor
+    std::function<int(const Actor* a)> facing;           // owner: src/game/Actor
+    std::function<SFXModule*(Actor* a)> sfxModule;       // owner: src/game/Actor
     std::function<eng::Point(const Actor* a)> position;  // owner: src/game/Actor
     // The character's attachment point (set by its animation events).
     std::function<eng::Point(const Actor* a)> attachPoint;  // owner: src/game/Actor/Player
-    std::function<void(Actor* a, bool on)> enableTail;  // owner: src/game/Actor
-    std::function<void(Actor* a, int n)> setTailNum;  // owner: src/game/Actor
+    std::function<void(Actor* a, bool on)> enableTail;      // owner: src/game/Actor
+    std::function<void(Actor* a, int n)> setTailNum;        // owner: src/game/Actor
 
     // ---- the hero ----
     std::function<bool()> hasHero;  // owner: src/game/Actor/Hero
     // The hero's next local sequence number (1 to 10000, wrapping).
-    std::function<int()> nextGuidNumber;  // owner: src/game/Actor/Hero
+    std::function<int()> nextGuidNumber;                       // owner: src/game/Actor/Hero
     std::function<void(int skillId, int level)> addHeroSkill;  // owner: src/game/Actor/Hero
 
     // ---- HUD ----
     // Screen position of the shortcut button holding the skill group; false when none does.
     std::function<bool(int skillGroup, eng::Point* out)> querySkillPosition;  // owner: src/gameui/GameMainUI
-    std::function<void()> refreshShortcuts;  // owner: src/gameui/GameMainUI
-    std::function<void()> refreshSkillPanel;  // owner: src/gameui/SkillUI
+    std::function<void()> refreshShortcuts;                                   // owner: src/gameui/GameMainUI
+    std::function<void()> refreshSkillPanel;                                  // owner: src/gameui/SkillUI
     // The main screen's function-button row: 0 missing, 1 shown, 2 hidden.
     std::function<int()> functionRowState;  // owner: src/gameui/GameMainUI
     // The looping quality frame of an item on a widget (scales sx, sy).
-    std::function<void(UI* widget, const ItemData* item, int tag, float sx, float sy)> setQualityAnim;  // owner: src/gameui/ItemTips
+    std::function<void(UI* widget, const ItemData* item, int tag, float sx, float sy)>
+        setQualityAnim;  // owner: src/gameui/ItemTips
 
     // ---- camera and scene ----
     // The camera's current position (world coordinates of the view).
     std::function<eng::Point()> cameraPos;  // owner: src/game/Map
     // The scene stands still (slow-motion pause); effects over the interface then keep the
     // scene's real frame time.
-    std::function<bool()> scenePaused;  // owner: src/common/GameScene
+    std::function<bool()> scenePaused;     // owner: src/common/GameScene
     std::function<float()> realFrameTime;  // owner: src/common/GameScene
 };
 

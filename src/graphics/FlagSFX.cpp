@@ -4,7 +4,9 @@
 
 CFlagSFX::CFlagSFX(long long actorId) : m_actorId(actorId), m_animation(fxanim::create()) {}
 
-CFlagSFX::~CFlagSFX() { fxanim::destroy(m_animation); }
+CFlagSFX::~CFlagSFX() {
+    fxanim::destroy(m_animation);
+}
 
 void CFlagSFX::UnInitialize() {
     ISFX::UnInitialize();

@@ -13,9 +13,9 @@
 #include "common/SkillCfg.h"
 #include "common/base/Language.h"
 #include "engine/Director.h"
-#include "graphics/SceneInstance.h"
 #include "graphics/EffectWorld.h"
 #include "graphics/MaskTextureGenerator.h"
+#include "graphics/SceneInstance.h"
 
 namespace {
 
@@ -23,9 +23,13 @@ constexpr int kIconTag = 20;
 constexpr float kRestTime = 0.2f;
 constexpr float kStopTime = 0.5f;
 
-SFXModule* sceneEffects() { return Singleton<SceneInstance, Tag_Singleton_Auto>::instance()->getSFXModule(); }
+SFXModule* sceneEffects() {
+    return Singleton<SceneInstance, Tag_Singleton_Auto>::instance()->getSFXModule();
+}
 
-bool hasHero() { return effect::hooks().hasHero && effect::hooks().hasHero(); }
+bool hasHero() {
+    return effect::hooks().hasHero && effect::hooks().hasHero();
+}
 
 // A failed start ends the effect and gives it to the scene's list, which deletes it.
 bool fail(ISFX* sfx) {
@@ -43,7 +47,8 @@ UI* blankWidget() {
 // Root named "flyName<n>" holding a cell with the item's icon; registered with the manager.
 UI* buildItemWidgets(const ItemData* item, bool gridAlways, std::string& rootName, UI*& cell) {
     char name[32];
-    std::snprintf(name, sizeof name, "flyName%d", effect::hooks().nextGuidNumber ? effect::hooks().nextGuidNumber() : 0);
+    std::snprintf(name, sizeof name, "flyName%d",
+                  effect::hooks().nextGuidNumber ? effect::hooks().nextGuidNumber() : 0);
     rootName = name;
     UI* root = UI::node();
     root->retain();
@@ -57,7 +62,8 @@ UI* buildItemWidgets(const ItemData* item, bool gridAlways, std::string& rootNam
     cell->setImage(gridAlways || item->quality != 0 ? "GridBase.png" : "null.png", true);
     UI* iconWidget = cell->setSubImage(kIconTag, icon);
     UIManager::Instance()->addUI(root, false);
-    if (iconWidget && effect::hooks().setQualityAnim) effect::hooks().setQualityAnim(iconWidget, item, kIconTag, 1.f, 1.f);
+    if (iconWidget && effect::hooks().setQualityAnim)
+        effect::hooks().setQualityAnim(iconWidget, item, kIconTag, 1.f, 1.f);
     return root;
 }
 
@@ -69,13 +75,17 @@ void dropRoot(UI*& root, UI*& cell, const std::string& name) {
     cell = nullptr;
 }
 
-eng::Size screen() { return eng::Director::getInstance()->getWinSize(); }
+eng::Size screen() {
+    return eng::Director::getInstance()->getWinSize();
+}
 
 }  // namespace
 
 // ---- CFlyItemSFX ----
 
-CFlyItemSFX::~CFlyItemSFX() { dropRoot(m_root, m_cell, m_rootName); }
+CFlyItemSFX::~CFlyItemSFX() {
+    dropRoot(m_root, m_cell, m_rootName);
+}
 
 bool CFlyItemSFX::Initialize(int itemId) {
     SetSFXLocation(SFXLocation_Front);
@@ -118,7 +128,9 @@ void CFlyItemSFX::Update(float dt) {
     m_cell->setPosition(p, false);
 }
 
-void CFlyItemSFX::UnInitialize() { dropRoot(m_root, m_cell, m_rootName); }
+void CFlyItemSFX::UnInitialize() {
+    dropRoot(m_root, m_cell, m_rootName);
+}
 
 void CFlyItemSFX::SetPosition(float x, float y) {
     if (m_root) m_root->setPosition(x, y, false);
@@ -165,8 +177,8 @@ bool CFlySkillSFX::Initialize(int skillId, eng::Point start) {
     record.name = "Animtive";
     if (auto* glow = dynamic_cast<UIAnimation*>(record.createUI())) {
         glow->setIgnoreTouch(true);
-        glow->setPosition(static_cast<float>(m_cell->getWidth() / 2), static_cast<float>(m_cell->getHeight() / 2),
-                          false);
+        glow->setPosition(static_cast<float>(m_cell->getWidth() / 2),
+                          static_cast<float>(m_cell->getHeight() / 2), false);
         m_cell->addChild(glow);
         fxanim::loadSprite(glow->getAnimation(), 0, ACTORTYPE_OTHER_SFX1, 0, 1, false, -1);
         fxanim::setAnim(glow->getAnimation(), 34, 0, -1, 0);
@@ -232,7 +244,9 @@ bool CFlyItemDestSFX::Arrived(int quadrant, const eng::Point& p, const eng::Poin
     }
 }
 
-CFlyItemDestSFX::~CFlyItemDestSFX() { dropRoot(m_root, m_cell, m_rootName); }
+CFlyItemDestSFX::~CFlyItemDestSFX() {
+    dropRoot(m_root, m_cell, m_rootName);
+}
 
 bool CFlyItemDestSFX::start(int itemId, const eng::Point& from, const eng::Point& destination) {
     SetSFXLocation(SFXLocation_Front);
@@ -314,4 +328,6 @@ void CFlyItemDestSFX::Update(float dt) {
     m_elapsed += dt;
 }
 
-void CFlyItemDestSFX::UnInitialize() { dropRoot(m_root, m_cell, m_rootName); }
+void CFlyItemDestSFX::UnInitialize() {
+    dropRoot(m_root, m_cell, m_rootName);
+}

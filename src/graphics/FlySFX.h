@@ -78,7 +78,8 @@ public:
     ~CFlyItemDestSFX() override;
 
     virtual bool Initialize(int itemId, eng::Point start, eng::Point destination);
-    virtual bool Initialize(int itemId, eng::Point start, eng::Point middle, eng::Point destination, bool curved);
+    virtual bool Initialize(int itemId, eng::Point start, eng::Point middle, eng::Point destination,
+                            bool curved);
     using ISFX::Initialize;
     void draw() override {}
     void UnInitialize() override;

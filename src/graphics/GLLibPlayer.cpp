@@ -2,7 +2,9 @@
 
 #include "graphics/ASprite.h"
 
-GLLibPlayer::GLLibPlayer() { Reset(); }
+GLLibPlayer::GLLibPlayer() {
+    Reset();
+}
 
 GLLibPlayer::GLLibPlayer(ASprite* sprite, int x, int y) {
     Reset();
@@ -10,7 +12,9 @@ GLLibPlayer::GLLibPlayer(ASprite* sprite, int x, int y) {
     SetSprite(sprite);
 }
 
-GLLibPlayer::~GLLibPlayer() { m_sprite = nullptr; }
+GLLibPlayer::~GLLibPlayer() {
+    m_sprite = nullptr;
+}
 
 void GLLibPlayer::Reset() {
     m_x = m_y = 0.f;
@@ -65,7 +69,9 @@ int GLLibPlayer::GetAnimFrame() const {
     return m_sprite->GetAnimFrame(m_anim, m_aframe);
 }
 
-int GLLibPlayer::GetNbanim() const { return m_sprite ? m_sprite->GetAnimNumber() : -1; }
+int GLLibPlayer::GetNbanim() const {
+    return m_sprite ? m_sprite->GetAnimNumber() : -1;
+}
 
 int GLLibPlayer::GetNbFrame() const {
     if (!playing()) return -1;

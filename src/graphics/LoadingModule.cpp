@@ -18,14 +18,18 @@ namespace {
 constexpr const char* kScreenLayout = "LoadingUI.ui";
 constexpr const char* kPictureFormat = "Origin/wen/LoadImage%d.wen";
 constexpr float kLoadingStep = 0.03f;
-ImageCenter* imageCenter() { return Singleton<ImageCenter, Tag_Singleton_Auto>::instance(); }
+ImageCenter* imageCenter() {
+    return Singleton<ImageCenter, Tag_Singleton_Auto>::instance();
+}
 }  // namespace
 
 LoadingModule::LoadingModule() = default;
 
 // Runs at process end, possibly after the UI manager is gone: the root is the manager's, so
 // it is only forgotten here.
-LoadingModule::~LoadingModule() { m_pScreen = nullptr; }
+LoadingModule::~LoadingModule() {
+    m_pScreen = nullptr;
+}
 
 void LoadingModule::Initialize() {
     m_pScreen = UIManager::Instance()->loadUI(kScreenLayout, true, 0);

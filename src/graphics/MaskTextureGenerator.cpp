@@ -107,14 +107,16 @@ eng::Texture2D* MaskTextureGenerator::gen(eng::Texture2D* mask, eng::Texture2D* 
     m_pImageSprite->setAnchorPoint(eng::Point(0.f, 0.f));
 
     eng::Texture2D* result = nullptr;
-    if (eng::RenderTexture* target = eng::RenderTexture::create(w, h, eng::Texture2D::PixelFormat::RGBA8888)) {
+    if (eng::RenderTexture* target =
+            eng::RenderTexture::create(w, h, eng::Texture2D::PixelFormat::RGBA8888)) {
         // A clip of the UI must not cut the picture; the target's own pixels are the projection.
         const bool scissor = eng::GLStateCache::isScissorTestEnabled();
         eng::GLStateCache::enableScissorTest(false);
         eng::MatrixStack* ms = eng::MatrixStack::getInstance();
         ms->push(eng::MatrixMode::Projection);
-        ms->load(eng::MatrixMode::Projection, eng::Mat4::orthographic(0.f, static_cast<float>(w), 0.f,
-                                                                      static_cast<float>(h), -1024.f, 1024.f));
+        ms->load(
+            eng::MatrixMode::Projection,
+            eng::Mat4::orthographic(0.f, static_cast<float>(w), 0.f, static_cast<float>(h), -1024.f, 1024.f));
         ms->push(eng::MatrixMode::ModelView);
         ms->loadIdentity(eng::MatrixMode::ModelView);
         target->beginWithClear(0.f, 0.f, 0.f, 0.f);

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "engine/Geometry.h"
 #include "engine/GLStateCache.h"
+#include "engine/Geometry.h"
 
 namespace eng {
 class Sprite;

@@ -2,9 +2,13 @@
 
 #include "engine/Node.h"
 
-SceneInstance::SceneInstance() : m_pSFXModule(new SFXModule()) { m_pSFXModule->Initialize(-1); }
+SceneInstance::SceneInstance() : m_pSFXModule(new SFXModule()) {
+    m_pSFXModule->Initialize(-1);
+}
 
-SceneInstance::~SceneInstance() { delete m_pSFXModule; }
+SceneInstance::~SceneInstance() {
+    delete m_pSFXModule;
+}
 
 void SceneInstance::UnInitialize() {
     if (m_pSFXModule) m_pSFXModule->UnInitialize();
@@ -34,7 +38,15 @@ void SceneInstance::push(SFXLocation where, eng::Node* node) {
     }
 }
 
-void SceneInstance::RenderFrontUI() { render(SFXLocation_UIFront); }
-void SceneInstance::RenderBackUI() { render(SFXLocation_UIBack); }
-void SceneInstance::PushSFXToGroundNode(eng::Node* ground) { push(SFXLocation_Ground, ground); }
-void SceneInstance::PushSFXToAirNode(eng::Node* air) { push(SFXLocation_Air, air); }
+void SceneInstance::RenderFrontUI() {
+    render(SFXLocation_UIFront);
+}
+void SceneInstance::RenderBackUI() {
+    render(SFXLocation_UIBack);
+}
+void SceneInstance::PushSFXToGroundNode(eng::Node* ground) {
+    push(SFXLocation_Ground, ground);
+}
+void SceneInstance::PushSFXToAirNode(eng::Node* air) {
+    push(SFXLocation_Air, air);
+}

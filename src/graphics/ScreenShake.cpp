@@ -7,7 +7,9 @@ namespace {
 
 CShakeHooks s_hooks;
 
-bool heroPresent() { return !s_hooks.heroPresent || s_hooks.heroPresent(); }
+bool heroPresent() {
+    return !s_hooks.heroPresent || s_hooks.heroPresent();
+}
 
 constexpr int kStartAmplitude = 14;
 constexpr int kAmplitudeDrop = 4;
@@ -21,10 +23,16 @@ CShake& CShake::instance() {
     return shake;
 }
 
-void CShake::setHooks(const CShakeHooks& hooks) { s_hooks = hooks; }
-const CShakeHooks& CShake::hooks() { return s_hooks; }
+void CShake::setHooks(const CShakeHooks& hooks) {
+    s_hooks = hooks;
+}
+const CShakeHooks& CShake::hooks() {
+    return s_hooks;
+}
 
-IShakeView* CShake::camera() const { return s_hooks.camera ? s_hooks.camera() : nullptr; }
+IShakeView* CShake::camera() const {
+    return s_hooks.camera ? s_hooks.camera() : nullptr;
+}
 
 void CShake::StartShake(eShakeType type, eng::Point direction) {
     if (m_bShaking) return;

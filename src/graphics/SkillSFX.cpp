@@ -4,8 +4,8 @@
 
 #include "common/Singleton.h"
 #include "common/SkillCfg.h"
-#include "graphics/SceneInstance.h"
 #include "graphics/EffectWorld.h"
+#include "graphics/SceneInstance.h"
 
 namespace {
 
@@ -18,7 +18,9 @@ constexpr float kStartScale = 0.5f;
 
 CPlayerSkillSFX::CPlayerSkillSFX() : m_animation(fxanim::create()) {}
 
-CPlayerSkillSFX::~CPlayerSkillSFX() { fxanim::destroy(m_animation); }
+CPlayerSkillSFX::~CPlayerSkillSFX() {
+    fxanim::destroy(m_animation);
+}
 
 bool CPlayerSkillSFX::Initialize(int skillId, Actor* caster) {
     ISFX::Initialize();
@@ -29,7 +31,8 @@ bool CPlayerSkillSFX::Initialize(int skillId, Actor* caster) {
         // Ended at once; the list it goes to deletes it at its next update.
         SetLifeStyle(LifeStyle_Timed);
         SetLifeTime(0.f);
-        (list ? list : Singleton<SceneInstance, Tag_Singleton_Auto>::instance()->getSFXModule())->AddSFX(this);
+        (list ? list : Singleton<SceneInstance, Tag_Singleton_Auto>::instance()->getSFXModule())
+            ->AddSFX(this);
         return false;
     }
     // Banner sprite 0 of the scene-object kind, as part 1.
@@ -102,7 +105,8 @@ void SprintSFX::SetData(Actor* character, const eng::Point& target) {
     m_direction = eng::Point(target.x - m_start.x, target.y - m_start.y);
     m_distance = std::sqrt(m_direction.x * m_direction.x + m_direction.y * m_direction.y);
     if (m_distance >= 0.f && m_distance <= kMaxDash) {
-        if (m_distance > 0.f) m_direction = eng::Point(m_direction.x / m_distance, m_direction.y / m_distance);
+        if (m_distance > 0.f)
+            m_direction = eng::Point(m_direction.x / m_distance, m_direction.y / m_distance);
         m_target = target;
     } else {
         m_direction = eng::Point();

@@ -24,7 +24,9 @@ bool initLabel(eng::LabelBMFont* label, const char* text, const char* fontFile) 
 
 ComboSFX::ComboSFX() : m_label(new eng::LabelBMFont()) {}
 
-ComboSFX::~ComboSFX() { m_label->release(); }
+ComboSFX::~ComboSFX() {
+    m_label->release();
+}
 
 void ComboSFX::Initialize(eng::Point& where, const char* text, const char* fontFile, bool zoom) {
     if (!initLabel(m_label, text, fontFile)) return;
@@ -57,11 +59,17 @@ void ComboSFX::setString(const char* text) {
     if (m_label && text) m_label->setString(text);
 }
 
-void ComboSFX::setScale(float scale) { m_label->setScale(scale); }
+void ComboSFX::setScale(float scale) {
+    m_label->setScale(scale);
+}
 
-void ComboSFX::setVisible(bool visible) { m_label->setVisible(visible); }
+void ComboSFX::setVisible(bool visible) {
+    m_label->setVisible(visible);
+}
 
-void ComboSFX::draw() { m_label->visit(); }
+void ComboSFX::draw() {
+    m_label->visit();
+}
 
 void ComboSFX::SetPosition(float x, float y) {
     ISFX::SetPosition(x, y);
@@ -70,7 +78,9 @@ void ComboSFX::SetPosition(float x, float y) {
 
 LabelSFX::LabelSFX() : m_label(new eng::LabelBMFont()) {}
 
-LabelSFX::~LabelSFX() { m_label->release(); }
+LabelSFX::~LabelSFX() {
+    m_label->release();
+}
 
 void LabelSFX::Initialize(eng::Point& where, const char* text, const char* fontFile, bool, bool big) {
     if (!initLabel(m_label, text, fontFile)) return;
@@ -132,7 +142,9 @@ void LabelSFX::Update(float dt) {
     SetPosition(GetOriginPosition().x, GetOriginPosition().y);
 }
 
-void LabelSFX::draw() { m_label->visit(); }
+void LabelSFX::draw() {
+    m_label->visit();
+}
 
 void LabelSFX::SetPosition(float x, float y) {
     ISFX::SetPosition(x, y);

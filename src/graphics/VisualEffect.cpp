@@ -203,8 +203,9 @@ void VisualEffect::EndPostEffect() {
             if (!p) break;
             p->SetUniformData("SceneIntensity", const_cast<float*>(&kOne));
             ComposeToScreen(p);
-            eng::DrawPrimitives::drawSolidRect(eng::Vec2(0.f, 0.f), eng::Vec2(W, H),
-                                               eng::Color4F(m_dimColor[0], m_dimColor[1], m_dimColor[2], m_dimColor[3]));
+            eng::DrawPrimitives::drawSolidRect(
+                eng::Vec2(0.f, 0.f), eng::Vec2(W, H),
+                eng::Color4F(m_dimColor[0], m_dimColor[1], m_dimColor[2], m_dimColor[3]));
             break;
         }
         case EPostEffect_Blur: {
@@ -290,7 +291,8 @@ void VisualEffect::EndPostEffect() {
 
 void VisualEffect::ImpApplyGaussianBlur() {
     const float w = m_winSize.width, h = m_winSize.height;
-    if (!EnsureTarget(m_targetB, static_cast<int>(m_winSizeInPixels.width), static_cast<int>(m_winSizeInPixels.height))) {
+    if (!EnsureTarget(m_targetB, static_cast<int>(m_winSizeInPixels.width),
+                      static_cast<int>(m_winSizeInPixels.height))) {
         SetDefaultRenderTarget();
         return;
     }

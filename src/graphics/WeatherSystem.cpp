@@ -21,9 +21,13 @@ ASprite* loadWeatherSprite(int id) {
     return spriteCache()->LoadSprite(info, true, false, false);
 }
 
-eng::Size window() { return eng::Director::getInstance()->getWinSizeInPixels(); }
+eng::Size window() {
+    return eng::Director::getInstance()->getWinSizeInPixels();
+}
 
-eng::Point camera() { return effect::hooks().cameraPos ? effect::hooks().cameraPos() : eng::Point(); }
+eng::Point camera() {
+    return effect::hooks().cameraPos ? effect::hooks().cameraPos() : eng::Point();
+}
 
 // Keeps v within [origin, origin + span) by wrapping it around.
 int wrap(int v, int origin, int span) {
@@ -43,7 +47,8 @@ int RandomInRange(int a, int b) {
 
 eng::Point BezierPoint(const eng::Point& s, const eng::Point& e, const eng::Point& c, float t) {
     const float u = 1.f - t;
-    return eng::Point(u * u * s.x + 2.f * t * u * c.x + t * t * e.x, u * u * s.y + 2.f * t * u * c.y + t * t * e.y);
+    return eng::Point(u * u * s.x + 2.f * t * u * c.x + t * t * e.x,
+                      u * u * s.y + 2.f * t * u * c.y + t * t * e.y);
 }
 
 WeatherSystemManager* WeatherSystemManager::GetInstance() {
@@ -216,8 +221,8 @@ void WeatherSystemManager::paintDrops(ASprite* sprite, int cx, int cy) {
     ASprite::immediatelyDrawFrame = false;
     for (int i = 0; i < m_active && i < kMaxDrops; ++i) {
         const SDrop& d = m_drops[i];
-        sprite->PaintAFrame(d.anim, 0, static_cast<float>(d.x - cx), static_cast<float>(d.y - cy), 0, 0.f, 0.f, 1.f,
-                            1.f, d.alpha);
+        sprite->PaintAFrame(d.anim, 0, static_cast<float>(d.x - cx), static_cast<float>(d.y - cy), 0, 0.f,
+                            0.f, 1.f, 1.f, d.alpha);
     }
     SimpleRender::GetInstance()->DrawAll();
     ASprite::immediatelyDrawFrame = true;
@@ -260,8 +265,8 @@ void WeatherSystemManager::DrawDecal() {
     if (!sprite) return;
     ASprite::immediatelyDrawFrame = false;
     for (const SDecal& d : m_decals)
-        sprite->PaintAFrame(d.anim, 0, static_cast<float>(d.x), static_cast<float>(d.y), 0, 0.f, 0.f, 1.f, 1.f,
-                            d.alpha);
+        sprite->PaintAFrame(d.anim, 0, static_cast<float>(d.x), static_cast<float>(d.y), 0, 0.f, 0.f, 1.f,
+                            1.f, d.alpha);
     SimpleRender::GetInstance()->DrawAll();
     ASprite::immediatelyDrawFrame = true;
 }

@@ -16,9 +16,9 @@ void setReceiveObserver(ReceiveObserver observer) {
 
 void detail::reportDropped(int id, const Reader& rd) {
     // Sizes only: the content of a message never goes to the log.
-    Log::GetInstance()->error_limited("malformed body",
-                                      "ReceiveMessage ID:%d dropped: body of %d bytes is malformed at byte %d", id,
-                                      rd.size(), rd.offset());
+    Log::GetInstance()->error_limited(
+        "malformed body", "ReceiveMessage ID:%d dropped: body of %d bytes is malformed at byte %d", id,
+        rd.size(), rd.offset());
 }
 
 bool detail::sendMessage(int16_t id, const void* record, WriteFn write) {

@@ -1,10 +1,9 @@
 #include "update/updateGlobal.h"
 
+#include "android/JniHelper.h"
 #include "common/CText.h"
 #include "common/JavaCalls.h"
 #include "common/base/Log.h"
-
-#include "android/JniHelper.h"
 #include "engine/FileUtils.h"
 #include "update/updateProcess.h"
 
@@ -28,7 +27,8 @@ std::string updateGlobal::dataDirectory() const {
 
 std::string updateGlobal::getimei() {
     eng::JniMethodInfo t;
-    if (eng::JniHelper::getStaticMethodInfo(t, "com/brelmonto/tolvane/C2Java", "getIMEI", "()Ljava/lang/String;")) {
+    if (eng::JniHelper::getStaticMethodInfo(t, "com/brelmonto/tolvane/C2Java", "getIMEI",
+                                            "()Ljava/lang/String;")) {
         jstring s = static_cast<jstring>(t.env->CallStaticObjectMethod(t.classID, t.methodID));
         std::string id;
         if (t.env->ExceptionCheck()) {
@@ -40,8 +40,8 @@ std::string updateGlobal::getimei() {
         t.env->DeleteLocalRef(t.classID);
         return id;
     }
-    Log::GetInstance()->error_out("CUpdateState::fisrtRun %s %d: error to get methodInfo", "update/updateGlobal",
-                                  __LINE__);
+    Log::GetInstance()->error_out("CUpdateState::fisrtRun %s %d: error to get methodInfo",
+                                  "update/updateGlobal", __LINE__);
     return std::string();
 }
 
@@ -63,7 +63,8 @@ void updateGlobal::set_is_read_from_app(bool b) {
 
 void updateGlobal::callSetupAPK(const std::string& path) {
     eng::JniMethodInfo t;
-    if (!eng::JniHelper::getStaticMethodInfo(t, javacall::kAppClass, "setupAPK", "(Ljava/lang/String;)V")) return;
+    if (!eng::JniHelper::getStaticMethodInfo(t, javacall::kAppClass, "setupAPK", "(Ljava/lang/String;)V"))
+        return;
     jstring jpath = eng::JniHelper::newStringUTF(t.env, path);
     t.env->CallStaticVoidMethod(t.classID, t.methodID, jpath);
     eng::JniHelper::clearException(t.env);
@@ -86,8 +87,8 @@ void updateGlobal::openWiFiSettingActivity() {
 std::string updateGlobal::getExternalStorageAndroid() {
     std::string path;
     if (!javacall::callStaticString(javacall::kC2JavaClass, "getExternalStorageAndroid", &path)) {
-        Log::GetInstance()->error_out("CUpdateState::fisrtRun %s %d: error to get methodInfo", "update/updateGlobal",
-                                      __LINE__);
+        Log::GetInstance()->error_out("CUpdateState::fisrtRun %s %d: error to get methodInfo",
+                                      "update/updateGlobal", __LINE__);
         return std::string();
     }
     return path;

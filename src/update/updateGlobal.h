@@ -53,16 +53,16 @@ public:
     // empty without external storage.
     std::string dataDirectory() const;
 
-    std::string m_error_text;          // the updater's status or error text
-    int m_sdcard_space = 0;            // external-storage figure in MB
-    int m_platform_id = 0;             // the build's platform (channel) id
-    std::string m_mac;                 // the device's MAC address
+    std::string m_error_text;  // the updater's status or error text
+    int m_sdcard_space = 0;    // external-storage figure in MB
+    int m_platform_id = 0;     // the build's platform (channel) id
+    std::string m_mac;         // the device's MAC address
     bool m_sdcard_space_ready = false;
-    bool m_repair = false;             // a resource repair is requested
-    std::string m_server_name;         // the chosen game server's name
+    bool m_repair = false;      // a resource repair is requested
+    std::string m_server_name;  // the chosen game server's name
     bool m_cover_image_pending = false;
-    std::string m_platform_suffix;     // the data folder is "zorawen" + this
-    std::string m_sdcard_path;         // root of the external storage
+    std::string m_platform_suffix;  // the data folder is "zorawen" + this
+    std::string m_sdcard_path;      // root of the external storage
 
 private:
     std::string m_game_res_folder;

@@ -15,12 +15,14 @@
 #include "support/TempDir.h"
 
 using testsupport::buiFrame;
-using testsupport::GLTestContext;
 using testsupport::BuiFrame;
+using testsupport::GLTestContext;
 
 namespace {
 
-bool allPoolsPresent(Language) { return true; }
+bool allPoolsPresent(Language) {
+    return true;
+}
 
 // Makes `language` current without any pool files.
 void useLanguage(Language language) {
@@ -149,7 +151,8 @@ TEST_F(ImageCenterTest, LanguageFoldersAndSuffixes) {
     } cases[] = {
         {LT_CHS, "ImageCenter/Loading.bui", "ImageCenter/Loading.bui", "ImageCenter/Loading.bui"},
         {LT_CHT, "ImageCenter/Loading.bui", "ImageCenter/cht/Loading.bui", "ImageCenter/Loading_cht.bui"},
-        {LT_CHT, "Origin/wen/LoadImage2.wen", "Origin/cht/wen/LoadImage2.wen", "Origin/wen/LoadImage2_cht.wen"},
+        {LT_CHT, "Origin/wen/LoadImage2.wen", "Origin/cht/wen/LoadImage2.wen",
+         "Origin/wen/LoadImage2_cht.wen"},
         {LT_KOR, "a.b/c.d", "a.b/kor/c.d", "a.b/c_kor.d"},
         {LT_VN, "noslash.png", "noslash.png", "noslash_vn.png"},
         {LT_YHZ, "Icon/nodot", "Icon/yhz/nodot", "Icon/nodot"},
@@ -192,7 +195,8 @@ TEST_F(ImageCenterTest, DefaultLanguageReadsThePlainPath) {
 }
 
 TEST_F(ImageCenterTest, BrokenFrameTablesAreDroppedWholeAndNeverReadPastTheirEnd) {
-    const std::string good = testsupport::encodeBui({buiFrame("one.png", 0, 0, 2, 2), buiFrame("two.png", 2, 0, 2, 2)});
+    const std::string good =
+        testsupport::encodeBui({buiFrame("one.png", 0, 0, 2, 2), buiFrame("two.png", 2, 0, 2, 2)});
     std::string zeroFrames = testsupport::encodeBui({buiFrame("one.png", 0, 0, 2, 2)});
     const size_t countAt = 4 + 9 + 12;  // name length, "pack.png\0", A, B, square
     zeroFrames.replace(countAt, 4, std::string("\0\0\0\0", 4));
@@ -203,7 +207,8 @@ TEST_F(ImageCenterTest, BrokenFrameTablesAreDroppedWholeAndNeverReadPastTheirEnd
     std::string hugeName = good;
     hugeName.replace(0, 4, std::string("\xf0\xff\xff\xff", 4));
     const std::string longName = testsupport::encodeBui({buiFrame(std::string(512, 'n'), 0, 0, 2, 2)});
-    const std::string longField = testsupport::encodeBui({buiFrame("ok.png", 0, 0, 2, 2)}, 0, "pack.png", 1, 2, 4000);
+    const std::string longField =
+        testsupport::encodeBui({buiFrame("ok.png", 0, 0, 2, 2)}, 0, "pack.png", 1, 2, 4000);
     const struct {
         const char* what;
         std::string bytes;
@@ -326,7 +331,8 @@ TEST_F(ImageCenterTest, CopiedHandlesHoldTheirOwnReference) {
 }
 
 TEST_F(ImageCenterTest, BatchIdsAreUniqueForTheProcess) {
-    write("UI/Ids.bui", testsupport::encodeBui({buiFrame("i1.png", 0, 0, 1, 1), buiFrame("i2.png", 0, 0, 1, 1)}));
+    write("UI/Ids.bui",
+          testsupport::encodeBui({buiFrame("i1.png", 0, 0, 1, 1), buiFrame("i2.png", 0, 0, 1, 1)}));
     texture("UI/Ids.pvr.ccz", 2, 2);
     const int next = ImageCenter::GenerateNewBatchID();
     ASSERT_NE(center()->LoadResource("UI/Ids.bui"), nullptr);

@@ -8,7 +8,9 @@
 namespace {
 
 bool g_chatOpen = false;
-bool chatOpen() { return g_chatOpen; }
+bool chatOpen() {
+    return g_chatOpen;
+}
 
 struct Keys : ::testing::Test {
     InputSystem keys;
@@ -29,14 +31,10 @@ TEST_F(Keys, OppositeKeysLastPressedWinsAndOtherAxesCombine) {
         eDirection key;
         int held;
     } steps[] = {
-        {true, eDirection_Left, 1},
-        {true, eDirection_Right, 2},   // right replaces left
-        {false, eDirection_Right, 0},  // left is still down but gives nothing
-        {true, eDirection_Up, 4},
-        {true, eDirection_Left, 5},    // a diagonal
-        {true, eDirection_Down, 9},
-        {false, eDirection_Left, 8},
-        {false, eDirection_Down, 0},
+        {true, eDirection_Left, 1},   {true, eDirection_Right, 2},  // right replaces left
+        {false, eDirection_Right, 0},                               // left is still down but gives nothing
+        {true, eDirection_Up, 4},     {true, eDirection_Left, 5},   // a diagonal
+        {true, eDirection_Down, 9},   {false, eDirection_Left, 8}, {false, eDirection_Down, 0},
     };
     for (const Step& s : steps) {
         if (s.down)

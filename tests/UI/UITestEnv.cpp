@@ -71,7 +71,9 @@ void UITest::useCurrentContext() {
     batch->initilize();
 }
 
-void UITest::drain() { eng::PoolManager::getInstance()->getCurrentPool()->clear(); }
+void UITest::drain() {
+    eng::PoolManager::getInstance()->getCurrentPool()->clear();
+}
 
 void UITest::useFixtures(const std::string& folder) {
     eng::FileUtils::getInstance()->setResourceRoot(std::string(UI_FIXTURE_DIR) + "/" + folder);
@@ -82,7 +84,9 @@ void UITest::setWindow(float w, float h) {
     eng::GLView::sharedOpenGLView()->setDesignResolutionSize(w, h, eng::ResolutionPolicy::SHOW_ALL);
 }
 
-eng::Node* UITest::layer() { return GameScene::GetUI(); }
+eng::Node* UITest::layer() {
+    return GameScene::GetUI();
+}
 
 void UITest::down(float x, float y, int id) {
     int ids[1] = {id};
@@ -108,7 +112,9 @@ void UITest::tap(float x, float y) {
     pause();
 }
 
-void UITest::pause(double seconds) { m_wall += seconds; }
+void UITest::pause(double seconds) {
+    m_wall += seconds;
+}
 
 UI* widget(const std::string& name, int x, int y, int w, int h) {
     UI* ui = UI::node();

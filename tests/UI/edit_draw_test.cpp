@@ -4,9 +4,9 @@
 // solid boxes, so the test counts pixels of the text colour.
 #include <memory>
 
-#include "UITestEnv.h"
 #include "UI/UI/UIEdit.h"
 #include "UI/UI/UIEditNew.h"
+#include "UITestEnv.h"
 #include "common/GameScene.h"
 #include "engine/BMFontConfiguration.h"
 #include "engine/FileUtils.h"
@@ -23,7 +23,9 @@ namespace {
 
 constexpr int kW = 200, kH = 60;
 
-void type(const std::string& text) { eng::IMEDispatcher::getInstance()->dispatchInsertText(text.data(), text.size()); }
+void type(const std::string& text) {
+    eng::IMEDispatcher::getInstance()->dispatchInsertText(text.data(), text.size());
+}
 void backspace(int n) {
     for (int i = 0; i < n; ++i) eng::IMEDispatcher::getInstance()->dispatchDeleteBackward();
 }
@@ -120,7 +122,8 @@ TEST_F(EditDraw, TextLongerThanTheWidgetIsCutAtItsEdges) {
     EXPECT_EQ(n.outside, 0);
     // The last glyph (8 px wide, 10 px advance) ends 2 px short of the right edge.
     gl->read();
-    EXPECT_EQ(gl->pixel(70, kH - 1 - 25), (testsupport::RGBA{255, 0, 0, 255})) << toString(gl->pixel(70, kH - 1 - 25));
+    EXPECT_EQ(gl->pixel(70, kH - 1 - 25), (testsupport::RGBA{255, 0, 0, 255}))
+        << toString(gl->pixel(70, kH - 1 - 25));
 }
 
 TEST_F(EditDraw, APasswordFieldDrawsOneStarPerByte) {
@@ -202,7 +205,8 @@ TEST_F(EditDraw, TheTextLandsOverWidgetImagesQueuedBeforeIt) {
         layer()->addChild(panel);
         const Count n = frame(0, 0, kW, kH);
         EXPECT_GT(n.inside, 0) << c.what;
-        EXPECT_EQ(gl->pixel(5, 5), (testsupport::RGBA{0, 0, 254, 255})) << c.what << " " << toString(gl->pixel(5, 5));
+        EXPECT_EQ(gl->pixel(5, 5), (testsupport::RGBA{0, 0, 254, 255}))
+            << c.what << " " << toString(gl->pixel(5, 5));
         layer()->removeChild(panel, true);
     }
     blue->release();

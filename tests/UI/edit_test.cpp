@@ -3,18 +3,22 @@
 // return key, and the soft keyboard following touches through the UI manager.
 #include <cstring>
 
-#include "UITestEnv.h"
 #include "UI/UI/UIEdit.h"
 #include "UI/UI/UIEditNew.h"
+#include "UITestEnv.h"
 #include "engine/IMEDispatcher.h"
 
 using namespace uitest;
 
 namespace {
 
-eng::IMEDispatcher* ime() { return eng::IMEDispatcher::getInstance(); }
+eng::IMEDispatcher* ime() {
+    return eng::IMEDispatcher::getInstance();
+}
 
-void type(const std::string& text) { ime()->dispatchInsertText(text.data(), text.size()); }
+void type(const std::string& text) {
+    ime()->dispatchInsertText(text.data(), text.size());
+}
 
 int g_filterCalls = 0;
 bool refuseAll(eng::TextField*, const char*, int) {
@@ -60,13 +64,40 @@ TEST_F(Edit, InsertionRules) {
         std::vector<std::string> typed;
         const char* expected;
     } cases[] = {
-        {"typing stops at the limit", 6, false, false, 0, "", {"a", "b", "c", "d", "e", "f", "g", "h"}, "abcdef"},
-        {"a paste into an empty field is cut one short of the limit", 6, false, false, 0, "", {"abcdefgh"}, "abcde"},
+        {"typing stops at the limit",
+         6,
+         false,
+         false,
+         0,
+         "",
+         {"a", "b", "c", "d", "e", "f", "g", "h"},
+         "abcdef"},
+        {"a paste into an empty field is cut one short of the limit",
+         6,
+         false,
+         false,
+         0,
+         "",
+         {"abcdefgh"},
+         "abcde"},
         {"a paste never takes the field past the limit", 6, false, false, 0, "abc", {"defgh"}, "abcdef"},
         {"a full field takes nothing", 6, false, false, 0, "abcdef", {"g"}, "abcdef"},
-        {"a Chinese character counts once", 3, false, false, 0, "", {"\u4e2d", "\u6587", "\u5b57", "\u6d4b"},
+        {"a Chinese character counts once",
+         3,
+         false,
+         false,
+         0,
+         "",
+         {"\u4e2d", "\u6587", "\u5b57", "\u6d4b"},
          "\u4e2d\u6587\u5b57"},
-        {"a cut never splits a character", 3, false, false, 0, "", {"\u4e2d\u6587\u5b57\u6d4b"}, "\u4e2d\u6587"},
+        {"a cut never splits a character",
+         3,
+         false,
+         false,
+         0,
+         "",
+         {"\u4e2d\u6587\u5b57\u6d4b"},
+         "\u4e2d\u6587"},
         {"digits pass", 0, true, false, 0, "", {"0", "9", "42"}, "0942"},
         {"a text with a letter is refused whole", 0, true, false, 0, "1", {"12a"}, "1"},
         {"multi-line: a break once the line is long enough", 0, false, true, 4, "abcd", {"e"}, "abcd\ne"},
@@ -147,7 +178,9 @@ TEST_F(Edit, MaskingShowsOneStarPerByte) {
     edit->setHideChar(false);
     type("b");
     field->draw();
-    EXPECT_EQ(field->getLabelString(), "a\u4e2d" "b");
+    EXPECT_EQ(field->getLabelString(),
+              "a\u4e2d"
+              "b");
 }
 
 TEST_F(Edit, TheReturnKeyClosesTheKeyboardWhenTheRulesAcceptIt) {

@@ -3,8 +3,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "UITestEnv.h"
 #include "UI/UI/UIData.h"
+#include "UITestEnv.h"
 #include "common/GameScene.h"
 #include "common/base/Language.h"
 #include "engine/FileUtils.h"
@@ -34,7 +34,9 @@ std::vector<std::string>& sounds() {
     static std::vector<std::string> played;
     return played;
 }
-void recordSound(const char* file) { sounds().push_back(file); }
+void recordSound(const char* file) {
+    sounds().push_back(file);
+}
 
 }  // namespace
 
@@ -49,7 +51,8 @@ TEST_F(Layout, RecordsBecomeDirectChildrenOfARootNamedAfterTheFile) {
     EXPECT_EQ(root->getAlign(), 9);
     EXPECT_EQ(root->getWidth(), 0);
     EXPECT_EQ(root->getLevel(), 0);
-    EXPECT_EQ(childNames(root), (std::vector<std::string>{"title", "ok", "silent", "gbk", "utf8", "tab1", "tab2"}));
+    EXPECT_EQ(childNames(root),
+              (std::vector<std::string>{"title", "ok", "silent", "gbk", "utf8", "tab1", "tab2"}));
 
     UI* title = root->findUI("title");
     ASSERT_NE(title, nullptr);
@@ -88,8 +91,8 @@ TEST_F(Layout, AlignmentAndAnchorCells) {
         int value;
         short align;
         short anchor;
-    } cases[] = {{0, 17, 9}, {1, 18, 10}, {2, 20, 12}, {3, 33, 17}, {4, 34, 18},
-                 {5, 36, 20}, {6, 65, 33}, {7, 66, 34}, {8, 68, 36}, {9, 0, 0}, {-1, 0, 0}};
+    } cases[] = {{0, 17, 9},  {1, 18, 10}, {2, 20, 12}, {3, 33, 17}, {4, 34, 18}, {5, 36, 20},
+                 {6, 65, 33}, {7, 66, 34}, {8, 68, 36}, {9, 0, 0},   {-1, 0, 0}};
     for (const Case& c : cases) {
         EXPECT_EQ(UIAlignBits(c.value), c.align) << c.value;
         EXPECT_EQ(UIAnchorBits(c.value), c.anchor) << c.value;
@@ -137,7 +140,8 @@ TEST_F(Layout, EdgeAnchoredWidgetsFollowAWiderOrTallerWindow) {
         ASSERT_TRUE(group.Load(c.file));
         UI* w = group.createUIBase()->findUI(c.name);
         ASSERT_NE(w, nullptr) << c.name;
-        EXPECT_EQ(w->getPosition(), eng::Point(c.x, c.y)) << c.file << " " << c.name << " on " << c.w << "x" << c.h;
+        EXPECT_EQ(w->getPosition(), eng::Point(c.x, c.y))
+            << c.file << " " << c.name << " on " << c.w << "x" << c.h;
     }
 }
 
@@ -197,7 +201,8 @@ TEST_F(Layout, ButtonsPlayTheirClickSoundOnTouchEndedOnly) {
     UI* ok = root->findUI("ok");
     UI* silent = root->findUI("silent");
     ok->setEvent(TEventType_TouchEnded, record, nullptr);
-    for (TEventType t : {TEventType_TouchBegan, TEventType_TouchMoved, TEventType_DragEnded}) ok->OnEvent(t, nullptr);
+    for (TEventType t : {TEventType_TouchBegan, TEventType_TouchMoved, TEventType_DragEnded})
+        ok->OnEvent(t, nullptr);
     EXPECT_TRUE(sounds().empty());
     silent->OnEvent(TEventType_TouchEnded, nullptr);
     EXPECT_TRUE(sounds().empty());

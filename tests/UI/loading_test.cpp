@@ -16,8 +16,12 @@ using namespace uitest;
 
 namespace {
 
-LoadingModule* loading() { return Singleton<LoadingModule, Tag_Singleton_Auto>::instance(); }
-ImageCenter* center() { return Singleton<ImageCenter, Tag_Singleton_Auto>::instance(); }
+LoadingModule* loading() {
+    return Singleton<LoadingModule, Tag_Singleton_Auto>::instance();
+}
+ImageCenter* center() {
+    return Singleton<ImageCenter, Tag_Singleton_Auto>::instance();
+}
 
 class LoadingTest : public UITest {
 protected:
@@ -37,8 +41,9 @@ protected:
         UITest::TearDown();
     }
     void picture(int n, int width) {
-        ASSERT_TRUE(testsupport::writeFile(tmp.file("Origin/wen/LoadImage" + std::to_string(n) + ".wen"),
-                                           testsupport::encodeJpeg(width, 4, testsupport::solidRgba(width, 4, 9, 9, 9))));
+        ASSERT_TRUE(testsupport::writeFile(
+            tmp.file("Origin/wen/LoadImage" + std::to_string(n) + ".wen"),
+            testsupport::encodeJpeg(width, 4, testsupport::solidRgba(width, 4, 9, 9, 9))));
     }
 
     testsupport::GLTestContext gl{8, 8};

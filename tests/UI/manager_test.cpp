@@ -37,8 +37,8 @@ TEST_F(Manager, RootsArePlacedByTheGroupFlagsAndLoadedOnce) {
         int flags;
         float x, y;
     } cases[] = {
-        {0, kWinW / 2, kWinH / 2}, {1, 0, kWinH / 2}, {4, kWinW, kWinH / 2}, {1 | 4, kWinW, kWinH / 2},
-        {8, kWinW / 2, kWinH},    {32, kWinW / 2, 0}, {8 | 32, kWinW / 2, 0}, {1 | 8, 0, kWinH},
+        {0, kWinW / 2, kWinH / 2}, {1, 0, kWinH / 2},  {4, kWinW, kWinH / 2},  {1 | 4, kWinW, kWinH / 2},
+        {8, kWinW / 2, kWinH},     {32, kWinW / 2, 0}, {8 | 32, kWinW / 2, 0}, {1 | 8, 0, kWinH},
     };
     testsupport::TempDir dir;
     eng::FileUtils::getInstance()->setResourceRoot(dir.path());

@@ -17,8 +17,12 @@ using namespace uitest;
 
 namespace {
 
-ImageCenter* center() { return Singleton<ImageCenter, Tag_Singleton_Auto>::instance(); }
-GameScene* scene() { return GameScene::GetScene(); }
+ImageCenter* center() {
+    return Singleton<ImageCenter, Tag_Singleton_Auto>::instance();
+}
+GameScene* scene() {
+    return GameScene::GetScene();
+}
 void frames(int n, float dt = 0.025f) {
     for (int i = 0; i < n; ++i) eng::Director::getInstance()->mainLoop(dt);
 }
@@ -30,8 +34,9 @@ protected:
         ASSERT_TRUE(gl.ok()) << gl.error();
         std::filesystem::copy(std::string(UI_FIXTURE_DIR) + "/plain/UI", tmp.file("UI"),
                               std::filesystem::copy_options::recursive);
-        ASSERT_TRUE(testsupport::writeFile(tmp.file("Origin/wen/health.wen"),
-                                           testsupport::encodeJpeg(8, 8, testsupport::solidRgba(8, 8, 200, 10, 10))));
+        ASSERT_TRUE(
+            testsupport::writeFile(tmp.file("Origin/wen/health.wen"),
+                                   testsupport::encodeJpeg(8, 8, testsupport::solidRgba(8, 8, 200, 10, 10))));
         eng::FileUtils::getInstance()->setResourceRoot(tmp.path());
         center()->Initialize();
     }

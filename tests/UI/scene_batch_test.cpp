@@ -1,7 +1,7 @@
 // The game scene's part in UI drawing: the batch is made with the scene and flushed after the
 // scene's tree has been visited.
-#include "UITestEnv.h"
 #include "UI/UIBatchRenderer/UIBatchRenderer.h"
+#include "UITestEnv.h"
 #include "common/GameScene.h"
 #include "engine/ProgressTimer.h"
 #include "engine/Sprite.h"
@@ -79,8 +79,10 @@ TEST_F(SceneBatchTest, EngineNodesOverAWidgetImageStayVisible) {
         gl.clear(0, 0, 0, 1);
         GameScene::GetScene()->visit();
         gl.read();
-        EXPECT_EQ(gl.pixel(16, 16), (testsupport::RGBA{255, 0, 0, 255})) << c.what << " " << toString(gl.pixel(16, 16));
-        EXPECT_EQ(gl.pixel(2, 2), (testsupport::RGBA{0, 0, 254, 255})) << c.what << " " << toString(gl.pixel(2, 2));
+        EXPECT_EQ(gl.pixel(16, 16), (testsupport::RGBA{255, 0, 0, 255}))
+            << c.what << " " << toString(gl.pixel(16, 16));
+        EXPECT_EQ(gl.pixel(2, 2), (testsupport::RGBA{0, 0, 254, 255}))
+            << c.what << " " << toString(gl.pixel(2, 2));
         layer()->removeChild(panel, true);
     }
     blue->release();

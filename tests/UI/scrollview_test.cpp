@@ -2,12 +2,12 @@
 // paging, taps forwarded to rows, the clip rectangle it draws with, and the factory's types.
 #include <GLES2/gl2.h>
 
-#include "UITestEnv.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIEditNew.h"
 #include "UI/UI/UINoteBook.h"
 #include "UI/UI/UIScroll.h"
 #include "UI/UI/UIScrollView.h"
+#include "UITestEnv.h"
 #include "common/base/Util.h"
 #include "engine/GLStateCache.h"
 #include "support/GLTestContext.h"
@@ -87,18 +87,49 @@ TEST_F(ScrollView, TheLimitComesFromTheVisibleChildren) {
         std::vector<Child> children;
         eng::Point expected;
     } cases[] = {
-        {"ten rows downwards", ScrollViewType_Vertical, 200, 300, 10,
-         {{0, 250, 200, 50, true}, {0, -200, 200, 50, true}}, {-10, 210}},
-        {"content smaller than the view", ScrollViewType_Vertical, 200, 300, 10, {{0, 250, 100, 50, true}}, {0, 10}},
-        {"a hidden child does not count", ScrollViewType_Horizontal, 200, 300, 10,
-         {{0, 250, 100, 50, true}, {900, -900, 100, 50, false}}, {0, 10}},
-        {"a wide strip", ScrollViewType_Horizontal, 200, 300, 10,
-         {{0, 0, 150, 50, true}, {450, 0, 150, 50, true}}, {-410, 10}},
+        {"ten rows downwards",
+         ScrollViewType_Vertical,
+         200,
+         300,
+         10,
+         {{0, 250, 200, 50, true}, {0, -200, 200, 50, true}},
+         {-10, 210}},
+        {"content smaller than the view",
+         ScrollViewType_Vertical,
+         200,
+         300,
+         10,
+         {{0, 250, 100, 50, true}},
+         {0, 10}},
+        {"a hidden child does not count",
+         ScrollViewType_Horizontal,
+         200,
+         300,
+         10,
+         {{0, 250, 100, 50, true}, {900, -900, 100, 50, false}},
+         {0, 10}},
+        {"a wide strip",
+         ScrollViewType_Horizontal,
+         200,
+         300,
+         10,
+         {{0, 0, 150, 50, true}, {450, 0, 150, 50, true}},
+         {-410, 10}},
         {"no end space", ScrollViewType_Vertical, 200, 300, 0, {{0, -35, 200, 50, true}}, {0, 35}},
-        {"pages grow to whole pages", ScrollViewType_Horizontal | ScrollViewType_Page, 500, 300, 0,
-         {{0, 0, 500, 300, true}, {1000, 0, 450, 300, true}}, {-1000, 0}},
-        {"pages of an empty-width view stay unpaged", ScrollViewType_Horizontal | ScrollViewType_Page, 0, 0, 0,
-         {{0, 0, 500, 300, true}}, {-500, 0}},
+        {"pages grow to whole pages",
+         ScrollViewType_Horizontal | ScrollViewType_Page,
+         500,
+         300,
+         0,
+         {{0, 0, 500, 300, true}, {1000, 0, 450, 300, true}},
+         {-1000, 0}},
+        {"pages of an empty-width view stay unpaged",
+         ScrollViewType_Horizontal | ScrollViewType_Page,
+         0,
+         0,
+         0,
+         {{0, 0, 500, 300, true}},
+         {-500, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -257,8 +288,8 @@ TEST_F(ScrollView, SavedOffsetsAndJumpsToTheEnd) {
         eng::Point wanted, expected;
     } cases[] = {
         {{0, 100}, {0, 100}},
-        {{0, 500}, {0, 210}},   // beyond the limit: at the limit
-        {{30, -20}, {0, 0}},    // positive x, negative y: at 0
+        {{0, 500}, {0, 210}},  // beyond the limit: at the limit
+        {{30, -20}, {0, 0}},   // positive x, negative y: at 0
         {{-50, 50}, {-10, 50}},
     };
     for (const Case& c : cases) {
@@ -295,10 +326,8 @@ TEST_F(ScrollView, PagesTurnAfterAFiftyPixelDrag) {
         float target;
         int page;
     } cases[] = {
-        {"60 px left from page 0", -60, -500, 1},
-        {"40 px left from page 1", -40, -500, 1},
-        {"60 px left from page 1", -60, -1000, 2},
-        {"200 px left from the last page", -200, -1000, 2},
+        {"60 px left from page 0", -60, -500, 1},  {"40 px left from page 1", -40, -500, 1},
+        {"60 px left from page 1", -60, -1000, 2}, {"200 px left from the last page", -200, -1000, 2},
         {"60 px right from page 2", 60, -500, 1},
     };
     for (const Case& c : cases) {
@@ -324,9 +353,8 @@ TEST_F(ScrollView, ThePageIsTheNearestWholePage) {
         float x;  // the content offset
         int page;
     } cases[] = {
-        {500, 0, 0},     {500, -249, 0},    {500, -249.9f, 0}, {500, -250, 1}, {500, -749, 1},
-        {500, -750, 2},  {500, -1000, 2},   {301, -150, 0},    {301, -151, 1}, {301, -451, 1},
-        {301, -452, 2},
+        {500, 0, 0},     {500, -249, 0}, {500, -249.9f, 0}, {500, -250, 1}, {500, -749, 1}, {500, -750, 2},
+        {500, -1000, 2}, {301, -150, 0}, {301, -151, 1},    {301, -451, 1}, {301, -452, 2},
     };
     for (const Case& c : cases) {
         pages->removeAllChildrenWithCleanup(true);
@@ -344,8 +372,8 @@ TEST_F(ScrollView, GlideStepsAreCappedAndStopWithinATenthOfAPixel) {
     struct Case {
         float target, current, dt, expected;
     } cases[] = {
-        {100, 0, 0.025f, 15}, {100, 95, 0.025f, 100}, {0, 100, 0.1f, 40},
-        {10, 9.95f, 1.f, 9.95f},  // within 0.1: no snap
+        {100, 0, 0.025f, 15}, {100, 95, 0.025f, 100},
+        {0, 100, 0.1f, 40},   {10, 9.95f, 1.f, 9.95f},  // within 0.1: no snap
         {-5, 0, 1.f, -5},
     };
     for (const Case& c : cases) {

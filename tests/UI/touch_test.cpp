@@ -29,7 +29,7 @@ protected:
     void SetUp() override {
         UITest::SetUp();
         // Both roots sit at the top-left corner: layout coordinates are view coordinates.
-        back = manager().loadUI("Back.ui", true, 0);   // "btn" 400 x 400
+        back = manager().loadUI("Back.ui", true, 0);    // "btn" 400 x 400
         front = manager().loadUI("Front.ui", true, 0);  // "btn" 200 x 200, in front
         backBtn = back->findUI("btn");
         frontBtn = front->findUI("btn");
@@ -72,10 +72,15 @@ TEST_F(Touches, FlagsDecideWhichRootsSeeTheTouch) {
         Calls expected;
     } cases[] = {
         {"plain", [](UI*, UI*, UI*) {}, {"front:0", "front:1"}},
-        {"front button lets it pass", [](UI*, UI*, UI* b) { b->setPenetrateTouch(true); },
+        {"front button lets it pass",
+         [](UI*, UI*, UI* b) { b->setPenetrateTouch(true); },
          {"front:0", "back:0", "front:1", "back:1"}},
-        {"front root ignores touches", [](UI*, UI* r, UI*) { r->setIgnoreTouch(true); }, {"back:0", "back:1"}},
-        {"front button ignores touches", [](UI*, UI*, UI* b) { b->setIgnoreTouch(true); }, {"back:0", "back:1"}},
+        {"front root ignores touches",
+         [](UI*, UI* r, UI*) { r->setIgnoreTouch(true); },
+         {"back:0", "back:1"}},
+        {"front button ignores touches",
+         [](UI*, UI*, UI* b) { b->setIgnoreTouch(true); },
+         {"back:0", "back:1"}},
         {"front root hidden", [](UI*, UI* r, UI*) { r->setVisible(false); }, {"back:0", "back:1"}},
         // A disabled widget is hit but not pressed, and stops the scan.
         {"front button disabled", [](UI*, UI*, UI* b) { b->setEnable(false); }, {}},
@@ -86,7 +91,9 @@ TEST_F(Touches, FlagsDecideWhichRootsSeeTheTouch) {
          },
          {"back:0", "back:1"}},
         // An exclusive root in front: a touch beside its widgets reaches nothing behind it.
-        {"exclusive back root", [](UI* back, UI*, UI*) { back->setMonopolizeTouch(true); }, {"back:0", "back:1"}},
+        {"exclusive back root",
+         [](UI* back, UI*, UI*) { back->setMonopolizeTouch(true); },
+         {"back:0", "back:1"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -165,12 +172,12 @@ TEST_F(Touches, RadioButtonsKeepOneSelectedMemberPerGroup) {
 
 TEST_F(Touches, AModalWidgetAloneReceivesTouches) {
     UI* panel = manager().loadUI("Panel.ui", false, -1);  // behind the others
-    UI* title = panel->findUI("title");                  // (10, 20) 100 x 40
+    UI* title = panel->findUI("title");                   // (10, 20) 100 x 40
     bindAll(title);
     bindAll(panel);
     manager().setOnlyMessage(panel);
-    tap(50, 40);       // on the title, under the front button
-    tap(1000, 600);    // on nothing: the modal widget itself
+    tap(50, 40);     // on the title, under the front button
+    tap(1000, 600);  // on nothing: the modal widget itself
     step();
     EXPECT_EQ(calls(), (Calls{"title:0", "title:1", "Panel.ui:0", "Panel.ui:1"}));
     calls().clear();

@@ -1,8 +1,8 @@
 // The tree list (layout, expand and collapse by click, selection highlight, row ids) and the
 // notebook (tab layout in rows and columns, page switching, hidden tabs).
-#include "UITestEnv.h"
 #include "UI/UI/UINoteBook.h"
 #include "UI/UI/UITree.h"
+#include "UITestEnv.h"
 
 using namespace uitest;
 
@@ -148,7 +148,9 @@ std::vector<std::pair<std::string, int>>& tabCalls() {
     static std::vector<std::pair<std::string, int>> list;
     return list;
 }
-void onTab(UINodeItem* tab, int index) { tabCalls().emplace_back(tab->getName(), index); }
+void onTab(UINodeItem* tab, int index) {
+    tabCalls().emplace_back(tab->getName(), index);
+}
 
 }  // namespace
 

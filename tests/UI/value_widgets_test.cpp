@@ -1,9 +1,9 @@
 // The number picker (steps, hold to repeat, bar drag), the slider (value mapping, allowed
 // range, handler) and the progress bar (percentages, completion, interruption).
-#include "UITestEnv.h"
 #include "UI/UI/CProgressBar.h"
 #include "UI/UI/UIScroll.h"
 #include "UI/UI/UISlider.h"
+#include "UITestEnv.h"
 #include "engine/ProgressTimer.h"
 #include "engine/Touch.h"
 #include "support/GLTestContext.h"
@@ -35,15 +35,15 @@ protected:
 
 TEST_F(Picker, StepsStayWithinZeroAndTheMaximum) {
     using Op = void (*)(UIScroll*);
-    const Op add = [](UIScroll* p) { p->Add(); }, addTen = [](UIScroll* p) { p->AddTen(); };
-    const Op reduce = [](UIScroll* p) { p->Reduce(); }, reduceTen = [](UIScroll* p) { p->ReduceTen(); };
+    const Op add = [](UIScroll*p) { p->Add(); }, addTen = [](UIScroll*p) { p->AddTen(); };
+    const Op reduce = [](UIScroll*p) { p->Reduce(); }, reduceTen = [](UIScroll*p) { p->ReduceTen(); };
     struct Case {
         int max, start;
         Op op;
         int expected;
     } cases[] = {
-        {20, 18, addTen, 20}, {20, 5, reduceTen, 0}, {20, 20, add, 20}, {20, 0, reduce, 0},
-        {20, 3, addTen, 13},  {20, 13, reduceTen, 3}, {20, 7, add, 8},  {20, 7, reduce, 6},
+        {20, 18, addTen, 20}, {20, 5, reduceTen, 0},  {20, 20, add, 20}, {20, 0, reduce, 0},
+        {20, 3, addTen, 13},  {20, 13, reduceTen, 3}, {20, 7, add, 8},   {20, 7, reduce, 6},
     };
     for (const Case& c : cases) {
         picker->setMaxNum(c.max);
@@ -219,7 +219,9 @@ TEST_F(Slider, RangeSettersKeepTheMinimumBelowTheMaximum) {
 namespace {
 
 int g_completions = 0;
-void onComplete() { ++g_completions; }
+void onComplete() {
+    ++g_completions;
+}
 
 }  // namespace
 
@@ -230,7 +232,8 @@ protected:
         ASSERT_TRUE(gl.ok()) << gl.error();
         g_completions = 0;
         png = dir.file("bar.png");
-        ASSERT_TRUE(testsupport::writeFile(png, testsupport::encodePng(8, 4, testsupport::solidRgba(8, 4, 255, 0, 0))));
+        ASSERT_TRUE(testsupport::writeFile(
+            png, testsupport::encodePng(8, 4, testsupport::solidRgba(8, 4, 255, 0, 0))));
     }
     testsupport::GLTestContext gl{16, 16};
     testsupport::TempDir dir;
@@ -251,8 +254,8 @@ TEST_F(ProgressBar, PercentagesMoveByTimeAndStayWithinZeroAndAHundred) {
         int dir;
         float expected;
     } cases[] = {
-        {2, 0, 0.5f, 0, 25},  {2, 100, 0.5f, 1, 75}, {4, 90, 1, 0, 100},  {4, 10, 1, 1, 0},
-        {0, 30, 0.1f, 0, 100}, {0, 30, 0.f, 1, 0},   // no duration: at the end at once
+        {2, 0, 0.5f, 0, 25}, {2, 100, 0.5f, 1, 75}, {4, 90, 1, 0, 100},
+        {4, 10, 1, 1, 0},    {0, 30, 0.1f, 0, 100}, {0, 30, 0.f, 1, 0},  // no duration: at the end at once
     };
     for (const Case& c : cases) {
         bar->startProgress(c.duration, c.start);

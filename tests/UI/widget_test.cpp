@@ -93,13 +93,13 @@ TEST_F(Widget, HitTestVisitsChildrenFrontToBackAndSkipsHiddenOrIgnoringSubtrees)
         t.setTouchInfo(1, x, kWinH - y);
         return root->getTouchUI(&t);
     };
-    EXPECT_EQ(at(70, 70), inner);   // front's child first
+    EXPECT_EQ(at(70, 70), inner);    // front's child first
     EXPECT_EQ(at(100, 100), front);  // overlap: the front one
     EXPECT_EQ(at(10, 10), back);
     EXPECT_EQ(at(150, 150), front);  // top-right edge counts
     EXPECT_EQ(at(151, 150), nullptr);
     front->setIgnoreTouch(true);
-    EXPECT_EQ(at(70, 70), back);     // front and its child are skipped
+    EXPECT_EQ(at(70, 70), back);  // front and its child are skipped
     front->setIgnoreTouch(false);
     front->setVisible(false);
     EXPECT_EQ(at(70, 70), back);

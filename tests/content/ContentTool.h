@@ -37,7 +37,9 @@ inline Run tool(const std::vector<std::string>& args) {
     return r;
 }
 
-inline std::string source(const std::string& rel) { return TOLVANE_SOURCE_DIR "/content/" + rel; }
+inline std::string source(const std::string& rel) {
+    return TOLVANE_SOURCE_DIR "/content/" + rel;
+}
 
 // The sample content's sources, built the way the content build does, into <dir>/assets and
 // <dir>/update. Returns the tool's complaints (empty when every step succeeded).
@@ -53,7 +55,8 @@ inline std::string buildSample(const std::string& dir) {
         std::vector<std::string> found;
         for (const auto& e : std::filesystem::directory_iterator(source(folder))) {
             const std::string name = e.path().filename().string();
-            if (e.path().extension() == ".json" && name.rfind(prefix, 0) == 0) found.push_back(e.path().string());
+            if (e.path().extension() == ".json" && name.rfind(prefix, 0) == 0)
+                found.push_back(e.path().string());
         }
         std::sort(found.begin(), found.end());
         return found;

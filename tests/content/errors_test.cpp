@@ -22,20 +22,25 @@ const char* const kMapHead =
     " \"rows\": [\"........\", \"........\", \"........\", \"........\",\n"
     "          \"........\", \"........\", \"........\", \"#.......\"],\n";
 
-std::string mapWith(const std::string& objects) { return std::string(kMapHead) + " \"objects\": [\n" + objects + "]}\n"; }
+std::string mapWith(const std::string& objects) {
+    return std::string(kMapHead) + " \"objects\": [\n" + objects + "]}\n";
+}
 
 }  // namespace
 
 TEST(ContentErrors, EachMistakeNamesItsFileAndLine) {
-    const std::string blockedObject = mapWith("  {\"kind\": \"npc\", \"id\": 1, \"x\": 1, \"y\": 1},\n"
-                                              "  {\"kind\": \"npc\", \"id\": 2, \"x\": 0, \"y\": 7}\n");
+    const std::string blockedObject = mapWith(
+        "  {\"kind\": \"npc\", \"id\": 1, \"x\": 1, \"y\": 1},\n"
+        "  {\"kind\": \"npc\", \"id\": 2, \"x\": 0, \"y\": 7}\n");
     const std::string unknownKind = mapWith("\n  {\"kind\": \"dragon\", \"id\": 1, \"x\": 1, \"y\": 1}\n");
     const Case cases[] = {
-        {"table", "{\"tables\": [\n  {\"name\": \"t\", \"columns\": [\"a\"],\n   \"rows\": [[1],\n     [1, 2]]}]}\n", 4,
-         "a row has 2 cells for 1 columns"},
+        {"table",
+         "{\"tables\": [\n  {\"name\": \"t\", \"columns\": [\"a\"],\n   \"rows\": [[1],\n     [1, 2]]}]}\n",
+         4, "a row has 2 cells for 1 columns"},
         {"table", "{\"tables\": [\n  {\"name\": \"t\", \"columns\": [\"a\"],\n   \"rows\": [[1.5]]}]}\n", 3,
          "neither a 32-bit integer nor a text"},
-        {"table", "{\"tables\": [\n  {\"name\": \"t\", \"columns\": [\"a\"],\n\n   \"rows\": [[\"x^y\"]]}]}\n", 4,
+        {"table",
+         "{\"tables\": [\n  {\"name\": \"t\", \"columns\": [\"a\"],\n\n   \"rows\": [[\"x^y\"]]}]}\n", 4,
          "holds '^'"},
         {"table", "{\"tables\": [\n  {\"name\": \"t\",\n   \"columns\": [\"a\"],,\n   \"rows\": []}]}\n", 3,
          "not valid JSON"},
@@ -48,16 +53,25 @@ TEST(ContentErrors, EachMistakeNamesItsFileAndLine) {
          "quest 1 is given twice"},
         {"map", blockedObject.c_str(), 8, "cell (0,7) is blocked"},
         {"map", unknownKind.c_str(), 8, "unknown object kind \"dragon\""},
-        {"map", "{\"id\": 3, \"res\": \"m3\", \"minimap\": \"m3\",\n \"legend\": {\".\": {\"walk\": \"open\", \"color\": [1, 2, 3]}},\n"
-                " \"rows\": [\"........\",\n  \".......\"]}\n", 4, "row of 7 cells"},
-        {"map", "{\"id\": 3, \"res\": \"m3\", \"minimap\": \"m3\",\n \"legend\": {\".\": {\"walk\": \"open\", \"color\": [1, 2, 3]}},\n"
-                " \"rows\": [\"...x....\"]}\n", 3, "letter 'x' is not in the legend"},
+        {"map",
+         "{\"id\": 3, \"res\": \"m3\", \"minimap\": \"m3\",\n \"legend\": {\".\": {\"walk\": \"open\", "
+         "\"color\": [1, 2, 3]}},\n"
+         " \"rows\": [\"........\",\n  \".......\"]}\n",
+         4, "row of 7 cells"},
+        {"map",
+         "{\"id\": 3, \"res\": \"m3\", \"minimap\": \"m3\",\n \"legend\": {\".\": {\"walk\": \"open\", "
+         "\"color\": [1, 2, 3]}},\n"
+         " \"rows\": [\"...x....\"]}\n",
+         3, "letter 'x' is not in the legend"},
         {"settings", "{\"settings\": {\n  \"SkipCG\": 1,\n  \"OldPassword\": \"secret\"}}\n", 3,
          "a password is never shipped"},
         {"settings", "{\"settings\": {\n  \"SkipCG\": 1.5}}\n", 2, "must be a text or an integer"},
-        {"sprite", "{\"sprites\": [\n  {\"name\": \"Sprite/npc/n9\",\n   \"shape\": \"cloud\", \"color\": [1, 2, 3]}]}\n", 3,
-         "unknown shape \"cloud\""},
-        {"sprite", "{\"sprites\": [\n  {\"name\": \"../n9\", \"shape\": \"figure\", \"color\": [1, 2, 3]}]}\n", 2,
+        {"sprite",
+         "{\"sprites\": [\n  {\"name\": \"Sprite/npc/n9\",\n   \"shape\": \"cloud\", \"color\": [1, 2, "
+         "3]}]}\n",
+         3, "unknown shape \"cloud\""},
+        {"sprite",
+         "{\"sprites\": [\n  {\"name\": \"../n9\", \"shape\": \"figure\", \"color\": [1, 2, 3]}]}\n", 2,
          "starts with \"Sprite/\""},
     };
     for (const Case& c : cases) {
@@ -78,10 +92,12 @@ TEST(ContentErrors, UpdateSourceMistakes) {
     ASSERT_TRUE(testsupport::writeFile(texts, "{\"texts\": {\"1\": \"one\"}}"));
     auto update = [&](const std::string& local, const std::string& patch) {
         return "{\"app\": {\"version\": \"100\"},\n"
-               " \"local\": {\"base\": \"3.0\", \"resources\": \"1.0\", \"resPath\": \"res\", \"hasCopyRes\": \"no\",\n" +
+               " \"local\": {\"base\": \"3.0\", \"resources\": \"1.0\", \"resPath\": \"res\", "
+               "\"hasCopyRes\": \"no\",\n" +
                local +
                "},\n"
-               " \"server\": {\"baseUrl\": \"http://h\", \"loginIp\": \"h\", \"loginPort\": \"1\", \"noticeTitle\": \"t\",\n"
+               " \"server\": {\"baseUrl\": \"http://h\", \"loginIp\": \"h\", \"loginPort\": \"1\", "
+               "\"noticeTitle\": \"t\",\n"
                "            \"noticeMessage\": \"m\", \"notices\": [\"n\"]},\n"
                " \"patches\": [\n" +
                patch + "]}\n";
@@ -92,19 +108,28 @@ TEST(ContentErrors, UpdateSourceMistakes) {
         int line;
         const char* message;
     } cases[] = {
-        {update("  \"versionUrl\": \"http://h/version.xml\"", ""), 3, "must end in tolvane_android_ResourceVersion.xml"},
-        {update(goodUrl, "  {\"from\": \"1.0\", \"to\": \"1.1\", \"file\": \"p.pkg\",\n   \"texts\": [{\"source\": \"texts.json\", \"changes\": {\"1\": \"\"}}]}"),
+        {update("  \"versionUrl\": \"http://h/version.xml\"", ""), 3,
+         "must end in tolvane_android_ResourceVersion.xml"},
+        {update(goodUrl,
+                "  {\"from\": \"1.0\", \"to\": \"1.1\", \"file\": \"p.pkg\",\n   \"texts\": [{\"source\": "
+                "\"texts.json\", \"changes\": {\"1\": \"\"}}]}"),
          8, "text 1 is empty"},
-        {update(goodUrl, "  {\"from\": \"1.0\", \"to\": \"1.1\", \"file\": \"../p.pkg\", \"files\": [{\"path\": \"a\", \"text\": \"b\"}]}"),
+        {update(goodUrl,
+                "  {\"from\": \"1.0\", \"to\": \"1.1\", \"file\": \"../p.pkg\", \"files\": [{\"path\": "
+                "\"a\", \"text\": \"b\"}]}"),
          7, "one plain name"},
-        {update(goodUrl, "  {\"from\": \"1.0\", \"to\": \"1.1\", \"file\": \"p.pkg\",\n   \"files\": [{\"path\": \"../a\", \"text\": \"b\"}]}"),
+        {update(goodUrl,
+                "  {\"from\": \"1.0\", \"to\": \"1.1\", \"file\": \"p.pkg\",\n   \"files\": [{\"path\": "
+                "\"../a\", \"text\": \"b\"}]}"),
          8, "not a relative path inside the resources"},
-        {update(goodUrl, "  {\"from\": \"1.0\", \"to\": \"1.1\", \"file\": \"p.pkg\"}"), 7, "at least one file"},
+        {update(goodUrl, "  {\"from\": \"1.0\", \"to\": \"1.1\", \"file\": \"p.pkg\"}"), 7,
+         "at least one file"},
     };
     for (const auto& c : cases) {
         const std::string src = dir.file("update.json");
         ASSERT_TRUE(testsupport::writeFile(src, c.text));
-        contenttest::Run r = tool({"update", "--out", dir.file("assets"), "--update-out", dir.file("update"), src});
+        contenttest::Run r =
+            tool({"update", "--out", dir.file("assets"), "--update-out", dir.file("update"), src});
         EXPECT_EQ(r.status, 1) << c.text;
         const std::string where = src + ":" + std::to_string(c.line) + ": ";
         EXPECT_EQ(r.output.rfind(where, 0), 0u) << "expected " << where << "\ngot " << r.output;

@@ -90,11 +90,18 @@ TEST_F(Sample, TablesLoadWithTheirClasses) {
     for (int sex = 0; sex < 2; ++sex) EXPECT_FALSE(names.getRandName(sex).empty());
 
     // Every group the road loads has its table under the name its class asks for.
-    const std::pair<const char*, const char*> groups[] = {
-        {"buff", "buff"}, {"mount", "mount"}, {"mount_feed", "mount_feed"}, {"player_exp", "PlayerClass"},
-        {"player_base", "player_base"}, {"petLevelProperty", "petlevel"}, {"globalSetup", "globalSetup"},
-        {"color", "color"}, {"offstring_client", "offstring_client"}, {"tishitxt", "tishitxt"},
-        {"decomposition", "decomposition"}, {"monsteryewai", "monsteryewai"}};
+    const std::pair<const char*, const char*> groups[] = {{"buff", "buff"},
+                                                          {"mount", "mount"},
+                                                          {"mount_feed", "mount_feed"},
+                                                          {"player_exp", "PlayerClass"},
+                                                          {"player_base", "player_base"},
+                                                          {"petLevelProperty", "petlevel"},
+                                                          {"globalSetup", "globalSetup"},
+                                                          {"color", "color"},
+                                                          {"offstring_client", "offstring_client"},
+                                                          {"tishitxt", "tishitxt"},
+                                                          {"decomposition", "decomposition"},
+                                                          {"monsteryewai", "monsteryewai"}};
     for (const auto& [group, table] : groups) {
         TTableGroup g;
         g.Load(group);
@@ -182,22 +189,25 @@ TEST_F(Sample, MapsLoadWithTheirRowsTilesAndTransports) {
         const MapData* m = maps.getMapCfgData(row->id);
         for (int i = 0; i < m->widthInTile; ++i)
             for (int j = 0; j < m->heightInTile; ++j) {
-                const std::string tile = file("Map/" + row->res + "/" + std::to_string(i) + "_" + std::to_string(j) + ".wen");
+                const std::string tile =
+                    file("Map/" + row->res + "/" + std::to_string(i) + "_" + std::to_string(j) + ".wen");
                 eng::Image image;
-                ASSERT_TRUE(image.initWithImageData(reinterpret_cast<const unsigned char*>(tile.data()), tile.size()))
+                ASSERT_TRUE(
+                    image.initWithImageData(reinterpret_cast<const unsigned char*>(tile.data()), tile.size()))
                     << row->res << " " << i << "_" << j;
                 EXPECT_EQ(image.getWidth(), 256);
             }
         const std::string mini = file("Minimap/" + row->MiniMap + ".wen");
         eng::Image image;
-        EXPECT_TRUE(image.initWithImageData(reinterpret_cast<const unsigned char*>(mini.data()), mini.size()));
+        EXPECT_TRUE(
+            image.initWithImageData(reinterpret_cast<const unsigned char*>(mini.data()), mini.size()));
     }
 }
 
 TEST_F(Sample, SpritesTheTablesNameParse) {
     // Hero looks 1 of the four classes, the NPCs, monsters, the crystal and the transport.
-    std::vector<std::string> names = {"Sprite/npc/n1", "Sprite/npc/n2", "Sprite/monster/m1", "Sprite/monster/m2",
-                                      "Sprite/Collection/c1", "Sprite/object/transport"};
+    std::vector<std::string> names = {"Sprite/npc/n1",     "Sprite/npc/n2",        "Sprite/monster/m1",
+                                      "Sprite/monster/m2", "Sprite/Collection/c1", "Sprite/object/transport"};
     for (int c = 1; c <= 4; ++c)
         for (char s : {'m', 'f'}) {
             names.push_back("Sprite/player/p" + std::to_string(c) + "_1_" + s);

@@ -12,12 +12,14 @@ namespace {
 
 std::string member(const std::string& zip, const std::string& name) {
     unsigned long size = 0;
-    std::unique_ptr<unsigned char[]> data(eng::FileUtils::getInstance()->getFileDataFromZip(zip, name, &size));
+    std::unique_ptr<unsigned char[]> data(
+        eng::FileUtils::getInstance()->getFileDataFromZip(zip, name, &size));
     return data ? std::string(reinterpret_cast<char*>(data.get()), size) : std::string();
 }
 
 void fill(std::string& s, const std::string& from, const std::string& to) {
-    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) s.replace(at, from.size(), to);
+    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+        s.replace(at, from.size(), to);
 }
 
 class SampleUpdate : public UpdateTest {
@@ -32,8 +34,9 @@ protected:
         UpdateTest::TearDown();
     }
     contenttest::Run package(std::vector<std::string> extra = {}) {
-        std::vector<std::string> args = {"package", "--assets", content.path() + "/assets", "--http-port",
-                                         std::to_string(server.port()), "--out", apkFile};
+        std::vector<std::string> args = {
+            "package", "--assets", content.path() + "/assets", "--http-port", std::to_string(server.port()),
+            "--out",   apkFile};
         args.insert(args.end(), extra.begin(), extra.end());
         return contenttest::tool(args);
     }
@@ -61,7 +64,9 @@ TEST_F(SampleUpdate, PackageHoldsTheAssetsWithThePlaceholdersFilled) {
     EXPECT_NE(member(apkFile, "assets/appVersion.xml").find("<app_local_version>100<"), std::string::npos);
     // Other members are copied byte for byte.
     for (const char* f : {"Data/item.bin", "Map/Map1.scn", "Map/map1/0_0.wen", "Sprite/npc/n1.bsprite"})
-        EXPECT_EQ(member(apkFile, std::string("assets/") + f), testsupport::readFile(content.path() + "/assets/" + f)) << f;
+        EXPECT_EQ(member(apkFile, std::string("assets/") + f),
+                  testsupport::readFile(content.path() + "/assets/" + f))
+            << f;
     EXPECT_EQ(member(apkFile, "Data/item.bin"), "");  // every member lies under assets/
 
     // Without the optional ports their placeholders stay for the server to fill.
@@ -71,10 +76,12 @@ TEST_F(SampleUpdate, PackageHoldsTheAssetsWithThePlaceholdersFilled) {
     EXPECT_EQ(package({"--host", "10.1.2.3", "--login-port", "1"}).status, 0);
     EXPECT_EQ(member(apkFile, "assets/ports.xml"), "<p>1 @GAME_PORT@ 10.1.2.3</p>");
 
-    EXPECT_EQ(contenttest::tool({"package", "--assets", content.path() + "/none", "--http-port", "1", "--out", apkFile})
+    EXPECT_EQ(contenttest::tool(
+                  {"package", "--assets", content.path() + "/none", "--http-port", "1", "--out", apkFile})
                   .status,
               1);
-    EXPECT_EQ(contenttest::tool({"package", "--assets", content.path(), "--out", apkFile}).status, 2);  // no port
+    EXPECT_EQ(contenttest::tool({"package", "--assets", content.path(), "--out", apkFile}).status,
+              2);  // no port
 }
 
 TEST_F(SampleUpdate, FirstRunAppliesThePatchSecondRunNothing) {
@@ -84,7 +91,8 @@ TEST_F(SampleUpdate, FirstRunAppliesThePatchSecondRunNothing) {
     files->setReadFromApp(true);
 
     // What the development server serves: the version file with its placeholders filled.
-    std::string version = testsupport::readFile(content.path() + "/update/tolvane_android_ResourceVersion.xml");
+    std::string version =
+        testsupport::readFile(content.path() + "/update/tolvane_android_ResourceVersion.xml");
     fill(version, "@HOST@", "127.0.0.1");
     fill(version, "@HTTP_PORT@", std::to_string(server.port()));
     fill(version, "@LOGIN_PORT@", "7100");

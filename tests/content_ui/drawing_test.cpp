@@ -21,10 +21,10 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
+#include "engine/Texture2D.h"
 #include "engine/Touch.h"
 #include "game/Login/LoginUtil.h"
 #include "game/Login/ServerNotice.h"
-#include "engine/Texture2D.h"
 #include "support/GLTestContext.h"
 #include "support/TempDir.h"
 
@@ -32,7 +32,9 @@ namespace {
 
 constexpr int kW = 1136, kH = 640;
 
-ImageCenter* center() { return Singleton<ImageCenter, Tag_Singleton_Auto>::instance(); }
+ImageCenter* center() {
+    return Singleton<ImageCenter, Tag_Singleton_Auto>::instance();
+}
 
 class ContentDrawing : public ::testing::Test {
 protected:
@@ -82,8 +84,9 @@ TEST_F(ContentDrawing, PacksLoadWithTheirFramesAndNinePatches) {
 }
 
 TEST_F(ContentDrawing, SinglePicturesLoadAsOneFramePacks) {
-    for (const char* path : {"Origin/wen/health.wen", "Origin/wen/LoginBackImage.wen", "Origin/GameName.png",
-                             "Origin/wen/LoadImage3.wen", "cartoon/Cartoon_11.wen", "cartoon/Cartoon_24.png"}) {
+    for (const char* path :
+         {"Origin/wen/health.wen", "Origin/wen/LoginBackImage.wen", "Origin/GameName.png",
+          "Origin/wen/LoadImage3.wen", "cartoon/Cartoon_11.wen", "cartoon/Cartoon_24.png"}) {
         ImageResource* pack = center()->LoadResource(path);
         ASSERT_NE(pack, nullptr) << path;
         ASSERT_EQ(pack->GetRenderBatches().size(), 1u) << path;
@@ -110,8 +113,9 @@ TEST_F(ContentDrawing, FontsLoadThroughTheEngineReader) {
 
 // Draws the roots of `layouts` over a black window, after loading `packs` as their state does.
 // The frame read back; each screen is also kept as <name>.png beside the test's scratch files.
-void drawScreen(testsupport::GLTestContext& gl, const std::string& name, const std::vector<std::string>& packs,
-                const std::vector<std::string>& layouts, const std::function<void()>& prepare = nullptr) {
+void drawScreen(testsupport::GLTestContext& gl, const std::string& name,
+                const std::vector<std::string>& packs, const std::vector<std::string>& layouts,
+                const std::function<void()>& prepare = nullptr) {
     UIManager* manager = UIManager::Instance();
     manager->clear();
     GameScene::GetUI()->removeAllChildrenWithCleanup(true);
@@ -127,7 +131,8 @@ void drawScreen(testsupport::GLTestContext& gl, const std::string& name, const s
     gl.clear(0, 0, 0, 1);
     GameScene::GetScene()->visit();
     gl.read();
-    if (const char* tmp = std::getenv("TOLVANE_TEST_TMP")) gl.context().writePng(std::string(tmp) + "/" + name + ".png");
+    if (const char* tmp = std::getenv("TOLVANE_TEST_TMP"))
+        gl.context().writePng(std::string(tmp) + "/" + name + ".png");
 }
 
 size_t colourCount(testsupport::GLTestContext& gl) {
@@ -168,14 +173,20 @@ TEST_F(ContentDrawing, TheScreensOfTheRoadAreNotOneColour) {
     };
     const Screen screens[] = {
         {"update", {"ImageCenter/Update.bui", "Origin/wen/updateImage1.wen"}, {"Update.ui"}, nullptr},
-        {"server_list", {"ImageCenter/Loading.bui", "ImageCenter/LRes.bui", "Origin/wen/LoginBackImage.wen"},
-         {"LoginBackUI.ui", "denglu.ui"}, nullptr},
+        {"server_list",
+         {"ImageCenter/Loading.bui", "ImageCenter/LRes.bui", "Origin/wen/LoginBackImage.wen"},
+         {"LoginBackUI.ui", "denglu.ui"},
+         nullptr},
         {"server_groups", {"ImageCenter/Loading.bui", "ImageCenter/LRes.bui"}, {"denglu1.ui"}, nullptr},
-        {"lobby", {"ImageCenter/Loading.bui", "ImageCenter/LRes.bui", "Origin/choiceul.wen", "Origin/wen/cj.wen",
-                   "Origin/wen/LoginBackImage.wen"},
+        {"lobby",
+         {"ImageCenter/Loading.bui", "ImageCenter/LRes.bui", "Origin/choiceul.wen", "Origin/wen/cj.wen",
+          "Origin/wen/LoginBackImage.wen"},
          {"LoginBackUI.ui", "login_ZOR.ui"},
          lobbySlots},
-        {"creation", {"ImageCenter/Loading.bui", "ImageCenter/LRes.bui", "Origin/wen/ZORback1.wen"}, {"ZOR_JLMain.ui"}, nullptr},
+        {"creation",
+         {"ImageCenter/Loading.bui", "ImageCenter/LRes.bui", "Origin/wen/ZORback1.wen"},
+         {"ZOR_JLMain.ui"},
+         nullptr},
         {"loading", {"Origin/wen/LoadImage1.wen", "ImageCenter/LRes.bui"}, {"LoadingUI.ui"}, nullptr},
         {"message_box", {"ImageCenter/LRes.bui"}, {"MessageBoxUI.ui"}, nullptr},
         {"notice", {"Origin/wen/health.wen"}, {"Zhonggao1.ui"}, nullptr},
@@ -238,9 +249,11 @@ TEST_F(ContentDrawing, LoginScreenTextsFitTheirBoxes) {
         for (const std::string& name : c.clear) {
             UI* other = root->findUI(name);
             ASSERT_NE(other, nullptr) << name;
-            const eng::Rect o(other->getPositionX(), other->getPositionY(), other->getWidth(), other->getHeight());
-            const bool apart = box.origin.x + box.size.width <= o.origin.x || o.origin.x + o.size.width <= box.origin.x ||
-                               box.origin.y + box.size.height <= o.origin.y || o.origin.y + o.size.height <= box.origin.y;
+            const eng::Rect o(other->getPositionX(), other->getPositionY(), other->getWidth(),
+                              other->getHeight());
+            const bool apart =
+                box.origin.x + box.size.width <= o.origin.x || o.origin.x + o.size.width <= box.origin.x ||
+                box.origin.y + box.size.height <= o.origin.y || o.origin.y + o.size.height <= box.origin.y;
             EXPECT_TRUE(apart) << name;
         }
     }
@@ -261,7 +274,8 @@ TEST_F(ContentDrawing, TheServerRowTakesTouchesOverItsLabels) {
     eng::GLView* view = eng::GLView::sharedOpenGLView();
     for (float share : {0.1f, 0.5f, 0.9f}) {
         SCOPED_TRACE(share);
-        const eng::Point p = row->convertToWorldSpace(eng::Point(row->getWidth() * share, row->getHeight() / 2.f));
+        const eng::Point p =
+            row->convertToWorldSpace(eng::Point(row->getWidth() * share, row->getHeight() / 2.f));
         eng::Touch touch;
         touch.setTouchInfo(0, p.x * view->getFrameToDesignRatioX(),
                            static_cast<float>(kH) - p.y * view->getFrameToDesignRatioY());

@@ -46,7 +46,9 @@ std::set<std::string> namedInSources(const std::regex& literal) {
     return names;
 }
 
-std::set<std::string> layoutsNamedInSources() { return namedInSources(std::regex("\"([A-Za-z0-9_]+\\.ui)\"")); }
+std::set<std::string> layoutsNamedInSources() {
+    return namedInSources(std::regex("\"([A-Za-z0-9_]+\\.ui)\""));
+}
 
 TEST(ContentLayouts, EveryLayoutTheCodeNamesIsBuiltAndReadable) {
     const std::set<std::string> names = layoutsNamedInSources();
@@ -82,30 +84,53 @@ std::vector<std::string> join(std::vector<std::vector<std::string>> parts) {
 
 const std::vector<Expect>& expectations() {
     static const std::vector<Expect> table = {
-        {"Update.ui", {"GameName1", "LoadingUI1", "Quit", "Update", "skip", "VerNow", "VerNew", "Text1", "Text2", "showimage"}, {}},
+        {"Update.ui",
+         {"GameName1", "LoadingUI1", "Quit", "Update", "skip", "VerNow", "VerNew", "Text1", "Text2",
+          "showimage"},
+         {}},
         {"Update_776.ui", {"GameName1", "LoadingUI1", "Quit", "skip", "Text1", "Text2", "showimage"}, {}},
         {"Update_777.ui", {"GameName1", "LoadingUI1", "Quit", "skip", "Text1", "Text2", "showimage"}, {}},
         {"LoginBackUI.ui", {"LoginBackImage1", "LoginMiddleImage1", "LoginFrontImage1"}, {}},
-        {"LoginInSTART.ui", {"GameName1", "ToStart1", "button_31", "button_32", "button_33", "FaceBook1", "LoginWait", "Version"}, {}},
+        {"LoginInSTART.ui",
+         {"GameName1", "ToStart1", "button_31", "button_32", "button_33", "FaceBook1", "LoginWait",
+          "Version"},
+         {}},
         {"LoginInSTART_776.ui", {"GameName1", "ToStart1", "LoginWait", "Version"}, {}},
         {"LoginInSTART_777.ui", {"GameName1", "ToStart1", "LoginWait", "Version"}, {}},
-        {"denglu.ui", {"GameName1", "version", "ToStart21", "null1", "FaceBook1", "button31", "yxxf1", "qhzh1", "name", "state"}, {}},
+        {"denglu.ui",
+         {"GameName1", "version", "ToStart21", "null1", "FaceBook1", "button31", "yxxf1", "qhzh1", "name",
+          "state"},
+         {}},
         {"denglu1.ui",
-         join({{"null2"}, numbered("severstate1%d", 1, 3), numbered("nummber1%d", 1, 3), numbered("name1%d", 1, 3),
-               numbered("ServerButton1%d", 1, 3), numbered("severstate%d", 1, 10), numbered("nummber%d", 1, 10),
-               numbered("name%d", 1, 10), numbered("ServerButton%d", 1, 10)}),
+         join({{"null2"},
+               numbered("severstate1%d", 1, 3),
+               numbered("nummber1%d", 1, 3),
+               numbered("name1%d", 1, 3),
+               numbered("ServerButton1%d", 1, 3),
+               numbered("severstate%d", 1, 10),
+               numbered("nummber%d", 1, 10),
+               numbered("name%d", 1, 10),
+               numbered("ServerButton%d", 1, 10)}),
          {{"null2", UIType_ScrollView}}},
         {"denglu3.ui", {"itembutton_f1"}, {}},
         {"LoginGengxin.ui", {"null1", "button_31"}, {{"null1", UIType_ScrollView}}},
         {"ServerNotice.ui", {"null1", "button_31"}, {}},
-        {"login_ZOR.ui", {"jue", "OtherBtn0", "OtherBtn1", "OtherBtn2", "PlayAnim"}, {{"jue", UIType_ScrollView}}},
+        {"login_ZOR.ui",
+         {"jue", "OtherBtn0", "OtherBtn1", "OtherBtn2", "PlayAnim"},
+         {{"jue", UIType_ScrollView}}},
         {"login_ZORList.ui",
-         {"SelectPlayerBtn0", "Name0", "Class0", "Head0", "ShowHead0", "level0", "HavePlayerBack0", "SelectBack0", "sexwoman1"}, {}},
+         {"SelectPlayerBtn0", "Name0", "Class0", "Head0", "ShowHead0", "level0", "HavePlayerBack0",
+          "SelectBack0", "sexwoman1"},
+         {}},
         {"DeleteRole.ui", {"null1", "NO", "YES", "playerName", "InputBox1"}, {{"InputBox1", UIType_EditNew}}},
-        {"gaiming.ui", {"button_31", "button_32", "CloseButton1", "chat_input11", "time"}, {{"chat_input11", UIType_EditNew}}},
+        {"gaiming.ui",
+         {"button_31", "button_32", "CloseButton1", "chat_input11", "time"},
+         {{"chat_input11", UIType_EditNew}}},
         {"ZOR_JLMain.ui",
          join({{"Input", "TouZi1", "loginbutton1", "loginbutton2", "slotKuangKuang", "Job1", "Job2"},
-               numbered("diand1%d", 1, 6), numbered("diand%d", 1, 6), numbered("dian%d1", 1, 8),
+               numbered("diand1%d", 1, 6),
+               numbered("diand%d", 1, 6),
+               numbered("dian%d1", 1, 8),
                numbered("dian%d", 1, 8)}),
          {{"Input", UIType_EditNew}}},
         {"ZOR_JLList.ui", {"Head", "BJ", "null11", "choosehead1"}, {}},
@@ -119,7 +144,10 @@ const std::vector<Expect>& expectations() {
         {"cartoonBG_Button.ui", {"button31", "button32"}, {}},
         {"DisconnectionLogin.ui", {"Button11", "text"}, {{"text", UIType_ScrollView}}},
         {"NumInput.ui", {"CloseButton1", "ok", "reset", "text"}, {}},
-        {"TipsSkill1.ui", {"NeedItem", "NeedLevel", "PlayerAttribut11", "SkillType", "TipsClose1", "skillimage", "skillname", "skilltext"}, {}},
+        {"TipsSkill1.ui",
+         {"NeedItem", "NeedLevel", "PlayerAttribut11", "SkillType", "TipsClose1", "skillimage", "skillname",
+          "skilltext"},
+         {}},
         {"SystemMassage.ui", {"Text", "Massagetips1"}, {}},
         {"ItemGetMain.ui", {"null1"}, {{"null1", UIType_ScrollView}}},
         {"ItemGetUI.ui", {"null1", "null2"}, {}},
@@ -127,28 +155,59 @@ const std::vector<Expect>& expectations() {
         {"PZ_biaoqing.ui", {"Npc_ChatText1", "null1", "null2"}, {}},
         {"Chehao.ui", {"CloseButton1", "null1", "null2"}, {}},
         {"pingjia.ui",
-         join({{"CloseButton1"}, numbered("itembuttonz%d", 1, 4), numbered("tzbuttonz%d", 1, 4), numbered("icon%d", 1, 4),
-               numbered("null%d", 1, 4), numbered("title_lingqu%d", 1, 4), numbered("GridBase%d", 1, 4)}),
+         join({{"CloseButton1"},
+               numbered("itembuttonz%d", 1, 4),
+               numbered("tzbuttonz%d", 1, 4),
+               numbered("icon%d", 1, 4),
+               numbered("null%d", 1, 4),
+               numbered("title_lingqu%d", 1, 4),
+               numbered("GridBase%d", 1, 4)}),
          {}},
-        {"YQM_Massage.ui", {"CloseButton1", "null1", "SinaWeiBo1", "QQWeiBo1", "QQZone1", "FaceBook1", "chongzhigg1", "chongzhijj1", "hanguo"}, {}},
-        {"YQM_YQList1.ui", {"PanelBase31", "button31", "button41", "null2", "null12", "null15"}, {{"PanelBase31", UIType_ScrollView}}},
-        {"YQM_YQList2.ui", join({{"button32", "button42", "null16", "null17", "title_lingqu1"}, numbered("GridBase%d", 1, 4)}), {}},
-        {"YQM_JSList2.ui", join({{"button32", "button42", "null16", "null17", "title_lingqu1"}, numbered("GridBase%d", 1, 4)}), {}},
-        {"youxiguize_kakao.ui", {"button_31", "button_32", "login_choose1", "login_choose2", "login_name041", "login_name042", "null1"}, {}},
-        {"XY_xyfx.ui", {"CloseButton1", "NPCCover11", "null11", "null12", "null13", "null2", "button_31", "button_32"}, {}},
-        {"kakao_main.ui", join({{"MailClose", "null1", "null2", "null4"}, numbered("PageButton%d", 1, 4)}),
+        {"YQM_Massage.ui",
+         {"CloseButton1", "null1", "SinaWeiBo1", "QQWeiBo1", "QQZone1", "FaceBook1", "chongzhigg1",
+          "chongzhijj1", "hanguo"},
+         {}},
+        {"YQM_YQList1.ui",
+         {"PanelBase31", "button31", "button41", "null2", "null12", "null15"},
+         {{"PanelBase31", UIType_ScrollView}}},
+        {"YQM_YQList2.ui",
+         join({{"button32", "button42", "null16", "null17", "title_lingqu1"}, numbered("GridBase%d", 1, 4)}),
+         {}},
+        {"YQM_JSList2.ui",
+         join({{"button32", "button42", "null16", "null17", "title_lingqu1"}, numbered("GridBase%d", 1, 4)}),
+         {}},
+        {"youxiguize_kakao.ui",
+         {"button_31", "button_32", "login_choose1", "login_choose2", "login_name041", "login_name042",
+          "null1"},
+         {}},
+        {"XY_xyfx.ui",
+         {"CloseButton1", "NPCCover11", "null11", "null12", "null13", "null2", "button_31", "button_32"},
+         {}},
+        {"kakao_main.ui",
+         join({{"MailClose", "null1", "null2", "null4"}, numbered("PageButton%d", 1, 4)}),
          {{"null1", UIType_ScrollView}, {"null2", UIType_ScrollView}, {"null4", UIType_ScrollView}}},
         {"kakao_main1.ui", {"touxiang", "name", "button_31", "button_311"}, {}},
         {"kakao_main2.ui", {"null1", "name", "ranknum", "zhiye", "button_31", "button_311"}, {}},
-        {"kakao_main3.ui", join({numbered("GridBase%d", 1, 6), numbered("button_%d", 1, 6), numbered("button_%d1", 1, 6)}), {}},
+        {"kakao_main3.ui",
+         join({numbered("GridBase%d", 1, 6), numbered("button_%d", 1, 6), numbered("button_%d1", 1, 6)}),
+         {}},
         {"YQM_Back.ui", {"CloseButton1", "PageButton1", "PageButton2"}, {}},
-        {"YQM_JSList1.ui", {"PanelBase31", "button31", "button32", "null1", "null2", "null3", "InputBox1", "null4"},
+        {"YQM_JSList1.ui",
+         {"PanelBase31", "button31", "button32", "null1", "null2", "null3", "InputBox1", "null4"},
          {{"PanelBase31", UIType_ScrollView}, {"null4", UIType_EditNew}}},
-        {"OptionUIBase.ui", {"CloseButton1", "SetPanel", "BtnQuit", "weibo", "setting", "Disable", "Disable2", "setting_fz", "setting_gj"}, {}},
+        {"OptionUIBase.ui",
+         {"CloseButton1", "SetPanel", "BtnQuit", "weibo", "setting", "Disable", "Disable2", "setting_fz",
+          "setting_gj"},
+         {}},
         {"Option_Setting.ui",
-         join({numbered("FunSet%d", 0, 11), numbered("FunSetSelected%d", 0, 11), {"BgVolumeLabel", "EffectVolumeLabel", "null1", "null2"}}), {}},
+         join({numbered("FunSet%d", 0, 11),
+               numbered("FunSetSelected%d", 0, 11),
+               {"BgVolumeLabel", "EffectVolumeLabel", "null1", "null2"}}),
+         {}},
         {"Option_Disable.ui", join({numbered("Btn%d", 1, 12), numbered("ShieldSetSelected%d", 0, 11)}), {}},
-        {"Option_zhuxiao2.ui", {"BtnQuit", "Button11", "Button12", "Button13", "Button14", "Button17", "PPButton1"}, {}},
+        {"Option_zhuxiao2.ui",
+         {"BtnQuit", "Button11", "Button12", "Button13", "Button14", "Button17", "PPButton1"},
+         {}},
         {"ChooseLanguage2.ui", {"Simplified1", "Traditional1"}, {}},
     };
     return table;
@@ -191,7 +250,8 @@ TEST(ContentLayouts, EveryImageTheCodeNamesIsAFrameOrAPicture) {
     ASSERT_GT(named.size(), 15u);
     for (const std::string& n : named) {
         const fs::path assets(CONTENT_ASSETS);
-        const bool picture = fs::exists(assets / "Origin" / (n + ".wen")) || fs::exists(assets / "Origin/wen" / (n + ".wen"));
+        const bool picture =
+            fs::exists(assets / "Origin" / (n + ".wen")) || fs::exists(assets / "Origin/wen" / (n + ".wen"));
         EXPECT_TRUE(frames.count(n) || picture) << n;
     }
     // And every image a layout names.
@@ -217,7 +277,8 @@ TEST(ContentLayouts, TextsComeFromTheStringPool) {
     ASSERT_FALSE(pool.empty());
     std::vector<std::string> texts;
     for (size_t i = 0; i + 4 <= pool.size();) {
-        uint32_t n = pool[i] | pool[i + 1] << 8 | pool[i + 2] << 16 | static_cast<uint32_t>(pool[i + 3]) << 24;
+        uint32_t n =
+            pool[i] | pool[i + 1] << 8 | pool[i + 2] << 16 | static_cast<uint32_t>(pool[i + 3]) << 24;
         i += 4;
         ASSERT_LE(i + n, pool.size());
         texts.emplace_back(reinterpret_cast<const char*>(pool.data() + i), n);

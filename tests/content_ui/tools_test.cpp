@@ -26,16 +26,27 @@ struct Case {
 
 TEST(ContentTools, ImagegenReportsTheLineOfAMistake) {
     const Case cases[] = {
-        {"syntax", "{\"kind\": \"pictures\",\n \"pictures\": [\n  {\"file\": \"a.png\" \"width\": 4}\n]}\n", ":3: "},
-        {"unknown shape", "{\"kind\": \"pictures\", \"pictures\": [\n {\"file\": \"a.png\", \"width\": 4, \"height\": 4,\n  \"draw\": [\n   {\"shape\": \"star\"}]}]}\n",
+        {"syntax", "{\"kind\": \"pictures\",\n \"pictures\": [\n  {\"file\": \"a.png\" \"width\": 4}\n]}\n",
+         ":3: "},
+        {"unknown shape",
+         "{\"kind\": \"pictures\", \"pictures\": [\n {\"file\": \"a.png\", \"width\": 4, \"height\": 4,\n  "
+         "\"draw\": [\n   {\"shape\": \"star\"}]}]}\n",
          ":4: unknown shape \"star\""},
-        {"bad colour", "{\"kind\": \"pictures\", \"pictures\": [{\"file\": \"a.png\", \"width\": 4, \"height\": 4, \"draw\": [\n {\"shape\": \"rect\",\n  \"color\": \"red\"}]}]}\n",
+        {"bad colour",
+         "{\"kind\": \"pictures\", \"pictures\": [{\"file\": \"a.png\", \"width\": 4, \"height\": 4, "
+         "\"draw\": [\n {\"shape\": \"rect\",\n  \"color\": \"red\"}]}]}\n",
          ":3: bad colour \"red\""},
-        {"nine outside", "{\"kind\": \"pack\", \"file\": \"P\", \"frames\": [\n {\"name\": \"b.png\", \"width\": 8, \"height\": 8,\n  \"nine\": [2, 2, 9, 6]}]}\n",
+        {"nine outside",
+         "{\"kind\": \"pack\", \"file\": \"P\", \"frames\": [\n {\"name\": \"b.png\", \"width\": 8, "
+         "\"height\": 8,\n  \"nine\": [2, 2, 9, 6]}]}\n",
          ":3: \"nine\" must be a centre inside the frame"},
-        {"unknown member", "{\"kind\": \"font\", \"file\": \"F/a.fnt\", \"atlas\": \"a.png\",\n \"face\": \"DejaVuSans.ttf\", \"size\": 12,\n \"colour\": 1}\n",
+        {"unknown member",
+         "{\"kind\": \"font\", \"file\": \"F/a.fnt\", \"atlas\": \"a.png\",\n \"face\": \"DejaVuSans.ttf\", "
+         "\"size\": 12,\n \"colour\": 1}\n",
          ":3: unknown member \"colour\""},
-        {"duplicate frame", "{\"kind\": \"pack\", \"file\": \"P\", \"frames\": [\n {\"name\": \"b.png\", \"width\": 8, \"height\": 8},\n {\"name\": \"ui/b.png\", \"width\": 8, \"height\": 8}]}\n",
+        {"duplicate frame",
+         "{\"kind\": \"pack\", \"file\": \"P\", \"frames\": [\n {\"name\": \"b.png\", \"width\": 8, "
+         "\"height\": 8},\n {\"name\": \"ui/b.png\", \"width\": 8, \"height\": 8}]}\n",
          ":3: a second frame named \"b\""},
     };
     testsupport::TempDir tmp;
@@ -51,13 +62,21 @@ TEST(ContentTools, ImagegenReportsTheLineOfAMistake) {
 
 TEST(ContentTools, UiwriterReportsTheLineOfAMistakeInAPanel) {
     const Case cases[] = {
-        {"unknown member", "{\"kind\": \"panel\", \"widgets\": [\n {\"name\": \"a\", \"w\": 1, \"h\": 1},\n {\"name\": \"b\", \"w\": 1, \"h\": 1, \"colour\": 1}]}\n",
+        {"unknown member",
+         "{\"kind\": \"panel\", \"widgets\": [\n {\"name\": \"a\", \"w\": 1, \"h\": 1},\n {\"name\": \"b\", "
+         "\"w\": 1, \"h\": 1, \"colour\": 1}]}\n",
          ":3: unknown widget member 'colour'"},
-        {"second name", "{\"kind\": \"panel\", \"widgets\": [\n {\"name\": \"a\", \"w\": 1, \"h\": 1},\n {\"name\": \"a\", \"w\": 1, \"h\": 1}]}\n",
+        {"second name",
+         "{\"kind\": \"panel\", \"widgets\": [\n {\"name\": \"a\", \"w\": 1, \"h\": 1},\n {\"name\": \"a\", "
+         "\"w\": 1, \"h\": 1}]}\n",
          ":3: a second widget named 'a' (first on line 2)"},
-        {"missing string", "{\"kind\": \"panel\", \"widgets\": [\n\n {\"name\": \"a\", \"w\": 1, \"h\": 1, \"text\": \"@nothing\"}]}\n",
+        {"missing string",
+         "{\"kind\": \"panel\", \"widgets\": [\n\n {\"name\": \"a\", \"w\": 1, \"h\": 1, \"text\": "
+         "\"@nothing\"}]}\n",
          ":3: no string 'nothing'"},
-        {"image without extension", "{\"kind\": \"panel\", \"widgets\": [\n {\"name\": \"a\", \"w\": 1, \"h\": 1,\n  \"image\": \"btn\"}]}\n",
+        {"image without extension",
+         "{\"kind\": \"panel\", \"widgets\": [\n {\"name\": \"a\", \"w\": 1, \"h\": 1,\n  \"image\": "
+         "\"btn\"}]}\n",
          ":3: an image name carries its extension"},
         {"syntax", "{\"kind\": \"panel\",\n \"widgets\": [\n {\"name\": \"a\" \"w\": 1}]}\n", ":3: expected"},
     };
@@ -68,9 +87,10 @@ TEST(ContentTools, UiwriterReportsTheLineOfAMistakeInAPanel) {
         const std::string src = tmp.path() + "/panel.json";
         ASSERT_TRUE(testsupport::writeFile(src, c.source));
         std::string errors;
-        const int status = run(std::string(PYTHON3) + " " + TOLVANE_SOURCE_DIR + "/tools/uiwriter/uiwriter.py panel " + src +
-                                   " " + tmp.path() + "/out.ui --strings " + strings,
-                               errors);
+        const int status =
+            run(std::string(PYTHON3) + " " + TOLVANE_SOURCE_DIR + "/tools/uiwriter/uiwriter.py panel " + src +
+                    " " + tmp.path() + "/out.ui --strings " + strings,
+                errors);
         EXPECT_NE(status, 0) << c.what;
         EXPECT_NE(errors.find(src + c.expected), std::string::npos) << c.what << ": " << errors;
     }

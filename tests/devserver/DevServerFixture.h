@@ -108,8 +108,8 @@ public:
                 m_expectSeq = (m_expectSeq + 1) & 15;
                 return f.id;
             }
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
-                                                                                     std::chrono::steady_clock::now());
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
             if (left.count() <= 0 || !fill(static_cast<int>(left.count()))) return -1;
         }
     }
@@ -179,7 +179,9 @@ public:
             {"request": 710, "send": [{"message": "GS2U_QueryMyMountInfoResult", "fields": {"mounts": []}}]}
         ]})");
     }
-    bool writeReplies(const std::string& text) { return testsupport::writeFile(m_dir.file("replies.json"), text); }
+    bool writeReplies(const std::string& text) {
+        return testsupport::writeFile(m_dir.file("replies.json"), text);
+    }
 
     devserver::Options options() const {
         devserver::Options o;

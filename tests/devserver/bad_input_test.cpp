@@ -20,11 +20,14 @@ TEST_F(DevServerTest, BadMessagesAreDroppedAndTheClientStaysConnected) {
     // An id no client message has, a server-to-client id, a body too short for its record.
     gs.sendRaw(testsupport::NetTestServer::frame(4000 | (4 << 12), "abc"));
     gs.sendRaw(testsupport::NetTestServer::frame(pk::msgid::GS2U_LoginResult | (5 << 12), "abcd"));
-    gs.sendRaw(testsupport::NetTestServer::frame(pk::msgid::U2GS_RequestLogin | (6 << 12), std::string("\x01\x02", 2)));
+    gs.sendRaw(testsupport::NetTestServer::frame(pk::msgid::U2GS_RequestLogin | (6 << 12),
+                                                 std::string("\x01\x02", 2)));
     // A list count that claims more than the body holds.
-    gs.sendRaw(testsupport::NetTestServer::frame(pk::msgid::PlayerMoveTo | (7 << 12), std::string("\x01\x00\x02\x00\xff\x7f", 6)));
+    gs.sendRaw(testsupport::NetTestServer::frame(pk::msgid::PlayerMoveTo | (7 << 12),
+                                                 std::string("\x01\x00\x02\x00\xff\x7f", 6)));
     // A frame over the size limit, sent in pieces.
-    const std::string big = testsupport::NetTestServer::frame(pk::msgid::U2GS_HeartBeat, std::string(200000, 'x'));
+    const std::string big =
+        testsupport::NetTestServer::frame(pk::msgid::U2GS_HeartBeat, std::string(200000, 'x'));
     for (size_t at = 0; at < big.size(); at += 7000) gs.sendRaw(big.substr(at, 7000));
     EXPECT_TRUE(heartbeatAnswered(gs));
 

@@ -8,10 +8,14 @@ std::string bodyOf(const std::string& response) {
     return at == std::string::npos ? std::string() : response.substr(at + 4);
 }
 
-std::string statusOf(const std::string& response) { return response.substr(0, response.find("\r\n")); }
+std::string statusOf(const std::string& response) {
+    return response.substr(0, response.find("\r\n"));
+}
 
-std::string get(int port, const std::string& target, const std::string& extra = {}, const char* method = "GET") {
-    return httpExchange(port, std::string(method) + " " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + extra + "\r\n");
+std::string get(int port, const std::string& target, const std::string& extra = {},
+                const char* method = "GET") {
+    return httpExchange(
+        port, std::string(method) + " " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + extra + "\r\n");
 }
 
 TEST_F(DevServerTest, ServesFilesWholeAndByRange) {
@@ -71,8 +75,9 @@ TEST_F(DevServerTest, FillsTheAddressPlaceholdersOfXmlFiles) {
 TEST_F(DevServerTest, RefusesPathsOutsideTheUpdateFolder) {
     ASSERT_TRUE(startServer());
     const int port = ports().http;
-    for (const char* target : {"/../outside.txt", "/pkg/../../outside.txt", "/%2e%2e/outside.txt", "//etc/passwd",
-                               "/pkg/%2E%2E/%2e%2e/outside.txt", "/pkg\\..\\..\\outside.txt", "/a%00b", "/%zz"}) {
+    for (const char* target :
+         {"/../outside.txt", "/pkg/../../outside.txt", "/%2e%2e/outside.txt", "//etc/passwd",
+          "/pkg/%2E%2E/%2e%2e/outside.txt", "/pkg\\..\\..\\outside.txt", "/a%00b", "/%zz"}) {
         SCOPED_TRACE(target);
         const std::string r = get(port, target);
         EXPECT_EQ(statusOf(r), "HTTP/1.1 400 Bad Request");
@@ -92,9 +97,9 @@ TEST_F(DevServerTest, KeptPortsAreTakenAgainAndWrittenToThePortsFile) {
     o.portsFile = m_dir.file("ports.json");
     ASSERT_TRUE(startServer(o));
     const devserver::Ports first = ports();
-    EXPECT_EQ(testsupport::readFile(o.portsFile), "{\"http\":" + std::to_string(first.http) + ",\"login\":" +
-                                                      std::to_string(first.login) + ",\"game\":" +
-                                                      std::to_string(first.game) + "}\n");
+    EXPECT_EQ(testsupport::readFile(o.portsFile), "{\"http\":" + std::to_string(first.http) +
+                                                      ",\"login\":" + std::to_string(first.login) +
+                                                      ",\"game\":" + std::to_string(first.game) + "}\n");
     stopServer();
     ASSERT_TRUE(startServer(o));
     EXPECT_EQ(ports().http, first.http);

@@ -71,19 +71,22 @@ private:
 
 TEST_F(DevServerTest, TheProgramSaysWhenItIsReadyAndStopsOnSigterm) {
     const std::string portsFile = m_dir.file("ports.json");
-    const std::vector<std::string> args = {"--content", m_dir.file("content"), "--data", m_dir.file("run/data"),
-                                           "--replies", m_dir.file("replies.json"), "--config",
-                                           m_dir.file("devserver.json"), "--ports-file", portsFile};
+    const std::vector<std::string> args = {"--content",    m_dir.file("content"),
+                                           "--data",       m_dir.file("run/data"),
+                                           "--replies",    m_dir.file("replies.json"),
+                                           "--config",     m_dir.file("devserver.json"),
+                                           "--ports-file", portsFile};
     int http = 0;
     {
         DevServerProcess p(args);
         const std::string ready = p.firstLine();
         int login = 0, game = 0;
-        ASSERT_EQ(std::sscanf(ready.c_str(), "devserver ready http=%d login=%d game=%d", &http, &login, &game), 3)
+        ASSERT_EQ(
+            std::sscanf(ready.c_str(), "devserver ready http=%d login=%d game=%d", &http, &login, &game), 3)
             << ready;
-        EXPECT_EQ(testsupport::readFile(portsFile), "{\"http\":" + std::to_string(http) + ",\"login\":" +
-                                                        std::to_string(login) + ",\"game\":" + std::to_string(game) +
-                                                        "}\n");
+        EXPECT_EQ(testsupport::readFile(portsFile), "{\"http\":" + std::to_string(http) +
+                                                        ",\"login\":" + std::to_string(login) +
+                                                        ",\"game\":" + std::to_string(game) + "}\n");
         const std::string r = httpExchange(http, "GET /version.xml HTTP/1.1\r\n\r\n");
         EXPECT_NE(r.find("login=\"" + std::to_string(login) + "\""), std::string::npos);
         EXPECT_EQ(p.stop(SIGTERM), 0);

@@ -1,5 +1,6 @@
-#include "DevServerFixture.h"
 #include "Replies.h"
+
+#include "DevServerFixture.h"
 
 namespace devtest {
 namespace {
@@ -39,15 +40,19 @@ TEST_F(DevServerTest, MistakesInTheRepliesFileNameTheirLine) {
         const char* error;
     };
     const Case cases[] = {
-        {"{\"replies\": [\n{\"request\": \"NoSuchMessage\", \"send\": []}]}", "replies.json:2: \"request\" must name"},
-        {"{\"replies\": [\n{\"request\": \"GS2U_LoginResult\", \"send\": []}]}", "replies.json:2: \"request\" must name"},
+        {"{\"replies\": [\n{\"request\": \"NoSuchMessage\", \"send\": []}]}",
+         "replies.json:2: \"request\" must name"},
+        {"{\"replies\": [\n{\"request\": \"GS2U_LoginResult\", \"send\": []}]}",
+         "replies.json:2: \"request\" must name"},
         {"{\"replies\": [{\"request\": 710, \"send\": [\n\n{\"message\": \"U2GS_HeartBeat\"}]}]}",
          "replies.json:3: \"message\" must name a message the server sends"},
         {"{\"replies\": [{\"request\": 710, \"send\": [\n{\"message\": 838, \"fields\": {\"cuont\": 1}}]}]}",
          "replies.json:2: RequestUnReadMailAck: cuont: no such field"},
-        {"{\"replies\": [{\"request\": 710, \"send\": [\n{\"message\": 838, \"fields\": {\"count\": 3000000000}}]}]}",
+        {"{\"replies\": [{\"request\": 710, \"send\": [\n{\"message\": 838, \"fields\": {\"count\": "
+         "3000000000}}]}]}",
          "count: not an integer of its width"},
-        {"{\"replies\": [{\"request\": 710, \"send\": [{\"message\": 711, \"fields\":\n {\"mounts\": [{\"level\": 300}]}}]}]}",
+        {"{\"replies\": [{\"request\": 710, \"send\": [{\"message\": 711, \"fields\":\n {\"mounts\": "
+         "[{\"level\": 300}]}}]}]}",
          "replies.json:2: GS2U_QueryMyMountInfoResult: mounts[0].level: not an integer of its width"},
         {"{\"replies\": [\n\n  {\"request\": 710,, }]}", "replies.json:3: "},
     };

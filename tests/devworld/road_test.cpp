@@ -72,11 +72,16 @@ size_t colourCount(const std::string& png) {
     return colours.size();
 }
 
-bool contains(const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); }
+bool contains(const std::vector<int>& v, int x) {
+    return std::find(v.begin(), v.end(), x) != v.end();
+}
 
-std::string devserverLog(const std::string& runDir) { return testsupport::readFile(runDir + "/devserver.log"); }
+std::string devserverLog(const std::string& runDir) {
+    return testsupport::readFile(runDir + "/devserver.log");
+}
 
-void expectScreens(const std::string& runDir, std::initializer_list<const char*> shots, const std::string& output) {
+void expectScreens(const std::string& runDir, std::initializer_list<const char*> shots,
+                   const std::string& output) {
     for (const char* shot : shots) {
         const std::string png = runDir + "/" + shot;
         ASSERT_TRUE(fs::exists(png)) << png << "\n" << output;
@@ -91,13 +96,15 @@ TEST(DevWorldRoad, FirstRunUpdatesAndCreatesTheSecondFindsBoth) {
     const RoadRun first = runRoad(run);
     ASSERT_EQ(first.status, 0) << first.output;
     const std::vector<int> states = statesOf(first.output);
-    for (int s : {2, 1, 4, 5, 7, 9}) EXPECT_TRUE(contains(states, s)) << "state " << s << "\n" << first.output;
+    for (int s : {2, 1, 4, 5, 7, 9})
+        EXPECT_TRUE(contains(states, s)) << "state " << s << "\n" << first.output;
     // The patch was fetched, checked and applied; the login went through the servers.
-    EXPECT_NE(updateLog(run).find("update success  from 1.0.0 to 1.0.1"), std::string::npos) << updateLog(run);
+    EXPECT_NE(updateLog(run).find("update success  from 1.0.0 to 1.0.1"), std::string::npos)
+        << updateLog(run);
     EXPECT_NE(devserverLog(run).find("patch_1.0.0_1.0.1.pkg"), std::string::npos) << devserverLog(run);
     const std::string log = clientLog(run);
-    for (const char* line : {"OnLS2U_LoginResult result:0", "eState:7",
-                             "ChangeState m_eGameState:7 eState:9"})
+    for (const char* line :
+         {"OnLS2U_LoginResult result:0", "eState:7", "ChangeState m_eGameState:7 eState:9"})
         EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
     expectScreens(run, {"login.png", "serverlist.png", "create.png", "last.png"}, first.output);
 

@@ -21,9 +21,9 @@ class PanelTest : public uitest::DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
-        std::filesystem::copy(std::string(UI_FIXTURE_DIR) + "/plain", m_dir.path(),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy(
+            std::string(UI_FIXTURE_DIR) + "/plain", m_dir.path(),
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         BinTable::Clear();
         eng::FileUtils::getInstance()->setResourceRoot(m_dir.path());
     }

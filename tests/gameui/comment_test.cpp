@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "CustomerCenter/CustomerCenter.h"
 #include "PanelEnv.h"
 #include "common/CommentCfg.h"
 #include "common/GameScene.h"
 #include "common/ItemCfg.h"
 #include "common/Variant.h"
-#include "CustomerCenter/CustomerCenter.h"
 #include "gameui/CommentUI.h"
 #include "protocol/player.h"
 
@@ -53,14 +53,16 @@ protected:
         int item, count, variant, bit;
     };
     void writeRows(const std::vector<Row>& rows, const char* name = "pingjia") {
-        std::string json = std::string("{\"group\": \"") + name + "\", \"tables\": [{\"name\": \"" + name +
-                           "\", \"columns\": [\"id\", \"miaoshu\", \"icon\", \"web\", \"itemID\", \"itemNum\", "
-                           "\"playerVariant\", \"playerVariantBit\", \"platID\"], \"rows\": [";
+        std::string json =
+            std::string("{\"group\": \"") + name + "\", \"tables\": [{\"name\": \"" + name +
+            "\", \"columns\": [\"id\", \"miaoshu\", \"icon\", \"web\", \"itemID\", \"itemNum\", "
+            "\"playerVariant\", \"playerVariantBit\", \"platID\"], \"rows\": [";
         for (size_t i = 0; i < rows.size(); ++i) {
             const Row& r = rows[i];
-            json += (i ? ", [" : "[") + std::to_string(r.id) + ", \"" + r.text + "\", \"ic" + std::to_string(r.id) +
-                    ".png\", \"http://rate.test/" + std::to_string(r.id) + "\", " + std::to_string(r.item) + ", " +
-                    std::to_string(r.count) + ", " + std::to_string(r.variant) + ", " + std::to_string(r.bit) + ", 9]";
+            json += (i ? ", [" : "[") + std::to_string(r.id) + ", \"" + r.text + "\", \"ic" +
+                    std::to_string(r.id) + ".png\", \"http://rate.test/" + std::to_string(r.id) + "\", " +
+                    std::to_string(r.item) + ", " + std::to_string(r.count) + ", " +
+                    std::to_string(r.variant) + ", " + std::to_string(r.bit) + ", 9]";
         }
         writeGroup(json + "]}]}");
         ASSERT_TRUE(CCommentCfg::instance()->init(name));
@@ -108,8 +110,11 @@ TEST_F(CommentPanel, EntriesFillTheLowestFourPositionsAndHideTheRest) {
     } cases[] = {{{}, 0},
                  {{{3, "c", 700, 5, 52, 0}}, 1},
                  {{{1, "a", 700, 1, 52, 0}, {2, "b", 701, 2, 52, 1}, {3, "c", 0, 0, 52, 2}}, 3},
-                 {{{9, "i", 700, 9, 52, 9}, {1, "a", 700, 1, 52, 0}, {2, "b", 0, 0, 52, 1},
-                   {3, "c", 0, 0, 52, 2}, {4, "d", 0, 0, 52, 3}},
+                 {{{9, "i", 700, 9, 52, 9},
+                   {1, "a", 700, 1, 52, 0},
+                   {2, "b", 0, 0, 52, 1},
+                   {3, "c", 0, 0, 52, 2},
+                   {4, "d", 0, 0, 52, 3}},
                   4}};
     for (const Case& c : cases) {
         CCommentUI::unInit();
@@ -139,7 +144,10 @@ TEST_F(CommentPanel, EntriesFillTheLowestFourPositionsAndHideTheRest) {
 }
 
 TEST_F(CommentPanel, RewardCellsShowTheItemAndItsCountOrStayEmpty) {
-    writeRows({{1, "a", 700, 25, 52, 0}, {2, "b", 701, 1, 52, 1}, {3, "c", 0, 7, 52, 2}, {4, "d", 99999, 7, 52, 3}});
+    writeRows({{1, "a", 700, 25, 52, 0},
+               {2, "b", 701, 1, 52, 1},
+               {3, "c", 0, 7, 52, 2},
+               {4, "d", 99999, 7, 52, 3}});
     CCommentUI* panel = CCommentUI::Instace();
     struct Case {
         int n, tag;
@@ -192,8 +200,10 @@ TEST_F(CommentPanel, DoneEntriesFollowTheirVariableBitOnShowAndRefresh) {
         panel->show(true);
         EXPECT_TRUE(panel->getRoot()->isVisible());
         for (int n = 1; n <= 4; ++n) {
-            EXPECT_EQ(part("title_lingqu" + std::to_string(n))->isVisible(), c.done[n - 1]) << c.v52 << " " << n;
-            EXPECT_EQ(part("tzbuttonz" + std::to_string(n))->isVisible(), !c.done[n - 1]) << c.v52 << " " << n;
+            EXPECT_EQ(part("title_lingqu" + std::to_string(n))->isVisible(), c.done[n - 1])
+                << c.v52 << " " << n;
+            EXPECT_EQ(part("tzbuttonz" + std::to_string(n))->isVisible(), !c.done[n - 1])
+                << c.v52 << " " << n;
         }
     }
     CCommentUI::onClose(nullptr, nullptr);
@@ -210,7 +220,8 @@ TEST_F(CommentPanel, LinksSendTheShareTypeThenOpenThePageAndAwardsOnlySend) {
     for (const Case& c : cases) {
         UI* link = nullptr;
         for (int n = 1; n <= 4; ++n)
-            if (part("tzbuttonz" + std::to_string(n))->getTag() == c.id) link = part("tzbuttonz" + std::to_string(n));
+            if (part("tzbuttonz" + std::to_string(n))->getTag() == c.id)
+                link = part("tzbuttonz" + std::to_string(n));
         ASSERT_NE(link, nullptr);
         link->setVisible(true);
         CCommentUI::onComment(link, reinterpret_cast<void*>(static_cast<intptr_t>(c.id)));

@@ -20,7 +20,9 @@ using namespace paneltest;
 
 namespace {
 
-std::string text(int n) { return "T" + std::to_string(n); }
+std::string text(int n) {
+    return "T" + std::to_string(n);
+}
 
 pk::platRankInfo rank(const char* kakao, const char* name, long long id, int value, int sent = 0, int cls = 1,
                       int sex = 0) {
@@ -231,7 +233,8 @@ TEST_F(KakaoPanel, TheAwardPageShowsFourRowsAndTheirClaimedBits) {
     writeGroup(R"({"group": "kakaoInvite", "tables": [{"name": "kakaoInvite",
         "columns": ["id", "num", "item", "itemnum"],
         "rows": [[1, 5, 700, 2], [2, 10, 0, 1], [3, 20, 700, 3], [4, 30, 700, 4], [5, 40, 700, 5], [6, 50, 700, 6]]}]})");
-    writeGroup(R"({"group": "item", "tables": [{"name": "item", "columns": ["id", "name", "itemType", "iconPath"],
+    writeGroup(
+        R"({"group": "item", "tables": [{"name": "item", "columns": ["id", "name", "itemType", "iconPath"],
         "rows": [[700, "Potion", 1, 12]]}]})");
     ItemCfg::instance()->init("item");
     CKaKaoCfg::instance()->Init();
@@ -265,7 +268,10 @@ TEST_F(KakaoPanel, TheAwardPageShowsFourRowsAndTheirClaimedBits) {
         int result;
         std::string tip;
         bool redraw;
-    } cases[] = {{-3, text(3462), false}, {-4, text(3463), false}, {-5, "MessageResult-5", false}, {0, text(3459), true}};
+    } cases[] = {{-3, text(3462), false},
+                 {-4, text(3463), false},
+                 {-5, "MessageResult-5", false},
+                 {0, text(3459), true}};
     for (const Case& c : cases) {
         MessageTips::instance()->unInit();
         Variant::instance()->setPlayerVariant(52, 1 << 27);
@@ -287,8 +293,8 @@ TEST_F(KakaoPanel, LinkCallbacksShowTheStatusTextOrReportTheMessageToTheServer) 
         int status;
         bool gift;
         std::string tip;
-    } statuses[] = {{8, true, text(3472)},         {-500, true, text(3491)}, {-500, false, "ErrorCode:-500"},
-                    {-10, false, text(3486)},      {7, true, "ErrorCode:7"},  {-9798, false, text(3474)}};
+    } statuses[] = {{8, true, text(3472)},    {-500, true, text(3491)}, {-500, false, "ErrorCode:-500"},
+                    {-10, false, text(3486)}, {7, true, "ErrorCode:7"}, {-9798, false, text(3474)}};
     for (const Status& s : statuses) {
         MessageTips::instance()->unInit();
         if (s.gift)
@@ -366,8 +372,8 @@ TEST_F(KakaoPanel, BadInputNeverCrashesAndUnknownPagesDrawNothing) {
     pk::OnGS2U_sendkakaoGiftResult(nullptr);
     pk::OnU2GS_getKakaoInviteAwardResult(nullptr);
     pk::OnGS2U_getKakaoGiftResult(nullptr);
-    for (auto* cb : {&CKaKaoFriend::SendToInvite, &CKaKaoFriend::SendToFriendGift, &CKaKaoFriend::SendToGetGift,
-                     &CKaKaoFriend::SendToRewards, &CKaKaoFriend::KaKaoPageBtn})
+    for (auto* cb : {&CKaKaoFriend::SendToInvite, &CKaKaoFriend::SendToFriendGift,
+                     &CKaKaoFriend::SendToGetGift, &CKaKaoFriend::SendToRewards, &CKaKaoFriend::KaKaoPageBtn})
         cb(nullptr, nullptr);
     panel->UpdateReceiveData();  // nothing to remove
     CPlatformInterface::instance()->sendLinkGameMessageCallBack(0, nullptr);
@@ -387,9 +393,12 @@ TEST(KakaoTexts, ReplyCodesMapToTheirTextsOrTheLiteralTip) {
         KakaoReply reply;
         int code;
         const char* literal;  // null: a numbered text
-    } cases[] = {{KakaoReply::Invite, -3, "MessageResult-3"}, {KakaoReply::Gift, 1, "MessageResult1"},
-                 {KakaoReply::Award, -5, "MessageResult-5"},  {KakaoReply::GetGift, 127, "MessageResult127"},
-                 {KakaoReply::Award, -4, nullptr},            {KakaoReply::Gift, -2, nullptr}};
+    } cases[] = {{KakaoReply::Invite, -3, "MessageResult-3"},
+                 {KakaoReply::Gift, 1, "MessageResult1"},
+                 {KakaoReply::Award, -5, "MessageResult-5"},
+                 {KakaoReply::GetGift, 127, "MessageResult127"},
+                 {KakaoReply::Award, -4, nullptr},
+                 {KakaoReply::Gift, -2, nullptr}};
     for (const Case& c : cases) {
         if (c.literal) {
             EXPECT_EQ(kakaoReplyText(c.reply, c.code), c.literal);

@@ -1,12 +1,13 @@
 // The show-off card: building from its layout, the capture 1.5 s after opening and the share
 // buttons 2 s later (the host's Java classes record the calls), closing and the release.
+#include "gameui/ShowUI.h"
+
 #include <jni.h>
 
 #include <string>
 #include <vector>
 
 #include "DialogEnv.h"
-#include "gameui/ShowUI.h"
 #include "gameui/SpreaderUI.h"
 #include "support/Jvm.h"
 
@@ -50,8 +51,12 @@ std::vector<std::string> recorded() {
     return out;
 }
 
-CShowUI::HeroInfo hero() { return {true, "Mira", 42, 123456}; }
-std::string server() { return "Blue Dragon"; }
+CShowUI::HeroInfo hero() {
+    return {true, "Mira", 42, 123456};
+}
+std::string server() {
+    return "Blue Dragon";
+}
 
 class ShowCard : public DialogTest {
 protected:
@@ -82,7 +87,8 @@ TEST_F(ShowCard, OpensWithTheHeroTextsAndHiddenButtons) {
     EXPECT_TRUE(card().root()->isVisible());
     EXPECT_EQ(part("button_31")->getTag(), 0);
     EXPECT_EQ(part("button_32")->getTag(), 1);
-    for (const char* n : {"button_31", "button_32", "NPCCover11", "CloseButton1"}) EXPECT_FALSE(part(n)->isVisible()) << n;
+    for (const char* n : {"button_31", "button_32", "NPCCover11", "CloseButton1"})
+        EXPECT_FALSE(part(n)->isVisible()) << n;
     EXPECT_EQ(part("null11")->getText(), "Mira");
     EXPECT_EQ(part("null12")->getText(), "LV.42");
     EXPECT_EQ(part("null2")->getText(), "123456");
@@ -103,7 +109,8 @@ TEST_F(ShowCard, TheCaptureComesOnceAfterOneAndAHalfSecondsAndTheButtonsTwoSecon
     EXPECT_FALSE(part("button_31")->isVisible());
     run(0.2f);  // state 2, then the restore step
     EXPECT_EQ(card().photoState(), CShowUI::Photo_Idle);
-    for (const char* n : {"button_31", "button_32", "NPCCover11", "CloseButton1"}) EXPECT_TRUE(part(n)->isVisible()) << n;
+    for (const char* n : {"button_31", "button_32", "NPCCover11", "CloseButton1"})
+        EXPECT_TRUE(part(n)->isVisible()) << n;
     EXPECT_EQ(card().photoTimer(), 0.f);
     run(10.f);
     EXPECT_TRUE(recorded().empty());
@@ -165,12 +172,13 @@ TEST_F(ShowCard, InvitationShareButtonsHandTheTextAndTheirChannelToThePlatform) 
     const std::string text = spreaderUI::shareText();
     std::vector<std::string> expect;
     for (int i = 0; i < 7; ++i) {
-        EventFunData* ev = panel->shareWindow()->getChildren().empty()
-                               ? nullptr
-                               : panel->shareWindow()
-                                     ->findUI(std::vector<const char*>{"SinaWeiBo1", "QQWeiBo1", "QQZone1", "FaceBook1",
-                                                                       "chongzhigg1", "chongzhijj1", "hanguo"}[i])
-                                     ->getUIEvent(TEventType_TouchEnded);
+        EventFunData* ev =
+            panel->shareWindow()->getChildren().empty()
+                ? nullptr
+                : panel->shareWindow()
+                      ->findUI(std::vector<const char*>{"SinaWeiBo1", "QQWeiBo1", "QQZone1", "FaceBook1",
+                                                        "chongzhigg1", "chongzhijj1", "hanguo"}[i])
+                      ->getUIEvent(TEventType_TouchEnded);
         ASSERT_NE(ev, nullptr);
         ev->fun(nullptr, ev->data);
         expect.push_back("ThirdPartSdk.shareText(" + text + "," + std::to_string(i) + ")");

@@ -19,8 +19,12 @@ using namespace paneltest;
 namespace {
 
 int g_level = 0;
-int level() { return g_level; }
-std::string server() { return "Blue Dragon"; }
+int level() {
+    return g_level;
+}
+std::string server() {
+    return "Blue Dragon";
+}
 
 class SpreaderPanel : public PanelTest {
 protected:
@@ -28,10 +32,14 @@ protected:
         PanelTest::SetUp();
         std::string pool;
         for (int i = 0; i < 3000; ++i) {
-            if (i == 2594) pool += "Level %d^";
-            else if (i == 2598) pool += "No.%d %s invited you^";
-            else if (i == 2599) pool += "Play on %s with code %d %n^";
-            else pool += "T" + std::to_string(i) + "^";
+            if (i == 2594)
+                pool += "Level %d^";
+            else if (i == 2598)
+                pool += "No.%d %s invited you^";
+            else if (i == 2599)
+                pool += "Play on %s with code %d %n^";
+            else
+                pool += "T" + std::to_string(i) + "^";
         }
         ASSERT_TRUE(testsupport::writeFile(m_dir.file("Data/Config/gameUTF8.text"), pool));
         CText::Instance()->Uninit();
@@ -39,7 +47,8 @@ protected:
         writeGroup(R"({"group": "spreader", "tables": [{"name": "spreader",
             "columns": ["id", "personnum", "level", "item1", "num1", "item2", "num2", "itemself1", "numself1"],
             "rows": [[1, 2, 40, 700, 5, 0, 0, 700, 1], [2, 1, 60, 0, 0, 0, 0, 0, 0], [7, 1, 10, 0, 0, 0, 0, 0, 0]]}]})");
-        writeGroup(R"({"group": "item", "tables": [{"name": "item", "columns": ["id", "name", "itemType", "iconPath"],
+        writeGroup(
+            R"({"group": "item", "tables": [{"name": "item", "columns": ["id", "name", "itemType", "iconPath"],
             "rows": [[700, "Potion", 1, 12]]}]})");
         ItemCfg::instance()->init("item");
         spreaderCfg::Instance()->init();
@@ -175,7 +184,8 @@ TEST_F(SpreaderPanel, InviteeRewardsNeedAnInviterAndTheLevel) {
             EXPECT_EQ(p->page(1)->findUI("null1")->getText(), "No.12 Mira invited you");
         }
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(p->inviteeEntries()[i]->findUI("button32")->isVisible(), c.claim[i]) << c.level << " " << i;
+            EXPECT_EQ(p->inviteeEntries()[i]->findUI("button32")->isVisible(), c.claim[i])
+                << c.level << " " << i;
     }
 }
 
@@ -195,9 +205,10 @@ TEST_F(SpreaderPanel, EnteringACodeSendsItAndResultsShowTheirTexts) {
     EXPECT_EQ(code.inviteCode, "123456");
     struct Case {
         int result;
-        const char* code, *inviter, *invitee;  // null: no tip
-    } cases[] = {{1, "T2578", "T2583", "T2588"}, {-1, "T2579", "T2584", "T2589"}, {-4, "T2582", "T2587", "T2592"},
-                 {0, nullptr, nullptr, nullptr}, {-5, nullptr, nullptr, nullptr}, {2, nullptr, nullptr, nullptr}};
+        const char *code, *inviter, *invitee;  // null: no tip
+    } cases[] = {{1, "T2578", "T2583", "T2588"},  {-1, "T2579", "T2584", "T2589"},
+                 {-4, "T2582", "T2587", "T2592"}, {0, nullptr, nullptr, nullptr},
+                 {-5, nullptr, nullptr, nullptr}, {2, nullptr, nullptr, nullptr}};
     for (const Case& c : cases) {
         MessageTips::instance()->unInit();
         pk::GS2U_Spreader a;
@@ -227,7 +238,8 @@ TEST_F(SpreaderPanel, TheShareWindowIsReusedAndItsTextRebuilt) {
     EXPECT_EQ(spreaderUI::shareText(), "Play on Blue Dragon with code 4711 %n");
     EXPECT_EQ(share->findUI("null1")->getAlign(), 17);
     const bool shown[7] = {true, true, true, false, false, false, false};
-    const char* names[7] = {"SinaWeiBo1", "QQWeiBo1", "QQZone1", "FaceBook1", "chongzhigg1", "chongzhijj1", "hanguo"};
+    const char* names[7] = {"SinaWeiBo1",  "QQWeiBo1",    "QQZone1", "FaceBook1",
+                            "chongzhigg1", "chongzhijj1", "hanguo"};
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(share->findUI(names[i])->isVisible(), shown[i]) << names[i];
         EventFunData* ev = share->findUI(names[i])->getUIEvent(TEventType_TouchEnded);

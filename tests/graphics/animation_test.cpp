@@ -2,6 +2,8 @@
 // bounce, the part matchers, the layer order, gray replacements and the delayed-load
 // callbacks.
 
+#include "graphics/Animation.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -18,7 +20,6 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
 #include "graphics/ASprite.h"
-#include "graphics/Animation.h"
 #include "graphics/AspriteManager.h"
 #include "graphics/DelayASpriteLoadManager.h"
 #include "graphics/SimpleRender.h"
@@ -72,8 +73,12 @@ Actor* findActor(long long id) {
 BSpriteDesc partSprite(const std::vector<std::vector<testsupport::BAFrame>>& anims,
                        const std::vector<BFrame>& extraFrames = {}) {
     BSpriteDesc d;
-    d.modules = {{BS_MODULE_MARKER, 0, 0, 0, 0}, {BS_MODULE_MARKER, 0, 0, 0, 0}, {BS_MODULE_MARKER, 0, 0, 0, 0},
-                 {BS_MODULE_MARKER, 0, 0, 0, 0}, {0, 0, 0, 16, 16},                {0, 16, 0, 16, 16}};
+    d.modules = {{BS_MODULE_MARKER, 0, 0, 0, 0},
+                 {BS_MODULE_MARKER, 0, 0, 0, 0},
+                 {BS_MODULE_MARKER, 0, 0, 0, 0},
+                 {BS_MODULE_MARKER, 0, 0, 0, 0},
+                 {0, 0, 0, 16, 16},
+                 {0, 16, 0, 16, 16}};
     BFrame f0, f1;
     f0.fmodules = {{4, 0, 0, 0}};
     f1.fmodules = {{5, 0, 0, 0}};
@@ -126,7 +131,8 @@ protected:
 TEST_F(AnimationTest, FramesAdvanceByTheirTimeOneAtATime) {
     Animation anim;
     // Anim 0: frames of 1, 2 and 1 time units (0.1 s each without a camp or host).
-    anim.AddASprite(load("b", partSprite({{{0, 1}, {1, 2}, {0, 1}}}), kRed, kGreen, ACTORTYPE_NPC), ACTORTYPE_NPC);
+    anim.AddASprite(load("b", partSprite({{{0, 1}, {1, 2}, {0, 1}}}), kRed, kGreen, ACTORTYPE_NPC),
+                    ACTORTYPE_NPC);
     anim.setAnim(0, 0, -1, 0);
     EXPECT_FLOAT_EQ(anim.GetBaseFrameTime(0), 0.1f);
     EXPECT_NEAR(anim.getAnimTime(0), 0.4f, 1e-5);
@@ -208,8 +214,8 @@ TEST_F(AnimationTest, MarkersReachTheHostAsEvents) {
     Animation* anim = host.GetAnimation();
     host.handAnimationLook();
     // Anim 0: the hit frame (aframe offset (2, 1)), then a plain one; anim 1: the wing frame.
-    anim->AddASprite(load("m", partSprite({{{2, 1, 2, 1}, {0, 1}}, {{3, 1, 10, 20}, {0, 1}}}, {hit, wings}), kRed,
-                          kGreen, ACTORTYPE_MONSTER),
+    anim->AddASprite(load("m", partSprite({{{2, 1, 2, 1}, {0, 1}}, {{3, 1, 10, 20}, {0, 1}}}, {hit, wings}),
+                          kRed, kGreen, ACTORTYPE_MONSTER),
                      ACTORTYPE_MONSTER);
     anim->setAnim(0, 1, -1, 0);
     anim->draw(0, 0, false);  // the draw finds the marker of the frame on screen
@@ -252,7 +258,8 @@ TEST_F(AnimationTest, MarkLocationIsMirroredOnlyForAPlainHorizontalFlip) {
     Animation* anim = host.GetAnimation();
     host.handAnimationLook();
     EXPECT_EQ(anim->GetMarkLOC(), eng::Point(0, 0));  // nothing loaded
-    anim->AddASprite(load("p", partSprite({{{2, 1}}}, {hit}), kRed, kGreen, ACTORTYPE_PLAYER), ACTORTYPE_PLAYER);
+    anim->AddASprite(load("p", partSprite({{{2, 1}}}, {hit}), kRed, kGreen, ACTORTYPE_PLAYER),
+                     ACTORTYPE_PLAYER);
     for (auto [flip, x] : {std::pair{0, 9}, {1, -9}, {3, 9}, {2, 9}}) {
         anim->setAnim(0, flip, 1, 0);
         anim->draw(0, 0, false);
@@ -334,20 +341,20 @@ protected:
         std::vector<std::string> columns{"Animation"};
         for (int c = 1; c <= 4; ++c)
             for (const char* s : {"m", "f"})
-                for (int n = 1; n <= 6; ++n) columns.push_back("p" + std::to_string(c) + std::to_string(n) + "_" + s);
+                for (int n = 1; n <= 6; ++n)
+                    columns.push_back("p" + std::to_string(c) + std::to_string(n) + "_" + s);
         auto row = [&](const char* action, std::vector<std::string> parts) {
             std::vector<tablewriter::Cell> r{std::string(action)};
             for (size_t i = 1; i < columns.size(); ++i) r.emplace_back(parts[(i - 1) % 6]);
             return r;
         };
         ASSERT_TRUE(tablewriter::writeGroup(
-            res.dir.path(),
-            tablewriter::Group{"playerlayer",
-                               {{"Sheet1",
-                                 columns,
-                                 {row("attack_down", {"p", "w", "h", "m", "g", "x"}),
-                                  row("attack_down:2", {"w", "p", "h", "m", "g", "x"}),
-                                  row("attack_down:3", {"g", "p", "w", "h", "m", "x"})}}}}));
+            res.dir.path(), tablewriter::Group{"playerlayer",
+                                               {{"Sheet1",
+                                                 columns,
+                                                 {row("attack_down", {"p", "w", "h", "m", "g", "x"}),
+                                                  row("attack_down:2", {"w", "p", "h", "m", "g", "x"}),
+                                                  row("attack_down:3", {"g", "p", "w", "h", "m", "x"})}}}}));
         ASSERT_TRUE(PlayerLayerCfg::instance()->init("playerlayer"));
     }
     void TearDown() override {
@@ -360,13 +367,15 @@ TEST_F(LayeredDraw, PartsShareTheBodysFrameInTheTablesOrder) {
     Animation anim;
     // Body: red then green; weapon 8 px further right: blue then white; headwear has one
     // frame only and so never matches the body's two.
-    anim.AddASprite(load("body", partSprite({{{0, 1}, {1, 1}}}), kRed, kGreen, ACTORTYPE_PLAYER), ACTORTYPE_PLAYER);
+    anim.AddASprite(load("body", partSprite({{{0, 1}, {1, 1}}}), kRed, kGreen, ACTORTYPE_PLAYER),
+                    ACTORTYPE_PLAYER);
     BFrame w0, w1;
     w0.fmodules = {{4, 8, 0, 0}};
     w1.fmodules = {{5, 8, 0, 0}};
     anim.AddASprite(load("weapon", partSprite({{{2, 1}, {3, 1}}}, {w0, w1}), kBlue, kWhite, ACTORTYPE_WEAPON),
                     ACTORTYPE_WEAPON);
-    anim.AddASprite(load("head", partSprite({{{0, 1}}}), kWhite, kWhite, ACTORTYPE_HEADWEAR), ACTORTYPE_HEADWEAR);
+    anim.AddASprite(load("head", partSprite({{{0, 1}}}), kWhite, kWhite, ACTORTYPE_HEADWEAR),
+                    ACTORTYPE_HEADWEAR);
     EXPECT_TRUE(anim.IsLayered());
     anim.SetCampAndSex(0, 0);
 
@@ -452,7 +461,8 @@ TEST_F(AnimationTest, GrayReplacementStandsInUntilTheRealTextureArrives) {
     player.setActorType(ACTORTYPE_PLAYER);
     player.setActorID(5);
     eng::reportFreeMemory(0.0);  // memory short: the texture is held back
-    player.addAnimationSprite(otherWeapon.id, ACTORTYPE_WEAPON, otherWeapon.female, otherWeapon.part, false, -1);
+    player.addAnimationSprite(otherWeapon.id, ACTORTYPE_WEAPON, otherWeapon.female, otherWeapon.part, false,
+                              -1);
     Animation* anim = player.GetAnimation();
     EXPECT_EQ(anim->GetSprite(AnimPart_Weapon), heroSprite);
     EXPECT_TRUE(player.isPartGray(GrayPart_Weapon));
@@ -549,7 +559,8 @@ TEST_F(LayeredDraw, TheWingHangsAtItsAnchorsInFrontOfOrBehindTheBody) {
     auto bodyWith = [&](int y3) {
         BFrame f;
         f.fmodules = {{4, 0, 0, 0}, {2, 4, 4, 0}, {3, 0, y3, 0}};
-        return load("body" + std::to_string(y3 + 10), partSprite({{{2, 1}}}, {f}), kRed, kGreen, ACTORTYPE_PLAYER);
+        return load("body" + std::to_string(y3 + 10), partSprite({{{2, 1}}}, {f}), kRed, kGreen,
+                    ACTORTYPE_PLAYER);
     };
     struct Case {
         int y3, group;
@@ -608,7 +619,8 @@ TEST_F(LayeredDraw, ARidingCompanionHidesWhenThePlayerSaysSo) {
     anim->AddASprite(load("body", partSprite(bodyAnims), kRed, kGreen, ACTORTYPE_PLAYER), ACTORTYPE_PLAYER);
     BFrame shifted;
     shifted.fmodules = {{4, 8, 0, 0}};
-    anim->AddASprite(load("pet", partSprite({{{2, 1}}}, {shifted}), kBlue, kBlue, ACTORTYPE_PET), ACTORTYPE_PET);
+    anim->AddASprite(load("pet", partSprite({{{2, 1}}}, {shifted}), kBlue, kBlue, ACTORTYPE_PET),
+                     ACTORTYPE_PET);
     ASSERT_NE(anim->GetSprite(AnimPart_Pet), nullptr);  // a player's companion rides along
     anim->setAnim(9, 0, 1, 0);
     struct Case {
@@ -627,7 +639,8 @@ TEST_F(LayeredDraw, ARidingCompanionHidesWhenThePlayerSaysSo) {
         anim->draw(16, 48, false);
         gl.read();
         const RGBA beside = gl.pixel(36, kSize - 1 - 40);
-        EXPECT_TRUE(near(beside, c.shown ? kBlue : Px{0, 0, 0, 255}, c.shown ? 8 : 0)) << testsupport::toString(beside);
+        EXPECT_TRUE(near(beside, c.shown ? kBlue : Px{0, 0, 0, 255}, c.shown ? 8 : 0))
+            << testsupport::toString(beside);
     }
     // Another actor's companion sprite is its body.
     Animation plain;

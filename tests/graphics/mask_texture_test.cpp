@@ -40,7 +40,8 @@ protected:
         center()->Initialize();
         UIBatchRenderer::instance()->initilize();
         // A mask opaque on its left half; an image red above, green below.
-        write("Origin/mask.pvr.ccz", testsupport::encodePvrCcz(8, 8, halves(8, 8, {255, 255, 255, 255}, {0, 0, 0, 0}), true));
+        write("Origin/mask.pvr.ccz",
+              testsupport::encodePvrCcz(8, 8, halves(8, 8, {255, 255, 255, 255}, {0, 0, 0, 0}), true));
         std::vector<uint8_t> image = halves(8, 4, {255, 0, 0, 255}, {255, 0, 0, 255});
         const std::vector<uint8_t> lower = halves(8, 4, {0, 255, 0, 255}, {0, 255, 0, 255});
         image.insert(image.end(), lower.begin(), lower.end());
@@ -113,10 +114,13 @@ TEST_F(MaskTextureTest, MissingTexturesGiveNullAndCacheNothing) {
     write("UI/Paged.bui", testsupport::encodeBui({testsupport::buiFrame("paged.png", 0, 0, 4, 4)}, 8));
     write("UI/Paged_0.pvr.ccz", testsupport::encodePvrCcz(8, 8, testsupport::solidRgba(8, 8, 1, 2, 3)));
     ASSERT_NE(center()->LoadResource("UI/Paged.bui"), nullptr);
-    EXPECT_EQ(MaskTextureGenerator::instance()->gen("Origin/mask.png", center()->GetRenderBatch("paged")), nullptr);
-    EXPECT_EQ(MaskTextureGenerator::instance()->gen(static_cast<const RenderBatchData*>(nullptr), "Icon/a.png"),
+    EXPECT_EQ(MaskTextureGenerator::instance()->gen("Origin/mask.png", center()->GetRenderBatch("paged")),
               nullptr);
-    EXPECT_EQ(eng::TextureCache::getInstance()->textureForKey("Origin/mask.pvr.cczIcon/none.pvr.ccz"), nullptr);
+    EXPECT_EQ(
+        MaskTextureGenerator::instance()->gen(static_cast<const RenderBatchData*>(nullptr), "Icon/a.png"),
+        nullptr);
+    EXPECT_EQ(eng::TextureCache::getInstance()->textureForKey("Origin/mask.pvr.cczIcon/none.pvr.ccz"),
+              nullptr);
     EXPECT_EQ(eng::TextureCache::getInstance()->textureForKey("Origin/mask.pvr.cczpaged"), nullptr);
     // Only the files that did load (the mask, the page, the image) were added.
     EXPECT_LE(eng::TextureCache::getInstance()->count(), before + 3);

@@ -42,7 +42,6 @@ SpriteHeroLook heroLook() {
     return g_hero;
 }
 
-
 class SpriteCache : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -140,12 +140,9 @@ TEST_F(SpritePaint, AnAnimationFrameOffsetFollowsTheMirror) {
         RGBA ul, lr;
     };
     const Case cases[] = {
-        {0, 8, 40, 0, 0, kRed, kWhite},
-        {FLIP_X, 56, 40, 0, 0, kGreen, kBlue},
-        {FLIP_Y, 8, 24, 0, 0, kBlue, kGreen},
-        {FLIP_X | FLIP_Y, 56, 24, 0, 0, kWhite, kRed},
-        {0, 16, 48, 8, -8, kRed, kWhite},
-        {FLIP_X, 48, 48, 8, -8, kGreen, kBlue},
+        {0, 8, 40, 0, 0, kRed, kWhite},       {FLIP_X, 56, 40, 0, 0, kGreen, kBlue},
+        {FLIP_Y, 8, 24, 0, 0, kBlue, kGreen}, {FLIP_X | FLIP_Y, 56, 24, 0, 0, kWhite, kRed},
+        {0, 16, 48, 8, -8, kRed, kWhite},     {FLIP_X, 48, 48, 8, -8, kGreen, kBlue},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.flags << " offset " << c.offX);
@@ -184,8 +181,8 @@ TEST_F(SpritePaint, AnimationFramesAtTheCountDrawNothing) {
         int anim, aframe;
         bool drawn;
     };
-    const Case cases[] = {{0, 0, true},  {0, 1, true},  {0, 2, false},
-                          {1, 0, true},  {1, 1, false}, {2, 0, false}};
+    const Case cases[] = {{0, 0, true}, {0, 1, true},  {0, 2, false},
+                          {1, 0, true}, {1, 1, false}, {2, 0, false}};
     for (const Case& c : cases) {
         gl.clear(0.f, 0.f, 0.f, 1.f);
         sprite->PaintAFrame(c.anim, c.aframe, 16.f, 48.f, 0, 8.f);

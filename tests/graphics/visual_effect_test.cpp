@@ -1,5 +1,3 @@
-#include "graphics/VisualEffect.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -15,6 +13,7 @@
 #include "engine/RenderTexture.h"
 #include "engine/TextureCache.h"
 #include "graphics/Shader.h"
+#include "graphics/VisualEffect.h"
 #include "support/GLTestContext.h"
 #include "support/ImageWriter.h"
 #include "support/TempDir.h"
@@ -303,16 +302,22 @@ TEST_F(VisualEffectTest, EffectHistoryFollowsSetClearAndRestore) {
         int arg;
         EPostEffect current;
     } steps[] = {
-        {"set", EPostEffect_Gray, EPostEffect_Gray},   {"restore", 0, EPostEffect_None},
-        {"set", EPostEffect_Gray, EPostEffect_Gray},   {"set", EPostEffect_LUT, EPostEffect_LUT},
-        {"restore", 0, EPostEffect_Gray},              // revived on a graded map: still gray
-        {"set", EPostEffect_Compose, EPostEffect_Compose}, {"clear", 0, EPostEffect_None},
+        {"set", EPostEffect_Gray, EPostEffect_Gray},
+        {"restore", 0, EPostEffect_None},
+        {"set", EPostEffect_Gray, EPostEffect_Gray},
+        {"set", EPostEffect_LUT, EPostEffect_LUT},
+        {"restore", 0, EPostEffect_Gray},  // revived on a graded map: still gray
+        {"set", EPostEffect_Compose, EPostEffect_Compose},
+        {"clear", 0, EPostEffect_None},
         {"restore", 0, EPostEffect_Gray},
     };
     for (const Step& s : steps) {
-        if (std::string(s.op) == "set") fx->SetPostEffect(static_cast<EPostEffect>(s.arg));
-        else if (std::string(s.op) == "clear") fx->ClearPostEffect();
-        else fx->RestoreLastPostEffect();
+        if (std::string(s.op) == "set")
+            fx->SetPostEffect(static_cast<EPostEffect>(s.arg));
+        else if (std::string(s.op) == "clear")
+            fx->ClearPostEffect();
+        else
+            fx->RestoreLastPostEffect();
         EXPECT_EQ(fx->GetPostEffect(), s.current) << s.op << " " << s.arg;
     }
     EXPECT_EQ(VisualEffect::CreateInstance(), fx);

@@ -16,7 +16,8 @@ std::string describe(const std::string& text) {
     jclass c = env->FindClass("com/brelmonto/tolvane/InputScript");
     EXPECT_NE(c, nullptr);
     if (!c) return "no class";
-    jmethodID m = env->GetStaticMethodID(c, "describe", "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;");
+    jmethodID m =
+        env->GetStaticMethodID(c, "describe", "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;");
     jstring name = env->NewStringUTF("road.txt");
     jstring body = env->NewStringUTF(text.c_str());
     auto out = static_cast<jstring>(env->CallStaticObjectMethod(c, m, name, body));
@@ -92,7 +93,8 @@ TEST_F(InputScript, AMistakeNamesTheFileAndTheLine) {
         {"tap -1 10", "x in surface pixels must be from 0 to 16383, not -1"},
         {"tap 10 1.5", "expected y in surface pixels, not \"1.5\""},
         {"tap-widget", "tap-widget takes: tap-widget NAME [timeout-s]"},
-        {"tap-widget Login.ui//Start", "tap-widget needs a widget name or a path A/B, not \"Login.ui//Start\""},
+        {"tap-widget Login.ui//Start",
+         "tap-widget needs a widget name or a path A/B, not \"Login.ui//Start\""},
         {"type hello", "type needs its text in double quotes"},
         {"back now", "back takes: back"},
         {"hold north 3", "hold needs up, down, left or right, not \"north\""},

@@ -23,7 +23,8 @@ namespace {
 using HostRun = testsupport::CommandResult;
 
 HostRun runHost(const std::string& args, const std::string& prefix = "") {
-    return testsupport::runCommand(prefix + std::string(TOLVANE_TEST_BINARY_DIR) + "/host/tolvane-host " + args);
+    return testsupport::runCommand(prefix + std::string(TOLVANE_TEST_BINARY_DIR) + "/host/tolvane-host " +
+                                   args);
 }
 
 TEST(HostLauncher, RejectsBadOptionsWithUsage) {
@@ -69,7 +70,9 @@ TEST(HostLauncher, AWindowWithoutADisplayRunsHeadlessAndEnds) {
 
 namespace {
 
-bool hasGame() { return Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeInit != nullptr; }
+bool hasGame() {
+    return Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeInit != nullptr;
+}
 
 bool write(const std::string& path, const std::string& text) {
     FILE* f = std::fopen(path.c_str(), "wb");
@@ -89,7 +92,8 @@ TEST(HostLauncher, AScriptOrAnAppPackageThatCannotBeUsedStopsAtStart) {
         {"--input " + tmp.file("road.txt"), tmp.file("road.txt") + ":3: expected a game state, not \"x\""},
         {"--input " + tmp.file("none.txt"), tmp.file("none.txt") + ": cannot read the script"},
         {"--app-package " + tmp.file("none.apk"), "cannot read the app package " + tmp.file("none.apk")},
-        {"--app-package " + tmp.file("bad.apk"), "the app package " + tmp.file("bad.apk") + " is not a readable zip"},
+        {"--app-package " + tmp.file("bad.apk"),
+         "the app package " + tmp.file("bad.apk") + " is not a readable zip"},
     };
     for (const auto& c : cases) {
         HostRun r = runHost(base + " " + c.args);
@@ -102,14 +106,17 @@ TEST(HostLauncher, AScriptRunsItsStepsPrintsTheStatesAndEndsTheHeadlessRun) {
     if (!hasGame()) GTEST_SKIP() << "the library has no start-up call";
     testsupport::TempDir tmp;
     const std::string shot = tmp.file("shots/notice.png");
-    ASSERT_TRUE(write(tmp.file("road.txt"), "wait-state 2 20\n"
-                                            "wait-log \"started\" 10\n"
-                                            "hold left 2\n"
-                                            "tap 10 10\n"
-                                            "type \"nobody listens\"\n"
-                                            "menu\n"
-                                            "screenshot " + shot + "\n"
-                                            "wait 2\n"));
+    ASSERT_TRUE(write(tmp.file("road.txt"),
+                      "wait-state 2 20\n"
+                      "wait-log \"started\" 10\n"
+                      "hold left 2\n"
+                      "tap 10 10\n"
+                      "type \"nobody listens\"\n"
+                      "menu\n"
+                      "screenshot " +
+                          shot +
+                          "\n"
+                          "wait 2\n"));
     HostRun r = runHost("--size 96x64 --storage " + tmp.file("sdcard") + " --input " + tmp.file("road.txt") +
                         " --screenshot " + tmp.file("last.png"));
     ASSERT_EQ(r.status, 0) << r.output;
@@ -128,16 +135,23 @@ TEST(HostLauncher, AnIfStateBlockRunsOnlyInItsState) {
     if (!hasGame()) GTEST_SKIP() << "the library has no start-up call";
     testsupport::TempDir tmp;
     const std::string skipped = tmp.file("skipped.png"), taken = tmp.file("taken.png");
-    ASSERT_TRUE(write(tmp.file("road.txt"), "wait-state 9|2 20\n"
-                                            "if-state 5\n"
-                                            "screenshot " + skipped + "\n"
-                                            "if-state 2\n"
-                                            "screenshot " + skipped + "\n"
-                                            "end\n"
-                                            "end\n"
-                                            "if-state 3|2\n"
-                                            "screenshot " + taken + "\n"
-                                            "end\n"));
+    ASSERT_TRUE(write(tmp.file("road.txt"),
+                      "wait-state 9|2 20\n"
+                      "if-state 5\n"
+                      "screenshot " +
+                          skipped +
+                          "\n"
+                          "if-state 2\n"
+                          "screenshot " +
+                          skipped +
+                          "\n"
+                          "end\n"
+                          "end\n"
+                          "if-state 3|2\n"
+                          "screenshot " +
+                          taken +
+                          "\n"
+                          "end\n"));
     HostRun r = runHost("--size 32x32 --storage " + tmp.file("sdcard") + " --input " + tmp.file("road.txt"));
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_TRUE(std::filesystem::exists(taken)) << r.output;
@@ -154,10 +168,14 @@ TEST(HostLauncher, AWaitThatTimesOutOrARunCutShortEndsWithItsOwnCode) {
     const struct {
         std::string args, message;
     } cases[] = {
-        {"--input " + tmp.file("state.txt"), "state.txt:2: wait-state 99 0.3 timed out: game state 99 (unknown) not reached"},
-        {"--input " + tmp.file("log.txt"), "log.txt:1: wait-log \"no such line anywhere\" 0.3 timed out: no log line"},
-        {"--input " + tmp.file("widget.txt"), "widget.txt:1: tap-widget NoSuchWidget 0.3 timed out: widget NoSuchWidget not shown"},
-        {"--frames 3 --input " + tmp.file("long.txt"), "long.txt:1: the run ended after 3 frames (--frames), before the script did"},
+        {"--input " + tmp.file("state.txt"),
+         "state.txt:2: wait-state 99 0.3 timed out: game state 99 (unknown) not reached"},
+        {"--input " + tmp.file("log.txt"),
+         "log.txt:1: wait-log \"no such line anywhere\" 0.3 timed out: no log line"},
+        {"--input " + tmp.file("widget.txt"),
+         "widget.txt:1: tap-widget NoSuchWidget 0.3 timed out: widget NoSuchWidget not shown"},
+        {"--frames 3 --input " + tmp.file("long.txt"),
+         "long.txt:1: the run ended after 3 frames (--frames), before the script did"},
     };
     for (const auto& c : cases) {
         HostRun r = runHost("--size 32x32 --storage " + tmp.file("sdcard") + " " + c.args);
@@ -190,13 +208,15 @@ struct FirstRunPackage {
         testsupport::LocalVersion local;
         local.hasCopyRes = "no";
         local.versionUrl = "http://127.0.0.1:1/tolvane_android_ResourceVersion.xml";
-        return !layout.empty() && testsupport::writeZip(path, {
-                                                                  {"assets/localVersion.xml", local.toXml(), true},
-                                                                  {"assets/appVersion.xml", testsupport::appVersionXml("1"), true},
-                                                                  {"assets/UI/Update.ui", layout, true},
-                                                                  {"assets/Data/table.bin", table, true},
-                                                                  {"assets/../outside.txt", "x", false},
-                                                              });
+        return !layout.empty() &&
+               testsupport::writeZip(path,
+                                     {
+                                         {"assets/localVersion.xml", local.toXml(), true},
+                                         {"assets/appVersion.xml", testsupport::appVersionXml("1"), true},
+                                         {"assets/UI/Update.ui", layout, true},
+                                         {"assets/Data/table.bin", table, true},
+                                         {"assets/../outside.txt", "x", false},
+                                     });
     }
 };
 
@@ -207,14 +227,16 @@ TEST(HostLauncher, AFirstRunCopiesTheAppPackagesResourcesAndTheUpdateGoesOnFromT
     const std::string& layout = pkg.layout;
     const std::string& table = pkg.table;
     ASSERT_TRUE(pkg.write(tmp.file("game.apk")));
-    ASSERT_TRUE(write(tmp.file("road.txt"), "wait-state 1 20\n"
-                                            "wait-log \"CUpdateState::EnterState end\" 10\n"
-                                            "tap-widget Update.ui/Quit 20\n"));
-    HostRun r = runHost("--size 320x180 --storage " + tmp.file("sdcard") + " --app-package " + tmp.file("game.apk") +
-                        " --input " + tmp.file("road.txt"));
+    ASSERT_TRUE(write(tmp.file("road.txt"),
+                      "wait-state 1 20\n"
+                      "wait-log \"CUpdateState::EnterState end\" 10\n"
+                      "tap-widget Update.ui/Quit 20\n"));
+    HostRun r = runHost("--size 320x180 --storage " + tmp.file("sdcard") + " --app-package " +
+                        tmp.file("game.apk") + " --input " + tmp.file("road.txt"));
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("state 1 update at "), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("refused app package member assets/../outside.txt"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("refused app package member assets/../outside.txt"), std::string::npos)
+        << r.output;
 
     std::string root;
     for (const auto& e : std::filesystem::directory_iterator(tmp.file("sdcard")))
@@ -239,13 +261,15 @@ TEST(HostLauncher, RunsInItsStorageFolderAndTakesRelativePathsFromTheCallersFold
     std::filesystem::create_directories(caller);
     ASSERT_TRUE(FirstRunPackage().write(caller + "/game.apk"));
     ASSERT_TRUE(write(caller + "/dev.properties", "dumpDir=dumps\n"));
-    ASSERT_TRUE(write(caller + "/road.txt", "wait-state 1 20\n"
-                                            "wait-log \"CUpdateState::EnterState end\" 10\n"
-                                            "screenshot shots/update.png\n"
-                                            "tap-widget Update.ui/Quit 20\n"));
-    HostRun r = runHost("--size 64x48 --storage sd/card --properties dev.properties --app-package game.apk"
-                        " --input road.txt --screenshot out/last.png",
-                        "cd '" + caller + "' && ");
+    ASSERT_TRUE(write(caller + "/road.txt",
+                      "wait-state 1 20\n"
+                      "wait-log \"CUpdateState::EnterState end\" 10\n"
+                      "screenshot shots/update.png\n"
+                      "tap-widget Update.ui/Quit 20\n"));
+    HostRun r = runHost(
+        "--size 64x48 --storage sd/card --properties dev.properties --app-package game.apk"
+        " --input road.txt --screenshot out/last.png",
+        "cd '" + caller + "' && ");
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("screenshot " + caller + "/out/last.png"), std::string::npos) << r.output;
     EXPECT_TRUE(std::filesystem::is_regular_file(caller + "/shots/update.png"));
@@ -278,8 +302,9 @@ TEST(HostLauncher, AResourceFolderThatCannotBeUsedIsSaidAndEndsTheRunWithItsOwnC
     EXPECT_NE(r.output.find("E/resources: UIDataGroup::Load(Update.ui): missing layout UI/Update.ui"),
               std::string::npos)
         << r.output;
-    EXPECT_NE(r.output.find("cannot create the log file " + tmp.file("sdcard") + "/zorawen_360/zorawen_log.txt"),
-              std::string::npos)
+    EXPECT_NE(
+        r.output.find("cannot create the log file " + tmp.file("sdcard") + "/zorawen_360/zorawen_log.txt"),
+        std::string::npos)
         << r.output;
 }
 

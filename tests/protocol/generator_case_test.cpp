@@ -34,14 +34,16 @@ TEST(GeneratorCase, FilesThatDifferOnlyInCaseAreRefused) {
     testsupport::writeFile(d + "/b/M.schema", "module M\nmessage 101 B to-client\n");
     testsupport::writeFile(d + "/protocol.schema", "module protocol\nmessage 100 A to-client\n");
     testsupport::writeFile(d + "/modules.list", "protocol DoMessage_p 100-200\n");
-    testsupport::writeFile(d + "/c/r.schema", "module r\nrecord itemInfo\n    int8 a\nrecord ItemInfo\n    int16 b\n"
-                                              "message 100 R to-client\n    itemInfo s\n    list<ItemInfo> l\n");
+    testsupport::writeFile(d + "/c/r.schema",
+                           "module r\nrecord itemInfo\n    int8 a\nrecord ItemInfo\n    int16 b\n"
+                           "message 100 R to-client\n    itemInfo s\n    list<ItemInfo> l\n");
 
     GenResult two = protogen("--out " + d + "/out1 " + d + "/a/m.schema " + d + "/b/M.schema");
     EXPECT_NE(two.status, 0);
     EXPECT_NE(two.output.find("differs only in case from m.h"), std::string::npos) << two.output;
 
-    GenResult root = protogen("--out " + d + "/out2 --modules " + d + "/modules.list " + d + "/protocol.schema");
+    GenResult root =
+        protogen("--out " + d + "/out2 --modules " + d + "/modules.list " + d + "/protocol.schema");
     EXPECT_NE(root.status, 0);
     EXPECT_NE(root.output.find("differs only in case from Protocol.h"), std::string::npos) << root.output;
 

@@ -16,7 +16,9 @@
 
 namespace {
 
-double fixedTime() { return 1425762309.0; }
+double fixedTime() {
+    return 1425762309.0;
+}
 
 // One frame: a 32-bit length, the command word (sequence << 12 | id), then the body.
 std::string frame(int id, int seq, const std::string& body) {
@@ -61,8 +63,9 @@ TEST(LogFlood, WrongSequencesAndMalformedBodiesGiveAFewLinesWithCounts) {
     EXPECT_LT(text.size(), 2048u) << text.substr(0, 2048);
     // Every 16th frame carries the expected number by chance.
     const int mismatches = kFrames - kFrames / 16;
-    EXPECT_NE(text.find("sequence mismatch: " + std::to_string(mismatches - 1) + " more like this in one second"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find("sequence mismatch: " + std::to_string(mismatches - 1) + " more like this in one second"),
+        std::string::npos)
         << text;
     EXPECT_NE(text.find("malformed body: " + std::to_string(kFrames - 1) + " more like this in one second"),
               std::string::npos)

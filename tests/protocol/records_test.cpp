@@ -34,7 +34,9 @@ std::string hex(const std::string& bytes) {
     return out;
 }
 
-bool receives(Direction d) { return d == Direction::ToClient || d == Direction::Both; }
+bool receives(Direction d) {
+    return d == Direction::ToClient || d == Direction::Both;
+}
 
 TEST(Records, EveryRecordRoundTripsAndRefusesEveryShorterBody) {
     ASSERT_FALSE(samples::allRecords().empty());
@@ -48,8 +50,8 @@ TEST(Records, EveryRecordRoundTripsAndRefusesEveryShorterBody) {
         if (!c.hasBytes) {
             EXPECT_TRUE(r.equal);
         }
-        EXPECT_EQ(r.shortDecoded, -1) << "a body of " << r.shortDecoded << " of " << r.bytes.size()
-                                      << " bytes still decoded";
+        EXPECT_EQ(r.shortDecoded, -1)
+            << "a body of " << r.shortDecoded << " of " << r.bytes.size() << " bytes still decoded";
     }
 }
 
@@ -91,7 +93,9 @@ TEST(Records, ModulesHoldTheirMessages) {
 // -- dispatch ---------------------------------------------------------------------------
 
 std::vector<std::pair<int, bool>> g_seen;
-void observe(int id, const void* record) { g_seen.emplace_back(id, record != nullptr); }
+void observe(int id, const void* record) {
+    g_seen.emplace_back(id, record != nullptr);
+}
 
 class Dispatching : public ::testing::Test {
 protected:
@@ -220,7 +224,8 @@ TEST(Records, FieldOrderQuirks) {
     pk::ChangeMap map;  // the 32-bit map data id before the 64-bit map instance id
     map.mapDataId = 1, map.mapId = 2, map.x = 3, map.y = 4;
     pk::teamMemberInfo member;
-    member.playerId = 1, member.name = "a", member.level = 2, member.x = 3, member.y = 4, member.mapDataId = 5;
+    member.playerId = 1, member.name = "a", member.level = 2, member.x = 3, member.y = 4,
+    member.mapDataId = 5;
     member.online = 1, member.camp = 6, member.sex = 7, member.lifePercent = 100;
     pk::teamInfo team;
     team.teamId = 9, team.leaderId = 1, team.members = {member};
@@ -282,7 +287,8 @@ TEST_F(Frames, RequestsGoOutAsTheirGoldenFrames) {
         {"cancel quick team", [] { return pk::U2GS_cancelFastTeam{}.Send(); }, "06 00 00 00 8A 07"},
         {"mount up", [] { return pk::U2GS_MountUpRequest{}.Send(); }, "07 00 00 00 CC 02 00"},
         {"level list", [] { return pk::U2GS_LoadTopPlayerLevelList{}.Send(); }, "06 00 00 00 E3 07"},
-        {"fighting list", [] { return pk::U2GS_LoadTopPlayerFightingCapacityList{}.Send(); }, "06 00 00 00 E4 07"},
+        {"fighting list", [] { return pk::U2GS_LoadTopPlayerFightingCapacityList{}.Send(); },
+         "06 00 00 00 E4 07"},
         {"money list", [] { return pk::U2GS_LoadTopPlayerMoneyList{}.Send(); }, "06 00 00 00 E5 07"},
         {"tianti list", [] { return pk::U2GS_LoadTopTianTiList{}.Send(); }, "06 00 00 00 E6 07"},
         {"battle list", [] { return pk::U2GS_LoadTopPlayerBattleList{}.Send(); }, "06 00 00 00 E7 07"},
@@ -290,7 +296,8 @@ TEST_F(Frames, RequestsGoOutAsTheirGoldenFrames) {
         {"charm list", [] { return pk::U2GS_LoadTopPlayerLoveValueList{}.Send(); }, "06 00 00 00 E9 07"},
         {"companion list", [] { return pk::U2GS_LoadTopPetList{}.Send(); }, "06 00 00 00 EA 07"},
         {"mount list", [] { return pk::U2GS_LoadTopMountList{}.Send(); }, "06 00 00 00 EB 07"},
-        {"convert active", [] { return pk::U2GS_RequestConvertActive{}.Send(); }, "0A 00 00 00 F3 03 00 00 00 00"},
+        {"convert active", [] { return pk::U2GS_RequestConvertActive{}.Send(); },
+         "0A 00 00 00 F3 03 00 00 00 00"},
         {"change faction", [] { return pk::U2GS_ChangeFaction{}.Send(); }, "06 00 00 00 25 04"},
         {"pray", [] { return pk::GS2U_StartPray{}.Send(); }, "06 00 00 00 36 04"},
         {"update package", [] { return pk::U2GS_StartUpdatePackage{}.Send(); }, "06 00 00 00 38 04"},

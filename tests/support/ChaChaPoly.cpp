@@ -22,7 +22,9 @@ void store32(uint8_t* p, uint32_t v) {
     p[3] = uint8_t(v >> 24);
 }
 
-uint32_t rotl(uint32_t v, int n) { return (v << n) | (v >> (32 - n)); }
+uint32_t rotl(uint32_t v, int n) {
+    return (v << n) | (v >> (32 - n));
+}
 
 void quarterRound(uint32_t* x, int a, int b, int c, int d) {
     x[a] += x[b], x[d] = rotl(x[d] ^ x[a], 16);
@@ -31,8 +33,8 @@ void quarterRound(uint32_t* x, int a, int b, int c, int d) {
     x[c] += x[d], x[b] = rotl(x[b] ^ x[c], 7);
 }
 
-void xorStream(const uint8_t key[kKeySize], uint32_t counter, const uint8_t nonce[kNonceSize], const uint8_t* in,
-               std::size_t size, uint8_t* out) {
+void xorStream(const uint8_t key[kKeySize], uint32_t counter, const uint8_t nonce[kNonceSize],
+               const uint8_t* in, std::size_t size, uint8_t* out) {
     uint8_t block[64];
     for (std::size_t off = 0; off < size; off += 64, ++counter) {
         chacha20Block(key, counter, nonce, block);
@@ -133,7 +135,8 @@ private:
         const uint64_t s1 = r[1] * 5ull, s2 = r[2] * 5ull, s3 = r[3] * 5ull, s4 = r[4] * 5ull;
         uint64_t d0 = uint64_t(h[0]) * r[0] + h[1] * s4 + h[2] * s3 + h[3] * s2 + h[4] * s1;
         uint64_t d1 = uint64_t(h[0]) * r[1] + uint64_t(h[1]) * r[0] + h[2] * s4 + h[3] * s3 + h[4] * s2;
-        uint64_t d2 = uint64_t(h[0]) * r[2] + uint64_t(h[1]) * r[1] + uint64_t(h[2]) * r[0] + h[3] * s4 + h[4] * s3;
+        uint64_t d2 =
+            uint64_t(h[0]) * r[2] + uint64_t(h[1]) * r[1] + uint64_t(h[2]) * r[0] + h[3] * s4 + h[4] * s3;
         uint64_t d3 = uint64_t(h[0]) * r[3] + uint64_t(h[1]) * r[2] + uint64_t(h[2]) * r[1] +
                       uint64_t(h[3]) * r[0] + h[4] * s4;
         uint64_t d4 = uint64_t(h[0]) * r[4] + uint64_t(h[1]) * r[3] + uint64_t(h[2]) * r[2] +
@@ -155,8 +158,8 @@ private:
     std::size_t bufLen = 0;
 };
 
-void aeadTag(const uint8_t key[kKeySize], const uint8_t nonce[kNonceSize], const uint8_t* aad, std::size_t aadSize,
-             const uint8_t* ct, std::size_t size, uint8_t tag[kTagSize]) {
+void aeadTag(const uint8_t key[kKeySize], const uint8_t nonce[kNonceSize], const uint8_t* aad,
+             std::size_t aadSize, const uint8_t* ct, std::size_t size, uint8_t tag[kTagSize]) {
     uint8_t block0[64];
     chacha20Block(key, 0, nonce, block0);
     Poly1305 mac(block0);
@@ -174,7 +177,8 @@ void aeadTag(const uint8_t key[kKeySize], const uint8_t nonce[kNonceSize], const
 
 }  // namespace
 
-void chacha20Block(const uint8_t key[kKeySize], uint32_t counter, const uint8_t nonce[kNonceSize], uint8_t out[64]) {
+void chacha20Block(const uint8_t key[kKeySize], uint32_t counter, const uint8_t nonce[kNonceSize],
+                   uint8_t out[64]) {
     uint32_t s[16] = {0x61707865, 0x3320646e, 0x79622d32, 0x6b206574};
     for (int i = 0; i < 8; ++i) s[4 + i] = le32(key + 4 * i);
     s[12] = counter;
@@ -202,14 +206,15 @@ void poly1305(const uint8_t key[32], const uint8_t* msg, std::size_t size, uint8
     mac.finish(tag);
 }
 
-void seal(const uint8_t key[kKeySize], const uint8_t nonce[kNonceSize], const uint8_t* aad, std::size_t aadSize,
-          const uint8_t* in, std::size_t size, uint8_t* out, uint8_t tag[kTagSize]) {
+void seal(const uint8_t key[kKeySize], const uint8_t nonce[kNonceSize], const uint8_t* aad,
+          std::size_t aadSize, const uint8_t* in, std::size_t size, uint8_t* out, uint8_t tag[kTagSize]) {
     xorStream(key, 1, nonce, in, size, out);
     aeadTag(key, nonce, aad, aadSize, out, size, tag);
 }
 
-bool open(const uint8_t key[kKeySize], const uint8_t nonce[kNonceSize], const uint8_t* aad, std::size_t aadSize,
-          const uint8_t* in, std::size_t size, const uint8_t tag[kTagSize], uint8_t* out) {
+bool open(const uint8_t key[kKeySize], const uint8_t nonce[kNonceSize], const uint8_t* aad,
+          std::size_t aadSize, const uint8_t* in, std::size_t size, const uint8_t tag[kTagSize],
+          uint8_t* out) {
     uint8_t expected[kTagSize];
     aeadTag(key, nonce, aad, aadSize, in, size, expected);
     uint8_t diff = 0;

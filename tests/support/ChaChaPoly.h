@@ -14,16 +14,18 @@ constexpr std::size_t kNonceSize = 12;
 constexpr std::size_t kTagSize = 16;
 
 // out receives size bytes of ciphertext (out may equal in), tag the 16-byte tag.
-void seal(const uint8_t key[kKeySize], const uint8_t nonce[kNonceSize], const uint8_t* aad, std::size_t aadSize,
-          const uint8_t* in, std::size_t size, uint8_t* out, uint8_t tag[kTagSize]);
+void seal(const uint8_t key[kKeySize], const uint8_t nonce[kNonceSize], const uint8_t* aad,
+          std::size_t aadSize, const uint8_t* in, std::size_t size, uint8_t* out, uint8_t tag[kTagSize]);
 
 // Checks the tag first; only when it matches is the plaintext written to out. False on any
 // mismatch (damaged data, another key, another nonce or aad).
-bool open(const uint8_t key[kKeySize], const uint8_t nonce[kNonceSize], const uint8_t* aad, std::size_t aadSize,
-          const uint8_t* in, std::size_t size, const uint8_t tag[kTagSize], uint8_t* out);
+bool open(const uint8_t key[kKeySize], const uint8_t nonce[kNonceSize], const uint8_t* aad,
+          std::size_t aadSize, const uint8_t* in, std::size_t size, const uint8_t tag[kTagSize],
+          uint8_t* out);
 
 // The building blocks, exposed for their published test vectors.
-void chacha20Block(const uint8_t key[kKeySize], uint32_t counter, const uint8_t nonce[kNonceSize], uint8_t out[64]);
+void chacha20Block(const uint8_t key[kKeySize], uint32_t counter, const uint8_t nonce[kNonceSize],
+                   uint8_t out[64]);
 void poly1305(const uint8_t key[32], const uint8_t* msg, std::size_t size, uint8_t tag[kTagSize]);
 
 // Writes <directory>/protected/secrets.key (the key) and secrets.bin in the earlier format:

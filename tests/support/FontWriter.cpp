@@ -64,10 +64,11 @@ FontSpec gridFont(const std::string& utf8Chars, int width, int height, int advan
 std::string encodeFnt(const FontSpec& spec) {
     std::string out;
     char line[256];
-    std::snprintf(line, sizeof line,
-                  "info face=\"%s\" size=%d bold=0 italic=0 charset=\"\" unicode=1 stretchH=100 smooth=1 aa=1 "
-                  "padding=0,0,0,0 spacing=1,1\n",
-                  spec.face.c_str(), spec.size);
+    std::snprintf(
+        line, sizeof line,
+        "info face=\"%s\" size=%d bold=0 italic=0 charset=\"\" unicode=1 stretchH=100 smooth=1 aa=1 "
+        "padding=0,0,0,0 spacing=1,1\n",
+        spec.face.c_str(), spec.size);
     out += line;
     std::snprintf(line, sizeof line, "common lineHeight=%d base=%d scaleW=%d scaleH=%d pages=1 packed=0\n",
                   spec.lineHeight, spec.base, spec.scaleW, spec.scaleH);
@@ -99,7 +100,8 @@ std::string encodeAtlas(const FontSpec& spec) {
     const size_t pixels = static_cast<size_t>(spec.scaleW) * spec.scaleH;
     std::vector<uint8_t> rgba(pixels * 4, 0);
     if (spec.coverage.size() == pixels) {
-        for (size_t i = 0; i < pixels; ++i) rgba[i * 4] = rgba[i * 4 + 1] = rgba[i * 4 + 2] = rgba[i * 4 + 3] = spec.coverage[i];
+        for (size_t i = 0; i < pixels; ++i)
+            rgba[i * 4] = rgba[i * 4 + 1] = rgba[i * 4 + 2] = rgba[i * 4 + 3] = spec.coverage[i];
         return encodePng(spec.scaleW, spec.scaleH, rgba);
     }
     for (const FontGlyph& g : spec.glyphs) {
@@ -115,7 +117,8 @@ std::string encodeAtlas(const FontSpec& spec) {
 
 bool writeFont(const std::string& fntPath, const FontSpec& spec) {
     const std::filesystem::path dir = std::filesystem::path(fntPath).parent_path();
-    return writeBytes(fntPath, encodeFnt(spec)) && writeBytes((dir / spec.atlasFile).string(), encodeAtlas(spec));
+    return writeBytes(fntPath, encodeFnt(spec)) &&
+           writeBytes((dir / spec.atlasFile).string(), encodeAtlas(spec));
 }
 
 }  // namespace testsupport

@@ -21,16 +21,26 @@ constexpr size_t kMaxBodyBytes = 16 * 1024 * 1024;
 
 const char* reasonPhrase(int status) {
     switch (status) {
-        case 200: return "OK";
-        case 301: return "Moved Permanently";
-        case 206: return "Partial Content";
-        case 302: return "Found";
-        case 303: return "See Other";
-        case 307: return "Temporary Redirect";
-        case 404: return "Not Found";
-        case 416: return "Range Not Satisfiable";
-        case 500: return "Internal Server Error";
-        default: return "Status";
+        case 200:
+            return "OK";
+        case 301:
+            return "Moved Permanently";
+        case 206:
+            return "Partial Content";
+        case 302:
+            return "Found";
+        case 303:
+            return "See Other";
+        case 307:
+            return "Temporary Redirect";
+        case 404:
+            return "Not Found";
+        case 416:
+            return "Range Not Satisfiable";
+        case 500:
+            return "Internal Server Error";
+        default:
+            return "Status";
     }
 }
 
@@ -83,7 +93,9 @@ HttpTestServer::Response HttpTestServer::redirect(const std::string& location, i
 
 HttpTestServer::HttpTestServer() {}
 
-HttpTestServer::~HttpTestServer() { stop(); }
+HttpTestServer::~HttpTestServer() {
+    stop();
+}
 
 void HttpTestServer::route(const std::string& path, const Response& response) {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -217,7 +229,8 @@ void HttpTestServer::serve(int fd) {
             if (e == std::string::npos) e = head.size();
             std::string line = head.substr(pos, e - pos);
             size_t colon = line.find(':');
-            if (colon != std::string::npos) req.headers[lower(trim(line.substr(0, colon)))] = trim(line.substr(colon + 1));
+            if (colon != std::string::npos)
+                req.headers[lower(trim(line.substr(0, colon)))] = trim(line.substr(colon + 1));
             pos = e + 2;
         }
     }
@@ -225,7 +238,8 @@ void HttpTestServer::serve(int fd) {
     if (auto it = req.headers.find("content-length"); it != req.headers.end()) {
         length = std::min(static_cast<size_t>(std::strtoull(it->second.c_str(), nullptr, 10)), kMaxBodyBytes);
     }
-    if (auto it = req.headers.find("expect"); it != req.headers.end() && lower(it->second) == "100-continue") {
+    if (auto it = req.headers.find("expect");
+        it != req.headers.end() && lower(it->second) == "100-continue") {
         sendAll(fd, "HTTP/1.1 100 Continue\r\n\r\n");
     }
     req.body = data.substr(headerEnd + 4);
@@ -275,7 +289,8 @@ void HttpTestServer::serve(int fd) {
             char* end = nullptr;
             unsigned long long first = std::strtoull(spec.c_str(), &end, 10);
             unsigned long long last = size == 0 ? 0 : size - 1;
-            if (dash != std::string::npos && dash + 1 < spec.size()) last = std::strtoull(spec.c_str() + dash + 1, nullptr, 10);
+            if (dash != std::string::npos && dash + 1 < spec.size())
+                last = std::strtoull(spec.c_str() + dash + 1, nullptr, 10);
             if (dash == std::string::npos || end == spec.c_str() || first >= size || last < first) {
                 resp.status = 416;
                 resp.headers.push_back({"Content-Range", "bytes */" + std::to_string(size)});
@@ -283,15 +298,17 @@ void HttpTestServer::serve(int fd) {
             } else {
                 if (last >= size) last = size - 1;
                 resp.status = 206;
-                resp.headers.push_back({"Content-Range", "bytes " + std::to_string(first) + "-" + std::to_string(last) +
-                                                             "/" + std::to_string(size)});
+                resp.headers.push_back({"Content-Range", "bytes " + std::to_string(first) + "-" +
+                                                             std::to_string(last) + "/" +
+                                                             std::to_string(size)});
                 resp.body = resp.body.substr(first, last - first + 1);
             }
         }
     }
     if (waited) {
         if (!resp.closeWithoutAnswer && resp.cutAfter >= 0) {
-            std::string out = "HTTP/1.1 " + std::to_string(resp.status) + " " + reasonPhrase(resp.status) + "\r\n";
+            std::string out =
+                "HTTP/1.1 " + std::to_string(resp.status) + " " + reasonPhrase(resp.status) + "\r\n";
             for (const auto& [name, value] : resp.headers) out += name + ": " + value + "\r\n";
             out += "Content-Length: " + std::to_string(resp.body.size()) + "\r\n";
             out += "Connection: close\r\n\r\n";
@@ -299,7 +316,8 @@ void HttpTestServer::serve(int fd) {
             sendAll(fd, out);
             if (resp.stallMs > 0) sleepUnlessStopped(resp.stallMs);
         } else if (!resp.closeWithoutAnswer) {
-            std::string out = "HTTP/1.1 " + std::to_string(resp.status) + " " + reasonPhrase(resp.status) + "\r\n";
+            std::string out =
+                "HTTP/1.1 " + std::to_string(resp.status) + " " + reasonPhrase(resp.status) + "\r\n";
             for (const auto& [name, value] : resp.headers) out += name + ": " + value + "\r\n";
             if (resp.sendLength) out += "Content-Length: " + std::to_string(resp.body.size()) + "\r\n";
             out += "Connection: close\r\n\r\n";
@@ -307,7 +325,8 @@ void HttpTestServer::serve(int fd) {
                 if (resp.stallMs > 0) {
                     const size_t head = std::min(resp.stallAfterBytes, resp.body.size());
                     out += resp.body.substr(0, head);
-                    answered = sendAll(fd, out) && sleepUnlessStopped(resp.stallMs) && sendAll(fd, resp.body.substr(head));
+                    answered = sendAll(fd, out) && sleepUnlessStopped(resp.stallMs) &&
+                               sendAll(fd, resp.body.substr(head));
                     out.clear();
                 } else {
                     out += resp.body;

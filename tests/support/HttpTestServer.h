@@ -24,9 +24,9 @@ public:
         int status = 200;
         std::string body;
         std::vector<std::pair<std::string, std::string>> headers;
-        int delayMs = 0;             // wait before answering (ends early when the server stops)
-        bool held = false;           // wait before answering until releaseHeld() (or stop)
-        bool sendLength = true;      // false: no Content-Length, the body ends with the connection
+        int delayMs = 0;         // wait before answering (ends early when the server stops)
+        bool held = false;       // wait before answering until releaseHeld() (or stop)
+        bool sendLength = true;  // false: no Content-Length, the body ends with the connection
         bool closeWithoutAnswer = false;
         // Honour "Range: bytes=a-b" / "bytes=a-" on a 200 answer: 206 with Content-Range, 416
         // when the start lies past the body. Off: the whole body with the status as set.
@@ -49,7 +49,7 @@ public:
 
     struct Request {
         std::string method;
-        std::string target;  // path and query as sent
+        std::string target;                          // path and query as sent
         std::map<std::string, std::string> headers;  // names lower-cased
         std::string body;
     };

@@ -173,7 +173,8 @@ void NetTestServer::stopWriting() {
 
 bool NetTestServer::waitWritten(int timeoutMs) {
     std::unique_lock<std::mutex> lock(m_mutex);
-    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return m_writerDone.load(); });
+    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                              [this] { return m_writerDone.load(); });
 }
 
 void NetTestServer::writeLoop(const std::string& bytes, size_t piece, int pauseMs) {

@@ -37,8 +37,8 @@ BuiFrame buiFrame(const std::string& name, int x, int y, int w, int h) {
     return f;
 }
 
-std::string encodeBui(const std::vector<BuiFrame>& frames, int squareSize, const std::string& image, int32_t headerA,
-                      int32_t headerB, size_t nameField) {
+std::string encodeBui(const std::vector<BuiFrame>& frames, int squareSize, const std::string& image,
+                      int32_t headerA, int32_t headerB, size_t nameField) {
     std::string out;
     putName(out, image, nameField);
     put32(out, static_cast<uint32_t>(headerA));

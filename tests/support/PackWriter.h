@@ -21,8 +21,9 @@ BuiFrame buiFrame(const std::string& name, int x, int y, int w, int h);
 
 // The bytes of a frame table. `nameField` pads each name field to at least that many bytes
 // (0: just the name and its zero).
-std::string encodeBui(const std::vector<BuiFrame>& frames, int squareSize = 0, const std::string& image = "pack.png",
-                      int32_t headerA = 1, int32_t headerB = 2, size_t nameField = 0);
+std::string encodeBui(const std::vector<BuiFrame>& frames, int squareSize = 0,
+                      const std::string& image = "pack.png", int32_t headerA = 1, int32_t headerB = 2,
+                      size_t nameField = 0);
 
 // Rows of RGBA8888 pixels (top-down) as a PVR version-3 file.
 std::string encodePvr(int width, int height, const std::vector<uint8_t>& rgba, bool premultiplied = false);

@@ -21,7 +21,7 @@ using pk::Writer;
 class Filler {
 public:
     template <class T>
-        requires std::is_integral_v<T>
+    requires std::is_integral_v<T>
     void value(T& v) {
         unsigned char b[sizeof(T)];
         for (size_t i = 0; i < sizeof(T); ++i) b[i] = static_cast<unsigned char>(m_k * 29 + i * 7 + 3);

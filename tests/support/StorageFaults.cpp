@@ -33,7 +33,8 @@ bool limitFileSize(std::size_t bytes) {
 
 bool dropRoot() {
     if (geteuid() != 0) return true;
-    return setgroups(0, nullptr) == 0 && setresgid(65534, 65534, 65534) == 0 && setresuid(65534, 65534, 65534) == 0;
+    return setgroups(0, nullptr) == 0 && setresgid(65534, 65534, 65534) == 0 &&
+           setresuid(65534, 65534, 65534) == 0;
 }
 
 namespace {
@@ -53,7 +54,9 @@ SystemLogCatcher::SystemLogCatcher() {
     android_log::setSink(&catchLine);
 }
 
-SystemLogCatcher::~SystemLogCatcher() { android_log::setSink(nullptr); }
+SystemLogCatcher::~SystemLogCatcher() {
+    android_log::setSink(nullptr);
+}
 
 int SystemLogCatcher::count(const char* fragment) const {
     std::lock_guard<std::mutex> lock(g_mutex);

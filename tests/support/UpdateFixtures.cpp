@@ -93,7 +93,8 @@ std::string VersionFile::toXml() const {
         if (!smallAppVersion.empty())
             out << "<small_app_version>" << smallAppVersion << "</small_app_version>";
         out << "<login_Ip>" << testLoginIp << "</login_Ip><login_Port>"
-            << (testLoginPortText.empty() ? std::to_string(testLoginPort) : testLoginPortText) << "</login_Port>";
+            << (testLoginPortText.empty() ? std::to_string(testLoginPort) : testLoginPortText)
+            << "</login_Port>";
         out << "<get_client_ip_server_ip>" << clientIpServer
             << "</get_client_ip_server_ip><get_client_ip_server_port>" << clientIpPort
             << "</get_client_ip_server_port>";

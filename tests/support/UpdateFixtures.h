@@ -44,7 +44,8 @@ struct VersionFile {
     int appSize = 0;
     std::string loginIp = "10.0.0.1";
     int loginPort = 7000;
-    std::string loginPortText;  // written instead of loginPort when set (a placeholder such as "@LOGIN_PORT@")
+    std::string
+        loginPortText;  // written instead of loginPort when set (a placeholder such as "@LOGIN_PORT@")
     std::string noticeTitle = "title";
     std::string noticeMessage = "message";
     std::vector<std::string> notices = {"notice one"};

@@ -22,3 +22,14 @@ add_test(NAME check_hook_owners COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR
 add_test(NAME check_hook_owners_self_test COMMAND ${Python3_EXECUTABLE}
                                                   ${CMAKE_SOURCE_DIR}/tools/checks/hook_owners.py --self-test)
 set_tests_properties(check_hook_owners check_hook_owners_self_test PROPERTIES LABELS checks)
+
+# Every C++ source is as clang-format 14 makes it with the root's .clang-format.
+find_program(TOLVANE_CLANG_FORMAT NAMES clang-format-14 clang-format)
+if(TOLVANE_CLANG_FORMAT)
+  add_test(NAME check_format
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/checks/check_format.py ${CMAKE_SOURCE_DIR}
+            ${TOLVANE_CLANG_FORMAT})
+  set_tests_properties(check_format PROPERTIES LABELS checks)
+else()
+  message(WARNING "clang-format not found: the format check is not registered (scripts/install-deps.sh installs it)")
+endif()

@@ -18,8 +18,9 @@ constexpr int kMinimapCell = 4;
 constexpr int kMaxCells = 512;
 
 bool plainName(const std::string& s) {
-    return !s.empty() && s.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-") ==
-                             std::string::npos;
+    return !s.empty() &&
+           s.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-") ==
+               std::string::npos;
 }
 
 struct Ground {
@@ -27,8 +28,8 @@ struct Ground {
     uint8_t r = 0, g = 0, b = 0;
 };
 
-const std::map<std::string, int> kKinds = {
-    {"npc", 2}, {"monster", 3}, {"transport", 8}, {"collection", 9}, {"pile", 10}, {"sceneObject", 16}};
+const std::map<std::string, int> kKinds = {{"npc", 2},        {"monster", 3}, {"transport", 8},
+                                           {"collection", 9}, {"pile", 10},   {"sceneObject", 16}};
 
 uint32_t noise(uint32_t x, uint32_t y, uint32_t seed) {
     uint32_t h = x * 374761393u + y * 668265263u + seed * 2246822519u;
@@ -134,11 +135,13 @@ int cmdMap(const Args& a) {
         std::string res, minimap;
         testsupport::SceneSpec spec;
         if (!src.getInt(root, "id", id) || !src.getString(root, "res", res) ||
-            !src.getString(root, "minimap", minimap) || !src.getString(root, "sceneName", spec.sceneName, false))
+            !src.getString(root, "minimap", minimap) ||
+            !src.getString(root, "sceneName", spec.sceneName, false))
             return 1;
         for (const auto* name : {&res, &minimap}) {
             if (!plainName(*name)) {
-                src.fail(root[name == &res ? "res" : "minimap"], "\"" + *name + "\" must be a plain file name");
+                src.fail(root[name == &res ? "res" : "minimap"],
+                         "\"" + *name + "\" must be a plain file name");
                 return 1;
             }
         }
@@ -178,8 +181,8 @@ int cmdMap(const Args& a) {
             return 1;
         }
         if (w % kCellsPerTile || h % kCellsPerTile) {
-            src.fail(jrows, "the map must be a whole number of 8 x 8 cell tiles (it is " + std::to_string(w) + " x " +
-                                std::to_string(h) + ")");
+            src.fail(jrows, "the map must be a whole number of 8 x 8 cell tiles (it is " + std::to_string(w) +
+                                " x " + std::to_string(h) + ")");
             return 1;
         }
         for (const auto& row : rows) {
@@ -192,15 +195,18 @@ int cmdMap(const Args& a) {
             if (!readObject(src, jo, rows, legend, o)) return 1;
             spec.objects.push_back(o);
         }
-        if (!outputs.write("Map/Map" + std::to_string(id) + ".scn", testsupport::writeSceneFile(spec))) return 1;
+        if (!outputs.write("Map/Map" + std::to_string(id) + ".scn", testsupport::writeSceneFile(spec)))
+            return 1;
 
         std::vector<uint8_t> pixels(static_cast<size_t>(kTile) * kTile * 4);
         for (int i = 0; i < w / kCellsPerTile; ++i) {
             for (int j = 0; j < h / kCellsPerTile; ++j) {
                 for (int y = 0; y < kTile; ++y)
                     for (int x = 0; x < kTile; ++x)
-                        groundPixel(rows, legend, i * kTile + x, j * kTile + y, &pixels[(static_cast<size_t>(y) * kTile + x) * 4]);
-                const std::string name = "Map/" + res + "/" + std::to_string(i) + "_" + std::to_string(j) + ".wen";
+                        groundPixel(rows, legend, i * kTile + x, j * kTile + y,
+                                    &pixels[(static_cast<size_t>(y) * kTile + x) * 4]);
+                const std::string name =
+                    "Map/" + res + "/" + std::to_string(i) + "_" + std::to_string(j) + ".wen";
                 if (!outputs.write(name, testsupport::encodeJpeg(kTile, kTile, pixels, 85))) return 1;
             }
         }
@@ -210,7 +216,8 @@ int cmdMap(const Args& a) {
             for (int x = 0; x < mw; ++x)
                 groundPixel(rows, legend, x * kCell / kMinimapCell, y * kCell / kMinimapCell,
                             &mini[(static_cast<size_t>(y) * mw + x) * 4]);
-        if (!outputs.write("Minimap/" + minimap + ".wen", testsupport::encodeJpeg(mw, mh, mini, 85))) return 1;
+        if (!outputs.write("Minimap/" + minimap + ".wen", testsupport::encodeJpeg(mw, mh, mini, 85)))
+            return 1;
     }
     return outputs.writeStamp(a.stamp) ? 0 : 1;
 }

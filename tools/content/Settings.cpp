@@ -18,8 +18,9 @@ int cmdSettings(const Args& a) {
         testsupport::SettingValues values;
         for (const auto& key : settings.getMemberNames()) {
             const Json::Value& v = settings[key];
-            if (key.empty() || key.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") !=
-                                   std::string::npos) {
+            if (key.empty() ||
+                key.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") !=
+                    std::string::npos) {
                 src.fail(v, "\"" + key + "\" is not a setting name");
                 return 1;
             }

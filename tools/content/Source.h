@@ -5,10 +5,10 @@
 #include <json/json.h>
 
 #include <cstdio>
-
-#include "JsonSource.h"
 #include <string>
 #include <vector>
+
+#include "JsonSource.h"
 
 namespace content {
 
@@ -40,7 +40,9 @@ class Outputs {
 public:
     explicit Outputs(std::string root) : m_root(std::move(root)) {}
     // Writes root + "/" + relative (parent folders made); false with an error line.
-    bool write(const std::string& relative, const std::string& bytes) { return writeAt(m_root, relative, bytes); }
+    bool write(const std::string& relative, const std::string& bytes) {
+        return writeAt(m_root, relative, bytes);
+    }
     bool writeAt(const std::string& root, const std::string& relative, const std::string& bytes);
     bool writeStamp(const std::string& stampPath) const;
     const std::string& root() const { return m_root; }

@@ -51,15 +51,19 @@ uint32_t darker(uint32_t c) {
 constexpr uint32_t kSkin = 0xF1C9A5FF, kEye = 0x202020FF, kShadow = 0x00000060;
 
 // One frame of a shape into a cell of the sheet; `step` bobs the figure (0 or 1).
-bool drawShape(const std::string& shape, Canvas& c, int ox, int w, int h, uint32_t color, uint32_t accent, int step) {
+bool drawShape(const std::string& shape, Canvas& c, int ox, int w, int h, uint32_t color, uint32_t accent,
+               int step) {
     const float cx = ox + w / 2.f;
     const float bob = step ? 2.f : 0.f;
     if (shape == "figure") {
         c.ellipse(cx, h - 3.f, w * 0.35f, 3.f, kShadow);
-        c.rect(static_cast<int>(cx - w * 0.18f), static_cast<int>(h * 0.78f), static_cast<int>(cx - 2), h - 3, darker(color));
-        c.rect(static_cast<int>(cx + 2), static_cast<int>(h * 0.78f), static_cast<int>(cx + w * 0.18f), h - 3 - static_cast<int>(bob), darker(color));
+        c.rect(static_cast<int>(cx - w * 0.18f), static_cast<int>(h * 0.78f), static_cast<int>(cx - 2), h - 3,
+               darker(color));
+        c.rect(static_cast<int>(cx + 2), static_cast<int>(h * 0.78f), static_cast<int>(cx + w * 0.18f),
+               h - 3 - static_cast<int>(bob), darker(color));
         c.ellipse(cx, h * 0.56f - bob, w * 0.3f, h * 0.25f, color);
-        c.rect(static_cast<int>(cx - w * 0.3f), static_cast<int>(h * 0.5f - bob), static_cast<int>(cx + w * 0.3f), static_cast<int>(h * 0.55f - bob), accent);
+        c.rect(static_cast<int>(cx - w * 0.3f), static_cast<int>(h * 0.5f - bob),
+               static_cast<int>(cx + w * 0.3f), static_cast<int>(h * 0.55f - bob), accent);
         c.ellipse(cx, h * 0.22f - bob, w * 0.2f, h * 0.13f, kSkin);
         c.ellipse(cx - w * 0.07f, h * 0.21f - bob, 1.5f, 1.5f, kEye);
         c.ellipse(cx + w * 0.07f, h * 0.21f - bob, 1.5f, 1.5f, kEye);
@@ -69,7 +73,8 @@ bool drawShape(const std::string& shape, Canvas& c, int ox, int w, int h, uint32
             const int x = static_cast<int>(cx + w * 0.3f) + i / 6, y = static_cast<int>(h * 0.75f - bob) - i;
             c.rect(x, y, x + 3, y + 1, color);
         }
-        c.rect(static_cast<int>(cx + w * 0.22f), static_cast<int>(h * 0.72f - bob), static_cast<int>(cx + w * 0.42f), static_cast<int>(h * 0.75f - bob), accent);
+        c.rect(static_cast<int>(cx + w * 0.22f), static_cast<int>(h * 0.72f - bob),
+               static_cast<int>(cx + w * 0.42f), static_cast<int>(h * 0.75f - bob), accent);
     } else if (shape == "beast") {
         c.ellipse(cx, h - 3.f, w * 0.4f, 3.f, kShadow);
         c.ellipse(cx, h * 0.62f - bob, w * 0.42f, h * 0.3f, color);
@@ -130,8 +135,8 @@ int cmdSprite(const Args& a) {
                 src.fail(j, "sprite " + name + " is given twice");
                 return 1;
             }
-            if (w < 4 || h < 4 || w > 512 || h > 512 || anims < 1 || anims > 200 || frames < 1 || frames > 8 ||
-                time < 1 || time > 100) {
+            if (w < 4 || h < 4 || w > 512 || h > 512 || anims < 1 || anims > 200 || frames < 1 ||
+                frames > 8 || time < 1 || time > 100) {
                 src.fail(j, "sizes 4 to 512, 1 to 200 anims, 1 to 8 frames, time 1 to 100");
                 return 1;
             }
@@ -139,7 +144,8 @@ int cmdSprite(const Args& a) {
             testsupport::BSpriteDesc d;
             for (int f = 0; f < frames; ++f) {
                 if (!drawShape(shape, sheet, f * w, w, h, color, accent, f % 2)) {
-                    src.fail(j["shape"], "unknown shape \"" + shape + "\" (figure, weapon, beast, crystal, portal)");
+                    src.fail(j["shape"],
+                             "unknown shape \"" + shape + "\" (figure, weapon, beast, crystal, portal)");
                     return 1;
                 }
                 d.modules.push_back({0, f * w, 0, w, h});

@@ -20,7 +20,8 @@ bool addTexts(const Source& src, const Json::Value& texts, std::map<int, std::st
         char* end = nullptr;
         const long n = std::strtol(key.c_str(), &end, 10);
         if (key.empty() || *end || n < 0 || n > kMaxTextNumber)
-            return src.fail(v, "\"" + key + "\" is not a text number (0 to " + std::to_string(kMaxTextNumber) + ")");
+            return src.fail(
+                v, "\"" + key + "\" is not a text number (0 to " + std::to_string(kMaxTextNumber) + ")");
         if (!v.isString()) return src.fail(v, "text " + key + " must be a text");
         const std::string s = v.asString();
         if (s.empty()) return src.fail(v, "text " + key + " is empty (a text holds at least one byte)");
@@ -37,7 +38,8 @@ bool addTexts(const Source& src, const Json::Value& texts, std::map<int, std::st
 bool languageFile(const Source& src, const char* stem, const char* ext, std::string& out) {
     const Json::Value& v = src.root()["language"];
     const std::string word = v.isString() ? v.asString() : std::string();
-    if ((!v.isNull() && !v.isString()) || word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos)
+    if ((!v.isNull() && !v.isString()) ||
+        word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos)
         return src.fail(v, "\"language\" is a language word such as \"cht\"");
     out = std::string(stem) + (word.empty() ? "" : "_" + word) + ext;
     return true;
@@ -45,9 +47,11 @@ bool languageFile(const Source& src, const char* stem, const char* ext, std::str
 
 }  // namespace
 
-bool buildTextPool(const Source& src, const Json::Value* changes, const Source* changesSrc, std::string& out) {
+bool buildTextPool(const Source& src, const Json::Value* changes, const Source* changesSrc,
+                   std::string& out) {
     const Json::Value& root = src.root();
-    if (!root.isObject() || !root.isMember("texts")) return src.fail(root, "expected an object with \"texts\"");
+    if (!root.isObject() || !root.isMember("texts"))
+        return src.fail(root, "expected an object with \"texts\"");
     std::map<int, std::string> texts;
     if (!addTexts(src, root["texts"], texts)) return false;
     if (changes && !addTexts(*changesSrc, *changes, texts)) return false;
@@ -78,7 +82,8 @@ int cmdTable(const Args& a) {
         const std::string stem = std::filesystem::path(path).stem().string();
         if (group.name.empty()) group.name = stem;
         if (group.name != stem) {
-            src.fail(src.root()["group"], "the group \"" + group.name + "\" must be named like its file (" + stem + ")");
+            src.fail(src.root()["group"],
+                     "the group \"" + group.name + "\" must be named like its file (" + stem + ")");
             return 1;
         }
         for (const auto& jt : src.root()["tables"]) {
@@ -86,7 +91,8 @@ int cmdTable(const Args& a) {
                 for (const auto& cell : row)
                     if (cell.isString() && (cell.asString().find('^') != std::string::npos ||
                                             cell.asString().find('\0') != std::string::npos)) {
-                        src.fail(cell, "a text cell holds '^' or a zero byte, which end a string of the group");
+                        src.fail(cell,
+                                 "a text cell holds '^' or a zero byte, which end a string of the group");
                         return 1;
                     }
         }
@@ -95,7 +101,8 @@ int cmdTable(const Args& a) {
             src.fail(src.root(), error);
             return 1;
         }
-        if (!outputs.write("Data/" + group.name + ".str", str) || !outputs.write("Data/" + group.name + ".bin", bin))
+        if (!outputs.write("Data/" + group.name + ".str", str) ||
+            !outputs.write("Data/" + group.name + ".bin", bin))
             return 1;
     }
     return outputs.writeStamp(a.stamp) ? 0 : 1;
@@ -152,19 +159,41 @@ struct IntField {
 };
 
 const IntField<TaskSpec> kTaskInts[] = {
-    {"id", &TaskSpec::id},           {"acceptNpc", &TaskSpec::acceptNpcId}, {"acceptMap", &TaskSpec::acceptMapId},
-    {"acceptX", &TaskSpec::acceptX}, {"acceptY", &TaskSpec::acceptY},       {"deliverNpc", &TaskSpec::deliverNpcId},
-    {"deliverMap", &TaskSpec::deliverMapId}, {"deliverX", &TaskSpec::deliverX}, {"deliverY", &TaskSpec::deliverY},
-    {"kind", &TaskSpec::kind},       {"camp", &TaskSpec::camp},             {"minLevel", &TaskSpec::minLevel},
-    {"maxLevel", &TaskSpec::maxLevel}, {"acceptLock", &TaskSpec::acceptLock}, {"faction", &TaskSpec::faction},
-    {"storyValue", &TaskSpec::storyValue}, {"boundMap", &TaskSpec::boundMapId}, {"stars", &TaskSpec::stars},
+    {"id", &TaskSpec::id},
+    {"acceptNpc", &TaskSpec::acceptNpcId},
+    {"acceptMap", &TaskSpec::acceptMapId},
+    {"acceptX", &TaskSpec::acceptX},
+    {"acceptY", &TaskSpec::acceptY},
+    {"deliverNpc", &TaskSpec::deliverNpcId},
+    {"deliverMap", &TaskSpec::deliverMapId},
+    {"deliverX", &TaskSpec::deliverX},
+    {"deliverY", &TaskSpec::deliverY},
+    {"kind", &TaskSpec::kind},
+    {"camp", &TaskSpec::camp},
+    {"minLevel", &TaskSpec::minLevel},
+    {"maxLevel", &TaskSpec::maxLevel},
+    {"acceptLock", &TaskSpec::acceptLock},
+    {"faction", &TaskSpec::faction},
+    {"storyValue", &TaskSpec::storyValue},
+    {"boundMap", &TaskSpec::boundMapId},
+    {"stars", &TaskSpec::stars},
 };
 const IntField<TaskAimSpec> kAimInts[] = {
-    {"type", &TaskAimSpec::type},       {"target", &TaskAimSpec::targetId},   {"count", &TaskAimSpec::needCount},
-    {"source", &TaskAimSpec::sourceId}, {"param5", &TaskAimSpec::param5},     {"param6", &TaskAimSpec::param6},
-    {"param7", &TaskAimSpec::param7},   {"showNumber", &TaskAimSpec::showNumber}, {"grade", &TaskAimSpec::grade},
-    {"copyMap", &TaskAimSpec::copyMapId}, {"param15", &TaskAimSpec::param15}, {"map", &TaskAimSpec::mapId},
-    {"x", &TaskAimSpec::x},             {"y", &TaskAimSpec::y},               {"talkFlag", &TaskAimSpec::talkFlag},
+    {"type", &TaskAimSpec::type},
+    {"target", &TaskAimSpec::targetId},
+    {"count", &TaskAimSpec::needCount},
+    {"source", &TaskAimSpec::sourceId},
+    {"param5", &TaskAimSpec::param5},
+    {"param6", &TaskAimSpec::param6},
+    {"param7", &TaskAimSpec::param7},
+    {"showNumber", &TaskAimSpec::showNumber},
+    {"grade", &TaskAimSpec::grade},
+    {"copyMap", &TaskAimSpec::copyMapId},
+    {"param15", &TaskAimSpec::param15},
+    {"map", &TaskAimSpec::mapId},
+    {"x", &TaskAimSpec::x},
+    {"y", &TaskAimSpec::y},
+    {"talkFlag", &TaskAimSpec::talkFlag},
 };
 
 template <class T, size_t N>
@@ -189,7 +218,8 @@ bool readTask(const Source& src, const Json::Value& j, TaskSpec& t) {
     if (!readInts(src, j, kTaskInts, t)) return false;
     if (!j.isMember("id")) return src.fail(j, "a quest needs an \"id\"");
     if (!src.getString(j, "name", t.name) || !src.getString(j, "preTasks", t.preTasks, false) ||
-        !src.getString(j, "acceptDesc", t.acceptDesc, false) || !src.getString(j, "commitDesc", t.commitDesc, false) ||
+        !src.getString(j, "acceptDesc", t.acceptDesc, false) ||
+        !src.getString(j, "commitDesc", t.commitDesc, false) ||
         !src.getString(j, "scenes", t.scenes, false) || !src.getString(j, "triggers", t.triggers, false))
         return false;
     for (const auto& ja : j["aims"]) {
@@ -228,7 +258,8 @@ int cmdTasks(const Args& a) {
             tasks.push_back(std::move(t));
         }
         std::string name;
-        if (!languageFile(src, "Data/task", ".bin", name) || !outputs.write(name, testsupport::writeTaskFile(tasks)))
+        if (!languageFile(src, "Data/task", ".bin", name) ||
+            !outputs.write(name, testsupport::writeTaskFile(tasks)))
             return 1;
     }
     return outputs.writeStamp(a.stamp) ? 0 : 1;

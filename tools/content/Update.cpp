@@ -17,10 +17,17 @@ std::string xmlEscape(const std::string& s) {
     std::string out;
     for (char c : s) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            default: out.push_back(c);
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            default:
+                out.push_back(c);
         }
     }
     return out;
@@ -45,8 +52,9 @@ bool extraElements(const Source& src, const Json::Value& obj, std::string& out) 
     if (!obj.isObject()) return src.fail(obj, "\"extra\" must be an object of element names and texts");
     for (const auto& name : obj.getMemberNames()) {
         const Json::Value& v = obj[name];
-        if (name.empty() || name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") !=
-                                std::string::npos)
+        if (name.empty() ||
+            name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") !=
+                std::string::npos)
             return src.fail(v, "\"" + name + "\" is not an element name");
         if (!v.isString()) return src.fail(v, "element " + name + " must be a text");
         out += "<" + name + ">" + xmlEscape(v.asString()) + "</" + name + ">";
@@ -59,7 +67,8 @@ bool patchFiles(const Source& src, const Json::Value& jp, const std::string& res
                 std::vector<testsupport::PackFile>& files) {
     const std::string dir = std::filesystem::path(src.path()).parent_path().string();
     auto add = [&](const Json::Value& at, const std::string& path, std::string data) {
-        if (!safeRelative(path)) return src.fail(at, "\"" + path + "\" is not a relative path inside the resources");
+        if (!safeRelative(path))
+            return src.fail(at, "\"" + path + "\" is not a relative path inside the resources");
         const std::filesystem::path p(path);
         testsupport::PackFile f;
         f.folder = resPath + "/" + (p.has_parent_path() ? p.parent_path().string() + "/" : "");
@@ -72,7 +81,8 @@ bool patchFiles(const Source& src, const Json::Value& jp, const std::string& res
         std::string from, path = "Data/Config/gameUTF8.text";
         if (!src.getString(jt, "source", from) || !src.getString(jt, "path", path, false)) return false;
         Source texts;
-        if (!texts.load(dir.empty() ? from : dir + "/" + from)) return src.fail(jt["source"], "the texts named here cannot be read");
+        if (!texts.load(dir.empty() ? from : dir + "/" + from))
+            return src.fail(jt["source"], "the texts named here cannot be read");
         std::string pool;
         const Json::Value& changes = jt["changes"];
         if (!changes.isNull() && !changes.isObject())
@@ -106,8 +116,10 @@ int cmdUpdate(const Args& a) {
     testsupport::LocalVersion lv;
     if (!src.getString(app, "version", appVersion) || !src.getString(local, "base", lv.baseVersion) ||
         !src.getString(local, "resources", lv.patchVersion) || !src.getString(local, "resPath", lv.resPath) ||
-        !src.getString(local, "versionUrl", lv.versionUrl) || !src.getString(local, "updateTo", lv.updateTo, false) ||
-        !src.getString(local, "hasCopyRes", lv.hasCopyRes) || !src.getString(local, "netProtocol", lv.netProtocol, false))
+        !src.getString(local, "versionUrl", lv.versionUrl) ||
+        !src.getString(local, "updateTo", lv.updateTo, false) ||
+        !src.getString(local, "hasCopyRes", lv.hasCopyRes) ||
+        !src.getString(local, "netProtocol", lv.netProtocol, false))
         return 1;
     if (!extraElements(src, local["extra"], lv.extraXml)) return 1;
     if (appVersion.empty() || appVersion.find_first_not_of("0123456789") != std::string::npos) {
@@ -115,7 +127,8 @@ int cmdUpdate(const Args& a) {
         return 1;
     }
     if (lv.baseVersion == "no" || lv.baseVersion == "0.5") {
-        src.fail(local["base"], "a base version of \"no\" or \"0.5\" asks for a base package, which this content has not");
+        src.fail(local["base"],
+                 "a base version of \"no\" or \"0.5\" asks for a base package, which this content has not");
         return 1;
     }
     if (lv.hasCopyRes != "yes" && lv.hasCopyRes != "no") {
@@ -124,7 +137,8 @@ int cmdUpdate(const Args& a) {
     }
     const std::string versionName = "tolvane_android_ResourceVersion.xml";
     if (lv.versionUrl.size() < versionName.size() ||
-        lv.versionUrl.compare(lv.versionUrl.size() - versionName.size(), versionName.size(), versionName) != 0) {
+        lv.versionUrl.compare(lv.versionUrl.size() - versionName.size(), versionName.size(), versionName) !=
+            0) {
         src.fail(local["versionUrl"], "the version URL must end in " + versionName);
         return 1;
     }
@@ -137,7 +151,8 @@ int cmdUpdate(const Args& a) {
     std::string base;
     if (!src.getString(server, "baseUrl", base) || !src.getString(server, "loginIp", vf.loginIp) ||
         !src.getString(server, "loginPort", vf.loginPortText) ||
-        !src.getString(server, "noticeTitle", vf.noticeTitle) || !src.getString(server, "noticeMessage", vf.noticeMessage))
+        !src.getString(server, "noticeTitle", vf.noticeTitle) ||
+        !src.getString(server, "noticeMessage", vf.noticeMessage))
         return 1;
     if (!extraElements(src, server["extra"], vf.extraXml)) return 1;
     vf.testLoginIp = vf.loginIp;
@@ -162,7 +177,8 @@ int cmdUpdate(const Args& a) {
     for (const auto& jp : root["patches"]) {
         testsupport::PackageEntry e;
         std::string file;
-        if (!src.getString(jp, "from", e.from) || !src.getString(jp, "to", e.to) || !src.getString(jp, "file", file))
+        if (!src.getString(jp, "from", e.from) || !src.getString(jp, "to", e.to) ||
+            !src.getString(jp, "file", file))
             return 1;
         if (e.from == e.to || !fromVersions.insert(e.from).second) {
             src.fail(jp, "a patch goes from one version to another, and one patch leaves each version");
@@ -191,7 +207,8 @@ int cmdUpdate(const Args& a) {
 namespace {
 
 void replaceAll(std::string& s, const std::string& from, const std::string& to) {
-    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) s.replace(at, from.size(), to);
+    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+        s.replace(at, from.size(), to);
 }
 
 bool endsWith(const std::string& s, const char* tail) {
@@ -239,8 +256,9 @@ int cmdPackage(const Args& a) {
         std::fprintf(stderr, "tolvane-content: cannot list %s: %s\n", a.assets.c_str(), ec.message().c_str());
         return 1;
     }
-    std::sort(members.begin(), members.end(),
-              [](const testsupport::ZipMember& x, const testsupport::ZipMember& y) { return x.name < y.name; });
+    std::sort(
+        members.begin(), members.end(),
+        [](const testsupport::ZipMember& x, const testsupport::ZipMember& y) { return x.name < y.name; });
     const fs::path out(a.out);
     if (out.has_parent_path()) fs::create_directories(out.parent_path(), ec);
     // Written beside the target and renamed over it, so a running client never sees half a package.
@@ -251,7 +269,8 @@ int cmdPackage(const Args& a) {
     }
     fs::rename(partial, a.out, ec);
     if (ec) {
-        std::fprintf(stderr, "tolvane-content: cannot rename %s: %s\n", partial.c_str(), ec.message().c_str());
+        std::fprintf(stderr, "tolvane-content: cannot rename %s: %s\n", partial.c_str(),
+                     ec.message().c_str());
         return 1;
     }
     return 0;

@@ -14,12 +14,13 @@
 namespace {
 
 int usage() {
-    std::fprintf(stderr,
-                 "usage: tolvane-content table|texts|datastrings|tasks|map|sprite|settings --out ROOT [--stamp FILE] "
-                 "SOURCE...\n"
-                 "       tolvane-content update --out ASSETS --update-out DIR [--stamp FILE] SOURCE\n"
-                 "       tolvane-content package --assets DIR --http-port N [--login-port N] [--game-port N] "
-                 "[--host ADDRESS] --out FILE\n");
+    std::fprintf(
+        stderr,
+        "usage: tolvane-content table|texts|datastrings|tasks|map|sprite|settings --out ROOT [--stamp FILE] "
+        "SOURCE...\n"
+        "       tolvane-content update --out ASSETS --update-out DIR [--stamp FILE] SOURCE\n"
+        "       tolvane-content package --assets DIR --http-port N [--login-port N] [--game-port N] "
+        "[--host ADDRESS] --out FILE\n");
     return 2;
 }
 
@@ -36,10 +37,15 @@ bool port(const char* text, int& out) {
 int main(int argc, char** argv) {
     using Command = int (*)(const content::Args&);
     const std::map<std::string, Command> commands = {
-        {"table", content::cmdTable},     {"texts", content::cmdTexts},   {"datastrings", content::cmdDataStrings},
-        {"tasks", content::cmdTasks},     {"map", content::cmdMap},       {"sprite", content::cmdSprite},
+        {"table", content::cmdTable},
+        {"texts", content::cmdTexts},
+        {"datastrings", content::cmdDataStrings},
+        {"tasks", content::cmdTasks},
+        {"map", content::cmdMap},
+        {"sprite", content::cmdSprite},
         {"settings", content::cmdSettings},
-        {"update", content::cmdUpdate},   {"package", content::cmdPackage},
+        {"update", content::cmdUpdate},
+        {"package", content::cmdPackage},
     };
     if (argc < 2) return usage();
     auto cmd = commands.find(argv[1]);

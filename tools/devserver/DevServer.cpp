@@ -40,7 +40,8 @@ std::string randomText(size_t n) {
 // Compares without stopping at the first difference, so the time says nothing of the token.
 bool sameSecret(const std::string& a, const std::string& b) {
     unsigned char diff = a.size() == b.size() ? 0 : 1;
-    for (size_t i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ (i < b.size() ? b[i] : 0));
+    for (size_t i = 0; i < a.size(); ++i)
+        diff |= static_cast<unsigned char>(a[i] ^ (i < b.size() ? b[i] : 0));
     return diff == 0 && !b.empty();
 }
 
@@ -83,16 +84,26 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
             return true;
         };
         bool ok;
-        if (a == "--content") ok = value(o.content);
-        else if (a == "--data") ok = value(o.data);
-        else if (a == "--replies") ok = value(o.replies);
-        else if (a == "--config") ok = value(o.config);
-        else if (a == "--ports-file") ok = value(o.portsFile);
-        else if (a == "--dev-token") ok = value(o.devToken);
-        else if (a == "--check") ok = o.check = true;
-        else if (a == "--http-port") ok = port(o.httpPort);
-        else if (a == "--login-port") ok = port(o.loginPort);
-        else if (a == "--game-port") ok = port(o.gamePort);
+        if (a == "--content")
+            ok = value(o.content);
+        else if (a == "--data")
+            ok = value(o.data);
+        else if (a == "--replies")
+            ok = value(o.replies);
+        else if (a == "--config")
+            ok = value(o.config);
+        else if (a == "--ports-file")
+            ok = value(o.portsFile);
+        else if (a == "--dev-token")
+            ok = value(o.devToken);
+        else if (a == "--check")
+            ok = o.check = true;
+        else if (a == "--http-port")
+            ok = port(o.httpPort);
+        else if (a == "--login-port")
+            ok = port(o.loginPort);
+        else if (a == "--game-port")
+            ok = port(o.gamePort);
         else {
             error = "unknown option " + a;
             return false;
@@ -138,7 +149,8 @@ bool loadWorldConfig(const std::string& path, WorldConfig& out, std::vector<std:
             w.startX = cx * w.cellPixels + w.cellPixels / 2;
             w.startY = cy * w.cellPixels + w.cellPixels / 2;
         }
-        if (w.mapCells * w.cellPixels > 32767) errors.push_back(file.where(world, "the map is too big for 16-bit positions"));
+        if (w.mapCells * w.cellPixels > 32767)
+            errors.push_back(file.where(world, "the map is too big for 16-bit positions"));
     }
     const Json::Value& servers = root["servers"];
     if (!servers.isArray() || servers.empty()) {
@@ -146,8 +158,10 @@ bool loadWorldConfig(const std::string& path, WorldConfig& out, std::vector<std:
     } else {
         for (const Json::Value& s : servers) {
             GameServerEntry e;
-            if (!s.isObject() || !s["serverId"].isString() || !s["serverNo"].isString() || !s["name"].isString()) {
-                errors.push_back(file.where(s, "a server needs \"serverNo\", \"serverId\" and \"name\" strings"));
+            if (!s.isObject() || !s["serverId"].isString() || !s["serverNo"].isString() ||
+                !s["name"].isString()) {
+                errors.push_back(
+                    file.where(s, "a server needs \"serverNo\", \"serverId\" and \"name\" strings"));
                 continue;
             }
             e.serverNo = s["serverNo"].asString();
@@ -196,7 +210,8 @@ bool DevServer::listenOn(int wanted, int fallback, int& fd, int& port) {
         a.sin_family = AF_INET;
         a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         a.sin_port = htons(static_cast<uint16_t>(tries[t]));
-        if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && ::listen(fd, 16) == 0 && setNonBlocking(fd)) {
+        if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && ::listen(fd, 16) == 0 &&
+            setNonBlocking(fd)) {
             socklen_t len = sizeof a;
             ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
             port = ntohs(a.sin_port);
@@ -253,8 +268,8 @@ bool DevServer::start() {
         const std::string tmp = m_options.portsFile + ".tmp";
         {
             std::ofstream out(tmp, std::ios::trunc);
-            out << "{\"http\":" << m_ports.http << ",\"login\":" << m_ports.login << ",\"game\":" << m_ports.game
-                << "}\n";
+            out << "{\"http\":" << m_ports.http << ",\"login\":" << m_ports.login
+                << ",\"game\":" << m_ports.game << "}\n";
         }
         if (std::rename(tmp.c_str(), m_options.portsFile.c_str()) != 0) {
             log("cannot write %s", m_options.portsFile.c_str());
@@ -332,7 +347,8 @@ void DevServer::accept(int listenFd, Kind kind) {
 void DevServer::close(int fd) {
     auto it = m_clients.find(fd);
     if (it == m_clients.end()) return;
-    if (it->second->kind != Kind::http) log("%s: client %d gone", kindName(it->second->kind), it->second->serial);
+    if (it->second->kind != Kind::http)
+        log("%s: client %d gone", kindName(it->second->kind), it->second->serial);
     leaveWorld(*it->second);
     ::close(fd);
     m_clients.erase(it);
@@ -403,12 +419,12 @@ void DevServer::handleFrames(Client& c) {
             case srv::FrameReader::Status::needMore:
                 return;
             case srv::FrameReader::Status::skipped:
-                log("%s: client %d: frame of %lld bytes is over the limit of %d, dropped", kindName(c.kind), c.serial,
-                    static_cast<long long>(c.reader.lastLength()), m_options.maxRequest);
+                log("%s: client %d: frame of %lld bytes is over the limit of %d, dropped", kindName(c.kind),
+                    c.serial, static_cast<long long>(c.reader.lastLength()), m_options.maxRequest);
                 continue;
             case srv::FrameReader::Status::bad:
-                log("%s: client %d: corrupt frame (length word %lld), connection closed", kindName(c.kind), c.serial,
-                    static_cast<long long>(c.reader.lastLength()));
+                log("%s: client %d: corrupt frame (length word %lld), connection closed", kindName(c.kind),
+                    c.serial, static_cast<long long>(c.reader.lastLength()));
                 c.closing = true;
                 return;
             case srv::FrameReader::Status::frame:
@@ -432,8 +448,8 @@ void DevServer::handleMessage(Client& c, int id, std::string_view body) {
                 body.size());
             return;
         case srv::DispatchResult::malformed:
-            log("%s: client %d: message %d (%s) with a malformed body of %zu bytes, dropped", kindName(c.kind),
-                c.serial, id, info ? info->name : "?", body.size());
+            log("%s: client %d: message %d (%s) with a malformed body of %zu bytes, dropped",
+                kindName(c.kind), c.serial, id, info ? info->name : "?", body.size());
             return;
         case srv::DispatchResult::notHandled:
         case srv::DispatchResult::handled:
@@ -498,7 +514,8 @@ void DevServer::setUpLogin() {
             r.port = m_ports.game;
             r.randIdentity = identity;
             r.errorCode = 0;
-            log("login: user %lld goes to game server %s", static_cast<long long>(c.userId), m.serverId.c_str());
+            log("login: user %lld goes to game server %s", static_cast<long long>(c.userId),
+                m.serverId.c_str());
         }
         send(c, r);
     });
@@ -527,8 +544,8 @@ void DevServer::channelLogin(int id, const std::string& account, const std::stri
     srv::LS2U_LoginResult result;
     if (account.empty() || !sameSecret(token, m_world.devToken)) {
         // Neither the token nor its length goes to the log.
-        log("login: client %d: channel login %d for account \"%s\" refused (token does not match)", c.serial, id,
-            account.c_str());
+        log("login: client %d: channel login %d for account \"%s\" refused (token does not match)", c.serial,
+            id, account.c_str());
         result.result = -2;
         return send(c, result);
     }
@@ -579,7 +596,8 @@ void DevServer::setUpGame() {
         sendPlayerList(c);
     });
 
-    m_game.on<srv::U2GS_HeartBeat>([this](srv::U2GS_HeartBeat&) { send(*m_current, srv::GS2U_HeartBeatAck{}); });
+    m_game.on<srv::U2GS_HeartBeat>(
+        [this](srv::U2GS_HeartBeat&) { send(*m_current, srv::GS2U_HeartBeatAck{}); });
 
     m_game.on<srv::U2GS_RequestCreatePlayer>([this](srv::U2GS_RequestCreatePlayer& m) {
         Client& c = *m_current;
@@ -624,7 +642,8 @@ void DevServer::setUpGame() {
         const auto ch = m_store.character(m.playerId);
         srv::GS2U_SelPlayerResult r;
         if (!c.userId || !ch || ch->userId != c.userId) {
-            log("game: client %d: entering with character %lld refused", c.serial, static_cast<long long>(m.playerId));
+            log("game: client %d: entering with character %lld refused", c.serial,
+                static_cast<long long>(m.playerId));
             m_refused = true;
             r.result = -1;
             return send(c, r);
@@ -647,7 +666,8 @@ void DevServer::setUpGame() {
     });
     m_game.on<srv::PlayerStopMove>([this](srv::PlayerStopMove& m) {
         if (!movedTo(m.x, m.y)) return;
-        for (Client* o : neighbours(*m_current)) send(*o, srv::PlayerStopMove_S2C{m_current->playerId, m.x, m.y});
+        for (Client* o : neighbours(*m_current))
+            send(*o, srv::PlayerStopMove_S2C{m_current->playerId, m.x, m.y});
     });
     m_game.on<srv::PlayerDirMove>([this](srv::PlayerDirMove& m) {
         if (!movedTo(m.x, m.y)) return;
@@ -665,7 +685,8 @@ std::vector<DevServer::Client*> DevServer::neighbours(const Client& c) {
     std::vector<Client*> out;
     if (!c.playerId) return out;
     for (auto& [fd, o] : m_clients)
-        if (o.get() != &c && o->kind == Kind::game && o->playerId && !o->closing && o->mapDataId == c.mapDataId)
+        if (o.get() != &c && o->kind == Kind::game && o->playerId && !o->closing &&
+            o->mapDataId == c.mapDataId)
             out.push_back(o.get());
     return out;
 }
@@ -713,7 +734,8 @@ void DevServer::enterWorld(Client& c, const Character& ch) {
     // One character, one connection: an older one in the world with it is sent away.
     for (auto& [fd, o] : m_clients) {
         if (o.get() == &c || o->kind != Kind::game || o->playerId != ch.id) continue;
-        log("game: client %d: \"%s\" entered from client %d, sent away", o->serial, ch.name.c_str(), c.serial);
+        log("game: client %d: \"%s\" entered from client %d, sent away", o->serial, ch.name.c_str(),
+            c.serial);
         leaveWorld(*o);
         send(*o, srv::PlayerKickOuted{1});
         o->closing = true;
@@ -724,7 +746,8 @@ void DevServer::enterWorld(Client& c, const Character& ch) {
     c.mapDataId = ch.mapDataId;
     c.x = ch.x;
     c.y = ch.y;
-    log("game: client %d: \"%s\" enters map %d at %d,%d", c.serial, ch.name.c_str(), ch.mapDataId, ch.x, ch.y);
+    log("game: client %d: \"%s\" enters map %d at %d,%d", c.serial, ch.name.c_str(), ch.mapDataId, ch.x,
+        ch.y);
     // The client holds everything back until the map change and then handles it in order, so
     // the hero (base info) exists when the map change places it.
     srv::PlayerBaseInfo base;

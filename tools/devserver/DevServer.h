@@ -118,7 +118,8 @@ private:
     void leaveWorld(Client& c);
     template <class R>
     void send(Client& c, const R& record) {
-        if (!c.writer.addRecord(record, c.out)) log("%s: record %d does not fit a frame", kindName(c.kind), R::kId);
+        if (!c.writer.addRecord(record, c.out))
+            log("%s: record %d does not fit a frame", kindName(c.kind), R::kId);
     }
     static const char* kindName(Kind k);
 

@@ -90,7 +90,9 @@ std::string head(int code, const char* reason, const std::string& extra, size_t 
 
 }  // namespace
 
-std::string httpStatus(int code, const char* reason) { return head(code, reason, "", 0); }
+std::string httpStatus(int code, const char* reason) {
+    return head(code, reason, "", 0);
+}
 
 std::string fillPlaceholders(std::string text, const Ports& ports) {
     const std::pair<const char*, std::string> subs[] = {{"@HOST@", "127.0.0.1"},
@@ -116,7 +118,8 @@ HttpParse parseHttpRequest(std::string_view bytes, HttpRequest& out, size_t& use
     if (!line.empty() && line.back() == '\r') line.pop_back();
     std::istringstream first(line);
     std::string version;
-    if (!(first >> out.method >> out.target >> version) || version.rfind("HTTP/1.", 0) != 0) return HttpParse::bad;
+    if (!(first >> out.method >> out.target >> version) || version.rfind("HTTP/1.", 0) != 0)
+        return HttpParse::bad;
     out.range.clear();
     while (std::getline(lines, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -156,8 +159,8 @@ std::string answerHttp(const HttpRequest& req, const std::string& updateRoot, co
         size_t first = 0, last = 0;
         if (!parseRange(req.range, body.size(), first, last)) {
             log("http: 416 %s", rel.c_str());
-            return head(416, "Range Not Satisfiable", "Content-Range: bytes */" + std::to_string(body.size()) + "\r\n",
-                        0);
+            return head(416, "Range Not Satisfiable",
+                        "Content-Range: bytes */" + std::to_string(body.size()) + "\r\n", 0);
         }
         extra += "Content-Range: bytes " + std::to_string(first) + "-" + std::to_string(last) + "/" +
                  std::to_string(body.size()) + "\r\n";

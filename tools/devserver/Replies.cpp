@@ -59,7 +59,8 @@ bool Replies::load(const std::string& path, std::vector<std::string>& errors) {
             std::string e;
             const Json::Value& fields = rec["fields"];
             if (!msg->encodeJson(fields, w, e)) {
-                errors.push_back(file.where(fields.isNull() ? rec : fields, std::string(msg->name) + ": " + e));
+                errors.push_back(
+                    file.where(fields.isNull() ? rec : fields, std::string(msg->name) + ": " + e));
                 continue;
             }
             body.resize(static_cast<size_t>(w.written()));

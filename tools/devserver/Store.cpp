@@ -29,7 +29,8 @@ public:
     int64_t integer(int col) const { return sqlite3_column_int64(m_st, col); }
     std::string text(int col) const {
         const unsigned char* t = sqlite3_column_text(m_st, col);
-        return t ? std::string(reinterpret_cast<const char*>(t), static_cast<size_t>(sqlite3_column_bytes(m_st, col)))
+        return t ? std::string(reinterpret_cast<const char*>(t),
+                               static_cast<size_t>(sqlite3_column_bytes(m_st, col)))
                  : std::string();
     }
 
@@ -75,13 +76,14 @@ bool Store::open(const std::string& path) {
         return false;
     }
     sqlite3_busy_timeout(m_db, 2000);
-    return exec("PRAGMA journal_mode=WAL;"
-                "CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY AUTOINCREMENT,"
-                " account TEXT NOT NULL UNIQUE);"
-                "CREATE TABLE IF NOT EXISTS characters (id INTEGER PRIMARY KEY AUTOINCREMENT,"
-                " user_id INTEGER NOT NULL, name TEXT NOT NULL UNIQUE, level INTEGER NOT NULL,"
-                " camp INTEGER NOT NULL, sex INTEGER NOT NULL, map_data_id INTEGER NOT NULL,"
-                " x INTEGER NOT NULL, y INTEGER NOT NULL);");
+    return exec(
+        "PRAGMA journal_mode=WAL;"
+        "CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+        " account TEXT NOT NULL UNIQUE);"
+        "CREATE TABLE IF NOT EXISTS characters (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+        " user_id INTEGER NOT NULL, name TEXT NOT NULL UNIQUE, level INTEGER NOT NULL,"
+        " camp INTEGER NOT NULL, sex INTEGER NOT NULL, map_data_id INTEGER NOT NULL,"
+        " x INTEGER NOT NULL, y INTEGER NOT NULL);");
 }
 
 int64_t Store::accountId(const std::string& account) {
@@ -98,7 +100,8 @@ int64_t Store::accountId(const std::string& account) {
 
 std::vector<Character> Store::characters(int64_t userId) {
     std::vector<Character> out;
-    const std::string sql = std::string("SELECT ") + kCharacterColumns + " FROM characters WHERE user_id = ?1 ORDER BY id";
+    const std::string sql =
+        std::string("SELECT ") + kCharacterColumns + " FROM characters WHERE user_id = ?1 ORDER BY id";
     Statement st(m_db, sql.c_str());
     st.bind(1, userId);
     while (st.step() == SQLITE_ROW) out.push_back(readCharacter(st));

@@ -18,7 +18,9 @@ int hexDigit(char c) {
     return -1;
 }
 
-float clamp01(float v) { return v < 0.f ? 0.f : v > 1.f ? 1.f : v; }
+float clamp01(float v) {
+    return v < 0.f ? 0.f : v > 1.f ? 1.f : v;
+}
 
 // Signed distance from (px, py) to a rounded rectangle (negative inside).
 float roundRectDistance(float px, float py, float x, float y, float w, float h, float r) {
@@ -88,8 +90,10 @@ void Canvas::paste(const Canvas& src, int x, int y) {
 
 void Canvas::roundRect(float x, float y, float w, float h, float radius, const Rgba& from, const Rgba& to,
                        bool gradient, bool vertical, float border, const Rgba& borderColor) {
-    const int x0 = std::max(0, static_cast<int>(std::floor(x))), y0 = std::max(0, static_cast<int>(std::floor(y)));
-    const int x1 = std::min(m_w, static_cast<int>(std::ceil(x + w))), y1 = std::min(m_h, static_cast<int>(std::ceil(y + h)));
+    const int x0 = std::max(0, static_cast<int>(std::floor(x))),
+              y0 = std::max(0, static_cast<int>(std::floor(y)));
+    const int x1 = std::min(m_w, static_cast<int>(std::ceil(x + w))),
+              y1 = std::min(m_h, static_cast<int>(std::ceil(y + h)));
     for (int py = y0; py < y1; ++py) {
         for (int px = x0; px < x1; ++px) {
             const float d = roundRectDistance(px + 0.5f, py + 0.5f, x, y, w, h, radius);
@@ -103,10 +107,12 @@ void Canvas::roundRect(float x, float y, float w, float h, float radius, const R
     }
 }
 
-void Canvas::circle(float cx, float cy, float r, const Rgba& from, const Rgba& to, bool gradient, float border,
-                    const Rgba& borderColor) {
-    const int x0 = std::max(0, static_cast<int>(cx - r - 1)), x1 = std::min(m_w, static_cast<int>(cx + r + 2));
-    const int y0 = std::max(0, static_cast<int>(cy - r - 1)), y1 = std::min(m_h, static_cast<int>(cy + r + 2));
+void Canvas::circle(float cx, float cy, float r, const Rgba& from, const Rgba& to, bool gradient,
+                    float border, const Rgba& borderColor) {
+    const int x0 = std::max(0, static_cast<int>(cx - r - 1)),
+              x1 = std::min(m_w, static_cast<int>(cx + r + 2));
+    const int y0 = std::max(0, static_cast<int>(cy - r - 1)),
+              y1 = std::min(m_h, static_cast<int>(cy + r + 2));
     for (int py = y0; py < y1; ++py) {
         for (int px = x0; px < x1; ++px) {
             const float dx = px + 0.5f - cx, dy = py + 0.5f - cy;
@@ -157,7 +163,8 @@ std::vector<uint32_t> utf8ToCodePoints(const std::string& s) {
         const auto c = static_cast<unsigned char>(s[i]);
         const int len = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : 4;
         uint32_t cp = len == 1 ? c : len == 2 ? (c & 0x1Fu) : len == 3 ? (c & 0x0Fu) : (c & 0x07u);
-        for (int k = 1; k < len && i + k < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3Fu);
+        for (int k = 1; k < len && i + k < s.size(); ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3Fu);
         out.push_back(cp);
         i += static_cast<size_t>(len);
     }
@@ -208,7 +215,8 @@ void Fonts::metrics(void* face, int size, int& ascender, int& lineHeight) {
     lineHeight = static_cast<int>(f->size->metrics.height >> 6);
 }
 
-void Fonts::draw(Canvas& canvas, void* face, int size, const std::string& utf8, float x, float y, const Rgba& c) {
+void Fonts::draw(Canvas& canvas, void* face, int size, const std::string& utf8, float x, float y,
+                 const Rgba& c) {
     FT_Face f = static_cast<FT_Face>(face);
     FT_Set_Pixel_Sizes(f, 0, static_cast<FT_UInt>(size));
     float pen = x;

@@ -6,15 +6,16 @@
 //   "pictures": {"pictures": [{"file": "Origin/wen/health.wen", "width": W, "height": H, "draw": [...]}]}
 //               single pictures; ".png" is written as PNG, any other name as a CCZ-wrapped PVR.
 //   "pack":     {"file": "ImageCenter/Update", "width": 512, "include": ["shared.json"],
-//                "frames": [{"name": "box.png", "width": 64, "height": 64, "nine": [l, t, r, b], "draw": [...]}]}
+//                "frames": [{"name": "box.png", "width": 64, "height": 64, "nine": [l, t, r, b], "draw":
+//                [...]}]}
 //               one atlas "<file>.pvr.ccz" with its frame table "<file>.bui"; a frame with "nine"
 //               also gets the nine-patch file "UI/<name without its last three characters>txt".
 //   "frames":   {"frames": [...]} only, for "include" from packs.
 //   "font":     {"file": "Font/ms_font.fnt", "atlas": "ms_font.png", "face": "DejaVuSans.ttf", "size": 20,
 //                "ranges": [[32, 126]], "chars": "extra characters", "padding": 1}
 // Shapes of a "draw" list: {"shape": "rect", x, y, w, h, "radius", "color", "to", "dir": "v"|"h",
-// "border", "borderColor"}, {"shape": "circle", cx, cy, r, ...}, {"shape": "polygon", "points": [[x, y], ...],
-// "color"}, {"shape": "text", x, y, "text", "size", "color", "face", "align": "left"|"center"|"right",
+// "border", "borderColor"}, {"shape": "circle", cx, cy, r, ...}, {"shape": "polygon", "points": [[x, y],
+// ...], "color"}, {"shape": "text", x, y, "text", "size", "color", "face", "align": "left"|"center"|"right",
 // "outline", "outlineColor"} (x is the left edge, the centre or the right edge; y the top of the line).
 // A mistake stops with "<file>:<line>: <message>" and status 1.
 
@@ -75,7 +76,8 @@ private:
     bool shape(const Source& src, const Json::Value& s, Canvas& canvas);
     bool pictures(const Source& src);
     bool pack(const Source& src);
-    bool frames(const Source& src, const Json::Value& list, std::vector<std::pair<const Json::Value*, const Source*>>& out);
+    bool frames(const Source& src, const Json::Value& list,
+                std::vector<std::pair<const Json::Value*, const Source*>>& out);
     bool font(const Source& src);
 
     bool safeName(const Source& src, const Json::Value& at, const std::string& name);
@@ -132,12 +134,14 @@ bool Build::integer(const Source& src, const Json::Value& obj, const char* key, 
     if (!v.isInt()) return fail(src, v, std::string("\"") + key + "\" must be an integer");
     out = v.asInt();
     if (out < min || out > max)
-        return fail(src, v,
-                    std::string("\"") + key + "\" must lie in " + std::to_string(min) + ".." + std::to_string(max));
+        return fail(
+            src, v,
+            std::string("\"") + key + "\" must lie in " + std::to_string(min) + ".." + std::to_string(max));
     return true;
 }
 
-bool Build::string(const Source& src, const Json::Value& obj, const char* key, std::string& out, bool required) {
+bool Build::string(const Source& src, const Json::Value& obj, const char* key, std::string& out,
+                   bool required) {
     if (!obj.isMember(key)) {
         if (required) return fail(src, obj, std::string("missing \"") + key + "\"");
         out.clear();
@@ -161,12 +165,14 @@ bool Build::color(const Source& src, const Json::Value& obj, const char* key, Rg
 }
 
 bool Build::safeName(const Source& src, const Json::Value& at, const std::string& name) {
-    if (name.empty() || name[0] == '/' || name.find("..") != std::string::npos || name.find('\\') != std::string::npos)
+    if (name.empty() || name[0] == '/' || name.find("..") != std::string::npos ||
+        name.find('\\') != std::string::npos)
         return fail(src, at, "bad output name \"" + name + "\" (relative, without \"..\")");
     return true;
 }
 
-bool Build::write(const Source& src, const Json::Value& at, const std::string& rel, const std::string& bytes) {
+bool Build::write(const Source& src, const Json::Value& at, const std::string& rel,
+                  const std::string& bytes) {
     const fs::path path = fs::path(m_out) / rel;
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
@@ -185,18 +191,21 @@ bool Build::shape(const Source& src, const Json::Value& s, Canvas& canvas) {
     const bool gradient = s.isMember("to");
     if (kind == "rect" || kind == "circle") {
         if (!color(src, s, "color", from, false) || !color(src, s, "to", to, false) ||
-            !color(src, s, "borderColor", borderColor, false, "#000000") || !number(src, s, "border", border, false))
+            !color(src, s, "borderColor", borderColor, false, "#000000") ||
+            !number(src, s, "border", border, false))
             return false;
     }
     if (kind == "rect") {
-        if (!checkKeys(src, s, {"shape", "x", "y", "w", "h", "radius", "color", "to", "dir", "border", "borderColor"}))
+        if (!checkKeys(
+                src, s,
+                {"shape", "x", "y", "w", "h", "radius", "color", "to", "dir", "border", "borderColor"}))
             return false;
         float x, y, w, h, r;
         std::string dir;
         if (!number(src, s, "x", x, false) || !number(src, s, "y", y, false) ||
             !number(src, s, "w", w, false, static_cast<float>(canvas.width()) - x) ||
-            !number(src, s, "h", h, false, static_cast<float>(canvas.height()) - y) || !number(src, s, "radius", r, false) ||
-            !string(src, s, "dir", dir, false))
+            !number(src, s, "h", h, false, static_cast<float>(canvas.height()) - y) ||
+            !number(src, s, "radius", r, false) || !string(src, s, "dir", dir, false))
             return false;
         if (!dir.empty() && dir != "v" && dir != "h") return fail(src, s["dir"], "\"dir\" is \"v\" or \"h\"");
         if (w <= 0 || h <= 0) return fail(src, s, "a rectangle needs a positive size");
@@ -204,17 +213,22 @@ bool Build::shape(const Source& src, const Json::Value& s, Canvas& canvas) {
         return true;
     }
     if (kind == "circle") {
-        if (!checkKeys(src, s, {"shape", "cx", "cy", "r", "color", "to", "border", "borderColor"})) return false;
+        if (!checkKeys(src, s, {"shape", "cx", "cy", "r", "color", "to", "border", "borderColor"}))
+            return false;
         float cx, cy, r;
-        if (!number(src, s, "cx", cx, true) || !number(src, s, "cy", cy, true) || !number(src, s, "r", r, true)) return false;
+        if (!number(src, s, "cx", cx, true) || !number(src, s, "cy", cy, true) ||
+            !number(src, s, "r", r, true))
+            return false;
         if (r <= 0) return fail(src, s["r"], "a circle needs a positive radius");
         canvas.circle(cx, cy, r, from, to, gradient, border, borderColor);
         return true;
     }
     if (kind == "polygon") {
-        if (!checkKeys(src, s, {"shape", "points", "color"}) || !color(src, s, "color", from, false)) return false;
+        if (!checkKeys(src, s, {"shape", "points", "color"}) || !color(src, s, "color", from, false))
+            return false;
         const Json::Value& pts = s["points"];
-        if (!pts.isArray() || pts.size() < 3) return fail(src, s, "\"points\" must list at least three [x, y] pairs");
+        if (!pts.isArray() || pts.size() < 3)
+            return fail(src, s, "\"points\" must list at least three [x, y] pairs");
         std::vector<std::pair<float, float>> points;
         for (const Json::Value& p : pts) {
             if (!p.isArray() || p.size() != 2 || !p[0].isNumeric() || !p[1].isNumeric())
@@ -225,16 +239,18 @@ bool Build::shape(const Source& src, const Json::Value& s, Canvas& canvas) {
         return true;
     }
     if (kind == "text") {
-        if (!checkKeys(src, s, {"shape", "x", "y", "text", "size", "color", "face", "align", "outline", "outlineColor"}))
+        if (!checkKeys(
+                src, s,
+                {"shape", "x", "y", "text", "size", "color", "face", "align", "outline", "outlineColor"}))
             return false;
         float x, y;
         int size, outline;
         std::string text, face, align;
         Rgba outlineColor;
-        if (!number(src, s, "x", x, true) || !number(src, s, "y", y, true) || !string(src, s, "text", text, true) ||
-            !integer(src, s, "size", size, false, 24, 4, 400) || !color(src, s, "color", from, false) ||
-            !string(src, s, "face", face, false) || !string(src, s, "align", align, false) ||
-            !integer(src, s, "outline", outline, false, 0, 0, 8) ||
+        if (!number(src, s, "x", x, true) || !number(src, s, "y", y, true) ||
+            !string(src, s, "text", text, true) || !integer(src, s, "size", size, false, 24, 4, 400) ||
+            !color(src, s, "color", from, false) || !string(src, s, "face", face, false) ||
+            !string(src, s, "align", align, false) || !integer(src, s, "outline", outline, false, 0, 0, 8) ||
             !color(src, s, "outlineColor", outlineColor, false, "#000000"))
             return false;
         if (face.empty()) face = "DejaVuSans-Bold.ttf";
@@ -321,7 +337,8 @@ bool Build::pack(const Source& src) {
         return false;
     std::vector<std::pair<const Json::Value*, const Source*>> list;
     const Json::Value& includes = src.root()["include"];
-    if (!includes.isNull() && !includes.isArray()) return fail(src, includes, "\"include\" must be a list of files");
+    if (!includes.isNull() && !includes.isArray())
+        return fail(src, includes, "\"include\" must be a list of files");
     for (const Json::Value& inc : includes) {
         if (!inc.isString()) return fail(src, inc, "\"include\" lists file names");
         auto other = std::make_unique<Source>();
@@ -331,7 +348,8 @@ bool Build::pack(const Source& src) {
                 m_error = src.where(inc, "cannot read included " + path);
             return false;
         }
-        if (other->root()["kind"].asString() != "frames") return fail(*other, other->root(), "an included file has kind \"frames\"");
+        if (other->root()["kind"].asString() != "frames")
+            return fail(*other, other->root(), "an included file has kind \"frames\"");
         if (!checkKeys(*other, other->root(), {"kind", "frames"})) return false;
         m_included.push_back(std::move(other));
         if (!frames(*m_included.back(), m_included.back()->root()["frames"], list)) return false;
@@ -350,27 +368,32 @@ bool Build::pack(const Source& src) {
         const Json::Value& fr = *f;
         if (!checkKeys(*fsrc, fr, {"name", "width", "height", "nine", "draw"})) return false;
         Placed p;
-        if (!string(*fsrc, fr, "name", p.name, true) || !integer(*fsrc, fr, "width", p.w, true, 0, 1, atlasWidth) ||
+        if (!string(*fsrc, fr, "name", p.name, true) ||
+            !integer(*fsrc, fr, "width", p.w, true, 0, 1, atlasWidth) ||
             !integer(*fsrc, fr, "height", p.h, true, 0, 1, 4096))
             return false;
         // Frames are found by the name's base name cut at its first dot.
         std::string key = p.name.substr(p.name.rfind('/') == std::string::npos ? 0 : p.name.rfind('/') + 1);
         const std::string fullKey = key;
         key = key.substr(0, key.find('.'));
-        if (key.empty() || fullKey.size() < 4) return fail(*fsrc, fr["name"], "a frame name looks like \"name.png\"");
+        if (key.empty() || fullKey.size() < 4)
+            return fail(*fsrc, fr["name"], "a frame name looks like \"name.png\"");
         if (!keys.insert(key).second) return fail(*fsrc, fr["name"], "a second frame named \"" + key + "\"");
         p.canvas = std::make_unique<Canvas>(p.w, p.h);
         if (!draw(*fsrc, fr["draw"], *p.canvas)) return false;
         if (fr.isMember("nine")) {
             const Json::Value& n = fr["nine"];
-            if (!n.isArray() || n.size() != 4) return fail(*fsrc, n, "\"nine\" is [left, top, right, bottom]");
+            if (!n.isArray() || n.size() != 4)
+                return fail(*fsrc, n, "\"nine\" is [left, top, right, bottom]");
             int v[4];
             for (Json::ArrayIndex i = 0; i < 4; ++i) {
                 if (!n[i].isInt()) return fail(*fsrc, n[i], "\"nine\" holds integers");
                 v[i] = n[i].asInt();
             }
             if (v[0] < 0 || v[1] < 0 || v[0] >= v[2] || v[1] >= v[3] || v[2] > p.w || v[3] > p.h)
-                return fail(*fsrc, n, "\"nine\" must be a centre inside the frame (left < right <= width, top < bottom <= height)");
+                return fail(*fsrc, n,
+                            "\"nine\" must be a centre inside the frame (left < right <= width, top < bottom "
+                            "<= height)");
             char text[64];
             std::snprintf(text, sizeof text, "%d,%d,%d,%d", v[0], v[1], v[2], v[3]);
             if (!write(*fsrc, n, "UI/" + fullKey.substr(0, fullKey.size() - 3) + "txt", text)) return false;
@@ -380,7 +403,8 @@ bool Build::pack(const Source& src) {
     // Shelves from the tallest frame down, 2 pixels apart.
     std::vector<Placed*> order;
     for (Placed& p : placed) order.push_back(&p);
-    std::stable_sort(order.begin(), order.end(), [](const Placed* a, const Placed* b) { return a->h > b->h; });
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Placed* a, const Placed* b) { return a->h > b->h; });
     int x = 0, y = 0, shelf = 0;
     for (Placed* p : order) {
         if (x + p->w > atlasWidth) {
@@ -406,23 +430,28 @@ bool Build::pack(const Source& src) {
 }
 
 bool Build::font(const Source& src) {
-    if (!checkKeys(src, src.root(), {"kind", "file", "atlas", "face", "size", "ranges", "chars", "padding", "width"}))
+    if (!checkKeys(src, src.root(),
+                   {"kind", "file", "atlas", "face", "size", "ranges", "chars", "padding", "width"}))
         return false;
     std::string file, atlasName, face, chars;
     int size, padding, width;
     if (!string(src, src.root(), "file", file, true) || !safeName(src, src.root()["file"], file) ||
-        !string(src, src.root(), "atlas", atlasName, true) || !safeName(src, src.root()["atlas"], atlasName) ||
-        !string(src, src.root(), "face", face, true) || !integer(src, src.root(), "size", size, true, 0, 4, 200) ||
-        !string(src, src.root(), "chars", chars, false) || !integer(src, src.root(), "padding", padding, false, 1, 0, 8) ||
+        !string(src, src.root(), "atlas", atlasName, true) ||
+        !safeName(src, src.root()["atlas"], atlasName) || !string(src, src.root(), "face", face, true) ||
+        !integer(src, src.root(), "size", size, true, 0, 4, 200) ||
+        !string(src, src.root(), "chars", chars, false) ||
+        !integer(src, src.root(), "padding", padding, false, 1, 0, 8) ||
         !integer(src, src.root(), "width", width, false, 512, 64, 4096))
         return false;
-    if (atlasName.find('/') != std::string::npos) return fail(src, src.root()["atlas"], "the atlas lies beside the descriptor");
+    if (atlasName.find('/') != std::string::npos)
+        return fail(src, src.root()["atlas"], "the atlas lies beside the descriptor");
     std::vector<uint32_t> codes;
     const Json::Value& ranges = src.root()["ranges"];
-    if (!ranges.isNull() && !ranges.isArray()) return fail(src, ranges, "\"ranges\" lists [first, last] pairs");
+    if (!ranges.isNull() && !ranges.isArray())
+        return fail(src, ranges, "\"ranges\" lists [first, last] pairs");
     for (const Json::Value& r : ranges) {
-        if (!r.isArray() || r.size() != 2 || !r[0].isUInt() || !r[1].isUInt() || r[0].asUInt() > r[1].asUInt() ||
-            r[1].asUInt() > 0x10FFFF)
+        if (!r.isArray() || r.size() != 2 || !r[0].isUInt() || !r[1].isUInt() ||
+            r[0].asUInt() > r[1].asUInt() || r[1].asUInt() > 0x10FFFF)
             return fail(src, r, "a range is [first, last] with first <= last <= 0x10FFFF");
         for (uint32_t c = r[0].asUInt(); c <= r[1].asUInt(); ++c) codes.push_back(c);
     }
@@ -509,10 +538,12 @@ bool Build::font(const Source& src) {
         atlasBytes = testsupport::encodeAtlas(spec);
     } else {
         std::vector<uint8_t> rgba(spec.coverage.size() * 4);
-        for (size_t i = 0; i < spec.coverage.size(); ++i) rgba[i * 4] = rgba[i * 4 + 1] = rgba[i * 4 + 2] = 255, rgba[i * 4 + 3] = spec.coverage[i];
+        for (size_t i = 0; i < spec.coverage.size(); ++i)
+            rgba[i * 4] = rgba[i * 4 + 1] = rgba[i * 4 + 2] = 255, rgba[i * 4 + 3] = spec.coverage[i];
         atlasBytes = testsupport::encodePvrCcz(spec.scaleW, spec.scaleH, rgba);
     }
-    return write(src, src.root(), file, testsupport::encodeFnt(spec)) && write(src, src.root(), atlasPath, atlasBytes);
+    return write(src, src.root(), file, testsupport::encodeFnt(spec)) &&
+           write(src, src.root(), atlasPath, atlasBytes);
 }
 
 bool Build::run(const std::string& path) {
@@ -541,7 +572,8 @@ int main(int argc, char** argv) {
         }
     }
     if (rest.size() != 2) {
-        std::fprintf(stderr, "usage: imagegen SOURCE.json OUT_DIR [--fonts DIR] [--depfile FILE --stamp FILE]\n");
+        std::fprintf(stderr,
+                     "usage: imagegen SOURCE.json OUT_DIR [--fonts DIR] [--depfile FILE --stamp FILE]\n");
         return 2;
     }
     source = rest[0];

@@ -141,30 +141,36 @@ bool groupFromJson(const std::string& json, Group& group, std::string* error) {
     return groupFromJsonValue(root, group, error);
 }
 
-bool groupFromJsonValue(const Json::Value& root, Group& group, std::string* error, const Json::Value** where) {
+bool groupFromJsonValue(const Json::Value& root, Group& group, std::string* error,
+                        const Json::Value** where) {
     auto fail = [&](const Json::Value& at, const std::string& why) {
         if (error) *error = why;
         if (where) *where = &at;
         return false;
     };
-    if (!root.isObject() || !root["tables"].isArray()) return fail(root, "expected an object with \"tables\"");
-    if (root.isMember("group") && !root["group"].isString()) return fail(root["group"], "\"group\" is not a text");
+    if (!root.isObject() || !root["tables"].isArray())
+        return fail(root, "expected an object with \"tables\"");
+    if (root.isMember("group") && !root["group"].isString())
+        return fail(root["group"], "\"group\" is not a text");
     group.name = root.get("group", "").asString();
     group.tables.clear();
     for (const auto& jt : root["tables"]) {
-        if (!jt.isObject() || !jt["columns"].isArray()) return fail(jt, "a table needs \"name\" and \"columns\"");
+        if (!jt.isObject() || !jt["columns"].isArray())
+            return fail(jt, "a table needs \"name\" and \"columns\"");
         Table t;
         t.name = jt.get("name", "").asString();
         for (const auto& c : jt["columns"]) {
-            if (!c.isString() || c.asString().empty()) return fail(c, "table " + t.name + ": a column name is not a text");
+            if (!c.isString() || c.asString().empty())
+                return fail(c, "table " + t.name + ": a column name is not a text");
             t.columns.push_back(c.asString());
         }
-        if (jt.isMember("rows") && !jt["rows"].isArray()) return fail(jt["rows"], "table " + t.name + ": \"rows\" is not an array");
+        if (jt.isMember("rows") && !jt["rows"].isArray())
+            return fail(jt["rows"], "table " + t.name + ": \"rows\" is not an array");
         for (const auto& jr : jt["rows"]) {
             if (!jr.isArray()) return fail(jr, "table " + t.name + ": a row is not an array");
             if (jr.size() > t.columns.size())
-                return fail(jr, "table " + t.name + ": a row has " + std::to_string(jr.size()) + " cells for " +
-                                    std::to_string(t.columns.size()) + " columns");
+                return fail(jr, "table " + t.name + ": a row has " + std::to_string(jr.size()) +
+                                    " cells for " + std::to_string(t.columns.size()) + " columns");
             std::vector<Cell> row;
             for (const auto& v : jr) {
                 if (v.isString()) {

@@ -88,13 +88,21 @@ private:
     bool m_ok = true;
 };
 
-int contentWidth(const eng::Texture2D* t) { return t ? static_cast<int>(t->getContentSizeInPixels().width) : 0; }
-int contentHeight(const eng::Texture2D* t) { return t ? static_cast<int>(t->getContentSizeInPixels().height) : 0; }
+int contentWidth(const eng::Texture2D* t) {
+    return t ? static_cast<int>(t->getContentSizeInPixels().width) : 0;
+}
+int contentHeight(const eng::Texture2D* t) {
+    return t ? static_cast<int>(t->getContentSizeInPixels().height) : 0;
+}
 
 }  // namespace
 
-std::string RenderBatchKey(const std::string& name) { return afterLastSlash(cutAtFirstDot(name)); }
-std::string RenderBatchLookupKey(const std::string& name) { return cutAtFirstDot(afterLastSlash(name)); }
+std::string RenderBatchKey(const std::string& name) {
+    return afterLastSlash(cutAtFirstDot(name));
+}
+std::string RenderBatchLookupKey(const std::string& name) {
+    return cutAtFirstDot(afterLastSlash(name));
+}
 
 bool IsSafeResourcePath(const std::string& path) {
     if (path.empty() || path[0] == '/') return false;
@@ -124,7 +132,9 @@ std::string MakeLocalResourcePath2(const std::string& path) {
 
 // ---- RenderBatchData ----
 
-RenderBatchData::RenderBatchData(const RenderBatchData& other) { *this = other; }
+RenderBatchData::RenderBatchData(const RenderBatchData& other) {
+    *this = other;
+}
 
 RenderBatchData& RenderBatchData::operator=(const RenderBatchData& other) {
     if (this == &other) return *this;
@@ -147,11 +157,15 @@ RenderBatchData& RenderBatchData::operator=(const RenderBatchData& other) {
     return *this;
 }
 
-RenderBatchData::~RenderBatchData() { releaseTexture(); }
+RenderBatchData::~RenderBatchData() {
+    releaseTexture();
+}
 
 void RenderBatchData::adoptTexture(eng::Texture2D* texture) {
-    if (mTexture && mTexture != texture) mTexture->release();
-    else if (mTexture == texture && texture) texture->release();  // one reference is enough
+    if (mTexture && mTexture != texture)
+        mTexture->release();
+    else if (mTexture == texture && texture)
+        texture->release();  // one reference is enough
     mTexture = texture;
 }
 
@@ -198,8 +212,8 @@ bool ImageResource::loadTextures(const std::string& stem, ResourceType type, eng
         mTextureContainer.push_back(tex);
     }
     if (mTextureContainer.empty())
-        eng::logErrorOnce(stem + ext, "ImageCenter: missing texture %s%s (nor pages %s_0%s...)", stem.c_str(), ext,
-                          stem.c_str(), ext);
+        eng::logErrorOnce(stem + ext, "ImageCenter: missing texture %s%s (nor pages %s_0%s...)", stem.c_str(),
+                          ext, stem.c_str(), ext);
     return !mTextureContainer.empty();
 }
 
@@ -240,7 +254,8 @@ bool ImageResource::Load(const char* stem, ResourceType type) {
 
 bool ImageResource::LoadBui(const char* fileName) {
     std::vector<unsigned char> bytes;
-    if (!fileName || !eng::FileUtils::getInstance()->getFileBytes(fileName, bytes) || bytes.empty()) return false;
+    if (!fileName || !eng::FileUtils::getInstance()->getFileBytes(fileName, bytes) || bytes.empty())
+        return false;
     BuiReader in(bytes.data(), bytes.size());
     in.name(in.u32());  // the pack's image name: not used
     const int32_t a = in.i32();
@@ -329,11 +344,17 @@ bool ImageResource::ReLoad(const char* stem, ResourceType type) {
 
 // ---- ImageCenter ----
 
-ImageCenter::ImageCenter() { Initialize(); }
+ImageCenter::ImageCenter() {
+    Initialize();
+}
 
-ImageCenter::~ImageCenter() { UnInitialize(); }
+ImageCenter::~ImageCenter() {
+    UnInitialize();
+}
 
-void ImageCenter::Initialize() { g_RealseImageCenter = false; }
+void ImageCenter::Initialize() {
+    g_RealseImageCenter = false;
+}
 
 void ImageCenter::UnInitialize() {
     // Each pack unregisters its frames as it goes; take the map first so that nothing
@@ -350,7 +371,9 @@ ImageResource* ImageCenter::LoadResource(const char* path) {
     return _LoadResource(chooseVariant(path).c_str(), ERenderData_Pack);
 }
 
-void ImageCenter::UnLoadResource(const char* path) { _UnLoadResource(chooseVariant(path).c_str()); }
+void ImageCenter::UnLoadResource(const char* path) {
+    _UnLoadResource(chooseVariant(path).c_str());
+}
 
 ImageResource* ImageCenter::LoadLocalResource(const char* path) {
     if (!path) return nullptr;
@@ -398,7 +421,8 @@ ImageResource* ImageCenter::_LoadResource(const char* path, ERENDERDATA_TYPE kin
 void ImageCenter::_UnLoadResource(const char* path) {
     if (!path) return;
     auto it = mResourceMap.find(afterLastSlash(cutAtFirstDot(path)));
-    if (it != mResourceMap.end() && it->second->GetResourceState() == ResourceState_Loaded) it->second->UnLoad();
+    if (it != mResourceMap.end() && it->second->GetResourceState() == ResourceState_Loaded)
+        it->second->UnLoad();
 }
 
 void ImageCenter::UnLoadAllResource() {
@@ -406,7 +430,9 @@ void ImageCenter::UnLoadAllResource() {
         if (pack->GetResourceState() == ResourceState_Loaded) pack->UnLoad();
 }
 
-bool ImageCenter::isLoaded(const char* key) const { return key && mResourceMap.count(key) != 0; }
+bool ImageCenter::isLoaded(const char* key) const {
+    return key && mResourceMap.count(key) != 0;
+}
 
 ImageResource* ImageCenter::FindResource(const std::string& key) const {
     auto it = mResourceMap.find(key);
@@ -447,13 +473,16 @@ RenderBatchData* ImageCenter::GetIconRenderBatch(const char* fileName) {
         const std::string wen = name.find(".wen") != std::string::npos ? name : stem + ".wen";
         eng::Texture2D* tex = cache->addImageIfExists(ccz);
         if (!tex) tex = cache->addImageIfExists(wen);
-        if (!tex) eng::logErrorOnce(wen, "ImageCenter: missing texture %s (nor %s)", ccz.c_str(), wen.c_str());
+        if (!tex)
+            eng::logErrorOnce(wen, "ImageCenter: missing texture %s (nor %s)", ccz.c_str(), wen.c_str());
         b->adoptTexture(tex);
     }
     return b;
 }
 
-int ImageCenter::GenerateNewBatchID() { return s_batchCounter++; }
+int ImageCenter::GenerateNewBatchID() {
+    return s_batchCounter++;
+}
 
 void ImageCenter::AddRenderBatch(RenderBatchData* data) {
     if (!data) return;

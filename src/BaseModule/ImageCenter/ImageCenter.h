@@ -38,15 +38,15 @@ public:
     void shareTexture(eng::Texture2D* texture);
     void releaseTexture();
 
-    std::string mName;                      // frame key, also the registry's name key
-    eng::Texture2D* mTexture = nullptr;     // one reference owned; null for paged packs
+    std::string mName;                   // frame key, also the registry's name key
+    eng::Texture2D* mTexture = nullptr;  // one reference owned; null for paged packs
     int32_t mBatchID = 0;
-    int16_t mX = 0, mY = 0;                 // rectangle origin in the pack image (y from the top)
-    int16_t mOffsetX = 0, mOffsetY = 0;     // trim offsets (from the left, from the top)
-    int16_t mWidth = 0, mHeight = 0;        // stored rectangle
+    int16_t mX = 0, mY = 0;                   // rectangle origin in the pack image (y from the top)
+    int16_t mOffsetX = 0, mOffsetY = 0;       // trim offsets (from the left, from the top)
+    int16_t mWidth = 0, mHeight = 0;          // stored rectangle
     int16_t mFullWidth = 0, mFullHeight = 0;  // untrimmed size
-    ImageResource* mResource = nullptr;     // owning pack when drawn from its pages; not owned
-    int32_t mAutoRelease = 0;               // 1 for a one-image handle made from a single file
+    ImageResource* mResource = nullptr;       // owning pack when drawn from its pages; not owned
+    int32_t mAutoRelease = 0;                 // 1 for a one-image handle made from a single file
 };
 
 enum ResourceType {

@@ -6,7 +6,8 @@
 #include "engine/ProgressTimer.h"
 #include "engine/Sprite.h"
 
-CProgressBar* CProgressBar::initPB(const std::string& image, const eng::Size& size, int direction, bool autoRun) {
+CProgressBar* CProgressBar::initPB(const std::string& image, const eng::Size& size, int direction,
+                                   bool autoRun) {
     CProgressBar* bar = new CProgressBar();
     bar->autorelease();
     bar->setSize(static_cast<int>(size.width), static_cast<int>(size.height));
@@ -51,7 +52,9 @@ void CProgressBar::setPercentage(float percent) {
     if (timer) timer->setPercentage(percent);
 }
 
-float CProgressBar::getPercentage() const { return timer ? timer->getPercentage() : 0.f; }
+float CProgressBar::getPercentage() const {
+    return timer ? timer->getPercentage() : 0.f;
+}
 
 void CProgressBar::setType(int type) {
     if (timer) timer->setType(type == 0 ? eng::kProgressTimerTypeRadial : eng::kProgressTimerTypeBar);
@@ -87,7 +90,9 @@ void CProgressBar::interruptProgress() {
     duration = 0.f;
 }
 
-void CProgressBar::setDisplayText(const char* text) { UI::setText(std::string(text ? text : ""), 24, 34); }
+void CProgressBar::setDisplayText(const char* text) {
+    UI::setText(std::string(text ? text : ""), 24, 34);
+}
 
 void CProgressBar::update(float dt) {
     if (!autoRun) return;

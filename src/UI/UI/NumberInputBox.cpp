@@ -1,12 +1,11 @@
 #include "UI/UI/NumberInputBox.h"
 
-#include "UI/UI/UIEditNew.h"
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
 #include "UI/UI/UI.h"
+#include "UI/UI/UIEditNew.h"
 #include "UI/UI/UIManager.h"
 #include "engine/Director.h"
 

@@ -12,11 +12,6 @@
 #include "UI/UIBatchRenderer/UIBatchRenderer.h"
 #include "UI/UIBatchRenderer/UIDrawImage.h"
 #include "common/ClientSetup.h"
-#include "graphics/BitmapFont.h"
-#include "graphics/ActorType.h"
-#include "graphics/AnimSFX.h"
-#include "graphics/Animation.h"
-#include "graphics/SFXModule.h"
 #include "common/base/Language.h"
 #include "common/base/Util.h"
 #include "engine/Camera.h"
@@ -30,6 +25,11 @@
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
 #include "engine/Touch.h"
+#include "graphics/ActorType.h"
+#include "graphics/AnimSFX.h"
+#include "graphics/Animation.h"
+#include "graphics/BitmapFont.h"
+#include "graphics/SFXModule.h"
 
 const char* const UI::m_strMusicEffectFileName[UIMusicEffect_Max] = {
     "Music/button1.spd", "Music/closebutton.spd", "Music/select.spd",
@@ -192,7 +192,9 @@ void UI::SetIgonreLevel() {
 
 // ---- texts ----
 
-void UI::setText(const std::string& text) { setText(text, 24, eng::Size(m_nWidth, m_nHeight), m_sAlign, true); }
+void UI::setText(const std::string& text) {
+    setText(text, 24, eng::Size(m_nWidth, m_nHeight), m_sAlign, true);
+}
 
 void UI::setText(const std::string& text, int size) {
     setText(text, size, eng::Size(m_nWidth, m_nHeight), m_sAlign, true);
@@ -259,8 +261,8 @@ void UI::OnEvent(TEventType type, eng::Touch* touch) {
     if (type < 0 || type >= TEventType_Max) return;
     if (m_Events[type].fun && m_bEnable) UIManager::PushEvent(this, m_Events[type]);
     if (m_OtherEvents[type].fun && m_bEnable) UIManager::PushOtherEvent(this, m_OtherEvents[type]);
-    if (m_bPlayEffect && type == TEventType_TouchEnded && m_eEffectType >= 0 && m_eEffectType < UIMusicEffect_Max &&
-        s_soundPlayer) {
+    if (m_bPlayEffect && type == TEventType_TouchEnded && m_eEffectType >= 0 &&
+        m_eEffectType < UIMusicEffect_Max && s_soundPlayer) {
         s_soundPlayer(m_strMusicEffectFileName[m_eEffectType]);
     }
 }
@@ -277,7 +279,8 @@ eng::Rect UI::getHitBox(int x, int y) const {
     if (!m_bEnlarge) return eng::Rect(fx, fy, static_cast<float>(m_nWidth), static_cast<float>(m_nHeight));
     int mx = std::min(m_nWidth / 4, 32);
     int my = std::min(m_nHeight / 4, 32);
-    return eng::Rect(fx - mx, fy - my, static_cast<float>(m_nWidth + 2 * mx), static_cast<float>(m_nHeight + 2 * my));
+    return eng::Rect(fx - mx, fy - my, static_cast<float>(m_nWidth + 2 * mx),
+                     static_cast<float>(m_nHeight + 2 * my));
 }
 
 UI* UI::getTouchUI(int x, int y, eng::Touch* touch) {
@@ -308,7 +311,9 @@ float UI::GetHoldTime() {
     return m->isTouchUI(this) ? m->getHoldTime() : -1.f;
 }
 
-eng::Point UI::getCurPos() { return UIManager::Instance()->getCurPos(); }
+eng::Point UI::getCurPos() {
+    return UIManager::Instance()->getCurPos();
+}
 
 // ---- geometry ----
 
@@ -476,7 +481,9 @@ void UI::update(float dt) {
 
 namespace {
 
-ImageCenter* imageCenter() { return Singleton<ImageCenter, Tag_Singleton_Auto>::instance(); }
+ImageCenter* imageCenter() {
+    return Singleton<ImageCenter, Tag_Singleton_Auto>::instance();
+}
 
 bool underLanguageRoot(const std::string& path) {
     size_t slash = path.find('/');
@@ -556,7 +563,8 @@ void UI::setImage(const std::string& name, bool resize) {
     }
     UIRect9Data entry;
     std::vector<unsigned char> bytes;
-    if (IsSafeResourcePath(key) && eng::FileUtils::getInstance()->getFileBytes(key, bytes) && !bytes.empty()) {
+    if (IsSafeResourcePath(key) && eng::FileUtils::getInstance()->getFileBytes(key, bytes) &&
+        !bytes.empty()) {
         entry.valid = true;
         entry.rect = parseRect9(bytes);
         setRect9(entry.rect);
@@ -570,7 +578,9 @@ std::string UI::fullImagePath(const std::string& path) const {
     return (dot == std::string::npos ? p : p.substr(0, dot)) + ".pvr.ccz";
 }
 
-void UI::setImageByFullPath(const std::string& path, bool resize) { setImageFromPath(fullImagePath(path), resize); }
+void UI::setImageByFullPath(const std::string& path, bool resize) {
+    setImageFromPath(fullImagePath(path), resize);
+}
 
 void UI::setImageUseRealPath(const std::string& path, bool resize) {
     setImageFromPath(underLanguageRoot(path) ? _fixPathByLanguage(path) : path, resize);
@@ -812,13 +822,14 @@ void UI::draw() {
         if (m_MaskingBack) {
             const eng::Size win = eng::Director::getInstance()->getWinSize();
             const int w = static_cast<int>(win.width), h = static_cast<int>(win.height);
-            DrawImage(m_MaskingBack, static_cast<int>(-win.width / 2.f), static_cast<int>(-win.height / 2.f - 100.f), w,
-                      h + 100, eng::Color4B(255, 255, 255, 255), 0.f);
+            DrawImage(m_MaskingBack, static_cast<int>(-win.width / 2.f),
+                      static_cast<int>(-win.height / 2.f - 100.f), w, h + 100,
+                      eng::Color4B(255, 255, 255, 255), 0.f);
         }
     }
     RenderBatchData* image = m_Image.m_pRenderBatch;
-    if ((m_nType == UIType_Button || m_nType == UIType_SilentButton) && !m_bPressed && m_Image.m_pDownRenderBatch &&
-        m_bDown)
+    if ((m_nType == UIType_Button || m_nType == UIType_SilentButton) && !m_bPressed &&
+        m_Image.m_pDownRenderBatch && m_bDown)
         image = m_Image.m_pDownRenderBatch;
     UIBatchRenderer* batch = UIBatchRenderer::instance();
     if (image || m_Image.m_pTexture) {
@@ -826,7 +837,8 @@ void UI::draw() {
         // widget's own takes the same program as a pack frame, not whatever was set last.
         static const std::string kColorKey = eng::kShader_PositionColor;
         static const std::string kTextureKey = eng::kShader_PositionTextureColor;
-        batch->setShader(eng::ShaderCache::getInstance()->programForKey(m_bColorOnly ? kColorKey : kTextureKey));
+        batch->setShader(
+            eng::ShaderCache::getInstance()->programForKey(m_bColorOnly ? kColorKey : kTextureKey));
     }
     if (image) {
         if (m_bReverseTex)
@@ -879,7 +891,8 @@ void UI::visit() {
                                         m_pClip->size.width * sx, m_pClip->size.height * sy);
         const eng::Rect& r = manager->m_ClipRect;
         eng::GLStateCache::pushScissor(static_cast<GLint>(r.origin.x), static_cast<GLint>(r.origin.y),
-                                       static_cast<GLsizei>(r.size.width), static_cast<GLsizei>(r.size.height));
+                                       static_cast<GLsizei>(r.size.width),
+                                       static_cast<GLsizei>(r.size.height));
     }
 
     // Outside the clip box the widget skips its own drawing; its children decide for themselves.

@@ -75,7 +75,8 @@ public:
     virtual void setText(const std::string& text);
     virtual void setText(const std::string& text, int size);
     virtual void setText(const std::string& text, int size, int align);
-    virtual void setText(const std::string& text, int size, const eng::Size& box, int align, bool autoLineBreak);
+    virtual void setText(const std::string& text, int size, const eng::Size& box, int align,
+                         bool autoLineBreak);
     virtual void setText(const std::string& text, int size, const eng::Size& box, int align,
                          const std::string& font, bool autoLineBreak);
     void setText(int number);
@@ -152,7 +153,10 @@ public:
     const std::string& getName() const { return m_strName; }
     void setType(int type) { m_nType = type; }
     int getType() const { return m_nType; }
-    void setSize(int w, int h) { m_nWidth = w; m_nHeight = h; }
+    void setSize(int w, int h) {
+        m_nWidth = w;
+        m_nHeight = h;
+    }
     int getWidth() const { return m_nWidth; }
     int getHeight() const { return m_nHeight; }
     void setLevel(int level) { m_nLevel = level; }

@@ -28,11 +28,15 @@ bool UIAnimation::init() {
     return true;
 }
 
-void UIAnimation::setAnimScaleX(float s) { fxanim::setScaleX(m_pAnimation, s); }
-void UIAnimation::setAnimScaleY(float s) { fxanim::setScaleY(m_pAnimation, s); }
+void UIAnimation::setAnimScaleX(float s) {
+    fxanim::setScaleX(m_pAnimation, s);
+}
+void UIAnimation::setAnimScaleY(float s) {
+    fxanim::setScaleY(m_pAnimation, s);
+}
 
-void UIAnimation::setAnimationInfo(int spriteId, ACTORTYPE kind, int anim, float scale, int loops, int sexFlag,
-                                   int partNumber) {
+void UIAnimation::setAnimationInfo(int spriteId, ACTORTYPE kind, int anim, float scale, int loops,
+                                   int sexFlag, int partNumber) {
     if (!m_pAnimation) return;
     fxanim::loadSprite(m_pAnimation, spriteId, kind, sexFlag, partNumber, false, -1);
     ASprite* body = fxanim::bodySprite(m_pAnimation);

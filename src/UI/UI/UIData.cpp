@@ -5,11 +5,11 @@
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIEditNew.h"
+#include "UI/UI/UIManager.h"
 #include "UI/UI/UINoteBook.h"
 #include "UI/UI/UIScroll.h"
 #include "UI/UI/UIScrollView.h"
 #include "UI/UI/UIText.h"
-#include "UI/UI/UIManager.h"
 #include "common/base/Log.h"
 #include "common/base/Misc.h"
 #include "engine/Director.h"
@@ -39,7 +39,8 @@ public:
     int32_t i32() {
         if (!need(4)) return 0;
         uint32_t v = static_cast<uint32_t>(m_bytes[m_pos]) | static_cast<uint32_t>(m_bytes[m_pos + 1]) << 8 |
-                     static_cast<uint32_t>(m_bytes[m_pos + 2]) << 16 | static_cast<uint32_t>(m_bytes[m_pos + 3]) << 24;
+                     static_cast<uint32_t>(m_bytes[m_pos + 2]) << 16 |
+                     static_cast<uint32_t>(m_bytes[m_pos + 3]) << 24;
         m_pos += 4;
         return static_cast<int32_t>(v);
     }
@@ -101,7 +102,9 @@ short UIAnchorBits(int value) {
 
 // ---- localized UI strings ----
 
-std::string _LocaledUIFileName(Language language) { return GetLocaledPoolFile(LP_UI_STRINGS, language); }
+std::string _LocaledUIFileName(Language language) {
+    return GetLocaledPoolFile(LP_UI_STRINGS, language);
+}
 
 bool _ReloadLocaledUI() {
     std::vector<std::string>& list = localedList();
@@ -109,7 +112,8 @@ bool _ReloadLocaledUI() {
     g_localedLoaded = true;
     eng::FileUtils* files = eng::FileUtils::getInstance();
     std::vector<unsigned char> bytes;
-    if (!files->getFileBytes(files->fullPathForFilename(_LocaledUIFileName(GetCurrentLanguage())), bytes)) return true;
+    if (!files->getFileBytes(files->fullPathForFilename(_LocaledUIFileName(GetCurrentLanguage())), bytes))
+        return true;
     ByteReader in(bytes.data(), bytes.size());
     while (in.left() > 0) {
         size_t start = in.pos();
@@ -158,8 +162,8 @@ bool UIDataGroup::Load(const std::string& name) {
     const std::string full = files->fullPathForFilename("UI/" + name);
     if (!files->getFileBytes(full, bytes)) {
         // The panel is built empty; rows and children made from the same file are named once.
-        eng::logErrorOnce(full, "UIDataGroup::Load(%s): missing layout UI/%s (%s)", name.c_str(), name.c_str(),
-                          full.c_str());
+        eng::logErrorOnce(full, "UIDataGroup::Load(%s): missing layout UI/%s (%s)", name.c_str(),
+                          name.c_str(), full.c_str());
         free();
         m_strName = name;
         m_nFlags = 0;

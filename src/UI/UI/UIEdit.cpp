@@ -33,7 +33,9 @@ UIEdit* UIEdit::node() {
     return edit;
 }
 
-void UIEdit::Create(int w, int h) { Create(w, h, 36.f, "<click here for input>", 1); }
+void UIEdit::Create(int w, int h) {
+    Create(w, h, 36.f, "<click here for input>", 1);
+}
 
 void UIEdit::Create(int w, int h, float fontSize, const char* placeholder, int alignment) {
     onEnter();
@@ -41,16 +43,18 @@ void UIEdit::Create(int w, int h, float fontSize, const char* placeholder, int a
         textField->setDelegate(nullptr);
         removeChild(textField, true);
     }
-    textField = eng::TextField::create(placeholder ? placeholder : "", eng::Size(static_cast<float>(w), static_cast<float>(h)),
-                                       toAlignment(alignment), _fixFontPathByLanguage(UI::m_strTextFontName[0]),
-                                       fontSize);
+    textField = eng::TextField::create(
+        placeholder ? placeholder : "", eng::Size(static_cast<float>(w), static_cast<float>(h)),
+        toAlignment(alignment), _fixFontPathByLanguage(UI::m_strTextFontName[0]), fontSize);
     textField->setDelegate(this);
     addChild(textField);
     eng::Size win = eng::Director::getInstance()->getWinSize();
     textField->setPosition(eng::Point(win.width / 2.f, win.height / 2.f + 50.f));
 }
 
-std::string UIEdit::GetText() const { return textField ? textField->getString() : std::string(); }
+std::string UIEdit::GetText() const {
+    return textField ? textField->getString() : std::string();
+}
 
 void UIEdit::setText(std::string& text) {
     if (textField) textField->setString(text);

@@ -10,7 +10,9 @@
 #include "engine/TextField.h"
 #include "engine/TouchDispatcher.h"
 
-class UIEdit : public eng::Node, public eng::TouchDelegate, public eng::IMEKeyboardListener,
+class UIEdit : public eng::Node,
+               public eng::TouchDelegate,
+               public eng::IMEKeyboardListener,
                public eng::TextFieldDelegate {
 public:
     UIEdit() = default;

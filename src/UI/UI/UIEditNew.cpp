@@ -29,7 +29,9 @@ eng::TextAlignment toAlignment(int a) {
 
 }  // namespace
 
-UIEditNew::UIEditNew() { m_nType = UIType_EditNew; }
+UIEditNew::UIEditNew() {
+    m_nType = UIType_EditNew;
+}
 
 UIEditNew::~UIEditNew() {
     // The field may outlive the widget for a moment (the release pool); it must not call back.
@@ -59,7 +61,8 @@ void UIEditNew::makeField(const eng::Size& size, float fontSize, const std::stri
         textField->setPosition(eng::Point(0.f, static_cast<float>(m_nHeight / 2)));
         textField->setAnchorPoint(eng::Point(0.f, 0.5f));
     } else {
-        textField->setPosition(eng::Point(static_cast<float>(m_nWidth / 2), static_cast<float>(m_nHeight / 2)));
+        textField->setPosition(
+            eng::Point(static_cast<float>(m_nWidth / 2), static_cast<float>(m_nHeight / 2)));
     }
     // The widget's colour, set before the field existed, is the text's.
     textField->setColor(eng::Color3B(m_Color.r, m_Color.g, m_Color.b));
@@ -70,14 +73,14 @@ void UIEditNew::makeField(const eng::Size& size, float fontSize, const std::stri
 }
 
 bool UIEditNew::init() {
-    makeField(eng::Size(static_cast<float>(m_nWidth), static_cast<float>(m_nHeight)), kDefaultFontSize, m_strText,
-              0);
+    makeField(eng::Size(static_cast<float>(m_nWidth), static_cast<float>(m_nHeight)), kDefaultFontSize,
+              m_strText, 0);
     return true;
 }
 
 void UIEditNew::userDefinedInit(int w, int h, float fontSize, const char* placeholder, int align, bool) {
-    makeField(eng::Size(static_cast<float>(w), static_cast<float>(h)), fontSize, placeholder ? placeholder : "",
-              align);
+    makeField(eng::Size(static_cast<float>(w), static_cast<float>(h)), fontSize,
+              placeholder ? placeholder : "", align);
 }
 
 void UIEditNew::setText(const std::string& text) {
@@ -92,7 +95,9 @@ void UIEditNew::setColor(const eng::Color4B& color) {
     textField->setOpacity(color.a);
 }
 
-std::string UIEditNew::getText() const { return textField ? textField->getString() : std::string(); }
+std::string UIEditNew::getText() const {
+    return textField ? textField->getString() : std::string();
+}
 
 void UIEditNew::attachWithIME() {
     if (textField) textField->attachWithIME();
@@ -102,13 +107,17 @@ void UIEditNew::detachWithIME() {
     if (textField) textField->detachWithIME();
 }
 
-int UIEditNew::getCharCount() const { return textField ? textField->getCharCount() : 0; }
+int UIEditNew::getCharCount() const {
+    return textField ? textField->getCharCount() : 0;
+}
 
 void UIEditNew::SetFileScale(float scale) {
     if (textField) textField->setScale(scale);
 }
 
-bool UIEditNew::isHaveUnKnowChar() const { return textField && textField->isHaveUnKnowChar(); }
+bool UIEditNew::isHaveUnKnowChar() const {
+    return textField && textField->isHaveUnKnowChar();
+}
 
 void UIEditNew::update(float) {
     if (!textField || alignment == 1) return;
@@ -120,9 +129,13 @@ void UIEditNew::update(float) {
 
 // ---- delegate ----
 
-bool UIEditNew::onTextFieldAttachWithIME(eng::TextField*) { return false; }
+bool UIEditNew::onTextFieldAttachWithIME(eng::TextField*) {
+    return false;
+}
 
-bool UIEditNew::onTextFieldDetachWithIME(eng::TextField*) { return false; }
+bool UIEditNew::onTextFieldDetachWithIME(eng::TextField*) {
+    return false;
+}
 
 bool UIEditNew::onTextFieldInsertText(eng::TextField* field, char* text, int length) {
     if (!text || length <= 0) return false;

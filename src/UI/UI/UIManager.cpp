@@ -74,7 +74,9 @@ bool bothSet(const eng::Point& a, const eng::Point& b) {
     return !(a.x == 0.f && a.y == 0.f) && !(b.x == 0.f && b.y == 0.f);
 }
 
-float distance(const eng::Point& a, const eng::Point& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+float distance(const eng::Point& a, const eng::Point& b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 }  // namespace
 
@@ -92,9 +94,13 @@ UIManager* UIManager::Instance() {
 UIManager::UIManager() = default;
 UIManager::~UIManager() = default;
 
-void UIManager::setHooks(const UIManagerHooks& hooks) { hookTable() = hooks; }
+void UIManager::setHooks(const UIManagerHooks& hooks) {
+    hookTable() = hooks;
+}
 
-const UIManagerHooks& UIManager::hooks() { return hookTable(); }
+const UIManagerHooks& UIManager::hooks() {
+    return hookTable();
+}
 
 eng::Node* UIManager::uiLayer() {
     const UIManagerHooks& h = hookTable();
@@ -235,7 +241,9 @@ UI* UIManager::findUI(const std::string& name) {
     return it == m_UIMap.end() ? nullptr : it->second;
 }
 
-UI* UIManager::findUI(const std::string& name, int index) { return findUI(indexedKey(name, index)); }
+UI* UIManager::findUI(const std::string& name, int index) {
+    return findUI(indexedKey(name, index));
+}
 
 UI* UIManager::findUIByName(const std::string& name) {
     if (UI* ui = findUI(name)) return ui;
@@ -304,7 +312,9 @@ UI* UIManager::findUIInChildMap(const std::string& key) {
     return ui ? ui->findUI(key) : nullptr;
 }
 
-void UIManager::removeItemFromChildMap(const std::string& key) { m_ChildMap.erase(key); }
+void UIManager::removeItemFromChildMap(const std::string& key) {
+    m_ChildMap.erase(key);
+}
 
 // ---- removal and top order ----
 
@@ -325,7 +335,9 @@ void UIManager::dropRemovedRoot(const std::string& key) {
     if (eng::Node* parent = root->getParent()) parent->removeChild(root, true);
 }
 
-void UIManager::removeUI(const std::string& name, int index) { removeUI(indexedKey(name, index)); }
+void UIManager::removeUI(const std::string& name, int index) {
+    removeUI(indexedKey(name, index));
+}
 
 void UIManager::removeUI(UI* ui) {
     if (!ui) return;

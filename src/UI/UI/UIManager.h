@@ -4,8 +4,8 @@
 // map of trees loaded into other widgets, the touch hub and the per-frame event queues. Widget
 // callbacks never run inside touch handling: they are queued and run at the next update.
 
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <map>
 #include <set>
@@ -169,7 +169,7 @@ private:
     bool m_bMoved = false;
     std::vector<UI*> m_RootScratch;  // reused by update so a frame allocates nothing
     std::vector<UITouchHubDelegate*> m_HubScratch;
-    unsigned m_nForgotten = 0;       // roots forgotten so far
+    unsigned m_nForgotten = 0;  // roots forgotten so far
 };
 
 #define gUIManager (*UIManager::Instance())

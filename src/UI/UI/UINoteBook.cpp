@@ -6,7 +6,9 @@
 
 namespace {
 
-UI* findPage(const std::string& name) { return name.empty() ? nullptr : UIManager::Instance()->findUI(name); }
+UI* findPage(const std::string& name) {
+    return name.empty() ? nullptr : UIManager::Instance()->findUI(name);
+}
 
 }  // namespace
 
@@ -36,8 +38,9 @@ UINoteBook* UINoteBook::node() {
 }
 
 UINodeItem* UINoteBook::addNote(int alignment, const std::string& name, const std::string& normalImage,
-                                const std::string& selectImage, const std::string& text, const std::string& pageName,
-                                const std::string& pageFrameName, int w, int h, UINodeItemCallBack callBack) {
+                                const std::string& selectImage, const std::string& text,
+                                const std::string& pageName, const std::string& pageFrameName, int w, int h,
+                                UINodeItemCallBack callBack) {
     UIData record;
     record.name = name;
     record.type = UIType_NodeItem;

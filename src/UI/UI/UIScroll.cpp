@@ -12,10 +12,18 @@ namespace {
 constexpr float kStepRepeat = 0.1f;     // seconds between repeats of a held +1 / -1
 constexpr float kTenStepRepeat = 0.2f;  // and of a held +10 / -10
 
-void onAdd(UI*, void* data) { static_cast<UIScroll*>(data)->Add(); }
-void onAddTen(UI*, void* data) { static_cast<UIScroll*>(data)->AddTen(); }
-void onReduce(UI*, void* data) { static_cast<UIScroll*>(data)->Reduce(); }
-void onReduceTen(UI*, void* data) { static_cast<UIScroll*>(data)->ReduceTen(); }
+void onAdd(UI*, void* data) {
+    static_cast<UIScroll*>(data)->Add();
+}
+void onAddTen(UI*, void* data) {
+    static_cast<UIScroll*>(data)->AddTen();
+}
+void onReduce(UI*, void* data) {
+    static_cast<UIScroll*>(data)->Reduce();
+}
+void onReduceTen(UI*, void* data) {
+    static_cast<UIScroll*>(data)->ReduceTen();
+}
 
 // One repeat of a held button: its hold time has grown by the interval since the last one.
 bool repeatDue(UI* button, float& last, float interval) {
@@ -32,7 +40,9 @@ bool repeatDue(UI* button, float& last, float interval) {
 
 }  // namespace
 
-UIScroll::UIScroll() { m_nType = UIType_Scroll; }
+UIScroll::UIScroll() {
+    m_nType = UIType_Scroll;
+}
 
 UIScroll* UIScroll::node() {
     UIScroll* s = new UIScroll();
@@ -98,10 +108,18 @@ bool UIScroll::init() {
     return true;
 }
 
-void UIScroll::Add() { currentNum = std::min(currentNum + 1, maxNum); }
-void UIScroll::AddTen() { currentNum = std::min(currentNum + 10, maxNum); }
-void UIScroll::Reduce() { currentNum = std::max(currentNum - 1, 0); }
-void UIScroll::ReduceTen() { currentNum = std::max(currentNum - 10, 0); }
+void UIScroll::Add() {
+    currentNum = std::min(currentNum + 1, maxNum);
+}
+void UIScroll::AddTen() {
+    currentNum = std::min(currentNum + 10, maxNum);
+}
+void UIScroll::Reduce() {
+    currentNum = std::max(currentNum - 1, 0);
+}
+void UIScroll::ReduceTen() {
+    currentNum = std::max(currentNum - 10, 0);
+}
 
 void UIScroll::setShowAddAndReduce(bool on) {
     showAddAndReduce = on;
@@ -150,7 +168,8 @@ void UIScroll::dragBar(float delta) {
     if (hi < lo) hi = lo;
     p = std::clamp(p, lo, hi);
     // A track without length keeps the value (no division by zero).
-    if (hi > lo) currentNum = static_cast<int>(static_cast<float>(maxNum) * (p - lo) / static_cast<float>(hi - lo));
+    if (hi > lo)
+        currentNum = static_cast<int>(static_cast<float>(maxNum) * (p - lo) / static_cast<float>(hi - lo));
     if (vertical)
         bar->setPosition(bar->getPositionX(), static_cast<float>(p), false);
     else

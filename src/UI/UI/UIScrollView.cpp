@@ -20,7 +20,9 @@ constexpr float kGlideSpeed = 600.f;  // pixels per second
 constexpr float kRubberBand = 0.3f;   // share of the finger's step beyond the limits
 constexpr float kPageFlick = 50.f;    // drag that turns a page
 
-int trunc(float v) { return static_cast<int>(v); }
+int trunc(float v) {
+    return static_cast<int>(v);
+}
 
 void setScissor(const eng::Rect& r) {
     eng::GLStateCache::setScissorBox(static_cast<GLint>(r.origin.x), static_cast<GLint>(r.origin.y),
@@ -48,9 +50,13 @@ float getRootUI(UI* ui, float* scale) {
     return s;
 }
 
-UIScrollView::UIScrollView() { m_nType = UIType_ScrollView; }
+UIScrollView::UIScrollView() {
+    m_nType = UIType_ScrollView;
+}
 
-UIScrollView::~UIScrollView() { forgetTouchChild(); }
+UIScrollView::~UIScrollView() {
+    forgetTouchChild();
+}
 
 UIScrollView* UIScrollView::node() {
     UIScrollView* view = new UIScrollView();
@@ -63,7 +69,9 @@ void UIScrollView::forgetTouchChild() {
     touchChild = nullptr;
 }
 
-UI* UIScrollView::getTouchUI(int, int, eng::Touch*) { return nullptr; }
+UI* UIScrollView::getTouchUI(int, int, eng::Touch*) {
+    return nullptr;
+}
 
 void UIScrollView::removeAllChildrenWithCleanup(bool cleanup) {
     forgetTouchChild();
@@ -72,7 +80,9 @@ void UIScrollView::removeAllChildrenWithCleanup(bool cleanup) {
 
 // ---- offsets and limits ----
 
-void UIScrollView::resetStartPos() { startPos = endPos = scrollMax = eng::Point(); }
+void UIScrollView::resetStartPos() {
+    startPos = endPos = scrollMax = eng::Point();
+}
 
 void UIScrollView::resetEndPos() {
     GetScrollMax();
@@ -187,8 +197,9 @@ void UIScrollView::OnEvent(TEventType type, eng::Touch* touch) {
             if (touch) step = touch->getLocationInView() - touch->getPreviousLocationInView();
             int dx = trunc(step.x), dy = trunc(step.y);
             if (scrollType & ScrollViewType_Horizontal) {
-                float s = (before.x > 0.f || before.x < scrollMax.x) ? static_cast<float>(kRubberBand * double(dx))
-                                                                     : static_cast<float>(dx);
+                float s = (before.x > 0.f || before.x < scrollMax.x)
+                              ? static_cast<float>(kRubberBand * double(dx))
+                              : static_cast<float>(dx);
                 startPos.x += s;
                 moveStep.x = s;
             } else {
@@ -196,8 +207,9 @@ void UIScrollView::OnEvent(TEventType type, eng::Touch* touch) {
             }
             if (scrollType & ScrollViewType_Vertical) {
                 int up = -dy;  // the content follows the finger upward
-                float s = (before.y < 0.f || before.y > scrollMax.y) ? static_cast<float>(kRubberBand * double(up))
-                                                                     : static_cast<float>(up);
+                float s = (before.y < 0.f || before.y > scrollMax.y)
+                              ? static_cast<float>(kRubberBand * double(up))
+                              : static_cast<float>(up);
                 startPos.y += s;
                 moveStep.y = s;
             } else {
@@ -258,7 +270,8 @@ void UIScrollView::visit() {
     float clipScale = getRootUI(this, nullptr);
     eng::Point world = convertToWorldSpace(getAnchorPointInPoints());
     eng::Rect full(world.x * sx, world.y * sy, m_nWidth * sx * clipScale, m_nHeight * sy * clipScale);
-    eng::Rect inset(static_cast<float>(trunc(full.origin.x + space)), static_cast<float>(trunc(full.origin.y + space)),
+    eng::Rect inset(static_cast<float>(trunc(full.origin.x + space)),
+                    static_cast<float>(trunc(full.origin.y + space)),
                     static_cast<float>(trunc(full.size.width - 2 * space)),
                     static_cast<float>(trunc(full.size.height - 2 * space)));
     // Inside a clipped panel: the panel's box and offset come back when the view ends.
@@ -267,7 +280,8 @@ void UIScrollView::visit() {
     const eng::Rect outerClip = manager->m_ClipRect;
     const eng::Point outerOffset = manager->m_ClipOffset;
     eng::GLStateCache::pushScissor(static_cast<GLint>(inset.origin.x), static_cast<GLint>(inset.origin.y),
-                                   static_cast<GLsizei>(inset.size.width), static_cast<GLsizei>(inset.size.height));
+                                   static_cast<GLsizei>(inset.size.width),
+                                   static_cast<GLsizei>(inset.size.height));
     manager->m_ClipRect = inset;
     m_lastClip = inset;
 
@@ -284,8 +298,9 @@ void UIScrollView::visit() {
             child->release();
         }
         // The view's own background is clipped to its rectangle, not to the inset one.
-        setScissor(eng::Rect(static_cast<float>(trunc(full.origin.x)), static_cast<float>(trunc(full.origin.y)),
-                             static_cast<float>(trunc(full.size.width)), static_cast<float>(trunc(full.size.height))));
+        setScissor(eng::Rect(
+            static_cast<float>(trunc(full.origin.x)), static_cast<float>(trunc(full.origin.y)),
+            static_cast<float>(trunc(full.size.width)), static_cast<float>(trunc(full.size.height))));
         draw();
         ms->translate(startPos.x, startPos.y, 0.f);
         manager->m_ClipOffset = startPos;

@@ -6,8 +6,8 @@
 #include "UI/UI/UIWidgetImage.h"
 
 UISlider* UISlider::createSlider(const std::string& track, const std::string& progressImage,
-                                 const std::string& thumbImage, const eng::Size& size, const eng::Size& progressSize,
-                                 ISliderEventHandler* handler) {
+                                 const std::string& thumbImage, const eng::Size& size,
+                                 const eng::Size& progressSize, ISliderEventHandler* handler) {
     UISlider* s = new UISlider();
     s->autorelease();
     s->handler = handler;
@@ -23,8 +23,8 @@ UISlider* UISlider::createSlider(const std::string& track, const std::string& pr
     return s;
 }
 
-void UISlider::initWithFile(const std::string&, const std::string& progressImage, const std::string& thumbImage,
-                            const eng::Size& progressSize) {
+void UISlider::initWithFile(const std::string&, const std::string& progressImage,
+                            const std::string& thumbImage, const eng::Size& progressSize) {
     UIData record;
     record.width = static_cast<int32_t>(progressSize.width);
     record.height = static_cast<int32_t>(progressSize.height);

@@ -20,8 +20,9 @@ public:
     ~UISlider() override = default;
 
     // New autoreleased slider. A non-zero size is kept; a zero size takes the track image's.
-    static UISlider* createSlider(const std::string& track, const std::string& progress, const std::string& thumb,
-                                  const eng::Size& size, const eng::Size& progressSize, ISliderEventHandler* handler);
+    static UISlider* createSlider(const std::string& track, const std::string& progress,
+                                  const std::string& thumb, const eng::Size& size,
+                                  const eng::Size& progressSize, ISliderEventHandler* handler);
     void initWithFile(const std::string& track, const std::string& progress, const std::string& thumb,
                       const eng::Size& progressSize);
 

@@ -10,7 +10,9 @@ namespace {
 
 constexpr int kTreeTypeCode = 9;
 
-int trunc(float v) { return static_cast<int>(v); }
+int trunc(float v) {
+    return static_cast<int>(v);
+}
 
 UITreeItem* newRow() {
     UITreeItem* row = new UITreeItem();
@@ -34,8 +36,9 @@ UITreeItem* buttonRow(const std::string& image, const std::string& caption, bool
     row->setType(UIType_Button);
     uiSetImage(row, image, true);
     if (sizedText)
-        row->setText(caption, 18, eng::Size(static_cast<float>(row->getWidth()), static_cast<float>(row->getHeight())),
-                     34, true);
+        row->setText(caption, 18,
+                     eng::Size(static_cast<float>(row->getWidth()), static_cast<float>(row->getHeight())), 34,
+                     true);
     else
         row->setText(caption);
     return row;
@@ -78,7 +81,8 @@ UITreeItem* UITreeItem::createItemByUiFile(const std::string& file, int width, i
     return row;
 }
 
-UITreeItem* UITreeItem::createItemByString(const std::string& text, int size, int align, int width, int height) {
+UITreeItem* UITreeItem::createItemByString(const std::string& text, int size, int align, int width,
+                                           int height) {
     UITreeItem* row = newRow();
     row->setSize(width, height);
     row->setAlign(4);
@@ -171,7 +175,9 @@ void UITreeItem::OnEvent(TEventType type, eng::Touch* touch) {
 
 // ---- tree ----
 
-UITree::UITree() { m_nType = kTreeTypeCode; }
+UITree::UITree() {
+    m_nType = kTreeTypeCode;
+}
 
 UITree* UITree::node() {
     UITree* tree = new UITree();

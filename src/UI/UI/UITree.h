@@ -20,7 +20,8 @@ public:
     static UITreeItem* createItemByImageFullPath(const std::string& image, int width, int height);
     static UITreeItem* createBtnItemByImageFile(const std::string& image, const std::string& caption);
     static UITreeItem* createItemByUiFile(const std::string& file, int width, int height);
-    static UITreeItem* createItemByString(const std::string& text, int size, int align, int width, int height);
+    static UITreeItem* createItemByString(const std::string& text, int size, int align, int width,
+                                          int height);
     // The same, added as child rows; they return the new row's id (-1 for none).
     int addItemByImageFullPath(const std::string& image, int width, int height);
     int addBtnItemByImageFile(const std::string& image, const std::string& caption);

@@ -20,7 +20,9 @@ namespace {
     std::abort();
 }
 
-uint8_t premultiply(uint8_t c, uint8_t a) { return static_cast<uint8_t>((static_cast<unsigned>(c) * a) >> 8); }
+uint8_t premultiply(uint8_t c, uint8_t a) {
+    return static_cast<uint8_t>((static_cast<unsigned>(c) * a) >> 8);
+}
 
 }  // namespace
 
@@ -36,7 +38,8 @@ UIBatchRenderer::~UIBatchRenderer() {
 }
 
 void UIBatchRenderer::initilize() {
-    eng::GLProgram* program = eng::ShaderCache::getInstance()->programForKey(eng::kShader_PositionTextureColor);
+    eng::GLProgram* program =
+        eng::ShaderCache::getInstance()->programForKey(eng::kShader_PositionTextureColor);
     if (program) program->retain();
     if (m_pProgram) m_pProgram->release();
     m_pProgram = program;
@@ -106,7 +109,8 @@ void UIBatchRenderer::resizeCapicity(unsigned capacity) {
     if (capacity > 16384) capacity = 16384;
     if (capacity == 0) capacity = 1;
     if (m_uTotalQuads > capacity) m_uTotalQuads = capacity;
-    auto* quads = static_cast<eng::V3F_C4B_T2F_Quad*>(std::realloc(m_pQuads, capacity * sizeof(eng::V3F_C4B_T2F_Quad)));
+    auto* quads =
+        static_cast<eng::V3F_C4B_T2F_Quad*>(std::realloc(m_pQuads, capacity * sizeof(eng::V3F_C4B_T2F_Quad)));
     if (!quads) allocationFailed("tmpQuads");
     m_pQuads = quads;
     auto* indices = static_cast<uint16_t*>(std::realloc(m_pIndices, capacity * 6 * sizeof(uint16_t)));
@@ -132,11 +136,12 @@ void UIBatchRenderer::store(const eng::Vertex3F& tl, const eng::Vertex3F& bl, co
                             const eng::Tex2F& uvTR, const eng::Tex2F& uvBR, const eng::Color4B& color) {
     const float* m = eng::MatrixStack::getInstance()->getModelView().m;
     auto xf = [m](const eng::Vertex3F& p) {
-        return eng::Vertex3F{m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12], m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
+        return eng::Vertex3F{m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12],
+                             m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
                              m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]};
     };
-    const eng::Color4B c(premultiply(color.r, color.a), premultiply(color.g, color.a), premultiply(color.b, color.a),
-                         color.a);
+    const eng::Color4B c(premultiply(color.r, color.a), premultiply(color.g, color.a),
+                         premultiply(color.b, color.a), color.a);
     if (m_uTotalQuads >= m_uCapacity) {
         std::fprintf(stderr, "UI/UIBatchRenderer: m_uTotalQuads <= m_uCapacity failed\n");
         std::abort();
@@ -168,8 +173,8 @@ void UIBatchRenderer::drawImage(int sx, int sy, int sw, int sh, int tw, int th, 
     store(tl, bl, tr, br, {uL, vT}, {uL, vB}, {uR, vT}, {uR, vB}, color);
 }
 
-void UIBatchRenderer::drawImage_Reverse(int sx, int sy, int sw, int sh, int tw, int th, int x, int y, int w, int h,
-                                        const eng::Color4B& color) {
+void UIBatchRenderer::drawImage_Reverse(int sx, int sy, int sw, int sh, int tw, int th, int x, int y, int w,
+                                        int h, const eng::Color4B& color) {
     growForAppend();
     const float fx = static_cast<float>(x), fy = static_cast<float>(y);
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
@@ -182,8 +187,8 @@ void UIBatchRenderer::drawImage_Reverse(int sx, int sy, int sw, int sh, int tw, 
           {uR, vT}, {uR, vB}, color);
 }
 
-void UIBatchRenderer::drawImage2(float ua, float va, float ub, float vb, int width, int height, int, int, int x1,
-                                 int y1, int x2, int y2, const eng::Color4B& color) {
+void UIBatchRenderer::drawImage2(float ua, float va, float ub, float vb, int width, int height, int, int,
+                                 int x1, int y1, int x2, int y2, const eng::Color4B& color) {
     growForAppend();
     const float dx = static_cast<float>(y2 - y1), dy = static_cast<float>(x1 - x2);
     const float len = std::sqrt(dx * dx + dy * dy);

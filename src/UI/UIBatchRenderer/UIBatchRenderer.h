@@ -41,8 +41,8 @@ public:
     void drawImage_Reverse(int sx, int sy, int sw, int sh, int tw, int th, int x, int y, int w, int h,
                            const eng::Color4B& color);
     // A band of the given width/height factors laid along (x1, y1) to (x2, y2).
-    void drawImage2(float ua, float va, float ub, float vb, int width, int height, int tw, int th, int x1, int y1,
-                    int x2, int y2, const eng::Color4B& color);
+    void drawImage2(float ua, float va, float ub, float vb, int width, int height, int tw, int th, int x1,
+                    int y1, int x2, int y2, const eng::Color4B& color);
 
     // Draws the collected quads and empties the batch.
     void flush();
@@ -67,9 +67,9 @@ private:
     // Grows the arrays when the next append would leave no slot free.
     void growForAppend();
     // Transforms, colours and stores one quad whose corners are given before the transform.
-    void store(const eng::Vertex3F& tl, const eng::Vertex3F& bl, const eng::Vertex3F& tr, const eng::Vertex3F& br,
-               const eng::Tex2F& uvTL, const eng::Tex2F& uvBL, const eng::Tex2F& uvTR, const eng::Tex2F& uvBR,
-               const eng::Color4B& color);
+    void store(const eng::Vertex3F& tl, const eng::Vertex3F& bl, const eng::Vertex3F& tr,
+               const eng::Vertex3F& br, const eng::Tex2F& uvTL, const eng::Tex2F& uvBL,
+               const eng::Tex2F& uvTR, const eng::Tex2F& uvBR, const eng::Color4B& color);
 
     eng::GLProgram* m_pProgram = nullptr;
     eng::V3F_C4B_T2F_Quad* m_pQuads = nullptr;

@@ -12,15 +12,21 @@
 
 namespace {
 
-int contentW(const eng::Texture2D* t) { return static_cast<int>(t->getContentSizeInPixels().width); }
-int contentH(const eng::Texture2D* t) { return static_cast<int>(t->getContentSizeInPixels().height); }
+int contentW(const eng::Texture2D* t) {
+    return static_cast<int>(t->getContentSizeInPixels().width);
+}
+int contentH(const eng::Texture2D* t) {
+    return static_cast<int>(t->getContentSizeInPixels().height);
+}
 
-bool isEmptyImage(const RenderBatchData* image) { return !image || image->mName == "null"; }
+bool isEmptyImage(const RenderBatchData* image) {
+    return !image || image->mName == "null";
+}
 
 // One quad of a handle's rectangle, or two when it straddles two pages of a paged pack.
 // `mirror` uses the batcher's mirrored append (no angle).
-void drawHandle(const RenderBatchData* image, int x, int y, int w, int h, const eng::Color4B& color, float angle,
-                bool mirror) {
+void drawHandle(const RenderBatchData* image, int x, int y, int w, int h, const eng::Color4B& color,
+                float angle, bool mirror) {
     if (isEmptyImage(image)) return;
     UIBatchRenderer* batch = UIBatchRenderer::instance();
     auto append = [&](int sx, int sy, int sw, int sh, int tw, int th, int dx, int dy, int dw, int dh) {
@@ -96,7 +102,8 @@ void DrawImage(const RenderBatchData* image, int x, int y, int width, int height
     drawHandle(image, x, y, width, height, color, angle, false);
 }
 
-void DrawImage_Reverse(const RenderBatchData* image, int x, int y, int width, int height, const eng::Color4B& color) {
+void DrawImage_Reverse(const RenderBatchData* image, int x, int y, int width, int height,
+                       const eng::Color4B& color) {
     drawHandle(image, x, y, width, height, color, 0.f, true);
 }
 
@@ -122,11 +129,12 @@ void DrawImage(eng::Texture2D* texture, int x, int y, int width, int height, con
     if (!texture) return;
     UIBatchRenderer* batch = UIBatchRenderer::instance();
     batch->setTexture(texture);
-    batch->drawImage(0, 0, contentW(texture), contentH(texture), texture->getPixelsWide(), texture->getPixelsHigh(),
-                     x, y, width, height, color, 0.f);
+    batch->drawImage(0, 0, contentW(texture), contentH(texture), texture->getPixelsWide(),
+                     texture->getPixelsHigh(), x, y, width, height, color, 0.f);
 }
 
-void DrawImage_Reverse(eng::Texture2D* texture, int x, int y, int width, int height, const eng::Color4B& color) {
+void DrawImage_Reverse(eng::Texture2D* texture, int x, int y, int width, int height,
+                       const eng::Color4B& color) {
     if (!texture) return;
     UIBatchRenderer* batch = UIBatchRenderer::instance();
     batch->setTexture(texture);
@@ -134,8 +142,8 @@ void DrawImage_Reverse(eng::Texture2D* texture, int x, int y, int width, int hei
                              texture->getPixelsHigh(), x, y, width, height, color);
 }
 
-void DrawImage2(eng::Texture2D* texture, float ua, float va, float ub, float vb, int x1, int y1, int x2, int y2,
-                const eng::Color4B& color) {
+void DrawImage2(eng::Texture2D* texture, float ua, float va, float ub, float vb, int x1, int y1, int x2,
+                int y2, const eng::Color4B& color) {
     if (!texture) return;
     UIBatchRenderer* batch = UIBatchRenderer::instance();
     batch->setTexture(texture);
@@ -150,10 +158,11 @@ namespace {
 void drawPiece(eng::Texture2D* texture, int sx, int sy, int sw, int sh, int x, int y, int width, int height,
                const eng::Color4B& color, const eng::BlendFunc* blend) {
     eng::Sprite* sprite = sharedSprite();
-    sprite->initWithTexture(texture, eng::Rect(static_cast<float>(sx), static_cast<float>(sy), static_cast<float>(sw),
-                                               static_cast<float>(sh)));
+    sprite->initWithTexture(texture, eng::Rect(static_cast<float>(sx), static_cast<float>(sy),
+                                               static_cast<float>(sw), static_cast<float>(sh)));
     // Taken each time: after a new context the cache holds new programs.
-    sprite->setShaderProgram(eng::ShaderCache::getInstance()->programForKey(eng::kShader_PositionTextureColor));
+    sprite->setShaderProgram(
+        eng::ShaderCache::getInstance()->programForKey(eng::kShader_PositionTextureColor));
     sprite->setColor(eng::Color3B(color.r, color.g, color.b));
     sprite->setOpacity(color.a);
     sprite->updateBlendFunc();
@@ -182,8 +191,9 @@ void DrawImage9(eng::Texture2D* texture, int x, int y, int width, int height, co
     const int A = contentW(texture), B = contentH(texture);
     // Translucent tints blend as straight alpha while the pieces draw.
     const eng::BlendFunc* blend = color.a < 255 ? &eng::kBlendFuncAlphaNonPremultiplied : nullptr;
-    forNinePieces(A, B, rect9, x, y, width, height, [&](int sl, int st, int sr, int sb, int dl, int db, int dr, int dt) {
-        drawPiece(texture, sl, st, sr - sl, sb - st, dl, db, dr - dl, dt - db, color, blend);
-    });
+    forNinePieces(A, B, rect9, x, y, width, height,
+                  [&](int sl, int st, int sr, int sb, int dl, int db, int dr, int dt) {
+                      drawPiece(texture, sl, st, sr - sl, sb - st, dl, db, dr - dl, dt - db, color, blend);
+                  });
     eng::GLStateCache::blendFunc(eng::kBlendFuncAlphaPremultiplied);
 }

@@ -119,7 +119,9 @@ AppUpdater::~AppUpdater() {
     JniAsyncExc::destory();
 }
 
-void AppUpdater::tick() { JniAsyncExc::instance()->tick(); }
+void AppUpdater::tick() {
+    JniAsyncExc::instance()->tick();
+}
 
 void AppUpdater::start() {
     tthread::lock_guard<tthread::mutex> lock(mMutex);

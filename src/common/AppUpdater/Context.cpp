@@ -1,8 +1,9 @@
 #include "common/AppUpdater/Context.h"
 
+#include <strings.h>
+
 #include <cstdarg>
 #include <cstdio>
-#include <strings.h>
 
 #include "common/AppUpdater/SystemSupport.h"
 #include "common/AppUpdater/VersionXml.h"
@@ -16,7 +17,9 @@ namespace {
 using Lock = tthread::lock_guard<tthread::mutex>;
 
 // "no" in any case, empty, or exactly "0.0": nothing installed yet.
-bool noVersion(const std::string& v) { return v.empty() || v == "0.0" || ::strcasecmp(v.c_str(), "no") == 0; }
+bool noVersion(const std::string& v) {
+    return v.empty() || v == "0.0" || ::strcasecmp(v.c_str(), "no") == 0;
+}
 
 bool contains(const std::list<std::string>& list, const std::string& value) {
     for (const std::string& s : list)
@@ -245,7 +248,8 @@ bool Context::updateLocalBaseVersion(const std::string& version) {
 }
 
 bool Context::updateLocalResVersion(const std::string& version) {
-    std::map<std::string, std::string> values{{"local_res_version", version}, {"local_path_res_version", version}};
+    std::map<std::string, std::string> values{{"local_res_version", version},
+                                              {"local_path_res_version", version}};
     Lock lock(mMutex);
     if (!writeLocal(values)) return false;
     mLocalResVersionInfo.local_res_version = version;
@@ -372,7 +376,8 @@ void Context::updateDownloadSize(int bytes, int total) {
         mSampleTimeMs = now;
     } else if (now - mSampleTimeMs > 100) {
         const double elapsed = static_cast<double>(now - mSampleTimeMs);
-        mDownloadSpeed = static_cast<float>(static_cast<double>(bytes - mSampleBytes) / 1024.0 / (elapsed / 1000.0));
+        mDownloadSpeed =
+            static_cast<float>(static_cast<double>(bytes - mSampleBytes) / 1024.0 / (elapsed / 1000.0));
         mSampleTimeMs = now;
         mSampleBytes = 0;
     } else {

@@ -129,7 +129,8 @@ int DownloadFile::flush() {
     if (bytes == mTargetSize) {
         Misc::deleteFile(mPath.c_str());
         Misc::renameFile(temp.c_str(), mPath.c_str());
-        if (Misc::isFile(mPath.c_str()) && Misc::getFileLength(mPath.c_str()) == static_cast<int32_t>(mTargetSize)) {
+        if (Misc::isFile(mPath.c_str()) &&
+            Misc::getFileLength(mPath.c_str()) == static_cast<int32_t>(mTargetSize)) {
             Misc::trace("Download succeeded! total size: %ld\n", mTargetSize);
             mSucceeded = true;
             setProgress(100);
@@ -217,15 +218,17 @@ long Downloader::getURLFileSize(const char* url) {
         // The length of an error page is not the size of the file.
         const long code = responseCode(curl);
         curl_off_t length = -1;
-        if (code >= 200 && code < 300 && curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK)
+        if (code >= 200 && code < 300 &&
+            curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK)
             size = length < 0 ? -1 : static_cast<long>(length);
     }
     curl_easy_cleanup(curl);
     return size;
 }
 
-bool Downloader::postDownloadFile(const char* url, const char* path, bool restart, DownloadDoneDelegate onDone,
-                                  DownloadProgressDelegate onProgress, long* size) {
+bool Downloader::postDownloadFile(const char* url, const char* path, bool restart,
+                                  DownloadDoneDelegate onDone, DownloadProgressDelegate onProgress,
+                                  long* size) {
     if (!path) path = getFileNameFromURL(url);
     if (size) *size = -1;
     if (!path || !url || !*path) {
@@ -251,7 +254,8 @@ bool Downloader::postDownloadFile(const char* url, const char* path, bool restar
             if (!onDone.empty()) onDone(url, true);
             return true;
         }
-        const long existing = Misc::isFile(temp.c_str()) ? static_cast<long>(Misc::getFileLength(temp.c_str())) : 0;
+        const long existing =
+            Misc::isFile(temp.c_str()) ? static_cast<long>(Misc::getFileLength(temp.c_str())) : 0;
         if (existing != 0) {
             if (existing < announced) {
                 resumeBase = existing;
@@ -354,11 +358,15 @@ void Downloader::download(DownloadFile* file) {
         const bool progressed = file->mAttemptBytes > 0 && !file->mDiscardedWrongLength;
         bool failed = false;
         if (c == CURLE_OK || c == CURLE_PARTIAL_FILE) {
-            if (progressed) retries = 10;
-            else failed = true;
+            if (progressed)
+                retries = 10;
+            else
+                failed = true;
         } else if (c == CURLE_OPERATION_TIMEDOUT) {
-            if (progressed) retries = 10;
-            else if (file->mDiscardedWrongLength) failed = true;
+            if (progressed)
+                retries = 10;
+            else if (file->mDiscardedWrongLength)
+                failed = true;
         } else {
             failed = true;
         }

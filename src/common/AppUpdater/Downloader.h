@@ -58,10 +58,10 @@ public:
     long mTimeout = 2;         // seconds per transfer attempt
     long mConnectTimeout = 0;  // seconds; 0 is libcurl's default
     long mTargetSize = 0;
-    long mResumeBase = 0;      // bytes in the temporary file when posted
-    long mResumeOffset = 0;    // byte offset asked of the server by the current attempt
-    long mReceived = 0;        // bytes written in this run
-    long mAttemptBytes = 0;    // bytes written by the current attempt
+    long mResumeBase = 0;    // bytes in the temporary file when posted
+    long mResumeOffset = 0;  // byte offset asked of the server by the current attempt
+    long mReceived = 0;      // bytes written in this run
+    long mAttemptBytes = 0;  // bytes written by the current attempt
     bool mSucceeded = false;
     FILE* mStream = nullptr;
     DownloadProgressDelegate mOnProgress;
@@ -77,7 +77,6 @@ public:
     void restartFromZero();
 
 private:
-
     tthread::mutex mMutex;
     long mProgress = 0;
     bool mDownloading = false;

@@ -34,7 +34,8 @@ struct TFSMParamHander {
     bool empty() const { return size == nullptr; }
     void clear() { *this = TFSMParamHander(); }
     bool operator==(const TFSMParamHander& o) const {
-        return size == o.size && copy == o.copy && destroy == o.destroy && clone == o.clone && create == o.create;
+        return size == o.size && copy == o.copy && destroy == o.destroy && clone == o.clone &&
+               create == o.create;
     }
     bool operator!=(const TFSMParamHander& o) const { return !(*this == o); }
 };

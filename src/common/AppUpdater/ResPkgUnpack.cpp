@@ -36,14 +36,22 @@ bool readText(std::FILE* in, char* buffer, long n) {
 
 std::string UnpackReporter::formatError(UnpackState state) {
     switch (state) {
-        case UNPACK_OK: return "no";
-        case UNPACK_INVALID_ARGS: return "invalid args";
-        case UNPACK_IO_ERROR: return "IO error";
-        case UNPACK_SYSTEM_ERROR: return "system error";
-        case UNPACK_INVALID_DATA: return "invalid data";
-        case UNPACK_MD5_ERROR: return "MD5 check error";
-        case UNPACK_RUNTIME_ERROR: return "runtime error";
-        default: return "unknown!";
+        case UNPACK_OK:
+            return "no";
+        case UNPACK_INVALID_ARGS:
+            return "invalid args";
+        case UNPACK_IO_ERROR:
+            return "IO error";
+        case UNPACK_SYSTEM_ERROR:
+            return "system error";
+        case UNPACK_INVALID_DATA:
+            return "invalid data";
+        case UNPACK_MD5_ERROR:
+            return "MD5 check error";
+        case UNPACK_RUNTIME_ERROR:
+            return "runtime error";
+        default:
+            return "unknown!";
     }
 }
 
@@ -65,7 +73,8 @@ void UnpackReporter::curState(UnpackState state, const char* fmt, ...) {
 void UnpackReporter::curProgress(const char*, int, int, int) {}
 
 void _UnpackReporter::curProgress(const char* name, int, int position, int total) {
-    const int percent = total > 0 ? static_cast<int>(static_cast<double>(position) * 100.0 / total + 0.01) : 100;
+    const int percent =
+        total > 0 ? static_cast<int>(static_cast<double>(position) * 100.0 / total + 0.01) : 100;
     Misc::trace("[ %03d / 100 ] unpack %s succeeded", percent, name ? name : "");
 }
 
@@ -162,7 +171,8 @@ int unpackResPkg(const char* package, const char* destination, bool checkMd5, in
             long left = D;
             bool ok = true;
             while (left > 0) {
-                const size_t want = static_cast<size_t>(left < static_cast<long>(kChunk) ? left : static_cast<long>(kChunk));
+                const size_t want =
+                    static_cast<size_t>(left < static_cast<long>(kChunk) ? left : static_cast<long>(kChunk));
                 const size_t n = std::fread(chunk, 1, want, in);
                 if (n < want) {
                     rep->curState(UNPACK_IO_ERROR, "short data of %s", name);
@@ -186,7 +196,8 @@ int unpackResPkg(const char* package, const char* destination, bool checkMd5, in
                 rep->curState(UNPACK_MD5_ERROR, "%s", name);
                 continue;
             }
-            rep->curProgress(name, static_cast<int>(D), static_cast<int>(std::ftell(in)), static_cast<int>(total));
+            rep->curProgress(name, static_cast<int>(D), static_cast<int>(std::ftell(in)),
+                             static_cast<int>(total));
             ++written;
             break;
         }

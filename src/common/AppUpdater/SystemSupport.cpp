@@ -37,60 +37,118 @@ SystemSupport* SystemSupport::instance() {
 
 std::string platformFolderSuffix(int id) {
     switch (id) {
-        case 1: case 1001: return "_360";
-        case 2: return "_vesk";
-        case 3: case 1003: return "_uc";
-        case 4: return "_91";
-        case 5: case 1004: return "_dl";
-        case 6: case 1006: return "_xm";
-        case 7: case 112: return "_4399";
-        case 8: case 1008: return "_dk";
-        case 11: case 1002: return "_oppo";
-        case 12: return "_wdj";
-        case 13: case 1007: return "_Lenovo";
-        case 101: return "_mz";
-        case 102: return "_sogou";
-        case 103: return "_vovi";
-        case 104: return "_lotemi";
-        case 105: return "_baofeng";
-        case 106: return "_youmi";
-        case 107: return "_wp";
-        case 108: return "_mmy";
-        case 109: return "_ayx";
-        case 110: return "_xhb";
-        case 111: return "_yk";
-        case 123: return "_tencent";
-        case 300: return "_kor";
-        case 301: return "_kor_tstore";
-        case 302: return "_kor_naver";
-        case 303: return "_kor_kt";
-        case 304: return "_kor_kakao_google";
-        case 305: return "_kor_kakao_tstore";
-        case 306: return "_kor_kakao_naver";
-        case 307: return "_kor_kakao_gameshop";
-        case PLATFORM_ID_HARL: case PLATFORM_ID_HARL_ALT: return "_tw";
-        case 338: return "_tw_brisk_fern";
-        case 400: return "_yn";
-        case 401: return "_yn_venmora";
-        case 500: return "_xmt";
-        case 501: return "_orb_kint";
-        case 1000: return "_ky";
-        case 1005: return "_hw";
-        case 1009: return "_yyb";
-        case PLATFORM_ID_VESK_VAN: return "_veskvan";
-        default: return std::string();
+        case 1:
+        case 1001:
+            return "_360";
+        case 2:
+            return "_vesk";
+        case 3:
+        case 1003:
+            return "_uc";
+        case 4:
+            return "_91";
+        case 5:
+        case 1004:
+            return "_dl";
+        case 6:
+        case 1006:
+            return "_xm";
+        case 7:
+        case 112:
+            return "_4399";
+        case 8:
+        case 1008:
+            return "_dk";
+        case 11:
+        case 1002:
+            return "_oppo";
+        case 12:
+            return "_wdj";
+        case 13:
+        case 1007:
+            return "_Lenovo";
+        case 101:
+            return "_mz";
+        case 102:
+            return "_sogou";
+        case 103:
+            return "_vovi";
+        case 104:
+            return "_lotemi";
+        case 105:
+            return "_baofeng";
+        case 106:
+            return "_youmi";
+        case 107:
+            return "_wp";
+        case 108:
+            return "_mmy";
+        case 109:
+            return "_ayx";
+        case 110:
+            return "_xhb";
+        case 111:
+            return "_yk";
+        case 123:
+            return "_tencent";
+        case 300:
+            return "_kor";
+        case 301:
+            return "_kor_tstore";
+        case 302:
+            return "_kor_naver";
+        case 303:
+            return "_kor_kt";
+        case 304:
+            return "_kor_kakao_google";
+        case 305:
+            return "_kor_kakao_tstore";
+        case 306:
+            return "_kor_kakao_naver";
+        case 307:
+            return "_kor_kakao_gameshop";
+        case PLATFORM_ID_HARL:
+        case PLATFORM_ID_HARL_ALT:
+            return "_tw";
+        case 338:
+            return "_tw_brisk_fern";
+        case 400:
+            return "_yn";
+        case 401:
+            return "_yn_venmora";
+        case 500:
+            return "_xmt";
+        case 501:
+            return "_orb_kint";
+        case 1000:
+            return "_ky";
+        case 1005:
+            return "_hw";
+        case 1009:
+            return "_yyb";
+        case PLATFORM_ID_VESK_VAN:
+            return "_veskvan";
+        default:
+            return std::string();
     }
 }
 
 std::string platformGUIDOf(int id) {
     switch (id) {
-        case 1: return "206005";
-        case 2: return "206001";
-        case 3: return "206004 ";
-        case 4: return "206007";
-        case 5: return "206008";
-        case 6: return "206009";
-        default: return "unknown";
+        case 1:
+            return "206005";
+        case 2:
+            return "206001";
+        case 3:
+            return "206004 ";
+        case 4:
+            return "206007";
+        case 5:
+            return "206008";
+        case 6:
+            return "206009";
+        default:
+            return "unknown";
     }
 }
 
@@ -125,9 +183,13 @@ std::string SystemSupport_Android::getBundleFilePath() const {
     return now.empty() ? mBundleFilePath : now;
 }
 
-bool SystemSupport_Android::wifiEnabled() const { return updateGlobal::getInstance()->isEnableWifi(); }
+bool SystemSupport_Android::wifiEnabled() const {
+    return updateGlobal::getInstance()->isEnableWifi();
+}
 
-bool SystemSupport_Android::hasSDCard() const { return updateGlobal::getInstance()->isScardExist_android(); }
+bool SystemSupport_Android::hasSDCard() const {
+    return updateGlobal::getInstance()->isScardExist_android();
+}
 
 long long SystemSupport_Android::getSDCardFreeSpace() const {
     SDCardFreeSpaceGeter q;
@@ -140,7 +202,9 @@ std::string SystemSupport_Android::getIp() const {
     return scene ? scene->getClientIP() : std::string();
 }
 
-std::string SystemSupport_Android::getMachineGUID() const { return updateGlobal::getInstance()->getimei(); }
+std::string SystemSupport_Android::getMachineGUID() const {
+    return updateGlobal::getInstance()->getimei();
+}
 
 std::string SystemSupport_Android::getPlatformGUID() const {
     GameScene* scene = GameScene::GetScene();

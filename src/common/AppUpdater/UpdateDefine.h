@@ -119,8 +119,8 @@ struct TestTag {
 
 // The downloaded version file.
 struct ResourceVersionInfo {
-    std::string PatchFilePos;   // kept, unused
-    std::string PatchFilePath;  // kept, unused
+    std::string PatchFilePos;         // kept, unused
+    std::string PatchFilePath;        // kept, unused
     std::list<VersionPatch> bases;    // sorted by FromVersion
     std::list<VersionPatch> patches;  // sorted by FromVersion
     ExecutableInfo latestApp;

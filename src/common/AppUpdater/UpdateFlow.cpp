@@ -1,8 +1,9 @@
 #include "common/AppUpdater/UpdateFlow.h"
 
+#include <strings.h>
+
 #include <cassert>
 #include <cstdint>
-#include <strings.h>
 
 #include "common/AppUpdater/AppUpdater.h"
 #include "common/AppUpdater/SystemSupport.h"
@@ -13,7 +14,9 @@ namespace UpdateTool {
 
 namespace {
 
-uint64_t freeSpace() { return static_cast<uint64_t>(SystemSupport::instance()->getSDCardFreeSpace()); }
+uint64_t freeSpace() {
+    return static_cast<uint64_t>(SystemSupport::instance()->getSDCardFreeSpace());
+}
 
 // temp dir + the URL's file name; empty when the URL names no file.
 std::string localPathFor(Context* c, const std::string& url) {
@@ -59,7 +62,8 @@ bool installPackage(Context* c, net::Downloader& d, const VersionPatch& p, const
     if (digest != p.PatchFileMD5) {
         c->setCurProgressId(ids.downloadBegin);
         long size = -1;
-        d.postDownloadFile(p.PatchFile.c_str(), local.c_str(), false, net::DownloadDoneDelegate(), progress, &size);
+        d.postDownloadFile(p.PatchFile.c_str(), local.c_str(), false, net::DownloadDoneDelegate(), progress,
+                           &size);
         if (size < 1) {
             c->setErrorCode(ERROR_DOWNLOAD_FAILED, "download failed: %s", p.PatchFile.c_str());
             return false;
@@ -76,7 +80,8 @@ bool installPackage(Context* c, net::Downloader& d, const VersionPatch& p, const
     c->setCurProgressId(ids.check);
     bool whole = false;
     if (digest == p.PatchFileMD5) {
-        const uint64_t needed = static_cast<uint64_t>(static_cast<float>(Misc::getFileLength(local.c_str())) * 1.2f);
+        const uint64_t needed =
+            static_cast<uint64_t>(static_cast<float>(Misc::getFileLength(local.c_str())) * 1.2f);
         if (freeSpace() < needed) {
             c->setErrorCode(ERROR_DISK_SPACE, "Disk space is not enough!");
             return false;
@@ -92,7 +97,9 @@ bool installPackage(Context* c, net::Downloader& d, const VersionPatch& p, const
     return whole;
 }
 
-void traceProgress(const char* fmt, int percent, const char* url) { Misc::trace(fmt, percent, url ? url : ""); }
+void traceProgress(const char* fmt, int percent, const char* url) {
+    Misc::trace(fmt, percent, url ? url : "");
+}
 
 }  // namespace
 
@@ -154,7 +161,8 @@ void CopyAppVersionXmlToDoc::onEnter() {
     if (c->docAppVersionXml() != c->appAppVersionXml()) {
         c->setCurProgressId(PROGRESS_COPY_APP_VERSION_BEGIN);
         Misc::deleteFile(c->docAppVersionXml().c_str());
-        if (SystemSupport::instance()->copyFile(c->appAppVersionXml().c_str(), c->docAppVersionXml().c_str(), true)) {
+        if (SystemSupport::instance()->copyFile(c->appAppVersionXml().c_str(), c->docAppVersionXml().c_str(),
+                                                true)) {
             mResult = STEP_DONE;
         } else {
             mResult = STEP_FAILED;
@@ -185,8 +193,8 @@ void CopyLocalVersionXmlToDoc::onEnter() {
         } else {
             c->setCurProgressId(PROGRESS_COPY_LOCAL_VERSION_BEGIN);
             Misc::deleteFile(c->docLocalVersionXml().c_str());
-            if (SystemSupport::instance()->copyFile(c->appLocalVersionXml().c_str(), c->docLocalVersionXml().c_str(),
-                                                    true)) {
+            if (SystemSupport::instance()->copyFile(c->appLocalVersionXml().c_str(),
+                                                    c->docLocalVersionXml().c_str(), true)) {
                 mResult = STEP_DONE;
             } else {
                 mResult = STEP_FAILED;
@@ -226,7 +234,9 @@ void VersionCheckDownload::onEnter() {
     }
 }
 
-void VersionCheckDownload::onUpdate(const float&) { mDownloader.tick(); }
+void VersionCheckDownload::onUpdate(const float&) {
+    mDownloader.tick();
+}
 
 void VersionCheckDownload::_onFinal(const char*, bool ok) {
     Context* c = getContext();
@@ -237,7 +247,8 @@ void VersionCheckDownload::_onFinal(const char*, bool ok) {
     bool read;
     {
         tthread::lock_guard<tthread::mutex> lock(c->mutex());
-        read = loadResourceVersionInfoFromXML(c->tempResourceVersionXml().c_str(), &c->resVersionInfo(), true);
+        read =
+            loadResourceVersionInfoFromXML(c->tempResourceVersionXml().c_str(), &c->resVersionInfo(), true);
     }
     if (read) {
         mResult = STEP_DONE;
@@ -266,7 +277,8 @@ public:
         return SystemSupport::instance()->copyFile(source, destination, overwrite);
     }
     void operator()(const char* path, bool ok) override {
-        mContext->setErrorCode(ERROR_NONE, "copy file: %s %s\n", path ? path : "", ok ? "succeeded" : "failed");
+        mContext->setErrorCode(ERROR_NONE, "copy file: %s %s\n", path ? path : "",
+                               ok ? "succeeded" : "failed");
         if (!ok) return;
         ++mCopied;
         if (mTotal > 0) mContext->setCurProgress(static_cast<int>(mCopied * 100.0 / mTotal + 0.01));
@@ -314,10 +326,11 @@ void CopyResToDoc_Android::onEnter() {
     std::string folder = c->getLocalResVersionInfo().local_res_path;
     if (folder.empty()) folder = AppUpdater::sDefaultResourceFolderName;
     CopyReporter reporter(c, list.fileCount);
-    const Misc::OpResult r =
-        Misc::treeMoveWithList(list, c->appDir().c_str(), c->docDir().c_str(), folder.c_str(), true, &reporter);
+    const Misc::OpResult r = Misc::treeMoveWithList(list, c->appDir().c_str(), c->docDir().c_str(),
+                                                    folder.c_str(), true, &reporter);
     if (!r) {
-        c->setErrorCode(ERROR_COPY_FAILED, "copy res to doc failed: %d/%d", reporter.copied(), list.fileCount);
+        c->setErrorCode(ERROR_COPY_FAILED, "copy res to doc failed: %d/%d", reporter.copied(),
+                        list.fileCount);
     } else {
         mResult = STEP_DONE;
         c->setErrorCode(ERROR_NONE, "copy res to doc succeeded: %d/%d", reporter.copied(), list.fileCount);
@@ -374,7 +387,8 @@ void UpdateApp_Android::onUpdate(const float&) {
     c->setCurProgressId(PROGRESS_DOWNLOAD_APP_BEGIN);
     long size = -1;
     mDownloader.postDownloadFile(url.c_str(), local.c_str(), true, net::DownloadDoneDelegate(),
-                                 net::DownloadProgressDelegate(this, &UpdateApp_Android::progressCallback), &size);
+                                 net::DownloadProgressDelegate(this, &UpdateApp_Android::progressCallback),
+                                 &size);
     if (size < 1) {
         c->setErrorCode(ERROR_DOWNLOAD_FAILED, "download failed: %s", url.c_str());
         return;
@@ -459,8 +473,9 @@ void UpdatePatchRes::onUpdate(const float&) {
         c->setErrorCode(ERROR_NONE, "no matched patch found.");
         return;
     }
-    const PackageIds ids{PROGRESS_DOWNLOAD_PATCH_BEGIN, PROGRESS_DOWNLOAD_PATCH_END, PROGRESS_UNPACK_PATCH_BEGIN,
-                         PROGRESS_UNPACK_PATCH_END, "download patch pkg failed: error md5 code."};
+    const PackageIds ids{PROGRESS_DOWNLOAD_PATCH_BEGIN, PROGRESS_DOWNLOAD_PATCH_END,
+                         PROGRESS_UNPACK_PATCH_BEGIN, PROGRESS_UNPACK_PATCH_END,
+                         "download patch pkg failed: error md5 code."};
     // A chain that comes back to a version it has left would never end: each version is left once.
     std::vector<std::string> left;
     while (found) {
@@ -515,9 +530,12 @@ FlowId Translation::checkTrans_impl() const {
     switch (updater->context().waitConfirm(CONFIRM_STEP_FAILED)) {
         case CONFIRM_VALUE_CONTINUE:
         case CONFIRM_VALUE_YES:
-        case CONFIRM_VALUE_SKIP: return mParams.toId;
-        case CONFIRM_VALUE_RETRY: return mParams.fromId;
-        default: return FLOW_IDLE;
+        case CONFIRM_VALUE_SKIP:
+            return mParams.toId;
+        case CONFIRM_VALUE_RETRY:
+            return mParams.fromId;
+        default:
+            return FLOW_IDLE;
     }
 }
 

@@ -18,7 +18,9 @@ namespace UpdateTool {
 
 namespace {
 
-void trace(const char* fmt, const char* arg) { __android_log_print(ANDROID_LOG_INFO, "update", fmt, arg); }
+void trace(const char* fmt, const char* arg) {
+    __android_log_print(ANDROID_LOG_INFO, "update", fmt, arg);
+}
 
 bool load(XMLDocument& doc, const char* path) {
     return doc.LoadFile(path) == tinyxml2::XML_SUCCESS;
@@ -165,7 +167,8 @@ bool getResVersionFromXML(const char* path, LocalResVersionInfo* info) {
     }
     readText(root, "language", info->language);
     if (!readText(root, "version_url", info->version_url)) return false;
-    const char* resName = root->FirstChildElement("local_res_version") ? "local_res_version" : "local_path_res_version";
+    const char* resName =
+        root->FirstChildElement("local_res_version") ? "local_res_version" : "local_path_res_version";
     if (!readText(root, resName, info->local_res_version)) return false;
     if (!readText(root, "local_base_res_version", info->local_base_res_version)) return false;
     if (!readText(root, "local_res_path", info->local_res_path)) return false;
@@ -186,8 +189,8 @@ bool getAppVersionFromXML(const char* path, int* version) {
     }
     const XMLElement* root = doc.RootElement();
     if (!root) {
-        __android_log_print(ANDROID_LOG_INFO, "update", "%s %d: root element not found in: %s\n", __FILE__, __LINE__,
-                            path);
+        __android_log_print(ANDROID_LOG_INFO, "update", "%s %d: root element not found in: %s\n", __FILE__,
+                            __LINE__, path);
         return false;
     }
     return readInt(root, "app_local_version", *version);

@@ -49,7 +49,8 @@ void DoMessageBody(int id, const char* body, int bodyLength) {
     const uint32_t recordLength = static_cast<uint32_t>(kRecordHeader + 2 + static_cast<size_t>(bodyLength));
     // A server that never sends the awaited message must not fill the memory.
     const NetLimits& limits = Net::limits();
-    if (waitQueueCount() + 1 > limits.waitQueueMessages || queue.size() + recordLength > limits.waitQueueBytes) {
+    if (waitQueueCount() + 1 > limits.waitQueueMessages ||
+        queue.size() + recordLength > limits.waitQueueBytes) {
         char why[160];
         std::snprintf(why, sizeof why, "wait queue full: %zu messages, %zu bytes held waiting for %d",
                       waitQueueCount(), queue.size(), g_Net.getWaitCmd());

@@ -144,10 +144,10 @@ private:
     std::vector<ConnectDone> m_connectDone;
     bool m_connectRefused = false;  // a port out of range: the attempt fails at the next look
 
-    int m_messagesLeft = -1;          // the frame's message budget while recvData runs, else -1
-    bool m_backlog = false;           // complete frames wait in m_pending for the next frame
-    bool m_watchSilence = false;      // a game server: it answers heartbeats, so silence counts
-    bool m_partialTimed = false;      // m_pending starts with an incomplete frame, since:
+    int m_messagesLeft = -1;      // the frame's message budget while recvData runs, else -1
+    bool m_backlog = false;       // complete frames wait in m_pending for the next frame
+    bool m_watchSilence = false;  // a game server: it answers heartbeats, so silence counts
+    bool m_partialTimed = false;  // m_pending starts with an incomplete frame, since:
     Clock::time_point m_partialSince;
     Clock::time_point m_lastByteAt;
 

@@ -1,8 +1,9 @@
 #include "common/base/Language.h"
 
+#include <strings.h>
+
 #include <atomic>
 #include <mutex>
-#include <strings.h>
 
 #include "common/ClientSetup.h"
 #include "common/base/Log.h"
@@ -63,7 +64,9 @@ bool poolReload(LocaledPool pool) {
     return h.reload ? h.reload() : true;  // nothing loaded yet, nothing to refresh
 }
 
-const char* currentWord() { return GetLanguageTypeString(g_currentLanguage.load()); }
+const char* currentWord() {
+    return GetLanguageTypeString(g_currentLanguage.load());
+}
 
 bool isOnly(Language language) {
     bool flags[LT_MAX];
@@ -128,11 +131,21 @@ int GetSupportedLanguages(bool flags[LT_MAX]) {
     return count;
 }
 
-bool IsCHSOnly() { return isOnly(LT_CHS); }
-bool IsCHTOnly() { return isOnly(LT_CHT); }
-bool IsKOROnly() { return isOnly(LT_KOR); }
-bool IsVNOnly() { return isOnly(LT_VN); }
-bool IsYHZOnly() { return isOnly(LT_YHZ); }
+bool IsCHSOnly() {
+    return isOnly(LT_CHS);
+}
+bool IsCHTOnly() {
+    return isOnly(LT_CHT);
+}
+bool IsKOROnly() {
+    return isOnly(LT_KOR);
+}
+bool IsVNOnly() {
+    return isOnly(LT_VN);
+}
+bool IsYHZOnly() {
+    return isOnly(LT_YHZ);
+}
 
 void SetupLanguage(int preferred) {
     if (g_currentLanguage.load() != LT_NONE) return;
@@ -155,7 +168,9 @@ void SetupLanguage(int preferred) {
     Log::GetInstance()->info_out("Setup language failed!");
 }
 
-Language GetCurrentLanguage() { return static_cast<Language>(g_currentLanguage.load()); }
+Language GetCurrentLanguage() {
+    return static_cast<Language>(g_currentLanguage.load());
+}
 
 bool ChangeLanguage(Language language, bool reload) {
     if (!IsLanguageEnable(language)) return false;
@@ -170,7 +185,9 @@ void LoadTask() {
     poolReload(LP_TASK);
 }
 
-bool IsTaskLoaded() { return gLoadTask.load(); }
+bool IsTaskLoaded() {
+    return gLoadTask.load();
+}
 
 void ResetLanguage() {
     g_currentLanguage.store(LT_NONE);
@@ -189,16 +206,27 @@ void ChooseStartupLanguage(int defaultLanguageSetting) {
     } else {
         switch (defaultLanguageSetting) {
             case 0:
-            case 1: ChangeLanguage(LT_CHS, false); break;
-            case 2: ChangeLanguage(LT_CHT, false); break;
-            case 3: ChangeLanguage(LT_KOR, false); break;
-            case 4: ChangeLanguage(LT_VN, false); break;
-            default: break;
+            case 1:
+                ChangeLanguage(LT_CHS, false);
+                break;
+            case 2:
+                ChangeLanguage(LT_CHT, false);
+                break;
+            case 3:
+                ChangeLanguage(LT_KOR, false);
+                break;
+            case 4:
+                ChangeLanguage(LT_VN, false);
+                break;
+            default:
+                break;
         }
     }
 }
 
-void ChooseStartupLanguageFromSettings() { ChooseStartupLanguage(g_ClientSetup.getDefaultLanguage()); }
+void ChooseStartupLanguageFromSettings() {
+    ChooseStartupLanguage(g_ClientSetup.getDefaultLanguage());
+}
 
 std::string _fixPathByLanguage(const std::string& path) {
     const char* word = currentWord();

@@ -38,14 +38,14 @@ std::string GetLocaledPoolFile(LocaledPool pool, int language);
 // wiring installs. An empty availability test is the existence of the pool file (through the
 // engine's file utility); an empty reload has nothing to refresh and succeeds.
 struct LanguageHooks {
-    std::function<bool(Language)> uiStringsAvailable;  // owner: src/UI/UI
-    std::function<bool()> uiStringsReload;             // owner: src/UI/UI
+    std::function<bool(Language)> uiStringsAvailable;    // owner: src/UI/UI
+    std::function<bool()> uiStringsReload;               // owner: src/UI/UI
     std::function<bool(Language)> dataStringsAvailable;  // owner: src/common/LocaledDataStr
     std::function<bool()> dataStringsReload;             // owner: src/common/LocaledDataStr
-    std::function<bool(Language)> uiTextsAvailable;  // owner: src/common/CText
-    std::function<bool()> uiTextsReload;             // owner: src/common/CText
-    std::function<bool(Language)> taskAvailable;  // owner: src/game/Task
-    std::function<bool()> taskReload;             // owner: src/game/Task
+    std::function<bool(Language)> uiTextsAvailable;      // owner: src/common/CText
+    std::function<bool()> uiTextsReload;                 // owner: src/common/CText
+    std::function<bool(Language)> taskAvailable;         // owner: src/game/Task
+    std::function<bool()> taskReload;                    // owner: src/game/Task
 };
 namespace language {
 // Safe against the resource thread's readers.

@@ -1,7 +1,6 @@
 #include "common/base/Log.h"
 
 #include <sys/stat.h>
-
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,7 +14,6 @@
 #include "common/base/PlatformIds.h"
 #include "engine/Clock.h"
 #include "update/updateGlobal.h"
-
 
 namespace {
 
@@ -128,7 +126,9 @@ void Log::closeAtExit() {
 }
 
 // Whole seconds of the engine's wall clock.
-time_t Log::now() { return static_cast<time_t>(eng::Clock::wallTimeMilliseconds() / 1000); }
+time_t Log::now() {
+    return static_cast<time_t>(eng::Clock::wallTimeMilliseconds() / 1000);
+}
 
 const char* Log::channelSuffix(int platformId) {
     for (const SuffixEntry& e : kSuffixes) {
@@ -319,8 +319,8 @@ size_t Log::composeLine(char* line, size_t cap, const char* level, const char* t
     struct tm lt;
     if (localtime_r(&t, &lt) == nullptr) memset(&lt, 0, sizeof lt);
     char stamp[64];
-    snprintf(stamp, sizeof stamp, "%04d_%02d_%02d-%02d_%02d_%02d", lt.tm_year + 1900, lt.tm_mon + 1, lt.tm_mday,
-             lt.tm_hour, lt.tm_min, lt.tm_sec);
+    snprintf(stamp, sizeof stamp, "%04d_%02d_%02d-%02d_%02d_%02d", lt.tm_year + 1900, lt.tm_mon + 1,
+             lt.tm_mday, lt.tm_hour, lt.tm_min, lt.tm_sec);
     int n = snprintf(line, cap, "[%s]\t[%s]\t%s\n", level, stamp, text);
     if (n < 0) return 0;
     size_t len = static_cast<size_t>(n);
@@ -377,6 +377,10 @@ void Log::printSystemLog(const char* tag, const char* text) {
     __android_log_write(ANDROID_LOG_ERROR, tag != nullptr ? tag : kDebugTag, buf);
 }
 
-void Log::PrintAndroidErrorLog(const char* text, ...) { printSystemLog(kDebugTag, text); }
+void Log::PrintAndroidErrorLog(const char* text, ...) {
+    printSystemLog(kDebugTag, text);
+}
 
-void Log::PrintAndroidErrorLog(const char* text, const char* tag, ...) { printSystemLog(tag, text); }
+void Log::PrintAndroidErrorLog(const char* text, const char* tag, ...) {
+    printSystemLog(tag, text);
+}

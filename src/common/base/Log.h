@@ -64,7 +64,8 @@ public:
     static constexpr const char* kDebugTag = "tolvane debug info";
     static constexpr const char* kStartBanner =
         "-------------------------started-------------------------------------------";
-    static constexpr const char* kClosedBanner = "--------------------------closed---------------------------------";
+    static constexpr const char* kClosedBanner =
+        "--------------------------closed---------------------------------";
 
 private:
     Log() = default;

@@ -34,7 +34,9 @@ std::mutex& traceExMutex() {
 
 constexpr size_t kMaxPath = 512;
 
-bool isSeparator(char c) { return c == '/' || c == '\\'; }
+bool isSeparator(char c) {
+    return c == '/' || c == '\\';
+}
 
 // Owns one open archive of the zip reader.
 class ZipFileHandle {
@@ -96,7 +98,9 @@ bool isDirectory(const char* path) {
     return stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool createDirectory(const char* path) { return path != nullptr && mkdir(path, 0770) == 0; }
+bool createDirectory(const char* path) {
+    return path != nullptr && mkdir(path, 0770) == 0;
+}
 
 bool createDirectories(const char* path) {
     if (path == nullptr || path[0] == '\0') return false;
@@ -123,7 +127,9 @@ bool createDirectories(const char* path) {
     return true;
 }
 
-bool deleteFile(const char* path) { return path != nullptr && unlink(path) == 0; }
+bool deleteFile(const char* path) {
+    return path != nullptr && unlink(path) == 0;
+}
 
 bool renameFile(const char* from, const char* to) {
     return from != nullptr && to != nullptr && rename(from, to) == 0;
@@ -268,7 +274,9 @@ bool clearDirectory(const char* path) {
     return true;
 }
 
-bool deleteDirectory(const char* path) { return clearDirectory(path) && rmdir(path) == 0; }
+bool deleteDirectory(const char* path) {
+    return clearDirectory(path) && rmdir(path) == 0;
+}
 
 bool isFileInZip(const char* archive, const char* member) {
     if (archive == nullptr || member == nullptr || archive[0] == '\0' || member[0] == '\0') return false;
@@ -296,7 +304,9 @@ bool readFileAllFromZip(const char* archive, const char* member, Bytes& bytes) {
     return true;
 }
 
-void sleep(unsigned milliseconds) { usleep(static_cast<useconds_t>(milliseconds) * 1000u); }
+void sleep(unsigned milliseconds) {
+    usleep(static_cast<useconds_t>(milliseconds) * 1000u);
+}
 
 int64_t getGlobalTimeMS() {
     struct timeval tv;
@@ -367,7 +377,9 @@ void debugOutputString(const char* text) {
     if (text != nullptr) fputs(text, stdout);
 }
 
-bool isDebuggerPresent() { return false; }
+bool isDebuggerPresent() {
+    return false;
+}
 
 void breakPoint() {
     puts("debug breakPoint hited!");

@@ -14,15 +14,32 @@ std::string unescape(const std::string& cell) {
         }
         if (++i == cell.size()) break;  // a final backslash is dropped
         switch (cell[i]) {
-            case '\\': out.push_back('\\'); break;
-            case 'a': out.push_back('\a'); break;
-            case 'b': out.push_back('\b'); break;
-            case 'f': out.push_back('\f'); break;
-            case 'n': out.push_back('\n'); break;
-            case 'r': out.push_back('\r'); break;
-            case 't': out.push_back('\t'); break;
-            case 'v': out.push_back('\v'); break;
-            default: break;  // an unknown escape drops both bytes
+            case '\\':
+                out.push_back('\\');
+                break;
+            case 'a':
+                out.push_back('\a');
+                break;
+            case 'b':
+                out.push_back('\b');
+                break;
+            case 'f':
+                out.push_back('\f');
+                break;
+            case 'n':
+                out.push_back('\n');
+                break;
+            case 'r':
+                out.push_back('\r');
+                break;
+            case 't':
+                out.push_back('\t');
+                break;
+            case 'v':
+                out.push_back('\v');
+                break;
+            default:
+                break;  // an unknown escape drops both bytes
         }
     }
     return out;

@@ -1,8 +1,8 @@
 // Tree moves and file lists.
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <climits>
 #include <mutex>
 
 #include "common/base/Misc.h"
@@ -54,7 +54,8 @@ void makeParent(const std::string& path, Misc::OpResult& result) {
     if (!dir.empty() && !Misc::isDirectory(dir.c_str())) result.step(Misc::createDirectories(dir.c_str()));
 }
 
-bool copyOne(Misc::TreeMoveReporter* reporter, const std::string& from, const std::string& to, bool overwrite) {
+bool copyOne(Misc::TreeMoveReporter* reporter, const std::string& from, const std::string& to,
+             bool overwrite) {
     return reporter != nullptr ? reporter->copyFile(from.c_str(), to.c_str(), overwrite)
                                : Misc::copyFile(from.c_str(), to.c_str(), overwrite);
 }
@@ -129,7 +130,9 @@ bool TreeMoveReporter::copyFile(const char* source, const char* destination, boo
     return Misc::copyFile(source, destination, overwrite);
 }
 
-bool TreeMoveReporter::filter(const char* sourcePath) { return false; }
+bool TreeMoveReporter::filter(const char* sourcePath) {
+    return false;
+}
 
 void TreeMoveReporter::operator()(const char* path, bool ok) {
     trace("copy file: %s %s\n", path, ok ? "succeeded" : "failed");
@@ -163,8 +166,9 @@ OpResult treeMoveWithList(const FileList& list, const char* sourceRoot, const ch
         result.step(made);
         if (!made) return result;
     }
-    std::string sourceBase =
-        sourceRoot != nullptr && sourceRoot[0] != '\0' ? StringUtil::standardisePath(sourceRoot) : std::string();
+    std::string sourceBase = sourceRoot != nullptr && sourceRoot[0] != '\0'
+                                 ? StringUtil::standardisePath(sourceRoot)
+                                 : std::string();
     std::string destBase = StringUtil::standardisePath(destinationRoot);
     if (subdirectory != nullptr && subdirectory[0] != '\0') destBase += subdirectory;
     destBase = StringUtil::standardisePath(destBase);
@@ -230,7 +234,8 @@ bool readFileListFileFromMemory(const Bytes& bytes, FileList* list) {
                     list->totalSize = size;
                     // The header is only a claim: never reserve more names than lines can follow.
                     if (list->fileCount > 0) {
-                        list->fileNames.reserve(std::min<size_t>(static_cast<size_t>(list->fileCount), end - stop));
+                        list->fileNames.reserve(
+                            std::min<size_t>(static_cast<size_t>(list->fileCount), end - stop));
                     }
                 }
             } else {
@@ -242,7 +247,9 @@ bool readFileListFileFromMemory(const Bytes& bytes, FileList* list) {
     return true;
 }
 
-bool isTreeMoving() { return state() == kMoving; }
+bool isTreeMoving() {
+    return state() == kMoving;
+}
 
 bool terminateTreeMoving() {
     std::lock_guard<std::mutex> guard(moveMutex());

@@ -26,18 +26,24 @@ void EventManager::onEventCreate(EventBase* e) {
     events[e->eventBaseID] = e;
 }
 
-void EventManager::onEventDestroy(EventBase* e) { events.erase(e->eventBaseID); }
+void EventManager::onEventDestroy(EventBase* e) {
+    events.erase(e->eventBaseID);
+}
 
 void EventManager::onObjectEventCreate(ObjectEvent* o) {
     o->objectEventID = ++nextObjectEventID;
     objectEvents[o->objectEventID] = o;
 }
 
-void EventManager::onObjectEventDestroy(ObjectEvent* o) { objectEvents.erase(o->objectEventID); }
+void EventManager::onObjectEventDestroy(ObjectEvent* o) {
+    objectEvents.erase(o->objectEventID);
+}
 
 // ---- EventBase ----
 
-EventBase::EventBase() { EventManager::instance()->onEventCreate(this); }
+EventBase::EventBase() {
+    EventManager::instance()->onEventCreate(this);
+}
 
 EventBase::~EventBase() {
     detachFromSources();
@@ -65,7 +71,9 @@ void EventBase::stopEvent() {
 
 // ---- ObjectEvent ----
 
-ObjectEvent::ObjectEvent() { EventManager::instance()->onObjectEventCreate(this); }
+ObjectEvent::ObjectEvent() {
+    EventManager::instance()->onObjectEventCreate(this);
+}
 
 ObjectEvent::~ObjectEvent() {
     stopAllEvent();

@@ -81,10 +81,18 @@ void appendPrintf(std::string& out, const SpecText& spec, T value) {
 
 void appendPlain(std::string& out, const FormatArg& a) {
     switch (a.kind()) {
-        case FormatArg::KIND_INT: out += std::to_string(a.asInt()); break;
-        case FormatArg::KIND_UINT: out += std::to_string(a.asUInt()); break;
-        case FormatArg::KIND_DOUBLE: appendPrintf(out, SpecText{"%g"}, a.asDouble()); break;
-        case FormatArg::KIND_STRING: out += a.asString(); break;
+        case FormatArg::KIND_INT:
+            out += std::to_string(a.asInt());
+            break;
+        case FormatArg::KIND_UINT:
+            out += std::to_string(a.asUInt());
+            break;
+        case FormatArg::KIND_DOUBLE:
+            appendPrintf(out, SpecText{"%g"}, a.asDouble());
+            break;
+        case FormatArg::KIND_STRING:
+            out += a.asString();
+            break;
     }
 }
 
@@ -123,7 +131,8 @@ bool appendConversion(std::string& out, const Spec& s, const FormatArg& a) {
             return true;
         case 'c':
             if (!isInteger(a)) return false;
-            appendPrintf(out, buildSpec(s, "", 'c'), static_cast<int>(static_cast<unsigned char>(asUnsigned(a))));
+            appendPrintf(out, buildSpec(s, "", 'c'),
+                         static_cast<int>(static_cast<unsigned char>(asUnsigned(a))));
             return true;
         case 'e':
         case 'E':
@@ -147,7 +156,8 @@ bool appendConversion(std::string& out, const Spec& s, const FormatArg& a) {
             if (left) out.append(pad, ' ');
             return true;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -242,8 +252,9 @@ bool SafeFormatArgs(std::string& out, const char* format, const FormatArg* args,
                 if (position < 0 && next < count) ++next;
                 return;
             }
-            long long v = args[next].kind() == FormatArg::KIND_INT ? args[next].asInt()
-                                                                    : static_cast<long long>(args[next].asUInt());
+            long long v = args[next].kind() == FormatArg::KIND_INT
+                              ? args[next].asInt()
+                              : static_cast<long long>(args[next].asUInt());
             ++next;
             if (v < 0) {
                 if (!isWidth) return;  // a negative precision means none

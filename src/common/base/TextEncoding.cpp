@@ -62,9 +62,13 @@ int convertInPlace(std::string& text, const char* from, const char* to) {
 
 }  // namespace
 
-int GBKToUTF8(std::string& text) { return convertInPlace(text, "gb2312", "utf-8"); }
+int GBKToUTF8(std::string& text) {
+    return convertInPlace(text, "gb2312", "utf-8");
+}
 
-int UTF8ToGBK(std::string& text) { return convertInPlace(text, "utf-8", "gb2312"); }
+int UTF8ToGBK(std::string& text) {
+    return convertInPlace(text, "utf-8", "gb2312");
+}
 
 std::string ANSI2UTF8(const std::string& text) {
     if (text.empty()) return text;

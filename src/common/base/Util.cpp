@@ -92,7 +92,9 @@ std::string CUtil::getStringBySex(const std::string& text) {
     return s;
 }
 
-void CCalculate::setRandomSource(RandomSource source) { g_randomSource.store(source); }
+void CCalculate::setRandomSource(RandomSource source) {
+    g_randomSource.store(source);
+}
 
 void CCalculate::CalculateMac(int total, int hits, int& result) {
     if (hits == 0) hits = 1;

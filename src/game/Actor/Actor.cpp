@@ -15,14 +15,22 @@ namespace {
 ActorHooks g_hooks;
 }  // namespace
 
-void Actor::setHooks(const ActorHooks& hooks) { g_hooks = hooks; }
-const ActorHooks& Actor::hooks() { return g_hooks; }
+void Actor::setHooks(const ActorHooks& hooks) {
+    g_hooks = hooks;
+}
+const ActorHooks& Actor::hooks() {
+    return g_hooks;
+}
 
 bool world::playerLook(const Actor* a, PlayerAnimLook* out) {
     return a && g_hooks.playerLook && g_hooks.playerLook(a, out);
 }
-bool world::hasMap() { return g_hooks.hasMap && g_hooks.hasMap(); }
-int world::mapId() { return g_hooks.mapId ? g_hooks.mapId() : 0; }
+bool world::hasMap() {
+    return g_hooks.hasMap && g_hooks.hasMap();
+}
+int world::mapId() {
+    return g_hooks.mapId ? g_hooks.mapId() : 0;
+}
 
 SpriteHeroLook ActorHeroLook() {
     SpriteHeroLook look;
@@ -115,8 +123,8 @@ void Actor::draw() {
     m_sfx->RenderBack();
     if (!isDead()) {
         const eng::Point& p = getPosition();
-        const bool transparent = g_hooks.isTransparent &&
-                                 g_hooks.isTransparent(static_cast<int>(p.x / 32), static_cast<int>(p.y / 32));
+        const bool transparent = g_hooks.isTransparent && g_hooks.isTransparent(static_cast<int>(p.x / 32),
+                                                                                static_cast<int>(p.y / 32));
         m_animation.SetAlpha(transparent ? 150 : 255);
     }
     if (m_animation.GetHost()) m_animation.SetHostLook(animationLook());
@@ -135,7 +143,8 @@ void Actor::drawTails() {
     const int frame = m_animation.getFrame();
     const int anim = m_animation.getAnim();
     // The records hold transforms into the parent's space: undo this node's own first.
-    ms->multiply(eng::MatrixMode::ModelView, eng::Mat4::fromAffine(eng::AffineTransformInvert(nodeToParentTransform())));
+    ms->multiply(eng::MatrixMode::ModelView,
+                 eng::Mat4::fromAffine(eng::AffineTransformInvert(nodeToParentTransform())));
     for (int i = 0; i < m_tailCount; ++i) {
         const Tail_t& t = m_tails[i];
         if (!t.active) continue;
@@ -267,7 +276,9 @@ void Actor::ChangeAnimation(int action, int direction, bool loop, int layerGroup
     m_dir = static_cast<eDirection>(direction);
 }
 
-float Actor::GetAnimationTime(int action) { return m_animation.getAnimTime(GetAnimID(action, m_dir)); }
+float Actor::GetAnimationTime(int action) {
+    return m_animation.getAnimTime(GetAnimID(action, m_dir));
+}
 
 void Actor::DelayASpriteLoadCallBack() {
     // An actor that never chose an action has nothing to restart (action -1 would turn into

@@ -6,9 +6,9 @@
 #include "engine/Director.h"
 #include "game/Actor/Actor.h"
 #include "game/Actor/ActorWorld.h"
-#include "graphics/SceneInstance.h"
 #include "graphics/ASprite.h"
 #include "graphics/AnimSFX.h"
+#include "graphics/SceneInstance.h"
 
 namespace {
 
@@ -27,7 +27,9 @@ UI* makeLabel(const std::string& text, bool autoLineBreak) {
     return label;
 }
 
-bool heroLabelHiddenOn(int map) { return map == 44 || map == 888 || (map >= 3500 && map <= 3700); }
+bool heroLabelHiddenOn(int map) {
+    return map == 44 || map == 888 || (map >= 3500 && map <= 3700);
+}
 
 }  // namespace
 
@@ -68,10 +70,11 @@ void Actor::SetShowName(const std::string& text) {
     if (!m_bubble) {
         m_bubble = initBubble();
         if (m_bubble) {
-            m_bubble->setPosition(-static_cast<float>(m_bubble->getWidth()) / 2.f,
-                                  static_cast<float>(static_cast<int>(m_nameLabel->getPositionY() +
-                                                                      static_cast<float>(m_bubble->getHeight()) + 50.f)),
-                                  false);
+            m_bubble->setPosition(
+                -static_cast<float>(m_bubble->getWidth()) / 2.f,
+                static_cast<float>(static_cast<int>(m_nameLabel->getPositionY() +
+                                                    static_cast<float>(m_bubble->getHeight()) + 50.f)),
+                false);
             addChild(m_bubble, 0, kTagBubble);
         }
     }
@@ -195,7 +198,9 @@ namespace {
 void play(ISFX* effect, int anim) {
     static_cast<AnimSFX*>(effect)->GetAnimation()->setAnim(anim, 0, -1, 0);
 }
-Animation* animOf(ISFX* effect) { return static_cast<AnimSFX*>(effect)->GetAnimation(); }
+Animation* animOf(ISFX* effect) {
+    return static_cast<AnimSFX*>(effect)->GetAnimation();
+}
 }  // namespace
 
 void Actor::setluoyangCamp(int camp) {

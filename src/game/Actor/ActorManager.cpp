@@ -16,8 +16,12 @@ ActorManagerHooks g_hooks;
 ActorManager* g_current = nullptr;
 }  // namespace
 
-Actor* world::findActor(long long id) { return g_current ? g_current->FindActor(id) : nullptr; }
-Actor* world::hero() { return g_current ? g_current->GetHero() : nullptr; }
+Actor* world::findActor(long long id) {
+    return g_current ? g_current->FindActor(id) : nullptr;
+}
+Actor* world::hero() {
+    return g_current ? g_current->GetHero() : nullptr;
+}
 
 void ActorManager::setHooks(const ActorManagerHooks& hooks) {
     g_hooks = hooks;
@@ -30,8 +34,12 @@ ActorManager::~ActorManager() {
     if (g_current == this) g_current = nullptr;
 }
 
-void ActorManager::makeCurrent() { g_current = this; }
-ActorManager* ActorManager::current() { return g_current; }
+void ActorManager::makeCurrent() {
+    g_current = this;
+}
+ActorManager* ActorManager::current() {
+    return g_current;
+}
 
 Actor* ActorManager::FindActor(long long id) const {
     auto it = m_actors.find(id);

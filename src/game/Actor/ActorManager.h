@@ -27,9 +27,9 @@ struct ActorManagerHooks {
     std::function<void(long long id)> setCurTarget;  // owner: src/BaseModule/Combat/Target
     // Display settings: option n on (0 hide other guilds, 1 hide the own guild), the player
     // limit switch and its count (shield value 7).
-    std::function<bool(int n)> displayOption;    // owner: src/gameui/SystemSetUI
-    std::function<bool()> limitDisplayPlayers;   // owner: src/gameui/SystemSetUI
-    std::function<int()> playerLimit;            // owner: src/gameui/SystemSetUI
+    std::function<bool(int n)> displayOption;   // owner: src/gameui/SystemSetUI
+    std::function<bool()> limitDisplayPlayers;  // owner: src/gameui/SystemSetUI
+    std::function<int()> playerLimit;           // owner: src/gameui/SystemSetUI
     // A player's guild name (the hero's too); empty without the player class.
     std::function<const char*(Actor* player)> guildName;  // owner: src/game/Actor/Player
     // The map the hero was on before the current one.

@@ -22,13 +22,14 @@ struct ActorHooks {
     // for an empty slot.
     std::function<int(int slot)> heroEquipLook;  // owner: src/game/Actor/Hero
     // The player's melee score and name rebuild.
-    std::function<void(Actor* player, bool inMelee, int score)> updateMeleeScore;  // owner: src/game/Actor/Player
+    std::function<void(Actor* player, bool inMelee, int score)>
+        updateMeleeScore;  // owner: src/game/Actor/Player
 
     // The scene's current map: whether there is one, its id, the transparency of a 32-pixel
     // cell (x from the left, y from the bottom) and the camera's target.
-    std::function<bool()> hasMap;                              // owner: src/game/Map
-    std::function<int()> mapId;                                // owner: src/game/Map
-    std::function<bool(int cellX, int cellY)> isTransparent;   // owner: src/game/Map
+    std::function<bool()> hasMap;                             // owner: src/game/Map
+    std::function<int()> mapId;                               // owner: src/game/Map
+    std::function<bool(int cellX, int cellY)> isTransparent;  // owner: src/game/Map
     // A 32-pixel cell the characters may walk on (Map::getCost 1).
     std::function<bool(int cellX, int cellY)> canWalk;         // owner: src/game/Map
     std::function<void(const eng::Point& p)> setCameraTarget;  // owner: src/game/Map

@@ -25,7 +25,9 @@ int CharacterStateTransTable::allowed(int from, int to) const {
     return m_table[from][to];
 }
 
-StateMachine::StateMachine(ITransationInfo* owner) : m_owner(owner) { resetMachine(); }
+StateMachine::StateMachine(ITransationInfo* owner) : m_owner(owner) {
+    resetMachine();
+}
 
 void StateMachine::resetMachine() {
     m_state = -1;
@@ -60,28 +62,37 @@ bool StateMachine::change(int state, int param, float time, int nextState, int n
     return true;
 }
 
-bool StateMachine::canBeSet(int state, int param) const { return !same(state, param) && !m_timed && ownerAllows(state); }
+bool StateMachine::canBeSet(int state, int param) const {
+    return !same(state, param) && !m_timed && ownerAllows(state);
+}
 
-bool StateMachine::canBeSetPromptly(int state, int param) const { return !same(state, param) && ownerAllows(state); }
+bool StateMachine::canBeSetPromptly(int state, int param) const {
+    return !same(state, param) && ownerAllows(state);
+}
 
-bool StateMachine::canBeSetPromptly2(int state) const { return state != m_state && ownerAllows(state); }
+bool StateMachine::canBeSetPromptly2(int state) const {
+    return state != m_state && ownerAllows(state);
+}
 
 bool StateMachine::setState(int state, int param, float time, int nextState, int nextParam, float nextTime) {
     if (!canBeSet(state, param)) return false;
     return change(state, param, time, nextState, nextParam, nextTime);
 }
 
-bool StateMachine::setStatePromptly(int state, int param, float time, int nextState, int nextParam, float nextTime) {
+bool StateMachine::setStatePromptly(int state, int param, float time, int nextState, int nextParam,
+                                    float nextTime) {
     if (!canBeSetPromptly(state, param)) return false;
     return change(state, param, time, nextState, nextParam, nextTime);
 }
 
-bool StateMachine::setStateForce(int state, int param, float time, int nextState, int nextParam, float nextTime) {
+bool StateMachine::setStateForce(int state, int param, float time, int nextState, int nextParam,
+                                 float nextTime) {
     if (same(state, param)) return false;
     return change(state, param, time, nextState, nextParam, nextTime);
 }
 
-bool StateMachine::setStateAlways(int state, int param, float time, int nextState, int nextParam, float nextTime) {
+bool StateMachine::setStateAlways(int state, int param, float time, int nextState, int nextParam,
+                                  float nextTime) {
     if (m_timed || !ownerAllows(state)) return false;
     return change(state, param, time, nextState, nextParam, nextTime);
 }
@@ -97,7 +108,8 @@ bool StateMachine::setStatePromptly2(int state, int param, float time, int nextS
     return change(state, param, time, nextState, nextParam, nextTime);
 }
 
-bool StateMachine::setStateForce2(int state, int param, float time, int nextState, int nextParam, float nextTime) {
+bool StateMachine::setStateForce2(int state, int param, float time, int nextState, int nextParam,
+                                  float nextTime) {
     if (state == m_state) return false;
     return change(state, param, time, nextState, nextParam, nextTime);
 }

@@ -49,14 +49,16 @@ public:
     float getRemainingTime() const { return m_remaining; }
 
     // Each returns true when the change was made; they differ only in what refuses it.
-    bool setState(int state, int param, float time = 0, int nextState = 0, int nextParam = 0, float nextTime = 0);
+    bool setState(int state, int param, float time = 0, int nextState = 0, int nextParam = 0,
+                  float nextTime = 0);
     bool setStatePromptly(int state, int param, float time = 0, int nextState = 0, int nextParam = 0,
                           float nextTime = 0);
     bool setStateForce(int state, int param, float time = 0, int nextState = 0, int nextParam = 0,
                        float nextTime = 0);
     bool setStateAlways(int state, int param, float time = 0, int nextState = 0, int nextParam = 0,
                         float nextTime = 0);
-    bool setState2(int state, int param, float time = 0, int nextState = 0, int nextParam = 0, float nextTime = 0);
+    bool setState2(int state, int param, float time = 0, int nextState = 0, int nextParam = 0,
+                   float nextTime = 0);
     bool setStatePromptly2(int state, int param, float time = 0, int nextState = 0, int nextParam = 0,
                            float nextTime = 0);
     bool setStateForce2(int state, int param, float time = 0, int nextState = 0, int nextParam = 0,
@@ -71,7 +73,9 @@ public:
 
 private:
     bool same(int state, int param) const { return state == m_state && param == m_param; }
-    bool ownerAllows(int state) const { return m_owner && m_owner->getStateTransitionInfo(m_state, state) != 0; }
+    bool ownerAllows(int state) const {
+        return m_owner && m_owner->getStateTransitionInfo(m_state, state) != 0;
+    }
     bool change(int state, int param, float time, int nextState, int nextParam, float nextTime);
 
     ITransationInfo* m_owner;

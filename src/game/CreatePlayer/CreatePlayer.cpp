@@ -104,7 +104,8 @@ void CreatePlayerUIData::applyLook(float scale, float x, int alpha) {
     m_pRoot->setSize(static_cast<int>(m_iBaseWidth * s), static_cast<int>(m_iBaseHeight * s));
     m_pRoot->setPositionX(x, false);
     const float shift = (s >= 0.7f ? (1.f - s) / 0.7f : (s - 0.4f) / 0.4f) * 120.f;
-    if (m_pLayout) m_pLayout->setPosition(x >= m_Stops.centre ? shift : -shift, static_cast<float>(m_iBaseHeight));
+    if (m_pLayout)
+        m_pLayout->setPosition(x >= m_Stops.centre ? shift : -shift, static_cast<float>(m_iBaseHeight));
     if (m_pBJ) {
         eng::Color4B c = m_pBJ->getColor4B();
         c.a = static_cast<uint8_t>(std::clamp(alpha, 0, 255));
@@ -153,7 +154,8 @@ void CreatePlayerUIData::SetPositionMoveX(float dx) {
         if (t >= 0.5f) {
             const float v = (t - 0.5f) / 0.5f;
             const int g = std::max(160, 255 - static_cast<int>(95.f * (1.f - v)));
-            colour = eng::Color4B(static_cast<uint8_t>(g), static_cast<uint8_t>(g), static_cast<uint8_t>(g), 255);
+            colour =
+                eng::Color4B(static_cast<uint8_t>(g), static_cast<uint8_t>(g), static_cast<uint8_t>(g), 255);
             alpha = static_cast<int>(v * 255.f);
         } else {
             colour = kGrey;
@@ -185,7 +187,9 @@ void CreatePlayerUIDataList::SetState(CreatePlayerPostionState state) {
 
 // ---- the state ----
 
-CCreatePlayer::CCreatePlayer() { UIManager::addTouchHubDelegate(this, GAME_STATE_CREATEPLAYER); }
+CCreatePlayer::CCreatePlayer() {
+    UIManager::addTouchHubDelegate(this, GAME_STATE_CREATEPLAYER);
+}
 
 void CCreatePlayer::setPlayers(const std::vector<pk::UserPlayerData>& players) {
     m_Players = players;
@@ -430,8 +434,8 @@ void CCreatePlayer::UpdateMovePositon() {
 
 void CCreatePlayer::select(CreatePlayerUIDataList* node) {
     if (!node || !node->GetData()) return;
-    const bool sexChanged = !m_pSelected || !m_pSelected->GetData() ||
-                            m_pSelected->GetData()->sex != node->GetData()->sex;
+    const bool sexChanged =
+        !m_pSelected || !m_pSelected->GetData() || m_pSelected->GetData()->sex != node->GetData()->sex;
     m_pSelected = node;
     if (sexChanged) RandomName();
 }
@@ -518,7 +522,8 @@ void CCreatePlayer::RandomName() {
     const RndnameData* boy = RndnameCfg::instance()->findRndnameDataByID(b);
     const RndnameData* girl = RndnameCfg::instance()->findRndnameDataByID(c);
     const bool female = m_pSelected->GetData()->sex == 1;
-    const std::string& given = female ? (girl ? girl->girlname : std::string()) : (boy ? boy->boyname : std::string());
+    const std::string& given =
+        female ? (girl ? girl->girlname : std::string()) : (boy ? boy->boyname : std::string());
     char name[100];
     std::snprintf(name, sizeof name, "%s%s", first ? first->firstname.c_str() : "", given.c_str());
     m_pInput->setText(name);

@@ -78,7 +78,8 @@ private:
 // One node of the carousel ring; owns its card.
 class CreatePlayerUIDataList {
 public:
-    bool Init(const CreatePlayerCfgData& row, UI* main, UI* area, bool openBaiHuo, const CreatePlayerStops& stops);
+    bool Init(const CreatePlayerCfgData& row, UI* main, UI* area, bool openBaiHuo,
+              const CreatePlayerStops& stops);
     void UnInit() { m_pCard.reset(); }
     void SetState(CreatePlayerPostionState state);
     CreatePlayerPostionState GetState() const { return m_eState; }

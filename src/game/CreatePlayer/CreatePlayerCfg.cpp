@@ -3,9 +3,13 @@
 #include "common/BinTable.h"
 #include "common/TableColumns.h"
 
-CreatePlayerCfg::CreatePlayerCfg() { load("playjianli"); }
+CreatePlayerCfg::CreatePlayerCfg() {
+    load("playjianli");
+}
 
-CreatePlayerCfg::CreatePlayerCfg(const char* group) { load(group); }
+CreatePlayerCfg::CreatePlayerCfg(const char* group) {
+    load(group);
+}
 
 void CreatePlayerCfg::load(const char* group) {
     m_rows.clear();

@@ -24,10 +24,12 @@ struct LoginHooks {
     // The analytics account (user id as decimal text).
     std::function<void(const std::string&)> setAnalyticsAccount;  // owner: src/PlatformInterface
     // The area and role of a character entering straight after its creation.
-    std::function<void(const std::string& serverId, const std::string& serverName)> setAreaInfo;  // owner: src/PlatformInterface
-    std::function<void(const std::string& name, const std::string& id)> setRoleInfo;  // owner: src/PlatformInterface
+    std::function<void(const std::string& serverId, const std::string& serverName)>
+        setAreaInfo;  // owner: src/PlatformInterface
+    std::function<void(const std::string& name, const std::string& id)>
+        setRoleInfo;  // owner: src/PlatformInterface
     // DealMessage(PLATFORM_DEAL_LEVEL, level) and DealMessage(PLATFORM_DEAL_ROLE_CREATED, name).
-    std::function<void(const std::string& level)> dealLevel;  // owner: src/PlatformInterface
+    std::function<void(const std::string& level)> dealLevel;       // owner: src/PlatformInterface
     std::function<void(const std::string& name)> dealRoleCreated;  // owner: src/PlatformInterface
     // Statistics time points (main type, sub type).
     std::function<void(int, int)> statisticsBegin;  // owner: src/Statistics

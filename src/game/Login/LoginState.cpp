@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
+#include "PlatformInterface/PlatformInterface.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/WaitingUI.h"
 #include "common/AppDelegate.h"
@@ -24,7 +25,6 @@
 #include "game/Login/ServerNotice.h"
 #include "graphics/AspriteManager.h"
 #include "protocol/LS2User.h"
-#include "PlatformInterface/PlatformInterface.h"
 #include "update/updateGlobal.h"
 
 std::string LoginInStartStr = "LoginInSTART.ui";
@@ -73,8 +73,12 @@ namespace {
 LoginHooks g_loginHooks;
 }  // namespace
 
-void login::setHooks(const LoginHooks& hooks) { g_loginHooks = hooks; }
-const LoginHooks& login::hooks() { return g_loginHooks; }
+void login::setHooks(const LoginHooks& hooks) {
+    g_loginHooks = hooks;
+}
+const LoginHooks& login::hooks() {
+    return g_loginHooks;
+}
 
 float& LoginGuardTimer() {
     static float s_timer = 1.0f;

@@ -2,10 +2,10 @@
 // Game state 4, the login screen: connects to the login server, has the platform bridge open
 // the SDK login and asks for the server list once the login server accepts the account.
 
-#include "common/base/PlatformIds.h"
 #include <string>
 
 #include "common/RunState.h"
+#include "common/base/PlatformIds.h"
 
 class UI;
 enum enMSG : int;

@@ -62,7 +62,8 @@ int CBusPathSeeker::getMinDisAndNonstopStation(std::map<int, BusStation>& statio
     int tw = 0, th = 0;
     tileSize(tw, th);
     m_candidates.clear();
-    for (const auto& [id, s] : stations) m_candidates.push_back(Dis{distance({s.x, s.y}, c, tw, th), id, s.x, s.y});
+    for (const auto& [id, s] : stations)
+        m_candidates.push_back(Dis{distance({s.x, s.y}, c, tw, th), id, s.x, s.y});
     std::stable_sort(m_candidates.begin(), m_candidates.end());
     for (const Dis& d : m_candidates)
         if (canNonstopStation({d.x, d.y}, c)) return d.id;
@@ -79,9 +80,11 @@ void CBusPathSeeker::_StationSeek(std::map<int, BusStation>& stations, int cur, 
     for (StationReachInfo& r : from.reach) {
         auto it = stations.find(r.stationId);
         if (it == stations.end() || r.stationId == cur) continue;
-        if (r.stationId < 0 || static_cast<size_t>(r.stationId) >= visited.size() || visited[r.stationId] != 0)
+        if (r.stationId < 0 || static_cast<size_t>(r.stationId) >= visited.size() ||
+            visited[r.stationId] != 0)
             continue;
-        if (r.distance <= 0) r.distance = distanceSqrt({from.x, from.y}, {it->second.x, it->second.y}, tw, th);
+        if (r.distance <= 0)
+            r.distance = distanceSqrt({from.x, from.y}, {it->second.x, it->second.y}, tw, th);
         const float cost = current.cost + static_cast<float>(r.distance);
         if (r.stationId == target) {
             if (best.stations.empty() || cost < best.cost) {

@@ -33,7 +33,9 @@ eng::Size CCamera::windowSize() {
     return eng::Director::getInstance()->getWinSize();
 }
 
-void CCamera::holdShakeView(bool hold) { setCameraType(hold ? CameraType_Fixed : CameraType_Follow); }
+void CCamera::holdShakeView(bool hold) {
+    setCameraType(hold ? CameraType_Fixed : CameraType_Follow);
+}
 
 void CCamera::setCameraType(int mode) {
     if (mode == CameraType_Fixed) m_fixedPos = ScreenToWorldPos(eng::Point(0.f, windowSize().height));

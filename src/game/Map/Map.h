@@ -31,7 +31,8 @@ class Texture2D;
 }
 
 // The calls the map makes into modules above it (HUD, camp battlefield, scripted scenes, buff
-// list); the weather and the registry's transport timer it calls directly. Each is optional; an empty one does nothing.
+// list); the weather and the registry's transport timer it calls directly. Each is optional; an empty one
+// does nothing.
 struct MapHooks {
     // Leaving an instance map for another kind: funShowStateUp, CGameMainUI::ShowButtonInCopyMap.
     std::function<void()> showCopyMapButtons;  // owner: src/gameui/GameMainUI
@@ -39,7 +40,7 @@ struct MapHooks {
     // (CGameMainUI::IsGongnengDown / onDissapperGongNengBtn), CGameMainUI::HideButtonInCopyMap.
     std::function<void()> hideCopyMapButtons;  // owner: src/gameui/GameMainUI
     // CBattleUI::getState / ChangeState (0 none, 2 may enter, 3 fighting).
-    std::function<int()> getBattleState;              // owner: src/gameui/BattleUI
+    std::function<int()> getBattleState;               // owner: src/gameui/BattleUI
     std::function<void(int state)> changeBattleState;  // owner: src/gameui/BattleUI
     // ScenarioModule::IsInScenario: camera targets are ignored while a scene plays.
     std::function<bool()> isInScenario;  // owner: src/BaseModule/Scenario

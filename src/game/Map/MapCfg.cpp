@@ -165,7 +165,8 @@ void MapData::loadData(const MapSettingData* row) {
     res = row->res;
     name = row->name;
     std::vector<unsigned char> bytes;
-    if (!eng::FileUtils::getInstance()->getFileBytes("Map/" + row->mapScnFile, bytes) || bytes.empty()) return;
+    if (!eng::FileUtils::getInstance()->getFileBytes("Map/" + row->mapScnFile, bytes) || bytes.empty())
+        return;
     parse(bytes.data(), bytes.size());
 }
 

@@ -9,7 +9,9 @@ CPathSeeker* CPathSeeker::createPathSeeker(CostFun cost, void* user, int w, int 
     return seeker;
 }
 
-CPathSeeker::CPathSeeker(unsigned n, int w, int h) { SetSeekNodes(n, w, h); }
+CPathSeeker::CPathSeeker(unsigned n, int w, int h) {
+    SetSeekNodes(n, w, h);
+}
 
 bool CPathSeeker::SetSeekNodes(unsigned n, int w, int h) {
     Reset(n, w, h);
@@ -146,7 +148,8 @@ void CPathSeeker::AppendToClosed(Node* node) {
 
 // `r` is the cell's record when the open and closed look-ups may use it, else null.
 // Inlined into the eight calls of an expansion: the call itself would cost as much as the test.
-[[gnu::always_inline]] inline void CPathSeeker::openChild(Node* parent, int x, int y, MapNode* r, int surcharge) {
+[[gnu::always_inline]] inline void CPathSeeker::openChild(Node* parent, int x, int y, MapNode* r,
+                                                          int surcharge) {
     // A closed cell's record holds the closed stamp and index 1.
     if (r && r->bits == m_closedBits) return;
     const int c = m_cost ? m_cost(m_user, x, y) : 1;
@@ -188,7 +191,8 @@ void CPathSeeker::_GenerateSuccessors(Node* node) {
     // Away from the border and the grid's edge every neighbour's record is used: find them
     // from the node's own cell instead of checking each neighbour's place.
     if (x >= 2 && y >= 2 && x + 1 < m_width && y + 1 < m_height &&
-        static_cast<size_t>(m_width) * static_cast<size_t>(y + 1) + static_cast<size_t>(x + 1) < m_cells.size()) {
+        static_cast<size_t>(m_width) * static_cast<size_t>(y + 1) + static_cast<size_t>(x + 1) <
+            m_cells.size()) {
         const size_t w = static_cast<size_t>(m_width);
         MapNode* c = &m_cells[static_cast<size_t>(x) + w * static_cast<size_t>(y)];
         openChild(node, x - 1, y - 1, c - w - 1, 4);

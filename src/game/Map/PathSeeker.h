@@ -92,8 +92,8 @@ public:
     // True when the goal was reached. The cell chain goes into `path` (or the seeker's own
     // list) when found, or, with findBest, up to the node that came closest; `way` gets its
     // turning points. Every pointer may be null.
-    bool SeekPath(TileCoord start, TileCoord goal, Pathway* path, Pathway* way, unsigned* count, bool findBest,
-                  TileCoord* reached);
+    bool SeekPath(TileCoord start, TileCoord goal, Pathway* path, Pathway* way, unsigned* count,
+                  bool findBest, TileCoord* reached);
 
     int width() const { return m_width; }
     int height() const { return m_height; }

@@ -29,5 +29,9 @@ void CTask::initAim() {
     for (CTaskAim& aim : aims) aim.haveCount = 0;
 }
 
-std::string CTask::getAcceptTaskDesc() const { return CUtil::getStringBySex(acceptDesc); }
-std::string CTask::getCommitTaskDesc() const { return CUtil::getStringBySex(commitDesc); }
+std::string CTask::getAcceptTaskDesc() const {
+    return CUtil::getStringBySex(acceptDesc);
+}
+std::string CTask::getCommitTaskDesc() const {
+    return CUtil::getStringBySex(commitDesc);
+}

@@ -30,7 +30,8 @@ public:
     int i32() {
         if (!take(4)) return 0;
         const unsigned char* p = m_data + m_pos - 4;
-        return static_cast<int32_t>(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
+        return static_cast<int32_t>(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 |
+                                    uint32_t(p[3]) << 24);
     }
     // A 16-bit length and its bytes; the text ends at a zero byte and keeps at most `limit`
     // bytes. A negative length is damage.
@@ -89,7 +90,9 @@ CTaskMgr* CTaskMgr::instance() {
     return &mgr;
 }
 
-bool CTaskMgr::Init() { return LoadAllTasks() == 1; }
+bool CTaskMgr::Init() {
+    return LoadAllTasks() == 1;
+}
 
 void CTaskMgr::unLoad() {
     for (auto& [id, t] : m_tasks) {
@@ -104,7 +107,9 @@ void CTaskMgr::Uninit() {
     m_npcTasks.clear();
 }
 
-std::string CTaskMgr::taskFile(Language language) { return GetLocaledPoolFile(LP_TASK, language); }
+std::string CTaskMgr::taskFile(Language language) {
+    return GetLocaledPoolFile(LP_TASK, language);
+}
 
 int CTaskMgr::LoadAllTasks() {
     std::vector<unsigned char> bytes;

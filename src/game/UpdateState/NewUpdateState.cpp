@@ -35,7 +35,9 @@ namespace {
 int s_slideIndex = 0;
 float s_lastRawSpeed = 0.f;
 
-UI* root() { return UIManager::Instance()->findUI(UpdateUIStr); }
+UI* root() {
+    return UIManager::Instance()->findUI(UpdateUIStr);
+}
 
 UI* slideImage() {
     UI* r = root();
@@ -43,8 +45,8 @@ UI* slideImage() {
 }
 
 void onQuitButton(UI*, void* screen) {
-    MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(603), MessageBoxUI::kYesNo, &onNewUpdateQuitBox,
-                               nullptr, screen, 34);
+    MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(603), MessageBoxUI::kYesNo,
+                               &onNewUpdateQuitBox, nullptr, screen, 34);
 }
 
 void onSkipButton(UI*, void*) {
@@ -53,10 +55,12 @@ void onSkipButton(UI*, void*) {
 
 }  // namespace
 
-NewUpdateState::NewUpdateState() { setUp(); }
+NewUpdateState::NewUpdateState() {
+    setUp();
+}
 
-NewUpdateState::NewUpdateState(const std::string& appDir, const std::string& resDir, const std::string& docDir,
-                               const std::string& tempDir)
+NewUpdateState::NewUpdateState(const std::string& appDir, const std::string& resDir,
+                               const std::string& docDir, const std::string& tempDir)
     : m_updater(appDir, resDir, docDir, tempDir) {
     setUp();
 }
@@ -68,7 +72,9 @@ void NewUpdateState::setUp() {
     }
 }
 
-NewUpdateState::~NewUpdateState() { OnDestroy(); }
+NewUpdateState::~NewUpdateState() {
+    OnDestroy();
+}
 
 void NewUpdateState::EnterState() {
     javacall::callStaticVoid(javacall::kAppClass, "clearCoverImage");
@@ -125,8 +131,8 @@ void NewUpdateState::EnterState() {
     setReadFileFromAppFlag(true);
     if (!sys->wifiEnabled()) {
         if (GameScene* scene = GameScene::GetScene()) scene->setUpdateFinished(false);
-        MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(981), MessageBoxUI::kYesNo, &onNewUpdateWifiBox,
-                                   &m_updater, this, 34);
+        MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(981), MessageBoxUI::kYesNo,
+                                   &onNewUpdateWifiBox, &m_updater, this, 34);
     } else {
         m_updater.start();
     }
@@ -169,17 +175,39 @@ void NewUpdateState::OnUpdate(float dt) {
         } else {
             VersionPatch patch;
             const VersionPatchType type = m_updater.getCurUpdatingPatch(&patch);
-            if (((id == PROGRESS_DOWNLOAD_BASE_BEGIN || id == PROGRESS_UNPACK_BASE_BEGIN) && type == PATCH_TYPE_BASE) ||
-                ((id == PROGRESS_DOWNLOAD_PATCH_BEGIN || id == PROGRESS_UNPACK_PATCH_BEGIN) && type == PATCH_TYPE_PATCH))
+            if (((id == PROGRESS_DOWNLOAD_BASE_BEGIN || id == PROGRESS_UNPACK_BASE_BEGIN) &&
+                 type == PATCH_TYPE_BASE) ||
+                ((id == PROGRESS_DOWNLOAD_PATCH_BEGIN || id == PROGRESS_UNPACK_PATCH_BEGIN) &&
+                 type == PATCH_TYPE_PATCH))
                 UpdateVersionInfo(patch.FromVersion, patch.ToVersion);
             int text = 0;
             switch (id) {
-                case 1: text = 984; break;
-                case 3: case 5: case 7: text = 563; break;
-                case 9: case 11: case 13: case 15: case 17: case 19: case 23: text = 564; break;
-                case 21: case 25: text = 565; break;
-                case PROGRESS_FINISHED: OnUpdatingEnd(); return;
-                default: break;
+                case 1:
+                    text = 984;
+                    break;
+                case 3:
+                case 5:
+                case 7:
+                    text = 563;
+                    break;
+                case 9:
+                case 11:
+                case 13:
+                case 15:
+                case 17:
+                case 19:
+                case 23:
+                    text = 564;
+                    break;
+                case 21:
+                case 25:
+                    text = 565;
+                    break;
+                case PROGRESS_FINISHED:
+                    OnUpdatingEnd();
+                    return;
+                default:
+                    break;
             }
             if (text && m_text2) m_text2->setText(CText::GetText(text));
         }
@@ -194,7 +222,9 @@ void NewUpdateState::OnUpdate(float dt) {
         m_confirm_type = 0;
     }
     switch (confirm) {
-        case CONFIRM_START_UPDATE: m_updater.setConfirmResult(CONFIRM_VALUE_YES); break;
+        case CONFIRM_START_UPDATE:
+            m_updater.setConfirmResult(CONFIRM_VALUE_YES);
+            break;
         case CONFIRM_STEP_FAILED:
             MessageBoxUI::UIMessageBox(CText::GetText(982), errorText, MessageBoxUI::kYesNo,
                                        &onNewUpdateStepFailedBox, &m_updater, this, 34);
@@ -203,7 +233,8 @@ void NewUpdateState::OnUpdate(float dt) {
             MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(570), MessageBoxUI::kYesNo,
                                        &onNewUpdateInstallBox, &m_updater, this, 34);
             break;
-        default: break;
+        default:
+            break;
     }
     UpdateImageShowing(dt);
     if (m_exit_requested) {
@@ -278,7 +309,8 @@ void NewUpdateState::ChangeImageShowState(int state) {
             m_image_state = 2;
             m_image_speed = 1000.f;
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -303,7 +335,8 @@ void NewUpdateState::UpdateImageShowing(float dt) {
                 ChangeImageShowState(0);
             m_image_speed += 500.f * dt;
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -338,7 +371,8 @@ void onNewUpdateWifiBox(enMSG answer, void* updater, void*) {
 
 void onNewUpdateInstallBox(enMSG answer, void* updater, void*) {
     if (!updater) return;
-    static_cast<AppUpdater*>(updater)->setConfirmResult(answer == enMSG_Yes ? CONFIRM_VALUE_YES : CONFIRM_VALUE_NO);
+    static_cast<AppUpdater*>(updater)->setConfirmResult(answer == enMSG_Yes ? CONFIRM_VALUE_YES
+                                                                            : CONFIRM_VALUE_NO);
 }
 
 void onNewUpdateStepFailedBox(enMSG answer, void* updater, void* screen) {

@@ -21,12 +21,12 @@
 #include "common/Net/Net.h"
 #include "common/base/Language.h"
 #include "common/base/Log.h"
-#include "game/Login/LoginBack.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/ProgressTimer.h"
 #include "engine/Sprite.h"
 #include "engine/UserDefault.h"
+#include "game/Login/LoginBack.h"
 #include "update/updateGlobal.h"
 #include "update/updateProcess.h"
 
@@ -42,7 +42,6 @@ void statBegin(int main, int sub) {
     if (g_updateHooks.statisticsBegin) g_updateHooks.statisticsBegin(main, sub);
 }
 
-
 float s_startPause = 1.f;
 
 // Screens whose worker may still need joining when the process ends: the scene keeps its
@@ -53,14 +52,18 @@ std::vector<CUpdateState*>& workerOwners() {
     return *owners;
 }
 
-UI* updateRoot() { return UIManager::Instance()->findUI(UpdateUIStr); }
+UI* updateRoot() {
+    return UIManager::Instance()->findUI(UpdateUIStr);
+}
 
 UI* showImage() {
     UI* root = updateRoot();
     return root ? root->findUI("showimage") : nullptr;
 }
 
-float winWidth() { return eng::Director::getInstance()->getWinSize().width; }
+float winWidth() {
+    return eng::Director::getInstance()->getWinSize().width;
+}
 
 std::string format1(int text, const std::string& value) {
     char buf[1024];
@@ -85,9 +88,13 @@ void setText(UI* widget, const std::string& text, int size) {
 
 }  // namespace
 
-void CUpdateState::setStartPause(float seconds) { s_startPause = seconds; }
+void CUpdateState::setStartPause(float seconds) {
+    s_startPause = seconds;
+}
 
-void CUpdateState::holdScreen() { m_hold_left = s_startPause; }
+void CUpdateState::holdScreen() {
+    m_hold_left = s_startPause;
+}
 
 CUpdateState::CUpdateState() = default;
 
@@ -192,8 +199,8 @@ void CUpdateState::EnterState() {
     if (m_updater) m_updater->setMachineId(values->getimei());
 
     if (!values->isEnableWifi()) {
-        MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(981), MessageBoxUI::kYesNo, &startThread,
-                                   this, nullptr, 34);
+        MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(981), MessageBoxUI::kYesNo,
+                                   &startThread, this, nullptr, 34);
     } else {
         startWorker();
         holdScreen();
@@ -221,8 +228,12 @@ void CUpdateState::startWorker() {
     if (std::find(owners.begin(), owners.end(), this) == owners.end()) owners.push_back(this);
 }
 
-void CUpdateState::setHooks(const CUpdateStateHooks& hooks) { g_updateHooks = hooks; }
-const CUpdateStateHooks& CUpdateState::hooks() { return g_updateHooks; }
+void CUpdateState::setHooks(const CUpdateStateHooks& hooks) {
+    g_updateHooks = hooks;
+}
+const CUpdateStateHooks& CUpdateState::hooks() {
+    return g_updateHooks;
+}
 
 int CUpdateState::updateThreadFun(void* arg) {
     auto* self = static_cast<CUpdateState*>(arg);
@@ -241,7 +252,8 @@ int CUpdateState::updateThreadFun(void* arg) {
     if (repair) {
         defaults->setBoolForKey("repair", true);
         defaults->flush();
-        __android_log_print(ANDROID_LOG_INFO, "update", "--- sharedUserDefault()->setBoolForKey(repair, true);");
+        __android_log_print(ANDROID_LOG_INFO, "update",
+                            "--- sharedUserDefault()->setBoolForKey(repair, true);");
     }
     repair = defaults->getBoolForKey("repair", false);
     {
@@ -286,10 +298,14 @@ void CUpdateState::copyPhase(int p, int* text, int* shown) {
 
 int CUpdateState::errorText(int code) {
     switch (code) {
-        case UPDATE_ERROR_NO_SDCARD: return 985;
-        case UPDATE_ERROR_VERSION: return 987;
-        case UPDATE_ERROR_COPY_VERSION: return 986;
-        default: return 1198;
+        case UPDATE_ERROR_NO_SDCARD:
+            return 985;
+        case UPDATE_ERROR_VERSION:
+            return 987;
+        case UPDATE_ERROR_COPY_VERSION:
+            return 986;
+        default:
+            return 1198;
     }
 }
 
@@ -325,13 +341,15 @@ void CUpdateState::OnUpdate(float dt) {
             m_client_ip_lookup_done = true;
             if (ip == "no") {
                 m_scene->setClientIP("no");
-                Log::GetInstance()->info_out("CUpdateState::OnUpdate isConnectedServer=true setClientIP no connect");
+                Log::GetInstance()->info_out(
+                    "CUpdateState::OnUpdate isConnectedServer=true setClientIP no connect");
             } else {
                 Net* net = GameScene::getNetInstance();
                 net->closeSocket();
                 net->beginConnect(ip, port);
-                Log::GetInstance()->info_out("CUpdateState::OnUpdate isConnectedServer=true setClientIP connect IP:%s port:%d",
-                                             ip.c_str(), port);
+                Log::GetInstance()->info_out(
+                    "CUpdateState::OnUpdate isConnectedServer=true setClientIP connect IP:%s port:%d",
+                    ip.c_str(), port);
             }
         }
     }
@@ -343,7 +361,8 @@ void CUpdateState::OnUpdate(float dt) {
         std::lock_guard<std::mutex> lock(CupdateProcess::mutex);
         confirmed = up->m_download_confirmed;
     }
-    if (!confirmed && m_scene->getPlatformID() == 4 && step == UPDATE_PROGRESS_DOWNLOAD && !m_download_box_shown) {
+    if (!confirmed && m_scene->getPlatformID() == 4 && step == UPDATE_PROGRESS_DOWNLOAD &&
+        !m_download_box_shown) {
         MessageBoxUI::UIMessageBox(CText::GetText(982), CText::GetText(983), MessageBoxUI::kYesNo, &UpdateRes,
                                    nullptr, nullptr, 34);
         m_download_box_shown = true;
@@ -373,7 +392,9 @@ void CUpdateState::OnUpdate(float dt) {
             setBar(static_cast<float>(CupdateProcess::getDownLoadPercentage()));
             break;
         }
-        case UPDATE_PROGRESS_DOWNLOADED: setText(m_text2, CText::GetText(563)); break;
+        case UPDATE_PROGRESS_DOWNLOADED:
+            setText(m_text2, CText::GetText(563));
+            break;
         case UPDATE_PROGRESS_COPY_BASE: {
             {
                 bool ready;
@@ -423,7 +444,8 @@ void CUpdateState::OnUpdate(float dt) {
             setBar(static_cast<float>(p));
             break;
         }
-        default: break;
+        default:
+            break;
     }
 
     switch (up->getUpdateResult()) {
@@ -456,7 +478,8 @@ void CUpdateState::OnUpdate(float dt) {
                 return;  // no longer the current state
             }
             break;
-        default: break;
+        default:
+            break;
     }
 
     if (!image || !image->isVisible()) return;
@@ -481,7 +504,8 @@ void CUpdateState::OnUpdate(float dt) {
                 ChangeImageShowState(IMAGE_SLIDE_IN);
             m_image_speed += 500.f * dt;
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -512,7 +536,8 @@ void CUpdateState::ChangeImageShowState(char state) {
             m_image_state = IMAGE_SLIDE_OUT;
             m_image_speed = 1000.f;
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -549,7 +574,8 @@ void callAndroidAppUpdate(enMSG answer, void*, void*) {
     // The file may have changed since the worker checked it: only a package that still
     // matches the version file is handed to the installer.
     if (up->checkAppPackage() != 0) {
-        Log::GetInstance()->info_out("callAndroidAppUpdate refused: the app package does not match its version file");
+        Log::GetInstance()->info_out(
+            "callAndroidAppUpdate refused: the app package does not match its version file");
         return;
     }
     updateGlobal::getInstance()->callSetupAPK(path);
@@ -566,8 +592,8 @@ void quitGame(enMSG answer, void*, void*) {
 
 void onBtnQuit(UI*, void*) {
     if (GameScene* scene = GameScene::GetScene()) scene->setUpdateFinished(false);
-    MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(603), MessageBoxUI::kYesNo, &quitGame, nullptr,
-                               nullptr, 34);
+    MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(603), MessageBoxUI::kYesNo, &quitGame,
+                               nullptr, nullptr, 34);
 }
 
 void onBtnSkip(UI*, void*) {
@@ -583,13 +609,21 @@ std::string getveskChannelID() {
     }
     GameScene* scene = GameScene::GetScene();
     switch (scene ? scene->getPlatformID() : 0) {
-        case 1: return "206005";
-        case 2: return "206001";
-        case 3: return "206004 ";
-        case 4: return "206007";
-        case 5: return "206008";
-        case 6: return "206009";
-        case 123: return "223018";
-        default: return std::string();
+        case 1:
+            return "206005";
+        case 2:
+            return "206001";
+        case 3:
+            return "206004 ";
+        case 4:
+            return "206007";
+        case 5:
+            return "206008";
+        case 6:
+            return "206009";
+        case 123:
+            return "223018";
+        default:
+            return std::string();
     }
 }

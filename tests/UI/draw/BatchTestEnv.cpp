@@ -13,7 +13,8 @@ namespace batchtest {
 
 eng::Texture2D* rowsTexture(int w, int h, const uint8_t* rgba, bool premultiplied) {
     auto* tex = new eng::Texture2D();
-    EXPECT_TRUE(tex->initWithData(rgba, static_cast<size_t>(w * h * 4), eng::Texture2D::PixelFormat::RGBA8888, w, h));
+    EXPECT_TRUE(
+        tex->initWithData(rgba, static_cast<size_t>(w * h * 4), eng::Texture2D::PixelFormat::RGBA8888, w, h));
     tex->setAliasTexParameters();
     tex->setPremultipliedAlpha(premultiplied);
     return tex;

@@ -17,7 +17,9 @@ namespace {
 
 const eng::Color4B kWhite(255, 255, 255, 255);
 
-UIBatchRenderer* batch() { return UIBatchRenderer::instance(); }
+UIBatchRenderer* batch() {
+    return UIBatchRenderer::instance();
+}
 
 class UIBatchTest : public BatchTest {
 protected:
@@ -45,7 +47,8 @@ protected:
 TEST_F(UIBatchTest, InitialiseMakesTenZeroedSlotsAndTheEngineProgram) {
     EXPECT_EQ(batch()->getCapacity(), 10u);
     EXPECT_EQ(batch()->getQuadCount(), 0u);
-    EXPECT_EQ(batch()->getShader(), eng::ShaderCache::getInstance()->programForKey(eng::kShader_PositionTextureColor));
+    EXPECT_EQ(batch()->getShader(),
+              eng::ShaderCache::getInstance()->programForKey(eng::kShader_PositionTextureColor));
     ASSERT_NE(batch()->getQuads(), nullptr);
     const uint16_t expect[12] = {0, 1, 2, 3, 2, 1, 4, 5, 6, 7, 6, 5};
     for (int i = 0; i < 12; ++i) EXPECT_EQ(batch()->getIndices()[i], expect[i]) << i;
@@ -187,7 +190,7 @@ TEST_F(UIBatchTest, OneDrawPerTextureRun) {
         EXPECT_EQ(batch()->getQuadCount(), 0u);
         quad(0, 20);
         quad(10, 20);
-        batch()->setShader(nullptr);  // nothing
+        batch()->setShader(nullptr);               // nothing
         batch()->setShader(batch()->getShader());  // the same program: nothing
         EXPECT_EQ(batch()->getQuadCount(), 2u);
         batch()->setTexture(red);

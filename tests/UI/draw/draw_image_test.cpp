@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "BatchTestEnv.h"
 #include "BaseModule/ImageCenter/ImageCenter.h"
+#include "BatchTestEnv.h"
 #include "UI/UIBatchRenderer/UIBatchRenderer.h"
 #include "UI/UIBatchRenderer/UIDrawImage.h"
 #include "engine/FileUtils.h"
@@ -20,21 +20,28 @@ namespace {
 
 const eng::Color4B kWhite(255, 255, 255, 255);
 
-UIBatchRenderer* batch() { return UIBatchRenderer::instance(); }
-ImageCenter* center() { return Singleton<ImageCenter, Tag_Singleton_Auto>::instance(); }
+UIBatchRenderer* batch() {
+    return UIBatchRenderer::instance();
+}
+ImageCenter* center() {
+    return Singleton<ImageCenter, Tag_Singleton_Auto>::instance();
+}
 
 struct Box {
     float x, y, w, h;
 };
-Box box(const eng::V3F_C4B_T2F_Quad& q) { return {q.bl.vertices.x, q.bl.vertices.y, q.tr.vertices.x - q.bl.vertices.x, q.tr.vertices.y - q.bl.vertices.y}; }
+Box box(const eng::V3F_C4B_T2F_Quad& q) {
+    return {q.bl.vertices.x, q.bl.vertices.y, q.tr.vertices.x - q.bl.vertices.x,
+            q.tr.vertices.y - q.bl.vertices.y};
+}
 
-#define EXPECT_BOX(q, X, Y, W, H)                      \
-    do {                                               \
-        Box b_ = box(q);                               \
-        EXPECT_FLOAT_EQ(b_.x, X);                      \
-        EXPECT_FLOAT_EQ(b_.y, Y);                      \
-        EXPECT_FLOAT_EQ(b_.w, W);                      \
-        EXPECT_FLOAT_EQ(b_.h, H);                      \
+#define EXPECT_BOX(q, X, Y, W, H) \
+    do {                          \
+        Box b_ = box(q);          \
+        EXPECT_FLOAT_EQ(b_.x, X); \
+        EXPECT_FLOAT_EQ(b_.y, Y); \
+        EXPECT_FLOAT_EQ(b_.w, W); \
+        EXPECT_FLOAT_EQ(b_.h, H); \
     } while (0)
 
 class DrawImageTest : public BatchTest {
@@ -58,17 +65,20 @@ protected:
         d.mX = static_cast<int16_t>(x), d.mY = static_cast<int16_t>(y);
         d.mWidth = static_cast<int16_t>(w), d.mHeight = static_cast<int16_t>(h);
         d.mOffsetX = static_cast<int16_t>(ox), d.mOffsetY = static_cast<int16_t>(oy);
-        d.mFullWidth = static_cast<int16_t>(fw < 0 ? w : fw), d.mFullHeight = static_cast<int16_t>(fh < 0 ? h : fh);
+        d.mFullWidth = static_cast<int16_t>(fw < 0 ? w : fw),
+        d.mFullHeight = static_cast<int16_t>(fh < 0 ? h : fh);
         return d;
     }
     // A pack of `pages` square pages of side S, page n filled with colours[n].
     ImageResource* pagedPack(const std::string& name, int S, const std::vector<testsupport::BuiFrame>& frames,
                              const std::vector<RGBA>& colours) {
-        EXPECT_TRUE(testsupport::writeFile(tmp.file("UI/" + name + ".bui"), testsupport::encodeBui(frames, S)));
+        EXPECT_TRUE(
+            testsupport::writeFile(tmp.file("UI/" + name + ".bui"), testsupport::encodeBui(frames, S)));
         for (size_t i = 0; i < colours.size(); ++i) {
             const RGBA c = colours[i];
-            EXPECT_TRUE(testsupport::writeFile(tmp.file("UI/" + name + "_" + std::to_string(i) + ".pvr.ccz"),
-                                               testsupport::encodePvrCcz(S, S, testsupport::solidRgba(S, S, c.r, c.g, c.b, c.a))));
+            EXPECT_TRUE(testsupport::writeFile(
+                tmp.file("UI/" + name + "_" + std::to_string(i) + ".pvr.ccz"),
+                testsupport::encodePvrCcz(S, S, testsupport::solidRgba(S, S, c.r, c.g, c.b, c.a))));
         }
         return center()->LoadResource(("UI/" + name + ".bui").c_str());
     }
@@ -111,7 +121,8 @@ TEST_F(DrawImageTest, EmptyHandlesDrawNothing) {
 TEST_F(DrawImageTest, PagedFramesAreShiftedByTheirTrimmedMargins) {
     testsupport::BuiFrame trimmed = testsupport::buiFrame("trim.png", 4, 10, 100, 40);
     trimmed.offsetX = 3, trimmed.offsetY = 5, trimmed.fullWidth = 110, trimmed.fullHeight = 50;
-    testsupport::BuiFrame edge = testsupport::buiFrame("edge.png", 0, 100, 8, 28);  // rows 100..127: ends on the edge
+    testsupport::BuiFrame edge =
+        testsupport::buiFrame("edge.png", 0, 100, 8, 28);  // rows 100..127: ends on the edge
     ASSERT_NE(pagedPack("Trim", 128, {trimmed, edge}, {{255, 0, 0, 255}}), nullptr);
     DrawImage(center()->GetRenderBatch("trim"), 0, 0, 110, 50, kWhite, 0.f);
     ASSERT_EQ(batch()->getQuadCount(), 1u);
@@ -143,8 +154,10 @@ TEST_F(DrawImageTest, AFrameStraddlingTwoPagesIsDrawnFromBoth) {
 
 TEST_F(DrawImageTest, FramesOutsideThePagesAreNotDrawn) {
     ASSERT_NE(pagedPack("Short", 16,
-                        {testsupport::buiFrame("past.png", 0, 40, 4, 4), testsupport::buiFrame("runs_off.png", 0, 14, 4, 6),
-                         testsupport::buiFrame("above.png", 0, -3, 4, 4), testsupport::buiFrame("ok.png", 0, 2, 4, 4)},
+                        {testsupport::buiFrame("past.png", 0, 40, 4, 4),
+                         testsupport::buiFrame("runs_off.png", 0, 14, 4, 6),
+                         testsupport::buiFrame("above.png", 0, -3, 4, 4),
+                         testsupport::buiFrame("ok.png", 0, 2, 4, 4)},
                         {{255, 0, 0, 255}}),
               nullptr);
     for (const char* name : {"past", "runs_off", "above"}) {
@@ -174,7 +187,7 @@ TEST_F(DrawImageTest, NinePatchKeepsCornersAndStretchesEdgesAndCentre) {
     EXPECT_BOX(q[4], 10.f, 10.f, 80.f, 40.f);  // centre
     EXPECT_BOX(q[5], 90.f, 10.f, 10.f, 40.f);
     EXPECT_BOX(q[6], 0.f, 0.f, 10.f, 10.f);
-    EXPECT_BOX(q[8], 90.f, 0.f, 10.f, 10.f);   // bottom right
+    EXPECT_BOX(q[8], 90.f, 0.f, 10.f, 10.f);  // bottom right
     // The centre piece samples the frame's rows and columns 10..19 inside the pack.
     EXPECT_FLOAT_EQ(q[4].tl.texCoords.u, (2.f * 30 + 1) / 256);
     EXPECT_FLOAT_EQ(q[4].tl.texCoords.v, (2.f * 20 + 1) / 128);

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "BatchTestEnv.h"
 #include "BaseModule/ImageCenter/ImageCenter.h"
+#include "BatchTestEnv.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -21,8 +21,12 @@ using testsupport::RGBA;
 
 namespace {
 
-ImageCenter* center() { return Singleton<ImageCenter, Tag_Singleton_Auto>::instance(); }
-UIBatchRenderer* batch() { return UIBatchRenderer::instance(); }
+ImageCenter* center() {
+    return Singleton<ImageCenter, Tag_Singleton_Auto>::instance();
+}
+UIBatchRenderer* batch() {
+    return UIBatchRenderer::instance();
+}
 
 const RGBA kBlack{0, 0, 0, 255}, kRed{254, 0, 0, 255}, kGreen{0, 254, 0, 255}, kBlue{0, 0, 254, 255};
 
@@ -30,10 +34,14 @@ std::vector<int>& layers() {
     static std::vector<int> drawn;
     return drawn;
 }
-void recordLayer(int layer) { layers().push_back(layer); }
+void recordLayer(int layer) {
+    layers().push_back(layer);
+}
 
 int s_afterPulse = 0;
-void afterPulse() { ++s_afterPulse; }
+void afterPulse() {
+    ++s_afterPulse;
+}
 
 // Widgets over a pack of three solid frames: red, green and blue, 16 x 16 each.
 class WidgetDrawTest : public BatchTest {
@@ -46,13 +54,15 @@ protected:
         for (int y = 0; y < 16; ++y)
             for (int x = 0; x < 48; ++x) {
                 uint8_t* p = &px[static_cast<size_t>((y * 48 + x) * 4)];
-                p[0] = x < 16 ? 255 : 0, p[1] = x >= 16 && x < 32 ? 255 : 0, p[2] = x >= 32 ? 255 : 0, p[3] = 255;
+                p[0] = x < 16 ? 255 : 0, p[1] = x >= 16 && x < 32 ? 255 : 0, p[2] = x >= 32 ? 255 : 0,
+                p[3] = 255;
             }
         ASSERT_TRUE(testsupport::writeFile(
             tmp.file("UI/LRes.bui"), testsupport::encodeBui({buiFrame("tab.png", 0, 0, 16, 16),
                                                              buiFrame("tab_down.png", 16, 0, 16, 16),
                                                              buiFrame("NPCCover2.png", 32, 0, 16, 16)})));
-        ASSERT_TRUE(testsupport::writeFile(tmp.file("UI/LRes.pvr.ccz"), testsupport::encodePvrCcz(48, 16, px, true)));
+        ASSERT_TRUE(
+            testsupport::writeFile(tmp.file("UI/LRes.pvr.ccz"), testsupport::encodePvrCcz(48, 16, px, true)));
         ASSERT_NE(center()->LoadResource("UI/LRes.bui"), nullptr);
         layers().clear();
         UI::setTextLayerDrawer(&recordLayer);
@@ -236,8 +246,8 @@ TEST_F(WidgetDrawTest, ClippedWidgetsScissorTheirSubtreeAndSkipWhatLiesOutside) 
     UI* root = widget(UIType_Plain, 0, 0, 64, 64, nullptr);
     UI* clip = widget(UIType_Plain, 8, 8, 24, 24, nullptr);
     clip->SetClip(eng::Rect(0, 0, 16, 16));
-    UI* inside = widget(UIType_Plain, 0, 0, 24, 24);  // partly beyond the clip box
-    UI* outside = widget(UIType_Plain, 18, 18, 6, 6);  // wholly beyond it: not drawn
+    UI* inside = widget(UIType_Plain, 0, 0, 24, 24);                   // partly beyond the clip box
+    UI* outside = widget(UIType_Plain, 18, 18, 6, 6);                  // wholly beyond it: not drawn
     UI* child = widget(UIType_Plain, -14, -14, 4, 4, "tab_down.png");  // back inside the box
     outside->addChild(child);
     clip->addChild(inside);

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "BatchTestEnv.h"
 #include "BaseModule/ImageCenter/ImageCenter.h"
+#include "BatchTestEnv.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "common/base/Language.h"
@@ -20,9 +20,13 @@ using testsupport::buiFrame;
 
 namespace {
 
-ImageCenter* center() { return Singleton<ImageCenter, Tag_Singleton_Auto>::instance(); }
+ImageCenter* center() {
+    return Singleton<ImageCenter, Tag_Singleton_Auto>::instance();
+}
 
-bool allPoolsPresent(Language) { return true; }
+bool allPoolsPresent(Language) {
+    return true;
+}
 void useLanguage(Language language) {
     LanguageHooks pools;
     pools.uiStringsAvailable = pools.dataStringsAvailable = pools.uiTextsAvailable = pools.taskAvailable =
@@ -42,7 +46,8 @@ protected:
         write("UI/LRes.bui", testsupport::encodeBui({buiFrame("btn_ok.png", 0, 0, 120, 48),
                                                      buiFrame("btn_ok_down.png", 0, 48, 124, 52),
                                                      buiFrame("panel.png", 0, 100, 30, 30)}));
-        write("UI/LRes.pvr.ccz", testsupport::encodePvrCcz(128, 128, testsupport::solidRgba(128, 128, 255, 0, 0)));
+        write("UI/LRes.pvr.ccz",
+              testsupport::encodePvrCcz(128, 128, testsupport::solidRgba(128, 128, 255, 0, 0)));
         ASSERT_NE(center()->LoadResource("UI/LRes.bui"), nullptr);
         w = UI::node();
         w->retain();
@@ -58,7 +63,8 @@ protected:
         ASSERT_TRUE(testsupport::writeFile(tmp.file(name), bytes));
     }
     void picture(const std::string& name, int width, int height) {
-        write(name, testsupport::encodePvrCcz(width, height, testsupport::solidRgba(width, height, 0, 0, 255)));
+        write(name,
+              testsupport::encodePvrCcz(width, height, testsupport::solidRgba(width, height, 0, 0, 255)));
     }
 
     testsupport::TempDir tmp;

@@ -64,7 +64,7 @@ TEST(Context, ResourceRulesAndTestClients) {
         const char* local;
         const char* updateTo;
         bool need;
-    } cases[] = {{"NO", "x", true}, {"0.0", "x", true}, {"", "x", true}, {"0.00", "x", false},
+    } cases[] = {{"NO", "x", true},  {"0.0", "x", true},    {"", "x", true},    {"0.00", "x", false},
                  {"1.0", "x", true}, {"1.0", "1.0", false}, {"2.0", "x", false}};
     for (const auto& k : cases) {
         c.localResVersionInfo().local_res_version = k.local;

@@ -1,7 +1,6 @@
 #include "common/AppUpdater/Downloader.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <atomic>
@@ -109,8 +108,8 @@ TEST_F(DownloaderTest, DownloadsIntoPlaceWithProgressAndDeliversOnTheTickingThre
 
     net::Downloader d;
     long size = 0;
-    ASSERT_TRUE(d.postDownloadFile(server.url("/pkg/base.zip").c_str(), target.c_str(), false, rec.doneDelegate(),
-                                   rec.progressDelegate(), &size));
+    ASSERT_TRUE(d.postDownloadFile(server.url("/pkg/base.zip").c_str(), target.c_str(), false,
+                                   rec.doneDelegate(), rec.progressDelegate(), &size));
     EXPECT_EQ(size, static_cast<long>(body.size()));
     ASSERT_TRUE(pump(d, rec, 1));
 
@@ -187,8 +186,8 @@ TEST_F(DownloaderTest, AServerThatIgnoresTheRangeDoesNotCorruptTheFile) {
     const std::string target = dir.file("plain.bin");
     ASSERT_TRUE(testsupport::writeFile(target + ".temp", body.substr(0, 9000)));
     net::Downloader d;
-    ASSERT_TRUE(d.postDownloadFile(server.url("/plain.bin").c_str(), target.c_str(), false, rec.doneDelegate(), {},
-                                   nullptr));
+    ASSERT_TRUE(d.postDownloadFile(server.url("/plain.bin").c_str(), target.c_str(), false,
+                                   rec.doneDelegate(), {}, nullptr));
     ASSERT_TRUE(pump(d, rec, 1));
     EXPECT_TRUE(rec.done[0].ok);
     EXPECT_EQ(testsupport::readFile(target), body);
@@ -199,7 +198,8 @@ TEST_F(DownloaderTest, AnExistingTargetIsDoneAtOnceUnlessRestarted) {
     const std::string target = dir.file("v.xml");
     ASSERT_TRUE(testsupport::writeFile(target, "<old version/>"));
     net::Downloader d;
-    ASSERT_TRUE(d.postDownloadFile(server.url("/v.xml").c_str(), target.c_str(), false, rec.doneDelegate(), {}, nullptr));
+    ASSERT_TRUE(d.postDownloadFile(server.url("/v.xml").c_str(), target.c_str(), false, rec.doneDelegate(),
+                                   {}, nullptr));
     ASSERT_EQ(rec.done.size(), 1u);
     EXPECT_TRUE(rec.done[0].ok);
     EXPECT_TRUE(d.isIdle());
@@ -208,7 +208,8 @@ TEST_F(DownloaderTest, AnExistingTargetIsDoneAtOnceUnlessRestarted) {
 
     // restart: both files go first and the file is fetched again.
     ASSERT_TRUE(testsupport::writeFile(target + ".temp", "junk"));
-    ASSERT_TRUE(d.postDownloadFile(server.url("/v.xml").c_str(), target.c_str(), true, rec.doneDelegate(), {}, nullptr));
+    ASSERT_TRUE(d.postDownloadFile(server.url("/v.xml").c_str(), target.c_str(), true, rec.doneDelegate(), {},
+                                   nullptr));
     ASSERT_TRUE(pump(d, rec, 2));
     EXPECT_TRUE(rec.done[1].ok);
     EXPECT_EQ(testsupport::readFile(target), "<new/>");
@@ -218,8 +219,8 @@ TEST_F(DownloaderTest, MissingFilesAndFailingTransfersAreReportedAsFailures) {
     net::Downloader d;
     long size = 0;
     // 404: the size request fails and nothing is queued.
-    EXPECT_FALSE(d.postDownloadFile(server.url("/missing.zip").c_str(), dir.file("missing.zip").c_str(), false,
-                                    rec.doneDelegate(), {}, &size));
+    EXPECT_FALSE(d.postDownloadFile(server.url("/missing.zip").c_str(), dir.file("missing.zip").c_str(),
+                                    false, rec.doneDelegate(), {}, &size));
     EXPECT_EQ(size, -1);
     EXPECT_TRUE(d.isIdle());
     EXPECT_FALSE(exists(dir.file("missing.zip")));
@@ -229,8 +230,8 @@ TEST_F(DownloaderTest, MissingFilesAndFailingTransfersAreReportedAsFailures) {
     server.route("HEAD /broken.zip", HttpTestServer::answer(200, makeBody(1000)));
     server.route("GET /broken.zip", HttpTestServer::answer(500, "server trouble"));
     const std::string target = dir.file("broken.zip");
-    ASSERT_TRUE(d.postDownloadFile(server.url("/broken.zip").c_str(), target.c_str(), false, rec.doneDelegate(), {},
-                                   &size));
+    ASSERT_TRUE(d.postDownloadFile(server.url("/broken.zip").c_str(), target.c_str(), false,
+                                   rec.doneDelegate(), {}, &size));
     EXPECT_EQ(size, 1000);
     ASSERT_TRUE(pump(d, rec, 1));
     EXPECT_FALSE(rec.done[0].ok);
@@ -251,7 +252,8 @@ TEST_F(DownloaderTest, MissingFilesAndFailingTransfersAreReportedAsFailures) {
 
     // Nothing listening at all.
     const std::string dead = "http://127.0.0.1:" + std::to_string(testsupport::unusedLocalPort()) + "/x.zip";
-    EXPECT_FALSE(d.postDownloadFile(dead.c_str(), dir.file("x.zip").c_str(), false, rec.doneDelegate(), {}, &size));
+    EXPECT_FALSE(
+        d.postDownloadFile(dead.c_str(), dir.file("x.zip").c_str(), false, rec.doneDelegate(), {}, &size));
     EXPECT_EQ(size, -1);
 }
 
@@ -317,10 +319,13 @@ TEST_F(DownloaderTest, DeliveryHappensOnEverySixteenthTick) {
     server.route("/a", HttpTestServer::answer(200, "aaaa"));
     server.route("/b", HttpTestServer::answer(200, "bbbbbb"));
     net::Downloader d;
-    ASSERT_TRUE(d.postDownloadFile(server.url("/a").c_str(), dir.file("a").c_str(), false, rec.doneDelegate(), {}, nullptr));
-    ASSERT_TRUE(d.postDownloadFile(server.url("/b").c_str(), dir.file("b").c_str(), false, rec.doneDelegate(), {}, nullptr));
+    ASSERT_TRUE(d.postDownloadFile(server.url("/a").c_str(), dir.file("a").c_str(), false, rec.doneDelegate(),
+                                   {}, nullptr));
+    ASSERT_TRUE(d.postDownloadFile(server.url("/b").c_str(), dir.file("b").c_str(), false, rec.doneDelegate(),
+                                   {}, nullptr));
     auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!d.isIdle() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    while (!d.isIdle() && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     ASSERT_TRUE(d.isIdle());
     for (int i = 0; i < 15; ++i) d.tick();
     EXPECT_EQ(rec.doneCount(), 0u);
@@ -364,7 +369,8 @@ TEST_F(DownloaderTest, FileNamesComeFromTheUrlAndNeverClimbOut) {
     server.route("/..", HttpTestServer::answer(200, "x"));
     server.route("/ok", HttpTestServer::answer(200, "x"));
     net::Downloader d;
-    EXPECT_FALSE(d.postDownloadFile(server.url("/..").c_str(), nullptr, false, rec.doneDelegate(), {}, nullptr));
+    EXPECT_FALSE(
+        d.postDownloadFile(server.url("/..").c_str(), nullptr, false, rec.doneDelegate(), {}, nullptr));
     EXPECT_FALSE(d.postDownloadFile(server.url("/ok").c_str(), dir.file("a/../../escaped").c_str(), false,
                                     rec.doneDelegate(), {}, nullptr));
     EXPECT_FALSE(d.postDownloadFile(server.url("/ok").c_str(), (dir.path() + "\\..\\x").c_str(), false,
@@ -388,7 +394,8 @@ TEST_F(DownloaderTest, DiscardAllKeepsOnlyTheFileInWorkAndDeliversItAsFailed) {
     ASSERT_TRUE(server.waitForRequests(3));
     // The front file is in work once its transfer was asked for.
     auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!d.interrupt() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    while (!d.interrupt() && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     d.discardAll();
     EXPECT_EQ(d.getDownloadQueueSize(), 1);
     ASSERT_TRUE(pump(d, rec, 1, 15000));

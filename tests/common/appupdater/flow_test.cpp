@@ -1,6 +1,4 @@
 // The alternative update flow run by the facade's worker against a local HTTP server.
-#include "common/AppUpdater/AppUpdater.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -8,6 +6,7 @@
 #include <functional>
 #include <thread>
 
+#include "common/AppUpdater/AppUpdater.h"
 #include "common/AppUpdater/UpdateFlow.h"
 #include "support/HttpTestServer.h"
 #include "support/TempDir.h"
@@ -51,17 +50,20 @@ protected:
         f.data = "version " + to;
         const std::string pkg = testsupport::writePackage({f});
         server.route("/p/" + name, HttpTestServer::file(pkg));
-        return "<VersionPatch><FromVersion>" + from + "</FromVersion><ToVersion>" + to + "</ToVersion><PatchFile>" +
-               server.url("/p/" + name) + "</PatchFile><PatchFileMD5>" + testsupport::md5Hex(pkg) +
-               "</PatchFileMD5><FileSize>" + std::to_string(pkg.size()) + "</FileSize></VersionPatch>";
+        return "<VersionPatch><FromVersion>" + from + "</FromVersion><ToVersion>" + to +
+               "</ToVersion><PatchFile>" + server.url("/p/" + name) + "</PatchFile><PatchFileMD5>" +
+               testsupport::md5Hex(pkg) + "</PatchFileMD5><FileSize>" + std::to_string(pkg.size()) +
+               "</FileSize></VersionPatch>";
     }
 
     void serveVersion(const std::string& patches) {
-        server.route("/v.xml", HttpTestServer::file("<ResourceVersion><PatchFilePos>p</PatchFilePos><PatchFilePath>p"
-                                                    "</PatchFilePath>" + patches +
-                                                    "<loginSever><login_Ip>10.3.3.3</login_Ip><login_Port>7003"
-                                                    "</login_Port></loginSever><net_protocol_version>1"
-                                                    "</net_protocol_version></ResourceVersion>"));
+        server.route("/v.xml",
+                     HttpTestServer::file("<ResourceVersion><PatchFilePos>p</PatchFilePos><PatchFilePath>p"
+                                          "</PatchFilePath>" +
+                                          patches +
+                                          "<loginSever><login_Ip>10.3.3.3</login_Ip><login_Port>7003"
+                                          "</login_Port></loginSever><net_protocol_version>1"
+                                          "</net_protocol_version></ResourceVersion>"));
     }
 
     // Ticks like the screen until the worker ends; `answer` answers each question.
@@ -69,7 +71,8 @@ protected:
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (std::chrono::steady_clock::now() < until) {
             u.tick();
-            if (u.isWaitingConfirm() && !questions.asked.empty()) u.setConfirmResult(answer(questions.asked.back()));
+            if (u.isWaitingConfirm() && !questions.asked.empty())
+                u.setConfirmResult(answer(questions.asked.back()));
             if (u.isWorkerFinished()) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
@@ -103,7 +106,8 @@ TEST_F(Flow, PatchChainRunsToTheEnd) {
     EXPECT_EQ(questions.asked, std::vector<int>{CONFIRM_START_UPDATE});
     EXPECT_EQ(testsupport::readFile(docs() + "res/a.txt"), "version 1.1");
     EXPECT_EQ(testsupport::readFile(docs() + "res/b.txt"), "version 1.2");
-    EXPECT_NE(testsupport::readFile(docs() + "localVersion.xml").find("<local_res_version>1.2<"), std::string::npos);
+    EXPECT_NE(testsupport::readFile(docs() + "localVersion.xml").find("<local_res_version>1.2<"),
+              std::string::npos);
     EXPECT_EQ(u.getCurrentStateId(), FLOW_IDLE);
     u.kill();
 }
@@ -112,7 +116,7 @@ TEST_F(Flow, APatchChainThatComesBackToAVersionEnds) {
     struct Case {
         const char* name;
         std::vector<std::array<const char*, 3>> patches;  // from, to, file
-        const char* version;                             // where the run leaves the resources
+        const char* version;                              // where the run leaves the resources
     } cases[] = {
         {"two versions", {{"1.0", "1.1", "a.txt"}, {"1.1", "1.0", "b.txt"}}, "1.0"},
         {"onto itself", {{"1.0", "1.0", "a.txt"}}, "1.0"},

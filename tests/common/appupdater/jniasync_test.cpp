@@ -1,5 +1,3 @@
-#include "common/AppUpdater/JniAsyncExc.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -9,6 +7,8 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include "common/AppUpdater/JniAsyncExc.h"
 
 using UpdateTool::JniAsyncExc;
 using UpdateTool::JniClosure;
@@ -62,7 +62,7 @@ TEST_F(JniAsyncTest, MainThreadCallsRunAtOnceAndLeaveTheQueueAlone) {
     EXPECT_EQ(a.ranOn, std::this_thread::get_id());
     EXPECT_TRUE(a.isDone());
     EXPECT_EQ(q->queued(), 0u);
-    q->tick();  // empty: nothing happens
+    q->tick();        // empty: nothing happens
     a.waitForDone();  // already done: returns at once
 }
 

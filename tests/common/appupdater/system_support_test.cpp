@@ -58,10 +58,13 @@ protected:
 TEST_F(SystemSupport, FoldersAndSuffixFollowThePlatformId) {
     updateGlobal* g = updateGlobal::getInstance();
     const struct {
-        int globalId;       // updateGlobal's id (0: ask Java)
+        int globalId;  // updateGlobal's id (0: ask Java)
         const char* javaId;
         const char* suffix;
-    } cases[] = {{0, "105", "_baofeng"}, {9, "1", ""}, {PLATFORM_ID_HARL, "0", "_tw"}, {1001, "0", "_360"},
+    } cases[] = {{0, "105", "_baofeng"},
+                 {9, "1", ""},
+                 {PLATFORM_ID_HARL, "0", "_tw"},
+                 {1001, "0", "_360"},
                  {PLATFORM_ID_VESK_VAN, "0", "_veskvan"}};
     for (const auto& c : cases) {
         g->m_platform_id = c.globalId;
@@ -110,10 +113,11 @@ TEST(SystemSupportFiles, ReadsAndCopiesFilesOfTheApp) {
         "<local_base_res_version>2.0</local_base_res_version><local_res_path>res</local_res_path>"
         "<update_to>no</update_to><has_copy_res>yes</has_copy_res><platform_fid>1</platform_fid>"
         "<net_protocol_version>3</net_protocol_version><channel_id>5</channel_id></root>";
-    ASSERT_TRUE(testsupport::writeZip(zip, {{"assets/a/v.xml", "shipped", true},
-                                            {"assets/empty", "", false},
-                                            {"assets/localVersion.xml", local, true},
-                                            {"assets/appVersion.xml", "<r><app_local_version>8</app_local_version></r>", true}}));
+    ASSERT_TRUE(testsupport::writeZip(
+        zip, {{"assets/a/v.xml", "shipped", true},
+              {"assets/empty", "", false},
+              {"assets/localVersion.xml", local, true},
+              {"assets/appVersion.xml", "<r><app_local_version>8</app_local_version></r>", true}}));
     ASSERT_TRUE(eng::FileUtils::getInstance()->setAppPackage(zip));
     updateGlobal::getInstance()->set_sdCardPath_android(dir.file("sd"));
     testsupport::writeFile(dir.file("sd/.keep"), "");

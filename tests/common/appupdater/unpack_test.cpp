@@ -1,11 +1,10 @@
-#include "common/AppUpdater/ResPkgUnpack.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "common/AppUpdater/ResPkgUnpack.h"
 #include "support/TempDir.h"
 #include "support/UpdateFixtures.h"
 
@@ -42,7 +41,8 @@ testsupport::PackFile file(std::string folder, std::string name, std::string dat
 TEST(Unpack, GoodRecordsAreWrittenAndReported) {
     testsupport::TempDir dir;
     const std::string big(25000, 'z');  // more than one chunk
-    const std::string pkg = testsupport::writePackage({file("res/ui/", "a.png", "AAA"), file("res/", "b.bin", big)});
+    const std::string pkg =
+        testsupport::writePackage({file("res/ui/", "a.png", "AAA"), file("res/", "b.bin", big)});
     testsupport::writeFile(dir.file("p.pkg"), pkg);
     Recorder r;
     int count = -1;
@@ -60,8 +60,9 @@ TEST(Unpack, GoodRecordsAreWrittenAndReported) {
 TEST(Unpack, Md5MismatchCostsTheRecordOnly) {
     testsupport::TempDir dir;
     const std::string upper = "900150983CD24FB0D6963F7D28E17F72";  // "abc" in upper case
-    testsupport::writeFile(dir.file("p.pkg"), testsupport::writePackage({file("r/", "1", "x"), file("r/", "2", "abc", upper),
-                                                                         file("r/", "3", "y")}));
+    testsupport::writeFile(dir.file("p.pkg"),
+                           testsupport::writePackage(
+                               {file("r/", "1", "x"), file("r/", "2", "abc", upper), file("r/", "3", "y")}));
     for (bool check : {true, false}) {
         Recorder r;
         int count = 0;
@@ -75,14 +76,15 @@ TEST(Unpack, Md5MismatchCostsTheRecordOnly) {
 
 TEST(Unpack, CutAndDamagedPackages) {
     testsupport::TempDir dir;
-    const std::string pkg = testsupport::writePackage({file("r/", "1", "first"), file("r/", "2", std::string(500, 'q'))});
+    const std::string pkg =
+        testsupport::writePackage({file("r/", "1", "first"), file("r/", "2", std::string(500, 'q'))});
     const struct {
         size_t keep;
         int answer, count;
         UnpackState state;
         int reports;
     } cases[] = {
-        {pkg.size() - 100, 1, 2, UNPACK_IO_ERROR, 3},  // cut in the data of the second record
+        {pkg.size() - 100, 1, 2, UNPACK_IO_ERROR, 3},           // cut in the data of the second record
         {128 + 2 + 1 + 32 + 5 + 60, 1, 1, UNPACK_IO_ERROR, 1},  // cut in the second header
         {0, 0, 0, UNPACK_IO_ERROR, 0},                          // empty
     };
@@ -90,7 +92,8 @@ TEST(Unpack, CutAndDamagedPackages) {
         testsupport::writeFile(dir.file("p.pkg"), pkg.substr(0, c.keep));
         Recorder r;
         int count = -1;
-        EXPECT_EQ(unpackResPkg(dir.file("p.pkg").c_str(), dir.file("o").c_str(), true, &count, &r), c.answer) << c.keep;
+        EXPECT_EQ(unpackResPkg(dir.file("p.pkg").c_str(), dir.file("o").c_str(), true, &count, &r), c.answer)
+            << c.keep;
         EXPECT_EQ(count, c.count) << c.keep;
         EXPECT_EQ(r.count(c.state), c.reports) << c.keep;
     }
@@ -107,7 +110,8 @@ TEST(Unpack, NamesThatLeaveTheDestinationAreRefused) {
         testsupport::writeFile(dir.file("p.pkg"), testsupport::writePackage({f, file("r/", "ok", "fine")}));
         Recorder r;
         int count = -1;
-        EXPECT_EQ(unpackResPkg(dir.file("p.pkg").c_str(), dir.file("o/d").c_str(), false, &count, &r), 0) << f.folder;
+        EXPECT_EQ(unpackResPkg(dir.file("p.pkg").c_str(), dir.file("o/d").c_str(), false, &count, &r), 0)
+            << f.folder;
         EXPECT_EQ(count, 0);
         EXPECT_EQ(r.count(UNPACK_INVALID_DATA), 1) << f.folder << f.name;
         EXPECT_EQ(testsupport::readFile(dir.file("o/evil")), "");
@@ -118,7 +122,8 @@ TEST(Unpack, StopEndsAfterTheCurrentRecord) {
     EXPECT_FALSE(terminateUnpacking());
     testsupport::TempDir dir;
     std::vector<testsupport::PackFile> files;
-    for (int i = 0; i < 50; ++i) files.push_back(file("r/", "f" + std::to_string(i), std::string(20000, 'a')));
+    for (int i = 0; i < 50; ++i)
+        files.push_back(file("r/", "f" + std::to_string(i), std::string(20000, 'a')));
     testsupport::writeFile(dir.file("p.pkg"), testsupport::writePackage(files));
     struct Stopper : Recorder {
         void curProgress(const char* name, int w, int p, int t) override {

@@ -1,17 +1,17 @@
-#include "common/AppUpdater/VersionXml.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "common/AppUpdater/VersionXml.h"
 #include "support/TempDir.h"
 
 using namespace UpdateTool;
 
 namespace {
 
-std::string patchXml(const char* tag, const std::string& from, const std::string& to, const std::string& size) {
+std::string patchXml(const char* tag, const std::string& from, const std::string& to,
+                     const std::string& size) {
     return "<" + std::string(tag) + "><FromVersion>" + from + "</FromVersion><ToVersion>" + to +
            "</ToVersion><PatchFile>http://h/" + from + "</PatchFile><PatchFileMD5>m" + from +
            "</PatchFileMD5><FileSize>" + size + "</FileSize></" + tag + ">";
@@ -24,8 +24,11 @@ std::string versionXml(const std::string& body, bool protocol = true) {
 
 std::string localXml(const std::string& hasCopy, const std::string& resElement = "local_res_version") {
     return "<root><language>en</language><version_url>http://v</version_url><" + resElement + ">1.2</" +
-           resElement + "><local_base_res_version>1.0</local_base_res_version><local_res_path>res</local_res_path>"
-           "<update_to>no</update_to><has_copy_res>" + hasCopy + "</has_copy_res><platform_fid>3</platform_fid>"
+           resElement +
+           "><local_base_res_version>1.0</local_base_res_version><local_res_path>res</local_res_path>"
+           "<update_to>no</update_to><has_copy_res>" +
+           hasCopy +
+           "</has_copy_res><platform_fid>3</platform_fid>"
            "<net_protocol_version>9</net_protocol_version><channel_id>12</channel_id></root>";
 }
 
@@ -34,17 +37,18 @@ std::string localXml(const std::string& hasCopy, const std::string& resElement =
 TEST(VersionXml, VersionFileListsAreReplacedAndSortedByteWise) {
     testsupport::TempDir dir;
     const std::string path = dir.file("ResourceVersion.xml");
-    testsupport::writeFile(path, versionXml(patchXml("VersionPatch", "2.0", "2.1", "12abc") +
-                                            patchXml("VersionPatch", "10.0", "10.1", "abc") +
-                                            patchXml("VersionPatch", "1.5", "1.6", "5") +
-                                            "<game_notice_title>{font}T{/font}</game_notice_title>"
-                                            "<notice><message>a{b}</message></notice><notice><message>c</message></notice>"));
+    testsupport::writeFile(
+        path, versionXml(patchXml("VersionPatch", "2.0", "2.1", "12abc") +
+                         patchXml("VersionPatch", "10.0", "10.1", "abc") +
+                         patchXml("VersionPatch", "1.5", "1.6", "5") +
+                         "<game_notice_title>{font}T{/font}</game_notice_title>"
+                         "<notice><message>a{b}</message></notice><notice><message>c</message></notice>"));
     ResourceVersionInfo info;
     ASSERT_TRUE(loadResourceVersionInfoFromXML(path.c_str(), &info, false));
     std::vector<std::string> order;
     for (const VersionPatch& p : info.patches) order.push_back(p.FromVersion);
     EXPECT_EQ(order, (std::vector<std::string>{"1.5", "10.0", "2.0"}));
-    EXPECT_EQ(info.patches.back().FileSize, 12);            // "12abc"
+    EXPECT_EQ(info.patches.back().FileSize, 12);              // "12abc"
     EXPECT_EQ(std::next(info.patches.begin())->FileSize, 0);  // "abc"
     EXPECT_EQ(info.loginServer.login_Ip, "");                 // no loginSever: empty, still read
     EXPECT_EQ(info.loginServer.login_Port, 0);
@@ -71,7 +75,8 @@ TEST(VersionXml, TestSectionOnlyWhenAsked) {
     const std::string path = dir.file("v.xml");
     testsupport::writeFile(
         path, versionXml("<test_tag><big_app_version>4</big_app_version><login_Ip>10.0.0.9</login_Ip>"
-                         "<size>77</size>" + patchXml("VersionBase", "b", "c", "1") +
+                         "<size>77</size>" +
+                         patchXml("VersionBase", "b", "c", "1") +
                          "<legal_client_ip_list><legal_client_ip>1.1.1.1</legal_client_ip><legal_client_ip/>"
                          "</legal_client_ip_list></test_tag>"));
     ResourceVersionInfo info;
@@ -114,7 +119,8 @@ TEST(VersionXml, LocalVersionRules) {
     EXPECT_EQ(info.language, "en");
 
     int version = -1;
-    testsupport::writeFile(dir.file("appVersion.xml"), "<root><app_local_version>31</app_local_version></root>");
+    testsupport::writeFile(dir.file("appVersion.xml"),
+                           "<root><app_local_version>31</app_local_version></root>");
     EXPECT_TRUE(getAppVersionFromXML(dir.file("appVersion.xml").c_str(), &version));
     EXPECT_EQ(version, 31);
     testsupport::writeFile(dir.file("appVersion.xml"), "<root/>");

@@ -7,7 +7,9 @@
 
 namespace {
 
-Misc::Bytes bytesOf(const std::string& s) { return Misc::Bytes(s.begin(), s.end()); }
+Misc::Bytes bytesOf(const std::string& s) {
+    return Misc::Bytes(s.begin(), s.end());
+}
 
 TEST(CSV, RowsCellsQuotesAndEscapes) {
     struct Case {
@@ -23,7 +25,9 @@ TEST(CSV, RowsCellsQuotesAndEscapes) {
         {"quotes end at line break", "\"open,\nnext", {{"open,"}, {"next"}}},
         {"CR inside quotes kept", "\"a\rb\",c", {{"a\rb", "c"}}},
         {"empty line", "a\n\nb\n", {{"a"}, {""}, {"b"}}},
-        {"escapes", "ab\\ncd,ab\\q,\\\\,\\t\\v\\a\\b\\f\\r,end\\", {{"ab\ncd", "ab", "\\", "\t\v\a\b\f\r", "end"}}},
+        {"escapes",
+         "ab\\ncd,ab\\q,\\\\,\\t\\v\\a\\b\\f\\r,end\\",
+         {{"ab\ncd", "ab", "\\", "\t\v\a\b\f\r", "end"}}},
         {"escapes in quotes", "\"a\\tb\"", {{"a\tb"}}},
         {"quote inside a cell", "ab\"c,d", {{"ab\"c", "d"}}},
         {"text after closing quote", "\"ab\"cd,e", {{"abcd", "e"}}},
@@ -59,7 +63,8 @@ namespace {
 // Random texts made of the bytes the readers treat specially: no input may crash them or make
 // them invent bytes.
 TEST(CSV, ArbitraryBytesNeverBreakTheReaders) {
-    const char alphabet[] = {',', '"', '\\', '\r', '\n', '\0', ' ', '\t', 'a', '1', '.', '/', '\xEF', '\xBB', '\xBF'};
+    const char alphabet[] = {',', '"', '\\', '\r', '\n',   '\0',   ' ',   '\t',
+                             'a', '1', '.',  '/',  '\xEF', '\xBB', '\xBF'};
     unsigned seed = 12345;
     auto next = [&seed] {
         seed = seed * 1103515245u + 12345u;

@@ -1,9 +1,8 @@
-#include "common/base/CurlOptions.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "common/base/CurlOptions.h"
 #include "support/HttpTestServer.h"
 
 namespace {

@@ -1,7 +1,6 @@
 #include "common/base/Log.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,7 +32,9 @@ std::vector<std::string> lines(const std::string& text) {
 }
 
 // 2015-03-07 21:05:09 UTC
-double fixedTime() { return 1425762309.75; }
+double fixedTime() {
+    return 1425762309.75;
+}
 
 class LogFile : public ::testing::Test {
 protected:
@@ -85,7 +86,8 @@ TEST_F(LogFile, LineUsesRealClockWhenNotInjected) {
     ASSERT_EQ(Log::GetInstance()->createLogFile(), 1);
     Log::GetInstance()->flushLog();
     std::string text = testsupport::readFile(logPath());
-    EXPECT_TRUE(std::regex_match(text, std::regex(R"(\[I\]\t\[20\d\d_\d\d_\d\d-\d\d_\d\d_\d\d\]\t-+started-+\n)")))
+    EXPECT_TRUE(
+        std::regex_match(text, std::regex(R"(\[I\]\t\[20\d\d_\d\d_\d\d-\d\d_\d\d_\d\d\]\t-+started-+\n)")))
         << text;
 }
 
@@ -144,7 +146,8 @@ TEST_F(LogFile, LinesFromManyThreadsNeverInterleave) {
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([log, t] {
-            for (int i = 0; i < 500; ++i) log->info_out("thread %d line %d %s", t, i, "payload-payload-payload");
+            for (int i = 0; i < 500; ++i)
+                log->info_out("thread %d line %d %s", t, i, "payload-payload-payload");
         });
     }
     for (auto& th : threads) th.join();
@@ -160,11 +163,21 @@ TEST(LogChannel, SuffixTable) {
         int id;
         const char* suffix;
     } cases[] = {
-        {1, "_360"},     {1001, "_360"},      {7, ""},
-        {21, ""},        {100, ""},           {123, "_tencent"},
-        {2, "_vesk"},    {PLATFORM_VESK_VAN, "_veskvan"}, {PLATFORM_HARL_TW, "_TW"},
-        {PLATFORM_HARL_TW2, "_TW"}, {338, "_TW_brisk_fern"}, {307, "_kor_kakao_gameshop"},
-        {1009, "_yyb"},  {0, ""},             {-1, ""},
+        {1, "_360"},
+        {1001, "_360"},
+        {7, ""},
+        {21, ""},
+        {100, ""},
+        {123, "_tencent"},
+        {2, "_vesk"},
+        {PLATFORM_VESK_VAN, "_veskvan"},
+        {PLATFORM_HARL_TW, "_TW"},
+        {PLATFORM_HARL_TW2, "_TW"},
+        {338, "_TW_brisk_fern"},
+        {307, "_kor_kakao_gameshop"},
+        {1009, "_yyb"},
+        {0, ""},
+        {-1, ""},
     };
     for (const Case& c : cases) EXPECT_STREQ(Log::channelSuffix(c.id), c.suffix) << c.id;
 }
@@ -174,7 +187,9 @@ struct SysLine {
     std::string tag, text;
 };
 std::vector<SysLine> g_sys;
-void captureSys(int prio, const char* tag, const char* text) { g_sys.push_back({prio, tag ? tag : "", text}); }
+void captureSys(int prio, const char* tag, const char* text) {
+    g_sys.push_back({prio, tag ? tag : "", text});
+}
 
 TEST(LogSystem, PrintAndroidErrorLogWritesFinishedTextWithTime) {
     eng::Clock::setWallSource(&fixedTime);
@@ -202,7 +217,9 @@ using testsupport::runInChild;
 using testsupport::SystemLogCatcher;
 
 double g_now = 1425762309.0;
-double movableTime() { return g_now; }
+double movableTime() {
+    return g_now;
+}
 
 class LogStorage : public LogFile {
 protected:
@@ -298,9 +315,10 @@ TEST_F(LogStorage, FullOrReadOnlyStorageKeepsTheEarlierLogAndSaysSoOnce) {
         {"read-only folder",
          [this] {
              std::string folder = dir.path() + "/zorawen_tencent";
-             return chown(dir.path().c_str(), 65534, 65534) == 0 && chown(folder.c_str(), 65534, 65534) == 0 &&
-                    chown(logPath().c_str(), 65534, 65534) == 0 && chmod(logPath().c_str(), 0400) == 0 &&
-                    chmod(folder.c_str(), 0500) == 0 && testsupport::dropRoot();
+             return chown(dir.path().c_str(), 65534, 65534) == 0 &&
+                    chown(folder.c_str(), 65534, 65534) == 0 && chown(logPath().c_str(), 65534, 65534) == 0 &&
+                    chmod(logPath().c_str(), 0400) == 0 && chmod(folder.c_str(), 0500) == 0 &&
+                    testsupport::dropRoot();
          }},
     };
     for (const Case& c : cases) {

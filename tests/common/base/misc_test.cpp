@@ -66,8 +66,12 @@ TEST(MiscFiles, IsDirectoryAndIsFile) {
         std::string path;
         bool dir, file;
     } cases[] = {
-        {t.path(), true, false},         {t.path() + "/", true, false}, {t.path() + "\\", true, false},
-        {t.file("f.txt"), false, true},  {t.file("none"), false, false}, {"", false, false},
+        {t.path(), true, false},
+        {t.path() + "/", true, false},
+        {t.path() + "\\", true, false},
+        {t.file("f.txt"), false, true},
+        {t.file("none"), false, false},
+        {"", false, false},
         {"/", true, false},
     };
     for (const Case& c : cases) {
@@ -99,11 +103,11 @@ TEST(MiscFiles, CopyFileOntoItselfKeepsTheData) {
     ASSERT_EQ(symlink(t.file("a.bin").c_str(), t.file("soft.bin").c_str()), 0);
     std::string same = t.file("a.bin");
     const std::string others[] = {
-        t.file("a.bin"),                // equal text
-        t.path() + "/./a.bin",          // another spelling
-        t.path() + "/sub/../a.bin",     // through a directory
-        t.file("hard.bin"),             // a hard link
-        t.file("soft.bin"),             // a symbolic link
+        t.file("a.bin"),             // equal text
+        t.path() + "/./a.bin",       // another spelling
+        t.path() + "/sub/../a.bin",  // through a directory
+        t.file("hard.bin"),          // a hard link
+        t.file("soft.bin"),          // a symbolic link
     };
     EXPECT_FALSE(Misc::copyFile(same.c_str(), same.c_str(), true));
     for (const std::string& other : others) {
@@ -190,9 +194,9 @@ TEST(MiscWalk, VisitsEveryEntryDirectoriesBeforeTheirContents) {
     Misc::treeWalk(root.c_str(), r);
     std::set<std::pair<bool, std::string>> got(r.calls.begin(), r.calls.end());
     std::set<std::pair<bool, std::string>> want = {
-        {false, root + "/a.txt"},       {true, root + "/d1"},     {false, root + "/d1/b.txt"},
-        {true, root + "/d1/d2"},        {false, root + "/d1/d2/c.txt"}, {true, root + "/d3"},
-        {false, root + "/d3/e.txt"},    {true, root + "/empty"},
+        {false, root + "/a.txt"},    {true, root + "/d1"},           {false, root + "/d1/b.txt"},
+        {true, root + "/d1/d2"},     {false, root + "/d1/d2/c.txt"}, {true, root + "/d3"},
+        {false, root + "/d3/e.txt"}, {true, root + "/empty"},
     };
     EXPECT_EQ(got, want);
     EXPECT_EQ(r.calls.size(), want.size());
@@ -248,7 +252,9 @@ TEST(MiscZip, ReadsMembersCaseSensitively) {
     TempDir t;
     std::string zip = t.file("app.apk");
     std::string big = pattern(200000);
-    ASSERT_TRUE(testsupport::writeZip(zip, {{"assets/UI/a.ui", "layout"}, {"assets/big.bin", big}, {"empty", ""}, {"stored", "plain", false}}));
+    ASSERT_TRUE(testsupport::writeZip(
+        zip,
+        {{"assets/UI/a.ui", "layout"}, {"assets/big.bin", big}, {"empty", ""}, {"stored", "plain", false}}));
 
     Misc::Bytes bytes;
     EXPECT_TRUE(Misc::isFileInZip(zip.c_str(), "assets/UI/a.ui"));
@@ -264,7 +270,7 @@ TEST(MiscZip, ReadsMembersCaseSensitively) {
     struct Miss {
         std::string archive, member;
     } misses[] = {
-        {zip, "assets/ui/a.ui"}, {zip, "assets/none"}, {zip, ""},
+        {zip, "assets/ui/a.ui"}, {zip, "assets/none"},      {zip, ""},
         {"", "assets/UI/a.ui"},  {t.file("none.zip"), "x"},
     };
     for (const Miss& m : misses) {

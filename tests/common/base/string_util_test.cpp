@@ -1,11 +1,11 @@
-#include "common/base/StringUtil.h"
-
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <deque>
 #include <string>
 #include <vector>
+
+#include "common/base/StringUtil.h"
 
 namespace {
 
@@ -45,12 +45,8 @@ TEST(StringUtil, Trim) {
         std::string want;
     } cases[] = {
         {" \tx \r\n", true, true, "x \r\n"},  // the LF stops trimming from the end
-        {" \t x y \r", true, true, "x y"},
-        {"  x  ", true, false, "x  "},
-        {"  x  ", false, true, "  x"},
-        {" \t\r ", true, true, ""},
-        {"", true, true, ""},
-        {"\nx\n", true, true, "\nx\n"},
+        {" \t x y \r", true, true, "x y"},   {"  x  ", true, false, "x  "}, {"  x  ", false, true, "  x"},
+        {" \t\r ", true, true, ""},          {"", true, true, ""},          {"\nx\n", true, true, "\nx\n"},
     };
     for (const Case& c : cases) {
         std::string s = c.in;
@@ -64,12 +60,23 @@ TEST(StringUtil, Wildcards) {
         std::string str, pattern;
         bool caseSensitive, want;
     } cases[] = {
-        {"axxb", "a*b", true, true},   {"ABC", "abc", true, false}, {"ABC", "abc", false, true},
-        {"ba", "*a", true, true},      {"aa", "*a", true, false},   {"anything", "*", true, true},
-        {"", "", true, true},          {"", "*", true, false},      {"a?c", "a?c", true, true},
-        {"abc", "a?c", true, false},   {"abac", "*ac", true, true}, {"file.txt", "*.txt", true, true},
-        {"file.txt", "*.TXT", false, true}, {"file.txt", "*.png", true, false}, {"abc", "abcd", true, false},
-        {"abcd", "abc", true, false},  {"abcbd", "a*b*d", true, true},
+        {"axxb", "a*b", true, true},
+        {"ABC", "abc", true, false},
+        {"ABC", "abc", false, true},
+        {"ba", "*a", true, true},
+        {"aa", "*a", true, false},
+        {"anything", "*", true, true},
+        {"", "", true, true},
+        {"", "*", true, false},
+        {"a?c", "a?c", true, true},
+        {"abc", "a?c", true, false},
+        {"abac", "*ac", true, true},
+        {"file.txt", "*.txt", true, true},
+        {"file.txt", "*.TXT", false, true},
+        {"file.txt", "*.png", true, false},
+        {"abc", "abcd", true, false},
+        {"abcd", "abc", true, false},
+        {"abcbd", "a*b*d", true, true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(StringUtil::match(c.str, c.pattern, c.caseSensitive), c.want)
@@ -107,12 +114,12 @@ TEST(StringUtil, ReplaceAll) {
         std::string src, what, with, want;
     } cases[] = {
         {"a.b.c", ".", "/", "a/b/c"},
-        {"aaa", "a", "aa", "aaaaaa"},   // the replacement holds the pattern: still ends
+        {"aaa", "a", "aa", "aaaaaa"},  // the replacement holds the pattern: still ends
         {"x%sy", "%s", "%s%s", "x%s%sy"},
-        {"aab", "ab", "b", "b"},        // replaced again from the start until none is left
-        {"aaabbb", "ab", "", ""},       // each removal makes the next occurrence
+        {"aab", "ab", "b", "b"},   // replaced again from the start until none is left
+        {"aaabbb", "ab", "", ""},  // each removal makes the next occurrence
         {"xaabby", "ab", "b", "xbby"},
-        {"aab", "ab", "aab", "aaab"},   // the replacement holds the pattern: one pass
+        {"aab", "ab", "aab", "aaab"},  // the replacement holds the pattern: one pass
         {"abc", "", "x", "abc"},
         {"abc", "d", "x", "abc"},
         {"", "a", "b", ""},
@@ -120,7 +127,8 @@ TEST(StringUtil, ReplaceAll) {
         {"path\\to\\file", "\\", "/", "path/to/file"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(StringUtil::replaceAll(c.src, c.what, c.with), c.want) << c.src << " " << c.what << "->" << c.with;
+        EXPECT_EQ(StringUtil::replaceAll(c.src, c.what, c.with), c.want)
+            << c.src << " " << c.what << "->" << c.with;
     }
 }
 

@@ -101,16 +101,20 @@ struct Counter : Base {
 struct Other {
     int twice(int x) { return 2 * x; }
 };
-int triple(int x) { return 3 * x; }
+int triple(int x) {
+    return 3 * x;
+}
 
 TEST(FastDelegate, CallsMemberConstVirtualAndFreeFunctions) {
     Counter c;
-    fastdelegate::FastDelegate3<void, const std::string&, int, bool> d = fastdelegate::MakeDelegate(&c, &Counter::hit);
+    fastdelegate::FastDelegate3<void, const std::string&, int, bool> d =
+        fastdelegate::MakeDelegate(&c, &Counter::hit);
     d("a", 5, true);
     EXPECT_EQ(c.calls, 1);
     EXPECT_EQ(c.last, "a5t");
 
-    fastdelegate::FastDelegate0<int> peek = fastdelegate::MakeDelegate(static_cast<const Counter*>(&c), &Counter::peek);
+    fastdelegate::FastDelegate0<int> peek =
+        fastdelegate::MakeDelegate(static_cast<const Counter*>(&c), &Counter::peek);
     EXPECT_EQ(peek(), 1);
 
     // Bound through the base's virtual: the override runs.

@@ -14,7 +14,9 @@ using testsupport::readFile;
 using testsupport::TempDir;
 using testsupport::writeFile;
 
-Misc::Bytes bytesOf(const std::string& s) { return Misc::Bytes(s.begin(), s.end()); }
+Misc::Bytes bytesOf(const std::string& s) {
+    return Misc::Bytes(s.begin(), s.end());
+}
 
 struct Counts {
     int failed, succeeded, total;
@@ -52,7 +54,10 @@ TEST(FileList, ReadsHeaderAndNames) {
         long long size;
         std::vector<std::string> names;
     } cases[] = {
-        {"3, 1024\nUI/a.ui\r\n  Sprite/b.bsprite\nMap/c.scn", 3, 1024, {"UI/a.ui", "Sprite/b.bsprite", "Map/c.scn"}},
+        {"3, 1024\nUI/a.ui\r\n  Sprite/b.bsprite\nMap/c.scn",
+         3,
+         1024,
+         {"UI/a.ui", "Sprite/b.bsprite", "Map/c.scn"}},
         {"abc\n2, 10\nx\ny\n", 2, 10, {"x", "y"}},
         {"0,5\n1 7\nkeep trailing  \n\n\t\n", 1, 7, {"keep trailing  "}},
         {"2,3\na\0hidden\n", 2, 3, {"a"}},
@@ -96,7 +101,8 @@ protected:
 };
 
 TEST_F(ListMove, CopiesIntoExistingDirectories) {
-    for (const char* d : {"", "/UI", "/Map", "/Map/m"}) ASSERT_TRUE(Misc::createDirectories((dst + d).c_str()));
+    for (const char* d : {"", "/UI", "/Map", "/Map/m"})
+        ASSERT_TRUE(Misc::createDirectories((dst + d).c_str()));
     Reporter rep;
     Misc::OpResult r = Misc::treeMoveWithList(list, src.c_str(), dst.c_str(), nullptr, false, &rep);
     expectCounts(r, {0, 3, 3});
@@ -120,8 +126,8 @@ TEST_F(ListMove, CountsEveryDirectoryMadeAndFailedCopies) {
 
 TEST_F(ListMove, DestinationThatCannotBeMadeCopiesNothing) {
     ASSERT_TRUE(writeFile(t.file("blocker"), "x"));
-    Misc::OpResult r = Misc::treeMoveWithList(list, src.c_str(), (t.file("blocker") + "/d").c_str(), nullptr, true,
-                                              nullptr);
+    Misc::OpResult r =
+        Misc::treeMoveWithList(list, src.c_str(), (t.file("blocker") + "/d").c_str(), nullptr, true, nullptr);
     expectCounts(r, {1, 0, 1});
     EXPECT_FALSE(static_cast<bool>(r));
 }
@@ -132,7 +138,8 @@ TEST_F(ListMove, NamesEscapingTheDestinationAreRefused) {
     Misc::FileList bad;
     bad.fileCount = 1;
     std::string outside = t.path() + "/evil";
-    bad.fileNames = {"../../evil", "ok/../../../evil", "..\\..\\evil", outside, "\\evil", "a.txt", "..", "x/.."};
+    bad.fileNames = {"../../evil", "ok/../../../evil", "..\\..\\evil", outside, "\\evil", "a.txt", "..",
+                     "x/.."};
     Reporter rep;
     // Sources are resolved against the same root, so a refused name must not reach the copy.
     Misc::OpResult r = Misc::treeMoveWithList(bad, src.c_str(), (dst + "/deep").c_str(), nullptr, true, &rep);
@@ -175,7 +182,8 @@ TEST_F(ListMove, StopFromAnotherThreadEndsBeforeTheNextFile) {
 
 TEST_F(ListMove, ListFileFormCountsTheRead) {
     ASSERT_TRUE(writeFile(t.file("files.lst"), "2, 20\na.txt\nUI/b.ui\n"));
-    Misc::OpResult r = Misc::treeMoveWithList(t.file("files.lst").c_str(), src.c_str(), dst.c_str(), "", true, nullptr);
+    Misc::OpResult r =
+        Misc::treeMoveWithList(t.file("files.lst").c_str(), src.c_str(), dst.c_str(), "", true, nullptr);
     expectCounts(r, {0, 5, 5});  // the read, dst, dst/UI and two copies
     Misc::OpResult missing =
         Misc::treeMoveWithList(t.file("nope.lst").c_str(), src.c_str(), dst.c_str(), "", true, nullptr);

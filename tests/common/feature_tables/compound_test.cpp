@@ -85,18 +85,18 @@ TEST_F(CompoundTest, ConditionFirstFailingStepDecides) {
     EXPECT_EQ(system.getExp(), 0);
     for (const Case& c : cases) {
         CompoundSystem::setHooks([&] {
-        CompoundSystemHooks h;
-        h.hero = [&c](CompoundHeroView& v) {
-            if (!c.hero) return false;
-            v.honour = c.honour;
-            v.credit = c.credit;
-            v.money = c.money;
-            v.boundMoney = c.bound;
-            v.countInBag = [&c](int item) { return item == 9001 ? c.stones : 0; };
-            return true;
-        };
-        return h;
-    }());
+            CompoundSystemHooks h;
+            h.hero = [&c](CompoundHeroView& v) {
+                if (!c.hero) return false;
+                v.honour = c.honour;
+                v.credit = c.credit;
+                v.money = c.money;
+                v.boundMoney = c.bound;
+                v.countInBag = [&c](int item) { return item == 9001 ? c.stones : 0; };
+                return true;
+            };
+            return h;
+        }());
         system.setLevel(c.level);
         EXPECT_EQ(system.getCompoundCondition(rule), c.expect) << c.what;
     }

@@ -30,13 +30,13 @@ protected:
     }
     static void heroRecharged(int total) {
         CRechargeGift::setHooks([&] {
-        CRechargeGiftHooks h;
-        h.recharged = [total](int& out) {
-            out = total;
-            return true;
-        };
-        return h;
-    }());
+            CRechargeGiftHooks h;
+            h.recharged = [total](int& out) {
+                out = total;
+                return true;
+            };
+            return h;
+        }());
     }
 };
 

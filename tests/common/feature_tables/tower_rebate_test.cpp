@@ -57,12 +57,12 @@ TEST_F(TowerRebateTest, RebateRowsTakeThePayList) {
     CRebateCfg::setHooks([&] {
         CRebateCfgHooks h;
         h.payList = [] {
-        return std::vector<RebatePayEntry>{{"", 600, 60.f},
-                                           {"MONTH_CARD", 1, 30.9f},
-                                           {"", 60, 6.f},
-                                           {"HONOR_CARD", 1, 98.f},
-                                           {"OTHER", 5, 1.f}};
-    };
+            return std::vector<RebatePayEntry>{{"", 600, 60.f},
+                                               {"MONTH_CARD", 1, 30.9f},
+                                               {"", 60, 6.f},
+                                               {"HONOR_CARD", 1, 98.f},
+                                               {"OTHER", 5, 1.f}};
+        };
         return h;
     }());
     std::vector<std::string> lines = logLinesOf([] {
@@ -108,8 +108,8 @@ TEST_F(TowerRebateTest, TheStoreListsTheProductsOfTheRechargePlatformsRebateRow)
     CRebateCfg::setHooks([&] {
         CRebateCfgHooks h;
         h.payList = [] {
-        return std::vector<RebatePayEntry>{{"MONTH_CARD", 1, 30.f}, {"HONOR_CARD", 1, 98.f}};
-    };
+            return std::vector<RebatePayEntry>{{"MONTH_CARD", 1, 30.f}, {"HONOR_CARD", 1, 98.f}};
+        };
         return h;
     }());
     CIAPGoodsManager* store = CIAPGoodsManager::instance();

@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
-#include "common/LibraryEntry.h"
 #include "common/AppDelegate.h"
+#include "common/LibraryEntry.h"
 #include "engine/Director.h"
 #include "support/TempDir.h"
 
@@ -26,8 +26,8 @@ GameScene* startGame(int w, int h) {
         setAndroid_sdcardpath(storagePath());
         Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeInit(nullptr, nullptr, w, h, nullptr);
         // The notice screen fades in over its frames before the intro and the update state.
-        for (int i = 0; i < 200 && GameScene::GetScene() &&
-                        GameScene::GetScene()->GetCurState() == GAME_STATE_NOTICE;
+        for (int i = 0;
+             i < 200 && GameScene::GetScene() && GameScene::GetScene()->GetCurState() == GAME_STATE_NOTICE;
              ++i) {
             frames(1);
         }
@@ -39,6 +39,8 @@ void frames(int count, float dt) {
     for (int i = 0; i < count; ++i) eng::Director::getInstance()->mainLoop(dt);
 }
 
-std::string logText() { return testsupport::readFile(storagePath() + "/zorawen_tencent/zorawen_log.txt"); }
+std::string logText() {
+    return testsupport::readFile(storagePath() + "/zorawen_tencent/zorawen_log.txt");
+}
 
 }  // namespace gametest

@@ -24,7 +24,9 @@ namespace {
 std::vector<std::string> g_trace;
 int g_frame = 0;
 
-void callbackB(int arg) { g_trace.push_back("cb" + std::to_string(arg)); }
+void callbackB(int arg) {
+    g_trace.push_back("cb" + std::to_string(arg));
+}
 void callbackA(int arg) {
     g_trace.push_back("cb" + std::to_string(arg));
     // Queued while the queue runs: waits for the next frame.
@@ -44,7 +46,9 @@ public:
     }
 };
 
-CRunState* traceFactory(GAME_STATE state) { return state == GAME_STATE_LOGIN ? new TraceState() : nullptr; }
+CRunState* traceFactory(GAME_STATE state) {
+    return state == GAME_STATE_LOGIN ? new TraceState() : nullptr;
+}
 
 }  // namespace
 
@@ -84,7 +88,9 @@ TEST(SlowMotion, ModesScaleTheSceneTimeWhileSecondsAreLeft) {
     struct Case {
         SLOW_SCENE_MODE mode;
         float scaled;
-    } cases[] = {{SLOW_SCENE_HALF, 0.02f}, {SLOW_SCENE_FIFTH, 0.008f}, {SLOW_SCENE_PAUSE, 0.0f},
+    } cases[] = {{SLOW_SCENE_HALF, 0.02f},
+                 {SLOW_SCENE_FIFTH, 0.008f},
+                 {SLOW_SCENE_PAUSE, 0.0f},
                  {SLOW_SCENE_NONE, 0.04f}};
     for (const Case& c : cases) {
         scene->EnterSlowScene(c.mode, 1.0f);

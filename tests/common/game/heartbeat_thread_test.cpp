@@ -2,15 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <functional>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "common/HeartBeatThread.h"
 
 namespace {
 std::atomic<int> g_beats{0};
-void countBeat() { g_beats.fetch_add(1); }
+void countBeat() {
+    g_beats.fetch_add(1);
+}
 
 bool waitFor(const std::function<bool()>& pred, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
     auto end = std::chrono::steady_clock::now() + limit;

@@ -1,7 +1,6 @@
 // The in-game state: loading counter, heartbeat, latency, kick-out, enter-game result, leaving
 // the world, the lost-connection countdown and the background heartbeat thread.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -98,11 +97,11 @@ TEST(Heartbeat, OnlyInLobbyCreationLoadingAndWorldAtMostEveryTenSeconds) {
         double at;
         bool sends;
     } steps[] = {
-        {GAME_STATE_LOGIN, 1000.0, false},      {GAME_STATE_SERVERLIST, 1001.0, false},
-        {GAME_STATE_LOBBY, 1002.0, true},       {GAME_STATE_LOBBY, 1011.5, false},
+        {GAME_STATE_LOGIN, 1000.0, false},       {GAME_STATE_SERVERLIST, 1001.0, false},
+        {GAME_STATE_LOBBY, 1002.0, true},        {GAME_STATE_LOBBY, 1011.5, false},
         {GAME_STATE_CREATEPLAYER, 1012.0, true}, {GAME_STATE_LOADING, 1020.0, false},
-        {GAME_STATE_LOADING, 1022.0, true},     {GAME_STATE_GAME, 1032.0, true},
-        {GAME_STATE_GAME, 1040.0, false},       {GAME_STATE_LOGIN, 1050.0, false},
+        {GAME_STATE_LOADING, 1022.0, true},      {GAME_STATE_GAME, 1032.0, true},
+        {GAME_STATE_GAME, 1040.0, false},        {GAME_STATE_LOGIN, 1050.0, false},
     };
     for (const Step& s : steps) {
         scene->ChangeState(s.state);
@@ -155,7 +154,8 @@ TEST(Heartbeat, SendTimeIsStoredInTheWorldAndRoundTripsSurviveA32BitClock) {
     eng::Clock::useManualTime(3.0e9);
     CGameState* game = enterWorld(scene);
     ClientToGSOnHeart();
-    EXPECT_EQ(game->getHeartBeatSendTime(), static_cast<int>(static_cast<uint32_t>(eng::Clock::nowMilliseconds())));
+    EXPECT_EQ(game->getHeartBeatSendTime(),
+              static_cast<int>(static_cast<uint32_t>(eng::Clock::nowMilliseconds())));
     eng::Clock::advance(0.2);
     CGameState::onHeartBeatAck();
     EXPECT_EQ(game->getShownNetValue(), 100);

@@ -1,6 +1,5 @@
 // The start-up call in a real in-process JVM with the desktop host's Java classes.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -10,12 +9,12 @@
 
 #include "MoneyManager/android/MoneyManager.h"
 #include "UI/UI/MessageBoxUI.h"
+#include "android/JniHelper.h"
 #include "common/AppDelegate.h"
 #include "common/CrashDump.h"
 #include "common/GameScene.h"
 #include "common/LibraryEntry.h"
 #include "engine/Director.h"
-#include "android/JniHelper.h"
 #include "support/Jvm.h"
 #include "support/TempDir.h"
 #include "update/updateGlobal.h"
@@ -24,7 +23,8 @@ TOLVANE_JVM_SANITIZER_DEFAULTS()
 
 namespace {
 
-void callStatic(JNIEnv* env, const char* cls, const char* name, const char* sig, const std::vector<std::string>& args) {
+void callStatic(JNIEnv* env, const char* cls, const char* name, const char* sig,
+                const std::vector<std::string>& args) {
     jclass c = env->FindClass(cls);
     ASSERT_NE(c, nullptr) << cls;
     jmethodID m = env->GetStaticMethodID(c, name, sig);
@@ -45,7 +45,8 @@ void callStatic(JNIEnv* env, const char* cls, const char* name, const char* sig,
 }
 
 void hostSet(JNIEnv* env, const std::string& key, const std::string& value) {
-    callStatic(env, "com/brelmonto/tolvane/HostConfig", "set", "(Ljava/lang/String;Ljava/lang/String;)V", {key, value});
+    callStatic(env, "com/brelmonto/tolvane/HostConfig", "set", "(Ljava/lang/String;Ljava/lang/String;)V",
+               {key, value});
 }
 
 std::vector<std::string> recordedCalls(JNIEnv* env) {
@@ -65,7 +66,9 @@ std::vector<std::string> recordedCalls(JNIEnv* env) {
     return out;
 }
 
-void clearCalls(JNIEnv* env) { callStatic(env, "com/brelmonto/tolvane/C2Java", "clearRecordedCalls", "()V", {}); }
+void clearCalls(JNIEnv* env) {
+    callStatic(env, "com/brelmonto/tolvane/C2Java", "clearRecordedCalls", "()V", {});
+}
 
 bool isDirectory(const std::string& path) {
     struct stat st;
@@ -92,18 +95,20 @@ TEST(JniStartup, AsksJavaForDumpValuesAndStartsTheGame) {
     jstring path = env->NewStringUTF(storage.c_str());
     Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeInit(env, nullptr, 1280, 720, path);
     // The notice screen fades in over its frames before the intro and the update state.
-    for (int i = 0; i < 200 && GameScene::GetScene() && GameScene::GetScene()->GetCurState() == GAME_STATE_NOTICE; ++i)
+    for (int i = 0;
+         i < 200 && GameScene::GetScene() && GameScene::GetScene()->GetCurState() == GAME_STATE_NOTICE; ++i)
         eng::Director::getInstance()->mainLoop(0.025f);
 
     std::vector<std::string> calls = recordedCalls(env);
-    std::vector<std::string> expectedStart = {"Tolvane.getPlatformID", "createdumpFile", "getDumpPatch", "getIMEI",
-                                              "getVersionCode"};
+    std::vector<std::string> expectedStart = {"Tolvane.getPlatformID", "createdumpFile", "getDumpPatch",
+                                              "getIMEI", "getVersionCode"};
     ASSERT_GE(calls.size(), expectedStart.size());
     EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + 5), expectedStart);
     EXPECT_NE(std::find(calls.begin() + 5, calls.end(), "getMacAddress"), calls.end());
 
     // The dump is named after the device, the install time, the version and channel 109.
-    EXPECT_TRUE(std::regex_match(installedDumpName(), std::regex("abc_20[0-9]{12}_v12_109"))) << installedDumpName();
+    EXPECT_TRUE(std::regex_match(installedDumpName(), std::regex("abc_20[0-9]{12}_v12_109")))
+        << installedDumpName();
     EXPECT_EQ(installedDumpDirectory(), dumps);
     EXPECT_TRUE(isDirectory(dumps));
 
@@ -175,5 +180,6 @@ TEST(JniStartup, UnknownPlatformIdGivesChannel100000) {
     hostSet(env, "dumpDir", dir.file("d"));
     eng::JniHelper::setJavaVM(testsupport::jvm());
     initGoogleBreakPad();
-    EXPECT_TRUE(std::regex_match(installedDumpName(), std::regex("abc_[0-9]{14}_v12_100000"))) << installedDumpName();
+    EXPECT_TRUE(std::regex_match(installedDumpName(), std::regex("abc_[0-9]{14}_v12_100000")))
+        << installedDumpName();
 }

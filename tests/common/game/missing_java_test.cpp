@@ -1,8 +1,7 @@
 // The start-up call in a real JVM that lacks the app's Java classes: every Java method the
 // start-up asks for is missing, and the game still starts.
-#include <gtest/gtest.h>
-
 #include <dlfcn.h>
+#include <gtest/gtest.h>
 #include <jni.h>
 
 #include <string>
@@ -56,7 +55,8 @@ TEST(MissingJava, StartUpTakesTheFailurePathsAndGoesOn) {
     jstring path = env->NewStringUTF(storage.c_str());
     Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeInit(env, nullptr, 960, 640, path);
     // The notice screen fades in over its frames before the intro and the update state.
-    for (int i = 0; i < 200 && GameScene::GetScene() && GameScene::GetScene()->GetCurState() == GAME_STATE_NOTICE; ++i)
+    for (int i = 0;
+         i < 200 && GameScene::GetScene() && GameScene::GetScene()->GetCurState() == GAME_STATE_NOTICE; ++i)
         eng::Director::getInstance()->mainLoop(0.025f);
     EXPECT_FALSE(env->ExceptionCheck());
 

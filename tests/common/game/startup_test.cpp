@@ -8,16 +8,16 @@
 #include "UI/UI/UIData.h"
 #include "common/AppDelegate.h"
 #include "common/ClientSetup.h"
+#include "common/CutSceneState.h"
+#include "common/LibraryEntry.h"
 #include "common/Net/Net.h"
 #include "common/base/Language.h"
 #include "common/base/Log.h"
-#include "common/CutSceneState.h"
-#include "common/LibraryEntry.h"
 #include "engine/Director.h"
 #include "engine/GLView.h"
-#include "graphics/VisualEffect.h"
 #include "game/Login/LoginState.h"
 #include "game/UpdateState/UpdateState.h"
+#include "graphics/VisualEffect.h"
 #include "update/updateGlobal.h"
 
 using gametest::frames;
@@ -62,8 +62,8 @@ TEST(Startup, DesignResolutionFollowsTheAspectRatio) {
     struct Case {
         float w, h, designW, designH;
     } cases[] = {
-        {1280, 720, 1137.78f, 640}, {1024, 768, 1024, 768}, {960, 640, 960, 640}, {2048, 1536, 1024, 768},
-        {1920, 1080, 1137.78f, 640}, {720, 1280, 432, 768},
+        {1280, 720, 1137.78f, 640}, {1024, 768, 1024, 768},      {960, 640, 960, 640},
+        {2048, 1536, 1024, 768},    {1920, 1080, 1137.78f, 640}, {720, 1280, 432, 768},
     };
     for (const Case& c : cases) {
         eng::Size s = chooseDesignResolution(c.w, c.h);
@@ -212,7 +212,8 @@ TEST(QuitBox, YesClosesTheLogWithItsBannerNoDoesNothing) {
     log = logText();
     size_t closed = log.rfind("[I]\t[");
     ASSERT_NE(closed, std::string::npos);
-    EXPECT_EQ(log.substr(log.find('\t', closed + 4) + 1), "--------------------------closed---------------------------------\n");
+    EXPECT_EQ(log.substr(log.find('\t', closed + 4) + 1),
+              "--------------------------closed---------------------------------\n");
     EXPECT_FALSE(g_Net.IsConnected());
     // Without a Java side the process goes on; later lines are dropped.
     Log::GetInstance()->info_out("after");
@@ -226,7 +227,9 @@ public:
     TracedIntro() { g_introAlive = true; }
     ~TracedIntro() override { g_introAlive = false; }
 };
-CRunState* introFactory(GAME_STATE state) { return state == GAME_STATE_CUTSCENE ? new TracedIntro() : nullptr; }
+CRunState* introFactory(GAME_STATE state) {
+    return state == GAME_STATE_CUTSCENE ? new TracedIntro() : nullptr;
+}
 }  // namespace
 
 TEST(QuitBox, TheBackKeyAsksWhenNoPanelIsOnTopAndHidesTheQuestionNext) {

@@ -1,11 +1,12 @@
 // Server-kept variable stores, the channel-number table and the crash dump name.
+#include "common/Variant.h"
+
 #include <gtest/gtest.h>
 
 #include "common/ActiVariant.h"
 #include "common/ChannelTable.h"
 #include "common/CrashDump.h"
 #include "common/base/PlatformIds.h"
-#include "common/Variant.h"
 #include "protocol/player.h"
 
 TEST(ActiVariant, FlagReturnsMaskedWordAndRangeIsChecked) {
@@ -84,8 +85,17 @@ TEST(ChannelTable, KnownAndUnknownPlatformIds) {
     struct Case {
         int platformId;
         int channel;
-    } cases[] = {{1, 109}, {2, 108}, {123, 666}, {338, 782}, {1009, 309}, {PLATFORM_HARL_TW, 777},
-                 {PLATFORM_HARL_TW2, 776}, {PLATFORM_VESK_VAN, 108}, {0, -1}, {999, -1}, {7, -1}};
+    } cases[] = {{1, 109},
+                 {2, 108},
+                 {123, 666},
+                 {338, 782},
+                 {1009, 309},
+                 {PLATFORM_HARL_TW, 777},
+                 {PLATFORM_HARL_TW2, 776},
+                 {PLATFORM_VESK_VAN, 108},
+                 {0, -1},
+                 {999, -1},
+                 {7, -1}};
     for (const Case& c : cases) {
         EXPECT_EQ(channelNumberForPlatform(c.platformId, -1), c.channel) << c.platformId;
     }
@@ -100,8 +110,10 @@ TEST(DumpName, FormatFromDeviceTimeVersionAndChannel) {
     t.tm_hour = 9;
     t.tm_min = 5;
     t.tm_sec = 2;
-    EXPECT_EQ(makeDumpName("abc", t, "12", channelNumberForPlatform(1, 100000)), "abc_20150307090502_v12_109");
-    EXPECT_EQ(makeDumpName("abc", t, "12", channelNumberForPlatform(999, 100000)), "abc_20150307090502_v12_100000");
+    EXPECT_EQ(makeDumpName("abc", t, "12", channelNumberForPlatform(1, 100000)),
+              "abc_20150307090502_v12_109");
+    EXPECT_EQ(makeDumpName("abc", t, "12", channelNumberForPlatform(999, 100000)),
+              "abc_20150307090502_v12_100000");
     // Outside texts keep only file-name characters and a bounded length, so the dump lands in
     // its folder under a name the file system takes.
     struct Case {

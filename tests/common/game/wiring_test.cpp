@@ -3,29 +3,29 @@
 
 #include <gtest/gtest.h>
 
+#include "GameHarness.h"
 #include "PlatformInterface/PlatformInterface.h"
 #include "UI/UI/UIText.h"
+#include "common/GameScene.h"
 #include "common/RebateCfg.h"
 #include "common/Variant.h"
-#include "protocol/player.h"
-#include "gameui/ShowUI.h"
-#include "gameui/SpreaderUI.h"
-#include "common/GameScene.h"
+#include "common/base/Language.h"
+#include "engine/EngineHooks.h"
 #include "game/Actor/Actor.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
-#include "game/Map/Map.h"
-#include "common/base/Language.h"
-#include "engine/EngineHooks.h"
 #include "game/Login/LoginGlobals.h"
 #include "game/Map/Camera.h"
+#include "game/Map/Map.h"
 #include "game/UpdateState/UpdateState.h"
+#include "gameui/ShowUI.h"
+#include "gameui/SpreaderUI.h"
 #include "gameui/SystemSetUI.h"
 #include "graphics/AspriteManager.h"
 #include "graphics/DelayASpriteLoadManager.h"
 #include "graphics/EffectWorld.h"
 #include "graphics/ScreenShake.h"
-#include "GameHarness.h"
+#include "protocol/player.h"
 
 namespace {
 
@@ -40,7 +40,10 @@ TEST(GameWiring, TheSettingsEntriesAnswerFromTheShieldPage) {
 
     const struct {
         int index, value;
-    } cases[] = {{ShieldSet_PlayerHead, 1}, {ShieldSet_OtherGuild, 1}, {ShieldSet_SameGuild, 0}, {ShieldSet_DisplayLimit, 30}};
+    } cases[] = {{ShieldSet_PlayerHead, 1},
+                 {ShieldSet_OtherGuild, 1},
+                 {ShieldSet_SameGuild, 0},
+                 {ShieldSet_DisplayLimit, 30}};
     for (const auto& c : cases) set->setShieldValueByIndex(c.index, c.value);
     EXPECT_TRUE(Actor::hooks().hidePlayerHeads());
     EXPECT_TRUE(registry.displayOption(0));

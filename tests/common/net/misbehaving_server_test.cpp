@@ -218,7 +218,8 @@ TEST_F(MisbehavingServer, FloodsAreHandledABudgetAFrameInOrder) {
     };
     const std::vector<Case> cases = {
         {"numbered notices", [](int i) { return notice(std::to_string(i), i & 15); }, 6000, 6000},
-        {"wrong sequence numbers", [](int i) { return notice(std::to_string(i), (i * 7 + 3) & 15); }, 6000, 6000},
+        {"wrong sequence numbers", [](int i) { return notice(std::to_string(i), (i * 7 + 3) & 15); }, 6000,
+         6000},
         {"malformed bodies between them",
          [&](int i) { return i % 2 ? malformed : notice(std::to_string(i / 2)); }, 12000, 6000},
         {"six-byte frames", [&](int) { return six; }, 300000, 300000},
@@ -269,7 +270,8 @@ TEST_F(MisbehavingServer, IncompleteFramesDripsAndSilenceEndTheConnection) {
         int limitMs;  // the one that ends it
     };
     const std::vector<Case> cases = {
-        {"frame cut short, then nothing", [&](NetTestServer& s) { s.send(frame.substr(0, 700)); }, 300, 60000, 300},
+        {"frame cut short, then nothing", [&](NetTestServer& s) { s.send(frame.substr(0, 700)); }, 300, 60000,
+         300},
         {"length word only", [&](NetTestServer& s) { s.send(frame.substr(0, 3)); }, 300, 60000, 300},
         {"one byte every 10 ms", [&](NetTestServer& s) { s.startWriting(frame, 1, 10); }, 400, 60000, 400},
         {"silent server", [](NetTestServer&) {}, 60000, 300, 300},
@@ -328,7 +330,8 @@ TEST_F(MisbehavingServer, TheWaitQueueIsCappedInMessagesAndBytes) {
     const std::string awaited = NetTestServer::frameOf(pk::U2GS_FriendBlessCnt{});
     const std::string small = NetTestServer::frameOf(pk::GMRefreshAllTask{});
     const std::string large = notice(std::string(30000, 'L'));
-    const int largeFit = static_cast<int>(real.waitQueueBytes / large.size());  // a record is as long as its frame
+    const int largeFit =
+        static_cast<int>(real.waitQueueBytes / large.size());  // a record is as long as its frame
     struct Case {
         const char* what;
         std::string unit;

@@ -94,7 +94,7 @@ TEST_F(HttpClientTest, GetAnswers) {
         const char* body;
     } cases[] = {
         {"/hello", true, 200, "hello body"},
-        {"/missing", false, 404, "nope"},   // callbacks still fire
+        {"/missing", false, 404, "nope"},  // callbacks still fire
         {"/old", true, 200, "new page"},   // redirect followed for GET
         {"/hello?x=1&y=2", true, 200, "hello body"},
     };

@@ -1,3 +1,5 @@
+#include "common/base/Language.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,18 +7,27 @@
 
 #include "LogLines.h"
 #include "common/ClientSetup.h"
-#include "common/base/Language.h"
 #include "engine/FileUtils.h"
 #include "support/TempDir.h"
 
 namespace {
 
 std::vector<std::string> g_reloads;
-bool reloadData() { return g_reloads.push_back("data"), true; }
-bool reloadUI() { return g_reloads.push_back("ui"), true; }
-bool reloadText() { return g_reloads.push_back("text"), true; }
-bool reloadTask() { return g_reloads.push_back("task"), true; }
-bool reloadUIFails() { return g_reloads.push_back("ui"), false; }
+bool reloadData() {
+    return g_reloads.push_back("data"), true;
+}
+bool reloadUI() {
+    return g_reloads.push_back("ui"), true;
+}
+bool reloadText() {
+    return g_reloads.push_back("text"), true;
+}
+bool reloadTask() {
+    return g_reloads.push_back("task"), true;
+}
+bool reloadUIFails() {
+    return g_reloads.push_back("ui"), false;
+}
 
 // A resource root holding the pool files of the given languages.
 class LanguageTest : public ::testing::Test {
@@ -39,7 +50,8 @@ protected:
     }
     void addPools(Language lang, int pools = LP_POOL_MAX) {
         for (int p = 0; p < pools; ++p)
-            ASSERT_TRUE(testsupport::writeFile(dir.file(GetLocaledPoolFile(static_cast<LocaledPool>(p), lang)), "x"));
+            ASSERT_TRUE(
+                testsupport::writeFile(dir.file(GetLocaledPoolFile(static_cast<LocaledPool>(p), lang)), "x"));
     }
 
     testsupport::TempDir dir;
@@ -66,9 +78,10 @@ TEST_F(LanguageTest, WordsBothWays) {
     struct Case {
         const char* text;
         Language expected;
-    } cases[] = {{"cht", LT_CHT}, {"KOR", LT_KOR}, {"Vn", LT_VN}, {"yhz", LT_YHZ}, {"en", LT_CHS},
-                 {"", LT_CHS},    {nullptr, LT_CHS}, {"chtx", LT_CHS}};
-    for (const auto& c : cases) EXPECT_EQ(GetLanguageTypeFromString(c.text), c.expected) << (c.text ? c.text : "null");
+    } cases[] = {{"cht", LT_CHT}, {"KOR", LT_KOR}, {"Vn", LT_VN},     {"yhz", LT_YHZ},
+                 {"en", LT_CHS},  {"", LT_CHS},    {nullptr, LT_CHS}, {"chtx", LT_CHS}};
+    for (const auto& c : cases)
+        EXPECT_EQ(GetLanguageTypeFromString(c.text), c.expected) << (c.text ? c.text : "null");
 }
 
 TEST_F(LanguageTest, StartUpChoice) {
@@ -141,8 +154,12 @@ TEST_F(LanguageTest, IncompleteLanguageIsNotEnabled) {
 }
 
 std::vector<int> g_tested;
-bool uiMissing(Language) { return g_tested.push_back(LP_UI_STRINGS), false; }
-bool dataPresent(Language) { return g_tested.push_back(LP_DATA_STRINGS), true; }
+bool uiMissing(Language) {
+    return g_tested.push_back(LP_UI_STRINGS), false;
+}
+bool dataPresent(Language) {
+    return g_tested.push_back(LP_DATA_STRINGS), true;
+}
 
 TEST_F(LanguageTest, AvailabilityStopsAtTheFirstMissingPool) {
     LanguageHooks pools = language::hooks();

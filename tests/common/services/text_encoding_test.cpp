@@ -37,7 +37,10 @@ TEST(TextEncoding, BadInputLeavesTheTextUnchanged) {
         bool fromGb;
     } cases[] = {
         {"odd length: a lead byte without its second byte", "ab\xD6", true},
-        {"lead byte followed by ASCII", "\xD6" "a", true},
+        {"lead byte followed by ASCII",
+         "\xD6"
+         "a",
+         true},
         {"UTF-8 cut inside a character", "\xE4\xB8", false},
         {"lone continuation byte", "a\x80", false},
         {"a character GB2312 lacks (Hangul)", "\xED\x95\x9C", false},
@@ -70,14 +73,14 @@ TEST(TextEncoding, Utf8Test) {
         std::string bytes;
         bool expected;
     } cases[] = {
-        {"abc", false},                 // plain ASCII does not count
+        {"abc", false},  // plain ASCII does not count
         {"", false},
-        {"\xC4\xE3", false},            // GB2312 text: the second byte is no continuation
-        {"\xE4\xBD\xA0", true},         // 你
-        {"\xE4\xBD", false},            // cut short
+        {"\xC4\xE3", false},     // GB2312 text: the second byte is no continuation
+        {"\xE4\xBD\xA0", true},  // 你
+        {"\xE4\xBD", false},     // cut short
         {"a\xE4\xBD\xA0z", true},
-        {"\x80", false},                // continuation byte as a lead
-        {"\xF0\x9F\x98\x80", true},     // four bytes
+        {"\x80", false},                     // continuation byte as a lead
+        {"\xF0\x9F\x98\x80", true},          // four bytes
         {"\xFC\x80\x80\x80\x80\x80", true},  // the old six-byte form is accepted
         {"\xFE\x80\x80\x80\x80", true},      // 0xFE leads five
     };

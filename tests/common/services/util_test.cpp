@@ -1,3 +1,5 @@
+#include "common/base/Util.h"
+
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <GLES2/gl2.h>
@@ -6,8 +8,6 @@
 #include <climits>
 #include <set>
 #include <string>
-
-#include "common/base/Util.h"
 
 namespace {
 
@@ -39,7 +39,9 @@ TEST(BigNumber, ShortensAbove9999) {
 }
 
 int g_sex = -1;
-int heroSex() { return g_sex; }
+int heroSex() {
+    return g_sex;
+}
 
 struct SexCase {
     const char* text;
@@ -77,7 +79,9 @@ TEST(StringBySex, ResolvesEveryPair) {
 }
 
 long g_next = 0;
-long fixedRandom() { return g_next; }
+long fixedRandom() {
+    return g_next;
+}
 
 class DamageSpread : public ::testing::Test {
 protected:
@@ -91,13 +95,12 @@ TEST_F(DamageSpread, MacSplitsTotalWithinNinetyTo109Percent) {
         long random;
         int expected;
     } cases[] = {
-        {1000, 0, 0, 900},      // 0 hits count as one
-        {1000, 0, 19, 1090},
-        {1000, 4, 10, 250},     // 250 * 100 / 100
-        {1000, 3, 5, 316},      // 333 * 95 / 100 = 316.35
-        {-1000, 1, 0, -900},    // truncation toward zero
-        {1000, 1, -1, 1090},    // a negative draw still lands in 90..109
-        {INT_MIN, -1, 19, INT_MAX},  // no overflow: the result saturates
+        {1000, 0, 0, 900},                               // 0 hits count as one
+        {1000, 0, 19, 1090},        {1000, 4, 10, 250},  // 250 * 100 / 100
+        {1000, 3, 5, 316},                               // 333 * 95 / 100 = 316.35
+        {-1000, 1, 0, -900},                             // truncation toward zero
+        {1000, 1, -1, 1090},                             // a negative draw still lands in 90..109
+        {INT_MIN, -1, 19, INT_MAX},                      // no overflow: the result saturates
     };
     for (const auto& c : cases) {
         g_next = c.random;
@@ -113,8 +116,8 @@ TEST_F(DamageSpread, WaveSpreadsByPercent) {
         long random;
         int expected;
     } cases[] = {
-        {1000, 3, 0, 970}, {1000, 3, 6, 1030}, {1000, 3, 3, 1000}, {1000, 3, 7, 970},  // 7 % 7 = 0
-        {1000, 0, 5, 1000},  {1, 3, 0, 1},      {0, 3, 0, 0},       {-5, 3, 0, -5},
+        {1000, 3, 0, 970},   {1000, 3, 6, 1030}, {1000, 3, 3, 1000}, {1000, 3, 7, 970},  // 7 % 7 = 0
+        {1000, 0, 5, 1000},  {1, 3, 0, 1},       {0, 3, 0, 0},       {-5, 3, 0, -5},
         {1000, -4, 2, 1000},  // a negative spread spreads nothing
     };
     for (const auto& c : cases) {
@@ -142,9 +145,11 @@ TEST(ChangeName, NumericSuffixNeedsChange) {
         const char* name;
         bool expected;
     } cases[] = {
-        {"hero_12", true},  {"hero_1.2", true}, {"hero_ -/", true}, {"a_b_7", true},
-        {"hero_", false},   {"hero12", false},  {"hero_12a", false}, {"", false},
-        {"_", false},       {"hero_\xE4\xBD\xA0", false},  // bytes of a multi-byte character
+        {"hero_12", true},    {"hero_1.2", true},
+        {"hero_ -/", true},   {"a_b_7", true},
+        {"hero_", false},     {"hero12", false},
+        {"hero_12a", false},  {"", false},
+        {"_", false},         {"hero_\xE4\xBD\xA0", false},  // bytes of a multi-byte character
         {"hero_12_x", false},
     };
     for (const auto& c : cases) EXPECT_EQ(isNeedChangeName(c.name), c.expected) << c.name;
@@ -154,8 +159,8 @@ TEST(ChangeName, NumericSuffixNeedsChange) {
 class HeadlessGL {
 public:
     HeadlessGL() {
-        auto getDisplay = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
-            eglGetProcAddress("eglGetPlatformDisplayEXT"));
+        auto getDisplay =
+            reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
         if (!getDisplay) return;
         m_display = getDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
         if (m_display == EGL_NO_DISPLAY || !eglInitialize(m_display, nullptr, nullptr)) return;

@@ -37,7 +37,7 @@ protected:
     std::unique_ptr<ClientSetup, void (*)(ClientSetup*)> newRun() {
         UserDefault::destroyInstance();
         std::unique_ptr<ClientSetup, void (*)(ClientSetup*)> cs(new ClientSetup(),
-                                                               [](ClientSetup* p) { p->release(); });
+                                                                [](ClientSetup* p) { p->release(); });
         cs->loadSettings();
         return cs;
     }
@@ -46,7 +46,8 @@ protected:
     }
     std::vector<std::string> recentKeys(ClientSetup& cs) {
         std::vector<std::string> k;
-        for (const std::string& s : {cs.getLastLoginServer_1(), cs.getLastLoginServer_2(), cs.getLastLoginServer_3()})
+        for (const std::string& s :
+             {cs.getLastLoginServer_1(), cs.getLastLoginServer_2(), cs.getLastLoginServer_3()})
             if (s != "-1") k.push_back(s);
         return k;
     }
@@ -85,13 +86,13 @@ TEST_F(ClientSetupTest, FirstRunWithoutDefaultsFileThenFromStore) {
 
 TEST_F(ClientSetupTest, FirstRunReadsDefaultsFile) {
     const testsupport::SettingValues values = {
-        {"LoginIP", "10.1.2.3"},       {"LoginPort", "  -12abc"},   {"RememberPassword", "1"},
-        {"EnteredInstance", "7"},      {"OldUser", "someone"},      {"OldPassword", "from-file"},
-        {"OldServerID", "s12"},        {"OldPlayerName", "Hero"},   {"SidSavavesk", "sid"},
-        {"Operation_Platform", "5"},   {"PlayerName_1", "A"},       {"LastLogin_1", "Server A"},
-        {"LastLoginServer_1", "12"},   {"PlayerNotice_2", "1"},     {"BeiJingYinYue", "40"},
-        {"YinXiao", "abc"},            {"SkipCG", "1"},             {"DefaultLanguage", "2"},
-        {"UIDownEffect", "0"},         {"NoticeCount", "3"},        {"GameRule_KaKao", "ignored"},
+        {"LoginIP", "10.1.2.3"},     {"LoginPort", "  -12abc"}, {"RememberPassword", "1"},
+        {"EnteredInstance", "7"},    {"OldUser", "someone"},    {"OldPassword", "from-file"},
+        {"OldServerID", "s12"},      {"OldPlayerName", "Hero"}, {"SidSavavesk", "sid"},
+        {"Operation_Platform", "5"}, {"PlayerName_1", "A"},     {"LastLogin_1", "Server A"},
+        {"LastLoginServer_1", "12"}, {"PlayerNotice_2", "1"},   {"BeiJingYinYue", "40"},
+        {"YinXiao", "abc"},          {"SkipCG", "1"},           {"DefaultLanguage", "2"},
+        {"UIDownEffect", "0"},       {"NoticeCount", "3"},      {"GameRule_KaKao", "ignored"},
         {"Unknown", "ignored"},
     };
     for (bool oneLine : {true, false}) {

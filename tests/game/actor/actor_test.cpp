@@ -64,8 +64,8 @@ TEST_F(ActorFixture, ActionsPlayByDirection) {
         int direction;
         bool loop;
         int anim, flip, loops;
-    } cases[] = {{1, true, 22, 1, -1}, {2, true, 22, 0, -1}, {4, true, 23, 0, -1}, {8, true, 21, 0, -1},
-                 {0, true, 21, 0, -1}, {5, false, 22, 1, 1},  {6, false, 22, 0, 1},  {9, true, 22, 1, -1},
+    } cases[] = {{1, true, 22, 1, -1},  {2, true, 22, 0, -1}, {4, true, 23, 0, -1}, {8, true, 21, 0, -1},
+                 {0, true, 21, 0, -1},  {5, false, 22, 1, 1}, {6, false, 22, 0, 1}, {9, true, 22, 1, -1},
                  {10, true, 22, 0, -1}, {3, true, 21, 0, -1}, {11, true, 21, 0, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.direction);
@@ -125,11 +125,14 @@ TEST_F(ActorFixture, StateFlagsTellOnlyChangedBits) {
 TEST_F(ActorFixture, UpdateRunsChildrenThenAnimationThenEffects) {
     auto* actor = Actor::node();
     actor->retain();
-    actor->GetAnimation()->AddASprite(load("b", [] {
-        auto d = square(4, 0, 1);
-        d.anims[0].aframes.push_back({0, 1, 0, 0, 0});
-        return d;
-    }(), kGreen),
+    actor->GetAnimation()->AddASprite(load(
+                                          "b",
+                                          [] {
+                                              auto d = square(4, 0, 1);
+                                              d.anims[0].aframes.push_back({0, 1, 0, 0, 0});
+                                              return d;
+                                          }(),
+                                          kGreen),
                                       ACTORTYPE_NPC);
     actor->GetAnimation()->setAnim(0, 0, -1, 0);
     std::vector<std::string> log;
@@ -269,7 +272,7 @@ TEST_F(ActorFixture, ShadowForTheKindsThatStandOnTheGround) {
         ACTORTYPE type;
         int map;
         bool shadow;
-    } cases[] = {{ACTORTYPE_PLAYER, 5, true},  {ACTORTYPE_MONSTER, 5, true}, {ACTORTYPE_CONVOY, 5, true},
+    } cases[] = {{ACTORTYPE_PLAYER, 5, true},    {ACTORTYPE_MONSTER, 5, true}, {ACTORTYPE_CONVOY, 5, true},
                  {ACTORTYPE_PLAYER, 600, false}, {ACTORTYPE_OBJECT, 5, false}, {ACTORTYPE_WEAPON, 5, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -298,9 +301,12 @@ TEST_F(ActorFixture, CameraFollowsTheHeroOrTheDuelsOwnSide) {
         bool follows;
         bool heroMoveHeard;  // the registry checked the transports
     } cases[] = {
-        {ACTORTYPE_HERO, false, false, 0, 0, true, true},     {ACTORTYPE_PLAYER, false, false, 0, 0, false, false},
-        {ACTORTYPE_PLAYER, true, false, 42, 0, true, false},   {ACTORTYPE_HERO, true, false, 41, 0, false, false},
-        {ACTORTYPE_HERO, true, false, 0, 0, false, false},     {ACTORTYPE_PLAYER, false, true, 0, 42, true, false},
+        {ACTORTYPE_HERO, false, false, 0, 0, true, true},
+        {ACTORTYPE_PLAYER, false, false, 0, 0, false, false},
+        {ACTORTYPE_PLAYER, true, false, 42, 0, true, false},
+        {ACTORTYPE_HERO, true, false, 41, 0, false, false},
+        {ACTORTYPE_HERO, true, false, 0, 0, false, false},
+        {ACTORTYPE_PLAYER, false, true, 0, 42, true, false},
         {ACTORTYPE_PLAYER, false, true, 42, 7, false, false},
     };
     for (const Case& c : cases) {

@@ -8,10 +8,10 @@
 
 #include "ActorFixture.h"
 #include "UI/UI/UI.h"
-#include "graphics/SceneInstance.h"
 #include "graphics/AnimSFX.h"
 #include "graphics/AspriteManager.h"
 #include "graphics/SFXModule.h"
+#include "graphics/SceneInstance.h"
 
 using namespace actortest;
 
@@ -109,8 +109,10 @@ TEST_F(Labels, NameLabelBubbleAndIconHangUnderTheirTagsInLayerThree) {
     EXPECT_EQ(bubble->getHeight(), 60);
     EXPECT_FALSE(bubble->isVisible());
     EXPECT_FLOAT_EQ(bubble->getPositionX(), -60.f);
-    EXPECT_FLOAT_EQ(bubble->getPositionY(), static_cast<float>(static_cast<int>(label->getPositionY() + 110.f)));
-    for (const char* name : {"null1", "null2", "Npc_ChatText1"}) EXPECT_TRUE(bubble->findUI(name)->isIgnoreTouch());
+    EXPECT_FLOAT_EQ(bubble->getPositionY(),
+                    static_cast<float>(static_cast<int>(label->getPositionY() + 110.f)));
+    for (const char* name : {"null1", "null2", "Npc_ChatText1"})
+        EXPECT_TRUE(bubble->findUI(name)->isIgnoreTouch());
 
     // Same show and base name: no icon; asked for, it sits 46 px over the label, 10 px left.
     EXPECT_EQ(a->getChildByTag(Actor::kTagPKIcon), nullptr);
@@ -346,7 +348,8 @@ TEST_F(Labels, CampFlagAndCoupleRing) {
         a->setLoverEffect(c.id);
         ASSERT_NE(a->getLoverEffect(), nullptr);
         EXPECT_EQ(animOf(a->getLoverEffect()), c.anim);
-        EXPECT_EQ(static_cast<AnimSFX*>(a->getLoverEffect())->GetAnimation()->getPosition(), eng::Point(0, 80));
+        EXPECT_EQ(static_cast<AnimSFX*>(a->getLoverEffect())->GetAnimation()->getPosition(),
+                  eng::Point(0, 80));
         EXPECT_EQ(a->getLoverEffect()->GetSFXLocation(), SFXLocation_Back);
     }
     EXPECT_EQ(a->GetSFXModule()->GetSFXContainer().size(), 1u);

@@ -11,9 +11,15 @@ namespace {
 // "e<state>,<param>".
 struct Owner : ITransationInfo {
     std::vector<std::string> calls;
-    int getStateTransitionInfo(int from, int to) override { return CharacterStateTransTable::instance().allowed(from, to); }
-    void onStateExit(int s, int p) override { calls.push_back("x" + std::to_string(s) + "," + std::to_string(p)); }
-    void onStateEnter(int s, int p) override { calls.push_back("e" + std::to_string(s) + "," + std::to_string(p)); }
+    int getStateTransitionInfo(int from, int to) override {
+        return CharacterStateTransTable::instance().allowed(from, to);
+    }
+    void onStateExit(int s, int p) override {
+        calls.push_back("x" + std::to_string(s) + "," + std::to_string(p));
+    }
+    void onStateEnter(int s, int p) override {
+        calls.push_back("e" + std::to_string(s) + "," + std::to_string(p));
+    }
 };
 
 struct Fixture {
@@ -81,13 +87,27 @@ TEST(StateMachine, SettersRefuseByTheirOwnRules) {
         }
         bool made = false;
         switch (c.setter) {
-            case Set: made = f.m.setState(c.to, c.toParam); break;
-            case Promptly: made = f.m.setStatePromptly(c.to, c.toParam); break;
-            case Force: made = f.m.setStateForce(c.to, c.toParam); break;
-            case Always: made = f.m.setStateAlways(c.to, c.toParam); break;
-            case Set2: made = f.m.setState2(c.to, c.toParam); break;
-            case Promptly2: made = f.m.setStatePromptly2(c.to, c.toParam); break;
-            case Force2: made = f.m.setStateForce2(c.to, c.toParam); break;
+            case Set:
+                made = f.m.setState(c.to, c.toParam);
+                break;
+            case Promptly:
+                made = f.m.setStatePromptly(c.to, c.toParam);
+                break;
+            case Force:
+                made = f.m.setStateForce(c.to, c.toParam);
+                break;
+            case Always:
+                made = f.m.setStateAlways(c.to, c.toParam);
+                break;
+            case Set2:
+                made = f.m.setState2(c.to, c.toParam);
+                break;
+            case Promptly2:
+                made = f.m.setStatePromptly2(c.to, c.toParam);
+                break;
+            case Force2:
+                made = f.m.setStateForce2(c.to, c.toParam);
+                break;
         }
         EXPECT_EQ(made, c.made) << c.name;
         if (made) {

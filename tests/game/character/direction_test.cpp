@@ -22,9 +22,9 @@ TEST(Direction, SidewaysWinsUpToAboutFortyEightDegrees) {
         double degrees;
         int dir;
     } cases[] = {
-        {0, eDirection_Right},    {30, eDirection_Right},  {43, eDirection_Right},  {45, eDirection_Right},
-        {47.9, eDirection_Right}, {48.2, eDirection_Up},   {90, eDirection_Up},     {135, eDirection_Left},
-        {180, eDirection_Left},   {-45, eDirection_Right}, {-48.2, eDirection_Down}, {-90, eDirection_Down},
+        {0, eDirection_Right},    {30, eDirection_Right},    {43, eDirection_Right},   {45, eDirection_Right},
+        {47.9, eDirection_Right}, {48.2, eDirection_Up},     {90, eDirection_Up},      {135, eDirection_Left},
+        {180, eDirection_Left},   {-45, eDirection_Right},   {-48.2, eDirection_Down}, {-90, eDirection_Down},
         {-132, eDirection_Left},  {-131.5, eDirection_Down},
     };
     for (const Case& c : cases) EXPECT_EQ(facingAt(c.degrees), c.dir) << c.degrees;

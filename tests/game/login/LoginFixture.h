@@ -141,14 +141,15 @@ protected:
                             std::string("-"), std::string("-"), std::string("-")}}};
         // Job cards: classes 0..2 of each sex in turn, then a class-3 card; Jobid is the row.
         tw::Table cards{"playjianli",
-                        {"Jobid", "name", "Job_present", "Show_inmage", "Job_icon", "aspect", "Job_inmage", "class",
-                         "sex", "Show_inmageX"},
+                        {"Jobid", "name", "Job_present", "Show_inmage", "Job_icon", "aspect", "Job_inmage",
+                         "class", "sex", "Show_inmageX"},
                         {}};
         for (int i = 0; i < 7; ++i) {
             const int camp = i < 6 ? i / 2 : 3, sex = i % 2;
             const std::string n = std::to_string(i + 1);
-            cards.rows.push_back({i + 1, "card" + n, "present" + n + ".png", "back" + n + ".png", "icon" + n + ".png",
-                                  sex ? 2 : 0, "figure" + n + ".png", camp, sex, 10 * (i + 1)});
+            cards.rows.push_back({i + 1, "card" + n, "present" + n + ".png", "back" + n + ".png",
+                                  "icon" + n + ".png", sex ? 2 : 0, "figure" + n + ".png", camp, sex,
+                                  10 * (i + 1)});
         }
         // Random names: surnames "S<n>", boys "B<n>", girls "G<n>".
         tw::Table names{"Sheet1", {"id", "firstname", "boyname", "girlname"}, {}};

@@ -112,7 +112,8 @@ TEST_F(CreateCarouselTest, StartLayoutFollowsTheSeededDraw) {
         ASSERT_EQ(nodes.size(), 6u) << "the class-3 card is left out";
         const CreatePlayerStops& s = c->getStops();
         EXPECT_FLOAT_EQ(s.centre, c->getCardArea()->getWidth() / 2.f);
-        const float stops[5] = {s.left, (s.left + s.centre) / 2.f, s.centre, (s.centre + s.right) / 2.f, s.right};
+        const float stops[5] = {s.left, (s.left + s.centre) / 2.f, s.centre, (s.centre + s.right) / 2.f,
+                                s.right};
         for (int i = 0; i < 6; ++i) {
             const CreatePlayerUIDataList* n = nodes[(k + 1 + i) % 6];
             if (i < 5) {

@@ -163,9 +163,8 @@ TEST_F(LobbyTest, ListDuringCreationEntersWithTheNewCharacter) {
     m_scene->ChangeState(GAME_STATE_CREATEPLAYER);
     g_strLastCreatePlayerName = "Fresh";
     std::string role;
-    setLoginHook(&LoginHooks::setRoleInfo, [&](const std::string& name, const std::string& id) {
-        role = name + "/" + id;
-    });
+    setLoginHook(&LoginHooks::setRoleInfo,
+                 [&](const std::string& name, const std::string& id) { role = name + "/" + id; });
     pk::GS2U_UserPlayerList msg;
     msg.players = {player(1, "Old", 40), player(99, "Fresh", 1)};
     pk::OnGS2U_UserPlayerList(&msg);

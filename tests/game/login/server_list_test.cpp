@@ -1,9 +1,9 @@
 // The server list: groups of ten, the recent servers, the default choice and the answers of
 // the login server to a selection.
 #include "LoginFixture.h"
+#include "UI/UI/UIText.h"
 #include "game/Login/GameServerListState.h"
 #include "game/Login/ServerNotice.h"
-#include "UI/UI/UIText.h"
 #include "protocol/LS2User.h"
 #include "protocol/player.h"
 #include "support/UpdateFixtures.h"
@@ -195,7 +195,8 @@ TEST_F(ServerListTest, VersionFileNoticesFillTheNoticePanel) {
     testsupport::VersionFile v;
     v.notices = {"{C=255,0,0}first{/C}", "second"};
     const char* tmp = std::getenv("TOLVANE_TEST_TMP");
-    const std::string path = std::string(tmp ? tmp : "/tmp") + "/notices-" + std::to_string(getpid()) + ".xml";
+    const std::string path =
+        std::string(tmp ? tmp : "/tmp") + "/notices-" + std::to_string(getpid()) + ".xml";
     testsupport::writeFile(path, v.toXml());
     ASSERT_NE(m_scene->getUpdater(), nullptr);
     ASSERT_EQ(m_scene->getUpdater()->paraVersionXml(path), 0);

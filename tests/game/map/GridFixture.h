@@ -37,7 +37,8 @@ struct GridMap : CPathSeekerDelegate {
 };
 
 inline std::vector<std::string> openRows(int w, int h) {
-    std::vector<std::string> rows(static_cast<size_t>(h), "#" + std::string(static_cast<size_t>(w - 2), '.') + "#");
+    std::vector<std::string> rows(static_cast<size_t>(h),
+                                  "#" + std::string(static_cast<size_t>(w - 2), '.') + "#");
     rows.front() = rows.back() = std::string(static_cast<size_t>(w), '#');
     return rows;
 }

@@ -9,7 +9,9 @@ namespace {
 
 using Spec = testsupport::SceneSpec;
 
-std::vector<TileCoord> cells(const CPathSeeker::Pathway& p) { return {p.begin(), p.end()}; }
+std::vector<TileCoord> cells(const CPathSeeker::Pathway& p) {
+    return {p.begin(), p.end()};
+}
 
 // Station y values go into the file counted from the top; the map keeps H - y.
 testsupport::SceneStationSpec station(int id, int x, int y, int h, std::vector<int> reach) {

@@ -28,10 +28,10 @@ SceneSpec sampleSpec() {
         "#####",
     };
     s.objects = {
-        {2, 501, 40, 0, {}},                 // NPC at the top edge
-        {8, 1, 64, 96, {7, 100, 200, 30}},   // transport
-        {8, 2, 10, 10, {9}},                 // transport with a destination map only
-        {10, 77, 5, 120, {}},                // pile point
+        {2, 501, 40, 0, {}},                // NPC at the top edge
+        {8, 1, 64, 96, {7, 100, 200, 30}},  // transport
+        {8, 2, 10, 10, {9}},                // transport with a destination map only
+        {10, 77, 5, 120, {}},               // pile point
     };
     s.stations = {
         {3, 1, 0, {4}},
@@ -115,12 +115,14 @@ TEST(MapData, AbsurdCountsAreRefused) {
     for (const Case& c : cases) {
         std::string b;
         auto put = [&](int v) {
-            for (int i = 0; i < 4; ++i) b.push_back(static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF));
+            for (int i = 0; i < 4; ++i)
+                b.push_back(static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF));
         };
         put(0);
         put(c.w);
         put(c.h);
-        if (c.w > 0 && c.h > 0 && static_cast<long long>(c.w) * c.h < 100) b.append(static_cast<size_t>(c.w * c.h), '\0');
+        if (c.w > 0 && c.h > 0 && static_cast<long long>(c.w) * c.h < 100)
+            b.append(static_cast<size_t>(c.w * c.h), '\0');
         put(c.objects);
         MapData d = parsed(b);
         EXPECT_TRUE(d.objects.empty()) << c.name;

@@ -344,8 +344,8 @@ TEST_F(MapNodeTest, ExactlyThirtyTwoPixelsOnEitherAxisStartAPass) {
         float x, y;
         float cutX, cutY;  // the last cut position after the frame
     } steps[] = {
-        {31.99f, 0, 0, 0}, {32, 0, 32, 0}, {32, 31.5f, 32, 0}, {32, 32, 32, 32},
-        {0.5f, 63.5f, 32, 32}, {0, 64, 0, 64},
+        {31.99f, 0, 0, 0}, {32, 0, 32, 0},        {32, 31.5f, 32, 0},
+        {32, 32, 32, 32},  {0.5f, 63.5f, 32, 32}, {0, 64, 0, 64},
     };
     for (const Step& s : steps) {
         place(map, s.x, s.y);

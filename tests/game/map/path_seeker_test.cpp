@@ -8,21 +8,27 @@
 
 namespace {
 
-std::vector<TileCoord> cells(const CPathSeeker::Pathway& p) { return {p.begin(), p.end()}; }
+std::vector<TileCoord> cells(const CPathSeeker::Pathway& p) {
+    return {p.begin(), p.end()};
+}
 
 struct Seeker {
     GridMap map;
     std::unique_ptr<CPathSeeker> seeker;
-    explicit Seeker(const std::vector<std::string>& rows) : map([&] {
-        testsupport::SceneSpec s;
-        s.rows = rows;
-        return s;
-    }()) {
-        seeker.reset(CPathSeeker::createPathSeeker(GridMap::Cost, &map, map.data.widthInCell, map.data.heightInCell));
+    explicit Seeker(const std::vector<std::string>& rows)
+        : map([&] {
+              testsupport::SceneSpec s;
+              s.rows = rows;
+              return s;
+          }()) {
+        seeker.reset(
+            CPathSeeker::createPathSeeker(GridMap::Cost, &map, map.data.widthInCell, map.data.heightInCell));
     }
 };
 
-bool adjacent(TileCoord a, TileCoord b) { return std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1 && a != b; }
+bool adjacent(TileCoord a, TileCoord b) {
+    return std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1 && a != b;
+}
 
 }  // namespace
 
@@ -182,7 +188,8 @@ TEST(PathSeeker, ExpansionLimitEndsAHopelessSearch) {
     // Wall off the goal completely.
     for (int d = -1; d <= 1; ++d)
         for (int e = -1; e <= 1; ++e)
-            if (d || e) spec.rows[static_cast<size_t>(300 - 1 - (250 + e))][static_cast<size_t>(250 + d)] = '#';
+            if (d || e)
+                spec.rows[static_cast<size_t>(300 - 1 - (250 + e))][static_cast<size_t>(250 + d)] = '#';
     GridMap map(spec);
     std::unique_ptr<CPathSeeker> seeker(CPathSeeker::createPathSeeker(GridMap::Cost, &map, 300, 300));
     unsigned count = 0;

@@ -144,7 +144,7 @@ TEST(TaskTable, LongTextsAreCutAtTheirLimit) {
     ASSERT_NE(m.findTask(4), nullptr);
     EXPECT_EQ(m.findTask(4)->name.size(), 1023u);
     EXPECT_EQ(m.findTask(4)->acceptDesc, "ab");  // ends at a zero byte
-    EXPECT_NE(m.findTask(5), nullptr);            // the next record is still in step
+    EXPECT_NE(m.findTask(5), nullptr);           // the next record is still in step
 }
 
 TEST(TaskTable, FinishedAimsAndTheActivityBit) {

@@ -15,6 +15,7 @@
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
+#include "common/AppUpdater/SystemSupport.h"
 #include "common/CText.h"
 #include "common/ClientSetup.h"
 #include "common/GameScene.h"
@@ -23,7 +24,6 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/ProgressTimer.h"
-#include "common/AppUpdater/SystemSupport.h"
 #include "game/UpdateState/NewUpdateState.h"
 #include "game/UpdateState/UpdateState.h"
 #include "support/GLTestContext.h"
@@ -45,7 +45,8 @@ using testsupport::HttpTestServer;
 
 // ---- Java side
 
-void callStatic(JNIEnv* env, const char* cls, const char* name, const char* sig, const std::vector<std::string>& args) {
+void callStatic(JNIEnv* env, const char* cls, const char* name, const char* sig,
+                const std::vector<std::string>& args) {
     jclass c = env->FindClass(cls);
     ASSERT_NE(c, nullptr) << cls;
     jmethodID m = env->GetStaticMethodID(c, name, sig);
@@ -117,10 +118,11 @@ std::string updateLayout() {
         const char* name;
         int x, y, w, h, type;
     } widgets[] = {
-        {"GameName1", 0, 0, 200, 80, 0}, {"LoadingUI1", 100, 500, 600, 30, 0}, {"Quit", 900, 20, 80, 40, 2},
-        {"Update", 800, 20, 80, 40, 2},  {"skip", 1000, 20, 80, 40, 2},      {"VerNow", 100, 100, 300, 30, 0},
-        {"VerNew", 100, 140, 300, 30, 0}, {"Text2", 100, 450, 600, 30, 0},   {"Text1", 100, 420, 300, 30, 0},
-        {"showimage", 0, 200, 400, 200, 0},
+        {"GameName1", 0, 0, 200, 80, 0},  {"LoadingUI1", 100, 500, 600, 30, 0},
+        {"Quit", 900, 20, 80, 40, 2},     {"Update", 800, 20, 80, 40, 2},
+        {"skip", 1000, 20, 80, 40, 2},    {"VerNow", 100, 100, 300, 30, 0},
+        {"VerNew", 100, 140, 300, 30, 0}, {"Text2", 100, 450, 600, 30, 0},
+        {"Text1", 100, 420, 300, 30, 0},  {"showimage", 0, 200, 400, 200, 0},
     };
     std::string out;
     putInt(out, static_cast<int>(std::size(widgets)));
@@ -154,7 +156,9 @@ std::string textPool() {
     return out;
 }
 
-std::string text(int n) { return "t" + std::to_string(n); }
+std::string text(int n) {
+    return "t" + std::to_string(n);
+}
 
 struct Env {
     testsupport::TempDir dir;
@@ -168,7 +172,9 @@ Env* g_env = nullptr;
 
 // The server outlives the game's update worker, which the game joins when the process ends
 // (that handler is registered later, so it runs first); then the server's threads are joined.
-void stopServerAtExit() { g_env->server.stop(); }
+void stopServerAtExit() {
+    g_env->server.stop();
+}
 
 Env& env() {
     if (!g_env) {
@@ -210,9 +216,15 @@ bool frameUntil(const std::function<bool()>& done, float dt = 0.025f) {
     return false;
 }
 
-GameScene* scene() { return GameScene::GetScene(); }
-CUpdateState* state() { return dynamic_cast<CUpdateState*>(scene()->GetState()); }
-CupdateProcess* updater() { return scene()->getUpdater(); }
+GameScene* scene() {
+    return GameScene::GetScene();
+}
+CUpdateState* state() {
+    return dynamic_cast<CUpdateState*>(scene()->GetState());
+}
+CupdateProcess* updater() {
+    return scene()->getUpdater();
+}
 
 GameScene* startGame() {
     if (GameScene* s = GameScene::GetScene()) return s;
@@ -488,7 +500,10 @@ TEST_F(UpdateState, ProgressTextsAndBarFollowThePublishedValues) {
     struct {
         int have, all, percent;
         const char* line;
-    } downloads[] = {{2048, 10240, 20, "2kB/10kB"}, {20480, 10240, 100, "10kB/10kB"}, {1023, 1023, 100, "0kB/0kB"}, {512, 4096, 12, "0kB/4kB"}};
+    } downloads[] = {{2048, 10240, 20, "2kB/10kB"},
+                     {20480, 10240, 100, "10kB/10kB"},
+                     {1023, 1023, 100, "0kB/0kB"},
+                     {512, 4096, 12, "0kB/4kB"}};
     for (const auto& d : downloads) {
         updater()->setUpdateProgress(UPDATE_PROGRESS_DOWNLOAD);
         CupdateProcess::setDownloadedUpdateFileSize(d.have);
@@ -552,8 +567,8 @@ TEST_F(UpdateState, JavaCopyIsStartedOnceAndItsPhasesShown) {
     }
     const struct {
         int percent, text, shown;
-    } phases[] = {{0, 2699, 0}, {100, 2699, 100}, {101, 2700, 1}, {250, 2701, 50}, {400, 2702, 100},
-                  {500, 2703, 100}, {-5, 2703, -405}};
+    } phases[] = {{0, 2699, 0},     {100, 2699, 100}, {101, 2700, 1},  {250, 2701, 50},
+                  {400, 2702, 100}, {500, 2703, 100}, {-5, 2703, -405}};
     for (const auto& p : phases) {
         CupdateProcess::setInsatllPercentage(p.percent);
         frames(1);
@@ -596,19 +611,22 @@ TEST_F(UpdateState, AlternativeScreenRunsItsFlowToLogin) {
     testsupport::TempDir docs;
     g_altDocs = docs.path() + "/";
     const testsupport::PackageEntry p = patch("1.0", "1.1", "alt");
-    env().server.route("/alt/v.xml",
-                       HttpTestServer::file("<ResourceVersion><PatchFilePos>p</PatchFilePos><PatchFilePath>p"
-                                            "</PatchFilePath><VersionPatch><FromVersion>1.0</FromVersion><ToVersion>1.1"
-                                            "</ToVersion><PatchFile>" + p.url + "</PatchFile><PatchFileMD5>" + p.md5 +
-                                            "</PatchFileMD5><FileSize>" + std::to_string(p.size) +
-                                            "</FileSize></VersionPatch><loginSever><login_Ip>10.4.4.4</login_Ip>"
-                                            "<login_Port>7004</login_Port></loginSever><net_protocol_version>1"
-                                            "</net_protocol_version></ResourceVersion>"));
-    const std::string local = "<root><version_url>" + env().server.url("/alt/v.xml") +
-                              "</version_url><local_res_version>1.0</local_res_version><local_base_res_version>1.0"
-                              "</local_base_res_version><local_res_path>res</local_res_path><update_to>no</update_to>"
-                              "<has_copy_res>yes</has_copy_res><platform_fid>1</platform_fid><net_protocol_version>1"
-                              "</net_protocol_version><channel_id>1</channel_id></root>";
+    env().server.route(
+        "/alt/v.xml",
+        HttpTestServer::file("<ResourceVersion><PatchFilePos>p</PatchFilePos><PatchFilePath>p"
+                             "</PatchFilePath><VersionPatch><FromVersion>1.0</FromVersion><ToVersion>1.1"
+                             "</ToVersion><PatchFile>" +
+                             p.url + "</PatchFile><PatchFileMD5>" + p.md5 + "</PatchFileMD5><FileSize>" +
+                             std::to_string(p.size) +
+                             "</FileSize></VersionPatch><loginSever><login_Ip>10.4.4.4</login_Ip>"
+                             "<login_Port>7004</login_Port></loginSever><net_protocol_version>1"
+                             "</net_protocol_version></ResourceVersion>"));
+    const std::string local =
+        "<root><version_url>" + env().server.url("/alt/v.xml") +
+        "</version_url><local_res_version>1.0</local_res_version><local_base_res_version>1.0"
+        "</local_base_res_version><local_res_path>res</local_res_path><update_to>no</update_to>"
+        "<has_copy_res>yes</has_copy_res><platform_fid>1</platform_fid><net_protocol_version>1"
+        "</net_protocol_version><channel_id>1</channel_id></root>";
     const std::string zip = docs.path() + "/alt.apk";
     ASSERT_TRUE(testsupport::writeZip(zip, {{"assets/localVersion.xml", local, true},
                                             {"assets/appVersion.xml", testsupport::appVersionXml("1"), true},

@@ -16,7 +16,8 @@ namespace fxtest {
 // A sprite of one 4 x 4 image module (module 1) and a marker module (module 0); frame 0 is
 // the image, frame 1 the image with the marker; one animation per list of aframe times,
 // aframe i showing frame `markerFrame == i ? 1 : 0`.
-inline testsupport::BSpriteDesc timedSprite(const std::vector<std::vector<int>>& anims, int markerAframe = -1) {
+inline testsupport::BSpriteDesc timedSprite(const std::vector<std::vector<int>>& anims,
+                                            int markerAframe = -1) {
     testsupport::BSpriteDesc d;
     d.modules = {{5, 0, 0, 1, 1}, {0, 0, 0, 4, 4}};
     testsupport::BFrame plain;
@@ -55,8 +56,12 @@ struct FakeAnimation : eng::Node {
     void visit() override { ++visits; }
 };
 
-inline FakeAnimation* fake(Animation* a) { return reinterpret_cast<FakeAnimation*>(a); }
-inline const FakeAnimation* fake(const Animation* a) { return reinterpret_cast<const FakeAnimation*>(a); }
+inline FakeAnimation* fake(Animation* a) {
+    return reinterpret_cast<FakeAnimation*>(a);
+}
+inline const FakeAnimation* fake(const Animation* a) {
+    return reinterpret_cast<const FakeAnimation*>(a);
+}
 
 // Installs the stand-in for the life of the object.
 struct FakeAnimationHooks {

@@ -170,9 +170,14 @@ TEST_F(Effects, ComboPopsInAndSettles) {
 }
 
 TEST_F(Effects, ParticleLifeFromTheDescription) {
-    plist("burst", {{"duration", 0.5}, {"particleLifespan", 1.0}, {"particleLifespanVariance", 0.25},
-                    {"maxParticles", 20}, {"speed", 40}, {"startParticleSize", 4}});
-    plist("fountain", {{"duration", -1}, {"particleLifespan", 0.5}, {"maxParticles", 10}, {"startParticleSize", 4}});
+    plist("burst", {{"duration", 0.5},
+                    {"particleLifespan", 1.0},
+                    {"particleLifespanVariance", 0.25},
+                    {"maxParticles", 20},
+                    {"speed", 40},
+                    {"startParticleSize", 4}});
+    plist("fountain",
+          {{"duration", -1}, {"particleLifespan", 0.5}, {"maxParticles", 10}, {"startParticleSize", 4}});
 
     auto* burst = new ParticleSFX();
     EXPECT_TRUE(burst->load("Particle/burst.plist"));
@@ -227,10 +232,20 @@ TEST_F(Effects, ParticleFileThatCannotBeReadEndsAtOnce) {
 }
 
 TEST_F(Effects, ParticlesAreDrawnWhereTheSystemStands) {
-    plist("dot", {{"duration", -1}, {"particleLifespan", 10}, {"maxParticles", 1}, {"emissionRate", 100},
-                  {"startParticleSize", 6}, {"finishParticleSize", 6}, {"startColorRed", 1},
-                  {"startColorGreen", 0}, {"startColorBlue", 0}, {"startColorAlpha", 1}, {"finishColorRed", 1},
-                  {"finishColorGreen", 0}, {"finishColorBlue", 0}, {"finishColorAlpha", 1}});
+    plist("dot", {{"duration", -1},
+                  {"particleLifespan", 10},
+                  {"maxParticles", 1},
+                  {"emissionRate", 100},
+                  {"startParticleSize", 6},
+                  {"finishParticleSize", 6},
+                  {"startColorRed", 1},
+                  {"startColorGreen", 0},
+                  {"startColorBlue", 0},
+                  {"startColorAlpha", 1},
+                  {"finishColorRed", 1},
+                  {"finishColorGreen", 0},
+                  {"finishColorBlue", 0},
+                  {"finishColorAlpha", 1}});
     ParticleSFX dot;
     dot.load("Particle/dot.plist");
     ASSERT_NE(dot.GetParticleSystem(), nullptr);

@@ -18,8 +18,8 @@
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
 #include "engine/ResourceThread.h"
-#include "graphics/SceneInstance.h"
 #include "graphics/FlySFX.h"
+#include "graphics/SceneInstance.h"
 #include "graphics/SkillSFX.h"
 #include "support/GLTestContext.h"
 #include "support/TempDir.h"
@@ -50,7 +50,9 @@ struct Caster {
     SFXModule effects;
 };
 
-SFXModule& scene() { return *Singleton<SceneInstance, Tag_Singleton_Auto>::instance()->getSFXModule(); }
+SFXModule& scene() {
+    return *Singleton<SceneInstance, Tag_Singleton_Auto>::instance()->getSFXModule();
+}
 
 class FlyTest : public ::testing::Test {
 protected:
@@ -63,21 +65,21 @@ protected:
         files = eng::FileUtils::getInstance();
         savedRoot = files->getResourceRoot();
         files->setResourceRoot(dir.path());
-        ASSERT_TRUE(tw::writeGroup(dir.path(), tw::Group{"item",
-                                                         {tw::Table{"item",
-                                                                    {"id", "itemType", "quality", "iconPath", "name"},
-                                                                    {{1001, 16, 1, 305, "Sword"},
-                                                                     {2000, 1, 0, 7, "Potion"}}}}}));
+        ASSERT_TRUE(tw::writeGroup(
+            dir.path(), tw::Group{"item",
+                                  {tw::Table{"item",
+                                             {"id", "itemType", "quality", "iconPath", "name"},
+                                             {{1001, 16, 1, 305, "Sword"}, {2000, 1, 0, 7, "Potion"}}}}}));
         ASSERT_TRUE(tw::writeGroup(
             dir.path(),
             tw::Group{"skill",
                       {tw::Table{"skill",
                                  {"SkillID", "SkillGroup", "SkillClass", "SkillNameEffect", "SkillIcon"},
                                  {{5, 50, 0, 3, 7}, {6, 60, 201, 3, 7}, {7, 70, 0, -1, 7}}}}}));
-        ASSERT_TRUE(tw::writeGroup(dir.path(), tw::Group{"skill_effect",
-                                                         {tw::Table{"skill_effect",
-                                                                    {"skill_id", "effect_typea", "param1"},
-                                                                    {{5, 1, 1}}}}}));
+        ASSERT_TRUE(tw::writeGroup(
+            dir.path(),
+            tw::Group{"skill_effect",
+                      {tw::Table{"skill_effect", {"skill_id", "effect_typea", "param1"}, {{5, 1, 1}}}}}));
         ItemCfg* items = ItemCfg::instance();
         SkillCfg* skills = SkillCfg::instance();
         eng::ResourceThread::getInstance()->waitCallbackIdle();
@@ -144,8 +146,8 @@ TEST_F(FlyTest, BannerSitsBesideTheCasterByFacing) {
         int facing;
         eng::Point at;
     };
-    for (const Case c : {Case{0, {-95.f, 210.f}}, Case{5, {50.f, 210.f}}, Case{4, {50.f, 210.f}},
-                         Case{2, {-95.f, 210.f}}}) {
+    for (const Case c :
+         {Case{0, {-95.f, 210.f}}, Case{5, {50.f, 210.f}}, Case{4, {50.f, 210.f}}, Case{2, {-95.f, 210.f}}}) {
         Caster caster;
         caster.facing = c.facing;
         auto* banner = new CPlayerSkillSFX();
@@ -302,10 +304,14 @@ TEST_F(FlyTest, ItemRestsFliesFasterLowDownAndRestsAtTheBag) {
         if (scene().GetSFXContainer().empty()) break;
         const float y = fly->GetCell()->getPosition().y;
         const float d = lastY - y;
-        if (std::fabs(d - 1.9f) < 1e-3f) ++single;
-        else if (std::fabs(d - 5.7f) < 1e-3f) ++triple;
-        else if (d == 0.f && y < 30.f) ++resting;
-        else if (d != 0.f) ADD_FAILURE() << "odd step " << d;
+        if (std::fabs(d - 1.9f) < 1e-3f)
+            ++single;
+        else if (std::fabs(d - 5.7f) < 1e-3f)
+            ++triple;
+        else if (d == 0.f && y < 30.f)
+            ++resting;
+        else if (d != 0.f)
+            ADD_FAILURE() << "odd step " << d;
         if (d != 0.f && lastY >= 160.f) {
             EXPECT_NEAR(d, 1.9f, 1e-3f);
         }

@@ -51,8 +51,9 @@ protected:
     // transparent texture (only the flash shows).
     void writeBolt() {
         res.sprite("Sprite/weather/lightning", fxtest::timedSprite({{2}, {2}, {2}}, 0));
-        res.tex("Sprite/weather/lightning", 4, 4,
-                spritetest::picture(4, 4, [](int, int) { return std::array<uint8_t, 4>{0, 0, 0, 0}; }));
+        res.tex("Sprite/weather/lightning", 4, 4, spritetest::picture(4, 4, [](int, int) {
+                    return std::array<uint8_t, 4>{0, 0, 0, 0};
+                }));
     }
     static WeatherSystemManager* weather() { return WeatherSystemManager::GetInstance(); }
     static bool inView(const SDrop& d) {
@@ -165,7 +166,8 @@ TEST_F(Weather, DecalsRenewWithTheirKindsLifeAndFade) {
         EWeatherEffect type;
         int lifeLow, lifeHigh, alphaLow, alphaHigh;
     };
-    for (const Case c : {Case{EWeather_RainFast, 50, 100, 200, 255}, Case{EWeather_Snow, 300, 500, 200, 250}}) {
+    for (const Case c :
+         {Case{EWeather_RainFast, 50, 100, 200, 255}, Case{EWeather_Snow, 300, 500, 200, 250}}) {
         weather()->SetWeatherType(c.type);
         weather()->UpdateEffect(kFrame);
         for (int k = 0; k < WeatherSystemManager::kDecals; ++k) {

@@ -265,8 +265,8 @@ TEST_F(TextTest, SwitchingFontsFlushesTheLayerWithTheProgramOfTheFirst) {
 
 TEST_F(TextTest, TheNormalFontIsTheOneInTheLanguageFolder) {
     LanguageHooks pools;
-    pools.uiStringsAvailable = pools.dataStringsAvailable = pools.uiTextsAvailable = pools.taskAvailable =
-        [](Language) { return true; };
+    pools.uiStringsAvailable = pools.dataStringsAvailable = pools.uiTextsAvailable =
+        pools.taskAvailable = [](Language) { return true; };
     language::setHooks(pools);
     ResetLanguage();
     SetupLanguage(LT_KOR);

@@ -202,14 +202,14 @@ TEST_F(EngineBridge, BackMenuAndTheDirectionsGoToTheKeypadOtherKeysAreNotTaken) 
     struct Case {
         int code;
         bool taken;
-    } cases[] = {{4, true},  {82, true}, {24, false}, {19, true},     {20, true}, {21, true},
-                 {22, true}, {23, false}, {0, false}, {-1, false}, {1 << 30, false}};
+    } cases[] = {{4, true},  {82, true},  {24, false}, {19, true},  {20, true},      {21, true},
+                 {22, true}, {23, false}, {0, false},  {-1, false}, {1 << 30, false}};
     for (const Case& c : cases) EXPECT_EQ(keyDown(c.code), c.taken) << c.code;
     // Only the directions have a release.
     const Case releases[] = {{19, true}, {22, true}, {4, false}, {82, false}, {23, false}, {-1, false}};
     for (const Case& c : releases) EXPECT_EQ(keyUp(c.code), c.taken) << c.code;
-    EXPECT_EQ(recorder.keys, (std::vector<std::string>{"back", "menu", "press 4", "press 8", "press 1", "press 2",
-                                                       "release 4", "release 2"}));
+    EXPECT_EQ(recorder.keys, (std::vector<std::string>{"back", "menu", "press 4", "press 8", "press 1",
+                                                       "press 2", "release 4", "release 2"}));
 
     // Nobody listening: the app keeps the key (on a device, back then leaves the activity).
     director()->getKeypadDispatcher()->removeDelegate(&recorder);
@@ -276,15 +276,15 @@ TEST_F(EngineBridge, HostWindowInputBecomesTouchesKeysAndLifecycle) {
         return p;
     };
 
-    EXPECT_FALSE(send({kMove,     10, 10, 0,  // no button held: no touch
-                       kDown,     40, 20, 1,  // left button: touch 0 begins
-                       kDown,     50, 20, 3,  // right button: ignored
-                       kMove,     60, 30, 1,  //
-                       kUp,       60, 30, 1,  //
-                       kKey,      4,  0,  0,  // back
-                       kKey,      82, 0,  0,  // menu
-                       kKey,      21, 0,  0,  // left, pressed
-                       kKey,      21, 0,  0,  // the window's repeat: not pressed again
+    EXPECT_FALSE(send({kMove,     10, 10, 0,                         // no button held: no touch
+                       kDown,     40, 20, 1,                         // left button: touch 0 begins
+                       kDown,     50, 20, 3,                         // right button: ignored
+                       kMove,     60, 30, 1,                         //
+                       kUp,       60, 30, 1,                         //
+                       kKey,      4,  0,  0,                         // back
+                       kKey,      82, 0,  0,                         // menu
+                       kKey,      21, 0,  0,                         // left, pressed
+                       kKey,      21, 0,  0,                         // the window's repeat: not pressed again
                        kFocusOut, 0,  0,  0, kFocusOut, 0, 0, 0}));  // the held key is let go
     EXPECT_TRUE(paused());
     EXPECT_FALSE(send({kFocusIn, 0, 0, 0, kDown, 20, 20, 1, 9}));  // a cut-off record at the end is dropped

@@ -34,8 +34,10 @@ extern "C" {
 jboolean Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeKeyDown(JNIEnv*, jclass, jint);
 jboolean Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeKeyUp(JNIEnv*, jclass, jint);
 jboolean Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeSetApkPath(JNIEnv*, jclass, jstring);
-void Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeTouchesBegin(JNIEnv*, jclass, jint, jfloat, jfloat);
-void Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeTouchesEnd(JNIEnv*, jclass, jint, jfloat, jfloat);
+void Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeTouchesBegin(JNIEnv*, jclass, jint, jfloat,
+                                                                          jfloat);
+void Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeTouchesEnd(JNIEnv*, jclass, jint, jfloat,
+                                                                        jfloat);
 void Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeOnPause(JNIEnv*, jclass);
 void Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeOnResume(JNIEnv*, jclass);
 jintArray Java_com_brelmonto_tolvane_HostQueries_widgetRect(JNIEnv*, jclass, jstring);
@@ -59,10 +61,13 @@ std::string text(JNIEnv* env, jstring s) {
 }
 
 void sdkLogin(JNIEnv* env, jclass, jstring token, jstring name, jstring id, jstring extra) {
-    g_logins.push_back("sdk " + text(env, token) + "|" + text(env, name) + "|" + text(env, id) + "|" + text(env, extra));
+    g_logins.push_back("sdk " + text(env, token) + "|" + text(env, name) + "|" + text(env, id) + "|" +
+                       text(env, extra));
 }
 
-void channelLogin(JNIEnv* env, jclass, jstring result) { g_logins.push_back("channel " + text(env, result)); }
+void channelLogin(JNIEnv* env, jclass, jstring result) {
+    g_logins.push_back("channel " + text(env, result));
+}
 
 #define NATIVE(name, sig, fn) \
     { const_cast<char*>(name), const_cast<char*>(sig), reinterpret_cast<void*>(fn) }
@@ -73,14 +78,17 @@ bool registerAll(JNIEnv* env) {
         NATIVE("nativeKeyUp", "(I)Z", Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeKeyUp),
         NATIVE("nativeSetApkPath", "(Ljava/lang/String;)Z",
                Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeSetApkPath),
-        NATIVE("nativeTouchesBegin", "(IFF)V", Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeTouchesBegin),
-        NATIVE("nativeTouchesEnd", "(IFF)V", Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeTouchesEnd),
+        NATIVE("nativeTouchesBegin", "(IFF)V",
+               Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeTouchesBegin),
+        NATIVE("nativeTouchesEnd", "(IFF)V",
+               Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeTouchesEnd),
         NATIVE("nativeOnPause", "()V", Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeOnPause),
         NATIVE("nativeOnResume", "()V", Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeOnResume),
     };
     JNINativeMethod queries[] = {
         NATIVE("widgetRect", "(Ljava/lang/String;)[I", Java_com_brelmonto_tolvane_HostQueries_widgetRect),
-        NATIVE("resourceFolder", "()Ljava/lang/String;", Java_com_brelmonto_tolvane_HostQueries_resourceFolder),
+        NATIVE("resourceFolder", "()Ljava/lang/String;",
+               Java_com_brelmonto_tolvane_HostQueries_resourceFolder),
     };
     JNINativeMethod app[] = {
         NATIVE("setPercent", "(I)V", Java_com_brelmonto_tolvane_Tolvane_setPercent),
@@ -88,7 +96,8 @@ bool registerAll(JNIEnv* env) {
         NATIVE("startGame", "(Ljava/lang/String;)V", channelLogin),
     };
     JNINativeMethod sdk[] = {
-        NATIVE("startGame", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", sdkLogin),
+        NATIVE("startGame", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+               sdkLogin),
     };
     return testsupport::registerNatives(env, kRenderer, renderer, std::size(renderer)) &&
            testsupport::registerNatives(env, kQueries, queries, std::size(queries)) &&
@@ -98,7 +107,9 @@ bool registerAll(JNIEnv* env) {
 
 // ---- calls into Java, as the host's frame loop makes them
 
-JNIEnv* jni() { return testsupport::jvmEnv(); }
+JNIEnv* jni() {
+    return testsupport::jvmEnv();
+}
 
 jclass cls(const char* name) {
     jclass c = jni()->FindClass(name);
@@ -146,8 +157,8 @@ void hostSet(const char* key, const char* value) {
 
 std::vector<std::string> recordedCalls() {
     jclass k = cls("com/brelmonto/tolvane/C2Java");
-    auto arr = static_cast<jobjectArray>(
-        jni()->CallStaticObjectMethod(k, jni()->GetStaticMethodID(k, "recordedCalls", "()[Ljava/lang/String;")));
+    auto arr = static_cast<jobjectArray>(jni()->CallStaticObjectMethod(
+        k, jni()->GetStaticMethodID(k, "recordedCalls", "()[Ljava/lang/String;")));
     std::vector<std::string> out;
     for (jsize i = 0; arr && i < jni()->GetArrayLength(arr); ++i) {
         auto s = static_cast<jstring>(jni()->GetObjectArrayElement(arr, i));
@@ -259,8 +270,8 @@ protected:
 
 TEST_F(HostBridge, TheAppPackagePathReachesTheFileUtilityAndTheUpdaterReadsItsAssets) {
     const std::string zip = game().dir.file("game.apk");
-    ASSERT_TRUE(testsupport::writeZip(zip, {{"assets/appVersion.xml", "<app>7</app>", true},
-                                            {"assets/empty.txt", "", false}}));
+    ASSERT_TRUE(testsupport::writeZip(
+        zip, {{"assets/appVersion.xml", "<app>7</app>", true}, {"assets/empty.txt", "", false}}));
     eng::FileUtils* files = eng::FileUtils::getInstance();
     files->setReadFromApp(false);
     ASSERT_TRUE(setApkPath(zip));
@@ -369,7 +380,9 @@ TEST_F(HostBridge, DirectionKeysFromTheWindowBecomeThePadDirectionInTheInputSyst
 }
 
 std::vector<std::string> g_taps;
-void onTap(UI*, void* panel) { g_taps.push_back(static_cast<const char*>(panel)); }
+void onTap(UI*, void* panel) {
+    g_taps.push_back(static_cast<const char*>(panel));
+}
 char kBackPanel[] = "back", kFrontPanel[] = "front";
 
 TEST_F(HostBridge, AWidgetRectangleIsWhereATapAtItsCentreHitsTheWidget) {
@@ -426,7 +439,8 @@ TEST_F(HostBridge, AWidgetRectangleIsWhereATapAtItsCentreHitsTheWidget) {
         EXPECT_EQ(g_taps, std::vector<std::string>{t.hit}) << path << " at " << x << "," << y;
     }
 
-    for (const char* path : {"hidden", "Front.ui/hidden", "nothing", "Front.ui/box", "ok/", "/ok", "Back.ui//ok"})
+    for (const char* path :
+         {"hidden", "Front.ui/hidden", "nothing", "Front.ui/box", "ok/", "/ok", "Back.ui//ok"})
         EXPECT_TRUE(widgetRect(path).empty()) << path;
     backBox->setVisible(false);
     EXPECT_TRUE(widgetRect("box/ok").empty());
@@ -462,12 +476,13 @@ TEST_F(HostBridge, TheSdkStandInLogsInTheAccountOfThePropertiesOnTheNextFrame) {
     }
     // The SDK's values come from the properties too; the token is in no record.
     jclass k = cls("com/brelmonto/PlatformInterface");
-    auto token = static_cast<jstring>(
-        jni()->CallStaticObjectMethod(k, jni()->GetStaticMethodID(k, "getAccessToken", "()Ljava/lang/String;")));
+    auto token = static_cast<jstring>(jni()->CallStaticObjectMethod(
+        k, jni()->GetStaticMethodID(k, "getAccessToken", "()Ljava/lang/String;")));
     EXPECT_EQ(text(jni(), token), "tok-secret-77");
     jni()->DeleteLocalRef(token);
     jni()->DeleteLocalRef(k);
-    for (const std::string& call : recordedCalls()) EXPECT_EQ(call.find("tok-secret"), std::string::npos) << call;
+    for (const std::string& call : recordedCalls())
+        EXPECT_EQ(call.find("tok-secret"), std::string::npos) << call;
     hostSet("sdk.loginAnswer", "");
 }
 

@@ -1,9 +1,9 @@
+#include "android/log.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "android/log.h"
 
 namespace {
 struct Line {
@@ -11,7 +11,9 @@ struct Line {
     std::string tag, text;
 };
 std::vector<Line> g_lines;
-void capture(int prio, const char* tag, const char* text) { g_lines.push_back({prio, tag, text}); }
+void capture(int prio, const char* tag, const char* text) {
+    g_lines.push_back({prio, tag, text});
+}
 }  // namespace
 
 TEST(SystemLog, PrintFormatsAndKeepsTagAndPriority) {

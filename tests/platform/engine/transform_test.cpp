@@ -177,22 +177,29 @@ TEST(GeometryTest, ContainsPointCountsEveryEdgeAndNothingBeyond) {
         bool inside;
     } cases[] = {
         // (10..30) x (20..60), each edge and corner, and a hair beyond each side.
-        {Rect(10, 20, 20, 40), Point(10, 40), true},      {Rect(10, 20, 20, 40), Point(30, 40), true},
-        {Rect(10, 20, 20, 40), Point(20, 20), true},      {Rect(10, 20, 20, 40), Point(20, 60), true},
-        {Rect(10, 20, 20, 40), Point(10, 20), true},      {Rect(10, 20, 20, 40), Point(30, 60), true},
-        {Rect(10, 20, 20, 40), Point(9.99f, 40), false},  {Rect(10, 20, 20, 40), Point(30.01f, 40), false},
-        {Rect(10, 20, 20, 40), Point(20, 19.99f), false}, {Rect(10, 20, 20, 40), Point(20, 60.01f), false},
+        {Rect(10, 20, 20, 40), Point(10, 40), true},
+        {Rect(10, 20, 20, 40), Point(30, 40), true},
+        {Rect(10, 20, 20, 40), Point(20, 20), true},
+        {Rect(10, 20, 20, 40), Point(20, 60), true},
+        {Rect(10, 20, 20, 40), Point(10, 20), true},
+        {Rect(10, 20, 20, 40), Point(30, 60), true},
+        {Rect(10, 20, 20, 40), Point(9.99f, 40), false},
+        {Rect(10, 20, 20, 40), Point(30.01f, 40), false},
+        {Rect(10, 20, 20, 40), Point(20, 19.99f), false},
+        {Rect(10, 20, 20, 40), Point(20, 60.01f), false},
         // Negative sizes span back from the origin.
-        {Rect(30, 60, -20, -40), Point(10, 20), true},    {Rect(30, 60, -20, -40), Point(30, 60), true},
+        {Rect(30, 60, -20, -40), Point(10, 20), true},
+        {Rect(30, 60, -20, -40), Point(30, 60), true},
         {Rect(30, 60, -20, -40), Point(30.01f, 60), false},
         {Rect(30, 60, -20, -40), Point(20, 19.99f), false},
         // An empty rectangle holds only its origin.
-        {Rect(5, 5, 0, 0), Point(5, 5), true},            {Rect(5, 5, 0, 0), Point(5.01f, 5), false},
+        {Rect(5, 5, 0, 0), Point(5, 5), true},
+        {Rect(5, 5, 0, 0), Point(5.01f, 5), false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.r.containsPoint(c.p), c.inside) << c.r.origin.x << "," << c.r.origin.y << " "
-                                                    << c.r.size.width << "x" << c.r.size.height << " at "
-                                                    << c.p.x << "," << c.p.y;
+        EXPECT_EQ(c.r.containsPoint(c.p), c.inside)
+            << c.r.origin.x << "," << c.r.origin.y << " " << c.r.size.width << "x" << c.r.size.height
+            << " at " << c.p.x << "," << c.p.y;
 }
 
 TEST(GeometryTest, RectsAndAffineHelpers) {

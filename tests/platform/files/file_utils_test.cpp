@@ -159,7 +159,8 @@ TEST_F(FileUtilsTest, MemberOfAnyZip) {
 
     struct Case {
         std::string zip, member;
-    } misses[] = {{zip, "dir/file.txt"}, {zip, "nothing"}, {zip, ""}, {tmp.file("none.zip"), "empty"}, {"", "x"}};
+    } misses[] = {
+        {zip, "dir/file.txt"}, {zip, "nothing"}, {zip, ""}, {tmp.file("none.zip"), "empty"}, {"", "x"}};
     for (const auto& c : misses) {
         size = 7;
         d.reset(fu->getFileDataFromZip(c.zip, c.member, &size));
@@ -178,8 +179,8 @@ TEST_F(FileUtilsTest, DamagedZips) {
     ASSERT_FALSE(bytes.empty());
 
     // Not a zip at all, and a zip cut short (its directory is gone).
-    for (const std::string& junk : {std::string("this is not a zip file"), bytes.substr(0, bytes.size() / 2),
-                                    std::string()}) {
+    for (const std::string& junk :
+         {std::string("this is not a zip file"), bytes.substr(0, bytes.size() / 2), std::string()}) {
         std::string p = tmp.file("junk.zip");
         ASSERT_TRUE(writeFile(p, junk));
         EXPECT_FALSE(fu->setAppPackage(p));

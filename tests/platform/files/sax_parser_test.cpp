@@ -23,7 +23,9 @@ struct Recorder : eng::SAXDelegator {
         events.push_back(e);
     }
     void endElement(const char* name) override { events.push_back(std::string("/") + name); }
-    void textHandler(const char* text, int len) override { events.push_back("'" + std::string(text, len) + "'"); }
+    void textHandler(const char* text, int len) override {
+        events.push_back("'" + std::string(text, len) + "'");
+    }
 };
 
 TEST(SAXParser, EventsInDocumentOrder) {
@@ -36,8 +38,9 @@ TEST(SAXParser, EventsInDocumentOrder) {
     Recorder r;
     p.setDelegator(&r);
     ASSERT_TRUE(p.parse(xml.data(), xml.size()));
-    std::vector<std::string> want = {"<root v=1 w=a&b", "<LoginPort", "'44801'", "/LoginPort", "<empty",
-                                     "/empty", "<t", "'x < y '", "'<raw>'", "/t", "/root"};
+    std::vector<std::string> want = {"<root v=1 w=a&b", "<LoginPort", "'44801'", "/LoginPort",
+                                     "<empty",          "/empty",     "<t",      "'x < y '",
+                                     "'<raw>'",         "/t",         "/root"};
     EXPECT_EQ(r.events, want);
 }
 
@@ -68,7 +71,8 @@ TEST(SAXParser, ParsesThroughFileUtils) {
     FileUtils* fu = FileUtils::getInstance();
     fu->setWritablePath(tmp.path());
     std::string zip = tmp.file("app.apk");
-    ASSERT_TRUE(testsupport::writeZip(zip, {{"assets/ClientSetup.xml", "<ClientSetup><SkipCG>1</SkipCG></ClientSetup>"}}));
+    ASSERT_TRUE(testsupport::writeZip(
+        zip, {{"assets/ClientSetup.xml", "<ClientSetup><SkipCG>1</SkipCG></ClientSetup>"}}));
     ASSERT_TRUE(fu->setAppPackage(zip));
     fu->setReadFromApp(true);
 

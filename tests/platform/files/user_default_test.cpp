@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -100,8 +99,8 @@ TEST_F(UserDefaultTest, DamagedFileReadsAsEmptyStore) {
     const char* damaged[] = {
         "",
         "\x01\x02garbage",
-        "<userDefaultRoot><entry key=\"a\">1</entry>",  // cut short
-        "<other><entry key=\"a\">1</entry></other>",    // not our root
+        "<userDefaultRoot><entry key=\"a\">1</entry>",                                  // cut short
+        "<other><entry key=\"a\">1</entry></other>",                                    // not our root
         "<userDefaultRoot><entry key=\"a\" hex=\"true\">3z</entry></userDefaultRoot>",  // bad hex
         "<userDefaultRoot><entry>7</entry><entry key=\"ok\">3</entry></userDefaultRoot>",
     };
@@ -128,12 +127,11 @@ TEST_F(UserDefaultTest, FlushFailsCleanlyWithoutStorage) {
 
 TEST_F(UserDefaultTest, OversizedValuesAndFilesAreRefusedOnLoad) {
     const std::string big(UserDefault::kMaxValueBytes + 1, 'v');
-    ASSERT_TRUE(testsupport::writeFile(UserDefault::getXMLFilePath(),
-                                       "<userDefaultRoot><entry key=\"big\">" + big +
-                                           "</entry><entry key=\"bighex\" hex=\"true\">" + std::string(big.size() * 2, 'a') +
-                                           "</entry><entry key=\"kept\">5</entry><entry key=\"edge\">" +
-                                           std::string(UserDefault::kMaxValueBytes, 'e') +
-                                           "</entry></userDefaultRoot>"));
+    ASSERT_TRUE(testsupport::writeFile(
+        UserDefault::getXMLFilePath(),
+        "<userDefaultRoot><entry key=\"big\">" + big + "</entry><entry key=\"bighex\" hex=\"true\">" +
+            std::string(big.size() * 2, 'a') + "</entry><entry key=\"kept\">5</entry><entry key=\"edge\">" +
+            std::string(UserDefault::kMaxValueBytes, 'e') + "</entry></userDefaultRoot>"));
     {
         testsupport::SystemLogCatcher sys;
         UserDefault* ud = restart();
@@ -146,7 +144,8 @@ TEST_F(UserDefaultTest, OversizedValuesAndFilesAreRefusedOnLoad) {
     // A file over the limit is not even read.
     ASSERT_TRUE(testsupport::writeFile(UserDefault::getXMLFilePath(),
                                        "<userDefaultRoot><entry key=\"kept\">5</entry>" +
-                                           std::string(UserDefault::kMaxFileBytes, ' ') + "</userDefaultRoot>"));
+                                           std::string(UserDefault::kMaxFileBytes, ' ') +
+                                           "</userDefaultRoot>"));
     testsupport::SystemLogCatcher sys;
     EXPECT_FALSE(restart()->hasKey("kept"));
     EXPECT_EQ(sys.count("over"), 1);
@@ -179,8 +178,8 @@ TEST_F(UserDefaultTest, FailedFlushesKeepTheStoredSettingsAndAreSaidOnce) {
         {"full disk", [] { return testsupport::limitFileSize(16); }},
         {"read-only folder",
          [this] {
-             return ::chown(tmp.path().c_str(), 65534, 65534) == 0 && ::chmod(tmp.path().c_str(), 0500) == 0 &&
-                    testsupport::dropRoot();
+             return ::chown(tmp.path().c_str(), 65534, 65534) == 0 &&
+                    ::chmod(tmp.path().c_str(), 0500) == 0 && testsupport::dropRoot();
          }},
     };
     for (const Case& c : cases) {

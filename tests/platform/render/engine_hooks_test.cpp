@@ -1,8 +1,6 @@
 // What the engine asks of the game: the pre-draw hook that every engine drawing call runs
 // before its own draw (the game flushes its UI batch there), and the error lines that name a
 // missing file once.
-#include "engine/EngineHooks.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "engine/DrawPrimitives.h"
+#include "engine/EngineHooks.h"
 #include "engine/FileUtils.h"
 #include "engine/ProgressTimer.h"
 #include "engine/Sprite.h"
@@ -30,12 +29,15 @@ void setEngineEntry(Entry eng::EngineHooks::*entry, Fn fn) {
     eng::setHooks(h);
 }
 
-
 int s_hookRuns = 0;
-void countingHook() { ++s_hookRuns; }
+void countingHook() {
+    ++s_hookRuns;
+}
 
 std::vector<std::string> s_lines;
-void collect(const char* line) { s_lines.push_back(line); }
+void collect(const char* line) {
+    s_lines.push_back(line);
+}
 
 class EngineHooks : public ::testing::Test {
 protected:
@@ -75,7 +77,9 @@ TEST_F(EngineHooks, EveryEngineDrawRunsThePreDrawHookOnce) {
              bar->draw();
          }},
         {"solid rectangle",
-         [] { eng::DrawPrimitives::drawSolidRect(eng::Vec2(0, 0), eng::Vec2(4, 4), eng::Color4F(1, 0, 0, 1)); }},
+         [] {
+             eng::DrawPrimitives::drawSolidRect(eng::Vec2(0, 0), eng::Vec2(4, 4), eng::Color4F(1, 0, 0, 1));
+         }},
         {"texture quad", [t] { t->drawInRect(eng::Rect(0, 0, 4, 4)); }},
     };
     setEngineEntry(&eng::EngineHooks::preDraw, &countingHook);
@@ -120,7 +124,8 @@ TEST(ResourceRoot, AFolderThatIsMissingOrNoFolderIsAProblem) {
         {"", ""},
         {"res", ""},
         {dir.file("res"), ""},
-        {"missing", "the resource folder " + dir.path() + "/missing/ cannot be used: No such file or directory"},
+        {"missing",
+         "the resource folder " + dir.path() + "/missing/ cannot be used: No such file or directory"},
         {"taken", "the resource folder " + dir.path() + "/taken/ cannot be used: Not a directory"},
     };
     for (const Case& c : cases) {

@@ -1,9 +1,8 @@
 // The progress timer draws the part of its sprite its percentage shows: a bar from its
 // midpoint along its change rate, or a clockwise sweep from twelve o'clock.
-#include "engine/ProgressTimer.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/ProgressTimer.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
 #include "support/GLTestContext.h"
@@ -13,7 +12,8 @@ using testsupport::RGBA;
 
 namespace {
 
-constexpr RGBA kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kWhite{255, 255, 255, 255};
+constexpr RGBA kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
+    kWhite{255, 255, 255, 255};
 constexpr RGBA kBlack{0, 0, 0, 255};
 
 class ProgressTimerTest : public ::testing::Test {
@@ -85,10 +85,8 @@ TEST_F(ProgressTimerTest, SweepsRunClockwiseFromTwelve) {
         RGBA tl, tr, bl, br;
     } cases[] = {
         {25, 4, kBlack, kGreen, kBlack, kBlack},  // centre, top, top-right corner, right edge
-        {50, 5, kBlack, kGreen, kBlack, kWhite},
-        {75, 6, kBlack, kGreen, kBlue, kWhite},
-        {100, 7, kRed, kGreen, kBlue, kWhite},
-        {0, 0, kBlack, kBlack, kBlack, kBlack},
+        {50, 5, kBlack, kGreen, kBlack, kWhite}, {75, 6, kBlack, kGreen, kBlue, kWhite},
+        {100, 7, kRed, kGreen, kBlue, kWhite},   {0, 0, kBlack, kBlack, kBlack, kBlack},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.percent);

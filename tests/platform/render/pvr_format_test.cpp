@@ -9,7 +9,9 @@
 
 namespace {
 
-const unsigned char* bytes(const std::string& s) { return reinterpret_cast<const unsigned char*>(s.data()); }
+const unsigned char* bytes(const std::string& s) {
+    return reinterpret_cast<const unsigned char*>(s.data());
+}
 
 std::string pack(const std::string& raw, eng::InflateWrap wrap) {
     z_stream zs{};
@@ -97,7 +99,8 @@ TEST(PvrFormat, InflateKeepsToItsLimitAndRefusesBadStreams) {
     for (auto wrap : {eng::InflateWrap::Zlib, eng::InflateWrap::Gzip}) {
         const std::string packed = pack(raw, wrap);
         std::vector<unsigned char> out;
-        ASSERT_EQ(eng::inflateBounded(bytes(packed), packed.size(), wrap, raw.size(), out), eng::InflateResult::Ok);
+        ASSERT_EQ(eng::inflateBounded(bytes(packed), packed.size(), wrap, raw.size(), out),
+                  eng::InflateResult::Ok);
         EXPECT_EQ(std::string(out.begin(), out.end()), raw);
 
         EXPECT_EQ(eng::inflateBounded(bytes(packed), packed.size(), wrap, raw.size() - 1, out),
@@ -105,21 +108,25 @@ TEST(PvrFormat, InflateKeepsToItsLimitAndRefusesBadStreams) {
         EXPECT_TRUE(out.empty());
 
         const auto other = wrap == eng::InflateWrap::Zlib ? eng::InflateWrap::Gzip : eng::InflateWrap::Zlib;
-        EXPECT_EQ(eng::inflateBounded(bytes(packed), packed.size(), other, raw.size(), out), eng::InflateResult::Corrupt);
+        EXPECT_EQ(eng::inflateBounded(bytes(packed), packed.size(), other, raw.size(), out),
+                  eng::InflateResult::Corrupt);
 
         const std::string cut = packed.substr(0, packed.size() / 2);
-        EXPECT_EQ(eng::inflateBounded(bytes(cut), cut.size(), wrap, raw.size(), out), eng::InflateResult::Corrupt);
+        EXPECT_EQ(eng::inflateBounded(bytes(cut), cut.size(), wrap, raw.size(), out),
+                  eng::InflateResult::Corrupt);
         EXPECT_TRUE(out.empty());
 
         std::string damaged = packed;
         for (size_t i = 20; i < damaged.size(); ++i) damaged[i] = static_cast<char>(damaged[i] ^ 0x5A);
-        EXPECT_NE(eng::inflateBounded(bytes(damaged), damaged.size(), wrap, raw.size(), out), eng::InflateResult::Ok);
+        EXPECT_NE(eng::inflateBounded(bytes(damaged), damaged.size(), wrap, raw.size(), out),
+                  eng::InflateResult::Ok);
         EXPECT_EQ(eng::inflateBounded(nullptr, 0, wrap, raw.size(), out), eng::InflateResult::Corrupt);
     }
 }
 
 TEST(PvrFormat, InflateBombStopsAtTheLimit) {
-    const std::string packed = pack(std::string(16u << 20, 'a'), eng::InflateWrap::Gzip);  // 16 MB of one byte
+    const std::string packed =
+        pack(std::string(16u << 20, 'a'), eng::InflateWrap::Gzip);  // 16 MB of one byte
     std::vector<unsigned char> out;
     EXPECT_EQ(eng::inflateBounded(bytes(packed), packed.size(), eng::InflateWrap::Gzip, 1u << 20, out),
               eng::InflateResult::TooLarge);

@@ -8,7 +8,9 @@
 
 namespace {
 
-const unsigned char* bytes(const std::string& s) { return reinterpret_cast<const unsigned char*>(s.data()); }
+const unsigned char* bytes(const std::string& s) {
+    return reinterpret_cast<const unsigned char*>(s.data());
+}
 
 std::vector<uint8_t> checker() {
     // 2 x 2: red, green / blue, half-transparent white.

@@ -1,10 +1,9 @@
-#include "engine/RenderTexture.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/DrawPrimitives.h"
 #include "engine/GLStateCache.h"
 #include "engine/MatrixStack.h"
+#include "engine/RenderTexture.h"
 #include "support/GLTestContext.h"
 
 using testsupport::GLTestContext;
@@ -74,7 +73,8 @@ TEST_F(RenderTextureTest, DrawingBetweenBeginAndEndLandsInTheTextureOnly) {
 
 TEST_F(RenderTextureTest, TargetsNestAndEachEndRestoresWhatItsBeginFound) {
     eng::RenderTexture* outer = eng::RenderTexture::create(4, 4, eng::Texture2D::PixelFormat::RGBA8888);
-    eng::RenderTexture* inner = eng::RenderTexture::create(2, 2, eng::Texture2D::PixelFormat::RGB565, GL_DEPTH_COMPONENT16);
+    eng::RenderTexture* inner =
+        eng::RenderTexture::create(2, 2, eng::Texture2D::PixelFormat::RGB565, GL_DEPTH_COMPONENT16);
     ASSERT_TRUE(outer && inner);
     outer->beginWithClear(1.f, 0.f, 0.f, 1.f);
     inner->beginWithClear(0.f, 0.f, 1.f, 1.f);

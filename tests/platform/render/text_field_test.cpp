@@ -1,8 +1,6 @@
 // The text field's drawing: its label in the field's font (or the global one), scaled to the
 // font size, placed by the alignment, in the field's colour, after the pre-draw hook; its width
 // never below its text. Fixture glyphs are solid 8 x 12 boxes advancing 10 on 20 px lines.
-#include "engine/TextField.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +9,7 @@
 #include "engine/EngineHooks.h"
 #include "engine/FileUtils.h"
 #include "engine/LabelBMFont.h"
+#include "engine/TextField.h"
 #include "support/FontWriter.h"
 #include "support/GLTestContext.h"
 #include "support/TempDir.h"
@@ -25,11 +24,12 @@ void setEngineEntry(Entry eng::EngineHooks::*entry, Fn fn) {
     eng::setHooks(h);
 }
 
-
 constexpr int kW = 128, kH = 32;
 
 int s_hookRuns = 0;
-void countingHook() { ++s_hookRuns; }
+void countingHook() {
+    ++s_hookRuns;
+}
 
 class TextFieldDraw : public ::testing::Test {
 protected:
@@ -127,7 +127,8 @@ TEST_F(TextFieldDraw, ALineFeedStartsANewLineAbove) {
     ASSERT_NE(f->getLabel(), nullptr);
     EXPECT_EQ(f->getLabel()->getContentSize(), eng::Size(30, 40));
 
-    eng::TextField* fit = eng::TextField::create("", eng::Size(), eng::TextAlignment::Left, "Font/grid.fnt", 20.f);
+    eng::TextField* fit =
+        eng::TextField::create("", eng::Size(), eng::TextAlignment::Left, "Font/grid.fnt", 20.f);
     fit->setString("a\nbcd\ne");
     EXPECT_EQ(fit->getContentSize(), eng::Size(30, 60));
 }

@@ -57,7 +57,9 @@ bool markCallback(const CrashHandler::Descriptor& d, void* context, bool succeed
     return m->result;
 }
 
-void exitFortyTwo(int) { _exit(42); }
+void exitFortyTwo(int) {
+    _exit(42);
+}
 
 // Crashes the calling process; for a fault, first reports the faulting address on fd.
 [[noreturn]] void crashNow(Crash c, int addressFd) {
@@ -69,21 +71,33 @@ void exitFortyTwo(int) { _exit(42); }
             *static_cast<volatile int*>(page) = 1;
             break;
         }
-        case Crash::Abort: std::abort();
-        case Crash::Bus: raise(SIGBUS); break;
-        case Crash::Fpe: raise(SIGFPE); break;
-        case Crash::Ill: raise(SIGILL); break;
+        case Crash::Abort:
+            std::abort();
+        case Crash::Bus:
+            raise(SIGBUS);
+            break;
+        case Crash::Fpe:
+            raise(SIGFPE);
+            break;
+        case Crash::Ill:
+            raise(SIGILL);
+            break;
     }
     _exit(3);  // the signal did not end the process
 }
 
 int signalOf(Crash c) {
     switch (c) {
-        case Crash::Segv: return SIGSEGV;
-        case Crash::Abort: return SIGABRT;
-        case Crash::Bus: return SIGBUS;
-        case Crash::Fpe: return SIGFPE;
-        case Crash::Ill: return SIGILL;
+        case Crash::Segv:
+            return SIGSEGV;
+        case Crash::Abort:
+            return SIGABRT;
+        case Crash::Bus:
+            return SIGBUS;
+        case Crash::Fpe:
+            return SIGFPE;
+        case Crash::Ill:
+            return SIGILL;
     }
     return 0;
 }
@@ -176,7 +190,8 @@ TEST(CrashHandler, WritesDumpAndCallbackDecidesWhatFollows) {
         auto bt = std::find(l.begin(), l.end(), "backtrace");
         ASSERT_NE(bt, l.end());
 #if defined(__x86_64__)
-        EXPECT_NE(std::find_if(l.begin(), bt, [](const std::string& s) { return s.rfind("rip 0x", 0) == 0; }), bt);
+        EXPECT_NE(std::find_if(l.begin(), bt, [](const std::string& s) { return s.rfind("rip 0x", 0) == 0; }),
+                  bt);
 #endif
         EXPECT_GE(l.end() - bt, 4) << "too few frames";
         EXPECT_EQ(l.back(), "end");

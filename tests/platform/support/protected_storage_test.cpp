@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <sodium.h>
 #include <sys/stat.h>
-
 #include <unistd.h>
 
 #include <cstdint>
@@ -24,7 +23,8 @@ namespace {
 
 std::vector<uint8_t> unhex(const std::string& h) {
     std::vector<uint8_t> out;
-    for (std::size_t i = 0; i + 1 < h.size(); i += 2) out.push_back(uint8_t(std::stoi(h.substr(i, 2), nullptr, 16)));
+    for (std::size_t i = 0; i + 1 < h.size(); i += 2)
+        out.push_back(uint8_t(std::stoi(h.substr(i, 2), nullptr, 16)));
     return out;
 }
 
@@ -61,20 +61,24 @@ TEST(ChaChaPoly, PublishedVectors) {
     std::vector<uint8_t> ct(pt.size());
     cp::seal(key.data(), nonce.data(), aad.data(), aad.size(), reinterpret_cast<const uint8_t*>(pt.data()),
              pt.size(), ct.data(), tag);
-    EXPECT_EQ(hex(ct.data(), ct.size()),
-              "d31a8d34648e60db7b86afbc53ef7ec2a4aded51296e08fea9e2b5a736ee62d63dbea45e8ca9671282fafb69da92728b"
-              "1a71de0a9e060b2905d6a5b67ecd3b3692ddbd7f2d778b8c9803aee328091b58fab324e4fad675945585808b4831d7bc"
-              "3ff4def08e4b7a9de576d26586cec64b6116");
+    EXPECT_EQ(
+        hex(ct.data(), ct.size()),
+        "d31a8d34648e60db7b86afbc53ef7ec2a4aded51296e08fea9e2b5a736ee62d63dbea45e8ca9671282fafb69da92728b"
+        "1a71de0a9e060b2905d6a5b67ecd3b3692ddbd7f2d778b8c9803aee328091b58fab324e4fad675945585808b4831d7bc"
+        "3ff4def08e4b7a9de576d26586cec64b6116");
     EXPECT_EQ(hex(tag, 16), "1ae10b594f09e26a7e902ecbd0600691");
 
     std::vector<uint8_t> back(ct.size());
-    ASSERT_TRUE(cp::open(key.data(), nonce.data(), aad.data(), aad.size(), ct.data(), ct.size(), tag, back.data()));
+    ASSERT_TRUE(
+        cp::open(key.data(), nonce.data(), aad.data(), aad.size(), ct.data(), ct.size(), tag, back.data()));
     EXPECT_EQ(std::string(back.begin(), back.end()), pt);
 
     // Any changed bit of ciphertext, tag, nonce or aad is refused and nothing is written.
-    auto refuses = [&](std::vector<uint8_t> c, std::vector<uint8_t> t, std::vector<uint8_t> n, std::vector<uint8_t> a) {
+    auto refuses = [&](std::vector<uint8_t> c, std::vector<uint8_t> t, std::vector<uint8_t> n,
+                       std::vector<uint8_t> a) {
         std::vector<uint8_t> out(c.size(), 0xee);
-        bool ok = cp::open(key.data(), n.data(), a.data(), a.size(), c.data(), c.size(), t.data(), out.data());
+        bool ok =
+            cp::open(key.data(), n.data(), a.data(), a.size(), c.data(), c.size(), t.data(), out.data());
         return !ok && out == std::vector<uint8_t>(c.size(), 0xee);
     };
     std::vector<uint8_t> t(tag, tag + 16);
@@ -218,9 +222,10 @@ TEST(ProtectedStorage, FileIsXChaCha20Poly1305OfLibsodium) {
     std::vector<uint8_t> plain(plainSize);
     unsigned long long got = 0;
     const auto* f = reinterpret_cast<const uint8_t*>(file.data());
-    ASSERT_EQ(crypto_aead_xchacha20poly1305_ietf_decrypt(plain.data(), &got, nullptr, f + 29, file.size() - 29, f, 5,
-                                                         f + 5, reinterpret_cast<const uint8_t*>(key.data())),
-              0);
+    ASSERT_EQ(
+        crypto_aead_xchacha20poly1305_ietf_decrypt(plain.data(), &got, nullptr, f + 29, file.size() - 29, f,
+                                                   5, f + 5, reinterpret_cast<const uint8_t*>(key.data())),
+        0);
     EXPECT_EQ(std::string(plain.end() - 12, plain.end()), "secret-value");
 }
 
@@ -229,8 +234,8 @@ TEST(ProtectedStorage, FileOfTheEarlierFormatIsReadOnceAndWrittenAgain) {
     std::vector<uint8_t> key(32), nonce(12);
     for (int i = 0; i < 32; ++i) key[i] = uint8_t(7 * i + 1);
     for (int i = 0; i < 12; ++i) nonce[i] = uint8_t(200 - i);
-    ASSERT_TRUE(cp::writeOldStore(tmp.path(), {{"ClientSetup.OldPassword", "typed-once"}, {"other", "x"}}, key.data(),
-                                  nonce.data()));
+    ASSERT_TRUE(cp::writeOldStore(tmp.path(), {{"ClientSetup.OldPassword", "typed-once"}, {"other", "x"}},
+                                  key.data(), nonce.data()));
     ProtectedStorage ps(tmp.path());
     ASSERT_EQ(readFile(ps.dataPath())[4], '\x01');
 
@@ -250,7 +255,8 @@ TEST(ProtectedStorage, FileOfTheEarlierFormatIsReadOnceAndWrittenAgain) {
 TEST(ProtectedStorage, FileOfTheEarlierFormatThatDoesNotVerifyIsDroppedWithALine) {
     TempDir tmp;
     std::vector<uint8_t> key(32, 0x11), nonce(12, 0x22);
-    ASSERT_TRUE(cp::writeOldStore(tmp.path(), {{"ClientSetup.OldPassword", "lost"}}, key.data(), nonce.data()));
+    ASSERT_TRUE(
+        cp::writeOldStore(tmp.path(), {{"ClientSetup.OldPassword", "lost"}}, key.data(), nonce.data()));
     ProtectedStorage ps(tmp.path());
     ASSERT_TRUE(writeFile(ps.keyPath(), std::string(32, '\x12')));  // another key
     std::string v;
@@ -282,7 +288,8 @@ TEST(ProtectedStorage, FailedWritesKeepTheStoredSecretAndAreSaidOnce) {
         {"read-only folder",
          [&] {
              // The folder stays root's, so the store cannot make it writable again.
-             return ::chown(tmp.path().c_str(), 65534, 65534) == 0 && ::chown(ps.dataPath().c_str(), 65534, 65534) == 0 &&
+             return ::chown(tmp.path().c_str(), 65534, 65534) == 0 &&
+                    ::chown(ps.dataPath().c_str(), 65534, 65534) == 0 &&
                     ::chown(ps.keyPath().c_str(), 65534, 65534) == 0 && ::chmod(folder.c_str(), 0555) == 0 &&
                     testsupport::dropRoot();
          }},

@@ -21,7 +21,9 @@ void globalInit() {
 }
 
 // A time-out of 0 would mean none at all to the library.
-long positiveTimeout(int seconds) { return seconds > 0 ? seconds : kDefaultTimeout; }
+long positiveTimeout(int seconds) {
+    return seconds > 0 ? seconds : kDefaultTimeout;
+}
 
 size_t writeData(char* data, size_t size, size_t count, void* userdata) {
     auto* response = static_cast<HttpResponse*>(userdata);
@@ -30,7 +32,9 @@ size_t writeData(char* data, size_t size, size_t count, void* userdata) {
     return response->onReceiveData(data, static_cast<unsigned int>(total));
 }
 
-size_t discardData(char*, size_t size, size_t count, void*) { return size * count; }
+size_t discardData(char*, size_t size, size_t count, void*) {
+    return size * count;
+}
 
 // Options every transfer gets: no signals, time-outs, http and https only.
 curlopts::CurlOptions commonOptions(int connectTimeout, int totalTimeout) {
@@ -53,7 +57,9 @@ curlopts::CurlOptions transferOptions(const char* url, HttpResponse* response) {
 
 }  // namespace
 
-HttpClient::HttpClient() : curlErrorBuffer(kErrorBufferSize, '\0') { globalInit(); }
+HttpClient::HttpClient() : curlErrorBuffer(kErrorBufferSize, '\0') {
+    globalInit();
+}
 
 HttpClient::~HttpClient() {
     if (thread) {
@@ -120,7 +126,9 @@ bool HttpClient::isWorking() {
     return pendingCount > 0;
 }
 
-void HttpClient::networkThread(void* arg) { static_cast<HttpClient*>(arg)->doWork(); }
+void HttpClient::networkThread(void* arg) {
+    static_cast<HttpClient*>(arg)->doWork();
+}
 
 void HttpClient::doWork() {
     for (;;) {
@@ -144,9 +152,15 @@ void HttpClient::doWork() {
         int failed = 1;
         bool knownType = true;
         switch (request->getRequestType()) {
-            case HttpRequest::REQUEST_GET: failed = processGetTask(request, response, &status); break;
-            case HttpRequest::REQUEST_POST: failed = processPostTask(request, response, &status); break;
-            default: knownType = false; break;
+            case HttpRequest::REQUEST_GET:
+                failed = processGetTask(request, response, &status);
+                break;
+            case HttpRequest::REQUEST_POST:
+                failed = processPostTask(request, response, &status);
+                break;
+            default:
+                knownType = false;
+                break;
         }
         response->setResponseCode(status);
         if (!knownType) {

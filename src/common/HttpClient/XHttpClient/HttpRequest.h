@@ -39,8 +39,10 @@ public:
     const char* getUrl() const { return url.c_str(); }
     // Copies the bytes.
     void setRequestData(const char* data, unsigned int size) {
-        if (data && size > 0) requestData.assign(data, data + size);
-        else requestData.clear();
+        if (data && size > 0)
+            requestData.assign(data, data + size);
+        else
+            requestData.clear();
     }
     // The first byte of the body, or null when it is empty.
     const char* getRequestData() const { return requestData.empty() ? nullptr : requestData.data(); }

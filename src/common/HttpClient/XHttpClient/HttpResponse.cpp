@@ -4,8 +4,12 @@
 
 namespace net {
 
-HttpResponse::~HttpResponse() { delete request; }
+HttpResponse::~HttpResponse() {
+    delete request;
+}
 
-HttpResponse* HttpRequest::createResponse() { return new HttpResponse(this); }
+HttpResponse* HttpRequest::createResponse() {
+    return new HttpResponse(this);
+}
 
 }  // namespace net

@@ -19,7 +19,8 @@ using Keep = std::deque<std::string>;
 
 bool onlyKnown(const Json::Value& v, const char* const* names, int count, std::string& e);
 bool text(const Json::Value& v, const char* name, std::string& out, std::string& e);
-bool block(const Json::Value& v, const char* name, const char*& out, int32_t& count, Keep& keep, std::string& e);
+bool block(const Json::Value& v, const char* name, const char*& out, int32_t& count, Keep& keep,
+           std::string& e);
 // Prefixes an error with the field that holds it ("a.b: ...").
 bool nested(const char* name, std::string& e);
 

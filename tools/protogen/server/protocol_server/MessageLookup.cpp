@@ -58,7 +58,8 @@ bool text(const Json::Value& v, const char* name, std::string& out, std::string&
     return true;
 }
 
-bool block(const Json::Value& v, const char* name, const char*& out, int32_t& count, Keep& keep, std::string& e) {
+bool block(const Json::Value& v, const char* name, const char*& out, int32_t& count, Keep& keep,
+           std::string& e) {
     if (!v.isObject() || !v.isMember(name)) {
         out = nullptr;
         count = 0;

@@ -43,11 +43,11 @@ bool encodeBody(const R& record, std::string& body) {
 }
 
 struct ClientFrame {
-    int id = 0;               // bits 0-11 of the command word
-    int seq = 0;              // bits 12-15
-    std::string_view raw;     // as it came over the wire
-    std::string_view plain;   // unscrambled
-    std::string_view body;    // plain bytes 6..
+    int id = 0;              // bits 0-11 of the command word
+    int seq = 0;             // bits 12-15
+    std::string_view raw;    // as it came over the wire
+    std::string_view plain;  // unscrambled
+    std::string_view body;   // plain bytes 6..
 };
 
 // Cuts the byte stream of one client into frames.
