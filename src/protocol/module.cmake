@@ -12,9 +12,13 @@ set(PROTOCOL_OUTPUTS
 set(PROTOCOL_SOURCES ${PROTOCOL_GEN_DIR}/Dispatch.cpp)
 foreach(s IN LISTS PROTOCOL_SCHEMAS)
   get_filename_component(m ${s} NAME_WE)
+  # The codecs come in four files a module (CODEC_PARTS of tools/protogen/protogen.py), so that
+  # the large modules compile in parallel.
+  set(codec_parts ${PROTOCOL_GEN_DIR}/${m}_codec1.cpp ${PROTOCOL_GEN_DIR}/${m}_codec2.cpp
+    ${PROTOCOL_GEN_DIR}/${m}_codec3.cpp)
   list(APPEND PROTOCOL_OUTPUTS ${PROTOCOL_GEN_DIR}/${m}.h ${PROTOCOL_GEN_DIR}/${m}_fwd.h ${PROTOCOL_GEN_DIR}/${m}.cpp
-    ${PROTOCOL_GEN_DIR}/${m}_handlers.cpp)
-  list(APPEND PROTOCOL_SOURCES ${PROTOCOL_GEN_DIR}/${m}.cpp ${PROTOCOL_GEN_DIR}/${m}_handlers.cpp)
+    ${codec_parts} ${PROTOCOL_GEN_DIR}/${m}_handlers.cpp)
+  list(APPEND PROTOCOL_SOURCES ${PROTOCOL_GEN_DIR}/${m}.cpp ${codec_parts} ${PROTOCOL_GEN_DIR}/${m}_handlers.cpp)
 endforeach()
 # A module continued in <m>.2.schema, <m>.3.schema, ... still makes one set of files.
 list(REMOVE_DUPLICATES PROTOCOL_OUTPUTS)

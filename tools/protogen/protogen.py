@@ -386,6 +386,11 @@ def rel(path, root):
         return path
 
 
+# Every module's codecs go into <m>.cpp and <m>_codec1.cpp .. <m>_codec<CODEC_PARTS-1>.cpp
+# (src/protocol/module.cmake lists the same files).
+CODEC_PARTS = 4
+
+
 def gen_module(module, records, out, root, dispatcher):
     src_note = HEADER_NOTE % ", ".join(rel(p, root) for p in module.paths)
     h = [src_note, "#pragma once\n\n#include <cstdint>\n#include <string>\n#include <vector>\n\n",
@@ -419,9 +424,11 @@ def gen_module(module, records, out, root, dispatcher):
     h.append("// Offers one message (its id and body) to the %s module; acts only on its own\n"
              "// server-to-client ids.\nvoid %s(int id, const char* body, int length);\n" % (module.name, dispatcher))
 
-    c = [src_note, '#include "protocol/%s.h"\n\n#include "protocol/ProtocolSupport.h"\n\nnamespace pk {\n\n'
-         % module.name]
+    opening = (src_note + '#include "protocol/%s.h"\n\n#include "protocol/ProtocolSupport.h"\n\nnamespace pk {\n\n'
+               % module.name)
+    codecs = []
     for r in module.records:
+        c = []
         wexprs, rexprs = [], []
         prev = None
         for f in r.fields:
@@ -437,7 +444,11 @@ def gen_module(module, records, out, root, dispatcher):
                      "    return detail::sendMessage(kId, this, [](Writer& w, const void* p) {\n"
                      "        return Write%s(w, *static_cast<const %s*>(p));\n"
                      "    });\n}\n\n" % (r.name, r.name, r.name))
-    c.append("}  // namespace pk\n\n")
+        codecs.append("".join(c))
+    # The codecs are spread over CODEC_PARTS files so that a large module compiles in parallel.
+    per_part = (len(codecs) + CODEC_PARTS - 1) // CODEC_PARTS if codecs else 0
+    parts = [codecs[i * per_part:(i + 1) * per_part] if per_part else [] for i in range(CODEC_PARTS)]
+    c = [opening] + parts[0] + ["}  // namespace pk\n\n"]
     received = sorted([r for r in messages if r.receives], key=lambda r: r.id)
     if received:
         c.append("void %s(int id, const char* body, int length) {\n"
@@ -460,6 +471,9 @@ def gen_module(module, records, out, root, dispatcher):
     write_if_changed(os.path.join(out, module.name + ".h"), "".join(h))
     write_if_changed(os.path.join(out, module.name + "_fwd.h"), gen_forward(module, src_note))
     write_if_changed(os.path.join(out, module.name + ".cpp"), "".join(c))
+    for i in range(1, CODEC_PARTS):
+        write_if_changed(os.path.join(out, "%s_codec%d.cpp" % (module.name, i)),
+                         "".join([opening] + parts[i] + ["}  // namespace pk\n"]))
     write_if_changed(os.path.join(out, module.name + "_handlers.cpp"), "".join(w))
 
 
@@ -771,7 +785,8 @@ def check_file_names(modules, with_root):
         for name in ("Protocol.h", "Dispatch.h", "Dispatch.cpp"):
             seen[name.lower()] = (name, "the root files")
     for m in modules:
-        for name in (m.name + ".h", m.name + "_fwd.h", m.name + ".cpp", m.name + "_handlers.cpp"):
+        for name in [m.name + ".h", m.name + "_fwd.h", m.name + ".cpp", m.name + "_handlers.cpp"] + \
+                ["%s_codec%d.cpp" % (m.name, i) for i in range(1, CODEC_PARTS)]:
             other = seen.get(name.lower())
             if other is not None:
                 fail(m.path, 1, "module %s would write %s, which differs only in case from %s of %s"
