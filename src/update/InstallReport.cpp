@@ -14,9 +14,17 @@
 
 namespace {
 
+#ifndef TOLVANE_INSTALL_REPORT_ENDPOINT
+#define TOLVANE_INSTALL_REPORT_ENDPOINT ""
+#endif
+#ifndef TOLVANE_INSTALL_REPORT_SALT
+#define TOLVANE_INSTALL_REPORT_SALT ""
+#endif
+
+// The build's settings (src/update/module.cmake) until a caller replaces them.
 std::mutex g_settingsMutex;
-std::string g_endpoint;
-std::string g_salt;
+std::string g_endpoint = TOLVANE_INSTALL_REPORT_ENDPOINT;
+std::string g_salt = TOLVANE_INSTALL_REPORT_SALT;
 
 void onReportAnswer(net::HttpClient*, net::HttpResponse* response) {
     if (!response || !response->isSucceed()) return;

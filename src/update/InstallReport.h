@@ -1,8 +1,9 @@
 #pragma once
 // The install report: one signed GET that tells the maker's platform service that the game was
 // installed and started on a device. It is sent by the alternative update screen only. The
-// report endpoint and the signing salt are settings of the build (setInstallReportSettings);
-// without both nothing is sent.
+// report endpoint and the signing salt are settings of the build (CMake cache variables
+// TOLVANE_INSTALL_REPORT_ENDPOINT and TOLVANE_INSTALL_REPORT_SALT, empty by default);
+// without both nothing is sent. setInstallReportSettings replaces them (tests).
 
 #include <string>
 
