@@ -1,7 +1,6 @@
 #include "PlatformInterface/IAPGoodsManager.h"
 
 #include <cstdio>
-#include <iterator>
 
 #include "common/GameScene.h"
 #include "common/RebateCfg.h"
@@ -41,33 +40,20 @@ CIAPGoodsManager::~CIAPGoodsManager() {
 void CIAPGoodsManager::init() {
     // The rebate row of the recharge platform; without one the list stays empty.
     GameScene* scene = GameScene::GetScene();
-    const RebateCfgData* data = CRebateCfg::instance()->GetData(scene ? scene->getOperationPlatformID() : 0);
-    if (!data) {
-        initFromRebateRow(nullptr);
-        return;
-    }
-    CIAPRebateRow row;
-    row.monthCardPrice = data->monthCardPrice;
-    row.monthCardGold = data->monthcardgold;
-    row.honorCardPrice = data->honorCardPrice;
-    row.foreverCardGold = data->forevercardgold;
-    row.showNum = data->ShowNum;
-    row.amounts.assign(std::begin(data->ammount), std::end(data->ammount));
-    initFromRebateRow(&row);
+    initFromRebateRow(CRebateCfg::instance()->GetData(scene ? scene->getOperationPlatformID() : 0));
 }
 
-void CIAPGoodsManager::initFromRebateRow(const CIAPRebateRow* row) {
+void CIAPGoodsManager::initFromRebateRow(const RebateCfgData* row) {
     m_goodsList.clear();
     if (!row) return;
     if (row->monthCardPrice != 0)
-        m_goodsList.push_back({row->monthCardGold, row->monthCardPrice, productIdFor(row->monthCardPrice)});
+        m_goodsList.push_back({row->monthcardgold, row->monthCardPrice, productIdFor(row->monthCardPrice)});
     g_isOpenedZhiZunCard = true;
     if (row->honorCardPrice != 0)
-        m_goodsList.push_back({row->foreverCardGold, row->honorCardPrice, productIdFor(row->honorCardPrice)});
-    int n = row->showNum < 10 ? row->showNum : 10;
-    for (int k = 1; k <= n; ++k) {
-        const size_t i = static_cast<size_t>(k - 1);
-        const int amount = i < row->amounts.size() ? row->amounts[i] : 0;
+        m_goodsList.push_back({row->forevercardgold, row->honorCardPrice, productIdFor(row->honorCardPrice)});
+    const int n = row->ShowNum < 10 ? row->ShowNum : 10;
+    for (int k = 0; k < n; ++k) {
+        const int amount = row->ammount[k];
         const int price = amount / 10;
         m_goodsList.push_back({amount, price, productIdFor(price)});
     }

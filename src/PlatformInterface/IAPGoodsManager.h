@@ -39,15 +39,7 @@ public:
     void onRechargeSucc(void*, void*) {}
 };
 
-// The values of the rebate row that the product list is built from.
-struct CIAPRebateRow {
-    int monthCardPrice = 0;    // price of the pay-list entry of kind "MONTH_CARD"
-    int monthCardGold = 0;     // "monthcardgold"
-    int honorCardPrice = 0;    // price of the pay-list entry of kind "HONOR_CARD"
-    int foreverCardGold = 0;   // "forevercardgold"
-    int showNum = 0;           // "ShowNum"
-    std::vector<int> amounts;  // "ammount1", "ammount2", ... (or the pay-list amounts that replaced them)
-};
+struct RebateCfgData;
 
 extern bool g_isOpenedZhiZunCard;
 
@@ -59,7 +51,8 @@ public:
     // Rebuilds the product list from the rebate row of the operation platform.
     void init();
     // The same from a given row; null leaves the list empty.
-    void initFromRebateRow(const CIAPRebateRow* row);
+    // The product list of a rebate row (null: empty).
+    void initFromRebateRow(const RebateCfgData* row);
     void clear() { m_goodsList.clear(); }
     void buy(const CIOSBuyData& data) { m_curBuyData = data; }
     CIOSBuyData* GetCIOSBuyData(const std::string& productId);

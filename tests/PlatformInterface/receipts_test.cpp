@@ -4,6 +4,7 @@
 
 #include "BridgeTest.h"
 #include "PlatformInterface/IAPGoodsManager.h"
+#include "common/RebateCfg.h"
 #include "common/services/LogLines.h"
 #include "protocol/player.h"
 #include "update/updateGlobal.h"
@@ -12,9 +13,25 @@ using namespace bridgetest;
 
 namespace {
 
+// The values of a rebate row the product list is built from.
+struct Row {
+    int monthCardPrice, monthCardGold, honorCardPrice, foreverCardGold, showNum;
+    std::vector<int> amounts;
+    RebateCfgData data() const {
+        RebateCfgData d;
+        d.monthCardPrice = monthCardPrice;
+        d.monthcardgold = monthCardGold;
+        d.honorCardPrice = honorCardPrice;
+        d.forevercardgold = foreverCardGold;
+        d.ShowNum = showNum;
+        for (size_t i = 0; i < amounts.size() && i < 10; ++i) d.ammount[i] = amounts[i];
+        return d;
+    }
+};
+
 struct RowCase {
     const char* what;
-    CIAPRebateRow row;
+    Row row;
     std::vector<std::string> ids;
 };
 
@@ -41,13 +58,14 @@ TEST(Receipts, TheProductListFromARebateRow) {
     };
     for (const RowCase& c : cases) {
         g_isOpenedZhiZunCard = false;
-        m->initFromRebateRow(&c.row);
+        const RebateCfgData row = c.row.data();
+        m->initFromRebateRow(&row);
         std::vector<std::string> ids;
         for (const CIOSBuyData& d : m->goods()) ids.push_back(d.m_productId);
         EXPECT_EQ(ids, c.ids) << c.what;
         EXPECT_TRUE(g_isOpenedZhiZunCard) << c.what;
     }
-    CIAPRebateRow row{30, 300, 0, 0, 1, {65}};
+    const RebateCfgData row = Row{30, 300, 0, 0, 1, {65}}.data();
     m->initFromRebateRow(&row);
     ASSERT_EQ(m->goods().size(), 2u);
     EXPECT_EQ(m->goods()[0].m_gold, 300);
