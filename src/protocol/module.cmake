@@ -4,6 +4,10 @@ set(PROTOCOL_SCHEMA_DIR ${CMAKE_SOURCE_DIR}/src/protocol/schema)
 set(PROTOCOL_GEN_DIR ${CMAKE_BINARY_DIR}/generated/protocol)
 set(PROTOGEN ${CMAKE_SOURCE_DIR}/tools/protogen/protogen.py)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
+# A module's codecs are spread over this many files, so that the large modules compile in
+# parallel: <m>.cpp (with the dispatcher) and <m>_codec1.cpp onwards.
+set(PROTOCOL_CODEC_PARTS 4)
+math(EXPR PROTOCOL_CODEC_PARTS_LAST "${PROTOCOL_CODEC_PARTS} - 1")
 
 file(GLOB PROTOCOL_SCHEMAS CONFIGURE_DEPENDS ${PROTOCOL_SCHEMA_DIR}/*.schema)
 list(SORT PROTOCOL_SCHEMAS)
@@ -12,10 +16,10 @@ set(PROTOCOL_OUTPUTS
 set(PROTOCOL_SOURCES ${PROTOCOL_GEN_DIR}/Dispatch.cpp)
 foreach(s IN LISTS PROTOCOL_SCHEMAS)
   get_filename_component(m ${s} NAME_WE)
-  # The codecs come in four files a module (CODEC_PARTS of tools/protogen/protogen.py), so that
-  # the large modules compile in parallel.
-  set(codec_parts ${PROTOCOL_GEN_DIR}/${m}_codec1.cpp ${PROTOCOL_GEN_DIR}/${m}_codec2.cpp
-    ${PROTOCOL_GEN_DIR}/${m}_codec3.cpp)
+  set(codec_parts "")
+  foreach(k RANGE 1 ${PROTOCOL_CODEC_PARTS_LAST})
+    list(APPEND codec_parts ${PROTOCOL_GEN_DIR}/${m}_codec${k}.cpp)
+  endforeach()
   list(APPEND PROTOCOL_OUTPUTS ${PROTOCOL_GEN_DIR}/${m}.h ${PROTOCOL_GEN_DIR}/${m}_fwd.h ${PROTOCOL_GEN_DIR}/${m}.cpp
     ${codec_parts} ${PROTOCOL_GEN_DIR}/${m}_handlers.cpp)
   list(APPEND PROTOCOL_SOURCES ${PROTOCOL_GEN_DIR}/${m}.cpp ${codec_parts} ${PROTOCOL_GEN_DIR}/${m}_handlers.cpp)
@@ -27,7 +31,7 @@ list(REMOVE_DUPLICATES PROTOCOL_SOURCES)
 add_custom_command(
   OUTPUT ${PROTOCOL_OUTPUTS}
   COMMAND ${Python3_EXECUTABLE} ${PROTOGEN} --root ${CMAKE_SOURCE_DIR} --out ${PROTOCOL_GEN_DIR}
-    --modules ${PROTOCOL_SCHEMA_DIR}/modules.list ${PROTOCOL_SCHEMAS}
+    --modules ${PROTOCOL_SCHEMA_DIR}/modules.list --codec-parts ${PROTOCOL_CODEC_PARTS} ${PROTOCOL_SCHEMAS}
   DEPENDS ${PROTOGEN} ${PROTOCOL_SCHEMA_DIR}/modules.list ${PROTOCOL_SCHEMAS}
   COMMENT "Generating the protocol records and dispatchers"
   VERBATIM)

@@ -1,12 +1,14 @@
 # The sample schema is generated into this test program only (it has no place in the library).
 set(SAMPLE_GEN_DIR ${CMAKE_BINARY_DIR}/generated/sample)
-set(SAMPLE_SOURCES ${SAMPLE_GEN_DIR}/protocol/sample.cpp ${SAMPLE_GEN_DIR}/protocol/sample_codec1.cpp
-  ${SAMPLE_GEN_DIR}/protocol/sample_codec2.cpp ${SAMPLE_GEN_DIR}/protocol/sample_codec3.cpp
-  ${SAMPLE_GEN_DIR}/protocol/sample_handlers.cpp)
+set(SAMPLE_SOURCES ${SAMPLE_GEN_DIR}/protocol/sample.cpp ${SAMPLE_GEN_DIR}/protocol/sample_handlers.cpp)
+foreach(k RANGE 1 ${PROTOCOL_CODEC_PARTS_LAST})
+  list(APPEND SAMPLE_SOURCES ${SAMPLE_GEN_DIR}/protocol/sample_codec${k}.cpp)
+endforeach()
 add_custom_command(
   OUTPUT ${SAMPLE_GEN_DIR}/protocol/sample.h ${SAMPLE_SOURCES}
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/protogen/protogen.py --root ${CMAKE_SOURCE_DIR}
-    --out ${SAMPLE_GEN_DIR}/protocol ${CMAKE_CURRENT_SOURCE_DIR}/protocol/sample.schema
+    --out ${SAMPLE_GEN_DIR}/protocol --codec-parts ${PROTOCOL_CODEC_PARTS}
+    ${CMAKE_CURRENT_SOURCE_DIR}/protocol/sample.schema
   DEPENDS ${CMAKE_SOURCE_DIR}/tools/protogen/protogen.py ${CMAKE_CURRENT_SOURCE_DIR}/protocol/sample.schema
   VERBATIM)
 target_sources(${TEST_TARGET} PRIVATE ${SAMPLE_SOURCES})

@@ -386,8 +386,8 @@ def rel(path, root):
         return path
 
 
-# Every module's codecs go into <m>.cpp and <m>_codec1.cpp .. <m>_codec<CODEC_PARTS-1>.cpp
-# (src/protocol/module.cmake lists the same files).
+# Every module's codecs go into <m>.cpp and <m>_codec1.cpp .. <m>_codec<CODEC_PARTS-1>.cpp;
+# the build says how many (--codec-parts) and lists the same files.
 CODEC_PARTS = 4
 
 
@@ -808,14 +808,21 @@ def write_if_changed(path, text):
 
 
 def main(argv):
+    global CODEC_PARTS
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--out", help="where the records, codecs and dispatchers go")
     ap.add_argument("--modules")
     ap.add_argument("--root", default=os.getcwd(), help="paths in file notes are relative to this")
     ap.add_argument("--roundtrip", help="also write the round-trip test of every record into this directory")
     ap.add_argument("--server-out", help="also write the server side (namespace pk::srv) into this directory")
+    ap.add_argument("--codec-parts", type=int, default=CODEC_PARTS,
+                    help="files a module's codecs are spread over (<m>.cpp, <m>_codec1.cpp, ...)")
     ap.add_argument("schemas", nargs="*")
     args = ap.parse_args(argv)
+    if args.codec_parts < 1:
+        print("protogen: --codec-parts must be 1 or more", file=sys.stderr)
+        return 2
+    CODEC_PARTS = args.codec_parts
     try:
         records = {}
         modules = [parse_module(group, records) for group in group_schemas(args.schemas)]
