@@ -1,7 +1,7 @@
 // Path finding on a 256 x 256 walk grid with scattered walls: plain A* across the map (the
 // search itself, its path list and the heap work) and the walk finder for near and far goals.
 // BM_AStarFullRoute lifts the expansion limit so that the search reaches the far corner, and
-// BM_BreadthFirst walks the same grid with the same cost calls: the ratio of the two is what
+// BM_BreadthFirst walks the same grid with the same cost callback: the ratio of the two is what
 // an expansion costs beyond visiting the cell. "reached" says whether the goal was found.
 // "allocs" counts heap allocations per search; the search proper makes none, only the
 // path list it fills does.
@@ -114,6 +114,9 @@ void BM_BreadthFirst(benchmark::State& state) {
     uint32_t stamp = 0;
     bool reached = false;
     size_t visited = 0;
+    // The seeker asks its costs through a callback pointer; so does the flood.
+    CPathSeeker::CostFun cost = Field::Cost;
+    benchmark::DoNotOptimize(cost);
     for (auto _ : state) {
         ++stamp;
         size_t head = 0, tail = 0;
@@ -135,7 +138,7 @@ void BM_BreadthFirst(benchmark::State& state) {
                 const uint32_t n = static_cast<uint32_t>(nx + ny * w);
                 if (seen[n] == stamp) continue;
                 seen[n] = stamp;
-                if (Field::Cost(&f, nx, ny) < 0) continue;
+                if (cost(&f, nx, ny) < 0) continue;
                 queue[tail++] = n;
             }
         }

@@ -29,7 +29,7 @@ void CPathSeeker::Reset(unsigned n, int w, int h) {
     m_nextNode = 1;
     if (m_listCapacity < 5 * n) {
         m_listCapacity = 5 * n;
-        m_open.assign(m_listCapacity + 1, HeapEntry{0, 0, kNoCell});
+        m_open.assign(m_listCapacity + 1, HeapEntry{0, 0, 0, kNoCell});
     }
     m_openCount = 0;
     m_closedCount = 0;
@@ -54,19 +54,6 @@ void CPathSeeker::Reset(unsigned n, int w, int h) {
         m_closedStamp = 2;
         std::fill(m_cells.begin(), m_cells.end(), MapNode{});
     }
-}
-
-int CPathSeeker::_Estimate(int x, int y) const {
-    return 10 * std::max(std::abs(x - m_goal.x), std::abs(y - m_goal.y));
-}
-
-CPathSeeker::Node* CPathSeeker::NewNode() {
-    // The pool is sized for the game's maps; a search that would need more simply opens no
-    // further nodes.
-    if (m_nextNode >= m_pool.size()) return nullptr;
-    Node* n = &m_pool[m_nextNode++];
-    *n = Node{};
-    return n;
 }
 
 uint32_t CPathSeeker::cellOf(int x, int y) const {
@@ -103,13 +90,11 @@ void CPathSeeker::AppendToOpen(Node* node) {
     if (m_openCount >= m_listCapacity || !node) return;
     const uint32_t cell = cellOf(node->x, node->y);
     if (cell == kNoCell) return;
-    ++m_openCount;
-    m_open[m_openCount] = HeapEntry{node->f, indexOf(node), cell};
-    GoUp(m_openCount);
+    pushOpen(node, cell);
 }
 
-CPathSeeker::Node* CPathSeeker::PopBestNode() {
-    if (m_openCount == 0) return nullptr;
+CPathSeeker::HeapEntry CPathSeeker::PopBestNode() {
+    if (m_openCount == 0) return HeapEntry{0, 0, 0, kNoCell};
     const HeapEntry top = m_open[1];
     const HeapEntry last = m_open[m_openCount];
     --m_openCount;
@@ -119,56 +104,70 @@ CPathSeeker::Node* CPathSeeker::PopBestNode() {
         // from the root (stopping above the first child that is not smaller) would, for half the
         // comparisons: the entries on the path only grow.
         const unsigned n = m_openCount;
+        HeapEntry* heap = m_open.data();
         unsigned i = 1;
-        while (2 * i <= n) {
-            unsigned c = 2 * i;
-            if (c + 1 <= n && m_open[c].f > m_open[c + 1].f) ++c;
-            m_open[i] = m_open[c];
-            i = c;
+        while (2 * i < n) {
+            // Both children exist: pick without a branch, the choice is a coin toss.
+            const unsigned c = 2 * i;
+            const unsigned pick = c + static_cast<unsigned>(heap[c].f > heap[c + 1].f);
+            heap[i] = heap[pick];
+            i = pick;
         }
-        while (i > 1 && m_open[i / 2].f >= last.f) {
-            m_open[i] = m_open[i / 2];
+        if (2 * i == n) {
+            heap[i] = heap[n];
+            i = n;
+        }
+        while (i > 1 && heap[i / 2].f >= last.f) {
+            heap[i] = heap[i / 2];
             i /= 2;
         }
-        m_open[i] = last;
+        heap[i] = last;
         // Every entry that ended up on the path from the root down to the last entry's old
         // place or its new one tells its record where it is.
         for (unsigned j = i; j >= 1; j /= 2) place(j);
     }
     m_cells[top.cell].set(0, 0);
-    return &m_pool[top.node];
+    return top;
 }
 
-void CPathSeeker::AppendToClosed(Node* node) {
-    if (m_closedCount >= m_listCapacity || !node) return;
-    if (!(node->x > 0 && node->x < m_width && node->y > 0 && node->y < m_height)) return;
+void CPathSeeker::AppendToClosed(const HeapEntry& e) {
+    if (m_closedCount >= m_listCapacity || e.cell == kNoCell) return;
+    const Node& node = m_pool[e.node];
+    if (!(node.x > 0 && node.x < m_width && node.y > 0 && node.y < m_height)) return;
     ++m_closedCount;
-    if (MapNode* r = record(node->x, node->y)) r->set(m_closedStamp, 1);
+    m_cells[e.cell].bits = m_closedBits;
 }
 
 // `r` is the cell's record when the open and closed look-ups may use it, else null.
 // Inlined into the eight calls of an expansion: the call itself would cost as much as the test.
 [[gnu::always_inline]] inline void CPathSeeker::openChild(Node* parent, int x, int y, MapNode* r,
                                                           int surcharge) {
-    // A closed cell's record holds the closed stamp and index 1.
-    if (r && r->bits == m_closedBits) return;
-    const int c = m_cost ? m_cost(m_user, x, y) : 1;
-    if (c < 0) return;
-    const int g = parent->g + c;
+    // A closed cell's record holds the closed stamp and index 1; a cell found impassable in
+    // this search the closed stamp and index 0, so its cost is asked once per search.
+    if (r && r->stamp() == m_closedStamp) return;
     if (r && r->stamp() == m_openStamp) {
         const unsigned slot = r->index();
         if (slot != 0 && slot <= m_openCount) {
-            Node* m = &m_pool[m_open[slot].node];
-            if (g < m->g) {
-                m->parent = parent;
-                m->g = g;
-                m->f = m->h + g;
-                m_open[slot].f = m->f;
-                GoUp(slot);
-            }
+            HeapEntry& e = m_open[slot];
+            // A cell costs the same from every side: its cost is m.g minus the g of the parent
+            // it was reached from, so a parent improves it only when its own g is lower.
+            if (parent->g >= e.parentG) return;
+            Node* m = &m_pool[e.node];
+            m->g = parent->g + (m->g - e.parentG);
+            m->f = m->h + m->g;
+            m->parent = parent;
+            e.parentG = parent->g;
+            e.f = m->f;
+            GoUp(slot);
             return;
         }
     }
+    const int c = m_cost ? m_cost(m_user, x, y) : 1;
+    if (c < 0) {
+        if (r) r->set(m_closedStamp, 0);
+        return;
+    }
+    const int g = parent->g + c;
     // Cells outside the 16-bit node range cannot be represented.
     if (x < INT16_MIN || x > INT16_MAX || y < INT16_MIN || y > INT16_MAX) return;
     Node* n = NewNode();
@@ -179,7 +178,11 @@ void CPathSeeker::AppendToClosed(Node* node) {
     n->h = _Estimate(x, y) + surcharge;
     n->f = n->g + n->h;
     n->parent = parent;
-    AppendToOpen(n);
+    if (r) {
+        pushOpen(n, static_cast<uint32_t>(r - m_cells.data()));
+    } else {
+        AppendToOpen(n);
+    }
 }
 
 void CPathSeeker::_GenerateChild(Node* parent, int x, int y, int surcharge) {
@@ -237,8 +240,9 @@ bool CPathSeeker::_SeekPath(TileCoord start, TileCoord goal, Node*& best, unsign
         AppendToOpen(s);
         best = s;
         while (m_openCount > 0 && expanded < m_maxExpansions) {
-            Node* n = PopBestNode();
-            AppendToClosed(n);
+            const HeapEntry e = PopBestNode();
+            Node* n = &m_pool[e.node];
+            AppendToClosed(e);
             if (n->x == goal.x && n->y == goal.y) {
                 best = n;
                 found = true;

@@ -6,6 +6,7 @@
 // stamps instead of being cleared. The heap and the cell records are what every expansion
 // touches, so they stay small; the nodes are read only when a cell is opened or improved.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -100,23 +101,40 @@ public:
 
 private:
     struct MapNode {
-        uint32_t bits = 0;  // 12-bit stamp, 20-bit heap place (1 for a closed cell)
+        uint32_t bits = 0;  // 12-bit stamp, 20-bit heap place (1 for a closed cell, 0 for a wall)
         unsigned stamp() const { return bits & 0xFFFu; }
         unsigned index() const { return bits >> 12; }
         void set(unsigned stamp, unsigned index) { bits = (stamp & 0xFFFu) | (index << 12); }
+    };
+    // The g of the node's parent rides along, so that testing an open cell for an improvement
+    // needs neither its node nor another cost call.
+    struct HeapEntry {
+        int32_t f;
+        int32_t parentG;
+        uint32_t node;
+        uint32_t cell;  // index of the cell's record
     };
 
     void Reset(unsigned n, int w, int h);
     bool _SeekPath(TileCoord start, TileCoord goal, Node*& best, unsigned* count, bool findBest);
     void _GenerateSuccessors(Node* node);
     void _GenerateChild(Node* parent, int x, int y, int surcharge);
-    struct MapNode;
     void openChild(Node* parent, int x, int y, MapNode* r, int surcharge);
-    int _Estimate(int x, int y) const;
+    int _Estimate(int x, int y) const {
+        const int dx = x - m_goal.x, dy = y - m_goal.y;
+        return 10 * std::max(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy);
+    }
     void _SavePath(Node* node, Pathway& path) const;
     static void _SaveWay(const Pathway& path, Pathway& way);
 
-    Node* NewNode();
+    Node* NewNode() {
+        // The pool is sized for the game's maps; a search that would need more simply opens no
+        // further nodes.
+        if (m_nextNode >= m_pool.size()) return nullptr;
+        Node* n = &m_pool[m_nextNode++];
+        *n = Node{};
+        return n;
+    }
     uint32_t indexOf(const Node* n) const { return static_cast<uint32_t>(n - m_pool.data()); }
     MapNode* record(int x, int y);
     // The record of a cell that the open and closed look-ups may use: the border row and
@@ -124,15 +142,18 @@ private:
     MapNode* searchRecord(int x, int y);
     bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
     void AppendToOpen(Node* node);
-    Node* PopBestNode();
+    // AppendToOpen for a node whose cell is known to be inside the grid.
+    void pushOpen(Node* node, uint32_t cell) {
+        if (m_openCount >= m_listCapacity) return;
+        ++m_openCount;
+        m_open[m_openCount] = HeapEntry{node->f, node->parent ? node->parent->g : 0, indexOf(node), cell};
+        GoUp(m_openCount);
+    }
+    // Takes the root of the heap; the entry is returned so that the caller has its cell at hand.
+    HeapEntry PopBestNode();
     void GoUp(unsigned slot);
-    void AppendToClosed(Node* node);
+    void AppendToClosed(const HeapEntry& e);
 
-    struct HeapEntry {
-        int32_t f;
-        uint32_t node;
-        uint32_t cell;  // index of the cell's record
-    };
     static constexpr uint32_t kNoCell = UINT32_MAX;
     uint32_t cellOf(int x, int y) const;
     void place(unsigned slot) { m_cells[m_open[slot].cell].set(m_openStamp, slot); }
