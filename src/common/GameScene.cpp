@@ -541,7 +541,10 @@ bool SocketErrorUpdate(UI* root, float dt) {
 
 bool SocketErrorTick(float dt) {
     s_socketErrorCountdown += dt;
-    return s_socketErrorCountdown >= 10.0f;
+    if (s_socketErrorCountdown < 10.0f) return false;
+    // Answered: the next box that counts starts from ten seconds again.
+    s_socketErrorCountdown = 0.0f;
+    return true;
 }
 
 int SocketErrorSecondsLeft() {

@@ -197,7 +197,7 @@ private:
 // countdown that leads to the reconnect state.
 void CallBackSocketRecvError();
 // The countdown of the lost-connection box: adds dt; true once 10 seconds have passed, when
-// the box answers itself with YES.
+// the box answers itself with YES and the countdown starts over.
 bool SocketErrorTick(float dt);
 // Whole seconds left on the lost-connection box (10 at first, then 9 down to 0).
 int SocketErrorSecondsLeft();

@@ -4,6 +4,8 @@
 #include <netdb.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 #include "common/Net/NetEnv.h"
 
@@ -15,15 +17,30 @@ struct NetConnector::Job {
     std::atomic<bool> done{false};  // rc and address are written before it is set
 };
 
+struct NetConnector::Worker {
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::shared_ptr<Job> next;
+    bool stop = false;
+    bool resolving = false;  // inside a look-up, which may take as long as the system likes
+};
+
 NetConnector::~NetConnector() {
     abandon();
+    if (!m_worker.joinable()) return;
+    bool stuck = false;
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_stop = true;
-        m_next.reset();
+        std::lock_guard<std::mutex> lock(m_shared->mutex);
+        m_shared->stop = true;
+        m_shared->next.reset();
+        stuck = m_shared->resolving;
     }
-    m_wake.notify_all();
-    if (m_worker.joinable()) m_worker.join();
+    m_shared->wake.notify_all();
+    if (stuck) {
+        m_worker.detach();
+    } else {
+        m_worker.join();
+    }
 }
 
 void NetConnector::start(const std::string& host, unsigned short port, int timeoutMs) {
@@ -50,22 +67,25 @@ void NetConnector::start(const std::string& host, unsigned short port, int timeo
 }
 
 void NetConnector::submit(const std::shared_ptr<Job>& job) {
+    if (!m_shared) m_shared = std::make_shared<Worker>();
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_next = job;  // a queued job of an abandoned attempt is dropped unread
-        if (!m_worker.joinable()) m_worker = std::thread([this] { resolveLoop(); });
+        std::lock_guard<std::mutex> lock(m_shared->mutex);
+        m_shared->next = job;  // a queued job of an abandoned attempt is dropped unread
+        if (!m_worker.joinable()) m_worker = std::thread(&NetConnector::resolveLoop, m_shared);
     }
-    m_wake.notify_all();
+    m_shared->wake.notify_all();
 }
 
-void NetConnector::resolveLoop() {
+void NetConnector::resolveLoop(const std::shared_ptr<Worker>& worker) {
     for (;;) {
         std::shared_ptr<Job> job;
         {
-            std::unique_lock<std::mutex> lock(m_mutex);
-            m_wake.wait(lock, [this] { return m_stop || m_next; });
-            if (m_stop) return;
-            job.swap(m_next);
+            std::unique_lock<std::mutex> lock(worker->mutex);
+            worker->resolving = false;
+            worker->wake.wait(lock, [&] { return worker->stop || worker->next; });
+            if (worker->stop) return;
+            job.swap(worker->next);
+            worker->resolving = true;
         }
         job->rc = domainname2addr(job->host.c_str(), job->port, &job->address);
         job->done.store(true, std::memory_order_release);

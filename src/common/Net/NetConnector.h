@@ -6,9 +6,7 @@
 #include <netinet/in.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <thread>
 
@@ -19,7 +17,9 @@ public:
     enum class Step { idle, resolving, connecting, connected, failed };
 
     NetConnector() = default;
-    ~NetConnector();  // abandons the attempt and joins the worker
+    // Abandons the attempt. An idle worker is joined; one stuck in a name look-up is left to
+    // finish on its own, so that quitting never waits for the resolver.
+    ~NetConnector();
     NetConnector(const NetConnector&) = delete;
     NetConnector& operator=(const NetConnector&) = delete;
 
@@ -38,10 +38,11 @@ public:
 
 private:
     struct Job;
+    struct Worker;
     void beginConnect(const sockaddr_in& address);
     Step fail(bool logged);
     void submit(const std::shared_ptr<Job>& job);
-    void resolveLoop();
+    static void resolveLoop(const std::shared_ptr<Worker>& worker);
 
     Step m_step = Step::idle;
     std::string m_host;
@@ -52,10 +53,8 @@ private:
     int m_resolution = -1;       // lastResolution() of m_host
     in_addr m_resolved{};
 
-    // The resolver worker: started on the first name, it takes one job at a time.
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::shared_ptr<Job> m_next;
-    bool m_stop = false;
+    // The resolver worker: started on the first name, it takes one job at a time. What it
+    // shares with the connector lives in `Worker`, which it holds itself.
+    std::shared_ptr<Worker> m_shared;
     std::thread m_worker;
 };

@@ -252,6 +252,8 @@ TEST(LostConnection, CountsDownTenSecondsThenAnswersItself) {
     onMsgBoxSocketRecvError(enMSG_Yes, nullptr, nullptr);
     // No complete login yet: the reconnect falls back to the login screen.
     EXPECT_EQ(scene->GetCurState(), GAME_STATE_LOGIN);
+    // The box was answered by hand here, not through its button.
+    MessageBoxUI::deleteAllBox();
 }
 
 TEST(LostConnection, TheSecondsGoIntoTheTextsOwnPlaceholderOnly) {
