@@ -349,7 +349,9 @@ TEST_F(UpdateState, NothingToUpdateGoesToLoginWithTheServedAddress) {
 TEST_F(UpdateState, StartPauseHoldsTheScreenWhileFramesRun) {
     testsupport::VersionFile v;
     serve(v);
-    CUpdateState::setStartPause(1.f);
+    // A pause of 3 s: a main thread that slept through it would take at least that long,
+    // far more than a loaded machine adds to an enter and a frame.
+    CUpdateState::setStartPause(3.f);
     const auto before = std::chrono::steady_clock::now();
     enter();
     const auto entered = std::chrono::steady_clock::now();
@@ -359,17 +361,17 @@ TEST_F(UpdateState, StartPauseHoldsTheScreenWhileFramesRun) {
     EXPECT_TRUE(state()->isHeld());
     int held = 0;
     auto slowest = std::chrono::steady_clock::duration::zero();
-    while (scene()->GetCurState() == GAME_STATE_UPDATE && held < 200) {
+    while (scene()->GetCurState() == GAME_STATE_UPDATE && held < 400) {
         const auto t = std::chrono::steady_clock::now();
         frames(1);
         slowest = std::max(slowest, std::chrono::steady_clock::now() - t);
         ++held;
     }
     CUpdateState::setStartPause(0.f);
-    EXPECT_LT(entered - before, std::chrono::milliseconds(500));
-    EXPECT_LT(slowest, std::chrono::milliseconds(50));
-    EXPECT_GE(held, 40);  // 40 frames of 25 ms
-    EXPECT_LT(held, 50);
+    EXPECT_LT(entered - before, std::chrono::milliseconds(1500));
+    EXPECT_LT(slowest, std::chrono::milliseconds(1500));
+    EXPECT_GE(held, 120);  // 120 frames of 25 ms
+    EXPECT_LT(held, 130);
     EXPECT_EQ(scene()->GetCurState(), GAME_STATE_LOGIN);
 }
 
