@@ -16,6 +16,7 @@
 #include "engine/TextureCache.h"
 #include "support/GLTestContext.h"
 #include "support/ImageWriter.h"
+#include "support/PackWriter.h"
 #include "support/SpriteWriter.h"
 #include "support/TempDir.h"
 
