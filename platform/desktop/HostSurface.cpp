@@ -9,6 +9,7 @@
 
 #include "android/JniHelper.h"
 #include "android/log.h"
+#include "desktop/HostKeys.h"
 #include "gl/EglContext.h"
 
 namespace {
@@ -26,26 +27,6 @@ enum HostEvent : jint {
 };
 constexpr int kEventInts = 4;
 constexpr int kMaxSide = 16384;
-
-// Android key codes of the keys the game knows.
-jint androidKeyCode(gl::Key key) {
-    switch (key) {
-        case gl::Key::Back:
-            return 4;
-        case gl::Key::Menu:
-            return 82;
-        case gl::Key::Up:
-            return 19;
-        case gl::Key::Down:
-            return 20;
-        case gl::Key::Left:
-            return 21;
-        case gl::Key::Right:
-            return 22;
-        default:
-            return 0;
-    }
-}
 
 std::unique_ptr<gl::EglContext> g_surface;
 bool g_leftDown = false;
@@ -117,7 +98,7 @@ JNIEXPORT jintArray JNICALL Java_com_brelmonto_tolvane_engine_TolvaneSurface_nat
                 case gl::InputEvent::Type::KeyDown:
                 case gl::InputEvent::Type::KeyUp:
                     rec[0] = e.type == gl::InputEvent::Type::KeyDown ? kKeyDown : kKeyUp;
-                    rec[1] = androidKeyCode(e.key);
+                    rec[1] = desktop::androidKeyCode(e.key);
                     rec[2] = 0;
                     if (rec[1] == 0) continue;  // a key the game does not know
                     break;

@@ -180,6 +180,13 @@ Image::Format Image::detectFormat(const unsigned char* data, size_t len) {
     return Format::Unknown;
 }
 
+std::vector<unsigned char> Image::takeData() {
+    std::vector<unsigned char> out;
+    out.swap(m_data);
+    reset();
+    return out;
+}
+
 void Image::reset() {
     m_data.clear();
     m_data.shrink_to_fit();

@@ -31,6 +31,9 @@ public:
     // Writes the picture as a PNG (the pixels as stored, premultiplied or not).
     bool saveToFile(const std::string& path) const;
 
+    // Hands the pixels over (to an upload made later) and leaves the image empty.
+    std::vector<unsigned char> takeData();
+
     const unsigned char* getData() const { return m_data.empty() ? nullptr : m_data.data(); }
     size_t getDataLen() const { return m_data.size(); }
     int getWidth() const { return m_width; }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "engine/FileUtils.h"
@@ -41,10 +42,12 @@ bool isPvrGzFile(const std::string& path) {
     return path.size() > 7 && path.compare(path.size() - 7, 7, ".pvr.gz") == 0;
 }
 
-bool initTextureWithPvrData(Texture2D* texture, const unsigned char* pvr, size_t len, std::string* error) {
-    if (!texture) return fail(error, "no texture");
-    PvrHeader h;
-    switch (parsePvrHeader(pvr, len, /*acceptV2*/ false, h)) {
+namespace {
+
+// The one surface of a PVR: its format and where its rows start. False with `error` set.
+bool readPvrSurface(const unsigned char* pvr, size_t len, Texture2D::PixelFormat* format, PvrHeader* h,
+                    std::string* error) {
+    switch (parsePvrHeader(pvr, len, /*acceptV2*/ false, *h)) {
         case PvrHeaderResult::Ok:
             break;
         case PvrHeaderResult::NotPvr:
@@ -54,27 +57,62 @@ bool initTextureWithPvrData(Texture2D* texture, const unsigned char* pvr, size_t
         case PvrHeaderResult::BadSize:
             return fail(error, "bad PVR size");
     }
-    Texture2D::PixelFormat format;
-    if (!pixelFormat(h.format3, &format)) return fail(error, "unsupported PVR pixel format");
-    if (h.depth != 1 || h.surfaces != 1 || h.faces != 1 || h.mips != 1)
+    if (!pixelFormat(h->format3, format)) return fail(error, "unsupported PVR pixel format");
+    if (h->depth != 1 || h->surfaces != 1 || h->faces != 1 || h->mips != 1)
         return fail(error, "unsupported PVR layout");
     const size_t bytes =
-        static_cast<size_t>(h.width) * h.height * (Texture2D::bitsPerPixelForFormat(format) / 8);
-    if (h.dataSize < bytes) return fail(error, "truncated PVR file");
-    if (!texture->initWithData(pvr + h.dataOffset, bytes, format, static_cast<int>(h.width),
+        static_cast<size_t>(h->width) * h->height * (Texture2D::bitsPerPixelForFormat(*format) / 8);
+    if (h->dataSize < bytes) return fail(error, "truncated PVR file");
+    return true;
+}
+
+bool inflatePvrGz(const unsigned char* data, size_t len, std::vector<unsigned char>& out,
+                  std::string* error) {
+    if (!data || len == 0) return fail(error, "empty .pvr.gz file");
+    // Inflate with a ceiling: the largest accepted picture plus a generous header.
+    constexpr size_t kMaxOut = static_cast<size_t>(Image::kMaxSide) * Image::kMaxSide * 4 + 65536;
+    if (inflateBounded(data, len, InflateWrap::Gzip, kMaxOut, out) != InflateResult::Ok)
+        return fail(error, "damaged .pvr.gz data");
+    return true;
+}
+
+}  // namespace
+
+bool initTextureWithPvrData(Texture2D* texture, const unsigned char* pvr, size_t len, std::string* error) {
+    if (!texture) return fail(error, "no texture");
+    Texture2D::PixelFormat format;
+    PvrHeader h;
+    if (!readPvrSurface(pvr, len, &format, &h, error)) return false;
+    if (!texture->initWithData(pvr + h.dataOffset, h.dataSize, format, static_cast<int>(h.width),
                                static_cast<int>(h.height)))
         return fail(error, "upload failed");
     texture->setPremultipliedAlpha(h.premultiplied);
     return true;
 }
 
+bool decodePvrData(std::vector<unsigned char>&& pvr, TexturePixels& out, std::string* error) {
+    Texture2D::PixelFormat format;
+    PvrHeader h;
+    if (!readPvrSurface(pvr.data(), pvr.size(), &format, &h, error)) return false;
+    out.bytes = std::move(pvr);
+    out.offset = h.dataOffset;
+    out.format = format;
+    out.width = static_cast<int>(h.width);
+    out.height = static_cast<int>(h.height);
+    out.premultiplied = h.premultiplied;
+    out.alpha.clear();
+    return true;
+}
+
+bool decodePvrGzData(const unsigned char* data, size_t len, TexturePixels& out, std::string* error) {
+    std::vector<unsigned char> pvr;
+    if (!inflatePvrGz(data, len, pvr, error)) return false;
+    return decodePvrData(std::move(pvr), out, error);
+}
+
 bool initTextureWithPvrGzData(Texture2D* texture, const unsigned char* data, size_t len, std::string* error) {
-    if (!data || len == 0) return fail(error, "empty .pvr.gz file");
-    // Inflate with a ceiling: the largest accepted picture plus a generous header.
-    constexpr size_t kMaxOut = static_cast<size_t>(Image::kMaxSide) * Image::kMaxSide * 4 + 65536;
     std::vector<unsigned char> out;
-    if (inflateBounded(data, len, InflateWrap::Gzip, kMaxOut, out) != InflateResult::Ok)
-        return fail(error, "damaged .pvr.gz data");
+    if (!inflatePvrGz(data, len, out, error)) return false;
     return initTextureWithPvrData(texture, out.data(), out.size(), error);
 }
 

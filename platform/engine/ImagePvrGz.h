@@ -6,12 +6,18 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace eng {
 
 class Texture2D;
+struct TexturePixels;
 
 bool isPvrGzFile(const std::string& path);
+// Decode without GL (any thread): the surface of an inflated PVR, or of the gzip-wrapped
+// file, into `out`. False with `error` set on anything unsupported, truncated or damaged.
+bool decodePvrData(std::vector<unsigned char>&& pvr, TexturePixels& out, std::string* error);
+bool decodePvrGzData(const unsigned char* data, size_t len, TexturePixels& out, std::string* error);
 bool initTextureWithPvrData(Texture2D* texture, const unsigned char* pvr, size_t len, std::string* error);
 // Inflates and uploads the file.
 bool initTextureWithPvrGzData(Texture2D* texture, const unsigned char* data, size_t len, std::string* error);

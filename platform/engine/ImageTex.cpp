@@ -1,6 +1,8 @@
 #include "engine/ImageTex.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/FileUtils.h"
@@ -32,8 +34,7 @@ bool isTexFile(const std::string& path) {
     return path.size() > 4 && path.compare(path.size() - 4, 4, ".tex") == 0;
 }
 
-bool initTextureWithTexData(Texture2D* texture, const unsigned char* data, size_t len, std::string* error) {
-    if (!texture) return fail(error, "no texture");
+bool decodeTexData(const unsigned char* data, size_t len, TexturePixels& out, std::string* error) {
     if (!data || len < kHeader || data[0] != 'T' || data[1] != 'E' || data[2] != 'X' || data[3] != '1')
         return fail(error, "not a .tex file");
     const int w = static_cast<int>(le16(data + 4));
@@ -47,23 +48,28 @@ bool initTextureWithTexData(Texture2D* texture, const unsigned char* data, size_
     const size_t pixels = static_cast<size_t>(w) * static_cast<size_t>(h);
     const size_t colourBytes = pixels * (format == 0 ? 2 : 3);
     const size_t total = colourBytes + pixels;
-    std::vector<unsigned char> out;
-    out.reserve(total);
-    if (inflateBounded(data + kHeader, packed, InflateWrap::Zlib, total, out) != InflateResult::Ok ||
-        out.size() != total)
+    std::vector<unsigned char> bytes;
+    bytes.reserve(total);
+    if (inflateBounded(data + kHeader, packed, InflateWrap::Zlib, total, bytes) != InflateResult::Ok ||
+        bytes.size() != total)
         return fail(error, "damaged .tex data");
 
-    const auto colourFormat = format == 0 ? Texture2D::PixelFormat::RGB565 : Texture2D::PixelFormat::RGB888;
-    if (!texture->initWithData(out.data(), colourBytes, colourFormat, w, h))
-        return fail(error, "upload failed");
-    auto* alpha = new Texture2D();
-    if (!alpha->initWithData(out.data() + colourBytes, pixels, Texture2D::PixelFormat::I8, w, h)) {
-        alpha->release();
-        return fail(error, "alpha upload failed");
-    }
-    texture->setAlphaTexture(alpha);
-    alpha->release();
-    texture->setPremultipliedAlpha(false);
+    out.alpha.assign(bytes.begin() + static_cast<std::ptrdiff_t>(colourBytes), bytes.end());
+    bytes.resize(colourBytes);
+    out.bytes = std::move(bytes);
+    out.offset = 0;
+    out.format = format == 0 ? Texture2D::PixelFormat::RGB565 : Texture2D::PixelFormat::RGB888;
+    out.width = w;
+    out.height = h;
+    out.premultiplied = false;
+    return true;
+}
+
+bool initTextureWithTexData(Texture2D* texture, const unsigned char* data, size_t len, std::string* error) {
+    if (!texture) return fail(error, "no texture");
+    TexturePixels pixels;
+    if (!decodeTexData(data, len, pixels, error)) return false;
+    if (!texture->initWithPixels(pixels)) return fail(error, "upload failed");
     return true;
 }
 

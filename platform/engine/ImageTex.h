@@ -13,8 +13,13 @@
 namespace eng {
 
 class Texture2D;
+struct TexturePixels;
 
 bool isTexFile(const std::string& path);
+// Decodes the file's bytes without GL (any thread): the colour page into `out`'s rows and the
+// alpha page into its `alpha`. False (with `error` saying why) on a damaged, truncated or
+// oversized file.
+bool decodeTexData(const unsigned char* data, size_t len, TexturePixels& out, std::string* error);
 // Uploads the file into `texture` and gives it a new alpha companion. False (with `error`
 // saying why) on a damaged, truncated or oversized file.
 bool initTextureWithTexData(Texture2D* texture, const unsigned char* data, size_t len, std::string* error);

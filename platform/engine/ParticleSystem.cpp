@@ -180,6 +180,7 @@ bool parseParticlePlist(const std::string& xml, ParticleConfig& out) {
     c.startRadius = number(d, "maxRadius", 0.f);
     c.startRadiusVar = number(d, "maxRadiusVariance", 0.f);
     c.endRadius = number(d, "minRadius", 0.f);
+    c.endRadiusVar = number(d, "minRadiusVariance", 0.f);
     c.rotatePerSecond = number(d, "rotatePerSecond", 0.f);
     c.rotatePerSecondVar = number(d, "rotatePerSecondVariance", 0.f);
     const float src = number(d, "blendFuncSource", static_cast<float>(c.blend.src));
@@ -329,8 +330,15 @@ void ParticleSystemQuad::resetSystem() {
     m_count = 0;
 }
 
+// Where a radius emitter's particle is: on its circle around the emitter, at its angle
+// measured from the side opposite the emission direction.
+static Point radiusPosition(const ParticleSystemQuad::Particle& p) {
+    return Point(p.centre.x - std::cos(p.dir.x) * p.radius, p.centre.y - std::sin(p.dir.x) * p.radius);
+}
+
 void ParticleSystemQuad::initParticle(Particle& p) {
     const ParticleConfig& c = m_cfg;
+    p.centre = c.sourcePos;
     p.pos = Point(c.sourcePos.x + c.posVar.x * s_random(), c.sourcePos.y + c.posVar.y * s_random());
     p.timeToLive = std::max(0.f, c.life + c.lifeVar * s_random());
     const float life = p.timeToLive > 0.f ? p.timeToLive : 1.f;
@@ -352,9 +360,12 @@ void ParticleSystemQuad::initParticle(Particle& p) {
         p.radialAccel = c.radialAccel + c.radialAccelVar * s_random();
         p.tangentialAccel = c.tangentialAccel + c.tangentialAccelVar * s_random();
     } else {
-        p.radius = c.startRadius + c.startRadiusVar * s_random();
-        p.deltaRadius = (c.endRadius - p.radius) / life;
+        // The particle sits on its circle from birth; the position variance has no say.
+        p.radius = std::max(0.f, c.startRadius + c.startRadiusVar * s_random());
+        const float end = std::max(0.f, c.endRadius + c.endRadiusVar * s_random());
+        p.deltaRadius = (end - p.radius) / life;
         p.dir = Point(a, radians(c.rotatePerSecond + c.rotatePerSecondVar * s_random()));
+        p.pos = radiusPosition(p);
     }
 }
 
@@ -383,9 +394,11 @@ void ParticleSystemQuad::update(float dt) {
             continue;
         }
         if (m_cfg.emitterType == 0) {
+            // Radial and tangential acceleration are taken about the emitter.
             Point radial;
-            const float len = std::sqrt(p.pos.x * p.pos.x + p.pos.y * p.pos.y);
-            if (len > 0.f) radial = Point(p.pos.x / len, p.pos.y / len);
+            const Point off(p.pos.x - p.centre.x, p.pos.y - p.centre.y);
+            const float len = std::sqrt(off.x * off.x + off.y * off.y);
+            if (len > 0.f) radial = Point(off.x / len, off.y / len);
             const Point tangential(-radial.y * p.tangentialAccel, radial.x * p.tangentialAccel);
             const Point accel(radial.x * p.radialAccel + tangential.x + m_cfg.gravity.x,
                               radial.y * p.radialAccel + tangential.y + m_cfg.gravity.y);
@@ -393,8 +406,8 @@ void ParticleSystemQuad::update(float dt) {
             p.pos = Point(p.pos.x + p.dir.x * dt, p.pos.y + p.dir.y * dt);
         } else {
             p.dir.x += p.dir.y * dt;
-            p.radius += p.deltaRadius * dt;
-            p.pos = Point(-std::cos(p.dir.x) * p.radius, -std::sin(p.dir.x) * p.radius);
+            p.radius = std::max(0.f, p.radius + p.deltaRadius * dt);
+            p.pos = radiusPosition(p);
         }
         for (int c = 0; c < 4; ++c) p.color[c] += p.deltaColor[c] * dt;
         p.size = std::max(0.f, p.size + p.deltaSize * dt);

@@ -45,8 +45,10 @@ struct ParticleConfig {
     Point gravity;
     float speed = 0.f, speedVar = 0.f;
     float radialAccel = 0.f, radialAccelVar = 0.f, tangentialAccel = 0.f, tangentialAccelVar = 0.f;
-    // Radius emitters.
-    float startRadius = 0.f, startRadiusVar = 0.f, endRadius = 0.f;
+    // Radius emitters: the distance from the emitter goes from the start ("maxRadius") to the
+    // end radius ("minRadius") over a particle's life while it turns at rotatePerSecond
+    // degrees a second (counter-clockwise for positive values).
+    float startRadius = 0.f, startRadiusVar = 0.f, endRadius = 0.f, endRadiusVar = 0.f;
     float rotatePerSecond = 0.f, rotatePerSecondVar = 0.f;
     BlendFunc blend = kBlendFuncAlphaNonPremultiplied;  // an unknown factor keeps the default
     std::string texture;                                // "textureFileName"
@@ -65,7 +67,8 @@ class ParticleSystemQuad : public Node {
 public:
     struct Particle {
         Point pos;
-        Point dir;  // velocity (gravity) or (angle, radians per second) for radius emitters
+        Point centre;  // the source position at birth: what radial motion is measured from
+        Point dir;     // velocity (gravity) or (angle, radians per second) for radius emitters
         float radialAccel = 0.f, tangentialAccel = 0.f;
         float radius = 0.f, deltaRadius = 0.f;
         float color[4] = {1.f, 1.f, 1.f, 1.f};

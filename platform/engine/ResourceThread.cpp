@@ -15,6 +15,7 @@ namespace eng {
 namespace {
 
 ResourceThread* g_instance = nullptr;
+uint64_t g_lastSerial = 0;
 
 bool namesSkill(const std::string& name) {
     std::string lower(name);
@@ -43,6 +44,10 @@ ResourceThread* ResourceThread::peekInstance() {
     return g_instance;
 }
 
+uint64_t ResourceThread::currentSerial() {
+    return g_instance ? g_instance->m_serial : 0;
+}
+
 void ResourceThread::destroyInstance() {
     if (!g_instance) return;
     ResourceThread* t = g_instance;
@@ -50,7 +55,7 @@ void ResourceThread::destroyInstance() {
     t->release();
 }
 
-ResourceThread::ResourceThread() {
+ResourceThread::ResourceThread() : m_serial(++g_lastSerial) {
     m_loaderThread = std::thread(&ResourceThread::loaderLoop, this);
     m_callbackThread = std::thread(&ResourceThread::callbackLoop, this);
 }
@@ -193,6 +198,11 @@ void ResourceThread::waitIdle() {
     m_idle.wait(lock, [this] {
         return m_stop || (m_callbackQueue.empty() && !m_callbackBusy && m_loadQueue.empty() && !m_loaderBusy);
     });
+}
+
+void ResourceThread::waitLoadsIdle() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_idle.wait(lock, [this] { return m_stop || (m_loadQueue.empty() && !m_loaderBusy); });
 }
 
 size_t ResourceThread::pendingCount() const {

@@ -15,6 +15,7 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -53,9 +54,16 @@ public:
     void waitCallbackIdle();
     // Blocks until both workers are idle (tests and shutdown). Any thread but the workers.
     void waitIdle();
+    // Blocks until the loader has nothing queued or running. Any thread but the workers.
+    void waitLoadsIdle();
     // Commands posted and not yet drained.
     size_t pendingCount() const;
     bool isCallbackWorker() const { return std::this_thread::get_id() == m_callbackThread.get_id(); }
+    // Different for every instance the process makes: a command posted to an instance whose
+    // number is no longer the current one's was dropped unfinished.
+    uint64_t serial() const { return m_serial; }
+    // The current instance's number, 0 when there is none. Main thread.
+    static uint64_t currentSerial();
 
     // The frame hook: drains the completion queue.
     void update(float dt) override;
@@ -88,6 +96,7 @@ private:
     bool m_callbackBusy = false;
     bool m_stop = false;
     size_t m_pending = 0;
+    uint64_t m_serial = 0;
     std::thread m_loaderThread;
     std::thread m_callbackThread;
 };

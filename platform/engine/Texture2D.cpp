@@ -189,6 +189,20 @@ bool Texture2D::initWithImage(const Image& image, PixelFormat format) {
     return ok;
 }
 
+bool Texture2D::initWithPixels(const TexturePixels& pixels) {
+    if (!initWithData(pixels.rows(), pixels.rowBytes(), pixels.format, pixels.width, pixels.height))
+        return false;
+    m_premultiplied = pixels.premultiplied;
+    if (pixels.alpha.empty()) return true;
+    auto* alpha = new Texture2D();
+    const bool ok = alpha->initWithData(pixels.alpha.data(), pixels.alpha.size(), PixelFormat::I8,
+                                        pixels.width, pixels.height);
+    if (ok) setAlphaTexture(alpha);
+    alpha->release();
+    if (!ok) releaseGLTexture(true);
+    return ok;
+}
+
 Size Texture2D::getContentSize() const {
     const float scale = contentScale();
     return Size(m_contentSize.width / scale, m_contentSize.height / scale);

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "engine/Geometry.h"
 #include "engine/Ref.h"
@@ -16,6 +17,7 @@ namespace eng {
 
 class GLProgram;
 class Image;
+struct TexturePixels;
 
 class Texture2D : public Ref {
 public:
@@ -34,6 +36,9 @@ public:
     bool initWithData(const void* data, size_t dataLen, PixelFormat format, int pixelsWide, int pixelsHigh);
     // From a decoded picture, converted to `format` (RGBA8888 keeps every bit).
     bool initWithImage(const Image& image, PixelFormat format = PixelFormat::RGBA8888);
+    // From pixels decoded for upload (on any thread): the rows, their premultiplied flag and,
+    // when given, a new alpha companion from the alpha page.
+    bool initWithPixels(const TexturePixels& pixels);
 
     GLuint getName() const { return m_name; }
     PixelFormat getPixelFormat() const { return m_format; }
@@ -88,6 +93,30 @@ private:
     bool m_alias = false;
     Texture2D* m_alphaTexture = nullptr;
     GLProgram* m_program = nullptr;
+};
+
+// A picture decoded into a format the GL takes as it is, made without GL (a loading thread
+// may decode it) and uploaded later with Texture2D::initWithPixels. The rows, top-down and
+// tightly packed, start at `offset` in `bytes`, so that a decoded container need not be
+// copied to drop its header. `alpha` is the one-byte alpha page of a colour page whose alpha
+// is stored apart, or empty.
+struct TexturePixels {
+    std::vector<unsigned char> bytes;
+    size_t offset = 0;
+    Texture2D::PixelFormat format = Texture2D::PixelFormat::RGBA8888;
+    int width = 0;
+    int height = 0;
+    bool premultiplied = false;
+    std::vector<unsigned char> alpha;
+
+    const unsigned char* rows() const { return bytes.size() > offset ? bytes.data() + offset : nullptr; }
+    size_t rowBytes() const { return bytes.size() > offset ? bytes.size() - offset : 0; }
+    // What the upload will take on the GPU, colour and alpha pages together.
+    size_t uploadSize() const {
+        return static_cast<size_t>(width) * static_cast<size_t>(height) *
+                   Texture2D::bitsPerPixelForFormat(format) / 8 +
+               alpha.size();
+    }
 };
 
 }  // namespace eng

@@ -10,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace eng {
@@ -37,16 +38,23 @@ public:
     // Keeps `texture` under `key` (retained); replaces what was there. False for null or "".
     bool addTexture(Texture2D* texture, const std::string& key);
 
-    // Asynchronous load: `done` runs on the main thread with the texture (null on failure) at
-    // the next tick of the director's scheduler (or an explicit processAsyncCompletions()),
-    // never inside this call; `target` stays retained until then. The texture is the cache's:
-    // `done` retains it to keep it. The decoding itself moves onto the resource-loading thread
-    // once that exists; today it happens when the completion is delivered.
+    // Asynchronous load: the file is read and decoded on the engine's resource thread, and
+    // uploaded on the main thread, where `done` then runs with the texture (null on failure,
+    // with one error line naming the file). Completions arrive with the director's frames
+    // (or an explicit processAsyncCompletions()), in the order the loads were asked for,
+    // never inside this call; `target` stays retained until then. A file asked for again
+    // while it is decoded is decoded once. The texture is the cache's: `done` retains it to
+    // keep it.
     using AsyncDone = std::function<void(Texture2D*)>;
     void addImageAsync(const std::string& path, Ref* target, AsyncDone done);
-    // Delivers the loads posted before the call (loads posted by their callbacks wait).
+    // Waits for the decoding of the loads posted before the call and delivers them (loads
+    // posted by their callbacks wait). Main thread.
     void processAsyncCompletions();
     size_t pendingAsyncLoads() const { return m_async.size(); }
+    // Bytes of pixels a frame uploads for the asynchronous loads: a frame uploads at least one
+    // decoded picture, and more while they fit (4 MiB by default).
+    void setAsyncUploadBudget(size_t bytes) { m_uploadBudget = bytes; }
+    size_t getAsyncUploadBudget() const { return m_uploadBudget; }
 
     Texture2D* textureForKey(const std::string& key) const;
     // The key a texture is kept under, or "" when it is not in the cache.
@@ -72,19 +80,32 @@ private:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
+    struct AsyncJob;
     struct AsyncLoad {
         std::string path;
         Ref* target;
         AsyncDone done;
+        std::shared_ptr<AsyncJob> job;  // null when nothing was to be decoded
     };
 
     Texture2D* addFileImage(const std::string& path, bool reportMissing);
     // Decoding errors go to the engine's error log, once per file.
     Texture2D* loadFile(const std::string& fullPath);
+    // The decoding of a file, shared by every load that asks for it meanwhile.
+    std::shared_ptr<AsyncJob> decodeAsync(const std::string& fullPath);
+    void forgetJob(const AsyncJob& job);
+    // Uploads what a job decoded into the cache: one reference for the caller, or null.
+    Texture2D* finishJob(AsyncJob& job);
+    // Hands over the first `count` loads whose decoding is done, stopping at one that is not
+    // and once `budget` bytes were uploaded.
+    void deliver(size_t count, size_t budget);
+    void scheduleTick();
 
     std::map<std::string, Texture2D*> m_textures;
     std::map<std::string, bool> m_fromFile;
     std::deque<AsyncLoad> m_async;
+    std::map<std::string, std::shared_ptr<AsyncJob>> m_decoding;  // by full path
+    size_t m_uploadBudget = size_t{4} << 20;
     bool m_tickScheduled = false;
 };
 

@@ -311,7 +311,100 @@ TEST_F(ParticleTest, RadiusEmittersTurnAroundTheEmitter) {
     ps->update(0.15f);  // born and turned by 13.5 degrees in the same step
     ASSERT_EQ(ps->getParticleCount(), 1);
     const auto& p = ps->particleAt(0);
-    EXPECT_NEAR(std::sqrt(p.pos.x * p.pos.x + p.pos.y * p.pos.y), 10.f, 1e-3);
+    // The emitter is the source position (16, 16).
+    const float dx = p.pos.x - 16.f, dy = p.pos.y - 16.f;
+    EXPECT_NEAR(std::sqrt(dx * dx + dy * dy), 10.f, 1e-3);
+}
+
+namespace {
+float fullVariance() {
+    return 1.f;
+}
+}  // namespace
+
+TEST_F(ParticleTest, RadiusEmittersGoFromTheirMaxToTheirMinRadiusAndTurnAtTheirRate) {
+    struct Case {
+        const char* what;
+        Numbers keys;
+        bool fullVariances;
+        float startRadius, endRadius, startAngle, degreesPerSecond;
+    };
+    const std::vector<Case> cases = {
+        {"inwards, counter-clockwise",
+         {{"maxRadius", 40}, {"minRadius", 10}, {"rotatePerSecond", 90}},
+         false,
+         40,
+         10,
+         0,
+         90},
+        {"outwards, clockwise, from 30 degrees",
+         {{"maxRadius", 5}, {"minRadius", 25}, {"rotatePerSecond", -45}, {"angle", 30}},
+         false,
+         5,
+         25,
+         30,
+         -45},
+        {"the variances",
+         {{"maxRadius", 20},
+          {"maxRadiusVariance", 4},
+          {"minRadius", 2},
+          {"minRadiusVariance", 3},
+          {"rotatePerSecond", 60},
+          {"rotatePerSecondVariance", 30},
+          {"angleVariance", 10},
+          {"particleLifespanVariance", 1},
+          {"sourcePositionVariancex", 7}},
+         true,
+         24,
+         5,
+         10,
+         90},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::ParticleSystemQuad::setRandomSource(c.fullVariances ? &fullVariance : &noVariance);
+        auto values = emitter();
+        values["emitterType"] = 1;
+        values["maxParticles"] = 1;
+        values["emissionRate"] = 1000;
+        values["particleLifespan"] = c.fullVariances ? 1 : 2;  // the variance adds a second
+        for (const auto& [key, value] : c.keys) values[key] = value;
+        eng::ParticleSystemQuad* ps = load("Particle/radius.plist", values, {});
+        ASSERT_NE(ps, nullptr);
+        const float life = 2.f, step = 0.05f;
+        for (int k = 1; k <= 39; ++k) {
+            ps->update(step);
+            ASSERT_EQ(ps->getParticleCount(), 1) << k;
+            const float t = static_cast<float>(k) * step;
+            const float radius = c.startRadius + (c.endRadius - c.startRadius) * t / life;
+            const float angle = (c.startAngle + c.degreesPerSecond * t) * 3.14159265f / 180.f;
+            const auto& p = ps->particleAt(0);
+            EXPECT_NEAR(p.pos.x, 16.f - std::cos(angle) * radius, 2e-3) << "at " << t << " s";
+            EXPECT_NEAR(p.pos.y, 16.f - std::sin(angle) * radius, 2e-3) << "at " << t << " s";
+        }
+        ps->stopSystem();
+        ps->update(0.06f);  // past the end of its life
+        EXPECT_EQ(ps->getParticleCount(), 0);
+    }
+}
+
+TEST_F(ParticleTest, RadialAccelerationPushesAwayFromTheEmitter) {
+    auto values = emitter();  // at (16, 16), moving right at 100 px/s
+    values["maxParticles"] = 1;
+    values["emissionRate"] = 1000;
+    values["radialAcceleration"] = 200;
+    eng::ParticleSystemQuad* ps = load("Particle/push.plist", values, {});
+    ASSERT_NE(ps, nullptr);
+    float x = 16.f, speed = 100.f;
+    for (int k = 0; k < 8; ++k) {
+        ps->update(0.1f);
+        if (k > 0) speed += 200.f * 0.1f;  // born on the emitter, where "away" has no direction
+        x += speed * 0.1f;
+        ASSERT_EQ(ps->getParticleCount(), 1);
+        // Straight out from the emitter, faster every step; the node's origin plays no part.
+        EXPECT_NEAR(ps->particleAt(0).pos.x, x, 1e-2);
+        EXPECT_NEAR(ps->particleAt(0).pos.y, 16.f, 1e-3);
+    }
 }
 
 TEST_F(ParticleTest, NewParticlesStartAtTheSourcePosition) {

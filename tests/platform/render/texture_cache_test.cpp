@@ -5,6 +5,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Node.h"
+#include "engine/ResourceThread.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
 #include "support/GLTestContext.h"
@@ -135,12 +136,16 @@ TEST_F(TextureCacheTest, AsyncLoadsArriveWithTheNextFrame) {
         got = t;
     });
     EXPECT_EQ(calls, 0);
+    // Decoded on the resource thread; the frame after that hands it over.
+    eng::ResourceThread::getInstance()->waitLoadsIdle();
+    EXPECT_EQ(calls, 0);
     director->mainLoop(0.025f);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(got, cache->textureForKey("Icon/a.png"));
     director->mainLoop(0.025f);  // nothing pending: nothing more arrives
     EXPECT_EQ(calls, 1);
     cache->addImageAsync("Map/b.wen", nullptr, [&](eng::Texture2D*) { ++calls; });
+    eng::ResourceThread::getInstance()->waitLoadsIdle();
     director->mainLoop(0.025f);
     EXPECT_EQ(calls, 2);
 }
