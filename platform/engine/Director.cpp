@@ -6,13 +6,17 @@
 #include <cmath>
 
 #include "engine/ActionManager.h"
+#include "engine/BMFontConfiguration.h"
 #include "engine/Clock.h"
+#include "engine/GLProgram.h"
+#include "engine/GLStateCache.h"
 #include "engine/GLView.h"
 #include "engine/KeypadDispatcher.h"
 #include "engine/MatrixStack.h"
 #include "engine/Ref.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
+#include "engine/TextureCache.h"
 #include "engine/TouchDispatcher.h"
 
 namespace eng {
@@ -287,6 +291,13 @@ void Director::drawScene() {
     m_lastDrawCalls = m_drawCalls;
     m_drewLastFrame = true;
     m_view->swapBuffers();
+}
+
+void Director::onGLContextRecreated() {
+    GLStateCache::invalidateStateCache();
+    GLProgram::rebuildAll();
+    TextureCache::getInstance()->reloadAllTextures();
+    BMFontGlobal::reloadGlobalFontTexture();
 }
 
 // ---- memory ----

@@ -104,6 +104,12 @@ public:
     void setNotificationNode(Node* node);
     Node* getNotificationNode() const { return m_notificationNode; }
 
+    // After the platform made a new GL context (the renderer's start-up call made again):
+    // every GL object of the old one is gone. Forgets the cached GL state and builds every
+    // program, the textures read from files and the global font texture again, in place, so
+    // whoever holds them keeps working objects. Other GL objects are their owners' to rebuild.
+    void onGLContextRecreated();
+
     // ---- memory ----
     // The game's hook for a memory warning from the system.
     using MemoryWarningCallback = void (*)();
