@@ -430,3 +430,42 @@ TEST(SpriteTransformRGB, MirrorsAndTurnsIntoTheSharedBuffer) {
     static uint32_t big[101 * 100];
     EXPECT_EQ(ASprite::TransformRGB(big, 101, 100, 1), nullptr);
 }
+
+TEST(SpritePaintPages, ARegionTurnsAboutTheRotationCentre) {
+    GLTestContext gl{kSize, kSize};
+    ASSERT_TRUE(gl.ok()) << gl.error();
+    Resources res;
+    BSpriteDesc d;
+    d.modules = {{0, 0, 0, 8, 8}};
+    testsupport::BFrame f;
+    f.fmodules = {{0, 0, 0, 0}};
+    d.frames = {f};
+    res.sprite("tp", d);
+    // Left half red, right half green.
+    res.page(
+        "tp", 0, 8, 8, picture(8, 8, [](int x, int) {
+            return x < 4 ? std::array<uint8_t, 4>{255, 0, 0, 255} : std::array<uint8_t, 4>{0, 255, 0, 255};
+        }));
+    ASprite* s = new ASprite();
+    ASSERT_TRUE(s->Load("tp", "tp", ACTORTYPE_NPC, false, true));
+    ASSERT_TRUE(s->IsTextureLoaded());
+    auto at = [&](int x, int y) { return gl.pixel(x, kSize - 1 - y); };
+    // The region covers (20..28, 32..40); turned a quarter clockwise about its middle the red
+    // half comes on top.
+    ASprite::rotateCenterX = 24.f;
+    ASprite::rotateCenterY = 36.f;
+    s->PaintFrame(0, 20.f, 40.f, 0, 0.f, 0.f, 1.f, 1.f, 255, 0, false);
+    gl.read();
+    EXPECT_TRUE(near(at(22, 36), kRed, 8)) << testsupport::toString(at(22, 36));
+    EXPECT_TRUE(near(at(26, 36), kGreen, 8));
+    gl.clear(0.f, 0.f, 0.f, 1.f);
+    s->PaintFrame(0, 20.f, 40.f, 0, 0.f, 0.f, 1.f, 1.f, 255, 90, false);
+    gl.read();
+    EXPECT_TRUE(near(at(24, 38), kRed, 8)) << testsupport::toString(at(24, 38));
+    EXPECT_TRUE(near(at(24, 34), kGreen, 8)) << testsupport::toString(at(24, 34));
+    // The model-view is left as it was.
+    EXPECT_EQ(eng::MatrixStack::getInstance()->depth(eng::MatrixMode::ModelView), 1u);
+    ASprite::rotateCenterX = ASprite::rotateCenterY = -1.f;
+    s->release();
+    SimpleRender::Release();
+}
