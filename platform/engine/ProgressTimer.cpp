@@ -149,7 +149,6 @@ void ProgressTimer::draw() {
     GLStateCache::bindTexture2D(texture->getName());
     VertexSubmit::drawTexturedArrays(m_type == kProgressTimerTypeBar ? GL_TRIANGLE_STRIP : GL_TRIANGLE_FAN,
                                      v.data(), static_cast<GLsizei>(v.size()));
-    Director::getInstance()->addDrawCalls(1);
 }
 
 }  // namespace eng

@@ -235,7 +235,6 @@ void Sprite::draw() {
     GLStateCache::bindTexture2D(m_texture->getName());
     if (Texture2D* alpha = m_texture->getAlphaTexture()) GLStateCache::bindTexture2DN(1, alpha->getName());
     VertexSubmit::drawTexturedIndexed(&m_quad, kQuadIndices, 6);
-    Director::getInstance()->addDrawCalls(1);
 }
 
 }  // namespace eng

@@ -263,7 +263,6 @@ void Texture2D::drawInRect(const Rect& rect) {
     GLStateCache::bindTexture2D(m_name);
     VertexSubmit::drawStreams(GL_TRIANGLE_STRIP, 4, {vertices, 3}, {white, 4, GL_UNSIGNED_BYTE, GL_TRUE},
                               {coords, 2});
-    Director::getInstance()->addDrawCalls(1);
 }
 
 }  // namespace eng
