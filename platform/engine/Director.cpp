@@ -309,6 +309,8 @@ void Director::setDisplayStats(bool display) {
 
 void Director::onGLContextRecreated() {
     GLStateCache::invalidateStateCache();
+    // Nothing can be built without a current context; the objects stay as they are.
+    if (glGetString(GL_VERSION) == nullptr) return;
     GLProgram::rebuildAll();
     TextureCache::getInstance()->reloadAllTextures();
     BMFontGlobal::reloadGlobalFontTexture();
