@@ -266,34 +266,54 @@ const std::string& BMFontGlobal::getGlobalFontName() {
     return g_globalFontName;
 }
 
+namespace {
+
+// Uploads the global font's atlas, first channel only, into `texture`.
+bool uploadGlobalFont(Texture2D* texture) {
+    BMFontConfiguration* config = FNTConfigLoadFile(g_globalFontName);
+    if (!config) return false;
+    Image image;
+    if (!image.initWithImageFile(config->getAtlasName())) {
+        logErrorOnce(config->getAtlasName(), "BMFontGlobal: font atlas %s: %s",
+                     config->getAtlasName().c_str(), image.error().c_str());
+        return false;
+    }
+    const int w = image.getWidth(), h = image.getHeight();
+    const unsigned char* rgba = image.getData();
+    if (!rgba || w <= 0 || h <= 0) return false;
+    std::vector<unsigned char> alpha(static_cast<size_t>(w) * h);
+    for (size_t i = 0; i < alpha.size(); ++i) alpha[i] = rgba[i * 4];
+    if (!texture->initWithData(alpha.data(), alpha.size(), Texture2D::PixelFormat::A8, w, h)) return false;
+    texture->setAntiAliasTexParameters();
+    return true;
+}
+
+}  // namespace
+
 Texture2D* BMFontGlobal::getGlobalFontTexture() {
     if (g_globalFontName.empty()) return nullptr;
     const std::string key = kGlobalTextureKeyPrefix + g_globalFontName;
     TextureCache* tc = TextureCache::getInstance();
     if (Texture2D* t = tc->textureForKey(key)) return t;
     if (glGetString(GL_VERSION) == nullptr) return nullptr;
-    BMFontConfiguration* config = FNTConfigLoadFile(g_globalFontName);
-    if (!config) return nullptr;
-    Image image;
-    if (!image.initWithImageFile(config->getAtlasName())) {
-        logErrorOnce(config->getAtlasName(), "BMFontGlobal: font atlas %s: %s",
-                     config->getAtlasName().c_str(), image.error().c_str());
-        return nullptr;
-    }
-    const int w = image.getWidth(), h = image.getHeight();
-    const unsigned char* rgba = image.getData();
-    if (!rgba || w <= 0 || h <= 0) return nullptr;
-    std::vector<unsigned char> alpha(static_cast<size_t>(w) * h);
-    for (size_t i = 0; i < alpha.size(); ++i) alpha[i] = rgba[i * 4];
     auto* texture = new Texture2D();
-    if (!texture->initWithData(alpha.data(), alpha.size(), Texture2D::PixelFormat::A8, w, h)) {
+    if (!uploadGlobalFont(texture)) {
         texture->release();
         return nullptr;
     }
-    texture->setAntiAliasTexParameters();
     tc->addTexture(texture, key);
     texture->release();  // the cache keeps it
     return texture;
+}
+
+bool BMFontGlobal::reloadGlobalFontTexture() {
+    if (g_globalFontName.empty()) return false;
+    Texture2D* texture =
+        TextureCache::getInstance()->textureForKey(kGlobalTextureKeyPrefix + g_globalFontName);
+    if (!texture) return false;
+    // The GL texture died with the old context.
+    texture->releaseGLTexture(false);
+    return uploadGlobalFont(texture);
 }
 
 void BMFontGlobal::setUnknownCharString(const std::string& text) {

@@ -81,6 +81,9 @@ public:
     // built on the first call with a current GL context and kept in the texture cache (so it
     // goes with the cache). Null without a global font, a context or a readable atlas.
     static Texture2D* getGlobalFontTexture();
+    // After the GL context was re-created: uploads the texture again into the same object, so
+    // whoever holds it keeps a working texture. False when none was built or it cannot be.
+    static bool reloadGlobalFontTexture();
     // The UTF-8 string drawn in place of characters a font lacks.
     static void setUnknownCharString(const std::string& text);
     static const std::string& getUnknownCharString();

@@ -6,14 +6,20 @@
 #include <cmath>
 
 #include "engine/ActionManager.h"
+#include "engine/BMFontConfiguration.h"
 #include "engine/Clock.h"
+#include "engine/GLProgram.h"
+#include "engine/GLStateCache.h"
 #include "engine/GLView.h"
 #include "engine/KeypadDispatcher.h"
 #include "engine/MatrixStack.h"
 #include "engine/Ref.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
+#include "engine/StatsDisplay.h"
+#include "engine/TextureCache.h"
 #include "engine/TouchDispatcher.h"
+#include "engine/VertexSubmit.h"
 
 namespace eng {
 
@@ -32,6 +38,7 @@ Director::Director() {
 }
 
 Director::~Director() {
+    delete m_stats;
     delete m_keypadDispatcher;
     delete m_touchDispatcher;
     safeRelease(m_actionManager);
@@ -279,14 +286,34 @@ void Director::drawScene() {
     applyProjection();
     glClearColor(m_clearColor.r, m_clearColor.g, m_clearColor.b, m_clearColor.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const unsigned submitted = VertexSubmit::submittedDraws();
     MatrixStack* ms = MatrixStack::getInstance();
     ms->push(MatrixMode::ModelView);
     if (m_runningScene) m_runningScene->visit();
     if (m_notificationNode) m_notificationNode->visit();
     ms->pop(MatrixMode::ModelView);
-    m_lastDrawCalls = m_drawCalls;
+    m_lastDrawCalls = m_drawCalls + (VertexSubmit::submittedDraws() - submitted);
+    if (m_displayStats) {
+        if (!m_stats) m_stats = new StatsDisplay();
+        m_stats->update(m_deltaTime, m_lastDrawCalls);
+        m_stats->draw(getVisibleOrigin());
+    }
     m_drewLastFrame = true;
     m_view->swapBuffers();
+}
+
+void Director::setDisplayStats(bool display) {
+    if (display && !m_displayStats && m_stats) m_stats->reset();
+    m_displayStats = display;
+}
+
+void Director::onGLContextRecreated() {
+    GLStateCache::invalidateStateCache();
+    // Nothing can be built without a current context; the objects stay as they are.
+    if (glGetString(GL_VERSION) == nullptr) return;
+    GLProgram::rebuildAll();
+    TextureCache::getInstance()->reloadAllTextures();
+    BMFontGlobal::reloadGlobalFontTexture();
 }
 
 // ---- memory ----

@@ -16,6 +16,7 @@ class KeypadDispatcher;
 class Node;
 class Scene;
 class Scheduler;
+class StatsDisplay;
 class TouchDispatcher;
 
 enum Projection {
@@ -93,9 +94,15 @@ public:
     void setAlphaBlending(bool on);
     void setClearColor(const Color4F& color) { m_clearColor = color; }
     const Color4F& getClearColor() const { return m_clearColor; }
-    void setDisplayStats(bool display) { m_displayStats = display; }
+    // On: every drawn frame ends with the statistics (StatsDisplay.h) in the bottom-left
+    // corner of the visible area, fresh from the first frame after switching on.
+    void setDisplayStats(bool display);
     bool isDisplayStats() const { return m_displayStats; }
-    // Draw calls of the last drawn frame; drawing code adds to the current frame's count.
+    // What the statistics show; null until they were first drawn.
+    const StatsDisplay* getStatsDisplay() const { return m_stats; }
+    // Draw calls of the last drawn frame (the scene and the notification node, not the
+    // statistics): every draw through VertexSubmit counts; code that draws with GL directly
+    // adds its own.
     unsigned int getDrawCalls() const { return m_lastDrawCalls; }
     void addDrawCalls(unsigned int n) { m_drawCalls += n; }
     // Whether the last mainLoop drew the scene.
@@ -103,6 +110,12 @@ public:
     // Drawn over the scene every frame (statistics, debug layers); retained.
     void setNotificationNode(Node* node);
     Node* getNotificationNode() const { return m_notificationNode; }
+
+    // After the platform made a new GL context (the renderer's start-up call made again):
+    // every GL object of the old one is gone. Forgets the cached GL state and builds every
+    // program, the textures read from files and the global font texture again, in place, so
+    // whoever holds them keeps working objects. Other GL objects are their owners' to rebuild.
+    void onGLContextRecreated();
 
     // ---- memory ----
     // The game's hook for a memory warning from the system.
@@ -138,6 +151,7 @@ private:
     Scene* m_runningScene = nullptr;
     Scene* m_nextScene = nullptr;
     Node* m_notificationNode = nullptr;
+    StatsDisplay* m_stats = nullptr;
     Scheduler* m_scheduler = nullptr;
     TouchDispatcher* m_touchDispatcher = nullptr;
     KeypadDispatcher* m_keypadDispatcher = nullptr;

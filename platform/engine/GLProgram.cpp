@@ -39,15 +39,30 @@ bool readText(const std::string& path, std::string& out) {
     return true;
 }
 
+// Every program alive, for rebuilding them all on a new context.
+std::vector<GLProgram*>& livePrograms() {
+    static std::vector<GLProgram*> programs;
+    return programs;
+}
+
 // Value kinds of the uniform cache.
 enum { kKindInt = 1, kKindFloat, kKindMatrix };
 constexpr GLint kMaxCachedLocation = 1024;
 
 }  // namespace
 
-GLProgram::GLProgram() = default;
+GLProgram::GLProgram() {
+    livePrograms().push_back(this);
+}
 
 GLProgram::~GLProgram() {
+    auto& live = livePrograms();
+    for (size_t i = 0; i < live.size(); ++i) {
+        if (live[i] != this) continue;
+        live[i] = live.back();
+        live.pop_back();
+        break;
+    }
     if (m_vertexShader) glDeleteShader(m_vertexShader);
     if (m_fragmentShader) glDeleteShader(m_fragmentShader);
     if (m_program) GLStateCache::deleteProgram(m_program);
@@ -101,11 +116,36 @@ GLuint GLProgram::compile(GLenum type, const char* source, const char* defines, 
     return shader;
 }
 
+bool GLProgram::rebuild() {
+    if (!m_hasSources) return false;
+    reset();
+    // initWithSources replaces m_sources: build from a copy.
+    const Sources kept = m_sources;
+    if (!initWithSources(kept.vertex.c_str(), kept.fragment.c_str(),
+                         kept.hasDefines ? kept.defines.c_str() : nullptr))
+        return false;
+    for (const auto& [name, index] : kept.bindings) bindAttribLocation(name.c_str(), index);
+    return link();
+}
+
+int GLProgram::rebuildAll() {
+    int built = 0;
+    for (GLProgram* program : livePrograms())
+        if (program->rebuild()) ++built;
+    return built;
+}
+
 bool GLProgram::initWithSources(const char* vertexSource, const char* fragmentSource, const char* defines) {
     if (m_vertexShader) glDeleteShader(m_vertexShader);
     if (m_fragmentShader) glDeleteShader(m_fragmentShader);
     if (m_program) GLStateCache::deleteProgram(m_program);
     reset();
+    m_hasSources = vertexSource && fragmentSource;
+    m_sources.vertex = vertexSource ? vertexSource : "";
+    m_sources.fragment = fragmentSource ? fragmentSource : "";
+    m_sources.hasDefines = defines != nullptr;
+    m_sources.defines = defines ? defines : "";
+    m_sources.bindings.clear();
     m_programLog.clear();
     m_vertexShader = compile(GL_VERTEX_SHADER, vertexSource, defines, m_vertexLog);
     m_fragmentShader = compile(GL_FRAGMENT_SHADER, fragmentSource, defines, m_fragmentLog);
@@ -122,9 +162,9 @@ bool GLProgram::initWithSources(const char* vertexSource, const char* fragmentSo
     }
     glAttachShader(m_program, m_vertexShader);
     glAttachShader(m_program, m_fragmentShader);
-    bindAttribLocation(kAttributeNamePosition, kVertexAttrib_Position);
-    bindAttribLocation(kAttributeNameColor, kVertexAttrib_Color);
-    bindAttribLocation(kAttributeNameTexCoord, kVertexAttrib_TexCoords);
+    glBindAttribLocation(m_program, kVertexAttrib_Position, kAttributeNamePosition);
+    glBindAttribLocation(m_program, kVertexAttrib_Color, kAttributeNameColor);
+    glBindAttribLocation(m_program, kVertexAttrib_TexCoords, kAttributeNameTexCoord);
     return true;
 }
 
@@ -133,11 +173,13 @@ bool GLProgram::initWithFiles(const std::string& vertexPath, const std::string& 
     std::string vs, fs;
     if (!readText(vertexPath, vs)) {
         reset();
+        m_hasSources = false;
         m_vertexLog = "cannot read " + vertexPath;
         return false;
     }
     if (!readText(fragmentPath, fs)) {
         reset();
+        m_hasSources = false;
         m_fragmentLog = "cannot read " + fragmentPath;
         return false;
     }
@@ -145,7 +187,9 @@ bool GLProgram::initWithFiles(const std::string& vertexPath, const std::string& 
 }
 
 void GLProgram::bindAttribLocation(const char* name, GLuint index) {
-    if (m_program && name) glBindAttribLocation(m_program, index, name);
+    if (!m_program || !name) return;
+    glBindAttribLocation(m_program, index, name);
+    m_sources.bindings.emplace_back(name, index);
 }
 
 bool GLProgram::link() {

@@ -6,6 +6,7 @@
 #include <GLES2/gl2.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Ref.h"
@@ -49,6 +50,13 @@ public:
     bool build(const char* vertexSource, const char* fragmentSource, const char* defines = nullptr);
     // Drops the GL objects (a lost context) so that the program can be built again.
     void reset();
+    // After the context was re-created: forgets the dead objects and builds the program again
+    // from the sources, defines and attribute bindings of its last build, in place, so every
+    // holder keeps a working program. False when it was never built or does not build now.
+    bool rebuild();
+    // rebuild() on every program alive (the engine's, the cache's and the game's own);
+    // the number that built.
+    static int rebuildAll();
 
     void use();
     GLuint getProgram() const { return m_program; }
@@ -90,6 +98,15 @@ private:
         int kind = 0;  // 0 nothing cached
         unsigned char bytes[64];
     };
+
+    // What the last build was made of, for rebuild().
+    struct Sources {
+        std::string vertex, fragment, defines;
+        bool hasDefines = false;
+        std::vector<std::pair<std::string, GLuint>> bindings;
+    };
+    Sources m_sources;
+    bool m_hasSources = false;
 
     GLuint m_program = 0;
     GLuint m_vertexShader = 0;

@@ -29,6 +29,8 @@ uint32_t nextCode(const std::string& s, size_t& i) {
 
 LabelBMFont::LabelBMFont() {
     setAnchorPoint(Point(0.5f, 0.5f));
+    setCascadeOpacityEnabled(true);
+    setCascadeColorEnabled(true);
 }
 
 LabelBMFont::~LabelBMFont() {
@@ -94,8 +96,6 @@ void LabelBMFont::rebuild() {
         if (def->rect.size.width > 0 && def->rect.size.height > 0) {
             Sprite* glyph = Sprite::createWithTexture(m_texture, def->rect);
             if (glyph) {
-                glyph->setColor(getColor());
-                glyph->setOpacity(getOpacity());
                 // Descriptor offsets are from the line's top, y down.
                 glyph->setPosition(Point(pen + def->xOffset + def->rect.size.width / 2.f,
                                          top - def->yOffset - def->rect.size.height / 2.f));
@@ -106,16 +106,6 @@ void LabelBMFont::rebuild() {
         pen += def->xAdvance;
     }
     setContentSize(Size(std::max(width, pen), height * static_cast<float>(lines)));
-}
-
-void LabelBMFont::setOpacity(uint8_t opacity) {
-    Node::setOpacity(opacity);
-    for (Node* child : getChildren()) child->setOpacity(opacity);
-}
-
-void LabelBMFont::setColor(const Color3B& color) {
-    Node::setColor(color);
-    for (Node* child : getChildren()) child->setColor(color);
 }
 
 }  // namespace eng

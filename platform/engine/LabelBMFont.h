@@ -1,8 +1,8 @@
 #pragma once
 // A text node drawn with a bitmap font (a ".fnt" descriptor and its atlas): one sprite child
 // per glyph, centred on the node's position; a line feed starts the next line below (lines are
-// as wide as their glyphs, aligned left). Opacity and colour reach every
-// glyph; the label draw hook runs before it draws. Main thread only.
+// as wide as their glyphs, aligned left). The label cascades its colour and opacity, so they
+// reach every glyph; the label draw hook runs before it draws. Main thread only.
 
 #include <string>
 
@@ -28,8 +28,6 @@ public:
                         Alignment alignment = Left, const Point& imageOffset = Point());
     void setString(const std::string& text);
     const std::string& getString() const { return m_text; }
-    void setOpacity(uint8_t opacity) override;
-    void setColor(const Color3B& color) override;
     // Glyphs drawn for the current text (characters the font lacks are skipped).
     int getGlyphCount() const { return m_glyphs; }
 

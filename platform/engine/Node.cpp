@@ -15,6 +15,10 @@ namespace eng {
 namespace {
 // Arrival order of children, shared by all nodes: ties in z keep the order of adding.
 unsigned int g_globalOrderOfArrival = 1;
+
+uint8_t multiply(uint8_t a, uint8_t b) {
+    return static_cast<uint8_t>(a * b / 255);
+}
 }  // namespace
 
 Node* Node::create() {
@@ -84,6 +88,8 @@ void Node::addChild(Node* child, int zOrder, int tag) {
     child->m_tag = tag;
     child->setParent(this);
     child->m_orderOfArrival = g_globalOrderOfArrival++;
+    if (m_cascadeOpacity) child->updateDisplayedOpacity(m_displayedOpacity);
+    if (m_cascadeColor) child->updateDisplayedColor(m_displayedColor);
     if (m_running) {
         child->onEnter();
         child->onEnterTransitionDidFinish();
@@ -143,9 +149,15 @@ void Node::detachChild(Node* child, size_t index, bool cleanup) {
     if (index < m_children.size()) {
         child->setParent(nullptr);
         m_children.erase(m_children.begin() + static_cast<std::ptrdiff_t>(index));
+        uncascade(child);
         child->release();
     }
     child->release();
+}
+
+void Node::uncascade(Node* child) {
+    if (m_cascadeOpacity) child->updateDisplayedOpacity(255);
+    if (m_cascadeColor) child->updateDisplayedColor(Color3B::WHITE);
 }
 
 void Node::removeChildByTag(int tag, bool cleanup) {
@@ -168,6 +180,7 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
         }
         if (cleanup) child->cleanup();
         child->setParent(nullptr);
+        uncascade(child);
         child->release();
     }
 }
@@ -269,6 +282,47 @@ void Node::ignoreAnchorPointForPosition(bool ignore) {
 Rect Node::boundingBox() const {
     Rect r(0, 0, m_contentSize.width, m_contentSize.height);
     return RectApplyAffineTransform(r, const_cast<Node*>(this)->nodeToParentTransform());
+}
+
+// ---- colour and opacity ----
+
+void Node::setColor(const Color3B& color) {
+    m_color = color;
+    updateDisplayedColor(m_parent && m_parent->m_cascadeColor ? m_parent->m_displayedColor : Color3B::WHITE);
+}
+
+void Node::setOpacity(uint8_t opacity) {
+    m_opacity = opacity;
+    updateDisplayedOpacity(m_parent && m_parent->m_cascadeOpacity ? m_parent->m_displayedOpacity : 255);
+}
+
+void Node::updateDisplayedOpacity(uint8_t parentOpacity) {
+    m_displayedOpacity = multiply(m_opacity, parentOpacity);
+    onDisplayedColorChanged();
+    if (!m_cascadeOpacity) return;
+    for (size_t i = 0; i < m_children.size(); ++i) m_children[i]->updateDisplayedOpacity(m_displayedOpacity);
+}
+
+void Node::updateDisplayedColor(const Color3B& parentColor) {
+    m_displayedColor = Color3B(multiply(m_color.r, parentColor.r), multiply(m_color.g, parentColor.g),
+                               multiply(m_color.b, parentColor.b));
+    onDisplayedColorChanged();
+    if (!m_cascadeColor) return;
+    for (size_t i = 0; i < m_children.size(); ++i) m_children[i]->updateDisplayedColor(m_displayedColor);
+}
+
+void Node::setCascadeOpacityEnabled(bool on) {
+    if (on == m_cascadeOpacity) return;
+    m_cascadeOpacity = on;
+    const uint8_t pushed = on ? m_displayedOpacity : 255;
+    for (size_t i = 0; i < m_children.size(); ++i) m_children[i]->updateDisplayedOpacity(pushed);
+}
+
+void Node::setCascadeColorEnabled(bool on) {
+    if (on == m_cascadeColor) return;
+    m_cascadeColor = on;
+    const Color3B pushed = on ? m_displayedColor : Color3B::WHITE;
+    for (size_t i = 0; i < m_children.size(); ++i) m_children[i]->updateDisplayedColor(pushed);
 }
 
 void Node::setUserObject(Ref* object) {

@@ -102,11 +102,25 @@ public:
 
     virtual void setVisible(bool visible) { m_visible = visible; }
     bool isVisible() const { return m_visible; }
-    // Colour and opacity of the node itself; drawing nodes use them, children are not touched.
-    virtual void setColor(const Color3B& color) { m_color = color; }
+    // Colour and opacity of the node itself.
+    virtual void setColor(const Color3B& color);
     virtual const Color3B& getColor() const { return m_color; }
-    virtual void setOpacity(uint8_t opacity) { m_opacity = opacity; }
+    virtual void setOpacity(uint8_t opacity);
     virtual uint8_t getOpacity() const { return m_opacity; }
+    // What drawing nodes draw with: the node's own value times its parent's displayed value
+    // while the parent cascades, else its own.
+    const Color3B& getDisplayedColor() const { return m_displayedColor; }
+    uint8_t getDisplayedOpacity() const { return m_displayedOpacity; }
+    // Cascading (off by default): children show their own value times this node's displayed
+    // one. Values are pushed down the tree when they change, never walked per frame; a child
+    // added later takes the parent's value, a removed one gets its own back.
+    void setCascadeOpacityEnabled(bool on);
+    bool isCascadeOpacityEnabled() const { return m_cascadeOpacity; }
+    void setCascadeColorEnabled(bool on);
+    bool isCascadeColorEnabled() const { return m_cascadeColor; }
+    // The parent's displayed value (255 or white from a parent that does not cascade).
+    virtual void updateDisplayedOpacity(uint8_t parentOpacity);
+    virtual void updateDisplayedColor(const Color3B& parentColor);
 
     virtual void setTag(int tag) { m_tag = tag; }
     int getTag() const { return m_tag; }
@@ -183,8 +197,12 @@ public:
     unsigned int numberOfRunningActions();
 
 protected:
+    // Runs when the displayed colour or opacity changed: drawing nodes refresh their vertices.
+    virtual void onDisplayedColorChanged() {}
     void markTransformDirty() { m_transformDirty = m_inverseDirty = true; }
     void detachChild(Node* child, size_t index, bool cleanup);
+    // A child leaving a cascading parent shows its own values again.
+    void uncascade(Node* child);
     void insertChild(Node* child, int zOrder);
 
     std::vector<Node*> m_children;
@@ -209,8 +227,12 @@ protected:
     bool m_hasActions = false;
     // Set by onExit / pauseSchedulerAndActions: new timers and actions start paused too.
     bool m_paused = false;
+    bool m_cascadeOpacity = false;
+    bool m_cascadeColor = false;
     Color3B m_color;
+    Color3B m_displayedColor;
     uint8_t m_opacity = 255;
+    uint8_t m_displayedOpacity = 255;
     void* m_userData = nullptr;
     Ref* m_userObject = nullptr;
     Camera* m_camera = nullptr;

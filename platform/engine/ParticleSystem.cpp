@@ -458,7 +458,6 @@ void ParticleSystemQuad::draw() {
     GLStateCache::setBlending(m_blend);
     if (m_texture) GLStateCache::bindTexture2D(m_texture->getName());
     VertexSubmit::drawTexturedIndexed(m_quads.data(), m_indices.data(), m_count * 6);
-    Director::getInstance()->addDrawCalls(1);
 }
 
 }  // namespace eng

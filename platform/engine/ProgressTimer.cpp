@@ -60,6 +60,13 @@ const std::vector<V3F_C4B_T2F>& ProgressTimer::getVertices() {
     return m_vertices;
 }
 
+void ProgressTimer::onDisplayedColorChanged() {
+    if (!m_sprite) return;
+    m_sprite->updateDisplayedColor(getDisplayedColor());
+    m_sprite->updateDisplayedOpacity(getDisplayedOpacity());
+    m_dirty = true;
+}
+
 // A point of the sprite's box given as fractions (0, 0 lower left): position and texture
 // coordinate interpolated over the sprite's quad, so rotated atlas frames work too.
 V3F_C4B_T2F ProgressTimer::vertexAt(float fx, float fy) const {
@@ -149,7 +156,6 @@ void ProgressTimer::draw() {
     GLStateCache::bindTexture2D(texture->getName());
     VertexSubmit::drawTexturedArrays(m_type == kProgressTimerTypeBar ? GL_TRIANGLE_STRIP : GL_TRIANGLE_FAN,
                                      v.data(), static_cast<GLsizei>(v.size()));
-    Director::getInstance()->addDrawCalls(1);
 }
 
 }  // namespace eng

@@ -40,6 +40,10 @@ public:
 
     void draw() override;
 
+protected:
+    // The timer's displayed colour and opacity tint its sprite (over the sprite's own).
+    void onDisplayedColorChanged() override;
+
 private:
     ProgressTimer() = default;
     void rebuild();

@@ -209,16 +209,6 @@ void Sprite::updateBlendFunc() {
     updateColor();
 }
 
-void Sprite::setColor(const Color3B& color) {
-    Node::setColor(color);
-    updateColor();
-}
-
-void Sprite::setOpacity(uint8_t opacity) {
-    Node::setOpacity(opacity);
-    updateColor();
-}
-
 void Sprite::setOpacityModifyRGB(bool modify) {
     if (modify == m_opacityModifyRGB) return;
     m_opacityModifyRGB = modify;
@@ -226,11 +216,12 @@ void Sprite::setOpacityModifyRGB(bool modify) {
 }
 
 void Sprite::updateColor() {
-    Color4B c(m_color.r, m_color.g, m_color.b, m_opacity);
+    const uint8_t opacity = m_displayedOpacity;
+    Color4B c(m_displayedColor.r, m_displayedColor.g, m_displayedColor.b, opacity);
     if (m_opacityModifyRGB) {
-        c.r = static_cast<uint8_t>(c.r * m_opacity / 255);
-        c.g = static_cast<uint8_t>(c.g * m_opacity / 255);
-        c.b = static_cast<uint8_t>(c.b * m_opacity / 255);
+        c.r = static_cast<uint8_t>(c.r * opacity / 255);
+        c.g = static_cast<uint8_t>(c.g * opacity / 255);
+        c.b = static_cast<uint8_t>(c.b * opacity / 255);
     }
     m_quad.bl.colors = m_quad.br.colors = m_quad.tl.colors = m_quad.tr.colors = c;
 }
@@ -244,7 +235,6 @@ void Sprite::draw() {
     GLStateCache::bindTexture2D(m_texture->getName());
     if (Texture2D* alpha = m_texture->getAlphaTexture()) GLStateCache::bindTexture2DN(1, alpha->getName());
     VertexSubmit::drawTexturedIndexed(&m_quad, kQuadIndices, 6);
-    Director::getInstance()->addDrawCalls(1);
 }
 
 }  // namespace eng

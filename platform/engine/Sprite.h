@@ -61,8 +61,7 @@ public:
     // The blend function for the texture: premultiplied alpha or straight alpha.
     void updateBlendFunc();
 
-    void setColor(const Color3B& color) override;
-    void setOpacity(uint8_t opacity) override;
+    // The quad takes the displayed colour and opacity (Node.h: cascading).
     // With premultiplied textures the colour is multiplied by the opacity (on by default then).
     void setOpacityModifyRGB(bool modify);
     bool isOpacityModifyRGB() const { return m_opacityModifyRGB; }
@@ -79,6 +78,7 @@ public:
     void draw() override;
 
 protected:
+    void onDisplayedColorChanged() override { updateColor(); }
     void setTextureCoords(const Rect& rect);
     void updateColor();
     void updateQuadVertices();

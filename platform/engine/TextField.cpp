@@ -195,14 +195,10 @@ bool TextField::isHaveUnKnowChar() const {
     return false;
 }
 
-void TextField::setColor(const Color3B& color) {
-    Node::setColor(color);
-    if (m_labelNode) m_labelNode->setColor(color);
-}
-
-void TextField::setOpacity(uint8_t opacity) {
-    Node::setOpacity(opacity);
-    if (m_labelNode) m_labelNode->setOpacity(opacity);
+void TextField::onDisplayedColorChanged() {
+    if (!m_labelNode) return;
+    m_labelNode->setColor(getDisplayedColor());
+    m_labelNode->setOpacity(getDisplayedOpacity());
 }
 
 bool TextField::ensureLabel() {
@@ -215,8 +211,7 @@ bool TextField::ensureLabel() {
         return false;
     }
     m_labelNode->retain();
-    m_labelNode->setColor(getColor());
-    m_labelNode->setOpacity(getOpacity());
+    onDisplayedColorChanged();
     return true;
 }
 

@@ -81,9 +81,6 @@ public:
     using GlyphTest = std::function<bool(const std::string& font, unsigned codepoint)>;
     static void setGlyphTest(GlyphTest test) { s_glyphTest = std::move(test); }
 
-    // Colour and opacity of the drawn text.
-    void setColor(const Color3B& color) override;
-    void setOpacity(uint8_t opacity) override;
     // The font the text is drawn in ("" when none could be read).
     const std::string& getDrawnFontName() const { return m_drawnFont; }
     // The label that draws the text; null before the first draw or without a font.
@@ -91,6 +88,10 @@ public:
 
     // Flushes what the game batches (runPreDrawHook) and draws the label.
     void draw() override;
+
+protected:
+    // The text is drawn in the field's displayed colour and opacity.
+    void onDisplayedColorChanged() override;
 
 private:
     TextField() = default;

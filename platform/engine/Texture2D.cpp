@@ -122,6 +122,9 @@ unsigned Texture2D::bitsPerPixelForFormat(PixelFormat format) {
 void Texture2D::releaseGLTexture(bool deleteInGL) {
     if (m_name && deleteInGL) GLStateCache::deleteTexture(m_name);
     m_name = 0;
+    // A lost context took the companion's name too: dropping the companion later must not
+    // delete a name the new context has handed out again.
+    if (!deleteInGL && m_alphaTexture) m_alphaTexture->releaseGLTexture(false);
 }
 
 bool Texture2D::initWithData(const void* data, size_t dataLen, PixelFormat format, int pixelsWide,
@@ -274,7 +277,6 @@ void Texture2D::drawInRect(const Rect& rect) {
     GLStateCache::bindTexture2D(m_name);
     VertexSubmit::drawStreams(GL_TRIANGLE_STRIP, 4, {vertices, 3}, {white, 4, GL_UNSIGNED_BYTE, GL_TRUE},
                               {coords, 2});
-    Director::getInstance()->addDrawCalls(1);
 }
 
 }  // namespace eng

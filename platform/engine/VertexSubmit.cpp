@@ -6,6 +6,8 @@ namespace eng {
 namespace VertexSubmit {
 namespace {
 
+unsigned g_draws = 0;
+
 void bindTextured(const V3F_C4B_T2F* vertices) {
     GLStateCache::useClientArrays();
     GLStateCache::enableVertexAttribs(kVertexAttribFlag_PosColorTex);
@@ -29,12 +31,14 @@ void drawTexturedIndexed(const V3F_C4B_T2F* vertices, const GLushort* indices, G
     if (!vertices || !indices || indexCount <= 0) return;
     bindTextured(vertices);
     glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, indices);
+    ++g_draws;
 }
 
 void drawTexturedArrays(GLenum mode, const V3F_C4B_T2F* vertices, GLsizei count) {
     if (!vertices || count <= 0) return;
     bindTextured(vertices);
     glDrawArrays(mode, 0, count);
+    ++g_draws;
 }
 
 void drawStreams(GLenum mode, GLsizei count, const Stream& position, const Stream& color,
@@ -50,6 +54,11 @@ void drawStreams(GLenum mode, GLsizei count, const Stream& position, const Strea
     pointer(kVertexAttrib_Color, color);
     pointer(kVertexAttrib_TexCoords, texCoords);
     glDrawArrays(mode, 0, count);
+    ++g_draws;
+}
+
+unsigned submittedDraws() {
+    return g_draws;
 }
 
 }  // namespace VertexSubmit

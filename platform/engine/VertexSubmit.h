@@ -1,7 +1,8 @@
 #pragma once
 // Submitting vertices from client memory: the buffer bindings set to 0, the attributes the
 // layout needs enabled through GLStateCache, their pointers set, one draw. The caller has
-// chosen the program, textures and blending. Main (GL) thread only; no allocation.
+// chosen the program, textures and blending. Every draw is counted. Main (GL) thread only;
+// no allocation.
 
 #include <GLES2/gl2.h>
 
@@ -31,6 +32,10 @@ struct Stream {
 // Other layouts (solid colours, post-effect passes): each stream on its engine slot.
 void drawStreams(GLenum mode, GLsizei count, const Stream& position, const Stream& color,
                  const Stream& texCoords);
+
+// Draws submitted through these functions since the start of the run; the director counts
+// a frame's draw calls from it.
+unsigned submittedDraws();
 
 }  // namespace VertexSubmit
 }  // namespace eng

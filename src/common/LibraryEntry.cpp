@@ -8,7 +8,6 @@
 #include "common/CrashDump.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
-#include "engine/GLStateCache.h"
 #include "engine/GLView.h"
 #include "graphics/SimpleRender.h"
 
@@ -27,8 +26,9 @@ JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeI
     // context was re-created.
     static AppDelegate* s_app = nullptr;
     if (s_app || eng::Director::getInstance()->getOpenGLView()) {
-        // Nothing cached for the old context holds for the new one (the scissor included).
-        eng::GLStateCache::invalidateStateCache();
+        // Nothing of the old context holds for the new one: the engine rebuilds its state,
+        // programs and textures; the batcher drops what it made itself.
+        eng::Director::getInstance()->onGLContextRecreated();
         // The skill panels that need refilling on a new context come with the combat HUD.
         if (SimpleRender::HasInstance()) SimpleRender::GetInstance()->OnContextLost();
         return;

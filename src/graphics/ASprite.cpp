@@ -1,5 +1,6 @@
 #include "graphics/ASprite.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -68,6 +69,24 @@ Reader readerAt(long offset, const unsigned char* data, size_t size) {
 }
 
 const eng::Color4B kGray{22, 22, 22, 150};
+
+// A turn by whole degrees, clockwise like the engine's node rotation, about the centre the
+// animation player sets before it paints (ASprite::rotateCenterX/Y, painting space).
+struct TurnAbout {
+    eng::AffineTransform t;
+    explicit TurnAbout(int degrees) {
+        const double rad = -static_cast<double>(degrees) * 3.14159265358979323846 / 180.0;
+        const auto c = static_cast<float>(std::cos(rad)), s = static_cast<float>(std::sin(rad));
+        const float cx = ASprite::rotateCenterX, cy = ASprite::rotateCenterY;
+        t = eng::AffineTransformMake(c, s, -s, c, cx - c * cx + s * cy, cy - s * cx - c * cy);
+    }
+    void apply(TVector3D<float>& v) const {
+        const eng::Vec2 p = eng::PointApplyAffineTransform(eng::Vec2(v.x, v.y), t);
+        v.x = p.x;
+        v.y = p.y;
+    }
+    eng::Mat4 matrix() const { return eng::Mat4::fromAffine(t); }
+};
 
 uint32_t* s_rgbBuffer = nullptr;
 constexpr int kRgbBufferPixels = 10000;
@@ -640,7 +659,7 @@ void ASprite::PaintAFrame(int anim, int aframe, int x, int y, int flags, float o
 }
 
 void ASprite::PaintAFrame(int anim, int aframe, float x, float y, int flags, float offX, float offY,
-                          float scaleX, float scaleY, int alpha, int extra, bool gray) {
+                          float scaleX, float scaleY, int alpha, int angle, bool gray) {
     if (!m_dataLoaded || m_nAFrames <= 0) return;
     if (anim < 0 || anim >= m_nAnims || aframe < 0 || aframe >= m_animNAf[anim]) return;
     const int i = aframeAt(anim, aframe);
@@ -651,7 +670,7 @@ void ASprite::PaintAFrame(int anim, int aframe, float x, float y, int flags, flo
     const float oy = offY - static_cast<float>(GetAFramesOY(i)) * scaleY;
     x = (flags & FLIP_X) ? x + ox : x - ox;
     y = (flags & FLIP_Y) ? y - oy : y + oy;
-    PaintFrame(frame, x, y, flags ^ (m_afFlags[i] & 0x0F), ox, oy, scaleX, scaleY, alpha, extra, gray);
+    PaintFrame(frame, x, y, flags ^ (m_afFlags[i] & 0x0F), ox, oy, scaleX, scaleY, alpha, angle, gray);
 }
 
 void ASprite::PaintFrame(int frame, float x, float y, int flags) {
@@ -673,11 +692,11 @@ void ASprite::PaintFrame(int frame, float x, float y, int flags, float offX, flo
 }
 
 void ASprite::PaintFrame(int frame, float x, float y, int flags, float offX, float offY, float scaleX,
-                         float scaleY, int alpha, int extra, bool gray) {
+                         float scaleY, int alpha, int angle, bool gray) {
     if (frame < 0 || frame >= m_nFrames) return;
     const int n = GetFModules(frame);
     for (int j = 0; j < n; ++j)
-        PaintFModule(frame, j, x, y, flags, offX, offY, scaleX, scaleY, alpha, extra, gray);
+        PaintFModule(frame, j, x, y, flags, offX, offY, scaleX, scaleY, alpha, angle, gray);
     if (!m_measuring && immediatelyDrawFrame) SimpleRender::GetInstance()->DrawAll();
 }
 
@@ -687,7 +706,7 @@ void ASprite::PaintFModule(int frame, int fmodule, float x, float y, int flags, 
 }
 
 void ASprite::PaintFModule(int frame, int fmodule, float x, float y, int flags, float, float, float scaleX,
-                           float scaleY, int alpha, int extra, bool gray) {
+                           float scaleY, int alpha, int angle, bool gray) {
     const int i = fmoduleAt(frame, fmodule);
     if (i < 0) return;
     const int module = GetFModuleIndex(frame, fmodule);
@@ -701,7 +720,7 @@ void ASprite::PaintFModule(int frame, int fmodule, float x, float y, int flags, 
         y = (flags & FLIP_X) ? y - (ox + w) * scaleY : y + ox * scaleY;
         x = (flags & FLIP_Y) ? x - (oy + h) * scaleX : x + (oy + h) * scaleX;
     }
-    PaintModule(module, x, y, flags ^ (m_fmFlags[i] & 0x0F), scaleX, scaleY, alpha, extra, gray);
+    PaintModule(module, x, y, flags ^ (m_fmFlags[i] & 0x0F), scaleX, scaleY, alpha, angle, gray);
 }
 
 void ASprite::PaintModule(int module, float x, float y, int flags, float scaleX, float scaleY, int alpha) {
@@ -725,8 +744,8 @@ void ASprite::widenMeasure(float x, float y, float w, float h) {
     if (y1 > m_measureY1) m_measureY1 = y1;
 }
 
-void ASprite::PaintModule(int module, float x, float y, int flags, float scaleX, float scaleY, int alpha, int,
-                          bool gray) {
+void ASprite::PaintModule(int module, float x, float y, int flags, float scaleX, float scaleY, int alpha,
+                          int angle, bool gray) {
     if (module < 0 || module >= m_nModules) return;
     const int type = m_moduleType[module];
     if (type != BS_MODULE_IMAGE && !(type == BS_MODULE_MARKER && m_measuring)) return;
@@ -786,6 +805,13 @@ void ASprite::PaintModule(int module, float x, float y, int flags, float scaleX,
             m.TransformVect(cq);
             m.TransformVect(d);
         }
+        if (angle != 0) {
+            const TurnAbout turn(angle);
+            turn.apply(a);
+            turn.apply(bq);
+            turn.apply(cq);
+            turn.apply(d);
+        }
         SimpleRender* batcher = SimpleRender::GetInstance();
         batcher->SetAntiAlias(alpha == 255);
         batcher->SetMaterial(tex, tex->getAlphaTexture(), m_mixColor, m_mixIntensity, prog);
@@ -799,6 +825,12 @@ void ASprite::PaintModule(int module, float x, float y, int flags, float scaleX,
     const int top = my % m_pageSize;
     const int bottom = h + top;
     const int ix = static_cast<int>(x), iy = static_cast<int>(y);
+    // Regions draw at once under the model-view: turn that about the centre instead.
+    eng::MatrixStack* ms = eng::MatrixStack::getInstance();
+    if (angle != 0) {
+        ms->push(eng::MatrixMode::ModelView);
+        ms->multiply(eng::MatrixMode::ModelView, TurnAbout(angle).matrix());
+    }
     if (bottom > m_pageSize) {
         DrawRegion(page, mx, top, w, m_pageSize - top, flags, ix, iy + bottom - m_pageSize, w,
                    m_pageSize - top, alpha, gray);
@@ -807,6 +839,7 @@ void ASprite::PaintModule(int module, float x, float y, int flags, float scaleX,
     } else {
         DrawRegion(page, mx, top, w, h, flags, ix, iy, w, h, alpha, gray);
     }
+    if (angle != 0) ms->pop(eng::MatrixMode::ModelView);
 }
 
 void ASprite::DrawRegion(int page, int srcX, int srcY, int srcW, int srcH, int flags, int dstX, int dstY,

@@ -76,7 +76,8 @@ public:
 
     // Every painted frame flushes the quad batcher at its end while this is true.
     static bool immediatelyDrawFrame;
-    // Set by the animation player before it paints a turned frame; painting does not read them.
+    // The centre, in painting space, that a non-zero paint angle turns about; the animation
+    // player sets it to its position before it paints a turned frame.
     static float rotateCenterX;
     static float rotateCenterY;
 
@@ -127,6 +128,9 @@ public:
     uint32_t getExtraFlags() const { return m_extraFlags; }
 
     // ---- Painting (main thread) ----
+    // The full forms take an angle in whole degrees: the quads (and page regions) are turned
+    // clockwise by it about (rotateCenterX, rotateCenterY); 0 paints unturned. Measuring
+    // ignores it.
 
     void PaintAFrame(int anim, int aframe, float x, float y, int flags);
     void PaintAFrame(int anim, int aframe, float x, float y, int flags, float scale);
@@ -136,7 +140,7 @@ public:
     void PaintAFrame(int anim, int aframe, int x, int y, int flags, float offX, float offY, int alpha,
                      bool gray);
     void PaintAFrame(int anim, int aframe, float x, float y, int flags, float offX, float offY, float scaleX,
-                     float scaleY, int alpha, int extra, bool gray);
+                     float scaleY, int alpha, int angle, bool gray);
 
     void PaintFrame(int frame, float x, float y, int flags);
     void PaintFrame(int frame, float x, float y, int flags, float scale);
@@ -145,16 +149,16 @@ public:
     void PaintFrame(int frame, float x, float y, int flags, float offX, float offY, float scaleX,
                     float scaleY, int alpha, bool gray);
     void PaintFrame(int frame, float x, float y, int flags, float offX, float offY, float scaleX,
-                    float scaleY, int alpha, int extra, bool gray);
+                    float scaleY, int alpha, int angle, bool gray);
 
     void PaintFModule(int frame, int fmodule, float x, float y, int flags, float offX, float offY,
                       float scaleX, float scaleY, int alpha, bool gray);
     void PaintFModule(int frame, int fmodule, float x, float y, int flags, float offX, float offY,
-                      float scaleX, float scaleY, int alpha, int extra, bool gray);
+                      float scaleX, float scaleY, int alpha, int angle, bool gray);
 
     void PaintModule(int module, float x, float y, int flags, float scaleX, float scaleY, int alpha);
     void PaintModule(int module, float x, float y, int flags, float scaleX, float scaleY, int alpha,
-                     int extra, bool gray);
+                     int angle, bool gray);
 
     // Draws a rectangle of a page (or of the single texture) at once through an engine sprite.
     void DrawRegion(int page, int srcX, int srcY, int srcW, int srcH, int flags, int dstX, int dstY, int dstW,

@@ -460,7 +460,7 @@ void Animation::draw() {
 }
 
 void Animation::paintPart(ASprite* sprite, int anim, float x, float y, float scale, bool gray) const {
-    sprite->PaintAFrame(anim, m_frame, x, y, m_flip, 0.f, 0.f, scale, scale, m_alpha, 0, gray);
+    sprite->PaintAFrame(anim, m_frame, x, y, m_flip, 0.f, 0.f, scale, scale, paintAlpha(), 0, gray);
 }
 
 void Animation::DrawWing(int x, int y, int flipFlags, int anim) {
@@ -477,7 +477,7 @@ void Animation::DrawWing(int x, int y, int flipFlags, int anim) {
     m_wingPlayer->SetPos(static_cast<float>((flipFlags & 1) ? x - a2.x : x + a2.x),
                          static_cast<float>(y - a2.y));
     m_wingPlayer->SetTransform(flipFlags ^ (mirror ? 1 : 0));
-    m_wingPlayer->SetAlpha(m_alpha);
+    m_wingPlayer->SetAlpha(paintAlpha());
     m_wingPlayer->Render();
 }
 

@@ -139,6 +139,9 @@ public:
     bool IsLayered() const { return m_layered; }
     void SetAlpha(int alpha) { m_alpha = alpha; }
     int GetAlpha() const { return m_alpha; }
+    // The alpha every part is painted with: the set alpha times the node's displayed opacity
+    // (an actor that fades hands its opacity down).
+    int paintAlpha() const { return m_alpha * getDisplayedOpacity() / 255; }
     int GetFlipFlag() const { return m_flip; }
     void SetFlipFlag(int bits, bool on) { m_flip = on ? (m_flip | bits) : (m_flip & ~bits); }
 

@@ -356,7 +356,6 @@ void BitmapFont::DrawEngineFontAll(int layer) {
     m_currentProgram->setUniformLocationWith1i(m_currentProgram->uniformSamplerLocation(), 0);
     eng::GLStateCache::bindTexture2DN(0, m_currentTexture->getName());
     eng::VertexSubmit::drawTexturedIndexed(m_layers[layer].get(), m_indices.get(), count * 6);
-    director->addDrawCalls(1);
 }
 
 // ---- sprite-font back end ----
@@ -436,7 +435,6 @@ void BitmapFont::DrawSpriteFontAll() {
     p->setUniformLocationWith1i(p->uniformSamplerLocation(), 0);
     eng::GLStateCache::bindTexture2DN(0, m_spriteTexture->getName());
     eng::VertexSubmit::drawTexturedIndexed(m_spriteQuads.get(), m_indices.get(), count * 6);
-    eng::Director::getInstance()->addDrawCalls(1);
 }
 
 // ---- pixel-font back end ----
@@ -541,5 +539,4 @@ void BitmapFont::DrawPixelAll() {
     constexpr GLsizei stride = 8 * sizeof(float);
     eng::VertexSubmit::drawStreams(GL_POINTS, count, {m_points.get(), 4, GL_FLOAT, GL_FALSE, stride},
                                    {m_points.get() + 4, 4, GL_FLOAT, GL_FALSE, stride}, {});
-    eng::Director::getInstance()->addDrawCalls(1);
 }

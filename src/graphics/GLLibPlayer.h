@@ -33,6 +33,7 @@ public:
     void ResetAlpha() { m_alpha = 255; }
     void SetTransform(int flags) { m_transform = flags; }
     int GetTransform() const { return m_transform; }
+    // Paints turned clockwise by whole degrees about the player's position.
     void SetAngle(float degrees) { m_angle = degrees; }
     float GetAngle() const { return m_angle; }
     ASprite* GetSprite() const { return m_sprite; }

@@ -145,5 +145,4 @@ void SimpleRender::DrawAll() {
     // Leaves unit 0 active, where texture setters expect to work.
     eng::GLStateCache::activeTexture(GL_TEXTURE0);
     m_quadCount = 0;
-    eng::Director::getInstance()->addDrawCalls(1);
 }

@@ -226,7 +226,6 @@ void UIBatchRenderer::flush() {
     eng::GLStateCache::activeTexture(GL_TEXTURE0);
     eng::GLStateCache::bindTexture2DN(0, m_pTexture->getName());
     eng::VertexSubmit::drawTexturedIndexed(m_pQuads, m_pIndices, static_cast<GLsizei>(m_uTotalQuads * 6));
-    eng::Director::getInstance()->addDrawCalls(1);
     stack->pop(eng::MatrixMode::ModelView);
     m_uTotalQuads = 0;
 }

@@ -54,6 +54,12 @@ SpriteHeroLook ActorHeroLook() {
 
 Actor::Actor() : m_sfx(new SFXModule()) {
     m_abnormal = new AbnormalStateModule(this);
+    // A fading actor fades its figure and what it carries.
+    setCascadeOpacityEnabled(true);
+}
+
+void Actor::onDisplayedColorChanged() {
+    m_animation.updateDisplayedOpacity(getDisplayedOpacity());
 }
 
 Actor::~Actor() {

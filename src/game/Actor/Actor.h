@@ -212,6 +212,10 @@ public:
     // The equipment-level glow of players (kept here, filled by the player class).
     ISFX* m_pEquipEffect[2] = {nullptr, nullptr};
 
+protected:
+    // Its opacity reaches the figure, which is a member rather than a child.
+    void onDisplayedColorChanged() override;
+
 private:
     void updateLabelVisibility();
     void updateTail(float dt);

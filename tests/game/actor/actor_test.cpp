@@ -201,6 +201,38 @@ TEST_F(ActorFixture, TransparentCellsDimTheLivingFigure) {
     EXPECT_EQ(actor.GetAnimation()->getPosition(), eng::Point(0, 0));
 }
 
+TEST_F(ActorFixture, AFadingActorPaintsItsFigureWithItsOpacity) {
+    auto* actor = Actor::node();
+    actor->retain();
+    actor->GetAnimation()->AddASprite(load("g", square(16, 0, 1), kGreen), ACTORTYPE_NPC);
+    actor->GetAnimation()->setAnim(0, 0, -1, 0);
+    actor->setPosition(20, 44);
+    // A child node added before the fade follows it too.
+    auto* child = eng::Node::create();
+    actor->addChild(child);
+    // The batcher blends the alpha-scaled colour by its alpha once more: an alpha a shows
+    // a * a / 255 of the green.
+    struct Step {
+        uint8_t opacity;
+        float x, y;  // on a transparent cell the alpha is 150 before the opacity
+        int green;
+    } steps[] = {{128, 10, 10, 64}, {255, 10, 10, 255}, {0, 10, 10, 0}, {128, 40, 70, 22}};
+    g_world.transparentX = 1;
+    g_world.transparentY = 2;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(static_cast<int>(s.opacity));
+        actor->setOpacity(s.opacity);
+        actor->setPosition(s.x, s.y);
+        gl.clear(0.f, 0.f, 0.f, 1.f);
+        actor->visit();
+        gl.read();
+        const int px = static_cast<int>(s.x) + 8, py = static_cast<int>(s.y) - 8;
+        EXPECT_NEAR(at(px, py).g, s.green, 2) << testsupport::toString(at(px, py));
+        EXPECT_EQ(child->getDisplayedOpacity(), s.opacity);
+    }
+    actor->release();
+}
+
 TEST_F(ActorFixture, TrailRecordsFadesAndSwitchesItselfOff) {
     Actor actor;
     actor.GetAnimation()->AddASprite(load("g", square(4, 0, 1), kGreen), ACTORTYPE_NPC);

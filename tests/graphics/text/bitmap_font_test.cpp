@@ -305,3 +305,29 @@ TEST_F(TextTest, AStringIsDrawnInItsColourOverItsShadow) {
     EXPECT_EQ(at(60, 36), (RGBA{128, 128, 128, 255}));
     EXPECT_EQ(f->GetLayerQuadCount(0), 0);
 }
+
+TEST_F(TextTest, TextIsDrawnAgainOnANewContextWithTheSameFontTexture) {
+    BitmapFont* f = loadedFont();
+    f->SetFnt("Font/ms_font.fnt");
+    f->SetColor(eng::Color3B(255, 0, 0));
+    eng::Texture2D* font = eng::BMFontGlobal::getGlobalFontTexture();
+    ASSERT_NE(font, nullptr);
+    auto drawnAt = [&](int x, int y) {
+        gl.clear(0.5f, 0.5f, 0.5f, 1.f);
+        f->DrawString(units("AB"), 20, 30, eng::AffineTransform::IDENTITY, 0, true);
+        gl.read();
+        return gl.pixel(x, kH - 1 - y);
+    };
+    ASSERT_EQ(drawnAt(24, 36), (RGBA{255, 0, 0, 255}));
+
+    // The platform loses the context and makes a new one: every GL object is gone.
+    gl.context().destroy();
+    ASSERT_TRUE(gl.context().create(kW, kH)) << gl.context().error();
+    eng::Director::getInstance()->onGLContextRecreated();
+    // The objects the font holds are the same ones, built again.
+    EXPECT_EQ(eng::BMFontGlobal::getGlobalFontTexture(), font);
+    EXPECT_NE(font->getName(), 0u);
+    EXPECT_EQ(drawnAt(24, 36), (RGBA{255, 0, 0, 255})) << testsupport::toString(drawnAt(24, 36));
+    EXPECT_EQ(drawnAt(19, 35), (RGBA{0, 0, 0, 255}));
+    EXPECT_EQ(drawnAt(28, 36), (RGBA{128, 128, 128, 255}));
+}

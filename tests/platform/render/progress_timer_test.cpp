@@ -99,3 +99,21 @@ TEST_F(ProgressTimerTest, SweepsRunClockwiseFromTwelve) {
     }
     EXPECT_EQ(eng::ProgressTimer::create(nullptr), nullptr);
 }
+
+TEST_F(ProgressTimerTest, ItsOwnAndAFadingParentsOpacityAndColourTintTheShownPart) {
+    eng::Node* panel = eng::Node::create();
+    panel->setCascadeOpacityEnabled(true);
+    eng::ProgressTimer* t = timer(eng::kProgressTimerTypeBar, 100);
+    panel->addChild(t);
+    t->setColor(eng::Color3B(255, 0, 0));
+    panel->setOpacity(128);
+    ASSERT_FALSE(t->getVertices().empty());
+    EXPECT_EQ(t->getVertices()[0].colors.a, 128);
+    EXPECT_EQ(t->getVertices()[0].colors.g, 0);
+    panel->visit();
+    gl.read();
+    // The white texel, tinted red and half covered over black.
+    const RGBA br = gl.pixel(20, 20);
+    EXPECT_NEAR(br.r, 128, 1) << toString(br);
+    EXPECT_EQ(br.g, 0);
+}
