@@ -357,6 +357,7 @@ struct AudioEngine::Impl {
             if (!v.id) return &v;
         if (voices.size() < kMaxVoices) {
             Voice v;
+            alGetError();
             alGenSources(1, &v.source);
             if (alGetError() != AL_NO_ERROR) return nullptr;
             alSourcei(v.source, AL_SOURCE_RELATIVE, AL_TRUE);
