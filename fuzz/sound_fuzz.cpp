@@ -11,6 +11,13 @@ namespace {
 volatile long g_sink = 0;
 }  // namespace
 
+// libvorbis and libvorbisfile 1.3.7 lose memory on some damaged streams (inside the libraries:
+// their own stdio reader does the same); the engine refuses a damaged effect once and does
+// not open it again.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libvorbis\n";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     eng::SoundDecoder d;
     std::string error;

@@ -16,6 +16,7 @@
 #include <mutex>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "android/log.h"
@@ -145,6 +146,8 @@ struct AudioEngine::Impl {
         uint64_t lastUse = 0;
     };
     std::unordered_map<std::string, Cached> cache;
+    // Effects whose data was read and refused: not decoded again on every play.
+    std::unordered_set<std::string> refused;
     size_t cacheBytes = 0;
     uint64_t useClock = 0;
     unsigned int nextId = 1;
@@ -565,21 +568,27 @@ bool AudioEngine::preloadEffect(const std::string& path) {
             it->second.lastUse = ++s.useClock;
             return true;
         }
+        if (s.refused.count(path)) return false;
     }
     // Read and decoded outside the lock, so the mixer is not held up.
     std::vector<unsigned char> bytes;
     std::vector<int16_t> pcm;
     int channels = 0, rate = 0;
     std::string error = "cannot read the file";
-    bool ok = !path.empty() && readSound(path, bytes) &&
-              SoundDecoder::decodeAll(std::move(bytes), kMaxEffectSeconds * SoundDecoder::kMaxRate, pcm,
-                                      channels, rate, error);
+    const bool bytesRead = !path.empty() && readSound(path, bytes);
+    bool ok =
+        bytesRead && SoundDecoder::decodeAll(std::move(bytes), kMaxEffectSeconds * SoundDecoder::kMaxRate,
+                                             pcm, channels, rate, error);
     if (ok && pcm.size() / static_cast<size_t>(channels) > kMaxEffectSeconds * static_cast<size_t>(rate)) {
         error = "longer than " + std::to_string(kMaxEffectSeconds) + " s";
         ok = false;
     }
     if (!ok) {
         logErrorOnce("audio:" + path, "audio: cannot play effect %s: %s", path.c_str(), error.c_str());
+        // A missing file may come with an update; damaged data stays damaged.
+        if (!bytesRead) return false;
+        std::lock_guard<std::mutex> lock(alMutex());
+        m_impl->refused.insert(path);
         return false;
     }
     std::lock_guard<std::mutex> lock(alMutex());
@@ -687,6 +696,7 @@ void AudioEngine::resumeAllEffects() {
 void AudioEngine::unloadEffect(const std::string& path) {
     std::lock_guard<std::mutex> lock(alMutex());
     Impl& s = *m_impl;
+    s.refused.erase(path);
     auto it = s.cache.find(path);
     if (!s.context || it == s.cache.end()) return;
     makeCurrent(s.context);

@@ -222,6 +222,14 @@ TEST_F(AudioEngineTest, MissingOrDamagedFilesAreNamedOnceAndStaySilent) {
     int musicLines = 0;
     for (const auto& l : g_lines) musicLines += l.find("cannot play music") != std::string::npos;
     EXPECT_EQ(musicLines, 3);
+    // A damaged effect is not decoded again on every play; unloading it forgets the refusal,
+    // and a missing one is looked for again.
+    sound("garbage.spd", good);
+    sound("missing.spd", good);
+    EXPECT_EQ(m_audio.playEffect(m_dir.file("garbage.spd")), 0u);
+    EXPECT_NE(m_audio.playEffect(m_dir.file("missing.spd")), 0u);
+    m_audio.unloadEffect(m_dir.file("garbage.spd"));
+    EXPECT_NE(m_audio.playEffect(m_dir.file("garbage.spd")), 0u);
 }
 
 // A track damaged in its middle plays what can be read and then ends, named in the log.
