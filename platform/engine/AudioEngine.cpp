@@ -454,7 +454,10 @@ AudioEngine* AudioEngine::getInstance() {
     return &engine;
 }
 
-AudioEngine::AudioEngine(Output output) : m_output(output), m_impl(std::make_unique<Impl>(*this, output)) {}
+AudioEngine::AudioEngine(Output output) : m_output(output), m_impl(std::make_unique<Impl>(*this, output)) {
+    // The lock is made first, so that it outlives the game's engine at exit.
+    alMutex();
+}
 
 AudioEngine::~AudioEngine() {
     m_impl->close();
