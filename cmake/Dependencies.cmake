@@ -18,11 +18,19 @@ pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip)
 pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
 pkg_check_modules(GLES2 REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
+# Sound: OpenAL Soft for the output, libvorbisfile for the ".spd" data.
+pkg_check_modules(OPENAL IMPORTED_TARGET openal)
+pkg_check_modules(VORBISFILE IMPORTED_TARGET vorbisfile)
+if(NOT OPENAL_FOUND OR NOT VORBISFILE_FOUND)
+  message(FATAL_ERROR "OpenAL Soft and libvorbisfile are missing: run scripts/install-deps.sh "
+    "(Debian packages libopenal-dev and libvorbis-dev)")
+endif()
 
 add_library(tolvane_deps INTERFACE)
 target_include_directories(tolvane_deps INTERFACE ${JNI_INCLUDE_DIRS})
 target_link_libraries(tolvane_deps INTERFACE
   PkgConfig::TINYXML2 PkgConfig::JSONCPP PkgConfig::MINIZIP PkgConfig::EGL PkgConfig::GLES2 PkgConfig::SODIUM
+  PkgConfig::OPENAL PkgConfig::VORBISFILE
   ZLIB::ZLIB CURL::libcurl PNG::PNG JPEG::JPEG Freetype::Freetype X11::X11
   Threads::Threads ${CMAKE_DL_LIBS})
 

@@ -6,6 +6,7 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev clang-format ccache pkg-config python3
   libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev libcurl4-openssl-dev libtinyxml2-dev libjsoncpp-dev libminizip-dev libsqlite3-dev libsodium-dev
+  libopenal-dev libvorbis-dev
   libpng-dev libjpeg-dev libfreetype-dev fonts-dejavu-core
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri libx11-dev
   openjdk-17-jdk-headless

@@ -10,6 +10,7 @@
 
 #include "android/JniHelper.h"
 #include "engine/Application.h"
+#include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
@@ -169,12 +170,15 @@ JNIEXPORT jboolean JNICALL Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nat
     return JNI_TRUE;
 }
 
+// An app off the screen is silent: its sound pauses with it and comes back with it.
 JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeOnPause(JNIEnv*, jclass) {
+    eng::AudioEngine::getInstance()->pauseAll();
     if (eng::Application* app = eng::Application::getInstance()) app->enterBackground();
 }
 
 JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeOnResume(JNIEnv*, jclass) {
     if (eng::Application* app = eng::Application::getInstance()) app->enterForeground();
+    eng::AudioEngine::getInstance()->resumeAll();
 }
 
 }  // extern "C"

@@ -12,6 +12,7 @@
 #include "common/CText.h"
 #include "common/GameScene.h"
 #include "common/JavaCalls.h"
+#include "engine/AudioEngine.h"
 #include "engine/UserDefault.h"
 #include "update/updateGlobal.h"
 #include "update/updateProcess.h"
@@ -204,11 +205,14 @@ JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_Java2C_unlockAllAchievementWhe
 
 // ---- com.brelmonto.tolvane.Java2C2 -----------------------------------------------------
 
+// The effects first, then the music.
 JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_Java2C2_pauseAllGameSound(JNIEnv*, jclass) {
-    // Game sound joins with the sound module; nothing plays yet.
+    eng::AudioEngine::getInstance()->pauseAll();
 }
 
-JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_Java2C2_resumeAllGameSound(JNIEnv*, jclass) {}
+JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_Java2C2_resumeAllGameSound(JNIEnv*, jclass) {
+    eng::AudioEngine::getInstance()->resumeAll();
+}
 
 // ---- com.brelmonto.PlatformInterface ---------------------------------------------------
 

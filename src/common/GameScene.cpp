@@ -26,6 +26,7 @@
 #include "common/ZhongGaoState.h"
 #include "common/base/Language.h"
 #include "common/base/Log.h"
+#include "engine/AudioEngine.h"
 #include "engine/BMFontConfiguration.h"
 #include "engine/Director.h"
 #include "engine/EngineHooks.h"
@@ -273,6 +274,7 @@ void GameScene::update(float dt) {
         m_iChangeAccountDT = static_cast<int>(static_cast<float>(m_iChangeAccountDT) - dt);
         if (m_iChangeAccountDT <= 0) {
             Log::PrintAndroidErrorLog("=====m_iChange GAME_STATE_LOGIN");
+            eng::AudioEngine::getInstance()->stopAll();
             ChangeState(GAME_STATE_LOGIN);
         }
     }

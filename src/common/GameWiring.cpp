@@ -5,6 +5,7 @@
 #include "PlatformInterface/PFCThirdStatistics.h"
 #include "PlatformInterface/PlatformInterface.h"
 #include "Statistics/Statistics.h"
+#include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIText.h"
@@ -17,6 +18,7 @@
 #include "common/Variant.h"
 #include "common/base/Language.h"
 #include "common/base/Log.h"
+#include "engine/AudioEngine.h"
 #include "engine/EngineHooks.h"
 #include "game/Actor/Actor.h"
 #include "game/Actor/ActorManager.h"
@@ -231,6 +233,8 @@ void installUIHooks() {
     UIManager::setHooks(hooks);
     // In the world the direction pad hears every touch before the widgets.
     UIManager::addTouchHubDelegate(CDirectHandleUI::touchHub(), GAME_STATE_GAME);
+    // Widgets' click sounds are sound effects.
+    UI::setClickSoundPlayer([](const char* file) { eng::AudioEngine::getInstance()->playEffect(file); });
 }
 
 void installCommentCfgHooks() {

@@ -72,6 +72,7 @@ inline std::string buildSample(const std::string& dir) {
     step({"settings", "--out", assets, source("data/settings/ClientSetup.json")});
     step(with({"map", "--out", assets}, all("maps", "map")));
     step(with({"sprite", "--out", assets}, all("sprites", "")));
+    step(with({"sound", "--out", assets}, all("sounds", "")));
     step({"update", "--out", assets, "--update-out", dir + "/update", source("update/update.json")});
     return complaints;
 }

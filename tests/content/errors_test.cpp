@@ -73,6 +73,16 @@ TEST(ContentErrors, EachMistakeNamesItsFileAndLine) {
         {"sprite",
          "{\"sprites\": [\n  {\"name\": \"../n9\", \"shape\": \"figure\", \"color\": [1, 2, 3]}]}\n", 2,
          "starts with \"Sprite/\""},
+        {"sound", "{\"sounds\": [\n  {\"path\": \"../Music/x.spd\", \"voices\": []}]}\n", 2,
+         "no relative path ending in .spd"},
+        {"sound",
+         "{\"sounds\": [{\"path\": \"Music/x.spd\",\n  \"voices\": [{\"notes\": [\n    [440, 1, 2, "
+         "3]]}]}]}\n",
+         3, "a note is [hz, beats] or [hz, beats, toHz]"},
+        {"sound",
+         "{\"sounds\": [{\"path\": \"Music/x.spd\", \"voices\": [{\"notes\": [[440, 1]]}]},\n"
+         "  {\"path\": \"Music/x.spd\", \"voices\": [{\"notes\": [[440, 1]]}]}]}\n",
+         2, "Music/x.spd is made twice"},
     };
     for (const Case& c : cases) {
         testsupport::TempDir dir;

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "ContentTool.h"
+#include "UI/UI/UI.h"
 #include "common/BinTable.h"
 #include "common/CText.h"
 #include "common/ClientSetup.h"
@@ -21,6 +22,7 @@
 #include "common/base/Language.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
+#include "engine/SoundDecoder.h"
 #include "game/Map/MapCfg.h"
 #include "game/Task/TaskMgr.h"
 #include "graphics/ASprite.h"
@@ -224,4 +226,35 @@ TEST_F(Sample, SpritesTheTablesNameParse) {
         EXPECT_GT(s->GetAFrames(0), 0) << n;
         s->release();
     }
+}
+
+// Every sound the game plays by name is there and decodes: the title music (a few seconds, the
+// game loops it), the maps' tracks and the widgets' click sounds (short). All of them small.
+TEST_F(Sample, TheSoundsTheGamePlaysDecode) {
+    MapSettingCfg settings;
+    ASSERT_TRUE(settings.init("mapsetting"));
+    std::vector<std::pair<std::string, bool>> sounds = {{"Music/m_yewai.spd", true}};
+    for (int id : {1, 2}) {
+        const MapSettingData* row = settings.getMapSettingCfgData(id);
+        ASSERT_NE(row, nullptr) << id;
+        sounds.emplace_back("Music/" + row->Music + ".spd", true);
+    }
+    for (const char* click : UI::m_strMusicEffectFileName) sounds.emplace_back(click, false);
+    size_t total = 0;
+    for (const auto& [path, music] : sounds) {
+        const std::string bytes = file(path);
+        total += bytes.size();
+        std::vector<int16_t> pcm;
+        int channels = 0, rate = 0;
+        std::string error;
+        ASSERT_TRUE(eng::SoundDecoder::decodeAll(std::vector<unsigned char>(bytes.begin(), bytes.end()),
+                                                 1u << 22, pcm, channels, rate, error))
+            << path << ": " << error;
+        const double seconds = static_cast<double>(pcm.size()) / channels / rate;
+        if (music)
+            EXPECT_GE(seconds, 3.0) << path;
+        else
+            EXPECT_LE(seconds, 0.5) << path;
+    }
+    EXPECT_LT(total, 100u * 1024);
 }

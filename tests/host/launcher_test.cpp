@@ -10,6 +10,7 @@
 
 #include "engine/Image.h"
 #include "support/Command.h"
+#include "support/SoundWriter.h"
 #include "support/TempDir.h"
 #include "support/UpdateFixtures.h"
 #include "support/ZipWriter.h"
@@ -204,19 +205,19 @@ struct FirstRunPackage {
     std::string layout = readFile(HOST_FIXTURE_DIR "/UI/Update.ui");
     std::string table = std::string(100000, 't');
 
-    bool write(const std::string& path) const {
+    bool write(const std::string& path, const std::vector<testsupport::ZipMember>& extra = {}) const {
         testsupport::LocalVersion local;
         local.hasCopyRes = "no";
         local.versionUrl = "http://127.0.0.1:1/tolvane_android_ResourceVersion.xml";
-        return !layout.empty() &&
-               testsupport::writeZip(path,
-                                     {
-                                         {"assets/localVersion.xml", local.toXml(), true},
-                                         {"assets/appVersion.xml", testsupport::appVersionXml("1"), true},
-                                         {"assets/UI/Update.ui", layout, true},
-                                         {"assets/Data/table.bin", table, true},
-                                         {"assets/../outside.txt", "x", false},
-                                     });
+        std::vector<testsupport::ZipMember> members = {
+            {"assets/localVersion.xml", local.toXml(), true},
+            {"assets/appVersion.xml", testsupport::appVersionXml("1"), true},
+            {"assets/UI/Update.ui", layout, true},
+            {"assets/Data/table.bin", table, true},
+            {"assets/../outside.txt", "x", false},
+        };
+        members.insert(members.end(), extra.begin(), extra.end());
+        return !layout.empty() && testsupport::writeZip(path, members);
     }
 };
 
@@ -249,6 +250,33 @@ TEST(HostLauncher, AFirstRunCopiesTheAppPackagesResourcesAndTheUpdateGoesOnFromT
     // The worker went on past the copy: the first-run mark is set in the kept version file.
     const std::string kept = readFile(root + "localVersion.xml");
     EXPECT_NE(kept.find("<has_copy_res>yes</has_copy_res>"), std::string::npos) << kept;
+}
+
+// The update screen's title music, on a machine without a sound device: the host says what
+// started, and the loopback output the engine falls back to renders it.
+TEST(HostLauncher, TheTitleMusicStartsAndIsRenderedOnTheLoopbackOutput) {
+    if (!hasGame()) GTEST_SKIP() << "the library has no start-up call";
+    testsupport::TempDir tmp;
+    testsupport::Pcm tune;
+    tune.addTone(440, 0.5, 0.4f);
+    tune.addTone(660, 0.5, 0.4f);
+    ASSERT_TRUE(FirstRunPackage().write(tmp.file("game.apk"),
+                                        {{"assets/Music/m_yewai.spd", testsupport::encodeSpd(tune), false}}));
+    ASSERT_TRUE(write(tmp.file("road.txt"),
+                      "wait-state 1 20\n"
+                      "wait-log \"CUpdateState::EnterState end\" 10\n"
+                      "wait 20\n"
+                      "tap-widget Update.ui/Quit 20\n"));
+    HostRun r = runHost("--size 64x48 --storage " + tmp.file("sdcard") + " --app-package " +
+                            tmp.file("game.apk") + " --input " + tmp.file("road.txt"),
+                        "env TOLVANE_AUDIO=loopback ");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("I/audio: music Music/m_yewai.spd started (looping) on the loopback output"),
+              std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("I/audio: music Music/m_yewai.spd audible on the loopback output"),
+              std::string::npos)
+        << r.output;
 }
 
 // As on a device the app runs in its storage folder, so what the library and the host write by

@@ -27,6 +27,7 @@ int cmdTasks(const Args& a);
 int cmdMap(const Args& a);
 int cmdSprite(const Args& a);
 int cmdSettings(const Args& a);
+int cmdSound(const Args& a);
 int cmdUpdate(const Args& a);
 int cmdPackage(const Args& a);
 

@@ -1,8 +1,8 @@
 // tolvane-content: builds the sample game's files from their readable sources, and the app
 // package. See docs/content.md.
-//   tolvane-content table|texts|datastrings|tasks|map|sprite|settings --out ROOT [--stamp FILE] SOURCE...
-//   tolvane-content update --out ASSETS --update-out DIR [--stamp FILE] SOURCE
-//   tolvane-content package --assets DIR --http-port N [--login-port N] [--game-port N]
+//   tolvane-content table|texts|datastrings|tasks|map|sprite|settings|sound --out ROOT [--stamp FILE]
+//   SOURCE... tolvane-content update --out ASSETS --update-out DIR [--stamp FILE] SOURCE tolvane-content
+//   package --assets DIR --http-port N [--login-port N] [--game-port N]
 //                           [--host ADDRESS] --out FILE
 #include <cstdio>
 #include <cstdlib>
@@ -14,13 +14,13 @@
 namespace {
 
 int usage() {
-    std::fprintf(
-        stderr,
-        "usage: tolvane-content table|texts|datastrings|tasks|map|sprite|settings --out ROOT [--stamp FILE] "
-        "SOURCE...\n"
-        "       tolvane-content update --out ASSETS --update-out DIR [--stamp FILE] SOURCE\n"
-        "       tolvane-content package --assets DIR --http-port N [--login-port N] [--game-port N] "
-        "[--host ADDRESS] --out FILE\n");
+    std::fprintf(stderr,
+                 "usage: tolvane-content table|texts|datastrings|tasks|map|sprite|settings|sound --out ROOT "
+                 "[--stamp FILE] "
+                 "SOURCE...\n"
+                 "       tolvane-content update --out ASSETS --update-out DIR [--stamp FILE] SOURCE\n"
+                 "       tolvane-content package --assets DIR --http-port N [--login-port N] [--game-port N] "
+                 "[--host ADDRESS] --out FILE\n");
     return 2;
 }
 
@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
         {"map", content::cmdMap},
         {"sprite", content::cmdSprite},
         {"settings", content::cmdSettings},
+        {"sound", content::cmdSound},
         {"update", content::cmdUpdate},
         {"package", content::cmdPackage},
     };

@@ -11,10 +11,13 @@
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
+#include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "game/Login/LoginState.h"
 #include "graphics/SceneInstance.h"
 #include "graphics/VisualEffect.h"
+#include "support/SoundWriter.h"
+#include "support/TempDir.h"
 
 using gametest::frames;
 using gametest::startGame;
@@ -126,16 +129,25 @@ TEST(SlowMotion, SameModeOnlyResetsTheSecondsAndItEndsAfterRunningOut) {
 }
 
 TEST(FrameLoop, AccountChangeReturnsToLoginAfterItsFrames) {
+    setenv("TOLVANE_AUDIO", "loopback", 1);
+    testsupport::TempDir dir;
+    testsupport::writeFile(dir.file("long.spd"), testsupport::toneSpd(440, 20.0, 0.2f));
     GameScene* scene = startGame();
     ASSERT_EQ(scene->GetCurState(), GAME_STATE_UPDATE);
     frames(1);
+    const unsigned int effect = eng::AudioEngine::getInstance()->playEffect(dir.file("long.spd"));
+    ASSERT_NE(effect, 0u);
     scene->setChangeAccountDT(50);
     frames(49);
     EXPECT_EQ(scene->GetCurState(), GAME_STATE_UPDATE);
     EXPECT_EQ(scene->getChangeAccountDT(), 1);
+    EXPECT_TRUE(eng::AudioEngine::getInstance()->isEffectPlaying(effect));
     frames(1);
     EXPECT_EQ(scene->GetCurState(), GAME_STATE_LOGIN);
     EXPECT_NE(dynamic_cast<CLoginState*>(scene->GetState()), nullptr);
+    // The sound of the account that left stops with it.
+    EXPECT_FALSE(eng::AudioEngine::getInstance()->isEffectPlaying(effect));
+    unsetenv("TOLVANE_AUDIO");
 }
 
 TEST(ServerClock, AdvancesWithFrameTimeAndBreaksDownInLocalTime) {
