@@ -229,6 +229,12 @@ public:
     static int getPathFreeSpace(const std::string& path);
     static bool isGetHost(const std::string& url);
 
+    // Asked by the owner that must join the worker (the process is quitting): the wait for the
+    // Java side's copy gives up instead of waiting for a report that will not come.
+    void requestStop() { m_stopRequested.store(true); }
+    void clearStop() { m_stopRequested.store(false); }
+    bool stopRequested() const { return m_stopRequested.load(); }
+
     // ---- locked accessors
     void setUpdateProgress(tag_UPDATE_PROGRESS p);
     tag_UPDATE_PROGRESS getUpdateProgress();
@@ -329,6 +335,7 @@ public:
     static int m_test_size;
     static std::mutex mutex_download_file;
     static std::atomic<bool> is_need_download_file_list_ok;
+    std::atomic<bool> m_stopRequested{false};
     static std::atomic<long long> has_download_files_sum;
 
 private:

@@ -97,6 +97,10 @@ int CupdateProcess::repairProgress() {
                 logUtil("--ERROR-1- copy of the shipped resources failed");
                 return -100;
             }
+            if (stopRequested()) {
+                logUtil("--ERROR-1- stopped while the shipped resources were copied");
+                return -101;
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
         updateLocalVersion2();
@@ -307,6 +311,10 @@ int CupdateProcess::updateProgress() {
             if (getUpdateResult() == UPDATE_RESULT_ERROR) {
                 logUtil("--ERROR-1- copy of the shipped resources failed");
                 return -100;
+            }
+            if (stopRequested()) {
+                logUtil("--ERROR-1- stopped while the shipped resources were copied");
+                return -101;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }

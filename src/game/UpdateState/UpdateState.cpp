@@ -105,6 +105,7 @@ CUpdateState::~CUpdateState() {
         auto& owners = workerOwners();
         owners.erase(std::remove(owners.begin(), owners.end(), this), owners.end());
     }
+    if (m_updater && m_worker.joinable()) m_updater->requestStop();
     joinWorker();
 }
 
@@ -114,7 +115,10 @@ void CUpdateState::joinWorkersAtExit() {
         std::lock_guard<std::mutex> lock(g_workerOwnersMutex);
         owners.swap(workerOwners());
     }
-    for (CUpdateState* s : owners) s->joinWorker();
+    for (CUpdateState* s : owners) {
+        if (s->m_updater) s->m_updater->requestStop();
+        s->joinWorker();
+    }
 }
 
 void CUpdateState::OnDestroy() {
@@ -216,6 +220,7 @@ void CUpdateState::startWorker() {
         return;
     }
     joinWorker();
+    m_updater->clearStop();
     m_start_pending = false;
     // The finish of an earlier run (a skipped visit's worker) does not count for this one.
     if (m_scene) m_scene->setUpdateFinished(false);

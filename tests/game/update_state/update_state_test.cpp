@@ -36,6 +36,7 @@
 #include "support/ZipWriter.h"
 #include "update/updateGlobal.h"
 #include "update/updateProcess.h"
+#include "update/updateUtil.h"
 
 TOLVANE_JVM_SANITIZER_DEFAULTS()
 
@@ -684,4 +685,22 @@ TEST_F(UpdateState, SkipLeavesTheWorkerAndTheNextVisitWaitsForIt) {
     ASSERT_TRUE(reachesLogin());
     EXPECT_GT(env().server.requests().size(), before);
     EXPECT_TRUE(frameUntil([kept] { return !kept->isWorkerRunning(); }));
+}
+
+TEST_F(UpdateState, QuittingWhileTheJavaSideCopiesEndsTheWorker) {
+    // The shipped resources are not copied yet and the Java side never reports the copy done:
+    // the worker waits for it until the process quits.
+    local.hasCopyRes = "no";
+    testsupport::VersionFile v;
+    serve(v);
+    enter();
+    ASSERT_TRUE(frameUntil([] { return updater()->getUpdateProgress() == UPDATE_PROGRESS_COPY_BASE; }));
+    ASSERT_TRUE(state()->isWorkerRunning());
+    // The exit handler returns once the worker has given up; a worker that kept waiting
+    // would keep this test here until its time-out.
+    CUpdateState::joinWorkersAtExit();
+    EXPECT_FALSE(state()->isWorkerRunning());
+    EXPECT_NE(testsupport::readFile(getLogPath() + "updateReslog.txt")
+                  .find("stopped while the shipped resources were copied"),
+              std::string::npos);
 }
