@@ -28,7 +28,8 @@ run=$(cd "$run" && pwd)
 
 server_log=$run/devserver.log
 "$build/tools/devserver/tolvane-devserver" --content "$build/content" --data "$run" \
-  --replies "$root/content/server/replies.json" --ports-file "$run/devserver-ports.json" \
+  --replies "$root/content/server/replies.json" --maps "$root/content/maps" \
+  --ports-file "$run/devserver-ports.json" \
   >"$server_log" 2>&1 &
 server=$!
 trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true' EXIT

@@ -233,8 +233,13 @@ void CCharLobbyState::UnInit() {
     m_pRoot = nullptr;
 }
 
+namespace {
+constexpr float kEnterAnswerSeconds = 10.f;  // as long as the waiting overlay waits
+}
+
 void CCharLobbyState::OnUpdate(float dt) {
     ClientToGSOnHeart();
+    if (m_fEnterWait >= 0.f) m_fEnterWait += dt;
     // Figures run in and out here once the actor module provides them.
     CPlayerChangeName::instance()->update(dt);
 }
@@ -264,6 +269,8 @@ void SendEnterGame(long long playerId) {
 
 void CCharLobbyState::LoginGame() {
     if (m_iSelected < 0 || m_iSelected >= static_cast<int>(m_Players.size())) return;
+    if (m_fEnterWait >= 0.f && m_fEnterWait < kEnterAnswerSeconds) return;
+    m_fEnterWait = 0.f;
     const pk::UserPlayerData& p = m_Players[m_iSelected];
     CWaitingUI::instance()->Open();
     SendEnterGame(p.playerId);

@@ -97,6 +97,10 @@ private:
     UIScrollView* m_pSlotList = nullptr;
     std::vector<CCharLobbySelectPlayer*> m_Slots;
     bool m_bCut = false;
+    // Seconds since the enter request went out, -1 when none is waiting: every answer leaves
+    // the lobby, so a second tap or the enter button must not send it again; after the
+    // waiting overlay's own time without an answer a new try is allowed.
+    float m_fEnterWait = -1.f;
     UI* m_pBackground = nullptr;
 };
 
