@@ -665,6 +665,8 @@ void DevServer::setUpGame() {
         if (!movedTo(m.x, m.y)) return;
         m_current->path.clear();
         for (const srv::PosInfo& p : m.points) m_current->path.emplace_back(p.x, p.y);
+        log("game: client %d: \"%s\" walks from %d,%d along %zu points", m_current->serial,
+            m_current->name.c_str(), m.x, m.y, m.points.size());
         srv::PlayerMoveInfo info;
         info.moves.resize(1);
         info.moves[0].actorId = m_current->playerId;
