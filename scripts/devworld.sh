@@ -7,28 +7,31 @@
 #
 # --build: the build tree (default build/); --run: the run folder (default <build>/run) that
 # keeps the servers' database, the client's storage (sdcard/), the app package and the
-# screenshot last.png; --input: the script of inputs (default content/scripts/road.input).
+# screenshot last.png; --input: the script of inputs (default content/scripts/road.input);
+# given more than once, the scripts are played one after the other.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build
 run=""
-input=$root/content/scripts/road.input
+inputs=()
 host_args=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --build) build=$(cd "$2" && pwd); shift 2 ;;
     --run) run=$2; shift 2 ;;
-    --input) input=$2; shift 2 ;;
+    --input) inputs+=("$2"); shift 2 ;;
     *) host_args+=("$1"); shift ;;
   esac
 done
 run=${run:-$build/run}
+[ ${#inputs[@]} -gt 0 ] || inputs=("$root/content/scripts/road.input")
 mkdir -p "$run/sdcard"
 run=$(cd "$run" && pwd)
 
 server_log=$run/devserver.log
 "$build/tools/devserver/tolvane-devserver" --content "$build/content" --data "$run" \
-  --replies "$root/content/server/replies.json" --ports-file "$run/devserver-ports.json" \
+  --replies "$root/content/server/replies.json" --maps "$root/content/maps" \
+  --ports-file "$run/devserver-ports.json" \
   >"$server_log" 2>&1 &
 server=$!
 trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true' EXIT
@@ -69,10 +72,16 @@ token=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["devToke
 sed "s|@DEV_TOKEN@|$token|" "$root/content/host/devworld.properties" >"$run/host.properties"
 chmod 600 "$run/host.properties"
 
-# Screenshot steps may name files in the run folder as @RUN@/<name>.
-script=$run/$(basename "$input")
-[ "$(cd "$(dirname "$input")" && pwd)/$(basename "$input")" = "$script" ] ||
-  sed "s|@RUN@|$run|g" "$input" >"$script"
+# Screenshot steps may name files in the run folder as @RUN@/<name>. The scripts are read
+# whole before the run folder's copy is written, which may be one of them.
+name=""
+steps=""
+for input in "${inputs[@]}"; do
+  name=${name:+$name+}$(basename "$input" .input)
+  steps+=$(sed "s|@RUN@|$run|g" "$input")$'\n'
+done
+script=$run/$name.input
+printf '%s' "$steps" >"$script"
 
 status=0
 "$build/host/tolvane-host" --storage "$run/sdcard" --app-package "$run/tolvane.apk" \

@@ -146,7 +146,7 @@ TEST_F(DevServerTest, FirstRunCreatesTheCharacterAndTheSecondFindsItWhereItStopp
         pk::U2GS_SelPlayerEnterGame enter;
         enter.playerId = playerId;
         gs.send(enter);
-        // Result, hero, map change and then the scripted look info, in this order.
+        // Result, hero, its properties, map change and then the scripted look info, in this order.
         std::string body;
         EXPECT_EQ(gs.nextId(&body), pk::msgid::GS2U_SelPlayerResult);
         EXPECT_EQ(gs.nextId(&body), pk::msgid::PlayerBaseInfo);
@@ -155,6 +155,13 @@ TEST_F(DevServerTest, FirstRunCreatesTheCharacterAndTheSecondFindsItWhereItStopp
         ASSERT_TRUE(pk::ReadPlayerBaseInfo(rd, base));
         EXPECT_EQ(base.playerId, playerId);
         EXPECT_EQ(base.name, "Hero");
+        EXPECT_EQ(gs.nextId(&body), pk::msgid::PlayerPropertyChanged);
+        pk::Reader rp(body.data(), static_cast<int>(body.size()));
+        pk::PlayerPropertyChanged props;
+        ASSERT_TRUE(pk::ReadPlayerPropertyChanged(rp, props));
+        ASSERT_FALSE(props.changes.empty());
+        EXPECT_EQ(props.changes[0].kind, 1);  // life, as the base info has it
+        EXPECT_EQ(props.changes[0].value, base.life);
         EXPECT_EQ(gs.nextId(&body), pk::msgid::ChangeMap);
         pk::Reader rm(body.data(), static_cast<int>(body.size()));
         pk::ChangeMap map;

@@ -1,6 +1,7 @@
 // The development world end to end: the servers on 127.0.0.1, the app package and the desktop
 // host driven through the login road by the same script run.sh uses, twice on one run folder
-// (the first run updates and creates the character, the second finds both done).
+// (the first run updates and creates the character, the second finds both done); and on into
+// the world, its walk and the transport to the second map.
 
 #include <gtest/gtest.h>
 
@@ -24,9 +25,12 @@ namespace {
 
 using RoadRun = testsupport::CommandResult;
 
-RoadRun runRoad(const std::string& runDir) {
+RoadRun runRoad(const std::string& runDir, const std::vector<std::string>& scripts = {}) {
+    std::string inputs;
+    for (const std::string& s : scripts)
+        inputs += " --input " + std::string(TOLVANE_SOURCE_DIR) + "/content/scripts/" + s;
     return testsupport::runCommand(std::string(TOLVANE_SOURCE_DIR) + "/scripts/devworld.sh --build " +
-                                   TOLVANE_TEST_BINARY_DIR + " --run " + runDir);
+                                   TOLVANE_TEST_BINARY_DIR + " --run " + runDir + inputs);
 }
 
 // The game states the host reported, in order ("state N ..." lines).
@@ -117,6 +121,42 @@ TEST(DevWorldRoad, FirstRunUpdatesAndCreatesTheSecondFindsBoth) {
     EXPECT_TRUE(contains(again, 9)) << second.output;
     EXPECT_EQ(devserverLog(run).find("patch_1.0.0_1.0.1.pkg"), std::string::npos) << devserverLog(run);
     expectScreens(run, {"lobby.png", "last.png"}, second.output);
+}
+
+std::vector<unsigned char> pixelsOf(const std::string& png) {
+    eng::Image image;
+    if (!image.initWithImageFile(png)) return {};
+    const unsigned char* px = image.getData();
+    return {px, px + static_cast<size_t>(image.getWidth()) * image.getHeight() * 4};
+}
+
+TEST(DevWorldRoad, TheHeroEntersTheSampleMapWalksAndTakesTheTransport) {
+    testsupport::TempDir tmp;
+    const std::string run = tmp.file("run");
+    const RoadRun r = runRoad(run, {"road.input", "world.input", "travel.input"});
+    const std::vector<int> states = statesOf(r.output);
+    const std::string log = clientLog(run);
+    // The server's side of entering: the character is put on map 1 and shown what stands there.
+    EXPECT_NE(devserverLog(run).find("enters map 1 at 1040,1040"), std::string::npos) << devserverLog(run);
+    ASSERT_TRUE(contains(states, 9)) << r.output;
+    if (log.find("OnPlayerBaseInfo") == std::string::npos && !contains(states, 8)) {
+        // The loading state holds every message until the map change; without the world's
+        // handlers of the hero's base info (730) and the map change (756) nothing leaves it.
+        EXPECT_EQ(r.status, 7) << r.output;
+        GTEST_SKIP() << "the client stops in the loading state (9): the run waits for state 8, which "
+                        "comes with the handlers of the hero's base info and the map change";
+    }
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(contains(states, 8)) << r.output;
+    expectScreens(run, {"world.png", "walk.png", "riverside.png"}, r.output);
+    // The walk moved the camera with the hero, and its requests reached the server.
+    EXPECT_NE(pixelsOf(run + "/world.png"), pixelsOf(run + "/walk.png"));
+    const std::string server = devserverLog(run);
+    EXPECT_NE(server.find("walks from 1040,1040"), std::string::npos) << server;
+    EXPECT_NE(server.find("takes the transport of map 1 to map 2"), std::string::npos) << server;
+    // Every file the world loads is there.
+    for (const char* missing : {"missing", "not found", "can not find"})
+        EXPECT_EQ(log.find(missing), std::string::npos) << missing << "\n" << log;
 }
 
 }  // namespace

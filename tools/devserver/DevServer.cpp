@@ -7,7 +7,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -92,6 +94,8 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
             ok = value(o.replies);
         else if (a == "--config")
             ok = value(o.config);
+        else if (a == "--maps")
+            ok = value(o.maps);
         else if (a == "--ports-file")
             ok = value(o.portsFile);
         else if (a == "--dev-token")
@@ -181,7 +185,9 @@ bool checkFiles(const Options& o, std::vector<std::string>& errors) {
     Replies r;
     const bool config = loadWorldConfig(o.config, w, errors);
     const bool replies = r.load(o.replies, errors);
-    return config && replies;
+    World maps;
+    const bool world = o.maps.empty() || maps.load(o.maps, errors);
+    return config && replies && world;
 }
 
 DevServer::DevServer(Options options) : m_options(std::move(options)) {}
@@ -229,7 +235,8 @@ bool DevServer::start() {
     // Both files are read, so every mistake is reported at once.
     const bool config = loadWorldConfig(m_options.config, m_world, errors);
     const bool replies = m_replies.load(m_options.replies, errors);
-    if (!config || !replies) {
+    const bool maps = m_options.maps.empty() || m_maps.load(m_options.maps, errors);
+    if (!config || !replies || !maps) {
         for (const auto& e : errors) log("%s", e.c_str());
         return false;
     }
@@ -656,6 +663,10 @@ void DevServer::setUpGame() {
     // The hero walks by itself; the server keeps its position and shows the walk to the others.
     m_game.on<srv::PlayerMoveTo>([this](srv::PlayerMoveTo& m) {
         if (!movedTo(m.x, m.y)) return;
+        m_current->path.clear();
+        for (const srv::PosInfo& p : m.points) m_current->path.emplace_back(p.x, p.y);
+        log("game: client %d: \"%s\" walks from %d,%d along %zu points", m_current->serial,
+            m_current->name.c_str(), m.x, m.y, m.points.size());
         srv::PlayerMoveInfo info;
         info.moves.resize(1);
         info.moves[0].actorId = m_current->playerId;
@@ -666,8 +677,11 @@ void DevServer::setUpGame() {
     });
     m_game.on<srv::PlayerStopMove>([this](srv::PlayerStopMove& m) {
         if (!movedTo(m.x, m.y)) return;
-        for (Client* o : neighbours(*m_current))
-            send(*o, srv::PlayerStopMove_S2C{m_current->playerId, m.x, m.y});
+        m_current->path.clear();
+        // The mover gets the kept position too, as a server's word on where the hero stands.
+        const srv::PlayerStopMove_S2C stopped{m_current->playerId, m.x, m.y};
+        send(*m_current, stopped);
+        for (Client* o : neighbours(*m_current)) send(*o, stopped);
     });
     m_game.on<srv::PlayerDirMove>([this](srv::PlayerDirMove& m) {
         if (!movedTo(m.x, m.y)) return;
@@ -678,6 +692,15 @@ void DevServer::setUpGame() {
         if (!movedTo(m.x, m.y)) return;
         for (Client* o : neighbours(*m_current))
             send(*o, srv::PlayerTeleportMove_S2C{m_current->playerId, m.x, m.y});
+    });
+
+    m_game.on<srv::U2GS_InteractObject>([this](srv::U2GS_InteractObject& m) {
+        Client& c = *m_current;
+        if (!c.playerId) {
+            m_refused = true;
+            return log("game: client %d: object use outside the world ignored", c.serial);
+        }
+        useTransport(c, m.objectId);
     });
 }
 
@@ -725,6 +748,8 @@ srv::LookInfoPlayer lookOf(const C& c) {
     p.y = p.targetY = static_cast<int16_t>(c.y);
     p.speed = 200;
     p.level = static_cast<int16_t>(c.level);
+    // The look word: bit 1 the sex, bits 2-3 the class.
+    p.lookFlags = (c.sex & 1) << 1 | (c.camp & 3) << 2;
     return p;
 }
 
@@ -743,13 +768,16 @@ void DevServer::enterWorld(Client& c, const Character& ch) {
     c.playerId = ch.id;
     c.name = ch.name;
     c.level = ch.level;
+    c.camp = ch.camp;
+    c.sex = ch.sex;
     c.mapDataId = ch.mapDataId;
     c.x = ch.x;
     c.y = ch.y;
+    c.path.clear();
     log("game: client %d: \"%s\" enters map %d at %d,%d", c.serial, ch.name.c_str(), ch.mapDataId, ch.x,
         ch.y);
     // The client holds everything back until the map change and then handles it in order, so
-    // the hero (base info) exists when the map change places it.
+    // the hero (base info) exists when its properties and the map change reach it.
     srv::PlayerBaseInfo base;
     base.playerId = ch.id;
     base.name = ch.name;
@@ -761,12 +789,64 @@ void DevServer::enterWorld(Client& c, const Character& ch) {
     base.life = base.lifeMax = 100 + 20 * ch.level;
     base.phyPower = 100;
     send(c, base);
+    srv::PlayerPropertyChanged props;
+    const int level = std::max(ch.level, 1);
+    // life, physical and magic attack, physical defence, hit, money, gold, magic defence
+    const std::pair<int, int> values[] = {
+        {1, base.life}, {3, 10 + 4 * level}, {4, 10 + 4 * level}, {5, 5 + 2 * level},
+        {6, 90},        {12, 1000},          {14, 100},           {20, 5 + 2 * level}};
+    for (const auto& [kind, value] : values)
+        props.changes.push_back(srv::PlayerPropertyChangeValue{static_cast<int8_t>(kind), value});
+    send(c, props);
+    arriveOnMap(c);
+}
+
+void DevServer::arriveOnMap(Client& c) {
     srv::ChangeMap map;
-    map.mapDataId = ch.mapDataId;
-    map.mapId = ch.mapDataId == m_world.mapDataId ? m_world.mapId : ch.mapDataId;
-    map.x = static_cast<int16_t>(ch.x);
-    map.y = static_cast<int16_t>(ch.y);
+    map.mapDataId = c.mapDataId;
+    map.mapId = c.mapDataId == m_world.mapDataId ? m_world.mapId : c.mapDataId;
+    map.x = static_cast<int16_t>(c.x);
+    map.y = static_cast<int16_t>(c.y);
     send(c, map);
+    // What stands on the map, from its source.
+    if (const WorldMap* m = m_maps.map(c.mapDataId)) {
+        srv::LookInfoNpcList npcs;
+        srv::LookInfoMonsterList monsters;
+        srv::LookInfoObjectList objects;
+        for (const WorldActor& a : m->actors) {
+            const auto x = static_cast<int16_t>(a.x), y = static_cast<int16_t>(a.y);
+            const auto data = static_cast<int16_t>(a.dataId);
+            switch (a.kind) {
+                case WorldActor::Kind::npc:
+                    npcs.npcs.push_back(srv::LookInfoNpc{a.id, x, y, data, x, y});
+                    break;
+                case WorldActor::Kind::monster: {
+                    srv::LookInfoMonster mo;
+                    mo.monsterId = a.id;
+                    mo.x = mo.targetX = x;
+                    mo.y = mo.targetY = y;
+                    mo.speed = 80;
+                    mo.monsterDataId = data;
+                    mo.lifePercent = 100;
+                    monsters.monsters.push_back(mo);
+                    break;
+                }
+                case WorldActor::Kind::object: {
+                    srv::LookInfoObject ob;
+                    ob.objectId = a.id;
+                    ob.x = x;
+                    ob.y = y;
+                    ob.objectDataId = data;
+                    ob.param = a.transport ? a.toMap : 0;  // a transport names its destination
+                    objects.objects.push_back(ob);
+                    break;
+                }
+            }
+        }
+        if (!npcs.npcs.empty()) send(c, npcs);
+        if (!monsters.monsters.empty()) send(c, monsters);
+        if (!objects.objects.empty()) send(c, objects);
+    }
     // The players already here see the newcomer, and it sees them.
     srv::LookInfoPlayerList theirs, mine;
     mine.players = {lookOf(c)};
@@ -777,12 +857,43 @@ void DevServer::enterWorld(Client& c, const Character& ch) {
     if (!theirs.players.empty()) send(c, theirs);
 }
 
+void DevServer::useTransport(Client& c, int64_t objectId) {
+    const WorldActor* a = m_maps.actor(c.mapDataId, objectId);
+    // The client asks within 64 pixels of a transport; allow for a walk it has not reported.
+    auto near = [&](int x, int y) { return std::abs(x - a->x) <= 96 && std::abs(y - a->y) <= 96; };
+    bool close = a && near(c.x, c.y);
+    for (const auto& [x, y] : c.path) close = close || (a && near(x, y));
+    if (!a || !a->transport || !close) {
+        log("game: client %d: \"%s\" cannot use object %lld on map %d", c.serial, c.name.c_str(),
+            static_cast<long long>(objectId), c.mapDataId);
+        m_refused = true;
+        return send(c, srv::GS2U_EnterMapResult{-1});
+    }
+    log("game: client %d: \"%s\" takes the transport of map %d to map %d at %d,%d", c.serial, c.name.c_str(),
+        c.mapDataId, a->toMap, a->toX, a->toY);
+    srv::ActorDisapearList gone;
+    gone.actorIds = {c.playerId};
+    for (Client* o : neighbours(c)) send(*o, gone);
+    c.mapDataId = a->toMap;
+    c.x = a->toX;
+    c.y = a->toY;
+    c.path.clear();
+    m_store.savePosition(c.playerId, c.mapDataId, c.x, c.y);
+    arriveOnMap(c);
+}
+
+bool DevServer::onMap(const Client& c, int x, int y) const {
+    if (const WorldMap* m = m_maps.map(c.mapDataId)) return m->contains(x, y);
+    const int limit = m_world.mapCells * m_world.cellPixels;
+    return x >= 0 && y >= 0 && x < limit && y < limit;
+}
+
 bool DevServer::movedTo(int x, int y) {
     Client& c = *m_current;
     if (!c.playerId) return false;
-    const int limit = m_world.mapCells * m_world.cellPixels;
-    if (x < 0 || y < 0 || x >= limit || y >= limit) {
+    if (!onMap(c, x, y)) {
         log("game: client %d: position %d,%d off the map, not kept", c.serial, x, y);
+        send(c, srv::PlayerStopMove_S2C{c.playerId, static_cast<int16_t>(c.x), static_cast<int16_t>(c.y)});
         return false;
     }
     c.x = x;

@@ -14,6 +14,7 @@
 #include "Http.h"
 #include "Replies.h"
 #include "Store.h"
+#include "World.h"
 #include "protocol_server/ServerDispatch.h"
 #include "protocol_server/ServerFrame.h"
 
@@ -24,6 +25,7 @@ struct Options {
     std::string data;       // devworld.sqlite lives here
     std::string replies;    // the scripted replies
     std::string config;     // devserver.json: world, servers, the development token
+    std::string maps;       // the map sources whose NPCs, monsters and objects are shown; empty: none
     std::string portsFile;  // {"http":N,"login":N,"game":N}, empty for none
     std::string devToken;   // overrides the config's token when not empty
     int httpPort = -1;      // -1: from the ports file, else a free port
@@ -91,9 +93,12 @@ private:
         int64_t playerId = 0;  // in the world with this character
         std::string name;
         int level = 0;
+        int camp = 0;
+        int sex = 0;
         int mapDataId = 0;
         int x = 0;  // the last position the client reported
         int y = 0;
+        std::vector<std::pair<int, int>> path;  // the points of its last walk
         explicit Client(int maxFrame) : reader(maxFrame) {}
     };
 
@@ -111,8 +116,15 @@ private:
     void channelLogin(int id, const std::string& account, const std::string& token);
     void sendPlayerList(Client& c);
     void enterWorld(Client& c, const Character& ch);
-    // Keeps a reported position; false when it is not kept (no character, off the map).
+    // Sends the map change to c's map and position, then what is in view there; the players
+    // there see c arrive.
+    void arriveOnMap(Client& c);
+    // Uses a transport next to the hero: away from the others, on to its destination.
+    void useTransport(Client& c, int64_t objectId);
+    // Keeps a reported position; false when it is not kept (no character, off the map: the
+    // mover is then put back where the server has it).
     bool movedTo(int x, int y);
+    bool onMap(const Client& c, int x, int y) const;
     // The other clients in the world on the same map as c.
     std::vector<Client*> neighbours(const Client& c);
     void leaveWorld(Client& c);
@@ -126,6 +138,7 @@ private:
     Options m_options;
     WorldConfig m_world;
     Replies m_replies;
+    World m_maps;
     Store m_store;
     Ports m_ports;
     std::string m_key;                            // the scrambling key of game-server traffic

@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
     o.data = TOLVANE_DEVSERVER_DATA;
     o.replies = TOLVANE_DEVSERVER_REPLIES;
     o.config = TOLVANE_DEVSERVER_CONFIG;
+    o.maps = TOLVANE_DEVSERVER_MAPS;
     std::string error;
     if (!devserver::parseOptions(argc, argv, o, error)) {
         devserver::log("%s", error.c_str());

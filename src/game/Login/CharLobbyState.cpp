@@ -7,6 +7,7 @@
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIEditNew.h"
 #include "UI/UI/UIManager.h"
@@ -20,6 +21,7 @@
 #include "common/base/Log.h"
 #include "engine/Director.h"
 #include "game/CreatePlayer/CreatePlayer.h"
+#include "game/Login/CharLobbyInfo.h"
 #include "game/Login/DisconnectionLoginState.h"
 #include "game/Login/LoginBack.h"
 #include "game/Login/LoginGlobals.h"
@@ -209,8 +211,16 @@ void CCharLobbyState::Init() {
     m_RunPos[RolePlayerAnimPosition_Stand] = {m_pStage->getWidth() / 2 + 95 - (W - 960) / 2, y};
     m_RunPos[RolePlayerAnimPosition_Exit] = {(W + 100) - (W - 960) / 2, y};
     m_pRoot->setPosition(win.width / 2, win.height / 2);
-    // The running figures of the selected character come with the actor module; their slots
-    // start empty on every build.
+    // The figures of the previous build go; the stage's children are removed after this.
+    clearFigures();
+}
+
+void CCharLobbyState::clearFigures() {
+    for (CreatePlayerInfo*& f : m_Figures) {
+        delete f;
+        f = nullptr;
+    }
+    m_pCurFigure = nullptr;
 }
 
 void CCharLobbyState::UnInit() {
@@ -227,15 +237,33 @@ void CCharLobbyState::UnInit() {
     }
     m_Slots.clear();
     for (UI*& b : m_pButtons) b = nullptr;
+    clearFigures();
     m_Players.clear();
     m_pStage = nullptr;
     m_pSlotList = nullptr;
     m_pRoot = nullptr;
 }
 
+namespace {
+constexpr float kEnterAnswerSeconds = 10.f;  // as long as the waiting overlay waits
+}
+
 void CCharLobbyState::OnUpdate(float dt) {
     ClientToGSOnHeart();
-    // Figures run in and out here once the actor module provides them.
+    if (m_fEnterWait >= 0.f) m_fEnterWait += dt;
+    for (CreatePlayerInfo*& f : m_Figures) {
+        if (!f) continue;
+        if (f->IsRunningOut()) {
+            if (f->RunOutSreen()) {
+                if (m_pCurFigure == f) m_pCurFigure = nullptr;
+                delete f;
+                f = nullptr;
+            }
+            continue;
+        }
+        f->UpdateStateMachine(dt);
+        if (f->IsBodyLoaded()) f->RunInSreen();
+    }
     CPlayerChangeName::instance()->update(dt);
 }
 
@@ -248,8 +276,29 @@ void CCharLobbyState::SetSelectPlayer(int index, bool fromTap) {
         return;
     }
     if (!m_pRoot) return;
-    // A figure for the chosen character starts its run here (actor module); then the cut.
-    RunSreen();
+    const pk::UserPlayerData& chosen = m_Players[index];
+    if (index != m_iSelected) {
+        for (CreatePlayerInfo* f : m_Figures) {
+            if (!f || !f->IsInScreen()) continue;
+            f->SetInScreen(false);
+            f->SetRunningOut(true);
+            f->LoadData(false);
+        }
+    }
+    // A new figure on every choice, the selected slot's too, while a figure slot is free.
+    for (CreatePlayerInfo*& f : m_Figures) {
+        if (f) continue;
+        auto* figure = new CCharLobbyInfo();
+        figure->Init(chosen.sex, chosen.camp);
+        figure->SetInScreen(true);
+        figure->SetRunningOut(false);
+        figure->LoadData(true);
+        f = figure;
+        m_pCurFigure = figure;
+        if (m_pStage && figure->GetSkillAnimUI()) m_pStage->addChild(figure->GetSkillAnimUI());
+        break;
+    }
+    if (m_pCurFigure) RunSreen();
     if (!PlayerClassCfg::instance()->findClassDataByID(m_Players[index].camp)) return;
     if (index == m_iSelected && fromTap) LoginGame();
     m_iSelected = index;
@@ -264,6 +313,8 @@ void SendEnterGame(long long playerId) {
 
 void CCharLobbyState::LoginGame() {
     if (m_iSelected < 0 || m_iSelected >= static_cast<int>(m_Players.size())) return;
+    if (m_fEnterWait >= 0.f && m_fEnterWait < kEnterAnswerSeconds) return;
+    m_fEnterWait = 0.f;
     const pk::UserPlayerData& p = m_Players[m_iSelected];
     CWaitingUI::instance()->Open();
     SendEnterGame(p.playerId);

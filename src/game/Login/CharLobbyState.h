@@ -12,6 +12,7 @@
 
 class UI;
 class UIScrollView;
+class CreatePlayerInfo;
 enum enMSG : int;
 
 struct RolePlayerRunPosition {
@@ -83,6 +84,10 @@ public:
     const std::vector<CCharLobbySelectPlayer*>& getSlots() const { return m_Slots; }
     UI* getRoot() const { return m_pRoot; }
     UI* getButton(int i) const { return (i >= 0 && i < 3) ? m_pButtons[i] : nullptr; }
+    static constexpr int kFigureSlots = 8;
+    // The running figures (null where free) and the one of the selected character.
+    CreatePlayerInfo* getFigure(int i) const { return (i >= 0 && i < kFigureSlots) ? m_Figures[i] : nullptr; }
+    CreatePlayerInfo* getCurrentFigure() const { return m_pCurFigure; }
 
 private:
     std::string m_strDeleteName;
@@ -97,6 +102,13 @@ private:
     UIScrollView* m_pSlotList = nullptr;
     std::vector<CCharLobbySelectPlayer*> m_Slots;
     bool m_bCut = false;
+    CreatePlayerInfo* m_Figures[kFigureSlots] = {};  // owned
+    CreatePlayerInfo* m_pCurFigure = nullptr;
+    void clearFigures();
+    // Seconds since the enter request went out, -1 when none is waiting: every answer leaves
+    // the lobby, so a second tap or the enter button must not send it again; after the
+    // waiting overlay's own time without an answer a new try is allowed.
+    float m_fEnterWait = -1.f;
     UI* m_pBackground = nullptr;
 };
 

@@ -99,6 +99,31 @@ TEST_F(LobbyTest, TapOnTheSelectedSlotEntersTheGame) {
     EXPECT_EQ(g_lastPlayerID, 7);
 }
 
+TEST_F(LobbyTest, TheEnterRequestGoesOnceUntilTheWaitForItsAnswerEnds) {
+    list(GAME_STATE_SERVERLIST, {player(7, "Solo", 3), player(8, "Duo", 2)});
+    CCharLobbyState* l = lobby();
+    ASSERT_NE(l, nullptr);
+    // A double tap on the selected slot, then the enter button: one request.
+    gSelectRolePlayerBtnFun(l->getSlots()[0]->m_pButton, nullptr);
+    gSelectRolePlayerBtnFun(l->getSlots()[0]->m_pButton, nullptr);
+    ASSERT_NE(l->getButton(0), nullptr);
+    gCharLobbyBtnFun(l->getButton(0), nullptr);
+    ASSERT_TRUE(m_gs.waitForFrames(1));
+    EXPECT_EQ(sentIds(), std::vector<int>{pk::U2GS_SelPlayerEnterGame::kId});
+    // Choosing the other character meanwhile sends nothing either.
+    gSelectRolePlayerBtnFun(l->getSlots()[1]->m_pButton, nullptr);
+    gSelectRolePlayerBtnFun(l->getSlots()[1]->m_pButton, nullptr);
+    EXPECT_EQ(sentIds().size(), 1u);
+    EXPECT_EQ(g_lastPlayerID, 7);
+    // No answer within the waiting overlay's time: the player may try again.
+    l->OnUpdate(6.f);
+    l->OnUpdate(4.5f);
+    gCharLobbyBtnFun(l->getButton(0), nullptr);
+    ASSERT_TRUE(m_gs.waitForFrames(2));
+    EXPECT_EQ(sentIds().size(), 2u);
+    EXPECT_EQ(g_lastPlayerID, 8);
+}
+
 TEST_F(LobbyTest, EmptyListGoesToCreationOnlyFromTheServerList) {
     list(GAME_STATE_SERVERLIST, {});
     EXPECT_EQ(m_scene->GetCurState(), GAME_STATE_CREATEPLAYER);
