@@ -222,3 +222,38 @@ TEST_F(Monsters, PartyMonstersTakeTheFirstRowAndALifeFraction) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Monsters, LifeBarsAreDrawnOncePerRuleThatHolds) {
+    struct Case {
+        const char* what;
+        ACTORTYPE type;
+        int dataId, map;
+        bool target, slave, ladder;
+        int bars;
+    } cases[] = {
+        {"plain monster", ACTORTYPE_MONSTER, 1, 5, false, false, false, 0},
+        {"the target", ACTORTYPE_MONSTER, 1, 5, true, false, false, 1},
+        {"the target caught as a slave", ACTORTYPE_MONSTER, 1, 5, true, true, false, 2},
+        {"the always-shown monster, targeted on the melee map", ACTORTYPE_MONSTER, 6000, 888, true, false,
+         false, 3},
+        {"a ladder fighter", ACTORTYPE_PLAYER, 1, 5, false, false, true, 1},
+        {"the hero on an arena map", ACTORTYPE_HERO, 1, 3600, false, false, false, 0},
+        {"another player on an arena map", ACTORTYPE_PLAYER, 1, 3600, false, false, false, 1},
+        {"a targeted plant", ACTORTYPE_PLANT, 1, 888, true, true, false, 0},
+    };
+    long long id = 600;
+    for (const Case& c : cases) {
+        g_mapId = c.map;
+        Figure* f = figure(id, c.type, eng::Point(0, 0));
+        f->setDataID(c.dataId);
+        f->setCatchSlave(c.slave);
+        f->setTianTiFight(c.ladder);
+        g_target = c.target ? id : 0;
+        EXPECT_EQ(f->hpBarsWanted(), c.bars) << c.what;
+        ++id;
+    }
+}
+
+}  // namespace
