@@ -1,5 +1,8 @@
 #include "game/Actor/Markers.h"
 
+#include <cmath>
+
+#include "common/SkillCfg.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
 
@@ -115,4 +118,85 @@ bool AOEpick::initMarker() {
     park(this);
     if (!m_marker) m_marker = addMarker(this, ACTORTYPE_OBJECT, 4, 0, -1, kTag);
     return true;
+}
+
+// ---- FlySkillEffect ----
+
+namespace {
+FlySkillEffectHooks g_flyHooks;
+}
+
+void FlySkillEffect::setHooks(const FlySkillEffectHooks& hooks) {
+    g_flyHooks = hooks;
+}
+
+FlySkillEffect* FlySkillEffect::node(const SkillInfo* skill, long long casterId, long long targetId, int kind,
+                                     const eng::Point& start, float speed) {
+    auto* fx = new FlySkillEffect();
+    fx->init();
+    fx->m_skill = skill;
+    fx->setActorID(ActorManager::nextClientActorID());
+    fx->m_casterId = casterId;
+    fx->m_targetId = targetId;
+    fx->m_kind = kind;
+    fx->m_start = start;
+    fx->m_speed = speed;
+    if (skill) {
+        Animation* a = fx->GetAnimation();
+        a->LoadASprite(skill->flyEffectSprite, ACTORTYPE_SKILL_SFX, 0, 1, false, nullptr, -1);
+        a->setAnim(skill->flyEffectAnim * 5 - 3, 0, -1, 0);
+        a->setScale(skill->flyeffectscale);
+    }
+    fx->setVisible(false);
+    fx->autorelease();
+    return fx;
+}
+
+void FlySkillEffect::aim(const eng::Point& target) {
+    const eng::Point off = target - getPosition();
+    const float len = std::sqrt(off.x * off.x + off.y * off.y);
+    if (len <= 0.f) return;
+    m_dir = off * (1.f / len);
+    m_lastTarget = target;
+    const float a = std::atan(m_dir.y / m_dir.x) * 57.29578f;
+    setRotation(m_dir.x < 0.f ? 180.f - a : -a);
+}
+
+void FlySkillEffect::update(float dt) {
+    GetAnimation()->update(dt);
+    if (m_state == State_Ready) {
+        m_state = State_Flying;
+        setVisible(true);
+        setPosition(m_start);
+    }
+    if (m_state == State_Flying) {
+        Actor* target = world::findActor(m_targetId);
+        if (!target) {
+            m_state = State_Arrived;
+        } else {
+            const eng::Point t = target->getPosition();
+            const eng::Point moved = m_lastTarget - t;
+            if (moved.x * moved.x + moved.y * moved.y > 10.f) aim(t);
+            const eng::Point off = t - getPosition();
+            const auto agrees = [](float d, float o) {
+                return (d > 0.f && o > 0.f) || (d <= 0.f && o <= 0.f);
+            };
+            if (off.x * off.x + off.y * off.y > 100.f && agrees(m_dir.x, off.x) && agrees(m_dir.y, off.y))
+                setPosition(getPosition() + m_dir * (m_speed * dt));
+            else
+                m_state = State_Arrived;
+        }
+    }
+    if (m_state == State_Arrived) {
+        if (g_flyHooks.hit) g_flyHooks.hit(m_kind, world::findActor(m_targetId));
+        if (ActorManager* reg = ActorManager::current()) reg->DelayDelActor(getActorID());
+        m_state = State_Done;
+    }
+}
+
+void FlySkillEffect::draw() {
+    if (g_flyHooks.hideEffect && g_flyHooks.hideEffect(world::findActor(m_casterId), m_skill)) return;
+    eng::Node::draw();
+    handAnimationLook();
+    GetAnimation()->visit();
 }

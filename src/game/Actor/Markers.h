@@ -3,6 +3,8 @@
 // the current target's feet, the (hidden) area marker and a skill's flying projectile. Their
 // ids come from the registry's client range, so they never collide with server actors.
 
+#include <functional>
+
 #include "game/Actor/Actor.h"
 
 class Click : public Actor {
@@ -56,3 +58,43 @@ private:
 
 // Hidden at its place off the map.
 inline const eng::Point kMarkerParking(-1000.f, -1000.f);
+
+struct SkillInfo;
+class Actor;
+
+// What the combat presentation does with an arrived projectile (target null when gone) and
+// whether it hides this caster's effects.
+struct FlySkillEffectHooks {
+    std::function<void(int kind, Actor* target)> hit;  // owner: src/BaseModule/Combat/CombatModule
+    std::function<bool(Actor* caster, const SkillInfo* skill)>
+        hideEffect;  // owner: src/BaseModule/Combat/CombatModule
+};
+
+// A skill's projectile: launched at its start point on the first update, it flies towards
+// its target (re-aiming when the target has moved), and on arrival, or when the target has
+// left the view, hands the hit over once and asks the registry to remove it.
+class FlySkillEffect : public Actor {
+public:
+    enum State { State_Ready = 0, State_Flying = 1, State_Arrived = 2, State_Done = 3 };
+    static void setHooks(const FlySkillEffectHooks& hooks);
+
+    static FlySkillEffect* node(const SkillInfo* skill, long long casterId, long long targetId, int kind,
+                                const eng::Point& start, float speed);
+    void update(float dt) override;
+    void draw() override;
+    int getState() const { return m_state; }
+    const eng::Point& getDirection() const { return m_dir; }
+
+private:
+    void aim(const eng::Point& target);
+
+    const SkillInfo* m_skill = nullptr;
+    int m_state = State_Ready;
+    long long m_casterId = 0;
+    long long m_targetId = 0;
+    int m_kind = 0;
+    eng::Point m_start;
+    float m_speed = 1000.f;
+    eng::Point m_dir;
+    eng::Point m_lastTarget;
+};

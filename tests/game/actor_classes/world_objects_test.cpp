@@ -354,3 +354,83 @@ TEST_F(WorldObjects, MarkersAreMadeOnceAndOutliveMapChanges) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Hit {
+    int kind;
+    Actor* target;
+};
+std::vector<Hit> g_hits;
+
+class Projectiles : public WorldObjects {
+protected:
+    void SetUp() override {
+        WorldObjects::SetUp();
+        g_hits.clear();
+        FlySkillEffectHooks h;
+        h.hit = [](int kind, Actor* target) { g_hits.push_back({kind, target}); };
+        FlySkillEffect::setHooks(h);
+    }
+    void TearDown() override {
+        FlySkillEffect::setHooks(FlySkillEffectHooks{});
+        WorldObjects::TearDown();
+    }
+    FlySkillEffect* launch(long long target, eng::Point from, int kind) {
+        FlySkillEffect* fx = FlySkillEffect::node(nullptr, 1, target, kind, from, 1000.f);
+        registry.AddActor(fx);
+        return fx;
+    }
+};
+
+TEST_F(Projectiles, AProjectileCloseToItsTargetHitsOnItsFirstUpdate) {
+    Figure* wolf = figure(5, ACTORTYPE_MONSTER, eng::Point(100, 100));
+    FlySkillEffect* fx = launch(5, eng::Point(95, 97), 7);
+    EXPECT_TRUE(ActorManager::isClientActorID(fx->getActorID()));
+    EXPECT_FALSE(fx->isVisible());
+    const long long id = fx->getActorID();
+    fx->update(0.025f);
+    ASSERT_EQ(g_hits.size(), 1u);
+    EXPECT_EQ(g_hits[0].kind, 7);
+    EXPECT_EQ(g_hits[0].target, wolf);
+    EXPECT_EQ(fx->getState(), FlySkillEffect::State_Done);
+    fx->update(0.025f);
+    EXPECT_EQ(g_hits.size(), 1u);  // handed over once
+    registry.update(0.025f);
+    EXPECT_EQ(registry.FindActor(id), nullptr);
+}
+
+TEST_F(Projectiles, AProjectileFollowsAWalkingTargetAndTurns) {
+    Figure* wolf = figure(5, ACTORTYPE_MONSTER, eng::Point(500, 0));
+    FlySkillEffect* fx = launch(5, eng::Point(0, 0), 1);
+    fx->update(0.1f);  // launched and aimed to the right: 100 px
+    EXPECT_NEAR(fx->getPositionX(), 100.f, 1e-3);
+    EXPECT_NEAR(fx->getRotation(), 0.f, 1e-3);
+    wolf->setPosition(eng::Point(100, 300));  // now straight above the projectile
+    fx->update(0.1f);
+    EXPECT_NEAR(fx->getDirection().y, 1.f, 1e-4);
+    EXPECT_NEAR(fx->getRotation(), -90.f, 1e-3);
+    EXPECT_NEAR(fx->getPositionY(), 100.f, 1e-3);
+    wolf->setPosition(eng::Point(100, 302));  // moved less than the re-aim distance
+    fx->update(0.1f);
+    EXPECT_NEAR(fx->getPositionY(), 200.f, 1e-3);
+    EXPECT_TRUE(g_hits.empty());
+    fx->update(0.1f);  // passes within 10 px
+    fx->update(0.1f);
+    ASSERT_EQ(g_hits.size(), 1u);
+    EXPECT_EQ(g_hits[0].target, wolf);
+}
+
+TEST_F(Projectiles, ATargetThatLeavesStillGetsItsHitHandedOver) {
+    figure(5, ACTORTYPE_MONSTER, eng::Point(900, 0));
+    FlySkillEffect* fx = launch(5, eng::Point(0, 0), 3);
+    fx->update(0.1f);
+    registry.DelActor(5);
+    fx->update(0.1f);
+    ASSERT_EQ(g_hits.size(), 1u);
+    EXPECT_EQ(g_hits[0].target, nullptr);
+    EXPECT_EQ(g_hits[0].kind, 3);
+    EXPECT_EQ(fx->getState(), FlySkillEffect::State_Done);
+}
+
+}  // namespace
