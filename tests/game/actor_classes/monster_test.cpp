@@ -2,13 +2,19 @@
 // any frame rate, the wild state's growth and aura, the label, and unknown data ids.
 #include "game/Actor/Monster.h"
 
+#include <array>
+
 #include "ClassFixture.h"
 #include "InputSystem/GameCMD/GameCMD.h"
+#include "android/MemoryStatus.h"
 #include "common/services/LogLines.h"
 #include "game/Actor/ActorClasses.h"
 #include "game/Actor/ActorView.h"
 #include "game/Actor/PartyMonster.h"
+#include "graphics/ASprite.h"
+#include "graphics/AspriteManager.h"
 #include "graphics/SFXModule.h"
+#include "support/SpriteWriter.h"
 
 using namespace classtest;
 
@@ -254,6 +260,82 @@ TEST_F(Monsters, LifeBarsAreDrawnOncePerRuleThatHolds) {
         EXPECT_EQ(f->hpBarsWanted(), c.bars) << c.what;
         ++id;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Sprite files under the test's resource root: one image module per frame, one anim.
+void writeSprite(const std::string& root, const std::string& rel, const std::vector<eng::Rect>& frames,
+                 const std::vector<std::array<uint8_t, 3>>& colours, int moduleW, int moduleH) {
+    testsupport::BSpriteDesc d;
+    for (size_t i = 0; i < frames.size(); ++i) {
+        d.modules.push_back({0, 0, static_cast<int>(i) * moduleH, moduleW, moduleH});
+        testsupport::BFrame f;
+        f.fmodules = {{static_cast<int>(i), static_cast<int>(frames[i].origin.x),
+                       static_cast<int>(frames[i].origin.y), 0}};
+        d.frames.push_back(f);
+    }
+    testsupport::BAnim a;
+    a.aframes = {{0, 1, 0, 0, 0}};
+    d.anims = {a};
+    testsupport::writeFile(root + "/" + rel + ".bsprite", testsupport::writeBSprite(d));
+    const int h = moduleH * static_cast<int>(frames.size());
+    std::vector<uint8_t> px(static_cast<size_t>(moduleW * h * 4));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < moduleW; ++x) {
+            const auto& c = colours[static_cast<size_t>(y / moduleH)];
+            uint8_t* p = &px[static_cast<size_t>((y * moduleW + x) * 4)];
+            p[0] = c[0], p[1] = c[1], p[2] = c[2], p[3] = 255;
+        }
+    testsupport::writeFile(root + "/" + rel + "_TEXTURE.tex", testsupport::encodeTex(moduleW, h, px));
+}
+
+TEST_F(Monsters, TheLifeBarIsFilledToTheLifeFraction) {
+    eng::reportFreeMemory(4096.0);
+    // The bar: frame 0 the filled (red) bar, frame 1 the empty (blue) one, 40 × 4 px.
+    writeSprite(dir.path(), "Sprite/object/PlayerHP", {eng::Rect(-20, 0, 40, 4), eng::Rect(-20, 0, 40, 4)},
+                {{{255, 0, 0}}, {{0, 0, 255}}}, 40, 4);
+    writeSprite(dir.path(), "body", {eng::Rect(-4, -16, 8, 16)}, {{{0, 255, 0}}}, 8, 16);
+    auto* body = new ASprite();
+    ASSERT_TRUE(body->Load("body", "body", ACTORTYPE_MONSTER, true, true));
+    SpriteInfo barInfo;  // the bar is in the sprite cache
+    barInfo.type = ACTORTYPE_OBJECT;
+    barInfo.id = 6;
+    ASprite* bar = spriteCache()->LoadSprite(barInfo, false, true, true);
+    ASSERT_TRUE(bar && bar->IsDataLoaded());
+    struct Case {
+        float life;
+        int red;
+    } cases[] = {{1.f, 160}, {0.5f, 80}, {0.25f, 40}, {0.f, 0}};
+    for (const Case& c : cases) {
+        Figure f(1, ACTORTYPE_MONSTER, eng::Point(32, 8));
+        body->retain();
+        f.GetAnimation()->AddASprite(body, ACTORTYPE_MONSTER);
+        f.ChangeAnimation(0, 8, true, 0);
+        f.AddGuidHp();
+        f.setperlife(c.life, f.GetGuidHp());
+        g_target = 1;  // the target's bar
+        gl.clear(0.f, 0.f, 0.f, 1.f);
+        f.visit();
+        SimpleRender::GetInstance()->DrawAll();
+        gl.read();
+        int red = 0, blue = 0, lastRed = -1, firstBlue = 64;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const testsupport::RGBA p = gl.pixel(x, y);
+                if (p.r > 200 && p.g < 50 && p.b < 50) ++red, lastRed = std::max(lastRed, x);
+                if (p.b > 200 && p.r < 50 && p.g < 50) ++blue, firstBlue = std::min(firstBlue, x);
+            }
+        EXPECT_NEAR(red, c.red, 8) << "life " << c.life;
+        EXPECT_NEAR(blue, 160 - c.red, 8) << "life " << c.life;
+        if (red > 0 && blue > 0) {
+            EXPECT_LT(lastRed, firstBlue) << "life " << c.life;  // filled from the left
+        }
+    }
+    bar->release();
+    body->release();
 }
 
 }  // namespace
