@@ -286,16 +286,3 @@ void CMonster::DelayASpriteLoadCallBack() {
     Charactor::DelayASpriteLoadCallBack();
     updateShowNamePos();
 }
-
-namespace {
-void changeWild(long long id, int on) {
-    if (auto* m = dynamic_cast<CMonster*>(world::findActor(id))) m->ChangeWildState(on);
-}
-}  // namespace
-
-void pk::OnGS2U_MonsterEnterWildState(pk::GS2U_MonsterEnterWildState* msg) {
-    if (msg) changeWild(msg->actorId, 1);
-}
-void pk::OnGS2U_MonsterLeaveWildState(pk::GS2U_MonsterLeaveWildState* msg) {
-    if (msg) changeWild(msg->actorId, 0);
-}

@@ -37,6 +37,7 @@ public:
     long long getHostAtkObjID() const { return m_killerId; }
     int getMonsterType() const { return m_monsterType; }
     bool isBoss() const { return m_monsterType >= 2 && m_monsterType <= 4; }
+    // The wild-state messages: 1 entered, 0 left.
     void ChangeWildState(int on);
     void ChangeWildAnimationState(int state);
     void AddWildEffect();

@@ -76,7 +76,8 @@ bool SpecificMonster::OnLookInfoWoodMonster(const pk::LookInfoWoodMonster* r) {
     SetName(row->name);
     setStateForce(CharactorState_Idle, getDir());
     SetShowName(row->name);
-    // The target frame's use-item button for row->itemId comes with targeting.
+    // The target frame offers row->itemId to use on it (Target::showUseItemButton).
+    // owner: src/BaseModule/Combat/Target
     return true;
 }
 

@@ -109,7 +109,8 @@ bool CPet::onLookInfoPet(const pk::LookInfoPet* r) {
     }
     auto* master = dynamic_cast<Charactor*>(world::findActor(m_masterId));
     if (master && master->isPlayerKind()) {
-        // The player class learns its companion here once it exists (setPetID).
+        // The master learns its companion (CPlayer::setPetID).
+        // owner: src/game/Actor/Player
         applySeat(master);
         setSitDownState(master->getSitDownSate());
     }
@@ -228,7 +229,8 @@ void CPet::update(float dt) {
     }
     if (!heros && hideOthers) setIsSheild(true);
     setVisible(!m_riding);
-    // The target frame drops a riding companion once targeting exists.
+    // A riding companion leaves the target frame (Target::update).
+    // owner: src/BaseModule/Combat/Target
     if (m_master) applySeat(m_master);
     Charactor::update(dt);
     if (heros) {
