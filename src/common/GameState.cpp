@@ -66,6 +66,7 @@ void CGameState::EnterState() {
     fx->InitPostEffects();
     fx->SetPostEffect(EPostEffect_None);
     WeatherSystemManager::CreateInstance()->SetWeatherType(EWeather_None);
+    if (ActorManager* actors = GameScene::GetActorManager()) actors->onGameStateEnter();
 }
 
 void CGameState::OnUpdate(float dt) {

@@ -21,8 +21,11 @@
 #include "engine/AudioEngine.h"
 #include "engine/EngineHooks.h"
 #include "game/Actor/Actor.h"
+#include "game/Actor/ActorClassHooks.h"
+#include "game/Actor/ActorClasses.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
+#include "game/Actor/Pet.h"
 #include "game/Login/LoginGlobals.h"
 #include "game/Map/Camera.h"
 #include "game/Map/Map.h"
@@ -86,7 +89,26 @@ void installActorHooks() {
     };
     // The display settings of the shield page.
     world.hidePlayerHeads = [] { return settings()->isSet(ShieldSet_PlayerHead); };
+    world.petMaster = [](const Actor* a, long long* master) {
+        const auto* pet = dynamic_cast<const CPet*>(a);
+        if (pet && master) *master = pet->getMasterID();
+        return pet != nullptr;
+    };
     Actor::setHooks(world);
+
+    // The actor classes: their look-info makers, the display settings and the quest aims.
+    installActorClassMakers();
+    ActorClassHooks classes = actorclass::hooks();
+    classes.hideOtherPets = [] { return settings()->isSet(ShieldSet_Pet); };
+    classes.collectNeeded = [](int dataId) {
+        for (const auto& [id, task] : CTaskMgr::instance()->getAllTasks()) {
+            if (task.getTaskState() != TASKSTATE_IN_PROGRESS) continue;
+            for (const CTaskAim& aim : task.aims)
+                if (aim.type == 3 && aim.targetId == dataId) return true;
+        }
+        return false;
+    };
+    actorclass::setHooks(classes);
 
     ActorManagerHooks registry = ActorManager::hooks();
     registry.displayOption = [](int n) {

@@ -42,6 +42,8 @@ enum ActorClass : int32_t {
     ActorClass_Hero = 16,
     ActorClass_Plant = 32,
     ActorClass_Charactor = 63,
+    ActorClass_Object = 64,
+    ActorClass_SpecificMonster = 8,
 };
 
 // Server-set state bits the client reads.

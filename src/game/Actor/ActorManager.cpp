@@ -8,13 +8,21 @@
 #include "game/Actor/Actor.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Charactor.h"
+#include "game/Actor/Markers.h"
+#include "game/Actor/Npc.h"
 #include "game/Map/Map.h"
 #include "protocol/player.h"
 
 namespace {
 ActorManagerHooks g_hooks;
 ActorManager* g_current = nullptr;
+// Client ids handed out while no registry exists (map decorations made early).
+long long g_spareClientId = ActorManager::kFirstClientActorID + (1LL << 40);
 }  // namespace
+
+long long ActorManager::nextClientActorID() {
+    return g_current ? g_current->incClientActorID() : ++g_spareClientId;
+}
 
 Actor* world::findActor(long long id) {
     return g_current ? g_current->FindActor(id) : nullptr;
@@ -87,6 +95,9 @@ void ActorManager::DelActor(long long id) {
     if (it != m_actors.end()) {
         Actor* actor = it->second;
         if (actor == m_hero) m_hero = nullptr;
+        if (actor == m_click) m_click = nullptr;
+        if (actor == m_pick) m_pick = nullptr;
+        if (actor == m_aoe) m_aoe = nullptr;
         if (actor->getActorType() == ACTORTYPE_PLAYER) {
             const long long convoy = g_hooks.convoyActorId ? g_hooks.convoyActorId(actor) : 0;
             const auto* ch = dynamic_cast<Charactor*>(actor);
@@ -192,10 +203,40 @@ void ActorManager::onChangeMap() {
         if (m_actors.count(id) && a->getCleanFlag()) DelActor(id);
 }
 
+void ActorManager::onGameStateEnter() {
+    if (!m_click) {
+        m_click = Click::node();
+        m_click->initMarker();
+        m_click->setCleanFlag(false);
+        AddActor(m_click);
+    }
+    if (!m_pick) {
+        m_pick = Pick::node();
+        m_pick->initMarker();
+        m_pick->setCleanFlag(false);
+        AddActor(m_pick);
+    }
+    if (!m_aoe) {
+        m_aoe = AOEpick::node();
+        m_aoe->initMarker();
+        m_aoe->setCleanFlag(false);
+        AddActor(m_aoe);
+    }
+}
+
 void ActorManager::onGameStateLeave() {
     const std::map<long long, Actor*> copy = m_actors;
     for (const auto& [id, a] : copy) DelActor(id);
     m_hero = nullptr;
+    m_click = nullptr;
+    m_pick = nullptr;
+    m_aoe = nullptr;
+}
+
+void ActorManager::updateAllNpcIcon() {
+    for (const auto& [id, a] : m_actors)
+        if (a->getActorType() == ACTORTYPE_NPC)
+            if (auto* npc = dynamic_cast<CNpc*>(a)) npc->UpdateIcon();
 }
 
 Actor* ActorManager::AutoSelectTarget() const {

@@ -13,7 +13,10 @@
 #include "engine/Geometry.h"
 
 class Actor;
+class AOEpick;
+class Click;
 class Map;
+class Pick;
 
 // What the registry asks of classes that come later (hero rules, players, targeting) and of
 // the settings panel. An empty entry answers "no": nothing attackable, no convoy, no target
@@ -73,7 +76,19 @@ public:
     // The tap at a GL point: true when an actor took it.
     bool onTouchAt(const eng::Point& glPoint);
     void onChangeMap();
+    // Registers the tap, target and area markers that do not exist yet.
+    void onGameStateEnter();
     void onGameStateLeave();
+    Click* GetClick() const { return m_click; }
+    Pick* Getpick() const { return m_pick; }
+    void setPick(Pick* pick) { m_pick = pick; }
+    AOEpick* GetAOEpick() const { return m_aoe; }
+    // An id of the client range (above every server id), from the run's registry when there
+    // is one.
+    static long long nextClientActorID();
+    static bool isClientActorID(long long id) { return id > kFirstClientActorID; }
+    // Quest icons over every NPC.
+    void updateAllNpcIcon();
     Actor* AutoSelectTarget() const;
     // Wall-clock seconds come in for the transport check's rate limit.
     void onHeroPosSet();
@@ -98,6 +113,9 @@ private:
     std::vector<long long> m_delayedRunning;
     long long m_lastTransport = 0;
     Map* m_map = nullptr;
+    Click* m_click = nullptr;
+    Pick* m_pick = nullptr;
+    AOEpick* m_aoe = nullptr;
     int m_shownPlayers = 0;
     std::vector<Actor*> m_hits;  // reused by taps
 };

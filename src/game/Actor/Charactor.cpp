@@ -2,11 +2,20 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "InputSystem/GameCMD/GameCMD.h"
 #include "common/BuffCfg.h"
 #include "common/SkillCfg.h"
+#include "engine/Director.h"
+#include "engine/GLStateCache.h"
+#include "engine/GLView.h"
+#include "game/Actor/ActorClassHooks.h"
+#include "game/Actor/ActorWorld.h"
+#include "graphics/ASprite.h"
+#include "graphics/AspriteManager.h"
 #include "graphics/SFXModule.h"
+#include "graphics/SimpleRender.h"
 
 Charactor::Charactor() {
     m_stateMachine = new StateMachine(this);
@@ -263,7 +272,68 @@ void Charactor::draw() {
     if (currentTint(&colour, &intensity)) anim->setMixColorEffect(colour, intensity);
     Actor::draw();
     anim->ResetMixColorEffect();
-    // The HP bar follows the target frame and the monster classes (DrawHP).
+    // Companions draw their own bars.
+    if (getActorType() == ACTORTYPE_PET) return;
+    for (int n = hpBarsWanted(); n > 0; --n) DrawHP();
+}
+
+int Charactor::hpBarsWanted() {
+    const ACTORTYPE type = getActorType();
+    const long long target = actorclass::targetId();
+    int n = 0;
+    // The target candidate lists join the first rule with targeting.
+    if (target != 0 && target == getActorID() && type != ACTORTYPE_PLANT) ++n;
+    if (!isHero() && type != ACTORTYPE_PLANT) {
+        const int map = world::mapId();
+        if (getCatchSlave() || getTianTiFight() || map == 888 || (map >= 3500 && map <= 3700)) ++n;
+    }
+    if (type == ACTORTYPE_MONSTER && getDataID() == 6000) ++n;
+    return n;
+}
+
+void Charactor::DrawHP() {
+    ASprite* own = GetSprite();
+    if (!own || !own->IsDataLoaded()) return;
+    const eng::Rect sel = own->getRectSelect();
+    float height = (sel.origin.y + sel.size.height) * getScaleY() * m_modelScale + 15.f + hpBarRaise();
+    Animation* anim = GetAnimation();
+    if (anim->GetFlyState() != 0 && anim->GetFlyState() != 4)
+        height += static_cast<float>(anim->GetFlyHeight());
+    SpriteInfo info;
+    info.type = ACTORTYPE_OBJECT;
+    info.id = 6;
+    ASprite* bar = spriteCache()->LoadSprite(info, false, false, true);
+    if (!bar) return;
+    if (bar->IsDataLoaded()) {
+        int r[4] = {};
+        bar->GetFrameRect(r, 0, 0.f, height, 0);
+        bar->PaintFrame(1, 0.f, height, 0);
+        // The filled bar is cut at the life fraction: a clip box in window pixels.
+        const eng::Point a =
+            convertToWorldSpace(eng::Point(static_cast<float>(r[0]), static_cast<float>(r[1])));
+        const eng::Point b =
+            convertToWorldSpace(eng::Point(static_cast<float>(r[2]), static_cast<float>(r[3])));
+        float sx = 1.f, sy = 1.f;
+        if (eng::GLView* view = eng::Director::getInstance()->getOpenGLView()) {
+            const eng::Size& frame = view->getFrameSize();
+            const eng::Size& design = view->getDesignResolutionSize();
+            if (design.width > 0.f && design.height > 0.f) {
+                sx = frame.width / design.width;
+                sy = frame.height / design.height;
+            }
+        }
+        const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+        const float w = std::fabs(b.x - a.x) * std::clamp(m_perLife, 0.f, 1.f), h = std::fabs(b.y - a.y);
+        SimpleRender* batch = SimpleRender::GetInstance();
+        batch->DrawAll();
+        eng::GLStateCache::pushScissor(static_cast<GLint>(x0 * sx), static_cast<GLint>(y0 * sy),
+                                       static_cast<GLsizei>(w * sx + 0.5f),
+                                       static_cast<GLsizei>(h * sy + 0.5f));
+        bar->PaintFrame(0, 0.f, height, 0);
+        batch->DrawAll();
+        eng::GLStateCache::popScissor();
+    }
+    bar->release();
 }
 
 void Charactor::ProcessAnimaEvent(AnimaEvent* event) {

@@ -42,7 +42,13 @@ public:
     // Creates the motion manager (the actor type is known by then) and enters the scene.
     bool init() override;
     virtual void setperlife(float fraction, int number);
-    virtual void DrawHP() {}
+    // The life bar over the head: the empty bar, then the filled one clipped to the life
+    // fraction (object sprite 6, frames 1 and 0).
+    virtual void DrawHP();
+    // Extra height of the bar above the body (the player class adds its mount).
+    virtual float hpBarRaise() const { return 0.f; }
+    // Whether draw() paints the bar this frame (targeting and the fight flags decide).
+    int hpBarsWanted();
     virtual void onDead();
     virtual void onRevive(int life, int lifeMax);
     virtual void AddBuff(CharactorBuff& buff);

@@ -9,6 +9,7 @@
 #include "common/base/Log.h"
 #include "engine/FileUtils.h"
 #include "engine/ParticleSystem.h"
+#include "game/Actor/ActorManager.h"
 #include "game/Map/Map.h"
 
 bool SceneObjCfg::init(const char* group) {
@@ -51,9 +52,8 @@ void SceneObj::onLookInfoSceneObject(int dataId, const eng::Point& pos, const Sc
         return;
     }
     m_pData = row;
-    // Two draws multiplied, taken as a signed 32-bit number.
-    const uint32_t product = static_cast<uint32_t>(std::rand()) * static_cast<uint32_t>(std::rand());
-    m_actorId = static_cast<long long>(static_cast<int32_t>(product));
+    // A client id: a random one could equal a server actor's and evict it.
+    m_actorId = ActorManager::nextClientActorID();
     m_dataId = dataId;
     m_actorType = kActorTypeSceneObject;
     setScale(row->scale);

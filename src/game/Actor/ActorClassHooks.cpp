@@ -1,0 +1,15 @@
+#include "game/Actor/ActorClassHooks.h"
+
+namespace {
+ActorClassHooks g_hooks;
+}
+
+void actorclass::setHooks(const ActorClassHooks& hooks) {
+    g_hooks = hooks;
+}
+const ActorClassHooks& actorclass::hooks() {
+    return g_hooks;
+}
+long long actorclass::targetId() {
+    return g_hooks.targetId ? g_hooks.targetId() : 0;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// What the monster, NPC, companion, object and plant actors ask of modules that come later
+// (targeting, combat, the hero, the companion roster, the settings). An empty entry answers
+// "nothing": no target, no hero guild, no fighting companion, nothing hidden.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class Actor;
+
+struct ActorClassHooks {
+    // The current target's actor id, 0 for none.
+    std::function<long long()> targetId;  // owner: src/BaseModule/Combat/Target
+    // The hero's guild name (war flags of the own guild read green).
+    std::function<std::string()> heroGuildName;  // owner: src/game/Actor/Hero
+    // The id of the hero's companion fighting now, 0 for none.
+    std::function<long long()> outFightPetId;  // owner: src/game/Actor/HeroPet
+    // The life fraction of the hero's fighting companion for the main screen's bar.
+    std::function<void(float fraction)> petHeadHp;  // owner: src/gameui/GameMainUI
+    // An accepted quest still collects objects of this data id.
+    std::function<bool(int dataId)> collectNeeded;  // owner: src/game/Task
+    // Display setting: other players' companions hidden.
+    std::function<bool()> hideOtherPets;  // owner: src/gameui/SystemSetUI
+};
+
+namespace actorclass {
+void setHooks(const ActorClassHooks& hooks);
+const ActorClassHooks& hooks();
+long long targetId();
+}  // namespace actorclass

@@ -1,0 +1,257 @@
+#include "game/Actor/Pet.h"
+
+#include <cstdio>
+#include <ctime>
+
+#include "InputSystem/GameCMD/GameCMD.h"
+#include "common/ItemCfg.h"
+#include "common/PetCfg.h"
+#include "common/base/Log.h"
+#include "game/Actor/ActorClassHooks.h"
+#include "game/Actor/ActorManager.h"
+#include "game/Actor/ActorWorld.h"
+#include "game/Actor/NameMarkup.h"
+#include "graphics/ASprite.h"
+#include "graphics/AnimSFX.h"
+#include "graphics/SFXModule.h"
+
+namespace {
+constexpr int kBathMap = 600;
+constexpr float kSeatOffset = 60.f;
+
+bool isPetHiddenMap(int map) {
+    return map == 44 || map == 888;
+}
+bool isArenaMap(int map) {
+    return map >= 3500 && map <= 3700;
+}
+long long outFightPet() {
+    const auto& h = actorclass::hooks();
+    return h.outFightPetId ? h.outFightPetId() : 0;
+}
+}  // namespace
+
+CPet* CPet::node() {
+    auto* p = new CPet();
+    p->setActorType(ACTORTYPE_PET);
+    p->init();
+    p->setSpeed(150);
+    p->autorelease();
+    return p;
+}
+
+bool CPet::masterIsHero() const {
+    Actor* hero = world::hero();
+    return hero && hero->getActorID() == m_masterId;
+}
+
+std::string CPet::captionFor(const std::string& name) const {
+    const PetQualityObtData* q = PetQualityObtCfg::instance()->getPetCfgData(m_quality / 100);
+    if (!q) return std::string();
+    // Companion names are chosen by players: shown as text, never as markup.
+    char buf[512];
+    std::snprintf(buf, sizeof buf, "<O=%d>%s</O>", q->Pet_Name_color, escapeRichTextNameLocal(name).c_str());
+    return buf;
+}
+
+bool CPet::onLookInfoPet(const pk::LookInfoPet* r) {
+    const petInitialData* base = r ? PetInitialCfg::instance()->getPetCfgData(r->petDataId) : nullptr;
+    const PetAmbitData* ambit =
+        r ? PetAmbitCfg::instance()->getPetAmbitCfgData(r->petDataId, r->quality) : nullptr;
+    if (!base || !ambit) {
+        Log::GetInstance()->error_out("CPet::onLookInfoPet pet[%d] can not find ", r ? r->petDataId : 0);
+        return false;
+    }
+    setActorID(r->petId);
+    setDir(eDirection_Down);
+    setDataID(r->petDataId);
+    setLevel(r->level);
+    AddGuidHp();
+    setperlife(static_cast<float>(r->lifePercent) / 100.f, GetGuidHp());
+    setLife(r->life);
+    setLifeMax(r->lifeMax);
+    setSpeed(r->speed);
+    setStateFlag(static_cast<unsigned int>(r->stateFlags));
+    m_quality = r->quality;
+    m_masterId = r->masterId;
+    const bool heros = masterIsHero();
+    handAnimationLook();
+    m_model = base->model_ID;
+    const std::string name = r->name.empty() ? base->petName : r->name;
+    const PetQualityObtData* q = PetQualityObtCfg::instance()->getPetCfgData(m_quality / 100);
+    m_caption = captionFor(name);
+    if (q) setPetRing(q->Pet_Quality_icon);
+    if (world::mapId() == kBathMap) {
+        addAnimationSprite(base->bathModel_ID, ACTORTYPE_PET, 0, 1, heros, -1);
+        showPetRing(false);
+    } else {
+        addAnimationSprite(base->model_ID, ACTORTYPE_PET, 0, 1, heros, -1);
+        showPetRing(true);
+    }
+    SetName(name);
+    if (!m_caption.empty()) SetShowName(m_caption);
+    setStateForce(CharactorState_Idle, getDir());
+    if (ActorManager* reg = ActorManager::current()) reg->AddActor(this);
+    SetNewPos(eng::Point(r->x, r->y));
+    if (r->targetX > 0 || r->targetY > 0) {
+        GetGameCMDSystem()->PushGameCMD(new RoutingCMD(getActorID()));
+        if (RoutingModule* route = GetRoutingModule())
+            route->AddTargetPath(eng::Point(r->targetX, r->targetY));
+    }
+    const int now = static_cast<int>(std::time(nullptr));
+    for (const pk::ObjectBuff& b : r->buffs) {
+        CharactorBuff buff;
+        buff.arriveTime = now;
+        buff.id = b.buffDataId;
+        buff.duration = b.remainSeconds;
+        buff.stack = b.buffValue;
+        AddBuff(buff);
+    }
+    auto* master = dynamic_cast<Charactor*>(world::findActor(m_masterId));
+    if (master && master->isPlayerKind()) {
+        // The master learns its companion (CPlayer::setPetID).
+        // owner: src/game/Actor/Player
+        applySeat(master);
+        setSitDownState(master->getSitDownSate());
+    }
+    m_riding = r->inMount > 0;
+    if (r->inMount != 0) setVisible(false);
+    return true;
+}
+
+void CPet::setperlife(float fraction, int number) {
+    Charactor::setperlife(fraction, number);
+    const long long out = outFightPet();
+    if (out != 0 && out == getActorID() && actorclass::hooks().petHeadHp)
+        actorclass::hooks().petHeadHp(getperlife());
+}
+
+void CPet::changeName(const std::string& name) {
+    SetName(name);
+    m_caption = captionFor(name);
+    if (m_caption.empty())
+        SetUnShowName();
+    else
+        SetShowName(m_caption);
+}
+
+void CPet::ChangeEquipment(int itemId) {
+    const ItemData* item = ItemCfg::instance()->findItemDataByID(itemId);
+    handAnimationLook();
+    addAnimationSprite(item ? item->UseSpriteID : m_model, ACTORTYPE_PET, 0, 1, masterIsHero(), -1);
+}
+
+void CPet::setPetRing(int ring) {
+    if (ring < 1) return;
+    if (!m_ring) {
+        m_ring = new AnimSFX();
+        m_ring->Initialize();
+        m_ring->GetAnimation()->LoadASprite(0, ACTORTYPE_OTHER_SFX, 0, 1, false, nullptr, -1);
+        m_ring->SetSFXLocation(SFXLocation_Back);
+        m_ring->SetLifeStyle(LifeStyle_Forever);
+        GetSFXModule()->AddSFX(m_ring);
+    }
+    m_ring->GetAnimation()->setAnim(ring, 0, -1, 0);
+    m_ring->SetLifeTime(m_ring->GetAnimation()->getAnimTime(0));
+}
+
+void CPet::showPetRing(bool show) {
+    if (m_ring) m_ring->setVisible(show);
+}
+
+void CPet::setFaceToHero() {
+    Actor* master = masterIsHero() ? world::hero() : world::findActor(m_masterId);
+    if (!master) return;
+    GetAnimation()->SetFlipFlag(FLIP_X, getPositionX() > master->getPositionX());
+}
+
+bool CPet::seatPosition(int sitKind, int sex, const eng::Point& m, eng::Point* out) {
+    const float mx = static_cast<float>(static_cast<int>(m.x)),
+                my = static_cast<float>(static_cast<int>(m.y));
+    if (sitKind == 2)
+        *out = eng::Point(sex != 0 ? mx - kSeatOffset : mx + kSeatOffset, my);
+    else if (sitKind == 3)
+        *out = eng::Point(sex != 0 ? mx + kSeatOffset : mx - kSeatOffset, my);
+    else
+        return false;
+    return true;
+}
+
+void CPet::applySeat(Actor* master) {
+    auto* ch = dynamic_cast<Charactor*>(master);
+    if (!ch) return;
+    eng::Point p;
+    if (seatPosition(ch->getSitDownSate(), ch->getSex(), ch->getPosition(), &p) && p != getPosition())
+        SetNewPos(p);
+}
+
+void CPet::onStateEnter(int state, int param) {
+    Charactor::onStateEnter(state, param);
+    switch (state) {
+        case CharactorState_Idle:
+            ChangeAnimation(6, getDir(), true, 0);
+            setFaceToHero();
+            break;
+        case CharactorState_Move:
+            ChangeAnimation(15, param, true, 0);
+            break;
+        case CharactorState_Attack:
+            ChangeAnimation(0, getDir(), false, 0);
+            break;
+        case CharactorState_Dead:
+            ChangeAnimation(3, getDir(), false, 0);
+            break;
+        case CharactorState_Sit:
+            ChangeAnimation(18, 0, true, 0);
+            break;
+        default:
+            break;
+    }
+}
+
+float CPet::getStateAnimTime(CharactorState state, int) {
+    if (state == CharactorState_Attack) return GetAnimationTime(0);
+    if (state == CharactorState_Dead) return GetAnimationTime(3);
+    return 0.f;
+}
+
+void CPet::update(float dt) {
+    const bool heros = masterIsHero();
+    if (heros) {
+        const int anim = GetAnimation()->getAnim();
+        if (anim >= 15 && anim <= 17) setFaceToHero();
+    }
+    m_master = world::findActor(m_masterId);
+    const bool hideOthers = actorclass::hooks().hideOtherPets && actorclass::hooks().hideOtherPets();
+    if (m_master && m_master->getActorType() != ACTORTYPE_HERO) {
+        setIsSheild(m_master->isSheild() || hideOthers);
+        ShowName(false);
+    }
+    if (!heros && hideOthers) setIsSheild(true);
+    setVisible(!m_riding);
+    // A riding companion leaves the target frame (Target::update).
+    // owner: src/BaseModule/Combat/Target
+    if (m_master) applySeat(m_master);
+    Charactor::update(dt);
+    if (heros) {
+        const int map = world::mapId();
+        const long long out = outFightPet();
+        if (isPetHiddenMap(map) || (isArenaMap(map) && out != 0 && out == getActorID())) {
+            setIsSheild(true);
+            ShowName(false);
+        }
+    }
+}
+
+void CPet::draw() {
+    if (isSheild()) return;
+    Charactor::draw();
+    const int map = world::mapId();
+    if (isArenaMap(map)) {
+        if (world::hero() && !masterIsHero()) DrawHP();
+        return;
+    }
+    const long long target = actorclass::targetId();
+    if ((target != 0 && target == getActorID()) || getCatchSlave() || getTianTiFight() || map == 888)
+        DrawHP();
+}

@@ -1,0 +1,109 @@
+#pragma once
+// Actor classes in a small world: table files written for the test under a fresh resource
+// root, the tables reloaded from them, and a current registry that keeps the actors alive.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/CText.h"
+#include "common/MapSettingCfg.h"
+#include "common/MonsterCfg.h"
+#include "common/PetCfg.h"
+#include "common/tables/TableFixture.h"
+#include "game/Actor/ActorClassHooks.h"
+#include "game/Actor/ActorManager.h"
+#include "game/Actor/ActorWorld.h"
+#include "game/Actor/Charactor.h"
+#include "graphics/SimpleRender.h"
+#include "support/GLTestContext.h"
+
+namespace classtest {
+
+inline int g_mapId = 5;
+inline long long g_target = 0;
+inline bool g_collect = false;
+
+// A plain character standing in for a killer or a master.
+class Figure : public Charactor {
+public:
+    Figure(long long id, ACTORTYPE type, eng::Point p) {
+        setActorID(id);
+        setActorType(type);
+        Charactor::init();
+        setPosition(p);
+    }
+};
+
+class ClassFixture : public TableFixture {
+protected:
+    void SetUp() override {
+        TableFixture::SetUp();
+        ASSERT_TRUE(gl.ok()) << gl.error();
+        g_mapId = 5;
+        g_target = 0;
+        g_collect = false;
+        writeTable("monster",
+                   {"id", "name", "animation", "level", "modelscal", "wildFigure", "monstertype", "isShow",
+                    "Active"},
+                   {{1, "Wolf", 1, 7, 10000, 15, 0, 1, 0},
+                    {2, "Dragon", 1, 40, 10000, 10, 3, 1, 1},
+                    {3, "Ghost", 1, 2, 10000, 10, 0, 0, 0}});
+        writeTable("npc", {"id", "name", "type", "animation", "title"},
+                   {{1, "Elder", "npc", 1, "<C=255,0,0>Sage</C>"}, {2, "Ferry", "transport", 1, ""}});
+        writeTable("object", {"id", "name", "type", "animation"},
+                   {{10, "Gate", 8, 0},
+                    {11, "Herb", 9, 1},
+                    {12, "Banner", 17, 1},
+                    {13, "Shrine", 21, 1},
+                    {14, "Rock", 3, 1},
+                    {30, "Empty bush", 9, 1},
+                    {33, "Berry bush", 9, 1}});
+        writeTable("mapsetting", {"id", "name"}, {{1, "Meadow"}, {3050, "Arena"}});
+        writeTable("petqualityobtain", {"Pet_Quality", "Pet_Quality_icon", "Pet_Name_color"}, {{1, 3, 9}});
+        std::vector<std::string> texts(3300, "t");
+        texts[1124] = "To %s";
+        texts[3245] = "%s's %s";
+        ASSERT_TRUE(tw::writeTextPool(dir.path(), "", texts));
+        CText::Instance()->Uninit();
+        ASSERT_TRUE(CText::Instance()->Init());
+        MonsterCfg::instance()->init("monster");
+        NpcCfg::instance()->init("npc");
+        ObjectCfg::instance()->init("object");
+        MapSettingCfg::instance()->init("mapsetting");
+        PetQualityObtCfg::instance()->init("petqualityobtain");
+
+        ActorManager::setHooks(ActorManagerHooks{});
+        registry.makeCurrent();
+        ActorHooks w;
+        w.hasMap = [] { return true; };
+        w.mapId = [] { return g_mapId; };
+        w.canWalk = [](int, int) { return true; };
+        Actor::setHooks(w);
+        ActorClassHooks c;
+        c.targetId = [] { return g_target; };
+        c.heroGuildName = [] { return std::string("Oak"); };
+        c.collectNeeded = [](int) { return g_collect; };
+        actorclass::setHooks(c);
+    }
+    void TearDown() override {
+        registry.onGameStateLeave();
+        eng::PoolManager::getInstance()->getCurrentPool()->clear();
+        actorclass::setHooks(ActorClassHooks{});
+        Actor::setHooks(ActorHooks{});
+        CText::Instance()->Uninit();
+        SimpleRender::Release();
+        TableFixture::TearDown();
+    }
+    Figure* figure(long long id, ACTORTYPE type, eng::Point p) {
+        auto* f = new Figure(id, type, p);
+        registry.AddActor(f);
+        f->release();
+        return f;
+    }
+    testsupport::GLTestContext gl{64, 64};
+    ActorManager registry;
+};
+
+}  // namespace classtest

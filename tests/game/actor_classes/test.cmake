@@ -1,0 +1,2 @@
+#Fixtures are written by the table writers while the tests run.
+target_link_libraries(${TEST_TARGET} PRIVATE tolvane_tablewriter)

@@ -1,0 +1,436 @@
+// World objects, plants, NPCs, companions and the markers: client ids that never evict a
+// server actor, buff requests once per visit (to a real server), labels built from player
+// names that stay plain text, the plant's looks and countdown, and the markers' lives.
+#include <chrono>
+#include <thread>
+
+#include "ClassFixture.h"
+#include "common/Net/Net.h"
+#include "game/Actor/Markers.h"
+#include "game/Actor/Npc.h"
+#include "game/Actor/Pet.h"
+#include "game/Actor/Plant.h"
+#include "game/Actor/WorldObject.h"
+#include "game/SceneObj/SceneObj.h"
+#include "graphics/AnimSFX.h"
+#include "support/NetTestServer.h"
+
+using namespace classtest;
+
+namespace {
+
+std::time_t g_now = 1000000;
+
+class WorldObjects : public ClassFixture {
+protected:
+    void TearDown() override {
+        CPlant::setClock(nullptr);
+        ClassFixture::TearDown();
+    }
+    CObject* object(long long id, int dataId, eng::Point p = eng::Point(200, 200), long long param = 0,
+                    const std::string& owner = "") {
+        pk::LookInfoObject r;
+        r.objectId = id;
+        r.objectDataId = static_cast<int16_t>(dataId);
+        r.x = static_cast<int16_t>(p.x);
+        r.y = static_cast<int16_t>(p.y);
+        r.param = param;
+        r.belongName = owner;
+        CObject* o = CObject::node();
+        return o->onLookInfoObject(&r) ? o : nullptr;
+    }
+    CPlant* plant(long long id, int dataId, int quality, int stage, int fruits, int seconds,
+                  const std::string& owner = "Ann") {
+        pk::LookInfoPlant r;
+        r.plantId = id;
+        r.ownerName = owner;
+        r.objectId = static_cast<int16_t>(dataId);
+        r.quality = static_cast<int16_t>(quality);
+        r.stage = static_cast<int16_t>(stage);
+        r.waterTotal = 3;
+        r.waterCount = static_cast<int16_t>(fruits);
+        r.timeLeft = static_cast<int16_t>(seconds);
+        CPlant* p = CPlant::node();
+        return p->onLookInfoPlant(&r) ? p : nullptr;
+    }
+};
+
+TEST_F(WorldObjects, ClientMadeActorsNeverReplaceServerActors) {
+    // Server ids across the whole 32-bit range the old random ids came from.
+    const long long serverIds[] = {1, 2147483647LL, -2147483647LL - 1, 123456789, 1LL << 40};
+    for (long long id : serverIds) figure(id, ACTORTYPE_PLAYER, eng::Point(0, 0));
+    std::set<long long> seen;
+    for (int i = 0; i < 50; ++i) {
+        auto* flag = CObject::node();
+        flag->setSpecificObject(eng::Point(10, 10));
+        EXPECT_TRUE(ActorManager::isClientActorID(flag->getActorID()));
+        seen.insert(flag->getActorID());
+        SceneObj* deco = SceneObj::node();
+        SceneObjData row;
+        deco->onLookInfoSceneObject(1, eng::Point(0, 0), &row);
+        EXPECT_TRUE(ActorManager::isClientActorID(deco->getActorID()));
+        seen.insert(deco->getActorID());
+    }
+    EXPECT_EQ(seen.size(), 100u);  // all different
+    for (long long id : serverIds) EXPECT_NE(registry.FindActor(id), nullptr) << id;
+    EXPECT_EQ(registry.GetMapActors().size(), std::size(serverIds) + 50);
+}
+
+TEST_F(WorldObjects, BuffObjectsAreAskedForOncePerVisit) {
+    testsupport::NetTestServer server;
+    ASSERT_TRUE(g_Net.connect("127.0.0.1", server.port()));
+    ASSERT_TRUE(server.waitForClient());
+    ASSERT_NE(object(31, 13, eng::Point(200, 200)), nullptr);
+    ASSERT_NE(object(32, 13, eng::Point(600, 200)), nullptr);
+    BuffObjectRequests requests;
+    int sent = 0;
+    for (int i = 0; i < 30; ++i) sent += requests.update(registry, eng::Point(205, 195));  // standing on it
+    sent += requests.update(registry, eng::Point(300, 200));                               // stepped off
+    for (int i = 0; i < 5; ++i) sent += requests.update(registry, eng::Point(200, 209));   // back again
+    sent += requests.update(registry, eng::Point(590.5f, 200));  // exactly 9.5 px: in reach
+    registry.DelActor(32);
+    sent += requests.update(registry, eng::Point(590.5f, 200));  // gone
+    EXPECT_EQ(sent, 3);
+    ASSERT_TRUE(server.waitForFrames(3));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const auto frames = server.frames();
+    ASSERT_EQ(frames.size(), 3u);
+    const long long want[] = {31, 31, 32};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(frames[i].id, pk::U2GS_GetObjBuff::kId);
+        pk::U2GS_GetObjBuff msg;
+        pk::Reader r(frames[i].body.data(), static_cast<int>(frames[i].body.size()));
+        ASSERT_TRUE(pk::ReadU2GS_GetObjBuff(r, msg));
+        EXPECT_EQ(msg.objectId, want[i]);
+    }
+    g_Net.closeSocket();
+}
+
+TEST_F(WorldObjects, LabelsOfObjectsByKindAndMap) {
+    struct Case {
+        const char* what;
+        int map, dataId;
+        long long param;
+        std::string owner, label;
+    } cases[] = {
+        {"transport on a field map", 1, 10, 3050, "", "To Arena"},
+        {"transport on a PG map", 3040, 10, 3050, "", ""},
+        {"transport to an unknown map", 1, 10, 77, "", ""},
+        {"gatherable", 1, 11, 0, "", ""},
+        {"own guild's flag", 1, 12, 0, "Oak", "<C=0,201,87>Oak\n(Banner)</C>"},
+        {"other guild's flag", 1, 12, 0, "Elm", "<C=255,255,0>Elm\n(Banner)</C>"},
+        {"flag of a guild named like markup", 1, 12, 0, "<C=0,201,87>Oak",
+         "<C=255,255,0>\xEF\xBC\x9C"
+         "C=0,201,87\xEF\xBC\x9EOak\n(Banner)</C>"},
+        {"unowned flag", 1, 12, 0, "", "Banner"},
+        {"buff object", 1, 13, 0, "", "Shrine"},
+    };
+    long long id = 40;
+    for (const Case& c : cases) {
+        g_mapId = c.map;
+        CObject* o = object(id++, c.dataId, eng::Point(0, 0), c.param, c.owner);
+        ASSERT_NE(o, nullptr) << c.what;
+        EXPECT_EQ(o->GetShowName(), c.label) << c.what;
+        EXPECT_EQ(o->getBelongName(), c.dataId == 12 ? c.owner : "") << c.what;
+    }
+    EXPECT_EQ(object(60, 14), nullptr);  // a kind without a sprite rule is not registered
+    EXPECT_EQ(registry.FindActor(60), nullptr);
+    EXPECT_EQ(registry.transportCount(), 3u);
+}
+
+TEST_F(WorldObjects, PGMapsAreTheFortyFiveListed) {
+    int count = 0;
+    for (int id = 0; id < 5000; ++id) count += CObject::isInPGMap(id) ? 1 : 0;
+    EXPECT_EQ(count, 45);
+    for (int id : {3010, 3011, 3200, 3201, 3032, 3202}) EXPECT_TRUE(CObject::isInPGMap(id)) << id;
+    for (int id : {3000, 3012, 3210, 3211, 3042}) EXPECT_FALSE(CObject::isInPGMap(id)) << id;
+}
+
+TEST_F(WorldObjects, QuestGatherablesWearAMarkerWhileNeeded) {
+    CObject* herb = object(70, 11);
+    herb->update(0.02f);
+    EXPECT_EQ(herb->getQuestMarker(), nullptr);
+    g_collect = true;
+    herb->update(0.02f);
+    ASSERT_NE(herb->getQuestMarker(), nullptr);
+    herb->update(0.02f);
+    EXPECT_EQ(herb->GetSFXModule()->GetSFXContainer().size(), 1u);  // one marker, not one a frame
+    g_collect = false;
+    herb->update(0.02f);
+    EXPECT_EQ(herb->getQuestMarker(), nullptr);
+    EXPECT_TRUE(herb->GetSFXModule()->GetSFXContainer().empty());
+}
+
+TEST_F(WorldObjects, PlantsShowTheirStageFruitsAndCountdown) {
+    CPlant::setClock([] { return g_now; });
+    struct Case {
+        const char* what;
+        int quality, stage, fruits;
+        PlantType type;
+        bool glow, glowShown;
+    } cases[] = {
+        {"ripe with fruits", 3, 2, 2, PlantType_Ripe, true, true},
+        {"growing", 3, 1, 2, PlantType_Growing, true, false},
+        {"no fruit left", 3, 2, 0, PlantType_Empty, true, false},
+        {"plain quality: no glow at all", 1, 2, 2, PlantType_Ripe, false, true},
+    };
+    long long id = 80;
+    for (const Case& c : cases) {
+        CPlant* p = plant(id++, 33, c.quality, c.stage, c.fruits, 3725);
+        ASSERT_NE(p, nullptr) << c.what;
+        EXPECT_EQ(p->getPlantNowType(), c.type) << c.what;
+        EXPECT_EQ(p->getDataID(), 33) << c.what;
+        EXPECT_EQ(p->getQualityEffect() != nullptr, c.glow) << c.what;
+        EXPECT_EQ(p->isEffectShown(), c.glowShown) << c.what;
+        if (c.glow) {
+            EXPECT_EQ(p->getQualityEffect()->isVisible(), c.glowShown) << c.what;
+        }
+        EXPECT_NE(p->getChildByTag(Actor::kTagNameLabel), nullptr) << c.what;
+        EXPECT_NE(p->getChildByTag(CPlant::kTagTimer), nullptr) << c.what;
+    }
+    CPlant* p = static_cast<CPlant*>(registry.FindActor(80));
+    p->update(0.02f);
+    EXPECT_EQ(p->getTimeText(), "01:02:05");
+    g_now += 3725 + 60;
+    p->update(0.02f);
+    EXPECT_EQ(p->getTimeText(), "00:00:00");
+    // The server's update: the empty look, new countdown; owner and quality stay.
+    pk::GS2U_UpdatePlantInfo u;
+    u.plantId = 80;
+    u.objectId = 33;
+    u.stage = 2;
+    u.waterCount = 0;
+    u.waterTotal = 3;
+    u.timeLeft = 59;
+    pk::OnGS2U_UpdatePlantInfo(&u);
+    EXPECT_EQ(p->getPlantNowType(), PlantType_Empty);
+    EXPECT_EQ(p->getFruitCount(), 0);
+    p->update(0.02f);
+    EXPECT_EQ(p->getTimeText(), "00:00:59");
+    EXPECT_EQ(p->getQuality(), 2);
+    u.plantId = 40;  // not a plant: ignored
+    pk::OnGS2U_UpdatePlantInfo(&u);
+    // A look row missing: not made.
+    EXPECT_EQ(plant(90, 20, 1, 1, 1, 10), nullptr);
+}
+
+TEST_F(WorldObjects, CountdownTexts) {
+    struct Case {
+        int seconds;
+        const char* text;
+    } cases[] = {{3725, "01:02:05"}, {3909, "01:05:09"}, {43200, "12:00:00"}, {360000, "100:00:00"},
+                 {0, "00:00:00"},    {-5, "00:00:00"},   {59, "00:00:59"}};
+    for (const Case& c : cases) EXPECT_EQ(CPlant::formatTime(c.seconds), c.text) << c.seconds;
+}
+
+TEST_F(WorldObjects, OwnerNamesOnPlantsStayText) {
+    CPlant* p = plant(91, 33, 2, 2, 1, 10, "<C=1,2,3>Eve</C>");
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->GetName().find("<C=1,2,3>"), std::string::npos);
+    EXPECT_NE(p->GetName().find("\xEF\xBC\x9C"
+                                "C=1,2,3\xEF\xBC\x9E"
+                                "Eve"),
+              std::string::npos);
+    EXPECT_NE(p->GetName().find("Berry bush"), std::string::npos);
+}
+
+TEST_F(WorldObjects, NpcTitlesAndTransportFigures) {
+    struct Case {
+        const char* title;
+        const char* shown;
+    } titles[] = {{"<C=255,0,0>Sage</C>", "<Sage>"}, {"Sage", "<Sage>"}, {"", ""}, {"a>b<c", "<b>"}};
+    for (const auto& t : titles) EXPECT_EQ(CNpc::bracketTitle(t.title), t.shown) << t.title;
+    for (int data : {1, 2}) {
+        pk::LookInfoNpc r;
+        r.npcId = 300 + data;
+        r.npcDataId = static_cast<int16_t>(data);
+        r.x = 50;
+        r.y = 60;
+        CNpc* npc = CNpc::node();
+        ASSERT_TRUE(npc->onLookInfoNpc(&r));
+        EXPECT_EQ(npc->getActorType(), ACTORTYPE_NPC);  // a transport figure is still an NPC
+        EXPECT_EQ(npc->getPosition(), eng::Point(50, 60));
+        EXPECT_NE(npc->getChildByTag(CNpc::kTagTaskMark), nullptr);
+    }
+    auto* elder = static_cast<CNpc*>(registry.FindActor(301));
+    EXPECT_EQ(elder->getShownTitle(), "<Sage>");
+    EXPECT_NE(elder->getChildByTag(CNpc::kTagTitle), nullptr);
+    EXPECT_EQ(registry.FindActor(302)->getChildByTag(CNpc::kTagTitle), nullptr);
+    pk::LookInfoNpc unknown;
+    unknown.npcId = 309;
+    unknown.npcDataId = 9;
+    EXPECT_FALSE(CNpc::node()->onLookInfoNpc(&unknown));
+    EXPECT_EQ(registry.FindActor(309), nullptr);
+}
+
+TEST_F(WorldObjects, CompanionsSitBesideTheirSeatedMaster) {
+    struct Case {
+        int sit, sex;
+        bool moves;
+        float x;
+    } cases[] = {{2, 1, true, 40}, {3, 1, true, 160}, {2, 0, true, 160},
+                 {3, 0, true, 40}, {0, 1, false, 0},  {1, 0, false, 0}};
+    for (const Case& c : cases) {
+        eng::Point out(-1, -1);
+        EXPECT_EQ(CPet::seatPosition(c.sit, c.sex, eng::Point(100.7f, 50.2f), &out), c.moves)
+            << c.sit << c.sex;
+        if (c.moves) {
+            EXPECT_EQ(out, eng::Point(c.x, 50)) << c.sit << c.sex;
+        }
+    }
+}
+
+TEST_F(WorldObjects, CompanionNamesAreQualityColouredText) {
+    CPet* pet = CPet::node();
+    pet->setQuality(150);  // quality row 1
+    pet->changeName("<C=9,9,9>Rex");
+    EXPECT_EQ(pet->getCaption(),
+              "<O=9>\xEF\xBC\x9C"
+              "C=9,9,9\xEF\xBC\x9E"
+              "Rex</O>");
+    EXPECT_EQ(pet->GetName(), "<C=9,9,9>Rex");  // the name itself is kept as given
+    pet->setQuality(900);                       // no quality row: no caption
+    pet->changeName("Rex");
+    EXPECT_EQ(pet->getCaption(), "");
+    pet->setPetRing(0);
+    EXPECT_EQ(pet->getRing(), nullptr);
+    const size_t effects = pet->GetSFXModule()->GetSFXContainer().size();
+    pet->setPetRing(3);
+    AnimSFX* ring = pet->getRing();
+    ASSERT_NE(ring, nullptr);
+    pet->setPetRing(5);
+    EXPECT_EQ(pet->getRing(), ring);  // one ring, its animation switched
+    EXPECT_EQ(pet->GetSFXModule()->GetSFXContainer().size(), effects + 1);
+}
+
+TEST_F(WorldObjects, MarkersAreMadeOnceAndOutliveMapChanges) {
+    registry.onGameStateEnter();
+    Click* click = registry.GetClick();
+    Pick* pick = registry.Getpick();
+    ASSERT_NE(click, nullptr);
+    ASSERT_NE(pick, nullptr);
+    ASSERT_NE(registry.GetAOEpick(), nullptr);
+    registry.onGameStateEnter();
+    EXPECT_EQ(registry.GetClick(), click);
+    EXPECT_EQ(registry.GetMapActors().size(), 3u);
+    for (const auto& [id, a] : registry.GetMapActors()) {
+        EXPECT_TRUE(ActorManager::isClientActorID(id));
+        EXPECT_FALSE(a->isVisible());
+        EXPECT_EQ(a->getPosition(), kMarkerParking);
+    }
+    registry.onChangeMap();
+    EXPECT_EQ(registry.GetMapActors().size(), 3u);
+
+    // The tap marker: shown for its animation's length, twice in a row plays it in full again.
+    click->setPosition(eng::Point(10, 10));
+    click->PlayClick();
+    EXPECT_TRUE(click->isVisible());
+    click->update(click->getRemaining() / 2.f);
+    click->PlayClick();
+    const float full = click->getRemaining();
+    click->update(full + 0.01f);
+    EXPECT_FALSE(click->isVisible());
+    EXPECT_EQ(click->getPosition(), kMarkerParking);
+
+    // The target ring follows its target and hides when it leaves.
+    Figure* wolf = figure(5, ACTORTYPE_MONSTER, eng::Point(300, 40));
+    pick->changepoint(5);
+    pick->update(0.02f);
+    EXPECT_TRUE(pick->isVisible());
+    EXPECT_EQ(pick->getPosition(), eng::Point(300, 40));
+    wolf->setPosition(eng::Point(320, 40));
+    pick->update(0.02f);
+    EXPECT_EQ(pick->getPosition(), eng::Point(320, 40));
+    EXPECT_LT(pick->GetZOrder(), wolf->GetZOrder());
+    registry.DelActor(5);
+    pick->update(0.02f);
+    EXPECT_FALSE(pick->isVisible());
+    pick->changepoint(0);
+    EXPECT_FALSE(pick->isVisible());
+
+    registry.onGameStateLeave();
+    EXPECT_EQ(registry.GetClick(), nullptr);
+    EXPECT_EQ(registry.Getpick(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+struct Hit {
+    int kind;
+    Actor* target;
+};
+std::vector<Hit> g_hits;
+
+class Projectiles : public WorldObjects {
+protected:
+    void SetUp() override {
+        WorldObjects::SetUp();
+        g_hits.clear();
+        FlySkillEffectHooks h;
+        h.hit = [](int kind, Actor* target) { g_hits.push_back({kind, target}); };
+        FlySkillEffect::setHooks(h);
+    }
+    void TearDown() override {
+        FlySkillEffect::setHooks(FlySkillEffectHooks{});
+        WorldObjects::TearDown();
+    }
+    FlySkillEffect* launch(long long target, eng::Point from, int kind) {
+        FlySkillEffect* fx = FlySkillEffect::node(nullptr, 1, target, kind, from, 1000.f);
+        registry.AddActor(fx);
+        return fx;
+    }
+};
+
+TEST_F(Projectiles, AProjectileCloseToItsTargetHitsOnItsFirstUpdate) {
+    Figure* wolf = figure(5, ACTORTYPE_MONSTER, eng::Point(100, 100));
+    FlySkillEffect* fx = launch(5, eng::Point(95, 97), 7);
+    EXPECT_TRUE(ActorManager::isClientActorID(fx->getActorID()));
+    EXPECT_FALSE(fx->isVisible());
+    const long long id = fx->getActorID();
+    fx->update(0.025f);
+    ASSERT_EQ(g_hits.size(), 1u);
+    EXPECT_EQ(g_hits[0].kind, 7);
+    EXPECT_EQ(g_hits[0].target, wolf);
+    EXPECT_EQ(fx->getState(), FlySkillEffect::State_Done);
+    fx->update(0.025f);
+    EXPECT_EQ(g_hits.size(), 1u);  // handed over once
+    registry.update(0.025f);
+    EXPECT_EQ(registry.FindActor(id), nullptr);
+}
+
+TEST_F(Projectiles, AProjectileFollowsAWalkingTargetAndTurns) {
+    Figure* wolf = figure(5, ACTORTYPE_MONSTER, eng::Point(500, 0));
+    FlySkillEffect* fx = launch(5, eng::Point(0, 0), 1);
+    fx->update(0.1f);  // launched and aimed to the right: 100 px
+    EXPECT_NEAR(fx->getPositionX(), 100.f, 1e-3);
+    EXPECT_NEAR(fx->getRotation(), 0.f, 1e-3);
+    wolf->setPosition(eng::Point(100, 300));  // now straight above the projectile
+    fx->update(0.1f);
+    EXPECT_NEAR(fx->getDirection().y, 1.f, 1e-4);
+    EXPECT_NEAR(fx->getRotation(), -90.f, 1e-3);
+    EXPECT_NEAR(fx->getPositionY(), 100.f, 1e-3);
+    wolf->setPosition(eng::Point(100, 302));  // moved less than the re-aim distance
+    fx->update(0.1f);
+    EXPECT_NEAR(fx->getPositionY(), 200.f, 1e-3);
+    EXPECT_TRUE(g_hits.empty());
+    fx->update(0.1f);  // passes within 10 px
+    fx->update(0.1f);
+    ASSERT_EQ(g_hits.size(), 1u);
+    EXPECT_EQ(g_hits[0].target, wolf);
+}
+
+TEST_F(Projectiles, ATargetThatLeavesStillGetsItsHitHandedOver) {
+    figure(5, ACTORTYPE_MONSTER, eng::Point(900, 0));
+    FlySkillEffect* fx = launch(5, eng::Point(0, 0), 3);
+    fx->update(0.1f);
+    registry.DelActor(5);
+    fx->update(0.1f);
+    ASSERT_EQ(g_hits.size(), 1u);
+    EXPECT_EQ(g_hits[0].target, nullptr);
+    EXPECT_EQ(g_hits[0].kind, 3);
+    EXPECT_EQ(fx->getState(), FlySkillEffect::State_Done);
+}
+
+}  // namespace
