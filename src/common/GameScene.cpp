@@ -61,8 +61,8 @@ float s_socketErrorCountdown = 0.0f;
 // The director's hooks: memory warnings and the is-loading query.
 void actorManagerCallback() {
     MemoryMonitor::sharedMemoryMonitor()->receivedMemoryWarning();
-    // The registry's sprite swap for other players joins here with the player class.
-    // owner: src/game/Actor/Player
+    // The registry's swap of other players' sprites for lighter ones joins here.
+    // owner: src/game/Actor/ActorMemory
     if (Map* map = GameScene::GetCurMap()) map->doReleaseMemory();
 }
 bool isInLoading() {

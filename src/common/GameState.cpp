@@ -19,6 +19,7 @@
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "game/Actor/ActorManager.h"
+#include "game/Actor/Hero.h"
 #include "game/Login/LoadingState.h"
 #include "game/Login/LoginBack.h"
 #include "game/Map/Map.h"
@@ -272,9 +273,8 @@ void ClientToGSOnHeart() {
         }
     }
     pk::U2GS_HeartBeat beat;
-    // The hero's speed.
-    // owner: src/game/Actor/Hero
-    beat.speed = 0;
+    CHero* hero = currentHero();
+    beat.speed = hero ? hero->getSpeed() : 0;
     beat.Send();
 }
 

@@ -8,6 +8,7 @@
 #include "game/Actor/Actor.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Charactor.h"
+#include "game/Actor/Player.h"
 #include "game/Map/Map.h"
 #include "protocol/player.h"
 
@@ -70,8 +71,10 @@ void ActorManager::AddActor(Actor* actor) {
         m_map->addActorToMap(actor);
     else
         actor->retain();  // without a map the registry keeps it alive itself
-    // Players read the camp-name setting here.
-    // owner: src/game/Actor/Player
+    // Other players read the camp-name setting as they come.
+    if (actor->getActorType() == ACTORTYPE_PLAYER)
+        if (auto* player = dynamic_cast<CPlayer*>(actor))
+            player->showFactionName(!g_hooks.campNameFlag || g_hooks.campNameFlag());
     if (actor->getActorType() == ACTORTYPE_TRANSPORT) m_transports[id] = actor;
 }
 

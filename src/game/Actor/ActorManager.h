@@ -30,6 +30,8 @@ struct ActorManagerHooks {
     std::function<bool(int n)> displayOption;   // owner: src/gameui/SystemSetUI
     std::function<bool()> limitDisplayPlayers;  // owner: src/gameui/SystemSetUI
     std::function<int()> playerLimit;           // owner: src/gameui/SystemSetUI
+    // The camp-name setting handed to every other player as it is registered.
+    std::function<bool()> campNameFlag;  // owner: src/gameui/SystemSetUI
     // A player's guild name (the hero's too); empty without the player class.
     std::function<const char*(Actor* player)> guildName;  // owner: src/game/Actor/Player
     // The map the hero was on before the current one.
