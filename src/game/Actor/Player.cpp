@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "InputSystem/GameCMD/GameCMD.h"
+#include "UI/UI/UI.h"
 #include "common/BuffCfg.h"
 #include "common/CText.h"
 #include "common/ItemCfg.h"
@@ -16,6 +17,7 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Hero.h"
+#include "graphics/AnimSFX.h"
 #include "graphics/SFXModule.h"
 #include "protocol/player.h"
 
@@ -435,25 +437,86 @@ void CPlayer::GetMasterTitleList(std::vector<int>* out) const {
 }
 
 void CPlayer::ClearMasterTitleSFX() {
+    for (ISFX*& fx : m_titleFx) dropEffect(fx);
     m_upperTitles.clear();
     m_lowerTitles.clear();
     m_upperIndex = m_lowerIndex = -1;
 }
 
+ISFX* CPlayer::headEffect(int anim, float height) {
+    ISFX* fx = makeOverheadEffect(ACTORTYPE_OTHER_SFX, anim, 0);
+    fx->SetPosition(0.f, height);
+    return fx;
+}
+
+// Row 0 is the upper row (main effect 0, number 2), row 1 the lower (1 and 3).
+void CPlayer::playTitle(int row, const MasterTitleData& t) {
+    const float height = row == 0 ? kUpperTitleHeight : kLowerTitleHeight;
+    if (!m_titleFx[row]) {
+        m_titleFx[row] = headEffect(t.icon, height);
+        if (t.numberIcon != 0) m_titleFx[row + 2] = headEffect(t.numberIcon, height);
+    } else {
+        static_cast<AnimSFX*>(m_titleFx[row])->GetAnimation()->setAnim(t.icon, 0, -1, 0);
+        if (t.numberIcon != 0 && m_titleFx[row + 2])
+            static_cast<AnimSFX*>(m_titleFx[row + 2])->GetAnimation()->setAnim(t.numberIcon, 0, -1, 0);
+    }
+    for (int n : {row, row + 2})
+        if (m_titleFx[n]) m_titleFx[n]->setVisible(m_titlesVisible);
+}
+
 void CPlayer::UpdateFirstRandom() {
     if (m_upperTitles.empty()) return;
-    if (m_upperIndex < 0) m_upperIndex = 0;
-    // The upper row shows its next entry right after it is made.
-    if (m_upperTitles.size() >= 2) m_upperIndex = (m_upperIndex + 1) % static_cast<int>(m_upperTitles.size());
+    if (!m_titleFx[0]) {
+        m_upperIndex = 0;
+        playTitle(0, m_upperTitles[0]);
+    }
+    // The upper row steps right after it is made, so it starts on its second entry.
+    if (m_upperTitles.size() >= 2) {
+        m_upperIndex = (m_upperIndex + 1) % static_cast<int>(m_upperTitles.size());
+        playTitle(0, m_upperTitles[m_upperIndex]);
+    }
 }
 
 void CPlayer::UpdateSecondRandom() {
     if (m_lowerTitles.empty()) return;
-    if (m_lowerIndex < 0) {
+    if (!m_titleFx[1]) {
         m_lowerIndex = 0;
+        playTitle(1, m_lowerTitles[0]);
         return;
     }
-    if (m_lowerTitles.size() >= 2) m_lowerIndex = (m_lowerIndex + 1) % static_cast<int>(m_lowerTitles.size());
+    if (m_lowerTitles.size() >= 2) {
+        m_lowerIndex = (m_lowerIndex + 1) % static_cast<int>(m_lowerTitles.size());
+        playTitle(1, m_lowerTitles[m_lowerIndex]);
+    }
+}
+
+void CPlayer::SetIsVisibleTitle(bool visible) {
+    m_titlesVisible = visible;
+    for (ISFX* fx : m_titleFx)
+        if (fx) fx->setVisible(visible);
+}
+
+float CPlayer::markHeight() const {
+    const float label = getNameLabel() ? static_cast<float>(getNameLabel()->getHeight()) : 0.f;
+    return label + (getSex() == 1 ? 170.f : 150.f);
+}
+
+void CPlayer::updateTheEnemySign() {
+    if (!getNameLabel()) return;
+    dropEffect(m_enemyFx);
+    m_enemyFx = headEffect(1, markHeight());
+}
+
+void CPlayer::DeleteEnemyEffect() {
+    dropEffect(m_enemyFx);
+}
+
+void CPlayer::showKeySFX(bool on) {
+    setIsHaveKey(on);
+    dropEffect(m_keyFx);
+    if (!on) return;
+    const TitleData* row = CTitleCfg::instance()->getTitleDataById(world::mapId() + 1047);
+    m_keyFx = headEffect(row ? row->icon : -1, markHeight());
 }
 
 void CPlayer::UpdateMasterTiTle(float dt) {

@@ -52,6 +52,8 @@ public:
     static constexpr size_t kMaxPlayerName = 127;
     static constexpr int kDefaultSpeed = 147;
     static constexpr int kBathMapId = 600;
+    static constexpr float kUpperTitleHeight = 265.f;
+    static constexpr float kLowerTitleHeight = 210.f;
 
     CPlayer();
     ~CPlayer() override;
@@ -162,7 +164,7 @@ public:
     void UpdateMasterTiTle(float dt);
     void UpdateFirstRandom();
     void UpdateSecondRandom();
-    void SetIsVisibleTitle(bool visible) { m_titlesVisible = visible; }
+    void SetIsVisibleTitle(bool visible);
     bool isTitleVisible() const { return m_titlesVisible; }
     const std::vector<MasterTitleData>& upperTitles() const { return m_upperTitles; }
     const std::vector<MasterTitleData>& lowerTitles() const { return m_lowerTitles; }
@@ -170,9 +172,11 @@ public:
     int upperTitleIndex() const { return m_upperIndex; }
     int lowerTitleIndex() const { return m_lowerIndex; }
     void updateTheTitleOfMaster();
-    void updateTheEnemySign() {}
-    void DeleteEnemyEffect() {}
-    void showKeySFX(bool on) { setIsHaveKey(on); }
+    void updateTheEnemySign();
+    void DeleteEnemyEffect();
+    void showKeySFX(bool on);
+    // The four title effects: upper main, lower main, upper number, lower number.
+    ISFX* titleEffect(int n) const { return m_titleFx[n]; }
 
 protected:
     // The player's guild line and the hero's relation to it (the hero class answers).
@@ -180,6 +184,10 @@ protected:
 
 private:
     void applyWing(int wingId, int wingLevel, int wingGemLevel);
+    ISFX* headEffect(int anim, float height);
+    void playTitle(int row, const MasterTitleData& t);
+    // Height of the head marks above the name label.
+    float markHeight() const;
 
     float m_playerWingScale = 1.f;
     bool m_lookFlag8 = false;
@@ -203,6 +211,9 @@ private:
     float m_upperTimer = 0.f;
     float m_lowerTimer = 0.f;
     bool m_titlesVisible = true;
+    ISFX* m_titleFx[4] = {nullptr, nullptr, nullptr, nullptr};
+    ISFX* m_enemyFx = nullptr;
+    ISFX* m_keyFx = nullptr;
     bool m_equipAnimShown = true;
 };
 

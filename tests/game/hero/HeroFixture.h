@@ -72,7 +72,9 @@ protected:
                                   {4, 2, 1, 2, 14, 5, 1},
                                   {5, 2, 2, 2, 15, 5, 1},
                                   {6, 2, 3, 2, 16, 5, 1},
-                                  {7, 3, 1, 1, 17, 5, 0}}}}}));
+                                  {7, 3, 1, 1, 17, 5, 0},
+                                  {8, 3, 2, 1, 18, 6, 1},
+                                  {9, 3, 3, 1, 19, 0, 1}}}}}));
         // Monsters: 50 ordinary, 51 friendly (faction 3), 52 an active enemy.
         ASSERT_TRUE(tw::writeGroup(
             dir.path(),

@@ -128,6 +128,8 @@ TEST_F(Players, MasterTitlesSplitIntoTwoRowsByPriority) {
         {{1}, {}, {1}, -1, 0},           // one title: only the lower row
         {{1, 3}, {3}, {1}, 0, 0},        // two: the first after sorting goes up
         {{7, 99}, {}, {}, -1, -1},       // hidden and unknown titles show nothing
+        {{2, 8, 3}, {2, 8}, {3}, 1, 0},  // the upper row starts on its second entry
+        {{1, 9}, {}, {9}, -1, 0},        // a plain title hides those with numbers
     };
     for (const Case& c : cases) {
         p->SetMasterTitle(c.ids);
@@ -138,6 +140,9 @@ TEST_F(Players, MasterTitlesSplitIntoTwoRowsByPriority) {
         EXPECT_EQ(lower, c.lower) << c.ids.size();
         EXPECT_EQ(p->upperTitleIndex(), c.upperIndex);
         EXPECT_EQ(p->lowerTitleIndex(), c.lowerIndex);
+        EXPECT_EQ(p->titleEffect(0) != nullptr, !c.upper.empty());
+        EXPECT_EQ(p->titleEffect(1) != nullptr, !c.lower.empty());
+        EXPECT_EQ(p->titleEffect(3) != nullptr, !c.lower.empty() && c.lower[0] != 9);
     }
     // The lower row steps every 30 s.
     p->SetMasterTitle({4, 5, 6});
