@@ -10,6 +10,8 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Hero.h"
+#include "graphics/AnimSFX.h"
+#include "graphics/SFXModule.h"
 #include "protocol/battle.h"
 #include "protocol/player.h"
 
@@ -38,12 +40,31 @@ void reportLevel(CHero* hero, int level) {
     sdk->DealMessage(PLATFORM_DEAL_LEVEL, SafeFormat("%d", level));
 }
 
+// A timed burst behind the hero that lasts as long as its animation.
+void levelUpEffect(CHero* hero, int anim, float scaleX, float scaleY) {
+    SFXModule* list = hero->GetSFXModule();
+    if (!list) return;
+    auto* fx = new AnimSFX();
+    fx->Initialize();
+    Animation* a = fx->GetAnimation();
+    a->LoadASprite(0, ACTORTYPE_OTHER_SFX, 0, 1, false, nullptr, -1);
+    a->setAnim(anim, 0, -1, 0);
+    fx->SetSFXLocation(SFXLocation_Back);
+    fx->SetLifeStyle(LifeStyle_Timed);
+    fx->SetLifeTime(a->getAnimTime(anim));
+    fx->setScaleX(scaleX);
+    fx->setScaleY(scaleY);
+    list->AddSFX(fx);
+}
+
 void changeLevel(CHero* hero, int level) {
     g_levelsGained = std::max(0, level - hero->getLevel());
     hero->setLevel(level);
     reportLevel(hero, level);
-    // The level-up presentation (effects, sounds, chat line, tutorial trigger, HUD menus)
-    // joins with the HUD.
+    // The presentation runs for every level entry, also when the level did not rise.
+    levelUpEffect(hero, 14, 1.5f, 1.5f);
+    levelUpEffect(hero, 15, 2.f, 5.f);
+    // The sounds, the chat line, the tutorial trigger and the HUD's menus join with the HUD.
     // owner: src/gameui/GameMainUI
 }
 

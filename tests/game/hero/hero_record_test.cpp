@@ -10,6 +10,7 @@
 #include "common/PlayerClassCfg.h"
 #include "common/Variant.h"
 #include "game/Actor/HeroHandlers.h"
+#include "graphics/SFXModule.h"
 #include "protocol/guild.h"
 #include "protocol/player.h"
 #include "support/NetTestServer.h"
@@ -103,7 +104,15 @@ TEST_F(HeroRecord, PropertyMoneyAndExperienceMessages) {
     hero->setLevel(10);
     pk::PlayerPropertyChanged props;
     props.changes = {{0, 13}, {0, 12}, {12, 900}, {23, 800}, {25, 1}, {99, 1}, {1, 5000}};
+    auto timedBack = [&] {
+        int n = 0;
+        for (ISFX* fx : hero->GetSFXModule()->GetSFXContainer())
+            n += fx->GetLifeStyle() == LifeStyle_Timed && fx->GetSFXLocation() == SFXLocation_Back;
+        return n;
+    };
+    const int before = timedBack();
     pk::OnPlayerPropertyChanged(&props);
+    EXPECT_EQ(timedBack(), before + 4);  // two bursts for each level entry, up or down
     EXPECT_EQ(hero->getLevel(), 12);
     EXPECT_EQ(hero::levelsGainedSinceExp(), 0);  // the last level entry went down
     EXPECT_EQ(hero->getmoney(), 900);
