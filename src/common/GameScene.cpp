@@ -61,8 +61,7 @@ float s_socketErrorCountdown = 0.0f;
 // The director's hooks: memory warnings and the is-loading query.
 void actorManagerCallback() {
     MemoryMonitor::sharedMemoryMonitor()->receivedMemoryWarning();
-    // The registry's swap of other players' sprites for lighter ones joins here.
-    // owner: src/game/Actor/ActorMemory
+    if (ActorManager* registry = GameScene::GetActorManager()) registry->doReleaseMemory();
     if (Map* map = GameScene::GetCurMap()) map->doReleaseMemory();
 }
 bool isInLoading() {

@@ -78,6 +78,15 @@ void ActorManager::AddActor(Actor* actor) {
     if (actor->getActorType() == ACTORTYPE_TRANSPORT) m_transports[id] = actor;
 }
 
+void ActorManager::doReleaseMemory() {
+    if (!m_hero) return;
+    for (auto& [id, actor] : m_actors)
+        if (actor != m_hero && actor->getActorType() == ACTORTYPE_PLAYER)
+            if (auto* player = dynamic_cast<CPlayer*>(actor)) player->swapSpritesForMemory();
+    // Companions swap theirs once the companion class answers.
+    // owner: src/game/Actor/Pet
+}
+
 void ActorManager::removeFromMap(Actor* actor) {
     if (m_map)
         m_map->delActorFromMap(actor);

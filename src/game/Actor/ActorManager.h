@@ -74,6 +74,8 @@ public:
     virtual void update(float dt);
     // The tap at a GL point: true when an actor took it.
     bool onTouchAt(const eng::Point& glPoint);
+    // Under memory pressure, while the hero exists: other players show lighter sprites.
+    void doReleaseMemory();
     void onChangeMap();
     void onGameStateLeave();
     Actor* AutoSelectTarget() const;

@@ -18,6 +18,7 @@
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Hero.h"
 #include "graphics/AnimSFX.h"
+#include "graphics/AspriteManager.h"
 #include "graphics/SFXModule.h"
 #include "protocol/player.h"
 
@@ -284,6 +285,34 @@ void CPlayer::ChangeMount(int mountModelLevel, int ridingModel) {
     const MountData* row = MountCfg::instance()->getMountCfgData(mountModelLevel);
     m_mountHeight = row ? row->MountHeight : 0;
     if (row) addAnimationSprite(row->MountModelID, ACTORTYPE_MOUNT, 0, 1, isHero(), -1);
+}
+
+void CPlayer::swapSpritesForMemory() {
+    struct Part {
+        AnimPart slot;
+        ACTORTYPE type;
+        GrayPart gray;
+        int id, female, part;
+    };
+    const MountData* mount = MountCfg::instance()->getMountCfgData(m_mountModLevel);
+    const Part parts[] = {
+        {AnimPart_Body, ACTORTYPE_PLAYER, GrayPart_Body, getCamp(), getSex(), spritePart(getEquipCoatID())},
+        {AnimPart_Weapon, ACTORTYPE_WEAPON, GrayPart_Weapon, getCamp(), getSex(),
+         spritePart(getEquipWeaponID())},
+        {AnimPart_Mount, ACTORTYPE_MOUNT, GrayPart_Mount, mount ? mount->MountModelID : -1, 0, 1},
+    };
+    Animation* anim = GetAnimation();
+    for (const Part& p : parts) {
+        ASprite* real = anim->GetSprite(p.slot);
+        if (!real || isPartGray(p.gray)) continue;
+        SpriteInfo info;
+        info.type = p.type;
+        info.id = p.id;
+        info.female = p.female;
+        info.part = p.part;
+        if (ASprite* stand = spriteCache()->FindReplaceSpriteWhenMemoryLack(info))
+            anim->ChangeToReplaceASprite(this, real, stand, p.type, p.gray);
+    }
 }
 
 void CPlayer::setInMount(bool on) {

@@ -141,6 +141,10 @@ public:
     void addMaxWing(bool on);
     bool getLookFlag() const { return m_lookFlag8; }
 
+    // Under memory pressure: the body, weapon and mount show the cache's lighter stand-ins,
+    // grayed, while their own textures wait to be loaded again.
+    void swapSpritesForMemory();
+
     // ---- equipment effects ----
     void setMinEquipLevel(int level);
     int getMinEquipLevel() const { return m_minEquipLevel; }
