@@ -119,6 +119,10 @@ bool CHero::canTeleport() {
     return CPlayer::canTeleport();
 }
 
+bool CHero::vipExpired() const {
+    return m_vip.endTime < static_cast<int32_t>(std::time(nullptr));
+}
+
 bool CHero::isStudent(long long id) const {
     return std::find(m_students.begin(), m_students.end(), id) != m_students.end();
 }

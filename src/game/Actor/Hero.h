@@ -254,6 +254,7 @@ public:
 
 protected:
     bool isHeroPlayer() const override { return true; }
+    bool vipExpired() const override;
 
 private:
     bool canAttackPlayer(CPlayer* target);

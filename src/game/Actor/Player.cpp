@@ -5,9 +5,11 @@
 
 #include "InputSystem/GameCMD/GameCMD.h"
 #include "UI/UI/UI.h"
+#include "UI/UI/UIData.h"
 #include "common/BuffCfg.h"
 #include "common/CText.h"
 #include "common/ItemCfg.h"
+#include "common/ItemFeatureCfg.h"
 #include "common/MountCfg.h"
 #include "common/TitleCfg.h"
 #include "common/WingCfg.h"
@@ -334,8 +336,17 @@ void CPlayer::setPetID(long long id) {
 
 void CPlayer::setMinEquipLevel(int level) {
     m_minEquipLevel = level;
-    // The whole-body glow uses the equipment-level table's effects; the effect list takes
-    // them once the level effects are drawn.
+    if (m_equipLevelShown == level) return;
+    const EquipLevelData* row = EquipLevelCfg::instance()->getEquipLevelCfgData(level);
+    if (!row) return;
+    m_equipLevelShown = level;
+    dropEffect(m_pEquipEffect[0]);
+    if (row->effectIDDown == -1) return;
+    dropEffect(m_pEquipEffect[1]);
+    // The glow behind the figure.
+    m_pEquipEffect[1] = makeOverheadEffect(ACTORTYPE_OTHER_SFX, row->effectIDDown, SFXLocation_Back);
+    m_pEquipEffect[1]->setTag(row->effectIDDown);
+    m_pEquipEffect[1]->setVisible(m_equipAnimShown);
 }
 
 void CPlayer::ShowEquipAnim(bool show) {
@@ -401,6 +412,21 @@ void CPlayer::SetShowName(const std::string& label) {
         if (second != std::string::npos) shown.resize(second);
     }
     Actor::SetShowName(shown);
+    updateVIPIcon();
+}
+
+void CPlayer::updateVIPIcon() {
+    UI* label = getNameLabel();
+    if (!label) return;
+    label->removeChildByTag(kTagVIPIcon, true);
+    if (getVIPLevel() <= 0 || vipExpired()) return;
+    const std::string image = SafeFormat("UI/LRes/VIP%dTittle.png", static_cast<int>(getVIPLevel()));
+    UI* icon = UIData().createUI();
+    icon->setImageName(image);
+    icon->setImage(image, false);
+    icon->setSize(25, 25);
+    icon->setPosition(-25.f, static_cast<float>(label->getHeight() - 25), false);
+    label->addChild(icon, 0, kTagVIPIcon);
 }
 
 void CPlayer::updateMeleeScore(bool inMelee, int score) {

@@ -157,6 +157,10 @@ public:
     void showFactionName(bool on);
     bool getShowFactionName() const { return m_showFactionName; }
     const char* GetGuildName() const { return m_guildName.c_str(); }
+    // The VIP badge on the name label (child tag 1009), for a VIP level above 0 (for the hero
+    // only while its VIP period runs).
+    void updateVIPIcon();
+    static constexpr int kTagVIPIcon = 1009;
     // The composed label text of setNameColor(style), without setting it.
     std::string composeName(int style) const;
 
@@ -185,6 +189,8 @@ public:
 protected:
     // The player's guild line and the hero's relation to it (the hero class answers).
     virtual bool isHeroPlayer() const { return false; }
+    // The hero's VIP period has ended.
+    virtual bool vipExpired() const { return false; }
 
 private:
     void applyWing(int wingId, int wingLevel, int wingGemLevel);
@@ -219,6 +225,7 @@ private:
     ISFX* m_enemyFx = nullptr;
     ISFX* m_keyFx = nullptr;
     bool m_equipAnimShown = true;
+    int m_equipLevelShown = -1;
 };
 
 // Makes a player from a look record and registers it: the look-info list's maker.

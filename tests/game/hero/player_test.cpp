@@ -3,6 +3,7 @@
 #include "protocol/player.h"
 
 #include "HeroFixture.h"
+#include "UI/UI/UI.h"
 #include "common/CText.h"
 #include "common/base/StringUtil.h"
 #include "game/Actor/ActorView.h"
@@ -165,4 +166,28 @@ TEST_F(Players, StateFlagsStopMovingAttackingAndTeleporting) {
         EXPECT_EQ(p->canTeleport(), c.move) << c.flags;
         EXPECT_EQ(p->canAttack(), c.attack) << c.flags;
     }
+}
+
+TEST_F(Players, TheVipBadgeFollowsTheLevelAndTheHerosPeriod) {
+    CHero* hero = makeHero();
+    CPlayer* p = makePlayer(64);
+    p->setVIPLevel(3);
+    p->setNameColor(3);
+    ASSERT_NE(p->getNameLabel(), nullptr);
+    EXPECT_NE(p->getNameLabel()->getChildByTag(CPlayer::kTagVIPIcon), nullptr);
+    p->setVIPLevel(0);
+    p->updateVIPIcon();
+    EXPECT_EQ(p->getNameLabel()->getChildByTag(CPlayer::kTagVIPIcon), nullptr);
+    // The hero's badge also needs a running VIP period.
+    hero->setVIPLevel(2);
+    VIPInfo vip;
+    vip.endTime = 1;  // long over
+    hero->setVIPInfo(vip);
+    hero->setNameColor(33);
+    ASSERT_NE(hero->getNameLabel(), nullptr);
+    EXPECT_EQ(hero->getNameLabel()->getChildByTag(CPlayer::kTagVIPIcon), nullptr);
+    vip.endTime = 2000000000;
+    hero->setVIPInfo(vip);
+    hero->updateVIPIcon();
+    EXPECT_NE(hero->getNameLabel()->getChildByTag(CPlayer::kTagVIPIcon), nullptr);
 }
