@@ -191,3 +191,17 @@ TEST_F(Players, TheVipBadgeFollowsTheLevelAndTheHerosPeriod) {
     hero->updateVIPIcon();
     EXPECT_NE(hero->getNameLabel()->getChildByTag(CPlayer::kTagVIPIcon), nullptr);
 }
+
+TEST_F(Players, TheRegistryHandsNewPlayersTheCampNameSetting) {
+    makeHero();
+    ActorManagerHooks hooks;
+    bool shown = false;
+    hooks.campNameFlag = [&shown] { return shown; };
+    ActorManager::setHooks(hooks);
+    CPlayer* hidden = makePlayer(65);
+    EXPECT_FALSE(hidden->getShowFactionName());
+    shown = true;
+    CPlayer* named = makePlayer(66);
+    EXPECT_TRUE(named->getShowFactionName());
+    ActorManager::setHooks(ActorManagerHooks{});
+}
