@@ -11,6 +11,7 @@
 #include "common/ItemCfg.h"
 #include "common/ItemFeatureCfg.h"
 #include "common/MountCfg.h"
+#include "common/TalismanCfg.h"
 #include "common/TitleCfg.h"
 #include "common/WingCfg.h"
 #include "common/base/Log.h"
@@ -235,9 +236,12 @@ void CPlayer::setPlayerAnimInfo(const pk::LookInfoPlayer& r) {
         return;
     }
     setPlayerAnimInfo(0, r.coatId, r.weaponId);
-    // The headwear layer joins with its table (clothe id and level).
-    // owner: src/common/HeadwearCfg
-    setHeadModID(0);
+    if (!(world::hasMap() && world::mapId() == kBathMapId)) {
+        const HeadWearData* head =
+            CTouShiCfg::instance()->getTouShiData(getCamp(), r.headwearId, r.headwearLevel);
+        setHeadModID(head ? head->mod : 0);
+        addAnimationSprite(getCamp(), ACTORTYPE_HEADWEAR, getSex(), getHeadModID(), true, -1);
+    }
     if (const MountData* mount = MountCfg::instance()->getMountCfgData(r.mountModelLevel)) {
         bool speedBuff = false;
         for (int id : {94005, 94006, 94007}) {

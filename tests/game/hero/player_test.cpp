@@ -5,6 +5,7 @@
 #include "HeroFixture.h"
 #include "UI/UI/UI.h"
 #include "common/CText.h"
+#include "common/TalismanCfg.h"
 #include "common/base/StringUtil.h"
 #include "game/Actor/ActorView.h"
 
@@ -50,6 +51,14 @@ TEST_F(Players, TheLookRecordBuildsAndRegistersThePlayer) {
     r.stateFlags = ActorState_PK1;
     r.masterTitles = {1, 2, 3};
     r.convoy = 1;
+    r.headwearId = 4;
+    r.headwearLevel = 2;
+    // Headwear 4 at level 2 of camp 2 is model 31.
+    ASSERT_TRUE(tw::writeGroup(dir.path(), tw::Group{"toushi",
+                                                     {tw::Table{"toushi",
+                                                                {"playerclass", "clotheid", "lv", "mod"},
+                                                                {{2, 4, 2, 31}, {2, 4, 3, 32}}}}}));
+    ASSERT_GT(CTouShiCfg::instance()->init("toushi"), 0);
     list.players = {r};
     pk::OnLookInfoPlayerList(&list);
     auto* p = dynamic_cast<CPlayer*>(registry.FindActor(50));
@@ -68,6 +77,7 @@ TEST_F(Players, TheLookRecordBuildsAndRegistersThePlayer) {
     EXPECT_TRUE(p->isHaveTitle(2));
     EXPECT_FALSE(p->isHaveTitle(9));
     EXPECT_NE(p->getConvoyActorID(), 0);
+    EXPECT_EQ(p->getHeadModID(), 31);
     EXPECT_FALSE(p->canMove() && p->isStateFlag(ActorState_Dead));
 }
 
