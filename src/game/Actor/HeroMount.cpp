@@ -76,3 +76,27 @@ void pk::OnGS2U_QueryMyMountInfoResult(pk::GS2U_QueryMyMountInfoResult* msg) {
 void pk::OnGS2U_MountInfoUpdate(pk::GS2U_MountInfoUpdate* msg) {
     CHeroMount::instance()->OnMountInfoUpdate(*msg);
 }
+
+void pk::OnGS2U_MountUp(pk::GS2U_MountUp* msg) {
+    CHero* hero = currentHero();
+    auto* rider = dynamic_cast<CPlayer*>(world::findActor(msg->playerId));
+    if (!hero || !rider) return;
+    if (rider == hero && hero->getSitDownSate() != 0) {
+        pk::CSRequestSit stand;
+        stand.action = 2;
+        stand.partnerId = 0;
+        stand.Send();
+    }
+    rider->ChangeMount(msg->mountModelLevel, msg->fightPetModelId);
+    rider->setInMount(true);
+    rider->ShowEquipAnim(false);
+    // The companion rides along and the mounting sound plays once those modules exist.
+    // owner: src/game/Actor/Pet
+}
+
+void pk::OnGS2U_MountDown(pk::GS2U_MountDown* msg) {
+    if (auto* rider = dynamic_cast<CPlayer*>(world::findActor(msg->playerId))) {
+        rider->setInMount(false);
+        rider->ShowEquipAnim(true);
+    }
+}

@@ -98,3 +98,22 @@ TEST_F(MountPet, TheRosterKeepsCardsAndTheFightingCompanion) {
     EXPECT_EQ(pets->getOutFightPetId(), 0);
     EXPECT_EQ(pets->getLastOutFightPetId(), 2);
 }
+
+TEST_F(MountPet, MountBroadcastsChangeTheRidersLook) {
+    makeHero();
+    CPlayer* rider = makePlayer(70);
+    rider->setNameColor(3);
+    pk::GS2U_MountUp up;
+    up.playerId = 70;
+    up.mountModelLevel = 12;
+    pk::OnGS2U_MountUp(&up);
+    EXPECT_TRUE(rider->IsInMount());
+    EXPECT_EQ(rider->GetMountModLevel(), 12);
+    EXPECT_FALSE(rider->isShowFootPrint());
+    pk::GS2U_MountDown down;
+    down.playerId = 70;
+    pk::OnGS2U_MountDown(&down);
+    EXPECT_FALSE(rider->IsInMount());
+    up.playerId = 71;  // not in view: nothing
+    pk::OnGS2U_MountUp(&up);
+}
