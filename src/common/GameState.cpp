@@ -20,6 +20,8 @@
 #include "engine/Director.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/HeroMount.h"
+#include "game/Actor/HeroPet.h"
 #include "game/Login/LoadingState.h"
 #include "game/Login/LoginBack.h"
 #include "game/Map/Map.h"
@@ -78,6 +80,7 @@ void CGameState::OnUpdate(float dt) {
             if (Map* map = scene->GetMap()) map->update(slow);
             if (ActorManager* actors = GameScene::GetActorManager()) actors->update(slow);
         }
+        CHeroMount::instance()->update(dt);
         ClientToGSOnHeart();
         return;
     }
@@ -144,6 +147,8 @@ void CGameState::OnDestroy() {
     LoadingModule::instance()->UnInitialize();
     SceneInstance::instance()->UnInitialize();
     if (ActorManager* actors = GameScene::GetActorManager()) actors->onGameStateLeave();
+    CHeroMount::instance()->unInit();
+    CHeroPet::instance()->unInit();
     if (Map* map = GameScene::GetCurMap()) map->unInitialize();
     // The shared dialogs forget their widgets before the UI layer is emptied below.
     SkillTips::unInit();
