@@ -4,6 +4,7 @@
 #include "common/JavaCalls.h"
 #include "common/base/Log.h"
 #include "engine/Node.h"
+#include "game/Actor/Hero.h"
 
 namespace {
 
@@ -12,10 +13,10 @@ std::string& root() {
     return r;
 }
 
-// The hero's name: empty until the hero class gives it.
-// owner: src/game/Actor/Hero
+// The hero's name, empty without a hero.
 std::string heroName() {
-    return std::string();
+    CHero* hero = currentHero();
+    return hero ? hero->GetName() : std::string();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "common/JavaCalls.h"
 #include "engine/AudioEngine.h"
 #include "engine/UserDefault.h"
+#include "game/Actor/Hero.h"
 #include "update/updateGlobal.h"
 #include "update/updateProcess.h"
 
@@ -117,31 +118,36 @@ JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_dk_ThirdPartDK_logout(JNIEnv*,
 }
 
 // ---- com.brelmonto.tolvane.Java2C ------------------------------------------------------
-// The hero getters answer their without-a-hero values until the hero class answers them.
-// owner: src/game/Actor/Hero
+// The hero getters answer 0 or null while there is no hero.
 
 JNIEXPORT jint JNICALL Java_com_brelmonto_tolvane_Java2C_getHeroLevel(JNIEnv*, jclass) {
-    return 0;
+    CHero* hero = currentHero();
+    return hero ? hero->getLevel() : 0;
 }
 
 JNIEXPORT jint JNICALL Java_com_brelmonto_tolvane_Java2C_GetVipLevel(JNIEnv*, jclass) {
-    return 0;
+    CHero* hero = currentHero();
+    return hero ? static_cast<jint>(hero->getVIPLevel()) : 0;
 }
 
 JNIEXPORT jint JNICALL Java_com_brelmonto_tolvane_Java2C_getHeroGold(JNIEnv*, jclass) {
-    return 0;
+    CHero* hero = currentHero();
+    return hero ? hero->getgold() : 0;
 }
 
-JNIEXPORT jstring JNICALL Java_com_brelmonto_tolvane_Java2C_getHeroName(JNIEnv*, jclass) {
-    return nullptr;
+JNIEXPORT jstring JNICALL Java_com_brelmonto_tolvane_Java2C_getHeroName(JNIEnv* env, jclass) {
+    CHero* hero = currentHero();
+    return hero ? newJavaString(env, hero->GetName()) : nullptr;
 }
 
-JNIEXPORT jstring JNICALL Java_com_brelmonto_tolvane_Java2C_getHeroGuild(JNIEnv*, jclass) {
-    return nullptr;
+JNIEXPORT jstring JNICALL Java_com_brelmonto_tolvane_Java2C_getHeroGuild(JNIEnv* env, jclass) {
+    CHero* hero = currentHero();
+    return hero ? newJavaString(env, hero->getguildName()) : nullptr;
 }
 
 JNIEXPORT jint JNICALL Java_com_brelmonto_tolvane_Java2C_getActorId(JNIEnv*, jclass) {
-    return 0;
+    CHero* hero = currentHero();
+    return hero ? static_cast<jint>(static_cast<uint32_t>(hero->getActorID() & 0xFFFFFFFFLL)) : 0;
 }
 
 JNIEXPORT jlong JNICALL Java_com_brelmonto_tolvane_Java2C_getUserId(JNIEnv*, jclass) {

@@ -62,8 +62,7 @@ float s_socketErrorCountdown = 0.0f;
 // The director's hooks: memory warnings and the is-loading query.
 void actorManagerCallback() {
     MemoryMonitor::sharedMemoryMonitor()->receivedMemoryWarning();
-    // The registry's sprite swap for other players joins here with the player class.
-    // owner: src/game/Actor/Player
+    if (ActorManager* registry = GameScene::GetActorManager()) registry->doReleaseMemory();
     if (Map* map = GameScene::GetCurMap()) map->doReleaseMemory();
 }
 bool isInLoading() {

@@ -19,6 +19,9 @@
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "game/Actor/ActorManager.h"
+#include "game/Actor/Hero.h"
+#include "game/Actor/HeroMount.h"
+#include "game/Actor/HeroPet.h"
 #include "game/Login/LoadingState.h"
 #include "game/Login/LoginBack.h"
 #include "game/Map/Map.h"
@@ -78,6 +81,7 @@ void CGameState::OnUpdate(float dt) {
             if (Map* map = scene->GetMap()) map->update(slow);
             if (ActorManager* actors = GameScene::GetActorManager()) actors->update(slow);
         }
+        CHeroMount::instance()->update(dt);
         ClientToGSOnHeart();
         return;
     }
@@ -144,6 +148,8 @@ void CGameState::OnDestroy() {
     LoadingModule::instance()->UnInitialize();
     SceneInstance::instance()->UnInitialize();
     if (ActorManager* actors = GameScene::GetActorManager()) actors->onGameStateLeave();
+    CHeroMount::instance()->unInit();
+    CHeroPet::instance()->unInit();
     if (Map* map = GameScene::GetCurMap()) map->unInitialize();
     // The shared dialogs forget their widgets before the UI layer is emptied below.
     SkillTips::unInit();
@@ -273,9 +279,8 @@ void ClientToGSOnHeart() {
         }
     }
     pk::U2GS_HeartBeat beat;
-    // The hero's speed.
-    // owner: src/game/Actor/Hero
-    beat.speed = 0;
+    CHero* hero = currentHero();
+    beat.speed = hero ? hero->getSpeed() : 0;
     beat.Send();
 }
 

@@ -9,22 +9,33 @@
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIText.h"
+#include "UI/UI/UITextEx.h"
 #include "UI/UIBatchRenderer/UIBatchRenderer.h"
 #include "common/CText.h"
+#include "common/ClientSetup.h"
 #include "common/CommentCfg.h"
+#include "common/CompoundCfg.h"
 #include "common/GameScene.h"
+#include "common/ItemCfg.h"
 #include "common/LocaledDataStr.h"
 #include "common/RebateCfg.h"
+#include "common/RechargeGiftCfg.h"
 #include "common/Variant.h"
 #include "common/base/Language.h"
 #include "common/base/Log.h"
+#include "common/base/StringUtil.h"
+#include "common/base/Util.h"
 #include "engine/AudioEngine.h"
 #include "engine/EngineHooks.h"
 #include "game/Actor/Actor.h"
 #include "game/Actor/ActorClassHooks.h"
 #include "game/Actor/ActorClasses.h"
 #include "game/Actor/ActorManager.h"
+#include "game/Actor/ActorView.h"
 #include "game/Actor/ActorWorld.h"
+#include "game/Actor/Hero.h"
+#include "game/Actor/HeroHandlers.h"
+#include "game/Actor/HeroPet.h"
 #include "game/Actor/Pet.h"
 #include "game/Login/LoginGlobals.h"
 #include "game/Map/Camera.h"
@@ -33,6 +44,7 @@
 #include "game/Task/TaskMgr.h"
 #include "game/UpdateState/UpdateState.h"
 #include "gameui/DirectHandleUI.h"
+#include "gameui/ItemGetUI.h"
 #include "gameui/ShowUI.h"
 #include "gameui/SpreaderUI.h"
 #include "gameui/SystemSetUI.h"
@@ -117,6 +129,7 @@ void installActorHooks() {
     };
     registry.limitDisplayPlayers = [] { return settings()->isLimitDispPlayer(); };
     registry.playerLimit = [] { return settings()->getShieldValueByIndex(ShieldSet_DisplayLimit); };
+    registry.campNameFlag = [] { return settings()->getHideCampNameFlag(); };
     ActorManager::setHooks(registry);
 
     // Sprites that arrive late call their actors back; the sprite cache builds its fallbacks
@@ -267,6 +280,172 @@ void installCommentCfgHooks() {
     CCommentCfg::setHooks(hooks);
 }
 
+// The hero's and the players' answers to the modules below them.
+void installHeroHooks() {
+    ActorHooks world = Actor::hooks();
+    world.playerLook = [](const Actor* a, PlayerAnimLook* out) {
+        auto* p = dynamic_cast<const CPlayer*>(a);
+        if (!p) return false;
+        out->camp = p->getCamp();
+        out->sex = p->getSex();
+        out->sitState = p->getSitDownSate();
+        out->inMount = p->IsInMount();
+        out->mountHeight = p->getMountHeight();
+        out->mountLevel = p->GetMountModLevel();
+        out->fightPetModel = static_cast<uint8_t>(p->getFightPetModelId());
+        out->petId = p->getPetID();
+        return true;
+    };
+    world.heroEquipLook = [](int slot) {
+        CHero* hero = currentHero();
+        const int item = !hero       ? 0
+                         : slot == 2 ? hero->getEquipCoatID()
+                         : slot == 0 ? hero->getEquipWeaponID()
+                                     : 0;
+        const ItemData* row = item ? ItemCfg::instance()->findItemDataByID(item) : nullptr;
+        return row ? row->UseSpriteID : -1;
+    };
+    world.updateMeleeScore = [](Actor* a, bool inMelee, int score) {
+        if (auto* p = dynamic_cast<CPlayer*>(a)) p->updateMeleeScore(inMelee, score);
+    };
+    Actor::setHooks(world);
+
+    ActorManagerHooks registry = ActorManager::hooks();
+    registry.canAttackTarget = [](Actor* target) {
+        CHero* hero = currentHero();
+        return hero && hero->canAttackTarget(target);
+    };
+    registry.convoyActorId = [](Actor* a) {
+        auto* p = dynamic_cast<CPlayer*>(a);
+        return p ? p->getConvoyActorID() : 0LL;
+    };
+    registry.guildName = [](Actor* a) -> const char* {
+        auto* p = dynamic_cast<CPlayer*>(a);
+        return p ? p->GetGuildName() : "";
+    };
+    registry.heroLastMapId = [] {
+        CHero* hero = currentHero();
+        return hero ? hero->getLastMapID() : 0;
+    };
+    ActorManager::setHooks(registry);
+
+    ActorViewMakers& makers = actorViewMakers();
+    makers.player = &makePlayerFromLook;
+    makers.setHeroTitles = [](Actor* hero, const std::vector<int32_t>& titles) {
+        if (auto* p = dynamic_cast<CPlayer*>(hero))
+            p->SetMasterTitle(std::vector<int>(titles.begin(), titles.end()));
+    };
+
+    // Names typed by players reach rich text escaped, so they can add no markup.
+    UITextHooks text = UIText::hooks();
+    text.heroName = [] {
+        CHero* hero = currentHero();
+        return hero ? StringUtil::escapeRichText(hero->GetName()) : std::string();
+    };
+    text.guildName = [] {
+        CHero* hero = currentHero();
+        return hero && hero->getGuildID() != 0 ? StringUtil::escapeRichText(hero->getguildName())
+                                               : std::string();
+    };
+    text.heroSex = [] {
+        CHero* hero = currentHero();
+        return hero ? hero->getSex() : -1;
+    };
+    text.petName = [] {
+        const CHeroPet* pets = CHeroPet::instance();
+        const PlayerPetData* card = pets->FindPlayerPetData(pets->getOutFightPetId());
+        return card ? StringUtil::escapeRichText(card->name) : std::string();
+    };
+    UIText::setHooks(text);
+    UITextExHooks textEx = UITextEx::hooks();
+    textEx.heroVipLevel = [] {
+        CHero* hero = currentHero();
+        return hero ? static_cast<int>(hero->getVIPLevel()) : -1;
+    };
+    UITextEx::setHooks(textEx);
+
+    CompoundSystemHooks compound = CompoundSystem::hooks();
+    compound.hero = [](CompoundHeroView& view) {
+        CHero* hero = currentHero();
+        if (!hero) return false;
+        view.honour = hero->gethonor();
+        view.credit = hero->getcredit();
+        view.money = hero->getmoney();
+        view.boundMoney = hero->getmoneyBinded();
+        // Bag counts join with the item manager; until then the bag is empty.
+        view.countInBag = [](int) { return 0; };
+        return true;
+    };
+    CompoundSystem::setHooks(compound);
+    ClientSetupHooks setup = ClientSetup::hooks();
+    setup.heroName = [](std::string& name) {
+        CHero* hero = currentHero();
+        if (hero) name = hero->GetName();
+        return hero != nullptr;
+    };
+    ClientSetup::setHooks(setup);
+    CUtilHooks util = CUtil::hooks();
+    util.heroSex = [] {
+        CHero* hero = currentHero();
+        return hero ? hero->getSex() : -1;
+    };
+    CUtil::setHooks(util);
+    CRechargeGiftHooks recharge = CRechargeGift::hooks();
+    recharge.recharged = [](int& total) {
+        CHero* hero = currentHero();
+        if (hero) total = hero->getRechargeAmmount();
+        return hero != nullptr;
+    };
+    CRechargeGift::setHooks(recharge);
+    CShowUIHooks show = CShowUI::hooks();
+    show.hero = [] {
+        CShowUI::HeroInfo info;
+        if (CHero* hero = currentHero()) {
+            info.present = true;
+            info.name = hero->GetName();
+            info.level = hero->getLevel();
+            info.fightPoints = hero->gettotalFightPoint();
+        }
+        return info;
+    };
+    CShowUI::setHooks(show);
+    SpreaderUIHooks spreader = spreaderUI::hooks();
+    spreader.heroLevel = [] {
+        CHero* hero = currentHero();
+        return hero ? hero->getLevel() : 0;
+    };
+    spreaderUI::setHooks(spreader);
+
+    EffectHooks fx = effect::hooks();
+    fx.attachPoint = [](const Actor* a) {
+        auto* c = dynamic_cast<const Charactor*>(a);
+        return c ? c->getEffectAnchor() : eng::Point();
+    };
+    fx.hasHero = [] { return currentHero() != nullptr; };
+    fx.nextGuidNumber = [] {
+        CHero* hero = currentHero();
+        return hero ? hero->GetGuidNumber() : 0;
+    };
+    fx.addHeroSkill = [](int skillId, int cd) {
+        if (CHero* hero = currentHero()) hero->addHeroSkill(skillId, cd);
+    };
+    effect::setHooks(fx);
+    CShakeHooks shake = CShake::hooks();
+    shake.heroPresent = [] { return currentHero() != nullptr; };
+    CShake::setHooks(shake);
+
+    HeroHooks h = hero::hooks();
+    h.gainNotice = [](int icon, int amount, int kind) {
+        CItemGetUI::instance()->addExpAndMoney(icon, amount, kind);
+    };
+    h.gameServer = [](int& id, std::string& name) {
+        GameScene* scene = GameScene::GetScene();
+        id = scene ? scene->getGameServerID() : 0;
+        name = scene ? scene->getGameServerName() : std::string();
+    };
+    hero::setHooks(h);
+}
+
 }  // namespace
 
 void releaseGameWiring() {
@@ -286,4 +465,5 @@ void installGameWiring() {
     installLoginHooks();
     installUIHooks();
     installCommentCfgHooks();
+    installHeroHooks();
 }

@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-#include "protocol/player.h"
-
 namespace {
 int maskBit(int value, int bit) {
     return static_cast<int>(static_cast<unsigned>(value) & (1u << bit));
@@ -13,8 +11,6 @@ VariantHooks& variantHooks() {
     static VariantHooks hooks;
     return hooks;
 }
-
-constexpr int kServerTimeVariable = 22;
 }  // namespace
 
 void Variant::setHooks(const VariantHooks& hooks) {
@@ -65,18 +61,4 @@ void Variant::setWorldVariant(int index, int value) {
 
 void Variant::Uninitialize() {
     std::memset(m_values, 0, sizeof(m_values));
-}
-
-// Pairs are stored in list order, so a later pair for the same index wins; the setters drop
-// indices outside the kind's range.
-void pk::OnGS2U_VariantDataSet(pk::GS2U_VariantDataSet* msg) {
-    Variant* v = Variant::instance();
-    for (const pk::VariantData& d : msg->variants) {
-        if (msg->kind == 1) {
-            v->setPlayerVariant(d.index, d.value);
-            if (d.index == kServerTimeVariable && variantHooks().serverTime)
-                variantHooks().serverTime(d.value);
-        } else if (msg->kind == 2)
-            v->setWorldVariant(d.index, d.value);
-    }
 }

@@ -1,5 +1,6 @@
-// The library's exports called from Java: the values without a hero, the login values, the
-// stored defaults, the memory figures, the platform id, the quit request and the receipts.
+// The library's exports called from Java: the hero's values with and without a hero, the login
+// values, the stored defaults, the memory figures, the platform id, the quit request and the
+// receipts.
 #include <gtest/gtest.h>
 
 #include "BridgeTest.h"
@@ -7,6 +8,8 @@
 #include "PlatformInterface/MemoryMonitor.h"
 #include "common/CText.h"
 #include "engine/UserDefault.h"
+#include "game/Actor/ActorManager.h"
+#include "game/Actor/Hero.h"
 #include "protocol/player.h"
 #include "update/updateGlobal.h"
 
@@ -23,6 +26,33 @@ TEST(Exports, HeroValuesWithoutAHero) {
     EXPECT_EQ(fromJava(callJavaObject(kJava2C, "getHeroGuild", "()Ljava/lang/String;")), "<null>");
     for (const char* getter : {"getHeroLevel", "GetVipLevel", "getHeroGold", "getActorId"})
         EXPECT_EQ(callJavaInt(kJava2C, getter, "()I"), 0) << getter;
+}
+
+TEST(Exports, HeroValuesWithAHero) {
+    ASSERT_NE(env(), nullptr);
+    ActorManager* before = ActorManager::current();
+    {
+        ActorManager registry;
+        registry.makeCurrent();
+        CHero* hero = CHero::node();
+        pk::PlayerBaseInfo info;
+        info.playerId = (5LL << 32) | 7;  // the Java side gets the low 32 bits
+        info.name = "Hero";
+        info.level = 42;
+        info.vipLevel = 3;
+        info.gold = 1234;
+        info.guildId = 9;
+        info.guildName = "Guild";
+        hero->onPlayerBaseInfo(info);
+        EXPECT_EQ(fromJava(callJavaObject(kJava2C, "getHeroName", "()Ljava/lang/String;")), "Hero");
+        EXPECT_EQ(fromJava(callJavaObject(kJava2C, "getHeroGuild", "()Ljava/lang/String;")), "Guild");
+        EXPECT_EQ(callJavaInt(kJava2C, "getHeroLevel", "()I"), 42);
+        EXPECT_EQ(callJavaInt(kJava2C, "GetVipLevel", "()I"), 3);
+        EXPECT_EQ(callJavaInt(kJava2C, "getHeroGold", "()I"), 1234);
+        EXPECT_EQ(callJavaInt(kJava2C, "getActorId", "()I"), 7);
+        registry.onGameStateLeave();
+    }
+    if (before) before->makeCurrent();
 }
 
 TEST(Exports, LoginValuesAndSettings) {

@@ -19,6 +19,7 @@
 #include "game/Actor/Actor.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
+#include "game/Actor/Player.h"
 #include "graphics/ASprite.h"
 #include "graphics/AspriteManager.h"
 #include "graphics/DelayASpriteLoadManager.h"
@@ -494,6 +495,73 @@ TEST_F(AnimationTest, GrayReplacementStandsInUntilTheRealTextureArrives) {
     settle();
     EXPECT_EQ(anim->GetSprite(AnimPart_Weapon), real);
     EXPECT_FALSE(player.isGray());
+    AspriteManager::setHooks(AspriteManagerHooks());
+    heroSprite->release();
+}
+
+TEST_F(AnimationTest, AMemoryWarningSwapsOtherPlayersWeaponsForTheHerosLook) {
+    AspriteManager* cache = spriteCache();
+    SpriteInfo heroWeapon;
+    heroWeapon.type = ACTORTYPE_WEAPON;
+    heroWeapon.id = 2;
+    heroWeapon.female = 1;
+    heroWeapon.part = 5;
+    // The other player: camp 1, male, a weapon without an item row (part 1).
+    SpriteInfo otherWeapon = heroWeapon;
+    otherWeapon.id = 1;
+    otherWeapon.female = 0;
+    otherWeapon.part = 1;
+    for (SpriteInfo* i : {&heroWeapon, &otherWeapon}) {
+        const std::string rel = cache->GetSpritePath(i->type) + cache->GetSpriteName(*i, ResName_Data);
+        res.sprite(rel, partSprite({{{0, 1}}}));
+        res.tex(rel, 32, 16, picture(32, 16, [](int, int) { return kBlue; }));
+    }
+    ASprite* heroSprite = cache->LoadSprite(heroWeapon, true, true, false);
+    ASSERT_NE(heroSprite, nullptr);
+    RecordingActor hero;
+    static Actor* s_hero;
+    s_hero = &hero;
+    ActorManager registry;
+    registry.makeCurrent();
+    ActorHooks hooks;
+    hooks.playerLook = [](const Actor* a, PlayerAnimLook* out) {
+        if (a != s_hero) return false;
+        out->camp = 2;
+        out->sex = 1;
+        return true;
+    };
+    hooks.heroEquipLook = [](int slot) { return slot == 0 ? 5 : -1; };
+    Actor::setHooks(hooks);
+    AspriteManagerHooks cacheHooks;
+    cacheHooks.heroLook = &ActorHeroLook;
+    AspriteManager::setHooks(cacheHooks);
+
+    auto* other = new CPlayer();
+    other->setActorType(ACTORTYPE_PLAYER);
+    other->setActorID(5);
+    other->init();
+    other->setCamp(1);
+    other->addAnimationSprite(otherWeapon.id, ACTORTYPE_WEAPON, otherWeapon.female, otherWeapon.part, true,
+                              -1);
+    settle();
+    registry.AddActor(other);
+    other->release();
+    ASprite* real = other->GetAnimation()->GetSprite(AnimPart_Weapon);
+    ASSERT_NE(real, nullptr);
+    ASSERT_NE(real, heroSprite);
+
+    registry.doReleaseMemory();  // no hero: nothing
+    EXPECT_EQ(other->GetAnimation()->GetSprite(AnimPart_Weapon), real);
+    registry.SetHero(&hero);
+    registry.doReleaseMemory();
+    EXPECT_EQ(other->GetAnimation()->GetSprite(AnimPart_Weapon), heroSprite);
+    EXPECT_TRUE(other->isPartGray(GrayPart_Weapon));
+    EXPECT_TRUE(cache->IsDelayLoadWaiting(real));
+    registry.doReleaseMemory();  // a gray part is not swapped again
+    EXPECT_TRUE(cache->IsDelayLoadWaiting(real));
+    registry.SetHero(nullptr);
+    registry.onGameStateLeave();
+    settle();
     AspriteManager::setHooks(AspriteManagerHooks());
     heroSprite->release();
 }

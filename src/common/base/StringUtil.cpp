@@ -196,4 +196,28 @@ std::string unicodeToAnsi(const std::wstring& wstr) {
     return std::string(buf.data());
 }
 
+std::string escapeRichText(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '<')
+            out += "\xEF\xBC\x9C";  // U+FF1C
+        else if (c == '>')
+            out += "\xEF\xBC\x9E";  // U+FF1E
+        else if (c == '\n' || c == '\r')
+            out += ' ';
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::string cutUtf8(const std::string& text, size_t maxBytes) {
+    if (text.size() <= maxBytes) return text;
+    size_t end = maxBytes;
+    // Step back over continuation bytes to the start of the cut sequence.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end);
+}
+
 }  // namespace StringUtil

@@ -47,6 +47,15 @@ std::string safeFileName(const std::string& text, size_t maxBytes = kMaxFileName
 // True when the text is such a name already, so it can be used as it is.
 bool isSafeFileName(const std::string& text, size_t maxBytes = kMaxFileNameBytes);
 
+// A player-supplied text (a name, a guild name, a chat sender) made safe to place inside
+// rich-text markup: '<' and '>' become their full-width forms, so the text can open or close
+// no tag, and line breaks become spaces, so it cannot start a line of its own. Every name that
+// reaches a UIText or UITextEx goes through this.
+std::string escapeRichText(const std::string& text);
+
+// The longest prefix of at most maxBytes that does not end inside a UTF-8 sequence.
+std::string cutUtf8(const std::string& text, size_t maxBytes);
+
 // Splits at any byte of `delims`. Leading, trailing and repeated delimiters give no empty
 // pieces; an empty string gives one empty piece. With maxSplits N > 0, the last piece holds
 // everything after the N-th cut.

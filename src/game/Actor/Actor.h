@@ -217,6 +217,9 @@ public:
 protected:
     // Its opacity reaches the figure, which is a member rather than a child.
     void onDisplayedColorChanged() override;
+    // A looping head effect of the `kind` sheet (sprite 0) in the effect list, and its removal.
+    ISFX* makeOverheadEffect(ACTORTYPE kind, int anim, int location);
+    void dropEffect(ISFX*& effect);
 
 private:
     void updateLabelVisibility();
@@ -226,9 +229,6 @@ private:
     void freeTails();
     void allocTails();
     void placeLabel(bool withY);
-    // Takes an overhead effect out of the effect list and destroys it.
-    void dropEffect(ISFX*& effect);
-    ISFX* makeOverheadEffect(ACTORTYPE kind, int anim, int location);
 
     int m_animID = -1;
     int m_moveState = 0;

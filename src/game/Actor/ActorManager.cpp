@@ -10,6 +10,7 @@
 #include "game/Actor/Charactor.h"
 #include "game/Actor/Markers.h"
 #include "game/Actor/Npc.h"
+#include "game/Actor/Player.h"
 #include "game/Map/Map.h"
 #include "protocol/player.h"
 
@@ -78,9 +79,20 @@ void ActorManager::AddActor(Actor* actor) {
         m_map->addActorToMap(actor);
     else
         actor->retain();  // without a map the registry keeps it alive itself
-    // Players read the camp-name setting here.
-    // owner: src/game/Actor/Player
+    // Other players read the camp-name setting as they come.
+    if (actor->getActorType() == ACTORTYPE_PLAYER)
+        if (auto* player = dynamic_cast<CPlayer*>(actor))
+            player->showFactionName(!g_hooks.campNameFlag || g_hooks.campNameFlag());
     if (actor->getActorType() == ACTORTYPE_TRANSPORT) m_transports[id] = actor;
+}
+
+void ActorManager::doReleaseMemory() {
+    if (!m_hero) return;
+    for (auto& [id, actor] : m_actors)
+        if (actor != m_hero && actor->getActorType() == ACTORTYPE_PLAYER)
+            if (auto* player = dynamic_cast<CPlayer*>(actor)) player->swapSpritesForMemory();
+    // Companions swap theirs once the companion class answers.
+    // owner: src/game/Actor/Pet
 }
 
 void ActorManager::removeFromMap(Actor* actor) {

@@ -33,6 +33,8 @@ struct ActorManagerHooks {
     std::function<bool(int n)> displayOption;   // owner: src/gameui/SystemSetUI
     std::function<bool()> limitDisplayPlayers;  // owner: src/gameui/SystemSetUI
     std::function<int()> playerLimit;           // owner: src/gameui/SystemSetUI
+    // The camp-name setting handed to every other player as it is registered.
+    std::function<bool()> campNameFlag;  // owner: src/gameui/SystemSetUI
     // A player's guild name (the hero's too); empty without the player class.
     std::function<const char*(Actor* player)> guildName;  // owner: src/game/Actor/Player
     // The map the hero was on before the current one.
@@ -75,6 +77,8 @@ public:
     virtual void update(float dt);
     // The tap at a GL point: true when an actor took it.
     bool onTouchAt(const eng::Point& glPoint);
+    // Under memory pressure, while the hero exists: other players show lighter sprites.
+    void doReleaseMemory();
     void onChangeMap();
     // Registers the tap, target and area markers that do not exist yet.
     void onGameStateEnter();

@@ -2,13 +2,17 @@
 
 #include "common/Variant.h"
 #include "common/base/Util.h"
+#include "game/Actor/Hero.h"
 
 bool CTask::isTaskFinish() const {
     bool finished = true;
     for (const CTaskAim& aim : aims) {
         if (aim.haveCount < aim.needCount) return false;
-        // A level aim also asks the hero's level; that check joins with the hero class.
-        // owner: src/game/Actor/Hero
+        // A level aim needs the hero at that level.
+        if (aim.type == 1 && aim.targetId > 0) {
+            const CHero* hero = currentHero();
+            if (hero && hero->getLevel() < aim.targetId) return false;
+        }
         if (aim.type == 33) {
             finished = Variant::instance()->getPlayerVariantFlag(49, aim.targetId) != 0;
         }

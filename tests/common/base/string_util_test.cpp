@@ -236,3 +236,37 @@ TEST(StringUtil, SafeFileNamesFromOutsideValues) {
 }
 
 }  // namespace
+
+TEST(StringUtilTest, RichTextEscapingLeavesNoMarkupAndNoLineBreaks) {
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"Ann", "Ann"},
+        {"<C=255,0,0>Red</C>",
+         "\xEF\xBC\x9C"
+         "C=255,0,0\xEF\xBC\x9ERed\xEF\xBC\x9C/C\xEF\xBC\x9E"},
+        {"a\nb\rc", "a b c"},
+        {"<playername>", "\xEF\xBC\x9Cplayername\xEF\xBC\x9E"},
+        {"\xC3\xA9t\xC3\xA9", "\xC3\xA9t\xC3\xA9"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        const std::string escaped = StringUtil::escapeRichText(c.in);
+        EXPECT_EQ(escaped, c.out) << c.in;
+        EXPECT_EQ(escaped.find_first_of("<>\n\r"), std::string::npos) << c.in;
+    }
+}
+
+TEST(StringUtilTest, CutUtf8NeverSplitsACharacter) {
+    const std::string e = "\xC3\xA9";      // two bytes
+    const std::string text = "a" + e + e;  // 5 bytes
+    struct Case {
+        size_t max;
+        std::string out;
+    };
+    for (const Case& c : {Case{5, text}, Case{4, "a" + e}, Case{3, "a" + e}, Case{2, "a"}, Case{1, "a"},
+                          Case{0, ""}, Case{99, text}})
+        EXPECT_EQ(StringUtil::cutUtf8(text, c.max), c.out) << c.max;
+}

@@ -10,10 +10,12 @@
 #include "common/RebateCfg.h"
 #include "common/Variant.h"
 #include "common/base/Language.h"
+#include "common/base/StringUtil.h"
 #include "engine/EngineHooks.h"
 #include "game/Actor/Actor.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
+#include "game/Actor/Hero.h"
 #include "game/Login/LoginGlobals.h"
 #include "game/Map/Camera.h"
 #include "game/Map/Map.h"
@@ -156,3 +158,36 @@ TEST(GameWiring, PlayerVariable22SetsTheServerClock) {
     EXPECT_DOUBLE_EQ(scene->getServerTimeStamp(), 1420070400.0);
     Variant::instance()->Uninitialize();
 }
+
+namespace {
+
+TEST(GameWiring, TheHerosEntriesAnswerFromTheScenesHeroWithNamesEscaped) {
+    ASSERT_NE(gametest::startGame(), nullptr);
+    ActorManager* registry = GameScene::GetActorManager();
+    ASSERT_NE(registry, nullptr);
+    ASSERT_NE(UIText::hooks().heroName, nullptr);
+    EXPECT_EQ(UIText::hooks().heroName(), "");  // no hero yet
+    EXPECT_EQ(UIText::hooks().heroSex(), -1);
+    CHero* hero = CHero::node();
+    pk::PlayerBaseInfo info;
+    info.playerId = 77;
+    info.name = "<C=255,0,0>Red";
+    info.sex = 1;
+    info.level = 31;
+    info.guildId = 5;
+    info.guildName = "a\nb";
+    hero->onPlayerBaseInfo(info);
+    EXPECT_EQ(UIText::hooks().heroName(), StringUtil::escapeRichText("<C=255,0,0>Red"));
+    EXPECT_EQ(UIText::hooks().guildName(), "a b");
+    EXPECT_EQ(UIText::hooks().heroSex(), 1);
+    EXPECT_EQ(spreaderUI::hooks().heroLevel(), 31);
+    EXPECT_TRUE(CShowUI::hooks().hero().present);
+    EXPECT_TRUE(effect::hooks().hasHero());
+    EXPECT_EQ(effect::hooks().nextGuidNumber(), 1);
+    EXPECT_EQ(ActorManager::hooks().guildName(hero), std::string("a\nb"));
+    registry->SetHero(nullptr);
+    registry->DelActor(77);
+    EXPECT_FALSE(effect::hooks().hasHero());
+}
+
+}  // namespace

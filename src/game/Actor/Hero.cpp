@@ -1,0 +1,782 @@
+#include "game/Actor/Hero.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+
+#include "common/CText.h"
+#include "common/GlobalSetup.h"
+#include "common/ItemFeatureCfg.h"
+#include "common/MapSettingCfg.h"
+#include "common/MonsterCfg.h"
+#include "common/NerveCfg.h"
+#include "common/PlayerClassCfg.h"
+#include "common/SkillCfg.h"
+#include "common/Variant.h"
+#include "common/ZXTCfg.h"
+#include "common/base/StringUtil.h"
+#include "game/Actor/ActorManager.h"
+#include "game/Actor/ActorWorld.h"
+#include "game/Actor/HeroPet.h"
+#include "game/Map/Map.h"
+#include "graphics/SFXModule.h"
+#include "graphics/VisualEffect.h"
+#include "protocol/guild.h"
+#include "protocol/player.h"
+
+namespace {
+constexpr int kBuffObjectType = 21;
+constexpr int kNoSupplyMap = 44;
+constexpr unsigned kNoPotionFlag = 0x200;
+constexpr int kPKProtectedMonsterFlag = 0x40;
+constexpr int kFriendlyMonsterFaction = 3;
+
+Map* currentMap() {
+    ActorManager* reg = ActorManager::current();
+    return reg ? reg->getMap() : nullptr;
+}
+
+int mapId() {
+    Map* map = currentMap();
+    return map ? map->getMapID() : world::mapId();
+}
+
+// The current map's row of the map settings (its PK flags).
+const MapSettingData* mapSettings() {
+    return MapSettingCfg::instance()->getMapSettingCfgData(mapId());
+}
+
+const SkillInfo* skillRow(int id) {
+    return SkillCfg::instance()->getSkillCfgData(id);
+}
+
+const SkillInfo* skillRow(const Skill* s) {
+    return s ? skillRow(s->id) : nullptr;
+}
+}  // namespace
+
+CHero* currentHero() {
+    return dynamic_cast<CHero*>(world::hero());
+}
+
+CHero::CHero() {
+    setlastFightPoint(0);
+    setTianTiFight(false);
+}
+
+CHero::~CHero() {
+    for (Skill* s : m_skills) delete s;
+    m_skills.clear();
+    for (auto& [id, n] : m_nerves) delete n;
+    m_nerves.clear();
+    m_fightAccum = 0.f;
+    m_BuckHome = false;
+    m_OpenBuyItem = false;
+    m_guid = 0;
+    // Nothing of the passwords but the two flags was ever kept; they go with the hero.
+    m_storagePasswordSet = false;
+    m_goldPasswordSet = false;
+    if (Map* map = currentMap()) map->removeFromNoEffectNode(this);
+}
+
+CHero* CHero::node() {
+    auto* hero = new CHero();
+    hero->setActorType(ACTORTYPE_HERO);
+    hero->autorelease();
+    return hero;
+}
+
+bool CHero::init() {
+    if (!Charactor::init()) return false;
+    setPosition(-1000.f, -1000.f);
+    setVisible(false);
+    return true;
+}
+
+void CHero::setVisible(bool) {
+    // Hiding actors never hides the hero.
+    CPlayer::setVisible(true);
+}
+
+void CHero::setperlife(float fraction, int seq) {
+    CPlayer::setperlife(fraction, seq);
+    // The HUD's HP bar follows the fraction once the main HUD exists.
+    // owner: src/gameui/GameMainUI
+}
+
+void CHero::setLife(int life) {
+    Charactor::setLife(life > getLifeMax() ? getLifeMax() : life);
+}
+
+void CHero::setLifeMax(int lifeMax) {
+    Charactor::setLifeMax(lifeMax);
+    if (getLife() > lifeMax) setLife(lifeMax);
+}
+
+bool CHero::canTeleport() {
+    // The convoy escort joins with the convoy system.
+    // owner: src/gameui/ConvoySystem
+    return CPlayer::canTeleport();
+}
+
+bool CHero::vipExpired() const {
+    return m_vip.endTime < static_cast<int32_t>(std::time(nullptr));
+}
+
+bool CHero::isStudent(long long id) const {
+    return std::find(m_students.begin(), m_students.end(), id) != m_students.end();
+}
+
+bool CHero::canUseBindedMoney(int amount) const {
+    return getmoneyBinded() >= amount || static_cast<long long>(getmoneyBinded()) + getmoney() >= amount;
+}
+
+void CHero::setPK_Kill_RemainTime(int seconds) {
+    m_pkKillRemain = seconds;
+    m_pkKillEnd = seconds >= 1 ? static_cast<int>(std::time(nullptr) % 86400) + seconds : 0;
+}
+
+// ---- base info ---------------------------------------------------------------------------
+
+void CHero::onPlayerBaseInfo(const pk::PlayerBaseInfo& r) {
+    init();
+    setActorID(r.playerId);
+    if (ActorManager* reg = ActorManager::current()) {
+        reg->AddActor(this);
+        reg->SetHero(this);
+    }
+    setLevel(r.level);
+    setCamp(r.camp);
+    setFaction(r.faction);
+    setSex(r.sex);
+    setmaxEnabledBagCells(r.bagCells);
+    setmaxEnabledStorageBagCells(r.storageCells);
+    // Only whether a password is set is kept; the texts are dropped here.
+    setstoragePasswordSet(!r.storagePassWord.empty());
+    setgoldPasswordSet(!r.goldPassWord.empty());
+    setmoney(r.money);
+    setmoneyBinded(r.moneyBinded);
+    setgold(r.gold);
+    setgoldBinded(r.goldBinded);
+    setticket(r.ticket);
+    setguildContribute(r.guildContribute);
+    setGuildID(r.guildId);
+    setguildName(StringUtil::cutUtf8(r.guildName, kMaxPlayerName));
+    setguildRank(r.guildRank);
+    sethonor(r.honor);
+    setBuyMonthCard(r.hasMonthCard == 1);
+    setcredit(r.credit);
+    setbloodpool(r.bloodPool);
+    setPetBloodPool(r.petBloodPool);
+    setMinEquipLevel(r.minEquipLevel);
+    setCrossToken(r.crossToken);
+    setRechargeAmmount(r.rechargeAmount);
+    setLifeMax(r.lifeMax);
+    setLife(r.life);
+    AddGuidHp();
+    setperlife(r.lifeMax > 0 ? static_cast<float>(r.life) / static_cast<float>(r.lifeMax) : 0.f, GetGuidHp());
+    setPhysicAttack(0);
+    setMagicAttack(0);
+    setPhysicDefense(0);
+    setMagicDefense(0);
+    setRechargeFirst(r.rechargeFirst);
+    setHit(0);
+    setCrit(0);
+    setBlock(0);
+    setTough(0);
+    setDodge(0);
+    setPierce(0);
+    setexp(r.exp);
+    setBuyZhiZunCard(r.hasZhiZunCard == 1);
+    setVIPLevel(r.vipLevel);
+    setPK_Kill_RemainTime(r.pkKillRemainTime);
+    setPK_Kill_Value(r.pkKillValue);
+    setNextRenameTime(r.nextRenameTime);
+    setRenameCount(r.renameCount);
+    setLoveValue(r.loveValue);
+    setLevelGiftStage(r.levelGiftStage);
+    setMasterTitle(static_cast<signed char>(r.masterTitle));
+    setPhyPower(r.phyPower);
+    setBodyValue(r.bodyValue);
+    setExperience(r.experience);
+    setParnterID(r.partnerId);
+    SetMasterTitle(std::vector<int>(r.masterTitles.begin(), r.masterTitles.end()));
+    setFightTianLaoCount(r.fightTianLaoCount);
+    setTeacherId(r.teacherId);
+    setRingId(r.ringId);
+    setTalismanId(r.talismanId);
+    setComponionId(r.companionId);
+    setStudentIdList(std::vector<long long>(r.studentIds.begin(), r.studentIds.end()));
+    // The ring and talisman buttons of the combat bar join with the shortcut page.
+    // owner: src/gameui/NewShortcutPage
+    setshowQiTianLe(r.hideQiTianLe == 0 ? 1 : 0);
+    setshowOpenActive(r.showOpenActive);
+    // Default looks: the worn equipment's looks replace them once the equipment panel exists.
+    addAnimationSprite(getCamp(), ACTORTYPE_HERO, getSex(), 1, true, -1);
+    addAnimationSprite(getCamp(), ACTORTYPE_WEAPON, getSex(), 1, true, -1);
+    SetName(StringUtil::cutUtf8(r.name, kMaxPlayerName));
+    setStateForce(CharactorState_Idle, getDir());
+    setCompanyLabel(r.companionId);
+    setNameColor(getPK_Kill_Value() > 0 ? 1 : 33);
+    updateTheTitleOfMaster();
+    {
+        pk::U2GS_GetMyGuildInfo ask;
+        ask.Send();
+    }
+    const GlobalData* settings = GlobalSetup::instance()->geGlobalSetupData();
+    if (settings) setMaxBodyValue(settings->basePhysicalPower);
+    // The HUD's first fill, the mentor reminder, compounding, the talisman follower and the
+    // cross-server switch join with their panels.
+    // owner: src/gameui/GameMainUI
+}
+
+int CHero::calculatePlayerFight() {
+    long long s = 0;
+    for (const Skill* skill : m_skills) s += calculateSkillFight(skill);
+    const PlayerBaseData* base = PlayerBaseCfg::instance()->getPlayerBaseData(getLevel(), getCamp());
+    const int b = base ? base->base_point : 0;
+    // The equipment and mount points join with the equipment and mount panels.
+    const long long e = 0, m = 0;
+    const int skills = static_cast<int>(s);
+    return static_cast<int>(b * skills / 200000 + e * s / 200000 + m * s / 200000);
+}
+
+// ---- meridians ---------------------------------------------------------------------------
+
+void CHero::addHeroNerve(int id, int number, int acupoint, int a, int b) {
+    if (!CNerveCfg::GetInstance()->getNerveInfo(id, number, acupoint)) return;
+    auto it = m_nerves.find(id);
+    if (it != m_nerves.end()) {
+        const NerveData* old = it->second;
+        const bool higher = number > old->number || (number == old->number && acupoint > old->acupoint);
+        if (!higher) return;
+        delete it->second;
+        m_nerves.erase(it);
+    }
+    m_nerves[id] = new NerveData{id, acupoint, number, a, b};
+}
+
+NerveData* CHero::getHeroNerveData(int id) {
+    auto it = m_nerves.find(id);
+    return it == m_nerves.end() ? nullptr : it->second;
+}
+
+bool CHero::isLearnNerve(int id, int number, int acupoint) {
+    const NerveData* n = getHeroNerveData(id);
+    if (!n || n->number < number) return false;
+    if (n->number > number) return true;
+    return n->acupoint >= acupoint;
+}
+
+int CHero::getCurNeverNumber(int id) {
+    const NerveData* n = getHeroNerveData(id);
+    return n ? n->number : 0;
+}
+
+int CHero::getCurNeverAcupoin(int id, int number) {
+    const NerveData* n = getHeroNerveData(id);
+    return n && n->number == number ? n->acupoint : 0;
+}
+
+// ---- skills ------------------------------------------------------------------------------
+
+namespace {
+void fillSkill(Skill* s, const SkillInfo* row, int cd) {
+    s->id = row->SkillID;
+    s->serverCD = static_cast<float>(cd);
+    s->level = row->ExtendLevel;
+    s->nerveLink = static_cast<int8_t>(row->skill_nerve);
+    s->hitNumber = row->Hit_Number;
+    s->triggerType = static_cast<int8_t>(row->SkillTriggerType);
+    s->skillGroup = row->SkillGroup;
+    s->cdGroup = row->SkillCoolDownGroup;
+    s->triggerChance = row->TriggerChance;
+}
+}  // namespace
+
+void CHero::addHeroSkill(int id, int cd) {
+    const SkillInfo* row = skillRow(id);
+    if (!row) return;
+    for (Skill* s : m_skills) {
+        const SkillInfo* own = skillRow(s);
+        if (!own || own->SkillGroup != row->SkillGroup) continue;
+        if (row->ExtendLevel < own->ExtendLevel) return;
+        fillSkill(s, row, cd);
+        if (row->Hit_Number != 0 && row->Hit_Number > getLianJiLastID()) setLianJiLastID(row->Hit_Number);
+        return;
+    }
+    auto* s = new Skill();
+    fillSkill(s, row, cd);
+    m_skills.push_back(s);
+    if (row->Hit_Number > getLianJiLastID()) setLianJiLastID(row->Hit_Number);
+}
+
+void CHero::removeLowerSkill(int id) {
+    for (auto it = m_skills.begin(); it != m_skills.end(); ++it) {
+        const SkillInfo* row = skillRow(*it);
+        if (row && row->SkillID == id) {
+            delete *it;
+            m_skills.erase(it);
+            return;
+        }
+    }
+}
+
+Skill* CHero::getHeroSkill(int id) {
+    for (Skill* s : m_skills)
+        if (s->id == id) return s;
+    return nullptr;
+}
+
+Skill* CHero::getHeroSkillByGroupID(int group) {
+    for (Skill* s : m_skills)
+        if (s->skillGroup == group) return s;
+    return nullptr;
+}
+
+bool CHero::isLearnedSkill(int group) {
+    for (Skill* s : m_skills) {
+        const SkillInfo* row = skillRow(s);
+        if (row && row->SkillGroup == group) return true;
+    }
+    return false;
+}
+
+bool CHero::isHaveSkill(int id) {
+    for (Skill* s : m_skills) {
+        const SkillInfo* row = skillRow(s);
+        if (row && row->SkillID == id) return true;
+    }
+    return false;
+}
+
+int CHero::getCurSkillMaxLvl(int group) {
+    int best = 0, bestLevel = 0;
+    for (Skill* s : m_skills) {
+        const SkillInfo* row = skillRow(s);
+        if (row && row->SkillGroup == group && row->ExtendLevel > 0 && row->ExtendLevel > bestLevel) {
+            best = row->SkillID;
+            bestLevel = row->ExtendLevel;
+        }
+    }
+    return best;
+}
+
+Skill* CHero::getHeroSkillByCombatSequence(int n) {
+    if (n == 0) return nullptr;
+    for (Skill* s : m_skills) {
+        const SkillInfo* row = skillRow(s);
+        if (row && row->Hit_Number == n) return s;
+    }
+    return nullptr;
+}
+
+Skill* CHero::getHeroHitNumber(int n) {
+    for (Skill* s : m_skills)
+        if (s->hitNumber == n) return s;
+    return nullptr;
+}
+
+void CHero::getHeroCombo(std::vector<int>& out, int count) {
+    if (count == -1) count = 6;
+    for (int n = 0; n < count; ++n)
+        if (Skill* s = getHeroHitNumber(n)) out.push_back(s->id);
+}
+
+Skill* CHero::getHeroCheatsSkillInfo(int n) {
+    for (Skill* s : m_skills)
+        if (s->nerveLink == n) return s;
+    return nullptr;
+}
+
+bool CHero::IsSkillCDing(int id) {
+    const SkillInfo* row = skillRow(id);
+    if (!row || !isLearnedSkill(row->SkillGroup)) return true;
+    const Skill* s = getHeroSkill(id);
+    if (!s) return true;
+    return !(s->serverCD <= 0.f && s->clientCD <= 0.f);
+}
+
+float CHero::lookforCD(int id) {
+    const Skill* s = getHeroSkill(id);
+    return s ? s->serverCD : 0.f;
+}
+
+void CHero::applyCDFloor(Skill* skill, float& cd, const SkillInfo*) const {
+    const float atk = static_cast<float>(getAttackSpeed()) / 1000.f;
+    const float manual = static_cast<float>(getAttackMiJiSpeed()) / 1000.f;
+    if (skill->triggerType == kTriggerInPlaceOfAttack) {
+        if (cd < manual) {
+            cd = manual;
+            skill->cdKind = 2;
+        }
+    } else if (cd < atk) {
+        cd = atk;
+        skill->cdKind = 1;
+    }
+}
+
+void CHero::comboEnd(const Skill* used, const SkillInfo* row) {
+    if (row->Hit_Number != getLianJiLastID() || used->cdGroup != 1) return;
+    for (Skill* s : m_skills) {
+        const SkillInfo* other = skillRow(s);
+        if (other && other->Skill_GlobeCoolDown != 0 && other->Hit_Number != 0 &&
+            s->cdGroup == used->cdGroup) {
+            s->clientCD = kComboPause;
+            s->cdKind = 1;
+        }
+    }
+}
+
+void CHero::SetSkillCDBegin(int id) {
+    Skill* used = getHeroSkill(id);
+    const SkillInfo* row = skillRow(id);
+    if (!used || !row) return;
+    used->serverCD = static_cast<float>(row->SkillCoolDown) / 1000.f;
+    used->cdKind = 0;
+    applyCDFloor(used, used->serverCD, row);
+    if (row->Skill_GlobeCoolDown == 0) return;
+    const float atk = static_cast<float>(getAttackSpeed()) / 1000.f;
+    if (used->triggerType != kTriggerInPlaceOfAttack) {
+        for (Skill* s : m_skills) {
+            if (s == used) continue;
+            const SkillInfo* other = skillRow(s);
+            if (other && other->Skill_GlobeCoolDown != 0 && s->cdGroup == used->cdGroup &&
+                s->serverCD < atk) {
+                s->serverCD = atk;
+                s->cdKind = 1;
+            }
+        }
+    }
+    comboEnd(used, row);
+}
+
+void CHero::setSkillClientCDBegin(int id) {
+    const SkillInfo* row = skillRow(id);
+    if (!row || !isLearnedSkill(row->SkillGroup)) return;
+    Skill* used = getHeroSkill(id);
+    if (!used) return;
+    used->clientCD = static_cast<float>(row->SkillCoolDown) / 1000.f;
+    used->cdKind = 0;
+    applyCDFloor(used, used->clientCD, row);
+    if (row->Skill_GlobeCoolDown == 0) return;
+    const float atk = static_cast<float>(getAttackSpeed()) / 1000.f;
+    if (used->triggerType != kTriggerInPlaceOfAttack) {
+        for (Skill* s : m_skills) {
+            if (s == used) continue;
+            const SkillInfo* other = skillRow(s);
+            if (other && other->Skill_GlobeCoolDown != 0 && s->cdGroup == used->cdGroup &&
+                s->clientCD < atk && atk > s->serverCD) {
+                s->clientCD = atk;
+                s->cdKind = 1;
+            }
+        }
+    }
+    comboEnd(used, row);
+}
+
+bool CHero::RandomSkill(int chance) {
+    return static_cast<int>(lrand48() % 10001) <= chance;
+}
+
+int CHero::getCombatAttack() {
+    for (Skill* s : m_skills)
+        if (s->triggerType == kTriggerInPlaceOfAttack && s->clientCD <= 0.f && RandomSkill(s->triggerChance))
+            return s->id;
+    const int camp = getCamp();
+    return camp >= 0 && camp <= 3 ? kCampAttackBase + camp : 0;
+}
+
+bool CHero::isCombatAttack(int id) const {
+    const int camp = getCamp();
+    return camp >= 0 && camp <= 3 && id == kCampAttackBase + camp;
+}
+
+int CHero::calculateSkillFight(const Skill* skill) const {
+    const SkillInfo* row = skillRow(skill);
+    return row ? row->Base_point : 0;
+}
+
+void CHero::setCombatIDBegin(int base) {
+    m_combatBase = m_combatCur = base;
+}
+
+int CHero::getNewCombatID() {
+    ++m_combatCur;
+    if (m_combatCur >= m_combatBase + 100) m_combatCur = m_combatBase;
+    return m_combatCur;
+}
+
+int CHero::GetGuidNumber() {
+    m_guid = m_guid >= 10000 ? 0 : m_guid + 1;
+    return m_guid;
+}
+
+// ---- PK rules ----------------------------------------------------------------------------
+
+void CHero::addHatred(long long id) {
+    if (!isActorInHatred(id)) m_hatred.push_back(id);
+}
+
+void CHero::removeHatred(long long id) {
+    m_hatred.erase(std::remove(m_hatred.begin(), m_hatred.end(), id), m_hatred.end());
+}
+
+bool CHero::isActorInHatred(long long id) const {
+    return std::find(m_hatred.begin(), m_hatred.end(), id) != m_hatred.end();
+}
+
+bool CHero::IsNowBanPK() {
+    return (Variant::instance()->getWorldVariant(1) & 1) != 0;
+}
+
+bool CHero::canAttackPlayer(CPlayer* target) {
+    if (getTianTiFight()) return true;
+    if (target->InPkProcted()) return false;
+    const int mode = getPKMode();
+    if (mode == PKMode_CampBattle) return getluoyangCamp() != target->getluoyangCamp();
+    if (mode == PKMode_Guild && getGuildID() != 0) {
+        if (target->getGuildID() == getGuildID()) return false;
+        if (getParnterID() != 0 && target->getGuildID() == getParnterID()) return false;
+    }
+    // Team members are spared in team mode once the team module exists.
+    // owner: src/gameui/TeamUI
+    const MapSettingData* map = mapSettings();
+    if (!map) return false;
+    if (map->type == 5) return true;
+    if (map->pkFlag_Kill == 0) return false;
+    if (map->type == 4 && target->getFaction() != getFaction()) return true;
+    if (isActorInHatred(target->getActorID())) {
+        if (map->pkFlag_Kill != 1) return true;
+        if (target->isStateFlag(ActorState_PK2 | ActorState_PK1)) return true;
+    }
+    switch (mode) {
+        case PKMode_Team:
+        case PKMode_Guild:
+        case PKMode_All:
+            return true;
+        case PKMode_Flagged:
+            return target->isStateFlag(ActorState_PK1);
+        default:
+            return false;
+    }
+}
+
+bool CHero::canAttackTarget(Actor* target) {
+    if (!target || isDead() || target->isDead()) return false;
+    switch (target->getActorType()) {
+        case ACTORTYPE_PLAYER: {
+            auto* player = dynamic_cast<CPlayer*>(target);
+            return player && canAttackPlayer(player);
+        }
+        case ACTORTYPE_MONSTER: {
+            const MonsterData* row = MonsterCfg::instance()->getMonsterCfgData(target->getDataID());
+            if (!row) return true;
+            if (target->isStateFlag(kPKProtectedMonsterFlag)) return false;
+            if (row->faction == kFriendlyMonsterFaction) return false;
+            if (getPKMode() == PKMode_CampBattle) return getluoyangCamp() != target->getTempFaction();
+            return true;
+        }
+        case ACTORTYPE_PET: {
+            long long masterId = 0;
+            if (Actor::hooks().petMaster && Actor::hooks().petMaster(target, &masterId))
+                if (Actor* master = world::findActor(masterId)) return canAttackTarget(master);
+            return isActorInHatred(target->getActorID());
+        }
+        default:
+            return false;
+    }
+}
+
+bool CHero::canAttackTargetForNameColor(Charactor* c) {
+    if (!c) return false;
+    switch (c->getActorType()) {
+        case ACTORTYPE_MONSTER: {
+            const MonsterData* row = MonsterCfg::instance()->getMonsterCfgData(c->getDataID());
+            if (!row) return false;
+            if (row->Active != 0 && row->faction != kFriendlyMonsterFaction) return true;
+            return isActorInHatred(c->getActorID());
+        }
+        case ACTORTYPE_PET: {
+            if (isActorInHatred(c->getActorID())) return true;
+            long long masterId = 0;
+            if (Actor::hooks().petMaster && Actor::hooks().petMaster(c, &masterId))
+                if (Actor* master = world::findActor(masterId)) return canAttackTarget(master);
+            return false;
+        }
+        case ACTORTYPE_PLAYER: {
+            auto* target = dynamic_cast<CPlayer*>(c);
+            const MapSettingData* map = mapSettings();
+            if (!target || !map) return false;
+            if (map->type == 5) return true;
+            if (m_duelPartner != 0 && target->getActorID() == m_duelPartner) return true;
+            if (map->type == 4 && target->getFaction() != getFaction()) return true;
+            if (target->InPkProcted()) return false;
+            if (map->pkFlag_Kill != 0 &&
+                (isStateFlag(ActorState_PK2) || target->isStateFlag(ActorState_PK1 | ActorState_PK2)))
+                return true;
+            // Hostile factions by the faction table once it exists.
+            // owner: src/common/FactionCfg
+            return false;
+        }
+        default:
+            return false;
+    }
+}
+
+void CHero::setKiller(Actor* killer) {
+    std::string name;
+    if (killer && (killer->getActorType() == ACTORTYPE_PLAYER || killer->getActorType() == ACTORTYPE_HERO ||
+                   killer->getActorType() == ACTORTYPE_MONSTER)) {
+        name = killer->GetName();
+    } else if (killer && killer->getActorType() == ACTORTYPE_PET) {
+        long long masterId = 0;
+        if (Actor::hooks().petMaster && Actor::hooks().petMaster(killer, &masterId))
+            if (Actor* master = world::findActor(masterId)) name = master->GetName();
+    }
+    m_killer = name.empty() ? CText::GetText(754) : StringUtil::cutUtf8(name, kMaxKillerName);
+}
+
+bool CHero::isCanOpenDeahUI() {
+    bool open = true;
+    if (const MapSettingData* map = mapSettings()) {
+        static constexpr int kNoDialogMaps[] = {109, 110, 111, 120, 121, 122, 123};
+        const bool listed =
+            std::find(std::begin(kNoDialogMaps), std::end(kNoDialogMaps), map->id) != std::end(kNoDialogMaps);
+        if (listed || ZXTCfg::instance()->isZXTCopyMap(map->id)) open = false;
+    }
+    // Automatic play is stopped on these maps and on map 607 once it exists.
+    // owner: src/BaseModule/HangUp
+    return open;
+}
+
+void CHero::onStateEnter(int state, int param) {
+    if (state == CharactorState_Attack) {
+        if (RoutingModule* r = GetRoutingModule()) r->CleanTargetPosition();
+    } else if (state == CharactorState_Dead) {
+        if (VisualEffect* fx = VisualEffect::Peek()) fx->SetPostEffect(EPostEffect_Gray);
+        setCurCombatID(param);
+    }
+    CPlayer::onStateEnter(state, param);
+}
+
+void CHero::onStateExit(int state, int param) {
+    if (state == CharactorState_Attack) {
+        if (Map* map = currentMap()) map->removeFromNoEffectNode(this);
+    } else if (state == CharactorState_Dead) {
+        if (VisualEffect* fx = VisualEffect::Peek()) fx->RestoreLastPostEffect();
+    }
+    Charactor::onStateExit(state, param);
+}
+
+// ---- the per-frame step and automatic supplies -------------------------------------------
+
+bool CHero::suppliesAllowed() const {
+    const int id = mapId();
+    return id != kNoSupplyMap && !(id >= 201 && id <= 499);
+}
+
+void CHero::BloodPoolAddLife() {
+    pk::U2GS_BloodPoolAddLife ask;
+    ask.actorId = getActorID();
+    ask.Send();
+}
+
+void CHero::stepSupplies() {
+    const bool alive = !isDead();
+    const bool ladder = getTianTiFight();
+    const bool allowed = suppliesAllowed();
+    const float hp = getperlife();
+    const float hpLimit = static_cast<float>(getHeroHpPercent()) / 100.f;
+    const bool hpLow = hp < hpLimit && hp < 1.f && hp != 0.f;
+    if (m_bloodPoolCD <= 0.f && alive && hpLow && getbloodpool() > 0 && getHeroDrugPrior() == 0 && !ladder &&
+        allowed) {
+        BloodPoolAddLife();
+        m_bloodPoolCD = kBloodPoolCD;
+        m_hpPause = kSupplyPause;
+    }
+    const long long petId = CHeroPet::instance()->getOutFightPetId();
+    if (m_petBloodPoolCD <= 0.f && alive && petId != 0 && !ladder && allowed && getPetBoolPoll() > 0) {
+        auto* pet = dynamic_cast<Charactor*>(world::findActor(petId));
+        const float petLimit = static_cast<float>(getPetHpPercent()) / 100.f;
+        if (pet && pet->getActorType() == ACTORTYPE_PET && pet->getperlife() < petLimit &&
+            pet->getperlife() < 1.f) {
+            pk::U2GS_PetBloodPoolAddLife ask;
+            ask.reserved = 0;
+            ask.Send();
+            m_petBloodPoolCD = kBloodPoolCD;
+            m_petPause = kSupplyPause;
+        }
+    }
+    // Potions from the bag, their purchase and the return to the city join with the item
+    // manager and automatic play.
+    // owner: src/BaseModule/Item
+}
+
+void CHero::countDown(float dt) {
+    for (float* t : {&m_bloodPoolCD, &m_hpPause, &m_hpPotionCD, &m_petPause, &m_petBloodPoolCD})
+        if (*t > 0.f) *t -= dt;
+    for (float* t : {&m_strengthPotionCD, &m_petPotionCD})
+        if (*t != 0.f) *t -= dt;
+}
+
+void CHero::showChangeFight(float dt) {
+    if (getlastFightPoint() == 0) {
+        setlastFightPoint(gettotalFightPoint());
+        return;
+    }
+    m_fightAccum += dt;
+    if (m_fightAccum < 1.f) return;
+    m_fightAccum = 0.f;
+    const int total = gettotalFightPoint(), last = getlastFightPoint();
+    if (total > last) {
+        if (getLevel() <= 4) return;
+        m_shownRise = total - last;
+        setlastFightPoint(total);
+    } else if (total < last) {
+        setlastFightPoint(total);
+    }
+}
+
+void CHero::updateBuffObject() {
+    ActorManager* reg = ActorManager::current();
+    if (!reg) return;
+    m_scratch.clear();
+    reg->getActors(kBuffObjectType, m_scratch);
+    const eng::Point me = getPosition();
+    // An object is asked for when the hero steps onto it, not again while it stays there.
+    size_t kept = 0;
+    for (long long id : m_buffObjectsInReach) {
+        Actor* a = reg->FindActor(id);
+        if (a && std::abs(me.x - a->getPositionX()) < kBuffObjectReach &&
+            std::abs(me.y - a->getPositionY()) < kBuffObjectReach)
+            m_buffObjectsInReach[kept++] = id;
+    }
+    m_buffObjectsInReach.resize(kept);
+    for (Actor* a : m_scratch) {
+        if (std::abs(me.x - a->getPositionX()) >= kBuffObjectReach ||
+            std::abs(me.y - a->getPositionY()) >= kBuffObjectReach)
+            continue;
+        if (std::find(m_buffObjectsInReach.begin(), m_buffObjectsInReach.end(), a->getActorID()) !=
+            m_buffObjectsInReach.end())
+            continue;
+        m_buffObjectsInReach.push_back(a->getActorID());
+        pk::U2GS_GetObjBuff ask;
+        ask.objectId = a->getActorID();
+        ask.Send();
+    }
+}
+
+void CHero::update(float dt) {
+    CPlayer::update(dt);
+    for (Skill* s : m_skills) {
+        if (s->serverCD > 0.f) s->serverCD -= dt;
+        if (s->clientCD > 0.f) s->clientCD -= dt;
+    }
+    if (getState() != CharactorState_Attack)
+        if (RoutingModule* r = GetRoutingModule()) r->CheckTargetPosition();
+    stepSupplies();
+    countDown(dt);
+    showChangeFight(dt);
+    updateBuffObject();
+}

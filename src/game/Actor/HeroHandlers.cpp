@@ -1,0 +1,307 @@
+#include "game/Actor/HeroHandlers.h"
+
+#include <algorithm>
+
+#include "PlatformInterface/PlatformInterface.h"
+#include "common/ItemCfg.h"
+#include "common/PlayerClassCfg.h"
+#include "common/Variant.h"
+#include "common/base/SafeFormat.h"
+#include "game/Actor/ActorManager.h"
+#include "game/Actor/ActorWorld.h"
+#include "game/Actor/Hero.h"
+#include "graphics/AnimSFX.h"
+#include "graphics/SFXModule.h"
+#include "protocol/battle.h"
+#include "protocol/player.h"
+
+namespace {
+HeroHooks& heroHooks() {
+    static HeroHooks h;
+    return h;
+}
+
+int g_levelsGained = 0;
+
+constexpr int kServerTimeVariable = 22;
+
+void gain(int icon, int amount, int kind) {
+    if (amount > 0 && heroHooks().gainNotice) heroHooks().gainNotice(icon, amount, kind);
+}
+
+// The new level reaches the platform SDK with the area and the role.
+void reportLevel(CHero* hero, int level) {
+    int serverId = 0;
+    std::string serverName;
+    if (heroHooks().gameServer) heroHooks().gameServer(serverId, serverName);
+    CPlatformInterface* sdk = CPlatformInterface::instance();
+    sdk->SetAreaInfo(SafeFormat("%d", serverId), serverName);
+    sdk->SetRoleInfo(hero->GetName(), SafeFormat("%lld", hero->getActorID()));
+    sdk->DealMessage(PLATFORM_DEAL_LEVEL, SafeFormat("%d", level));
+}
+
+// A timed burst behind the hero that lasts as long as its animation.
+void levelUpEffect(CHero* hero, int anim, float scaleX, float scaleY) {
+    SFXModule* list = hero->GetSFXModule();
+    if (!list) return;
+    auto* fx = new AnimSFX();
+    fx->Initialize();
+    Animation* a = fx->GetAnimation();
+    a->LoadASprite(0, ACTORTYPE_OTHER_SFX, 0, 1, false, nullptr, -1);
+    a->setAnim(anim, 0, -1, 0);
+    fx->SetSFXLocation(SFXLocation_Back);
+    fx->SetLifeStyle(LifeStyle_Timed);
+    fx->SetLifeTime(a->getAnimTime(anim));
+    fx->setScaleX(scaleX);
+    fx->setScaleY(scaleY);
+    list->AddSFX(fx);
+}
+
+void changeLevel(CHero* hero, int level) {
+    g_levelsGained = std::max(0, level - hero->getLevel());
+    hero->setLevel(level);
+    reportLevel(hero, level);
+    // The presentation runs for every level entry, also when the level did not rise.
+    levelUpEffect(hero, 14, 1.5f, 1.5f);
+    levelUpEffect(hero, 15, 2.f, 5.f);
+    // The sounds, the chat line, the tutorial trigger and the HUD's menus join with the HUD.
+    // owner: src/gameui/GameMainUI
+}
+
+void applyProperty(CHero* h, int id, int v) {
+    switch (id) {
+        case 0:
+            changeLevel(h, v);
+            break;
+        case 1:
+            h->setLife(v);
+            break;
+        case 2:
+            h->setuseHonor(v);
+            break;
+        case 3:
+            h->setPhysicAttack(v);
+            break;
+        case 4:
+            h->setMagicAttack(v);
+            break;
+        case 5:
+            h->setPhysicDefense(v);
+            break;
+        case 6:
+            h->setHit(v);
+            break;
+        case 7:
+            h->setCrit(v);
+            break;
+        case 8:
+            h->setBlock(v);
+            break;
+        case 9:
+            h->setTough(v);
+            break;
+        case 10:
+            h->setDodge(v);
+            break;
+        case 11:
+            h->setPierce(v);
+            break;
+        case 12:
+            h->setmoney(v);
+            break;
+        case 13:
+            h->setmoneyBinded(v);
+            break;
+        case 14:
+            h->setgold(v);
+            CPlatformInterface::instance()->SetGameGoldBalance(v);
+            break;
+        case 15:
+            h->setgoldBinded(v);
+            break;
+        case 16:
+            h->setticket(v);
+            break;
+        case 17:
+            h->setguildContribute(v);
+            break;
+        case 18:
+            h->sethonor(v);
+            break;
+        case 19:
+            h->setcredit(v);
+            break;
+        case 20:
+            h->setMagicDefense(v);
+            break;
+        case 21:
+            h->setusegoldBinded(v);
+            break;
+        case 22:
+            h->setbloodpool(v);
+            break;
+        case 23:
+            h->setAttackSpeed(v);
+            break;
+        case 24:
+            h->setPetBloodPool(v);
+            break;
+        case 28:
+            h->setLevelGiftStage(v);
+            break;
+        case 29:
+            h->setLoveValue(v);
+            break;
+        case 30:
+            gain(578, v - h->getExperience(), 578);
+            h->setExperience(v);
+            break;
+        case 31:
+            h->setBodyValue(v);
+            break;
+        case 32:
+            h->setFightTianLaoCount(v);
+            break;
+        case 33:
+            h->setluoyangCamp(v);
+            break;
+        case 34:
+            h->setBuyMonthCard(v == 1);
+            break;
+        case 35:
+            h->setBuyZhiZunCard(v == 1);
+            break;
+        case 36:
+            h->setCrossToken(v);
+            break;
+        case 44:
+            h->setuseguildContribute(v);
+            break;
+        default:
+            break;  // 25 to 27, 37 to 43 and unknown ids
+    }
+}
+
+// After a player batch the hero takes four variables that it keeps itself.
+void copyVariablesToHero(CHero* hero) {
+    const Variant* v = Variant::instance();
+    const auto title = static_cast<signed char>(v->getPlayerVariant(38));
+    if (title != hero->getMasterTitle()) {
+        hero->setMasterTitle(title);
+        hero->updateTheTitleOfMaster();
+    }
+    if (v->getPlayerVariant(2) != hero->getshengyuHonor()) hero->setshengyuHonor(v->getPlayerVariant(2));
+    if (v->getPlayerVariant(21) != hero->getshengyugoldBinded())
+        hero->setshengyugoldBinded(v->getPlayerVariant(21));
+    if (v->getPlayerVariant(44) != hero->getuseshengyuContribute())
+        hero->setuseshengyuContribute(v->getPlayerVariant(44));
+}
+}  // namespace
+
+void hero::setHooks(const HeroHooks& hooks) {
+    heroHooks() = hooks;
+}
+const HeroHooks& hero::hooks() {
+    return heroHooks();
+}
+int hero::levelsGainedSinceExp() {
+    return g_levelsGained;
+}
+
+void pk::OnPlayerPropertyChanged(pk::PlayerPropertyChanged* msg) {
+    CHero* h = currentHero();
+    if (!h) return;
+    // The shop, bag and gift panels refresh their labels from the hero once they exist.
+    for (const pk::PlayerPropertyChangeValue& c : msg->changes) applyProperty(h, c.kind, c.value);
+}
+
+void pk::OnPlayerMoneyChanged(pk::PlayerMoneyChanged* msg) {
+    CHero* h = currentHero();
+    if (!h) return;
+    const int v = msg->value;
+    switch (msg->moneyType) {
+        case 0:
+            gain(573, v - h->getmoney(), 0);
+            h->setmoney(v);
+            break;
+        case 1:
+            gain(574, v - h->getmoneyBinded(), 1);
+            h->setmoneyBinded(v);
+            break;
+        case 2:
+            gain(576, v - h->getgold(), 2);
+            h->setgold(v);
+            break;
+        case 3:
+            gain(575, v - h->getgoldBinded(), 3);
+            h->setgoldBinded(v);
+            break;
+        case 4:
+            // The recharge box (text 2870 with the gain) joins with the message box panel.
+            h->setRechargeAmmount(v);
+            break;
+        case 5:
+            h->setRechargeAmmount(v);
+            break;
+        default:
+            break;
+    }
+}
+
+void pk::OnPlayerEXPChanged(pk::PlayerEXPChanged* msg) {
+    CHero* h = currentHero();
+    if (!h) return;
+    const int old = h->getexp(), level = h->getLevel();
+    long long amount = static_cast<long long>(msg->exp) - old;
+    for (int i = 1; i <= g_levelsGained; ++i)
+        amount += PlayerLevelEXPCfg::instance()->getPlayerLevelEXP(level - i);
+    gain(577, static_cast<int>(std::clamp<long long>(amount, INT32_MIN, INT32_MAX)), 577);
+    h->setexp(msg->exp);
+    g_levelsGained = 0;
+}
+
+void pk::OnPlayerAllShortcut(pk::PlayerAllShortcut*) {}
+
+void pk::OnGS2U_VariantDataSet(pk::GS2U_VariantDataSet* msg) {
+    Variant* v = Variant::instance();
+    if (msg->kind == 1) {
+        for (const pk::VariantData& d : msg->variants) {
+            v->setPlayerVariant(d.index, d.value);
+            if (d.index == kServerTimeVariable && Variant::hooks().serverTime)
+                Variant::hooks().serverTime(d.value);
+            // The feature reactions (first recharge, shops, activity tasks, prison boss,
+            // month card) join with their panels.
+        }
+        if (CHero* h = currentHero()) copyVariablesToHero(h);
+    } else if (msg->kind == 2) {
+        for (const pk::VariantData& d : msg->variants) v->setWorldVariant(d.index, d.value);
+        // The world switches (contest tab, sale event, cross-server, holiday icon) join with
+        // their panels.
+    }
+}
+
+void pk::OnGS2U_AddOrRemoveHatred(pk::GS2U_AddOrRemoveHatred* msg) {
+    CHero* h = currentHero();
+    if (!h) return;
+    if (msg->add)
+        h->addHatred(msg->actorId);
+    else
+        h->removeHatred(msg->actorId);
+}
+
+void pk::OnSkillcooldown(pk::Skillcooldown*) {}
+
+void pk::OnGS2U_PlayerWeddingLook(pk::GS2U_PlayerWeddingLook* msg) {
+    if (auto* p = dynamic_cast<CPlayer*>(world::findActor(msg->playerId)))
+        p->setPlayerAnimInfo(msg->lookType, msg->clothesItemId, msg->weaponItemId);
+}
+
+void pk::OnGS2U_Player_ChangeEquipResult(pk::GS2U_Player_ChangeEquipResult* msg) {
+    auto* p = dynamic_cast<CPlayer*>(world::findActor(msg->actorId));
+    const ItemData* row = ItemCfg::instance()->findItemDataByID(msg->itemDataId);
+    if (!p || !row) return;
+    if (row->detailedType == 0)
+        p->ChangeEquipment(EquipType_Weapon, msg->itemDataId);
+    else if (row->detailedType == 2)
+        p->ChangeEquipment(EquipType_Coat, msg->itemDataId);
+}

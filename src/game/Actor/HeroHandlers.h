@@ -1,0 +1,21 @@
+#pragma once
+// The hero's general message handlers (property, money and experience changes, server-kept
+// variables, hatred, skill cool-downs, other players' looks) and what they ask of the modules
+// above the actors: the gain notices, the chosen game server and the system chat.
+
+#include <functional>
+#include <string>
+
+struct HeroHooks {
+    // A rising gain notice (icon number, gain, kind); nothing for a gain of 0 or less.
+    std::function<void(int icon, int gain, int kind)> gainNotice;  // owner: src/gameui/ItemGetUI
+    // The chosen game server's id and name.
+    std::function<void(int& id, std::string& name)> gameServer;  // owner: src/common/GameScene
+};
+
+namespace hero {
+void setHooks(const HeroHooks& hooks);
+const HeroHooks& hooks();
+// Levels gained by the last level change and not yet counted by an experience message.
+int levelsGainedSinceExp();
+}  // namespace hero

@@ -1,0 +1,102 @@
+#include "game/Actor/HeroMount.h"
+
+#include "common/CText.h"
+#include "game/Actor/ActorWorld.h"
+#include "game/Actor/Hero.h"
+#include "protocol/player.h"
+
+CHeroMount* CHeroMount::instance() {
+    static CHeroMount mount;
+    return &mount;
+}
+
+void CHeroMount::take(const pk::mountInfo& info) {
+    m_mount.mountId = info.mountId;
+    m_mount.level = info.level;
+    m_mount.equipped = info.equipped != 0;
+    m_mount.progress = info.progress;
+    m_mount.modelLevel = info.modelLevel;
+    m_mount.exModels.clear();
+    for (const pk::mountExModel& m : info.exModels) m_mount.exModels.push_back(m.modelId);
+    if (CHero* hero = currentHero()) hero->setMountModLevel(info.modelLevel);
+    // The ride button of the main screen follows rideButtonShown() once the HUD exists.
+    // owner: src/gameui/GameMainUI
+}
+
+void CHeroMount::OnQueryMyMountInfo(const pk::GS2U_QueryMyMountInfoResult& msg) {
+    if (!msg.mounts.empty()) take(msg.mounts.front());
+}
+
+void CHeroMount::OnMountInfoUpdate(const pk::GS2U_MountInfoUpdate& msg) {
+    take(msg.mount);
+}
+
+bool CHeroMount::rideButtonShown() const {
+    return m_mount.equipped && world::mapId() != kBathMapId;
+}
+
+bool CHeroMount::MountUpRequest() {
+    CHero* hero = currentHero();
+    if (!hero) return false;
+    const int map = world::mapId();
+    // The refusals' floating tips (texts 2031, 2879, 2242) join with the tips panel.
+    if (map == kBathMapId || map == 124) return false;
+    if (!m_mount.equipped || hero->IsInMount() || m_cooldown > 0.f) return false;
+    pk::U2GS_MountUpRequest ask;
+    ask.reserved = 0;
+    ask.Send();
+    m_cooldown = kRequestSeconds;
+    return true;
+}
+
+bool CHeroMount::MountDownRequest() {
+    CHero* hero = currentHero();
+    // The wedding procession keeps the hero mounted once the wedding system exists.
+    if (!hero || !hero->IsInMount()) return false;
+    pk::U2GS_MountDownRequest ask;
+    ask.reserved = 0;
+    ask.Send();
+    return true;
+}
+
+void CHeroMount::update(float dt) {
+    m_cooldown -= dt;
+    if (m_cooldown <= 0.f) m_cooldown = 0.f;
+}
+
+void CHeroMount::unInit() {
+    m_mount = HeroMountInfo();
+    m_cooldown = 0.f;
+}
+
+void pk::OnGS2U_QueryMyMountInfoResult(pk::GS2U_QueryMyMountInfoResult* msg) {
+    CHeroMount::instance()->OnQueryMyMountInfo(*msg);
+}
+
+void pk::OnGS2U_MountInfoUpdate(pk::GS2U_MountInfoUpdate* msg) {
+    CHeroMount::instance()->OnMountInfoUpdate(*msg);
+}
+
+void pk::OnGS2U_MountUp(pk::GS2U_MountUp* msg) {
+    CHero* hero = currentHero();
+    auto* rider = dynamic_cast<CPlayer*>(world::findActor(msg->playerId));
+    if (!hero || !rider) return;
+    if (rider == hero && hero->getSitDownSate() != 0) {
+        pk::CSRequestSit stand;
+        stand.action = 2;
+        stand.partnerId = 0;
+        stand.Send();
+    }
+    rider->ChangeMount(msg->mountModelLevel, msg->fightPetModelId);
+    rider->setInMount(true);
+    rider->ShowEquipAnim(false);
+    // The companion rides along and the mounting sound plays once those modules exist.
+    // owner: src/game/Actor/Pet
+}
+
+void pk::OnGS2U_MountDown(pk::GS2U_MountDown* msg) {
+    if (auto* rider = dynamic_cast<CPlayer*>(world::findActor(msg->playerId))) {
+        rider->setInMount(false);
+        rider->ShowEquipAnim(true);
+    }
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The hero's equipped mount as the server reports it, and the requests to mount and
+// dismount, with a one-second guard against repeated mount-up requests. One for the whole
+// run; unInit clears it when the in-game state ends. Main thread only.
+
+#include <cstdint>
+#include <vector>
+
+#include "protocol/player_fwd.h"
+
+struct HeroMountInfo {
+    long long mountId = 0;
+    int level = 0;
+    bool equipped = false;
+    int progress = 0;
+    int modelLevel = 0;  // the MountCfg key
+    std::vector<int> exModels;
+};
+
+class CHeroMount {
+public:
+    static constexpr float kRequestSeconds = 1.f;
+    static constexpr int kBathMapId = 600;
+
+    static CHeroMount* instance();
+
+    void OnQueryMyMountInfo(const pk::GS2U_QueryMyMountInfoResult& msg);
+    void OnMountInfoUpdate(const pk::GS2U_MountInfoUpdate& msg);
+    bool isEquipMount() const { return m_mount.equipped; }
+    const HeroMountInfo& getMount() const { return m_mount; }
+    long long getmountID() const { return m_mount.mountId; }
+    // Whether the ride button should show.
+    bool rideButtonShown() const;
+    // True when a request was sent.
+    bool MountUpRequest();
+    bool MountDownRequest();
+    void update(float dt);
+    float cooldown() const { return m_cooldown; }
+    void unInit();
+
+private:
+    CHeroMount() = default;
+    void take(const pk::mountInfo& info);
+
+    HeroMountInfo m_mount;
+    float m_cooldown = 0.f;
+};

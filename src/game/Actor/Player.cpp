@@ -1,0 +1,602 @@
+#include "game/Actor/Player.h"
+
+#include <algorithm>
+#include <ctime>
+
+#include "InputSystem/GameCMD/GameCMD.h"
+#include "UI/UI/UI.h"
+#include "UI/UI/UIData.h"
+#include "common/BuffCfg.h"
+#include "common/CText.h"
+#include "common/ItemCfg.h"
+#include "common/ItemFeatureCfg.h"
+#include "common/MountCfg.h"
+#include "common/TalismanCfg.h"
+#include "common/TitleCfg.h"
+#include "common/WingCfg.h"
+#include "common/base/Log.h"
+#include "common/base/SafeFormat.h"
+#include "common/base/StringUtil.h"
+#include "game/Actor/ActorManager.h"
+#include "game/Actor/ActorWorld.h"
+#include "game/Actor/Hero.h"
+#include "graphics/AnimSFX.h"
+#include "graphics/AspriteManager.h"
+#include "graphics/SFXModule.h"
+#include "protocol/player.h"
+
+namespace {
+constexpr unsigned kNoMoveFlags = 8 | 256 | 512 | 131072;
+constexpr unsigned kNoAttackFlags = 8 | 512 | 128;
+constexpr int kProtectBuffType = 9;
+constexpr int kProtectLevel = 20;
+constexpr float kLowerTitleSeconds = 30.f;
+constexpr float kUpperTitleSeconds = 50.f;
+constexpr int kMaxWingRow = 125;
+
+int spritePart(int itemId) {
+    const ItemData* row = ItemCfg::instance()->findItemDataByID(itemId);
+    return row ? row->UseSpriteID : 1;
+}
+
+std::string text(int n) {
+    return CText::GetText(n);
+}
+
+// The guild line's rank word.
+std::string rankText(int rank) {
+    return rank == 4 ? text(2981) : text(254 + rank);
+}
+}  // namespace
+
+bool gMasterTitleDataSort(const MasterTitleData& a, const MasterTitleData& b) {
+    return a.youxian < b.youxian;
+}
+
+CPlayer::CPlayer() {
+    setSpeed(kDefaultSpeed);
+}
+
+CPlayer::~CPlayer() = default;
+
+CPlayer* CPlayer::node() {
+    auto* p = new CPlayer();
+    p->setActorType(ACTORTYPE_PLAYER);
+    p->init();
+    p->autorelease();
+    return p;
+}
+
+long long CPlayer::nextConvoyActorID() {
+    static long long next = ActorManager::kFirstClientActorID + (1LL << 40);
+    return ++next;
+}
+
+bool CPlayer::canMove() {
+    return (getStateFlag() & kNoMoveFlags) == 0;
+}
+
+bool CPlayer::canAttack() {
+    return (getStateFlag() & kNoAttackFlags) == 0;
+}
+
+bool CPlayer::canTeleport() {
+    // The hero's class adds the convoy escort.
+    return canMove();
+}
+
+bool CPlayer::InPkProcted() {
+    for (const CharactorBuff& b : getBuffList()) {
+        const BuffData* row = BuffCfg::instance()->getBuffCfgData(b.id);
+        if (row && row->BUFF_Effect_Type == kProtectBuffType) return true;
+    }
+    return getLevel() < kProtectLevel;
+}
+
+void CPlayer::update(float dt) {
+    Charactor::update(dt);
+    UpdateMasterTiTle(dt);
+}
+
+void CPlayer::draw() {
+    if (isSheild()) return;
+    Charactor::draw();
+}
+
+void CPlayer::setperlife(float fraction, int number) {
+    Charactor::setperlife(fraction, number);
+    // The ladder and coolie panels mirror the fraction once those panels exist.
+    // owner: src/gameui/LaddersUI
+}
+
+bool CPlayer::ChangeBuffBecauseBuff() {
+    if (!GetShowName().empty()) SetShowName(GetShowName());
+    return true;
+}
+
+void CPlayer::onStateEnter(int state, int param) {
+    Charactor::onStateEnter(state, param);
+}
+
+float CPlayer::getStateAnimTime(CharactorState state, int param) {
+    return Charactor::getStateAnimTime(state, param);
+}
+
+std::string CPlayer::GetPkProctedAppendName() {
+    return InPkProcted() ? text(695) : std::string();
+}
+
+// ---- look record -------------------------------------------------------------------------
+
+void CPlayer::onLookInfoPlayer(const pk::LookInfoPlayer& r) {
+    setActorID(r.playerId);
+    const int word = r.lookFlags;
+    setBlueLevel(r.blueLevel);
+    setServerID(r.serverId);
+    setpkFlags(lookPkFlag(word));
+    setFaction(lookFaction(word));
+    setSex(lookSex(word));
+    setEquipWeaponID(r.weaponId);
+    setEquipCoatID(r.coatId);
+    setCamp(lookCamp(word));
+    setLevel(r.level);
+    setSpeed(r.speed);
+    AddGuidHp();
+    setperlife(static_cast<float>(r.lifePercent) / 100.f, GetGuidHp());
+    setStateFlag(static_cast<unsigned>(r.stateFlags));
+    setMinEquipLevel(lookMinEquipLevel(word));
+    setGuildID(r.guildId);
+    setguildName(StringUtil::cutUtf8(r.guildName, kMaxPlayerName));
+    setguildRank(r.guildRank);
+    setVIPLevel(r.vipLevel);
+    setMasterTitle(r.masterTitle);
+    SetMasterTitle(std::vector<int>(r.masterTitles.begin(), r.masterTitles.end()));
+    m_mountModLevel = r.mountModelLevel;
+    setPetID(r.petId);
+    m_lookFlag8 = lookFlag8(word);
+    setShenQiLevel(r.shenQiLevel);
+    setPlayerAnimInfo(r);
+    SetName(StringUtil::cutUtf8(r.name, kMaxPlayerName));
+    if (ActorManager* reg = ActorManager::current()) reg->AddActor(this);
+
+    if (world::hero()) {
+        if (isStateFlag(ActorState_PK2))
+            setNameColor(2);
+        else if (isStateFlag(ActorState_PK1))
+            setNameColor(1);
+        else
+            setNameColor(3);
+        // Guild-war maps colour names by guild once the tournament and war panels exist.
+        // owner: src/gameui/ChampionUI
+    }
+    updateTheTitleOfMaster();
+    showKeySFX(lookKeyCarrier(word));
+    setluoyangCamp(r.luoyangCamp);
+
+    const int now = static_cast<int>(std::time(nullptr));
+    for (const pk::ObjectBuff& b : r.buffs) {
+        CharactorBuff buff;
+        buff.id = b.buffDataId;
+        buff.spare0 = b.remainSeconds;
+        buff.spare1 = b.buffValue;
+        buff.arriveTime = now;
+        AddBuff(buff);
+        if (b.buffDataId == 1) addMaxWing(true);
+    }
+    if (lookMounted(word)) {
+        ChangeMount(r.mountModelLevel, r.fightPetModelId);
+        setInMount(true);
+    }
+    SetNewPos(eng::Point(r.x, r.y));
+    m_convoyQuality = lookConvoyQuality(word);
+    if (r.convoy > 0) setConvoyActorID(nextConvoyActorID());
+    setLoverEffect(r.loverEffect);
+    SetSkillPlayerNum(r.killCount);
+    if (r.targetX > 0 || r.targetY > 0) {
+        GetGameCMDSystem()->PushGameCMD(new RoutingCMD(getActorID()));
+        if (RoutingModule* routing = GetRoutingModule())
+            routing->AddTargetPath(eng::Point(r.targetX, r.targetY));
+    }
+    Log::GetInstance()->debug_out("onLookInfoPlayer [%lld %s] pos[%d %d]", static_cast<long long>(r.playerId),
+                                  GetName().c_str(), r.x, r.y);
+    const int map = world::mapId();
+    if (map == 124 || (Actor::hooks().inCrossServerMap && Actor::hooks().inCrossServerMap()))
+        SetIsVisibleTitle(false);
+}
+
+void CPlayer::setPlayerAnimInfo(int weddingLook, int coatItemId, int weaponItemId) {
+    if (weddingLook >= 1 && weddingLook <= 4) {
+        addAnimationSprite(weddingLook == 4 ? 11 : 10, ACTORTYPE_PLAYER, getSex(),
+                           weddingLook == 4 ? 1 : weddingLook, false, -1);
+        addAnimationSprite(-1, ACTORTYPE_WEAPON, getSex(), 1, false, -1);
+        setStateForce(CharactorState_Idle, getDir());
+        return;
+    }
+    setEquipCoatID(coatItemId);
+    setEquipWeaponID(weaponItemId);
+    const int coat = spritePart(coatItemId), weapon = spritePart(weaponItemId);
+    if (world::hasMap() && world::mapId() == kBathMapId) {
+        addAnimationSprite(9, ACTORTYPE_PLAYER, getSex(), 1, true, -1);
+        addAnimationSprite(-1, ACTORTYPE_WEAPON, getSex(), 1, false, -1);
+        ShowEquipAnim(false);
+        return;
+    }
+    addAnimationSprite(getCamp(), ACTORTYPE_PLAYER, getSex(), coat, false, -1);
+    if (getShenQiLevel() <= 799) {
+        addAnimationSprite(getCamp(), ACTORTYPE_WEAPON, getSex(), weapon, false, -1);
+    } else if (const WingBaseData* row = CChibangCfg::instance()->getWingBaseCfgData(getCamp() + 101)) {
+        addAnimationSprite(getCamp(), ACTORTYPE_WEAPON, getSex(), row->chibang_waiguan, false, -1);
+    }
+    ShowEquipAnim(true);
+}
+
+void CPlayer::setPlayerAnimInfo(const pk::LookInfoPlayer& r) {
+    if (r.specialLook >= 1 && r.specialLook <= 4) {
+        setPlayerAnimInfo(r.specialLook, r.coatId, r.weaponId);
+        return;
+    }
+    setPlayerAnimInfo(0, r.coatId, r.weaponId);
+    if (!(world::hasMap() && world::mapId() == kBathMapId)) {
+        const HeadWearData* head =
+            CTouShiCfg::instance()->getTouShiData(getCamp(), r.headwearId, r.headwearLevel);
+        setHeadModID(head ? head->mod : 0);
+        addAnimationSprite(getCamp(), ACTORTYPE_HEADWEAR, getSex(), getHeadModID(), true, -1);
+    }
+    if (const MountData* mount = MountCfg::instance()->getMountCfgData(r.mountModelLevel)) {
+        bool speedBuff = false;
+        for (int id : {94005, 94006, 94007}) {
+            const CharactorBuff* b = FindBuff(id);
+            if (b && b->spare0 > 0) speedBuff = true;
+        }
+        addAnimationSprite(speedBuff ? 10 : mount->MountModelID, ACTORTYPE_MOUNT, 0, 1, false, -1);
+    }
+    setStateForce(CharactorState_Idle, getDir());
+    setSitDownState(lookSitState(r.lookFlags));
+    applyWing(r.wingType, r.wingLevel, r.wingGemLevel);
+}
+
+void CPlayer::applyWing(int wingId, int wingLevel, int wingGemLevel) {
+    const WingBaseData* row = CChibangCfg::instance()->getWingBaseCfgData(wingId);
+    if (!row) return;
+    const bool gems = wingGemLevel >= row->baoshitest_max && wingLevel >= row->ambit_max;
+    setWingModID(gems ? row->chibang_baoshiwaiguan : row->chibang_waiguan);
+    addAnimationSprite(getWingModID(), ACTORTYPE_WING, 0, 1, true, -1);
+    const WingLevelData* level = CChibangLevelCfg::instance()->getWingLevelCfgData(wingId, wingLevel);
+    setWingScale(level ? level->showscale : 1.f);
+}
+
+void CPlayer::addMaxWing(bool on) {
+    if (on) {
+        if (const WingBaseData* row = CChibangCfg::instance()->getWingBaseCfgData(kMaxWingRow))
+            addAnimationSprite(row->chibang_waiguan, ACTORTYPE_WING, 0, 1, true, -1);
+    } else if (getWingModID() >= 0) {
+        addAnimationSprite(getWingModID(), ACTORTYPE_WING, 0, 1, true, -1);
+    }
+}
+
+void CPlayer::ChangeEquipment(EquipTypeZOR type, int itemId) {
+    if (type == EquipType_Weapon) {
+        setEquipWeaponID(itemId);
+        if (getShenQiLevel() <= 799)
+            addAnimationSprite(getCamp(), ACTORTYPE_WEAPON, getSex(), spritePart(itemId), false, -1);
+    } else if (type == EquipType_Coat) {
+        setEquipCoatID(itemId);
+        addAnimationSprite(getCamp(), ACTORTYPE_PLAYER, getSex(), spritePart(itemId), false, -1);
+    }
+}
+
+void CPlayer::ChangeMount(int mountModelLevel, int ridingModel) {
+    m_mountModLevel = mountModelLevel;
+    setFightPetModelId(static_cast<signed char>(ridingModel));
+    const MountData* row = MountCfg::instance()->getMountCfgData(mountModelLevel);
+    m_mountHeight = row ? row->MountHeight : 0;
+    if (row) addAnimationSprite(row->MountModelID, ACTORTYPE_MOUNT, 0, 1, isHero(), -1);
+}
+
+void CPlayer::swapSpritesForMemory() {
+    struct Part {
+        AnimPart slot;
+        ACTORTYPE type;
+        GrayPart gray;
+        int id, female, part;
+    };
+    const MountData* mount = MountCfg::instance()->getMountCfgData(m_mountModLevel);
+    const Part parts[] = {
+        {AnimPart_Body, ACTORTYPE_PLAYER, GrayPart_Body, getCamp(), getSex(), spritePart(getEquipCoatID())},
+        {AnimPart_Weapon, ACTORTYPE_WEAPON, GrayPart_Weapon, getCamp(), getSex(),
+         spritePart(getEquipWeaponID())},
+        {AnimPart_Mount, ACTORTYPE_MOUNT, GrayPart_Mount, mount ? mount->MountModelID : -1, 0, 1},
+    };
+    Animation* anim = GetAnimation();
+    for (const Part& p : parts) {
+        ASprite* real = anim->GetSprite(p.slot);
+        if (!real || isPartGray(p.gray)) continue;
+        SpriteInfo info;
+        info.type = p.type;
+        info.id = p.id;
+        info.female = p.female;
+        info.part = p.part;
+        if (ASprite* stand = spriteCache()->FindReplaceSpriteWhenMemoryLack(info))
+            anim->ChangeToReplaceASprite(this, real, stand, p.type, p.gray);
+    }
+}
+
+void CPlayer::setInMount(bool on) {
+    if (m_inMount == on) return;
+    m_inMount = on;
+    if (!GetShowName().empty()) {
+        if (on)
+            OnMountSetShowName();
+        else
+            DownMountSetShowName();
+    }
+}
+
+void CPlayer::setPetID(long long id) {
+    m_petId = id;
+    // The riding companion's layer comes from the companion actor's model once that class exists.
+    // owner: src/game/Actor/Pet
+}
+
+void CPlayer::setMinEquipLevel(int level) {
+    m_minEquipLevel = level;
+    if (m_equipLevelShown == level) return;
+    const EquipLevelData* row = EquipLevelCfg::instance()->getEquipLevelCfgData(level);
+    if (!row) return;
+    m_equipLevelShown = level;
+    dropEffect(m_pEquipEffect[0]);
+    if (row->effectIDDown == -1) return;
+    dropEffect(m_pEquipEffect[1]);
+    // The glow behind the figure.
+    m_pEquipEffect[1] = makeOverheadEffect(ACTORTYPE_OTHER_SFX, row->effectIDDown, SFXLocation_Back);
+    m_pEquipEffect[1]->setTag(row->effectIDDown);
+    m_pEquipEffect[1]->setVisible(m_equipAnimShown);
+}
+
+void CPlayer::ShowEquipAnim(bool show) {
+    m_equipAnimShown = show;
+    for (ISFX* fx : m_pEquipEffect)
+        if (fx) fx->setVisible(show);
+}
+
+// ---- name label --------------------------------------------------------------------------
+
+std::string CPlayer::composeName(int style) const {
+    // Names come from other players: they are escaped so they can add no markup.
+    std::string name = StringUtil::escapeRichText(GetName());
+    if (getGuildID() != 0) {
+        name = SafeFormat("%s</O>\n<O=%d>%s %s %s</O>", name, style,
+                          StringUtil::escapeRichText(getguildName()), text(658), rankText(getguildRank()));
+    }
+    name = SafeFormat("<O=%d>%s</O>", style, name);
+    auto* hero = dynamic_cast<CHero*>(world::hero());
+    if (hero && hero != this) {
+        if (m_inMelee && Actor::hooks().inCrossMeleeMap && Actor::hooks().inCrossMeleeMap())
+            name = SafeFormat(text(3545).c_str(), name, m_meleeScore);
+        // The cross-server suffix names the server once the cross-server system exists.
+        // owner: src/gameui/CrossServerSystem
+        std::string relation;
+        if (hero->getComponionId() != 0 && hero->getComponionId() == getActorID())
+            relation = getSex() == 1 ? text(2850) : text(2849);
+        else if (hero->getTeacherId() != 0 && hero->getTeacherId() == getActorID())
+            relation = text(2145);
+        else if (hero->isStudent(getActorID()))
+            relation = text(2146);
+        // Friends get text 2144 once the friend list exists.
+        // owner: src/gameui/FriendUI
+        if (!relation.empty()) name = SafeFormat("%s %s %s", relation, text(658), name);
+    }
+    return StringUtil::cutUtf8(name, kMaxNameText);
+}
+
+void CPlayer::setNameColor(int style) {
+    SetShowName(composeName(style));
+    m_nameStyle = style;
+}
+
+void CPlayer::setNameColor(int r, int g, int b) {
+    std::string name = StringUtil::escapeRichText(GetName());
+    if (getGuildID() != 0) {
+        name = SafeFormat("%s</O>\n<C=%d,%d,%d>%s %s %s</C>", name, r, g, b,
+                          StringUtil::escapeRichText(getguildName()), text(658), rankText(getguildRank()));
+    }
+    name = SafeFormat("<C=%d,%d,%d>%s</C>", r, g, b, name);
+    SetShowName(StringUtil::cutUtf8(name, kMaxNameText));
+}
+
+void CPlayer::SetShowName(const std::string& label) {
+    if (label.empty()) {
+        Actor::SetShowName(label);
+        return;
+    }
+    std::string shown = label;
+    if (!m_showFactionName && !isHeroPlayer()) {
+        const size_t first = shown.find("<O=");
+        const size_t second = first == std::string::npos ? first : shown.find("<O=", first + 3);
+        if (second != std::string::npos) shown.resize(second);
+    }
+    Actor::SetShowName(shown);
+    updateVIPIcon();
+}
+
+void CPlayer::updateVIPIcon() {
+    UI* label = getNameLabel();
+    if (!label) return;
+    label->removeChildByTag(kTagVIPIcon, true);
+    if (getVIPLevel() <= 0 || vipExpired()) return;
+    const std::string image = SafeFormat("UI/LRes/VIP%dTittle.png", static_cast<int>(getVIPLevel()));
+    UI* icon = UIData().createUI();
+    icon->setImageName(image);
+    icon->setImage(image, false);
+    icon->setSize(25, 25);
+    icon->setPosition(-25.f, static_cast<float>(label->getHeight() - 25), false);
+    label->addChild(icon, 0, kTagVIPIcon);
+}
+
+void CPlayer::updateMeleeScore(bool inMelee, int score) {
+    m_inMelee = inMelee;
+    m_meleeScore = score;
+    updateName();
+}
+
+void CPlayer::showFactionName(bool on) {
+    m_showFactionName = on;
+    if (!GetShowName().empty()) SetShowName(GetShowName());
+}
+
+// ---- titles ------------------------------------------------------------------------------
+
+void CPlayer::SetMasterTitle(const std::vector<int>& ids) {
+    m_titleIds = ids;
+    const CTitleCfg* table = CTitleCfg::instance();
+    bool plainOnly = false;
+    for (int id : ids) {
+        const TitleData* row = table->getTitleDataById(id);
+        if (row && row->numberIcon == 0 && row->show_down != 0) plainOnly = true;
+    }
+    ClearMasterTitleSFX();
+    m_upperTimer = m_lowerTimer = 0.f;
+    const int map = world::mapId();
+    if (map >= 54 && map <= 58 && !isHeroPlayer()) return;
+    if (ids.empty()) return;
+    std::vector<MasterTitleData> shown;
+    for (int id : ids) {
+        const TitleData* row = table->getTitleDataById(id);
+        if (!row || row->show_down == 0 || (plainOnly && row->numberIcon != 0)) continue;
+        shown.push_back(
+            {row->id, row->type, row->sequence, row->youxian, row->icon, row->numberIcon, row->show_down});
+    }
+    std::stable_sort(shown.begin(), shown.end(), gMasterTitleDataSort);
+    if (shown.size() == 1) {
+        m_lowerTitles = shown;
+    } else if (shown.size() == 2) {
+        m_upperTitles.push_back(shown[0]);
+        m_lowerTitles.push_back(shown[1]);
+    } else if (shown.size() > 2) {
+        for (const MasterTitleData& t : shown) (t.youxian == 1 ? m_upperTitles : m_lowerTitles).push_back(t);
+        if (m_lowerTitles.empty()) {
+            m_lowerTitles.push_back(m_upperTitles.back());
+            m_upperTitles.pop_back();
+        }
+        if (m_upperTitles.empty()) {
+            m_upperTitles.push_back(m_lowerTitles.front());
+            m_lowerTitles.erase(m_lowerTitles.begin());
+        }
+    }
+    UpdateFirstRandom();
+    UpdateSecondRandom();
+}
+
+bool CPlayer::isHaveTitle(int id) const {
+    return std::find(m_titleIds.begin(), m_titleIds.end(), id) != m_titleIds.end();
+}
+
+void CPlayer::GetMasterTitleList(std::vector<int>* out) const {
+    if (out) *out = m_titleIds;
+}
+
+void CPlayer::ClearMasterTitleSFX() {
+    for (ISFX*& fx : m_titleFx) dropEffect(fx);
+    m_upperTitles.clear();
+    m_lowerTitles.clear();
+    m_upperIndex = m_lowerIndex = -1;
+}
+
+ISFX* CPlayer::headEffect(int anim, float height) {
+    ISFX* fx = makeOverheadEffect(ACTORTYPE_OTHER_SFX, anim, 0);
+    fx->SetPosition(0.f, height);
+    return fx;
+}
+
+// Row 0 is the upper row (main effect 0, number 2), row 1 the lower (1 and 3).
+void CPlayer::playTitle(int row, const MasterTitleData& t) {
+    const float height = row == 0 ? kUpperTitleHeight : kLowerTitleHeight;
+    if (!m_titleFx[row]) {
+        m_titleFx[row] = headEffect(t.icon, height);
+        if (t.numberIcon != 0) m_titleFx[row + 2] = headEffect(t.numberIcon, height);
+    } else {
+        static_cast<AnimSFX*>(m_titleFx[row])->GetAnimation()->setAnim(t.icon, 0, -1, 0);
+        if (t.numberIcon != 0 && m_titleFx[row + 2])
+            static_cast<AnimSFX*>(m_titleFx[row + 2])->GetAnimation()->setAnim(t.numberIcon, 0, -1, 0);
+    }
+    for (int n : {row, row + 2})
+        if (m_titleFx[n]) m_titleFx[n]->setVisible(m_titlesVisible);
+}
+
+void CPlayer::UpdateFirstRandom() {
+    if (m_upperTitles.empty()) return;
+    if (!m_titleFx[0]) {
+        m_upperIndex = 0;
+        playTitle(0, m_upperTitles[0]);
+    }
+    // The upper row steps right after it is made, so it starts on its second entry.
+    if (m_upperTitles.size() >= 2) {
+        m_upperIndex = (m_upperIndex + 1) % static_cast<int>(m_upperTitles.size());
+        playTitle(0, m_upperTitles[m_upperIndex]);
+    }
+}
+
+void CPlayer::UpdateSecondRandom() {
+    if (m_lowerTitles.empty()) return;
+    if (!m_titleFx[1]) {
+        m_lowerIndex = 0;
+        playTitle(1, m_lowerTitles[0]);
+        return;
+    }
+    if (m_lowerTitles.size() >= 2) {
+        m_lowerIndex = (m_lowerIndex + 1) % static_cast<int>(m_lowerTitles.size());
+        playTitle(1, m_lowerTitles[m_lowerIndex]);
+    }
+}
+
+void CPlayer::SetIsVisibleTitle(bool visible) {
+    m_titlesVisible = visible;
+    for (ISFX* fx : m_titleFx)
+        if (fx) fx->setVisible(visible);
+}
+
+float CPlayer::markHeight() const {
+    const float label = getNameLabel() ? static_cast<float>(getNameLabel()->getHeight()) : 0.f;
+    return label + (getSex() == 1 ? 170.f : 150.f);
+}
+
+void CPlayer::updateTheEnemySign() {
+    if (!getNameLabel()) return;
+    dropEffect(m_enemyFx);
+    m_enemyFx = headEffect(1, markHeight());
+}
+
+void CPlayer::DeleteEnemyEffect() {
+    dropEffect(m_enemyFx);
+}
+
+void CPlayer::showKeySFX(bool on) {
+    setIsHaveKey(on);
+    dropEffect(m_keyFx);
+    if (!on) return;
+    const TitleData* row = CTitleCfg::instance()->getTitleDataById(world::mapId() + 1047);
+    m_keyFx = headEffect(row ? row->icon : -1, markHeight());
+}
+
+void CPlayer::UpdateMasterTiTle(float dt) {
+    m_lowerTimer += dt;
+    if (m_lowerTimer > kLowerTitleSeconds) {
+        m_lowerTimer = 0.f;
+        UpdateSecondRandom();
+    }
+    m_upperTimer += dt;
+    if (m_upperTimer > kUpperTitleSeconds) {
+        m_upperTimer = 0.f;
+        UpdateFirstRandom();
+    }
+}
+
+void CPlayer::updateTheTitleOfMaster() {
+    // The master mark is drawn with the head effects of the titles.
+}
+
+Actor* makePlayerFromLook(const pk::LookInfoPlayer& record) {
+    CPlayer* player = CPlayer::node();
+    player->onLookInfoPlayer(record);
+    return player;
+}

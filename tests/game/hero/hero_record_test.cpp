@@ -1,0 +1,230 @@
+// The hero's record: the base info, password flags, life bounds, meridians, the property,
+// money, experience and variable messages, and what it sends to a real server while it
+// supplies itself (blood pools, buff objects).
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "HeroFixture.h"
+#include "common/Net/Net.h"
+#include "common/PlayerClassCfg.h"
+#include "common/Variant.h"
+#include "game/Actor/HeroHandlers.h"
+#include "graphics/SFXModule.h"
+#include "protocol/guild.h"
+#include "protocol/player.h"
+#include "support/NetTestServer.h"
+
+using namespace herotest;
+
+namespace {
+class HeroRecord : public HeroFixture {
+protected:
+    void SetUp() override {
+        HeroFixture::SetUp();
+        HeroHooks h;
+        h.gainNotice = [this](int icon, int amount, int kind) { gains.push_back({icon, amount, kind}); };
+        hero::setHooks(h);
+    }
+    void TearDown() override {
+        hero::setHooks(HeroHooks{});
+        Variant::instance()->Uninitialize();
+        HeroFixture::TearDown();
+    }
+    struct Gain {
+        int icon, amount, kind;
+        bool operator==(const Gain& o) const {
+            return icon == o.icon && amount == o.amount && kind == o.kind;
+        }
+    };
+    std::vector<Gain> gains;
+};
+
+// Message ids of the frames a server received, in order.
+std::vector<int> idsOf(const testsupport::NetTestServer& server) {
+    std::vector<int> ids;
+    for (const auto& f : server.frames()) ids.push_back(f.id);
+    return ids;
+}
+}  // namespace
+
+TEST_F(HeroRecord, BaseInfoKeepsOnlyWhetherThePasswordsAreSet) {
+    CHero* hero = CHero::node();
+    pk::PlayerBaseInfo info;
+    info.playerId = 3;
+    info.name = "Hero";
+    info.storagePassWord = "s3cret-storage";
+    info.goldPassWord = "";
+    info.pkKillValue = 3;
+    info.talismanId = 0;
+    info.money = 50;
+    info.moneyBinded = 60;
+    info.life = 500;
+    info.lifeMax = 400;
+    hero->onPlayerBaseInfo(info);
+    EXPECT_EQ(registry.GetHero(), hero);
+    EXPECT_TRUE(hero->getstoragePasswordSet());
+    EXPECT_FALSE(hero->getgoldPasswordSet());
+    EXPECT_EQ(hero->GetShowName().find("s3cret"), std::string::npos);
+    EXPECT_EQ(hero->getNameStyle(), 1);  // a PK kill value draws the name in style 1
+    EXPECT_EQ(hero->getLife(), 400);
+    hero->setLifeMax(300);
+    EXPECT_EQ(hero->getLife(), 300);
+    EXPECT_TRUE(hero->canUseBindedMoney(100));
+    hero->setmoney(30);
+    EXPECT_FALSE(hero->canUseBindedMoney(100));
+    hero->setVisible(false);
+    EXPECT_TRUE(hero->isVisible());
+    EXPECT_EQ(hero->getTalismanId(), 0);
+}
+
+TEST_F(HeroRecord, MeridiansOnlyRise) {
+    CHero* hero = makeHero();
+    hero->addHeroNerve(5, 2, 4, 0, 0);
+    hero->addHeroNerve(5, 2, 3, 0, 0);  // same layer, lower acupoint
+    EXPECT_EQ(hero->getCurNeverAcupoin(5, 2), 4);
+    hero->addHeroNerve(5, 1, 9, 0, 0);  // lower layer
+    EXPECT_EQ(hero->getCurNeverNumber(5), 2);
+    hero->addHeroNerve(5, 7, 7, 0, 0);  // not in the table
+    EXPECT_EQ(hero->getCurNeverNumber(5), 2);
+    hero->addHeroNerve(5, 3, 1, 0, 0);
+    EXPECT_EQ(hero->getCurNeverNumber(5), 3);
+    EXPECT_EQ(hero->getCurNeverAcupoin(5, 2), 0);
+    struct Case {
+        int number, acupoint;
+        bool learned;
+    };
+    for (const Case& c : {Case{3, 1, true}, Case{3, 2, false}, Case{2, 9, true}, Case{4, 0, false}})
+        EXPECT_EQ(hero->isLearnNerve(5, c.number, c.acupoint), c.learned) << c.number << "/" << c.acupoint;
+    EXPECT_FALSE(hero->isLearnNerve(6, 1, 1));
+}
+
+TEST_F(HeroRecord, PropertyMoneyAndExperienceMessages) {
+    CHero* hero = makeHero();
+    hero->setLevel(10);
+    pk::PlayerPropertyChanged props;
+    props.changes = {{0, 13}, {0, 12}, {12, 900}, {23, 800}, {25, 1}, {99, 1}, {1, 5000}};
+    auto timedBack = [&] {
+        int n = 0;
+        for (ISFX* fx : hero->GetSFXModule()->GetSFXContainer())
+            n += fx->GetLifeStyle() == LifeStyle_Timed && fx->GetSFXLocation() == SFXLocation_Back;
+        return n;
+    };
+    const int before = timedBack();
+    pk::OnPlayerPropertyChanged(&props);
+    EXPECT_EQ(timedBack(), before + 4);  // two bursts for each level entry, up or down
+    EXPECT_EQ(hero->getLevel(), 12);
+    EXPECT_EQ(hero::levelsGainedSinceExp(), 0);  // the last level entry went down
+    EXPECT_EQ(hero->getmoney(), 900);
+    EXPECT_EQ(hero->getAttackSpeed(), 800);
+    EXPECT_EQ(hero->getLife(), 100);  // bounded by the maximum
+
+    // Level n needs 100 * n experience.
+    std::vector<std::vector<tw::Cell>> levels;
+    for (int n = 1; n <= 20; ++n) levels.push_back({100 * n, 0});  // row n is level n
+    ASSERT_TRUE(tw::writeGroup(
+        dir.path(), tw::Group{"player_exp", {tw::Table{"PlayerClass", {"exp", "fabao_exp"}, levels}}}));
+    ASSERT_TRUE(PlayerLevelEXPCfg::instance()->init("player_exp"));
+    props.changes = {{0, 14}};
+    pk::OnPlayerPropertyChanged(&props);
+    EXPECT_EQ(hero::levelsGainedSinceExp(), 2);
+    hero->setexp(10);
+    pk::PlayerEXPChanged exp;
+    exp.exp = 40;
+    pk::OnPlayerEXPChanged(&exp);
+    // The gain counts what levels 13 and 12 needed.
+    ASSERT_EQ(gains.size(), 1u);
+    EXPECT_EQ(gains[0], (Gain{577, 40 - 10 + 1300 + 1200, 577}));
+    EXPECT_EQ(hero::levelsGainedSinceExp(), 0);
+    gains.clear();
+
+    pk::PlayerMoneyChanged money;
+    money.moneyType = 0;
+    money.value = 500;  // lower: written, no notice
+    pk::OnPlayerMoneyChanged(&money);
+    EXPECT_EQ(hero->getmoney(), 500);
+    money.moneyType = 3;
+    money.value = 20;
+    pk::OnPlayerMoneyChanged(&money);
+    EXPECT_EQ(hero->getgoldBinded(), 20);
+    EXPECT_EQ(gains, (std::vector<Gain>{{575, 20, 3}}));
+}
+
+TEST_F(HeroRecord, PlayerVariablesReachTheHeroAndOutOfRangeIndexesAreDropped) {
+    CHero* hero = makeHero();
+    Variant::instance()->setPlayerVariant(2, 70);  // set before the batch
+    pk::GS2U_VariantDataSet batch;
+    batch.kind = 1;
+    batch.variants = {{21, 33}, {300, 5}, {44, 9}};
+    pk::OnGS2U_VariantDataSet(&batch);
+    EXPECT_EQ(hero->getshengyuHonor(), 70);
+    EXPECT_EQ(hero->getshengyugoldBinded(), 33);
+    EXPECT_EQ(hero->getuseshengyuContribute(), 9);
+    EXPECT_EQ(Variant::instance()->getPlayerVariant(300), 0);
+    batch.kind = 2;
+    batch.variants = {{0, 1}, {100, 2}, {99, 3}};
+    pk::OnGS2U_VariantDataSet(&batch);
+    EXPECT_EQ(Variant::instance()->getWorldVariant(99), 3);
+    EXPECT_EQ(Variant::instance()->getWorldVariant(0), 0);
+}
+
+TEST_F(HeroRecord, BloodPoolsAreAskedForOnceInTheirCoolDownAndBuffObjectsOncePerStay) {
+    testsupport::NetTestServer server;
+    ASSERT_TRUE(g_Net.connect("127.0.0.1", server.port()));
+    ASSERT_TRUE(server.waitForClient());
+    CHero* hero = makeHero(eng::Point(100, 100));
+    hero->setHeroHpPercent(50);
+    hero->setbloodpool(1000);
+    hero->setperlife(0.3f, hero->GetGuidHp());
+    auto* object = new CPlayer();
+    object->setActorType(static_cast<ACTORTYPE>(21));
+    object->setActorID(900);
+    object->init();
+    object->setPosition(eng::Point(105, 95));
+    registry.AddActor(object);
+    object->release();
+
+    for (int i = 0; i < 50; ++i) hero->update(0.1f);  // 5 s: one blood pool, one buff request
+    ASSERT_TRUE(server.waitForFrames(2));
+    hero->setPosition(eng::Point(300, 300));  // leaves the object
+    hero->update(0.1f);
+    hero->setPosition(eng::Point(100, 100));          // and steps on it again
+    for (int i = 0; i < 60; ++i) hero->update(0.1f);  // past the 10 s cool-down
+    ASSERT_TRUE(server.waitForFrames(4));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const std::vector<int> want = {pk::U2GS_BloodPoolAddLife::kId, pk::U2GS_GetObjBuff::kId,
+                                   pk::U2GS_GetObjBuff::kId, pk::U2GS_BloodPoolAddLife::kId};
+    std::vector<int> got = idsOf(server);
+    got.erase(std::remove(got.begin(), got.end(), static_cast<int>(pk::U2GS_GetMyGuildInfo::kId)), got.end());
+    EXPECT_EQ(got, want);
+    pk::U2GS_BloodPoolAddLife ask;
+    ASSERT_TRUE(server.decode(server.frames().back(), ask));
+    EXPECT_EQ(ask.actorId, 1);
+    g_Net.closeSocket();
+}
+
+TEST_F(HeroRecord, NoSuppliesOnExcludedMapsInLadderFightsOrForOtherPreferences) {
+    testsupport::NetTestServer server;
+    ASSERT_TRUE(g_Net.connect("127.0.0.1", server.port()));
+    ASSERT_TRUE(server.waitForClient());
+    CHero* hero = makeHero();
+    hero->setHeroHpPercent(50);
+    hero->setbloodpool(1000);
+    struct Case {
+        int map;
+        bool ladder;
+        int prior;
+        float hp;
+    };
+    for (const Case& c : {Case{44, false, 0, 0.3f}, Case{250, false, 0, 0.3f}, Case{1, true, 0, 0.3f},
+                          Case{1, false, 2, 0.3f}, Case{1, false, 0, 0.f}, Case{1, false, 0, 1.f}}) {
+        g_mapId = c.map;
+        hero->setTianTiFight(c.ladder);
+        hero->setHeroDrugPrior(c.prior);
+        hero->setperlife(c.hp, hero->GetGuidHp());
+        hero->update(0.1f);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    for (int id : idsOf(server)) EXPECT_NE(id, pk::U2GS_BloodPoolAddLife::kId);
+    g_Net.closeSocket();
+}

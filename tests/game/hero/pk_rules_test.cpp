@@ -1,0 +1,129 @@
+// Whom the hero may attack and whose names show as enemies: PK mode, the map's PK flags,
+// guilds, protection, ladder fights and the hatred list.
+#include "HeroFixture.h"
+
+using namespace herotest;
+
+namespace {
+class PKRules : public HeroFixture {};
+
+struct PlayerCase {
+    const char* what;
+    int map;  // 1: hatred counts for everyone; 2: no player PK; 3: free PK; 4: hatred only when flagged
+    int mode;
+    bool hated;
+    unsigned flags;
+    int level;
+    long long guild;
+    bool attackable;
+};
+}  // namespace
+
+TEST_F(PKRules, PlayersFollowTheModeTheMapAndTheHatredList) {
+    CHero* hero = makeHero();
+    hero->setGuildID(7);
+    hero->setParnterID(8);
+    const PlayerCase cases[] = {
+        {"peace, attacker on a hatred map", 1, PKMode_Peace, true, 0, 30, 0, true},
+        {"peace, someone else", 1, PKMode_Peace, false, 0, 30, 0, false},
+        {"all, map without player PK", 2, PKMode_All, false, 0, 30, 0, false},
+        {"all, free PK map", 3, PKMode_All, false, 0, 30, 0, true},
+        {"peace, free PK map", 3, PKMode_Peace, false, 0, 30, 0, true},
+        {"below level 20 is protected", 3, PKMode_All, true, 0, 19, 0, false},
+        {"guild mode spares the own guild", 1, PKMode_Guild, false, 0, 30, 7, false},
+        {"guild mode spares the allied guild", 3, PKMode_Guild, false, 0, 30, 8, false},
+        {"guild mode attacks other guilds", 1, PKMode_Guild, false, 0, 30, 9, true},
+        {"flagged mode needs the flag", 1, PKMode_Flagged, false, 0, 30, 0, false},
+        {"flagged mode with the flag", 1, PKMode_Flagged, false, ActorState_PK1, 30, 0, true},
+        {"hatred counts only when flagged", 4, PKMode_Peace, true, 0, 30, 0, false},
+        {"hatred with a PK flag", 4, PKMode_Peace, true, ActorState_PK2, 30, 0, true},
+        {"map without settings", 77, PKMode_All, false, 0, 30, 0, false},
+    };
+    long long id = 100;
+    for (const PlayerCase& c : cases) {
+        g_mapId = c.map;
+        hero->setPKMode(c.mode);
+        CPlayer* p = makePlayer(++id, c.level);
+        p->setStateFlag(c.flags);
+        p->setGuildID(c.guild);
+        if (c.hated) hero->addHatred(p->getActorID());
+        EXPECT_EQ(hero->canAttackTarget(p), c.attackable) << c.what;
+    }
+}
+
+TEST_F(PKRules, LadderFightsAttackEveryLivingPlayerAndNobodyAttacksTheDead) {
+    CHero* hero = makeHero();
+    g_mapId = 2;
+    CPlayer* young = makePlayer(5, 10);
+    hero->setTianTiFight(true);
+    EXPECT_TRUE(hero->canAttackTarget(young));
+    young->setStateFlag(ActorState_Dead);
+    EXPECT_FALSE(hero->canAttackTarget(young));
+    EXPECT_FALSE(hero->canAttackTarget(nullptr));
+    EXPECT_FALSE(hero->canAttackTarget(hero));
+}
+
+TEST_F(PKRules, MonstersByTheirRows) {
+    CHero* hero = makeHero();
+    struct Case {
+        int dataId;
+        unsigned flags;
+        bool attackable, enemyName;
+    };
+    const Case cases[] = {{50, 0, true, false},
+                          {51, 0, false, false},
+                          {52, 0, true, true},
+                          {52, 0x40, false, true},
+                          {999, 0, true, false}};
+    long long id = 200;
+    for (const Case& c : cases) {
+        auto* m = new CPlayer();  // any character of the monster kind
+        m->setActorType(ACTORTYPE_MONSTER);
+        m->setActorID(++id);
+        m->setDataID(c.dataId);
+        m->init();
+        m->setStateFlag(c.flags);
+        registry.AddActor(m);
+        m->release();
+        EXPECT_EQ(hero->canAttackTarget(m), c.attackable) << c.dataId;
+        EXPECT_EQ(hero->canAttackTargetForNameColor(m), c.enemyName) << c.dataId;
+    }
+}
+
+TEST_F(PKRules, TheDuelPartnersNameIsAnEnemysButTheAttackRuleIgnoresIt) {
+    CHero* hero = makeHero();
+    g_mapId = 2;
+    CPlayer* partner = makePlayer(9);
+    hero->setQieCuoPlayerID(9);
+    EXPECT_TRUE(hero->canAttackTargetForNameColor(partner));
+    EXPECT_FALSE(hero->canAttackTarget(partner));
+    CPlayer* other = makePlayer(10);
+    EXPECT_FALSE(hero->canAttackTargetForNameColor(other));
+    g_mapId = 3;
+    EXPECT_TRUE(hero->canAttackTargetForNameColor(other));
+}
+
+TEST_F(PKRules, HatredHoldsEachIdOnceAndTheServerMessagesChangeIt) {
+    CHero* hero = makeHero();
+    pk::GS2U_AddOrRemoveHatred msg;
+    msg.actorId = 42;
+    msg.add = 1;
+    pk::OnGS2U_AddOrRemoveHatred(&msg);
+    pk::OnGS2U_AddOrRemoveHatred(&msg);
+    EXPECT_EQ(hero->getHatredList().size(), 1u);
+    msg.add = 0;
+    pk::OnGS2U_AddOrRemoveHatred(&msg);
+    EXPECT_FALSE(hero->isActorInHatred(42));
+}
+
+TEST_F(PKRules, DeathOnAnArenaMapOpensNoDialogAndKillerNamesAreBounded) {
+    CHero* hero = makeHero();
+    g_mapId = 110;
+    EXPECT_FALSE(hero->isCanOpenDeahUI());
+    g_mapId = 1;
+    EXPECT_TRUE(hero->isCanOpenDeahUI());
+    CPlayer* killer = makePlayer(77);
+    killer->SetName(std::string(300, 'k'));
+    hero->setKiller(killer);
+    EXPECT_EQ(hero->getKiller().size(), CHero::kMaxKillerName);
+}

@@ -1,0 +1,217 @@
+// Other players: the look record, the name label (escaped names, guild line, relation
+// prefix, the camp-name setting), the master-title rows and the capability flags.
+#include "protocol/player.h"
+
+#include "HeroFixture.h"
+#include "UI/UI/UI.h"
+#include "common/CText.h"
+#include "common/TalismanCfg.h"
+#include "common/base/StringUtil.h"
+#include "game/Actor/ActorView.h"
+
+using namespace herotest;
+
+namespace {
+class Players : public HeroFixture {
+protected:
+    void SetUp() override {
+        HeroFixture::SetUp();
+        setActorViewRegistry(&registry);
+        actorViewMakers().player = &makePlayerFromLook;
+    }
+    void TearDown() override {
+        actorViewMakers() = ActorViewMakers{};
+        setActorViewRegistry(nullptr);
+        HeroFixture::TearDown();
+    }
+    static pk::LookInfoPlayer look(long long id) {
+        pk::LookInfoPlayer r;
+        r.playerId = id;
+        r.name = "Ann";
+        r.lifePercent = 50;
+        r.x = 320;
+        r.y = 160;
+        r.level = 33;
+        r.speed = 150;
+        return r;
+    }
+    // The number of markup tags in a label text.
+    static size_t tags(const std::string& s) {
+        return static_cast<size_t>(std::count(s.begin(), s.end(), '<'));
+    }
+};
+}  // namespace
+
+TEST_F(Players, TheLookRecordBuildsAndRegistersThePlayer) {
+    makeHero();
+    pk::LookInfoPlayerList list;
+    pk::LookInfoPlayer r = look(50);
+    // faction 1, sex 1, camp 2, PK flag, minimum equipment level 3, key carrier
+    r.lookFlags = 1 | (1 << 1) | (2 << 2) | (1 << 17) | (3 << 18) | (1 << 25);
+    r.stateFlags = ActorState_PK1;
+    r.masterTitles = {1, 2, 3};
+    r.convoy = 1;
+    r.headwearId = 4;
+    r.headwearLevel = 2;
+    // Headwear 4 at level 2 of camp 2 is model 31.
+    ASSERT_TRUE(tw::writeGroup(dir.path(), tw::Group{"toushi",
+                                                     {tw::Table{"toushi",
+                                                                {"playerclass", "clotheid", "lv", "mod"},
+                                                                {{2, 4, 2, 31}, {2, 4, 3, 32}}}}}));
+    ASSERT_GT(CTouShiCfg::instance()->init("toushi"), 0);
+    list.players = {r};
+    pk::OnLookInfoPlayerList(&list);
+    auto* p = dynamic_cast<CPlayer*>(registry.FindActor(50));
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->getFaction(), 1);
+    EXPECT_EQ(p->getSex(), 1);
+    EXPECT_EQ(p->getCamp(), 2);
+    EXPECT_EQ(p->getpkFlags(), 1);
+    EXPECT_EQ(p->getMinEquipLevel(), 3);
+    EXPECT_TRUE(p->getIsHaveKey());
+    EXPECT_EQ(p->getLevel(), 33);
+    EXPECT_EQ(p->getSpeed(), 150);
+    EXPECT_FLOAT_EQ(p->getperlife(), 0.5f);
+    EXPECT_EQ(p->getPosition(), eng::Point(320, 160));
+    EXPECT_EQ(p->getNameStyle(), 1);  // flagged 0x8000
+    EXPECT_TRUE(p->isHaveTitle(2));
+    EXPECT_FALSE(p->isHaveTitle(9));
+    EXPECT_NE(p->getConvoyActorID(), 0);
+    EXPECT_EQ(p->getHeadModID(), 31);
+    EXPECT_FALSE(p->canMove() && p->isStateFlag(ActorState_Dead));
+}
+
+TEST_F(Players, PlayerSuppliedNamesCannotAddMarkup) {
+    makeHero();
+    CPlayer* p = makePlayer(60);
+    p->SetName("<C=255,0,0>Red</C>\n<O=9>");
+    p->setGuildID(4);
+    p->setguildName("</O><O=2>Guild");
+    p->setNameColor(3);
+    const std::string& shown = p->GetShowName();
+    // Only the markup of the label itself: the name line, the guild line and the wrap's close.
+    EXPECT_EQ(tags(shown), 5u) << shown;
+    EXPECT_EQ(shown.find('\n'), shown.find("</O>\n") + 4) << "one line break: the guild line's";
+    EXPECT_NE(shown.find(StringUtil::escapeRichText("<C=255,0,0>Red")), std::string::npos);
+    p->setNameColor(10, 20, 30);
+    EXPECT_EQ(tags(p->GetShowName()), 5u) << p->GetShowName();
+    // Over-long names and guild names are cut to the label's bound, on a character boundary.
+    std::string longName;
+    for (int i = 0; i < 400; ++i) longName += "\xC3\xA9";  // 800 bytes
+    p->SetName(longName);
+    p->setNameColor(3);
+    EXPECT_LE(p->GetShowName().size(), CPlayer::kMaxNameText);
+    EXPECT_EQ(StringUtil::cutUtf8(p->GetShowName(), CPlayer::kMaxNameText), p->GetShowName());
+}
+
+TEST_F(Players, TheCampNameSettingDropsOnlyTheGuildLineOfOtherPlayers) {
+    CHero* hero = makeHero();
+    hero->setGuildID(3);
+    hero->setguildName("Mine");
+    hero->setNameColor(33);
+    CPlayer* p = makePlayer(61);
+    p->setGuildID(4);
+    p->setguildName("Theirs");
+    p->setNameColor(3);
+    EXPECT_NE(p->GetShowName().find("Theirs"), std::string::npos);
+    p->showFactionName(false);
+    EXPECT_EQ(p->GetShowName().find("Theirs"), std::string::npos);
+    EXPECT_NE(p->GetShowName().find("P61"), std::string::npos);
+    hero->showFactionName(false);
+    EXPECT_NE(hero->GetShowName().find("Mine"), std::string::npos);
+    // The hero's mentor is named as such before the name.
+    hero->setTeacherId(61);
+    p->showFactionName(true);
+    p->setNameColor(3);
+    EXPECT_LT(p->GetShowName().find(CText::GetText(2145)), p->GetShowName().find("P61"));
+}
+
+TEST_F(Players, MasterTitlesSplitIntoTwoRowsByPriority) {
+    CPlayer* p = makePlayer(62);
+    struct Case {
+        std::vector<int> ids;
+        std::vector<int> upper, lower;
+        int upperIndex, lowerIndex;
+    };
+    const Case cases[] = {
+        {{1, 2, 3}, {2}, {3, 1}, 0, 0},  // priorities 3, 1, 2
+        {{4, 5, 6}, {4}, {5, 6}, 0, 0},  // all priority 2: the first lower one moves up
+        {{1}, {}, {1}, -1, 0},           // one title: only the lower row
+        {{1, 3}, {3}, {1}, 0, 0},        // two: the first after sorting goes up
+        {{7, 99}, {}, {}, -1, -1},       // hidden and unknown titles show nothing
+        {{2, 8, 3}, {2, 8}, {3}, 1, 0},  // the upper row starts on its second entry
+        {{1, 9}, {}, {9}, -1, 0},        // a plain title hides those with numbers
+    };
+    for (const Case& c : cases) {
+        p->SetMasterTitle(c.ids);
+        std::vector<int> upper, lower;
+        for (const MasterTitleData& t : p->upperTitles()) upper.push_back(t.id);
+        for (const MasterTitleData& t : p->lowerTitles()) lower.push_back(t.id);
+        EXPECT_EQ(upper, c.upper) << c.ids.size();
+        EXPECT_EQ(lower, c.lower) << c.ids.size();
+        EXPECT_EQ(p->upperTitleIndex(), c.upperIndex);
+        EXPECT_EQ(p->lowerTitleIndex(), c.lowerIndex);
+        EXPECT_EQ(p->titleEffect(0) != nullptr, !c.upper.empty());
+        EXPECT_EQ(p->titleEffect(1) != nullptr, !c.lower.empty());
+        EXPECT_EQ(p->titleEffect(3) != nullptr, !c.lower.empty() && c.lower[0] != 9);
+    }
+    // The lower row steps every 30 s.
+    p->SetMasterTitle({4, 5, 6});
+    p->UpdateMasterTiTle(29.f);
+    EXPECT_EQ(p->lowerTitleIndex(), 0);
+    p->UpdateMasterTiTle(2.f);
+    EXPECT_EQ(p->lowerTitleIndex(), 1);
+}
+
+TEST_F(Players, StateFlagsStopMovingAttackingAndTeleporting) {
+    CPlayer* p = makePlayer(63);
+    struct Case {
+        unsigned flags;
+        bool move, attack;
+    };
+    for (const Case& c : {Case{0, true, true}, Case{256, false, true}, Case{128, true, false},
+                          Case{512, false, false}, Case{131072, false, true}}) {
+        p->setStateFlag(c.flags);
+        EXPECT_EQ(p->canMove(), c.move) << c.flags;
+        EXPECT_EQ(p->canTeleport(), c.move) << c.flags;
+        EXPECT_EQ(p->canAttack(), c.attack) << c.flags;
+    }
+}
+
+TEST_F(Players, TheVipBadgeFollowsTheLevelAndTheHerosPeriod) {
+    CHero* hero = makeHero();
+    CPlayer* p = makePlayer(64);
+    p->setVIPLevel(3);
+    p->setNameColor(3);
+    ASSERT_NE(p->getNameLabel(), nullptr);
+    EXPECT_NE(p->getNameLabel()->getChildByTag(CPlayer::kTagVIPIcon), nullptr);
+    p->setVIPLevel(0);
+    p->updateVIPIcon();
+    EXPECT_EQ(p->getNameLabel()->getChildByTag(CPlayer::kTagVIPIcon), nullptr);
+    // The hero's badge also needs a running VIP period.
+    hero->setVIPLevel(2);
+    VIPInfo vip;
+    vip.endTime = 1;  // long over
+    hero->setVIPInfo(vip);
+    hero->setNameColor(33);
+    ASSERT_NE(hero->getNameLabel(), nullptr);
+    EXPECT_EQ(hero->getNameLabel()->getChildByTag(CPlayer::kTagVIPIcon), nullptr);
+    vip.endTime = 2000000000;
+    hero->setVIPInfo(vip);
+    hero->updateVIPIcon();
+    EXPECT_NE(hero->getNameLabel()->getChildByTag(CPlayer::kTagVIPIcon), nullptr);
+}
+
+TEST_F(Players, TheRegistryHandsNewPlayersTheCampNameSetting) {
+    makeHero();
+    ActorManagerHooks hooks;
+    bool shown = false;
+    hooks.campNameFlag = [&shown] { return shown; };
+    ActorManager::setHooks(hooks);
+    CPlayer* hidden = makePlayer(65);
+    EXPECT_FALSE(hidden->getShowFactionName());
+    shown = true;
+    CPlayer* named = makePlayer(66);
+    EXPECT_TRUE(named->getShowFactionName());
+    ActorManager::setHooks(ActorManagerHooks{});
+}
