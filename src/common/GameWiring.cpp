@@ -120,6 +120,11 @@ void installActorHooks() {
         }
         return false;
     };
+    classes.heroGuildName = [] {
+        CHero* hero = currentHero();
+        return hero ? std::string(hero->GetGuildName()) : std::string();
+    };
+    classes.outFightPetId = [] { return CHeroPet::instance()->getOutFightPetId(); };
     actorclass::setHooks(classes);
 
     ActorManagerHooks registry = ActorManager::hooks();

@@ -10,6 +10,7 @@
 #include "game/Actor/Charactor.h"
 #include "game/Actor/Markers.h"
 #include "game/Actor/Npc.h"
+#include "game/Actor/Pet.h"
 #include "game/Actor/Player.h"
 #include "game/Map/Map.h"
 #include "protocol/player.h"
@@ -91,8 +92,10 @@ void ActorManager::doReleaseMemory() {
     for (auto& [id, actor] : m_actors)
         if (actor != m_hero && actor->getActorType() == ACTORTYPE_PLAYER)
             if (auto* player = dynamic_cast<CPlayer*>(actor)) player->swapSpritesForMemory();
-    // Companions swap theirs once the companion class answers.
-    // owner: src/game/Actor/Pet
+    for (auto& [id, actor] : m_actors)
+        if (actor->getActorType() == ACTORTYPE_PET)
+            if (auto* pet = dynamic_cast<CPet*>(actor); pet && pet->getMasterID() != m_hero->getActorID())
+                pet->swapSpritesForMemory();
 }
 
 void ActorManager::removeFromMap(Actor* actor) {

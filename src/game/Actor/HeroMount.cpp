@@ -3,6 +3,7 @@
 #include "common/CText.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/Pet.h"
 #include "protocol/player.h"
 
 CHeroMount* CHeroMount::instance() {
@@ -90,13 +91,14 @@ void pk::OnGS2U_MountUp(pk::GS2U_MountUp* msg) {
     rider->ChangeMount(msg->mountModelLevel, msg->fightPetModelId);
     rider->setInMount(true);
     rider->ShowEquipAnim(false);
-    // The companion rides along and the mounting sound plays once those modules exist.
-    // owner: src/game/Actor/Pet
+    // The companion rides along (hidden while its master rides).
+    if (auto* pet = dynamic_cast<CPet*>(world::findActor(rider->getPetID()))) pet->setInMount(true);
 }
 
 void pk::OnGS2U_MountDown(pk::GS2U_MountDown* msg) {
     if (auto* rider = dynamic_cast<CPlayer*>(world::findActor(msg->playerId))) {
         rider->setInMount(false);
         rider->ShowEquipAnim(true);
+        if (auto* pet = dynamic_cast<CPet*>(world::findActor(rider->getPetID()))) pet->setInMount(false);
     }
 }

@@ -4,8 +4,8 @@
 #include "UI/UI/UI.h"
 #include "common/MonsterCfg.h"
 #include "common/base/Log.h"
+#include "common/base/StringUtil.h"
 #include "game/Actor/ActorManager.h"
-#include "game/Actor/NameMarkup.h"
 #include "game/Actor/OverheadText.h"
 #include "game/Task/TaskMgr.h"
 #include "graphics/AnimSFX.h"
@@ -94,13 +94,13 @@ void CNpc::SetShowName(const std::string& name, const std::string& title) {
     removeChildByTag(kTagTitle, true);
     const bool statue = m_statueMode == 1 || m_statueMode == 2;
     // Statues carry a player's name: shown as text, never as markup.
-    const std::string shownName = statue ? escapeRichTextNameLocal(name) : name;
+    const std::string shownName = statue ? StringUtil::escapeRichText(name) : name;
     overhead::addLabel(this, statue ? "<C=0,255,0>" + shownName + "</C>" : shownName, kTagNameLabel,
                        kCaptionScale);
     m_shownTitle = bracketTitle(title);
     if (!m_shownTitle.empty()) {
         const char* colour = statue ? "<C=255,97,0>" : "<C=0,255,255>";
-        overhead::addLabel(this, colour + escapeRichTextNameLocal(m_shownTitle) + "</C>", kTagTitle,
+        overhead::addLabel(this, colour + StringUtil::escapeRichText(m_shownTitle) + "</C>", kTagTitle,
                            kCaptionScale);
     }
     placeCaption();

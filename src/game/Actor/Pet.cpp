@@ -7,12 +7,14 @@
 #include "common/ItemCfg.h"
 #include "common/PetCfg.h"
 #include "common/base/Log.h"
+#include "common/base/StringUtil.h"
 #include "game/Actor/ActorClassHooks.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
-#include "game/Actor/NameMarkup.h"
+#include "game/Actor/Player.h"
 #include "graphics/ASprite.h"
 #include "graphics/AnimSFX.h"
+#include "graphics/AspriteManager.h"
 #include "graphics/SFXModule.h"
 
 namespace {
@@ -50,7 +52,8 @@ std::string CPet::captionFor(const std::string& name) const {
     if (!q) return std::string();
     // Companion names are chosen by players: shown as text, never as markup.
     char buf[512];
-    std::snprintf(buf, sizeof buf, "<O=%d>%s</O>", q->Pet_Name_color, escapeRichTextNameLocal(name).c_str());
+    std::snprintf(buf, sizeof buf, "<O=%d>%s</O>", q->Pet_Name_color,
+                  StringUtil::escapeRichText(name).c_str());
     return buf;
 }
 
@@ -109,8 +112,7 @@ bool CPet::onLookInfoPet(const pk::LookInfoPet* r) {
     }
     auto* master = dynamic_cast<Charactor*>(world::findActor(m_masterId));
     if (master && master->isPlayerKind()) {
-        // The master learns its companion (CPlayer::setPetID).
-        // owner: src/game/Actor/Player
+        if (auto* player = dynamic_cast<CPlayer*>(master)) player->setPetID(getActorID());
         applySeat(master);
         setSitDownState(master->getSitDownSate());
     }
@@ -157,6 +159,18 @@ void CPet::setPetRing(int ring) {
 
 void CPet::showPetRing(bool show) {
     if (m_ring) m_ring->setVisible(show);
+}
+
+void CPet::swapSpritesForMemory() {
+    Animation* anim = GetAnimation();
+    ASprite* real = anim ? anim->GetSprite(AnimPart_Body) : nullptr;
+    if (!real || isPartGray(GrayPart_Body)) return;
+    SpriteInfo info;
+    info.type = ACTORTYPE_PET;
+    info.id = static_cast<int>(getActorID() & 0xFFFFFFFF);
+    info.female = 0;
+    if (ASprite* stand = spriteCache()->FindReplaceSpriteWhenMemoryLack(info))
+        anim->ChangeToReplaceASprite(this, real, stand, ACTORTYPE_PET, GrayPart_Body);
 }
 
 void CPet::setFaceToHero() {

@@ -35,6 +35,8 @@ public:
     void setQuality(int q) { m_quality = q; }
     int getQuality() const { return m_quality; }
     void setInMount(bool on) { m_riding = on; }
+    // Under memory pressure: the default companion sprite in place of its own.
+    void swapSpritesForMemory();
     bool IsInMount() const { return m_riding; }
     int getPetMod() const { return m_model; }
     AnimSFX* getRing() const { return m_ring; }

@@ -8,8 +8,8 @@
 #include "common/MonsterCfg.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
+#include "common/base/StringUtil.h"
 #include "game/Actor/ActorManager.h"
-#include "game/Actor/NameMarkup.h"
 #include "game/Actor/OverheadText.h"
 #include "graphics/AnimSFX.h"
 #include "graphics/SFXModule.h"
@@ -98,7 +98,7 @@ bool CPlant::onLookInfoPlant(const pk::LookInfoPlant* r) {
     SetNewPos(eng::Point(r->x, r->y));
     SetName(SafeFormat(
         ("<C=" + qualityColour(m_quality) + ">" + CText::GetText(kOwnerLineText) + "\n</C>").c_str(),
-        escapeRichTextNameLocal(r->ownerName), row->name));
+        StringUtil::escapeRichText(r->ownerName), row->name));
     setShowName(r->ownerName, row->name, r->waterCount, r->waterTotal);
     m_timer = overhead::addLabel(this, "00:00::00", kTagTimer, 0.8f);
     changeTimePosition();
@@ -112,8 +112,8 @@ void CPlant::setShowName(const std::string& owner, const std::string& plantName,
     std::snprintf(head, sizeof head, "<C=0,255,0>%d/%d\n</C>", fruits, maxFruits);
     const std::string fmt =
         head + ("<C=" + qualityColour(m_quality) + ">" + CText::GetText(kOwnerLineText) + "\n</C>");
-    UI* label = overhead::addLabel(this, SafeFormat(fmt.c_str(), escapeRichTextNameLocal(owner), plantName),
-                                   kTagNameLabel, 0.8f);
+    UI* label = overhead::addLabel(
+        this, SafeFormat(fmt.c_str(), StringUtil::escapeRichText(owner), plantName), kTagNameLabel, 0.8f);
     if (GetSprite()) {
         if (isHigh())
             label->setPosition(-labelWidth(label) / 2.f, 145.f, false);

@@ -20,6 +20,7 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/Pet.h"
 #include "graphics/AnimSFX.h"
 #include "graphics/AspriteManager.h"
 #include "graphics/SFXModule.h"
@@ -334,8 +335,10 @@ void CPlayer::setInMount(bool on) {
 
 void CPlayer::setPetID(long long id) {
     m_petId = id;
-    // The riding companion's layer comes from the companion actor's model once that class exists.
-    // owner: src/game/Actor/Pet
+    if (!m_inMount || id <= 0) return;
+    // A mounted player carries its fighting companion as the riding-companion layer.
+    if (auto* pet = dynamic_cast<CPet*>(world::findActor(id)))
+        addAnimationSprite(pet->getPetMod(), ACTORTYPE_PET, 0, 1, getActorType() == ACTORTYPE_HERO, -1);
 }
 
 void CPlayer::setMinEquipLevel(int level) {

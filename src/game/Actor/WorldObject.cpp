@@ -8,10 +8,10 @@
 #include "common/MonsterCfg.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
+#include "common/base/StringUtil.h"
 #include "game/Actor/ActorClassHooks.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
-#include "game/Actor/NameMarkup.h"
 #include "graphics/AnimSFX.h"
 #include "graphics/SFXModule.h"
 
@@ -87,7 +87,7 @@ bool CObject::onLookInfoObject(const pk::LookInfoObject* r) {
                 actorclass::hooks().heroGuildName ? actorclass::hooks().heroGuildName() : "";
             const char* fmt =
                 r->belongName == hero ? "<C=0,201,87>%s\n(%s)</C>" : "<C=255,255,0>%s\n(%s)</C>";
-            SetShowName(SafeFormat(fmt, escapeRichTextNameLocal(r->belongName), row->name));
+            SetShowName(SafeFormat(fmt, StringUtil::escapeRichText(r->belongName), row->name));
             m_belongName = r->belongName;
         } else {
             SetShowName(row->name);
