@@ -25,6 +25,7 @@
 #include "game/Map/Camera.h"
 #include "game/Map/Map.h"
 #include "game/Map/MapCfg.h"
+#include "game/Map/Routing.h"
 #include "game/Task/TaskMgr.h"
 #include "game/UpdateState/UpdateState.h"
 #include "gameui/DirectHandleUI.h"
@@ -241,6 +242,18 @@ void installCommentCfgHooks() {
     CCommentCfg::setHooks(hooks);
 }
 
+void installWorldHooks() {
+    MapHooks map = Map::hooks();
+    map.resetDirectionPad = [] { CDirectHandleUI::instance()->ChangeDirection(static_cast<eDirection>(0)); };
+    Map::setHooks(map);
+    RoutingHooks routing = CRouting::hooks();
+    routing.isLoadingState = [] {
+        GameScene* scene = GameScene::GetScene();
+        return scene && scene->GetCurState() == GAME_STATE_LOADING;
+    };
+    CRouting::setHooks(routing);
+}
+
 }  // namespace
 
 void releaseGameWiring() {
@@ -260,4 +273,5 @@ void installGameWiring() {
     installLoginHooks();
     installUIHooks();
     installCommentCfgHooks();
+    installWorldHooks();
 }
