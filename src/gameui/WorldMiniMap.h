@@ -1,0 +1,84 @@
+#pragma once
+// The scene map of the map window: one map at a quarter of its size with marks, the hero, its
+// team mates and its walking path; a tap in it walks the hero there, across maps when another
+// map is shown. This part holds the window's state and the geometry between world pixels and
+// the scene map's scroll content; the widgets are built from "Map_Base.ui" and
+// "Map_Sence.ui".
+
+#include <deque>
+#include <vector>
+
+#include "engine/Geometry.h"
+
+struct HeroPathPiece;
+struct MapSettingData;
+struct MapData;
+
+struct TransPos {
+    int mapId = 0;
+    int x = 0;
+    int y = 0;
+    TransPos() = default;
+    void unInit() { mapId = x = y = 0; }
+};
+
+// Where a map's visible window sits in its overview picture (a quarter of the map) and how
+// world points move into the scene map.
+struct SceneMapGeometry {
+    int width = 0;     // map pixels
+    int height = 0;    // map pixels
+    int offX = 0;      // world pixels left of the visible window
+    int offY = 0;      // world pixels below it (negative for a window cut at the top)
+    int clickX = 0;    // picture pixels cut at the left, for taps
+    int clickY = 0;    // picture pixels cut at the top, for taps
+    eng::Rect source;  // the picture's visible part, y from the picture's top
+
+    // The map's settings row and scene data; false (nothing changed) without either.
+    bool build(const MapSettingData* row, const MapData* data);
+    // A world point in the scroll content of height viewH (integer arithmetic, for marks).
+    eng::Point sceneOf(int wx, int wy, int viewH) const;
+    // The same in floats, for the path line and team marks.
+    eng::Point sceneOfF(float wx, float wy, float viewH) const;
+    // The world point under a touch (view points, y down): view origin (vx, vy) on screen in GL
+    // points, content offset (ox, oy), window height winH and the view's height viewH.
+    eng::Point worldOfTouch(const eng::Point& touch, const eng::Point& viewOrigin, const eng::Point& offset,
+                            float winH, float viewH) const;
+};
+
+class CWorldMiniMap {
+public:
+    static constexpr int kDungeonRefusedText = 559;
+
+    static CWorldMiniMap* instance();
+
+    virtual int getMiniMapPanelType() const { return m_panelType; }
+    virtual void setMiniMapPanelType(int t) { m_panelType = t; }
+    virtual int getSelectType() const { return m_selectType; }
+    virtual void setSelectType(int t) { m_selectType = t; }
+    virtual int getSelectedMapID() const { return m_selectedMap; }
+    virtual void setSelectedMapID(int id) { m_selectedMap = id; }
+    virtual ~CWorldMiniMap() = default;
+
+    // A tap in the scene map (Map_Sence.ui "ScenePanel"): walks the hero to the world point
+    // under it on the selected map; refused with a tip inside a dungeon while another map is
+    // shown. True when the walk was ordered.
+    bool clickScene(const eng::Point& touch, const eng::Point& viewOrigin, const eng::Point& offset,
+                    float winH, float viewH);
+
+    // The path line: a copy of the hero's remaining walk points that loses one point a frame as
+    // the hero passes them; emptied while the hero does not route.
+    void stepPathLine(const std::deque<HeroPathPiece>& pieces, bool routing);
+    const std::vector<eng::Point>& getPathLine() const { return m_pathLine; }
+    void cleanPathLine() { m_pathLine.clear(); }
+
+    void setTranPos(int mapId, int x, int y);
+    TransPos* getTranPos() { return &m_tranPos; }
+    void Uninitialize();
+
+private:
+    int m_panelType = 0;
+    int m_selectType = 0;
+    int m_selectedMap = 0;
+    std::vector<eng::Point> m_pathLine;
+    TransPos m_tranPos;
+};
