@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/UI.h"
+#include "UI/UI/UIManager.h"
+#include "UI/UI/UIScrollView.h"
+#include "engine/Director.h"
 #include "common/CText.h"
 #include "common/MapSettingCfg.h"
 #include "game/Actor/ActorManager.h"
@@ -97,7 +102,205 @@ void CWorldMiniMap::setTranPos(int mapId, int x, int y) {
     m_tranPos.y = y;
 }
 
+namespace {
+
+constexpr const char* kHeroMark = "miniMapHeroIcon";
+constexpr int kScrollBothWays = 6;
+
+Map* currentMap() {
+    ActorManager* actors = ActorManager::current();
+    return actors ? actors->getMap() : nullptr;
+}
+
+int currentMapId() {
+    Map* map = currentMap();
+    return map ? map->getMapID() : 0;
+}
+
+const char* markImage(int kind) {
+    switch (kind) {
+        case ACTORTYPE_MONSTER:
+            return "UI/MiniMapRes/Map_Monster.png";
+        case ACTORTYPE_NPC:
+            return "UI/MiniMapRes/Map_NpcIcon.png";
+        case ACTORTYPE_COLLECTION:
+            return "UI/MiniMapRes/Map_Pick.png";
+        case ACTORTYPE_WAR_FLAG:
+            return "UI/MiniMapRes/Map_flag.png";
+        default:
+            return nullptr;
+    }
+}
+
+UI* addMark(UI* panel, const char* image, const eng::Point& at, int tag) {
+    UI* mark = UI::node();
+    mark->setImageByFullPath(image, true);
+    mark->setPosition(at);
+    panel->addChild(mark, 1, tag);
+    return mark;
+}
+
+void onClose(UI*, void*) {
+    CWorldMiniMap::instance()->show(false);
+    // The map-line chooser closes with the window.
+    // owner: src/gameui/MapLineUI
+}
+
+void onClickScene(UI* view, void*) {
+    auto* scroll = dynamic_cast<UIScrollView*>(view);
+    if (!scroll) return;
+    const eng::Point origin = scroll->getRealPos();
+    const float winH = eng::Director::getInstance()->getWinSize().height;
+    CWorldMiniMap::instance()->clickScene(scroll->getCurPos(), origin, scroll->getStartPos(), winH,
+                                          scroll->getContentSize().height);
+}
+
+}  // namespace
+
+UI* CWorldMiniMap::scrollView() const {
+    return m_scenePanel ? m_scenePanel->findUI("ScenePanel") : nullptr;
+}
+
+bool CWorldMiniMap::isShow() const {
+    UI* root = UIManager::Instance()->findUI(kBaseLayout);
+    return root && root->isVisible();
+}
+
+void CWorldMiniMap::load() {
+    UIManager* ui = UIManager::Instance();
+    UI* root = ui->findUI(kBaseLayout);
+    if (root) {
+        CMainUIOpenCloseHandle::instance()->OpenUI(root);
+    } else if ((root = ui->loadUI(kBaseLayout, true, 0)) != nullptr) {
+        root->setMonopolizeTouch(true);
+        root->setVisible(false);
+        CMainUIOpenCloseHandle::instance()->AddHandleUI(root, 2, false);
+        CMainUIOpenCloseHandle::instance()->OpenUI(root);
+        if (UI* close = root->findUI("WorldScenceClose")) close->setEvent(TEventType_TouchEnded, &onClose, nullptr);
+    }
+    if (!root) return;
+    // Every opening starts on the scene map.
+    m_panelType = 0;
+    updateBasePanel(m_panelType, currentMapId());
+}
+
+void CWorldMiniMap::show(bool open) {
+    load();
+    UI* root = UIManager::Instance()->findUI(kBaseLayout);
+    if (!root) return;
+    if (open) {
+        CMainUIOpenCloseHandle::instance()->OpenUI(root);
+        return;
+    }
+    CMainUIOpenCloseHandle::instance()->CloseUI(root);
+    root->setVisible(false);
+}
+
+void CWorldMiniMap::updateBasePanel(int type, int mapId) {
+    if (type != 0) {
+        // The world map panel.
+        // owner: src/gameui/WorldMapPanel
+        return;
+    }
+    UI* root = UIManager::Instance()->findUI(kBaseLayout);
+    UI* base = root ? root->findUI("MiniMapBasePanel") : nullptr;
+    if (!base) return;
+    if (!m_scenePanel) {
+        m_scenePanel = base->loadChild(kSceneLayout);
+        if (!m_scenePanel) return;
+        const eng::Size size = base->getContentSize();
+        m_scenePanel->setPosition(eng::Point(static_cast<float>(static_cast<int>(size.width) / 2),
+                                             static_cast<float>(static_cast<int>(size.height) / 2)));
+        if (UI* title = m_scenePanel->findUI("null2")) {
+            Map* map = currentMap();
+            title->setText(map ? map->getMapName() : std::string());
+        }
+        // The teleport, main-city, stuck-hero, object-list and map-line buttons.
+        // owner: src/gameui/SceneMapButtons
+    }
+    setSelectedMapID(mapId);
+    updateMiniScene(m_selectType, mapId);
+}
+
+void CWorldMiniMap::updateMiniScene(int, int mapId) {
+    if (!m_scenePanel) return;
+    m_scenePanel->setVisible(true);
+    auto* view = dynamic_cast<UIScrollView*>(scrollView());
+    if (!view) return;
+    view->removeAllChildrenWithCleanup(true);
+    view->SetScrollType(kScrollBothWays);
+    if (mapId != currentMapId()) view->resetStartPos();
+    const MapSettingData* row = MapSettingCfg::instance()->getMapSettingCfgData(mapId);
+    MapData* data = MapCfg::instance()->getMapCfgData(mapId);
+    SceneMapGeometry g;
+    if (!g.build(row, data)) return;
+    const int viewH = static_cast<int>(view->getContentSize().height);
+
+    UI* picture = UI::node();
+    picture->setImageByFullPath("Minimap/" + row->MiniMap + ".wen", true);
+    picture->setImageVisibleRect(static_cast<int>(g.source.origin.x), static_cast<int>(g.source.origin.y),
+                                 static_cast<int>(g.source.size.width), static_cast<int>(g.source.size.height));
+    picture->setPosition(eng::Point(0, static_cast<float>(viewH) - picture->getContentSize().height));
+    picture->setIgnoreTouch(true);
+    view->addChild(picture, 0);
+
+    for (const TransportData& t : data->transports)
+        if (MapSettingCfg::instance()->getMapSettingCfgData(t.getDestMapId()))
+            addMark(view, "UI/MiniMapRes/MiniMap_Teleporter.png", g.sceneOf(t.x, t.y, viewH), t.dataId);
+    std::vector<int> monsters;
+    for (const MapObject& o : data->objects) {
+        if (o.kind == ACTORTYPE_TRANSPORT) continue;
+        if (o.kind == ACTORTYPE_MONSTER) {
+            // One mark per kind of monster, at its first placement.
+            if (std::find(monsters.begin(), monsters.end(), o.dataId) != monsters.end()) continue;
+            monsters.push_back(o.dataId);
+        }
+        if (const char* image = markImage(o.kind)) addMark(view, image, g.sceneOf(o.x, o.y, viewH), o.dataId);
+    }
+    // The marks' name labels and the monster "isShow" and gathering "minimapshow" columns.
+    // owner: src/gameui/SceneMapLabels
+
+    if (mapId == currentMapId()) {
+        if (Actor* hero = world::hero()) {
+            UI* mark = UI::node();
+            mark->setName(kHeroMark);
+            mark->setImageByFullPath("UI/MiniMapRes/Map_PlayerIcon.png", true);
+            mark->setIgnoreTouch(true);
+            view->addChild(mark, 2);
+            const int hx = static_cast<int>(hero->getPositionX()), hy = static_cast<int>(hero->getPositionY());
+            const int viewW = static_cast<int>(view->getContentSize().width);
+            view->setInitPos(eng::Point(static_cast<float>(viewW / 2 - (hx - g.offX) / 4),
+                                        static_cast<float>(g.height / 4 - (hy - g.offY) / 4 - viewH / 2)));
+            updateHeroScenePos();
+        }
+        view->setEvent(TEventType_TouchEnded, &onClickScene, nullptr);
+    }
+}
+
+void CWorldMiniMap::updateHeroScenePos() {
+    UI* view = scrollView();
+    UI* mark = view ? view->findUI(kHeroMark) : nullptr;
+    if (!mark) return;
+    const int cur = currentMapId();
+    if (m_selectedMap != cur) {
+        mark->setVisible(false);
+        return;
+    }
+    SceneMapGeometry g;
+    Actor* hero = world::hero();
+    if (!hero ||
+        !g.build(MapSettingCfg::instance()->getMapSettingCfgData(cur), MapCfg::instance()->getMapCfgData(cur)))
+        return;
+    const int hx = static_cast<int>(hero->getPositionX()), hy = static_cast<int>(hero->getPositionY());
+    const int w = static_cast<int>(mark->getContentSize().width), h = static_cast<int>(mark->getContentSize().height);
+    const int viewH = static_cast<int>(view->getContentSize().height);
+    mark->setVisible(true);
+    mark->setPosition(eng::Point(static_cast<float>((hx - g.offX) / 4 - w / 2),
+                                 static_cast<float>(-g.height / 4 + viewH + (hy - g.offY) / 4 - h / 2)));
+}
+
 void CWorldMiniMap::Uninitialize() {
+    m_scenePanel = nullptr;
     m_pathLine.clear();
     m_tranPos.unInit();
     m_panelType = m_selectType = m_selectedMap = 0;

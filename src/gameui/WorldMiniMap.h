@@ -13,6 +13,7 @@
 struct HeroPathPiece;
 struct MapSettingData;
 struct MapData;
+class UI;
 
 struct TransPos {
     int mapId = 0;
@@ -59,6 +60,20 @@ public:
     virtual void setSelectedMapID(int id) { m_selectedMap = id; }
     virtual ~CWorldMiniMap() = default;
 
+    // Opens the window on the scene map of the current map, or closes it.
+    void show(bool open);
+    bool isShow() const;
+    void load();
+    // Type 0 builds the scene panel once and shows that map.
+    void updateBasePanel(int type, int mapId);
+    // The picture, the marks and the hero mark of a map.
+    void updateMiniScene(int tab, int mapId);
+    // Keeps the hero mark on the hero (every frame while the window is shown).
+    void updateHeroScenePos();
+    UI* getWorldScenceUI() const { return m_scenePanel; }
+    static constexpr const char* kBaseLayout = "Map_Base.ui";
+    static constexpr const char* kSceneLayout = "Map_Sence.ui";
+
     // A tap in the scene map (Map_Sence.ui "ScenePanel"): walks the hero to the world point
     // under it on the selected map; refused with a tip inside a dungeon while another map is
     // shown. True when the walk was ordered.
@@ -76,6 +91,9 @@ public:
     void Uninitialize();
 
 private:
+    UI* scrollView() const;
+
+    UI* m_scenePanel = nullptr;
     int m_panelType = 0;
     int m_selectType = 0;
     int m_selectedMap = 0;
