@@ -35,6 +35,7 @@
 #include "gameui/SpreaderUI.h"
 #include "gameui/SystemMessageUI.h"
 #include "gameui/SystemSetUI.h"
+#include "gameui/WorldMiniMap.h"
 #include "graphics/LoadingModule.h"
 #include "graphics/SceneInstance.h"
 #include "graphics/VisualEffect.h"
@@ -181,6 +182,7 @@ void CGameState::OnDestroy() {
     UIManager::Instance()->RemoveTouchDelegate(&mapTouches());
     if (Map* map = GameScene::GetCurMap()) map->restHoldTime();
     worldentry::reset();
+    CWorldMiniMap::instance()->Uninitialize();
     CRouting::instance()->ClearMapPath();
     shituCfg::Instance()->unInit();
     Variant::instance()->Uninitialize();

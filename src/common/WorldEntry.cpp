@@ -21,6 +21,7 @@
 #include "game/Login/LoginGlobals.h"
 #include "game/Map/Map.h"
 #include "game/Map/Routing.h"
+#include "gameui/WorldMiniMap.h"
 #include "graphics/SFXModule.h"
 #include "graphics/SceneInstance.h"
 #include "graphics/VisualEffect.h"
@@ -281,9 +282,10 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
     if (g_hooks.heroMapChanged) g_hooks.heroMapChanged(M);
     if (routing->isNeedContinueDestMap() && lastRow && lastRow->type != MAP_TYPE_COPY)
         routing->moveToDestMap();
-    // The scene map redraws itself for the new map when it is open; the dungeon panel, the
-    // guide's map trigger and the quest map match follow.
-    // owner: src/gameui/WorldMiniMap
+    // An open map window is rebuilt for the new map.
+    if (CWorldMiniMap::instance()->isShow()) CWorldMiniMap::instance()->show(true);
+    // The dungeon panel, the guide's map trigger and the quest map match follow.
+    // owner: src/gameui/CopyMapUI
     map->update(0);
     // The HUD by map type, the team short list, the guard tip, the holiday gift request and
     // the event effects.

@@ -2,15 +2,17 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 
+#include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
-#include "engine/Director.h"
 #include "common/CText.h"
 #include "common/MapSettingCfg.h"
+#include "engine/Director.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Charactor.h"
@@ -155,7 +157,91 @@ void onClickScene(UI* view, void*) {
                                           scroll->getContentSize().height);
 }
 
+void onSelectScene(UI* spot, void*) {
+    CWorldMiniMap::instance()->selectScene(spot->getTag(), spot->getText());
+}
+
+void onSwitchWorldMap(UI*, void*) {
+    CWorldMiniMap::instance()->switchWorldMap();
+}
+
+void onReturnWorldMap(UI*, void*) {
+    CWorldMiniMap::instance()->updateBasePanel(1, 0);
+}
+
+void onSelectPanelType(UI* tab, void*) {
+    CWorldMiniMap* map = CWorldMiniMap::instance();
+    map->setMiniMapPanelType(tab->getTag());
+    map->updateBasePanel(tab->getTag(), currentMapId());
+}
+
+UI* basePanel() {
+    UI* root = UIManager::Instance()->findUI(CWorldMiniMap::kBaseLayout);
+    return root ? root->findUI("MiniMapBasePanel") : nullptr;
+}
+
+void placeAtHalf(UI* child, UI* base) {
+    const eng::Size size = base->getContentSize();
+    child->setPosition(eng::Point(static_cast<float>(static_cast<int>(size.width) / 2),
+                                  static_cast<float>(static_cast<int>(size.height) / 2)));
+}
+
 }  // namespace
+
+int CWorldMiniMap::worldMapEntryRefusal(const MapSettingData* row, int level) {
+    if (!row) return -1;
+    if (level < row->PlayerEnter_MinLevel) return 581;
+    if (level > row->PlayerEnter_MaxLevel) return 582;
+    return 0;
+}
+
+void CWorldMiniMap::selectScene(int mapId, const std::string& caption) {
+    auto* hero = dynamic_cast<Charactor*>(world::hero());
+    if (!hero) return;
+    const MapSettingData* row = MapSettingCfg::instance()->getMapSettingCfgData(mapId);
+    const int refusal = worldMapEntryRefusal(row, hero->getLevel());
+    if (refusal < 0) {
+        MessageTips::instance()->showMessageTips(caption, eng::Color3B(255, 0, 0));
+        return;
+    }
+    if (refusal > 0) {
+        MessageTips::instance()->showMessageTips(CText::GetText(refusal));
+        return;
+    }
+    m_panelType = 0;
+    updateBasePanel(0, mapId);
+}
+
+void CWorldMiniMap::updateWorldMap() {
+    if (m_worldPanel) m_worldPanel->setVisible(true);
+    if (m_scenePanel) m_scenePanel->setVisible(false);
+    if (!m_worldPanel) return;
+    char name[32];
+    std::snprintf(name, sizeof name, "MapScence%d", currentMapId());
+    UI* spot = m_worldPanel->findUI(name);
+    if (m_flag) {
+        m_flag->setVisible(spot != nullptr);
+        if (spot) {
+            const eng::Size s = spot->getContentSize(), f = m_flag->getContentSize();
+            m_flag->setPosition(eng::Point(
+                spot->getPositionX() +
+                    static_cast<float>((static_cast<int>(s.width) - static_cast<int>(f.width)) / 2),
+                spot->getPositionY() + s.height - static_cast<float>(static_cast<int>(f.height) / 2)));
+        }
+    }
+    m_worldImage = kWorldImage;
+    ImageCenter::instance()->LoadResource(m_worldImage.c_str());
+    if (UI* land = m_worldPanel->findUI("LandScenePanel")) land->setImageByFullPath(m_worldImage, false);
+}
+
+void CWorldMiniMap::switchWorldMap() {
+    if (!m_worldPanel) return;
+    m_worldPanel->setVisible(true);
+    if (!m_worldImage.empty()) ImageCenter::instance()->UnLoadResource(m_worldImage.c_str());
+    m_worldImage = kWorldImage;
+    ImageCenter::instance()->LoadResource(m_worldImage.c_str());
+    if (UI* land = m_worldPanel->findUI("LandScenePanel")) land->setImageByFullPath(m_worldImage, false);
+}
 
 UI* CWorldMiniMap::scrollView() const {
     return m_scenePanel ? m_scenePanel->findUI("ScenePanel") : nullptr;
@@ -176,7 +262,14 @@ void CWorldMiniMap::load() {
         root->setVisible(false);
         CMainUIOpenCloseHandle::instance()->AddHandleUI(root, 2, false);
         CMainUIOpenCloseHandle::instance()->OpenUI(root);
-        if (UI* close = root->findUI("WorldScenceClose")) close->setEvent(TEventType_TouchEnded, &onClose, nullptr);
+        if (UI* close = root->findUI("WorldScenceClose"))
+            close->setEvent(TEventType_TouchEnded, &onClose, nullptr);
+        const char* tabs[2] = {"SceneCurScene", "SceneWorldMap"};
+        for (int i = 0; i < 2; ++i)
+            if (UI* tab = root->findUI(tabs[i])) {
+                tab->setTag(i);
+                tab->setEvent(TEventType_TouchEnded, &onSelectPanelType, nullptr);
+            }
     }
     if (!root) return;
     // Every opening starts on the scene map.
@@ -194,23 +287,40 @@ void CWorldMiniMap::show(bool open) {
     }
     CMainUIOpenCloseHandle::instance()->CloseUI(root);
     root->setVisible(false);
+    if (!m_worldImage.empty()) ImageCenter::instance()->UnLoadResource(m_worldImage.c_str());
+    m_worldImage.clear();
 }
 
 void CWorldMiniMap::updateBasePanel(int type, int mapId) {
-    if (type != 0) {
-        // The world map panel.
-        // owner: src/gameui/WorldMapPanel
+    UI* base = basePanel();
+    if (!base) return;
+    if (type == 1) {
+        if (!m_worldPanel && (m_worldPanel = base->loadChild(kWorldLayout)) != nullptr) {
+            placeAtHalf(m_worldPanel, base);
+            char name[32];
+            for (int n = 1; n <= kMaxSpot; ++n) {
+                std::snprintf(name, sizeof name, "MapScence%d", n);
+                if (UI* spot = m_worldPanel->findUI(name)) {
+                    spot->setTag(n);
+                    spot->setEvent(TEventType_TouchEnded, &onSelectScene, nullptr);
+                }
+            }
+            m_flag = UI::node();
+            m_flag->setImageByFullPath("UI/LRes/Flag.png", true);
+            m_worldPanel->addChild(m_flag, 1);
+            if (UI* change = m_worldPanel->findUI("Change1"))
+                change->setEvent(TEventType_TouchEnded, &onSwitchWorldMap, nullptr);
+        }
+        updateWorldMap();
         return;
     }
-    UI* root = UIManager::Instance()->findUI(kBaseLayout);
-    UI* base = root ? root->findUI("MiniMapBasePanel") : nullptr;
-    if (!base) return;
+    if (m_worldPanel) m_worldPanel->setVisible(false);
     if (!m_scenePanel) {
         m_scenePanel = base->loadChild(kSceneLayout);
         if (!m_scenePanel) return;
-        const eng::Size size = base->getContentSize();
-        m_scenePanel->setPosition(eng::Point(static_cast<float>(static_cast<int>(size.width) / 2),
-                                             static_cast<float>(static_cast<int>(size.height) / 2)));
+        placeAtHalf(m_scenePanel, base);
+        if (UI* back = m_scenePanel->findUI("ReturnWorldMap"))
+            back->setEvent(TEventType_TouchEnded, &onReturnWorldMap, nullptr);
         if (UI* title = m_scenePanel->findUI("null2")) {
             Map* map = currentMap();
             title->setText(map ? map->getMapName() : std::string());
@@ -239,7 +349,8 @@ void CWorldMiniMap::updateMiniScene(int, int mapId) {
     UI* picture = UI::node();
     picture->setImageByFullPath("Minimap/" + row->MiniMap + ".wen", true);
     picture->setImageVisibleRect(static_cast<int>(g.source.origin.x), static_cast<int>(g.source.origin.y),
-                                 static_cast<int>(g.source.size.width), static_cast<int>(g.source.size.height));
+                                 static_cast<int>(g.source.size.width),
+                                 static_cast<int>(g.source.size.height));
     picture->setPosition(eng::Point(0, static_cast<float>(viewH) - picture->getContentSize().height));
     picture->setIgnoreTouch(true);
     view->addChild(picture, 0);
@@ -267,7 +378,8 @@ void CWorldMiniMap::updateMiniScene(int, int mapId) {
             mark->setImageByFullPath("UI/MiniMapRes/Map_PlayerIcon.png", true);
             mark->setIgnoreTouch(true);
             view->addChild(mark, 2);
-            const int hx = static_cast<int>(hero->getPositionX()), hy = static_cast<int>(hero->getPositionY());
+            const int hx = static_cast<int>(hero->getPositionX()),
+                      hy = static_cast<int>(hero->getPositionY());
             const int viewW = static_cast<int>(view->getContentSize().width);
             view->setInitPos(eng::Point(static_cast<float>(viewW / 2 - (hx - g.offX) / 4),
                                         static_cast<float>(g.height / 4 - (hy - g.offY) / 4 - viewH / 2)));
@@ -288,11 +400,12 @@ void CWorldMiniMap::updateHeroScenePos() {
     }
     SceneMapGeometry g;
     Actor* hero = world::hero();
-    if (!hero ||
-        !g.build(MapSettingCfg::instance()->getMapSettingCfgData(cur), MapCfg::instance()->getMapCfgData(cur)))
+    if (!hero || !g.build(MapSettingCfg::instance()->getMapSettingCfgData(cur),
+                          MapCfg::instance()->getMapCfgData(cur)))
         return;
     const int hx = static_cast<int>(hero->getPositionX()), hy = static_cast<int>(hero->getPositionY());
-    const int w = static_cast<int>(mark->getContentSize().width), h = static_cast<int>(mark->getContentSize().height);
+    const int w = static_cast<int>(mark->getContentSize().width),
+              h = static_cast<int>(mark->getContentSize().height);
     const int viewH = static_cast<int>(view->getContentSize().height);
     mark->setVisible(true);
     mark->setPosition(eng::Point(static_cast<float>((hx - g.offX) / 4 - w / 2),
@@ -300,7 +413,8 @@ void CWorldMiniMap::updateHeroScenePos() {
 }
 
 void CWorldMiniMap::Uninitialize() {
-    m_scenePanel = nullptr;
+    m_scenePanel = m_worldPanel = m_flag = nullptr;
+    m_worldImage.clear();
     m_pathLine.clear();
     m_tranPos.unInit();
     m_panelType = m_selectType = m_selectedMap = 0;

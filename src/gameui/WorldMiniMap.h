@@ -6,6 +6,7 @@
 // "Map_Sence.ui".
 
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "engine/Geometry.h"
@@ -71,6 +72,18 @@ public:
     // Keeps the hero mark on the hero (every frame while the window is shown).
     void updateHeroScenePos();
     UI* getWorldScenceUI() const { return m_scenePanel; }
+    // The world map: one spot "MapScence<id>" per map and a flag on the hero's map; a spot
+    // shows that map on the scene map when the hero's level lets it enter.
+    void updateWorldMap();
+    void switchWorldMap();
+    void selectScene(int mapId, const std::string& caption);
+    const char* getWorldMapRes() const { return m_worldImage.c_str(); }
+    // The tip that refuses a map to a hero of `level`: 581 below its entry level, 582 above its
+    // maximum, 0 when it may enter, -1 without a row.
+    static int worldMapEntryRefusal(const MapSettingData* row, int level);
+    static constexpr const char* kWorldLayout = "Map_World.ui";
+    static constexpr const char* kWorldImage = "Minimap/WorldMap.wen";
+    static constexpr int kMaxSpot = 500;
     static constexpr const char* kBaseLayout = "Map_Base.ui";
     static constexpr const char* kSceneLayout = "Map_Sence.ui";
 
@@ -94,6 +107,9 @@ private:
     UI* scrollView() const;
 
     UI* m_scenePanel = nullptr;
+    UI* m_worldPanel = nullptr;
+    UI* m_flag = nullptr;
+    std::string m_worldImage;
     int m_panelType = 0;
     int m_selectType = 0;
     int m_selectedMap = 0;

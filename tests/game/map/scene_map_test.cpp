@@ -150,3 +150,17 @@ TEST_F(SceneMap, ThePathLineLosesOnePointAFrameAndRefillsWhenUsedUp) {
     scene->stepPathLine({}, false);
     EXPECT_TRUE(scene->getPathLine().empty());
 }
+
+TEST_F(SceneMap, TheWorldMapLetsAHeroChooseOnlyMapsOfItsLevel) {
+    MapSettingData row;
+    row.PlayerEnter_MinLevel = 20;
+    row.PlayerEnter_MaxLevel = 40;
+    struct Case {
+        int level;
+        int refusal;
+    };
+    const Case cases[] = {{19, 581}, {20, 0}, {30, 0}, {40, 0}, {41, 582}};
+    for (const Case& c : cases)
+        EXPECT_EQ(CWorldMiniMap::worldMapEntryRefusal(&row, c.level), c.refusal) << c.level;
+    EXPECT_EQ(CWorldMiniMap::worldMapEntryRefusal(nullptr, 30), -1);
+}

@@ -1,0 +1,138 @@
+// The map window: the scene map of the hero's map with its picture, one mark per transport, NPC
+// and kind of monster and the hero mark; the world map's flag and its spots, which show another
+// map when the hero's level allows; closing.
+#include <string>
+
+#include "PanelEnv.h"
+#include "common/MapSettingCfg.h"
+#include "game/Actor/ActorManager.h"
+#include "game/Actor/Charactor.h"
+#include "game/Map/Map.h"
+#include "game/Map/MapCfg.h"
+#include "gameui/WorldMiniMap.h"
+#include "support/SceneFileWriter.h"
+
+using namespace paneltest;
+
+namespace {
+
+class Hero : public Charactor {
+public:
+    Hero() {
+        setActorID(1);
+        setActorType(ACTORTYPE_HERO);
+        Charactor::init();
+    }
+};
+
+const char* kMaps = R"({"group": "mapsetting", "tables": [{"name": "mapsetting",
+    "columns": ["id", "type", "name", "MapScn", "MiniMap", "PlayerEnter_MinLevel", "PlayerEnter_MaxLevel"],
+    "rows": [[1, 1, "Greenvale", 1, "m1", 1, 99], [2, 1, "Riverside", 2, "m2", 50, 99]]}]})";
+
+class MapWindow : public PanelTest {
+protected:
+    void SetUp() override {
+        PanelTest::SetUp();
+        testsupport::SceneSpec one;
+        one.rows.assign(32, std::string(32, '.'));  // 4 x 4 tiles
+        one.objects = {{8, 902, 600, 1024 - 600, {2, 100, 100, 0}},
+                       {2, 40, 300, 1024 - 500, {}},
+                       {3, 70, 500, 1024 - 200, {}},
+                       {3, 70, 520, 1024 - 220, {}}};
+        testsupport::SceneSpec two;
+        two.rows = one.rows;
+        testsupport::writeFile(m_dir.file("Map/Map1.scn"), testsupport::writeSceneFile(one));
+        testsupport::writeFile(m_dir.file("Map/Map2.scn"), testsupport::writeSceneFile(two));
+        writeGroup(kMaps);
+        ASSERT_TRUE(MapSettingCfg::instance()->init("mapsetting"));
+        MapCfg::instance()->init(&MapSettingCfg::instance()->getMap());
+        map = Map::create();
+        map->retain();
+        map->setActorManager(&registry);
+        registry.setMap(map);
+        registry.makeCurrent();
+        map->initialize(MapSettingCfg::instance()->getMapSettingCfgData(1));
+        hero = new Hero();
+        hero->setPosition(eng::Point(400, 300));
+        hero->setLevel(10);
+        registry.AddActor(hero);
+        hero->release();
+        registry.SetHero(hero);
+    }
+    void TearDown() override {
+        CWorldMiniMap::instance()->Uninitialize();
+        registry.onGameStateLeave();
+        map->unInitialize();
+        map->release();
+        PanelTest::TearDown();
+    }
+    static UI* scenePanel() {
+        UI* scene = CWorldMiniMap::instance()->getWorldScenceUI();
+        return scene ? scene->findUI("ScenePanel") : nullptr;
+    }
+    static UI* worldPanel() {
+        UI* root = manager().findUI("Map_Base.ui");
+        UI* base = root ? root->findUI("MiniMapBasePanel") : nullptr;
+        UI* land = nullptr;
+        if (base)
+            for (eng::Node* child : base->getChildren())
+                if (UI* ui = UI::asUI(child); ui && ui->findUI("LandScenePanel")) land = ui;
+        return land;
+    }
+    ActorManager registry;
+    Map* map = nullptr;
+    Hero* hero = nullptr;
+};
+
+}  // namespace
+
+TEST_F(MapWindow, TheSceneMapShowsTheHerosMapWithItsMarks) {
+    CWorldMiniMap* window = CWorldMiniMap::instance();
+    EXPECT_FALSE(window->isShow());
+    window->show(true);
+    ASSERT_TRUE(window->isShow());
+    EXPECT_EQ(window->getSelectedMapID(), 1);
+    UI* view = scenePanel();
+    ASSERT_NE(view, nullptr);
+    // The picture, the transport, the NPC, one mark for both monsters, the hero.
+    EXPECT_EQ(view->getChildren().size(), 5u);
+    UI* mark = view->findUI("miniMapHeroIcon");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(mark->isVisible());
+    const eng::Size s = mark->getContentSize();
+    const int viewH = static_cast<int>(view->getContentSize().height);
+    EXPECT_EQ(mark->getPosition(),
+              eng::Point(static_cast<float>(400 / 4 - static_cast<int>(s.width) / 2),
+                         static_cast<float>(-1024 / 4 + viewH + 300 / 4 - static_cast<int>(s.height) / 2)));
+
+    hero->setPosition(eng::Point(800, 600));
+    window->updateHeroScenePos();
+    EXPECT_FLOAT_EQ(mark->getPositionX(), static_cast<float>(800 / 4 - static_cast<int>(s.width) / 2));
+
+    window->show(false);
+    EXPECT_FALSE(window->isShow());
+}
+
+TEST_F(MapWindow, TheWorldMapFlagsTheHerosMapAndItsSpotsRespectTheEntryLevels) {
+    CWorldMiniMap* window = CWorldMiniMap::instance();
+    window->show(true);
+    window->updateBasePanel(1, 0);
+    UI* world = worldPanel();
+    ASSERT_NE(world, nullptr);
+    EXPECT_TRUE(world->isVisible());
+    EXPECT_FALSE(window->getWorldScenceUI()->isVisible());
+    EXPECT_STREQ(window->getWorldMapRes(), "Minimap/WorldMap.wen");
+
+    window->selectScene(2, "Riverside");  // level 10 of 50: refused
+    EXPECT_TRUE(world->isVisible());
+    EXPECT_EQ(window->getSelectedMapID(), 1);
+
+    hero->setLevel(50);
+    window->selectScene(2, "Riverside");
+    EXPECT_FALSE(world->isVisible());
+    EXPECT_TRUE(window->getWorldScenceUI()->isVisible());
+    EXPECT_EQ(window->getSelectedMapID(), 2);
+    // Another map: no hero mark, one picture.
+    EXPECT_EQ(scenePanel()->findUI("miniMapHeroIcon"), nullptr);
+    EXPECT_EQ(scenePanel()->getChildren().size(), 1u);
+}
