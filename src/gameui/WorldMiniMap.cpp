@@ -12,6 +12,7 @@
 #include "UI/UI/UIScrollView.h"
 #include "common/CText.h"
 #include "common/MapSettingCfg.h"
+#include "common/base/SafeFormat.h"
 #include "engine/Director.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
@@ -19,6 +20,7 @@
 #include "game/Map/Map.h"
 #include "game/Map/MapCfg.h"
 #include "game/Map/Routing.h"
+#include "gameui/MapLineUI.h"
 
 bool SceneMapGeometry::build(const MapSettingData* row, const MapData* data) {
     if (!row || !data) return false;
@@ -144,8 +146,11 @@ UI* addMark(UI* panel, const char* image, const eng::Point& at, int tag) {
 
 void onClose(UI*, void*) {
     CWorldMiniMap::instance()->show(false);
-    // The map-line chooser closes with the window.
-    // owner: src/gameui/MapLineUI
+    onBtnCloseMapLineUI(nullptr, nullptr);
+}
+
+void onOpenMapLines(UI*, void*) {
+    CMapLineUI::requestLines();
 }
 
 void onClickScene(UI* view, void*) {
@@ -323,8 +328,14 @@ void CWorldMiniMap::updateBasePanel(int type, int mapId) {
             back->setEvent(TEventType_TouchEnded, &onReturnWorldMap, nullptr);
         if (UI* title = m_scenePanel->findUI("null2")) {
             Map* map = currentMap();
-            title->setText(map ? map->getMapName() : std::string());
+            std::string text = map ? map->getMapName() : std::string();
+            if (CMapLineUI::currentLine() > 0)
+                text += SafeFormat(CText::GetText(CMapLineUI::kLineFormatText).c_str(),
+                                   CMapLineUI::currentLine());
+            title->setText(text);
         }
+        if (UI* lines = m_scenePanel->findUI("button31"))
+            lines->setEvent(TEventType_TouchEnded, &onOpenMapLines, nullptr);
         // The teleport, main-city, stuck-hero, object-list and map-line buttons.
         // owner: src/gameui/SceneMapButtons
     }

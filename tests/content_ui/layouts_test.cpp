@@ -155,6 +155,8 @@ const std::vector<Expect>& expectations() {
         {"PZ_biaoqing.ui", {"Npc_ChatText1", "null1", "null2"}, {}},
         {"Chehao.ui", {"CloseButton1", "null1", "null2"}, {}},
         {"Map_Base.ui", {"MiniMapBasePanel", "SceneCurScene", "SceneWorldMap", "WorldScenceClose"}, {}},
+        {"Main_Map2.ui", {"null1", "arrowup11"}, {{"null1", UIType_ScrollView}}},
+        {"Main_Map3.ui", {"title1"}, {}},
         {"Map_World.ui", {"LandScenePanel", "MapScence1", "MapScence2", "Change1"}, {}},
         {"Map_Sence.ui",
          {"ScenePanel", "ScenePanel1", "null2", "ReturnWorldMap", "ReturnWorldMap2", "ReturnWorldMap3",

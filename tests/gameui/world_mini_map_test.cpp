@@ -1,6 +1,7 @@
 // The map window: the scene map of the hero's map with its picture, one mark per transport, NPC
 // and kind of monster and the hero mark; the world map's flag and its spots, which show another
 // map when the hero's level allows; closing.
+#include <cstdint>
 #include <string>
 
 #include "PanelEnv.h"
@@ -9,7 +10,9 @@
 #include "game/Actor/Charactor.h"
 #include "game/Map/Map.h"
 #include "game/Map/MapCfg.h"
+#include "gameui/MapLineUI.h"
 #include "gameui/WorldMiniMap.h"
+#include "protocol/player.h"
 #include "support/SceneFileWriter.h"
 
 using namespace paneltest;
@@ -135,4 +138,41 @@ TEST_F(MapWindow, TheWorldMapFlagsTheHerosMapAndItsSpotsRespectTheEntryLevels) {
     // Another map: no hero mark, one picture.
     EXPECT_EQ(scenePanel()->findUI("miniMapHeroIcon"), nullptr);
     EXPECT_EQ(scenePanel()->getChildren().size(), 1u);
+}
+
+TEST_F(MapWindow, TheLineChooserListsTheLinesAndMovesToAnotherOne) {
+    connect();
+    CMapLineUI::setCurrentLine(2);
+    pk::GS2U_ReplyMapLineNum one;
+    one.mapId = 1;
+    one.lineCount = 1;
+    pk::OnGS2U_ReplyMapLineNum(&one);  // a single line: no chooser
+    EXPECT_EQ(manager().findUI(CMapLineUI::kPanel), nullptr);
+
+    pk::GS2U_ReplyMapLineNum three = one;
+    three.lineCount = 3;
+    pk::OnGS2U_ReplyMapLineNum(&three);
+    UI* panel = manager().findUI(CMapLineUI::kPanel);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    UI* list = panel->findUI("null1");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getChildren().size(), 3u);
+    UI* second = UI::asUI(list->getChildren()[1])->findUI("title1");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->getTag(), 2);
+
+    onBtnSelectMapLine(second, reinterpret_cast<void*>(static_cast<intptr_t>(1)));  // the line stood on
+    EXPECT_TRUE(panel->isVisible());
+    UI* third = UI::asUI(list->getChildren()[2])->findUI("title1");
+    onBtnSelectMapLine(third, reinterpret_cast<void*>(static_cast<intptr_t>(1)));
+    EXPECT_FALSE(panel->isVisible());
+    const auto sent = frames(1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].id, pk::U2GS_EnterMapLineNum::kId);
+    pk::U2GS_EnterMapLineNum enter;
+    pk::Reader r(sent[0].body.data(), static_cast<int>(sent[0].body.size()));
+    ASSERT_TRUE(pk::ReadU2GS_EnterMapLineNum(r, enter));
+    EXPECT_EQ(enter.lineNumber, 3);
+    CMapLineUI::setCurrentLine(0);
 }
