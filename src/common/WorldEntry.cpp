@@ -146,8 +146,13 @@ void pk::OnPlayerBaseInfo(pk::PlayerBaseInfo* msg) {
     if (msg->playerId <= 0) return;
     GameScene* scene = GameScene::GetScene();
     if (!scene) return;
+    if (!g_hooks.createHero) {
+        // Without the hero's class the world cannot be entered: the loading screen stays.
+        Log::GetInstance()->error_out("OnPlayerBaseInfo: the hero cannot be made yet");
+        return;
+    }
     scene->ChangeState(GAME_STATE_GAME);
-    Charactor* hero = g_hooks.createHero ? g_hooks.createHero(*msg) : nullptr;
+    Charactor* hero = g_hooks.createHero(*msg);
     if (!hero) {
         Log::GetInstance()->error_out("OnPlayerBaseInfo: no hero made for %lld",
                                       static_cast<long long>(msg->playerId));
