@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <utility>
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
@@ -21,6 +23,7 @@
 #include "game/Map/MapCfg.h"
 #include "game/Map/Routing.h"
 #include "gameui/MapLineUI.h"
+#include "protocol/player.h"
 
 bool SceneMapGeometry::build(const MapSettingData* row, const MapData* data) {
     if (!row || !data) return false;
@@ -248,6 +251,83 @@ void CWorldMiniMap::switchWorldMap() {
     if (UI* land = m_worldPanel->findUI("LandScenePanel")) land->setImageByFullPath(m_worldImage, false);
 }
 
+namespace {
+
+void tipText(int text) {
+    MessageTips::instance()->showMessageTips(CText::GetText(text));
+}
+
+void sendToCity() {
+    const MapSettingData* city = MapSettingCfg::instance()->getMapSettingCfgData(CWorldMiniMap::kMainCity);
+    if (!city) return;
+    pk::U2GS_TransByWorldMap req;
+    req.mapDataId = CWorldMiniMap::kMainCity;
+    req.x = city->initPosX;
+    req.y = city->initPosY;
+    req.transType = 1;
+    req.Send();
+}
+
+void gOnBtnBackCity(enMSG answer, void*, void*) {
+    if (answer == enMSG_Yes) sendToCity();
+}
+
+}  // namespace
+
+void OnBtnMapTeleporter(UI*, void*) {
+    CRouting* routing = CRouting::instance();
+    routing->ClearMapPath();
+    // No teleport while escorting a convoy (text 715).
+    // owner: src/gameui/ConvoySystem
+    CWorldMiniMap* window = CWorldMiniMap::instance();
+    const int s = window->getSelectedMapID();
+    const MapSettingData* row = MapSettingCfg::instance()->getMapSettingCfgData(s);
+    auto* hero = dynamic_cast<Charactor*>(world::hero());
+    if (!row || !hero) return;
+    if (row->MapFaction != -1 && row->MapFaction != hero->getFaction()) {
+        tipText(535);
+        return;
+    }
+    const TransPos* dest = window->getTranPos();
+    const bool tapped = dest->mapId == s;
+    // flyTo stops the hero, ends a seat first and picks 922 or 921 by the map.
+    routing->flyTo(s, tapped ? dest->x : row->initPosX, tapped ? dest->y : row->initPosY, true);
+}
+
+void OnBtnBackCity(UI*, void*) {
+    Map* map = currentMap();
+    const MapSettingData* row = map ? map->getMapSettingData() : nullptr;
+    if (!row || !MapSettingCfg::instance()->getMapSettingCfgData(CWorldMiniMap::kMainCity)) return;
+    if (row->id == CWorldMiniMap::kMainCity) {
+        tipText(2494);
+        return;
+    }
+    if (row->id == 39) {
+        tipText(2493);
+        return;
+    }
+    if (row->type == MAP_TYPE_COPY || (row->id > 536 && row->id <= 539)) {
+        MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(2495), MessageBoxUI::kYesNo,
+                                   &gOnBtnBackCity, nullptr, nullptr, 34);
+        return;
+    }
+    // Automatic play stops, or the navigation task is cancelled.
+    // owner: src/BaseModule/HangUp
+    sendToCity();
+}
+
+void _BackFangKa(UI*, void*) {
+    Map* map = currentMap();
+    Actor* hero = world::hero();
+    if (!map || !hero) return;
+    if (map->CanWalkThrough(hero->getPositionX() / 32.f, hero->getPositionY() / 32.f)) {
+        tipText(3138);
+        return;
+    }
+    pk::U2GS_fixPosition fix;
+    fix.Send();
+}
+
 UI* CWorldMiniMap::scrollView() const {
     return m_scenePanel ? m_scenePanel->findUI("ScenePanel") : nullptr;
 }
@@ -336,8 +416,13 @@ void CWorldMiniMap::updateBasePanel(int type, int mapId) {
         }
         if (UI* lines = m_scenePanel->findUI("button31"))
             lines->setEvent(TEventType_TouchEnded, &onOpenMapLines, nullptr);
-        // The teleport, main-city, stuck-hero, object-list and map-line buttons.
-        // owner: src/gameui/SceneMapButtons
+        const std::pair<const char*, UIEventFun> buttons[] = {{"Map_Teleporter1", &OnBtnMapTeleporter},
+                                                              {"ReturnWorldMap2", &OnBtnBackCity},
+                                                              {"ReturnWorldMap3", &_BackFangKa}};
+        for (const auto& [name, fn] : buttons)
+            if (UI* button = m_scenePanel->findUI(name)) button->setEvent(TEventType_TouchEnded, fn, nullptr);
+        // The object list and its tabs.
+        // owner: src/gameui/SceneObjectList
     }
     setSelectedMapID(mapId);
     updateMiniScene(m_selectType, mapId);

@@ -47,9 +47,16 @@ struct SceneMapGeometry {
                             float winH, float viewH) const;
 };
 
+// The scene panel's travel buttons: teleport to the shown map (the last tapped point there, else
+// its entry point), back to the main city (map 7), free a hero stuck on a blocked cell.
+void OnBtnMapTeleporter(UI* button, void* data);
+void OnBtnBackCity(UI* button, void* data);
+void _BackFangKa(UI* button, void* data);
+
 class CWorldMiniMap {
 public:
     static constexpr int kDungeonRefusedText = 559;
+    static constexpr int kMainCity = 7;
 
     static CWorldMiniMap* instance();
 

@@ -29,8 +29,10 @@ public:
 };
 
 const char* kMaps = R"({"group": "mapsetting", "tables": [{"name": "mapsetting",
-    "columns": ["id", "type", "name", "MapScn", "MiniMap", "PlayerEnter_MinLevel", "PlayerEnter_MaxLevel"],
-    "rows": [[1, 1, "Greenvale", 1, "m1", 1, 99], [2, 1, "Riverside", 2, "m2", 50, 99]]}]})";
+    "columns": ["id", "type", "name", "MapScn", "MiniMap", "PlayerEnter_MinLevel", "PlayerEnter_MaxLevel",
+                "initPosX", "initPosY", "MapFaction"],
+    "rows": [[1, 1, "Greenvale", 1, "m1", 1, 99, 32, 32, -1], [2, 1, "Riverside", 2, "m2", 50, 99, 64, 96, -1],
+             [7, 1, "City", 7, "m7", 1, 99, 300, 200, -1]]}]})";
 
 class MapWindow : public PanelTest {
 protected:
@@ -175,4 +177,39 @@ TEST_F(MapWindow, TheLineChooserListsTheLinesAndMovesToAnotherOne) {
     ASSERT_TRUE(pk::ReadU2GS_EnterMapLineNum(r, enter));
     EXPECT_EQ(enter.lineNumber, 3);
     CMapLineUI::setCurrentLine(0);
+}
+
+TEST_F(MapWindow, TheTravelButtonsAskTheServer) {
+    connect();
+    CWorldMiniMap* window = CWorldMiniMap::instance();
+    window->show(true);
+    window->setTranPos(1, 480, 520);  // a tap on the shown map
+    OnBtnMapTeleporter(nullptr, nullptr);
+    window->updateBasePanel(0, 2);  // another map chosen, no tap there: its entry point
+    OnBtnMapTeleporter(nullptr, nullptr);
+    OnBtnBackCity(nullptr, nullptr);
+    _BackFangKa(nullptr, nullptr);  // standing on an open cell: a tip only
+    hero->setPosition(eng::Point(-50, 300));
+    _BackFangKa(nullptr, nullptr);
+    const auto sent = frames(4);
+    ASSERT_EQ(sent.size(), 4u);
+    pk::U2GS_TransForSameScence same;
+    pk::Reader r0(sent[0].body.data(), static_cast<int>(sent[0].body.size()));
+    ASSERT_EQ(sent[0].id, pk::U2GS_TransForSameScence::kId);
+    ASSERT_TRUE(pk::ReadU2GS_TransForSameScence(r0, same));
+    EXPECT_EQ(same.x, 480);
+    EXPECT_EQ(same.y, 520);
+    pk::U2GS_TransByWorldMap other, city;
+    ASSERT_EQ(sent[1].id, pk::U2GS_TransByWorldMap::kId);
+    pk::Reader r1(sent[1].body.data(), static_cast<int>(sent[1].body.size()));
+    ASSERT_TRUE(pk::ReadU2GS_TransByWorldMap(r1, other));
+    EXPECT_EQ(other.mapDataId, 2);
+    EXPECT_EQ(other.x, 64);
+    EXPECT_EQ(other.y, 96);
+    pk::Reader r2(sent[2].body.data(), static_cast<int>(sent[2].body.size()));
+    ASSERT_TRUE(pk::ReadU2GS_TransByWorldMap(r2, city));
+    EXPECT_EQ(city.mapDataId, 7);
+    EXPECT_EQ(city.x, 300);
+    EXPECT_EQ(city.transType, 1);
+    EXPECT_EQ(sent[3].id, pk::U2GS_fixPosition::kId);
 }
