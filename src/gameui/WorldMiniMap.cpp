@@ -14,6 +14,7 @@
 #include "UI/UI/UIScrollView.h"
 #include "common/CText.h"
 #include "common/MapSettingCfg.h"
+#include "common/MonsterCfg.h"
 #include "common/base/SafeFormat.h"
 #include "engine/Director.h"
 #include "game/Actor/ActorManager.h"
@@ -328,6 +329,132 @@ void _BackFangKa(UI*, void*) {
     fix.Send();
 }
 
+namespace {
+
+void onChooseTab(UI* tab, void*) {
+    CWorldMiniMap* window = CWorldMiniMap::instance();
+    window->setSelectType(tab->getTag());
+    window->updateObjectList(tab->getTag(), window->getSelectedMapID(), true);
+}
+
+void onChooseObject(UI* entry, void* placement) {
+    if (entry && placement)
+        CWorldMiniMap::instance()->chooseObject(*static_cast<const MapObject*>(placement), entry->getTag());
+}
+
+std::string entryText(int tab, MapObject& o, bool* skip) {
+    *skip = false;
+    if (tab == 1) {
+        const MonsterData* m = MonsterCfg::instance()->getMonsterCfgData(o.dataId);
+        if (!m || m->isShow == 0) {
+            *skip = true;
+            return {};
+        }
+        return SafeFormat("%s\n[Lv%d]", m->name, m->level);
+    }
+    if (tab == 0)
+        if (const NpcData* n = NpcCfg::instance()->getNpcCfgData(o.dataId))
+            return n->title.empty() ? n->name : SafeFormat("%s\n[%s]", n->name, n->title);
+    return o.GetName();
+}
+
+constexpr float kEntryW = 204.f, kEntryH = 68.f, kEntryStep = 70.f;
+constexpr int kVerticalList = 4;
+
+}  // namespace
+
+void CWorldMiniMap::setCurSelect(int tab) {
+    if (!m_scenePanel) return;
+    UI* marks[3] = {m_scenePanel->findUI("ChooseUI11"), m_scenePanel->findUI("ChooseUI12"),
+                    m_scenePanel->findUI("ChooseUI13")};
+    if (!marks[0] || !marks[1] || !marks[2]) return;
+    for (int i = 0; i < 3; ++i) marks[i]->setVisible(i == tab);
+}
+
+bool CWorldMiniMap::objectFilter(int tab, int type, int dataId, int mapId) {
+    std::vector<int>* ids = nullptr;
+    if (tab == 0 && type == ACTORTYPE_NPC) {
+        ids = &m_npcIds;
+    } else if (tab == 1 && type == ACTORTYPE_MONSTER) {
+        ids = &m_monsterIds;
+    } else if (tab == 2 && type == ACTORTYPE_COLLECTION) {
+        const ObjectData* row = ObjectCfg::instance()->findObjectDataByID(dataId);
+        const MapSettingData* map = MapSettingCfg::instance()->getMapSettingCfgData(mapId);
+        if (!row || row->minimapshow == 0 || (map && map->type == MAP_TYPE_BATTLEFIELD)) return false;
+        ids = &m_collectIds;
+    }
+    if (!ids || std::find(ids->begin(), ids->end(), dataId) != ids->end()) return false;
+    ids->push_back(dataId);
+    return true;
+}
+
+void CWorldMiniMap::updateObjectList(int tab, int mapId, bool resetScroll) {
+    if (!m_scenePanel) return;
+    setCurSelect(tab);
+    auto* list = dynamic_cast<UIScrollView*>(m_scenePanel->findUI("SceneObjectList"));
+    if (!list) return;
+    list->removeAllChildrenWithCleanup(true);
+    list->SetScrollType(kVerticalList);
+    if (resetScroll) list->resetStartPos();
+    MapData* data = MapCfg::instance()->getMapCfgData(mapId);
+    if (!data) return;
+    m_npcIds.clear();
+    m_monsterIds.clear();
+    m_collectIds.clear();
+    float y = list->getContentSize().height - kEntryStep;
+    for (MapObject& o : data->objects) {
+        if (!objectFilter(tab, o.kind, o.dataId, mapId)) continue;
+        bool skip = false;
+        const std::string text = entryText(tab, o, &skip);
+        if (skip) continue;
+        UI* entry = UI::node();
+        entry->setImage("PanelBase2.png", false);
+        entry->setContentSize(eng::Size(kEntryW, kEntryH));
+        entry->setPosition(eng::Point(3, y));
+        entry->setEvent(TEventType_TouchEnded, &onChooseObject, &o);
+        entry->setText(text);
+        if (list->getSelectTag() == o.dataId) {
+            UI* lock = UI::node();
+            lock->setImage("TargetLock.png", false);
+            lock->setContentSize(eng::Size(kEntryW + 10, kEntryH + 13));
+            lock->setIgnoreTouch(true);
+            lock->setPosition(eng::Point(-5, -7));
+            entry->addChild(lock, 0);
+        }
+        // The NPC's quest mark (a quest to accept or to hand in).
+        // owner: src/game/Task
+        list->addChild(entry, 0, o.dataId);
+        y -= kEntryStep;
+    }
+    // Tab 2 also lists the gathering objects a battlefield places at run time.
+    // owner: src/gameui/Battlefield
+}
+
+void CWorldMiniMap::chooseObject(const MapObject& placement, int tag) {
+    const int s = m_selectedMap;
+    Map* map = currentMap();
+    const int c = map ? map->getMapID() : 0;
+    if (map && (map->getMapType() == MAP_TYPE_COPY || map->getMapType() == MAP_TYPE_BATTLEFIELD) && s != c) {
+        MessageTips::instance()->showMessageTips(CText::GetText(kDungeonRefusedText));
+        return;
+    }
+    if (auto* hero = dynamic_cast<Charactor*>(world::hero()))
+        if (RoutingModule* routing = hero->GetRoutingModule()) routing->ClientStopMove();
+    auto* list =
+        m_scenePanel ? dynamic_cast<UIScrollView*>(m_scenePanel->findUI("SceneObjectList")) : nullptr;
+    if (list) list->setSelectTag(tag);
+    // The talk, hunt and gathering tasks of the navigation take over at the placement; until
+    // they exist the hero walks there.
+    // owner: src/BaseModule/Navigation
+    int firstMap = s;
+    if (m_selectType == 0)
+        if (const ObjectPos* npc = MapCfg::instance()->getNpcPosByID(placement.dataId)) firstMap = npc->mapId;
+    CRouting::instance()->runNavigation(
+        firstMap, eng::Point(static_cast<float>(placement.x), static_cast<float>(placement.y)));
+    setTranPos(s, placement.x, placement.y);
+    updateObjectList(m_selectType, s, false);
+}
+
 UI* CWorldMiniMap::scrollView() const {
     return m_scenePanel ? m_scenePanel->findUI("ScenePanel") : nullptr;
 }
@@ -421,10 +548,15 @@ void CWorldMiniMap::updateBasePanel(int type, int mapId) {
                                                               {"ReturnWorldMap3", &_BackFangKa}};
         for (const auto& [name, fn] : buttons)
             if (UI* button = m_scenePanel->findUI(name)) button->setEvent(TEventType_TouchEnded, fn, nullptr);
-        // The object list and its tabs.
-        // owner: src/gameui/SceneObjectList
+        const char* tabs[3] = {"ChooseButtonNpc", "ChooseButtonMonster", "ChooseButtonTransport"};
+        for (int i = 0; i < 3; ++i)
+            if (UI* tab = m_scenePanel->findUI(tabs[i])) {
+                tab->setTag(i);
+                tab->setEvent(TEventType_TouchEnded, &onChooseTab, nullptr);
+            }
     }
     setSelectedMapID(mapId);
+    updateObjectList(m_selectType, mapId, true);
     updateMiniScene(m_selectType, mapId);
 }
 
@@ -512,6 +644,9 @@ void CWorldMiniMap::Uninitialize() {
     m_scenePanel = m_worldPanel = m_flag = nullptr;
     m_worldImage.clear();
     m_pathLine.clear();
+    m_npcIds.clear();
+    m_monsterIds.clear();
+    m_collectIds.clear();
     m_tranPos.unInit();
     m_panelType = m_selectType = m_selectedMap = 0;
 }

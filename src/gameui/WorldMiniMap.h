@@ -14,6 +14,7 @@
 struct HeroPathPiece;
 struct MapSettingData;
 struct MapData;
+struct MapObject;
 class UI;
 
 struct TransPos {
@@ -79,6 +80,15 @@ public:
     // Keeps the hero mark on the hero (every frame while the window is shown).
     void updateHeroScenePos();
     UI* getWorldScenceUI() const { return m_scenePanel; }
+
+    // The object list of the scene map: tab 0 NPCs, 1 monsters, 2 gathering points; each data id
+    // once, at its first placement. An entry walks the hero there.
+    void updateObjectList(int tab, int mapId, bool resetScroll);
+    // Whether a placement belongs in the tab; records its data id.
+    bool objectFilter(int tab, int type, int dataId, int mapId);
+    void setCurSelect(int tab);
+    // An entry was chosen (its tag is the data id).
+    void chooseObject(const MapObject& placement, int tag);
     // The world map: one spot "MapScence<id>" per map and a flag on the hero's map; a spot
     // shows that map on the scene map when the hero's level lets it enter.
     void updateWorldMap();
@@ -121,5 +131,6 @@ private:
     int m_selectType = 0;
     int m_selectedMap = 0;
     std::vector<eng::Point> m_pathLine;
+    std::vector<int> m_npcIds, m_monsterIds, m_collectIds;
     TransPos m_tranPos;
 };

@@ -10,6 +10,7 @@
 #include "game/Actor/Charactor.h"
 #include "game/Map/Map.h"
 #include "game/Map/MapCfg.h"
+#include "game/Map/Routing.h"
 #include "gameui/MapLineUI.h"
 #include "gameui/WorldMiniMap.h"
 #include "protocol/player.h"
@@ -63,9 +64,11 @@ protected:
         registry.AddActor(hero);
         hero->release();
         registry.SetHero(hero);
+        CRouting::instance()->init(hero);
     }
     void TearDown() override {
         CWorldMiniMap::instance()->Uninitialize();
+        CRouting::instance()->init(nullptr);
         registry.onGameStateLeave();
         map->unInitialize();
         map->release();
@@ -212,4 +215,37 @@ TEST_F(MapWindow, TheTravelButtonsAskTheServer) {
     EXPECT_EQ(city.x, 300);
     EXPECT_EQ(city.transType, 1);
     EXPECT_EQ(sent[3].id, pk::U2GS_fixPosition::kId);
+}
+
+TEST_F(MapWindow, TheObjectListShowsEachKindOnceAndAnEntryWalksThere) {
+    CWorldMiniMap* window = CWorldMiniMap::instance();
+    struct Case {
+        int tab, type, dataId;
+        bool listed;
+    };
+    const Case filter[] = {{1, ACTORTYPE_MONSTER, 70, true}, {1, ACTORTYPE_MONSTER, 70, false},
+                           {1, ACTORTYPE_NPC, 40, false},    {0, ACTORTYPE_NPC, 40, true},
+                           {0, ACTORTYPE_NPC, 41, true},     {2, ACTORTYPE_COLLECTION, 5, false}};
+    for (const Case& c : filter)
+        EXPECT_EQ(window->objectFilter(c.tab, c.type, c.dataId, 1), c.listed) << c.tab << " " << c.dataId;
+
+    window->show(true);  // tab 0: the one NPC of map 1
+    UI* scene = window->getWorldScenceUI();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_TRUE(scene->findUI("ChooseUI11")->isVisible());
+    EXPECT_FALSE(scene->findUI("ChooseUI12")->isVisible());
+    UI* list = scene->findUI("SceneObjectList");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getChildren().size(), 1u);
+    UI* entry = UI::asUI(list->getChildren()[0]);
+    EXPECT_EQ(entry->getTag(), 40);
+
+    const MapObject& npc = MapCfg::instance()->getMapCfgData(1)->objects[1];
+    window->chooseObject(npc, 40);
+    EXPECT_EQ(window->getTranPos()->x, 300);
+    EXPECT_EQ(window->getTranPos()->y, 500);
+    EXPECT_EQ(CRouting::instance()->getDestMapId(), 1);  // walking there on this map
+    // Rebuilt with the lock mark on the chosen entry.
+    ASSERT_EQ(list->getChildren().size(), 1u);
+    EXPECT_GE(UI::asUI(list->getChildren()[0])->getChildren().size(), 1u);
 }
