@@ -421,8 +421,8 @@ void CWorldMiniMap::updateObjectList(int tab, int mapId, bool resetScroll) {
             lock->setPosition(eng::Point(-5, -7));
             entry->addChild(lock, 0);
         }
-        // The NPC's quest mark (a quest to accept or to hand in).
-        // owner: src/game/Task
+        // The NPC's quest mark (a quest to accept or to hand in) waits for the quest manager's
+        // CTaskMgr::getNpcIcon.
         list->addChild(entry, 0, o.dataId);
         y -= kEntryStep;
     }
