@@ -15,9 +15,11 @@
 #include "common/Net/Net.h"
 #include "common/SocialCfg.h"
 #include "common/Variant.h"
+#include "common/WorldEntry.h"
 #include "common/base/Log.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
+#include "engine/Touch.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroMount.h"
@@ -25,6 +27,7 @@
 #include "game/Login/LoadingState.h"
 #include "game/Login/LoginBack.h"
 #include "game/Map/Map.h"
+#include "game/Map/Routing.h"
 #include "gameui/CommentUI.h"
 #include "gameui/DirectHandleUI.h"
 #include "gameui/GameRuleUIForKaKao.h"
@@ -35,6 +38,7 @@
 #include "gameui/SpreaderUI.h"
 #include "gameui/SystemMessageUI.h"
 #include "gameui/SystemSetUI.h"
+#include "gameui/WorldMiniMap.h"
 #include "graphics/LoadingModule.h"
 #include "graphics/SceneInstance.h"
 #include "graphics/VisualEffect.h"
@@ -47,6 +51,43 @@ namespace {
 std::atomic<int> s_lastHeartBeatSeconds{0};
 
 constexpr int kLoadingEnding = -1000;
+constexpr float kHeldTouchSeconds = 0.5f;
+
+// Touches that no widget takes go to the map: a tap walks or selects, a held finger keeps
+// walking, a swipe mounts or sits. A touch held 0.5 s or longer ends without a further order.
+class MapTouchForwarder : public eng::TouchDelegate {
+public:
+    bool ccTouchBegan(eng::Touch* touch, eng::Event* event) override {
+        m_onMap = false;
+        Map* map = GameScene::GetCurMap();
+        if (!map || UIManager::Instance()->getTouchUI(touch)) return false;
+        m_onMap = map->onTouchBegan(touch, event);
+        return m_onMap;
+    }
+    void ccTouchMoved(eng::Touch* touch, eng::Event* event) override {
+        if (Map* map = GameScene::GetCurMap(); map && m_onMap) map->onTouchMoved(touch, event);
+    }
+    void ccTouchEnded(eng::Touch* touch, eng::Event* event) override {
+        Map* map = GameScene::GetCurMap();
+        if (!map || !m_onMap) return;
+        m_onMap = false;
+        const bool held = map->getHoldTime() >= kHeldTouchSeconds;
+        map->restHoldTime();
+        if (!held) map->onTouchEnd(touch, event, true);
+    }
+    void ccTouchCancelled(eng::Touch*, eng::Event*) override {
+        if (Map* map = GameScene::GetCurMap()) map->restHoldTime();
+        m_onMap = false;
+    }
+
+private:
+    bool m_onMap = false;
+};
+
+MapTouchForwarder& mapTouches() {
+    static MapTouchForwarder forwarder;
+    return forwarder;
+}
 
 void kickOutToLogin(int) {
     if (GameScene* scene = GameScene::GetScene()) scene->ChangeState(GAME_STATE_LOGIN);
@@ -70,6 +111,7 @@ void CGameState::EnterState() {
     fx->SetPostEffect(EPostEffect_None);
     WeatherSystemManager::CreateInstance()->SetWeatherType(EWeather_None);
     if (ActorManager* actors = GameScene::GetActorManager()) actors->onGameStateEnter();
+    UIManager::Instance()->AddTouchDelegate(&mapTouches());
 }
 
 void CGameState::OnUpdate(float dt) {
@@ -142,6 +184,11 @@ void CGameState::endLoading() {
 void CGameState::OnDestroy() {
     Log::GetInstance()->info_out("CGameState::OnDestroy begin");
     if (isLoading()) endLoading();
+    UIManager::Instance()->RemoveTouchDelegate(&mapTouches());
+    if (Map* map = GameScene::GetCurMap()) map->restHoldTime();
+    worldentry::reset();
+    CWorldMiniMap::instance()->Uninitialize();
+    CRouting::instance()->ClearMapPath();
     shituCfg::Instance()->unInit();
     Variant::instance()->Uninitialize();
     CActiVariant::instance().Uninitialize();

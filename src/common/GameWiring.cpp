@@ -21,6 +21,7 @@
 #include "common/RebateCfg.h"
 #include "common/RechargeGiftCfg.h"
 #include "common/Variant.h"
+#include "common/WorldEntry.h"
 #include "common/base/Language.h"
 #include "common/base/Log.h"
 #include "common/base/StringUtil.h"
@@ -35,12 +36,14 @@
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroHandlers.h"
+#include "game/Actor/HeroMount.h"
 #include "game/Actor/HeroPet.h"
 #include "game/Actor/Pet.h"
 #include "game/Login/LoginGlobals.h"
 #include "game/Map/Camera.h"
 #include "game/Map/Map.h"
 #include "game/Map/MapCfg.h"
+#include "game/Map/Routing.h"
 #include "game/Task/TaskMgr.h"
 #include "game/UpdateState/UpdateState.h"
 #include "gameui/DirectHandleUI.h"
@@ -54,6 +57,7 @@
 #include "graphics/EffectWorld.h"
 #include "graphics/SceneInstance.h"
 #include "graphics/ScreenShake.h"
+#include "protocol/player.h"
 
 namespace {
 
@@ -451,6 +455,60 @@ void installHeroHooks() {
     hero::setHooks(h);
 }
 
+void installWorldHooks() {
+    MapHooks map = Map::hooks();
+    map.resetDirectionPad = [] { CDirectHandleUI::instance()->ChangeDirection(static_cast<eDirection>(0)); };
+    // Up mounts (or ends a sit), down sits down (or dismounts).
+    map.swipe = [](bool up) {
+        CHero* hero = currentHero();
+        if (!hero) return;
+        pk::CSRequestSit sit;
+        sit.partnerId = 0;
+        if (up) {
+            if (hero->getSitDownSate() > 0) {
+                sit.action = 2;
+                sit.Send();
+            } else {
+                CHeroMount::instance()->MountUpRequest();
+            }
+        } else if (hero->IsInMount()) {
+            CHeroMount::instance()->MountDownRequest();
+        } else if (hero->getSitDownSate() <= 0) {
+            sit.action = 0;
+            sit.Send();
+        }
+    };
+    Map::setHooks(map);
+    RoutingHooks routing = CRouting::hooks();
+    routing.isLoadingState = [] {
+        GameScene* scene = GameScene::GetScene();
+        return scene && scene->GetCurState() == GAME_STATE_LOADING;
+    };
+    routing.setHeroRouting = [](bool on) {
+        if (CHero* hero = currentHero()) hero->setIsRouting(on);
+    };
+    routing.mountUpRequest = [] { CHeroMount::instance()->MountUpRequest(); };
+    CRouting::setHooks(routing);
+
+    // The map change builds the hero from its base info and tells it where it stands.
+    WorldEntryHooks entry = worldentry::hooks();
+    entry.createHero = [](const pk::PlayerBaseInfo& record) -> Charactor* {
+        CHero* hero = CHero::node();
+        hero->onPlayerBaseInfo(record);
+        return hero;
+    };
+    entry.setHeroMaps = [](int cur, int last) {
+        if (CHero* hero = currentHero()) {
+            hero->setCurMap(cur);
+            hero->setLastMapID(last);
+        }
+    };
+    entry.setHeroTitleVisible = [](bool visible) {
+        if (CHero* hero = currentHero()) hero->SetIsVisibleTitle(visible);
+    };
+    worldentry::setHooks(entry);
+}
+
 }  // namespace
 
 void releaseGameWiring() {
@@ -471,4 +529,5 @@ void installGameWiring() {
     installUIHooks();
     installCommentCfgHooks();
     installHeroHooks();
+    installWorldHooks();
 }

@@ -13,6 +13,7 @@
 #include "game/Actor/Pet.h"
 #include "game/Actor/Player.h"
 #include "game/Map/Map.h"
+#include "game/Map/Routing.h"
 #include "protocol/player.h"
 
 namespace {
@@ -194,6 +195,11 @@ bool ActorManager::onTouchAt(const eng::Point& gl) {
     for (Actor* a : m_hits) {
         if (g_hooks.setCurTarget) g_hooks.setCurTarget(a->getActorID());
         if (g_hooks.canAttackTarget && g_hooks.canAttackTarget(a)) return true;
+        if (a->getActorType() == ACTORTYPE_TRANSPORT) {
+            // Walked to; the next candidate may still take the tap.
+            CRouting::instance()->runNavigation(0, a->getPosition());
+            continue;
+        }
         switch (a->getActorType()) {
             case ACTORTYPE_NPC:
             case ACTORTYPE_PLANT:
@@ -205,7 +211,7 @@ bool ActorManager::onTouchAt(const eng::Point& gl) {
                 // The dialogue, plant and collect tasks of the navigation start here.
                 return true;
             default:
-                // Transports are walked to by the router; monsters here are not attackable.
+                // Monsters here are not attackable.
                 break;
         }
     }

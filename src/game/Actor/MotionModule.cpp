@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Charactor.h"
+#include "game/Map/Map.h"
 #include "protocol/player.h"
 
 namespace {
@@ -226,11 +228,14 @@ void HeroRoutingModule::CheckTargetPosition() {
     SetTargetPosAtOnce(target);
 }
 
-void HeroRoutingModule::SetTargetPosAtOnce(const eng::Point&) {
+void HeroRoutingModule::SetTargetPosAtOnce(const eng::Point& p) {
     if (!m_owner->canMove() || !motionHasMap()) return;
     CleanPath();
-    // The map's path finding (Map::GetPlayerPath) pushes one RoutingCMD per cell and hands the
-    // cell centres to AddTargetPath; the hero's class wires it when it joins the map.
+    // The map's path finding pushes one RoutingCMD per cell and hands the cell centres to
+    // AddTargetPath.
+    ActorManager* actors = ActorManager::current();
+    if (Map* map = actors ? actors->getMap() : nullptr)
+        map->GetPlayerPath(m_owner, m_owner->getPosition(), p);
 }
 
 void HeroRoutingModule::ClientStopMove() {

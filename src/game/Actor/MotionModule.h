@@ -51,6 +51,7 @@ public:
     bool IsInMovingState() const { return m_next.x >= 0; }
     void ResetNextPos() { m_next = eng::Point(-1, -1); }
     const eng::Point& GetNextPos() const { return m_next; }
+    void SetNextPos(const eng::Point& p) { m_next = p; }
     bool IsNear(const eng::Point& p, float d) const;
     const std::deque<eng::Point>& GetWalkList() const { return m_path; }
 

@@ -3,20 +3,25 @@
 #include <cmath>
 #include <cstdio>
 
+#include "InputSystem/GameCMD/GameCMD.h"
 #include "UI/UI/MessageTips.h"
 #include "common/CText.h"
 #include "common/MapSettingCfg.h"
 #include "common/base/Log.h"
 #include "engine/AudioEngine.h"
+#include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/MatrixStack.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
+#include "engine/Touch.h"
 #include "game/Actor/ActorManager.h"
+#include "game/Actor/Charactor.h"
 #include "game/Map/BusPathSeeker.h"
 #include "game/Map/Camera.h"
 #include "game/Map/MapCfg.h"
 #include "game/Map/MapTile.h"
+#include "game/Map/Routing.h"
 #include "game/SceneObj/SceneObj.h"
 #include "graphics/SceneInstance.h"
 #include "graphics/ScreenShake.h"
@@ -343,7 +348,7 @@ void Map::update(float dt) {
     UpdateCamera(dt);
     updateDynamicLoad();
     UpdateSceneObjects(dt);
-    // The touch hold timers step here once map touches exist.
+    stepTouchTimers(dt);
     for (MapTile* tile : m_ppTiles) {
         if (tile) tile->tick(dt);
     }
@@ -538,4 +543,122 @@ void Map::visit() {
     m_pGroundLayer->removeAllChildrenWithCleanup(false);
     m_pAirLayer->removeAllChildrenWithCleanup(false);
     scene->RenderBackUI();
+}
+
+// ---- touches ----
+
+namespace {
+bool heroInLadderDuel() {
+    ActorManager* actors = ActorManager::current();
+    Actor* hero = actors ? actors->GetHero() : nullptr;
+    return hero && hero->getTianTiFight();
+}
+}  // namespace
+
+bool Map::onTouchBegan(eng::Touch* touch, eng::Event*) {
+    return touch && touchBeganAt(touch->getLocationInView());
+}
+
+bool Map::onTouchMoved(eng::Touch* touch, eng::Event*) {
+    if (touch) touchMovedAt(touch->getLocationInView());
+    return true;
+}
+
+bool Map::onTouchEnd(eng::Touch* touch, eng::Event*, bool endFlag) {
+    return touch && touchEndAt(touch->getLocationInView(), endFlag);
+}
+
+bool Map::touchBeganAt(const eng::Point& view) {
+    if (heroInLadderDuel()) return false;
+    m_touchPos = view;
+    m_repeatTimer = m_holdTime = m_touchDuration = 0.f;
+    m_touchBegin = view;
+    return true;
+}
+
+void Map::stepTouchTimers(float dt) {
+    m_touchDuration += dt;
+    if (m_repeatTimer >= 0.f) {
+        m_repeatTimer += dt;
+        if (m_repeatTimer >= kTouchRepeatSeconds) {
+            touchEndAt(m_touchPos, false);
+            m_repeatTimer = 0.f;
+        }
+    }
+    if (m_holdTime >= 0.f) m_holdTime += dt;
+}
+
+bool Map::touchEndAt(const eng::Point& v, bool endFlag) {
+    if (s_hooks.isInWedding && s_hooks.isInWedding()) return false;
+    if (heroInLadderDuel()) return false;
+    if (s_hooks.resetDirectionPad) s_hooks.resetDirectionPad();
+    if (!m_pMapCfgData) return false;
+
+    const float mx = v.x - m_touchBegin.x, my = m_touchBegin.y - v.y;
+    if (endFlag && m_touchDuration <= kSwipeSeconds &&
+        (std::fabs(mx) > kSwipeDistance || std::fabs(my) > kSwipeDistance)) {
+        ActorManager* actors = ActorManager::current();
+        auto* hero = dynamic_cast<Charactor*>(actors ? actors->GetHero() : nullptr);
+        if (hero && hero->canMove()) {
+            const float len = std::sqrt(mx * mx + my * my);
+            const float dx = mx / len, dy = my / len;
+            if (std::fabs(dx) < std::fabs(dy) && s_hooks.swipe) s_hooks.swipe(dy > 0);
+        }
+        return true;  // a swipe never walks
+    }
+
+    const eng::Point touched = m_pCamera->ScreenToWorldPos(v);
+    if (m_pActorManager && m_pActorManager->onTouchAt(eng::Director::getInstance()->convertToGL(v))) {
+        if (s_hooks.walkOrderTaken) s_hooks.walkOrderTaken();
+        return true;
+    }
+    eng::Point goal = touched;
+    if (!CanWalkThrough(goal.x / kCellPixels, goal.y / kCellPixels)) {
+        Actor* hero = m_pActorManager ? m_pActorManager->GetHero() : nullptr;
+        if (hero) goal = GetAccessPosByStep(hero->getPosition(), goal);
+    }
+    if (s_hooks.walkOrderTaken) s_hooks.walkOrderTaken();
+    CRouting::instance()->runNavigation(0, goal);
+    if (s_hooks.playClickMarker) s_hooks.playClickMarker(touched);
+    return true;
+}
+
+eng::Point Map::GetAccessPosByStep(const eng::Point& from, const eng::Point& to) const {
+    constexpr float kEpsilon = 1.1920929e-7f;
+    eng::Point q = to;
+    // Each pass moves at least a 32-pixel step or lands on `from`; the cap guards against
+    // points far outside any map.
+    for (int guard = 0; guard < 100000 && !(q.x == from.x && q.y == from.y); ++guard) {
+        const float dx = from.x - q.x, dy = from.y - q.y;
+        if (std::fabs(dx) < kEpsilon && std::fabs(dy) < kEpsilon) break;
+        const float len = std::sqrt(dy * dy + dx * dx);
+        const float sy = std::fabs(dy) * kCellPixels / len, sx = std::fabs(dx) * kCellPixels / len;
+        q.y += q.y > from.y ? -sy : sy;
+        if (std::fabs(q.y - from.y) <= sy) q.y = from.y;
+        q.x += q.x > from.x ? -sx : sx;
+        if (std::fabs(q.x - from.x) <= sx) q.x = from.x;
+        if (CanWalkThrough(q.x / kCellPixels, q.y / kCellPixels)) break;
+    }
+    return q;
+}
+
+void Map::GetPlayerPath(Charactor* player, const eng::Point& start, const eng::Point& goal) {
+    if (!player || !m_pPathSeeker) return;
+    eng::Point g = goal;
+    if (!CanWalkThrough(g.x / kCellPixels, g.y / kCellPixels)) {
+        g = GetAccessPosByStep(start, goal);
+        if (!CanWalkThrough(g.x / kCellPixels, g.y / kCellPixels)) return;
+    }
+    const TileCoord from{static_cast<int>(start.x / kCellPixels), static_cast<int>(start.y / kCellPixels)};
+    const TileCoord to{static_cast<int>(g.x / kCellPixels), static_cast<int>(g.y / kCellPixels)};
+    CPathSeeker::Pathway path;
+    m_pPathSeeker->SeekPath(from, to, &path, nullptr, nullptr, false, nullptr);
+    RoutingModule* routing = player->GetRoutingModule();
+    GameCMDSystem* cmds = player->GetGameCMDSystem();
+    if (!routing) return;
+    for (const TileCoord& c : path) {
+        if (cmds) cmds->PushGameCMD(new RoutingCMD(player->getActorID()));
+        routing->AddTargetPath(eng::Point(static_cast<float>(c.x * kCellPixels + kCellPixels / 2),
+                                          static_cast<float>(c.y * kCellPixels + kCellPixels / 2)));
+    }
 }

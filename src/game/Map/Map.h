@@ -27,8 +27,11 @@ struct MapData;
 struct MapSettingData;
 
 namespace eng {
+class Event;
 class Texture2D;
-}
+class Touch;
+}  // namespace eng
+class Charactor;
 
 // The calls the map makes into modules above it (HUD, camp battlefield, scripted scenes, buff
 // list); the weather and the registry's transport timer it calls directly. Each is optional; an empty one
@@ -46,6 +49,18 @@ struct MapHooks {
     std::function<bool()> isInScenario;  // owner: src/BaseModule/Scenario
     // BuffListUI: clear the shown character when it is this one.
     std::function<void(eng::Node* actor)> onActorLeavesMap;  // owner: src/gameui/BuffListUI
+
+    // Map touches. No walking during a wedding procession.
+    std::function<bool()> isInWedding;  // owner: src/gameui/WedingSystem
+    // The direction pad back to rest (CDirectHandleUI::ChangeDirection(0)).
+    std::function<void()> resetDirectionPad;  // owner: src/gameui/DirectHandleUI
+    // A vertical swipe: up mounts (or stands up from a seat), down sits (or dismounts).
+    std::function<void(bool up)> swipe;  // owner: src/game/Actor/Hero
+    // A walk order from a tap: automatic play, the navigation task, skill filtering and the
+    // action bar give way.
+    std::function<void()> walkOrderTaken;  // owner: src/BaseModule/HangUp
+    // The click marker shows at the tapped world point.
+    std::function<void(const eng::Point& world)> playClickMarker;  // owner: src/game/Actor/Marker
 };
 
 enum MapTypeValue {
@@ -124,6 +139,28 @@ public:
     void addToNoEffectNode(eng::Node* node);
     void removeFromNoEffectNode(eng::Node* node);
 
+    // ---- touches ----
+    static constexpr float kTouchRepeatSeconds = 0.3f;
+    static constexpr float kSwipeSeconds = 0.5f;
+    static constexpr float kSwipeDistance = 50.f;
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event);
+    bool onTouchMoved(eng::Touch* touch, eng::Event* event);
+    // endFlag: true for a lifted finger, false for the repeat of a held touch.
+    bool onTouchEnd(eng::Touch* touch, eng::Event* event, bool endFlag);
+    // The same with view points (origin top-left, y down).
+    bool touchBeganAt(const eng::Point& view);
+    void touchMovedAt(const eng::Point& view) { m_touchPos = view; }
+    bool touchEndAt(const eng::Point& view, bool endFlag);
+    float getHoldTime() const { return m_holdTime; }
+    void restHoldTime() { m_repeatTimer = m_holdTime = -1.f; }
+    // The walkable point nearest to `to` on the straight line back to `from` (from itself
+    // when the whole line is blocked).
+    eng::Point GetAccessPosByStep(const eng::Point& from, const eng::Point& to) const;
+    // Finds a path from start to goal with the bus-station seeker and hands its cell centres
+    // to the character's routing module, one RoutingCMD per cell.
+    void GetPlayerPath(Charactor* player, const eng::Point& start, const eng::Point& goal);
+    void stepTouchTimers(float dt);
+
     // Walk cells, y from the bottom; everything outside the grid (or without a map) is blocked
     // and opaque.
     bool CanWalkThrough(int x, int y) const;
@@ -201,5 +238,10 @@ private:
     eng::Node* m_pAirLayer = nullptr;
     eng::Node* m_pActorLayer = nullptr;
     bool m_bActorLayerAttached = false;
+    eng::Point m_touchPos;
+    eng::Point m_touchBegin;
+    float m_repeatTimer = -1.f;
+    float m_holdTime = -1.f;
+    float m_touchDuration = 0.f;
     std::set<eng::Node*> m_NoEffectNodes;
 };

@@ -1,0 +1,334 @@
+#include "common/WorldEntry.h"
+
+#include <cstdio>
+#include <string>
+
+#include "BaseModule/ImageCenter/ImageCenter.h"
+#include "PlatformInterface/PlatformInterface.h"
+#include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/MessageTips.h"
+#include "UI/UI/WaitingUI.h"
+#include "common/CText.h"
+#include "common/GameScene.h"
+#include "common/GameState.h"
+#include "common/MapSettingCfg.h"
+#include "common/Net/Net.h"
+#include "common/base/Log.h"
+#include "common/base/SafeFormat.h"
+#include "game/Actor/ActorManager.h"
+#include "game/Actor/Charactor.h"
+#include "game/Actor/Hero.h"
+#include "game/Login/LoadingState.h"
+#include "game/Login/LoginGlobals.h"
+#include "game/Map/Map.h"
+#include "game/Map/Routing.h"
+#include "gameui/WorldMiniMap.h"
+#include "graphics/SFXModule.h"
+#include "graphics/SceneInstance.h"
+#include "graphics/VisualEffect.h"
+#include "graphics/WeatherSystem.h"
+#include "protocol/player.h"
+#include "protocol/toplist.h"
+
+namespace {
+
+WorldEntryHooks g_hooks;
+int g_curMap = 0;
+int g_lastMap = 0;
+// Entering a dungeon hid the tracker and must clear the cross-map route on leaving it.
+bool isShowMainTask2Team = false;
+bool isClearPath = false;
+pk::GS2U_TeamCopyMapQuery g_teamQuery;
+
+constexpr long long kTalismanFactor = 10000;
+
+bool inRange(int v, int lo, int hi) {
+    return v >= lo && v <= hi;
+}
+
+bool isTitleHiddenMap(int m) {
+    return inRange(m, 54, 58) || m == 124;
+}
+
+const MapSettingData* rowOf(int mapId) {
+    return MapSettingCfg::instance()->getMapSettingCfgData(mapId);
+}
+
+Charactor* sceneHero() {
+    ActorManager* actors = GameScene::GetActorManager();
+    return actors ? dynamic_cast<Charactor*>(actors->GetHero()) : nullptr;
+}
+
+void showTalismanFollower(Charactor* hero, bool visible) {
+    const int talisman = hero->getTalimanID();
+    if (talisman == 0) return;
+    ActorManager* actors = GameScene::GetActorManager();
+    if (Actor* follower = actors->FindActor(hero->getActorID() * kTalismanFactor + talisman))
+        follower->setVisible(visible);
+}
+
+void tip(int text) {
+    MessageTips::instance()->showMessageTips(CText::GetText(text));
+}
+
+void OnGS2U_TeamCopyMapQuery_OK(enMSG answer, void*, void*) {
+    if (static_cast<int>(answer) != 1) return;
+    if (!sceneHero() || !GameScene::GetCurMap()) return;
+    const MapSettingData* row = rowOf(g_teamQuery.mapDataId);
+    if (!row) return;
+    // A single-player dungeon is refused while in a team.
+    // owner: src/gameui/TeamLogicCfg
+    pk::U2GS_EnterCopyMapRequest req;
+    req.npcId = 0;
+    req.mapDataId = g_teamQuery.mapDataId;
+    req.Send();
+}
+
+}  // namespace
+
+void worldentry::setHooks(const WorldEntryHooks& hooks) {
+    g_hooks = hooks;
+}
+const WorldEntryHooks& worldentry::hooks() {
+    return g_hooks;
+}
+int worldentry::curMapId() {
+    return g_curMap;
+}
+int worldentry::lastMapId() {
+    return g_lastMap;
+}
+bool worldentry::trackerHidden() {
+    return isShowMainTask2Team;
+}
+bool worldentry::clearPathPending() {
+    return isClearPath;
+}
+void worldentry::reset() {
+    g_curMap = g_lastMap = 0;
+    isShowMainTask2Team = isClearPath = false;
+}
+
+int worldentry::enterMapFailText(int code) {
+    static const int kTexts[][2] = {
+        {-1, 447},   {-2, 448},   {-3, 449},   {-4, 450},   {-5, 451},   {-6, 452},   {-7, 453},
+        {-8, 508},   {-9, 513},   {-10, 561},  {-11, 562},  {-12, 669},  {-15, 1556}, {-16, 2090},
+        {-17, 2089}, {-18, 2091}, {-19, 2076}, {-20, 2077}, {-21, 2078}, {-22, 2092}, {-23, 1968},
+        {-24, 2464}, {-25, 2497}, {-26, 2687}, {-28, 2878}, {-29, 2883}, {-32, 2997}, {-33, 3027},
+        {-35, 3497}, {-36, 3319}, {14, 794},
+    };
+    for (const auto& row : kTexts)
+        if (row[0] == code) return row[1];
+    return 0;
+}
+
+void showEnterMap_Fail(int code) {
+    CWaitingUI::instance()->Close();
+    if (code == -30 || code == -31) {
+        // The daily item-map prerequisite and its quick-buy prompt.
+        // owner: src/gameui/DailyItemMap
+        return;
+    }
+    if (const int text = worldentry::enterMapFailText(code)) {
+        tip(text);
+        // -15 goes on to the stamina purchase prompt.
+        // owner: src/gameui/BuyPhyPower
+        return;
+    }
+    if ((static_cast<unsigned>(code) & 0xFFFFu) == 13) {
+        char line[64];
+        std::snprintf(line, sizeof line, "%d", static_cast<int>(static_cast<unsigned>(code) >> 16));
+        MessageTips::instance()->showMessageTips(std::string(line) + CText::GetText(670));
+    }
+}
+
+void pk::OnPlayerBaseInfo(pk::PlayerBaseInfo* msg) {
+    Log::GetInstance()->info_out("OnPlayerBaseInfo value->id:%lld", static_cast<long long>(msg->playerId));
+    if (msg->playerId <= 0) return;
+    GameScene* scene = GameScene::GetScene();
+    if (!scene) return;
+    if (!g_hooks.createHero) {
+        // Without the hero's class the world cannot be entered: the loading screen stays.
+        Log::GetInstance()->error_out("OnPlayerBaseInfo: the hero cannot be made yet");
+        return;
+    }
+    scene->ChangeState(GAME_STATE_GAME);
+    Charactor* hero = g_hooks.createHero(*msg);
+    if (!hero) {
+        Log::GetInstance()->error_out("OnPlayerBaseInfo: no hero made for %lld",
+                                      static_cast<long long>(msg->playerId));
+        return;
+    }
+    CRouting::instance()->init(hero);
+    // ItemBag::onHeroCreated.
+    // owner: src/gameui/ItemBag
+
+    pk::RequestUnReadMail mail;
+    mail.playerId = hero->getActorID();
+    mail.Send();
+    pk::U2GS_QueryMyMountInfo mount;
+    mount.reserved = 0;
+    mount.Send();
+    // The mail flag, the online survey, the daily panel, the short buttons below level 30 and
+    // the recharge panel's refresh.
+    // owner: src/gameui/GameMainUI
+
+    char roleId[32];
+    char serverId[16];
+    std::snprintf(roleId, sizeof roleId, "%lld", static_cast<long long>(hero->getActorID()));
+    std::snprintf(serverId, sizeof serverId, "%d", static_cast<int>(scene->getGameServerID()));
+    const std::string& serverName = scene->getGameServerName();
+    Log::GetInstance()->info_out("=====GameServerID=%s,GameServerName=%s,RoleId=%s,RoleName=%s", serverId,
+                                 serverName.c_str(), roleId, hero->GetName().c_str());
+    CPlatformInterface* bridge = CPlatformInterface::instance();
+    bridge->getOrderList(serverId, roleId);
+    bridge->SetAreaInfo(serverId, serverName);
+    bridge->SetRoleInfo(hero->GetName(), roleId);
+    // The gold balance and the guild name (" " without a guild).
+    auto* own = dynamic_cast<CHero*>(hero);
+    if (own) bridge->SetGameGoldBalance(own->getgold());
+    bridge->SetGameUnionName(own && !own->getguildName().empty() ? own->getguildName() : std::string(" "));
+    char level[16];
+    std::snprintf(level, sizeof level, "%d", hero->getLevel());
+    bridge->DealMessage(PLATFORM_DEAL_LEVEL, level);
+    bridge->DealMessage(PLATFORM_DEAL_ENTER_WORLD, "");
+    bridge->DealMessage(PLATFORM_DEAL_ENTER_WORLD_DONE, "");
+}
+
+void pk::OnChangeMap(pk::ChangeMap* msg) {
+    Charactor* hero = sceneHero();
+    if (!hero) return;
+    const int M = msg->mapDataId;
+    showTalismanFollower(hero, true);
+    g_lastMap = g_curMap;
+    g_curMap = M;
+    const int last = g_lastMap;
+    if (g_hooks.setHeroMaps) g_hooks.setHeroMaps(M, last);
+    // Off map 124 and the cross-server maps: the kill animation and the waterway panel close.
+    // owner: src/gameui/CrossServerSystem
+
+    const MapSettingData* row = rowOf(M);
+    if (!row) return;
+    CRouting* routing = CRouting::instance();
+    if (row->type == MAP_TYPE_COPY) {
+        if (g_hooks.hideTracker) g_hooks.hideTracker(M);
+        isShowMainTask2Team = true;
+        isClearPath = true;
+    } else {
+        if (isShowMainTask2Team) {
+            if (g_hooks.showTracker) g_hooks.showTracker();
+            isShowMainTask2Team = false;
+        }
+        if (isClearPath) {
+            routing->ClearMapPath();
+            isClearPath = false;
+        }
+    }
+    const MapSettingData* lastRow = last ? rowOf(last) : nullptr;
+    if (lastRow && lastRow->type == MAP_TYPE_COPY) routing->ClearMapPath();
+
+    if (isTitleHiddenMap(M)) {
+        if (g_hooks.setHeroTitleVisible) g_hooks.setHeroTitleVisible(false);
+    } else if (isTitleHiddenMap(last)) {
+        if (g_hooks.setHeroTitleVisible) g_hooks.setHeroTitleVisible(true);
+    }
+    if (inRange(last, 201, 499)) {
+        pk::U2GS_GetBOSSChallenge boss;
+        boss.playerId = hero->getActorID();
+        boss.Send();
+    }
+    // The bath, the arena and contest panels, automatic play by map, the dice room and the
+    // counter-attack mode follow the new map here.
+    // owner: src/gameui/GameHangUp
+    if (M == 44) showTalismanFollower(hero, false);
+
+    Map* map = GameScene::GetCurMap();
+    const eng::Point at = hero->getPosition();
+    Log::GetInstance()->info_out(
+        "OnChangeMap from map %d (server %lld) at (%d, %d) to map %d (server %lld) at (%d, %d)",
+        map ? map->getMapID() : 0, map ? map->getServerMapID() : 0LL, static_cast<int>(at.x),
+        static_cast<int>(at.y), M, static_cast<long long>(msg->mapId), msg->x, msg->y);
+    // The map's special skill bar.
+    // owner: src/gameui/SpecialSkillUI
+    ImageCenter::instance()->UnLocalLoadResource("ImageCenter/Loading.bui");
+    CWaitingUI::instance()->Close();
+
+    // The loading screen: the first map replaces the loading state's own; a later one raises
+    // the in-game loading.
+    GameScene* scene = GameScene::GetScene();
+    if (scene->GetCurState() == GAME_STATE_LOADING) {
+        g_Net.clearFrameSkipCounter();
+    } else {
+        if (CLoadingState::getLoadType() != 0 && scene->GetCurState() == GAME_STATE_GAME) {
+            if (auto* game = dynamic_cast<CGameState*>(scene->GetState())) game->showInGameLoading();
+            g_Net.skipOneFrame();
+        }
+        CLoadingState::setLoadType(1);
+    }
+
+    if (ActorManager* actors = GameScene::GetActorManager()) actors->onChangeMap();
+    if (SFXModule* fx = SceneInstance::instance()->getSFXModule()) fx->CleanMapSFX();
+
+    WeatherSystemManager::GetInstance()->SetWeatherType(static_cast<EWeatherEffect>(row->weather));
+    if (VisualEffect* visual = VisualEffect::GetInstance()) visual->SetColorTextureId(M);
+    // Hunting range and dungeon automatic play.
+    // owner: src/gameui/GameHangUp
+    if (!map) return;
+    map->initialize(row);
+    map->setServerMapID(msg->mapId);
+
+    hero->setState(CharactorState_Idle, 0);
+    if (MotionManager* motion = hero->GetMotionManager()) motion->StopMotion();
+    hero->SetNewPos(eng::Point(msg->x, msg->y));
+    hero->setVisible(true);
+    if (M == 600)
+        hero->RemoveShadow();
+    else
+        hero->AddShadow();
+
+    if (g_hooks.heroMapChanged) g_hooks.heroMapChanged(M);
+    if (routing->isNeedContinueDestMap() && lastRow && lastRow->type != MAP_TYPE_COPY)
+        routing->moveToDestMap();
+    // An open map window is rebuilt for the new map.
+    if (CWorldMiniMap::instance()->isShow()) CWorldMiniMap::instance()->show(true);
+    // The dungeon panel, the guide's map trigger and the quest map match follow.
+    // owner: src/gameui/CopyMapUI
+    map->update(0);
+    // The HUD by map type, the team short list, the guard tip, the holiday gift request and
+    // the event effects.
+    // owner: src/gameui/GameMainUI
+    g_lastIsAutoFight = false;
+    Log::GetInstance()->info_out("OnChangeMap completed");
+}
+
+void pk::OnGS2U_EnterMapResult(pk::GS2U_EnterMapResult* msg) {
+    CWaitingUI::instance()->Close();
+    showEnterMap_Fail(msg->result);
+}
+
+void pk::OnGS2U_FastTeamCopyMapResult(pk::GS2U_FastTeamCopyMapResult* msg) {
+    if (msg->result < 0) {
+        showEnterMap_Fail(msg->result);
+        return;
+    }
+    // The reminder icon of the fast team dungeon (7) is added or removed here.
+    // owner: src/gameui/IconRemindPage
+}
+
+void pk::OnGS2U_TeamCopyMapQuery(pk::GS2U_TeamCopyMapQuery* msg) {
+    const MapSettingData* row = rowOf(msg->mapDataId);
+    if (!row) return;
+    g_teamQuery = *msg;
+    const std::string question = SafeFormat(CText::GetText(516).c_str(), row->name);
+    // A team leader answers at once.
+    // owner: src/gameui/TeamLogicCfg
+    MessageBoxUI::UIMessageBox(CText::GetText(36), question, MessageBoxUI::kYesNo,
+                               &OnGS2U_TeamCopyMapQuery_OK, nullptr, nullptr, 34);
+}
+
+void pk::OnCollectFail(pk::CollectFail*) {
+    MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(168), MessageBoxUI::kYesOnly);
+}
+
+void pk::OnStudyResult(pk::StudyResult*) {}
+void pk::OnRebornAck(pk::RebornAck*) {}

@@ -1,0 +1,72 @@
+#pragma once
+// Sends the hero to a point on any map. On the current map the hero's routing module walks
+// there with the map's path finding; for another map a chain of maps linked by transports is
+// searched, the hero walks to the transport of the first map and, after every map change, to
+// the transport of the next one, until it reaches the destination map and walks to the point.
+// flyTo asks the server to teleport instead.
+
+#include <functional>
+#include <vector>
+
+#include "engine/Geometry.h"
+#include "game/Actor/MotionModule.h"
+
+class Charactor;
+
+// What the router asks of the modules around it; an empty entry answers "no" and does
+// nothing.
+struct RoutingHooks {
+    // The hero's routing flag (shown by the scene map's path line).
+    std::function<void(bool on)> setHeroRouting;  // owner: src/game/Actor/Hero
+    // Far walks ask to mount first.
+    std::function<void()> mountUpRequest;  // owner: src/game/Actor/HeroMount
+    // No walk or teleport while a wedding procession runs.
+    std::function<bool()> isInWedding;  // owner: src/gameui/WedingSystem
+    // The game is in the loading state (no transport walk is handed out then).
+    std::function<bool()> isLoadingState;  // owner: src/common/GameScene
+};
+
+class CRouting : public HeroRouter {
+public:
+    static constexpr float kMountDistance = 500.f;
+    static constexpr int kNoMountMap = 124;
+
+    static CRouting* instance();
+    static void setHooks(const RoutingHooks& hooks);
+    static const RoutingHooks& hooks();
+
+    // Binds the hero (on entering the world): the request is forgotten and the hero's routing
+    // module reports its arrivals here.
+    void init(Charactor* hero);
+    Charactor* getHero() const { return m_hero; }
+
+    // mapId 0 means the current map. False when refused or when no chain of transports
+    // reaches the map.
+    bool runNavigation(int mapId, const eng::Point& p);
+    bool WeddingrunNavigation(int mapId, const eng::Point& p);
+    // The next walking target after a map change.
+    void moveToDestMap();
+    void onArriveNextPos() override;
+    bool isNeedContinueDestMap() const;
+    void flyTo(int mapId, int x, int y, bool flag);
+    void ClearMapPath();
+
+    int getDestMapId() const { return m_destMap; }
+    const eng::Point& getDestPos() const { return m_destPos; }
+    const std::vector<int>& getMapChain() const { return m_chain; }
+
+    // The depth-first chain search over the transports of MapCfg (path and best exclude the
+    // start map).
+    static void _SeekMapPath(int from, int dest, int cur, std::vector<int> path, std::vector<int>& best);
+
+private:
+    bool navigate(int mapId, const eng::Point& p, bool wedding);
+    void askToMount(bool wedding) const;
+    RoutingModule* routing() const;
+    int currentMapId() const;
+
+    int m_destMap = 0;
+    eng::Point m_destPos{0, 0};
+    Charactor* m_hero = nullptr;
+    std::vector<int> m_chain;
+};

@@ -1,0 +1,116 @@
+#include "gameui/MapLineUI.h"
+
+#include <cstdint>
+#include <string>
+
+#include "UI/UI/MessageTips.h"
+#include "UI/UI/UI.h"
+#include "UI/UI/UIManager.h"
+#include "UI/UI/UIScrollView.h"
+#include "common/ActiVariant.h"
+#include "common/CText.h"
+#include "common/base/SafeFormat.h"
+#include "game/Actor/ActorManager.h"
+#include "game/Map/Map.h"
+#include "game/Map/MapCfg.h"
+#include "protocol/player.h"
+
+namespace {
+
+int g_line = 0;
+constexpr int kVerticalScroll = 4;
+constexpr int kRowTextAlign = 33;
+
+int currentMapId() {
+    ActorManager* actors = ActorManager::current();
+    Map* map = actors ? actors->getMap() : nullptr;
+    return map ? map->getMapID() : 0;
+}
+
+void hidePanel() {
+    if (UI* panel = UIManager::Instance()->findUI(CMapLineUI::kPanel)) panel->setVisible(false);
+}
+
+}  // namespace
+
+int CMapLineUI::currentLine() {
+    return g_line;
+}
+
+void CMapLineUI::setCurrentLine(int line) {
+    g_line = line;
+    // The main screen redraws its map name line.
+    // owner: src/gameui/GameMainUI
+}
+
+void CMapLineUI::requestLines() {
+    pk::U2GS_RequestMapLineNum request;
+    request.Send();
+}
+
+void CMapLineUI::showLines(int mapId, int count) {
+    if (count == 1) return;
+    UIManager* ui = UIManager::Instance();
+    UI* panel = ui->findUI(kPanel);
+    if (!panel) panel = ui->loadUI(kPanel, true, 0);
+    if (!panel) return;
+    panel->setVisible(true);
+    auto* list = dynamic_cast<UIScrollView*>(panel->findUI("null1"));
+    if (!list) return;
+    list->removeAllChildrenWithCleanup(true);
+    list->resetStartPos();
+    list->SetScrollType(kVerticalScroll);
+    if (UI* close = panel->findUI("arrowup11"))
+        close->setEvent(TEventType_TouchEnded, &onBtnCloseMapLineUI, nullptr);
+    const MapData* data = MapCfg::instance()->getMapCfgData(mapId);
+    const std::string mapName = data ? data->name : std::string();
+    const float listH = list->getContentSize().height;
+    for (int i = 1; i <= count; ++i) {
+        UI* row = list->loadChild(kRow);
+        UI* title = row ? row->findUI("title1") : nullptr;
+        if (!title) {
+            if (row) list->removeChild(row, true);
+            continue;
+        }
+        title->setEvent(TEventType_TouchEnded, &onBtnSelectMapLine,
+                        reinterpret_cast<void*>(static_cast<intptr_t>(mapId)));
+        title->setTag(i);
+        const float h = title->getContentSize().height;
+        row->setPosition(eng::Point(0, listH - static_cast<float>(i + 1) * (h + 2) + 60 - h));
+        title->setText(mapName + SafeFormat(CText::GetText(kLineFormatText).c_str(), i), kRowTextAlign);
+    }
+}
+
+void onBtnSelectMapLine(UI* button, void* mapId) {
+    if (!button) return;
+    const int line = button->getTag();
+    const int forMap = static_cast<int>(reinterpret_cast<intptr_t>(mapId));
+    if (currentMapId() == forMap && line == CMapLineUI::currentLine()) {
+        MessageTips::instance()->showMessageTips(CText::GetText(CMapLineUI::kSameLineText));
+        return;
+    }
+    pk::U2GS_EnterMapLineNum enter;
+    enter.lineNumber = line;
+    enter.Send();
+    hidePanel();
+}
+
+void onBtnCloseMapLineUI(UI*, void*) {
+    hidePanel();
+}
+
+void pk::OnGS2U_TellMapLineID(pk::GS2U_TellMapLineID* msg) {
+    CMapLineUI::setCurrentLine(msg->mapLineId);
+}
+
+void pk::OnGS2U_ReplyMapLineNum(pk::GS2U_ReplyMapLineNum* msg) {
+    CMapLineUI::showLines(msg->mapId, msg->lineCount);
+}
+
+void pk::OnActVariantData(pk::ActVariantData* msg) {
+    CActiVariant::instance().setActVariant(msg->index, msg->value);
+    // The companion wheel (12 to 14), the expedition page (27), the activity tips (15), the
+    // bath counts, the free sweeps (16), the daily recharge (17), the guild boss award (19) and
+    // the shops (19, 20) follow the value.
+    // owner: src/gameui/ActivityPanels
+}

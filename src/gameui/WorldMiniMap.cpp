@@ -1,0 +1,652 @@
+#include "gameui/WorldMiniMap.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <utility>
+
+#include "BaseModule/ImageCenter/ImageCenter.h"
+#include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/MessageTips.h"
+#include "UI/UI/UI.h"
+#include "UI/UI/UIManager.h"
+#include "UI/UI/UIScrollView.h"
+#include "common/CText.h"
+#include "common/MapSettingCfg.h"
+#include "common/MonsterCfg.h"
+#include "common/base/SafeFormat.h"
+#include "engine/Director.h"
+#include "game/Actor/ActorManager.h"
+#include "game/Actor/ActorWorld.h"
+#include "game/Actor/Charactor.h"
+#include "game/Map/Map.h"
+#include "game/Map/MapCfg.h"
+#include "game/Map/Routing.h"
+#include "gameui/MapLineUI.h"
+#include "protocol/player.h"
+
+bool SceneMapGeometry::build(const MapSettingData* row, const MapData* data) {
+    if (!row || !data) return false;
+    width = data->width;
+    height = data->height;
+    const int th = data->heightInTile, tw = data->widthInTile;
+    offX = row->X_StartIndex >= 1 ? row->X_StartIndex * 256 : 0;
+    offY = row->Y_EndIndex >= 1 ? (row->Y_EndIndex - th) * 256 : 0;
+    clickX = row->X_StartIndex >= 1 ? row->X_StartIndex * 64 : 0;
+    clickY = row->Y_EndIndex >= 1 ? (th - row->Y_EndIndex) * 64 : 0;
+    const int sx = std::max(row->X_StartIndex, 0) * 64;
+    const int sy = row->Y_EndIndex >= 1 ? (th - row->Y_EndIndex) * 64 : 0;
+    const int sw = row->X_EndIndex >= 1 ? (row->X_EndIndex - row->X_StartIndex) * 64 : tw * 64;
+    const int sh = row->Y_EndIndex >= 1 ? (row->Y_EndIndex - row->Y_StartIndex) * 64 : th * 64;
+    source = eng::Rect(static_cast<float>(sx), static_cast<float>(sy), static_cast<float>(sw),
+                       static_cast<float>(sh));
+    return true;
+}
+
+eng::Point SceneMapGeometry::sceneOf(int wx, int wy, int viewH) const {
+    return eng::Point(static_cast<float>((wx - offX) / 4),
+                      static_cast<float>(viewH - height / 4 + (wy - offY) / 4));
+}
+
+eng::Point SceneMapGeometry::sceneOfF(float wx, float wy, float viewH) const {
+    return eng::Point((wx - static_cast<float>(offX)) / 4.f,
+                      viewH - static_cast<float>(height / 4) + (wy - static_cast<float>(offY)) / 4.f);
+}
+
+eng::Point SceneMapGeometry::worldOfTouch(const eng::Point& touch, const eng::Point& viewOrigin,
+                                          const eng::Point& offset, float winH, float viewH) const {
+    const float vx = static_cast<float>(static_cast<int>(viewOrigin.x));
+    const float vy = static_cast<float>(static_cast<int>(viewOrigin.y));
+    const int px = static_cast<int>(touch.x + static_cast<float>(clickX) - vx - offset.x);
+    const int py =
+        static_cast<int>(static_cast<float>(height / 4) -
+                         (offset.y + (touch.y + static_cast<float>(clickY) - (winH - (viewH + vy)))));
+    return eng::Point(static_cast<float>(px * 4), static_cast<float>(py * 4));
+}
+
+CWorldMiniMap* CWorldMiniMap::instance() {
+    static CWorldMiniMap map;
+    return &map;
+}
+
+bool CWorldMiniMap::clickScene(const eng::Point& touch, const eng::Point& viewOrigin,
+                               const eng::Point& offset, float winH, float viewH) {
+    const int s = m_selectedMap;
+    SceneMapGeometry g;
+    if (!g.build(MapSettingCfg::instance()->getMapSettingCfgData(s), MapCfg::instance()->getMapCfgData(s)))
+        return false;
+    ActorManager* actors = ActorManager::current();
+    Map* map = actors ? actors->getMap() : nullptr;
+    const int c = map ? map->getMapID() : 0;
+    if (map && map->getMapType() == MAP_TYPE_COPY && s != c) {
+        MessageTips::instance()->showMessageTips(CText::GetText(kDungeonRefusedText));
+        return false;
+    }
+    if (auto* hero = dynamic_cast<Charactor*>(world::hero()))
+        if (RoutingModule* routing = hero->GetRoutingModule()) routing->ClientStopMove();
+    // Automatic play stops, or the target is cleared and the navigation task cancelled.
+    // owner: src/BaseModule/HangUp
+    const eng::Point to = g.worldOfTouch(touch, viewOrigin, offset, winH, viewH);
+    const bool walks = CRouting::instance()->runNavigation(s, to);
+    setTranPos(s, static_cast<int>(to.x), static_cast<int>(to.y));
+    cleanPathLine();
+    return walks;
+}
+
+void CWorldMiniMap::stepPathLine(const std::deque<HeroPathPiece>& pieces, bool routing) {
+    if (!routing) m_pathLine.clear();
+    if (!m_pathLine.empty() &&
+        static_cast<uint32_t>(m_pathLine.size()) - static_cast<uint32_t>(pieces.size()) > 1u)
+        m_pathLine.erase(m_pathLine.begin());
+    if (m_pathLine.empty())
+        for (const HeroPathPiece& piece : pieces)
+            m_pathLine.insert(m_pathLine.end(), piece.points.begin(), piece.points.end());
+}
+
+void CWorldMiniMap::setTranPos(int mapId, int x, int y) {
+    m_tranPos.mapId = mapId;
+    m_tranPos.x = x;
+    m_tranPos.y = y;
+}
+
+namespace {
+
+constexpr const char* kHeroMark = "miniMapHeroIcon";
+constexpr int kScrollBothWays = 6;
+
+Map* currentMap() {
+    ActorManager* actors = ActorManager::current();
+    return actors ? actors->getMap() : nullptr;
+}
+
+int currentMapId() {
+    Map* map = currentMap();
+    return map ? map->getMapID() : 0;
+}
+
+const char* markImage(int kind) {
+    switch (kind) {
+        case ACTORTYPE_MONSTER:
+            return "UI/MiniMapRes/Map_Monster.png";
+        case ACTORTYPE_NPC:
+            return "UI/MiniMapRes/Map_NpcIcon.png";
+        case ACTORTYPE_COLLECTION:
+            return "UI/MiniMapRes/Map_Pick.png";
+        case ACTORTYPE_WAR_FLAG:
+            return "UI/MiniMapRes/Map_flag.png";
+        default:
+            return nullptr;
+    }
+}
+
+UI* addMark(UI* panel, const char* image, const eng::Point& at, int tag) {
+    UI* mark = UI::node();
+    mark->setImageByFullPath(image, true);
+    mark->setPosition(at);
+    panel->addChild(mark, 1, tag);
+    return mark;
+}
+
+void onClose(UI*, void*) {
+    CWorldMiniMap::instance()->show(false);
+    onBtnCloseMapLineUI(nullptr, nullptr);
+}
+
+void onOpenMapLines(UI*, void*) {
+    CMapLineUI::requestLines();
+}
+
+void onClickScene(UI* view, void*) {
+    auto* scroll = dynamic_cast<UIScrollView*>(view);
+    if (!scroll) return;
+    const eng::Point origin = scroll->getRealPos();
+    const float winH = eng::Director::getInstance()->getWinSize().height;
+    CWorldMiniMap::instance()->clickScene(scroll->getCurPos(), origin, scroll->getStartPos(), winH,
+                                          scroll->getContentSize().height);
+}
+
+void onSelectScene(UI* spot, void*) {
+    CWorldMiniMap::instance()->selectScene(spot->getTag(), spot->getText());
+}
+
+void onSwitchWorldMap(UI*, void*) {
+    CWorldMiniMap::instance()->switchWorldMap();
+}
+
+void onReturnWorldMap(UI*, void*) {
+    CWorldMiniMap::instance()->updateBasePanel(1, 0);
+}
+
+void onSelectPanelType(UI* tab, void*) {
+    CWorldMiniMap* map = CWorldMiniMap::instance();
+    map->setMiniMapPanelType(tab->getTag());
+    map->updateBasePanel(tab->getTag(), currentMapId());
+}
+
+UI* basePanel() {
+    UI* root = UIManager::Instance()->findUI(CWorldMiniMap::kBaseLayout);
+    return root ? root->findUI("MiniMapBasePanel") : nullptr;
+}
+
+void placeAtHalf(UI* child, UI* base) {
+    const eng::Size size = base->getContentSize();
+    child->setPosition(eng::Point(static_cast<float>(static_cast<int>(size.width) / 2),
+                                  static_cast<float>(static_cast<int>(size.height) / 2)));
+}
+
+}  // namespace
+
+int CWorldMiniMap::worldMapEntryRefusal(const MapSettingData* row, int level) {
+    if (!row) return -1;
+    if (level < row->PlayerEnter_MinLevel) return 581;
+    if (level > row->PlayerEnter_MaxLevel) return 582;
+    return 0;
+}
+
+void CWorldMiniMap::selectScene(int mapId, const std::string& caption) {
+    auto* hero = dynamic_cast<Charactor*>(world::hero());
+    if (!hero) return;
+    const MapSettingData* row = MapSettingCfg::instance()->getMapSettingCfgData(mapId);
+    const int refusal = worldMapEntryRefusal(row, hero->getLevel());
+    if (refusal < 0) {
+        MessageTips::instance()->showMessageTips(caption, eng::Color3B(255, 0, 0));
+        return;
+    }
+    if (refusal > 0) {
+        MessageTips::instance()->showMessageTips(CText::GetText(refusal));
+        return;
+    }
+    m_panelType = 0;
+    updateBasePanel(0, mapId);
+}
+
+void CWorldMiniMap::updateWorldMap() {
+    if (m_worldPanel) m_worldPanel->setVisible(true);
+    if (m_scenePanel) m_scenePanel->setVisible(false);
+    if (!m_worldPanel) return;
+    char name[32];
+    std::snprintf(name, sizeof name, "MapScence%d", currentMapId());
+    UI* spot = m_worldPanel->findUI(name);
+    if (m_flag) {
+        m_flag->setVisible(spot != nullptr);
+        if (spot) {
+            const eng::Size s = spot->getContentSize(), f = m_flag->getContentSize();
+            m_flag->setPosition(eng::Point(
+                spot->getPositionX() +
+                    static_cast<float>((static_cast<int>(s.width) - static_cast<int>(f.width)) / 2),
+                spot->getPositionY() + s.height - static_cast<float>(static_cast<int>(f.height) / 2)));
+        }
+    }
+    m_worldImage = kWorldImage;
+    ImageCenter::instance()->LoadResource(m_worldImage.c_str());
+    if (UI* land = m_worldPanel->findUI("LandScenePanel")) land->setImageByFullPath(m_worldImage, false);
+}
+
+void CWorldMiniMap::switchWorldMap() {
+    if (!m_worldPanel) return;
+    m_worldPanel->setVisible(true);
+    if (!m_worldImage.empty()) ImageCenter::instance()->UnLoadResource(m_worldImage.c_str());
+    m_worldImage = kWorldImage;
+    ImageCenter::instance()->LoadResource(m_worldImage.c_str());
+    if (UI* land = m_worldPanel->findUI("LandScenePanel")) land->setImageByFullPath(m_worldImage, false);
+}
+
+namespace {
+
+void tipText(int text) {
+    MessageTips::instance()->showMessageTips(CText::GetText(text));
+}
+
+void sendToCity() {
+    const MapSettingData* city = MapSettingCfg::instance()->getMapSettingCfgData(CWorldMiniMap::kMainCity);
+    if (!city) return;
+    pk::U2GS_TransByWorldMap req;
+    req.mapDataId = CWorldMiniMap::kMainCity;
+    req.x = city->initPosX;
+    req.y = city->initPosY;
+    req.transType = 1;
+    req.Send();
+}
+
+void gOnBtnBackCity(enMSG answer, void*, void*) {
+    if (answer == enMSG_Yes) sendToCity();
+}
+
+}  // namespace
+
+void OnBtnMapTeleporter(UI*, void*) {
+    CRouting* routing = CRouting::instance();
+    routing->ClearMapPath();
+    // No teleport while escorting a convoy (text 715).
+    // owner: src/gameui/ConvoySystem
+    CWorldMiniMap* window = CWorldMiniMap::instance();
+    const int s = window->getSelectedMapID();
+    const MapSettingData* row = MapSettingCfg::instance()->getMapSettingCfgData(s);
+    auto* hero = dynamic_cast<Charactor*>(world::hero());
+    if (!row || !hero) return;
+    if (row->MapFaction != -1 && row->MapFaction != hero->getFaction()) {
+        tipText(535);
+        return;
+    }
+    const TransPos* dest = window->getTranPos();
+    const bool tapped = dest->mapId == s;
+    // flyTo stops the hero, ends a seat first and picks 922 or 921 by the map.
+    routing->flyTo(s, tapped ? dest->x : row->initPosX, tapped ? dest->y : row->initPosY, true);
+}
+
+void OnBtnBackCity(UI*, void*) {
+    Map* map = currentMap();
+    const MapSettingData* row = map ? map->getMapSettingData() : nullptr;
+    if (!row || !MapSettingCfg::instance()->getMapSettingCfgData(CWorldMiniMap::kMainCity)) return;
+    if (row->id == CWorldMiniMap::kMainCity) {
+        tipText(2494);
+        return;
+    }
+    if (row->id == 39) {
+        tipText(2493);
+        return;
+    }
+    if (row->type == MAP_TYPE_COPY || (row->id > 536 && row->id <= 539)) {
+        MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(2495), MessageBoxUI::kYesNo,
+                                   &gOnBtnBackCity, nullptr, nullptr, 34);
+        return;
+    }
+    // Automatic play stops, or the navigation task is cancelled.
+    // owner: src/BaseModule/HangUp
+    sendToCity();
+}
+
+void _BackFangKa(UI*, void*) {
+    Map* map = currentMap();
+    Actor* hero = world::hero();
+    if (!map || !hero) return;
+    if (map->CanWalkThrough(hero->getPositionX() / 32.f, hero->getPositionY() / 32.f)) {
+        tipText(3138);
+        return;
+    }
+    pk::U2GS_fixPosition fix;
+    fix.Send();
+}
+
+namespace {
+
+void onChooseTab(UI* tab, void*) {
+    CWorldMiniMap* window = CWorldMiniMap::instance();
+    window->setSelectType(tab->getTag());
+    window->updateObjectList(tab->getTag(), window->getSelectedMapID(), true);
+}
+
+void onChooseObject(UI* entry, void* placement) {
+    if (entry && placement)
+        CWorldMiniMap::instance()->chooseObject(*static_cast<const MapObject*>(placement), entry->getTag());
+}
+
+std::string entryText(int tab, MapObject& o, bool* skip) {
+    *skip = false;
+    if (tab == 1) {
+        const MonsterData* m = MonsterCfg::instance()->getMonsterCfgData(o.dataId);
+        if (!m || m->isShow == 0) {
+            *skip = true;
+            return {};
+        }
+        return SafeFormat("%s\n[Lv%d]", m->name, m->level);
+    }
+    if (tab == 0)
+        if (const NpcData* n = NpcCfg::instance()->getNpcCfgData(o.dataId))
+            return n->title.empty() ? n->name : SafeFormat("%s\n[%s]", n->name, n->title);
+    return o.GetName();
+}
+
+constexpr float kEntryW = 204.f, kEntryH = 68.f, kEntryStep = 70.f;
+constexpr int kVerticalList = 4;
+
+}  // namespace
+
+void CWorldMiniMap::setCurSelect(int tab) {
+    if (!m_scenePanel) return;
+    UI* marks[3] = {m_scenePanel->findUI("ChooseUI11"), m_scenePanel->findUI("ChooseUI12"),
+                    m_scenePanel->findUI("ChooseUI13")};
+    if (!marks[0] || !marks[1] || !marks[2]) return;
+    for (int i = 0; i < 3; ++i) marks[i]->setVisible(i == tab);
+}
+
+bool CWorldMiniMap::objectFilter(int tab, int type, int dataId, int mapId) {
+    std::vector<int>* ids = nullptr;
+    if (tab == 0 && type == ACTORTYPE_NPC) {
+        ids = &m_npcIds;
+    } else if (tab == 1 && type == ACTORTYPE_MONSTER) {
+        ids = &m_monsterIds;
+    } else if (tab == 2 && type == ACTORTYPE_COLLECTION) {
+        const ObjectData* row = ObjectCfg::instance()->findObjectDataByID(dataId);
+        const MapSettingData* map = MapSettingCfg::instance()->getMapSettingCfgData(mapId);
+        if (!row || row->minimapshow == 0 || (map && map->type == MAP_TYPE_BATTLEFIELD)) return false;
+        ids = &m_collectIds;
+    }
+    if (!ids || std::find(ids->begin(), ids->end(), dataId) != ids->end()) return false;
+    ids->push_back(dataId);
+    return true;
+}
+
+void CWorldMiniMap::updateObjectList(int tab, int mapId, bool resetScroll) {
+    if (!m_scenePanel) return;
+    setCurSelect(tab);
+    auto* list = dynamic_cast<UIScrollView*>(m_scenePanel->findUI("SceneObjectList"));
+    if (!list) return;
+    list->removeAllChildrenWithCleanup(true);
+    list->SetScrollType(kVerticalList);
+    if (resetScroll) list->resetStartPos();
+    MapData* data = MapCfg::instance()->getMapCfgData(mapId);
+    if (!data) return;
+    m_npcIds.clear();
+    m_monsterIds.clear();
+    m_collectIds.clear();
+    float y = list->getContentSize().height - kEntryStep;
+    for (MapObject& o : data->objects) {
+        if (!objectFilter(tab, o.kind, o.dataId, mapId)) continue;
+        bool skip = false;
+        const std::string text = entryText(tab, o, &skip);
+        if (skip) continue;
+        UI* entry = UI::node();
+        entry->setImage("PanelBase2.png", false);
+        entry->setContentSize(eng::Size(kEntryW, kEntryH));
+        entry->setPosition(eng::Point(3, y));
+        entry->setEvent(TEventType_TouchEnded, &onChooseObject, &o);
+        entry->setText(text);
+        if (list->getSelectTag() == o.dataId) {
+            UI* lock = UI::node();
+            lock->setImage("TargetLock.png", false);
+            lock->setContentSize(eng::Size(kEntryW + 10, kEntryH + 13));
+            lock->setIgnoreTouch(true);
+            lock->setPosition(eng::Point(-5, -7));
+            entry->addChild(lock, 0);
+        }
+        // The NPC's quest mark (a quest to accept or to hand in) waits for the quest manager's
+        // CTaskMgr::getNpcIcon.
+        list->addChild(entry, 0, o.dataId);
+        y -= kEntryStep;
+    }
+    // Tab 2 also lists the gathering objects a battlefield places at run time.
+    // owner: src/gameui/Battlefield
+}
+
+void CWorldMiniMap::chooseObject(const MapObject& placement, int tag) {
+    const int s = m_selectedMap;
+    Map* map = currentMap();
+    const int c = map ? map->getMapID() : 0;
+    if (map && (map->getMapType() == MAP_TYPE_COPY || map->getMapType() == MAP_TYPE_BATTLEFIELD) && s != c) {
+        MessageTips::instance()->showMessageTips(CText::GetText(kDungeonRefusedText));
+        return;
+    }
+    if (auto* hero = dynamic_cast<Charactor*>(world::hero()))
+        if (RoutingModule* routing = hero->GetRoutingModule()) routing->ClientStopMove();
+    auto* list =
+        m_scenePanel ? dynamic_cast<UIScrollView*>(m_scenePanel->findUI("SceneObjectList")) : nullptr;
+    if (list) list->setSelectTag(tag);
+    // The talk, hunt and gathering tasks of the navigation take over at the placement; until
+    // they exist the hero walks there.
+    // owner: src/BaseModule/Navigation
+    int firstMap = s;
+    if (m_selectType == 0)
+        if (const ObjectPos* npc = MapCfg::instance()->getNpcPosByID(placement.dataId)) firstMap = npc->mapId;
+    CRouting::instance()->runNavigation(
+        firstMap, eng::Point(static_cast<float>(placement.x), static_cast<float>(placement.y)));
+    setTranPos(s, placement.x, placement.y);
+    updateObjectList(m_selectType, s, false);
+}
+
+UI* CWorldMiniMap::scrollView() const {
+    return m_scenePanel ? m_scenePanel->findUI("ScenePanel") : nullptr;
+}
+
+bool CWorldMiniMap::isShow() const {
+    UI* root = UIManager::Instance()->findUI(kBaseLayout);
+    return root && root->isVisible();
+}
+
+void CWorldMiniMap::load() {
+    UIManager* ui = UIManager::Instance();
+    UI* root = ui->findUI(kBaseLayout);
+    if (root) {
+        CMainUIOpenCloseHandle::instance()->OpenUI(root);
+    } else if ((root = ui->loadUI(kBaseLayout, true, 0)) != nullptr) {
+        root->setMonopolizeTouch(true);
+        root->setVisible(false);
+        CMainUIOpenCloseHandle::instance()->AddHandleUI(root, 2, false);
+        CMainUIOpenCloseHandle::instance()->OpenUI(root);
+        if (UI* close = root->findUI("WorldScenceClose"))
+            close->setEvent(TEventType_TouchEnded, &onClose, nullptr);
+        const char* tabs[2] = {"SceneCurScene", "SceneWorldMap"};
+        for (int i = 0; i < 2; ++i)
+            if (UI* tab = root->findUI(tabs[i])) {
+                tab->setTag(i);
+                tab->setEvent(TEventType_TouchEnded, &onSelectPanelType, nullptr);
+            }
+    }
+    if (!root) return;
+    // Every opening starts on the scene map.
+    m_panelType = 0;
+    updateBasePanel(m_panelType, currentMapId());
+}
+
+void CWorldMiniMap::show(bool open) {
+    load();
+    UI* root = UIManager::Instance()->findUI(kBaseLayout);
+    if (!root) return;
+    if (open) {
+        CMainUIOpenCloseHandle::instance()->OpenUI(root);
+        return;
+    }
+    CMainUIOpenCloseHandle::instance()->CloseUI(root);
+    root->setVisible(false);
+    if (!m_worldImage.empty()) ImageCenter::instance()->UnLoadResource(m_worldImage.c_str());
+    m_worldImage.clear();
+}
+
+void CWorldMiniMap::updateBasePanel(int type, int mapId) {
+    UI* base = basePanel();
+    if (!base) return;
+    if (type == 1) {
+        if (!m_worldPanel && (m_worldPanel = base->loadChild(kWorldLayout)) != nullptr) {
+            placeAtHalf(m_worldPanel, base);
+            char name[32];
+            for (int n = 1; n <= kMaxSpot; ++n) {
+                std::snprintf(name, sizeof name, "MapScence%d", n);
+                if (UI* spot = m_worldPanel->findUI(name)) {
+                    spot->setTag(n);
+                    spot->setEvent(TEventType_TouchEnded, &onSelectScene, nullptr);
+                }
+            }
+            m_flag = UI::node();
+            m_flag->setImageByFullPath("UI/LRes/Flag.png", true);
+            m_worldPanel->addChild(m_flag, 1);
+            if (UI* change = m_worldPanel->findUI("Change1"))
+                change->setEvent(TEventType_TouchEnded, &onSwitchWorldMap, nullptr);
+        }
+        updateWorldMap();
+        return;
+    }
+    if (m_worldPanel) m_worldPanel->setVisible(false);
+    if (!m_scenePanel) {
+        m_scenePanel = base->loadChild(kSceneLayout);
+        if (!m_scenePanel) return;
+        placeAtHalf(m_scenePanel, base);
+        if (UI* back = m_scenePanel->findUI("ReturnWorldMap"))
+            back->setEvent(TEventType_TouchEnded, &onReturnWorldMap, nullptr);
+        if (UI* title = m_scenePanel->findUI("null2")) {
+            Map* map = currentMap();
+            std::string text = map ? map->getMapName() : std::string();
+            if (CMapLineUI::currentLine() > 0)
+                text += SafeFormat(CText::GetText(CMapLineUI::kLineFormatText).c_str(),
+                                   CMapLineUI::currentLine());
+            title->setText(text);
+        }
+        if (UI* lines = m_scenePanel->findUI("button31"))
+            lines->setEvent(TEventType_TouchEnded, &onOpenMapLines, nullptr);
+        const std::pair<const char*, UIEventFun> buttons[] = {{"Map_Teleporter1", &OnBtnMapTeleporter},
+                                                              {"ReturnWorldMap2", &OnBtnBackCity},
+                                                              {"ReturnWorldMap3", &_BackFangKa}};
+        for (const auto& [name, fn] : buttons)
+            if (UI* button = m_scenePanel->findUI(name)) button->setEvent(TEventType_TouchEnded, fn, nullptr);
+        const char* tabs[3] = {"ChooseButtonNpc", "ChooseButtonMonster", "ChooseButtonTransport"};
+        for (int i = 0; i < 3; ++i)
+            if (UI* tab = m_scenePanel->findUI(tabs[i])) {
+                tab->setTag(i);
+                tab->setEvent(TEventType_TouchEnded, &onChooseTab, nullptr);
+            }
+    }
+    setSelectedMapID(mapId);
+    updateObjectList(m_selectType, mapId, true);
+    updateMiniScene(m_selectType, mapId);
+}
+
+void CWorldMiniMap::updateMiniScene(int, int mapId) {
+    if (!m_scenePanel) return;
+    m_scenePanel->setVisible(true);
+    auto* view = dynamic_cast<UIScrollView*>(scrollView());
+    if (!view) return;
+    view->removeAllChildrenWithCleanup(true);
+    view->SetScrollType(kScrollBothWays);
+    if (mapId != currentMapId()) view->resetStartPos();
+    const MapSettingData* row = MapSettingCfg::instance()->getMapSettingCfgData(mapId);
+    MapData* data = MapCfg::instance()->getMapCfgData(mapId);
+    SceneMapGeometry g;
+    if (!g.build(row, data)) return;
+    const int viewH = static_cast<int>(view->getContentSize().height);
+
+    UI* picture = UI::node();
+    picture->setImageByFullPath("Minimap/" + row->MiniMap + ".wen", true);
+    picture->setImageVisibleRect(static_cast<int>(g.source.origin.x), static_cast<int>(g.source.origin.y),
+                                 static_cast<int>(g.source.size.width),
+                                 static_cast<int>(g.source.size.height));
+    picture->setPosition(eng::Point(0, static_cast<float>(viewH) - picture->getContentSize().height));
+    picture->setIgnoreTouch(true);
+    view->addChild(picture, 0);
+
+    for (const TransportData& t : data->transports)
+        if (MapSettingCfg::instance()->getMapSettingCfgData(t.getDestMapId()))
+            addMark(view, "UI/MiniMapRes/MiniMap_Teleporter.png", g.sceneOf(t.x, t.y, viewH), t.dataId);
+    std::vector<int> monsters;
+    for (const MapObject& o : data->objects) {
+        if (o.kind == ACTORTYPE_TRANSPORT) continue;
+        if (o.kind == ACTORTYPE_MONSTER) {
+            // One mark per kind of monster, at its first placement.
+            if (std::find(monsters.begin(), monsters.end(), o.dataId) != monsters.end()) continue;
+            monsters.push_back(o.dataId);
+        }
+        if (const char* image = markImage(o.kind)) addMark(view, image, g.sceneOf(o.x, o.y, viewH), o.dataId);
+    }
+    // The marks' name labels and the monster "isShow" and gathering "minimapshow" columns.
+    // owner: src/gameui/SceneMapLabels
+
+    if (mapId == currentMapId()) {
+        if (Actor* hero = world::hero()) {
+            UI* mark = UI::node();
+            mark->setName(kHeroMark);
+            mark->setImageByFullPath("UI/MiniMapRes/Map_PlayerIcon.png", true);
+            mark->setIgnoreTouch(true);
+            view->addChild(mark, 2);
+            const int hx = static_cast<int>(hero->getPositionX()),
+                      hy = static_cast<int>(hero->getPositionY());
+            const int viewW = static_cast<int>(view->getContentSize().width);
+            view->setInitPos(eng::Point(static_cast<float>(viewW / 2 - (hx - g.offX) / 4),
+                                        static_cast<float>(g.height / 4 - (hy - g.offY) / 4 - viewH / 2)));
+            updateHeroScenePos();
+        }
+        view->setEvent(TEventType_TouchEnded, &onClickScene, nullptr);
+    }
+}
+
+void CWorldMiniMap::updateHeroScenePos() {
+    UI* view = scrollView();
+    UI* mark = view ? view->findUI(kHeroMark) : nullptr;
+    if (!mark) return;
+    const int cur = currentMapId();
+    if (m_selectedMap != cur) {
+        mark->setVisible(false);
+        return;
+    }
+    SceneMapGeometry g;
+    Actor* hero = world::hero();
+    if (!hero || !g.build(MapSettingCfg::instance()->getMapSettingCfgData(cur),
+                          MapCfg::instance()->getMapCfgData(cur)))
+        return;
+    const int hx = static_cast<int>(hero->getPositionX()), hy = static_cast<int>(hero->getPositionY());
+    const int w = static_cast<int>(mark->getContentSize().width),
+              h = static_cast<int>(mark->getContentSize().height);
+    const int viewH = static_cast<int>(view->getContentSize().height);
+    mark->setVisible(true);
+    mark->setPosition(eng::Point(static_cast<float>((hx - g.offX) / 4 - w / 2),
+                                 static_cast<float>(-g.height / 4 + viewH + (hy - g.offY) / 4 - h / 2)));
+}
+
+void CWorldMiniMap::Uninitialize() {
+    m_scenePanel = m_worldPanel = m_flag = nullptr;
+    m_worldImage.clear();
+    m_pathLine.clear();
+    m_npcIds.clear();
+    m_monsterIds.clear();
+    m_collectIds.clear();
+    m_tranPos.unInit();
+    m_panelType = m_selectType = m_selectedMap = 0;
+}

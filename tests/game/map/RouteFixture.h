@@ -1,0 +1,132 @@
+#pragma once
+// A small world for the router and the map touches: several open maps joined by transports
+// (scene files in a temporary resource root, all in MapCfg at once), the map node entered on
+// the first, a registry that is current, and a hero standing on the map.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "WorldFixture.h"
+#include "common/MapSettingCfg.h"
+#include "engine/FileUtils.h"
+#include "game/Actor/ActorManager.h"
+#include "game/Actor/ActorWorld.h"
+#include "game/Actor/Charactor.h"
+#include "game/Map/Map.h"
+#include "game/Map/MapCfg.h"
+#include "game/Map/Routing.h"
+#include "support/SceneFileWriter.h"
+#include "support/TempDir.h"
+
+namespace routetest {
+
+class Walker : public Charactor {
+public:
+    Walker(long long id, ACTORTYPE type) {
+        setActorID(id);
+        setActorType(type);
+        Charactor::init();
+        setStateForce(CharactorState_Idle, eDirection_Down);
+    }
+};
+
+// A transport to map `dest` at world point (x, y) (y from the bottom of a 16-tile-high map).
+struct Link {
+    int dest;
+    int x;
+    int y;
+};
+
+class RouteFixture : public WorldTest {
+protected:
+    static constexpr int kRowsInTiles = 4;
+    static constexpr int kHeight = kRowsInTiles * 256;
+
+    void SetUp() override {
+        WorldTest::SetUp();
+        eng::FileUtils::getInstance()->setResourceRoot(dir.path());
+        CRouting::setHooks(RoutingHooks{});
+        Map::setHooks(MapHooks{});
+        ActorManager::setHooks(ActorManagerHooks{});
+        registry.makeCurrent();
+        map = Map::create();
+        map->retain();
+        map->setActorManager(&registry);
+        registry.setMap(map);
+        ActorHooks w;
+        w.hasMap = [this] { return map->getMapData() != nullptr; };
+        w.mapId = [this] { return map->getMapID(); };
+        w.canWalk = [this](int x, int y) { return map->getCost(x, y) == 1; };
+        Actor::setHooks(w);
+    }
+    void TearDown() override {
+        registry.onGameStateLeave();
+        CRouting::instance()->init(nullptr);
+        map->unInitialize();
+        map->release();
+        Actor::setHooks(ActorHooks{});
+        CRouting::setHooks(RoutingHooks{});
+        Map::setHooks(MapHooks{});
+        WorldTest::TearDown();
+        eng::FileUtils::destroyInstance();
+    }
+
+    // Map `id`: 4 x 4 open tiles with `blocked` rows of text overriding the top rows of cells.
+    void addMap(int id, std::vector<Link> links, int type = 1, std::vector<std::string> topRows = {}) {
+        testsupport::SceneSpec s;
+        s.rows.assign(kRowsInTiles * 8, std::string(kRowsInTiles * 8, '.'));
+        for (size_t i = 0; i < topRows.size(); ++i) s.rows[i] = topRows[i];
+        for (const Link& l : links)
+            s.objects.push_back(
+                testsupport::SceneObjectSpec{8, 900 + l.dest, l.x, kHeight - l.y, {l.dest, 100, 100, 0}});
+        const std::string file = "Map" + std::to_string(id) + ".scn";
+        testsupport::writeFile(dir.file("Map/" + file), testsupport::writeSceneFile(s));
+        MapSettingData& row = rows[id];
+        row.id = id;
+        row.type = type;
+        row.name = "map" + std::to_string(id);
+        row.res = "res" + std::to_string(id);
+        row.MiniMap = "mini" + std::to_string(id);
+        row.mapScnFile = file;
+        row.Music = "none";
+        row.pkFlag_Kill = -1;
+    }
+    // MapCfg reads every map added so far; the node enters `first`.
+    void loadWorld(int first) {
+        MapCfg::instance()->init(&rows);
+        enter(first);
+    }
+    void enter(int id) { map->initialize(&rows[id]); }
+
+    Walker* addHero(eng::Point at) {
+        auto* hero = new Walker(1, ACTORTYPE_HERO);
+        hero->setPosition(at);
+        hero->setSpeed(400);
+        registry.AddActor(hero);
+        hero->release();
+        registry.SetHero(hero);
+        CRouting::instance()->init(hero);
+        return hero;
+    }
+    HeroRoutingModule* routingOf(Walker* hero) {
+        return static_cast<HeroRoutingModule*>(hero->GetRoutingModule());
+    }
+    // The last point of the path the hero's pending target becomes; (-1, -1) for none.
+    eng::Point plannedGoal(Walker* hero) {
+        HeroRoutingModule* r = routingOf(hero);
+        r->CheckTargetPosition();
+        const auto* pieces = r->GetPathList();
+        if (pieces->empty() || pieces->back().points.empty()) return eng::Point(-1, -1);
+        return pieces->back().points.back();
+    }
+
+    testsupport::TempDir dir;
+    std::map<int, MapSettingData> rows;
+    ActorManager registry;
+    Map* map = nullptr;
+};
+
+}  // namespace routetest

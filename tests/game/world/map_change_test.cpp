@@ -1,0 +1,251 @@
+// Entering the world and changing maps through the game server's messages: the base info
+// makes the hero and enters the in-game state, each map change loads the map and places the
+// hero, raises the loading screen after the first, removes the old map's actors, goes on with
+// a cross-map walk and keeps the dungeon flags.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "GameHarness.h"
+#include "TableWriter.h"
+#include "common/BinTable.h"
+#include "common/GameState.h"
+#include "common/MapSettingCfg.h"
+#include "common/WorldEntry.h"
+#include "engine/FileUtils.h"
+#include "game/Actor/ActorManager.h"
+#include "game/Actor/Charactor.h"
+#include "game/Login/LoadingState.h"
+#include "game/Map/Map.h"
+#include "game/Map/MapCfg.h"
+#include "game/Map/Routing.h"
+#include "protocol/player.h"
+#include "support/SceneFileWriter.h"
+#include "support/TempDir.h"
+
+namespace tw = tablewriter;
+
+namespace {
+
+class Walker : public Charactor {
+public:
+    Walker(long long id, ACTORTYPE type) {
+        setActorID(id);
+        setActorType(type);
+        Charactor::init();
+        setStateForce(CharactorState_Idle, eDirection_Down);
+    }
+};
+
+std::vector<std::string> g_calls;
+
+class MapChange : public ::testing::Test {
+protected:
+    void SetUp() override {
+        scene = gametest::startGame();
+        files = eng::FileUtils::getInstance();
+        savedRoot = files->getResourceRoot();
+        files->setResourceRoot(dir.path());
+        g_calls.clear();
+        // Field maps 1 and 2 joined by transports, dungeon 30 and map 56 (titles hidden).
+        addMap(1, 1, {{2, 400, 400}});
+        addMap(2, 1, {{1, 100, 100}});
+        addMap(30, 2, {});
+        addMap(56, 1, {});
+        std::vector<std::vector<tw::Cell>> table;
+        for (const auto& [id, type] : types)
+            table.push_back({id, type, "map" + std::to_string(id), id, "r", "m", "none"});
+        BinTable::Clear();
+        ASSERT_TRUE(tw::writeGroup(
+            dir.path(), tw::Group{"worldmaps",
+                                  {tw::Table{"mapsetting",
+                                             {"id", "type", "name", "MapScn", "res", "MiniMap", "Music"},
+                                             table}}}));
+        ASSERT_TRUE(MapSettingCfg::instance()->init("worldmaps"));
+        MapCfg::instance()->init(&MapSettingCfg::instance()->getMap());
+
+        WorldEntryHooks hooks;
+        hooks.createHero = [](const pk::PlayerBaseInfo& r) -> Charactor* {
+            g_calls.push_back("hero " + r.name);
+            auto* hero = new Walker(r.playerId, ACTORTYPE_HERO);
+            hero->SetName(r.name);
+            hero->setCleanFlag(false);
+            hero->setSpeed(400);
+            GameScene::GetActorManager()->AddActor(hero);
+            hero->release();
+            GameScene::GetActorManager()->SetHero(hero);
+            return hero;
+        };
+        hooks.hideTracker = [](int m) { g_calls.push_back("hide tracker " + std::to_string(m)); };
+        hooks.showTracker = [] { g_calls.push_back("show tracker"); };
+        hooks.setHeroTitleVisible = [](bool on) { g_calls.push_back(on ? "titles on" : "titles off"); };
+        worldentry::setHooks(hooks);
+    }
+    void TearDown() override {
+        scene->ChangeState(GAME_STATE_LOGIN);
+        gametest::frames(1);  // the in-game state object goes with this frame
+        worldentry::setHooks(WorldEntryHooks{});
+        BinTable::Clear();
+        files->setResourceRoot(savedRoot);
+    }
+
+    struct Link {
+        int dest, x, y;
+    };
+    void addMap(int id, int type, std::vector<Link> links) {
+        testsupport::SceneSpec s;
+        s.rows.assign(32, std::string(32, '.'));  // 4 x 4 tiles
+        for (const Link& l : links)
+            s.objects.push_back(
+                testsupport::SceneObjectSpec{8, 900 + l.dest, l.x, 1024 - l.y, {l.dest, 100, 100, 0}});
+        testsupport::writeFile(dir.file("Map/Map" + std::to_string(id) + ".scn"),
+                               testsupport::writeSceneFile(s));
+        types[id] = type;
+    }
+    Walker* enterWorld() {
+        pk::PlayerBaseInfo info;
+        info.playerId = 77;
+        info.name = "Aster";
+        CLoadingState::setLoadType(0);  // as the enter-game answer leaves it
+        pk::OnPlayerBaseInfo(&info);
+        return dynamic_cast<Walker*>(GameScene::GetActorManager()->GetHero());
+    }
+    static void changeMap(int m, long long server, int x, int y) {
+        pk::ChangeMap msg;
+        msg.mapDataId = m;
+        msg.mapId = server;
+        msg.x = static_cast<int16_t>(x);
+        msg.y = static_cast<int16_t>(y);
+        pk::OnChangeMap(&msg);
+    }
+    static CGameState* game() { return dynamic_cast<CGameState*>(GameScene::GetScene()->GetState()); }
+
+    GameScene* scene = nullptr;
+    eng::FileUtils* files = nullptr;
+    std::string savedRoot;
+    testsupport::TempDir dir;
+    std::map<int, int> types;
+};
+
+}  // namespace
+
+TEST_F(MapChange, TheBaseInfoEntersTheWorldOnlyForARealId) {
+    pk::PlayerBaseInfo none;
+    none.playerId = 0;
+    pk::OnPlayerBaseInfo(&none);
+    EXPECT_NE(scene->GetCurState(), GAME_STATE_GAME);
+    EXPECT_TRUE(g_calls.empty());
+
+    Walker* hero = enterWorld();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(scene->GetCurState(), GAME_STATE_GAME);
+    EXPECT_EQ(g_calls, std::vector<std::string>{"hero Aster"});
+    EXPECT_EQ(CRouting::instance()->getHero(), hero);
+}
+
+TEST_F(MapChange, EachArrivalLoadsTheMapPlacesTheHeroAndLaterOnesShowTheLoadingScreen) {
+    changeMap(1, 5001, 200, 200);  // no hero yet: nothing
+    EXPECT_EQ(GameScene::GetCurMap()->getMapData(), nullptr);
+
+    Walker* hero = enterWorld();
+    ASSERT_NE(hero, nullptr);
+    game()->OnDraw();
+    gametest::frames(2);  // the first loading ends
+    ASSERT_FALSE(game()->isLoading());
+
+    auto* other = new Walker(500, ACTORTYPE_MONSTER);
+    GameScene::GetActorManager()->AddActor(other);
+    other->release();
+
+    changeMap(1, 5001, 200, 300);
+    Map* map = GameScene::GetCurMap();
+    EXPECT_EQ(map->getMapID(), 1);
+    EXPECT_EQ(map->getServerMapID(), 5001);
+    EXPECT_EQ(hero->getPosition(), eng::Point(200, 300));
+    EXPECT_TRUE(hero->isVisible());
+    EXPECT_EQ(worldentry::curMapId(), 1);
+    EXPECT_EQ(CLoadingState::getLoadType(), 1);
+    EXPECT_FALSE(game()->isLoading());  // the first map came with the loading state's screen
+    EXPECT_EQ(GameScene::GetActorManager()->FindActor(500), nullptr);  // the old map's actors left
+    EXPECT_EQ(GameScene::GetActorManager()->FindActor(77), hero);
+
+    changeMap(2, 5002, 150, 150);
+    EXPECT_EQ(map->getMapID(), 2);
+    EXPECT_EQ(worldentry::lastMapId(), 1);
+    EXPECT_TRUE(game()->isLoading());  // a later map change raises the in-game loading
+
+    changeMap(999, 5003, 10, 10);  // no settings row: the old map stays
+    EXPECT_EQ(map->getMapID(), 2);
+    EXPECT_EQ(worldentry::curMapId(), 999);
+}
+
+TEST_F(MapChange, ACrossMapWalkGoesOnAfterTheMapChangeAndEndsThere) {
+    Walker* hero = enterWorld();
+    ASSERT_NE(hero, nullptr);
+    changeMap(1, 1, 100, 100);
+    CRouting* router = CRouting::instance();
+    ASSERT_TRUE(router->runNavigation(2, eng::Point(700, 600)));
+    auto* routing = static_cast<HeroRoutingModule*>(hero->GetRoutingModule());
+    routing->CheckTargetPosition();
+    ASSERT_FALSE(routing->GetPathList()->empty());
+    EXPECT_EQ(routing->GetPathList()->back().points.back(),
+              eng::Point(400 / 32 * 32 + 16, 400 / 32 * 32 + 16));
+
+    changeMap(2, 2, 120, 120);  // the server moved the hero through the transport
+    routing->CheckTargetPosition();
+    ASSERT_FALSE(routing->GetPathList()->empty());
+    EXPECT_EQ(routing->GetPathList()->back().points.back(),
+              eng::Point(700 / 32 * 32 + 16, 600 / 32 * 32 + 16));
+    for (int i = 0; i < 400; ++i) {
+        routing->CheckTargetPosition();
+        hero->update(0.05f);
+    }
+    ASSERT_TRUE(routing->GetPathList()->empty());
+
+    // Back on map 1 by other means: the finished route sends the hero nowhere.
+    changeMap(1, 1, 300, 300);
+    routing->CheckTargetPosition();
+    EXPECT_TRUE(routing->GetPathList()->empty());
+    EXPECT_EQ(hero->getPosition(), eng::Point(300, 300));
+}
+
+TEST_F(MapChange, ADungeonHidesTheTrackerAndLeavingItShowsItAndClearsTheRouteOnce) {
+    Walker* hero = enterWorld();
+    ASSERT_NE(hero, nullptr);
+    changeMap(1, 1, 100, 100);
+    changeMap(30, 3, 100, 100);
+    EXPECT_TRUE(worldentry::trackerHidden());
+    EXPECT_TRUE(worldentry::clearPathPending());
+    ASSERT_TRUE(CRouting::instance()->runNavigation(0, eng::Point(500, 500)));
+    EXPECT_NE(CRouting::instance()->getHero(), nullptr);
+    g_calls.clear();
+    changeMap(1, 1, 100, 100);
+    EXPECT_EQ(g_calls, std::vector<std::string>{"show tracker"});
+    EXPECT_FALSE(worldentry::trackerHidden());
+    EXPECT_FALSE(worldentry::clearPathPending());
+    hero->GetRoutingModule()->CheckTargetPosition();
+    EXPECT_TRUE(static_cast<HeroRoutingModule*>(hero->GetRoutingModule())->GetPathList()->empty());
+    g_calls.clear();
+    changeMap(2, 2, 100, 100);
+    EXPECT_TRUE(g_calls.empty());
+}
+
+TEST_F(MapChange, TitlesHideOnTheArenaMapsAndComeBackAfterThem) {
+    ASSERT_NE(enterWorld(), nullptr);
+    changeMap(1, 1, 100, 100);
+    changeMap(56, 56, 100, 100);
+    changeMap(1, 1, 100, 100);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"hero Aster", "titles off", "titles on"}));
+}
+
+TEST_F(MapChange, RefusedEntriesPickTheirTip) {
+    struct Case {
+        int code;
+        int text;
+    };
+    const Case cases[] = {{-1, 447}, {-8, 508}, {-12, 669}, {-15, 1556}, {-19, 2076}, {-36, 3319},
+                          {14, 794}, {0, 0},    {1, 0},     {-13, 0},    {-27, 0},    {-34, 0}};
+    for (const Case& c : cases) EXPECT_EQ(worldentry::enterMapFailText(c.code), c.text) << c.code;
+}

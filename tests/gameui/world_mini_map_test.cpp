@@ -1,0 +1,251 @@
+// The map window: the scene map of the hero's map with its picture, one mark per transport, NPC
+// and kind of monster and the hero mark; the world map's flag and its spots, which show another
+// map when the hero's level allows; closing.
+#include <cstdint>
+#include <string>
+
+#include "PanelEnv.h"
+#include "common/MapSettingCfg.h"
+#include "game/Actor/ActorManager.h"
+#include "game/Actor/Charactor.h"
+#include "game/Map/Map.h"
+#include "game/Map/MapCfg.h"
+#include "game/Map/Routing.h"
+#include "gameui/MapLineUI.h"
+#include "gameui/WorldMiniMap.h"
+#include "protocol/player.h"
+#include "support/SceneFileWriter.h"
+
+using namespace paneltest;
+
+namespace {
+
+class Hero : public Charactor {
+public:
+    Hero() {
+        setActorID(1);
+        setActorType(ACTORTYPE_HERO);
+        Charactor::init();
+    }
+};
+
+const char* kMaps = R"({"group": "mapsetting", "tables": [{"name": "mapsetting",
+    "columns": ["id", "type", "name", "MapScn", "MiniMap", "PlayerEnter_MinLevel", "PlayerEnter_MaxLevel",
+                "initPosX", "initPosY", "MapFaction"],
+    "rows": [[1, 1, "Greenvale", 1, "m1", 1, 99, 32, 32, -1], [2, 1, "Riverside", 2, "m2", 50, 99, 64, 96, -1],
+             [7, 1, "City", 7, "m7", 1, 99, 300, 200, -1]]}]})";
+
+class MapWindow : public PanelTest {
+protected:
+    void SetUp() override {
+        PanelTest::SetUp();
+        testsupport::SceneSpec one;
+        one.rows.assign(32, std::string(32, '.'));  // 4 x 4 tiles
+        one.objects = {{8, 902, 600, 1024 - 600, {2, 100, 100, 0}},
+                       {2, 40, 300, 1024 - 500, {}},
+                       {3, 70, 500, 1024 - 200, {}},
+                       {3, 70, 520, 1024 - 220, {}}};
+        testsupport::SceneSpec two;
+        two.rows = one.rows;
+        testsupport::writeFile(m_dir.file("Map/Map1.scn"), testsupport::writeSceneFile(one));
+        testsupport::writeFile(m_dir.file("Map/Map2.scn"), testsupport::writeSceneFile(two));
+        writeGroup(kMaps);
+        ASSERT_TRUE(MapSettingCfg::instance()->init("mapsetting"));
+        MapCfg::instance()->init(&MapSettingCfg::instance()->getMap());
+        map = Map::create();
+        map->retain();
+        map->setActorManager(&registry);
+        registry.setMap(map);
+        registry.makeCurrent();
+        map->initialize(MapSettingCfg::instance()->getMapSettingCfgData(1));
+        hero = new Hero();
+        hero->setPosition(eng::Point(400, 300));
+        hero->setLevel(10);
+        registry.AddActor(hero);
+        hero->release();
+        registry.SetHero(hero);
+        CRouting::instance()->init(hero);
+    }
+    void TearDown() override {
+        CWorldMiniMap::instance()->Uninitialize();
+        CRouting::instance()->init(nullptr);
+        registry.onGameStateLeave();
+        map->unInitialize();
+        map->release();
+        PanelTest::TearDown();
+    }
+    static UI* scenePanel() {
+        UI* scene = CWorldMiniMap::instance()->getWorldScenceUI();
+        return scene ? scene->findUI("ScenePanel") : nullptr;
+    }
+    static UI* worldPanel() {
+        UI* root = manager().findUI("Map_Base.ui");
+        UI* base = root ? root->findUI("MiniMapBasePanel") : nullptr;
+        UI* land = nullptr;
+        if (base)
+            for (eng::Node* child : base->getChildren())
+                if (UI* ui = UI::asUI(child); ui && ui->findUI("LandScenePanel")) land = ui;
+        return land;
+    }
+    ActorManager registry;
+    Map* map = nullptr;
+    Hero* hero = nullptr;
+};
+
+}  // namespace
+
+TEST_F(MapWindow, TheSceneMapShowsTheHerosMapWithItsMarks) {
+    CWorldMiniMap* window = CWorldMiniMap::instance();
+    EXPECT_FALSE(window->isShow());
+    window->show(true);
+    ASSERT_TRUE(window->isShow());
+    EXPECT_EQ(window->getSelectedMapID(), 1);
+    UI* view = scenePanel();
+    ASSERT_NE(view, nullptr);
+    // The picture, the transport, the NPC, one mark for both monsters, the hero.
+    EXPECT_EQ(view->getChildren().size(), 5u);
+    UI* mark = view->findUI("miniMapHeroIcon");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(mark->isVisible());
+    const eng::Size s = mark->getContentSize();
+    const int viewH = static_cast<int>(view->getContentSize().height);
+    EXPECT_EQ(mark->getPosition(),
+              eng::Point(static_cast<float>(400 / 4 - static_cast<int>(s.width) / 2),
+                         static_cast<float>(-1024 / 4 + viewH + 300 / 4 - static_cast<int>(s.height) / 2)));
+
+    hero->setPosition(eng::Point(800, 600));
+    window->updateHeroScenePos();
+    EXPECT_FLOAT_EQ(mark->getPositionX(), static_cast<float>(800 / 4 - static_cast<int>(s.width) / 2));
+
+    window->show(false);
+    EXPECT_FALSE(window->isShow());
+}
+
+TEST_F(MapWindow, TheWorldMapFlagsTheHerosMapAndItsSpotsRespectTheEntryLevels) {
+    CWorldMiniMap* window = CWorldMiniMap::instance();
+    window->show(true);
+    window->updateBasePanel(1, 0);
+    UI* world = worldPanel();
+    ASSERT_NE(world, nullptr);
+    EXPECT_TRUE(world->isVisible());
+    EXPECT_FALSE(window->getWorldScenceUI()->isVisible());
+    EXPECT_STREQ(window->getWorldMapRes(), "Minimap/WorldMap.wen");
+
+    window->selectScene(2, "Riverside");  // level 10 of 50: refused
+    EXPECT_TRUE(world->isVisible());
+    EXPECT_EQ(window->getSelectedMapID(), 1);
+
+    hero->setLevel(50);
+    window->selectScene(2, "Riverside");
+    EXPECT_FALSE(world->isVisible());
+    EXPECT_TRUE(window->getWorldScenceUI()->isVisible());
+    EXPECT_EQ(window->getSelectedMapID(), 2);
+    // Another map: no hero mark, one picture.
+    EXPECT_EQ(scenePanel()->findUI("miniMapHeroIcon"), nullptr);
+    EXPECT_EQ(scenePanel()->getChildren().size(), 1u);
+}
+
+TEST_F(MapWindow, TheLineChooserListsTheLinesAndMovesToAnotherOne) {
+    connect();
+    CMapLineUI::setCurrentLine(2);
+    pk::GS2U_ReplyMapLineNum one;
+    one.mapId = 1;
+    one.lineCount = 1;
+    pk::OnGS2U_ReplyMapLineNum(&one);  // a single line: no chooser
+    EXPECT_EQ(manager().findUI(CMapLineUI::kPanel), nullptr);
+
+    pk::GS2U_ReplyMapLineNum three = one;
+    three.lineCount = 3;
+    pk::OnGS2U_ReplyMapLineNum(&three);
+    UI* panel = manager().findUI(CMapLineUI::kPanel);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    UI* list = panel->findUI("null1");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getChildren().size(), 3u);
+    UI* second = UI::asUI(list->getChildren()[1])->findUI("title1");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->getTag(), 2);
+
+    onBtnSelectMapLine(second, reinterpret_cast<void*>(static_cast<intptr_t>(1)));  // the line stood on
+    EXPECT_TRUE(panel->isVisible());
+    UI* third = UI::asUI(list->getChildren()[2])->findUI("title1");
+    onBtnSelectMapLine(third, reinterpret_cast<void*>(static_cast<intptr_t>(1)));
+    EXPECT_FALSE(panel->isVisible());
+    const auto sent = frames(1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].id, pk::U2GS_EnterMapLineNum::kId);
+    pk::U2GS_EnterMapLineNum enter;
+    pk::Reader r(sent[0].body.data(), static_cast<int>(sent[0].body.size()));
+    ASSERT_TRUE(pk::ReadU2GS_EnterMapLineNum(r, enter));
+    EXPECT_EQ(enter.lineNumber, 3);
+    CMapLineUI::setCurrentLine(0);
+}
+
+TEST_F(MapWindow, TheTravelButtonsAskTheServer) {
+    connect();
+    CWorldMiniMap* window = CWorldMiniMap::instance();
+    window->show(true);
+    window->setTranPos(1, 480, 520);  // a tap on the shown map
+    OnBtnMapTeleporter(nullptr, nullptr);
+    window->updateBasePanel(0, 2);  // another map chosen, no tap there: its entry point
+    OnBtnMapTeleporter(nullptr, nullptr);
+    OnBtnBackCity(nullptr, nullptr);
+    _BackFangKa(nullptr, nullptr);  // standing on an open cell: a tip only
+    hero->setPosition(eng::Point(-50, 300));
+    _BackFangKa(nullptr, nullptr);
+    const auto sent = frames(4);
+    ASSERT_EQ(sent.size(), 4u);
+    pk::U2GS_TransForSameScence same;
+    pk::Reader r0(sent[0].body.data(), static_cast<int>(sent[0].body.size()));
+    ASSERT_EQ(sent[0].id, pk::U2GS_TransForSameScence::kId);
+    ASSERT_TRUE(pk::ReadU2GS_TransForSameScence(r0, same));
+    EXPECT_EQ(same.x, 480);
+    EXPECT_EQ(same.y, 520);
+    pk::U2GS_TransByWorldMap other, city;
+    ASSERT_EQ(sent[1].id, pk::U2GS_TransByWorldMap::kId);
+    pk::Reader r1(sent[1].body.data(), static_cast<int>(sent[1].body.size()));
+    ASSERT_TRUE(pk::ReadU2GS_TransByWorldMap(r1, other));
+    EXPECT_EQ(other.mapDataId, 2);
+    EXPECT_EQ(other.x, 64);
+    EXPECT_EQ(other.y, 96);
+    pk::Reader r2(sent[2].body.data(), static_cast<int>(sent[2].body.size()));
+    ASSERT_TRUE(pk::ReadU2GS_TransByWorldMap(r2, city));
+    EXPECT_EQ(city.mapDataId, 7);
+    EXPECT_EQ(city.x, 300);
+    EXPECT_EQ(city.transType, 1);
+    EXPECT_EQ(sent[3].id, pk::U2GS_fixPosition::kId);
+}
+
+TEST_F(MapWindow, TheObjectListShowsEachKindOnceAndAnEntryWalksThere) {
+    CWorldMiniMap* window = CWorldMiniMap::instance();
+    struct Case {
+        int tab, type, dataId;
+        bool listed;
+    };
+    const Case filter[] = {{1, ACTORTYPE_MONSTER, 70, true}, {1, ACTORTYPE_MONSTER, 70, false},
+                           {1, ACTORTYPE_NPC, 40, false},    {0, ACTORTYPE_NPC, 40, true},
+                           {0, ACTORTYPE_NPC, 41, true},     {2, ACTORTYPE_COLLECTION, 5, false}};
+    for (const Case& c : filter)
+        EXPECT_EQ(window->objectFilter(c.tab, c.type, c.dataId, 1), c.listed) << c.tab << " " << c.dataId;
+
+    window->show(true);  // tab 0: the one NPC of map 1
+    UI* scene = window->getWorldScenceUI();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_TRUE(scene->findUI("ChooseUI11")->isVisible());
+    EXPECT_FALSE(scene->findUI("ChooseUI12")->isVisible());
+    UI* list = scene->findUI("SceneObjectList");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getChildren().size(), 1u);
+    UI* entry = UI::asUI(list->getChildren()[0]);
+    EXPECT_EQ(entry->getTag(), 40);
+
+    const MapObject& npc = MapCfg::instance()->getMapCfgData(1)->objects[1];
+    window->chooseObject(npc, 40);
+    EXPECT_EQ(window->getTranPos()->x, 300);
+    EXPECT_EQ(window->getTranPos()->y, 500);
+    EXPECT_EQ(CRouting::instance()->getDestMapId(), 1);  // walking there on this map
+    // Rebuilt with the lock mark on the chosen entry.
+    ASSERT_EQ(list->getChildren().size(), 1u);
+    EXPECT_GE(UI::asUI(list->getChildren()[0])->getChildren().size(), 1u);
+}
