@@ -11,6 +11,7 @@
 
 #include "common/Net/NetEnv.h"
 #include "common/base/Log.h"
+#include "protocol/Dispatch.h"
 #include "protocol/LS2User.h"
 
 bool g_bFirstConnectLSToSendedMachineInfo = false;
@@ -383,7 +384,12 @@ void Net::handleFrame(const char* frame, int length) {
                                           "nCmd:%d nRecvPackCount[%d] != m_nNextRecvPackCount[%d]", id, seq,
                                           m_nNextRecvPackCount);
     m_nNextRecvPackCount = (m_nNextRecvPackCount + 1) & 15;
-    DoMessageBody(id, f + kHeaderSize, length - kHeaderSize);
+    // Straight to the dispatchers unless a wait holds messages back (DoMessageBody's choice,
+    // without its look-up of the connection for every frame).
+    if (m_waitCmd > 0)
+        DoMessageBody(id, f + kHeaderSize, length - kHeaderSize);
+    else
+        pk::dispatchToModules(id, f + kHeaderSize, length - kHeaderSize);
 }
 
 bool Net::DealData(const char* bytes, int count) {
@@ -434,6 +440,18 @@ bool Net::DealData(const char* bytes, int count) {
             if (zr != Z_OK) {
                 netenv::error("uncompress error:%d tempDatalen:%d compressing data failed!", zr, clen);
                 return failStream();
+            }
+            if (remaining == static_cast<size_t>(clen)) {
+                // Nothing follows it: its inner frames are handled where they were inflated, and
+                // only what is left of them is copied out.
+                m_pending.clear();
+                inPending = false;
+                data = m_inflated.data();
+                size = outLen;
+                pos = 0;
+                inflatedEnd = outLen;
+                newHead = true;
+                continue;
             }
             // The compressed frame gives way to its inner frames, ahead of what follows it.
             m_spare.clear();

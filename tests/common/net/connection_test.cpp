@@ -167,6 +167,33 @@ TEST_F(Connection, CompressedFrameDispatchesItsInnerFramesInOrderWithTheirOwnNum
     EXPECT_EQ(g_Net.m_nNextRecvPackCount, 4);  // the compressed frame took no number
 }
 
+// A compressed frame that ends what was read: what its inner frames leave (half a frame, or the
+// frames a skip holds back) stays pending and comes first with the bytes that follow.
+TEST_F(Connection, WhatACompressedFrameLeavesComesBeforeTheNextBytes) {
+    NetTestServer server;
+    ASSERT_TRUE(g_Net.connect("127.0.0.1", server.port()));
+    const std::string c = notice("cccc", 2);
+    server.send(NetTestServer::compressed(notice("a", 0) + notice("b", 1) + c.substr(0, 9)));
+    ASSERT_TRUE(pumpUntil([] { return g_got.size() == 2; }));
+    EXPECT_EQ(g_Net.pendingBytes(), 9u);
+    server.send(c.substr(9) + notice("d", 3));
+    ASSERT_TRUE(pumpUntil([] { return g_got.size() == 4; }));
+
+    g_skipOn = 368;
+    g_skipCount = 1;
+    server.send(NetTestServer::compressed(NetTestServer::frameOf(pk::GS2U_GuildBossUI{}, 4) + notice("e", 5) +
+                                          notice("f", 6)));
+    ASSERT_TRUE(pumpUntil([] { return g_got.size() == 5; }));
+    g_skipOn = -1;
+    server.send(NetTestServer::compressed(notice("g", 7)));
+    ASSERT_TRUE(pumpUntil([] { return g_got.size() == 8; }));
+    std::string order;
+    for (const Got& g : g_got) order += g.id == 330 ? g.notice : "-";
+    EXPECT_EQ(order, "abccccd-efg");
+    EXPECT_EQ(g_Net.pendingBytes(), 0u);
+    EXPECT_EQ(g_recvErrors, 0);
+}
+
 TEST_F(Connection, CompressedFramesWithScramblingInflateThenUnscrambleEachInnerFrame) {
     NetTestServer login, game;
     setLoginAddress("127.0.0.1", login.port());
