@@ -46,8 +46,8 @@ long long millisecondsBetween(std::chrono::steady_clock::time_point from,
     return std::chrono::duration_cast<std::chrono::milliseconds>(to - from).count();
 }
 
-// t = s ^ p over n bytes, 64 bytes a step (the receive path unscrambles every game-server
-// frame). On x86-64 an AVX2 copy is picked at load time where the CPU has it.
+// t = s ^ p over n bytes, 128 bytes a step (the receive path unscrambles every game-server
+// frame); t may be s. On x86-64 an AVX2 copy is picked at load time where the CPU has it.
 // ThreadSanitizer is not up yet when the loader runs the clone resolver, so its builds take
 // the one plain copy.
 #if defined(__SANITIZE_THREAD__)
@@ -63,16 +63,32 @@ __attribute__((target_clones("avx2", "default")))
 void xorRun(const char* s, const char* p, char* t, size_t n) {
     typedef unsigned char v32 __attribute__((vector_size(32)));
     size_t i = 0;
-    for (; i + 64 <= n; i += 64) {
-        v32 a0, a1, b0, b1;
+    // Four vectors a step keep enough loads in flight that the XOR runs near copying speed.
+    for (; i + 128 <= n; i += 128) {
+        v32 a0, a1, a2, a3, b0, b1, b2, b3;
         std::memcpy(&a0, s + i, 32);
         std::memcpy(&a1, s + i + 32, 32);
+        std::memcpy(&a2, s + i + 64, 32);
+        std::memcpy(&a3, s + i + 96, 32);
         std::memcpy(&b0, p + i, 32);
         std::memcpy(&b1, p + i + 32, 32);
+        std::memcpy(&b2, p + i + 64, 32);
+        std::memcpy(&b3, p + i + 96, 32);
         a0 ^= b0;
         a1 ^= b1;
+        a2 ^= b2;
+        a3 ^= b3;
         std::memcpy(t + i, &a0, 32);
         std::memcpy(t + i + 32, &a1, 32);
+        std::memcpy(t + i + 64, &a2, 32);
+        std::memcpy(t + i + 96, &a3, 32);
+    }
+    for (; i + 32 <= n; i += 32) {
+        v32 a, b;
+        std::memcpy(&a, s + i, 32);
+        std::memcpy(&b, p + i, 32);
+        a ^= b;
+        std::memcpy(t + i, &a, 32);
     }
     for (; i + 8 <= n; i += 8) {
         uint64_t a, b;
@@ -265,11 +281,13 @@ void Net::encrypt(const char* source, int size, char* target, bool on) const {
         return;
     }
     std::memcpy(target, source, kHeaderSize);
+    xorWithKey(source + kHeaderSize, static_cast<size_t>(size - kHeaderSize), target + kHeaderSize);
+}
+
+void Net::xorWithKey(const char* source, size_t n, char* target) const {
     const char* pat = m_keyPattern.data();
     const size_t patLen = m_keyPattern.size();
-    size_t k = kHeaderSize;
-    const size_t n = static_cast<size_t>(size);
-    while (k < n) {
+    for (size_t k = 0; k < n;) {
         const size_t run = std::min(patLen, n - k);
         xorRun(source + k, pat, target + k, run);
         k += run;
@@ -370,13 +388,15 @@ bool Net::failStream() {
 }
 
 void Net::handleFrame(const char* frame, int length) {
-    const char* f = frame;
-    if (m_recvScrambling) {
-        if (m_recvScratch.size() < static_cast<size_t>(length)) m_recvScratch.resize(kBufferSize);
-        encrypt(frame, length, m_recvScratch.data(), true);
-        f = m_recvScratch.data();
+    // The header travels plain: only the body is unscrambled, into the scratch buffer.
+    const char* body = frame + kHeaderSize;
+    const int bodyLength = length - kHeaderSize;
+    if (m_recvScrambling && bodyLength > 0) {
+        if (m_recvScratch.size() < static_cast<size_t>(bodyLength)) m_recvScratch.resize(kBufferSize);
+        xorWithKey(body, static_cast<size_t>(bodyLength), m_recvScratch.data());
+        body = m_recvScratch.data();
     }
-    const uint16_t cmd = read16(f + 4);
+    const uint16_t cmd = read16(frame + 4);
     const int id = cmd & 0x0FFF;
     const int seq = cmd >> 12;
     if (seq != m_nNextRecvPackCount)
@@ -387,9 +407,9 @@ void Net::handleFrame(const char* frame, int length) {
     // Straight to the dispatchers unless a wait holds messages back (DoMessageBody's choice,
     // without its look-up of the connection for every frame).
     if (m_waitCmd > 0)
-        DoMessageBody(id, f + kHeaderSize, length - kHeaderSize);
+        DoMessageBody(id, body, bodyLength);
     else
-        pk::dispatchToModules(id, f + kHeaderSize, length - kHeaderSize);
+        pk::dispatchToModules(id, body, bodyLength);
 }
 
 bool Net::DealData(const char* bytes, int count) {

@@ -123,6 +123,8 @@ private:
 
     void handleFrame(const char* frame, int length);
     void encrypt(const char* source, int size, char* target, bool on) const;
+    // target = source XOR the key, the key's first byte on source[0].
+    void xorWithKey(const char* source, size_t n, char* target) const;
     bool failStream();
     void lostConnection();
     void installSocket(int fd);
