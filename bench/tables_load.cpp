@@ -281,7 +281,7 @@ double timeSkillLoad() {
 // see the same machine, and "load/walk" is the ratio of their total times (at most 3). The
 // time shown is the load's. The machine is shared: run with repetitions and read the median,
 //   build/bench/bench_tables_load --benchmark_filter=PerWalk --benchmark_repetitions=9
-void loadPerWalk(benchmark::State& state, const char* group, double (*load)()) {
+void BM_LoadPerWalk(benchmark::State& state, const char* group, double (*load)()) {
     fixture();
     double walk = 0, loading = 0;
     for (auto _ : state) {
@@ -305,10 +305,10 @@ void loadPerWalk(benchmark::State& state, const char* group, double (*load)()) {
     state.counters["load_ms"] = loading * 1e3 / n;
     state.counters["load/walk"] = walk > 0 ? loading / walk : 0;
 }
-BENCHMARK_CAPTURE(loadPerWalk, ItemLoadPerWalk, "item", &timeItemLoad)
+BENCHMARK_CAPTURE(BM_LoadPerWalk, item, "item", &timeItemLoad)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(loadPerWalk, SkillLoadPerWalk, "skill", &timeSkillLoad)
+BENCHMARK_CAPTURE(BM_LoadPerWalk, skill, "skill", &timeSkillLoad)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
