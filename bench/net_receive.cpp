@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
+#include <chrono>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -145,7 +146,60 @@ void BM_Uncompress(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(b.plain.size()));
 }
 
+// The two bounds in one run: each iteration times the reference on the batch's bytes and then
+// DealData on the same batch, so both see the same machine; "share" is the reference's total
+// time over DealData's (scrambled 1 KB frames: at least 0.25 of memcpy; a compressed batch of
+// 32-byte frames: at least 0.8 of uncompress). Read the median of repetitions:
+//   build/bench/bench_net_receive --benchmark_filter=Share --benchmark_repetitions=9
+template <class Reference>
+void shareOf(benchmark::State& state, Mode mode, Reference reference) {
+    using Clock = std::chrono::steady_clock;
+    const Batch b = makeBatch(static_cast<size_t>(state.range(0)));
+    const std::string& bytes = mode == kScrambled ? b.scrambled : b.compressed;
+    setMode(mode);
+    if (!batchArrivesWhole(bytes, b.messages)) {
+        state.SkipWithError("the batch did not arrive whole");
+        return;
+    }
+    std::vector<Bytef> out(Net::kBufferSize);
+    double ref = 0, deal = 0;
+    for (auto _ : state) {
+        const Clock::time_point a = Clock::now();
+        reference(b, out);
+        const Clock::time_point m = Clock::now();
+        g_Net.m_nNextRecvPackCount = 0;
+        bool ok = g_Net.DealData(bytes.data(), static_cast<int>(bytes.size()));
+        benchmark::DoNotOptimize(ok);
+        const Clock::time_point e = Clock::now();
+        ref += std::chrono::duration<double>(m - a).count();
+        deal += std::chrono::duration<double>(e - m).count();
+        state.SetIterationTime(std::chrono::duration<double>(e - m).count());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(b.plain.size()));
+    state.counters["share"] = deal > 0 ? ref / deal : 0;
+    g_Net.setEncryptKey("");
+}
+
+void BM_ScrambledShareOfMemcpy(benchmark::State& state) {
+    shareOf(state, kScrambled, [](const Batch& b, std::vector<Bytef>& out) {
+        std::memcpy(out.data(), b.plain.data(), b.plain.size());
+        benchmark::ClobberMemory();
+    });
+}
+
+void BM_CompressedShareOfUncompress(benchmark::State& state) {
+    shareOf(state, kCompressed, [](const Batch& b, std::vector<Bytef>& out) {
+        uLongf n = out.size();
+        int rc = uncompress(out.data(), &n, reinterpret_cast<const Bytef*>(b.compressed.data()) + 6,
+                            static_cast<uLong>(b.compressed.size() - 6));
+        benchmark::DoNotOptimize(rc);
+    });
+}
+
 }  // namespace
+
+BENCHMARK(BM_ScrambledShareOfMemcpy)->Arg(1024)->UseManualTime();
+BENCHMARK(BM_CompressedShareOfUncompress)->Arg(32)->UseManualTime();
 
 #define SIZES ->Arg(32)->Arg(1024)->Arg(65538)
 BENCHMARK(BM_Memcpy) SIZES;

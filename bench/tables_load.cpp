@@ -1,9 +1,10 @@
 // Loading the two big tables (items: 10,000 rows x 73 columns, skills: 5,000 rows x 88
 // columns) from generated files, against merely reading the same files and walking their
 // integers. The table loads run on the resource thread while the login screen shows; each must
-// stay well under 50 ms and within three times the bare read.
+// stay well under 50 ms and within three times the bare read (the PerWalk runs give the ratio).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -229,22 +230,87 @@ Fixture& fixture() {
 }
 
 // What a load cannot do faster: read both files whole and touch every integer.
+void walkFiles(const char* group) {
+    auto* files = eng::FileUtils::getInstance();
+    std::vector<unsigned char> str = files->getFileBytes(std::string("Data/") + group + ".str");
+    std::vector<unsigned char> bin = files->getFileBytes(std::string("Data/") + group + ".bin");
+    int64_t sum = 0;
+    for (unsigned char c : str) sum += c == '^';
+    for (size_t i = 0; i + 4 <= bin.size(); i += 4) {
+        int32_t v;
+        std::memcpy(&v, bin.data() + i, 4);
+        sum += v;
+    }
+    benchmark::DoNotOptimize(sum);
+}
+
 void readAndWalk(benchmark::State& state, const char* group) {
     fixture();
-    auto* files = eng::FileUtils::getInstance();
-    for (auto _ : state) {
-        std::vector<unsigned char> str = files->getFileBytes(std::string("Data/") + group + ".str");
-        std::vector<unsigned char> bin = files->getFileBytes(std::string("Data/") + group + ".bin");
-        int64_t sum = 0;
-        for (unsigned char c : str) sum += c == '^';
-        for (size_t i = 0; i + 4 <= bin.size(); i += 4) {
-            int32_t v;
-            std::memcpy(&v, bin.data() + i, 4);
-            sum += v;
-        }
-        benchmark::DoNotOptimize(sum);
-    }
+    for (auto _ : state) walkFiles(group);
 }
+
+using Clock = std::chrono::steady_clock;
+
+double seconds(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double>(to - from).count();
+}
+
+// One load of the table: the seconds its init took (the teardown is no part of it), or -1
+// when rows are missing.
+double timeItemLoad() {
+    ItemCfg* items = new ItemCfg();
+    const Clock::time_point a = Clock::now();
+    bool ok = items->init("item");
+    const Clock::time_point b = Clock::now();
+    ok = ok && items->getItemCfgMap().size() == 10000;
+    items->release();
+    return ok ? seconds(a, b) : -1;
+}
+
+double timeSkillLoad() {
+    SkillCfg* skills = new SkillCfg();
+    const Clock::time_point a = Clock::now();
+    bool ok = skills->init("skill", "skill_effect");
+    const Clock::time_point b = Clock::now();
+    ok = ok && skills->getSkillCfgTable().size() == 5000;
+    skills->release();
+    return ok ? seconds(a, b) : -1;
+}
+
+// The bound itself: each iteration walks the table's files and then loads the table, so both
+// see the same machine, and "load/walk" is the ratio of their total times (at most 3). The
+// time shown is the load's. The machine is shared: run with repetitions and read the median,
+//   build/bench/bench_tables_load --benchmark_filter=PerWalk --benchmark_repetitions=9
+void BM_LoadPerWalk(benchmark::State& state, const char* group, double (*load)()) {
+    fixture();
+    double walk = 0, loading = 0;
+    for (auto _ : state) {
+        // The walk timed is the second of two: the first settles the heap after the last
+        // teardown, so the walk is timed at its best and the bound is the harder one.
+        walkFiles(group);
+        const Clock::time_point a = Clock::now();
+        walkFiles(group);
+        const double walked = seconds(a, Clock::now());
+        const double loaded = load();
+        if (loaded < 0) {
+            state.SkipWithError("rows missing");
+            return;
+        }
+        walk += walked;
+        loading += loaded;
+        state.SetIterationTime(loaded);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["walk_ms"] = walk * 1e3 / n;
+    state.counters["load_ms"] = loading * 1e3 / n;
+    state.counters["load/walk"] = walk > 0 ? loading / walk : 0;
+}
+BENCHMARK_CAPTURE(BM_LoadPerWalk, item, "item", &timeItemLoad)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadPerWalk, skill, "skill", &timeSkillLoad)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ReadAndWalkItemFiles(benchmark::State& state) {
     readAndWalk(state, "item");

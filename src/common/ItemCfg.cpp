@@ -64,7 +64,9 @@ bool ItemCfg::init(const char* group) {
     const bool found = withTable(group, "item", [&](const TTable& t) {
         const int cType = t.GetFiledIndex("itemType");
         const int cIcon = t.GetFiledIndex("iconPath");
-        forEachRow<ItemData>(
+        const int cId = t.GetFiledIndex("id");
+        ItemData repeated;  // a row whose id came before: read, then dropped
+        fillEachRow<ItemData>(
             t,
             {{{"id", &ItemData::id},
               {"Group_ID", &ItemData::Group_ID},
@@ -138,17 +140,22 @@ bool ItemCfg::init(const char* group) {
              {{"name", &ItemData::name},
               {"desc", &ItemData::desc},
               {"LvUp_Message", &ItemData::LvUp_Message}}},
-            [&](ItemData& row, const TableRow& at) {
-                const int id = row.id;
+            [&](const TableRow& at) -> ItemData& {
+                const int id = at.field(cId);
                 // Tables list their items by rising id: the end is the usual place, found without a search.
                 auto hint =
                     items->empty() || items->rbegin()->first < id ? items->end() : items->lower_bound(id);
                 if (hint != items->end() && hint->first == id) {
                     log->error_out("ItemCfg::init false exist id[%d] pszItemCfgName[%s]", id, group);
-                    return;
+                    repeated = ItemData{};
+                    return repeated;
                 }
+                return items->try_emplace(hint, id)->second;  // filled in its map node
+            },
+            [&](ItemData& row, const TableRow& at) {
+                if (&row == &repeated) return;
                 row.iconFile = iconFileName(at.field(cType), at.field(cIcon));
-                if (verifyItemData(row)) items->emplace_hint(hint, id, std::move(row));
+                if (!verifyItemData(row)) items->erase(row.id);
             });
     });
     if (!found) {

@@ -1,7 +1,11 @@
 #include "common/SkillCfg.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <initializer_list>
+#include <span>
 
 #include "common/BinTable.h"
 #include "common/TableColumns.h"
@@ -18,15 +22,225 @@ uint8_t lowByte(int v) {
     return static_cast<uint8_t>(v & 0xff);
 }
 
-// Appends a copy of the row to its group's list; rows come in rising id order, grouped.
-void appendToGroup(SkillCfg::Tables& tables, SkillGroup*& last, const SkillInfo& row) {
-    if (!last || last->groupId != row.SkillGroup) {
-        last = &tables.groups[row.SkillGroup];
-        last->groupId = row.SkillGroup;
-    }
-    last->skills.push_back(row);
-    last->count = static_cast<int>(last->skills.size());
+// The integer and string columns copied as they stand, in the record's order.
+const std::initializer_list<IntColumn<SkillInfo>> kSkillInts = {
+    {"SkillID", &SkillInfo::SkillID},
+    {"SkillClass", &SkillInfo::SkillClass},
+    {"Studylevel", &SkillInfo::Studylevel},
+    {"Money_Type", &SkillInfo::Money_Type},
+    {"CastMoney", &SkillInfo::CastMoney},
+    {"Need_Experience", &SkillInfo::Need_Experience},
+    {"Need_Item", &SkillInfo::Need_Item},
+    {"Item_Quantity", &SkillInfo::Item_Quantity},
+    {"petskill_del", &SkillInfo::petskill_del},
+    {"SkillGroup", &SkillInfo::SkillGroup},
+    {"ExtendLevel", &SkillInfo::ExtendLevel},
+    {"branchof", &SkillInfo::branchof},
+    {"SkillIcon", &SkillInfo::SkillIcon},
+    {"Ranger", &SkillInfo::Ranger},
+    {"SkillRange", &SkillInfo::SkillRange},
+    {"SkillCoolDown", &SkillInfo::SkillCoolDown},
+    {"SkillCoolDownGroup", &SkillInfo::SkillCoolDownGroup},
+    {"Skill_GlobeCoolDown", &SkillInfo::Skill_GlobeCoolDown},
+    {"SkillTriggerType", &SkillInfo::SkillTriggerType},
+    {"TriggerChance", &SkillInfo::TriggerChance},
+    {"ProcSkill", &SkillInfo::ProcSkill},
+    {"ProcChance", &SkillInfo::ProcChance},
+    {"DamageType", &SkillInfo::DamageType},
+    {"DamagePercent", &SkillInfo::DamagePercent},
+    {"DamageFixValue", &SkillInfo::DamageFixValue},
+    {"EffectTimes", &SkillInfo::EffectTimes},
+    {"CreateAOE", &SkillInfo::CreateAOE},
+    {"AOEDelay", &SkillInfo::AOEDelay},
+    {"AOEEffectTarget", &SkillInfo::AOEEffectTarget},
+    {"AOEBind", &SkillInfo::AOEBind},
+    {"SkillUseTargetType", &SkillInfo::SkillUseTargetType},
+    {"Skill_Hate", &SkillInfo::Skill_Hate},
+    {"Use_Spec", &SkillInfo::Use_Spec},
+    {"Skill_school", &SkillInfo::Skill_school},
+    {"SkillAttackType", &SkillInfo::SkillAttackType},
+    {"MaxEffectCount", &SkillInfo::MaxEffectCount},
+    {"ShakeType", &SkillInfo::ShakeType},
+    {"ShakeRate", &SkillInfo::ShakeRate},
+    {"Base_point", &SkillInfo::Base_point},
+    {"Attack_Start", &SkillInfo::Attack_Start},
+    {"Attack_Succeed", &SkillInfo::Attack_Succeed},
+    {"Hit_Sound", &SkillInfo::Hit_Sound},
+    {"attackType", &SkillInfo::attackType},
+    {"max_count", &SkillInfo::max_count},
+    {"aggressiveTime", &SkillInfo::aggressiveTime},
+    {"hit_recover", &SkillInfo::hit_recover},
+    {"add_crit", &SkillInfo::add_crit},
+    {"add_hitrecover", &SkillInfo::add_hitrecover},
+    {"add_damageRecover", &SkillInfo::add_damageRecover},
+    {"Mobile_Type", &SkillInfo::Mobile_Type},
+    {"Removing", &SkillInfo::Removing},
+    {"MDamagePercent", &SkillInfo::MDamagePercent},
+    {"MDamageFixValue", &SkillInfo::MDamageFixValue},
+    {"DefDamagePercent", &SkillInfo::DefDamagePercent},
+    {"MDefDamagePercent", &SkillInfo::MDefDamagePercent},
+    {"Hit_Number", &SkillInfo::Hit_Number},
+    {"EffectWeaponID", &SkillInfo::EffectWeaponID},
+    {"skill_nerve", &SkillInfo::skill_nerve},
+    {"Semicircle", &SkillInfo::Semicircle},
+    {"hit_times", &SkillInfo::hit_times},
+    {"Mobile_chance", &SkillInfo::Mobile_chance},
+    {"hitLocation", &SkillInfo::hitLocation},
+    {"critDamage", &SkillInfo::critDamage},
+    {"SkillNameEffect", &SkillInfo::SkillNameEffect},
+    {"hitfly", &SkillInfo::hitfly}};
+const std::initializer_list<StringColumn<SkillInfo>> kSkillStrings = {{"useMap", &SkillInfo::useMap}};
+
+// The group's entry, made when new; groups mostly come in rising order, at the map's end.
+SkillGroup& groupOf(SkillCfg::GroupMap& groups, int group) {
+    SkillGroup& g = groups.empty() || groups.rbegin()->first < group
+                        ? groups.try_emplace(groups.end(), group)->second
+                        : groups[group];
+    g.groupId = group;
+    return g;
 }
+
+// The rows of table "skill_effect" sorted by skill id, each id's rows in table order, kept in
+// one array of the tables that the rows' effects point into.
+class EffectIndex {
+public:
+    explicit EffectIndex(std::vector<EffectData>& store) : m_effects(store) {}
+
+    // Reads every row of the table.
+    void read(const TTable& table) {
+        const int cSkill = table.GetFiledIndex("skill_id");
+        m_ids.reserve(static_cast<size_t>(table.m_recordCount));
+        m_effects.reserve(static_cast<size_t>(table.m_recordCount));
+        bool sorted = true;
+        forEachRow<EffectData>(table,
+                               {{{"effect_typea", &EffectData::effect_typea},
+                                 {"effect_target_type", &EffectData::effect_target_type},
+                                 {"param1", &EffectData::param1},
+                                 {"skilltips_1", &EffectData::skilltips_1},
+                                 {"param2", &EffectData::param2},
+                                 {"skilltips_2", &EffectData::skilltips_2},
+                                 {"skilltips_3", &EffectData::skilltips_3},
+                                 {"param3", &EffectData::param3},
+                                 {"param4", &EffectData::param4}}},
+                               [&](const EffectData& effect, const TableRow& at) {
+                                   const int id = at.field(cSkill);
+                                   sorted = sorted && (m_ids.empty() || m_ids.back() <= id);
+                                   m_ids.push_back(id);
+                                   m_effects.push_back(effect);
+                               });
+        if (sorted) return;
+        // Rows of several skills interleaved: a stable order by id keeps each skill's rows in order.
+        const size_t n = m_ids.size();
+        std::vector<size_t> order(n);
+        for (size_t i = 0; i < n; ++i) order[i] = i;
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return m_ids[a] < m_ids[b]; });
+        std::vector<int> ids(n);
+        std::vector<EffectData> effects(n);
+        for (size_t i = 0; i < n; ++i) {
+            ids[i] = m_ids[order[i]];
+            effects[i] = m_effects[order[i]];
+        }
+        m_ids.swap(ids);
+        m_effects.swap(effects);
+    }
+
+    // Gives the skill its effects. at is where the last search ended: skills asked for in rising
+    // id order find theirs without a search.
+    void attach(int id, std::span<const EffectData>& out, size_t& at) const {
+        at = std::min(at, m_ids.size());
+        const bool here = (at == m_ids.size() || m_ids[at] >= id) && (at == 0 || m_ids[at - 1] < id);
+        if (!here) at = static_cast<size_t>(std::lower_bound(m_ids.begin(), m_ids.end(), id) - m_ids.begin());
+        size_t end = at;
+        while (end < m_ids.size() && m_ids[end] == id) ++end;
+        out = end > at ? std::span<const EffectData>(m_effects).subspan(at, end - at)
+                       : std::span<const EffectData>();
+        at = end;
+    }
+
+private:
+    std::vector<int> m_ids;
+    std::vector<EffectData>& m_effects;
+};
+
+// The note step of a load for the group whose rows are being read: its texts are found by a
+// hash first, so a group's new text is not compared byte for byte with every earlier one.
+class NoteStep {
+public:
+    explicit NoteStep(SkillCfg::NoteMap& notes) : m_notes(notes) {}
+
+    // True when the group's list already holds name + "^" + info (that entry takes the id).
+    bool repeat(int group, std::string_view name, std::string_view info, int skillId) {
+        if (!m_data || m_data->skillGroup != group) enter(group);
+        const uint64_t h = hash(name, info);
+        const size_t size = name.size() + 1 + info.size();
+        for (const auto& [seen, note] : m_seen) {
+            if (seen != h) continue;
+            const std::string& t = note->text;
+            if (t.size() == size && t.compare(0, name.size(), name) == 0 && t[name.size()] == '^' &&
+                t.compare(name.size() + 1, info.size(), info) == 0) {
+                note->skillId = skillId;
+                return true;
+            }
+        }
+        std::string text;
+        text.reserve(size);
+        text.append(name).append(1, '^').append(info);
+        m_data->notes.push_back({skillId, std::move(text)});
+        m_seen.emplace_back(h, &m_data->notes.back());
+        return false;
+    }
+
+private:
+    void enter(int group) {
+        m_data = m_notes.empty() || m_notes.rbegin()->first < group
+                     ? &m_notes.try_emplace(m_notes.end(), group)->second
+                     : &m_notes[group];
+        m_data->skillGroup = group;
+        m_seen.clear();
+        // A group whose rows are split by other groups' rows comes back with texts.
+        for (SkillNoteInfo& note : m_data->notes) {
+            const size_t caret = note.text.find('^');
+            const std::string_view t(note.text);
+            m_seen.emplace_back(hash(t.substr(0, caret), t.substr(caret + 1)), &note);
+        }
+    }
+    // Bytes [from, from + 8) of name + "^" + info, zero past its end.
+    static uint64_t joined8(std::string_view name, std::string_view info, size_t from) {
+        unsigned char b[8] = {};
+        const size_t n = name.size();
+        if (from + 8 <= n) {
+            std::memcpy(b, name.data() + from, 8);
+        } else if (from > n && from - n - 1 + 8 <= info.size()) {
+            std::memcpy(b, info.data() + (from - n - 1), 8);
+        } else {
+            for (size_t k = 0; k < 8; ++k) {
+                const size_t at = from + k;
+                if (at < n)
+                    b[k] = static_cast<unsigned char>(name[at]);
+                else if (at == n)
+                    b[k] = '^';
+                else if (at - n - 1 < info.size())
+                    b[k] = static_cast<unsigned char>(info[at - n - 1]);
+            }
+        }
+        uint64_t v;
+        std::memcpy(&v, b, 8);
+        return v;
+    }
+    // A hash of the joined text from its length and its first and last eight bytes: cheap, and
+    // a clash only costs a comparison.
+    static uint64_t hash(std::string_view name, std::string_view info) {
+        const size_t size = name.size() + 1 + info.size();
+        const uint64_t head = joined8(name, info, 0);
+        const uint64_t tail = joined8(name, info, size > 8 ? size - 8 : 0);
+        return (size * 0x9E3779B97F4A7C15ull) ^ (head * 0xC2B2AE3D27D4EB4Full) ^
+               ((tail << 29 | tail >> 35) * 0x165667B19E3779F9ull);
+    }
+
+    SkillCfg::NoteMap& m_notes;
+    SkillNoteData* m_data = nullptr;
+    std::vector<std::pair<uint64_t, SkillNoteInfo*>> m_seen;
+};
 
 }  // namespace
 
@@ -58,24 +272,6 @@ void SkillCfg::Load(const char*) {
     init("skill", "skill_effect");
 }
 
-bool SkillCfg::isRepeatSkillNote(SkillNoteData& data, std::string_view name, std::string_view info,
-                                 int skillId) {
-    const size_t size = name.size() + 1 + info.size();
-    for (SkillNoteInfo& note : data.notes) {
-        const std::string& t = note.text;
-        if (t.size() == size && t.compare(0, name.size(), name) == 0 && t[name.size()] == '^' &&
-            t.compare(name.size() + 1, info.size(), info) == 0) {
-            note.skillId = skillId;
-            return true;
-        }
-    }
-    std::string text;
-    text.reserve(size);
-    text.append(name).append(1, '^').append(info);
-    data.notes.push_back({skillId, std::move(text)});
-    return false;
-}
-
 bool SkillCfg::isRepeatSkillNote(NoteMap& notes, int group, const std::string& text, int skillId) {
     SkillNoteData& data = notes[group];
     data.skillGroup = group;
@@ -92,190 +288,111 @@ bool SkillCfg::isRepeatSkillNote(NoteMap& notes, int group, const std::string& t
 bool SkillCfg::init(const char* skillGroup, const char* effectGroup) {
     if (!skillGroup || !effectGroup) return false;
     auto tables = std::make_unique<Tables>();
-    // The rows by rising id, beside the map: the group lists and the effects are built from
-    // this contiguous list instead of walking the map's nodes. While the table's ids rise
-    // strictly (the usual case) it is filled and the groups are built as the rows are read.
-    std::vector<std::pair<int, SkillInfo*>> byId;
-    const bool found = withTable(skillGroup, "skill", [&](const TTable& t) {
-        const int cAct = t.GetFiledIndex("SkillAct");
-        const int cAttack = t.GetFiledIndex("AttackEffectGroup");
-        const int cFly = t.GetFiledIndex("FlyEffectGroup");
-        const int cHit = t.GetFiledIndex("HitEffectGroup");
-        const int cFlyType = t.GetFiledIndex("FlyType");
-        const int cAtkScale = t.GetFiledIndex("atkeffectscale");
-        const int cHitScale = t.GetFiledIndex("hiteffectscale");
-        const int cFlyScale = t.GetFiledIndex("flyeffectscale");
-        const int cDelay = t.GetFiledIndex("effect_delay");
-        const int cName = t.GetFiledIndex("SkillName");
-        const int cInfo = t.GetFiledIndex("SkillInfo");
-        SkillNoteData* lastNotes = nullptr;
-        byId.reserve(static_cast<size_t>(t.m_recordCount));
-        bool rising = true;
-        SkillGroup* lastGroup = nullptr;
-        forEachRow<SkillInfo>(
-            t,
-            {{{"SkillID", &SkillInfo::SkillID},
-              {"SkillClass", &SkillInfo::SkillClass},
-              {"Studylevel", &SkillInfo::Studylevel},
-              {"Money_Type", &SkillInfo::Money_Type},
-              {"CastMoney", &SkillInfo::CastMoney},
-              {"Need_Experience", &SkillInfo::Need_Experience},
-              {"Need_Item", &SkillInfo::Need_Item},
-              {"Item_Quantity", &SkillInfo::Item_Quantity},
-              {"petskill_del", &SkillInfo::petskill_del},
-              {"SkillGroup", &SkillInfo::SkillGroup},
-              {"ExtendLevel", &SkillInfo::ExtendLevel},
-              {"branchof", &SkillInfo::branchof},
-              {"SkillIcon", &SkillInfo::SkillIcon},
-              {"Ranger", &SkillInfo::Ranger},
-              {"SkillRange", &SkillInfo::SkillRange},
-              {"SkillCoolDown", &SkillInfo::SkillCoolDown},
-              {"SkillCoolDownGroup", &SkillInfo::SkillCoolDownGroup},
-              {"Skill_GlobeCoolDown", &SkillInfo::Skill_GlobeCoolDown},
-              {"SkillTriggerType", &SkillInfo::SkillTriggerType},
-              {"TriggerChance", &SkillInfo::TriggerChance},
-              {"ProcSkill", &SkillInfo::ProcSkill},
-              {"ProcChance", &SkillInfo::ProcChance},
-              {"DamageType", &SkillInfo::DamageType},
-              {"DamagePercent", &SkillInfo::DamagePercent},
-              {"DamageFixValue", &SkillInfo::DamageFixValue},
-              {"EffectTimes", &SkillInfo::EffectTimes},
-              {"CreateAOE", &SkillInfo::CreateAOE},
-              {"AOEDelay", &SkillInfo::AOEDelay},
-              {"AOEEffectTarget", &SkillInfo::AOEEffectTarget},
-              {"AOEBind", &SkillInfo::AOEBind},
-              {"SkillUseTargetType", &SkillInfo::SkillUseTargetType},
-              {"Skill_Hate", &SkillInfo::Skill_Hate},
-              {"Use_Spec", &SkillInfo::Use_Spec},
-              {"Skill_school", &SkillInfo::Skill_school},
-              {"SkillAttackType", &SkillInfo::SkillAttackType},
-              {"MaxEffectCount", &SkillInfo::MaxEffectCount},
-              {"ShakeType", &SkillInfo::ShakeType},
-              {"ShakeRate", &SkillInfo::ShakeRate},
-              {"Base_point", &SkillInfo::Base_point},
-              {"Attack_Start", &SkillInfo::Attack_Start},
-              {"Attack_Succeed", &SkillInfo::Attack_Succeed},
-              {"Hit_Sound", &SkillInfo::Hit_Sound},
-              {"attackType", &SkillInfo::attackType},
-              {"max_count", &SkillInfo::max_count},
-              {"aggressiveTime", &SkillInfo::aggressiveTime},
-              {"hit_recover", &SkillInfo::hit_recover},
-              {"add_crit", &SkillInfo::add_crit},
-              {"add_hitrecover", &SkillInfo::add_hitrecover},
-              {"add_damageRecover", &SkillInfo::add_damageRecover},
-              {"Mobile_Type", &SkillInfo::Mobile_Type},
-              {"Removing", &SkillInfo::Removing},
-              {"MDamagePercent", &SkillInfo::MDamagePercent},
-              {"MDamageFixValue", &SkillInfo::MDamageFixValue},
-              {"DefDamagePercent", &SkillInfo::DefDamagePercent},
-              {"MDefDamagePercent", &SkillInfo::MDefDamagePercent},
-              {"Hit_Number", &SkillInfo::Hit_Number},
-              {"EffectWeaponID", &SkillInfo::EffectWeaponID},
-              {"skill_nerve", &SkillInfo::skill_nerve},
-              {"Semicircle", &SkillInfo::Semicircle},
-              {"hit_times", &SkillInfo::hit_times},
-              {"Mobile_chance", &SkillInfo::Mobile_chance},
-              {"hitLocation", &SkillInfo::hitLocation},
-              {"critDamage", &SkillInfo::critDamage},
-              {"SkillNameEffect", &SkillInfo::SkillNameEffect},
-              {"hitfly", &SkillInfo::hitfly}},
-             {{"useMap", &SkillInfo::useMap}}},
-            [&](SkillInfo& read, const TableRow& at) {
-                const int id = read.SkillID;
-                // A later row of an id replaces the earlier one.
-                const bool atEnd = tables->skills.empty() || tables->skills.rbegin()->first < id;
-                auto slot = atEnd ? tables->skills.emplace_hint(tables->skills.end(), id, std::move(read))
-                                  : tables->skills.insert_or_assign(id, std::move(read)).first;
-                rising = rising && atEnd;
-                SkillInfo& row = slot->second;
-                const int act = at.field(cAct) - 1;
-                row.attackAnim = lowByte(act < 0 ? 0 : act);
-                const int attack = at.field(cAttack), fly = at.field(cFly), hit = at.field(cHit);
-                row.attackEffectSprite = lowByte(attack / 10000);
-                row.attackEffectAnim = lowByte(attack % 10000);
-                row.flyEffectSprite = lowByte(fly / 10000);
-                row.flyEffectAnim = lowByte(fly % 10000);
-                row.hitEffectSprite = lowByte(hit / 10000);
-                row.hitEffectAnim = lowByte(hit % 10000);
-                row.FlyType = lowByte(at.field(cFlyType));
-                row.EffectTimes = std::max(row.EffectTimes, 1);
-                row.atkeffectscale = static_cast<float>(at.field(cAtkScale)) / 100.f;
-                row.hiteffectscale = static_cast<float>(at.field(cHitScale)) / 100.f;
-                row.flyeffectscale = static_cast<float>(at.field(cFlyScale)) / 100.f;
-                row.effect_delay = static_cast<float>(at.field(cDelay)) / 100.f;
+    const bool found =
+        withTable(skillGroup, "skill", [&](const TTable& t) { readSkills(t, effectGroup, *tables); });
+    // Without the table the published one is empty, as a cleared one.
+    publish(std::move(tables));
+    return found;
+}
 
-                // The rows of a group stand together: the last group's notes are the usual place.
-                if (!lastNotes || lastNotes->skillGroup != row.SkillGroup) {
-                    lastNotes = &tables->notes[row.SkillGroup];
-                    lastNotes->skillGroup = row.SkillGroup;
-                }
-                isRepeatSkillNote(*lastNotes, at.text(cName), at.text(cInfo), row.SkillID);
+void SkillCfg::readSkills(const TTable& t, const char* effectGroup, Tables& tables) {
+    // The effects are read first and indexed by skill id, so that each row takes its own while
+    // it is being built instead of in a second pass over 5,000 cold map nodes.
+    EffectIndex effects(tables.effects);
+    withTable(effectGroup, "skill_effect", [&](const TTable& e) { effects.read(e); });
 
-                if (row.SkillClass == 403) tables->specials[id] = row;
-                if (rising) {
-                    byId.emplace_back(id, &row);
-                    appendToGroup(*tables, lastGroup, row);
-                }
-            });
-        if (!rising) {
-            // Ids out of order or repeated: the groups come from the finished map, in id order.
-            tables->groups.clear();
-            byId.clear();
-            lastGroup = nullptr;
-            for (auto& [id, row] : tables->skills) {
-                byId.emplace_back(id, &row);
-                appendToGroup(*tables, lastGroup, row);
+    const int cId = t.GetFiledIndex("SkillID");
+    const int cGroup = t.GetFiledIndex("SkillGroup");
+    const int cAct = t.GetFiledIndex("SkillAct");
+    const int cAttack = t.GetFiledIndex("AttackEffectGroup");
+    const int cFly = t.GetFiledIndex("FlyEffectGroup");
+    const int cHit = t.GetFiledIndex("HitEffectGroup");
+    const int cFlyType = t.GetFiledIndex("FlyType");
+    const int cAtkScale = t.GetFiledIndex("atkeffectscale");
+    const int cHitScale = t.GetFiledIndex("hiteffectscale");
+    const int cFlyScale = t.GetFiledIndex("flyeffectscale");
+    const int cDelay = t.GetFiledIndex("effect_delay");
+    const int cName = t.GetFiledIndex("SkillName");
+    const int cInfo = t.GetFiledIndex("SkillInfo");
+
+    SkillMap& skills = tables.skills;
+    NoteStep notes(tables.notes);
+    SkillGroup* lastGroup = nullptr;
+    size_t effectAt = 0;
+    // While the ids rise strictly (the usual case) the groups are built as the rows are read;
+    // otherwise they come from the finished map.
+    bool rising = true;
+    const int rows = t.m_recordCount;
+    fillEachRow<SkillInfo>(
+        t, {kSkillInts, kSkillStrings},
+        [&](const TableRow& at) -> SkillInfo& {
+            // Filled in place in its map node; a later row of an id replaces the earlier one.
+            const int id = at.field(cId);
+            if (skills.empty() || skills.rbegin()->first < id)
+                return skills.try_emplace(skills.end(), id)->second;
+            rising = false;
+            auto [it, added] = skills.try_emplace(id);
+            if (!added) it->second = SkillInfo{};
+            return it->second;
+        },
+        [&](SkillInfo& row, const TableRow& at) {
+            const int id = row.SkillID;
+            const int act = at.field(cAct) - 1;
+            row.attackAnim = lowByte(act < 0 ? 0 : act);
+            const int attack = at.field(cAttack), fly = at.field(cFly), hit = at.field(cHit);
+            row.attackEffectSprite = lowByte(attack / 10000);
+            row.attackEffectAnim = lowByte(attack % 10000);
+            row.flyEffectSprite = lowByte(fly / 10000);
+            row.flyEffectAnim = lowByte(fly % 10000);
+            row.hitEffectSprite = lowByte(hit / 10000);
+            row.hitEffectAnim = lowByte(hit % 10000);
+            row.FlyType = lowByte(at.field(cFlyType));
+            row.EffectTimes = std::max(row.EffectTimes, 1);
+            row.atkeffectscale = static_cast<float>(at.field(cAtkScale)) / 100.f;
+            row.hiteffectscale = static_cast<float>(at.field(cHitScale)) / 100.f;
+            row.flyeffectscale = static_cast<float>(at.field(cFlyScale)) / 100.f;
+            row.effect_delay = static_cast<float>(at.field(cDelay)) / 100.f;
+
+            notes.repeat(row.SkillGroup, at.text(cName), at.text(cInfo), id);
+
+            // The copies are taken before the effects are attached: they carry none.
+            if (row.SkillClass == 403) tables.specials[id] = row;
+            if (!rising) return;
+            if (!lastGroup || lastGroup->groupId != row.SkillGroup) {
+                lastGroup = &groupOf(tables.groups, row.SkillGroup);
+                // A group's levels follow each other: its list is sized once for the whole run.
+                int run = 1;
+                while (at.index + run <= rows && t.GetField(at.index + run, cGroup) == row.SkillGroup) ++run;
+                lastGroup->skills.reserve(lastGroup->skills.size() + static_cast<size_t>(run));
             }
+            lastGroup->skills.push_back(row);
+            lastGroup->count = static_cast<int>(lastGroup->skills.size());
+            effects.attach(id, row.effects, effectAt);
+        });
+    if (!rising) {
+        // Ids out of order or repeated: the groups and the effects come from the finished map,
+        // in id order.
+        tables.groups.clear();
+        lastGroup = nullptr;
+        effectAt = 0;
+        for (auto& [id, row] : skills) {
+            row.effects = {};
+            if (!lastGroup || lastGroup->groupId != row.SkillGroup)
+                lastGroup = &groupOf(tables.groups, row.SkillGroup);
+            lastGroup->skills.push_back(row);
+            lastGroup->count = static_cast<int>(lastGroup->skills.size());
+            effects.attach(id, row.effects, effectAt);
         }
-    });
-    if (!found) {
-        // Nothing found: the published table becomes empty, as a cleared one.
-        Tables* published = tables.get();
-        std::lock_guard<std::mutex> lock(m_keepMutex);
-        m_keep.push_back(std::move(tables));
-        m_data.store(published, std::memory_order_release);
-        return false;
     }
+}
 
-    withTable(effectGroup, "skill_effect", [&](const TTable& e) {
-        const int cSkill = e.GetFiledIndex("skill_id");
-        size_t k = 0;
-        forEachRow<EffectData>(e,
-                               {{{"effect_typea", &EffectData::effect_typea},
-                                 {"effect_target_type", &EffectData::effect_target_type},
-                                 {"param1", &EffectData::param1},
-                                 {"skilltips_1", &EffectData::skilltips_1},
-                                 {"param2", &EffectData::param2},
-                                 {"skilltips_2", &EffectData::skilltips_2},
-                                 {"skilltips_3", &EffectData::skilltips_3},
-                                 {"param3", &EffectData::param3},
-                                 {"param4", &EffectData::param4}}},
-                               [&](const EffectData& effect, const TableRow& at) {
-                                   const int id = at.field(cSkill);
-                                   // Effect rows follow the skills' order: the same skill or the next one is
-                                   // the usual case.
-                                   if (k >= byId.size() || byId[k].first != id) {
-                                       if (k + 1 < byId.size() && byId[k + 1].first == id) {
-                                           ++k;
-                                       } else {
-                                           auto found = std::lower_bound(
-                                               byId.begin(), byId.end(), id,
-                                               [](const auto& entry, int v) { return entry.first < v; });
-                                           if (found == byId.end() || found->first != id) return;
-                                           k = static_cast<size_t>(found - byId.begin());
-                                       }
-                                   }
-                                   byId[k].second->effects.push_back(effect);
-                               });
-    });
-
+void SkillCfg::publish(std::unique_ptr<Tables> tables) {
     Tables* published = tables.get();
     {
         std::lock_guard<std::mutex> lock(m_keepMutex);
         m_keep.push_back(std::move(tables));
     }
     m_data.store(published, std::memory_order_release);
-    return true;
 }
 
 const SkillInfo* SkillCfg::getSkillCfgData(int skillId) const {

@@ -9,12 +9,17 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <mutex>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/TableArena.h"
 #include "engine/Ref.h"
+
+class TTable;
 
 struct EffectData {
     int effect_typea = 0;
@@ -99,7 +104,9 @@ struct SkillInfo {
     int Semicircle = 0;
     int hit_times = 0;
     int Mobile_chance = 0;
-    std::vector<EffectData> effects;
+    // The row's effects in table order: a view into the table's one effect array, which lives
+    // as long as the table (empty in the copies of the group and special-skill maps).
+    std::span<const EffectData> effects;
     float atkeffectscale = 0.f;  // cell / 100
     float hiteffectscale = 0.f;
     float flyeffectscale = 0.f;
@@ -131,9 +138,10 @@ struct SkillNoteData {
 
 class SkillCfg : public eng::Ref {
 public:
-    using SkillMap = std::map<int, SkillInfo>;
-    using GroupMap = std::map<int, SkillGroup>;
-    using NoteMap = std::map<int, SkillNoteData>;
+    // Ordered maps whose nodes a loaded table keeps in its arena.
+    using SkillMap = std::pmr::map<int, SkillInfo>;
+    using GroupMap = std::pmr::map<int, SkillGroup>;
+    using NoteMap = std::pmr::map<int, SkillNoteData>;
 
     // Built on the first call, which posts the background load.
     static SkillCfg* instance();
@@ -169,22 +177,24 @@ public:
     void Load(const char* unused);
 
     struct Tables {
-        SkillMap skills;
-        SkillMap specials;
-        GroupMap groups;
-        NoteMap notes;
+        TableArena arena;                 // first: it outlives the maps
+        std::vector<EffectData> effects;  // every row's effects, by skill id
+        SkillMap skills{&arena};
+        SkillMap specials{&arena};
+        GroupMap groups{&arena};
+        NoteMap notes{&arena};
     };
 
     // The note step of a load: true when the group's list already holds the text (its entry
     // then takes this skill id), else the entry is appended.
     static bool isRepeatSkillNote(NoteMap& notes, int group, const std::string& text, int skillId);
-    // The same for the text name + "^" + info, built only when it is new.
-    static bool isRepeatSkillNote(SkillNoteData& notes, std::string_view name, std::string_view info,
-                                  int skillId);
 
 private:
     const Tables& data() const { return *m_data.load(std::memory_order_acquire); }
     const SkillNoteInfo* noteFor(const SkillInfo* skill) const;
+    void readSkills(const TTable& table, const char* effectGroup, Tables& tables);
+    // Hands the finished tables to the lookups (kept alive with the object).
+    void publish(std::unique_ptr<Tables> tables);
 
     std::atomic<Tables*> m_data;
     std::mutex m_keepMutex;

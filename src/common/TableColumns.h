@@ -2,7 +2,10 @@
 // Column names resolved once per table: a row loop then reads cells by position, which keeps
 // a 10,000-row table from searching the group's strings for every cell.
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -24,41 +27,81 @@ struct StringColumn {
     std::string Row::*field;
 };
 
-// Reads a list of integer and string columns into a row record.
+// Reads a list of integer and string columns into a row record. Columns that follow each other
+// in the table and land on fields that follow each other in the record are copied as one run,
+// so a wide row is a few block copies instead of a store per cell.
 template <class Row>
 class ColumnReader {
 public:
     ColumnReader(const TTable& table, std::initializer_list<IntColumn<Row>> ints,
                  std::initializer_list<StringColumn<Row>> strings = {})
         : m_table(table) {
-        for (const auto& c : ints) m_ints.push_back({table.GetFiledIndex(c.name), c.field});
+        static_assert(sizeof(int) == 4, "cells are 32-bit");
+        const Row probe{};  // where each field lies in a record
+        const char* base = reinterpret_cast<const char*>(&probe);
+        for (const auto& c : ints) {
+            const int column = table.GetFiledIndex(c.name);
+            const size_t offset =
+                static_cast<size_t>(reinterpret_cast<const char*>(&(probe.*(c.field))) - base);
+            if (column < 0) {
+                m_missing.push_back(offset);
+                continue;
+            }
+            if (!m_runs.empty()) {
+                Run& last = m_runs.back();
+                if (last.column + last.count == column &&
+                    last.offset + 4 * static_cast<size_t>(last.count) == offset) {
+                    ++last.count;
+                    continue;
+                }
+            }
+            m_runs.push_back({column, 1, offset});
+        }
         for (const auto& c : strings) m_strings.push_back({table.GetFiledIndex(c.name), c.field});
     }
     void read(int row, Row& out) const {
+        char* bytes = reinterpret_cast<char*>(&out);
         // Columns were resolved against this table, so a found column is inside every row.
         if (const unsigned char* cells = m_table.GetRow(row)) {
-            for (const auto& c : m_ints) out.*(c.field) = c.column >= 0 ? TTable::CellAt(cells, c.column) : 0;
+            for (const Run& r : m_runs)
+                copyCells(bytes + r.offset, cells + 4 * static_cast<size_t>(r.column), r.count);
         } else {
-            for (const auto& c : m_ints) out.*(c.field) = 0;
+            for (const Run& r : m_runs) std::memset(bytes + r.offset, 0, 4 * static_cast<size_t>(r.count));
         }
+        for (size_t offset : m_missing) std::memset(bytes + offset, 0, 4);
         if (!m_strings.empty()) readStrings(row, out);
     }
 
 private:
+    static void copyCells(char* to, const unsigned char* from, int count) {
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(to, from, 4 * static_cast<size_t>(count));
+        } else {
+            for (int i = 0; i < count; ++i) {
+                const int32_t v = TTable::CellAt(from, i);
+                std::memcpy(to + 4 * static_cast<size_t>(i), &v, 4);
+            }
+        }
+    }
     // Kept out of line: inlined into rows without texts, g++ warns about string stores it can
     // see are never made.
     [[gnu::noinline]] void readStrings(int row, Row& out) const {
         for (const auto& c : m_strings) (out.*(c.field)).assign(m_table.GetFieldView(row, c.column));
     }
 
-    template <class F>
-    struct Resolved {
+    struct Run {
+        int column;     // first cell of the run
+        int count;      // cells in the run
+        size_t offset;  // byte offset of its first field in the record
+    };
+    struct StringField {
         int column;
-        F Row::*field;
+        std::string Row::*field;
     };
     const TTable& m_table;
-    std::vector<Resolved<int>> m_ints;
-    std::vector<Resolved<std::string>> m_strings;
+    std::vector<Run> m_runs;
+    std::vector<size_t> m_missing;  // fields of columns the table lacks: 0 in every row
+    std::vector<StringField> m_strings;
 };
 
 // The integer and string columns of one row record, as handed to forEachRow.
@@ -94,6 +137,20 @@ void forEachRow(const TTable& table, const RowColumns<Row>& columns, Fixup&& fix
         } else {
             fixup(row);
         }
+    }
+}
+
+// The same, filling for each row the record that place(const TableRow&) returns, value-initialised
+// or cleared (a map node made for the row's key, say), instead of a record of its own: no copy of
+// a wide record per row. fixup(Row&, const TableRow&) then completes it.
+template <class Row, class Place, class Fixup>
+void fillEachRow(const TTable& table, const RowColumns<Row>& columns, Place&& place, Fixup&& fixup) {
+    const ColumnReader<Row> reader(table, columns.ints, columns.strings);
+    for (int r = 1; r <= table.m_recordCount; ++r) {
+        const TableRow at{table, r};
+        Row& row = place(at);
+        reader.read(r, row);
+        fixup(row, at);
     }
 }
 

@@ -56,10 +56,17 @@ struct Result {
     int shortDecoded = -1;  // the first cut-short length that still decoded (-1: none did)
 };
 
+// Room for one encoding, shared by every record type: a buffer per type would be a megabyte
+// for each of more than a thousand records.
+inline std::vector<char>& encodeBuffer() {
+    static std::vector<char> buf(1 << 20);
+    return buf;
+}
+
 // The record's encoding ("<did not fit>" past 1 MB, the most a frame holds).
 template <class R>
 std::string encodeRecord(const R& r) {
-    static std::vector<char> buf(1 << 20);
+    std::vector<char>& buf = encodeBuffer();
     Writer w(buf.data(), buf.data() + buf.size());
     if (!write(w, r)) return "<did not fit>";
     return std::string(buf.data(), static_cast<size_t>(w.written()));

@@ -5,12 +5,17 @@
 #include <sys/socket.h>
 #include <zlib.h>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include <algorithm>
 #include <cstring>
 #include <thread>
 
 #include "common/Net/NetEnv.h"
 #include "common/base/Log.h"
+#include "protocol/Dispatch.h"
 #include "protocol/LS2User.h"
 
 bool g_bFirstConnectLSToSendedMachineInfo = false;
@@ -45,8 +50,8 @@ long long millisecondsBetween(std::chrono::steady_clock::time_point from,
     return std::chrono::duration_cast<std::chrono::milliseconds>(to - from).count();
 }
 
-// t = s ^ p over n bytes, 64 bytes a step (the receive path unscrambles every game-server
-// frame). On x86-64 an AVX2 copy is picked at load time where the CPU has it.
+// t = s ^ p over n bytes, 128 bytes a step (the receive path unscrambles every game-server
+// frame); t may be s. On x86-64 an AVX2 copy is picked at load time where the CPU has it.
 // ThreadSanitizer is not up yet when the loader runs the clone resolver, so its builds take
 // the one plain copy.
 #if defined(__SANITIZE_THREAD__)
@@ -62,16 +67,32 @@ __attribute__((target_clones("avx2", "default")))
 void xorRun(const char* s, const char* p, char* t, size_t n) {
     typedef unsigned char v32 __attribute__((vector_size(32)));
     size_t i = 0;
-    for (; i + 64 <= n; i += 64) {
-        v32 a0, a1, b0, b1;
+    // Four vectors a step keep enough loads in flight that the XOR runs near copying speed.
+    for (; i + 128 <= n; i += 128) {
+        v32 a0, a1, a2, a3, b0, b1, b2, b3;
         std::memcpy(&a0, s + i, 32);
         std::memcpy(&a1, s + i + 32, 32);
+        std::memcpy(&a2, s + i + 64, 32);
+        std::memcpy(&a3, s + i + 96, 32);
         std::memcpy(&b0, p + i, 32);
         std::memcpy(&b1, p + i + 32, 32);
+        std::memcpy(&b2, p + i + 64, 32);
+        std::memcpy(&b3, p + i + 96, 32);
         a0 ^= b0;
         a1 ^= b1;
+        a2 ^= b2;
+        a3 ^= b3;
         std::memcpy(t + i, &a0, 32);
         std::memcpy(t + i + 32, &a1, 32);
+        std::memcpy(t + i + 64, &a2, 32);
+        std::memcpy(t + i + 96, &a3, 32);
+    }
+    for (; i + 32 <= n; i += 32) {
+        v32 a, b;
+        std::memcpy(&a, s + i, 32);
+        std::memcpy(&b, p + i, 32);
+        a ^= b;
+        std::memcpy(t + i, &a, 32);
     }
     for (; i + 8 <= n; i += 8) {
         uint64_t a, b;
@@ -81,6 +102,56 @@ void xorRun(const char* s, const char* p, char* t, size_t n) {
         std::memcpy(t + i, &a, 8);
     }
     for (; i < n; ++i) t[i] = static_cast<char>(s[i] ^ p[i]);
+}
+
+// zlib's Adler-32 of n bytes, continued from adler. The frames' checksums are taken over up to
+// a megabyte of inflated bytes, so x86-64 sums 32 bytes a step where the CPU has AVX2.
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) uint64_t sum32(__m256i v) {
+    __m128i x = _mm_add_epi32(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
+    x = _mm_add_epi32(x, _mm_shuffle_epi32(x, 0x4e));
+    x = _mm_add_epi32(x, _mm_shuffle_epi32(x, 0xb1));
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(x));
+}
+
+__attribute__((target("avx2"))) uint32_t adler32Avx2(uint32_t adler, const unsigned char* p, size_t n) {
+    constexpr uint32_t kMod = 65521;
+    uint64_t s1 = adler & 0xffff, s2 = adler >> 16;
+    const __m256i weights = _mm256_setr_epi8(32, 31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19, 18, 17,
+                                             16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1);
+    const __m256i ones = _mm256_set1_epi16(1);
+    const __m256i zero = _mm256_setzero_si256();
+    while (n >= 32) {
+        // At most 173 steps between reductions, so no 32-bit lane can overflow.
+        const size_t steps = std::min<size_t>(n / 32, 173);
+        __m256i bytes = zero, before = zero, weighted = zero;
+        for (size_t k = 0; k < steps; ++k) {
+            const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+            p += 32;
+            before = _mm256_add_epi32(before, bytes);
+            bytes = _mm256_add_epi32(bytes, _mm256_sad_epu8(d, zero));
+            weighted = _mm256_add_epi32(weighted, _mm256_madd_epi16(_mm256_maddubs_epi16(d, weights), ones));
+        }
+        n -= steps * 32;
+        s2 += 32 * steps * s1 + 32 * sum32(before) + sum32(weighted);
+        s1 += sum32(bytes);
+        s1 %= kMod;
+        s2 %= kMod;
+    }
+    for (; n > 0; --n) {
+        s1 += *p++;
+        s2 += s1;
+    }
+    return static_cast<uint32_t>((s2 % kMod) << 16 | (s1 % kMod));
+}
+#endif
+
+uint32_t frameAdler32(const unsigned char* p, size_t n) {
+#if defined(__x86_64__)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) return adler32Avx2(1, p, n);
+#endif
+    return static_cast<uint32_t>(adler32(1, p, static_cast<uInt>(n)));
 }
 
 }  // namespace
@@ -100,6 +171,51 @@ Net::Net() {
 Net::~Net() {
     delete[] m_GlobalMsgBuffer;
     delete[] m_GlobalRecvMsgBuffer;
+}
+
+// One raw inflate stream kept for every compressed frame, reset for each. The zlib wrapper (the
+// two header bytes and the Adler-32 trailer) is checked here, the checksum 32 bytes a step.
+struct Net::Inflater {
+    z_stream stream{};
+    bool ready = false;
+    ~Inflater() {
+        if (ready) inflateEnd(&stream);
+    }
+};
+
+void Net::InflaterDelete::operator()(Inflater* inflater) const {
+    delete inflater;
+}
+
+int Net::inflateFrame(const char* source, size_t size, unsigned long& outLen) {
+    // What uncompress() answers for the same bytes: a bad or cut wrapper is a data error.
+    const auto* in = reinterpret_cast<const unsigned char*>(source);
+    if (size < 2) return Z_DATA_ERROR;
+    const unsigned cmf = in[0], flg = in[1];
+    if ((cmf * 256 + flg) % 31 != 0 || (cmf & 15) != Z_DEFLATED || (cmf >> 4) + 8 > 15 || (flg & 0x20))
+        return Z_DATA_ERROR;
+    if (!m_inflater) m_inflater.reset(new Inflater);
+    z_stream& z = m_inflater->stream;
+    if (!m_inflater->ready) {
+        if (inflateInit2(&z, -MAX_WBITS) != Z_OK) return Z_MEM_ERROR;
+        m_inflater->ready = true;
+    } else if (inflateReset(&z) != Z_OK) {
+        return Z_STREAM_ERROR;
+    }
+    z.next_in = const_cast<Bytef*>(in + 2);
+    z.avail_in = static_cast<uInt>(size - 2);
+    z.next_out = reinterpret_cast<Bytef*>(m_inflated.data());
+    z.avail_out = static_cast<uInt>(outLen);
+    const int err = inflate(&z, Z_FINISH);
+    outLen = z.total_out;
+    if (err != Z_STREAM_END) return err == Z_BUF_ERROR && z.avail_out > 0 ? Z_DATA_ERROR : err;
+    if (z.avail_in < 4) return Z_DATA_ERROR;
+    const unsigned char* t = z.next_in;
+    const uint32_t want = static_cast<uint32_t>(t[0]) << 24 | static_cast<uint32_t>(t[1]) << 16 |
+                          static_cast<uint32_t>(t[2]) << 8 | static_cast<uint32_t>(t[3]);
+    if (frameAdler32(reinterpret_cast<const unsigned char*>(m_inflated.data()), outLen) != want)
+        return Z_DATA_ERROR;
+    return Z_OK;
 }
 
 const NetLimits& Net::limits() {
@@ -264,11 +380,13 @@ void Net::encrypt(const char* source, int size, char* target, bool on) const {
         return;
     }
     std::memcpy(target, source, kHeaderSize);
+    xorWithKey(source + kHeaderSize, static_cast<size_t>(size - kHeaderSize), target + kHeaderSize);
+}
+
+void Net::xorWithKey(const char* source, size_t n, char* target) const {
     const char* pat = m_keyPattern.data();
     const size_t patLen = m_keyPattern.size();
-    size_t k = kHeaderSize;
-    const size_t n = static_cast<size_t>(size);
-    while (k < n) {
+    for (size_t k = 0; k < n;) {
         const size_t run = std::min(patLen, n - k);
         xorRun(source + k, pat, target + k, run);
         k += run;
@@ -369,13 +487,15 @@ bool Net::failStream() {
 }
 
 void Net::handleFrame(const char* frame, int length) {
-    const char* f = frame;
-    if (m_recvScrambling) {
-        if (m_recvScratch.size() < static_cast<size_t>(length)) m_recvScratch.resize(kBufferSize);
-        encrypt(frame, length, m_recvScratch.data(), true);
-        f = m_recvScratch.data();
+    // The header travels plain: only the body is unscrambled, into the scratch buffer.
+    const char* body = frame + kHeaderSize;
+    const int bodyLength = length - kHeaderSize;
+    if (m_recvScrambling && bodyLength > 0) {
+        if (m_recvScratch.size() < static_cast<size_t>(bodyLength)) m_recvScratch.resize(kBufferSize);
+        xorWithKey(body, static_cast<size_t>(bodyLength), m_recvScratch.data());
+        body = m_recvScratch.data();
     }
-    const uint16_t cmd = read16(f + 4);
+    const uint16_t cmd = read16(frame + 4);
     const int id = cmd & 0x0FFF;
     const int seq = cmd >> 12;
     if (seq != m_nNextRecvPackCount)
@@ -383,7 +503,12 @@ void Net::handleFrame(const char* frame, int length) {
                                           "nCmd:%d nRecvPackCount[%d] != m_nNextRecvPackCount[%d]", id, seq,
                                           m_nNextRecvPackCount);
     m_nNextRecvPackCount = (m_nNextRecvPackCount + 1) & 15;
-    DoMessageBody(id, f + kHeaderSize, length - kHeaderSize);
+    // Straight to the dispatchers unless a wait holds messages back (DoMessageBody's choice,
+    // without its look-up of the connection for every frame).
+    if (m_waitCmd > 0)
+        DoMessageBody(id, body, bodyLength);
+    else
+        pk::dispatchToModules(id, body, bodyLength);
 }
 
 bool Net::DealData(const char* bytes, int count) {
@@ -428,12 +553,23 @@ bool Net::DealData(const char* bytes, int count) {
             if (remaining < static_cast<size_t>(clen)) break;
             if (m_inflated.empty()) m_inflated.resize(kBufferSize);
             uLongf outLen = kBufferSize;
-            const int zr = uncompress(reinterpret_cast<Bytef*>(m_inflated.data()), &outLen,
-                                      reinterpret_cast<const Bytef*>(data + pos + kHeaderSize),
-                                      static_cast<uLong>(clen - kHeaderSize));
+            const int zr =
+                inflateFrame(data + pos + kHeaderSize, static_cast<size_t>(clen - kHeaderSize), outLen);
             if (zr != Z_OK) {
                 netenv::error("uncompress error:%d tempDatalen:%d compressing data failed!", zr, clen);
                 return failStream();
+            }
+            if (remaining == static_cast<size_t>(clen)) {
+                // Nothing follows it: its inner frames are handled where they were inflated, and
+                // only what is left of them is copied out.
+                m_pending.clear();
+                inPending = false;
+                data = m_inflated.data();
+                size = outLen;
+                pos = 0;
+                inflatedEnd = outLen;
+                newHead = true;
+                continue;
             }
             // The compressed frame gives way to its inner frames, ahead of what follows it.
             m_spare.clear();

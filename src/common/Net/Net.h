@@ -21,6 +21,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -123,11 +124,22 @@ private:
 
     void handleFrame(const char* frame, int length);
     void encrypt(const char* source, int size, char* target, bool on) const;
+    // target = source XOR the key, the key's first byte on source[0].
+    void xorWithKey(const char* source, size_t n, char* target) const;
     bool failStream();
     void lostConnection();
     void installSocket(int fd);
     void checkDeadlines(Clock::time_point now);
     void rebuildKeyPattern();
+    // Inflates a compressed frame's bytes into m_inflated (outLen: its room in, the bytes out),
+    // with the result codes of zlib's uncompress().
+    int inflateFrame(const char* source, size_t size, unsigned long& outLen);
+
+    struct Inflater;
+    struct InflaterDelete {
+        void operator()(Inflater* inflater) const;
+    };
+    std::unique_ptr<Inflater, InflaterDelete> m_inflater;
 
     NetSocket m_socket{-1};
     bool m_connected = false;

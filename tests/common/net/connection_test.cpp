@@ -167,6 +167,33 @@ TEST_F(Connection, CompressedFrameDispatchesItsInnerFramesInOrderWithTheirOwnNum
     EXPECT_EQ(g_Net.m_nNextRecvPackCount, 4);  // the compressed frame took no number
 }
 
+// A compressed frame that ends what was read: what its inner frames leave (half a frame, or the
+// frames a skip holds back) stays pending and comes first with the bytes that follow.
+TEST_F(Connection, WhatACompressedFrameLeavesComesBeforeTheNextBytes) {
+    NetTestServer server;
+    ASSERT_TRUE(g_Net.connect("127.0.0.1", server.port()));
+    const std::string c = notice("cccc", 2);
+    server.send(NetTestServer::compressed(notice("a", 0) + notice("b", 1) + c.substr(0, 9)));
+    ASSERT_TRUE(pumpUntil([] { return g_got.size() == 2; }));
+    EXPECT_EQ(g_Net.pendingBytes(), 9u);
+    server.send(c.substr(9) + notice("d", 3));
+    ASSERT_TRUE(pumpUntil([] { return g_got.size() == 4; }));
+
+    g_skipOn = 368;
+    g_skipCount = 1;
+    server.send(NetTestServer::compressed(NetTestServer::frameOf(pk::GS2U_GuildBossUI{}, 4) + notice("e", 5) +
+                                          notice("f", 6)));
+    ASSERT_TRUE(pumpUntil([] { return g_got.size() == 5; }));
+    g_skipOn = -1;
+    server.send(NetTestServer::compressed(notice("g", 7)));
+    ASSERT_TRUE(pumpUntil([] { return g_got.size() == 8; }));
+    std::string order;
+    for (const Got& g : g_got) order += g.id == 330 ? g.notice : "-";
+    EXPECT_EQ(order, "abccccd-efg");
+    EXPECT_EQ(g_Net.pendingBytes(), 0u);
+    EXPECT_EQ(g_recvErrors, 0);
+}
+
 TEST_F(Connection, CompressedFramesWithScramblingInflateThenUnscrambleEachInnerFrame) {
     NetTestServer login, game;
     setLoginAddress("127.0.0.1", login.port());
@@ -262,6 +289,32 @@ TEST_F(Connection, MismatchedReceiveNumbersAreDispatchedAndTheExpectationAdvance
     EXPECT_EQ(g_Net.m_nNextRecvPackCount, 3);
 }
 
+// The checksum of every inflated frame is taken 32 bytes a step: lengths around the steps and
+// the reductions all check out.
+TEST_F(Connection, CompressedFramesOfManySizesArriveWhole) {
+    NetTestServer server;
+    ASSERT_TRUE(g_Net.connect("127.0.0.1", server.port()));
+    // Notice lengths (a string holds at most 32767 bytes); the frame adds 8.
+    const size_t sizes[] = {1, 23, 24, 25, 26, 55, 56, 57, 5527, 5528, 5529, 11063, 32000};
+    int seq = 0;
+    for (size_t n : sizes) {
+        std::string text(n, ' ');
+        for (size_t i = 0; i < n; ++i) text[i] = static_cast<char>(255 - (i * 7) % 251);
+        g_got.clear();
+        server.send(NetTestServer::compressed(notice(text, seq++ & 15)));
+        ASSERT_TRUE(pumpUntil([] { return g_got.size() == 1; })) << n;
+        EXPECT_EQ(g_got[0].notice, text) << n;
+    }
+    g_got.clear();
+    std::string inner;
+    for (int i = 0; i < 3; ++i) inner += notice(std::string(25000, static_cast<char>('a' + i)), seq++ & 15);
+    server.send(NetTestServer::compressed(inner));
+    ASSERT_TRUE(pumpUntil([] { return g_got.size() == 3; }));
+    EXPECT_EQ(g_got[2].notice, std::string(25000, 'c'));
+    EXPECT_TRUE(g_Net.IsConnected());
+    EXPECT_EQ(g_recvErrors, 0);
+}
+
 TEST_F(Connection, BadStreamsCloseTheConnectionAndRunTheCallback) {
     auto lengthWord = [](uint32_t len) {
         std::string s(6, '\0');
@@ -271,11 +324,32 @@ TEST_F(Connection, BadStreamsCloseTheConnectionAndRunTheCallback) {
     std::string garbage = NetTestServer::frame(0, "not a zlib stream");
     uint32_t glen = static_cast<uint32_t>(garbage.size()) | 0x80000000u;
     std::memcpy(garbage.data(), &glen, 4);
+    // A good compressed frame with its zlib wrapper spoilt: header bytes at 6 and 7, the
+    // big-endian Adler-32 in its last four bytes.
+    const std::string good = NetTestServer::compressed(notice(std::string(100, 'n')));
+    auto spoilt = [&](size_t at, unsigned char x) {
+        std::string s = good;
+        s[at] = static_cast<char>(s[at] ^ x);
+        return s;
+    };
+    std::string cut = good.substr(0, good.size() - 2);
+    const uint32_t cutLen = static_cast<uint32_t>(cut.size()) | 0x80000000u;
+    std::memcpy(cut.data(), &cutLen, 4);
+    std::string dictionary = good;
+    dictionary[7] = static_cast<char>(0x20);  // FDICT, with a check that still divides by 31
+    while (((static_cast<unsigned char>(dictionary[6]) << 8) | static_cast<unsigned char>(dictionary[7])) %
+           31)
+        dictionary[7] = static_cast<char>(dictionary[7] + 1);
     struct Case {
         const char* what;
         std::string bytes;
     };
     const std::vector<Case> cases = {
+        {"checksum wrong", spoilt(good.size() - 1, 1)},
+        {"checksum cut short", cut},
+        {"header check wrong", spoilt(7, 1)},
+        {"method not deflate", spoilt(6, 0x01)},
+        {"preset dictionary", dictionary},
         {"length below 6", lengthWord(5)},
         {"length 0", lengthWord(0)},
         {"length above 1 MB", lengthWord(1048577)},

@@ -332,4 +332,53 @@ TEST_F(ItemSkillTest, SkillRowsOutOfOrder) {
     EXPECT_EQ(skills.getSkillCfgData(1)->effects.size(), 2u);
 }
 
+// The copies in the group and special-skill maps carry no effects, however the rows come: ids
+// rising, or an id repeated after the groups were begun row by row; the rows by id carry every
+// effect row of their id, in table order, also when the effect rows of skills interleave.
+TEST_F(ItemSkillTest, EffectsOnlyOnTheRowsById) {
+    struct Case {
+        std::vector<std::vector<tw::Cell>> skills;  // SkillID, SkillGroup, SkillClass, Ranger
+    } cases[] = {
+        {{{1, 5, 403, 10}, {2, 5, 0, 20}, {3, 6, 0, 30}}},
+        {{{1, 5, 403, 10}, {2, 5, 0, 20}, {3, 6, 0, 30}, {2, 5, 0, 21}}},
+    };
+    for (const Case& c : cases) {
+        writeTable("skill", {"SkillID", "SkillGroup", "SkillClass", "Ranger"}, c.skills);
+        writeTable("skill_effect", {"skill_id", "effect_typea", "param1"},
+                   {{3, 5, 31}, {1, 5, 11}, {2, 5, 21}, {1, 6, 12}, {2, 5, 22}, {9, 5, 99}});
+        SkillCfg skills;
+        ASSERT_TRUE(skills.init("skill", "skill_effect"));
+        const auto params = [](const SkillInfo* s) {
+            std::vector<int> out;
+            for (const EffectData& e : s->effects) out.push_back(e.param1);
+            return out;
+        };
+        const size_t rows = c.skills.size();
+        EXPECT_EQ(params(skills.getSkillCfgData(1)), (std::vector<int>{11, 12})) << rows;
+        EXPECT_EQ(params(skills.getSkillCfgData(2)), (std::vector<int>{21, 22})) << rows;
+        EXPECT_EQ(params(skills.getSkillCfgData(3)), (std::vector<int>{31})) << rows;
+        EXPECT_EQ(skills.getSkillCfgData(2)->Ranger, rows == 4 ? 21 : 20);
+        const SkillGroup* g = skills.getSkillGroup(5);
+        ASSERT_NE(g, nullptr);
+        ASSERT_EQ(g->count, 2);
+        for (const SkillInfo& s : g->skills) EXPECT_TRUE(s.effects.empty()) << s.SkillID;
+        EXPECT_EQ(g->skills[1].Ranger, rows == 4 ? 21 : 20);
+        EXPECT_TRUE(skills.getSkillGroup(6)->skills[0].effects.empty());
+        EXPECT_TRUE(skills.getSpecialSkillCfgTable().at(1).effects.empty());
+        EXPECT_EQ(skills.getSkillEffectDtatByType(1, 6)->param1, 12);
+    }
+}
+
+// A group whose rows are split by another group's rows keeps one entry per text.
+TEST_F(ItemSkillTest, NotesOfAGroupSplitByAnother) {
+    writeTable("skill", {"SkillID", "SkillGroup", "SkillName", "SkillInfo"},
+               {{1, 5, "A", "x"}, {2, 5, "B", "y"}, {3, 6, "C", "z"}, {4, 5, "A", "x"}, {5, 5, "B", "w"}});
+    SkillCfg skills;
+    ASSERT_TRUE(skills.init("skill", "skill_effect"));
+    EXPECT_EQ(skills.getName(skills.getSkillCfgData(1)), "A");
+    EXPECT_EQ(skills.getSkillNode(skills.getSkillCfgData(2)), "x");  // (4, A^x) comes first now
+    EXPECT_EQ(skills.getSkillNode(skills.getSkillCfgData(5)), "w");
+    EXPECT_EQ(skills.getName(skills.getSkillCfgData(3)), "C");
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,58 @@ TEST_F(RowLoaderTest, RowRangesAndRowsPastTheEnd) {
     EXPECT_EQ(past[0].name, "d");
     EXPECT_EQ(past[1].id, 0);
     EXPECT_EQ(past[1].name, "");
+}
+
+// Fields in a row of their own order: the reader copies runs of neighbouring columns onto
+// neighbouring fields, and must split a run wherever the table or the record breaks it.
+struct Wide {
+    int a = -1, b = -1, c = -1, d = -1;
+    std::string text = "unset";
+    int e = -1, f = -1;
+};
+
+TEST_F(RowLoaderTest, NeighbouringColumnsAndFieldsInAnyOrder) {
+    const RowColumns<Wide> columns{{{"a", &Wide::a},
+                                    {"b", &Wide::b},
+                                    {"c", &Wide::c},
+                                    {"d", &Wide::d},
+                                    {"e", &Wide::e},
+                                    {"f", &Wide::f}},
+                                   {{"text", &Wide::text}}};
+    struct Case {
+        std::vector<std::string> header;  // the table's columns, "x" one the record lacks
+        std::vector<int> cells;           // one row, "text" holding the string "t"
+        std::vector<int> want;            // a..f
+    } cases[] = {
+        {{"a", "b", "c", "d", "e", "f"}, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}},
+        {{"a", "b", "x", "c", "d", "e", "f"}, {1, 2, 9, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}},
+        {{"b", "a", "d", "c", "f", "e"}, {2, 1, 4, 3, 6, 5}, {1, 2, 3, 4, 5, 6}},
+        {{"a", "b", "d", "e", "f"}, {1, 2, 4, 5, 6}, {1, 2, 0, 4, 5, 6}},  // c missing
+        {{"f", "e", "d", "c", "b", "a"}, {6, 5, 4, 3, 2, 1}, {1, 2, 3, 4, 5, 6}},
+        {{"d", "e", "f", "a", "b", "c"}, {4, 5, 6, 1, 2, 3}, {1, 2, 3, 4, 5, 6}},
+        // d and e stand side by side in the table but not in the record (text between them).
+        {{"a", "b", "c", "d", "e", "f", "text"}, {1, 2, 3, 4, 5, 6, -1}, {1, 2, 3, 4, 5, 6}},
+    };
+    for (const Case& k : cases) {
+        std::vector<tw::Cell> row;
+        for (size_t i = 0; i < k.header.size(); ++i) {
+            if (k.header[i] == "text")
+                row.emplace_back("t");
+            else
+                row.emplace_back(k.cells[i]);
+        }
+        writeGroup("w", {makeTable("t", k.header, {row})});
+        std::vector<Wide> rows;
+        ASSERT_TRUE(forEachRow<Wide>("w", "t", columns, [&](Wide& w) { rows.push_back(w); }));
+        ASSERT_EQ(rows.size(), 1u);
+        const Wide& w = rows[0];
+        const std::vector<int> got{w.a, w.b, w.c, w.d, w.e, w.f};
+        std::string header;
+        for (const auto& h : k.header) header += h + " ";
+        EXPECT_EQ(got, k.want) << header;
+        const bool hasText = std::find(k.header.begin(), k.header.end(), "text") != k.header.end();
+        EXPECT_EQ(w.text, hasText ? "t" : "") << header;
+    }
 }
 
 }  // namespace
