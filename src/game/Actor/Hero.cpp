@@ -141,6 +141,8 @@ void CHero::setPK_Kill_RemainTime(int seconds) {
 void CHero::onPlayerBaseInfo(const pk::PlayerBaseInfo& r) {
     init();
     setActorID(r.playerId);
+    // The hero stays through map changes.
+    setCleanFlag(false);
     if (ActorManager* reg = ActorManager::current()) {
         reg->AddActor(this);
         reg->SetHero(this);

@@ -48,6 +48,18 @@ std::vector<int> idsOf(const testsupport::NetTestServer& server) {
 }
 }  // namespace
 
+TEST_F(HeroRecord, TheHeroStaysThroughAMapChange) {
+    CHero* hero = CHero::node();
+    pk::PlayerBaseInfo info;
+    info.playerId = 1;
+    info.name = "Hero";
+    hero->onPlayerBaseInfo(info);
+    ASSERT_EQ(registry.GetHero(), hero);
+    registry.onChangeMap();
+    EXPECT_EQ(registry.GetHero(), hero);
+    EXPECT_EQ(registry.FindActor(1), hero);
+}
+
 TEST_F(HeroRecord, BaseInfoKeepsOnlyWhetherThePasswordsAreSet) {
     CHero* hero = CHero::node();
     pk::PlayerBaseInfo info;
