@@ -6,6 +6,7 @@
 #include "engine/Director.h"
 #include "game/Actor/Actor.h"
 #include "game/Actor/ActorWorld.h"
+#include "game/Actor/OverheadText.h"
 #include "graphics/ASprite.h"
 #include "graphics/AnimSFX.h"
 #include "graphics/SceneInstance.h"
@@ -51,7 +52,8 @@ void Actor::updateLabelVisibility() {
 void Actor::placeLabel(bool withY) {
     const eng::Rect rect = GetSprite()->getRectSelect();
     const float base = withY ? rect.origin.y + rect.size.height : rect.size.height;
-    m_nameLabel->setPosition(-static_cast<float>(m_nameLabel->getWidth()) / 2.f, base + 35.f, false);
+    m_nameLabel->setPosition(-overhead::labelWidth(m_nameLabel) * m_nameLabel->getScaleX() / 2.f, base + 35.f,
+                             false);
 }
 
 void Actor::SetShowName(const std::string& text) {

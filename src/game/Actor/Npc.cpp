@@ -110,7 +110,7 @@ void CNpc::placeCaption() {
     const float h = overhead::bodyHeight(this);
     if (h < 0.f) return;
     if (auto* name = static_cast<UI*>(getChildByTag(kTagNameLabel)))
-        overhead::placeCentred(name, 0.f, h + 10.f + static_cast<float>(name->getHeight()));
+        overhead::placeCentred(name, 0.f, h + 10.f + overhead::labelHeight(name) * name->getScaleY());
     if (auto* title = static_cast<UI*>(getChildByTag(kTagTitle)))
         overhead::placeCentred(title, 0.f, h + 10.f);
     if (m_statueEffect) m_statueEffect->SetPosition(0.f, h + 50.f);

@@ -1,6 +1,7 @@
 #include "game/Actor/OverheadText.h"
 
 #include "UI/UI/UI.h"
+#include "UI/UI/UIText.h"
 #include "game/Actor/Actor.h"
 #include "graphics/ASprite.h"
 
@@ -21,8 +22,19 @@ UI* overhead::addLabel(Actor* owner, const std::string& text, int tag, float sca
 }
 
 void overhead::placeCentred(UI* label, float x, float y) {
-    if (label)
-        label->setPosition(x - static_cast<float>(label->getWidth()) * label->getScaleX() / 2.f, y, false);
+    if (label) label->setPosition(x - labelWidth(label) * label->getScaleX() / 2.f, y, false);
+}
+
+float overhead::labelWidth(const UI* label) {
+    if (!label) return 0.f;
+    if (label->getWidth() > 0 || !label->getUIText()) return static_cast<float>(label->getWidth());
+    return static_cast<float>(label->getUIText()->getWidth());
+}
+
+float overhead::labelHeight(const UI* label) {
+    if (!label) return 0.f;
+    if (label->getHeight() > 0 || !label->getUIText()) return static_cast<float>(label->getHeight());
+    return static_cast<float>(label->getUIText()->getHeight());
 }
 
 float overhead::bodyHeight(Actor* owner) {

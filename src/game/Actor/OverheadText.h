@@ -15,6 +15,9 @@ namespace overhead {
 UI* addLabel(Actor* owner, const std::string& text, int tag, float scale);
 // Places a label centred at (x, y) of its owner.
 void placeCentred(UI* label, float x, float y);
+// A label's size: its own when it has one, else that of its laid-out text.
+float labelWidth(const UI* label);
+float labelHeight(const UI* label);
 // The height of the owner's body selection box, or -1 while the body is not loaded.
 float bodyHeight(Actor* owner);
 }  // namespace overhead
