@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 #include <functional>
+#include <mutex>
 #include <thread>
 
 #include "common/AppUpdater/AppUpdater.h"
@@ -25,8 +26,21 @@ std::string localXml(const std::string& url, const std::string& res) {
            "</platform_fid><net_protocol_version>1</net_protocol_version><channel_id>1</channel_id></root>";
 }
 
+// Asked on the updater's worker, read on the test's thread.
 struct Questions {
-    void ask(ConfirmType t) { asked.push_back(t); }
+    void ask(ConfirmType t) {
+        std::lock_guard<std::mutex> lock(mutex);
+        asked.push_back(t);
+    }
+    std::vector<int> list() {
+        std::lock_guard<std::mutex> lock(mutex);
+        return asked;
+    }
+    void clear() {
+        std::lock_guard<std::mutex> lock(mutex);
+        asked.clear();
+    }
+    std::mutex mutex;
     std::vector<int> asked;
 };
 
@@ -71,8 +85,8 @@ protected:
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (std::chrono::steady_clock::now() < until) {
             u.tick();
-            if (u.isWaitingConfirm() && !questions.asked.empty())
-                u.setConfirmResult(answer(questions.asked.back()));
+            const std::vector<int> asked = questions.list();
+            if (u.isWaitingConfirm() && !asked.empty()) u.setConfirmResult(answer(asked.back()));
             if (u.isWorkerFinished()) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
@@ -103,7 +117,7 @@ TEST_F(Flow, PatchChainRunsToTheEnd) {
     EXPECT_EQ(u.getLoginIp(), "10.3.3.3");
     EXPECT_EQ(u.getLoginPort(), 7003);
     EXPECT_EQ(u.getLocalResVersionInfo().local_res_version, "1.2");
-    EXPECT_EQ(questions.asked, std::vector<int>{CONFIRM_START_UPDATE});
+    EXPECT_EQ(questions.list(), std::vector<int>{CONFIRM_START_UPDATE});
     EXPECT_EQ(testsupport::readFile(docs() + "res/a.txt"), "version 1.1");
     EXPECT_EQ(testsupport::readFile(docs() + "res/b.txt"), "version 1.2");
     EXPECT_NE(testsupport::readFile(docs() + "localVersion.xml").find("<local_res_version>1.2<"),
@@ -170,10 +184,10 @@ TEST_F(Flow, FailedStepAsksAndRetryOrNoDecide) {
 
     // A new run whose step fails and is answered "no" ends in Idle before Final.
     server.route("/v.xml", HttpTestServer::answer(404, "gone"));
-    questions.asked.clear();
+    questions.clear();
     u.reStart();
     ASSERT_TRUE(run(u, [](int) { return CONFIRM_VALUE_NO; }));
-    EXPECT_EQ(questions.asked, std::vector<int>{CONFIRM_STEP_FAILED});
+    EXPECT_EQ(questions.list(), std::vector<int>{CONFIRM_STEP_FAILED});
     EXPECT_EQ(u.getCurProgressId(), PROGRESS_DOWNLOAD_VERSION_BEGIN);  // refused before any transfer
     EXPECT_EQ(u.getErrorCode(nullptr), ERROR_DOWNLOAD_FAILED);
     EXPECT_EQ(u.getCurrentStateId(), FLOW_IDLE);
@@ -186,7 +200,7 @@ TEST_F(Flow, NoStorageStopsWithoutAsking) {
     u.start();
     ASSERT_TRUE(run(u, [](int) { return CONFIRM_VALUE_YES; }));
     EXPECT_EQ(u.getErrorCode(nullptr), ERROR_NO_SDCARD);
-    EXPECT_TRUE(questions.asked.empty());
+    EXPECT_TRUE(questions.list().empty());
     EXPECT_EQ(server.requests().size(), 0u);
 }
 

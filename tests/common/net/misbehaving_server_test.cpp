@@ -229,10 +229,12 @@ TEST_F(MisbehavingServer, FloodsAreHandledABudgetAFrameInOrder) {
         g_notices.clear();
         g_handled = 0;
         m_mostInAFrame = 0;
-        NetTestServer server;
-        ASSERT_TRUE(g_Net.connect("127.0.0.1", server.port()));
+        // Made before connecting: under a slow build the making alone can outlast the
+        // silence a game server is allowed.
         std::string flood;
         for (int i = 0; i < c.count; ++i) flood += c.unit(i);
+        NetTestServer server;
+        ASSERT_TRUE(g_Net.connect("127.0.0.1", server.port()));
         server.startWriting(flood);
         ASSERT_TRUE(framesUntil([&] { return g_handled == c.expected; }, 20000)) << g_handled;
         EXPECT_TRUE(g_Net.IsConnected());

@@ -84,7 +84,7 @@ TEST_F(Routing, AWalkOnTheCurrentMapAsksToMountFromFiveHundredPixels) {
         {"never on map 124", 124, 1, eng::Point(900, 120), 0},
     };
     for (const Case& c : cases) {
-        rows.clear();
+        // The map keeps the row it shows: rows are replaced in place, never dropped.
         addMap(c.mapId, {}, c.type);
         loadWorld(c.mapId);
         Walker* hero = addHero(eng::Point(100, 100));

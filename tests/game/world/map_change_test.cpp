@@ -10,6 +10,7 @@
 
 #include "GameHarness.h"
 #include "TableWriter.h"
+#include "UI/UI/MessageBoxUI.h"
 #include "common/BinTable.h"
 #include "common/GameState.h"
 #include "common/MapSettingCfg.h"
@@ -86,6 +87,8 @@ protected:
     void TearDown() override {
         scene->ChangeState(GAME_STATE_LOGIN);
         gametest::frames(1);  // the in-game state object goes with this frame
+        // No login server runs here: the login screen's connection-failure box goes.
+        MessageBoxUI::deleteAllBox();
         worldentry::setHooks(WorldEntryHooks{});
         BinTable::Clear();
         files->setResourceRoot(savedRoot);
