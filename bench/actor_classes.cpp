@@ -13,6 +13,7 @@
 #include <new>
 #include <vector>
 
+#include "AllocCounter.h"
 #include "InputSystem/GameCMD/GameCMD.h"
 #include "TableWriter.h"
 #include "android/MemoryStatus.h"
@@ -36,26 +37,6 @@
 #include "support/NetTestServer.h"
 #include "support/SpriteWriter.h"
 #include "support/TempDir.h"
-
-namespace {
-std::atomic<long> g_allocs{0};
-}
-
-// Counting replacement of the global allocator; GCC cannot see that the pair matches.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(size_t n) {
-    g_allocs.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 

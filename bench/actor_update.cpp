@@ -11,6 +11,7 @@
 #include <new>
 #include <vector>
 
+#include "AllocCounter.h"
 #include "android/MemoryStatus.h"
 #include "engine/FileUtils.h"
 #include "game/Actor/Actor.h"
@@ -20,26 +21,6 @@
 #include "support/GLTestContext.h"
 #include "support/SpriteWriter.h"
 #include "support/TempDir.h"
-
-namespace {
-std::atomic<long> g_allocs{0};
-}
-
-// Counting replacement of the global allocator; GCC cannot see that the pair matches.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(size_t n) {
-    g_allocs.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 

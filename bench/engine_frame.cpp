@@ -8,31 +8,12 @@
 #include <cstdlib>
 #include <new>
 
+#include "AllocCounter.h"
 #include "engine/Action.h"
 #include "engine/Director.h"
 #include "engine/GLView.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
-
-namespace {
-std::atomic<long> g_allocs{0};
-}
-
-void* operator new(std::size_t n) {
-    ++g_allocs;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-// The replacement new above takes its memory from malloc, so free is the matching release.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 

@@ -15,30 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "AllocCounter.h"
 #include "game/Map/BusPathSeeker.h"
 #include "game/Map/MapCfg.h"
 #include "game/Map/PathSeeker.h"
 #include "support/SceneFileWriter.h"
-
-namespace {
-std::atomic<long> g_allocs{0};
-}
-
-// Counting replacement of the global allocator; GCC cannot see that the pair matches.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(size_t n) {
-    g_allocs.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 

@@ -434,18 +434,24 @@ void CHero::SetSkillCDBegin(int id) {
     Skill* used = getHeroSkill(id);
     const SkillInfo* row = skillRow(id);
     if (!used || !row) return;
-    used->serverCD = static_cast<float>(row->SkillCoolDown) / 1000.f;
+    startCD(used, row, &Skill::serverCD);
+}
+
+void CHero::startCD(Skill* used, const SkillInfo* row, float Skill::*cd) {
+    used->*cd = static_cast<float>(row->SkillCoolDown) / 1000.f;
     used->cdKind = 0;
-    applyCDFloor(used, used->serverCD, row);
+    applyCDFloor(used, used->*cd, row);
     if (row->Skill_GlobeCoolDown == 0) return;
+    // The other skills of its cool-down group wait at least one attack; a client count never
+    // goes below what the server already holds.
     const float atk = static_cast<float>(getAttackSpeed()) / 1000.f;
     if (used->triggerType != kTriggerInPlaceOfAttack) {
         for (Skill* s : m_skills) {
             if (s == used) continue;
             const SkillInfo* other = skillRow(s);
-            if (other && other->Skill_GlobeCoolDown != 0 && s->cdGroup == used->cdGroup &&
-                s->serverCD < atk) {
-                s->serverCD = atk;
+            if (other && other->Skill_GlobeCoolDown != 0 && s->cdGroup == used->cdGroup && s->*cd < atk &&
+                (cd == &Skill::serverCD || atk > s->serverCD)) {
+                s->*cd = atk;
                 s->cdKind = 1;
             }
         }
@@ -458,23 +464,7 @@ void CHero::setSkillClientCDBegin(int id) {
     if (!row || !isLearnedSkill(row->SkillGroup)) return;
     Skill* used = getHeroSkill(id);
     if (!used) return;
-    used->clientCD = static_cast<float>(row->SkillCoolDown) / 1000.f;
-    used->cdKind = 0;
-    applyCDFloor(used, used->clientCD, row);
-    if (row->Skill_GlobeCoolDown == 0) return;
-    const float atk = static_cast<float>(getAttackSpeed()) / 1000.f;
-    if (used->triggerType != kTriggerInPlaceOfAttack) {
-        for (Skill* s : m_skills) {
-            if (s == used) continue;
-            const SkillInfo* other = skillRow(s);
-            if (other && other->Skill_GlobeCoolDown != 0 && s->cdGroup == used->cdGroup &&
-                s->clientCD < atk && atk > s->serverCD) {
-                s->clientCD = atk;
-                s->cdKind = 1;
-            }
-        }
-    }
-    comboEnd(used, row);
+    startCD(used, row, &Skill::clientCD);
 }
 
 bool CHero::RandomSkill(int chance) {

@@ -261,6 +261,8 @@ private:
     bool suppliesAllowed() const;
     void applyCDFloor(Skill* skill, float& cd, const struct SkillInfo* row) const;
     void comboEnd(const Skill* used, const struct SkillInfo* row);
+    // Starts the used skill's server or client count (`cd`) and spreads the group's wait.
+    void startCD(Skill* used, const struct SkillInfo* row, float Skill::*cd);
     void stepSupplies();
     void countDown(float dt);
 
