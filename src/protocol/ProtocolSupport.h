@@ -29,8 +29,7 @@ inline int16_t messageId(const char* message) {
 void reportDropped(int id, const Reader& rd);
 
 template <class R, bool (*Read)(Reader&, R&), void (*On)(R*)>
-void dispatch(int id, Reader& rd) {
-    R record{};
+void decodeAndHandle(int id, Reader& rd, R& record) {
     if (!Read(rd, record)) {
         reportDropped(id, rd);
         if (g_receiveObserver) g_receiveObserver(id, nullptr);
@@ -38,6 +37,28 @@ void dispatch(int id, Reader& rd) {
     }
     if (g_receiveObserver) g_receiveObserver(id, &record);
     On(&record);
+}
+
+// Bodies up to this size decode into one kept record per message kind, so its strings and
+// lists keep their storage from message to message; a reader overwrites every field.
+constexpr int kKeptRecordBody = 4096;
+
+template <class R, bool (*Read)(Reader&, R&), void (*On)(R*)>
+void dispatch(int id, Reader& rd) {
+    struct Kept {
+        R record{};
+        bool busy = false;
+    };
+    thread_local Kept kept;
+    // A handler that pumps the connection may see its own kind again: that one gets a fresh record.
+    if (kept.busy || rd.size() > kKeptRecordBody) {
+        R record{};
+        decodeAndHandle<R, Read, On>(id, rd, record);
+        return;
+    }
+    kept.busy = true;
+    decodeAndHandle<R, Read, On>(id, rd, kept.record);
+    kept.busy = false;
 }
 
 // Builds the frame of one record in the connection's send buffer under the send lock and

@@ -26,6 +26,28 @@ void pk::OnSampleVoice(pk::SampleVoice* msg) {
 
 namespace {
 
+// What the request handler saw, and a body it delivers again from inside itself.
+std::vector<std::pair<std::vector<int32_t>, std::vector<std::string>>> g_requests;
+std::string g_nestedBody;
+
+}  // namespace
+
+void pk::OnSampleRequest(pk::SampleRequest* msg) {
+    std::vector<std::string> labels;
+    for (const pk::SampleItem& item : msg->items) labels.push_back(item.label);
+    if (!g_nestedBody.empty()) {
+        const std::string nested = std::move(g_nestedBody);
+        g_nestedBody.clear();
+        DoMessage_sample(pk::msgid::SampleRequest, nested.data(), static_cast<int>(nested.size()));
+        // The outer record is untouched by the message handled meanwhile.
+        labels.clear();
+        for (const pk::SampleItem& item : msg->items) labels.push_back(item.label);
+    }
+    g_requests.emplace_back(msg->values, labels);
+}
+
+namespace {
+
 template <class R>
 std::string encode(const R& r) {
     std::string buf(4096, '\0');
@@ -151,6 +173,47 @@ TEST(Generator, SchemaMistakesAreRefusedWithTheirLine) {
     GenRun ok = protogen(tmp.path(), "m.schema",
                          "module m\nbase 100\nrecord 100 A\n    int8 x\nmessage 101 B both\n    A a\n");
     EXPECT_EQ(ok.status, 0) << ok.output;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Generator, EachMessageDecodesAfreshAndAHandlerMayReceiveItsOwnKindAgain) {
+    pk::SampleRequest big;
+    for (int i = 0; i < 40; ++i) big.values.push_back(i);
+    big.items = {{1, std::string(200, 'x')}, {2, "second label, long enough to leave the string"}};
+    pk::SampleRequest small;
+    small.values = {7};
+    small.items = {{3, "s"}};
+    const std::string bigBody = encode(big), smallBody = encode(small);
+
+    // A short message after a long one of the same kind keeps nothing of the long one.
+    g_requests.clear();
+    DoMessage_sample(pk::msgid::SampleRequest, bigBody.data(), static_cast<int>(bigBody.size()));
+    DoMessage_sample(pk::msgid::SampleRequest, smallBody.data(), static_cast<int>(smallBody.size()));
+    ASSERT_EQ(g_requests.size(), 2u);
+    EXPECT_EQ(g_requests[0].first.size(), 40u);
+    EXPECT_EQ(g_requests[0].second[0], std::string(200, 'x'));
+    EXPECT_EQ(g_requests[1].first, std::vector<int32_t>{7});
+    EXPECT_EQ(g_requests[1].second, std::vector<std::string>{"s"});
+
+    // The handler of the long message handles the short one before it returns.
+    g_requests.clear();
+    g_nestedBody = smallBody;
+    DoMessage_sample(pk::msgid::SampleRequest, bigBody.data(), static_cast<int>(bigBody.size()));
+    ASSERT_EQ(g_requests.size(), 2u);
+    EXPECT_EQ(g_requests[0].first, std::vector<int32_t>{7});
+    EXPECT_EQ(g_requests[1].first.size(), 40u);
+    ASSERT_EQ(g_requests[1].second.size(), 2u);
+    EXPECT_EQ(g_requests[1].second[1], big.items[1].label);
+
+    // A body that ends early reaches no handler, and the next whole one decodes in full.
+    g_requests.clear();
+    DoMessage_sample(pk::msgid::SampleRequest, bigBody.data(), static_cast<int>(bigBody.size()) - 3);
+    DoMessage_sample(pk::msgid::SampleRequest, smallBody.data(), static_cast<int>(smallBody.size()));
+    ASSERT_EQ(g_requests.size(), 1u);
+    EXPECT_EQ(g_requests[0].second, std::vector<std::string>{"s"});
 }
 
 }  // namespace
