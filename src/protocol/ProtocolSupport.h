@@ -39,26 +39,33 @@ void decodeAndHandle(int id, Reader& rd, R& record) {
     On(&record);
 }
 
-// Bodies up to this size decode into one kept record per message kind, so its strings and
-// lists keep their storage from message to message; a reader overwrites every field.
-constexpr int kKeptRecordBody = 4096;
+// Bodies of this size range decode into one kept record per message kind, so its strings and
+// lists keep their storage from message to message; a reader overwrites every field. Smaller
+// bodies hold nothing worth keeping, larger ones would keep too much.
+constexpr int kKeptRecordMin = 64;
+constexpr int kKeptRecordMax = 4096;
+
+template <class R>
+struct KeptRecord {
+    R record{};
+    bool busy = false;
+};
 
 template <class R, bool (*Read)(Reader&, R&), void (*On)(R*)>
 void dispatch(int id, Reader& rd) {
-    struct Kept {
-        R record{};
-        bool busy = false;
-    };
-    thread_local Kept kept;
-    // A handler that pumps the connection may see its own kind again: that one gets a fresh record.
-    if (kept.busy || rd.size() > kKeptRecordBody) {
-        R record{};
-        decodeAndHandle<R, Read, On>(id, rd, record);
-        return;
+    if (rd.size() >= kKeptRecordMin && rd.size() <= kKeptRecordMax) {
+        thread_local KeptRecord<R> kept;
+        // A handler that pumps the connection may see its own kind again: that one gets a
+        // fresh record.
+        if (!kept.busy) {
+            kept.busy = true;
+            decodeAndHandle<R, Read, On>(id, rd, kept.record);
+            kept.busy = false;
+            return;
+        }
     }
-    kept.busy = true;
-    decodeAndHandle<R, Read, On>(id, rd, kept.record);
-    kept.busy = false;
+    R record{};
+    decodeAndHandle<R, Read, On>(id, rd, record);
 }
 
 // Builds the frame of one record in the connection's send buffer under the send lock and

@@ -185,7 +185,7 @@ TEST(Generator, EachMessageDecodesAfreshAndAHandlerMayReceiveItsOwnKindAgain) {
     big.items = {{1, std::string(200, 'x')}, {2, "second label, long enough to leave the string"}};
     pk::SampleRequest small;
     small.values = {7};
-    small.items = {{3, "s"}};
+    small.items = {{3, std::string(70, 's')}};  // long enough to be decoded into the kept record
     const std::string bigBody = encode(big), smallBody = encode(small);
 
     // A short message after a long one of the same kind keeps nothing of the long one.
@@ -196,7 +196,7 @@ TEST(Generator, EachMessageDecodesAfreshAndAHandlerMayReceiveItsOwnKindAgain) {
     EXPECT_EQ(g_requests[0].first.size(), 40u);
     EXPECT_EQ(g_requests[0].second[0], std::string(200, 'x'));
     EXPECT_EQ(g_requests[1].first, std::vector<int32_t>{7});
-    EXPECT_EQ(g_requests[1].second, std::vector<std::string>{"s"});
+    EXPECT_EQ(g_requests[1].second, std::vector<std::string>{small.items[0].label});
 
     // The handler of the long message handles the short one before it returns.
     g_requests.clear();
@@ -213,7 +213,7 @@ TEST(Generator, EachMessageDecodesAfreshAndAHandlerMayReceiveItsOwnKindAgain) {
     DoMessage_sample(pk::msgid::SampleRequest, bigBody.data(), static_cast<int>(bigBody.size()) - 3);
     DoMessage_sample(pk::msgid::SampleRequest, smallBody.data(), static_cast<int>(smallBody.size()));
     ASSERT_EQ(g_requests.size(), 1u);
-    EXPECT_EQ(g_requests[0].second, std::vector<std::string>{"s"});
+    EXPECT_EQ(g_requests[0].second, std::vector<std::string>{small.items[0].label});
 }
 
 }  // namespace
