@@ -15,6 +15,7 @@
 #include "common/Variant.h"
 #include "common/ZXTCfg.h"
 #include "common/base/StringUtil.h"
+#include "engine/AudioEngine.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/HeroPet.h"
@@ -648,6 +649,7 @@ void CHero::onStateEnter(int state, int param) {
     } else if (state == CharactorState_Dead) {
         if (VisualEffect* fx = VisualEffect::Peek()) fx->SetPostEffect(EPostEffect_Gray);
         setCurCombatID(param);
+        eng::AudioEngine::getInstance()->playEffect(kDeathSound);
     }
     CPlayer::onStateEnter(state, param);
 }

@@ -64,6 +64,7 @@ public:
     static constexpr float kSupplyPause = 2.f;
     static constexpr float kBuffObjectReach = 10.f;
     static constexpr size_t kMaxKillerName = 127;
+    static constexpr const char* kDeathSound = "Music/zor_7.spd";
 
     CHero();
     ~CHero() override;
