@@ -955,6 +955,9 @@ void CHero::updateBuffObject() {
 
 void CHero::update(float dt) {
     CPlayer::update(dt);
+    // The storage page's unlock, the shop's unlock and button and the phone-binding code
+    // countdowns tick here once those panels exist.
+    // owner: src/BaseModule/Item
     for (Skill* s : m_skills) {
         if (s->serverCD > 0.f) s->serverCD -= dt;
         if (s->clientCD > 0.f) s->clientCD -= dt;
@@ -963,6 +966,9 @@ void CHero::update(float dt) {
         if (RoutingModule* r = GetRoutingModule()) r->CheckTargetPosition();
     stepSupplies();
     countDown(dt);
+    // The world-boss entry, multiple-experience and world-boss kill panels tick here once
+    // they exist.
+    // owner: src/gameui/GameMainUI
     showChangeFight(dt);
     updateBuffObject();
 }
