@@ -8,7 +8,6 @@
 #include "MoneyManager/android/MoneyManager.h"
 #include "PlatformInterface/PlatformInterface.h"
 #include "common/services/LogLines.h"
-#include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Hero.h"
 #include "protocol/player.h"
@@ -156,32 +155,21 @@ TEST(Payment, APaymentOfTheHeroInTheWorldReachesTheGameServerWithItsActorId) {
     GameScene* scene = sceneIn(GAME_STATE_GAME);
     scene->setAccountName("acc");
     scene->setUserID(5000000002LL);
-    ActorManager* before = ActorManager::current();
-    {
-        ActorManager registry;
-        registry.makeCurrent();
-        CHero* hero = CHero::node();
-        pk::PlayerBaseInfo info;
-        info.playerId = (5LL << 32) | 9;
-        info.name = "Payer";
-        hero->onPlayerBaseInfo(info);
-        ASSERT_EQ(world::hero(), hero);
-        Server server;
-        std::vector<std::string> lines = logLinesOf([] {
-            callJavaVoid(kSdk, "payCallback", "(Ljava/lang/String;Ljava/lang/String;)V",
-                         {jstr("order-7"), jstr("pay-secret-token")});
-        });
-        auto frames = server.frames(1);
-        ASSERT_EQ(frames.size(), 1u);
-        pk::U2GS_NewRecharge expected =
-            CPlatformInterface::makeNewRecharge("order-7", "pay-secret-token", (5LL << 32) | 9);
-        EXPECT_EQ(frames[0].body, testsupport::NetTestServer::bodyOf(expected));
-        ASSERT_EQ(lines.size(), 1u);
-        EXPECT_NE(lines[0].find("actor=21474836489"), std::string::npos) << lines[0];
-        EXPECT_EQ(lines[0].find("pay-secret-token"), std::string::npos) << lines[0];
-        registry.onGameStateLeave();
-    }
-    if (before) before->makeCurrent();
+    const HeroInWorld world((5LL << 32) | 9);
+    ASSERT_EQ(world::hero(), world.hero);
+    Server server;
+    std::vector<std::string> lines = logLinesOf([] {
+        callJavaVoid(kSdk, "payCallback", "(Ljava/lang/String;Ljava/lang/String;)V",
+                     {jstr("order-7"), jstr("pay-secret-token")});
+    });
+    auto frames = server.frames(1);
+    ASSERT_EQ(frames.size(), 1u);
+    pk::U2GS_NewRecharge expected =
+        CPlatformInterface::makeNewRecharge("order-7", "pay-secret-token", (5LL << 32) | 9);
+    EXPECT_EQ(frames[0].body, testsupport::NetTestServer::bodyOf(expected));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("actor=21474836489"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].find("pay-secret-token"), std::string::npos) << lines[0];
 }
 
 TEST(Payment, TheRechargeRecordCarriesTheOrderAndTheAccount) {
