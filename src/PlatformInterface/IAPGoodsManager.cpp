@@ -2,10 +2,9 @@
 
 #include <cstdio>
 
+#include "PlatformInterface/PlatformInterface.h"
 #include "common/GameScene.h"
 #include "common/RebateCfg.h"
-#include "game/Actor/Actor.h"
-#include "game/Actor/ActorWorld.h"
 #include "protocol/player.h"
 #include "update/updateGlobal.h"
 
@@ -15,12 +14,6 @@ namespace {
 
 std::string productIdFor(int price) {
     return "com.tencent.brightwren." + std::to_string(price);
-}
-
-// The hero's actor id, 0 without a hero (every record still goes out).
-long long heroActorId() {
-    const Actor* hero = world::hero();
-    return hero ? hero->getActorID() : 0;
 }
 
 }  // namespace
@@ -89,11 +82,12 @@ pk::U2GS_CIAPWebServerParam CIAPGoodsManager::makeAndroidReceipt(const std::stri
 void CIAPGoodsManager::OnBuyResponseForAndroid(const std::string& productId, int amount,
                                                const std::string& receipt, int, int) {
     // The receipt is the store's proof of payment: it goes to the server only, never to a log.
-    makeAndroidReceipt(productId, amount, receipt, heroActorId()).Send();
+    makeAndroidReceipt(productId, amount, receipt, CPlatformInterface::heroActorId()).Send();
 }
 
 void CIAPGoodsManager::buyForAndroid(const std::string& productId, int amount, int, int) {
-    pk::U2GS_CIAPWebServerParam rec = makeAndroidReceipt(productId, amount, "", heroActorId());
+    pk::U2GS_CIAPWebServerParam rec =
+        makeAndroidReceipt(productId, amount, "", CPlatformInterface::heroActorId());
     rec.platformId = 1;
     rec.Send();
 }
@@ -117,14 +111,14 @@ pk::U2GS_CIAPWebServerParam CIAPGoodsManager::makeReport(int result, const CIAPW
 }
 
 void CIAPGoodsManager::reportToServer(int result, const char*, const CIAPWebServerParam* param, int extra) {
-    makeReport(result, param, extra, heroActorId()).Send();
+    makeReport(result, param, extra, CPlatformInterface::heroActorId()).Send();
 }
 
 std::string CIAPGoodsManager::getRestoreRecordHead() const {
     GameScene* scene = GameScene::GetScene();
     char text[96];
     std::snprintf(text, sizeof text, "%d:%d:%lld", scene ? scene->getLoginServerID() : 0,
-                  scene ? scene->getGameServerID() : 0, heroActorId());
+                  scene ? scene->getGameServerID() : 0, CPlatformInterface::heroActorId());
     return text;
 }
 

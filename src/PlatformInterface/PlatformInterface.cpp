@@ -12,6 +12,8 @@
 #include "common/GameScene.h"
 #include "common/JavaCalls.h"
 #include "common/base/Log.h"
+#include "game/Actor/Actor.h"
+#include "game/Actor/ActorWorld.h"
 #include "protocol/LS2User.h"
 #include "protocol/player.h"
 
@@ -41,12 +43,6 @@ int decimalInt(const std::string& text) {
 
 int appVersionNumber(GameScene* scene) {
     return scene ? decimalInt(scene->getLocalAppVersion()) : 0;
-}
-
-// The hero's actor id. The actor registry joins with the actors; until then there is no
-// hero and every caller takes its without-a-hero path.
-long long heroActorId() {
-    return 0;
 }
 
 }  // namespace
@@ -201,6 +197,11 @@ pk::U2GS_NewRecharge CPlatformInterface::makeNewRecharge(const std::string& bill
     rec.userId = scene ? scene->getUserID() : 0;
     rec.playerId = actorId;
     return rec;
+}
+
+long long CPlatformInterface::heroActorId() {
+    const Actor* hero = world::hero();
+    return hero ? hero->getActorID() : 0;
 }
 
 void CPlatformInterface::payCallback(const char* billNo, const char* accessToken) {

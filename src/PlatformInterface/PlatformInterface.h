@@ -64,6 +64,8 @@ public:
     void Pay(const std::string& item, const std::string& name, const std::string& type, int count,
              float price, const std::string& friendRoleId);
     void payCallback(const char* billNo, const char* accessToken);
+    // The actor id of the hero in the world, 0 before a character entered it.
+    static long long heroActorId();
     // The recharge record of a completed payment for the given actor id.
     static pk::U2GS_NewRecharge makeNewRecharge(const std::string& billNo, const std::string& accessToken,
                                                 long long actorId);

@@ -31,6 +31,7 @@ public:
     UI* getRoot() const { return m_pRoot; }
     UI* getCurLine() const { return m_pCurLine; }
     size_t queued() const { return m_Queue.size(); }
+    const std::list<std::string>& queuedLines() const { return m_Queue; }
 
 private:
     CSystemMessageUI() = default;

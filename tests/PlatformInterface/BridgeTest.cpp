@@ -5,6 +5,8 @@
 #include "common/LibraryEntry.h"
 #include "common/Net/Net.h"
 #include "engine/Director.h"
+#include "game/Actor/Hero.h"
+#include "protocol/player.h"
 #include "support/Jvm.h"
 #include "support/TempDir.h"
 
@@ -244,6 +246,20 @@ std::vector<testsupport::SentFrame> Server::frames(size_t expected) {
         EXPECT_TRUE(server.waitForFrames(expected)) << "frames expected: " << expected;
     }
     return server.frames();
+}
+
+HeroInWorld::HeroInWorld(long long actorId) : before(ActorManager::current()) {
+    registry.makeCurrent();
+    hero = CHero::node();
+    pk::PlayerBaseInfo info;
+    info.playerId = actorId;
+    info.name = "Payer";
+    hero->onPlayerBaseInfo(info);
+}
+
+HeroInWorld::~HeroInWorld() {
+    registry.onGameStateLeave();
+    if (before) before->makeCurrent();
 }
 
 }  // namespace bridgetest

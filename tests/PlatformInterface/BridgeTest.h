@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "common/GameScene.h"
+#include "game/Actor/ActorManager.h"
 #include "support/NetTestServer.h"
+
+class CHero;
 
 namespace bridgetest {
 
@@ -43,6 +46,16 @@ struct Server {
     ~Server();
     // The frames received within the wait (none expected: waits 200 ms).
     std::vector<testsupport::SentFrame> frames(size_t expected);
+};
+
+// A hero of the given actor id in a registry of its own while it lives; the registry that was
+// current before comes back after it.
+struct HeroInWorld {
+    explicit HeroInWorld(long long actorId);
+    ~HeroInWorld();
+    ActorManager* before = nullptr;
+    ActorManager registry;
+    CHero* hero = nullptr;
 };
 
 }  // namespace bridgetest

@@ -8,6 +8,8 @@
 #include "MoneyManager/android/MoneyManager.h"
 #include "PlatformInterface/PlatformInterface.h"
 #include "common/services/LogLines.h"
+#include "game/Actor/ActorWorld.h"
+#include "game/Actor/Hero.h"
 #include "protocol/player.h"
 
 using namespace bridgetest;
@@ -146,6 +148,28 @@ TEST(Payment, APaymentWithoutAHeroIsNotSentAndTheTokenIsNotLogged) {
         EXPECT_EQ(lines[0].find("pay-secret-token"), std::string::npos) << lines[0];
     }
     EXPECT_TRUE(server.frames(0).empty());
+}
+
+TEST(Payment, APaymentOfTheHeroInTheWorldReachesTheGameServerWithItsActorId) {
+    ASSERT_NE(env(), nullptr);
+    GameScene* scene = sceneIn(GAME_STATE_GAME);
+    scene->setAccountName("acc");
+    scene->setUserID(5000000002LL);
+    const HeroInWorld world((5LL << 32) | 9);
+    ASSERT_EQ(world::hero(), world.hero);
+    Server server;
+    std::vector<std::string> lines = logLinesOf([] {
+        callJavaVoid(kSdk, "payCallback", "(Ljava/lang/String;Ljava/lang/String;)V",
+                     {jstr("order-7"), jstr("pay-secret-token")});
+    });
+    auto frames = server.frames(1);
+    ASSERT_EQ(frames.size(), 1u);
+    pk::U2GS_NewRecharge expected =
+        CPlatformInterface::makeNewRecharge("order-7", "pay-secret-token", (5LL << 32) | 9);
+    EXPECT_EQ(frames[0].body, testsupport::NetTestServer::bodyOf(expected));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("actor=21474836489"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].find("pay-secret-token"), std::string::npos) << lines[0];
 }
 
 TEST(Payment, TheRechargeRecordCarriesTheOrderAndTheAccount) {

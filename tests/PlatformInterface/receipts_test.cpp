@@ -116,6 +116,24 @@ TEST(Receipts, ReportsDescribeTheProductLastChosen) {
     EXPECT_EQ(frames[0].body, testsupport::NetTestServer::bodyOf(after));
 }
 
+TEST(Receipts, ReceiptsAndRestoreRecordsCarryTheHerosActorId) {
+    ASSERT_NE(env(), nullptr);
+    GameScene* scene = sceneIn(GAME_STATE_GAME);
+    scene->setLoginServerID(3);
+    scene->setGameServerID(1005);
+    const HeroInWorld world(9000000001LL);
+    CIAPGoodsManager* m = CIAPGoodsManager::instance();
+    EXPECT_EQ(m->getRestoreRecordHead(), "3:1005:9000000001");
+    Server server;
+    callJavaVoid("com/brelmonto/tolvane/Java2C", "OnBuyResponseForAndroid",
+                 "(Ljava/lang/String;ILjava/lang/String;II)V",
+                 {jstr("p60"), jint_(60), jstr("receipt"), jint_(0), jint_(0)});
+    auto frames = server.frames(1);
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].body,
+              testsupport::NetTestServer::bodyOf(m->makeAndroidReceipt("p60", 60, "receipt", 9000000001LL)));
+}
+
 TEST(Receipts, ReceiptsThatDoNotFitAreDropped) {
     ASSERT_NE(env(), nullptr);
     sceneIn(GAME_STATE_GAME);

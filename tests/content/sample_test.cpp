@@ -23,6 +23,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
 #include "engine/SoundDecoder.h"
+#include "game/Actor/Hero.h"
 #include "game/Map/MapCfg.h"
 #include "game/Task/TaskMgr.h"
 #include "graphics/ASprite.h"
@@ -207,9 +208,11 @@ TEST_F(Sample, MapsLoadWithTheirRowsTilesAndTransports) {
 }
 
 TEST_F(Sample, SpritesTheTablesNameParse) {
-    // Hero looks 1 of the four classes, the NPCs, monsters, the crystal and the transport.
-    std::vector<std::string> names = {"Sprite/npc/n1",     "Sprite/npc/n2",        "Sprite/monster/m1",
-                                      "Sprite/monster/m2", "Sprite/Collection/c1", "Sprite/object/transport"};
+    // Hero looks 1 of the four classes, the NPCs, monsters, the crystal, the transport and the
+    // life bar.
+    std::vector<std::string> names = {
+        "Sprite/npc/n1",        "Sprite/npc/n2",           "Sprite/monster/m1",     "Sprite/monster/m2",
+        "Sprite/Collection/c1", "Sprite/object/transport", "Sprite/object/PlayerHP"};
     for (int c = 1; c <= 4; ++c)
         for (char s : {'m', 'f'}) {
             names.push_back("Sprite/player/p" + std::to_string(c) + "_1_" + s);
@@ -240,6 +243,16 @@ TEST_F(Sample, TheSoundsTheGamePlaysDecode) {
         sounds.emplace_back("Music/" + row->Music + ".spd", true);
     }
     for (const char* click : UI::m_strMusicEffectFileName) sounds.emplace_back(click, false);
+    // The monsters' born and death sounds and the hero's death sound.
+    MonsterCfg monsters;
+    ASSERT_TRUE(monsters.init("monster"));
+    for (int id : {1, 2}) {
+        const MonsterData* row = monsters.getMonsterCfgData(id);
+        ASSERT_NE(row, nullptr) << id;
+        sounds.emplace_back(row->bornsound, false);
+        sounds.emplace_back(row->deathsound, false);
+    }
+    sounds.emplace_back(CHero::kDeathSound, false);
     size_t total = 0;
     for (const auto& [path, music] : sounds) {
         const std::string bytes = file(path);

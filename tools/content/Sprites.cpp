@@ -92,6 +92,10 @@ bool drawShape(const std::string& shape, Canvas& c, int ox, int w, int h, uint32
         c.ellipse(cx, h * 0.6f, w * 0.48f, h * 0.38f, color);
         c.ellipse(cx, h * 0.6f, w * 0.38f - bob, h * 0.28f - bob, accent);
         c.ellipse(cx, h * 0.6f, w * 0.2f + bob, h * 0.12f + bob, 0xFFFFFFC0);
+    } else if (shape == "hpbar") {
+        // Frame 0 the full bar, frame 1 the empty one it is drawn over.
+        c.rect(ox, 0, ox + w, h, accent);
+        c.rect(ox + 1, 1, ox + w - 1, h - 1, step ? darker(accent) : color);
     } else {
         return false;
     }
@@ -144,8 +148,8 @@ int cmdSprite(const Args& a) {
             testsupport::BSpriteDesc d;
             for (int f = 0; f < frames; ++f) {
                 if (!drawShape(shape, sheet, f * w, w, h, color, accent, f % 2)) {
-                    src.fail(j["shape"],
-                             "unknown shape \"" + shape + "\" (figure, weapon, beast, crystal, portal)");
+                    src.fail(j["shape"], "unknown shape \"" + shape +
+                                             "\" (figure, weapon, beast, crystal, portal, hpbar)");
                     return 1;
                 }
                 d.modules.push_back({0, f * w, 0, w, h});

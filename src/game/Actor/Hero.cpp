@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "UI/UI/MessageBoxUI.h"
 #include "common/CText.h"
 #include "common/GlobalSetup.h"
+#include "common/ItemCfg.h"
 #include "common/ItemFeatureCfg.h"
 #include "common/MapSettingCfg.h"
 #include "common/MonsterCfg.h"
@@ -15,6 +17,7 @@
 #include "common/Variant.h"
 #include "common/ZXTCfg.h"
 #include "common/base/StringUtil.h"
+#include "engine/AudioEngine.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/HeroPet.h"
@@ -53,7 +56,85 @@ const SkillInfo* skillRow(int id) {
 const SkillInfo* skillRow(const Skill* s) {
     return s ? skillRow(s->id) : nullptr;
 }
+
+constexpr int kPotionItemType = 2;
+constexpr int kHpPotionUse = 3;
+constexpr int kStrengthPotionUse = 26;
+constexpr int kPetPotionUse = 27;
+constexpr int kTextTitle = 36;
+constexpr int kTextCannotAfford = 3286;
+constexpr int kTextBackToCity = 2143;
+
+enum class PotionOrder { First, Lowest, Highest };
+
+struct PotionAsk {
+    int useType;
+    PotionOrder order;
+    int level;               // the hero's level
+    int skipId = 0;          // a template never used
+    bool plainOnly = false;  // only rows of detailedType 0
+};
+
+// The potion to use among the hero's items (ascending server ids): ties keep the earlier one.
+const SupplyItem* choosePotion(const std::vector<SupplyItem>& items, const PotionAsk& ask) {
+    const SupplyItem* best = nullptr;
+    for (const SupplyItem& it : items) {
+        const ItemData* row = it.row;
+        if (!row || !it.inBag || row->itemType != kPotionItemType || row->useType != ask.useType ||
+            row->level > ask.level || (ask.skipId != 0 && row->id == ask.skipId) ||
+            (ask.plainOnly && row->detailedType != 0))
+            continue;
+        if (!best || (ask.order == PotionOrder::Lowest && row->level < best->row->level) ||
+            (ask.order == PotionOrder::Highest && row->level > best->row->level))
+            best = &it;
+        if (ask.order == PotionOrder::First) break;
+    }
+    return best;
+}
+
+PotionOrder orderOf(int preference) {
+    return preference == 2 ? PotionOrder::Lowest : PotionOrder::Highest;
+}
+
+std::vector<SupplyItem>& supplyItems() {
+    static std::vector<SupplyItem> items;
+    items.clear();
+    if (heroSupplies::hooks().items) heroSupplies::hooks().items(items);
+    return items;
+}
+
+template <class R, class... A>
+R ask(const std::function<R(A...)>& f, R otherwise, A... args) {
+    return f ? f(args...) : otherwise;
+}
+
+void buyItem(int itemId, int count) {
+    pk::RequestBuyItem buy;
+    buy.itemDataId = itemId;
+    buy.count = count;
+    buy.storeId = 1;
+    buy.Send();
+}
+
+void supplyNotice(int text) {
+    MessageBoxUI::UIMessageBox(CText::GetText(kTextTitle), CText::GetText(text), 1);
+}
 }  // namespace
+
+namespace heroSupplies {
+namespace {
+HeroSupplyHooks& table() {
+    static HeroSupplyHooks h;
+    return h;
+}
+}  // namespace
+void setHooks(const HeroSupplyHooks& hooks) {
+    table() = hooks;
+}
+const HeroSupplyHooks& hooks() {
+    return table();
+}
+}  // namespace heroSupplies
 
 CHero* currentHero() {
     return dynamic_cast<CHero*>(world::hero());
@@ -648,6 +729,7 @@ void CHero::onStateEnter(int state, int param) {
     } else if (state == CharactorState_Dead) {
         if (VisualEffect* fx = VisualEffect::Peek()) fx->SetPostEffect(EPostEffect_Gray);
         setCurCombatID(param);
+        eng::AudioEngine::getInstance()->playEffect(kDeathSound);
     }
     CPlayer::onStateEnter(state, param);
 }
@@ -688,21 +770,133 @@ void CHero::stepSupplies() {
         m_hpPause = kSupplyPause;
     }
     const long long petId = CHeroPet::instance()->getOutFightPetId();
-    if (m_petBloodPoolCD <= 0.f && alive && petId != 0 && !ladder && allowed && getPetBoolPoll() > 0) {
-        auto* pet = dynamic_cast<Charactor*>(world::findActor(petId));
-        const float petLimit = static_cast<float>(getPetHpPercent()) / 100.f;
-        if (pet && pet->getActorType() == ACTORTYPE_PET && pet->getperlife() < petLimit &&
-            pet->getperlife() < 1.f) {
-            pk::U2GS_PetBloodPoolAddLife ask;
-            ask.reserved = 0;
-            ask.Send();
-            m_petBloodPoolCD = kBloodPoolCD;
-            m_petPause = kSupplyPause;
+    Charactor* pet = petId != 0 ? fightingPet() : nullptr;
+    const float petLimit = static_cast<float>(getPetHpPercent()) / 100.f;
+    const bool petLow = pet && pet->getperlife() < petLimit && pet->getperlife() < 1.f;
+    if (m_petBloodPoolCD <= 0.f && alive && !ladder && allowed && petLow && getPetBoolPoll() > 0) {
+        pk::U2GS_PetBloodPoolAddLife ask;
+        ask.reserved = 0;
+        ask.Send();
+        m_petBloodPoolCD = kBloodPoolCD;
+        m_petPause = kSupplyPause;
+    }
+    const bool noPotions = isStateFlag(kNoPotionFlag);
+    if (m_hpPotionCD <= 0.f && m_hpPause <= 0.f && allowed && alive && hpLow && !noPotions && !ladder &&
+        !getBuckHome())
+        useDrug();
+    if (alive && allowed && m_petPotionCD <= 0.f && !ladder && !getpetDrugBuy() && petLow) usePetDrug();
+    // No strength potion for a hero without a strength maximum.
+    const float strength = getMaxBodyValue() > 0
+                               ? static_cast<float>(getBodyValue()) / static_cast<float>(getMaxBodyValue())
+                               : 1.f;
+    if (m_strengthPotionCD <= 0.f && m_hpPause <= 0.f && alive &&
+        strength < static_cast<float>(getHeroStrengthPecrent()) / 100.f && allowed && !noPotions && !ladder &&
+        strength < 1.f)
+        useStrengDrug();
+}
+
+Charactor* CHero::fightingPet() const {
+    auto* pet = dynamic_cast<Charactor*>(world::findActor(CHeroPet::instance()->getOutFightPetId()));
+    return pet && pet->getActorType() == ACTORTYPE_PET ? pet : nullptr;
+}
+
+void CHero::usePotion(const SupplyItem& potion, float& cd) {
+    const HeroSupplyHooks& h = heroSupplies::hooks();
+    if (ask(h.itemCDLeft, 0.f, potion.row->cdTypeID) > 0.f) return;
+    if (h.useItem) h.useItem(potion.serverId);
+    cd = static_cast<float>(potion.row->cdTime);
+}
+
+int CHero::purchaseCount(const ItemData* row) const {
+    if (!row || row->Buy_Price <= 0) return 0;
+    const long long coins = static_cast<long long>(getmoney()) + getmoneyBinded();
+    return static_cast<int>(std::min<long long>(coins / row->Buy_Price, row->maxAmount));
+}
+
+int CHero::lastAllowedPotion(const std::vector<int>& ids) const {
+    int found = 0;
+    for (int id : ids) {
+        if (id == 0) continue;
+        const ItemData* row = ItemCfg::instance()->findItemDataByID(id);
+        if (!row || row->level > getLevel()) break;
+        found = id;
+    }
+    return found;
+}
+
+void CHero::useDrug() {
+    const HeroSupplyHooks& h = heroSupplies::hooks();
+    const std::vector<SupplyItem>& items = supplyItems();
+    if (const SupplyItem* potion = choosePotion(
+            items, {kHpPotionUse, orderOf(getHeroDrugPrior()), getLevel(), kNeverUsedHpPotion})) {
+        usePotion(*potion, m_hpPotionCD);
+        return;
+    }
+    if (ask(h.autoBuy, false)) {
+        if (ask(h.freeBagCells, 0) < 1) return;
+        const int id = lastAllowedPotion(GlobalSetup::instance()->geGlobalSetupData()->playerYaoList);
+        const int count = id ? purchaseCount(ItemCfg::instance()->findItemDataByID(id)) : 0;
+        if (count > 0) {
+            buyItem(id, count);
+            setBuckHome(true);
+            return;
+        }
+        if (!getMeiQianMaiYao()) {
+            supplyNotice(kTextCannotAfford);
+            setMeiQianMaiYao(true);
         }
     }
-    // Potions from the bag, their purchase and the return to the city join with the item
-    // manager and automatic play.
-    // owner: src/BaseModule/Item
+    if (ask(h.bagItemCount, 0, kCityScroll) != 0 && !ask(h.backHome, false) && ask(h.backCity, false) &&
+        ask(h.running, false))
+        sendBackToCity();
+}
+
+void CHero::sendBackToCity() {
+    Map* map = currentMap();
+    if ((map && map->getMapType() == MAP_TYPE_COPY) || mapId() == kCityMap) return;
+    if (const MapSettingData* city = MapSettingCfg::instance()->getMapSettingCfgData(kCityMap)) {
+        pk::U2GS_TransByWorldMap go;
+        go.mapDataId = kCityMap;
+        go.x = city->initPosX;
+        go.y = city->initPosY;
+        go.transType = 1;
+        go.Send();
+        setBuckHome(true);
+    }
+    if (heroSupplies::hooks().setBackHome) heroSupplies::hooks().setBackHome(true);
+    supplyNotice(kTextBackToCity);
+}
+
+void CHero::usePetDrug() {
+    const std::vector<SupplyItem>& items = supplyItems();
+    if (const SupplyItem* potion =
+            choosePotion(items, {kPetPotionUse, orderOf(getPetDrugPrior()), getLevel(), 0, true})) {
+        usePotion(*potion, m_petPotionCD);
+        return;
+    }
+    if (!ask(heroSupplies::hooks().autoBuy, false)) return;
+    const int id = lastAllowedPotion(GlobalSetup::instance()->geGlobalSetupData()->petYaoList);
+    const int count = id ? purchaseCount(ItemCfg::instance()->findItemDataByID(id)) : 0;
+    if (count > 0) {
+        buyItem(id, count);
+        setpetDrugBuy(true);
+    }
+}
+
+void CHero::useStrengDrug() {
+    const HeroSupplyHooks& h = heroSupplies::hooks();
+    const std::vector<SupplyItem>& items = supplyItems();
+    if (const SupplyItem* potion =
+            choosePotion(items, {kStrengthPotionUse, PotionOrder::First, getLevel()})) {
+        usePotion(*potion, m_strengthPotionCD);
+        return;
+    }
+    if (!ask(h.autoBuy, false) || ask(h.freeBagCells, 0) < 1) return;
+    const int count = purchaseCount(ItemCfg::instance()->findItemDataByID(kStrengthPotion));
+    if (count >= 1) {
+        buyItem(kStrengthPotion, count);
+        m_strengthPotionCD = 1.f;
+    }
 }
 
 void CHero::countDown(float dt) {
@@ -761,6 +955,9 @@ void CHero::updateBuffObject() {
 
 void CHero::update(float dt) {
     CPlayer::update(dt);
+    // The storage page's unlock, the shop's unlock and button and the phone-binding code
+    // countdowns tick here once those panels exist.
+    // owner: src/BaseModule/Item
     for (Skill* s : m_skills) {
         if (s->serverCD > 0.f) s->serverCD -= dt;
         if (s->clientCD > 0.f) s->clientCD -= dt;
@@ -769,6 +966,9 @@ void CHero::update(float dt) {
         if (RoutingModule* r = GetRoutingModule()) r->CheckTargetPosition();
     stepSupplies();
     countDown(dt);
+    // The world-boss entry, multiple-experience and world-boss kill panels tick here once
+    // they exist.
+    // owner: src/gameui/GameMainUI
     showChangeFight(dt);
     updateBuffObject();
 }

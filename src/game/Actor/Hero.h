@@ -10,11 +10,14 @@
 // The storage and gold passwords never reach the client's memory: the base info only tells
 // whether each is set, and the hero keeps those two flags.
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "game/Actor/Player.h"
+
+struct ItemData;
 
 // One learned skill of the hero.
 struct Skill {
@@ -55,6 +58,37 @@ enum PKMode : int {
     PKMode_CampBattle = 5,
 };
 
+// One of the hero's items as the automatic supplies see it.
+struct SupplyItem {
+    long long serverId = 0;
+    const ItemData* row = nullptr;  // its row of the item table
+    bool inBag = false;             // location 0 of its server record
+};
+
+// What the automatic supplies ask of the bag and of automatic play. An empty entry answers
+// "nothing": no items, no free cell, no running cool-down, every setting off.
+struct HeroSupplyHooks {
+    // The hero's items in ascending server-id order.
+    std::function<void(std::vector<SupplyItem>& out)> items;  // owner: src/BaseModule/Item
+    // Seconds left of the item cool-down of a cool-down type; 0 when none runs.
+    std::function<float(int cdType)> itemCDLeft;  // owner: src/BaseModule/Item
+    // Uses one of that item from the bag page.
+    std::function<void(long long serverId)> useItem;  // owner: src/BaseModule/Item
+    std::function<int()> freeBagCells;                // owner: src/BaseModule/Item
+    std::function<int(int itemId)> bagItemCount;      // owner: src/BaseModule/Item
+    // Automatic play: buy potions, go back to the city, running, already sent home.
+    std::function<bool()> autoBuy;               // owner: src/BaseModule/HangUp
+    std::function<bool()> backCity;              // owner: src/BaseModule/HangUp
+    std::function<bool()> running;               // owner: src/BaseModule/HangUp
+    std::function<bool()> backHome;              // owner: src/BaseModule/HangUp
+    std::function<void(bool home)> setBackHome;  // owner: src/BaseModule/HangUp
+};
+
+namespace heroSupplies {
+void setHooks(const HeroSupplyHooks& hooks);
+const HeroSupplyHooks& hooks();
+}  // namespace heroSupplies
+
 class CHero : public CPlayer {
 public:
     static constexpr int kCampAttackBase = 24001;
@@ -64,6 +98,11 @@ public:
     static constexpr float kSupplyPause = 2.f;
     static constexpr float kBuffObjectReach = 10.f;
     static constexpr size_t kMaxKillerName = 127;
+    static constexpr const char* kDeathSound = "Music/zor_7.spd";
+    static constexpr int kNeverUsedHpPotion = 7402;
+    static constexpr int kStrengthPotion = 15506;
+    static constexpr int kCityScroll = 5002;
+    static constexpr int kCityMap = 7;
 
     CHero();
     ~CHero() override;
@@ -237,12 +276,18 @@ public:
 
     // ---- automatic supplies ----
     void BloodPoolAddLife();
+    void useDrug();
+    void usePetDrug();
+    void useStrengDrug();
     void SetCDItem(float cd) { m_hpPotionCD = cd; }
     void SetStrengThCDItem(float cd) { m_strengthPotionCD = cd; }
     void SetPetCDItem(float cd) { m_petPotionCD = cd; }
     float getBloodPoolCD() const { return m_bloodPoolCD; }
     float getHpPause() const { return m_hpPause; }
     float getPetBloodPoolCD() const { return m_petBloodPoolCD; }
+    float getHpPotionCD() const { return m_hpPotionCD; }
+    float getStrengthPotionCD() const { return m_strengthPotionCD; }
+    float getPetPotionCD() const { return m_petPotionCD; }
     void showChangeFight(float dt);
     void updateBuffObject();
     // Shown fight-point rises, for the HUD (the rise of each shown step).
@@ -264,6 +309,15 @@ private:
     // Starts the used skill's server or client count (`cd`) and spreads the group's wait.
     void startCD(Skill* used, const struct SkillInfo* row, float Skill::*cd);
     void stepSupplies();
+    // The hero's fighting companion when it is in the registry.
+    Charactor* fightingPet() const;
+    // Uses the potion unless its item cool-down still runs; `cd` takes the row's cdTime.
+    static void usePotion(const SupplyItem& potion, float& cd);
+    // How many of the row the hero's coins buy, at most its maxAmount.
+    int purchaseCount(const ItemData* row) const;
+    // The last potion of a setting list the hero's level allows, 0 for none.
+    int lastAllowedPotion(const std::vector<int>& ids) const;
+    void sendBackToCity();
     void countDown(float dt);
 
     int m_bloodPool = 0;

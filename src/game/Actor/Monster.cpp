@@ -7,6 +7,7 @@
 #include "InputSystem/GameCMD/GameCMD.h"
 #include "common/MonsterCfg.h"
 #include "common/base/Log.h"
+#include "engine/AudioEngine.h"
 #include "game/Actor/ActorClassHooks.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
@@ -15,6 +16,12 @@
 #include "graphics/SFXModule.h"
 
 namespace {
+
+// A table sound path is "Music/" + the cell; an empty cell names no sound.
+void playTableSound(const std::string& path) {
+    if (path.empty() || path == "Music/") return;
+    eng::AudioEngine::getInstance()->playEffect(path);
+}
 constexpr int kAnimIdle = 6, kAnimMove = 9, kAnimAttack = 0, kAnimDead = 3;
 constexpr int kSpawnAnim = 101;
 constexpr float kBossDeathSpeed = 240.f, kDeathSpeed = 1200.f, kDeathBurst = 0.04f;
@@ -101,7 +108,7 @@ bool CMonster::onLookInfoMonster(const pk::LookInfoMonster* r) {
         setBodyScale(m_wildFactor);
         AddWildEffect();
     }
-    // The born sound ("Music/" + bornsound) waits for the sound-effect player.
+    playTableSound(row->bornsound);
     return true;
 }
 
@@ -241,7 +248,7 @@ void CMonster::onStateEnter(int state, int param) {
                 m_deathTimer = kDeathBurst;
             }
             addStateFlag(ActorState_Dead);
-            // The death sound waits for the sound-effect player.
+            if (m_row) playTableSound(m_row->deathsound);
             if (Actor* killer = world::findActor(m_killerId)) {
                 const eng::Point d = getPosition() - killer->getPosition();
                 const float len = std::sqrt(d.x * d.x + d.y * d.y);

@@ -46,10 +46,10 @@ protected:
         g_collect = false;
         writeTable("monster",
                    {"id", "name", "animation", "level", "modelscal", "wildFigure", "monstertype", "isShow",
-                    "Active"},
-                   {{1, "Wolf", 1, 7, 10000, 15, 0, 1, 0},
-                    {2, "Dragon", 1, 40, 10000, 10, 3, 1, 1},
-                    {3, "Ghost", 1, 2, 10000, 10, 0, 0, 0}});
+                    "Active", "bornsound", "deathsound"},
+                   {{1, "Wolf", 1, 7, 10000, 15, 0, 1, 0, "wolf_in.spd", "wolf_out.spd"},
+                    {2, "Dragon", 1, 40, 10000, 10, 3, 1, 1, "", "dragon_out.spd"},
+                    {3, "Ghost", 1, 2, 10000, 10, 0, 0, 0, "", ""}});
         writeTable("npc", {"id", "name", "type", "animation", "title"},
                    {{1, "Elder", "npc", 1, "<C=255,0,0>Sage</C>"}, {2, "Ferry", "transport", 1, ""}});
         writeTable("object", {"id", "name", "type", "animation"},

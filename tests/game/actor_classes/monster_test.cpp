@@ -14,6 +14,7 @@
 #include "graphics/ASprite.h"
 #include "graphics/AspriteManager.h"
 #include "graphics/SFXModule.h"
+#include "support/SoundRequests.h"
 #include "support/SpriteWriter.h"
 
 using namespace classtest;
@@ -336,6 +337,25 @@ TEST_F(Monsters, TheLifeBarIsFilledToTheLifeFraction) {
     }
     bar->release();
     body->release();
+}
+
+TEST_F(Monsters, TheRowsBornAndDeathSoundsPlayAndEmptyCellsPlayNone) {
+    struct Case {
+        int dataId;
+        std::vector<std::string> born, death;
+    } cases[] = {
+        {1, {"Music/wolf_in.spd"}, {"Music/wolf_out.spd"}},
+        {2, {}, {"Music/dragon_out.spd"}},
+        {3, {}, {}},
+    };
+    long long id = 700;
+    for (const Case& c : cases) {
+        CMonster* m = nullptr;
+        EXPECT_EQ(testsupport::soundsAskedWhile([&] { m = spawn(++id, c.dataId); }), c.born) << c.dataId;
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(testsupport::soundsAskedWhile([&] { m->setStateForce(CharactorState_Dead, 8); }), c.death)
+            << c.dataId;
+    }
 }
 
 }  // namespace

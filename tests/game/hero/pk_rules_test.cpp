@@ -1,6 +1,7 @@
 // Whom the hero may attack and whose names show as enemies: PK mode, the map's PK flags,
 // guilds, protection, ladder fights and the hatred list.
 #include "HeroFixture.h"
+#include "support/SoundRequests.h"
 
 using namespace herotest;
 
@@ -126,4 +127,12 @@ TEST_F(PKRules, DeathOnAnArenaMapOpensNoDialogAndKillerNamesAreBounded) {
     killer->SetName(std::string(300, 'k'));
     hero->setKiller(killer);
     EXPECT_EQ(hero->getKiller().size(), CHero::kMaxKillerName);
+}
+
+TEST_F(PKRules, TheHerosDeathPlaysItsSoundAndKeepsTheCombatId) {
+    CHero* hero = makeHero();
+    EXPECT_EQ(testsupport::soundsAskedWhile([&] { hero->setStateForce(CharactorState_Dead, 31); }),
+              std::vector<std::string>{CHero::kDeathSound});
+    EXPECT_EQ(hero->getCurCombatID(), 31);
+    EXPECT_TRUE(testsupport::soundsAskedWhile([&] { hero->setStateForce(CharactorState_Idle, 8); }).empty());
 }

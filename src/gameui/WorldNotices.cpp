@@ -1,0 +1,72 @@
+// Game-server notices about the world around the hero: a particle effect over the whole
+// screen, and the event's notice lines.
+#include "common/PromptCfg.h"
+#include "common/SocialCfg.h"
+#include "engine/Director.h"
+#include "gameui/SystemMessageUI.h"
+#include "graphics/ParticleSFX.h"
+#include "graphics/SceneInstance.h"
+#include "protocol/player.h"
+
+namespace {
+
+constexpr float kScreenEffectSeconds = 3.f;
+
+// Where an anchor value puts the effect along one side of the window: 0 and 2 are the two
+// ends (x runs left to right, y top to bottom), 1 the middle; anything else the origin.
+int anchored(int align, float size, bool vertical) {
+    switch (align) {
+        case 0:
+            return vertical ? static_cast<int>(size) : 0;
+        case 1:
+            return static_cast<int>(size / 2.f);
+        case 2:
+            return vertical ? 0 : static_cast<int>(size);
+        default:
+            return 0;
+    }
+}
+
+// Part 1 is the text before the first comma, part 2 the text after it; any other part, or a
+// text without a comma, is the whole text.
+std::string cuePart(const std::string& cue, int part) {
+    const size_t comma = cue.find(',');
+    if (comma == std::string::npos) return cue;
+    if (part == 1) return cue.substr(0, comma);
+    if (part == 2) return cue.substr(comma + 1);
+    return cue;
+}
+
+}  // namespace
+
+void pk::OnGS2U_BroadCastEffect(pk::GS2U_BroadCastEffect* msg) {
+    const ParticleCfgData* row = CParticleCfg::instance()->getParticleCfgData(msg->effectId);
+    SFXModule* effects = SceneInstance::instance()->getSFXModule();
+    if (!row || !effects) return;
+    auto* fx = new ParticleSFX();
+    fx->load(("Particle/" + row->ParticleName + ".plist").c_str());
+    fx->SetSFXLocation(SFXLocation_UIFront);
+    fx->SetLifeStyle(LifeStyle_Timed);
+    fx->SetLifeTime(kScreenEffectSeconds);
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    fx->SetParticleSystemPosition(anchored(row->alignX, win.width, false),
+                                  anchored(row->alignY, win.height, true));
+    effects->AddSFX(fx);
+}
+
+void pk::OnGS2U_JinDaoText(pk::GS2U_JinDaoText* msg) {
+    JinYinDaoCfg* cues = JinYinDaoCfg::Instance();
+    const JinYinDaoData* row = cues->getJinYinDaoDataOfID(msg->textId);
+    // The main screen's load step loads the table; until that screen exists a line the table
+    // does not know loads it (loading again only overwrites rows).
+    // owner: src/gameui/GameMainUI
+    if (!row) {
+        cues->initJinYinDaoCfg();
+        row = cues->getJinYinDaoDataOfID(msg->textId);
+    }
+    if (!row) return;
+    // A system line of the chat; the chat window is not there yet, so it runs through the
+    // system message strip.
+    // owner: src/gameui/Chat
+    CSystemMessageUI::instance()->addSysMsg(cuePart(row->cue, msg->part));
+}

@@ -1,0 +1,267 @@
+// The hero's automatic supplies from the bag: which potion is used, when a potion's own
+// cool-down holds it back, what is bought with how many coins, and the way back to the city,
+// with the bag and automatic play answering through the supply hooks and a real server
+// receiving what is sent.
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "HeroFixture.h"
+#include "common/GlobalSetup.h"
+#include "common/ItemCfg.h"
+#include "common/Net/Net.h"
+#include "game/Actor/Pet.h"
+#include "protocol/player.h"
+#include "support/NetTestServer.h"
+
+using namespace herotest;
+
+namespace {
+
+// A bag and an automatic play the test sets up.
+struct FakeWorld {
+    std::vector<SupplyItem> items;
+    std::vector<long long> used;
+    float cdLeft = 0.f;
+    int freeCells = 5;
+    int cityScrolls = 0;
+    bool autoBuy = false, backCity = false, running = false, backHome = false;
+};
+
+class Supplies : public HeroFixture {
+protected:
+    void SetUp() override {
+        HeroFixture::SetUp();
+        // Items: id, itemType, useType, level, detailedType, cdTime, cdTypeID, Buy_Price, maxAmount.
+        ASSERT_TRUE(tw::writeGroup(
+            dir.path(), tw::Group{"item",
+                                  {tw::Table{"item",
+                                             {"id", "itemType", "useType", "level", "detailedType", "cdTime",
+                                              "cdTypeID", "Buy_Price", "maxAmount"},
+                                             {{1001, 2, 3, 10, 0, 4, 1, 10, 5},
+                                              {1002, 2, 3, 25, 0, 6, 1, 10, 5},
+                                              {1003, 2, 3, 50, 0, 6, 1, 10, 5},
+                                              {7402, 2, 3, 28, 0, 6, 1, 10, 5},
+                                              {1005, 1, 3, 29, 0, 6, 1, 10, 5},
+                                              {2001, 2, 27, 20, 0, 3, 2, 20, 9},
+                                              {2002, 2, 27, 29, 1, 3, 2, 20, 9},
+                                              {2003, 2, 27, 10, 0, 3, 2, 20, 9},
+                                              {15506, 2, 26, 1, 0, 2, 4, 10, 3}}}}}));
+        ASSERT_TRUE(tw::writeGroup(dir.path(),
+                                   tw::Group{"mapsetting",
+                                             {tw::Table{"mapsetting",
+                                                        {"id", "type", "initPosX", "initPosY"},
+                                                        {{1, 1, 0, 0}, {7, 1, 320, 640}, {9, 1, 0, 0}}}}}));
+        ASSERT_TRUE(ItemCfg::instance()->init("item"));
+        ASSERT_TRUE(MapSettingCfg::instance()->init("mapsetting"));
+        GlobalData* global = GlobalSetup::instance()->geGlobalSetupData();
+        savedYao = global->playerYaoList;
+        savedPetYao = global->petYaoList;
+        global->playerYaoList = {0, 1001, 1002, 1003, 1001};  // 1003 is above the hero's level
+        global->petYaoList = {2003, 2001};
+
+        HeroSupplyHooks h;
+        h.items = [this](std::vector<SupplyItem>& out) { out = bag.items; };
+        h.itemCDLeft = [this](int) { return bag.cdLeft; };
+        h.useItem = [this](long long id) { bag.used.push_back(id); };
+        h.freeBagCells = [this] { return bag.freeCells; };
+        h.bagItemCount = [this](int id) { return id == CHero::kCityScroll ? bag.cityScrolls : 0; };
+        h.autoBuy = [this] { return bag.autoBuy; };
+        h.backCity = [this] { return bag.backCity; };
+        h.running = [this] { return bag.running; };
+        h.backHome = [this] { return bag.backHome; };
+        h.setBackHome = [this](bool home) { bag.backHome = home; };
+        heroSupplies::setHooks(h);
+
+        ASSERT_TRUE(g_Net.connect("127.0.0.1", server.port()));
+        ASSERT_TRUE(server.waitForClient());
+        hero = makeHero();
+        hero->setHeroHpPercent(50);
+        hero->setHeroStrengthPecrent(50);
+        hero->setMaxBodyValue(100);
+        hero->setBodyValue(100);
+    }
+    void TearDown() override {
+        g_Net.closeSocket();
+        heroSupplies::setHooks(HeroSupplyHooks{});
+        GlobalData* global = GlobalSetup::instance()->geGlobalSetupData();
+        global->playerYaoList = savedYao;
+        global->petYaoList = savedPetYao;
+        HeroFixture::TearDown();
+    }
+    SupplyItem item(long long serverId, int id, bool inBag = true) {
+        return SupplyItem{serverId, ItemCfg::instance()->findItemDataByID(id), inBag};
+    }
+    void lowLife() { hero->setperlife(0.3f, hero->GetGuidHp()); }
+    // The records of one kind the server received: waits until `expected` of them are there
+    // (5 s at most), or 200 ms when none is expected.
+    template <class R>
+    std::vector<R> received(size_t expected) {
+        std::vector<R> out;
+        const auto until =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(expected == 0 ? 200 : 5000);
+        do {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            out.clear();
+            for (const auto& f : server.frames()) {
+                R r;
+                if (f.id == static_cast<int>(R::kId) && server.decode(f, r)) out.push_back(r);
+            }
+        } while ((expected == 0 || out.size() < expected) && std::chrono::steady_clock::now() < until);
+        return out;
+    }
+
+    testsupport::NetTestServer server;
+    FakeWorld bag;
+    CHero* hero = nullptr;
+    std::vector<int> savedYao, savedPetYao;
+};
+
+TEST_F(Supplies, TheHpPotionIsChosenByPreferenceLevelAndPlace) {
+    struct Case {
+        int prior;
+        long long used;
+    } cases[] = {{0, 11}, {1, 11}, {2, 10}};
+    for (const Case& c : cases) {
+        bag = FakeWorld{};
+        // In server-id order: level 10, level 25, above the hero, the potion never used, one
+        // outside the bag, and an item that is no potion.
+        bag.items = {item(10, 1001), item(11, 1002),        item(12, 1003),
+                     item(13, 7402), item(14, 1002, false), item(15, 1005)};
+        hero->setHeroDrugPrior(c.prior);
+        hero->SetCDItem(0.f);
+        lowLife();
+        hero->update(0.01f);
+        EXPECT_EQ(bag.used, std::vector<long long>{c.used}) << "preference " << c.prior;
+        EXPECT_NEAR(hero->getHpPotionCD(), c.used == 10 ? 4.f : 6.f, 0.02f);
+    }
+}
+
+TEST_F(Supplies, APotionWhoseCoolDownRunsIsNeitherUsedNorBought) {
+    bag.items = {item(10, 1002)};
+    bag.cdLeft = 1.5f;
+    bag.autoBuy = true;
+    hero->setmoney(1000);
+    lowLife();
+    for (int i = 0; i < 10; ++i) hero->update(0.1f);
+    EXPECT_TRUE(bag.used.empty());
+    EXPECT_TRUE(received<pk::RequestBuyItem>(0).empty());
+    bag.cdLeft = 0.f;
+    hero->update(0.1f);
+    EXPECT_EQ(bag.used, std::vector<long long>{10});
+}
+
+TEST_F(Supplies, AnEmptyBagBuysWhatTheCoinsPayForOnce) {
+    bag.autoBuy = true;
+    hero->setmoney(99);
+    lowLife();
+    for (int i = 0; i < 30; ++i) hero->update(0.1f);
+    std::vector<pk::RequestBuyItem> buys = received<pk::RequestBuyItem>(1);
+    ASSERT_EQ(buys.size(), 1u);           // the pending purchase stops further tries
+    EXPECT_EQ(buys[0].itemDataId, 1002);  // the last listed potion below the hero's level
+    EXPECT_EQ(buys[0].count, 5);          // 99 coins at 10 is 9, at most 5
+    EXPECT_EQ(buys[0].storeId, 1);
+    EXPECT_TRUE(hero->getBuckHome());
+}
+
+TEST_F(Supplies, ShortCoinsShowTheNoticeOnceAndSendTheHeroToTheCity) {
+    struct Case {
+        const char* what;
+        int map;
+        int freeCells;
+        int scrolls;
+        bool running;
+        bool sent;
+    } cases[] = {
+        {"away from the city", 1, 5, 1, true, true},
+        {"already in the city", 7, 5, 1, true, false},
+        {"no scroll in the bag", 1, 5, 0, true, false},
+        {"automatic play stopped", 1, 5, 1, false, false},
+        {"a full bag ends the supply", 1, 0, 1, true, false},
+    };
+    size_t trips = 0;
+    for (const Case& c : cases) {
+        bag = FakeWorld{};
+        bag.autoBuy = bag.backCity = true;
+        bag.running = c.running;
+        bag.cityScrolls = c.scrolls;
+        bag.freeCells = c.freeCells;
+        g_mapId = c.map;
+        hero->setmoney(5);
+        hero->setBuckHome(false);
+        hero->setMeiQianMaiYao(false);
+        hero->SetCDItem(0.f);
+        lowLife();
+        hero->update(0.01f);
+        EXPECT_EQ(hero->getMeiQianMaiYao(), c.freeCells > 0) << c.what;
+        EXPECT_EQ(bag.backHome, c.sent) << c.what;
+        if (c.sent) ++trips;
+        std::vector<pk::U2GS_TransByWorldMap> go = received<pk::U2GS_TransByWorldMap>(trips);
+        ASSERT_EQ(go.size(), trips) << c.what;
+        if (c.sent) {
+            EXPECT_EQ(go.back().mapDataId, CHero::kCityMap);
+            EXPECT_EQ(go.back().x, 320);
+            EXPECT_EQ(go.back().y, 640);
+            EXPECT_EQ(go.back().transType, 1);
+            EXPECT_TRUE(hero->getBuckHome());
+        }
+    }
+    EXPECT_TRUE(received<pk::RequestBuyItem>(0).empty());
+}
+
+TEST_F(Supplies, AStrengthPotionPurchaseWaitsASecond) {
+    bag.autoBuy = true;
+    hero->setmoney(99);
+    hero->setBodyValue(10);
+    hero->update(0.01f);
+    ASSERT_EQ(received<pk::RequestBuyItem>(1).size(), 1u);
+    for (int i = 0; i < 4; ++i) hero->update(0.2f);  // 0.8 s
+    EXPECT_EQ(received<pk::RequestBuyItem>(0).size(), 1u);
+    hero->update(0.3f);
+    hero->update(0.01f);
+    std::vector<pk::RequestBuyItem> buys = received<pk::RequestBuyItem>(2);
+    ASSERT_EQ(buys.size(), 2u);
+    EXPECT_EQ(buys[1].itemDataId, CHero::kStrengthPotion);
+    EXPECT_EQ(buys[1].count, 3);
+    // A strength potion in the bag is used before anything is bought.
+    bag.items = {item(20, 15506)};
+    hero->SetStrengThCDItem(0.f);
+    hero->update(0.01f);
+    EXPECT_EQ(bag.used, std::vector<long long>{20});
+}
+
+TEST_F(Supplies, TheCompanionsPotionFollowsItsOwnPreference) {
+    CPet* pet = CPet::node();
+    pet->setActorID(77);
+    pet->setMasterID(hero->getActorID());
+    registry.AddActor(pet);
+    CHeroPet::instance()->setOutFightPetId(77);
+    hero->setPetHpPercent(50);
+    struct Case {
+        int prior;
+        long long used;
+    } cases[] = {{0, 30}, {2, 32}};
+    for (const Case& c : cases) {
+        bag = FakeWorld{};
+        bag.items = {item(30, 2001), item(31, 2002), item(32, 2003)};  // 2002 is not a plain potion
+        hero->setPetDrugPrior(c.prior);
+        hero->SetPetCDItem(0.f);
+        pet->AddGuidHp();
+        pet->setperlife(0.2f, pet->GetGuidHp());
+        hero->update(0.01f);
+        EXPECT_EQ(bag.used, std::vector<long long>{c.used}) << "preference " << c.prior;
+    }
+    // Without one in the bag the listed companion potion is bought once.
+    bag = FakeWorld{};
+    bag.autoBuy = true;
+    hero->setmoney(100);
+    hero->SetPetCDItem(0.f);
+    for (int i = 0; i < 5; ++i) hero->update(0.5f);
+    std::vector<pk::RequestBuyItem> buys = received<pk::RequestBuyItem>(1);
+    ASSERT_EQ(buys.size(), 1u);
+    EXPECT_EQ(buys[0].itemDataId, 2001);
+    EXPECT_EQ(buys[0].count, 5);
+    EXPECT_TRUE(hero->getpetDrugBuy());
+}
+
+}  // namespace
