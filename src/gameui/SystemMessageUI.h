@@ -13,6 +13,8 @@ class CSystemMessageUI {
 public:
     static constexpr const char* kFile = "SystemMassage.ui";
     static constexpr float kSpeed = 50.f;
+    // Lines come from the server: past this many waiting, the oldest is dropped.
+    static constexpr size_t kMaxQueued = 64;
 
     // Runs init while the strip is not built.
     static CSystemMessageUI* instance();

@@ -51,6 +51,13 @@ TEST_F(StripTest, FirstMessageShowsAtOnceAndEmptyTextsAreIgnored) {
     EXPECT_FLOAT_EQ(strip->getCurLine()->getPositionX(), window->getWidth() + 20.f);
 }
 
+TEST_F(StripTest, AFloodOfLinesKeepsOnlyTheNewestWaiting) {
+    for (int i = 0; i < 1000; ++i) strip->addSysMsg("line " + std::to_string(i));
+    ASSERT_EQ(strip->queued(), CSystemMessageUI::kMaxQueued);
+    EXPECT_EQ(strip->queuedLines().front(), "line " + std::to_string(1000 - CSystemMessageUI::kMaxQueued));
+    EXPECT_EQ(strip->queuedLines().back(), "line 999");
+}
+
 TEST_F(StripTest, LineScrollsAtFiftyPointsASecondUntilItsEndPassesTheLeftEdge) {
     const float dt = 0.1f;
     // Widths come from the font; the second line is given one wider than the window.
