@@ -189,7 +189,7 @@ void onClickScene(UI* view, void*) {
     const eng::Point origin = scroll->getRealPos();
     const float winH = eng::Director::getInstance()->getWinSize().height;
     CWorldMiniMap::instance()->clickScene(scroll->getCurPos(), origin, scroll->getStartPos(), winH,
-                                          scroll->getContentSize().height);
+                                          static_cast<float>(scroll->getHeight()));
 }
 
 void onSelectScene(UI* spot, void*) {
@@ -216,9 +216,9 @@ UI* basePanel() {
 }
 
 void placeAtHalf(UI* child, UI* base) {
-    const eng::Size size = base->getContentSize();
-    child->setPosition(eng::Point(static_cast<float>(static_cast<int>(size.width) / 2),
-                                  static_cast<float>(static_cast<int>(size.height) / 2)));
+    // The widget's own box: a plain panel's node keeps no content size.
+    child->setPosition(
+        eng::Point(static_cast<float>(base->getWidth() / 2), static_cast<float>(base->getHeight() / 2)));
 }
 
 }  // namespace
@@ -257,7 +257,8 @@ void CWorldMiniMap::updateWorldMap() {
     if (m_flag) {
         m_flag->setVisible(spot != nullptr);
         if (spot) {
-            const eng::Size s = spot->getContentSize(), f = m_flag->getContentSize();
+            const eng::Size s(static_cast<float>(spot->getWidth()), static_cast<float>(spot->getHeight())),
+                f(static_cast<float>(m_flag->getWidth()), static_cast<float>(m_flag->getHeight()));
             m_flag->setPosition(eng::Point(
                 spot->getPositionX() +
                     static_cast<float>((static_cast<int>(s.width) - static_cast<int>(f.width)) / 2),
@@ -427,7 +428,7 @@ void CWorldMiniMap::updateObjectList(int tab, int mapId, bool resetScroll) {
     m_npcIds.clear();
     m_monsterIds.clear();
     m_collectIds.clear();
-    float y = list->getContentSize().height - kEntryStep;
+    float y = static_cast<float>(list->getHeight()) - kEntryStep;
     for (MapObject& o : data->objects) {
         if (!objectFilter(tab, o.kind, o.dataId, mapId)) continue;
         bool skip = false;
@@ -435,14 +436,14 @@ void CWorldMiniMap::updateObjectList(int tab, int mapId, bool resetScroll) {
         if (skip) continue;
         UI* entry = UI::node();
         entry->setImage("PanelBase2.png", false);
-        entry->setContentSize(eng::Size(kEntryW, kEntryH));
+        entry->setSize(static_cast<int>(kEntryW), static_cast<int>(kEntryH));
         entry->setPosition(eng::Point(3, y));
         entry->setEvent(TEventType_TouchEnded, &onChooseObject, &o);
         entry->setText(text);
         if (list->getSelectTag() == o.dataId) {
             UI* lock = UI::node();
             lock->setImage("TargetLock.png", false);
-            lock->setContentSize(eng::Size(kEntryW + 10, kEntryH + 13));
+            lock->setSize(static_cast<int>(kEntryW) + 10, static_cast<int>(kEntryH) + 13);
             lock->setIgnoreTouch(true);
             lock->setPosition(eng::Point(-5, -7));
             entry->addChild(lock, 0);
@@ -527,6 +528,19 @@ void CWorldMiniMap::show(bool open) {
     root->setVisible(false);
     if (!m_worldImage.empty()) ImageCenter::instance()->UnLoadResource(m_worldImage.c_str());
     m_worldImage.clear();
+    releaseSceneImage();
+}
+
+std::string CWorldMiniMap::sceneImageOf(const MapSettingData* row) {
+    return row ? "Minimap/" + row->MiniMap + ".wen" : std::string();
+}
+
+void CWorldMiniMap::releaseSceneImage() {
+    // The current map's picture stays: the map node keeps drawing it while its tiles load.
+    Map* map = currentMap();
+    if (m_sceneImage.empty() || (map && m_sceneImage == sceneImageOf(map->getMapSettingData()))) return;
+    ImageCenter::instance()->UnLoadResource(m_sceneImage.c_str());
+    m_sceneImage.clear();
 }
 
 void CWorldMiniMap::updateBasePanel(int type, int mapId) {
@@ -599,21 +613,25 @@ void CWorldMiniMap::updateMiniScene(int, int mapId) {
     MapData* data = MapCfg::instance()->getMapCfgData(mapId);
     SceneMapGeometry g;
     if (!g.build(row, data)) return;
-    const int viewH = static_cast<int>(view->getContentSize().height);
+    const int viewH = view->getHeight();
 
+    const std::string image = sceneImageOf(row);
+    if (m_sceneImage != image) releaseSceneImage();
+    m_sceneImage = image;
+    ImageCenter::instance()->LoadResource(m_sceneImage.c_str());
     UI* picture = UI::node();
-    picture->setImageByFullPath("Minimap/" + row->MiniMap + ".wen", true);
+    picture->setImageByFullPath(m_sceneImage, true);
     picture->setImageVisibleRect(static_cast<int>(g.source.origin.x), static_cast<int>(g.source.origin.y),
                                  static_cast<int>(g.source.size.width),
                                  static_cast<int>(g.source.size.height));
-    picture->setPosition(eng::Point(0, static_cast<float>(viewH) - picture->getContentSize().height));
+    picture->setPosition(eng::Point(0, static_cast<float>(viewH) - static_cast<float>(picture->getHeight())));
     picture->setIgnoreTouch(true);
     view->addChild(picture, 0);
 
     for (int i = 0; i < kTeamMarks; ++i) {
         UI* mark = UI::node();
         mark->setImageByFullPath("UI/MiniMapRes/Map_TeamPlayer.png", false);
-        mark->setContentSize(eng::Size(20, 20));
+        mark->setSize(20, 20);
         mark->setIgnoreTouch(true);
         mark->setVisible(false);
         view->addChild(mark, 1);
@@ -621,7 +639,7 @@ void CWorldMiniMap::updateMiniScene(int, int mapId) {
     }
 
     UIDrawable* path = UIDrawable::node();
-    path->setContentSize(eng::Size(static_cast<float>(g.width / 4), static_cast<float>(g.height / 4)));
+    path->setSize(g.width / 4, g.height / 4);
     path->setPosition(eng::Point(0, static_cast<float>(viewH - g.height / 4)));
     path->setIgnoreTouch(true);
     path->SetDrawCallBack(&pathLineDraw);
@@ -637,23 +655,24 @@ void CWorldMiniMap::updateMiniScene(int, int mapId) {
         mark->setEvent(TEventType_TouchEnded, &onClickObject, &t);
         UI* label = addLabel(view, dest->name, t.dataId, &t);
         label->setPosition(
-            eng::Point(mark->getPositionX() + mark->getContentSize().width, mark->getPositionY()));
+            eng::Point(mark->getPositionX() + static_cast<float>(mark->getWidth()), mark->getPositionY()));
     }
     const bool battlefield = row->type == MAP_TYPE_BATTLEFIELD;
-    std::vector<int> firstIds, secondIds;
+    // Each kind keeps its own list: an NPC or a gathering point sharing a monster's data id
+    // must not hide it.
+    std::vector<int> monsterIds, collectIds;
     for (MapObject& o : data->objects) {
         if (o.kind == ACTORTYPE_TRANSPORT) continue;
         if (o.kind == ACTORTYPE_MONSTER) {
             // One mark per kind of monster, at its first placement; some are never shown.
             const MonsterData* m = MonsterCfg::instance()->getMonsterCfgData(o.dataId);
-            if (!m || m->isShow == 0 || contains(firstIds, o.dataId)) continue;
-        }
-        firstIds.push_back(o.dataId);
-        if (o.kind == ACTORTYPE_COLLECTION) {
+            if (!m || m->isShow == 0 || contains(monsterIds, o.dataId)) continue;
+            monsterIds.push_back(o.dataId);
+        } else if (o.kind == ACTORTYPE_COLLECTION) {
             const ObjectData* obj = ObjectCfg::instance()->findObjectDataByID(o.dataId);
-            if (!obj || obj->minimapshow == 0 || battlefield || contains(secondIds, o.dataId)) continue;
+            if (!obj || obj->minimapshow == 0 || battlefield || contains(collectIds, o.dataId)) continue;
+            collectIds.push_back(o.dataId);
         }
-        secondIds.push_back(o.dataId);
         const char* image = markImage(o.kind);
         if (!image) continue;
         UI* mark = addMark(view, image, g.sceneOf(o.x, o.y, viewH), o.dataId);
@@ -680,7 +699,7 @@ void CWorldMiniMap::updateMiniScene(int, int mapId) {
             view->addChild(mark, 2);
             const int hx = static_cast<int>(hero->getPositionX()),
                       hy = static_cast<int>(hero->getPositionY());
-            const int viewW = static_cast<int>(view->getContentSize().width);
+            const int viewW = view->getWidth();
             view->setInitPos(eng::Point(static_cast<float>(viewW / 2 - (hx - g.offX) / 4),
                                         static_cast<float>(g.height / 4 - (hy - g.offY) / 4 - viewH / 2)));
             updateHeroScenePos();
@@ -704,9 +723,8 @@ void CWorldMiniMap::updateHeroScenePos() {
                           MapCfg::instance()->getMapCfgData(cur)))
         return;
     const int hx = static_cast<int>(hero->getPositionX()), hy = static_cast<int>(hero->getPositionY());
-    const int w = static_cast<int>(mark->getContentSize().width),
-              h = static_cast<int>(mark->getContentSize().height);
-    const int viewH = static_cast<int>(view->getContentSize().height);
+    const int w = mark->getWidth(), h = mark->getHeight();
+    const int viewH = view->getHeight();
     mark->setVisible(true);
     mark->setPosition(eng::Point(static_cast<float>((hx - g.offX) / 4 - w / 2),
                                  static_cast<float>(-g.height / 4 + viewH + (hy - g.offY) / 4 - h / 2)));
@@ -715,6 +733,7 @@ void CWorldMiniMap::updateHeroScenePos() {
 void CWorldMiniMap::Uninitialize() {
     m_scenePanel = m_worldPanel = m_flag = nullptr;
     m_worldImage.clear();
+    m_sceneImage.clear();
     m_pathLine.clear();
     m_pathGeometryMap = -1;
     // The marks go with the UI tree; nothing may reach them before the next scene build.
@@ -736,7 +755,7 @@ void CWorldMiniMap::addLabels(UI* view, UI* mark, MapObject& o, int kind, bool c
     } else {
         name = o.GetName();
     }
-    const float right = mark->getPositionX() + mark->getContentSize().width;
+    const float right = mark->getPositionX() + static_cast<float>(mark->getWidth());
     const float y = mark->getPositionY();
     UI* label = addLabel(view, name, o.dataId, &o);
     const float nameW = static_cast<float>(label->getWidth());
@@ -782,7 +801,7 @@ void CWorldMiniMap::placeTeamMarks(const std::vector<SceneMapMember>& members, i
     if (!view || !g.build(MapSettingCfg::instance()->getMapSettingCfgData(m_selectedMap),
                           MapCfg::instance()->getMapCfgData(m_selectedMap)))
         return;
-    const float viewH = view->getContentSize().height;
+    const float viewH = static_cast<float>(view->getHeight());
     size_t next = 0;
     for (UI* mark : m_teamMarks) {
         if (!mark) continue;
@@ -795,8 +814,7 @@ void CWorldMiniMap::placeTeamMarks(const std::vector<SceneMapMember>& members, i
             continue;
         }
         const SceneMapMember& m = members[next++];
-        const int w = static_cast<int>(mark->getContentSize().width),
-                  h = static_cast<int>(mark->getContentSize().height);
+        const int w = mark->getWidth(), h = mark->getHeight();
         const eng::Point at = g.sceneOfF(m.x, m.y, viewH);
         mark->setPosition(eng::Point(at.x - static_cast<float>(w / 2), at.y - static_cast<float>(h / 2)));
         mark->setVisible(true);

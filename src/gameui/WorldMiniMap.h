@@ -118,6 +118,7 @@ public:
     void switchWorldMap();
     void selectScene(int mapId, const std::string& caption);
     const char* getWorldMapRes() const { return m_worldImage.c_str(); }
+    const char* getScenceMapRes() const { return m_sceneImage.c_str(); }
     // The tip that refuses a map to a hero of `level`: 581 below its entry level, 582 above its
     // maximum, 0 when it may enter, -1 without a row.
     static int worldMapEntryRefusal(const MapSettingData* row, int level);
@@ -145,6 +146,8 @@ public:
 
 private:
     UI* scrollView() const;
+    static std::string sceneImageOf(const MapSettingData* row);
+    void releaseSceneImage();
     // A placement's name label (and an NPC's title label) beside its mark.
     void addLabels(UI* view, UI* mark, MapObject& o, int kind, bool centreName);
 
@@ -152,6 +155,7 @@ private:
     UI* m_worldPanel = nullptr;
     UI* m_flag = nullptr;
     std::string m_worldImage;
+    std::string m_sceneImage;
     int m_panelType = 0;
     int m_selectType = 0;
     int m_selectedMap = 0;

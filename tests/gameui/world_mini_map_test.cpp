@@ -37,10 +37,11 @@ const char* kMaps = R"({"group": "mapsetting", "tables": [{"name": "mapsetting",
     "rows": [[1, 1, "Greenvale", 1, "m1", 1, 99, 32, 32, -1], [2, 1, "Riverside", 2, "m2", 50, 99, 64, 96, -1],
              [7, 1, "City", 7, "m7", 1, 99, 300, 200, -1]]}]})";
 
-// Monster 71 and gathering point 6 are kept off the scene map by their rows.
+// Monster 71 and gathering point 6 are kept off the scene map by their rows; monster 5 shares
+// its data id with gathering point 5.
 const char* kActors = R"({"group": "minimapactors", "tables": [
     {"name": "monster", "columns": ["id", "name", "level", "isShow"],
-     "rows": [[70, "Wolf", 7, 1], [71, "Mole", 3, 0]]},
+     "rows": [[70, "Wolf", 7, 1], [71, "Mole", 3, 0], [5, "Boar", 4, 1]]},
     {"name": "npc", "columns": ["id", "name", "title"], "rows": [[40, "Elder", "Village Head"]]},
     {"name": "object", "columns": ["id", "name", "minimapshow"], "rows": [[5, "Herb", 1], [6, "Stone", 0]]}]})";
 
@@ -65,7 +66,8 @@ protected:
                        {3, 71, 200, 1024 - 200, {}},
                        {9, 5, 700, 1024 - 700, {}},
                        {9, 6, 720, 1024 - 700, {}},
-                       {9, 5, 740, 1024 - 700, {}}};
+                       {9, 5, 740, 1024 - 700, {}},
+                       {3, 5, 100, 1024 - 700, {}}};
         testsupport::SceneSpec two;
         two.rows = one.rows;
         testsupport::writeFile(m_dir.file("Map/Map1.scn"), testsupport::writeSceneFile(one));
@@ -128,14 +130,15 @@ TEST_F(MapWindow, TheSceneMapShowsTheHerosMapWithItsMarks) {
     UI* view = scenePanel();
     ASSERT_NE(view, nullptr);
     // Marks with their labels: the transport with its destination's name, the NPC with name and
-    // title, one for both wolves, one for the herbs; none for the hidden mole and stone.
+    // title, one for both wolves, one for the herbs and one for the boar of the same data id;
+    // none for the hidden mole and stone.
     struct Marked {
         int tag;
         std::vector<std::string> labels;
     };
-    const Marked marked[] = {{902, {"Riverside"}}, {40, {"Elder", "[Village Head]"}},
-                             {70, {"Wolf[Lv7]"}},  {71, {}},
-                             {5, {"Herb"}},        {6, {}}};
+    const Marked marked[] = {{902, {"Riverside"}},       {40, {"Elder", "[Village Head]"}},
+                             {70, {"Wolf[Lv7]"}},        {71, {}},
+                             {5, {"Herb", "Boar[Lv4]"}}, {6, {}}};
     for (const Marked& m : marked) {
         const std::vector<UI*> parts = tagged(view, m.tag);
         std::vector<std::string> texts;
@@ -153,12 +156,13 @@ TEST_F(MapWindow, TheSceneMapShowsTheHerosMapWithItsMarks) {
         ASSERT_NE(mark, nullptr) << m.tag;
         for (UI* part : parts) {
             if (part != mark) {
-                EXPECT_GE(part->getPositionX(), mark->getPositionX() + mark->getContentSize().width) << m.tag;
+                EXPECT_GE(part->getPositionX(), mark->getPositionX() + static_cast<float>(mark->getWidth()))
+                    << m.tag;
             }
         }
     }
     // The wolf's mark stands at its first placement.
-    const int sceneH = static_cast<int>(view->getContentSize().height);
+    const int sceneH = view->getHeight();
     const MapObject& wolf = MapCfg::instance()->getMapCfgData(1)->objects[2];
     for (UI* part : tagged(view, 70)) {
         if (!dynamic_cast<UIText*>(part)) {
@@ -182,8 +186,8 @@ TEST_F(MapWindow, TheSceneMapShowsTheHerosMapWithItsMarks) {
     UI* mark = view->findUI("miniMapHeroIcon");
     ASSERT_NE(mark, nullptr);
     EXPECT_TRUE(mark->isVisible());
-    const eng::Size s = mark->getContentSize();
-    const int viewH = static_cast<int>(view->getContentSize().height);
+    const eng::Size s(static_cast<float>(mark->getWidth()), static_cast<float>(mark->getHeight()));
+    const int viewH = view->getHeight();
     EXPECT_EQ(mark->getPosition(),
               eng::Point(static_cast<float>(400 / 4 - static_cast<int>(s.width) / 2),
                          static_cast<float>(-1024 / 4 + viewH + 300 / 4 - static_cast<int>(s.height) / 2)));
@@ -329,7 +333,7 @@ TEST_F(MapWindow, TheObjectListShowsEachKindOnceAndAnEntryWalksThere) {
 TEST_F(MapWindow, TeamMarksShowTheFirstFourMatesOnTheShownMapButNeverTheHero) {
     CWorldMiniMap* window = CWorldMiniMap::instance();
     window->show(true);
-    const float viewH = scenePanel()->getContentSize().height;
+    const float viewH = static_cast<float>(scenePanel()->getHeight());
     const std::vector<SceneMapMember> members = {{1, 1, 400, 300},  {11, 1, 100, 200}, {12, 2, 100, 200},
                                                  {13, 1, 120, 200}, {14, 1, 140, 200}, {15, 1, 160, 200},
                                                  {16, 1, 180, 200}};
