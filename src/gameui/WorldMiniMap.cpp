@@ -832,6 +832,8 @@ const std::vector<eng::Point>& CWorldMiniMap::pathLinePoints(const SceneMapGeome
 }
 
 void CWorldMiniMap::drawPathLine(UI*) {
+    // The hero mark follows the hero on every drawn frame of the window.
+    updateHeroScenePos();
     const int cur = currentMapId();
     auto* hero = dynamic_cast<CHero*>(world::hero());
     if (!hero || m_selectedMap != cur) return;

@@ -95,7 +95,7 @@ public:
     static constexpr int kTeamMarks = 4;
     UI* getTeamMark(int slot) const { return slot >= 0 && slot < kTeamMarks ? m_teamMarks[slot] : nullptr; }
     // The path layer's drawing: the hero's remaining walk from where it stands, in the layer's
-    // own coordinates (nothing unless the selected map is the hero's).
+    // own coordinates (nothing unless the selected map is the hero's); moves the hero mark.
     void drawPathLine(UI* layer);
     // The path layer's points of the path line after the hero's position (hx, hy), as drawn.
     const std::vector<eng::Point>& pathLinePoints(const SceneMapGeometry& g, float hx, float hy);
