@@ -1,8 +1,10 @@
 // The world's actor classes in a frame and on arrival.
-// - frame: 200 actors of mixed classes (80 monsters and 40 companions walking long routes,
-//   30 NPCs, 30 objects, 20 plants) made from look records: the registry's frame pass, then
-//   each actor's draw into the quad batcher, as the map's actor layer does. "allocs" counts
-//   heap allocations per frame in steady state.
+// - frame: one in-game frame on a map of the sample map's size (64 x 64 cells, its tiles
+//   written as pictures) with 200 actors of mixed classes made from look records: 50 monsters,
+//   40 players and 30 companions walking long routes, 30 NPCs, 30 objects and 20 plants in the
+//   window around the camera. The registry's frame pass, the map's step and its drawing (tiles,
+//   then the actor layer: bodies, then captions) into the batchers, flushed to GL. "allocs"
+//   counts heap allocations per frame in steady state.
 // - look_info: a list of 200 monster look records decoded from its wire body and turned
 //   into registered actors (players come with the player class; they are made the same
 //   way through the same handler).
@@ -10,18 +12,25 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <map>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "AllocCounter.h"
 #include "InputSystem/GameCMD/GameCMD.h"
+#include "RecordBuilder.h"
 #include "TableWriter.h"
 #include "android/MemoryStatus.h"
 #include "common/BinTable.h"
+#include "common/MapSettingCfg.h"
 #include "common/MonsterCfg.h"
 #include "common/PetCfg.h"
+#include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/GLView.h"
 #include "engine/Ref.h"
+#include "engine/ResourceThread.h"
 #include "game/Actor/ActorClasses.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorView.h"
@@ -30,11 +39,16 @@
 #include "game/Actor/Npc.h"
 #include "game/Actor/Pet.h"
 #include "game/Actor/Plant.h"
+#include "game/Actor/Player.h"
 #include "game/Actor/WorldObject.h"
+#include "game/Map/Map.h"
+#include "game/Map/MapCfg.h"
 #include "graphics/ASprite.h"
 #include "graphics/SimpleRender.h"
 #include "support/GLTestContext.h"
+#include "support/ImageWriter.h"
 #include "support/NetTestServer.h"
+#include "support/SceneFileWriter.h"
 #include "support/SpriteWriter.h"
 #include "support/TempDir.h"
 
@@ -104,6 +118,48 @@ struct World {
     }
 };
 
+// A map of the sample map's size: 64 x 64 cells, 8 x 8 tiles of 256 pixels.
+struct SampleMap {
+    static constexpr int kCells = 64;
+    std::map<int, MapSettingData> rows;
+    Map* map = nullptr;
+
+    explicit SampleMap(const World& world) {
+        eng::GLView* view = eng::GLView::sharedOpenGLView();
+        view->setFrameSize(1280, 720);
+        view->setDesignResolutionSize(1138, 640, eng::ResolutionPolicy::SHOW_ALL);
+        eng::Director::getInstance()->setOpenGLView(view);
+        testsupport::SceneSpec spec;
+        spec.rows.assign(kCells, std::string(kCells, '.'));
+        testsupport::writeFile(world.dir.file("Map/Map1.scn"), testsupport::writeSceneFile(spec));
+        std::vector<uint8_t> ground(256 * 256 * 4);
+        for (size_t i = 0; i < ground.size(); i += 4)
+            ground[i] = 80, ground[i + 1] = 150, ground[i + 2] = 70, ground[i + 3] = 255;
+        const std::string tile = testsupport::encodeJpeg(256, 256, ground, 85);
+        for (int i = 0; i < kCells / 8; ++i)
+            for (int j = 0; j < kCells / 8; ++j)
+                testsupport::writeFile(
+                    world.dir.file("Map/sample/" + std::to_string(i) + "_" + std::to_string(j) + ".wen"),
+                    tile);
+        testsupport::writeFile(
+            world.dir.file("Minimap/sample.wen"),
+            testsupport::encodeJpeg(512, 512, std::vector<uint8_t>(512 * 512 * 4, 120), 85));
+        MapSettingData& row = rows[1];
+        row.id = 1;
+        row.type = 1;
+        row.res = "sample";
+        row.MiniMap = "sample";
+        row.mapScnFile = "Map1.scn";
+        MapCfg::instance()->init(&rows);
+        map = new Map();
+        map->initialize(&row);
+    }
+    ~SampleMap() {
+        map->unInitialize();
+        map->release();
+    }
+};
+
 // A long back-and-forth route: walkers never run out of it while measured.
 void walk(Charactor* c, float x, float y) {
     c->GetGameCMDSystem()->PushGameCMD(new RoutingCMD(c->getActorID()));
@@ -118,13 +174,23 @@ void frame(benchmark::State& state) {
         return;
     }
     World world;
+    SampleMap sample(world);
     ActorManager registry;
     registry.makeCurrent();
+    registry.setMap(sample.map);
+    sample.map->setActorManager(&registry);
+    actorViewMakers().player = &makePlayerFromLook;
+    // The camera looks at the map's middle; every actor stands in its window.
+    const eng::Point centre(1024, 1024);
+    sample.map->SetCameraTarget(centre);
+    const pk::LookInfoPlayerList players = benchrecords::lookInfoPlayers(40, 500, 700, 27, 17);
     for (int i = 0; i < 200; ++i) {
-        const auto x = static_cast<int16_t>((i * 37) % 1200 + 20),
-                   y = static_cast<int16_t>((i * 53) % 680 + 20);
+        const auto x = static_cast<int16_t>((i * 37) % 1100 + 474),
+                   y = static_cast<int16_t>((i * 53) % 600 + 724);
         Actor* made = nullptr;
-        if (i < 80) {
+        if (i < 40) {
+            made = actorViewMakers().player(players.players[static_cast<size_t>(i)]);
+        } else if (i < 90) {
             pk::LookInfoMonster r;
             r.monsterId = 1000 + i, r.monsterDataId = 1, r.x = x, r.y = y, r.speed = 100, r.lifePercent = 80;
             made = actorViewMakers().monster(r);
@@ -152,17 +218,26 @@ void frame(benchmark::State& state) {
             return;
         }
         world.dress(made, made->getActorType());
-        if (i < 120) walk(static_cast<Charactor*>(made), x, y);
+        if (i < 120) walk(static_cast<Charactor*>(made), made->getPositionX(), made->getPositionY());
     }
     eng::PoolManager::getInstance()->getCurrentPool()->clear();
     ASprite::immediatelyDrawFrame = false;
     SimpleRender* r = SimpleRender::GetInstance();
     auto step = [&] {
         registry.update(0.025f);
-        for (const auto& [id, a] : registry.GetMapActors()) a->visit();
+        sample.map->update(0.025f);
+        sample.map->visit();
         r->DrawAll();
     };
-    for (int i = 0; i < 20; ++i) step();  // labels laid out, routes under way
+    // The tiles' pictures decode on the resource thread and become textures on this one.
+    sample.map->update(0.025f);
+    eng::ResourceThread::getInstance()->waitLoadsIdle();
+    eng::ResourceThread::getInstance()->update(0.025f);
+    for (int i = 0; i < 200; ++i) step();  // labels laid out, routes under way
+    if (sample.map->liveTileCount() == 0) {
+        state.SkipWithError("no tile of the map was made");
+        return;
+    }
     long frames = 0;
     const long before = g_allocs.load();
     for (auto _ : state) {
@@ -170,7 +245,9 @@ void frame(benchmark::State& state) {
         ++frames;
     }
     state.counters["allocs"] = frames ? static_cast<double>(g_allocs.load() - before) / frames : 0.0;
+    state.counters["actors"] = static_cast<double>(registry.GetMapActors().size());
     ASprite::immediatelyDrawFrame = true;
+    actorViewMakers().player = nullptr;
     registry.onGameStateLeave();
     eng::PoolManager::getInstance()->getCurrentPool()->clear();
     SimpleRender::Release();

@@ -43,6 +43,7 @@
 #include "game/Map/Map.h"
 #include "game/UpdateState/NewUpdateState.h"
 #include "game/UpdateState/UpdateState.h"
+#include "gameui/WorldMiniMap.h"
 #include "graphics/AspriteManager.h"
 #include "graphics/BitmapFont.h"
 #include "graphics/LoadingModule.h"
@@ -313,6 +314,12 @@ void GameScene::keyBackClicked() {
     if (CPlatformInterface::instance()->ExitGame()) return;
     MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(2698), MessageBoxUI::kYesNo, &QuitGame,
                                nullptr, nullptr, 34);
+}
+
+void GameScene::keyMenuClicked() {
+    if (m_eGameState != GAME_STATE_GAME) return;
+    CWorldMiniMap* window = CWorldMiniMap::instance();
+    window->show(!window->isShow());
 }
 
 void GameScene::keyDirectionPressed(int direction) {}

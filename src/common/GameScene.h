@@ -56,7 +56,9 @@ public:
 
     // Key pad.
     void keyBackClicked() override;
-    void keyMenuClicked() override {}
+    // In the world the menu key opens or closes the map window (the HUD's map button does the
+    // same once the HUD exists).
+    void keyMenuClicked() override;
     void keyDirectionPressed(int direction) override;
     void keyDirectionReleased(int direction) override;
 

@@ -10,16 +10,22 @@
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
+#include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
+#include "UI/UI/UIText.h"
+#include "UI/UIBatchRenderer/UIBatchRenderer.h"
 #include "common/CText.h"
 #include "common/MapSettingCfg.h"
 #include "common/MonsterCfg.h"
 #include "common/base/SafeFormat.h"
 #include "engine/Director.h"
+#include "engine/DrawPrimitives.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Charactor.h"
+#include "game/Actor/Hero.h"
+#include "game/Actor/MotionModule.h"
 #include "game/Map/Map.h"
 #include "game/Map/MapCfg.h"
 #include "game/Map/Routing.h"
@@ -148,6 +154,26 @@ UI* addMark(UI* panel, const char* image, const eng::Point& at, int tag) {
     return mark;
 }
 
+bool contains(const std::vector<int>& ids, int id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+void onClickObject(UI*, void* placement) {
+    if (placement) CWorldMiniMap::instance()->clickObjectOnScene(*static_cast<const MapObject*>(placement));
+}
+
+UI* addLabel(UI* panel, const std::string& text, int tag, MapObject* placement) {
+    UIText* label = UIText::initUITextWithString(text, false);
+    label->setIgnoreTouch(false);
+    label->setEvent(TEventType_TouchEnded, &onClickObject, placement);
+    panel->addChild(label, 1, tag);
+    return label;
+}
+
+void pathLineDraw(UI* layer) {
+    CWorldMiniMap::instance()->drawPathLine(layer);
+}
+
 void onClose(UI*, void*) {
     CWorldMiniMap::instance()->show(false);
     onBtnCloseMapLineUI(nullptr, nullptr);
@@ -163,7 +189,7 @@ void onClickScene(UI* view, void*) {
     const eng::Point origin = scroll->getRealPos();
     const float winH = eng::Director::getInstance()->getWinSize().height;
     CWorldMiniMap::instance()->clickScene(scroll->getCurPos(), origin, scroll->getStartPos(), winH,
-                                          scroll->getContentSize().height);
+                                          static_cast<float>(scroll->getHeight()));
 }
 
 void onSelectScene(UI* spot, void*) {
@@ -190,9 +216,9 @@ UI* basePanel() {
 }
 
 void placeAtHalf(UI* child, UI* base) {
-    const eng::Size size = base->getContentSize();
-    child->setPosition(eng::Point(static_cast<float>(static_cast<int>(size.width) / 2),
-                                  static_cast<float>(static_cast<int>(size.height) / 2)));
+    // The widget's own box: a plain panel's node keeps no content size.
+    child->setPosition(
+        eng::Point(static_cast<float>(base->getWidth() / 2), static_cast<float>(base->getHeight() / 2)));
 }
 
 }  // namespace
@@ -231,7 +257,8 @@ void CWorldMiniMap::updateWorldMap() {
     if (m_flag) {
         m_flag->setVisible(spot != nullptr);
         if (spot) {
-            const eng::Size s = spot->getContentSize(), f = m_flag->getContentSize();
+            const eng::Size s(static_cast<float>(spot->getWidth()), static_cast<float>(spot->getHeight())),
+                f(static_cast<float>(m_flag->getWidth()), static_cast<float>(m_flag->getHeight()));
             m_flag->setPosition(eng::Point(
                 spot->getPositionX() +
                     static_cast<float>((static_cast<int>(s.width) - static_cast<int>(f.width)) / 2),
@@ -401,7 +428,7 @@ void CWorldMiniMap::updateObjectList(int tab, int mapId, bool resetScroll) {
     m_npcIds.clear();
     m_monsterIds.clear();
     m_collectIds.clear();
-    float y = list->getContentSize().height - kEntryStep;
+    float y = static_cast<float>(list->getHeight()) - kEntryStep;
     for (MapObject& o : data->objects) {
         if (!objectFilter(tab, o.kind, o.dataId, mapId)) continue;
         bool skip = false;
@@ -409,14 +436,14 @@ void CWorldMiniMap::updateObjectList(int tab, int mapId, bool resetScroll) {
         if (skip) continue;
         UI* entry = UI::node();
         entry->setImage("PanelBase2.png", false);
-        entry->setContentSize(eng::Size(kEntryW, kEntryH));
+        entry->setSize(static_cast<int>(kEntryW), static_cast<int>(kEntryH));
         entry->setPosition(eng::Point(3, y));
         entry->setEvent(TEventType_TouchEnded, &onChooseObject, &o);
         entry->setText(text);
         if (list->getSelectTag() == o.dataId) {
             UI* lock = UI::node();
             lock->setImage("TargetLock.png", false);
-            lock->setContentSize(eng::Size(kEntryW + 10, kEntryH + 13));
+            lock->setSize(static_cast<int>(kEntryW) + 10, static_cast<int>(kEntryH) + 13);
             lock->setIgnoreTouch(true);
             lock->setPosition(eng::Point(-5, -7));
             entry->addChild(lock, 0);
@@ -501,6 +528,19 @@ void CWorldMiniMap::show(bool open) {
     root->setVisible(false);
     if (!m_worldImage.empty()) ImageCenter::instance()->UnLoadResource(m_worldImage.c_str());
     m_worldImage.clear();
+    releaseSceneImage();
+}
+
+std::string CWorldMiniMap::sceneImageOf(const MapSettingData* row) {
+    return row ? "Minimap/" + row->MiniMap + ".wen" : std::string();
+}
+
+void CWorldMiniMap::releaseSceneImage() {
+    // The current map's picture stays: the map node keeps drawing it while its tiles load.
+    Map* map = currentMap();
+    if (m_sceneImage.empty() || (map && m_sceneImage == sceneImageOf(map->getMapSettingData()))) return;
+    ImageCenter::instance()->UnLoadResource(m_sceneImage.c_str());
+    m_sceneImage.clear();
 }
 
 void CWorldMiniMap::updateBasePanel(int type, int mapId) {
@@ -558,6 +598,7 @@ void CWorldMiniMap::updateBasePanel(int type, int mapId) {
     setSelectedMapID(mapId);
     updateObjectList(m_selectType, mapId, true);
     updateMiniScene(m_selectType, mapId);
+    updateTeamMemberScenePos();
 }
 
 void CWorldMiniMap::updateMiniScene(int, int mapId) {
@@ -572,32 +613,82 @@ void CWorldMiniMap::updateMiniScene(int, int mapId) {
     MapData* data = MapCfg::instance()->getMapCfgData(mapId);
     SceneMapGeometry g;
     if (!g.build(row, data)) return;
-    const int viewH = static_cast<int>(view->getContentSize().height);
+    const int viewH = view->getHeight();
 
+    const std::string image = sceneImageOf(row);
+    if (m_sceneImage != image) releaseSceneImage();
+    m_sceneImage = image;
+    ImageCenter::instance()->LoadResource(m_sceneImage.c_str());
     UI* picture = UI::node();
-    picture->setImageByFullPath("Minimap/" + row->MiniMap + ".wen", true);
+    picture->setImageByFullPath(m_sceneImage, true);
     picture->setImageVisibleRect(static_cast<int>(g.source.origin.x), static_cast<int>(g.source.origin.y),
                                  static_cast<int>(g.source.size.width),
                                  static_cast<int>(g.source.size.height));
-    picture->setPosition(eng::Point(0, static_cast<float>(viewH) - picture->getContentSize().height));
+    picture->setPosition(eng::Point(0, static_cast<float>(viewH) - static_cast<float>(picture->getHeight())));
     picture->setIgnoreTouch(true);
     view->addChild(picture, 0);
 
-    for (const TransportData& t : data->transports)
-        if (MapSettingCfg::instance()->getMapSettingCfgData(t.getDestMapId()))
+    for (int i = 0; i < kTeamMarks; ++i) {
+        UI* mark = UI::node();
+        mark->setImageByFullPath("UI/MiniMapRes/Map_TeamPlayer.png", false);
+        mark->setSize(20, 20);
+        mark->setIgnoreTouch(true);
+        mark->setVisible(false);
+        view->addChild(mark, 1);
+        m_teamMarks[i] = mark;
+    }
+
+    UIDrawable* path = UIDrawable::node();
+    path->setSize(g.width / 4, g.height / 4);
+    path->setPosition(eng::Point(0, static_cast<float>(viewH - g.height / 4)));
+    path->setIgnoreTouch(true);
+    path->SetDrawCallBack(&pathLineDraw);
+    view->addChild(path, 1);
+    m_pathGeometryMap = -1;
+
+    for (TransportData& t : data->transports) {
+        if (t.kind != ACTORTYPE_TRANSPORT) continue;
+        const MapSettingData* dest = MapSettingCfg::instance()->getMapSettingCfgData(t.getDestMapId());
+        if (!dest) continue;
+        UI* mark =
             addMark(view, "UI/MiniMapRes/MiniMap_Teleporter.png", g.sceneOf(t.x, t.y, viewH), t.dataId);
-    std::vector<int> monsters;
-    for (const MapObject& o : data->objects) {
+        mark->setEvent(TEventType_TouchEnded, &onClickObject, &t);
+        UI* label = addLabel(view, dest->name, t.dataId, &t);
+        label->setPosition(
+            eng::Point(mark->getPositionX() + static_cast<float>(mark->getWidth()), mark->getPositionY()));
+    }
+    const bool battlefield = row->type == MAP_TYPE_BATTLEFIELD;
+    // Each kind keeps its own list: an NPC or a gathering point sharing a monster's data id
+    // must not hide it.
+    std::vector<int> monsterIds, collectIds;
+    for (MapObject& o : data->objects) {
         if (o.kind == ACTORTYPE_TRANSPORT) continue;
         if (o.kind == ACTORTYPE_MONSTER) {
-            // One mark per kind of monster, at its first placement.
-            if (std::find(monsters.begin(), monsters.end(), o.dataId) != monsters.end()) continue;
-            monsters.push_back(o.dataId);
+            // One mark per kind of monster, at its first placement; some are never shown.
+            const MonsterData* m = MonsterCfg::instance()->getMonsterCfgData(o.dataId);
+            if (!m || m->isShow == 0 || contains(monsterIds, o.dataId)) continue;
+            monsterIds.push_back(o.dataId);
+        } else if (o.kind == ACTORTYPE_COLLECTION) {
+            const ObjectData* obj = ObjectCfg::instance()->findObjectDataByID(o.dataId);
+            if (!obj || obj->minimapshow == 0 || battlefield || contains(collectIds, o.dataId)) continue;
+            collectIds.push_back(o.dataId);
         }
-        if (const char* image = markImage(o.kind)) addMark(view, image, g.sceneOf(o.x, o.y, viewH), o.dataId);
+        const char* image = markImage(o.kind);
+        if (!image) continue;
+        UI* mark = addMark(view, image, g.sceneOf(o.x, o.y, viewH), o.dataId);
+        mark->setEvent(TEventType_TouchEnded, &onClickObject, &o);
+        addLabels(view, mark, o, o.kind, false);
     }
-    // The marks' name labels and the monster "isShow" and gathering "minimapshow" columns.
-    // owner: src/gameui/SceneMapLabels
+    // Objects a battlefield places at run time are all shown.
+    for (DanamicMapObject& o : data->dynamicObjects) {
+        const char* image = o.kind == ACTORTYPE_TRANSPORT  ? "UI/MiniMapRes/MiniMap_Teleporter.png"
+                            : o.kind == ACTORTYPE_WAR_FLAG ? nullptr
+                                                           : markImage(o.kind);
+        if (!image) continue;
+        UI* mark = addMark(view, image, g.sceneOf(o.x, o.y, viewH), o.dataId);
+        mark->setEvent(TEventType_TouchEnded, &onClickObject, &o);
+        addLabels(view, mark, o, o.kind, true);
+    }
 
     if (mapId == currentMapId()) {
         if (Actor* hero = world::hero()) {
@@ -608,7 +699,7 @@ void CWorldMiniMap::updateMiniScene(int, int mapId) {
             view->addChild(mark, 2);
             const int hx = static_cast<int>(hero->getPositionX()),
                       hy = static_cast<int>(hero->getPositionY());
-            const int viewW = static_cast<int>(view->getContentSize().width);
+            const int viewW = view->getWidth();
             view->setInitPos(eng::Point(static_cast<float>(viewW / 2 - (hx - g.offX) / 4),
                                         static_cast<float>(g.height / 4 - (hy - g.offY) / 4 - viewH / 2)));
             updateHeroScenePos();
@@ -632,9 +723,8 @@ void CWorldMiniMap::updateHeroScenePos() {
                           MapCfg::instance()->getMapCfgData(cur)))
         return;
     const int hx = static_cast<int>(hero->getPositionX()), hy = static_cast<int>(hero->getPositionY());
-    const int w = static_cast<int>(mark->getContentSize().width),
-              h = static_cast<int>(mark->getContentSize().height);
-    const int viewH = static_cast<int>(view->getContentSize().height);
+    const int w = mark->getWidth(), h = mark->getHeight();
+    const int viewH = view->getHeight();
     mark->setVisible(true);
     mark->setPosition(eng::Point(static_cast<float>((hx - g.offX) / 4 - w / 2),
                                  static_cast<float>(-g.height / 4 + viewH + (hy - g.offY) / 4 - h / 2)));
@@ -643,10 +733,123 @@ void CWorldMiniMap::updateHeroScenePos() {
 void CWorldMiniMap::Uninitialize() {
     m_scenePanel = m_worldPanel = m_flag = nullptr;
     m_worldImage.clear();
+    m_sceneImage.clear();
     m_pathLine.clear();
+    m_pathGeometryMap = -1;
+    // The marks go with the UI tree; nothing may reach them before the next scene build.
+    for (UI*& mark : m_teamMarks) mark = nullptr;
     m_npcIds.clear();
     m_monsterIds.clear();
     m_collectIds.clear();
     m_tranPos.unInit();
     m_panelType = m_selectType = m_selectedMap = 0;
+}
+
+void CWorldMiniMap::addLabels(UI* view, UI* mark, MapObject& o, int kind, bool centreName) {
+    std::string name;
+    if (kind == ACTORTYPE_MONSTER) {
+        if (const MonsterData* m = MonsterCfg::instance()->getMonsterCfgData(o.dataId))
+            name = SafeFormat("%s[Lv%d]", m->name, m->level);
+    } else if (kind == ACTORTYPE_WAR_FLAG) {
+        if (const ObjectData* row = ObjectCfg::instance()->findObjectDataByID(o.dataId)) name = row->name;
+    } else {
+        name = o.GetName();
+    }
+    const float right = mark->getPositionX() + static_cast<float>(mark->getWidth());
+    const float y = mark->getPositionY();
+    UI* label = addLabel(view, name, o.dataId, &o);
+    const float nameW = static_cast<float>(label->getWidth());
+    label->setPosition(eng::Point(centreName ? right + nameW / 2 : right, y));
+    if (kind != ACTORTYPE_NPC) return;
+    const NpcData* npc = NpcCfg::instance()->getNpcCfgData(o.dataId);
+    if (!npc || npc->title.empty()) return;
+    // Name above, title below, the narrower one centred under the wider.
+    UI* title = addLabel(view, SafeFormat("[%s]", npc->title), o.dataId, &o);
+    const float titleW = static_cast<float>(title->getWidth());
+    const float nameX = label->getPositionX();
+    label->setPosition(eng::Point(nameX + (nameW < titleW ? (titleW - nameW) / 2 : 0.f),
+                                  y + static_cast<float>(label->getHeight()) / 2));
+    title->setPosition(eng::Point(nameX + (titleW < nameW ? (nameW - titleW) / 2 : 0.f),
+                                  y - static_cast<float>(title->getHeight()) / 2));
+}
+
+void CWorldMiniMap::clickObjectOnScene(const MapObject& placement) {
+    Map* map = currentMap();
+    if (map && map->getMapType() == MAP_TYPE_COPY && m_selectedMap != map->getMapID()) {
+        MessageTips::instance()->showMessageTips(CText::GetText(kDungeonRefusedText));
+        return;
+    }
+    // The hero stops and any walk across maps is given up.
+    CRouting::instance()->ClearMapPath();
+    if (placement.kind != ACTORTYPE_NPC) return;
+    // The talk task of the navigation takes over at the NPC; until it exists the hero walks
+    // there.
+    // owner: src/BaseModule/Navigation
+    CRouting::instance()->runNavigation(
+        m_selectedMap, eng::Point(static_cast<float>(placement.x), static_cast<float>(placement.y)));
+}
+
+void CWorldMiniMap::updateTeamMemberScenePos() {
+    // The member list comes from the team module (CTeam_logicCfg::getMemberDatas), which does
+    // not exist yet: no mate is shown.
+    placeTeamMarks({}, 0);
+}
+
+void CWorldMiniMap::placeTeamMarks(const std::vector<SceneMapMember>& members, int64_t heroId) {
+    UI* view = scrollView();
+    SceneMapGeometry g;
+    if (!view || !g.build(MapSettingCfg::instance()->getMapSettingCfgData(m_selectedMap),
+                          MapCfg::instance()->getMapCfgData(m_selectedMap)))
+        return;
+    const float viewH = static_cast<float>(view->getHeight());
+    size_t next = 0;
+    for (UI* mark : m_teamMarks) {
+        if (!mark) continue;
+        // The hero's own entry and mates on other maps take no mark.
+        while (next < members.size() &&
+               (members[next].playerId == heroId || members[next].mapId != m_selectedMap))
+            ++next;
+        if (next >= members.size()) {
+            mark->setVisible(false);
+            continue;
+        }
+        const SceneMapMember& m = members[next++];
+        const int w = mark->getWidth(), h = mark->getHeight();
+        const eng::Point at = g.sceneOfF(m.x, m.y, viewH);
+        mark->setPosition(eng::Point(at.x - static_cast<float>(w / 2), at.y - static_cast<float>(h / 2)));
+        mark->setVisible(true);
+        mark->Top();
+    }
+}
+
+const std::vector<eng::Point>& CWorldMiniMap::pathLinePoints(const SceneMapGeometry& g, float hx, float hy) {
+    m_drawnPath.clear();
+    if (m_pathLine.empty()) return m_drawnPath;
+    const eng::Point o(static_cast<float>(g.offX), static_cast<float>(g.offY));
+    m_drawnPath.emplace_back((hx - o.x) / 4.f, (hy - o.y) / 4.f);
+    for (const eng::Point& p : m_pathLine) m_drawnPath.emplace_back((p.x - o.x) / 4.f, (p.y - o.y) / 4.f);
+    return m_drawnPath;
+}
+
+void CWorldMiniMap::drawPathLine(UI*) {
+    // The hero mark follows the hero on every drawn frame of the window.
+    updateHeroScenePos();
+    const int cur = currentMapId();
+    auto* hero = dynamic_cast<CHero*>(world::hero());
+    if (!hero || m_selectedMap != cur) return;
+    if (m_pathGeometryMap != cur) {
+        if (!m_pathGeometry.build(MapSettingCfg::instance()->getMapSettingCfgData(cur),
+                                  MapCfg::instance()->getMapCfgData(cur)))
+            return;
+        m_pathGeometryMap = cur;
+    }
+    static const std::deque<HeroPathPiece> kNoPieces;
+    auto* routing = dynamic_cast<HeroRoutingModule*>(hero->GetRoutingModule());
+    stepPathLine(routing ? *routing->GetPathList() : kNoPieces, hero->getIsRouting());
+    const std::vector<eng::Point>& points =
+        pathLinePoints(m_pathGeometry, static_cast<float>(static_cast<int>(hero->getPositionX())),
+                       static_cast<float>(static_cast<int>(hero->getPositionY())));
+    if (points.size() < 2) return;
+    UIBatchRenderer::instance()->flush();
+    eng::DrawPrimitives::drawLineStrip(points.data(), points.size(), eng::Color4F(1.f, 0.85f, 0.2f, 1.f));
 }

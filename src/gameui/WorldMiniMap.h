@@ -5,6 +5,7 @@
 // the scene map's scroll content; the widgets are built from "Map_Base.ui" and
 // "Map_Sence.ui".
 
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
@@ -48,6 +49,14 @@ struct SceneMapGeometry {
                             float winH, float viewH) const;
 };
 
+// A team mate as the team keeps it: player id, the map it stands on and its position there.
+struct SceneMapMember {
+    int64_t playerId = 0;
+    int mapId = 0;
+    float x = 0.f;
+    float y = 0.f;
+};
+
 // The scene panel's travel buttons: teleport to the shown map (the last tapped point there, else
 // its entry point), back to the main city (map 7), free a hero stuck on a blocked cell.
 void OnBtnMapTeleporter(UI* button, void* data);
@@ -79,6 +88,17 @@ public:
     void updateMiniScene(int tab, int mapId);
     // Keeps the hero mark on the hero (every frame while the window is shown).
     void updateHeroScenePos();
+    // Places the team marks on the selected map: the first four members other than the hero
+    // that stand there; the other marks are hidden.
+    void updateTeamMemberScenePos();
+    void placeTeamMarks(const std::vector<SceneMapMember>& members, int64_t heroId);
+    static constexpr int kTeamMarks = 4;
+    UI* getTeamMark(int slot) const { return slot >= 0 && slot < kTeamMarks ? m_teamMarks[slot] : nullptr; }
+    // The path layer's drawing: the hero's remaining walk from where it stands, in the layer's
+    // own coordinates (nothing unless the selected map is the hero's); moves the hero mark.
+    void drawPathLine(UI* layer);
+    // The path layer's points of the path line after the hero's position (hx, hy), as drawn.
+    const std::vector<eng::Point>& pathLinePoints(const SceneMapGeometry& g, float hx, float hy);
     UI* getWorldScenceUI() const { return m_scenePanel; }
 
     // The object list of the scene map: tab 0 NPCs, 1 monsters, 2 gathering points; each data id
@@ -87,6 +107,9 @@ public:
     // Whether a placement belongs in the tab; records its data id.
     bool objectFilter(int tab, int type, int dataId, int mapId);
     void setCurSelect(int tab);
+    // A mark or its label was tapped: the hero stops; an NPC's is walked to. Refused inside a
+    // dungeon while another map is shown.
+    void clickObjectOnScene(const MapObject& placement);
     // An entry was chosen (its tag is the data id).
     void chooseObject(const MapObject& placement, int tag);
     // The world map: one spot "MapScence<id>" per map and a flag on the hero's map; a spot
@@ -95,6 +118,7 @@ public:
     void switchWorldMap();
     void selectScene(int mapId, const std::string& caption);
     const char* getWorldMapRes() const { return m_worldImage.c_str(); }
+    const char* getScenceMapRes() const { return m_sceneImage.c_str(); }
     // The tip that refuses a map to a hero of `level`: 581 below its entry level, 582 above its
     // maximum, 0 when it may enter, -1 without a row.
     static int worldMapEntryRefusal(const MapSettingData* row, int level);
@@ -122,15 +146,24 @@ public:
 
 private:
     UI* scrollView() const;
+    static std::string sceneImageOf(const MapSettingData* row);
+    void releaseSceneImage();
+    // A placement's name label (and an NPC's title label) beside its mark.
+    void addLabels(UI* view, UI* mark, MapObject& o, int kind, bool centreName);
 
     UI* m_scenePanel = nullptr;
     UI* m_worldPanel = nullptr;
     UI* m_flag = nullptr;
     std::string m_worldImage;
+    std::string m_sceneImage;
     int m_panelType = 0;
     int m_selectType = 0;
     int m_selectedMap = 0;
     std::vector<eng::Point> m_pathLine;
+    std::vector<eng::Point> m_drawnPath;  // reused by every drawing of the path layer
+    SceneMapGeometry m_pathGeometry;
+    int m_pathGeometryMap = -1;
+    UI* m_teamMarks[kTeamMarks] = {};
     std::vector<int> m_npcIds, m_monsterIds, m_collectIds;
     TransPos m_tranPos;
 };

@@ -11,12 +11,14 @@
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/RichTextMarkup.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIText.h"
 #include "common/AppDelegate.h"
 #include "common/GameScene.h"
 #include "common/LibraryEntry.h"
+#include "common/base/StringUtil.h"
 #include "engine/BMFontConfiguration.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -109,6 +111,19 @@ TEST_F(ContentDrawing, FontsLoadThroughTheEngineReader) {
     EXPECT_NE(battle->getCharDef('7'), nullptr);
     // The global font's atlas becomes the 8-bit texture the normal text draws from.
     EXPECT_NE(eng::BMFontGlobal::getGlobalFontTexture(), nullptr);
+}
+
+// A name escaped for rich text ("<title>" of an NPC, a player's "<Guild>") shows brackets the
+// shipped font can draw, not its replacement mark.
+TEST_F(ContentDrawing, TheFontDrawsEveryCharacterOfAnEscapedName) {
+    eng::BMFontConfiguration* normal = eng::FNTConfigLoadFile("Font/ms_font.fnt");
+    ASSERT_NE(normal, nullptr);
+    std::vector<uint16_t> text;
+    const std::string escaped = StringUtil::escapeRichText("<Smith>\n<>");
+    richtext::toUtf16(escaped.data(), escaped.size(), text);
+    ASSERT_GT(text.size(), 1u);
+    for (size_t i = 0; text[i] != 0; ++i)
+        EXPECT_NE(normal->getCharDef(text[i]), nullptr) << std::hex << text[i];
 }
 
 // Draws the roots of `layouts` over a black window, after loading `packs` as their state does.

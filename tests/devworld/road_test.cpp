@@ -5,93 +5,15 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <regex>
-#include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "engine/Image.h"
-#include "support/Command.h"
+#include "DevWorldRun.h"
 #include "support/TempDir.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
-using RoadRun = testsupport::CommandResult;
-
-RoadRun runRoad(const std::string& runDir, const std::vector<std::string>& scripts = {}) {
-    std::string inputs;
-    for (const std::string& s : scripts)
-        inputs += " --input " + std::string(TOLVANE_SOURCE_DIR) + "/content/scripts/" + s;
-    return testsupport::runCommand(std::string(TOLVANE_SOURCE_DIR) + "/scripts/devworld.sh --build " +
-                                   TOLVANE_TEST_BINARY_DIR + " --run " + runDir + inputs);
-}
-
-// The game states the host reported, in order ("state N ..." lines).
-std::vector<int> statesOf(const std::string& output) {
-    std::vector<int> states;
-    static const std::regex line(R"(^state (\d+)\b)");
-    std::istringstream in(output);
-    std::string l;
-    while (std::getline(in, l)) {
-        std::smatch m;
-        if (std::regex_search(l, m, line)) states.push_back(std::stoi(m[1]));
-    }
-    return states;
-}
-
-std::string clientLog(const std::string& runDir) {
-    for (const auto& e : fs::directory_iterator(runDir + "/sdcard")) {
-        const fs::path log = e.path() / "zorawen_log.txt";
-        if (e.is_directory() && fs::exists(log)) return testsupport::readFile(log.string());
-    }
-    return "";
-}
-
-std::string updateLog(const std::string& runDir) {
-    for (const auto& e : fs::directory_iterator(runDir + "/sdcard")) {
-        const fs::path log = e.path() / "updateReslog.txt";
-        if (e.is_directory() && fs::exists(log)) return testsupport::readFile(log.string());
-    }
-    return "";
-}
-
-// Number of distinct colours in a PNG (capped), 0 when it cannot be read.
-size_t colourCount(const std::string& png) {
-    eng::Image image;
-    if (!image.initWithImageFile(png)) return 0;
-    const unsigned char* px = image.getData();
-    const size_t n = static_cast<size_t>(image.getWidth()) * image.getHeight();
-    std::set<uint32_t> colours;
-    for (size_t i = 0; i < n && colours.size() < 64; i += 7) {
-        const unsigned char* p = px + i * 4;
-        colours.insert(uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]);
-    }
-    return colours.size();
-}
-
-bool contains(const std::vector<int>& v, int x) {
-    return std::find(v.begin(), v.end(), x) != v.end();
-}
-
-std::string devserverLog(const std::string& runDir) {
-    return testsupport::readFile(runDir + "/devserver.log");
-}
-
-void expectScreens(const std::string& runDir, std::initializer_list<const char*> shots,
-                   const std::string& output) {
-    for (const char* shot : shots) {
-        const std::string png = runDir + "/" + shot;
-        ASSERT_TRUE(fs::exists(png)) << png << "\n" << output;
-        EXPECT_GT(colourCount(png), 20u) << png << " is (nearly) one colour";
-    }
-}
+using namespace devworld;
 
 TEST(DevWorldRoad, FirstRunUpdatesAndCreatesTheSecondFindsBoth) {
     testsupport::TempDir tmp;
@@ -121,13 +43,6 @@ TEST(DevWorldRoad, FirstRunUpdatesAndCreatesTheSecondFindsBoth) {
     EXPECT_TRUE(contains(again, 9)) << second.output;
     EXPECT_EQ(devserverLog(run).find("patch_1.0.0_1.0.1.pkg"), std::string::npos) << devserverLog(run);
     expectScreens(run, {"lobby.png", "last.png"}, second.output);
-}
-
-std::vector<unsigned char> pixelsOf(const std::string& png) {
-    eng::Image image;
-    if (!image.initWithImageFile(png)) return {};
-    const unsigned char* px = image.getData();
-    return {px, px + static_cast<size_t>(image.getWidth()) * image.getHeight() * 4};
 }
 
 TEST(DevWorldRoad, TheHeroEntersTheSampleMapWalksAndTakesTheTransport) {

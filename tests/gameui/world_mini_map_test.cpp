@@ -5,7 +5,9 @@
 #include <string>
 
 #include "PanelEnv.h"
+#include "UI/UI/UIText.h"
 #include "common/MapSettingCfg.h"
+#include "common/MonsterCfg.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Charactor.h"
 #include "game/Map/Map.h"
@@ -35,6 +37,22 @@ const char* kMaps = R"({"group": "mapsetting", "tables": [{"name": "mapsetting",
     "rows": [[1, 1, "Greenvale", 1, "m1", 1, 99, 32, 32, -1], [2, 1, "Riverside", 2, "m2", 50, 99, 64, 96, -1],
              [7, 1, "City", 7, "m7", 1, 99, 300, 200, -1]]}]})";
 
+// Monster 71 and gathering point 6 are kept off the scene map by their rows; monster 5 shares
+// its data id with gathering point 5.
+const char* kActors = R"({"group": "minimapactors", "tables": [
+    {"name": "monster", "columns": ["id", "name", "level", "isShow"],
+     "rows": [[70, "Wolf", 7, 1], [71, "Mole", 3, 0], [5, "Boar", 4, 1]]},
+    {"name": "npc", "columns": ["id", "name", "title"], "rows": [[40, "Elder", "Village Head"]]},
+    {"name": "object", "columns": ["id", "name", "minimapshow"], "rows": [[5, "Herb", 1], [6, "Stone", 0]]}]})";
+
+// Children of the scroll view tagged with a data id.
+std::vector<UI*> tagged(UI* view, int tag) {
+    std::vector<UI*> out;
+    for (eng::Node* child : view->getChildren())
+        if (child->getTag() == tag) out.push_back(UI::asUI(child));
+    return out;
+}
+
 class MapWindow : public PanelTest {
 protected:
     void SetUp() override {
@@ -44,12 +62,21 @@ protected:
         one.objects = {{8, 902, 600, 1024 - 600, {2, 100, 100, 0}},
                        {2, 40, 300, 1024 - 500, {}},
                        {3, 70, 500, 1024 - 200, {}},
-                       {3, 70, 520, 1024 - 220, {}}};
+                       {3, 70, 520, 1024 - 220, {}},
+                       {3, 71, 200, 1024 - 200, {}},
+                       {9, 5, 700, 1024 - 700, {}},
+                       {9, 6, 720, 1024 - 700, {}},
+                       {9, 5, 740, 1024 - 700, {}},
+                       {3, 5, 100, 1024 - 700, {}}};
         testsupport::SceneSpec two;
         two.rows = one.rows;
         testsupport::writeFile(m_dir.file("Map/Map1.scn"), testsupport::writeSceneFile(one));
         testsupport::writeFile(m_dir.file("Map/Map2.scn"), testsupport::writeSceneFile(two));
         writeGroup(kMaps);
+        writeGroup(kActors);
+        ASSERT_TRUE(MonsterCfg::instance()->init("minimapactors"));
+        ASSERT_TRUE(NpcCfg::instance()->init("minimapactors"));
+        ASSERT_TRUE(ObjectCfg::instance()->init("minimapactors"));
         ASSERT_TRUE(MapSettingCfg::instance()->init("mapsetting"));
         MapCfg::instance()->init(&MapSettingCfg::instance()->getMap());
         map = Map::create();
@@ -102,13 +129,65 @@ TEST_F(MapWindow, TheSceneMapShowsTheHerosMapWithItsMarks) {
     EXPECT_EQ(window->getSelectedMapID(), 1);
     UI* view = scenePanel();
     ASSERT_NE(view, nullptr);
-    // The picture, the transport, the NPC, one mark for both monsters, the hero.
-    EXPECT_EQ(view->getChildren().size(), 5u);
+    // Marks with their labels: the transport with its destination's name, the NPC with name and
+    // title, one for both wolves, one for the herbs and one for the boar of the same data id;
+    // none for the hidden mole and stone.
+    struct Marked {
+        int tag;
+        std::vector<std::string> labels;
+    };
+    const Marked marked[] = {{902, {"Riverside"}},       {40, {"Elder", "[Village Head]"}},
+                             {70, {"Wolf[Lv7]"}},        {71, {}},
+                             {5, {"Herb", "Boar[Lv4]"}}, {6, {}}};
+    for (const Marked& m : marked) {
+        const std::vector<UI*> parts = tagged(view, m.tag);
+        std::vector<std::string> texts;
+        UI* mark = nullptr;
+        for (UI* part : parts)
+            if (auto* text = dynamic_cast<UIText*>(part))
+                texts.push_back(text->getText());
+            else
+                mark = part;
+        EXPECT_EQ(texts, m.labels) << m.tag;
+        if (m.labels.empty()) {
+            EXPECT_TRUE(parts.empty()) << m.tag;
+            continue;
+        }
+        ASSERT_NE(mark, nullptr) << m.tag;
+        for (UI* part : parts) {
+            if (part != mark) {
+                EXPECT_GE(part->getPositionX(), mark->getPositionX() + static_cast<float>(mark->getWidth()))
+                    << m.tag;
+            }
+        }
+    }
+    // The wolf's mark stands at its first placement.
+    const int sceneH = view->getHeight();
+    const MapObject& wolf = MapCfg::instance()->getMapCfgData(1)->objects[2];
+    for (UI* part : tagged(view, 70)) {
+        if (!dynamic_cast<UIText*>(part)) {
+            EXPECT_EQ(part->getPosition(), eng::Point(static_cast<float>(wolf.x / 4),
+                                                      static_cast<float>(sceneH - 1024 / 4 + wolf.y / 4)));
+        }
+    }
+    // The NPC's name stands above its title, both half their height off the mark's line.
+    std::vector<UI*> npc;
+    UI* npcMark = nullptr;
+    for (UI* part : tagged(view, 40)) {
+        if (dynamic_cast<UIText*>(part))
+            npc.push_back(part);
+        else
+            npcMark = part;
+    }
+    ASSERT_EQ(npc.size(), 2u);
+    ASSERT_NE(npcMark, nullptr);
+    EXPECT_EQ(npc[0]->getPositionY(), npcMark->getPositionY() + static_cast<float>(npc[0]->getHeight()) / 2);
+    EXPECT_EQ(npc[1]->getPositionY(), npcMark->getPositionY() - static_cast<float>(npc[1]->getHeight()) / 2);
     UI* mark = view->findUI("miniMapHeroIcon");
     ASSERT_NE(mark, nullptr);
     EXPECT_TRUE(mark->isVisible());
-    const eng::Size s = mark->getContentSize();
-    const int viewH = static_cast<int>(view->getContentSize().height);
+    const eng::Size s(static_cast<float>(mark->getWidth()), static_cast<float>(mark->getHeight()));
+    const int viewH = view->getHeight();
     EXPECT_EQ(mark->getPosition(),
               eng::Point(static_cast<float>(400 / 4 - static_cast<int>(s.width) / 2),
                          static_cast<float>(-1024 / 4 + viewH + 300 / 4 - static_cast<int>(s.height) / 2)));
@@ -140,9 +219,9 @@ TEST_F(MapWindow, TheWorldMapFlagsTheHerosMapAndItsSpotsRespectTheEntryLevels) {
     EXPECT_FALSE(world->isVisible());
     EXPECT_TRUE(window->getWorldScenceUI()->isVisible());
     EXPECT_EQ(window->getSelectedMapID(), 2);
-    // Another map: no hero mark, one picture.
+    // Another map: no hero mark; the picture, the path layer and the team marks only.
     EXPECT_EQ(scenePanel()->findUI("miniMapHeroIcon"), nullptr);
-    EXPECT_EQ(scenePanel()->getChildren().size(), 1u);
+    EXPECT_EQ(scenePanel()->getChildren().size(), 2u + CWorldMiniMap::kTeamMarks);
 }
 
 TEST_F(MapWindow, TheLineChooserListsTheLinesAndMovesToAnotherOne) {
@@ -223,9 +302,10 @@ TEST_F(MapWindow, TheObjectListShowsEachKindOnceAndAnEntryWalksThere) {
         int tab, type, dataId;
         bool listed;
     };
-    const Case filter[] = {{1, ACTORTYPE_MONSTER, 70, true}, {1, ACTORTYPE_MONSTER, 70, false},
-                           {1, ACTORTYPE_NPC, 40, false},    {0, ACTORTYPE_NPC, 40, true},
-                           {0, ACTORTYPE_NPC, 41, true},     {2, ACTORTYPE_COLLECTION, 5, false}};
+    const Case filter[] = {{1, ACTORTYPE_MONSTER, 70, true},   {1, ACTORTYPE_MONSTER, 70, false},
+                           {1, ACTORTYPE_NPC, 40, false},      {0, ACTORTYPE_NPC, 40, true},
+                           {0, ACTORTYPE_NPC, 41, true},       {2, ACTORTYPE_COLLECTION, 6, false},
+                           {2, ACTORTYPE_COLLECTION, 5, true}, {2, ACTORTYPE_COLLECTION, 5, false}};
     for (const Case& c : filter)
         EXPECT_EQ(window->objectFilter(c.tab, c.type, c.dataId, 1), c.listed) << c.tab << " " << c.dataId;
 
@@ -248,4 +328,42 @@ TEST_F(MapWindow, TheObjectListShowsEachKindOnceAndAnEntryWalksThere) {
     // Rebuilt with the lock mark on the chosen entry.
     ASSERT_EQ(list->getChildren().size(), 1u);
     EXPECT_GE(UI::asUI(list->getChildren()[0])->getChildren().size(), 1u);
+}
+
+TEST_F(MapWindow, TeamMarksShowTheFirstFourMatesOnTheShownMapButNeverTheHero) {
+    CWorldMiniMap* window = CWorldMiniMap::instance();
+    window->show(true);
+    const float viewH = static_cast<float>(scenePanel()->getHeight());
+    const std::vector<SceneMapMember> members = {{1, 1, 400, 300},  {11, 1, 100, 200}, {12, 2, 100, 200},
+                                                 {13, 1, 120, 200}, {14, 1, 140, 200}, {15, 1, 160, 200},
+                                                 {16, 1, 180, 200}};
+    window->placeTeamMarks(members, 1);
+    const float xs[] = {100, 120, 140, 160};  // 16 comes fifth
+    for (int i = 0; i < CWorldMiniMap::kTeamMarks; ++i) {
+        UI* mark = window->getTeamMark(i);
+        ASSERT_NE(mark, nullptr);
+        EXPECT_TRUE(mark->isVisible()) << i;
+        EXPECT_EQ(mark->getPosition(), eng::Point(xs[i] / 4 - 10, viewH - 1024 / 4 + 200.f / 4 - 10)) << i;
+    }
+    // Map 2 shown while the hero stands on map 1: its one mate is drawn, the rest hidden.
+    window->updateBasePanel(0, 2);
+    window->placeTeamMarks(members, 1);
+    EXPECT_TRUE(window->getTeamMark(0)->isVisible());
+    for (int i = 1; i < CWorldMiniMap::kTeamMarks; ++i)
+        EXPECT_FALSE(window->getTeamMark(i)->isVisible()) << i;
+    // Without a team (the window's own refresh) every mark is hidden.
+    window->updateTeamMemberScenePos();
+    EXPECT_FALSE(window->getTeamMark(0)->isVisible());
+}
+
+TEST_F(MapWindow, ATappedNpcMarkWalksThereOtherMarksOnlyStopTheHero) {
+    CWorldMiniMap* window = CWorldMiniMap::instance();
+    window->show(true);
+    MapData* data = MapCfg::instance()->getMapCfgData(1);
+    window->clickObjectOnScene(data->objects[2]);  // a monster
+    EXPECT_EQ(CRouting::instance()->getDestMapId(), 0);
+    window->clickObjectOnScene(data->objects[1]);  // the NPC
+    EXPECT_EQ(CRouting::instance()->getDestMapId(), 1);
+    window->clickObjectOnScene(data->objects[2]);  // the monster again: the walk is given up
+    EXPECT_EQ(CRouting::instance()->getDestMapId(), 0);
 }

@@ -14,7 +14,7 @@ namespace {
 constexpr int kCell = 32;
 constexpr int kTile = 256;
 constexpr int kCellsPerTile = kTile / kCell;
-constexpr int kMinimapCell = 4;
+constexpr int kMinimapCell = 8;  // a quarter of a 32-pixel cell
 constexpr int kMaxCells = 512;
 
 bool plainName(const std::string& s) {

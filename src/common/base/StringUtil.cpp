@@ -201,9 +201,9 @@ std::string escapeRichText(const std::string& text) {
     out.reserve(text.size());
     for (char c : text) {
         if (c == '<')
-            out += "\xEF\xBC\x9C";  // U+FF1C
+            out += "\xE2\x80\xB9";  // U+2039
         else if (c == '>')
-            out += "\xEF\xBC\x9E";  // U+FF1E
+            out += "\xE2\x80\xBA";  // U+203A
         else if (c == '\n' || c == '\r')
             out += ' ';
         else

@@ -48,9 +48,10 @@ std::string safeFileName(const std::string& text, size_t maxBytes = kMaxFileName
 bool isSafeFileName(const std::string& text, size_t maxBytes = kMaxFileNameBytes);
 
 // A player-supplied text (a name, a guild name, a chat sender) made safe to place inside
-// rich-text markup: '<' and '>' become their full-width forms, so the text can open or close
-// no tag, and line breaks become spaces, so it cannot start a line of its own. Every name that
-// reaches a UIText or UITextEx goes through this.
+// rich-text markup: '<' and '>' become the single angle quotation marks U+2039 and U+203A,
+// which the game's fonts draw and the markup never reads as a tag, and line breaks become
+// spaces, so it cannot start a line of its own. Every name that reaches a UIText or UITextEx
+// goes through this.
 std::string escapeRichText(const std::string& text);
 
 // The longest prefix of at most maxBytes that does not end inside a UTF-8 sequence.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "BaseModule/AbnormalState/AbnormalStateModule.h"
+#include "UI/UI/UI.h"
 #include "engine/MatrixStack.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
@@ -10,6 +11,7 @@
 #include "graphics/AnimSFX.h"
 #include "graphics/AspriteManager.h"
 #include "graphics/SFXModule.h"
+#include "graphics/SimpleRender.h"
 
 namespace {
 ActorHooks g_hooks;
@@ -139,6 +141,54 @@ void Actor::draw() {
     m_animation.visit();
     m_sfx->RenderFront();
     if (m_tailOn) drawTails();
+}
+
+Actor::DrawPass Actor::s_drawPass = Actor::DrawPass::All;
+
+void Actor::drawLayer(eng::Node* layer) {
+    if (!layer) return;
+    s_drawPass = DrawPass::Bodies;
+    layer->visit();
+    // Bodies still waiting in the sprite batch go out before any caption.
+    SimpleRender::GetInstance()->DrawAll();
+    s_drawPass = DrawPass::Captions;
+    layer->visit();
+    s_drawPass = DrawPass::HeroCaptions;
+    layer->visit();
+    s_drawPass = DrawPass::All;
+}
+
+void Actor::visit() {
+    if (s_drawPass == DrawPass::All) {
+        eng::Node::visit();
+        return;
+    }
+    if (!isVisible()) return;
+    const bool captions = s_drawPass != DrawPass::Bodies;
+    const bool hero = getActorType() == ACTORTYPE_HERO;
+    // The hero's captions come last; other actors have nothing to draw then, nor the hero
+    // in the common captions pass (actors carried by it still draw theirs).
+    const bool ownCaptions = (s_drawPass == DrawPass::HeroCaptions) == hero;
+    eng::MatrixStack* ms = eng::MatrixStack::getInstance();
+    ms->push(eng::MatrixMode::ModelView);
+    transform();
+    sortAllChildren();
+    bool drawn = false;
+    for (size_t i = 0; i < m_children.size(); ++i) {
+        eng::Node* child = m_children[i];
+        if (!captions && !drawn && child->getZOrder() >= 0) {
+            draw();
+            drawn = true;
+        }
+        const bool caption = UI::asUI(child) != nullptr;
+        // Carried actors take part in every pass; widgets only in their owner's captions.
+        if (caption ? !(captions && ownCaptions) : captions && !dynamic_cast<Actor*>(child)) continue;
+        child->retain();
+        child->visit();
+        child->release();
+    }
+    if (!captions && !drawn) draw();
+    ms->pop(eng::MatrixMode::ModelView);
 }
 
 void Actor::drawTails() {

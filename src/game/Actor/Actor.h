@@ -85,6 +85,13 @@ public:
 
     void update(float dt) override;
     void draw() override;
+    void visit() override;
+
+    // Draws a layer of actors in passes: every body (in the layer's order) first, then the
+    // overhead widgets (the actors' UI children) in the same order, the hero's last, so no
+    // body or caption of a nearer actor covers another actor's name. Outside it an actor draws
+    // body and captions together.
+    static void drawLayer(eng::Node* layer);
 
     // ---- virtual accessors (subclasses extend some) ----
     virtual int getanimID() const { return m_animID; }
@@ -222,6 +229,9 @@ protected:
     void dropEffect(ISFX*& effect);
 
 private:
+    enum class DrawPass { All, Bodies, Captions, HeroCaptions };
+    static DrawPass s_drawPass;
+
     void updateLabelVisibility();
     void updateTail(float dt);
     void drawTails();

@@ -506,7 +506,7 @@ void Map::drawActorLayer() {
     ms->push(eng::MatrixMode::ModelView);
     transform();
     m_pActorLayer->setVisible(true);
-    m_pActorLayer->visit();
+    Actor::drawLayer(m_pActorLayer);
     ms->pop(eng::MatrixMode::ModelView);
 }
 

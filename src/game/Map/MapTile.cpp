@@ -155,8 +155,10 @@ void MapTile::draw() {
     const eng::Rect src = placeholderRect();
     if (!m_placeholder || src.size.width <= 0.f || src.size.height <= 0.f) return;
     eng::Sprite* s = placeholderSprite();
-    // The program is looked up each time: the sprite outlives GL contexts.
-    s->setShaderProgram(eng::ShaderCache::getInstance()->programForKey(eng::kShader_PositionTextureColor));
+    // The program is looked up each time: the sprite outlives GL contexts. The key is made
+    // once, so a frame of placeholder tiles allocates nothing.
+    static const std::string kKey = eng::kShader_PositionTextureColor;
+    s->setShaderProgram(eng::ShaderCache::getInstance()->programForKey(kKey));
     s->setTexture(m_placeholder);
     s->setTextureRect(src);
     s->setScale(m_texRect.size.width / src.size.width, m_texRect.size.height / src.size.height);

@@ -245,10 +245,10 @@ TEST(StringUtilTest, RichTextEscapingLeavesNoMarkupAndNoLineBreaks) {
     const Case cases[] = {
         {"Ann", "Ann"},
         {"<C=255,0,0>Red</C>",
-         "\xEF\xBC\x9C"
-         "C=255,0,0\xEF\xBC\x9ERed\xEF\xBC\x9C/C\xEF\xBC\x9E"},
+         "\xE2\x80\xB9"
+         "C=255,0,0\xE2\x80\xBARed\xE2\x80\xB9/C\xE2\x80\xBA"},
         {"a\nb\rc", "a b c"},
-        {"<playername>", "\xEF\xBC\x9Cplayername\xEF\xBC\x9E"},
+        {"<playername>", "\xE2\x80\xB9playername\xE2\x80\xBA"},
         {"\xC3\xA9t\xC3\xA9", "\xC3\xA9t\xC3\xA9"},
         {"", ""},
     };

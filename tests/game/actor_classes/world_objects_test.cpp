@@ -120,8 +120,8 @@ TEST_F(WorldObjects, LabelsOfObjectsByKindAndMap) {
         {"own guild's flag", 1, 12, 0, "Oak", "<C=0,201,87>Oak\n(Banner)</C>"},
         {"other guild's flag", 1, 12, 0, "Elm", "<C=255,255,0>Elm\n(Banner)</C>"},
         {"flag of a guild named like markup", 1, 12, 0, "<C=0,201,87>Oak",
-         "<C=255,255,0>\xEF\xBC\x9C"
-         "C=0,201,87\xEF\xBC\x9EOak\n(Banner)</C>"},
+         "<C=255,255,0>\xE2\x80\xB9"
+         "C=0,201,87\xE2\x80\xBAOak\n(Banner)</C>"},
         {"unowned flag", 1, 12, 0, "", "Banner"},
         {"buff object", 1, 13, 0, "", "Shrine"},
     };
@@ -227,8 +227,8 @@ TEST_F(WorldObjects, OwnerNamesOnPlantsStayText) {
     CPlant* p = plant(91, 33, 2, 2, 1, 10, "<C=1,2,3>Eve</C>");
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->GetName().find("<C=1,2,3>"), std::string::npos);
-    EXPECT_NE(p->GetName().find("\xEF\xBC\x9C"
-                                "C=1,2,3\xEF\xBC\x9E"
+    EXPECT_NE(p->GetName().find("\xE2\x80\xB9"
+                                "C=1,2,3\xE2\x80\xBA"
                                 "Eve"),
               std::string::npos);
     EXPECT_NE(p->GetName().find("Berry bush"), std::string::npos);
@@ -285,8 +285,8 @@ TEST_F(WorldObjects, CompanionNamesAreQualityColouredText) {
     pet->setQuality(150);  // quality row 1
     pet->changeName("<C=9,9,9>Rex");
     EXPECT_EQ(pet->getCaption(),
-              "<O=9>\xEF\xBC\x9C"
-              "C=9,9,9\xEF\xBC\x9E"
+              "<O=9>\xE2\x80\xB9"
+              "C=9,9,9\xE2\x80\xBA"
               "Rex</O>");
     EXPECT_EQ(pet->GetName(), "<C=9,9,9>Rex");  // the name itself is kept as given
     pet->setQuality(900);                       // no quality row: no caption

@@ -164,3 +164,26 @@ TEST_F(SceneMap, TheWorldMapLetsAHeroChooseOnlyMapsOfItsLevel) {
         EXPECT_EQ(CWorldMiniMap::worldMapEntryRefusal(&row, c.level), c.refusal) << c.level;
     EXPECT_EQ(CWorldMiniMap::worldMapEntryRefusal(nullptr, 30), -1);
 }
+
+TEST_F(SceneMap, ThePathLineIsDrawnFromTheHeroThroughItsPointsAtAQuarter) {
+    MapSettingData clipped;
+    clipped.X_StartIndex = 2;
+    clipped.Y_EndIndex = 5;
+    const MapData d = mapOf(10, 8);
+    SceneMapGeometry g;
+    ASSERT_TRUE(g.build(&clipped, &d));
+    CWorldMiniMap* scene = CWorldMiniMap::instance();
+    scene->cleanPathLine();
+    EXPECT_TRUE(scene->pathLinePoints(g, 600, 400).empty());  // no route, no line
+    std::deque<HeroPathPiece> pieces(1);
+    pieces[0].points = {eng::Point(640, 420), eng::Point(1000, 100)};
+    scene->stepPathLine(pieces, true);
+    const std::vector<eng::Point>& line = scene->pathLinePoints(g, 600, 400);
+    // offX 512, offY (5 - 8) * 256 = -768.
+    const std::vector<eng::Point> expected = {eng::Point((600 - 512) / 4.f, (400 + 768) / 4.f),
+                                              eng::Point((640 - 512) / 4.f, (420 + 768) / 4.f),
+                                              eng::Point((1000 - 512) / 4.f, (100 + 768) / 4.f)};
+    EXPECT_EQ(line, expected);
+    scene->stepPathLine({}, false);  // the route ended
+    EXPECT_TRUE(scene->pathLinePoints(g, 600, 400).empty());
+}
