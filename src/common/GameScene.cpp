@@ -43,6 +43,7 @@
 #include "game/Map/Map.h"
 #include "game/UpdateState/NewUpdateState.h"
 #include "game/UpdateState/UpdateState.h"
+#include "gameui/SkillPanel.h"
 #include "graphics/AspriteManager.h"
 #include "graphics/BitmapFont.h"
 #include "graphics/LoadingModule.h"
@@ -313,6 +314,11 @@ void GameScene::keyBackClicked() {
     if (CPlatformInterface::instance()->ExitGame()) return;
     MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(2698), MessageBoxUI::kYesNo, &QuitGame,
                                nullptr, nullptr, 34);
+}
+
+void GameScene::keyMenuClicked() {
+    // In the world the menu key opens the skill window until the main screen's menu does.
+    if (m_eGameState == GAME_STATE_GAME) CSkillPanel::instance()->ShowSkillPanel(true);
 }
 
 void GameScene::keyDirectionPressed(int direction) {}

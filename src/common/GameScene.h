@@ -56,7 +56,7 @@ public:
 
     // Key pad.
     void keyBackClicked() override;
-    void keyMenuClicked() override {}
+    void keyMenuClicked() override;
     void keyDirectionPressed(int direction) override;
     void keyDirectionReleased(int direction) override;
 

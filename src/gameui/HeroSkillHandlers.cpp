@@ -39,6 +39,7 @@ void pk::OnPlayerSkillInitInfo(pk::PlayerSkillInitInfo* msg) {
     // The combat bar refills from the new skills.
     // owner: src/gameui/NewShortcutPage
     hero->setInit(true);
+    Log::GetInstance()->info_out("skill list: %zu skills", msg->skills.size());
 }
 
 void pk::OnGS2U_VipInfo(pk::GS2U_VipInfo* msg) {

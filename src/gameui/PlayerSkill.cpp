@@ -184,6 +184,21 @@ void CPlayerSkill::Init() {
                 break;
         }
     }
+    // The layout has more places than the camp has skills: the rest stay empty.
+    const struct {
+        const PlayerSkill* chain;
+        SkillKind kind;
+        const char* arrow;
+    } chains[] = {{m_pCombo, SkillKind::Combo, "lianjijiantou%d"},
+                  {m_pActive, SkillKind::Active, "zhudongjiantou%d"},
+                  {m_pPassive, SkillKind::Passive, nullptr}};
+    for (const auto& c : chains) {
+        int n = 1;
+        for (const PlayerSkill* node = c.chain; node; node = node->next) ++n;
+        for (; CPlayerSkillSlot::HidePlace(page, c.kind, n); ++n)
+            if (UI* arrow = c.arrow ? page->findUI(SafeFormat(c.arrow, n)) : nullptr)
+                arrow->setVisible(false);
+    }
     m_bInit = true;
 }
 
@@ -471,6 +486,7 @@ void pk::OnGS2U_StudySkillResult(pk::GS2U_StudySkillResult* msg) {
     if (!msg || !hero) return;
     const int id = msg->skillId;
     const SkillInfo* row = SkillCfg::instance()->getSkillCfgData(id);
+    Log::GetInstance()->info_out("study result: skill %d, result %d", id, msg->result);
     if (msg->result == 0) {
         if (!row) {
             Log::GetInstance()->error_out("study result for skill %d that the skill table lacks", id);

@@ -185,6 +185,16 @@ void CPlayerSkillSlot::ShowTips() {
     CPlayerSkillTip::instance()->ShowSkillTips(m_pIcon, m_pRow);
 }
 
+bool CPlayerSkillSlot::HidePlace(UI* page, SkillKind kind, int index) {
+    const SlotNames& n = namesOf(kind);
+    UI* button = page ? page->findUI(SafeFormat(n.button, index)) : nullptr;
+    if (!button) return false;
+    button->setVisible(false);
+    for (const char* format : {n.icon, n.tupo, n.shengji, n.level, n.frame})
+        setShown(page->findUI(SafeFormat(format, index)), false);
+    return true;
+}
+
 void CPlayerSkillSlot::PlayerSkillSlotShowBtn(UI*, void* data) {
     CPlayerSkill::instance()->SelectSkillByGroupId(static_cast<int>(reinterpret_cast<intptr_t>(data)));
 }

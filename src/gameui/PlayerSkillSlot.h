@@ -39,6 +39,9 @@ public:
     void ShowTips();
 
     static void PlayerSkillSlotShowBtn(UI* button, void* data);
+    // Hides the widgets of a place of the layout that no skill takes; false when the layout has
+    // no such place.
+    static bool HidePlace(UI* page, SkillKind kind, int index);
 
 private:
     CPlayerSkillSlot(const SkillInfo* row, int index);

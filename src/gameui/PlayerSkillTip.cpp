@@ -294,7 +294,8 @@ void CPlayerSkillTip::UpdateInfo(const SkillInfo* row) {
         if (r.title) r.title->setText(std::string());
         if (r.description) r.description->setText(std::string());
         if (r.icon) {
-            r.icon->setImageByFullPath(std::string(), false);
+            r.icon->setIconTex(nullptr, false);
+            r.icon->setRenderBatch(nullptr);
             r.icon->removeAllChildrenWithCleanup(true);
         }
     }
