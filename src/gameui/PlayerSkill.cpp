@@ -46,12 +46,6 @@ void setShown(UI* w, bool shown) {
     if (w) w->setVisible(shown);
 }
 
-void setAligned(UI* w, const std::string& text, int align) {
-    if (!w) return;
-    if (auto* rich = dynamic_cast<UIText*>(w)) rich->setTextAlignType(align);
-    w->setText(text);
-}
-
 bool s_building = false;
 
 }  // namespace
@@ -357,8 +351,8 @@ void CPlayerSkill::UpdateConsume(const SkillInfo* row) {
     if (!hero || !row || !m_pPage) return;
     const int exp = hero->getExperience();
     const int money = hero->getmoney() + hero->getmoneyBinded();
-    setAligned(m_pPage->findUI("null6"), coloured(exp == 0, exp), 33);
-    setAligned(m_pPage->findUI("null8"), coloured(money == 0, money), 33);
+    gSetAlignedText(m_pPage->findUI("null6"), coloured(exp == 0, exp), 33);
+    gSetAlignedText(m_pPage->findUI("null8"), coloured(money == 0, money), 33);
     const SkillInfo* next = SkillCfg::instance()->getSkillCfgNextData(row->SkillID);
     if (!next) {
         ClearText();
@@ -476,7 +470,14 @@ constexpr int kHiddenWeaponClass = 204;
 void pk::OnGS2U_OneKeyStudySkillResult(pk::GS2U_OneKeyStudySkillResult* msg) {
     CHero* hero = currentHero();
     if (!msg || msg->result != 0 || !hero) return;
-    for (const pk::OneKeyStudySkill& entry : msg->skillList) hero->addHeroSkill(entry.skillId, 0);
+    for (const pk::OneKeyStudySkill& entry : msg->skillList) {
+        if (!SkillCfg::instance()->getSkillCfgData(entry.skillId)) {
+            Log::GetInstance()->error_out("one-key study: skill %d is not in the skill table, dropped",
+                                          entry.skillId);
+            continue;
+        }
+        hero->addHeroSkill(entry.skillId, 0);
+    }
     CPlayerSkill::instance()->UpdateSkill();
     MessageTips::instance()->showMessageTips(CText::GetText(2216));
 }

@@ -22,16 +22,6 @@ constexpr int kCloseTag = 0;
 constexpr int kStudyTag = 1;
 constexpr int kMountSkillClass = 202;
 
-void setAligned(UI* w, const std::string& text, int align) {
-    if (!w) return;
-    if (auto* rich = dynamic_cast<UIText*>(w)) rich->setTextAlignType(align);
-    w->setText(text);
-}
-
-void scaleText(UI* w, float factor) {
-    if (auto* rich = dynamic_cast<UIText*>(w)) rich->scaleTx(factor);
-}
-
 const BuffData* firstEffectBuff(const SkillInfo* row) {
     if (!row || row->effects.empty()) return nullptr;
     return BuffCfg::instance()->getBuffCfgData(row->effects.front().param1);
@@ -71,7 +61,7 @@ void CPlayerSkillCheatsTips::Init() {
     if (m_pBack) m_pBack->setIgnoreTouch(true);
     for (int n = 1; n <= 5; ++n) {
         m_pLines[n - 1] = root->findUI(SafeFormat("skilldec%d", n));
-        scaleText(m_pLines[n - 1], 0.8f);
+        gScaleText(m_pLines[n - 1], 0.8f);
     }
     m_pLevel = root->findUI("null3");
     m_pNeedLevel = root->findUI("null16");
@@ -80,8 +70,8 @@ void CPlayerSkillCheatsTips::Init() {
     m_pNote = root->findUI("null14");
     if (m_pNote) m_pNote->setSize(312, 47);
     m_pValues = root->findUI("null10");
-    for (UI* w : {m_pLevel, m_pNeedLevel, m_pKind, m_pNote}) scaleText(w, 0.8f);
-    scaleText(m_pValues, 0.9f);
+    for (UI* w : {m_pLevel, m_pNeedLevel, m_pKind, m_pNote}) gScaleText(w, 0.8f);
+    gScaleText(m_pValues, 0.9f);
     if (UI* close = root->findUI("CloseButton1")) {
         close->setTag(kCloseTag);
         close->setEvent(TEventType_TouchBegan, &PlayerSkillCheatTipBtnFun, nullptr);
@@ -118,21 +108,21 @@ void CPlayerSkillCheatsTips::UpdateDescribe(const SkillInfo* row) {
     CHero* hero = currentHero();
     if (!hero || !row || !m_pRoot) return;
     if (m_pValues) m_pValues->setText(std::string());
-    setAligned(m_pRoot->findUI("null2"), SkillCfg::instance()->getName(row), 17);
+    gSetAlignedText(m_pRoot->findUI("null2"), SkillCfg::instance()->getName(row), 17);
     const bool mount = row->SkillClass == kMountSkillClass;
     // A mount skill counts as learned once the mount skill page knows its group.
     // owner: src/gameui/MountSkill
     const bool learned = mount ? false : hero->isLearnedSkill(row->SkillGroup);
-    setAligned(
+    gSetAlignedText(
         m_pLevel,
         SafeFormat(learned ? "<C=0,255,0>%s%d" : "<C=255,0,0>%s%d", CText::GetText(1436), row->ExtendLevel),
         17);
-    setAligned(m_pValues, mount ? std::string() : gSkillValueLines(row, learned), 17);
-    setAligned(m_pNote, SkillCfg::instance()->getSkillNode(row), 17);
+    gSetAlignedText(m_pValues, mount ? std::string() : gSkillValueLines(row, learned), 17);
+    gSetAlignedText(m_pNote, SkillCfg::instance()->getSkillNode(row), 17);
 }
 
 void CPlayerSkillCheatsTips::setLine(int n, const char* text, int align) {
-    if (UI* line = getLine(n)) setAligned(line, text, align);
+    if (UI* line = getLine(n)) gSetAlignedText(line, text, align);
 }
 
 void CPlayerSkillCheatsTips::UpdateTeXing(const SkillInfo* row) {

@@ -28,16 +28,6 @@ constexpr int kStudyTag = 1;
 constexpr int kAlignLeft = 17;
 constexpr int kMaskTag = 1;
 
-void setAligned(UI* w, const std::string& text, int align) {
-    if (!w) return;
-    if (auto* rich = dynamic_cast<UIText*>(w)) rich->setTextAlignType(align);
-    w->setText(text);
-}
-
-void scaleText(UI* w, float factor) {
-    if (auto* rich = dynamic_cast<UIText*>(w)) rich->scaleTx(factor);
-}
-
 double percent(int value) {
     return value / 100.0;
 }
@@ -136,6 +126,16 @@ std::string buffValueText(const std::string& format, int type, const BuffData* b
 
 }  // namespace
 
+void gSetAlignedText(UI* label, const std::string& text, int align) {
+    if (!label) return;
+    if (auto* rich = dynamic_cast<UIText*>(label)) rich->setTextAlignType(align);
+    label->setText(text);
+}
+
+void gScaleText(UI* label, float factor) {
+    if (auto* rich = dynamic_cast<UIText*>(label)) rich->scaleTx(factor);
+}
+
 std::string gSkillValueLines(const SkillInfo* row, bool learned) {
     std::string out;
     if (!row) return out;
@@ -221,8 +221,8 @@ void CPlayerSkillTip::Init() {
         m_rows[i].title = root->findUI(rowNames[i][0]);
         m_rows[i].description = root->findUI(rowNames[i][1]);
         m_rows[i].icon = root->findUI(rowNames[i][2]);
-        scaleText(m_rows[i].title, 0.9f);
-        scaleText(m_rows[i].description, 0.8f);
+        gScaleText(m_rows[i].title, 0.9f);
+        gScaleText(m_rows[i].description, 0.8f);
     }
     m_pBack = root->findUI("panel_equiptips1");
     if (m_pBack) m_pBack->setIgnoreTouch(true);
@@ -233,8 +233,8 @@ void CPlayerSkillTip::Init() {
     m_pNote = root->findUI("null14");
     if (m_pNote) m_pNote->setSize(312, 47);
     m_pValues = root->findUI("null10");
-    scaleText(m_pValues, 0.9f);
-    for (UI* w : {m_pLevel, m_pNeedLevel, m_pKind, m_pNote}) scaleText(w, 0.8f);
+    gScaleText(m_pValues, 0.9f);
+    for (UI* w : {m_pLevel, m_pNeedLevel, m_pKind, m_pNote}) gScaleText(w, 0.8f);
     if (UI* close = root->findUI("CloseButton1")) {
         close->setTag(kCloseTag);
         close->setEvent(TEventType_TouchBegan, &PlayerSkillTipBtnFun, nullptr);
@@ -315,14 +315,14 @@ void CPlayerSkillTip::UpdateInfo(const SkillInfo* row) {
         m_pNeedLevel->setVisible(!learned);
     }
     if (row->Hit_Number != 0)
-        setAligned(m_pKind, "<C=160,32,240>" + CText::GetText(1597) + "</C>", kAlignLeft);
+        gSetAlignedText(m_pKind, "<C=160,32,240>" + CText::GetText(1597) + "</C>", kAlignLeft);
     else if (row->SkillTriggerType == 1)
-        setAligned(m_pKind, std::string(kGreen) + CText::GetText(1432) + "</C>", kAlignLeft);
+        gSetAlignedText(m_pKind, std::string(kGreen) + CText::GetText(1432) + "</C>", kAlignLeft);
     else
-        setAligned(m_pKind, "<C=0,0,255>" + CText::GetText(1433) + "</C>", kAlignLeft);
-    setAligned(m_pRoot->findUI("null2"), SkillCfg::instance()->getName(row), kAlignLeft);
+        gSetAlignedText(m_pKind, "<C=0,0,255>" + CText::GetText(1433) + "</C>", kAlignLeft);
+    gSetAlignedText(m_pRoot->findUI("null2"), SkillCfg::instance()->getName(row), kAlignLeft);
     if (m_pIcon) m_pIcon->setImageByFullPath(row->getSkillIcon(), true);
-    setAligned(
+    gSetAlignedText(
         m_pLevel,
         SafeFormat(learned ? "<C=0,255,0>%s%d" : "<C=255,0,0>%s%d", CText::GetText(1436), row->ExtendLevel),
         kAlignLeft);
@@ -333,8 +333,8 @@ void CPlayerSkillTip::UpdateInfo(const SkillInfo* row) {
 void CPlayerSkillTip::UpdateDescribe(const SkillInfo* row) {
     CHero* hero = currentHero();
     if (!hero || !row) return;
-    setAligned(m_pValues, gSkillValueLines(row, hero->isLearnedSkill(row->SkillGroup)), kAlignLeft);
-    setAligned(m_pNote, SkillCfg::instance()->getSkillNode(row), kAlignLeft);
+    gSetAlignedText(m_pValues, gSkillValueLines(row, hero->isLearnedSkill(row->SkillGroup)), kAlignLeft);
+    gSetAlignedText(m_pNote, SkillCfg::instance()->getSkillNode(row), kAlignLeft);
 }
 
 void CPlayerSkillTip::updateFeatures(const SkillInfo* row) {
@@ -347,8 +347,8 @@ void CPlayerSkillTip::updateFeatures(const SkillInfo* row) {
         const SkillTipsData shown = GetSkillTipData(entry, group->Skillgroup, number);
         if (shown.level < 0) continue;
         FeatureRow& r = m_rows[number - 1];
-        setAligned(r.description, shown.description, kAlignLeft);
-        setAligned(r.title, shown.title, kAlignLeft);
+        gSetAlignedText(r.description, shown.description, kAlignLeft);
+        gSetAlignedText(r.title, shown.title, kAlignLeft);
         if (!r.icon) continue;
         if (shown.icon != -1)
             r.icon->setImageByFullPath(SafeFormat("Icon/SkillIcon/s%d.png", shown.icon), true);

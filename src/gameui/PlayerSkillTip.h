@@ -12,6 +12,10 @@ class UI;
 struct BuffData;
 struct SkillInfo;
 
+// A label's text with its rich-text alignment (a plain widget only takes the text).
+void gSetAlignedText(UI* label, const std::string& text, int align);
+// The text scale of a rich-text label (1.2 times the factor); other widgets are left alone.
+void gScaleText(UI* label, float factor);
 // The combat values of a row, one rich-text line each, coloured green when learned.
 std::string gSkillValueLines(const SkillInfo* row, bool learned);
 // The study or upgrade request for a skill of the hero or of a companion.
