@@ -55,7 +55,8 @@ inline const char* kSkills = R"({"group": "skill", "tables": [{"name": "skill",
            [8002, 202, 80, 2, 1, 1, 0, 1, 0, 0, 0, 0, 80, 0, 4000, 0, 0, "Gallop", "mount two"],
            [8003, 202, 80, 3, 1, 1, 0, 1, 0, 0, 0, 0, 80, 0, 5000, 0, 0, "Gallop", "mount three"],
            [9001, 201, 90, 1, 1, 1, 0, 1, 0, 0, 0, 0, 90, 0, 0, 0, 0, "Talisman", "talisman"],
-           [3801, 1, 3801, 1, 1, 2, 0, 1, 0, 0, 0, 0, 38, 0, 0, 0, 0, "Aura", "aura"]]}]})";
+           [3801, 1, 3801, 1, 1, 2, 0, 1, 0, 0, 0, 0, 38, 0, 0, 0, 0, "Aura", "aura"],
+           [5501, 150, 55, 1, 1, 1, 0, 1, 0, 0, 0, 0, 55, 0, 0, 0, 0, "Pounce", "a companion's"]]}]})";
 
 // Effects: skill_id, param1..3 (buff ids) and the feature-row masks.
 inline const char* kEffects = R"({"group": "skill_effect", "tables": [{"name": "skill_effect",

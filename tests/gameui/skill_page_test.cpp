@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "SkillEnv.h"
+#include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
 
 using namespace skilltest;
@@ -197,6 +198,10 @@ TEST_F(SkillPage, TheTipsStudyButtonAsksForTheRightSkill) {
     }
     EXPECT_EQ(studyRequests(expected.size()), expected);
     EXPECT_TRUE(pending("T1448"));
+    // A companion skill with no companion to learn it sends nothing and says nothing.
+    MessageTips::instance()->unInit();
+    gSendSkillStudy(5501);
+    EXPECT_TRUE(MessageTips::instance()->getPendingTexts().empty());
     // The page's one-key button asks with id 0.
     press(pageWidget("Btn11"));
     expected.push_back(0);
@@ -360,4 +365,23 @@ TEST_F(SkillPage, TabsSwitchPagesAndCloseEmptiesTheCosts) {
     press(root->findUI("CloseBtn"));
     EXPECT_EQ(pageWidget("Need2")->getText(), "");
     EXPECT_FALSE(page->getChoice()->isVisible());
+}
+
+TEST_F(SkillPage, TheNextSkillToLearnIsTheUnlearnedOneOfTheLowestLevel) {
+    makeHero({1002, 2001});
+    CPlayerSkill* page = buildPage();
+    page->UpdateAnimation();
+    // Unlearned: Sweep (level 4) first in the walk, Combo B (2), then Aura (1), Guard (2).
+    auto animated = [](const CPlayerSkillSlot* slot) {
+        for (eng::Node* child : slot->GetBtn()->getChildren())
+            if (dynamic_cast<UIAnimation*>(child)) return true;
+        return false;
+    };
+    EXPECT_TRUE(animated(anySlot(3801)));
+    for (int group : {30, 11, 40, 21}) EXPECT_FALSE(animated(anySlot(group))) << group;
+    // Learning it takes the animation away with the lock.
+    CHero* hero = currentHero();
+    hero->addHeroSkill(3801, 0);
+    page->UpdateSoloSkill(3801);
+    EXPECT_FALSE(animated(anySlot(3801)));
 }
