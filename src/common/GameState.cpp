@@ -37,6 +37,7 @@
 #include "gameui/MasterTilTleTip.h"
 #include "gameui/PlayerSkillCheatsTips.h"
 #include "gameui/PlayerSkillTip.h"
+#include "gameui/PlayerSkillTips.h"
 #include "gameui/ShowUI.h"
 #include "gameui/SkillPanel.h"
 #include "gameui/SpreaderUI.h"
@@ -228,6 +229,8 @@ void CGameState::OnDestroy() {
     CSkillPanel::UnInit();
     CPlayerSkillTip::UnInit();
     CPlayerSkillCheatsTips::UnInit();
+    // The upgrade tips keep no widget past the UI layer that holds it.
+    CPlayerSkillTips::GetInstance()->UnInit();
     Log::GetInstance()->info_out("CGameState::OnDestroy end");
     UIManager::Instance()->clear();
     if (eng::Node* ui = GameScene::GetUI()) ui->removeAllChildrenWithCleanup(true);

@@ -385,3 +385,21 @@ TEST_F(SkillPage, TheNextSkillToLearnIsTheUnlearnedOneOfTheLowestLevel) {
     page->UpdateSoloSkill(3801);
     EXPECT_FALSE(animated(anySlot(3801)));
 }
+
+TEST_F(SkillPage, SelectingBySkillIdNeedsTheRowTheSlotShows) {
+    makeHero({1002});
+    CPlayerSkill* page = buildPage();
+    page->SelectSkillBySkillId(1002);
+    EXPECT_EQ(page->getSelectedId(), 1002);
+    UI* frame = page->getChoice();
+    UI* button = anySlot(10)->GetBtn();
+    // Integer halves for every kind, the combo's scale of 0.8.
+    EXPECT_FLOAT_EQ(frame->getPosition().x,
+                    button->getPosition().x + (button->getWidth() - frame->getWidth()) / 2);
+    EXPECT_FLOAT_EQ(frame->getScale(), 0.8f);
+    // Level 1 of the group is not what the slot shows: nothing is selected anew.
+    page->SelectSkillBySkillId(1001);
+    EXPECT_EQ(page->getSelectedId(), 1002);
+    page->SelectSkillBySkillId(424242);
+    EXPECT_EQ(page->getSelectedId(), 1002);
+}
