@@ -43,6 +43,7 @@
 #include "game/Map/Map.h"
 #include "game/UpdateState/NewUpdateState.h"
 #include "game/UpdateState/UpdateState.h"
+#include "gameui/SkillPanel.h"
 #include "gameui/WorldMiniMap.h"
 #include "graphics/AspriteManager.h"
 #include "graphics/BitmapFont.h"
@@ -318,8 +319,19 @@ void GameScene::keyBackClicked() {
 
 void GameScene::keyMenuClicked() {
     if (m_eGameState != GAME_STATE_GAME) return;
-    CWorldMiniMap* window = CWorldMiniMap::instance();
-    window->show(!window->isShow());
+    // Until the main screen's buttons exist, the menu key steps through the map window and the
+    // skill window: closed, map, skills, closed.
+    CWorldMiniMap* map = CWorldMiniMap::instance();
+    CSkillPanel* skills = CSkillPanel::instance();
+    const bool skillsOpen = skills->getRoot() && skills->getRoot()->isVisible();
+    if (map->isShow()) {
+        map->show(false);
+        skills->ShowSkillPanel(true);
+    } else if (skillsOpen) {
+        skills->ShowSkillPanel(false);
+    } else {
+        map->show(true);
+    }
 }
 
 void GameScene::keyDirectionPressed(int direction) {}

@@ -28,13 +28,18 @@
 #include "game/Login/LoginBack.h"
 #include "game/Map/Map.h"
 #include "game/Map/Routing.h"
+#include "gameui/ActiveSkillUI.h"
 #include "gameui/CommentUI.h"
 #include "gameui/DirectHandleUI.h"
 #include "gameui/GameRuleUIForKaKao.h"
 #include "gameui/ItemGetUI.h"
 #include "gameui/KaKaoFriend.h"
 #include "gameui/MasterTilTleTip.h"
+#include "gameui/PlayerSkillCheatsTips.h"
+#include "gameui/PlayerSkillTip.h"
+#include "gameui/PlayerSkillTips.h"
 #include "gameui/ShowUI.h"
+#include "gameui/SkillPanel.h"
 #include "gameui/SpreaderUI.h"
 #include "gameui/SystemMessageUI.h"
 #include "gameui/SystemSetUI.h"
@@ -112,6 +117,10 @@ void CGameState::EnterState() {
     WeatherSystemManager::CreateInstance()->SetWeatherType(EWeather_None);
     if (ActorManager* actors = GameScene::GetActorManager()) actors->onGameStateEnter();
     UIManager::Instance()->AddTouchDelegate(&mapTouches());
+    CActiveSkillUI::instance();
+    CPlayerSkillTip::instance();
+    CPlayerSkillCheatsTips::instance();
+    CSkillPanel::instance();
 }
 
 void CGameState::OnUpdate(float dt) {
@@ -124,6 +133,8 @@ void CGameState::OnUpdate(float dt) {
             if (ActorManager* actors = GameScene::GetActorManager()) actors->update(slow);
         }
         CHeroMount::instance()->update(dt);
+        // The new-skill popup's countdown; it moves to the main screen's step with that screen.
+        CActiveSkillUI::tick(dt);
         ClientToGSOnHeart();
         return;
     }
@@ -214,6 +225,12 @@ void CGameState::OnDestroy() {
     CKaKaoFriend::release();
     spreaderUI::unInit();
     CShowUI::Uninit();
+    CActiveSkillUI::UnInit();
+    CSkillPanel::UnInit();
+    CPlayerSkillTip::UnInit();
+    CPlayerSkillCheatsTips::UnInit();
+    // The upgrade tips keep no widget past the UI layer that holds it.
+    CPlayerSkillTips::GetInstance()->UnInit();
     Log::GetInstance()->info_out("CGameState::OnDestroy end");
     UIManager::Instance()->clear();
     if (eng::Node* ui = GameScene::GetUI()) ui->removeAllChildrenWithCleanup(true);

@@ -48,6 +48,7 @@
 #include "game/UpdateState/UpdateState.h"
 #include "gameui/DirectHandleUI.h"
 #include "gameui/ItemGetUI.h"
+#include "gameui/PlayerSkill.h"
 #include "gameui/ShowUI.h"
 #include "gameui/SpreaderUI.h"
 #include "gameui/SystemSetUI.h"
@@ -518,6 +519,17 @@ void releaseGameWiring() {
     eng::setHooks(engine);
 }
 
+namespace {
+
+void installSkillPanelHooks() {
+    // A learned skill's flying icon refreshes the skill page when it lands.
+    EffectHooks fx = effect::hooks();
+    fx.refreshSkillPanel = [] { CPlayerSkill::instance()->UpdateSkill(); };
+    effect::setHooks(fx);
+}
+
+}  // namespace
+
 void installGameWiring() {
     installEngineHooks();
     installLanguageHooks();
@@ -530,4 +542,5 @@ void installGameWiring() {
     installCommentCfgHooks();
     installHeroHooks();
     installWorldHooks();
+    installSkillPanelHooks();
 }

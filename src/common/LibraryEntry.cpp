@@ -6,9 +6,11 @@
 #include "android/JniHelper.h"
 #include "common/AppDelegate.h"
 #include "common/CrashDump.h"
+#include "common/GameScene.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/GLView.h"
+#include "gameui/PlayerSkill.h"
 #include "graphics/SimpleRender.h"
 
 extern "C" {
@@ -29,8 +31,12 @@ JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeI
         // Nothing of the old context holds for the new one: the engine rebuilds its state,
         // programs and textures; the batcher drops what it made itself.
         eng::Director::getInstance()->onGLContextRecreated();
-        // The skill panels that need refilling on a new context come with the combat HUD.
         if (SimpleRender::HasInstance()) SimpleRender::GetInstance()->OnContextLost();
+        // In the world an open skill page draws itself again; the shortcut bar refills too.
+        // owner: src/gameui/NewShortcutPage
+        GameScene* scene = GameScene::GetScene();
+        if (scene && scene->GetCurState() == GAME_STATE_GAME && CPlayerSkill::peek()->IsOpen())
+            CPlayerSkill::peek()->UpdateSkill();
         return;
     }
     eng::GLView::sharedOpenGLView()->setFrameSize(static_cast<float>(w), static_cast<float>(h));

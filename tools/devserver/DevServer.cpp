@@ -153,6 +153,7 @@ bool loadWorldConfig(const std::string& path, WorldConfig& out, std::vector<std:
             w.startX = cx * w.cellPixels + w.cellPixels / 2;
             w.startY = cy * w.cellPixels + w.cellPixels / 2;
         }
+        readStartSkills(file, world, w.startSkills, errors);
         if (w.mapCells * w.cellPixels > 32767)
             errors.push_back(file.where(world, "the map is too big for 16-bit positions"));
     }
@@ -585,6 +586,7 @@ void DevServer::channelLogin(int id, const std::string& account, const std::stri
 // ---- game server -------------------------------------------------------------------------
 
 void DevServer::setUpGame() {
+    setUpSkills();
     m_game.on<srv::U2GS_RequestLogin>([this](srv::U2GS_RequestLogin& m) {
         Client& c = *m_current;
         auto it = m_identities.find(m.userId);
@@ -799,6 +801,7 @@ void DevServer::enterWorld(Client& c, const Character& ch) {
         props.changes.push_back(srv::PlayerPropertyChangeValue{static_cast<int8_t>(kind), value});
     send(c, props);
     arriveOnMap(c);
+    sendSkills(c);
 }
 
 void DevServer::arriveOnMap(Client& c) {

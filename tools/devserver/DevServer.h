@@ -13,6 +13,7 @@
 #include "DevLog.h"
 #include "Http.h"
 #include "Replies.h"
+#include "Skills.h"
 #include "Store.h"
 #include "World.h"
 #include "protocol_server/ServerDispatch.h"
@@ -56,6 +57,7 @@ struct WorldConfig {
     int cellPixels = 32;
     int level = 1;
     int maxCharacters = 6;
+    StartSkills startSkills;
 };
 
 // Reads devserver.json; false with "<file>:<line>: ..." lines in errors.
@@ -115,6 +117,9 @@ private:
     void setUpGame();
     void channelLogin(int id, const std::string& account, const std::string& token);
     void sendPlayerList(Client& c);
+    // The skill rules (Skills.cpp): study requests, and the character's skills on entering.
+    void setUpSkills();
+    void sendSkills(Client& c);
     void enterWorld(Client& c, const Character& ch);
     // Sends the map change to c's map and position, then what is in view there; the players
     // there see c arrive.
@@ -140,6 +145,7 @@ private:
     Replies m_replies;
     World m_maps;
     Store m_store;
+    SkillBook m_skills;
     Ports m_ports;
     std::string m_key;                            // the scrambling key of game-server traffic
     std::map<int64_t, std::string> m_identities;  // user id -> identity handed out with the address

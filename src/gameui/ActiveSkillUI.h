@@ -1,0 +1,39 @@
+#pragma once
+// The popup announcing a skill the hero has just learned for the first time
+// ("main_studyskill.ui"): the skill's glowing icon, until the player touches it or for 3
+// seconds. Then an active skill's icon flies to its shortcut button, and any other skill is
+// added at once and the skill window opens on it. Built on first use and again after UnInit.
+
+class UI;
+
+class CActiveSkillUI {
+public:
+    // Runs Init on every call while the layout is not loaded.
+    static CActiveSkillUI* instance();
+
+    void Init();
+    // Forgets the layout (the in-game state's teardown); builds nothing.
+    static void UnInit();
+    // The countdown, once a frame; builds nothing.
+    static void tick(float dt);
+    // A second call while showing replaces the skill and restarts the countdown.
+    void ShowSkillUI(int skillId);
+    void update(float dt);
+    void CloseSkillUI();
+
+    static void CActiveSkillUIBtn(UI* icon, void* data);
+
+    bool isInit() const { return m_bInit; }
+    bool isShowing() const { return m_bShowing; }
+    float getCountdown() const { return m_fCountdown; }
+    UI* getRoot() const { return m_pRoot; }
+
+private:
+    CActiveSkillUI() = default;
+    static CActiveSkillUI* object();
+
+    UI* m_pRoot = nullptr;
+    bool m_bInit = false;
+    float m_fCountdown = 0.f;
+    bool m_bShowing = false;
+};

@@ -1,0 +1,37 @@
+#pragma once
+// A tips popup for one skill level ("superskill_info1.ui"): the skill's note and, when the
+// group has a next level, that level's money and experience costs and a button asking the
+// server for it. Opened at a screen position with SetTipsInfo.
+
+class UI;
+
+class CPlayerSkillTips {
+public:
+    static CPlayerSkillTips* GetInstance();
+
+    void SetTipsInfo(float x, float y, int skillId);
+    void OpenSkillTips();
+    void ShowTips();
+    void CloseSkillTips();
+    void PlayerSkillTipsBtn(int tag);
+    // After a request the stored id stands on the requested level.
+    void LevelBtnFun();
+    void UnInit();
+
+    int getSkillId() const { return m_iSkillId; }
+    UI* getRoot() const { return m_pRoot; }
+
+private:
+    CPlayerSkillTips() = default;
+    void fillNote(UI* view, int inset, const char* note);
+
+    UI* m_pScroll[2] = {};
+    UI* m_pButton[2] = {};
+    UI* m_pLabel[2] = {};
+    UI* m_pRoot = nullptr;
+    int m_iSkillId = -1;
+    float m_fX = -1.f;
+    float m_fY = -1.f;
+};
+
+void gCPlayerSkillTipsBtnFun(UI* button, void* data);

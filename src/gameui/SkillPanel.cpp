@@ -1,0 +1,111 @@
+#include "gameui/SkillPanel.h"
+
+#include <string>
+
+#include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/UI.h"
+#include "UI/UI/UIManager.h"
+#include "engine/FileUtils.h"
+#include "gameui/PlayerSkill.h"
+
+namespace {
+
+constexpr const char* kFile = "PlayerSkillMainPanel.ui";
+constexpr int kCloseTag = 4;
+
+struct TabButton {
+    const char* name;
+    int tag;
+    TEventType event;
+};
+
+constexpr TabButton kButtons[] = {{"Btn0", 0, TEventType_TouchEnded},
+                                  {"Btn2", 1, TEventType_TouchEnded},
+                                  {"Btn3", 2, TEventType_TouchBegan},
+                                  {"Btn4", 3, TEventType_TouchBegan},
+                                  {"CloseBtn", kCloseTag, TEventType_TouchBegan}};
+
+}  // namespace
+
+CSkillPanel* CSkillPanel::object() {
+    static CSkillPanel* panel = new CSkillPanel();
+    return panel;
+}
+
+CSkillPanel* CSkillPanel::instance() {
+    CSkillPanel* panel = object();
+    if (!panel->m_bInit) panel->Init();
+    return panel;
+}
+
+void CSkillPanel::Init() {
+    // Without the layout the window stays unbuilt; the next access tries again.
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    if (!files->isFileExist(files->fullPathForFilename(std::string("UI/") + kFile))) return;
+    UI* root = UIManager::Instance()->loadUI(kFile, true, 0);
+    if (!root) return;
+    m_pRoot = root;
+    root->setVisible(false);
+    CMainUIOpenCloseHandle::instance()->AddHandleUI(root, 2, false);
+    m_pMainBack = root->findUI("null1");
+    for (const TabButton& b : kButtons) {
+        if (UI* button = root->findUI(b.name)) {
+            button->setTag(b.tag);
+            button->setEvent(b.event, &SkillPanelBtnFun, nullptr);
+        }
+    }
+    m_bInit = true;
+    CPlayerSkill::instance();
+    // The spirits and hidden-weapon pages build themselves here once they exist.
+    // owner: src/gameui/YuanShenUI
+    // owner: src/gameui/SkillAnQi
+}
+
+void CSkillPanel::UnInit() {
+    CPlayerSkill::peek()->UnInit();
+    // owner: src/gameui/YuanShenUI
+    // owner: src/gameui/SkillAnQi
+    CSkillPanel* panel = object();
+    panel->m_pRoot = nullptr;
+    panel->m_pMainBack = nullptr;
+    panel->m_bInit = false;
+}
+
+void CSkillPanel::ShowSkillPanel(bool show) {
+    if (!m_pRoot) return;
+    if (show) {
+        CMainUIOpenCloseHandle::instance()->OpenUI(m_pRoot);
+        SwichPage(SkillPanelPage_Player);
+        return;
+    }
+    CMainUIOpenCloseHandle::instance()->CloseUI(m_pRoot);
+    CPlayerSkill::instance()->ClearText();
+    // The meridian-point tip closes with the window.
+    // owner: src/gameui/CheatsUI
+}
+
+void CSkillPanel::SwichPage(SkillPanelPage page) {
+    CPlayerSkill::instance()->ShowPlayerMain(page == SkillPanelPage_Player);
+    // The skill-book page asks the server for its data each time it is chosen; the spirits
+    // and hidden-weapon pages show or hide.
+    // owner: src/gameui/CheatsUI
+    // owner: src/gameui/YuanShenUI
+    // owner: src/gameui/SkillAnQi
+    if (!m_pRoot || !m_pRoot->findUI("Btn0") || !m_pRoot->findUI("Btn2")) return;
+    const char* tabs[] = {"Btn0", "Btn2", "Btn3", "Btn4"};
+    for (int i = 0; i < 4; ++i)
+        if (UI* tab = m_pRoot->findUI(tabs[i])) tab->setDown(i == page);
+}
+
+void CSkillPanel::UpdateBaseData() {
+    if (m_pRoot && m_pRoot->isVisible()) CPlayerSkill::instance()->UpdateSkill();
+}
+
+void CSkillPanel::SkillPanelBtnFun(UI* button, void*) {
+    if (!button) return;
+    const int tag = button->getTag();
+    if (tag == kCloseTag)
+        instance()->ShowSkillPanel(false);
+    else if (tag >= 0 && tag < kCloseTag)
+        instance()->SwichPage(static_cast<SkillPanelPage>(tag));
+}

@@ -1,0 +1,95 @@
+#include "Skills.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "DevServer.h"
+#include "JsonSource.h"
+#include "protocol_server/Protocol.h"
+
+namespace devserver {
+
+namespace srv = pk::srv;
+
+void readStartSkills(const jsonsource::Document& file, const Json::Value& world, StartSkills& out,
+                     std::vector<std::string>& errors) {
+    const Json::Value& start = world["startSkills"];
+    if (start.isNull()) return;
+    if (!start.isObject()) {
+        errors.push_back(file.where(start, "\"startSkills\" must be an object of class numbers"));
+        return;
+    }
+    for (const std::string& key : start.getMemberNames()) {
+        const Json::Value& ids = start[key];
+        char* end = nullptr;
+        const long camp = std::strtol(key.c_str(), &end, 10);
+        if (key.empty() || *end || camp < 0 || camp > 127) {
+            errors.push_back(file.where(ids, "\"startSkills\": \"" + key + "\" is not a class number"));
+            continue;
+        }
+        if (!ids.isArray()) {
+            errors.push_back(file.where(ids, "\"startSkills\": a class lists skill ids"));
+            continue;
+        }
+        std::vector<int>& list = out[static_cast<int>(camp)];
+        for (const Json::Value& id : ids) {
+            if (!id.isInt() || id.asInt() <= 0) {
+                errors.push_back(file.where(id, "\"startSkills\": a skill id is a positive integer"));
+                continue;
+            }
+            list.push_back(id.asInt());
+        }
+    }
+}
+
+std::vector<int> SkillBook::known(int64_t playerId, int camp) const {
+    std::vector<int> out;
+    if (auto it = m_start.find(camp); it != m_start.end()) out = it->second;
+    if (auto it = m_studied.find(playerId); it != m_studied.end())
+        for (int id : it->second)
+            if (std::find(out.begin(), out.end(), id) == out.end()) out.push_back(id);
+    return out;
+}
+
+bool SkillBook::study(int64_t playerId, int skillId) {
+    if (skillId <= 0) return false;
+    std::vector<int>& list = m_studied[playerId];
+    if (std::find(list.begin(), list.end(), skillId) == list.end()) list.push_back(skillId);
+    return true;
+}
+
+void DevServer::sendSkills(Client& c) {
+    srv::PlayerSkillInitInfo list;
+    for (int id : m_skills.known(c.playerId, c.camp)) {
+        srv::PlayerSkillInitData s;
+        s.skillId = id;
+        list.skills.push_back(s);
+    }
+    send(c, list);
+}
+
+void DevServer::setUpSkills() {
+    m_skills.setStart(m_world.startSkills);
+    m_game.on<srv::U2GS_StudySkill>([this](srv::U2GS_StudySkill& m) {
+        Client& c = *m_current;
+        if (!c.playerId) {
+            m_refused = true;
+            return log("game: client %d: skill study outside the world ignored", c.serial);
+        }
+        if (m.skillId == 0) {
+            log("game: client %d: \"%s\" asks to learn every skill: nothing to learn", c.serial,
+                c.name.c_str());
+            srv::GS2U_OneKeyStudySkillResult r;
+            r.result = -1;
+            return send(c, r);
+        }
+        const bool learned = m_skills.study(c.playerId, m.skillId);
+        log("game: client %d: \"%s\" studies skill %d", c.serial, c.name.c_str(), m.skillId);
+        srv::GS2U_StudySkillResult r;
+        r.skillId = m.skillId;
+        r.result = learned ? 0 : -1;
+        send(c, r);
+    });
+}
+
+}  // namespace devserver

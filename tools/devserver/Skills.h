@@ -1,0 +1,39 @@
+#pragma once
+// The development game server's skill rules: a character starts with the skills its class gets
+// in the config ("world.startSkills", by class number) and keeps what it studies while the
+// server runs. The server does not read the skill table: it grants every study it is asked for.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Json {
+class Value;
+}
+namespace jsonsource {
+class Document;
+}
+
+namespace devserver {
+
+using StartSkills = std::map<int, std::vector<int>>;  // class -> skill ids
+
+// Reads "startSkills" of the config's world object ({"<class>": [id, ...]}, optional).
+void readStartSkills(const jsonsource::Document& file, const Json::Value& world, StartSkills& out,
+                     std::vector<std::string>& errors);
+
+class SkillBook {
+public:
+    void setStart(StartSkills start) { m_start = std::move(start); }
+    // The starting skills of the class, then the studied ones, in order.
+    std::vector<int> known(int64_t playerId, int camp) const;
+    // Keeps a studied skill; false for id 0 (the one-key request, which has nothing to teach).
+    bool study(int64_t playerId, int skillId);
+
+private:
+    StartSkills m_start;
+    std::map<int64_t, std::vector<int>> m_studied;
+};
+
+}  // namespace devserver
