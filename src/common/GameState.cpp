@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "BaseModule/Combat/CombatModule.h"
+#include "BaseModule/Combat/SkillFilterModule.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
@@ -123,6 +125,7 @@ void CGameState::OnUpdate(float dt) {
             if (Map* map = scene->GetMap()) map->update(slow);
             if (ActorManager* actors = GameScene::GetActorManager()) actors->update(slow);
         }
+        CombatModule::instance()->Update(dt);
         CHeroMount::instance()->update(dt);
         ClientToGSOnHeart();
         return;
@@ -194,6 +197,8 @@ void CGameState::OnDestroy() {
     CActiVariant::instance().Uninitialize();
     LoadingModule::instance()->UnInitialize();
     SceneInstance::instance()->UnInitialize();
+    CombatModule::instance()->CleanAllCombatData();
+    SkillFilterModule::instance().Uninitialize();
     if (ActorManager* actors = GameScene::GetActorManager()) actors->onGameStateLeave();
     CHeroMount::instance()->unInit();
     CHeroPet::instance()->unInit();
