@@ -215,8 +215,9 @@ void CombatModule::updateHp(int sequence, Actor* target, int hp, int maxHp) {
     }
     c->setperlife(p / 100.f, sequence);
     if (auto* hero = dynamic_cast<CHero*>(c)) {
-        hero->setLife(hp);
+        // The maximum first: the hero's life is clamped to it.
         hero->setLifeMax(maxHp);
+        hero->setLife(hp);
     }
 }
 

@@ -75,9 +75,16 @@ int Charactor::getStateTransitionInfo(int from, int to) {
     return CharacterStateTransTable::instance().allowed(from, to);
 }
 
-void Charactor::onStateExit(int, int) {}
+void Charactor::onStateExit(int state, int) {
+    // The next attack counts its hit frames and shown damage afresh.
+    if (state != CharactorState_Attack) return;
+    m_combatState = 3;
+    m_attackSum = 0;
+    m_hitCount = 0;
+}
 
 void Charactor::onStateEnter(int state, int) {
+    if (state == CharactorState_Attack) m_combatState = 1;
     // Attacking or dying ends the walk in progress.
     if ((state == CharactorState_Attack || state == CharactorState_Dead) && m_motion) m_motion->StopMotion();
 }
