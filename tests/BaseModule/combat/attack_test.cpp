@@ -16,8 +16,11 @@ class CombatAttack : public CombatFixture {};
 
 pk::U2GS_UseSkillRequest lastRequest(const testsupport::NetTestServer& server) {
     pk::U2GS_UseSkillRequest req;
-    for (const auto& f : server.frames())
-        if (f.id == pk::U2GS_UseSkillRequest::kId) EXPECT_TRUE(testsupport::NetTestServer::decode(f, req));
+    for (const auto& f : server.frames()) {
+        if (f.id == pk::U2GS_UseSkillRequest::kId) {
+            EXPECT_TRUE(testsupport::NetTestServer::decode(f, req));
+        }
+    }
     return req;
 }
 
