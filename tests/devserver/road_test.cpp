@@ -162,6 +162,12 @@ TEST_F(DevServerTest, FirstRunCreatesTheCharacterAndTheSecondFindsItWhereItStopp
         ASSERT_FALSE(props.changes.empty());
         EXPECT_EQ(props.changes[0].kind, 1);  // life, as the base info has it
         EXPECT_EQ(props.changes[0].value, base.life);
+        EXPECT_EQ(gs.nextId(&body), pk::msgid::PlayerSkillInitInfo);
+        pk::Reader rs(body.data(), static_cast<int>(body.size()));
+        pk::PlayerSkillInitInfo skills;
+        ASSERT_TRUE(pk::ReadPlayerSkillInitInfo(rs, skills));
+        ASSERT_EQ(skills.skills.size(), 1u);
+        EXPECT_EQ(skills.skills[0].skillId, 101 + 100 * base.camp);  // the class's basic attack
         EXPECT_EQ(gs.nextId(&body), pk::msgid::ChangeMap);
         pk::Reader rm(body.data(), static_cast<int>(body.size()));
         pk::ChangeMap map;

@@ -51,6 +51,14 @@ void DevServer::useSkill(Client& c, int skillId, const std::vector<int64_t>& ask
     }
 }
 
+void DevServer::sendSkills(Client& c) {
+    srv::PlayerSkillInitInfo skills;
+    srv::PlayerSkillInitData basic;
+    basic.skillId = 101 + 100 * (c.camp & 3);
+    skills.skills.push_back(basic);
+    send(c, skills);
+}
+
 void DevServer::respawnMonsters() {
     for (const Combat::Respawn& r : m_combat.due(m_maps, Combat::Clock::now())) {
         log("game: monster %lld stands up on map %d", static_cast<long long>(r.monster->id), r.mapId);

@@ -805,6 +805,7 @@ void DevServer::enterWorld(Client& c, const Character& ch) {
     for (const auto& [kind, value] : values)
         props.changes.push_back(srv::PlayerPropertyChangeValue{static_cast<int8_t>(kind), value});
     send(c, props);
+    sendSkills(c);
     arriveOnMap(c);
 }
 

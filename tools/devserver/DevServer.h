@@ -134,6 +134,8 @@ private:
     // stand up again.
     void useSkill(Client& c, int skillId, const std::vector<int64_t>& targets, int combatId, int direction);
     void respawnMonsters();
+    // The class's first skill (its basic attack) as the character's skill list.
+    void sendSkills(Client& c);
     template <class R>
     void send(Client& c, const R& record) {
         if (!c.writer.addRecord(record, c.out))

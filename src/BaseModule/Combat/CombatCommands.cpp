@@ -3,6 +3,7 @@
 #include "BaseModule/Combat/CombatModule.h"
 #include "BaseModule/Combat/SkillFilterModule.h"
 #include "common/SkillCfg.h"
+#include "common/base/Log.h"
 #include "game/Actor/Hero.h"
 
 bool CombatModule::commandSkillUsable(int skillId) {
@@ -22,6 +23,7 @@ int CombatModule::commandNextComboSkill() {
             step = (row->Hit_Number + 1) % 7;
     }
     const Skill* s = hero->getHeroSkillByCombatSequence(step);
+    if (!s) Log::GetInstance()->info_out("combat: the hero has no skill for combo step %d", step);
     return s ? s->id : 0;
 }
 
