@@ -40,6 +40,7 @@
 #include "gameui/SpreaderUI.h"
 #include "gameui/SystemMessageUI.h"
 #include "gameui/SystemSetUI.h"
+#include "gameui/UICombo.h"
 #include "gameui/WorldMiniMap.h"
 #include "graphics/LoadingModule.h"
 #include "graphics/SceneInstance.h"
@@ -114,6 +115,8 @@ void CGameState::EnterState() {
     WeatherSystemManager::CreateInstance()->SetWeatherType(EWeather_None);
     if (ActorManager* actors = GameScene::GetActorManager()) actors->onGameStateEnter();
     UIManager::Instance()->AddTouchDelegate(&mapTouches());
+    // The combo counter's widgets (the main screen's, built with the in-game state).
+    UICombo::getInstance().init();
 }
 
 void CGameState::OnUpdate(float dt) {
@@ -126,6 +129,7 @@ void CGameState::OnUpdate(float dt) {
             if (ActorManager* actors = GameScene::GetActorManager()) actors->update(slow);
         }
         CombatModule::instance()->Update(dt);
+        UICombo::getInstance().update(dt);
         CHeroMount::instance()->update(dt);
         ClientToGSOnHeart();
         return;
@@ -198,6 +202,7 @@ void CGameState::OnDestroy() {
     LoadingModule::instance()->UnInitialize();
     SceneInstance::instance()->UnInitialize();
     CombatModule::instance()->CleanAllCombatData();
+    UICombo::getInstance().Uninit();
     SkillFilterModule::instance().Uninitialize();
     if (ActorManager* actors = GameScene::GetActorManager()) actors->onGameStateLeave();
     CHeroMount::instance()->unInit();

@@ -54,6 +54,7 @@
 #include "gameui/ShowUI.h"
 #include "gameui/SpreaderUI.h"
 #include "gameui/SystemSetUI.h"
+#include "gameui/UICombo.h"
 #include "graphics/Animation.h"
 #include "graphics/AspriteManager.h"
 #include "graphics/DelayASpriteLoadManager.h"
@@ -530,6 +531,10 @@ void installCombatWiring() {
     FlySkillEffect::setHooks(fly);
 
     CombatModuleHooks combat;
+    combat.comboHit = [] {
+        UICombo::getInstance().pushHit();
+        UICombo::getInstance().Process();
+    };
     combat.skillEffectsHidden = [] { return CSystemSetUI::instance()->isSet(ShieldSet_SkillEffect); };
     combat.skillSoundsMuted = [] { return CSystemSetUI::instance()->isSet(ShieldSet_SkillSound); };
     combat.slowScene = [](float seconds) {
