@@ -200,9 +200,10 @@ void CGameState::OnDestroy() {
     Variant::instance()->Uninitialize();
     CActiVariant::instance().Uninitialize();
     LoadingModule::instance()->UnInitialize();
+    // The combo effects leave the scene's list before the list goes.
+    UICombo::getInstance().Uninit();
     SceneInstance::instance()->UnInitialize();
     CombatModule::instance()->CleanAllCombatData();
-    UICombo::getInstance().Uninit();
     SkillFilterModule::instance().Uninitialize();
     if (ActorManager* actors = GameScene::GetActorManager()) actors->onGameStateLeave();
     CHeroMount::instance()->unInit();

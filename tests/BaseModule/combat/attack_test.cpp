@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "CombatFixture.h"
+#include "InputSystem/GameCMD/GameCMD.h"
 #include "common/Net/Net.h"
 #include "support/NetTestServer.h"
 
@@ -199,4 +200,31 @@ TEST_F(CombatAttack, RecordsForceTheirHitAfterASecondAndGoAfterTenSeconds) {
     // The id window wraps after a hundred attacks.
     for (int i = 0; i < 99; ++i) hero->getNewCombatID();
     EXPECT_EQ(combat().GenerateNewCombatID(), 501);
+}
+
+TEST_F(CombatAttack, TheAttackCommandStrikesWithTheFirstComboStepAndCoolsItDown) {
+    GameCMDCombat& commands = gameCMDCombat();
+    const GameCMDCombat saved = commands;
+    commands.skillUsable = &CombatModule::commandSkillUsable;
+    commands.nextComboSkill = &CombatModule::commandNextComboSkill;
+    commands.startAttack = &CombatModule::commandStartAttack;
+    CHero* hero = makeHero();
+    makeMonster(2001, eng::Point(150, 100));
+    auto* attack = new CommonAtkCMD(hero->getActorID());
+    attack->SetIsHost(true);
+    hero->GetGameCMDSystem()->PushGameCMD(attack);
+    hero->GetGameCMDSystem()->UpdateCMDSystem();
+    CombatData* record = combat().GetCombatData(hero->getCurCombatID());
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->skillId, kMelee);
+    EXPECT_EQ(record->mode, SkillMode_Manual);
+    ASSERT_NE(record->target(2001), nullptr);
+    EXPECT_TRUE(hero->IsSkillCDing(kMelee));
+    // While that attack runs the next step is combo 2, which the hero lacks: nothing starts.
+    EXPECT_EQ(CombatModule::commandNextComboSkill(), 0);
+    // A pressed skill that is not learned or cools down does nothing.
+    EXPECT_FALSE(CombatModule::commandSkillUsable(kMelee));
+    EXPECT_FALSE(CombatModule::commandSkillUsable(31337));
+    EXPECT_TRUE(CombatModule::commandSkillUsable(kFront));
+    commands = saved;
 }
