@@ -132,3 +132,12 @@ TEST_F(CombatHandlers, StateFlagsReachTheActorAndNameStylesFollowThem) {
     pk::OnUpdateVIPLevelInfo(&vip);
     EXPECT_EQ(currentHero()->getVIPLevel(), 0);
 }
+
+TEST_F(CombatHandlers, ANegativeCoolDownFromTheServerIsTakenAsNone) {
+    CHero* hero = makeHero();
+    hero->addHeroSkill(kMelee, -30);
+    EXPECT_FLOAT_EQ(hero->lookforCD(kMelee), 0.f);
+    EXPECT_FALSE(hero->IsSkillCDing(kMelee));
+    hero->addHeroSkill(kMelee, 4);
+    EXPECT_FLOAT_EQ(hero->lookforCD(kMelee), 4.f);
+}
