@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "BaseModule/Combat/CombatModule.h"
+#include "BaseModule/Combat/SkillFilterModule.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
@@ -43,6 +45,7 @@
 #include "gameui/SpreaderUI.h"
 #include "gameui/SystemMessageUI.h"
 #include "gameui/SystemSetUI.h"
+#include "gameui/UICombo.h"
 #include "gameui/WorldMiniMap.h"
 #include "graphics/LoadingModule.h"
 #include "graphics/SceneInstance.h"
@@ -121,6 +124,8 @@ void CGameState::EnterState() {
     CPlayerSkillTip::instance();
     CPlayerSkillCheatsTips::instance();
     CSkillPanel::instance();
+    // The combo counter's widgets (the main screen's, built with the in-game state).
+    UICombo::getInstance().init();
 }
 
 void CGameState::OnUpdate(float dt) {
@@ -132,6 +137,8 @@ void CGameState::OnUpdate(float dt) {
             if (Map* map = scene->GetMap()) map->update(slow);
             if (ActorManager* actors = GameScene::GetActorManager()) actors->update(slow);
         }
+        CombatModule::instance()->Update(dt);
+        UICombo::getInstance().update(dt);
         CHeroMount::instance()->update(dt);
         // The new-skill popup's countdown; it moves to the main screen's step with that screen.
         CActiveSkillUI::tick(dt);
@@ -204,7 +211,11 @@ void CGameState::OnDestroy() {
     Variant::instance()->Uninitialize();
     CActiVariant::instance().Uninitialize();
     LoadingModule::instance()->UnInitialize();
+    // The combo effects leave the scene's list before the list goes.
+    UICombo::getInstance().Uninit();
     SceneInstance::instance()->UnInitialize();
+    CombatModule::instance()->CleanAllCombatData();
+    SkillFilterModule::instance().Uninitialize();
     if (ActorManager* actors = GameScene::GetActorManager()) actors->onGameStateLeave();
     CHeroMount::instance()->unInit();
     CHeroPet::instance()->unInit();

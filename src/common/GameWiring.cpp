@@ -1,5 +1,7 @@
 #include "common/GameWiring.h"
 
+#include "BaseModule/Combat/CombatModule.h"
+#include "InputSystem/GameCMD/GameCMD.h"
 #include "InputSystem/InputSystem.h"
 #include "MoneyManager/android/MoneyManager.h"
 #include "PlatformInterface/PFCThirdStatistics.h"
@@ -38,6 +40,7 @@
 #include "game/Actor/HeroHandlers.h"
 #include "game/Actor/HeroMount.h"
 #include "game/Actor/HeroPet.h"
+#include "game/Actor/Markers.h"
 #include "game/Actor/Pet.h"
 #include "game/Login/LoginGlobals.h"
 #include "game/Map/Camera.h"
@@ -52,6 +55,7 @@
 #include "gameui/ShowUI.h"
 #include "gameui/SpreaderUI.h"
 #include "gameui/SystemSetUI.h"
+#include "gameui/UICombo.h"
 #include "graphics/Animation.h"
 #include "graphics/AspriteManager.h"
 #include "graphics/DelayASpriteLoadManager.h"
@@ -510,6 +514,36 @@ void installWorldHooks() {
     worldentry::setHooks(entry);
 }
 
+// Combat: the hero's attack commands, the projectiles' arrival and what combat asks above it.
+void installCombatWiring() {
+    GameCMDCombat& commands = gameCMDCombat();
+    commands.skillUsable = &CombatModule::commandSkillUsable;
+    commands.nextComboSkill = &CombatModule::commandNextComboSkill;
+    commands.startAttack = &CombatModule::commandStartAttack;
+
+    FlySkillEffectHooks fly;
+    fly.hit = [](int combatId, Actor* target) {
+        CombatModule* combat = CombatModule::instance();
+        combat->HandleEachHitSuccess(combatId, combat->GetCombatData(combatId), target);
+    };
+    fly.hideEffect = [](Actor* caster, const SkillInfo* skill) {
+        return CombatModule::instance()->isIgnoreEffect(caster, skill, false);
+    };
+    FlySkillEffect::setHooks(fly);
+
+    CombatModuleHooks combat;
+    combat.comboHit = [] {
+        UICombo::getInstance().pushHit();
+        UICombo::getInstance().Process();
+    };
+    combat.skillEffectsHidden = [] { return CSystemSetUI::instance()->isSet(ShieldSet_SkillEffect); };
+    combat.skillSoundsMuted = [] { return CSystemSetUI::instance()->isSet(ShieldSet_SkillSound); };
+    combat.slowScene = [](float seconds) {
+        if (GameScene* scene = GameScene::GetScene()) scene->EnterSlowScene(SLOW_SCENE_HALF, seconds);
+    };
+    CombatModule::setHooks(combat);
+}
+
 }  // namespace
 
 void releaseGameWiring() {
@@ -543,4 +577,5 @@ void installGameWiring() {
     installHeroHooks();
     installWorldHooks();
     installSkillPanelHooks();
+    installCombatWiring();
 }

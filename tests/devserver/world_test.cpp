@@ -266,5 +266,74 @@ TEST_F(WorldTest, MistakesInTheMapSourcesNameTheirLine) {
     EXPECT_FALSE(startServer(o));
 }
 
+TEST_F(WorldTest, SkillRequestsHitMonstersInReachWhichDieAtZeroAndStandUpAgain) {
+    writeMaps();
+    devserver::Options o = options();
+    o.maps = m_dir.file("maps");
+    o.respawnMs = 300;
+    ASSERT_TRUE(startServer(o));
+    std::string key;
+    const auto chosen = loginRoad("fighter", key);
+    FrameClient gs(ports().game, key);
+    gameLogin(gs, chosen);
+    pk::ChangeMap map;
+    const int64_t hero = enter(gs, "Fighter", map);
+    ASSERT_NE(hero, 0);
+    pk::LookInfoMonsterList monsters;
+    ASSERT_TRUE(gs.receive(monsters));
+    ASSERT_EQ(monsters.monsters.size(), 1u);
+    const int64_t wolf = monsters.monsters[0].monsterId;
+    gs.send(pk::PlayerStopMove{static_cast<int16_t>(px(3) + 40), static_cast<int16_t>(pyFromTop(36))});
+    pk::PlayerStopMove_S2C stopped;
+    ASSERT_TRUE(gs.receive(stopped));
+
+    auto request = [&](int combatId, std::vector<int64_t> targets) {
+        pk::U2GS_UseSkillRequest use;
+        use.skillId = 101;
+        use.targetIds = targets;
+        use.combatId = combatId;
+        use.direction = 1;
+        gs.send(use);
+    };
+    // Three blows of 30 take the 90 life; an unknown target in the list is left out.
+    for (int blow = 1; blow <= 3; ++blow) {
+        SCOPED_TRACE(blow);
+        request(10 + blow, {wolf, 424242});
+        pk::GS2U_UseSkillToObject use;
+        ASSERT_TRUE(gs.receive(use));
+        EXPECT_EQ(use.attackerId, hero);
+        EXPECT_EQ(use.combatId, 10 + blow);
+        EXPECT_EQ(std::vector<int64_t>(use.targetIds.begin(), use.targetIds.end()),
+                  std::vector<int64_t>{wolf});
+        pk::GS2U_AttackDamage damage;
+        ASSERT_TRUE(gs.receive(damage));
+        EXPECT_EQ(damage.targetId, wolf);
+        EXPECT_EQ(damage.damage, 30);
+        EXPECT_EQ(damage.life, 90 - 30 * blow);
+        EXPECT_EQ(damage.lifeMax, 90);
+    }
+    pk::GS2U_CharactorDead dead;
+    ASSERT_TRUE(gs.receive(dead));
+    EXPECT_EQ(dead.deadId, wolf);
+    EXPECT_EQ(dead.killerId, hero);
+    EXPECT_EQ(dead.combatId, 13);
+    // A fresh look comes after the wait, at full life.
+    pk::ActorDisapearList gone;
+    ASSERT_TRUE(gs.receive(gone));
+    EXPECT_EQ(std::vector<int64_t>(gone.actorIds.begin(), gone.actorIds.end()), std::vector<int64_t>{wolf});
+    pk::LookInfoMonsterList back;
+    ASSERT_TRUE(gs.receive(back));
+    ASSERT_EQ(back.monsters.size(), 1u);
+    EXPECT_EQ(back.monsters[0].monsterId, wolf);
+    EXPECT_EQ(back.monsters[0].lifePercent, 100);
+
+    // Out of reach: no answer at all (the next frame is the heartbeat's).
+    gs.send(pk::PlayerStopMove{static_cast<int16_t>(px(30)), static_cast<int16_t>(pyFromTop(5))});
+    ASSERT_TRUE(gs.receive(stopped));
+    request(20, {wolf});
+    gs.send(pk::U2GS_HeartBeat{});
+    EXPECT_EQ(gs.nextId(), pk::GS2U_HeartBeatAck::kId);
+}
+
 }  // namespace
 }  // namespace devtest

@@ -191,7 +191,8 @@ bool checkFiles(const Options& o, std::vector<std::string>& errors) {
     return config && replies && world;
 }
 
-DevServer::DevServer(Options options) : m_options(std::move(options)) {}
+DevServer::DevServer(Options options)
+    : m_options(std::move(options)), m_combat(std::chrono::milliseconds(m_options.respawnMs)) {}
 
 DevServer::~DevServer() {
     for (auto& [fd, c] : m_clients) ::close(fd);
@@ -304,7 +305,7 @@ void DevServer::run() {
         for (int fd : m_listen) fds.push_back({fd, POLLIN, 0});
         for (auto& [fd, c] : m_clients)
             fds.push_back({fd, static_cast<short>(POLLIN | (c->out.empty() ? 0 : POLLOUT)), 0});
-        if (::poll(fds.data(), fds.size(), 1000) < 0) {
+        if (::poll(fds.data(), fds.size(), 250) < 0) {
             if (errno == EINTR) continue;
             log("poll: %s", std::strerror(errno));
             return;
@@ -331,6 +332,7 @@ void DevServer::run() {
             if (m_clients.count(fd) && c->closing && c->out.empty()) done.push_back(fd);
         }
         for (int fd : done) close(fd);
+        respawnMonsters();
     }
 }
 
@@ -694,6 +696,11 @@ void DevServer::setUpGame() {
         if (!movedTo(m.x, m.y)) return;
         for (Client* o : neighbours(*m_current))
             send(*o, srv::PlayerTeleportMove_S2C{m_current->playerId, m.x, m.y});
+    });
+
+    m_game.on<srv::U2GS_UseSkillRequest>([this](srv::U2GS_UseSkillRequest& m) {
+        useSkill(*m_current, m.skillId, std::vector<int64_t>(m.targetIds.begin(), m.targetIds.end()),
+                 m.combatId, m.direction);
     });
 
     m_game.on<srv::U2GS_InteractObject>([this](srv::U2GS_InteractObject& m) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Combat.h"
 #include "DevLog.h"
 #include "Http.h"
 #include "Replies.h"
@@ -34,6 +35,7 @@ struct Options {
     int gamePort = -1;
     int maxRequest = 65536;  // larger client frames are dropped
     bool check = false;      // only read the config and the replies, report mistakes, exit
+    int respawnMs = 5000;    // a killed monster stands up again after this long
 };
 
 // Fills options from the command line; false with a message for a bad one.
@@ -133,6 +135,10 @@ private:
     // The other clients in the world on the same map as c.
     std::vector<Client*> neighbours(const Client& c);
     void leaveWorld(Client& c);
+    // The scripted fight (CombatRule.cpp): a skill request's answers, and the monsters that
+    // stand up again.
+    void useSkill(Client& c, int skillId, const std::vector<int64_t>& targets, int combatId, int direction);
+    void respawnMonsters();
     template <class R>
     void send(Client& c, const R& record) {
         if (!c.writer.addRecord(record, c.out))
@@ -144,6 +150,7 @@ private:
     WorldConfig m_world;
     Replies m_replies;
     World m_maps;
+    Combat m_combat;
     Store m_store;
     SkillBook m_skills;
     Ports m_ports;

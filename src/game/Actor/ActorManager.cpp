@@ -4,6 +4,7 @@
 #include <ctime>
 #include <string>
 
+#include "InputSystem/GameCMD/GameCMD.h"
 #include "common/base/Log.h"
 #include "game/Actor/Actor.h"
 #include "game/Actor/ActorWorld.h"
@@ -194,7 +195,15 @@ bool ActorManager::onTouchAt(const eng::Point& gl) {
     }
     for (Actor* a : m_hits) {
         if (g_hooks.setCurTarget) g_hooks.setCurTarget(a->getActorID());
-        if (g_hooks.canAttackTarget && g_hooks.canAttackTarget(a)) return true;
+        if (g_hooks.canAttackTarget && g_hooks.canAttackTarget(a)) {
+            // Until the fight task walks there, the hero strikes at once at whom it reaches.
+            if (auto* hero = dynamic_cast<Charactor*>(m_hero)) {
+                auto* attack = new CommonAtkCMD(hero->getActorID());
+                attack->SetIsHost(true);
+                hero->GetGameCMDSystem()->PushGameCMD(attack);
+            }
+            return true;
+        }
         if (a->getActorType() == ACTORTYPE_TRANSPORT) {
             // Walked to; the next candidate may still take the tap.
             CRouting::instance()->runNavigation(0, a->getPosition());

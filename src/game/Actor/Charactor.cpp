@@ -4,6 +4,8 @@
 #include <climits>
 #include <cmath>
 
+#include "BaseModule/AbnormalState/AbnormalStateModule.h"
+#include "BaseModule/Combat/CombatModule.h"
 #include "InputSystem/GameCMD/GameCMD.h"
 #include "common/BuffCfg.h"
 #include "common/SkillCfg.h"
@@ -73,9 +75,16 @@ int Charactor::getStateTransitionInfo(int from, int to) {
     return CharacterStateTransTable::instance().allowed(from, to);
 }
 
-void Charactor::onStateExit(int, int) {}
+void Charactor::onStateExit(int state, int) {
+    // The next attack counts its hit frames and shown damage afresh.
+    if (state != CharactorState_Attack) return;
+    m_combatState = 3;
+    m_attackSum = 0;
+    m_hitCount = 0;
+}
 
 void Charactor::onStateEnter(int state, int) {
+    if (state == CharactorState_Attack) m_combatState = 1;
     // Attacking or dying ends the walk in progress.
     if ((state == CharactorState_Attack || state == CharactorState_Dead) && m_motion) m_motion->StopMotion();
 }
@@ -135,7 +144,10 @@ void Charactor::AddBuff(CharactorBuff& buff) {
     if (!row) return;
     buff.icon = row->BUFF_ICON;
     m_buffs.push_back(buff);
-    // The buff's look joins the abnormal-state module once that module shows buff effects.
+    if (!CombatModule::instance()->isIgnoreEffect(this, nullptr, true))
+        GetAbnormalStateModule()->AddAbnormalState(
+            row->Buff_id, row->BUFF_Show_Front, static_cast<SFXBodyLoaction>(row->BUFF_Show_Front_Pos),
+            row->BUFF_Show_Back, static_cast<SFXBodyLoaction>(row->BUFF_Show_Back_Pos), row->path);
     ChangeBuffBecauseBuff();
 }
 
@@ -144,6 +156,7 @@ void Charactor::DelBuff(int id) {
         std::find_if(m_buffs.begin(), m_buffs.end(), [id](const CharactorBuff& b) { return b.id == id; });
     if (it == m_buffs.end()) return;
     m_buffs.erase(it);
+    GetAbnormalStateModule()->DelAbnormalState(id);
     ChangeBuffBecauseBuff();
 }
 
@@ -341,6 +354,8 @@ void Charactor::ProcessAnimaEvent(AnimaEvent* event) {
     const int action = event->intAt(2);
     if (action == 0 && getState() == CharactorState_Attack) {
         ++m_hitCount;  // the blow lands; the combat presentation reads the count
+        CombatModule::instance()->HandleAttackSuccess(
+            m_combatId, eng::Point(static_cast<float>(event->intAt(0)), static_cast<float>(event->intAt(1))));
     } else if (action == 1 && getState() == CharactorState_Attack) {
         m_combatState = 2;
     } else if (action == 2) {

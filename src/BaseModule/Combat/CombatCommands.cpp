@@ -1,0 +1,43 @@
+// What the hero's attack and skill commands ask of combat.
+
+#include "BaseModule/Combat/CombatModule.h"
+#include "BaseModule/Combat/SkillFilterModule.h"
+#include "common/SkillCfg.h"
+#include "common/base/Log.h"
+#include "game/Actor/Hero.h"
+
+bool CombatModule::commandSkillUsable(int skillId) {
+    CHero* hero = currentHero();
+    const SkillInfo* row = SkillCfg::instance()->getSkillCfgData(skillId);
+    return hero && row && hero->isLearnedSkill(row->SkillGroup) && !hero->IsSkillCDing(skillId);
+}
+
+int CombatModule::commandNextComboSkill() {
+    CHero* hero = currentHero();
+    if (!hero) return 0;
+    int step = 1;
+    if (hero->getState() == CharactorState_Attack) {
+        CombatData* running = instance()->GetCombatData(hero->getCurCombatID());
+        if (!running) return 0;
+        if (const SkillInfo* row = SkillCfg::instance()->getSkillCfgData(running->skillId))
+            step = (row->Hit_Number + 1) % 7;
+    }
+    const Skill* s = hero->getHeroSkillByCombatSequence(step);
+    if (!s) Log::GetInstance()->info_out("combat: the hero has no skill for combo step %d", step);
+    return s ? s->id : 0;
+}
+
+bool CombatModule::commandStartAttack(int skillId, bool commonAttack) {
+    CHero* hero = currentHero();
+    if (!hero) return false;
+    // The current target and the walk to it (Target::getTargetID, FixFightTask) join here;
+    // until then the attack takes whom it reaches around the hero.
+    // owner: src/BaseModule/Combat/Target
+    const int mode = commonAttack || hero->isCombatAttack(skillId) ? SkillMode_Manual
+                                                                   : SkillMode_Manual | SkillMode_Interrupt;
+    if (!instance()->HandleAttackStart(hero, skillId, mode, nullptr, 0)) return false;
+    // The hero's own count starts with the use; the server's answer starts the confirmed one.
+    hero->setSkillClientCDBegin(skillId);
+    if (!commonAttack) SkillFilterModule::instance().skillHasBeenUsed(skillId);
+    return true;
+}

@@ -1,0 +1,143 @@
+// The combat messages from the server: bad input is dropped, the hero's cool-downs and life
+// follow the server, deaths and heals reach the actors.
+
+#include "CombatFixture.h"
+
+using namespace combattest;
+
+namespace {
+
+class CombatHandlers : public CombatFixture {};
+
+}  // namespace
+
+TEST_F(CombatHandlers, MessagesAboutActorsOrSkillsThatAreNotThereChangeNothing) {
+    makeHero();
+    CMonster* m = makeMonster(2001, eng::Point(150, 100));
+    pk::GS2U_AttackDamage hit;
+    hit.targetId = 7777;  // gone
+    hit.combatId = 3;
+    hit.damage = 50;
+    pk::OnGS2U_AttackDamage(&hit);
+    pk::GS2U_CharactorDead dead;
+    dead.deadId = 7777;
+    dead.killerId = 8888;
+    pk::OnGS2U_CharactorDead(&dead);
+    pk::GS2U_UseSkillToObject use;
+    use.attackerId = 2001;
+    use.skillId = 31337;  // not in the table
+    use.targetIds = {1};
+    use.combatId = 4;
+    pk::OnGS2U_UseSkillToObject(&use);
+    pk::GS2U_UseItemToObject item;
+    item.userId = 7777;
+    item.targetId = 2001;
+    item.skillId = kProjectile;
+    pk::OnGS2U_UseItemToObject(&item);
+    pk::GS2U_ItemAttackDamage itemHit;
+    itemHit.userId = 7777;
+    itemHit.targetId = 2001;
+    itemHit.combatId = 4;  // no record
+    pk::OnGS2U_ItemAttackDamage(&itemHit);
+    EXPECT_TRUE(combat().getCombatList().empty());
+    EXPECT_TRUE(numbers().empty());
+    EXPECT_FALSE(m->isDead());
+}
+
+TEST_F(CombatHandlers, TheHerosSkillMessagesStartItsCoolDownAndOthersDoNot) {
+    CHero* hero = makeHero();
+    makeMonster(2001, eng::Point(150, 100));
+    pk::GS2U_UseSkillToObject use;
+    use.attackerId = 2001;
+    use.skillId = kMelee;
+    use.targetIds = {1};
+    use.combatId = 40;
+    use.x = 150;
+    use.y = 100;
+    pk::OnGS2U_UseSkillToObject(&use);
+    EXPECT_FALSE(hero->IsSkillCDing(kMelee));
+    EXPECT_NE(combat().GetCombatData(40), nullptr);
+    pk::GS2U_UseSkillToPos pos;
+    pos.attackerId = 1;
+    pos.skillId = kMelee;
+    pos.targetX = 300;
+    pos.targetY = 200;
+    pos.combatId = 41;
+    pos.x = 100;
+    pos.y = 100;
+    pk::OnGS2U_UseSkillToPos(&pos);
+    EXPECT_TRUE(hero->IsSkillCDing(kMelee));
+    ASSERT_NE(combat().GetCombatData(41), nullptr);
+    EXPECT_FLOAT_EQ(combat().GetCombatData(41)->aoePoint.x, 300.f);
+
+    pk::PlayerCombatIDInit base;
+    base.combatIdBase = 900;
+    pk::OnPlayerCombatIDInit(&base);
+    EXPECT_EQ(hero->getNewCombatID(), 901);
+}
+
+TEST_F(CombatHandlers, LifeHealsDeathsAndRevivals) {
+    makeHero();
+    CMonster* m = makeMonster(2001, eng::Point(150, 100));
+    pk::ActorLifeUpdate life;
+    life.actorId = 2001;
+    life.life = 30;
+    life.lifeMax = 0;  // no meaningful fraction: an empty bar, no division
+    pk::OnActorLifeUpdate(&life);
+    EXPECT_FLOAT_EQ(m->getperlife(), 0.f);
+    life.lifeMax = 60;
+    pk::OnActorLifeUpdate(&life);
+    EXPECT_FLOAT_EQ(m->getperlife(), 0.5f);
+
+    pk::GS2U_AddLifeBySkill heal;
+    heal.actorId = 1;
+    heal.addLife = 0;
+    heal.life = 80;
+    heal.lifeMax = 100;
+    pk::OnGS2U_AddLifeBySkill(&heal);
+    EXPECT_EQ(numbers(), std::vector<std::string>{"+0"});
+    EXPECT_FLOAT_EQ(currentHero()->getperlife(), 0.8f);
+
+    // A killer that is not here: the death still plays and empties the bar.
+    pk::GS2U_CharactorDead dead;
+    dead.deadId = 2001;
+    dead.killerId = 424242;
+    dead.combatId = 5;
+    pk::OnGS2U_CharactorDead(&dead);
+    EXPECT_TRUE(m->isDead());
+    EXPECT_FLOAT_EQ(m->getperlife(), 0.f);
+    pk::GS2U_CharactorRevived back;
+    back.actorId = 2001;
+    back.life = 60;
+    back.lifeMax = 60;
+    pk::OnGS2U_CharactorRevived(&back);
+    EXPECT_FALSE(m->isDead());
+}
+
+TEST_F(CombatHandlers, StateFlagsReachTheActorAndNameStylesFollowThem) {
+    makeHero();
+    CMonster* m = makeMonster(2001, eng::Point(150, 100));
+    pk::ActorStateFlagSet_Broad flags;
+    flags.actorId = 2001;
+    flags.flags = 0x4000 | 0x8000;
+    pk::OnActorStateFlagSet_Broad(&flags);
+    EXPECT_EQ(m->getStateFlag(), 0x4000u | 0x8000u);
+    pk::GS2U_UpdatePlayerKillNum kills;
+    kills.actorId = 1;  // the hero is not another player: ignored
+    kills.killNum = 9;
+    pk::OnGS2U_UpdatePlayerKillNum(&kills);
+    pk::UpdateVIPLevelInfo vip;
+    vip.playerId = 1;
+    vip.vipLevel = 5;
+    pk::OnUpdateVIPLevelInfo(&vip);
+    EXPECT_EQ(currentHero()->getVIPLevel(), 0);
+}
+
+TEST_F(CombatHandlers, ANegativeCoolDownFromTheServerIsTakenAsNone) {
+    CHero* hero = makeHero();
+    hero->addHeroSkill(kMelee, -30);
+    EXPECT_FLOAT_EQ(hero->lookforCD(kMelee), 0.f);
+    EXPECT_FALSE(hero->IsSkillCDing(kMelee));
+    hero->addHeroSkill(kMelee, 4);
+    EXPECT_FLOAT_EQ(hero->lookforCD(kMelee), 4.f);
+}
