@@ -28,16 +28,23 @@
 #include "game/Login/LoginBack.h"
 #include "game/Map/Map.h"
 #include "game/Map/Routing.h"
+#include "gameui/BuffListUI.h"
 #include "gameui/CommentUI.h"
 #include "gameui/DirectHandleUI.h"
 #include "gameui/GameRuleUIForKaKao.h"
+#include "gameui/GuideSelfSetting.h"
+#include "gameui/HpAnim.h"
 #include "gameui/ItemGetUI.h"
 #include "gameui/KaKaoFriend.h"
 #include "gameui/MasterTilTleTip.h"
+#include "gameui/NewShortcutPage.h"
+#include "gameui/PlayerShortcuts.h"
 #include "gameui/ShowUI.h"
 #include "gameui/SpreaderUI.h"
 #include "gameui/SystemMessageUI.h"
 #include "gameui/SystemSetUI.h"
+#include "gameui/Target.h"
+#include "gameui/TargetHeadMenu.h"
 #include "gameui/WorldMiniMap.h"
 #include "graphics/LoadingModule.h"
 #include "graphics/SceneInstance.h"
@@ -112,6 +119,11 @@ void CGameState::EnterState() {
     WeatherSystemManager::CreateInstance()->SetWeatherType(EWeather_None);
     if (ActorManager* actors = GameScene::GetActorManager()) actors->onGameStateEnter();
     UIManager::Instance()->AddTouchDelegate(&mapTouches());
+    CNewShortcutPage::Instance();
+    CHpAnim::instance();
+    CTargetHeadMenu::instance();
+    BuffListUI::instance();
+    Target::instance();
 }
 
 void CGameState::OnUpdate(float dt) {
@@ -123,6 +135,9 @@ void CGameState::OnUpdate(float dt) {
             if (Map* map = scene->GetMap()) map->update(slow);
             if (ActorManager* actors = GameScene::GetActorManager()) actors->update(slow);
         }
+        Target::instance()->updataTargetHP();
+        CNewShortcutPage::Instance()->update(dt);
+        CHpAnim::instance()->Update(dt);
         CHeroMount::instance()->update(dt);
         ClientToGSOnHeart();
         return;
@@ -214,6 +229,13 @@ void CGameState::OnDestroy() {
     CKaKaoFriend::release();
     spreaderUI::unInit();
     CShowUI::Uninit();
+    Target::release();
+    CTargetHeadMenu::release();
+    BuffListUI::release();
+    CNewShortcutPage::release();
+    CHpAnim::instance()->UnInit();
+    CGuideSelfSetting::instance()->UnInit();
+    CPlayerShortcuts::GetInstance()->UnInit();
     Log::GetInstance()->info_out("CGameState::OnDestroy end");
     UIManager::Instance()->clear();
     if (eng::Node* ui = GameScene::GetUI()) ui->removeAllChildrenWithCleanup(true);

@@ -38,6 +38,7 @@
 #include "game/Actor/HeroHandlers.h"
 #include "game/Actor/HeroMount.h"
 #include "game/Actor/HeroPet.h"
+#include "game/Actor/PartyMonster.h"
 #include "game/Actor/Pet.h"
 #include "game/Login/LoginGlobals.h"
 #include "game/Map/Camera.h"
@@ -46,11 +47,14 @@
 #include "game/Map/Routing.h"
 #include "game/Task/TaskMgr.h"
 #include "game/UpdateState/UpdateState.h"
+#include "gameui/BuffListUI.h"
 #include "gameui/DirectHandleUI.h"
 #include "gameui/ItemGetUI.h"
+#include "gameui/NewShortcutPage.h"
 #include "gameui/ShowUI.h"
 #include "gameui/SpreaderUI.h"
 #include "gameui/SystemSetUI.h"
+#include "gameui/Target.h"
 #include "graphics/Animation.h"
 #include "graphics/AspriteManager.h"
 #include "graphics/DelayASpriteLoadManager.h"
@@ -509,6 +513,38 @@ void installWorldHooks() {
     worldentry::setHooks(entry);
 }
 
+// The target frame, the buff list and the combat bar answer the actors, the hero and the map.
+void installCombatPanelHooks() {
+    ActorClassHooks classes = actorclass::hooks();
+    classes.targetId = [] { return Target::instance()->getTargetID(); };
+    classes.refreshTarget = [] { Target::instance()->update(); };
+    classes.offerUseItem = [](Actor* monster) {
+        Target::instance()->showUseItemButton(dynamic_cast<SpecificMonster*>(monster));
+    };
+    actorclass::setHooks(classes);
+    ActorManagerHooks registry = ActorManager::hooks();
+    registry.setCurTarget = [](long long id) {
+        Target* target = Target::instance();
+        target->SetCurTargetID(id);
+        target->update();
+    };
+    ActorManager::setHooks(registry);
+    HeroHooks h = hero::hooks();
+    h.barButtons = [](int ringId, int talismanId) {
+        CNewShortcutPage* bar = CNewShortcutPage::Instance();
+        bar->createNewRingIcon(ringId);
+        bar->createTalismanSkillIcon(talismanId);
+    };
+    hero::setHooks(h);
+    MapHooks map = Map::hooks();
+    map.onActorLeavesMap = [](eng::Node* actor) {
+        BuffListUI* list = BuffListUI::instance();
+        if (actor && static_cast<eng::Node*>(list->getShowBuffCharactor()) == actor)
+            list->setShowBuffCharactor(nullptr);
+    };
+    Map::setHooks(map);
+}
+
 }  // namespace
 
 void releaseGameWiring() {
@@ -530,4 +566,5 @@ void installGameWiring() {
     installCommentCfgHooks();
     installHeroHooks();
     installWorldHooks();
+    installCombatPanelHooks();
 }
