@@ -182,6 +182,7 @@ void CNewShortcutBtn::SetSetting(const NewShortData* data) {
 }
 
 void CNewShortcutBtn::setSweep(float percent) {
+    m_sweepPercent = percent;
     if (m_pSweep) m_pSweep->setPercentage(percent);
 }
 

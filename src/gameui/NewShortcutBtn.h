@@ -75,6 +75,8 @@ public:
     UI* getIcon() const { return m_pIcon; }
     CProgressBar* getSweep() const { return m_pSweep; }
     int getCDSource() const { return m_cdSource; }
+    // What the sweep was last told to cover, in percent.
+    float getSweepPercent() const { return m_sweepPercent; }
     float getDashCD() const { return m_dashCD; }
     float getRingRemaining() const { return m_ringRemaining; }
     const std::string& getIconPath() const { return m_iconPath; }
@@ -111,6 +113,7 @@ private:
     std::string m_widgetName;
     float m_ringRemaining = -1.f;
     float m_ringTotal = -1.f;
+    float m_sweepPercent = 0.f;
 };
 
 void NewShortcutBtnFun(UI* ui, void* button);
