@@ -534,6 +534,9 @@ void installCombatPanelHooks() {
         CNewShortcutPage* bar = CNewShortcutPage::Instance();
         bar->createNewRingIcon(ringId);
         bar->createTalismanSkillIcon(talismanId);
+        // The attack button takes the class's picture and the skill buttons hide until the
+        // skill list fills them.
+        bar->UpdateSetting();
     };
     hero::setHooks(h);
     MapHooks map = Map::hooks();

@@ -107,6 +107,10 @@ void CNewShortcutPage::UpdateSetting() {
         m_buttons[i]->setGroup(m_candidates[i]->SkillGroup);
         m_buttons[i]->UpdateSetting();
     }
+    // A button that never got a skill stays hidden; one that had a skill keeps it.
+    for (size_t i = n; i < kSkillButtons; ++i)
+        if (m_buttons[i] && m_buttons[i]->getGroup() == -1 && m_buttons[i]->getWidget())
+            m_buttons[i]->getWidget()->setVisible(false);
     if (CNewShortcutBtn* special = m_buttons[Slot_Special]) {
         special->setGroup(CNewShortcutBtn::kGroupHidden);
         special->UpdateSetting();

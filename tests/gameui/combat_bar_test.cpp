@@ -91,10 +91,26 @@ TEST_F(CombatBar, TheFourLowestStudyLevelsOfTheClassTakeTheSkillButtons) {
     EXPECT_FALSE(skillButton(1)->isShowUI());
     EXPECT_FALSE(bar->button(CNewShortcutPage::Slot_Special)->isShowUI());
 
+    // Switched to a class with one active skill: the other buttons keep their groups.
+    hero->setCamp(1);
+    hero->addHeroSkill(80, 0);
+    bar->UpdateSetting();
+    EXPECT_EQ(skillButton(0)->getGroup(), 8);
+    EXPECT_TRUE(skillButton(0)->isShowUI());
+    EXPECT_EQ(skillButton(1)->getGroup(), 4);
+    // A new bar for that class: the buttons that never got a skill stay hidden.
+    CNewShortcutPage::release();
+    bar = CNewShortcutPage::Instance();
+    // (the layout is loaded already: its widgets shown again as laid out)
+    for (int i = 0; i < CNewShortcutPage::kSkillButtons; ++i) skillButton(i)->getWidget()->setVisible(true);
+    bar->UpdateSetting();
+    EXPECT_TRUE(skillButton(0)->isShowUI());
+    for (int i = 1; i < CNewShortcutPage::kSkillButtons; ++i) EXPECT_FALSE(skillButton(i)->isShowUI()) << i;
+
     eng::Point where(-1, -1);
-    EXPECT_TRUE(bar->QuerySkillPositon(4, where));
+    EXPECT_TRUE(bar->QuerySkillPositon(8, where));
     eng::Point untouched(-1, -1);
-    EXPECT_FALSE(bar->QuerySkillPositon(3, untouched));
+    EXPECT_FALSE(bar->QuerySkillPositon(4, untouched));
     EXPECT_EQ(untouched, eng::Point(-1, -1));
 }
 
