@@ -135,8 +135,10 @@ void CGameState::OnUpdate(float dt) {
             if (Map* map = scene->GetMap()) map->update(slow);
             if (ActorManager* actors = GameScene::GetActorManager()) actors->update(slow);
         }
-        Target::instance()->updataTargetHP();
-        CNewShortcutPage::Instance()->update(dt);
+        // The panels tick once built (entering the state builds them); a missing layout is not
+        // looked for again every frame.
+        if (Target* target = Target::existing(); target->isInit()) target->updataTargetHP();
+        if (CNewShortcutPage* bar = CNewShortcutPage::existing(); bar->isInit()) bar->update(dt);
         CHpAnim::instance()->Update(dt);
         CHeroMount::instance()->update(dt);
         ClientToGSOnHeart();

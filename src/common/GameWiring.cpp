@@ -539,6 +539,13 @@ void installCombatPanelHooks() {
         bar->UpdateSetting();
     };
     hero::setHooks(h);
+    // A newly learned skill's flying icon lands on its bar button and refreshes the bar.
+    EffectHooks fx = effect::hooks();
+    fx.querySkillPosition = [](int group, eng::Point* out) {
+        return out && CNewShortcutPage::Instance()->QuerySkillPositon(group, *out);
+    };
+    fx.refreshShortcuts = [] { CNewShortcutPage::Instance()->UpdateSetting(); };
+    effect::setHooks(fx);
     MapHooks map = Map::hooks();
     map.onActorLeavesMap = [](eng::Node* actor) {
         BuffListUI* list = BuffListUI::instance();

@@ -34,6 +34,8 @@ public:
     static CNewShortcutPage* Instance();
     // The in-game state's teardown, without building anything first.
     static void release();
+    // The page as it is, without building it.
+    static CNewShortcutPage* existing() { return &object(); }
     virtual ~CNewShortcutPage();
 
     void Init();
