@@ -45,12 +45,8 @@ void CNewShortcutPage::release() {
     object().UnInit();
 }
 
-CNewShortcutPage::~CNewShortcutPage() {
-    for (CNewShortcutBtn*& b : m_buttons) {
-        if (b) b->release();
-        b = nullptr;
-    }
-}
+// The buttons go with UnInit while their widgets live; at process end the widgets may be gone.
+CNewShortcutPage::~CNewShortcutPage() = default;
 
 void CNewShortcutPage::Init() {
     m_learnable.clear();

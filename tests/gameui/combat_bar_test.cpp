@@ -1,12 +1,14 @@
 // The combat bar: which class skills sit on the four skill buttons, the learned level a button
 // uses, the radial cool-down from the hero's cool-downs, taps that queue the skill command only
-// when the skill is ready, the study requests on level-up; and the buff messages.
+// when the skill is ready, the study requests on level-up, the slot chooser; and the buff
+// messages.
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "InputSystem/GameCMD/GameCMD.h"
 #include "PanelEnv.h"
+#include "UI/UI/MessageTips.h"
 #include "common/BuffCfg.h"
 #include "common/SkillCfg.h"
 #include "game/Actor/ActorManager.h"
@@ -14,6 +16,7 @@
 #include "game/Actor/Hero.h"
 #include "gameui/NewShortcutBtn.h"
 #include "gameui/NewShortcutPage.h"
+#include "gameui/PlayerShortcuts.h"
 #include "protocol/Codec.h"
 #include "protocol/player.h"
 
@@ -231,4 +234,30 @@ TEST_F(CombatBar, BuffMessagesKeepTheBuffListsAndIgnoreStrangers) {
     pk::OnHeroBuffList(&list);
     EXPECT_NE(hero->FindBuff(5), nullptr);
     EXPECT_NE(hero->FindBuff(94005), nullptr);
+}
+
+TEST_F(CombatBar, TheSlotChooserOpensOnlyForALearnedSkillAndAnySlotClosesIt) {
+    CPlayerShortcuts* chooser = CPlayerShortcuts::GetInstance();
+    MessageTips::instance()->unInit();
+    chooser->OpenPlayerShortcuts(SkillCfg::instance()->getSkillCfgData(20));  // group 2 not learned
+    EXPECT_EQ(manager().findUI(CPlayerShortcuts::kFile), nullptr);
+    EXPECT_EQ(MessageTips::instance()->getPendingTexts().size(), 1u);  // the refusal tip
+
+    hero->addHeroSkill(20, 0);
+    chooser->OpenPlayerShortcuts(SkillCfg::instance()->getSkillCfgData(20));
+    UI* root = chooser->getRoot();
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(root->isVisible());
+    UI* slot = root->findUI("SlotsBtn7");
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->getGuideID(), 7);
+    gShortcutsBtnFun(slot, nullptr);
+    EXPECT_FALSE(root->isVisible());
+    EXPECT_EQ(hero->getHeroSkillByGroupID(2)->id, 20);  // nothing else changed
+
+    // A second opening finds the loaded root and shows it again.
+    chooser->OpenPlayerShortcuts(SkillCfg::instance()->getSkillCfgData(20));
+    EXPECT_EQ(chooser->getRoot(), root);
+    EXPECT_TRUE(root->isVisible());
+    chooser->UnInit();
 }
