@@ -245,7 +245,8 @@ void CTargetHeadMenu::capture() {
                (mapId >= 501 && mapId <= 510) || mapId == 39) {
         tip(2472);
     } else if (setting->prohibit == 0) {
-        // An escorted carriage refuses first (ConvoySystem::getConvoyFlag, text 2458).
+        // Before this a hero escorting a carriage is refused with text 2458
+        // (ConvoySystem::getConvoyFlag).
         // owner: src/gameui/ConvoySystem
         tip(559);
     } else {

@@ -1,21 +1,26 @@
 // The hero's aim and its panels: the candidate lists and the preferred target, the target frame
 // (name, life bar, the four newest buffs), the buff list with its two rows, the head menu's
-// fly-out, the life-bar trail and the hint bubbles.
+// fly-out and its capture checks, the life-bar trail and the hint bubbles.
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "PanelEnv.h"
+#include "UI/UI/MessageTips.h"
 #include "common/BuffCfg.h"
+#include "common/MapSettingCfg.h"
 #include "common/MonsterCfg.h"
 #include "engine/Clock.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Charactor.h"
+#include "game/Map/Map.h"
 #include "gameui/BuffListUI.h"
 #include "gameui/GuideSelfSetting.h"
 #include "gameui/HpAnim.h"
 #include "gameui/Target.h"
 #include "gameui/TargetHeadMenu.h"
+#include "protocol/toplist.h"
+#include "support/SceneFileWriter.h"
 
 using namespace paneltest;
 
@@ -336,4 +341,44 @@ TEST_F(CombatPanels, HintBubblesAreUniqueBounceAndLeaveWhenStopped) {
     guide->Update(0.f);
     EXPECT_TRUE(guide->bubbles().empty());
     EXPECT_TRUE(anchor->getChildren().empty());
+}
+
+TEST_F(CombatPanels, TheCaptureIsRefusedOnMapsThatForbidItAndAskedForElsewhere) {
+    // One scene for every map; maps 501-510, 600 and 39 and maps of another type refuse with
+    // text 2472, a map whose "prohibit" is 0 with text 559.
+    testsupport::SceneSpec scene;
+    scene.rows.assign(16, std::string(16, '.'));
+    ASSERT_TRUE(testsupport::writeFile(m_dir.file("Map/Map1.scn"), testsupport::writeSceneFile(scene)));
+    writeGroup(R"({"group": "mapsetting", "tables": [{"name": "mapsetting",
+        "columns": ["id", "type", "name", "MapScn", "prohibit"],
+        "rows": [[505, 1, "Arena", 1, 1], [600, 1, "Hall", 1, 1], [39, 1, "Keep", 1, 1],
+                 [12, 2, "Dungeon", 1, 1], [7, 1, "Square", 1, 0], [8, 1, "Field", 1, 1]]}]})");
+    ASSERT_TRUE(MapSettingCfg::instance()->init("mapsetting"));
+    connect();
+    add(30, ACTORTYPE_PLAYER, 0, "Rival");
+    CTargetHeadMenu* menu = CTargetHeadMenu::instance();
+    const struct {
+        int map;
+        bool sent;
+    } cases[] = {{505, false}, {600, false}, {39, false}, {12, false}, {7, false}, {8, true}};
+    for (const auto& c : cases) {
+        Map* map = Map::create();
+        map->retain();
+        map->setActorManager(&registry);
+        registry.setMap(map);
+        map->initialize(MapSettingCfg::instance()->getMapSettingCfgData(c.map));
+        MessageTips::instance()->unInit();
+        menu->setPlayerIDAndName(30, "Rival");
+        menu->show(true, false);
+        menu->onIconClick(5);
+        EXPECT_EQ(MessageTips::instance()->getPendingTexts().size(), c.sent ? 0u : 1u) << c.map;
+        EXPECT_FALSE(menu->isOpen()) << c.map;
+        registry.setMap(nullptr);
+        map->unInitialize();
+        map->release();
+    }
+    int asked = 0;
+    for (const auto& f : frames(1))
+        if (f.id == pk::U2GS_HeroActive::kId) ++asked;
+    EXPECT_EQ(asked, 1);
 }
