@@ -19,6 +19,7 @@ BuffListUI& BuffListUI::object() {
 
 BuffListUI* BuffListUI::instance() {
     BuffListUI& p = object();
+    if (p.m_bInit && p.m_pRoot && UIManager::Instance()->findUI(kFile) != p.m_pRoot) p.unInit();
     if (!p.m_bInit) {
         p.init();
         p.m_bInit = true;

@@ -113,6 +113,13 @@ CNewShortcutBtn::~CNewShortcutBtn() {
     m_pCount = nullptr;
 }
 
+void CNewShortcutBtn::detach() {
+    m_pWidget = nullptr;
+    m_pIcon = nullptr;
+    m_pSweep = nullptr;
+    m_pCount = nullptr;
+}
+
 void CNewShortcutBtn::Init(int number, int kind) {
     m_kind = kind;
     m_widgetName = widgetName(number, kind);

@@ -47,6 +47,8 @@ public:
     ~CNewShortcutBtn() override;
 
     void Init(int number, int kind);
+    // Forgets the layout widget and what was added to it (they are gone already).
+    void detach();
     void CommonInit();
     void UpdateSetting(bool unused = false);
     void update(float dt) override;

@@ -37,6 +37,13 @@ CNewShortcutPage& CNewShortcutPage::object() {
 
 CNewShortcutPage* CNewShortcutPage::Instance() {
     CNewShortcutPage& p = object();
+    // A UI layer emptied under the bar (a new scene): its widgets are gone, the buttons are
+    // dropped without touching them.
+    if (p.m_bInit && UIManager::Instance()->findUI(kFile) != p.m_pRoot) {
+        for (CNewShortcutBtn* b : p.m_buttons)
+            if (b) b->detach();
+        p.UnInit();
+    }
     if (!p.m_bInit) p.Init();
     return &p;
 }

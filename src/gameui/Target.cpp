@@ -53,6 +53,8 @@ Target& Target::object() {
 
 Target* Target::instance() {
     Target& t = object();
+    // A UI layer emptied under the frame (a new scene) leaves nothing of it to touch.
+    if (t.m_bInit && UIManager::Instance()->findUI(kFile) != t.m_pRoot) t.unInit();
     if (!t.m_bInit) t.init();
     return &t;
 }

@@ -106,6 +106,7 @@ CTargetHeadMenu& CTargetHeadMenu::object() {
 
 CTargetHeadMenu* CTargetHeadMenu::instance() {
     CTargetHeadMenu& m = object();
+    if (m.m_bInit && UIManager::Instance()->findUI(kFile) != m.m_pRoot) release();
     if (!m.m_bInit) m.init();
     return &m;
 }

@@ -17,6 +17,8 @@
 #include "gameui/NewShortcutBtn.h"
 #include "gameui/NewShortcutPage.h"
 #include "gameui/PlayerShortcuts.h"
+#include "gameui/Target.h"
+#include "gameui/TargetHeadMenu.h"
 #include "protocol/Codec.h"
 #include "protocol/player.h"
 
@@ -260,4 +262,22 @@ TEST_F(CombatBar, TheSlotChooserOpensOnlyForALearnedSkillAndAnySlotClosesIt) {
     EXPECT_EQ(chooser->getRoot(), root);
     EXPECT_TRUE(root->isVisible());
     chooser->UnInit();
+}
+
+TEST_F(CombatBar, AnEmptiedUILayerIsNoticedAndThePanelsBuildAgain) {
+    hero->addHeroSkill(20, 0);
+    bar->UpdateSetting();
+    Target::instance();
+    manager().clear();
+    layer()->removeAllChildrenWithCleanup(true);
+    bar = CNewShortcutPage::Instance();
+    ASSERT_TRUE(bar->isInit());
+    EXPECT_EQ(bar->getRoot(), manager().findUI(CNewShortcutPage::kFile));
+    EXPECT_EQ(skillButton(0)->getGroup(), -1);
+    bar->UpdateSetting();
+    EXPECT_TRUE(skillButton(0)->isShowUI());
+    Target* target = Target::instance();
+    EXPECT_EQ(target->getRoot(), manager().findUI(Target::kFile));
+    Target::release();
+    CTargetHeadMenu::release();
 }
