@@ -80,6 +80,8 @@ bool Target::init() {
     root->setVisible(false);
     root->setPosition(home.x - 160.f, home.y);
     m_pName = root->findUI("TargetName");
+    m_pLevel = root->findUI("TargetLevel");
+    m_pHp = root->findUI("TargetHp");
     for (int i = 0; i < kBuffSlots; ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "TargetBuffGrid%d", i + 1);
@@ -129,7 +131,7 @@ void Target::unInit() {
     m_players.clear();
     m_monsters.clear();
     // The widgets go with the UI layer; a frame refresh before the next init finds none.
-    m_pRoot = m_pPortrait = m_pName = m_pUseItem = nullptr;
+    m_pRoot = m_pPortrait = m_pName = m_pUseItem = m_pLevel = m_pHp = nullptr;
     for (int i = 0; i < kBuffSlots; ++i) {
         m_pBuffGrid[i] = m_pBuffIcon[i] = nullptr;
         m_shownBuff[i] = 0;
@@ -320,10 +322,9 @@ void Target::clipBar(UI* bar, float fraction) {
 }
 
 void Target::update() {
-    if (!m_pRoot) return;
-    UI* level = m_pRoot->findUI("TargetLevel");
-    UI* bar = m_pRoot->findUI("TargetHp");
-    if (!level || !bar) return;
+    UI* level = m_pLevel;
+    UI* bar = m_pHp;
+    if (!m_pRoot || !level || !bar) return;
     Actor* actor = world::findActor(m_targetId);
     if (!actor || !actor->isVisible()) {
         HideTargetInfo();
@@ -444,7 +445,7 @@ void Target::updataTargetHP() {
         case ACTORTYPE_PET:
         case ACTORTYPE_SPECIFIC_MONSTER:
             if (auto* ch = dynamic_cast<Charactor*>(actor))
-                if (UI* bar = m_pRoot->findUI("TargetHp")) clipBar(bar, ch->getperlife());
+                if (m_pHp) clipBar(m_pHp, ch->getperlife());
             break;
         default:
             break;

@@ -92,6 +92,8 @@ private:
     UI* m_pRoot = nullptr;
     UI* m_pPortrait = nullptr;
     UI* m_pName = nullptr;
+    UI* m_pLevel = nullptr;
+    UI* m_pHp = nullptr;
     UI* m_pUseItem = nullptr;
     int m_targetKind = 0;
     long long m_targetId = 0;
