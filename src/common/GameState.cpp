@@ -31,12 +31,17 @@
 #include "game/Map/Map.h"
 #include "game/Map/Routing.h"
 #include "gameui/ActiveSkillUI.h"
+#include "gameui/BuffListUI.h"
 #include "gameui/CommentUI.h"
 #include "gameui/DirectHandleUI.h"
 #include "gameui/GameRuleUIForKaKao.h"
+#include "gameui/GuideSelfSetting.h"
+#include "gameui/HpAnim.h"
 #include "gameui/ItemGetUI.h"
 #include "gameui/KaKaoFriend.h"
 #include "gameui/MasterTilTleTip.h"
+#include "gameui/NewShortcutPage.h"
+#include "gameui/PlayerShortcuts.h"
 #include "gameui/PlayerSkillCheatsTips.h"
 #include "gameui/PlayerSkillTip.h"
 #include "gameui/PlayerSkillTips.h"
@@ -45,6 +50,8 @@
 #include "gameui/SpreaderUI.h"
 #include "gameui/SystemMessageUI.h"
 #include "gameui/SystemSetUI.h"
+#include "gameui/Target.h"
+#include "gameui/TargetHeadMenu.h"
 #include "gameui/UICombo.h"
 #include "gameui/WorldMiniMap.h"
 #include "graphics/LoadingModule.h"
@@ -126,6 +133,11 @@ void CGameState::EnterState() {
     CSkillPanel::instance();
     // The combo counter's widgets (the main screen's, built with the in-game state).
     UICombo::getInstance().init();
+    CNewShortcutPage::Instance();
+    CHpAnim::instance();
+    CTargetHeadMenu::instance();
+    BuffListUI::instance();
+    Target::instance();
 }
 
 void CGameState::OnUpdate(float dt) {
@@ -139,6 +151,11 @@ void CGameState::OnUpdate(float dt) {
         }
         CombatModule::instance()->Update(dt);
         UICombo::getInstance().update(dt);
+        // The panels tick once built (entering the state builds them); a missing layout is not
+        // looked for again every frame.
+        if (Target* target = Target::existing(); target->isInit()) target->updataTargetHP();
+        if (CNewShortcutPage* bar = CNewShortcutPage::existing(); bar->isInit()) bar->update(dt);
+        CHpAnim::instance()->Update(dt);
         CHeroMount::instance()->update(dt);
         // The new-skill popup's countdown; it moves to the main screen's step with that screen.
         CActiveSkillUI::tick(dt);
@@ -242,6 +259,13 @@ void CGameState::OnDestroy() {
     CPlayerSkillCheatsTips::UnInit();
     // The upgrade tips keep no widget past the UI layer that holds it.
     CPlayerSkillTips::GetInstance()->UnInit();
+    Target::release();
+    CTargetHeadMenu::release();
+    BuffListUI::release();
+    CNewShortcutPage::release();
+    CHpAnim::instance()->UnInit();
+    CGuideSelfSetting::instance()->UnInit();
+    CPlayerShortcuts::GetInstance()->UnInit();
     Log::GetInstance()->info_out("CGameState::OnDestroy end");
     UIManager::Instance()->clear();
     if (eng::Node* ui = GameScene::GetUI()) ui->removeAllChildrenWithCleanup(true);

@@ -41,6 +41,7 @@
 #include "game/Actor/HeroMount.h"
 #include "game/Actor/HeroPet.h"
 #include "game/Actor/Markers.h"
+#include "game/Actor/PartyMonster.h"
 #include "game/Actor/Pet.h"
 #include "game/Login/LoginGlobals.h"
 #include "game/Map/Camera.h"
@@ -49,12 +50,15 @@
 #include "game/Map/Routing.h"
 #include "game/Task/TaskMgr.h"
 #include "game/UpdateState/UpdateState.h"
+#include "gameui/BuffListUI.h"
 #include "gameui/DirectHandleUI.h"
 #include "gameui/ItemGetUI.h"
+#include "gameui/NewShortcutPage.h"
 #include "gameui/PlayerSkill.h"
 #include "gameui/ShowUI.h"
 #include "gameui/SpreaderUI.h"
 #include "gameui/SystemSetUI.h"
+#include "gameui/Target.h"
 #include "gameui/UICombo.h"
 #include "graphics/Animation.h"
 #include "graphics/AspriteManager.h"
@@ -544,6 +548,48 @@ void installCombatWiring() {
     CombatModule::setHooks(combat);
 }
 
+// The target frame, the buff list and the combat bar answer the actors, the hero and the map.
+void installCombatPanelHooks() {
+    ActorClassHooks classes = actorclass::hooks();
+    classes.targetId = [] { return Target::instance()->getTargetID(); };
+    classes.refreshTarget = [] { Target::instance()->update(); };
+    classes.offerUseItem = [](Actor* monster) {
+        Target::instance()->showUseItemButton(dynamic_cast<SpecificMonster*>(monster));
+    };
+    actorclass::setHooks(classes);
+    ActorManagerHooks registry = ActorManager::hooks();
+    registry.setCurTarget = [](long long id) {
+        Target* target = Target::instance();
+        target->SetCurTargetID(id);
+        target->update();
+    };
+    ActorManager::setHooks(registry);
+    HeroHooks h = hero::hooks();
+    h.barButtons = [](int ringId, int talismanId) {
+        CNewShortcutPage* bar = CNewShortcutPage::Instance();
+        bar->createNewRingIcon(ringId);
+        bar->createTalismanSkillIcon(talismanId);
+        // The attack button takes the class's picture and the skill buttons hide until the
+        // skill list fills them.
+        bar->UpdateSetting();
+    };
+    hero::setHooks(h);
+    // A newly learned skill's flying icon lands on its bar button and refreshes the bar.
+    EffectHooks fx = effect::hooks();
+    fx.querySkillPosition = [](int group, eng::Point* out) {
+        return out && CNewShortcutPage::Instance()->QuerySkillPositon(group, *out);
+    };
+    fx.refreshShortcuts = [] { CNewShortcutPage::Instance()->UpdateSetting(); };
+    effect::setHooks(fx);
+    MapHooks map = Map::hooks();
+    map.onActorLeavesMap = [](eng::Node* actor) {
+        BuffListUI* list = BuffListUI::instance();
+        if (actor && static_cast<eng::Node*>(list->getShowBuffCharactor()) == actor)
+            list->setShowBuffCharactor(nullptr);
+    };
+    Map::setHooks(map);
+}
+
 }  // namespace
 
 void releaseGameWiring() {
@@ -578,4 +624,5 @@ void installGameWiring() {
     installWorldHooks();
     installSkillPanelHooks();
     installCombatWiring();
+    installCombatPanelHooks();
 }

@@ -11,7 +11,11 @@ class Actor;
 
 struct ActorClassHooks {
     // The current target's actor id, 0 for none.
-    std::function<long long()> targetId;  // owner: src/BaseModule/Combat/Target
+    std::function<long long()> targetId;  // owner: src/gameui/Target
+    // The target frame looks at its actor again (a companion that mounts leaves it).
+    std::function<void()> refreshTarget;  // owner: src/gameui/Target
+    // A party monster offers its item to use on it.
+    std::function<void(Actor* monster)> offerUseItem;  // owner: src/gameui/Target
     // The hero's guild name (war flags of the own guild read green).
     std::function<std::string()> heroGuildName;  // owner: src/game/Actor/Hero
     // The id of the hero's companion fighting now, 0 for none.

@@ -27,7 +27,7 @@ struct ActorManagerHooks {
     // A player's convoy carriage id, 0 for none.
     std::function<long long(Actor* player)> convoyActorId;  // owner: src/game/Actor/Player
     // A tap chose this actor as the current target.
-    std::function<void(long long id)> setCurTarget;  // owner: src/BaseModule/Combat/Target
+    std::function<void(long long id)> setCurTarget;  // owner: src/gameui/Target
     // Display settings: option n on (0 hide other guilds, 1 hide the own guild), the player
     // limit switch and its count (shield value 7).
     std::function<bool(int n)> displayOption;   // owner: src/gameui/SystemSetUI

@@ -21,6 +21,7 @@
 #include "engine/AudioEngine.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
+#include "game/Actor/HeroHandlers.h"
 #include "game/Actor/HeroPet.h"
 #include "game/Map/Map.h"
 #include "graphics/SFXModule.h"
@@ -291,8 +292,7 @@ void CHero::onPlayerBaseInfo(const pk::PlayerBaseInfo& r) {
     setTalismanId(r.talismanId);
     setComponionId(r.companionId);
     setStudentIdList(std::vector<long long>(r.studentIds.begin(), r.studentIds.end()));
-    // The ring and talisman buttons of the combat bar join with the shortcut page.
-    // owner: src/gameui/NewShortcutPage
+    if (hero::hooks().barButtons) hero::hooks().barButtons(r.ringId, r.talismanId);
     setshowQiTianLe(r.hideQiTianLe == 0 ? 1 : 0);
     setshowOpenActive(r.showOpenActive);
     // Default looks: the worn equipment's looks replace them once the equipment panel exists.

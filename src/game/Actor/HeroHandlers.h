@@ -11,6 +11,8 @@ struct HeroHooks {
     std::function<void(int icon, int gain, int kind)> gainNotice;  // owner: src/gameui/ItemGetUI
     // The chosen game server's id and name.
     std::function<void(int& id, std::string& name)> gameServer;  // owner: src/common/GameScene
+    // The hero's base info brings its class, ring and talisman: the combat bar follows.
+    std::function<void(int ringId, int talismanId)> barButtons;  // owner: src/gameui/NewShortcutPage
 };
 
 namespace hero {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "common/TableColumns.h"
+#include "game/Actor/ActorClassHooks.h"
 #include "game/Actor/ActorManager.h"
 
 SpecificMonsterCfg* SpecificMonsterCfg::instance() {
@@ -76,8 +77,8 @@ bool SpecificMonster::OnLookInfoWoodMonster(const pk::LookInfoWoodMonster* r) {
     SetName(row->name);
     setStateForce(CharactorState_Idle, getDir());
     SetShowName(row->name);
-    // The target frame offers row->itemId to use on it (Target::showUseItemButton).
-    // owner: src/BaseModule/Combat/Target
+    // The target frame offers row->itemId to use on it.
+    if (actorclass::hooks().offerUseItem) actorclass::hooks().offerUseItem(this);
     return true;
 }
 

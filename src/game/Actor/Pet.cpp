@@ -243,8 +243,9 @@ void CPet::update(float dt) {
     }
     if (!heros && hideOthers) setIsSheild(true);
     setVisible(!m_riding);
-    // A riding companion leaves the target frame (Target::update).
-    // owner: src/BaseModule/Combat/Target
+    // A riding companion leaves the target frame.
+    if (m_riding && actorclass::targetId() == getActorID() && actorclass::hooks().refreshTarget)
+        actorclass::hooks().refreshTarget();
     if (m_master) applySeat(m_master);
     Charactor::update(dt);
     if (heros) {

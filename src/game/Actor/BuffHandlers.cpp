@@ -1,0 +1,106 @@
+// The buff messages: each character keeps its buff list; the trial wing (buff 1) and the
+// mount-look buffs (94005 to 94007) change a player's look.
+#include <string>
+
+#include "UI/UI/MessageBoxUI.h"
+#include "common/CText.h"
+#include "common/base/Log.h"
+#include "engine/Clock.h"
+#include "game/Actor/ActorWorld.h"
+#include "game/Actor/Charactor.h"
+#include "game/Actor/Player.h"
+#include "protocol/player.h"
+
+namespace {
+
+constexpr int kWingBuff = 1;
+
+bool isMountLook(int id) {
+    return id > 94004 && id <= 94007;
+}
+
+CharactorBuff makeBuff(int id, int duration, int param) {
+    CharactorBuff buff;
+    buff.arriveTime = static_cast<int>(eng::Clock::wallTimeMilliseconds() / 1000);
+    buff.id = id;
+    if (duration < 0) {
+        Log::GetInstance()->error_limited("buff", "buff %d: negative duration %d taken as none", id,
+                                          duration);
+        duration = 0;
+    }
+    buff.duration = duration;
+    buff.stack = param;
+    return buff;
+}
+
+Charactor* character(long long id) {
+    return dynamic_cast<Charactor*>(world::findActor(id));
+}
+
+// A player or the hero, as a player.
+CPlayer* playerOf(Charactor* c) {
+    return c && c->isPlayerKind() ? dynamic_cast<CPlayer*>(c) : nullptr;
+}
+
+void remount(CPlayer* p) {
+    p->ChangeMount(p->GetMountModLevel(), p->getFightPetModelId());
+}
+
+void showWing(CPlayer* p) {
+    p->addMaxWing(true);
+    // For the hero: the wing short button with the buff's duration as its full time
+    // (CGameMainUI::showMainShortBtn(eMainShortBtn_Wing), setWingMaxTime) and the trial-wing
+    // window (CWingTrial::show).
+    // owner: src/gameui/GameMainUI
+}
+
+}  // namespace
+
+void pk::OnAddBuff(pk::AddBuff* msg) {
+    Charactor* c = character(msg->actorId);
+    if (!c) return;
+    CharactorBuff buff = makeBuff(msg->buffDataId, msg->remainSeconds, msg->buffValue);
+    c->AddBuff(buff);
+    CPlayer* p = playerOf(c);
+    if (!p) return;
+    if (msg->buffDataId == kWingBuff) showWing(p);
+    if (isMountLook(msg->buffDataId) && p->IsInMount()) remount(p);
+}
+
+void pk::OnDelBuff(pk::DelBuff* msg) {
+    Charactor* c = character(msg->actorId);
+    if (!c) return;
+    c->DelBuff(msg->buffDataId);
+    CPlayer* p = playerOf(c);
+    if (!p) return;
+    if (msg->buffDataId == kWingBuff) {
+        p->addMaxWing(false);
+        // The hero's wing short button goes and its full time becomes 0.
+        // owner: src/gameui/GameMainUI
+    }
+    if (isMountLook(msg->buffDataId) && p->IsInMount()) remount(p);
+}
+
+void pk::OnUpdateBuff(pk::UpdateBuff* msg) {
+    Charactor* c = character(msg->actorId);
+    if (!c) return;
+    c->UpdateBuff(makeBuff(msg->buffDataId, 0, msg->buffValue));
+    // The hero's wing countdown stops (CGameMainUI::setWingMaxTime(0)) on an update of buff 1.
+    // owner: src/gameui/GameMainUI
+}
+
+void pk::OnHeroBuffList(pk::HeroBuffList* msg) {
+    auto* hero = dynamic_cast<Charactor*>(world::hero());
+    if (!hero) return;
+    CPlayer* p = playerOf(hero);
+    for (const pk::ObjectBuff& b : msg->buffs) {
+        CharactorBuff buff = makeBuff(b.buffDataId, b.remainSeconds, b.buffValue);
+        hero->AddBuff(buff);
+        if (!p) continue;
+        if (b.buffDataId == kWingBuff && b.remainSeconds > 0) showWing(p);
+        if (isMountLook(b.buffDataId) && p->IsInMount()) {
+            remount(p);
+            MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(3451), 1);
+        }
+    }
+}

@@ -1,0 +1,85 @@
+#pragma once
+// The combat bar of the in-game screen ("Skill_Map.ui"): four skill buttons, the special-skill,
+// attack, potion and dash buttons, and the ring, talisman and hidden-weapon buttons when the hero
+// has them. It picks the class skills for the four skill buttons (lowest study level first),
+// keeps the class's passive and combo skills for the study requests on level-up, ticks every
+// button each frame and tells where a skill's button is.
+
+#include <vector>
+
+#include "engine/Geometry.h"
+
+class CNewShortcutBtn;
+class UI;
+struct SkillInfo;
+
+enum SkillRestrainType { SkillRestrainType_None = 0 };
+
+class CNewShortcutPage {
+public:
+    static constexpr const char* kFile = "Skill_Map.ui";
+    static constexpr int kSkillButtons = 4;
+    enum Slot {
+        Slot_Special = 4,
+        Slot_Attack = 5,
+        Slot_Run = 6,
+        Slot_Item = 7,
+        Slot_Ring = 8,
+        Slot_Talisman = 9,
+        Slot_HiddenWeapon = 10,
+        Slot_Count = 11,
+    };
+    static constexpr float kSpecialSeconds = 5.f;
+
+    static CNewShortcutPage* Instance();
+    // The in-game state's teardown, without building anything first.
+    static void release();
+    // The page as it is, without building it.
+    static CNewShortcutPage* existing() { return &object(); }
+    virtual ~CNewShortcutPage();
+
+    void Init();
+    void UnInit();
+    bool isInit() const { return m_bInit; }
+    void UpdateSetting();
+    void update(float dt);
+    void ActiveSkill();
+    void show(bool on);
+    bool isOpenUI() const;
+    bool QuerySkillPositon(int group, eng::Point& out) const;
+    void createNewRingIcon(int ringId);
+    void startRingCD();
+    void createTalismanSkillIcon(int talismanId);
+    void createAnQiSkillIcon(int skillId);
+    bool isRunShow() const;
+    void ShowSpel(bool show);
+    bool isShowSpel() const;
+    bool isSpelSkillCDing() const;
+    void CleanSkillRestrainTypeAnim();
+    void CleanQTE2RestrainTypeAnim();
+    void ShowSkillRestrainTypeAnim(SkillRestrainType, int) {}
+
+    CNewShortcutBtn* button(int slot) const {
+        return slot >= 0 && slot < Slot_Count ? m_buttons[slot] : nullptr;
+    }
+    const std::vector<const SkillInfo*>& learnable() const { return m_learnable; }
+    UI* getRoot() const { return m_pRoot; }
+    float specialCountdown() const { return m_fSpecial; }
+
+private:
+    CNewShortcutPage() = default;
+    static CNewShortcutPage& object();
+    void replace(int slot, int number, int kind);
+
+    bool m_bInit = false;
+    CNewShortcutBtn* m_buttons[Slot_Count] = {};
+    std::vector<const SkillInfo*> m_learnable;
+    std::vector<const SkillInfo*> m_candidates;  // reused by each refresh
+    UI* m_pRoot = nullptr;
+    UI* m_pSpecialEffect = nullptr;
+    UI* m_pSpecialLabel = nullptr;
+    float m_fSpecial = -1.f;
+    int m_shownSpecial = -1;
+};
+
+bool gSortHeroSkillList(const SkillInfo* a, const SkillInfo* b);

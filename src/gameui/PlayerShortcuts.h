@@ -1,0 +1,30 @@
+#pragma once
+// A popup of twelve slot buttons ("PlayerSkillShortcut.ui") offered for one skill row. Picking a
+// slot only closes it: the combat bar fills its skill buttons by its own rule.
+
+class UI;
+struct SkillInfo;
+
+class CPlayerShortcuts {
+public:
+    static constexpr const char* kFile = "PlayerSkillShortcut.ui";
+    static constexpr int kSlots = 12;
+
+    static CPlayerShortcuts* GetInstance();
+    void OpenPlayerShortcuts(const SkillInfo* skill);
+    void ClosePlayerShortcuts();
+    void ShortcutsBtnFun(int slot);
+    void init();
+    void UnInit();
+    UI* getRoot() const { return m_pRoot; }
+
+private:
+    CPlayerShortcuts() = default;
+    UI* m_pSlot[kSlots] = {};
+    UI* m_pIcon[kSlots] = {};
+    UI* m_pRoot = nullptr;
+    const SkillInfo* m_pSkill = nullptr;
+};
+
+void gShortcutsBtnFun(UI* ui, void* data);
+void gClosePlayerShortcuts(UI* ui, void* data);

@@ -1,0 +1,283 @@
+// The combat bar: which class skills sit on the four skill buttons, the learned level a button
+// uses, the radial cool-down from the hero's cool-downs, taps that queue the skill command only
+// when the skill is ready, the study requests on level-up, the slot chooser; and the buff
+// messages.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "InputSystem/GameCMD/GameCMD.h"
+#include "PanelEnv.h"
+#include "UI/UI/MessageTips.h"
+#include "common/BuffCfg.h"
+#include "common/SkillCfg.h"
+#include "game/Actor/ActorManager.h"
+#include "game/Actor/ActorWorld.h"
+#include "game/Actor/Hero.h"
+#include "gameui/NewShortcutBtn.h"
+#include "gameui/NewShortcutPage.h"
+#include "gameui/PlayerShortcuts.h"
+#include "gameui/Target.h"
+#include "gameui/TargetHeadMenu.h"
+#include "protocol/Codec.h"
+#include "protocol/player.h"
+
+using namespace paneltest;
+
+namespace {
+
+// Class 0: active skills in groups 1-5 at study levels 10, 1, 30, 1, 20 (so the order is
+// 2, 4, 1, 5), group 6 passive, group 7 the combo chain, group 8 an active skill of class 1.
+// Group 2 has a second level (row 21); group 5 targets nothing the bar can aim at (type 2).
+const char* kSkills = R"({"group": "skill", "tables": [{"name": "skill",
+    "columns": ["SkillID", "SkillClass", "SkillGroup", "ExtendLevel", "Studylevel", "SkillCoolDown",
+                "SkillTriggerType", "Hit_Number", "SkillUseTargetType", "SkillIcon"],
+    "rows": [[10, 0, 1, 1, 10, 2000, 1, 0, 1, 10], [20, 0, 2, 1, 1, 1000, 1, 0, 1, 20],
+             [21, 0, 2, 2, 5, 1000, 1, 0, 1, 21], [30, 0, 3, 1, 30, 1000, 1, 0, 1, 30],
+             [40, 0, 4, 1, 1, 1000, 1, 0, 0, 40], [50, 0, 5, 1, 20, 1000, 1, 0, 2, 50],
+             [60, 0, 6, 1, 12, 0, 2, 0, 1, 60], [70, 0, 7, 1, 40, 0, 1, 1, 0, 70],
+             [80, 1, 8, 1, 1, 1000, 1, 0, 1, 80]]}]})";
+const char* kEffects = R"({"group": "skill_effect", "tables": [{"name": "skill_effect",
+    "columns": ["skill_id", "effect_typea"], "rows": [[0, 0]]}]})";
+const char* kBuffs = R"({"group": "buff", "tables": [{"name": "buff",
+    "columns": ["Buff_id", "canBeenVisable", "BUFF_Type", "BUFF_ICON"],
+    "rows": [[1, 1, 0, 11], [5, 1, 0, 15], [94005, 1, 0, 16]]}]})";
+
+class CombatBar : public PanelTest {
+protected:
+    void SetUp() override {
+        PanelTest::SetUp();
+        writeGroup(kSkills);
+        writeGroup(kEffects);
+        writeGroup(kBuffs);
+        ASSERT_TRUE(SkillCfg::instance()->init("skill", "skill_effect"));
+        ASSERT_TRUE(BuffCfg::instance()->init("buff"));
+        registry.makeCurrent();
+        hero = CHero::node();
+        hero->retain();
+        pk::PlayerBaseInfo info;
+        info.playerId = 1;
+        info.name = "Hero";
+        info.level = 12;
+        info.camp = 0;
+        info.life = 100;
+        info.lifeMax = 100;
+        hero->onPlayerBaseInfo(info);
+        hero->release();
+        ASSERT_EQ(world::hero(), hero);
+        bar = CNewShortcutPage::Instance();
+        ASSERT_TRUE(bar->isInit());
+    }
+    void TearDown() override {
+        CNewShortcutPage::release();
+        registry.onGameStateLeave();
+        PanelTest::TearDown();
+    }
+    CNewShortcutBtn* skillButton(int i) const { return bar->button(i); }
+    size_t queued() const { return hero->GetGameCMDSystem()->queuedCount(); }
+    ActorManager registry;
+    CHero* hero = nullptr;
+    CNewShortcutPage* bar = nullptr;
+};
+
+}  // namespace
+
+TEST_F(CombatBar, TheFourLowestStudyLevelsOfTheClassTakeTheSkillButtons) {
+    hero->addHeroSkill(20, 0);
+    bar->UpdateSetting();
+    const int groups[] = {2, 4, 1, 5};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(skillButton(i)->getGroup(), groups[i]) << i;
+    // The passive and combo skills wait for study; the other class's skill is nowhere.
+    std::vector<int> learnable;
+    for (const SkillInfo* row : bar->learnable()) learnable.push_back(row->SkillGroup);
+    EXPECT_EQ(learnable, (std::vector<int>{6, 7}));
+    // Only the learned group shows; the special button stays hidden.
+    EXPECT_TRUE(skillButton(0)->isShowUI());
+    EXPECT_FALSE(skillButton(1)->isShowUI());
+    EXPECT_FALSE(bar->button(CNewShortcutPage::Slot_Special)->isShowUI());
+
+    // Switched to a class with one active skill: the other buttons keep their groups.
+    hero->setCamp(1);
+    hero->addHeroSkill(80, 0);
+    bar->UpdateSetting();
+    EXPECT_EQ(skillButton(0)->getGroup(), 8);
+    EXPECT_TRUE(skillButton(0)->isShowUI());
+    EXPECT_EQ(skillButton(1)->getGroup(), 4);
+    // A new bar for that class: the buttons that never got a skill stay hidden.
+    CNewShortcutPage::release();
+    bar = CNewShortcutPage::Instance();
+    // (the layout is loaded already: its widgets shown again as laid out)
+    for (int i = 0; i < CNewShortcutPage::kSkillButtons; ++i) skillButton(i)->getWidget()->setVisible(true);
+    bar->UpdateSetting();
+    EXPECT_TRUE(skillButton(0)->isShowUI());
+    for (int i = 1; i < CNewShortcutPage::kSkillButtons; ++i) EXPECT_FALSE(skillButton(i)->isShowUI()) << i;
+
+    eng::Point where(-1, -1);
+    EXPECT_TRUE(bar->QuerySkillPositon(8, where));
+    eng::Point untouched(-1, -1);
+    EXPECT_FALSE(bar->QuerySkillPositon(4, untouched));
+    EXPECT_EQ(untouched, eng::Point(-1, -1));
+}
+
+TEST_F(CombatBar, AButtonUsesTheLearnedLevelAndSweepsItsCoolDown) {
+    hero->addHeroSkill(21, 0);  // group 2 at level 2
+    bar->UpdateSetting();
+    CNewShortcutBtn* b = skillButton(0);
+    ASSERT_EQ(b->getGroup(), 2);
+    EXPECT_EQ(b->getSetting()->id, 21);
+    Skill* learned = hero->getHeroSkillByGroupID(2);
+    ASSERT_NE(learned, nullptr);
+
+    const struct {
+        float left;
+        float percent;
+    } cases[] = {{0.5f, 50.f}, {1.f, 100.f}, {0.f, 0.f}, {-3.f, 0.f}};
+    for (const auto& c : cases) {
+        learned->serverCD = c.left;
+        learned->cdKind = 0;
+        bar->update(0.f);
+        EXPECT_NEAR(b->getSweepPercent(), c.percent, 0.01f) << c.left;
+    }
+}
+
+TEST_F(CombatBar, ATapQueuesTheSkillOnlyWhileItIsReadyAndAimable) {
+    hero->addHeroSkill(20, 0);
+    hero->addHeroSkill(50, 0);
+    bar->UpdateSetting();
+    CNewShortcutBtn* b = skillButton(0);
+    ASSERT_EQ(b->getGroup(), 2);
+    b->useShortKey();
+    EXPECT_EQ(queued(), 1u);
+    hero->GetGameCMDSystem()->CleanGameCMD();
+
+    // Cooling down (server or client side): the tap does nothing.
+    Skill* learned = hero->getHeroSkillByGroupID(2);
+    learned->serverCD = 0.4f;
+    b->useShortKey();
+    learned->serverCD = 0.f;
+    learned->clientCD = 0.2f;
+    b->useShortKey();
+    EXPECT_EQ(queued(), 0u);
+    learned->clientCD = 0.f;
+    b->useShortKey();
+    EXPECT_EQ(queued(), 1u);
+    hero->GetGameCMDSystem()->CleanGameCMD();
+
+    // Group 5 aims at a kind the bar cannot choose.
+    CNewShortcutBtn* odd = skillButton(3);
+    ASSERT_EQ(odd->getGroup(), 5);
+    odd->useShortKey();
+    EXPECT_EQ(queued(), 0u);
+
+    // The attack button appends a basic attack.
+    bar->button(CNewShortcutPage::Slot_Attack)->useShortKey();
+    EXPECT_EQ(queued(), 1u);
+}
+
+TEST_F(CombatBar, ALevelUpAsksToStudyEveryNewlyReachableSkillOnce) {
+    connect();
+    hero->addHeroSkill(20, 0);
+    bar->UpdateSetting();
+    bar->ActiveSkill();  // level 12: groups 1 (level 10) and 4 (level 1), the passive group 6 (level 12)
+    std::vector<int> asked;
+    for (const auto& f : frames(3)) {
+        if (f.id != pk::U2GS_StudySkill::kId) continue;
+        pk::Reader r(f.body.data(), static_cast<int>(f.body.size()));
+        pk::U2GS_StudySkill msg;
+        ASSERT_TRUE(pk::ReadU2GS_StudySkill(r, msg));
+        asked.push_back(msg.skillId);
+    }
+    std::sort(asked.begin(), asked.end());
+    EXPECT_EQ(asked, (std::vector<int>{10, 40, 60}));
+}
+
+TEST_F(CombatBar, BuffMessagesKeepTheBuffListsAndIgnoreStrangers) {
+    pk::AddBuff add;
+    add.actorId = 1;
+    add.buffDataId = 5;
+    add.remainSeconds = 90;
+    pk::OnAddBuff(&add);
+    ASSERT_NE(hero->FindBuff(5), nullptr);
+    EXPECT_EQ(hero->FindBuff(5)->duration, 90);
+
+    add.buffDataId = 1;
+    add.remainSeconds = -20;  // a negative duration counts as none
+    pk::OnAddBuff(&add);
+    ASSERT_NE(hero->FindBuff(1), nullptr);
+    EXPECT_EQ(hero->FindBuff(1)->duration, 0);
+
+    add.buffDataId = 777;  // no table row: not added
+    pk::OnAddBuff(&add);
+    EXPECT_EQ(hero->FindBuff(777), nullptr);
+    add.actorId = 4242;  // nobody
+    add.buffDataId = 5;
+    pk::OnAddBuff(&add);
+
+    pk::UpdateBuff update;
+    update.actorId = 1;
+    update.buffDataId = 5;
+    update.buffValue = 3;
+    pk::OnUpdateBuff(&update);
+    EXPECT_EQ(hero->FindBuff(5)->duration, 0);
+    EXPECT_EQ(hero->FindBuff(5)->stack, 3);
+
+    pk::DelBuff del;
+    del.actorId = 1;
+    del.buffDataId = 5;
+    pk::OnDelBuff(&del);
+    EXPECT_EQ(hero->FindBuff(5), nullptr);
+    del.buffDataId = 999;  // not held: nothing changes
+    pk::OnDelBuff(&del);
+    EXPECT_EQ(hero->getBuffList().size(), 1u);
+
+    pk::HeroBuffList list;
+    list.buffs.push_back(pk::ObjectBuff{5, 30, 0});
+    list.buffs.push_back(pk::ObjectBuff{94005, 30, 0});
+    pk::OnHeroBuffList(&list);
+    EXPECT_NE(hero->FindBuff(5), nullptr);
+    EXPECT_NE(hero->FindBuff(94005), nullptr);
+}
+
+TEST_F(CombatBar, TheSlotChooserOpensOnlyForALearnedSkillAndAnySlotClosesIt) {
+    CPlayerShortcuts* chooser = CPlayerShortcuts::GetInstance();
+    MessageTips::instance()->unInit();
+    chooser->OpenPlayerShortcuts(SkillCfg::instance()->getSkillCfgData(20));  // group 2 not learned
+    EXPECT_EQ(manager().findUI(CPlayerShortcuts::kFile), nullptr);
+    EXPECT_EQ(MessageTips::instance()->getPendingTexts().size(), 1u);  // the refusal tip
+
+    hero->addHeroSkill(20, 0);
+    chooser->OpenPlayerShortcuts(SkillCfg::instance()->getSkillCfgData(20));
+    UI* root = chooser->getRoot();
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(root->isVisible());
+    UI* slot = root->findUI("SlotsBtn7");
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->getGuideID(), 7);
+    gShortcutsBtnFun(slot, nullptr);
+    EXPECT_FALSE(root->isVisible());
+    EXPECT_EQ(hero->getHeroSkillByGroupID(2)->id, 20);  // nothing else changed
+
+    // A second opening finds the loaded root and shows it again.
+    chooser->OpenPlayerShortcuts(SkillCfg::instance()->getSkillCfgData(20));
+    EXPECT_EQ(chooser->getRoot(), root);
+    EXPECT_TRUE(root->isVisible());
+    chooser->UnInit();
+}
+
+TEST_F(CombatBar, AnEmptiedUILayerIsNoticedAndThePanelsBuildAgain) {
+    hero->addHeroSkill(20, 0);
+    bar->UpdateSetting();
+    Target::instance();
+    manager().clear();
+    layer()->removeAllChildrenWithCleanup(true);
+    bar = CNewShortcutPage::Instance();
+    ASSERT_TRUE(bar->isInit());
+    EXPECT_EQ(bar->getRoot(), manager().findUI(CNewShortcutPage::kFile));
+    EXPECT_EQ(skillButton(0)->getGroup(), -1);
+    bar->UpdateSetting();
+    EXPECT_TRUE(skillButton(0)->isShowUI());
+    Target* target = Target::instance();
+    EXPECT_EQ(target->getRoot(), manager().findUI(Target::kFile));
+    Target::release();
+    CTargetHeadMenu::release();
+}
