@@ -548,8 +548,13 @@ void installCombatWiring() {
     CombatModule::setHooks(combat);
 }
 
-// The target frame, the buff list and the combat bar answer the actors, the hero and the map.
+// The target frame, the buff list and the combat bar answer combat, the actors, the hero and
+// the map.
 void installCombatPanelHooks() {
+    CombatModuleHooks combat = CombatModule::hooks();
+    combat.targetList = [](std::set<long long>& ids) { Target::instance()->getTargetList(ids); };
+    combat.currentTargetId = [] { return Target::instance()->getTargetID(); };
+    CombatModule::setHooks(combat);
     ActorClassHooks classes = actorclass::hooks();
     classes.targetId = [] { return Target::instance()->getTargetID(); };
     classes.refreshTarget = [] { Target::instance()->update(); };

@@ -10,6 +10,7 @@
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/GLView.h"
+#include "gameui/NewShortcutPage.h"
 #include "gameui/PlayerSkill.h"
 #include "graphics/SimpleRender.h"
 
@@ -32,11 +33,13 @@ JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeI
         // programs and textures; the batcher drops what it made itself.
         eng::Director::getInstance()->onGLContextRecreated();
         if (SimpleRender::HasInstance()) SimpleRender::GetInstance()->OnContextLost();
-        // In the world an open skill page draws itself again; the shortcut bar refills too.
-        // owner: src/gameui/NewShortcutPage
+        // In the world an open skill page draws itself again; a shown shortcut bar refills too.
         GameScene* scene = GameScene::GetScene();
-        if (scene && scene->GetCurState() == GAME_STATE_GAME && CPlayerSkill::peek()->IsOpen())
-            CPlayerSkill::peek()->UpdateSkill();
+        if (scene && scene->GetCurState() == GAME_STATE_GAME) {
+            if (CPlayerSkill::peek()->IsOpen()) CPlayerSkill::peek()->UpdateSkill();
+            CNewShortcutPage* bar = CNewShortcutPage::existing();
+            if (bar->isInit() && bar->isOpenUI()) bar->UpdateSetting();
+        }
         return;
     }
     eng::GLView::sharedOpenGLView()->setFrameSize(static_cast<float>(w), static_cast<float>(h));

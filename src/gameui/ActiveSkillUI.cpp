@@ -11,6 +11,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Texture2D.h"
 #include "game/Actor/Hero.h"
+#include "gameui/NewShortcutPage.h"
 #include "gameui/PlayerSkill.h"
 #include "gameui/PlayerSkillSlot.h"
 #include "gameui/SkillPanel.h"
@@ -114,8 +115,7 @@ void CActiveSkillUI::CActiveSkillUIBtn(UI* icon, void*) {
         hero->addHeroSkill(id, 0);
         CSkillPanel::instance()->ShowSkillPanel(true);
         CPlayerSkill::instance()->SelectSkillByGroupId(row->SkillGroup);
-        // The shortcut bar refills.
-        // owner: src/gameui/NewShortcutPage
+        CNewShortcutPage::Instance()->UpdateSetting();
         return;
     }
     // The flying icon adds the skill and refreshes the bar and the skill page when it lands;

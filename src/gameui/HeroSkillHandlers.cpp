@@ -3,6 +3,7 @@
 #include "common/SkillCfg.h"
 #include "common/base/Log.h"
 #include "game/Actor/Hero.h"
+#include "gameui/NewShortcutPage.h"
 #include "protocol/player.h"
 
 namespace {
@@ -16,6 +17,7 @@ void pk::OnPlayerSkillInitInfo(pk::PlayerSkillInitInfo* msg) {
     CHero* hero = currentHero();
     if (!msg || !hero) return;
     SkillCfg* cfg = SkillCfg::instance();
+    int hiddenWeapon = 0;
     // A skill the table does not know is dropped alone; the rest of the list still counts.
     for (const pk::PlayerSkillInitData& s : msg->skills) {
         const SkillInfo* row = cfg->getSkillCfgData(s.skillId);
@@ -26,18 +28,20 @@ void pk::OnPlayerSkillInitInfo(pk::PlayerSkillInitInfo* msg) {
         }
         if (row->SkillClass != kMountSkillClass) hero->addHeroSkill(s.skillId, s.cooldown);
         if (row->SkillClass == kHiddenWeaponClass) {
+            hiddenWeapon = s.skillId;
             // The hidden-weapon page keeps the skill.
             // owner: src/gameui/SkillAnQi
         }
     }
     // The combat bar makes its hidden-weapon button, and the mount skill page takes the mount
     // skills of the list.
-    // owner: src/gameui/NewShortcutPage
     // owner: src/gameui/MountSkill
+    CNewShortcutPage* bar = CNewShortcutPage::Instance();
+    bar->createAnQiSkillIcon(hiddenWeapon);
     if (const SkillInfo* talisman = cfg->getSkillCfgData(hero->getTalismanId()))
         hero->addHeroSkill(talisman->SkillID, talisman->SkillCoolDown);
     // The combat bar refills from the new skills.
-    // owner: src/gameui/NewShortcutPage
+    bar->UpdateSetting();
     hero->setInit(true);
     Log::GetInstance()->info_out("skill list: %zu skills", msg->skills.size());
 }

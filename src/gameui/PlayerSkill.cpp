@@ -18,6 +18,7 @@
 #include "engine/FileUtils.h"
 #include "game/Actor/Hero.h"
 #include "gameui/ActiveSkillUI.h"
+#include "gameui/NewShortcutPage.h"
 #include "gameui/PlayerSkillSlot.h"
 #include "gameui/PlayerSkillTip.h"
 #include "gameui/SkillPanel.h"
@@ -510,7 +511,7 @@ void pk::OnGS2U_StudySkillResult(pk::GS2U_StudySkillResult* msg) {
             if (row->SkillClass == kHiddenWeaponClass) {
                 // The hidden-weapon page keeps the skill and the bar makes its button.
                 // owner: src/gameui/SkillAnQi
-                // owner: src/gameui/NewShortcutPage
+                CNewShortcutPage::Instance()->createAnQiSkillIcon(id);
             }
         }
     }
@@ -522,8 +523,7 @@ void pk::OnGS2U_StudySkillResult(pk::GS2U_StudySkillResult* msg) {
     if (msg->result == -4) {
         hero->addHeroSkill(id, 0);
         CPlayerSkill::instance()->UpdateSkill();
-        // The shortcut bar refills.
-        // owner: src/gameui/NewShortcutPage
+        CNewShortcutPage::Instance()->UpdateSetting();
     }
     if (const int text = studyResultText(msg->result))
         MessageTips::instance()->showMessageTips(CText::GetText(text));

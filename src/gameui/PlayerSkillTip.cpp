@@ -16,6 +16,7 @@
 #include "engine/FileUtils.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroPet.h"
+#include "gameui/PlayerShortcuts.h"
 #include "protocol/player.h"
 
 namespace {
@@ -420,8 +421,7 @@ void CPlayerSkillTip::OpenPlayerShortcuts(int id) {
     CHero* hero = currentHero();
     const SkillInfo* row = SkillCfg::instance()->getSkillCfgData(id);
     if (!hero || !row || !hero->isLearnedSkill(row->SkillGroup)) return;
-    // The shortcut-slot chooser opens for the row.
-    // owner: src/gameui/PlayerShortcuts
+    CPlayerShortcuts::GetInstance()->OpenPlayerShortcuts(row);
     ShowTips(false);
 }
 

@@ -4,6 +4,7 @@
 #include "BaseModule/Combat/SkillFilterModule.h"
 #include "common/SkillCfg.h"
 #include "common/base/Log.h"
+#include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 
 bool CombatModule::commandSkillUsable(int skillId) {
@@ -30,12 +31,18 @@ int CombatModule::commandNextComboSkill() {
 bool CombatModule::commandStartAttack(int skillId, bool commonAttack) {
     CHero* hero = currentHero();
     if (!hero) return false;
-    // The current target and the walk to it (Target::getTargetID, FixFightTask) join here;
-    // until then the attack takes whom it reaches around the hero.
-    // owner: src/BaseModule/Combat/Target
+    // The attack goes at the current target; the walk to one out of reach (FixFightTask)
+    // waits for navigation.
+    // owner: src/BaseModule/Navigation
+    const CombatModuleHooks& h = hooks();
+    const long long targetId = h.currentTargetId ? h.currentTargetId() : 0;
+    ActorManager* registry = ActorManager::current();
+    Charactor* target =
+        targetId && registry ? dynamic_cast<Charactor*>(registry->FindActor(targetId)) : nullptr;
+    if (target == hero) target = nullptr;
     const int mode = commonAttack || hero->isCombatAttack(skillId) ? SkillMode_Manual
                                                                    : SkillMode_Manual | SkillMode_Interrupt;
-    if (!instance()->HandleAttackStart(hero, skillId, mode, nullptr, 0)) return false;
+    if (!instance()->HandleAttackStart(hero, skillId, mode, target, 0)) return false;
     // The hero's own count starts with the use; the server's answer starts the confirmed one.
     hero->setSkillClientCDBegin(skillId);
     if (!commonAttack) SkillFilterModule::instance().skillHasBeenUsed(skillId);

@@ -197,9 +197,9 @@ void CombatModule::HandleHitResult(int sequence, int combatId, Actor* attacker, 
     info->critical = critical != 0;
     info->flags |= TargetInfo::kResult;
     record->flags |= CombatData::kResultArrived;
-    // The hero's fight-back and the attacker as a target wait for targeting, automatic play and
-    // navigation (Target::addTarget, CGameHangUp::getFanJi, FixFightTask).
-    // owner: src/BaseModule/Combat/Target
+    // The hero's fight-back and the attacker as a target wait for automatic play and navigation
+    // (CGameHangUp::getFanJi, FixFightTask, then Target::addTarget).
+    // owner: src/BaseModule/HangUp
 }
 
 void CombatModule::HandleItemHitSuccess(Actor* attacker, Actor* target, int skillId, int combatId) {
@@ -221,10 +221,10 @@ void CombatModule::HandleItemHitSuccess(Actor* attacker, Actor* target, int skil
         record->skillId = skillId;
         Actor* hero = world::hero();
         record->attackerId = hero ? hero->getActorID() : 0;
-        // The current target joins here (Target::getTargetID); until then the item's target.
-        // owner: src/BaseModule/Combat/Target
+        // The record's one target is the current target; without one, the item's target.
+        const long long current = hooks().currentTargetId ? hooks().currentTargetId() : 0;
         auto* info = new TargetInfo();
-        info->actorId = target->getActorID();
+        info->actorId = current ? current : target->getActorID();
         info->flags = TargetInfo::kLanded;
         record->targets[info->actorId] = info;
         record->mode = 1;

@@ -241,8 +241,18 @@ int CombatModule::HandleAttackStart(Charactor* attacker, int skillId, int mode, 
                 break;
         }
     }
-    // The current target lists come first once targeting exists (Target::getTargetList).
-    // owner: src/BaseModule/Combat/Target
+    // The target module's candidates come first, then whoever else is in reach.
+    if (static_cast<int>(chosen.size()) < skill->MaxEffectCount && g_hooks.targetList) {
+        std::set<long long> ids;
+        g_hooks.targetList(ids);
+        ActorManager* registry = ActorManager::current();
+        for (long long id : ids) {
+            if (static_cast<int>(chosen.size()) >= skill->MaxEffectCount || !registry) break;
+            Charactor* c = asCharactor(registry->FindActor(id));
+            if (!c || !c->isVisible() || !c->IsAbleToBeenAttack() || !heroMayAttack(c)) continue;
+            if (distSq(attacker->getPosition(), c->getPosition()) <= reach * reach) chosen.insert(c);
+        }
+    }
     if (static_cast<int>(chosen.size()) < skill->MaxEffectCount) {
         std::map<float, Charactor*> around;
         GetAllAttackableList(attacker, skill, reach, dir, around);

@@ -1,7 +1,9 @@
 // The hero's attack start: refusals, the request it sends, the targets it picks and the record
 // it leaves; the replay of other attackers and the records' life.
 
+#include <algorithm>
 #include <chrono>
+#include <set>
 #include <thread>
 
 #include "CombatFixture.h"
@@ -227,4 +229,29 @@ TEST_F(CombatAttack, TheAttackCommandStrikesWithTheFirstComboStepAndCoolsItDown)
     EXPECT_FALSE(CombatModule::commandSkillUsable(31337));
     EXPECT_TRUE(CombatModule::commandSkillUsable(kFront));
     commands = saved;
+}
+
+TEST_F(CombatAttack, TheTargetModulesCandidatesInReachComeBeforeNearerOthers) {
+    testsupport::NetTestServer server;
+    ASSERT_TRUE(g_Net.connect("127.0.0.1", server.port()));
+    ASSERT_TRUE(server.waitForClient());
+    CHero* hero = makeHero();
+    CMonster* given = makeMonster(2001, eng::Point(150, 100));
+    for (long long id : {2011, 2012, 2013})
+        makeMonster(id, eng::Point(150.f + static_cast<float>(id - 2006), 100));
+    makeMonster(2021, eng::Point(195, 100));  // listed, in reach, farther than the three
+    makeMonster(2022, eng::Point(190, 100));  // listed, in reach
+    makeMonster(2023, eng::Point(500, 100));  // listed, out of reach
+    CombatModuleHooks h = CombatModule::hooks();
+    h.targetList = [](std::set<long long>& ids) { ids.insert({2021, 2022, 2023, 424242}); };
+    CombatModule::setHooks(h);
+
+    // Four targets at most: the given one, the two listed in reach, then the nearest other.
+    ASSERT_EQ(combat().HandleAttackStart(hero, kTwoHit, SkillMode_Manual, given, 0), 1);
+    ASSERT_TRUE(server.waitForFrames(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::vector<long long> ids;
+    for (long long id : lastRequest(server).targetIds) ids.push_back(id);
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (std::vector<long long>{2001, 2011, 2021, 2022}));
 }
