@@ -2,6 +2,7 @@
 // What generated code needs around the codec: sending a record as a frame, and the
 // decode-then-handle step of the module dispatchers.
 
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 
@@ -48,19 +49,25 @@ constexpr int kKeptRecordMax = 4096;
 template <class R>
 struct KeptRecord {
     R record{};
-    bool busy = false;
+    std::atomic<bool> busy{false};
 };
+
+// Made on the first message of its kind in the size range, and kept for the run.
+template <class R>
+KeptRecord<R>& keptRecord() {
+    static KeptRecord<R>* kept = new KeptRecord<R>();
+    return *kept;
+}
 
 template <class R, bool (*Read)(Reader&, R&), void (*On)(R*)>
 void dispatch(int id, Reader& rd) {
     if (rd.size() >= kKeptRecordMin && rd.size() <= kKeptRecordMax) {
-        thread_local KeptRecord<R> kept;
-        // A handler that pumps the connection may see its own kind again: that one gets a
-        // fresh record.
-        if (!kept.busy) {
-            kept.busy = true;
+        KeptRecord<R>& kept = keptRecord<R>();
+        // A handler that pumps the connection may see its own kind again (or another thread
+        // may be decoding one): that one gets a fresh record.
+        if (!kept.busy.exchange(true, std::memory_order_acquire)) {
             decodeAndHandle<R, Read, On>(id, rd, kept.record);
-            kept.busy = false;
+            kept.busy.store(false, std::memory_order_release);
             return;
         }
     }

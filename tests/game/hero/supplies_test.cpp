@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "HeroFixture.h"
+#include "UI/UI/MessageBoxUI.h"
 #include "common/GlobalSetup.h"
 #include "common/ItemCfg.h"
 #include "common/Net/Net.h"
@@ -83,6 +84,8 @@ protected:
     }
     void TearDown() override {
         g_Net.closeSocket();
+        // The short-coin notice is a message box: close what the case left open.
+        MessageBoxUI::deleteAllBox();
         heroSupplies::setHooks(HeroSupplyHooks{});
         GlobalData* global = GlobalSetup::instance()->geGlobalSetupData();
         global->playerYaoList = savedYao;
