@@ -1,17 +1,24 @@
 // One fight frame: 30 floating damage numbers and 20 hit effects made by the combat module
 // (its own number and hit-effect paths), ten combat records in flight, the scene's effect
-// list and the actors' lists updated and drawn into the quad batcher. The numbers end
+// list and the actors' lists updated and drawn into the quad batcher, and the full combat bar
+// of the sample content (attack, four skills, two of them sweeping their cool-downs, potion,
+// dash) updated and drawn through the UI batch. The numbers end
 // themselves after their fade, so every 30 frames a new set is made outside the timing.
 // "allocs" counts heap allocations per frame in steady state; the frame in which a new set
 // first shows builds the numbers' glyphs, counted apart as "allocs_first_frame".
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "AllocCounter.h"
 #include "BaseModule/Combat/CombatModule.h"
+#include "BaseModule/ImageCenter/ImageCenter.h"
 #include "TableWriter.h"
+#include "UI/UI/UIManager.h"
+#include "UI/UIBatchRenderer/UIBatchRenderer.h"
+#include "common/RunState.h"
 #include "common/SkillCfg.h"
 #include "engine/FileUtils.h"
 #include "engine/ResourceThread.h"
@@ -19,6 +26,7 @@
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/Monster.h"
+#include "gameui/NewShortcutPage.h"
 #include "graphics/SceneInstance.h"
 #include "graphics/SimpleRender.h"
 #include "protocol/player.h"
@@ -34,8 +42,11 @@ constexpr int kNumbers = 30;
 constexpr int kEffects = 20;  // ten hits, two layers each
 constexpr int kRecords = 10;
 constexpr int kSkill = 100;
+// The class skills on the bar (class 0, active, learned at level 1); the first two cool down.
+constexpr int kBarSkills[] = {1101, 1102, 1103, 1104};
 
 void refill(CHero* hero, const std::vector<CMonster*>& monsters) {
+    for (int i = 0; i < 2; ++i) hero->SetSkillCDBegin(kBarSkills[i]);
     CombatModule* combat = CombatModule::instance();
     const SkillInfo* skill = SkillCfg::instance()->getSkillCfgData(kSkill);
     for (int i = 0; i < kNumbers; ++i)
@@ -57,14 +68,19 @@ void frame(benchmark::State& state) {
         return;
     }
     testsupport::TempDir dir;
+    // The sample content gives the bar its layout and pictures; the fight's own files go over it.
+    std::filesystem::copy(CONTENT_ASSETS, dir.path(), std::filesystem::copy_options::recursive);
     eng::FileUtils::getInstance()->setResourceRoot(dir.path());
     testsupport::writeFont(dir.file("Font/1.fnt"), testsupport::gridFont("0123456789+-", 16, 24, 18, 28));
     testsupport::writeFont(dir.file("Font/5.fnt"), testsupport::gridFont("0123456789+-", 16, 24, 18, 28));
-    tw::writeGroup(dir.path(), tw::Group{"skill",
-                                         {tw::Table{"skill",
-                                                    {"SkillID", "SkillGroup", "Ranger", "MaxEffectCount",
-                                                     "HitEffectGroup", "hit_times", "ShakeType"},
-                                                    {{kSkill, 10, 200, 1, 10001, 1, -1}}}}});
+    tw::Table skills{
+        "skill",
+        {"SkillID", "SkillGroup", "Ranger", "MaxEffectCount", "HitEffectGroup", "hit_times", "ShakeType",
+         "SkillClass", "SkillTriggerType", "Studylevel", "ExtendLevel", "SkillCoolDown", "SkillIcon"},
+        {{kSkill, 10, 200, 1, 10001, 1, -1, 9, 0, 1, 1, 0, 0}}};
+    for (int i = 0; i < 4; ++i)
+        skills.rows.push_back({kBarSkills[i], 21 + i, 200, 1, 0, 1, -1, 0, 1, 1, 1, 3000, 11 + i});
+    tw::writeGroup(dir.path(), tw::Group{"skill", {skills}});
     tw::writeGroup(
         dir.path(),
         tw::Group{"skill_effect", {tw::Table{"skill_effect", {"skill_id", "effect_typea"}, {{0, 0}}}}});
@@ -83,6 +99,23 @@ void frame(benchmark::State& state) {
     hero->onPlayerBaseInfo(info);
     hero->release();
     hero->setPosition(eng::Point(640, 360));
+    for (int id : kBarSkills) hero->addHeroSkill(id, 0);
+    eng::Node* layer = eng::Node::create();
+    layer->retain();
+    UIManagerHooks ui;
+    ui.uiLayer = [layer] { return layer; };
+    ui.gameState = [] { return static_cast<int>(GAME_STATE_GAME); };
+    UIManager::setHooks(ui);
+    UIBatchRenderer* batch = UIBatchRenderer::instance();
+    batch->initilize();
+    // The pack the login screen loads for the whole run holds the bar's button pictures.
+    ImageCenter::instance()->LoadLocalResource("ImageCenter/LRes.bui");
+    CNewShortcutPage* bar = CNewShortcutPage::Instance();
+    if (!bar->isInit()) {
+        state.SkipWithError("the combat bar did not load");
+        return;
+    }
+    bar->UpdateSetting();
     std::vector<CMonster*> monsters;
     for (int i = 0; i < kRecords; ++i) {
         CMonster* m = CMonster::node();
@@ -110,8 +143,10 @@ void frame(benchmark::State& state) {
             m->GetSFXModule()->RenderBack();
             m->GetSFXModule()->RenderFront();
         }
-        // The shortcut bar's frame (its buttons and cool-down sweeps) joins here.
+        bar->update(0.025f);
         r->DrawAll();
+        layer->visit();
+        batch->flush();
         if (frames % 30 == 0) {
             firstAllocs += g_allocs.load() - before;
             ++firstFrames;
@@ -124,6 +159,13 @@ void frame(benchmark::State& state) {
     state.counters["allocs"] = steady ? static_cast<double>(allocs) / steady : 0.0;
     state.counters["allocs_first_frame"] = firstFrames ? static_cast<double>(firstAllocs) / firstFrames : 0.0;
     CombatModule::instance()->CleanAllCombatData();
+    CNewShortcutPage::release();
+    UIManager::Instance()->clear();
+    layer->removeAllChildrenWithCleanup(true);
+    layer->release();
+    UIManager::setHooks(UIManagerHooks{});
+    batch->setTexture(nullptr);
+    batch->unintilize();
     scene->UnInitialize();
     registry.onGameStateLeave();
     Actor::setHooks(ActorHooks{});
