@@ -45,6 +45,7 @@
 #include "game/Map/MapCfg.h"
 #include "graphics/ASprite.h"
 #include "graphics/SimpleRender.h"
+#include "support/FontWriter.h"
 #include "support/GLTestContext.h"
 #include "support/ImageWriter.h"
 #include "support/NetTestServer.h"
@@ -89,6 +90,12 @@ struct World {
         testsupport::writeFile(dir.file("b.bsprite"), testsupport::writeBSprite(d));
         std::vector<uint8_t> px(16 * 32 * 4, 200);
         testsupport::writeFile(dir.file("b_TEXTURE.tex"), testsupport::encodeTex(16, 32, px));
+        // The captions' font, so names, titles and countdowns are laid out and drawn as in the game.
+        testsupport::FontSpec font = testsupport::gridFont(
+            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 :[]()-+.,'\u2039\u203a", 12, 18,
+            11, 20);
+        font.scaleH = 256;  // the grid runs past the default atlas height
+        testsupport::writeFont(dir.file("Font/ms_font.fnt"), font);
         eng::FileUtils::getInstance()->setResourceRoot(root);
         eng::reportFreeMemory(4096.0);
         BinTable::Clear();
