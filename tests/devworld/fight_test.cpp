@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <set>
@@ -80,10 +82,17 @@ TEST(DevWorldFight, TheHeroStrikesTheWolfUntilItFallsAndTheWolfStandsUpAgain) {
     EXPECT_EQ(count(server, " dies"), 1u) << server;
     EXPECT_NE(server.find("stands up on map 1"), std::string::npos) << server;
     EXPECT_EQ(server.find("cannot hit"), std::string::npos) << server;
-    for (const char* shot : {"fight-start.png", "fight.png", "fight-end.png"})
+    for (const char* shot : {"fight-start.png", "fight-30.png", "fight-end.png"})
         EXPECT_GT(colours(run + "/" + shot), 20u) << shot;
-    // The damage number floats over the wolf, where the grass was before the first blow.
-    EXPECT_GT(changedIn(run + "/fight-start.png", run + "/fight.png", 740, 30, 900, 150), 20u);
+    // The damage number floats over the wolf, where the grass was before the first blow, in one
+    // of the pictures taken every 5 frames after it (when depends on the class: projectiles fly).
+    size_t most = 0;
+    for (int frame = 5; frame <= 60; frame += 5) {
+        char shot[32];
+        std::snprintf(shot, sizeof shot, "/fight-%02d.png", frame);
+        most = std::max(most, changedIn(run + "/fight-start.png", run + shot, 740, 30, 900, 150));
+    }
+    EXPECT_GT(most, 20u);
 }
 
 }  // namespace

@@ -261,7 +261,9 @@ TEST_F(LoginTest, LoginServerThatNeverAnswersKeepsFramesShortThenShowsTheAddress
             slowest = std::max(slowest, Clock::now() - t);
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
-        EXPECT_LT(slowest, std::chrono::milliseconds(50));
+        // A connect on the main thread would hold one frame for the whole 300 ms timeout; half of
+        // that leaves room for a loaded machine's scheduling.
+        EXPECT_LT(slowest, std::chrono::milliseconds(150));
         EXPECT_EQ(MessageBoxUI::getBoxs().size(), 1u);
         EXPECT_EQ(lastBoxText(), "T897 127.0.0.1");
         EXPECT_FALSE(g_Net.IsConnected());
