@@ -95,6 +95,12 @@ bool CTaskMgr::Init() {
 }
 
 void CTaskMgr::unLoad() {
+    // The special quest lines come again with the next login.
+    m_accepted.clear();
+    m_daily = TaskDailyRecord{};
+    m_guild = TaskGuildRecord{};
+    m_pet = TaskPetRecord{};
+    m_holiday.clear();
     for (auto& [id, t] : m_tasks) {
         t.state = TASKSTATE_CAN_ACCEPT;
         t.lastAimIndex = 0;
