@@ -169,3 +169,27 @@ TEST_F(TaskRequests, AcceptHandInAndGiveUp) {
     EXPECT_EQ(CTaskMgr::dropRefusalText(*m->findTask(3)), 2872);
     EXPECT_EQ(CTaskMgr::dropRefusalText(*m->findTask(1090)), 3562);
 }
+
+// The server's quest messages reach the manager through the connection and the task module's
+// dispatcher: the accepted list at login, then a progress message that finishes a kill aim.
+TEST_F(TaskRequests, ServerMessagesReachTheManager) {
+    makeHero();
+    CTaskMgr* m = load({quest(1), quest(2, 10)});
+    pk::srv::GS2U_AcceptedTaskList list;
+    list.tasks.resize(2);
+    list.tasks[0].taskId = 1;
+    list.tasks[0].progress.resize(1);
+    list.tasks[0].progress[0].count = 2;
+    list.tasks[1].taskId = 2;
+    pk::srv::GS2U_PlayerTaskProgressChanged progress;
+    progress.taskId = 1;
+    progress.progress.resize(1);
+    progress.progress[0].count = 5;
+    ASSERT_TRUE(server.send(testsupport::NetTestServer::frameOf(list) +
+                            testsupport::NetTestServer::frameOf(progress, 1)));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return m->findTask(1)->getTaskState() == TASKSTATE_READY; }));
+    EXPECT_EQ(m->GetAcceptedTask(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(m->findTask(1)->aims[0].haveCount, 5);
+    EXPECT_EQ(m->findTask(2)->getTaskState(), TASKSTATE_IN_PROGRESS);
+    EXPECT_EQ(calls.dialogAck, (std::vector<int>{1}));
+}
