@@ -30,6 +30,7 @@
 #include "game/Login/LoginBack.h"
 #include "game/Map/Map.h"
 #include "game/Map/Routing.h"
+#include "game/Task/TaskMgr.h"
 #include "gameui/ActiveSkillUI.h"
 #include "gameui/BuffListUI.h"
 #include "gameui/CommentUI.h"
@@ -236,6 +237,8 @@ void CGameState::OnDestroy() {
     if (ActorManager* actors = GameScene::GetActorManager()) actors->onGameStateLeave();
     CHeroMount::instance()->unInit();
     CHeroPet::instance()->unInit();
+    // The next login starts with no accepted quests and no progress.
+    CTaskMgr::instance()->unLoad();
     if (Map* map = GameScene::GetCurMap()) map->unInitialize();
     // The shared dialogs forget their widgets before the UI layer is emptied below.
     SkillTips::unInit();

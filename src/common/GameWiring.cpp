@@ -125,14 +125,6 @@ void installActorHooks() {
     installActorClassMakers();
     ActorClassHooks classes = actorclass::hooks();
     classes.hideOtherPets = [] { return settings()->isSet(ShieldSet_Pet); };
-    classes.collectNeeded = [](int dataId) {
-        for (const auto& [id, task] : CTaskMgr::instance()->getAllTasks()) {
-            if (task.getTaskState() != TASKSTATE_IN_PROGRESS) continue;
-            for (const CTaskAim& aim : task.aims)
-                if (aim.type == 3 && aim.targetId == dataId) return true;
-        }
-        return false;
-    };
     classes.heroGuildName = [] {
         CHero* hero = currentHero();
         return hero ? std::string(hero->GetGuildName()) : std::string();

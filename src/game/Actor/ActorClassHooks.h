@@ -22,8 +22,6 @@ struct ActorClassHooks {
     std::function<long long()> outFightPetId;  // owner: src/game/Actor/HeroPet
     // The life fraction of the hero's fighting companion for the main screen's bar.
     std::function<void(float fraction)> petHeadHp;  // owner: src/gameui/GameMainUI
-    // An accepted quest still collects objects of this data id.
-    std::function<bool(int dataId)> collectNeeded;  // owner: src/game/Task
     // Display setting: other players' companions hidden.
     std::function<bool()> hideOtherPets;  // owner: src/gameui/SystemSetUI
 };

@@ -12,6 +12,7 @@
 #include "game/Actor/ActorClassHooks.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
+#include "game/Task/TaskMgr.h"
 #include "graphics/AnimSFX.h"
 #include "graphics/SFXModule.h"
 
@@ -123,8 +124,8 @@ void CObject::setSpecificObject(const eng::Point& pos) {
 void CObject::update(float dt) {
     Actor::update(dt);
     if (getActorType() != ACTORTYPE_COLLECTION) return;
-    const auto& needs = actorclass::hooks().collectNeeded;
-    const bool needed = needs && needs(getDataID());
+    // An accepted quest in progress still gathers objects of this kind.
+    const bool needed = CTaskMgr::instance()->canCollectGoods(getDataID()) != 0;
     if (needed && !m_questMarker) {
         auto* fx = new AnimSFX();
         fx->Initialize();

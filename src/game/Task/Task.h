@@ -82,6 +82,8 @@ public:
     // Leading aims that reached their count: the first unfinished aim's index.
     int getAimIndex() const;
     void initAim();
+    // 0 may accept, 1 may not, 2 may not while 20 quests are accepted (CTaskMgr::canAccept).
+    int CanAccept() const;
     std::string getAcceptTaskDesc() const;
     std::string getCommitTaskDesc() const;
 };

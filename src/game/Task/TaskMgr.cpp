@@ -13,6 +13,8 @@ namespace {
 constexpr size_t kTextLimit = 1023;
 constexpr size_t kPreTaskLimit = 259;
 constexpr size_t kSceneLimit = 31;
+constexpr size_t kAimBytes = 32;
+constexpr size_t kRewardBytes = 6;
 
 // Little-endian reader over the table image; a read past the end fails and marks the reader.
 class TaskReader {
@@ -20,6 +22,12 @@ public:
     TaskReader(const unsigned char* data, size_t size) : m_data(data), m_size(size) {}
     bool ok() const { return m_ok; }
     bool more() const { return m_ok && m_pos < m_size; }
+    // A count read from the data must fit in what is left: `count` items of at least `each`
+    // bytes. A count that cannot is damage.
+    bool fits(size_t count, size_t each) {
+        if (m_ok && count * each > m_size - m_pos) m_ok = false;
+        return m_ok;
+    }
 
     int i8() { return static_cast<int8_t>(take(1) ? m_data[m_pos - 1] : 0); }
     int u8() { return take(1) ? m_data[m_pos - 1] : 0; }
@@ -73,7 +81,8 @@ std::vector<int> splitPreTasks(const std::string& s) {
 
 bool readStory(TaskReader& r, std::vector<CTaskStoryDesc>& out) {
     const int n = r.i16();
-    if (n < 0) return false;
+    // Each line holds at least its two lengths.
+    if (n < 0 || !r.fits(static_cast<size_t>(n), 4)) return false;
     for (int i = 0; i < n && r.ok(); ++i) {
         CTaskStoryDesc d;
         d.text = r.str(kTextLimit);
@@ -95,6 +104,12 @@ bool CTaskMgr::Init() {
 }
 
 void CTaskMgr::unLoad() {
+    // The special quest lines come again with the next login.
+    m_accepted.clear();
+    m_daily = TaskDailyRecord{};
+    m_guild = TaskGuildRecord{};
+    m_pet = TaskPetRecord{};
+    m_holiday.clear();
     for (auto& [id, t] : m_tasks) {
         t.state = TASKSTATE_CAN_ACCEPT;
         t.lastAimIndex = 0;
@@ -162,6 +177,7 @@ int CTaskMgr::LoadFromData(const unsigned char* data, size_t size) {
         t.acceptDesc = r.str(kTextLimit);
         t.commitDesc = r.str(kTextLimit);
         const int aims = r.u8();
+        r.fits(static_cast<size_t>(aims), kAimBytes);
         for (int i = 0; i < aims && r.ok(); ++i) {
             CTaskAim a;
             a.type = r.i16();
@@ -187,6 +203,7 @@ int CTaskMgr::LoadFromData(const unsigned char* data, size_t size) {
             t.aims.push_back(a);
         }
         const int rewards = r.u8();
+        r.fits(static_cast<size_t>(rewards), kRewardBytes);
         for (int i = 0; i < rewards && r.ok(); ++i) {
             CTaskBouns b;
             b.kindOrItemId = r.i16();

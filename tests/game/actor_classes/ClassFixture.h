@@ -23,7 +23,6 @@ namespace classtest {
 
 inline int g_mapId = 5;
 inline long long g_target = 0;
-inline bool g_collect = false;
 
 // A plain character standing in for a killer or a master.
 class Figure : public Charactor {
@@ -43,7 +42,6 @@ protected:
         ASSERT_TRUE(gl.ok()) << gl.error();
         g_mapId = 5;
         g_target = 0;
-        g_collect = false;
         writeTable("monster",
                    {"id", "name", "animation", "level", "modelscal", "wildFigure", "monstertype", "isShow",
                     "Active", "bornsound", "deathsound"},
@@ -84,7 +82,6 @@ protected:
         ActorClassHooks c;
         c.targetId = [] { return g_target; };
         c.heroGuildName = [] { return std::string("Oak"); };
-        c.collectNeeded = [](int) { return g_collect; };
         actorclass::setHooks(c);
     }
     void TearDown() override {

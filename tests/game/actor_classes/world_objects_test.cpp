@@ -12,8 +12,10 @@
 #include "game/Actor/Plant.h"
 #include "game/Actor/WorldObject.h"
 #include "game/SceneObj/SceneObj.h"
+#include "game/Task/TaskMgr.h"
 #include "graphics/AnimSFX.h"
 #include "support/NetTestServer.h"
+#include "support/TaskFileWriter.h"
 
 using namespace classtest;
 
@@ -150,14 +152,23 @@ TEST_F(WorldObjects, QuestGatherablesWearAMarkerWhileNeeded) {
     CObject* herb = object(70, 11);
     herb->update(0.02f);
     EXPECT_EQ(herb->getQuestMarker(), nullptr);
-    g_collect = true;
+    // A gathering quest for objects of data id 11, accepted and in progress.
+    testsupport::TaskSpec quest;
+    quest.id = 5;
+    quest.aims = {{3, 900, 2, 11}};
+    const std::string table = testsupport::writeTaskFile({quest});
+    CTaskMgr* tasks = CTaskMgr::instance();
+    tasks->LoadFromData(reinterpret_cast<const unsigned char*>(table.data()), table.size());
+    tasks->AddTaskToList1(5, true);
+    ASSERT_EQ(tasks->findTask(5)->getTaskState(), TASKSTATE_IN_PROGRESS);
     herb->update(0.02f);
     ASSERT_NE(herb->getQuestMarker(), nullptr);
     herb->update(0.02f);
     EXPECT_EQ(herb->GetSFXModule()->GetSFXContainer().size(), 1u);  // one marker, not one a frame
-    g_collect = false;
+    tasks->RemoveTaskFromList1(5);
     herb->update(0.02f);
     EXPECT_EQ(herb->getQuestMarker(), nullptr);
+    tasks->Uninit();
     EXPECT_TRUE(herb->GetSFXModule()->GetSFXContainer().empty());
 }
 

@@ -182,3 +182,37 @@ TEST(TaskTable, LanguageFilesAndReload) {
     CTaskMgr::instance()->Uninit();
     eng::FileUtils::destroyInstance();
 }
+
+TEST(TaskTable, CountsBeyondTheDataAreDamage) {
+    TaskSpec s = sample(6);
+    s.acceptStory.clear();
+    s.commitStory.clear();
+    const size_t aimCountAt = 29 + (2 + s.preTasks.size()) + (2 + s.name.size()) + (2 + s.acceptDesc.size()) +
+                              (2 + s.commitDesc.size());
+    const size_t rewardCountAt = aimCountAt + 1 + 32 * s.aims.size();
+    const size_t storyAt = rewardCountAt + 1 + 6 * s.rewards.size();
+    struct Case {
+        const char* what;
+        size_t at;
+        std::string bytes;
+    } cases[] = {
+        {"aim count", aimCountAt, "\xff"},
+        {"reward count", rewardCountAt, "\xff"},
+        {"story count", storyAt, "\xff\x7f"},
+    };
+    for (const Case& c : cases) {
+        std::string rec = testsupport::writeTaskRecord(s);
+        ASSERT_LT(c.at + c.bytes.size(), rec.size());
+        // Sanity: the writer put the counts where they are looked for.
+        EXPECT_EQ(static_cast<unsigned char>(rec[c.at]), c.what[0] == 'a'   ? s.aims.size()
+                                                         : c.what[0] == 'r' ? s.rewards.size()
+                                                                            : 0u)
+            << c.what;
+        rec.replace(c.at, c.bytes.size(), c.bytes);
+        CTaskMgr m =
+            load(testsupport::writeTaskFile({sample(1)}) + rec + testsupport::writeTaskFile({sample(2)}));
+        EXPECT_NE(m.findTask(1), nullptr) << c.what;
+        EXPECT_EQ(m.findTask(6), nullptr) << c.what;
+        EXPECT_EQ(m.findTask(2), nullptr) << c.what;  // nothing is read out of step
+    }
+}

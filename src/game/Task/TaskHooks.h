@@ -1,0 +1,38 @@
+#pragma once
+// What the quest manager asks of the NPC dialogue, the quest tracker and automatic play,
+// which sit above it or arrive later. An empty entry does nothing (or answers false / 0).
+
+#include <functional>
+#include <string>
+
+struct TaskHooks {
+    // The 64-bit actor id of the NPC whose dialogue is open (0: none).
+    std::function<long long()> dialogNpcActorId;  // owner: src/gameui/NPCMissionUI
+    // The dialogue walks the hero on to the quest's next step.
+    std::function<void(int taskId)> dealTaskAutoRun;  // owner: src/gameui/NPCMissionUI
+    // The dialogue follows a quest whose current aim changed.
+    std::function<void(int taskId)> dealAcceptTaskAim;  // owner: src/gameui/NPCMissionUI
+    // The dialogue takes a quest change into its open window.
+    std::function<void(int taskId)> processTaskDialogAck;  // owner: src/gameui/NPCMissionUI
+    // The dialogue's window is shown; hides it; opens it for an NPC data id.
+    std::function<bool()> dialogVisible;            // owner: src/gameui/NPCMissionUI
+    std::function<void()> hideDialog;               // owner: src/gameui/NPCMissionUI
+    std::function<void(int npcDataId)> loadDialog;  // owner: src/gameui/NPCMissionUI
+    // Quest entries of the dialogue answer taps again.
+    std::function<void()> unlockDialog;  // owner: src/gameui/NPCMissionUI
+    // Starts a scripted scene (stopping automatic play first).
+    std::function<void(int sceneId)> goAction;  // owner: src/gameui/NPCMissionUI
+    // The main screen's quest tracker is rebuilt.
+    std::function<void()> refreshTracker;  // owner: src/gameui/NPCMissionUI
+    // Automatic play runs.
+    std::function<bool()> autoPlayRunning;  // owner: src/game/Task/GameHangUp
+    // The quest log selects a quest and rebuilds its accepted page.
+    std::function<void(int taskId)> refreshQuestLog;  // owner: src/gameui/MissionUI
+    // Items of this id in the bag.
+    std::function<int(int itemId)> bagItemCount;  // owner: src/game/Item/ItemBag
+};
+
+namespace taskhooks {
+void setHooks(const TaskHooks& hooks);
+const TaskHooks& hooks();
+}  // namespace taskhooks

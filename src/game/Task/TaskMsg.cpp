@@ -1,0 +1,333 @@
+// The quest messages of the server and the three quest requests.
+
+#include <algorithm>
+#include <cstdint>
+
+#include "UI/UI/MessageTips.h"
+#include "UI/UI/WaitingUI.h"
+#include "common/CText.h"
+#include "common/base/SafeFormat.h"
+#include "engine/AudioEngine.h"
+#include "game/Actor/Hero.h"
+#include "game/Task/TaskHooks.h"
+#include "game/Task/TaskMgr.h"
+#include "protocol/player.h"
+#include "protocol/task.h"
+
+namespace {
+
+const TaskHooks& hooks() {
+    return taskhooks::hooks();
+}
+
+void tip(int textId) {
+    if (textId > 0) MessageTips::instance()->showMessageTips(CText::GetText(textId));
+}
+
+void call(const std::function<void(int)>& f, int id) {
+    if (f) f(id);
+}
+void call(const std::function<void()>& f) {
+    if (f) f();
+}
+
+bool autoPlay() {
+    return hooks().autoPlayRunning && hooks().autoPlayRunning();
+}
+
+long long dialogNpc() {
+    return hooks().dialogNpcActorId ? hooks().dialogNpcActorId() : 0;
+}
+
+void closeWaiting() {
+    CWaitingUI::instance()->Close();
+}
+
+bool isGuildTask(int id) {
+    return id >= 1084 && id <= 1115;
+}
+
+}  // namespace
+
+// ---- requests ----
+
+int CTaskMgr::_AcceptTask(int id) {
+    const int code = CanAcceptTask(id);
+    if (code != TASK_ACCEPT_OK) return code;
+    pk::U2GS_AcceptTaskRequest req;
+    req.taskId = static_cast<int16_t>(id);
+    req.npcActorId = dialogNpc();
+    req.Send();
+    return TASK_ACCEPT_OK;
+}
+
+void CTaskMgr::_CompleteTask(int id) {
+    pk::U2GS_CompleteTaskRequest req;
+    req.npcActorId = dialogNpc();
+    req.taskId = id;
+    req.Send();
+}
+
+int CTaskMgr::dropRefusalText(const CTask& task) {
+    if (task.acceptNpcId == kNoOfferNpc) return 2872;
+    if (isGuildTask(task.id)) return 3562;
+    return 0;
+}
+
+void CTaskMgr::_DropTask(int id) {
+    const CTask* t = findTask(id);
+    if (!t) return;
+    if (const int text = dropRefusalText(*t)) {
+        tip(text);
+        return;
+    }
+    pk::U2GS_GiveUpTaskRequest req;
+    req.taskId = id;
+    req.Send();
+}
+
+// ---- result texts ----
+
+int CTaskMgr::acceptResultText(int result) {
+    if (result >= -15 && result <= -1) return 1770 - result;
+    if (result == -16) return 1786;
+    if (result == -17) return 2858;
+    if (result == -18) return 2859;
+    return 0;
+}
+
+int CTaskMgr::completeResultText(int result) {
+    if (result == -1) return 545;
+    if (result >= -7 && result <= -2) return 1801 - result;
+    return 0;
+}
+
+int CTaskMgr::talkResultText(int result) {
+    return result >= -5 && result <= -1 ? 1864 - result : 0;
+}
+
+// ---- messages ----
+
+void CTaskMgr::msg_onGMRefreshAllTask() {
+    for (auto& [id, t] : m_tasks) t.state = TASKSTATE_CAN_ACCEPT;
+}
+
+void CTaskMgr::msg_onGS2U_AcceptedTaskList(const pk::GS2U_AcceptedTaskList* msg) {
+    for (const pk::AcceptTask& e : msg->tasks) {
+        CTask* t = findTask(e.taskId);
+        if (!t) continue;
+        bool reached = true;
+        const size_t n = std::min(e.progress.size(), t->aims.size());
+        for (size_t i = 0; i < n; ++i) {
+            t->aims[i].haveCount = e.progress[i].count;
+            if (t->aims[i].haveCount < t->aims[i].needCount) reached = false;
+        }
+        t->state = reached ? TASKSTATE_READY : TASKSTATE_IN_PROGRESS;
+        AddTaskToList1(t->id, true);
+    }
+    // The weekly loop-quest panel refreshes here once it exists.  // owner: src/gameui/ZhouHuanRenWuUI
+}
+
+void CTaskMgr::msg_onGS2U_CompletedTaskIDList(const pk::GS2U_CompletedTaskIDList* msg) {
+    for (int16_t id : msg->taskIds)
+        if (CTask* t = findTask(id)) t->state = TASKSTATE_DONE;
+    const auto& count = hooks().bagItemCount;
+    for (int id : m_accepted) {
+        CTask* t = findTask(id);
+        if (!t) continue;
+        bool all = true;
+        for (CTaskAim& a : t->aims) {
+            if ((a.type == 3 || a.type == 4) && count) a.haveCount = std::min(count(a.targetId), a.needCount);
+            if (a.haveCount < a.needCount) all = false;
+        }
+        if (all) t->state = TASKSTATE_READY;
+    }
+    call(hooks().refreshTracker);
+}
+
+void CTaskMgr::msg_onGS2U_PlayerTaskProgressChanged(const pk::GS2U_PlayerTaskProgressChanged* msg) {
+    CTask* t = findTask(msg->taskId);
+    if (!t) return;
+    const size_t n = std::min(msg->progress.size(), t->aims.size());
+    for (size_t i = 0; i < n; ++i) {
+        CTaskAim& a = t->aims[i];
+        // The client counts quest items itself.
+        if (a.type == 3 || a.type == 4) continue;
+        a.haveCount = msg->progress[i].count;
+    }
+    const bool finished = t->isTaskFinish();
+    if (currentHero()) {
+        if (!autoPlay()) {
+            if (finished) t->state = TASKSTATE_READY;
+            call(hooks().processTaskDialogAck, t->id);
+        } else if (finished) {
+            t->state = TASKSTATE_READY;
+            call(hooks().processTaskDialogAck, t->id);
+            call(hooks().dealTaskAutoRun, t->id);
+        } else if (t->getAimIndex() != t->lastAimIndex) {
+            t->lastAimIndex = t->getAimIndex();
+            call(hooks().dealAcceptTaskAim, t->id);
+        }
+    }
+    call(hooks().refreshTracker);
+    refreshMarks();
+    // An aim just done opens the companion or guild window; guide trigger 7 on a finished
+    // quest: both wait for their windows.  // owner: src/gameui/ZORUI
+}
+
+void CTaskMgr::msg_onGS2U_AcceptTaskResult(const pk::GS2U_AcceptTaskResult* msg) {
+    closeWaiting();
+    call(hooks().unlockDialog);
+    if (msg->result != 0) {
+        tip(acceptResultText(msg->result));
+        // The stamina purchase prompt for -16 waits for it.  // owner: src/gameui/BuyPhyPower
+        call(hooks().hideDialog);
+        return;
+    }
+    CTask* t = findTask(msg->taskId);
+    if (!t) return;
+    AddTaskToList1(t->id);
+    refreshMarks();
+    call(hooks().refreshTracker);
+    if (t->state == TASKSTATE_READY && t->acceptNpcId != t->deliverNpcId) call(hooks().hideDialog);
+    const bool dialogShown = hooks().dialogVisible && hooks().dialogVisible();
+    if (dialogShown && t->id != 30)
+        call(hooks().processTaskDialogAck, t->id);
+    else if (t->acceptNpcId != kNoOfferNpc)
+        call(hooks().dealTaskAutoRun, t->id);
+    eng::AudioEngine::getInstance()->playEffect("Music/MissionAccpet.spd");
+}
+
+void CTaskMgr::msg_onGS2U_CompleteTaskResult(const pk::GS2U_CompleteTaskResult* msg) {
+    closeWaiting();
+    call(hooks().unlockDialog);
+    if (msg->result != 0) {
+        const int text = completeResultText(msg->result);
+        if (text)
+            tip(text);
+        else
+            call(hooks().hideDialog);
+        return;
+    }
+    CTask* t = findTask(msg->taskId);
+    if (!t) return;
+    // Escort quests reset the convoy here once the convoy system exists.  // owner: src/game/Convoy
+    t->state = TASKSTATE_DONE;
+    RemoveTaskFromList1(t->id);
+    refreshMarks();
+    call(hooks().refreshTracker);
+    call(hooks().processTaskDialogAck, t->id);
+    // Loop quests can be taken again.
+    if (t->kind == 4) {
+        t->state = TASKSTATE_CAN_ACCEPT;
+        t->initAim();
+    }
+    eng::AudioEngine::getInstance()->playEffect("Music/MissionComplete.spd");
+    eng::AudioEngine::getInstance()->playEffect("Music/ui_17.spd");
+}
+
+void CTaskMgr::msg_onGS2U_GiveUpTaskResult(const pk::GS2U_GiveUpTaskResult* msg) {
+    if (msg->result != 0) return;
+    if (CTask* t = findTask(msg->taskId)) {
+        t->state = TASKSTATE_CAN_ACCEPT;
+        t->initAim();
+        // Escort quests (first aim 8 or 9) reset the convoy here.  // owner: src/game/Convoy
+    }
+    m_accepted.erase(std::remove(m_accepted.begin(), m_accepted.end(), msg->taskId), m_accepted.end());
+    refreshMarks();
+    call(hooks().refreshTracker);
+    call(hooks().refreshQuestLog, m_accepted.empty() ? 0 : m_accepted.front());
+}
+
+void CTaskMgr::msg_onGS2U_TalkToNpcResult(const pk::GS2U_TalkToNpcResult* msg) {
+    closeWaiting();
+    switch (msg->npcId) {
+        // NPCs that open a feature window instead of the quest dialogue; the windows come later.
+        // owner: src/gameui/NpcFeatures
+        case 140:
+        case 141:
+        case 142:
+        case 143:
+        case 293:
+        case 129:
+        case 130:
+        case 59:
+        case 211:
+        case 255:
+        case 230:
+            return;
+        default:
+            break;
+    }
+    if (msg->result == 0)
+        call(hooks().loadDialog, msg->npcId);
+    else
+        tip(talkResultText(msg->result));
+}
+
+void CTaskMgr::msg_onGS2U_TellRandomDailyInfo(const pk::GS2U_TellRandomDailyInfo* msg) {
+    m_daily = TaskDailyRecord{msg->taskId, msg->reservedByte, msg->doneCount};
+}
+
+void CTaskMgr::msg_onGS2U_TellReputationTask(const pk::GS2U_TellReputationTask* msg) {
+    m_guild = TaskGuildRecord{msg->taskId, msg->doneCount};
+    refreshMarks();
+}
+
+void CTaskMgr::msg_onGS2U_TellPetTask(const pk::GS2U_TellPetTask* msg) {
+    auto pair = [](int8_t lo, int8_t hi) { return int32_t(uint8_t(lo) | uint32_t(uint8_t(hi)) << 8); };
+    m_pet = TaskPetRecord{{msg->firstTaskId, pair(msg->firstDone, msg->firstLimit), msg->secondTaskId,
+                           pair(msg->secondDone, msg->secondLimit)}};
+}
+
+void CTaskMgr::msg_onGS2U_HolidayTaskInfoList(const pk::GS2U_HolidayTaskInfoList* msg) {
+    m_holiday.clear();
+    for (const pk::holidayTaskInfo& h : msg->holidays)
+        m_holiday.push_back(TaskHolidayEntry{h.holidayIndex, h.taskId, h.extra1, h.extra2});
+}
+
+// ---- handlers ----
+
+void pk::OnGMTaskStateChange(pk::GMTaskStateChange*) {}
+void pk::OnGMRefreshAllTask(pk::GMRefreshAllTask*) {
+    CTaskMgr::instance()->msg_onGMRefreshAllTask();
+}
+void pk::OnGS2U_AcceptedTaskList(pk::GS2U_AcceptedTaskList* msg) {
+    CTaskMgr::instance()->msg_onGS2U_AcceptedTaskList(msg);
+}
+void pk::OnGS2U_CompletedTaskIDList(pk::GS2U_CompletedTaskIDList* msg) {
+    CTaskMgr::instance()->msg_onGS2U_CompletedTaskIDList(msg);
+}
+void pk::OnGS2U_PlayerTaskProgressChanged(pk::GS2U_PlayerTaskProgressChanged* msg) {
+    CTaskMgr::instance()->msg_onGS2U_PlayerTaskProgressChanged(msg);
+}
+void pk::OnGS2U_AcceptTaskResult(pk::GS2U_AcceptTaskResult* msg) {
+    CTaskMgr::instance()->msg_onGS2U_AcceptTaskResult(msg);
+}
+void pk::OnGS2U_TalkToNpcResult(pk::GS2U_TalkToNpcResult* msg) {
+    CTaskMgr::instance()->msg_onGS2U_TalkToNpcResult(msg);
+}
+void pk::OnGS2U_CompleteTaskResult(pk::GS2U_CompleteTaskResult* msg) {
+    CTaskMgr::instance()->msg_onGS2U_CompleteTaskResult(msg);
+}
+void pk::OnGS2U_GiveUpTaskResult(pk::GS2U_GiveUpTaskResult* msg) {
+    CTaskMgr::instance()->msg_onGS2U_GiveUpTaskResult(msg);
+}
+void pk::OnGS2U_NoteTask(pk::GS2U_NoteTask*) {}
+void pk::OnGS2U_TellRandomDailyInfo(pk::GS2U_TellRandomDailyInfo* msg) {
+    CTaskMgr::instance()->msg_onGS2U_TellRandomDailyInfo(msg);
+}
+void pk::OnGS2U_TellReputationTask(pk::GS2U_TellReputationTask* msg) {
+    CTaskMgr::instance()->msg_onGS2U_TellReputationTask(msg);
+}
+void pk::OnGS2U_TellPetTask(pk::GS2U_TellPetTask* msg) {
+    CTaskMgr::instance()->msg_onGS2U_TellPetTask(msg);
+}
+void pk::OnGS2U_HolidayTaskInfoList(pk::GS2U_HolidayTaskInfoList* msg) {
+    CTaskMgr::instance()->msg_onGS2U_HolidayTaskInfoList(msg);
+}
+void pk::OnGS2U_ItemDailyCount(pk::GS2U_ItemDailyCount* msg) {
+    // The tip text is downloadable: formatted through the checked formatter.
+    MessageTips::instance()->showMessageTips(SafeFormat(CText::GetText(554).c_str(), msg->count));
+    CTaskMgr::instance()->msg_onGS2U_ItemDailyCount();
+}

@@ -1,0 +1,136 @@
+// Progress the client follows without a quest message: quest items in the bag, the activity
+// variable and maps that start a quest's scenes.
+
+#include <algorithm>
+
+#include "common/Variant.h"
+#include "game/Actor/Hero.h"
+#include "game/Task/TaskHooks.h"
+#include "game/Task/TaskMgr.h"
+
+namespace {
+
+bool autoPlay() {
+    const auto& h = taskhooks::hooks();
+    return h.autoPlayRunning && h.autoPlayRunning();
+}
+
+void call(const std::function<void(int)>& f, int id) {
+    if (f) f(id);
+}
+
+void refreshTracker() {
+    if (const auto& f = taskhooks::hooks().refreshTracker) f();
+}
+
+bool collectAim(const CTaskAim& a) {
+    return a.type == 3 || a.type == 4;
+}
+
+}  // namespace
+
+void CTaskMgr::updateTaskProgress(int itemId, int value) {
+    const TaskHooks& h = taskhooks::hooks();
+    // A copy: the hooks may change the list.
+    const std::vector<int> accepted = m_accepted;
+    for (int id : accepted) {
+        CTask* t = findTask(id);
+        if (!t) continue;
+        bool matched = false;
+        for (CTaskAim& a : t->aims) {
+            if (!collectAim(a) || a.targetId != itemId) continue;
+            matched = true;
+            if (value > 0)
+                a.haveCount = value;
+            else
+                a.haveCount += value;
+            // The companion window's interaction page opens here once it exists.
+            // owner: src/gameui/ZORUI
+        }
+        if (t->isTaskFinish()) {
+            t->state = TASKSTATE_READY;
+            refreshMarks();
+            refreshTracker();
+            if (currentHero() && !autoPlay() && matched && value >= 0) call(h.dealTaskAutoRun, id);
+            // Guide trigger 7 (a quest's aims finished) waits for the guide.
+            // owner: src/gameui/GuideModule
+        } else if (matched) {
+            for (const CTaskAim& a : t->aims) {
+                if (a.haveCount >= a.needCount) continue;
+                t->state = TASKSTATE_IN_PROGRESS;
+                refreshMarks();
+                refreshTracker();
+                call(h.dealAcceptTaskAim, id);
+                break;
+            }
+            refreshTracker();
+        }
+    }
+}
+
+bool CTaskMgr::ItemIsAcceptTaskNeed(int itemId) {
+    for (int id : m_accepted) {
+        const CTask* t = findTask(id);
+        if (!t) continue;
+        for (const CTaskAim& a : t->aims)
+            if (collectAim(a) && a.targetId == itemId) return true;
+    }
+    return false;
+}
+
+int CTaskMgr::canCollectGoods(int objectDataId) {
+    for (int id : m_accepted) {
+        const CTask* t = findTask(id);
+        if (!t || t->state != TASKSTATE_IN_PROGRESS) continue;
+        for (const CTaskAim& a : t->aims)
+            if (a.type == 3 && a.sourceId == objectDataId) return id;
+    }
+    return 0;
+}
+
+void CTaskMgr::updateActivityTask(int) {
+    const TaskHooks& h = taskhooks::hooks();
+    for (int bit = 0; bit < 32; ++bit) {
+        CTask* t = nullptr;
+        for (int id : m_accepted) {
+            CTask* c = findTask(id);
+            if (c && !c->aims.empty() && c->aims[0].type == 33 && c->aims[0].targetId == bit) {
+                t = c;
+                break;
+            }
+        }
+        if (!t) continue;
+        if (currentHero()) {
+            const bool finished = t->isTaskFinish();
+            if (finished) t->state = TASKSTATE_READY;
+            if (!autoPlay()) {
+                call(h.processTaskDialogAck, t->id);
+            } else if (finished) {
+                call(h.processTaskDialogAck, t->id);
+                // Type-5 first aims wait while a guide runs; the guide is not there yet.
+                // owner: src/gameui/GuideModule
+                call(h.dealTaskAutoRun, t->id);
+            } else if (t->getAimIndex() != t->lastAimIndex) {
+                t->lastAimIndex = t->getAimIndex();
+                call(h.dealAcceptTaskAim, t->id);
+            }
+        }
+        refreshTracker();
+        refreshMarks();
+    }
+}
+
+std::vector<int> CTaskMgr::MatchTaskMapID(int mapId, int) {
+    std::vector<int> started;
+    for (int id : m_accepted) {
+        const CTask* t = findTask(id);
+        if (!t || t->boundMapId != mapId) continue;
+        const size_t slots = std::min<size_t>(2, t->aims.size());
+        for (size_t i = 0; i < slots; ++i) {
+            if (t->scenarioIds[i] == 0 || t->scenarioTriggers[i] != 2) continue;
+            started.push_back(t->scenarioIds[i]);
+            call(taskhooks::hooks().goAction, t->scenarioIds[i]);
+        }
+    }
+    return started;
+}

@@ -1,0 +1,100 @@
+#pragma once
+// A quest table written by the task file writer, a hero of a chosen level and camp in a
+// registry of its own, and the quest manager's hooks recording what the dialogue was asked.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/Variant.h"
+#include "engine/Ref.h"
+#include "game/Actor/ActorManager.h"
+#include "game/Actor/Hero.h"
+#include "game/Task/TaskHooks.h"
+#include "game/Task/TaskMgr.h"
+#include "protocol/player.h"
+#include "support/TaskFileWriter.h"
+
+namespace tasktest {
+
+using testsupport::TaskSpec;
+
+// A quest given by NPC 11 and taken back by NPC 12 with one aim.
+inline TaskSpec quest(int id, int aimType = 2, int target = 501, int need = 5) {
+    TaskSpec t;
+    t.id = id;
+    t.acceptNpcId = 11;
+    t.deliverNpcId = 12;
+    t.name = "Quest " + std::to_string(id);
+    t.aims = {{aimType, target, need}};
+    return t;
+}
+
+struct Calls {
+    std::vector<int> autoRun, aimChanged, dialogAck, scenes, questLog, dialogs;
+    int trackerRefreshes = 0, hides = 0;
+    bool autoPlay = false, dialogShown = false;
+    long long npcActor = 0;
+    int bagCount = 0;
+};
+
+class TaskFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Variant::instance()->Uninitialize();
+        registry.makeCurrent();
+        TaskHooks h;
+        h.dealTaskAutoRun = [this](int id) { calls.autoRun.push_back(id); };
+        h.dealAcceptTaskAim = [this](int id) { calls.aimChanged.push_back(id); };
+        h.processTaskDialogAck = [this](int id) { calls.dialogAck.push_back(id); };
+        h.goAction = [this](int id) { calls.scenes.push_back(id); };
+        h.refreshQuestLog = [this](int id) { calls.questLog.push_back(id); };
+        h.loadDialog = [this](int id) { calls.dialogs.push_back(id); };
+        h.refreshTracker = [this] { ++calls.trackerRefreshes; };
+        h.hideDialog = [this] { ++calls.hides; };
+        h.autoPlayRunning = [this] { return calls.autoPlay; };
+        h.dialogVisible = [this] { return calls.dialogShown; };
+        h.dialogNpcActorId = [this] { return calls.npcActor; };
+        h.bagItemCount = [this](int) { return calls.bagCount; };
+        taskhooks::setHooks(h);
+        CTaskMgr::instance()->Uninit();
+        CTaskMgr::instance()->unLoad();
+    }
+    void TearDown() override {
+        taskhooks::setHooks(TaskHooks{});
+        CTaskMgr::instance()->unLoad();
+        CTaskMgr::instance()->Uninit();
+        registry.onGameStateLeave();
+        eng::PoolManager::getInstance()->getCurrentPool()->clear();
+        Variant::instance()->Uninitialize();
+    }
+    // Loads the quests into the run's manager (the acceptance rules read that one).
+    CTaskMgr* load(const std::vector<TaskSpec>& quests) {
+        const std::string bytes = testsupport::writeTaskFile(quests);
+        CTaskMgr* m = CTaskMgr::instance();
+        m->LoadFromData(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+        return m;
+    }
+    CHero* makeHero(int level = 30, int camp = 1, int faction = 0) {
+        CHero* hero = CHero::node();
+        hero->retain();
+        pk::PlayerBaseInfo info;
+        info.playerId = 1;
+        info.name = "Hero";
+        info.level = level;
+        info.life = 100;
+        info.lifeMax = 100;
+        hero->onPlayerBaseInfo(info);
+        hero->release();
+        hero->setCamp(camp);
+        hero->setFaction(faction);
+        hero->setLevel(level);
+        return hero;
+    }
+
+    ActorManager registry;
+    Calls calls;
+};
+
+}  // namespace tasktest
