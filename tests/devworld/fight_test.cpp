@@ -81,7 +81,9 @@ TEST(DevWorldFight, TheHeroStrikesTheWolfUntilItFallsAndTheWolfStandsUpAgain) {
     EXPECT_NE(server.find("takes 30, life 0"), std::string::npos) << server;
     EXPECT_EQ(count(server, " dies"), 1u) << server;
     EXPECT_NE(server.find("stands up on map 1"), std::string::npos) << server;
-    EXPECT_EQ(server.find("cannot hit"), std::string::npos) << server;
+    // Every blow before the death lands; one the hero began as the wolf fell may find it gone.
+    const size_t dies = server.find(" dies");
+    EXPECT_TRUE(server.find("cannot hit") == std::string::npos || server.find("cannot hit") > dies) << server;
     for (const char* shot : {"fight-start.png", "fight-30.png", "fight-end.png"})
         EXPECT_GT(colours(run + "/" + shot), 20u) << shot;
     // The damage number floats over the wolf, where the grass was before the first blow, in one
