@@ -807,7 +807,8 @@ void CWorldMiniMap::clickObjectOnScene(const MapObject& placement) {
         MessageTips::instance()->showMessageTips(CText::GetText(kDungeonRefusedText));
         return;
     }
-    // The hero stops and any walk across maps is given up.
+    // The hero stops and any walk across maps, or task of the navigation, is given up.
+    if (NavigationModule* nav = NavigationModule::current()) nav->CancelNavigation();
     CRouting::instance()->ClearMapPath();
     if (placement.kind != ACTORTYPE_NPC) return;
     // The talk at the NPC; without the navigation the hero walks there.

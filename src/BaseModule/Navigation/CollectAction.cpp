@@ -8,8 +8,6 @@
 #include "BaseModule/Navigation/NavigationWorld.h"
 #include "UI/UI/CProgressBar.h"
 #include "UI/UI/MessageTips.h"
-#include "UI/UI/UI.h"
-#include "UI/UI/UIManager.h"
 #include "common/CText.h"
 #include "common/MonsterCfg.h"
 #include "engine/AudioEngine.h"
@@ -62,7 +60,7 @@ bool CollectAction::startGatherBar(CObject* object) {
     bar->setBarCompleteFun(nullptr);
     const ObjectData* row = ObjectCfg::instance()->findObjectDataByID(object->getDataID());
     bar->startProgress(static_cast<float>(row ? row->param1 : 0), 0.f);
-    if (UI* window = UIManager::Instance()->findUI(kBarLayout)) window->Top();
+    if (const auto& h = NavigationModule::hooks(); h.raiseGatherBar) h.raiseGatherBar();
     bar->setDisplayText(CText::GetText(kBarText).c_str());
     return true;
 }

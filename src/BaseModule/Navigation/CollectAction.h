@@ -17,7 +17,6 @@ public:
     static constexpr int kBagsFullText = 545;
     static constexpr int kBarText = 272;
     static constexpr const char* kSound = "Music/ui_13.spd";
-    static constexpr const char* kBarLayout = "Main_Exp.ui";
     static constexpr int kFreeGatherMap = 126;
 
     CollectAction();

@@ -38,7 +38,9 @@ struct NavigationHooks {
     std::function<int()> defaultSkill;                      // owner: src/BaseModule/HangUp
     // The main screen's gather bar and its automatic-play marker.
     std::function<CProgressBar*()> progressBar;  // owner: src/gameui/GameMainUI
-    std::function<void()> showHangUping;         // owner: src/gameui/GameMainUI
+    // Brings the bar's window (the experience bar's) to the top.
+    std::function<void()> raiseGatherBar;  // owner: src/gameui/GameMainUI
+    std::function<void()> showHangUping;   // owner: src/gameui/GameMainUI
 };
 
 class NavigationModule {

@@ -18,6 +18,7 @@
 #include "BaseModule/Navigation/PositionTarget.h"
 #include "BaseModule/Navigation/RoutingTargetAction.h"
 #include "common/TTag.h"
+#include "protocol/player.h"
 
 namespace {
 
@@ -320,6 +321,38 @@ TEST_F(Navigation, AQuestHuntArrivesWithin32PixelsOfItsPoint) {
                   arrived ? NavigationTargetType_Actor : NavigationTargetType_Position);
         module.CancelNavigation();
     }
+}
+
+// The attack command gives up any task and walks to a target out of the skill's reach; the
+// hero's death then ends that walk.
+TEST_F(Navigation, AFarAttackWalksToItsTargetUntilTheHeroDies) {
+    module.makeCurrent();
+    CHero* hero = makeHero();
+    module.Initialize(hero->getActorID());
+    makeMonster(3001, eng::Point(600, 100));
+    CombatModuleHooks combat;
+    combat.currentTargetId = [] { return 3001LL; };
+    CombatModule::setHooks(combat);
+    Probe p;
+    module.AddTask(new ProbeTask(&module, p, "old"));
+    EXPECT_FALSE(CombatModule::commandStartAttack(combattest::kMelee, true));
+    EXPECT_EQ(p.deleted, 1);
+    frames(1);
+    auto* fight = dynamic_cast<FixFightTask*>(module.GetCurTask());
+    ASSERT_NE(fight, nullptr);
+    auto* target = dynamic_cast<ActorTarget*>(fight->GetTarget());
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->GetActorID(), 3001);
+    pk::GS2U_CharactorDead other;
+    other.deadId = 4242;
+    other.killerId = 3001;
+    pk::OnGS2U_CharactorDead(&other);
+    EXPECT_EQ(module.GetCurTask(), fight);
+    pk::GS2U_CharactorDead death;
+    death.deadId = hero->getActorID();
+    death.killerId = 3001;
+    pk::OnGS2U_CharactorDead(&death);
+    EXPECT_TRUE(module.TaskListEmpty());
 }
 
 }  // namespace
