@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
+#include "BaseModule/Navigation/NavigationModule.h"
 #include "InputSystem/InputSystem.h"
 #include "MoneyManager/android/MoneyManager.h"
 #include "PlatformInterface/MemoryMonitor.h"
@@ -100,6 +101,11 @@ Net* GameScene::getNetInstance() {
     return &g_Net;
 }
 
+NavigationModule* GameScene::GetHeroNavigation() {
+    GameScene* scene = GetScene();
+    return scene ? scene->m_pNavigation : nullptr;
+}
+
 ActorManager* GameScene::GetActorManager() {
     GameScene* scene = GetScene();
     return scene ? scene->m_pActorManager : nullptr;
@@ -175,6 +181,8 @@ bool GameScene::initScene() {
     m_pActorManager->setMap(m_pMap);
     m_pMap->setActorManager(m_pActorManager);
     m_pActorManager->makeCurrent();
+    m_pNavigation = new NavigationModule();
+    m_pNavigation->makeCurrent();
 
     m_pUILayer = eng::Node::create();
     addChild(m_pUILayer, 1);
@@ -210,6 +218,9 @@ GameScene::~GameScene() {
         m_pUpdateState->release();
         m_pUpdateState = nullptr;
     }
+    // Tasks hold no actor pointers across frames, but go before the registry all the same.
+    delete m_pNavigation;
+    m_pNavigation = nullptr;
     if (m_pActorManager) {
         m_pActorManager->onGameStateLeave();
         if (m_pMap) m_pMap->setActorManager(nullptr);

@@ -13,6 +13,7 @@
 
 class CCamera;
 class ActorManager;
+class NavigationModule;
 class Map;
 class CupdateProcess;
 class Net;
@@ -46,6 +47,8 @@ public:
     Map* GetMap() const { return m_pMap; }
     // The one actor registry of the run, linked to the map; null without a scene.
     static ActorManager* GetActorManager();
+    // The hero's navigation, created and deleted with the scene; null without a scene.
+    static NavigationModule* GetHeroNavigation();
 
     // Engine steps.
     void update(float dt) override;
@@ -163,6 +166,7 @@ private:
     eng::Node* m_pUILayer = nullptr;
     Map* m_pMap = nullptr;                          // retained
     ActorManager* m_pActorManager = nullptr;        // owned
+    NavigationModule* m_pNavigation = nullptr;      // owned
     bool m_bUpdateFlags[3] = {false, true, false};  // worker finished, read from app, unused
     CRunState* m_pUpdateState = nullptr;            // retained: kept across state changes
     CupdateProcess* m_pUpdater = nullptr;

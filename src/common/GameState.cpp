@@ -4,6 +4,7 @@
 
 #include "BaseModule/Combat/CombatModule.h"
 #include "BaseModule/Combat/SkillFilterModule.h"
+#include "BaseModule/Navigation/NavigationModule.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
@@ -150,6 +151,7 @@ void CGameState::OnUpdate(float dt) {
             if (Map* map = scene->GetMap()) map->update(slow);
             if (ActorManager* actors = GameScene::GetActorManager()) actors->update(slow);
         }
+        if (NavigationModule* nav = GameScene::GetHeroNavigation()) nav->Update(dt);
         CombatModule::instance()->Update(dt);
         UICombo::getInstance().update(dt);
         // The panels tick once built (entering the state builds them); a missing layout is not
@@ -232,6 +234,7 @@ void CGameState::OnDestroy() {
     // The combo effects leave the scene's list before the list goes.
     UICombo::getInstance().Uninit();
     SceneInstance::instance()->UnInitialize();
+    if (NavigationModule* nav = GameScene::GetHeroNavigation()) nav->UnInitialize();
     CombatModule::instance()->CleanAllCombatData();
     SkillFilterModule::instance().Uninitialize();
     if (ActorManager* actors = GameScene::GetActorManager()) actors->onGameStateLeave();

@@ -1,6 +1,7 @@
 #include "common/GameWiring.h"
 
 #include "BaseModule/Combat/CombatModule.h"
+#include "BaseModule/Navigation/NavigationModule.h"
 #include "InputSystem/GameCMD/GameCMD.h"
 #include "InputSystem/InputSystem.h"
 #include "MoneyManager/android/MoneyManager.h"
@@ -598,6 +599,18 @@ void releaseGameWiring() {
 
 namespace {
 
+void installNavigationWiring() {
+    NavigationHooks nav = NavigationModule::hooks();
+    nav.addTarget = [](long long id) { Target::existing()->addTarget(id); };
+    nav.addCurrentTarget = [](long long id) { Target::existing()->addCurrentTarget(id); };
+    nav.setCurTargetID = [](long long id) { Target::instance()->SetCurTargetID(id); };
+    nav.attackTarget = [] { return Target::existing()->getTarget(); };
+    nav.currentTargetId = [] { return Target::existing()->getTargetID(); };
+    nav.targetEmpty = [] { return Target::existing()->isTargetEmpty(); };
+    nav.clearTarget = [] { Target::existing()->clearTarget(); };
+    NavigationModule::setHooks(nav);
+}
+
 void installSkillPanelHooks() {
     // A learned skill's flying icon refreshes the skill page when it lands.
     EffectHooks fx = effect::hooks();
@@ -622,4 +635,5 @@ void installGameWiring() {
     installSkillPanelHooks();
     installCombatWiring();
     installCombatPanelHooks();
+    installNavigationWiring();
 }

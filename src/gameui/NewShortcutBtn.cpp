@@ -3,6 +3,9 @@
 #include <cstdio>
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
+#include "BaseModule/Navigation/NavigationAction.h"
+#include "BaseModule/Navigation/NavigationModule.h"
+#include "BaseModule/Navigation/NavigationTask.h"
 #include "InputSystem/GameCMD/GameCMD.h"
 #include "UI/UI/CProgressBar.h"
 #include "UI/UI/MessageTips.h"
@@ -461,8 +464,12 @@ void CNewShortcutBtn::useSkillKey() {
 void CNewShortcutBtn::UseSkillToTarget(Actor*) {
     CHero* hero = theHero();
     if (!hero || !m_pSetting || !hero->GetGameCMDSystem()) return;
-    // A hunt that walks to a point gives way to the skill (NavigationModule::CancelNavigation).
-    // owner: src/BaseModule/Navigation
+    // A walk to a point gives way to the skill.
+    if (NavigationModule* nav = NavigationModule::current())
+        if (NavigationTask* task = nav->GetCurTask();
+            task && task->GetCurAction() &&
+            task->GetCurAction()->GetActionKind() == eNavigationAction_RoutingPosition)
+            nav->CancelNavigation();
     auto* cmd = new UseSkillCMD(hero->getActorID());
     cmd->SetIsHost(true);
     cmd->SetCurSkillID(m_pSetting->id);

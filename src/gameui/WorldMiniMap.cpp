@@ -6,6 +6,10 @@
 #include <utility>
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
+#include "BaseModule/Navigation/AutoCollectTask.h"
+#include "BaseModule/Navigation/AutoDialogTask.h"
+#include "BaseModule/Navigation/AutoFightTask.h"
+#include "BaseModule/Navigation/NavigationModule.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
@@ -457,6 +461,31 @@ void CWorldMiniMap::updateObjectList(int tab, int mapId, bool resetScroll) {
     // owner: src/gameui/Battlefield
 }
 
+namespace {
+// Hands the walk to the navigation: a talk at an NPC, a hunt at a monster, a gathering at an
+// object. False when there is no navigation or the kind has no task.
+bool queuePlacementTask(int kind, int dataId, int mapId, const eng::Point& at) {
+    NavigationModule* nav = NavigationModule::current();
+    if (!nav) return false;
+    NavigationPointTask* task = nullptr;
+    if (kind == ACTORTYPE_NPC)
+        task = new AutoDialogTask(nav);
+    else if (kind == ACTORTYPE_MONSTER)
+        task = new AutoFightTask(nav);
+    else if (kind == ACTORTYPE_COLLECTION)
+        task = new AutoCollectTask(nav);
+    else
+        return false;
+    nav->CancelNavigation();
+    task->SetFirstMapID(mapId);
+    task->SetFirstTaskPosition(at);
+    task->SetActorType(kind);
+    task->SetDataID(dataId);
+    nav->AddTask(task);
+    return true;
+}
+}  // namespace
+
 void CWorldMiniMap::chooseObject(const MapObject& placement, int tag) {
     const int s = m_selectedMap;
     Map* map = currentMap();
@@ -470,14 +499,13 @@ void CWorldMiniMap::chooseObject(const MapObject& placement, int tag) {
     auto* list =
         m_scenePanel ? dynamic_cast<UIScrollView*>(m_scenePanel->findUI("SceneObjectList")) : nullptr;
     if (list) list->setSelectTag(tag);
-    // The talk, hunt and gathering tasks of the navigation take over at the placement; until
-    // they exist the hero walks there.
-    // owner: src/BaseModule/Navigation
+    // A talk, hunt or gathering at the placement; without the navigation the hero walks there.
     int firstMap = s;
     if (m_selectType == 0)
         if (const ObjectPos* npc = MapCfg::instance()->getNpcPosByID(placement.dataId)) firstMap = npc->mapId;
-    CRouting::instance()->runNavigation(
-        firstMap, eng::Point(static_cast<float>(placement.x), static_cast<float>(placement.y)));
+    const eng::Point at(static_cast<float>(placement.x), static_cast<float>(placement.y));
+    if (!queuePlacementTask(placement.kind, placement.dataId, firstMap, at))
+        CRouting::instance()->runNavigation(firstMap, at);
     setTranPos(s, placement.x, placement.y);
     updateObjectList(m_selectType, s, false);
 }
@@ -779,14 +807,14 @@ void CWorldMiniMap::clickObjectOnScene(const MapObject& placement) {
         MessageTips::instance()->showMessageTips(CText::GetText(kDungeonRefusedText));
         return;
     }
-    // The hero stops and any walk across maps is given up.
+    // The hero stops and any walk across maps, or task of the navigation, is given up.
+    if (NavigationModule* nav = NavigationModule::current()) nav->CancelNavigation();
     CRouting::instance()->ClearMapPath();
     if (placement.kind != ACTORTYPE_NPC) return;
-    // The talk task of the navigation takes over at the NPC; until it exists the hero walks
-    // there.
-    // owner: src/BaseModule/Navigation
-    CRouting::instance()->runNavigation(
-        m_selectedMap, eng::Point(static_cast<float>(placement.x), static_cast<float>(placement.y)));
+    // The talk at the NPC; without the navigation the hero walks there.
+    const eng::Point at(static_cast<float>(placement.x), static_cast<float>(placement.y));
+    if (!queuePlacementTask(placement.kind, placement.dataId, m_selectedMap, at))
+        CRouting::instance()->runNavigation(m_selectedMap, at);
 }
 
 void CWorldMiniMap::updateTeamMemberScenePos() {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "BaseModule/Navigation/AutoDialogTask.h"
+#include "BaseModule/Navigation/NavigationModule.h"
 #include "PanelEnv.h"
 #include "UI/UI/UIText.h"
 #include "common/MapSettingCfg.h"
@@ -117,6 +119,14 @@ protected:
     ActorManager registry;
     Map* map = nullptr;
     Hero* hero = nullptr;
+    // Runs one frame of the scene's navigation; true when its task is of that kind.
+    template <class T>
+    static bool navigationFrame() {
+        NavigationModule* nav = NavigationModule::current();
+        if (!nav) return false;
+        nav->Update(0.f);
+        return dynamic_cast<T*>(nav->GetCurTask()) != nullptr;
+    }
 };
 
 }  // namespace
@@ -324,6 +334,8 @@ TEST_F(MapWindow, TheObjectListShowsEachKindOnceAndAnEntryWalksThere) {
     window->chooseObject(npc, 40);
     EXPECT_EQ(window->getTranPos()->x, 300);
     EXPECT_EQ(window->getTranPos()->y, 500);
+    // A talk task at the NPC, which walks there on its first frame.
+    ASSERT_TRUE(navigationFrame<AutoDialogTask>());
     EXPECT_EQ(CRouting::instance()->getDestMapId(), 1);  // walking there on this map
     // Rebuilt with the lock mark on the chosen entry.
     ASSERT_EQ(list->getChildren().size(), 1u);
@@ -363,7 +375,9 @@ TEST_F(MapWindow, ATappedNpcMarkWalksThereOtherMarksOnlyStopTheHero) {
     window->clickObjectOnScene(data->objects[2]);  // a monster
     EXPECT_EQ(CRouting::instance()->getDestMapId(), 0);
     window->clickObjectOnScene(data->objects[1]);  // the NPC
+    ASSERT_TRUE(navigationFrame<AutoDialogTask>());
     EXPECT_EQ(CRouting::instance()->getDestMapId(), 1);
     window->clickObjectOnScene(data->objects[2]);  // the monster again: the walk is given up
     EXPECT_EQ(CRouting::instance()->getDestMapId(), 0);
+    EXPECT_TRUE(NavigationModule::current()->TaskListEmpty());
 }

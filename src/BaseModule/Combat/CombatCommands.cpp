@@ -1,7 +1,11 @@
 // What the hero's attack and skill commands ask of combat.
 
+#include <algorithm>
+
 #include "BaseModule/Combat/CombatModule.h"
 #include "BaseModule/Combat/SkillFilterModule.h"
+#include "BaseModule/Navigation/FixFightTask.h"
+#include "BaseModule/Navigation/NavigationModule.h"
 #include "common/SkillCfg.h"
 #include "common/base/Log.h"
 #include "game/Actor/ActorManager.h"
@@ -31,15 +35,28 @@ int CombatModule::commandNextComboSkill() {
 bool CombatModule::commandStartAttack(int skillId, bool commonAttack) {
     CHero* hero = currentHero();
     if (!hero) return false;
-    // The attack goes at the current target; the walk to one out of reach (FixFightTask)
-    // waits for navigation.
-    // owner: src/BaseModule/Navigation
+    // The attack goes at the current target; one out of reach is walked to and fought there.
     const CombatModuleHooks& h = hooks();
     const long long targetId = h.currentTargetId ? h.currentTargetId() : 0;
     ActorManager* registry = ActorManager::current();
     Charactor* target =
         targetId && registry ? dynamic_cast<Charactor*>(registry->FindActor(targetId)) : nullptr;
     if (target == hero) target = nullptr;
+    if (NavigationModule* nav = NavigationModule::current()) {
+        nav->CancelNavigation();
+        const SkillInfo* row = SkillCfg::instance()->getSkillCfgData(skillId);
+        if (target && row && hero->canAttackTarget(target)) {
+            const float reach = static_cast<float>(std::max(row->Ranger, row->SkillRange));
+            const eng::Point d = target->getPosition() - hero->getPosition();
+            if (d.x * d.x + d.y * d.y > reach * reach) {
+                auto* walk = new FixFightTask(nav);
+                walk->SetTargetID(target->getActorID());
+                nav->AddTask(walk);
+                if (!commonAttack) SkillFilterModule::instance().pushToBeUsingSkills(skillId);
+                return false;
+            }
+        }
+    }
     const int mode = commonAttack || hero->isCombatAttack(skillId) ? SkillMode_Manual
                                                                    : SkillMode_Manual | SkillMode_Interrupt;
     if (!instance()->HandleAttackStart(hero, skillId, mode, target, 0)) return false;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "BaseModule/Combat/CombatModule.h"
+#include "BaseModule/Navigation/NavigationModule.h"
 #include "common/base/Language.h"
 #include "common/base/Log.h"
 #include "engine/AudioEngine.h"
@@ -136,7 +137,11 @@ void pk::OnActorStateFlagSet_Broad(pk::ActorStateFlagSet_Broad* msg) {
 
 void pk::OnGS2U_CharactorDead(pk::GS2U_CharactorDead* msg) {
     // The navigation hears of every death first (kind 2, the dead and the killer).
-    // owner: src/BaseModule/Navigation
+    if (NavigationModule* nav = NavigationModule::current()) {
+        NavigationEvent event(NavigationEventType_CharactorDead);
+        event.add(msg->deadId).add(msg->killerId);
+        nav->ProcessEvent(event);
+    }
     Charactor* killer = charactorById(msg->killerId);
     Charactor* dead = charactorById(msg->deadId);
     CombatModule::instance()->HandleDeathResult(msg->combatId, killer, dead);

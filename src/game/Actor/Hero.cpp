@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "BaseModule/Navigation/NavigationModule.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "common/CText.h"
 #include "common/GlobalSetup.h"
@@ -230,6 +231,7 @@ void CHero::onPlayerBaseInfo(const pk::PlayerBaseInfo& r) {
         reg->AddActor(this);
         reg->SetHero(this);
     }
+    if (NavigationModule* nav = NavigationModule::current()) nav->Initialize(r.playerId);
     setLevel(r.level);
     setCamp(r.camp);
     setFaction(r.faction);

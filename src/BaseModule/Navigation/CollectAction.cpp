@@ -1,0 +1,162 @@
+#include "BaseModule/Navigation/CollectAction.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "BaseModule/Navigation/NavigationModule.h"
+#include "BaseModule/Navigation/NavigationTask.h"
+#include "BaseModule/Navigation/NavigationWorld.h"
+#include "UI/UI/CProgressBar.h"
+#include "UI/UI/MessageTips.h"
+#include "common/CText.h"
+#include "common/MonsterCfg.h"
+#include "engine/AudioEngine.h"
+#include "game/Actor/Hero.h"
+#include "game/Actor/HeroMount.h"
+#include "game/Actor/WorldObject.h"
+#include "game/Task/TaskMgr.h"
+#include "protocol/player.h"
+
+namespace {
+Actor* g_pending = nullptr;
+
+CProgressBar* gatherBar() {
+    const auto& h = NavigationModule::hooks();
+    return h.progressBar ? h.progressBar() : nullptr;
+}
+
+// The accepted quest that asks for objects of this data id, 0 for none.
+int questForObject(int dataId) {
+    for (const auto& [id, task] : CTaskMgr::instance()->getAllTasks()) {
+        if (task.getTaskState() != TASKSTATE_IN_PROGRESS) continue;
+        for (const CTaskAim& aim : task.aims)
+            if ((aim.type == 3 || aim.type == 4) && aim.targetId == dataId) return id;
+    }
+    return 0;
+}
+
+void playSound() {
+    eng::AudioEngine::getInstance()->playEffect(CollectAction::kSound);
+}
+}  // namespace
+
+Actor* CollectAction::pendingObject() {
+    return g_pending;
+}
+void CollectAction::setPendingObject(Actor* object) {
+    g_pending = object;
+}
+
+CollectAction::CollectAction()
+    : NavigationAction(eNavigationAction_Collect), m_freeDataIds{578, 579, 580, 581} {}
+
+bool CollectAction::startGatherBar(CObject* object) {
+    // Bag space is checked by the bag panel (ItemPage::getBagSurplusCells of the bag and the
+    // temporary bag); until it exists the bags count as having room.
+    // owner: src/gameui/ItemBag
+    CHeroMount::instance()->MountDownRequest();
+    CProgressBar* bar = gatherBar();
+    if (!bar) return false;
+    bar->setBarCompleteFun(nullptr);
+    const ObjectData* row = ObjectCfg::instance()->findObjectDataByID(object->getDataID());
+    bar->startProgress(static_cast<float>(row ? row->param1 : 0), 0.f);
+    if (const auto& h = NavigationModule::hooks(); h.raiseGatherBar) h.raiseGatherBar();
+    bar->setDisplayText(CText::GetText(kBarText).c_str());
+    return true;
+}
+
+void CollectAction::Enter() {
+    assert(mHostManager && "mHostManager");
+    m_hero = nav::hero();
+    Actor* target = nav::findActor(GetTargetID());
+    m_object = dynamic_cast<CObject*>(target);
+    const bool seated = !m_hero || m_hero->getSitDownSate() != 0;
+    if (target && target->getActorType() == ACTORTYPE_COLLECTION && m_object) {
+        const int dataId = m_object->getDataID();
+        m_code = questForObject(dataId);
+        bool allowed = m_code != 0 ||
+                       std::find(m_freeDataIds.begin(), m_freeDataIds.end(), dataId) != m_freeDataIds.end();
+        if (nav::mapId() == kFreeGatherMap) {
+            m_code = -11;
+            allowed = true;
+            g_pending = m_object;
+        }
+        // Mining (CMutipMine::canMine, code -2) and contest keys (ChampionUI::canCollectKey,
+        // code -3) ask the server first with U2GS_BeforeCollecte.
+        // owner: src/gameui/MutipMine
+        if (allowed && !seated && IsTargetInDistance()) {
+            if (startGatherBar(m_object)) return;
+        }
+        playSound();
+        return;
+    }
+    if (target && target->getActorType() == ACTORTYPE_WAR_FLAG) {
+        m_code = -1;
+        // Taking a war flag asks the war panels first (CChampionSituation::canCollectFlag for
+        // data id 200, another guild's flag for 701 to 707), then U2GS_BeforeCollecte.
+        // owner: src/gameui/ChampionUI
+    }
+    playSound();
+}
+
+void CollectAction::Update(float dt) {
+    CProgressBar* bar = gatherBar();
+    if (!bar) return;
+    if (!m_object) {
+        if (bar->isVisible()) bar->setVisible(false);
+        return;
+    }
+    if (!bar->isVisible()) return;
+    if (bar->getPercentage() < 100.f) {
+        bar->updatePercentage(dt, 0);
+        return;
+    }
+    bar->completeProgress();
+    NavigationEvent done(NavigationEventType_CollectDone);
+    done.add(m_object->getActorID()).add(m_object->getDataID()).add(m_code);
+    g_pending = nullptr;
+    if (NavigationModule* module = mHostManager ? mHostManager->GetModule() : nullptr)
+        module->ProcessEvent(done);
+}
+
+void CollectAction::Exit() {
+    if (CProgressBar* bar = gatherBar()) bar->interruptProgress();
+}
+
+bool CollectAction::IsTargetInDistance() const {
+    Actor* hero = m_hero ? m_hero : nav::hero();
+    if (!hero || !m_object) return false;
+    return nav::distSq(hero->getPosition(), m_object->getPosition()) <= kReachSq;
+}
+
+void CollectAction::PreUpdateVPtr() {
+    m_object = dynamic_cast<CObject*>(nav::findActor(GetTargetID()));
+}
+
+void CollectAction::CheckTransition(TransitionParam& param) {
+    if (!IsTargetValid()) {
+        requestIfHas(param, eNavigationAction_FindTarget);
+        return;
+    }
+    if (!IsTargetInDistance()) requestIfHas(param, eNavigationAction_RoutingTarget);
+}
+
+void pk::OnGS2U_BeforeCollecte(pk::GS2U_BeforeCollecte* msg) {
+    if (!msg) return;
+    if (g_pending) {
+        if (g_pending->getActorID() != msg->id) return;
+        if (auto* object = dynamic_cast<CObject*>(g_pending)) CollectAction::startGatherBar(object);
+        return;
+    }
+    // Without a pending object the answer is for a special item used on that actor
+    // (ItemPage::useSpecificItem of bag page 0).
+    // owner: src/gameui/ItemBag
+}
+
+void pk::OnGS2U_SpecCollecteError(pk::GS2U_SpecCollecteError* msg) {
+    if (!msg) return;
+    int text = 0;
+    if (msg->error == -5) text = 2282;
+    if (msg->error == -1) text = 2120;
+    if (text) MessageTips::instance()->showMessageTips(CText::GetText(text));
+}

@@ -1,0 +1,36 @@
+#include "BaseModule/Navigation/HangUpFightAction.h"
+
+#include "BaseModule/Combat/SkillFilterModule.h"
+#include "BaseModule/Navigation/NavigationModule.h"
+#include "BaseModule/Navigation/NavigationWorld.h"
+#include "game/Actor/Hero.h"
+#include "game/Actor/StateMachine.h"
+
+void HangUpFightAction::Enter() {
+    startFiltering();
+    // The skill guide for the target (GuideModule::EnterSkillGuide).
+    // owner: src/BaseModule/Guide
+}
+
+void HangUpFightAction::Update(float) {
+    if (!m_pHero || !mHostManager) return;
+    if (StateMachine* sm = m_pHero->GetStateMachine(); !sm || !sm->canBeSet(CharactorState_Attack, 0)) return;
+    SkillFilterModule& filter = SkillFilterModule::instance();
+    Actor* target = nav::findActor(filter.getTarget());
+    if (!target || target->isDead()) {
+        filter.FilterFinish();
+        Actor* own = nav::findActor(GetTargetID());
+        if (own && !own->isDead()) {
+            m_skills.clear();
+            if (const auto& h = NavigationModule::hooks(); h.autoSkills) h.autoSkills(m_skills);
+            filter.FilterStart(own->getActorID(), &m_skills);
+        }
+        return;
+    }
+    attack(target);
+    takeNextSkill();
+}
+
+bool HangUpFightAction::OutOfRange() const {
+    return nav::outOfHuntingArea();
+}

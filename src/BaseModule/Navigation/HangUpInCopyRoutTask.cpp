@@ -1,0 +1,44 @@
+#include "BaseModule/Navigation/HangUpInCopyRoutTask.h"
+
+#include "BaseModule/Navigation/HangUpMonsterTask.h"
+#include "BaseModule/Navigation/NavigationModule.h"
+#include "BaseModule/Navigation/NavigationWorld.h"
+#include "common/MapSettingCfg.h"
+#include "game/Actor/ActorManager.h"
+#include "game/Map/Map.h"
+#include "graphics/ActorType.h"
+
+void HangUpInCopyRoutTask::Initialize() {
+    ActorManager* registry = ActorManager::current();
+    Map* map = registry ? registry->getMap() : nullptr;
+    const MapSettingData* row = map ? map->getMapSettingData() : nullptr;
+    if (row && row->type == 2) {
+        for (eNavigationAction k : {eNavigationAction_RoutingPosition, eNavigationAction_FindTarget,
+                                    eNavigationAction_RoutingTarget, eNavigationAction_HangUpFight})
+            AddTransitionAction(k);
+        SetStartAction(eNavigationAction_RoutingPosition);
+        makePositionTarget();
+    }
+    NavigationTask::Initialize();
+}
+
+bool HangUpInCopyRoutTask::ProcessEvent(NavigationEvent&) {
+    return true;
+}
+
+void HangUpInCopyRoutTask::Update(float dt) {
+    NavigationTask::Update(dt);
+    if (!nav::hero() || !nav::anyAttackable()) return;
+    NavigationModule* module = GetModule();
+    if (!module) return;
+    // Cancelling deletes this task: nothing of it is touched afterwards.
+    module->CancelNavigation();
+    const auto& h = NavigationModule::hooks();
+    if (h.clearTarget) h.clearTarget();
+    auto* hunt = new HangUpMonsterTask(module);
+    hunt->SetDataID(0);
+    hunt->SetActorType(ACTORTYPE_MONSTER);
+    hunt->SetSkillID(h.defaultSkill ? h.defaultSkill() : 0);
+    module->AddTask(hunt);
+    if (h.showHangUping) h.showHangUping();
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The hero's navigation: a queue of tasks run one at a time, the first until it finishes, over
+// one shared instance of each action. Features create a task, fill in its goal and hand it over
+// with AddTask; a manual move, a skill or attack command or a teleport calls CancelNavigation
+// first. The scene owns the one module (current()). Main thread only.
+
+#include <functional>
+#include <list>
+#include <map>
+#include <vector>
+
+#include "BaseModule/Navigation/NavigationDefine.h"
+#include "engine/Geometry.h"
+
+class CProgressBar;
+class NavigationAction;
+class NavigationTask;
+
+// What navigation asks of the modules above it. Empty entries answer "no", 0 or nothing.
+struct NavigationHooks {
+    // The target module: candidates, the attack target it resolves and the shown target.
+    std::function<void(long long id)> addTarget;         // owner: src/gameui/Target
+    std::function<void(long long id)> addCurrentTarget;  // owner: src/gameui/Target
+    std::function<void(long long id)> setCurTargetID;    // owner: src/gameui/Target
+    std::function<long long()> attackTarget;             // owner: src/gameui/Target
+    std::function<long long()> currentTargetId;          // owner: src/gameui/Target
+    std::function<bool()> targetEmpty;                   // owner: src/gameui/Target
+    std::function<void()> clearTarget;                   // owner: src/gameui/Target
+    // Automatic play: running, counter-attack, range choice 0..2, start map and point, the
+    // prepared skill, its skill list and default skill.
+    std::function<bool()> hangUpRunning;                    // owner: src/BaseModule/HangUp
+    std::function<bool()> fanJi;                            // owner: src/BaseModule/HangUp
+    std::function<int()> hangUpRange;                       // owner: src/BaseModule/HangUp
+    std::function<int()> hangUpStartMap;                    // owner: src/BaseModule/HangUp
+    std::function<eng::Point()> hangUpStartPos;             // owner: src/BaseModule/HangUp
+    std::function<int()> prepareSkill;                      // owner: src/BaseModule/HangUp
+    std::function<void(std::vector<int>& out)> autoSkills;  // owner: src/BaseModule/HangUp
+    std::function<int()> defaultSkill;                      // owner: src/BaseModule/HangUp
+    // The main screen's gather bar and its automatic-play marker.
+    std::function<CProgressBar*()> progressBar;  // owner: src/gameui/GameMainUI
+    // Brings the bar's window (the experience bar's) to the top.
+    std::function<void()> raiseGatherBar;  // owner: src/gameui/GameMainUI
+    std::function<void()> showHangUping;   // owner: src/gameui/GameMainUI
+};
+
+class NavigationModule {
+public:
+    using ActionMap = std::map<eNavigationAction, NavigationAction*>;
+
+    NavigationModule();
+    ~NavigationModule();
+    NavigationModule(const NavigationModule&) = delete;
+    NavigationModule& operator=(const NavigationModule&) = delete;
+
+    static void setHooks(const NavigationHooks& hooks);
+    static const NavigationHooks& hooks();
+    // The scene's module, the one every feature reaches; null outside a scene.
+    void makeCurrent();
+    static NavigationModule* current();
+
+    void Initialize(long long ownerId) { m_ownerId = ownerId; }
+    void UnInitialize() { CancelNavigation(); }
+    long long GetOwnerID() const { return m_ownerId; }
+
+    void Update(float dt);
+    void AddTask(NavigationTask* task);
+    void RemoveTask(NavigationTask* task);
+    void CancelNavigation();
+    void ProcessEvent(NavigationEvent& event);
+    bool TaskListEmpty() const { return m_tasks.empty(); }
+    NavigationTask* GetCurTask() const { return m_current; }
+    const ActionMap& GetActionContainer() const { return m_actions; }
+    size_t TaskCount() const { return m_tasks.size(); }
+
+private:
+    NavigationTask* m_current = nullptr;
+    std::list<NavigationTask*> m_tasks;
+    ActionMap m_actions;
+    long long m_ownerId = 0;
+};

@@ -1,0 +1,89 @@
+#include "BaseModule/Navigation/NavigationWorld.h"
+
+#include <cmath>
+#include <vector>
+
+#include "BaseModule/Navigation/NavigationModule.h"
+#include "game/Actor/ActorManager.h"
+#include "game/Actor/ActorWorld.h"
+#include "game/Actor/Hero.h"
+
+namespace nav {
+
+CHero* hero() {
+    return dynamic_cast<CHero*>(world::hero());
+}
+Actor* findActor(long long id) {
+    return id ? world::findActor(id) : nullptr;
+}
+long long heroId() {
+    Actor* h = world::hero();
+    return h ? h->getActorID() : 0;
+}
+int mapId() {
+    return world::mapId();
+}
+
+float distSq(const eng::Point& a, const eng::Point& b) {
+    const float dx = a.x - b.x, dy = a.y - b.y;
+    return dx * dx + dy * dy;
+}
+int wholeDistance(const eng::Point& a, const eng::Point& b) {
+    return static_cast<int>(std::sqrt(distSq(a, b)));
+}
+
+bool hangUpRunning() {
+    const auto& h = NavigationModule::hooks();
+    return h.hangUpRunning && h.hangUpRunning();
+}
+int hangUpRange() {
+    const auto& h = NavigationModule::hooks();
+    return h.hangUpRange ? h.hangUpRange() : 0;
+}
+int hangUpStartMap() {
+    const auto& h = NavigationModule::hooks();
+    return h.hangUpStartMap ? h.hangUpStartMap() : 0;
+}
+eng::Point hangUpStartPos() {
+    const auto& h = NavigationModule::hooks();
+    return h.hangUpStartPos ? h.hangUpStartPos() : eng::Point(0, 0);
+}
+
+int huntingRadius(int camp) {
+    switch (camp) {
+        case 0:
+            return 180;
+        case 1:
+            return 200;
+        case 2:
+            return 260;
+        case 3:
+            return 200;
+        default:
+            return 0;
+    }
+}
+
+bool outOfHuntingArea() {
+    if (!hangUpRunning()) return false;
+    const int range = hangUpRange();
+    if (range == 2) return false;
+    Actor* h = world::hero();
+    if (!h) return false;
+    if (hangUpStartMap() == mapId()) return distSq(h->getPosition(), hangUpStartPos()) >= 250000.f;
+    return true;
+}
+
+bool anyAttackable() {
+    ActorManager* registry = ActorManager::current();
+    CHero* h = hero();
+    if (!registry || !h) return false;
+    std::vector<Actor*> actors;
+    registry->getActors(ACTORTYPE_MONSTER, actors);
+    if (actors.empty()) registry->getActors(ACTORTYPE_PLAYER, actors);
+    for (Actor* a : actors)
+        if (!a->isDead() && h->canAttackTarget(a)) return true;
+    return false;
+}
+
+}  // namespace nav

@@ -1,0 +1,70 @@
+#include "BaseModule/Navigation/PlantAction.h"
+
+#include <cassert>
+
+#include "BaseModule/Navigation/NavigationModule.h"
+#include "BaseModule/Navigation/NavigationTask.h"
+#include "BaseModule/Navigation/NavigationWorld.h"
+#include "UI/UI/CProgressBar.h"
+#include "UI/UI/MessageTips.h"
+#include "common/CText.h"
+#include "game/Actor/Hero.h"
+#include "game/Actor/Plant.h"
+
+float PlantAction::harvestSeconds(const CHero& hero, const CPlant& plant) {
+    if (plant.getActorBelong() == hero.getActorID()) return 1.f;
+    if (plant.getFruitCount() <= 10) return 0.f;
+    return plant.getGuildId() != 0 && plant.getGuildId() == hero.getGuildID() ? 3.f : 7.f;
+}
+
+void PlantAction::Enter() {
+    assert(mHostManager && "mHostManager");
+    m_hero = nav::hero();
+    m_plant = dynamic_cast<CPlant*>(nav::findActor(GetTargetID()));
+    if (!m_plant || !m_hero) return;
+    const bool own = m_plant->getActorBelong() == m_hero->getActorID();
+    switch (m_plant->getPlantNowType()) {
+        case PlantType_Growing:
+            if (m_plant->getGuildId() != m_hero->getGuildID() && !own) {
+                MessageTips::instance()->showMessageTips(CText::GetText(kNotYoursText));
+                return;
+            }
+            // The planting panel opens on this plant (CWaterPlantUI::setSelectPlantId, then
+            // ShowMainUI(true, own and in a guild)).
+            // owner: src/gameui/WaterPlantUI
+            return;
+        case PlantType_Ripe: {
+            const float seconds = harvestSeconds(*m_hero, *m_plant);
+            if (seconds <= 0.f) {
+                MessageTips::instance()->showMessageTips(CText::GetText(kTooFewText));
+                return;
+            }
+            m_collectType = own ? 1 : 2;
+            const auto& h = NavigationModule::hooks();
+            if (CProgressBar* bar = h.progressBar ? h.progressBar() : nullptr) {
+                bar->setBarCompleteFun(&sendCollectInfoToSever);
+                bar->setAutoRun(true);
+                bar->startProgress(seconds, 0.f);
+            }
+            // The planting panel keeps the plant and the collect type
+            // (CWaterPlantUI::setPlantInfoAndCollectType).
+            // owner: src/gameui/WaterPlantUI
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+void PlantAction::PreUpdateVPtr() {
+    m_plant = dynamic_cast<CPlant*>(nav::findActor(GetTargetID()));
+}
+
+void PlantAction::CheckTransition(TransitionParam& param) {
+    if (!IsTargetValid()) requestIfHas(param, eNavigationAction_FindTarget);
+}
+
+void sendCollectInfoToSever() {
+    // The planting panel sends the harvest (CWaterPlantUI::sendCollectToServer).
+    // owner: src/gameui/WaterPlantUI
+}

@@ -1,0 +1,358 @@
+// The hero's navigation: the task queue, targets, the target search and the tasks driven by the
+// module's frame step over a registry with the hero and monsters.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../combat/CombatFixture.h"
+#include "BaseModule/Navigation/ActorTarget.h"
+#include "BaseModule/Navigation/AutoFightTask.h"
+#include "BaseModule/Navigation/FindTargetAction.h"
+#include "BaseModule/Navigation/FixFightTask.h"
+#include "BaseModule/Navigation/NavigationAction.h"
+#include "BaseModule/Navigation/NavigationModule.h"
+#include "BaseModule/Navigation/NavigationTask.h"
+#include "BaseModule/Navigation/PositionTarget.h"
+#include "BaseModule/Navigation/RoutingTargetAction.h"
+#include "common/TTag.h"
+#include "protocol/player.h"
+
+namespace {
+
+using combattest::CombatFixture;
+
+// A task that records what the module does to it.
+struct Probe {
+    std::vector<std::string> calls;
+    int deleted = 0;
+    std::vector<int> events;
+};
+
+class ProbeTask : public NavigationTask {
+public:
+    ProbeTask(NavigationModule* m, Probe& p, std::string name)
+        : NavigationTask(NavigationTaskType_FixPlant, m), m_probe(p), m_name(std::move(name)) {}
+    ~ProbeTask() override { ++m_probe.deleted; }
+    void Initialize() override { note("init"); }
+    void BeginTask() override {
+        note("begin");
+        NavigationTask::BeginTask();
+    }
+    void Update(float) override { note("update"); }
+    void EndTask() override {
+        note("end");
+        NavigationTask::EndTask();
+    }
+    bool ProcessEvent(NavigationEvent& e) override {
+        m_probe.events.push_back(e.kind);
+        return true;
+    }
+
+private:
+    void note(const char* what) { m_probe.calls.push_back(m_name + ":" + what); }
+    Probe& m_probe;
+    std::string m_name;
+};
+
+class Navigation : public CombatFixture {
+protected:
+    void SetUp() override {
+        CombatFixture::SetUp();
+        NavigationModule::setHooks(NavigationHooks{});
+    }
+    void TearDown() override {
+        module.CancelNavigation();
+        NavigationModule::setHooks(NavigationHooks{});
+        CombatFixture::TearDown();
+    }
+    // Automatic play running from `start` on the current map with a range choice.
+    void hangUp(int range, eng::Point start) {
+        NavigationHooks h;
+        h.hangUpRunning = [] { return true; };
+        h.hangUpRange = [range] { return range; };
+        h.hangUpStartMap = [] { return combattest::g_mapId; };
+        h.hangUpStartPos = [start] { return start; };
+        NavigationModule::setHooks(h);
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) module.Update(0.016f);
+    }
+
+    NavigationModule module;
+};
+
+TEST_F(Navigation, TasksRunOneAtATimeAndStartInTheFrameTheyBecomeCurrent) {
+    Probe p;
+    auto* first = new ProbeTask(&module, p, "a");
+    auto* second = new ProbeTask(&module, p, "b");
+    module.AddTask(first);
+    module.AddTask(second);
+    module.AddTask(nullptr);
+    EXPECT_EQ(module.TaskCount(), 2u);
+    module.Update(0.f);
+    EXPECT_EQ(p.calls, (std::vector<std::string>{"a:init", "a:begin", "a:update"}));
+    EXPECT_EQ(module.GetCurTask(), first);
+    first->SetTaskFinished();
+    p.calls.clear();
+    // The finished task ends and goes, its successor starts, in one frame.
+    module.Update(0.f);
+    EXPECT_EQ(p.calls, (std::vector<std::string>{"a:end", "b:init", "b:begin", "b:update"}));
+    EXPECT_EQ(p.deleted, 1);
+    EXPECT_EQ(module.GetCurTask(), second);
+    module.CancelNavigation();  // before the probe goes
+    EXPECT_EQ(p.deleted, 2);
+}
+
+TEST_F(Navigation, CancellingEndsOnlyTheRunningTaskAndDeletesAll) {
+    Probe p;
+    for (const char* n : {"a", "b", "c"}) module.AddTask(new ProbeTask(&module, p, n));
+    module.Update(0.f);
+    p.calls.clear();
+    module.CancelNavigation();
+    EXPECT_EQ(p.calls, (std::vector<std::string>{"a:end"}));
+    EXPECT_EQ(p.deleted, 3);
+    EXPECT_EQ(module.GetCurTask(), nullptr);
+    EXPECT_TRUE(module.TaskListEmpty());
+    module.RemoveTask(nullptr);
+}
+
+TEST_F(Navigation, TheHerosDeathCancelsEverythingWhileOtherDeathsReachTheCurrentTask) {
+    Probe p;
+    module.Initialize(1);
+    module.AddTask(new ProbeTask(&module, p, "a"));
+    module.AddTask(new ProbeTask(&module, p, "b"));
+    module.Update(0.f);
+    NavigationEvent other(NavigationEventType_CharactorDead);
+    other.add(2001).add(1);
+    module.ProcessEvent(other);
+    EXPECT_EQ(p.events, std::vector<int>{NavigationEventType_CharactorDead});
+    NavigationEvent own(NavigationEventType_CharactorDead);
+    own.add(1).add(2001);
+    module.ProcessEvent(own);
+    EXPECT_EQ(p.events.size(), 1u);
+    EXPECT_TRUE(module.TaskListEmpty());
+    EXPECT_EQ(p.deleted, 2);
+}
+
+TEST_F(Navigation, TargetsAreKeptForTheirKindAndReplacedForTheOther) {
+    auto* task = new FixFightTask(&module);
+    std::unique_ptr<NavigationTask> owned(task);
+    task->ChangeTarget(NavigationTargetType_Actor);
+    auto* actor = dynamic_cast<ActorTarget*>(task->GetTarget());
+    ASSERT_NE(actor, nullptr);
+    actor->SetActorID(77);
+    task->ChangeTarget(NavigationTargetType_Actor);
+    EXPECT_EQ(task->GetTarget(), actor);
+    EXPECT_EQ(actor->GetActorID(), 77);
+    task->ChangeTarget(NavigationTargetType_Position);
+    auto* pos = dynamic_cast<PositionTarget*>(task->GetTarget());
+    ASSERT_NE(pos, nullptr);
+    EXPECT_EQ(pos->GetMapID(), 0);
+    EXPECT_FALSE(task->AddTransitionAction(static_cast<eNavigationAction>(9)));
+    EXPECT_FALSE(task->CheckFSMCanTransitionTo(eNavigationAction_Fighting));
+    EXPECT_TRUE(task->AddTransitionAction(eNavigationAction_Fighting));
+    EXPECT_TRUE(task->CheckFSMCanTransitionTo(eNavigationAction_Fighting));
+
+    TTag<9> tags;
+    for (int t = 0; t <= 9; t += 3) tags.AddTag(t);
+    for (int t = 0; t <= 9; ++t) EXPECT_EQ(tags.QueryTag(t), t % 3 == 0) << t;
+}
+
+TEST_F(Navigation, OnlyLearnedSkillsWithARowAreQueuedOnceAndCoolingOnesAreSkipped) {
+    CHero* hero = makeHero();
+    ActorTarget target;
+    target.SetSkillID(combattest::kMelee);
+    target.pushToBeUsingSkills(combattest::kFront);
+    target.pushToBeUsingSkills(combattest::kFront);  // already queued
+    target.pushToBeUsingSkills(31337);               // no row
+    EXPECT_EQ(target.getToBeUsingSkills(), std::vector<int>{combattest::kFront});
+    EXPECT_EQ(target.GetSkillID(), combattest::kFront);
+    hero->setSkillClientCDBegin(combattest::kFront);
+    EXPECT_EQ(target.GetSkillID(), combattest::kMelee);
+    target.skillHasBeenUsed(combattest::kFront);
+    EXPECT_TRUE(target.getToBeUsingSkills().empty());
+}
+
+// The search of a hunt: which of two monsters it takes by the hunting area and distances.
+TEST_F(Navigation, TheSearchTakesTheNearestCandidateInsideTheHuntingArea) {
+    struct Case {
+        const char* what;
+        bool hangUpOn;
+        int range;
+        int camp;
+        eng::Point a, b;  // monsters 3001 and 3002; the hero and the start stand at (100, 100)
+        long long expected;
+    };
+    const eng::Point h(100, 100);
+    const std::vector<Case> cases = {
+        {"no automatic play: nearest", false, 0, 0, {400, 100}, {130, 100}, 3002},
+        {"whole pixels tie: first in registry order", false, 0, 0, {110.2f, 100}, {110.9f, 100}, 3001},
+        {"camp 2 reaches 250 px", true, 0, 2, {350, 100}, {1000, 100}, 3001},
+        {"camp 0 stops at 180 px", true, 0, 0, {350, 100}, {1000, 100}, 0},
+        {"range 1 skips 490 px", true, 1, 0, {590, 100}, {1000, 100}, 0},
+        {"range 1 keeps 489 px", true, 1, 0, {589, 100}, {1000, 100}, 3001},
+        {"range 2 has no limit", true, 2, 0, {1000, 100}, {2000, 100}, 3001},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CHero* hero = makeHero(h);
+        hero->setCamp(c.camp);
+        CMonster* a = makeMonster(3001, c.a);
+        CMonster* b = makeMonster(3002, c.b);
+        if (c.hangUpOn)
+            hangUp(c.range, h);
+        else
+            NavigationModule::setHooks(NavigationHooks{});
+        FindTargetAction search;
+        Actor* found = search.findTargetByActorType(ACTORTYPE_MONSTER, 0);
+        EXPECT_EQ(found ? found->getActorID() : 0, c.expected);
+        registry.DelActor(a->getActorID());
+        registry.DelActor(b->getActorID());
+    }
+}
+
+TEST_F(Navigation, TheSearchSkipsTheDeadAndLeavingTheAreaNeedsARunningHunt) {
+    makeHero();
+    CMonster* near = makeMonster(3001, eng::Point(105, 100));
+    makeMonster(3002, eng::Point(160, 100));
+    near->addStateFlag(ActorState_Dead);
+    FindTargetAction search;
+    Actor* found = search.findTargetByActorType(ACTORTYPE_MONSTER, 0);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->getActorID(), 3002);
+    EXPECT_FALSE(search.OutOfRange());  // automatic play off
+    hangUp(0, eng::Point(700, 100));
+    EXPECT_TRUE(search.OutOfRange());  // 600 px from the start
+    hangUp(2, eng::Point(700, 100));
+    EXPECT_FALSE(search.OutOfRange());
+}
+
+TEST_F(Navigation, AFixedFightEndsWhenItsTargetVanishesOnTheWay) {
+    makeHero();
+    makeMonster(3001, eng::Point(600, 100));
+    auto* fight = new FixFightTask(&module);
+    fight->SetTargetID(3001);
+    module.AddTask(fight);
+    frames(1);
+    ASSERT_EQ(module.GetCurTask(), fight);
+    ASSERT_NE(fight->GetCurAction(), nullptr);
+    EXPECT_EQ(fight->GetCurAction()->GetActionKind(), eNavigationAction_RoutingTarget);
+    registry.DelActor(3001);
+    frames(1);  // the walk reports the loss
+    EXPECT_TRUE(fight->CheckTaskFinsh());
+    frames(1);
+    EXPECT_TRUE(module.TaskListEmpty());
+}
+
+TEST_F(Navigation, TheWalkStopsAtTheReachOfTheSkillTheTargetWillTake) {
+    struct Case {
+        const char* what;
+        int skill;
+        float monsterX;  // the hero stands at x 100
+        eNavigationAction after;
+        int distance;
+    };
+    const std::vector<Case> cases = {
+        {"reach 200, 150 px away: fight", combattest::kFront, 250, eNavigationAction_Fighting, 200},
+        {"reach 200, 250 px away: walk on", combattest::kFront, 350, eNavigationAction_RoutingTarget, 200},
+        {"self skill: fight at once", combattest::kSelf, 900, eNavigationAction_Fighting, 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        makeHero();
+        makeMonster(3001, eng::Point(c.monsterX, 100));
+        NavigationHooks h;
+        h.prepareSkill = [skill = c.skill] { return skill; };
+        NavigationModule::setHooks(h);
+        auto* fight = new FixFightTask(&module);
+        fight->SetTargetID(3001);
+        module.AddTask(fight);
+        frames(2);
+        ASSERT_NE(fight->GetCurAction(), nullptr);
+        auto* walk = dynamic_cast<RoutingTargetAction*>(
+            module.GetActionContainer().at(eNavigationAction_RoutingTarget));
+        EXPECT_EQ(walk->GetApproachDistance(), c.distance);
+        EXPECT_EQ(fight->GetCurAction()->GetActionKind(), c.after);
+        module.CancelNavigation();
+        registry.DelActor(3001);
+    }
+}
+
+TEST_F(Navigation, AFightEndsWhenItsTargetDies) {
+    makeHero();
+    CMonster* m = makeMonster(3001, eng::Point(150, 100));
+    NavigationHooks h;
+    h.prepareSkill = [] { return combattest::kMelee; };
+    NavigationModule::setHooks(h);
+    auto* fight = new FixFightTask(&module);
+    fight->SetTargetID(3001);
+    module.AddTask(fight);
+    frames(2);
+    ASSERT_NE(fight->GetCurAction(), nullptr);
+    ASSERT_EQ(fight->GetCurAction()->GetActionKind(), eNavigationAction_Fighting);
+    EXPECT_EQ(SkillFilterModule::instance().getTarget(), 3001);
+    EXPECT_FALSE(fight->CheckTaskFinsh());
+    m->addStateFlag(ActorState_Dead);
+    frames(1);
+    EXPECT_TRUE(fight->CheckTaskFinsh());
+    EXPECT_EQ(SkillFilterModule::instance().getTarget(), 0);
+}
+
+// A quest hunt walks to its point and starts looking for monsters only within 32 px of it.
+TEST_F(Navigation, AQuestHuntArrivesWithin32PixelsOfItsPoint) {
+    for (float dx : {31.f, 32.f}) {
+        SCOPED_TRACE(dx);
+        makeHero(eng::Point(100, 100));
+        auto* hunt = new AutoFightTask(&module);
+        hunt->SetFirstMapID(combattest::g_mapId);
+        hunt->SetFirstTaskPosition(eng::Point(100 + dx, 100));
+        hunt->SetActorType(ACTORTYPE_MONSTER);
+        hunt->SetDataID(0);
+        module.AddTask(hunt);
+        frames(2);
+        ASSERT_NE(hunt->GetCurAction(), nullptr);
+        const bool arrived = dx < 32.f;
+        EXPECT_EQ(hunt->GetCurAction()->GetActionKind(),
+                  arrived ? eNavigationAction_FindTarget : eNavigationAction_RoutingPosition);
+        EXPECT_EQ(hunt->GetTarget()->GetTargetType(),
+                  arrived ? NavigationTargetType_Actor : NavigationTargetType_Position);
+        module.CancelNavigation();
+    }
+}
+
+// The attack command gives up any task and walks to a target out of the skill's reach; the
+// hero's death then ends that walk.
+TEST_F(Navigation, AFarAttackWalksToItsTargetUntilTheHeroDies) {
+    module.makeCurrent();
+    CHero* hero = makeHero();
+    module.Initialize(hero->getActorID());
+    makeMonster(3001, eng::Point(600, 100));
+    CombatModuleHooks combat;
+    combat.currentTargetId = [] { return 3001LL; };
+    CombatModule::setHooks(combat);
+    Probe p;
+    module.AddTask(new ProbeTask(&module, p, "old"));
+    EXPECT_FALSE(CombatModule::commandStartAttack(combattest::kMelee, true));
+    EXPECT_EQ(p.deleted, 1);
+    frames(1);
+    auto* fight = dynamic_cast<FixFightTask*>(module.GetCurTask());
+    ASSERT_NE(fight, nullptr);
+    auto* target = dynamic_cast<ActorTarget*>(fight->GetTarget());
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->GetActorID(), 3001);
+    pk::GS2U_CharactorDead other;
+    other.deadId = 4242;
+    other.killerId = 3001;
+    pk::OnGS2U_CharactorDead(&other);
+    EXPECT_EQ(module.GetCurTask(), fight);
+    pk::GS2U_CharactorDead death;
+    death.deadId = hero->getActorID();
+    death.killerId = 3001;
+    pk::OnGS2U_CharactorDead(&death);
+    EXPECT_TRUE(module.TaskListEmpty());
+}
+
+}  // namespace
