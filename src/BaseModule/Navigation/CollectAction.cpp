@@ -25,16 +25,6 @@ CProgressBar* gatherBar() {
     return h.progressBar ? h.progressBar() : nullptr;
 }
 
-// The accepted quest that asks for objects of this data id, 0 for none.
-int questForObject(int dataId) {
-    for (const auto& [id, task] : CTaskMgr::instance()->getAllTasks()) {
-        if (task.getTaskState() != TASKSTATE_IN_PROGRESS) continue;
-        for (const CTaskAim& aim : task.aims)
-            if ((aim.type == 3 || aim.type == 4) && aim.targetId == dataId) return id;
-    }
-    return 0;
-}
-
 void playSound() {
     eng::AudioEngine::getInstance()->playEffect(CollectAction::kSound);
 }
@@ -73,7 +63,7 @@ void CollectAction::Enter() {
     const bool seated = !m_hero || m_hero->getSitDownSate() != 0;
     if (target && target->getActorType() == ACTORTYPE_COLLECTION && m_object) {
         const int dataId = m_object->getDataID();
-        m_code = questForObject(dataId);
+        m_code = CTaskMgr::instance()->canCollectGoods(dataId);
         bool allowed = m_code != 0 ||
                        std::find(m_freeDataIds.begin(), m_freeDataIds.end(), dataId) != m_freeDataIds.end();
         if (nav::mapId() == kFreeGatherMap) {
