@@ -19,6 +19,7 @@
 //   pumpUntil([&] { return got; });
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -73,6 +74,23 @@ public:
     bool waitForClient(int timeoutMs = 5000);
     bool waitForFrames(size_t count, int timeoutMs = 5000);
     std::vector<SentFrame> frames() const;
+    // The records of one kind received so far: waits until `expected` of them are there (5 s at
+    // most), or 200 ms when none is expected.
+    template <class R>
+    std::vector<R> received(size_t expected) const {
+        std::vector<R> out;
+        const auto until =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(expected == 0 ? 200 : 5000);
+        do {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            out.clear();
+            for (const auto& f : frames()) {
+                R r;
+                if (f.id == static_cast<int>(R::kId) && decode(f, r)) out.push_back(r);
+            }
+        } while ((expected == 0 || out.size() < expected) && std::chrono::steady_clock::now() < until);
+        return out;
+    }
     int connections() const;
 
     // Frame builders, all through the project's codecs.

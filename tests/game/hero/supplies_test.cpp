@@ -96,22 +96,9 @@ protected:
         return SupplyItem{serverId, ItemCfg::instance()->findItemDataByID(id), inBag};
     }
     void lowLife() { hero->setperlife(0.3f, hero->GetGuidHp()); }
-    // The records of one kind the server received: waits until `expected` of them are there
-    // (5 s at most), or 200 ms when none is expected.
     template <class R>
     std::vector<R> received(size_t expected) {
-        std::vector<R> out;
-        const auto until =
-            std::chrono::steady_clock::now() + std::chrono::milliseconds(expected == 0 ? 200 : 5000);
-        do {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            out.clear();
-            for (const auto& f : server.frames()) {
-                R r;
-                if (f.id == static_cast<int>(R::kId) && server.decode(f, r)) out.push_back(r);
-            }
-        } while ((expected == 0 || out.size() < expected) && std::chrono::steady_clock::now() < until);
-        return out;
+        return server.received<R>(expected);
     }
 
     testsupport::NetTestServer server;
