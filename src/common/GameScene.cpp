@@ -44,6 +44,7 @@
 #include "game/Map/Map.h"
 #include "game/UpdateState/NewUpdateState.h"
 #include "game/UpdateState/UpdateState.h"
+#include "gameui/MissionUI.h"
 #include "gameui/SkillPanel.h"
 #include "gameui/WorldMiniMap.h"
 #include "graphics/AspriteManager.h"
@@ -330,16 +331,20 @@ void GameScene::keyBackClicked() {
 
 void GameScene::keyMenuClicked() {
     if (m_eGameState != GAME_STATE_GAME) return;
-    // Until the main screen's buttons exist, the menu key steps through the map window and the
-    // skill window: closed, map, skills, closed.
+    // Until the main screen's buttons exist, the menu key steps through the map window, the
+    // skill window and the quest log: closed, map, skills, quests, closed.
     CWorldMiniMap* map = CWorldMiniMap::instance();
     CSkillPanel* skills = CSkillPanel::instance();
     const bool skillsOpen = skills->getRoot() && skills->getRoot()->isVisible();
+    UI* quests = CMissionUI::root();
     if (map->isShow()) {
         map->show(false);
         skills->ShowSkillPanel(true);
     } else if (skillsOpen) {
         skills->ShowSkillPanel(false);
+        CMissionUI::Instance()->Load();
+    } else if (quests && quests->isVisible()) {
+        CMissionUI::Instance()->Show(false);
     } else {
         map->show(true);
     }

@@ -42,6 +42,7 @@
 #include "gameui/ItemGetUI.h"
 #include "gameui/KaKaoFriend.h"
 #include "gameui/MasterTilTleTip.h"
+#include "gameui/MissionUI.h"
 #include "gameui/NewShortcutPage.h"
 #include "gameui/PlayerShortcuts.h"
 #include "gameui/PlayerSkillCheatsTips.h"
@@ -261,6 +262,7 @@ void CGameState::OnDestroy() {
     CShowUI::Uninit();
     CActiveSkillUI::UnInit();
     CSkillPanel::UnInit();
+    CMissionUI::Instance()->unInit();
     CPlayerSkillTip::UnInit();
     CPlayerSkillCheatsTips::UnInit();
     // The upgrade tips keep no widget past the UI layer that holds it.

@@ -49,11 +49,13 @@
 #include "game/Map/Map.h"
 #include "game/Map/MapCfg.h"
 #include "game/Map/Routing.h"
+#include "game/Task/TaskHooks.h"
 #include "game/Task/TaskMgr.h"
 #include "game/UpdateState/UpdateState.h"
 #include "gameui/BuffListUI.h"
 #include "gameui/DirectHandleUI.h"
 #include "gameui/ItemGetUI.h"
+#include "gameui/MissionUI.h"
 #include "gameui/NewShortcutPage.h"
 #include "gameui/PlayerSkill.h"
 #include "gameui/ShowUI.h"
@@ -618,6 +620,19 @@ void installSkillPanelHooks() {
     effect::setHooks(fx);
 }
 
+void installQuestLogHooks() {
+    // A give-up result selects the first accepted quest and redraws the log's accepted page.
+    TaskHooks task = taskhooks::hooks();
+    task.refreshQuestLog = [](int taskId) {
+        CMissionUI* log = CMissionUI::Instance();
+        log->setSelectedTask(taskId);
+        log->ClearTaskBounds();
+        log->updateTaskList(0, taskId);
+        log->updateTaskPanel(0, taskId);
+    };
+    taskhooks::setHooks(task);
+}
+
 }  // namespace
 
 void installGameWiring() {
@@ -636,4 +651,5 @@ void installGameWiring() {
     installCombatWiring();
     installCombatPanelHooks();
     installNavigationWiring();
+    installQuestLogHooks();
 }
