@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -99,6 +100,18 @@ inline std::vector<unsigned char> pixelsOf(const std::string& png) {
     if (!image.initWithImageFile(png)) return {};
     const unsigned char* px = image.getData();
     return {px, px + static_cast<size_t>(image.getWidth()) * image.getHeight() * 4};
+}
+
+// The share of pixels that differ between two screenshots of the same size (1 when either
+// cannot be read or their sizes differ).
+inline double changed(const std::string& a, const std::string& b) {
+    const std::vector<unsigned char> pa = pixelsOf(a), pb = pixelsOf(b);
+    if (pa.empty() || pa.size() != pb.size()) return 1.0;
+    size_t n = 0;
+    for (size_t i = 0; i < pa.size(); i += 4)
+        if (std::abs(pa[i] - pb[i]) + std::abs(pa[i + 1] - pb[i + 1]) + std::abs(pa[i + 2] - pb[i + 2]) > 24)
+            ++n;
+    return static_cast<double>(n) / static_cast<double>(pa.size() / 4);
 }
 
 }  // namespace devworld
