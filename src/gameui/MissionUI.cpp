@@ -140,7 +140,7 @@ void CMissionUI::Show(bool show) {
 }
 
 bool CMissionUI::IsVisible() {
-    if (!root()) Load();
+    // Asking never opens the window: an unbuilt log is not shown.
     UI* r = root();
     return r && r->isVisible();
 }

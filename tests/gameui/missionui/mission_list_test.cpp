@@ -136,6 +136,9 @@ TEST_F(MissionTest, UnInitForgetsTheExpandedGroupsAndThePage) {
 
 TEST_F(MissionTest, TheCloseButtonTogglesTheWindow) {
     makeHero();
+    // Asking before the first open neither builds nor shows the window.
+    EXPECT_FALSE(log()->IsVisible());
+    EXPECT_EQ(CMissionUI::root(), nullptr);
     log()->Load();
     tick();
     ASSERT_TRUE(CMissionUI::root()->isVisible());
