@@ -128,6 +128,11 @@ void CMissionUI::ClearTaskBounds() {
 }
 
 void CMissionUI::UIReSetBonus(CTask* task) {
+    // The scroll hints belong to a filled strip only.
+    if (UI* r = root()) {
+        if (UI* left = r->findUI("arrowleft11")) left->setVisible(false);
+        if (UI* right = r->findUI("arrowright11")) right->setVisible(false);
+    }
     if (m_pBonusStrip) {
         m_pBonusStrip->setVisible(true);
         for (int n = 1; n <= kCells; ++n) {

@@ -190,10 +190,13 @@ TEST_F(MissionTest, RewardCellsShowItemsAndCurrenciesInEntryOrder) {
     log()->UIReSetBonus(CTaskMgr::GetTask(12));
     EXPECT_FALSE(find("arrowright11")->isVisible());
 
-    // No quest: the strip stays, every cell empty.
+    // No quest: the strip stays, every cell empty, no arrows.
+    log()->UIReSetBonus(CTaskMgr::GetTask(11));
     log()->UIReSetBonus(nullptr);
     EXPECT_TRUE(strip->isVisible());
     EXPECT_EQ(cells(strip), std::vector<std::string>(10, "-"));
+    EXPECT_FALSE(find("arrowleft11")->isVisible());
+    EXPECT_FALSE(find("arrowright11")->isVisible());
     log()->ClearTaskBounds();
     EXPECT_FALSE(strip->isVisible());
 }
