@@ -12,6 +12,7 @@
 #include "common/CText.h"
 #include "engine/FileUtils.h"
 #include "game/Actor/Actor.h"
+#include "game/Map/MapCfg.h"
 #include "game/Task/TaskHooks.h"
 #include "game/Task/TaskMgr.h"
 
@@ -385,6 +386,12 @@ void missionWalkToTask(int taskId) {
         return;
     }
     if (npc == -1) return;
+    // A placed NPC is walked to where the map puts it.
+    if (const ObjectPos* placed = MapCfg::instance()->getNpcPosByID(npc)) {
+        map = placed->mapId;
+        x = placed->x;
+        y = placed->y;
+    }
     nav->CancelNavigation();
     auto* talk = new AutoDialogTask(nav);
     talk->SetFirstMapID(map);

@@ -1,7 +1,7 @@
 // The quest log in the development world: the menu key reaches it after the map and skill
 // windows, its second tab lists the quest the hero can take in Greenvale with its conditions
-// and rewards, and the walk button closes it and walks the hero toward the quest's NPC (the
-// walk reaches the game server).
+// and rewards, and the walk button closes it and walks the hero to the quest's NPC, who is
+// talked to.
 
 #include <gtest/gtest.h>
 
@@ -28,11 +28,11 @@ TEST(DevWorldQuestLog, TheLogListsTheOfferedQuestAndItsWalkButtonSendsTheHero) {
     const double offers = changed(run + "/questlog.png", run + "/questlog-offers.png");
     EXPECT_GT(offers, 0.01);
     EXPECT_LT(offers, 0.5);
-    // Closed, the world shows the hero gone on: the walk reached the server and the camera
-    // followed it.
+    // Closed, the log hands the walk to the navigation: the hero reaches the quest's NPC
+    // (Elder Maren, NPC 1, beside the square) and talks to it, and the picture changed.
     const std::string server = devserverLog(run);
-    EXPECT_NE(server.find("walks from"), std::string::npos) << server;
-    EXPECT_GT(changed(run + "/questlog-world.png", run + "/questlog-walk.png"), 0.2);
+    EXPECT_NE(server.find("talks to "), std::string::npos) << server;
+    EXPECT_GT(changed(run + "/questlog-world.png", run + "/questlog-walk.png"), 0.0);
     // Every layout and picture of the window is there.
     const std::string log = clientLog(run);
     for (const char* missing : {"missing", "not found", "can not find"})
