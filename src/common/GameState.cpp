@@ -56,6 +56,7 @@
 #include "gameui/TargetHeadMenu.h"
 #include "gameui/UICombo.h"
 #include "gameui/WorldMiniMap.h"
+#include "gameui/ZhouHuanRenWuUI.h"
 #include "graphics/LoadingModule.h"
 #include "graphics/SceneInstance.h"
 #include "graphics/VisualEffect.h"
@@ -140,6 +141,7 @@ void CGameState::EnterState() {
     CTargetHeadMenu::instance();
     BuffListUI::instance();
     Target::instance();
+    CZhouHuanRenWuUI::instance();
 }
 
 void CGameState::OnUpdate(float dt) {
@@ -256,6 +258,7 @@ void CGameState::OnDestroy() {
     CItemGetUI::release();
     CGameRuleUIForKaKao::release();
     CCommentUI::unInit();
+    CZhouHuanRenWuUI::UnInit();
     CKaKaoFriend::release();
     spreaderUI::unInit();
     CShowUI::Uninit();

@@ -49,6 +49,7 @@
 #include "game/Map/Map.h"
 #include "game/Map/MapCfg.h"
 #include "game/Map/Routing.h"
+#include "game/Task/TaskHooks.h"
 #include "game/Task/TaskMgr.h"
 #include "game/UpdateState/UpdateState.h"
 #include "gameui/BuffListUI.h"
@@ -61,6 +62,7 @@
 #include "gameui/SystemSetUI.h"
 #include "gameui/Target.h"
 #include "gameui/UICombo.h"
+#include "gameui/ZhouHuanRenWuUI.h"
 #include "graphics/Animation.h"
 #include "graphics/AspriteManager.h"
 #include "graphics/DelayASpriteLoadManager.h"
@@ -618,6 +620,13 @@ void installSkillPanelHooks() {
     effect::setHooks(fx);
 }
 
+void installWeeklyPanelHooks() {
+    // The weekly loop task panel follows every quest change.
+    TaskHooks tasks = taskhooks::hooks();
+    tasks.refreshWeeklyPanel = [] { CZhouHuanRenWuUI::instance()->UpdateInfo(); };
+    taskhooks::setHooks(tasks);
+}
+
 }  // namespace
 
 void installGameWiring() {
@@ -636,4 +645,5 @@ void installGameWiring() {
     installCombatWiring();
     installCombatPanelHooks();
     installNavigationWiring();
+    installWeeklyPanelHooks();
 }

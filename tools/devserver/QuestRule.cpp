@@ -77,6 +77,7 @@ void DevServer::sendQuests(Client& c) {
     srv::GS2U_CompletedTaskIDList done;
     for (int id : mine.done) done.taskIds.push_back(static_cast<int16_t>(id));
     send(c, done);
+    sendWeekly(c);
 }
 
 void DevServer::sendProgress(Client& c, int questId) {
@@ -94,6 +95,7 @@ void DevServer::questKill(Client& c, int64_t monsterId) {
 }
 
 void DevServer::setUpQuests() {
+    setUpWeekly();
     // Every quest request needs a character in the world.
     auto inWorld = [this](const char* what) {
         if (m_current->playerId) return true;
@@ -122,6 +124,11 @@ void DevServer::setUpQuests() {
         srv::GS2U_AcceptTaskResult r;
         r.taskId = m.taskId;
         r.result = npc < 0 ? kQuestWrongNpc : m_quests.accept(c.playerId, m.taskId, c.level, npc);
+        // A weekly quest is taken only while one of the week's slots offers it.
+        if (r.result == 0 && m_weekly.weekly(m.taskId) && m_weekly.offered(c.playerId, m.taskId) < 0) {
+            m_quests.giveUp(c.playerId, m.taskId);
+            r.result = kQuestUnknown;
+        }
         log("game: client %d: \"%s\" accepts quest %d: %d", c.serial, c.name.c_str(), m.taskId, r.result);
         m_refused = r.result != 0;
         send(c, r);
@@ -171,6 +178,7 @@ void DevServer::setUpQuests() {
         m_refused = r.result != 0;
         sendBagChanges(c, bag);
         send(c, r);
+        if (r.result == 0) weeklyHandedIn(c, m.taskId);
     });
 
     m_game.on<srv::U2GS_GiveUpTaskRequest>([this, inWorld](srv::U2GS_GiveUpTaskRequest& m) {

@@ -200,7 +200,7 @@ int QuestBook::handIn(int64_t playerId, int questId, int level, int npcDataId, s
     if (npcDataId && npcDataId != npc) return kQuestHandInNpc;
     Character& c = of(playerId);
     for (const QuestAim& aim : q->aims)
-        if (aim.type == 3 || aim.type == 4) bag.push_back(addToBag(c, aim.target, -aim.count));
+        if (aim.type == 3 || aim.type == 4) bag.push_back(take(playerId, aim.target, aim.count));
     for (const QuestReward& r : q->rewards)
         if (r.item >= kFirstItemId) bag.push_back(addToBag(c, r.item, r.amount));
     c.accepted.erase(std::remove_if(c.accepted.begin(), c.accepted.end(),
@@ -217,6 +217,26 @@ bool QuestBook::giveUp(int64_t playerId, int questId) {
                                     [&](const Accepted& e) { return e.id == questId; }),
                      c.accepted.end());
     return c.accepted.size() != before;
+}
+
+bool QuestBook::finishAtOnce(int64_t playerId, int questId) {
+    const bool taken = giveUp(playerId, questId);
+    of(playerId).done.insert(questId);
+    return taken;
+}
+
+QuestBook::BagChange QuestBook::take(int64_t playerId, int item, int amount) {
+    Character& c = of(playerId);
+    auto it = c.bag.find(item);
+    if (amount <= 0 || it == c.bag.end() || it->second < amount) return {};
+    return addToBag(c, item, -amount);
+}
+
+std::vector<int> QuestBook::idsOfNpc(int npcDataId) const {
+    std::vector<int> out;
+    for (const auto& [id, q] : m_quests)
+        if (q.acceptNpc == npcDataId) out.push_back(id);
+    return out;
 }
 
 }  // namespace devserver

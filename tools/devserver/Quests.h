@@ -94,6 +94,13 @@ public:
     // Hands a quest in: its gathered items leave the bag, the reward items go in.
     int handIn(int64_t playerId, int questId, int level, int npcDataId, std::vector<BagChange>& bag);
     bool giveUp(int64_t playerId, int questId);
+    // A quest finished without its aims (the weekly tasks' instant completion): handed in, no
+    // items move. False when it was not taken (it counts as handed in all the same).
+    bool finishAtOnce(int64_t playerId, int questId);
+    // Takes items out of the bag; item 0 when it holds fewer.
+    BagChange take(int64_t playerId, int item, int amount);
+    // The quests an NPC gives, in id order.
+    std::vector<int> idsOfNpc(int npcDataId) const;
 
 private:
     bool reached(int64_t playerId, const QuestDef& q, const Accepted& a, int level) const;
