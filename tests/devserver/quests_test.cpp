@@ -22,7 +22,8 @@ const char* kQuests = R"({"tasks": [
    "aims": [{"type": 3, "target": 3002, "count": 2, "source": 9}]},
   {"id": 13, "name": "Later", "minLevel": 5, "acceptNpc": 5},
   {"id": 14, "name": "Either", "preTasks": "99_10", "acceptNpc": 5},
-  {"id": 15, "name": "Loop", "kind": 4, "acceptNpc": 5, "aims": [{"type": 1, "target": 1, "count": 1}]}
+  {"id": 15, "name": "Loop", "kind": 4, "acceptNpc": 5, "aims": [{"type": 1, "target": 1, "count": 1}]},
+  {"id": 16, "name": "Pelt", "acceptNpc": 5, "aims": [{"type": 4, "target": 3001, "count": 1, "source": 7}]}
 ]})";
 
 class QuestTest : public DevServerTest {
@@ -310,6 +311,31 @@ TEST_F(QuestTest, KillsCountOnlyForTheKiller) {
         ASSERT_NE(id, -1);
         EXPECT_NE(id, pk::GS2U_PlayerTaskProgressChanged::kId);
     }
+}
+
+TEST_F(QuestTest, AKilledMonsterDropsTheItemADropAimNeeds) {
+    ASSERT_TRUE(startWithQuests());
+    FrameClient gs(ports().game);
+    enterWorld(gs, "skinner");
+    ASSERT_EQ(accept(gs, 16, 0), 0);
+    EXPECT_EQ(handIn(gs, 16, 0), -2);
+    killWolf(gs);
+    pk::PlayerGetItem pelt;
+    ASSERT_TRUE(gs.receive(pelt));
+    EXPECT_EQ(pelt.info.item_data_id, 3001);
+    EXPECT_EQ(progress(gs, 16), std::vector<int>{1});
+    // Enough in the bag: the next kill drops nothing.
+    pk::LookInfoMonsterList back;
+    ASSERT_TRUE(gs.receive(back));
+    killWolf(gs);
+    expectNoAnswer(gs);
+    gs.send(pk::U2GS_CompleteTaskRequest{0, 16});
+    pk::PlayerDestroyItem gone;
+    ASSERT_TRUE(gs.receive(gone));
+    EXPECT_EQ(gone.id, pelt.info.id);
+    pk::GS2U_CompleteTaskResult done;
+    ASSERT_TRUE(gs.receive(done));
+    EXPECT_EQ(done.result, 0);
 }
 
 TEST_F(QuestTest, MistakesOfTheQuestSourceNameTheirLine) {

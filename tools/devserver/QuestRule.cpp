@@ -91,7 +91,10 @@ void DevServer::sendProgress(Client& c, int questId) {
 void DevServer::questKill(Client& c, int64_t monsterId) {
     const WorldActor* a = m_maps.actor(c.mapDataId, monsterId);
     if (!a || !c.playerId) return;
-    for (int id : m_quests.killed(c.playerId, a->dataId)) sendProgress(c, id);
+    std::vector<QuestBook::BagChange> drops;
+    const std::vector<int> moved = m_quests.killed(c.playerId, a->dataId, drops);
+    sendBagChanges(c, drops);
+    for (int id : moved) sendProgress(c, id);
 }
 
 void DevServer::setUpQuests() {

@@ -143,17 +143,25 @@ int QuestBook::accept(int64_t playerId, int questId, int level, int npcDataId) {
     return kQuestOk;
 }
 
-std::vector<int> QuestBook::killed(int64_t playerId, int monsterDataId) {
+std::vector<int> QuestBook::killed(int64_t playerId, int monsterDataId, std::vector<BagChange>& drops) {
     std::vector<int> moved;
-    for (Accepted& a : of(playerId).accepted) {
+    Character& c = of(playerId);
+    for (Accepted& a : c.accepted) {
         const QuestDef* q = quest(a.id);
         if (!q) continue;
         bool counted = false;
         for (size_t i = 0; i < q->aims.size() && i < a.progress.size(); ++i) {
             const QuestAim& aim = q->aims[i];
-            if (aim.type != 2 || aim.target != monsterDataId || a.progress[i] >= aim.count) continue;
-            ++a.progress[i];
-            counted = true;
+            if (aim.type == 2 && aim.target == monsterDataId && a.progress[i] < aim.count) {
+                ++a.progress[i];
+                counted = true;
+            }
+            if (aim.type == 4 && aim.source == monsterDataId) {
+                auto it = c.bag.find(aim.target);
+                if (it != c.bag.end() && it->second >= aim.count) continue;
+                drops.push_back(addToBag(c, aim.target, 1));
+                counted = true;
+            }
         }
         if (counted) moved.push_back(a.id);
     }

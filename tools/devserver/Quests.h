@@ -86,8 +86,10 @@ public:
 
     // Takes a quest; npcDataId 0 when the request named no NPC.
     int accept(int64_t playerId, int questId, int level, int npcDataId);
-    // A monster of this data id killed by the character: the quests whose counts moved.
-    std::vector<int> killed(int64_t playerId, int monsterDataId);
+    // A monster of this data id killed by the character: the quests whose counts moved, kill
+    // aims counted and, for drop aims (type 4) of that monster, one item each into the bag
+    // (`drops`) while the bag holds fewer than the aim's count.
+    std::vector<int> killed(int64_t playerId, int monsterDataId, std::vector<BagChange>& drops);
     // An object of this data id gathered: the bag change (item 0 when no accepted quest gathers it
     // or it has enough already).
     BagChange gathered(int64_t playerId, int objectDataId);
