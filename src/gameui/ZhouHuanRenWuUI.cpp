@@ -385,7 +385,7 @@ void ZhouHuanRenWuListData::UpdateInfo() {
             if (!icon) continue;
             UIData rec;
             rec.name = "count";
-            rec.width = icon->getWidth();
+            rec.width = 40;
             rec.height = 20;
             if (UI* label = rec.createUI()) {
                 label->setText(std::to_string(counts[i]), 18, 68);
