@@ -2,6 +2,7 @@
 // kill counts from the scripted fight, gathering into the bag, handing in with rewards, giving
 // up, and mistakes of the quest source.
 
+#include <memory>
 #include <set>
 
 #include "DevServerFixture.h"
@@ -79,6 +80,15 @@ protected:
         ASSERT_TRUE(gs.receive(m_bag));
         ASSERT_TRUE(gs.receive(m_accepted));
         ASSERT_TRUE(gs.receive(m_done));
+    }
+    // The account's login road again (after a restart, say) and its kept character into the world.
+    std::unique_ptr<FrameClient> comeBack(const std::string& name) {
+        std::string key;
+        const auto chosen = loginRoad(name, key);
+        auto gs = std::make_unique<FrameClient>(ports().game, key);
+        gameLogin(*gs, chosen);
+        enterAgain(*gs, name, false);
+        return gs;
     }
     int accept(FrameClient& gs, int quest, int64_t npc) {
         gs.send(pk::U2GS_AcceptTaskRequest{static_cast<int16_t>(quest), npc});
@@ -338,6 +348,35 @@ TEST_F(QuestTest, AKilledMonsterDropsTheItemADropAimNeeds) {
     EXPECT_EQ(done.result, 0);
 }
 
+TEST_F(QuestTest, ASecondRunFindsTheQuestsAndTheBag) {
+    ASSERT_TRUE(startWithQuests());
+    {
+        FrameClient gs(ports().game);
+        enterWorld(gs, "keeper");
+        ASSERT_EQ(accept(gs, 10, 0), 0);
+        progress(gs, 10);
+        ASSERT_EQ(handIn(gs, 10, 0), 0);
+        ASSERT_EQ(accept(gs, 11, 0), 0);
+        killWolf(gs);
+        EXPECT_EQ(progress(gs, 11), std::vector<int>{1});
+    }
+    stopServer();
+    ASSERT_TRUE(startWithQuests());
+    const auto back = comeBack("keeper");
+    FrameClient& gs = *back;
+    ASSERT_EQ(m_bag.items.size(), 1u);
+    EXPECT_EQ(m_bag.items[0].item_data_id, 1001);
+    EXPECT_EQ(m_bag.items[0].amount, 2);
+    ASSERT_EQ(m_accepted.tasks.size(), 1u);
+    EXPECT_EQ(m_accepted.tasks[0].taskId, 11);
+    ASSERT_EQ(m_accepted.tasks[0].progress.size(), 1u);
+    EXPECT_EQ(m_accepted.tasks[0].progress[0].count, 1);
+    EXPECT_EQ(m_done.taskIds, std::vector<int16_t>{10});
+    // The kept count goes on from where it stood.
+    killWolf(gs);
+    EXPECT_EQ(progress(gs, 11), std::vector<int>{2});
+}
+
 TEST_F(QuestTest, MistakesOfTheQuestSourceNameTheirLine) {
     struct Case {
         const char* what;
@@ -488,9 +527,18 @@ TEST_F(WeeklyTest, ThreeOffersRingsAndReRolls) {
     for (int s = 0; s < 3; ++s) EXPECT_FALSE(w.finished[s]);
     EXPECT_EQ(completeResult(gs), 0);
 
-    // The next entry reports the week as it stands.
+    // The next entry reports the week as it stands, also after the server is started again.
     enterAgain(gs, "ringer", false);
-    EXPECT_EQ(offer(gs).rings, 3);
+    const Offer kept = offer(gs);
+    EXPECT_EQ(kept.rings, 3);
+    stopServer();
+    ASSERT_TRUE(startWithQuests());
+    const Offer next = offer(*comeBack("ringer"));
+    EXPECT_EQ(next.rings, 3);
+    for (int s = 0; s < 3; ++s) {
+        EXPECT_EQ(next.task[s], kept.task[s]);
+        EXPECT_EQ(next.stars[s], kept.stars[s]);
+    }
 }
 
 }  // namespace

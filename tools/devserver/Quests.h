@@ -2,8 +2,11 @@
 // The development game server's quest rules: it reads the same quest source the content build
 // turns into the client's task file (content/data/quests/task.json) and keeps, per character,
 // the accepted quests with their aims' progress, the handed-in ones and a bag of the items the
-// quests give and take. Pure rules: the server sends what they answer. Kept in memory while the
-// server runs.
+// quests give and take. Pure rules: the server sends what they answer. Attached to the server's
+// SQLite file, every character's quests are kept there too (tables quest_accepted, quest_done,
+// quest_bag; every statement binds its values), so a second run finds them.
+
+#include <sqlite3.h>
 
 #include <cstdint>
 #include <map>
@@ -78,8 +81,13 @@ public:
     size_t size() const { return m_quests.size(); }
     const QuestDef* quest(int id) const;
 
-    // The character's quests (made empty on first use).
-    Character& of(int64_t playerId) { return m_chars[playerId]; }
+    // Keeps the quests in this database too (its tables made when missing); false with a log
+    // line when they cannot be made.
+    bool attach(sqlite3* db);
+    // Writes the character's quests to the attached database (nothing without one).
+    void save(int64_t playerId);
+    // The character's quests (read from the database, or empty, on first use).
+    Character& of(int64_t playerId);
     const Accepted* accepted(int64_t playerId, int questId) const;
     // The progress the client is sent: kill and level counts as kept, gather counts from the bag.
     std::vector<int> progress(int64_t playerId, int questId, int level) const;
@@ -110,6 +118,7 @@ private:
 
     std::map<int, QuestDef> m_quests;
     std::map<int64_t, Character> m_chars;
+    sqlite3* m_db = nullptr;
 };
 
 }  // namespace devserver

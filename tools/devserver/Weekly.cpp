@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "DevServer.h"
+#include "Store.h"
 #include "protocol_server/Protocol.h"
 
 namespace devserver {
@@ -38,10 +39,58 @@ void WeeklyBook::deal(Week& w) {
     }
 }
 
+bool WeeklyBook::attach(sqlite3* db) {
+    m_db = db;
+    return !db ||
+           execSql(
+               db,
+               "CREATE TABLE IF NOT EXISTS weekly_tasks (player INTEGER PRIMARY KEY, rings INTEGER NOT NULL,"
+               " task1 INTEGER, finished1 INTEGER, stars1 INTEGER, task2 INTEGER, finished2 INTEGER,"
+               " stars2 INTEGER, task3 INTEGER, finished3 INTEGER, stars3 INTEGER);");
+}
+
 WeeklyBook::Week& WeeklyBook::of(int64_t playerId) {
     auto [it, fresh] = m_weeks.try_emplace(playerId);
-    if (fresh && !m_pool.empty()) deal(it->second);
-    return it->second;
+    if (!fresh) return it->second;
+    Week& w = it->second;
+    if (m_db) {
+        Statement st(
+            m_db,
+            "SELECT rings, task1, finished1, stars1, task2, finished2, stars2, task3, finished3, stars3"
+            " FROM weekly_tasks WHERE player = ?1");
+        st.bind(1, playerId);
+        if (st.step() == SQLITE_ROW) {
+            w.rings = std::clamp(static_cast<int>(st.integer(0)), 0, kMaxRings);
+            for (int s = 0; s < kSlots; ++s) {
+                const int id = static_cast<int>(st.integer(1 + 3 * s));
+                // A quest no longer in the pool is dealt again.
+                w.slots[s].taskId = weekly(id) ? id : (m_pool.empty() ? 0 : draw(w, s));
+                w.slots[s].finished = st.integer(2 + 3 * s) != 0;
+                w.slots[s].stars = std::clamp(static_cast<int>(st.integer(3 + 3 * s)), 1, kMaxStars);
+            }
+            return w;
+        }
+    }
+    if (!m_pool.empty()) {
+        deal(w);
+        save(playerId);
+    }
+    return w;
+}
+
+void WeeklyBook::save(int64_t playerId) {
+    if (!m_db) return;
+    const Week& w = of(playerId);
+    Statement st(
+        m_db,
+        "INSERT OR REPLACE INTO weekly_tasks (player, rings, task1, finished1, stars1, task2, finished2,"
+        " stars2, task3, finished3, stars3) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)");
+    st.bind(1, playerId).bind(2, w.rings);
+    for (int s = 0; s < kSlots; ++s)
+        st.bind(3 + 3 * s, w.slots[s].taskId)
+            .bind(4 + 3 * s, w.slots[s].finished ? 1 : 0)
+            .bind(5 + 3 * s, w.slots[s].stars);
+    st.step();
 }
 
 int WeeklyBook::offered(int64_t playerId, int questId) {
@@ -103,6 +152,7 @@ void DevServer::weeklyHandedIn(Client& c, int questId) {
     const int slot = m_weekly.weekly(questId) ? m_weekly.offered(c.playerId, questId) : -1;
     if (slot < 0) return;
     m_weekly.finish(c.playerId, slot);
+    m_weekly.save(c.playerId);
     log("game: client %d: \"%s\" finishes weekly ring %d", c.serial, c.name.c_str(),
         m_weekly.of(c.playerId).rings);
     sendWeekly(c);
@@ -110,6 +160,7 @@ void DevServer::weeklyHandedIn(Client& c, int questId) {
 
 void DevServer::setUpWeekly() {
     m_weekly.setPool(m_quests.idsOfNpc(WeeklyBook::kNpc));
+    m_weekly.attach(m_store.handle());
 
     m_game.on<srv::U2GS_RefreshWeekTaskInfo>([this](srv::U2GS_RefreshWeekTaskInfo& m) {
         Client& c = *m_current;
@@ -130,7 +181,11 @@ void DevServer::setUpWeekly() {
             if (!spent.item) result = -2;
             bag.push_back(spent);
         }
-        if (result == 0) m_weekly.refresh(c.playerId, m.slot);
+        if (result == 0) {
+            m_weekly.refresh(c.playerId, m.slot);
+            m_weekly.save(c.playerId);
+            m_quests.save(c.playerId);
+        }
         log("game: client %d: \"%s\" re-rolls weekly slot %d (kind %d): %d", c.serial, c.name.c_str(), m.slot,
             m.costType, result);
         m_refused = result != 0;

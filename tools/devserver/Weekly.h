@@ -2,7 +2,10 @@
 // The development game server's weekly loop tasks: each character is offered three of the
 // weekly quests (those of NPC 152) at a time, each with 1 to 5 stars; a handed-in or at once
 // finished task is a ring, and three finished rings bring the next three, up to 300 a week.
-// A task not yet taken may be re-rolled. Kept in memory while the server runs.
+// A task not yet taken may be re-rolled. Attached to the server's SQLite file, every week is
+// kept there too (table weekly_tasks).
+
+#include <sqlite3.h>
 
 #include <cstdint>
 #include <map>
@@ -33,6 +36,9 @@ public:
     // The weekly quests the offers are drawn from; the seed makes the draws repeatable.
     void setPool(std::vector<int> questIds, unsigned seed = std::random_device{}());
     bool empty() const { return m_pool.empty(); }
+    // Keeps the weeks in this database too (the table made when missing).
+    bool attach(sqlite3* db);
+    void save(int64_t playerId);
     bool weekly(int questId) const;
     // The character's week (its first three offers on first use).
     Week& of(int64_t playerId);
@@ -52,6 +58,7 @@ private:
     std::vector<int> m_pool;
     std::mt19937 m_rng;
     std::map<int64_t, Week> m_weeks;
+    sqlite3* m_db = nullptr;
 };
 
 }  // namespace devserver
