@@ -63,6 +63,7 @@
 #include "gameui/SystemSetUI.h"
 #include "gameui/Target.h"
 #include "gameui/UICombo.h"
+#include "gameui/ZhouHuanRenWuUI.h"
 #include "graphics/Animation.h"
 #include "graphics/AspriteManager.h"
 #include "graphics/DelayASpriteLoadManager.h"
@@ -633,6 +634,13 @@ void installQuestLogHooks() {
     taskhooks::setHooks(task);
 }
 
+void installWeeklyPanelHooks() {
+    // The weekly loop task panel follows every quest change.
+    TaskHooks tasks = taskhooks::hooks();
+    tasks.refreshWeeklyPanel = [] { CZhouHuanRenWuUI::instance()->UpdateInfo(); };
+    taskhooks::setHooks(tasks);
+}
+
 }  // namespace
 
 void installGameWiring() {
@@ -652,4 +660,5 @@ void installGameWiring() {
     installCombatPanelHooks();
     installNavigationWiring();
     installQuestLogHooks();
+    installWeeklyPanelHooks();
 }
