@@ -134,6 +134,25 @@ TEST_F(MissionTest, UnInitForgetsTheExpandedGroupsAndThePage) {
     EXPECT_EQ(entries(), (std::vector<std::string>{"#Main-", "Q10[Going]", "#Branch+", "#Loop+"}));
 }
 
+TEST_F(MissionTest, ShowingTheLogAgainDrawsTheAcceptedPageOfTheCurrentQuest) {
+    makeHero();
+    load({quest(10, 0), quest(11, 0)});
+    accept({10});
+    // Before the first open, showing builds the window.
+    log()->Show(true);
+    ASSERT_NE(CMissionUI::root(), nullptr);
+    EXPECT_EQ(entries(), (std::vector<std::string>{"#Main-", "Q10[Going]", "#Branch+", "#Loop+"}));
+    click(find("canAcceptBtn"));
+    EXPECT_EQ(entries(), (std::vector<std::string>{"#Main-", "Q11", "#Branch+", "#Loop+"}));
+    log()->Show(false);
+    tick();
+    EXPECT_FALSE(log()->IsVisible());
+    log()->Show(true);
+    tick();
+    EXPECT_TRUE(log()->IsVisible());
+    EXPECT_EQ(entries(), (std::vector<std::string>{"#Main-", "Q10[Going]", "#Branch+", "#Loop+"}));
+}
+
 TEST_F(MissionTest, TheCloseButtonTogglesTheWindow) {
     makeHero();
     // Asking before the first open neither builds nor shows the window.

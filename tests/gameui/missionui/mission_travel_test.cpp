@@ -10,6 +10,7 @@
 #include "common/GameScene.h"
 #include "common/MapSettingCfg.h"
 #include "game/Map/Map.h"
+#include "game/Map/MapCfg.h"
 #include "game/Map/Routing.h"
 #include "game/Task/TaskHooks.h"
 #include "protocol_server/player.h"
@@ -119,6 +120,8 @@ TEST_F(MissionTravel, TeleportChecksTheScrollTheMapsAndTheQuestsState) {
                  [8, 1, "Peak", 1, 31, 99, -1], [9, 1, "Nursery", 1, 1, 29, -1],
                  [10, 1, "Keep", 1, 1, 99, 5], [11, 1, "Home", 1, 1, 99, 0], [6, 2, "Cave", 1, 1, 99, -1]]}]})");
     ASSERT_TRUE(MapSettingCfg::instance()->init("mapsetting"));
+    // The map table is built once a run, maybe before these rows were written.
+    MapCfg::instance()->init(&MapSettingCfg::instance()->getMap());
     connect();
     CHero* hero = makeHero(30);
     CRouting::instance()->init(hero);
