@@ -725,8 +725,9 @@ bool CHero::isCanOpenDeahUI() {
             std::find(std::begin(kNoDialogMaps), std::end(kNoDialogMaps), map->id) != std::end(kNoDialogMaps);
         if (listed || ZXTCfg::instance()->isZXTCopyMap(map->id)) open = false;
     }
-    // Automatic play is stopped on these maps and on map 607 once it exists.
-    // owner: src/BaseModule/HangUp
+    // Automatic play ends on these maps and on map 607.
+    const HeroSupplyHooks& h = heroSupplies::hooks();
+    if ((!open || getCurMap() == 607) && h.stopAutoPlay) h.stopAutoPlay();
     return open;
 }
 

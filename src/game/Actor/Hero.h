@@ -77,11 +77,13 @@ struct HeroSupplyHooks {
     std::function<int()> freeBagCells;                // owner: src/BaseModule/Item
     std::function<int(int itemId)> bagItemCount;      // owner: src/BaseModule/Item
     // Automatic play: buy potions, go back to the city, running, already sent home.
-    std::function<bool()> autoBuy;               // owner: src/BaseModule/HangUp
-    std::function<bool()> backCity;              // owner: src/BaseModule/HangUp
-    std::function<bool()> running;               // owner: src/BaseModule/HangUp
-    std::function<bool()> backHome;              // owner: src/BaseModule/HangUp
-    std::function<void(bool home)> setBackHome;  // owner: src/BaseModule/HangUp
+    std::function<bool()> autoBuy;               // owner: src/gameui/GameHangUp
+    std::function<bool()> backCity;              // owner: src/gameui/GameHangUp
+    std::function<bool()> running;               // owner: src/gameui/GameHangUp
+    std::function<bool()> backHome;              // owner: src/gameui/GameHangUp
+    std::function<void(bool home)> setBackHome;  // owner: src/gameui/GameHangUp
+    // Ends automatic play (the main screen's stop button).
+    std::function<void()> stopAutoPlay;  // owner: src/gameui/GameHangUp
 };
 
 namespace heroSupplies {
