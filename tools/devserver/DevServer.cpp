@@ -589,6 +589,7 @@ void DevServer::channelLogin(int id, const std::string& account, const std::stri
 
 void DevServer::setUpGame() {
     setUpSkills();
+    setUpHangUp();
     m_game.on<srv::U2GS_RequestLogin>([this](srv::U2GS_RequestLogin& m) {
         Client& c = *m_current;
         auto it = m_identities.find(m.userId);
@@ -809,6 +810,7 @@ void DevServer::enterWorld(Client& c, const Character& ch) {
     send(c, props);
     arriveOnMap(c);
     sendSkills(c);
+    sendHangUp(c);
 }
 
 void DevServer::arriveOnMap(Client& c) {
