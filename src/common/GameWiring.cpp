@@ -625,6 +625,8 @@ void installHangUpWiring() {
     nav.hangUpStartMap = [hangUp] { return hangUp()->getStartMap(); };
     nav.hangUpStartPos = [hangUp] { return hangUp()->getStartPos(); };
     nav.prepareSkill = [hangUp] { return hangUp()->getPrepareSkill(); };
+    nav.setPrepareSkill = [hangUp](int id) { hangUp()->setPrepareSkill(id); };
+    nav.stopHangUp = [] { OnBtnStopHangUp(nullptr, nullptr); };
     nav.autoSkills = [hangUp](std::vector<int>& out) { hangUp()->getAutoSkillID(&out); };
     nav.defaultSkill = [hangUp] { return hangUp()->GetHangUpDefualtSkill(); };
     NavigationModule::setHooks(nav);

@@ -22,6 +22,7 @@
 #include "game/Login/LoginGlobals.h"
 #include "game/Map/Map.h"
 #include "game/Map/Routing.h"
+#include "game/Task/TaskMgr.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/WorldMiniMap.h"
 #include "graphics/SFXModule.h"
@@ -290,7 +291,9 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
         routing->moveToDestMap();
     // An open map window is rebuilt for the new map.
     if (CWorldMiniMap::instance()->isShow()) CWorldMiniMap::instance()->show(true);
-    // The dungeon panel, the guide's map trigger and the quest map match follow.
+    // Scenes of accepted quests bound to this map start on entry.
+    CTaskMgr::instance()->MatchTaskMapID(M, 2);
+    // The dungeon panel and the guide's map trigger follow.
     // owner: src/gameui/CopyMapUI
     map->update(0);
     // The HUD by map type, the team short list, the guard tip, the holiday gift request and

@@ -4,6 +4,10 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "BaseModule/Combat/CombatModule.h"
+#include "BaseModule/Combat/SkillFilterModule.h"
+#include "BaseModule/Navigation/ActorTarget.h"
+#include "BaseModule/Navigation/FightOnceTask.h"
 #include "BaseModule/Navigation/NavigationModule.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "common/CText.h"
@@ -557,6 +561,45 @@ void CHero::setSkillClientCDBegin(int id) {
 
 bool CHero::RandomSkill(int chance) {
     return static_cast<int>(lrand48() % 10001) <= chance;
+}
+
+void CHero::UseSkillToTarget(int id, Actor* target) {
+    NavigationModule* nav = NavigationModule::current();
+    if (!target || !nav) return;
+    const NavigationHooks& h = NavigationModule::hooks();
+    if (h.addTarget) h.addTarget(target->getActorID());
+    SkillFilterModule& filter = SkillFilterModule::instance();
+    if (NavigationTask* task = nav->GetCurTask()) {
+        switch (task->GetNavigationTaskType()) {
+            case NavigationTaskType_FixFight:
+            case NavigationTaskType_AutoFight:
+            case NavigationTaskType_FightOnce:
+                // The running fight takes the skill next.
+                if (auto* t = dynamic_cast<ActorTarget*>(task->GetTarget())) {
+                    t->cleanToBeUsingSkills();
+                    t->pushToBeUsingSkills(id);
+                }
+                return;
+            case NavigationTaskType_HangUpMonster:
+                filter.cleanToBeUsingSkills();
+                filter.pushToBeUsingSkills(id);
+                return;
+            default:
+                break;
+        }
+    }
+    if (target != this) {
+        nav->CancelNavigation();
+        auto* once = new FightOnceTask(nav);
+        once->SetTargetID(target->getActorID());
+        once->SetTargetPos(target->getPosition());
+        once->setSkillID(id);
+        nav->AddTask(once);
+        filter.cleanToBeUsingSkills();
+        filter.setCurUseSkillID(id);
+        return;
+    }
+    if (!IsSkillCDing(id)) CombatModule::instance()->HandleAttackStart(this, id, 1, this, 0);
 }
 
 int CHero::getCombatAttack() {

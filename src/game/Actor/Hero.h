@@ -256,6 +256,9 @@ public:
     void SetSkillCDBegin(int id);
     void setSkillClientCDBegin(int id);
     int getCombatAttack();
+    // The special-skill button: the running fight takes the skill next, otherwise the hero walks
+    // up to the target and uses it once (on itself at once, when it is ready).
+    void UseSkillToTarget(int id, Actor* target);
     static bool RandomSkill(int chance);
     bool isCombatAttack(int id) const;
     int calculateSkillFight(const Skill* skill) const;
