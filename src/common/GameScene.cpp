@@ -44,7 +44,9 @@
 #include "game/Map/Map.h"
 #include "game/UpdateState/NewUpdateState.h"
 #include "game/UpdateState/UpdateState.h"
+#include "gameui/GameHangUp.h"
 #include "gameui/SkillPanel.h"
+#include "gameui/SystemSetUI.h"
 #include "gameui/WorldMiniMap.h"
 #include "graphics/AspriteManager.h"
 #include "graphics/BitmapFont.h"
@@ -330,16 +332,26 @@ void GameScene::keyBackClicked() {
 
 void GameScene::keyMenuClicked() {
     if (m_eGameState != GAME_STATE_GAME) return;
-    // Until the main screen's buttons exist, the menu key steps through the map window and the
-    // skill window: closed, map, skills, closed.
+    // Until the main screen's buttons exist, the menu key steps through the map window, the
+    // skill window and the settings window on its automatic-play page: closed, map, skills,
+    // automatic play, closed.
     CWorldMiniMap* map = CWorldMiniMap::instance();
     CSkillPanel* skills = CSkillPanel::instance();
+    CSystemSetUI* settings = CSystemSetUI::instance();
+    UI* settingsRoot = UIManager::Instance()->findUI(CSystemSetUI::kPanelFile);
     const bool skillsOpen = skills->getRoot() && skills->getRoot()->isVisible();
     if (map->isShow()) {
         map->show(false);
         skills->ShowSkillPanel(true);
     } else if (skillsOpen) {
         skills->ShowSkillPanel(false);
+        settings->show(true);
+        settings->setCurPanelType(SetPanel_HangUp);
+        settings->updateBasePanel(SetPanel_HangUp);
+        CGameHangUp::GetInstance()->ShowGameHangUpUI(true);
+    } else if (settingsRoot && settingsRoot->isVisible()) {
+        CGameHangUp::GetInstance()->ShowGameHangUpUI(false);
+        settings->show(false);
     } else {
         map->show(true);
     }
