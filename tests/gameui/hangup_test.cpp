@@ -235,6 +235,20 @@ TEST_F(HangUpTest, ResetSendsNothingUntilThePageCloses) {
     EXPECT_EQ(std::memcmp(sent[0].body.data(), expected, 24), 0);
 }
 
+TEST_F(HangUpTest, ClosingTheSettingsWindowSendsTheSettings) {
+    connect();
+    pk::GS2U_OnHookSet_Mess m;
+    m.range = 2;
+    m.pickUpKinds = 9;
+    hangUp()->SetParam(&m);
+    OnBtnSystemSetQuit(nullptr, nullptr);
+    const auto sent = framesOf(pk::msgid::GS2U_OnHookSet_Mess, 1);
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0].body.size(), 24u);
+    EXPECT_EQ(sent[0].body[16], 2);
+    EXPECT_EQ(sent[0].body[20], 9);
+}
+
 TEST_F(HangUpTest, StartSendsTheSettingsAndTheStateAndQueuesTheHunt) {
     connect();
     pk::GS2U_OnHookSet_Mess m;
