@@ -638,6 +638,7 @@ void installHangUpWiring() {
     supplies.backHome = [hangUp] { return hangUp()->getBackHome(); };
     supplies.setBackHome = [hangUp](bool home) { hangUp()->setBackHome(home); };
     supplies.stopAutoPlay = [] { OnBtnStopHangUp(nullptr, nullptr); };
+    supplies.revived = [hangUp] { hangUp()->onHeroRevived(); };
     heroSupplies::setHooks(supplies);
 
     MapHooks map = Map::hooks();

@@ -261,6 +261,12 @@ void CGameHangUp::StartAuto(bool fromPlayer) {
     m_backHome = m_set.backHome == 0;
 }
 
+void CGameHangUp::onHeroRevived() {
+    if (!m_goOnGuaji) return;
+    m_goOnGuaji = false;
+    StartAuto(false);
+}
+
 void CGameHangUp::CloseAnim() {
     if (!m_effect) return;
     if (SFXModule* fx = SceneInstance::instance()->getSFXModule()) fx->DelSFX(m_effect);

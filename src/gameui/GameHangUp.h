@@ -89,6 +89,9 @@ public:
     // (true) ends automatic play, or the navigation task and skill filtering.
     void onWalkOrder(bool walking);
 
+    // The hero revived: the hunt resumes (keeping its start point) when asked to.
+    void onHeroRevived();
+
     void CloseAnim();
     ISFX* runningEffect() const { return m_effect; }
 

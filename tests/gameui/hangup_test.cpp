@@ -301,6 +301,22 @@ TEST_F(HangUpTest, StartIsRefusedOnMap600AndWhileDead) {
     EXPECT_TRUE(pendingTip(CGameHangUp::kTextDead));
 }
 
+TEST_F(HangUpTest, ARevivalResumesTheHuntOnlyWhenAskedTo) {
+    hangUp()->onHeroRevived();
+    EXPECT_FALSE(hangUp()->getGuaji());
+    hangUp()->StartAuto(true);
+    OnBtnStopHangUp(nullptr, nullptr);
+    map->setMapID(6);
+    hero->setPosition(eng::Point(900, 700));
+    hangUp()->setGoOnGuaji(true);
+    hangUp()->onHeroRevived();
+    EXPECT_TRUE(hangUp()->getGuaji());
+    EXPECT_FALSE(hangUp()->getGoOnGuaji());
+    // The hunt goes back to where the player started it.
+    EXPECT_EQ(hangUp()->getStartMap(), 5);
+    EXPECT_EQ(hangUp()->getStartPos().x, 320.f);
+}
+
 TEST_F(HangUpTest, OnlyAStartByThePlayerMovesTheStartPoint) {
     hangUp()->StartAuto(true);
     OnBtnStopHangUp(nullptr, nullptr);

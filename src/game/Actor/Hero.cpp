@@ -192,6 +192,11 @@ void CHero::setperlife(float fraction, int seq) {
     // owner: src/gameui/GameMainUI
 }
 
+void CHero::onRevive(int life, int lifeMax) {
+    CPlayer::onRevive(life, lifeMax);
+    if (const auto& revived = heroSupplies::hooks().revived) revived();
+}
+
 void CHero::setLife(int life) {
     Charactor::setLife(life > getLifeMax() ? getLifeMax() : life);
 }

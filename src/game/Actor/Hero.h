@@ -84,6 +84,8 @@ struct HeroSupplyHooks {
     std::function<void(bool home)> setBackHome;  // owner: src/gameui/GameHangUp
     // Ends automatic play (the main screen's stop button).
     std::function<void()> stopAutoPlay;  // owner: src/gameui/GameHangUp
+    // The hero revived: automatic play resumes when it was asked to.
+    std::function<void()> revived;  // owner: src/gameui/GameHangUp
 };
 
 namespace heroSupplies {
@@ -116,6 +118,7 @@ public:
     void setVisible(bool visible) override;
     bool init() override;
     void setperlife(float fraction, int seq) override;
+    void onRevive(int life, int lifeMax) override;
     void onStateExit(int state, int param) override;
     void onStateEnter(int state, int param) override;
     bool canTeleport() override;
