@@ -627,6 +627,7 @@ void installHangUpWiring() {
     nav.prepareSkill = [hangUp] { return hangUp()->getPrepareSkill(); };
     nav.setPrepareSkill = [hangUp](int id) { hangUp()->setPrepareSkill(id); };
     nav.stopHangUp = [] { OnBtnStopHangUp(nullptr, nullptr); };
+    nav.startHangUp = [hangUp] { hangUp()->StartAuto(true); };
     nav.autoSkills = [hangUp](std::vector<int>& out) { hangUp()->getAutoSkillID(&out); };
     nav.defaultSkill = [hangUp] { return hangUp()->GetHangUpDefualtSkill(); };
     NavigationModule::setHooks(nav);

@@ -37,7 +37,9 @@ struct NavigationHooks {
     std::function<int()> prepareSkill;            // owner: src/gameui/GameHangUp
     std::function<void(int id)> setPrepareSkill;  // owner: src/gameui/GameHangUp
     // Ends automatic play (the main screen's stop button).
-    std::function<void()> stopHangUp;                       // owner: src/gameui/GameHangUp
+    std::function<void()> stopHangUp;  // owner: src/gameui/GameHangUp
+    // Starts automatic play again where the hero stands (after a teleport it paused).
+    std::function<void()> startHangUp;                      // owner: src/gameui/GameHangUp
     std::function<void(std::vector<int>& out)> autoSkills;  // owner: src/gameui/GameHangUp
     std::function<int()> defaultSkill;                      // owner: src/gameui/GameHangUp
     // The main screen's gather bar and its automatic-play marker.
