@@ -64,6 +64,7 @@
 #include "gameui/SystemSetUI.h"
 #include "gameui/Target.h"
 #include "gameui/UICombo.h"
+#include "gameui/ZhouHuanRenWuUI.h"
 #include "graphics/Animation.h"
 #include "graphics/AspriteManager.h"
 #include "graphics/DelayASpriteLoadManager.h"
@@ -658,6 +659,13 @@ void installSkillPanelHooks() {
     effect::setHooks(fx);
 }
 
+void installWeeklyPanelHooks() {
+    // The weekly loop task panel follows every quest change.
+    TaskHooks tasks = taskhooks::hooks();
+    tasks.refreshWeeklyPanel = [] { CZhouHuanRenWuUI::instance()->UpdateInfo(); };
+    taskhooks::setHooks(tasks);
+}
+
 }  // namespace
 
 void installGameWiring() {
@@ -676,5 +684,6 @@ void installGameWiring() {
     installCombatWiring();
     installCombatPanelHooks();
     installNavigationWiring();
+    installWeeklyPanelHooks();
     installHangUpWiring();
 }
