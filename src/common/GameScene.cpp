@@ -44,8 +44,10 @@
 #include "game/Map/Map.h"
 #include "game/UpdateState/NewUpdateState.h"
 #include "game/UpdateState/UpdateState.h"
+#include "gameui/GameHangUp.h"
 #include "gameui/MissionUI.h"
 #include "gameui/SkillPanel.h"
+#include "gameui/SystemSetUI.h"
 #include "gameui/WorldMiniMap.h"
 #include "graphics/AspriteManager.h"
 #include "graphics/BitmapFont.h"
@@ -332,9 +334,12 @@ void GameScene::keyBackClicked() {
 void GameScene::keyMenuClicked() {
     if (m_eGameState != GAME_STATE_GAME) return;
     // Until the main screen's buttons exist, the menu key steps through the map window, the
-    // skill window and the quest log: closed, map, skills, quests, closed.
+    // skill window, the quest log and the settings window on its automatic-play page: closed,
+    // map, skills, quests, automatic play, closed.
     CWorldMiniMap* map = CWorldMiniMap::instance();
     CSkillPanel* skills = CSkillPanel::instance();
+    CSystemSetUI* settings = CSystemSetUI::instance();
+    UI* settingsRoot = UIManager::Instance()->findUI(CSystemSetUI::kPanelFile);
     const bool skillsOpen = skills->getRoot() && skills->getRoot()->isVisible();
     UI* quests = CMissionUI::root();
     if (map->isShow()) {
@@ -345,6 +350,13 @@ void GameScene::keyMenuClicked() {
         CMissionUI::Instance()->Load();
     } else if (quests && quests->isVisible()) {
         CMissionUI::Instance()->Show(false);
+        settings->show(true);
+        settings->setCurPanelType(SetPanel_HangUp);
+        settings->updateBasePanel(SetPanel_HangUp);
+        CGameHangUp::GetInstance()->ShowGameHangUpUI(true);
+    } else if (settingsRoot && settingsRoot->isVisible()) {
+        CGameHangUp::GetInstance()->ShowGameHangUpUI(false);
+        settings->show(false);
     } else {
         map->show(true);
     }

@@ -36,6 +36,7 @@
 #include "gameui/BuffListUI.h"
 #include "gameui/CommentUI.h"
 #include "gameui/DirectHandleUI.h"
+#include "gameui/GameHangUp.h"
 #include "gameui/GameRuleUIForKaKao.h"
 #include "gameui/GuideSelfSetting.h"
 #include "gameui/HpAnim.h"
@@ -163,6 +164,7 @@ void CGameState::OnUpdate(float dt) {
         if (CNewShortcutPage* bar = CNewShortcutPage::existing(); bar->isInit()) bar->update(dt);
         CHpAnim::instance()->Update(dt);
         CHeroMount::instance()->update(dt);
+        CGameHangUp::GetInstance()->update(dt);
         // The new-skill popup's countdown; it moves to the main screen's step with that screen.
         CActiveSkillUI::tick(dt);
         ClientToGSOnHeart();
@@ -236,6 +238,7 @@ void CGameState::OnDestroy() {
     LoadingModule::instance()->UnInitialize();
     // The combo effects leave the scene's list before the list goes.
     UICombo::getInstance().Uninit();
+    CGameHangUp::GetInstance()->UnInit();
     SceneInstance::instance()->UnInitialize();
     if (NavigationModule* nav = GameScene::GetHeroNavigation()) nav->UnInitialize();
     CombatModule::instance()->CleanAllCombatData();

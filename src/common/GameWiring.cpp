@@ -54,6 +54,8 @@
 #include "game/UpdateState/UpdateState.h"
 #include "gameui/BuffListUI.h"
 #include "gameui/DirectHandleUI.h"
+#include "gameui/GameHangUp.h"
+#include "gameui/HangUpButtons.h"
 #include "gameui/ItemGetUI.h"
 #include "gameui/MissionUI.h"
 #include "gameui/NewShortcutPage.h"
@@ -614,6 +616,43 @@ void installNavigationWiring() {
     NavigationModule::setHooks(nav);
 }
 
+// Automatic play answers navigation, the hero's supplies, the map's taps and the quests.
+void installHangUpWiring() {
+    const auto hangUp = [] { return CGameHangUp::GetInstance(); };
+    NavigationHooks nav = NavigationModule::hooks();
+    nav.hangUpRunning = [hangUp] { return hangUp()->getGuaji(); };
+    nav.fanJi = [hangUp] { return hangUp()->getFanJi(); };
+    nav.setFanJi = [hangUp](bool on) { hangUp()->setFanJi(on); };
+    nav.hangUpRange = [hangUp] { return hangUp()->GetRange(); };
+    nav.hangUpStartMap = [hangUp] { return hangUp()->getStartMap(); };
+    nav.hangUpStartPos = [hangUp] { return hangUp()->getStartPos(); };
+    nav.prepareSkill = [hangUp] { return hangUp()->getPrepareSkill(); };
+    nav.setPrepareSkill = [hangUp](int id) { hangUp()->setPrepareSkill(id); };
+    nav.stopHangUp = [] { OnBtnStopHangUp(nullptr, nullptr); };
+    nav.startHangUp = [hangUp] { hangUp()->StartAuto(true); };
+    nav.autoSkills = [hangUp](std::vector<int>& out) { hangUp()->getAutoSkillID(&out); };
+    nav.defaultSkill = [hangUp] { return hangUp()->GetHangUpDefualtSkill(); };
+    NavigationModule::setHooks(nav);
+
+    HeroSupplyHooks supplies = heroSupplies::hooks();
+    supplies.autoBuy = [hangUp] { return hangUp()->GetAutoBuyItem(); };
+    supplies.backCity = [hangUp] { return hangUp()->GetBackCity(); };
+    supplies.running = [hangUp] { return hangUp()->getGuaji(); };
+    supplies.backHome = [hangUp] { return hangUp()->getBackHome(); };
+    supplies.setBackHome = [hangUp](bool home) { hangUp()->setBackHome(home); };
+    supplies.stopAutoPlay = [] { OnBtnStopHangUp(nullptr, nullptr); };
+    supplies.revived = [hangUp] { hangUp()->onHeroRevived(); };
+    heroSupplies::setHooks(supplies);
+
+    MapHooks map = Map::hooks();
+    map.walkOrderTaken = [hangUp](bool walking) { hangUp()->onWalkOrder(walking); };
+    Map::setHooks(map);
+
+    TaskHooks tasks = taskhooks::hooks();
+    tasks.autoPlayRunning = [hangUp] { return hangUp()->getGuaji(); };
+    taskhooks::setHooks(tasks);
+}
+
 void installSkillPanelHooks() {
     // A learned skill's flying icon refreshes the skill page when it lands.
     EffectHooks fx = effect::hooks();
@@ -661,4 +700,5 @@ void installGameWiring() {
     installNavigationWiring();
     installQuestLogHooks();
     installWeeklyPanelHooks();
+    installHangUpWiring();
 }

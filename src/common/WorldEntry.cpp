@@ -22,6 +22,8 @@
 #include "game/Login/LoginGlobals.h"
 #include "game/Map/Map.h"
 #include "game/Map/Routing.h"
+#include "game/Task/TaskMgr.h"
+#include "gameui/GameHangUp.h"
 #include "gameui/WorldMiniMap.h"
 #include "graphics/SFXModule.h"
 #include "graphics/SceneInstance.h"
@@ -237,9 +239,8 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
         boss.playerId = hero->getActorID();
         boss.Send();
     }
-    // The bath, the arena and contest panels, automatic play by map, the dice room and the
-    // counter-attack mode follow the new map here.
-    // owner: src/gameui/GameHangUp
+    // The bath, the arena and contest panels and the dice room follow the new map here.
+    CGameHangUp::GetInstance()->onMapEntered(M);
     if (M == 44) showTalismanFollower(hero, false);
 
     Map* map = GameScene::GetCurMap();
@@ -271,8 +272,7 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
 
     WeatherSystemManager::GetInstance()->SetWeatherType(static_cast<EWeatherEffect>(row->weather));
     if (VisualEffect* visual = VisualEffect::GetInstance()) visual->SetColorTextureId(M);
-    // Hunting range and dungeon automatic play.
-    // owner: src/gameui/GameHangUp
+    CGameHangUp::GetInstance()->onMapRange(M, row->type);
     if (!map) return;
     map->initialize(row);
     map->setServerMapID(msg->mapId);
@@ -291,7 +291,9 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
         routing->moveToDestMap();
     // An open map window is rebuilt for the new map.
     if (CWorldMiniMap::instance()->isShow()) CWorldMiniMap::instance()->show(true);
-    // The dungeon panel, the guide's map trigger and the quest map match follow.
+    // Scenes of accepted quests bound to this map start on entry.
+    CTaskMgr::instance()->MatchTaskMapID(M, 2);
+    // The dungeon panel and the guide's map trigger follow.
     // owner: src/gameui/CopyMapUI
     map->update(0);
     // The HUD by map type, the team short list, the guard tip, the holiday gift request and

@@ -8,6 +8,8 @@
 #include "UI/UI/UIManager.h"
 #include "engine/FileUtils.h"
 #include "engine/Touch.h"
+#include "gameui/GameHangUp.h"
+#include "gameui/HangUpButtons.h"
 #include "protocol/player.h"
 
 HeroSitStateFn CDirectHandleUI::s_heroSitState = nullptr;
@@ -118,7 +120,7 @@ bool CDirectHandleUI::onTouchMoved(eng::Touch* touch) {
     // The map's touch-hold timers are reset here once the map offers it.
     setMainUIVisible(true);
     // Walking by pad stops automatic play.
-    // owner: src/game/Task/GameHangUp
+    if (CGameHangUp::GetInstance()->getGuaji()) OnBtnStopHangUp(nullptr, nullptr);
     if (!m_pRoot || !m_pKnob) return false;
     eng::Point p = m_pRoot->convertToNodeSpace(touch->getLocation());
     m_iTouchId = touch->getID();

@@ -25,6 +25,7 @@
 #include "game/Map/Map.h"
 #include "gameui/DirectHandleUI.h"
 #include "gameui/GuideSelfSetting.h"
+#include "gameui/HangUpButtons.h"
 #include "gameui/Target.h"
 #include "graphics/ActorType.h"
 #include "graphics/MaskTextureGenerator.h"
@@ -477,8 +478,8 @@ void CNewShortcutBtn::UseSkillToTarget(Actor*) {
 }
 
 void CNewShortcutBtn::useAktKey() {
-    // The attack stops automatic play first (OnBtnStopHangUp).
-    // owner: src/gameui/GameMainUI
+    // The attack stops automatic play first.
+    OnBtnStopHangUp(nullptr, nullptr);
     CHero* hero = theHero();
     if (!hero || !hero->GetGameCMDSystem()) return;
     auto* cmd = new CommonAtkCMD(hero->getActorID());

@@ -18,6 +18,8 @@
 #include "engine/FileUtils.h"
 #include "game/Actor/Hero.h"
 #include "gameui/ActiveSkillUI.h"
+#include "gameui/GameHangUp.h"
+#include "gameui/HangUpButtons.h"
 #include "gameui/NewShortcutPage.h"
 #include "gameui/PlayerSkillSlot.h"
 #include "gameui/PlayerSkillTip.h"
@@ -416,7 +418,7 @@ void CPlayerSkill::UpdateAnimation() {
 
 void CPlayerSkill::SendToOneKeyStudy() {
     // Automatic play stops before the study.
-    // owner: src/gameui/GameHangUp
+    if (CGameHangUp::GetInstance()->getGuaji()) OnBtnStopHangUp(nullptr, nullptr);
     pk::U2GS_StudySkill req;
     req.skillId = 0;
     req.Send();

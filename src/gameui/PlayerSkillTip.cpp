@@ -16,6 +16,8 @@
 #include "engine/FileUtils.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroPet.h"
+#include "gameui/GameHangUp.h"
+#include "gameui/HangUpButtons.h"
 #include "gameui/PlayerShortcuts.h"
 #include "protocol/player.h"
 
@@ -160,7 +162,7 @@ void gSendSkillStudy(int id) {
     const SkillInfo* row = cfg->getSkillCfgData(id);
     if (!hero || !row) return;
     // Automatic play stops before the study.
-    // owner: src/gameui/GameHangUp
+    if (CGameHangUp::GetInstance()->getGuaji()) OnBtnStopHangUp(nullptr, nullptr);
     const SkillInfo* next = cfg->getSkillCfgNextData(id);
     if (row->SkillClass < 100 || row->SkillClass > 199) {
         pk::U2GS_StudySkill req;

@@ -16,6 +16,7 @@
 #include "engine/AudioEngine.h"
 #include "engine/FileUtils.h"
 #include "game/Map/Map.h"
+#include "gameui/GameHangUp.h"
 #include "protocol/player.h"
 
 namespace {
@@ -510,7 +511,7 @@ void CSystemSetUI::showChangeLanguage(bool open) {
 
 void OnBtnSystemSetQuit(UI*, void*) {
     CSystemSetUI::instance()->show(false);
-    // Automatic play saves its own settings here once that module exists.
+    CGameHangUp::GetInstance()->SendToSave();
 }
 
 void selectSetPanelType(UI* ui, void*) {

@@ -33,8 +33,26 @@
 #include "game/Map/Map.h"
 #include "game/Map/MapCfg.h"
 #include "game/Map/Routing.h"
+#include "gameui/GameHangUp.h"
+#include "gameui/HangUpButtons.h"
 #include "gameui/MapLineUI.h"
+#include "gameui/Target.h"
 #include "protocol/player.h"
+
+namespace {
+
+// A walk the player orders from a map ends automatic play; otherwise it replaces the current
+// navigation task (and, with `clearTarget`, the target).
+void stopHangUpOrNavigation(bool clearTarget) {
+    if (CGameHangUp::GetInstance()->getGuaji()) {
+        OnBtnStopHangUp(nullptr, nullptr);
+        return;
+    }
+    if (clearTarget) Target::existing()->clearTarget();
+    if (NavigationModule* nav = NavigationModule::current()) nav->CancelNavigation();
+}
+
+}  // namespace
 
 bool SceneMapGeometry::build(const MapSettingData* row, const MapData* data) {
     if (!row || !data) return false;
@@ -96,7 +114,7 @@ bool CWorldMiniMap::clickScene(const eng::Point& touch, const eng::Point& viewOr
     if (auto* hero = dynamic_cast<Charactor*>(world::hero()))
         if (RoutingModule* routing = hero->GetRoutingModule()) routing->ClientStopMove();
     // Automatic play stops, or the target is cleared and the navigation task cancelled.
-    // owner: src/BaseModule/HangUp
+    stopHangUpOrNavigation(true);
     const eng::Point to = g.worldOfTouch(touch, viewOrigin, offset, winH, viewH);
     const bool walks = CRouting::instance()->runNavigation(s, to);
     setTranPos(s, static_cast<int>(to.x), static_cast<int>(to.y));
@@ -344,7 +362,7 @@ void OnBtnBackCity(UI*, void*) {
         return;
     }
     // Automatic play stops, or the navigation task is cancelled.
-    // owner: src/BaseModule/HangUp
+    stopHangUpOrNavigation(false);
     sendToCity();
 }
 

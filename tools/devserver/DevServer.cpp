@@ -595,6 +595,7 @@ void DevServer::channelLogin(int id, const std::string& account, const std::stri
 void DevServer::setUpGame() {
     setUpSkills();
     setUpQuests();
+    setUpHangUp();
     m_game.on<srv::U2GS_RequestLogin>([this](srv::U2GS_RequestLogin& m) {
         Client& c = *m_current;
         auto it = m_identities.find(m.userId);
@@ -816,6 +817,7 @@ void DevServer::enterWorld(Client& c, const Character& ch) {
     arriveOnMap(c);
     sendSkills(c);
     sendQuests(c);
+    sendHangUp(c);
 }
 
 void DevServer::arriveOnMap(Client& c) {

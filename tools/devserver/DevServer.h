@@ -12,6 +12,7 @@
 
 #include "Combat.h"
 #include "DevLog.h"
+#include "HangUp.h"
 #include "Http.h"
 #include "Quests.h"
 #include "Replies.h"
@@ -125,6 +126,10 @@ private:
     // The skill rules (Skills.cpp): study requests, and the character's skills on entering.
     void setUpSkills();
     void sendSkills(Client& c);
+    // The automatic-play rules (HangUp.cpp): the settings and state messages, and the kept
+    // settings on entering.
+    void setUpHangUp();
+    void sendHangUp(Client& c);
     void enterWorld(Client& c, const Character& ch);
     // Sends the map change to c's map and position, then what is in view there; the players
     // there see c arrive.
@@ -172,6 +177,7 @@ private:
     WeeklyBook m_weekly;
     Store m_store;
     SkillBook m_skills;
+    HangUpBook m_hangUp;
     Ports m_ports;
     std::string m_key;                            // the scrambling key of game-server traffic
     std::map<int64_t, std::string> m_identities;  // user id -> identity handed out with the address

@@ -4,6 +4,8 @@
 
 #include "BaseModule/Combat/CombatModule.h"
 #include "BaseModule/Combat/SkillFilterModule.h"
+#include "BaseModule/Navigation/FixFightTask.h"
+#include "BaseModule/Navigation/NavigationModule.h"
 #include "common/SkillCfg.h"
 #include "common/base/Log.h"
 #include "common/base/Util.h"
@@ -197,9 +199,35 @@ void CombatModule::HandleHitResult(int sequence, int combatId, Actor* attacker, 
     info->critical = critical != 0;
     info->flags |= TargetInfo::kResult;
     record->flags |= CombatData::kResultArrived;
-    // The hero's fight-back and the attacker as a target wait for automatic play and navigation
-    // (CGameHangUp::getFanJi, FixFightTask, then Target::addTarget).
-    // owner: src/BaseModule/HangUp
+    heroHitReactions(attacker, target);
+}
+
+void CombatModule::heroHitReactions(Actor* attacker, Actor* target) {
+    auto* hero = dynamic_cast<CHero*>(world::hero());
+    if (!hero || target != hero || !attacker) return;
+    const NavigationHooks& h = NavigationModule::hooks();
+    const bool running = h.hangUpRunning && h.hangUpRunning();
+    const bool fanJi = h.fanJi && h.fanJi();
+    const long long attackerId = attacker->getActorID();
+    if ((running || hero->getTianTiFight()) && attacker->getActorType() == ACTORTYPE_PLAYER && h.addTarget)
+        h.addTarget(attackerId);
+    if (running) return;
+    NavigationModule* nav = NavigationModule::current();
+    const int state = hero->getState();
+    if ((!fanJi || !nav || nav->TaskListEmpty()) &&
+        (state == CharactorState_Idle || state == CharactorState_Sit)) {
+        if (nav) nav->CancelNavigation();
+        if (h.setFanJi) h.setFanJi(true);
+        if (h.clearTarget) h.clearTarget();
+        if (h.addTarget) h.addTarget(attackerId);
+        if (nav) {
+            auto* fight = new FixFightTask(nav);
+            fight->SetTargetID(h.attackTarget ? h.attackTarget() : attackerId);
+            nav->AddTask(fight);
+        }
+        return;
+    }
+    if (fanJi && h.addTarget) h.addTarget(attackerId);
 }
 
 void CombatModule::HandleItemHitSuccess(Actor* attacker, Actor* target, int skillId, int combatId) {

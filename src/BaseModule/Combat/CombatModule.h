@@ -117,6 +117,9 @@ public:
     void HandleEachHitSuccess(int combatId, CombatData* record, Actor* target);
     void HandleHitResult(int sequence, int combatId, Actor* attacker, Actor* target, int damage,
                          const char* font, int hp, int maxHp, int critical);
+    // A hit on the hero: a player attacker becomes a target in automatic play; otherwise an
+    // idle or sitting hero fights back.
+    void heroHitReactions(Actor* attacker, Actor* target);
     void HandleDeathResult(int combatId, Charactor* killer, Charactor* dead);
     void HandleItemHitSuccess(Actor* attacker, Actor* target, int skillId, int combatId);
     void HandleItemHitResult(Actor* attacker, Actor* target, int damage, const char* font, int combatId,

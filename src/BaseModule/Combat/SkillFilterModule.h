@@ -18,6 +18,7 @@ public:
     int pushToBeUsingSkills(int skillId);
     void skillHasBeenUsed(int skillId);
     void setCurUseSkillID(int skillId) { m_forced = skillId; }
+    int getForcedSkillID() const { return m_forced; }
     const std::vector<int>& getToBeUsingSkills() const { return m_queue; }
     void cleanToBeUsingSkills() { m_queue.clear(); }
     void Uninitialize();

@@ -4,6 +4,12 @@
 #include <ctime>
 #include <string>
 
+#include "BaseModule/Navigation/FixCollectTask.h"
+#include "BaseModule/Navigation/FixDialogTask.h"
+#include "BaseModule/Navigation/FixFightTask.h"
+#include "BaseModule/Navigation/FixPlantTask.h"
+#include "BaseModule/Navigation/HangUpMonsterTask.h"
+#include "BaseModule/Navigation/NavigationModule.h"
 #include "InputSystem/GameCMD/GameCMD.h"
 #include "common/base/Log.h"
 #include "game/Actor/Actor.h"
@@ -170,6 +176,54 @@ void ActorManager::update(float dt) {
     m_delayedRunning.clear();
 }
 
+namespace {
+
+// A tap on an actor the hero may attack: automatic play hunts on from it, otherwise the hero
+// walks up and fights it.
+void fightTapped(long long id) {
+    const NavigationHooks& h = NavigationModule::hooks();
+    NavigationModule* nav = NavigationModule::current();
+    if (h.clearTarget) h.clearTarget();
+    if (h.hangUpRunning && h.hangUpRunning()) {
+        // Automatic play goes on, starting with the tapped actor.
+        if (nav) nav->CancelNavigation();
+        if (h.addCurrentTarget) h.addCurrentTarget(id);
+        if (nav) {
+            auto* hunt = new HangUpMonsterTask(nav);
+            hunt->SetDataID(0);
+            nav->AddTask(hunt);
+        }
+        return;
+    }
+    if (h.setFanJi) h.setFanJi(false);
+    if (h.addCurrentTarget) h.addCurrentTarget(id);
+    if (nav) nav->CancelNavigation();
+    if (h.setPrepareSkill) h.setPrepareSkill(0);
+    if (nav) {
+        auto* fight = new FixFightTask(nav);
+        fight->SetTargetID(h.attackTarget ? h.attackTarget() : id);
+        nav->AddTask(fight);
+    }
+}
+
+// A tap on an NPC, a plant or an object: automatic play ends and the hero walks there to talk,
+// plant or gather.
+template <class Task>
+void walkToTapped(long long id) {
+    const NavigationHooks& h = NavigationModule::hooks();
+    if (h.hangUpRunning && h.hangUpRunning() && h.stopHangUp) h.stopHangUp();
+    if (h.clearTarget) h.clearTarget();
+    if (h.setFanJi) h.setFanJi(false);
+    NavigationModule* nav = NavigationModule::current();
+    if (!nav) return;
+    nav->CancelNavigation();
+    auto* task = new Task(nav);
+    task->SetTargetID(id);
+    nav->AddTask(task);
+}
+
+}  // namespace
+
 bool ActorManager::onTouchAt(const eng::Point& gl) {
     m_hits.clear();
     for (const auto& [id, a] : m_actors) {
@@ -194,31 +248,33 @@ bool ActorManager::onTouchAt(const eng::Point& gl) {
         m_hits.push_back(only);
     }
     for (Actor* a : m_hits) {
-        if (g_hooks.setCurTarget) g_hooks.setCurTarget(a->getActorID());
+        const long long id = a->getActorID();
+        if (g_hooks.setCurTarget) g_hooks.setCurTarget(id);
         if (g_hooks.canAttackTarget && g_hooks.canAttackTarget(a)) {
-            // Until the fight task walks there, the hero strikes at once at whom it reaches.
-            if (auto* hero = dynamic_cast<Charactor*>(m_hero)) {
-                auto* attack = new CommonAtkCMD(hero->getActorID());
-                attack->SetIsHost(true);
-                hero->GetGameCMDSystem()->PushGameCMD(attack);
-            }
+            fightTapped(id);
             return true;
         }
-        if (a->getActorType() == ACTORTYPE_TRANSPORT) {
+        const ACTORTYPE type = a->getActorType();
+        if (type == ACTORTYPE_TRANSPORT) {
             // Walked to; the next candidate may still take the tap.
             CRouting::instance()->runNavigation(0, a->getPosition());
             continue;
         }
-        switch (a->getActorType()) {
+        switch (type) {
             case ACTORTYPE_NPC:
+                walkToTapped<FixDialogTask>(id);
+                return true;
             case ACTORTYPE_PLANT:
-            case ACTORTYPE_PLAYER:
+                walkToTapped<FixPlantTask>(id);
+                return true;
             case ACTORTYPE_COLLECTION:
             case ACTORTYPE_WAR_FLAG:
+                walkToTapped<FixCollectTask>(id);
+                return true;
+            case ACTORTYPE_PLAYER:
             case ACTORTYPE_PET:
             case ACTORTYPE_SPECIFIC_MONSTER:
-                // The dialogue, plant and collect tasks of the navigation start here.
-                return true;
+                return true;  // now the current target
             default:
                 // Monsters here are not attackable.
                 break;

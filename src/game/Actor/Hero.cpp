@@ -4,6 +4,10 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "BaseModule/Combat/CombatModule.h"
+#include "BaseModule/Combat/SkillFilterModule.h"
+#include "BaseModule/Navigation/ActorTarget.h"
+#include "BaseModule/Navigation/FightOnceTask.h"
 #include "BaseModule/Navigation/NavigationModule.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "common/CText.h"
@@ -186,6 +190,11 @@ void CHero::setperlife(float fraction, int seq) {
     CPlayer::setperlife(fraction, seq);
     // The HUD's HP bar follows the fraction once the main HUD exists.
     // owner: src/gameui/GameMainUI
+}
+
+void CHero::onRevive(int life, int lifeMax) {
+    CPlayer::onRevive(life, lifeMax);
+    if (const auto& revived = heroSupplies::hooks().revived) revived();
 }
 
 void CHero::setLife(int life) {
@@ -559,6 +568,45 @@ bool CHero::RandomSkill(int chance) {
     return static_cast<int>(lrand48() % 10001) <= chance;
 }
 
+void CHero::UseSkillToTarget(int id, Actor* target) {
+    NavigationModule* nav = NavigationModule::current();
+    if (!target || !nav) return;
+    const NavigationHooks& h = NavigationModule::hooks();
+    if (h.addTarget) h.addTarget(target->getActorID());
+    SkillFilterModule& filter = SkillFilterModule::instance();
+    if (NavigationTask* task = nav->GetCurTask()) {
+        switch (task->GetNavigationTaskType()) {
+            case NavigationTaskType_FixFight:
+            case NavigationTaskType_AutoFight:
+            case NavigationTaskType_FightOnce:
+                // The running fight takes the skill next.
+                if (auto* t = dynamic_cast<ActorTarget*>(task->GetTarget())) {
+                    t->cleanToBeUsingSkills();
+                    t->pushToBeUsingSkills(id);
+                }
+                return;
+            case NavigationTaskType_HangUpMonster:
+                filter.cleanToBeUsingSkills();
+                filter.pushToBeUsingSkills(id);
+                return;
+            default:
+                break;
+        }
+    }
+    if (target != this) {
+        nav->CancelNavigation();
+        auto* once = new FightOnceTask(nav);
+        once->SetTargetID(target->getActorID());
+        once->SetTargetPos(target->getPosition());
+        once->setSkillID(id);
+        nav->AddTask(once);
+        filter.cleanToBeUsingSkills();
+        filter.setCurUseSkillID(id);
+        return;
+    }
+    if (!IsSkillCDing(id)) CombatModule::instance()->HandleAttackStart(this, id, 1, this, 0);
+}
+
 int CHero::getCombatAttack() {
     for (Skill* s : m_skills)
         if (s->triggerType == kTriggerInPlaceOfAttack && s->clientCD <= 0.f && RandomSkill(s->triggerChance))
@@ -725,8 +773,9 @@ bool CHero::isCanOpenDeahUI() {
             std::find(std::begin(kNoDialogMaps), std::end(kNoDialogMaps), map->id) != std::end(kNoDialogMaps);
         if (listed || ZXTCfg::instance()->isZXTCopyMap(map->id)) open = false;
     }
-    // Automatic play is stopped on these maps and on map 607 once it exists.
-    // owner: src/BaseModule/HangUp
+    // Automatic play ends on these maps and on map 607.
+    const HeroSupplyHooks& h = heroSupplies::hooks();
+    if ((!open || getCurMap() == 607) && h.stopAutoPlay) h.stopAutoPlay();
     return open;
 }
 

@@ -77,11 +77,15 @@ struct HeroSupplyHooks {
     std::function<int()> freeBagCells;                // owner: src/BaseModule/Item
     std::function<int(int itemId)> bagItemCount;      // owner: src/BaseModule/Item
     // Automatic play: buy potions, go back to the city, running, already sent home.
-    std::function<bool()> autoBuy;               // owner: src/BaseModule/HangUp
-    std::function<bool()> backCity;              // owner: src/BaseModule/HangUp
-    std::function<bool()> running;               // owner: src/BaseModule/HangUp
-    std::function<bool()> backHome;              // owner: src/BaseModule/HangUp
-    std::function<void(bool home)> setBackHome;  // owner: src/BaseModule/HangUp
+    std::function<bool()> autoBuy;               // owner: src/gameui/GameHangUp
+    std::function<bool()> backCity;              // owner: src/gameui/GameHangUp
+    std::function<bool()> running;               // owner: src/gameui/GameHangUp
+    std::function<bool()> backHome;              // owner: src/gameui/GameHangUp
+    std::function<void(bool home)> setBackHome;  // owner: src/gameui/GameHangUp
+    // Ends automatic play (the main screen's stop button).
+    std::function<void()> stopAutoPlay;  // owner: src/gameui/GameHangUp
+    // The hero revived: automatic play resumes when it was asked to.
+    std::function<void()> revived;  // owner: src/gameui/GameHangUp
 };
 
 namespace heroSupplies {
@@ -114,6 +118,7 @@ public:
     void setVisible(bool visible) override;
     bool init() override;
     void setperlife(float fraction, int seq) override;
+    void onRevive(int life, int lifeMax) override;
     void onStateExit(int state, int param) override;
     void onStateEnter(int state, int param) override;
     bool canTeleport() override;
@@ -254,6 +259,9 @@ public:
     void SetSkillCDBegin(int id);
     void setSkillClientCDBegin(int id);
     int getCombatAttack();
+    // The special-skill button: the running fight takes the skill next, otherwise the hero walks
+    // up to the target and uses it once (on itself at once, when it is ready).
+    void UseSkillToTarget(int id, Actor* target);
     static bool RandomSkill(int chance);
     bool isCombatAttack(int id) const;
     int calculateSkillFight(const Skill* skill) const;

@@ -10,6 +10,7 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Hero.h"
+#include "game/Task/TaskMgr.h"
 #include "graphics/AnimSFX.h"
 #include "graphics/SFXModule.h"
 #include "protocol/battle.h"
@@ -24,6 +25,7 @@ HeroHooks& heroHooks() {
 int g_levelsGained = 0;
 
 constexpr int kServerTimeVariable = 22;
+constexpr int kActivityVariable = 49;
 
 void gain(int icon, int amount, int kind) {
     if (amount > 0 && heroHooks().gainNotice) heroHooks().gainNotice(icon, amount, kind);
@@ -269,8 +271,10 @@ void pk::OnGS2U_VariantDataSet(pk::GS2U_VariantDataSet* msg) {
             v->setPlayerVariant(d.index, d.value);
             if (d.index == kServerTimeVariable && Variant::hooks().serverTime)
                 Variant::hooks().serverTime(d.value);
-            // The feature reactions (first recharge, shops, activity tasks, prison boss,
-            // month card) join with their panels.
+            // Activity quests follow their variable.
+            if (d.index == kActivityVariable) CTaskMgr::instance()->updateActivityTask(d.value);
+            // The feature reactions (first recharge, shops, prison boss, month card) join with
+            // their panels.
         }
         if (CHero* h = currentHero()) copyVariablesToHero(h);
     } else if (msg->kind == 2) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "BaseModule/Navigation/NavigationModule.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Charactor.h"
@@ -354,9 +355,17 @@ void TeleportModule::SetTargetPos(const eng::Point& target) {
 
 void TeleportModule::EnterMotion() {
     m_previous = m_owner->GetMotionManager() ? m_owner->GetMotionManager()->GetCurMotion() : MotionType_None;
-    // The hero's class stops automatic play (and asks for it again afterwards) or cancels the
-    // navigation here.
-    if (m_owner->isHero()) m_owner->onHeroWalkTaken();
+    // The hero's teleport pauses automatic play (it starts again on arrival) or ends the
+    // navigation task.
+    if (m_owner->isHero()) {
+        const NavigationHooks& h = NavigationModule::hooks();
+        if (h.hangUpRunning && h.hangUpRunning()) {
+            m_resumeAuto = true;
+            if (h.stopHangUp) h.stopHangUp();
+        } else if (NavigationModule* nav = NavigationModule::current()) {
+            nav->CancelNavigation();
+        }
+    }
     m_owner->EnableTail(true);
     m_owner->SetTailNum(10);
     m_start = m_owner->getPosition();
@@ -389,7 +398,9 @@ void TeleportModule::UpdateMotion(float dt) {
 
 void TeleportModule::ExitMotion() {
     m_owner->startDisableTail();
+    const bool resume = m_resumeAuto;
     m_resumeAuto = false;
+    if (resume && NavigationModule::hooks().startHangUp) NavigationModule::hooks().startHangUp();
 }
 
 // ---- MotionManager ----

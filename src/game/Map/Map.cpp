@@ -609,7 +609,7 @@ bool Map::touchEndAt(const eng::Point& v, bool endFlag) {
 
     const eng::Point touched = m_pCamera->ScreenToWorldPos(v);
     if (m_pActorManager && m_pActorManager->onTouchAt(eng::Director::getInstance()->convertToGL(v))) {
-        if (s_hooks.walkOrderTaken) s_hooks.walkOrderTaken();
+        if (s_hooks.walkOrderTaken) s_hooks.walkOrderTaken(false);
         return true;
     }
     eng::Point goal = touched;
@@ -617,7 +617,7 @@ bool Map::touchEndAt(const eng::Point& v, bool endFlag) {
         Actor* hero = m_pActorManager ? m_pActorManager->GetHero() : nullptr;
         if (hero) goal = GetAccessPosByStep(hero->getPosition(), goal);
     }
-    if (s_hooks.walkOrderTaken) s_hooks.walkOrderTaken();
+    if (s_hooks.walkOrderTaken) s_hooks.walkOrderTaken(true);
     CRouting::instance()->runNavigation(0, goal);
     if (s_hooks.playClickMarker) s_hooks.playClickMarker(touched);
     return true;

@@ -56,9 +56,9 @@ struct MapHooks {
     std::function<void()> resetDirectionPad;  // owner: src/gameui/DirectHandleUI
     // A vertical swipe: up mounts (or stands up from a seat), down sits (or dismounts).
     std::function<void(bool up)> swipe;  // owner: src/game/Actor/Hero
-    // A walk order from a tap: automatic play, the navigation task, skill filtering and the
-    // action bar give way.
-    std::function<void()> walkOrderTaken;  // owner: src/BaseModule/HangUp
+    // A tap taken by an actor (false) or a walk order from a tap (true): automatic play, the
+    // navigation task, skill filtering and the action bar give way to a walk.
+    std::function<void(bool walking)> walkOrderTaken;  // owner: src/gameui/GameHangUp
     // The click marker shows at the tapped world point.
     std::function<void(const eng::Point& world)> playClickMarker;  // owner: src/game/Actor/Marker
 };

@@ -25,7 +25,7 @@ struct TaskHooks {
     // The main screen's quest tracker is rebuilt.
     std::function<void()> refreshTracker;  // owner: src/gameui/NPCMissionUI
     // Automatic play runs.
-    std::function<bool()> autoPlayRunning;  // owner: src/game/Task/GameHangUp
+    std::function<bool()> autoPlayRunning;  // owner: src/gameui/GameHangUp
     // The quest log selects a quest and rebuilds its accepted page.
     std::function<void(int taskId)> refreshQuestLog;  // owner: src/gameui/MissionUI
     // The weekly loop task panel redraws its entries after a quest change.

@@ -1,8 +1,11 @@
 // What a tap on the map hits: actors with a body under the point, NPCs before everything,
-// gatherable objects before the rest, and monsters only when the hero may attack them.
+// gatherable objects before the rest, and monsters only when the hero may attack them; and the
+// navigation task the tapped actor's kind queues.
 #include <vector>
 
 #include "ActorFixture.h"
+#include "BaseModule/Navigation/NavigationModule.h"
+#include "BaseModule/Navigation/NavigationTask.h"
 #include "game/Actor/ActorManager.h"
 
 using namespace actortest;
@@ -69,5 +72,79 @@ TEST_F(RegistryTap, TheTapPrefersNpcsThenObjectsAndSkipsUnattackableMonsters) {
         for (long long t : g_targets) EXPECT_NE(t, 1);
         registry.onGameStateLeave();
     }
+    ActorManager::setHooks(ActorManagerHooks{});
+}
+
+namespace {
+struct TapCalls {
+    bool running = false;
+    int stops = 0;
+    int fanJiOff = 0;
+    std::vector<long long> preferred;
+} g_tap;
+}  // namespace
+
+TEST_F(RegistryTap, ATapQueuesTheNavigationTaskOfTheActorsKind) {
+    struct Case {
+        const char* name;
+        ACTORTYPE type;
+        bool attackable;
+        bool running;  // automatic play
+        NavigationTaskType task;
+        bool stops;  // automatic play is stopped
+    };
+    const Case cases[] = {
+        {"an attackable monster is fought", ACTORTYPE_MONSTER, true, false, NavigationTaskType_FixFight,
+         false},
+        {"in automatic play the hunt goes on from it", ACTORTYPE_MONSTER, true, true,
+         NavigationTaskType_HangUpMonster, false},
+        {"an NPC is talked to", ACTORTYPE_NPC, false, false, NavigationTaskType_FixDialog, false},
+        {"an NPC ends automatic play", ACTORTYPE_NPC, false, true, NavigationTaskType_FixDialog, true},
+        {"an object is gathered", ACTORTYPE_COLLECTION, false, true, NavigationTaskType_FixCollect, true},
+        {"a war flag is gathered", ACTORTYPE_WAR_FLAG, false, false, NavigationTaskType_FixCollect, false},
+        {"a plant is tended", ACTORTYPE_PLANT, false, false, NavigationTaskType_FixPlant, false},
+    };
+    ActorManagerHooks h;
+    h.canAttackTarget = [](Actor*) { return g_attackable; };
+    ActorManager::setHooks(h);
+    NavigationHooks nh;
+    nh.hangUpRunning = [] { return g_tap.running; };
+    nh.stopHangUp = [] {
+        ++g_tap.stops;
+        g_tap.running = false;
+    };
+    nh.setFanJi = [](bool on) { g_tap.fanJiOff += on ? 0 : 1; };
+    nh.addCurrentTarget = [](long long id) { g_tap.preferred.push_back(id); };
+    nh.attackTarget = [] { return g_tap.preferred.empty() ? 0LL : g_tap.preferred.back(); };
+    NavigationModule::setHooks(nh);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        ActorManager registry;
+        NavigationModule nav;
+        nav.makeCurrent();
+        g_tap = TapCalls{};
+        g_tap.running = k.running;
+        g_attackable = k.attackable;
+        registry.AddActor(body(7, k.type));
+        const eng::Rect box = registry.FindActor(7)->getSelectRect();
+        const eng::Point inside(20.f + box.origin.x + box.size.width / 2,
+                                20.f + box.origin.y + box.size.height / 2);
+        EXPECT_TRUE(registry.onTouchAt(inside));
+        ASSERT_EQ(nav.TaskCount(), 1u);
+        nav.Update(0.f);
+        NavigationTask* task = nav.GetCurTask();
+        ASSERT_NE(task, nullptr);
+        EXPECT_EQ(task->GetNavigationTaskType(), k.task);
+        if (auto* actorTask = dynamic_cast<NavigationActorTask*>(task)) {
+            EXPECT_EQ(actorTask->GetGoalTargetID(), 7);
+        }
+        EXPECT_EQ(g_tap.stops, k.stops ? 1 : 0);
+        // A second tap replaces the first task instead of queueing behind it.
+        registry.onTouchAt(inside);
+        EXPECT_EQ(nav.TaskCount(), 1u);
+        nav.CancelNavigation();
+        registry.onGameStateLeave();
+    }
+    NavigationModule::setHooks(NavigationHooks{});
     ActorManager::setHooks(ActorManagerHooks{});
 }

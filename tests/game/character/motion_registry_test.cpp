@@ -1,7 +1,10 @@
 // Walking along paths with explicit frame times, the hero's path pieces, the character's frame
-// order under hit-stop, and the registry's look-ups, removals and target choice.
+// order under hit-stop, the registry's look-ups, removals and target choice, and the hero's dash
+// pausing automatic play.
 #include <cmath>
 
+#include "BaseModule/Navigation/NavigationModule.h"
+#include "BaseModule/Navigation/NavigationTask.h"
 #include "CharFixture.h"
 #include "InputSystem/GameCMD/GameCMD.h"
 
@@ -331,4 +334,53 @@ TEST_F(Registry, TheFramePassHidesPlayersByLimitGuildAndMap) {
         EXPECT_EQ(hidden, k.hidden);
     }
     current = nullptr;
+}
+
+TEST_F(Motion, TheHerosDashPausesAutomaticPlayUntilItArrives) {
+    struct Calls {
+        bool running = false;
+        int stops = 0, starts = 0;
+    };
+    static Calls calls;
+    calls = Calls{};
+    NavigationHooks h;
+    h.hangUpRunning = [] { return calls.running; };
+    h.stopHangUp = [] {
+        ++calls.stops;
+        calls.running = false;
+    };
+    h.startHangUp = [] {
+        ++calls.starts;
+        calls.running = true;
+    };
+    NavigationModule::setHooks(h);
+    NavigationModule nav;
+    nav.makeCurrent();
+    TestChar* hero = add(1, ACTORTYPE_HERO, eng::Point(100, 100));
+    TeleportModule* dash = hero->GetTeleportModule();
+
+    // Without automatic play the dash ends the navigation task and starts nothing.
+    nav.AddTask(new NavigationActorTask(NavigationTaskType_FixFight, &nav));
+    dash->EnterMotion();
+    dash->ExitMotion();
+    EXPECT_TRUE(nav.TaskListEmpty());
+    EXPECT_EQ(calls.stops + calls.starts, 0);
+
+    // While it runs it stops for the dash and starts again once, on arrival.
+    calls.running = true;
+    dash->EnterMotion();
+    EXPECT_EQ(calls.stops, 1);
+    EXPECT_FALSE(calls.running);
+    dash->ExitMotion();
+    EXPECT_EQ(calls.starts, 1);
+    dash->ExitMotion();
+    EXPECT_EQ(calls.starts, 1);
+
+    // Another character's dash leaves automatic play alone.
+    TestChar* other = add(2, ACTORTYPE_MONSTER, eng::Point(200, 100));
+    other->GetTeleportModule()->EnterMotion();
+    other->GetTeleportModule()->ExitMotion();
+    EXPECT_EQ(calls.stops, 1);
+    EXPECT_EQ(calls.starts, 1);
+    NavigationModule::setHooks(NavigationHooks{});
 }

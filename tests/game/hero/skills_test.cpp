@@ -1,5 +1,11 @@
 // The hero's learned skills: replacement by group and level, the two cool-downs with the
-// attack-speed floor, shared cool-downs of a group, the combo pause, and the id generators.
+// attack-speed floor, shared cool-downs of a group, the combo pause, the id generators, and a
+// skill used on a target through the hero's navigation.
+#include "BaseModule/Combat/SkillFilterModule.h"
+#include "BaseModule/Navigation/ActorTarget.h"
+#include "BaseModule/Navigation/FightOnceTask.h"
+#include "BaseModule/Navigation/HangUpMonsterTask.h"
+#include "BaseModule/Navigation/NavigationModule.h"
 #include "HeroFixture.h"
 
 using namespace herotest;
@@ -113,4 +119,51 @@ TEST_F(Skills, FightPointsSumTheSkillsBasePoints) {
     EXPECT_EQ(hero->calculateSkillFight(hero->getHeroSkill(101)), 60);
     // No player_base row: the base part is 0.
     EXPECT_EQ(hero->calculatePlayerFight(), 0);
+}
+
+TEST_F(Skills, ASkillOnATargetJoinsTheRunningFightOrWalksUpForOneUse) {
+    CHero* hero = makeHero();
+    hero->addHeroSkill(200, 0);
+    CPlayer* other = makePlayer(9);
+    other->setPosition(eng::Point(400, 300));
+    std::vector<long long> targets;
+    NavigationHooks nh;
+    nh.addTarget = [&targets](long long id) { targets.push_back(id); };
+    NavigationModule::setHooks(nh);
+    SkillFilterModule& filter = SkillFilterModule::instance();
+    filter.Uninitialize();
+
+    hero->UseSkillToTarget(200, other);  // no navigation: nothing
+    EXPECT_TRUE(targets.empty());
+
+    NavigationModule nav;
+    nav.makeCurrent();
+    hero->UseSkillToTarget(200, nullptr);
+    EXPECT_TRUE(nav.TaskListEmpty());
+    hero->UseSkillToTarget(200, other);
+    EXPECT_EQ(targets, (std::vector<long long>{9}));
+    EXPECT_EQ(filter.getForcedSkillID(), 200);
+    nav.Update(0.f);
+    auto* once = dynamic_cast<FightOnceTask*>(nav.GetCurTask());
+    ASSERT_NE(once, nullptr);
+    EXPECT_EQ(once->GetGoalTargetID(), 9);
+
+    // A fight that runs takes the skill next instead of a new task.
+    auto* aim = dynamic_cast<ActorTarget*>(once->GetTarget());
+    ASSERT_NE(aim, nullptr);
+    hero->UseSkillToTarget(200, other);
+    EXPECT_EQ(nav.TaskCount(), 1u);
+    EXPECT_EQ(aim->getToBeUsingSkills(), (std::vector<int>{200}));
+
+    // The hunt of automatic play queues it in the skill filter.
+    nav.CancelNavigation();
+    auto* hunt = new HangUpMonsterTask(&nav);
+    nav.AddTask(hunt);
+    nav.Update(0.f);
+    hero->UseSkillToTarget(200, other);
+    EXPECT_EQ(filter.getToBeUsingSkills(), (std::vector<int>{200}));
+    EXPECT_EQ(nav.GetCurTask(), hunt);
+    nav.CancelNavigation();
+    filter.Uninitialize();
+    NavigationModule::setHooks(NavigationHooks{});
 }

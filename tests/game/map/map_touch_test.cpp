@@ -27,7 +27,7 @@ protected:
         g_clicks.clear();
         MapHooks hooks;
         hooks.swipe = [](bool up) { g_calls.push_back(up ? "swipe up" : "swipe down"); };
-        hooks.walkOrderTaken = [] { g_calls.push_back("walk"); };
+        hooks.walkOrderTaken = [](bool walking) { g_calls.push_back(walking ? "walk" : "taken"); };
         hooks.resetDirectionPad = [] { g_calls.push_back("pad"); };
         hooks.playClickMarker = [](const eng::Point& p) { g_clicks.push_back(p); };
         Map::setHooks(hooks);

@@ -2,6 +2,7 @@
 #include <list>
 
 #include "TaskFixture.h"
+#include "protocol/player.h"
 #include "protocol/task.h"
 
 using namespace tasktest;
@@ -262,6 +263,24 @@ TEST_F(TaskManager, ActivityBitsAndBoundMaps) {
     EXPECT_EQ(m->MatchTaskMapID(40, 2), (std::vector<int>{12}));
     EXPECT_EQ(calls.scenes, (std::vector<int>{12}));
     EXPECT_TRUE(m->MatchTaskMapID(41, 2).empty());
+}
+
+TEST_F(TaskManager, TheVariableMessageReEvaluatesActivityQuests) {
+    makeHero();
+    CTaskMgr* m = load({quest(1, 33, 4, 0)});
+    m->AddTaskToList1(1);
+    pk::GS2U_VariantDataSet other;
+    other.kind = 1;
+    other.variants.push_back(pk::VariantData{50, 1 << 4});
+    pk::OnGS2U_VariantDataSet(&other);
+    EXPECT_TRUE(calls.dialogAck.empty());
+    EXPECT_EQ(m->findTask(1)->getTaskState(), TASKSTATE_IN_PROGRESS);
+    pk::GS2U_VariantDataSet activity;
+    activity.kind = 1;
+    activity.variants.push_back(pk::VariantData{49, 1 << 4});
+    pk::OnGS2U_VariantDataSet(&activity);
+    EXPECT_EQ(m->findTask(1)->getTaskState(), TASKSTATE_READY);
+    EXPECT_EQ(calls.dialogAck, (std::vector<int>{1}));
 }
 
 TEST_F(TaskManager, QuestListsAndProgressFromTheServer) {

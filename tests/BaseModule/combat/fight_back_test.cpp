@@ -1,0 +1,121 @@
+// How the hero answers a hit: in automatic play a player attacker joins the targets; otherwise
+// an idle or sitting hero fights back at once, and a hero already fighting back takes further
+// attackers as targets.
+
+#include "BaseModule/Navigation/NavigationModule.h"
+#include "BaseModule/Navigation/NavigationTask.h"
+#include "CombatFixture.h"
+#include "game/Actor/Player.h"
+
+using namespace combattest;
+
+namespace {
+
+struct HangUpState {
+    bool running = false;
+    bool fanJi = false;
+    std::vector<long long> added;
+    int cleared = 0;
+} g_state;
+
+class FightBack : public CombatFixture {
+protected:
+    void SetUp() override {
+        CombatFixture::SetUp();
+        g_state = HangUpState{};
+        NavigationHooks h;
+        h.hangUpRunning = [] { return g_state.running; };
+        h.fanJi = [] { return g_state.fanJi; };
+        h.setFanJi = [](bool on) { g_state.fanJi = on; };
+        h.addTarget = [](long long id) { g_state.added.push_back(id); };
+        h.clearTarget = [] { ++g_state.cleared; };
+        h.attackTarget = [] { return g_state.added.empty() ? 0LL : g_state.added.back(); };
+        NavigationModule::setHooks(h);
+        nav.makeCurrent();
+    }
+    void TearDown() override {
+        nav.CancelNavigation();
+        NavigationModule::setHooks(NavigationHooks{});
+        CombatFixture::TearDown();
+    }
+    NavigationModule nav;
+};
+
+}  // namespace
+
+TEST_F(FightBack, TheHeroAnswersAHitByItsStateAndAutomaticPlay) {
+    struct Case {
+        const char* what;
+        bool running, fanJi, queued, player;
+        CharactorState state;
+        bool fights;                     // a new fixed fight is queued
+        std::vector<long long> targets;  // attackers added as targets
+    };
+    const Case cases[] = {
+        {"idle: fights back", false, false, false, false, CharactorState_Idle, true, {2001}},
+        {"sitting: fights back", false, false, false, false, CharactorState_Sit, true, {2001}},
+        {"attacking: goes on", false, false, false, false, CharactorState_Attack, false, {}},
+        {"fighting back with a queue: the attacker joins",
+         false,
+         true,
+         true,
+         false,
+         CharactorState_Idle,
+         false,
+         {2001}},
+        {"fighting back, queue empty: fights back again",
+         false,
+         true,
+         false,
+         false,
+         CharactorState_Idle,
+         true,
+         {2001}},
+        {"automatic play, a monster: the hunt goes on",
+         true,
+         false,
+         false,
+         false,
+         CharactorState_Idle,
+         false,
+         {}},
+        {"automatic play, a player: a target", true, false, false, true, CharactorState_Idle, false, {3001}},
+    };
+    CHero* hero = makeHero();
+    CMonster* monster = makeMonster(2001, eng::Point(150, 100));
+    CPlayer* player = CPlayer::node();
+    player->setActorID(3001);
+    registry.AddActor(player);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        nav.CancelNavigation();
+        g_state = HangUpState{};
+        g_state.running = c.running;
+        g_state.fanJi = c.fanJi;
+        if (c.queued) nav.AddTask(new NavigationActorTask(NavigationTaskType_FixFight, &nav));
+        hero->GetStateMachine()->setStateForce(c.state, 0);
+        ASSERT_EQ(hero->getState(), c.state);
+        Actor* attacker = c.player ? static_cast<Actor*>(player) : monster;
+        combat().heroHitReactions(attacker, hero);
+        EXPECT_EQ(g_state.added, c.targets);
+        if (c.fights) {
+            EXPECT_TRUE(g_state.fanJi);
+            ASSERT_EQ(nav.TaskCount(), 1u);
+            nav.Update(0.f);
+            auto* fight = dynamic_cast<NavigationActorTask*>(nav.GetCurTask());
+            ASSERT_NE(fight, nullptr);
+            EXPECT_EQ(fight->GetNavigationTaskType(), NavigationTaskType_FixFight);
+            EXPECT_EQ(fight->GetGoalTargetID(), 2001);
+        } else {
+            EXPECT_EQ(nav.TaskCount(), c.queued ? 1u : 0u);
+        }
+    }
+    // A hit on someone else, or without an attacker, changes nothing.
+    nav.CancelNavigation();
+    g_state = HangUpState{};
+    hero->GetStateMachine()->setStateForce(CharactorState_Idle, 0);
+    combat().heroHitReactions(hero, monster);
+    combat().heroHitReactions(nullptr, hero);
+    EXPECT_TRUE(g_state.added.empty());
+    EXPECT_TRUE(nav.TaskListEmpty());
+}

@@ -1,0 +1,36 @@
+// Automatic play in the development world: the settings page is reached with the menu key, the
+// pick-up panel changes what is picked up, and the start button sends the settings and the
+// running state; the hunt then finds the wolf near the village square by itself and kills it.
+
+#include <string>
+
+#include "DevWorldRun.h"
+
+namespace {
+
+size_t count(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+TEST(DevWorldAutoPlay, TheHuntStartedFromTheSettingsPageKillsTheWolfByItself) {
+    testsupport::TempDir tmp;
+    const std::string run = tmp.file("run");
+    const devworld::RoadRun r = devworld::runRoad(run, {"road.input", "autoplay.input"});
+    ASSERT_EQ(r.status, 0) << r.output;
+    const std::string server = devworld::devserverLog(run);
+    // The settings arrive before the state, with equipment (bit 4) dropped from the defaults.
+    const size_t settings = server.find("automatic-play settings: range 1, pick up 1 (kinds 15, level 0");
+    const size_t on = server.find("automatic play on");
+    ASSERT_NE(settings, std::string::npos) << server;
+    ASSERT_NE(on, std::string::npos) << server;
+    EXPECT_LT(settings, on);
+    // Nobody tapped the wolf: every blow after the start is the hunt's, and it falls.
+    EXPECT_EQ(server.find("target(s)"), server.find("target(s)", on)) << server;
+    EXPECT_GE(count(server, "target(s)"), 3u) << server;
+    EXPECT_GE(count(server, " dies"), 1u) << server;
+    devworld::expectScreens(run, {"autoplay-page.png", "autoplay-pickup.png", "autoplay-end.png"}, r.output);
+}
+
+}  // namespace
