@@ -49,11 +49,13 @@
 #include "game/Map/Map.h"
 #include "game/Map/MapCfg.h"
 #include "game/Map/Routing.h"
+#include "game/Task/TaskHooks.h"
 #include "game/Task/TaskMgr.h"
 #include "game/UpdateState/UpdateState.h"
 #include "gameui/BuffListUI.h"
 #include "gameui/DirectHandleUI.h"
 #include "gameui/ItemGetUI.h"
+#include "gameui/NPCMissionUI.h"
 #include "gameui/NewShortcutPage.h"
 #include "gameui/PlayerSkill.h"
 #include "gameui/ShowUI.h"
@@ -611,6 +613,24 @@ void installNavigationWiring() {
     NavigationModule::setHooks(nav);
 }
 
+void installDialogueHooks() {
+    TaskHooks task = taskhooks::hooks();
+    task.dialogNpcActorId = [] { return CNPCMissionUI::Instance()->getNpcActorID(); };
+    task.dealTaskAutoRun = [](int id) { CNPCMissionUI::Instance()->dealTaskAutoRun(id); };
+    task.dealAcceptTaskAim = [](int id) { CNPCMissionUI::Instance()->dealAcceptTaskAim(id); };
+    task.processTaskDialogAck = [](int id) { CNPCMissionUI::Instance()->processTaskDialogAck(id); };
+    task.dialogVisible = [] { return CNPCMissionUI::Instance()->IsVisible(); };
+    task.hideDialog = [] { CNPCMissionUI::Instance()->Show(false); };
+    task.loadDialog = [](int npc) { CNPCMissionUI::Instance()->Load(npc); };
+    task.unlockDialog = [] { CNPCMissionUI::Instance()->canClickTaskItem(); };
+    task.goAction = [](int scene) { CNPCMissionUI::Instance()->GoAction(scene); };
+    task.refreshTracker = [] { CNPCMissionUI::Instance()->addRec_task_short_cut(); };
+    taskhooks::setHooks(task);
+    NavigationHooks nav = NavigationModule::hooks();
+    nav.talkStarted = [](long long id) { CNPCMissionUI::Instance()->setNpcActorID(id); };
+    NavigationModule::setHooks(nav);
+}
+
 void installSkillPanelHooks() {
     // A learned skill's flying icon refreshes the skill page when it lands.
     EffectHooks fx = effect::hooks();
@@ -636,4 +656,5 @@ void installGameWiring() {
     installCombatWiring();
     installCombatPanelHooks();
     installNavigationWiring();
+    installDialogueHooks();
 }

@@ -22,6 +22,7 @@
 #include "game/Login/LoginGlobals.h"
 #include "game/Map/Map.h"
 #include "game/Map/Routing.h"
+#include "gameui/NPCMissionUI.h"
 #include "gameui/WorldMiniMap.h"
 #include "graphics/SFXModule.h"
 #include "graphics/SceneInstance.h"
@@ -44,6 +45,11 @@ constexpr long long kTalismanFactor = 10000;
 
 bool inRange(int v, int lo, int hi) {
     return v >= lo && v <= hi;
+}
+
+// Dungeons where automatic play starts by itself on entry.
+bool startsAutoPlay(int m, int type) {
+    return type == MAP_TYPE_COPY && m != 44 && m != 888 && !inRange(m, 60, 108) && !inRange(m, 3500, 3700);
 }
 
 bool isTitleHiddenMap(int m) {
@@ -271,6 +277,8 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
 
     WeatherSystemManager::GetInstance()->SetWeatherType(static_cast<EWeatherEffect>(row->weather));
     if (VisualEffect* visual = VisualEffect::GetInstance()) visual->SetColorTextureId(M);
+    // Quest auto-run waits while a dungeon runs automatic play by itself.
+    CNPCMissionUI::Instance()->setMapState(startsAutoPlay(M, row->type));
     // Hunting range and dungeon automatic play.
     // owner: src/gameui/GameHangUp
     if (!map) return;
