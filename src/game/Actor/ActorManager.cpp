@@ -4,6 +4,8 @@
 #include <ctime>
 #include <string>
 
+#include "BaseModule/Navigation/FixDialogTask.h"
+#include "BaseModule/Navigation/NavigationModule.h"
 #include "InputSystem/GameCMD/GameCMD.h"
 #include "common/base/Log.h"
 #include "game/Actor/Actor.h"
@@ -209,8 +211,17 @@ bool ActorManager::onTouchAt(const eng::Point& gl) {
             CRouting::instance()->runNavigation(0, a->getPosition());
             continue;
         }
+        if (a->getActorType() == ACTORTYPE_NPC) {
+            // Walked up to and talked to; the talk result opens the dialogue.
+            if (NavigationModule* nav = NavigationModule::current()) {
+                nav->CancelNavigation();
+                auto* talk = new FixDialogTask(nav);
+                talk->SetTargetID(a->getActorID());
+                nav->AddTask(talk);
+            }
+            return true;
+        }
         switch (a->getActorType()) {
-            case ACTORTYPE_NPC:
             case ACTORTYPE_PLANT:
             case ACTORTYPE_PLAYER:
             case ACTORTYPE_COLLECTION:
