@@ -15,6 +15,7 @@
 #include "common/DungeonCfg.h"
 #include "common/MapSettingCfg.h"
 #include "common/MonsterCfg.h"
+#include "common/base/Log.h"
 #include "engine/Director.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Charactor.h"
@@ -107,6 +108,7 @@ bool CNPCMissionUI::IsVisible() {
 }
 
 void CNPCMissionUI::Load(int npcId) {
+    Log::GetInstance()->info_out("CNPCMissionUI::Load npc %d", npcId);
     m_uiNpcId = npcId;
     m_autoRunTaskId = 0;
     m_isShowInfo = false;
@@ -327,8 +329,8 @@ void CNPCMissionUI::UpdateTaskList(int taskId, bool greet, bool selectClose) {
         for (int id : m_dialogList) {
             const CTask* t = CTaskMgr::GetTask(id);
             if (!t) continue;
-            UI* entry = plainWidget(std::to_string(id), id == taskId ? "tittle_line.png" : "null.png",
-                                    kEntryWidth, kEntryHeight);
+            UI* entry = plainWidget("task" + std::to_string(id),
+                                    id == taskId ? "tittle_line.png" : "null.png", kEntryWidth, kEntryHeight);
             if (!entry) continue;
             entry->setPosition(-20, y);
             entry->setText(t->name, 6, 34);
