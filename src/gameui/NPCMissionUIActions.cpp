@@ -18,6 +18,8 @@
 #include "common/base/SafeFormat.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Charactor.h"
+#include "game/Map/Map.h"
+#include "game/Map/MapCfg.h"
 #include "game/Task/TaskHooks.h"
 #include "game/Task/TaskMgr.h"
 #include "gameui/NPCMissionUI.h"
@@ -49,13 +51,23 @@ void resetForWalk() {
     if (NavigationModule* nav = NavigationModule::current()) nav->CancelNavigation();
 }
 
+// Quest records place their NPCs and aims by tile (y from the top); the walk takes map pixels,
+// y from the bottom, at the middle of the tile. A map without data keeps the numbers.
+eng::Point tileToMap(int mapId, int x, int y) {
+    const MapData* map = MapCfg::instance()->getMapCfgData(mapId);
+    if (!map || map->heightInCell <= 0) return eng::Point(static_cast<float>(x), static_cast<float>(y));
+    const int half = Map::kCellPixels / 2;
+    return eng::Point(static_cast<float>(x * Map::kCellPixels + half),
+                      static_cast<float>((map->heightInCell - 1 - y) * Map::kCellPixels + half));
+}
+
 template <typename TaskType>
 void walkTo(int mapId, int x, int y, int actorType, int dataId) {
     NavigationModule* nav = NavigationModule::current();
     if (!nav) return;
     auto* task = new TaskType(nav);
     task->SetFirstMapID(mapId);
-    task->SetFirstTaskPosition(eng::Point(static_cast<float>(x), static_cast<float>(y)));
+    task->SetFirstTaskPosition(tileToMap(mapId, x, y));
     task->SetActorType(actorType);
     task->SetDataID(dataId);
     nav->AddTask(task);
