@@ -135,9 +135,23 @@ TEST_F(Sample, SettingsDefaultsRead) {
 TEST_F(Sample, QuestsLoad) {
     const std::string bytes = file("Data/task.bin");
     CTaskMgr tasks;
-    EXPECT_EQ(tasks.LoadFromData(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()), 2);
+    EXPECT_EQ(tasks.LoadFromData(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()), 5);
     ASSERT_NE(tasks.findTask(1), nullptr);
     EXPECT_EQ(tasks.findTask(1)->name, "A Word with the Elder");
+    // The chain: each quest needs the one before; talk, kill, gather, a walk to map 2, kill there.
+    const int firstAims[] = {1, 2, 3, 1, 2};
+    for (int id = 1; id <= 5; ++id) {
+        SCOPED_TRACE(id);
+        const CTask* t = tasks.findTask(id);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->preTasks, id == 1 ? std::vector<int>{} : std::vector<int>{id - 1});
+        ASSERT_FALSE(t->aims.empty());
+        EXPECT_EQ(t->aims[0].type, firstAims[id - 1]);
+    }
+    EXPECT_EQ(tasks.findTask(3)->aims[0].sourceId, 1);  // the Glowing Crystal
+    EXPECT_EQ(tasks.findTask(3)->aims[0].targetId, 3002);
+    EXPECT_EQ(tasks.findTask(4)->deliverNpcId, 2);
+    EXPECT_EQ(tasks.findTask(4)->deliverMapId, 2);
 }
 
 TEST_F(Sample, MapsLoadWithTheirRowsTilesAndTransports) {

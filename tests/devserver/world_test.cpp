@@ -2,41 +2,11 @@
 // what other clients see of it.
 
 #include <set>
-#include <sstream>
 
 #include "DevServerFixture.h"
 
 namespace devtest {
 namespace {
-
-struct PlacedObject {
-    const char* kind;
-    int id;
-    int x;  // cell, from the left
-    int y;  // cell, from the top
-    int to = 0;
-    int toX = 0;
-    int toY = 0;
-};
-
-// A map source as content/maps holds them: an open square of `cells` and its objects.
-std::string mapSource(int id, int cells, const std::vector<PlacedObject>& objects) {
-    std::ostringstream s;
-    s << "{\"id\": " << id << ", \"sceneName\": \"M" << id << "\", \"res\": \"m" << id << "\",\n"
-      << " \"legend\": {\".\": {\"walk\": \"open\", \"color\": [0, 0, 0]}},\n \"rows\": [\n";
-    for (int r = 0; r < cells; ++r)
-        s << "  \"" << std::string(cells, '.') << (r + 1 < cells ? "\",\n" : "\"\n");
-    s << " ],\n \"objects\": [\n";
-    for (size_t i = 0; i < objects.size(); ++i) {
-        const PlacedObject& o = objects[i];
-        s << "  {\"kind\": \"" << o.kind << "\", \"id\": " << o.id << ", \"x\": " << o.x
-          << ", \"y\": " << o.y;
-        if (o.to) s << ", \"to\": " << o.to << ", \"toX\": " << o.toX << ", \"toY\": " << o.toY;
-        s << (i + 1 < objects.size() ? "},\n" : "}\n");
-    }
-    s << " ]}\n";
-    return s.str();
-}
 
 constexpr int kCells = 40;
 int px(int cell) {
@@ -65,23 +35,6 @@ protected:
         devserver::Options o = options();
         o.maps = m_dir.file("maps");
         return startServer(o);
-    }
-    // A new character of the account in the world; its map change is read.
-    int64_t enter(FrameClient& gs, const std::string& name, pk::ChangeMap& map, int camp = 0, int sex = 0) {
-        pk::U2GS_RequestCreatePlayer create;
-        create.name = name;
-        create.camp = static_cast<int8_t>(camp);
-        create.sex = static_cast<int8_t>(sex);
-        gs.send(create);
-        pk::GS2U_UserPlayerList list;
-        EXPECT_TRUE(gs.receive(list));
-        for (const auto& p : list.players) {
-            if (p.name != name) continue;
-            gs.send(pk::U2GS_SelPlayerEnterGame{p.playerId});
-            EXPECT_TRUE(gs.receive(map));
-            return p.playerId;
-        }
-        return 0;
     }
 };
 

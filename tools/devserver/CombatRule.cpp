@@ -48,6 +48,7 @@ void DevServer::useSkill(Client& c, int skillId, const std::vector<int64_t>& ask
         log("game: monster %lld dies", static_cast<long long>(h.targetId));
         const srv::GS2U_CharactorDead dead{h.targetId, c.playerId, combatId};
         for (Client* o : watchers) send(*o, dead);
+        questKill(c, h.targetId);
     }
 }
 

@@ -96,6 +96,8 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
             ok = value(o.config);
         else if (a == "--maps")
             ok = value(o.maps);
+        else if (a == "--quests")
+            ok = value(o.quests);
         else if (a == "--ports-file")
             ok = value(o.portsFile);
         else if (a == "--dev-token")
@@ -188,7 +190,9 @@ bool checkFiles(const Options& o, std::vector<std::string>& errors) {
     const bool replies = r.load(o.replies, errors);
     World maps;
     const bool world = o.maps.empty() || maps.load(o.maps, errors);
-    return config && replies && world;
+    QuestBook quests;
+    const bool questsOk = o.quests.empty() || quests.load(o.quests, errors);
+    return config && replies && world && questsOk;
 }
 
 DevServer::DevServer(Options options)
@@ -238,7 +242,8 @@ bool DevServer::start() {
     const bool config = loadWorldConfig(m_options.config, m_world, errors);
     const bool replies = m_replies.load(m_options.replies, errors);
     const bool maps = m_options.maps.empty() || m_maps.load(m_options.maps, errors);
-    if (!config || !replies || !maps) {
+    const bool quests = m_options.quests.empty() || m_quests.load(m_options.quests, errors);
+    if (!config || !replies || !maps || !quests) {
         for (const auto& e : errors) log("%s", e.c_str());
         return false;
     }
@@ -589,6 +594,7 @@ void DevServer::channelLogin(int id, const std::string& account, const std::stri
 
 void DevServer::setUpGame() {
     setUpSkills();
+    setUpQuests();
     m_game.on<srv::U2GS_RequestLogin>([this](srv::U2GS_RequestLogin& m) {
         Client& c = *m_current;
         auto it = m_identities.find(m.userId);
@@ -809,6 +815,7 @@ void DevServer::enterWorld(Client& c, const Character& ch) {
     send(c, props);
     arriveOnMap(c);
     sendSkills(c);
+    sendQuests(c);
 }
 
 void DevServer::arriveOnMap(Client& c) {

@@ -13,6 +13,7 @@
 #include "Combat.h"
 #include "DevLog.h"
 #include "Http.h"
+#include "Quests.h"
 #include "Replies.h"
 #include "Skills.h"
 #include "Store.h"
@@ -28,6 +29,7 @@ struct Options {
     std::string replies;    // the scripted replies
     std::string config;     // devserver.json: world, servers, the development token
     std::string maps;       // the map sources whose NPCs, monsters and objects are shown; empty: none
+    std::string quests;     // the quest source (content/data/quests/task.json); empty: no quests
     std::string portsFile;  // {"http":N,"login":N,"game":N}, empty for none
     std::string devToken;   // overrides the config's token when not empty
     int httpPort = -1;      // -1: from the ports file, else a free port
@@ -139,6 +141,16 @@ private:
     // stand up again.
     void useSkill(Client& c, int skillId, const std::vector<int64_t>& targets, int combatId, int direction);
     void respawnMonsters();
+    // The quest rules (QuestRule.cpp): requests, the lists and the bag on entering, kill counts.
+    void setUpQuests();
+    void sendQuests(Client& c);
+    void sendProgress(Client& c, int questId);
+    void sendBagChanges(Client& c, const std::vector<QuestBook::BagChange>& changes);
+    void questKill(Client& c, int64_t monsterId);
+    // The data id of an NPC on c's map, -1 when there is none of that actor id.
+    int npcData(const Client& c, int64_t npcActorId) const;
+    // Whether c's last position or a point of its last walk lies within reach (x and y) of a.
+    bool heroNear(const Client& c, const WorldActor& a, int reach) const;
     template <class R>
     void send(Client& c, const R& record) {
         if (!c.writer.addRecord(record, c.out))
@@ -151,6 +163,7 @@ private:
     Replies m_replies;
     World m_maps;
     Combat m_combat;
+    QuestBook m_quests;
     Store m_store;
     SkillBook m_skills;
     Ports m_ports;

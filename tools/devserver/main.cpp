@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
     o.replies = TOLVANE_DEVSERVER_REPLIES;
     o.config = TOLVANE_DEVSERVER_CONFIG;
     o.maps = TOLVANE_DEVSERVER_MAPS;
+    o.quests = TOLVANE_DEVSERVER_QUESTS;
     std::string error;
     if (!devserver::parseOptions(argc, argv, o, error)) {
         devserver::log("%s", error.c_str());

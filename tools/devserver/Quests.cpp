@@ -1,0 +1,222 @@
+#include "Quests.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "JsonSource.h"
+
+namespace devserver {
+
+namespace {
+
+int intOf(const Json::Value& v, const char* key, int fallback = 0) {
+    return v.isObject() && v[key].isInt() ? v[key].asInt() : fallback;
+}
+
+// "1_2" (the task file's form) or "1,2": the ids; false for anything else.
+bool parseIds(const std::string& text, std::vector<int>& out) {
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t end = text.find_first_of("_,", at);
+        const std::string part = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        char* stop = nullptr;
+        const long id = std::strtol(part.c_str(), &stop, 10);
+        if (part.empty() || *stop || id <= 0 || id > 32767) return false;
+        out.push_back(static_cast<int>(id));
+        if (end == std::string::npos) break;
+        at = end + 1;
+    }
+    return true;
+}
+
+bool readQuest(const jsonsource::Document& doc, const Json::Value& j, QuestDef& q,
+               std::vector<std::string>& errors) {
+    if (!j.isObject() || !j["id"].isInt()) {
+        errors.push_back(doc.where(j, "a quest needs an \"id\""));
+        return false;
+    }
+    q.id = j["id"].asInt();
+    // The client's file keeps ids as 16-bit words, the accepted list too.
+    if (q.id <= 0 || q.id > 32767) {
+        errors.push_back(doc.where(j, "a quest id lies in 1..32767"));
+        return false;
+    }
+    q.kind = intOf(j, "kind");
+    q.minLevel = intOf(j, "minLevel");
+    q.maxLevel = intOf(j, "maxLevel");
+    q.acceptNpc = intOf(j, "acceptNpc");
+    q.deliverNpc = intOf(j, "deliverNpc", -1);
+    const Json::Value& pre = j["preTasks"];
+    if (!pre.isNull() && (!pre.isString() || !parseIds(pre.asString(), q.preTasks))) {
+        errors.push_back(doc.where(pre, "\"preTasks\" lists quest ids separated by \"_\""));
+        return false;
+    }
+    for (const Json::Value& a : j["aims"]) {
+        QuestAim aim;
+        aim.type = intOf(a, "type");
+        aim.target = intOf(a, "target");
+        aim.count = intOf(a, "count");
+        aim.source = intOf(a, "source");
+        if (aim.count < 0) {
+            errors.push_back(doc.where(a, "an aim's \"count\" is not negative"));
+            return false;
+        }
+        q.aims.push_back(aim);
+    }
+    for (const Json::Value& r : j["rewards"]) {
+        const QuestReward reward{intOf(r, "item"), intOf(r, "amount")};
+        if (reward.amount <= 0) {
+            errors.push_back(doc.where(r, "a reward's \"amount\" is positive"));
+            return false;
+        }
+        q.rewards.push_back(reward);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool QuestBook::load(const std::string& path, std::vector<std::string>& errors) {
+    jsonsource::Document doc;
+    std::string error;
+    if (!doc.load(path, error)) {
+        errors.push_back(error);
+        return false;
+    }
+    const Json::Value& list = doc.root()["tasks"];
+    if (!doc.root().isObject() || !list.isArray()) {
+        errors.push_back(doc.where(doc.root(), "expected an object with \"tasks\": [quests]"));
+        return false;
+    }
+    const size_t before = errors.size();
+    for (const Json::Value& j : list) {
+        QuestDef q;
+        if (!readQuest(doc, j, q, errors)) continue;
+        if (!m_quests.emplace(q.id, q).second)
+            errors.push_back(doc.where(j, "quest " + std::to_string(q.id) + " is given twice"));
+    }
+    return errors.size() == before;
+}
+
+const QuestDef* QuestBook::quest(int id) const {
+    auto it = m_quests.find(id);
+    return it == m_quests.end() ? nullptr : &it->second;
+}
+
+const QuestBook::Accepted* QuestBook::accepted(int64_t playerId, int questId) const {
+    auto c = m_chars.find(playerId);
+    if (c == m_chars.end()) return nullptr;
+    for (const Accepted& a : c->second.accepted)
+        if (a.id == questId) return &a;
+    return nullptr;
+}
+
+std::vector<int> QuestBook::progress(int64_t playerId, int questId, int level) const {
+    const QuestDef* q = quest(questId);
+    const Accepted* a = accepted(playerId, questId);
+    if (!q || !a) return {};
+    std::vector<int> out = a->progress;
+    const auto c = m_chars.find(playerId);
+    for (size_t i = 0; i < q->aims.size() && i < out.size(); ++i) {
+        const QuestAim& aim = q->aims[i];
+        if (aim.type == 1) out[i] = level >= aim.target ? aim.count : 0;
+        if (aim.type == 3 || aim.type == 4) {
+            auto it = c->second.bag.find(aim.target);
+            out[i] = std::min(it == c->second.bag.end() ? 0 : it->second, aim.count);
+        }
+    }
+    return out;
+}
+
+int QuestBook::accept(int64_t playerId, int questId, int level, int npcDataId) {
+    const QuestDef* q = quest(questId);
+    Character& c = of(playerId);
+    if (!q || accepted(playerId, questId) || (c.done.count(questId) && q->kind != 4)) return kQuestUnknown;
+    if (level < q->minLevel) return kQuestLevelLow;
+    if (q->maxLevel > 0 && level > q->maxLevel) return kQuestLevelHigh;
+    if (!q->preTasks.empty() &&
+        std::none_of(q->preTasks.begin(), q->preTasks.end(), [&](int id) { return c.done.count(id) > 0; }))
+        return kQuestPreTasks;
+    if (static_cast<int>(c.accepted.size()) >= kMaxAccepted) return kQuestListFull;
+    if (npcDataId && npcDataId != q->acceptNpc) return kQuestWrongNpc;
+    c.accepted.push_back({questId, std::vector<int>(q->aims.size(), 0)});
+    return kQuestOk;
+}
+
+std::vector<int> QuestBook::killed(int64_t playerId, int monsterDataId) {
+    std::vector<int> moved;
+    for (Accepted& a : of(playerId).accepted) {
+        const QuestDef* q = quest(a.id);
+        if (!q) continue;
+        bool counted = false;
+        for (size_t i = 0; i < q->aims.size() && i < a.progress.size(); ++i) {
+            const QuestAim& aim = q->aims[i];
+            if (aim.type != 2 || aim.target != monsterDataId || a.progress[i] >= aim.count) continue;
+            ++a.progress[i];
+            counted = true;
+        }
+        if (counted) moved.push_back(a.id);
+    }
+    return moved;
+}
+
+QuestBook::BagChange QuestBook::addToBag(Character& c, int item, int amount) {
+    const bool fresh = !c.bag.count(item);
+    int& have = c.bag[item];
+    have = std::max(0, have + amount);
+    BagChange change{item, have, fresh && have > 0};
+    if (have == 0) c.bag.erase(item);
+    return change;
+}
+
+QuestBook::BagChange QuestBook::gathered(int64_t playerId, int objectDataId) {
+    Character& c = of(playerId);
+    for (const Accepted& a : c.accepted) {
+        const QuestDef* q = quest(a.id);
+        if (!q) continue;
+        for (const QuestAim& aim : q->aims) {
+            if (aim.type != 3 || aim.source != objectDataId) continue;
+            auto it = c.bag.find(aim.target);
+            if (it != c.bag.end() && it->second >= aim.count) continue;
+            return addToBag(c, aim.target, 1);
+        }
+    }
+    return {};
+}
+
+bool QuestBook::reached(int64_t playerId, const QuestDef& q, const Accepted& a, int level) const {
+    const std::vector<int> now = progress(playerId, a.id, level);
+    for (size_t i = 0; i < q.aims.size(); ++i)
+        if (i >= now.size() || now[i] < q.aims[i].count) return false;
+    return true;
+}
+
+int QuestBook::handIn(int64_t playerId, int questId, int level, int npcDataId, std::vector<BagChange>& bag) {
+    const QuestDef* q = quest(questId);
+    const Accepted* a = accepted(playerId, questId);
+    if (!q || !a) return kQuestUnknown;
+    if (!reached(playerId, *q, *a, level)) return kQuestNotReached;
+    const int npc = q->deliverNpc >= 0 ? q->deliverNpc : q->acceptNpc;
+    if (npcDataId && npcDataId != npc) return kQuestHandInNpc;
+    Character& c = of(playerId);
+    for (const QuestAim& aim : q->aims)
+        if (aim.type == 3 || aim.type == 4) bag.push_back(addToBag(c, aim.target, -aim.count));
+    for (const QuestReward& r : q->rewards)
+        if (r.item >= kFirstItemId) bag.push_back(addToBag(c, r.item, r.amount));
+    c.accepted.erase(std::remove_if(c.accepted.begin(), c.accepted.end(),
+                                    [&](const Accepted& e) { return e.id == questId; }),
+                     c.accepted.end());
+    c.done.insert(questId);
+    return kQuestOk;
+}
+
+bool QuestBook::giveUp(int64_t playerId, int questId) {
+    Character& c = of(playerId);
+    const auto before = c.accepted.size();
+    c.accepted.erase(std::remove_if(c.accepted.begin(), c.accepted.end(),
+                                    [&](const Accepted& e) { return e.id == questId; }),
+                     c.accepted.end());
+    return c.accepted.size() != before;
+}
+
+}  // namespace devserver
