@@ -172,6 +172,13 @@ void CNPCMissionUI::Load(int npcId) {
     UpdateTaskList(empty ? 0 : m_dialogList.front(), empty, empty);
 }
 
+void CNPCMissionUI::forgetGoneWidgets() {
+    // The UI manager emptied without UnLoad (a state change): the widgets went with the roots.
+    if (dialogRoot()) return;
+    m_downUI = nullptr;
+    m_rewardPanel = nullptr;
+}
+
 void CNPCMissionUI::UnLoad() {
     m_downUI = nullptr;
     // The UI layer is emptied after this: the strip's panel goes with it.
@@ -361,10 +368,12 @@ void CNPCMissionUI::UpdateTaskList(int taskId, bool greet, bool selectClose) {
 }
 
 void CNPCMissionUI::setDownUI(UI* ui) {
+    forgetGoneWidgets();
     if (m_downUI && ui) m_downUI->setVisible(true);
 }
 
 void CNPCMissionUI::hideDownUI() {
+    forgetGoneWidgets();
     if (m_downUI) m_downUI->setVisible(false);
     m_downDelay = 0.f;
     m_downOn = false;

@@ -112,6 +112,7 @@ public:
 private:
     CNPCMissionUI() = default;
     void buildRewardPanel(UI* host);
+    void forgetGoneWidgets();
     void processFunction34(int param);
     void showStoryLine(int taskId, bool accept);
     void storyDone(int taskId, bool accept);

@@ -89,6 +89,7 @@ void CNPCMissionUI::buildRewardPanel(UI* host) {
 }
 
 void CNPCMissionUI::UIReSetBonus(CTask* task) {
+    forgetGoneWidgets();
     if (!dialogRoot()) return;
     if (m_rewardPanel) {
         m_rewardPanel->setVisible(true);
@@ -108,6 +109,7 @@ void CNPCMissionUI::UIReSetBonus(CTask* task) {
 }
 
 void CNPCMissionUI::UISetItemBonus(CTask* task, int, bool draw) {
+    forgetGoneWidgets();
     if (!task || !m_rewardPanel || !draw) return;
     UI* root = dialogRoot();
     UI* left = root ? root->findUI("arrowleft11") : nullptr;

@@ -145,6 +145,31 @@ TEST_F(DialogueWindow, HidingKeepsTwoOrdinaryEntriesOpen) {
     }
 }
 
+TEST_F(DialogueWindow, AWindowTornDownWithTheUIIsBuiltAgainOnTheNextTalk) {
+    makeHero(30);
+    TaskSpec q = quest(5);
+    q.rewards = {{2, 50}};
+    load({q, quest(6)});
+    dialog()->Load(kNpc);
+    ASSERT_NE(dialog()->getRewardPanel(), nullptr);
+    // A state change empties the UI manager and the layer without asking the dialogue.
+    manager().clear();
+    layer()->removeAllChildrenWithCleanup(true);
+    drain();
+    OnBtnNPCCancel(nullptr, nullptr);
+    dialog()->Show(false);
+    dialog()->UISetItemBonus(task(5), 1, true);
+    EXPECT_FALSE(dialog()->IsVisible());
+    EXPECT_EQ(dialog()->getRewardPanel(), nullptr);
+
+    dialog()->Load(kNpc);
+    EXPECT_EQ(entryTags(), (std::vector<int>{5, 6}));
+    ASSERT_NE(dialog()->getRewardPanel(), nullptr);
+    UI* first = dialog()->getRewardPanel()->findUI("GridBase1");
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible());
+}
+
 TEST_F(DialogueWindow, TrackerRefreshesAreServedOncePerSecondAtMostThirtyWaiting) {
     CNPCMissionUI::setTrackerRefresher(&countRefresh);
     CNPCMissionUI* w = dialog();
