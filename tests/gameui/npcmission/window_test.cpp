@@ -82,6 +82,26 @@ TEST_F(DialogueWindow, AnNpcWithNothingToOfferGreetsWithAnEmptyList) {
     EXPECT_EQ(descText(), "Hot iron.");
 }
 
+TEST_F(DialogueWindow, TheWeeklyClerkKeepsTheDialogueClosedFromTheLoopLevel) {
+    TaskSpec loop = function(4030, 34, 8, 152);
+    loop.minLevel = 30;
+    loop.maxLevel = 100;
+    load({loop});
+    struct Case {
+        int level;
+        bool dialogue;
+    } cases[] = {{29, true}, {30, false}, {45, false}};
+    for (const Case& c : cases) {
+        registry.onGameStateLeave();
+        makeHero(c.level);
+        OnBtnNPCCancel(nullptr, nullptr);
+        run(40);
+        dialog()->Load(152);
+        run(40);
+        EXPECT_EQ(dialog()->IsVisible(), c.dialogue) << "level " << c.level;
+    }
+}
+
 TEST_F(DialogueWindow, TappingSelectsThenCarriesOutAndLocksForThreeSeconds) {
     connect();
     makeHero(30);
