@@ -3,7 +3,9 @@
 #include "BaseModule/Navigation/NavigationDefine.h"
 #include "DialogueFixture.h"
 #include "UI/UI/MessageBoxUI.h"
+#include "game/Map/MapCfg.h"
 #include "graphics/ActorType.h"
+#include "support/SceneFileWriter.h"
 
 using namespace dialoguetest;
 
@@ -107,6 +109,34 @@ TEST_F(DialogueActions, AutoRunWalksToTheNextStep) {
         EXPECT_EQ(walks(), c.walk) << "quest " << c.id;
         nav.CancelNavigation();
     }
+}
+
+TEST_F(DialogueActions, QuestTilesBecomeMapPixelsOfTheirMap) {
+    // Map 77 (no other test walks there) is 24 cells wide and 40 high; map 78 has no data and
+    // keeps the numbers.
+    testsupport::SceneSpec scene;
+    scene.rows.assign(40, std::string(24, '.'));
+    ASSERT_TRUE(testsupport::writeFile(m_dir.file("Map/Map77.scn"), testsupport::writeSceneFile(scene)));
+    writeGroup(R"({"group": "maps", "tables": [{"name": "mapsetting",
+        "columns": ["id", "type", "name", "MapScn", "res", "MiniMap", "Music"],
+        "rows": [[77, 1, "Seventy-seven", 77, "r", "m", "none"]]}]})");
+    ASSERT_TRUE(MapSettingCfg::instance()->init("maps"));
+    MapCfg::instance()->init(&MapSettingCfg::instance()->getMap());
+    makeHero(30);
+    TaskSpec here = quest(80), there = quest(81);
+    here.acceptMapId = 77;
+    here.acceptX = 3;
+    here.acceptY = 4;
+    there.acceptMapId = 78;
+    load({here, there});
+    dialog()->dealTaskAutoRun(80);
+    ASSERT_EQ(walks().size(), 1u);
+    EXPECT_EQ(walks()[0].x, 3 * 32 + 16);
+    EXPECT_EQ(walks()[0].y, (40 - 1 - 4) * 32 + 16);  // counted from the bottom
+    dialog()->dealTaskAutoRun(81);
+    ASSERT_EQ(walks().size(), 1u);
+    EXPECT_EQ(walks()[0].x, 120);
+    EXPECT_EQ(walks()[0].y, 140);
 }
 
 TEST_F(DialogueActions, AutoRunWaitsForAutomaticPlayAndTheMapState) {
