@@ -57,6 +57,7 @@
 #include "gameui/TargetHeadMenu.h"
 #include "gameui/UICombo.h"
 #include "gameui/WorldMiniMap.h"
+#include "gameui/ZhouHuanRenWuUI.h"
 #include "graphics/LoadingModule.h"
 #include "graphics/SceneInstance.h"
 #include "graphics/VisualEffect.h"
@@ -141,6 +142,7 @@ void CGameState::EnterState() {
     CTargetHeadMenu::instance();
     BuffListUI::instance();
     Target::instance();
+    CZhouHuanRenWuUI::instance();
 }
 
 void CGameState::OnUpdate(float dt) {
@@ -259,6 +261,7 @@ void CGameState::OnDestroy() {
     CItemGetUI::release();
     CGameRuleUIForKaKao::release();
     CCommentUI::unInit();
+    CZhouHuanRenWuUI::UnInit();
     CKaKaoFriend::release();
     spreaderUI::unInit();
     CShowUI::Uninit();

@@ -63,6 +63,7 @@
 #include "gameui/SystemSetUI.h"
 #include "gameui/Target.h"
 #include "gameui/UICombo.h"
+#include "gameui/ZhouHuanRenWuUI.h"
 #include "graphics/Animation.h"
 #include "graphics/AspriteManager.h"
 #include "graphics/DelayASpriteLoadManager.h"
@@ -638,6 +639,13 @@ void installSkillPanelHooks() {
     effect::setHooks(fx);
 }
 
+void installWeeklyPanelHooks() {
+    // The weekly loop task panel follows every quest change.
+    TaskHooks tasks = taskhooks::hooks();
+    tasks.refreshWeeklyPanel = [] { CZhouHuanRenWuUI::instance()->UpdateInfo(); };
+    taskhooks::setHooks(tasks);
+}
+
 }  // namespace
 
 void installGameWiring() {
@@ -657,4 +665,5 @@ void installGameWiring() {
     installCombatPanelHooks();
     installNavigationWiring();
     installDialogueHooks();
+    installWeeklyPanelHooks();
 }

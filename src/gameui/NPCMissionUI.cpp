@@ -21,6 +21,7 @@
 #include "game/Actor/Charactor.h"
 #include "game/Task/TaskMgr.h"
 #include "gameui/NPCMissionUIParts.h"
+#include "gameui/ZhouHuanRenWuUI.h"
 
 namespace {
 
@@ -29,8 +30,6 @@ CNPCMissionUI::TrackerRefresher g_refreshTracker = nullptr;
 constexpr int kEntryWidth = 455;
 constexpr int kEntryHeight = 62;
 constexpr int kEntryStep = 60;
-constexpr int kWeeklyNpc = 152;
-constexpr int kWeeklyTask = 4030;
 
 // Dungeon entries 4116-4199 are offered only while the rumour quest that leads there runs.
 bool rumourEntryOpen(int taskId) {
@@ -43,12 +42,6 @@ bool rumourEntryOpen(int taskId) {
 }  // namespace
 
 namespace npcdialog {
-
-bool opensWeeklyPanel(int npcId) {
-    const CTask* weekly = CTaskMgr::GetTask(kWeeklyTask);
-    const Charactor* h = hero();
-    return npcId == kWeeklyNpc && h && weekly && h->getLevel() >= weekly->minLevel;
-}
 
 UI* dialogRoot() {
     return UIManager::Instance()->findUI(kDialogFile);
@@ -117,9 +110,8 @@ void CNPCMissionUI::Load(int npcId) {
 
     UI* root = dialogRoot();
     if (root) {
-        if (opensWeeklyPanel(npcId)) {
-            // The weekly loop panel opens instead of the dialogue (CZhouHuanRenWuUI::ShowUI).
-            // owner: src/gameui/ZhouHuanRenWuUI
+        if (CZhouHuanRenWuUI::opensForNpc(npcId)) {
+            CZhouHuanRenWuUI::open();
         } else {
             Show(true);
         }
@@ -133,8 +125,8 @@ void CNPCMissionUI::Load(int npcId) {
         if (!root) return;
         root->setVisible(false);
         CMainUIOpenCloseHandle::instance()->AddHandleUI(root, 2, false);
-        if (opensWeeklyPanel(npcId)) {
-            // owner: src/gameui/ZhouHuanRenWuUI
+        if (CZhouHuanRenWuUI::opensForNpc(npcId)) {
+            CZhouHuanRenWuUI::open();
         } else {
             CMainUIOpenCloseHandle::instance()->OpenUI(root);
         }

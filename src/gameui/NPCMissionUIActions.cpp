@@ -25,6 +25,7 @@
 #include "gameui/NPCMissionUI.h"
 #include "gameui/NPCMissionUIParts.h"
 #include "gameui/Target.h"
+#include "gameui/ZhouHuanRenWuUI.h"
 #include "graphics/ActorType.h"
 #include "protocol/player.h"
 
@@ -239,10 +240,13 @@ void CNPCMissionUI::processFunction34(int param) {
             return;
         }
         case 7:
+            Show(false);
+            // The waterway entry (CLuoYangShuiDao::ShowMainUI(true)).
+            // owner: src/gameui/LuoYangShuiDao
+            return;
         case 8:
             Show(false);
-            // 7: the waterway entry; 8: CZhouHuanRenWuUI::ShowUI(true).
-            // owner: src/gameui/ZhouHuanRenWuUI
+            CZhouHuanRenWuUI::open();
             return;
         case 11: {
             pk::U2GS_RequestEnterTempleMap enter;

@@ -17,8 +17,6 @@ UI* dialogRoot();
 UIScrollView* scrollOf(UI* root, const char* name);
 Charactor* hero();
 void tip(int textId);
-// Whether talking to this NPC opens the weekly loop panel instead of the dialogue.
-bool opensWeeklyPanel(int npcId);
 // A rich-text block across the view, topGap pixels below its top edge.
 UIText* richBlock(UI* view, const std::string& text, int topGap);
 UI* plainWidget(const std::string& name, const std::string& image, int w, int h);

@@ -135,7 +135,7 @@ TEST_F(Sample, SettingsDefaultsRead) {
 TEST_F(Sample, QuestsLoad) {
     const std::string bytes = file("Data/task.bin");
     CTaskMgr tasks;
-    EXPECT_EQ(tasks.LoadFromData(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()), 5);
+    EXPECT_EQ(tasks.LoadFromData(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()), 9);
     ASSERT_NE(tasks.findTask(1), nullptr);
     EXPECT_EQ(tasks.findTask(1)->name, "A Word with the Elder");
     // The chain: each quest needs the one before; talk, kill, gather, a walk to map 2, kill there.
@@ -152,6 +152,14 @@ TEST_F(Sample, QuestsLoad) {
     EXPECT_EQ(tasks.findTask(3)->aims[0].targetId, 3002);
     EXPECT_EQ(tasks.findTask(4)->deliverNpcId, 2);
     EXPECT_EQ(tasks.findTask(4)->deliverMapId, 2);
+    // The weekly loop tasks: loop quests of NPC 152, never offered by the NPC lists.
+    for (int id : {4010, 4020, 4030, 4040}) {
+        SCOPED_TRACE(id);
+        const CTask* t = tasks.findTask(id);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->acceptNpcId, 152);
+        EXPECT_EQ(t->kind, 4);
+    }
 }
 
 TEST_F(Sample, MapsLoadWithTheirRowsTilesAndTransports) {

@@ -2,6 +2,9 @@
 // kill counts from the scripted fight, gathering into the bag, handing in with rewards, giving
 // up, and mistakes of the quest source.
 
+#include <memory>
+#include <set>
+
 #include "DevServerFixture.h"
 
 namespace devtest {
@@ -20,7 +23,8 @@ const char* kQuests = R"({"tasks": [
    "aims": [{"type": 3, "target": 3002, "count": 2, "source": 9}]},
   {"id": 13, "name": "Later", "minLevel": 5, "acceptNpc": 5},
   {"id": 14, "name": "Either", "preTasks": "99_10", "acceptNpc": 5},
-  {"id": 15, "name": "Loop", "kind": 4, "acceptNpc": 5, "aims": [{"type": 1, "target": 1, "count": 1}]}
+  {"id": 15, "name": "Loop", "kind": 4, "acceptNpc": 5, "aims": [{"type": 1, "target": 1, "count": 1}]},
+  {"id": 16, "name": "Pelt", "acceptNpc": 5, "aims": [{"type": 4, "target": 3001, "count": 1, "source": 7}]}
 ]})";
 
 class QuestTest : public DevServerTest {
@@ -76,6 +80,15 @@ protected:
         ASSERT_TRUE(gs.receive(m_bag));
         ASSERT_TRUE(gs.receive(m_accepted));
         ASSERT_TRUE(gs.receive(m_done));
+    }
+    // The account's login road again (after a restart, say) and its kept character into the world.
+    std::unique_ptr<FrameClient> comeBack(const std::string& name) {
+        std::string key;
+        const auto chosen = loginRoad(name, key);
+        auto gs = std::make_unique<FrameClient>(ports().game, key);
+        gameLogin(*gs, chosen);
+        enterAgain(*gs, name, false);
+        return gs;
     }
     int accept(FrameClient& gs, int quest, int64_t npc) {
         gs.send(pk::U2GS_AcceptTaskRequest{static_cast<int16_t>(quest), npc});
@@ -310,6 +323,60 @@ TEST_F(QuestTest, KillsCountOnlyForTheKiller) {
     }
 }
 
+TEST_F(QuestTest, AKilledMonsterDropsTheItemADropAimNeeds) {
+    ASSERT_TRUE(startWithQuests());
+    FrameClient gs(ports().game);
+    enterWorld(gs, "skinner");
+    ASSERT_EQ(accept(gs, 16, 0), 0);
+    EXPECT_EQ(handIn(gs, 16, 0), -2);
+    killWolf(gs);
+    pk::PlayerGetItem pelt;
+    ASSERT_TRUE(gs.receive(pelt));
+    EXPECT_EQ(pelt.info.item_data_id, 3001);
+    EXPECT_EQ(progress(gs, 16), std::vector<int>{1});
+    // Enough in the bag: the next kill drops nothing.
+    pk::LookInfoMonsterList back;
+    ASSERT_TRUE(gs.receive(back));
+    killWolf(gs);
+    expectNoAnswer(gs);
+    gs.send(pk::U2GS_CompleteTaskRequest{0, 16});
+    pk::PlayerDestroyItem gone;
+    ASSERT_TRUE(gs.receive(gone));
+    EXPECT_EQ(gone.id, pelt.info.id);
+    pk::GS2U_CompleteTaskResult done;
+    ASSERT_TRUE(gs.receive(done));
+    EXPECT_EQ(done.result, 0);
+}
+
+TEST_F(QuestTest, ASecondRunFindsTheQuestsAndTheBag) {
+    ASSERT_TRUE(startWithQuests());
+    {
+        FrameClient gs(ports().game);
+        enterWorld(gs, "keeper");
+        ASSERT_EQ(accept(gs, 10, 0), 0);
+        progress(gs, 10);
+        ASSERT_EQ(handIn(gs, 10, 0), 0);
+        ASSERT_EQ(accept(gs, 11, 0), 0);
+        killWolf(gs);
+        EXPECT_EQ(progress(gs, 11), std::vector<int>{1});
+    }
+    stopServer();
+    ASSERT_TRUE(startWithQuests());
+    const auto back = comeBack("keeper");
+    FrameClient& gs = *back;
+    ASSERT_EQ(m_bag.items.size(), 1u);
+    EXPECT_EQ(m_bag.items[0].item_data_id, 1001);
+    EXPECT_EQ(m_bag.items[0].amount, 2);
+    ASSERT_EQ(m_accepted.tasks.size(), 1u);
+    EXPECT_EQ(m_accepted.tasks[0].taskId, 11);
+    ASSERT_EQ(m_accepted.tasks[0].progress.size(), 1u);
+    EXPECT_EQ(m_accepted.tasks[0].progress[0].count, 1);
+    EXPECT_EQ(m_done.taskIds, std::vector<int16_t>{10});
+    // The kept count goes on from where it stood.
+    killWolf(gs);
+    EXPECT_EQ(progress(gs, 11), std::vector<int>{2});
+}
+
 TEST_F(QuestTest, MistakesOfTheQuestSourceNameTheirLine) {
     struct Case {
         const char* what;
@@ -335,6 +402,142 @@ TEST_F(QuestTest, MistakesOfTheQuestSourceNameTheirLine) {
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_NE(errors[0].find(c.message), std::string::npos) << errors[0];
         EXPECT_EQ(errors[0].rfind(m_dir.file("bad.json"), 0), 0u) << errors[0];
+    }
+}
+
+}  // namespace
+}  // namespace devtest
+
+namespace devtest {
+namespace {
+
+// Four weekly quests (NPC 152), each done by reaching level 1.
+const char* kWeekly = R"({"tasks": [
+  {"id": 4010, "name": "W1", "kind": 4, "acceptNpc": 152, "aims": [{"type": 1, "target": 1, "count": 1}]},
+  {"id": 4020, "name": "W2", "kind": 4, "acceptNpc": 152, "aims": [{"type": 1, "target": 1, "count": 1}]},
+  {"id": 4030, "name": "W3", "kind": 4, "acceptNpc": 152, "aims": [{"type": 1, "target": 1, "count": 1}]},
+  {"id": 4040, "name": "W4", "kind": 4, "acceptNpc": 152, "aims": [{"type": 1, "target": 1, "count": 1}]}
+]})";
+
+class WeeklyTest : public QuestTest {
+protected:
+    void SetUp() override {
+        QuestTest::SetUp();
+        ASSERT_TRUE(testsupport::writeFile(m_dir.file("quests.json"), kWeekly));
+    }
+    struct Offer {
+        int rings = 0;
+        int task[3] = {};
+        bool finished[3] = {};
+        int stars[3] = {};
+    };
+    static Offer offer(FrameClient& gs) {
+        pk::GS2U_WeekTaskInfo w;
+        EXPECT_TRUE(gs.receive(w));
+        Offer o;
+        o.rings = w.ringCount;
+        o.task[0] = w.taskId1, o.task[1] = w.taskId2, o.task[2] = w.taskId3;
+        o.finished[0] = w.finished1 == 1, o.finished[1] = w.finished2 == 1, o.finished[2] = w.finished3 == 1;
+        o.stars[0] = w.quality1, o.stars[1] = w.quality2, o.stars[2] = w.quality3;
+        return o;
+    }
+    static int refresh(FrameClient& gs, int slot, int kind) {
+        gs.send(pk::U2GS_RefreshWeekTaskInfo{static_cast<int8_t>(slot), static_cast<int8_t>(kind)});
+        pk::GS2U_RefreshWeekTaskInfoResult r;
+        EXPECT_TRUE(gs.receive(r));
+        return r.result;
+    }
+    static void completeAtOnce(FrameClient& gs, int task, int kind) {
+        gs.send(pk::U2GS_CompleteWeekTask{static_cast<int16_t>(task), static_cast<int8_t>(kind)});
+    }
+    static int completeResult(FrameClient& gs) {
+        pk::GS2U_CompleteWeekTaskResult r;
+        EXPECT_TRUE(gs.receive(r));
+        return r.result;
+    }
+};
+
+TEST_F(WeeklyTest, ThreeOffersRingsAndReRolls) {
+    ASSERT_TRUE(startWithQuests());
+    FrameClient gs(ports().game);
+    enterWorld(gs, "ringer");
+    Offer o = offer(gs);
+    EXPECT_EQ(o.rings, 0);
+    std::set<int> ids(o.task, o.task + 3);
+    EXPECT_EQ(ids.size(), 3u);
+    int missing = 0;
+    for (int id : {4010, 4020, 4030, 4040})
+        if (!ids.count(id)) missing = id;
+    for (int s = 0; s < 3; ++s) {
+        EXPECT_GE(o.stars[s], 1);
+        EXPECT_LE(o.stars[s], 5);
+        EXPECT_FALSE(o.finished[s]);
+    }
+
+    // Only an offered weekly quest is taken; a taken one is not re-rolled.
+    EXPECT_EQ(accept(gs, missing, 0), -1);
+    ASSERT_EQ(accept(gs, o.task[0], 0), 0);
+    EXPECT_EQ(progress(gs, o.task[0]), std::vector<int>{1});
+    EXPECT_EQ(refresh(gs, 1, 2), -7);
+    EXPECT_EQ(refresh(gs, 0, 2), -1);
+    EXPECT_EQ(refresh(gs, 4, 2), -1);
+    // Slot 2 without a scroll (kind 1) is refused; without the item (kind 2) it brings the one
+    // quest no other slot offers, unless it has five stars.
+    const int expected = o.stars[1] == 5 ? -4 : 0;
+    EXPECT_EQ(refresh(gs, 2, 1), o.stars[1] == 5 ? -4 : -2);
+    gs.send(pk::U2GS_RefreshWeekTaskInfo{2, 2});
+    if (expected == 0) {
+        const Offer after = offer(gs);
+        EXPECT_EQ(after.task[1], missing);
+        EXPECT_EQ(after.task[0], o.task[0]);
+        EXPECT_EQ(after.task[2], o.task[2]);
+        o = after;
+    }
+    pk::GS2U_RefreshWeekTaskInfoResult rr;
+    ASSERT_TRUE(gs.receive(rr));
+    EXPECT_EQ(rr.result, expected);
+
+    // Handing in the taken one is a ring.
+    EXPECT_EQ(handIn(gs, o.task[0], 0), 0);
+    Offer w = offer(gs);
+    EXPECT_EQ(w.rings, 1);
+    EXPECT_TRUE(w.finished[0]);
+    EXPECT_EQ(accept(gs, o.task[0], 0), -1);  // its slot is done
+
+    // Finishing at once: a token is needed for kind 1; a quest not offered is refused.
+    completeAtOnce(gs, o.task[1], 1);
+    EXPECT_EQ(completeResult(gs), -2);
+    completeAtOnce(gs, o.task[0], 2);
+    EXPECT_EQ(completeResult(gs), -1);
+    completeAtOnce(gs, o.task[1], 2);
+    w = offer(gs);
+    EXPECT_EQ(w.rings, 2);
+    EXPECT_TRUE(w.finished[1]);
+    EXPECT_EQ(completeResult(gs), 0);
+    // A taken quest finished at once leaves the list as handed in; the third ring brings three
+    // new offers.
+    ASSERT_EQ(accept(gs, o.task[2], 0), 0);
+    completeAtOnce(gs, o.task[2], 2);
+    pk::GS2U_CompleteTaskResult handed;
+    ASSERT_TRUE(gs.receive(handed));
+    EXPECT_EQ(handed.taskId, o.task[2]);
+    EXPECT_EQ(handed.result, 0);
+    w = offer(gs);
+    EXPECT_EQ(w.rings, 3);
+    for (int s = 0; s < 3; ++s) EXPECT_FALSE(w.finished[s]);
+    EXPECT_EQ(completeResult(gs), 0);
+
+    // The next entry reports the week as it stands, also after the server is started again.
+    enterAgain(gs, "ringer", false);
+    const Offer kept = offer(gs);
+    EXPECT_EQ(kept.rings, 3);
+    stopServer();
+    ASSERT_TRUE(startWithQuests());
+    const Offer next = offer(*comeBack("ringer"));
+    EXPECT_EQ(next.rings, 3);
+    for (int s = 0; s < 3; ++s) {
+        EXPECT_EQ(next.task[s], kept.task[s]);
+        EXPECT_EQ(next.stars[s], kept.stars[s]);
     }
 }
 

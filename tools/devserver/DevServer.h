@@ -17,6 +17,7 @@
 #include "Replies.h"
 #include "Skills.h"
 #include "Store.h"
+#include "Weekly.h"
 #include "World.h"
 #include "protocol_server/ServerDispatch.h"
 #include "protocol_server/ServerFrame.h"
@@ -151,6 +152,10 @@ private:
     int npcData(const Client& c, int64_t npcActorId) const;
     // Whether c's last position or a point of its last walk lies within reach (x and y) of a.
     bool heroNear(const Client& c, const WorldActor& a, int reach) const;
+    // The weekly loop tasks (Weekly.cpp): its two requests, the report, a handed-in ring.
+    void setUpWeekly();
+    void sendWeekly(Client& c);
+    void weeklyHandedIn(Client& c, int questId);
     template <class R>
     void send(Client& c, const R& record) {
         if (!c.writer.addRecord(record, c.out))
@@ -164,6 +169,7 @@ private:
     World m_maps;
     Combat m_combat;
     QuestBook m_quests;
+    WeeklyBook m_weekly;
     Store m_store;
     SkillBook m_skills;
     Ports m_ports;

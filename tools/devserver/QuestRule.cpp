@@ -77,6 +77,7 @@ void DevServer::sendQuests(Client& c) {
     srv::GS2U_CompletedTaskIDList done;
     for (int id : mine.done) done.taskIds.push_back(static_cast<int16_t>(id));
     send(c, done);
+    sendWeekly(c);
 }
 
 void DevServer::sendProgress(Client& c, int questId) {
@@ -90,10 +91,16 @@ void DevServer::sendProgress(Client& c, int questId) {
 void DevServer::questKill(Client& c, int64_t monsterId) {
     const WorldActor* a = m_maps.actor(c.mapDataId, monsterId);
     if (!a || !c.playerId) return;
-    for (int id : m_quests.killed(c.playerId, a->dataId)) sendProgress(c, id);
+    std::vector<QuestBook::BagChange> drops;
+    const std::vector<int> moved = m_quests.killed(c.playerId, a->dataId, drops);
+    sendBagChanges(c, drops);
+    for (int id : moved) sendProgress(c, id);
+    if (!moved.empty()) m_quests.save(c.playerId);
 }
 
 void DevServer::setUpQuests() {
+    m_quests.attach(m_store.handle());
+    setUpWeekly();
     // Every quest request needs a character in the world.
     auto inWorld = [this](const char* what) {
         if (m_current->playerId) return true;
@@ -122,10 +129,16 @@ void DevServer::setUpQuests() {
         srv::GS2U_AcceptTaskResult r;
         r.taskId = m.taskId;
         r.result = npc < 0 ? kQuestWrongNpc : m_quests.accept(c.playerId, m.taskId, c.level, npc);
+        // A weekly quest is taken only while one of the week's slots offers it.
+        if (r.result == 0 && m_weekly.weekly(m.taskId) && m_weekly.offered(c.playerId, m.taskId) < 0) {
+            m_quests.giveUp(c.playerId, m.taskId);
+            r.result = kQuestUnknown;
+        }
         log("game: client %d: \"%s\" accepts quest %d: %d", c.serial, c.name.c_str(), m.taskId, r.result);
         m_refused = r.result != 0;
         send(c, r);
         if (r.result != 0) return;
+        m_quests.save(c.playerId);
         // Aims already reached (a level, items in the bag) show at once.
         const std::vector<int> counts = m_quests.progress(c.playerId, m.taskId, c.level);
         if (std::any_of(counts.begin(), counts.end(), [](int n) { return n > 0; })) sendProgress(c, m.taskId);
@@ -148,6 +161,7 @@ void DevServer::setUpQuests() {
         }
         log("game: client %d: \"%s\" gathers object %d: item %d, now %d", c.serial, c.name.c_str(), a->dataId,
             got.item, got.amount);
+        m_quests.save(c.playerId);
         sendBagChanges(c, {got});
         for (const QuestBook::Accepted& q : m_quests.of(c.playerId).accepted) {
             const QuestDef* def = m_quests.quest(q.id);
@@ -171,6 +185,9 @@ void DevServer::setUpQuests() {
         m_refused = r.result != 0;
         sendBagChanges(c, bag);
         send(c, r);
+        if (r.result != 0) return;
+        m_quests.save(c.playerId);
+        weeklyHandedIn(c, m.taskId);
     });
 
     m_game.on<srv::U2GS_GiveUpTaskRequest>([this, inWorld](srv::U2GS_GiveUpTaskRequest& m) {
@@ -179,6 +196,7 @@ void DevServer::setUpQuests() {
         srv::GS2U_GiveUpTaskResult r;
         r.taskId = m.taskId;
         r.result = m_quests.giveUp(c.playerId, m.taskId) ? 0 : -1;
+        if (r.result == 0) m_quests.save(c.playerId);
         log("game: client %d: \"%s\" gives up quest %d: %d", c.serial, c.name.c_str(), m.taskId, r.result);
         m_refused = r.result != 0;
         send(c, r);

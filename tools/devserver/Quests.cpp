@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <sstream>
 
 #include "JsonSource.h"
+#include "Store.h"
 
 namespace devserver {
 
@@ -98,6 +100,71 @@ bool QuestBook::load(const std::string& path, std::vector<std::string>& errors) 
     return errors.size() == before;
 }
 
+bool QuestBook::attach(sqlite3* db) {
+    m_db = db;
+    return !db ||
+           execSql(
+               db,
+               "CREATE TABLE IF NOT EXISTS quest_accepted (player INTEGER NOT NULL, place INTEGER NOT NULL,"
+               " quest INTEGER NOT NULL, progress TEXT NOT NULL);"
+               "CREATE TABLE IF NOT EXISTS quest_done (player INTEGER NOT NULL, quest INTEGER NOT NULL);"
+               "CREATE TABLE IF NOT EXISTS quest_bag (player INTEGER NOT NULL, item INTEGER NOT NULL,"
+               " amount INTEGER NOT NULL);");
+}
+
+QuestBook::Character& QuestBook::of(int64_t playerId) {
+    auto [it, fresh] = m_chars.try_emplace(playerId);
+    if (!fresh || !m_db) return it->second;
+    Character& c = it->second;
+    Statement acc(m_db, "SELECT quest, progress FROM quest_accepted WHERE player = ?1 ORDER BY place");
+    acc.bind(1, playerId);
+    while (acc.step() == SQLITE_ROW) {
+        Accepted a{static_cast<int>(acc.integer(0)), {}};
+        std::istringstream counts(acc.text(1));
+        for (int n = 0; counts >> n;) a.progress.push_back(n);
+        // The aims of the quest source decide how many counts there are.
+        if (const QuestDef* q = quest(a.id)) a.progress.resize(q->aims.size(), 0);
+        c.accepted.push_back(std::move(a));
+    }
+    Statement done(m_db, "SELECT quest FROM quest_done WHERE player = ?1");
+    done.bind(1, playerId);
+    while (done.step() == SQLITE_ROW) c.done.insert(static_cast<int>(done.integer(0)));
+    Statement bag(m_db, "SELECT item, amount FROM quest_bag WHERE player = ?1");
+    bag.bind(1, playerId);
+    while (bag.step() == SQLITE_ROW)
+        if (bag.integer(1) > 0) c.bag[static_cast<int>(bag.integer(0))] = static_cast<int>(bag.integer(1));
+    return c;
+}
+
+void QuestBook::save(int64_t playerId) {
+    if (!m_db) return;
+    const Character& c = of(playerId);
+    execSql(m_db, "BEGIN");
+    for (const char* sql :
+         {"DELETE FROM quest_accepted WHERE player = ?1", "DELETE FROM quest_done WHERE player = ?1",
+          "DELETE FROM quest_bag WHERE player = ?1"}) {
+        Statement del(m_db, sql);
+        del.bind(1, playerId).step();
+    }
+    int place = 0;
+    for (const Accepted& a : c.accepted) {
+        std::string counts;
+        for (int n : a.progress) counts += (counts.empty() ? "" : " ") + std::to_string(n);
+        Statement ins(m_db,
+                      "INSERT INTO quest_accepted (player, place, quest, progress) VALUES (?1, ?2, ?3, ?4)");
+        ins.bind(1, playerId).bind(2, place++).bind(3, a.id).bind(4, counts).step();
+    }
+    for (int id : c.done) {
+        Statement ins(m_db, "INSERT INTO quest_done (player, quest) VALUES (?1, ?2)");
+        ins.bind(1, playerId).bind(2, id).step();
+    }
+    for (const auto& [item, amount] : c.bag) {
+        Statement ins(m_db, "INSERT INTO quest_bag (player, item, amount) VALUES (?1, ?2, ?3)");
+        ins.bind(1, playerId).bind(2, item).bind(3, amount).step();
+    }
+    execSql(m_db, "COMMIT");
+}
+
 const QuestDef* QuestBook::quest(int id) const {
     auto it = m_quests.find(id);
     return it == m_quests.end() ? nullptr : &it->second;
@@ -143,17 +210,25 @@ int QuestBook::accept(int64_t playerId, int questId, int level, int npcDataId) {
     return kQuestOk;
 }
 
-std::vector<int> QuestBook::killed(int64_t playerId, int monsterDataId) {
+std::vector<int> QuestBook::killed(int64_t playerId, int monsterDataId, std::vector<BagChange>& drops) {
     std::vector<int> moved;
-    for (Accepted& a : of(playerId).accepted) {
+    Character& c = of(playerId);
+    for (Accepted& a : c.accepted) {
         const QuestDef* q = quest(a.id);
         if (!q) continue;
         bool counted = false;
         for (size_t i = 0; i < q->aims.size() && i < a.progress.size(); ++i) {
             const QuestAim& aim = q->aims[i];
-            if (aim.type != 2 || aim.target != monsterDataId || a.progress[i] >= aim.count) continue;
-            ++a.progress[i];
-            counted = true;
+            if (aim.type == 2 && aim.target == monsterDataId && a.progress[i] < aim.count) {
+                ++a.progress[i];
+                counted = true;
+            }
+            if (aim.type == 4 && aim.source == monsterDataId) {
+                auto it = c.bag.find(aim.target);
+                if (it != c.bag.end() && it->second >= aim.count) continue;
+                drops.push_back(addToBag(c, aim.target, 1));
+                counted = true;
+            }
         }
         if (counted) moved.push_back(a.id);
     }
@@ -200,7 +275,7 @@ int QuestBook::handIn(int64_t playerId, int questId, int level, int npcDataId, s
     if (npcDataId && npcDataId != npc) return kQuestHandInNpc;
     Character& c = of(playerId);
     for (const QuestAim& aim : q->aims)
-        if (aim.type == 3 || aim.type == 4) bag.push_back(addToBag(c, aim.target, -aim.count));
+        if (aim.type == 3 || aim.type == 4) bag.push_back(take(playerId, aim.target, aim.count));
     for (const QuestReward& r : q->rewards)
         if (r.item >= kFirstItemId) bag.push_back(addToBag(c, r.item, r.amount));
     c.accepted.erase(std::remove_if(c.accepted.begin(), c.accepted.end(),
@@ -217,6 +292,26 @@ bool QuestBook::giveUp(int64_t playerId, int questId) {
                                     [&](const Accepted& e) { return e.id == questId; }),
                      c.accepted.end());
     return c.accepted.size() != before;
+}
+
+bool QuestBook::finishAtOnce(int64_t playerId, int questId) {
+    const bool taken = giveUp(playerId, questId);
+    of(playerId).done.insert(questId);
+    return taken;
+}
+
+QuestBook::BagChange QuestBook::take(int64_t playerId, int item, int amount) {
+    Character& c = of(playerId);
+    auto it = c.bag.find(item);
+    if (amount <= 0 || it == c.bag.end() || it->second < amount) return {};
+    return addToBag(c, item, -amount);
+}
+
+std::vector<int> QuestBook::idsOfNpc(int npcDataId) const {
+    std::vector<int> out;
+    for (const auto& [id, q] : m_quests)
+        if (q.acceptNpc == npcDataId) out.push_back(id);
+    return out;
 }
 
 }  // namespace devserver

@@ -2,8 +2,11 @@
 // The development game server's quest rules: it reads the same quest source the content build
 // turns into the client's task file (content/data/quests/task.json) and keeps, per character,
 // the accepted quests with their aims' progress, the handed-in ones and a bag of the items the
-// quests give and take. Pure rules: the server sends what they answer. Kept in memory while the
-// server runs.
+// quests give and take. Pure rules: the server sends what they answer. Attached to the server's
+// SQLite file, every character's quests are kept there too (tables quest_accepted, quest_done,
+// quest_bag; every statement binds its values), so a second run finds them.
+
+#include <sqlite3.h>
 
 #include <cstdint>
 #include <map>
@@ -78,22 +81,36 @@ public:
     size_t size() const { return m_quests.size(); }
     const QuestDef* quest(int id) const;
 
-    // The character's quests (made empty on first use).
-    Character& of(int64_t playerId) { return m_chars[playerId]; }
+    // Keeps the quests in this database too (its tables made when missing); false with a log
+    // line when they cannot be made.
+    bool attach(sqlite3* db);
+    // Writes the character's quests to the attached database (nothing without one).
+    void save(int64_t playerId);
+    // The character's quests (read from the database, or empty, on first use).
+    Character& of(int64_t playerId);
     const Accepted* accepted(int64_t playerId, int questId) const;
     // The progress the client is sent: kill and level counts as kept, gather counts from the bag.
     std::vector<int> progress(int64_t playerId, int questId, int level) const;
 
     // Takes a quest; npcDataId 0 when the request named no NPC.
     int accept(int64_t playerId, int questId, int level, int npcDataId);
-    // A monster of this data id killed by the character: the quests whose counts moved.
-    std::vector<int> killed(int64_t playerId, int monsterDataId);
+    // A monster of this data id killed by the character: the quests whose counts moved, kill
+    // aims counted and, for drop aims (type 4) of that monster, one item each into the bag
+    // (`drops`) while the bag holds fewer than the aim's count.
+    std::vector<int> killed(int64_t playerId, int monsterDataId, std::vector<BagChange>& drops);
     // An object of this data id gathered: the bag change (item 0 when no accepted quest gathers it
     // or it has enough already).
     BagChange gathered(int64_t playerId, int objectDataId);
     // Hands a quest in: its gathered items leave the bag, the reward items go in.
     int handIn(int64_t playerId, int questId, int level, int npcDataId, std::vector<BagChange>& bag);
     bool giveUp(int64_t playerId, int questId);
+    // A quest finished without its aims (the weekly tasks' instant completion): handed in, no
+    // items move. False when it was not taken (it counts as handed in all the same).
+    bool finishAtOnce(int64_t playerId, int questId);
+    // Takes items out of the bag; item 0 when it holds fewer.
+    BagChange take(int64_t playerId, int item, int amount);
+    // The quests an NPC gives, in id order.
+    std::vector<int> idsOfNpc(int npcDataId) const;
 
 private:
     bool reached(int64_t playerId, const QuestDef& q, const Accepted& a, int level) const;
@@ -101,6 +118,7 @@ private:
 
     std::map<int, QuestDef> m_quests;
     std::map<int64_t, Character> m_chars;
+    sqlite3* m_db = nullptr;
 };
 
 }  // namespace devserver

@@ -6,38 +6,6 @@ namespace devserver {
 
 namespace {
 
-// One prepared statement, finalized when it goes.
-class Statement {
-public:
-    Statement(sqlite3* db, const char* sql) {
-        if (sqlite3_prepare_v2(db, sql, -1, &m_st, nullptr) != SQLITE_OK) {
-            log("store: %s", sqlite3_errmsg(db));
-            m_st = nullptr;
-        }
-    }
-    ~Statement() { sqlite3_finalize(m_st); }
-    explicit operator bool() const { return m_st != nullptr; }
-    Statement& bind(int i, int64_t v) {
-        if (m_st) sqlite3_bind_int64(m_st, i, v);
-        return *this;
-    }
-    Statement& bind(int i, const std::string& v) {
-        if (m_st) sqlite3_bind_text(m_st, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
-        return *this;
-    }
-    int step() { return m_st ? sqlite3_step(m_st) : SQLITE_ERROR; }
-    int64_t integer(int col) const { return sqlite3_column_int64(m_st, col); }
-    std::string text(int col) const {
-        const unsigned char* t = sqlite3_column_text(m_st, col);
-        return t ? std::string(reinterpret_cast<const char*>(t),
-                               static_cast<size_t>(sqlite3_column_bytes(m_st, col)))
-                 : std::string();
-    }
-
-private:
-    sqlite3_stmt* m_st = nullptr;
-};
-
 constexpr const char* kCharacterColumns = "id, user_id, name, level, camp, sex, map_data_id, x, y";
 
 Character readCharacter(const Statement& st) {
@@ -56,18 +24,36 @@ Character readCharacter(const Statement& st) {
 
 }  // namespace
 
-Store::~Store() {
-    if (m_db) sqlite3_close(m_db);
+Statement::Statement(sqlite3* db, const char* sql) {
+    if (sqlite3_prepare_v2(db, sql, -1, &m_st, nullptr) != SQLITE_OK) {
+        log("store: %s", sqlite3_errmsg(db));
+        m_st = nullptr;
+    }
 }
 
-bool Store::exec(const char* sql) {
+std::string Statement::text(int col) const {
+    const unsigned char* t = sqlite3_column_text(m_st, col);
+    return t ? std::string(reinterpret_cast<const char*>(t),
+                           static_cast<size_t>(sqlite3_column_bytes(m_st, col)))
+             : std::string();
+}
+
+bool execSql(sqlite3* db, const char* sql) {
     char* error = nullptr;
-    if (sqlite3_exec(m_db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
         log("store: %s", error ? error : "error");
         sqlite3_free(error);
         return false;
     }
     return true;
+}
+
+Store::~Store() {
+    if (m_db) sqlite3_close(m_db);
+}
+
+bool Store::exec(const char* sql) {
+    return execSql(m_db, sql);
 }
 
 bool Store::open(const std::string& path) {

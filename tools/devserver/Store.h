@@ -23,6 +23,33 @@ struct Character {
     int y = 0;
 };
 
+// One prepared statement whose values are bound, finalized when it goes.
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql);
+    ~Statement() { sqlite3_finalize(m_st); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    explicit operator bool() const { return m_st != nullptr; }
+    Statement& bind(int i, int64_t v) {
+        if (m_st) sqlite3_bind_int64(m_st, i, v);
+        return *this;
+    }
+    Statement& bind(int i, const std::string& v) {
+        if (m_st) sqlite3_bind_text(m_st, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    int step() { return m_st ? sqlite3_step(m_st) : SQLITE_ERROR; }
+    int64_t integer(int col) const { return sqlite3_column_int64(m_st, col); }
+    std::string text(int col) const;
+
+private:
+    sqlite3_stmt* m_st = nullptr;
+};
+
+// Runs statements that take no values; false with a log line.
+bool execSql(sqlite3* db, const char* sql);
+
 class Store {
 public:
     Store() = default;
@@ -42,6 +69,8 @@ public:
     int64_t createCharacter(const Character& c);
     bool deleteCharacter(int64_t playerId, int64_t userId);
     bool savePosition(int64_t playerId, int mapDataId, int x, int y);
+    // The open file, for the rules that keep their own tables in it.
+    sqlite3* handle() const { return m_db; }
 
 private:
     bool exec(const char* sql);

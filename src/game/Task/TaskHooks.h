@@ -28,6 +28,8 @@ struct TaskHooks {
     std::function<bool()> autoPlayRunning;  // owner: src/game/Task/GameHangUp
     // The quest log selects a quest and rebuilds its accepted page.
     std::function<void(int taskId)> refreshQuestLog;  // owner: src/gameui/MissionUI
+    // The weekly loop task panel redraws its entries after a quest change.
+    std::function<void()> refreshWeeklyPanel;  // owner: src/gameui/ZhouHuanRenWuUI
     // Items of this id in the bag.
     std::function<int(int itemId)> bagItemCount;  // owner: src/game/Item/ItemBag
 };

@@ -125,7 +125,7 @@ void CTaskMgr::msg_onGS2U_AcceptedTaskList(const pk::GS2U_AcceptedTaskList* msg)
         t->state = reached ? TASKSTATE_READY : TASKSTATE_IN_PROGRESS;
         AddTaskToList1(t->id, true);
     }
-    // The weekly loop-quest panel refreshes here once it exists.  // owner: src/gameui/ZhouHuanRenWuUI
+    call(hooks().refreshWeeklyPanel);
 }
 
 void CTaskMgr::msg_onGS2U_CompletedTaskIDList(const pk::GS2U_CompletedTaskIDList* msg) {
@@ -143,6 +143,7 @@ void CTaskMgr::msg_onGS2U_CompletedTaskIDList(const pk::GS2U_CompletedTaskIDList
         if (all) t->state = TASKSTATE_READY;
     }
     call(hooks().refreshTracker);
+    call(hooks().refreshWeeklyPanel);
 }
 
 void CTaskMgr::msg_onGS2U_PlayerTaskProgressChanged(const pk::GS2U_PlayerTaskProgressChanged* msg) {
@@ -171,6 +172,7 @@ void CTaskMgr::msg_onGS2U_PlayerTaskProgressChanged(const pk::GS2U_PlayerTaskPro
     }
     call(hooks().refreshTracker);
     refreshMarks();
+    call(hooks().refreshWeeklyPanel);
     // An aim just done opens the companion or guild window; guide trigger 7 on a finished
     // quest: both wait for their windows.  // owner: src/gameui/ZORUI
 }
@@ -195,6 +197,7 @@ void CTaskMgr::msg_onGS2U_AcceptTaskResult(const pk::GS2U_AcceptTaskResult* msg)
         call(hooks().processTaskDialogAck, t->id);
     else if (t->acceptNpcId != kNoOfferNpc)
         call(hooks().dealTaskAutoRun, t->id);
+    call(hooks().refreshWeeklyPanel);
     eng::AudioEngine::getInstance()->playEffect("Music/MissionAccpet.spd");
 }
 
@@ -222,6 +225,7 @@ void CTaskMgr::msg_onGS2U_CompleteTaskResult(const pk::GS2U_CompleteTaskResult* 
         t->state = TASKSTATE_CAN_ACCEPT;
         t->initAim();
     }
+    call(hooks().refreshWeeklyPanel);
     eng::AudioEngine::getInstance()->playEffect("Music/MissionComplete.spd");
     eng::AudioEngine::getInstance()->playEffect("Music/ui_17.spd");
 }
@@ -237,6 +241,7 @@ void CTaskMgr::msg_onGS2U_GiveUpTaskResult(const pk::GS2U_GiveUpTaskResult* msg)
     refreshMarks();
     call(hooks().refreshTracker);
     call(hooks().refreshQuestLog, m_accepted.empty() ? 0 : m_accepted.front());
+    call(hooks().refreshWeeklyPanel);
 }
 
 void CTaskMgr::msg_onGS2U_TalkToNpcResult(const pk::GS2U_TalkToNpcResult* msg) {

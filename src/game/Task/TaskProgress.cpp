@@ -118,6 +118,7 @@ void CTaskMgr::updateActivityTask(int) {
         refreshTracker();
         refreshMarks();
     }
+    if (h.refreshWeeklyPanel) h.refreshWeeklyPanel();
 }
 
 std::vector<int> CTaskMgr::MatchTaskMapID(int mapId, int) {

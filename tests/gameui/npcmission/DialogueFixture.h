@@ -26,6 +26,7 @@
 #include "game/Task/TaskHooks.h"
 #include "game/Task/TaskMgr.h"
 #include "gameui/NPCMissionUI.h"
+#include "gameui/ZhouHuanRenWuUI.h"
 #include "protocol/player.h"
 #include "support/TaskFileWriter.h"
 
@@ -148,6 +149,7 @@ protected:
         CNPCMissionUI::setTrackerRefresher(nullptr);
         CNPCMissionUI::setPartyLevels(nullptr);
         dialog()->UnLoad();
+        CZhouHuanRenWuUI::UnInit();
         nav.CancelNavigation();
         taskhooks::setHooks(TaskHooks{});
         CTaskMgr::instance()->unLoad();
