@@ -44,6 +44,7 @@
 #include "gameui/KaKaoFriend.h"
 #include "gameui/MasterTilTleTip.h"
 #include "gameui/MissionUI.h"
+#include "gameui/NPCMissionUI.h"
 #include "gameui/NewShortcutPage.h"
 #include "gameui/PlayerShortcuts.h"
 #include "gameui/PlayerSkillCheatsTips.h"
@@ -163,6 +164,7 @@ void CGameState::OnUpdate(float dt) {
         if (Target* target = Target::existing(); target->isInit()) target->updataTargetHP();
         if (CNewShortcutPage* bar = CNewShortcutPage::existing(); bar->isInit()) bar->update(dt);
         CHpAnim::instance()->Update(dt);
+        CNPCMissionUI::Instance()->update(dt);
         CHeroMount::instance()->update(dt);
         CGameHangUp::GetInstance()->update(dt);
         // The new-skill popup's countdown; it moves to the main screen's step with that screen.
@@ -248,6 +250,7 @@ void CGameState::OnDestroy() {
     CHeroPet::instance()->unInit();
     // The next login starts with no accepted quests and no progress.
     CTaskMgr::instance()->unLoad();
+    CNPCMissionUI::Instance()->UnLoad();
     if (Map* map = GameScene::GetCurMap()) map->unInitialize();
     // The shared dialogs forget their widgets before the UI layer is emptied below.
     SkillTips::unInit();

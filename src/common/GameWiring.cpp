@@ -58,6 +58,7 @@
 #include "gameui/HangUpButtons.h"
 #include "gameui/ItemGetUI.h"
 #include "gameui/MissionUI.h"
+#include "gameui/NPCMissionUI.h"
 #include "gameui/NewShortcutPage.h"
 #include "gameui/PlayerSkill.h"
 #include "gameui/ShowUI.h"
@@ -653,6 +654,24 @@ void installHangUpWiring() {
     taskhooks::setHooks(tasks);
 }
 
+void installDialogueHooks() {
+    TaskHooks task = taskhooks::hooks();
+    task.dialogNpcActorId = [] { return CNPCMissionUI::Instance()->getNpcActorID(); };
+    task.dealTaskAutoRun = [](int id) { CNPCMissionUI::Instance()->dealTaskAutoRun(id); };
+    task.dealAcceptTaskAim = [](int id) { CNPCMissionUI::Instance()->dealAcceptTaskAim(id); };
+    task.processTaskDialogAck = [](int id) { CNPCMissionUI::Instance()->processTaskDialogAck(id); };
+    task.dialogVisible = [] { return CNPCMissionUI::Instance()->IsVisible(); };
+    task.hideDialog = [] { CNPCMissionUI::Instance()->Show(false); };
+    task.loadDialog = [](int npc) { CNPCMissionUI::Instance()->Load(npc); };
+    task.unlockDialog = [] { CNPCMissionUI::Instance()->canClickTaskItem(); };
+    task.goAction = [](int scene) { CNPCMissionUI::Instance()->GoAction(scene); };
+    task.refreshTracker = [] { CNPCMissionUI::Instance()->addRec_task_short_cut(); };
+    taskhooks::setHooks(task);
+    NavigationHooks nav = NavigationModule::hooks();
+    nav.talkStarted = [](long long id) { CNPCMissionUI::Instance()->setNpcActorID(id); };
+    NavigationModule::setHooks(nav);
+}
+
 void installSkillPanelHooks() {
     // A learned skill's flying icon refreshes the skill page when it lands.
     EffectHooks fx = effect::hooks();
@@ -699,6 +718,7 @@ void installGameWiring() {
     installCombatPanelHooks();
     installNavigationWiring();
     installQuestLogHooks();
+    installDialogueHooks();
     installWeeklyPanelHooks();
     installHangUpWiring();
 }

@@ -24,6 +24,7 @@
 #include "game/Map/Routing.h"
 #include "game/Task/TaskMgr.h"
 #include "gameui/GameHangUp.h"
+#include "gameui/NPCMissionUI.h"
 #include "gameui/WorldMiniMap.h"
 #include "graphics/SFXModule.h"
 #include "graphics/SceneInstance.h"
@@ -46,6 +47,11 @@ constexpr long long kTalismanFactor = 10000;
 
 bool inRange(int v, int lo, int hi) {
     return v >= lo && v <= hi;
+}
+
+// Dungeons where automatic play starts by itself on entry.
+bool startsAutoPlay(int m, int type) {
+    return type == MAP_TYPE_COPY && m != 44 && m != 888 && !inRange(m, 60, 108) && !inRange(m, 3500, 3700);
 }
 
 bool isTitleHiddenMap(int m) {
@@ -272,6 +278,9 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
 
     WeatherSystemManager::GetInstance()->SetWeatherType(static_cast<EWeatherEffect>(row->weather));
     if (VisualEffect* visual = VisualEffect::GetInstance()) visual->SetColorTextureId(M);
+    // Quest auto-run waits while a dungeon runs automatic play by itself.
+    CNPCMissionUI::Instance()->setMapState(startsAutoPlay(M, row->type));
+    // Hunting range and dungeon automatic play.
     CGameHangUp::GetInstance()->onMapRange(M, row->type);
     if (!map) return;
     map->initialize(row);

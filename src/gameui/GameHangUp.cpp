@@ -294,8 +294,6 @@ void CGameHangUp::onMapRange(int mapId, int mapType) {
     if (mapType == 2 && mapId != 44 && mapId != 888 && !isAutoMap(mapId) && !in(3500, 3700)) {
         SetSettingRange(2);
         StartAuto(true);
-        // The dialogue's dungeon state follows here.
-        // owner: src/gameui/NPCMissionUI
         return;
     }
     SetSettingRange(in(501, 510) || isAutoMap(mapId) || in(701, 720) ? 2 : 1);

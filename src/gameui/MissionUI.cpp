@@ -3,8 +3,6 @@
 #include <list>
 #include <string>
 
-#include "BaseModule/Navigation/AutoDialogTask.h"
-#include "BaseModule/Navigation/NavigationModule.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
@@ -12,7 +10,6 @@
 #include "common/CText.h"
 #include "engine/FileUtils.h"
 #include "game/Actor/Actor.h"
-#include "game/Map/MapCfg.h"
 #include "game/Task/TaskHooks.h"
 #include "game/Task/TaskMgr.h"
 
@@ -364,39 +361,8 @@ void OnBtnTaskDeliver(UI*, void*) {
 }
 
 void missionWalkToTask(int taskId) {
-    // The dialogue's auto-run sends the hero on (accept NPC, deliver NPC or the current aim).
-    // owner: src/gameui/NPCMissionUI
+    // The dialogue's auto-run (installed in the quest hooks) sends the hero on: accept NPC,
+    // deliver NPC or the current aim.
     const TaskHooks& h = taskhooks::hooks();
-    if (h.dealTaskAutoRun) {
-        h.dealTaskAutoRun(taskId);
-        return;
-    }
-    // Until the dialogue is in the build the log walks to the quest's NPC itself.
-    if (h.autoPlayRunning && h.autoPlayRunning()) return;
-    CTask* task = CTaskMgr::GetTask(taskId);
-    NavigationModule* nav = NavigationModule::current();
-    if (!task || task->aims.empty() || !nav) return;
-    int npc = task->acceptNpcId, map = task->acceptMapId, x = task->acceptX, y = task->acceptY;
-    if (task->getTaskState() == TASKSTATE_READY) {
-        npc = task->deliverNpcId;
-        map = task->deliverMapId;
-        x = task->deliverX;
-        y = task->deliverY;
-    } else if (task->getTaskState() != TASKSTATE_CAN_ACCEPT) {
-        return;
-    }
-    if (npc == -1) return;
-    // A placed NPC is walked to where the map puts it.
-    if (const ObjectPos* placed = MapCfg::instance()->getNpcPosByID(npc)) {
-        map = placed->mapId;
-        x = placed->x;
-        y = placed->y;
-    }
-    nav->CancelNavigation();
-    auto* talk = new AutoDialogTask(nav);
-    talk->SetFirstMapID(map);
-    talk->SetFirstTaskPosition(eng::Point(static_cast<float>(x), static_cast<float>(y)));
-    talk->SetActorType(ACTORTYPE_NPC);
-    talk->SetDataID(npc);
-    nav->AddTask(talk);
+    if (h.dealTaskAutoRun) h.dealTaskAutoRun(taskId);
 }

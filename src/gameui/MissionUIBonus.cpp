@@ -11,6 +11,7 @@
 #include "engine/Ref.h"
 #include "game/Task/Task.h"
 #include "gameui/MissionUI.h"
+#include "gameui/NPCMissionUI.h"
 #include "graphics/EffectWorld.h"
 
 namespace {
@@ -100,7 +101,7 @@ void CMissionUI::buildBonusStrip() {
         UI* c = cell(strip, n);
         if (!c) continue;
         // A tap shows the reward's item tip and the next one hides it.
-        // owner: src/gameui/NPCMissionUI
+        c->setEvent(TEventType_TouchEnded, &onBoundsItemCellClick, nullptr);
         c->setPlayEffect(true);
         c->setUIEffectType(UIMusicEffect_Select);
         c->setTag(-1);

@@ -12,6 +12,7 @@
 #include "game/Map/Routing.h"
 #include "game/Task/TaskHooks.h"
 #include "game/Task/TaskMgr.h"
+#include "gameui/HangUpButtons.h"
 #include "gameui/MissionUI.h"
 
 namespace {
@@ -95,7 +96,7 @@ void CMissionUI::taskTeleporte(int taskId) {
     }
     if (h.autoPlayRunning && h.autoPlayRunning()) {
         // Automatic play stops before the hero leaves.
-        // owner: src/gameui/GameHangUp
+        OnBtnStopHangUp(nullptr, nullptr);
     } else if (NavigationModule* nav = NavigationModule::current()) {
         NavigationTask* cur = nav->GetCurTask();
         if (cur && cur->CheckFSMCanTransitionTo(eNavigationAction_HangUpFight)) nav->CancelNavigation();

@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "BaseModule/Navigation/NavigationModule.h"
 #include "BaseModule/Navigation/NavigationTask.h"
 #include "BaseModule/Navigation/NavigationWorld.h"
 #include "UI/UI/WaitingUI.h"
@@ -18,8 +19,7 @@ void DialogAction::Enter() {
     talk.npcActorId = m_npc->getActorID();
     talk.Send();
     CWaitingUI::instance()->Open();
-    // The dialogue learns which NPC is talked to (CNPCMissionUI::setNpcActorID).
-    // owner: src/gameui/NPCMissionUI
+    if (const auto& told = NavigationModule::hooks().talkStarted) told(talk.npcActorId);
     ActionDoneCallBack();
 }
 

@@ -47,6 +47,8 @@ struct NavigationHooks {
     // Brings the bar's window (the experience bar's) to the top.
     std::function<void()> raiseGatherBar;  // owner: src/gameui/GameMainUI
     std::function<void()> showHangUping;   // owner: src/gameui/GameMainUI
+    // The NPC dialogue learns which NPC actor the hero talks to.
+    std::function<void(long long npcActorId)> talkStarted;  // owner: src/gameui/NPCMissionUI
 };
 
 class NavigationModule {
@@ -77,6 +79,7 @@ public:
     NavigationTask* GetCurTask() const { return m_current; }
     const ActionMap& GetActionContainer() const { return m_actions; }
     size_t TaskCount() const { return m_tasks.size(); }
+    const std::list<NavigationTask*>& GetTaskList() const { return m_tasks; }
 
 private:
     NavigationTask* m_current = nullptr;

@@ -66,6 +66,10 @@ public:
     void SetFirstTaskPosition(const eng::Point& p) { m_firstPos = p; }
     void SetActorType(int type) { m_actorType = type; }
     void SetDataID(int id) { m_dataId = id; }
+    int GetFirstMapID() const { return m_firstMap; }
+    const eng::Point& GetFirstTaskPosition() const { return m_firstPos; }
+    int GetActorType() const { return m_actorType; }
+    int GetDataID() const { return m_dataId; }
 
 protected:
     // A position target with the first map and position.

@@ -22,6 +22,7 @@
 #include "game/Map/Map.h"
 #include "game/Map/MapCfg.h"
 #include "game/Map/Routing.h"
+#include "gameui/NPCMissionUI.h"
 #include "protocol/player.h"
 #include "support/SceneFileWriter.h"
 #include "support/TempDir.h"
@@ -55,6 +56,7 @@ protected:
         addMap(2, 1, {{1, 100, 100}});
         addMap(30, 2, {});
         addMap(56, 1, {});
+        addMap(88, 2, {});
         std::vector<std::vector<tw::Cell>> table;
         for (const auto& [id, type] : types)
             table.push_back({id, type, "map" + std::to_string(id), id, "r", "m", "none"});
@@ -233,6 +235,18 @@ TEST_F(MapChange, ADungeonHidesTheTrackerAndLeavingItShowsItAndClearsTheRouteOnc
     g_calls.clear();
     changeMap(2, 2, 100, 100);
     EXPECT_TRUE(g_calls.empty());
+}
+
+TEST_F(MapChange, DungeonsThatStartAutomaticPlayHoldTheQuestAutoRun) {
+    ASSERT_NE(enterWorld(), nullptr);
+    struct Case {
+        int map;
+        bool held;
+    } cases[] = {{30, true}, {1, false}, {88, false}, {30, true}, {2, false}};
+    for (const Case& c : cases) {
+        changeMap(c.map, c.map, 100, 100);
+        EXPECT_EQ(CNPCMissionUI::Instance()->getMapState(), c.held) << "map " << c.map;
+    }
 }
 
 TEST_F(MapChange, TitlesHideOnTheArenaMapsAndComeBackAfterThem) {

@@ -1,13 +1,11 @@
 // The quest log's walk and teleport buttons: the walk hands the list's selection to the
-// quest auto-run (or walks to the quest's NPC itself), the teleport checks the scroll or VIP
+// quest auto-run, the teleport checks the scroll or VIP
 // level, the destination by the quest's state and the maps' entry rules, and sends the
 // teleport request to a real server.
 #include <tuple>
 
-#include "BaseModule/Navigation/NavigationModule.h"
 #include "MissionEnv.h"
 #include "UI/UI/MessageTips.h"
-#include "common/GameScene.h"
 #include "common/MapSettingCfg.h"
 #include "game/Map/Map.h"
 #include "game/Map/MapCfg.h"
@@ -77,37 +75,6 @@ TEST_F(MissionTravel, TheWalkButtonClosesTheLogAndRunsTheListsSelection) {
     tick();
     EXPECT_FALSE(CMissionUI::root()->isVisible());
     EXPECT_EQ(autoRuns, std::vector<int>{11});
-}
-
-TEST_F(MissionTravel, WithoutTheDialoguesAutoRunTheWalkGoesToTheQuestsNpc) {
-    TaskHooks h = taskhooks::hooks();
-    h.dealTaskAutoRun = nullptr;
-    taskhooks::setHooks(h);
-    makeHero();
-    NavigationModule nav;
-    nav.makeCurrent();
-    TaskSpec ready = quest(12, 0);
-    TaskSpec none = quest(13, 0);
-    none.deliverNpcId = -1;
-    load({quest(10, 0), quest(11, 0), ready, none});
-    accept({11, 12, 13});
-    CTaskMgr::GetTask(12)->setTaskState(TASKSTATE_READY);
-    CTaskMgr::GetTask(13)->setTaskState(TASKSTATE_READY);
-    const struct {
-        int id;
-        size_t tasks;
-    } cases[] = {{10, 1}, {12, 1}, {13, 0}, {11, 0}, {999, 0}};
-    for (const auto& c : cases) {
-        nav.CancelNavigation();
-        missionWalkToTask(c.id);
-        EXPECT_EQ(nav.TaskCount(), c.tasks) << c.id;
-    }
-    autoPlay = true;
-    nav.CancelNavigation();
-    missionWalkToTask(10);
-    EXPECT_EQ(nav.TaskCount(), 0u);
-    nav.CancelNavigation();
-    if (NavigationModule* scene = GameScene::GetHeroNavigation()) scene->makeCurrent();
 }
 
 TEST_F(MissionTravel, TeleportChecksTheScrollTheMapsAndTheQuestsState) {

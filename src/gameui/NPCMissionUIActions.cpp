@@ -1,0 +1,551 @@
+// What the dialogue does with a carried-out entry, how it follows the server's answers, the
+// story lines, and the walk to a quest's next step.
+#include <string>
+
+#include "BaseModule/Combat/SkillFilterModule.h"
+#include "BaseModule/Navigation/AutoCollectTask.h"
+#include "BaseModule/Navigation/AutoDialogTask.h"
+#include "BaseModule/Navigation/AutoFightTask.h"
+#include "BaseModule/Navigation/NavigationModule.h"
+#include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/MessageTips.h"
+#include "UI/UI/UI.h"
+#include "UI/UI/UIManager.h"
+#include "UI/UI/UIScrollView.h"
+#include "UI/UI/UIText.h"
+#include "common/CText.h"
+#include "common/Variant.h"
+#include "common/base/SafeFormat.h"
+#include "game/Actor/ActorWorld.h"
+#include "game/Actor/Charactor.h"
+#include "game/Map/Map.h"
+#include "game/Map/MapCfg.h"
+#include "game/Task/TaskHooks.h"
+#include "game/Task/TaskMgr.h"
+#include "gameui/GameHangUp.h"
+#include "gameui/NPCMissionUI.h"
+#include "gameui/NPCMissionUIParts.h"
+#include "gameui/Target.h"
+#include "gameui/ZhouHuanRenWuUI.h"
+#include "graphics/ActorType.h"
+#include "protocol/player.h"
+
+using namespace npcdialog;
+
+namespace {
+
+CNPCMissionUI::PartyLevels g_partyLevels = nullptr;
+
+bool autoPlayRunning() {
+    const auto& running = taskhooks::hooks().autoPlayRunning;
+    return running && running();
+}
+
+bool worldFlag(int bit) {
+    return Variant::instance()->getWorldVariantFlag(11, bit) != 0;
+}
+
+// What every walk to a quest step does first.
+void resetForWalk() {
+    CGameHangUp::GetInstance()->setFanJi(false);
+    Target::existing()->clearTarget();
+    if (NavigationModule* nav = NavigationModule::current()) nav->CancelNavigation();
+}
+
+// Quest records place their NPCs and aims by tile (y from the top); the walk takes map pixels,
+// y from the bottom, at the middle of the tile. A map without data keeps the numbers.
+eng::Point tileToMap(int mapId, int x, int y) {
+    const MapData* map = MapCfg::instance()->getMapCfgData(mapId);
+    if (!map || map->heightInCell <= 0) return eng::Point(static_cast<float>(x), static_cast<float>(y));
+    const int half = Map::kCellPixels / 2;
+    return eng::Point(static_cast<float>(x * Map::kCellPixels + half),
+                      static_cast<float>((map->heightInCell - 1 - y) * Map::kCellPixels + half));
+}
+
+template <typename TaskType>
+void walkTo(int mapId, int x, int y, int actorType, int dataId) {
+    NavigationModule* nav = NavigationModule::current();
+    if (!nav) return;
+    auto* task = new TaskType(nav);
+    task->SetFirstMapID(mapId);
+    task->SetFirstTaskPosition(tileToMap(mapId, x, y));
+    task->SetActorType(actorType);
+    task->SetDataID(dataId);
+    nav->AddTask(task);
+}
+
+// Scenes play through ScenarioModule::EnterScenario(scene, window, false), which reports the
+// end back to HandleScenarioEvent; until that module is in, the step goes on as without a scene.
+// owner: src/BaseModule/Guide
+bool startScene(int) {
+    return false;
+}
+
+// The scene slot of a state: the first slot whose state is s, or -1.
+int sceneSlot(const CTask& t, int s) {
+    for (int i = 0; i < 2; ++i) {
+        if (t.scenarioTriggers[i] == s) return i;
+    }
+    return -1;
+}
+
+bool storyStarts(const std::vector<CTaskStoryDesc>& story) {
+    return !story.empty() && !story.front().text.empty();
+}
+
+int guardLevel(int id, int a, int b, int c) {
+    if (id == a) return 50;
+    if (id == b) return 60;
+    if (id == c) return 70;
+    return 0;
+}
+
+}  // namespace
+
+void CNPCMissionUI::setPartyLevels(PartyLevels fn) {
+    g_partyLevels = fn;
+}
+
+void CNPCMissionUI::processDialog(int tag) {
+    if (tag == kTagClose) {
+        Show(false);
+    } else if (tag == kTagFinishStory) {
+        processCompleteStoryDialog(tag);
+    } else if (tag == kTagAcceptStory) {
+        processAcceptStoryDialog(tag);
+    } else {
+        processTaskDialog(tag);
+    }
+}
+
+void CNPCMissionUI::processTaskDialog(int taskId) {
+    CTask* t = CTaskMgr::GetTask(taskId);
+    if (!t || t->aims.empty()) return;
+    const CTaskAim& aim = t->aims[0];
+    const int param = aim.targetId;
+    switch (aim.type) {
+        case 8:
+        case 9:
+            if (t->state != TASKSTATE_CAN_ACCEPT) break;
+            // The convoy panel takes the escort here (convoy type, carriage refresh tip 721,
+            // the open request, the destination).
+            // owner: src/game/Convoy
+            Show(false);
+            return;
+        case 11:
+            // NpcStore::updateUI(param).
+            // owner: src/gameui/NpcStore
+            Show(false);
+            return;
+        case 14:
+            // The storage page opens.
+            // owner: src/gameui/ItemBag
+            return;
+        case 15:
+            // CopyMapUI::show(true, param).
+            // owner: src/gameui/CopyMapUI
+            Show(false);
+            return;
+        case 20:
+            // The companion window on its change page.
+            // owner: src/gameui/ZORUI
+            Show(false);
+            return;
+        case 22: {
+            pk::U2GS_EnRollCampusBattle enrol;
+            enrol.npcActorId = m_npcActorId;
+            enrol.aimParam = static_cast<int16_t>(param);
+            enrol.Send();
+            Show(false);
+            return;
+        }
+        case 23:
+            // CFaction::showFactionBoxUI().
+            // owner: src/gameui/Faction
+            Show(false);
+            return;
+        case 24:
+            // CZhuXianTaUI::sendRequestMessage().
+            // owner: src/gameui/ZhuXianTaUI
+            Show(false);
+            return;
+        case 25:
+        case 26:
+            if (isFilterTask(t)) return;
+            // The guard panel picks the difficulty and map by level and sends
+            // pk::U2GS_EnterShouHu.
+            // owner: src/gameui/shouHuUI
+            Show(false);
+            return;
+        case 27:
+        case 28:
+            Show(false);
+            // The master tournament's enrolment and rank list.
+            // owner: src/gameui/GaoShouUI
+            return;
+        case 29: {
+            Show(false);
+            pk::U2GS_MasterPlayerRelationList ask;
+            ask.Send();
+            return;
+        }
+        case 31:
+        case 32:
+        case 36:
+        case 37:
+            // The rest activity, contest registration, consignment market and equipment
+            // window.
+            // owner: src/gameui/FeaturePanels
+            Show(false);
+            return;
+        case 34:
+            processFunction34(param);
+            return;
+        case 35:
+            // The equipment window on its first tab; the dialogue stays.
+            // owner: src/gameui/EquipmentMainUI
+            return;
+        case 38: {
+            pk::U2GS_RequestEnterHolidayMap enter;
+            enter.taskId = taskId;
+            enter.Send();
+            Show(false);
+            return;
+        }
+        default:
+            break;
+    }
+    if (t->state == TASKSTATE_CAN_ACCEPT) {
+        CTaskMgr::instance()->_AcceptTask(taskId);
+    } else if (t->state == TASKSTATE_READY) {
+        CTaskMgr::instance()->_CompleteTask(taskId);
+    }
+}
+
+void CNPCMissionUI::processFunction34(int param) {
+    switch (param) {
+        case 0:
+        case 1:
+            // The mentor window (1: prison mode).
+            // owner: src/gameui/shituUI
+            return;
+        case 3:
+        case 4:
+        case 5:
+        case 6: {
+            pk::U2GS_DrewMozeAward award;
+            award.awardKind = param - 2;
+            award.Send();
+            Show(false);
+            return;
+        }
+        case 7:
+            Show(false);
+            // The waterway entry (CLuoYangShuiDao::ShowMainUI(true)).
+            // owner: src/gameui/LuoYangShuiDao
+            return;
+        case 8:
+            Show(false);
+            CZhouHuanRenWuUI::open();
+            return;
+        case 11: {
+            pk::U2GS_RequestEnterTempleMap enter;
+            enter.Send();
+            Show(false);
+            return;
+        }
+        case 2:
+        case 9:
+        case 10:
+        case 12:
+            // The experience activity, the champion window pages and the guessing room.
+            // owner: src/gameui/FeaturePanels
+            Show(false);
+            return;
+        case 13:
+            if (worldFlag(10)) {
+                tip(1547);
+                return;
+            }
+            // CCrossGuildUI::show(true).
+            // owner: src/gameui/CrossGuildUI
+            Show(false);
+            return;
+        case 14: {
+            if (worldFlag(11)) {
+                tip(1547);
+                return;
+            }
+            pk::U2GS_enterCrossBoss enter;
+            enter.Send();
+            Show(false);
+            return;
+        }
+        case 15:
+            if (worldFlag(12)) {
+                tip(1547);
+                return;
+            }
+            MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(3535), MessageBoxUI::kYesNo,
+                                       &MsgJoinMelee, nullptr, nullptr, 34);
+            Show(false);
+            return;
+        default:
+            return;
+    }
+}
+
+void MsgJoinMelee(enMSG answer, void*, void*) {
+    if (answer != enMSG_Yes) return;
+    pk::U2GS_EnterCrossWaterMap enter;
+    enter.Send();
+}
+
+void CNPCMissionUI::processTaskDialogAck(int taskId) {
+    CTask* t = CTaskMgr::GetTask(taskId);
+    if (!t) return;
+    const int s = t->state;
+    const int slot = sceneSlot(*t, s);
+    const int scene = slot >= 0 ? t->scenarioIds[slot] : 0;
+    auto play = [&](int state) {
+        if (scene && !m_scenePlayed && slot >= 0 && t->scenarioTriggers[slot] == state && startScene(scene)) {
+            m_scenePlayed = true;
+            return true;
+        }
+        return false;
+    };
+    if (s == TASKSTATE_DONE) {
+        if (play(TASKSTATE_DONE)) return;
+        if (storyStarts(t->commitStory)) {
+            m_storyCounter = 0;
+            processCompleteStoryDialog(taskId);
+            return;
+        }
+        if (OrderNpcDialogList(m_uiNpcId).empty()) {
+            Show(false);
+            return;
+        }
+    } else if (s == TASKSTATE_IN_PROGRESS || s == TASKSTATE_READY) {
+        if (s == TASKSTATE_IN_PROGRESS) play(TASKSTATE_IN_PROGRESS);
+        play(TASKSTATE_READY);
+        if (storyStarts(t->acceptStory)) {
+            m_storyCounter = 0;
+            processAcceptStoryDialog(taskId);
+            return;
+        }
+        const int type = t->aims.empty() ? 0 : t->aims[0].type;
+        if (type == 5 && s == TASKSTATE_IN_PROGRESS) {
+            Show(false);
+            // The bag opens (or closes) for the item the aim asks for.
+            // owner: src/gameui/ItemBag
+            return;
+        }
+        if (type == 16 || type == 17 || type == 19 || type == 20) {
+            Show(false);
+            return;
+        }
+        if (type == 18) {
+            Show(false);
+            // NpcStore::updateUI(parameter).
+            // owner: src/gameui/NpcStore
+            return;
+        }
+        const std::vector<int>& list = OrderNpcDialogList(m_uiNpcId);
+        bool doneHere = list.empty();
+        if (!doneHere && t->isTaskFinish() && t->deliverNpcId == m_uiNpcId) {
+            doneHere = true;
+            // Another accepted quest still gathering the same target keeps the dialogue here.
+            const int source = t->aims.empty() ? 0 : t->aims[0].sourceId;
+            for (int other : CTaskMgr::instance()->GetAcceptedTask()) {
+                const CTask* o = CTaskMgr::GetTask(other);
+                if (!o || o == t || o->aims.empty()) continue;
+                if (o->aims[0].sourceId == source && o->aims[0].haveCount < o->aims[0].needCount) {
+                    doneHere = false;
+                    break;
+                }
+            }
+        }
+        if (doneHere) {
+            Show(false);
+            dealTaskAutoRun(taskId);
+            return;
+        }
+        if (s == TASKSTATE_IN_PROGRESS) {
+            bool canAcceptOne = false;
+            for (int id : list) {
+                const CTask* o = CTaskMgr::GetTask(id);
+                if (o && o->CanAccept() == TASK_ACCEPT_OK) canAcceptOne = true;
+            }
+            if (!canAcceptOne) {
+                Show(false);
+                dealTaskAutoRun(taskId);
+                return;
+            }
+        }
+    } else {
+        return;
+    }
+    UpdateTaskList(m_dialogList.empty() ? 0 : m_dialogList.front(), false, false);
+}
+
+void CNPCMissionUI::showStoryLine(int taskId, bool accept) {
+    UI* root = dialogRoot();
+    const CTask* t = CTaskMgr::GetTask(taskId);
+    if (!root || !t) return;
+    const std::vector<CTaskStoryDesc>& story = accept ? t->acceptStory : t->commitStory;
+    if (m_storyCounter < 0 || m_storyCounter >= static_cast<int>(story.size())) return;
+    const CTaskStoryDesc& line = story[static_cast<size_t>(m_storyCounter)];
+    if (UIScrollView* desc = scrollOf(root, "MissionDesc")) {
+        desc->removeAllChildrenWithCleanup(true);
+        richBlock(desc, line.text, 10);
+    }
+    UIScrollView* list = scrollOf(root, "tasklist");
+    if (!list) return;
+    list->removeAllChildrenWithCleanup(true);
+    list->SetScrollType(ScrollViewType_Vertical);
+    UI* button = plainWidget("story", "tittle_line.png", 455, 62);
+    if (!button) return;
+    button->setText(line.subText);
+    if (UIText* label = button->getUIText()) label->setTxShadowType(TXT_SHODOW_NONE);
+    button->setPosition(0, list->getHeight() - 6 - 60);
+    button->setEvent(TEventType_TouchEnded, accept ? &onChooseAcceptStory : &onChooseFinishStory, nullptr);
+    list->addChild(button, 0, taskId);
+    button->setTag(taskId);
+}
+
+void CNPCMissionUI::processAcceptStoryDialog(int taskId) {
+    showStoryLine(taskId, true);
+}
+
+void CNPCMissionUI::processCompleteStoryDialog(int taskId) {
+    showStoryLine(taskId, false);
+}
+
+void CNPCMissionUI::storyDone(int taskId, bool accept) {
+    CTask* t = CTaskMgr::GetTask(taskId);
+    if (!t) return;
+    const std::vector<CTaskStoryDesc>& story = accept ? t->acceptStory : t->commitStory;
+    if (m_storyCounter + 1 < static_cast<int>(story.size())) {
+        ++m_storyCounter;
+        showStoryLine(taskId, accept);
+        return;
+    }
+    if (!accept) {
+        for (int scene : t->scenarioIds) {
+            if (scene && startScene(scene)) return;
+        }
+    }
+    if (!OrderNpcDialogList(m_uiNpcId).empty()) {
+        UpdateTaskList(m_dialogList.front(), false, false);
+    } else {
+        Show(false);
+        dealTaskAutoRun(taskId);
+    }
+}
+
+void onChooseAcceptStory(UI* button, void*) {
+    if (button) CNPCMissionUI::Instance()->storyDone(button->getTag(), true);
+}
+
+void onChooseFinishStory(UI* button, void*) {
+    if (button) CNPCMissionUI::Instance()->storyDone(button->getTag(), false);
+}
+
+void CNPCMissionUI::HandleScenarioEvent(ScenarioEventType event) {
+    if (event != ScenarioEvent_End) return;
+    if (!OrderNpcDialogList(m_uiNpcId).empty()) {
+        UpdateTaskList(m_dialogList.front(), false, false);
+    } else {
+        Show(false);
+    }
+}
+
+void CNPCMissionUI::GoAction(int sceneId) {
+    // Automatic play stops first as by the main screen's stop button (OnBtnStopHangUp).
+    // owner: src/gameui/GameMainUI
+    startScene(sceneId);
+}
+
+void CNPCMissionUI::dealTaskAutoRun(int taskId) {
+    if (m_mapState || autoPlayRunning()) return;
+    const CTask* t = CTaskMgr::GetTask(taskId);
+    if (!t || t->aims.empty()) return;
+    switch (t->state) {
+        case TASKSTATE_CAN_ACCEPT:
+            resetForWalk();
+            walkTo<AutoDialogTask>(t->acceptMapId, t->acceptX, t->acceptY, ACTORTYPE_NPC, t->acceptNpcId);
+            return;
+        case TASKSTATE_READY:
+            resetForWalk();
+            if (t->deliverNpcId == -1) return;
+            walkTo<AutoDialogTask>(t->deliverMapId, t->deliverX, t->deliverY, ACTORTYPE_NPC, t->deliverNpcId);
+            return;
+        case TASKSTATE_IN_PROGRESS:
+            dealAcceptTaskAim(taskId);
+            return;
+        default:
+            return;
+    }
+}
+
+void CNPCMissionUI::dealAcceptTaskAim(int taskId) {
+    const CTask* t = CTaskMgr::GetTask(taskId);
+    if (!t || t->state != TASKSTATE_IN_PROGRESS || autoPlayRunning()) return;
+    resetForWalk();
+    SkillFilterModule::instance().FilterFinish();
+    const int index = t->getAimIndex();
+    if (index < 0 || index >= static_cast<int>(t->aims.size())) return;
+    const CTaskAim& aim = t->aims[static_cast<size_t>(index)];
+    if (aim.talkFlag == 1 || aim.type == 21) {
+        if (aim.copyMapId == 0) {
+            if (aim.type == 21) {
+                walkTo<AutoDialogTask>(t->acceptMapId, t->acceptX, t->acceptY, ACTORTYPE_NPC, t->acceptNpcId);
+            } else {
+                walkTo<AutoDialogTask>(aim.mapId, aim.x, aim.y, ACTORTYPE_NPC, aim.param15);
+            }
+        } else if (world::mapId() != aim.copyMapId) {
+            // The daily window opens on the dungeon (page 5 alone, 6 for a party).
+            // owner: src/gameui/DailyUI
+        }
+        return;
+    }
+    if (aim.type == 2 || aim.type == 4) {
+        Show(false);
+        if (aim.haveCount < aim.needCount)
+            walkTo<AutoFightTask>(aim.mapId, aim.x, aim.y, ACTORTYPE_MONSTER,
+                                  aim.type == 4 ? aim.sourceId : aim.targetId);
+        return;
+    }
+    if (aim.type == 3) {
+        Show(false);
+        if (aim.haveCount < aim.needCount)
+            walkTo<AutoCollectTask>(aim.mapId, aim.x, aim.y, ACTORTYPE_COLLECTION, aim.sourceId);
+    }
+}
+
+bool CNPCMissionUI::isFilterTask(CTask* task) {
+    return digongFilter(task) || digong_team_Filter(task);
+}
+
+bool CNPCMissionUI::digongFilter(CTask* task) {
+    if (!task) return false;
+    const int need = guardLevel(task->id, 4008, 4011, 4012);
+    const Charactor* h = hero();
+    if (!need || !h || h->getLevel() >= need) return false;
+    MessageTips::instance()->showMessageTips(SafeFormat(CText::GetText(2003).c_str(), need));
+    return true;
+}
+
+bool CNPCMissionUI::digong_team_Filter(CTask* task) {
+    if (!task) return false;
+    const int need = guardLevel(task->id, 4009, 4013, 4014);
+    if (!need) return false;
+    const std::vector<int> members = g_partyLevels ? g_partyLevels() : std::vector<int>();
+    // A party of nobody passes the first guard dungeon only.
+    bool refused = members.empty() && need != 50;
+    for (int level : members) {
+        if (level < need) refused = true;
+    }
+    if (refused) MessageTips::instance()->showMessageTips(SafeFormat(CText::GetText(2004).c_str(), need));
+    return refused;
+}

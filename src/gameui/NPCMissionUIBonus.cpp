@@ -1,0 +1,157 @@
+// The reward strip of the dialogue: up to ten cells under the description, an item icon with
+// its count or a reward-kind picture with its amount.
+#include <string>
+
+#include "UI/UI/UI.h"
+#include "UI/UI/UIData.h"
+#include "UI/UI/UIManager.h"
+#include "UI/UI/UIScrollView.h"
+#include "common/ItemCfg.h"
+#include "common/base/Util.h"
+#include "game/Task/TaskMgr.h"
+#include "gameui/NPCMissionUI.h"
+#include "gameui/NPCMissionUIParts.h"
+
+using namespace npcdialog;
+
+namespace {
+
+constexpr int kTextSize = 11;
+constexpr int kTextAlign = 68;
+
+UI* cell(UI* panel, int n) {
+    return panel ? panel->findUI("GridBase" + std::to_string(n)) : nullptr;
+}
+
+UI* picture(UI* c) {
+    return c ? c->findUI("item") : nullptr;
+}
+
+eng::Size boxOf(const UI* c) {
+    return eng::Size(static_cast<float>(c->getWidth()), static_cast<float>(c->getHeight()));
+}
+
+void kindCell(UI* c, int kind, int amount) {
+    UI* pic = picture(c);
+    if (!pic) return;
+    pic->setImageByFullPath("UI/LRes/taskitem" + std::to_string(kind) + ".png", false);
+    pic->setText(CUtil::bigNumberToSimple(amount), kTextSize, boxOf(c), kTextAlign, false);
+    c->setVisible(true);
+    c->setTag(-1);
+}
+
+void itemCell(UI* c, const ItemData& row, int count) {
+    UI* pic = picture(c);
+    if (!pic) return;
+    pic->setImageByFullPath("Icon/ItemIcon/" + row.iconFile, false);
+    pic->removeAllChildrenWithCleanup(true);
+    if (row.itemType == 15) {
+        // Hero equipment shows the variant of the hero's camp
+        // (TackEquipChangeCfg::GetTaskEquipItemByCamp) and its quality mark; without that
+        // table the cell keeps the first icon and no tag.
+        // owner: src/common/TackEquipChangeCfg
+        c->setTag(0);
+    } else {
+        c->setTag(row.id);
+        // The quality mark goes on the icon (SetQualityAnim).
+        // owner: src/gameui/ItemTips
+    }
+    pic->setText(std::to_string(count) + " ", kTextSize, boxOf(c), kTextAlign, false);
+    c->setVisible(true);
+}
+
+}  // namespace
+
+void CNPCMissionUI::buildRewardPanel(UI* host) {
+    UI* panel = UIManager::Instance()->loadUI(kRewardFile, false, 0);
+    if (!panel) return;
+    panel->retain();
+    if (panel->getParent()) panel->getParent()->removeChild(panel, false);
+    host->addChild(panel);
+    panel->release();
+    panel->setSize(host->getWidth() + 240, 80);
+    panel->setPosition(0, host->getHeight() - 80);
+    m_rewardPanel = panel;
+    for (int n = 1; n <= kRewardCells; ++n) {
+        UI* c = cell(panel, n);
+        if (!c) continue;
+        c->setEvent(TEventType_TouchEnded, &onBoundsItemCellClick, nullptr);
+        c->setPlayEffect(true);
+        c->setUIEffectType(static_cast<UIMusicEffect_Type>(2));
+        c->setVisible(false);
+        UI* pic = plainWidget("item", "Null.png", c->getWidth() - 5, c->getHeight() - 5);
+        if (!pic) continue;
+        pic->setIgnoreTouch(true);
+        pic->setAlign(2);
+        pic->setPosition((c->getWidth() - pic->getWidth()) / 2, (c->getHeight() - pic->getHeight()) / 2);
+        c->addChild(pic);
+    }
+}
+
+void CNPCMissionUI::UIReSetBonus(CTask* task) {
+    forgetGoneWidgets();
+    if (!dialogRoot()) return;
+    if (m_rewardPanel) {
+        m_rewardPanel->setVisible(true);
+        m_rewardPanel->setTag(-1);
+        for (int n = 1; n <= kRewardCells; ++n) {
+            UI* c = cell(m_rewardPanel, n);
+            if (!c) continue;
+            c->setVisible(false);
+            if (UI* pic = picture(c)) {
+                pic->setImageByFullPath("", false);
+                pic->setSubImage(1, "");
+                pic->setText("");
+            }
+        }
+    }
+    if (task) UISetItemBonus(task, static_cast<int>(task->rewards.size()), true);
+}
+
+void CNPCMissionUI::UISetItemBonus(CTask* task, int, bool draw) {
+    forgetGoneWidgets();
+    if (!task || !m_rewardPanel || !draw) return;
+    UI* root = dialogRoot();
+    UI* left = root ? root->findUI("arrowleft11") : nullptr;
+    UI* right = root ? root->findUI("arrowright11") : nullptr;
+    const bool many = task->rewards.size() > 5;
+    if (left) left->setVisible(many);
+    if (right) right->setVisible(many);
+    m_rewardPanel->setVisible(true);
+
+    const int firstAim = task->aims.empty() ? 0 : task->aims[0].type;
+    if ((task->id >= 1001 && task->id <= 1050 && task->kind == 4) || firstAim == 8 || firstAim == 9 ||
+        (task->id >= 4500 && task->id <= 5999)) {
+        // Gathering, escort and holiday quests take their rewards from the convoy tables for
+        // the hero's level.
+        // owner: src/common/ConvoyCfg
+        return;
+    }
+    int n = 0;
+    for (const CTaskBouns& reward : task->rewards) {
+        ++n;
+        UI* c = cell(m_rewardPanel, n);
+        if (!c) continue;
+        if (const ItemData* row = ItemCfg::instance()->findItemDataByID(reward.kindOrItemId)) {
+            itemCell(c, *row, reward.amount);
+        } else if (reward.kindOrItemId >= 1 && reward.amount >= 1) {
+            kindCell(c, reward.kindOrItemId, reward.amount);
+        }
+    }
+}
+
+void onBoundsItemCellClick(UI* c, void*) {
+    if (!c) return;
+    CNPCMissionUI* w = CNPCMissionUI::Instance();
+    w->setIsShowInfo(!w->getIsShowInfo());
+    if (!w->getIsShowInfo()) {
+        // ItemTipsUI::setSelectedCell(null, false).
+        // owner: src/gameui/ItemTipsUI
+        return;
+    }
+    const ItemData* row = ItemCfg::instance()->findItemDataByID(c->getTag());
+    if (!row) return;
+    // The item tooltip, or for equipment (15, 16, 17) the equipment tooltip with the worn
+    // piece of the same type beside it.
+    // owner: src/gameui/EquipmentTipsShowZOR
+}

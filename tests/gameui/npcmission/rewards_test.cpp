@@ -1,0 +1,92 @@
+// The reward strip: which cells a quest's rewards fill, the arrows, the amounts' short form,
+// the cells left for odd entries, and the tooltip flag of a cell tap.
+#include "DialogueFixture.h"
+
+using namespace dialoguetest;
+
+namespace {
+
+class DialogueRewards : public DialogueTest {
+protected:
+    static UI* cell(int n) {
+        UI* panel = dialog()->getRewardPanel();
+        return panel ? panel->findUI("GridBase" + std::to_string(n)) : nullptr;
+    }
+    static std::vector<int> shownCells() {
+        std::vector<int> shown;
+        for (int n = 1; n <= CNPCMissionUI::kRewardCells; ++n) {
+            if (cell(n) && cell(n)->isVisible()) shown.push_back(n);
+        }
+        return shown;
+    }
+    static std::string cellText(int n) {
+        UI* pic = cell(n) ? cell(n)->findUI("item") : nullptr;
+        return pic ? pic->getText() : std::string("?");
+    }
+    static bool arrowsShown() {
+        UI* left = root()->findUI("arrowleft11");
+        UI* right = root()->findUI("arrowright11");
+        EXPECT_EQ(left->isVisible(), right->isVisible());
+        return left->isVisible();
+    }
+};
+
+TEST_F(DialogueRewards, CellsFollowTheRewardListAndSkipOddEntries) {
+    makeHero(30);
+    TaskSpec q = quest(5);
+    // item, an empty entry, a kind, a kind with no amount, the big amount, an unknown negative id
+    q.rewards = {{700, 3}, {0, 0}, {2, 9999}, {3, 0}, {1, 25000}, {-4, 9}, {4, 10000}};
+    load({q});
+    dialog()->Load(kNpc);
+    ASSERT_NE(dialog()->getRewardPanel(), nullptr);
+    EXPECT_EQ(shownCells(), (std::vector<int>{1, 3, 5, 7}));
+    EXPECT_EQ(cellText(1), "3 ");
+    EXPECT_EQ(cell(1)->getTag(), 700);
+    EXPECT_EQ(cellText(3), "9999");
+    EXPECT_EQ(cell(3)->getTag(), -1);
+    EXPECT_EQ(cellText(5), "2.5w");
+    EXPECT_EQ(cellText(7), "1.0w");
+    EXPECT_TRUE(arrowsShown());
+}
+
+TEST_F(DialogueRewards, SelectingAnotherQuestRedrawsTheStrip) {
+    makeHero(30);
+    TaskSpec many = quest(5);
+    many.rewards = {{1, 10}, {2, 20}, {3, 30}, {4, 40}, {5, 50}, {700, 1}};
+    TaskSpec few = quest(6);
+    few.rewards = {{2, 7}};
+    load({many, few});
+    dialog()->Load(kNpc);
+    EXPECT_EQ(shownCells().size(), 6u);
+    EXPECT_TRUE(arrowsShown());
+    dialog()->UpdateTaskList(6, false, false);
+    EXPECT_EQ(shownCells(), std::vector<int>{1});
+    EXPECT_EQ(cellText(1), "7");
+    EXPECT_FALSE(arrowsShown());
+    // Equipment rewards keep no tag while the camp variant table is missing.
+    TaskSpec armed = quest(7);
+    armed.rewards = {{701, 1}};
+    load({armed});
+    dialog()->UpdateTaskList(7, false, false);
+    EXPECT_EQ(shownCells(), std::vector<int>{1});
+    EXPECT_EQ(cell(1)->getTag(), 0);
+}
+
+TEST_F(DialogueRewards, ATapOnACellFlipsTheTooltipFlag) {
+    makeHero(30);
+    TaskSpec q = quest(5);
+    q.rewards = {{700, 1}, {2, 5}};
+    load({q});
+    dialog()->Load(kNpc);
+    EXPECT_FALSE(dialog()->getIsShowInfo());
+    onBoundsItemCellClick(cell(2), nullptr);  // a reward kind shows nothing and leaves it on
+    EXPECT_TRUE(dialog()->getIsShowInfo());
+    onBoundsItemCellClick(cell(1), nullptr);
+    EXPECT_FALSE(dialog()->getIsShowInfo());
+    onBoundsItemCellClick(cell(1), nullptr);
+    EXPECT_TRUE(dialog()->getIsShowInfo());
+    dialog()->Load(kNpc);  // every opening starts with it off
+    EXPECT_FALSE(dialog()->getIsShowInfo());
+}
+
+}  // namespace
