@@ -1,5 +1,6 @@
 #include "game/Item/ItemBag.h"
 
+#include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/WaitingUI.h"
 #include "common/CText.h"
@@ -20,6 +21,7 @@ ItemBag* g_bag = nullptr;
 constexpr int kKeepItemReason = 11;
 constexpr int kTextNoticeItems[] = {5048, 5049, 5050};
 constexpr int kTextNotice = 2157;
+constexpr int kTextOrderTitle = 36, kTextOrderFailed = 139, kTextOrdered = 725;
 
 Log* itemLog() {
     return Log::GetInstance();
@@ -173,8 +175,17 @@ void ItemBag::doneDestroyItem(ClientItem* item, int) {
 }
 
 bool ItemBag::placeNewItem(ClientItem*& item, const char* what) {
-    const ClientItem::ServerItem& s = item->getServerItem();
+    ClientItem::ServerItem& s = item->getServerItem();
     ItemPage* page = getItemPage(s.location);
+    // A new item never covers another one the page still shows: it takes the first free open
+    // cell, so no item drops out of the counts. The same server id again replaces the old copy.
+    const ClientItem* covered = page ? page->getCellItem(s.cell) : nullptr;
+    if (covered && covered->getServerItem().id != s.id && page->getCurrentBagTab() == 0) {
+        const int free = page->getFirstFreeCell();
+        itemLog()->error_out("%s item[%lld] cell[%d:%d] taken, placed in %d", what, s.id, s.location, s.cell,
+                             free);
+        if (free >= 0) s.cell = free;
+    }
     const char* fault = !page ? "location" : !page->setClientItem(item) ? "cell" : nullptr;
     if (fault) {
         itemLog()->error_out("%s item[%lld] error %s[%d:%d]", what, s.id, fault, s.location, s.cell);
@@ -326,6 +337,22 @@ void ItemBag::onCellEnableChanged(const pk::PlayerBagCellEnableChanged& msg) {
         hero->setmaxEnabledStorageBagCells(msg.enabledCells);
         getStoragePage()->onEnableChanged(msg.enabledCells);
     }
+}
+
+void ItemBag::onOrderResult(const pk::PlayerBagOrderResult& msg) {
+    closeWaiting();
+    if (ItemPage* page = getItemPage(msg.location)) page->setWaitingForServerAckBagOrder(false);
+    if (msg.result < 0)
+        MessageBoxUI::UIMessageBox(CText::GetText(kTextOrderTitle), CText::GetText(kTextOrderFailed), 1);
+    else
+        MessageTips::instance()->showMessageTips(CText::GetText(kTextOrdered));
+    // The small bag follows.
+    // owner: src/gameui/SmallBag
+}
+
+void ItemBag::onCellOpenResult(const pk::PlayerBagCellOpenResult& msg) {
+    const int text = msg.result == 1 ? 617 : msg.result == -1 ? 618 : msg.result == -2 ? 619 : 0;
+    if (text) MessageTips::instance()->showMessageTips(CText::GetText(text));
 }
 
 void ItemBag::onCellSet(const pk::ItemBagCellSet& msg) {

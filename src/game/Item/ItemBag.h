@@ -17,6 +17,8 @@ struct PlayerItemAmountChanged;
 struct PlayerItemParamChanged;
 struct PlayerBagCellEnableChanged;
 struct ItemBagCellSet;
+struct PlayerBagOrderResult;
+struct PlayerBagCellOpenResult;
 }  // namespace pk
 
 class ItemBag {
@@ -63,6 +65,8 @@ public:
     void onParamChanged(const pk::PlayerItemParamChanged& msg);
     void onCellEnableChanged(const pk::PlayerBagCellEnableChanged& msg);
     void onCellSet(const pk::ItemBagCellSet& msg);
+    void onOrderResult(const pk::PlayerBagOrderResult& msg);
+    void onCellOpenResult(const pk::PlayerBagCellOpenResult& msg);
 
 private:
     ItemBag();

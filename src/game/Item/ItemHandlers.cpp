@@ -34,3 +34,11 @@ void pk::OnPlayerBagCellEnableChanged(pk::PlayerBagCellEnableChanged* msg) {
 void pk::OnItemBagCellSet(pk::ItemBagCellSet* msg) {
     if (msg) ItemBag::instance()->onCellSet(*msg);
 }
+
+void pk::OnPlayerBagOrderResult(pk::PlayerBagOrderResult* msg) {
+    if (msg) ItemBag::instance()->onOrderResult(*msg);
+}
+
+void pk::OnPlayerBagCellOpenResult(pk::PlayerBagCellOpenResult* msg) {
+    if (msg) ItemBag::instance()->onCellOpenResult(*msg);
+}

@@ -85,6 +85,12 @@ int ItemPage::getEnabledCellCount() const {
     return n;
 }
 
+int ItemPage::getFirstFreeCell() const {
+    for (int i = 0; i < getMaxCellCount(); ++i)
+        if (m_cells[size_t(i)].enabled && m_cells[size_t(i)].identifier <= 0) return i;
+    return -1;
+}
+
 bool ItemPage::setClientItem(ClientItem* item) {
     // The storage panel's free/enabled label is refreshed here.
     // owner: src/gameui/StorageUI

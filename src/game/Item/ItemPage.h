@@ -65,6 +65,8 @@ public:
     // Enabled cells without an item.
     int getBagSurplusCells() const;
     int getEnabledCellCount() const;
+    // The first open cell without an item, -1 when none.
+    int getFirstFreeCell() const;
 
     // Places an item in its cell (or, worn equipment, hands it on); false when refused.
     bool setClientItem(ClientItem* item);

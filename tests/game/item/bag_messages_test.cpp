@@ -2,6 +2,7 @@
 // dropped without touching any cell out of range, the counts asked of the bags, and the quest
 // progress of a gathered item.
 #include "ItemFixture.h"
+#include "UI/UI/MessageTips.h"
 
 using namespace itemtest;
 
@@ -201,6 +202,58 @@ TEST_F(BagMessages, GatheredItemMovesCollectAimToTheEnd) {
     // A quest item no accepted quest needs moves nothing.
     getItem(info(52, kOtherShard, 2, 0, 1));
     EXPECT_EQ(m->findTask(7)->aims[0].haveCount, 0);
+}
+
+}  // namespace
+
+namespace {
+
+class BagResults : public ItemFixture {};
+
+// A server that sends every new item for the same cell: each one still shows and counts.
+TEST_F(BagResults, NewItemNeverCoversAnotherOne) {
+    enterWorld();
+    getItem(info(1, kPotion, 5, 0, 0));
+    getItem(info(2, kShard, 1, 0, 0));
+    bagInit({info(3, kPotion, 2, 0, 0)});
+    EXPECT_EQ(shown(0, 0), 1);
+    EXPECT_EQ(shown(0, 1), 2);
+    EXPECT_EQ(shown(0, 2), 3);
+    EXPECT_EQ(bag->getItemCountInBag(kPotion), 7);
+    EXPECT_EQ(ItemMgr::instance()->findClientItemByDBID(2)->getServerItem().cell, 1);
+
+    // The same server id again takes its old copy's cell.
+    getItem(info(1, kPotion, 6, 0, 0));
+    EXPECT_EQ(bag->getItemCountInBag(kPotion), 8);
+    EXPECT_EQ(bag->getBagPage()->getBagSurplusCells(), 37);
+}
+
+TEST_F(BagResults, CellPurchaseAndSortResultsQueueTheirTips) {
+    enterWorld();
+    struct Case {
+        int result;
+        size_t tips;
+    };
+    for (const Case& c : {Case{1, 1}, Case{-1, 1}, Case{-2, 1}, Case{0, 0}, Case{5, 0}, Case{-3, 0}}) {
+        SCOPED_TRACE(c.result);
+        MessageTips::instance()->unInit();
+        pk::PlayerBagCellOpenResult r;
+        r.result = static_cast<int8_t>(c.result);
+        pk::OnPlayerBagCellOpenResult(&r);
+        EXPECT_EQ(MessageTips::instance()->getPendingTexts().size(), c.tips);
+    }
+    MessageTips::instance()->unInit();
+    bag->getBagPage()->setWaitingForServerAckBagOrder(true);
+    pk::PlayerBagOrderResult order;
+    order.location = 0;
+    order.result = 0;
+    pk::OnPlayerBagOrderResult(&order);
+    EXPECT_FALSE(bag->getBagPage()->isWaitingForServerAckBagOrder());
+    EXPECT_EQ(MessageTips::instance()->getPendingTexts().size(), 1u);
+    order.location = 99;  // no such page: only the tip
+    pk::OnPlayerBagOrderResult(&order);
+    EXPECT_EQ(MessageTips::instance()->getPendingTexts().size(), 2u);
+    MessageTips::instance()->unInit();
 }
 
 }  // namespace
