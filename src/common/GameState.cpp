@@ -27,6 +27,8 @@
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroMount.h"
 #include "game/Actor/HeroPet.h"
+#include "game/Item/ItemBag.h"
+#include "game/Item/ItemMgr.h"
 #include "game/Login/LoadingState.h"
 #include "game/Login/LoginBack.h"
 #include "game/Map/Map.h"
@@ -145,6 +147,8 @@ void CGameState::EnterState() {
     BuffListUI::instance();
     Target::instance();
     CZhouHuanRenWuUI::instance();
+    // The hero's item pages; the bag-init message fills them once the hero exists.
+    ItemBag::instance();
 }
 
 void CGameState::OnUpdate(float dt) {
@@ -251,6 +255,9 @@ void CGameState::OnDestroy() {
     // The next login starts with no accepted quests and no progress.
     CTaskMgr::instance()->unLoad();
     CNPCMissionUI::Instance()->UnLoad();
+    // The items go before their pages; the next entry builds the pages again.
+    ItemMgr::instance()->Uninitialize();
+    ItemBag::instance()->release();
     if (Map* map = GameScene::GetCurMap()) map->unInitialize();
     // The shared dialogs forget their widgets before the UI layer is emptied below.
     SkillTips::unInit();

@@ -44,6 +44,8 @@
 #include "game/Actor/Markers.h"
 #include "game/Actor/PartyMonster.h"
 #include "game/Actor/Pet.h"
+#include "game/Item/ItemBag.h"
+#include "game/Item/ItemHooks.h"
 #include "game/Login/LoginGlobals.h"
 #include "game/Map/Camera.h"
 #include "game/Map/Map.h"
@@ -699,6 +701,20 @@ void installWeeklyPanelHooks() {
     taskhooks::setHooks(tasks);
 }
 
+void installItemHooks() {
+    ItemHooks items = itemhooks::hooks();
+    items.serverTime = [] {
+        GameScene* scene = GameScene::GetScene();
+        return scene ? scene->getServerTimeStamp() : 0.0;
+    };
+    items.gainNotice = [](int itemDataId, int count) { CItemGetUI::instance()->addItem(itemDataId, count); };
+    itemhooks::setHooks(items);
+    // Collect aims count what bag and temporary bag hold.
+    TaskHooks tasks = taskhooks::hooks();
+    tasks.bagItemCount = [](int itemId) { return ItemBag::instance()->getItemCountInBag(itemId); };
+    taskhooks::setHooks(tasks);
+}
+
 }  // namespace
 
 void installGameWiring() {
@@ -721,4 +737,5 @@ void installGameWiring() {
     installDialogueHooks();
     installWeeklyPanelHooks();
     installHangUpWiring();
+    installItemHooks();
 }

@@ -18,6 +18,7 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Charactor.h"
 #include "game/Actor/Hero.h"
+#include "game/Item/ItemBag.h"
 #include "game/Login/LoadingState.h"
 #include "game/Login/LoginGlobals.h"
 #include "game/Map/Map.h"
@@ -168,8 +169,7 @@ void pk::OnPlayerBaseInfo(pk::PlayerBaseInfo* msg) {
         return;
     }
     CRouting::instance()->init(hero);
-    // ItemBag::onHeroCreated.
-    // owner: src/gameui/ItemBag
+    ItemBag::instance()->onHeroCreated();
 
     pk::RequestUnReadMail mail;
     mail.playerId = hero->getActorID();

@@ -1,0 +1,377 @@
+#include "game/Item/ItemBag.h"
+
+#include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/MessageTips.h"
+#include "UI/UI/WaitingUI.h"
+#include "common/CText.h"
+#include "common/ItemCfg.h"
+#include "common/base/Log.h"
+#include "game/Actor/Hero.h"
+#include "game/Item/ItemHooks.h"
+#include "game/Item/ItemMgr.h"
+#include "game/Task/TaskMgr.h"
+#include "protocol/player.h"
+
+namespace {
+
+// Bound to the object that instance() keeps; null until it is first built.
+ItemBag* g_bag = nullptr;
+
+// Destroy reason that leaves the item where it is.
+constexpr int kKeepItemReason = 11;
+constexpr int kTextNoticeItems[] = {5048, 5049, 5050};
+constexpr int kTextNotice = 2157;
+constexpr int kTextOrderTitle = 36, kTextOrderFailed = 139, kTextOrdered = 725;
+
+Log* itemLog() {
+    return Log::GetInstance();
+}
+
+void closeWaiting() {
+    CWaitingUI::instance()->Close();
+}
+
+int rowType(const ClientItem& item) {
+    const ItemData* row = item.getItemData();
+    return row ? row->itemType : 0;
+}
+
+}  // namespace
+
+ItemBag* ItemBag::instance() {
+    static ItemBag bag;
+    g_bag = &bag;
+    if (!bag.m_initialized) bag.init();
+    return &bag;
+}
+
+ItemBag* ItemBag::existing() {
+    return g_bag;
+}
+
+ItemBag::ItemBag() {
+    for (auto& page : m_pages) page = std::make_unique<ItemPage>();
+}
+
+ItemBag::~ItemBag() {
+    m_initialized = false;
+    release();
+    g_bag = nullptr;
+}
+
+bool ItemBag::init() {
+    m_initialized = true;
+    const std::pair<int, int> grids[] = {{ItemLocation_Bag, kBagCells},
+                                         {ItemLocation_Storage, kStorageCells},
+                                         {ItemLocation_TempBag, kTempBagCells},
+                                         {ItemLocation_ZORBag, kZORBagCells}};
+    for (const auto& [location, cells] : grids) {
+        m_pages[size_t(location)]->setMaxCellCount(cells);
+        m_pages[size_t(location)]->setLocation(location);
+        // The page's panel is built here.
+        // owner: src/gameui/BagUI
+    }
+    // The use-all notice's command box.
+    // owner: src/gameui/GetMoneyUI
+    return true;
+}
+
+void ItemBag::release() {
+    m_initialized = false;
+    for (auto& page : m_pages) page->release();
+}
+
+ItemPage* ItemBag::getItemPage(int location) {
+    return isValidLocation(location) ? m_pages[size_t(location)].get() : nullptr;
+}
+
+ItemPage::Cell* ItemBag::getItemCell(int location, int cell) {
+    ItemPage* page = getItemPage(location);
+    return page ? page->getCell(cell) : nullptr;
+}
+
+int ItemBag::getItemCountInBag(int itemDataId) {
+    return getBagPage()->getItemCount(itemDataId) + getTempBagPage()->getItemCount(itemDataId);
+}
+
+void ItemBag::forgetItems() {
+    for (auto& page : m_pages) page->forgetItems();
+}
+
+void ItemBag::onHeroCreated() {
+    const CHero* hero = currentHero();
+    if (!hero) return;
+    for (ItemPage* page : {getBagPage(), getStoragePage(), getTempBagPage(), getZORBagPage()})
+        page->resetAllCell();
+    auto enableBelow = [](ItemPage* page, int n) {
+        for (int i = 0; i < page->getMaxCellCount(); ++i) page->setCellEnable(i, i < n);
+    };
+    enableBelow(getBagPage(), hero->getmaxEnabledBagCells());
+    enableBelow(getStoragePage(), hero->getmaxEnabledStorageBagCells());
+    enableBelow(getTempBagPage(), kTempBagCells);
+    enableBelow(getZORBagPage(), kZORBagCells);
+}
+
+void ItemBag::questProgress(const ClientItem& item, int lost) {
+    const int id = item.getServerItem().item_data_id;
+    if (rowType(item) != ItemType_Task || !CTaskMgr::instance()->ItemIsAcceptTaskNeed(id)) return;
+    // What bag and temporary bag hold together, so several stacks add up; when nothing is
+    // left the amount that went is taken off.
+    const int held = getItemCountInBag(id);
+    if (held > 0)
+        CTaskMgr::instance()->updateTaskProgress(id, held);
+    else if (lost > 0)
+        CTaskMgr::instance()->updateTaskProgress(id, -lost);
+}
+
+void ItemBag::refreshOwnedAmounts() {
+    // The mount, wing, gem, talisman, hidden-weapon, head-wear and dungeon item panels
+    // re-read the owned amounts.
+    // owner: src/gameui/HorseGrowUI
+}
+
+void ItemBag::hideEmptyTempBag(const ItemPage* page) {
+    if (page != getTempBagPage() || page->getBagSurplusCells() != kTempBagCells) return;
+    // The temporary bag's panel hides once it is empty.
+    // owner: src/gameui/TempBagUI
+}
+
+void ItemBag::onGetedItem(ClientItem* item) {
+    if (!item || !item->getItemData()) return;
+    const ClientItem::ServerItem& s = item->getServerItem();
+    if (s.location != ItemLocation_ZORBag) {
+        if (const auto& notice = itemhooks::hooks().gainNotice) notice(s.item_data_id, s.amount);
+    }
+    questProgress(*item, 0);
+    refreshOwnedAmounts();
+}
+
+void ItemBag::onItemAmountChanged(ClientItem* item, int oldAmount, int) {
+    if (!item) return;
+    const ClientItem::ServerItem& s = item->getServerItem();
+    if (s.amount > oldAmount && item->getItemData() && s.location != ItemLocation_ZORBag) {
+        if (const auto& notice = itemhooks::hooks().gainNotice) notice(s.item_data_id, s.amount - oldAmount);
+    }
+    ItemPage* page = getItemPage(s.location);
+    if (!page) return;
+    // The item's cell redraws its count, and an open tooltip on it follows.
+    // owner: src/gameui/ItemTipsUI
+    if (page->getCurrentBagTab() != 0) page->onShowEquip();
+    questProgress(*item, oldAmount > s.amount ? oldAmount - s.amount : 0);
+    refreshOwnedAmounts();
+}
+
+void ItemBag::doneDestroyItem(ClientItem* item, int) {
+    if (!item) return;
+    ItemPage* page = getItemPage(item->getServerItem().location);
+    if (!page) return;
+    page->onDestroyItem(item);
+    // Items that left a page stay in its list: every list lets go of the deleted item.
+    for (auto& p : m_pages) p->delClientCell(item);
+    if (page->getCurrentBagTab() != 0) page->onShowEquip();
+    hideEmptyTempBag(page);
+    questProgress(*item, item->getServerItem().amount);
+    ItemMgr::instance()->destroyClientItem(item->getIdentifier());
+}
+
+bool ItemBag::placeNewItem(ClientItem*& item, const char* what) {
+    ClientItem::ServerItem& s = item->getServerItem();
+    ItemPage* page = getItemPage(s.location);
+    // A new item never covers another one the page still shows: it takes the first free open
+    // cell, so no item drops out of the counts. The same server id again replaces the old copy.
+    const ClientItem* covered = page ? page->getCellItem(s.cell) : nullptr;
+    if (covered && covered->getServerItem().id != s.id && page->getCurrentBagTab() == 0) {
+        const int free = page->getFirstFreeCell();
+        itemLog()->error_out("%s item[%lld] cell[%d:%d] taken, placed in %d", what, s.id, s.location, s.cell,
+                             free);
+        if (free >= 0) s.cell = free;
+    }
+    const char* fault = !page ? "location" : !page->setClientItem(item) ? "cell" : nullptr;
+    if (fault) {
+        itemLog()->error_out("%s item[%lld] error %s[%d:%d]", what, s.id, fault, s.location, s.cell);
+        ItemMgr::instance()->destroyClientItem(item->getIdentifier());
+        item = nullptr;
+        return false;
+    }
+    page->addClientCell(item);
+    return true;
+}
+
+namespace {
+
+bool badAmount(const char* what, const pk::ItemInfo& info) {
+    if (info.amount >= 0) return false;
+    Log::GetInstance()->error_out("%s item[%lld] error amount[%d]", what, static_cast<long long>(info.id),
+                                  info.amount);
+    return true;
+}
+
+}  // namespace
+
+void ItemBag::onBagInit(const pk::PlayerBagInit& msg) {
+    if (!currentHero()) {
+        itemLog()->error_out("OnPlayerBagInit before the hero exists: %d items dropped",
+                             int(msg.items.size()));
+        return;
+    }
+    for (const pk::ItemInfo& info : msg.items) {
+        if (badAmount("OnPlayerBagInit", info)) continue;
+        ClientItem* item = ItemMgr::instance()->createClientItem(info);
+        if (item) placeNewItem(item, "OnPlayerBagInit");
+    }
+}
+
+void ItemBag::onGetItem(const pk::PlayerGetItem& msg) {
+    closeWaiting();
+    if (badAmount("OnPlayerGetItem", msg.info)) return;
+    ClientItem* item = ItemMgr::instance()->createClientItem(msg.info);
+    if (CHero* hero = currentHero()) {
+        hero->setBuckHome(false);
+        hero->setpetDrugBuy(false);
+    }
+    if (item) {
+        if (!placeNewItem(item, "OnPlayerGetItem")) return;
+        ItemPage* page = getItemPage(item->getServerItem().location);
+        if (page->getCurrentBagTab() != 0) page->onShowEquip();
+        onGetedItem(item);
+        if (item->getServerItem().location == ItemLocation_ZORBag) return;
+        // The better-equipment popup judges the new piece.
+        // owner: src/gameui/EquipmentPropup
+    }
+    // The bless reminder checks the gained item.
+    // owner: src/gameui/HotActiveTip
+}
+
+void ItemBag::onDestroyItem(const pk::PlayerDestroyItem& msg) {
+    closeWaiting();
+    if (msg.reason == kKeepItemReason) return;
+    ClientItem* item = ItemMgr::instance()->findClientItemByDBID(msg.id);
+    if (!item) {
+        itemLog()->error_out("OnPlayerDestroyItem unknown item[%lld]", static_cast<long long>(msg.id));
+        return;
+    }
+    for (int id : kTextNoticeItems)
+        if (item->getServerItem().item_data_id == id)
+            MessageTips::instance()->showMessageTips(CText::GetText(kTextNotice));
+    doneDestroyItem(item);
+    // The equipment tooltips close.
+    // owner: src/gameui/EquipTipsUI
+}
+
+void ItemBag::onLocationCellChanged(const pk::PlayerItemLocationCellChanged& msg) {
+    ClientItem* item = ItemMgr::instance()->findClientItemByDBID(msg.id);
+    if (!item) {
+        itemLog()->error_out("OnPlayerItemLocationCellChanged unknown item[%lld]",
+                             static_cast<long long>(msg.id));
+        return;
+    }
+    ItemPage* to = getItemPage(msg.location);
+    // A page with cells takes only its own cells; worn equipment names a slot.
+    if (!to || msg.cell < 0 || (to->getMaxCellCount() > 0 && !to->isValidCell(msg.cell))) {
+        itemLog()->error_out("OnPlayerItemLocationCellChanged item[%lld] error location[%d] cell[%d]",
+                             static_cast<long long>(msg.id), msg.location, msg.cell);
+        return;
+    }
+    ItemPage* bag = getBagPage();
+    const bool equipTab = bag->getCurrentBagTab() == 1;
+    if (equipTab) bag->onShowAllItem();
+    ClientItem::ServerItem& s = item->getServerItem();
+    ItemPage* from = getItemPage(s.location);
+    if (from && !to->getCellItem(msg.cell)) {
+        const ItemPage::Cell* old = from->getCell(s.cell);
+        if (!old || old->identifier == item->getIdentifier()) from->clearCell(s.cell);
+    }
+    const int type = rowType(*item);
+    if (msg.location == ItemLocation_Bag && type == ItemType_HeroEquip &&
+        s.location == ItemLocation_HeroEquip) {
+        bag->setChangedCellPosition(s.cell);
+        // The hero's look of that slot and the character panel drop the piece.
+        // owner: src/gameui/PlayerEquipAtrUI
+    }
+    s.location = msg.location;
+    s.cell = msg.cell;
+    if (to->setClientItem(item) && msg.location == ItemLocation_Bag) to->addClientCell(item);
+    // The small bag follows.
+    // owner: src/gameui/SmallBag
+    if (to->getCurrentBagTab() != 0) to->onShowEquip();
+    hideEmptyTempBag(from);
+    if (type == ItemType_HeroEquip || type == ItemType_MountEquip || type == ItemType_PetEquip) {
+        // Putting a piece on: its panel, its effect and the bag's better/worse arrows.
+        // owner: src/gameui/PlayerEquipAtrUI
+        bag->setChangedCellPosition(-1);
+    }
+    if (equipTab) bag->onShowEquip();
+}
+
+void ItemBag::onAmountChanged(const pk::PlayerItemAmountChanged& msg) {
+    closeWaiting();
+    ClientItem* item = ItemMgr::instance()->findClientItemByDBID(msg.id);
+    if (!item || msg.amount < 0) {
+        itemLog()->error_out("OnPlayerItemAmountChanged item[%lld] amount[%d] dropped",
+                             static_cast<long long>(msg.id), msg.amount);
+        return;
+    }
+    const int old = item->getServerItem().amount;
+    item->getServerItem().amount = msg.amount;
+    onItemAmountChanged(item, old, msg.param);
+    if (getBagPage()->getCurrentBagTab() != 0) getBagPage()->onShowEquip();
+    // The companion window and the bless reminder follow.
+    // owner: src/gameui/ZORUI
+}
+
+void ItemBag::onParamChanged(const pk::PlayerItemParamChanged& msg) {
+    ClientItem* item = ItemMgr::instance()->findClientItemByDBID(msg.id);
+    if (!item) return;
+    item->getServerItem().param1 = msg.param1;
+    item->getServerItem().param2 = msg.param2;
+    if (getBagPage()->getCurrentBagTab() != 0) getBagPage()->onShowEquip();
+}
+
+void ItemBag::onCellEnableChanged(const pk::PlayerBagCellEnableChanged& msg) {
+    CHero* hero = currentHero();
+    if (!hero) return;
+    if (msg.location == ItemLocation_Bag) {
+        hero->setmaxEnabledBagCells(msg.enabledCells);
+        getBagPage()->onEnableChanged(msg.enabledCells);
+    } else if (msg.location == ItemLocation_Storage) {
+        hero->setmaxEnabledStorageBagCells(msg.enabledCells);
+        getStoragePage()->onEnableChanged(msg.enabledCells);
+    }
+}
+
+void ItemBag::onOrderResult(const pk::PlayerBagOrderResult& msg) {
+    closeWaiting();
+    if (ItemPage* page = getItemPage(msg.location)) page->setWaitingForServerAckBagOrder(false);
+    if (msg.result < 0)
+        MessageBoxUI::UIMessageBox(CText::GetText(kTextOrderTitle), CText::GetText(kTextOrderFailed), 1);
+    else
+        MessageTips::instance()->showMessageTips(CText::GetText(kTextOrdered));
+    // The small bag follows.
+    // owner: src/gameui/SmallBag
+}
+
+void ItemBag::onCellOpenResult(const pk::PlayerBagCellOpenResult& msg) {
+    const int text = msg.result == 1 ? 617 : msg.result == -1 ? 618 : msg.result == -2 ? 619 : 0;
+    if (text) MessageTips::instance()->showMessageTips(CText::GetText(text));
+}
+
+void ItemBag::onCellSet(const pk::ItemBagCellSet& msg) {
+    for (const pk::ItemBagCellSetData& e : msg.cells) {
+        ItemPage* page = getItemPage(e.location);
+        if (!page || !page->getCell(e.cell)) {
+            itemLog()->error_out("OnItemBagCellSet error location[%d] cell[%d]", e.location, e.cell);
+            continue;
+        }
+        if (e.id == 0) {
+            page->clearCell(e.cell);
+            continue;
+        }
+        ClientItem* item = ItemMgr::instance()->findClientItemByDBID(e.id);
+        if (!item) continue;
+        item->getServerItem().location = e.location;
+        item->getServerItem().cell = e.cell;
+        if (page->setClientItem(item) && e.location == ItemLocation_Bag) page->addClientCell(item);
+    }
+    // The small bag follows.
+    // owner: src/gameui/SmallBag
+}

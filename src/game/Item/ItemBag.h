@@ -1,0 +1,85 @@
+#pragma once
+// The hero's item containers, one page per item location (0 bag, 140 cells; 1 storage, 110;
+// 2 temporary bag, 30; 9 companion bag, 49; 6 to 8 worn equipment and 3 to 5 unused, no
+// cells), and the entry through which the server's item messages change them.
+
+#include <array>
+#include <memory>
+
+#include "game/Item/ItemPage.h"
+
+namespace pk {
+struct PlayerBagInit;
+struct PlayerGetItem;
+struct PlayerDestroyItem;
+struct PlayerItemLocationCellChanged;
+struct PlayerItemAmountChanged;
+struct PlayerItemParamChanged;
+struct PlayerBagCellEnableChanged;
+struct ItemBagCellSet;
+struct PlayerBagOrderResult;
+struct PlayerBagCellOpenResult;
+}  // namespace pk
+
+class ItemBag {
+public:
+    static constexpr int kPageCount = 10;
+    static constexpr int kBagCells = 140;
+    static constexpr int kStorageCells = 110;
+    static constexpr int kTempBagCells = 30;
+    static constexpr int kZORBagCells = 49;
+
+    // Builds the pages whenever the bag is not initialised (again after release()).
+    static ItemBag* instance();
+    // The bag if it was ever built, without building it.
+    static ItemBag* existing();
+    ~ItemBag();
+
+    bool init();
+    void release();
+    bool isInitialized() const { return m_initialized; }
+
+    static bool isValidLocation(int location) { return location >= 0 && location < kPageCount; }
+    ItemPage* getItemPage(int location);
+    ItemPage* getBagPage() { return getItemPage(ItemLocation_Bag); }
+    ItemPage* getStoragePage() { return getItemPage(ItemLocation_Storage); }
+    ItemPage* getTempBagPage() { return getItemPage(ItemLocation_TempBag); }
+    ItemPage* getZORBagPage() { return getItemPage(ItemLocation_ZORBag); }
+    ItemPage::Cell* getItemCell(int location, int cell);
+    // Bag plus temporary bag, expired stacks left out.
+    int getItemCountInBag(int itemDataId);
+    // Every page forgets its items (the registry is deleting them).
+    void forgetItems();
+
+    void onHeroCreated();
+    void onGetedItem(ClientItem* item);
+    void onItemAmountChanged(ClientItem* item, int oldAmount, int unused = 0);
+    void doneDestroyItem(ClientItem* item, int unused = 0);
+
+    // The item messages (their handlers pass the records on).
+    void onBagInit(const pk::PlayerBagInit& msg);
+    void onGetItem(const pk::PlayerGetItem& msg);
+    void onDestroyItem(const pk::PlayerDestroyItem& msg);
+    void onLocationCellChanged(const pk::PlayerItemLocationCellChanged& msg);
+    void onAmountChanged(const pk::PlayerItemAmountChanged& msg);
+    void onParamChanged(const pk::PlayerItemParamChanged& msg);
+    void onCellEnableChanged(const pk::PlayerBagCellEnableChanged& msg);
+    void onCellSet(const pk::ItemBagCellSet& msg);
+    void onOrderResult(const pk::PlayerBagOrderResult& msg);
+    void onCellOpenResult(const pk::PlayerBagCellOpenResult& msg);
+
+private:
+    ItemBag();
+    ItemBag(const ItemBag&) = delete;
+    ItemBag& operator=(const ItemBag&) = delete;
+
+    // Puts a new item on the page of its location; a refused item is destroyed again.
+    bool placeNewItem(ClientItem*& item, const char* what);
+    // A collect aim counts what the bags hold now; `lost` is an amount that just left them.
+    void questProgress(const ClientItem& item, int lost);
+    void refreshOwnedAmounts();
+    void hideEmptyTempBag(const ItemPage* page);
+
+    std::array<std::unique_ptr<ItemPage>, kPageCount> m_pages;
+    bool m_initialized = false;
+};

@@ -1,0 +1,18 @@
+#pragma once
+// What the item model asks of the scene and the panels above it. An empty entry does nothing
+// (or answers 0).
+
+#include <functional>
+
+struct ItemHooks {
+    // The server clock in seconds (time-limited items expire against it).
+    std::function<double()> serverTime;  // owner: src/common/GameScene
+    // The gain notice and flying icon of a gained amount.
+    std::function<void(int itemDataId, int count)> gainNotice;  // owner: src/gameui/ItemGetUI
+};
+
+namespace itemhooks {
+void setHooks(const ItemHooks& hooks);
+const ItemHooks& hooks();
+double serverTime();
+}  // namespace itemhooks

@@ -1,0 +1,269 @@
+#include "game/Item/ItemPage.h"
+
+#include <algorithm>
+
+#include "common/ItemCfg.h"
+#include "game/Actor/Hero.h"
+#include "game/Item/ItemHooks.h"
+#include "game/Item/ItemMgr.h"
+
+ItemPage::~ItemPage() {
+    release();
+}
+
+void ItemPage::release() {
+    m_cells.clear();
+    m_tmpCellCount = 0;
+    m_currentBagTab = 0;
+    m_selectedIndex = -1;
+}
+
+void ItemPage::setMaxCellCount(int n) {
+    if (n <= 0) {
+        release();
+        return;
+    }
+    std::vector<Cell> cells(static_cast<size_t>(n));
+    std::copy_n(m_cells.begin(), std::min(m_cells.size(), cells.size()), cells.begin());
+    release();
+    m_cells = std::move(cells);
+}
+
+ClientItem* ItemPage::getCellItem(int i) const {
+    const Cell* c = getCell(i);
+    return c && c->identifier > 0 ? ItemMgr::instance()->findClientItem(c->identifier) : nullptr;
+}
+
+void ItemPage::resetCell(int i) {
+    if (Cell* c = getCell(i)) c->identifier = 0;
+    // The drawn cell empties, unlocks and hides its icon.
+    // owner: src/gameui/ItemCell
+}
+
+void ItemPage::resetAllCell() {
+    for (int i = 0; i < getMaxCellCount(); ++i) resetCell(i);
+}
+
+void ItemPage::setCellEnable(int i, bool enabled) {
+    if (Cell* c = getCell(i)) c->enabled = enabled;
+}
+
+void ItemPage::clearCell(int i) {
+    if (!getCell(i)) return;
+    resetCell(i);
+    // The selected item's name line and a tooltip on the item that left follow the cell.
+    // owner: src/gameui/ItemTipsUI
+}
+
+void ItemPage::onEnableChanged(int n) {
+    int first = 0;
+    while (first < getMaxCellCount() && m_cells[size_t(first)].enabled) ++first;
+    if (first == getMaxCellCount() || n <= first || n > getMaxCellCount()) return;
+    for (int i = first; i < n; ++i) {
+        resetCell(i);
+        m_cells[size_t(i)].enabled = true;
+    }
+}
+
+int ItemPage::getBagEnableCells() const {
+    const CHero* hero = currentHero();
+    if (!hero) return 0;
+    if (m_location == ItemLocation_Bag) return hero->getmaxEnabledBagCells();
+    if (m_location == ItemLocation_Storage) return hero->getmaxEnabledStorageBagCells();
+    return 0;
+}
+
+int ItemPage::getBagSurplusCells() const {
+    int n = 0;
+    for (const Cell& c : m_cells) n += c.enabled && c.identifier <= 0;
+    return n;
+}
+
+int ItemPage::getEnabledCellCount() const {
+    int n = 0;
+    for (const Cell& c : m_cells) n += c.enabled;
+    return n;
+}
+
+int ItemPage::getFirstFreeCell() const {
+    for (int i = 0; i < getMaxCellCount(); ++i)
+        if (m_cells[size_t(i)].enabled && m_cells[size_t(i)].identifier <= 0) return i;
+    return -1;
+}
+
+bool ItemPage::setClientItem(ClientItem* item) {
+    // The storage panel's free/enabled label is refreshed here.
+    // owner: src/gameui/StorageUI
+    const ItemData* row = item ? item->getItemData() : nullptr;
+    if (!row) return false;
+    ClientItem::ServerItem& s = item->getServerItem();
+    const bool worn = (row->itemType == ItemType_HeroEquip && s.location == ItemLocation_HeroEquip) ||
+                      (row->itemType == ItemType_MountEquip && s.location == ItemLocation_MountEquip) ||
+                      (row->itemType == ItemType_PetEquip && s.location == ItemLocation_PetEquip);
+    if (worn) {
+        // Worn equipment always shows as bound; the character, mount and companion panels
+        // show it.
+        s.binded = true;
+        // owner: src/gameui/PlayerEquipAtrUI
+        return true;
+    }
+    if (!isValidCell(s.cell) || s.location != m_location) return false;
+    Cell* target = nullptr;
+    if (m_currentBagTab != 0) {
+        target = getCell(getTmpCell());
+        if (!target || !target->enabled) return false;
+    } else {
+        target = getCell(s.cell);
+        if (!target->enabled) return false;
+    }
+    target->identifier = item->getIdentifier();
+    // The cell redraws; the selected item's name line and its tooltip follow.
+    // owner: src/gameui/ItemCell
+    return true;
+}
+
+void ItemPage::addClientCell(ClientItem* item) {
+    if (item && std::find(m_clientItems.begin(), m_clientItems.end(), item) == m_clientItems.end())
+        m_clientItems.push_back(item);
+}
+
+void ItemPage::delClientCell(ClientItem* item) {
+    auto it = std::find(m_clientItems.begin(), m_clientItems.end(), item);
+    if (it != m_clientItems.end()) m_clientItems.erase(it);
+}
+
+void ItemPage::onDestroyItem(ClientItem* item, int) {
+    if (!item) return;
+    const int cell = item->getServerItem().cell;
+    if (m_selectedIndex == cell) m_selectedIndex = -1;
+    // Only the cell that shows this item: another item may sit there by now.
+    const Cell* c = getCell(cell);
+    if (c && c->identifier == item->getIdentifier()) clearCell(cell);
+}
+
+void ItemPage::onShowAllItem() {
+    resetAllCell();
+    m_tmpCellCount = 0;
+    m_currentBagTab = 0;
+    for (ClientItem* item : m_clientItems) setClientItem(item);
+}
+
+void ItemPage::onShowEquip() {
+    resetAllCell();
+    m_tmpCellCount = 0;
+    m_currentBagTab = 1;
+    for (ClientItem* item : m_clientItems) {
+        const ItemData* row = item->getItemData();
+        if (row && row->itemType == ItemType_HeroEquip && item->getServerItem().location == ItemLocation_Bag)
+            setClientItem(item);
+    }
+}
+
+void ItemPage::updateSelectedEquipStateInBag(int itemType) {
+    (void)itemType;
+    // The cells of that item type redraw their better/worse arrows.
+    // owner: src/gameui/ItemCell
+}
+
+template <class Keep>
+int ItemPage::sumAmounts(int itemDataId, Keep keep) const {
+    if (itemDataId == 0) return 0;
+    int total = 0;
+    for (int i = 0; i < getMaxCellCount(); ++i) {
+        const ClientItem* item = getCellItem(i);
+        if (!item) continue;
+        const ItemData* row = item->getItemData();
+        if (row && row->id == itemDataId && keep(item->getServerItem(), *item))
+            total += item->getServerItem().amount;
+    }
+    return total;
+}
+
+template <class Keep>
+ClientItem* ItemPage::firstItem(Keep keep) const {
+    for (int i = 0; i < getMaxCellCount(); ++i) {
+        ClientItem* item = getCellItem(i);
+        if (item && keep(*item)) return item;
+    }
+    return nullptr;
+}
+
+int ItemPage::getItemCount(int itemDataId) const {
+    const double now = itemhooks::serverTime();
+    return sumAmounts(itemDataId, [now](const auto&, const ClientItem& c) { return !c.isExpired(now); });
+}
+
+int ItemPage::getItemNotLimitCount(int itemDataId) const {
+    return sumAmounts(itemDataId,
+                      [](const ClientItem::ServerItem& s, const auto&) { return s.remain_time < 1; });
+}
+
+int ItemPage::getItemNoRemaintimeCount(int itemDataId) const {
+    return sumAmounts(itemDataId,
+                      [](const ClientItem::ServerItem& s, const auto&) { return s.remain_time == 0; });
+}
+
+int ItemPage::getBindedItemCount(int itemDataId) const {
+    const double now = itemhooks::serverTime();
+    return sumAmounts(itemDataId, [now](const ClientItem::ServerItem& s, const ClientItem& c) {
+        return s.binded && !c.isExpired(now);
+    });
+}
+
+int ItemPage::getUnBindedItemCount(int itemDataId) const {
+    const double now = itemhooks::serverTime();
+    return sumAmounts(itemDataId, [now](const ClientItem::ServerItem& s, const ClientItem& c) {
+        return !s.binded && !c.isExpired(now);
+    });
+}
+
+int ItemPage::getItemNumInItemPage(int itemDataId) const {
+    int total = 0;
+    for (int i = 0; i < getMaxCellCount(); ++i)
+        if (const ClientItem* item = getCellItem(i))
+            if (item->getServerItem().item_data_id == itemDataId) total += item->getServerItem().amount;
+    return total;
+}
+
+ClientItem* ItemPage::getClientItemByItemID(int itemDataId) const {
+    return firstItem([itemDataId](const ClientItem& c) {
+        const ItemData* row = c.getItemData();
+        return row && row->id == itemDataId;
+    });
+}
+
+ClientItem* ItemPage::getClientNoRemainItemByItemID(int itemDataId) const {
+    return firstItem([itemDataId](const ClientItem& c) {
+        const ItemData* row = c.getItemData();
+        return row && row->id == itemDataId && c.getServerItem().remain_time == 0;
+    });
+}
+
+ClientItem* ItemPage::getClientItemByDBID(long long id) const {
+    return firstItem([id](const ClientItem& c) { return c.getServerItem().id == id; });
+}
+
+void ItemPage::getClientItemByItemType(int itemType, std::map<long long, ClientItem>& out) const {
+    for (int i = 0; i < getMaxCellCount(); ++i) {
+        const ClientItem* item = getCellItem(i);
+        const ItemData* row = item ? item->getItemData() : nullptr;
+        if (row && row->itemType == itemType) out[item->getServerItem().id] = *item;
+    }
+}
+
+void ItemPage::getClientItemByItemTyepAndQuality(int itemType, int quality,
+                                                 std::map<long long, ClientItem>& out) const {
+    for (int i = 0; i < getMaxCellCount(); ++i) {
+        const ClientItem* item = getCellItem(i);
+        const ItemData* row = item ? item->getItemData() : nullptr;
+        if (row && row->itemType == itemType && row->quality == quality)
+            out[item->getServerItem().id] = *item;
+    }
+}
+
+bool ItemPage::isItemInItemPage(int useType) const {
+    return firstItem([useType](const ClientItem& c) {
+               const ItemData* row = c.getItemData();
+               return row && row->useType == useType;
+           }) != nullptr;
+}

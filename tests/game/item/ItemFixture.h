@@ -1,0 +1,117 @@
+#pragma once
+// An item table written into a temporary resource root, a hero with 40 open bag and storage
+// cells, the quest manager of the task tests, and records built for the item messages.
+
+#include <gtest/gtest.h>
+
+#include "TableWriter.h"
+#include "common/ItemCfg.h"
+#include "engine/FileUtils.h"
+#include "game/Item/ItemBag.h"
+#include "game/Item/ItemHooks.h"
+#include "game/Item/ItemMgr.h"
+#include "game/task/TaskFixture.h"
+#include "protocol/player.h"
+#include "support/TempDir.h"
+
+namespace itemtest {
+
+namespace tw = tablewriter;
+
+// Rows: 1001 potion, 2001 hero equipment, 3002 quest item, 3003 quest item nobody needs.
+constexpr int kPotion = 1001, kSword = 2001, kShard = 3002, kOtherShard = 3003;
+
+inline pk::ItemInfo info(long long id, int dataId, int amount, int location = 0, int cell = 0) {
+    pk::ItemInfo i;
+    i.id = id;
+    i.item_data_id = dataId;
+    i.amount = amount;
+    i.location = static_cast<int8_t>(location);
+    i.cell = static_cast<int16_t>(cell);
+    return i;
+}
+
+class ItemFixture : public tasktest::TaskFixture {
+protected:
+    void SetUp() override {
+        TaskFixture::SetUp();
+        files = eng::FileUtils::getInstance();
+        savedRoot = files->getResourceRoot();
+        files->setResourceRoot(dir.path());
+        ASSERT_TRUE(
+            tw::writeGroup(dir.path(), tw::Group{"item",
+                                                 {tw::Table{"item",
+                                                            {"id", "itemType", "detailedType", "maxAmount"},
+                                                            {{kPotion, 1, 1, 99},
+                                                             {kSword, 15, 0, 1},
+                                                             {kShard, 10, 1, 99},
+                                                             {kOtherShard, 10, 1, 99}}}}}));
+        ASSERT_TRUE(ItemCfg::instance()->init("item"));
+        ItemHooks h;
+        h.serverTime = [this] { return now; };
+        h.gainNotice = [this](int id, int count) { gains.push_back({id, count}); };
+        itemhooks::setHooks(h);
+        ItemMgr::instance()->Uninitialize();
+        ItemBag::instance()->release();
+        bag = ItemBag::instance();
+    }
+    void TearDown() override {
+        ItemMgr::instance()->Uninitialize();
+        ItemBag::instance()->release();
+        itemhooks::setHooks(ItemHooks{});
+        files->setResourceRoot(savedRoot);
+        TaskFixture::TearDown();
+    }
+    // A hero whose base record opens 40 bag and 40 storage cells, and the bag told of it.
+    CHero* enterWorld() {
+        CHero* hero = makeHero();
+        hero->setmaxEnabledBagCells(40);
+        hero->setmaxEnabledStorageBagCells(40);
+        bag->onHeroCreated();
+        return hero;
+    }
+    void bagInit(std::vector<pk::ItemInfo> items) {
+        pk::PlayerBagInit m;
+        m.items = std::move(items);
+        pk::OnPlayerBagInit(&m);
+    }
+    void getItem(const pk::ItemInfo& i) {
+        pk::PlayerGetItem m;
+        m.info = i;
+        pk::OnPlayerGetItem(&m);
+    }
+    void amount(long long id, int n) {
+        pk::PlayerItemAmountChanged m;
+        m.id = id;
+        m.amount = n;
+        pk::OnPlayerItemAmountChanged(&m);
+    }
+    void destroy(long long id, int reason = 0) {
+        pk::PlayerDestroyItem m;
+        m.id = id;
+        m.reason = static_cast<int8_t>(reason);
+        pk::OnPlayerDestroyItem(&m);
+    }
+    void move(long long id, int location, int cell) {
+        pk::PlayerItemLocationCellChanged m;
+        m.id = id;
+        m.location = static_cast<int8_t>(location);
+        m.cell = static_cast<int16_t>(cell);
+        pk::OnPlayerItemLocationCellChanged(&m);
+    }
+    // The server id of the item a cell shows, 0 when empty.
+    long long shown(int location, int cell) {
+        const ClientItem* item = bag->getItemPage(location)->getCellItem(cell);
+        return item ? item->getServerItem().id : 0;
+    }
+    size_t registered() { return ItemMgr::instance()->getClientItemListByIdentifier().size(); }
+
+    testsupport::TempDir dir;
+    eng::FileUtils* files = nullptr;
+    std::string savedRoot;
+    double now = 1000.0;
+    std::vector<std::pair<int, int>> gains;
+    ItemBag* bag = nullptr;
+};
+
+}  // namespace itemtest

@@ -1,0 +1,2 @@
+# Item and quest tables are written by the table writer library.
+target_link_libraries(${TEST_TARGET} PRIVATE tolvane_tablewriter)
