@@ -99,7 +99,9 @@ void CNPCMissionUI::UIReSetBonus(CTask* task) {
             if (!c) continue;
             c->setVisible(false);
             if (UI* pic = picture(c)) {
-                pic->setImageByFullPath("", false);
+                // Cleared without a file look-up for an empty name.
+                pic->setIconTex(nullptr, false);
+                pic->setRenderBatch(nullptr);
                 pic->setSubImage(1, "");
                 pic->setText("");
             }
