@@ -138,13 +138,15 @@ TEST_F(Sample, QuestsLoad) {
     EXPECT_EQ(tasks.LoadFromData(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()), 9);
     ASSERT_NE(tasks.findTask(1), nullptr);
     EXPECT_EQ(tasks.findTask(1)->name, "A Word with the Elder");
-    // The chain: each quest needs the one before; talk, kill, gather, a walk to map 2, kill there.
+    // The chain: talk, kill, a walk to map 2, kill there; the gathering quest branches off
+    // after the wolves.
     const int firstAims[] = {1, 2, 3, 1, 2};
+    const int pre[] = {0, 1, 2, 2, 4};
     for (int id = 1; id <= 5; ++id) {
         SCOPED_TRACE(id);
         const CTask* t = tasks.findTask(id);
         ASSERT_NE(t, nullptr);
-        EXPECT_EQ(t->preTasks, id == 1 ? std::vector<int>{} : std::vector<int>{id - 1});
+        EXPECT_EQ(t->preTasks, id == 1 ? std::vector<int>{} : std::vector<int>{pre[id - 1]});
         ASSERT_FALSE(t->aims.empty());
         EXPECT_EQ(t->aims[0].type, firstAims[id - 1]);
     }

@@ -82,6 +82,17 @@ inline bool contains(const std::vector<int>& v, int x) {
     return std::find(v.begin(), v.end(), x) != v.end();
 }
 
+// Whether the lines appear in the text in this order.
+inline bool inOrder(const std::string& text, const std::vector<std::string>& lines) {
+    size_t at = 0;
+    for (const std::string& l : lines) {
+        at = text.find(l, at);
+        if (at == std::string::npos) return false;
+        at += l.size();
+    }
+    return true;
+}
+
 inline std::string devserverLog(const std::string& runDir) {
     return testsupport::readFile(runDir + "/devserver.log");
 }

@@ -9,6 +9,8 @@
 
 namespace {
 
+using devworld::inOrder;
+
 // Share of the pixels in [x0, x1) x [y0, y1) of the parchment behind the dialogue's text.
 double parchmentShare(const std::string& png, int x0, int y0, int x1, int y1) {
     eng::Image image;
@@ -22,17 +24,6 @@ double parchmentShare(const std::string& png, int x0, int y0, int x1, int y1) {
             if (p[0] > 200 && p[1] > 180 && p[2] > 140 && p[2] < 190) ++hits;
         }
     return all ? static_cast<double>(hits) / all : -1.0;
-}
-
-// Whether the lines appear in the text in this order.
-bool inOrder(const std::string& text, const std::vector<std::string>& lines) {
-    size_t at = 0;
-    for (const std::string& l : lines) {
-        at = text.find(l, at);
-        if (at == std::string::npos) return false;
-        at += l.size();
-    }
-    return true;
 }
 
 TEST(DevWorldQuest, TheElderOffersTheChainAndTheDialogueSendsTheHeroOn) {

@@ -207,9 +207,10 @@ bool readStory(const Source& src, const Json::Value& obj, const char* name,
                std::vector<std::pair<std::string, std::string>>& out) {
     if (!obj.isMember(name)) return true;
     for (const auto& line : obj[name]) {
-        std::string who, text;
-        if (!src.getString(line, "speaker", who) || !src.getString(line, "text", text)) return false;
-        out.emplace_back(who, text);
+        // A line is what the NPC says and the reply the player taps to go on.
+        std::string text, reply;
+        if (!src.getString(line, "text", text) || !src.getString(line, "reply", reply)) return false;
+        out.emplace_back(text, reply);
     }
     return true;
 }
