@@ -6,6 +6,7 @@
 #include <set>
 
 #include "DevServerFixture.h"
+#include "protocol/friend.h"
 
 namespace devtest {
 namespace {
@@ -542,4 +543,43 @@ TEST_F(WeeklyTest, ThreeOffersRingsAndReRolls) {
 }
 
 }  // namespace
+}  // namespace devtest
+
+namespace devtest {
+
+// A monster killed in automatic play leaves a potion (kind 1), a pelt (other loot, 8) and a
+// sword (equipment, 16); the server picks up what the settings' kinds choose, and nothing
+// while automatic play is off or automatic picking is.
+TEST_F(QuestTest, AutomaticPlayPicksUpTheKindsItsSettingsChoose) {
+    ASSERT_TRUE(startWithQuests());
+    FrameClient gs(ports().game);
+    enterWorld(gs, "gleaner");
+    killWolf(gs);
+    expectNoAnswer(gs);
+
+    pk::GS2U_OnHookSet_Mess s;
+    s.playerHp = 2, s.playerStrength = 1, s.petHp = 2, s.useSkills = 1, s.range = 1, s.autoBuyItem = 1;
+    s.autoPickUp = 1;
+    s.pickUpKinds = 1 | 8;
+    gs.send(s);
+    gs.send(pk::U2GS_SetOnHookState{1});
+    pk::LookInfoMonsterList back;
+    ASSERT_TRUE(gs.receive(back));
+    killWolf(gs);
+    std::vector<int> items;
+    for (int n = 0; n < 2; ++n) {
+        pk::PlayerGetItem got;
+        ASSERT_TRUE(gs.receive(got));
+        items.push_back(got.info.item_data_id);
+    }
+    EXPECT_EQ(items, (std::vector<int>{1001, 3001}));
+    expectNoAnswer(gs);
+
+    s.autoPickUp = 0;
+    gs.send(s);
+    ASSERT_TRUE(gs.receive(back));
+    killWolf(gs);
+    expectNoAnswer(gs);
+}
+
 }  // namespace devtest

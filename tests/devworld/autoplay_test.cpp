@@ -1,6 +1,7 @@
 // Automatic play in the development world: the settings page is reached with the menu key, the
 // pick-up panel changes what is picked up, and the start button sends the settings and the
-// running state; the hunt then finds the wolf near the village square by itself and kills it.
+// running state; the hunt then finds the wolf near the village square by itself and kills it, and
+// the server picks up its loot by the kinds chosen.
 
 #include <string>
 
@@ -30,6 +31,12 @@ TEST(DevWorldAutoPlay, TheHuntStartedFromTheSettingsPageKillsTheWolfByItself) {
     EXPECT_EQ(server.find("target(s)"), server.find("target(s)", on)) << server;
     EXPECT_GE(count(server, "target(s)"), 3u) << server;
     EXPECT_GE(count(server, " dies"), 1u) << server;
+    // The kill's loot is picked up by those settings: the potion and the pelt, not the sword.
+    const size_t dies = server.find(" dies", on);
+    EXPECT_NE(server.find("picks up item 1001 (kind 1)", dies), std::string::npos) << server;
+    EXPECT_NE(server.find("picks up item 3001 (kind 8)", dies), std::string::npos) << server;
+    EXPECT_NE(server.find("leaves item 2001 (kind 16)", dies), std::string::npos) << server;
+    EXPECT_EQ(server.find("picks up item 2001"), std::string::npos) << server;
     devworld::expectScreens(run, {"autoplay-page.png", "autoplay-pickup.png", "autoplay-end.png"}, r.output);
 }
 

@@ -49,6 +49,7 @@ void DevServer::useSkill(Client& c, int skillId, const std::vector<int64_t>& ask
         const srv::GS2U_CharactorDead dead{h.targetId, c.playerId, combatId};
         for (Client* o : watchers) send(*o, dead);
         questKill(c, h.targetId);
+        hangUpLoot(c);
     }
 }
 

@@ -130,6 +130,8 @@ private:
     // settings on entering.
     void setUpHangUp();
     void sendHangUp(Client& c);
+    // The loot of a monster the client killed in automatic play, picked up by its settings.
+    void hangUpLoot(Client& c);
     void enterWorld(Client& c, const Character& ch);
     // Sends the map change to c's map and position, then what is in view there; the players
     // there see c arrive.

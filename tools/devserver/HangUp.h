@@ -1,11 +1,12 @@
 #pragma once
 // The development game server's automatic-play settings: the record of message 216 kept per
 // character while the server runs. A character the client never sent settings for gets the
-// client's defaults. The server only stores the record and the running state; it picks
-// nothing up itself.
+// client's defaults. While automatic play runs, a monster it kills leaves loot that is picked up
+// by the settings' kinds.
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "protocol_server/friend.h"
 
@@ -22,6 +23,16 @@ public:
     bool store(int64_t playerId, const pk::srv::GS2U_OnHookSet_Mess& r);
     void setRunning(int64_t playerId, bool on) { m_running[playerId] = on; }
     bool running(int64_t playerId) const;
+
+    // What a monster killed in automatic play leaves: an item and the pick-up kind bit it needs
+    // (potions 1, skill books 2, items 4, other loot 8, equipment 16).
+    struct Loot {
+        int item;
+        int kind;
+    };
+    static constexpr Loot kLoot[] = {{1001, 1}, {3001, 8}, {2001, 16}};
+    // The loot of the kill the settings pick up (none unless automatic picking is on).
+    std::vector<int> pickedUp(int64_t playerId);
 
 private:
     std::map<int64_t, pk::srv::GS2U_OnHookSet_Mess> m_settings;

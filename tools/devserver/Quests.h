@@ -101,6 +101,8 @@ public:
     // An object of this data id gathered: the bag change (item 0 when no accepted quest gathers it
     // or it has enough already).
     BagChange gathered(int64_t playerId, int objectDataId);
+    // One item of loot picked up into the bag.
+    BagChange pickUp(int64_t playerId, int item) { return addToBag(of(playerId), item, 1); }
     // Hands a quest in: its gathered items leave the bag, the reward items go in.
     int handIn(int64_t playerId, int questId, int level, int npcDataId, std::vector<BagChange>& bag);
     bool giveUp(int64_t playerId, int questId);
