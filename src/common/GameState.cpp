@@ -171,8 +171,10 @@ void CGameState::OnUpdate(float dt) {
         CNPCMissionUI::Instance()->update(dt);
         CHeroMount::instance()->update(dt);
         CGameHangUp::GetInstance()->update(dt);
-        // The new-skill popup's countdown; it moves to the main screen's step with that screen.
+        // The new-skill popup's countdown and the gain notices' slide; they move to the main
+        // screen's step with that screen.
         CActiveSkillUI::tick(dt);
+        CItemGetUI::instance()->update(dt);
         ClientToGSOnHeart();
         return;
     }
