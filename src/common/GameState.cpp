@@ -174,7 +174,7 @@ void CGameState::OnUpdate(float dt) {
         // The new-skill popup's countdown and the gain notices' slide; they move to the main
         // screen's step with that screen.
         CActiveSkillUI::tick(dt);
-        CItemGetUI::instance()->update(dt);
+        if (CItemGetUI* gains = CItemGetUI::existing(); gains->isInit()) gains->update(dt);
         ClientToGSOnHeart();
         return;
     }

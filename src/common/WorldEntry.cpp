@@ -50,11 +50,6 @@ bool inRange(int v, int lo, int hi) {
     return v >= lo && v <= hi;
 }
 
-// Dungeons where automatic play starts by itself on entry.
-bool startsAutoPlay(int m, int type) {
-    return type == MAP_TYPE_COPY && m != 44 && m != 888 && !inRange(m, 60, 108) && !inRange(m, 3500, 3700);
-}
-
 bool isTitleHiddenMap(int m) {
     return inRange(m, 54, 58) || m == 124;
 }
@@ -279,7 +274,7 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
     WeatherSystemManager::GetInstance()->SetWeatherType(static_cast<EWeatherEffect>(row->weather));
     if (VisualEffect* visual = VisualEffect::GetInstance()) visual->SetColorTextureId(M);
     // Quest auto-run waits while a dungeon runs automatic play by itself.
-    CNPCMissionUI::Instance()->setMapState(startsAutoPlay(M, row->type));
+    CNPCMissionUI::Instance()->setMapState(CGameHangUp::startsOnEntry(M, row->type));
     // Hunting range and dungeon automatic play.
     CGameHangUp::GetInstance()->onMapRange(M, row->type);
     if (!map) return;

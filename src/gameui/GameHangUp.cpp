@@ -291,7 +291,7 @@ void CGameHangUp::onMapEntered(int mapId) {
 
 void CGameHangUp::onMapRange(int mapId, int mapType) {
     const auto in = [mapId](int lo, int hi) { return mapId >= lo && mapId <= hi; };
-    if (mapType == 2 && mapId != 44 && mapId != 888 && !isAutoMap(mapId) && !in(3500, 3700)) {
+    if (startsOnEntry(mapId, mapType)) {
         SetSettingRange(2);
         StartAuto(true);
         return;

@@ -76,6 +76,11 @@ public:
     int getStartMap() const { return m_startMap; }
 
     static bool isAutoMap(int mapId) { return mapId >= 60 && mapId <= 108; }
+    // Dungeons (map type 2) where automatic play starts by itself on entry.
+    static bool startsOnEntry(int mapId, int mapType) {
+        return mapType == 2 && mapId != 44 && mapId != 888 && !isAutoMap(mapId) &&
+               !(mapId >= 3500 && mapId <= 3700);
+    }
     void setAutoMapOpen(int mapId);
     void stopAutoMapOpen() { m_autoMap = false; }
     bool getAutoMapOpen() const { return m_autoMap; }

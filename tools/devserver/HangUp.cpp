@@ -1,7 +1,5 @@
 #include "HangUp.h"
 
-#include <algorithm>
-
 #include "DevServer.h"
 #include "protocol_server/Protocol.h"
 
@@ -48,28 +46,17 @@ bool HangUpBook::running(int64_t playerId) const {
     return it != m_running.end() && it->second;
 }
 
-std::vector<int> HangUpBook::pickedUp(int64_t playerId) {
-    std::vector<int> items;
-    if (!running(playerId)) return items;
-    const srv::GS2U_OnHookSet_Mess& s = settings(playerId);
-    if (!s.autoPickUp) return items;
-    for (const Loot& l : kLoot)
-        if (s.pickUpKinds & l.kind) items.push_back(l.item);
-    return items;
-}
-
 void DevServer::hangUpLoot(Client& c) {
     if (!m_hangUp.running(c.playerId)) return;
-    const std::vector<int> items = m_hangUp.pickedUp(c.playerId);
     std::vector<QuestBook::BagChange> bag;
     for (const HangUpBook::Loot& l : HangUpBook::kLoot) {
-        const bool taken = std::find(items.begin(), items.end(), l.item) != items.end();
+        const bool taken = m_hangUp.picksUp(c.playerId, l);
         log("game: client %d: \"%s\" %s item %d (kind %d)", c.serial, c.name.c_str(),
             taken ? "picks up" : "leaves", l.item, l.kind);
         if (taken) bag.push_back(m_quests.pickUp(c.playerId, l.item));
     }
     sendBagChanges(c, bag);
-    if (!items.empty()) m_quests.save(c.playerId);
+    if (!bag.empty()) m_quests.save(c.playerId);
 }
 
 void DevServer::setUpHangUp() {

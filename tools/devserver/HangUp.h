@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <map>
-#include <vector>
 
 #include "protocol_server/friend.h"
 
@@ -31,8 +30,11 @@ public:
         int kind;
     };
     static constexpr Loot kLoot[] = {{1001, 1}, {3001, 8}, {2001, 16}};
-    // The loot of the kill the settings pick up (none unless automatic picking is on).
-    std::vector<int> pickedUp(int64_t playerId);
+    // Whether the character's settings pick this loot up.
+    bool picksUp(int64_t playerId, const Loot& loot) {
+        const pk::srv::GS2U_OnHookSet_Mess& s = settings(playerId);
+        return s.autoPickUp && (s.pickUpKinds & loot.kind);
+    }
 
 private:
     std::map<int64_t, pk::srv::GS2U_OnHookSet_Mess> m_settings;

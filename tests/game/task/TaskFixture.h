@@ -15,6 +15,7 @@
 #include "game/Task/TaskMgr.h"
 #include "protocol/player.h"
 #include "support/TaskFileWriter.h"
+#include "support/TestHero.h"
 
 namespace tasktest {
 
@@ -77,20 +78,7 @@ protected:
         return m;
     }
     CHero* makeHero(int level = 30, int camp = 1, int faction = 0) {
-        CHero* hero = CHero::node();
-        hero->retain();
-        pk::PlayerBaseInfo info;
-        info.playerId = 1;
-        info.name = "Hero";
-        info.level = level;
-        info.life = 100;
-        info.lifeMax = 100;
-        hero->onPlayerBaseInfo(info);
-        hero->release();
-        hero->setCamp(camp);
-        hero->setFaction(faction);
-        hero->setLevel(level);
-        return hero;
+        return testsupport::makeTestHero(level, camp, faction);
     }
 
     ActorManager registry;

@@ -20,6 +20,7 @@
 #include "support/FontWriter.h"
 #include "support/GLTestContext.h"
 #include "support/TaskFileWriter.h"
+#include "support/TestHero.h"
 
 namespace missiontest {
 
@@ -102,22 +103,7 @@ protected:
     void accept(const std::vector<int>& ids) {
         for (int id : ids) CTaskMgr::instance()->AddTaskToList1(id);
     }
-    CHero* makeHero(int level = 30) {
-        CHero* hero = CHero::node();
-        hero->retain();
-        pk::PlayerBaseInfo info;
-        info.playerId = 1;
-        info.name = "Hero";
-        info.level = level;
-        info.life = 100;
-        info.lifeMax = 100;
-        hero->onPlayerBaseInfo(info);
-        hero->release();
-        hero->setCamp(1);
-        hero->setFaction(0);
-        hero->setLevel(level);
-        return hero;
-    }
+    CHero* makeHero(int level = 30) { return testsupport::makeTestHero(level); }
 
     // UI frames (the panel animations finish within 20).
     static void tick(int n = 20) { uitest::DialogTest::frames(n); }

@@ -29,6 +29,7 @@
 #include "gameui/ZhouHuanRenWuUI.h"
 #include "protocol/player.h"
 #include "support/TaskFileWriter.h"
+#include "support/TestHero.h"
 
 namespace dialoguetest {
 
@@ -194,21 +195,7 @@ protected:
                    rows + "]}]}");
         ASSERT_TRUE(MapSettingCfg::instance()->init("mapsetting"));
     }
-    CHero* makeHero(int level = 30, int camp = 1) {
-        CHero* hero = CHero::node();
-        hero->retain();
-        pk::PlayerBaseInfo info;
-        info.playerId = 1;
-        info.name = "Hero";
-        info.level = level;
-        info.life = 100;
-        info.lifeMax = 100;
-        hero->onPlayerBaseInfo(info);
-        hero->release();
-        hero->setCamp(camp);
-        hero->setLevel(level);
-        return hero;
-    }
+    CHero* makeHero(int level = 30, int camp = 1) { return testsupport::makeTestHero(level, camp); }
     static CTask* task(int id) { return CTaskMgr::GetTask(id); }
     static void setState(int id, TASKSTATE s) { task(id)->setTaskState(s); }
 

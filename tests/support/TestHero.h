@@ -1,0 +1,27 @@
+#pragma once
+// The hero for tests that need one: made from a base info record, as entering the world makes
+// it, then given its camp and faction.
+
+#include "game/Actor/Hero.h"
+#include "protocol/player.h"
+
+namespace testsupport {
+
+inline CHero* makeTestHero(int level = 30, int camp = 1, int faction = 0) {
+    CHero* hero = CHero::node();
+    hero->retain();
+    pk::PlayerBaseInfo info;
+    info.playerId = 1;
+    info.name = "Hero";
+    info.level = static_cast<int16_t>(level);
+    info.life = 100;
+    info.lifeMax = 100;
+    hero->onPlayerBaseInfo(info);
+    hero->release();
+    hero->setCamp(camp);
+    hero->setFaction(faction);
+    hero->setLevel(level);
+    return hero;
+}
+
+}  // namespace testsupport
