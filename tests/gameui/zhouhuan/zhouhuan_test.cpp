@@ -26,6 +26,7 @@
 #include "protocol/player.h"
 #include "protocol/task.h"
 #include "support/TaskFileWriter.h"
+#include "support/TestHero.h"
 
 namespace {
 
@@ -116,17 +117,7 @@ protected:
         CText::Instance()->Uninit();
         CText::Instance()->Init();
     }
-    void makeHero(int level) {
-        CHero* hero = CHero::node();
-        hero->retain();
-        pk::PlayerBaseInfo info;
-        info.playerId = 1;
-        info.name = "Hero";
-        info.level = static_cast<int16_t>(level);
-        info.life = info.lifeMax = 100;
-        hero->onPlayerBaseInfo(info);
-        hero->release();
-    }
+    void makeHero(int level) { testsupport::makeTestHero(level); }
     static pk::GS2U_WeekTaskInfo report(int rings, std::vector<std::array<int, 3>> slots) {
         pk::GS2U_WeekTaskInfo r;
         r.ringCount = static_cast<int16_t>(rings);
