@@ -39,6 +39,7 @@
 #include "gameui/CommentUI.h"
 #include "gameui/DirectHandleUI.h"
 #include "gameui/GameHangUp.h"
+#include "gameui/GameMainUI.h"
 #include "gameui/GameRuleUIForKaKao.h"
 #include "gameui/GuideSelfSetting.h"
 #include "gameui/HpAnim.h"
@@ -149,6 +150,8 @@ void CGameState::EnterState() {
     CZhouHuanRenWuUI::instance();
     // The hero's item pages; the bag-init message fills them once the hero exists.
     ItemBag::instance();
+    // The main screen last: it builds on the panels above.
+    CGameMainUI::instance()->Load();
 }
 
 void CGameState::OnUpdate(float dt) {
@@ -162,19 +165,10 @@ void CGameState::OnUpdate(float dt) {
         }
         if (NavigationModule* nav = GameScene::GetHeroNavigation()) nav->Update(dt);
         CombatModule::instance()->Update(dt);
-        UICombo::getInstance().update(dt);
-        // The panels tick once built (entering the state builds them); a missing layout is not
-        // looked for again every frame.
-        if (Target* target = Target::existing(); target->isInit()) target->updataTargetHP();
-        if (CNewShortcutPage* bar = CNewShortcutPage::existing(); bar->isInit()) bar->update(dt);
-        CHpAnim::instance()->Update(dt);
+        // The main screen ticks the panels that hang off it.
+        CGameMainUI::instance()->update(dt);
         CNPCMissionUI::Instance()->update(dt);
-        CHeroMount::instance()->update(dt);
         CGameHangUp::GetInstance()->update(dt);
-        // The new-skill popup's countdown and the gain notices' slide; they move to the main
-        // screen's step with that screen.
-        CActiveSkillUI::tick(dt);
-        if (CItemGetUI* gains = CItemGetUI::existing(); gains->isInit()) gains->update(dt);
         ClientToGSOnHeart();
         return;
     }
@@ -292,6 +286,7 @@ void CGameState::OnDestroy() {
     CHpAnim::instance()->UnInit();
     CGuideSelfSetting::instance()->UnInit();
     CPlayerShortcuts::GetInstance()->UnInit();
+    CGameMainUI::instance()->UnLoad();
     Log::GetInstance()->info_out("CGameState::OnDestroy end");
     UIManager::Instance()->clear();
     if (eng::Node* ui = GameScene::GetUI()) ui->removeAllChildrenWithCleanup(true);

@@ -1,0 +1,298 @@
+#include "gameui/GameMainUI.h"
+
+#include <cstdio>
+
+#include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/UI.h"
+#include "UI/UI/UIManager.h"
+#include "common/CText.h"
+#include "common/CompoundCfg.h"
+#include "common/DungeonCfg.h"
+#include "common/ItemFeatureCfg.h"
+#include "common/PromptCfg.h"
+#include "common/ShopCfg.h"
+#include "common/SignCfg.h"
+#include "common/SocialCfg.h"
+#include "common/StaminaCfg.h"
+#include "game/Actor/ActorManager.h"
+#include "game/Actor/HeroMount.h"
+#include "game/Actor/PartyMonster.h"
+#include "game/Map/Map.h"
+#include "gameui/ActiveSkillUI.h"
+#include "gameui/HpAnim.h"
+#include "gameui/ItemGetUI.h"
+#include "gameui/NewShortcutPage.h"
+#include "gameui/ShowUI.h"
+#include "gameui/SystemMessageUI.h"
+#include "gameui/Target.h"
+#include "gameui/UICombo.h"
+#include "protocol/player.h"
+
+CGameMainUI gMainUI;
+
+namespace {
+
+// The wing short button's countdown text.
+void showWingTime(UI* button, float seconds) {
+    if (!button) return;
+    UI* time = button->findUI("time");
+    if (!time) return;
+    const int s = static_cast<int>(seconds);
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d", s / 60, s % 60);
+    time->setText(text);
+}
+
+int currentMapId() {
+    ActorManager* actors = ActorManager::current();
+    Map* map = actors ? actors->getMap() : nullptr;
+    return map ? map->getMapID() : 0;
+}
+
+}  // namespace
+
+CGameMainUI* CGameMainUI::instance() {
+    return &gMainUI;
+}
+
+CGameMainUI::CGameMainUI() = default;
+
+CGameMainUI::~CGameMainUI() {
+    freeMenuData();
+}
+
+bool CGameMainUI::Load() {
+    UIManager* ui = UIManager::Instance();
+    m_bLoaded = false;
+
+    LoadPetHeadUI();
+    mainMenuInit();
+    mainMenuUI();
+    mainUIBottom();
+    LoadZORTSWWUI();
+    // The social, welfare, mine, equipment-attribute and team pages set themselves up here.
+    // owner: src/gameui/SocialContactUI
+    CSignCfg::instance();
+
+    if ((m_pSitDown = ui->loadUI("main_dazuo3.ui", false, -1))) {
+        m_pSitDown->setVisible(true);
+        if (UI* b = m_pSitDown->findUI("button31"))
+            b->setEvent(TEventType_TouchEnded, &OnBtnSitDown, nullptr);
+    }
+    ui->loadUI("main_dazuo.ui", false, 0);
+    if (UI* u = ui->loadUI("main_dazuo4.ui", false, -1)) u->setVisible(false);
+    if ((m_pMount = ui->loadUI("Main_mountUI.ui", false, -1))) {
+        if (UI* b = m_pMount->findUI("RideButton"))
+            b->setEvent(TEventType_TouchEnded, &onMainRideBtnUP, nullptr);
+        m_pMount->setVisible(false);
+    }
+    if ((m_pGongNeng = ui->loadUI("Main_Gn.ui", false, 0))) {
+        if (UI* b = m_pGongNeng->findUI("XS")) b->setEvent(TEventType_TouchEnded, &onShowGongNeng, nullptr);
+        if (UI* b = m_pGongNeng->findUI("YC")) {
+            b->setEvent(TEventType_TouchEnded, &onDissapperGongNeng, nullptr);
+            b->setVisible(false);
+        }
+    }
+    onFunctionRowHidden();
+    if (UI* u = ui->loadUI("timecountdown.ui", false, -1)) u->setVisible(false);
+    if ((m_pSearch = ui->loadUI("Lingdi_search.ui", false, -1))) {
+        if (UI* b = m_pSearch->findUI("search"))
+            b->setEvent(TEventType_TouchEnded, &OnShowActorList, nullptr);
+    }
+    // The equipment windows set themselves up here.
+    // owner: src/gameui/EquipmentMainUI
+    CResolveEquipCfg::Instance();
+    FieldBossConfig::instance();
+    VIPZORCfg::Instance();
+    m_iDelayedRevive = 0;
+    m_fDelayedReviveTime = 0.f;
+
+    if (!loadPlayerHead()) return false;
+
+    if ((m_pBattle = ui->loadUI("main_battle.ui", false, 0))) {
+        m_pBattle->setEvent(TEventType_TouchEnded, &OnBtnPlayerHead_PK, nullptr);
+        if (UI* t = m_pPlayerHead->findUI("main_title41"))
+            t->setEvent(TEventType_TouchEnded, &OnBtnPlayerHead_PK, nullptr);
+        for (int i = 1; i <= 6; ++i) {
+            char name[8];
+            std::snprintf(name, sizeof name, "null%d", i);
+            if (UI* b = m_pBattle->findUI(name)) {
+                b->setEvent(TEventType_TouchEnded, &OnBtnPKMode,
+                            reinterpret_cast<void*>(static_cast<intptr_t>(i <= 5 ? i - 1 : 5)));
+            }
+        }
+        m_pBattle->setVisible(false);
+    }
+    mainUITop();
+    if (UI* g = m_pPlayerHead->findUI("googlebutton1")) {
+        g->setEvent(TEventType_TouchEnded, &showAchievements, nullptr);
+        g->setVisible(false);
+    }
+    if (UI* city = ui->loadUI("huicheng.ui", false, 0)) {
+        if (UI* b = city->findUI("tipsbutton1")) b->setEvent(TEventType_TouchBegan, &OnBtnBackCity, nullptr);
+    }
+    if (ui->findUI("Main_Map.ui")) UICombo::getInstance().init();
+
+    m_pShortcuts = ui->loadUI("ShortcutsUI1.ui", true, 0);
+    if (!m_pShortcuts) return false;
+    m_pShortcuts->setVisible(false);
+    m_pShortcuts->setMonopolizeTouch(true);
+    CMainUIOpenCloseHandle::instance()->AddHandleUI(m_pShortcuts, 2, true);
+
+    if ((m_pSuperSkill = ui->loadUI("main_superskill.ui", true, 0))) {
+        m_pSuperSkill->setVisible(false);
+        m_pSuperSkill->setPosition(615, 85);
+        if (UI* s = m_pSuperSkill->findUI("pageequipmentz1")) s->setType(s->getType());
+    }
+    if ((m_pRevive = ui->loadUI("MessageRevive.ui", true, 0))) {
+        m_pRevive->setMonopolizeTouch(true);
+        ui->setOnlyMessage(m_pRevive);
+    }
+    loadTracker();
+    // The activity counts; the reply refreshes the tracker. The byte carries no meaning here.
+    pk::U2GS_RequestActiveCount count{};
+    count.Send();
+
+    loadAllianceNotice();
+    if (m_pRevive) m_pRevive->setVisible(false);
+    if (UI* tips = ui->loadUI("TipsSkill1.ui", true, 0)) tips->setVisible(false);
+    // The chat, the convoy, the master page and the guild zone activity set themselves up here.
+    // owner: src/gameui/Chat
+    GoldCfg::Instance()->init();
+    CompoundCfg::Instance()->loadCompoundCfg();
+    FriendCfg::Instance()->init();
+    shituCfg::Instance()->init();
+    SpecificMonsterCfg::instance()->init();
+    TeamNotifyCfg::Instance()->init();
+    JinYinDaoCfg::Instance()->initJinYinDaoCfg();
+    ChangeHandleMode(1);
+    if ((m_pHuoDong = ui->loadUI("huodong2.ui", false, 0))) {
+        m_pHuoDong->setVisible(false);
+        if (UI* b = m_pHuoDong->findUI("Jrhd1"))
+            b->setEvent(TEventType_TouchEnded, &OnBtnToEnterJRHD, nullptr);
+    }
+    m_bControlPet = true;
+    m_bLoaded = true;
+    return true;
+}
+
+void CGameMainUI::update(float dt) {
+    if (m_bControlPet) UpdatePetHeadUI();
+    UpdateZORTSWWUI(dt);
+    // The companion-card windows tick here (steps 3, 6 and 31 of the frame).
+    // owner: src/gameui/ZORUI
+    if (Target* target = Target::existing(); target->isInit()) target->updataTargetHP();
+    CSystemMessageUI::instance()->update(dt);
+    if (CItemGetUI* gains = CItemGetUI::existing(); gains->isInit()) gains->update(dt);
+    // The map special skills.
+    // owner: src/gameui/SpecialSkillUI
+    UICombo::getInstance().update(dt);
+    // The sit-down.
+    // owner: src/gameui/SitDown
+    // The coolie window.
+    // owner: src/gameui/SlaveSystem
+    CHpAnim::instance()->Update(dt);
+    // The item tooltip, the equipment window, the territory war and master contest pages.
+    // owner: src/gameui/ItemTipsUI
+    CActiveSkillUI::tick(dt);
+    // The bath, companion personality, lucky wheel, flying items, flash sale, dungeon
+    // clearance and expedition windows.
+    // owner: src/gameui/ActivityPanels
+    if (CNewShortcutPage* bar = CNewShortcutPage::existing(); bar->isInit()) bar->update(dt);
+    // The guild panel.
+    // owner: src/gameui/GuildUI
+    // The special item buffs.
+    // owner: src/gameui/SpecialBuffList
+    // The mount growth window.
+    // owner: src/gameui/HorseGrowUI
+    CHeroMount::instance()->update(dt);
+    // The companion lottery and the dungeon sweep.
+    // owner: src/gameui/ZORUI
+    updateGongNengBtn(dt);
+    // The gameplay menu and the activity hub.
+    // owner: src/gameui/ActivityPanels
+    updateReborn(dt);
+    updatePlayerPower(dt);
+    updateShortBtnPos(dt);
+    updateSheJiaoPos(dt);
+    CShowUI::Instance()->TakePhotoUpate(dt);
+    // The new card, new wing, holiday boss, lucky draw and exchange shop popups, the
+    // cross-server pages, the dice room, the welfare centre and the hidden-weapon countdown.
+    // owner: src/gameui/CrossServerSystem
+    updateRecharge(dt);
+    updateMenuAnim(dt);
+
+    if (m_fWingTime > 0.f) {
+        m_fWingTime -= dt;
+        showWingTime(wingShortButton(), m_fWingTime > 0.f ? m_fWingTime : 0.f);
+    }
+    if (m_fWingTime <= 0.f) m_fWingTime = 0.f;
+
+    if (m_iDelayedRevive) {
+        m_fDelayedReviveTime += dt;
+        if (m_fDelayedReviveTime > 3.0f) {
+            const int map = currentMapId();
+            // Cross-server maps revive in town too.
+            // owner: src/gameui/CrossServerSystem
+            if ((map > 600 && map < 611) || map == 124) {
+                renwufuhuo();
+            } else {
+                yanchifuhuo();
+            }
+            m_iDelayedRevive = 0;
+            m_fDelayedReviveTime = 0.f;
+        }
+    }
+    stepFightRoll(dt);
+}
+
+void CGameMainUI::startDelayedRevive() {
+    m_iDelayedRevive = 1;
+    m_fDelayedReviveTime = 0.f;
+}
+
+int CGameMainUI::fightDigit(int value, int k) {
+    if (k <= 0) return value / 1000000 % 10;
+    if (k >= 6) return value % 10;
+    int mod = 10;
+    for (int i = k; i < 6; ++i) mod *= 10;  // 10^(7-k)
+    return value % mod / (mod / 10);
+}
+
+void CGameMainUI::stepFightRoll(float dt) {
+    FightRoll& r = m_FightRoll;
+    if (!r.running) return;
+    static constexpr float kPeriod[7] = {0.6f, 0.5f, 0.4f, 0.3f, 0.2f, 0.1f, 0.1f};
+    for (float& t : r.timers) t += dt;
+    for (int k = 0; k < 7; ++k) {
+        if (r.timers[k] < kPeriod[k] || !r.rolling[k]) continue;
+        if (r.digits[k] == fightDigit(r.target, k)) {
+            r.rolling[k] = false;
+        } else {
+            SetFightPointShow(k, r.digits[k] + 1);
+            r.digits[k] = (r.digits[k] + 1) % 10;
+        }
+        r.timers[k] = 0.f;
+    }
+    for (bool rolling : r.rolling) {
+        if (rolling) return;
+    }
+    if (r.pending == 0) return;
+    showPlayerFightingResult();
+    r = FightRoll{};
+}
+
+void CGameMainUI::UnLoad() {
+    freeMenuData();
+    clearGongNengBtn();
+    forgetReviveCountdown();
+    resetShortButtons();
+    m_bControlPet = true;
+    resetFightPointShow();
+    m_FightRoll.pending = 0;
+    resetZORTSWW();
+    m_pHuoDong = nullptr;
+    releaseHaveToShowPicture();
+    m_bLoaded = false;
+}
