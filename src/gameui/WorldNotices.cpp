@@ -57,9 +57,8 @@ void pk::OnGS2U_BroadCastEffect(pk::GS2U_BroadCastEffect* msg) {
 void pk::OnGS2U_JinDaoText(pk::GS2U_JinDaoText* msg) {
     JinYinDaoCfg* cues = JinYinDaoCfg::Instance();
     const JinYinDaoData* row = cues->getJinYinDaoDataOfID(msg->textId);
-    // The main screen's load step loads the table; until that screen exists a line the table
-    // does not know loads it (loading again only overwrites rows).
-    // owner: src/gameui/GameMainUI
+    // The main screen's load step loads the table; a line that arrives before it loads the table
+    // itself (loading again only overwrites rows).
     if (!row) {
         cues->initJinYinDaoCfg();
         row = cues->getJinYinDaoDataOfID(msg->textId);
