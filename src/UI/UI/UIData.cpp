@@ -156,7 +156,23 @@ void UIDataGroup::free() {
     m_nCount = 0;
 }
 
+namespace {
+std::unordered_map<std::string, int>& readCounts() {
+    static std::unordered_map<std::string, int> counts;
+    return counts;
+}
+}  // namespace
+
+const std::unordered_map<std::string, int>& UIDataGroup::fileReads() {
+    return readCounts();
+}
+
+void UIDataGroup::resetFileReads() {
+    readCounts().clear();
+}
+
 bool UIDataGroup::Load(const std::string& name) {
+    ++readCounts()[name];
     eng::FileUtils* files = eng::FileUtils::getInstance();
     std::vector<unsigned char> bytes;
     const std::string full = files->fullPathForFilename("UI/" + name);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "common/base/Language.h"
@@ -80,6 +81,11 @@ public:
     // Parses a layout held in memory (the same rules as Load).
     bool LoadFromBytes(const std::string& name, const unsigned char* bytes, size_t size);
     void free();
+
+    // How often each layout file was read since the last reset (main thread only): a screen
+    // that reads one file twice in a run rebuilds what it already holds.
+    static const std::unordered_map<std::string, int>& fileReads();
+    static void resetFileReads();
 
     // The root: a plain widget named after the group, with every record as a direct child,
     // shifted for a window wider or taller than the design area. Autoreleased.
