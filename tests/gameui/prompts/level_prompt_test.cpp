@@ -10,6 +10,8 @@
 #include "UI/UI/MessageBoxUI.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
+#include "graphics/AspriteManager.h"
+#include "support/SpriteWriter.h"
 #include "support/TestHero.h"
 
 using promptstest::PromptTest;
@@ -42,6 +44,7 @@ protected:
     }
     void TearDown() override {
         m_registry.onGameStateLeave();
+        for (ASprite* sprite : m_sprites) sprite->release();
         PromptTest::TearDown();
     }
     void ready(int level) {
@@ -74,9 +77,80 @@ protected:
         return shown;
     }
 
+    // The two highlight sprites: a 20-point square in each of 64 one-frame animations.
+    void writeHighlightSprites() {
+        testsupport::BSpriteDesc d;
+        d.modules = {{0, 0, 0, 20, 20}};
+        testsupport::BFrame f;
+        f.fmodules = {{0, 0, 0, 0}};
+        d.frames = {f};
+        d.anims.assign(64, testsupport::BAnim{{{0, 1, 0, 0, 0}}});
+        const std::vector<uint8_t> red(20 * 20 * 4, 255);
+        for (const auto& [kind, id] :
+             {std::pair{ACTORTYPE_OTHER_SFX, 10}, std::pair{ACTORTYPE_OTHER_SFX1, 0}}) {
+            AspriteManager* cache = Singleton<AspriteManager, Tag_Singleton_Auto>::instance();
+            SpriteInfo info;
+            info.type = kind;
+            info.id = id;
+            info.part = 0;
+            const std::string rel = cache->GetSpritePath(kind) + cache->GetSpriteName(info, ResName_Data);
+            ASSERT_TRUE(testsupport::writeFile(m_dir.file(rel + ".bsprite"), testsupport::writeBSprite(d)));
+            ASSERT_TRUE(testsupport::writeFile(m_dir.file(rel + "_TEXTURE.tex"),
+                                               testsupport::encodeTex(20, 20, red)));
+            // Held in the cache as after an earlier use, so that set-up finds its frames.
+            m_sprites.push_back(cache->LoadSprite(info, true, true, true));
+            ASSERT_NE(m_sprites.back(), nullptr);
+        }
+    }
+
     ActorManager m_registry;
     CHero* m_hero = nullptr;
+    std::vector<ASprite*> m_sprites;
 };
+
+TEST_F(LevelPrompt, AFlightLightsItsButtonAndATapOnTheLitHeadPutsItOut) {
+    writeHighlightSprites();
+    UI* head = manager().loadUI("PlayerHead.ui", false, 0);
+    UI* map = manager().loadUI("Main_Map.ui", false, 0);
+    ASSERT_TRUE(head && map);
+    ready(10);
+    const PromptAnimationInfo* lit = prompt()->highlight(ZORLevelPrompt::Pos_HeroHead);
+    ASSERT_NE(lit, nullptr);
+    ASSERT_NE(prompt()->highlight(ZORLevelPrompt::Pos_MapCorner), nullptr);
+    ASSERT_NE(prompt()->highlight(ZORLevelPrompt::Pos_Daily), nullptr);
+    EXPECT_EQ(lit->widget->getParent(), head->findUI("HeroIcon"));
+    EXPECT_FALSE(lit->widget->isVisible());
+
+    prompt()->playerLevel();
+    frame();
+    click(panelChild("ButtonR1"));
+    // About a second on the way, whatever the distance.
+    int frames = 0;
+    while (prompt()->isFlying() && frames < 100) {
+        frame(0.05f);
+        ++frames;
+    }
+    EXPECT_GE(frames, 18);
+    EXPECT_LE(frames, 23);
+    EXPECT_TRUE(lit->widget->isVisible());
+    EXPECT_EQ(prompt()->currentId(), 11);
+    EXPECT_FALSE(prompt()->getFlyingIcon()->isVisible());
+
+    // The map corner's target lights nothing.
+    frame();
+    click(panelChild("ButtonR1"));
+    frames = 0;
+    while (prompt()->isFlying() && frames < 100) {
+        frame(0.05f);
+        ++frames;
+    }
+    EXPECT_LT(frames, 100);
+    EXPECT_FALSE(prompt()->highlight(ZORLevelPrompt::Pos_MapCorner)->widget->isVisible());
+    EXPECT_EQ(prompt()->currentId(), 12);
+
+    click(lit->widget);
+    EXPECT_FALSE(lit->widget->isVisible());
+}
 
 TEST_F(LevelPrompt, ALevelsPromptsFollowOneAnotherAndTheSeriesEnds) {
     ready(10);
