@@ -151,12 +151,13 @@ void CGameState::EnterState() {
     BuffListUI::instance();
     Target::instance();
     CZhouHuanRenWuUI::instance();
-    ZORLevelPrompt::shareInstance();
     ZORLoginQueue::shareInstance();
     // The hero's item pages; the bag-init message fills them once the hero exists.
     ItemBag::instance();
     // The main screen last: it builds on the panels above.
     CGameMainUI::instance()->Load();
+    // The level prompts light buttons of the main screen, so they come after it.
+    ZORLevelPrompt::shareInstance();
 }
 
 void CGameState::OnUpdate(float dt) {
@@ -355,7 +356,7 @@ void CGameState::onPlayerKickOuted(int reason) {
     // Every reason, known or not, gets the box that leads back to the login screen.
     MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(kickOutTextId(reason)),
                                MessageBoxUI::kYesOnly, &MessageBoxFunKickOut, nullptr, nullptr, 34);
-    ZORLoginQueue::shareInstance()->show(false);
+    ZORLoginQueue::close();
 }
 
 void MessageBoxFunKickOut(enMSG, void*, void*) {

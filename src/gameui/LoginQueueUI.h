@@ -31,6 +31,8 @@ public:
     void unInit();
     // The in-game state's teardown: unInit without building anything first.
     static void release() { object()->unInit(); }
+    // Closes the panel if it was built; builds nothing (the kick-out, also outside the world).
+    static void close() { object()->show(false); }
     void show(bool visible);
     void reseveQueueMessage(const pk::GS2U_LoginQueueResult* msg);
     void updateUI();
