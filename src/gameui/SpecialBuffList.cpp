@@ -60,10 +60,15 @@ CSpecialBuffList* CSpecialBuffList::Instance() {
 void CSpecialBuffList::init() {
     UIManager* manager = UIManager::Instance();
     if (UI* loaded = manager->findUIByName(kFile)) {
+        // Built elsewhere: taken as it is, and looked for again on the next access.
         m_pRoot = loaded;
+        m_pIconList = dynamic_cast<UIScrollView*>(loaded->findUI("null2"));
+        m_pDesc = dynamic_cast<UIScrollView*>(loaded->findUI("null3"));
         return;
     }
     m_pRoot = manager->loadUI(kFile, true, 0);
+    // A missing layout is not read again every frame; the buffs are kept all the same.
+    m_bInit = true;
     if (!m_pRoot) return;
     m_pRoot->setVisible(false);
     CMainUIOpenCloseHandle::instance()->AddHandleUI(m_pRoot, 2, true);
@@ -71,7 +76,6 @@ void CSpecialBuffList::init() {
     m_pDesc = dynamic_cast<UIScrollView*>(m_pRoot->findUI("null3"));
     if (UI* close = m_pRoot->findUI("TipsClose1"))
         close->setEvent(TEventType_TouchBegan, &CSpecialBuffList::onBtnCloseBuffUI, nullptr);
-    m_bInit = true;
 }
 
 void CSpecialBuffList::unInit() {
