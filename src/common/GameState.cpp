@@ -45,6 +45,7 @@
 #include "gameui/HpAnim.h"
 #include "gameui/ItemGetUI.h"
 #include "gameui/KaKaoFriend.h"
+#include "gameui/LoginQueueUI.h"
 #include "gameui/MasterTilTleTip.h"
 #include "gameui/MissionUI.h"
 #include "gameui/NPCMissionUI.h"
@@ -55,6 +56,7 @@
 #include "gameui/PlayerSkillTips.h"
 #include "gameui/ShowUI.h"
 #include "gameui/SkillPanel.h"
+#include "gameui/SpecialBuffList.h"
 #include "gameui/SpreaderUI.h"
 #include "gameui/SystemMessageUI.h"
 #include "gameui/SystemSetUI.h"
@@ -62,6 +64,7 @@
 #include "gameui/TargetHeadMenu.h"
 #include "gameui/UICombo.h"
 #include "gameui/WorldMiniMap.h"
+#include "gameui/ZORLevelPrompt.h"
 #include "gameui/ZhouHuanRenWuUI.h"
 #include "graphics/LoadingModule.h"
 #include "graphics/SceneInstance.h"
@@ -148,10 +151,13 @@ void CGameState::EnterState() {
     BuffListUI::instance();
     Target::instance();
     CZhouHuanRenWuUI::instance();
+    ZORLoginQueue::shareInstance();
     // The hero's item pages; the bag-init message fills them once the hero exists.
     ItemBag::instance();
     // The main screen last: it builds on the panels above.
     CGameMainUI::instance()->Load();
+    // The level prompts light buttons of the main screen, so they come after it.
+    ZORLevelPrompt::shareInstance();
 }
 
 void CGameState::OnUpdate(float dt) {
@@ -167,6 +173,8 @@ void CGameState::OnUpdate(float dt) {
         CombatModule::instance()->Update(dt);
         // The main screen ticks the panels that hang off it.
         CGameMainUI::instance()->update(dt);
+        // Set-up is tried again each frame until the table and the hero are there.
+        ZORLevelPrompt::shareInstance()->update(dt);
         CNPCMissionUI::Instance()->update(dt);
         CGameHangUp::GetInstance()->update(dt);
         ClientToGSOnHeart();
@@ -269,6 +277,9 @@ void CGameState::OnDestroy() {
     CGameRuleUIForKaKao::release();
     CCommentUI::unInit();
     CZhouHuanRenWuUI::UnInit();
+    CSpecialBuffList::unInit();
+    ZORLoginQueue::release();
+    ZORLevelPrompt::release();
     CKaKaoFriend::release();
     spreaderUI::unInit();
     CShowUI::Uninit();
@@ -345,8 +356,7 @@ void CGameState::onPlayerKickOuted(int reason) {
     // Every reason, known or not, gets the box that leads back to the login screen.
     MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(kickOutTextId(reason)),
                                MessageBoxUI::kYesOnly, &MessageBoxFunKickOut, nullptr, nullptr, 34);
-    // The login queue panel closes here.
-    // owner: src/gameui/LoginQueueUI
+    ZORLoginQueue::close();
 }
 
 void MessageBoxFunKickOut(enMSG, void*, void*) {

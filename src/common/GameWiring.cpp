@@ -59,6 +59,7 @@
 #include "gameui/GameHangUp.h"
 #include "gameui/HangUpButtons.h"
 #include "gameui/ItemGetUI.h"
+#include "gameui/LoginQueueUI.h"
 #include "gameui/MissionUI.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/NewShortcutPage.h"
@@ -715,6 +716,20 @@ void installItemHooks() {
     taskhooks::setHooks(tasks);
 }
 
+void installPromptHooks() {
+    // Giving up the login queue leaves for the login screen in the next frame.
+    LoginQueueHooks queue = ZORLoginQueue::hooks();
+    queue.returnToLogin = [] {
+        if (GameScene* scene = GameScene::GetScene())
+            scene->addMainCallBack(
+                [](int) {
+                    if (GameScene* s = GameScene::GetScene()) s->ChangeState(GAME_STATE_LOGIN);
+                },
+                0);
+    };
+    ZORLoginQueue::setHooks(queue);
+}
+
 }  // namespace
 
 void installGameWiring() {
@@ -738,4 +753,5 @@ void installGameWiring() {
     installWeeklyPanelHooks();
     installHangUpWiring();
     installItemHooks();
+    installPromptHooks();
 }

@@ -24,6 +24,7 @@
 #include "gameui/ItemGetUI.h"
 #include "gameui/NewShortcutPage.h"
 #include "gameui/ShowUI.h"
+#include "gameui/SpecialBuffList.h"
 #include "gameui/SystemMessageUI.h"
 #include "gameui/Target.h"
 #include "gameui/UICombo.h"
@@ -202,8 +203,7 @@ void CGameMainUI::update(float dt) {
     if (CNewShortcutPage* bar = CNewShortcutPage::existing(); bar->isInit()) bar->update(dt);
     // The guild panel.
     // owner: src/gameui/GuildUI
-    // The special item buffs.
-    // owner: src/gameui/SpecialBuffList
+    CSpecialBuffList::Instance()->update(dt);
     // The mount growth window.
     // owner: src/gameui/HorseGrowUI
     CHeroMount::instance()->update(dt);

@@ -349,6 +349,13 @@ const std::vector<Expect>& expectations() {
         {"superskill_info1.ui",
          {"Sroll0", "Sroll1", "button0", "button1", "Label0", "Label1"},
          {{"Sroll0", UIType_ScrollView}, {"Sroll1", UIType_ScrollView}}},
+        {"LearnTips.ui", {"SkillGridNull1", "null1", "null2", "ButtonR1", "ButtonR2", "CloseButton1"}, {}},
+        {"ZORPromptFunction.ui", {}, {}},
+        {"TS_Bufflist.ui",
+         {"null2", "null3", "TipsClose1"},
+         {{"null2", UIType_ScrollView}, {"null3", UIType_ScrollView}}},
+        {"LineUp.ui", {"null1", "null2", "null3", "null5", "NO"}, {}},
+        {"helpshuoming.ui", {"null1", "CloseButton1"}, {{"null1", UIType_ScrollView}}},
     };
     return table;
 }

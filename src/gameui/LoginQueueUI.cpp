@@ -1,0 +1,114 @@
+#include "gameui/LoginQueueUI.h"
+
+#include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/UI.h"
+#include "UI/UI/UIManager.h"
+#include "UI/UI/WaitingUI.h"
+#include "common/CText.h"
+#include "common/base/SafeFormat.h"
+#include "protocol/player.h"
+
+namespace {
+
+constexpr const char* kFile = "LineUp.ui";
+
+LoginQueueHooks& hookTable() {
+    static LoginQueueHooks table;
+    return table;
+}
+
+}  // namespace
+
+ZORLoginQueue* ZORLoginQueue::object() {
+    static ZORLoginQueue queue;
+    return &queue;
+}
+
+ZORLoginQueue* ZORLoginQueue::shareInstance() {
+    ZORLoginQueue* queue = object();
+    if (!queue->m_bInit) queue->init();
+    return queue;
+}
+
+void ZORLoginQueue::setHooks(const LoginQueueHooks& hooks) {
+    hookTable() = hooks;
+}
+
+const LoginQueueHooks& ZORLoginQueue::hooks() {
+    return hookTable();
+}
+
+void ZORLoginQueue::init() {
+    UIManager* manager = UIManager::Instance();
+    UI* root = manager->findUIByName(kFile);
+    if (!root) {
+        root = manager->loadUI(kFile, true, 0);
+        if (root) {
+            root->setVisible(false);
+            CMainUIOpenCloseHandle::instance()->AddHandleUI(root, 2, false);
+            if (UI* cancel = root->findUI("NO")) {
+                cancel->setEvent(TEventType_TouchEnded, &ZORLoginQueue::onBtnClick_QueueCancel, nullptr);
+                cancel->setText(CText::GetText(1331));
+            }
+            if (UI* title = root->findUI("null5")) title->setText(CText::GetText(1328));
+            if (UI* note = root->findUI("null3")) note->setText(CText::GetText(1330));
+        }
+    }
+    // A panel still loaded from an earlier entry gives its labels again too.
+    m_pRoot = root;
+    m_pPlaceLabel = root ? root->findUI("null1") : nullptr;
+    m_pWaitLabel = root ? root->findUI("null2") : nullptr;
+    m_bInit = true;
+    m_bShow = false;
+}
+
+void ZORLoginQueue::unInit() {
+    m_bShow = false;
+    m_pRoot = nullptr;
+    m_pPlaceLabel = nullptr;
+    m_pWaitLabel = nullptr;
+    m_iPlace = 0;
+    m_bInit = false;
+}
+
+void ZORLoginQueue::show(bool visible) {
+    if (visible) {
+        if (!m_bShow && m_pRoot) CMainUIOpenCloseHandle::instance()->OpenUI(m_pRoot);
+        m_bShow = true;
+    } else {
+        if (m_pRoot) CMainUIOpenCloseHandle::instance()->CloseUI(m_pRoot);
+        m_bShow = false;
+    }
+}
+
+void ZORLoginQueue::reseveQueueMessage(const pk::GS2U_LoginQueueResult* msg) {
+    if (!msg) return;
+    if (msg->position == 0) {
+        show(false);
+        return;
+    }
+    m_iPlace = msg->position;
+    show(true);
+    updateUI();
+}
+
+std::string ZORLoginQueue::waitText(int place) {
+    const long long seconds = static_cast<long long>(place) * kSecondsPerPlace;
+    if (seconds <= 50) return SafeFormat(CText::GetText(1333).c_str(), seconds);
+    return SafeFormat(CText::GetText(1332).c_str(), seconds / 60);
+}
+
+void ZORLoginQueue::updateUI() {
+    if (m_pPlaceLabel) m_pPlaceLabel->setText(SafeFormat(CText::GetText(1329).c_str(), m_iPlace));
+    if (m_pWaitLabel) m_pWaitLabel->setText(waitText(m_iPlace));
+}
+
+void ZORLoginQueue::onBtnClick_QueueCancel(UI*, void*) {
+    shareInstance()->show(false);
+    CWaitingUI::instance()->Open();
+    if (const auto& toLogin = hooks().returnToLogin) toLogin();
+}
+
+void pk::OnGS2U_LoginQueueResult(pk::GS2U_LoginQueueResult* msg) {
+    ZORLoginQueue::shareInstance()->reseveQueueMessage(msg);
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The login queue: while the game server is full it reports the player's place; the panel
+// "LineUp.ui" shows the place and an estimated wait, closes when the place becomes 0 and lets
+// the player give up and return to the login screen.
+
+#include <functional>
+#include <string>
+
+class UI;
+namespace pk {
+struct GS2U_LoginQueueResult;
+}
+
+// What the panel asks of the scene.
+struct LoginQueueHooks {
+    // Leaves the game for the login screen.
+    std::function<void()> returnToLogin;  // owner: src/common/GameScene
+};
+
+class ZORLoginQueue {
+public:
+    // Estimated seconds of waiting per place.
+    static constexpr int kSecondsPerPlace = 10;
+
+    // Runs init while it has not run since the last unInit.
+    static ZORLoginQueue* shareInstance();
+    static void setHooks(const LoginQueueHooks& hooks);
+    static const LoginQueueHooks& hooks();
+
+    void init();
+    void unInit();
+    // The in-game state's teardown: unInit without building anything first.
+    static void release() { object()->unInit(); }
+    // Closes the panel if it was built; builds nothing (the kick-out, also outside the world).
+    static void close() { object()->show(false); }
+    void show(bool visible);
+    void reseveQueueMessage(const pk::GS2U_LoginQueueResult* msg);
+    void updateUI();
+    static void onBtnClick_QueueCancel(UI* widget, void* data);
+
+    bool isShown() const { return m_bShow; }
+    int place() const { return m_iPlace; }
+    UI* getRoot() const { return m_pRoot; }
+    // The wait line for a place: text 1333 with the seconds up to 50, else text 1332 with
+    // the whole minutes.
+    static std::string waitText(int place);
+
+private:
+    ZORLoginQueue() = default;
+    static ZORLoginQueue* object();
+
+    UI* m_pPlaceLabel = nullptr;  // "null1"
+    UI* m_pWaitLabel = nullptr;   // "null2"
+    UI* m_pRoot = nullptr;
+    int m_iPlace = 0;
+    bool m_bShow = false;
+    bool m_bInit = false;
+};
