@@ -21,7 +21,7 @@
 #include "game/Map/Map.h"
 #include "game/Map/Routing.h"
 #include "gameui/GameHangUpPickUp.h"
-#include "gameui/HangUpButtons.h"
+#include "gameui/GameMainUI.h"
 #include "gameui/SystemSetUI.h"
 #include "gameui/Target.h"
 #include "graphics/ActorType.h"
@@ -226,7 +226,7 @@ void CGameHangUp::StartAuto(bool fromPlayer) {
     Target::existing()->clearTarget();
     m_fanJi = false;
 
-    if (const auto& marker = NavigationModule::hooks().showHangUping) marker();
+    gMainUI.showHangUping();
     SettingPlayerCombo();
 
     CloseAnim();
