@@ -148,6 +148,8 @@ public:
     void ShowMainZXTButton(bool show);
     void HideButtonInCopyMap();
     void ShowButtonInCopyMap();
+    // The leave-dungeon and tower buttons for the map the hero entered.
+    void ShowCopyButtonsByMapType(int mapId, int mapType);
     // The boss bar of "Main_Map.ui": show 0 hides it; nothing on map 171.
     void showMonsterHp(int show, int monsterId, int hp);
 

@@ -5,7 +5,9 @@
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
 #include "common/MonsterCfg.h"
+#include "common/ZXTCfg.h"
 #include "game/Actor/ActorWorld.h"
+#include "game/Map/Map.h"
 #include "gameui/GameMainUI.h"
 #include "protocol/player.h"
 
@@ -38,6 +40,19 @@ void CGameMainUI::ShowLeaveCopyUI(bool show) {
 
 void CGameMainUI::ShowMainZXTButton(bool show) {
     if (UI* b = cornerWidget("zhuxiantabutton1")) b->setVisible(show);
+}
+
+void CGameMainUI::ShowCopyButtonsByMapType(int mapId, int mapType) {
+    if (mapType == MAP_TYPE_COPY) {
+        const bool tower = ZXTCfg::instance()->isZXTCopyMap(mapId);
+        ShowLeaveCopyUI(!tower);
+        ShowMainZXTButton(tower);
+    } else if (mapType == MAP_TYPE_INSTANCE_OTHER) {
+        ShowMainZXTButton(false);
+    } else {
+        ShowLeaveCopyUI(false);
+        ShowMainZXTButton(false);
+    }
 }
 
 void CGameMainUI::HideButtonInCopyMap() {

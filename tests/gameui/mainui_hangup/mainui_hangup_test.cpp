@@ -14,6 +14,7 @@
 #include "common/ItemCfg.h"
 #include "common/MonsterCfg.h"
 #include "common/Variant.h"
+#include "common/ZXTCfg.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Hero.h"
@@ -257,12 +258,29 @@ TEST_F(MainScreenTest, LeavingADungeonAsksFirstAndOnlyYesSends) {
     EXPECT_EQ(leave[0].body, std::string(1, '\0'));
 }
 
-TEST_F(MainScreenTest, DungeonButtonsAndTheCornerButtonDungeonsHide) {
+TEST_F(MainScreenTest, DungeonButtonsFollowTheMapEntered) {
+    writeGroup(
+        R"({"group": "zhuxianta", "tables": [{"name": "zhuxianta", "columns": ["storey", "copyMapID", "name"],
+      "rows": [[1, 4001, "Floor"]]}]})");
+    ZXTCfg::instance()->init("zhuxianta");
     load("Main_Map.ui");
-    gMainUI.ShowLeaveCopyUI(false);
-    gMainUI.ShowMainZXTButton(true);
-    EXPECT_FALSE(shown("Main_Map.ui", "QuiButton21"));
-    EXPECT_TRUE(shown("Main_Map.ui", "zhuxiantabutton1"));
+    // Type 7 leaves the leave button as it was.
+    struct Case {
+        int map, type;
+        bool leaveBefore, leave, tower;
+    } cases[] = {{4001, 2, true, false, true},
+                 {4002, 2, false, true, false},
+                 {4003, 7, true, true, false},
+                 {4003, 7, false, false, false},
+                 {10, 1, true, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.map << "/" << c.type << "/" << c.leaveBefore);
+        gMainUI.ShowLeaveCopyUI(c.leaveBefore);
+        gMainUI.ShowMainZXTButton(true);
+        gMainUI.ShowCopyButtonsByMapType(c.map, c.type);
+        EXPECT_EQ(shown("Main_Map.ui", "QuiButton21"), c.leave);
+        EXPECT_EQ(shown("Main_Map.ui", "zhuxiantabutton1"), c.tower);
+    }
     gMainUI.HideButtonInCopyMap();
     EXPECT_FALSE(shown("Main_Map.ui", "hd2"));
     gMainUI.ShowButtonInCopyMap();
