@@ -91,7 +91,7 @@ void onButton(UI* ui, void* data) {
             return h->SetAutoBuyItem();
         case Group_Command:
             if (tag == 0) h->AutoSetting();
-            if (tag == 1) h->StartAuto(true);
+            if (tag == 1) OnBtnClickHangUp(nullptr, nullptr);
             if (tag == 2) h->ClosePanel();
             return;
     }

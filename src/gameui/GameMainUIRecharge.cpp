@@ -65,8 +65,7 @@ void CGameMainUI::hideDailyConvertNotify() {
 }
 
 void CGameMainUI::updateRechargeSign() {
-    // The sign-in button keeps its look; the sign-in panel draws its own highlight.
-    if (UI* sign = widgetOf("Main_Map.ui", "Attendancebook1")) sign->findUI("FocusRectAnimation");
+    // The sign-in button keeps its look: the sign-in panel draws its own highlight.
 }
 
 void CGameMainUI::loadAllianceNotice() {
