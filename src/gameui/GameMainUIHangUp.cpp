@@ -6,6 +6,7 @@
 #include "UI/UI/UIManager.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/HeroMount.h"
+#include "game/Map/Map.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/Target.h"
@@ -23,8 +24,10 @@ bool inBathMap() {
 }  // namespace
 
 void OnBtnHangUpStart(UI*, void*) {
-    // Nothing during the wedding procession.
+    // Nothing during the wedding procession (the map's question, answered once the wedding
+    // system exists).
     // owner: src/gameui/WedingSystem
+    if (const auto& wedding = Map::hooks().isInWedding; wedding && wedding()) return;
     CGameHangUp* h = CGameHangUp::GetInstance();
     h->StartAuto(true);
     h->setAutoMapOpen(world::mapId());

@@ -21,6 +21,7 @@
 #include "game/Actor/HeroMount.h"
 #include "game/Item/ItemBag.h"
 #include "game/Item/ItemMgr.h"
+#include "game/Map/Map.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
 #include "protocol/friend.h"
@@ -198,6 +199,22 @@ TEST_F(MainScreenTest, StopEndsAutomaticPlayAndTellsTheServerEvenWhenNotRunning)
         ASSERT_EQ(states.size(), sent);
         EXPECT_EQ(states.back().body, int32Body(0));
     }
+}
+
+TEST_F(MainScreenTest, StartButtonDoesNothingDuringTheWeddingWalk) {
+    const MapHooks saved = Map::hooks();
+    for (bool wedding : {true, false}) {
+        SCOPED_TRACE(wedding);
+        MapHooks hooks = saved;
+        hooks.isInWedding = [wedding] { return wedding; };
+        Map::setHooks(hooks);
+        CGameHangUp::GetInstance()->stopAutoMapOpen();
+        m_mapId = 75;  // a map where a start by hand is marked
+        OnBtnHangUpStart(nullptr, nullptr);
+        EXPECT_EQ(CGameHangUp::GetInstance()->getAutoMapOpen(), !wedding);
+    }
+    Map::setHooks(saved);
+    CGameHangUp::GetInstance()->stopAutoMapOpen();
 }
 
 // ---- dungeon buttons and the monster bar ----
