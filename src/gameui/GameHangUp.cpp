@@ -7,6 +7,7 @@
 #include "BaseModule/Combat/SkillFilterModule.h"
 #include "BaseModule/Navigation/HangUpMonsterTask.h"
 #include "BaseModule/Navigation/NavigationModule.h"
+#include "UI/UI/CProgressBar.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
@@ -309,8 +310,8 @@ void CGameHangUp::onWalkOrder(bool walking) {
     }
     if (NavigationModule* nav = NavigationModule::current()) nav->CancelNavigation();
     SkillFilterModule::instance().FilterFinish();
-    // The main screen's action bar hides here.
-    // owner: src/gameui/GameMainUI
+    // The action bar of collecting or item use gives way to the walk.
+    if (CProgressBar* bar = gMainUI.getProgressBar(); bar && bar->isVisible()) bar->setVisible(false);
 }
 
 // ---- settings ----

@@ -9,6 +9,7 @@
 
 #include "PanelEnv.h"
 #include "PlatformInterface/PlatformInterface.h"
+#include "UI/UI/CProgressBar.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "common/CText.h"
 #include "common/ItemCfg.h"
@@ -215,6 +216,30 @@ TEST_F(MainScreenTest, StartButtonDoesNothingDuringTheWeddingWalk) {
     }
     Map::setHooks(saved);
     CGameHangUp::GetInstance()->stopAutoMapOpen();
+}
+
+}  // namespace
+
+// The bar the main screen's bottom row builds, put in place for the tests.
+struct GameMainUITestAccess {
+    static void setProgressBar(CProgressBar* bar) { gMainUI.m_pProgressBar = bar; }
+};
+
+namespace {
+
+TEST_F(MainScreenTest, StartFromTheSettingsPageAndAWalkOrderHideTheActionBar) {
+    CProgressBar* bar = CProgressBar::initPB("bar.png", eng::Size(100, 10), 0, false);
+    ASSERT_NE(bar, nullptr);
+    bar->retain();
+    GameMainUITestAccess::setProgressBar(bar);
+    bar->setVisible(true);
+    OnBtnClickHangUp(nullptr, nullptr);
+    EXPECT_FALSE(bar->isVisible());
+    bar->setVisible(true);
+    CGameHangUp::GetInstance()->onWalkOrder(true);
+    EXPECT_FALSE(bar->isVisible());
+    GameMainUITestAccess::setProgressBar(nullptr);
+    bar->release();
 }
 
 // ---- dungeon buttons and the monster bar ----
