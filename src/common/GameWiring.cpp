@@ -57,7 +57,7 @@
 #include "gameui/BuffListUI.h"
 #include "gameui/DirectHandleUI.h"
 #include "gameui/GameHangUp.h"
-#include "gameui/HangUpButtons.h"
+#include "gameui/GameMainUI.h"
 #include "gameui/ItemGetUI.h"
 #include "gameui/LoginQueueUI.h"
 #include "gameui/MissionUI.h"
@@ -730,6 +730,27 @@ void installPromptHooks() {
     ZORLoginQueue::setHooks(queue);
 }
 
+// The main screen's automatic-play buttons, dungeon buttons, companion prompt and ride button
+// answer the mount, the map, navigation and combat.
+void installMainScreenHangUpHooks() {
+    HeroMountHooks mount;
+    mount.showRideUI = [](bool show) { gMainUI.ShowRideUI(show); };
+    CHeroMount::setHooks(mount);
+    MapHooks map = Map::hooks();
+    // The short buttons' expand and collapse and the function row's closing join these once the
+    // short buttons and the function row offer them.
+    map.showCopyMapButtons = [] { gMainUI.ShowButtonInCopyMap(); };
+    map.hideCopyMapButtons = [] { gMainUI.HideButtonInCopyMap(); };
+    Map::setHooks(map);
+    NavigationHooks nav = NavigationModule::hooks();
+    nav.showHangUping = [] { gMainUI.showHangUping(); };
+    NavigationModule::setHooks(nav);
+    CombatModuleHooks combat = CombatModule::hooks();
+    combat.hideHangUping = [] { gMainUI.hideHangUping(); };
+    combat.companionFell = [] { gMainUI.OpenZORTSWWUI(); };
+    CombatModule::setHooks(combat);
+}
+
 }  // namespace
 
 void installGameWiring() {
@@ -754,4 +775,5 @@ void installGameWiring() {
     installHangUpWiring();
     installItemHooks();
     installPromptHooks();
+    installMainScreenHangUpHooks();
 }

@@ -25,6 +25,7 @@
 #include "game/Map/Routing.h"
 #include "game/Task/TaskMgr.h"
 #include "gameui/GameHangUp.h"
+#include "gameui/GameMainUI.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/WorldMiniMap.h"
 #include "graphics/SFXModule.h"
@@ -300,6 +301,7 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
     // The dungeon panel and the guide's map trigger follow.
     // owner: src/gameui/CopyMapUI
     map->update(0);
+    CGameMainUI::instance()->ShowCopyButtonsByMapType(M, row->type);
     // The HUD by map type, the team short list, the guard tip, the holiday gift request and
     // the event effects.
     // owner: src/gameui/GameMainUI

@@ -9,7 +9,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Touch.h"
 #include "gameui/GameHangUp.h"
-#include "gameui/HangUpButtons.h"
+#include "gameui/GameMainUI.h"
 #include "protocol/player.h"
 
 HeroSitStateFn CDirectHandleUI::s_heroSitState = nullptr;

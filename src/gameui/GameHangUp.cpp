@@ -7,6 +7,7 @@
 #include "BaseModule/Combat/SkillFilterModule.h"
 #include "BaseModule/Navigation/HangUpMonsterTask.h"
 #include "BaseModule/Navigation/NavigationModule.h"
+#include "UI/UI/CProgressBar.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
@@ -21,7 +22,7 @@
 #include "game/Map/Map.h"
 #include "game/Map/Routing.h"
 #include "gameui/GameHangUpPickUp.h"
-#include "gameui/HangUpButtons.h"
+#include "gameui/GameMainUI.h"
 #include "gameui/SystemSetUI.h"
 #include "gameui/Target.h"
 #include "graphics/ActorType.h"
@@ -91,7 +92,7 @@ void onButton(UI* ui, void* data) {
             return h->SetAutoBuyItem();
         case Group_Command:
             if (tag == 0) h->AutoSetting();
-            if (tag == 1) h->StartAuto(true);
+            if (tag == 1) OnBtnClickHangUp(nullptr, nullptr);
             if (tag == 2) h->ClosePanel();
             return;
     }
@@ -226,7 +227,7 @@ void CGameHangUp::StartAuto(bool fromPlayer) {
     Target::existing()->clearTarget();
     m_fanJi = false;
 
-    if (const auto& marker = NavigationModule::hooks().showHangUping) marker();
+    gMainUI.showHangUping();
     SettingPlayerCombo();
 
     CloseAnim();
@@ -309,8 +310,8 @@ void CGameHangUp::onWalkOrder(bool walking) {
     }
     if (NavigationModule* nav = NavigationModule::current()) nav->CancelNavigation();
     SkillFilterModule::instance().FilterFinish();
-    // The main screen's action bar hides here.
-    // owner: src/gameui/GameMainUI
+    // The action bar of collecting or item use gives way to the walk.
+    if (CProgressBar* bar = gMainUI.getProgressBar(); bar && bar->isVisible()) bar->setVisible(false);
 }
 
 // ---- settings ----

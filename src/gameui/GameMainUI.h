@@ -12,8 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "game/Actor/HeroPet.h"
+
 class UI;
 class CProgressBar;
+enum enMSG : int;
 
 class CGameMainUI {
 public:
@@ -133,17 +136,53 @@ public:
 
     // ---- auto-play, dungeon, recharge and VIP, companion prompt and ride (GameMainUIHangUp.cpp,
     // GameMainUIDungeon.cpp, GameMainUIRecharge.cpp, GameMainUIPet.cpp) ----
+    // The automatic-play buttons of "main_gj.ui": running ("HangUping1" shown, except on the bath
+    // map) and stopped ("BtnHangUp" shown, except on the bath map).
+    void showHangUping();
+    void hideHangUping();
+    void showHangUpBtn(bool show);
+
+    // The leave-dungeon and tower buttons of the map corner, and the short buttons that
+    // dungeons hide.
+    void ShowLeaveCopyUI(bool show);
+    void ShowMainZXTButton(bool show);
+    void HideButtonInCopyMap();
+    void ShowButtonInCopyMap();
+    // The leave-dungeon and tower buttons for the map the hero entered.
+    void ShowCopyButtonsByMapType(int mapId, int mapType);
+    // The boss bar of "Main_Map.ui": show 0 hides it; nothing on map 171.
+    void showMonsterHp(int show, int monsterId, int hp);
+
     // "jiemengTishi.ui", the alliance notice.
     void loadAllianceNotice();
-    void LoadZORTSWWUI();
-    void UpdateZORTSWWUI(float dt);
-    void resetZORTSWW();
-    void OpenZORTSWWUI();
-    static void onMainRideBtnUP(UI* widget, void* data);
     static void onParnterNotify(UI* widget, void* data);
+    // The alliance box's text for the first waiting request, with the requesting guild's name.
+    void showParnterRequest(const std::string& guildName);
+    // The platform recharge retried after a payment: three calls, 6 s apart.
     void updateRecharge(float dt);
     void updateVIPIcon();
-    void showMonsterHp(int show, int monsterId, int hp);
+    void showFristChargeBtnToChargeBtn();
+    void hideDailyConvertNotify();
+    void notifyDailyConvert() {}
+    void updateRechargeGift() {}
+    void updateRechargeSign();
+
+    // The companion return prompt "ZOR_TSWW.ui": opened when the fighting companion falls,
+    // closed by a button or after 5 s.
+    void LoadZORTSWWUI();
+    void setPetData(const PlayerPetData& pet);
+    void OpenZORTSWWUI();
+    void UpdateZORTSWWUI(float dt);
+    void CloseZORTSWWUI();
+    void resetZORTSWW();
+    bool isZORTSWWOpen() const { return m_bZorOpen; }
+    float getZORTSWWTime() const { return m_fZorTime; }
+    static void onUseZORTSWW();
+    static void onBuyZORTSWW();
+    // The ride button "Main_mountUI.ui".
+    void ShowRideUI(bool show);
+    void OnSwitchRideState();
+    static void onMainRideBtnUP(UI* widget, void* data);
     // ---- end auto-play ----
 
     // Sit-down button of "main_dazuo3.ui" (the sit-down itself is CSitDown's).
@@ -187,9 +226,35 @@ private:
     // ---- end revive members ----
 
     // ---- auto-play members ----
+    UI* m_pZor = nullptr;      // "ZOR_TSWW.ui"; its user data is m_ZorPet once set
+    UI* m_pZorUse = nullptr;   // "button31"
+    UI* m_pZorBuy = nullptr;   // "button30"
+    UI* m_pZorText = nullptr;  // "null1"
+    bool m_bZorOpen = false;
+    float m_fZorTime = 0.f;
+    // A copy: the companion list may be rebuilt while the prompt waits.
+    PlayerPetData m_ZorPet;
+    bool m_bZorHasPet = false;
     // ---- end auto-play members ----
 
     friend struct GameMainUITestAccess;
 };
 
 extern CGameMainUI gMainUI;
+
+// ---- auto-play free functions (GameMainUIHangUp.cpp, GameMainUIDungeon.cpp, GameMainUIPet.cpp) ----
+// The one stop of automatic play: every feature that must end it calls this with two nulls; it
+// also tells the server, whether automatic play ran or not.
+void OnBtnStopHangUp(UI* widget, void* data);
+// The begin button of the automatic-play settings page.
+void OnBtnClickHangUp(UI* widget, void* data);
+// "BtnHangUp" of "main_gj.ui".
+void OnBtnHangUpStart(UI* widget, void* data);
+// The leave-dungeon button (and the dungeon progress panel's): a yes/no box, then the request.
+void OnLeaveCopyBtnUP(UI* widget, void* data);
+void OnLeaveGuildBtn(UI* widget, void* data);
+void OnLeaveCopyMapAsk(enMSG answer, void* data1, void* data2);
+void OnMainZhuXianTaBtnUP(UI* widget, void* data);
+void onUseZORTSWWBtn(UI* widget, void* data);
+void onBuyZORTSWWBtn(UI* widget, void* data);
+// ---- end auto-play free functions ----

@@ -1,10 +1,108 @@
-// The recharge, VIP and notice icons.
+// The recharge retry, the VIP number, the first-recharge button, the daily highlight and the
+// guild's alliance-request notice.
+#include <cstdio>
+#include <string>
+
+#include "PlatformInterface/PlatformInterface.h"
+#include "UI/UI/UI.h"
+#include "UI/UI/UIManager.h"
+#include "common/CText.h"
+#include "common/JavaCalls.h"
+#include "common/Variant.h"
+#include "common/base/StringUtil.h"
+#include "game/Actor/Hero.h"
 #include "gameui/GameMainUI.h"
 
-void CGameMainUI::loadAllianceNotice() {}
+namespace {
 
-void CGameMainUI::onParnterNotify(UI*, void*) {}
+constexpr float kRechargeInterval = 6.f;
+constexpr int kTextAllianceRequest = 1687;
 
-void CGameMainUI::updateRecharge(float) {}
+UI* widgetOf(const char* layout, const char* name) {
+    UI* root = UIManager::Instance()->findUI(layout);
+    return root ? root->findUI(name) : nullptr;
+}
 
-void CGameMainUI::updateVIPIcon() {}
+}  // namespace
+
+void CGameMainUI::updateRecharge(float dt) {
+    recharge_last_times += dt;
+    if (recharge_last_times <= kRechargeInterval || recharge_reTry_times <= 0.f) return;
+    // A method the app lacks keeps the count: the next frame tries again.
+    if (!javacall::callStaticVoid(javacall::kThirdPartSdkClass, "doRecharge")) return;
+    recharge_reTry_times -= 1.f;
+    recharge_last_times = 0.f;
+}
+
+void CGameMainUI::updateVIPIcon() {
+    UI* number = widgetOf("PlayerHead.ui", "Num01");
+    CHero* hero = currentHero();
+    if (!number || !hero) return;
+    int level = hero->getVIPLevel();
+    if (level == 99) level = 1;
+    char path[32];
+    std::snprintf(path, sizeof path, "UI/HRes/Num%d.png", level);
+    number->setImageByFullPath(path, true);
+}
+
+void CGameMainUI::showFristChargeBtnToChargeBtn() {
+    UI* button = widgetOf("Main_Map.ui", "FristCharge");
+    if (!button) return;
+    button->setImageByFullPath("UI/LRes/mrsc.png", true);
+    // Its highlight goes with the children.
+    button->removeAllChildrenWithCleanup(true);
+    // The click opens the daily recharge once the short buttons offer it; the first-recharge
+    // gifts it opened are done with.
+    button->setEvent(TEventType_TouchEnded, nullptr, nullptr);
+    const Variant* v = Variant::instance();
+    if (v->getPlayerVariantFlag(1, 28) == 0 && v->getPlayerVariantFlag(1, 29) != 0) button->setVisible(false);
+}
+
+void CGameMainUI::hideDailyConvertNotify() {
+    if (UI* daily = widgetOf("Main_Map.ui", "BtnDaily")) {
+        if (UI* focus = daily->findUI("FocusRectAnimation")) focus->setVisible(false);
+    }
+}
+
+void CGameMainUI::updateRechargeSign() {
+    // The sign-in button keeps its look: the sign-in panel draws its own highlight.
+}
+
+void CGameMainUI::loadAllianceNotice() {
+    UI* notice = UIManager::Instance()->loadUI("jiemengTishi.ui", false, -1);
+    if (!notice) return;
+    if (UI* b = notice->findUI("jiemeng1")) b->setEvent(TEventType_TouchBegan, &onParnterNotify, nullptr);
+    notice->setVisible(false);
+    // Shown while the guild has alliance requests waiting.
+    // owner: src/gameui/GuildUI
+}
+
+void CGameMainUI::onParnterNotify(UI*, void*) {
+    // The guild panel's alliance control type becomes 2 (answering a request).
+    // owner: src/gameui/GuildUI
+    UIManager* ui = UIManager::Instance();
+    UI* box = ui->findUI("jiemengTips.ui");
+    if (!box) {
+        box = ui->loadUI("jiemengTips.ui", true, 0);
+        if (!box) return;
+        // Accept, refuse and close answer through the guild on touch-began.
+        // owner: src/gameui/GuildUI
+    }
+    box->setVisible(true);
+    // The first waiting request's guild name fills the text (showParnterRequest).
+    // owner: src/gameui/GuildUI
+}
+
+void CGameMainUI::showParnterRequest(const std::string& guildName) {
+    UI* text = widgetOf("jiemengTips.ui", "PanelBase31");
+    if (!text) return;
+    // The name is another player's: it must not open markup of its own.
+    std::string line = CText::GetText(kTextAllianceRequest);
+    const std::string name = StringUtil::escapeRichText(guildName);
+    if (size_t at = line.find("%s"); at != std::string::npos) {
+        line.replace(at, 2, name);
+    } else {
+        line += name;
+    }
+    text->setText(line);
+}

@@ -1,8 +1,11 @@
 // The hero's learned skills as the server sends them on entering the world, and the hero's VIP
 // record.
+#include <cstdint>
+
 #include "common/SkillCfg.h"
 #include "common/base/Log.h"
 #include "game/Actor/Hero.h"
+#include "gameui/GameMainUI.h"
 #include "gameui/NewShortcutPage.h"
 #include "protocol/player.h"
 
@@ -50,15 +53,28 @@ void pk::OnGS2U_VipInfo(pk::GS2U_VipInfo* msg) {
     CHero* hero = currentHero();
     if (!msg || !hero) return;
     VIPInfo info = *hero->getVIPInfo();
+    const int previousLevel = hero->getVIPLevel();
     info.level = msg->vipLevel;
     // The second value is the VIP's end, in wall-clock seconds.
     info.endTime = msg->rechargeValue;
     hero->setVIPInfo(info);
     hero->setVIPLevel(static_cast<signed char>(msg->vipLevel));
     hero->updateVIPIcon();
-    // The main screen's menu, VIP digits and first-recharge button, the VIP window, the
-    // character panel's stamina and the VIP tutorial trigger follow the record.
-    // owner: src/gameui/GameMainUI
+    CGameMainUI* hud = CGameMainUI::instance();
+    // The menu's entries follow a new VIP level; the level prompt's current entry gives the
+    // function id once the prompts exist.
+    // owner: src/gameui/ZORLevelPrompt
+    if (msg->vipLevel != previousLevel) hud->showMenu(hud->getMainMenuIsShow(), 0);
+    hud->updateVIPIcon();
+    // Bits 1, 30 and 31 of the claimed gifts: the first recharge is made.
+    constexpr uint32_t kFirstRechargeDone = 0xc0000002u;
+    if (msg->vipLevel > 0 &&
+        (static_cast<uint32_t>(msg->giftFlags) & kFirstRechargeDone) == kFirstRechargeDone)
+        hud->showFristChargeBtnToChargeBtn();
+    // The first-recharge window closes here.
+    // owner: src/gameui/FirstRechargeGiftUI
+    // The VIP window, the character panel's stamina and the VIP tutorial trigger follow the
+    // record.
     // owner: src/gameui/VIPZORUI
     // owner: src/gameui/PlayerEquipAtrUI
     // owner: src/BaseModule/Guide

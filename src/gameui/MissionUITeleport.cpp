@@ -12,7 +12,7 @@
 #include "game/Map/Routing.h"
 #include "game/Task/TaskHooks.h"
 #include "game/Task/TaskMgr.h"
-#include "gameui/HangUpButtons.h"
+#include "gameui/GameMainUI.h"
 #include "gameui/MissionUI.h"
 
 namespace {

@@ -23,6 +23,7 @@
 #include "game/Task/TaskHooks.h"
 #include "game/Task/TaskMgr.h"
 #include "gameui/GameHangUp.h"
+#include "gameui/GameMainUI.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/NPCMissionUIParts.h"
 #include "gameui/Target.h"
@@ -461,8 +462,7 @@ void CNPCMissionUI::HandleScenarioEvent(ScenarioEventType event) {
 }
 
 void CNPCMissionUI::GoAction(int sceneId) {
-    // Automatic play stops first as by the main screen's stop button (OnBtnStopHangUp).
-    // owner: src/gameui/GameMainUI
+    OnBtnStopHangUp(nullptr, nullptr);
     startScene(sceneId);
 }
 

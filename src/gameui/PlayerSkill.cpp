@@ -19,7 +19,7 @@
 #include "game/Actor/Hero.h"
 #include "gameui/ActiveSkillUI.h"
 #include "gameui/GameHangUp.h"
-#include "gameui/HangUpButtons.h"
+#include "gameui/GameMainUI.h"
 #include "gameui/NewShortcutPage.h"
 #include "gameui/PlayerSkillSlot.h"
 #include "gameui/PlayerSkillTip.h"

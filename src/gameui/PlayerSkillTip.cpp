@@ -17,7 +17,7 @@
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroPet.h"
 #include "gameui/GameHangUp.h"
-#include "gameui/HangUpButtons.h"
+#include "gameui/GameMainUI.h"
 #include "gameui/PlayerShortcuts.h"
 #include "protocol/player.h"
 

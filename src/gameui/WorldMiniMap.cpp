@@ -34,7 +34,7 @@
 #include "game/Map/MapCfg.h"
 #include "game/Map/Routing.h"
 #include "gameui/GameHangUp.h"
-#include "gameui/HangUpButtons.h"
+#include "gameui/GameMainUI.h"
 #include "gameui/MapLineUI.h"
 #include "gameui/Target.h"
 #include "protocol/player.h"

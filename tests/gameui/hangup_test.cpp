@@ -17,7 +17,7 @@
 #include "game/Map/Map.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameHangUpPickUp.h"
-#include "gameui/HangUpButtons.h"
+#include "gameui/GameMainUI.h"
 #include "gameui/SystemSetUI.h"
 #include "protocol/friend.h"
 #include "protocol/player.h"

@@ -10,6 +10,7 @@
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Charactor.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/HeroPet.h"
 #include "game/Actor/Player.h"
 #include "protocol/player.h"
 
@@ -152,8 +153,12 @@ void pk::OnGS2U_CharactorDead(pk::GS2U_CharactorDead* msg) {
         // The revive dialog with the killer's name and the stop of auto-play map opening.
         // owner: src/gameui/GameMainUI
     }
-    // A fallen fighting companion offers its revive panel (with "Music/zor_9.spd").
-    // owner: src/gameui/GameMainUI
+    // The companion fighting beside the hero offers its return prompt.
+    if (dead && dead->getActorType() == ACTORTYPE_PET &&
+        dead->getActorID() == CHeroPet::instance()->getOutFightPetId()) {
+        if (const auto& prompt = CombatModule::hooks().companionFell) prompt();
+        eng::AudioEngine::getInstance()->playEffect("Music/zor_9.spd");
+    }
 }
 
 void pk::OnGS2U_CharactorRevived(pk::GS2U_CharactorRevived* msg) {

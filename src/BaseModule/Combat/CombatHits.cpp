@@ -314,8 +314,9 @@ void CombatModule::PlayDeathEffect(int combatId, Actor* killer, Actor* dead) {
     if (!dead) return;
     if (dead->getActorType() == ACTORTYPE_HERO) {
         SkillFilterModule::instance().FilterFinish();
-        // The main screen's auto-play mark and the convoy's death notice.
-        // owner: src/gameui/GameMainUI
+        if (const auto& mark = hooks().hideHangUping) mark();
+        // The convoy's death notice.
+        // owner: src/gameui/ConvoySystem
     }
     Charactor* c = asCharactor(dead);
     if (!c) return;

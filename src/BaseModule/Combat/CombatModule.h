@@ -77,6 +77,10 @@ struct CombatModuleHooks {
     // for none).
     std::function<void(std::set<long long>& ids)> targetList;  // owner: src/gameui/Target
     std::function<long long()> currentTargetId;                // owner: src/gameui/Target
+    // The hero's death effect: the main screen's automatic-play buttons back to stopped.
+    std::function<void()> hideHangUping;  // owner: src/gameui/GameMainUI
+    // The companion fighting beside the hero fell: its return prompt opens.
+    std::function<void()> companionFell;  // owner: src/gameui/GameMainUI
 };
 
 class CombatModule : public Singleton<CombatModule, Tag_Singleton_Auto> {

@@ -20,8 +20,23 @@ void CHeroMount::take(const pk::mountInfo& info) {
     m_mount.exModels.clear();
     for (const pk::mountExModel& m : info.exModels) m_mount.exModels.push_back(m.modelId);
     if (CHero* hero = currentHero()) hero->setMountModLevel(info.modelLevel);
-    // The ride button of the main screen follows rideButtonShown() once the HUD exists.
-    // owner: src/gameui/GameMainUI
+    showMianRideUI();
+}
+
+namespace {
+HeroMountHooks s_hooks;
+}
+
+void CHeroMount::setHooks(const HeroMountHooks& hooks) {
+    s_hooks = hooks;
+}
+
+const HeroMountHooks& CHeroMount::hooks() {
+    return s_hooks;
+}
+
+void CHeroMount::showMianRideUI() const {
+    if (s_hooks.showRideUI) s_hooks.showRideUI(rideButtonShown());
 }
 
 void CHeroMount::OnQueryMyMountInfo(const pk::GS2U_QueryMyMountInfoResult& msg) {

@@ -4,6 +4,7 @@
 // run; unInit clears it when the in-game state ends. Main thread only.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "protocol/player_fwd.h"
@@ -15,6 +16,12 @@ struct HeroMountInfo {
     int progress = 0;
     int modelLevel = 0;  // the MountCfg key
     std::vector<int> exModels;
+};
+
+// What the mount asks of the screen above it; an empty entry does nothing.
+struct HeroMountHooks {
+    // The ride button shown or hidden (CGameMainUI::ShowRideUI).
+    std::function<void(bool show)> showRideUI;  // owner: src/gameui/GameMainUI
 };
 
 class CHeroMount {
@@ -31,6 +38,10 @@ public:
     long long getmountID() const { return m_mount.mountId; }
     // Whether the ride button should show.
     bool rideButtonShown() const;
+    // The ride button follows rideButtonShown().
+    void showMianRideUI() const;
+    static void setHooks(const HeroMountHooks& hooks);
+    static const HeroMountHooks& hooks();
     // True when a request was sent.
     bool MountUpRequest();
     bool MountDownRequest();

@@ -2,6 +2,8 @@
 // follow the server, deaths and heals reach the actors.
 
 #include "CombatFixture.h"
+#include "game/Actor/HeroPet.h"
+#include "game/Actor/Pet.h"
 
 using namespace combattest;
 
@@ -140,4 +142,45 @@ TEST_F(CombatHandlers, ANegativeCoolDownFromTheServerIsTakenAsNone) {
     EXPECT_FALSE(hero->IsSkillCDing(kMelee));
     hero->addHeroSkill(kMelee, 4);
     EXPECT_FLOAT_EQ(hero->lookforCD(kMelee), 4.f);
+}
+
+TEST_F(CombatHandlers, OnlyTheFightingCompanionsDeathOpensItsPromptAndTheHerosStopsAutoPlay) {
+    const CombatModuleHooks saved = CombatModule::hooks();
+    int prompts = 0, marks = 0;
+    CombatModuleHooks hooks = saved;
+    hooks.companionFell = [&] { ++prompts; };
+    hooks.hideHangUping = [&] { ++marks; };
+    CombatModule::setHooks(hooks);
+    makeHero();
+    struct Case {
+        long long petId, fightingId;
+        int prompts;
+    } cases[] = {{3001, 3001, 1}, {3002, 3999, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.petId);
+        prompts = 0;
+        CPet* pet = CPet::node();
+        pet->setActorID(c.petId);
+        registry.AddActor(pet);
+        CHeroPet::instance()->setOutFightPetId(c.fightingId);
+        pk::GS2U_CharactorDead dead;
+        dead.deadId = c.petId;
+        dead.killerId = 0;
+        dead.combatId = 7;
+        pk::OnGS2U_CharactorDead(&dead);
+        EXPECT_EQ(prompts, c.prompts);
+    }
+    // A monster falling opens nothing; the hero falling puts the automatic-play buttons back.
+    prompts = 0;
+    makeMonster(2001, eng::Point(150, 100));
+    pk::GS2U_CharactorDead monster;
+    monster.deadId = 2001;
+    monster.combatId = 8;
+    pk::OnGS2U_CharactorDead(&monster);
+    EXPECT_EQ(prompts, 0);
+    EXPECT_EQ(marks, 0);
+    combat().PlayDeathEffect(0, nullptr, currentHero());
+    EXPECT_EQ(marks, 1);
+    CHeroPet::instance()->unInit();
+    CombatModule::setHooks(saved);
 }
