@@ -57,6 +57,7 @@
 #include "gameui/BuffListUI.h"
 #include "gameui/DirectHandleUI.h"
 #include "gameui/GameHangUp.h"
+#include "gameui/GameMainUI.h"
 #include "gameui/HangUpButtons.h"
 #include "gameui/ItemGetUI.h"
 #include "gameui/MissionUI.h"
@@ -715,6 +716,38 @@ void installItemHooks() {
     taskhooks::setHooks(tasks);
 }
 
+void installMainMenuHooks() {
+    // The main menu follows the hero's level, quests and base info; the trial wing shows on its
+    // short button; the quit entry returns to the login state.
+    HeroHooks h = hero::hooks();
+    h.refreshMenus = [] { gMainUI.findActivatedMenu(); };
+    h.levelMenus = [] {
+        gMainUI.activatingMenuByPlayerLevel();
+        gMainUI.showMenu(gMainUI.getMainMenuIsShow(), 0);
+    };
+    h.wingButton = [](float seconds) {
+        gMainUI.showMainShortBtn(CGameMainUI::eMainShortBtn_Wing, seconds > 0.f);
+        gMainUI.setWingMaxTime(seconds);
+    };
+    h.wingTime = [](float seconds) { gMainUI.setWingMaxTime(seconds); };
+    hero::setHooks(h);
+    TaskHooks tasks = taskhooks::hooks();
+    tasks.refreshMenus = [] { gMainUI.findActivatedMenu(); };
+    tasks.menusAfterQuest = [](int taskId) {
+        gMainUI.activatingMenuByQuestID(taskId);
+        gMainUI.showMenu(gMainUI.getMainMenuIsShow(), 0);
+    };
+    taskhooks::setHooks(tasks);
+    EffectHooks fx = effect::hooks();
+    fx.functionRowState = [] { return gMainUI.functionRowState(); };
+    effect::setHooks(fx);
+    CGameMainUI::MenuHooks menu;
+    menu.returnToLogin = [] {
+        if (GameScene* scene = GameScene::GetScene()) scene->ChangeState(GAME_STATE_LOGIN);
+    };
+    CGameMainUI::setMenuHooks(menu);
+}
+
 }  // namespace
 
 void installGameWiring() {
@@ -738,4 +771,5 @@ void installGameWiring() {
     installWeeklyPanelHooks();
     installHangUpWiring();
     installItemHooks();
+    installMainMenuHooks();
 }

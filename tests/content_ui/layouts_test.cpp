@@ -349,6 +349,10 @@ const std::vector<Expect>& expectations() {
         {"superskill_info1.ui",
          {"Sroll0", "Sroll1", "button0", "button1", "Label0", "Label1"},
          {{"Sroll0", UIType_ScrollView}, {"Sroll1", UIType_ScrollView}}},
+        // The main menu's button groups and their toggle.
+        {"MenuUI3.ui", {"null1"}, {}},
+        {"MenuUI2.ui", {"null1"}, {}},
+        {"Main_Gn.ui", {"XS", "YC"}, {}},
     };
     return table;
 }
