@@ -110,8 +110,9 @@ public:
     void showMenuAnim();
     void updateMenuAnim(float dt);
     void OnBtnMenuButton(int buttonID);
-    // An entry of our own beyond the fixed ids: the world map window.
+    // Entries of our own beyond the fixed ids: the world map window and the weekly loop tasks.
     static constexpr int kMenuWorldMap = 22;
+    static constexpr int kMenuWeekly = 23;
     static void OnBtnMainUIMenuButton(UI* button, void* data);
     const std::vector<MenuData>& menuTable() const { return m_MenuData; }
     const std::vector<MenuData>& activatedMenu() const { return m_ActivatedMenu; }
@@ -308,6 +309,8 @@ private:
     std::vector<MenuData> m_MenuData;
     std::vector<MenuData> m_ActivatedMenu;
     UI* m_pFocusAnim = nullptr;
+    // A fresh table waits for its first full pass (the hero's data may have come before Load).
+    bool m_bMenuPassPending = false;
     GongNengBtn m_GongNengDownBtn[GONGNENG_BTN_DOWN_SUM];
     GongNengBtn m_GongNengLeftBtn[GONGNENG_BTN_LEFT_SUM];
     int m_GongNengDownBtnSize = 0;

@@ -9,16 +9,17 @@
 #include "UI/UI/WaitingUI.h"
 #include "common/CText.h"
 #include "common/Net/Net.h"
+#include "common/base/Log.h"
 #include "engine/AudioEngine.h"
 #include "game/Actor/Hero.h"
 #include "game/Task/TaskMgr.h"
-#include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/MissionUI.h"
 #include "gameui/NewShortcutPage.h"
 #include "gameui/SkillPanel.h"
 #include "gameui/SystemSetUI.h"
 #include "gameui/WorldMiniMap.h"
+#include "gameui/ZhouHuanRenWuUI.h"
 #include "graphics/Animation.h"
 #include "protocol/player.h"
 
@@ -71,6 +72,7 @@ const CGameMainUI::MenuHooks& CGameMainUI::menuHooks() {
 
 void CGameMainUI::mainMenuInit() {
     CMenuCfg::read(m_MenuData);
+    m_bMenuPassPending = true;
 }
 
 void CGameMainUI::mainMenuUI() {
@@ -81,6 +83,7 @@ void CGameMainUI::mainMenuUI() {
 }
 
 void CGameMainUI::freeMenuData() {
+    m_bMenuPassPending = false;
     m_MenuData.clear();
     m_ActivatedMenu.clear();
     m_pFocusAnim = nullptr;
@@ -95,6 +98,7 @@ bool CGameMainUI::isMenuActivated(const MenuData& entry, int level) const {
 void CGameMainUI::findActivatedMenu() {
     CHero* hero = currentHero();
     if (!hero) return;
+    m_bMenuPassPending = false;
     m_ActivatedMenu.clear();
     clearGongNengBtn();
     for (const MenuData& m : m_MenuData) {
@@ -116,6 +120,9 @@ void CGameMainUI::findZorActivatedMenu(int level) {
 }
 
 void CGameMainUI::showActivatedMenu() {
+    CHero* hero = currentHero();
+    Log::GetInstance()->info_out("main menu: %zu entries at level %d", m_ActivatedMenu.size(),
+                                 hero ? hero->getLevel() : 0);
     showGongNengDown();
     showGongNengLeft();
 }
@@ -249,6 +256,7 @@ void CGameMainUI::showMenuAnim() {
 }
 
 void CGameMainUI::updateMenuAnim(float) {
+    if (m_bMenuPassPending && m_bLoaded && currentHero()) findActivatedMenu();
     auto* anim = dynamic_cast<UIAnimation*>(m_pFocusAnim);
     if (!anim) return;
     Animation* a = anim->getAnimation();
@@ -260,9 +268,19 @@ void CGameMainUI::updateMenuAnim(float) {
 void CGameMainUI::OnBtnMenuButton(int buttonID) {
     switch (buttonID) {
         // 1 and 2 (the bag and character pages), 3 (companions), 4 (mount), 6 and 21
-        // (equipment), 8 (market), 9 (friends), 10 (guild), 11 (mail), 13 (team), 14 (shop),
-        // 18 (wings), 19 (alchemy) and 20 (artifact) open their panels once these exist.
+        // (equipment), 8 (market), 9 (friends), 10 (guild), 13 (team), 14 (shop), 18 (wings),
+        // 19 (alchemy) and 20 (artifact) open their panels once these exist.
         // owner: src/gameui/ItemBagUI
+        case 11:
+            if (CHero* hero = currentHero(); hero && !hero->getMailListFlag()) {
+                CWaitingUI::instance()->Open();
+                pk::RequestMailList req{};
+                req.playerId = hero->getActorID();
+                req.Send();
+            }
+            // With the list at hand the mail window opens.
+            // owner: src/gameui/MailUI
+            break;
         case 5:
             CSkillPanel::instance()->ShowSkillPanel(true);
             break;
@@ -271,20 +289,14 @@ void CGameMainUI::OnBtnMenuButton(int buttonID) {
             settings->show(true);
             settings->setCurPanelType(SetPanel_HangUp);
             settings->updateBasePanel(SetPanel_HangUp);
-            CGameHangUp::GetInstance()->ShowGameHangUpUI(true);
             break;
         }
         case 12:
             CMissionUI::Instance()->Load();
             break;
-        case 15: {
-            CSystemSetUI* settings = CSystemSetUI::instance();
-            settings->show(true);
-            const int page = settings->getCurPanelType();
-            if (page == SetPanel_HangUpSetting) CGameHangUp::GetInstance()->ShowSheZhiUI(true);
-            if (page == SetPanel_HangUp) CGameHangUp::GetInstance()->ShowGameHangUpUI(true);
+        case 15:
+            CSystemSetUI::instance()->show(true);
             break;
-        }
         case 16:
             MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(603), MessageBoxUI::kYesNo,
                                        &OnQuitGameBtnUP, nullptr, nullptr, 34);
@@ -294,6 +306,9 @@ void CGameMainUI::OnBtnMenuButton(int buttonID) {
             break;
         case kMenuWorldMap:
             CWorldMiniMap::instance()->show(true);
+            break;
+        case kMenuWeekly:
+            CZhouHuanRenWuUI::open();
             break;
         default:
             break;
