@@ -3,6 +3,7 @@
 #include "common/SkillCfg.h"
 #include "common/base/Log.h"
 #include "game/Actor/Hero.h"
+#include "gameui/GameMainUI.h"
 #include "gameui/NewShortcutPage.h"
 #include "protocol/player.h"
 
@@ -49,6 +50,7 @@ void pk::OnPlayerSkillInitInfo(pk::PlayerSkillInitInfo* msg) {
 void pk::OnGS2U_VipInfo(pk::GS2U_VipInfo* msg) {
     CHero* hero = currentHero();
     if (!msg || !hero) return;
+    const int before = hero->getVIPLevel();
     VIPInfo info = *hero->getVIPInfo();
     info.level = msg->vipLevel;
     // The second value is the VIP's end, in wall-clock seconds.
@@ -56,7 +58,8 @@ void pk::OnGS2U_VipInfo(pk::GS2U_VipInfo* msg) {
     hero->setVIPInfo(info);
     hero->setVIPLevel(static_cast<signed char>(msg->vipLevel));
     hero->updateVIPIcon();
-    // The main screen's menu, VIP digits and first-recharge button, the VIP window, the
+    if (before != hero->getVIPLevel()) gMainUI.showMenu(gMainUI.getMainMenuIsShow(), 0);
+    // The main screen's VIP digits and first-recharge button, the VIP window, the
     // character panel's stamina and the VIP tutorial trigger follow the record.
     // owner: src/gameui/GameMainUI
     // owner: src/gameui/VIPZORUI
