@@ -7,6 +7,7 @@
 #include "PanelEnv.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/UI.h"
+#include "common/CText.h"
 #include "common/GlobalSetup.h"
 #include "common/MenuCfg.h"
 #include "common/Variant.h"
@@ -461,6 +462,25 @@ TEST_F(MainMenu, TheStaminaBarIsClippedToTheShareOfTheMaximum) {
         EXPECT_FLOAT_EQ(bar->getClip()->size.width, c.share * bar->getWidth()) << c.body << "/" << c.max;
         EXPECT_FLOAT_EQ(bar->getClip()->size.height, static_cast<float>(bar->getHeight()));
     }
+}
+
+TEST_F(MainMenu, ALockedEntryShowsItsLevelWithoutTakingTheTextAsAFormat) {
+    // The content text is data: conversions other than %d stay as they are.
+    std::string pool;
+    for (int i = 0; i < 1200; ++i)
+        pool += (i == 1189 ? std::string("Lv.%d %s%n 100%%") : "T" + std::to_string(i)) + "^";
+    ASSERT_TRUE(testsupport::writeFile(m_dir.file("Data/Config/gameUTF8.text"), pool));
+    CText::Instance()->Uninit();
+    CText::Instance()->Init();
+    writeMenu({{5, "skill", 1, 1, 0, 0, 0}, {0, "locked", 1, 1, 0, 0, 0}});
+    hero(7);
+    gMainUI.findActivatedMenu();
+    UI* locked = dynamic_cast<UI*>(container("MenuUI3.ui")->getChildByTag(0));
+    ASSERT_NE(locked, nullptr);
+    UI* cover = dynamic_cast<UI*>(locked->getChildByTag(0));
+    ASSERT_NE(cover, nullptr);
+    EXPECT_EQ(cover->getText(), "Lv.1 %s%n 100%");
+    CText::Instance()->Uninit();
 }
 
 TEST_F(MainMenu, ALevelChangeWritesTheHeadLevel) {
