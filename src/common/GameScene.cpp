@@ -44,11 +44,7 @@
 #include "game/Map/Map.h"
 #include "game/UpdateState/NewUpdateState.h"
 #include "game/UpdateState/UpdateState.h"
-#include "gameui/GameHangUp.h"
-#include "gameui/MissionUI.h"
-#include "gameui/SkillPanel.h"
-#include "gameui/SystemSetUI.h"
-#include "gameui/WorldMiniMap.h"
+#include "gameui/GameMainUI.h"
 #include "graphics/AspriteManager.h"
 #include "graphics/BitmapFont.h"
 #include "graphics/LoadingModule.h"
@@ -333,33 +329,14 @@ void GameScene::keyBackClicked() {
 
 void GameScene::keyMenuClicked() {
     if (m_eGameState != GAME_STATE_GAME) return;
-    // Until the main screen's buttons exist, the menu key steps through the map window, the
-    // skill window, the quest log and the settings window on its automatic-play page: closed,
-    // map, skills, quests, automatic play, closed.
-    CWorldMiniMap* map = CWorldMiniMap::instance();
-    CSkillPanel* skills = CSkillPanel::instance();
-    CSystemSetUI* settings = CSystemSetUI::instance();
-    UI* settingsRoot = UIManager::Instance()->findUI(CSystemSetUI::kPanelFile);
-    const bool skillsOpen = skills->getRoot() && skills->getRoot()->isVisible();
-    UI* quests = CMissionUI::root();
-    if (map->isShow()) {
-        map->show(false);
-        skills->ShowSkillPanel(true);
-    } else if (skillsOpen) {
-        skills->ShowSkillPanel(false);
-        CMissionUI::Instance()->Load();
-    } else if (quests && quests->isVisible()) {
-        CMissionUI::Instance()->Show(false);
-        settings->show(true);
-        settings->setCurPanelType(SetPanel_HangUp);
-        settings->updateBasePanel(SetPanel_HangUp);
-        CGameHangUp::GetInstance()->ShowGameHangUpUI(true);
-    } else if (settingsRoot && settingsRoot->isVisible()) {
-        CGameHangUp::GetInstance()->ShowGameHangUpUI(false);
-        settings->show(false);
-    } else {
-        map->show(true);
-    }
+    // The menu key opens and closes the main menu's function buttons; a press during a slide
+    // waits for it to end.
+    CGameMainUI* hud = CGameMainUI::instance();
+    if (!hud->isLoaded() || hud->getGongNengState() != CGameMainUI::GONGNENG_IDLE) return;
+    if (hud->IsGongnengDown())
+        CGameMainUI::onShowGongNeng(nullptr, nullptr);
+    else
+        CGameMainUI::onDissapperGongNeng(nullptr, nullptr);
 }
 
 void GameScene::keyDirectionPressed(int direction) {}

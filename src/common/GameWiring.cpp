@@ -69,6 +69,7 @@
 #include "gameui/SystemSetUI.h"
 #include "gameui/Target.h"
 #include "gameui/UICombo.h"
+#include "gameui/ZORLevelPrompt.h"
 #include "gameui/ZhouHuanRenWuUI.h"
 #include "graphics/Animation.h"
 #include "graphics/AspriteManager.h"
@@ -751,6 +752,38 @@ void installMainScreenHangUpHooks() {
     CombatModule::setHooks(combat);
 }
 
+void installMainMenuHooks() {
+    // The main menu follows the hero's level, quests and base info; the trial wing shows on its
+    // short button; the quit entry returns to the login state.
+    HeroHooks h = hero::hooks();
+    h.refreshMenus = [] { gMainUI.findActivatedMenu(); };
+    h.levelMenus = [] {
+        gMainUI.activatingMenuByPlayerLevel();
+        gMainUI.showMenu(gMainUI.getMainMenuIsShow(), ZORLevelPrompt::shareInstance()->promptLevel());
+    };
+    h.wingButton = [](float seconds) {
+        gMainUI.showMainShortBtn(CGameMainUI::eMainShortBtn_Wing, seconds > 0.f);
+        gMainUI.setWingMaxTime(seconds);
+    };
+    h.wingTime = [](float seconds) { gMainUI.setWingMaxTime(seconds); };
+    hero::setHooks(h);
+    TaskHooks tasks = taskhooks::hooks();
+    tasks.refreshMenus = [] { gMainUI.findActivatedMenu(); };
+    tasks.menusAfterQuest = [](int taskId) {
+        gMainUI.activatingMenuByQuestID(taskId);
+        gMainUI.showMenu(gMainUI.getMainMenuIsShow(), 0);
+    };
+    taskhooks::setHooks(tasks);
+    EffectHooks fx = effect::hooks();
+    fx.functionRowState = [] { return gMainUI.functionRowState(); };
+    effect::setHooks(fx);
+    CGameMainUI::MenuHooks menu;
+    menu.returnToLogin = [] {
+        if (GameScene* scene = GameScene::GetScene()) scene->ChangeState(GAME_STATE_LOGIN);
+    };
+    CGameMainUI::setMenuHooks(menu);
+}
+
 }  // namespace
 
 void installGameWiring() {
@@ -776,4 +809,5 @@ void installGameWiring() {
     installItemHooks();
     installPromptHooks();
     installMainScreenHangUpHooks();
+    installMainMenuHooks();
 }

@@ -9,9 +9,11 @@
 // own section below.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "common/MenuCfg.h"
 #include "game/Actor/HeroPet.h"
 
 class UI;
@@ -89,28 +91,150 @@ public:
 
     // ---- main menu, function buttons, short and social buttons, handle mode (GameMainUIMenu.cpp,
     // GameMainUIButtons.cpp, GameMainUIShortBtn.cpp, GameMainUIHandle.cpp) ----
+    // Main menu: the table copy, the activated entries (the buttons of both groups) and the
+    // dispatch from an entry's id to its panel.
     void mainMenuInit();
     void mainMenuUI();
     void freeMenuData();
-    void updateMenuAnim(float dt);
-    void activatingMenuByPlayerLevel();
+    // Whether an entry is activated at hero level `level` (VIP level from the hero).
+    bool isMenuActivated(const MenuData& entry, int level) const;
+    void findActivatedMenu();
+    // Rebuilds only when the number of activated entries changed.
+    void findZorActivatedMenu(int level);
+    void showActivatedMenu();
     void showMenu(bool show, int level);
+    void activatingMenuByPlayerLevel();
+    void activatingMenuByQuestID(int questId);
+    // The menu has no panel of its own: the button groups present it.
+    void mainMenuShow(bool) {}
     bool getMainMenuIsShow() const;
+    void showMenuAnim(bool show);
+    void showMenuAnim();
+    void updateMenuAnim(float dt);
+    void OnBtnMenuButton(int buttonID);
+    // Entries of our own beyond the fixed ids: the world map window and the weekly loop tasks.
+    static constexpr int kMenuWorldMap = 22;
+    static constexpr int kMenuWeekly = 23;
+    static void OnBtnMainUIMenuButton(UI* button, void* data);
+    const std::vector<MenuData>& menuTable() const { return m_MenuData; }
+    const std::vector<MenuData>& activatedMenu() const { return m_ActivatedMenu; }
+    UI* focusAnimation() const { return m_pFocusAnim; }
+
+    // Function-button groups: the lower row and the left column, slid in by "XS" and out by
+    // "YC" of "Main_Gn.ui".
+    enum GONGNENGSTATE {
+        GONGNENG_SHOWING = 0,
+        GONGNENG_SHOWN = 1,
+        GONGNENG_HIDING = 2,
+        GONGNENG_HIDDEN = 3,
+        GONGNENG_IDLE = 4,
+    };
+    static constexpr int GONGNENG_BTN_DOWN_SUM = 15;
+    static constexpr int GONGNENG_BTN_LEFT_SUM = 5;
+    struct GongNengBtn {
+        UI* widget = nullptr;
+        float originX = 0.f;
+        float originY = 0.f;
+        float moved = 0.f;
+        float distance = 0.f;
+        void clear() { *this = GongNengBtn{}; }
+        void clearMove() { moved = 0.f; }
+    };
+    void showGongNengDown();
+    void showGongNengLeft();
+    void addGongNengBtn_down(UI* button, float distance);
+    void addGongNengBtn_left(UI* button, float distance);
+    void clearGongNengBtn();
+    void onShowGongNengBtn(UI* widget, void* data);
+    void onDissapperGongNengBtn(UI* widget, void* data);
+    void updateGongNengBtn(float dt);
+    void GonengNengOrigin_show();
+    void GonengNengOrigin_diss();
+    void setGongNengState(GONGNENGSTATE state) { m_eGongNengState = state; }
+    GONGNENGSTATE getGongNengState() const { return m_eGongNengState; }
+    // True while the groups are out of view.
+    bool IsGongnengDown() const;
+    static void clearScreen();
+    static void showScreen();
+    void updateUIByMap(float) {}
     static void onShowGongNeng(UI* widget, void* data);
     static void onDissapperGongNeng(UI* widget, void* data);
-    void updateGongNengBtn(float dt);
-    void clearGongNengBtn();
+    // The function-button row slides in hidden after Load.
+    void onFunctionRowHidden();
+    // 0 no row, 1 shown, 2 hidden.
+    int functionRowState() const;
+    int gongNengDownCount() const { return m_GongNengDownBtnSize; }
+    int gongNengLeftCount() const { return m_GongNengLeftBtnSize; }
+    const GongNengBtn& gongNengDown(int i) const { return m_GongNengDownBtn[i]; }
+    const GongNengBtn& gongNengLeft(int i) const { return m_GongNengLeftBtn[i]; }
+
+    // Right-side short buttons (a row in "Main_Map.ui"), the collapsible map corner and the
+    // social buttons beside the social entry.
+    enum eMainShortBtnType {
+        eMainShortBtn_Hdbf = 0,
+        eMainShortBtn_Mail = 1,
+        eMainShortBtn_FirstCharge = 2,
+        eMainShortBtn_Comment = 3,
+        eMainShortBtn_Wing = 4,
+        eMainShortBtn_ZORShop = 5,
+        eMainShortBtn_Yueka = 6,
+        eMainShortBtn_Shop = 7,
+        eMainShortBtn_Max = 8,
+    };
+    static constexpr int kCornerWidgets = 5;
+    struct MainShortBtn {
+        UI* widget = nullptr;
+        UI* highlight = nullptr;
+        int32_t targetX = 0;
+        int32_t foldRef = 0;
+        bool arrived = false;
+    };
+    struct MainShortBtn_1 {
+        UI* widget = nullptr;
+        bool visible = false;
+    };
+    // Built once per Load by the top bar, as its last step.
+    void initMainShortBtn();
     void resetShortButtons();
     void showMainShortBtn(int type, bool show);
     void showMainShortBtnAnimation(int type, bool show);
+    void updateShortBtnPos();
     void updateShortBtnPos(float dt);
+    void initMainShortBtn_1();
+    void isShowMainShortBtn_1(bool show);
+    void isShowLRZP(bool show);
+    void ChangeMainShortBtnShowState();
+    bool getMainShortBtnShowState() const { return m_bShortBtnExpanded; }
+    void initSheJiaoBtn();
+    void updateSheJiaoPos();
     void updateSheJiaoPos(float dt);
+    void disapperSheJiao();
+    bool isSheJiaoFoldedIn() const { return m_bSheJiaoFoldedIn; }
+    const MainShortBtn& shortButton(int type) const { return m_ShortBtn[type]; }
+    const std::vector<MainShortBtn>& socialButtons() const { return m_SheJiao; }
     // The wing short button, whose "time" child shows the trial-wing countdown.
     UI* wingShortButton() const;
-    // The function-button row slides in hidden after Load.
-    void onFunctionRowHidden();
+    static void OnMainShortBtnUP(UI* widget, void* type);
+    static void OnChangeMainShortBtnShowStateUP(UI* widget, void* data);
+
+    // Control scheme and stamina bar.
+    enum eHandleMode {
+        HandleMode_Touch = 0,
+        HandleMode_Pad = 1,
+    };
     void ChangeHandleMode(int mode);
+    int getHandleMode() const { return m_eHandleMode; }
     void updatePlayerPower(float dt);
+    // "base_physical_power" of the global setup; 0 without it.
+    static float getMaxPower();
+    static void OnSwitchHandleModeBtnUP(UI* widget, void* data);
+    // What the menu asks of the scene; the root installs it.
+    struct MenuHooks {
+        // The quit entry's yes: back to the login state.
+        std::function<void()> returnToLogin;  // owner: src/common/GameScene
+    };
+    static void setMenuHooks(const MenuHooks& hooks);
+    static const MenuHooks& menuHooks();
     // ---- end menu ----
 
     // ---- revive box, heads and buffs, PK and fight points (GameMainUIRevive.cpp,
@@ -220,6 +344,25 @@ private:
     // ---- end bars members ----
 
     // ---- menu members ----
+    std::vector<MenuData> m_MenuData;
+    std::vector<MenuData> m_ActivatedMenu;
+    UI* m_pFocusAnim = nullptr;
+    // A fresh table waits for its first full pass (the hero's data may have come before Load).
+    bool m_bMenuPassPending = false;
+    GongNengBtn m_GongNengDownBtn[GONGNENG_BTN_DOWN_SUM];
+    GongNengBtn m_GongNengLeftBtn[GONGNENG_BTN_LEFT_SUM];
+    int m_GongNengDownBtnSize = 0;
+    int m_GongNengLeftBtnSize = 0;
+    UI* m_pGongNengDownNode = nullptr;  // "null1" of "MenuUI3.ui"
+    UI* m_pGongNengLeftNode = nullptr;  // "null1" of "MenuUI2.ui"
+    GONGNENGSTATE m_eGongNengState = GONGNENG_IDLE;
+    MainShortBtn m_ShortBtn[eMainShortBtn_Max];
+    MainShortBtn_1 m_ShortBtn1[kCornerWidgets];
+    bool m_bShortBtnExpanded = true;
+    std::vector<MainShortBtn> m_SheJiao;
+    bool m_bSheJiaoFoldedIn = true;
+    bool m_bShortBtnParity = false;
+    int m_eHandleMode = HandleMode_Touch;
     // ---- end menu members ----
 
     // ---- revive members ----

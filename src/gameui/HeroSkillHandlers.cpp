@@ -7,6 +7,7 @@
 #include "game/Actor/Hero.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/NewShortcutPage.h"
+#include "gameui/ZORLevelPrompt.h"
 #include "protocol/player.h"
 
 namespace {
@@ -61,10 +62,9 @@ void pk::OnGS2U_VipInfo(pk::GS2U_VipInfo* msg) {
     hero->setVIPLevel(static_cast<signed char>(msg->vipLevel));
     hero->updateVIPIcon();
     CGameMainUI* hud = CGameMainUI::instance();
-    // The menu's entries follow a new VIP level; the level prompt's current entry gives the
-    // function id once the prompts exist.
-    // owner: src/gameui/ZORLevelPrompt
-    if (msg->vipLevel != previousLevel) hud->showMenu(hud->getMainMenuIsShow(), 0);
+    // The menu's entries follow a new VIP level, with the level prompt's current entry.
+    if (msg->vipLevel != previousLevel)
+        hud->showMenu(hud->getMainMenuIsShow(), ZORLevelPrompt::shareInstance()->promptLevel());
     hud->updateVIPIcon();
     // Bits 1, 30 and 31 of the claimed gifts: the first recharge is made.
     constexpr uint32_t kFirstRechargeDone = 0xc0000002u;

@@ -407,7 +407,13 @@ void CSystemSetUI::updateBasePanel(int page) {
     }
     for (int n = SetPanel_Function; n <= SetPanel_WeiBo; ++n)
         if (UI* p = getPage(n)) p->setVisible(m_iCurPanel == n);
-    // Pages 5 and 6 are drawn by the automatic-play module into this panel once it exists.
+    // Pages 5 and 6 are the automatic-play module's pages inside this panel.
+    CGameHangUp* hangUp = CGameHangUp::GetInstance();
+    const bool hangUpPage = m_iCurPanel == SetPanel_HangUpSetting || m_iCurPanel == SetPanel_HangUp;
+    if (root && (hangUpPage || hangUp->isInitialised())) {
+        hangUp->ShowSheZhiUI(m_iCurPanel == SetPanel_HangUpSetting);
+        hangUp->ShowGameHangUpUI(m_iCurPanel == SetPanel_HangUp);
+    }
     if (root) {
         for (int i = 0; i < 5; ++i)
             if (UI* tab = root->findUI(kTabs[i])) tab->setPressed(m_iCurPanel == kTabTags[i]);

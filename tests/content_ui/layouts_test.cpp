@@ -361,6 +361,10 @@ const std::vector<Expect>& expectations() {
          {{"null2", UIType_ScrollView}, {"null3", UIType_ScrollView}}},
         {"LineUp.ui", {"null1", "null2", "null3", "null5", "NO"}, {}},
         {"helpshuoming.ui", {"null1", "CloseButton1"}, {{"null1", UIType_ScrollView}}},
+        // The main menu's button groups and their toggle.
+        {"MenuUI3.ui", {"null1"}, {}},
+        {"MenuUI2.ui", {"null1"}, {}},
+        {"Main_Gn.ui", {"XS", "YC"}, {}},
     };
     return table;
 }

@@ -1,4 +1,4 @@
-// Automatic play in the development world: the settings page is reached with the menu key, the
+// Automatic play in the development world: the settings page is reached through the main menu, the
 // pick-up panel changes what is picked up, and the start button sends the settings and the
 // running state; the hunt then finds the wolf near the village square by itself and kills it, and
 // the server picks up its loot by the kinds chosen.

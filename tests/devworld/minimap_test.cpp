@@ -1,7 +1,6 @@
-// The map window in the development world: after entering Greenvale the menu key opens the
-// scene map, a tap in it walks the hero there (the walk reaches the game server) and draws the
-// path line, and the menu key goes on to the skill window, the quest log, the automatic-play
-// settings and, pressed again, to the world.
+// The map window in the development world: after entering Greenvale the main menu's map entry
+// opens the scene map, a tap in it walks the hero there (the walk reaches the game server) and
+// draws the path line, and its close button and the menu key give the world back.
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,6 @@
-// The quest log in the development world: the menu key reaches it after the map and skill
-// windows, its second tab lists the quest the hero can take in Greenvale with its conditions
-// and rewards, and the walk button closes it and walks the hero to the quest's NPC, who is
-// talked to.
+// The quest log in the development world: the main menu's quest entry opens it, its second tab lists the
+// quest the hero can take in Greenvale with its conditions and rewards, and the walk button closes it and
+// walks the hero to the quest's NPC, who is talked to.
 
 #include <gtest/gtest.h>
 

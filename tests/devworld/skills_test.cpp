@@ -1,6 +1,6 @@
-// The skill window in the development world: the hero enters with its class's skills, the
-// menu key (pressed twice: the map window comes first) opens the window, a slot's tip studies the skill, the
-// server grants it and the new-skill popup shows.
+// The skill window in the development world: the hero enters with its class's skills, the main
+// menu's skill entry opens the window, a slot's tip studies the skill, the server grants it and
+// the new-skill popup shows.
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,7 @@
 #include "engine/Clock.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Charactor.h"
+#include "game/Actor/HeroHandlers.h"
 #include "game/Actor/Player.h"
 #include "protocol/player.h"
 
@@ -46,12 +47,13 @@ void remount(CPlayer* p) {
     p->ChangeMount(p->GetMountModLevel(), p->getFightPetModelId());
 }
 
-void showWing(CPlayer* p) {
+void showWing(CPlayer* p, float seconds) {
     p->addMaxWing(true);
-    // For the hero: the wing short button with the buff's duration as its full time
-    // (CGameMainUI::showMainShortBtn(eMainShortBtn_Wing), setWingMaxTime) and the trial-wing
-    // window (CWingTrial::show).
-    // owner: src/gameui/GameMainUI
+    if (p != world::hero()) return;
+    // The hero's wing short button counts the buff's duration down.
+    if (hero::hooks().wingButton) hero::hooks().wingButton(seconds);
+    // The trial-wing window opens here once it exists (CWingTrial::show).
+    // owner: src/gameui/WingTrial
 }
 
 }  // namespace
@@ -63,7 +65,7 @@ void pk::OnAddBuff(pk::AddBuff* msg) {
     c->AddBuff(buff);
     CPlayer* p = playerOf(c);
     if (!p) return;
-    if (msg->buffDataId == kWingBuff) showWing(p);
+    if (msg->buffDataId == kWingBuff) showWing(p, static_cast<float>(msg->remainSeconds));
     if (isMountLook(msg->buffDataId) && p->IsInMount()) remount(p);
 }
 
@@ -75,8 +77,7 @@ void pk::OnDelBuff(pk::DelBuff* msg) {
     if (!p) return;
     if (msg->buffDataId == kWingBuff) {
         p->addMaxWing(false);
-        // The hero's wing short button goes and its full time becomes 0.
-        // owner: src/gameui/GameMainUI
+        if (p == world::hero() && hero::hooks().wingButton) hero::hooks().wingButton(0.f);
     }
     if (isMountLook(msg->buffDataId) && p->IsInMount()) remount(p);
 }
@@ -85,8 +86,9 @@ void pk::OnUpdateBuff(pk::UpdateBuff* msg) {
     Charactor* c = character(msg->actorId);
     if (!c) return;
     c->UpdateBuff(makeBuff(msg->buffDataId, 0, msg->buffValue));
-    // The hero's wing countdown stops (CGameMainUI::setWingMaxTime(0)) on an update of buff 1.
-    // owner: src/gameui/GameMainUI
+    // The hero's wing countdown stops on an update of buff 1.
+    if (msg->buffDataId == kWingBuff && c == world::hero() && hero::hooks().wingTime)
+        hero::hooks().wingTime(0.f);
 }
 
 void pk::OnHeroBuffList(pk::HeroBuffList* msg) {
@@ -97,7 +99,8 @@ void pk::OnHeroBuffList(pk::HeroBuffList* msg) {
         CharactorBuff buff = makeBuff(b.buffDataId, b.remainSeconds, b.buffValue);
         hero->AddBuff(buff);
         if (!p) continue;
-        if (b.buffDataId == kWingBuff && b.remainSeconds > 0) showWing(p);
+        if (b.buffDataId == kWingBuff && b.remainSeconds > 0)
+            showWing(p, static_cast<float>(b.remainSeconds));
         if (isMountLook(b.buffDataId) && p->IsInMount()) {
             remount(p);
             MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(3451), 1);

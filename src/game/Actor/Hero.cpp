@@ -320,6 +320,7 @@ void CHero::onPlayerBaseInfo(const pk::PlayerBaseInfo& r) {
     }
     const GlobalData* settings = GlobalSetup::instance()->geGlobalSetupData();
     if (settings) setMaxBodyValue(settings->basePhysicalPower);
+    if (hero::hooks().refreshMenus) hero::hooks().refreshMenus();
     // The HUD's first fill, the mentor reminder, compounding, the talisman follower and the
     // cross-server switch join with their panels.
     // owner: src/gameui/GameMainUI

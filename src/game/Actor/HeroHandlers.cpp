@@ -66,8 +66,9 @@ void changeLevel(CHero* hero, int level) {
     // The presentation runs for every level entry, also when the level did not rise.
     levelUpEffect(hero, 14, 1.5f, 1.5f);
     levelUpEffect(hero, 15, 2.f, 5.f);
-    // The sounds, the chat line, the tutorial trigger and the HUD's menus join with the HUD.
-    // owner: src/gameui/GameMainUI
+    if (hero::hooks().levelMenus) hero::hooks().levelMenus();
+    // The sounds, the chat line and the tutorial trigger join with their modules.
+    // owner: src/gameui/ChatUI
 }
 
 void applyProperty(CHero* h, int id, int v) {

@@ -13,6 +13,13 @@ struct HeroHooks {
     std::function<void(int& id, std::string& name)> gameServer;  // owner: src/common/GameScene
     // The hero's base info brings its class, ring and talisman: the combat bar follows.
     std::function<void(int ringId, int talismanId)> barButtons;  // owner: src/gameui/NewShortcutPage
+    // The HUD's main menu: rebuilt when the base info arrives, unlocked on a level change.
+    std::function<void()> refreshMenus;  // owner: src/gameui/GameMainUI
+    std::function<void()> levelMenus;    // owner: src/gameui/GameMainUI
+    // The hero's trial wing: its short button with the full time (seconds; 0 hides it), and
+    // the countdown alone.
+    std::function<void(float seconds)> wingButton;  // owner: src/gameui/GameMainUI
+    std::function<void(float seconds)> wingTime;    // owner: src/gameui/GameMainUI
 };
 
 namespace hero {

@@ -30,6 +30,10 @@ struct TaskHooks {
     std::function<void(int taskId)> refreshQuestLog;  // owner: src/gameui/MissionUI
     // The weekly loop task panel redraws its entries after a quest change.
     std::function<void()> refreshWeeklyPanel;  // owner: src/gameui/ZhouHuanRenWuUI
+    // The main menu's unlocking: a full pass when the completed list arrives, the quest step
+    // and the unlock display after a quest completes.
+    std::function<void()> refreshMenus;               // owner: src/gameui/GameMainUI
+    std::function<void(int taskId)> menusAfterQuest;  // owner: src/gameui/GameMainUI
     // Items of this id in the bag.
     std::function<int(int itemId)> bagItemCount;  // owner: src/game/Item/ItemBag
 };

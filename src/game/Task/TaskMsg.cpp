@@ -144,6 +144,7 @@ void CTaskMgr::msg_onGS2U_CompletedTaskIDList(const pk::GS2U_CompletedTaskIDList
     }
     call(hooks().refreshTracker);
     call(hooks().refreshWeeklyPanel);
+    call(hooks().refreshMenus);
 }
 
 void CTaskMgr::msg_onGS2U_PlayerTaskProgressChanged(const pk::GS2U_PlayerTaskProgressChanged* msg) {
@@ -226,6 +227,7 @@ void CTaskMgr::msg_onGS2U_CompleteTaskResult(const pk::GS2U_CompleteTaskResult* 
         t->initAim();
     }
     call(hooks().refreshWeeklyPanel);
+    call(hooks().menusAfterQuest, msg->taskId);
     eng::AudioEngine::getInstance()->playEffect("Music/MissionComplete.spd");
     eng::AudioEngine::getInstance()->playEffect("Music/ui_17.spd");
 }

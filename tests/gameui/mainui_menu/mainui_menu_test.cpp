@@ -1,0 +1,493 @@
+// The main menu of the main screen: entries from the menu table, their activation by level,
+// quest and VIP level, the two function-button groups and their slide, the unlock marks, the
+// short and social buttons, the control scheme and the stamina bar.
+#include <string>
+#include <vector>
+
+#include "PanelEnv.h"
+#include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/UI.h"
+#include "common/CText.h"
+#include "common/GlobalSetup.h"
+#include "common/MenuCfg.h"
+#include "common/Variant.h"
+#include "engine/Director.h"
+#include "game/Actor/ActorManager.h"
+#include "game/Actor/Hero.h"
+#include "gameui/DirectHandleUI.h"
+#include "gameui/GameMainUI.h"
+#include "gameui/ItemGetUI.h"
+#include "support/TestHero.h"
+
+struct GameMainUITestAccess {
+    static void setToggleRoot(UI* root) { gMainUI.m_pGongNeng = root; }
+    static void setPlayerHead(UI* root) {
+        gMainUI.m_pPlayerHead = root;
+        gMainUI.m_pInstanceNow = root ? root->findUI("InstanceNow1") : nullptr;
+    }
+};
+
+namespace {
+
+using paneltest::PanelTest;
+using Access = GameMainUITestAccess;
+
+struct Row {
+    int id;
+    const char* name;
+    int showing, level, quest, parent, vip;
+};
+
+class MainMenu : public PanelTest {
+protected:
+    void SetUp() override {
+        PanelTest::SetUp();
+        m_registry.makeCurrent();
+        Variant::instance()->Uninitialize();
+        for (const char* name : {"MenuUI3.ui", "MenuUI2.ui", "Main_Map.ui", "Chat_MainUISmall.ui"})
+            ASSERT_NE(manager().loadUI(name, false, 0), nullptr) << name;
+        Access::setToggleRoot(manager().loadUI("Main_Gn.ui", false, 0));
+        Access::setPlayerHead(manager().loadUI("PlayerHead.ui", false, 0));
+    }
+    void TearDown() override {
+        gMainUI.UnLoad();
+        Access::setToggleRoot(nullptr);
+        Access::setPlayerHead(nullptr);
+        CGameMainUI::setMenuHooks({});
+        CItemGetUI::release();
+        CDirectHandleUI::release();
+        Variant::instance()->Uninitialize();
+        m_registry.onGameStateLeave();
+        PanelTest::TearDown();
+    }
+    void writeMenu(const std::vector<Row>& rows) {
+        std::string json =
+            R"({"group": "Menu", "tables": [{"name": "menu", "columns": ["buttonID", "name", "isShowing",
+            "iconPath", "Level", "mission_ID", "parent", "viplevel"], "rows": [)";
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const Row& r = rows[i];
+            json += (i ? ", [" : "[") + std::to_string(r.id) + ", \"" + r.name + "\", " +
+                    std::to_string(r.showing) + ", \"icon" + std::to_string(r.id) + "\", " +
+                    std::to_string(r.level) + ", " + std::to_string(r.quest) + ", " +
+                    std::to_string(r.parent) + ", " + std::to_string(r.vip) + "]";
+        }
+        writeGroup(json + "]}]})");
+        gMainUI.mainMenuInit();
+        gMainUI.mainMenuUI();
+        gMainUI.onFunctionRowHidden();
+    }
+    CHero* hero(int level, int vip = 0) {
+        CHero* h = currentHero();
+        if (!h) h = testsupport::makeTestHero(level);
+        h->setLevel(level);
+        h->setVIPLevel(static_cast<signed char>(vip));
+        return h;
+    }
+    static std::vector<int> tags(UI* node) {
+        std::vector<int> out;
+        if (!node) return out;
+        for (eng::Node* c : node->getChildren()) out.push_back(c->getTag());
+        return out;
+    }
+    static UI* container(const char* root) { return manager().findUI(root)->findUI("null1"); }
+    static std::vector<int> activatedIds() {
+        std::vector<int> out;
+        for (const MenuData& m : gMainUI.activatedMenu()) out.push_back(m.buttonID);
+        return out;
+    }
+    static void tick(int n, float dt = 0.1f) {
+        for (int i = 0; i < n; ++i) {
+            gMainUI.updateGongNengBtn(dt);
+            gMainUI.updateShortBtnPos(dt);
+            gMainUI.updateSheJiaoPos(dt);
+        }
+    }
+    static UI* toggle(const char* name) { return manager().findUI("Main_Gn.ui")->findUI(name); }
+    ActorManager m_registry;
+};
+
+TEST(MenuActivation, LevelQuestAndVipPaths) {
+    struct Case {
+        bool showing;
+        int level, quest, vip;  // the entry's
+        int heroLevel, heroVip;
+        bool questDone, expected;
+    };
+    const Case cases[] = {
+        {true, 5, 0, 0, 5, 0, false, true},      // level alone, exactly reached
+        {true, 5, 0, 0, 4, 0, false, false},     // one level short
+        {true, 5, 100, 0, 40, 0, false, false},  // quest not done, far above the level
+        {true, 5, 100, 0, 5, 0, true, true},     // quest done
+        {false, 1, 0, 0, 99, 0, true, false},    // not taking part in level activation
+        {false, 50, 100, 3, 1, 3, false, true},  // VIP reaches the entry's own level
+        {false, 50, 100, 3, 1, 7, false, true}, {false, 50, 0, 3, 1, 2, false, false},
+        {false, 50, 0, 3, 80, 99, true, false},  // 99 counts as no VIP
+        {false, 1, 0, 0, 80, 5, true, false},    // a VIP level of 0 on the entry is none
+    };
+    for (const Case& c : cases) {
+        MenuData m;
+        m.isShowing = c.showing;
+        m.Level = c.level;
+        m.mission_ID = c.quest;
+        m.viplevel = c.vip;
+        const bool done = c.questDone;
+        EXPECT_EQ(CMenuCfg::isActivated(m, c.heroLevel, c.heroVip, [done](int) { return done; }), c.expected)
+            << "entry level " << c.level << " quest " << c.quest << " vip " << c.vip << " hero "
+            << c.heroLevel << "/" << c.heroVip;
+    }
+}
+
+TEST_F(MainMenu, TableRowsBecomeEntriesAndAMissingTableLeavesTheMenuEmpty) {
+    writeMenu({{5, "skill", 1, 3, 0, 0, 0}, {17, "social", 0, 1, 0, 0, 2}});
+    const std::vector<MenuData>& t = gMainUI.menuTable();
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t[0].buttonID, 5);
+    EXPECT_EQ(t[0].name, "skill");
+    EXPECT_EQ(t[0].iconPath, "icon5.png");
+    EXPECT_TRUE(t[0].isShowing);
+    EXPECT_FALSE(t[1].isShowing);
+    EXPECT_EQ(t[1].viplevel, 2);
+    EXPECT_FALSE(t[0].isNewAnim || t[0].isNewFocus);
+
+    BinTable::Clear();
+    std::filesystem::remove(m_dir.file("Data/Menu.bin"));
+    std::filesystem::remove(m_dir.file("Data/Menu.str"));
+    gMainUI.mainMenuInit();
+    EXPECT_TRUE(gMainUI.menuTable().empty());
+    hero(30);
+    gMainUI.findActivatedMenu();
+    EXPECT_TRUE(gMainUI.activatedMenu().empty());
+    EXPECT_EQ(gMainUI.gongNengDownCount() + gMainUI.gongNengLeftCount(), 0);
+}
+
+TEST_F(MainMenu, EachGroupHoldsItsOwnEntriesAndTheSocialEntryItsSubEntries) {
+    writeMenu({{1, "bag", 1, 1, 0, 0, 0},
+               {5, "skill", 1, 1, 0, 0, 0},
+               {15, "setting", 1, 1, 0, 0, 0},
+               {7, "autoplay", 1, 1, 0, 0, 0},
+               {12, "quest", 1, 1, 0, 0, 0},
+               {17, "social", 1, 1, 0, 0, 0},
+               {9, "friend", 1, 1, 0, 17, 0},
+               {13, "team", 1, 1, 0, 17, 0},
+               {11, "mail", 1, 1, 0, 17, 0},
+               {16, "quit", 1, 1, 0, 0, 0},
+               {20, "artifact", 1, 9, 0, 0, 0}});
+    hero(5);
+    gMainUI.findActivatedMenu();
+    EXPECT_EQ(activatedIds(), (std::vector<int>{1, 5, 15, 7, 12, 17, 9, 13, 11, 16}));
+    EXPECT_EQ(tags(container("MenuUI3.ui")), (std::vector<int>{5, 12}));
+    EXPECT_EQ(tags(container("MenuUI2.ui")), (std::vector<int>{15, 17}));
+    ASSERT_EQ(gMainUI.gongNengDownCount(), 2);
+    // Lower buttons stand 84 apart, one row under the holder's edge, hidden until slid in.
+    EXPECT_FLOAT_EQ(gMainUI.gongNengDown(1).originX - gMainUI.gongNengDown(0).originX, 84.f);
+    EXPECT_FALSE(gMainUI.gongNengDown(0).widget->isVisible());
+    // The left column: each next button 84 higher.
+    ASSERT_EQ(gMainUI.gongNengLeftCount(), 2);
+    EXPECT_FLOAT_EQ(gMainUI.gongNengLeft(1).originY - gMainUI.gongNengLeft(0).originY, 84.f);
+
+    UI* social = dynamic_cast<UI*>(container("MenuUI2.ui")->getChildByTag(17));
+    ASSERT_NE(social, nullptr);
+    std::vector<int> sub;
+    for (const auto& s : gMainUI.socialButtons()) {
+        ASSERT_EQ(s.widget->getParent(), social);
+        sub.push_back(s.widget->getTag());
+    }
+    EXPECT_EQ(sub, (std::vector<int>{9, 13, 11}));
+    // Folded in: all at -100; folded out: a row from the last entry to the first.
+    tick(1);
+    for (const auto& s : gMainUI.socialButtons()) EXPECT_FLOAT_EQ(s.widget->getPositionX(), -100.f);
+    gMainUI.OnBtnMenuButton(17);
+    tick(1);
+    std::vector<float> xs;
+    for (const auto& s : gMainUI.socialButtons()) xs.push_back(s.widget->getPositionX());
+    EXPECT_EQ(xs, (std::vector<float>{245.f, 165.f, 85.f}));
+}
+
+TEST_F(MainMenu, ASixteenthLowerEntryIsBuiltInTheSecondRowButNeverSlides) {
+    std::vector<Row> rows;
+    static const char* names[16] = {"a", "b", "c", "d", "e", "f", "g", "h",
+                                    "i", "j", "k", "l", "m", "n", "o", "p"};
+    for (int i = 0; i < 16; ++i) rows.push_back({100 + i, names[i], 1, 1, 0, 0, 0});
+    writeMenu(rows);
+    hero(1);
+    gMainUI.findActivatedMenu();
+    EXPECT_EQ(gMainUI.gongNengDownCount(), CGameMainUI::GONGNENG_BTN_DOWN_SUM);
+    UI* last = dynamic_cast<UI*>(container("MenuUI3.ui")->getChildByTag(115));
+    ASSERT_NE(last, nullptr);
+    EXPECT_FLOAT_EQ(last->getPositionX(), gMainUI.gongNengDown(0).originX);
+    EXPECT_FLOAT_EQ(gMainUI.gongNengDown(0).originY - last->getPositionY(), 84.f);
+    const float y = last->getPositionY();
+    gMainUI.onShowGongNengBtn(nullptr, nullptr);
+    tick(5);
+    EXPECT_FLOAT_EQ(last->getPositionY(), y);
+}
+
+TEST_F(MainMenu, TheGroupsSlideInAndOutWithTheChatAndTheGainColumn) {
+    writeMenu({{5, "skill", 1, 1, 0, 0, 0}, {15, "setting", 1, 1, 0, 0, 0}});
+    UI* chat = manager().findUI("Chat_MainUISmall.ui");
+    UI* gains = CItemGetUI::instance()->getRoot();
+    ASSERT_NE(gains, nullptr);
+    hero(1);
+    gMainUI.findActivatedMenu();
+    tick(1);  // settles the hidden layout
+    EXPECT_EQ(gMainUI.getGongNengState(), CGameMainUI::GONGNENG_IDLE);
+    EXPECT_FLOAT_EQ(chat->getPositionY(), 0.f);
+    EXPECT_FLOAT_EQ(gains->getPositionY(), 100.f);
+    EXPECT_TRUE(gMainUI.IsGongnengDown());
+    EXPECT_EQ(gMainUI.functionRowState(), 2);
+    const CGameMainUI::GongNengBtn down = gMainUI.gongNengDown(0);
+    const CGameMainUI::GongNengBtn left = gMainUI.gongNengLeft(0);
+
+    CGameMainUI::onShowGongNeng(nullptr, nullptr);
+    EXPECT_FALSE(toggle("XS")->isVisible());
+    EXPECT_TRUE(toggle("YC")->isVisible());
+    EXPECT_FALSE(toggle("XS")->isEnable() || toggle("YC")->isEnable());
+    tick(1);  // 0.1 s: 48 units
+    EXPECT_FLOAT_EQ(down.widget->getPositionY(), down.originY + 48.f);
+    EXPECT_FLOAT_EQ(left.widget->getPositionX(), left.originX + 48.f);
+    EXPECT_FLOAT_EQ(chat->getPositionY(), 48.f);
+    tick(3);
+    EXPECT_EQ(gMainUI.getGongNengState(), CGameMainUI::GONGNENG_IDLE);
+    EXPECT_FLOAT_EQ(down.widget->getPositionY(), down.originY + 84.f);
+    EXPECT_FLOAT_EQ(left.widget->getPositionX(), left.originX + 84.f);
+    EXPECT_FLOAT_EQ(chat->getPositionY(), 84.f);
+    EXPECT_FLOAT_EQ(gains->getPositionY(), 184.f);
+    EXPECT_TRUE(toggle("XS")->isEnable() && toggle("YC")->isEnable());
+    EXPECT_FALSE(gMainUI.IsGongnengDown());
+    EXPECT_EQ(gMainUI.functionRowState(), 1);
+
+    CGameMainUI::onDissapperGongNeng(nullptr, nullptr);
+    tick(4);
+    EXPECT_EQ(gMainUI.getGongNengState(), CGameMainUI::GONGNENG_IDLE);
+    EXPECT_FLOAT_EQ(down.widget->getPositionY(), down.originY);
+    EXPECT_FLOAT_EQ(left.widget->getPositionX(), left.originX);
+    EXPECT_FALSE(down.widget->isVisible());
+    EXPECT_FLOAT_EQ(chat->getPositionY(), 0.f);
+    EXPECT_FLOAT_EQ(gains->getPositionY(), 100.f);
+    EXPECT_TRUE(toggle("XS")->isVisible());
+}
+
+TEST_F(MainMenu, ARebuildWhileTheGroupsAreOutPutsThemBackOutOfView) {
+    writeMenu({{5, "skill", 1, 1, 0, 0, 0}, {15, "setting", 1, 1, 0, 0, 0}, {12, "quest", 1, 2, 0, 0, 0}});
+    hero(1);
+    gMainUI.findActivatedMenu();
+    tick(1);
+    CGameMainUI::onShowGongNeng(nullptr, nullptr);
+    tick(4);
+    ASSERT_FALSE(gMainUI.IsGongnengDown());
+    hero(2);
+    gMainUI.findActivatedMenu();
+    EXPECT_EQ(gMainUI.getGongNengState(), CGameMainUI::GONGNENG_HIDDEN);
+    EXPECT_TRUE(toggle("XS")->isVisible());
+    tick(1);
+    EXPECT_TRUE(gMainUI.IsGongnengDown());
+    EXPECT_FLOAT_EQ(manager().findUI("Chat_MainUISmall.ui")->getPositionY(), 0.f);
+}
+
+TEST_F(MainMenu, WithNoButtonTheToggleStillCompletes) {
+    writeMenu({{5, "skill", 1, 50, 0, 0, 0}});
+    hero(1);
+    gMainUI.findActivatedMenu();
+    CGameMainUI::onShowGongNeng(nullptr, nullptr);
+    tick(2);
+    EXPECT_EQ(gMainUI.getGongNengState(), CGameMainUI::GONGNENG_IDLE);
+    EXPECT_TRUE(toggle("YC")->isEnable());
+}
+
+TEST_F(MainMenu, TheCountingPassKeepsTheOldListWhenTheCountIsUnchanged) {
+    // One entry drops out (the VIP one) while another comes in (level 12): same count.
+    writeMenu({{5, "skill", 1, 1, 0, 0, 0}, {20, "artifact", 0, 99, 0, 0, 3}, {12, "quest", 1, 12, 0, 0, 0}});
+    hero(11, 3);
+    gMainUI.findActivatedMenu();
+    EXPECT_EQ(activatedIds(), (std::vector<int>{5, 20}));
+    hero(12, 0);
+    gMainUI.findZorActivatedMenu(12);
+    EXPECT_EQ(activatedIds(), (std::vector<int>{5, 20}));
+    gMainUI.findActivatedMenu();
+    EXPECT_EQ(activatedIds(), (std::vector<int>{5, 12}));
+}
+
+TEST_F(MainMenu, UnlockMarksFollowTheLevelAndHighlightsNeedAPromptLevel) {
+    writeMenu({{5, "skill", 1, 1, 0, 0, 0}, {12, "quest", 1, 3, 0, 0, 0}});
+    hero(2);
+    gMainUI.findActivatedMenu();
+    hero(3);
+    gMainUI.showMenu(false, 0);
+    EXPECT_EQ(activatedIds(), (std::vector<int>{5, 12}));
+    EXPECT_TRUE(gMainUI.menuTable()[1].isNewAnim && gMainUI.menuTable()[1].isNewFocus);
+    EXPECT_FALSE(gMainUI.menuTable()[0].isNewAnim);
+    EXPECT_EQ(gMainUI.focusAnimation(), nullptr);
+    UI* quest = dynamic_cast<UI*>(container("MenuUI3.ui")->getChildByTag(12));
+    ASSERT_NE(quest, nullptr);
+    const unsigned icons = quest->getChildrenCount();
+
+    gMainUI.showMenu(false, 3);
+    ASSERT_NE(gMainUI.focusAnimation(), nullptr);
+    EXPECT_EQ(gMainUI.focusAnimation()->getParent(), quest);
+    EXPECT_EQ(gMainUI.focusAnimation()->getTag(), 12);
+    EXPECT_EQ(quest->getChildrenCount(), icons + 2);  // the unlock and the focus animation
+    EXPECT_EQ(dynamic_cast<UI*>(container("MenuUI3.ui")->getChildByTag(5))->getChildrenCount(), icons);
+
+    hero(4);
+    gMainUI.showMenu(false, 0);
+    EXPECT_FALSE(gMainUI.menuTable()[1].isNewAnim || gMainUI.menuTable()[1].isNewFocus);
+}
+
+TEST_F(MainMenu, TheQuitEntryAsksAndOnlyYesLeaves) {
+    int left = 0;
+    CGameMainUI::MenuHooks hooks;
+    hooks.returnToLogin = [&left] { ++left; };
+    CGameMainUI::setMenuHooks(hooks);
+    for (enMSG answer : {enMSG_No, enMSG_Yes}) {
+        gMainUI.OnBtnMenuButton(16);
+        ASSERT_EQ(MessageBoxUI::getBoxs().size(), 1u);
+        MessageBoxUI* box = MessageBoxUI::getBoxs().back();
+        ASSERT_NE(box->GetMSGFun(), nullptr);
+        box->GetMSGFun()(answer, box->GetUserData(), nullptr);
+        MessageBoxUI::deleteAllBox();
+        EXPECT_EQ(left, answer == enMSG_Yes ? 1 : 0);
+    }
+    // Unknown ids do nothing.
+    gMainUI.OnBtnMenuButton(99);
+    EXPECT_TRUE(MessageBoxUI::getBoxs().empty());
+}
+
+TEST_F(MainMenu, ShortButtonsStandInOneRowInTypeOrder) {
+    hero(30);
+    gMainUI.initMainShortBtn();
+    using C = CGameMainUI;
+    gMainUI.showMainShortBtn(C::eMainShortBtn_Hdbf, false);
+    gMainUI.showMainShortBtn(C::eMainShortBtn_Yueka, false);
+    tick(1);
+    EXPECT_FLOAT_EQ(gMainUI.shortButton(C::eMainShortBtn_Shop).widget->getPositionX(), -70.f);
+    EXPECT_FLOAT_EQ(gMainUI.shortButton(C::eMainShortBtn_FirstCharge).widget->getPositionX(), -135.f);
+    EXPECT_FLOAT_EQ(gMainUI.shortButton(C::eMainShortBtn_Mail).widget->getPositionX(), -200.f);
+    EXPECT_FLOAT_EQ(gMainUI.shortButton(C::eMainShortBtn_Mail).widget->getPositionY(), -140.f);
+    gMainUI.showMainShortBtn(C::eMainShortBtn_FirstCharge, false);
+    tick(1);
+    EXPECT_FLOAT_EQ(gMainUI.shortButton(C::eMainShortBtn_Mail).widget->getPositionX(), -135.f);
+    ASSERT_NE(gMainUI.wingShortButton(), nullptr);
+    EXPECT_NE(gMainUI.wingShortButton()->findUI("time"), nullptr);
+    // Out-of-range types are ignored.
+    gMainUI.showMainShortBtn(8, true);
+    gMainUI.showMainShortBtnAnimation(-1, true);
+}
+
+TEST_F(MainMenu, ShortButtonRulesFollowTheLevelAndTheWorldFlags) {
+    using C = CGameMainUI;
+    struct Case {
+        int type, level, world11;
+        bool ask, shown;
+    };
+    const Case cases[] = {
+        {C::eMainShortBtn_Hdbf, 29, 0, true, false},
+        {C::eMainShortBtn_Hdbf, 30, 0, true, true},
+        {C::eMainShortBtn_Hdbf, 30, 1 << 3, true, false},
+        {C::eMainShortBtn_Yueka, 30, 1 << 0, true, false},
+        {C::eMainShortBtn_Yueka, 30, 0, true, true},
+        {C::eMainShortBtn_FirstCharge, 30, 1 << 6, true, false},
+        {C::eMainShortBtn_Wing, 30, 0, true, true},
+        {C::eMainShortBtn_Wing, 30, 0, false, false},
+    };
+    hero(30);
+    gMainUI.initMainShortBtn();
+    for (const Case& c : cases) {
+        hero(c.level);
+        Variant::instance()->setWorldVariant(11, c.world11);
+        gMainUI.showMainShortBtn(c.type, c.ask);
+        EXPECT_EQ(gMainUI.shortButton(c.type).widget->isVisible(), c.shown)
+            << "type " << c.type << " level " << c.level << " flags " << c.world11;
+    }
+}
+
+TEST_F(MainMenu, TheMapCornerCollapsesAndRestoresWhatWasVisible) {
+    UI* corner = manager().findUI("Main_Map.ui");
+    corner->findUI("BtnDaily")->setVisible(false);
+    gMainUI.initMainShortBtn();
+    UI* hide = corner->findUI("buttonHide");
+    EventFunData* e = hide->getUIEvent(TEventType_TouchEnded);
+    ASSERT_TRUE(e && e->fun);
+    e->fun(hide, e->data);
+    EXPECT_FALSE(gMainUI.getMainShortBtnShowState());
+    tick(2);
+    for (const char* n : {"MapP1", "hd1", "shenmitianlao", "BtnDaily", "lrzp1"})
+        EXPECT_FALSE(corner->findUI(n)->isVisible()) << n;
+    e->fun(hide, e->data);
+    tick(2);
+    EXPECT_TRUE(corner->findUI("MapP1")->isVisible());
+    EXPECT_TRUE(corner->findUI("lrzp1")->isVisible());
+    EXPECT_FALSE(corner->findUI("BtnDaily")->isVisible());
+    EXPECT_FALSE(corner->findUI("hlqt1")->isVisible());
+}
+
+TEST_F(MainMenu, TheControlSchemeMovesTheChatTheGainColumnAndTheExperienceBar) {
+    UI* exp = manager().loadUI("Main_Exp.ui", false, 0);
+    UI* chat = manager().findUI("Chat_MainUISmall.ui");
+    UI* gains = CItemGetUI::instance()->getRoot();
+    ASSERT_TRUE(exp && gains);
+    const float w = eng::Director::getInstance()->getWinSize().width;
+    gMainUI.ChangeHandleMode(CGameMainUI::HandleMode_Pad);
+    EXPECT_EQ(gMainUI.getHandleMode(), CGameMainUI::HandleMode_Pad);
+    EXPECT_FLOAT_EQ(exp->getPositionX(), w / 2);
+    EXPECT_FLOAT_EQ(chat->getPositionX(), w / 2 + 140);
+    EXPECT_FLOAT_EQ(gains->getPositionX(), 200.f);
+    EXPECT_FLOAT_EQ(gains->getPositionY(), 140.f);
+    gMainUI.ChangeHandleMode(CGameMainUI::HandleMode_Touch);
+    EXPECT_FLOAT_EQ(exp->getPositionX(), w / 2 - 105);
+    EXPECT_FLOAT_EQ(chat->getPositionX(), w);
+    EXPECT_FLOAT_EQ(gains->getPositionX(), 140.f);
+    EXPECT_FLOAT_EQ(gains->getPositionY(), 100.f);
+    gMainUI.ChangeHandleMode(2);
+    EXPECT_EQ(gMainUI.getHandleMode(), CGameMainUI::HandleMode_Touch);
+    EXPECT_FLOAT_EQ(exp->getPositionX(), w / 2 - 105);
+}
+
+TEST_F(MainMenu, TheStaminaBarIsClippedToTheShareOfTheMaximum) {
+    struct Case {
+        int max, body;
+        float share;
+    };
+    const Case cases[] = {{100, 50, 0.5f}, {100, 150, 1.f}, {100, 0, 0.f}, {100, -20, 0.f}, {0, 30, 0.f}};
+    UI* bar = manager().findUI("PlayerHead.ui")->findUI("InstanceNow1");
+    ASSERT_NE(bar, nullptr);
+    CHero* h = hero(10);
+    for (const Case& c : cases) {
+        writeGroup(R"({"group": "globalSetup", "tables": [{"name": "globalSetup",
+            "columns": ["base_physical_power"], "rows": [[)" +
+                   std::to_string(c.max) + "]]}]}");
+        ASSERT_TRUE(GlobalSetup::instance()->init("globalSetup"));
+        h->setBodyValue(c.body);
+        gMainUI.updatePlayerPower(0.025f);
+        ASSERT_NE(bar->getClip(), nullptr);
+        EXPECT_FLOAT_EQ(bar->getClip()->size.width, c.share * bar->getWidth()) << c.body << "/" << c.max;
+        EXPECT_FLOAT_EQ(bar->getClip()->size.height, static_cast<float>(bar->getHeight()));
+    }
+}
+
+TEST_F(MainMenu, ALockedEntryShowsItsLevelWithoutTakingTheTextAsAFormat) {
+    // The content text is data: conversions other than %d stay as they are.
+    std::string pool;
+    for (int i = 0; i < 1200; ++i)
+        pool += (i == 1189 ? std::string("Lv.%d %s%n 100%%") : "T" + std::to_string(i)) + "^";
+    ASSERT_TRUE(testsupport::writeFile(m_dir.file("Data/Config/gameUTF8.text"), pool));
+    CText::Instance()->Uninit();
+    CText::Instance()->Init();
+    writeMenu({{5, "skill", 1, 1, 0, 0, 0}, {0, "locked", 1, 1, 0, 0, 0}});
+    hero(7);
+    gMainUI.findActivatedMenu();
+    UI* locked = dynamic_cast<UI*>(container("MenuUI3.ui")->getChildByTag(0));
+    ASSERT_NE(locked, nullptr);
+    UI* cover = dynamic_cast<UI*>(locked->getChildByTag(0));
+    ASSERT_NE(cover, nullptr);
+    EXPECT_EQ(cover->getText(), "Lv.1 %s%n 100%");
+    CText::Instance()->Uninit();
+}
+
+TEST_F(MainMenu, ALevelChangeWritesTheHeadLevel) {
+    writeMenu({{5, "skill", 1, 1, 0, 0, 0}});
+    hero(17);
+    gMainUI.activatingMenuByPlayerLevel();
+    EXPECT_EQ(manager().findUI("PlayerHead.ui")->findUI("PlayerLevel")->getText(), "17");
+}
+
+}  // namespace
