@@ -38,22 +38,26 @@
 #include "gameui/BuffListUI.h"
 #include "gameui/CommentUI.h"
 #include "gameui/DirectHandleUI.h"
+#include "gameui/FlowersUI.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/GameRuleUIForKaKao.h"
 #include "gameui/GuideSelfSetting.h"
 #include "gameui/HpAnim.h"
+#include "gameui/IconRemindPage.h"
 #include "gameui/ItemGetUI.h"
 #include "gameui/KaKaoFriend.h"
 #include "gameui/MasterTilTleTip.h"
 #include "gameui/MissionUI.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/NewShortcutPage.h"
+#include "gameui/PlayerListUI.h"
 #include "gameui/PlayerShortcuts.h"
 #include "gameui/PlayerSkillCheatsTips.h"
 #include "gameui/PlayerSkillTip.h"
 #include "gameui/PlayerSkillTips.h"
 #include "gameui/ShowUI.h"
+#include "gameui/SitDown.h"
 #include "gameui/SkillPanel.h"
 #include "gameui/SpreaderUI.h"
 #include "gameui/SystemMessageUI.h"
@@ -152,6 +156,9 @@ void CGameState::EnterState() {
     ItemBag::instance();
     // The main screen last: it builds on the panels above.
     CGameMainUI::instance()->Load();
+    CIconRemindPage::instance();
+    CPlayerListUI::Instace();
+    CFlowersUI::instance();
 }
 
 void CGameState::OnUpdate(float dt) {
@@ -287,6 +294,10 @@ void CGameState::OnDestroy() {
     CGuideSelfSetting::instance()->UnInit();
     CPlayerShortcuts::GetInstance()->UnInit();
     CGameMainUI::instance()->UnLoad();
+    CIconRemindPage::instance()->unInit();
+    CPlayerListUI::Instace()->unInit();
+    CFlowersUI::instance()->unInit();
+    CSitDown::instance()->unInit();
     Log::GetInstance()->info_out("CGameState::OnDestroy end");
     UIManager::Instance()->clear();
     if (eng::Node* ui = GameScene::GetUI()) ui->removeAllChildrenWithCleanup(true);

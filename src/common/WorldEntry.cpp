@@ -25,6 +25,7 @@
 #include "game/Map/Routing.h"
 #include "game/Task/TaskMgr.h"
 #include "gameui/GameHangUp.h"
+#include "gameui/IconRemindPage.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/WorldMiniMap.h"
 #include "graphics/SFXModule.h"
@@ -317,8 +318,11 @@ void pk::OnGS2U_FastTeamCopyMapResult(pk::GS2U_FastTeamCopyMapResult* msg) {
         showEnterMap_Fail(msg->result);
         return;
     }
-    // The reminder icon of the fast team dungeon (7) is added or removed here.
-    // owner: src/gameui/IconRemindPage
+    if (msg->queued) {
+        CIconRemindPage::instance()->addIcon(Icon_FastTeamCopyMap, nullptr);
+    } else {
+        CIconRemindPage::instance()->delIconbyType(Icon_FastTeamCopyMap);
+    }
 }
 
 void pk::OnGS2U_TeamCopyMapQuery(pk::GS2U_TeamCopyMapQuery* msg) {
