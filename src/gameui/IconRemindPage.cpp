@@ -239,7 +239,8 @@ void CIconRemindPage::unInit() {
 int CIconRemindPage::addIcon(Icon_Type type, void* data) {
     // Nothing during a wedding ceremony or on a cross-server map.
     // owner: src/gameui/WedingSystem
-    if (type < 0 || type >= Icon_Max) {
+    // Without the strip's layout nothing can show (or keep) the icon.
+    if (type < 0 || type >= Icon_Max || !m_pRoot) {
         releaseData(type, data);
         return 0;
     }
@@ -272,7 +273,7 @@ int CIconRemindPage::addIcon(Icon_Type type, void* data) {
     icon->start =
         eng::Point(win.width - 400.f + static_cast<float>(kSlot * (k <= 5 ? k : 6)), win.height - 227.f);
     w->setPosition(icon->start);
-    if (m_pRoot) m_pRoot->addChild(w);
+    m_pRoot->addChild(w);
     m_icons.push_front(icon);
     w->setUserData(icon);
     updatePage();
