@@ -154,6 +154,7 @@ void CSitDown::init() {
     m_requestId = 0;
     m_partnerId = 0;
     m_candidates.clear();
+    m_lastState = 0;
     s_autoAsked = false;
     m_bInit = true;
 }
@@ -209,6 +210,13 @@ void CSitDown::update(float dt) {
     }
 
     if (hero && hero->getSitDownSate() == 0 && visible(m_pSitBar)) m_pSitBar->setVisible(false);
+
+    // The hero's own moves stand it up in the movement code; the sit ends here as well.
+    const int state = hero ? hero->getSitDownSate() : 0;
+    if (state == 0 && m_lastState != 0 && m_fElapsed > 0.f) {
+        standUp(m_lastState);
+    }
+    m_lastState = state;
 }
 
 void CSitDown::updatePlayerList() {
@@ -322,20 +330,24 @@ void CSitDown::enterSitDown(int mode, int64_t partnerId) {
 }
 
 void CSitDown::breakSitDown() {
+    CHero* hero = currentHero();
+    standUp(hero ? hero->getSitDownSate() : 0);
+}
+
+void CSitDown::standUp(int was) {
     m_fElapsed = 0.f;
     for (int& g : m_gains) g = 0;
-    CHero* hero = currentHero();
-    const int was = hero ? hero->getSitDownSate() : 0;
     if (was == 3) {
         tip(1668);
     } else if (was == 1 || was == 2) {
         tip(1667);
     }
-    if (hero) hero->setSitDownState(0);
+    if (CHero* hero = currentHero()) hero->setSitDownState(0);
     if (Charactor* pet = fightingCompanion()) pet->setSitDownState(0);
     for (UI* root : {m_pSitBar, m_pInfo, m_pPartnerList})
         if (root) root->setVisible(false);
     setAnimation(false, 0);
+    m_lastState = 0;
 }
 
 void CSitDown::SitDown(const pk::SCRequestSit* msg) {

@@ -70,6 +70,8 @@ public:
 
 private:
     CSitDown() = default;
+    // The end of a sit the hero was in (`was`, for the tip).
+    void standUp(int was);
 
     bool m_bInit = false;
     UI* m_pSitBar = nullptr;       // "main_dazuo.ui", loaded by the HUD
@@ -84,6 +86,7 @@ private:
     int m_gains[4] = {};
     bool m_bRequest = false;
     int64_t m_requestId = 0;
+    int m_lastState = 0;  // the hero's sit state on the previous frame
 
     static float s_idleTimer;
 };

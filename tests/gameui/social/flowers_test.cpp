@@ -8,8 +8,14 @@
 #include "UI/UI/UI.h"
 #include "common/ItemCfg.h"
 #include "common/SocialCfg.h"
+#include "engine/Director.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Scheduler.h"
 #include "gameui/FlowersUI.h"
+#include "graphics/ParticleSFX.h"
+#include "graphics/SceneInstance.h"
 #include "protocol/player.h"
+#include "support/PlistWriter.h"
 
 namespace {
 
@@ -165,6 +171,60 @@ TEST_F(FlowersTest, ResultsShowTheirTips) {
             EXPECT_TRUE(tips().empty());
         }
     }
+}
+
+TEST_F(FlowersTest, AReportedGiftShowsItsEffectAsManyTimesAsTheBundleSays) {
+    writeGroup(R"({"group": "Particle", "tables": [{"name": "Particle",
+        "columns": ["ParticleID", "ParticleName", "alignX", "alignY"], "rows": [[1, "petals", 1, 1]]}]})");
+    ASSERT_TRUE(
+        testsupport::writeFile(m_dir.file("Particle/petals.plist"),
+                               testsupport::encodeParticlePlist(
+                                   {{"duration", 0.5}, {"particleLifespan", 0.2}, {"maxParticles", 4}})));
+    ASSERT_TRUE(CParticleCfg::instance()->init("Particle"));
+    SFXModule* effects = SceneInstance::instance()->getSFXModule();
+    eng::Scheduler* scheduler = eng::Director::getInstance()->getScheduler();
+    struct Case {
+        int flower;
+        size_t shown;
+    } cases[] = {{9001, 1}, {9002, 9}, {7777, 0}};
+    // The effects made since the last look (they are deleted, so none expires meanwhile).
+    auto made = [effects] {
+        const std::vector<ISFX*> now = effects->GetSFXContainer();
+        for (ISFX* fx : now) effects->DelSFX(fx);
+        return now.size();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flower);
+        effects->UnInitialize();
+        pk::GS2U_SendFlowerEffect msg{};
+        msg.flowerItemId = c.flower;
+        pk::OnGS2U_SendFlowerEffect(&msg);
+        EXPECT_EQ(made(), c.shown ? 1u : 0u);
+        // One more every 3 s, the last at 24 s for nine; nothing after that.
+        for (size_t i = 1; i < c.shown; ++i) {
+            scheduler->update(2.9f);
+            EXPECT_EQ(made(), 0u) << i;
+            scheduler->update(0.1f);
+            EXPECT_EQ(made(), 1u) << i;
+        }
+        size_t late = 0;
+        for (int i = 0; i < 10; ++i) {
+            scheduler->update(3.f);
+            late += made();
+        }
+        EXPECT_EQ(late, 0u);
+    }
+    // In the middle of the window.
+    pk::GS2U_SendFlowerEffect msg{};
+    msg.flowerItemId = 9001;
+    effects->UnInitialize();
+    pk::OnGS2U_SendFlowerEffect(&msg);
+    auto* fx = dynamic_cast<ParticleSFX*>(effects->GetSFXContainer().front());
+    ASSERT_TRUE(fx && fx->GetParticleSystem());
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    EXPECT_EQ(fx->GetParticleSystem()->getPosition().x, win.width / 2);
+    EXPECT_EQ(fx->GetParticleSystem()->getPosition().y, win.height / 2);
+    effects->UnInitialize();
 }
 
 }  // namespace

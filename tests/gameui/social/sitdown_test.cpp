@@ -221,4 +221,22 @@ TEST_F(SitDownTest, AMinuteOfStandingIdleSitsTheHeroDownOnce) {
     EXPECT_EQ(readLE<int64_t>(asks[0].body, 1), 0);
 }
 
+TEST_F(SitDownTest, AMoveThatStandsTheHeroUpEndsTheSitOnTheClient) {
+    pk::SCRequestSit r = reply(0, 1);
+    sit->SitDown(&r);
+    sit->update(0.025f);
+    CSitDown::OnBtnSitDownInfo(nullptr, nullptr);
+    clearTips();
+    // The movement code stands the hero up by itself.
+    hero->setSitDownState(0);
+    sit->update(0.025f);
+    EXPECT_EQ(sit->elapsed(), 0.f);
+    EXPECT_FALSE(marker->isVisible());
+    EXPECT_FALSE(manager().findUI("main_dazuo2.ui")->isVisible());
+    ASSERT_EQ(tips().size(), 1u);
+    EXPECT_EQ(tips()[0], "T1667");
+    sit->update(0.025f);
+    EXPECT_EQ(tips().size(), 1u);
+}
+
 }  // namespace
