@@ -12,6 +12,7 @@
 #include "game/Actor/Monster.h"
 #include "game/Actor/Npc.h"
 #include "gameui/PlayerListUI.h"
+#include "gameui/SystemSetUI.h"
 
 namespace {
 
@@ -143,6 +144,36 @@ TEST_F(ActorListTest, ShowTogglesThePanelAndAnEmptyNpcPageHasNoRows) {
     ASSERT_EQ(list->entries(2).size(), 1u);
     EXPECT_EQ(list->entries(2)[0].name, "<O=4>Elder</O>");
     EXPECT_EQ(list->entries(2)[0].guild, "");
+}
+
+TEST_F(ActorListTest, TheQuickShieldSwitchesTheSevenDisplayShieldsAndSendsThem) {
+    connect();
+    CSystemSetUI* settings = CSystemSetUI::instance();
+    settings->setShieldValueByIndex(7, 42);
+    UI* on = list->getPanel()->findUI("button33");
+    UI* off = list->getPanel()->findUI("button32");
+    ASSERT_TRUE(on && off);
+    EXPECT_TRUE(on->isVisible());
+    EXPECT_FALSE(off->isVisible());
+    struct Step {
+        UI* pressed;
+        int value;
+    } steps[] = {{on, 1}, {off, 0}};
+    size_t sentCount = 0;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.value);
+        CPlayerListUI::gKuaiSuPingBi(s.pressed, nullptr);
+        for (int i = 0; i < 7; ++i) EXPECT_EQ(settings->getShieldValueByIndex(i), s.value) << i;
+        EXPECT_EQ(settings->getShieldValueByIndex(7), 42);  // the display limit stays
+        EXPECT_FALSE(s.pressed->isVisible());
+        EXPECT_TRUE((s.pressed == on ? off : on)->isVisible());
+        EXPECT_EQ(settings->getCurPanelType(), 2);
+        ++sentCount;
+        size_t settingsSent = 0;
+        for (const auto& f : frames(sentCount)) settingsSent += f.id == 976 || f.id == 1038;
+        EXPECT_EQ(settingsSent, sentCount);
+    }
+    settings->Uninitialize();
 }
 
 }  // namespace
