@@ -294,7 +294,7 @@ void CGameState::OnDestroy() {
     CGuideSelfSetting::instance()->UnInit();
     CPlayerShortcuts::GetInstance()->UnInit();
     CGameMainUI::instance()->UnLoad();
-    CIconRemindPage::instance()->unInit();
+    if (CIconRemindPage* strip = CIconRemindPage::existing()) strip->unInit();
     CPlayerListUI::Instace()->unInit();
     CFlowersUI::instance()->unInit();
     CSitDown::instance()->unInit();

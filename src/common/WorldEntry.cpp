@@ -296,6 +296,8 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
         routing->moveToDestMap();
     // An open map window is rebuilt for the new map.
     if (CWorldMiniMap::instance()->isShow()) CWorldMiniMap::instance()->show(true);
+    // A ready quick team dungeon is left behind with the old map.
+    if (CIconRemindPage* strip = CIconRemindPage::existing()) strip->delIconbyType(Icon_FastTeamCopyMap);
     // Scenes of accepted quests bound to this map start on entry.
     CTaskMgr::instance()->MatchTaskMapID(M, 2);
     // The dungeon panel and the guide's map trigger follow.
@@ -320,8 +322,8 @@ void pk::OnGS2U_FastTeamCopyMapResult(pk::GS2U_FastTeamCopyMapResult* msg) {
     }
     if (msg->queued) {
         CIconRemindPage::instance()->addIcon(Icon_FastTeamCopyMap, nullptr);
-    } else {
-        CIconRemindPage::instance()->delIconbyType(Icon_FastTeamCopyMap);
+    } else if (CIconRemindPage* strip = CIconRemindPage::existing()) {
+        strip->delIconbyType(Icon_FastTeamCopyMap);
     }
 }
 

@@ -192,10 +192,23 @@ void onDarkTempleBox(enMSG answer, void*, void*) {
 
 }  // namespace
 
+namespace {
+CIconRemindPage*& stripObject() {
+    static CIconRemindPage* page = nullptr;
+    return page;
+}
+}  // namespace
+
 CIconRemindPage* CIconRemindPage::instance() {
-    static CIconRemindPage* page = new CIconRemindPage();
+    CIconRemindPage*& page = stripObject();
+    if (!page) page = new CIconRemindPage();
     if (!page->m_bInit) page->init();
     return page;
+}
+
+CIconRemindPage* CIconRemindPage::existing() {
+    CIconRemindPage* page = stripObject();
+    return page && page->m_bInit ? page : nullptr;
 }
 
 CIconRemindPage::~CIconRemindPage() {

@@ -99,6 +99,8 @@ public:
     static constexpr size_t kMaxIcons = 16;
 
     static CIconRemindPage* instance();
+    // The strip when it is built, else null (it is never built by this).
+    static CIconRemindPage* existing();
 
     virtual int getdailyID() const { return m_dailyId; }
     virtual void setdailyID(int id) { m_dailyId = id; }
