@@ -38,11 +38,13 @@
 #include "gameui/BuffListUI.h"
 #include "gameui/CommentUI.h"
 #include "gameui/DirectHandleUI.h"
+#include "gameui/FlowersUI.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/GameRuleUIForKaKao.h"
 #include "gameui/GuideSelfSetting.h"
 #include "gameui/HpAnim.h"
+#include "gameui/IconRemindPage.h"
 #include "gameui/ItemGetUI.h"
 #include "gameui/KaKaoFriend.h"
 #include "gameui/LoginQueueUI.h"
@@ -50,11 +52,13 @@
 #include "gameui/MissionUI.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/NewShortcutPage.h"
+#include "gameui/PlayerListUI.h"
 #include "gameui/PlayerShortcuts.h"
 #include "gameui/PlayerSkillCheatsTips.h"
 #include "gameui/PlayerSkillTip.h"
 #include "gameui/PlayerSkillTips.h"
 #include "gameui/ShowUI.h"
+#include "gameui/SitDown.h"
 #include "gameui/SkillPanel.h"
 #include "gameui/SpecialBuffList.h"
 #include "gameui/SpreaderUI.h"
@@ -158,6 +162,9 @@ void CGameState::EnterState() {
     CGameMainUI::instance()->Load();
     // The level prompts light buttons of the main screen, so they come after it.
     ZORLevelPrompt::shareInstance();
+    CIconRemindPage::instance();
+    CPlayerListUI::Instace();
+    CFlowersUI::instance();
 }
 
 void CGameState::OnUpdate(float dt) {
@@ -298,6 +305,10 @@ void CGameState::OnDestroy() {
     CGuideSelfSetting::instance()->UnInit();
     CPlayerShortcuts::GetInstance()->UnInit();
     CGameMainUI::instance()->UnLoad();
+    if (CIconRemindPage* strip = CIconRemindPage::existing()) strip->unInit();
+    CPlayerListUI::Instace()->unInit();
+    CFlowersUI::instance()->unInit();
+    CSitDown::instance()->unInit();
     Log::GetInstance()->info_out("CGameState::OnDestroy end");
     UIManager::Instance()->clear();
     if (eng::Node* ui = GameScene::GetUI()) ui->removeAllChildrenWithCleanup(true);

@@ -65,6 +65,7 @@
 #include "gameui/NewShortcutPage.h"
 #include "gameui/PlayerSkill.h"
 #include "gameui/ShowUI.h"
+#include "gameui/SitDown.h"
 #include "gameui/SpreaderUI.h"
 #include "gameui/SystemSetUI.h"
 #include "gameui/Target.h"
@@ -474,20 +475,16 @@ void installWorldHooks() {
     map.swipe = [](bool up) {
         CHero* hero = currentHero();
         if (!hero) return;
-        pk::CSRequestSit sit;
-        sit.partnerId = 0;
         if (up) {
             if (hero->getSitDownSate() > 0) {
-                sit.action = 2;
-                sit.Send();
+                requestBreakSitDown();
             } else {
                 CHeroMount::instance()->MountUpRequest();
             }
         } else if (hero->IsInMount()) {
             CHeroMount::instance()->MountDownRequest();
         } else if (hero->getSitDownSate() <= 0) {
-            sit.action = 0;
-            sit.Send();
+            requestSitDown();
         }
     };
     Map::setHooks(map);

@@ -26,6 +26,7 @@
 #include "game/Task/TaskMgr.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
+#include "gameui/IconRemindPage.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/WorldMiniMap.h"
 #include "graphics/SFXModule.h"
@@ -296,6 +297,8 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
         routing->moveToDestMap();
     // An open map window is rebuilt for the new map.
     if (CWorldMiniMap::instance()->isShow()) CWorldMiniMap::instance()->show(true);
+    // A ready quick team dungeon is left behind with the old map.
+    if (CIconRemindPage* strip = CIconRemindPage::existing()) strip->delIconbyType(Icon_FastTeamCopyMap);
     // Scenes of accepted quests bound to this map start on entry.
     CTaskMgr::instance()->MatchTaskMapID(M, 2);
     // The dungeon panel and the guide's map trigger follow.
@@ -319,8 +322,11 @@ void pk::OnGS2U_FastTeamCopyMapResult(pk::GS2U_FastTeamCopyMapResult* msg) {
         showEnterMap_Fail(msg->result);
         return;
     }
-    // The reminder icon of the fast team dungeon (7) is added or removed here.
-    // owner: src/gameui/IconRemindPage
+    if (msg->queued) {
+        CIconRemindPage::instance()->addIcon(Icon_FastTeamCopyMap, nullptr);
+    } else if (CIconRemindPage* strip = CIconRemindPage::existing()) {
+        strip->delIconbyType(Icon_FastTeamCopyMap);
+    }
 }
 
 void pk::OnGS2U_TeamCopyMapQuery(pk::GS2U_TeamCopyMapQuery* msg) {

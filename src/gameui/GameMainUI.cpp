@@ -24,6 +24,7 @@
 #include "gameui/ItemGetUI.h"
 #include "gameui/NewShortcutPage.h"
 #include "gameui/ShowUI.h"
+#include "gameui/SitDown.h"
 #include "gameui/SpecialBuffList.h"
 #include "gameui/SystemMessageUI.h"
 #include "gameui/Target.h"
@@ -189,8 +190,7 @@ void CGameMainUI::update(float dt) {
     // The map special skills.
     // owner: src/gameui/SpecialSkillUI
     UICombo::getInstance().update(dt);
-    // The sit-down.
-    // owner: src/gameui/SitDown
+    CSitDown::instance()->update(dt);
     // The coolie window.
     // owner: src/gameui/SlaveSystem
     CHpAnim::instance()->Update(dt);

@@ -13,6 +13,7 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Map/Map.h"
+#include "gameui/FlowersUI.h"
 #include "protocol/player.h"
 #include "protocol/toplist.h"
 
@@ -224,8 +225,7 @@ void CTargetHeadMenu::onIconClick(int index) {
             // owner: src/gameui/ConSalesBank
             break;
         case 7:
-            // CFlowersUI::Open(id, name).
-            // owner: src/gameui/FlowersUI
+            CFlowersUI::instance()->Open(m_playerId, m_name);
             break;
         default:
             return;

@@ -161,6 +161,8 @@ private:
     bool heroNear(const Client& c, const WorldActor& a, int reach) const;
     // The weekly loop tasks (Weekly.cpp): its two requests, the report, a handed-in ring.
     void setUpWeekly();
+    // The sit rule (SitDown.cpp): sit down, sit beside a partner, stand up.
+    void setUpSitDown();
     void sendWeekly(Client& c);
     void weeklyHandedIn(Client& c, int questId);
     template <class R>
@@ -180,6 +182,7 @@ private:
     Store m_store;
     SkillBook m_skills;
     HangUpBook m_hangUp;
+    std::map<int64_t, int> m_sitting;  // player id -> sit state
     Ports m_ports;
     std::string m_key;                            // the scrambling key of game-server traffic
     std::map<int64_t, std::string> m_identities;  // user id -> identity handed out with the address

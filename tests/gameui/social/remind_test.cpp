@@ -1,0 +1,209 @@
+// The reminder strip: slots and removal, the blink and the flight, invitations that refuse
+// themselves after 30 s (not while a box of the strip is open), the answers of the boxes, the
+// daily icons, and the bound on the number of icons.
+
+#include <gtest/gtest.h>
+
+#include "SocialEnv.h"
+#include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/UI.h"
+#include "gameui/IconRemindPage.h"
+#include "protocol/team.h"
+
+namespace {
+
+using socialtest::readLE;
+
+class RemindTest : public socialtest::SocialTest {
+protected:
+    void SetUp() override {
+        SocialTest::SetUp();
+        eng::Clock::useManualTime(1000.0);
+        CIconRemindPage::instance()->unInit();
+        page = CIconRemindPage::instance();
+        ASSERT_TRUE(page->getRoot());
+    }
+    void TearDown() override {
+        CIconRemindPage::instance()->unInit();
+        SocialTest::TearDown();
+    }
+    static IconInviteCreateTeam* team(long long id, const std::string& name) {
+        return new IconInviteCreateTeam{name, id};
+    }
+    // Frames of the strip's own per-frame steps, `seconds` apart on the engine clock.
+    void run(int n, double seconds) {
+        for (int i = 0; i < n; ++i) {
+            eng::Clock::advance(seconds);
+            frame(static_cast<float>(seconds));
+        }
+    }
+    IconData* newest() const { return page->icons().empty() ? nullptr : page->icons().front(); }
+    CIconRemindPage* page = nullptr;
+};
+
+TEST_F(RemindTest, TheNewestIconTakesTheRightmostSlotAndRemovalClosesTheGap) {
+    const int a = page->addIcon(Icon_ExpPool, nullptr);
+    const int b = page->addIcon(Icon_GuildBoss, nullptr);
+    const int c = page->addIcon(Icon_Dice, nullptr);
+    EXPECT_LT(a, b);
+    EXPECT_LT(b, c);
+    EXPECT_EQ(page->findIcon(c)->target.x, 383.f);
+    EXPECT_EQ(page->findIcon(b)->target.x, 322.f);
+    EXPECT_EQ(page->findIcon(a)->target.x, 261.f);
+    // Let them all arrive, then take the middle one out: only the newer one moves left.
+    run(12, 1.0);
+    for (const IconData* icon : page->icons()) EXPECT_FALSE(icon->moving);
+    page->delIconById(b);
+    EXPECT_TRUE(page->findIcon(c)->moving);
+    EXPECT_FALSE(page->findIcon(a)->moving);
+    EXPECT_EQ(page->findIcon(c)->target.x, 322.f);
+    page->delIconById(12345);  // unknown: nothing changes
+    EXPECT_EQ(page->icons().size(), 2u);
+    page->delIconbyType(Icon_Dice);
+    EXPECT_FALSE(page->isHaveIcon(Icon_Dice));
+    EXPECT_TRUE(page->isHaveIcon(Icon_ExpPool));
+}
+
+TEST_F(RemindTest, ANewIconBlinksForTenSecondsThenFliesUntouchableToItsSlot) {
+    page->addIcon(Icon_GuildBoss, nullptr);
+    IconData* icon = newest();
+    UI* w = icon->widget;
+    const eng::Point start = icon->start;
+    int greys = 0, whites = 0;
+    for (int i = 0; i < 45; ++i) {  // 9 s in 200 ms steps
+        run(1, 0.2001);
+        EXPECT_EQ(w->getPosition().x, start.x);
+        (w->getColor4B().r == 128 ? greys : whites)++;
+    }
+    EXPECT_GT(greys, 20);
+    EXPECT_GT(whites, 20);
+    EXPECT_FALSE(w->isIgnoreTouch());
+    run(6, 0.2);  // past 10 s: flying
+    EXPECT_TRUE(icon->moving);
+    EXPECT_TRUE(w->isIgnoreTouch());
+    EXPECT_EQ(w->getColor4B().r, 255);
+    run(40, 0.05);
+    EXPECT_FALSE(icon->moving);
+    EXPECT_FALSE(w->isIgnoreTouch());
+    EXPECT_EQ(w->getPosition().x, icon->target.x);
+    EXPECT_EQ(w->getPosition().y, icon->target.y);
+}
+
+TEST_F(RemindTest, IgnoredInvitationsRefuseThemselvesOnceAfterThirtySeconds) {
+    connect();
+    struct Case {
+        Icon_Type type;
+        int message;  // 0: nothing is sent
+    } cases[] = {
+        {Icon_Trade, 875},           {Icon_TeamInviteCreate, 1904},
+        {Icon_TeamInviteJoin, 1914}, {Icon_TeamJoinYour, 1917},
+        {Icon_QieCuo, 930},          {Icon_Friend, 0},
+        {Icon_TaskAccept, 0},
+    };
+    g_GS2U_QieCuoInviteQuery.playerId = 77;
+    size_t total = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type);
+        void* data = nullptr;
+        switch (c.type) {
+            case Icon_Trade:
+                data = new IconUserTrade{"Bob", 77};
+                break;
+            case Icon_Friend:
+                data = new IconUserFriend{"Bob", 77};
+                break;
+            case Icon_QieCuo:
+                data = new int64_t(0);
+                break;
+            case Icon_TaskAccept:
+                data = new int(11001);
+                break;
+            default:
+                data = team(77, "Bob");
+        }
+        const int id = page->addIcon(c.type, data);
+        run(29, 1.0);
+        EXPECT_TRUE(page->findIcon(id));
+        run(2, 1.0);
+        run(3, 0.025);
+        EXPECT_FALSE(page->findIcon(id));
+        if (c.message) ++total;
+        const auto all = frames(total);
+        ASSERT_EQ(all.size(), total);
+        if (!c.message) continue;
+        EXPECT_EQ(all.back().id, c.message);
+        // The refusal names the other player: the trade answer ends with result 3, the others
+        // lead with the id and end with 0.
+        if (c.type == Icon_Trade) {
+            EXPECT_EQ(readLE<int64_t>(all.back().body, 0), 77);
+            EXPECT_EQ(static_cast<int>(all.back().body.back()), 3);
+        } else {
+            EXPECT_EQ(readLE<int64_t>(all.back().body, 0), 77);
+            EXPECT_EQ(static_cast<int>(all.back().body.back()), 0);
+        }
+    }
+}
+
+TEST_F(RemindTest, AnOpenBoxHoldsExpiryAndItsAnswerGoesToTheServer) {
+    connect();
+    const int id = page->addIcon(Icon_Trade, new IconUserTrade{"<O=3>Bob", 77});
+    CIconRemindPage::onIconDown(page->findIcon(id)->widget, nullptr);
+    EXPECT_TRUE(page->getMessageBoxIsOn());
+    ASSERT_FALSE(MessageBoxUI::getBoxs().empty());
+    MessageBoxUI* box = MessageBoxUI::getBoxs().back();
+    ASSERT_TRUE(box->getContentText());
+    EXPECT_EQ(box->getContentText()->getText(),
+              "T143 \xE2\x80\xB9O=3\xE2\x80\xBA"
+              "Bob");
+    run(40, 1.0);
+    EXPECT_TRUE(page->findIcon(id));
+    EXPECT_TRUE(frames(0).empty());
+
+    box->GetMSGFun()(enMSG_Yes, box->GetUserData(), nullptr);
+    EXPECT_FALSE(page->getMessageBoxIsOn());
+    EXPECT_FALSE(page->findIcon(id));
+    const auto all = frames(1);
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0].id, 875);
+    EXPECT_EQ(static_cast<int>(all[0].body.back()), 2);
+    // A late answer of a box whose icon is gone sends nothing.
+    box->GetMSGFun()(enMSG_No, box->GetUserData(), nullptr);
+    EXPECT_EQ(frames(0).size(), 1u);
+}
+
+TEST_F(RemindTest, OnlyTheNewestDailyIconIsComparedAndTheQuizComesOnce) {
+    page->setdailyID(5);
+    page->addDailyIcon("a.png", false);
+    page->setdailyID(6);
+    page->addDailyIcon("b.png", false);
+    page->addDailyIcon("b.png", false);
+    page->setdailyID(7);
+    page->addDailyIcon("a.png", false);
+    page->addDailyIcon("q.png", true);
+    page->addDailyIcon("q.png", true);
+    EXPECT_EQ(page->icons().size(), 4u);
+    page->hideDailyIcon(false, 6);
+    EXPECT_EQ(page->icons().size(), 3u);
+    for (const IconData* icon : page->icons()) EXPECT_NE(icon->dailyId, 6);
+    page->hideDailyIcon(false, -1);
+    page->hideDailyIcon(true, 0);
+    ASSERT_EQ(page->icons().size(), 1u);
+    EXPECT_EQ(newest()->dailyId, 5);
+}
+
+TEST_F(RemindTest, AFloodOfInvitationsKeepsTheStripBoundedAndRefusesTheOldest) {
+    connect();
+    const int first = page->addIcon(Icon_TeamInviteCreate, team(1000, "P0"));
+    const size_t flood = 40;
+    for (size_t i = 1; i < flood; ++i) page->addIcon(Icon_TeamInviteCreate, team(1000 + i, "P"));
+    EXPECT_EQ(page->icons().size(), CIconRemindPage::kMaxIcons);
+    EXPECT_FALSE(page->findIcon(first));
+    EXPECT_EQ(page->getRoot()->getChildrenCount(), CIconRemindPage::kMaxIcons + 1);
+    const size_t refused = flood - CIconRemindPage::kMaxIcons;
+    const auto all = frames(refused);
+    ASSERT_EQ(all.size(), refused);
+    EXPECT_EQ(readLE<int64_t>(all.front().body, 0), 1000);
+    EXPECT_EQ(readLE<int64_t>(all.back().body, 0), static_cast<int64_t>(1000 + refused - 1));
+}
+
+}  // namespace
