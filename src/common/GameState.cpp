@@ -55,11 +55,13 @@
 #include "gameui/PlayerSkillTips.h"
 #include "gameui/ShowUI.h"
 #include "gameui/SkillPanel.h"
+#include "gameui/SpecialSkillUI.h"
 #include "gameui/SpreaderUI.h"
 #include "gameui/SystemMessageUI.h"
 #include "gameui/SystemSetUI.h"
 #include "gameui/Target.h"
 #include "gameui/TargetHeadMenu.h"
+#include "gameui/TaskTeamTabUI.h"
 #include "gameui/UICombo.h"
 #include "gameui/WorldMiniMap.h"
 #include "gameui/ZhouHuanRenWuUI.h"
@@ -148,6 +150,8 @@ void CGameState::EnterState() {
     BuffListUI::instance();
     Target::instance();
     CZhouHuanRenWuUI::instance();
+    CTaskTeamTabUI::instance();
+    CSpecialSkillUI::instance();
     // The hero's item pages; the bag-init message fills them once the hero exists.
     ItemBag::instance();
     // The main screen last: it builds on the panels above.
@@ -269,6 +273,8 @@ void CGameState::OnDestroy() {
     CGameRuleUIForKaKao::release();
     CCommentUI::unInit();
     CZhouHuanRenWuUI::UnInit();
+    CTaskTeamTabUI::unInit();
+    CSpecialSkillUI::unInit();
     CKaKaoFriend::release();
     spreaderUI::unInit();
     CShowUI::Uninit();

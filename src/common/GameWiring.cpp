@@ -60,6 +60,7 @@
 #include "gameui/HangUpButtons.h"
 #include "gameui/ItemGetUI.h"
 #include "gameui/MissionUI.h"
+#include "gameui/MultyExpUI.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/NewShortcutPage.h"
 #include "gameui/PlayerSkill.h"
@@ -68,6 +69,7 @@
 #include "gameui/SystemSetUI.h"
 #include "gameui/Target.h"
 #include "gameui/UICombo.h"
+#include "gameui/WelcomeUI.h"
 #include "gameui/ZhouHuanRenWuUI.h"
 #include "graphics/Animation.h"
 #include "graphics/AspriteManager.h"
@@ -717,6 +719,20 @@ void installItemHooks() {
 
 }  // namespace
 
+namespace {
+
+// The experience bonus ticks with the hero; the welcome window follows the completed quests.
+void installSmallPanelHooks() {
+    HeroHooks h = hero::hooks();
+    h.expBonusTick = [](float dt) { MultyExpUI::instance()->update(dt); };
+    hero::setHooks(h);
+    TaskHooks tasks = taskhooks::hooks();
+    tasks.completedListArrived = [] { CWelcomeUI::openIfQuestReady(); };
+    taskhooks::setHooks(tasks);
+}
+
+}  // namespace
+
 void installGameWiring() {
     installEngineHooks();
     installLanguageHooks();
@@ -738,4 +754,5 @@ void installGameWiring() {
     installWeeklyPanelHooks();
     installHangUpWiring();
     installItemHooks();
+    installSmallPanelHooks();
 }

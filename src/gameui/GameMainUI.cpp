@@ -24,6 +24,7 @@
 #include "gameui/ItemGetUI.h"
 #include "gameui/NewShortcutPage.h"
 #include "gameui/ShowUI.h"
+#include "gameui/SpecialSkillUI.h"
 #include "gameui/SystemMessageUI.h"
 #include "gameui/Target.h"
 #include "gameui/UICombo.h"
@@ -185,8 +186,7 @@ void CGameMainUI::update(float dt) {
     if (Target* target = Target::existing(); target->isInit()) target->updataTargetHP();
     CSystemMessageUI::instance()->update(dt);
     if (CItemGetUI* gains = CItemGetUI::existing(); gains->isInit()) gains->update(dt);
-    // The map special skills.
-    // owner: src/gameui/SpecialSkillUI
+    CSpecialSkillUI::instance()->update(dt);
     UICombo::getInstance().update(dt);
     // The sit-down.
     // owner: src/gameui/SitDown

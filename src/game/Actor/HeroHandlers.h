@@ -13,6 +13,8 @@ struct HeroHooks {
     std::function<void(int& id, std::string& name)> gameServer;  // owner: src/common/GameScene
     // The hero's base info brings its class, ring and talisman: the combat bar follows.
     std::function<void(int ringId, int talismanId)> barButtons;  // owner: src/gameui/NewShortcutPage
+    // The experience bonus sums its sources and writes the rate, once a frame.
+    std::function<void(float dt)> expBonusTick;  // owner: src/gameui/MultyExpUI
 };
 
 namespace hero {

@@ -30,6 +30,9 @@ struct TaskHooks {
     std::function<void(int taskId)> refreshQuestLog;  // owner: src/gameui/MissionUI
     // The weekly loop task panel redraws its entries after a quest change.
     std::function<void()> refreshWeeklyPanel;  // owner: src/gameui/ZhouHuanRenWuUI
+    // The completed-quest list arrived: the welcome window opens while the first quest of the
+    // hero's faction is ready to deliver.
+    std::function<void()> completedListArrived;  // owner: src/gameui/WelcomeUI
     // Items of this id in the bag.
     std::function<int(int itemId)> bagItemCount;  // owner: src/game/Item/ItemBag
 };
