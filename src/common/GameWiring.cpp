@@ -68,6 +68,7 @@
 #include "gameui/SpreaderUI.h"
 #include "gameui/SystemSetUI.h"
 #include "gameui/Target.h"
+#include "gameui/TaskTeamTabUI.h"
 #include "gameui/UICombo.h"
 #include "gameui/WelcomeUI.h"
 #include "gameui/ZhouHuanRenWuUI.h"
@@ -721,7 +722,8 @@ void installItemHooks() {
 
 namespace {
 
-// The experience bonus ticks with the hero; the welcome window follows the completed quests.
+// The experience bonus ticks with the hero, the welcome window follows the completed quests and
+// the quest and team tab follows the dungeons.
 void installSmallPanelHooks() {
     HeroHooks h = hero::hooks();
     h.expBonusTick = [](float dt) { MultyExpUI::instance()->update(dt); };
@@ -729,6 +731,13 @@ void installSmallPanelHooks() {
     TaskHooks tasks = taskhooks::hooks();
     tasks.completedListArrived = [] { CWelcomeUI::openIfQuestReady(); };
     taskhooks::setHooks(tasks);
+    // A dungeon collapses the quest and team tab; the next other map opens it on the quests.
+    WorldEntryHooks world = worldentry::hooks();
+    world.hideTracker = [](int mapId) {
+        CTaskTeamTabUI::OnBtnHideUI(nullptr, reinterpret_cast<void*>(static_cast<intptr_t>(mapId)));
+    };
+    world.showTracker = [] { CTaskTeamTabUI::OnBtnShowUI(nullptr, nullptr); };
+    worldentry::setHooks(world);
 }
 
 }  // namespace
