@@ -27,6 +27,7 @@
 #include "gameui/GameHangUp.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/SpecialSkillUI.h"
+#include "gameui/TaskTeamTabUI.h"
 #include "gameui/WorldMiniMap.h"
 #include "graphics/SFXModule.h"
 #include "graphics/SceneInstance.h"
@@ -228,6 +229,7 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
             isClearPath = false;
         }
     }
+    CTaskTeamTabUI::followShowType(M);
     const MapSettingData* lastRow = last ? rowOf(last) : nullptr;
     if (lastRow && lastRow->type == MAP_TYPE_COPY) routing->ClearMapPath();
 

@@ -99,6 +99,13 @@ void CTaskTeamTabUI::setShowType(int type) {
     if (m_teamTab) m_teamTab->setDown(type == kShowTeam);
 }
 
+void CTaskTeamTabUI::followShowType(int mapId) {
+    constexpr int kNoTrackerMap = 44;
+    const int type = object()->m_showType;
+    showTracker(type == kShowQuests && mapId != kNoTrackerMap);
+    showTeamShort(type == kShowTeam);
+}
+
 void CTaskTeamTabUI::OnBtnShowTask(UI*, void*) {
     CTaskTeamTabUI* tab = object();
     tab->ShowTab(true);

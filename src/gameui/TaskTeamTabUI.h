@@ -27,6 +27,9 @@ public:
     // 1 draws the quest tab selected, 2 the team tab, anything else neither.
     void setShowType(int type);
     int getShowType() const { return m_showType; }
+    // After a map change: type 1 shows the quest tracker (not on map 44) and hides the short team
+    // list, 2 the reverse, anything else hides both.
+    static void followShowType(int mapId);
 
     bool isInit() const { return m_initialised; }
     UI* getRoot() const { return m_root; }

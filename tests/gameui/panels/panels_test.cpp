@@ -204,6 +204,19 @@ TEST_F(SmallPanels, CollapsingBelowLevelTwentyWorksOnlyInDungeons) {
     EXPECT_TRUE(shown(f, "main_tqbutton1"));
     EXPECT_FALSE(shown(f, "main_tqbutton21"));
 
+    // A map change follows the show type; map 44 never shows the tracker.
+    const std::pair<int, bool> maps[] = {{1, true}, {44, false}, {12, true}};
+    for (const auto& [map, visible] : maps) {
+        quests->setVisible(!visible);
+        CTaskTeamTabUI::followShowType(map);
+        EXPECT_EQ(quests->isVisible(), visible) << map;
+    }
+    CTaskTeamTabUI::OnBtnHideUI(nullptr, reinterpret_cast<void*>(static_cast<intptr_t>(12)));
+    quests->setVisible(true);
+    CTaskTeamTabUI::followShowType(1);
+    EXPECT_FALSE(quests->isVisible()) << "collapsed";
+    CTaskTeamTabUI::OnBtnShowUI(nullptr, nullptr);
+
     // At level 20 collapsing by hand works anywhere.
     makeHero(20);
     MessageTips::instance()->unInit();
