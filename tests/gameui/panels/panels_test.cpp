@@ -225,6 +225,22 @@ TEST_F(SmallPanels, CollapsingBelowLevelTwentyWorksOnlyInDungeons) {
     EXPECT_EQ(tab->getShowType(), CTaskTeamTabUI::kCollapsed);
 }
 
+TEST_F(SmallPanels, TheTabsTakeRealTaps) {
+    tracker();
+    CTaskTeamTabUI* tab = CTaskTeamTabUI::instance();
+    makeHero(30);
+    // View pixels are design points here, y down; the team tab spans x 106..194, y 124..158.
+    tap(150, 141);
+    frame();
+    EXPECT_EQ(tab->getShowType(), CTaskTeamTabUI::kShowTeam);
+    tap(214, 141);
+    frame();
+    EXPECT_EQ(tab->getShowType(), CTaskTeamTabUI::kCollapsed);
+    tap(18, 141);
+    frame();
+    EXPECT_EQ(tab->getShowType(), CTaskTeamTabUI::kShowQuests);
+}
+
 // ---- welcome window ----
 
 TEST_F(SmallPanels, WelcomeNamesTheFirstQuestOfTheFactionAndOpensWhileItIsReady) {
