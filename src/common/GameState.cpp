@@ -61,11 +61,13 @@
 #include "gameui/SitDown.h"
 #include "gameui/SkillPanel.h"
 #include "gameui/SpecialBuffList.h"
+#include "gameui/SpecialSkillUI.h"
 #include "gameui/SpreaderUI.h"
 #include "gameui/SystemMessageUI.h"
 #include "gameui/SystemSetUI.h"
 #include "gameui/Target.h"
 #include "gameui/TargetHeadMenu.h"
+#include "gameui/TaskTeamTabUI.h"
 #include "gameui/UICombo.h"
 #include "gameui/WorldMiniMap.h"
 #include "gameui/ZORLevelPrompt.h"
@@ -156,6 +158,8 @@ void CGameState::EnterState() {
     Target::instance();
     CZhouHuanRenWuUI::instance();
     ZORLoginQueue::shareInstance();
+    CTaskTeamTabUI::instance();
+    CSpecialSkillUI::instance();
     // The hero's item pages; the bag-init message fills them once the hero exists.
     ItemBag::instance();
     // The main screen last: it builds on the panels above.
@@ -287,6 +291,8 @@ void CGameState::OnDestroy() {
     CSpecialBuffList::unInit();
     ZORLoginQueue::release();
     ZORLevelPrompt::release();
+    CTaskTeamTabUI::unInit();
+    CSpecialSkillUI::unInit();
     CKaKaoFriend::release();
     spreaderUI::unInit();
     CShowUI::Uninit();

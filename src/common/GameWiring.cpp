@@ -61,6 +61,7 @@
 #include "gameui/ItemGetUI.h"
 #include "gameui/LoginQueueUI.h"
 #include "gameui/MissionUI.h"
+#include "gameui/MultyExpUI.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/NewShortcutPage.h"
 #include "gameui/PlayerSkill.h"
@@ -69,7 +70,9 @@
 #include "gameui/SpreaderUI.h"
 #include "gameui/SystemSetUI.h"
 #include "gameui/Target.h"
+#include "gameui/TaskTeamTabUI.h"
 #include "gameui/UICombo.h"
+#include "gameui/WelcomeUI.h"
 #include "gameui/ZORLevelPrompt.h"
 #include "gameui/ZhouHuanRenWuUI.h"
 #include "graphics/Animation.h"
@@ -783,6 +786,28 @@ void installMainMenuHooks() {
 
 }  // namespace
 
+namespace {
+
+// The experience bonus ticks with the hero, the welcome window follows the completed quests and
+// the quest and team tab follows the dungeons.
+void installSmallPanelHooks() {
+    HeroHooks h = hero::hooks();
+    h.expBonusTick = [](float dt) { MultyExpUI::instance()->update(dt); };
+    hero::setHooks(h);
+    TaskHooks tasks = taskhooks::hooks();
+    tasks.completedListArrived = [] { CWelcomeUI::openIfQuestReady(); };
+    taskhooks::setHooks(tasks);
+    // A dungeon collapses the quest and team tab; the next other map opens it on the quests.
+    WorldEntryHooks world = worldentry::hooks();
+    world.hideTracker = [](int mapId) {
+        CTaskTeamTabUI::OnBtnHideUI(nullptr, reinterpret_cast<void*>(static_cast<intptr_t>(mapId)));
+    };
+    world.showTracker = [] { CTaskTeamTabUI::OnBtnShowUI(nullptr, nullptr); };
+    worldentry::setHooks(world);
+}
+
+}  // namespace
+
 void installGameWiring() {
     installEngineHooks();
     installLanguageHooks();
@@ -807,4 +832,5 @@ void installGameWiring() {
     installPromptHooks();
     installMainScreenHangUpHooks();
     installMainMenuHooks();
+    installSmallPanelHooks();
 }

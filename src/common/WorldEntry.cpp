@@ -28,6 +28,8 @@
 #include "gameui/GameMainUI.h"
 #include "gameui/IconRemindPage.h"
 #include "gameui/NPCMissionUI.h"
+#include "gameui/SpecialSkillUI.h"
+#include "gameui/TaskTeamTabUI.h"
 #include "gameui/WorldMiniMap.h"
 #include "graphics/SFXModule.h"
 #include "graphics/SceneInstance.h"
@@ -229,6 +231,7 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
             isClearPath = false;
         }
     }
+    CTaskTeamTabUI::followShowType(M);
     const MapSettingData* lastRow = last ? rowOf(last) : nullptr;
     if (lastRow && lastRow->type == MAP_TYPE_COPY) routing->ClearMapPath();
 
@@ -252,8 +255,10 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
         "OnChangeMap from map %d (server %lld) at (%d, %d) to map %d (server %lld) at (%d, %d)",
         map ? map->getMapID() : 0, map ? map->getServerMapID() : 0LL, static_cast<int>(at.x),
         static_cast<int>(at.y), M, static_cast<long long>(msg->mapId), msg->x, msg->y);
-    // The map's special skill bar.
-    // owner: src/gameui/SpecialSkillUI
+    CSpecialSkillUI* specials = CSpecialSkillUI::instance();
+    specials->setNowMapSpecialSkillCfg(M);
+    specials->Update();
+    specials->Show();
     ImageCenter::instance()->UnLocalLoadResource("ImageCenter/Loading.bui");
     CWaitingUI::instance()->Close();
 

@@ -26,6 +26,7 @@
 #include "gameui/ShowUI.h"
 #include "gameui/SitDown.h"
 #include "gameui/SpecialBuffList.h"
+#include "gameui/SpecialSkillUI.h"
 #include "gameui/SystemMessageUI.h"
 #include "gameui/Target.h"
 #include "gameui/UICombo.h"
@@ -187,8 +188,7 @@ void CGameMainUI::update(float dt) {
     if (Target* target = Target::existing(); target->isInit()) target->updataTargetHP();
     CSystemMessageUI::instance()->update(dt);
     if (CItemGetUI* gains = CItemGetUI::existing(); gains->isInit()) gains->update(dt);
-    // The map special skills.
-    // owner: src/gameui/SpecialSkillUI
+    CSpecialSkillUI::instance()->update(dt);
     UICombo::getInstance().update(dt);
     CSitDown::instance()->update(dt);
     // The coolie window.

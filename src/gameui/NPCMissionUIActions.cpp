@@ -22,6 +22,7 @@
 #include "game/Map/MapCfg.h"
 #include "game/Task/TaskHooks.h"
 #include "game/Task/TaskMgr.h"
+#include "gameui/Faction.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/NPCMissionUI.h"
@@ -161,8 +162,7 @@ void CNPCMissionUI::processTaskDialog(int taskId) {
             return;
         }
         case 23:
-            // CFaction::showFactionBoxUI().
-            // owner: src/gameui/Faction
+            CFaction::instance()->showFactionBoxUI();
             Show(false);
             return;
         case 24:

@@ -9,6 +9,8 @@
 #include "UI/UI/UI.h"
 #include "common/CText.h"
 #include "game/Task/TaskMgr.h"
+#include "gameui/Faction.h"
+#include "gameui/NPCMissionUI.h"
 #include "gameui/ZhouHuanRenWuEnd.h"
 #include "gameui/ZhouHuanRenWuRefresh.h"
 #include "gameui/ZhouHuanRenWuUI.h"
@@ -102,17 +104,20 @@ void CZhouHuanRenWuData::SendToCompleteTast() {
     if (!task) return;
     const int type = task->aims.empty() ? 0 : task->aims.front().type;
     switch (type) {
-        // Escort, store, storage, dungeon, campus battle, faction, tower, guard dungeon, master
-        // duel and ranks, mentor, the war panels and the feature NPCs (first aim types 8, 9, 11,
-        // 14, 15, 22 to 29, 31, 32, 34) open their windows here once those windows exist; the
-        // weekly tasks of the sample world have none of them.  // owner: src/gameui/NpcFeatures
+        case 23:
+            CFaction::instance()->showFactionBoxUI();
+            CNPCMissionUI::Instance()->Show(false);
+            return;
+        // Escort, store, storage, dungeon, campus battle, tower, guard dungeon, master duel and
+        // ranks, mentor, the war panels and the feature NPCs (first aim types 8, 9, 11, 14, 15,
+        // 22, 24 to 29, 31, 32, 34) open their windows here once those windows exist; the weekly
+        // tasks of the sample world have none of them.  // owner: src/gameui/NpcFeatures
         case 8:
         case 9:
         case 11:
         case 14:
         case 15:
         case 22:
-        case 23:
         case 24:
         case 25:
         case 26:

@@ -385,6 +385,12 @@ const std::vector<Expect>& expectations() {
         {"lingdizhengduo_playerList.ui",
          {"PanelBase31", "ItemSelect01", "playername", "level", "banghui"},
          {}},
+        {"main_questteam1.ui", {"main_quest1", "main_team1", "main_tqbutton1", "main_tqbutton21"}, {}},
+        {"welcome.ui", {"Text", "Loli1", "BtnContinue"}, {{"Text", UIType_Text}}},
+        {"ExpAddTips.ui", {"List", "TipsClose1"}, {}},
+        {"Main_Exp.ui", {"ExpAdd"}, {}},
+        {"SpecialSkillUI.ui", join({numbered("SkillGridNull%d", 1, 4), numbered("count%d", 1, 4)}), {}},
+        {"FactionChangeBox.ui", {"YES", "NO"}, {}},
     };
     return table;
 }
@@ -426,8 +432,10 @@ TEST(ContentLayouts, EveryImageTheCodeNamesIsAFrameOrAPicture) {
     ASSERT_GT(named.size(), 15u);
     for (const std::string& n : named) {
         const fs::path assets(CONTENT_ASSETS);
-        const bool picture =
-            fs::exists(assets / "Origin" / (n + ".wen")) || fs::exists(assets / "Origin/wen" / (n + ".wen"));
+        // A single picture that UI::setImage falls back to counts too (Origin/<n>.pvr.ccz).
+        const bool picture = fs::exists(assets / "Origin" / (n + ".wen")) ||
+                             fs::exists(assets / "Origin/wen" / (n + ".wen")) ||
+                             fs::exists(assets / "Origin" / (n + ".pvr.ccz"));
         EXPECT_TRUE(frames.count(n) || picture) << n;
     }
     // And every image a layout names.

@@ -1023,8 +1023,8 @@ void CHero::update(float dt) {
         if (RoutingModule* r = GetRoutingModule()) r->CheckTargetPosition();
     stepSupplies();
     countDown(dt);
-    // The world-boss entry, multiple-experience and world-boss kill panels tick here once
-    // they exist.
+    if (const auto& tick = hero::hooks().expBonusTick) tick(dt);
+    // The world-boss entry and world-boss kill panels tick here once they exist.
     // owner: src/gameui/GameMainUI
     showChangeFight(dt);
     updateBuffObject();

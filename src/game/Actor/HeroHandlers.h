@@ -20,6 +20,8 @@ struct HeroHooks {
     // the countdown alone.
     std::function<void(float seconds)> wingButton;  // owner: src/gameui/GameMainUI
     std::function<void(float seconds)> wingTime;    // owner: src/gameui/GameMainUI
+    // The experience bonus sums its sources and writes the rate, once a frame.
+    std::function<void(float dt)> expBonusTick;  // owner: src/gameui/MultyExpUI
 };
 
 namespace hero {

@@ -34,6 +34,9 @@ struct TaskHooks {
     // and the unlock display after a quest completes.
     std::function<void()> refreshMenus;               // owner: src/gameui/GameMainUI
     std::function<void(int taskId)> menusAfterQuest;  // owner: src/gameui/GameMainUI
+    // The completed-quest list arrived: the welcome window opens while the first quest of the
+    // hero's faction is ready to deliver.
+    std::function<void()> completedListArrived;  // owner: src/gameui/WelcomeUI
     // Items of this id in the bag.
     std::function<int(int itemId)> bagItemCount;  // owner: src/game/Item/ItemBag
 };

@@ -145,6 +145,7 @@ void CTaskMgr::msg_onGS2U_CompletedTaskIDList(const pk::GS2U_CompletedTaskIDList
     call(hooks().refreshTracker);
     call(hooks().refreshWeeklyPanel);
     call(hooks().refreshMenus);
+    call(hooks().completedListArrived);
 }
 
 void CTaskMgr::msg_onGS2U_PlayerTaskProgressChanged(const pk::GS2U_PlayerTaskProgressChanged* msg) {
