@@ -57,6 +57,7 @@
 #include "gameui/BuffListUI.h"
 #include "gameui/DirectHandleUI.h"
 #include "gameui/GameHangUp.h"
+#include "gameui/GameMainUI.h"
 #include "gameui/HangUpButtons.h"
 #include "gameui/ItemGetUI.h"
 #include "gameui/MissionUI.h"
@@ -715,6 +716,20 @@ void installItemHooks() {
     taskhooks::setHooks(tasks);
 }
 
+// The main screen's heads and revive box follow the hero, its companion and its death.
+void installMainScreenReviveHooks() {
+    HeroHooks h = hero::hooks();
+    h.lifeShown = [](float fraction) { CGameMainUI::instance()->updateHeroHPUI(false, fraction); };
+    h.revived = [] { CGameMainUI::instance()->onHeroRevived(); };
+    hero::setHooks(h);
+    ActorClassHooks classes = actorclass::hooks();
+    classes.petHeadHp = [](float fraction) { CGameMainUI::instance()->UpdatePetHeadHPBar(fraction); };
+    actorclass::setHooks(classes);
+    CombatModuleHooks combat = CombatModule::hooks();
+    combat.heroDied = [](const std::string& killer) { CGameMainUI::instance()->crate_deathUI(killer); };
+    CombatModule::setHooks(combat);
+}
+
 }  // namespace
 
 void installGameWiring() {
@@ -738,4 +753,5 @@ void installGameWiring() {
     installWeeklyPanelHooks();
     installHangUpWiring();
     installItemHooks();
+    installMainScreenReviveHooks();
 }

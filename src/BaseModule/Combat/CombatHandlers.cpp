@@ -148,10 +148,9 @@ void pk::OnGS2U_CharactorDead(pk::GS2U_CharactorDead* msg) {
     if (dead) dead->setperlife(0.f, dead->GetGuidHp());
     CHero* hero = currentHero();
     if (killer && hero) hero->setKiller(killer);
-    if (dead && dead->getActorType() == ACTORTYPE_HERO) {
-        // The revive dialog with the killer's name and the stop of auto-play map opening.
-        // owner: src/gameui/GameMainUI
-    }
+    // The hero's check also ends automatic play on the maps without a box.
+    if (dead && hero && dead->getActorType() == ACTORTYPE_HERO && hero->isCanOpenDeahUI())
+        if (const auto& died = CombatModule::hooks().heroDied) died(hero->getKiller());
     // A fallen fighting companion offers its revive panel (with "Music/zor_9.spd").
     // owner: src/gameui/GameMainUI
 }

@@ -77,6 +77,8 @@ struct CombatModuleHooks {
     // for none).
     std::function<void(std::set<long long>& ids)> targetList;  // owner: src/gameui/Target
     std::function<long long()> currentTargetId;                // owner: src/gameui/Target
+    // The hero fell where a revive box may open: the box with the killer's name.
+    std::function<void(const std::string& killer)> heroDied;  // owner: src/gameui/GameMainUI
 };
 
 class CombatModule : public Singleton<CombatModule, Tag_Singleton_Auto> {

@@ -13,6 +13,10 @@ struct HeroHooks {
     std::function<void(int& id, std::string& name)> gameServer;  // owner: src/common/GameScene
     // The hero's base info brings its class, ring and talisman: the combat bar follows.
     std::function<void(int ringId, int talismanId)> barButtons;  // owner: src/gameui/NewShortcutPage
+    // The main screen's HP bar follows the hero's life fraction.
+    std::function<void(float fraction)> lifeShown;  // owner: src/gameui/GameMainUI
+    // The hero stands again: the revive box goes.
+    std::function<void()> revived;  // owner: src/gameui/GameMainUI
 };
 
 namespace hero {
