@@ -8,6 +8,7 @@
 #include "common/CText.h"
 #include "common/ItemCfg.h"
 #include "common/MapSettingCfg.h"
+#include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "engine/Director.h"
 #include "game/Actor/ActorManager.h"
@@ -46,6 +47,7 @@ void tip(const std::string& text) {
 }
 
 void sendReborn(int mode) {
+    Log::GetInstance()->info_out("revive box: asks to revive %s", mode ? "in place" : "in town");
     pk::Reborn reborn{};
     reborn.mode = static_cast<int8_t>(mode);
     reborn.Send();
@@ -108,6 +110,7 @@ void CGameMainUI::crate_deathUI(const std::string& killerName) {
     // owner: src/gameui/GameMainUIHangUp
 
     if (!m_pRevive) return;
+    Log::GetInstance()->info_out("revive box: opened, slain by %s on map %d", killerName.c_str(), map);
     m_pRevive->setVisible(true);
     const eng::Size win = eng::Director::getInstance()->getWinSize();
     m_pRevive->setPosition(win.width / 2.f, win.height / 2.f, false);
@@ -166,6 +169,7 @@ void CGameMainUI::forgetReviveCountdown() {
 
 void CGameMainUI::onHeroRevived() {
     if (!m_bLoaded || !m_pRevive) return;
+    if (m_pRevive->isVisible()) Log::GetInstance()->info_out("revive box: closed, the hero stands again");
     m_pRevive->setVisible(false);
     UIManager* ui = UIManager::Instance();
     if (ui->getOnlyMessage() == m_pRevive) ui->setOnlyMessage(nullptr);
