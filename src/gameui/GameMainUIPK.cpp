@@ -191,6 +191,9 @@ bool CGameMainUI::PlayerFightCallBack(UI* layout, float dt) {
 }
 
 void CGameMainUI::resetFightPointShow() {
+    // A roll cut off by leaving the game would otherwise keep its running flag with nothing
+    // pending, and no rise would roll again.
+    m_FightRoll = FightRoll{};
     m_bFightResult = false;
     m_FightShow = MSGFight_Data{};
     for (UI*& digit : m_pFightDigits) digit = nullptr;

@@ -195,3 +195,37 @@ TEST_F(ReviveTest, SuggestionsWithoutAListAreEmptyAndTaggedNone) {
 
 }  // namespace
 }  // namespace revivetest
+
+namespace revivetest {
+namespace {
+
+TEST_F(ReviveTest, BetweenLeavingAndEnteringTheGameTheScreenIgnoresTheHero) {
+    // Leaving the game in the middle of a roll: UnLoad, then the UI manager drops every root.
+    hero->setlastFightPoint(100);
+    hud().showPlayerFighting(5);
+    ASSERT_TRUE(hud().fightRoll().running);
+    hud().UnLoad();
+    UIManager::Instance()->clear();
+    if (eng::Node* l = layer()) l->removeAllChildrenWithCleanup(true);
+    eng::PoolManager::getInstance()->getCurrentPool()->clear();
+    // What the hero's messages reach meanwhile touches none of the old widgets.
+    hud().updateHeroHPUI(false, 0.5f);
+    hud().UpdatePetHeadHPBar(0.5f);
+    hud().crate_deathUI("Wolf");
+    hud().onHeroRevived();
+    hud().setPKKill(true, 2);
+    hud().OnPKModeChange(1, 2);
+    hud().showPlayerFighting(10);
+    EXPECT_FALSE(hud().fightRoll().running);
+    EXPECT_FALSE(hud().delayedRevivePending());
+    EXPECT_TRUE(sent(kRebornId, 0).empty());
+    // Entering again builds the screen afresh.
+    ASSERT_TRUE(hud().Load());
+    hud().crate_deathUI("Wolf");
+    EXPECT_TRUE(box()->isVisible());
+    hud().showPlayerFighting(10);
+    EXPECT_TRUE(hud().fightRoll().running);
+}
+
+}  // namespace
+}  // namespace revivetest
