@@ -27,7 +27,7 @@ struct Frame {
     }
 };
 
-class ReviveTest : public DevServerTest {
+class DevServerRevive : public DevServerTest {
 protected:
     // Map 1 with a meek wolf and a fierce one (a blow of 60 back) side by side.
     void SetUp() override {
@@ -90,7 +90,7 @@ protected:
     int64_t hero = 0, meek = 0, fierce = 0;
 };
 
-TEST_F(ReviveTest, AFierceMonsterStrikesBackUntilTheCharacterDies) {
+TEST_F(DevServerRevive, AFierceMonsterStrikesBackUntilTheCharacterDies) {
     // A meek monster takes its blow and gives none.
     hit(1, meek);
     auto d = only(answers(), pk::GS2U_AttackDamage::kId);
@@ -121,7 +121,7 @@ TEST_F(ReviveTest, AFierceMonsterStrikesBackUntilTheCharacterDies) {
     EXPECT_TRUE(answers().empty());
 }
 
-TEST_F(ReviveTest, ARevivalRestoresLifeInPlaceOrInTown) {
+TEST_F(DevServerRevive, ARevivalRestoresLifeInPlaceOrInTown) {
     // Alive: nothing to revive.
     gs->send(pk::Reborn{1});
     EXPECT_TRUE(answers().empty());

@@ -37,7 +37,7 @@ inline UI* headWidget(const std::string& name) {
     return head ? head->findUI(name) : nullptr;
 }
 
-class ReviveTest : public paneltest::PanelTest {
+class MainScreenRevive : public paneltest::PanelTest {
 protected:
     void SetUp() override {
         PanelTest::SetUp();

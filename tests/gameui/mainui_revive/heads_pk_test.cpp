@@ -34,7 +34,7 @@ std::string slotTime(int slot) {
     return icon ? icon->getText() : "<none>";
 }
 
-TEST_F(ReviveTest, BuffSlotsShowTheFourNewestVisibleBuffsNewestFirst) {
+TEST_F(MainScreenRevive, BuffSlotsShowTheFourNewestVisibleBuffsNewestFirst) {
     std::vector<CharactorBuff>& list = hero->getBuffList();
     // Arrival order: 11 oldest .. 17 newest; 13 is hidden by the table.
     for (int id : {11, 12, 13, 14, 15, 16, 17}) list.push_back(buff(id, id + 100, 0));
@@ -52,7 +52,7 @@ TEST_F(ReviveTest, BuffSlotsShowTheFourNewestVisibleBuffsNewestFirst) {
     EXPECT_EQ(slotIds(), (std::vector<int>{0, 0, 0, 0}));
 }
 
-TEST_F(ReviveTest, BuffTimesShowHoursMinutesOrSeconds) {
+TEST_F(MainScreenRevive, BuffTimesShowHoursMinutesOrSeconds) {
     struct Case {
         int duration, age;
         const char* shown;
@@ -69,7 +69,7 @@ TEST_F(ReviveTest, BuffTimesShowHoursMinutesOrSeconds) {
     }
 }
 
-TEST_F(ReviveTest, TheHpBarIsClippedToTheLifeRatio) {
+TEST_F(MainScreenRevive, TheHpBarIsClippedToTheLifeRatio) {
     UI* bar = headWidget("PlayerHP");
     ASSERT_EQ(bar->getWidth(), 200);
     for (const auto& [ratio, width] :
@@ -80,7 +80,7 @@ TEST_F(ReviveTest, TheHpBarIsClippedToTheLifeRatio) {
     }
 }
 
-TEST_F(ReviveTest, TheCompanionHeadFollowsTheRoster) {
+TEST_F(MainScreenRevive, TheCompanionHeadFollowsTheRoster) {
     UI* head = hud().petHead();
     ASSERT_NE(head, nullptr);
     UI* level = head->findUI("TeamLevelMate1");
@@ -112,7 +112,7 @@ TEST_F(ReviveTest, TheCompanionHeadFollowsTheRoster) {
     EXPECT_FLOAT_EQ(head->findUI("TeamHp21")->getClip()->size.width, 60.f);
 }
 
-TEST_F(ReviveTest, ThePKResultSetsTheModeAndTellsWhy) {
+TEST_F(MainScreenRevive, ThePKResultSetsTheModeAndTellsWhy) {
     struct Case {
         int result, mode;
         const char* tip;
@@ -132,7 +132,7 @@ TEST_F(ReviveTest, ThePKResultSetsTheModeAndTellsWhy) {
     EXPECT_STREQ(CGameMainUI::pkModePicture(9), CGameMainUI::pkModePicture(0));
 }
 
-TEST_F(ReviveTest, TheChooserOpensFromTheIconAndSendsTheChosenMode) {
+TEST_F(MainScreenRevive, TheChooserOpensFromTheIconAndSendsTheChosenMode) {
     UI* chooser = UIManager::Instance()->findUI("main_battle.ui");
     ASSERT_NE(chooser, nullptr);
     EXPECT_FALSE(chooser->isVisible());
@@ -150,7 +150,7 @@ TEST_F(ReviveTest, TheChooserOpensFromTheIconAndSendsTheChosenMode) {
     EXPECT_EQ(sent(kPKChangeId, 0).size(), 1u);
 }
 
-TEST_F(ReviveTest, TheKillCounterShowsItsLabelAndCount) {
+TEST_F(MainScreenRevive, TheKillCounterShowsItsLabelAndCount) {
     UI* button = headWidget("Pet_StateButton1");
     hud().setPKKill(true, 3);
     EXPECT_EQ(button->getText(), "<O=8>Wanted</O>\n(3)");
@@ -171,7 +171,7 @@ std::vector<std::string> roll(CHero* hero, int old, int rise) {
     return digits;
 }
 
-TEST_F(ReviveTest, TheRollEndsOnTheNewValueWithLeadingZerosBlank) {
+TEST_F(MainScreenRevive, TheRollEndsOnTheNewValueWithLeadingZerosBlank) {
     using V = std::vector<std::string>;
     EXPECT_EQ(roll(hero, 9999, 1), (V{"", "", "1", "0", "0", "0", "0"}));
     EXPECT_TRUE(hud().fightResultShowing());
@@ -187,7 +187,7 @@ TEST_F(ReviveTest, TheRollEndsOnTheNewValueWithLeadingZerosBlank) {
     EXPECT_EQ(roll(hero, 1234567, 33), (V{"1", "2", "3", "4", "6", "0", "0"}));
 }
 
-TEST_F(ReviveTest, EachDigitStepsAtItsOwnPace) {
+TEST_F(MainScreenRevive, EachDigitStepsAtItsOwnPace) {
     hero->setlastFightPoint(1234567);
     hud().showPlayerFighting(33);
     const CGameMainUI::FightRoll& r = hud().fightRoll();

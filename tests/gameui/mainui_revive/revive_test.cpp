@@ -7,7 +7,7 @@
 namespace revivetest {
 namespace {
 
-TEST_F(ReviveTest, TheBoxCountsDownAndRevivesInTownWhenTimeRunsOut) {
+TEST_F(MainScreenRevive, TheBoxCountsDownAndRevivesInTownWhenTimeRunsOut) {
     hud().crate_deathUI("Wolf");
     ASSERT_TRUE(box()->isVisible());
     EXPECT_EQ(UIManager::Instance()->getOnlyMessage(), box());
@@ -36,7 +36,7 @@ TEST_F(ReviveTest, TheBoxCountsDownAndRevivesInTownWhenTimeRunsOut) {
     EXPECT_EQ(UIManager::Instance()->getOnlyMessage(), nullptr);
 }
 
-TEST_F(ReviveTest, TheMapDecidesTheButtonsTheRemarkAndTheCountdown) {
+TEST_F(MainScreenRevive, TheMapDecidesTheButtonsTheRemarkAndTheCountdown) {
     struct Case {
         int map;
         bool inPlace, inTown;
@@ -61,7 +61,7 @@ TEST_F(ReviveTest, TheMapDecidesTheButtonsTheRemarkAndTheCountdown) {
     }
 }
 
-TEST_F(ReviveTest, ACountdownOfThreeSecondsShowsEachSecondAndRevivesInTown) {
+TEST_F(MainScreenRevive, ACountdownOfThreeSecondsShowsEachSecondAndRevivesInTown) {
     hero->setCurMap(6);
     hud().crate_deathUI("Wolf");
     std::vector<std::string> shown;
@@ -73,7 +73,7 @@ TEST_F(ReviveTest, ACountdownOfThreeSecondsShowsEachSecondAndRevivesInTown) {
     EXPECT_EQ(sent(kRebornId, 1), std::vector<std::string>{std::string(1, '\0')});
 }
 
-TEST_F(ReviveTest, SomeDeathsReviveWithoutABox) {
+TEST_F(MainScreenRevive, SomeDeathsReviveWithoutABox) {
     struct Case {
         const char* what;
         int map;
@@ -112,7 +112,7 @@ TEST_F(ReviveTest, SomeDeathsReviveWithoutABox) {
     }
 }
 
-TEST_F(ReviveTest, TheBoxlessRevivesAskInTownOrInPlaceAndResumeAutoPlay) {
+TEST_F(MainScreenRevive, TheBoxlessRevivesAskInTownOrInPlaceAndResumeAutoPlay) {
     giveReviveItems(3);
     CGameHangUp* h = CGameHangUp::GetInstance();
     h->setGuaji(true);
@@ -133,7 +133,7 @@ TEST_F(ReviveTest, TheBoxlessRevivesAskInTownOrInPlaceAndResumeAutoPlay) {
     EXPECT_EQ(bodies[1], std::string(1, '\0'));
 }
 
-TEST_F(ReviveTest, ReviveInPlaceWantsTheStoneAndStopsTheCountdown) {
+TEST_F(MainScreenRevive, ReviveInPlaceWantsTheStoneAndStopsTheCountdown) {
     hud().crate_deathUI("Wolf");
     tapWidget(boxWidget("YES"));
     EXPECT_EQ(tips(), std::vector<std::string>{"No Revive Stone left"});
@@ -151,7 +151,7 @@ TEST_F(ReviveTest, ReviveInPlaceWantsTheStoneAndStopsTheCountdown) {
     EXPECT_EQ(sent(kRebornId, 0).size(), 1u);
 }
 
-TEST_F(ReviveTest, RevivesRefusedOnTheMapSendNothing) {
+TEST_F(MainScreenRevive, RevivesRefusedOnTheMapSendNothing) {
     giveReviveItems(2);
     struct Case {
         int map;
@@ -171,7 +171,7 @@ TEST_F(ReviveTest, RevivesRefusedOnTheMapSendNothing) {
     EXPECT_TRUE(sent(kRebornId, 0).empty());
 }
 
-TEST_F(ReviveTest, TheTownButtonRevivesInTownAndMarksTheArrivalOnMapSeven) {
+TEST_F(MainScreenRevive, TheTownButtonRevivesInTownAndMarksTheArrivalOnMapSeven) {
     hero->setCurMap(7);
     hud().crate_deathUI("Wolf");
     tapWidget(boxWidget("Button11"));
@@ -180,7 +180,7 @@ TEST_F(ReviveTest, TheTownButtonRevivesInTownAndMarksTheArrivalOnMapSeven) {
     EXPECT_LT(hud().reviveCountdown(), 0.f);
 }
 
-TEST_F(ReviveTest, SuggestionsWithoutAListAreEmptyAndTaggedNone) {
+TEST_F(MainScreenRevive, SuggestionsWithoutAListAreEmptyAndTaggedNone) {
     hud().crate_deathUI("Wolf");
     for (const char* name : {"null1", "null2", "null3"}) {
         UI* hint = boxWidget(name);
@@ -199,7 +199,7 @@ TEST_F(ReviveTest, SuggestionsWithoutAListAreEmptyAndTaggedNone) {
 namespace revivetest {
 namespace {
 
-TEST_F(ReviveTest, BetweenLeavingAndEnteringTheGameTheScreenIgnoresTheHero) {
+TEST_F(MainScreenRevive, BetweenLeavingAndEnteringTheGameTheScreenIgnoresTheHero) {
     // Leaving the game in the middle of a roll: UnLoad, then the UI manager drops every root.
     hero->setlastFightPoint(100);
     hud().showPlayerFighting(5);
