@@ -58,6 +58,7 @@
 #include "gameui/DirectHandleUI.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
+#include "gameui/HangUpButtons.h"
 #include "gameui/ItemGetUI.h"
 #include "gameui/LoginQueueUI.h"
 #include "gameui/MissionUI.h"
@@ -784,10 +785,6 @@ void installMainMenuHooks() {
     CGameMainUI::setMenuHooks(menu);
 }
 
-}  // namespace
-
-namespace {
-
 // The experience bonus ticks with the hero, the welcome window follows the completed quests and
 // the quest and team tab follows the dungeons.
 void installSmallPanelHooks() {
@@ -804,6 +801,20 @@ void installSmallPanelHooks() {
     };
     world.showTracker = [] { CTaskTeamTabUI::OnBtnShowUI(nullptr, nullptr); };
     worldentry::setHooks(world);
+}
+
+// The main screen's heads and revive box follow the hero, its companion and its death.
+void installMainScreenReviveHooks() {
+    HeroHooks h = hero::hooks();
+    h.lifeShown = [](float fraction) { CGameMainUI::instance()->updateHeroHPUI(false, fraction); };
+    h.revived = [] { CGameMainUI::instance()->onHeroRevived(); };
+    hero::setHooks(h);
+    ActorClassHooks classes = actorclass::hooks();
+    classes.petHeadHp = [](float fraction) { CGameMainUI::instance()->UpdatePetHeadHPBar(fraction); };
+    actorclass::setHooks(classes);
+    CombatModuleHooks combat = CombatModule::hooks();
+    combat.heroDied = [](const std::string& killer) { CGameMainUI::instance()->crate_deathUI(killer); };
+    CombatModule::setHooks(combat);
 }
 
 }  // namespace
@@ -833,4 +844,5 @@ void installGameWiring() {
     installMainScreenHangUpHooks();
     installMainMenuHooks();
     installSmallPanelHooks();
+    installMainScreenReviveHooks();
 }

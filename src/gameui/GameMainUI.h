@@ -241,20 +241,54 @@ public:
     // GameMainUIHeads.cpp, GameMainUIPK.cpp) ----
     // "PlayerHead.ui" and its widgets; false stops Load.
     bool loadPlayerHead();
+    // The companion head "Pet_Head.ui": built hidden by Load, refreshed every frame.
     void LoadPetHeadUI();
     void UpdatePetHeadUI();
+    void OpenPetHeadUI();
+    void ClosePetHeadUI();
+    void UpdatePetHeadHPBar(float ratio);
+    // The hero's HP bar clipped to the life ratio (the flag is not used).
+    void updateHeroHPUI(bool rising, float ratio);
+    // The four newest visible buffs of the hero or of the companion out, newest first.
+    void UpdatePlayerBuffList(float dt);
+    void UpdatePetBuffList(float dt);
     static bool onPlayerBuffUIUpdate(UI* widget, float dt);
+    static bool onPetBuffUIUpdate(UI* widget, float dt);
     static void onPlayerHeadBuffListUP(UI* widget, void* data);
+    static void onPetHeadBuffListUP(UI* widget, void* data);
     static void onPlayerItemBuffList(UI* widget, void* data);
+    static void onHeroHeadClick(UI* widget, void* data);
+    static void OnBtnOpenPet(UI* widget, void* data);
+    UI* petHead() const { return m_pPetHead; }
+
+    // The hero died: the chat line, then the revive box or a revive without a box 3 s later.
     void crate_deathUI(const std::string& killerName);
+    // The box's countdown to the automatic revive in town.
     void updateReborn(float dt);
+    float reviveCountdown() const { return m_fReviveCountdown; }
     void forgetReviveCountdown();
+    // The hero stands again: the box goes.
+    void onHeroRevived();
+    // Box-less revives: in town, and in place (auto-play's revive with item 5001).
     void renwufuhuo();
     void yanchifuhuo();
+    UI* reviveBox() const { return m_pRevive; }
+    static void RebornByPos(UI* widget, void* data);
+    static void RebornBycity(UI* widget, void* data);
+    static void SetPictureShow(UI* widget, int type);
+
     static void OnBtnPlayerHead_PK(UI* widget, void* data);
     static void OnBtnPKMode(UI* widget, void* data);
+    // The server's answer to a PK-mode change: the mode, its icon and a tip.
+    void OnPKModeChange(int result, int mode);
+    static const char* pkModePicture(int mode);
+    void setPKKill(bool outlined, int count);
+    // Starts the seven-digit roll of a fight-point rise; dropped while one rolls or shows.
+    void showPlayerFighting(int rise);
     void SetFightPointShow(int digit, int value);
     void showPlayerFightingResult();
+    bool fightResultShowing() const { return m_bFightResult; }
+    static bool PlayerFightCallBack(UI* widget, float dt);
     void resetFightPointShow();
     // ---- end revive ----
 
@@ -366,6 +400,26 @@ private:
     // ---- end menu members ----
 
     // ---- revive members ----
+    UI* m_pReviveCountdownText = nullptr;  // "textBox1" of the revive box
+    UI* m_pPlayerBuffs[4] = {};            // "PlayerBufGrid1".."4"
+    UI* m_pPetHead = nullptr;              // "Pet_Head.ui"
+    UI* m_pPetWink = nullptr;
+    UI* m_pPetLevel = nullptr;
+    UI* m_pPetHp = nullptr;
+    UI* m_pPetSlot = nullptr;
+    UI* m_pPetBuffs[4] = {};  // "BuffGrid11".."14"
+    // The fight-point display "FightChange.ui": kept once loaded and hidden between rises, so
+    // its file is read once per entry into the game.
+    struct MSGFight_Data {
+        UI* layout = nullptr;
+        UI* label = nullptr;  // "addFight"
+        long long startMs = 0;
+        float speed = 0.f;
+    };
+    UI* m_pFightDigits[7] = {};
+    int m_iFightStart = 0;
+    bool m_bFightResult = false;
+    MSGFight_Data m_FightShow;
     // ---- end revive members ----
 
     // ---- auto-play members ----

@@ -1,12 +1,244 @@
 // The death and revive box ("MessageRevive.ui").
+#include <ctime>
+
+#include "BaseModule/Navigation/NavigationModule.h"
+#include "UI/UI/MessageTips.h"
+#include "UI/UI/UI.h"
+#include "UI/UI/UIManager.h"
+#include "common/CText.h"
+#include "common/ItemCfg.h"
+#include "common/MapSettingCfg.h"
+#include "common/base/Log.h"
+#include "common/base/SafeFormat.h"
+#include "engine/Director.h"
+#include "game/Actor/ActorManager.h"
+#include "game/Actor/Hero.h"
+#include "game/Item/ItemBag.h"
+#include "game/Map/Map.h"
+#include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
+#include "protocol/player.h"
 
-void CGameMainUI::crate_deathUI(const std::string&) {}
+namespace {
 
-void CGameMainUI::updateReborn(float) {}
+constexpr int kReviveItem = 5001;
+constexpr int kMapTypeNoRevive = 6;
+constexpr float kCountdownShort = 3.f;
+constexpr float kCountdownLong = 15.f;
+// A revive in place that went out stops the countdown with this mark.
+constexpr float kCountdownSent = -3.f;
 
-void CGameMainUI::forgetReviveCountdown() {}
+int mapId() {
+    ActorManager* actors = ActorManager::current();
+    if (Map* map = actors ? actors->getMap() : nullptr) return map->getMapID();
+    CHero* hero = currentHero();
+    return hero ? hero->getCurMap() : 0;
+}
 
-void CGameMainUI::renwufuhuo() {}
+const MapSettingData* mapRow() {
+    ActorManager* actors = ActorManager::current();
+    if (Map* map = actors ? actors->getMap() : nullptr)
+        if (const MapSettingData* row = map->getMapSettingData()) return row;
+    return MapSettingCfg::instance()->getMapSettingCfgData(mapId());
+}
 
-void CGameMainUI::yanchifuhuo() {}
+void tip(const std::string& text) {
+    MessageTips::instance()->showMessageTips(text);
+}
+
+void sendReborn(int mode) {
+    Log::GetInstance()->info_out("revive box: asks to revive %s", mode ? "in place" : "in town");
+    pk::Reborn reborn{};
+    reborn.mode = static_cast<int8_t>(mode);
+    reborn.Send();
+}
+
+// Shared by the town button, the end of the countdown and the box-less revive in town.
+void townSteps() {
+    const int map = mapId();
+    if (map >= 200 && map <= 600) {
+        // The flash sale at trigger point 2.
+        // owner: src/gameui/TodayPanicBuying
+    } else if (const MapSettingData* row = MapSettingCfg::instance()->getMapSettingCfgData(map);
+               row && row->resurgence == 7) {
+        if (CHero* hero = currentHero()) hero->setGangGangDead(true);
+    }
+    sendReborn(0);
+}
+
+void setText(UI* parent, const char* name, const std::string& text) {
+    if (UI* w = parent->findUI(name)) w->setText(text);
+}
+
+void showCountdown(UI* text, float seconds) {
+    if (!text) return;
+    text->setText(SafeFormat(CText::GetText(724).c_str(), static_cast<int>(seconds)));
+    text->setVisible(true);
+}
+
+}  // namespace
+
+void CGameMainUI::crate_deathUI(const std::string& killerName) {
+    if (!m_bLoaded) return;
+    // The become-stronger suggestions refresh here.
+    // owner: src/gameui/StrengthGrowUp
+    CGameHangUp* hangUp = CGameHangUp::GetInstance();
+    hangUp->setFanJi(false);
+    if (NavigationModule* nav = NavigationModule::current()) nav->CancelNavigation();
+
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    // The death line in the system channel (text 723 with the time and the killer).
+    // owner: src/gameui/Chat
+
+    const int map = mapId();
+    const MapSettingData* row = MapSettingCfg::instance()->getMapSettingCfgData(map);
+    const bool autoRevive = hangUp->getFuHuo() && row && row->revive == 0 &&
+                            ItemBag::instance()->getItemCountInBag(kReviveItem) >= 1 && hangUp->getGuaji();
+    // Cross-server maps revive without a box too.
+    // owner: src/gameui/CrossServerSystem
+    if ((map >= 601 && map <= 610) || autoRevive || map == 124) {
+        startDelayedRevive();
+        return;
+    }
+    if (map >= 201 && map <= 499) tip(CText::GetText(2105));
+    hangUp->setFuHuo(false);
+    hangUp->setGuaji(false);
+    hangUp->setGoOnGuaji(false);
+    // The auto-play indicator goes (hideHangUping).
+    // owner: src/gameui/GameMainUIHangUp
+
+    if (!m_pRevive) return;
+    Log::GetInstance()->info_out("revive box: opened, slain by %s on map %d", killerName.c_str(), map);
+    m_pRevive->setVisible(true);
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    m_pRevive->setPosition(win.width / 2.f, win.height / 2.f, false);
+    UIManager::Instance()->setOnlyMessage(m_pRevive);
+
+    m_pReviveCountdownText = m_pRevive->findUI("textBox1");
+    // "Button111" opens the become-stronger panel (OnBtnOpenBattleUI).
+    // owner: src/gameui/StrengthGrowUp
+    UI* inPlace = m_pRevive->findUI("YES");
+    UI* inTown = m_pRevive->findUI("Button11");
+    if (inPlace) inPlace->setEvent(TEventType_TouchEnded, &RebornByPos, nullptr);
+    if (inTown) inTown->setEvent(TEventType_TouchEnded, &RebornBycity, nullptr);
+    const bool noRevive = row && row->type == kMapTypeNoRevive;
+    const bool townOnly = !noRevive && row && row->id >= 701 && row->id <= 710;
+    if (inPlace) inPlace->setVisible(!noRevive && !townOnly);
+    if (inTown) inTown->setVisible(!noRevive);
+
+    UI* hints[3] = {m_pRevive->findUI("null1"), m_pRevive->findUI("null2"), m_pRevive->findUI("null3")};
+    if (hints[0] && hints[1] && hints[2]) {
+        // The first three growth areas of the become-stronger list go here; until that panel
+        // exists there are none.
+        // owner: src/gameui/StrengthGrowUp
+        for (UI* hint : hints) SetPictureShow(hint, -1);
+    }
+    setText(m_pRevive, "text1",
+            SafeFormat(CText::GetText(722).c_str(), local.tm_hour, local.tm_min, local.tm_sec));
+    setText(m_pRevive, "text2", SafeFormat(CText::GetText(750).c_str(), killerName));
+
+    const MapSettingData* current = mapRow();
+    if (current && current->type == kMapTypeNoRevive) {
+        setText(m_pRevive, "text3", "");
+        m_fReviveCountdown = kCountdownShort;
+    } else {
+        setText(m_pRevive, "text3", CText::GetText(751));
+        m_fReviveCountdown = kCountdownLong;
+    }
+    showCountdown(m_pReviveCountdownText, m_fReviveCountdown);
+}
+
+void CGameMainUI::updateReborn(float dt) {
+    if (m_fReviveCountdown <= 0.f || !m_pRevive || !m_pRevive->isVisible()) return;
+    m_fReviveCountdown -= dt;
+    // Without its text the countdown runs on but never revives by itself.
+    if (!m_pReviveCountdownText) return;
+    showCountdown(m_pReviveCountdownText, m_fReviveCountdown > 0.f ? m_fReviveCountdown : 0.f);
+    if (m_fReviveCountdown <= 0.f) {
+        townSteps();
+        m_fReviveCountdown = -1.f;
+    }
+}
+
+void CGameMainUI::forgetReviveCountdown() {
+    m_pReviveCountdownText = nullptr;
+    m_fReviveCountdown = -1.f;
+}
+
+void CGameMainUI::onHeroRevived() {
+    if (!m_bLoaded || !m_pRevive) return;
+    if (m_pRevive->isVisible()) Log::GetInstance()->info_out("revive box: closed, the hero stands again");
+    m_pRevive->setVisible(false);
+    UIManager* ui = UIManager::Instance();
+    if (ui->getOnlyMessage() == m_pRevive) ui->setOnlyMessage(nullptr);
+}
+
+void CGameMainUI::RebornByPos(UI*, void*) {
+    CGameMainUI* self = instance();
+    if (const MapSettingData* row = mapRow();
+        row && (row->type == kMapTypeNoRevive || (row->id >= 201 && row->id <= 499))) {
+        tip(CText::GetText(896));
+        return;
+    }
+    // A hero in the territory war gets a box (texts 36 and 1729) whose answer revives in town.
+    // owner: src/gameui/ChampionUI
+    const ItemData* item = ItemCfg::instance()->findItemDataByID(kReviveItem);
+    if (!item) return;
+    if (ItemBag::instance()->getItemCountInBag(kReviveItem) <= 0) {
+        tip(SafeFormat(CText::GetText(281).c_str(), item->name));
+        // The quick-buy prompt for the revive item (CBazzarItem::Open(5001, 0)).
+        // owner: src/gameui/BazzarItem
+        return;
+    }
+    sendReborn(1);
+    self->m_fReviveCountdown = kCountdownSent;
+}
+
+void CGameMainUI::RebornBycity(UI*, void*) {
+    if (const MapSettingData* row = mapRow(); row && row->type == kMapTypeNoRevive) {
+        tip(CText::GetText(896));
+        return;
+    }
+    instance()->m_fReviveCountdown = -1.f;
+    townSteps();
+}
+
+void CGameMainUI::yanchifuhuo() {
+    m_iDelayedRevive = 0;
+    m_fDelayedReviveTime = 0.f;
+    RebornByPos(nullptr, nullptr);
+    CGameHangUp* hangUp = CGameHangUp::GetInstance();
+    hangUp->setFuHuo(false);
+    hangUp->setGoOnGuaji(true);
+}
+
+void CGameMainUI::renwufuhuo() {
+    m_fDelayedReviveTime = 0.f;
+    m_iDelayedRevive = 0;
+    townSteps();
+    m_fReviveCountdown = -1.f;
+    CGameHangUp::GetInstance()->setFuHuo(false);
+}
+
+void CGameMainUI::SetPictureShow(UI* widget, int type) {
+    if (!widget) return;
+    static constexpr struct {
+        int type;
+        const char* picture;
+    } kPictures[] = {{0, "UI/HRes/BQQH.png"}, {1, "UI/HRes/BQZB.png"},  {2, "UI/HRes/BQZQ.png"},
+                     {3, "UI/HRes/BQJN.png"}, {8, "UI/HRes/vipx2.png"}, {9, "UI/HRes/BQTM.png"}};
+    const char* picture = nullptr;
+    for (const auto& p : kPictures)
+        if (p.type == type) picture = p.picture;
+    if (picture) {
+        widget->setImageByFullPath(picture, false);
+    } else {
+        widget->setRenderBatch(nullptr);
+        widget->setIconTex(nullptr, false);
+    }
+    // A click opens the growth area named by the tag (OnSelectBtnToStrength).
+    // owner: src/gameui/StrengthGrowUp
+    widget->setTag(type);
+}

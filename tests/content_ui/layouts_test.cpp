@@ -391,6 +391,20 @@ const std::vector<Expect>& expectations() {
         {"Main_Exp.ui", {"ExpAdd"}, {}},
         {"SpecialSkillUI.ui", join({numbered("SkillGridNull%d", 1, 4), numbered("count%d", 1, 4)}), {}},
         {"FactionChangeBox.ui", {"YES", "NO"}, {}},
+        {"PlayerHead.ui",
+         join({{"PlayerLevel", "PlayerHP", "PlayerHpS", "InstanceNow1", "null2", "vipx1", "HeroIcon1",
+                "main_title41", "googlebutton1", "Pet_StateButton1"},
+               numbered("PlayerBufGrid%d", 0, 4)}),
+         {}},
+        {"Pet_Head.ui",
+         join({{"TeamHead1", "TeamLevelMate1", "TeamHp21", "MainSlot1"}, numbered("BuffGrid1%d", 1, 4)}),
+         {}},
+        {"MessageRevive.ui",
+         join({{"text1", "text2", "text3", "textBox1", "YES", "Button11", "Button111"},
+               numbered("null%d", 1, 3)}),
+         {}},
+        {"main_battle.ui", numbered("null%d", 1, 6), {}},
+        {"FightChange.ui", join({numbered("changeFight%d", 1, 7), {"addFight"}}), {}},
     };
     return table;
 }

@@ -74,6 +74,7 @@ struct PlacedObject {
     int to = 0;
     int toX = 0;
     int toY = 0;
+    int strike = 0;  // a monster's blow back
 };
 
 // A map source as content/maps holds them: an open square of `cells` and its objects.
@@ -89,6 +90,7 @@ inline std::string mapSource(int id, int cells, const std::vector<PlacedObject>&
         s << "  {\"kind\": \"" << o.kind << "\", \"id\": " << o.id << ", \"x\": " << o.x
           << ", \"y\": " << o.y;
         if (o.to) s << ", \"to\": " << o.to << ", \"toX\": " << o.toX << ", \"toY\": " << o.toY;
+        if (o.strike) s << ", \"strike\": " << o.strike;
         s << (i + 1 < objects.size() ? "},\n" : "}\n");
     }
     s << " ]}\n";

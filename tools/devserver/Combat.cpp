@@ -30,6 +30,7 @@ std::vector<Combat::Hit> Combat::attack(const World& world, int mapId, int x, in
         h.damage = kDamage;
         h.life = std::max(0, life(id) - kDamage);
         h.dead = h.life == 0;
+        h.strike = h.dead ? 0 : a->strike;
         m_life[id] = h.life;
         if (h.dead) m_waiting.push_back({now + m_delay, mapId, id});
         hits.push_back(h);

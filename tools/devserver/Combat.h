@@ -27,6 +27,7 @@ public:
         int damage = 0;
         int life = 0;  // after the hit
         bool dead = false;
+        int strike = 0;  // what a surviving monster deals back
     };
     struct Respawn {
         int mapId = 0;

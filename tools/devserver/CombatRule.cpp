@@ -14,6 +14,10 @@ void DevServer::useSkill(Client& c, int skillId, const std::vector<int64_t>& ask
         m_refused = true;
         return log("game: client %d: skill use outside the world ignored", c.serial);
     }
+    if (c.life <= 0) {
+        m_refused = true;
+        return log("game: client %d: \"%s\" is dead: skill ignored", c.serial, c.name.c_str());
+    }
     std::vector<int64_t> refused;
     const auto hits = m_combat.attack(m_maps, c.mapDataId, c.x, c.y, asked, Combat::Clock::now(), &refused);
     for (int64_t id : refused)
@@ -51,6 +55,7 @@ void DevServer::useSkill(Client& c, int skillId, const std::vector<int64_t>& ask
         questKill(c, h.targetId);
         hangUpLoot(c);
     }
+    strikeBack(c, hits, combatId);
 }
 
 void DevServer::respawnMonsters() {

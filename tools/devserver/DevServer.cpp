@@ -597,6 +597,7 @@ void DevServer::setUpGame() {
     setUpQuests();
     setUpHangUp();
     setUpSitDown();
+    setUpRevive();
     m_game.on<srv::U2GS_RequestLogin>([this](srv::U2GS_RequestLogin& m) {
         Client& c = *m_current;
         auto it = m_identities.find(m.userId);
@@ -804,6 +805,7 @@ void DevServer::enterWorld(Client& c, const Character& ch) {
     base.bagCells = 40;
     base.storageCells = 40;
     base.life = base.lifeMax = 100 + 20 * ch.level;
+    c.life = c.lifeMax = base.life;
     base.phyPower = 100;
     send(c, base);
     srv::PlayerPropertyChanged props;

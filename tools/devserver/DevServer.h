@@ -107,6 +107,8 @@ private:
         int x = 0;  // the last position the client reported
         int y = 0;
         std::vector<std::pair<int, int>> path;  // the points of its last walk
+        int life = 0;                           // the character's life in the scripted fight; 0 while dead
+        int lifeMax = 0;
         explicit Client(int maxFrame) : reader(maxFrame) {}
     };
 
@@ -149,6 +151,10 @@ private:
     // stand up again.
     void useSkill(Client& c, int skillId, const std::vector<int64_t>& targets, int combatId, int direction);
     void respawnMonsters();
+    // The monsters that strike back and the revive request (ReviveRule.cpp).
+    void setUpRevive();
+    void strikeBack(Client& c, const std::vector<Combat::Hit>& hits, int combatId);
+    void revive(Client& c, int mode);
     // The quest rules (QuestRule.cpp): requests, the lists and the bag on entering, kill counts.
     void setUpQuests();
     void sendQuests(Client& c);

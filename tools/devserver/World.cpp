@@ -72,6 +72,8 @@ bool readMap(const jsonsource::Document& doc, WorldMap& out, std::vector<Pending
             }
             a.toMap = o["to"].asInt();
         }
+        if (a.kind == WorldActor::Kind::monster && o["strike"].isInt())
+            a.strike = std::max(0, o["strike"].asInt());
         out.actors.push_back(a);
         if (a.transport)
             transports.push_back(

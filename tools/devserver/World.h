@@ -22,6 +22,7 @@ struct WorldActor {
     int toMap = 0;  // a transport's destination: map and world pixels there
     int toX = 0;
     int toY = 0;
+    int strike = 0;  // a monster's blow back at an attacker it survives; 0 for none
 };
 
 struct WorldMap {

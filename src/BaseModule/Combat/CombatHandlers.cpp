@@ -149,10 +149,9 @@ void pk::OnGS2U_CharactorDead(pk::GS2U_CharactorDead* msg) {
     if (dead) dead->setperlife(0.f, dead->GetGuidHp());
     CHero* hero = currentHero();
     if (killer && hero) hero->setKiller(killer);
-    if (dead && dead->getActorType() == ACTORTYPE_HERO) {
-        // The revive dialog with the killer's name and the stop of auto-play map opening.
-        // owner: src/gameui/GameMainUI
-    }
+    // The hero's check also ends automatic play on the maps without a box.
+    if (dead && hero && dead->getActorType() == ACTORTYPE_HERO && hero->isCanOpenDeahUI())
+        if (const auto& died = CombatModule::hooks().heroDied) died(hero->getKiller());
     // The companion fighting beside the hero offers its return prompt.
     if (dead && dead->getActorType() == ACTORTYPE_PET &&
         dead->getActorID() == CHeroPet::instance()->getOutFightPetId()) {

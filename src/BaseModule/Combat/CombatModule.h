@@ -81,6 +81,8 @@ struct CombatModuleHooks {
     std::function<void()> hideHangUping;  // owner: src/gameui/GameMainUI
     // The companion fighting beside the hero fell: its return prompt opens.
     std::function<void()> companionFell;  // owner: src/gameui/GameMainUI
+    // The hero fell where a revive box may open: the box with the killer's name.
+    std::function<void(const std::string& killer)> heroDied;  // owner: src/gameui/GameMainUI
 };
 
 class CombatModule : public Singleton<CombatModule, Tag_Singleton_Auto> {

@@ -188,13 +188,13 @@ void CHero::setVisible(bool) {
 
 void CHero::setperlife(float fraction, int seq) {
     CPlayer::setperlife(fraction, seq);
-    // The HUD's HP bar follows the fraction once the main HUD exists.
-    // owner: src/gameui/GameMainUI
+    if (const auto& shown = hero::hooks().lifeShown) shown(getperlife());
 }
 
 void CHero::onRevive(int life, int lifeMax) {
     CPlayer::onRevive(life, lifeMax);
     if (const auto& revived = heroSupplies::hooks().revived) revived();
+    if (const auto& box = hero::hooks().revived) box();
 }
 
 void CHero::setLife(int life) {

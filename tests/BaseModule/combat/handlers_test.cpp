@@ -184,3 +184,31 @@ TEST_F(CombatHandlers, OnlyTheFightingCompanionsDeathOpensItsPromptAndTheHerosSt
     CHeroPet::instance()->unInit();
     CombatModule::setHooks(saved);
 }
+namespace {
+
+TEST_F(CombatHandlers, OnlyTheHerosDeathAsksForTheReviveBoxWithTheKillersName) {
+    CHero* hero = makeHero();
+    makeMonster(2001, eng::Point(150, 100));
+    makeMonster(2002, eng::Point(160, 100));
+    const CombatModuleHooks saved = CombatModule::hooks();
+    CombatModuleHooks hooks = saved;
+    std::vector<std::string> boxes;
+    hooks.heroDied = [&boxes](const std::string& killer) { boxes.push_back(killer); };
+    CombatModule::setHooks(hooks);
+    pk::GS2U_CharactorDead monster;
+    monster.deadId = 2002;
+    monster.killerId = 1;
+    pk::OnGS2U_CharactorDead(&monster);
+    EXPECT_TRUE(boxes.empty());
+    pk::GS2U_CharactorDead dead;
+    dead.deadId = 1;
+    dead.killerId = 2001;
+    dead.combatId = 9;
+    pk::OnGS2U_CharactorDead(&dead);
+    CombatModule::setHooks(saved);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_FALSE(boxes[0].empty());
+    EXPECT_EQ(boxes[0], hero->getKiller());
+}
+
+}  // namespace
