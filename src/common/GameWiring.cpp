@@ -57,6 +57,7 @@
 #include "gameui/BuffListUI.h"
 #include "gameui/DirectHandleUI.h"
 #include "gameui/GameHangUp.h"
+#include "gameui/GameMainUI.h"
 #include "gameui/HangUpButtons.h"
 #include "gameui/ItemGetUI.h"
 #include "gameui/MissionUI.h"
@@ -715,6 +716,21 @@ void installItemHooks() {
     taskhooks::setHooks(tasks);
 }
 
+// The main screen's bars: the action bar that gathering fills, and the player head's first
+// fill when the hero's data arrives.
+void installMainScreenBarsWiring() {
+    NavigationHooks nav = NavigationModule::hooks();
+    nav.progressBar = [] { return CGameMainUI::instance()->getProgressBar(); };
+    nav.raiseGatherBar = [] { CGameMainUI::instance()->raiseProgressBar(); };
+    NavigationModule::setHooks(nav);
+    HeroHooks heroHooks = hero::hooks();
+    heroHooks.firstFill = [] {
+        CGameMainUI::instance()->OnHerofirstLoadData();
+        CGameMainUI::instance()->checkFunctionOpen();
+    };
+    hero::setHooks(heroHooks);
+}
+
 }  // namespace
 
 void installGameWiring() {
@@ -738,4 +754,5 @@ void installGameWiring() {
     installWeeklyPanelHooks();
     installHangUpWiring();
     installItemHooks();
+    installMainScreenBarsWiring();
 }

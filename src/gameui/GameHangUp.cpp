@@ -21,6 +21,7 @@
 #include "game/Map/Map.h"
 #include "game/Map/Routing.h"
 #include "gameui/GameHangUpPickUp.h"
+#include "gameui/GameMainUI.h"
 #include "gameui/HangUpButtons.h"
 #include "gameui/SystemSetUI.h"
 #include "gameui/Target.h"
@@ -309,8 +310,7 @@ void CGameHangUp::onWalkOrder(bool walking) {
     }
     if (NavigationModule* nav = NavigationModule::current()) nav->CancelNavigation();
     SkillFilterModule::instance().FilterFinish();
-    // The main screen's action bar hides here.
-    // owner: src/gameui/GameMainUI
+    CGameMainUI::instance()->hideProgressBar();
 }
 
 // ---- settings ----

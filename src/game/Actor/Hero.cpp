@@ -320,9 +320,10 @@ void CHero::onPlayerBaseInfo(const pk::PlayerBaseInfo& r) {
     }
     const GlobalData* settings = GlobalSetup::instance()->geGlobalSetupData();
     if (settings) setMaxBodyValue(settings->basePhysicalPower);
-    // The HUD's first fill, the mentor reminder, compounding, the talisman follower and the
-    // cross-server switch join with their panels.
-    // owner: src/gameui/GameMainUI
+    if (hero::hooks().firstFill) hero::hooks().firstFill();
+    // The mentor reminder, compounding, the talisman follower and the cross-server switch join
+    // with their panels.
+    // owner: src/gameui/MasterUI
 }
 
 int CHero::calculatePlayerFight() {
@@ -1022,9 +1023,10 @@ void CHero::update(float dt) {
         if (RoutingModule* r = GetRoutingModule()) r->CheckTargetPosition();
     stepSupplies();
     countDown(dt);
-    // The world-boss entry, multiple-experience and world-boss kill panels tick here once
-    // they exist.
-    // owner: src/gameui/GameMainUI
+    // The multiple-experience panel ticks here.
+    // owner: src/gameui/MultyExpUI
+    // The world-boss entry and kill panels tick here.
+    // owner: src/gameui/WorldBossUI
     showChangeFight(dt);
     updateBuffObject();
 }

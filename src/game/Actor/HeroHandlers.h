@@ -13,6 +13,9 @@ struct HeroHooks {
     std::function<void(int& id, std::string& name)> gameServer;  // owner: src/common/GameScene
     // The hero's base info brings its class, ring and talisman: the combat bar follows.
     std::function<void(int ringId, int talismanId)> barButtons;  // owner: src/gameui/NewShortcutPage
+    // The hero's base info is in: the main screen's first fill of the player head and its
+    // feature switches.
+    std::function<void()> firstFill;  // owner: src/gameui/GameMainUI
 };
 
 namespace hero {
