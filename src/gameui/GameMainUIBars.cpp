@@ -185,6 +185,8 @@ void CGameMainUI::setMainUIExp() {
     const int need = PlayerLevelEXPCfg::instance()->getPlayerLevelEXP(hero->getLevel());
     const float w = expClipWidth(hero->getexp(), need, static_cast<float>(bar->getWidth()));
     bar->SetClip(eng::Rect(0.f, 0.f, w, static_cast<float>(bar->getHeight())));
+    Log::GetInstance()->info_out("CGameMainUI::setMainUIExp %d of %d: %.0f of %d px", hero->getexp(), need,
+                                 static_cast<double>(w), bar->getWidth());
 }
 
 std::string CGameMainUI::mapNameWithLine(const std::string& name, int line) {
@@ -234,6 +236,7 @@ void CGameMainUI::OnHerofirstLoadData() {
         char text[16];
         std::snprintf(text, sizeof text, "%d", hero->getLevel());
         level->setText(text, 0, eng::Size(0.f, 0.f), 34, false);
+        Log::GetInstance()->info_out("CGameMainUI::OnHerofirstLoadData level %s", text);
     }
     // The function-unlock view loads here.
     // owner: src/gameui/OpenFunctionUi

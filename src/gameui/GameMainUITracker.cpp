@@ -236,6 +236,12 @@ void CGameMainUI::UpdateTaskShortCut() {
         if (c > kLastFilled) break;
         TaskShortAnimAndInfo(++c, id);
     }
+    const std::vector<UI*> shown = slotsOf(list);
+    const int first = !shown.empty() && shown[0]->isVisible() && shown[0]->findUI("taskShortCut")
+                          ? shown[0]->findUI("taskShortCut")->getTag()
+                          : 0;
+    Log::GetInstance()->info_out("CGameMainUI::UpdateTaskShortCut %d entries, first %d",
+                                 c < kSlots ? c : kSlots, first);
 }
 
 namespace {
