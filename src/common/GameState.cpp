@@ -149,8 +149,6 @@ void CGameState::EnterState() {
     CPlayerSkillTip::instance();
     CPlayerSkillCheatsTips::instance();
     CSkillPanel::instance();
-    // The combo counter's widgets (the main screen's, built with the in-game state).
-    UICombo::getInstance().init();
     CNewShortcutPage::Instance();
     CHpAnim::instance();
     CTargetHeadMenu::instance();
@@ -329,8 +327,10 @@ int CGameState::netStateIconFor(int ms) {
 }
 
 void CGameState::showNetStateBtn(int ms) {
-    if (netStateIconFor(ms) < 0) return;
+    const int icon = netStateIconFor(ms);
+    if (icon < 0) return;
     m_iShownNetValue = ms;
+    CGameMainUI::instance()->showNetStateIcon(icon);
 }
 
 void CGameState::getNetInfo() {

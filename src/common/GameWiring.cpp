@@ -817,6 +817,21 @@ void installMainScreenReviveHooks() {
     CombatModule::setHooks(combat);
 }
 
+// The main screen's bars: the action bar that gathering fills, and the player head's first
+// fill when the hero's data arrives.
+void installMainScreenBarsWiring() {
+    NavigationHooks nav = NavigationModule::hooks();
+    nav.progressBar = [] { return CGameMainUI::instance()->getProgressBar(); };
+    nav.raiseGatherBar = [] { CGameMainUI::instance()->raiseProgressBar(); };
+    NavigationModule::setHooks(nav);
+    HeroHooks heroHooks = hero::hooks();
+    heroHooks.firstFill = [] {
+        CGameMainUI::instance()->OnHerofirstLoadData();
+        CGameMainUI::instance()->checkFunctionOpen();
+    };
+    hero::setHooks(heroHooks);
+}
+
 }  // namespace
 
 void installGameWiring() {
@@ -845,4 +860,5 @@ void installGameWiring() {
     installMainMenuHooks();
     installSmallPanelHooks();
     installMainScreenReviveHooks();
+    installMainScreenBarsWiring();
 }

@@ -176,9 +176,12 @@ void pk::OnPlayerBaseInfo(pk::PlayerBaseInfo* msg) {
     pk::U2GS_QueryMyMountInfo mount;
     mount.reserved = 0;
     mount.Send();
-    // The mail flag, the online survey, the daily panel, the short buttons below level 30 and
-    // the recharge panel's refresh.
-    // owner: src/gameui/GameMainUI
+    // The mail flag.
+    // owner: src/gameui/MailUI
+    // The online survey and the daily panel.
+    // owner: src/gameui/DailyUI
+    // The short buttons below level 30 and the recharge panel's refresh.
+    // owner: src/gameui/RechargeUI
 
     char roleId[32];
     char serverId[16];
@@ -297,7 +300,10 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
     else
         hero->AddShadow();
 
-    if (g_hooks.heroMapChanged) g_hooks.heroMapChanged(M);
+    // The HUD's layouts by map (maps 888, 600 and 44 are handled by their own screens), then
+    // the map name and line.
+    if (M != 888 && M != 600 && M != 44) CGameMainUI::instance()->ShowPanelIcon(M);
+    CGameMainUI::instance()->OnHeroMapChange();
     if (routing->isNeedContinueDestMap() && lastRow && lastRow->type != MAP_TYPE_COPY)
         routing->moveToDestMap();
     // An open map window is rebuilt for the new map.
@@ -310,9 +316,10 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
     // owner: src/gameui/CopyMapUI
     map->update(0);
     CGameMainUI::instance()->ShowCopyButtonsByMapType(M, row->type);
-    // The HUD by map type, the team short list, the guard tip, the holiday gift request and
-    // the event effects.
-    // owner: src/gameui/GameMainUI
+    // The team short list.
+    // owner: src/gameui/TeamUI
+    // The guard tip, the holiday gift request and the event effects.
+    // owner: src/gameui/ActivityPanels
     g_lastIsAutoFight = false;
     Log::GetInstance()->info_out("OnChangeMap completed");
 }

@@ -20,11 +20,9 @@ struct WorldEntryHooks {
     std::function<void(int cur, int last)> setHeroMaps;  // owner: src/game/Actor/Hero
     // Titles hidden on the arena maps (CPlayer::SetIsVisibleTitle).
     std::function<void(bool visible)> setHeroTitleVisible;  // owner: src/game/Actor/Player
-    // Entering a dungeon hides the quest and team tracker (OnBtnHideUI); leaving shows it.
+    // Entering a dungeon hides the quest and team tab (OnBtnHideUI); leaving shows it.
     std::function<void(int mapId)> hideTracker;  // owner: src/gameui/TaskTeamTabUI
     std::function<void()> showTracker;           // owner: src/gameui/TaskTeamTabUI
-    // CGameMainUI::OnHeroMapChange and ShowPanelIcon.
-    std::function<void(int mapId)> heroMapChanged;  // owner: src/gameui/GameMainUI
 };
 
 namespace worldentry {

@@ -310,8 +310,7 @@ void CGameHangUp::onWalkOrder(bool walking) {
     }
     if (NavigationModule* nav = NavigationModule::current()) nav->CancelNavigation();
     SkillFilterModule::instance().FilterFinish();
-    // The action bar of collecting or item use gives way to the walk.
-    if (CProgressBar* bar = gMainUI.getProgressBar(); bar && bar->isVisible()) bar->setVisible(false);
+    CGameMainUI::instance()->hideProgressBar();
 }
 
 // ---- settings ----

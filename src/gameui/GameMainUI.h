@@ -72,21 +72,66 @@ public:
 
     // ---- top and bottom bars, layout by map, tracker (GameMainUIBars.cpp, GameMainUILayout.cpp,
     // GameMainUITracker.cpp) ----
+    // The map corner "Main_Map.ui" and its buttons, then the short buttons.
     void mainUITop();
+    // "Main_Exp.ui" with the action progress bar, and "Main_Menu.ui".
     void mainUIBottom();
-    CProgressBar* getProgressBar() const { return m_pProgressBar; }
+    // The action bar, or null when its layout is gone (after leaving the game).
+    CProgressBar* getProgressBar() const;
+    // Brings the experience layout (the action bar's parent) to the top.
+    void raiseProgressBar();
+    // Hides and stops the action bar.
+    void hideProgressBar();
     void setMainUIExp();
+    // The clip width of an experience bar of width `width`: the ratio is clamped to [0, 1] and a
+    // need of 0 or less shows an empty bar.
+    static float expClipWidth(int exp, int need, float width);
+    // The map's name and line in the map corner (and the world map's scene panel).
+    void OnHeroMapChange();
     void onSetMapLineID(int line);
     int getMapLineID() const { return m_iMapLine; }
-    void UpdateTaskShortCut();
+    int getCurrentLineId() const { return m_iMapLine; }
+    // The name with text 829 and the line appended when the line is above 0.
+    static std::string mapNameWithLine(const std::string& name, int line);
+    // The player head's first fill when the hero's data arrives.
+    void OnHerofirstLoadData();
+    static void hideUnReadMailIcon();
+    // The network-state icon of index 0 (fast), 1 (normal) or 2 (slow); nothing unless all
+    // three were found.
+    void showNetStateIcon(int index);
     static void OnMainShowVip(UI* widget, void* data);
     static void OnShowActorList(UI* widget, void* data);
     static void showAchievements(UI* widget, void* data);
+    static void OnBtnMultyExp(UI* widget, void* data);
+    static void OnBtnWorldMap(UI* widget, void* data);
+    static void OnBtnShowNetState(UI* widget, void* data);
     static void OnBtnBackCity(UI* widget, void* data);
     static void OnBtnToEnterJRHD(UI* widget, void* data);
+
+    void ShowPanelIcon(int mapId);
+    bool IsShowPanelCondition() const;
+    static bool isPanelMap(int mapId);
     void checkFunctionOpen();
-    void loadTracker();
+    void setHDIcon(int pictureId);
+    void ShowJRHDIcon(bool show);
+    int getHDIcon() const { return m_iHaveToShowPicture; }
     void releaseHaveToShowPicture();
+
+    void loadTracker();
+    void UpdateTaskShortCut();
+    // Slot n (1 to 9 are drawn) with a quest or the daily entry.
+    void TaskShortAnimAndInfo(int n, int taskId);
+    void DailyTaskInfo(int n, int done, int total);
+    void getDailyTaskNum(int* done, int* total);
+    void showTaskAnima(bool show);
+    // The tracker's list, or null (logged) when it is missing or not a scroll view.
+    UI* trackerList(const char* where);
+    // y of slot n in a list of height h: entries hang from the list's top edge, 47 px apart.
+    static float trackerSlotY(int n, float h) { return h - 47.f * static_cast<float>(n - 1); }
+    static void OnBtnTaskShortCut(UI* widget, void* data);
+    static void OnBtnTaskShortCutTeleporte(UI* widget, void* data);
+    static void OnBtnDailyTask(UI* widget, void* data);
+    // ---- end bars ----
     // ---- end bars ----
 
     // ---- main menu, function buttons, short and social buttons, handle mode (GameMainUIMenu.cpp,
@@ -375,6 +420,13 @@ private:
     UI* m_pHuoDong = nullptr;     // "huodong2.ui"
 
     // ---- bars members ----
+    // Widgets of the map corner; owned by the UI manager, set again by every Load.
+    UI* m_pLeaveCopyBtn = nullptr;  // "QuiButton21"
+    UI* m_pTowerBtn = nullptr;      // "zhuxiantabutton1"
+    UI* m_pPlayGuildBtn = nullptr;  // "hd1"
+    UI* m_pShenMiBtn = nullptr;     // "shenmitianlao"
+    // The short-button toggle mark of the map rules: lives for the process.
+    bool m_bShortBtnToggled = false;
     // ---- end bars members ----
 
     // ---- menu members ----

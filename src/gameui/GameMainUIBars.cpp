@@ -1,18 +1,280 @@
 // The top bar (map corner and its buttons) and the bottom bar (experience and the action progress bar).
+#include <cstdint>
+#include <cstdio>
+
+#include "UI/UI/CProgressBar.h"
+#include "UI/UI/MessageTips.h"
+#include "UI/UI/UI.h"
+#include "UI/UI/UIManager.h"
+#include "UI/UI/UIText.h"
+#include "common/CText.h"
+#include "common/JavaCalls.h"
+#include "common/PlayerClassCfg.h"
+#include "common/base/Language.h"
+#include "common/base/Log.h"
+#include "common/base/SafeFormat.h"
+#include "engine/Director.h"
+#include "engine/ProgressTimer.h"
+#include "game/Actor/ActorManager.h"
+#include "game/Actor/Hero.h"
+#include "game/Map/Map.h"
 #include "gameui/GameMainUI.h"
+#include "gameui/HangUpButtons.h"
+#include "gameui/WorldMiniMap.h"
 
-void CGameMainUI::mainUITop() {}
+namespace {
 
-void CGameMainUI::mainUIBottom() {}
+constexpr int kLineText = 829;
+constexpr int kNetStateText = 861;  // 861 fast, 862 normal, 863 slow
 
-void CGameMainUI::setMainUIExp() {}
+UI* findLayout(const char* name) {
+    return UIManager::Instance()->findUI(name);
+}
+
+// Looks a widget up and binds its click when found.
+UI* bind(UI* root, const char* name, UIEventFun fn, void* data = nullptr) {
+    UI* w = root ? root->findUI(name) : nullptr;
+    if (w && fn) w->setEvent(TEventType_TouchEnded, fn, data);
+    return w;
+}
+
+// The fast, normal and slow icons; false unless all three exist.
+bool netStateIcons(UI* corner, UI* (&out)[3]) {
+    static const char* const kNames[3] = {"NetWork_Fast1", "NetWork_Normal1", "NetWork_Slow1"};
+    for (int i = 0; i < 3; ++i) out[i] = corner ? corner->findUI(kNames[i]) : nullptr;
+    return out[0] && out[1] && out[2];
+}
+
+}  // namespace
+
+void CGameMainUI::mainUITop() {
+    UIManager* ui = UIManager::Instance();
+    if (UI* corner = ui->findUI("Main_Map.ui")) {
+        corner->setVisible(true);
+        return;
+    }
+    if (UI* corner = ui->loadUI("Main_Map.ui", false, 0)) {
+        // The dungeon buttons bind their own callbacks (the leave and tower buttons).
+        m_pLeaveCopyBtn = corner->findUI("QuiButton21");
+        m_pTowerBtn = corner->findUI("zhuxiantabutton1");
+        UI* autoPlay = ui->loadUI("main_gj.ui", false, 0);
+        UI* start = autoPlay ? autoPlay->findUI("BtnHangUp") : nullptr;
+        UI* running = autoPlay ? autoPlay->findUI("HangUping1") : nullptr;
+        UI* daily = corner->findUI("BtnDaily");
+        if (start && running && daily) {
+            start->setEvent(TEventType_TouchEnded, &OnBtnHangUpStart, nullptr);
+            running->setEvent(TEventType_TouchEnded, &OnBtnStopHangUp, nullptr);
+            running->setVisible(false);
+            // The daily window and the companion wheel bind "BtnDaily" and "lrzp1".
+            // owner: src/gameui/DailyUI
+        }
+        // The growth, coolie, battle, tower-road, gameplay-menu and masters' panels open from
+        // "BtnGrowUp", "hlqt1", "Battle1", "Xianrenzhilu1", "hd1"/"hd2", "shenmitianlao" and
+        // "gaoshou".
+        // owner: src/gameui/ActivityPanels
+        if (UI* grow = corner->findUI("BtnGrowUp")) grow->setVisible(true);
+        bind(corner, "MiniMapButton", &OnBtnWorldMap);
+        bind(corner, "MapP1", &OnBtnWorldMap);
+        if ((m_pPlayGuildBtn = corner->findUI("hd1"))) {
+            m_pPlayGuildBtn->setTag(1);
+            UI* badge = UI::node();
+            badge->setName("tishid");
+            badge->setSize(38, 38);
+            badge->setPosition(m_pPlayGuildBtn->getWidth() / 2, m_pPlayGuildBtn->getHeight() / 2);
+            badge->setIgnoreTouch(true);
+            m_pPlayGuildBtn->addChild(badge);
+            if (UI* second = corner->findUI("hd2")) second->setTag(2);
+        }
+        m_pShenMiBtn = corner->findUI("shenmitianlao");
+        UI* net[3];
+        if (netStateIcons(corner, net)) {
+            for (intptr_t i = 0; i < 3; ++i)
+                net[i]->setEvent(TEventType_TouchEnded, &OnBtnShowNetState, reinterpret_cast<void*>(i));
+            net[0]->setVisible(false);
+            net[1]->setVisible(false);
+            net[2]->setVisible(true);
+        }
+        UI* name = corner->findUI("MonsterName");
+        UI* hp = corner->findUI("MonsterHp");
+        UI* slot = corner->findUI("MonsterHpSolt");
+        if (name && hp && slot) {
+            name->setVisible(false);
+            hp->setVisible(false);
+            slot->setVisible(false);
+        }
+    }
+    // The right-side short buttons follow the map corner (initMainShortBtn).
+}
+
+void CGameMainUI::showNetStateIcon(int index) {
+    UI* net[3];
+    if (index < 0 || index > 2 || !netStateIcons(findLayout("Main_Map.ui"), net)) return;
+    for (int i = 0; i < 3; ++i) net[i]->setVisible(i == index);
+}
+
+CProgressBar* CGameMainUI::getProgressBar() const {
+    // The pointer outlives its layout when the in-game state empties the UI manager: hand it
+    // out only while the experience layout holds it.
+    UI* exp = m_pProgressBar ? findLayout("Main_Exp.ui") : nullptr;
+    if (!exp) return nullptr;
+    for (eng::Node* n : exp->getChildren()) {
+        if (n == m_pProgressBar) return m_pProgressBar;
+    }
+    return nullptr;
+}
+
+void CGameMainUI::mainUIBottom() {
+    UIManager* ui = UIManager::Instance();
+    UI* exp = ui->findUI("Main_Exp.ui");
+    if (exp) {
+        exp->setVisible(true);
+    } else if ((exp = ui->loadUI("Main_Exp.ui", false, -1))) {
+        bind(exp, "ExpAdd", &OnBtnMultyExp);
+    }
+    m_pProgressBar = CProgressBar::initPBHasBaseFrame(
+        "UI/LRes/ProgressSlot.png", _fixPathByLanguage("Origin/Progress2.pvr.ccz"), 0, false);
+    if (m_pProgressBar) {
+        if (eng::ProgressTimer* timer = m_pProgressBar->getTimer()) {
+            timer->setMidpoint(eng::Point(0.f, 0.5f));
+            timer->setBarChangeRate(eng::Point(1.f, 0.f));
+        }
+        const eng::Size win = eng::Director::getInstance()->getWinSize();
+        m_pProgressBar->setPosition(-(m_pProgressBar->getWidth() / 2), static_cast<int>(win.height) / 4 + 50);
+        m_pProgressBar->setVisible(false);
+        if (exp) {
+            exp->addChild(m_pProgressBar);
+        } else {
+            // Unattached, the autoreleased bar would be freed at the frame's end.
+            m_pProgressBar = nullptr;
+        }
+    }
+    if (UI* menu = ui->findUI("Main_Menu.ui")) {
+        menu->setVisible(true);
+    } else if ((menu = ui->loadUI("Main_Menu.ui", false, 0))) {
+        // "ReButton1" switches the handle mode (OnSwitchHandleModeBtnUP of the handle mode).
+    }
+}
+
+void CGameMainUI::raiseProgressBar() {
+    // Above the layouts of the screen while the bar runs: the highest z of the layer's children.
+    UI* exp = findLayout("Main_Exp.ui");
+    eng::Node* layer = exp ? exp->getParent() : nullptr;
+    if (!layer) return;
+    int z = exp->getZOrder();
+    for (eng::Node* n : layer->getChildren()) {
+        if (n != exp && n->getZOrder() >= z) z = n->getZOrder() + 1;
+    }
+    if (z != exp->getZOrder()) layer->reorderChild(exp, z);
+}
+
+void CGameMainUI::hideProgressBar() {
+    if (CProgressBar* bar = getProgressBar()) bar->interruptProgress();
+}
+
+float CGameMainUI::expClipWidth(int exp, int need, float width) {
+    if (need <= 0 || exp <= 0) return 0.f;
+    const float ratio = static_cast<float>(exp) / static_cast<float>(need);
+    return (ratio < 1.f ? ratio : 1.f) * width;
+}
+
+void CGameMainUI::setMainUIExp() {
+    UI* layout = findLayout("Main_Exp.ui");
+    UI* bar = layout ? layout->findUI("MainUIExp") : nullptr;
+    CHero* hero = currentHero();
+    if (!bar || !hero) return;
+    const int need = PlayerLevelEXPCfg::instance()->getPlayerLevelEXP(hero->getLevel());
+    const float w = expClipWidth(hero->getexp(), need, static_cast<float>(bar->getWidth()));
+    bar->SetClip(eng::Rect(0.f, 0.f, w, static_cast<float>(bar->getHeight())));
+    Log::GetInstance()->info_out("CGameMainUI::setMainUIExp %d of %d: %.0f of %d px", hero->getexp(), need,
+                                 static_cast<double>(w), bar->getWidth());
+}
+
+std::string CGameMainUI::mapNameWithLine(const std::string& name, int line) {
+    if (line <= 0) return name;
+    return name + SafeFormat(CText::GetText(kLineText).c_str(), line);
+}
+
+void CGameMainUI::OnHeroMapChange() {
+    UI* corner = findLayout("Main_Map.ui");
+    if (!corner) return;
+    ActorManager* actors = ActorManager::current();
+    Map* map = actors ? actors->getMap() : nullptr;
+    const std::string text = mapNameWithLine(map ? map->getMapName() : std::string(), m_iMapLine);
+    if (auto* label = dynamic_cast<UIText*>(corner->findUI("MapNameText"))) {
+        label->setTextAlignType(36);
+        label->setText(text);
+    }
+    if (UI* scene = CWorldMiniMap::instance()->getWorldScenceUI()) {
+        if (UI* line = scene->findUI("null2")) line->setText(text);
+    }
+}
 
 void CGameMainUI::onSetMapLineID(int line) {
     m_iMapLine = line;
+    OnHeroMapChange();
 }
 
-void CGameMainUI::OnMainShowVip(UI*, void*) {}
+void CGameMainUI::OnHerofirstLoadData() {
+    setMainUIExp();
+    CHero* hero = currentHero();
+    UI* head = findLayout("PlayerHead.ui");
+    if (!hero || !head) return;
+    if (UI* icon = head->findUI("HeroIcon")) {
+        char path[48];
+        std::snprintf(path, sizeof path, "Icon/PlayerIcon/ph%d.png",
+                      hero->getCamp() * 2 + hero->getSex() + 1);
+        UI* portrait = UI::node();
+        portrait->setSize(icon->getWidth(), icon->getHeight());
+        portrait->setImageName(path);
+        portrait->setImageByFullPath(path, false);
+        portrait->setPosition((icon->getWidth() - portrait->getWidth()) / 2,
+                              (icon->getHeight() - portrait->getHeight()) / 2);
+        icon->addChild(portrait);
+    }
+    // "HeroIcon1" opens the hero's head menu (onHeroHeadClick of the heads).
+    if (UI* level = head->findUI("PlayerLevel")) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%d", hero->getLevel());
+        level->setText(text, 0, eng::Size(0.f, 0.f), 34, false);
+        Log::GetInstance()->info_out("CGameMainUI::OnHerofirstLoadData level %s", text);
+    }
+    // The function-unlock view loads here.
+    // owner: src/gameui/OpenFunctionUi
+}
 
-void CGameMainUI::OnShowActorList(UI*, void*) {}
+void CGameMainUI::hideUnReadMailIcon() {
+    // The unread-mail short button hides here (showMainShortBtn of the short buttons).
+    // owner: src/gameui/MailUI
+}
 
-void CGameMainUI::showAchievements(UI*, void*) {}
+// ---- button callbacks ----
+
+void CGameMainUI::OnMainShowVip(UI*, void*) {
+    // The VIP panel opens here (VIPZORUI::IsShowUI); on a cross-server map tip 3298 instead.
+    // owner: src/gameui/VIPZORUI
+}
+
+void CGameMainUI::OnShowActorList(UI*, void*) {
+    // Nothing during the hero's wedding; otherwise the nearby-actor list opens.
+    // owner: src/gameui/PlayerListUI
+}
+
+void CGameMainUI::showAchievements(UI*, void*) {
+    if (!javacall::callStaticVoid(javacall::kAppClass, "showAchievements"))
+        Log::GetInstance()->error_out("%s:%d showAchievements: no Java method", __FILE__, __LINE__);
+}
+
+void CGameMainUI::OnBtnMultyExp(UI*, void*) {
+    // Toggles the multiple-experience tip (MultyExpUI::Show).
+    // owner: src/gameui/MultyExpUI
+}
+
+void CGameMainUI::OnBtnWorldMap(UI*, void*) {
+    CWorldMiniMap::instance()->show(true);
+}
+
+void CGameMainUI::OnBtnShowNetState(UI*, void* data) {
+    const auto which = reinterpret_cast<intptr_t>(data);
+    if (which < 0 || which > 2) return;
+    MessageTips::instance()->showMessageTips(CText::GetText(kNetStateText + static_cast<int>(which)));
+}

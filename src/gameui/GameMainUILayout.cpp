@@ -1,10 +1,155 @@
 // What the HUD shows by map and by the feature switches of world variant 11.
+#include <cstdio>
+
+#include "BaseModule/ImageCenter/ImageCenter.h"
+#include "UI/UI/UI.h"
+#include "UI/UI/UIManager.h"
+#include "game/Actor/Hero.h"
 #include "gameui/GameMainUI.h"
+#include "gameui/NewShortcutPage.h"
+#include "gameui/WorldMiniMap.h"
+#include "protocol/player.h"
 
-void CGameMainUI::OnBtnBackCity(UI*, void*) {}
+namespace {
 
-void CGameMainUI::OnBtnToEnterJRHD(UI*, void*) {}
+// Maps the HUD treats apart: the scripted arena (24) hides the panels; the others are handled
+// by the map change itself.
+constexpr int kBareMap = 24;
 
-void CGameMainUI::checkFunctionOpen() {}
+void showLayout(const char* name, bool show) {
+    if (UI* u = UIManager::Instance()->findUI(name)) u->setVisible(show);
+}
 
-void CGameMainUI::releaseHaveToShowPicture() {}
+void showShortcutBar(bool show) {
+    if (CNewShortcutPage* bar = CNewShortcutPage::existing(); bar->isInit()) bar->show(show);
+}
+
+bool scenarioShown() {
+    UI* scene = UIManager::Instance()->findUI("Scenario.ui");
+    return scene && scene->isVisible();
+}
+
+// Whether the function-button groups are unfolded (their first lower button shown); the
+// function-button rows answer it once they are built.
+bool functionGroupsUnfolded() {
+    return false;
+}
+
+std::string pictureOf(int id) {
+    char path[32];
+    std::snprintf(path, sizeof path, "Origin/%d.png", id);
+    return path;
+}
+
+}  // namespace
+
+void CGameMainUI::OnBtnBackCity(UI* widget, void* data) {
+    ::OnBtnBackCity(widget, data);
+}
+
+void CGameMainUI::OnBtnToEnterJRHD(UI*, void*) {
+    pk::U2GS_OpenALTUi open;
+    open.Send();
+}
+
+bool CGameMainUI::isPanelMap(int mapId) {
+    return mapId != 44 && mapId != 888 && mapId != 600 && mapId != kBareMap;
+}
+
+bool CGameMainUI::IsShowPanelCondition() const {
+    CHero* hero = currentHero();
+    if (!hero) return true;
+    return isPanelMap(hero->getCurMap());
+}
+
+void CGameMainUI::ShowPanelIcon(int mapId) {
+    showLayout("huicheng.ui", mapId == 59);
+    if (mapId == kBareMap) {
+        // The direction pad stops taking touches and the function row slides away here.
+        // owner: src/gameui/DirectionPad
+        onFunctionRowHidden();
+        for (const char* name :
+             {"main_dazuo3.ui", "Main_mountUI.ui", "Main_Map.ui", "PlayerHead.ui", "Main_Gn.ui"})
+            showLayout(name, false);
+        ShowJRHDIcon(false);
+        for (const char* name : {"MenuUI3.ui", "main_gj.ui", "MenuUI2.ui"}) showLayout(name, false);
+        // The toggle mark is cleared while the short buttons are expanded; until the short-button
+        // rows tell their state, leaving the arena presses the toggle again.
+        m_bShortBtnToggled = false;
+        showLayout("Lingdi_search.ui", false);
+        showShortcutBar(false);
+        return;
+    }
+    if (scenarioShown()) return;
+    if (mapId == 1) {
+        if (!functionGroupsUnfolded()) {
+            for (const char* name : {"main_dazuo3.ui", "Main_mountUI.ui", "main_gj.ui"})
+                showLayout(name, true);
+        }
+        showLayout("Main_Map.ui", true);
+        if (!m_bShortBtnToggled) {
+            // The short buttons' expand/collapse button is pressed once here.
+            m_bShortBtnToggled = true;
+        }
+        showLayout("PlayerHead.ui", true);
+        showLayout("Main_Gn.ui", true);
+        if (m_bHaveToShow) ShowJRHDIcon(true);
+        for (const char* name : {"MenuUI3.ui", "main_gj.ui", "MenuUI2.ui", "main_dazuo3.ui",
+                                 "Main_mountUI.ui", "Lingdi_search.ui", "Main_Control_Skill.ui"})
+            showLayout(name, true);
+        showShortcutBar(true);
+        return;
+    }
+    if (functionGroupsUnfolded()) {
+        for (const char* name : {"Main_Gn.ui", "Main_Map.ui", "PlayerHead.ui", "MenuUI3.ui", "MenuUI2.ui"})
+            showLayout(name, true);
+    } else {
+        showLayout("Main_Gn.ui", true);
+        for (const char* name : {"main_dazuo3.ui", "main_gj.ui", "Main_mountUI.ui", "Main_Map.ui",
+                                 "PlayerHead.ui", "MenuUI3.ui", "MenuUI2.ui"})
+            showLayout(name, true);
+    }
+    showShortcutBar(true);
+}
+
+void CGameMainUI::checkFunctionOpen() {
+    // Bit 0 the month card and gameplay entry 15, bit 1 (a set bit opens it) the supreme-card
+    // tab with the recharge list rebuilt around it, bit 3 the holiday short button, bit 4 the
+    // wheel button, bit 5 the companion shop tab, bit 6 the first-charge short button, bit 9
+    // gameplay entry 28 and the cross-server shop tab.
+    // Each reads Variant::getWorldVariantFlag(11, bit), a clear bit switching on.
+    // owner: src/gameui/RechargeUI
+}
+
+void CGameMainUI::ShowJRHDIcon(bool show) {
+    if (UI* u = UIManager::Instance()->findUI("huodong2.ui")) u->setVisible(show);
+}
+
+void CGameMainUI::setHDIcon(int pictureId) {
+    UI* layout = UIManager::Instance()->findUI("huodong2.ui");
+    UI* button = layout ? layout->findUI("Jrhd1") : nullptr;
+    if (!button) return;
+    m_iHaveToShowPicture = pictureId;
+    const std::string path = pictureOf(pictureId);
+    ImageCenter::instance()->LoadResource(path.c_str());
+    button->setImageByFullPath(path, false);
+}
+
+void CGameMainUI::releaseHaveToShowPicture() {
+    if (m_iHaveToShowPicture == 0) return;
+    ImageCenter::instance()->UnLoadResource(pictureOf(m_iHaveToShowPicture).c_str());
+}
+
+void pk::OnGS2U_ActiveLimitTimeUi(pk::GS2U_ActiveLimitTimeUi* msg) {
+    CGameMainUI* hud = CGameMainUI::instance();
+    if (msg->open != 0) {
+        hud->ShowJRHDIcon(true);
+        hud->sethavetoShow(true);
+        hud->setHDIcon(msg->iconId);
+        // The activity push panel takes the message's lists.
+        // owner: src/gameui/ActivityPanels
+    } else {
+        hud->ShowJRHDIcon(false);
+        hud->sethavetoShow(false);
+    }
+}

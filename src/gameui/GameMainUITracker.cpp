@@ -1,6 +1,382 @@
-// The quest tracker ("TaskShortCutUI.ui").
+// The quest tracker ("TaskShortCutUI.ui"): nine drawn entries of the quests to deliver, one
+// acceptable main quest, the daily entry and the quests in progress. A tap runs the quest.
+#include <cstdint>
+#include <list>
+#include <string>
+#include <vector>
+
+#include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/MessageTips.h"
+#include "UI/UI/UI.h"
+#include "UI/UI/UIAnimation.h"
+#include "UI/UI/UIManager.h"
+#include "UI/UI/UIScrollView.h"
+#include "UI/UI/UIText.h"
+#include "common/CText.h"
+#include "common/MapSettingCfg.h"
+#include "common/base/Log.h"
+#include "common/base/SafeFormat.h"
+#include "game/Actor/Hero.h"
+#include "game/Map/MapCfg.h"
+#include "game/Map/Routing.h"
+#include "game/Task/Task.h"
+#include "game/Task/TaskMgr.h"
+#include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
+#include "gameui/HangUpButtons.h"
+#include "gameui/MissionUI.h"
+#include "gameui/NPCMissionUI.h"
+#include "graphics/Animation.h"
+#include "protocol/player.h"
 
-void CGameMainUI::loadTracker() {}
+namespace {
 
-void CGameMainUI::UpdateTaskShortCut() {}
+constexpr const char* kTracker = "TaskShortCutUI.ui";
+constexpr const char* kSlotFile = "TaskShortCutElement.ui";
+constexpr int kSlots = 10;
+constexpr int kLastFilled = 9;  // entries go to slots up to c + 1 while c <= 9
+constexpr int kGuideMaxLevel = 15;
+constexpr int kDungeonMapType = 2;
+constexpr int kDungeonTip = 2432;
+constexpr int kLevelGapTitle = 36;
+constexpr int kLevelGapText = 2681;
+constexpr int kDailyLeftText = 2682;
+constexpr int kDailyDoneText = 2683;
+constexpr int kLabelSize = 18;
+constexpr int kLabelAlign = 34;
+constexpr const char* kFocus = "FocusRectAnimation";
+constexpr const char* kGuide = "guideAnimation";
+
+// The slots in order (the list's widget children).
+std::vector<UI*> slotsOf(UI* list) {
+    std::vector<UI*> out;
+    for (eng::Node* n : list->getChildren()) {
+        if (UI* ui = dynamic_cast<UI*>(n)) out.push_back(ui);
+    }
+    return out;
+}
+
+void removeChildNamed(UI* parent, const char* name) {
+    if (UI* old = parent->findUI(name)) parent->removeChild(old, true);
+}
+
+UIAnimation* addAnimation(UI* parent, const char* name, int anim) {
+    UIAnimation* a = UIAnimation::node();
+    a->setName(name);
+    parent->addChild(a);
+    a->setAnimationInfo(0, ACTORTYPE_OTHER_SFX1, anim, 1.0f, -1, 0, 1);
+    return a;
+}
+
+void setLabel(UI* label, const std::string& text) {
+    label->setVisible(true);
+    if (auto* rich = dynamic_cast<UIText*>(label)) {
+        rich->setTextSize(static_cast<float>(kLabelSize));
+        rich->setTextAlignType(kLabelAlign);
+        rich->setText(text);
+    } else {
+        label->setText(text, kLabelSize, kLabelAlign);
+    }
+}
+
+// Text 2682 holds a two-character backslash-n where the line break goes, then two counts.
+std::string dailyLeftText(int done, int total) {
+    std::string format = CText::GetText(kDailyLeftText);
+    const size_t at = format.find("\\n");
+    if (at != std::string::npos) format.replace(at, 2, "%s");
+    return SafeFormat(format.c_str(), "\n", done, total);
+}
+
+void openDailyWindow() {
+    // The daily window opens on panel 2 and the daily button's highlight stops.
+    // owner: src/gameui/DailyUI
+}
+
+void onConfirmEnterDailyTask(enMSG answer, void*, void*) {
+    if (answer == enMSG_Yes) openDailyWindow();
+}
+
+void walkToNpc(int npcId) {
+    const ObjectPos* pos = MapCfg::instance()->getNpcPosByID(npcId);
+    if (pos && pos->mapId != 0)
+        CRouting::instance()->runNavigation(
+            pos->mapId, eng::Point(static_cast<float>(pos->x), static_cast<float>(pos->y)));
+}
+
+bool autoPlayRunning() {
+    return CGameHangUp::GetInstance()->getGuaji();
+}
+
+// The panel a quest's first aim asks for; true when the tap opened one instead of running.
+bool openAimPanel(const CTask& task) {
+    const int id = task.id;
+    if (id >= 1500 && id <= 2000) {
+        if (task.getTaskState() == TASKSTATE_READY || (!task.aims.empty() && task.aims[0].type == 30)) {
+            // Main menu button 3, then the companion window's interaction page.
+            // owner: src/gameui/ZORUI
+            return true;
+        }
+        return false;
+    }
+    if (id >= 1084 && id <= 1115) return false;
+    if (task.aims.empty() || task.isTaskFinish()) return false;
+    const CTaskAim& aim = task.aims[0];
+    switch (aim.type) {
+        case 33:
+            if (aim.targetId == 4) {
+                walkToNpc(120);
+            } else {
+                // The prison, the master contest, friends, the companion interaction, the guild,
+                // equipment resolve and change, mount growth and the daily activities by the
+                // aim's parameter.
+                // owner: src/gameui/DailyUI
+            }
+            return true;
+        case 35:
+        case 36:
+        case 37:
+        case 20:
+        case 19:
+            // The equipment window (35, 37, 19), the consignment market (36) and the companion
+            // window's change page (20).
+            // owner: src/gameui/EquipmentMainUI
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+UI* CGameMainUI::trackerList(const char* where) {
+    UI* root = UIManager::Instance()->findUI(kTracker);
+    if (!root) return nullptr;
+    UI* list = root->findUI("TaskShortCutList");
+    if (!list) {
+        Log::GetInstance()->error_out("%s: the quest tracker has no TaskShortCutList", where);
+        return nullptr;
+    }
+    if (!dynamic_cast<UIScrollView*>(list)) {
+        Log::GetInstance()->error_out("%s: the quest tracker's TaskShortCutList is no scroll view", where);
+        return nullptr;
+    }
+    return list;
+}
+
+void CGameMainUI::loadTracker() {
+    UI* root = UIManager::Instance()->loadUI(kTracker, false, -1);
+    if (!root) return;
+    root->setPenetrateTouch(true);
+    root->setVisible(true);
+    root->setIgnoreTouch(false);
+    UI* list = trackerList("loadTracker");
+    if (!list) return;
+    auto* view = static_cast<UIScrollView*>(list);
+    view->SetEndSpace(-10);
+    view->setPenetrateTouch(true);
+    view->setPositionX(view->getPosition().x - 30.f, false);
+    view->SetScrollType(ScrollViewType_Vertical);
+    view->setVisible(true);
+    view->setIgnoreTouch(false);
+    for (int i = 0; i < kSlots; ++i) {
+        UI* slot = view->loadChild(kSlotFile);
+        slot->setPosition(30, 0);
+        slot->setVisible(false);
+        slot->setIgnoreTouch(true);
+    }
+    CNPCMissionUI::setTrackerRefresher([] { CGameMainUI::instance()->UpdateTaskShortCut(); });
+}
+
+void CGameMainUI::UpdateTaskShortCut() {
+    if (!UIManager::Instance()->findUI(kTracker)) return;
+    UI* list = trackerList("UpdateTaskShortCut");
+    if (!list) return;
+    for (UI* slot : slotsOf(list)) {
+        slot->setVisible(false);
+        slot->setIgnoreTouch(true);
+    }
+    int done = 0, total = 0;
+    getDailyTaskNum(&done, &total);
+    int c = 0;
+    if (done < total && total > 0) DailyTaskInfo(++c, done, total);
+
+    CTaskMgr* tasks = CTaskMgr::instance();
+    std::list<int> ready, running;
+    tasks->UpdateDisplayTask(&ready, TASKSTATE_READY);
+    tasks->UpdateDisplayTask(&running, TASKSTATE_IN_PROGRESS);
+    const auto mainQuest = [](int id) {
+        const CTask* t = CTaskMgr::GetTask(id);
+        return t && t->kind == 0;
+    };
+    bool mainUnderWay = false;
+    for (int id : ready) {
+        if (c > kLastFilled) break;
+        TaskShortAnimAndInfo(++c, id);
+        if (mainQuest(id)) mainUnderWay = true;
+    }
+    int k = c;
+    for (auto it = running.begin(); it != running.end() && k <= kLastFilled; ++it, ++k) {
+        if (mainQuest(*it)) {
+            mainUnderWay = true;
+            break;
+        }
+    }
+    if (!mainUnderWay) {
+        std::list<int> acceptable;
+        tasks->InitialCanAcceptTask(&acceptable);
+        for (int id : acceptable) {
+            if (mainQuest(id)) {
+                TaskShortAnimAndInfo(++c, id);
+                break;
+            }
+        }
+    }
+    if (done == total && total > 0) DailyTaskInfo(++c, done, total);
+    for (int id : running) {
+        if (c > kLastFilled) break;
+        TaskShortAnimAndInfo(++c, id);
+    }
+    const std::vector<UI*> shown = slotsOf(list);
+    const int first = !shown.empty() && shown[0]->isVisible() && shown[0]->findUI("taskShortCut")
+                          ? shown[0]->findUI("taskShortCut")->getTag()
+                          : 0;
+    Log::GetInstance()->info_out("CGameMainUI::UpdateTaskShortCut %d entries, first %d",
+                                 c < kSlots ? c : kSlots, first);
+}
+
+namespace {
+
+// Slot n shown and placed, or null when n is not drawn.
+UI* placeSlot(UI* list, int n) {
+    const std::vector<UI*> slots = slotsOf(list);
+    if (n < 1 || n > kSlots || n >= static_cast<int>(slots.size())) return nullptr;
+    UI* slot = slots[static_cast<size_t>(n - 1)];
+    slot->setVisible(true);
+    slot->setIgnoreTouch(false);
+    slot->setPosition(30.f, CGameMainUI::trackerSlotY(n, static_cast<float>(list->getHeight())), false);
+    return slot;
+}
+
+}  // namespace
+
+void CGameMainUI::TaskShortAnimAndInfo(int n, int taskId) {
+    UI* list = trackerList("TaskShortAnimAndInfo");
+    UI* slot = list ? placeSlot(list, n) : nullptr;
+    if (!slot) return;
+    UI* button = slot->findUI("taskShortCut");
+    if (!button) return;
+    button->setVisible(true);
+    button->setIgnoreTouch(false);
+    if (!slot->findUI("taskShortCutIcon")) return;
+    const CTask* task = CTaskMgr::GetTask(taskId);
+    if (!task) return;
+    button->setTag(taskId);
+    button->setEvent(TEventType_TouchEnded, &OnBtnTaskShortCut, nullptr);
+    UI* teleport = slot->findUI("Map_Teleporter");
+    if (!teleport) return;
+    teleport->setEnable(true);
+    teleport->setVisible(true);
+    teleport->setTag(taskId);
+    teleport->setEvent(TEventType_TouchEnded, &OnBtnTaskShortCutTeleporte, nullptr);
+    UI* label = slot->findUI("taskShortCutLabel");
+    if (!label) return;
+    setLabel(label, CTaskMgr::instance()->getTaskName(task));
+
+    removeChildNamed(button, kFocus);
+    if (task->kind == 0) {
+        UIAnimation* focus = addAnimation(button, kFocus, 63);
+        eng::Rect r;
+        if (Animation* a = focus->getAnimation();
+            a && a->GetAnimRect(r, 63, AnimPart_Body) && r.size.width > 0.f && r.size.height > 0.f) {
+            focus->setScaleX(static_cast<float>(button->getWidth()) / r.size.width);
+            focus->setScaleY(static_cast<float>(button->getHeight()) / r.size.height);
+        }
+        focus->setPosition(button->getWidth() / 2, button->getHeight() / 2);
+    }
+    removeChildNamed(button, kGuide);
+    CHero* hero = currentHero();
+    if (hero && hero->getLevel() <= kGuideMaxLevel) {
+        UIAnimation* guide = addAnimation(button, kGuide, 36);
+        guide->setPosition(button->getWidth() / 2 + 50, button->getHeight() / 2);
+    }
+}
+
+void CGameMainUI::DailyTaskInfo(int n, int done, int total) {
+    UI* list = trackerList("DailyTaskInfo");
+    UI* slot = list ? placeSlot(list, n) : nullptr;
+    if (!slot) return;
+    UI* button = slot->findUI("taskShortCut");
+    if (!button || !slot->findUI("taskShortCutIcon")) return;
+    UI* teleport = slot->findUI("Map_Teleporter");
+    UI* label = slot->findUI("taskShortCutLabel");
+    if (!teleport || !label) return;
+    button->setVisible(true);
+    button->setIgnoreTouch(false);
+    teleport->setVisible(true);
+    teleport->setEnable(false);
+    if (done < total) {
+        setLabel(label, dailyLeftText(done, total));
+        button->setTag(1);
+    } else {
+        setLabel(label, CText::GetText(kDailyDoneText));
+        button->setTag(0);
+    }
+    button->setEvent(TEventType_TouchEnded, &OnBtnDailyTask, nullptr);
+    removeChildNamed(button, kFocus);
+}
+
+void CGameMainUI::getDailyTaskNum(int* done, int* total) {
+    *done = 0;
+    *total = 0;
+    // The daily window sums (done, maximum) over the activities of its panel 2 open at the
+    // hero's level, except activities 4, 5 and 22.
+    // owner: src/gameui/DailyUI
+}
+
+void CGameMainUI::showTaskAnima(bool show) {
+    UI* list = trackerList("showTaskAnima");
+    if (!list) return;
+    for (UI* slot : slotsOf(list)) {
+        UI* button = slot->findUI("taskShortCut");
+        if (UI* guide = button ? button->findUI(kGuide) : nullptr) guide->setVisible(show);
+    }
+}
+
+void CGameMainUI::OnBtnTaskShortCut(UI* widget, void*) {
+    if (!widget) return;
+    const int taskId = widget->getTag();
+    CHero* hero = currentHero();
+    if (hero) {
+        const MapSettingData* row = MapSettingCfg::instance()->getMapSettingCfgData(hero->getCurMap());
+        if (row && row->type == kDungeonMapType)
+            MessageTips::instance()->showMessageTips(CText::GetText(kDungeonTip));
+    }
+    if (autoPlayRunning() && !CNPCMissionUI::Instance()->getMapState()) OnBtnStopHangUp(nullptr, nullptr);
+    const CTask* task = CTaskMgr::GetTask(taskId);
+    bool autoRun = !(task && openAimPanel(*task));
+    if (autoRun && hero && !autoPlayRunning() && task && !task->aims.empty()) {
+        const CTaskAim& aim = task->aims[0];
+        if (aim.type == 1 && aim.targetId > 0 && hero->getLevel() < aim.targetId) {
+            MessageBoxUI::UIMessageBox(CText::GetText(kLevelGapTitle),
+                                       SafeFormat(CText::GetText(kLevelGapText).c_str(), aim.targetId),
+                                       MessageBoxUI::kYesNo, &onConfirmEnterDailyTask, nullptr, nullptr,
+                                       kLabelAlign);
+            autoRun = false;
+        }
+    }
+    if (autoRun) CNPCMissionUI::Instance()->dealTaskAutoRun(taskId);
+}
+
+void CGameMainUI::OnBtnTaskShortCutTeleporte(UI* widget, void*) {
+    if (widget) CMissionUI::Instance()->taskTeleporte(widget->getTag());
+}
+
+void CGameMainUI::OnBtnDailyTask(UI* widget, void*) {
+    if (widget && widget->getTag() == 1) openDailyWindow();
+}
+
+void pk::OnGS2U_ActiveCount(pk::GS2U_ActiveCount*) {
+    // The daily window keeps the counts of the activities.
+    // owner: src/gameui/DailyUI
+    CGameMainUI::instance()->UpdateTaskShortCut();
+}

@@ -13,6 +13,7 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Map/Map.h"
 #include "game/Map/MapCfg.h"
+#include "gameui/GameMainUI.h"
 #include "protocol/player.h"
 
 namespace {
@@ -39,8 +40,7 @@ int CMapLineUI::currentLine() {
 
 void CMapLineUI::setCurrentLine(int line) {
     g_line = line;
-    // The main screen redraws its map name line.
-    // owner: src/gameui/GameMainUI
+    CGameMainUI::instance()->onSetMapLineID(line);
 }
 
 void CMapLineUI::requestLines() {

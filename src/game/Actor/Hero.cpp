@@ -321,9 +321,10 @@ void CHero::onPlayerBaseInfo(const pk::PlayerBaseInfo& r) {
     const GlobalData* settings = GlobalSetup::instance()->geGlobalSetupData();
     if (settings) setMaxBodyValue(settings->basePhysicalPower);
     if (hero::hooks().refreshMenus) hero::hooks().refreshMenus();
-    // The HUD's first fill, the mentor reminder, compounding, the talisman follower and the
-    // cross-server switch join with their panels.
-    // owner: src/gameui/GameMainUI
+    if (hero::hooks().firstFill) hero::hooks().firstFill();
+    // The mentor reminder, compounding, the talisman follower and the cross-server switch join
+    // with their panels.
+    // owner: src/gameui/MasterUI
 }
 
 int CHero::calculatePlayerFight() {
@@ -1024,8 +1025,8 @@ void CHero::update(float dt) {
     stepSupplies();
     countDown(dt);
     if (const auto& tick = hero::hooks().expBonusTick) tick(dt);
-    // The world-boss entry and world-boss kill panels tick here once they exist.
-    // owner: src/gameui/GameMainUI
+    // The world-boss entry and kill panels tick here.
+    // owner: src/gameui/WorldBossUI
     showChangeFight(dt);
     updateBuffObject();
 }

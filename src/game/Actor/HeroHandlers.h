@@ -26,6 +26,9 @@ struct HeroHooks {
     std::function<void(float fraction)> lifeShown;  // owner: src/gameui/GameMainUI
     // The hero stands again: the revive box goes.
     std::function<void()> revived;  // owner: src/gameui/GameMainUI
+    // The hero's base info is in: the main screen's first fill of the player head and its
+    // feature switches.
+    std::function<void()> firstFill;  // owner: src/gameui/GameMainUI
 };
 
 namespace hero {
