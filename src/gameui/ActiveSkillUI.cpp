@@ -8,6 +8,7 @@
 #include "UI/UI/UIManager.h"
 #include "common/SkillCfg.h"
 #include "common/base/Language.h"
+#include "common/base/Log.h"
 #include "engine/FileUtils.h"
 #include "engine/Texture2D.h"
 #include "game/Actor/Hero.h"
@@ -113,6 +114,7 @@ void CActiveSkillUI::CActiveSkillUIBtn(UI* icon, void*) {
     popup->CloseSkillUI();
     if (row->Hit_Number != 0 || row->SkillTriggerType != 1) {
         hero->addHeroSkill(id, 0);
+        Log::GetInstance()->info_out("new skill %d: the skill window opens", id);
         CSkillPanel::instance()->ShowSkillPanel(true);
         CPlayerSkill::instance()->SelectSkillByGroupId(row->SkillGroup);
         CNewShortcutPage::Instance()->UpdateSetting();

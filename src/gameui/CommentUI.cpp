@@ -14,6 +14,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Scheduler.h"
+#include "gameui/GameMainUI.h"
 #include "protocol/player.h"
 
 namespace {
@@ -189,7 +190,7 @@ void CCommentUI::updateAward() {
             if (link && link->getTag() == id) link->setVisible(!done);
         }
     }
-    // The main screen's rating button (short button 3) is hidden here once the main HUD exists.
+    gMainUI.showMainShortBtn(CGameMainUI::eMainShortBtn_Comment, false);
 }
 
 void CCommentUI::onClose(UI*, void*) {

@@ -507,3 +507,7 @@ void OnMainZhuXianTaBtnUP(UI* widget, void* data);
 void onUseZORTSWWBtn(UI* widget, void* data);
 void onBuyZORTSWWBtn(UI* widget, void* data);
 // ---- end auto-play free functions ----
+
+// The answer of a quit box (the main menu's quit entry and the settings' account page): yes
+// stops all sound and returns to the login state with the connection closed.
+void OnQuitGameBtnUP(enMSG result, void* data1, void* data2);

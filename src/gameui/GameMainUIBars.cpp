@@ -19,7 +19,8 @@
 #include "game/Actor/Hero.h"
 #include "game/Map/Map.h"
 #include "gameui/GameMainUI.h"
-#include "gameui/HangUpButtons.h"
+#include "gameui/MultyExpUI.h"
+#include "gameui/PlayerListUI.h"
 #include "gameui/WorldMiniMap.h"
 
 namespace {
@@ -54,9 +55,10 @@ void CGameMainUI::mainUITop() {
         return;
     }
     if (UI* corner = ui->loadUI("Main_Map.ui", false, 0)) {
-        // The dungeon buttons bind their own callbacks (the leave and tower buttons).
-        m_pLeaveCopyBtn = corner->findUI("QuiButton21");
-        m_pTowerBtn = corner->findUI("zhuxiantabutton1");
+        if ((m_pLeaveCopyBtn = corner->findUI("QuiButton21")))
+            m_pLeaveCopyBtn->setEvent(TEventType_TouchEnded, &OnLeaveCopyBtnUP, nullptr);
+        if ((m_pTowerBtn = corner->findUI("zhuxiantabutton1")))
+            m_pTowerBtn->setEvent(TEventType_TouchEnded, &OnMainZhuXianTaBtnUP, nullptr);
         UI* autoPlay = ui->loadUI("main_gj.ui", false, 0);
         UI* start = autoPlay ? autoPlay->findUI("BtnHangUp") : nullptr;
         UI* running = autoPlay ? autoPlay->findUI("HangUping1") : nullptr;
@@ -102,8 +104,9 @@ void CGameMainUI::mainUITop() {
             hp->setVisible(false);
             slot->setVisible(false);
         }
+        // The right-side short buttons follow the map corner.
+        initMainShortBtn();
     }
-    // The right-side short buttons follow the map corner (initMainShortBtn).
 }
 
 void CGameMainUI::showNetStateIcon(int index) {
@@ -151,7 +154,7 @@ void CGameMainUI::mainUIBottom() {
     if (UI* menu = ui->findUI("Main_Menu.ui")) {
         menu->setVisible(true);
     } else if ((menu = ui->loadUI("Main_Menu.ui", false, 0))) {
-        // "ReButton1" switches the handle mode (OnSwitchHandleModeBtnUP of the handle mode).
+        bind(menu, "ReButton1", &OnSwitchHandleModeBtnUP);
     }
 }
 
@@ -255,8 +258,9 @@ void CGameMainUI::OnMainShowVip(UI*, void*) {
 }
 
 void CGameMainUI::OnShowActorList(UI*, void*) {
-    // Nothing during the hero's wedding; otherwise the nearby-actor list opens.
-    // owner: src/gameui/PlayerListUI
+    // Nothing during the hero's wedding.
+    if (const auto& wedding = Map::hooks().isInWedding; wedding && wedding()) return;
+    showNearbyActorList();
 }
 
 void CGameMainUI::showAchievements(UI*, void*) {
@@ -265,8 +269,11 @@ void CGameMainUI::showAchievements(UI*, void*) {
 }
 
 void CGameMainUI::OnBtnMultyExp(UI*, void*) {
-    // Toggles the multiple-experience tip (MultyExpUI::Show).
-    // owner: src/gameui/MultyExpUI
+    UIManager* ui = UIManager::Instance();
+    if (!ui->findUI(MultyExpUI::kBarFile)) return;
+    UI* tips = ui->findUI(MultyExpUI::kTipsFile);
+    if (!tips) return;
+    MultyExpUI::instance()->Show(!tips->isVisible());
 }
 
 void CGameMainUI::OnBtnWorldMap(UI*, void*) {

@@ -314,7 +314,7 @@ void CGameMainUI::updateGongNengBtn(float dt) {
             if (UI* root = panelRoot("MenuUI3.ui")) root->setIgnoreTouch(true);
             GonengNengOrigin_diss();
             // The HUD's panel condition decides whether the pad takes touches again.
-            showScreen();
+            if (IsShowPanelCondition()) showScreen();
             if (!m_bSheJiaoFoldedIn) disapperSheJiao();
             m_eGongNengState = GONGNENG_IDLE;
             return;

@@ -16,6 +16,7 @@
 #include "game/Actor/Pet.h"
 #include "gameui/BuffListUI.h"
 #include "gameui/GameMainUI.h"
+#include "gameui/SpecialBuffList.h"
 
 namespace {
 
@@ -274,8 +275,7 @@ void CGameMainUI::onPetHeadBuffListUP(UI*, void*) {
 }
 
 void CGameMainUI::onPlayerItemBuffList(UI*, void*) {
-    // The special-item buff list (CSpecialBuffList::isShowBuffUI(true)).
-    // owner: src/gameui/SpecialBuffList
+    CSpecialBuffList::Instance()->isShowBuffUI(true);
 }
 
 void CGameMainUI::onHeroHeadClick(UI*, void*) {

@@ -49,6 +49,10 @@ void onUnlockAnimClicked(UI*, void*) {
     gMainUI.showMenuAnim(false);
 }
 
+constexpr char kUnlockAnimName[] = "MenuUnlockAnimation";
+
+}  // namespace
+
 void OnQuitGameBtnUP(enMSG result, void*, void*) {
     if (result != enMSG_Yes) return;
     eng::AudioEngine* audio = eng::AudioEngine::getInstance();
@@ -58,10 +62,6 @@ void OnQuitGameBtnUP(enMSG result, void*, void*) {
     if (CGameMainUI::menuHooks().returnToLogin) CGameMainUI::menuHooks().returnToLogin();
     g_Net.closeSocket();
 }
-
-constexpr char kUnlockAnimName[] = "MenuUnlockAnimation";
-
-}  // namespace
 
 void CGameMainUI::setMenuHooks(const MenuHooks& hooks) {
     menuHookTable() = hooks;

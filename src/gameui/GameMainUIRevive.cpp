@@ -106,8 +106,7 @@ void CGameMainUI::crate_deathUI(const std::string& killerName) {
     hangUp->setFuHuo(false);
     hangUp->setGuaji(false);
     hangUp->setGoOnGuaji(false);
-    // The auto-play indicator goes (hideHangUping).
-    // owner: src/gameui/GameMainUIHangUp
+    hideHangUping();
 
     if (!m_pRevive) return;
     Log::GetInstance()->info_out("revive box: opened, slain by %s on map %d", killerName.c_str(), map);

@@ -23,7 +23,6 @@
 #include "game/Task/TaskMgr.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
-#include "gameui/HangUpButtons.h"
 #include "gameui/MissionUI.h"
 #include "gameui/NPCMissionUI.h"
 #include "graphics/Animation.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
@@ -17,6 +18,7 @@
 #include "engine/FileUtils.h"
 #include "game/Map/Map.h"
 #include "gameui/GameHangUp.h"
+#include "gameui/GameMainUI.h"
 #include "protocol/player.h"
 
 namespace {
@@ -569,8 +571,8 @@ void onBtnRecharge(UI*, void*) {
 }
 
 void onBtnFanHui(UI*, void*) {
-    // The quit question (texts 36 and 603) leads to the main menu's quit answer, which lives
-    // with the main menu.
+    MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(603), MessageBoxUI::kYesNo,
+                               &OnQuitGameBtnUP, nullptr, nullptr, 34);
 }
 
 void OnSystemSelectLanguageBtnUP(UI*, void* data) {

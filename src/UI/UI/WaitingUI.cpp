@@ -3,6 +3,7 @@
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
+#include "common/base/Log.h"
 #include "engine/FileUtils.h"
 
 float CWaitingUI::s_fDotTime = 0.f;
@@ -63,6 +64,8 @@ void CWaitingUI::Update(float dt) {
     m_fElapsed += dt;
     s_fDotTime += dt;
     if (m_fElapsed >= kTimeout) {
+        if (m_pRoot && m_pRoot->isVisible())
+            Log::GetInstance()->info_out("waiting overlay: closed at its timeout");
         Close();
         s_iDotCount = 1;
         return;

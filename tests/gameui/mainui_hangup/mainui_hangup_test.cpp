@@ -231,6 +231,11 @@ TEST_F(MainScreenTest, StartFromTheSettingsPageAndAWalkOrderHideTheActionBar) {
     CProgressBar* bar = CProgressBar::initPB("bar.png", eng::Size(100, 10), 0, false);
     ASSERT_NE(bar, nullptr);
     bar->retain();
+    // The screen hands the bar out only while the experience layout holds it.
+    UI* exp = UI::node();
+    exp->setName("Main_Exp.ui");
+    manager().addUI(exp, false);
+    exp->addChild(bar);
     GameMainUITestAccess::setProgressBar(bar);
     bar->setVisible(true);
     OnBtnClickHangUp(nullptr, nullptr);
@@ -239,6 +244,8 @@ TEST_F(MainScreenTest, StartFromTheSettingsPageAndAWalkOrderHideTheActionBar) {
     CGameHangUp::GetInstance()->onWalkOrder(true);
     EXPECT_FALSE(bar->isVisible());
     GameMainUITestAccess::setProgressBar(nullptr);
+    bar->removeFromParentAndCleanup(true);
+    manager().clear();
     bar->release();
 }
 
