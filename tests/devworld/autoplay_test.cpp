@@ -37,7 +37,15 @@ TEST(DevWorldAutoPlay, TheHuntStartedFromTheSettingsPageKillsTheWolfByItself) {
     EXPECT_NE(server.find("picks up item 3001 (kind 8)", dies), std::string::npos) << server;
     EXPECT_NE(server.find("leaves item 2001 (kind 16)", dies), std::string::npos) << server;
     EXPECT_EQ(server.find("picks up item 2001"), std::string::npos) << server;
-    devworld::expectScreens(run, {"autoplay-page.png", "autoplay-pickup.png", "autoplay-end.png"}, r.output);
+    // The main screen's marker stops it and its hang-up button starts it again.
+    const size_t off = server.find("automatic play off", dies);
+    ASSERT_NE(off, std::string::npos) << server;
+    EXPECT_NE(server.find("automatic play on", off), std::string::npos) << server;
+    devworld::expectScreens(run,
+                            {"autoplay-page.png", "autoplay-pickup.png", "autoplay-end.png",
+                             "autoplay-hud-stopped.png", "autoplay-hud-running.png"},
+                            r.output);
+    EXPECT_GT(devworld::changed(run + "/autoplay-hud-stopped.png", run + "/autoplay-hud-running.png"), 0.0);
 }
 
 }  // namespace
