@@ -1,12 +1,15 @@
-// One frame of the main screen of the sample content: every panel of the HUD built, the quest
-// tracker holding ten quests, eight buffs on the hero, the per-frame step and the UI layer drawn
+// One frame of the main screen of the sample content: every panel of the HUD built, ten accepted
+// quests for the tracker, eight buffs on the hero, the per-frame step and the UI layer drawn
 // through the UI batch. "allocs" counts heap allocations per frame; "layout_reads_max" is the
 // most often any one layout file was read while the screen was built and run (1 when none is
 // read twice).
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "AllocCounter.h"
 #include "BaseModule/ImageCenter/ImageCenter.h"
@@ -19,14 +22,61 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Hero.h"
+#include "game/Task/TaskMgr.h"
 #include "gameui/GameMainUI.h"
 #include "protocol/player.h"
+#include "protocol/task.h"
 #include "support/GLTestContext.h"
+#include "support/TaskFileWriter.h"
 #include "support/TempDir.h"
 
 namespace {
 
 constexpr float kDt = 0.025f;
+constexpr int kQuests = 10;
+constexpr int kBuffs = 8;
+
+// Ten accepted kill quests, half of them one kill short of done.
+void acceptQuests() {
+    std::vector<testsupport::TaskSpec> quests;
+    pk::GS2U_AcceptedTaskList list;
+    for (int i = 0; i < kQuests; ++i) {
+        testsupport::TaskSpec t;
+        t.id = 100 + i;
+        t.kind = i == 0 ? 0 : 1;
+        t.acceptNpcId = 11;
+        t.acceptMapId = 1;
+        t.deliverNpcId = 12;
+        t.deliverMapId = 1;
+        t.name = "Quest " + std::to_string(t.id);
+        testsupport::TaskAimSpec aim;
+        aim.type = 2;
+        aim.targetId = 501;
+        aim.needCount = 5;
+        aim.mapId = 1;
+        t.aims.push_back(aim);
+        quests.push_back(t);
+        pk::AcceptTask accepted;
+        accepted.taskId = static_cast<int16_t>(t.id);
+        accepted.progress.push_back(pk::TaskProgess{i % 2 ? 4 : 1});
+        list.tasks.push_back(accepted);
+    }
+    const std::string bytes = testsupport::writeTaskFile(quests);
+    CTaskMgr::instance()->LoadFromData(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    pk::OnGS2U_AcceptedTaskList(&list);
+}
+
+void giveBuffs(CHero* hero) {
+    std::vector<CharactorBuff>& buffs = hero->getBuffList();
+    for (int i = 0; i < kBuffs; ++i) {
+        CharactorBuff b;
+        b.id = 10 + i;
+        b.icon = 111;
+        b.duration = 600;
+        b.arriveTime = static_cast<int>(std::time(nullptr));
+        buffs.push_back(b);
+    }
+}
 
 void frame(benchmark::State& state) {
     testsupport::GLTestContext gl(1280, 720);
@@ -51,6 +101,7 @@ void frame(benchmark::State& state) {
     info.life = info.lifeMax = 100;
     hero->onPlayerBaseInfo(info);
     hero->release();
+    giveBuffs(hero);
     eng::Node* layer = eng::Node::create();
     layer->retain();
     UIManagerHooks ui;
@@ -67,6 +118,8 @@ void frame(benchmark::State& state) {
         state.SkipWithError("the main screen did not load");
         return;
     }
+    acceptQuests();
+    hud->UpdateTaskShortCut();
     // Settle the first frames (slides, first texts) outside the timing.
     for (int i = 0; i < 40; ++i) hud->update(kDt);
 
@@ -80,10 +133,17 @@ void frame(benchmark::State& state) {
         ++frames;
     }
     int most = 0;
-    for (const auto& [name, reads] : UIDataGroup::fileReads()) most = std::max(most, reads);
+    std::string twice;
+    for (const auto& [name, reads] : UIDataGroup::fileReads()) {
+        most = std::max(most, reads);
+        if (reads > 1) twice += (twice.empty() ? "" : ", ") + name + " x" + std::to_string(reads);
+    }
+    if (!twice.empty()) state.SetLabel("read more than once: " + twice);
     state.counters["allocs"] = frames ? static_cast<double>(allocs) / frames : 0.0;
     state.counters["layout_reads_max"] = most;
+    state.counters["tracker_entries"] = static_cast<double>(CTaskMgr::instance()->GetAcceptedTask().size());
     hud->UnLoad();
+    CTaskMgr::instance()->unLoad();
     UIManager::Instance()->clear();
     layer->removeAllChildrenWithCleanup(true);
     layer->release();
@@ -96,5 +156,6 @@ void frame(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(frame)->Unit(benchmark::kMicrosecond);
+// One build of the screen per run: the in-game state builds it once per entry.
+BENCHMARK(frame)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 BENCHMARK_MAIN();

@@ -9,6 +9,7 @@
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
+#include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
 #include "UI/UI/UIText.h"
@@ -177,8 +178,11 @@ void CGameMainUI::loadTracker() {
     view->SetScrollType(ScrollViewType_Vertical);
     view->setVisible(true);
     view->setIgnoreTouch(false);
+    // The ten slots come from one read of their layout.
+    UIDataGroup slotLayout;
+    slotLayout.Load(kSlotFile);
     for (int i = 0; i < kSlots; ++i) {
-        UI* slot = view->loadChild(kSlotFile);
+        UI* slot = view->loadChild(slotLayout);
         slot->setPosition(30, 0);
         slot->setVisible(false);
         slot->setIgnoreTouch(true);

@@ -138,10 +138,13 @@ TEST_F(Layout, EdgeAnchoredWidgetsFollowAWiderOrTallerWindow) {
         setWindow(c.w, c.h);
         UIDataGroup group;
         ASSERT_TRUE(group.Load(c.file));
-        UI* w = group.createUIBase()->findUI(c.name);
-        ASSERT_NE(w, nullptr) << c.name;
-        EXPECT_EQ(w->getPosition(), eng::Point(c.x, c.y))
-            << c.file << " " << c.name << " on " << c.w << "x" << c.h;
+        // One read builds several roots (the tracker's slots): each lands in the same place.
+        for (int build = 0; build < 2; ++build) {
+            UI* w = group.createUIBase()->findUI(c.name);
+            ASSERT_NE(w, nullptr) << c.name;
+            EXPECT_EQ(w->getPosition(), eng::Point(c.x, c.y))
+                << c.file << " " << c.name << " on " << c.w << "x" << c.h << ", build " << build;
+        }
     }
 }
 

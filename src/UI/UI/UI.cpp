@@ -154,9 +154,13 @@ UI* UI::findUsingUI(const std::string& parent, const std::string& name) {
 UI* UI::loadChild(const std::string& file) {
     UIDataGroup group;
     group.Load(file);
+    return loadChild(group);
+}
+
+UI* UI::loadChild(UIDataGroup& group) {
     UI* root = group.createUIBase();
     addChild(root);
-    UIManager::Instance()->addItemToChildMap(file, this);
+    UIManager::Instance()->addItemToChildMap(group.getName(), this);
     return root;
 }
 

@@ -48,6 +48,8 @@ enum UIMusicEffect_Type {
     UIMusicEffect_Max = 6,
 };
 
+class UIDataGroup;
+
 class UI : public eng::Node {
 public:
     static constexpr int kObjectType = 100;
@@ -142,6 +144,8 @@ public:
     UI* findUsingUI(const std::string& parent, const std::string& name);
     // Reads "UI/" + file into a new root added as a child; recorded in the manager's child map.
     UI* loadChild(const std::string& file);
+    // A child built from a layout already read (several children of one file read it once).
+    UI* loadChild(UIDataGroup& group);
     UI* SetSubValue(const std::string& name, const std::string& text);
     void removeChildren(UI* target);
     UI* GetBaseUI();

@@ -154,6 +154,7 @@ bool _IsLanguageEnable_LocaledUI(Language language) {
 void UIDataGroup::free() {
     m_Records.clear();
     m_nCount = 0;
+    m_bShifted = false;
 }
 
 namespace {
@@ -308,12 +309,17 @@ UI* UIDataGroup::createUIBase() {
     eng::Size win = eng::Director::getInstance()->getWinSize();
     int dx = static_cast<int>((win.width - kUIDesignWidth) / 2.f);
     int dy = static_cast<int>((win.height - kUIDesignHeight) / 2.f);
+    // The records move to the window's edges once, so one read group can build several roots.
+    const bool shift = !m_bShifted;
+    m_bShifted = true;
     for (UIData& r : m_Records) {
         short a = UIAnchorBits(r.anchor);
-        if ((a & UIGroup_Left) && !(m_nFlags & UIGroup_Left)) r.x -= dx;
-        if ((a & UIGroup_Right) && !(m_nFlags & UIGroup_Right)) r.x += dx;
-        if ((a & UIGroup_Top) && !(m_nFlags & UIGroup_Top)) r.y -= dy;
-        if ((a & UIGroup_Bottom) && !(m_nFlags & UIGroup_Bottom)) r.y += dy;
+        if (shift) {
+            if ((a & UIGroup_Left) && !(m_nFlags & UIGroup_Left)) r.x -= dx;
+            if ((a & UIGroup_Right) && !(m_nFlags & UIGroup_Right)) r.x += dx;
+            if ((a & UIGroup_Top) && !(m_nFlags & UIGroup_Top)) r.y -= dy;
+            if ((a & UIGroup_Bottom) && !(m_nFlags & UIGroup_Bottom)) r.y += dy;
+        }
         root->addChild(r.createUI());
     }
     root->init();

@@ -103,6 +103,7 @@ private:
     int32_t m_nCount = 0;
     int32_t m_nFlags = 0;
     std::vector<UIData> m_Records;
+    bool m_bShifted = false;  // the records were moved to the window's edges
 };
 
 // Raised to make the next layout read load the localized strings again.
