@@ -15,6 +15,7 @@
 #include "AllocCounter.h"
 #include "BaseModule/Combat/CombatModule.h"
 #include "BaseModule/ImageCenter/ImageCenter.h"
+#include "SampleUi.h"
 #include "TableWriter.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UIBatchRenderer/UIBatchRenderer.h"
@@ -69,8 +70,7 @@ void frame(benchmark::State& state) {
     }
     testsupport::TempDir dir;
     // The sample content gives the bar its layout and pictures; the fight's own files go over it.
-    std::filesystem::copy(CONTENT_ASSETS, dir.path(), std::filesystem::copy_options::recursive);
-    eng::FileUtils::getInstance()->setResourceRoot(dir.path());
+    benchsupport::useSampleContent(dir, CONTENT_ASSETS);
     testsupport::writeFont(dir.file("Font/1.fnt"), testsupport::gridFont("0123456789+-", 16, 24, 18, 28));
     testsupport::writeFont(dir.file("Font/5.fnt"), testsupport::gridFont("0123456789+-", 16, 24, 18, 28));
     tw::Table skills{
@@ -86,30 +86,12 @@ void frame(benchmark::State& state) {
         tw::Group{"skill_effect", {tw::Table{"skill_effect", {"skill_id", "effect_typea"}, {{0, 0}}}}});
     eng::ResourceThread::getInstance()->waitCallbackIdle();
     SkillCfg::instance()->init("skill", "skill_effect");
-    ActorManager registry;
-    registry.makeCurrent();
-    ActorHooks world;
-    world.hasMap = [] { return true; };
-    Actor::setHooks(world);
-    CHero* hero = CHero::node();
-    hero->retain();
-    pk::PlayerBaseInfo info;
-    info.playerId = 1;
-    info.life = info.lifeMax = 100;
-    hero->onPlayerBaseInfo(info);
-    hero->release();
+    benchsupport::BenchHero heroes;
+    ActorManager& registry = heroes.registry();
+    CHero* hero = heroes.hero();
     hero->setPosition(eng::Point(640, 360));
     for (int id : kBarSkills) hero->addHeroSkill(id, 0);
-    eng::Node* layer = eng::Node::create();
-    layer->retain();
-    UIManagerHooks ui;
-    ui.uiLayer = [layer] { return layer; };
-    ui.gameState = [] { return static_cast<int>(GAME_STATE_GAME); };
-    UIManager::setHooks(ui);
-    UIBatchRenderer* batch = UIBatchRenderer::instance();
-    batch->initilize();
-    // The pack the login screen loads for the whole run holds the bar's button pictures.
-    ImageCenter::instance()->LoadLocalResource("ImageCenter/LRes.bui");
+    benchsupport::BenchUiLayer layer;
     CNewShortcutPage* bar = CNewShortcutPage::Instance();
     if (!bar->isInit()) {
         state.SkipWithError("the combat bar did not load");
@@ -145,8 +127,7 @@ void frame(benchmark::State& state) {
         }
         bar->update(0.025f);
         r->DrawAll();
-        layer->visit();
-        batch->flush();
+        layer.draw();
         if (frames % 30 == 0) {
             firstAllocs += g_allocs.load() - before;
             ++firstFrames;
@@ -160,15 +141,7 @@ void frame(benchmark::State& state) {
     state.counters["allocs_first_frame"] = firstFrames ? static_cast<double>(firstAllocs) / firstFrames : 0.0;
     CombatModule::instance()->CleanAllCombatData();
     CNewShortcutPage::release();
-    UIManager::Instance()->clear();
-    layer->removeAllChildrenWithCleanup(true);
-    layer->release();
-    UIManager::setHooks(UIManagerHooks{});
-    batch->setTexture(nullptr);
-    batch->unintilize();
     scene->UnInitialize();
-    registry.onGameStateLeave();
-    Actor::setHooks(ActorHooks{});
     SimpleRender::Release();
 }
 

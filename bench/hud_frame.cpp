@@ -7,24 +7,16 @@
 #include <benchmark/benchmark.h>
 
 #include <ctime>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "AllocCounter.h"
-#include "BaseModule/ImageCenter/ImageCenter.h"
+#include "SampleUi.h"
 #include "UI/UI/UIData.h"
-#include "UI/UI/UIManager.h"
-#include "UI/UIBatchRenderer/UIBatchRenderer.h"
-#include "common/RunState.h"
-#include "engine/FileUtils.h"
 #include "engine/ResourceThread.h"
-#include "game/Actor/ActorManager.h"
-#include "game/Actor/ActorWorld.h"
 #include "game/Actor/Hero.h"
 #include "game/Task/TaskMgr.h"
 #include "gameui/GameMainUI.h"
-#include "protocol/player.h"
 #include "protocol/task.h"
 #include "support/GLTestContext.h"
 #include "support/TaskFileWriter.h"
@@ -85,32 +77,11 @@ void frame(benchmark::State& state) {
         return;
     }
     testsupport::TempDir dir;
-    std::filesystem::copy(CONTENT_ASSETS, dir.path(), std::filesystem::copy_options::recursive);
-    eng::FileUtils::getInstance()->setResourceRoot(dir.path());
+    benchsupport::useSampleContent(dir, CONTENT_ASSETS);
     eng::ResourceThread::getInstance()->waitCallbackIdle();
-    ActorManager registry;
-    registry.makeCurrent();
-    ActorHooks world;
-    world.hasMap = [] { return true; };
-    Actor::setHooks(world);
-    CHero* hero = CHero::node();
-    hero->retain();
-    pk::PlayerBaseInfo info;
-    info.playerId = 1;
-    info.level = 12;
-    info.life = info.lifeMax = 100;
-    hero->onPlayerBaseInfo(info);
-    hero->release();
-    giveBuffs(hero);
-    eng::Node* layer = eng::Node::create();
-    layer->retain();
-    UIManagerHooks ui;
-    ui.uiLayer = [layer] { return layer; };
-    ui.gameState = [] { return static_cast<int>(GAME_STATE_GAME); };
-    UIManager::setHooks(ui);
-    UIBatchRenderer* batch = UIBatchRenderer::instance();
-    batch->initilize();
-    ImageCenter::instance()->LoadLocalResource("ImageCenter/LRes.bui");
+    benchsupport::BenchHero hero(12);
+    giveBuffs(hero.hero());
+    benchsupport::BenchUiLayer layer;
 
     UIDataGroup::resetFileReads();
     CGameMainUI* hud = CGameMainUI::instance();
@@ -127,8 +98,7 @@ void frame(benchmark::State& state) {
     for (auto _ : state) {
         const long before = g_allocs.load();
         hud->update(kDt);
-        layer->visit();
-        batch->flush();
+        layer.draw();
         allocs += g_allocs.load() - before;
         ++frames;
     }
@@ -144,14 +114,6 @@ void frame(benchmark::State& state) {
     state.counters["tracker_entries"] = static_cast<double>(CTaskMgr::instance()->GetAcceptedTask().size());
     hud->UnLoad();
     CTaskMgr::instance()->unLoad();
-    UIManager::Instance()->clear();
-    layer->removeAllChildrenWithCleanup(true);
-    layer->release();
-    UIManager::setHooks(UIManagerHooks{});
-    batch->setTexture(nullptr);
-    batch->unintilize();
-    registry.onGameStateLeave();
-    Actor::setHooks(ActorHooks{});
 }
 
 }  // namespace

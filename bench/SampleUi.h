@@ -1,0 +1,94 @@
+#pragma once
+// What the panel frame benchmarks share: the built sample content under a scratch root, a hero
+// in a registry of its own, and a UI layer drawn through the UI batch with the login screen's
+// pack loaded (it holds the buttons' pictures).
+
+#include <filesystem>
+
+#include "BaseModule/ImageCenter/ImageCenter.h"
+#include "UI/UI/UIManager.h"
+#include "UI/UIBatchRenderer/UIBatchRenderer.h"
+#include "common/RunState.h"
+#include "engine/FileUtils.h"
+#include "game/Actor/ActorManager.h"
+#include "game/Actor/ActorWorld.h"
+#include "game/Actor/Hero.h"
+#include "protocol/player.h"
+#include "support/TempDir.h"
+
+namespace benchsupport {
+
+// Copies the sample content into dir and reads files from there.
+inline void useSampleContent(const testsupport::TempDir& dir, const char* assets) {
+    std::filesystem::copy(assets, dir.path(), std::filesystem::copy_options::recursive);
+    eng::FileUtils::getInstance()->setResourceRoot(dir.path());
+}
+
+// The hero (actor 1, full life) in a registry of its own, on a map that exists.
+class BenchHero {
+public:
+    explicit BenchHero(int level = 1) {
+        m_registry.makeCurrent();
+        ActorHooks world;
+        world.hasMap = [] { return true; };
+        Actor::setHooks(world);
+        m_hero = CHero::node();
+        m_hero->retain();
+        pk::PlayerBaseInfo info;
+        info.playerId = 1;
+        info.level = level;
+        info.life = info.lifeMax = 100;
+        m_hero->onPlayerBaseInfo(info);
+        m_hero->release();
+    }
+    ~BenchHero() {
+        m_registry.onGameStateLeave();
+        Actor::setHooks(ActorHooks{});
+    }
+    BenchHero(const BenchHero&) = delete;
+    BenchHero& operator=(const BenchHero&) = delete;
+
+    CHero* hero() const { return m_hero; }
+    ActorManager& registry() { return m_registry; }
+
+private:
+    ActorManager m_registry;
+    CHero* m_hero = nullptr;
+};
+
+// The UI layer of the in-game state, drawn by draw().
+class BenchUiLayer {
+public:
+    BenchUiLayer() {
+        m_layer = eng::Node::create();
+        m_layer->retain();
+        UIManagerHooks ui;
+        eng::Node* layer = m_layer;
+        ui.uiLayer = [layer] { return layer; };
+        ui.gameState = [] { return static_cast<int>(GAME_STATE_GAME); };
+        UIManager::setHooks(ui);
+        UIBatchRenderer::instance()->initilize();
+        ImageCenter::instance()->LoadLocalResource("ImageCenter/LRes.bui");
+    }
+    ~BenchUiLayer() {
+        UIManager::Instance()->clear();
+        m_layer->removeAllChildrenWithCleanup(true);
+        m_layer->release();
+        UIManager::setHooks(UIManagerHooks{});
+        UIBatchRenderer* batch = UIBatchRenderer::instance();
+        batch->setTexture(nullptr);
+        batch->unintilize();
+    }
+    BenchUiLayer(const BenchUiLayer&) = delete;
+    BenchUiLayer& operator=(const BenchUiLayer&) = delete;
+
+    void draw() {
+        m_layer->visit();
+        UIBatchRenderer::instance()->flush();
+    }
+
+private:
+    eng::Node* m_layer = nullptr;
+};
+
+}  // namespace benchsupport
