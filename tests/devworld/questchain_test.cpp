@@ -14,7 +14,7 @@ using devworld::inOrder;
 TEST(DevWorldQuestChain, TheChainIsWalkedHuntedAndHandedInToItsEnd) {
     testsupport::TempDir tmp;
     const std::string run = tmp.file("run");
-    const devworld::RoadRun r = devworld::runRoad(run, {"road.input", "questchain.input"});
+    const devworld::RoadRun r = devworld::runRoad(run, {"road.input", "wolves.input", "questchain.input"});
     ASSERT_EQ(r.status, 0) << r.output;
     devworld::expectScreens(run,
                             {"chain-elder.png", "chain-hunt.png", "chain-wolves-done.png", "chain-log.png",

@@ -237,19 +237,22 @@ TEST_F(MainMenu, TheGroupsSlideInAndOutWithTheChatAndTheGainColumn) {
     EXPECT_EQ(gMainUI.functionRowState(), 2);
     const CGameMainUI::GongNengBtn down = gMainUI.gongNengDown(0);
     const CGameMainUI::GongNengBtn left = gMainUI.gongNengLeft(0);
+    // The buttons' places, read from the screen's own records each time.
+    const auto downY = [] { return gMainUI.gongNengDown(0).widget->getPositionY(); };
+    const auto leftX = [] { return gMainUI.gongNengLeft(0).widget->getPositionX(); };
 
     CGameMainUI::onShowGongNeng(nullptr, nullptr);
     EXPECT_FALSE(toggle("XS")->isVisible());
     EXPECT_TRUE(toggle("YC")->isVisible());
     EXPECT_FALSE(toggle("XS")->isEnable() || toggle("YC")->isEnable());
     tick(1);  // 0.1 s: 48 units
-    EXPECT_FLOAT_EQ(down.widget->getPositionY(), down.originY + 48.f);
-    EXPECT_FLOAT_EQ(left.widget->getPositionX(), left.originX + 48.f);
+    EXPECT_FLOAT_EQ(downY(), down.originY + 48.f);
+    EXPECT_FLOAT_EQ(leftX(), left.originX + 48.f);
     EXPECT_FLOAT_EQ(chat->getPositionY(), 48.f);
     tick(3);
     EXPECT_EQ(gMainUI.getGongNengState(), CGameMainUI::GONGNENG_IDLE);
-    EXPECT_FLOAT_EQ(down.widget->getPositionY(), down.originY + 84.f);
-    EXPECT_FLOAT_EQ(left.widget->getPositionX(), left.originX + 84.f);
+    EXPECT_FLOAT_EQ(downY(), down.originY + 84.f);
+    EXPECT_FLOAT_EQ(leftX(), left.originX + 84.f);
     EXPECT_FLOAT_EQ(chat->getPositionY(), 84.f);
     EXPECT_FLOAT_EQ(gains->getPositionY(), 184.f);
     EXPECT_TRUE(toggle("XS")->isEnable() && toggle("YC")->isEnable());
@@ -259,8 +262,8 @@ TEST_F(MainMenu, TheGroupsSlideInAndOutWithTheChatAndTheGainColumn) {
     CGameMainUI::onDissapperGongNeng(nullptr, nullptr);
     tick(4);
     EXPECT_EQ(gMainUI.getGongNengState(), CGameMainUI::GONGNENG_IDLE);
-    EXPECT_FLOAT_EQ(down.widget->getPositionY(), down.originY);
-    EXPECT_FLOAT_EQ(left.widget->getPositionX(), left.originX);
+    EXPECT_FLOAT_EQ(downY(), down.originY);
+    EXPECT_FLOAT_EQ(leftX(), left.originX);
     EXPECT_FALSE(down.widget->isVisible());
     EXPECT_FLOAT_EQ(chat->getPositionY(), 0.f);
     EXPECT_FLOAT_EQ(gains->getPositionY(), 100.f);
