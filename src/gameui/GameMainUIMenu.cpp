@@ -268,6 +268,7 @@ void CGameMainUI::updateMenuAnim(float) {
 }
 
 void CGameMainUI::OnBtnMenuButton(int buttonID) {
+    Log::GetInstance()->info_out("main menu: entry %d", buttonID);
     switch (buttonID) {
         // 1 and 2 (the bag and character pages), 3 (companions), 4 (mount), 6 and 21
         // (equipment), 8 (market), 9 (friends), 10 (guild), 13 (team), 14 (shop), 18 (wings),
