@@ -260,6 +260,8 @@ void GameScene::update(float dt) {
     if (eng::Director::getInstance()->getRunningScene() != this) return;
 
     if (m_eGameState > GAME_STATE_CREATEPLAYER) InputSystem::instance()->Update();
+    if (m_bMenuKeyPending && CGameMainUI::instance()->getGongNengState() == CGameMainUI::GONGNENG_IDLE)
+        keyMenuClicked();
 
     if (m_eGameState == GAME_STATE_UPDATE) {
         updateGlobal* values = updateGlobal::getInstance();
@@ -328,11 +330,22 @@ void GameScene::keyBackClicked() {
 }
 
 void GameScene::keyMenuClicked() {
-    if (m_eGameState != GAME_STATE_GAME) return;
+    if (m_eGameState != GAME_STATE_GAME) {
+        m_bMenuKeyPending = false;
+        return;
+    }
     // The menu key opens and closes the main menu's function buttons; a press during a slide
     // waits for it to end.
     CGameMainUI* hud = CGameMainUI::instance();
-    if (!hud->isLoaded() || hud->getGongNengState() != CGameMainUI::GONGNENG_IDLE) return;
+    if (!hud->isLoaded()) {
+        m_bMenuKeyPending = false;
+        return;
+    }
+    if (hud->getGongNengState() != CGameMainUI::GONGNENG_IDLE) {
+        m_bMenuKeyPending = true;
+        return;
+    }
+    m_bMenuKeyPending = false;
     if (hud->IsGongnengDown())
         CGameMainUI::onShowGongNeng(nullptr, nullptr);
     else

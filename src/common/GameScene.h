@@ -194,6 +194,8 @@ private:
     bool m_bLoginRequest = false;
     int m_iChangeAccountDT = 0;
     bool m_bKeypadRegistered = false;
+    // A menu key pressed while the main menu slides, applied once the slide ends.
+    bool m_bMenuKeyPending = false;
     std::string m_strGameServerName;
     bool m_bAutoLogin = false;
     std::vector<std::string> m_NoticeList;
