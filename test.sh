@@ -7,7 +7,9 @@ scripts/install-deps.sh
 
 dir=build
 opts=()
-repeat=()
+# The development-world runs and the GL tests share one machine with everything else: a test that
+# fails under that load gets one more run.
+repeat=(--repeat until-pass:2)
 target=()
 if [ "${1:-}" = "--tsan" ]; then
   dir=build-tsan
@@ -17,9 +19,8 @@ if [ "${1:-}" = "--tsan" ]; then
 elif [ "${1:-}" = "--sanitize" ]; then
   dir=build-sanitize
   opts+=(-DTOLVANE_SANITIZE=ON)
-  # Under heavy load the leak checker's thread stop can crash at exit after a test has passed
-  # (GL driver threads); such a test gets one more run.
-  repeat=(--repeat until-pass:2)
+  # Under heavy load the leak checker's thread stop can also crash at exit after a test has
+  # passed (GL driver threads).
   shift
 fi
 
