@@ -3,6 +3,7 @@
 // tests write their table groups, and a game-server stand-in that records the sent frames.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "DialogEnv.h"
 #include "TableWriter.h"
 #include "common/BinTable.h"
+#include "common/CText.h"
 #include "common/Net/Net.h"
 #include "engine/FileUtils.h"
 #include "support/NetTestServer.h"
@@ -34,6 +36,14 @@ protected:
         }
         BinTable::Clear();
         DialogTest::TearDown();
+    }
+    // The numbered text pool of count texts, text n from text(n) ("T<n>" without one), loaded.
+    void useTextPool(int count, const std::function<std::string(int)>& text = {}) {
+        std::string pool;
+        for (int i = 0; i < count; ++i) pool += (text ? text(i) : "T" + std::to_string(i)) + "^";
+        ASSERT_TRUE(testsupport::writeFile(m_dir.file("Data/Config/gameUTF8.text"), pool));
+        CText::Instance()->Uninit();
+        ASSERT_TRUE(CText::Instance()->Init());
     }
     // One group in the table writer's JSON format.
     void writeGroup(const std::string& json) {

@@ -35,20 +35,11 @@ const char* kSkills = R"({"group": "skill", "tables": [{"name": "skill",
            [111, 1, 13, 1, 1, 0, 0, 0, 0], [300, 1, 30, 1, 6, 0, 10000, 0, 5000],
            [200, 1, 20, 1, 6, 0, 10000, 0, 5000], [400, 1, 52101, 1, 6, 0, 10000, 0, 5000]]}]})";
 
-// A text pool whose text n reads "T<n>".
-std::string textPool() {
-    std::string pool;
-    for (int i = 0; i < 2300; ++i) pool += "T" + std::to_string(i) + "^";
-    return pool;
-}
-
 class HangUpTest : public PanelTest {
 protected:
     void SetUp() override {
         PanelTest::SetUp();
-        ASSERT_TRUE(testsupport::writeFile(m_dir.file("Data/Config/gameUTF8.text"), textPool()));
-        CText::Instance()->Uninit();
-        CText::Instance()->Init();
+        useTextPool(2300);
         writeGroup(kSkills);
         ASSERT_TRUE(SkillCfg::instance()->init("skill", "skill_effect"));
         ActorManager::setHooks(ActorManagerHooks{});

@@ -39,12 +39,9 @@ namespace {
 constexpr int kComebackItem = 1255;
 constexpr int kBoss = 900;  // max_life 200
 
-// A text pool whose text n reads "T<n>", with the alliance request's text holding a name.
-std::string textPool() {
-    std::string pool;
-    for (int i = 0; i < 2000; ++i)
-        pool += (i == 1687 ? std::string("Guild %s asks for an alliance") : "T" + std::to_string(i)) + "^";
-    return pool;
+// Text n reads "T<n>", but the alliance request's text holds a name.
+std::string poolText(int i) {
+    return i == 1687 ? std::string("Guild %s asks for an alliance") : "T" + std::to_string(i);
 }
 
 std::string int32Body(int v) {
@@ -57,9 +54,7 @@ class MainScreenTest : public PanelTest {
 protected:
     void SetUp() override {
         PanelTest::SetUp();
-        ASSERT_TRUE(testsupport::writeFile(m_dir.file("Data/Config/gameUTF8.text"), textPool()));
-        CText::Instance()->Uninit();
-        CText::Instance()->Init();
+        useTextPool(2000, poolText);
         writeGroup(
             R"({"group": "monster", "tables": [{"name": "monster", "columns": ["id", "name", "max_life"],
           "rows": [[900, "Boss", 200], [901, "Lifeless", 0]]}]})");

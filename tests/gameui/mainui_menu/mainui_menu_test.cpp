@@ -469,12 +469,8 @@ TEST_F(MainMenu, TheStaminaBarIsClippedToTheShareOfTheMaximum) {
 
 TEST_F(MainMenu, ALockedEntryShowsItsLevelWithoutTakingTheTextAsAFormat) {
     // The content text is data: conversions other than %d stay as they are.
-    std::string pool;
-    for (int i = 0; i < 1200; ++i)
-        pool += (i == 1189 ? std::string("Lv.%d %s%n 100%%") : "T" + std::to_string(i)) + "^";
-    ASSERT_TRUE(testsupport::writeFile(m_dir.file("Data/Config/gameUTF8.text"), pool));
-    CText::Instance()->Uninit();
-    CText::Instance()->Init();
+    useTextPool(1200,
+                [](int i) { return i == 1189 ? std::string("Lv.%d %s%n 100%%") : "T" + std::to_string(i); });
     writeMenu({{5, "skill", 1, 1, 0, 0, 0}, {0, "locked", 1, 1, 0, 0, 0}});
     hero(7);
     gMainUI.findActivatedMenu();

@@ -43,11 +43,7 @@ protected:
         PanelTest::SetUp();
         setWindow(960, 640);
         registry.makeCurrent();
-        std::string pool;
-        for (int i = 0; i < 3000; ++i) pool += text(i) + "^";
-        ASSERT_TRUE(testsupport::writeFile(m_dir.file("Data/Config/gameUTF8.text"), pool));
-        CText::Instance()->Uninit();
-        ASSERT_TRUE(CText::Instance()->Init());
+        useTextPool(3000, text);
         MessageTips::instance()->unInit();
         // id, type, revive, resurgence.
         writeGroup(R"({"group": "mapsetting", "tables": [{"name": "mapsetting",

@@ -76,11 +76,7 @@ class SmallPanels : public paneltest::PanelTest {
 protected:
     void SetUp() override {
         PanelTest::SetUp();
-        std::string pool;
-        for (int i = 0; i < 3000; ++i) pool += poolText(i) + "^";
-        ASSERT_TRUE(testsupport::writeFile(m_dir.file("Data/Config/gameUTF8.text"), pool));
-        CText::Instance()->Uninit();
-        CText::Instance()->Init();
+        useTextPool(3000, poolText);
         for (const char* g : {kMaps, kSkills, kGuildLevels}) writeGroup(g);
         eng::ResourceThread::getInstance()->waitCallbackIdle();
         ASSERT_TRUE(MapSettingCfg::instance()->init("mapsetting"));

@@ -38,14 +38,10 @@ protected:
     }
     // Texts beyond "T<n>": set before writePool.
     void writePool() {
-        std::string pool;
-        for (int i = 0; i < 3600; ++i) {
+        useTextPool(3600, [this](int i) {
             auto it = m_texts.find(i);
-            pool += (it != m_texts.end() ? it->second : "T" + std::to_string(i)) + "^";
-        }
-        ASSERT_TRUE(testsupport::writeFile(m_dir.file("Data/Config/gameUTF8.text"), pool));
-        CText::Instance()->Uninit();
-        CText::Instance()->Init();
+            return it != m_texts.end() ? it->second : "T" + std::to_string(i);
+        });
     }
     // A floating tip as the tips keep it: the text in white.
     static std::string tipOf(const std::string& text) { return "<C=255,255,255>" + text + "</C>"; }

@@ -48,11 +48,7 @@ protected:
     void SetUp() override {
         PanelTest::SetUp();
         setWindow(960, 640);
-        std::string pool;
-        for (int i = 0; i < 3600; ++i) pool += poolText(i) + "^";
-        ASSERT_TRUE(testsupport::writeFile(m_dir.file("Data/Config/gameUTF8.text"), pool));
-        CText::Instance()->Uninit();
-        CText::Instance()->Init();
+        useTextPool(3600, poolText);
         registry.makeCurrent();
         hero = testsupport::makeTestHero(40);
         hero->setActorID(1);
