@@ -18,7 +18,7 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Charactor.h"
 #include "game/Actor/Hero.h"
-#include "game/Item/ItemBag.h"
+#include "gameui/Item/ItemBag.h"
 #include "game/Login/LoadingState.h"
 #include "game/Login/LoginGlobals.h"
 #include "game/Map/Map.h"

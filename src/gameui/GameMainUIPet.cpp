@@ -6,8 +6,8 @@
 #include "common/base/Util.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroMount.h"
-#include "game/Item/ItemBag.h"
-#include "game/Item/ItemPage.h"
+#include "gameui/Item/ItemBag.h"
+#include "gameui/Item/ItemPage.h"
 #include "gameui/GameMainUI.h"
 #include "protocol/player.h"
 

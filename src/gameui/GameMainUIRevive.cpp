@@ -13,7 +13,7 @@
 #include "engine/Director.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
-#include "game/Item/ItemBag.h"
+#include "gameui/Item/ItemBag.h"
 #include "game/Map/Map.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"

@@ -280,7 +280,7 @@ void CNewShortcutBtn::UpdateRun() {
 void CNewShortcutBtn::UpdateDrug() {
     // The potion choice walks the hero's items (ItemMgr: type 2, main bag, level allowed, use
     // type 3; template 7402 first, else the highest level) and shows its amount.
-    // owner: src/game/Item/ItemUse
+    // owner: src/gameui/Item/ItemUse
     if (!theHero()) return;
     if (m_pSetting && m_pSetting->id == -1) {
         if (m_pIcon) m_pIcon->setVisible(false);
@@ -364,7 +364,7 @@ void CNewShortcutBtn::updateSkillCD(float dt) {
 void CNewShortcutBtn::updateItemCD(float) {
     UpdateDrug();
     // The potion's cool-down (CItemCD by the item's cdTypeID) and its amount in the bags.
-    // owner: src/game/Item/ItemCD
+    // owner: src/gameui/Item/ItemCD
     setSweep(0.f);
 }
 
@@ -490,7 +490,7 @@ void CNewShortcutBtn::useAktKey() {
 void CNewShortcutBtn::useItemKey() {
     // Uses the chosen potion from the main bag, or opens the quantity dialog for several
     // (ItemPage::useItem, ItemUseUI::show).
-    // owner: src/game/Item/ItemUse
+    // owner: src/gameui/Item/ItemUse
 }
 
 void CNewShortcutBtn::useRunKey() {

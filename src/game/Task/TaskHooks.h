@@ -38,7 +38,7 @@ struct TaskHooks {
     // hero's faction is ready to deliver.
     std::function<void()> completedListArrived;  // owner: src/gameui/WelcomeUI
     // Items of this id in the bag.
-    std::function<int(int itemId)> bagItemCount;  // owner: src/game/Item/ItemBag
+    std::function<int(int itemId)> bagItemCount;  // owner: src/gameui/Item/ItemBag
 };
 
 namespace taskhooks {

@@ -1,6 +1,6 @@
 // The player module's item messages: each record goes to the bag.
 
-#include "game/Item/ItemBag.h"
+#include "gameui/Item/ItemBag.h"
 #include "protocol/player.h"
 
 void pk::OnPlayerBagInit(pk::PlayerBagInit* msg) {

@@ -1,4 +1,4 @@
-#include "game/Item/ClientItem.h"
+#include "gameui/Item/ClientItem.h"
 
 #include "common/ItemCfg.h"
 #include "protocol/player.h"

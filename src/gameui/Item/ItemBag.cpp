@@ -1,4 +1,4 @@
-#include "game/Item/ItemBag.h"
+#include "gameui/Item/ItemBag.h"
 
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
@@ -7,9 +7,9 @@
 #include "common/ItemCfg.h"
 #include "common/base/Log.h"
 #include "game/Actor/Hero.h"
-#include "game/Item/ItemHooks.h"
-#include "game/Item/ItemMgr.h"
 #include "game/Task/TaskMgr.h"
+#include "gameui/Item/ItemHooks.h"
+#include "gameui/Item/ItemMgr.h"
 #include "protocol/player.h"
 
 namespace {
@@ -85,7 +85,7 @@ ItemPage* ItemBag::getItemPage(int location) {
     return isValidLocation(location) ? m_pages[size_t(location)].get() : nullptr;
 }
 
-ItemPage::Cell* ItemBag::getItemCell(int location, int cell) {
+ItemCell* ItemBag::getItemCell(int location, int cell) {
     ItemPage* page = getItemPage(location);
     return page ? page->getCell(cell) : nullptr;
 }
@@ -278,8 +278,8 @@ void ItemBag::onLocationCellChanged(const pk::PlayerItemLocationCellChanged& msg
     ClientItem::ServerItem& s = item->getServerItem();
     ItemPage* from = getItemPage(s.location);
     if (from && !to->getCellItem(msg.cell)) {
-        const ItemPage::Cell* old = from->getCell(s.cell);
-        if (!old || old->identifier == item->getIdentifier()) from->clearCell(s.cell);
+        const ItemCell* old = from->getCell(s.cell);
+        if (!old || old->getIdentifier() == item->getIdentifier()) from->clearCell(s.cell);
     }
     const int type = rowType(*item);
     if (msg.location == ItemLocation_Bag && type == ItemType_HeroEquip &&

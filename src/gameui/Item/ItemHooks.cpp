@@ -1,4 +1,4 @@
-#include "game/Item/ItemHooks.h"
+#include "gameui/Item/ItemHooks.h"
 
 namespace {
 ItemHooks& table() {

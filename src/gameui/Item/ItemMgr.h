@@ -4,7 +4,9 @@
 
 #include <map>
 
-#include "game/Item/ClientItem.h"
+#include "gameui/Item/ClientItem.h"
+
+class ItemCell;
 
 class ItemMgr {
 public:
@@ -19,6 +21,8 @@ public:
     ClientItem* findClientItem(int identifier) const;
     // The last item created for that server id.
     ClientItem* findClientItemByDBID(long long id) const;
+    // The cell that shows this item now, or null.
+    ItemCell* findItemCell(int identifier) const;
     const ItemMap& getClientItemListByIdentifier() const { return m_byIdentifier; }
     const ItemMap& getClientItemListByDBID() const { return m_byServerId; }
     // The in-game state ends: empties the cells that show items and deletes every item. The

@@ -6,7 +6,7 @@
 #include <array>
 #include <memory>
 
-#include "game/Item/ItemPage.h"
+#include "gameui/Item/ItemPage.h"
 
 namespace pk {
 struct PlayerBagInit;
@@ -45,7 +45,7 @@ public:
     ItemPage* getStoragePage() { return getItemPage(ItemLocation_Storage); }
     ItemPage* getTempBagPage() { return getItemPage(ItemLocation_TempBag); }
     ItemPage* getZORBagPage() { return getItemPage(ItemLocation_ZORBag); }
-    ItemPage::Cell* getItemCell(int location, int cell);
+    ItemCell* getItemCell(int location, int cell);
     // Bag plus temporary bag, expired stacks left out.
     int getItemCountInBag(int itemDataId);
     // Every page forgets its items (the registry is deleting them).

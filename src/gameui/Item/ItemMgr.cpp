@@ -1,9 +1,9 @@
-#include "game/Item/ItemMgr.h"
+#include "gameui/Item/ItemMgr.h"
 
 #include "common/ItemCfg.h"
 #include "common/base/Log.h"
-#include "game/Item/ItemBag.h"
-#include "game/Item/ItemPage.h"
+#include "gameui/Item/ItemBag.h"
+#include "gameui/Item/ItemPage.h"
 #include "protocol/player.h"
 
 ItemMgr* ItemMgr::instance() {
@@ -61,4 +61,13 @@ void ItemMgr::Uninitialize() {
     if (bag) bag->forgetItems();
     m_byIdentifier.clear();
     m_byServerId.clear();
+}
+
+ItemCell* ItemMgr::findItemCell(int identifier) const {
+    const ClientItem* item = findClientItem(identifier);
+    if (!item) return nullptr;
+    ItemBag* bag = ItemBag::existing();
+    ItemPage* page = bag ? bag->getItemPage(item->getServerItem().location) : nullptr;
+    ItemCell* cell = page ? page->getCell(item->getServerItem().cell) : nullptr;
+    return cell && cell->getIdentifier() == identifier ? cell : nullptr;
 }

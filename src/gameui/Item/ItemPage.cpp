@@ -1,11 +1,11 @@
-#include "game/Item/ItemPage.h"
+#include "gameui/Item/ItemPage.h"
 
 #include <algorithm>
 
 #include "common/ItemCfg.h"
 #include "game/Actor/Hero.h"
-#include "game/Item/ItemHooks.h"
-#include "game/Item/ItemMgr.h"
+#include "gameui/Item/ItemHooks.h"
+#include "gameui/Item/ItemMgr.h"
 
 ItemPage::~ItemPage() {
     release();
@@ -23,19 +23,19 @@ void ItemPage::setMaxCellCount(int n) {
         release();
         return;
     }
-    std::vector<Cell> cells(static_cast<size_t>(n));
+    std::vector<ItemCell> cells(static_cast<size_t>(n));
     std::copy_n(m_cells.begin(), std::min(m_cells.size(), cells.size()), cells.begin());
     release();
     m_cells = std::move(cells);
 }
 
 ClientItem* ItemPage::getCellItem(int i) const {
-    const Cell* c = getCell(i);
-    return c && c->identifier > 0 ? ItemMgr::instance()->findClientItem(c->identifier) : nullptr;
+    const ItemCell* c = getCell(i);
+    return c && c->getIdentifier() > 0 ? ItemMgr::instance()->findClientItem(c->getIdentifier()) : nullptr;
 }
 
 void ItemPage::resetCell(int i) {
-    if (Cell* c = getCell(i)) c->identifier = 0;
+    if (ItemCell* c = getCell(i)) c->setIdentifier(0, true);
     // The drawn cell empties, unlocks and hides its icon.
     // owner: src/gameui/ItemCell
 }
@@ -45,7 +45,7 @@ void ItemPage::resetAllCell() {
 }
 
 void ItemPage::setCellEnable(int i, bool enabled) {
-    if (Cell* c = getCell(i)) c->enabled = enabled;
+    if (ItemCell* c = getCell(i)) c->setEnable(enabled);
 }
 
 void ItemPage::clearCell(int i) {
@@ -57,11 +57,11 @@ void ItemPage::clearCell(int i) {
 
 void ItemPage::onEnableChanged(int n) {
     int first = 0;
-    while (first < getMaxCellCount() && m_cells[size_t(first)].enabled) ++first;
+    while (first < getMaxCellCount() && m_cells[size_t(first)].getEnable()) ++first;
     if (first == getMaxCellCount() || n <= first || n > getMaxCellCount()) return;
     for (int i = first; i < n; ++i) {
         resetCell(i);
-        m_cells[size_t(i)].enabled = true;
+        m_cells[size_t(i)].setEnable(true);
     }
 }
 
@@ -75,19 +75,19 @@ int ItemPage::getBagEnableCells() const {
 
 int ItemPage::getBagSurplusCells() const {
     int n = 0;
-    for (const Cell& c : m_cells) n += c.enabled && c.identifier <= 0;
+    for (const ItemCell& c : m_cells) n += c.getEnable() && c.getIdentifier() <= 0;
     return n;
 }
 
 int ItemPage::getEnabledCellCount() const {
     int n = 0;
-    for (const Cell& c : m_cells) n += c.enabled;
+    for (const ItemCell& c : m_cells) n += c.getEnable();
     return n;
 }
 
 int ItemPage::getFirstFreeCell() const {
     for (int i = 0; i < getMaxCellCount(); ++i)
-        if (m_cells[size_t(i)].enabled && m_cells[size_t(i)].identifier <= 0) return i;
+        if (m_cells[size_t(i)].getEnable() && m_cells[size_t(i)].getIdentifier() <= 0) return i;
     return -1;
 }
 
@@ -108,15 +108,15 @@ bool ItemPage::setClientItem(ClientItem* item) {
         return true;
     }
     if (!isValidCell(s.cell) || s.location != m_location) return false;
-    Cell* target = nullptr;
+    ItemCell* target = nullptr;
     if (m_currentBagTab != 0) {
         target = getCell(getTmpCell());
-        if (!target || !target->enabled) return false;
+        if (!target || !target->getEnable()) return false;
     } else {
         target = getCell(s.cell);
-        if (!target->enabled) return false;
+        if (!target->getEnable()) return false;
     }
-    target->identifier = item->getIdentifier();
+    target->setIdentifier(item->getIdentifier(), true);
     // The cell redraws; the selected item's name line and its tooltip follow.
     // owner: src/gameui/ItemCell
     return true;
@@ -137,8 +137,8 @@ void ItemPage::onDestroyItem(ClientItem* item, int) {
     const int cell = item->getServerItem().cell;
     if (m_selectedIndex == cell) m_selectedIndex = -1;
     // Only the cell that shows this item: another item may sit there by now.
-    const Cell* c = getCell(cell);
-    if (c && c->identifier == item->getIdentifier()) clearCell(cell);
+    const ItemCell* c = getCell(cell);
+    if (c && c->getIdentifier() == item->getIdentifier()) clearCell(cell);
 }
 
 void ItemPage::onShowAllItem() {
@@ -266,4 +266,9 @@ bool ItemPage::isItemInItemPage(int useType) const {
                const ItemData* row = c.getItemData();
                return row && row->useType == useType;
            }) != nullptr;
+}
+
+ItemPage* ItemPage::instance() {
+    static ItemPage spare;
+    return &spare;
 }

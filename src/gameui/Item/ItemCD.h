@@ -1,0 +1,31 @@
+#pragma once
+// The item cool-down timers by cool-down group (column cdTypeID of the item table), as the
+// game server reports them, counted down every frame.
+#include <cstdint>
+#include <map>
+
+namespace pk {
+struct GS2U_PlayerItemCDInit;
+struct GS2U_PlayerItemCDUpdate;
+}  // namespace pk
+
+struct ItemCDData {
+    int8_t type = 0;
+    float remain = 0.f;  // seconds left
+    float total = 0.f;   // the full length, for the cover's percentage
+};
+
+class CItemCD {
+public:
+    static CItemCD* instance();
+    // Null when the group has no timer.
+    ItemCDData* getItemCDData(int group);
+    void onPlayerItemCDInit(const pk::GS2U_PlayerItemCDInit* msg);
+    void onPlayerItemCDUpdate(const pk::GS2U_PlayerItemCDUpdate* msg);
+    void updateCD(float dt);
+    void unInit();
+
+private:
+    CItemCD() = default;
+    std::map<int8_t, ItemCDData> m_timers;
+};

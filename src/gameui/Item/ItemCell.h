@@ -1,0 +1,91 @@
+#pragma once
+// One square of an item grid: which item (by local identifier) it shows, the container and
+// index it stands for, whether it is open, locked or selected, and the widgets it draws the
+// item onto. The page that builds the grid hands it the widgets; any of them may be null.
+// Beside it stand the drawing helpers every panel uses for item icons.
+#include "engine/Geometry.h"
+
+class UI;
+class UIAnimation;
+class CProgressBar;
+class ClientItem;
+struct ItemData;
+
+class ItemCell {
+public:
+    ItemCell() = default;
+
+    int getIdentifier() const { return m_identifier; }
+    int getLockID() const { return m_lockID; }
+    bool isLocked() const { return m_lockID != 0; }
+    int getCell() const { return m_cell; }
+    bool getEnable() const { return m_enable; }
+    int getPage() const { return m_page; }
+    UI* getUIBack() const { return m_uiBack; }
+    bool isExpired() const { return m_expired; }
+    bool isSelected() const { return m_selected; }
+    // Resolved through the registry, so a destroyed item reads as an empty cell.
+    ClientItem* getClientItem() const;
+    const ItemData* getItemData() const;
+
+    // Empties the cell (no lock, not selected), hides the icon and redraws.
+    void reset(int location, int cell);
+    void setIdentifier(int identifier, bool redraw);
+    void setEnable(bool enable);
+    void setLockID(int id);
+    void setSelected(bool selected) { m_selected = selected; }
+    void setCell(int cell) { m_cell = cell; }
+    void setPage(int location) { m_page = location; }
+    void setExpired(bool expired) { m_expired = expired; }
+
+    // The widgets of the grid (borrowed).
+    void setUIBack(UI* w) { m_uiBack = w; }
+    void setIcon(UI* w) { m_icon = w; }
+    void setLockMark(UI* w) { m_lockMark = w; }
+    void setBindMark(UI* w) { m_bindMark = w; }
+    void setArrow(UI* w) { m_arrow = w; }
+    void setLimitBadge(UI* w) { m_limitBadge = w; }
+    void setQualityAnim(UIAnimation* w) { m_qualityAnim = w; }
+    void setCDBar(CProgressBar* w) { m_cdBar = w; }
+    UI* getIcon() const { return m_icon; }
+
+    // Draws the item (or the empty or closed cell) onto the widgets.
+    void updateUI();
+    // 0 when the hero may use the item; otherwise a refusal code the callers turn into texts.
+    int canUse() const;
+    bool canPileByItemCell(ItemCell* other, int& moved, int& left) const;
+    void update(float dt);
+    eng::Vec2 getCellPos() const;
+    const char* getLogString(bool full) const;
+
+private:
+    int m_identifier = 0;
+    int m_lockID = 0;
+    int m_cell = 0;
+    bool m_enable = false;
+    int m_page = 0;
+    UI* m_uiBack = nullptr;
+    UI* m_icon = nullptr;
+    UI* m_lockMark = nullptr;
+    UI* m_bindMark = nullptr;
+    UI* m_arrow = nullptr;
+    UI* m_limitBadge = nullptr;
+    UIAnimation* m_qualityAnim = nullptr;
+    CProgressBar* m_cdBar = nullptr;
+    bool m_expired = false;
+    bool m_selected = false;
+};
+
+// Touch callback of a cell widget; the user data is the item's local identifier.
+void onBtnItemCellDown(UI* widget, void* identifier);
+// The animated quality frame on an item icon (quality 0 or no row: removed).
+void SetQualityAnim(UI* parent, UIAnimation* ignored, const ItemData* item, int tag, float scaleX,
+                    float scaleY);
+// Base point plus the first four refine values plus twice the last two.
+int CaculateFightPoint(const ClientItem* item);
+// A free widget tree built from a layout file, or null.
+UI* getUI(const char* layoutFile);
+// Per-frame function of a cell's back widget: the cool-down cover.
+bool ItemCDUpdateFun(UI* back, float dt);
+// A reward or cost slot: icon, quality frame, tooltip on tap and a count against the bag.
+void setBonusItem(UI* slot, int itemDataId, int count, bool showOwned);

@@ -1,0 +1,221 @@
+#pragma once
+// One container of the hero's items: a fixed row of cells, each showing an item by its local
+// identifier, the items placed on it by the bag messages, and the counts the game asks of it.
+// It also builds and draws the page's panel and grid, and acts on taps: the members are
+// grouped by the file that holds them.
+
+#include <cstddef>
+#include <map>
+#include <vector>
+
+#include "gameui/Item/ClientItem.h"
+#include "gameui/Item/ItemCell.h"
+
+enum ItemLocation {
+    ItemLocation_Bag = 0,
+    ItemLocation_Storage = 1,
+    ItemLocation_TempBag = 2,
+    ItemLocation_HeroEquip = 6,
+    ItemLocation_MountEquip = 7,
+    ItemLocation_PetEquip = 8,
+    ItemLocation_ZORBag = 9,
+};
+
+enum ItemTypeKind {
+    ItemType_Task = 10,
+    ItemType_HeroEquip = 15,
+    ItemType_PetEquip = 16,
+    ItemType_MountEquip = 17,
+};
+
+class UI;
+class UIScrollView;
+class UIText;
+
+class ItemPage {
+public:
+    // A spare page without cells, widgets or location: the receiver of the storage moves.
+    static ItemPage* instance();
+
+    ItemPage() = default;
+    ~ItemPage();
+    ItemPage(const ItemPage&) = delete;
+    ItemPage& operator=(const ItemPage&) = delete;
+
+    // Drops the cells, the selection and the tab; the item list stays.
+    void release();
+    void setLocation(int location) { m_location = location; }
+    int getLocation() const { return m_location; }
+    // Keeps the state of the cells both counts share.
+    void setMaxCellCount(int n);
+    int getMaxCellCount() const { return static_cast<int>(m_cells.size()); }
+
+    bool isValidCell(int i) const { return i >= 0 && i < getMaxCellCount(); }
+    ItemCell* getCell(int i) { return isValidCell(i) ? &m_cells[std::size_t(i)] : nullptr; }
+    const ItemCell* getCell(int i) const { return isValidCell(i) ? &m_cells[std::size_t(i)] : nullptr; }
+    ClientItem* getCellItem(int i) const;
+    int getSelectedIndex() const { return m_selectedIndex; }
+    void setSelectedIndex(int i) { m_selectedIndex = isValidCell(i) ? i : -1; }
+    int getTmpCell() { return m_tmpCellCount++; }
+    void resetCell(int i);
+    void resetAllCell();
+    void setCellEnable(int i, bool enabled);
+    void clearCell(int i);
+    // n cells are enabled now: opens those from the first closed one up to n - 1.
+    void onEnableChanged(int n);
+    int getBagEnableCells() const;
+    // Enabled cells without an item.
+    int getBagSurplusCells() const;
+    int getEnabledCellCount() const;
+    // The first open cell without an item, -1 when none.
+    int getFirstFreeCell() const;
+
+    // Places an item in its cell (or, worn equipment, hands it on); false when refused.
+    bool setClientItem(ClientItem* item);
+    void addClientCell(ClientItem* item);
+    void delClientCell(ClientItem* item);
+    // Every item leaves the list (the registry deletes them).
+    void forgetItems() { m_clientItems.clear(); }
+    const std::vector<ClientItem*>& getClientItems() const { return m_clientItems; }
+    void onDestroyItem(ClientItem* item, int unused = 0);
+    void onShowAllItem();
+    void onShowEquip();
+    int getCurrentBagTab() const { return m_currentBagTab; }
+
+    void setWaitingForServerAckBagOrder(bool waiting) { m_waitingForServerAckBagOrder = waiting; }
+    bool isWaitingForServerAckBagOrder() const { return m_waitingForServerAckBagOrder; }
+    void setChangedCellPosition(int cell) { m_changedCellPosition = cell; }
+    int getChangedCellPosition() const { return m_changedCellPosition; }
+    void updateSelectedEquipStateInBag(int itemType);
+
+    // Counts over the items the cells show now; expired stacks are left out where noted.
+    int getItemCount(int itemDataId) const;  // without expired stacks
+    int getItemNotLimitCount(int itemDataId) const;
+    int getItemNoRemaintimeCount(int itemDataId) const;
+    int getBindedItemCount(int itemDataId) const;    // bound, without expired stacks
+    int getUnBindedItemCount(int itemDataId) const;  // not bound, without expired stacks
+    int getItemNumInItemPage(int itemDataId) const;  // every stack
+    ClientItem* getClientItemByItemID(int itemDataId) const;
+    ClientItem* getClientNoRemainItemByItemID(int itemDataId) const;
+    ClientItem* getClientItemByDBID(long long id) const;
+    void getClientItemByItemType(int itemType, std::map<long long, ClientItem>& out) const;
+    void getClientItemByItemTyepAndQuality(int itemType, int quality,
+                                           std::map<long long, ClientItem>& out) const;
+    bool isItemInItemPage(int useType) const;
+
+    // --- Grid and selection (ItemPage.cpp, ItemPageSelect.cpp) ---
+    ItemCell* getSelectedCell();
+    // The reaction to a tap on a cell; null clears the selection.
+    void onSelectedChange(ItemCell* cell);
+    void showSelUI(ItemCell* cell);
+    void updateItemShortInfoUI();
+    void requestDestroySelItem();
+    // The back widget of the first cell showing that row, or null (the bag guide points at it).
+    UI* getClientItemBackUIByItemID(int itemDataId);
+    void getAlchemyItem(std::map<int, ClientItem>& out) const;
+    void updateCell(float dt);
+    // grid: end
+
+    // --- Bag panel (ItemPageBag.cpp) ---
+    // Builds the panel of the page's location; false when a required widget is missing.
+    bool loadUI();
+    void loadBagPageItemCells();
+    void show(bool open);
+    bool isVisable() const;
+    void updateMoneyUI();
+    bool orderAllCell();
+    void onTempBagAllPutInBag();
+    void onTempBagPutInBag();
+    void onTempBagClear();
+    void setBagBtnDown(bool down);
+    void setEquipBtnDown(bool down);
+    void setOrderEnable(bool enable);
+    void showOrderBtn(bool show);
+    UI* getRootUI() const { return m_rootUI; }
+    // bag panel: end
+
+    // --- Using items (ItemPageUse.cpp) ---
+    // The guarded use of a stack (shortcut: sent from the shortcut bar).
+    void useItem(const ClientItem* item, int count, bool shortcut);
+    // The first stack of that row, if any.
+    void useItem(int itemDataId, int count);
+    void AutouseItem(const ClientItem* item, int count, bool shortcut);
+    // Second step of a use on a target: the gathering reply found no gathering under way.
+    void useSpecificItem(long long actorId);
+    // using: end
+
+    // --- Storage and its password (ItemPageStorage.cpp) ---
+    void loadStorageBagPageItemCells();
+    void CloseStorageSelected();
+    void showImportPassWordUI();
+    void setStorageBagPassWordSuccess(int result);
+    void setUnlocktimer(int value);
+    void setIsUnlocking(bool unlocking);
+    void updateUnlockingTime(float dt);
+    void onMoveStoreBagItem(const ClientItem* item, int count, void* data);
+    void onMoveBagItemStore(const ClientItem* item, int count, void* cell);
+    // storage: end
+
+    // --- Temporary and companion bags (ItemPageTempBag.cpp) ---
+    void loadTempBagPageItemCells();
+    void loadZORPageItemCells();
+    // temporary bags: end
+
+private:
+    template <class Keep>
+    int sumAmounts(int itemDataId, Keep keep) const;
+    template <class Keep>
+    ClientItem* firstItem(Keep keep) const;
+
+    std::vector<ItemCell> m_cells;
+    std::vector<ClientItem*> m_clientItems;  // not owned
+    int m_location = 0;
+    int m_selectedIndex = -1;
+    int m_currentBagTab = 0;
+    int m_tmpCellCount = 0;
+    bool m_waitingForServerAckBagOrder = false;
+    int m_changedCellPosition = -1;
+
+    // grid and selection widgets
+    // grid widgets: end
+
+    // bag panel widgets
+    UI* m_rootUI = nullptr;
+    // bag panel widgets: end
+
+    // storage widgets and state
+    // storage widgets: end
+
+    // temporary bag widgets
+    // temporary bag widgets: end
+};
+
+enum enMSG : int;
+
+// --- Grid and selection callbacks (ItemPageSelect.cpp) ---
+// Click on a cell's back widget: user data = location << 16 | cell.
+void onPlayerBagItemCellClick(UI* widget, void* data);
+void MSGBoxOnExpandBag(enMSG answer, void* data1, void* data2);
+// The page is the widget's user data (the tooltip leaves it unset: the bag).
+void OnBtnPlayerBagDestroyItem(UI* widget, void* data);
+void MSGBoxOnDestroySelItem(enMSG answer, void* data1, void* data2);
+// grid callbacks: end
+
+// --- Bag panel callbacks (ItemPageBag.cpp) ---
+void OnBtnPlayerBagClose(UI* widget, void* data);
+// Hides the item tooltip; every grid's back binds it.
+void onItemCellsBackDown(UI* widget, void* data);
+// bag panel callbacks: end
+
+// --- Using items (ItemPageUse.cpp) ---
+// The use button of the bag panel and of the item tooltip.
+void OnBtnPlayerBagUseItem(UI* widget, void* data);
+// The count dialog's callback: uses that many (data 1: from the shortcut bar).
+int UseItem(const ClientItem* item, int count, void* data);
+bool isCanOpenPage(int index);
+// using callbacks: end
+
+// --- Storage callbacks (ItemPageStorage.cpp) ---
+int MoveStoreBagItem(const ClientItem* item, int count, void* data);
+int MoveBagItemStore(const ClientItem* item, int count, void* data);
+// storage callbacks: end

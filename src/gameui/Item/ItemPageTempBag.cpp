@@ -1,0 +1,5 @@
+#include "gameui/Item/ItemPage.h"
+
+void ItemPage::loadTempBagPageItemCells() {}
+
+void ItemPage::loadZORPageItemCells() {}

@@ -1,0 +1,22 @@
+#pragma once
+// The companion window's store of the companion's worn equipment, a copy per slot type. The
+// window itself comes with the companion subsystem.
+#include <map>
+
+#include "gameui/Item/ClientItem.h"
+
+class ZORUI {
+public:
+    static ZORUI* instance();
+    void setEquip(const ClientItem* item);
+    ClientItem* get_ZOR_Equip_by_Type(int slotType);
+    void delEquip(const ClientItem* item);
+    // The level of the companion at fight location 1, -1 without one.
+    int getZORLevel() const { return -1; }
+    void UpdatePage();
+    void SetSFXPutOnEquip(int slotType);
+    void clear() { m_equips.clear(); }
+
+private:
+    std::map<int, ClientItem> m_equips;
+};
