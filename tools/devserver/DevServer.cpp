@@ -98,6 +98,8 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
             ok = value(o.maps);
         else if (a == "--quests")
             ok = value(o.quests);
+        else if (a == "--tables")
+            ok = value(o.tables);
         else if (a == "--ports-file")
             ok = value(o.portsFile);
         else if (a == "--dev-token")
@@ -155,7 +157,8 @@ bool loadWorldConfig(const std::string& path, WorldConfig& out, std::vector<std:
             w.startX = cx * w.cellPixels + w.cellPixels / 2;
             w.startY = cy * w.cellPixels + w.cellPixels / 2;
         }
-        readStartSkills(file, world, w.startSkills, errors);
+        readClassLists(file, world, "startSkills", "skill", w.startSkills, errors);
+        readClassLists(file, world, "startItems", "item", w.startItems, errors);
         if (w.mapCells * w.cellPixels > 32767)
             errors.push_back(file.where(world, "the map is too big for 16-bit positions"));
     }
@@ -192,7 +195,9 @@ bool checkFiles(const Options& o, std::vector<std::string>& errors) {
     const bool world = o.maps.empty() || maps.load(o.maps, errors);
     QuestBook quests;
     const bool questsOk = o.quests.empty() || quests.load(o.quests, errors);
-    return config && replies && world && questsOk;
+    ItemBook items;
+    const bool itemsOk = o.tables.empty() || items.loadItems(o.tables + "/item.json", errors);
+    return config && replies && world && questsOk && itemsOk;
 }
 
 DevServer::DevServer(Options options)
@@ -243,7 +248,14 @@ bool DevServer::start() {
     const bool replies = m_replies.load(m_options.replies, errors);
     const bool maps = m_options.maps.empty() || m_maps.load(m_options.maps, errors);
     const bool quests = m_options.quests.empty() || m_quests.load(m_options.quests, errors);
-    if (!config || !replies || !maps || !quests) {
+    const bool items = m_options.tables.empty() || m_items.loadItems(m_options.tables + "/item.json", errors);
+    // Recipes are optional content.
+    std::vector<std::string> noRecipes;
+    if (!m_options.tables.empty() && std::filesystem::exists(m_options.tables + "/compound.json") &&
+        !m_items.loadRecipes(m_options.tables + "/compound.json", noRecipes))
+        for (const auto& e : noRecipes) log("%s", e.c_str());
+    m_quests.useItems(&m_items);
+    if (!config || !replies || !maps || !quests || !items) {
         for (const auto& e : errors) log("%s", e.c_str());
         return false;
     }
@@ -595,6 +607,7 @@ void DevServer::channelLogin(int id, const std::string& account, const std::stri
 void DevServer::setUpGame() {
     setUpSkills();
     setUpQuests();
+    setUpItems();
     setUpHangUp();
     setUpSitDown();
     setUpRevive();
@@ -802,8 +815,20 @@ void DevServer::enterWorld(Client& c, const Character& ch) {
     base.sex = static_cast<int8_t>(ch.sex);
     base.level = static_cast<int16_t>(ch.level);
     base.camp = static_cast<int8_t>(ch.camp);
-    base.bagCells = 40;
-    base.storageCells = 40;
+    ItemBook::State& bag = m_items.of(ch.id);
+    // Each entry asks for the storage password again.
+    bag.unlocked = false;
+    if (bag.fresh) {
+        bag.fresh = false;
+        auto kit = m_world.startItems.find(ch.camp);
+        for (int item : kit == m_world.startItems.end() ? std::vector<int>{} : kit->second)
+            m_items.add(ch.id, item, 1);
+    }
+    base.bagCells = static_cast<int16_t>(bag.bagCells);
+    base.storageCells = static_cast<int16_t>(bag.storageCells);
+    // Only whether a storage password is set: the client never sees the password.
+    base.storagePassWord = bag.passwordHash.empty() ? "" : "1";
+    base.money = bag.money;
     base.life = base.lifeMax = 100 + 20 * ch.level;
     c.life = c.lifeMax = base.life;
     base.phyPower = 100;
@@ -813,7 +838,7 @@ void DevServer::enterWorld(Client& c, const Character& ch) {
     // life, physical and magic attack, physical defence, hit, money, gold, magic defence
     const std::pair<int, int> values[] = {
         {1, base.life}, {3, 10 + 4 * level}, {4, 10 + 4 * level}, {5, 5 + 2 * level},
-        {6, 90},        {12, 1000},          {14, 100},           {20, 5 + 2 * level}};
+        {6, 90},        {12, bag.money},     {14, 100},           {20, 5 + 2 * level}};
     for (const auto& [kind, value] : values)
         props.changes.push_back(srv::PlayerPropertyChangeValue{static_cast<int8_t>(kind), value});
     send(c, props);

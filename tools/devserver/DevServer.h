@@ -14,6 +14,7 @@
 #include "DevLog.h"
 #include "HangUp.h"
 #include "Http.h"
+#include "Items.h"
 #include "Quests.h"
 #include "Replies.h"
 #include "Skills.h"
@@ -32,6 +33,7 @@ struct Options {
     std::string config;     // devserver.json: world, servers, the development token
     std::string maps;       // the map sources whose NPCs, monsters and objects are shown; empty: none
     std::string quests;     // the quest source (content/data/quests/task.json); empty: no quests
+    std::string tables;     // the content's table sources (item.json, compound.json); empty: none
     std::string portsFile;  // {"http":N,"login":N,"game":N}, empty for none
     std::string devToken;   // overrides the config's token when not empty
     int httpPort = -1;      // -1: from the ports file, else a free port
@@ -64,6 +66,7 @@ struct WorldConfig {
     int level = 1;
     int maxCharacters = 6;
     StartSkills startSkills;
+    std::map<int, std::vector<int>> startItems;  // class -> one item id per piece a new character gets
 };
 
 // Reads devserver.json; false with "<file>:<line>: ..." lines in errors.
@@ -159,7 +162,11 @@ private:
     void setUpQuests();
     void sendQuests(Client& c);
     void sendProgress(Client& c, int questId);
-    void sendBagChanges(Client& c, const std::vector<QuestBook::BagChange>& changes);
+    // The bag rules (ItemRule.cpp): use, wear, destroy, sell, sort, storage, cells, crafting.
+    void setUpItems();
+    void sendBag(Client& c);
+    void sendBagChanges(Client& c, const std::vector<BagChange>& changes);
+    void sendMoney(Client& c);
     void questKill(Client& c, int64_t monsterId);
     // The data id of an NPC on c's map, -1 when there is none of that actor id.
     int npcData(const Client& c, int64_t npcActorId) const;
@@ -183,6 +190,7 @@ private:
     Replies m_replies;
     World m_maps;
     Combat m_combat;
+    ItemBook m_items;
     QuestBook m_quests;
     WeeklyBook m_weekly;
     Store m_store;

@@ -53,7 +53,9 @@ void DevServer::hangUpLoot(Client& c) {
         const bool taken = m_hangUp.picksUp(c.playerId, l);
         log("game: client %d: \"%s\" %s item %d (kind %d)", c.serial, c.name.c_str(),
             taken ? "picks up" : "leaves", l.item, l.kind);
-        if (taken) bag.push_back(m_quests.pickUp(c.playerId, l.item));
+        if (!taken) continue;
+        const QuestBook::BagChanges got = m_quests.pickUp(c.playerId, l.item);
+        bag.insert(bag.end(), got.begin(), got.end());
     }
     sendBagChanges(c, bag);
     if (!bag.empty()) m_quests.save(c.playerId);

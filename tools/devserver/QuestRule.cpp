@@ -16,15 +16,6 @@ namespace {
 // The client gathers within a few cells; allow for a walk it has not reported yet.
 constexpr int kGatherReach = 160;
 
-srv::ItemInfo bagItem(int64_t playerId, int item, int amount) {
-    srv::ItemInfo i;
-    i.id = QuestBook::kBagIdBase + item;
-    i.owner_id = playerId;
-    i.amount = amount;
-    i.item_data_id = item;
-    return i;
-}
-
 template <class R>
 R progressRecord(int questId, const std::vector<int>& counts) {
     R r;
@@ -47,28 +38,10 @@ int DevServer::npcData(const Client& c, int64_t npcActorId) const {
     return a && a->kind == WorldActor::Kind::npc ? a->dataId : -1;
 }
 
-void DevServer::sendBagChanges(Client& c, const std::vector<QuestBook::BagChange>& changes) {
-    for (const QuestBook::BagChange& b : changes) {
-        if (!b.item) continue;
-        if (b.added) {
-            send(c, srv::PlayerGetItem{bagItem(c.playerId, b.item, b.amount)});
-        } else if (b.amount == 0) {
-            send(c, srv::PlayerDestroyItem{QuestBook::kBagIdBase + b.item, 0});
-        } else {
-            srv::PlayerItemAmountChanged changed;
-            changed.id = QuestBook::kBagIdBase + b.item;
-            changed.amount = b.amount;
-            send(c, changed);
-        }
-    }
-}
-
 void DevServer::sendQuests(Client& c) {
     // The bag first: the client counts gather aims from it when the lists arrive.
     const QuestBook::Character& mine = m_quests.of(c.playerId);
-    srv::PlayerBagInit bag;
-    for (const auto& [item, amount] : mine.bag) bag.items.push_back(bagItem(c.playerId, item, amount));
-    send(c, bag);
+    sendBag(c);
     srv::GS2U_AcceptedTaskList accepted;
     for (const QuestBook::Accepted& a : mine.accepted)
         accepted.tasks.push_back(
@@ -99,6 +72,7 @@ void DevServer::questKill(Client& c, int64_t monsterId) {
 }
 
 void DevServer::setUpQuests() {
+    m_items.attach(m_store.handle());
     m_quests.attach(m_store.handle());
     setUpWeekly();
     // Every quest request needs a character in the world.
@@ -153,16 +127,17 @@ void DevServer::setUpQuests() {
             return log("game: client %d: \"%s\" cannot gather %lld on map %d", c.serial, c.name.c_str(),
                        static_cast<long long>(m.objectActorId), c.mapDataId);
         }
-        const QuestBook::BagChange got = m_quests.gathered(c.playerId, a->dataId);
-        if (!got.item) {
+        const QuestBook::BagChanges changes = m_quests.gathered(c.playerId, a->dataId);
+        if (changes.empty()) {
             m_refused = true;
             return log("game: client %d: \"%s\" gathers object %d: no quest needs it", c.serial,
                        c.name.c_str(), a->dataId);
         }
+        const Stack& got = changes.back().stack;
         log("game: client %d: \"%s\" gathers object %d: item %d, now %d", c.serial, c.name.c_str(), a->dataId,
-            got.item, got.amount);
+            got.item, m_items.count(c.playerId, got.item));
         m_quests.save(c.playerId);
-        sendBagChanges(c, {got});
+        sendBagChanges(c, changes);
         for (const QuestBook::Accepted& q : m_quests.of(c.playerId).accepted) {
             const QuestDef* def = m_quests.quest(q.id);
             for (const QuestAim& aim : def ? def->aims : std::vector<QuestAim>{})

@@ -129,10 +129,6 @@ QuestBook::Character& QuestBook::of(int64_t playerId) {
     Statement done(m_db, "SELECT quest FROM quest_done WHERE player = ?1");
     done.bind(1, playerId);
     while (done.step() == SQLITE_ROW) c.done.insert(static_cast<int>(done.integer(0)));
-    Statement bag(m_db, "SELECT item, amount FROM quest_bag WHERE player = ?1");
-    bag.bind(1, playerId);
-    while (bag.step() == SQLITE_ROW)
-        if (bag.integer(1) > 0) c.bag[static_cast<int>(bag.integer(0))] = static_cast<int>(bag.integer(1));
     return c;
 }
 
@@ -140,9 +136,10 @@ void QuestBook::save(int64_t playerId) {
     if (!m_db) return;
     const Character& c = of(playerId);
     execSql(m_db, "BEGIN");
-    for (const char* sql :
-         {"DELETE FROM quest_accepted WHERE player = ?1", "DELETE FROM quest_done WHERE player = ?1",
-          "DELETE FROM quest_bag WHERE player = ?1"}) {
+    for (const char* sql : {
+             "DELETE FROM quest_accepted WHERE player = ?1",
+             "DELETE FROM quest_done WHERE player = ?1",
+         }) {
         Statement del(m_db, sql);
         del.bind(1, playerId).step();
     }
@@ -157,10 +154,6 @@ void QuestBook::save(int64_t playerId) {
     for (int id : c.done) {
         Statement ins(m_db, "INSERT INTO quest_done (player, quest) VALUES (?1, ?2)");
         ins.bind(1, playerId).bind(2, id).step();
-    }
-    for (const auto& [item, amount] : c.bag) {
-        Statement ins(m_db, "INSERT INTO quest_bag (player, item, amount) VALUES (?1, ?2, ?3)");
-        ins.bind(1, playerId).bind(2, item).bind(3, amount).step();
     }
     execSql(m_db, "COMMIT");
 }
@@ -183,13 +176,11 @@ std::vector<int> QuestBook::progress(int64_t playerId, int questId, int level) c
     const Accepted* a = accepted(playerId, questId);
     if (!q || !a) return {};
     std::vector<int> out = a->progress;
-    const auto c = m_chars.find(playerId);
     for (size_t i = 0; i < q->aims.size() && i < out.size(); ++i) {
         const QuestAim& aim = q->aims[i];
         if (aim.type == 1) out[i] = level >= aim.target ? aim.count : 0;
         if (aim.type == 3 || aim.type == 4) {
-            auto it = c->second.bag.find(aim.target);
-            out[i] = std::min(it == c->second.bag.end() ? 0 : it->second, aim.count);
+            out[i] = std::min(m_items->count(playerId, aim.target), aim.count);
         }
     }
     return out;
@@ -224,9 +215,9 @@ std::vector<int> QuestBook::killed(int64_t playerId, int monsterDataId, std::vec
                 counted = true;
             }
             if (aim.type == 4 && aim.source == monsterDataId) {
-                auto it = c.bag.find(aim.target);
-                if (it != c.bag.end() && it->second >= aim.count) continue;
-                drops.push_back(addToBag(c, aim.target, 1));
+                if (m_items->count(playerId, aim.target) >= aim.count) continue;
+                const BagChanges got = m_items->add(playerId, aim.target, 1);
+                drops.insert(drops.end(), got.begin(), got.end());
                 counted = true;
             }
         }
@@ -235,25 +226,15 @@ std::vector<int> QuestBook::killed(int64_t playerId, int monsterDataId, std::vec
     return moved;
 }
 
-QuestBook::BagChange QuestBook::addToBag(Character& c, int item, int amount) {
-    const bool fresh = !c.bag.count(item);
-    int& have = c.bag[item];
-    have = std::max(0, have + amount);
-    BagChange change{item, have, fresh && have > 0};
-    if (have == 0) c.bag.erase(item);
-    return change;
-}
-
-QuestBook::BagChange QuestBook::gathered(int64_t playerId, int objectDataId) {
+QuestBook::BagChanges QuestBook::gathered(int64_t playerId, int objectDataId) {
     Character& c = of(playerId);
     for (const Accepted& a : c.accepted) {
         const QuestDef* q = quest(a.id);
         if (!q) continue;
         for (const QuestAim& aim : q->aims) {
             if (aim.type != 3 || aim.source != objectDataId) continue;
-            auto it = c.bag.find(aim.target);
-            if (it != c.bag.end() && it->second >= aim.count) continue;
-            return addToBag(c, aim.target, 1);
+            if (m_items->count(playerId, aim.target) >= aim.count) continue;
+            return m_items->add(playerId, aim.target, 1);
         }
     }
     return {};
@@ -274,10 +255,11 @@ int QuestBook::handIn(int64_t playerId, int questId, int level, int npcDataId, s
     const int npc = q->deliverNpc >= 0 ? q->deliverNpc : q->acceptNpc;
     if (npcDataId && npcDataId != npc) return kQuestHandInNpc;
     Character& c = of(playerId);
+    auto append = [&bag](const BagChanges& more) { bag.insert(bag.end(), more.begin(), more.end()); };
     for (const QuestAim& aim : q->aims)
-        if (aim.type == 3 || aim.type == 4) bag.push_back(take(playerId, aim.target, aim.count));
+        if (aim.type == 3 || aim.type == 4) append(take(playerId, aim.target, aim.count));
     for (const QuestReward& r : q->rewards)
-        if (r.item >= kFirstItemId) bag.push_back(addToBag(c, r.item, r.amount));
+        if (r.item >= kFirstItemId) append(m_items->add(playerId, r.item, r.amount));
     c.accepted.erase(std::remove_if(c.accepted.begin(), c.accepted.end(),
                                     [&](const Accepted& e) { return e.id == questId; }),
                      c.accepted.end());
@@ -300,11 +282,8 @@ bool QuestBook::finishAtOnce(int64_t playerId, int questId) {
     return taken;
 }
 
-QuestBook::BagChange QuestBook::take(int64_t playerId, int item, int amount) {
-    Character& c = of(playerId);
-    auto it = c.bag.find(item);
-    if (amount <= 0 || it == c.bag.end() || it->second < amount) return {};
-    return addToBag(c, item, -amount);
+QuestBook::BagChanges QuestBook::take(int64_t playerId, int item, int amount) {
+    return m_items->take(playerId, item, amount);
 }
 
 std::vector<int> QuestBook::idsOfNpc(int npcDataId) const {

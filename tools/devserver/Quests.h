@@ -3,8 +3,8 @@
 // turns into the client's task file (content/data/quests/task.json) and keeps, per character,
 // the accepted quests with their aims' progress, the handed-in ones and a bag of the items the
 // quests give and take. Pure rules: the server sends what they answer. Attached to the server's
-// SQLite file, every character's quests are kept there too (tables quest_accepted, quest_done,
-// quest_bag; every statement binds its values), so a second run finds them.
+// SQLite file, every character's quests are kept there too (tables quest_accepted, quest_done; every
+// statement binds its values), so a second run finds them.
 
 #include <sqlite3.h>
 
@@ -13,6 +13,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include "Items.h"
 
 namespace devserver {
 
@@ -57,8 +59,6 @@ class QuestBook {
 public:
     static constexpr int kMaxAccepted = 20;
     static constexpr int kFirstItemId = 1000;
-    // Bag entries carry this base plus the item's data id (one stack per item).
-    static constexpr int64_t kBagIdBase = 4000000000LL;
 
     struct Accepted {
         int id = 0;
@@ -67,14 +67,12 @@ public:
     struct Character {
         std::vector<Accepted> accepted;  // in the order they were taken
         std::set<int> done;
-        std::map<int, int> bag;  // item data id -> amount
     };
-    // One bag change: the item's amount afterwards (0: the stack is gone); `added` for a new stack.
-    struct BagChange {
-        int item = 0;
-        int amount = 0;
-        bool added = false;
-    };
+    using BagChange = devserver::BagChange;
+    using BagChanges = std::vector<BagChange>;
+
+    // The bag the quests give items into and take them from.
+    void useItems(ItemBook* items) { m_items = items; }
 
     // Reads the quest source; false with "<file>:<line>: ..." lines in errors.
     bool load(const std::string& path, std::vector<std::string>& errors);
@@ -100,27 +98,27 @@ public:
     std::vector<int> killed(int64_t playerId, int monsterDataId, std::vector<BagChange>& drops);
     // An object of this data id gathered: the bag change (item 0 when no accepted quest gathers it
     // or it has enough already).
-    BagChange gathered(int64_t playerId, int objectDataId);
+    BagChanges gathered(int64_t playerId, int objectDataId);
     // One item of loot picked up into the bag.
-    BagChange pickUp(int64_t playerId, int item) { return addToBag(of(playerId), item, 1); }
+    BagChanges pickUp(int64_t playerId, int item) { return m_items->add(playerId, item, 1); }
     // Hands a quest in: its gathered items leave the bag, the reward items go in.
     int handIn(int64_t playerId, int questId, int level, int npcDataId, std::vector<BagChange>& bag);
     bool giveUp(int64_t playerId, int questId);
     // A quest finished without its aims (the weekly tasks' instant completion): handed in, no
     // items move. False when it was not taken (it counts as handed in all the same).
     bool finishAtOnce(int64_t playerId, int questId);
-    // Takes items out of the bag; item 0 when it holds fewer.
-    BagChange take(int64_t playerId, int item, int amount);
+    // Takes items out of the bag; nothing when it holds fewer.
+    BagChanges take(int64_t playerId, int item, int amount);
     // The quests an NPC gives, in id order.
     std::vector<int> idsOfNpc(int npcDataId) const;
 
 private:
     bool reached(int64_t playerId, const QuestDef& q, const Accepted& a, int level) const;
-    BagChange addToBag(Character& c, int item, int amount);
 
     std::map<int, QuestDef> m_quests;
     std::map<int64_t, Character> m_chars;
     sqlite3* m_db = nullptr;
+    ItemBook* m_items = nullptr;
 };
 
 }  // namespace devserver

@@ -11,30 +11,32 @@ namespace devserver {
 
 namespace srv = pk::srv;
 
-void readStartSkills(const jsonsource::Document& file, const Json::Value& world, StartSkills& out,
-                     std::vector<std::string>& errors) {
-    const Json::Value& start = world["startSkills"];
+void readClassLists(const jsonsource::Document& file, const Json::Value& world, const char* key,
+                    const char* what, std::map<int, std::vector<int>>& out,
+                    std::vector<std::string>& errors) {
+    const Json::Value& start = world[key];
+    const std::string name = std::string("\"") + key + "\"";
     if (start.isNull()) return;
     if (!start.isObject()) {
-        errors.push_back(file.where(start, "\"startSkills\" must be an object of class numbers"));
+        errors.push_back(file.where(start, name + " must be an object of class numbers"));
         return;
     }
-    for (const std::string& key : start.getMemberNames()) {
-        const Json::Value& ids = start[key];
+    for (const std::string& camp : start.getMemberNames()) {
+        const Json::Value& ids = start[camp];
         char* end = nullptr;
-        const long camp = std::strtol(key.c_str(), &end, 10);
-        if (key.empty() || *end || camp < 0 || camp > 127) {
-            errors.push_back(file.where(ids, "\"startSkills\": \"" + key + "\" is not a class number"));
+        const long n = std::strtol(camp.c_str(), &end, 10);
+        if (camp.empty() || *end || n < 0 || n > 127) {
+            errors.push_back(file.where(ids, name + ": \"" + camp + "\" is not a class number"));
             continue;
         }
         if (!ids.isArray()) {
-            errors.push_back(file.where(ids, "\"startSkills\": a class lists skill ids"));
+            errors.push_back(file.where(ids, name + ": a class lists " + what + " ids"));
             continue;
         }
-        std::vector<int>& list = out[static_cast<int>(camp)];
+        std::vector<int>& list = out[static_cast<int>(n)];
         for (const Json::Value& id : ids) {
             if (!id.isInt() || id.asInt() <= 0) {
-                errors.push_back(file.where(id, "\"startSkills\": a skill id is a positive integer"));
+                errors.push_back(file.where(id, name + ": a " + what + " id is a positive integer"));
                 continue;
             }
             list.push_back(id.asInt());

@@ -20,8 +20,9 @@ namespace devserver {
 using StartSkills = std::map<int, std::vector<int>>;  // class -> skill ids
 
 // Reads "startSkills" of the config's world object ({"<class>": [id, ...]}, optional).
-void readStartSkills(const jsonsource::Document& file, const Json::Value& world, StartSkills& out,
-                     std::vector<std::string>& errors);
+// Reads world[key], an object of class numbers each listing positive ids (what: "skill", "item").
+void readClassLists(const jsonsource::Document& file, const Json::Value& world, const char* key,
+                    const char* what, std::map<int, std::vector<int>>& out, std::vector<std::string>& errors);
 
 class SkillBook {
 public:

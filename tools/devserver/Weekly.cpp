@@ -177,9 +177,8 @@ void DevServer::setUpWeekly() {
         // Kind 1 spends a refresh scroll; kind 2 goes without (the server keeps no gold).
         std::vector<QuestBook::BagChange> bag;
         if (result == 0 && m.costType == 1) {
-            const QuestBook::BagChange spent = m_quests.take(c.playerId, WeeklyBook::kRefreshItem, 1);
-            if (!spent.item) result = -2;
-            bag.push_back(spent);
+            bag = m_quests.take(c.playerId, WeeklyBook::kRefreshItem, 1);
+            if (bag.empty()) result = -2;
         }
         if (result == 0) {
             m_weekly.refresh(c.playerId, m.slot);
@@ -206,9 +205,8 @@ void DevServer::setUpWeekly() {
         int result = slot < 0 || (m.costType != 1 && m.costType != 2) ? -1 : 0;
         std::vector<QuestBook::BagChange> bag;
         if (result == 0 && m.costType == 1) {
-            const QuestBook::BagChange spent = m_quests.take(c.playerId, WeeklyBook::kCompleteItem, 1);
-            if (!spent.item) result = -2;
-            bag.push_back(spent);
+            bag = m_quests.take(c.playerId, WeeklyBook::kCompleteItem, 1);
+            if (bag.empty()) result = -2;
         }
         log("game: client %d: \"%s\" finishes weekly quest %d at once (kind %d): %d", c.serial,
             c.name.c_str(), m.taskId, m.costType, result);

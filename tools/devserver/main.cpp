@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
     o.config = TOLVANE_DEVSERVER_CONFIG;
     o.maps = TOLVANE_DEVSERVER_MAPS;
     o.quests = TOLVANE_DEVSERVER_QUESTS;
+    o.tables = TOLVANE_DEVSERVER_TABLES;
     std::string error;
     if (!devserver::parseOptions(argc, argv, o, error)) {
         devserver::log("%s", error.c_str());
