@@ -14,6 +14,7 @@
 #include "game/Actor/Hero.h"
 #include "game/Task/TaskMgr.h"
 #include "gameui/GameMainUI.h"
+#include "gameui/Item/ItemBag.h"
 #include "gameui/MissionUI.h"
 #include "gameui/NewShortcutPage.h"
 #include "gameui/SkillPanel.h"
@@ -270,10 +271,12 @@ void CGameMainUI::updateMenuAnim(float) {
 void CGameMainUI::OnBtnMenuButton(int buttonID) {
     Log::GetInstance()->info_out("main menu: entry %d", buttonID);
     switch (buttonID) {
-        // 1 and 2 (the bag and character pages), 3 (companions), 4 (mount), 6 and 21
-        // (equipment), 8 (market), 9 (friends), 10 (guild), 13 (team), 14 (shop), 18 (wings),
-        // 19 (alchemy) and 20 (artifact) open their panels once these exist.
-        // owner: src/gameui/ItemBagUI
+        // 2 (the character page), 3 (companions), 4 (mount), 6 and 21 (equipment), 8 (market),
+        // 9 (friends), 10 (guild), 13 (team), 14 (shop), 18 (wings), 19 (alchemy) and 20
+        // (artifact) open their panels once these exist.
+        case 1:
+            ItemBag::instance()->getBagPage()->show(true);
+            break;
         case 11:
             if (CHero* hero = currentHero(); hero && !hero->getMailListFlag()) {
                 CWaitingUI::instance()->Open();
