@@ -94,6 +94,10 @@ void bagToAllItems() {
 }  // namespace
 
 bool ItemPage::loadUI() {
+    // Widgets of an earlier game entry went with its layer.
+    m_rootUI = nullptr;
+    m_cellScrollView = nullptr;
+    m_bagTabBtn = m_equipTabBtn = m_orderBtn = m_rechargeBtn = m_storeHouseBtn = nullptr;
     switch (m_location) {
         case ItemLocation_Bag:
             return loadBagPanel();
