@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "PanelEnv.h"
+#include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
 #include "common/ItemCfg.h"
+#include "common/Variant.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "game/Map/Map.h"
@@ -191,6 +193,53 @@ TEST_F(BagPanel, BuildsHiddenWithItsButtonsBound) {
     }
     EXPECT_EQ(root->findUI("help1")->getTag(), 3515);
     EXPECT_TRUE(root->findUI("VIP3Tittle1")->isIgnoreTouch());
+}
+
+TEST_F(BagPanel, TheVipStoreButtonHidesWithItsDecorationsByTheWorldFlag) {
+    for (const bool hidden : {false, true}) {
+        Variant::instance()->setWorldVariant(1, hidden ? 1 << 5 : 0);
+        ASSERT_TRUE(loadPanel());
+        UI* root = bagPage()->getRootUI();
+        for (const char* name : {"ButtonSV", "Button1c11", "Button1c21", "VIP3Tittle1"})
+            EXPECT_EQ(root->findUI(name)->isVisible(), !hidden) << name << " " << hidden;
+        press(root->findUI("ButtonSV"));
+    }
+    Variant::instance()->setWorldVariant(1, 0);
+    // Pressed in both cases: the store request goes out with its store type 1.
+    const auto asks = sent(pk::VIPPlayerOpenVIPStoreRequest::kId, 2);
+    ASSERT_EQ(asks.size(), 2u);
+    EXPECT_EQ(field<int32_t>(asks[1].body, 0), 1);
+}
+
+TEST_F(BagPanel, GridCellsCarryTheirLocationAndIndex) {
+    ASSERT_TRUE(loadPanel());
+    if (!bagPage()->getCell(0)->getUIBack()) GTEST_SKIP() << "the grid tree comes with getUI";
+    for (int n : {0, 4, 5, 139}) {
+        UI* back = bagPage()->getCell(n)->getUIBack();
+        ASSERT_NE(back, nullptr) << n;
+        EXPECT_EQ(back->getName(), "GridBase" + std::to_string(n + 1));
+        EXPECT_EQ(reinterpret_cast<intptr_t>(back->getUserData()), n) << n;
+        EXPECT_EQ(back->getUIEvent(TEventType_TouchEnded)->fun, &onPlayerBagItemCellClick) << n;
+        ASSERT_NE(bagPage()->getCell(n)->getIcon(), nullptr) << n;
+        EXPECT_NE(bagPage()->getCell(n)->getIcon()->findUI("ItemBindLockIcon"), nullptr) << n;
+    }
+}
+
+TEST_F(BagPanel, ARefusedRemoteStorageOffersVipAndAGrantedOneResetsTheBag) {
+    ASSERT_TRUE(loadPanel());
+    press(bagPage()->getRootUI()->findUI("FS"));
+    EXPECT_EQ(sent(pk::VIPPlayerOpenStorageRequest::kId, 1).size(), 1u);
+    pk::VIPPlayerOpenStorageResult refused;
+    refused.result = 1;
+    pk::OnVIPPlayerOpenStorageResult(&refused);
+    EXPECT_EQ(MessageBoxUI::getBoxs().size(), 1u);
+    OnBtnPlayerOpenEquip(nullptr, nullptr);
+    pk::VIPPlayerOpenStorageResult granted;
+    granted.result = 0;
+    pk::OnVIPPlayerOpenStorageResult(&granted);
+    EXPECT_EQ(MessageBoxUI::getBoxs().size(), 1u);
+    EXPECT_EQ(bagPage()->getCurrentBagTab(), 0);
+    EXPECT_TRUE(bagPage()->getRootUI()->findUI("Order")->isVisible());
 }
 
 TEST_F(BagPanel, TabsSwitchTheSortButtonAndCloseLaysItemsBack) {
