@@ -717,20 +717,30 @@ void installItemHooks() {
     taskhooks::setHooks(tasks);
 }
 
-// The bag's use decision answers the hero's automatic potions and the gathering reply.
+// The bag page answers the hero's automatic potions, the gathering reply and money changes.
 void installBagUseHooks() {
+    // Only a bag that the game entry built: these messages may come before it.
+    static ItemPage* (*bagPage)() = [] {
+        ItemBag* bag = ItemBag::existing();
+        return bag && bag->isInitialized() ? bag->getBagPage() : nullptr;
+    };
     HeroSupplyHooks supplies = heroSupplies::hooks();
     supplies.useItem = [](long long serverId) {
-        ItemPage* bag = ItemBag::instance()->getBagPage();
+        ItemPage* bag = bagPage();
         if (const ClientItem* item = bag ? bag->getClientItemByDBID(serverId) : nullptr)
             bag->AutouseItem(item, 1, false);
     };
     heroSupplies::setHooks(supplies);
     NavigationHooks nav = NavigationModule::hooks();
     nav.useSpecificItem = [](long long actorId) {
-        if (ItemPage* bag = ItemBag::instance()->getBagPage()) bag->useSpecificItem(actorId);
+        if (ItemPage* bag = bagPage()) bag->useSpecificItem(actorId);
     };
     NavigationModule::setHooks(nav);
+    HeroHooks heroHooks = hero::hooks();
+    heroHooks.moneyShown = [] {
+        if (ItemPage* bag = bagPage()) bag->updateMoneyUI();
+    };
+    hero::setHooks(heroHooks);
 }
 
 void installPromptHooks() {
