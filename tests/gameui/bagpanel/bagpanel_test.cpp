@@ -318,6 +318,23 @@ TEST_F(BagPanel, TemporaryItemsMoveOnlyIntoAFreeCell) {
     EXPECT_EQ(field<int32_t>(one[0].body, 0), 0);
 }
 
+TEST_F(BagPanel, ClearingTheTemporaryBagAsksFirst) {
+    UI* root = UI::node();
+    UI* button = UI::node();
+    root->setTag(ItemLocation_TempBag);
+    root->addChild(button);
+    OnBtnPlayerTempBagClear(button, nullptr);
+    ASSERT_EQ(MessageBoxUI::getBoxs().size(), 1u);
+    MessageBoxUI* box = MessageBoxUI::getBoxs().front();
+    ASSERT_NE(box->GetMSGFun(), nullptr);
+    EXPECT_TRUE(sent(pk::RequestClearTempBag::kId, 0).empty());
+    box->GetMSGFun()(enMSG_No, box->GetUserData(), nullptr);
+    EXPECT_TRUE(sent(pk::RequestClearTempBag::kId, 0).empty());
+    box->GetMSGFun()(enMSG_Yes, box->GetUserData(), nullptr);
+    EXPECT_EQ(sent(pk::RequestClearTempBag::kId, 1).size(), 1u);
+    root->removeChild(button, true);
+}
+
 // What the count decision and the guarded use send for a stack of the bag.
 TEST_F(BagPanel, UseSendsTheCountItsRowAllows) {
     bagInit({info(1, kSingle, 5, 0, 0), info(2, kUpToThree, 5, 0, 1), info(3, kPotion, 1, 0, 2)});
