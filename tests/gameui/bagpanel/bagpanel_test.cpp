@@ -114,6 +114,8 @@ protected:
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
         m_bag = ItemBag::instance();
+        // A sort waiting for its reply outlives the bag's release (as in the game).
+        m_bag->getBagPage()->setWaitingForServerAckBagOrder(false);
         m_hero = testsupport::makeTestHero(30, 1);
         m_registry.AddActor(m_hero);
         m_registry.SetHero(m_hero);
