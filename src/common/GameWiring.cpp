@@ -44,8 +44,6 @@
 #include "game/Actor/Markers.h"
 #include "game/Actor/PartyMonster.h"
 #include "game/Actor/Pet.h"
-#include "gameui/Item/ItemBag.h"
-#include "gameui/Item/ItemHooks.h"
 #include "game/Login/LoginGlobals.h"
 #include "game/Map/Camera.h"
 #include "game/Map/Map.h"
@@ -58,6 +56,8 @@
 #include "gameui/DirectHandleUI.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
+#include "gameui/Item/ItemBag.h"
+#include "gameui/Item/ItemHooks.h"
 #include "gameui/ItemGetUI.h"
 #include "gameui/LoginQueueUI.h"
 #include "gameui/MissionUI.h"
@@ -717,6 +717,32 @@ void installItemHooks() {
     taskhooks::setHooks(tasks);
 }
 
+// The bag page answers the hero's automatic potions, the gathering reply and money changes.
+void installBagUseHooks() {
+    // Only a bag that the game entry built: these messages may come before it.
+    static ItemPage* (*bagPage)() = [] {
+        ItemBag* bag = ItemBag::existing();
+        return bag && bag->isInitialized() ? bag->getBagPage() : nullptr;
+    };
+    HeroSupplyHooks supplies = heroSupplies::hooks();
+    supplies.useItem = [](long long serverId) {
+        ItemPage* bag = bagPage();
+        if (const ClientItem* item = bag ? bag->getClientItemByDBID(serverId) : nullptr)
+            bag->AutouseItem(item, 1, false);
+    };
+    heroSupplies::setHooks(supplies);
+    NavigationHooks nav = NavigationModule::hooks();
+    nav.useSpecificItem = [](long long actorId) {
+        if (ItemPage* bag = bagPage()) bag->useSpecificItem(actorId);
+    };
+    NavigationModule::setHooks(nav);
+    HeroHooks heroHooks = hero::hooks();
+    heroHooks.moneyShown = [] {
+        if (ItemPage* bag = bagPage()) bag->updateMoneyUI();
+    };
+    hero::setHooks(heroHooks);
+}
+
 void installPromptHooks() {
     // Giving up the login queue leaves for the login screen in the next frame.
     LoginQueueHooks queue = ZORLoginQueue::hooks();
@@ -854,6 +880,7 @@ void installGameWiring() {
     installWeeklyPanelHooks();
     installHangUpWiring();
     installItemHooks();
+    installBagUseHooks();
     installPromptHooks();
     installMainScreenHangUpHooks();
     installMainMenuHooks();

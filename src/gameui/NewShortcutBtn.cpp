@@ -26,6 +26,7 @@
 #include "gameui/DirectHandleUI.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/GuideSelfSetting.h"
+#include "gameui/Item/ItemBag.h"
 #include "gameui/Target.h"
 #include "graphics/ActorType.h"
 #include "graphics/MaskTextureGenerator.h"
@@ -488,9 +489,10 @@ void CNewShortcutBtn::useAktKey() {
 }
 
 void CNewShortcutBtn::useItemKey() {
-    // Uses the chosen potion from the main bag, or opens the quantity dialog for several
-    // (ItemPage::useItem, ItemUseUI::show).
-    // owner: src/gameui/Item/ItemUse
+    // The chosen potion's row (UpdateDrug): one of its first stack in the bag.
+    if (!m_pSetting || m_pSetting->id <= 0) return;
+    ItemPage* bag = ItemBag::instance()->getBagPage();
+    if (bag) bag->useItem(m_pSetting->id, 1);
 }
 
 void CNewShortcutBtn::useRunKey() {

@@ -18,6 +18,7 @@
 #include "game/Actor/PartyMonster.h"
 #include "game/Actor/WorldObject.h"
 #include "gameui/BuffListUI.h"
+#include "gameui/Item/ItemBag.h"
 #include "gameui/TargetHeadMenu.h"
 
 int Target::s_useItemId = 0;
@@ -525,9 +526,13 @@ void onTargetBuffListUP(UI*, void*) {
 }
 
 void onTargetClickBossDown(UI*, void*) {
-    // Uses Target::useItemId from the bag on the party monster, or offers the way to its
-    // seller (ItemPage::getClientItemByItemID, ItemPage::useItem).
-    // owner: src/gameui/ItemPage
+    ItemPage* bag = ItemBag::instance()->getBagPage();
+    if (const ClientItem* item = bag ? bag->getClientItemByItemID(Target::useItemId()) : nullptr) {
+        bag->useItem(item, 1, false);
+        return;
+    }
+    // Without one the quick-buy prompt offers the way to its seller (CBazzarItem::Open).
+    // owner: src/gameui/BazzarItem
 }
 
 bool onTargetBuffUIUpdate(UI* ui, float dt) {

@@ -428,6 +428,16 @@ const std::vector<Expect>& expectations() {
         {"Lingdi_search.ui", {"search"}, {}},
         {"huicheng.ui", {"tipsbutton1"}, {}},
         {"huodong2.ui", {"Jrhd1"}, {}},
+        // The bag panel and its grid.
+        {"BagUI.ui",
+         {"Close",           "Order",        "Button14",       "FS",
+          "DestroyItem",     "ItemInfo",     "UseItem",        "TempBag",
+          "PageButton1",     "PageButton2",  "help1",          "ButtonSV",
+          "Button1c11",      "Button1c21",   "VIP3Tittle1",    "ItemCellsBack",
+          "Selected",        "ItemName",     "GameGoldUnlock", "GameGoldLock",
+          "GameMoneyUnlock", "GameMoneyLock"},
+         {{"ItemCellsBack", UIType_ScrollView}}},
+        {"ItemCell1.ui", numbered("GridBase%d", 1, 140), {}},
     };
     return table;
 }

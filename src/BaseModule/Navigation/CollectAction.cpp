@@ -138,9 +138,8 @@ void pk::OnGS2U_BeforeCollecte(pk::GS2U_BeforeCollecte* msg) {
         if (auto* object = dynamic_cast<CObject*>(g_pending)) CollectAction::startGatherBar(object);
         return;
     }
-    // Without a pending object the answer is for a special item used on that actor
-    // (ItemPage::useSpecificItem of bag page 0).
-    // owner: src/gameui/ItemBag
+    // Without a pending object the answer is for a special item used on that actor.
+    if (const auto& h = NavigationModule::hooks(); h.useSpecificItem) h.useSpecificItem(msg->id);
 }
 
 void pk::OnGS2U_SpecCollecteError(pk::GS2U_SpecCollecteError* msg) {

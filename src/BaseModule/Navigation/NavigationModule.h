@@ -46,7 +46,9 @@ struct NavigationHooks {
     std::function<CProgressBar*()> progressBar;  // owner: src/gameui/GameMainUI
     // Brings the bar's window (the experience bar's) to the top.
     std::function<void()> raiseGatherBar;  // owner: src/gameui/GameMainUI
-    std::function<void()> showHangUping;   // owner: src/gameui/GameMainUI
+    // The gathering reply without a gathering under way: a special item used on that actor.
+    std::function<void(long long actorId)> useSpecificItem;  // owner: src/gameui/Item/ItemPage
+    std::function<void()> showHangUping;                     // owner: src/gameui/GameMainUI
     // The NPC dialogue learns which NPC actor the hero talks to.
     std::function<void(long long npcActorId)> talkStarted;  // owner: src/gameui/NPCMissionUI
 };

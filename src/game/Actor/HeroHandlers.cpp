@@ -214,8 +214,9 @@ int hero::levelsGainedSinceExp() {
 void pk::OnPlayerPropertyChanged(pk::PlayerPropertyChanged* msg) {
     CHero* h = currentHero();
     if (!h) return;
-    // The shop, bag and gift panels refresh their labels from the hero once they exist.
+    // The shop and gift panels refresh their labels from the hero once they exist.
     for (const pk::PlayerPropertyChangeValue& c : msg->changes) applyProperty(h, c.kind, c.value);
+    if (hero::hooks().moneyShown) hero::hooks().moneyShown();
 }
 
 void pk::OnPlayerMoneyChanged(pk::PlayerMoneyChanged* msg) {
@@ -249,6 +250,7 @@ void pk::OnPlayerMoneyChanged(pk::PlayerMoneyChanged* msg) {
         default:
             break;
     }
+    if (hero::hooks().moneyShown) hero::hooks().moneyShown();
 }
 
 void pk::OnPlayerEXPChanged(pk::PlayerEXPChanged* msg) {

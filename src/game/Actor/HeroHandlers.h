@@ -29,6 +29,8 @@ struct HeroHooks {
     // The hero's base info is in: the main screen's first fill of the player head and its
     // feature switches.
     std::function<void()> firstFill;  // owner: src/gameui/GameMainUI
+    // The hero's money or properties changed: the bag's currency lines follow.
+    std::function<void()> moneyShown;  // owner: src/gameui/Item/ItemPage
 };
 
 namespace hero {

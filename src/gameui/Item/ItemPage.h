@@ -132,6 +132,7 @@ public:
     void setOrderEnable(bool enable);
     void showOrderBtn(bool show);
     UI* getRootUI() const { return m_rootUI; }
+    UIScrollView* getCellScrollView() const { return m_cellScrollView; }
     // bag panel: end
 
     // --- Using items (ItemPageUse.cpp) ---
@@ -142,6 +143,12 @@ public:
     void AutouseItem(const ClientItem* item, int count, bool shortcut);
     // Second step of a use on a target: the gathering reply found no gathering under way.
     void useSpecificItem(long long actorId);
+    // The panel and precondition decision of the use button.
+    void Openpage(ClientItem* item, ItemCell* cell);
+    // Function items open their panel by row id.
+    void OpenFunctionPage(ClientItem* item, ItemCell* cell);
+    // The count decision: one at once, or the count dialog for a stack.
+    void OtherOperate(ItemCell* cell);
     // using: end
 
     // --- Storage and its password (ItemPageStorage.cpp) ---
@@ -181,6 +188,15 @@ private:
 
     // bag panel widgets
     UI* m_rootUI = nullptr;
+    UIScrollView* m_cellScrollView = nullptr;
+    UI* m_bagTabBtn = nullptr;
+    UI* m_equipTabBtn = nullptr;
+    UI* m_orderBtn = nullptr;
+    UI* m_rechargeBtn = nullptr;
+    UI* m_storeHouseBtn = nullptr;
+    bool loadBagPanel();
+    bool loadStoragePanel();
+    bool loadTempBagPanel();
     // bag panel widgets: end
 
     // storage widgets and state
@@ -205,6 +221,23 @@ void MSGBoxOnDestroySelItem(enMSG answer, void* data1, void* data2);
 void OnBtnPlayerBagClose(UI* widget, void* data);
 // Hides the item tooltip; every grid's back binds it.
 void onItemCellsBackDown(UI* widget, void* data);
+void OnBtnPlayerBagOrder(UI* widget, void* data);
+void OnBtnPlayerBagRecharge(UI* widget, void* data);
+void OnBtnStoreHouseBtn(UI* widget, void* data);
+void OnBtnPlayerBagDetail(UI* widget, void* data);
+void OnBtnPlayerOpenTempBag(UI* widget, void* data);
+// The tabs act on the bag page whatever widget calls them.
+void OnBtnPlayerOpenBag(UI* widget, void* data);
+void OnBtnPlayerOpenEquip(UI* widget, void* data);
+void OnBtnPlayerOpenpVIPStore(UI* widget, void* data);
+void OnBtnPlayerTempBagAllPutInBag(UI* widget, void* data);
+void OnBtnPlayerTempBagPutInBag(UI* widget, void* data);
+// A YES/NO box first; its YES empties the temporary bag.
+void OnBtnPlayerTempBagClear(UI* widget, void* data);
+void onMsgBoxTempBagClear(enMSG answer, void* data1, void* data2);
+void OnBtnVIPLevelNotEnoughBuyVIPYES(enMSG answer, void* data1, void* data2);
+// Forwards a click on the grid's scroll view to the cell under the touch's start.
+void onPlayerBagItemCellBackClick(UI* widget, void* data);
 // bag panel callbacks: end
 
 // --- Using items (ItemPageUse.cpp) ---
@@ -213,6 +246,8 @@ void OnBtnPlayerBagUseItem(UI* widget, void* data);
 // The count dialog's callback: uses that many (data 1: from the shortcut bar).
 int UseItem(const ClientItem* item, int count, void* data);
 bool isCanOpenPage(int index);
+// Completion of the progress bar of a use on the target: the pending request goes out.
+void UseItemTohitMonsterCallBack();
 // using callbacks: end
 
 // --- Storage callbacks (ItemPageStorage.cpp) ---

@@ -1,37 +1,483 @@
+#include <cstdint>
+#include <string>
+
+#include "UI/UI/CProgressBar.h"
+#include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/MessageTips.h"
+#include "UI/UI/UI.h"
+#include "UI/UI/UIAnimation.h"
+#include "UI/UI/UIData.h"
+#include "UI/UI/UIManager.h"
+#include "UI/UI/UIScrollView.h"
+#include "UI/UI/WaitingUI.h"
+#include "common/CText.h"
+#include "common/Variant.h"
+#include "common/base/Language.h"
+#include "game/Actor/Hero.h"
+#include "gameui/EquipmentTipsShowZOR.h"
+#include "gameui/HelpDesc.h"
+#include "gameui/HorseGrowUI.h"
+#include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemPage.h"
+#include "gameui/ItemTipsUI.h"
+#include "gameui/PlayerEquipAtrUI.h"
+#include "gameui/SmallBag.h"
+#include "protocol/player.h"
+
+namespace {
+
+constexpr int kGridCells = 140;
+constexpr int kGridColumns = 5;
+constexpr int kGridHeight = 2464;
+constexpr int kGridTop = 2099;
+constexpr int kIconSize = 64;
+constexpr int kBadgeSize = 24;
+constexpr int kCDBarSize = 68;
+constexpr int kSelectedSize = 80;
+constexpr int kHelpText = 3515;
+constexpr int kTempBagFreeWhenEmpty = 30;
+constexpr const char* kGridLayout = "ItemCell1.ui";
+
+void tip(int text) {
+    MessageTips::instance()->showMessageTips(CText::GetText(text));
+}
+
+void* asData(intptr_t v) {
+    return reinterpret_cast<void*>(v);
+}
+
+intptr_t fromData(const void* p) {
+    return reinterpret_cast<intptr_t>(p);
+}
+
+ItemPage* page(int location) {
+    ItemBag* bag = ItemBag::existing();
+    return bag ? bag->getItemPage(location) : nullptr;
+}
+
+ItemPage* pageOfParent(UI* widget) {
+    auto* parent = widget ? dynamic_cast<UI*>(widget->getParent()) : nullptr;
+    return parent ? page(parent->getTag()) : nullptr;
+}
+
+UI* bindClick(UI* root, const char* name, UIEventFun fn) {
+    UI* w = root ? root->findUI(name) : nullptr;
+    if (w) w->setEvent(TEventType_TouchEnded, fn, nullptr);
+    return w;
+}
+
+// A plain child widget of the grid cell: no text, touches pass through.
+UI* plainWidget(const char* name, int w, int h, int type, int anchor) {
+    UIData record;
+    record.name = name;
+    record.type = static_cast<int16_t>(type);
+    record.width = w;
+    record.height = h;
+    record.anchor = static_cast<int16_t>(anchor);
+    UI* ui = record.createUI();
+    if (ui) ui->setIgnoreTouch(true);
+    return ui;
+}
+
+void buyVipBox(int text) {
+    MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(text), MessageBoxUI::kYesNo,
+                               &OnBtnVIPLevelNotEnoughBuyVIPYES, CText::GetText(835), CText::GetText(666),
+                               nullptr, nullptr, 34);
+}
+
+// Back to all items with the all-items tab down and sorting on.
+void bagToAllItems() {
+    OnBtnPlayerOpenBag(nullptr, nullptr);
+}
+
+}  // namespace
 
 bool ItemPage::loadUI() {
+    // Widgets of an earlier game entry went with its layer.
+    m_rootUI = nullptr;
+    m_cellScrollView = nullptr;
+    m_bagTabBtn = m_equipTabBtn = m_orderBtn = m_rechargeBtn = m_storeHouseBtn = nullptr;
+    switch (m_location) {
+        case ItemLocation_Bag:
+            return loadBagPanel();
+        case ItemLocation_Storage:
+            return loadStoragePanel();
+        case ItemLocation_TempBag:
+            return loadTempBagPanel();
+        case ItemLocation_ZORBag:
+            // The companion gift-pack panel that holds this grid (CZORGiftPack::instance).
+            // owner: src/gameui/ZORGiftPack
+            loadZORPageItemCells();
+            return true;
+        default:
+            return true;
+    }
+}
+
+bool ItemPage::loadBagPanel() {
+    m_rootUI = UIManager::Instance()->loadUI("BagUI.ui", true, 0);
+    if (!m_rootUI) return false;
+    m_rootUI->setTag(m_location);
+    m_rootUI->setMonopolizeTouch(false);
+    m_rootUI->setVisible(false);
+    CMainUIOpenCloseHandle::instance()->AddHandleUI(m_rootUI, 16, false);
+
+    UI* close = bindClick(m_rootUI, "Close", &OnBtnPlayerBagClose);
+    if (!close) return false;
+    close->setUIEffectType(UIMusicEffect_Close);
+    if (!(m_orderBtn = bindClick(m_rootUI, "Order", &OnBtnPlayerBagOrder))) return false;
+    m_orderBtn->setUserData(asData(m_location));
+    if (!(m_rechargeBtn = bindClick(m_rootUI, "Button14", &OnBtnPlayerBagRecharge))) return false;
+    if (!(m_storeHouseBtn = bindClick(m_rootUI, "FS", &OnBtnStoreHouseBtn))) return false;
+
+    if (UI* destroy = bindClick(m_rootUI, "DestroyItem", &OnBtnPlayerBagDestroyItem))
+        destroy->setUserData(asData(m_location));
+    bindClick(m_rootUI, "ItemInfo", &OnBtnPlayerBagDetail);
+    bindClick(m_rootUI, "UseItem", &OnBtnPlayerBagUseItem);
+    bindClick(m_rootUI, "TempBag", &OnBtnPlayerOpenTempBag);
+    if ((m_bagTabBtn = bindClick(m_rootUI, "PageButton1", &OnBtnPlayerOpenBag)))
+        m_bagTabBtn->setPressed(false);
+    if ((m_equipTabBtn = bindClick(m_rootUI, "PageButton2", &OnBtnPlayerOpenEquip)))
+        m_equipTabBtn->setPressed(true);
+    if (UI* help = bindClick(m_rootUI, "help1", &SetHelpDesc)) help->setTag(kHelpText);
+
+    static const char* const kVipParts[] = {"Button1c11", "Button1c21", "VIP3Tittle1"};
+    if (UI* vip = bindClick(m_rootUI, "ButtonSV", &OnBtnPlayerOpenpVIPStore)) {
+        const bool hidden = Variant::instance()->getWorldVariantFlag(1, 5) != 0;
+        vip->setVisible(!hidden);
+        for (const char* name : kVipParts)
+            if (UI* w = m_rootUI->findUI(name)) w->setVisible(!hidden);
+        for (const char* name : kVipParts)
+            if (UI* w = m_rootUI->findUI(name)) w->setIgnoreTouch(true);
+    }
+    loadBagPageItemCells();
+    show(false);
     return true;
 }
 
-void ItemPage::loadBagPageItemCells() {}
+bool ItemPage::loadStoragePanel() {
+    m_rootUI = UIManager::Instance()->loadUI("StorageUI.ui", true, 0);
+    if (!m_rootUI) return false;
+    m_rootUI->setPosition(0, 0);
+    if (UI* frame = UIManager::Instance()->findUI("TradeMainBag.ui")) {
+        m_rootUI->retain();
+        if (eng::Node* parent = m_rootUI->getParent()) parent->removeChild(m_rootUI, false);
+        frame->addChild(m_rootUI);
+        m_rootUI->release();
+    }
+    // The password button ("Button11"), the sort button ("button31") and the four password
+    // dialogs belong to the storage page, which builds them with its grid.
+    loadStorageBagPageItemCells();
+    show(false);
+    return true;
+}
 
-void ItemPage::show(bool) {}
+bool ItemPage::loadTempBagPanel() {
+    m_rootUI = UIManager::Instance()->loadUI("TempBag.ui", true, 0);
+    if (!m_rootUI) return false;
+    m_rootUI->setVisible(false);
+    CMainUIOpenCloseHandle::instance()->AddHandleUI(m_rootUI, 2, false);
+    m_rootUI->setTag(m_location);
+    UI* close = bindClick(m_rootUI, "CloseButton1", &OnBtnPlayerBagClose);
+    if (!close) return false;
+    close->setUIEffectType(UIMusicEffect_Close);
+    if (!bindClick(m_rootUI, "button31", &OnBtnPlayerTempBagAllPutInBag)) return false;
+    loadTempBagPageItemCells();
+    show(false);
+    return true;
+}
+
+void ItemPage::loadBagPageItemCells() {
+    if (!m_rootUI) return;
+    m_clientItems.clear();
+    m_cellScrollView = dynamic_cast<UIScrollView*>(m_rootUI->findUI("ItemCellsBack"));
+    if (!m_cellScrollView) return;
+    m_cellScrollView->setEvent(TEventType_TouchBegan, &onItemCellsBackDown, nullptr);
+    m_cellScrollView->SetScrollType(4);
+    m_cellScrollView->setUserData(m_rootUI);
+
+    UI* grid = getUI(kGridLayout);
+    if (!grid) return;
+    const int viewW = m_cellScrollView->getWidth();
+    const int viewH = m_cellScrollView->getHeight();
+    grid->setContentSize(eng::Size(static_cast<float>(viewW), static_cast<float>(kGridHeight)));
+    grid->setSize(viewW, kGridHeight);
+    grid->setAlign(0);
+    grid->setPosition(10, viewH - kGridTop);
+    m_cellScrollView->addChild(grid);
+
+    const std::string cdImage = _fixPathByLanguage("Origin/NPCCover2.pvr.ccz");
+    for (int n = 0; n < kGridCells; ++n) {
+        const std::string name = "GridBase" + std::to_string(n + 1);
+        UI* back = grid->findUI(name);
+        if (!back) break;
+        back->setUserData(asData((intptr_t(m_location) << 16) | n));
+        back->setEvent(TEventType_TouchEnded, &onPlayerBagItemCellClick, nullptr);
+        back->setPlayEffect(true);
+        back->setUIEffectType(UIMusicEffect_Select);
+
+        UI* icon = plainWidget(name.c_str(), kIconSize, kIconSize, UIType_Plain, 4);
+        icon->setImage("Null.png", false);
+        icon->setText("");
+        icon->setAlign(2);
+        icon->setPosition((back->getWidth() - kIconSize) / 2, (back->getHeight() - kIconSize) / 2);
+        back->addChild(icon);
+        auto* quality = dynamic_cast<UIAnimation*>(
+            plainWidget("ItemQualityIcon", kIconSize, kIconSize, UIType_Animation, 0));
+        if (quality) {
+            quality->setPosition(0, 0);
+            icon->addChild(quality);
+        }
+        UI* bind = plainWidget("ItemBindLockIcon", kBadgeSize, kBadgeSize, UIType_Plain, 4);
+        bind->setImage("UI/LRes/lock1.png", true);
+        bind->setPosition(4, 4);
+        icon->addChild(bind);
+        UI* arrow = plainWidget("ArrowIcon", kBadgeSize, kBadgeSize, UIType_Plain, 4);
+        arrow->setPosition(40, 4);
+        icon->addChild(arrow);
+        UI* badge = plainWidget("ArrowIcon", kBadgeSize, kBadgeSize, UIType_Plain, 4);
+        badge->setPosition(40, 4);
+        icon->addChild(badge);
+
+        ItemCell* cell = getCell(n);
+        if (!cell) continue;
+        cell->setUIBack(back);
+        cell->setIcon(icon);
+        cell->setQualityAnim(quality);
+        cell->setBindMark(bind);
+        cell->setArrow(arrow);
+        cell->setLimitBadge(badge);
+        CProgressBar* cd = CProgressBar::initPB(cdImage, eng::Size(kCDBarSize, kCDBarSize), 1, false);
+        if (cd) {
+            cd->setType(0);
+            cd->setPosition(0, 0);
+            back->addChild(cd);
+            cell->setCDBar(cd);
+        }
+        back->setUpdateFunc(&ItemCDUpdateFun);
+        cell->updateUI();
+    }
+    if (UI* selected = m_rootUI->findUI("Selected")) {
+        selected->retain();
+        m_rootUI->removeChild(selected, false);
+        selected->setSize(kSelectedSize, kSelectedSize);
+        grid->addChild(selected);
+        selected->setIgnoreTouch(true);
+        selected->release();
+    }
+    showSelUI(nullptr);
+}
+
+void ItemPage::show(bool open) {
+    if (!m_rootUI) return;
+    CMainUIOpenCloseHandle* handler = CMainUIOpenCloseHandle::instance();
+    if (open) {
+        if (m_location == ItemLocation_Storage) {
+            SmallBag::instance()->showSamllBag_State(0);
+            m_rootUI->setVisible(true);
+            if (m_cellScrollView) m_cellScrollView->resetStartPos();
+        } else {
+            if (m_cellScrollView) m_cellScrollView->resetStartPos();
+            bagToAllItems();
+            handler->OpenUI(m_rootUI);
+            ItemPage* temp = page(ItemLocation_TempBag);
+            if (temp && temp != this && temp->getBagSurplusCells() < kTempBagFreeWhenEmpty &&
+                !temp->isVisable() && m_location != ItemLocation_ZORBag &&
+                !CPlayerEquipAtrUI::instance()->IsMainUIVisiable())
+                temp->show(true);
+        }
+        updateMoneyUI();
+        return;
+    }
+    if (m_location == ItemLocation_Bag)
+        if (ItemPage* temp = page(ItemLocation_TempBag); temp && temp->getRootUI())
+            handler->CloseUI(temp->getRootUI());
+    if (m_location == ItemLocation_Storage)
+        m_rootUI->setVisible(false);
+    else
+        handler->CloseUI(m_rootUI);
+    ItemTipsUI::instance()->setSelectedCell(nullptr, false);
+    OnEquipTipsCloseUp(nullptr, nullptr);
+}
 
 bool ItemPage::isVisable() const {
-    return false;
+    return m_rootUI && m_rootUI->isVisible();
 }
 
-void ItemPage::updateMoneyUI() {}
+void ItemPage::updateMoneyUI() {
+    const CHero* hero = currentHero();
+    if (!m_rootUI || !m_rootUI->isVisible() || !hero) return;
+    const std::pair<const char*, int> lines[] = {
+        {"GameGoldUnlock", hero->getgold()},
+        {"GameGoldLock", hero->getgoldBinded()},
+        {"GameMoneyUnlock", hero->getmoney()},
+        {"GameMoneyLock", hero->getmoneyBinded()},
+    };
+    for (const auto& [name, value] : lines)
+        if (UI* w = m_rootUI->findUI(name)) w->setText(std::to_string(value), 24, 33);
+    CHorseGrowUI::instance()->UpdateMoney();
+}
 
 bool ItemPage::orderAllCell() {
-    return false;
+    if (m_waitingForServerAckBagOrder) return true;
+    for (const ItemCell& c : m_cells)
+        if (c.isLocked()) return false;
+    pk::RequestPlayerBagOrder req;
+    req.location = m_location;
+    req.Send();
+    CWaitingUI::instance()->Open();
+    m_waitingForServerAckBagOrder = true;
+    return true;
 }
 
-void ItemPage::onTempBagAllPutInBag() {}
+void ItemPage::onTempBagAllPutInBag() {
+    ItemPage* bag = page(ItemLocation_Bag);
+    if (!bag || bag->getBagSurplusCells() <= 0) return tip(545);
+    pk::RequestMoveAllTempBagItem req;
+    req.reserved = 0;
+    req.Send();
+}
 
-void ItemPage::onTempBagPutInBag() {}
+void ItemPage::onTempBagPutInBag() {
+    ItemPage* temp = page(ItemLocation_TempBag);
+    ItemCell* cell = temp ? temp->getSelectedCell() : nullptr;
+    if (!cell || cell->getIdentifier() == 0) return;
+    pk::RequestMoveTempBagItem req;
+    req.cell = cell->getCell();
+    req.Send();
+}
 
-void ItemPage::onTempBagClear() {}
+void ItemPage::onTempBagClear() {
+    pk::RequestClearTempBag req;
+    req.reserved = 0;
+    req.Send();
+}
 
-void ItemPage::setBagBtnDown(bool) {}
+void ItemPage::setBagBtnDown(bool down) {
+    if (m_bagTabBtn) m_bagTabBtn->setPressed(down);
+}
 
-void ItemPage::setEquipBtnDown(bool) {}
+void ItemPage::setEquipBtnDown(bool down) {
+    if (m_equipTabBtn) m_equipTabBtn->setPressed(down);
+}
 
-void ItemPage::setOrderEnable(bool) {}
+void ItemPage::setOrderEnable(bool enable) {
+    if (m_orderBtn) m_orderBtn->setEnable(enable);
+}
 
-void ItemPage::showOrderBtn(bool) {}
+void ItemPage::showOrderBtn(bool show) {
+    if (m_orderBtn) m_orderBtn->setVisible(show);
+}
 
-void OnBtnPlayerBagClose(UI*, void*) {}
+void OnBtnPlayerBagClose(UI* widget, void*) {
+    ItemPage* p = pageOfParent(widget);
+    if (!p) return;
+    p->show(false);
+    p->onShowAllItem();
+}
 
-void onItemCellsBackDown(UI*, void*) {}
+void onItemCellsBackDown(UI*, void*) {
+    ItemTipsUI::instance()->setSelectedCell(nullptr, false);
+}
+
+void OnBtnPlayerBagOrder(UI* widget, void*) {
+    if (ItemPage* p = widget ? page(static_cast<int>(fromData(widget->getUserData()))) : nullptr)
+        p->orderAllCell();
+}
+
+void OnBtnPlayerBagRecharge(UI*, void*) {
+    // The recharge page (GameScene::recharge).
+    // owner: src/gameui/RechargeUI
+}
+
+void OnBtnStoreHouseBtn(UI*, void*) {
+    pk::VIPPlayerOpenStorageRequest req;
+    req.param = 0;
+    req.Send();
+}
+
+void OnBtnPlayerBagDetail(UI*, void*) {
+    ItemPage* bag = page(ItemLocation_Bag);
+    if (ItemCell* cell = bag ? bag->getSelectedCell() : nullptr)
+        ItemTipsUI::instance()->setSelectedCell(cell, true);
+}
+
+void OnBtnPlayerOpenTempBag(UI*, void*) {
+    if (ItemPage* temp = page(ItemLocation_TempBag)) temp->show(true);
+}
+
+void OnBtnPlayerOpenBag(UI*, void*) {
+    ItemPage* bag = page(ItemLocation_Bag);
+    if (!bag) return;
+    bag->onShowAllItem();
+    bag->setBagBtnDown(true);
+    bag->setEquipBtnDown(false);
+    bag->setOrderEnable(true);
+    bag->showOrderBtn(true);
+}
+
+void OnBtnPlayerOpenEquip(UI*, void*) {
+    ItemPage* bag = page(ItemLocation_Bag);
+    if (!bag) return;
+    bag->onShowEquip();
+    bag->setBagBtnDown(false);
+    bag->setEquipBtnDown(true);
+    bag->setOrderEnable(false);
+    bag->showOrderBtn(false);
+}
+
+void OnBtnPlayerOpenpVIPStore(UI*, void*) {
+    // The NPC store remembers that it opens as the VIP store.
+    // owner: src/gameui/NpcStore
+    pk::VIPPlayerOpenVIPStoreRequest req;
+    req.storeType = 1;
+    req.Send();
+}
+
+void OnBtnPlayerTempBagAllPutInBag(UI* widget, void*) {
+    if (ItemPage* p = pageOfParent(widget)) p->onTempBagAllPutInBag();
+}
+
+void OnBtnPlayerTempBagPutInBag(UI* widget, void*) {
+    if (ItemPage* p = pageOfParent(widget)) p->onTempBagPutInBag();
+}
+
+void OnBtnPlayerTempBagClear(UI* widget, void*) {
+    ItemPage* p = pageOfParent(widget);
+    if (!p) return;
+    MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(803), MessageBoxUI::kYesNo,
+                               &onMsgBoxTempBagClear, asData(p->getLocation()), nullptr, 34);
+}
+
+void onMsgBoxTempBagClear(enMSG answer, void* data1, void*) {
+    if (answer != enMSG_Yes) return;
+    if (ItemPage* p = page(static_cast<int>(fromData(data1)))) p->onTempBagClear();
+}
+
+void OnBtnVIPLevelNotEnoughBuyVIPYES(enMSG answer, void*, void*) {
+    if (answer != enMSG_Yes) return;
+    // The VIP window on its welfare panel (VIPZORUI::IsShowUI(true, 0)).
+    // owner: src/gameui/VIPZORUI
+}
+
+void onPlayerBagItemCellBackClick(UI* widget, void*) {
+    auto* view = dynamic_cast<UIScrollView*>(widget);
+    if (!view) return;
+    const eng::Point start = view->getStartPos();
+    eng::Touch touch;
+    touch.setTouchInfo(0, start.x, start.y);
+    if (UI* child = view->getTouchUI(&touch); child && child != view)
+        child->OnEvent(TEventType_TouchEnded, &touch);
+}
+
+void pk::OnVIPPlayerOpenStorageResult(pk::VIPPlayerOpenStorageResult* msg) {
+    if (!msg) return;
+    if (msg->result != 0) return buyVipBox(1663);
+    bagToAllItems();
+    if (ItemPage* storage = page(ItemLocation_Storage)) storage->show(true);
+}
+
+void pk::OnVIPPlayerOpenVIPStoreFail(pk::VIPPlayerOpenVIPStoreFail* msg) {
+    if (msg) buyVipBox(826);
+}
