@@ -142,7 +142,10 @@ ClientItem* EquipmentPropup::counterpartOf(const ItemData& row) {
 }
 
 int EquipmentPropup::CaculateFightPoint(const ClientItem* item) {
-    return ::CaculateFightPoint(item);
+    const ItemData* row = item ? item->getItemData() : nullptr;
+    if (!row) return 0;
+    const auto& r = item->getServerItem().refine_values;
+    return row->Base_point + r[0] + r[1] + r[2] + r[3] + 2 * (r[4] + r[5]);
 }
 
 bool EquipmentPropup::qualifies(const ClientItem& item, const ItemData& row) const {
