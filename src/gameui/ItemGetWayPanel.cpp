@@ -57,12 +57,9 @@ void CGetWayItem::creatItemUI(int id) {
     if (!event || !event->fun) return;
     jump->setTag(button->getTag());
     jump->setUserData(button->getUserData());
-    if (way->uiname == "shenmitianlao.ui") {
-        // The prison-boss dungeon asks the server to open its panel.
-        // owner: src/gameui/ShenMiTianLao
-    } else {
-        jump->setEvent(TEventType_TouchEnded, event->fun, event->data);
-    }
+    // The prison-boss dungeon's way asks the server to open its panel instead.
+    // owner: src/gameui/ShenMiTianLao
+    jump->setEvent(TEventType_TouchEnded, event->fun, event->data);
     jump->setOtherEvent(TEventType_TouchEnded, OnBtnCloseItemGetWay, nullptr);
 }
 

@@ -22,7 +22,7 @@ bool EquipSFXCfg::init(const char* group) {
             if (level < 0 || level >= MaxEquipLevel) {
                 // A broken row is left out; the others still count.
                 Log::GetInstance()->error_out("equiplevel row %d: level %d outside 0..%d, skipped", r, level,
-                               MaxEquipLevel - 1);
+                                              MaxEquipLevel - 1);
                 continue;
             }
             m_effects[static_cast<size_t>(level)] = t.GetField(r, cEffect);
