@@ -302,6 +302,8 @@ void ItemBag::onLocationCellChanged(const pk::PlayerItemLocationCellChanged& msg
         bag->setChangedCellPosition(-1);
     }
     if (equipTab) bag->onShowEquip();
+    // The better-equipment popup closes or advances when its piece moved.
+    EquipmentPropup::instance()->wearResponse(item);
 }
 
 void ItemBag::onAmountChanged(const pk::PlayerItemAmountChanged& msg) {

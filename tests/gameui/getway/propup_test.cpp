@@ -126,6 +126,18 @@ TEST_F(Propup, WornElsewhereClosesOrAdvances) {
     EXPECT_EQ(popup->getShownItem(), 0);
 }
 
+TEST_F(Propup, TheItemMoveMessageClosesTheOffer) {
+    gain(1, 2001);
+    ASSERT_TRUE(popup->isAlreadyPropup());
+    pk::PlayerItemLocationCellChanged m;
+    m.id = 1;
+    m.location = 6;
+    m.cell = 0;
+    pk::OnPlayerItemLocationCellChanged(&m);
+    EXPECT_FALSE(popup->isAlreadyPropup());
+    EXPECT_EQ(popup->getShownItem(), 0);
+}
+
 TEST_F(Propup, WearSendsTakeOffThenPutOnAndFliesAwayInThirtyFrames) {
     connect();
     pk::ItemInfo worn = info(90, 2001, 1, 6);
