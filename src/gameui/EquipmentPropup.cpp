@@ -78,17 +78,22 @@ void EquipmentPropup::init() {
     if (!m_root) m_root = ui->loadUI(kLayout, true, 0);
     if (!m_root) return;
     UI* slot = m_root->findUI("GridBase1");
-    if (slot && !slot->findUI("equipicon")) {
+    // A popup still loaded from an earlier init keeps its icons.
+    m_icon = ui->findUI("equipicon");
+    if (slot) {
         const int w = slot->getWidth(), h = slot->getHeight();
-        m_icon = makeIcon("equipicon", w, h);
         m_home = slot->getRealPos();
-        m_icon->setPosition(m_home);
-        ui->addUI(m_icon, 0, false);
+        if (!m_icon) {
+            m_icon = makeIcon("equipicon", w, h);
+            m_icon->setPosition(m_home);
+            ui->addUI(m_icon, 0, false);
+        }
         m_icon->setVisible(false);
-        UI* inSlot = makeIcon("item", w, h);
-        inSlot->setPosition((slot->getWidth() - inSlot->getWidth()) / 2,
-                            (slot->getHeight() - inSlot->getHeight()) / 2);
-        slot->addChild(inSlot);
+        if (!slot->findUI("item")) {
+            UI* inSlot = makeIcon("item", w, h);
+            inSlot->setPosition((w - inSlot->getWidth()) / 2, (h - inSlot->getHeight()) / 2);
+            slot->addChild(inSlot);
+        }
         slot->setEvent(TEventType_TouchBegan, OnClickEquipIcon, nullptr);
     }
     m_anchor = m_root->findUI("null2");

@@ -126,6 +126,20 @@ TEST_F(Propup, WornElsewhereClosesOrAdvances) {
     EXPECT_EQ(popup->getShownItem(), 0);
 }
 
+TEST_F(Propup, AnotherInitKeepsTheIconsOfTheLoadedPopup) {
+    UI* icon = popup->getFloatingIcon();
+    ASSERT_NE(icon, nullptr);
+    popup->unInit();
+    popup->init();
+    EXPECT_EQ(popup->getFloatingIcon(), icon);
+    UI* slot = find("yindaozb.ui", "GridBase1");
+    int items = 0;
+    for (eng::Node* child : slot->getChildren()) items += static_cast<UI*>(child)->getName() == "item";
+    EXPECT_EQ(items, 1);
+    gain(1, 2001);
+    EXPECT_TRUE(icon->isVisible());
+}
+
 TEST_F(Propup, TheItemMoveMessageClosesTheOffer) {
     gain(1, 2001);
     ASSERT_TRUE(popup->isAlreadyPropup());
