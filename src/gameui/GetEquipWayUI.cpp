@@ -732,9 +732,10 @@ void OnBtnToQualityUpUI(UI*, void*) {
             return;
         }
     }
-    // The equipment window on its quality-up page with the piece put in.
+    // The equipment window on its quality-up page with the piece put in; the preview, this
+    // panel, the tooltips and the material popup close once that page opens
+    // (closeEquipmentPages), so until then the player keeps what they see.
     // owner: src/gameui/EquipQualityUpUIZOR
-    closeEquipmentPages();
 }
 
 void OnBtnEnter(enMSG answer, void*, void* value2) {
