@@ -27,8 +27,6 @@
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroMount.h"
 #include "game/Actor/HeroPet.h"
-#include "gameui/Item/ItemBag.h"
-#include "gameui/Item/ItemMgr.h"
 #include "game/Login/LoadingState.h"
 #include "game/Login/LoginBack.h"
 #include "game/Map/Map.h"
@@ -38,14 +36,20 @@
 #include "gameui/BuffListUI.h"
 #include "gameui/CommentUI.h"
 #include "gameui/DirectHandleUI.h"
+#include "gameui/EquipItemGetUI.h"
+#include "gameui/EquipmentPropup.h"
 #include "gameui/FlowersUI.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/GameRuleUIForKaKao.h"
+#include "gameui/GetEquipWayUI.h"
 #include "gameui/GuideSelfSetting.h"
 #include "gameui/HpAnim.h"
 #include "gameui/IconRemindPage.h"
+#include "gameui/Item/ItemBag.h"
+#include "gameui/Item/ItemMgr.h"
 #include "gameui/ItemGetUI.h"
+#include "gameui/ItemGetWayPanel.h"
 #include "gameui/KaKaoFriend.h"
 #include "gameui/LoginQueueUI.h"
 #include "gameui/MasterTilTleTip.h"
@@ -186,6 +190,7 @@ void CGameState::OnUpdate(float dt) {
         ZORLevelPrompt::shareInstance()->update(dt);
         CNPCMissionUI::Instance()->update(dt);
         CGameHangUp::GetInstance()->update(dt);
+        EquipmentPropup::instance()->Update(dt);
         ClientToGSOnHeart();
         return;
     }
@@ -313,6 +318,10 @@ void CGameState::OnDestroy() {
     CPlayerListUI::Instace()->unInit();
     CFlowersUI::instance()->unInit();
     CSitDown::instance()->unInit();
+    EquipmentPropup::instance()->unInit();
+    CGetEquipWayUI::existing()->unInit();
+    CItemGetWayPanel::existing()->uninit();
+    EquipItemGetUI::existing()->UnInit();
     Log::GetInstance()->info_out("CGameState::OnDestroy end");
     UIManager::Instance()->clear();
     if (eng::Node* ui = GameScene::GetUI()) ui->removeAllChildrenWithCleanup(true);

@@ -1,11 +1,35 @@
 #pragma once
-// The material source popup: where a lacking quality-up material comes from.
+// The material source popup ("equipitemtips4.ui"): where a lacking quality-up material comes
+// from, one get-way row per producer map and the raise-quality or resolve row.
+#include <vector>
+
+class CEquipGetWayDataUI;
+class UI;
 struct ItemData;
 
 class EquipItemGetUI {
 public:
     static EquipItemGetUI* Instance();
+    static EquipItemGetUI* existing();
+    ~EquipItemGetUI();
     void Init();
     void UnInit();
     void isShowMainUI(bool show, const ItemData* item);
+    void setData(const ItemData* item);
+
+    UI* getRoot() const { return m_root; }
+    UI* getNameLabel() const { return m_name; }
+    const std::vector<CEquipGetWayDataUI*>& getRows() const { return m_rows; }
+
+private:
+    void clearRows();
+    void addRow(UI* list, CEquipGetWayDataUI* row, int placed, const ItemData& item);
+
+    UI* m_root = nullptr;
+    UI* m_name = nullptr;
+    bool m_initialised = false;
+    bool m_nameShown = false;
+    std::vector<CEquipGetWayDataUI*> m_rows;
 };
+
+void OnBtnCloseItemUI(UI* button, void* data);

@@ -20,6 +20,8 @@
 #include "game/Actor/PartyMonster.h"
 #include "game/Map/Map.h"
 #include "gameui/ActiveSkillUI.h"
+#include "gameui/EquipmentPropup.h"
+#include "gameui/GetEquipWayUI.h"
 #include "gameui/HpAnim.h"
 #include "gameui/ItemGetUI.h"
 #include "gameui/NewShortcutPage.h"
@@ -105,6 +107,9 @@ bool CGameMainUI::Load() {
     }
     // The equipment windows set themselves up here.
     // owner: src/gameui/EquipmentMainUI
+    EquipmentPropup::instance()->init();
+    CGetEquipWayUI::Instance()->Init();
+    CEquipQualityUPDataUI::Instance()->Init();
     CResolveEquipCfg::Instance();
     FieldBossConfig::instance();
     VIPZORCfg::Instance();

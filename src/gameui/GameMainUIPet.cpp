@@ -6,9 +6,10 @@
 #include "common/base/Util.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroMount.h"
+#include "gameui/BazzarItem.h"
+#include "gameui/GameMainUI.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemPage.h"
-#include "gameui/GameMainUI.h"
 #include "protocol/player.h"
 
 namespace {
@@ -115,7 +116,8 @@ void CGameMainUI::onUseZORTSWW() {
 
 void CGameMainUI::onBuyZORTSWW() {
     // Lacking items are bought without asking, in the quick-buy prompt for the item.
-    // owner: src/gameui/BazzarItem
+    CBazzarItem::setBazzarDefault(true);
+    CBazzarItem::instance()->Open(1255, 0);
     gMainUI.CloseZORTSWWUI();
 }
 

@@ -13,10 +13,11 @@
 #include "engine/Director.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
-#include "gameui/Item/ItemBag.h"
 #include "game/Map/Map.h"
+#include "gameui/BazzarItem.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
+#include "gameui/Item/ItemBag.h"
 #include "protocol/player.h"
 
 namespace {
@@ -187,8 +188,8 @@ void CGameMainUI::RebornByPos(UI*, void*) {
     if (!item) return;
     if (ItemBag::instance()->getItemCountInBag(kReviveItem) <= 0) {
         tip(SafeFormat(CText::GetText(281).c_str(), item->name));
-        // The quick-buy prompt for the revive item (CBazzarItem::Open(5001, 0)).
-        // owner: src/gameui/BazzarItem
+        // The quick-buy prompt for the revive item.
+        CBazzarItem::instance()->Open(kReviveItem, 0);
         return;
     }
     sendReborn(1);

@@ -7,8 +7,10 @@
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
 #include "common/ItemCfg.h"
+#include "common/TackEquipChangeCfg.h"
 #include "common/base/Util.h"
 #include "engine/Ref.h"
+#include "game/Actor/Hero.h"
 #include "game/Task/Task.h"
 #include "gameui/MissionUI.h"
 #include "gameui/NPCMissionUI.h"
@@ -51,9 +53,11 @@ void itemCell(UI* c, const ItemData* item, int count, int size) {
     UI* image = c->findUI("item");
     // A hero equipment reward (item type 15) shows the piece of the hero's camp, with its
     // equipment icon.
-    // owner: src/common/TackEquipChangeCfg
+    const CHero* hero = currentHero();
+    item = TackEquipChangeCfg::Instance()->campVariant(*item, hero ? hero->getCamp() : -1);
     if (image) {
-        image->setImageByFullPath("Icon/ItemIcon/" + item->iconFile, false);
+        image->setImageByFullPath(
+            (item->itemType == 15 ? "Icon/EquipmentIcon/" : "Icon/ItemIcon/") + item->iconFile, false);
         if (effect::hooks().setQualityAnim) effect::hooks().setQualityAnim(image, item, 1, 1.f, 1.f);
         image->setText(std::to_string(count) + " ", size, boxOf(c), 68, true);
     }

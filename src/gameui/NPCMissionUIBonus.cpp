@@ -7,7 +7,9 @@
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
 #include "common/ItemCfg.h"
+#include "common/TackEquipChangeCfg.h"
 #include "common/base/Util.h"
+#include "game/Actor/Hero.h"
 #include "game/Task/TaskMgr.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/NPCMissionUIParts.h"
@@ -40,18 +42,18 @@ void kindCell(UI* c, int kind, int amount) {
     c->setTag(-1);
 }
 
-void itemCell(UI* c, const ItemData& row, int count) {
+void itemCell(UI* c, const ItemData& reward, int count) {
     UI* pic = picture(c);
     if (!pic) return;
-    pic->setImageByFullPath("Icon/ItemIcon/" + row.iconFile, false);
+    const CHero* hero = currentHero();
+    const ItemData& row = *TackEquipChangeCfg::Instance()->campVariant(reward, hero ? hero->getCamp() : -1);
     pic->removeAllChildrenWithCleanup(true);
     if (row.itemType == 15) {
-        // Hero equipment shows the variant of the hero's camp
-        // (TackEquipChangeCfg::GetTaskEquipItemByCamp) and its quality mark; without that
-        // table the cell keeps the first icon and no tag.
-        // owner: src/common/TackEquipChangeCfg
-        c->setTag(0);
+        // Hero equipment shows the variant of the hero's camp with its equipment icon.
+        pic->setImageByFullPath("Icon/EquipmentIcon/" + row.iconFile, false);
+        c->setTag(row.id);
     } else {
+        pic->setImageByFullPath("Icon/ItemIcon/" + row.iconFile, false);
         c->setTag(row.id);
         // The quality mark goes on the icon (SetQualityAnim).
         // owner: src/gameui/ItemTips

@@ -20,6 +20,7 @@
 #include "gameui/ActiveSkillUI.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
+#include "gameui/ItemGetWayPanel.h"
 #include "gameui/NewShortcutPage.h"
 #include "gameui/PlayerSkillSlot.h"
 #include "gameui/PlayerSkillTip.h"
@@ -520,7 +521,7 @@ void pk::OnGS2U_StudySkillResult(pk::GS2U_StudySkillResult* msg) {
     if (row && row->SkillTriggerType == 8) return;
     if (msg->result == -2) {
         // The where-to-get panel opens for the study item.
-        // owner: src/gameui/ItemGetWayPanel
+        CItemGetWayPanel::Instace()->show(5034, true);
     }
     if (msg->result == -4) {
         hero->addHeroSkill(id, 0);

@@ -438,6 +438,21 @@ const std::vector<Expect>& expectations() {
           "GameMoneyUnlock", "GameMoneyLock"},
          {{"ItemCellsBack", UIType_ScrollView}}},
         {"ItemCell1.ui", numbered("GridBase%d", 1, 140), {}},
+        // Where-to-get panels and the better-equipment popup.
+        {"equipitemtips4.ui", {"EquipName2", "CloseButton1", "null111"}, {{"null111", UIType_ScrollView}}},
+        {"itemyindao.ui",
+         {"CloseButton1", "dot11", "dot21", "PanelBase31", "PageButton1", "PageButton2"},
+         {{"PanelBase31", UIType_ScrollView}}},
+        {"itemyindao1.ui", {"null1", "itembuttonz1"}, {}},
+        {"yindaozb.ui", {"GridBase1", "null2", "button31", "CloseButton1"}, {}},
+        {"equipitemtips2.ui",
+         {"CloseButton1", "FrameBase1", "EquipName", "EquipName2", "EquipLevel", "null1", "null2", "null3",
+          "null4", "null12", "null13", "null15", "null111", "null8", "EquipInfoL1", "EquipInfoL2", "null7"},
+         {{"null111", UIType_ScrollView}, {"null8", UIType_ScrollView}, {"EquipInfoL2", UIType_ScrollView}}},
+        {"equipitemtips2_list1.ui",
+         {"GridBase1", "GridBase2", "GridBase3", "button_31", "null1", "null2"},
+         {}},
+        {"equipitemtips2_list2.ui", {"null1", "null16", "GridBase1", "level", "null17"}, {}},
     };
     return table;
 }

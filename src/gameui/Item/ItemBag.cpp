@@ -8,6 +8,7 @@
 #include "common/base/Log.h"
 #include "game/Actor/Hero.h"
 #include "game/Task/TaskMgr.h"
+#include "gameui/EquipmentPropup.h"
 #include "gameui/Item/ItemHooks.h"
 #include "gameui/Item/ItemMgr.h"
 #include "protocol/player.h"
@@ -236,7 +237,7 @@ void ItemBag::onGetItem(const pk::PlayerGetItem& msg) {
         onGetedItem(item);
         if (item->getServerItem().location == ItemLocation_ZORBag) return;
         // The better-equipment popup judges the new piece.
-        // owner: src/gameui/EquipmentPropup
+        EquipmentPropup::instance()->processItem(item);
     }
     // The bless reminder checks the gained item.
     // owner: src/gameui/HotActiveTip
@@ -301,6 +302,8 @@ void ItemBag::onLocationCellChanged(const pk::PlayerItemLocationCellChanged& msg
         bag->setChangedCellPosition(-1);
     }
     if (equipTab) bag->onShowEquip();
+    // The better-equipment popup closes or advances when its piece moved.
+    EquipmentPropup::instance()->wearResponse(item);
 }
 
 void ItemBag::onAmountChanged(const pk::PlayerItemAmountChanged& msg) {
