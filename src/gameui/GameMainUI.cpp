@@ -20,9 +20,11 @@
 #include "game/Actor/PartyMonster.h"
 #include "game/Map/Map.h"
 #include "gameui/ActiveSkillUI.h"
+#include "gameui/EquipmentMainUI.h"
 #include "gameui/HpAnim.h"
 #include "gameui/ItemGetUI.h"
 #include "gameui/NewShortcutPage.h"
+#include "gameui/ResolveEquipment.h"
 #include "gameui/ShowUI.h"
 #include "gameui/SitDown.h"
 #include "gameui/SpecialBuffList.h"
@@ -103,8 +105,7 @@ bool CGameMainUI::Load() {
         if (UI* b = m_pSearch->findUI("search"))
             b->setEvent(TEventType_TouchEnded, &OnShowActorList, nullptr);
     }
-    // The equipment windows set themselves up here.
-    // owner: src/gameui/EquipmentMainUI
+    EquipmentMainUI::instance()->load();
     CResolveEquipCfg::Instance();
     FieldBossConfig::instance();
     VIPZORCfg::Instance();
@@ -164,6 +165,7 @@ bool CGameMainUI::Load() {
     // owner: src/gameui/Chat
     GoldCfg::Instance()->init();
     CompoundCfg::Instance()->loadCompoundCfg();
+    CResolveEquipment::Instance()->init();
     FriendCfg::Instance()->init();
     shituCfg::Instance()->init();
     SpecificMonsterCfg::instance()->init();
@@ -294,5 +296,6 @@ void CGameMainUI::UnLoad() {
     resetZORTSWW();
     m_pHuoDong = nullptr;
     releaseHaveToShowPicture();
+    EquipmentMainUI::instance()->unload();
     m_bLoaded = false;
 }

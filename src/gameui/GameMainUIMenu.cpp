@@ -13,6 +13,7 @@
 #include "engine/AudioEngine.h"
 #include "game/Actor/Hero.h"
 #include "game/Task/TaskMgr.h"
+#include "gameui/CompoundUI.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/MissionUI.h"
 #include "gameui/NewShortcutPage.h"
@@ -312,6 +313,9 @@ void CGameMainUI::OnBtnMenuButton(int buttonID) {
             break;
         case kMenuWeekly:
             CZhouHuanRenWuUI::open();
+            break;
+        case kMenuCompound:
+            CompoundUI::Instance()->Open(true);
             break;
         default:
             break;

@@ -29,6 +29,8 @@ struct HeroHooks {
     // The hero's base info is in: the main screen's first fill of the player head and its
     // feature switches.
     std::function<void()> firstFill;  // owner: src/gameui/GameMainUI
+    // The base info is in: the crafting window is built with the hero's crafting state.
+    std::function<void()> crafting;  // owner: src/gameui/CompoundUI
 };
 
 namespace hero {
