@@ -71,8 +71,15 @@ void CompoundUI::release() {
 }
 
 void CompoundUI::initCompoundUI() {
+    // A later base record builds the window again: the earlier one goes with the records its
+    // widgets point at.
+    UIManager* ui = UIManager::Instance();
+    if (m_root && ui->findUI("Compound.ui") == m_root) {
+        ui->removeUI(m_root);
+        ui->dropRemovedRoot("Compound.ui");
+    }
     release();
-    m_root = UIManager::Instance()->loadUI("Compound.ui", true, 0);
+    m_root = ui->loadUI("Compound.ui", true, 0);
     if (!m_root) return;
     m_root->setVisible(false);
     CMainUIOpenCloseHandle::instance()->AddHandleUI(m_root, 2, false);

@@ -79,6 +79,22 @@ TEST_F(Compound, BrowserBuildsOneListPerTypeWithCommonButtonsAndAGroupTree) {
     EXPECT_TRUE(list(2)->isVisible());
 }
 
+TEST_F(Compound, ABuildAgainReplacesTheWindowAndItsRecords) {
+    m_window->initCompoundUI();
+    UI* root = UIManager::Instance()->findUI("Compound.ui");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root, m_window->getRoot());
+    int buttons = 0;
+    for (eng::Node* n : root->getChildren()) {
+        UI* w = UI::asUI(n);
+        if (w && w->getName() == "CompoundTypeButton1") ++buttons;
+    }
+    EXPECT_EQ(buttons, 1);
+    ASSERT_NE(list(1), nullptr);
+    select(crafttest::kPotion);
+    EXPECT_EQ(m_window->getMakeItemID(), crafttest::kPotion);
+}
+
 TEST_F(Compound, CaptionStyleFollowsWhetherTheHeroMeetsTheRecipe) {
     ST_COMPOUND_BASE_INFO* potion = CompoundCfg::Instance()->getBaseCompoundMap(crafttest::kPotion);
     ASSERT_NE(potion, nullptr);
