@@ -5,6 +5,7 @@
 #include "UI/UI/UIEditNew.h"
 #include "UI/UI/UIScrollView.h"
 #include "UI/UI/UITree.h"
+#include "gameui/GameMainUI.h"
 
 namespace {
 
@@ -70,7 +71,9 @@ TEST_F(Compound, BrowserBuildsOneListPerTypeWithCommonButtonsAndAGroupTree) {
     EXPECT_EQ(tree->getAllItemList().front()->getChildList().size(), 1u);
     for (eng::Node* n : list(2)->getChildren()) EXPECT_EQ(dynamic_cast<UITree*>(n), nullptr);
 
-    m_window->Open(true);
+    // The main menu's crafting entry opens it on the default type.
+    CGameMainUI::instance()->OnBtnMenuButton(CGameMainUI::kMenuCompound);
+    EXPECT_TRUE(m_window->getRoot()->isVisible());
     EXPECT_TRUE(list(1)->isVisible());
     EXPECT_FALSE(list(2)->isVisible());
     EXPECT_FALSE(m_window->getSearchList()->isVisible());

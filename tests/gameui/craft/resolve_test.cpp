@@ -45,6 +45,26 @@ protected:
     CResolveEquipment* m_page = nullptr;
 };
 
+TEST_F(Resolve, TheWindowShowsThePageOnItsTabAndClearsItOnOtherTabs) {
+    EquipmentMainUI* window = EquipmentMainUI::instance();
+    window->showEquipMainUI();
+    EXPECT_TRUE(window->isShown());
+    EXPECT_TRUE(m_page->getRoot()->isVisible());
+    EXPECT_TRUE(window->getTagBtn4()->isPressed());
+    pick(0, 11);
+    press(window->getTagBtn2());  // refine: hidden, kept
+    EXPECT_FALSE(m_page->getRoot()->isVisible());
+    EXPECT_EQ(m_page->getSlotItem(0), 11);
+    press(window->getTagBtn4());
+    EXPECT_TRUE(m_page->getRoot()->isVisible());
+    EXPECT_TRUE(m_page->getRoot()->findUI("button_01")->isVisible());
+    press(window->getTagBtn1());  // strengthen: hidden and emptied
+    EXPECT_FALSE(m_page->getRoot()->isVisible());
+    EXPECT_EQ(m_page->getSlotItem(0), -1);
+    EXPECT_TRUE(window->getTagBtn1()->isPressed());
+    EXPECT_FALSE(window->getTagBtn4()->isPressed());
+}
+
 TEST_F(Resolve, PicksFillTheSlotsWithoutGapsAndTheFifthReplacesTheTappedSlot) {
     pick(3, 11);  // nothing filled: slot 0
     pick(4, 12);  // slot 1
