@@ -53,11 +53,13 @@
 #include "game/Task/TaskMgr.h"
 #include "game/UpdateState/UpdateState.h"
 #include "gameui/BuffListUI.h"
+#include "gameui/CompoundUI.h"
 #include "gameui/DirectHandleUI.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemHooks.h"
+#include "gameui/Item/ItemPage.h"
 #include "gameui/ItemGetUI.h"
 #include "gameui/LoginQueueUI.h"
 #include "gameui/MissionUI.h"
@@ -389,19 +391,6 @@ void installHeroHooks() {
     };
     UITextEx::setHooks(textEx);
 
-    CompoundSystemHooks compound = CompoundSystem::hooks();
-    compound.hero = [](CompoundHeroView& view) {
-        CHero* hero = currentHero();
-        if (!hero) return false;
-        view.honour = hero->gethonor();
-        view.credit = hero->getcredit();
-        view.money = hero->getmoney();
-        view.boundMoney = hero->getmoneyBinded();
-        // Bag counts join with the item manager; until then the bag is empty.
-        view.countInBag = [](int) { return 0; };
-        return true;
-    };
-    CompoundSystem::setHooks(compound);
     ClientSetupHooks setup = ClientSetup::hooks();
     setup.heroName = [](std::string& name) {
         CHero* hero = currentHero();
@@ -857,6 +846,35 @@ void installMainScreenBarsWiring() {
     hero::setHooks(heroHooks);
 }
 
+// Crafting: the window is built when the hero's base info arrives, and the recipe checks count
+// the bag's unexpired stacks.
+void installCraftHooks() {
+    HeroHooks heroHooks = hero::hooks();
+    heroHooks.crafting = [] {
+        CompoundUI* window = CompoundUI::Instance();
+        window->initCompoundUI();
+        CompoundSystem* state = CompoundSystem::Instance();
+        state->setExp(Variant::instance()->getPlayerVariant(12));
+        const int level = Variant::instance()->getPlayerVariant(13);
+        state->setLevel(level == 0 ? 1 : level);
+        window->updateCompoundLevelAndExpInfo();
+    };
+    hero::setHooks(heroHooks);
+    CompoundSystemHooks compound = CompoundSystem::hooks();
+    compound.hero = [](CompoundHeroView& view) {
+        CHero* hero = currentHero();
+        ItemPage* bag = ItemBag::instance()->getItemPage(0);
+        if (!hero || !bag) return false;
+        view.honour = hero->gethonor();
+        view.credit = hero->getcredit();
+        view.money = hero->getmoney();
+        view.boundMoney = hero->getmoneyBinded();
+        view.countInBag = [bag](int itemId) { return bag->getItemCount(itemId); };
+        return true;
+    };
+    CompoundSystem::setHooks(compound);
+}
+
 }  // namespace
 
 void installGameWiring() {
@@ -881,6 +899,7 @@ void installGameWiring() {
     installHangUpWiring();
     installItemHooks();
     installBagUseHooks();
+    installCraftHooks();
     installPromptHooks();
     installMainScreenHangUpHooks();
     installMainMenuHooks();

@@ -22,9 +22,11 @@
 #include "gameui/ActiveSkillUI.h"
 #include "gameui/EquipmentPropup.h"
 #include "gameui/GetEquipWayUI.h"
+#include "gameui/EquipmentMainUI.h"
 #include "gameui/HpAnim.h"
 #include "gameui/ItemGetUI.h"
 #include "gameui/NewShortcutPage.h"
+#include "gameui/ResolveEquipment.h"
 #include "gameui/ShowUI.h"
 #include "gameui/SitDown.h"
 #include "gameui/SpecialBuffList.h"
@@ -105,8 +107,7 @@ bool CGameMainUI::Load() {
         if (UI* b = m_pSearch->findUI("search"))
             b->setEvent(TEventType_TouchEnded, &OnShowActorList, nullptr);
     }
-    // The equipment windows set themselves up here.
-    // owner: src/gameui/EquipmentMainUI
+    EquipmentMainUI::instance()->load();
     EquipmentPropup::instance()->init();
     CGetEquipWayUI::Instance()->Init();
     CEquipQualityUPDataUI::Instance()->Init();
@@ -169,6 +170,7 @@ bool CGameMainUI::Load() {
     // owner: src/gameui/Chat
     GoldCfg::Instance()->init();
     CompoundCfg::Instance()->loadCompoundCfg();
+    CResolveEquipment::Instance()->init();
     FriendCfg::Instance()->init();
     shituCfg::Instance()->init();
     SpecificMonsterCfg::instance()->init();
@@ -299,5 +301,6 @@ void CGameMainUI::UnLoad() {
     resetZORTSWW();
     m_pHuoDong = nullptr;
     releaseHaveToShowPicture();
+    EquipmentMainUI::instance()->unload();
     m_bLoaded = false;
 }

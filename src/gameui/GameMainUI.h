@@ -160,6 +160,7 @@ public:
     // Entries of our own beyond the fixed ids: the world map window and the weekly loop tasks.
     static constexpr int kMenuWorldMap = 22;
     static constexpr int kMenuWeekly = 23;
+    static constexpr int kMenuCompound = 24;
     static void OnBtnMainUIMenuButton(UI* button, void* data);
     const std::vector<MenuData>& menuTable() const { return m_MenuData; }
     const std::vector<MenuData>& activatedMenu() const { return m_ActivatedMenu; }

@@ -13,6 +13,7 @@
 #include "engine/AudioEngine.h"
 #include "game/Actor/Hero.h"
 #include "game/Task/TaskMgr.h"
+#include "gameui/CompoundUI.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/MissionUI.h"
@@ -315,6 +316,9 @@ void CGameMainUI::OnBtnMenuButton(int buttonID) {
             break;
         case kMenuWeekly:
             CZhouHuanRenWuUI::open();
+            break;
+        case kMenuCompound:
+            CompoundUI::Instance()->Open(true);
             break;
         default:
             break;

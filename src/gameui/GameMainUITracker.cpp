@@ -22,6 +22,7 @@
 #include "game/Map/Routing.h"
 #include "game/Task/Task.h"
 #include "game/Task/TaskMgr.h"
+#include "gameui/EquipmentMainUI.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/MissionUI.h"
@@ -133,13 +134,14 @@ bool openAimPanel(const CTask& task) {
             }
             return true;
         case 35:
-        case 36:
         case 37:
-        case 20:
         case 19:
-            // The equipment window (35, 37, 19), the consignment market (36) and the companion
-            // window's change page (20).
-            // owner: src/gameui/EquipmentMainUI
+            EquipmentMainUI::instance()->showEquipMainUI();
+            return true;
+        case 36:
+        case 20:
+            // The consignment market (36) and the companion window's change page (20).
+            // owner: src/gameui/FeaturePanels
             return true;
         default:
             return false;

@@ -22,6 +22,7 @@
 #include "game/Map/MapCfg.h"
 #include "game/Task/TaskHooks.h"
 #include "game/Task/TaskMgr.h"
+#include "gameui/EquipmentMainUI.h"
 #include "gameui/Faction.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
@@ -203,8 +204,8 @@ void CNPCMissionUI::processTaskDialog(int taskId) {
             processFunction34(param);
             return;
         case 35:
-            // The equipment window on its first tab; the dialogue stays.
-            // owner: src/gameui/EquipmentMainUI
+            // The equipment window; the dialogue stays.
+            EquipmentMainUI::instance()->showEquipMainUI();
             return;
         case 38: {
             pk::U2GS_RequestEnterHolidayMap enter;

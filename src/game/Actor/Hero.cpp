@@ -322,8 +322,9 @@ void CHero::onPlayerBaseInfo(const pk::PlayerBaseInfo& r) {
     if (settings) setMaxBodyValue(settings->basePhysicalPower);
     if (hero::hooks().refreshMenus) hero::hooks().refreshMenus();
     if (hero::hooks().firstFill) hero::hooks().firstFill();
-    // The mentor reminder, compounding, the talisman follower and the cross-server switch join
-    // with their panels.
+    if (hero::hooks().crafting) hero::hooks().crafting();
+    // The mentor reminder, the talisman follower and the cross-server switch join with their
+    // panels.
     // owner: src/gameui/MasterUI
 }
 

@@ -31,6 +31,8 @@ struct HeroHooks {
     std::function<void()> firstFill;  // owner: src/gameui/GameMainUI
     // The hero's money or properties changed: the bag's currency lines follow.
     std::function<void()> moneyShown;  // owner: src/gameui/Item/ItemPage
+    // The base info is in: the crafting window is built with the hero's crafting state.
+    std::function<void()> crafting;  // owner: src/gameui/CompoundUI
 };
 
 namespace hero {
