@@ -27,8 +27,6 @@
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroMount.h"
 #include "game/Actor/HeroPet.h"
-#include "gameui/Item/ItemBag.h"
-#include "gameui/Item/ItemMgr.h"
 #include "game/Login/LoadingState.h"
 #include "game/Login/LoginBack.h"
 #include "game/Map/Map.h"
@@ -45,7 +43,10 @@
 #include "gameui/GuideSelfSetting.h"
 #include "gameui/HpAnim.h"
 #include "gameui/IconRemindPage.h"
+#include "gameui/Item/ItemBag.h"
+#include "gameui/Item/ItemMgr.h"
 #include "gameui/ItemGetUI.h"
+#include "gameui/ItemTipsUI.h"
 #include "gameui/KaKaoFriend.h"
 #include "gameui/LoginQueueUI.h"
 #include "gameui/MasterTilTleTip.h"
@@ -160,6 +161,7 @@ void CGameState::EnterState() {
     CSpecialSkillUI::instance();
     // The hero's item pages; the bag-init message fills them once the hero exists.
     ItemBag::instance();
+    ItemTipsUI::instance();
     // The main screen last: it builds on the panels above.
     CGameMainUI::instance()->Load();
     // The level prompts light buttons of the main screen, so they come after it.
@@ -313,6 +315,8 @@ void CGameState::OnDestroy() {
     CPlayerListUI::Instace()->unInit();
     CFlowersUI::instance()->unInit();
     CSitDown::instance()->unInit();
+    // Last before the UI layer empties: panels closing above may still hide the tooltip.
+    ItemTipsUI::instance()->unInit();
     Log::GetInstance()->info_out("CGameState::OnDestroy end");
     UIManager::Instance()->clear();
     if (eng::Node* ui = GameScene::GetUI()) ui->removeAllChildrenWithCleanup(true);

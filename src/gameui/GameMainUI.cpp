@@ -22,6 +22,7 @@
 #include "gameui/ActiveSkillUI.h"
 #include "gameui/HpAnim.h"
 #include "gameui/ItemGetUI.h"
+#include "gameui/ItemTipsUI.h"
 #include "gameui/NewShortcutPage.h"
 #include "gameui/ShowUI.h"
 #include "gameui/SitDown.h"
@@ -194,8 +195,9 @@ void CGameMainUI::update(float dt) {
     // The coolie window.
     // owner: src/gameui/SlaveSystem
     CHpAnim::instance()->Update(dt);
-    // The item tooltip, the equipment window, the territory war and master contest pages.
-    // owner: src/gameui/ItemTipsUI
+    ItemTipsUI::instance()->updatefloat(dt);
+    // The equipment window, the territory war and master contest pages.
+    // owner: src/gameui/EquipmentMainUI
     CActiveSkillUI::tick(dt);
     // The bath, companion personality, lucky wheel, flying items, flash sale, dungeon
     // clearance and expedition windows.
