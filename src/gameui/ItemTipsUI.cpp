@@ -56,8 +56,15 @@ void bindClick(UI* root, const char* name, UIEventFun fn, TEventType type) {
 
 ItemTipsUI* ItemTipsUI::instance() {
     static ItemTipsUI tips;
+    // The UI manager may have dropped its roots (a cleared layer) without telling the tooltip.
+    if (tips.m_bInited && !tips.rootsCurrent()) tips.unInit();
     if (!tips.m_bInited) tips.init();
     return &tips;
+}
+
+bool ItemTipsUI::rootsCurrent() const {
+    UIManager* ui = UIManager::Instance();
+    return ui->findUI("itemtipsd.ui") == m_pRoot && ui->findUI("itemtipsb.ui") == m_pSecUI;
 }
 
 ItemTipsUI::~ItemTipsUI() {
@@ -71,8 +78,11 @@ ClientItem* ItemTipsUI::getCurItem() const {
 }
 
 void ItemTipsUI::init() {
+    unInit();
     m_pRoot = UIManager::Instance()->loadUI("itemtipsd.ui", true, 0);
     if (!m_pRoot) return;
+    // Held while the widgets below are kept, so that their root cannot go away under them.
+    m_pRoot->retain();
     bindClick(m_pRoot, "UseItem", &OnBtnPlayerBagUseItem, TEventType_TouchEnded);
     bindClick(m_pRoot, "itembuttontwo1", &OnBtnShowItem, TEventType_TouchEnded);
     bindClick(m_pRoot, "itembuttontwo3", &OnBtnPlayerBagDestroyItem, TEventType_TouchEnded);
@@ -127,6 +137,8 @@ void ItemTipsUI::unInit() {
     m_bInited = false;
     // The game state empties the UI layer after this: no widget pointer may outlive it.
     m_pQualityAnim = nullptr;
+    if (m_pRoot) m_pRoot->release();
+    if (m_pSecUI) m_pSecUI->release();
     m_pRoot = m_pIcon = m_pLimitMark = m_pBindIcon = nullptr;
     m_pNameLine = m_pBindLine = m_pLevelLine = m_pPriceLine = m_pExtraLine = nullptr;
     m_pTimeLine = m_pTimeFrame = nullptr;
@@ -273,8 +285,7 @@ void ItemTipsUI::setSelectedCell(ItemCell* cell, bool withButtons) {
     const ClientItem* item = cell ? cell->getClientItem() : nullptr;
     if (!m_pRoot) return;
     if (!row || !item) {
-        m_pRoot->setVisible(false);
-        m_nSelectedItemIdentifier = 0;
+        show(false);
         return;
     }
     const ClientItem::ServerItem& s = item->getServerItem();

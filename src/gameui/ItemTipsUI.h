@@ -59,6 +59,7 @@ private:
     ItemTipsUI& operator=(const ItemTipsUI&) = delete;
 
     bool buildSecUI();
+    bool rootsCurrent() const;
     void setButtonsVisible(bool use, bool showInChat, bool destroy, bool sell);
     void setTimeWidgetsVisible(bool visible);
     void iconStep(const ItemData& row);

@@ -28,6 +28,7 @@ void hideSecUI(UI* sec) {
 bool ItemTipsUI::buildSecUI() {
     m_pSecUI = UIManager::Instance()->loadUI("itemtipsb.ui", true, 0);
     if (!m_pSecUI) return false;
+    m_pSecUI->retain();
     m_pSecUI->setVisible(false);
     if (UI* frame = m_pSecUI->findUI("equipitemw1")) {
         m_pSecIcon = static_cast<UI*>(frame->getChildByTag(kSecIconTag));

@@ -63,9 +63,10 @@ UIAnimation* previewAnimation(const char* name) {
 
 void ItemTipsUI::setSelectedCell(int itemDataId, const eng::Rect& rect, int seconds) {
     m_curItemIdentifier = 0;
+    m_nSelectedItemIdentifier = 0;
     if (!m_pRoot) return;
     if (itemDataId == 0) {
-        m_pRoot->setVisible(false);
+        show(false);
         return;
     }
     const ItemData* row = ItemCfg::instance()->findItemDataByID(itemDataId);
@@ -104,7 +105,7 @@ void ItemTipsUI::setSelectedCell(int itemDataId, const eng::Rect& rect, int seco
 void ItemTipsUI::showItemTips(const ItemData* row, UI* anchor) {
     if (!m_pRoot) return;
     if (!row || !anchor) {
-        m_pRoot->setVisible(false);
+        show(false);
         return;
     }
     UI* p = frame();
@@ -115,6 +116,7 @@ void ItemTipsUI::showItemTips(const ItemData* row, UI* anchor) {
     setShown(m_pLimitMark, false);
     // A bag item's countdown would otherwise keep writing the hidden time line.
     m_curItemIdentifier = 0;
+    m_nSelectedItemIdentifier = 0;
     setShown(m_pTimeLine, false);
     setShown(m_pTimeFrame, false);
     m_pRoot->setPosition(x, 330.f, false);
@@ -132,13 +134,14 @@ void ItemTipsUI::showItemTips(const ItemData* row, UI* anchor) {
 void ItemTipsUI::showIteminfoBackBuyList(int itemDataId, const eng::Rect& rect, int price, int expiry) {
     if (!m_pRoot) return;
     if (itemDataId == 0) {
-        m_pRoot->setVisible(false);
+        show(false);
         return;
     }
     const ItemData* row = ItemCfg::instance()->findItemDataByID(itemDataId);
     if (!row) return;
     closeEquipmentTips(true);
     m_curItemIdentifier = 0;
+    m_nSelectedItemIdentifier = 0;
     m_pRoot->setVisible(true);
     UI* p = frame();
     const int pw = p ? p->getWidth() : 0;
@@ -224,6 +227,7 @@ void ItemTipsUI::showBuffTips(const BuffData* buff, UI* anchor) {
     setShown(m_pBindLine, false);
     // Nothing of a previous item tooltip stays beside the buff.
     m_curItemIdentifier = 0;
+    m_nSelectedItemIdentifier = 0;
     setTimeWidgetsVisible(false);
     setShown(m_pBindIcon, false);
     setShown(m_pLevelLine, false);

@@ -290,7 +290,10 @@ TEST_F(ItemTips, RemainingTimeCountsDownForABagItemOnly) {
 }
 
 TEST_F(ItemTips, TableRowTooltip) {
+    tips->setSelectedCell(cellWith(kPotion, 1, 0, 300, static_cast<int>(g_now) + 50), true);
     tips->setSelectedCell(kShard, eng::Rect(100, 100, 60, 60), 0);
+    // The bag item is no longer the one shown.
+    EXPECT_EQ(tips->getSelectedItemIdentifier(), 0);
     ASSERT_TRUE(tips->getRoot()->isVisible());
     EXPECT_FLOAT_EQ(tips->getRoot()->getPositionX(), 100 + 60 + kFramePw);
     EXPECT_EQ(tipsPart("UseLevel")->getText(), "<C=255,255,255>Lv0</C>");
