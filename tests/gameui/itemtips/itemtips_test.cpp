@@ -10,6 +10,7 @@
 #include "PanelEnv.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
+#include "common/BuffCfg.h"
 #include "common/CText.h"
 #include "common/ItemCfg.h"
 #include "common/PetCfg.h"
@@ -389,6 +390,29 @@ TEST_F(ItemTips, CompanionPreviewStandsLeftAndIsNeverDoubled) {
     tips->setupPreview(pup);
     tips->show(false);
     EXPECT_EQ(tips->getRoot()->getChildByTag(ItemTipsUI::kPreviewTag), nullptr);
+}
+
+TEST_F(ItemTips, BuffTipShowsItsOwnTextsAndNothingOfTheLastItem) {
+    tips->setSelectedCell(cellWith(kCompanion, 1, 0, 300, static_cast<int>(g_now) + 100, true), true);
+    BuffData buff;
+    buff.BuffName = "Haste";
+    buff.BUFF_ICON = 12;
+    buff.Buffdescribe = "fast\\nfaster";
+    UI* anchor = UI::node();
+    anchor->setSize(100, 40);
+    tips->showBuffTips(&buff, anchor);
+    EXPECT_TRUE(tips->getRoot()->isVisible());
+    EXPECT_FLOAT_EQ(tips->getRoot()->getPositionX(), 100 + kFramePw);
+    EXPECT_EQ(tipsPart("null1")->getText(), "Haste");
+    ASSERT_EQ(tipsPart("ItemDesc")->getChildrenCount(), 1u);
+    EXPECT_EQ(static_cast<UI*>(tipsPart("ItemDesc")->getChildren().front())->getText(), "fast\\nfaster");
+    for (const char* w : {"UseItem", "itembuttontwo1", "itembuttontwo3", "itembuttontwo5", "ItemLock",
+                          "null3", "equiplocka1", "UseLevel"})
+        EXPECT_FALSE(partShown(w)) << w;
+    EXPECT_EQ(tips->getRoot()->getChildByTag(ItemTipsUI::kPreviewTag), nullptr);
+    EXPECT_EQ(tips->getCurItem(), nullptr);
+    tips->showBuffTips(nullptr, anchor);  // nothing happens
+    EXPECT_EQ(tipsPart("null1")->getText(), "Haste");
 }
 
 TEST_F(ItemTips, RebuildAfterUnInitKeepsOneIcon) {
