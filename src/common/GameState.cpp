@@ -50,6 +50,7 @@
 #include "gameui/Item/ItemMgr.h"
 #include "gameui/ItemGetUI.h"
 #include "gameui/ItemGetWayPanel.h"
+#include "gameui/ItemTipsUI.h"
 #include "gameui/KaKaoFriend.h"
 #include "gameui/LoginQueueUI.h"
 #include "gameui/MasterTilTleTip.h"
@@ -164,6 +165,7 @@ void CGameState::EnterState() {
     CSpecialSkillUI::instance();
     // The hero's item pages; the bag-init message fills them once the hero exists.
     ItemBag::instance();
+    ItemTipsUI::instance();
     // The main screen last: it builds on the panels above.
     CGameMainUI::instance()->Load();
     // The level prompts light buttons of the main screen, so they come after it.
@@ -322,6 +324,8 @@ void CGameState::OnDestroy() {
     CGetEquipWayUI::existing()->unInit();
     CItemGetWayPanel::existing()->uninit();
     EquipItemGetUI::existing()->UnInit();
+    // Last before the UI layer empties: panels closing above may still hide the tooltip.
+    ItemTipsUI::instance()->unInit();
     Log::GetInstance()->info_out("CGameState::OnDestroy end");
     UIManager::Instance()->clear();
     if (eng::Node* ui = GameScene::GetUI()) ui->removeAllChildrenWithCleanup(true);

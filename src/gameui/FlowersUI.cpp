@@ -14,6 +14,7 @@
 #include "common/base/StringUtil.h"
 #include "engine/Director.h"
 #include "game/Actor/Hero.h"
+#include "gameui/ItemTipsUI.h"
 #include "graphics/ParticleSFX.h"
 #include "graphics/SceneInstance.h"
 #include "protocol/player.h"
@@ -196,7 +197,7 @@ void CFlowersUI::OnFlowersItemSelect(UI* widget, void* data) {
     }
     if (item != 0 && item == self->m_selected) {
         // A second touch shows the item's tooltip beside the cell.
-        // owner: src/gameui/ItemTipsUI
+        OnShowItemTips(widget, data);
     }
     self->m_selected = item;
 }

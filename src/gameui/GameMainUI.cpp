@@ -25,6 +25,7 @@
 #include "gameui/EquipmentMainUI.h"
 #include "gameui/HpAnim.h"
 #include "gameui/ItemGetUI.h"
+#include "gameui/ItemTipsUI.h"
 #include "gameui/NewShortcutPage.h"
 #include "gameui/ResolveEquipment.h"
 #include "gameui/ShowUI.h"
@@ -201,8 +202,9 @@ void CGameMainUI::update(float dt) {
     // The coolie window.
     // owner: src/gameui/SlaveSystem
     CHpAnim::instance()->Update(dt);
-    // The item tooltip, the equipment window, the territory war and master contest pages.
-    // owner: src/gameui/ItemTipsUI
+    ItemTipsUI::instance()->updatefloat(dt);
+    // The equipment window, the territory war and master contest pages.
+    // owner: src/gameui/EquipmentMainUI
     CActiveSkillUI::tick(dt);
     // The bath, companion personality, lucky wheel, flying items, flash sale, dungeon
     // clearance and expedition windows.

@@ -20,6 +20,7 @@
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Charactor.h"
 #include "game/Task/TaskMgr.h"
+#include "gameui/ItemTipsUI.h"
 #include "gameui/NPCMissionUIParts.h"
 #include "gameui/ZhouHuanRenWuUI.h"
 
@@ -388,7 +389,7 @@ void CloseAllTips() {
     // The equipment, compare and suit tooltips close here.
     // owner: src/gameui/EquipmentTipsShowZOR
     // The item tooltip closes here.
-    // owner: src/gameui/ItemTipsUI
+    ItemTipsUI::instance()->show(false);
     // The shop's buy box and its gold-password manager.
     // owner: src/gameui/Shop
     // The recharge box.

@@ -11,6 +11,8 @@
 #include "common/base/Util.h"
 #include "game/Actor/Hero.h"
 #include "game/Task/TaskMgr.h"
+#include "gameui/Item/ItemCell.h"
+#include "gameui/ItemTipsUI.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/NPCMissionUIParts.h"
 
@@ -55,8 +57,8 @@ void itemCell(UI* c, const ItemData& reward, int count) {
     } else {
         pic->setImageByFullPath("Icon/ItemIcon/" + row.iconFile, false);
         c->setTag(row.id);
-        // The quality mark goes on the icon (SetQualityAnim).
-        // owner: src/gameui/ItemTips
+        // The quality mark goes on the icon.
+        SetQualityAnim(pic, nullptr, &row, 1, 1.0f, 1.0f);
     }
     pic->setText(std::to_string(count) + " ", kTextSize, boxOf(c), kTextAlign, false);
     c->setVisible(true);
@@ -149,12 +151,15 @@ void onBoundsItemCellClick(UI* c, void*) {
     CNPCMissionUI* w = CNPCMissionUI::Instance();
     w->setIsShowInfo(!w->getIsShowInfo());
     if (!w->getIsShowInfo()) {
-        // ItemTipsUI::setSelectedCell(null, false).
-        // owner: src/gameui/ItemTipsUI
+        ItemTipsUI::instance()->setSelectedCell(nullptr, false);
         return;
     }
     const ItemData* row = ItemCfg::instance()->findItemDataByID(c->getTag());
     if (!row) return;
+    if (row->itemType != 15 && row->itemType != 16 && row->itemType != 17) {
+        OnShowItemTips(c, reinterpret_cast<void*>(static_cast<intptr_t>(row->id)));
+        return;
+    }
     // The item tooltip, or for equipment (15, 16, 17) the equipment tooltip with the worn
     // piece of the same type beside it.
     // owner: src/gameui/EquipmentTipsShowZOR

@@ -21,6 +21,7 @@
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/ItemGetWayPanel.h"
+#include "gameui/ItemTipsUI.h"
 #include "gameui/NewShortcutPage.h"
 #include "gameui/PlayerSkillSlot.h"
 #include "gameui/PlayerSkillTip.h"
@@ -375,8 +376,8 @@ void CPlayerSkill::UpdateConsume(const SkillInfo* row) {
             m_pItemIcon->setImageByFullPath(
                 SafeFormat(equipment ? "Icon/EquipmentIcon/%s" : "Icon/ItemIcon/%s", item->iconFile), true);
             m_pItemIcon->setVisible(true);
-            // The item's tooltip opens from the icon once item tips exist.
-            // owner: src/gameui/ItemTips
+            m_pItemIcon->setEvent(TEventType_TouchBegan, &OnShowItemTips,
+                                  reinterpret_cast<void*>(static_cast<intptr_t>(item->id)));
         }
         if (m_pItemCount) {
             // The count of the item in the main bag comes from the bag.

@@ -137,7 +137,9 @@ const std::vector<Expect>& expectations() {
         {"LoadingUI.ui", {"null1"}, {}},
         {"MessageBoxUI.ui", {"YES", "NO", "Title", "textBox"}, {}},
         {"MessageBoxUI2.ui", {"YES", "NO", "Title", "slot_grow11"}, {}},
-        {"itemtipsb.ui", {"itembuttontwo1", "itembuttontwo3", "equipitemw1", "equiplocka1", "null1"}, {}},
+        {"itemtipsb.ui",
+         {"itembuttontwo1", "itembuttontwo3", "equipitemw1", "equiplocka1", "null1", "pageequipmentz1"},
+         {}},
         {"WaitUI.ui", {"Text"}, {}},
         {"MessageTipsUI.ui", {"Massagetips1"}, {}},
         {"cartoonBG.ui", {"pagetittleone1"}, {}},
@@ -478,6 +480,17 @@ const std::vector<Expect>& expectations() {
          {}},
         {"itemchoiceb.ui", {"icon", "select"}, {{"icon", UIType_Drawable}}},
         {"itemchoicec.ui", {"hint"}, {}},
+        // The item tooltip, its preview frame and the use-count dialog.
+        {"itemtipsd.ui",
+         {"pageequipmentz1", "HeadUI11", "null1", "null2", "null3", "null4", "null7", "ItemLock", "UseLevel",
+          "ItemDesc", "equiplocka1", "SellMoney", "UseItem", "itembuttontwo1", "itembuttontwo3",
+          "itembuttontwo5", "TipsClose1"},
+         {{"ItemDesc", UIType_ScrollView}}},
+        {"Tips_preview.ui", {"PreviewBack"}, {}},
+        {"itemtipsc.ui",
+         {"CloseButton1", "itembuttontwo1", "itemmax1", "itemaddb1", "itemadd1", "null1", "null2",
+          "pagetittlea1", "equipitemb1", "equiplocka1"},
+         {}},
     };
     return table;
 }

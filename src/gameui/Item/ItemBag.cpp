@@ -11,6 +11,7 @@
 #include "gameui/EquipmentPropup.h"
 #include "gameui/Item/ItemHooks.h"
 #include "gameui/Item/ItemMgr.h"
+#include "gameui/ItemTipsUI.h"
 #include "protocol/player.h"
 
 namespace {
@@ -156,8 +157,10 @@ void ItemBag::onItemAmountChanged(ClientItem* item, int oldAmount, int) {
     ItemPage* page = getItemPage(s.location);
     if (!page) return;
     // The item's cell redraws its count, and an open tooltip on it follows.
-    // owner: src/gameui/ItemTipsUI
+    if (ItemCell* cell = page->getCell(s.cell)) cell->updateUI();
     if (page->getCurrentBagTab() != 0) page->onShowEquip();
+    if (ItemTipsUI::instance()->getSelectedItemIdentifier() == item->getIdentifier())
+        ItemTipsUI::instance()->update();
     questProgress(*item, oldAmount > s.amount ? oldAmount - s.amount : 0);
     refreshOwnedAmounts();
 }

@@ -6,6 +6,7 @@
 #include "game/Actor/Hero.h"
 #include "gameui/Item/ItemHooks.h"
 #include "gameui/Item/ItemMgr.h"
+#include "gameui/ItemTipsUI.h"
 
 ItemPage::~ItemPage() {
     release();
@@ -49,10 +50,15 @@ void ItemPage::setCellEnable(int i, bool enabled) {
 }
 
 void ItemPage::clearCell(int i) {
-    if (!getCell(i)) return;
+    ItemCell* cell = getCell(i);
+    if (!cell) return;
+    const int shown = cell->getIdentifier();
     resetCell(i);
     // The selected item's name line and a tooltip on the item that left follow the cell.
-    // owner: src/gameui/ItemTipsUI
+    if (i == m_selectedIndex) updateItemShortInfoUI();
+    if (shown > 0 && shown == ItemTipsUI::instance()->getSelectedItemIdentifier()) {
+        ItemTipsUI::instance()->setSelectedCell(nullptr, false);
+    }
 }
 
 void ItemPage::onEnableChanged(int n) {

@@ -1,0 +1,8 @@
+# The item tooltip, its confirmation panel and the use-count dialog on the sample content's own
+# layouts (content/ui/layouts/), written at build time; tables are written by the tests.
+tolvane_content_layouts(itemtips "the item tooltip's"
+  itemtipsd itemtipsb itemtipsc Tips_preview)
+target_sources(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/UI/UITestEnv.cpp)
+target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/UI ${CMAKE_CURRENT_SOURCE_DIR}/gameui)
+target_compile_definitions(${TEST_TARGET} PRIVATE UI_FIXTURE_DIR="${itemtips_fixture_dir}")
+target_link_libraries(${TEST_TARGET} PRIVATE tolvane_tablewriter)
