@@ -8,6 +8,7 @@
 #include "PlatformInterface/PFCThirdStatistics.h"
 #include "PlatformInterface/PlatformInterface.h"
 #include "Statistics/Statistics.h"
+#include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -44,8 +45,6 @@
 #include "game/Actor/Markers.h"
 #include "game/Actor/PartyMonster.h"
 #include "game/Actor/Pet.h"
-#include "gameui/Item/ItemBag.h"
-#include "gameui/Item/ItemHooks.h"
 #include "game/Login/LoginGlobals.h"
 #include "game/Map/Camera.h"
 #include "game/Map/Map.h"
@@ -58,6 +57,8 @@
 #include "gameui/DirectHandleUI.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
+#include "gameui/Item/ItemBag.h"
+#include "gameui/Item/ItemHooks.h"
 #include "gameui/ItemGetUI.h"
 #include "gameui/LoginQueueUI.h"
 #include "gameui/MissionUI.h"
@@ -831,6 +832,11 @@ void installMainScreenBarsWiring() {
     hero::setHooks(heroHooks);
 }
 
+// The bag's question boxes show the item selected in the bag.
+void installItemCellWiring() {
+    MessageBoxUI::setSelectedItemSource(&selectedBagItemForBox);
+}
+
 }  // namespace
 
 void installGameWiring() {
@@ -854,6 +860,7 @@ void installGameWiring() {
     installWeeklyPanelHooks();
     installHangUpWiring();
     installItemHooks();
+    installItemCellWiring();
     installPromptHooks();
     installMainScreenHangUpHooks();
     installMainMenuHooks();

@@ -9,6 +9,7 @@
 #include "common/ItemCfg.h"
 #include "common/base/Util.h"
 #include "game/Task/TaskMgr.h"
+#include "gameui/Item/ItemCell.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/NPCMissionUIParts.h"
 
@@ -53,8 +54,7 @@ void itemCell(UI* c, const ItemData& row, int count) {
         c->setTag(0);
     } else {
         c->setTag(row.id);
-        // The quality mark goes on the icon (SetQualityAnim).
-        // owner: src/gameui/ItemTips
+        SetQualityAnim(pic, nullptr, &row, 1, 1.f, 1.f);
     }
     pic->setText(std::to_string(count) + " ", kTextSize, boxOf(c), kTextAlign, false);
     c->setVisible(true);

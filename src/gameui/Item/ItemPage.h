@@ -208,6 +208,8 @@ void MSGBoxOnExpandBag(enMSG answer, void* data1, void* data2);
 // The page is the widget's user data (the tooltip leaves it unset: the bag).
 void OnBtnPlayerBagDestroyItem(UI* widget, void* data);
 void MSGBoxOnDestroySelItem(enMSG answer, void* data1, void* data2);
+// The row of the item selected in the bag and whether it is bound; false without one.
+bool selectedBagItemForBox(const ItemData*& item, bool& bound);
 // grid callbacks: end
 
 // --- Bag panel callbacks (ItemPageBag.cpp) ---

@@ -201,7 +201,8 @@ void ItemPage::offerCellOpening(const ItemCell& cell) {
     const int r = colour ? asInt(colour->red) : 255, g = colour ? asInt(colour->green) : 255,
               b = colour ? asInt(colour->blue) : 255;
     const std::string name = row ? row->name : std::string();
-    const int price = CLanguagePrice::instance()->GetPriceById(kOpenCellPrice) * lack;
+    // A missing price row (-1) prices nothing rather than a negative sum.
+    const int price = std::max(0, CLanguagePrice::instance()->GetPriceById(kOpenCellPrice)) * lack;
     std::string text;
     if (use >= 1 && lack == 0)
         text = SafeFormat(CText::GetText(kTextOpenAll).c_str(), need, use, r, g, b, name);
@@ -322,4 +323,13 @@ void MSGBoxOnDestroySelItem(enMSG answer, void* data1, void*) {
     pk::RequestDestroyItem req;
     req.id = s.id;
     req.Send();
+}
+
+bool selectedBagItemForBox(const ItemData*& item, bool& bound) {
+    ItemPage* page = pageAt(ItemLocation_Bag);
+    const ItemCell* cell = page ? page->getSelectedCell() : nullptr;
+    const ClientItem* selected = cell ? cell->getClientItem() : nullptr;
+    item = selected ? selected->getItemData() : nullptr;
+    bound = selected && selected->getServerItem().binded;
+    return item != nullptr;
 }
