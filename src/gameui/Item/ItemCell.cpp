@@ -113,6 +113,7 @@ void ItemCell::setLockID(int id) {
 
 void ItemCell::bindWidgets(UI* back) {
     m_uiBack = back;
+    m_animQuality = 0;
     m_icon = m_lockMark = m_bindMark = m_arrow = m_limitBadge = nullptr;
     m_qualityAnim = nullptr;
     m_cdBar = nullptr;
@@ -194,7 +195,9 @@ void ItemCell::updateUI() {
     m_icon->setImageByFullPath(path, true);
     if (m_qualityAnim) {
         m_qualityAnim->setVisible(row->quality != 0);
-        if (row->quality != 0) playQuality(m_qualityAnim, row->quality);
+        // The frame of the same quality keeps playing: no reload of its sprite.
+        if (row->quality != 0 && row->quality != m_animQuality) playQuality(m_qualityAnim, row->quality);
+        if (row->quality != 0) m_animQuality = row->quality;
     }
     show(m_bindMark, s.binded);
     std::string count;
@@ -287,6 +290,8 @@ void SetQualityAnim(UI* parent, UIAnimation*, const ItemData* item, int tag, flo
                   static_cast<int>(static_cast<float>(parent->getHeight()) * scaleX));
     anim->setIgnoreTouch(true);
     anim->setPosition(0, 0);
+    // Makes the player, centred in the box just set.
+    anim->init();
     parent->addChild(anim, 0, tag);
     playQuality(anim, item->quality);
     anim->setScale(scaleX, scaleY);

@@ -45,7 +45,10 @@ public:
     void setBindMark(UI* w) { m_bindMark = w; }
     void setArrow(UI* w) { m_arrow = w; }
     void setLimitBadge(UI* w) { m_limitBadge = w; }
-    void setQualityAnim(UIAnimation* w) { m_qualityAnim = w; }
+    void setQualityAnim(UIAnimation* w) {
+        m_qualityAnim = w;
+        m_animQuality = 0;
+    }
     void setCDBar(CProgressBar* w) { m_cdBar = w; }
     // Takes the widgets of one cell of a grid layout from its back widget: the icon is the
     // back's child named like the back; inside the icon the animation "ItemQualityIcon", the
@@ -85,6 +88,7 @@ private:
     CProgressBar* m_cdBar = nullptr;
     bool m_expired = false;
     bool m_selected = false;
+    int m_animQuality = 0;  // the quality m_qualityAnim plays now, 0: none yet
 };
 
 // Whether an item made for class `usePlayerClass` fits a hero of that camp: the same class,
