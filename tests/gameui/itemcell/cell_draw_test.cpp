@@ -253,6 +253,10 @@ TEST_F(CellTest, QualityFrameIsReplacedAndRemoved) {
     EXPECT_EQ(frame->getHeight(), 60);
     EXPECT_TRUE(frame->isIgnoreTouch());
     EXPECT_TRUE(frame->isVisible());
+    // A frame with a player of its own, or the animation could never start.
+    auto* anim = dynamic_cast<UIAnimation*>(frame);
+    ASSERT_NE(anim, nullptr);
+    EXPECT_NE(anim->getAnimation(), nullptr);
     SetQualityAnim(slot, nullptr, plain, 1, 1.f, 1.f);
     EXPECT_EQ(slot->getChildByTag(1), nullptr);
     SetQualityAnim(nullptr, nullptr, rare, 1, 1.f, 1.f);
