@@ -8,6 +8,7 @@
 #include "PlatformInterface/PFCThirdStatistics.h"
 #include "PlatformInterface/PlatformInterface.h"
 #include "Statistics/Statistics.h"
+#include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -875,6 +876,11 @@ void installCraftHooks() {
     CompoundSystem::setHooks(compound);
 }
 
+// The bag's question boxes show the item selected in the bag.
+void installItemCellWiring() {
+    MessageBoxUI::setSelectedItemSource(&selectedBagItemForBox);
+}
+
 }  // namespace
 
 void installGameWiring() {
@@ -900,6 +906,7 @@ void installGameWiring() {
     installItemHooks();
     installBagUseHooks();
     installCraftHooks();
+    installItemCellWiring();
     installPromptHooks();
     installMainScreenHangUpHooks();
     installMainMenuHooks();

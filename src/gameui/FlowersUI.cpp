@@ -15,6 +15,7 @@
 #include "engine/Director.h"
 #include "game/Actor/Hero.h"
 #include "gameui/ItemTipsUI.h"
+#include "gameui/Item/ItemCell.h"
 #include "graphics/ParticleSFX.h"
 #include "graphics/SceneInstance.h"
 #include "protocol/player.h"
@@ -103,8 +104,7 @@ bool CFlowersUI::init() {
                        reinterpret_cast<void*>(asData(f.ItemID)));
         if (const ItemData* item = ItemCfg::instance()->findItemDataByID(f.ItemID)) {
             icon->setImage("Icon/ItemIcon/" + item->iconFile, false);
-            // The cell's quality ring comes with the shared item cell.
-            // owner: src/gameui/ItemCell
+            SetQualityAnim(cell, nullptr, item, 1, 1.f, 1.f);
             if (item->maxAmount != 0) icon->setText(std::to_string(item->maxAmount), 0, 68);
         }
     }

@@ -57,9 +57,9 @@ void itemCell(UI* c, const ItemData& reward, int count) {
     } else {
         pic->setImageByFullPath("Icon/ItemIcon/" + row.iconFile, false);
         c->setTag(row.id);
-        // The quality mark goes on the icon.
-        SetQualityAnim(pic, nullptr, &row, 1, 1.0f, 1.0f);
     }
+    // The quality mark goes on the icon.
+    SetQualityAnim(pic, nullptr, &row, 1, 1.f, 1.f);
     pic->setText(std::to_string(count) + " ", kTextSize, boxOf(c), kTextAlign, false);
     c->setVisible(true);
 }

@@ -12,6 +12,7 @@
 
 int MessageBoxUI::m_iCounter = 1;
 std::list<MessageBoxUI*> MessageBoxUI::m_Boxs;
+MessageBoxUI::SelectedItemSource MessageBoxUI::s_selectedItemSource = nullptr;
 
 namespace {
 
@@ -36,13 +37,11 @@ void setCaption(UI* button, const std::string& caption) {
     if (button) button->setText(caption);
 }
 
-// The item selected in the bag (page 0) and whether it is bound. The bag module provides the
-// selection; until then nothing is ever selected.
-// owner: src/gameui/BagUI
+// The item selected in the bag (page 0) and whether it is bound.
 bool selectedBagItem(const ItemData*& item, bool& bound) {
     item = nullptr;
     bound = false;
-    return false;
+    return MessageBoxUI::s_selectedItemSource && MessageBoxUI::s_selectedItemSource(item, bound) && item;
 }
 
 }  // namespace

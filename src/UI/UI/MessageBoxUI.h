@@ -51,6 +51,12 @@ public:
     static UI* UIMessageBoxForBlessValue(std::string title, float value, int type, MSGFun callback,
                                          void* userData1, void* userData2);
 
+    // Where the bag boxes find the item selected in the bag and whether it is bound (the bag
+    // above this layer installs it); without one nothing is selected.
+    using SelectedItemSource = bool (*)(const ItemData*& item, bool& bound);
+    static void setSelectedItemSource(SelectedItemSource source) { s_selectedItemSource = source; }
+    static SelectedItemSource s_selectedItemSource;
+
     static void deleteBox(MessageBoxUI* box);
     // Closes every box without an answer.
     static void deleteAllBox();

@@ -45,9 +45,23 @@ public:
     void setBindMark(UI* w) { m_bindMark = w; }
     void setArrow(UI* w) { m_arrow = w; }
     void setLimitBadge(UI* w) { m_limitBadge = w; }
-    void setQualityAnim(UIAnimation* w) { m_qualityAnim = w; }
+    void setQualityAnim(UIAnimation* w) {
+        m_qualityAnim = w;
+        m_animQuality = 0;
+    }
     void setCDBar(CProgressBar* w) { m_cdBar = w; }
+    // Takes the widgets of one cell of a grid layout from its back widget: the icon is the
+    // back's child named like the back; inside the icon the animation "ItemQualityIcon", the
+    // lock "ItemBindLockIcon" and two "ArrowIcon" (the first the arrow, the second the
+    // time-limit badge); the cool-down bar is the back's first progress-bar child. Missing
+    // widgets stay null.
+    void bindWidgets(UI* back);
     UI* getIcon() const { return m_icon; }
+    UI* getBindMark() const { return m_bindMark; }
+    UI* getArrow() const { return m_arrow; }
+    UI* getLimitBadge() const { return m_limitBadge; }
+    UIAnimation* getQualityAnim() const { return m_qualityAnim; }
+    CProgressBar* getCDBar() const { return m_cdBar; }
 
     // Draws the item (or the empty or closed cell) onto the widgets.
     void updateUI();
@@ -74,7 +88,12 @@ private:
     CProgressBar* m_cdBar = nullptr;
     bool m_expired = false;
     bool m_selected = false;
+    int m_animQuality = 0;  // the quality m_qualityAnim plays now, 0: none yet
 };
+
+// Whether an item made for class `usePlayerClass` fits a hero of that camp: the same class,
+// or 10 (every class); when using an item also 5.
+bool ItemClassFitsCamp(int usePlayerClass, int camp, bool forUse);
 
 // Touch callback of a cell widget; the user data is the item's local identifier.
 void onBtnItemCellDown(UI* widget, void* identifier);
@@ -85,7 +104,8 @@ void SetQualityAnim(UI* parent, UIAnimation* ignored, const ItemData* item, int 
 int CaculateFightPoint(const ClientItem* item);
 // A free widget tree built from a layout file, or null.
 UI* getUI(const char* layoutFile);
-// Per-frame function of a cell's back widget: the cool-down cover.
+// Per-frame function of a cell's back widget: the cool-down cover. Always false, so the
+// back's own update and its children go on.
 bool ItemCDUpdateFun(UI* back, float dt);
 // A reward or cost slot: icon, quality frame, tooltip on tap and a count against the bag.
 void setBonusItem(UI* slot, int itemDataId, int count, bool showOwned);

@@ -4,9 +4,12 @@
 
 #include "common/ItemCfg.h"
 #include "game/Actor/Hero.h"
+#include "gameui/HorseGrowUI.h"
 #include "gameui/Item/ItemHooks.h"
 #include "gameui/Item/ItemMgr.h"
 #include "gameui/ItemTipsUI.h"
+#include "gameui/PlayerEquipAtrUI.h"
+#include "gameui/ZORUI.h"
 
 ItemPage::~ItemPage() {
     release();
@@ -36,9 +39,7 @@ ClientItem* ItemPage::getCellItem(int i) const {
 }
 
 void ItemPage::resetCell(int i) {
-    if (ItemCell* c = getCell(i)) c->setIdentifier(0, true);
-    // The drawn cell empties, unlocks and hides its icon.
-    // owner: src/gameui/ItemCell
+    if (ItemCell* c = getCell(i)) c->reset(m_location, i);
 }
 
 void ItemPage::resetAllCell() {
@@ -50,15 +51,13 @@ void ItemPage::setCellEnable(int i, bool enabled) {
 }
 
 void ItemPage::clearCell(int i) {
-    ItemCell* cell = getCell(i);
-    if (!cell) return;
-    const int shown = cell->getIdentifier();
-    resetCell(i);
-    // The selected item's name line and a tooltip on the item that left follow the cell.
+    ItemCell* c = getCell(i);
+    if (!c) return;
+    const int gone = c->getIdentifier();
+    c->reset(m_location, i);
     if (i == m_selectedIndex) updateItemShortInfoUI();
-    if (shown > 0 && shown == ItemTipsUI::instance()->getSelectedItemIdentifier()) {
-        ItemTipsUI::instance()->setSelectedCell(nullptr, false);
-    }
+    ItemTipsUI* tips = ItemTipsUI::instance();
+    if (gone > 0 && gone == tips->getSelectedItemIdentifier()) tips->setSelectedCell(nullptr, false);
 }
 
 void ItemPage::onEnableChanged(int n) {
@@ -110,7 +109,12 @@ bool ItemPage::setClientItem(ClientItem* item) {
         // Worn equipment always shows as bound; the character, mount and companion panels
         // show it.
         s.binded = true;
-        // owner: src/gameui/PlayerEquipAtrUI
+        if (s.location == ItemLocation_HeroEquip)
+            CPlayerEquipAtrUI::instance()->setPlayerEquipInfo(item);
+        else if (s.location == ItemLocation_MountEquip)
+            CHorseGrowUI::instance()->SetHorseEquipments(item);
+        else
+            ZORUI::instance()->setEquip(item);
         return true;
     }
     if (!isValidCell(s.cell) || s.location != m_location) return false;
@@ -122,9 +126,14 @@ bool ItemPage::setClientItem(ClientItem* item) {
         target = getCell(s.cell);
         if (!target->getEnable()) return false;
     }
+    ItemTipsUI* tips = ItemTipsUI::instance();
+    const bool tipOnReplaced =
+        target->getIdentifier() > 0 && target->getIdentifier() == tips->getSelectedItemIdentifier();
     target->setIdentifier(item->getIdentifier(), true);
-    // The cell redraws; the selected item's name line and its tooltip follow.
-    // owner: src/gameui/ItemCell
+    if (m_selectedIndex == s.cell) {
+        updateItemShortInfoUI();
+        if (tipOnReplaced) tips->setSelectedCell(target, false);
+    }
     return true;
 }
 
@@ -141,7 +150,7 @@ void ItemPage::delClientCell(ClientItem* item) {
 void ItemPage::onDestroyItem(ClientItem* item, int) {
     if (!item) return;
     const int cell = item->getServerItem().cell;
-    if (m_selectedIndex == cell) m_selectedIndex = -1;
+    if (m_selectedIndex == cell) onSelectedChange(nullptr);
     // Only the cell that shows this item: another item may sit there by now.
     const ItemCell* c = getCell(cell);
     if (c && c->getIdentifier() == item->getIdentifier()) clearCell(cell);
@@ -166,9 +175,10 @@ void ItemPage::onShowEquip() {
 }
 
 void ItemPage::updateSelectedEquipStateInBag(int itemType) {
-    (void)itemType;
-    // The cells of that item type redraw their better/worse arrows.
-    // owner: src/gameui/ItemCell
+    for (ItemCell& c : m_cells) {
+        const ItemData* row = c.getItemData();
+        if (row && row->itemType == itemType) c.updateUI();
+    }
 }
 
 template <class Keep>
@@ -277,4 +287,20 @@ bool ItemPage::isItemInItemPage(int useType) const {
 ItemPage* ItemPage::instance() {
     static ItemPage spare;
     return &spare;
+}
+
+void ItemPage::getAlchemyItem(std::map<int, ClientItem>& out) const {
+    for (int i = 0; i < getMaxCellCount(); ++i) {
+        const ClientItem* item = getCellItem(i);
+        const ItemData* row = item ? item->getItemData() : nullptr;
+        if (row && row->elixirValue > 0 && item->getServerItem().remain_time < 1)
+            out[item->getServerItem().item_data_id] = *item;
+    }
+}
+
+void ItemPage::updateCell(float dt) {
+    for (ItemCell& c : m_cells) {
+        const ClientItem* item = c.getClientItem();
+        if (item && item->getItemData() && item->getServerItem().remain_time != 0) c.update(dt);
+    }
 }

@@ -110,10 +110,18 @@ public:
     void showSelUI(ItemCell* cell);
     void updateItemShortInfoUI();
     void requestDestroySelItem();
+    // A tap on a closed cell of the bag or the storage: the box that offers to open cells.
+    void offerCellOpening(const ItemCell& cell);
     // The back widget of the first cell showing that row, or null (the bag guide points at it).
     UI* getClientItemBackUIByItemID(int itemDataId);
     void getAlchemyItem(std::map<int, ClientItem>& out) const;
     void updateCell(float dt);
+    // The scroll view that holds the page's grid; the grid builders set it.
+    void setCellScrollView(UIScrollView* view) { m_cellScrollView = view; }
+    UIScrollView* getCellScrollView() const { return m_cellScrollView; }
+    // The name of the grid's container inside the scroll view (it holds the frame
+    // "Selected"), or null for a page without a grid.
+    static const char* gridContainerName(int location);
     // grid: end
 
     // --- Bag panel (ItemPageBag.cpp) ---
@@ -184,6 +192,7 @@ private:
     int m_changedCellPosition = -1;
 
     // grid and selection widgets
+    UIScrollView* m_cellScrollView = nullptr;
     // grid widgets: end
 
     // bag panel widgets
@@ -215,6 +224,8 @@ void MSGBoxOnExpandBag(enMSG answer, void* data1, void* data2);
 // The page is the widget's user data (the tooltip leaves it unset: the bag).
 void OnBtnPlayerBagDestroyItem(UI* widget, void* data);
 void MSGBoxOnDestroySelItem(enMSG answer, void* data1, void* data2);
+// The row of the item selected in the bag and whether it is bound; false without one.
+bool selectedBagItemForBox(const ItemData*& item, bool& bound);
 // grid callbacks: end
 
 // --- Bag panel callbacks (ItemPageBag.cpp) ---
