@@ -244,16 +244,32 @@ TEST_F(ItemsTest, CellsOpenAndCraftingTakesMaterialsAndMoney) {
     ASSERT_TRUE(gs.receive(info));
     EXPECT_EQ(info.exp, 15);
     EXPECT_EQ(info.makeItemId, 2005);
-    gs.send(pk::StartCompound{2005, 0, 0});
-    pk::StartCompoundResult refused;
-    ASSERT_TRUE(gs.receive(refused));
-    EXPECT_EQ(refused.result, 4);
-    gs.send(pk::StartCompound{1001, 0, 0});
-    ASSERT_TRUE(gs.receive(refused));
-    EXPECT_EQ(refused.result, 2);
-    gs.send(pk::StartCompound{4242, 0, 0});
-    ASSERT_TRUE(gs.receive(refused));
-    EXPECT_EQ(refused.result, 1);
+    struct Refusal {
+        int recipe, result;
+    };
+    for (const Refusal& r : {Refusal{2005, 2}, Refusal{1001, 1}, Refusal{4242, 6}}) {
+        gs.send(pk::StartCompound{r.recipe, 0, 0});
+        pk::StartCompoundResult refused;
+        ASSERT_TRUE(gs.receive(refused));
+        EXPECT_EQ(refused.result, r.result) << r.recipe;
+    }
+
+    // The made weapon resolves into one of the first material; a worn piece does not.
+    gs.send(pk::RequestEquipDecompose{made.info.id, 0, 0, 0, 0});
+    pk::PlayerDestroyItem gone;
+    ASSERT_TRUE(gs.receive(gone));
+    EXPECT_EQ(gone.id, made.info.id);
+    pk::PlayerGetItem material;
+    ASSERT_TRUE(gs.receive(material));
+    EXPECT_EQ(material.info.item_data_id, 7011);
+    pk::ResultEquipDecompose resolved;
+    ASSERT_TRUE(gs.receive(resolved));
+    EXPECT_EQ(resolved.result, 0);
+    EXPECT_EQ(resolved.material7011, 1);
+    gs.send(pk::RequestPlayerEquipPutOnNew{find(2001)->id, 1});
+    gs.send(pk::RequestEquipDecompose{find(2001)->id, 0, 0, 0, 0});
+    ASSERT_TRUE(gs.receive(resolved));
+    EXPECT_EQ(resolved.result, 1);
 }
 
 }  // namespace

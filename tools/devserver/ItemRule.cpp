@@ -245,6 +245,19 @@ void DevServer::setUpItems() {
         send(*m_current, srv::VIPPlayerOpenStorageResult{0});
     });
 
+    m_game.on<srv::RequestEquipDecompose>([this, inWorld](srv::RequestEquipDecompose& m) {
+        Client& c = *m_current;
+        if (!inWorld("resolving")) return;
+        std::array<int, 6> materials{};
+        int result = 0;
+        const std::vector<BagChange> changes = m_items.resolve(
+            c.playerId, {m.itemId1, m.itemId2, m.itemId3, m.itemId4, m.itemId5}, materials, result);
+        log("game: client %d: \"%s\" resolves equipment: %d", c.serial, c.name.c_str(), result);
+        sendBagChanges(c, changes);
+        auto n = [&materials](size_t i) { return static_cast<int16_t>(materials[i]); };
+        send(c, srv::ResultEquipDecompose{result, n(0), n(1), n(2), n(3), n(4), n(5)});
+    });
+
     m_game.on<srv::StartCompound>([this, inWorld](srv::StartCompound& m) {
         Client& c = *m_current;
         if (!inWorld("crafting")) return;

@@ -67,6 +67,7 @@ bool ItemBook::loadItems(const std::string& path, std::vector<std::string>& erro
         row.operate = intOf(r, "operate");
         row.level = intOf(r, "level");
         row.bindType = intOf(r, "bindType");
+        row.quality = intOf(r, "quality");
         m_rows[row.id] = row;
     }
     return true;
@@ -415,11 +416,11 @@ bool ItemBook::openCells(int64_t playerId, int container, int last) {
 std::vector<BagChange> ItemBook::craft(int64_t playerId, int made, int& result) {
     State& s = of(playerId);
     const Recipe* rec = recipe(made);
-    result = !rec ? 1 : s.compoundLevel < rec->level ? 2 : s.money < rec->money ? 3 : 0;
+    result = !rec ? 6 : s.compoundLevel < rec->level ? 1 : s.money < rec->money ? 3 : 0;
     if (result == 0)
         for (const auto& [item, amount] : rec->materials)
-            if (count(playerId, item) < amount) result = 4;
-    if (result == 0 && firstFreeCell(playerId, 0) < 0) result = 5;
+            if (count(playerId, item) < amount) result = 2;
+    if (result == 0 && firstFreeCell(playerId, 0) < 0) result = 7;
     if (result != 0) return {};
     std::vector<BagChange> out;
     for (const auto& [item, amount] : rec->materials) {
@@ -431,6 +432,39 @@ std::vector<BagChange> ItemBook::craft(int64_t playerId, int made, int& result) 
     saveState(playerId);
     auto a = add(playerId, made, 1);
     out.insert(out.end(), a.begin(), a.end());
+    return out;
+}
+
+std::vector<BagChange> ItemBook::resolve(int64_t playerId, const std::vector<int64_t>& ids,
+                                         std::array<int, 6>& materials, int& result) {
+    materials.fill(0);
+    result = 1;
+    std::vector<const Stack*> pieces;
+    for (int64_t id : ids) {
+        if (!id) continue;
+        const Stack* s = find(playerId, id);
+        const ItemRow* r = s ? row(s->item) : nullptr;
+        if (!s || s->location != 0 || !r || wornLocation(r->itemType) < 0) return {};
+        pieces.push_back(s);
+    }
+    if (pieces.empty()) return {};
+    // Every piece gives one of the first material, and one more of the second per quality step.
+    std::vector<BagChange> out;
+    for (const Stack* s : pieces) {
+        const ItemRow* r = row(s->item);
+        materials[0] += 1;
+        materials[1] += std::max(0, r->quality - 1);
+        Stack gone = *s;
+        gone.amount = 0;
+        erase(playerId, gone.id);
+        out.push_back({BagChange::Kind::destroyed, gone});
+    }
+    for (int i = 0; i < 6; ++i) {
+        if (materials[static_cast<size_t>(i)] <= 0) continue;
+        auto got = add(playerId, kFirstMaterial + i, materials[static_cast<size_t>(i)]);
+        out.insert(out.end(), got.begin(), got.end());
+    }
+    result = 0;
     return out;
 }
 

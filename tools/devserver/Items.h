@@ -8,6 +8,7 @@
 
 #include <sqlite3.h>
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -31,6 +32,7 @@ struct ItemRow {
     int operate = 0;  // 2: cannot be destroyed, 16: cannot be sold
     int level = 0;
     int bindType = 0;  // 1: bound when gained
+    int quality = 0;
 };
 
 // One recipe of the crafting table (content/data/tables/compound.json).
@@ -66,6 +68,7 @@ public:
     static constexpr int kFirstCells = 40;  // open bag and storage cells of a new character
     static constexpr int kStartMoney = 1000;
     static constexpr int64_t kFirstId = 5000000000LL;
+    static constexpr int kFirstMaterial = 7011;  // the six resolving materials follow it
 
     // Reads the item rows of a content table file; false with "<file>:<line>: ..." lines.
     bool loadItems(const std::string& path, std::vector<std::string>& errors);
@@ -118,7 +121,12 @@ public:
     std::vector<BagChange> use(int64_t playerId, int location, int cell, int count, int& heal, int& result);
     // Opens cells up to `last` (counted from 1); false when nothing opened.
     bool openCells(int64_t playerId, int container, int last);
-    // Makes a recipe's item; result 0, or 1 to 7 as the client's texts have them.
+    // Resolves up to five bag pieces of equipment into the materials 7011 to 7016 (their counts
+    // in `materials`); result 0, or 1 when a piece is missing, worn or no equipment.
+    std::vector<BagChange> resolve(int64_t playerId, const std::vector<int64_t>& ids, std::array<int, 6>& materials,
+                                   int& result);
+    // Makes a recipe's item; result 0, or 1 crafting level too low, 2 materials short, 3 money
+    // short, 6 no such recipe, 7 bag full.
     std::vector<BagChange> craft(int64_t playerId, int made, int& result);
     bool setMoney(int64_t playerId, int money);
 

@@ -140,7 +140,6 @@ public:
     void setOrderEnable(bool enable);
     void showOrderBtn(bool show);
     UI* getRootUI() const { return m_rootUI; }
-    UIScrollView* getCellScrollView() const { return m_cellScrollView; }
     // bag panel: end
 
     // --- Using items (ItemPageUse.cpp) ---
@@ -197,7 +196,6 @@ private:
 
     // bag panel widgets
     UI* m_rootUI = nullptr;
-    UIScrollView* m_cellScrollView = nullptr;
     UI* m_bagTabBtn = nullptr;
     UI* m_equipTabBtn = nullptr;
     UI* m_orderBtn = nullptr;
