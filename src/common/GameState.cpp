@@ -27,8 +27,6 @@
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroMount.h"
 #include "game/Actor/HeroPet.h"
-#include "gameui/Item/ItemBag.h"
-#include "gameui/Item/ItemMgr.h"
 #include "game/Login/LoadingState.h"
 #include "game/Login/LoginBack.h"
 #include "game/Map/Map.h"
@@ -38,6 +36,8 @@
 #include "gameui/BuffListUI.h"
 #include "gameui/CommentUI.h"
 #include "gameui/DirectHandleUI.h"
+#include "gameui/EquipStrengthUIZOR.h"
+#include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/FlowersUI.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
@@ -45,6 +45,8 @@
 #include "gameui/GuideSelfSetting.h"
 #include "gameui/HpAnim.h"
 #include "gameui/IconRemindPage.h"
+#include "gameui/Item/ItemBag.h"
+#include "gameui/Item/ItemMgr.h"
 #include "gameui/ItemGetUI.h"
 #include "gameui/KaKaoFriend.h"
 #include "gameui/LoginQueueUI.h"
@@ -271,6 +273,8 @@ void CGameState::OnDestroy() {
     // The items go before their pages; the next entry builds the pages again.
     ItemMgr::instance()->Uninitialize();
     ItemBag::instance()->release();
+    EquipmentTipsShowZOR::Instance()->Unint();
+    EquipStrengthUIZOR::instance()->Uninit();
     if (Map* map = GameScene::GetCurMap()) map->unInitialize();
     // The shared dialogs forget their widgets before the UI layer is emptied below.
     SkillTips::unInit();

@@ -20,6 +20,7 @@
 #include "game/Actor/PartyMonster.h"
 #include "game/Map/Map.h"
 #include "gameui/ActiveSkillUI.h"
+#include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/HpAnim.h"
 #include "gameui/ItemGetUI.h"
 #include "gameui/NewShortcutPage.h"
@@ -108,6 +109,7 @@ bool CGameMainUI::Load() {
     CResolveEquipCfg::Instance();
     FieldBossConfig::instance();
     VIPZORCfg::Instance();
+    EquipmentTipsShowZOR::Instance()->init();
     m_iDelayedRevive = 0;
     m_fDelayedReviveTime = 0.f;
 

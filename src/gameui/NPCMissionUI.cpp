@@ -20,6 +20,7 @@
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Charactor.h"
 #include "game/Task/TaskMgr.h"
+#include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/NPCMissionUIParts.h"
 #include "gameui/ZhouHuanRenWuUI.h"
 
@@ -385,8 +386,7 @@ std::string npcdialog::exchangeText(const std::string& desc, const std::string& 
 }
 
 void CloseAllTips() {
-    // The equipment, compare and suit tooltips close here.
-    // owner: src/gameui/EquipmentTipsShowZOR
+    OnEquipTipsCloseUp(nullptr, nullptr);
     // The item tooltip closes here.
     // owner: src/gameui/ItemTipsUI
     // The shop's buy box and its gold-password manager.

@@ -9,6 +9,7 @@
 #include "common/ItemCfg.h"
 #include "common/base/Util.h"
 #include "game/Task/TaskMgr.h"
+#include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/NPCMissionUIParts.h"
 
@@ -153,7 +154,9 @@ void onBoundsItemCellClick(UI* c, void*) {
     }
     const ItemData* row = ItemCfg::instance()->findItemDataByID(c->getTag());
     if (!row) return;
-    // The item tooltip, or for equipment (15, 16, 17) the equipment tooltip with the worn
-    // piece of the same type beside it.
-    // owner: src/gameui/EquipmentTipsShowZOR
+    // Equipment (15, 16, 17) shows the equipment tooltip with the worn piece of the same type
+    // beside it.
+    if (ShowEquipmentRowWithWorn(row, c)) return;
+    // The item tooltip for any other item.
+    // owner: src/gameui/ItemTipsUI
 }

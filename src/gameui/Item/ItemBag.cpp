@@ -8,6 +8,7 @@
 #include "common/base/Log.h"
 #include "game/Actor/Hero.h"
 #include "game/Task/TaskMgr.h"
+#include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/Item/ItemHooks.h"
 #include "gameui/Item/ItemMgr.h"
 #include "protocol/player.h"
@@ -254,8 +255,7 @@ void ItemBag::onDestroyItem(const pk::PlayerDestroyItem& msg) {
         if (item->getServerItem().item_data_id == id)
             MessageTips::instance()->showMessageTips(CText::GetText(kTextNotice));
     doneDestroyItem(item);
-    // The equipment tooltips close.
-    // owner: src/gameui/EquipTipsUI
+    OnEquipTipsCloseUp(nullptr, nullptr);
 }
 
 void ItemBag::onLocationCellChanged(const pk::PlayerItemLocationCellChanged& msg) {
