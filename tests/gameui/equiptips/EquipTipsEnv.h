@@ -61,7 +61,7 @@ constexpr const char* kItems = R"({"group": "item", "tables": [{"name": "item",
 
 constexpr const char* kColours = R"({"group": "color", "tables": [{"name": "color",
   "columns": ["id", "red", "green", "blue"],
-  "rows": [[3, 200, 200, 200], [4, 10, 20, 30], [5, 40, 50, 60], [6, 70, 80, 90]]}]})";
+  "rows": [[4, 10, 20, 30], [5, 40, 50, 60], [6, 70, 80, 90]]}]})";
 
 // Suit 7: life from 3 pieces, attack from 5, defence and physical resistance at 8 only; magic
 // defence at 3 pieces but not in the full set.
@@ -91,6 +91,20 @@ inline std::string poolText(int n) {
 }
 
 class EquipTipsTest : public paneltest::PanelTest {
+public:
+    static std::string plainText(const std::string& s) {
+        return std::regex_replace(s, std::regex("<[^>]*>"), "");
+    }
+    // The texts an area holds (the names and the values column), markup kept.
+    static std::vector<std::string> columns(UI* r, const char* area) {
+        std::vector<std::string> out;
+        UI* a = r ? r->findUI(area) : nullptr;
+        if (!a) return out;
+        for (eng::Node* n : a->getChildren())
+            if (UI* t = UI::asUI(n)) out.push_back(t->getText());
+        return out;
+    }
+
 protected:
     void SetUp() override {
         PanelTest::SetUp();
@@ -157,18 +171,6 @@ protected:
         UI* w = r ? r->findUI(name) : nullptr;
         EXPECT_NE(w, nullptr) << name;
         return w ? w->getText() : std::string();
-    }
-    // The texts an area holds (the names and the values column), markup kept.
-    static std::vector<std::string> columns(UI* r, const char* area) {
-        std::vector<std::string> out;
-        UI* a = r ? r->findUI(area) : nullptr;
-        if (!a) return out;
-        for (eng::Node* n : a->getChildren())
-            if (UI* t = UI::asUI(n)) out.push_back(t->getText());
-        return out;
-    }
-    static std::string plainText(const std::string& s) {
-        return std::regex_replace(s, std::regex("<[^>]*>"), "");
     }
     // Which arrows and marks stand: "up", "down", "nuuse" or "".
     static std::string arrows(UI* r) {
