@@ -4,21 +4,16 @@
 
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
-#include "UI/UI/UIData.h"
-#include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
 #include "UI/UI/UIText.h"
 #include "common/CText.h"
 #include "common/ItemCfg.h"
 #include "common/base/SafeFormat.h"
-#include "engine/Director.h"
 #include "gameui/EquipStrengthUIZOR.h"
 #include "gameui/EquipTipsDraw.h"
 #include "gameui/GetEquipWayUI.h"
 #include "gameui/Item/ClientItem.h"
 #include "gameui/Item/ItemPage.h"
-#include "gameui/ItemTipsUI.h"
-#include "gameui/SmallBag.h"
 
 namespace {
 
