@@ -378,3 +378,27 @@ TEST_F(Tooltip, ReinitAfterUninitBuildsThePanelsAgain) {
 
 }  // namespace
 }  // namespace equiptipstest
+
+namespace equiptipstest {
+namespace {
+
+TEST_F(Tooltip, ARewardRowOfEquipmentStandsBesideTheWornPiece) {
+    wear(500, kWornSword);
+    EXPECT_TRUE(ShowEquipmentRowWithWorn(ItemCfg::instance()->findItemDataByID(kSuitCoat), nullptr));
+    EXPECT_TRUE(suit(0)->isVisible());
+    EXPECT_FALSE(plain(1)->isVisible()) << "no worn piece in the coat's slot";
+    EXPECT_TRUE(ShowEquipmentRowWithWorn(ItemCfg::instance()->findItemDataByID(kSword), nullptr));
+    EXPECT_TRUE(plain(0)->isVisible());
+    ASSERT_TRUE(plain(1)->isVisible());
+    EXPECT_EQ(text(plain(1), "EquipName"), "<C=10,20,30>Old Sword</C>");
+    OnEquipTipsCloseUp(nullptr, nullptr);
+    EXPECT_FALSE(ShowEquipmentRowWithWorn(nullptr, nullptr));
+    writeGroup(R"({"group": "potions", "tables": [{"name": "item", "columns": ["id", "itemType"],
+      "rows": [[1001, 1]]}]})");
+    ASSERT_TRUE(ItemCfg::instance()->init("potions"));
+    EXPECT_FALSE(ShowEquipmentRowWithWorn(ItemCfg::instance()->findItemDataByID(1001), nullptr));
+    EXPECT_FALSE(plain(0)->isVisible() || suit(0)->isVisible());
+}
+
+}  // namespace
+}  // namespace equiptipstest
