@@ -38,6 +38,8 @@
 #include "gameui/DirectHandleUI.h"
 #include "gameui/EquipItemGetUI.h"
 #include "gameui/EquipmentPropup.h"
+#include "gameui/EquipStrengthUIZOR.h"
+#include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/FlowersUI.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
@@ -278,6 +280,8 @@ void CGameState::OnDestroy() {
     // The items go before their pages; the next entry builds the pages again.
     ItemMgr::instance()->Uninitialize();
     ItemBag::instance()->release();
+    EquipmentTipsShowZOR::Instance()->Unint();
+    EquipStrengthUIZOR::instance()->Uninit();
     if (Map* map = GameScene::GetCurMap()) map->unInitialize();
     // The shared dialogs forget their widgets before the UI layer is emptied below.
     SkillTips::unInit();

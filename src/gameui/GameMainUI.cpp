@@ -23,6 +23,7 @@
 #include "gameui/EquipmentPropup.h"
 #include "gameui/GetEquipWayUI.h"
 #include "gameui/EquipmentMainUI.h"
+#include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/HpAnim.h"
 #include "gameui/ItemGetUI.h"
 #include "gameui/ItemTipsUI.h"
@@ -115,6 +116,7 @@ bool CGameMainUI::Load() {
     CResolveEquipCfg::Instance();
     FieldBossConfig::instance();
     VIPZORCfg::Instance();
+    EquipmentTipsShowZOR::Instance()->init();
     m_iDelayedRevive = 0;
     m_fDelayedReviveTime = 0.f;
 

@@ -21,6 +21,7 @@
 #include "game/Actor/Charactor.h"
 #include "game/Task/TaskMgr.h"
 #include "gameui/ItemTipsUI.h"
+#include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/NPCMissionUIParts.h"
 #include "gameui/ZhouHuanRenWuUI.h"
 
@@ -386,8 +387,7 @@ std::string npcdialog::exchangeText(const std::string& desc, const std::string& 
 }
 
 void CloseAllTips() {
-    // The equipment, compare and suit tooltips close here.
-    // owner: src/gameui/EquipmentTipsShowZOR
+    OnEquipTipsCloseUp(nullptr, nullptr);
     // The item tooltip closes here.
     ItemTipsUI::instance()->show(false);
     // The shop's buy box and its gold-password manager.

@@ -13,6 +13,7 @@
 #include "game/Task/TaskMgr.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/ItemTipsUI.h"
+#include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/NPCMissionUIParts.h"
 
@@ -156,11 +157,8 @@ void onBoundsItemCellClick(UI* c, void*) {
     }
     const ItemData* row = ItemCfg::instance()->findItemDataByID(c->getTag());
     if (!row) return;
-    if (row->itemType != 15 && row->itemType != 16 && row->itemType != 17) {
-        OnShowItemTips(c, reinterpret_cast<void*>(static_cast<intptr_t>(row->id)));
-        return;
-    }
-    // The item tooltip, or for equipment (15, 16, 17) the equipment tooltip with the worn
-    // piece of the same type beside it.
-    // owner: src/gameui/EquipmentTipsShowZOR
+    // Equipment (15, 16, 17) shows the equipment tooltip with the worn piece of the same type
+    // beside it; any other item the item tooltip.
+    if (ShowEquipmentRowWithWorn(row, c)) return;
+    OnShowItemTips(c, reinterpret_cast<void*>(static_cast<intptr_t>(row->id)));
 }

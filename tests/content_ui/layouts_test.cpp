@@ -491,6 +491,23 @@ const std::vector<Expect>& expectations() {
          {"CloseButton1", "itembuttontwo1", "itemmax1", "itemaddb1", "itemadd1", "null1", "null2",
           "pagetittlea1", "equipitemb1", "equiplocka1"},
          {}},
+        // The plain and the suit equipment tooltips.
+        {"equipitemtips.ui",
+         join({{"PanelType11", "FrameBase1", "EquipName", "EquipLevel", "CloseButton1", "button31",
+                "equiplocka1", "nuuse1", "arrowup1", "arrowup2", "arrowdown1", "arrowdown2", "slot_grow01",
+                "slot_grow11", "EquipInfoL1", "EquipInfoL2"},
+               numbered("itembuttontwo%d", 1, 5),
+               numbered("null%d", 1, 8),
+               {"null12", "null13", "null15"}}),
+         {{"EquipInfoL2", UIType_ScrollView}, {"null8", UIType_ScrollView}, {"EquipName", UIType_Text}}},
+        {"equipitemtips3.ui",
+         join({{"PanelType11", "FrameBase1", "EquipName", "EquipLevel", "CloseButton1", "button31",
+                "equiplocka1", "nuuse1", "arrowup1", "arrowup2", "arrowdown1", "arrowdown2", "slot_grow01",
+                "slot_grow11", "EquipInfoL1", "EquipInfoL2"},
+               numbered("itembuttontwo%d", 1, 5),
+               numbered("null%d", 1, 7),
+               {"null12", "null13", "null16"}}),
+         {{"EquipInfoL2", UIType_ScrollView}, {"null16", UIType_ScrollView}, {"EquipName", UIType_Text}}},
     };
     return table;
 }

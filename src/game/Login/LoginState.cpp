@@ -90,7 +90,7 @@ void ReadCfgAsy() {
     ItemCfg::instance();
     CResolveEquipCfg::Instance();
     // The equipment enhancement and refining table joins here.
-    // owner: src/gameui/EquipStrengthUIZOR
+    // owner: src/common/EquipmentZORCfg
     FieldBossConfig::instance();
 }
 

@@ -9,6 +9,7 @@
 #include "game/Actor/Hero.h"
 #include "game/Task/TaskMgr.h"
 #include "gameui/EquipmentPropup.h"
+#include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/Item/ItemHooks.h"
 #include "gameui/Item/ItemMgr.h"
 #include "gameui/ItemTipsUI.h"
@@ -258,8 +259,7 @@ void ItemBag::onDestroyItem(const pk::PlayerDestroyItem& msg) {
         if (item->getServerItem().item_data_id == id)
             MessageTips::instance()->showMessageTips(CText::GetText(kTextNotice));
     doneDestroyItem(item);
-    // The equipment tooltips close.
-    // owner: src/gameui/EquipTipsUI
+    OnEquipTipsCloseUp(nullptr, nullptr);
 }
 
 void ItemBag::onLocationCellChanged(const pk::PlayerItemLocationCellChanged& msg) {
