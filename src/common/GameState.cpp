@@ -27,8 +27,6 @@
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroMount.h"
 #include "game/Actor/HeroPet.h"
-#include "gameui/Item/ItemBag.h"
-#include "gameui/Item/ItemMgr.h"
 #include "game/Login/LoadingState.h"
 #include "game/Login/LoginBack.h"
 #include "game/Map/Map.h"
@@ -42,9 +40,15 @@
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/GameRuleUIForKaKao.h"
+#include "gameui/GetItemAnim.h"
 #include "gameui/GuideSelfSetting.h"
+#include "gameui/HorseGrowUI.h"
 #include "gameui/HpAnim.h"
 #include "gameui/IconRemindPage.h"
+#include "gameui/Item/ItemBag.h"
+#include "gameui/Item/ItemCD.h"
+#include "gameui/Item/ItemMgr.h"
+#include "gameui/ItemBagNotifyUI.h"
 #include "gameui/ItemGetUI.h"
 #include "gameui/KaKaoFriend.h"
 #include "gameui/LoginQueueUI.h"
@@ -52,6 +56,7 @@
 #include "gameui/MissionUI.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/NewShortcutPage.h"
+#include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/PlayerListUI.h"
 #include "gameui/PlayerShortcuts.h"
 #include "gameui/PlayerSkillCheatsTips.h"
@@ -60,6 +65,7 @@
 #include "gameui/ShowUI.h"
 #include "gameui/SitDown.h"
 #include "gameui/SkillPanel.h"
+#include "gameui/SmallBag.h"
 #include "gameui/SpecialBuffList.h"
 #include "gameui/SpecialSkillUI.h"
 #include "gameui/SpreaderUI.h"
@@ -71,6 +77,7 @@
 #include "gameui/UICombo.h"
 #include "gameui/WorldMiniMap.h"
 #include "gameui/ZORLevelPrompt.h"
+#include "gameui/ZORUI.h"
 #include "gameui/ZhouHuanRenWuUI.h"
 #include "graphics/LoadingModule.h"
 #include "graphics/SceneInstance.h"
@@ -160,6 +167,7 @@ void CGameState::EnterState() {
     CSpecialSkillUI::instance();
     // The hero's item pages; the bag-init message fills them once the hero exists.
     ItemBag::instance();
+    SmallBag::instance();
     // The main screen last: it builds on the panels above.
     CGameMainUI::instance()->Load();
     // The level prompts light buttons of the main screen, so they come after it.
@@ -182,6 +190,8 @@ void CGameState::OnUpdate(float dt) {
         CombatModule::instance()->Update(dt);
         // The main screen ticks the panels that hang off it.
         CGameMainUI::instance()->update(dt);
+        CItemCD::instance()->updateCD(dt);
+        ItemBagNotifyUI::instance()->Update(dt);
         // Set-up is tried again each frame until the table and the hero are there.
         ZORLevelPrompt::shareInstance()->update(dt);
         CNPCMissionUI::Instance()->update(dt);
@@ -269,8 +279,15 @@ void CGameState::OnDestroy() {
     CTaskMgr::instance()->unLoad();
     CNPCMissionUI::Instance()->UnLoad();
     // The items go before their pages; the next entry builds the pages again.
+    ItemBagNotifyUI::instance()->uninit();
     ItemMgr::instance()->Uninitialize();
+    CGetItemAnim::instance()->UnInit();
     ItemBag::instance()->release();
+    CItemCD::instance()->unInit();
+    SmallBag::instance()->release();
+    CPlayerEquipAtrUI::instance()->clear();
+    CHorseGrowUI::instance()->clear();
+    ZORUI::instance()->clear();
     if (Map* map = GameScene::GetCurMap()) map->unInitialize();
     // The shared dialogs forget their widgets before the UI layer is emptied below.
     SkillTips::unInit();

@@ -44,8 +44,6 @@
 #include "game/Actor/Markers.h"
 #include "game/Actor/PartyMonster.h"
 #include "game/Actor/Pet.h"
-#include "gameui/Item/ItemBag.h"
-#include "gameui/Item/ItemHooks.h"
 #include "game/Login/LoginGlobals.h"
 #include "game/Map/Camera.h"
 #include "game/Map/Map.h"
@@ -58,6 +56,9 @@
 #include "gameui/DirectHandleUI.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
+#include "gameui/Item/ItemBag.h"
+#include "gameui/Item/ItemCD.h"
+#include "gameui/Item/ItemHooks.h"
 #include "gameui/ItemGetUI.h"
 #include "gameui/LoginQueueUI.h"
 #include "gameui/MissionUI.h"
@@ -709,7 +710,6 @@ void installItemHooks() {
         GameScene* scene = GameScene::GetScene();
         return scene ? scene->getServerTimeStamp() : 0.0;
     };
-    items.gainNotice = [](int itemDataId, int count) { CItemGetUI::instance()->addItem(itemDataId, count); };
     itemhooks::setHooks(items);
     // Collect aims count what bag and temporary bag hold.
     TaskHooks tasks = taskhooks::hooks();
@@ -831,6 +831,13 @@ void installMainScreenBarsWiring() {
     hero::setHooks(heroHooks);
 }
 
+// The hero's automatic potions wait for their item cool-down group.
+void installItemModelWiring() {
+    HeroSupplyHooks supplies = heroSupplies::hooks();
+    supplies.itemCDLeft = [](int cdType) { return CItemCD::instance()->remainOf(cdType); };
+    heroSupplies::setHooks(supplies);
+}
+
 }  // namespace
 
 void installGameWiring() {
@@ -854,6 +861,7 @@ void installGameWiring() {
     installWeeklyPanelHooks();
     installHangUpWiring();
     installItemHooks();
+    installItemModelWiring();
     installPromptHooks();
     installMainScreenHangUpHooks();
     installMainMenuHooks();

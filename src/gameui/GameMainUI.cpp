@@ -20,7 +20,9 @@
 #include "game/Actor/PartyMonster.h"
 #include "game/Map/Map.h"
 #include "gameui/ActiveSkillUI.h"
+#include "gameui/GetItemAnim.h"
 #include "gameui/HpAnim.h"
+#include "gameui/ItemBagNotifyUI.h"
 #include "gameui/ItemGetUI.h"
 #include "gameui/NewShortcutPage.h"
 #include "gameui/ShowUI.h"
@@ -106,6 +108,7 @@ bool CGameMainUI::Load() {
     // The equipment windows set themselves up here.
     // owner: src/gameui/EquipmentMainUI
     CResolveEquipCfg::Instance();
+    ItemBagNotifyUI::instance()->init();
     FieldBossConfig::instance();
     VIPZORCfg::Instance();
     m_iDelayedRevive = 0;
@@ -188,6 +191,7 @@ void CGameMainUI::update(float dt) {
     if (Target* target = Target::existing(); target->isInit()) target->updataTargetHP();
     CSystemMessageUI::instance()->update(dt);
     if (CItemGetUI* gains = CItemGetUI::existing(); gains->isInit()) gains->update(dt);
+    CGetItemAnim::instance()->Update(dt);
     CSpecialSkillUI::instance()->update(dt);
     UICombo::getInstance().update(dt);
     CSitDown::instance()->update(dt);
