@@ -428,6 +428,8 @@ const std::vector<Expect>& expectations() {
         {"Lingdi_search.ui", {"search"}, {}},
         {"huicheng.ui", {"tipsbutton1"}, {}},
         {"huodong2.ui", {"Jrhd1"}, {}},
+        // Items: the use-all notice.
+        {"GetMoney.ui", {"GridBase1"}, {}},
     };
     return table;
 }

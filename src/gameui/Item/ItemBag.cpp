@@ -77,6 +77,22 @@ void resetHeroLook(int slot) {
     }
 }
 
+// Worn equipment lives in the store of the panel that shows it, always as bound.
+void handOverWorn(ClientItem& item) {
+    ClientItem::ServerItem& s = item.getServerItem();
+    const int type = rowType(item);
+    if (type == ItemType_HeroEquip && s.location == ItemLocation_HeroEquip) {
+        s.binded = true;
+        CPlayerEquipAtrUI::instance()->setPlayerEquipInfo(&item);
+    } else if (type == ItemType_MountEquip && s.location == ItemLocation_MountEquip) {
+        s.binded = true;
+        CHorseGrowUI::instance()->SetHorseEquipments(&item);
+    } else if (type == ItemType_PetEquip && s.location == ItemLocation_PetEquip) {
+        s.binded = true;
+        ZORUI::instance()->setEquip(&item);
+    }
+}
+
 void gainNotice(int itemDataId, int count) {
     CItemGetUI::instance()->addItem(itemDataId, count);
 }
@@ -234,6 +250,7 @@ bool ItemBag::placeNewItem(ClientItem*& item, const char* what) {
         if (free >= 0) s.cell = free;
     }
     const char* fault = !page ? "location" : !page->setClientItem(item) ? "cell" : nullptr;
+    if (!fault) handOverWorn(*item);
     if (fault) {
         itemLog()->error_out("%s item[%lld] error %s[%d:%d]", what, s.id, fault, s.location, s.cell);
         ItemMgr::instance()->destroyClientItem(item->getIdentifier());
@@ -351,6 +368,7 @@ void ItemBag::onLocationCellChanged(const pk::PlayerItemLocationCellChanged& msg
     s.location = msg.location;
     s.cell = msg.cell;
     if (to->setClientItem(item) && msg.location == ItemLocation_Bag) to->addClientCell(item);
+    handOverWorn(*item);
     SmallBag::instance()->updateBagItemInfo();
     if (tookOff == ItemType_HeroEquip) CPlayerEquipAtrUI::instance()->UpdatePlayerEquipUI();
     if (tookOff == ItemType_MountEquip) CHorseGrowUI::instance()->UpdateMountEquipUI();
@@ -463,6 +481,7 @@ void ItemBag::onCellSet(const pk::ItemBagCellSet& msg) {
         item->getServerItem().location = e.location;
         item->getServerItem().cell = e.cell;
         if (page->setClientItem(item) && e.location == ItemLocation_Bag) page->addClientCell(item);
+        handOverWorn(*item);
     }
     SmallBag::instance()->updateBagItemInfo();
 }
