@@ -14,6 +14,11 @@ public:
     // The level of the companion at fight location 1, -1 without one.
     int getZORLevel() const { return -1; }
     void UpdatePage();
+    // The window and its pages come with the companion subsystem.
+    void open() {}
+    void setCurrentPage(int) {}
+    void switchPage(int) {}
+    void openChangeName() {}
     void SetSFXPutOnEquip(int slotType);
     void clear() { m_equips.clear(); }
 

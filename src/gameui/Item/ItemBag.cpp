@@ -393,7 +393,9 @@ void ItemBag::putOn(const ClientItem& item) {
     } else if (type == ItemType_PetEquip && s.location == ItemLocation_PetEquip) {
         // Low-level heroes see the companion window open on its first page.
         if (level <= kCompanionWindowLevel) {
-            // owner: src/gameui/ZORWindow
+            ZORUI::instance()->open();
+            ZORUI::instance()->setCurrentPage(0);
+            ZORUI::instance()->switchPage(0);
         }
         ZORUI::instance()->SetSFXPutOnEquip(slot);
     } else if (type == ItemType_MountEquip && s.location == ItemLocation_MountEquip) {
