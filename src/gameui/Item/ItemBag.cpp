@@ -77,22 +77,6 @@ void resetHeroLook(int slot) {
     }
 }
 
-// Worn equipment lives in the store of the panel that shows it, always as bound.
-void handOverWorn(ClientItem& item) {
-    ClientItem::ServerItem& s = item.getServerItem();
-    const int type = rowType(item);
-    if (type == ItemType_HeroEquip && s.location == ItemLocation_HeroEquip) {
-        s.binded = true;
-        CPlayerEquipAtrUI::instance()->setPlayerEquipInfo(&item);
-    } else if (type == ItemType_MountEquip && s.location == ItemLocation_MountEquip) {
-        s.binded = true;
-        CHorseGrowUI::instance()->SetHorseEquipments(&item);
-    } else if (type == ItemType_PetEquip && s.location == ItemLocation_PetEquip) {
-        s.binded = true;
-        ZORUI::instance()->setEquip(&item);
-    }
-}
-
 void gainNotice(int itemDataId, int count) {
     CItemGetUI::instance()->addItem(itemDataId, count);
 }
@@ -154,6 +138,21 @@ ItemCell* ItemBag::getItemCell(int location, int cell) {
 
 int ItemBag::getItemCountInBag(int itemDataId) {
     return getBagPage()->getItemCount(itemDataId) + getTempBagPage()->getItemCount(itemDataId);
+}
+
+void ItemBag::handOverWorn(ClientItem& item) {
+    ClientItem::ServerItem& s = item.getServerItem();
+    const int type = rowType(item);
+    if (type == ItemType_HeroEquip && s.location == ItemLocation_HeroEquip) {
+        s.binded = true;
+        CPlayerEquipAtrUI::instance()->setPlayerEquipInfo(&item);
+    } else if (type == ItemType_MountEquip && s.location == ItemLocation_MountEquip) {
+        s.binded = true;
+        CHorseGrowUI::instance()->SetHorseEquipments(&item);
+    } else if (type == ItemType_PetEquip && s.location == ItemLocation_PetEquip) {
+        s.binded = true;
+        ZORUI::instance()->setEquip(&item);
+    }
 }
 
 void ItemBag::forgetItems() {

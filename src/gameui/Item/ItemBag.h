@@ -53,6 +53,10 @@ public:
     // Every page forgets its items (the registry is deleting them).
     void forgetItems();
 
+    // Worn equipment (hero 6, mount 7, companion 8) goes, marked bound, to the store of the
+    // panel that shows it; other items are left alone.
+    static void handOverWorn(ClientItem& item);
+
     void onHeroCreated();
     void onGetedItem(ClientItem* item);
     void onItemAmountChanged(ClientItem* item, int oldAmount, int unused = 0);
