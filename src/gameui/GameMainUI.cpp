@@ -21,6 +21,7 @@
 #include "game/Map/Map.h"
 #include "gameui/ActiveSkillUI.h"
 #include "gameui/GetItemAnim.h"
+#include "gameui/HorseGrowUI.h"
 #include "gameui/HpAnim.h"
 #include "gameui/ItemBagNotifyUI.h"
 #include "gameui/ItemGetUI.h"
@@ -32,6 +33,7 @@
 #include "gameui/SystemMessageUI.h"
 #include "gameui/Target.h"
 #include "gameui/UICombo.h"
+#include "gameui/ZORUI.h"
 #include "protocol/player.h"
 
 CGameMainUI gMainUI;
@@ -187,32 +189,33 @@ void CGameMainUI::update(float dt) {
     if (m_bControlPet) UpdatePetHeadUI();
     UpdateZORTSWWUI(dt);
     // The companion-card windows tick here (steps 3, 6 and 31 of the frame).
-    // owner: src/gameui/ZORUI
+    // owner: src/gameui/ZORCardLevelUpUI
     if (Target* target = Target::existing(); target->isInit()) target->updataTargetHP();
     CSystemMessageUI::instance()->update(dt);
     if (CItemGetUI* gains = CItemGetUI::existing(); gains->isInit()) gains->update(dt);
-    CGetItemAnim::instance()->Update(dt);
     CSpecialSkillUI::instance()->update(dt);
     UICombo::getInstance().update(dt);
     CSitDown::instance()->update(dt);
     // The coolie window.
     // owner: src/gameui/SlaveSystem
     CHpAnim::instance()->Update(dt);
+    ZORUI::instance()->Update(dt);
     // The item tooltip, the equipment window, the territory war and master contest pages.
     // owner: src/gameui/ItemTipsUI
     CActiveSkillUI::tick(dt);
-    // The bath, companion personality, lucky wheel, flying items, flash sale, dungeon
-    // clearance and expedition windows.
+    // The bath, companion personality and lucky wheel windows.
+    // owner: src/gameui/ActivityPanels
+    CGetItemAnim::instance()->Update(dt);
+    // The flash sale, dungeon clearance and expedition windows.
     // owner: src/gameui/ActivityPanels
     if (CNewShortcutPage* bar = CNewShortcutPage::existing(); bar->isInit()) bar->update(dt);
     // The guild panel.
     // owner: src/gameui/GuildUI
     CSpecialBuffList::Instance()->update(dt);
-    // The mount growth window.
-    // owner: src/gameui/HorseGrowUI
+    CHorseGrowUI::instance()->Update(dt);
     CHeroMount::instance()->update(dt);
     // The companion lottery and the dungeon sweep.
-    // owner: src/gameui/ZORUI
+    // owner: src/gameui/NewZORZP
     updateGongNengBtn(dt);
     // The gameplay menu and the activity hub.
     // owner: src/gameui/ActivityPanels

@@ -5,6 +5,12 @@
 
 #include "gameui/Item/ClientItem.h"
 
+// Pages of the companion window.
+enum ZOR_PAGE_TYPE {
+    ZOR_PAGE_HUDONG = 3,  // interaction
+    ZOR_PAGE_CHANGE = 4,
+};
+
 class ZORUI {
 public:
     static ZORUI* instance();
@@ -19,6 +25,10 @@ public:
     void setCurrentPage(int) {}
     void switchPage(int) {}
     void openChangeName() {}
+    void isOpenZORShop(bool) {}
+    void Update(float) {}
+    // The window's automatic-return setting for the companion; off until the window keeps it.
+    bool getPetComebackAuto() const { return false; }
     void SetSFXPutOnEquip(int slotType);
     void clear() { m_equips.clear(); }
 
