@@ -81,6 +81,7 @@ bool CGameMainUI::Load() {
     // The social, welfare, mine, equipment-attribute and team pages set themselves up here.
     // owner: src/gameui/SocialContactUI
     CSignCfg::instance();
+    ItemBagNotifyUI::instance()->init();
 
     if ((m_pSitDown = ui->loadUI("main_dazuo3.ui", false, -1))) {
         m_pSitDown->setVisible(true);
@@ -110,7 +111,6 @@ bool CGameMainUI::Load() {
     // The equipment windows set themselves up here.
     // owner: src/gameui/EquipmentMainUI
     CResolveEquipCfg::Instance();
-    ItemBagNotifyUI::instance()->init();
     FieldBossConfig::instance();
     VIPZORCfg::Instance();
     m_iDelayedRevive = 0;
