@@ -59,6 +59,7 @@
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemCD.h"
 #include "gameui/Item/ItemHooks.h"
+#include "gameui/Item/ItemMgr.h"
 #include "gameui/ItemGetUI.h"
 #include "gameui/LoginQueueUI.h"
 #include "gameui/MissionUI.h"
@@ -831,10 +832,23 @@ void installMainScreenBarsWiring() {
     hero::setHooks(heroHooks);
 }
 
-// The hero's automatic potions wait for their item cool-down group.
+// The hero's automatic potions choose among the registered items, wait for their item
+// cool-down group and use a stack through the bag page.
 void installItemModelWiring() {
     HeroSupplyHooks supplies = heroSupplies::hooks();
+    supplies.items = [](std::vector<SupplyItem>& out) {
+        for (const auto& [id, item] : ItemMgr::instance()->getClientItemListByDBID()) {
+            const ItemData* row = item->getItemData();
+            if (row) out.push_back({id, row, item->getServerItem().location == ItemLocation_Bag});
+        }
+    };
     supplies.itemCDLeft = [](int cdType) { return CItemCD::instance()->remainOf(cdType); };
+    supplies.useItem = [](long long serverId) {
+        if (const ClientItem* item = ItemMgr::instance()->findClientItemByDBID(serverId))
+            ItemBag::instance()->getBagPage()->AutouseItem(item, 1, false);
+    };
+    supplies.freeBagCells = [] { return ItemBag::instance()->getBagPage()->getBagSurplusCells(); };
+    supplies.bagItemCount = [](int itemId) { return ItemBag::instance()->getItemCountInBag(itemId); };
     heroSupplies::setHooks(supplies);
 }
 
