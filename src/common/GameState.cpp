@@ -45,11 +45,16 @@
 #include "gameui/GameMainUI.h"
 #include "gameui/GameRuleUIForKaKao.h"
 #include "gameui/GetEquipWayUI.h"
+#include "gameui/GetItemAnim.h"
 #include "gameui/GuideSelfSetting.h"
+#include "gameui/HorseGrowUI.h"
 #include "gameui/HpAnim.h"
 #include "gameui/IconRemindPage.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemMgr.h"
+#include "gameui/Item/ItemCD.h"
+#include "gameui/Item/ItemMgr.h"
+#include "gameui/ItemBagNotifyUI.h"
 #include "gameui/ItemGetUI.h"
 #include "gameui/ItemGetWayPanel.h"
 #include "gameui/ItemTipsUI.h"
@@ -59,6 +64,7 @@
 #include "gameui/MissionUI.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/NewShortcutPage.h"
+#include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/PlayerListUI.h"
 #include "gameui/PlayerShortcuts.h"
 #include "gameui/PlayerSkillCheatsTips.h"
@@ -67,6 +73,7 @@
 #include "gameui/ShowUI.h"
 #include "gameui/SitDown.h"
 #include "gameui/SkillPanel.h"
+#include "gameui/SmallBag.h"
 #include "gameui/SpecialBuffList.h"
 #include "gameui/SpecialSkillUI.h"
 #include "gameui/SpreaderUI.h"
@@ -78,6 +85,7 @@
 #include "gameui/UICombo.h"
 #include "gameui/WorldMiniMap.h"
 #include "gameui/ZORLevelPrompt.h"
+#include "gameui/ZORUI.h"
 #include "gameui/ZhouHuanRenWuUI.h"
 #include "graphics/LoadingModule.h"
 #include "graphics/SceneInstance.h"
@@ -168,6 +176,7 @@ void CGameState::EnterState() {
     // The hero's item pages; the bag-init message fills them once the hero exists.
     ItemBag::instance();
     ItemTipsUI::instance();
+    SmallBag::instance();
     // The main screen last: it builds on the panels above.
     CGameMainUI::instance()->Load();
     // The level prompts light buttons of the main screen, so they come after it.
@@ -190,6 +199,8 @@ void CGameState::OnUpdate(float dt) {
         CombatModule::instance()->Update(dt);
         // The main screen ticks the panels that hang off it.
         CGameMainUI::instance()->update(dt);
+        CItemCD::instance()->updateCD(dt);
+        ItemBagNotifyUI::instance()->Update(dt);
         // Set-up is tried again each frame until the table and the hero are there.
         ZORLevelPrompt::shareInstance()->update(dt);
         CNPCMissionUI::Instance()->update(dt);
@@ -278,10 +289,17 @@ void CGameState::OnDestroy() {
     CTaskMgr::instance()->unLoad();
     CNPCMissionUI::Instance()->UnLoad();
     // The items go before their pages; the next entry builds the pages again.
+    ItemBagNotifyUI::instance()->uninit();
     ItemMgr::instance()->Uninitialize();
+    CGetItemAnim::instance()->UnInit();
     ItemBag::instance()->release();
     EquipmentTipsShowZOR::Instance()->Unint();
     EquipStrengthUIZOR::instance()->Uninit();
+    CItemCD::instance()->unInit();
+    SmallBag::instance()->release();
+    CPlayerEquipAtrUI::instance()->clear();
+    CHorseGrowUI::instance()->clear();
+    ZORUI::instance()->clear();
     if (Map* map = GameScene::GetCurMap()) map->unInitialize();
     // The shared dialogs forget their widgets before the UI layer is emptied below.
     SkillTips::unInit();

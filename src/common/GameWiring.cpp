@@ -61,6 +61,9 @@
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemHooks.h"
 #include "gameui/Item/ItemPage.h"
+#include "gameui/Item/ItemCD.h"
+#include "gameui/Item/ItemHooks.h"
+#include "gameui/Item/ItemMgr.h"
 #include "gameui/ItemGetUI.h"
 #include "gameui/LoginQueueUI.h"
 #include "gameui/MissionUI.h"
@@ -699,7 +702,6 @@ void installItemHooks() {
         GameScene* scene = GameScene::GetScene();
         return scene ? scene->getServerTimeStamp() : 0.0;
     };
-    items.gainNotice = [](int itemDataId, int count) { CItemGetUI::instance()->addItem(itemDataId, count); };
     itemhooks::setHooks(items);
     // Collect aims count what bag and temporary bag hold.
     TaskHooks tasks = taskhooks::hooks();
@@ -881,6 +883,26 @@ void installItemCellWiring() {
     MessageBoxUI::setSelectedItemSource(&selectedBagItemForBox);
 }
 
+// The hero's automatic potions choose among the registered items, wait for their item
+// cool-down group and use a stack through the bag page.
+void installItemModelWiring() {
+    HeroSupplyHooks supplies = heroSupplies::hooks();
+    supplies.items = [](std::vector<SupplyItem>& out) {
+        for (const auto& [id, item] : ItemMgr::instance()->getClientItemListByDBID()) {
+            const ItemData* row = item->getItemData();
+            if (row) out.push_back({id, row, item->getServerItem().location == ItemLocation_Bag});
+        }
+    };
+    supplies.itemCDLeft = [](int cdType) { return CItemCD::instance()->remainOf(cdType); };
+    supplies.useItem = [](long long serverId) {
+        if (const ClientItem* item = ItemMgr::instance()->findClientItemByDBID(serverId))
+            ItemBag::instance()->getBagPage()->AutouseItem(item, 1, false);
+    };
+    supplies.freeBagCells = [] { return ItemBag::instance()->getBagPage()->getBagSurplusCells(); };
+    supplies.bagItemCount = [](int itemId) { return ItemBag::instance()->getItemCountInBag(itemId); };
+    heroSupplies::setHooks(supplies);
+}
+
 }  // namespace
 
 void installGameWiring() {
@@ -907,6 +929,7 @@ void installGameWiring() {
     installBagUseHooks();
     installCraftHooks();
     installItemCellWiring();
+    installItemModelWiring();
     installPromptHooks();
     installMainScreenHangUpHooks();
     installMainMenuHooks();

@@ -24,7 +24,10 @@
 #include "gameui/GetEquipWayUI.h"
 #include "gameui/EquipmentMainUI.h"
 #include "gameui/EquipmentTipsShowZOR.h"
+#include "gameui/GetItemAnim.h"
+#include "gameui/HorseGrowUI.h"
 #include "gameui/HpAnim.h"
+#include "gameui/ItemBagNotifyUI.h"
 #include "gameui/ItemGetUI.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/NewShortcutPage.h"
@@ -36,6 +39,7 @@
 #include "gameui/SystemMessageUI.h"
 #include "gameui/Target.h"
 #include "gameui/UICombo.h"
+#include "gameui/ZORUI.h"
 #include "protocol/player.h"
 
 CGameMainUI gMainUI;
@@ -83,6 +87,7 @@ bool CGameMainUI::Load() {
     // The social, welfare, mine, equipment-attribute and team pages set themselves up here.
     // owner: src/gameui/SocialContactUI
     CSignCfg::instance();
+    ItemBagNotifyUI::instance()->init();
 
     if ((m_pSitDown = ui->loadUI("main_dazuo3.ui", false, -1))) {
         m_pSitDown->setVisible(true);
@@ -194,7 +199,7 @@ void CGameMainUI::update(float dt) {
     if (m_bControlPet) UpdatePetHeadUI();
     UpdateZORTSWWUI(dt);
     // The companion-card windows tick here (steps 3, 6 and 31 of the frame).
-    // owner: src/gameui/ZORUI
+    // owner: src/gameui/ZORCardLevelUpUI
     if (Target* target = Target::existing(); target->isInit()) target->updataTargetHP();
     CSystemMessageUI::instance()->update(dt);
     if (CItemGetUI* gains = CItemGetUI::existing(); gains->isInit()) gains->update(dt);
@@ -205,21 +210,23 @@ void CGameMainUI::update(float dt) {
     // owner: src/gameui/SlaveSystem
     CHpAnim::instance()->Update(dt);
     ItemTipsUI::instance()->updatefloat(dt);
+    ZORUI::instance()->Update(dt);
     // The equipment window, the territory war and master contest pages.
     // owner: src/gameui/EquipmentMainUI
     CActiveSkillUI::tick(dt);
-    // The bath, companion personality, lucky wheel, flying items, flash sale, dungeon
-    // clearance and expedition windows.
+    // The bath, companion personality and lucky wheel windows.
+    // owner: src/gameui/ActivityPanels
+    CGetItemAnim::instance()->Update(dt);
+    // The flash sale, dungeon clearance and expedition windows.
     // owner: src/gameui/ActivityPanels
     if (CNewShortcutPage* bar = CNewShortcutPage::existing(); bar->isInit()) bar->update(dt);
     // The guild panel.
     // owner: src/gameui/GuildUI
     CSpecialBuffList::Instance()->update(dt);
-    // The mount growth window.
-    // owner: src/gameui/HorseGrowUI
+    CHorseGrowUI::instance()->Update(dt);
     CHeroMount::instance()->update(dt);
     // The companion lottery and the dungeon sweep.
-    // owner: src/gameui/ZORUI
+    // owner: src/gameui/NewZORZP
     updateGongNengBtn(dt);
     // The gameplay menu and the activity hub.
     // owner: src/gameui/ActivityPanels

@@ -11,11 +11,14 @@
 #include "common/BuffCfg.h"
 #include "common/CText.h"
 #include "game/Actor/ActorManager.h"
+#include "game/Actor/ActorWorld.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroPet.h"
 #include "game/Actor/Pet.h"
 #include "gameui/BuffListUI.h"
 #include "gameui/GameMainUI.h"
+#include "gameui/Item/ItemBag.h"
+#include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/SpecialBuffList.h"
 
 namespace {
@@ -279,12 +282,14 @@ void CGameMainUI::onPlayerItemBuffList(UI*, void*) {
 }
 
 void CGameMainUI::onHeroHeadClick(UI*, void*) {
-    // Nothing on a cross-server map; elsewhere the bag page and the character panel's first
-    // page (ItemPage::show, CPlayerEquipAtrUI::ShowMainUI(0)).
-    // owner: src/gameui/PlayerEquipAtrUI
+    // Nothing on a cross-server map; elsewhere the bag page and the character panel's first page.
+    const auto& cross = Actor::hooks().inCrossServerMap;
+    if (cross && cross()) return;
+    ItemBag::instance()->getBagPage()->show(true);
+    CPlayerEquipAtrUI::instance()->ShowMainUI(0);
 }
 
 void CGameMainUI::OnBtnOpenPet(UI*, void*) {
-    // The main menu's button 3, the companion window (OnBtnMenuButton(3)).
-    // owner: src/gameui/ZORUI
+    // The main menu's button 3 opens the companion window.
+    CGameMainUI::instance()->OnBtnMenuButton(3);
 }

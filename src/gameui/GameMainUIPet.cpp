@@ -10,6 +10,10 @@
 #include "gameui/GameMainUI.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemPage.h"
+#include "gameui/GameMainUI.h"
+#include "gameui/Item/ItemBag.h"
+#include "gameui/Item/ItemPage.h"
+#include "gameui/ZORUI.h"
 #include "protocol/player.h"
 
 namespace {
@@ -28,10 +32,8 @@ int comebackItemCount() {
     return page ? page->getItemCount(kComebackItem) : 0;
 }
 
-// The companion window's automatic-return setting; off until that window keeps it.
-// owner: src/gameui/ZORUI
 bool comebackAuto() {
-    return false;
+    return ZORUI::instance()->getPetComebackAuto();
 }
 
 void bind(UI* button, UIEventFun fn) {

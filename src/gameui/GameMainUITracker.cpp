@@ -27,6 +27,7 @@
 #include "gameui/GameMainUI.h"
 #include "gameui/MissionUI.h"
 #include "gameui/NPCMissionUI.h"
+#include "gameui/ZORUI.h"
 #include "graphics/Animation.h"
 #include "protocol/player.h"
 
@@ -113,8 +114,8 @@ bool openAimPanel(const CTask& task) {
     const int id = task.id;
     if (id >= 1500 && id <= 2000) {
         if (task.getTaskState() == TASKSTATE_READY || (!task.aims.empty() && task.aims[0].type == 30)) {
-            // Main menu button 3, then the companion window's interaction page.
-            // owner: src/gameui/ZORUI
+            CGameMainUI::instance()->OnBtnMenuButton(3);
+            ZORUI::instance()->switchPage(ZOR_PAGE_HUDONG);
             return true;
         }
         return false;

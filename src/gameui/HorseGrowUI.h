@@ -16,6 +16,8 @@ public:
     void UpdateMountEquipUI();
     void SetSFXPutOnEquip(int slotType);
     void Show(bool open);
+    // The window's per-frame step (the window comes with the mount subsystem).
+    void Update(float) {}
     void UpdateItem();
     void UpdateMoney();
     void clear() { m_equips.clear(); }

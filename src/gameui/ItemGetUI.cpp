@@ -12,6 +12,7 @@
 #include "common/ItemCfg.h"
 #include "engine/Clock.h"
 #include "engine/FileUtils.h"
+#include "gameui/GetItemAnim.h"
 
 namespace {
 
@@ -150,9 +151,10 @@ void CItemGetUI::append(UI* notice) {
 void CItemGetUI::addItem(int itemId, int count) {
     const ItemData* item = ItemCfg::instance()->findItemDataByID(itemId);
     if (!item) return;
+    // Every gain also flies an icon to the bag button.
+    CGetItemAnim::instance()->PushBack(itemId);
     UI* notice = newNotice();
     if (!notice) return;
-    // The bag's gained-item icon flight is queued here once that animation exists.
     UI* box = notice->findUI("null1");
     const bool equipment = item->iconFile.find("eq") != std::string::npos;
     if (UI* icon = findOrMakeIcon(box, "ItemIcon"))

@@ -29,6 +29,7 @@
 #include "gameui/NPCMissionUI.h"
 #include "gameui/NPCMissionUIParts.h"
 #include "gameui/Target.h"
+#include "gameui/ZORUI.h"
 #include "gameui/ZhouHuanRenWuUI.h"
 #include "graphics/ActorType.h"
 #include "protocol/player.h"
@@ -150,8 +151,8 @@ void CNPCMissionUI::processTaskDialog(int taskId) {
             Show(false);
             return;
         case 20:
-            // The companion window on its change page.
-            // owner: src/gameui/ZORUI
+            ZORUI::instance()->open();
+            ZORUI::instance()->switchPage(ZOR_PAGE_CHANGE);
             Show(false);
             return;
         case 22: {

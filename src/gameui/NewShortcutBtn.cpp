@@ -27,6 +27,7 @@
 #include "gameui/GameMainUI.h"
 #include "gameui/GuideSelfSetting.h"
 #include "gameui/Item/ItemBag.h"
+#include "gameui/Item/ItemCD.h"
 #include "gameui/Target.h"
 #include "graphics/ActorType.h"
 #include "graphics/MaskTextureGenerator.h"
@@ -364,9 +365,11 @@ void CNewShortcutBtn::updateSkillCD(float dt) {
 
 void CNewShortcutBtn::updateItemCD(float) {
     UpdateDrug();
-    // The potion's cool-down (CItemCD by the item's cdTypeID) and its amount in the bags.
-    // owner: src/gameui/Item/ItemCD
-    setSweep(0.f);
+    // The potion's cool-down group (its row's cdTypeID) covers the button.
+    const ItemData* row =
+        m_pSetting && m_pSetting->id > 0 ? ItemCfg::instance()->findItemDataByID(m_pSetting->id) : nullptr;
+    const ItemCDData* cd = row ? CItemCD::instance()->getItemCDData(row->cdTypeID) : nullptr;
+    setSweep(cd && cd->remain > 0.f && cd->total > 0.f ? cd->remain / cd->total * 100.f : 0.f);
 }
 
 void CNewShortcutBtn::updateRunCD(float dt) {

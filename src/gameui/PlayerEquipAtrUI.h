@@ -18,6 +18,8 @@ public:
     void UpdatePlayerEquipUI();
     void SetSFXPutOnEquip(int slotType);
     bool IsMainUIVisiable() const { return false; }
+    // Opens the character panel on that page (the panel comes with the character subsystem).
+    void ShowMainUI(int) {}
     // The in-game state ends.
     void clear() { m_equips.clear(); }
 

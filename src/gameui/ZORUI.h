@@ -5,6 +5,12 @@
 
 #include "gameui/Item/ClientItem.h"
 
+// Pages of the companion window.
+enum ZOR_PAGE_TYPE {
+    ZOR_PAGE_HUDONG = 3,  // interaction
+    ZOR_PAGE_CHANGE = 4,
+};
+
 class ZORUI {
 public:
     static ZORUI* instance();
@@ -14,6 +20,15 @@ public:
     // The level of the companion at fight location 1, -1 without one.
     int getZORLevel() const { return -1; }
     void UpdatePage();
+    // The window and its pages come with the companion subsystem.
+    void open() {}
+    void setCurrentPage(int) {}
+    void switchPage(int) {}
+    void openChangeName() {}
+    void isOpenZORShop(bool) {}
+    void Update(float) {}
+    // The window's automatic-return setting for the companion; off until the window keeps it.
+    bool getPetComebackAuto() const { return false; }
     void SetSFXPutOnEquip(int slotType);
     void clear() { m_equips.clear(); }
 

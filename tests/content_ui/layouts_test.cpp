@@ -508,6 +508,8 @@ const std::vector<Expect>& expectations() {
                numbered("null%d", 1, 7),
                {"null12", "null13", "null16"}}),
          {{"EquipInfoL2", UIType_ScrollView}, {"null16", UIType_ScrollView}, {"EquipName", UIType_Text}}},
+        // Items: the use-all notice.
+        {"GetMoney.ui", {"GridBase1"}, {}},
     };
     return table;
 }

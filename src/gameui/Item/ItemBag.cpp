@@ -2,17 +2,26 @@
 
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/UI.h"
 #include "UI/UI/WaitingUI.h"
 #include "common/CText.h"
 #include "common/ItemCfg.h"
 #include "common/base/Log.h"
+#include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
+#include "game/Map/Map.h"
 #include "game/Task/TaskMgr.h"
 #include "gameui/EquipmentPropup.h"
 #include "gameui/EquipmentTipsShowZOR.h"
+#include "gameui/HorseGrowUI.h"
 #include "gameui/Item/ItemHooks.h"
 #include "gameui/Item/ItemMgr.h"
+#include "gameui/ItemGetUI.h"
 #include "gameui/ItemTipsUI.h"
+#include "gameui/PlayerEquipAtrUI.h"
+#include "gameui/SmallBag.h"
+#include "gameui/ZORUI.h"
+#include "graphics/ActorType.h"
 #include "protocol/player.h"
 
 namespace {
@@ -37,6 +46,39 @@ void closeWaiting() {
 int rowType(const ClientItem& item) {
     const ItemData* row = item.getItemData();
     return row ? row->itemType : 0;
+}
+
+int slotType(const ClientItem& item) {
+    const ItemData* row = item.getItemData();
+    return row ? row->detailedType : -1;
+}
+
+// The hero's weapon and body looks are kept on this map whatever is worn.
+constexpr int kFixedLookMap = 600;
+constexpr int kSlotWeapon = 0, kSlotBody = 2;
+constexpr int kCompanionWindowLevel = 49;
+
+int currentMapId() {
+    ActorManager* actors = ActorManager::current();
+    Map* map = actors ? actors->getMap() : nullptr;
+    return map ? map->getMapID() : 0;
+}
+
+// Taking a weapon or body piece off shows the hero's plain look of that slot again.
+void resetHeroLook(int slot) {
+    CHero* hero = currentHero();
+    if (!hero || currentMapId() == kFixedLookMap) return;
+    if (slot == kSlotWeapon) {
+        // A wing above level 799 of the hero's camp gives the weapon layer its look instead.
+        // owner: src/gameui/WingUI
+        hero->addAnimationSprite(hero->getCamp(), ACTORTYPE_WEAPON, hero->getSex(), 1, true, -1);
+    } else if (slot == kSlotBody) {
+        hero->addAnimationSprite(hero->getCamp(), ACTORTYPE_HERO, hero->getSex(), 1, true, -1);
+    }
+}
+
+void gainNotice(int itemDataId, int count) {
+    CItemGetUI::instance()->addItem(itemDataId, count);
 }
 
 }  // namespace
@@ -71,17 +113,18 @@ bool ItemBag::init() {
     for (const auto& [location, cells] : grids) {
         m_pages[size_t(location)]->setMaxCellCount(cells);
         m_pages[size_t(location)]->setLocation(location);
-        // The page's panel is built here.
-        // owner: src/gameui/BagUI
+        m_pages[size_t(location)]->loadUI();
     }
-    // The use-all notice's command box.
-    // owner: src/gameui/GetMoneyUI
+    createGetItemUI();
     return true;
 }
 
 void ItemBag::release() {
     m_initialized = false;
-    for (auto& page : m_pages) page->release();
+    for (auto& page : m_pages) {
+        page->release();
+        page->forgetItems();
+    }
 }
 
 ItemPage* ItemBag::getItemPage(int location) {
@@ -95,6 +138,21 @@ ItemCell* ItemBag::getItemCell(int location, int cell) {
 
 int ItemBag::getItemCountInBag(int itemDataId) {
     return getBagPage()->getItemCount(itemDataId) + getTempBagPage()->getItemCount(itemDataId);
+}
+
+void ItemBag::handOverWorn(ClientItem& item) {
+    ClientItem::ServerItem& s = item.getServerItem();
+    const int type = rowType(item);
+    if (type == ItemType_HeroEquip && s.location == ItemLocation_HeroEquip) {
+        s.binded = true;
+        CPlayerEquipAtrUI::instance()->setPlayerEquipInfo(&item);
+    } else if (type == ItemType_MountEquip && s.location == ItemLocation_MountEquip) {
+        s.binded = true;
+        CHorseGrowUI::instance()->SetHorseEquipments(&item);
+    } else if (type == ItemType_PetEquip && s.location == ItemLocation_PetEquip) {
+        s.binded = true;
+        ZORUI::instance()->setEquip(&item);
+    }
 }
 
 void ItemBag::forgetItems() {
@@ -128,22 +186,22 @@ void ItemBag::questProgress(const ClientItem& item, int lost) {
 }
 
 void ItemBag::refreshOwnedAmounts() {
-    // The mount, wing, gem, talisman, hidden-weapon, head-wear and dungeon item panels
+    CHorseGrowUI::instance()->UpdateItem();
+    // The wing, wing level, dungeon item map, gem, talisman, hidden-weapon and head-wear panels
     // re-read the owned amounts.
-    // owner: src/gameui/HorseGrowUI
+    // owner: src/gameui/WingUI
 }
 
 void ItemBag::hideEmptyTempBag(const ItemPage* page) {
     if (page != getTempBagPage() || page->getBagSurplusCells() != kTempBagCells) return;
-    // The temporary bag's panel hides once it is empty.
-    // owner: src/gameui/TempBagUI
+    if (UI* root = getTempBagPage()->getRootUI()) root->setVisible(false);
 }
 
 void ItemBag::onGetedItem(ClientItem* item) {
     if (!item || !item->getItemData()) return;
     const ClientItem::ServerItem& s = item->getServerItem();
     if (s.location != ItemLocation_ZORBag) {
-        if (const auto& notice = itemhooks::hooks().gainNotice) notice(s.item_data_id, s.amount);
+        gainNotice(s.item_data_id, s.amount);
     }
     questProgress(*item, 0);
     refreshOwnedAmounts();
@@ -153,7 +211,7 @@ void ItemBag::onItemAmountChanged(ClientItem* item, int oldAmount, int) {
     if (!item) return;
     const ClientItem::ServerItem& s = item->getServerItem();
     if (s.amount > oldAmount && item->getItemData() && s.location != ItemLocation_ZORBag) {
-        if (const auto& notice = itemhooks::hooks().gainNotice) notice(s.item_data_id, s.amount - oldAmount);
+        gainNotice(s.item_data_id, s.amount - oldAmount);
     }
     ItemPage* page = getItemPage(s.location);
     if (!page) return;
@@ -192,6 +250,7 @@ bool ItemBag::placeNewItem(ClientItem*& item, const char* what) {
         if (free >= 0) s.cell = free;
     }
     const char* fault = !page ? "location" : !page->setClientItem(item) ? "cell" : nullptr;
+    if (!fault) handOverWorn(*item);
     if (fault) {
         itemLog()->error_out("%s item[%lld] error %s[%d:%d]", what, s.id, fault, s.location, s.cell);
         ItemMgr::instance()->destroyClientItem(item->getIdentifier());
@@ -286,27 +345,75 @@ void ItemBag::onLocationCellChanged(const pk::PlayerItemLocationCellChanged& msg
         if (!old || old->getIdentifier() == item->getIdentifier()) from->clearCell(s.cell);
     }
     const int type = rowType(*item);
-    if (msg.location == ItemLocation_Bag && type == ItemType_HeroEquip &&
-        s.location == ItemLocation_HeroEquip) {
-        bag->setChangedCellPosition(s.cell);
-        // The hero's look of that slot and the character panel drop the piece.
-        // owner: src/gameui/PlayerEquipAtrUI
+    const int slot = slotType(*item);
+    // Taking worn equipment off into the bag: the worn store lets go of the piece.
+    int tookOff = 0;
+    if (msg.location == ItemLocation_Bag) {
+        if (type == ItemType_HeroEquip && s.location == ItemLocation_HeroEquip) {
+            resetHeroLook(slot);
+            bag->setChangedCellPosition(s.cell);
+            CPlayerEquipAtrUI::instance()->DeletePlayerEquipmentByType(slot);
+            if (ItemCell* cell = to->getCell(s.cell)) cell->updateUI();
+            bag->updateSelectedEquipStateInBag(ItemType_HeroEquip);
+            tookOff = ItemType_HeroEquip;
+        } else if (type == ItemType_MountEquip && s.location == ItemLocation_MountEquip) {
+            CHorseGrowUI::instance()->DeleteMountEquipByType(slot);
+            bag->updateSelectedEquipStateInBag(ItemType_MountEquip);
+            tookOff = ItemType_MountEquip;
+        } else if (type == ItemType_PetEquip && s.location == ItemLocation_PetEquip) {
+            ZORUI::instance()->delEquip(item);
+            bag->updateSelectedEquipStateInBag(ItemType_PetEquip);
+            tookOff = ItemType_PetEquip;
+        }
     }
     s.location = msg.location;
     s.cell = msg.cell;
     if (to->setClientItem(item) && msg.location == ItemLocation_Bag) to->addClientCell(item);
-    // The small bag follows.
-    // owner: src/gameui/SmallBag
+    handOverWorn(*item);
+    SmallBag::instance()->updateBagItemInfo();
+    if (tookOff == ItemType_HeroEquip) CPlayerEquipAtrUI::instance()->UpdatePlayerEquipUI();
+    if (tookOff == ItemType_MountEquip) CHorseGrowUI::instance()->UpdateMountEquipUI();
+    if (tookOff == ItemType_PetEquip) ZORUI::instance()->UpdatePage();
     if (to->getCurrentBagTab() != 0) to->onShowEquip();
     hideEmptyTempBag(from);
-    if (type == ItemType_HeroEquip || type == ItemType_MountEquip || type == ItemType_PetEquip) {
-        // Putting a piece on: its panel, its effect and the bag's better/worse arrows.
-        // owner: src/gameui/PlayerEquipAtrUI
+    putOn(*item);
+    OnEquipTipsCloseUp(nullptr, nullptr);
+    if (equipTab) bag->onShowEquip();
+    EquipmentPropup::instance()->wearResponse(item);
+}
+
+void ItemBag::putOn(const ClientItem& item) {
+    const ClientItem::ServerItem& s = item.getServerItem();
+    const int type = rowType(item);
+    const int slot = slotType(item);
+    const CHero* hero = currentHero();
+    const int level = hero ? hero->getLevel() : 0;
+    if (type == ItemType_HeroEquip && s.location == ItemLocation_HeroEquip) {
+        CPlayerEquipAtrUI::instance()->UpdatePlayerEquipUI();
+        CPlayerEquipAtrUI::instance()->SetSFXPutOnEquip(slot);
+    } else if (type == ItemType_PetEquip && s.location == ItemLocation_PetEquip) {
+        // Low-level heroes see the companion window open on its first page.
+        if (level <= kCompanionWindowLevel) {
+            ZORUI::instance()->open();
+            ZORUI::instance()->setCurrentPage(0);
+            ZORUI::instance()->switchPage(0);
+        }
+        ZORUI::instance()->SetSFXPutOnEquip(slot);
+    } else if (type == ItemType_MountEquip && s.location == ItemLocation_MountEquip) {
+        if (level > kCompanionWindowLevel)
+            CHorseGrowUI::instance()->UpdateMountEquipUI();
+        else
+            CHorseGrowUI::instance()->Show(true);
+        CHorseGrowUI::instance()->SetSFXPutOnEquip(slot);
+    } else {
+        return;
+    }
+    ItemPage* bag = getBagPage();
+    bag->updateSelectedEquipStateInBag(type);
+    if (bag->getChangedCellPosition() != -1) {
+        if (ItemCell* cell = bag->getCell(bag->getChangedCellPosition())) cell->updateUI();
         bag->setChangedCellPosition(-1);
     }
-    if (equipTab) bag->onShowEquip();
-    // The better-equipment popup closes or advances when its piece moved.
-    EquipmentPropup::instance()->wearResponse(item);
 }
 
 void ItemBag::onAmountChanged(const pk::PlayerItemAmountChanged& msg) {
@@ -321,8 +428,9 @@ void ItemBag::onAmountChanged(const pk::PlayerItemAmountChanged& msg) {
     item->getServerItem().amount = msg.amount;
     onItemAmountChanged(item, old, msg.param);
     if (getBagPage()->getCurrentBagTab() != 0) getBagPage()->onShowEquip();
-    // The companion window and the bless reminder follow.
-    // owner: src/gameui/ZORUI
+    ZORUI::instance()->UpdatePage();
+    // The bless reminder checks the item.
+    // owner: src/gameui/HotActiveTip
 }
 
 void ItemBag::onParamChanged(const pk::PlayerItemParamChanged& msg) {
@@ -352,8 +460,7 @@ void ItemBag::onOrderResult(const pk::PlayerBagOrderResult& msg) {
         MessageBoxUI::UIMessageBox(CText::GetText(kTextOrderTitle), CText::GetText(kTextOrderFailed), 1);
     else
         MessageTips::instance()->showMessageTips(CText::GetText(kTextOrdered));
-    // The small bag follows.
-    // owner: src/gameui/SmallBag
+    SmallBag::instance()->updateBagItemInfo();
 }
 
 void ItemBag::onCellOpenResult(const pk::PlayerBagCellOpenResult& msg) {
@@ -377,7 +484,15 @@ void ItemBag::onCellSet(const pk::ItemBagCellSet& msg) {
         item->getServerItem().location = e.location;
         item->getServerItem().cell = e.cell;
         if (page->setClientItem(item) && e.location == ItemLocation_Bag) page->addClientCell(item);
+        handOverWorn(*item);
     }
-    // The small bag follows.
-    // owner: src/gameui/SmallBag
+    SmallBag::instance()->updateBagItemInfo();
+}
+
+void ItemBag::onStoragePassWordChanged(const pk::PlayerStorageBagPassWordChanged& msg) {
+    getStoragePage()->setStorageBagPassWordSuccess(msg.result);
+}
+
+void ItemBag::onUnlockTimesChanged(const pk::PlayerUnlockTimesChanged& msg) {
+    getStoragePage()->setUnlocktimer(msg.minutes);
 }

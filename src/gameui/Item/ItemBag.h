@@ -19,6 +19,8 @@ struct PlayerBagCellEnableChanged;
 struct ItemBagCellSet;
 struct PlayerBagOrderResult;
 struct PlayerBagCellOpenResult;
+struct PlayerStorageBagPassWordChanged;
+struct PlayerUnlockTimesChanged;
 }  // namespace pk
 
 class ItemBag {
@@ -51,6 +53,10 @@ public:
     // Every page forgets its items (the registry is deleting them).
     void forgetItems();
 
+    // Worn equipment (hero 6, mount 7, companion 8) goes, marked bound, to the store of the
+    // panel that shows it; other items are left alone.
+    static void handOverWorn(ClientItem& item);
+
     void onHeroCreated();
     void onGetedItem(ClientItem* item);
     void onItemAmountChanged(ClientItem* item, int oldAmount, int unused = 0);
@@ -67,6 +73,13 @@ public:
     void onCellSet(const pk::ItemBagCellSet& msg);
     void onOrderResult(const pk::PlayerBagOrderResult& msg);
     void onCellOpenResult(const pk::PlayerBagCellOpenResult& msg);
+    void onStoragePassWordChanged(const pk::PlayerStorageBagPassWordChanged& msg);
+    void onUnlockTimesChanged(const pk::PlayerUnlockTimesChanged& msg);
+
+    // The game-master command box is not part of the player's client: it builds no widgets, and
+    // without them showing it does nothing and no command is ever sent.
+    void createGetItemUI() {}
+    void showGetItemUI(bool) {}
 
 private:
     ItemBag();
@@ -79,6 +92,8 @@ private:
     void questProgress(const ClientItem& item, int lost);
     void refreshOwnedAmounts();
     void hideEmptyTempBag(const ItemPage* page);
+    // A piece now worn: its panel, its effect and the bag's better/worse marks.
+    void putOn(const ClientItem& item);
 
     std::array<std::unique_ptr<ItemPage>, kPageCount> m_pages;
     bool m_initialized = false;

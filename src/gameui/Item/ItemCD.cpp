@@ -1,5 +1,20 @@
 #include "gameui/Item/ItemCD.h"
 
+#include "game/Actor/Hero.h"
+#include "protocol/player.h"
+
+namespace {
+
+ItemCDData toData(const pk::PlayerItemCDInfo& info) {
+    ItemCDData d;
+    d.type = info.cdType;
+    d.remain = static_cast<float>(info.remainTime);
+    d.total = static_cast<float>(info.cdTime);
+    return d;
+}
+
+}  // namespace
+
 CItemCD* CItemCD::instance() {
     static CItemCD cd;
     return &cd;
@@ -10,12 +25,59 @@ ItemCDData* CItemCD::getItemCDData(int group) {
     return it == m_timers.end() ? nullptr : &it->second;
 }
 
-void CItemCD::onPlayerItemCDInit(const pk::GS2U_PlayerItemCDInit*) {}
+float CItemCD::remainOf(int group) {
+    const ItemCDData* d = getItemCDData(group);
+    return d && d->remain > 0.f ? d->remain : 0.f;
+}
 
-void CItemCD::onPlayerItemCDUpdate(const pk::GS2U_PlayerItemCDUpdate*) {}
+void CItemCD::onPlayerItemCDInit(const pk::GS2U_PlayerItemCDInit* msg) {
+    if (!msg) return;
+    m_timers.clear();
+    for (const pk::PlayerItemCDInfo& info : msg->cds) m_timers[info.cdType] = toData(info);
+}
 
-void CItemCD::updateCD(float) {}
+void CItemCD::onPlayerItemCDUpdate(const pk::GS2U_PlayerItemCDUpdate* msg) {
+    if (!msg) return;
+    const ItemCDData d = toData(msg->cd);
+    m_timers[d.type] = d;
+    CHero* hero = currentHero();
+    if (!hero) return;
+    switch (d.type) {
+        case 1:
+            hero->SetCDItem(d.remain);
+            break;
+        case 2:
+            hero->SetPetCDItem(d.remain);
+            break;
+        case 4:
+            hero->SetStrengThCDItem(d.remain);
+            break;
+        default:
+            break;
+    }
+}
+
+void CItemCD::updateCD(float dt) {
+    // Every timer counts down each frame and every finished one goes in the same frame; stopping
+    // at the first finished timer would freeze the groups after it for a frame each.
+    for (auto it = m_timers.begin(); it != m_timers.end();) {
+        if (it->second.remain <= 0.f) {
+            it = m_timers.erase(it);
+            continue;
+        }
+        it->second.remain -= dt;
+        ++it;
+    }
+}
 
 void CItemCD::unInit() {
     m_timers.clear();
+}
+
+void pk::OnGS2U_PlayerItemCDInit(pk::GS2U_PlayerItemCDInit* msg) {
+    CItemCD::instance()->onPlayerItemCDInit(msg);
+}
+
+void pk::OnGS2U_PlayerItemCDUpdate(pk::GS2U_PlayerItemCDUpdate* msg) {
+    CItemCD::instance()->onPlayerItemCDUpdate(msg);
 }

@@ -20,8 +20,11 @@ public:
     static CItemCD* instance();
     // Null when the group has no timer.
     ItemCDData* getItemCDData(int group);
+    // Seconds left in that group, 0 when it is not cooling down.
+    float remainOf(int group);
     void onPlayerItemCDInit(const pk::GS2U_PlayerItemCDInit* msg);
     void onPlayerItemCDUpdate(const pk::GS2U_PlayerItemCDUpdate* msg);
+    // Counts every timer down and drops every finished one.
     void updateCD(float dt);
     void unInit();
 

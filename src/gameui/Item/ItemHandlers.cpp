@@ -42,3 +42,11 @@ void pk::OnPlayerBagOrderResult(pk::PlayerBagOrderResult* msg) {
 void pk::OnPlayerBagCellOpenResult(pk::PlayerBagCellOpenResult* msg) {
     if (msg) ItemBag::instance()->onCellOpenResult(*msg);
 }
+
+void pk::OnPlayerStorageBagPassWordChanged(pk::PlayerStorageBagPassWordChanged* msg) {
+    if (msg) ItemBag::instance()->onStoragePassWordChanged(*msg);
+}
+
+void pk::OnPlayerUnlockTimesChanged(pk::PlayerUnlockTimesChanged* msg) {
+    if (msg) ItemBag::instance()->onUnlockTimesChanged(*msg);
+}

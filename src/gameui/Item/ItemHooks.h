@@ -7,8 +7,6 @@
 struct ItemHooks {
     // The server clock in seconds (time-limited items expire against it).
     std::function<double()> serverTime;  // owner: src/common/GameScene
-    // The gain notice and flying icon of a gained amount.
-    std::function<void(int itemDataId, int count)> gainNotice;  // owner: src/gameui/ItemGetUI
 };
 
 namespace itemhooks {

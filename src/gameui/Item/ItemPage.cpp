@@ -138,12 +138,15 @@ bool ItemPage::setClientItem(ClientItem* item) {
 }
 
 void ItemPage::addClientCell(ClientItem* item) {
-    if (item && std::find(m_clientItems.begin(), m_clientItems.end(), item) == m_clientItems.end())
-        m_clientItems.push_back(item);
+    if (!item) return;
+    const int id = item->getIdentifier();
+    if (std::find(m_clientItems.begin(), m_clientItems.end(), id) == m_clientItems.end())
+        m_clientItems.push_back(id);
 }
 
 void ItemPage::delClientCell(ClientItem* item) {
-    auto it = std::find(m_clientItems.begin(), m_clientItems.end(), item);
+    if (!item) return;
+    auto it = std::find(m_clientItems.begin(), m_clientItems.end(), item->getIdentifier());
     if (it != m_clientItems.end()) m_clientItems.erase(it);
 }
 
@@ -160,15 +163,19 @@ void ItemPage::onShowAllItem() {
     resetAllCell();
     m_tmpCellCount = 0;
     m_currentBagTab = 0;
-    for (ClientItem* item : m_clientItems) setClientItem(item);
+    ItemMgr* items = ItemMgr::instance();
+    for (int id : m_clientItems)
+        if (ClientItem* item = items->findClientItem(id)) setClientItem(item);
 }
 
 void ItemPage::onShowEquip() {
     resetAllCell();
     m_tmpCellCount = 0;
     m_currentBagTab = 1;
-    for (ClientItem* item : m_clientItems) {
-        const ItemData* row = item->getItemData();
+    ItemMgr* items = ItemMgr::instance();
+    for (int id : m_clientItems) {
+        ClientItem* item = items->findClientItem(id);
+        const ItemData* row = item ? item->getItemData() : nullptr;
         if (row && row->itemType == ItemType_HeroEquip && item->getServerItem().location == ItemLocation_Bag)
             setClientItem(item);
     }

@@ -76,7 +76,8 @@ public:
     void delClientCell(ClientItem* item);
     // Every item leaves the list (the registry deletes them).
     void forgetItems() { m_clientItems.clear(); }
-    const std::vector<ClientItem*>& getClientItems() const { return m_clientItems; }
+    // The local identifiers of the items placed on the page, in placing order.
+    const std::vector<int>& getClientItems() const { return m_clientItems; }
     void onDestroyItem(ClientItem* item, int unused = 0);
     void onShowAllItem();
     void onShowEquip();
@@ -182,7 +183,8 @@ private:
     ClientItem* firstItem(Keep keep) const;
 
     std::vector<ItemCell> m_cells;
-    std::vector<ClientItem*> m_clientItems;  // not owned
+    // Local identifiers, resolved through the registry, so a deleted item is never reached.
+    std::vector<int> m_clientItems;
     int m_location = 0;
     int m_selectedIndex = -1;
     int m_currentBagTab = 0;

@@ -4,13 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+
 #include "TableWriter.h"
 #include "common/ItemCfg.h"
 #include "engine/FileUtils.h"
+#include "game/task/TaskFixture.h"
+#include "gameui/GetItemAnim.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemHooks.h"
 #include "gameui/Item/ItemMgr.h"
-#include "game/task/TaskFixture.h"
 #include "protocol/player.h"
 #include "support/TempDir.h"
 
@@ -49,8 +52,8 @@ protected:
         ASSERT_TRUE(ItemCfg::instance()->init("item"));
         ItemHooks h;
         h.serverTime = [this] { return now; };
-        h.gainNotice = [this](int id, int count) { gains.push_back({id, count}); };
         itemhooks::setHooks(h);
+        CGetItemAnim::instance()->UnInit();
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
         bag = ItemBag::instance();
@@ -59,6 +62,7 @@ protected:
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
         itemhooks::setHooks(ItemHooks{});
+        CGetItemAnim::instance()->UnInit();
         files->setResourceRoot(savedRoot);
         TaskFixture::TearDown();
     }
@@ -110,7 +114,8 @@ protected:
     eng::FileUtils* files = nullptr;
     std::string savedRoot;
     double now = 1000.0;
-    std::vector<std::pair<int, int>> gains;
+    // Every gain notice queues one flying icon of its row.
+    const std::deque<int>& gains() { return CGetItemAnim::instance()->queued(); }
     ItemBag* bag = nullptr;
 };
 

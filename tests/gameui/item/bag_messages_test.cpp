@@ -24,7 +24,7 @@ TEST_F(BagMessages, BagInitWaitsForTheHeroAndPlacesItemsInTheirCells) {
     EXPECT_EQ(shown(9, 48), 4);
     EXPECT_EQ(bag->getItemCountInBag(kPotion), 9);  // bag and temporary bag, not the companion bag
     EXPECT_EQ(bag->getBagPage()->getBagSurplusCells(), 39);
-    EXPECT_TRUE(gains.empty());  // the initial bag is no gain
+    EXPECT_TRUE(gains().empty());  // the initial bag is no gain
 }
 
 TEST_F(BagMessages, BadRecordsAreDroppedWithoutTouchingAnyCell) {
@@ -51,7 +51,7 @@ TEST_F(BagMessages, BadRecordsAreDroppedWithoutTouchingAnyCell) {
         EXPECT_EQ(ItemMgr::instance()->findClientItemByDBID(c.item.id), nullptr);
     }
     EXPECT_EQ(bag->getBagPage()->getBagSurplusCells(), 40);
-    EXPECT_TRUE(gains.empty());
+    EXPECT_TRUE(gains().empty());
 
     // Changes for items the client does not have, or with negative amounts, change nothing.
     getItem(info(1, kPotion, 2, 0, 0));
@@ -108,7 +108,7 @@ TEST_F(BagMessages, GainsAndAmountsNotifyOnlyForGainsOutsideTheCompanionBag) {
     amount(1, 5);
     amount(2, 9);
     amount(1, 1);
-    EXPECT_EQ(gains, (std::vector<std::pair<int, int>>{{kPotion, 2}, {kPotion, 3}}));
+    EXPECT_EQ(gains(), (std::deque<int>{kPotion, kPotion}));
     EXPECT_EQ(bag->getItemCountInBag(kPotion), 1);
 }
 
