@@ -44,8 +44,6 @@
 #include "game/Actor/Markers.h"
 #include "game/Actor/PartyMonster.h"
 #include "game/Actor/Pet.h"
-#include "gameui/Item/ItemBag.h"
-#include "gameui/Item/ItemHooks.h"
 #include "game/Login/LoginGlobals.h"
 #include "game/Map/Camera.h"
 #include "game/Map/Map.h"
@@ -58,6 +56,8 @@
 #include "gameui/DirectHandleUI.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
+#include "gameui/Item/ItemBag.h"
+#include "gameui/Item/ItemHooks.h"
 #include "gameui/ItemGetUI.h"
 #include "gameui/LoginQueueUI.h"
 #include "gameui/MissionUI.h"
@@ -831,6 +831,15 @@ void installMainScreenBarsWiring() {
     hero::setHooks(heroHooks);
 }
 
+// The storage's forced-unlock countdown runs in the hero's frame.
+void installStorageWiring() {
+    HeroHooks heroHooks = hero::hooks();
+    heroHooks.storageUnlockTick = [](float dt) {
+        if (ItemBag* bag = ItemBag::existing()) bag->getStoragePage()->updateUnlockingTime(dt);
+    };
+    hero::setHooks(heroHooks);
+}
+
 }  // namespace
 
 void installGameWiring() {
@@ -854,6 +863,7 @@ void installGameWiring() {
     installWeeklyPanelHooks();
     installHangUpWiring();
     installItemHooks();
+    installStorageWiring();
     installPromptHooks();
     installMainScreenHangUpHooks();
     installMainMenuHooks();

@@ -25,6 +25,8 @@
 #include "gameui/Faction.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
+#include "gameui/Item/ItemBag.h"
+#include "gameui/Item/ItemPage.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/NPCMissionUIParts.h"
 #include "gameui/Target.h"
@@ -140,8 +142,7 @@ void CNPCMissionUI::processTaskDialog(int taskId) {
             Show(false);
             return;
         case 14:
-            // The storage page opens.
-            // owner: src/gameui/ItemBag
+            ItemBag::instance()->getStoragePage()->show(true);
             return;
         case 15:
             // CopyMapUI::show(true, param).

@@ -10,6 +10,7 @@
 #include "game/Task/TaskMgr.h"
 #include "gameui/Item/ItemHooks.h"
 #include "gameui/Item/ItemMgr.h"
+#include "gameui/SmallBag.h"
 #include "protocol/player.h"
 
 namespace {
@@ -291,8 +292,7 @@ void ItemBag::onLocationCellChanged(const pk::PlayerItemLocationCellChanged& msg
     s.location = msg.location;
     s.cell = msg.cell;
     if (to->setClientItem(item) && msg.location == ItemLocation_Bag) to->addClientCell(item);
-    // The small bag follows.
-    // owner: src/gameui/SmallBag
+    SmallBag::instance()->updateBagItemInfo();
     if (to->getCurrentBagTab() != 0) to->onShowEquip();
     hideEmptyTempBag(from);
     if (type == ItemType_HeroEquip || type == ItemType_MountEquip || type == ItemType_PetEquip) {
@@ -346,8 +346,7 @@ void ItemBag::onOrderResult(const pk::PlayerBagOrderResult& msg) {
         MessageBoxUI::UIMessageBox(CText::GetText(kTextOrderTitle), CText::GetText(kTextOrderFailed), 1);
     else
         MessageTips::instance()->showMessageTips(CText::GetText(kTextOrdered));
-    // The small bag follows.
-    // owner: src/gameui/SmallBag
+    SmallBag::instance()->updateBagItemInfo();
 }
 
 void ItemBag::onCellOpenResult(const pk::PlayerBagCellOpenResult& msg) {
@@ -372,6 +371,5 @@ void ItemBag::onCellSet(const pk::ItemBagCellSet& msg) {
         item->getServerItem().cell = e.cell;
         if (page->setClientItem(item) && e.location == ItemLocation_Bag) page->addClientCell(item);
     }
-    // The small bag follows.
-    // owner: src/gameui/SmallBag
+    SmallBag::instance()->updateBagItemInfo();
 }
