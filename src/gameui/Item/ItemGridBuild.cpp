@@ -44,9 +44,11 @@ UI* buildTree(const char* layoutFile) {
 UI* buildGrid(UIScrollView* scroll, ItemCell* cells, int cellCount, const GridLook& look,
               void (*onTap)(UI*, void*)) {
     if (!scroll || !cells) return nullptr;
-    UI* tree = buildTree(look.cellLayout);
+    // A second build binds the cells to the layout already there.
+    UI* tree = scroll->findUI(look.cellLayout);
+    if (!tree) tree = buildTree(look.cellLayout);
     if (!tree) return nullptr;
-    scroll->addChild(tree);
+    if (tree->getParent() != scroll) scroll->addChild(tree);
     tree->setContentSize(eng::Size(float(scroll->getWidth()), float(look.contentHeight)));
     tree->setPosition(look.layoutX, scroll->getHeight() - look.layoutDropY);
     bindGrid(tree, cells, cellCount, look, onTap);

@@ -165,6 +165,8 @@ public:
     void closePasswordDialogs();
     // The four password dialogs, built once (loadStorageBagPageItemCells builds them).
     void loadPasswordDialogs();
+    // Forgets the widgets (the UI layer owns them) and the lock: part of release().
+    void releaseStorage();
     // 0 not yet known, 1 a password is set, 2 no password.
     int getPasswordState() const { return m_passwordState; }
     bool getIsUnlocking() const { return m_isUnlocking; }

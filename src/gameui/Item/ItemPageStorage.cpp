@@ -97,7 +97,7 @@ UI* loadDialog(const char* layout, std::initializer_list<const char*> fields, bo
         if (UIEditNew* edit = field(dialog, n)) {
             edit->setMaxCharCount(kPasswordMaxChars);
             edit->setNotChiniese(true);
-            edit->setIsPassword(true);
+            edit->setHideChar(true);  // drawn as stars, and a password field
         }
     }
     dialog->setVisible(false);
@@ -117,6 +117,8 @@ std::string unlockTimeText(int seconds) {
 }  // namespace
 
 void ItemPage::loadStorageBagPageItemCells() {
+    // The panel loaded under its name serves when the page's own build did not keep it.
+    if (!m_rootUI) m_rootUI = UIManager::Instance()->findUI("StorageUI.ui");
     if (!m_rootUI) return;
     loadPasswordDialogs();
     // The storage always shows inside the small bag's frame.
@@ -172,6 +174,16 @@ void ItemPage::loadPasswordDialogs() {
         if (UI* sort = m_rootUI->findUI("button31"))
             sort->setEvent(TEventType_TouchEnded, onStorageOrder, nullptr);
     }
+}
+
+void ItemPage::releaseStorage() {
+    m_rootUI = nullptr;
+    m_smallBagUI = m_setPasswordUI = m_inputPasswordUI = m_changePasswordUI = m_passwordListUI = nullptr;
+    m_gridScrollView = nullptr;
+    m_isUnlocking = false;
+    m_passwordState = 0;
+    m_unlocktimer = 0;
+    m_unlockTickTimer = 0;
 }
 
 void ItemPage::closePasswordDialogs() {
@@ -286,22 +298,27 @@ void ItemPage::startStorageMove(ItemCell* cell) {
     ItemUseUI::show(item, item->getServerItem().amount, 0, MoveStoreBagItem, cell, true);
 }
 
-void ItemPage::onMoveStoreBagItem(const ClientItem*, int count, void* data) {
+// The cell goes by the item's own place, which the server knows; without an item, the tapped
+// cell or the storage's selection.
+void ItemPage::onMoveStoreBagItem(const ClientItem* item, int count, void* data) {
     ItemPage* storage = storagePage();
     const ItemCell* cell = static_cast<const ItemCell*>(data);
     pk::RequestMoveStorageBagItem msg;
-    msg.cell = cell ? cell->getCell() : storage ? storage->getSelectedIndex() : -1;
+    msg.cell = item      ? item->getServerItem().cell
+               : cell    ? cell->getCell()
+               : storage ? storage->getSelectedIndex()
+                         : -1;
     msg.count = count;
     if (msg.cell < 0) return;
     msg.Send();
     SmallBag::instance()->updateItemShortInfoUI(nullptr);
 }
 
-void ItemPage::onMoveBagItemStore(const ClientItem*, int count, void* data) {
+void ItemPage::onMoveBagItemStore(const ClientItem* item, int count, void* data) {
     const ItemCell* cell = static_cast<const ItemCell*>(data);
-    if (!cell) return;
+    if (!item && !cell) return;
     pk::RequestMoveBagItemToStorage msg;
-    msg.cell = cell->getCell();
+    msg.cell = item ? item->getServerItem().cell : cell->getCell();
     msg.count = count;
     msg.Send();
     SmallBag::instance()->updateItemShortInfoUI(nullptr);

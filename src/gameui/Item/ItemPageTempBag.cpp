@@ -8,6 +8,7 @@
 #include "gameui/Item/ItemPage.h"
 
 void ItemPage::loadTempBagPageItemCells() {
+    if (!m_rootUI) m_rootUI = UIManager::Instance()->findUI("TempBag.ui");
     if (!m_rootUI) return;
     m_gridScrollView = dynamic_cast<UIScrollView*>(m_rootUI->findUI("ItemCellsBack"));
     if (!m_gridScrollView) return;
