@@ -261,8 +261,7 @@ void SmallBag::updateBagItemInfo() {
     ItemPage* bag = page(ItemLocation_Bag);
     if (!bag) return;
     writeFreeCells(child(m_rootUI, "Num2"), bag);
-    if (ItemPage* storage = page(ItemLocation_Storage))
-        writeFreeCells(child(storage->getRootUI(), "Num1"), storage);
+    if (ItemPage* storage = page(ItemLocation_Storage)) storage->updateFreeCellLabel();
     for (int i = 0; i < kCells; ++i) {
         ItemCell& cell = m_itemCells[i];
         cell.setIdentifier(0, true);

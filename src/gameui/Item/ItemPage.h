@@ -165,6 +165,8 @@ public:
     void closePasswordDialogs();
     // The four password dialogs, built once (loadStorageBagPageItemCells builds them).
     void loadPasswordDialogs();
+    // The storage panel's "Num1": free and enabled cells of this page.
+    void updateFreeCellLabel();
     // Forgets the widgets (the UI layer owns them) and the lock: part of release().
     void releaseStorage();
     // 0 not yet known, 1 a password is set, 2 no password.

@@ -176,6 +176,11 @@ void ItemPage::loadPasswordDialogs() {
     }
 }
 
+void ItemPage::updateFreeCellLabel() {
+    if (UI* label = m_rootUI ? m_rootUI->findUI("Num1") : nullptr)
+        label->setText(SafeFormat("%d/%d", getBagSurplusCells(), getBagEnableCells()), 24, 34);
+}
+
 void ItemPage::releaseStorage() {
     m_rootUI = nullptr;
     m_smallBagUI = m_setPasswordUI = m_inputPasswordUI = m_changePasswordUI = m_passwordListUI = nullptr;

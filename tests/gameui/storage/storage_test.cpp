@@ -462,6 +462,7 @@ TEST_F(StorageTest, SmallBagMirrorsTheBagOnlyWhileShown) {
     EXPECT_TRUE(small->getCell(39)->getEnable());
     EXPECT_FALSE(small->getCell(40)->getEnable());
     EXPECT_EQ(small->getRootUI()->findUI("Num2")->getText(), "39/40");
+    EXPECT_EQ(storage()->getRootUI()->findUI("Num1")->getText(), "40/40");
 }
 
 TEST_F(StorageTest, SecondTapBesideTheStorageSendsTheStackIn) {
