@@ -511,3 +511,21 @@ TEST_F(StorageTest, SellingAsksOnlyAboveQualityOne) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StorageTest, ClosingTheSmallBagBesideTheStorageClosesThePasswordDialogs) {
+    enter(true);
+    SmallBag* small = SmallBag::instance();
+    small->showSamllBag_State(0);
+    storage()->showImportPassWordUI();
+    run(40);
+    ASSERT_TRUE(storage()->getInputPasswordUI()->isVisible());
+    press(small->getRootUI(), "CloseButton1");
+    run(40);
+    EXPECT_FALSE(small->isShown());
+    EXPECT_FALSE(storage()->getInputPasswordUI()->isVisible());
+    EXPECT_FALSE(small->getRootUI()->isVisible());
+}
+
+}  // namespace
