@@ -903,6 +903,15 @@ void installItemModelWiring() {
     heroSupplies::setHooks(supplies);
 }
 
+// The storage's forced-unlock countdown runs in the hero's frame.
+void installStorageWiring() {
+    HeroHooks heroHooks = hero::hooks();
+    heroHooks.storageUnlockTick = [](float dt) {
+        if (ItemBag* bag = ItemBag::existing()) bag->getStoragePage()->updateUnlockingTime(dt);
+    };
+    hero::setHooks(heroHooks);
+}
+
 }  // namespace
 
 void installGameWiring() {
@@ -930,6 +939,7 @@ void installGameWiring() {
     installCraftHooks();
     installItemCellWiring();
     installItemModelWiring();
+    installStorageWiring();
     installPromptHooks();
     installMainScreenHangUpHooks();
     installMainMenuHooks();

@@ -22,6 +22,8 @@
 #include "game/Task/TaskMgr.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/EquipmentTipsShowZOR.h"
+#include "gameui/Item/ItemBag.h"
+#include "gameui/Item/ItemPage.h"
 #include "gameui/NPCMissionUIParts.h"
 #include "gameui/ZhouHuanRenWuUI.h"
 
@@ -394,8 +396,7 @@ void CloseAllTips() {
     // owner: src/gameui/Shop
     // The recharge box.
     // owner: src/gameui/ChongZhiUI
-    // The storage page's four panels.
-    // owner: src/gameui/ItemBag
+    if (ItemBag* bag = ItemBag::existing()) bag->getStoragePage()->closePasswordDialogs();
     // The mail item and friend-list panels.
     // owner: src/gameui/MailUI
 }

@@ -26,6 +26,8 @@
 #include "gameui/Faction.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
+#include "gameui/Item/ItemBag.h"
+#include "gameui/Item/ItemPage.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/NPCMissionUIParts.h"
 #include "gameui/Target.h"
@@ -142,8 +144,7 @@ void CNPCMissionUI::processTaskDialog(int taskId) {
             Show(false);
             return;
         case 14:
-            // The storage page opens.
-            // owner: src/gameui/ItemBag
+            ItemBag::instance()->getStoragePage()->show(true);
             return;
         case 15:
             // CopyMapUI::show(true, param).

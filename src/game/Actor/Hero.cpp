@@ -1014,8 +1014,9 @@ void CHero::updateBuffObject() {
 
 void CHero::update(float dt) {
     CPlayer::update(dt);
-    // The storage page's unlock, the shop's unlock and button and the phone-binding code
-    // countdowns tick here once those panels exist.
+    if (const auto& tick = hero::hooks().storageUnlockTick) tick(dt);
+    // The shop's unlock and button and the phone-binding code countdowns tick here once those
+    // panels exist.
     // owner: src/BaseModule/Item
     for (Skill* s : m_skills) {
         if (s->serverCD > 0.f) s->serverCD -= dt;

@@ -22,6 +22,8 @@ struct HeroHooks {
     std::function<void(float seconds)> wingTime;    // owner: src/gameui/GameMainUI
     // The experience bonus sums its sources and writes the rate, once a frame.
     std::function<void(float dt)> expBonusTick;  // owner: src/gameui/MultyExpUI
+    // The storage page's forced-unlock countdown, once a frame.
+    std::function<void(float dt)> storageUnlockTick;  // owner: src/gameui/Item/ItemPageStorage
     // The main screen's HP bar follows the hero's life fraction.
     std::function<void(float fraction)> lifeShown;  // owner: src/gameui/GameMainUI
     // The hero stands again: the revive box goes.

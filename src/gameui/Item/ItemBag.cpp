@@ -494,5 +494,5 @@ void ItemBag::onStoragePassWordChanged(const pk::PlayerStorageBagPassWordChanged
 }
 
 void ItemBag::onUnlockTimesChanged(const pk::PlayerUnlockTimesChanged& msg) {
-    getStoragePage()->setUnlocktimer(msg.minutes);
+    getStoragePage()->setUnlocktimer(msg.seconds);
 }

@@ -20,6 +20,7 @@ void ItemPage::release() {
     m_tmpCellCount = 0;
     m_currentBagTab = 0;
     m_selectedIndex = -1;
+    releaseStorage();
 }
 
 void ItemPage::setMaxCellCount(int n) {

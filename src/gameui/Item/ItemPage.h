@@ -169,6 +169,31 @@ public:
     void updateUnlockingTime(float dt);
     void onMoveStoreBagItem(const ClientItem* item, int count, void* data);
     void onMoveBagItemStore(const ClientItem* item, int count, void* cell);
+    // A tap on a bag or storage cell while the storage shows: the lock check, then the count
+    // dialog of the move (or the enter-password dialog, or the full-bag/full-storage box).
+    void startStorageMove(ItemCell* cell);
+    // Sends the sort request of the storage (799, location 1) at once.
+    void requestStorageOrder();
+    // The expansion prompt's yes: opens up to the selected cell (803).
+    void requestStorageExpand();
+    // Hides the set, enter, change and list dialogs.
+    void closePasswordDialogs();
+    // The four password dialogs, built once (loadStorageBagPageItemCells builds them).
+    void loadPasswordDialogs();
+    // The storage panel's "Num1": free and enabled cells of this page.
+    void updateFreeCellLabel();
+    // Forgets the widgets (the UI layer owns them) and the lock: part of release().
+    void releaseStorage();
+    // 0 not yet known, 1 a password is set, 2 no password.
+    int getPasswordState() const { return m_passwordState; }
+    bool getIsUnlocking() const { return m_isUnlocking; }
+    // Seconds left of the forced unlock the server counts; 0 when none runs.
+    int getUnlocktimer() const { return m_unlocktimer; }
+    UI* getSetPasswordUI() const { return m_setPasswordUI; }
+    UI* getInputPasswordUI() const { return m_inputPasswordUI; }
+    UI* getChangePasswordUI() const { return m_changePasswordUI; }
+    UI* getPasswordListUI() const { return m_passwordListUI; }
+    UIScrollView* getGridScrollView() const { return m_gridScrollView; }
     // storage: end
 
     // --- Temporary and companion bags (ItemPageTempBag.cpp) ---
@@ -209,6 +234,17 @@ private:
     // bag panel widgets: end
 
     // storage widgets and state
+    UI* m_smallBagUI = nullptr;
+    UI* m_setPasswordUI = nullptr;
+    UI* m_inputPasswordUI = nullptr;
+    UI* m_changePasswordUI = nullptr;
+    UI* m_passwordListUI = nullptr;
+    // The scroll view of the storage, temporary or companion grid.
+    UIScrollView* m_gridScrollView = nullptr;
+    bool m_isUnlocking = false;
+    int m_passwordState = 0;
+    int m_unlocktimer = 0;        // seconds
+    float m_unlockTickTimer = 0;  // seconds until the next step
     // storage widgets: end
 
     // temporary bag widgets
@@ -264,4 +300,16 @@ void UseItemTohitMonsterCallBack();
 // --- Storage callbacks (ItemPageStorage.cpp) ---
 int MoveStoreBagItem(const ClientItem* item, int count, void* data);
 int MoveBagItemStore(const ClientItem* item, int count, void* data);
+void StorageBagPasswordManage(UI* widget, void* data);
+void onStorageOrder(UI* widget, void* data);
+void SetStorageBagPassWord(UI* widget, void* data);
+void ShowModificationPassWord_ui(UI* widget, void* data);
+void ModificationPassword(UI* widget, void* data);
+void CloseStorageBagPasswordUIs(UI* widget, void* data);
+void UnlockingPassWord(UI* widget, void* data);
+void CancelUnlockingPassWord(UI* widget, void* data);
+void OnBtnDefinePassword(UI* widget, void* data);
+void MSGBoxOnUNLOCKINGPASSWORD(enMSG answer, void* data1, void* data2);
+void MSGBoxOnCancelUNLOCKINGPASSWORD(enMSG answer, void* data1, void* data2);
+void MSGStorageBagOnExpandBag(enMSG answer, void* data1, void* data2);
 // storage callbacks: end
