@@ -80,6 +80,7 @@
 #include "gameui/UICombo.h"
 #include "gameui/WelcomeUI.h"
 #include "gameui/ZORLevelPrompt.h"
+#include "gameui/ZORUI.h"
 #include "gameui/ZhouHuanRenWuUI.h"
 #include "graphics/Animation.h"
 #include "graphics/AspriteManager.h"
@@ -706,7 +707,15 @@ void installItemHooks() {
     // Collect aims count what bag and temporary bag hold.
     TaskHooks tasks = taskhooks::hooks();
     tasks.bagItemCount = [](int itemId) { return ItemBag::instance()->getItemCountInBag(itemId); };
+    tasks.openCompanionInteraction = [] {
+        ZORUI* window = ZORUI::instance();
+        if (!window->isOpen()) window->open();
+        window->switchPage(3);
+    };
     taskhooks::setHooks(tasks);
+    HeroHooks heroHooks = hero::hooks();
+    heroHooks.companionsChanged = [] { ZORUI::instance()->UpdatePage(); };
+    hero::setHooks(heroHooks);
 }
 
 // The bag page answers the hero's automatic potions, the gathering reply and money changes.
@@ -894,10 +903,7 @@ void installItemModelWiring() {
         }
     };
     supplies.itemCDLeft = [](int cdType) { return CItemCD::instance()->remainOf(cdType); };
-    supplies.useItem = [](long long serverId) {
-        if (const ClientItem* item = ItemMgr::instance()->findClientItemByDBID(serverId))
-            ItemBag::instance()->getBagPage()->AutouseItem(item, 1, false);
-    };
+    // supplies.useItem: installBagUseHooks.
     supplies.freeBagCells = [] { return ItemBag::instance()->getBagPage()->getBagSurplusCells(); };
     supplies.bagItemCount = [](int itemId) { return ItemBag::instance()->getItemCountInBag(itemId); };
     heroSupplies::setHooks(supplies);

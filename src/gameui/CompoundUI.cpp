@@ -17,6 +17,7 @@
 #include "gameui/ItemTipsUI.h"
 #include "graphics/AnimSFX.h"
 #include "graphics/SceneInstance.h"
+#include "gameui/BazzarItem.h"
 
 namespace {
 
@@ -314,8 +315,7 @@ void CompoundUI::startCompound() {
         ItemPage* bag = ItemBag::instance()->getItemPage(0);
         if (!bag) return;
         if (bag->getItemCount(m_ruleId) < 1) {
-            // The quick-buy prompt for the lacking rule item joins with the market.
-            // owner: src/gameui/BazzarItem
+            CBazzarItem::instance()->Open(m_ruleId, 0);
             return;
         }
         CompoundSystem::Instance()->startCompound(m_makeItemId, m_bound, true);

@@ -28,6 +28,8 @@ public:
     // Closes it: the resolve page is emptied and hidden.
     void close();
     bool isShown() const;
+    // Per frame: the strengthen, refine and quality-up pages animate here once they exist.
+    void Update(float) {}
     // The tab switch; nothing when the page is already the current one.
     void switchPage(int page);
     int getCurrentPage() const { return m_page; }

@@ -23,6 +23,7 @@
 #include "gameui/ResolveEquipment.h"
 #include "gameui/ZORUI.h"
 #include "protocol/player.h"
+#include "gameui/EquipmentMainUI.h"
 
 EquipmentTipsShowZOR* EquipmentTipsShowZOR::Instance() {
     static EquipmentTipsShowZOR front;
@@ -131,12 +132,11 @@ void openResolvePage(const ClientItem& selected) {
     ClientItem* item = ItemMgr::instance()->findClientItemByDBID(selected.getServerItem().id);
     if (!item) return;
     CResolveEquipment* resolve = CResolveEquipment::Instance();
-    // The first resolve slot is aimed at before the piece goes in (setSelectCellTag(0)).
-    // owner: src/gameui/ResolveEquipment
+    // The first resolve slot is aimed at before the piece goes in.
+    resolve->setSelectCellTag(0);
     resolve->SetSelectEquipInfo(item);
-    // The equipment window opens on its resolve tab: showEquipMainUI, tab buttons 1 to 3
-    // released and 4 pressed, current page EquipPage_Resolve.
-    // owner: src/gameui/EquipmentMainUI
+    // The equipment window opens on its resolve tab (tab 4 pressed, the others released).
+    EquipmentMainUI::instance()->showEquipMainUI();
     EquipStrengthUIZOR::instance()->IsShowStrengthUI(false);
     // The quality-up page hides (IsShowEquipQualityMainUI(false)).
     // owner: src/gameui/EquipQualityUpUIZOR

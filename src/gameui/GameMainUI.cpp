@@ -209,10 +209,11 @@ void CGameMainUI::update(float dt) {
     // The coolie window.
     // owner: src/gameui/SlaveSystem
     CHpAnim::instance()->Update(dt);
-    ItemTipsUI::instance()->updatefloat(dt);
     ZORUI::instance()->Update(dt);
-    // The equipment window, the territory war and master contest pages.
-    // owner: src/gameui/EquipmentMainUI
+    ItemTipsUI::instance()->updatefloat(dt);
+    EquipmentMainUI::instance()->Update(dt);
+    // The territory war and master contest pages.
+    // owner: src/gameui/ChampionUI
     CActiveSkillUI::tick(dt);
     // The bath, companion personality and lucky wheel windows.
     // owner: src/gameui/ActivityPanels

@@ -25,6 +25,7 @@
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/ResolveEquipment.h"
 #include "protocol/player.h"
+#include "gameui/EquipmentMainUI.h"
 
 namespace {
 
@@ -596,7 +597,7 @@ void OnBtnToMap(UI* widget, void*) {
         }
         case kTagResolve:
             // The equipment window on its resolve page, the other pages hidden.
-            // owner: src/gameui/EquipmentMainUI
+            EquipmentMainUI::instance()->showEquipMainUI();
             CResolveEquipment::Instance()->IsShowResolveUI(true);
             closeEquipmentPages();
             break;

@@ -9,6 +9,7 @@
 #include "gameui/NewShortcutPage.h"
 #include "gameui/ZORLevelPrompt.h"
 #include "protocol/player.h"
+#include "gameui/PlayerEquipAtrUI.h"
 
 namespace {
 
@@ -73,9 +74,9 @@ void pk::OnGS2U_VipInfo(pk::GS2U_VipInfo* msg) {
         hud->showFristChargeBtnToChargeBtn();
     // The first-recharge window closes here.
     // owner: src/gameui/FirstRechargeGiftUI
-    // The VIP window, the character panel's stamina and the VIP tutorial trigger follow the
-    // record.
+    // The VIP window and the VIP tutorial trigger follow the record; the character panel
+    // redraws its stamina line.
     // owner: src/gameui/VIPZORUI
-    // owner: src/gameui/PlayerEquipAtrUI
     // owner: src/BaseModule/Guide
+    CPlayerEquipAtrUI::instance()->UpdatePlayerEquipUI();
 }

@@ -20,6 +20,7 @@
 #include "gameui/BuffListUI.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/TargetHeadMenu.h"
+#include "gameui/BazzarItem.h"
 
 int Target::s_useItemId = 0;
 
@@ -531,8 +532,8 @@ void onTargetClickBossDown(UI*, void*) {
         bag->useItem(item, 1, false);
         return;
     }
-    // Without one the quick-buy prompt offers the way to its seller (CBazzarItem::Open).
-    // owner: src/gameui/BazzarItem
+    // Without one the quick-buy prompt offers the way to its seller.
+    CBazzarItem::instance()->Open(Target::useItemId(), 1);
 }
 
 bool onTargetBuffUIUpdate(UI* ui, float dt) {

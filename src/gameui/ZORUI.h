@@ -21,6 +21,7 @@ public:
     int getZORLevel() const { return -1; }
     void UpdatePage();
     // The window and its pages come with the companion subsystem.
+    bool isOpen() const { return false; }
     void open() {}
     void setCurrentPage(int) {}
     void switchPage(int) {}

@@ -35,6 +35,8 @@ struct HeroHooks {
     std::function<void()> moneyShown;  // owner: src/gameui/Item/ItemPage
     // The base info is in: the crafting window is built with the hero's crafting state.
     std::function<void()> crafting;  // owner: src/gameui/CompoundUI
+    // The companion roster changed: the companion window redraws.
+    std::function<void()> companionsChanged;  // owner: src/gameui/ZORUI
 };
 
 namespace hero {

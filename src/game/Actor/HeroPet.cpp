@@ -2,6 +2,7 @@
 
 #include "common/SkillCfg.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/HeroHandlers.h"
 #include "protocol/player.h"
 
 bool PlayerPetData::isLearnedSkill(int group) const {
@@ -74,8 +75,9 @@ void CHeroPet::onPlayerAllPetInfo(const pk::PetProperty& msg) {
         c.love = msg.love;
         m_cards.push_back(std::move(c));
     }
-    // The companion teams and the companion window join with their panels.
-    // owner: src/gameui/ZORUI
+    // The companion teams join with their panel.
+    // owner: src/gameui/ZORTeam
+    if (const auto& redraw = hero::hooks().companionsChanged) redraw();
 }
 
 void CHeroPet::onAssistantPetInfo(const pk::AssistantPetInfo& info) {

@@ -37,6 +37,8 @@ struct TaskHooks {
     // The completed-quest list arrived: the welcome window opens while the first quest of the
     // hero's faction is ready to deliver.
     std::function<void()> completedListArrived;  // owner: src/gameui/WelcomeUI
+    // A companion quest's aim is done: the companion window opens on its interaction page.
+    std::function<void()> openCompanionInteraction;  // owner: src/gameui/ZORUI
     // Items of this id in the bag.
     std::function<int(int itemId)> bagItemCount;  // owner: src/gameui/Item/ItemBag
 };

@@ -175,8 +175,11 @@ void CTaskMgr::msg_onGS2U_PlayerTaskProgressChanged(const pk::GS2U_PlayerTaskPro
     call(hooks().refreshTracker);
     refreshMarks();
     call(hooks().refreshWeeklyPanel);
-    // An aim just done opens the companion or guild window; guide trigger 7 on a finished
-    // quest: both wait for their windows.  // owner: src/gameui/ZORUI
+    // An aim just done opens the companion window for a companion quest, the guild window
+    // for the guild quest; guide trigger 7 follows a finished quest.
+    // owner: src/gameui/GuildUI
+    // owner: src/BaseModule/Guide
+    if (finished && isCompanionTask(t->id)) call(hooks().openCompanionInteraction);
 }
 
 void CTaskMgr::msg_onGS2U_AcceptTaskResult(const pk::GS2U_AcceptTaskResult* msg) {

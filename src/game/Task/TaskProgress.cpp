@@ -44,8 +44,8 @@ void CTaskMgr::updateTaskProgress(int itemId, int value) {
                 a.haveCount = value;
             else
                 a.haveCount += value;
-            // The companion window's interaction page opens here once it exists.
-            // owner: src/gameui/ZORUI
+            const auto& openCompanion = taskhooks::hooks().openCompanionInteraction;
+            if (a.haveCount >= a.needCount && isCompanionTask(t->id) && openCompanion) openCompanion();
         }
         if (t->isTaskFinish()) {
             t->state = TASKSTATE_READY;

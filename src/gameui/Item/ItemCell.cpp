@@ -23,6 +23,7 @@
 #include "gameui/ItemTipsUI.h"
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/ZORUI.h"
+#include "common/TackEquipChangeCfg.h"
 
 namespace {
 
@@ -359,9 +360,10 @@ void setBonusItem(UI* slot, int itemDataId, int count, bool showOwned) {
     slot->addChild(icon, 0);
     icon->setPosition((slot->getWidth() - icon->getWidth()) / 2, (slot->getHeight() - icon->getHeight()) / 2);
     if (isEquipment(row->itemType)) {
-        // Hero equipment shows the variant of the hero's camp; without the camp table the
-        // row itself is shown.
-        // owner: src/common/TackEquipChangeCfg
+        // Hero equipment shows the variant of the hero's camp.
+        const CHero* hero = currentHero();
+        if (const ItemData* variant = TackEquipChangeCfg::Instance()->campVariant(*row, hero ? hero->getCamp() : -1))
+            row = variant;
         icon->setImageByFullPath("Icon/EquipmentIcon/" + row->iconFile, false);
     } else {
         icon->setImageByFullPath("Icon/ItemIcon/" + row->iconFile, false);

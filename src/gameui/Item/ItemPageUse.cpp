@@ -28,6 +28,8 @@
 #include "gameui/SkillPanel.h"
 #include "gameui/Target.h"
 #include "protocol/player.h"
+#include "gameui/EquipmentMainUI.h"
+#include "gameui/Item/ItemUseResult.h"
 
 namespace {
 
@@ -156,9 +158,10 @@ void openFunctionPanel(FunctionItem::Opens opens, int itemDataId) {
         case FunctionItem::Strengthen:
         case FunctionItem::Refine:
         case FunctionItem::QualityUp:
-            // The equipment window on its strengthen, refine or quality-up page
-            // (EquipmentMainUI::showEquipMainUI with its tab flags and current page).
-            // owner: src/gameui/EquipmentMainUI
+            // The equipment window on its strengthen, refine or quality-up page; only its resolve
+            // page is drawn so far, so the window opens as it stands.
+            // owner: src/gameui/EquipChangeUIZOR
+            EquipmentMainUI::instance()->showEquipMainUI();
             break;
         case FunctionItem::Wing:
         case FunctionItem::Gem:
@@ -267,10 +270,9 @@ void ItemPage::useItem(const ClientItem* item, int count, bool shortcut) {
     if (!row) return;
     if (ask(hookTable().inCrossServer)) return tip(3314);
     if (row->itemType == kGuildPrizeType) {
-        // The guild-zone prize box: its YES (AgreeToUseItemInGuildZone) sends the use.
-        // owner: src/gameui/Item/ItemUseResult
-        MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(2468), MessageBoxUI::kYesNo, nullptr,
-                                   nullptr, nullptr, 34);
+        // The guild-zone prize box: its YES sends the hero to the guild zone.
+        MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(2468), MessageBoxUI::kYesNo,
+                                   &AgreeToUseItemInGuildZone, nullptr, nullptr, 34);
         return;
     }
     if (row->id == kCompanionWheelItem && isCanOpenPage(32)) {
