@@ -12,12 +12,12 @@
 #include "common/ItemCfg.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
+#include "gameui/BazzarItem.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemPage.h"
 #include "gameui/ItemTipsUI.h"
 #include "graphics/AnimSFX.h"
 #include "graphics/SceneInstance.h"
-#include "gameui/BazzarItem.h"
 
 namespace {
 

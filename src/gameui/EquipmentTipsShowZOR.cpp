@@ -10,6 +10,7 @@
 #include "game/Actor/HeroMount.h"
 #include "gameui/EquipStrengthUIZOR.h"
 #include "gameui/EquipTipsDraw.h"
+#include "gameui/EquipmentMainUI.h"
 #include "gameui/EquipmentSuitTips.h"
 #include "gameui/EquipmentTipsZOR.h"
 #include "gameui/GetEquipWayUI.h"
@@ -23,7 +24,6 @@
 #include "gameui/ResolveEquipment.h"
 #include "gameui/ZORUI.h"
 #include "protocol/player.h"
-#include "gameui/EquipmentMainUI.h"
 
 EquipmentTipsShowZOR* EquipmentTipsShowZOR::Instance() {
     static EquipmentTipsShowZOR front;

@@ -10,9 +10,6 @@
 #include "gameui/GameMainUI.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemPage.h"
-#include "gameui/GameMainUI.h"
-#include "gameui/Item/ItemBag.h"
-#include "gameui/Item/ItemPage.h"
 #include "gameui/ZORUI.h"
 #include "protocol/player.h"
 

@@ -18,6 +18,7 @@
 #include "game/Actor/Hero.h"
 #include "game/Map/Map.h"
 #include "gameui/EquipItemGetUI.h"
+#include "gameui/EquipmentMainUI.h"
 #include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemCell.h"
@@ -25,7 +26,6 @@
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/ResolveEquipment.h"
 #include "protocol/player.h"
-#include "gameui/EquipmentMainUI.h"
 
 namespace {
 
@@ -204,13 +204,20 @@ CGetEquipWayUI::~CGetEquipWayUI() {
     destroyRows();
 }
 
+void CGetEquipWayUI::keepRoot(UI* root) {
+    // A reference of our own: the UI manager may drop its roots before the tear-down reaches us.
+    if (root) root->retain();
+    if (m_root) m_root->release();
+    m_root = root;
+}
+
 void CGetEquipWayUI::Init() {
     UIManager* ui = UIManager::Instance();
     if (UI* loaded = ui->findUI(kLayout)) {
-        m_root = loaded;
+        keepRoot(loaded);
         return;
     }
-    m_root = ui->loadUI(kLayout, true, 0);
+    keepRoot(ui->loadUI(kLayout, true, 0));
     if (!m_root) return;
     m_root->setVisible(false);
     if (UI* close = m_root->findUI("CloseButton1"))
@@ -250,7 +257,8 @@ void CGetEquipWayUI::Init() {
 
 void CGetEquipWayUI::unInit() {
     m_initialised = false;
-    m_root = m_name = m_icon = m_class = m_slotLine = m_level = m_line3 = nullptr;
+    keepRoot(nullptr);
+    m_name = m_icon = m_class = m_slotLine = m_level = m_line3 = nullptr;
     m_label = m_hidden = m_fightPoint = m_price = m_name2 = nullptr;
     destroyRows();
     CEquipQualityUPDataUI::existing()->UnInit();

@@ -76,6 +76,7 @@ public:
     const std::map<int, clickItemData>& getTrail() const { return m_trail; }
 
 private:
+    void keepRoot(UI* root);
     void prepareList(UI* list);
     void place(UI* list, CEquipGetWayDataUI* row);
     void destroyRows();

@@ -7,9 +7,9 @@
 #include "game/Actor/Hero.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/NewShortcutPage.h"
+#include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/ZORLevelPrompt.h"
 #include "protocol/player.h"
-#include "gameui/PlayerEquipAtrUI.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "common/base/Util.h"
 #include "game/Actor/Hero.h"
 #include "game/Task/TaskMgr.h"
+#include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/ItemTipsUI.h"
-#include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/NPCMissionUIParts.h"
 

@@ -17,10 +17,10 @@
 #include "game/Actor/Npc.h"
 #include "game/Actor/PartyMonster.h"
 #include "game/Actor/WorldObject.h"
+#include "gameui/BazzarItem.h"
 #include "gameui/BuffListUI.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/TargetHeadMenu.h"
-#include "gameui/BazzarItem.h"
 
 int Target::s_useItemId = 0;
 

@@ -123,8 +123,8 @@ public:
     bool openCells(int64_t playerId, int container, int last);
     // Resolves up to five bag pieces of equipment into the materials 7011 to 7016 (their counts
     // in `materials`); result 0, or 1 when a piece is missing, worn or no equipment.
-    std::vector<BagChange> resolve(int64_t playerId, const std::vector<int64_t>& ids, std::array<int, 6>& materials,
-                                   int& result);
+    std::vector<BagChange> resolve(int64_t playerId, const std::vector<int64_t>& ids,
+                                   std::array<int, 6>& materials, int& result);
     // Makes a recipe's item; result 0, or 1 crafting level too low, 2 materials short, 3 money
     // short, 6 no such recipe, 7 bag full.
     std::vector<BagChange> craft(int64_t playerId, int made, int& result);

@@ -104,7 +104,9 @@ public:
     TaskGuildRecord* getGuildTask() { return &m_guild; }
     int32_t* getTellPetTask() { return m_pet.words; }
     // One of the two companion quests the server named.
-    bool isCompanionTask(int taskId) const { return taskId != 0 && (m_pet.words[0] == taskId || m_pet.words[2] == taskId); }
+    bool isCompanionTask(int taskId) const {
+        return taskId != 0 && (m_pet.words[0] == taskId || m_pet.words[2] == taskId);
+    }
     std::vector<TaskHolidayEntry>* getHolidayTask() { return &m_holiday; }
     void ReleaseAllTasks() { Uninit(); }
 

@@ -10,6 +10,7 @@
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIText.h"
 #include "common/ItemCfg.h"
+#include "common/TackEquipChangeCfg.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
@@ -23,7 +24,6 @@
 #include "gameui/ItemTipsUI.h"
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/ZORUI.h"
-#include "common/TackEquipChangeCfg.h"
 
 namespace {
 
@@ -362,7 +362,8 @@ void setBonusItem(UI* slot, int itemDataId, int count, bool showOwned) {
     if (isEquipment(row->itemType)) {
         // Hero equipment shows the variant of the hero's camp.
         const CHero* hero = currentHero();
-        if (const ItemData* variant = TackEquipChangeCfg::Instance()->campVariant(*row, hero ? hero->getCamp() : -1))
+        if (const ItemData* variant =
+                TackEquipChangeCfg::Instance()->campVariant(*row, hero ? hero->getCamp() : -1))
             row = variant;
         icon->setImageByFullPath("Icon/EquipmentIcon/" + row->iconFile, false);
     } else {

@@ -15,6 +15,7 @@
 #include "game/Actor/Hero.h"
 #include "game/Actor/PartyMonster.h"
 #include "game/Map/Map.h"
+#include "gameui/EquipmentMainUI.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/HorseGrowUI.h"
 #include "gameui/Item/ItemBag.h"
@@ -22,14 +23,13 @@
 #include "gameui/Item/ItemMgr.h"
 #include "gameui/Item/ItemPage.h"
 #include "gameui/Item/ItemUseHooks.h"
+#include "gameui/Item/ItemUseResult.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/ItemUseUI.h"
 #include "gameui/PlayerSkill.h"
 #include "gameui/SkillPanel.h"
 #include "gameui/Target.h"
 #include "protocol/player.h"
-#include "gameui/EquipmentMainUI.h"
-#include "gameui/Item/ItemUseResult.h"
 
 namespace {
 

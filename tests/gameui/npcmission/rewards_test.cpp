@@ -63,13 +63,14 @@ TEST_F(DialogueRewards, SelectingAnotherQuestRedrawsTheStrip) {
     EXPECT_EQ(shownCells(), std::vector<int>{1});
     EXPECT_EQ(cellText(1), "7");
     EXPECT_FALSE(arrowsShown());
-    // Equipment rewards keep no tag while the camp variant table is missing.
+    // An equipment reward shows the hero's camp variant (here the row itself) and keeps its id
+    // for the tooltip.
     TaskSpec armed = quest(7);
     armed.rewards = {{701, 1}};
     load({armed});
     dialog()->UpdateTaskList(7, false, false);
     EXPECT_EQ(shownCells(), std::vector<int>{1});
-    EXPECT_EQ(cell(1)->getTag(), 0);
+    EXPECT_EQ(cell(1)->getTag(), 701);
 }
 
 TEST_F(DialogueRewards, ATapOnACellFlipsTheTooltipFlag) {
