@@ -234,7 +234,8 @@ void CGameMainUI::OnHerofirstLoadData() {
                               (icon->getHeight() - portrait->getHeight()) / 2);
         icon->addChild(portrait);
     }
-    // "HeroIcon1" opens the hero's head menu (onHeroHeadClick of the heads).
+    if (UI* portrait = head->findUI("HeroIcon1"))
+        portrait->setEvent(TEventType_TouchEnded, &CGameMainUI::onHeroHeadClick, this);
     if (UI* level = head->findUI("PlayerLevel")) {
         char text[16];
         std::snprintf(text, sizeof text, "%d", hero->getLevel());
