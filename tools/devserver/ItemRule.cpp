@@ -87,12 +87,12 @@ void DevServer::setUpItems() {
         int heal = 0, result = 0;
         const std::vector<BagChange> changes =
             m_items.use(c.playerId, m.location, m.cell, m.count, heal, result);
-        log("game: client %d: \"%s\" uses %d of cell %d/%d (item %d): %d", c.serial, c.name.c_str(), m.count,
-            m.location, m.cell, item, result);
+        if (result == 0 && heal > 0 && c.life > 0) c.life = std::min(c.lifeMax, c.life + heal);
+        log("game: client %d: \"%s\" uses %d of cell %d/%d (item %d): %d, life %d", c.serial, c.name.c_str(),
+            m.count, m.location, m.cell, item, result, c.life);
         m_refused = result != 0;
         sendBagChanges(c, changes);
         if (result == 0 && heal > 0 && c.life > 0) {
-            c.life = std::min(c.lifeMax, c.life + heal);
             srv::PlayerPropertyChanged props;
             props.changes.push_back(srv::PlayerPropertyChangeValue{kLifeProperty, c.life});
             send(c, props);

@@ -1,0 +1,44 @@
+// The bag in the development world: the hero, struck twice by the wolf east of the square, opens
+// the bag from its portrait on the new hero's kit, drinks a potion (the server heals it and the
+// stack shrinks), puts the training sword on from its equipment tooltip, sees the fang blade's
+// tooltip beside the worn sword and the wolfhide vest's suit tooltip.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "DevWorldRun.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using namespace devworld;
+
+TEST(DevWorldBag, APotionFromTheBagHealsAndAnEquipmentTooltipPutsTheSwordOn) {
+    testsupport::TempDir tmp;
+    const std::string run = tmp.file("run");
+    const RoadRun r = runRoad(run, {"road.input", "bag.input"});
+    ASSERT_EQ(r.status, 0) << r.output;
+    ASSERT_TRUE(contains(statesOf(r.output), 8)) << r.output;
+    expectScreens(
+        run,
+        {"bag.png", "bag-potion.png", "bag-used.png", "bag-sword.png", "bag-compare.png", "bag-suit.png"},
+        r.output);
+    const std::string server = testsupport::readFile(run + "/devserver.log");
+    // Two blows back, then the potion of cell 5 heals the 16 they took.
+    const size_t struck = server.find("for 8, life 104");
+    ASSERT_NE(struck, std::string::npos) << server;
+    const size_t used = server.find("uses 1 of cell 0/5 (item 1001): 0, life 120", struck);
+    EXPECT_NE(used, std::string::npos) << server;
+    // The equip button of the sword's tooltip put the first stack (the class weapon) on.
+    EXPECT_NE(server.find("puts on 5000000000: 0"), std::string::npos) << server;
+    // The bag opened over the world; the potion's count and the bar changed with the use; the
+    // sword's tooltip gave way to the blade's beside the worn sword.
+    EXPECT_GT(changed(run + "/bag-potion.png", run + "/bag-used.png"), 0.0);
+    EXPECT_GT(changed(run + "/bag-sword.png", run + "/bag-compare.png"), 0.0);
+    EXPECT_GT(changed(run + "/bag-compare.png", run + "/bag-suit.png"), 0.0);
+    const std::string log = clientLog(run);
+    EXPECT_EQ(log.find("missing layout"), std::string::npos) << log;
+}
+
+}  // namespace
