@@ -71,7 +71,6 @@ void bindGrid(UI* tree, ItemCell* cells, int cellCount, const GridLook& look, vo
             back->setUIEffectType(UIMusicEffect_Select);
         }
         UI* icon = plainWidget(name, kIconSize, kIconSize);
-        icon->setUIAnchorPoint(0.5f, 0.5f);
         icon->setImage("Null.png", false);
         icon->setAlign(2);
         icon->setPosition((back->getWidth() - kIconSize) / 2, (back->getHeight() - kIconSize) / 2);

@@ -1,0 +1,185 @@
+// The bag, item tooltip, storage and small bag panels keep every text on one line inside its
+// box, and the texts of one panel keep clear of each other.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "UI/UI/UI.h"
+#include "UI/UI/UIManager.h"
+#include "UI/UI/UIText.h"
+#include "common/AppDelegate.h"
+#include "common/GameScene.h"
+#include "common/LibraryEntry.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "support/GLTestContext.h"
+#include "support/TempDir.h"
+
+namespace {
+
+constexpr int kW = 1136, kH = 640;
+
+class ItemPanelTexts : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        // Another suite of this program may have started the engine already.
+        if (eng::Director::getInstance()->getOpenGLView()) return;
+        gl = new testsupport::GLTestContext(kW, kH);
+        if (!gl->ok()) return;
+        eng::FileUtils::getInstance()->setResourceRoot(std::string(CONTENT_ASSETS) + "/");
+        const char* root = std::getenv("TOLVANE_TEST_TMP");
+        const std::string dir =
+            std::string(root ? root : "/tmp") + "/content-items-" + std::to_string(getpid());
+        testsupport::writeFile(dir + "/.keep", "");
+        setAndroid_sdcardpath(dir);
+        Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeInit(nullptr, nullptr, kW, kH, nullptr);
+    }
+    void SetUp() override {
+        if (gl) {
+            ASSERT_TRUE(gl->ok()) << gl->error();
+        }
+    }
+
+    static testsupport::GLTestContext* gl;
+};
+testsupport::GLTestContext* ItemPanelTexts::gl = nullptr;
+
+eng::Rect boxOf(UI* w) {
+    return eng::Rect(w->getPositionX(), w->getPositionY(), static_cast<float>(w->getWidth()),
+                     static_cast<float>(w->getHeight()));
+}
+
+bool apart(const eng::Rect& a, const eng::Rect& b) {
+    return a.origin.x + a.size.width <= b.origin.x || b.origin.x + b.size.width <= a.origin.x ||
+           a.origin.y + a.size.height <= b.origin.y || b.origin.y + b.size.height <= a.origin.y;
+}
+
+TEST_F(ItemPanelTexts, TextsFitTheirBoxesAndKeepApart) {
+    // A widget with its longest text; an empty text keeps the layout's own.
+    struct Text {
+        const char* widget;
+        std::string text;
+    };
+    struct Panel {
+        const char* layout;
+        std::vector<Text> texts;
+        // Widgets that share one box on purpose (left and right aligned, or shown in turn).
+        std::set<std::pair<std::string, std::string>> shared;
+    };
+    const std::string name = "Small Healing Potion";
+    const std::vector<Panel> panels = {
+        {"BagUI.ui",
+         {{"BagTitle", ""},       {"PageButton1", ""},
+          {"PageButton2", ""},    {"ItemName", name},
+          {"UseItem", ""},        {"ItemInfo", ""},
+          {"DestroyItem", ""},    {"Order", ""},
+          {"TempBag", ""},        {"FS", ""},
+          {"GoldLabel", ""},      {"GameGoldUnlock", "1000000"},
+          {"GoldLockLabel", ""},  {"GameGoldLock", "100000"},
+          {"MoneyLabel", ""},     {"GameMoneyUnlock", "1000000"},
+          {"MoneyLockLabel", ""}, {"GameMoneyLock", "100000"},
+          {"Button14", ""},       {"ButtonSV", ""},
+          {"VIP3Tittle1", ""}},
+         {}},
+        {"itemtipsd.ui",
+         {{"null1", name},
+          {"ItemLock", "Not bound"},
+          {"UseLevel", "Level 10"},
+          {"SellMoney", "500(10 pcs)"},
+          {"null7", "Sells for 50"},
+          {"null3", "Expires in 71 h"},
+          {"UseItem", ""},
+          {"itembuttontwo1", ""},
+          {"itembuttontwo3", ""},
+          {"itembuttontwo5", ""}},
+         {{"SellMoney", "null7"}}},
+        {"itemtipsb.ui", {{"itembuttontwo1", ""}, {"itembuttontwo3", ""}}, {}},
+        {"itemtipsc.ui",
+         {{"ItemUseTitle", ""},
+          {"null1", name},
+          {"itemmax1", ""},
+          {"pagetittlea1", "99"},
+          {"itembuttontwo1", ""}},
+         {}},
+        {"Tips_preview.ui", {{"PreviewTitle", ""}}, {}},
+        {"StorageUI.ui", {{"StorageTitle", ""}, {"Num1", "110/110"}, {"Button11", ""}, {"button31", ""}}, {}},
+        {"TradeMainBag.ui",
+         {{"TittleP1", "Bag"}, {"Num2", "140/140"}, {"Button12", ""}, {"Button13", ""}, {"Button14", ""}},
+         {}},
+        {"TempBag.ui", {{"TempTitle", ""}, {"button31", ""}}, {}},
+        {"MoneySmallBag.ui", {{"GameMoneyUnlock", "1000000"}, {"GameMoneyLock", "100000"}}, {}},
+        {"TokenSmallBag.ui",
+         {{"TokenSkyName", ""},
+          {"Token_Sky", "9999"},
+          {"TokenLandName", ""},
+          {"Token_Land", "9999"},
+          {"TokenManName", ""},
+          {"Token_Man", "9999"}},
+         {}},
+        {"StoragePassword.ui",
+         {{"PasswordTitle", ""},
+          {"LoginInputBox2Label", ""},
+          {"LoginInputBox1Label", ""},
+          {"YES", ""},
+          {"NO", ""}},
+         {}},
+        {"StoragePasswordConfirm.ui",
+         {{"TitleStorage", ""}, {"TitleGold", ""}, {"LoginInputBox1Label", ""}, {"YES", ""}, {"NO", ""}},
+         {{"TitleStorage", "TitleGold"}}},
+        {"StoragePasswordMod.ui",
+         {{"PasswordTitle", ""},
+          {"LoginInputBox1Label", ""},
+          {"LoginInputBox2Label", ""},
+          {"LoginInputBox3Label", ""},
+          {"YES", ""},
+          {"NO", ""}},
+         {}},
+        {"StoragePasswordList.ui",
+         {{"PasswordTitle", ""},
+          {"Time", "Unlocks in 71 h"},
+          {"Button11", ""},
+          {"Button12", ""},
+          {"Button13", ""}},
+         {}},
+        {"GetMoney.ui", {{"NotifyHint", ""}}, {}},
+    };
+    for (const Panel& p : panels) {
+        UIManager* manager = UIManager::Instance();
+        manager->clear();
+        GameScene::GetUI()->removeAllChildrenWithCleanup(true);
+        UI* root = manager->loadUI(p.layout, false, 0);
+        ASSERT_NE(root, nullptr) << p.layout;
+        std::map<std::string, eng::Rect> boxes;
+        for (const Text& t : p.texts) {
+            SCOPED_TRACE(std::string(p.layout) + "/" + t.widget);
+            UI* w = root->findUI(t.widget);
+            ASSERT_NE(w, nullptr);
+            if (!t.text.empty()) w->setText(t.text);
+            UIText* text = w->getUIText();
+            ASSERT_NE(text, nullptr);
+            ASSERT_FALSE(text->getLines().empty());
+            EXPECT_EQ(text->getLines().size(), 1u) << "box " << w->getWidth();
+            const TextLine& line = text->getLines()[0];
+            if (!line.mNodes.empty()) {
+                const float left = line.mNodes.front().mPos.x;
+                EXPECT_GE(left, 0.f);
+                EXPECT_LE(left + line.mWidth, static_cast<float>(w->getWidth()));
+            }
+            EXPECT_LE(text->getTextSize(), static_cast<float>(w->getHeight()) + 2.f);
+            boxes[t.widget] = boxOf(w);
+        }
+        for (auto a = boxes.begin(); a != boxes.end(); ++a)
+            for (auto b = std::next(a); b != boxes.end(); ++b) {
+                if (p.shared.count({a->first, b->first}) || p.shared.count({b->first, a->first})) continue;
+                EXPECT_TRUE(apart(a->second, b->second)) << p.layout << ": " << a->first << " / " << b->first;
+            }
+    }
+}
+
+}  // namespace
