@@ -54,7 +54,8 @@ public:
     void createButtonAndTreeBackGround();
     void makeAllTree();
     void addTree(int type, UIScrollView* list);
-    void createCommonButton(int type, UI* list);
+    // Returns the number of recipe buttons added.
+    int createCommonButton(int type, UI* list);
     void createCompoundSearchItem();
     void pushSearchRecord(ST_COMPOUND_BASE_INFO& recipe);
     void refreshCommonTextColor();

@@ -14,6 +14,18 @@ namespace {
 
 constexpr int kCaptionSize = 24;
 constexpr int kCaptionAlign = 34;
+// Captions are drawn small enough for the longest class, group and recipe names to stay on one
+// line in their rows.
+constexpr float kTypeCaptionScale = 0.55f;
+constexpr float kRowCaptionScale = 0.6f;
+constexpr int kCommonRowStep = 54;
+
+void setCaption(UI* w, const std::string& text, float scale, int align = kCaptionAlign) {
+    w->scaleTx(scale);
+    // A text already set keeps its scale until it is drawn again.
+    w->setText(std::string(), kCaptionSize, align);
+    w->setText(text, kCaptionSize, align);
+}
 
 const ItemData* productRow(int id) {
     return ItemCfg::instance()->findItemDataByID(id);
@@ -46,13 +58,13 @@ CompoundPointAndID* addRecipeButton(UI* list, const std::string& prefix, int id,
     *button = nullptr;
     UI* b = makeWidget(UIType_Button, prefix + std::to_string(id), w, h);
     if (b) {
-        buttonY -= 54;
+        buttonY -= kCommonRowStep;
         b->setPosition(5, buttonY);
         list->addChild(b);
     }
     UI* light = makeWidget(UIType_Plain, prefix + std::to_string(id) + "Image", hw, h, "TargetLock.png");
     if (light) {
-        highlightY -= 54;
+        highlightY -= kCommonRowStep;
         light->setPosition(3, highlightY);
         light->setIgnoreTouch(true);
         light->setVisible(false);
@@ -88,12 +100,12 @@ void CompoundUI::createButtonAndTreeBackGround() {
     for (const auto& [type, name] : *CompoundCfg::Instance()->getMixMap()) {
         if (type != 0 && firstType == 0) firstType = type;
         UI* button =
-            makeWidget(UIType_Button, "CompoundTypeButton" + std::to_string(type), 79, 49, "ButtonR.png");
+            makeWidget(UIType_Button, "CompoundTypeButton" + std::to_string(type), 84, 49, "ButtonR.png");
         if (button) {
             if (type != 0 && m_defaultType == 0) m_defaultType = type;
             y -= 54;
-            button->setPosition(-425, y);
-            button->setText(name, kCaptionSize);
+            button->setPosition(-433, y);
+            setCaption(button, name, kTypeCaptionScale);
             auto* record = new CompoundData{type};
             m_dataRecords.push_back(record);
             button->setUserData(record);
@@ -124,10 +136,11 @@ void CompoundUI::addTree(int type, UIScrollView* list) {
     if (!list || !groups) return;
     UITree* tree = nullptr;
     int g = 0;
+    int commonRows = 0;
     for (const auto& [group, groupName] : *groups) {
         if (group < 0) continue;
         if (group == 0) {
-            createCommonButton(type, list);
+            commonRows = createCommonButton(type, list);
             continue;
         }
         if (!tree) {
@@ -138,7 +151,7 @@ void CompoundUI::addTree(int type, UIScrollView* list) {
         ++g;
         if (tree->addItemByUiFile("CompoundList.ui", 197, 68) >= 0 && !tree->getAllItemList().empty()) {
             UITreeItem* item = tree->getAllItemList().back();
-            item->setText(groupName, kCaptionSize);
+            setCaption(item, groupName, kRowCaptionScale);
             UI* closed = item->findUI("Compound_CloseList1");
             UI* open = item->findUI("Compound_OpenList1");
             if (closed && open) {
@@ -156,6 +169,7 @@ void CompoundUI::addTree(int type, UIScrollView* list) {
                         item->getChildList().empty())
                         continue;
                     UITreeItem* leaf = item->getChildList().back();
+                    setCaption(leaf, caption, kRowCaptionScale);
                     auto* record = new CompoundData{id};
                     m_dataRecords.push_back(record);
                     leaf->setUserData(record);
@@ -165,13 +179,15 @@ void CompoundUI::addTree(int type, UIScrollView* list) {
         }
         tree->setSelectUI("TargetLock.png", 197, 68);
         tree->updateChild();
-        tree->setPosition(5, 377 - 68 * g);
+        // The groups stand below the recipes that belong to no group.
+        tree->setPosition(5, 377 - 68 * g - kCommonRowStep * commonRows);
     }
 }
 
-void CompoundUI::createCommonButton(int type, UI* list) {
+int CompoundUI::createCommonButton(int type, UI* list) {
     CompoundCfg::RuleMap* recipes = CompoundCfg::Instance()->getCommonMap(type);
-    if (!list || !recipes) return;
+    if (!list || !recipes) return 0;
+    int rows = 0;
     int buttonY = 367, highlightY = 367;
     for (auto& [id, recipe] : *recipes) {
         if (!productRow(id)) continue;
@@ -179,11 +195,13 @@ void CompoundUI::createCommonButton(int type, UI* list) {
         CompoundPointAndID* record =
             addRecipeButton(list, "CompoundCommonButton", id, 197, 68, 197, buttonY, highlightY, &button);
         if (!record) continue;
-        button->setText(recipeCaption(recipe), kCaptionSize);
+        setCaption(button, recipeCaption(recipe), kRowCaptionScale);
+        ++rows;
         m_commonButtons.push_back(button);
         m_commonRecords.push_back(record);
         button->setEvent(TEventType_TouchEnded, &onBtnCommonTypeBtnUp, nullptr);
     }
+    return rows;
 }
 
 void CompoundUI::pushSearchRecord(ST_COMPOUND_BASE_INFO& recipe) {
@@ -200,7 +218,7 @@ void CompoundUI::createCompoundSearchItem() {
         CompoundPointAndID* record = addRecipeButton(m_searchList, "CompoundSearchButton", recipe.id, 182, 52,
                                                      188, buttonY, highlightY, &button);
         if (!record) continue;
-        button->setText(recipeCaption(recipe), kCaptionSize);
+        setCaption(button, recipeCaption(recipe), kRowCaptionScale);
         m_searchRecords.push_back(record);
         button->setEvent(TEventType_TouchEnded, &onBtnCompoundSearch, nullptr);
     }

@@ -126,7 +126,7 @@ void EquipChoseBag::drawCell(int index) {
         SetQualityAnim(icon, nullptr, nullptr, 1, 1.f, 1.f);
         return;
     }
-    icon->setImage(
+    icon->setImageByFullPath(
         (isEquipmentType(row->itemType) ? "Icon/EquipmentIcon/" : "Icon/ItemIcon/") + row->iconFile, false);
     icon->setVisible(true);
     SetQualityAnim(icon, nullptr, row, 1, 1.f, 1.f);

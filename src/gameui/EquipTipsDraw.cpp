@@ -272,7 +272,7 @@ void drawWornState(UI* stateText, UI* strengthenText, const ItemData& row, bool 
 }
 
 void placeColumns(UI* area, const std::string& names, const std::string& values, bool scroll,
-                  const ColumnPlacement& p, int nameInset, int valueInset) {
+                  const ColumnPlacement& p, int nameInset, int valueInset, float scale) {
     if (!area) return;
     if (scroll) {
         if (auto* view = dynamic_cast<UIScrollView*>(area)) {
@@ -284,11 +284,15 @@ void placeColumns(UI* area, const std::string& names, const std::string& values,
     area->removeAllChildrenWithCleanup(true);
     const int w = area->getWidth();
     const int h = area->getHeight();
-    UIText* left = UIText::initUITextWithString(names, 16.f,
-                                                eng::Size(static_cast<float>(w - nameInset), 0.f), 17, true);
-    UIText* right = UIText::initUITextWithString(
-        values, 16.f, eng::Size(static_cast<float>(w - valueInset), 0.f), 20, true);
+    UIText* left =
+        UIText::initUITextWithString("", 16.f, eng::Size(static_cast<float>(w - nameInset), 0.f), 17, true);
+    UIText* right =
+        UIText::initUITextWithString("", 16.f, eng::Size(static_cast<float>(w - valueInset), 0.f), 20, true);
     if (!left || !right) return;
+    left->scaleTx(scale);
+    right->scaleTx(scale);
+    left->setText(names);
+    right->setText(values);
     const bool fits = h >= left->getHeight();
     for (UIText* t : {left, right}) {
         const int th = t->getHeight();
@@ -364,13 +368,27 @@ namespace equiptips {
 
 namespace {
 
-void styleText(UI* w, int align, float size, bool autoBreak) {
+// The header lines are drawn small so that the longest slot, class and state words stay on
+// one line in their boxes.
+constexpr float kNameScale = 0.85f;
+constexpr float kLineScale = 0.7f;
+
+UIText* textOf(UI* w) {
     UIText* t = dynamic_cast<UIText*>(w);
     if (!t && w) t = w->getUIText();
+    return t;
+}
+
+void styleText(UI* w, int align, float scale, bool autoBreak) {
+    UIText* t = textOf(w);
     if (!t) return;
     t->setTextAlignType(align);
-    if (size > 0) t->setTextSize(size);
+    t->scaleTx(scale);
     t->setAutoNewLine(autoBreak);
+}
+
+void scaleText(UI* w, float scale) {
+    if (UIText* t = textOf(w)) t->scaleTx(scale);
 }
 
 UI* bound(UI* root, const char* name, UIEventFun fn, void* data, UIMusicEffect_Type sound) {
@@ -416,13 +434,13 @@ void buildPanel(TipsWidgets& w, const char* layout, int tag, void* panelValue) {
         }
         root->addChild(w.iconUI);
     }
-    styleText(w.nameText = root->findUI("EquipName"), 1, 0, true);
-    w.classText = root->findUI("null2");
-    styleText(w.levelText = root->findUI("EquipLevel"), 33, 15, true);
-    w.slotText = root->findUI("null1");
-    styleText(w.equipStateText = root->findUI("null4"), 33, 15, true);
-    styleText(w.strengthenText = root->findUI("null12"), 33, 15, false);
-    styleText(w.bindText = root->findUI("null3"), 33, 15, true);
+    styleText(w.nameText = root->findUI("EquipName"), 1, kNameScale, true);
+    scaleText(w.classText = root->findUI("null2"), kLineScale);
+    styleText(w.levelText = root->findUI("EquipLevel"), 33, kLineScale, true);
+    scaleText(w.slotText = root->findUI("null1"), kLineScale);
+    styleText(w.equipStateText = root->findUI("null4"), 33, kLineScale, true);
+    styleText(w.strengthenText = root->findUI("null12"), 33, kLineScale, false);
+    styleText(w.bindText = root->findUI("null3"), 33, kLineScale, true);
     w.fightPointText = root->findUI("null13");
     w.priceText = root->findUI("null15");
     w.showItemBtn = bound(root, "itembuttontwo1", &OnBtnShowItem, nullptr, UIMusicEffect_Button);

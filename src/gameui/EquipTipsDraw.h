@@ -97,9 +97,10 @@ struct ColumnPlacement {
     int fit;
     int over;
 };
-// The names text is the area's width less nameInset wide, the values text less valueInset.
+// The names text is the area's width less nameInset wide, the values text less valueInset;
+// both drawn at the text scale given (1 is the font's usual size).
 void placeColumns(UI* area, const std::string& names, const std::string& values, bool scroll,
-                  const ColumnPlacement& p, int nameInset, int valueInset);
+                  const ColumnPlacement& p, int nameInset, int valueInset, float scale = 1.f);
 
 // What the attribute blocks show: an owned item (with its refine values and location) or a
 // table row, and the strengthen record (may be null).

@@ -22,19 +22,25 @@ namespace {
 constexpr const char* kLayout = "equipitemtips3.ui";
 constexpr int kFullSet = 8;
 
+// The attribute blocks and the suit's bonus list keep their lines inside their boxes.
+constexpr float kBlockScale = 0.85f;
 constexpr equiptips::ColumnPlacement kBasePlacement{true, 0, 0};
-constexpr equiptips::ColumnPlacement kExtraPlacement{false, 4, -4};
-constexpr equiptips::ColumnPlacement kOwnedSuitPlacement{false, -12, 12};
+constexpr equiptips::ColumnPlacement kExtraPlacement{false, -4, -4};
+constexpr float kSuitListScale = 0.7f;
+// A list taller than its box starts at its first line.
+constexpr equiptips::ColumnPlacement kOwnedSuitPlacement{false, -12, 0};
 constexpr equiptips::ColumnPlacement kRowSuitPlacement{false, 0, 0};
 
 void drawBlocks(UI* root, const equiptips::AttributeSource& src) {
     std::string names, values;
     equiptips::buildBaseBlock(src, names, values);
-    equiptips::placeColumns(root->findUI("EquipInfoL1"), names, values, false, kBasePlacement, 100, 15);
+    equiptips::placeColumns(root->findUI("EquipInfoL1"), names, values, false, kBasePlacement, 40, 15,
+                            kBlockScale);
     names.clear();
     values.clear();
     equiptips::buildExtraBlock(src, names, values);
-    equiptips::placeColumns(root->findUI("EquipInfoL2"), names, values, true, kExtraPlacement, 100, 15);
+    equiptips::placeColumns(root->findUI("EquipInfoL2"), names, values, true, kExtraPlacement, 40, 15,
+                            kBlockScale);
 }
 
 }  // namespace
@@ -181,7 +187,8 @@ void CEquipmentSuitTips::drawSuitList(const ItemData& row, int count) {
     }
     UI* list = m_w.tipsUI->findUI("null16");
     if (!list) return;
-    equiptips::placeColumns(list, left, right, true, owned ? kOwnedSuitPlacement : kRowSuitPlacement, 0, 5);
+    equiptips::placeColumns(list, left, right, true, owned ? kOwnedSuitPlacement : kRowSuitPlacement, 0, 5,
+                            kSuitListScale);
 }
 
 bool CEquipmentSuitTips::isShow() const {

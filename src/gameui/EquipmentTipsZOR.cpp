@@ -85,17 +85,21 @@ void fillDescription(UI* view, const std::string& desc) {
     view->setText(equiptips::descriptionText(desc), 0, 17);
 }
 
+// The attribute blocks and the suit's bonus list keep their lines inside their boxes.
+constexpr float kBlockScale = 0.85f;
 constexpr equiptips::ColumnPlacement kBasePlacement{true, 0, 0};
 constexpr equiptips::ColumnPlacement kExtraPlacement{false, -12, 12};
 
 void drawBlocks(UI* root, const equiptips::AttributeSource& src) {
     std::string names, values;
     equiptips::buildBaseBlock(src, names, values);
-    equiptips::placeColumns(root->findUI("EquipInfoL1"), names, values, false, kBasePlacement, 100, 15);
+    equiptips::placeColumns(root->findUI("EquipInfoL1"), names, values, false, kBasePlacement, 40, 15,
+                            kBlockScale);
     names.clear();
     values.clear();
     equiptips::buildExtraBlock(src, names, values);
-    equiptips::placeColumns(root->findUI("EquipInfoL2"), names, values, true, kExtraPlacement, 100, 15);
+    equiptips::placeColumns(root->findUI("EquipInfoL2"), names, values, true, kExtraPlacement, 40, 15,
+                            kBlockScale);
 }
 
 }  // namespace

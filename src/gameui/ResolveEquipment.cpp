@@ -93,7 +93,7 @@ void CResolveEquipment::init() {
             if (UI* icon = makeDrawable("MaterialItem", w, h)) {
                 icon->setPosition((grid->getWidth() - w) / 2, (grid->getHeight() - h) / 2);
                 grid->addChild(icon);
-                icon->setImage(SafeFormat("Icon/ItemIcon/i%d.png", 856 + m), false);
+                icon->setImageByFullPath(SafeFormat("Icon/ItemIcon/i%d.png", 856 + m), false);
                 icon->setVisible(true);
             }
         }
@@ -172,7 +172,7 @@ void CResolveEquipment::SetSelectEquipInfo(ClientItem* item) {
     if (!slotFilled(kSlots - 1)) cell = IsPutItemBySequence(cell);
     if (UI* icon = m_slots[cell] ? m_slots[cell]->findUI("item") : nullptr) {
         if (eng::Node* old = icon->getChildByTag(1)) old->setVisible(false);
-        icon->setImage("Icon/EquipmentIcon/" + row->iconFile, false);
+        icon->setImageByFullPath("Icon/EquipmentIcon/" + row->iconFile, false);
         icon->setVisible(true);
         SetQualityAnim(icon, nullptr, row, 1, 1.f, 1.f);
     }
