@@ -21,7 +21,7 @@ protected:
         ASSERT_TRUE(testsupport::writeFile(m_dir.file("tables/item.json"), R"({"group": "item", "tables": [
   {"name": "item",
    "columns": ["id", "itemType", "detailedType", "maxAmount", "price", "useType", "useParam1", "cdTypeID", "cdTime", "operate"],
-   "rows": [[1001, 1, 0, 99, 10, 1, 30, 1, 5, 0],
+   "rows": [[1001, 2, 0, 99, 10, 3, 30, 1, 5, 0],
             [2001, 15, 0, 1, 50, 0, 0, 0, 0, 0],
             [2005, 15, 0, 1, 60, 0, 0, 0, 0, 0],
             [2101, 15, 1, 1, 40, 0, 0, 0, 0, 0],

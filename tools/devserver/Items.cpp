@@ -396,7 +396,7 @@ std::vector<BagChange> ItemBook::use(int64_t playerId, int location, int cell, i
     result = -1;
     Stack* s = at(playerId, location, cell);
     const ItemRow* r = s ? row(s->item) : nullptr;
-    if (!s || !r || location != 0 || r->useType != 1) return {};
+    if (!s || !r || location != 0 || r->useType != 3) return {};
     count = std::clamp(count, 1, s->amount);
     heal = r->useParam1 * count;
     result = 0;

@@ -25,7 +25,7 @@ struct ItemRow {
     int detailedType = 0;  // the equipment slot
     int maxAmount = 0;     // 0: no limit
     int price = 0;
-    int useType = 0;  // 1: heals useParam1 life
+    int useType = 0;  // 3: heals useParam1 life (a potion)
     int useParam1 = 0;
     int cdTypeID = 0;
     int cdTime = 0;   // seconds

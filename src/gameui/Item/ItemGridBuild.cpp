@@ -85,7 +85,7 @@ void bindGrid(UI* tree, ItemCell* cells, int cellCount, const GridLook& look, vo
         icon->addChild(quality);
 
         UI* bind = plainWidget("ItemBindLockIcon", kMarkSize, kMarkSize);
-        bind->setImage("UI/LRes/lock1.png", look.bindResized);
+        bind->setImageByFullPath("UI/LRes/lock1.png", look.bindResized);
         bind->setPosition(look.bindX, look.bindY);
         if (look.bindHidden) bind->setVisible(false);
         icon->addChild(bind);

@@ -230,7 +230,7 @@ void ItemPage::loadBagPageItemCells() {
             icon->addChild(quality);
         }
         UI* bind = plainWidget("ItemBindLockIcon", kBadgeSize, kBadgeSize, UIType_Plain, 4);
-        bind->setImage("UI/LRes/lock1.png", true);
+        bind->setImageByFullPath("UI/LRes/lock1.png", true);
         bind->setPosition(4, 4);
         icon->addChild(bind);
         UI* arrow = plainWidget("ArrowIcon", kBadgeSize, kBadgeSize, UIType_Plain, 4);
