@@ -463,4 +463,16 @@ void buildPanel(TipsWidgets& w, const char* layout, int tag, void* panelValue) {
     }
 }
 
+void drawAttributeBlocks(UI* root, const AttributeSource& src, const ColumnPlacement& extra) {
+    constexpr float kBlockScale = 0.85f;
+    constexpr ColumnPlacement kBasePlacement{true, 0, 0};
+    std::string names, values;
+    buildBaseBlock(src, names, values);
+    placeColumns(root->findUI("EquipInfoL1"), names, values, false, kBasePlacement, 40, 15, kBlockScale);
+    names.clear();
+    values.clear();
+    buildExtraBlock(src, names, values);
+    placeColumns(root->findUI("EquipInfoL2"), names, values, true, extra, 40, 15, kBlockScale);
+}
+
 }  // namespace equiptips

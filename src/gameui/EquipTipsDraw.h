@@ -111,6 +111,9 @@ struct AttributeSource {
 };
 void buildBaseBlock(const AttributeSource& src, std::string& names, std::string& values);
 void buildExtraBlock(const AttributeSource& src, std::string& names, std::string& values);
+// Both blocks into a tooltip's "EquipInfoL1" (base) and "EquipInfoL2" (extra, scrolled); the
+// extra block's placement differs between the plain and the suit tooltip.
+void drawAttributeBlocks(UI* root, const AttributeSource& src, const ColumnPlacement& extra);
 // The description with its first backslash-n turned into a line break; empty without one.
 std::string descriptionText(const std::string& desc);
 

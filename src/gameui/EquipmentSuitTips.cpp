@@ -23,25 +23,11 @@ constexpr const char* kLayout = "equipitemtips3.ui";
 constexpr int kFullSet = 8;
 
 // The attribute blocks and the suit's bonus list keep their lines inside their boxes.
-constexpr float kBlockScale = 0.85f;
-constexpr equiptips::ColumnPlacement kBasePlacement{true, 0, 0};
 constexpr equiptips::ColumnPlacement kExtraPlacement{false, -4, -4};
 constexpr float kSuitListScale = 0.7f;
 // A list taller than its box starts at its first line.
 constexpr equiptips::ColumnPlacement kOwnedSuitPlacement{false, -12, 0};
 constexpr equiptips::ColumnPlacement kRowSuitPlacement{false, 0, 0};
-
-void drawBlocks(UI* root, const equiptips::AttributeSource& src) {
-    std::string names, values;
-    equiptips::buildBaseBlock(src, names, values);
-    equiptips::placeColumns(root->findUI("EquipInfoL1"), names, values, false, kBasePlacement, 40, 15,
-                            kBlockScale);
-    names.clear();
-    values.clear();
-    equiptips::buildExtraBlock(src, names, values);
-    equiptips::placeColumns(root->findUI("EquipInfoL2"), names, values, true, kExtraPlacement, 40, 15,
-                            kBlockScale);
-}
 
 }  // namespace
 
@@ -104,7 +90,7 @@ void CEquipmentSuitTips::showEquipmentSuitTips(const ClientItem* item, UI* ancho
     equiptips::setText(m_w.nameText, equiptips::nameLine(*row));
     equiptips::drawBound(root, m_w.bindText, server.binded);
     equiptips::drawTitle(root, row->quality);
-    drawBlocks(root, {item, row, strengthen});
+    equiptips::drawAttributeBlocks(root, {item, row, strengthen}, kExtraPlacement);
     if (row->suitid != 0) drawSuitList(*row, std::max(suitCount, 0));
     currentItem = item;
 }
@@ -141,7 +127,7 @@ void CEquipmentSuitTips::showEquipmentSuitTipsByItemData(const ItemData* row, UI
     equiptips::setText(m_w.equipStateText, SafeFormat("<C=255,255,0>%s</C>", CText::GetText(1500)));
     if (m_w.strengthenText) m_w.strengthenText->setVisible(false);
     equiptips::drawTitle(root, row->quality);
-    drawBlocks(root, {nullptr, row, nullptr});
+    equiptips::drawAttributeBlocks(root, {nullptr, row, nullptr}, kExtraPlacement);
     if (row->suitid != 0) drawSuitList(*row, -1);
 }
 

@@ -85,22 +85,8 @@ void fillDescription(UI* view, const std::string& desc) {
     view->setText(equiptips::descriptionText(desc), 0, 17);
 }
 
-// The attribute blocks and the suit's bonus list keep their lines inside their boxes.
-constexpr float kBlockScale = 0.85f;
-constexpr equiptips::ColumnPlacement kBasePlacement{true, 0, 0};
+// Where the extra attribute block stands inside its box.
 constexpr equiptips::ColumnPlacement kExtraPlacement{false, -12, 12};
-
-void drawBlocks(UI* root, const equiptips::AttributeSource& src) {
-    std::string names, values;
-    equiptips::buildBaseBlock(src, names, values);
-    equiptips::placeColumns(root->findUI("EquipInfoL1"), names, values, false, kBasePlacement, 40, 15,
-                            kBlockScale);
-    names.clear();
-    values.clear();
-    equiptips::buildExtraBlock(src, names, values);
-    equiptips::placeColumns(root->findUI("EquipInfoL2"), names, values, true, kExtraPlacement, 40, 15,
-                            kBlockScale);
-}
 
 }  // namespace
 
@@ -144,7 +130,7 @@ void EquipmentTipsZOR::showEquipmentTips(const ClientItem* item, UI* anchor, Equ
     equiptips::drawBound(m_w.tipsUI, m_w.bindText, server.binded);
     equiptips::setText(m_w.priceText, SafeFormat("%d", row->price));
     equiptips::drawTitle(m_w.tipsUI, row->quality);
-    drawBlocks(m_w.tipsUI, {item, row, record});
+    equiptips::drawAttributeBlocks(m_w.tipsUI, {item, row, record}, kExtraPlacement);
     fillDescription(m_w.descText, row->desc);
     m_currentItem = item;
 }
@@ -183,7 +169,7 @@ void EquipmentTipsZOR::showEquipmentTipsByItemData(const ItemData* row, UI* anch
     equiptips::setText(m_w.fightPointText, SafeFormat("%d", row->Base_point));
     equiptips::hideArrows(m_w.tipsUI);
     equiptips::drawTitle(m_w.tipsUI, row->quality);
-    drawBlocks(m_w.tipsUI, {nullptr, row, nullptr});
+    equiptips::drawAttributeBlocks(m_w.tipsUI, {nullptr, row, nullptr}, kExtraPlacement);
     fillDescription(m_w.descText, row->desc);
 }
 

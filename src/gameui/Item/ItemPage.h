@@ -117,7 +117,8 @@ public:
     UI* getClientItemBackUIByItemID(int itemDataId);
     void getAlchemyItem(std::map<int, ClientItem>& out) const;
     void updateCell(float dt);
-    // The scroll view that holds the page's grid; the grid builders set it.
+    // The scroll view that holds the page's grid (bag, storage, temporary or companion bag);
+    // the grid builders set it.
     void setCellScrollView(UIScrollView* view) { m_cellScrollView = view; }
     UIScrollView* getCellScrollView() const { return m_cellScrollView; }
     // The name of the grid's container inside the scroll view (it holds the frame
@@ -193,7 +194,6 @@ public:
     UI* getInputPasswordUI() const { return m_inputPasswordUI; }
     UI* getChangePasswordUI() const { return m_changePasswordUI; }
     UI* getPasswordListUI() const { return m_passwordListUI; }
-    UIScrollView* getGridScrollView() const { return m_gridScrollView; }
     // storage: end
 
     // --- Temporary and companion bags (ItemPageTempBag.cpp) ---
@@ -239,8 +239,6 @@ private:
     UI* m_inputPasswordUI = nullptr;
     UI* m_changePasswordUI = nullptr;
     UI* m_passwordListUI = nullptr;
-    // The scroll view of the storage, temporary or companion grid.
-    UIScrollView* m_gridScrollView = nullptr;
     bool m_isUnlocking = false;
     int m_passwordState = 0;
     int m_unlocktimer = 0;        // seconds

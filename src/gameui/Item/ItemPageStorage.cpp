@@ -132,10 +132,10 @@ void ItemPage::loadStorageBagPageItemCells() {
             m_rootUI->release();
         }
     }
-    m_gridScrollView = dynamic_cast<UIScrollView*>(m_rootUI->findUI("ItemCellsBack"));
-    if (!m_gridScrollView) return;
-    m_gridScrollView->setEvent(TEventType_TouchBegan, onItemCellsBackDown, m_rootUI);
-    m_gridScrollView->SetScrollType(4);
+    m_cellScrollView = dynamic_cast<UIScrollView*>(m_rootUI->findUI("ItemCellsBack"));
+    if (!m_cellScrollView) return;
+    m_cellScrollView->setEvent(TEventType_TouchBegan, onItemCellsBackDown, m_rootUI);
+    m_cellScrollView->SetScrollType(4);
     itemgrid::GridLook look;
     look.cellLayout = "StorageCellUI.ui";
     look.cellName = "Cell_%d";
@@ -144,7 +144,7 @@ void ItemPage::loadStorageBagPageItemCells() {
     look.contentHeight = 1980;
     look.layoutX = -15;
     look.layoutDropY = 1940;
-    UI* tree = itemgrid::buildGrid(m_gridScrollView, m_cells.data(), getMaxCellCount(), look,
+    UI* tree = itemgrid::buildGrid(m_cellScrollView, m_cells.data(), getMaxCellCount(), look,
                                    onPlayerBagItemCellClick);
     if (!tree) return;
     itemgrid::addItemLine(dynamic_cast<UIScrollView*>(m_rootUI->findUI("8ItemInfo2")));
@@ -184,7 +184,7 @@ void ItemPage::updateFreeCellLabel() {
 void ItemPage::releaseStorage() {
     m_rootUI = nullptr;
     m_smallBagUI = m_setPasswordUI = m_inputPasswordUI = m_changePasswordUI = m_passwordListUI = nullptr;
-    m_gridScrollView = nullptr;
+    m_cellScrollView = nullptr;
     m_isUnlocking = false;
     m_passwordState = 0;
     m_unlocktimer = 0;
@@ -197,8 +197,8 @@ void ItemPage::closePasswordDialogs() {
 }
 
 void ItemPage::CloseStorageSelected() {
-    if (!m_gridScrollView) return;
-    UI* tree = m_gridScrollView->findUI("StorageCellUI.ui");
+    if (!m_cellScrollView) return;
+    UI* tree = m_cellScrollView->findUI("StorageCellUI.ui");
     UI* frame = tree ? tree->findUI("Selected") : nullptr;
     if (!frame) return;
     frame->setVisible(false);

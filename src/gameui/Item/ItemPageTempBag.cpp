@@ -10,10 +10,10 @@
 void ItemPage::loadTempBagPageItemCells() {
     if (!m_rootUI) m_rootUI = UIManager::Instance()->findUI("TempBag.ui");
     if (!m_rootUI) return;
-    m_gridScrollView = dynamic_cast<UIScrollView*>(m_rootUI->findUI("ItemCellsBack"));
-    if (!m_gridScrollView) return;
-    m_gridScrollView->setEvent(TEventType_TouchBegan, onItemCellsBackDown, m_rootUI);
-    m_gridScrollView->SetScrollType(4);
+    m_cellScrollView = dynamic_cast<UIScrollView*>(m_rootUI->findUI("ItemCellsBack"));
+    if (!m_cellScrollView) return;
+    m_cellScrollView->setEvent(TEventType_TouchBegan, onItemCellsBackDown, m_rootUI);
+    m_cellScrollView->SetScrollType(4);
     itemgrid::GridLook look;
     look.cellLayout = "TempBagCell1.ui";
     look.cellName = "FrameBase%d";
@@ -23,7 +23,7 @@ void ItemPage::loadTempBagPageItemCells() {
     look.layoutX = 0;
     look.layoutDropY = 528;
     look.bindX = 0;
-    UI* tree = itemgrid::buildGrid(m_gridScrollView, m_cells.data(), getMaxCellCount(), look,
+    UI* tree = itemgrid::buildGrid(m_cellScrollView, m_cells.data(), getMaxCellCount(), look,
                                    onPlayerBagItemCellClick);
     if (!tree) return;
     itemgrid::moveSelectionFrame(m_rootUI, tree, false);
@@ -36,9 +36,9 @@ void ItemPage::loadZORPageItemCells() {
     if (!m_rootUI) return;
     m_rootUI->setVisible(false);
     m_rootUI->setTag(ItemLocation_ZORBag);
-    m_gridScrollView = dynamic_cast<UIScrollView*>(m_rootUI->findUI("PanelBase31"));
-    if (!m_gridScrollView) return;
-    m_gridScrollView->SetScrollType(4);
+    m_cellScrollView = dynamic_cast<UIScrollView*>(m_rootUI->findUI("PanelBase31"));
+    if (!m_cellScrollView) return;
+    m_cellScrollView->SetScrollType(4);
     itemgrid::GridLook look;
     look.cellLayout = "ZOR_ZPBG2.ui";
     look.cellName = "GridBase%d";
@@ -50,5 +50,5 @@ void ItemPage::loadZORPageItemCells() {
     look.bindX = 0;
     look.bindY = 0;
     look.bindHidden = true;
-    itemgrid::buildGrid(m_gridScrollView, m_cells.data(), getMaxCellCount(), look, onPlayerBagItemCellClick);
+    itemgrid::buildGrid(m_cellScrollView, m_cells.data(), getMaxCellCount(), look, onPlayerBagItemCellClick);
 }

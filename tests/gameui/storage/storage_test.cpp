@@ -181,7 +181,7 @@ TEST_F(StorageTest, EveryGridHandsEachCellItsBackWithLocationAndIndex) {
     // A second build binds the same layout again instead of stacking another one.
     storage()->loadStorageBagPageItemCells();
     int layouts = 0;
-    for (eng::Node* n : storage()->getGridScrollView()->getChildren())
+    for (eng::Node* n : storage()->getCellScrollView()->getChildren())
         if (UI* u = UI::asUI(n); u && u->getName() == "StorageCellUI.ui") ++layouts;
     EXPECT_EQ(layouts, 1);
 }
