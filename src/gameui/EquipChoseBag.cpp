@@ -230,3 +230,26 @@ void OnPutDownJBEquip(UI*, void*) {
     // owner: src/gameui/UnbindEquipUI
     picker->ClickItemSet(0);
 }
+
+// Skeleton: the full picker and the refine and quality-up pickers come with the equipment window.
+void EquipChoseBag::CleanUpTenBagCellData() {}
+void EquipChoseBag::CleanUpBigBagCellData() {}
+void EquipChoseBag::SetTagBtnShow() {}
+void EquipChoseBag::SetCellUIData(UI*, int, int, void (*)(UI*, void*)) {}
+void EquipChoseBag::LoadEquipBigBag(int, int, int, int) {}
+void EquipChoseBag::UnInit() {
+    release();
+}
+EquipmentBagForRefine* EquipmentBagForRefine::instance() {
+    static EquipmentBagForRefine picker;
+    return &picker;
+}
+void EquipmentBagForRefine::LoadItemEquip() {}
+void EquipmentBagForRefine::SetUIBtn() {}
+EquipmentBagForQualityUp* EquipmentBagForQualityUp::instance() {
+    static EquipmentBagForQualityUp picker;
+    return &picker;
+}
+void EquipmentBagForQualityUp::LoadItemEquip() {}
+void EquipmentBagForQualityUp::SetUIBtn() {}
+void OnCloseBag(UI*, void*) {}

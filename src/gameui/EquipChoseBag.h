@@ -10,6 +10,24 @@
 #include "gameui/Item/ClientItem.h"
 
 class UI;
+class UIScrollView;
+
+enum ShowTagType {
+    ShowTag_EquipedAndBag = 0,
+    ShowTag_Equiped = 1,
+    ShowTag_Bag = 2,
+    ShowTag_Unchanged = 3,
+};
+
+enum EquipChoseBagType {
+    EquipChoseBag_All = 0,
+    EquipChoseBag_Bound = 1,
+};
+
+enum BagCellType {
+    BagCell_Equiped = 0,
+    BagCell_EquipInBag = 1,
+};
 
 class EquipChoseBag {
 public:
@@ -31,6 +49,23 @@ public:
     // 1: lays the big grid out and binds every cell to the callback (touch began).
     void SetBagCell(int kind, void (*callback)(UI*, void*));
     void CleanUpCellData();
+    void CleanUpTenBagCellData();
+    void CleanUpBigBagCellData();
+    int GetBagTag() const { return m_bagTag; }
+    void SetTagBtnShow();
+    // Prepares the grid cells of a layout (rows x columns, each bound to the callback).
+    void SetCellUIData(UI* layout, int rows, int columns, void (*onTap)(UI*, void*));
+    // The bag's hero equipment of the slot type and the hero's camp, item level in the range,
+    // quality at least the given one, minus the items already chosen.
+    void LoadEquipBigBag(int detailedType, int minLevel, int maxLevel, int minQuality);
+    void SetBagItemsDBID(int cellTag, long long id) { m_cellIds[cellTag] = id; }
+    void SetBagCellCurrentType(int type) { m_cellType = type; }
+    int getBagCellCurrentType() const { return m_cellType; }
+    bool IsEquipedCellValid() const { return m_equipedValid; }
+    bool IsEquipInBagValid() const { return m_bagValid; }
+    UIScrollView* getEquipedCellUI() const { return m_equipedView; }
+    UIScrollView* getEquipInBagCellUI() const { return m_bagView; }
+    void UnInit();
     // Appends the bag's items of the type: level 0 any, quality 6 any, mode 1 bound only.
     void LoadItemBigBag(int itemType, int level, int quality, int mode);
     void SetSlelectItem(int slot, const ClientItem* item);
@@ -52,6 +87,40 @@ private:
     std::vector<long long> m_listed;  // server ids, cell order
     std::map<int, ClientItem> m_chosen;
     long long m_clicked = 0;
+    int m_bagTag = ShowTag_Unchanged;
+    int m_cellType = BagCell_EquipInBag;
+    bool m_equipedValid = false;
+    bool m_bagValid = false;
+    UIScrollView* m_equipedView = nullptr;
+    UIScrollView* m_bagView = nullptr;
+    std::map<int, long long> m_cellIds;  // cell tag -> server id shown
+};
+
+// The refine page's picker: the hero's worn equipment in the ten-cell view, the bag's equipment
+// in the bag view.
+class EquipmentBagForRefine : public EquipChoseBag {
+public:
+    static EquipmentBagForRefine* instance();
+    void LoadItemEquip() override;
+    void SetUIBtn() override;
+    void SetEquipItemType(int type) { m_equipItemType = type; }
+    int GetEquipItemType() const { return m_equipItemType; }
+
+private:
+    int m_equipItemType = 0;
+};
+
+// The quality-up page's twin of the refine picker.
+class EquipmentBagForQualityUp : public EquipChoseBag {
+public:
+    static EquipmentBagForQualityUp* instance();
+    void LoadItemEquip() override;
+    void SetUIBtn() override;
+    void SetEquipItemType(int type) { m_equipItemType = type; }
+    int GetEquipItemType() const { return m_equipItemType; }
+
+private:
+    int m_equipItemType = 0;
 };
 
 // Picks equipment for a slot of the resolving page.
@@ -72,3 +141,5 @@ void onBagEqiupItemCellClick(UI* cell, void* data);
 void OnPutDownEquip(UI* button, void* data);
 void onBagJBEqiupItemCellClick(UI* cell, void* data);
 void OnPutDownJBEquip(UI* button, void* data);
+// The picker's close button; pages also call it with two nulls.
+void OnCloseBag(UI* button, void* data);

@@ -39,6 +39,25 @@ bool EquipStrengthUIZOR::loadEnhanceTable(const char* group) {
         });
 }
 
+// Skeleton: the strengthen page comes with its own change.
+int EquipStrengthUIZOR::CaculateNextEquipEnhanceByLevel(int, int) {
+    return 0;
+}
+int EquipStrengthUIZOR::CaculateEquipEnhancePoint(int, int) {
+    return 0;
+}
+int EquipStrengthUIZOR::InitEnhanceData(const pk::PlayerEquipEnhanceInIt* msg) {
+    if (!msg) return 0;
+    for (const pk::PlayerEquipEnhanceInfo& info : msg->enhanceInfos) UpdateEnhanceInfoUI(info);
+    return 1;
+}
+UI* EquipStrengthUIZOR::GetEquipCellByType(int) {
+    return nullptr;
+}
+bool EquipStrengthUIZOR::loadUI() {
+    return false;
+}
+
 void EquipStrengthUIZOR::Uninit() {
     m_records.clear();
     m_shown = false;

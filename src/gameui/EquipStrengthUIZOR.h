@@ -7,6 +7,8 @@
 
 #include "protocol/player.h"
 
+class UI;
+
 class EquipStrengthUIZOR {
 public:
     static constexpr int kMaxSlotType = 15;
@@ -17,6 +19,20 @@ public:
     // The strengthen bonus, in ten-thousandths, of the enhance table's row for the level (0
     // counts as 1) and slot type; -1 for a slot type outside 0 to 15; 0 without a row.
     int CaculateEquipEnhanceAddByLevel(int level, int slotType);
+    // The bonus shown as the next level's (equip_nextqianghua), ten-thousandths.
+    int CaculateNextEquipEnhanceByLevel(int level, int slotType);
+    // The fight-point factor (Point_factor, ten-thousandths) of the level and slot type.
+    int CaculateEquipEnhancePoint(int level, int slotType);
+    // Message 724: every slot's record; 0 for a null message.
+    int InitEnhanceData(const pk::PlayerEquipEnhanceInIt* msg);
+    int getEquipEnhanceLevel() const { return m_shownLevel; }
+    int GetLevel() const { return m_shownLevel; }
+    int getEquipType() const { return m_shownType; }
+    int GetProcess() const { return m_shownProcess; }
+    // The equipment cell of slot types 0 to 9, or null.
+    UI* GetEquipCellByType(int slotType);
+    // Builds the page into the equipment window's root (once).
+    bool loadUI();
     // Stores (or replaces) the record of its slot type.
     void UpdateEnhanceInfoUI(const pk::PlayerEquipEnhanceInfo& info);
     void IsShowStrengthUI(bool show) { m_shown = show; }
@@ -32,4 +48,7 @@ private:
     std::map<std::pair<int, int>, int> m_bonus;  // (level, slot type) -> equip_qianghua
     bool m_tableRead = false;
     bool m_shown = false;
+    int m_shownLevel = 0;
+    int m_shownType = 0;
+    int m_shownProcess = 0;
 };

@@ -83,20 +83,6 @@ void EquipmentMainUI::switchPage(int page) {
     // owner: src/gameui/EquipChangeUIZOR
 }
 
-int getEquipRefineLevel(const ClientItem* item) {
-    const ItemData* row = item ? item->getItemData() : nullptr;
-    if (!row) return 0;
-    const long long top = static_cast<long long>(row->Damage_Add_Max) + row->Def_Add_Max +
-                          row->MDamage_Add_Max + row->Mdef_Add_Max + row->BaseCritical_Value_Max +
-                          row->BasePhysic_Res_Max;
-    if (top <= 0) return 0;
-    long long sum = 0;
-    for (int v : item->getServerItem().refine_values) sum += v;
-    const long long percent = sum * 100 / top;
-    // Values outside the row's ranges (a changed table) still give a grade 0 to 4.
-    return static_cast<int>(percent < 0 ? 0 : percent > 100 ? 100 : percent);
-}
-
 void OnShowMaterialTips(UI* widget, void*) {
     if (!widget) return;
     const int id = static_cast<int>(reinterpret_cast<intptr_t>(widget->getUserData()));
@@ -114,4 +100,23 @@ void OnEquipMainTab(UI* tab, void* data) {
 
 void OnEquipMainClose(UI* button, void*) {
     if (button) EquipmentMainUI::instance()->close();
+}
+
+// Skeleton: the equipment window's frame, switching and closing come with its own change.
+void EquipmentMainUI::Update(float) {}
+int EquipmentMainUI::Load() {
+    load();
+    return m_root ? 1 : 0;
+}
+void EquipmentMainUI::UnInit() {
+    unload();
+}
+void SetAnimationForPet_Player_Mount(UI*, UI*, UI*, float& centreTime, float& sideTime, int) {
+    centreTime = 0.f;
+    sideTime = 0.f;
+}
+void OnBtnShowPlayerEquipZOR(UI*, void*) {}
+void OnCloseEquipMainUINotice(UI*, void*) {}
+void OnCloseEquipMainUI() {
+    EquipmentMainUI::instance()->close();
 }

@@ -28,8 +28,18 @@ public:
     // Closes it: the resolve page is emptied and hidden.
     void close();
     bool isShown() const;
-    // Per frame: the strengthen, refine and quality-up pages animate here once they exist.
-    void Update(float) {}
+    // Per frame, open or not: runs the success animation's time down.
+    void Update(float dt);
+    // The window's build ("player_base.ui"): 1 when built or already there, 0 without layout.
+    int Load();
+    // The in-game state ends: forgets the widgets and un-initialises the pages.
+    void UnInit();
+    UI* getTagBtn5() const { return m_tab5; }
+    UI* GetAnimationUI() const { return m_animCentre; }
+    UI* GetLeftAnimationUI() const { return m_animLeft; }
+    UI* GetRightAnimationUI() const { return m_animRight; }
+    float& GetAnimationTime() { return m_animTime; }
+    float& GetAnimationTime1() { return m_sideTime; }
     // The tab switch; nothing when the page is already the current one.
     void switchPage(int page);
     int getCurrentPage() const { return m_page; }
@@ -44,13 +54,26 @@ private:
 
     UI* m_root = nullptr;
     UI* m_tabs[4] = {};
+    UI* m_tab5 = nullptr;
+    UI* m_animCentre = nullptr;
+    UI* m_animLeft = nullptr;
+    UI* m_animRight = nullptr;
+    float m_animTime = 0.f;
+    float m_sideTime = 0.f;
+    float m_animElapsed = 0.f;
     int m_page = EquipPage_Resolve;
 };
 
-// The item's refine percentage 0 to 100: its six refine values over the top of the six refine
-// ranges of its row; 0 without a row or when the ranges are all 0.
-int getEquipRefineLevel(const ClientItem* item);
 // The item tooltip of the material id in the widget's user data, placed at the widget.
 void OnShowMaterialTips(UI* widget, void* data);
 void OnEquipMainTab(UI* tab, void* data);
+// The success animation on a widget (animation 29 under it, the given one on top); its length
+// goes to centreTime.
+void SetAnimationForPet_Player_Mount(UI* centre, UI* left, UI* right, float& centreTime, float& sideTime,
+                                     int anim);
+// The five tab buttons' callback (the button's tag is its page).
+void OnBtnShowPlayerEquipZOR(UI* button, void* data);
+void OnCloseEquipMainUINotice(UI* button, void* data);
+// Closes the window and resets every page.
+void OnCloseEquipMainUI();
 void OnEquipMainClose(UI* button, void* data);

@@ -1,29 +1,27 @@
 #include "gameui/PlayerEquipAtrUI.h"
 
-#include "common/ItemCfg.h"
-
 CPlayerEquipAtrUI* CPlayerEquipAtrUI::instance() {
     static CPlayerEquipAtrUI panel;
     return &panel;
 }
 
-void CPlayerEquipAtrUI::setPlayerEquipInfo(const ClientItem* item) {
-    const ItemData* row = item ? item->getItemData() : nullptr;
-    if (!row) return;
-    m_equips[row->detailedType] = *item;
+// Skeleton: the character panel comes with its own change.
+void CPlayerEquipAtrUI::load(int) {}
+void CPlayerEquipAtrUI::ShowMainUI(int) {}
+void CPlayerEquipAtrUI::UpdateBasePanel(int) {}
+bool CPlayerEquipAtrUI::IsMainUIVisiable() const {
+    return false;
 }
-
-ClientItem* CPlayerEquipAtrUI::GetPlayerEquipInfoByType(int slotType) {
-    if (slotType < 0 || slotType >= kSlotCount) return nullptr;
-    auto it = m_equips.find(slotType);
-    if (it == m_equips.end() || !it->second.getItemData()) return nullptr;
-    return &it->second;
+void CPlayerEquipAtrUI::setPropertyValue(const pk::GS2U_HeroPropertyResult*) {}
+int CPlayerEquipAtrUI::getPropertyValueByType(int) const {
+    return -1;
 }
-
-void CPlayerEquipAtrUI::DeletePlayerEquipmentByType(int slotType) {
-    m_equips.erase(slotType);
+void CPlayerEquipAtrUI::UpdatePlayerAbilityInfo() {}
+void CPlayerEquipAtrUI::SetFightingCapacity() {}
+void CPlayerEquipAtrUI::Update(float) {}
+void CPlayerEquipAtrUI::unInit() {
+    m_equips.clear();
 }
-
-// The worn-equipment cells and the put-on effect belong to the character panel.
-void CPlayerEquipAtrUI::UpdatePlayerEquipUI() {}
-void CPlayerEquipAtrUI::SetSFXPutOnEquip(int) {}
+void OnBtnPlayerEquipAbiUIQuit(UI*, void*) {}
+void selectPlayerAbiPanelType(UI*, void*) {}
+void onShowWing(UI*, void*) {}

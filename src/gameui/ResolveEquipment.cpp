@@ -16,6 +16,7 @@
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
 #include "gameui/EquipChoseBag.h"
+#include "gameui/EquipRefineText.h"
 #include "gameui/EquipmentMainUI.h"
 #include "gameui/HelpDesc.h"
 #include "gameui/Item/ItemBag.h"

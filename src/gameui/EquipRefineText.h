@@ -1,0 +1,21 @@
+#pragma once
+// The refine percentage of an item and the two-column attribute texts (names and values built
+// line for line) that the refine and quality-up pages show.
+#include <string>
+
+class ClientItem;
+class UIScrollView;
+
+// The item's refine percentage 0 to 100: its six refine values over the top of the six refine
+// ranges of its row; 0 without a row or when the ranges are all 0.
+int getEquipRefineLevel(const ClientItem* item);
+// Moves the lines of a numbered text (split at each two-character backslash-n) into `out` as
+// white items, each followed by a newline; the rest after the last pair stays in `text`.
+void SplitStringForText(std::string& text, std::string& out);
+void SetScrollViewInfoForBaseAbi(std::string& names, std::string& values, int value, int added,
+                                 std::string name);
+void SetScrollViewInfoForAddAbi(std::string& names, std::string& values, int value, int extra, int added,
+                                std::string name);
+void SetScrollViewInfoForNextQualityAbi(std::string& names, std::string& values, int value, std::string name,
+                                        char* line);
+void SetScrollViewInfo(UIScrollView* view, std::string& names, std::string& values);
