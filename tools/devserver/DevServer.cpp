@@ -254,7 +254,18 @@ bool DevServer::start() {
     if (!m_options.tables.empty() && std::filesystem::exists(m_options.tables + "/compound.json") &&
         !m_items.loadRecipes(m_options.tables + "/compound.json", noRecipes))
         for (const auto& e : noRecipes) log("%s", e.c_str());
+    // The upgrade tables are optional content too.
+    for (const auto& [file, load] :
+         {std::pair<const char*, bool (UpgradeBook::*)(const std::string&, std::vector<std::string>&)>{
+              "/equipmentenhance.json", &UpgradeBook::loadEnhance},
+          {"/equipmentrefine.json", &UpgradeBook::loadRefine}}) {
+        std::vector<std::string> missing;
+        const std::string path = m_options.tables + file;
+        if (!m_options.tables.empty() && std::filesystem::exists(path) && !(m_upgrade.*load)(path, missing))
+            for (const auto& e : missing) log("%s", e.c_str());
+    }
     m_quests.useItems(&m_items);
+    m_upgrade.useItems(&m_items);
     if (!config || !replies || !maps || !quests || !items) {
         for (const auto& e : errors) log("%s", e.c_str());
         return false;
@@ -608,6 +619,7 @@ void DevServer::setUpGame() {
     setUpSkills();
     setUpQuests();
     setUpItems();
+    setUpUpgrade();
     setUpHangUp();
     setUpSitDown();
     setUpRevive();
@@ -832,6 +844,7 @@ void DevServer::enterWorld(Client& c, const Character& ch) {
     base.life = base.lifeMax = 100 + 20 * ch.level;
     c.life = c.lifeMax = base.life;
     base.phyPower = 100;
+    base.talismanId = static_cast<int16_t>(m_upgrade.fighting(ch.id));
     send(c, base);
     srv::PlayerPropertyChanged props;
     const int level = std::max(ch.level, 1);
@@ -846,6 +859,7 @@ void DevServer::enterWorld(Client& c, const Character& ch) {
     sendSkills(c);
     sendQuests(c);
     sendHangUp(c);
+    sendUpgrade(c);
 }
 
 void DevServer::arriveOnMap(Client& c) {

@@ -19,6 +19,7 @@
 #include "Replies.h"
 #include "Skills.h"
 #include "Store.h"
+#include "Upgrade.h"
 #include "Weekly.h"
 #include "World.h"
 #include "protocol_server/ServerDispatch.h"
@@ -167,6 +168,13 @@ private:
     void sendBag(Client& c);
     void sendBagChanges(Client& c, const std::vector<BagChange>& changes);
     void sendMoney(Client& c);
+    // The equipment upgrade, character and talisman rules (UpgradeRule.cpp): strengthen,
+    // refine, quality up, unbinding, talismans; the strengthen state, properties, fight points
+    // and talismans on entering.
+    void setUpUpgrade();
+    void sendUpgrade(Client& c);
+    // The talisman of c fighting (0: none) as the players around see it.
+    void broadcastTalisman(Client& c, int talismanId, int action);
     void questKill(Client& c, int64_t monsterId);
     // The data id of an NPC on c's map, -1 when there is none of that actor id.
     int npcData(const Client& c, int64_t npcActorId) const;
@@ -191,6 +199,7 @@ private:
     World m_maps;
     Combat m_combat;
     ItemBook m_items;
+    UpgradeBook m_upgrade;
     QuestBook m_quests;
     WeeklyBook m_weekly;
     Store m_store;

@@ -12,7 +12,7 @@ namespace srv = pk::srv;
 
 namespace {
 
-srv::ItemInfo infoOf(int64_t playerId, const Stack& s) {
+srv::ItemInfo infoOf(int64_t playerId, const Stack& s, const UpgradeBook& upgrades) {
     srv::ItemInfo i;
     i.id = s.id;
     i.owner_id = playerId;
@@ -21,6 +21,13 @@ srv::ItemInfo infoOf(int64_t playerId, const Stack& s) {
     i.amount = s.amount;
     i.item_data_id = s.item;
     i.binded = s.bound ? 1 : 0;
+    const std::array<int, 6> v = upgrades.refined(s.id);
+    i.damage_add = v[0];
+    i.def_add = v[1];
+    i.mdamage_add = v[2];
+    i.mdef_add = v[3];
+    i.critical_value = v[4];
+    i.physic_res = v[5];
     return i;
 }
 
@@ -37,7 +44,7 @@ void DevServer::sendBag(Client& c) {
     std::sort(stacks.begin(), stacks.end(), [](const Stack& a, const Stack& b) {
         return a.location != b.location ? a.location < b.location : a.cell < b.cell;
     });
-    for (const Stack& s : stacks) bag.items.push_back(infoOf(c.playerId, s));
+    for (const Stack& s : stacks) bag.items.push_back(infoOf(c.playerId, s, m_upgrade));
     send(c, bag);
 }
 
@@ -45,7 +52,7 @@ void DevServer::sendBagChanges(Client& c, const std::vector<BagChange>& changes)
     for (const BagChange& b : changes) {
         switch (b.kind) {
             case BagChange::Kind::added:
-                send(c, srv::PlayerGetItem{infoOf(c.playerId, b.stack)});
+                send(c, srv::PlayerGetItem{infoOf(c.playerId, b.stack, m_upgrade)});
                 break;
             case BagChange::Kind::destroyed:
                 send(c, srv::PlayerDestroyItem{b.stack.id, 0});

@@ -10,9 +10,6 @@
 
 namespace devserver {
 
-namespace {
-
-// The rows of one table of a content table file as column name -> value maps.
 bool readTable(const std::string& path, const char* name,
                std::vector<std::map<std::string, Json::Value>>& rows, std::vector<std::string>& errors) {
     jsonsource::Document doc;
@@ -44,6 +41,8 @@ int intOf(const std::map<std::string, Json::Value>& row, const char* column) {
     return it != row.end() && it->second.isNumeric() ? it->second.asInt() : 0;
 }
 
+namespace {
+
 int wornLocation(int itemType) {
     return itemType == 15 ? 6 : itemType == 17 ? 7 : itemType == 16 ? 8 : -1;
 }
@@ -68,6 +67,20 @@ bool ItemBook::loadItems(const std::string& path, std::vector<std::string>& erro
         row.level = intOf(r, "level");
         row.bindType = intOf(r, "bindType");
         row.quality = intOf(r, "quality");
+        row.groupId = intOf(r, "Group_ID");
+        static const char* const kRanges[6][2] = {{"Damage_Add_Min", "Damage_Add_Max"},
+                                                  {"Def_Add_Min", "Def_Add_Max"},
+                                                  {"MDamage_Add_Min", "MDamage_Add_Max"},
+                                                  {"Mdef_Add_Min", "Mdef_Add_Max"},
+                                                  {"BaseCritical_Value_Min", "BaseCritical_Value_Max"},
+                                                  {"BasePhysic_Res_Min", "BasePhysic_Res_Max"}};
+        for (int i = 0; i < 6; ++i) row.refineCap[i] = intOf(r, kRanges[i][1]) - intOf(r, kRanges[i][0]);
+        row.basePoint = intOf(r, "Base_point");
+        row.qualityUpMoney = intOf(r, "shengpin_money");
+        row.qualityUpItem = intOf(r, "shengpin_NeedItem");
+        row.qualityUpCount = intOf(r, "shengpin_NeedNum");
+        row.qualityUpStage = intOf(r, "shengpin_RLevel");
+        row.qualityUpMax = intOf(r, "shengpin_MaxQ");
         m_rows[row.id] = row;
     }
     return true;
@@ -91,6 +104,19 @@ bool ItemBook::loadRecipes(const std::string& path, std::vector<std::string>& er
         m_recipes[rec.made] = rec;
     }
     return true;
+}
+
+const ItemRow* ItemBook::nextQuality(int item) const {
+    const ItemRow* r = row(item);
+    if (!r) return nullptr;
+    for (const auto& [id, other] : m_rows)
+        if (other.groupId == r->groupId && other.itemType == r->itemType && other.quality == r->quality + 1)
+            return &other;
+    return nullptr;
+}
+
+void ItemBook::changed(int64_t playerId, const Stack& s) {
+    save(playerId, s);
 }
 
 const ItemRow* ItemBook::row(int item) const {

@@ -6,6 +6,7 @@
 // SQLite file every change is written at once (tables bag_item, bag_state; every statement
 // binds its values), so a second run finds the bag as it was left.
 
+#include <json/value.h>
 #include <sqlite3.h>
 
 #include <array>
@@ -33,6 +34,14 @@ struct ItemRow {
     int level = 0;
     int bindType = 0;  // 1: bound when gained
     int quality = 0;
+    int groupId = 0;                 // the rows of one piece at its qualities share it
+    std::array<int, 6> refineCap{};  // top of each refined value (max - min of its range)
+    int basePoint = 0;
+    int qualityUpMoney = 0;
+    int qualityUpItem = 0;
+    int qualityUpCount = 0;
+    int qualityUpStage = 0;  // refine stage the piece needs first
+    int qualityUpMax = 0;
 };
 
 // One recipe of the crafting table (content/data/tables/compound.json).
@@ -61,6 +70,13 @@ struct BagChange {
     Stack stack;  // as it is afterwards (amount 0 when destroyed)
 };
 
+// The rows of one table of a content table file as column name -> value maps; false with
+// "<file>:<line>: ..." lines.
+bool readTable(const std::string& path, const char* name,
+               std::vector<std::map<std::string, Json::Value>>& rows, std::vector<std::string>& errors);
+// A row's integer cell, 0 when missing or not a number.
+int intOf(const std::map<std::string, Json::Value>& row, const char* column);
+
 class ItemBook {
 public:
     static constexpr int kBagCells = 140;
@@ -75,6 +91,10 @@ public:
     // Reads the recipes; false with lines in errors.
     bool loadRecipes(const std::string& path, std::vector<std::string>& errors);
     const ItemRow* row(int item) const;
+    // The row of the same group one quality higher, or null.
+    const ItemRow* nextQuality(int item) const;
+    // Keeps a stack the caller changed in place (its item or bound flag).
+    void changed(int64_t playerId, const Stack& s);
     const Recipe* recipe(int made) const;
 
     // Keeps the bags in this database (tables made when missing); an older quest_bag table is

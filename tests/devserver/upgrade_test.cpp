@@ -1,0 +1,230 @@
+// The game server's equipment upgrade and talisman rules over a real connection: strengthening
+// with its scripted failures and one key, refining with the reels and the caps, raising the
+// quality, and the talisman list and switch that the players around see.
+
+#include <gtest/gtest.h>
+
+#include "DevServerFixture.h"
+
+namespace devtest {
+namespace {
+
+class UpgradeTest : public DevServerTest {
+protected:
+    void SetUp() override {
+        DevServerTest::SetUp();
+        // 2005 (weapon, slot 0) has damage and critical ranges of 3 and 1 and rises to 2006;
+        // 7011 is the material of everything.
+        ASSERT_TRUE(testsupport::writeFile(m_dir.file("tables/item.json"), R"({"group": "item", "tables": [
+  {"name": "item",
+   "columns": ["id", "itemType", "detailedType", "maxAmount", "quality", "Group_ID", "Base_point",
+               "Damage_Add_Min", "Damage_Add_Max", "BaseCritical_Value_Min", "BaseCritical_Value_Max",
+               "shengpin_money", "shengpin_NeedItem", "shengpin_NeedNum"],
+   "rows": [[2005, 15, 0, 1, 3, 2005, 60, 1, 4, 0, 1, 50, 7011, 2],
+            [2006, 15, 0, 1, 4, 2005, 90, 1, 4, 0, 1, 0, 0, 0],
+            [7011, 3, 0, 999, 1, 7011, 0, 0, 0, 0, 0, 0, 0, 0]]}]})"));
+        ASSERT_TRUE(testsupport::writeFile(m_dir.file("tables/equipmentenhance.json"),
+                                           R"({"group": "equipmentenhance", "tables": [
+  {"name": "equipmentenhance",
+   "columns": ["Level", "Equipment_Type", "EnhanceCost", "itemid", "itemnumber", "luckly_max"],
+   "rows": [[1, 0, 10, 7011, 1, 5], [2, 0, 20, 7011, 1, 5]]}]})"));
+        ASSERT_TRUE(testsupport::writeFile(m_dir.file("tables/equipmentrefine.json"),
+                                           R"({"group": "equipmentrefine", "tables": [
+  {"name": "equipmentrefine",
+   "columns": ["itemID", "refineLevel", "money", "con1_ID", "con1_Num"],
+   "rows": [[2005, 0, 5, 7011, 1], [2005, 1, 5, 7011, 1], [2005, 2, 5, 7011, 1], [2005, 3, 5, 7011, 1]]}]})"));
+        std::string kit = "2005";
+        for (int i = 0; i < 40; ++i) kit += ", 7011";
+        ASSERT_TRUE(testsupport::writeFile(m_dir.file("devserver.json"), std::string(R"({
+  "devToken": ")") + kToken + R"(",
+  "servers": [{"serverNo": "7", "serverId": "70", "name": "Dev", "state": 0}],
+  "world": {"mapDataId": 1, "mapId": 11, "startCell": [32, 32], "startItems": {"0": [)" +
+                                                                             kit + R"(]}}
+})"));
+        devserver::Options o = options();
+        o.tables = m_dir.file("tables");
+        ASSERT_TRUE(startServer(o));
+    }
+    void enterWorld(FrameClient& gs, const std::string& account) {
+        std::string key;
+        const auto chosen = loginRoad(account, key);
+        gs.setKey(key);
+        gameLogin(gs, chosen);
+        pk::U2GS_RequestCreatePlayer create;
+        create.name = account;
+        gs.send(create);
+        pk::GS2U_UserPlayerList list;
+        ASSERT_TRUE(gs.receive(list));
+        m_hero = list.players.at(0).playerId;
+        gs.send(pk::U2GS_SelPlayerEnterGame{m_hero});
+        ASSERT_TRUE(gs.receive(m_base));
+        ASSERT_TRUE(gs.receive(m_bag));
+        ASSERT_TRUE(gs.receive(m_enhance));
+        for (const pk::ItemInfo& i : m_bag.items)
+            if (i.item_data_id == 2005) m_weapon = i.id;
+    }
+    pk::EquipEnhanceByTypeBackNew strengthen(FrameClient& gs, int8_t oneKey) {
+        gs.send(pk::RequestEquipEnhanceByTypeNew{oneKey, 0});
+        pk::EquipEnhanceByTypeBackNew back;
+        EXPECT_TRUE(gs.receive(back));
+        return back;
+    }
+
+    int64_t m_hero = 0;
+    int64_t m_weapon = 0;
+    pk::PlayerBaseInfo m_base;
+    pk::PlayerBagInit m_bag;
+    pk::PlayerEquipEnhanceInIt m_enhance;
+};
+
+TEST_F(UpgradeTest, StrengtheningGainsStarsFailsEveryThirdTimeAndOneKeyRunsToTheLevel) {
+    FrameClient gs(ports().game);
+    enterWorld(gs, "smith");
+    EXPECT_TRUE(m_enhance.enhanceInfos.empty());
+    // Stars 1 and 2, then a failure that raises the luck only.
+    struct Want {
+        int level, stars, luck;
+    };
+    for (const Want w : {Want{0, 1, 0}, Want{0, 2, 0}, Want{0, 2, 1}}) {
+        const pk::EquipEnhanceByTypeBackNew back = strengthen(gs, 0);
+        EXPECT_EQ(back.equipType, 0);
+        EXPECT_EQ(back.level, w.level);
+        EXPECT_EQ(back.progress, w.stars);
+        EXPECT_EQ(back.extra2, w.luck);
+    }
+    // One key goes on until the tenth star makes level 1 (stars and luck start again).
+    const pk::EquipEnhanceByTypeBackNew level = strengthen(gs, 1);
+    EXPECT_EQ(level.level, 1);
+    EXPECT_EQ(level.progress, 0);
+    EXPECT_EQ(level.extra2, 0);
+    // The state comes back on the next entry.
+    gs.send(pk::U2GS_SelPlayerEnterGame{m_hero});
+    ASSERT_TRUE(gs.receive(m_enhance));
+    ASSERT_EQ(m_enhance.enhanceInfos.size(), 1u);
+    EXPECT_EQ(m_enhance.enhanceInfos[0].level, 1);
+}
+
+TEST_F(UpgradeTest, StrengtheningStopsAtTheTableTop) {
+    FrameClient gs(ports().game);
+    enterWorld(gs, "spender");
+    // Two one-key runs make level 2; the table has no row for level 3, so nothing more comes.
+    int steps = 0;
+    pk::EquipEnhanceByTypeBackNew back;
+    do {
+        back = strengthen(gs, 1);
+        ++steps;
+    } while (back.level < 2 && steps < 10);
+    EXPECT_EQ(back.level, 2);
+    const pk::EquipEnhanceByTypeBackNew top = strengthen(gs, 0);
+    EXPECT_EQ(top.level, 2);
+    EXPECT_EQ(top.progress, 0);
+}
+
+TEST_F(UpgradeTest, RefiningTurnsTheReelsWithinTheCapsAndRaisingChangesThePiece) {
+    FrameClient gs(ports().game);
+    enterWorld(gs, "refiner");
+    ASSERT_NE(m_weapon, 0);
+    int damage = 0, critical = 0;
+    for (int i = 0; i < 8; ++i) {
+        gs.send(pk::RequestEquipRefine{m_weapon});
+        pk::EquipRefineBack back;
+        ASSERT_TRUE(gs.receive(back));
+        if (back.result != 0) break;
+        EXPECT_EQ(back.itemId, m_weapon);
+        ASSERT_TRUE(back.attrType == 1 || back.attrType == 5) << int(back.attrType);
+        const int total = back.roll1 + back.roll2 + back.roll3 + back.roll4 + back.roll5 + back.bonus;
+        EXPECT_GT(total, 0);
+        int& v = back.attrType == 1 ? damage : critical;
+        v = std::min(v + total, back.attrType == 1 ? 3 : 1);
+    }
+    // Fully refined (3 + 1 of 3 + 1): no row for stage 4.
+    EXPECT_EQ(damage, 3);
+    EXPECT_EQ(critical, 1);
+    gs.send(pk::RequestEquipRefine{m_weapon});
+    pk::EquipRefineBack full;
+    ASSERT_TRUE(gs.receive(full));
+    EXPECT_EQ(full.result, 3);
+
+    gs.send(pk::RequestEquipQualityUP{0, m_weapon, 0, 0, 0, 0});
+    pk::EquipQualityUPBack up;
+    ASSERT_TRUE(gs.receive(up));
+    EXPECT_EQ(up.result, 0);
+    EXPECT_EQ(up.quality, 2006);
+    // The next entry shows the raised, bound piece with its refined values.
+    gs.send(pk::U2GS_SelPlayerEnterGame{m_hero});
+    ASSERT_TRUE(gs.receive(m_base));
+    ASSERT_TRUE(gs.receive(m_bag));
+    const pk::ItemInfo* piece = nullptr;
+    for (const pk::ItemInfo& i : m_bag.items)
+        if (i.id == m_weapon) piece = &i;
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(piece->item_data_id, 2006);
+    EXPECT_EQ(piece->binded, 1);
+    EXPECT_EQ(piece->damage_add, 3);
+    EXPECT_EQ(piece->critical_value, 1);
+    // 2006 has no higher quality.
+    gs.send(pk::RequestEquipQualityUP{0, m_weapon, 0, 0, 0, 0});
+    ASSERT_TRUE(gs.receive(up));
+    EXPECT_EQ(up.result, 3);
+}
+
+TEST_F(UpgradeTest, TheFightingTalismanSwitchesAndThePlayersAroundSeeIt) {
+    FrameClient gs(ports().game);
+    enterWorld(gs, "keeper");
+    EXPECT_EQ(m_base.talismanId, 1010);
+    FrameClient other(ports().game);
+    {
+        std::string key;
+        const auto chosen = loginRoad("watcher", key);
+        other.setKey(key);
+        gameLogin(other, chosen);
+        pk::U2GS_RequestCreatePlayer create;
+        create.name = "watcher";
+        other.send(create);
+        pk::GS2U_UserPlayerList list;
+        ASSERT_TRUE(other.receive(list));
+        other.send(pk::U2GS_SelPlayerEnterGame{list.players.at(0).playerId});
+        pk::PlayerBaseInfo base;
+        ASSERT_TRUE(other.receive(base));
+    }
+    gs.send(pk::U2GS_RequestTalisManInfo{});
+    pk::GS2U_TalisManInfo list;
+    ASSERT_TRUE(gs.receive(list));
+    ASSERT_EQ(list.talismans.size(), 3u);
+    EXPECT_EQ(list.talismans[0].state, 0);
+    EXPECT_EQ(list.talismans[1].state, 1);
+
+    // The second goes to fight: the first rests; the watcher sees both changes.
+    gs.send(pk::U2GS_RequestTalisManPull{2010, 0});
+    pk::GS2U_ResponesPullOut pulled;
+    ASSERT_TRUE(gs.receive(pulled));
+    EXPECT_EQ(pulled.error, 0);
+    pk::GS2U_BroadcastTalisman seen;
+    ASSERT_TRUE(other.receive(seen));
+    EXPECT_EQ(seen.talismanId, 1010);
+    EXPECT_EQ(seen.action, 1);
+    ASSERT_TRUE(other.receive(seen));
+    EXPECT_EQ(seen.talismanId, 2010);
+    EXPECT_EQ(seen.action, 0);
+    // An unknown talisman is refused.
+    gs.send(pk::U2GS_RequestTalisManPull{4010, 0});
+    ASSERT_TRUE(gs.receive(pulled));
+    EXPECT_NE(pulled.error, 0);
+}
+
+TEST_F(UpgradeTest, ThePropertyQueryAnswersEveryPanelLine) {
+    FrameClient gs(ports().game);
+    enterWorld(gs, "reader");
+    gs.send(pk::U2GS_QueryHeroProperty{0});
+    pk::GS2U_HeroPropertyResult r;
+    ASSERT_TRUE(gs.receive(r));
+    std::map<int, int> kinds;
+    for (const pk::CharPropertyData& p : r.properties) kinds[p.kind] = p.value;
+    for (int kind :
+         {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 19, 22, 23, 25, 26, 28, 29, 31, 32, 34, 35, 37})
+        EXPECT_TRUE(kinds.count(kind)) << kind;
+    EXPECT_EQ(kinds[10], m_base.lifeMax);
+}
+
+}  // namespace
+}  // namespace devtest

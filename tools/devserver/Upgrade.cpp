@@ -1,0 +1,255 @@
+#include "Upgrade.h"
+
+#include <algorithm>
+
+#include "Store.h"
+
+namespace devserver {
+
+bool UpgradeBook::loadEnhance(const std::string& path, std::vector<std::string>& errors) {
+    std::vector<std::map<std::string, Json::Value>> rows;
+    if (!readTable(path, "equipmentenhance", rows, errors)) return false;
+    for (const auto& r : rows) {
+        EnhanceRow e{intOf(r, "Level"),  intOf(r, "Equipment_Type"), intOf(r, "EnhanceCost"),
+                     intOf(r, "itemid"), intOf(r, "itemnumber"),     intOf(r, "luckly_max")};
+        m_enhanceRows[{e.level, e.slot}] = e;
+    }
+    return true;
+}
+
+bool UpgradeBook::loadRefine(const std::string& path, std::vector<std::string>& errors) {
+    std::vector<std::map<std::string, Json::Value>> rows;
+    if (!readTable(path, "equipmentrefine", rows, errors)) return false;
+    for (const auto& r : rows) {
+        RefineRow row{intOf(r, "itemID"), intOf(r, "refineLevel"), intOf(r, "money"), {}};
+        for (int i = 1; i <= 4; ++i) {
+            const std::string n = std::to_string(i);
+            const int item = intOf(r, ("con" + n + "_ID").c_str());
+            const int count = intOf(r, ("con" + n + "_Num").c_str());
+            if (item > 0 && count > 0) row.materials.emplace_back(item, count);
+        }
+        m_refineRows[{row.item, row.stage}] = row;
+    }
+    return true;
+}
+
+const EnhanceRow* UpgradeBook::enhanceRow(int level, int slot) const {
+    auto it = m_enhanceRows.find({level, slot});
+    return it == m_enhanceRows.end() ? nullptr : &it->second;
+}
+
+const RefineRow* UpgradeBook::refineRow(int item, int stage) const {
+    auto it = m_refineRows.find({item, stage});
+    return it == m_refineRows.end() ? nullptr : &it->second;
+}
+
+bool UpgradeBook::attach(sqlite3* db) {
+    m_db = db;
+    if (!db) return true;
+    if (!execSql(db,
+                 "CREATE TABLE IF NOT EXISTS equip_enhance (player INTEGER NOT NULL, slot INTEGER NOT NULL,"
+                 " level INTEGER NOT NULL, stars INTEGER NOT NULL, luck INTEGER NOT NULL,"
+                 " PRIMARY KEY (player, slot));"
+                 "CREATE TABLE IF NOT EXISTS item_refine (id INTEGER PRIMARY KEY, v1 INTEGER NOT NULL,"
+                 " v2 INTEGER NOT NULL, v3 INTEGER NOT NULL, v4 INTEGER NOT NULL, v5 INTEGER NOT NULL,"
+                 " v6 INTEGER NOT NULL);"
+                 "CREATE TABLE IF NOT EXISTS talisman (player INTEGER NOT NULL, slot INTEGER NOT NULL,"
+                 " id INTEGER NOT NULL, state INTEGER NOT NULL, refine_level INTEGER NOT NULL,"
+                 " refine_rate INTEGER NOT NULL, PRIMARY KEY (player, slot));"))
+        return false;
+    Statement st(db, "SELECT id, v1, v2, v3, v4, v5, v6 FROM item_refine");
+    while (st.step() == SQLITE_ROW) {
+        std::array<int, 6>& v = m_refined[st.integer(0)];
+        for (int i = 0; i < 6; ++i) v[static_cast<size_t>(i)] = static_cast<int>(st.integer(i + 1));
+    }
+    return true;
+}
+
+std::map<int, EnhanceState>& UpgradeBook::enhance(int64_t playerId) {
+    auto [it, fresh] = m_enhance.try_emplace(playerId);
+    if (fresh && m_db) {
+        Statement st(m_db, "SELECT slot, level, stars, luck FROM equip_enhance WHERE player = ?1");
+        st.bind(1, playerId);
+        while (st.step() == SQLITE_ROW)
+            it->second[static_cast<int>(st.integer(0))] =
+                EnhanceState{static_cast<int>(st.integer(1)), static_cast<int>(st.integer(2)),
+                             static_cast<int>(st.integer(3))};
+    }
+    return it->second;
+}
+
+std::array<int, 6> UpgradeBook::refined(int64_t stackId) const {
+    auto it = m_refined.find(stackId);
+    return it == m_refined.end() ? std::array<int, 6>{} : it->second;
+}
+
+int UpgradeBook::pay(int64_t playerId, int money, const std::vector<std::pair<int, int>>& materials,
+                     std::vector<BagChange>& changes) {
+    if (!m_items) return 2;
+    ItemBook::State& st = m_items->of(playerId);
+    if (st.money < money) return 1;
+    for (const auto& [item, count] : materials)
+        if (m_items->count(playerId, item) < count) return 2;
+    for (const auto& [item, count] : materials) {
+        std::vector<BagChange> taken = m_items->take(playerId, item, count);
+        changes.insert(changes.end(), taken.begin(), taken.end());
+    }
+    m_items->setMoney(playerId, st.money - money);
+    return 0;
+}
+
+int UpgradeBook::strengthen(int64_t playerId, int slot, std::vector<BagChange>& changes) {
+    EnhanceState& e = enhance(playerId)[slot];
+    const EnhanceRow* row = enhanceRow(e.level + 1, slot);
+    if (!row) return 3;
+    std::vector<std::pair<int, int>> material;
+    if (row->item > 0 && row->count > 0) material.emplace_back(row->item, row->count);
+    if (const int r = pay(playerId, row->cost, material, changes)) return r;
+    const int attempt = ++m_attempts[playerId];
+    int result = 0;
+    if (attempt % 3 == 0) {
+        e.luck = std::min(row->luckMax > 0 ? row->luckMax : e.luck + 1, e.luck + 1);
+        result = 4;
+    } else if (++e.stars >= kStarsPerLevel) {
+        ++e.level;
+        e.stars = 0;
+        e.luck = 0;
+    }
+    saveEnhance(playerId, slot, e);
+    return result;
+}
+
+int UpgradeBook::refinePercent(const Stack& s) const {
+    const ItemRow* row = m_items ? m_items->row(s.item) : nullptr;
+    if (!row) return 0;
+    int top = 0, sum = 0;
+    const std::array<int, 6> v = refined(s.id);
+    for (size_t i = 0; i < 6; ++i) {
+        top += row->refineCap[i];
+        sum += v[i];
+    }
+    return top > 0 ? std::clamp(sum * 100 / top, 0, 100) : 0;
+}
+
+int UpgradeBook::refine(int64_t playerId, int64_t stackId, Reels& reels, std::vector<BagChange>& changes) {
+    Stack* s = m_items ? m_items->find(playerId, stackId) : nullptr;
+    const ItemRow* item = s ? m_items->row(s->item) : nullptr;
+    if (!item) return 4;
+    const RefineRow* row = refineRow(s->item, refinePercent(*s) / 25);
+    if (!row) return 3;
+    if (const int r = pay(playerId, row->money, row->materials, changes)) return r;
+    const int attempt = ++m_attempts[playerId];
+    // Attributes the piece has a range for, in turn.
+    std::vector<int> attrs;
+    for (int i = 0; i < 6; ++i)
+        if (item->refineCap[static_cast<size_t>(i)] > 0) attrs.push_back(i + 1);
+    if (attrs.empty()) attrs.push_back(1);
+    reels.attr = attrs[static_cast<size_t>(attempt) % attrs.size()];
+    // One or two reels score each time; every fourth refine adds a bonus point.
+    int total = 0;
+    for (size_t i = 0; i < reels.rolls.size(); ++i) {
+        const bool scores = static_cast<int>(i) == attempt % 5 ||
+                            (attempt % 3 == 0 && static_cast<int>(i) == (attempt + 2) % 5);
+        reels.rolls[i] = scores ? 1 : 0;
+        total += reels.rolls[i];
+    }
+    reels.bonus = attempt % 4 == 0 ? 1 : 0;
+    total += reels.bonus;
+    std::array<int, 6> v = refined(stackId);
+    const size_t a = static_cast<size_t>(reels.attr - 1);
+    v[a] = std::clamp(v[a] + total, 0, item->refineCap[a]);
+    m_refined[stackId] = v;
+    saveRefine(stackId, v);
+    s->bound = true;
+    m_items->changed(playerId, *s);
+    return 0;
+}
+
+int UpgradeBook::qualityUp(int64_t playerId, int64_t stackId, int& newItem, std::vector<BagChange>& changes) {
+    Stack* s = m_items ? m_items->find(playerId, stackId) : nullptr;
+    const ItemRow* item = s ? m_items->row(s->item) : nullptr;
+    if (!item) return 4;
+    const ItemRow* next = m_items->nextQuality(s->item);
+    if (!next || (item->qualityUpMax > 0 && item->quality >= item->qualityUpMax)) return 3;
+    if (refinePercent(*s) / 25 < item->qualityUpStage) return 5;
+    std::vector<std::pair<int, int>> material;
+    if (item->qualityUpItem > 0 && item->qualityUpCount > 0)
+        material.emplace_back(item->qualityUpItem, item->qualityUpCount);
+    if (const int r = pay(playerId, item->qualityUpMoney, material, changes)) return r;
+    s->item = next->id;
+    s->bound = true;
+    m_items->changed(playerId, *s);
+    newItem = next->id;
+    return 0;
+}
+
+std::vector<Talisman>& UpgradeBook::talismans(int64_t playerId) {
+    auto [it, fresh] = m_talismans.try_emplace(playerId);
+    if (!fresh) return it->second;
+    if (m_db) {
+        Statement st(
+            m_db,
+            "SELECT id, state, refine_level, refine_rate FROM talisman WHERE player = ?1 ORDER BY slot");
+        st.bind(1, playerId);
+        while (st.step() == SQLITE_ROW)
+            it->second.push_back(Talisman{static_cast<int>(st.integer(0)), static_cast<int>(st.integer(1)),
+                                          static_cast<int>(st.integer(2)), static_cast<int>(st.integer(3))});
+    }
+    if (it->second.empty()) {
+        // One talisman per slot at tier 1 without stars; the first fights.
+        for (int slot = 1; slot <= 3; ++slot) {
+            it->second.push_back(Talisman{slot * 1000 + 10, slot == 1 ? kFight : kRest, 0, 0});
+            saveTalisman(playerId, it->second.back());
+        }
+    }
+    return it->second;
+}
+
+int UpgradeBook::fighting(int64_t playerId) {
+    for (const Talisman& t : talismans(playerId))
+        if (t.state == kFight) return t.id;
+    return 0;
+}
+
+bool UpgradeBook::pull(int64_t playerId, int talismanId, int state) {
+    std::vector<Talisman>& all = talismans(playerId);
+    auto it = std::find_if(all.begin(), all.end(), [&](const Talisman& t) { return t.id == talismanId; });
+    if (it == all.end()) return false;
+    for (Talisman& t : all) {
+        const int wanted =
+            &t == &*it ? (state == kFight ? kFight : kRest) : (state == kFight ? kRest : t.state);
+        if (wanted == t.state) continue;
+        t.state = wanted;
+        saveTalisman(playerId, t);
+    }
+    return true;
+}
+
+void UpgradeBook::saveEnhance(int64_t playerId, int slot, const EnhanceState& e) {
+    if (!m_db) return;
+    Statement st(m_db,
+                 "INSERT OR REPLACE INTO equip_enhance (player, slot, level, stars, luck) VALUES (?1, ?2, "
+                 "?3, ?4, ?5)");
+    st.bind(1, playerId).bind(2, slot).bind(3, e.level).bind(4, e.stars).bind(5, e.luck).step();
+}
+
+void UpgradeBook::saveRefine(int64_t stackId, const std::array<int, 6>& v) {
+    if (!m_db) return;
+    Statement st(m_db,
+                 "INSERT OR REPLACE INTO item_refine (id, v1, v2, v3, v4, v5, v6) VALUES (?1, ?2, ?3, ?4, "
+                 "?5, ?6, ?7)");
+    st.bind(1, stackId);
+    for (int i = 0; i < 6; ++i) st.bind(i + 2, v[static_cast<size_t>(i)]);
+    st.step();
+}
+
+void UpgradeBook::saveTalisman(int64_t playerId, const Talisman& t) {
+    if (!m_db) return;
+    Statement st(m_db,
+                 "INSERT OR REPLACE INTO talisman (player, slot, id, state, refine_level, refine_rate)"
+                 " VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+    st.bind(1, playerId).bind(2, t.id / 1000).bind(3, t.id).bind(4, t.state).bind(5, t.refineLevel);
+    st.bind(6, t.refineRate).step();
+}
+
+}  // namespace devserver

@@ -1,0 +1,116 @@
+#pragma once
+// The development game server's equipment upgrade and talismans: the strengthen state of each
+// character's slots, the refined values of each piece, and each character's talismans. The
+// rules follow the sample content's tables equipmentenhance and equipmentrefine
+// (content/data/tables/); their outcome is scripted, not random: every third strengthening of
+// a character fails (its luck grows), and the refine reels turn through a fixed sequence, so
+// runs and tests see the same results. Attached to the server's SQLite file every change is
+// written at once (tables equip_enhance, item_refine, talisman; bound values only).
+
+#include <sqlite3.h>
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Items.h"
+
+namespace devserver {
+
+struct EnhanceRow {
+    int level = 0;
+    int slot = 0;
+    int cost = 0;
+    int item = 0;
+    int count = 0;
+    int luckMax = 0;
+};
+
+struct RefineRow {
+    int item = 0;
+    int stage = 0;
+    int money = 0;
+    std::vector<std::pair<int, int>> materials;  // item, count (ids above 0 only)
+};
+
+struct EnhanceState {
+    int level = 0;
+    int stars = 0;  // 0 to 9; the tenth raises the level
+    int luck = 0;
+};
+
+// One talisman of a character: id slot*1000 + tier*10 + stars, state 0 fighting, 1 resting.
+struct Talisman {
+    static constexpr int kFight = 0;
+    static constexpr int kRest = 1;
+    int id = 0;
+    int state = 0;
+    int refineLevel = 0;
+    int refineRate = 0;
+};
+
+class UpgradeBook {
+public:
+    static constexpr int kFight = Talisman::kFight;
+    static constexpr int kRest = Talisman::kRest;
+    static constexpr int kStarsPerLevel = 10;
+
+    // Reads the optional tables; false with "<file>:<line>: ..." lines.
+    bool loadEnhance(const std::string& path, std::vector<std::string>& errors);
+    bool loadRefine(const std::string& path, std::vector<std::string>& errors);
+    const EnhanceRow* enhanceRow(int level, int slot) const;
+    const RefineRow* refineRow(int item, int stage) const;
+
+    bool attach(sqlite3* db);
+
+    std::map<int, EnhanceState>& enhance(int64_t playerId);
+    // The six refined values of a piece (0 until refined).
+    std::array<int, 6> refined(int64_t stackId) const;
+
+    // One strengthening of a slot: 0 done (the state tells whether stars or a level came), 1
+    // money short, 2 material short, 3 no table row (top level reached), 4 failed (luck grows).
+    int strengthen(int64_t playerId, int slot, std::vector<BagChange>& changes);
+    // One refine of a piece: 0 done with the reels and the refined attribute 1 to 6, 1 money
+    // short, 2 material short, 3 no row for its stage (fully refined), 4 no such piece.
+    struct Reels {
+        int attr = 0;
+        std::array<int, 5> rolls{};
+        int bonus = 0;
+    };
+    int refine(int64_t playerId, int64_t stackId, Reels& reels, std::vector<BagChange>& changes);
+    // The piece's refine percentage 0 to 100 of its caps.
+    int refinePercent(const Stack& s) const;
+    // Raises a piece to the next quality of its group: 0 done (`newItem`), 1 money short, 2
+    // material short, 3 no higher quality, 4 no such piece, 5 refine stage too low.
+    int qualityUp(int64_t playerId, int64_t stackId, int& newItem, std::vector<BagChange>& changes);
+
+    // A character's three talismans (made at first sight: slot 1 fighting).
+    std::vector<Talisman>& talismans(int64_t playerId);
+    // The fighting talisman's id, 0 for none.
+    int fighting(int64_t playerId);
+    // Sets a talisman fighting (the others rest) or resting; false for an unknown id.
+    bool pull(int64_t playerId, int talismanId, int state);
+
+    void useItems(ItemBook* items) { m_items = items; }
+
+private:
+    void saveEnhance(int64_t playerId, int slot, const EnhanceState& e);
+    void saveRefine(int64_t stackId, const std::array<int, 6>& values);
+    void saveTalisman(int64_t playerId, const Talisman& t);
+    // Takes money and materials when all are there: 0, 1 money short, 2 material short.
+    int pay(int64_t playerId, int money, const std::vector<std::pair<int, int>>& materials,
+            std::vector<BagChange>& changes);
+
+    std::map<std::pair<int, int>, EnhanceRow> m_enhanceRows;
+    std::map<std::pair<int, int>, RefineRow> m_refineRows;
+    std::map<int64_t, std::map<int, EnhanceState>> m_enhance;
+    std::map<int64_t, std::array<int, 6>> m_refined;
+    std::map<int64_t, std::vector<Talisman>> m_talismans;
+    std::map<int64_t, int> m_attempts;  // per character: drives the scripted outcomes
+    sqlite3* m_db = nullptr;
+    ItemBook* m_items = nullptr;
+};
+
+}  // namespace devserver

@@ -1,0 +1,207 @@
+// The game server's answers to the equipment upgrade, the character panel and the talismans:
+// strengthen, refine, quality up, unbinding, the property query, the fight points and the
+// talisman list and switch (the rules are in Upgrade.cpp).
+
+#include <algorithm>
+
+#include "DevServer.h"
+#include "protocol_server/Protocol.h"
+
+namespace devserver {
+
+namespace srv = pk::srv;
+
+namespace {
+
+// The worn hero pieces' fight points: base points, the first four refined values and twice the
+// last two.
+int equipmentPoints(ItemBook& items, const UpgradeBook& upgrades, int64_t playerId) {
+    int points = 0;
+    for (const Stack& s : items.of(playerId).stacks) {
+        const ItemRow* row = s.location == 6 ? items.row(s.item) : nullptr;
+        if (!row) continue;
+        const std::array<int, 6> v = upgrades.refined(s.id);
+        points += row->basePoint + v[0] + v[1] + v[2] + v[3] + 2 * (v[4] + v[5]);
+    }
+    return points;
+}
+
+}  // namespace
+
+void DevServer::sendUpgrade(Client& c) {
+    srv::PlayerEquipEnhanceInIt init;
+    for (const auto& [slot, e] : m_upgrade.enhance(c.playerId))
+        init.enhanceInfos.push_back(srv::PlayerEquipEnhanceInfo{slot, e.level, e.stars, e.luck});
+    send(c, init);
+    srv::GS2U_PlayerDetailedPonit points{};
+    points.points0 = 40 * std::max(c.level, 1);
+    points.points1 = equipmentPoints(m_items, m_upgrade, c.playerId);
+    for (const auto& [slot, e] : m_upgrade.enhance(c.playerId)) points.points12 += 5 * e.level;
+    send(c, points);
+    srv::GS2U_TalismanExp exp{};
+    exp.exp = 0;
+    send(c, exp);
+}
+
+void DevServer::broadcastTalisman(Client& c, int talismanId, int action) {
+    srv::GS2U_BroadcastTalisman b{c.playerId, static_cast<int16_t>(talismanId), static_cast<int8_t>(action)};
+    for (Client* o : neighbours(c)) send(*o, b);
+}
+
+void DevServer::setUpUpgrade() {
+    m_upgrade.attach(m_store.handle());
+    auto inWorld = [this](const char* what) {
+        if (m_current->playerId) return true;
+        m_refused = true;
+        log("game: client %d: %s ignored (no character in the world)", m_current->serial, what);
+        return false;
+    };
+
+    m_game.on<srv::RequestEquipEnhanceByTypeNew>([this, inWorld](srv::RequestEquipEnhanceByTypeNew& m) {
+        Client& c = *m_current;
+        if (!inWorld("strengthening")) return;
+        std::vector<BagChange> changes;
+        const EnhanceState before = m_upgrade.enhance(c.playerId)[m.equipType];
+        int result = 0, steps = 0;
+        // One key keeps going until a level comes or something runs out.
+        do {
+            result = m_upgrade.strengthen(c.playerId, m.equipType, changes);
+            if (result == 0 || result == 4) ++steps;
+        } while (m.oneKey && (result == 0 || result == 4) &&
+                 m_upgrade.enhance(c.playerId)[m.equipType].level == before.level);
+        const EnhanceState& e = m_upgrade.enhance(c.playerId)[m.equipType];
+        log("game: client %d: \"%s\" strengthens slot %d%s: %d, level %d stars %d luck %d", c.serial,
+            c.name.c_str(), m.equipType, m.oneKey ? " with one key" : "", result, e.level, e.stars, e.luck);
+        m_refused = steps == 0;
+        sendBagChanges(c, changes);
+        if (steps > 0) sendMoney(c);
+        send(c, srv::EquipEnhanceByTypeBackNew{0, m.equipType, e.level, e.stars, e.luck});
+    });
+
+    m_game.on<srv::RequestEquipRefine>([this, inWorld](srv::RequestEquipRefine& m) {
+        Client& c = *m_current;
+        if (!inWorld("refining")) return;
+        std::vector<BagChange> changes;
+        UpgradeBook::Reels reels;
+        const int result = m_upgrade.refine(c.playerId, m.itemId, reels, changes);
+        const Stack* s = m_items.find(c.playerId, m.itemId);
+        log("game: client %d: \"%s\" refines %lld: %d, attribute %d +%d, %d%%", c.serial, c.name.c_str(),
+            static_cast<long long>(m.itemId), result, reels.attr,
+            reels.rolls[0] + reels.rolls[1] + reels.rolls[2] + reels.rolls[3] + reels.rolls[4] + reels.bonus,
+            s ? m_upgrade.refinePercent(*s) : 0);
+        m_refused = result != 0;
+        sendBagChanges(c, changes);
+        if (result == 0) sendMoney(c);
+        srv::EquipRefineBack back{};
+        back.itemId = m.itemId;
+        back.result = result;
+        back.attrType = static_cast<int8_t>(reels.attr);
+        back.roll1 = static_cast<int8_t>(reels.rolls[0]);
+        back.roll2 = static_cast<int8_t>(reels.rolls[1]);
+        back.roll3 = static_cast<int8_t>(reels.rolls[2]);
+        back.roll4 = static_cast<int8_t>(reels.rolls[3]);
+        back.roll5 = static_cast<int8_t>(reels.rolls[4]);
+        back.bonus = static_cast<int8_t>(reels.bonus);
+        send(c, back);
+    });
+
+    m_game.on<srv::RequestEquipQualityUP>([this, inWorld](srv::RequestEquipQualityUP& m) {
+        Client& c = *m_current;
+        if (!inWorld("quality up")) return;
+        std::vector<BagChange> changes;
+        int newItem = 0;
+        const int result = m_upgrade.qualityUp(c.playerId, m.itemId, newItem, changes);
+        log("game: client %d: \"%s\" raises %lld: %d, now item %d", c.serial, c.name.c_str(),
+            static_cast<long long>(m.itemId), result, newItem);
+        m_refused = result != 0;
+        sendBagChanges(c, changes);
+        if (result == 0) sendMoney(c);
+        send(c, srv::EquipQualityUPBack{result, m.itemId, newItem});
+    });
+
+    m_game.on<srv::U2GS_UnBindedEquip>([this, inWorld](srv::U2GS_UnBindedEquip& m) {
+        Client& c = *m_current;
+        if (!inWorld("unbinding")) return;
+        srv::GS2U_UnBindedEquipResult back{};
+        for (int64_t id : m.itemIds) {
+            Stack* s = m_items.find(c.playerId, id);
+            if (!s || !s->bound) continue;
+            s->bound = false;
+            m_items.changed(c.playerId, *s);
+            back.itemIds.push_back(id);
+        }
+        back.result = back.itemIds.empty() ? 1 : 0;
+        log("game: client %d: \"%s\" unbinds %zu of %zu pieces", c.serial, c.name.c_str(),
+            back.itemIds.size(), m.itemIds.size());
+        m_refused = back.result != 0;
+        send(c, back);
+    });
+
+    m_game.on<srv::U2GS_QueryHeroProperty>([this, inWorld](srv::U2GS_QueryHeroProperty&) {
+        Client& c = *m_current;
+        if (!inWorld("property query")) return;
+        const int level = std::max(c.level, 1);
+        const int equip = equipmentPoints(m_items, m_upgrade, c.playerId);
+        // strength, intelligence, dexterity, vitality, attack, defence, magic attack and
+        // defence, life, recoveries, hit, toughness, speed, the element values, true damage
+        const std::pair<int, int> values[] = {{2, 8 + 2 * level},
+                                              {3, 6 + 2 * level},
+                                              {4, 7 + 2 * level},
+                                              {5, 9 + 2 * level},
+                                              {6, 10 + 4 * level + equip / 4},
+                                              {7, 5 + 2 * level + equip / 8},
+                                              {8, 10 + 4 * level},
+                                              {9, 5 + 2 * level},
+                                              {10, c.lifeMax},
+                                              {11, 2},
+                                              {12, 3},
+                                              {13, 90},
+                                              {15, level},
+                                              {19, 2},
+                                              {22, 1},
+                                              {23, 1},
+                                              {25, 1},
+                                              {26, 1},
+                                              {28, 1},
+                                              {29, 1},
+                                              {31, 1},
+                                              {32, 1},
+                                              {34, 1},
+                                              {35, 1},
+                                              {37, level}};
+        srv::GS2U_HeroPropertyResult r;
+        for (const auto& [kind, value] : values)
+            r.properties.push_back(srv::CharPropertyData{static_cast<int8_t>(kind), value});
+        log("game: client %d: \"%s\" asks for its properties", c.serial, c.name.c_str());
+        send(c, r);
+    });
+
+    m_game.on<srv::U2GS_RequestTalisManInfo>([this, inWorld](srv::U2GS_RequestTalisManInfo&) {
+        Client& c = *m_current;
+        if (!inWorld("talisman list")) return;
+        srv::GS2U_TalisManInfo list;
+        for (const Talisman& t : m_upgrade.talismans(c.playerId))
+            list.talismans.push_back(
+                srv::talismanInfo{static_cast<int16_t>(t.id), static_cast<int8_t>(t.state),
+                                  static_cast<int16_t>(t.refineLevel), static_cast<int16_t>(t.refineRate)});
+        send(c, list);
+    });
+
+    m_game.on<srv::U2GS_RequestTalisManPull>([this, inWorld](srv::U2GS_RequestTalisManPull& m) {
+        Client& c = *m_current;
+        if (!inWorld("talisman switch")) return;
+        const int before = m_upgrade.fighting(c.playerId);
+        const bool ok = m_upgrade.pull(c.playerId, m.talismanId, m.state);
+        log("game: client %d: \"%s\" sends talisman %d to %s: %s", c.serial, c.name.c_str(), m.talismanId,
+            m.state == UpgradeBook::kFight ? "fight" : "rest", ok ? "done" : "refused");
+        m_refused = !ok;
+        send(c, srv::GS2U_ResponesPullOut{m.talismanId, m.state, static_cast<int8_t>(ok ? 0 : 1)});
+        if (!ok) return;
+        if (before && before != m_upgrade.fighting(c.playerId))
+            broadcastTalisman(c, before, UpgradeBook::kRest);
+        if (const int now = m_upgrade.fighting(c.playerId); now && now != before)
+            broadcastTalisman(c, now, UpgradeBook::kFight);
+    });
+}
+
+}  // namespace devserver
