@@ -159,6 +159,15 @@ bool loadWorldConfig(const std::string& path, WorldConfig& out, std::vector<std:
         }
         readClassLists(file, world, "startSkills", "skill", w.startSkills, errors);
         readClassLists(file, world, "startItems", "item", w.startItems, errors);
+        const Json::Value& titles = world["masterTitles"];
+        if (!titles.isNull() && !titles.isArray())
+            errors.push_back(file.where(world, "\"masterTitles\" must be a list"));
+        for (const Json::Value& t : titles.isArray() ? titles : Json::Value(Json::arrayValue)) {
+            if (t.isInt())
+                w.masterTitles.push_back(t.asInt());
+            else
+                errors.push_back(file.where(t, "a title must be a number"));
+        }
         if (w.mapCells * w.cellPixels > 32767)
             errors.push_back(file.where(world, "the map is too big for 16-bit positions"));
     }
@@ -845,6 +854,7 @@ void DevServer::enterWorld(Client& c, const Character& ch) {
     c.life = c.lifeMax = base.life;
     base.phyPower = 100;
     base.talismanId = static_cast<int16_t>(m_upgrade.fighting(ch.id));
+    base.masterTitles = m_world.masterTitles;
     send(c, base);
     srv::PlayerPropertyChanged props;
     const int level = std::max(ch.level, 1);

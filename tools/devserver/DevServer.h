@@ -68,6 +68,7 @@ struct WorldConfig {
     int maxCharacters = 6;
     StartSkills startSkills;
     std::map<int, std::vector<int>> startItems;  // class -> one item id per piece a new character gets
+    std::vector<int> masterTitles;               // the titles every character holds
 };
 
 // Reads devserver.json; false with "<file>:<line>: ..." lines in errors.
