@@ -80,7 +80,9 @@ protected:
 TEST_F(UpgradeTest, StrengtheningGainsStarsFailsEveryThirdTimeAndOneKeyRunsToTheLevel) {
     FrameClient gs(ports().game);
     enterWorld(gs, "smith");
-    EXPECT_TRUE(m_enhance.enhanceInfos.empty());
+    // Every hero slot comes, at level 0.
+    ASSERT_EQ(m_enhance.enhanceInfos.size(), 11u);
+    for (const pk::PlayerEquipEnhanceInfo& i : m_enhance.enhanceInfos) EXPECT_EQ(i.level, 0) << i.equipType;
     // Stars 1 and 2, then a failure that raises the luck only.
     struct Want {
         int level, stars, luck;
@@ -100,8 +102,9 @@ TEST_F(UpgradeTest, StrengtheningGainsStarsFailsEveryThirdTimeAndOneKeyRunsToThe
     // The state comes back on the next entry.
     gs.send(pk::U2GS_SelPlayerEnterGame{m_hero});
     ASSERT_TRUE(gs.receive(m_enhance));
-    ASSERT_EQ(m_enhance.enhanceInfos.size(), 1u);
+    ASSERT_EQ(m_enhance.enhanceInfos.size(), 11u);
     EXPECT_EQ(m_enhance.enhanceInfos[0].level, 1);
+    EXPECT_EQ(m_enhance.enhanceInfos[1].level, 0);
 }
 
 TEST_F(UpgradeTest, StrengtheningStopsAtTheTableTop) {

@@ -56,6 +56,7 @@ public:
     static constexpr int kFight = Talisman::kFight;
     static constexpr int kRest = Talisman::kRest;
     static constexpr int kStarsPerLevel = 10;
+    static constexpr int kHeroSlots = 11;
 
     // Reads the optional tables; false with "<file>:<line>: ..." lines.
     bool loadEnhance(const std::string& path, std::vector<std::string>& errors);

@@ -29,9 +29,14 @@ int equipmentPoints(ItemBook& items, const UpgradeBook& upgrades, int64_t player
 }  // namespace
 
 void DevServer::sendUpgrade(Client& c) {
+    // Every hero slot, the untouched ones at level 0: the strengthen page selects only slots it
+    // has a record of.
     srv::PlayerEquipEnhanceInIt init;
-    for (const auto& [slot, e] : m_upgrade.enhance(c.playerId))
+    std::map<int, EnhanceState>& slots = m_upgrade.enhance(c.playerId);
+    for (int slot = 0; slot < UpgradeBook::kHeroSlots; ++slot) {
+        const EnhanceState e = slots.count(slot) ? slots[slot] : EnhanceState{};
         init.enhanceInfos.push_back(srv::PlayerEquipEnhanceInfo{slot, e.level, e.stars, e.luck});
+    }
     send(c, init);
     srv::GS2U_PlayerDetailedPonit points{};
     points.points0 = 40 * std::max(c.level, 1);
