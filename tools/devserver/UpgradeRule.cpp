@@ -135,7 +135,7 @@ void DevServer::setUpUpgrade() {
             m_items.changed(c.playerId, *s);
             back.itemIds.push_back(id);
         }
-        back.result = back.itemIds.empty() ? 1 : 0;
+        back.result = back.itemIds.empty() ? -1 : 0;
         log("game: client %d: \"%s\" unbinds %zu of %zu pieces", c.serial, c.name.c_str(),
             back.itemIds.size(), m.itemIds.size());
         m_refused = back.result != 0;
