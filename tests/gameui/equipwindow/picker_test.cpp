@@ -2,6 +2,9 @@
 // out, taps, clean-ups and the worn-equipment view of the refine and quality-up pickers.
 
 #include "WindowFixture.h"
+#include "gameui/EquipmentSuitTips.h"
+#include "gameui/EquipmentTipsShowZOR.h"
+#include "gameui/EquipmentTipsZOR.h"
 
 namespace {
 
@@ -127,6 +130,27 @@ TEST_F(Picker, TapsMoveTheHighlightAndCleanedCellsAreIgnored) {
     press(cell(layout, 1));
     EXPECT_EQ(m_picker->getClickItem(), 0);
     EXPECT_FALSE(mark->isVisible());
+}
+
+TEST_F(Picker, ASecondTapOnACellShowsTheTooltipInSuitFormForSuitItems) {
+    EquipmentTipsShowZOR* tips = EquipmentTipsShowZOR::Instance();
+    tips->init();
+    bag({piece(11, 2101, 0), piece(13, 2103, 1)});  // 2103 belongs to suit 7
+    openBag(m_picker, &onBagJBEqiupItemCellClick);
+    m_picker->LoadItemBigBag(15, 0, 6, EquipChoseBag_All);
+    UI* layout = bagLayout(m_picker);
+    press(cell(layout, 1));
+    EXPECT_FALSE(tips->getCommonTips()->isShow());
+    press(cell(layout, 1));
+    ASSERT_TRUE(tips->getCommonTips()->isShow());
+    EXPECT_EQ(tips->getCurrentClientItem()->getServerItem().id, 11);
+    // Another cell: its first tap closes the open tooltip, the second opens the suit form.
+    press(cell(layout, 2));
+    EXPECT_FALSE(tips->getCommonTips()->isShow());
+    press(cell(layout, 2));
+    EXPECT_TRUE(tips->getCommonSuitTips()->isShow());
+    EXPECT_EQ(tips->getCurrentSuitClientItem()->getServerItem().id, 13);
+    tips->Unint();
 }
 
 TEST_F(Picker, TheWornViewHasTenTaggedCellsEvenWhenNothingIsWorn) {

@@ -3,6 +3,7 @@
 
 #include "UI/UI/UIAnimation.h"
 #include "WindowFixture.h"
+#include "gameui/GameMainUI.h"
 
 namespace {
 
@@ -68,6 +69,17 @@ TEST_F(Window, OpeningAlwaysShowsTheResolvePageWhateverWasCurrent) {
     EXPECT_EQ(pressedTabs(), std::vector<int>{EquipPage_Resolve});
     EXPECT_TRUE(CResolveEquipment::Instance()->getRoot()->isVisible());
     EXPECT_FALSE(CUnbindEquipUI::instance()->getRoot()->isVisible());
+}
+
+TEST_F(Window, TheMenuEntriesOfEquipmentOpenTheWindowOnTheResolvePage) {
+    for (int entry : {6, 21}) {
+        OnCloseEquipMainUI();
+        ASSERT_TRUE(pressedTabs().empty());
+        CGameMainUI::instance()->OnBtnMenuButton(entry);
+        EXPECT_EQ(m_window->getCurrentPage(), EquipPage_Resolve) << entry;
+        EXPECT_EQ(pressedTabs(), std::vector<int>{EquipPage_Resolve}) << entry;
+        EXPECT_TRUE(CResolveEquipment::Instance()->getRoot()->isVisible()) << entry;
+    }
 }
 
 TEST_F(Window, EachTabShowsItsPageMarksOnlyItsButtonAndClearsTheResolvePage) {
