@@ -155,7 +155,7 @@ TEST_F(Picker, ASecondTapOnACellShowsTheTooltipInSuitFormForSuitItems) {
 
 TEST_F(Picker, TheWornViewHasTenTaggedCellsEvenWhenNothingIsWorn) {
     EquipmentBagForRefine* refine = EquipmentBagForRefine::instance();
-    EXPECT_EQ(refine->GetEquipItemType(), 0);
+    refine->SetEquipItemType(0);  // the singleton outlives earlier runs of this test
     refine->LoadBagUI();
     refine->SetBagCell(BagCell_EquipInBag, &onBagItemCellClick);
     refine->SetBagCell(BagCell_Equiped, &onBagItemCellClick);
