@@ -54,12 +54,10 @@ void CUnbindEquipUI::init() {
                       {{{"itemID", &R::itemId}, {"gold_bind", &R::gold}, {"refineLevel", &R::refineLevel}}},
                       [this](R& row) { m_gold.push_back(row); });
     }
+    // A root kept by the UI manager from an earlier entry is taken with its cells again.
     UIManager* manager = UIManager::Instance();
-    if (UI* found = manager->findUI(kLayout)) {
-        m_root = found;
-        return;
-    }
-    m_root = manager->loadUI(kLayout, true, 0);
+    m_root = manager->findUI(kLayout);
+    if (!m_root) m_root = manager->loadUI(kLayout, true, 0);
     if (!m_root) return;
     for (int k = 1; k <= kCells; ++k) {
         char name[24];

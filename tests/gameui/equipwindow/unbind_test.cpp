@@ -135,4 +135,18 @@ TEST_F(Unbind, HidingThePageEmptiesItAndTheGoldTableReadsFirstMatches) {
     EXPECT_EQ(m_page->findGoldforitem(2101, 2), 0);
 }
 
+TEST_F(Unbind, AnotherEntryFindsThePageAgainWithWorkingCells) {
+    bag({piece(11, 2101, 0, true)});
+    UI* root = m_page->getRoot();
+    m_page->unint();
+    EXPECT_EQ(m_page->getRoot(), nullptr);
+    m_page->init();
+    ASSERT_EQ(m_page->getRoot(), root);
+    EXPECT_FALSE(root->isVisible());
+    m_page->setvisible(true);
+    put(3, 11);
+    EXPECT_EQ(m_page->getChosen().at(3), 11);
+    EXPECT_NE(m_page->getCell(3)->findUI("item"), nullptr);
+}
+
 }  // namespace
