@@ -112,6 +112,11 @@ int EquipmentMainUI::Load() {
 }
 
 void EquipmentMainUI::Update(float dt) {
+    // The unbind page has a root of its own: when the open/close manager has closed the window
+    // for another exclusive panel, the page goes with it.
+    CUnbindEquipUI* unbind = CUnbindEquipUI::instance();
+    if (m_root && !m_root->isVisible() && unbind->getRoot() && unbind->getRoot()->isVisible())
+        unbind->setvisible(false);
     if (m_animTime <= 0.f) return;
     m_animElapsed += dt;
     UIAnimation* top = animationChild(m_animCentre, kTagTop);

@@ -108,6 +108,20 @@ TEST_F(Window, EachTabShowsItsPageMarksOnlyItsButtonAndClearsTheResolvePage) {
     EXPECT_FALSE(CUnbindEquipUI::instance()->getRoot()->isVisible());
 }
 
+TEST_F(Window, TheUnbindPageGoesWhenTheWindowIsClosedByAnotherPanel) {
+    bag({piece(11, 2101, 0, true)});
+    m_window->showEquipMainUI();
+    press(tab(EquipPage_Unbind));
+    CUnbindEquipUI::instance()->setSelectCellTag(0);
+    CUnbindEquipUI::instance()->setSelectItemInfo(item(11));
+    m_window->Update(0.f);
+    ASSERT_TRUE(CUnbindEquipUI::instance()->getRoot()->isVisible());
+    m_window->getEquipMainUI()->setVisible(false);  // what the manager leaves after closing it
+    m_window->Update(0.f);
+    EXPECT_FALSE(CUnbindEquipUI::instance()->getRoot()->isVisible());
+    EXPECT_TRUE(CUnbindEquipUI::instance()->getChosen().empty());
+}
+
 TEST_F(Window, TheCurrentTabOnlyMarksItselfAgain) {
     bag({piece(11, 2101, 0)});
     m_window->showEquipMainUI();
