@@ -36,8 +36,11 @@
 #include "gameui/BuffListUI.h"
 #include "gameui/CommentUI.h"
 #include "gameui/DirectHandleUI.h"
+#include "gameui/EquipChangeUIZOR.h"
+#include "gameui/EquipChoseBag.h"
 #include "gameui/EquipItemGetUI.h"
 #include "gameui/EquipStrengthUIZOR.h"
+#include "gameui/EquipmentMainUI.h"
 #include "gameui/EquipmentPropup.h"
 #include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/FlowersUI.h"
@@ -82,6 +85,7 @@
 #include "gameui/TargetHeadMenu.h"
 #include "gameui/TaskTeamTabUI.h"
 #include "gameui/UICombo.h"
+#include "gameui/UnbindEquipUI.h"
 #include "gameui/WorldMiniMap.h"
 #include "gameui/ZORLevelPrompt.h"
 #include "gameui/ZORUI.h"
@@ -178,6 +182,7 @@ void CGameState::EnterState() {
     SmallBag::instance();
     // The main screen last: it builds on the panels above.
     CGameMainUI::instance()->Load();
+    CUnbindEquipUI::instance()->init();
     // The level prompts light buttons of the main screen, so they come after it.
     ZORLevelPrompt::shareInstance();
     CIconRemindPage::instance();
@@ -198,6 +203,10 @@ void CGameState::OnUpdate(float dt) {
         CombatModule::instance()->Update(dt);
         // The main screen ticks the panels that hang off it.
         CGameMainUI::instance()->update(dt);
+        EquipChangeUIZOR* refine = EquipChangeUIZOR::instance();
+        refine->Update(dt);
+        refine->OneKeyRefineUpdate(dt);
+        refine->OneKeySendRefineToServer(dt);
         CItemCD::instance()->updateCD(dt);
         ItemBagNotifyUI::instance()->Update(dt);
         // Set-up is tried again each frame until the table and the hero are there.
@@ -294,6 +303,12 @@ void CGameState::OnDestroy() {
     ItemBag::instance()->release();
     EquipmentTipsShowZOR::Instance()->Unint();
     EquipStrengthUIZOR::instance()->Uninit();
+    EquipmentMainUI::instance()->UnInit();
+    EquipmentBagForRefine::instance()->UnInit();
+    EquipmentBagForQualityUp::instance()->UnInit();
+    EquipBagForReslove::instance()->UnInit();
+    EquipBagForJBEquip::instance()->UnInit();
+    CUnbindEquipUI::instance()->unint();
     CItemCD::instance()->unInit();
     SmallBag::instance()->release();
     CPlayerEquipAtrUI::instance()->clear();

@@ -1,162 +1,503 @@
 #include "gameui/EquipChoseBag.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
+#include "UI/UI/UIScrollView.h"
 #include "common/ItemCfg.h"
+#include "game/Actor/Hero.h"
+#include "gameui/EquipChangeUIZOR.h"
+#include "gameui/EquipQualityUpUIZOR.h"
 #include "gameui/EquipmentTipsShowZOR.h"
+#include "gameui/EquipmentTipsZOR.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/Item/ItemMgr.h"
 #include "gameui/Item/ItemPage.h"
+#include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/ResolveEquipment.h"
+#include "gameui/UnbindEquipUI.h"
+
+float m_gBtn2Point = 0.f;
 
 namespace {
 
-constexpr int kColumns = 10;
-constexpr int kCellSize = 52;
+constexpr const char* kWindow = "itemchoicea.ui";
+constexpr const char* kTenLayout = "itemchoicec.ui";
+constexpr const char* kBagLayout = "itemchoiceb.ui";
+constexpr int kIconSize = 64;
 
-bool isEquipmentType(int type) {
-    return type == 15 || type == 16 || type == 17;
+UI* gridCell(UI* layout, int n) {
+    if (!layout) return nullptr;
+    char name[24];
+    std::snprintf(name, sizeof name, "GridBase%d", n);
+    return layout->findUI(name);
 }
 
-void onPickerClose(UI* button, void*) {
-    if (!button) return;
-    EquipBagForReslove::instance()->close();
-    EquipBagForJBEquip::instance()->close();
+UI* cellIcon(UI* cell) {
+    return cell ? cell->findUI("item") : nullptr;
+}
+
+UI* plainWidget(const char* name) {
+    UIData data;
+    data.name = name;
+    data.width = kIconSize;
+    data.height = kIconSize;
+    data.anchor = 4;
+    data.image = "Null.png";
+    UI* ui = data.createUI();
+    if (ui) {
+        ui->setSize(kIconSize, kIconSize);
+        ui->setIgnoreTouch(true);
+    }
+    return ui;
+}
+
+std::string iconPath(const ItemData* row, bool equipmentFolder) {
+    return (equipmentFolder ? "Icon/EquipmentIcon/" : "Icon/ItemIcon/") + row->iconFile;
+}
+
+void emptyIcon(UI* icon) {
+    icon->setImageByFullPath(std::string(), false);
+    icon->rermoveImag(1);
+}
+
+// Puts PageButton2 back where the layout had it after the bag-only arrangement moved it.
+void restoreSecondTab(UI* first, UI* second) {
+    if (!first || !second || m_gBtn2Point == 0.f) return;
+    if (second->getPositionX() == first->getPositionX())
+        second->setPosition(eng::Point(m_gBtn2Point, second->getPositionY()));
 }
 
 }  // namespace
 
+EquipChoseBag::~EquipChoseBag() = default;
+
 void EquipChoseBag::LoadBagUI() {
-    if (!m_root) {
-        m_root = UIManager::Instance()->loadUI("itemchoicea.ui", true, 0);
-        if (!m_root) return;
-        m_root->setMonopolizeTouch(true);
-        if (UI* b = m_root->findUI("CloseButton"))
-            b->setEvent(TEventType_TouchBegan, &onPickerClose, nullptr);
-        if (UI* strip = m_root->findUI("ItemStrip")) strip->loadChild("itemchoicec.ui");
+    m_equipedCellValid = false;
+    m_equipInBagValid = false;
+    UIManager* manager = UIManager::Instance();
+    m_mainBagUI = manager->findUI(kWindow);
+    if (!m_mainBagUI) m_mainBagUI = manager->loadUI(kWindow, true, 0);
+    if (!m_mainBagUI) return;
+    m_mainBagUI->setMonopolizeTouch(true);
+    m_mainBagUI->setVisible(true);
+    m_equipedCellUI = dynamic_cast<UIScrollView*>(m_mainBagUI->findUI("PanelBase21"));
+    m_equipInBagCellUI = dynamic_cast<UIScrollView*>(m_mainBagUI->findUI("PanelBase22"));
+    for (UIScrollView* view : {m_equipedCellUI, m_equipInBagCellUI}) {
+        if (!view) continue;
+        view->SetScrollType(ScrollViewType_Vertical);
+        view->setUserData(view);
+        view->setVisible(false);
     }
-    m_root->setVisible(true);
+    m_pageButton1 = m_mainBagUI->findUI("PageButton1");
+    m_pageButton2 = m_mainBagUI->findUI("PageButton2");
+    if (m_pageButton1) {
+        m_pageButton1->setTag(0);
+        m_pageButton1->setUIEffectType(UIMusicEffect_Button);
+    }
+    if (m_pageButton2) {
+        m_pageButton2->setTag(1);
+        m_pageButton2->setUIEffectType(UIMusicEffect_Button);
+        if (m_gBtn2Point == 0.f) m_gBtn2Point = m_pageButton2->getPositionX();
+    }
+    if (UI* close = m_mainBagUI->findUI("CloseButton1")) {
+        close->setEvent(TEventType_TouchEnded, &OnCloseBag, nullptr);
+        close->setUIEffectType(UIMusicEffect_Close);
+    }
+    // The confirm button keeps its layout caption ("@picker_put").
 }
 
-void EquipChoseBag::close() {
-    if (m_root) m_root->setVisible(false);
-    OnEquipTipsCloseUp(nullptr, nullptr);
+UI* EquipChoseBag::viewLayout(int view) const {
+    if (view == BagCell_Equiped) return m_equipedCellUI ? m_equipedCellUI->findUI(kTenLayout) : nullptr;
+    if (view == BagCell_EquipInBag)
+        return m_equipInBagCellUI ? m_equipInBagCellUI->findUI(kBagLayout) : nullptr;
+    return nullptr;
 }
 
-void EquipChoseBag::release() {
-    m_root = nullptr;
-    m_cells.clear();
-    m_listed.clear();
-    m_chosen.clear();
-    m_clicked = 0;
+void EquipChoseBag::SetBagCell(int view, void (*onTap)(UI*, void*)) {
+    if (view != BagCell_Equiped && view != BagCell_EquipInBag) return;
+    const bool ten = view == BagCell_Equiped;
+    UIScrollView* scroll = ten ? m_equipedCellUI : m_equipInBagCellUI;
+    if (!scroll) return;
+    const int height = ten ? 160 : 960;
+    const int offset = ten ? 150 : 872;
+    UI* tree = getUI(ten ? kTenLayout : kBagLayout);
+    if (!tree) return;
+    scroll->removeAllChildrenWithCleanup(true);
+    scroll->addChild(tree);
+    tree->setContentSize(eng::Size(static_cast<float>(scroll->getWidth()), static_cast<float>(height)));
+    tree->setSize(scroll->getWidth(), height);
+    tree->setType(UIType_Plain);
+    tree->setPosition(-1, scroll->getHeight() - offset);
+    if (UI* mark = tree->findUI("ItemSelect1")) mark->setVisible(false);
+    SetCellUIData(tree, ten ? 2 : 12, kColumns, onTap);
+    m_bagCellCurrentType = view;
+    (ten ? m_equipedCellValid : m_equipInBagValid) = true;
+    scroll->setVisible(true);
+    if (UIScrollView* other = ten ? m_equipInBagCellUI : m_equipedCellUI) other->setVisible(false);
+}
+
+void EquipChoseBag::SetCellUIData(UI* layout, int rows, int columns, void (*onTap)(UI*, void*)) {
+    for (int n = 1; n <= rows * columns; ++n) {
+        UI* cell = gridCell(layout, n);
+        if (!cell) return;
+        cell->setEvent(TEventType_TouchEnded, onTap, nullptr);
+        cell->setPlayEffect(true);
+        cell->setUIEffectType(UIMusicEffect_Select);
+        UI* icon = plainWidget("item");
+        if (!icon) continue;
+        cell->addChild(icon);
+        icon->setPosition((cell->getWidth() - icon->getWidth()) / 2,
+                          (cell->getHeight() - icon->getHeight()) / 2);
+        icon->setAlign(2);
+        if (UI* quality = plainWidget("ItemQualityIcon")) icon->addChild(quality);
+    }
 }
 
 void EquipChoseBag::SetBagTag(int tag) {
-    if (!m_root || tag != 2) return;
-    UI* first = m_root->findUI("PageButton1");
-    UI* second = m_root->findUI("PageButton2");
-    if (!second) return;
-    if (first) second->setPosition(first->getHomePos());
-    second->setPressed(true);
+    m_bagTag = tag >= ShowTag_EquipedAndBag && tag <= ShowTag_Unchanged ? tag : ShowTag_Unchanged;
+    SetTagBtnShow();
 }
 
-void EquipChoseBag::SetBagCell(int kind, void (*callback)(UI*, void*)) {
-    if (!m_root || kind != 1) return;
-    UI* grid = m_root->findUI("BagGrid");
-    if (!grid) return;
-    if (m_cells.empty()) {
-        UIDataGroup layout;
-        if (!layout.Load("itemchoiceb.ui")) return;
-        for (int i = 0; i < kMaxCells; ++i) {
-            UI* cell = grid->loadChild(layout);
-            if (!cell) break;
-            cell->setSize(kCellSize, kCellSize);
-            cell->setPosition((i % kColumns) * kCellSize, grid->getHeight() - (i / kColumns + 1) * kCellSize);
-            cell->setTag(i);
-            m_cells.push_back(cell);
-        }
+void EquipChoseBag::SetTagBtnShow() {
+    UI* first = m_pageButton1;
+    UI* second = m_pageButton2;
+    if (!first || !second) return;
+    switch (m_bagTag) {
+        case ShowTag_EquipedAndBag:
+            second->setVisible(true);
+            restoreSecondTab(first, second);
+            first->setVisible(true);
+            first->setPressed(true);
+            second->setPressed(false);
+            break;
+        case ShowTag_Equiped:
+            first->setVisible(true);
+            first->setPressed(true);
+            second->setVisible(false);
+            break;
+        case ShowTag_Bag:
+            second->setVisible(true);
+            second->setPosition(eng::Point(first->getPositionX(), first->getPositionY()));
+            second->setPressed(true);
+            first->setVisible(false);
+            break;
+        default:
+            break;
     }
-    for (UI* cell : m_cells) cell->setEvent(TEventType_TouchBegan, callback, nullptr);
 }
 
-void EquipChoseBag::CleanUpCellData() {
-    m_listed.clear();
-    for (size_t i = 0; i < m_cells.size(); ++i) drawCell(static_cast<int>(i));
+void EquipChoseBag::ChoseItemBylevel(int level, std::map<int64_t, ClientItem>& items) const {
+    if (level <= 0) return;
+    std::erase_if(items, [level](const auto& e) {
+        const ItemData* row = e.second.getItemData();
+        return !row || row->level < level;
+    });
+}
+
+void EquipChoseBag::ChoseItemByMaxlevel(int level, std::map<int64_t, ClientItem>& items) const {
+    if (level <= 0) return;
+    std::erase_if(items, [level](const auto& e) {
+        const ItemData* row = e.second.getItemData();
+        return !row || row->level > level;
+    });
+}
+
+void EquipChoseBag::ChoseItemByQuality(int quality, std::map<int64_t, ClientItem>& items) const {
+    if (quality == 6) return;
+    std::erase_if(items, [quality](const auto& e) {
+        const ItemData* row = e.second.getItemData();
+        return !row || row->quality < quality;
+    });
+}
+
+void EquipChoseBag::ChoseEquipByDetialTypeAndCamp(int camp, int detailedType,
+                                                  std::map<int64_t, ClientItem>& items) const {
+    std::erase_if(items, [camp, detailedType](const auto& e) {
+        const ItemData* row = e.second.getItemData();
+        return !row || row->detailedType != detailedType || row->usePlayerClass != camp;
+    });
+}
+
+void EquipChoseBag::RemoveSlelectItemInMapRes(std::map<int64_t, ClientItem>& items) const {
+    for (const auto& entry : m_selectItems) items.erase(entry.second.getServerItem().id);
+}
+
+void EquipChoseBag::fillBagView(bool boundOnly, bool equipmentFolderFor17) {
+    UI* layout = viewLayout(BagCell_EquipInBag);
+    m_listed = 0;
+    if (!layout) return;
+    for (const auto& [id, item] : m_bagItems) {
+        if (m_listed >= kBagCells) break;
+        if (boundOnly && !item.getServerItem().binded) continue;
+        const ItemData* row = item.getItemData();
+        if (!row) continue;
+        const int tag = m_listed + 1;
+        UI* cell = gridCell(layout, tag);
+        UI* icon = cellIcon(cell);
+        if (!icon) break;
+        cell->setTag(tag);
+        const bool equipment =
+            row->itemType == 15 || row->itemType == 16 || (equipmentFolderFor17 && row->itemType == 17);
+        icon->setImageByFullPath(iconPath(row, equipment), true);
+        icon->setVisible(true);
+        SetBagItemsDBID(tag, id);
+        SetQualityAnim(icon, nullptr, row, tag, 1.f, 1.f);
+        ++m_listed;
+    }
+}
+
+void EquipChoseBag::LoadItemBigBag(int itemType, int minLevel, int minQuality, int bagType) {
+    if (!viewLayout(BagCell_EquipInBag)) return;
+    if (ItemPage* bag = ItemBag::instance()->getItemPage(0)) {
+        std::map<long long, ClientItem> found;
+        bag->getClientItemByItemType(itemType, found);
+        for (auto& entry : found) m_bagItems.emplace(entry.first, std::move(entry.second));
+    }
+    ChoseItemBylevel(minLevel, m_bagItems);
+    ChoseItemByQuality(minQuality, m_bagItems);
+    RemoveSlelectItemInMapRes(m_bagItems);
+    fillBagView(bagType == EquipChoseBag_Bound, true);
+}
+
+void EquipChoseBag::LoadEquipBigBag(int detailedType, int minLevel, int maxLevel, int minQuality) {
+    if (!viewLayout(BagCell_EquipInBag)) return;
+    if (ItemPage* bag = ItemBag::instance()->getItemPage(0)) {
+        std::map<long long, ClientItem> found;
+        bag->getClientItemByItemType(15, found);
+        for (auto& entry : found) m_bagItems.emplace(entry.first, std::move(entry.second));
+    }
+    ChoseItemBylevel(minLevel, m_bagItems);
+    ChoseItemByMaxlevel(maxLevel, m_bagItems);
+    ChoseItemByQuality(minQuality, m_bagItems);
+    CHero* hero = currentHero();
+    ChoseEquipByDetialTypeAndCamp(hero ? hero->getCamp() : -1, detailedType, m_bagItems);
+    RemoveSlelectItemInMapRes(m_bagItems);
+    fillBagView(false, false);
+}
+
+void EquipChoseBag::OnShwoSelectTag(int cellTag, bool selected) {
+    const int view = m_bagCellCurrentType;
+    const int count = view == BagCell_Equiped ? kTenCells : kBagCells;
+    UI* layout = viewLayout(view);
+    if (!layout) return;
+    UI* mark = layout->findUI("ItemSelect1");
+    if (mark) {
+        mark->setIgnoreTouch(true);
+        mark->setVisible(true);
+    }
+    UI* cell = nullptr;
+    for (int n = 1; n <= count && !cell; ++n) {
+        UI* c = gridCell(layout, n);
+        if (!c) return;
+        if (c->getTag() == cellTag) cell = c;
+    }
+    if (!cell) return;
+    if (cell == m_lastSelectCell) {
+        // The item may have left the bag since the listing: then there is nothing to show.
+        const ClientItem* item = ItemMgr::instance()->findClientItemByDBID(GetBagItemDBID(cellTag));
+        const ItemData* row = item ? item->getItemData() : nullptr;
+        if (row)
+            EquipmentTipsShowZOR::Instance()->ShowTipsForCommon(
+                item, cell, EquipInBag_View, nullptr, row->suitid != 0 ? Tips_Suit : Tips_Common, 0);
+    } else {
+        if (mark) {
+            mark->setPosition(cell->getPositionX() - (mark->getWidth() - cell->getWidth()) / 2.f,
+                              cell->getPositionY() - (mark->getHeight() - cell->getHeight()) / 2.f);
+            mark->setVisible(selected);
+        }
+        m_lastSelectCell = cell;
+        if (EquipmentTipsZOR* tips = EquipmentTipsShowZOR::Instance()->getCommonTips())
+            tips->IsCloseShowEquipmentTips();
+    }
+    if (!selected) {
+        if (UI* icon = cellIcon(cell)) emptyIcon(icon);
+        cell->setUserData(nullptr);
+    }
+}
+
+void EquipChoseBag::SetSlelectItem(int slot, const ClientItem* item) {
+    if (item) m_selectItems[slot] = *item;
+}
+
+void EquipChoseBag::ClearSelectItem() {
+    m_selectItems.clear();
 }
 
 bool EquipChoseBag::isChosen(long long id) const {
-    for (const auto& entry : m_chosen)
+    for (const auto& entry : m_selectItems)
         if (entry.second.getServerItem().id == id) return true;
     return false;
 }
 
-void EquipChoseBag::LoadItemBigBag(int itemType, int level, int quality, int mode) {
-    ItemPage* bag = ItemBag::instance()->getItemPage(0);
-    if (!bag) return;
-    for (int c = 0; c < bag->getMaxCellCount() && m_listed.size() < kMaxCells; ++c) {
-        const ClientItem* item = bag->getCellItem(c);
-        const ItemData* row = item ? item->getItemData() : nullptr;
-        if (!row || row->itemType != itemType) continue;
-        if (level != 0 && row->level != level) continue;
-        if (quality != 6 && row->quality != quality) continue;
-        if (mode == 1 && !item->getServerItem().binded) continue;
-        if (isChosen(item->getServerItem().id)) continue;
-        m_listed.push_back(item->getServerItem().id);
-        drawCell(static_cast<int>(m_listed.size()) - 1);
+long long EquipChoseBag::GetBagItemDBID(int cellTag) const {
+    auto it = m_bagItemsDBID.find(cellTag);
+    return it == m_bagItemsDBID.end() ? 0 : it->second;
+}
+
+void EquipChoseBag::CleanUpTenBagCellData() {
+    UI* layout = viewLayout(BagCell_Equiped);
+    if (!layout) return;
+    if (UI* mark = layout->findUI("ItemSelect1")) mark->setVisible(false);
+    for (int n = 1; n <= kTenCells; ++n) {
+        UI* cell = gridCell(layout, n);
+        UI* icon = cellIcon(cell);
+        if (!icon) return;
+        icon->setImageByFullPath(std::string(), false);
+        SetQualityAnim(icon, nullptr, nullptr, cell->getTag(), 1.f, 1.f);
+        cell->setUserData(nullptr);
+        icon->setVisible(true);
     }
 }
 
-void EquipChoseBag::drawCell(int index) {
-    if (index < 0 || index >= static_cast<int>(m_cells.size())) return;
-    UI* cell = m_cells[static_cast<size_t>(index)];
-    UI* icon = cell->findUI("icon");
-    if (UI* mark = cell->findUI("select")) mark->setVisible(false);
-    const ClientItem* item = nullptr;
-    if (index < static_cast<int>(m_listed.size()))
-        item = ItemMgr::instance()->findClientItemByDBID(m_listed[static_cast<size_t>(index)]);
-    const ItemData* row = item ? item->getItemData() : nullptr;
-    if (!icon) return;
-    if (!row) {
-        icon->setImage(std::string(), false);
-        icon->setVisible(false);
-        SetQualityAnim(icon, nullptr, nullptr, 1, 1.f, 1.f);
+void EquipChoseBag::CleanUpBigBagCellData() {
+    UI* layout = viewLayout(BagCell_EquipInBag);
+    if (!layout) return;
+    if (UI* mark = layout->findUI("ItemSelect1")) mark->setVisible(false);
+    for (int n = 1; n <= kBagCells; ++n) {
+        UI* cell = gridCell(layout, n);
+        UI* icon = cellIcon(cell);
+        if (!icon) return;
+        emptyIcon(icon);
+        icon->setVisible(true);
+        SetQualityAnim(icon, nullptr, nullptr, n, 1.f, 1.f);
+        cell->setUserData(nullptr);
+        cell->setTag(0);
+    }
+    m_listed = 0;
+}
+
+void EquipChoseBag::CleanUpCellData() {
+    CleanUpTenBagCellData();
+    CleanUpBigBagCellData();
+    m_bagItems.clear();
+    m_lastSelectCell = nullptr;
+}
+
+void EquipChoseBag::close() {
+    if (UI* root = UIManager::Instance()->findUI(kWindow)) root->setVisible(false);
+    OnEquipTipsCloseUp(nullptr, nullptr);
+}
+
+void EquipChoseBag::UnInit() {
+    CleanUpCellData();
+    CleanUpBigBagCellData();
+    ClearSelectItem();
+    CleanUpTenBagCellData();
+    m_itemCells.reset();
+    m_itemCellCount = 0;
+    m_equipedCellValid = false;
+    m_equipInBagValid = false;
+    m_bagTag = ShowTag_EquipedAndBag;
+    m_bagCellCurrentType = BagCell_Equiped;
+    // The window goes with the in-game state's widgets.
+    m_mainBagUI = nullptr;
+    m_pageButton1 = m_pageButton2 = nullptr;
+    m_equipedCellUI = m_equipInBagCellUI = nullptr;
+    m_clickItem = 0;
+    m_listed = 0;
+}
+
+void EquipChoseBag::setMaxCellCount(int n) {
+    if (n <= 0) {
+        m_itemCellCount = 0;
         return;
     }
-    icon->setImageByFullPath(
-        (isEquipmentType(row->itemType) ? "Icon/EquipmentIcon/" : "Icon/ItemIcon/") + row->iconFile, false);
-    icon->setVisible(true);
-    SetQualityAnim(icon, nullptr, row, 1, 1.f, 1.f);
+    auto cells = std::make_unique<ItemCell[]>(static_cast<size_t>(n));
+    for (int i = 0; i < std::min(n, m_itemCellCount); ++i) cells[i] = m_itemCells[i];
+    m_itemCells = std::move(cells);
+    m_itemCellCount = n;
 }
 
-void EquipChoseBag::SetSlelectItem(int slot, const ClientItem* item) {
-    if (!item || slot < 0 || slot >= kSlots) return;
-    m_chosen[slot] = *item;
+// ---- the refine and quality-up pickers ----
+
+namespace {
+
+// The hero's worn equipment in the ten-cell view: cell n carries tag 60 + n, filled or not.
+void fillWornCells(EquipChoseBag* picker) {
+    UI* layout = picker->getEquipedCellUI() ? picker->getEquipedCellUI()->findUI(kTenLayout) : nullptr;
+    if (!layout) return;
+    std::map<int, ClientItem> worn;
+    CPlayerEquipAtrUI::instance()->GetPlayerEquipments(worn);
+    auto it = worn.begin();
+    int i = 0;
+    for (; it != worn.end() && i < EquipChoseBag::kTenCells; ++it, ++i) {
+        UI* cell = gridCell(layout, i + 1);
+        UI* icon = cellIcon(cell);
+        if (!icon) return;
+        const int tag = EquipmentBagForRefine::kFirstWornTag + i;
+        const ItemData* row = it->second.getItemData();
+        if (row) icon->setImageByFullPath(iconPath(row, row->itemType == 15 || row->itemType == 16), false);
+        icon->setVisible(true);
+        cell->setTag(tag);
+        picker->SetBagItemsDBID(tag, it->second.getServerItem().id);
+        SetQualityAnim(icon, nullptr, row, tag, 1.f, 1.f);
+    }
+    for (; i < EquipChoseBag::kTenCells; ++i) {
+        UI* cell = gridCell(layout, i + 1);
+        if (!cell) return;
+        const int tag = EquipmentBagForRefine::kFirstWornTag + i;
+        if (UI* icon = cellIcon(cell)) {
+            icon->setVisible(false);
+            SetQualityAnim(icon, nullptr, nullptr, tag, 1.f, 1.f);
+        }
+        cell->setTag(tag);
+        picker->SetBagItemsDBID(tag, 0);
+    }
 }
 
-void EquipChoseBag::ClearSelectItem() {
-    m_chosen.clear();
+void bindPageButtons(EquipChoseBag* picker, void (*confirm)(UI*, void*), void (*tab)(UI*, void*)) {
+    UI* root = picker->getMainBagUI();
+    if (!root) return;
+    if (UI* b = root->findUI("itembuttontwo1")) b->setEvent(TEventType_TouchEnded, confirm, nullptr);
+    if (UI* b = root->findUI("PageButton1")) {
+        b->setTag(0);
+        b->setEvent(TEventType_TouchEnded, tab, nullptr);
+    }
+    if (UI* b = root->findUI("PageButton2")) {
+        b->setTag(1);
+        b->setEvent(TEventType_TouchEnded, tab, nullptr);
+    }
 }
 
-long long EquipChoseBag::GetBagItemDBID(int cellTag) const {
-    if (cellTag < 0 || cellTag >= static_cast<int>(m_listed.size())) return 0;
-    return m_listed[static_cast<size_t>(cellTag)];
+}  // namespace
+
+EquipmentBagForRefine* EquipmentBagForRefine::instance() {
+    static EquipmentBagForRefine picker;
+    return &picker;
 }
 
-void EquipChoseBag::OnShwoSelectTag(int cellTag, bool showTips) {
-    for (size_t i = 0; i < m_cells.size(); ++i)
-        if (UI* mark = m_cells[i]->findUI("select")) mark->setVisible(static_cast<int>(i) == cellTag);
-    if (!showTips) return;
-    const ClientItem* item = ItemMgr::instance()->findClientItemByDBID(GetBagItemDBID(cellTag));
-    const ItemData* row = item ? item->getItemData() : nullptr;
-    if (!row || cellTag < 0 || cellTag >= static_cast<int>(m_cells.size())) return;
-    EquipmentTipsShowZOR::Instance()->ShowTipsForCommon(item, m_cells[static_cast<size_t>(cellTag)],
-                                                        EquipInBag_View, nullptr,
-                                                        row->suitid != 0 ? Tips_Suit : Tips_Common, 0);
+void EquipmentBagForRefine::LoadItemEquip() {
+    if (!getEquipedCellUI() || !getEquipedCellUI()->findUI(kTenLayout)) return;
+    fillWornCells(this);
+    m_equipItemType = 15;
 }
+
+void EquipmentBagForRefine::SetUIBtn() {
+    bindPageButtons(this, &OnPutDownItemForChange, &OnSelectBtnShow1);
+}
+
+EquipmentBagForQualityUp* EquipmentBagForQualityUp::instance() {
+    static EquipmentBagForQualityUp picker;
+    return &picker;
+}
+
+void EquipmentBagForQualityUp::LoadItemEquip() {
+    if (!getEquipedCellUI() || !getEquipedCellUI()->findUI(kTenLayout)) return;
+    fillWornCells(this);
+    m_equipItemType = 15;
+}
+
+void EquipmentBagForQualityUp::SetUIBtn() {
+    bindPageButtons(this, &OnPutDownItem, &OnSelectBtnShow2);
+}
+
+// ---- the resolving and unbinding pickers ----
 
 namespace {
 
@@ -164,8 +505,6 @@ void bindPutDown(EquipChoseBag* picker, void (*putDown)(UI*, void*)) {
     UI* root = picker->getMainBagUI();
     if (!root) return;
     if (UI* b = root->findUI("itembuttontwo1")) b->setEvent(TEventType_TouchBegan, putDown, nullptr);
-    if (UI* b = root->findUI("PageButton1")) b->setVisible(false);
-    if (UI* b = root->findUI("PageButton2")) b->setTag(1);
 }
 
 void cellClick(EquipChoseBag* picker, UI* cell) {
@@ -181,8 +520,8 @@ ClientItem* takeClicked(EquipChoseBag* picker) {
     if (id == 0) return nullptr;
     ClientItem* item = ItemMgr::instance()->findClientItemByDBID(id);
     if (!item) return nullptr;
+    OnCloseBag(nullptr, nullptr);
     picker->CleanUpCellData();
-    picker->close();
     return item;
 }
 
@@ -226,30 +565,13 @@ void OnPutDownJBEquip(UI*, void*) {
     EquipBagForJBEquip* picker = EquipBagForJBEquip::instance();
     ClientItem* item = takeClicked(picker);
     if (!item) return;
-    // The unbinding panel takes the piece (CUnbindEquipUI::setSelectItemInfo).
-    // owner: src/gameui/UnbindEquipUI
+    CUnbindEquipUI::instance()->setSelectItemInfo(item);
     picker->ClickItemSet(0);
 }
 
-// Skeleton: the full picker and the refine and quality-up pickers come with the equipment window.
-void EquipChoseBag::CleanUpTenBagCellData() {}
-void EquipChoseBag::CleanUpBigBagCellData() {}
-void EquipChoseBag::SetTagBtnShow() {}
-void EquipChoseBag::SetCellUIData(UI*, int, int, void (*)(UI*, void*)) {}
-void EquipChoseBag::LoadEquipBigBag(int, int, int, int) {}
-void EquipChoseBag::UnInit() {
-    release();
+void OnCloseBag(UI*, void*) {
+    UI* root = UIManager::Instance()->findUI(kWindow);
+    if (!root) return;
+    restoreSecondTab(root->findUI("PageButton1"), root->findUI("PageButton2"));
+    root->setVisible(false);
 }
-EquipmentBagForRefine* EquipmentBagForRefine::instance() {
-    static EquipmentBagForRefine picker;
-    return &picker;
-}
-void EquipmentBagForRefine::LoadItemEquip() {}
-void EquipmentBagForRefine::SetUIBtn() {}
-EquipmentBagForQualityUp* EquipmentBagForQualityUp::instance() {
-    static EquipmentBagForQualityUp picker;
-    return &picker;
-}
-void EquipmentBagForQualityUp::LoadItemEquip() {}
-void EquipmentBagForQualityUp::SetUIBtn() {}
-void OnCloseBag(UI*, void*) {}

@@ -1,14 +1,18 @@
 #pragma once
-// The generic item picker of the equipment window ("itemchoicea.ui" with "itemchoiceb.ui" cells):
-// lists bag items of given kinds in a big grid, remembers the clicked one and the items already
-// chosen for the slots of the page that opened it, and leaves those out of its lists.
+// The modal item picker shared by the upgrade pages and other panels ("itemchoicea.ui"): a
+// ten-cell view ("itemchoicec.ui", filled by a derived picker) and a 60-cell bag view
+// ("itemchoiceb.ui", items of the bag by type, level, quality, bound state, slot type and camp)
+// behind two tabs. It leaves the items a page has already chosen out of its lists, remembers
+// the tapped item and shows its tooltip on a second tap of the same cell. Every derived picker
+// is its own singleton; they share the one window, so only one is open at a time.
 
-#include <cstddef>
+#include <cstdint>
 #include <map>
-#include <vector>
+#include <memory>
 
 #include "gameui/Item/ClientItem.h"
 
+class ItemCell;
 class UI;
 class UIScrollView;
 
@@ -29,77 +33,108 @@ enum BagCellType {
     BagCell_EquipInBag = 1,
 };
 
+// The layout x of "PageButton2", stored by the first LoadBagUI (0 until then).
+extern float m_gBtn2Point;
+
 class EquipChoseBag {
 public:
-    static constexpr int kMaxCells = 60;
-    static constexpr int kSlots = 5;
+    static constexpr int kBagCells = 60;
+    static constexpr int kTenCells = 10;
+    static constexpr int kColumns = 5;
 
     EquipChoseBag() = default;
-    virtual ~EquipChoseBag() = default;
+    virtual ~EquipChoseBag();
+    EquipChoseBag(const EquipChoseBag&) = delete;
+    EquipChoseBag& operator=(const EquipChoseBag&) = delete;
 
     virtual void LoadItemEquip() {}
     virtual void SetUIBtn() {}
 
-    // Loads the picker once (later calls find it) and shows it.
+    // Opens the window (loading it on top the first time); both views are built again.
     void LoadBagUI();
-    void close();
-    UI* getMainBagUI() const { return m_root; }
-    // 2: the second tab stands in the first tab's place, pressed.
+    // Builds one view (BagCell_Equiped or BagCell_EquipInBag) into its scroll view, binds its
+    // cells to onTap, makes it current and shows it.
+    void SetBagCell(int view, void (*onTap)(UI*, void*));
+    void SetCellUIData(UI* layout, int rows, int columns, void (*onTap)(UI*, void*));
+    // A value outside 0 to 3 is stored as ShowTag_Unchanged.
     void SetBagTag(int tag);
-    // 1: lays the big grid out and binds every cell to the callback (touch began).
-    void SetBagCell(int kind, void (*callback)(UI*, void*));
-    void CleanUpCellData();
-    void CleanUpTenBagCellData();
-    void CleanUpBigBagCellData();
     int GetBagTag() const { return m_bagTag; }
     void SetTagBtnShow();
-    // Prepares the grid cells of a layout (rows x columns, each bound to the callback).
-    void SetCellUIData(UI* layout, int rows, int columns, void (*onTap)(UI*, void*));
-    // The bag's hero equipment of the slot type and the hero's camp, item level in the range,
-    // quality at least the given one, minus the items already chosen.
+    // Adds the bag's items of the type to the candidates and lists them all from cell 1: level
+    // at least minLevel (0 any), quality at least minQuality (6 any), EquipChoseBag_Bound only
+    // bound items; chosen items are left out.
+    void LoadItemBigBag(int itemType, int minLevel, int minQuality, int bagType);
+    // The bag's wearable equipment of the slot type for the hero's camp, level in the range.
     void LoadEquipBigBag(int detailedType, int minLevel, int maxLevel, int minQuality);
-    void SetBagItemsDBID(int cellTag, long long id) { m_cellIds[cellTag] = id; }
-    void SetBagCellCurrentType(int type) { m_cellType = type; }
-    int getBagCellCurrentType() const { return m_cellType; }
-    bool IsEquipedCellValid() const { return m_equipedValid; }
-    bool IsEquipInBagValid() const { return m_bagValid; }
-    UIScrollView* getEquipedCellUI() const { return m_equipedView; }
-    UIScrollView* getEquipInBagCellUI() const { return m_bagView; }
-    void UnInit();
-    // Appends the bag's items of the type: level 0 any, quality 6 any, mode 1 bound only.
-    void LoadItemBigBag(int itemType, int level, int quality, int mode);
+    void ChoseItemBylevel(int level, std::map<int64_t, ClientItem>& items) const;
+    void ChoseItemByMaxlevel(int level, std::map<int64_t, ClientItem>& items) const;
+    void ChoseItemByQuality(int quality, std::map<int64_t, ClientItem>& items) const;
+    void ChoseEquipByDetialTypeAndCamp(int camp, int detailedType,
+                                       std::map<int64_t, ClientItem>& items) const;
+    void RemoveSlelectItemInMapRes(std::map<int64_t, ClientItem>& items) const;
+    // A tap on the cell with that tag: the first moves the highlight there, the second shows the
+    // item's tooltip; selected false also empties the cell.
+    void OnShwoSelectTag(int cellTag, bool selected);
     void SetSlelectItem(int slot, const ClientItem* item);
     void ClearSelectItem();
-    void ClickItemSet(long long id) { m_clicked = id; }
-    long long getClickItem() const { return m_clicked; }
+    void ClickItemSet(long long id) { m_clickItem = id; }
+    long long getClickItem() const { return m_clickItem; }
+    void SetBagItemsDBID(int cellTag, long long id) { m_bagItemsDBID[cellTag] = id; }
     long long GetBagItemDBID(int cellTag) const;
-    void OnShwoSelectTag(int cellTag, bool showTips);
-    size_t listedCount() const { return m_listed.size(); }
+    void SetBagCellCurrentType(int type) { m_bagCellCurrentType = type; }
+    int getBagCellCurrentType() const { return m_bagCellCurrentType; }
+    bool IsEquipedCellValid() const { return m_equipedCellValid; }
+    bool IsEquipInBagValid() const { return m_equipInBagValid; }
+    UI* getMainBagUI() const { return m_mainBagUI; }
+    UIScrollView* getEquipedCellUI() const { return m_equipedCellUI; }
+    UIScrollView* getEquipInBagCellUI() const { return m_equipInBagCellUI; }
+    void CleanUpTenBagCellData();
+    void CleanUpBigBagCellData();
+    // Both views emptied and the candidates forgotten; the chosen items stay.
+    void CleanUpCellData();
+    void close();
+    // The in-game state ends.
+    void UnInit();
+    void setMaxCellCount(int n);
+    void ReleaseCellCount() { m_itemCellCount = 0; }
+    int getItemCellCount() const { return m_itemCellCount; }
+
+    // Cells filled by the last bag fill, and whether an item is chosen for a slot.
+    int listedCount() const { return m_listed; }
     bool isChosen(long long id) const;
-    // Forgets the widgets (the equipment window's tear-down).
-    void release();
+    size_t candidateCount() const { return m_bagItems.size(); }
+
+protected:
+    // The layout a view holds in its scroll view, or null.
+    UI* viewLayout(int view) const;
+    // Shows the candidates in the bag view from cell 1; bound only with EquipChoseBag_Bound.
+    void fillBagView(bool boundOnly, bool equipmentFolderFor17);
 
 private:
-    void drawCell(int index);
-
-    UI* m_root = nullptr;
-    std::vector<UI*> m_cells;
-    std::vector<long long> m_listed;  // server ids, cell order
-    std::map<int, ClientItem> m_chosen;
-    long long m_clicked = 0;
-    int m_bagTag = ShowTag_Unchanged;
-    int m_cellType = BagCell_EquipInBag;
-    bool m_equipedValid = false;
-    bool m_bagValid = false;
-    UIScrollView* m_equipedView = nullptr;
-    UIScrollView* m_bagView = nullptr;
-    std::map<int, long long> m_cellIds;  // cell tag -> server id shown
+    UI* m_mainBagUI = nullptr;
+    UI* m_pageButton1 = nullptr;
+    UI* m_pageButton2 = nullptr;
+    std::unique_ptr<ItemCell[]> m_itemCells;
+    int m_itemCellCount = 0;
+    UIScrollView* m_equipedCellUI = nullptr;
+    UIScrollView* m_equipInBagCellUI = nullptr;
+    std::map<int64_t, ClientItem> m_selectItems;
+    bool m_equipedCellValid = false;
+    bool m_equipInBagValid = false;
+    int m_bagTag = ShowTag_EquipedAndBag;
+    std::map<int64_t, ClientItem> m_bagItems;
+    long long m_clickItem = 0;
+    int m_bagCellCurrentType = BagCell_Equiped;
+    UI* m_lastSelectCell = nullptr;
+    std::map<int, long long> m_bagItemsDBID;
+    int m_listed = 0;
 };
 
-// The refine page's picker: the hero's worn equipment in the ten-cell view, the bag's equipment
-// in the bag view.
+// The refine page's picker: the hero's worn equipment in the ten-cell view (tags 61 to 70), the
+// bag's equipment in the bag view.
 class EquipmentBagForRefine : public EquipChoseBag {
 public:
+    static constexpr int kFirstWornTag = 61;
     static EquipmentBagForRefine* instance();
     void LoadItemEquip() override;
     void SetUIBtn() override;
@@ -130,7 +165,7 @@ public:
     void SetUIBtn() override;
 };
 
-// Picks equipment for the unbinding panel.
+// Picks bound equipment for the unbinding page.
 class EquipBagForJBEquip : public EquipChoseBag {
 public:
     static EquipBagForJBEquip* instance();

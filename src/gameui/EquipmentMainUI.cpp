@@ -4,83 +4,311 @@
 #include <string>
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/UI.h"
+#include "UI/UI/UIAnimation.h"
+#include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
-#include "common/ItemCfg.h"
+#include "common/CText.h"
+#include "common/EquipmentZORCfg.h"
+#include "gameui/EquipChangeUIZOR.h"
 #include "gameui/EquipChoseBag.h"
-#include "gameui/Item/ClientItem.h"
+#include "gameui/EquipQualityUpUIZOR.h"
+#include "gameui/EquipStrengthUIZOR.h"
+#include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/ResolveEquipment.h"
+#include "gameui/UnbindEquipUI.h"
+#include "graphics/Animation.h"
+
+namespace {
+
+constexpr const char* kLayout = "player_base.ui";
+constexpr const char* kTabNames[EquipmentMainUI::kTabs] = {"PageButton11", "PageButton12", "PageButton13",
+                                                           "PageButton14", "PageButton15"};
+// The animation drawn under every success animation, of the effects sprite.
+constexpr int kSuccessBackAnim = 29;
+constexpr int kEffectsSprite = 1;
+constexpr int kEffectsKind = 22;  // ACTORTYPE_OTHER_SFX1
+constexpr int kTagTop = 1;
+constexpr int kTagBack = 2;
+
+UIAnimation* animationChild(UI* parent, int tag) {
+    if (!parent) return nullptr;
+    return dynamic_cast<UIAnimation*>(parent->getChildByTag(tag));
+}
+
+// Drops every animation child with the tag (earlier success animations).
+void removeAnimationChildren(UI* parent, int tag) {
+    while (eng::Node* old = parent->getChildByTag(tag)) parent->removeChild(old, true);
+}
+
+UIAnimation* newAnimationWidget() {
+    UIData data;
+    data.name = "item11";
+    data.type = UIType_Animation;
+    data.width = 234;
+    data.height = 183;
+    data.anchor = 4;
+    data.image = "Null.png";
+    return dynamic_cast<UIAnimation*>(data.createUI());
+}
+
+void playOn(UIAnimation* widget, int anim) {
+    widget->setAnimationInfo(kEffectsSprite, static_cast<ACTORTYPE>(kEffectsKind), anim, 1.0f, -1, 0, 1);
+}
+
+void addSideAnimation(UI* side) {
+    if (!side) return;
+    removeAnimationChildren(side, kTagTop);
+    if (UIAnimation* a = newAnimationWidget()) {
+        a->setVisible(false);
+        side->addChild(a, 0, kTagTop);
+    }
+    side->setVisible(false);
+    side->Top();
+    UI* parent = UI::asUI(side->getParent());
+    if (parent && parent->getLevel() >= 0) parent->reorderChild(side, (parent->getLevel() + 1) * 1000 + 1);
+}
+
+}  // namespace
 
 EquipmentMainUI* EquipmentMainUI::instance() {
     static EquipmentMainUI window;
+    if (!window.m_loaded) window.Load();
     return &window;
 }
 
-void EquipmentMainUI::load() {
-    if (m_root) return;
-    m_root = UIManager::Instance()->loadUI("player_equip.ui", true, 0);
-    if (!m_root) return;
-    m_root->setVisible(false);
-    m_root->setMonopolizeTouch(true);
-    CMainUIOpenCloseHandle::instance()->AddHandleUI(m_root, 2, true);
-    for (int i = 0; i < 4; ++i) {
-        m_tabs[i] = m_root->findUI("EquipTab" + std::to_string(i + 1));
-        if (m_tabs[i])
-            m_tabs[i]->setEvent(TEventType_TouchEnded, &OnEquipMainTab,
-                                reinterpret_cast<void*>(static_cast<intptr_t>(i)));
+int EquipmentMainUI::Load() {
+    UIManager* manager = UIManager::Instance();
+    UI* root = manager->findUI(kLayout);
+    const bool found = root != nullptr;
+    if (!root) root = manager->loadUI(kLayout, true, 0);
+    if (!root) return 0;
+    m_root = root;
+    m_loaded = true;
+    if (!found) {
+        m_root->setMonopolizeTouch(true);
+        m_root->setVisible(false);
+        CMainUIOpenCloseHandle::instance()->AddHandleUI(m_root, 2, true);
     }
-    if (UI* b = m_root->findUI("EquipClose")) {
-        b->setUIEffectType(UIMusicEffect_Close);
-        b->setEvent(TEventType_TouchEnded, &OnEquipMainClose, nullptr);
+    // A root left in the manager by an earlier in-game state is picked up with its widgets, so
+    // the tabs work again after a tear-down.
+    for (int i = 0; i < kTabs; ++i) {
+        m_tabs[i] = m_root->findUI(kTabNames[i]);
+        if (!m_tabs[i]) continue;
+        m_tabs[i]->setTag(i);
+        m_tabs[i]->setEvent(TEventType_TouchEnded, &OnBtnShowPlayerEquipZOR, nullptr);
+        m_tabs[i]->setPressed(false);
+    }
+    if (UI* close = m_root->findUI("CloseButton1")) {
+        close->setUIEffectType(UIMusicEffect_Close);
+        close->setEvent(TEventType_TouchEnded, &OnCloseEquipMainUINotice, nullptr);
+    }
+    m_animCentre = m_root->findUI("UIAnimation");
+    m_animLeft = m_root->findUI("UIAnimation1");
+    m_animRight = m_root->findUI("UIAnimation2");
+    return 1;
+}
+
+void EquipmentMainUI::Update(float dt) {
+    // The unbind page has a root of its own: when the open/close manager has closed the window
+    // for another exclusive panel, the page goes with it.
+    CUnbindEquipUI* unbind = CUnbindEquipUI::instance();
+    if (m_root && !m_root->isVisible() && unbind->getRoot() && unbind->getRoot()->isVisible())
+        unbind->setvisible(false);
+    if (m_animTime <= 0.f) return;
+    m_animElapsed += dt;
+    UIAnimation* top = animationChild(m_animCentre, kTagTop);
+    UIAnimation* back = animationChild(m_animCentre, kTagBack);
+    if (top && back) {
+        if (Animation* a = top->getAnimation()) a->update(dt);
+        if (Animation* a = back->getAnimation()) a->update(dt);
+    }
+    if (m_animElapsed >= m_animTime && m_animCentre && m_animCentre->isVisible()) {
+        m_animTime = 0.f;
+        m_animElapsed = 0.f;
+        m_animCentre->setVisible(false);
     }
 }
 
-void EquipmentMainUI::unload() {
-    CResolveEquipment::Instance()->Uninit();
-    EquipBagForReslove::instance()->release();
-    EquipBagForJBEquip::instance()->release();
+void EquipmentMainUI::UnInit() {
+    m_loaded = false;
     m_root = nullptr;
-    for (UI*& t : m_tabs) t = nullptr;
+    for (UI*& tab : m_tabs) tab = nullptr;
+    m_animCentre = m_animLeft = m_animRight = nullptr;
+    m_animTime = 0.f;
+    m_animElapsed = 0.f;
     m_page = EquipPage_Resolve;
+    EquipStrengthUIZOR::instance()->Uninit();
+    EquipChangeUIZOR::instance()->Uninit();
+    EquipQualityUpUIZOR::instance()->Uninit();
+    CResolveEquipment::Instance()->Uninit();
 }
 
 bool EquipmentMainUI::isShown() const {
     return m_root && m_root->isVisible();
 }
 
+void EquipmentMainUI::clearTabs() {
+    for (UI* tab : m_tabs)
+        if (tab) tab->setPressed(false);
+}
+
 void EquipmentMainUI::pressTab(int page) {
-    for (int i = 0; i < 4; ++i)
-        if (m_tabs[i]) m_tabs[i]->setPressed(i == page);
+    if (page >= 0 && page < kTabs && m_tabs[page]) m_tabs[page]->setPressed(true);
+}
+
+void EquipmentMainUI::showOnly(int page) {
+    EquipStrengthUIZOR::instance()->IsShowStrengthUI(page == EquipPage_Strength);
+    EquipQualityUpUIZOR::instance()->IsShowEquipQualityMainUI(page == EquipPage_QualityUp);
+    if (page == EquipPage_QualityUp) EquipQualityUpUIZOR::instance()->SwicthPageShow(0, false);
+    EquipChangeUIZOR* refine = EquipChangeUIZOR::instance();
+    refine->IsShowEquipChangeMainUI(page == EquipPage_Refine);
+    if (page == EquipPage_Refine) {
+        refine->SwicthPageShow(0);
+        refine->ShowReineMessage();
+    }
+    CResolveEquipment::Instance()->IsShowResolveUI(page == EquipPage_Resolve);
+    CUnbindEquipUI::instance()->setvisible(page == EquipPage_Unbind);
+}
+
+void EquipmentMainUI::switchPage(int page) {
+    EquipChangeUIZOR* refine = EquipChangeUIZOR::instance();
+    // A refine result still on its way: the page must stay until it has been shown.
+    if (refine->isInUpdate()) return;
+    if (page < EquipPage_Strength || page > EquipPage_Unbind) return;
+    clearTabs();
+    if (page == m_page) {
+        pressTab(page);
+        return;
+    }
+    m_page = page;
+    EquipQualityUpUIZOR* quality = EquipQualityUpUIZOR::instance();
+    CResolveEquipment* resolve = CResolveEquipment::Instance();
+    switch (page) {
+        case EquipPage_Strength:
+            refine->ClearAllUIData();
+            quality->ClearAllUIData();
+            resolve->ClearAllUIData();
+            break;
+        case EquipPage_Refine:
+        case EquipPage_Unbind:
+            refine->stopTargetMachine();
+            EquipmentBagForRefine::instance()->ClearSelectItem();
+            quality->ClearAllUIData();
+            resolve->ClearAllUIData();
+            break;
+        case EquipPage_QualityUp:
+            EquipmentBagForQualityUp::instance()->ClearSelectItem();
+            refine->ClearAllUIData();
+            resolve->ClearAllUIData();
+            break;
+        case EquipPage_Resolve:
+            refine->ClearAllUIData();
+            quality->ClearAllUIData();
+            break;
+        default:
+            break;
+    }
+    pressTab(page);
+    showOnly(page);
 }
 
 void EquipmentMainUI::showEquipMainUI() {
     if (!m_root) return;
-    m_page = EquipPage_Resolve;
-    pressTab(EquipPage_Resolve);
-    // The strengthen, refine and quality-up pages hide themselves here once they exist.
-    // owner: src/gameui/EquipChangeUIZOR
-    CResolveEquipment::Instance()->IsShowResolveUI(true);
     CMainUIOpenCloseHandle::instance()->OpenUI(m_root);
+    clearTabs();
+    pressTab(EquipPage_Resolve);
+    EquipStrengthUIZOR::instance()->IsShowStrengthUI(false);
+    EquipQualityUpUIZOR::instance()->IsShowEquipQualityMainUI(false);
+    EquipChangeUIZOR::instance()->IsShowEquipChangeMainUI(false);
+    CResolveEquipment::Instance()->IsShowResolveUI(true);
+    CUnbindEquipUI::instance()->setvisible(false);
+    m_page = EquipPage_Resolve;
 }
 
-void EquipmentMainUI::close() {
-    if (!m_root) return;
+void EquipmentMainUI::closeWindow() {
+    if (m_root) CMainUIOpenCloseHandle::instance()->CloseUI(m_root);
+    EquipQualityUpUIZOR::instance()->ClearAllUIData();
+    EquipChangeUIZOR* refine = EquipChangeUIZOR::instance();
+    refine->ClearAllUIData();
+    refine->setIsInUpdate(false);
+    EquipmentBagForRefine* picker = EquipmentBagForRefine::instance();
+    picker->ClearSelectItem();
+    picker->CleanUpCellData();
     CResolveEquipment::Instance()->ClearAllUIData();
+    clearTabs();
+    EquipStrengthUIZOR::instance()->IsShowStrengthUI(false);
+    EquipQualityUpUIZOR::instance()->IsShowEquipQualityMainUI(false);
+    refine->IsShowEquipChangeMainUI(false);
     CResolveEquipment::Instance()->IsShowResolveUI(false);
-    EquipBagForReslove::instance()->close();
-    CMainUIOpenCloseHandle::instance()->CloseUI(m_root);
+    CUnbindEquipUI::instance()->setvisible(false);
+    m_page = EquipPage_Resolve;
+    EquipmentTipsShowZOR* tips = EquipmentTipsShowZOR::Instance();
+    tips->ShowEquipmentItem(nullptr, nullptr, static_cast<TipsType>(0));
+    tips->ShowEquipmentItem(nullptr, nullptr, static_cast<TipsType>(1));
+    ItemTipsUI::instance()->showItemTips(nullptr, nullptr);
 }
 
-void EquipmentMainUI::switchPage(int page) {
-    if (!m_root || page < EquipPage_Strength || page > EquipPage_Resolve || page == m_page) return;
-    m_page = page;
-    pressTab(page);
-    CResolveEquipment* resolve = CResolveEquipment::Instance();
-    if (page == EquipPage_Strength || page == EquipPage_QualityUp) resolve->ClearAllUIData();
-    resolve->IsShowResolveUI(page == EquipPage_Resolve);
-    // The strengthen, refine and quality-up pages show for their tabs once they exist.
-    // owner: src/gameui/EquipChangeUIZOR
+void EquipmentMainUI::closeWithNotice() {
+    // Luck gathered past level 11 is worth a warning; a slot at 11 or below (or one the server
+    // has not reported yet) means there is nothing to warn about.
+    EquipStrengthUIZOR* strength = EquipStrengthUIZOR::instance();
+    int maxLuck = 0;
+    const pk::PlayerEquipEnhanceInfo* last = nullptr;
+    for (int type = 0; type <= 9; ++type) {
+        const pk::PlayerEquipEnhanceInfo* info = strength->GetEquipEnhanceInfoByType(type);
+        if (!info || info->level <= kLuckWarnLevel) {
+            closeWindow();
+            return;
+        }
+        // The record's fourth field is the luck gathered toward the next level.
+        if (info->extra1 > maxLuck) maxLuck = info->extra1;
+        if (type == 9) last = info;
+    }
+    const SEquipmentEnhanceZOR* row =
+        maxLuck > 0 && last ? CEquipmentZORCfg::GetInstance()->GetByLevel(last->level + 1, 9) : nullptr;
+    // At the top level there is no next row, and a row without a luck maximum has no ratio.
+    if (!row || row->luckly_max <= 0) {
+        closeWindow();
+        return;
+    }
+    const float ratio = static_cast<float>(maxLuck) / static_cast<float>(row->luckly_max);
+    MessageBoxUI::UIMessageBoxForBlessValue(CText::GetText(1224), ratio, MessageBoxUI::kYesNo,
+                                            &OnBtnSelectCloseUI, nullptr, nullptr);
+}
+
+void SetAnimationForPet_Player_Mount(UI* centre, UI* left, UI* right, float& centreTime, float& sideTime,
+                                     int anim) {
+    if (centre) {
+        removeAnimationChildren(centre, kTagTop);
+        removeAnimationChildren(centre, kTagBack);
+        if (UIAnimation* back = newAnimationWidget()) {
+            centre->addChild(back, 0, kTagBack);
+            playOn(back, kSuccessBackAnim);
+        }
+        centre->setVisible(true);
+        if (UIAnimation* top = newAnimationWidget()) {
+            centre->addChild(top, 0, kTagTop);
+            playOn(top, anim);
+            Animation* a = top->getAnimation();
+            centreTime = a ? a->getAnimTime(anim) : 0.f;
+        }
+        centre->Top();
+        if (eng::Node* parent = centre->getParent()) {
+            centre->retain();
+            parent->removeChild(centre, false);
+            centre->setLevel(1);
+            parent->addChild(centre);
+            centre->release();
+        }
+    }
+    if (left && right) {
+        addSideAnimation(left);
+        addSideAnimation(right);
+    }
+    sideTime = 0.f;
 }
 
 void OnShowMaterialTips(UI* widget, void*) {
@@ -93,30 +321,18 @@ void OnShowMaterialTips(UI* widget, void*) {
         0);
 }
 
-void OnEquipMainTab(UI* tab, void* data) {
-    if (!tab) return;
-    EquipmentMainUI::instance()->switchPage(static_cast<int>(reinterpret_cast<intptr_t>(data)));
+void OnBtnShowPlayerEquipZOR(UI* button, void*) {
+    if (button) EquipmentMainUI::instance()->switchPage(button->getTag());
 }
 
-void OnEquipMainClose(UI* button, void*) {
-    if (button) EquipmentMainUI::instance()->close();
+void OnCloseEquipMainUINotice(UI*, void*) {
+    EquipmentMainUI::instance()->closeWithNotice();
 }
 
-// Skeleton: the equipment window's frame, switching and closing come with its own change.
-void EquipmentMainUI::Update(float) {}
-int EquipmentMainUI::Load() {
-    load();
-    return m_root ? 1 : 0;
+void OnBtnSelectCloseUI(enMSG answer, void*, void*) {
+    if (answer == enMSG_No) OnCloseEquipMainUI();
 }
-void EquipmentMainUI::UnInit() {
-    unload();
-}
-void SetAnimationForPet_Player_Mount(UI*, UI*, UI*, float& centreTime, float& sideTime, int) {
-    centreTime = 0.f;
-    sideTime = 0.f;
-}
-void OnBtnShowPlayerEquipZOR(UI*, void*) {}
-void OnCloseEquipMainUINotice(UI*, void*) {}
+
 void OnCloseEquipMainUI() {
-    EquipmentMainUI::instance()->close();
+    EquipmentMainUI::instance()->closeWindow();
 }

@@ -1,10 +1,11 @@
 #pragma once
-// The tabbed equipment window ("player_equip.ui"): strengthen, refine, quality-up and resolve
-// pages behind four tabs. The resolving page (CResolveEquipment) is built into its main widget;
-// the other pages join with the equipment upgrade panels.
+// The tabbed equipment window ("player_base.ui"): five tabs for the strengthen, refine,
+// quality-up, resolve and unbind pages, a close button and the three widgets the upgrade
+// success animations play on. The first four pages load their layouts into its root; the
+// unbind page (CUnbindEquipUI) has a root of its own.
 
 class UI;
-class ClientItem;
+enum enMSG : int;
 
 enum EquipPage {
     EquipPage_Strength = 0,
@@ -12,68 +13,83 @@ enum EquipPage {
     EquipPage_QualityUp = 2,
     EquipPage_Resolve = 3,
     EquipPage_Unbind = 4,
+    EquipPage_None = 5,
 };
 
 class EquipmentMainUI {
 public:
+    static constexpr int kTabs = 5;
+    // Strengthen levels up to this one gather no luck worth a warning when closing.
+    static constexpr int kLuckWarnLevel = 11;
+
+    // Builds the window on first use and again after UnInit (Load while not loaded).
     static EquipmentMainUI* instance();
 
-    // Loads the window hidden (the main in-game screen's load); a second call keeps it.
-    void load();
-    // Tear-down: the pages forget their widgets.
-    void unload();
-    UI* getEquipMainUI() const { return m_root; }
-    // Opens the window on the resolve page: tab 4 pressed, the other pages hidden.
-    void showEquipMainUI();
-    // Closes it: the resolve page is emptied and hidden.
-    void close();
-    bool isShown() const;
-    // Per frame, open or not: runs the success animation's time down.
-    void Update(float dt);
-    // The window's build ("player_base.ui"): 1 when built or already there, 0 without layout.
+    // 1 when the window is built or its root already exists, 0 without the layout.
     int Load();
+    // Per frame, open or not: advances the success animation and hides it when it has run.
+    void Update(float dt);
     // The in-game state ends: forgets the widgets and un-initialises the pages.
     void UnInit();
-    UI* getTagBtn5() const { return m_tab5; }
+
+    UI* getEquipMainUI() const { return m_root; }
+    UI* getTagBtn1() const { return m_tabs[0]; }
+    UI* getTagBtn2() const { return m_tabs[1]; }
+    UI* getTagBtn3() const { return m_tabs[2]; }
+    UI* getTagBtn4() const { return m_tabs[3]; }
+    UI* getTagBtn5() const { return m_tabs[4]; }
     UI* GetAnimationUI() const { return m_animCentre; }
     UI* GetLeftAnimationUI() const { return m_animLeft; }
     UI* GetRightAnimationUI() const { return m_animRight; }
     float& GetAnimationTime() { return m_animTime; }
     float& GetAnimationTime1() { return m_sideTime; }
-    // The tab switch; nothing when the page is already the current one.
+    float getAnimationElapsed() const { return m_animElapsed; }
+    bool isLoaded() const { return m_loaded; }
+    bool isShown() const;
+
+    // Opens the window on the resolve page.
+    void showEquipMainUI();
+    // The tab switch to a page (what a tap on its tab does).
     void switchPage(int page);
+    // Closes the window and resets every page.
+    void closeWindow();
+    // The close button: warns first when every shown slot is past level 11 and holds luck.
+    void closeWithNotice();
     int getCurrentPage() const { return m_page; }
     void setCurrentPage(int page) { m_page = page; }
-    UI* getTagBtn1() const { return m_tabs[0]; }
-    UI* getTagBtn2() const { return m_tabs[1]; }
-    UI* getTagBtn3() const { return m_tabs[2]; }
-    UI* getTagBtn4() const { return m_tabs[3]; }
 
 private:
+    EquipmentMainUI() = default;
+    void clearTabs();
     void pressTab(int page);
+    // Shows the page and hides the others, in the order strengthen, quality up, refine,
+    // resolve, unbind.
+    void showOnly(int page);
 
+    int m_page = EquipPage_None;
     UI* m_root = nullptr;
-    UI* m_tabs[4] = {};
-    UI* m_tab5 = nullptr;
+    UI* m_tabs[kTabs] = {};
     UI* m_animCentre = nullptr;
     UI* m_animLeft = nullptr;
     UI* m_animRight = nullptr;
     float m_animTime = 0.f;
     float m_sideTime = 0.f;
     float m_animElapsed = 0.f;
-    int m_page = EquipPage_Resolve;
+    bool m_loaded = false;
 };
 
 // The item tooltip of the material id in the widget's user data, placed at the widget.
 void OnShowMaterialTips(UI* widget, void* data);
-void OnEquipMainTab(UI* tab, void* data);
-// The success animation on a widget (animation 29 under it, the given one on top); its length
-// goes to centreTime.
+// The success animation on a widget: animation 29 under it (tag 2) and `anim` on top (tag 1),
+// whose length goes to centreTime. Earlier animation children are removed first. With both side
+// widgets given each gets a hidden animation child; sideTime becomes 0.
 void SetAnimationForPet_Player_Mount(UI* centre, UI* left, UI* right, float& centreTime, float& sideTime,
                                      int anim);
 // The five tab buttons' callback (the button's tag is its page).
 void OnBtnShowPlayerEquipZOR(UI* button, void* data);
+// The close button's callback.
 void OnCloseEquipMainUINotice(UI* button, void* data);
+// The luck warning's answer: NO closes the window, YES keeps it open.
+void OnBtnSelectCloseUI(enMSG answer, void* data1, void* data2);
 // Closes the window and resets every page.
 void OnCloseEquipMainUI();
-void OnEquipMainClose(UI* button, void* data);

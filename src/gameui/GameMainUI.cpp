@@ -20,6 +20,9 @@
 #include "game/Actor/PartyMonster.h"
 #include "game/Map/Map.h"
 #include "gameui/ActiveSkillUI.h"
+#include "gameui/EquipChangeUIZOR.h"
+#include "gameui/EquipQualityUpUIZOR.h"
+#include "gameui/EquipStrengthUIZOR.h"
 #include "gameui/EquipmentMainUI.h"
 #include "gameui/EquipmentPropup.h"
 #include "gameui/EquipmentTipsShowZOR.h"
@@ -114,7 +117,11 @@ bool CGameMainUI::Load() {
         if (UI* b = m_pSearch->findUI("search"))
             b->setEvent(TEventType_TouchEnded, &OnShowActorList, nullptr);
     }
-    EquipmentMainUI::instance()->load();
+    // The equipment window, then its strengthen, quality-up and refine pages.
+    EquipmentMainUI::instance()->Load();
+    EquipStrengthUIZOR::instance()->loadUI();
+    EquipQualityUpUIZOR::instance()->Load();
+    EquipChangeUIZOR::instance()->load();
     EquipmentPropup::instance()->init();
     CGetEquipWayUI::Instance()->Init();
     CEquipQualityUPDataUI::Instance()->Init();
@@ -313,6 +320,5 @@ void CGameMainUI::UnLoad() {
     resetZORTSWW();
     m_pHuoDong = nullptr;
     releaseHaveToShowPicture();
-    EquipmentMainUI::instance()->unload();
     m_bLoaded = false;
 }

@@ -14,6 +14,7 @@
 #include "game/Actor/Hero.h"
 #include "game/Task/TaskMgr.h"
 #include "gameui/CompoundUI.h"
+#include "gameui/EquipmentMainUI.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/MissionUI.h"
@@ -272,9 +273,9 @@ void CGameMainUI::updateMenuAnim(float) {
 void CGameMainUI::OnBtnMenuButton(int buttonID) {
     Log::GetInstance()->info_out("main menu: entry %d", buttonID);
     switch (buttonID) {
-        // 2 (the character page), 3 (companions), 4 (mount), 6 and 21 (equipment), 8 (market),
-        // 9 (friends), 10 (guild), 13 (team), 14 (shop), 18 (wings), 19 (alchemy) and 20
-        // (artifact) open their panels once these exist.
+        // 2 (the character page), 3 (companions), 4 (mount), 8 (market), 9 (friends), 10
+        // (guild), 13 (team), 14 (shop), 18 (wings), 19 (alchemy) and 20 (artifact) open their
+        // panels once these exist.
         case 1:
             ItemBag::instance()->getBagPage()->show(true);
             break;
@@ -319,6 +320,10 @@ void CGameMainUI::OnBtnMenuButton(int buttonID) {
             break;
         case kMenuCompound:
             CompoundUI::Instance()->Open(true);
+            break;
+        case 6:
+        case 21:
+            EquipmentMainUI::instance()->showEquipMainUI();
             break;
         default:
             break;

@@ -9,6 +9,7 @@
 #include "common/AppDelegate.h"
 #include "common/ClientSetup.h"
 #include "common/DungeonCfg.h"
+#include "common/EquipmentZORCfg.h"
 #include "common/GameScene.h"
 #include "common/ItemCfg.h"
 #include "common/ItemFeatureCfg.h"
@@ -89,8 +90,7 @@ void ReadCfgAsy() {
     SkillCfg::instance();
     ItemCfg::instance();
     CResolveEquipCfg::Instance();
-    // The equipment enhancement and refining table joins here.
-    // owner: src/common/EquipmentZORCfg
+    CEquipmentZORCfg::GetInstance();
     FieldBossConfig::instance();
 }
 

@@ -144,7 +144,8 @@ protected:
     }
     void TearDown() override {
         MessageBoxUI::deleteAllBox();
-        EquipmentMainUI::instance()->unload();
+        EquipmentMainUI::instance()->UnInit();
+        EquipBagForReslove::instance()->UnInit();
         CompoundUI::Instance()->release();
         CompoundSystem::setHooks(CompoundSystemHooks{});
         ItemMgr::instance()->Uninitialize();

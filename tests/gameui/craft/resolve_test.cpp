@@ -14,7 +14,7 @@ class Resolve : public CraftTest {
 protected:
     void SetUp() override {
         CraftTest::SetUp();
-        EquipmentMainUI::instance()->load();
+        EquipmentMainUI::instance()->Load();
         m_page = CResolveEquipment::Instance();
         m_page->init();
         ASSERT_NE(m_page->getRoot(), nullptr);
@@ -31,7 +31,7 @@ protected:
         press(m_page->getSlot(slot), TEventType_TouchBegan);
         EquipBagForReslove* picker = EquipBagForReslove::instance();
         int cell = -1;
-        for (int c = 0; c < static_cast<int>(picker->listedCount()); ++c)
+        for (int c = 1; c <= picker->listedCount(); ++c)
             if (picker->GetBagItemDBID(c) == id) cell = c;
         ASSERT_GE(cell, 0) << "not listed: " << id;
         picker->ClickItemSet(id);
@@ -52,12 +52,14 @@ TEST_F(Resolve, TheWindowShowsThePageOnItsTabAndClearsItOnOtherTabs) {
     EXPECT_TRUE(m_page->getRoot()->isVisible());
     EXPECT_TRUE(window->getTagBtn4()->isPressed());
     pick(0, 11);
-    press(window->getTagBtn2());  // refine: hidden, kept
+    press(window->getTagBtn2());  // refine: hidden and emptied
     EXPECT_FALSE(m_page->getRoot()->isVisible());
-    EXPECT_EQ(m_page->getSlotItem(0), 11);
+    EXPECT_EQ(m_page->getSlotItem(0), -1);
     press(window->getTagBtn4());
     EXPECT_TRUE(m_page->getRoot()->isVisible());
     EXPECT_TRUE(m_page->getRoot()->findUI("button_01")->isVisible());
+    pick(0, 11);
+    EXPECT_EQ(m_page->getSlotItem(0), 11);
     press(window->getTagBtn1());  // strengthen: hidden and emptied
     EXPECT_FALSE(m_page->getRoot()->isVisible());
     EXPECT_EQ(m_page->getSlotItem(0), -1);
@@ -73,7 +75,7 @@ TEST_F(Resolve, PicksFillTheSlotsWithoutGapsAndTheFifthReplacesTheTappedSlot) {
     // Chosen items leave the picker's list.
     press(m_page->getSlot(0), TEventType_TouchBegan);
     EquipBagForReslove* picker = EquipBagForReslove::instance();
-    for (int c = 0; c < static_cast<int>(picker->listedCount()); ++c) {
+    for (int c = 1; c <= picker->listedCount(); ++c) {
         EXPECT_NE(picker->GetBagItemDBID(c), 11);
         EXPECT_NE(picker->GetBagItemDBID(c), 19);  // not equipment
     }

@@ -2,7 +2,7 @@
 # content's own layouts (content/ui/layouts/), written at build time; tables are written by the
 # tests.
 tolvane_content_layouts(craft "the crafting and resolving"
-  Compound CompoundList player_equip player_equipFJ itemchoicea itemchoiceb itemchoicec MessageBoxUI)
+  Compound CompoundList player_base player_equipFJ itemchoicea itemchoiceb itemchoicec MessageBoxUI)
 target_sources(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/UI/UITestEnv.cpp)
 target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/UI ${CMAKE_CURRENT_SOURCE_DIR}/gameui)
 target_compile_definitions(${TEST_TARGET} PRIVATE UI_FIXTURE_DIR="${craft_fixture_dir}")

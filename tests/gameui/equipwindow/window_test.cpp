@@ -1,0 +1,258 @@
+// The equipment window: its tabs and pages, opening and closing with the luck warning, and the
+// success animation.
+
+#include "UI/UI/UIAnimation.h"
+#include "WindowFixture.h"
+#include "gameui/GameMainUI.h"
+
+namespace {
+
+using windowtest::piece;
+using windowtest::WindowTest;
+
+class Window : public WindowTest {
+protected:
+    UI* tab(int page) {
+        UI* tabs[] = {m_window->getTagBtn1(), m_window->getTagBtn2(), m_window->getTagBtn3(),
+                      m_window->getTagBtn4(), m_window->getTagBtn5()};
+        return tabs[page];
+    }
+    std::vector<int> pressedTabs() {
+        std::vector<int> out;
+        for (int p = 0; p < EquipmentMainUI::kTabs; ++p)
+            if (tab(p)->isPressed()) out.push_back(p);
+        return out;
+    }
+    // Puts the bag item into the first resolve slot through the page's own put-in.
+    void fillResolveSlot(long long id) {
+        CResolveEquipment::Instance()->setSelectCellTag(0);
+        CResolveEquipment::Instance()->SetSelectEquipInfo(item(id));
+        ASSERT_EQ(CResolveEquipment::Instance()->getSlotItem(0), id);
+    }
+    // Strengthen records of slots 0 to 9, all at `level` with `luck`, slot `low` at `lowLevel`.
+    void records(int level, int luck, int low = -1, int lowLevel = 0) {
+        pk::PlayerEquipEnhanceInIt m;
+        for (int t = 0; t <= 9; ++t) {
+            pk::PlayerEquipEnhanceInfo r;
+            r.equipType = t;
+            r.level = t == low ? lowLevel : level;
+            r.extra1 = t == 3 ? luck : 0;
+            m.enhanceInfos.push_back(r);
+        }
+        EquipStrengthUIZOR::instance()->InitEnhanceData(&m);
+    }
+};
+
+TEST_F(Window, LoadFindsTheTabsCloseButtonAndAnimationWidgets) {
+    for (int p = 0; p < EquipmentMainUI::kTabs; ++p) {
+        ASSERT_NE(tab(p), nullptr) << p;
+        EXPECT_EQ(tab(p)->getTag(), p);
+        EXPECT_FALSE(tab(p)->isPressed());
+    }
+    EXPECT_NE(m_window->GetAnimationUI(), nullptr);
+    EXPECT_NE(m_window->GetLeftAnimationUI(), nullptr);
+    EXPECT_NE(m_window->GetRightAnimationUI(), nullptr);
+    EXPECT_FALSE(m_window->getEquipMainUI()->isVisible());
+    // A second build finds the root instead of loading another.
+    UI* root = m_window->getEquipMainUI();
+    EXPECT_EQ(m_window->Load(), 1);
+    EXPECT_EQ(m_window->getEquipMainUI(), root);
+}
+
+TEST_F(Window, OpeningAlwaysShowsTheResolvePageWhateverWasCurrent) {
+    m_window->showEquipMainUI();
+    press(tab(EquipPage_Unbind));
+    ASSERT_EQ(m_window->getCurrentPage(), EquipPage_Unbind);
+    m_window->showEquipMainUI();
+    EXPECT_TRUE(m_window->isShown());
+    EXPECT_EQ(m_window->getCurrentPage(), EquipPage_Resolve);
+    EXPECT_EQ(pressedTabs(), std::vector<int>{EquipPage_Resolve});
+    EXPECT_TRUE(CResolveEquipment::Instance()->getRoot()->isVisible());
+    EXPECT_FALSE(CUnbindEquipUI::instance()->getRoot()->isVisible());
+}
+
+TEST_F(Window, TheMenuEntriesOfEquipmentOpenTheWindowOnTheResolvePage) {
+    for (int entry : {6, 21}) {
+        OnCloseEquipMainUI();
+        ASSERT_TRUE(pressedTabs().empty());
+        CGameMainUI::instance()->OnBtnMenuButton(entry);
+        EXPECT_EQ(m_window->getCurrentPage(), EquipPage_Resolve) << entry;
+        EXPECT_EQ(pressedTabs(), std::vector<int>{EquipPage_Resolve}) << entry;
+        EXPECT_TRUE(CResolveEquipment::Instance()->getRoot()->isVisible()) << entry;
+    }
+}
+
+TEST_F(Window, EachTabShowsItsPageMarksOnlyItsButtonAndClearsTheResolvePage) {
+    bag({piece(11, 2101, 0), piece(12, 2102, 1)});
+    struct Case {
+        int page;
+        bool resolveShown, unbindShown, resolveCleared;
+    } cases[] = {{EquipPage_Strength, false, false, true},
+                 {EquipPage_Refine, false, false, true},
+                 {EquipPage_QualityUp, false, false, true},
+                 {EquipPage_Unbind, false, true, true}};
+    for (const Case& c : cases) {
+        m_window->showEquipMainUI();
+        fillResolveSlot(11);
+        press(tab(c.page));
+        EXPECT_EQ(m_window->getCurrentPage(), c.page);
+        EXPECT_EQ(pressedTabs(), std::vector<int>{c.page});
+        EXPECT_EQ(CResolveEquipment::Instance()->getRoot()->isVisible(), c.resolveShown) << c.page;
+        EXPECT_EQ(CUnbindEquipUI::instance()->getRoot()->isVisible(), c.unbindShown) << c.page;
+        EXPECT_EQ(CResolveEquipment::Instance()->getSlotItem(0) == -1, c.resolveCleared) << c.page;
+    }
+    // Back on the resolve tab from another page: the resolve page shows again.
+    press(tab(EquipPage_Resolve));
+    EXPECT_EQ(pressedTabs(), std::vector<int>{EquipPage_Resolve});
+    EXPECT_TRUE(CResolveEquipment::Instance()->getRoot()->isVisible());
+    EXPECT_FALSE(CUnbindEquipUI::instance()->getRoot()->isVisible());
+}
+
+TEST_F(Window, TheUnbindPageGoesWhenTheWindowIsClosedByAnotherPanel) {
+    bag({piece(11, 2101, 0, true)});
+    m_window->showEquipMainUI();
+    press(tab(EquipPage_Unbind));
+    CUnbindEquipUI::instance()->setSelectCellTag(0);
+    CUnbindEquipUI::instance()->setSelectItemInfo(item(11));
+    m_window->Update(0.f);
+    ASSERT_TRUE(CUnbindEquipUI::instance()->getRoot()->isVisible());
+    m_window->getEquipMainUI()->setVisible(false);  // what the manager leaves after closing it
+    m_window->Update(0.f);
+    EXPECT_FALSE(CUnbindEquipUI::instance()->getRoot()->isVisible());
+    EXPECT_TRUE(CUnbindEquipUI::instance()->getChosen().empty());
+}
+
+TEST_F(Window, TheCurrentTabOnlyMarksItselfAgain) {
+    bag({piece(11, 2101, 0)});
+    m_window->showEquipMainUI();
+    fillResolveSlot(11);
+    tab(EquipPage_Refine)->setPressed(true);  // a stray mark
+    press(tab(EquipPage_Resolve));
+    EXPECT_EQ(pressedTabs(), std::vector<int>{EquipPage_Resolve});
+    EXPECT_EQ(CResolveEquipment::Instance()->getSlotItem(0), 11);  // not cleared
+}
+
+TEST_F(Window, APendingRefineResultIgnoresEveryTab) {
+    bag({piece(11, 2101, 0)});
+    m_window->showEquipMainUI();
+    fillResolveSlot(11);
+    EquipChangeUIZOR::instance()->setIsInUpdate(true);
+    for (int p = 0; p < EquipmentMainUI::kTabs; ++p) {
+        press(tab(p));
+        EXPECT_EQ(m_window->getCurrentPage(), EquipPage_Resolve);
+        EXPECT_EQ(pressedTabs(), std::vector<int>{EquipPage_Resolve});
+    }
+    EXPECT_EQ(CResolveEquipment::Instance()->getSlotItem(0), 11);
+    // Closing drops the pending mark, so the tabs work again.
+    OnCloseEquipMainUI();
+    EXPECT_FALSE(EquipChangeUIZOR::instance()->isInUpdate());
+    m_window->showEquipMainUI();
+    press(tab(EquipPage_Strength));
+    EXPECT_EQ(m_window->getCurrentPage(), EquipPage_Strength);
+}
+
+TEST_F(Window, ClosingWarnsOnlyWhenEverySlotIsPastLevelElevenAndLuckIsGathered) {
+    writeGroup(R"({"group": "equipmentenhance", "tables": [{"name": "equipmentenhance",
+        "columns": ["Level", "Equipment_Type", "luckly_max"],
+        "rows": [[13, 9, 200], [14, 9, 0]]}]})");
+    BinTable::Clear();
+    struct Case {
+        const char* what;
+        int level, luck, low, lowLevel;
+        bool warns;
+    } cases[] = {
+        {"all at 12 with luck", 12, 50, -1, 0, true},
+        {"one slot at 11", 12, 50, 7, 11, false},
+        {"no luck", 12, 0, -1, 0, false},
+        {"next level without a luck maximum", 13, 50, -1, 0, false},
+        {"top level: no next row", 14, 50, -1, 0, false},
+    };
+    for (const Case& c : cases) {
+        EquipStrengthUIZOR::instance()->Uninit();
+        MessageBoxUI::deleteAllBox();
+        // The table of the run is read once; the close warning takes it from the singleton.
+        *CEquipmentZORCfg::GetInstance() = CEquipmentZORCfg();
+        records(c.level, c.luck, c.low, c.lowLevel);
+        m_window->showEquipMainUI();
+        press(m_window->getEquipMainUI()->findUI("CloseButton1"));
+        EXPECT_EQ(!MessageBoxUI::getBoxs().empty(), c.warns) << c.what;
+        // Closing clears every tab mark and hides the resolve page.
+        EXPECT_EQ(pressedTabs().empty(), !c.warns) << c.what;
+        EXPECT_EQ(CResolveEquipment::Instance()->getRoot()->isVisible(), c.warns) << c.what;
+    }
+}
+
+TEST_F(Window, TheLuckWarningClosesOnNoAndStaysOnYes) {
+    writeGroup(R"({"group": "equipmentenhance", "tables": [{"name": "equipmentenhance",
+        "columns": ["Level", "Equipment_Type", "luckly_max"], "rows": [[13, 9, 200]]}]})");
+    BinTable::Clear();
+    *CEquipmentZORCfg::GetInstance() = CEquipmentZORCfg();
+    records(12, 50);
+    m_window->showEquipMainUI();
+    OnCloseEquipMainUINotice(nullptr, nullptr);
+    ASSERT_EQ(MessageBoxUI::getBoxs().size(), 1u);
+    OnBtnSelectCloseUI(enMSG_Yes, nullptr, nullptr);
+    EXPECT_EQ(pressedTabs(), std::vector<int>{EquipPage_Resolve});
+    EXPECT_TRUE(CResolveEquipment::Instance()->getRoot()->isVisible());
+    OnBtnSelectCloseUI(enMSG_No, nullptr, nullptr);
+    EXPECT_FALSE(CResolveEquipment::Instance()->getRoot()->isVisible());
+    EXPECT_EQ(m_window->getCurrentPage(), EquipPage_Resolve);
+    EXPECT_TRUE(pressedTabs().empty());
+}
+
+TEST_F(Window, RepeatedSuccessAnimationsKeepOneAnimationOfEachKind) {
+    UI* centre = m_window->GetAnimationUI();
+    for (int i = 0; i < 3; ++i)
+        SetAnimationForPet_Player_Mount(centre, m_window->GetLeftAnimationUI(),
+                                        m_window->GetRightAnimationUI(), m_window->GetAnimationTime(),
+                                        m_window->GetAnimationTime1(), 22);
+    int top = 0, back = 0;
+    for (eng::Node* child : centre->getChildren()) {
+        top += child->getTag() == 1 && dynamic_cast<UIAnimation*>(child);
+        back += child->getTag() == 2 && dynamic_cast<UIAnimation*>(child);
+    }
+    EXPECT_EQ(top, 1);
+    EXPECT_EQ(back, 1);
+    EXPECT_TRUE(centre->isVisible());
+    for (UI* side : {m_window->GetLeftAnimationUI(), m_window->GetRightAnimationUI()}) {
+        EXPECT_EQ(side->getChildrenCount(), 1u);
+        EXPECT_FALSE(side->isVisible());
+    }
+    EXPECT_EQ(m_window->GetAnimationTime1(), 0.f);
+}
+
+TEST_F(Window, TheSuccessAnimationRunsDownEvenWhileTheWindowIsClosed) {
+    UI* centre = m_window->GetAnimationUI();
+    ASSERT_FALSE(m_window->isShown());
+    // Idle: nothing changes.
+    m_window->Update(1.f);
+    EXPECT_EQ(m_window->getAnimationElapsed(), 0.f);
+    SetAnimationForPet_Player_Mount(centre, nullptr, nullptr, m_window->GetAnimationTime(),
+                                    m_window->GetAnimationTime1(), 22);
+    m_window->GetAnimationTime() = 0.5f;  // the sample sprite's length does not matter here
+    m_window->Update(0.3f);
+    EXPECT_TRUE(centre->isVisible());
+    EXPECT_FLOAT_EQ(m_window->getAnimationElapsed(), 0.3f);
+    m_window->Update(0.3f);
+    EXPECT_FALSE(centre->isVisible());
+    EXPECT_EQ(m_window->GetAnimationTime(), 0.f);
+    EXPECT_EQ(m_window->getAnimationElapsed(), 0.f);
+}
+
+TEST_F(Window, UnInitForgetsTheWidgetsAndTheNextUseBuildsAgain) {
+    m_window->showEquipMainUI();
+    press(tab(EquipPage_Strength));
+    m_window->UnInit();
+    EXPECT_EQ(m_window->getEquipMainUI(), nullptr);
+    EXPECT_EQ(m_window->getTagBtn1(), nullptr);
+    EXPECT_EQ(m_window->getCurrentPage(), EquipPage_Resolve);
+    EquipmentMainUI* again = EquipmentMainUI::instance();
+    ASSERT_NE(again->getEquipMainUI(), nullptr);
+    ASSERT_NE(again->getTagBtn5(), nullptr);
+    // The tabs work on the window found again.
+    again->showEquipMainUI();
+    press(again->getTagBtn1());
+    EXPECT_EQ(again->getCurrentPage(), EquipPage_Strength);
+}
+
+}  // namespace
