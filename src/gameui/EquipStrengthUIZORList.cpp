@@ -111,7 +111,7 @@ void EquipStrengthUIZOR::SetScrollViewInfo(pk::PlayerEquipEnhanceInfo* record) {
             if (m_suitPanel) m_suitPanel->setVisible(false);
             if (m_backBtn) m_backBtn->setVisible(false);
             if (m_levelsBtn) m_levelsBtn->setVisible(false);
-            const int next = level == kMaxLevel ? kMaxLevel : m_shownLevel + 1;
+            const int next = level >= kMaxLevel || m_shownLevel >= kMaxLevel ? kMaxLevel : m_shownLevel + 1;
             const int type = data->detailedType;
             header(left, right, 1501);
             const struct {

@@ -218,7 +218,8 @@ void MsgEquipOnce(enMSG answer, void*, void*) {
 
 void EquipStrengthUIZOR::startStarPulses(int from, int to) {
     UI* last = nullptr;
-    for (int star = from; star <= to && m_root; ++star) {
+    // Star counts come from the server: only the ten stars there are.
+    for (int star = std::max(from, 1); star <= std::min(to, kStars) && m_root; ++star) {
         UI* w = m_root->findUI(SafeFormat("Tittle_star%d", star));
         if (!w) continue;
         w->setVisible(true);
@@ -233,9 +234,18 @@ void EquipStrengthUIZOR::startStarPulses(int from, int to) {
 }
 
 void EquipStrengthUIZOR::LevelUpEquipment(int slotType, int level, int process, int luck) {
-    g_pending = pk::PlayerEquipEnhanceInfo{slotType, level, process, luck};
     // The reply came: the time-out is off, the cells come back when the result has been shown.
     m_waiting = false;
+    if (slotType != m_shownType) {
+        // A reply that came after the time-out, for a slot the player has left since: keep it
+        // and leave the panel on the slot shown.
+        if (pk::PlayerEquipEnhanceInfo* record = GetEquipEnhanceInfoByType(slotType))
+            *record = pk::PlayerEquipEnhanceInfo{slotType, level, process, luck};
+        setEquipCellEnable(true);
+        UpdatePlayerEquip();
+        return;
+    }
+    g_pending = pk::PlayerEquipEnhanceInfo{slotType, level, process, luck};
     if (m_shownLevel < level) {
         startStarPulses(m_shownProcess + 1, kStars);
     } else if (m_shownProcess >= process) {

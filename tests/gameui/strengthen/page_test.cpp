@@ -158,9 +158,21 @@ TEST_F(Page, ALostReplyGivesTheCellsBackAfterTheTimeOut) {
     runPulses();
     EXPECT_EQ(page->GetProcess(), 4);
     EXPECT_EQ(stars("Tittle_star%d", 1), "1111000000");
+    // A late reply for a slot left since is kept without moving the panel.
+    enter({{1, 2, 0, 0}});
+    ASSERT_TRUE(page->SendEnhance(false));
+    for (int f = 0; f < 60; ++f) root->update(0.1f);
+    EXPECT_EQ(page->getEquipType(), 0);
+    press(w("equipitemw2"));
+    result(0, 2, 0, 0);
+    EXPECT_EQ(page->getEquipType(), 1);
+    EXPECT_EQ(page->GetEquipEnhanceInfoByType(0)->level, 2);
+    EXPECT_EQ(page->GetEquipCellByType(0)->findUI("item")->findUI("levelname")->getText(), "<O=11>+2</O>");
+    EXPECT_TRUE(cellsEnabled());
+    press(w("equipitemw1"));
     // A reply in time turns the time-out off: the cells stay locked until the result shows.
     ASSERT_TRUE(page->SendEnhance(false));
-    result(0, 1, 6, 0);
+    result(0, 2, 6, 0);
     for (int f = 0; f < 60 && page->GetProcess() != 6; ++f) root->update(0.1f);
     EXPECT_EQ(page->GetProcess(), 6);
     EXPECT_TRUE(cellsEnabled());
@@ -173,11 +185,12 @@ TEST_F(Page, ResultsPulseTheGainedStarsThenRedrawWithTheSound) {
         const char* pulsing;     // stars pulsing right after the result
         int successSounds;
     } cases[] = {
-        {2, 3, 2, 5, "0001100000", 1},   // stars gained
-        {4, 7, 5, 0, "0000000111", 1},   // a level gained
-        {3, 4, 3, 4, "0000000000", 0},   // nothing gained: at once, no sound
-        {3, 4, 3, 2, "0000000000", 0},   // stars lost
-        {5, 10, 6, 0, "0000000000", 1},  // a level gained with no star left to pulse
+        {2, 3, 2, 5, "0001100000", 1},           // stars gained
+        {4, 7, 5, 0, "0000000111", 1},           // a level gained
+        {3, 4, 3, 4, "0000000000", 0},           // nothing gained: at once, no sound
+        {3, 4, 3, 2, "0000000000", 0},           // stars lost
+        {5, 10, 6, 0, "0000000000", 1},          // a level gained with no star left to pulse
+        {1, 2, 1, 2000000000, "0011111111", 1},  // a star count past ten pulses the ten there are
     };
     for (const auto& c : cases) {
         sounds().clear();
