@@ -22,6 +22,7 @@
 #include "gameui/BazzarItem.h"
 #include "gameui/EquipStrengthUIZOR.h"
 #include "gameui/EquipmentMainUI.h"
+#include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/Item/ClientItem.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemMgr.h"

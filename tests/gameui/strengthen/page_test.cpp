@@ -299,3 +299,25 @@ TEST_F(Page, ShowingTheTabSelectsSlotZeroAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+using strengthentest::StrengthenTest;
+using Tips = StrengthenTest;
+
+TEST_F(Tips, TheTooltipButtonShowsTheShownSlotsWornPiece) {
+    EquipmentTipsShowZOR* tips = EquipmentTipsShowZOR::Instance();
+    tips->init();
+    enter({{0, 2, 0, 0}, {1, 1, 0, 0}});
+    press(w("equipitemw2"));
+    press(w("button_13"));  // nothing worn in slot 1
+    EXPECT_EQ(tips->getCurrentClientItem(), nullptr);
+    wear(11, strengthentest::kSword);
+    press(w("equipitemw1"));
+    press(w("button_13"));
+    ASSERT_NE(tips->getCurrentClientItem(), nullptr);
+    EXPECT_EQ(tips->getCurrentClientItem()->getServerItem().item_data_id, strengthentest::kSword);
+    tips->Unint();
+}
+
+}  // namespace
