@@ -544,6 +544,17 @@ const std::vector<Expect>& expectations() {
         {"TradeMainBagCell.ui", numbered("Cell_%d", 1, 140), {}},
         {"MoneySmallBag.ui", {"GameMoneyUnlock", "GameMoneyLock"}, {}},
         {"TokenSmallBag.ui", {"Token_Sky", "Token_Land", "Token_Man"}, {}},
+        // The equipment window's strengthen page.
+        {"player_BWQH.ui",
+         join({numbered("equipitemw%d", 1, 11),
+               numbered("Tittle_star%d", 1, 10),
+               numbered("zor_lv-%d", 12, 21),
+               {"PanelBase41", "starb1",      "button_11",   "button_12",      "button_13", "button_14",
+                "button_15",   "help1",       "ItemSelect1", "nulltaozhuang4", "null4",     "null1",
+                "null2",       "null3",       "null11",      "null12",         "null13",    "null14",
+                "null114",     "null15",      "null20",      "null21",         "null22",    "null33",
+                "PanelBase22", "itemcopper1", "slot_grow1",  "slot_grow11"}}),
+         {{"null21", UIType_ScrollView}}},
     };
     return table;
 }
