@@ -36,6 +36,7 @@
 #include "gameui/BuffListUI.h"
 #include "gameui/CommentUI.h"
 #include "gameui/DirectHandleUI.h"
+#include "gameui/EquipChangeUIZOR.h"
 #include "gameui/EquipItemGetUI.h"
 #include "gameui/EquipStrengthUIZOR.h"
 #include "gameui/EquipmentPropup.h"
@@ -205,6 +206,10 @@ void CGameState::OnUpdate(float dt) {
         CNPCMissionUI::Instance()->update(dt);
         CGameHangUp::GetInstance()->update(dt);
         EquipmentPropup::instance()->Update(dt);
+        EquipChangeUIZOR* refine = EquipChangeUIZOR::instance();
+        refine->Update(dt);
+        refine->OneKeyRefineUpdate(dt);
+        refine->OneKeySendRefineToServer(dt);
         ClientToGSOnHeart();
         return;
     }

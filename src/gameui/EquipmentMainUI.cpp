@@ -7,6 +7,7 @@
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/ItemCfg.h"
+#include "gameui/EquipChangeUIZOR.h"
 #include "gameui/EquipChoseBag.h"
 #include "gameui/Item/ClientItem.h"
 #include "gameui/ItemTipsUI.h"
@@ -58,8 +59,8 @@ void EquipmentMainUI::showEquipMainUI() {
     if (!m_root) return;
     m_page = EquipPage_Resolve;
     pressTab(EquipPage_Resolve);
-    // The strengthen, refine and quality-up pages hide themselves here once they exist.
-    // owner: src/gameui/EquipChangeUIZOR
+    // The strengthen and quality-up pages hide themselves here once they exist.
+    EquipChangeUIZOR::instance()->IsShowEquipChangeMainUI(false);
     CResolveEquipment::Instance()->IsShowResolveUI(true);
     CMainUIOpenCloseHandle::instance()->OpenUI(m_root);
 }
@@ -79,8 +80,14 @@ void EquipmentMainUI::switchPage(int page) {
     CResolveEquipment* resolve = CResolveEquipment::Instance();
     if (page == EquipPage_Strength || page == EquipPage_QualityUp) resolve->ClearAllUIData();
     resolve->IsShowResolveUI(page == EquipPage_Resolve);
-    // The strengthen, refine and quality-up pages show for their tabs once they exist.
-    // owner: src/gameui/EquipChangeUIZOR
+    // The strengthen and quality-up pages show for their tabs once they exist.
+    EquipChangeUIZOR* refine = EquipChangeUIZOR::instance();
+    if (page != EquipPage_Refine) refine->ClearAllUIData();
+    refine->IsShowEquipChangeMainUI(page == EquipPage_Refine);
+    if (page == EquipPage_Refine) {
+        refine->stopTargetMachine();
+        refine->ShowReineMessage();
+    }
 }
 
 void OnShowMaterialTips(UI* widget, void*) {

@@ -20,6 +20,7 @@
 #include "game/Actor/PartyMonster.h"
 #include "game/Map/Map.h"
 #include "gameui/ActiveSkillUI.h"
+#include "gameui/EquipChangeUIZOR.h"
 #include "gameui/EquipmentMainUI.h"
 #include "gameui/EquipmentPropup.h"
 #include "gameui/EquipmentTipsShowZOR.h"
@@ -179,6 +180,7 @@ bool CGameMainUI::Load() {
     GoldCfg::Instance()->init();
     CompoundCfg::Instance()->loadCompoundCfg();
     CResolveEquipment::Instance()->init();
+    EquipChangeUIZOR::instance()->load();
     FriendCfg::Instance()->init();
     shituCfg::Instance()->init();
     SpecificMonsterCfg::instance()->init();
@@ -313,6 +315,7 @@ void CGameMainUI::UnLoad() {
     resetZORTSWW();
     m_pHuoDong = nullptr;
     releaseHaveToShowPicture();
+    EquipChangeUIZOR::instance()->Uninit();
     EquipmentMainUI::instance()->unload();
     m_bLoaded = false;
 }
