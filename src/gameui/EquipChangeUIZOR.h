@@ -125,6 +125,9 @@ public:
     // One timed face step of reel 1 to 5; one random fruit on reel 1 to 5.
     void setLaoHuJi(int reel, float dt);
     void setLaoHuJi1(int reel);
+    // The server refused a refine (a reply with a result other than 0): a one-key run stops and
+    // closes, a single refine unlocks the page at once.
+    void refineRefused();
     // A one-key request is out and its reply has not come yet.
     bool isAwaitingReply() const { return m_awaitingReply; }
     int getResultRefineType() const { return m_resultRefineType; }

@@ -144,6 +144,17 @@ void EquipChangeUIZOR::OneKeySendRefineToServer(float dt) {
     showRefineProgress(m_mainUI, level);
 }
 
+void EquipChangeUIZOR::refineRefused() {
+    m_awaitingReply = false;
+    m_awaitingTime = 0.f;
+    if (m_nowRefineType == Refine_OneKey) {
+        if (m_oneKeyState == RefineState_Sending || m_oneKeyState == RefineState_Spinning)
+            m_oneKeyState = RefineState_Stopping;
+        return;
+    }
+    if (!m_isInUpdate) stopTargetMachine();
+}
+
 void EquipChangeUIZOR::setUIEnable(bool enable) {
     if (!m_mainUI) return;
     for (int n = 1; n <= 4; ++n)

@@ -127,6 +127,23 @@ TEST_F(RefineMachine, OneKeyStopsWhenMoneyRunsOutOrAReplyNeverComes) {
     EXPECT_EQ(requests(0).size(), 2u);
 }
 
+TEST_F(RefineMachine, ARefusedRefineUnlocksOrEndsTheRun) {
+    bag({info(11, 2101, 1, 0), info(21, 7011, 50, 1), info(22, 7012, 50, 2)});
+    choose(11);
+    press(widget("button_31"));
+    EXPECT_FALSE(widget("button_31")->isEnable());
+    m_page->refineRefused();
+    EXPECT_TRUE(widget("button_31")->isEnable());
+    EXPECT_TRUE(m_page->getCellUI()->isEnable());
+    press(widget("button_32"));
+    m_page->refineRefused();
+    EXPECT_EQ(m_page->getNowOneKeyRefineState(), EquipChangeUIZOR::RefineState_Stopping);
+    frames(61);
+    EXPECT_EQ(m_page->getNowOneKeyRefineState(), EquipChangeUIZOR::RefineState_Idle);
+    EXPECT_TRUE(widget("button_32")->isEnable());
+    EXPECT_EQ(requests(2).size(), 2u);
+}
+
 TEST_F(RefineMachine, OneKeyRunWhoseFirstCheckFailsLocksNothing) {
     bag({info(11, 2101, 1, 0)});
     choose(11);
