@@ -56,6 +56,8 @@ bool EquipChangeUIZOR::load() {
     ImageCenter::instance()->LoadResource(kBackPack);
     UI* root = EquipmentMainUI::instance()->getEquipMainUI();
     if (!root) return false;
+    // A second load into the same window keeps the page built.
+    if (m_isLoaded && m_mainUI && m_mainUI->getParent() == root) return true;
     m_isLoaded = true;
     m_mainUI = root->loadChild("player_equipjy.ui");
     if (!m_mainUI) return false;

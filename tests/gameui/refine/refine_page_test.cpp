@@ -48,6 +48,13 @@ TEST_F(RefinePage, BuildFindsEveryWidgetAndBindsTheCells) {
     EXPECT_EQ(widget("button_32")->getTag(), 1);
     EXPECT_EQ(widget("help1")->getTag(), 1892);
     EXPECT_FALSE(m_page->getMainUI()->isVisible());
+    // A second load into the same window builds nothing more.
+    UI* root = EquipmentMainUI::instance()->getEquipMainUI();
+    const auto children = root->getChildrenCount();
+    UI* main = m_page->getMainUI();
+    EXPECT_TRUE(m_page->load());
+    EXPECT_EQ(root->getChildrenCount(), children);
+    EXPECT_EQ(m_page->getMainUI(), main);
 }
 
 TEST_F(RefinePage, UnlockMarkersHideByLevelOrVip) {
