@@ -26,7 +26,8 @@
 namespace refinetest {
 
 // 2101: level 25 quality 2, six ranges whose widths add up to 100 (20, 20, 20, 20, 10, 10);
-// 2102: level 20; 2103: quality 0; 2104: no refine rows; 2105: two ranges, critical hurt 7;
+// 2102: level 20; 2103: quality 0; 2104: no refine rows; 2105: all classes, two ranges,
+// critical hurt 7;
 // materials 7011 to 7014, 7020 (not a cell material).
 inline const char* kItems = R"({"group": "item", "tables": [{"name": "item",
     "columns": ["id", "name", "itemType", "detailedType", "level", "quality", "iconPath", "usePlayerClass",
@@ -38,7 +39,7 @@ inline const char* kItems = R"({"group": "item", "tables": [{"name": "item",
              [2102, "Low Blade", 15, 1, 20, 1, 2102, 1, 1, 10, 30, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0],
              [2103, "Plain Blade", 15, 2, 30, 0, 2103, 1, 1, 10, 30, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0],
              [2104, "Odd Blade", 15, 3, 30, 1, 2104, 1, 1, 10, 30, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0],
-             [2105, "Keen Ring", 15, 4, 40, 3, 2105, 2, 1, 100, 120, 0, 0, 0, 0, 0, 0, 50, 70, 0, 0, 7],
+             [2105, "Keen Ring", 15, 4, 40, 3, 2105, 10, 1, 100, 120, 0, 0, 0, 0, 0, 0, 50, 70, 0, 0, 7],
              [7011, "Dust", 3, 0, 1, 1, 856, 0, 999, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0],
              [7012, "Shard", 3, 0, 1, 2, 857, 0, 999, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0],
              [7013, "Thread", 3, 0, 1, 3, 858, 0, 999, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0],

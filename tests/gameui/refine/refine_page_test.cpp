@@ -112,6 +112,30 @@ TEST_F(RefinePage, DisplayShowsStagePercentCostAndAttributeColumns) {
     EXPECT_EQ(widget("null32")->getText(), "<C=255,0,0>100</C>");
 }
 
+TEST_F(RefinePage, LevelAndClassLinesAreGreenOnlyWhenTheyFit) {
+    bag({info(11, 2101, 1, 0), info(15, 2105, 1, 1)});
+    struct Case {
+        long long id;
+        int heroLevel, camp;
+        const char* level;
+        const char* cls;
+    };
+    const Case cases[] = {{11, 30, 1, "<C=0,255,0>T1325</C>", "<C=0,255,0>T1505:T1544</C>"},
+                          {11, 25, 2, "<C=255,0,0>T1325</C>", "<C=255,0,0>T1505:T1544</C>"},
+                          {11, 26, 0, "<C=0,255,0>T1325</C>", "<C=255,0,0>T1505:T1544</C>"},
+                          {15, 41, 3, "<C=0,255,0>T1340</C>", "<C=0,255,0>T1505:T1580</C>"}};
+    for (const Case& c : cases) {
+        m_hero->setLevel(c.heroLevel);
+        m_hero->setCamp(c.camp);
+        choose(c.id);
+        EXPECT_EQ(widget("null2")->getText(), c.level) << c.id << " " << c.heroLevel;
+        EXPECT_EQ(widget("null4")->getText(), c.cls) << c.id << " " << c.camp;
+    }
+    // The critical-hurt line stands after the critical value, in sky blue.
+    const std::string& names = dynamic_cast<UI*>(widget("null8")->getChildren().at(0))->getText();
+    EXPECT_NE(names.find("<C=135,206,235>T1523:\n</C>"), std::string::npos) << names;
+}
+
 TEST_F(RefinePage, AttributeLineCapsTheShownPointsAtTheRange) {
     std::string names, values;
     EXPECT_TRUE(m_page->SetScrollViewInfoForAbi(names, values, 100, 30, 120, "A"));
