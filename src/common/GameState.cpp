@@ -214,6 +214,10 @@ void CGameState::OnUpdate(float dt) {
         CNPCMissionUI::Instance()->update(dt);
         CGameHangUp::GetInstance()->update(dt);
         EquipmentPropup::instance()->Update(dt);
+        EquipChangeUIZOR* refine = EquipChangeUIZOR::instance();
+        refine->Update(dt);
+        refine->OneKeyRefineUpdate(dt);
+        refine->OneKeySendRefineToServer(dt);
         ClientToGSOnHeart();
         return;
     }

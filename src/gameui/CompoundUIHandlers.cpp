@@ -1,9 +1,11 @@
 // Answers of the crafting and resolving requests.
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/UI.h"
 #include "common/CText.h"
 #include "common/CompoundCfg.h"
 #include "engine/AudioEngine.h"
 #include "gameui/CompoundUI.h"
+#include "gameui/EquipmentMainUI.h"
 #include "gameui/ResolveEquipment.h"
 #include "protocol/player.h"
 
@@ -43,8 +45,13 @@ void pk::OnResultEquipDecompose(pk::ResultEquipDecompose* msg) {
     if (msg->result == 0) {
         page->setResolveMessage(msg);
         page->showResloveMessage();
-        // The window's success animation joins with the equipment upgrade pages.
-        // owner: src/gameui/EquipChangeUIZOR
+        EquipmentMainUI* window = EquipmentMainUI::instance();
+        UI* centre = window->GetAnimationUI();
+        UI* left = window->GetLeftAnimationUI();
+        UI* right = window->GetRightAnimationUI();
+        if (centre && left && right)
+            SetAnimationForPet_Player_Mount(centre, left, right, window->GetAnimationTime(),
+                                            window->GetAnimationTime1(), 22);
         eng::AudioEngine::getInstance()->playEffect("Music/shengjichenggong.spd");
     } else if (msg->result >= 1 && msg->result <= 6) {
         tip(1957 + msg->result);

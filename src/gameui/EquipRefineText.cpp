@@ -1,25 +1,105 @@
 #include "gameui/EquipRefineText.h"
 
+#include <cstdio>
+
+#include "UI/UI/UIScrollView.h"
+#include "UI/UI/UIText.h"
+#include "common/CText.h"
 #include "common/ItemCfg.h"
+#include "common/base/SafeFormat.h"
 #include "gameui/Item/ClientItem.h"
 
 int getEquipRefineLevel(const ClientItem* item) {
     const ItemData* row = item ? item->getItemData() : nullptr;
     if (!row) return 0;
-    const long long top = static_cast<long long>(row->Damage_Add_Max) + row->Def_Add_Max +
-                          row->MDamage_Add_Max + row->Mdef_Add_Max + row->BaseCritical_Value_Max +
-                          row->BasePhysic_Res_Max;
-    if (top <= 0) return 0;
-    long long sum = 0;
+    // Each refine value counts from its range's minimum, so the whole is the sum of the widths.
+    const int range = (row->Damage_Add_Max - row->Damage_Add_Min) + (row->Def_Add_Max - row->Def_Add_Min) +
+                      (row->MDamage_Add_Max - row->MDamage_Add_Min) +
+                      (row->Mdef_Add_Max - row->Mdef_Add_Min) +
+                      (row->BaseCritical_Value_Max - row->BaseCritical_Value_Min) +
+                      (row->BasePhysic_Res_Max - row->BasePhysic_Res_Min);
+    int sum = 0;
     for (int v : item->getServerItem().refine_values) sum += v;
-    const long long percent = sum * 100 / top;
-    // Values outside the row's ranges (a changed table) still give a grade 0 to 4.
-    return static_cast<int>(percent < 0 ? 0 : percent > 100 ? 100 : percent);
+    const float r = static_cast<float>(range);
+    if (r == 0.f) return 0;
+    // Single precision on purpose: the stage thresholds shown by the server match it.
+    const float quotient = static_cast<float>(sum) / r;
+    const float product = quotient * 100.f;
+    const int percent = static_cast<int>(product);
+    // Values outside the row's ranges (a changed table) still give a stage 0 to 4.
+    return percent < 0 ? 0 : percent > 100 ? 100 : percent;
 }
 
-// Skeleton: the attribute texts come with the refine page.
-void SplitStringForText(std::string&, std::string&) {}
-void SetScrollViewInfoForBaseAbi(std::string&, std::string&, int, int, std::string) {}
-void SetScrollViewInfoForAddAbi(std::string&, std::string&, int, int, int, std::string) {}
-void SetScrollViewInfoForNextQualityAbi(std::string&, std::string&, int, std::string, char*) {}
-void SetScrollViewInfo(UIScrollView*, std::string&, std::string&) {}
+void SplitStringForText(std::string& text, std::string& out) {
+    const eng::Color3B white(255, 255, 255);
+    for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n")) {
+        const std::string part = text.substr(0, at);
+        text.erase(0, at + 2);
+        UIText::addStrItemToString(out, part + "\n", white, false);
+    }
+}
+
+namespace {
+
+// Both columns get one item each in the same colour, so line n of one matches line n of the other.
+void appendLine(std::string& names, std::string& values, const std::string& name, const std::string& value,
+                const eng::Color3B& colour) {
+    UIText::addStrItemToString(names, "        " + name + "\n", colour, false);
+    UIText::addStrItemToString(values, value, colour, false);
+}
+
+std::string valueWithIncrease(int value, int added) {
+    return added != 0 ? SafeFormat("%d<C=0,255,0>(+%d)</C>\n", value, added) : SafeFormat("%d\n", value);
+}
+
+}  // namespace
+
+void SetScrollViewInfoForBaseAbi(std::string& names, std::string& values, int value, int added,
+                                 std::string name) {
+    appendLine(names, values, name, valueWithIncrease(value, added), eng::Color3B(255, 255, 255));
+}
+
+void SetScrollViewInfoForAddAbi(std::string& names, std::string& values, int value, int extra, int added,
+                                std::string name) {
+    appendLine(names, values, name, valueWithIncrease(value + extra, added), eng::Color3B(58, 179, 255));
+}
+
+void SetScrollViewInfoForNextQualityAbi(std::string& names, std::string& values, int value, std::string name,
+                                        char* line) {
+    const eng::Color3B orange(255, 147, 31);
+    const std::string next = CText::GetText(1529);
+    UIText::addStrItemToString(values, SafeFormat("%d(%s)\n", value, next), orange, false);
+    if (line) {
+        const std::string summary = SafeFormat("<C=255,147,31>%s:%d(%s)</C>", name, value, next);
+        std::snprintf(line, kRefineSummaryLineSize, "%s", summary.c_str());
+    }
+    UIText::addStrItemToString(names, "        " + name + "\n", orange, false);
+}
+
+UIText* initSmallRichText(const std::string& text, float size, float width, int align) {
+    UIText* label = UIText::initUITextWithString(std::string(), size, eng::Size(width, 0.f), align, true);
+    if (!label) return nullptr;
+    label->setTextScale(0.55f);
+    label->setText(text);
+    return label;
+}
+
+void SetScrollViewInfo(UIScrollView* view, std::string& names, std::string& values) {
+    if (!view) return;
+    view->removeAllChildrenWithCleanup(true);
+    view->resetStartPos();
+    view->SetScrollType(4);
+    view->setVisible(true);
+    const float w = static_cast<float>(view->getWidth());
+    const int h = view->getHeight();
+    UIText* left = initSmallRichText(names, 16.f, w - 120.f, 17);
+    UIText* right = initSmallRichText(values, 16.f, w - 15.f, 20);
+    if (left) {
+        left->setPosition(0, h - left->getHeight() - 8);
+        view->addChild(left);
+    }
+    if (right) {
+        right->setPosition(0, h - right->getHeight() - 8);
+        view->addChild(right);
+    }
+}

@@ -5,9 +5,10 @@
 
 class ClientItem;
 class UIScrollView;
+class UIText;
 
-// The item's refine percentage 0 to 100: its six refine values over the top of the six refine
-// ranges of its row; 0 without a row or when the ranges are all 0.
+// The item's refine percentage 0 to 100: its six refine values over the summed widths of the six
+// refine ranges of its row, truncated; 0 without a row or when the widths add up to 0.
 int getEquipRefineLevel(const ClientItem* item);
 // Moves the lines of a numbered text (split at each two-character backslash-n) into `out` as
 // white items, each followed by a newline; the rest after the last pair stays in `text`.
@@ -16,6 +17,13 @@ void SetScrollViewInfoForBaseAbi(std::string& names, std::string& values, int va
                                  std::string name);
 void SetScrollViewInfoForAddAbi(std::string& names, std::string& values, int value, int extra, int added,
                                 std::string name);
+// The size of the buffer `line` that callers pass: the summary line of the longest name fits.
+constexpr int kRefineSummaryLineSize = 512;
+// `line` (kRefineSummaryLineSize bytes) gets the one-line summary of the next quality's value.
 void SetScrollViewInfoForNextQualityAbi(std::string& names, std::string& values, int value, std::string name,
                                         char* line);
+// A rich text of the upgrade pages' lists (automatic line breaks, `width` wide), drawn at the
+// small text scale so that the long attribute names keep to one line in their column.
+UIText* initSmallRichText(const std::string& text, float size, float width, int align);
+// Replaces the view's content by the two columns side by side, scrolled to the start.
 void SetScrollViewInfo(UIScrollView* view, std::string& names, std::string& values);

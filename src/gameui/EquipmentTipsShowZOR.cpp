@@ -8,6 +8,7 @@
 #include "common/ItemCfg.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/HeroMount.h"
+#include "gameui/EquipChangeUIZOR.h"
 #include "gameui/EquipStrengthUIZOR.h"
 #include "gameui/EquipTipsDraw.h"
 #include "gameui/EquipmentMainUI.h"
@@ -140,8 +141,7 @@ void openResolvePage(const ClientItem& selected) {
     EquipStrengthUIZOR::instance()->IsShowStrengthUI(false);
     // The quality-up page hides (IsShowEquipQualityMainUI(false)).
     // owner: src/gameui/EquipQualityUpUIZOR
-    // The refine page hides (IsShowEquipChangeMainUI(false)).
-    // owner: src/gameui/EquipChangeUIZOR
+    EquipChangeUIZOR::instance()->IsShowEquipChangeMainUI(false);
     resolve->IsShowResolveUI(true);
     closeAll();
 }

@@ -186,6 +186,7 @@ bool CGameMainUI::Load() {
     GoldCfg::Instance()->init();
     CompoundCfg::Instance()->loadCompoundCfg();
     CResolveEquipment::Instance()->init();
+    EquipChangeUIZOR::instance()->load();
     FriendCfg::Instance()->init();
     shituCfg::Instance()->init();
     SpecificMonsterCfg::instance()->init();
@@ -320,5 +321,7 @@ void CGameMainUI::UnLoad() {
     resetZORTSWW();
     m_pHuoDong = nullptr;
     releaseHaveToShowPicture();
+    EquipChangeUIZOR::instance()->Uninit();
+    EquipmentMainUI::instance()->unload();
     m_bLoaded = false;
 }

@@ -555,6 +555,18 @@ const std::vector<Expect>& expectations() {
                 "null114",     "null15",      "null20",      "null21",         "null22",    "null33",
                 "PanelBase22", "itemcopper1", "slot_grow1",  "slot_grow11"}}),
          {{"null21", UIType_ScrollView}}},
+        {"player_equipjy.ui",
+         join({{"GridBase1", "button_31", "button_32", "null100", "slot_grow11", "help1", "null3", "null333",
+                "weijihuov3", "weijihuov8", "null1", "null2", "null4", "null6", "null7", "null8", "null9",
+                "null32", "null33"},
+               numbered("GridBase1%d", 1, 4),
+               numbered("null10%d", 1, 5),
+               numbered("JL%d1", 1, 4)}),
+         {{"null8", UIType_ScrollView}, {"null33", UIType_ScrollView}, {"null333", UIType_ScrollView}}},
+        {"player_equipjyList1.ui", join({numbered("equipitemw%d", 1, 10), {"null11", "ItemSelect21"}}), {}},
+        {"player_equipjyList2.ui", join({numbered("GridBase%d", 1, 5), {"null11", "ItemSelect21"}}), {}},
+        {"player_equipjyList3.ui", join({numbered("mount_title%d1", 1, 4), {"null11", "ItemSelect21"}}), {}},
+        {"player_equipjyList4.ui", join({numbered("GridBase%d", 1, 40), {"ItemSelect21"}}), {}},
     };
     return table;
 }

@@ -158,10 +158,11 @@ void openFunctionPanel(FunctionItem::Opens opens, int itemDataId) {
         case FunctionItem::Strengthen:
         case FunctionItem::Refine:
         case FunctionItem::QualityUp:
-            // The equipment window on its strengthen, refine or quality-up page; only its resolve
-            // page is drawn so far, so the window opens as it stands.
-            // owner: src/gameui/EquipChangeUIZOR
+            // The equipment window on its strengthen, refine or quality-up page.
             EquipmentMainUI::instance()->showEquipMainUI();
+            EquipmentMainUI::instance()->switchPage(opens == FunctionItem::Strengthen ? EquipPage_Strength
+                                                    : opens == FunctionItem::Refine   ? EquipPage_Refine
+                                                                                      : EquipPage_QualityUp);
             break;
         case FunctionItem::Wing:
         case FunctionItem::Gem:
