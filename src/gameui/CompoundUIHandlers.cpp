@@ -2,8 +2,8 @@
 #include "UI/UI/MessageTips.h"
 #include "common/CText.h"
 #include "common/CompoundCfg.h"
-#include "engine/AudioEngine.h"
 #include "gameui/CompoundUI.h"
+#include "gameui/EquipUpgradeHandlers.h"
 #include "gameui/ResolveEquipment.h"
 #include "protocol/player.h"
 
@@ -43,9 +43,7 @@ void pk::OnResultEquipDecompose(pk::ResultEquipDecompose* msg) {
     if (msg->result == 0) {
         page->setResolveMessage(msg);
         page->showResloveMessage();
-        // The window's success animation joins with the equipment upgrade pages.
-        // owner: src/gameui/EquipChangeUIZOR
-        eng::AudioEngine::getInstance()->playEffect("Music/shengjichenggong.spd");
+        PlayEquipUpgradeSuccess("Music/shengjichenggong.spd");
     } else if (msg->result >= 1 && msg->result <= 6) {
         tip(1957 + msg->result);
     }

@@ -8,6 +8,7 @@
 #include "common/ItemCfg.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/HeroMount.h"
+#include "gameui/EquipQualityUpUIZOR.h"
 #include "gameui/EquipStrengthUIZOR.h"
 #include "gameui/EquipTipsDraw.h"
 #include "gameui/EquipmentMainUI.h"
@@ -138,8 +139,7 @@ void openResolvePage(const ClientItem& selected) {
     // The equipment window opens on its resolve tab (tab 4 pressed, the others released).
     EquipmentMainUI::instance()->showEquipMainUI();
     EquipStrengthUIZOR::instance()->IsShowStrengthUI(false);
-    // The quality-up page hides (IsShowEquipQualityMainUI(false)).
-    // owner: src/gameui/EquipQualityUpUIZOR
+    EquipQualityUpUIZOR::instance()->IsShowEquipQualityMainUI(false);
     // The refine page hides (IsShowEquipChangeMainUI(false)).
     // owner: src/gameui/EquipChangeUIZOR
     resolve->IsShowResolveUI(true);
