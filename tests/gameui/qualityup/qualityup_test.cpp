@@ -273,5 +273,29 @@ TEST_F(QualityUpTest, TappingWornCellsChoosesOrTips) {
     EXPECT_EQ(page()->GetNeedQualityUpItem()->getItemData(), nullptr) << "the shown slot's tap does nothing";
 }
 
+TEST_F(QualityUpTest, DisplayColoursLevelClassAndBoundState) {
+    struct Case {
+        int dataId;
+        bool bound;
+        const char* level;  // colour of the level line
+        const char* cls;    // colour of the class line
+        const char* state;
+    };
+    // The hero is level 30 of class line 1; the boots are level 40 for class line 2.
+    const Case cases[] = {{3102, true, "<C=0,255,0>", "<C=0,255,0>", "<C=255,0,0>["},
+                          {3301, false, "<C=255,0,0>", "<C=255,0,0>", "<C=0,255,0>["}};
+    for (const Case& c : cases) {
+        ClientItem item(0, info(50, c.dataId, 1, 0, c.bound));
+        page()->UpdateEquipItemInfoUI(&item);
+        EXPECT_EQ(widget("null2")->getText().rfind(c.level, 0), 0u) << c.dataId;
+        EXPECT_EQ(widget("null4")->getText().rfind(c.cls, 0), 0u) << c.dataId;
+        EXPECT_EQ(widget("null6")->getText().rfind(c.state, 0), 0u) << c.dataId;
+        EXPECT_EQ(page()->getselectType(), c.dataId == 3102 ? 0 : 4);
+    }
+    ClientItem none;
+    page()->UpdateEquipItemInfoUI(&none);
+    EXPECT_EQ(page()->getselectType(), 4) << "an item without a row changes nothing";
+}
+
 }  // namespace
 }  // namespace qualityuptest
