@@ -187,6 +187,22 @@ TEST_F(QualityUpTest, SuccessOfABagItemShowsItAgainWithItsNewQuality) {
     EXPECT_EQ(ids[0], 11);
 }
 
+TEST_F(QualityUpTest, RaisedUnboundItemIsBoundAndNotAskedAboutAgain) {
+    bag({info(11, 3102, 1, 0, false)});
+    page()->SwicthPageShow(QualityUpPage_Bag, false);
+    ASSERT_EQ(MessageBoxUI::getBoxs().size(), 1u);
+    OnPutDownItemForQualityUP1(enMSG_Yes, nullptr, nullptr);
+    MessageBoxUI::deleteAllBox();
+    pk::EquipQualityUPBack reply;
+    reply.result = 0;
+    reply.itemId = 11;
+    reply.quality = 3103;
+    pk::OnEquipQualityUPBack(&reply);
+    EXPECT_TRUE(bagItem(11)->getServerItem().binded);
+    EXPECT_TRUE(MessageBoxUI::getBoxs().empty());
+    EXPECT_EQ(page()->GetNeedQualityUpItem()->getServerItem().item_data_id, 3103);
+}
+
 TEST_F(QualityUpTest, SuccessOfAWornItemUpdatesTheWornCopy) {
     wear(21, 3103);
     page()->SwicthPageShow(QualityUpPage_Hero, false);
