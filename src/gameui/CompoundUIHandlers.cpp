@@ -3,9 +3,9 @@
 #include "UI/UI/UI.h"
 #include "common/CText.h"
 #include "common/CompoundCfg.h"
-#include "engine/AudioEngine.h"
 #include "gameui/CompoundUI.h"
 #include "gameui/EquipmentMainUI.h"
+#include "gameui/EquipUpgradeHandlers.h"
 #include "gameui/ResolveEquipment.h"
 #include "protocol/player.h"
 
@@ -53,6 +53,7 @@ void pk::OnResultEquipDecompose(pk::ResultEquipDecompose* msg) {
             SetAnimationForPet_Player_Mount(centre, left, right, window->GetAnimationTime(),
                                             window->GetAnimationTime1(), 22);
         eng::AudioEngine::getInstance()->playEffect("Music/shengjichenggong.spd");
+        PlayEquipUpgradeSuccess("Music/shengjichenggong.spd");
     } else if (msg->result >= 1 && msg->result <= 6) {
         tip(1957 + msg->result);
     }

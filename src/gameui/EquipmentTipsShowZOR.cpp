@@ -9,6 +9,7 @@
 #include "common/base/SafeFormat.h"
 #include "game/Actor/HeroMount.h"
 #include "gameui/EquipChangeUIZOR.h"
+#include "gameui/EquipQualityUpUIZOR.h"
 #include "gameui/EquipStrengthUIZOR.h"
 #include "gameui/EquipTipsDraw.h"
 #include "gameui/EquipmentMainUI.h"
@@ -142,6 +143,9 @@ void openResolvePage(const ClientItem& selected) {
     // The quality-up page hides (IsShowEquipQualityMainUI(false)).
     // owner: src/gameui/EquipQualityUpUIZOR
     EquipChangeUIZOR::instance()->IsShowEquipChangeMainUI(false);
+    EquipQualityUpUIZOR::instance()->IsShowEquipQualityMainUI(false);
+    // The refine page hides (IsShowEquipChangeMainUI(false)).
+    // owner: src/gameui/EquipChangeUIZOR
     resolve->IsShowResolveUI(true);
     closeAll();
 }

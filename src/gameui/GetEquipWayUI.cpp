@@ -18,6 +18,7 @@
 #include "game/Actor/Hero.h"
 #include "game/Map/Map.h"
 #include "gameui/EquipItemGetUI.h"
+#include "gameui/EquipQualityUpUIZOR.h"
 #include "gameui/EquipmentMainUI.h"
 #include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/Item/ItemBag.h"
@@ -741,10 +742,19 @@ void OnBtnToQualityUpUI(UI*, void*) {
             return;
         }
     }
+    if (!piece) return;
     // The equipment window on its quality-up page with the piece put in; the preview, this
-    // panel, the tooltips and the material popup close once that page opens
-    // (closeEquipmentPages), so until then the player keeps what they see.
-    // owner: src/gameui/EquipQualityUpUIZOR
+    // panel, the tooltips and the material popup close.
+    EquipmentMainUI* window = EquipmentMainUI::instance();
+    window->showEquipMainUI();
+    window->switchPage(EquipPage_QualityUp);
+    EquipQualityUpUIZOR* page = EquipQualityUpUIZOR::instance();
+    page->IsShowEquipQualityMainUI(true);
+    page->SwicthPageShow(QualityUpPage_Hero, true);
+    page->SetUseCell(0);
+    ClientItem chosen = *piece;
+    page->SetQualityUpEquipmentItems(&chosen);
+    closeEquipmentPages();
 }
 
 void OnBtnEnter(enMSG answer, void*, void* value2) {

@@ -567,6 +567,21 @@ const std::vector<Expect>& expectations() {
         {"player_equipjyList2.ui", join({numbered("GridBase%d", 1, 5), {"null11", "ItemSelect21"}}), {}},
         {"player_equipjyList3.ui", join({numbered("mount_title%d1", 1, 4), {"null11", "ItemSelect21"}}), {}},
         {"player_equipjyList4.ui", join({numbered("GridBase%d", 1, 40), {"ItemSelect21"}}), {}},
+        // The equipment window's quality-up page and its four list pages.
+        {"player_equipSH.ui",
+         join({numbered("GridBase%d", 1, 6),
+               numbered("JL%d1", 1, 4),
+               {"null1", "null2", "null3", "null4", "null6", "null7", "null8", "null18", "null20", "null23",
+                "null32", "null34", "null333", "itemcopper1", "AbiPanel1", "AbiPanel2", "button_11",
+                "button_31", "help1"}}),
+         {{"null7", UIType_ScrollView},
+          {"null8", UIType_ScrollView},
+          {"null34", UIType_ScrollView},
+          {"null333", UIType_ScrollView}}},
+        {"player_equipSHList1.ui", join({numbered("equipitemw%d", 1, 10), {"null11", "ItemSelect21"}}), {}},
+        {"player_equipSHList2.ui", join({numbered("GridBase%d", 1, 5), {"null11", "ItemSelect21"}}), {}},
+        {"player_equipSHList3.ui", join({numbered("mount_title%d1", 1, 4), {"null11", "ItemSelect21"}}), {}},
+        {"player_equipSHList4.ui", join({numbered("GridBase%d", 1, 40), {"ItemSelect21"}}), {}},
     };
     return table;
 }
