@@ -205,6 +205,7 @@ void CGameState::OnUpdate(float dt) {
         CNPCMissionUI::Instance()->update(dt);
         CGameHangUp::GetInstance()->update(dt);
         EquipmentPropup::instance()->Update(dt);
+        CPlayerEquipAtrUI::instance()->Update(dt);
         ClientToGSOnHeart();
         return;
     }
