@@ -174,6 +174,8 @@ void CPlayerEquipAtrUI::loadEquipUI() {
         }
     }
     if (UI* spare = m_equipPage->findUI("GridBase11")) spare->setVisible(false);
+    // Nothing is selected until a cell is tapped.
+    if (UI* frame = m_equipPage->findUI("ItemSelect1")) frame->setVisible(false);
 }
 
 void CPlayerEquipAtrUI::IsHaveValuableEquipInBag(int slotType, std::vector<ClientItem>* out) const {
