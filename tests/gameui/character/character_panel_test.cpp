@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "CharacterFixture.h"
+#include "common/ItemFeatureCfg.h"
+#include "common/TackEquipChangeCfg.h"
 #include "gameui/EquipmentTipsShowZOR.h"
 
 namespace {
@@ -161,6 +163,30 @@ TEST_F(CharacterTest, EachCellShowsTheHintOfItsSlot) {
         ASSERT_NE(icon, nullptr);
         EXPECT_EQ(icon->isVisible(), c.worn >= 0);
     }
+}
+
+TEST_F(CharacterTest, APieceBelowTheRecommendedOneForTheHerosLevelIsMarked) {
+    // Level 40, slot 3: the table names 3905, whose camp 1 variant is the level 35 piece.
+    writeGroup(R"({"group": "equip", "tables": [{"name": "equip", "columns": ["levelPart", "itemID"],
+        "rows": [[403, 3905]]}]})");
+    writeGroup(R"({"group": "equipzhuanhuan", "tables": [{"name": "equipzhuanhuan",
+        "columns": ["equip1", "equip2", "equip3", "equip4", "equip5", "equip6"],
+        "rows": [[0, 3032, 3905, 0, 0, 3905]]}]})");
+    CGetEquipWayCfg::Instance()->Init("equip");
+    ASSERT_TRUE(TackEquipChangeCfg::Instance()->init("equipzhuanhuan"));
+    struct Case {
+        int worn, tag;
+    };
+    // Level 30 quality 3 is below it; the level 35 piece itself is not.
+    const Case cases[] = {{1, 3}, {2, 5}};
+    for (const Case& c : cases) {
+        panel()->DeletePlayerEquipmentByType(3);
+        items({info(70 + c.worn, piece(3, c.worn), ItemLocation_HeroEquip, 3)});
+        panel()->UpdatePlayerEquipUI();
+        EXPECT_EQ(panel()->getEquipCell(3)->getTag(), c.tag) << c.worn;
+        EXPECT_EQ(page("kts4")->isVisible(), c.tag == 3) << c.worn;
+    }
+    CGetEquipWayCfg::Instance()->Init(nullptr);
 }
 
 TEST_F(CharacterTest, AStrengthenedWornPieceShowsItsLevelOnTheCell) {
