@@ -335,6 +335,8 @@ void CPlayerEquipAtrUI::onChangeEquipedSel(int slotType, UI* cell) {
 void CPlayerEquipAtrUI::SetSFXPutOnEquip(int slotType) {
     if (slotType < 0 || slotType > 10 || !m_equipPage) return;
     if (UI* cell = m_equipPage->findUI(SafeFormat("GridBase%d", slotType + 1))) {
+        // A put-on before the last effect ended replaces it instead of stacking another.
+        if (UI* old = cell->findUI("item1")) cell->removeChildren(old);
         if (auto* fx = dynamic_cast<UIAnimation*>(makeWidget(UIType_Animation, "item1", 63, 63))) {
             fx->setPosition(5, 5);
             fx->setIgnoreTouch(true);

@@ -294,3 +294,27 @@ TEST_F(CharacterTest, TheSuitButtonAndTheWholeSetGlowFollowTheWornPieces) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace chartest;
+
+TEST_F(CharacterTest, APutOnEffectReplacesTheOneStillRunningOnItsCell) {
+    auto effects = [](UI* cell) {
+        int n = 0;
+        for (eng::Node* child : cell->getChildren())
+            if (auto* w = dynamic_cast<UI*>(child); w && w->getName() == "item1") ++n;
+        return n;
+    };
+    panel()->SetSFXPutOnEquip(2);
+    panel()->SetSFXPutOnEquip(2);
+    EXPECT_EQ(effects(panel()->getEquipCell(2)), 1);
+    EXPECT_NE(panel()->getEquipCell(2)->findUI("item"), nullptr);
+    EXPECT_TRUE(page("equiplocka3")->isVisible());
+    // Slots outside 0 to 10 are ignored.
+    panel()->SetSFXPutOnEquip(11);
+    panel()->SetSFXPutOnEquip(-1);
+    for (int slot = 0; slot < 10; ++slot) EXPECT_EQ(effects(panel()->getEquipCell(slot)), slot == 2 ? 1 : 0);
+}
+
+}  // namespace
