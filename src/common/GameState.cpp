@@ -218,6 +218,7 @@ void CGameState::OnUpdate(float dt) {
         refine->Update(dt);
         refine->OneKeyRefineUpdate(dt);
         refine->OneKeySendRefineToServer(dt);
+        CPlayerEquipAtrUI::instance()->Update(dt);
         ClientToGSOnHeart();
         return;
     }

@@ -69,6 +69,7 @@
 #include "gameui/MultyExpUI.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/NewShortcutPage.h"
+#include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/PlayerSkill.h"
 #include "gameui/ShowUI.h"
 #include "gameui/SitDown.h"
@@ -917,6 +918,12 @@ void installStorageWiring() {
     hero::setHooks(heroHooks);
 }
 
+void installCharacterPanelHooks() {
+    HeroHooks h = hero::hooks();
+    h.equipFightPoint = [] { return CPlayerEquipAtrUI::instance()->CaculatePlayerEquipFightPoint(); };
+    hero::setHooks(h);
+}
+
 }  // namespace
 
 void installGameWiring() {
@@ -951,4 +958,5 @@ void installGameWiring() {
     installSmallPanelHooks();
     installMainScreenReviveHooks();
     installMainScreenBarsWiring();
+    installCharacterPanelHooks();
 }

@@ -34,6 +34,7 @@
 #include "gameui/ItemGetUI.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/NewShortcutPage.h"
+#include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/ResolveEquipment.h"
 #include "gameui/ShowUI.h"
 #include "gameui/SitDown.h"
@@ -129,6 +130,7 @@ bool CGameMainUI::Load() {
     FieldBossConfig::instance();
     VIPZORCfg::Instance();
     EquipmentTipsShowZOR::Instance()->init();
+    CPlayerEquipAtrUI::instance()->load(0);
     m_iDelayedRevive = 0;
     m_fDelayedReviveTime = 0.f;
 

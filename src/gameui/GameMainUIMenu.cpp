@@ -19,6 +19,7 @@
 #include "gameui/Item/ItemBag.h"
 #include "gameui/MissionUI.h"
 #include "gameui/NewShortcutPage.h"
+#include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/SkillPanel.h"
 #include "gameui/SystemSetUI.h"
 #include "gameui/WorldMiniMap.h"
@@ -276,8 +277,15 @@ void CGameMainUI::OnBtnMenuButton(int buttonID) {
         // 2 (the character page), 3 (companions), 4 (mount), 8 (market), 9 (friends), 10
         // (guild), 13 (team), 14 (shop), 18 (wings), 19 (alchemy) and 20 (artifact) open their
         // panels once these exist.
+        // 3 (companions), 4 (mount), 6 and 21 (equipment), 8 (market),
+        // 9 (friends), 10 (guild), 13 (team), 14 (shop), 18 (wings), 19 (alchemy) and 20
+        // (artifact) open their panels once these exist.
         case 1:
             ItemBag::instance()->getBagPage()->show(true);
+            break;
+        case 2:
+            ItemBag::instance()->getBagPage()->show(true);
+            CPlayerEquipAtrUI::instance()->ShowMainUI(0);
             break;
         case 11:
             if (CHero* hero = currentHero(); hero && !hero->getMailListFlag()) {

@@ -53,6 +53,14 @@ public:
     // The in-game state ends: forgets the window and the worn pieces.
     void unInit();
     void clear() { unInit(); }
+    virtual int getCurPanelType() const { return m_curPanel; }
+    virtual void setCurPanelType(int page) { m_curPanel = page; }
+    // The fighting capacity last written by SetFightingCapacity.
+    int getShownFightingCapacity() const { return m_shownFight; }
+    UI* getRoot() const { return m_root; }
+    UI* getEquipPage() const { return m_equipPage; }
+    UI* getAttributePage() const { return m_attrPage; }
+    UI* getVigourText() const { return m_vigourText; }
     // Panel: end.
 
     // --- Worn equipment cells (PlayerEquipAtrUICells.cpp) ---
@@ -70,10 +78,23 @@ public:
     void onChangeEquipedSel(int slotType, UI* cell);
     void SetSFXPutOnEquip(int slotType);
     int CaculatePlayerEquipFightPoint() const;
+    void setEquipCellData(const ItemData* row);
+    // A bag piece of the slot that beats the worn one (higher level at no lower quality, or the
+    // same level at a higher quality).
+    bool isEquipCanChange(const ItemData* worn) const;
+    // The bag's hero equipment of the slot type that the hero may wear.
+    void IsHaveValuableEquipInBag(int slotType, std::vector<ClientItem>* out) const;
+    // The cell widget of slot types 0 to 9, or null.
+    UI* getEquipCell(int slotType) const;
+    float getPutOnEffectDuration() const { return m_sfxDuration; }
+    float getPutOnEffectElapsed() const { return m_sfxElapsed; }
     // Worn equipment cells: end.
 
     // --- Hero model (PlayerEquipAtrUIModel.cpp) ---
-    void UpdateHeroModel();
+    // Redraws the dressed model, the bonus tip buttons and the whole-set glow.
+    void onHeroCreated();
+    void UpdateHeroModel() { onHeroCreated(); }
+    UI* getModel() const { return m_model; }
     // Hero model: end.
 
     // --- Bonus tips (PlayerEquipAtrUITips.cpp) ---
@@ -97,13 +118,34 @@ private:
     // --- Panel members (PlayerEquipAtrUI.cpp) ---
     UI* m_root = nullptr;
     int m_selectType = 0;
+    int m_curPanel = 0;
+    UI* m_attrPage = nullptr;
+    UI* m_equipPage = nullptr;
+    UI* m_vigourText = nullptr;
+    UI* m_battlePoint = nullptr;
+    UI* m_attrFight = nullptr;  // "null11"
+    int m_shownFight = 0;
+    std::vector<std::pair<int, int>> m_properties;  // (type, value), the latest answer
     // Panel members: end.
 
     // --- Cell members (PlayerEquipAtrUICells.cpp) ---
     std::map<int, ClientItem> m_equips;
+    static constexpr int kCells = 10;
+    UI* m_cells[kCells] = {};
+    UI* m_noEquip[kCells] = {};     // wuzb
+    UI* m_canEquip[kCells] = {};    // weizb
+    UI* m_canChange[kCells] = {};   // kgh
+    UI* m_canImprove[kCells] = {};  // kts
+    UI* m_canRaise[kCells] = {};    // ksp
+    std::map<long long, ClientItem> m_bagEquips;
+    UI* m_sfxCell = nullptr;
+    float m_sfxDuration = 0.f;
+    float m_sfxElapsed = 0.f;
     // Cell members: end.
 
     // --- Model members (PlayerEquipAtrUIModel.cpp) ---
+    UI* m_model = nullptr;     // "PlayerShow"
+    UI* m_wholeSet = nullptr;  // "Player4"
     // Model members: end.
 
     // --- Tips members (PlayerEquipAtrUITips.cpp) ---

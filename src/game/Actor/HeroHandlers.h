@@ -37,6 +37,8 @@ struct HeroHooks {
     std::function<void()> crafting;  // owner: src/gameui/CompoundUI
     // The companion roster changed: the companion window redraws.
     std::function<void()> companionsChanged;  // owner: src/gameui/ZORUI
+    // The worn equipment's share of the fighting power.
+    std::function<int()> equipFightPoint;  // owner: src/gameui/PlayerEquipAtrUI
 };
 
 namespace hero {
