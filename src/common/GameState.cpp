@@ -76,6 +76,7 @@
 #include "gameui/SpecialBuffList.h"
 #include "gameui/SpecialSkillUI.h"
 #include "gameui/SpreaderUI.h"
+#include "gameui/StrengthGrowUp.h"
 #include "gameui/SystemMessageUI.h"
 #include "gameui/SystemSetUI.h"
 #include "gameui/Target.h"
@@ -306,6 +307,7 @@ void CGameState::OnDestroy() {
     CWaitingUI::unInit();
     CNumberInputBox::instance()->Uninitialize();
     CMasterTilTleTip::UnInit();
+    StrengthGrowUp::UnInit();
     CMainUIOpenCloseHandle::instance()->UnInit();
     CSystemSetUI::instance()->Uninitialize();
     CDirectHandleUI::release();

@@ -19,6 +19,7 @@
 #include "gameui/MissionUI.h"
 #include "gameui/NewShortcutPage.h"
 #include "gameui/SkillPanel.h"
+#include "gameui/StrengthGrowUp.h"
 #include "gameui/SystemSetUI.h"
 #include "gameui/WorldMiniMap.h"
 #include "gameui/ZORLevelPrompt.h"
@@ -274,7 +275,7 @@ void CGameMainUI::OnBtnMenuButton(int buttonID) {
     switch (buttonID) {
         // 2 (the character page), 3 (companions), 4 (mount), 6 and 21 (equipment), 8 (market),
         // 9 (friends), 10 (guild), 13 (team), 14 (shop), 18 (wings), 19 (alchemy) and 20
-        // (artifact) open their panels once these exist.
+        // (artifact) open their panels once these exist; 29 opens the become-stronger panel.
         case 1:
             ItemBag::instance()->getBagPage()->show(true);
             break;
@@ -319,6 +320,9 @@ void CGameMainUI::OnBtnMenuButton(int buttonID) {
             break;
         case kMenuCompound:
             CompoundUI::Instance()->Open(true);
+            break;
+        case kMenuStrength:
+            StrengthGrowUp::Instance()->IsShowMainUI(true);
             break;
         default:
             break;
