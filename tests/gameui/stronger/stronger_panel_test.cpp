@@ -3,17 +3,22 @@
 
 #include <gtest/gtest.h>
 
+#include "BaseModule/Navigation/AutoDialogTask.h"
+#include "BaseModule/Navigation/NavigationModule.h"
 #include "StrongerFixture.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/UIScrollView.h"
 #include "common/BeaconCfg.h"
 #include "common/GrowUpCfg.h"
+#include "common/MapSettingCfg.h"
 #include "common/SkillCfg.h"
+#include "game/Map/MapCfg.h"
 #include "gameui/EquipStrengthUIZOR.h"
 #include "gameui/EquipmentMainUI.h"
 #include "gameui/GrowGuideItem.h"
 #include "gameui/StrengthGrowUp.h"
 #include "protocol/player.h"
+#include "support/SceneFileWriter.h"
 
 namespace {
 
@@ -38,7 +43,14 @@ const char* kGuide = R"({"group": "Beacon_immortal", "tables": [{"name": "Sheet1
              [12, 2, 3, 0, "Walk only", 0, 2, 6, "", ""],
              [13, 4, 7, 0, "Mirror", 1, 0, 0, "MirrorPanel.ui", "go"],
              [14, 4, 2, 0, "Mirror missing", 1, 0, 0, "NoPanel.ui", "go"],
-             [15, 4, 5, 1, "Last", 0, 1, 5, "", ""]]}]})";
+             [15, 4, 5, 1, "Last", 0, 1, 5, "", ""],
+             [21, 9, 1, 1, "To the guard", 0, 1, 8, "", ""]]}]})";
+
+// Map 5 (levels 30 to 40) holds NPC 5 and the gatherable object 6; map 8 belongs to faction 2
+// and holds NPC 8; map 7 forbids teleporting away. The loader leaves out the last row.
+const char* kMapSettings = R"({"group": "mapsetting", "tables": [{"name": "mapsetting",
+    "columns": ["id", "type", "PlayerEnter_MinLevel", "PlayerEnter_MaxLevel", "MapFaction", "MapScn"],
+    "rows": [[5, 1, 30, 40, -1, 5], [7, 2, 1, 99, -1, 7], [8, 1, 1, 99, 2, 8], [9, 1, 1, 99, -1, 9]]}]})";
 
 class Stronger : public StrongerTest {
 protected:
@@ -345,6 +357,77 @@ TEST_F(Stronger, GuidePagesListTheirEntries) {
     onFlyTo(nullptr, reinterpret_cast<void*>(intptr_t{999}));
     onFlyTo(nullptr, reinterpret_cast<void*>(intptr_t{11}));  // no map settings: nothing
     EXPECT_TRUE(tips().empty());
+}
+
+class GuideTravel : public Stronger {
+protected:
+    void SetUp() override {
+        Stronger::SetUp();
+        writeGroup(kMapSettings);
+        ASSERT_TRUE(MapSettingCfg::instance()->init("mapsetting"));
+        writeScene(5, {{2, 5, 40, 16, {}}, {10, 6, 24, 8, {}}});
+        writeScene(8, {{2, 8, 16, 16, {}}});
+        std::map<int, MapSettingData> rows;
+        for (int id : {5, 7, 8})
+            if (const MapSettingData* row = MapSettingCfg::instance()->getMapSettingCfgData(id))
+                rows[id] = *row;
+        ASSERT_EQ(rows.size(), 3u);
+        MapCfg::instance()->init(&rows);
+        ASSERT_NE(MapCfg::instance()->getNpcPosByID(5), nullptr);
+    }
+    void writeScene(int id, std::vector<testsupport::SceneObjectSpec> objects) {
+        testsupport::SceneSpec scene;
+        scene.rows.assign(64, std::string(64, '.'));
+        scene.objects = std::move(objects);
+        ASSERT_TRUE(testsupport::writeFile(m_dir.file("Map/Map" + std::to_string(id) + ".scn"),
+                                           testsupport::writeSceneFile(scene)));
+    }
+};
+
+TEST_F(GuideTravel, TeleportIsRefusedOutsideTheDestinationsRules) {
+    struct Case {
+        int entry;
+        int level;
+        int faction;
+        int map;
+        std::string tip;
+    };
+    const std::vector<Case> cases = {
+        {11, 41, 0, 5, "T582"},  // above the level window 30 to 40
+        {11, 20, 0, 5, "T581"},  // below it
+        {21, 50, 1, 5, "T535"},  // another faction's map
+        {11, 35, 0, 7, "T559"},  // no teleport away from this map
+    };
+    for (const Case& c : cases) {
+        MessageTips::instance()->unInit();
+        m_hero->setLevel(c.level);
+        m_hero->setFaction(c.faction);
+        m_hero->setCurMap(c.map);
+        onFlyTo(nullptr, reinterpret_cast<void*>(intptr_t{c.entry}));
+        EXPECT_EQ(tips(), std::vector<std::string>{c.tip}) << c.entry << " " << c.level;
+    }
+}
+
+TEST_F(GuideTravel, WalkingTalksToTheDestinationsDataId) {
+    NavigationModule nav;
+    nav.makeCurrent();
+    // Entry 12 leads to the gatherable object 6: still a talk to an NPC of that id.
+    onGoto(nullptr, reinterpret_cast<void*>(intptr_t{12}));
+    ASSERT_EQ(nav.TaskCount(), 1u);
+    auto* task = dynamic_cast<AutoDialogTask*>(nav.GetTaskList().front());
+    ASSERT_NE(task, nullptr);
+    const ObjectPos* pile = MapCfg::instance()->getPilePosByID(6);
+    ASSERT_NE(pile, nullptr);
+    EXPECT_EQ(task->GetFirstMapID(), 5);
+    EXPECT_FLOAT_EQ(task->GetFirstTaskPosition().x, static_cast<float>(pile->x));
+    EXPECT_FLOAT_EQ(task->GetFirstTaskPosition().y, static_cast<float>(pile->y));
+    EXPECT_EQ(task->GetActorType(), ACTORTYPE_NPC);
+    EXPECT_EQ(task->GetDataID(), 6);
+    // A second walk replaces the first.
+    onGoto(nullptr, reinterpret_cast<void*>(intptr_t{11}));
+    ASSERT_EQ(nav.TaskCount(), 1u);
+    EXPECT_EQ(dynamic_cast<AutoDialogTask*>(nav.GetTaskList().front())->GetDataID(), 5);
+    nav.CancelNavigation();
 }
 
 }  // namespace
