@@ -15,6 +15,7 @@
 #include "game/Map/MapCfg.h"
 #include "gameui/EquipStrengthUIZOR.h"
 #include "gameui/EquipmentMainUI.h"
+#include "gameui/GameMainUI.h"
 #include "gameui/GrowGuideItem.h"
 #include "gameui/StrengthGrowUp.h"
 #include "protocol/player.h"
@@ -278,6 +279,20 @@ TEST_F(Stronger, OpeningShowsTheOverviewAndJumpButtonsClose) {
     EXPECT_EQ(EquipmentMainUI::instance()->getCurrentPage(), EquipPage_Strength);
     EXPECT_FALSE(isOpen());
     EquipmentMainUI::instance()->setCurrentPage(EquipPage_Resolve);
+
+    // Every other tag, known or not, closes the panel after its jump.
+    for (int tag : {1, 2, 4, 6, 7, 8, 9, 10, -1}) {
+        m_panel->IsShowMainUI(true);
+        ASSERT_TRUE(isOpen()) << tag;
+        UI* button = UI::node();
+        button->setTag(tag);
+        OnSelectBtnToStrength(button, nullptr);
+        EXPECT_FALSE(isOpen()) << tag;
+    }
+
+    // The main menu's entry.
+    CGameMainUI::instance()->OnBtnMenuButton(CGameMainUI::kMenuStrength);
+    EXPECT_TRUE(isOpen());
 
     // The close button.
     m_panel->IsShowMainUI(true);
