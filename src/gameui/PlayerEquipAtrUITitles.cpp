@@ -33,6 +33,8 @@ void CPlayerEquipAtrUI::ClearMasterTiTle() {
 }
 
 void CPlayerEquipAtrUI::UpdateMasterTiTle() {
+    // Slots found before a teardown are stale until the page is built again.
+    if (!equipPage()) return;
     ClearMasterTiTle();
     CHero* hero = currentHero();
     if (!hero) return;
