@@ -123,13 +123,8 @@ void StrengthGrowUp::init() {
             if (m_values[i]) m_values[i]->setText("");
         }
         m_values[kValueTexts] = nullptr;
-        if (UI* head = manager->findUI(kHeadFile)) {
-            m_values[kValueTexts] = head->findUI("Battle_score");
-            if (m_values[kValueTexts]) m_values[kValueTexts]->setText("");
-            if (UI* area = head->findUI("null1"))
-                area->setEvent(TEventType_TouchBegan, &OnBtnOpenBattleUI, nullptr);
-        }
     }
+    bindHead();
     if (UI* holder = child(m_pPage, "null3")) {
         // A model left from the previous run goes first.
         if (UI* old = holder->findUI("PlayerShow")) holder->removeChild(old, true);
@@ -146,8 +141,19 @@ void StrengthGrowUp::init() {
     m_bInit = true;
 }
 
+void StrengthGrowUp::bindHead() {
+    // The portrait may load after the first fight-point report built the panel.
+    if (m_values[kValueTexts]) return;
+    UI* head = UIManager::Instance()->findUI(kHeadFile);
+    if (!head) return;
+    m_values[kValueTexts] = head->findUI("Battle_score");
+    if (m_values[kValueTexts]) m_values[kValueTexts]->setText("");
+    if (UI* area = head->findUI("null1")) area->setEvent(TEventType_TouchBegan, &OnBtnOpenBattleUI, nullptr);
+}
+
 void StrengthGrowUp::UnInit() {
     StrengthGrowUp* panel = object();
+    panel->m_values[kValueTexts] = nullptr;  // the portrait goes with the in-game state
     panel->m_pModel = nullptr;
     for (UI*& b : panel->m_jump) b = nullptr;
     panel->m_bInit = false;

@@ -81,6 +81,8 @@ private:
     StrengthGrowUp() = default;
     static StrengthGrowUp* object();
     void clearGuideRows();
+    // Finds the portrait's fight score and binds its area, once the portrait is loaded.
+    void bindHead();
     void buildGuideRows(int label);
 
     UI* m_pRoot = nullptr;

@@ -81,6 +81,7 @@ void StrengthGrowUp::updatePlayerFightPointShow() {
 }
 
 void StrengthGrowUp::setTotalFightPointText() {
+    bindHead();
     CHero* hero = currentHero();
     if (!hero) return;
     if (UI* score = m_values[kValueTexts])

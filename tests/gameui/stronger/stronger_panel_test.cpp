@@ -178,6 +178,22 @@ TEST_F(Stronger, FightPointsBySourceReachTheHeroAndTheTexts) {
     EXPECT_EQ(m_hero->gettotalFightPoint(), 444);
 }
 
+TEST_F(Stronger, APortraitLoadedAfterThePanelIsBoundByTheNextReport) {
+    StrengthGrowUp::UnInit();
+    UIManager::Instance()->removeUI("PlayerHead.ui");
+    UIManager::Instance()->dropRemovedRoot("PlayerHead.ui");
+    m_panel = StrengthGrowUp::Instance();
+    m_head = UIManager::Instance()->loadUI("PlayerHead.ui", false, 0);
+    ASSERT_NE(m_head, nullptr);
+    EXPECT_EQ(m_head->findUI("null1")->getUIEvent(TEventType_TouchBegan)->fun, nullptr);
+    std::vector<int> values(19, 0);
+    values[0] = 321;
+    pk::GS2U_PlayerDetailedPonit full = report(values);
+    pk::OnGS2U_PlayerDetailedPonit(&full);
+    EXPECT_EQ(m_head->findUI("Battle_score")->getText(), "<C=255,215,0>321</C>");
+    EXPECT_EQ(m_head->findUI("null1")->getUIEvent(TEventType_TouchBegan)->fun, &OnBtnOpenBattleUI);
+}
+
 TEST_F(Stronger, RowBarFollowsTheValue) {
     struct Case {
         float value;
