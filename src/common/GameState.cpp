@@ -79,6 +79,7 @@
 #include "gameui/SpecialBuffList.h"
 #include "gameui/SpecialSkillUI.h"
 #include "gameui/SpreaderUI.h"
+#include "gameui/StrengthGrowUp.h"
 #include "gameui/SystemMessageUI.h"
 #include "gameui/SystemSetUI.h"
 #include "gameui/Target.h"
@@ -326,6 +327,7 @@ void CGameState::OnDestroy() {
     CWaitingUI::unInit();
     CNumberInputBox::instance()->Uninitialize();
     CMasterTilTleTip::UnInit();
+    StrengthGrowUp::UnInit();
     CMainUIOpenCloseHandle::instance()->UnInit();
     CSystemSetUI::instance()->Uninitialize();
     CDirectHandleUI::release();

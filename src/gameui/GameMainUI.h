@@ -161,6 +161,7 @@ public:
     static constexpr int kMenuWorldMap = 22;
     static constexpr int kMenuWeekly = 23;
     static constexpr int kMenuCompound = 24;
+    static constexpr int kMenuStrength = 29;
     static void OnBtnMainUIMenuButton(UI* button, void* data);
     const std::vector<MenuData>& menuTable() const { return m_MenuData; }
     const std::vector<MenuData>& activatedMenu() const { return m_ActivatedMenu; }

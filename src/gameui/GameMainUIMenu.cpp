@@ -21,6 +21,7 @@
 #include "gameui/NewShortcutPage.h"
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/SkillPanel.h"
+#include "gameui/StrengthGrowUp.h"
 #include "gameui/SystemSetUI.h"
 #include "gameui/WorldMiniMap.h"
 #include "gameui/ZORLevelPrompt.h"
@@ -279,7 +280,7 @@ void CGameMainUI::OnBtnMenuButton(int buttonID) {
         // panels once these exist.
         // 3 (companions), 4 (mount), 6 and 21 (equipment), 8 (market),
         // 9 (friends), 10 (guild), 13 (team), 14 (shop), 18 (wings), 19 (alchemy) and 20
-        // (artifact) open their panels once these exist.
+        // (artifact) open their panels once these exist; 29 opens the become-stronger panel.
         case 1:
             ItemBag::instance()->getBagPage()->show(true);
             break;
@@ -332,6 +333,8 @@ void CGameMainUI::OnBtnMenuButton(int buttonID) {
         case 6:
         case 21:
             EquipmentMainUI::instance()->showEquipMainUI();
+        case kMenuStrength:
+            StrengthGrowUp::Instance()->IsShowMainUI(true);
             break;
         default:
             break;

@@ -18,6 +18,7 @@
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/Item/ItemBag.h"
+#include "gameui/StrengthGrowUp.h"
 #include "protocol/player.h"
 
 namespace {
@@ -81,8 +82,7 @@ void showCountdown(UI* text, float seconds) {
 
 void CGameMainUI::crate_deathUI(const std::string& killerName) {
     if (!m_bLoaded) return;
-    // The become-stronger suggestions refresh here.
-    // owner: src/gameui/StrengthGrowUp
+    StrengthGrowUp::Instance()->UpdateInfo();
     CGameHangUp* hangUp = CGameHangUp::GetInstance();
     hangUp->setFanJi(false);
     if (NavigationModule* nav = NavigationModule::current()) nav->CancelNavigation();
@@ -117,8 +117,8 @@ void CGameMainUI::crate_deathUI(const std::string& killerName) {
     UIManager::Instance()->setOnlyMessage(m_pRevive);
 
     m_pReviveCountdownText = m_pRevive->findUI("textBox1");
-    // "Button111" opens the become-stronger panel (OnBtnOpenBattleUI).
-    // owner: src/gameui/StrengthGrowUp
+    if (UI* stronger = m_pRevive->findUI("Button111"))
+        stronger->setEvent(TEventType_TouchEnded, &OnBtnOpenBattleUI, nullptr);
     UI* inPlace = m_pRevive->findUI("YES");
     UI* inTown = m_pRevive->findUI("Button11");
     if (inPlace) inPlace->setEvent(TEventType_TouchEnded, &RebornByPos, nullptr);
@@ -130,10 +130,9 @@ void CGameMainUI::crate_deathUI(const std::string& killerName) {
 
     UI* hints[3] = {m_pRevive->findUI("null1"), m_pRevive->findUI("null2"), m_pRevive->findUI("null3")};
     if (hints[0] && hints[1] && hints[2]) {
-        // The first three growth areas of the become-stronger list go here; until that panel
-        // exists there are none.
-        // owner: src/gameui/StrengthGrowUp
-        for (UI* hint : hints) SetPictureShow(hint, -1);
+        // The three weakest growth areas.
+        const std::vector<DetailType> weak = StrengthGrowUp::Instance()->getDetalInfoVec();
+        for (size_t i = 0; i < 3; ++i) SetPictureShow(hints[i], i < weak.size() ? weak[i].type : -1);
     }
     setText(m_pRevive, "text1",
             SafeFormat(CText::GetText(722).c_str(), local.tm_hour, local.tm_min, local.tm_sec));
@@ -238,7 +237,7 @@ void CGameMainUI::SetPictureShow(UI* widget, int type) {
         widget->setRenderBatch(nullptr);
         widget->setIconTex(nullptr, false);
     }
-    // A click opens the growth area named by the tag (OnSelectBtnToStrength).
-    // owner: src/gameui/StrengthGrowUp
+    // A click opens the growth area named by the tag.
     widget->setTag(type);
+    widget->setEvent(TEventType_TouchBegan, &OnSelectBtnToStrength, nullptr);
 }

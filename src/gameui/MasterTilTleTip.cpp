@@ -2,12 +2,39 @@
 
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
+#include "UI/UI/UIScrollView.h"
+#include "common/CText.h"
+#include "common/TitleCfg.h"
+#include "common/base/SafeFormat.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 
 namespace {
 
 constexpr const char* kFile = "Chehao.ui";
+constexpr const char* kLine = "Chehao_List.ui";
+constexpr int kFirstLabel = 1898;
+constexpr int kPointFactorLabel = 1923;
+constexpr int kLineHeight = 30;
+
+// The flat bonuses, then the rate bonuses (hundredths of a percent), in table order.
+constexpr int TitleData::*kFlat[] = {
+    &TitleData::Strength,  &TitleData::Intelligence,
+    &TitleData::Dexterity, &TitleData::Vitality,
+    &TitleData::hp,        &TitleData::atk,
+    &TitleData::matk,      &TitleData::def,
+    &TitleData::mdef,      &TitleData::baseCritical_value,
+    &TitleData::tenacity,  &TitleData::Speed,
+};
+constexpr int TitleData::*kRate[] = {
+    &TitleData::Strength_rate,  &TitleData::Intelligence_rate,
+    &TitleData::Dexterity_rate, &TitleData::Vitality_rate,
+    &TitleData::hp_rate,        &TitleData::atk_rate,
+    &TitleData::matk_rate,      &TitleData::def_rate,
+    &TitleData::mdef_rate,      &TitleData::baseCritical_value_rate,
+    &TitleData::tenacity_rate,  &TitleData::BaseCritical_hurt,
+    &TitleData::Speed_rate,
+};
 
 }  // namespace
 
@@ -31,8 +58,8 @@ void CMasterTilTleTip::Init() {
     if (!root) return;
     m_pRoot = root;
     root->setVisible(false);
-    // The list scrolls vertically once scroll views exist.
-    m_pList = root->findUI("null2");
+    m_pList = dynamic_cast<UIScrollView*>(root->findUI("null2"));
+    if (m_pList) static_cast<UIScrollView*>(m_pList)->SetScrollType(ScrollViewType_Vertical);
     if (UI* close = root->findUI("CloseButton1"))
         close->setEvent(TEventType_TouchEnded, &gCloseMasterTiTleUI, nullptr);
     m_pName = root->findUI("null1");
@@ -43,6 +70,7 @@ void CMasterTilTleTip::UnInit() {
     CMasterTilTleTip* tip = object();
     tip->m_pRoot = tip->m_pName = tip->m_pList = nullptr;
     tip->m_iTitleId = 0;
+    tip->m_lines = 0;
     tip->m_bInit = false;
 }
 
@@ -59,10 +87,60 @@ void CMasterTilTleTip::Show(UI* anchor, bool show, int titleId) {
             eng::Size win = eng::Director::getInstance()->getWinSize();
             root->setPosition(win.width / 2.f, win.height / 2.f);
         }
-        // The title's name and bonus lines come with the title table.
+        UpdateMasterUI();
         return;
     }
     if (root && root->isVisible()) root->setVisible(false);
+}
+
+std::vector<std::pair<std::string, std::string>> CMasterTilTleTip::bonusLines(const TitleData& row) {
+    std::vector<std::pair<std::string, std::string>> lines;
+    int k = 0;
+    for (int TitleData::*field : kFlat) {
+        if (const int v = row.*field; v != 0)
+            lines.emplace_back(CText::GetText(kFirstLabel + k), SafeFormat("<C=0,255,0>+%d", v));
+        ++k;
+    }
+    for (int TitleData::*field : kRate) {
+        if (const int v = row.*field; v != 0)
+            lines.emplace_back(
+                CText::GetText(kFirstLabel + k),
+                SafeFormat("<C=0,255,0>+%.2f%%", static_cast<double>(static_cast<float>(v) / 100.f)));
+        ++k;
+    }
+    if (row.point_factor != 0)
+        lines.emplace_back(CText::GetText(kPointFactorLabel), SafeFormat("<C=0,255,0>+%d", row.point_factor));
+    return lines;
+}
+
+void CMasterTilTleTip::UpdateMasterUI() {
+    if (auto* list = dynamic_cast<UIScrollView*>(m_pList)) list->resetStartPos();
+    const TitleData* row = CTitleCfg::instance()->getTitleDataById(m_iTitleId);
+    if (!row) return;
+    if (m_pName) m_pName->setText(row->name);
+    LoadTiTleTipsLsit();
+}
+
+void CMasterTilTleTip::LoadTiTleTipsLsit() {
+    ClearTiTleTipsList();
+    const TitleData* row = CTitleCfg::instance()->getTitleDataById(m_iTitleId);
+    if (!row || !m_pList) return;
+    for (const auto& [label, value] : bonusLines(*row)) LoadTiTleTipsSoloList(m_pList, label, value);
+}
+
+void CMasterTilTleTip::LoadTiTleTipsSoloList(UI* list, const std::string& label, const std::string& value) {
+    if (!list) return;
+    UI* line = list->loadChild(kLine);
+    if (!line) return;
+    if (UI* name = line->findUI("null1")) name->setText(label, 18, 1);
+    if (UI* amount = line->findUI("Attack")) amount->setText(value, 18, 1);
+    line->setPosition(10, list->getHeight() - m_lines * kLineHeight);
+    ++m_lines;
+}
+
+void CMasterTilTleTip::ClearTiTleTipsList() {
+    if (m_pList) m_pList->removeAllChildrenWithCleanup(true);
+    m_lines = 0;
 }
 
 void gCloseMasterTiTleUI(UI*, void*) {

@@ -2,7 +2,12 @@
 // The character panel's title tip ("Chehao.ui"): the name of a master title and the bonuses it
 // gives, shown beside the badge that was touched. Built on first use and again after UnInit.
 
+#include <string>
+#include <utility>
+#include <vector>
+
 class UI;
+struct TitleData;
 
 class CMasterTilTleTip {
 public:
@@ -16,6 +21,15 @@ public:
     // Shows the tip of a title beside the anchor (the window's centre without one), or hides it.
     void Show(UI* anchor, bool show, int titleId);
 
+    // The name and bonus lines of the title shown.
+    void UpdateMasterUI();
+    void LoadTiTleTipsLsit();
+    void LoadTiTleTipsSoloList(UI* list, const std::string& label, const std::string& value);
+    void ClearTiTleTipsList();
+
+    // The bonus lines of a title row: (label, value) in table order, zero values left out.
+    static std::vector<std::pair<std::string, std::string>> bonusLines(const TitleData& row);
+
     bool isInit() const { return m_bInit; }
     int getTitleId() const { return m_iTitleId; }
 
@@ -28,6 +42,7 @@ private:
     UI* m_pList = nullptr;  // "null2"
     int m_iTitleId = 0;
     bool m_bInit = false;
+    int m_lines = 0;  // bonus lines shown
 };
 
 // The tip's close button.

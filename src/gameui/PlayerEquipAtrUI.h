@@ -6,6 +6,7 @@
 //
 // One class over several files: each section below names the file that holds it.
 #include <map>
+#include <string>
 #include <vector>
 
 #include "gameui/Item/ClientItem.h"
@@ -101,12 +102,19 @@ public:
     void SwithShowEquipAbi(int kind);
     void DeleteCurrentSuitUI(int kind);
     void ClearAllSuitUIData();
+    // The open tip of a kind, or null.
+    class EquipSuitAbiUI* getSuitUI(int kind) const;
+    // The equipment page the tips and title badges sit on ("EquipUI_list.ui"), or null.
+    static UI* equipPage();
     // Bonus tips: end.
 
     // --- Titles (PlayerEquipAtrUITitles.cpp) ---
     void LoadMasterTitle();
     void UpdateMasterTiTle();
     void ClearMasterTiTle();
+    // Slot i (0 to 5) "chehao%d" of the equipment page, or null.
+    UI* getTitleSlot(int i) const { return i >= 0 && i < kTitleSlots ? m_titleSlots[i] : nullptr; }
+    static constexpr int kTitleSlots = 6;
     // Titles: end.
 
     // --- Vigour (PlayerEquipAtrUIVigour.cpp) ---
@@ -149,9 +157,11 @@ private:
     // Model members: end.
 
     // --- Tips members (PlayerEquipAtrUITips.cpp) ---
+    std::map<int, class EquipSuitAbiUI*> m_suitTips;  // owned, one per kind
     // Tips members: end.
 
     // --- Title members (PlayerEquipAtrUITitles.cpp) ---
+    UI* m_titleSlots[kTitleSlots] = {};
     // Title members: end.
 
     // --- Vigour members (PlayerEquipAtrUIVigour.cpp) ---
@@ -180,4 +190,7 @@ void gPlayerMasterTiTleDown(UI* slot, void* data);
 
 // --- Vigour callbacks (PlayerEquipAtrUIVigour.cpp) ---
 void OnBtnBuyPhyPower(UI* button, void* data);
+// The purchase prompt (text 1588 with price, amount, VIP level, purchases left); empty without a
+// hero or when no further purchase exists.
+std::string BuyPhyPowerPrompt(int* remaining);
 // Vigour callbacks: end.

@@ -1,8 +1,57 @@
+#include <cstdint>
+
+#include "UI/UI/UI.h"
+#include "UI/UI/UIManager.h"
+#include "gameui/EquipSuitAbiUI.h"
 #include "gameui/PlayerEquipAtrUI.h"
 
-// Skeleton: the suit and strengthen bonus tips.
-void CPlayerEquipAtrUI::SwithShowEquipAbi(int) {}
-void CPlayerEquipAtrUI::DeleteCurrentSuitUI(int) {}
-void CPlayerEquipAtrUI::ClearAllSuitUIData() {}
-void onBtnShowEquipAbi(UI*, void*) {}
-void onBtnCloseEquipSuitUI(UI*, void*) {}
+UI* CPlayerEquipAtrUI::equipPage() {
+    UI* root = UIManager::Instance()->findUI("EquipUI.ui");
+    return root ? root->findUI("EquipUI_list.ui") : nullptr;
+}
+
+EquipSuitAbiUI* CPlayerEquipAtrUI::getSuitUI(int kind) const {
+    auto it = m_suitTips.find(kind);
+    return it == m_suitTips.end() ? nullptr : it->second;
+}
+
+void CPlayerEquipAtrUI::SwithShowEquipAbi(int kind) {
+    if (kind != EquipAbiAddType_Suit && kind != EquipAbiAddType_Strengthen) return;
+    if (m_suitTips.count(kind)) return;
+    auto* tip = new EquipSuitAbiUI();
+    tip->setUIData(static_cast<EquipAbiAddType>(kind));
+    if (UI* root = tip->getRoot()) {
+        root->setVisible(true);
+        if (UI* page = equipPage()) page->addChild(root);
+    }
+    m_suitTips[kind] = tip;
+    // The second tip opens below the first one.
+    EquipSuitAbiUI* other = getSuitUI(1 - kind);
+    if (other && other->getPlacement() != 2 && tip->getRoot()) {
+        UI* root = tip->getRoot();
+        root->setPosition(root->getPosition().x,
+                          root->getPosition().y - static_cast<float>(root->getHeight()));
+        tip->setPlacement(2);
+    }
+}
+
+void CPlayerEquipAtrUI::DeleteCurrentSuitUI(int kind) {
+    auto it = m_suitTips.find(kind);
+    if (it == m_suitTips.end()) return;
+    EquipSuitAbiUI* tip = it->second;
+    m_suitTips.erase(it);
+    if (UI* root = tip->getRoot()) root->setVisible(false);
+    delete tip;  // takes its root off the page
+}
+
+void CPlayerEquipAtrUI::ClearAllSuitUIData() {
+    while (!m_suitTips.empty()) DeleteCurrentSuitUI(m_suitTips.begin()->first);
+}
+
+void onBtnShowEquipAbi(UI*, void* kind) {
+    CPlayerEquipAtrUI::instance()->SwithShowEquipAbi(static_cast<int>(reinterpret_cast<intptr_t>(kind)));
+}
+
+void onBtnCloseEquipSuitUI(UI*, void* kind) {
+    CPlayerEquipAtrUI::instance()->DeleteCurrentSuitUI(static_cast<int>(reinterpret_cast<intptr_t>(kind)));
+}

@@ -1,5 +1,121 @@
-#include "gameui/PlayerEquipAtrUI.h"
+#include <string>
 
-// Skeleton: the vigour line and purchase.
-void CPlayerEquipAtrUI::OnUpdatePhyPower(int) {}
-void OnBtnBuyPhyPower(UI*, void*) {}
+#include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/MessageTips.h"
+#include "UI/UI/UI.h"
+#include "UI/UI/UIText.h"
+#include "common/CText.h"
+#include "common/ShopCfg.h"
+#include "common/StaminaCfg.h"
+#include "common/Variant.h"
+#include "common/base/SafeFormat.h"
+#include "game/Actor/Hero.h"
+#include "gameui/EquipRefineText.h"
+#include "gameui/PlayerEquipAtrUI.h"
+#include "protocol/player.h"
+
+namespace {
+
+// Server counter of the vigour purchases made, and the VIP function of their limit.
+constexpr int kBoughtVariant = 43;
+constexpr int kVipFunBuyVigour = 21;
+
+void tip(int text) {
+    MessageTips::instance()->showMessageTips(CText::GetText(text));
+}
+
+void MSGBoxOnBuyPhyPower(enMSG answer, void*, void*) {
+    if (answer != enMSG_Yes) return;
+    pk::U2GS_AddPhyPowerByMoney ask{};
+    ask.kind = 0;
+    ask.Send();
+}
+
+void MSGBoxOnRecharge(enMSG, void*, void*) {
+    // The recharge window opens here.
+    // owner: src/gameui/RechargeUI
+}
+
+}  // namespace
+
+void CPlayerEquipAtrUI::OnUpdatePhyPower(int value) {
+    CHero* hero = currentHero();
+    UI* page = equipPage();
+    UI* text = page ? page->findUI("Vigour") : nullptr;
+    if (!hero || !text) return;
+    const GlobalVControlData* row = CGlobalVControlData::instance()->getData(hero->getLevel());
+    if (!row) return;
+    const int maximum = row->Max_pellet;
+    text->setText(SafeFormat("%d/%d", value, maximum));
+    if (UI* bar = page->findUI("S_jl1")) {
+        float ratio =
+            maximum > 0 ? static_cast<float>(hero->getPhyPower()) / static_cast<float>(maximum) : 0.f;
+        if (ratio < 0.f) ratio = 0.f;
+        if (ratio > 1.f) ratio = 1.f;
+        bar->SetClip(eng::Rect(0.f, 0.f, static_cast<float>(bar->getWidth()) * ratio,
+                               static_cast<float>(bar->getHeight())));
+    }
+}
+
+std::string BuyPhyPowerPrompt(int* remainingOut) {
+    const int bought = Variant::instance()->getPlayerVariant(kBoughtVariant);
+    const BuyPhyPowerData* row = CBuyPhyPowerData::instance()->getBuyPhyPowerData(bought + 1);
+    CHero* hero = currentHero();
+    if (!row || !hero) return {};
+    int vip = hero->getVIPLevel();
+    if (vip == 99) vip = 1;
+    const vipFunData* allowed = CVIPFunCfg::instance()->getVIPFunCfgData(kVipFunBuyVigour, vip);
+    int remaining = (allowed ? allowed->value : 0) - bought;
+    if (remaining < 0) remaining = 0;
+    if (remainingOut) *remainingOut = remaining;
+    return SafeFormat(CText::GetText(1588).c_str(), row->vipgold, row->energynum, vip, remaining);
+}
+
+void OnBtnBuyPhyPower(UI*, void*) {
+    if (!currentHero()) return;
+    std::string prompt = BuyPhyPowerPrompt(nullptr);
+    if (prompt.empty()) {
+        tip(1593);
+        return;
+    }
+    // The server decides; a prompt with 0 purchases left is still offered.
+    std::string text;
+    SplitStringForText(prompt, text);
+    UIText::addStrItemToString(text, prompt, eng::Color3B(255, 255, 255), false);
+    MessageBoxUI::UIMessageBox(CText::GetText(36), text, MessageBoxUI::kYesNo, &MSGBoxOnBuyPhyPower, nullptr,
+                               nullptr, 33);
+}
+
+void pk::OnGS2U_PlayerVigourChange(pk::GS2U_PlayerVigourChange* msg) {
+    CHero* hero = currentHero();
+    if (!msg || !hero) return;
+    if (msg->reason == 5)
+        MessageTips::instance()->showMessageTips(CText::GetText(1576) +
+                                                 std::to_string(hero->getPhyPower() - msg->value));
+    hero->setPhyPower(msg->value);
+    CPlayerEquipAtrUI::instance()->OnUpdatePhyPower(msg->value);
+    // The daily, dungeon-entry, raid and prison-boss panels show the vigour too.
+    // owner: src/gameui/DailyUI
+}
+
+void pk::OnGS2U_AddPhyPowerByMoneyResult(pk::GS2U_AddPhyPowerByMoneyResult* msg) {
+    if (!msg) return;
+    const bool vigour = msg->kind == 0;
+    switch (msg->result) {
+        case -1:
+            tip(vigour ? 1589 : 3251);
+            // Too few purchases left at this VIP level: the VIP window opens.
+            // owner: src/gameui/VIPZORUI
+            break;
+        case 0:
+            tip(vigour ? 1590 : 3252);
+            break;
+        case -2:
+            MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(691), MessageBoxUI::kYesNo,
+                                       &MSGBoxOnRecharge, nullptr, nullptr, 34);
+            tip(1057);
+            break;
+        default:
+            break;
+    }
+}
