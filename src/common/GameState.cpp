@@ -33,6 +33,8 @@
 #include "game/Map/Routing.h"
 #include "game/Task/TaskMgr.h"
 #include "gameui/ActiveSkillUI.h"
+#include "gameui/AcupointUI.h"
+#include "gameui/Alchemy.h"
 #include "gameui/BuffListUI.h"
 #include "gameui/CommentUI.h"
 #include "gameui/DirectHandleUI.h"
@@ -205,6 +207,7 @@ void CGameState::OnUpdate(float dt) {
         CNPCMissionUI::Instance()->update(dt);
         CGameHangUp::GetInstance()->update(dt);
         EquipmentPropup::instance()->Update(dt);
+        CAlchemy::Instance()->Update(dt);
         ClientToGSOnHeart();
         return;
     }
@@ -345,6 +348,8 @@ void CGameState::OnDestroy() {
     CGetEquipWayUI::existing()->unInit();
     CItemGetWayPanel::existing()->uninit();
     EquipItemGetUI::existing()->UnInit();
+    CAlchemy::Instance()->UnInit();
+    CAcupointUI::existing()->unInit();
     // Last before the UI layer empties: panels closing above may still hide the tooltip.
     ItemTipsUI::instance()->unInit();
     Log::GetInstance()->info_out("CGameState::OnDestroy end");
