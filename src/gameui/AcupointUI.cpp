@@ -119,6 +119,10 @@ void appendAcupointProperty(std::string& out, int type, int fix, int value, int 
     if (fix != 0) UIText::addStrItemToString(out, SafeFormat("%s +%d%%", name, fix / 100), colour, true);
 }
 
+std::string CAcupointUI::gemPictureName(int index, int level) {
+    return SafeFormat(gemPicture(index), level);
+}
+
 CAcupointUI* CAcupointUI::existing() {
     static CAcupointUI panel;
     return &panel;
@@ -241,6 +245,15 @@ void CAcupointUI::forgetWidgets() {
 }
 
 void CAcupointUI::unInit() {
+    // The next build starts from fresh layouts: a root still registered goes now, and no
+    // widget of the old ones is kept (a new root may even take the old one's address).
+    UIManager* mgr = UIManager::Instance();
+    if (m_root && mgr->findUI("PointLife.ui") == m_root) mgr->removeUI("PointLife.ui");
+    if (m_selectList && mgr->findUI("GemList.ui") == m_selectList) mgr->removeUI("GemList.ui");
+    forgetWidgets();
+    m_root = m_selectList = nullptr;
+    for (int i = 0; i < kGemFrames; ++i) m_gemFrames[i] = m_gemIcons[i] = m_gemLocks[i] = nullptr;
+    m_gemFrame = m_gemName = nullptr;
     if (m_packLoaded) ImageCenter::instance()->UnLoadResource(kImagePack);
     m_packLoaded = false;
     m_initialised = false;
@@ -296,7 +309,7 @@ void CAcupointUI::UpdateJewelPage() {
             continue;
         }
         image->setVisible(true);
-        image->setImage(SafeFormat(gemPicture(i), level), true);
+        image->setImage(gemPictureName(i, level), true);
         image->setPosition(point->getWidth() / 2 - image->getWidth() / 2,
                            point->getHeight() / 2 - image->getHeight() / 2 + 5);
     }

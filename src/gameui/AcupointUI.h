@@ -96,6 +96,8 @@ public:
     int getSelectedGem() const { return m_selectedGem; }
     int getSelectedComposeEntry() const { return m_selectedEntry; }
     int getPointId(int index) const;
+    // The picture of a gem of `level` on point widget `index` (its colour family).
+    static std::string gemPictureName(int index, int level);
     UI* getGemImage(int index) const { return index >= 0 && index < kPoints ? m_gemImages[index] : nullptr; }
     UI* getGemFrame(int index) const {
         return index >= 0 && index < kGemFrames ? m_gemFrames[index] : nullptr;

@@ -152,8 +152,12 @@ void CAcupointUI::initProtectWidgets() {
         m_protectIcon = makeIcon(protect, 58, nullptr);
         m_protectIcon->setVisible(false);
     }
+    // Both choices start off: using up protection items is the player's own choice.
+    const bool first = !m_protectMark;
     m_protectMark = page->findUI("ChooseUI12");
     m_autoBuyMark = page->findUI("ChooseUI11");
+    if (first && m_protectMark) m_protectMark->setVisible(false);
+    if (first && m_autoBuyMark) m_autoBuyMark->setVisible(false);
     if (UI* w = page->findUI("ChooseUseProtectItem"))
         w->setEvent(TEventType_TouchEnded, &OnAcpointUseProtectItemCheck, nullptr);
     if (UI* w = page->findUI("ChooseAutoBuyItem"))

@@ -153,7 +153,7 @@ void CreateMedicineUI::SetCellUIData() {
         if (!cell) break;
         cell->setEvent(TEventType_TouchEnded, &OnBtnSelectNeedItem, nullptr);
         cell->setTag(n);
-        CreateAlchemyIconChild(cell);
+        if (UI* icon = CreateAlchemyIconChild(cell)) icon->setVisible(false);
     }
 }
 
