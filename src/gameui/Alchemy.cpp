@@ -94,6 +94,10 @@ void CAlchemy::Init() {
     ImageCenter::instance()->LoadResource(kImagePack);
     UIManager* mgr = UIManager::Instance();
     if (mgr->findUI("liandan_base.ui")) return;
+    // Widgets of an earlier root went with it (the UI manager is cleared between game states).
+    m_root = m_dingPage = m_medicinePage = nullptr;
+    m_current = m_next = m_material = m_btnGrow = m_btnGrowAuto = m_effect = nullptr;
+    for (int k = 0; k < kRows; ++k) m_counts[k] = m_limits[k] = m_totals[k] = nullptr;
     m_root = mgr->loadUI("liandan_base.ui", true, 0);
     if (!m_root) return;
     m_root->setVisible(false);
@@ -351,7 +355,7 @@ void CAlchemy::UnInit() {
     m_effectDuration = m_secondTime = m_elapsed = 0.f;
     m_level = m_bless = 0;
     m_dingId = 0;
-    CreateMedicineUI::instance()->UnInit();
+    CreateMedicineUI::existing()->UnInit();
     ImageCenter::instance()->UnLoadResource(kImagePack);
 }
 

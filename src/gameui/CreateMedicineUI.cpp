@@ -38,10 +38,15 @@ void centreOn(UI* frame, UI* cell) {
 
 }  // namespace
 
-CreateMedicineUI* CreateMedicineUI::instance() {
+CreateMedicineUI* CreateMedicineUI::existing() {
     static CreateMedicineUI panel;
-    if (!panel.m_initialised) panel.Init();
     return &panel;
+}
+
+CreateMedicineUI* CreateMedicineUI::instance() {
+    CreateMedicineUI* panel = existing();
+    if (!panel->m_initialised) panel->Init();
+    return panel;
 }
 
 int CreateMedicineUI::unlockedGrade() const {
@@ -68,6 +73,10 @@ UI* CreateMedicineUI::bagCell(int n) const {
 void CreateMedicineUI::Init() {
     UIManager* mgr = UIManager::Instance();
     if (!mgr->findUI("liandan1.ui")) {
+        // Widgets of an earlier root went with it.
+        for (int k = 0; k < kMedicines; ++k) m_cells[k] = m_locks[k] = nullptr;
+        m_material = m_lockButton = m_frame = m_lockedMark = m_grid = nullptr;
+        m_bagView = nullptr;
         m_root = mgr->loadUI("liandan1.ui", true, 0);
         if (!m_root) return;
         m_root->setVisible(false);
@@ -110,6 +119,7 @@ void CreateMedicineUI::Init() {
             w->setEvent(TEventType_TouchEnded, &OnBtnSendToServerCreateMedicine, nullptr);
         LoadCell();
     }
+    m_lockDialog = m_lockCost = nullptr;
     UI* dialog = mgr->findUI("liandan5.ui");
     if (!dialog) dialog = mgr->loadUI("liandan5.ui", true, 0);
     if (!dialog) return;

@@ -20,6 +20,8 @@ public:
     static constexpr int kBagCells = 60;
 
     static CreateMedicineUI* instance();
+    // The singleton without building it (release).
+    static CreateMedicineUI* existing();
     virtual ~CreateMedicineUI() = default;
 
     virtual int getselectCount() const { return m_selectCount; }
