@@ -188,3 +188,25 @@ TEST_F(Alchemy, MedicineRowsShowNumbersLimitsAndTotals) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Alchemy, ReleasedPanelsAreBuiltAgainOnFreshLayouts) {
+    report(1, 12, 0);
+    CreateMedicineUI::instance()->ShowMainUI(true);
+    // The in-game teardown: release, then the UI manager drops every root.
+    CAlchemy::Instance()->UnInit();
+    EXPECT_FALSE(CreateMedicineUI::existing()->isInitialised());
+    EXPECT_EQ(CAlchemy::Instance()->getDingLevel(), 0);
+    UIManager::Instance()->clear();
+    report(2, 21, 0);
+    CAlchemy* a = CAlchemy::Instance();
+    EXPECT_TRUE(a->isInitialised());
+    EXPECT_EQ(a->getDingPage()->findUI("horseLevel")->getText(), "2G1S");
+    CreateMedicineUI* m = CreateMedicineUI::instance();
+    ASSERT_TRUE(m->isInitialised());
+    m->ShowMainUI(true);
+    EXPECT_FALSE(m->getLockMark(3)->isVisible());
+}
+
+}  // namespace
