@@ -101,19 +101,19 @@ void appendLevel(std::string& out, const AcupointLevelData& row, const eng::Colo
     if (!row.skillinfo.empty()) UIText::addStrItemToString(out, row.skillinfo, c, true);
 }
 
-}  // namespace
-
-// Types 22 to 48 and 51 to 53 are percentages.
-bool isPropertyShowRate(int type) {
+// Property types 22 to 48 and 51 to 53 are percentages.
+bool showsAsRate(int type) {
     return (type >= 22 && type <= 48) || (type >= 51 && type <= 53);
 }
+
+}  // namespace
 
 void appendAcupointProperty(std::string& out, int type, int fix, int value, int r, int g, int b) {
     const eng::Color3B colour(static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b));
     const std::string name = CText::GetText(454 + type);
     if (value != 0) {
-        const std::string line = isPropertyShowRate(type) ? SafeFormat("%s +%d%%", name, value / 100)
-                                                          : SafeFormat("%s +%d", name, value);
+        const std::string line =
+            showsAsRate(type) ? SafeFormat("%s +%d%%", name, value / 100) : SafeFormat("%s +%d", name, value);
         UIText::addStrItemToString(out, line, colour, true);
     }
     if (fix != 0) UIText::addStrItemToString(out, SafeFormat("%s +%d%%", name, fix / 100), colour, true);

@@ -178,8 +178,6 @@ private:
 
 // The lines of one property ("name +v" or "name +v%"), each appended on a new line in the colour.
 void appendAcupointProperty(std::string& out, int type, int fix, int value, int r, int g, int b);
-// Types shown as rates.
-bool isPropertyShowRate(int type);
 
 void OnAcupointPageBtnUP(UI* ui, void* data);
 void OnAcupointCloseBtnUP(UI* ui, void* data);
