@@ -33,6 +33,8 @@
 #include "game/Map/Routing.h"
 #include "game/Task/TaskMgr.h"
 #include "gameui/ActiveSkillUI.h"
+#include "gameui/AcupointUI.h"
+#include "gameui/Alchemy.h"
 #include "gameui/BuffListUI.h"
 #include "gameui/CommentUI.h"
 #include "gameui/DirectHandleUI.h"
@@ -220,6 +222,7 @@ void CGameState::OnUpdate(float dt) {
         refine->OneKeyRefineUpdate(dt);
         refine->OneKeySendRefineToServer(dt);
         CPlayerEquipAtrUI::instance()->Update(dt);
+        CAlchemy::Instance()->Update(dt);
         ClientToGSOnHeart();
         return;
     }
@@ -367,6 +370,8 @@ void CGameState::OnDestroy() {
     CGetEquipWayUI::existing()->unInit();
     CItemGetWayPanel::existing()->uninit();
     EquipItemGetUI::existing()->UnInit();
+    CAlchemy::Instance()->UnInit();
+    CAcupointUI::existing()->unInit();
     // Last before the UI layer empties: panels closing above may still hide the tooltip.
     ItemTipsUI::instance()->unInit();
     Log::GetInstance()->info_out("CGameState::OnDestroy end");

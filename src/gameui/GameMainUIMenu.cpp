@@ -13,6 +13,8 @@
 #include "engine/AudioEngine.h"
 #include "game/Actor/Hero.h"
 #include "game/Task/TaskMgr.h"
+#include "gameui/AcupointUI.h"
+#include "gameui/Alchemy.h"
 #include "gameui/CompoundUI.h"
 #include "gameui/EquipmentMainUI.h"
 #include "gameui/GameMainUI.h"
@@ -281,6 +283,9 @@ void CGameMainUI::OnBtnMenuButton(int buttonID) {
         // 3 (companions), 4 (mount), 6 and 21 (equipment), 8 (market),
         // 9 (friends), 10 (guild), 13 (team), 14 (shop), 18 (wings), 19 (alchemy) and 20
         // (artifact) open their panels once these exist; 29 opens the become-stronger panel.
+        // 2 (the character page), 3 (companions), 4 (mount), 6 and 21 (equipment), 8 (market),
+        // 9 (friends), 10 (guild), 13 (team), 14 (shop), 18 (wings) and 20 (artifact) open
+        // their panels once these exist.
         case 1:
             ItemBag::instance()->getBagPage()->show(true);
             break;
@@ -335,6 +340,11 @@ void CGameMainUI::OnBtnMenuButton(int buttonID) {
             EquipmentMainUI::instance()->showEquipMainUI();
         case kMenuStrength:
             StrengthGrowUp::Instance()->IsShowMainUI(true);
+        case 19:
+            CAlchemy::Instance()->ShowMainUI(true);
+            break;
+        case 27:  // the acupoint gems
+            CAcupointUI::instance()->Open();
             break;
         default:
             break;

@@ -82,6 +82,13 @@ std::vector<std::string> join(std::vector<std::vector<std::string>> parts) {
     return out;
 }
 
+// Every name of the lists with one widget type.
+std::vector<std::pair<std::string, int>> ofType(std::vector<std::vector<std::string>> parts, int type) {
+    std::vector<std::pair<std::string, int>> out;
+    for (const std::string& name : join(std::move(parts))) out.emplace_back(name, type);
+    return out;
+}
+
 const std::vector<Expect>& expectations() {
     static const std::vector<Expect> table = {
         {"Update.ui",
@@ -629,6 +636,43 @@ const std::vector<Expect>& expectations() {
         {"bianqiang3.ui",
          join({{"panel_21", "null1", "button31", "button32", "button33"}, numbered("Tittle_star%d", 1, 5)}),
          {}},
+        {"PointLife.ui", {"Button1", "Button2", "CloseButton1"}, {}},
+        {"PointLife_ChiMing.ui",
+         join({numbered("pointBack%d", 1, 13),
+               {"ItemSelect1", "FrameList2", "FrameList3", "allLevel", "Button1", "Button2"}}),
+         {{"FrameList2", UIType_ScrollView}, {"FrameList3", UIType_ScrollView}}},
+        {"PointLife_LianMing.ui",
+         join({numbered("PetHead%d", 1, 6),
+               {"FrameList2", "NumGridBase1", "NumGridBase2", "InputBox1", "rate", "costmoney", "Button1",
+                "Button2", "Button3", "ChooseUI11", "ChooseUI12", "ChooseUseProtectItem",
+                "ChooseAutoBuyItem"}}),
+         {{"FrameList2", UIType_ScrollView}}},
+        {"PointLife_LianMingList.ui", join({numbered("PetHead%d", 1, 60), {"ItemSelect1"}}), {}},
+        {"GemList.ui",
+         join({numbered("FrameBase%d", 1, 20), {"ItemSelect1", "GemName", "TipsClose1", "Button2"}}),
+         {}},
+        {"liandan_base.ui", {"PageBtnGrow", "PageBtnGrow1", "CloseButton1", "liandan", "help1"}, {}},
+        {"liandan6.ui",
+         join({numbered("starOpen%d", 1, 10),
+               numbered("starClose%d", 1, 10),
+               {"UIAnimation1", "UIAnimation2", "title_lv11",  "title_lv21", "btnGrow", "btnGrowAuto",
+                "GridBase1",    "texiao",       "slot_grow11", "horseLevel", "null3",   "data71",
+                "data21",       "data211",      "data31",      "data311",    "data41",  "data411",
+                "data51",       "data511",      "data61",      "data611"}}),
+         {}},
+        {"liandan3.ui",
+         join({numbered("null%d", 1, 15), numbered("null10%d", 1, 9), numbered("null1%d", 10, 15),
+               numbered("null20%d", 1, 9), numbered("null2%d", 10, 15)}),
+         ofType({numbered("null%d", 1, 15), numbered("null10%d", 1, 9), numbered("null1%d", 10, 15)},
+                UIType_Text)},
+        {"liandan4.ui", {"CloseButton1"}, {}},
+        {"liandan1.ui",
+         join({numbered("GridBase%d", 1, 17),
+               numbered("lock%d", 3, 17),
+               {"itembuttonz2", "ItemSelect01", "CloseButton1", "button_31", "bag", "null21"}}),
+         {{"bag", UIType_ScrollView}}},
+        {"liandan2.ui", join({numbered("GridBase%d", 1, 60), {"GuideCover11"}}), {}},
+        {"liandan5.ui", {"null1", "itembuttonz2", "itembuttonz1", "CloseButton1"}, {}},
     };
     return table;
 }
