@@ -35,6 +35,7 @@
 #include "gameui/ActiveSkillUI.h"
 #include "gameui/BuffListUI.h"
 #include "gameui/CommentUI.h"
+#include "gameui/CultureTalismanUI.h"
 #include "gameui/DirectHandleUI.h"
 #include "gameui/EquipItemGetUI.h"
 #include "gameui/EquipStrengthUIZOR.h"
@@ -47,6 +48,7 @@
 #include "gameui/GetEquipWayUI.h"
 #include "gameui/GetItemAnim.h"
 #include "gameui/GuideSelfSetting.h"
+#include "gameui/HeadWearUI.h"
 #include "gameui/HorseGrowUI.h"
 #include "gameui/HpAnim.h"
 #include "gameui/IconRemindPage.h"
@@ -78,6 +80,7 @@
 #include "gameui/SpreaderUI.h"
 #include "gameui/SystemMessageUI.h"
 #include "gameui/SystemSetUI.h"
+#include "gameui/TalismanBaseUI.h"
 #include "gameui/Target.h"
 #include "gameui/TargetHeadMenu.h"
 #include "gameui/TaskTeamTabUI.h"
@@ -205,6 +208,8 @@ void CGameState::OnUpdate(float dt) {
         CNPCMissionUI::Instance()->update(dt);
         CGameHangUp::GetInstance()->update(dt);
         EquipmentPropup::instance()->Update(dt);
+        CTalismanBaseUI::existing()->UpdateTimer(dt);
+        CCultureTalismanUI::existing()->Update(dt);
         ClientToGSOnHeart();
         return;
     }
@@ -345,6 +350,8 @@ void CGameState::OnDestroy() {
     CGetEquipWayUI::existing()->unInit();
     CItemGetWayPanel::existing()->uninit();
     EquipItemGetUI::existing()->UnInit();
+    CHeadWearUI::existing()->uninit();
+    CTalismanBaseUI::existing()->UnInit();
     // Last before the UI layer empties: panels closing above may still hide the tooltip.
     ItemTipsUI::instance()->unInit();
     Log::GetInstance()->info_out("CGameState::OnDestroy end");

@@ -74,6 +74,7 @@
 #include "gameui/SitDown.h"
 #include "gameui/SpreaderUI.h"
 #include "gameui/SystemSetUI.h"
+#include "gameui/TalismanFollowSystem.h"
 #include "gameui/Target.h"
 #include "gameui/TaskTeamTabUI.h"
 #include "gameui/UICombo.h"
@@ -917,6 +918,13 @@ void installStorageWiring() {
     hero::setHooks(heroHooks);
 }
 
+// Players and the hero get their fighting talisman's follower as they appear.
+void installTalismanWiring() {
+    actorViewMakers().talismanFollower = [](Actor* player) {
+        CTalismanFollowSystem::node(dynamic_cast<Charactor*>(player));
+    };
+}
+
 }  // namespace
 
 void installGameWiring() {
@@ -951,4 +959,5 @@ void installGameWiring() {
     installSmallPanelHooks();
     installMainScreenReviveHooks();
     installMainScreenBarsWiring();
+    installTalismanWiring();
 }

@@ -15,11 +15,13 @@
 #include "game/Task/TaskMgr.h"
 #include "gameui/CompoundUI.h"
 #include "gameui/GameMainUI.h"
+#include "gameui/HeadWearUI.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/MissionUI.h"
 #include "gameui/NewShortcutPage.h"
 #include "gameui/SkillPanel.h"
 #include "gameui/SystemSetUI.h"
+#include "gameui/TalismanBaseUI.h"
 #include "gameui/WorldMiniMap.h"
 #include "gameui/ZORLevelPrompt.h"
 #include "gameui/ZhouHuanRenWuUI.h"
@@ -273,8 +275,8 @@ void CGameMainUI::OnBtnMenuButton(int buttonID) {
     Log::GetInstance()->info_out("main menu: entry %d", buttonID);
     switch (buttonID) {
         // 2 (the character page), 3 (companions), 4 (mount), 6 and 21 (equipment), 8 (market),
-        // 9 (friends), 10 (guild), 13 (team), 14 (shop), 18 (wings), 19 (alchemy) and 20
-        // (artifact) open their panels once these exist.
+        // 9 (friends), 10 (guild), 13 (team), 14 (shop), 18 (wings) and 19 (alchemy) open their
+        // panels once these exist.
         case 1:
             ItemBag::instance()->getBagPage()->show(true);
             break;
@@ -319,6 +321,12 @@ void CGameMainUI::OnBtnMenuButton(int buttonID) {
             break;
         case kMenuCompound:
             CompoundUI::Instance()->Open(true);
+            break;
+        case 20:
+            CTalismanBaseUI::Instance()->ShowTalismanBaseUI(true);
+            break;
+        case 31:
+            CHeadWearUI::instance()->show(true);
             break;
         default:
             break;
