@@ -88,6 +88,9 @@ void pk::OnGS2U_BroadcastTalisman(pk::GS2U_BroadcastTalisman* msg) {
     }
     auto* player = dynamic_cast<Charactor*>(reg->FindActor(msg->playerId));
     if (!player) return;
+    // A player shows one talisman at a time: the one it showed before goes.
+    const int before = player->getTalismanId();
+    if (before > 0 && before != msg->talismanId) reg->DelTalismanFollower(msg->playerId, before);
     player->setTalismanId(msg->talismanId);
     if (actorViewMakers().talismanFollower) actorViewMakers().talismanFollower(player);
 }

@@ -66,7 +66,7 @@ TEST_F(Follower, IsKeyedByTheMasterAndTalismanPairWithoutOverflow) {
     EXPECT_EQ(m_registry.FindActor(11011), bystander);
 }
 
-TEST_F(Follower, BroadcastsShowAndWithdrawFollowersAndUnknownTalismansGetNone) {
+TEST_F(Follower, BroadcastsShowReplaceAndWithdrawFollowersAndUnknownTalismansGetNone) {
     const long long big = ActorManager::kFirstClientActorID - 3;
     player(big);
     struct Case {
@@ -80,6 +80,7 @@ TEST_F(Follower, BroadcastsShowAndWithdrawFollowersAndUnknownTalismansGetNone) {
         {"show", 2035, 0, true},
         {"withdraw", 2035, 1, false},
         {"show again", 3011, 0, true},
+        {"another talisman replaces it", 1011, 0, true},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -94,6 +95,7 @@ TEST_F(Follower, BroadcastsShowAndWithdrawFollowersAndUnknownTalismansGetNone) {
             EXPECT_EQ(m_registry.GetMapActors().size(), before);
         }
     }
+    EXPECT_EQ(follower(big, 3011), nullptr);
 }
 
 TEST_F(Follower, HeroBaseInfoWithAFightingTalismanBringsItsFollower) {
