@@ -136,3 +136,23 @@ TEST_F(HeadWear, WearResultsMoveTheWornIndexAndDressTheHero) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HeadWear, ReceivingAnItemRedrawsTheUpgradeMaterial) {
+    ASSERT_NE(root(), nullptr);
+    bag({item(501, 3001, 1, 0)});
+    owned({clothes(70, 1, 1)});
+    UI* cell = root()->findUI("GridBase");
+    ASSERT_NE(cell, nullptr);
+    UI* icon = cell->findUI("icon");
+    ASSERT_NE(icon, nullptr);
+    icon->setTag(999);  // the redraw builds a new icon
+    pk::PlayerGetItem got;
+    got.info = item(502, 3002, 5, 1);
+    pk::OnPlayerGetItem(&got);
+    ASSERT_NE(cell->findUI("icon"), nullptr);
+    EXPECT_NE(cell->findUI("icon")->getTag(), 999);
+}
+
+}  // namespace
