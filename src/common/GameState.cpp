@@ -37,6 +37,7 @@
 #include "gameui/Alchemy.h"
 #include "gameui/BuffListUI.h"
 #include "gameui/CommentUI.h"
+#include "gameui/CultureTalismanUI.h"
 #include "gameui/DirectHandleUI.h"
 #include "gameui/EquipChangeUIZOR.h"
 #include "gameui/EquipChoseBag.h"
@@ -52,6 +53,7 @@
 #include "gameui/GetEquipWayUI.h"
 #include "gameui/GetItemAnim.h"
 #include "gameui/GuideSelfSetting.h"
+#include "gameui/HeadWearUI.h"
 #include "gameui/HorseGrowUI.h"
 #include "gameui/HpAnim.h"
 #include "gameui/IconRemindPage.h"
@@ -84,6 +86,7 @@
 #include "gameui/StrengthGrowUp.h"
 #include "gameui/SystemMessageUI.h"
 #include "gameui/SystemSetUI.h"
+#include "gameui/TalismanBaseUI.h"
 #include "gameui/Target.h"
 #include "gameui/TargetHeadMenu.h"
 #include "gameui/TaskTeamTabUI.h"
@@ -223,6 +226,8 @@ void CGameState::OnUpdate(float dt) {
         refine->OneKeySendRefineToServer(dt);
         CPlayerEquipAtrUI::instance()->Update(dt);
         CAlchemy::Instance()->Update(dt);
+        CTalismanBaseUI::existing()->UpdateTimer(dt);
+        CCultureTalismanUI::existing()->Update(dt);
         ClientToGSOnHeart();
         return;
     }
@@ -372,6 +377,8 @@ void CGameState::OnDestroy() {
     EquipItemGetUI::existing()->UnInit();
     CAlchemy::Instance()->UnInit();
     CAcupointUI::existing()->unInit();
+    CHeadWearUI::existing()->uninit();
+    CTalismanBaseUI::existing()->UnInit();
     // Last before the UI layer empties: panels closing above may still hide the tooltip.
     ItemTipsUI::instance()->unInit();
     Log::GetInstance()->info_out("CGameState::OnDestroy end");

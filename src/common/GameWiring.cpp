@@ -75,6 +75,7 @@
 #include "gameui/SitDown.h"
 #include "gameui/SpreaderUI.h"
 #include "gameui/SystemSetUI.h"
+#include "gameui/TalismanFollowSystem.h"
 #include "gameui/Target.h"
 #include "gameui/TaskTeamTabUI.h"
 #include "gameui/UICombo.h"
@@ -922,6 +923,11 @@ void installCharacterPanelHooks() {
     HeroHooks h = hero::hooks();
     h.equipFightPoint = [] { return CPlayerEquipAtrUI::instance()->CaculatePlayerEquipFightPoint(); };
     hero::setHooks(h);
+// Players and the hero get their fighting talisman's follower as they appear.
+void installTalismanWiring() {
+    actorViewMakers().talismanFollower = [](Actor* player) {
+        CTalismanFollowSystem::node(dynamic_cast<Charactor*>(player));
+    };
 }
 
 }  // namespace
@@ -959,4 +965,5 @@ void installGameWiring() {
     installMainScreenReviveHooks();
     installMainScreenBarsWiring();
     installCharacterPanelHooks();
+    installTalismanWiring();
 }

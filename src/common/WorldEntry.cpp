@@ -48,8 +48,6 @@ bool isShowMainTask2Team = false;
 bool isClearPath = false;
 pk::GS2U_TeamCopyMapQuery g_teamQuery;
 
-constexpr long long kTalismanFactor = 10000;
-
 bool inRange(int v, int lo, int hi) {
     return v >= lo && v <= hi;
 }
@@ -71,8 +69,8 @@ void showTalismanFollower(Charactor* hero, bool visible) {
     const int talisman = hero->getTalimanID();
     if (talisman == 0) return;
     ActorManager* actors = GameScene::GetActorManager();
-    if (Actor* follower = actors->FindActor(hero->getActorID() * kTalismanFactor + talisman))
-        follower->setVisible(visible);
+    const long long id = actors->findTalismanFollowerID(hero->getActorID(), talisman);
+    if (Actor* follower = id != 0 ? actors->FindActor(id) : nullptr) follower->setVisible(visible);
 }
 
 void tip(int text) {

@@ -18,6 +18,7 @@
 #include "gameui/CompoundUI.h"
 #include "gameui/EquipmentMainUI.h"
 #include "gameui/GameMainUI.h"
+#include "gameui/HeadWearUI.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/MissionUI.h"
 #include "gameui/NewShortcutPage.h"
@@ -25,6 +26,7 @@
 #include "gameui/SkillPanel.h"
 #include "gameui/StrengthGrowUp.h"
 #include "gameui/SystemSetUI.h"
+#include "gameui/TalismanBaseUI.h"
 #include "gameui/WorldMiniMap.h"
 #include "gameui/ZORLevelPrompt.h"
 #include "gameui/ZhouHuanRenWuUI.h"
@@ -286,6 +288,9 @@ void CGameMainUI::OnBtnMenuButton(int buttonID) {
         // 2 (the character page), 3 (companions), 4 (mount), 6 and 21 (equipment), 8 (market),
         // 9 (friends), 10 (guild), 13 (team), 14 (shop), 18 (wings) and 20 (artifact) open
         // their panels once these exist.
+        // 2 (the character page), 3 (companions), 4 (mount), 6 and 21 (equipment), 8 (market),
+        // 9 (friends), 10 (guild), 13 (team), 14 (shop), 18 (wings) and 19 (alchemy) open their
+        // panels once these exist.
         case 1:
             ItemBag::instance()->getBagPage()->show(true);
             break;
@@ -345,6 +350,11 @@ void CGameMainUI::OnBtnMenuButton(int buttonID) {
             break;
         case 27:  // the acupoint gems
             CAcupointUI::instance()->Open();
+        case 20:
+            CTalismanBaseUI::Instance()->ShowTalismanBaseUI(true);
+            break;
+        case 31:
+            CHeadWearUI::instance()->show(true);
             break;
         default:
             break;

@@ -8,15 +8,45 @@
 
 class UI;
 
+// One headwear of the strip ("shizhuang_list.ui").
+class CHeadWearItem {
+public:
+    CHeadWearItem();
+    ~CHeadWearItem();
+    void init();
+    void uninit() {}
+    void setSelect(bool on);
+    void setData(int position, int index, int level);
+    UI* widget() const { return m_widget; }
+    int position() const { return m_position; }
+    int index() const { return m_index; }
+    int width() const { return m_width; }
+
+private:
+    UI* m_widget = nullptr;
+    int m_position = 0;
+    int m_index = 0;
+    int m_width = 0;
+};
+
 class CHeadWearUI {
 public:
     static CHeadWearUI* instance();
+    // The panel without building it (the bag's refresh, teardown).
+    static CHeadWearUI* existing();
 
     void init();
     void uninit();
     void show(bool on);
+    bool isInitialised() const { return m_inited; }
+    UI* root() const { return m_root; }
+    const std::vector<CHeadWearItem*>& rows() const { return m_rows; }
+    void loadWearList();
+    void selectHead(int index);
     // Material counts follow the bag.
     void updateUI();
+    void updatePlayerData(int index);
+    void updatePlayerWear(UI* container, int index, int level);
     // The worn headwear index (0 for none) and the owned record of an index, or null.
     int getEquipHead() const { return m_equipHead; }
     int getSelectHead() const { return m_selectHead; }
@@ -27,8 +57,19 @@ public:
     void updateHeroHeadAnimation();
 
 private:
+    void showChosen();
+
     bool m_inited = false;
+    UI* m_root = nullptr;
+    std::vector<CHeadWearItem*> m_rows;
+    UI* m_list = nullptr;
+    int m_selectHead = -1;
     int m_equipHead = 0;
-    int m_selectHead = 0;
     std::vector<pk::Clothes> m_owned;
 };
+
+void onCloseHeadWear(UI* button, void* data);
+void onChangeWear(UI* button, void* data);
+void onTakeOffWear(UI* button, void* data);
+void onUpWear(UI* button, void* data);
+void onSelectHead(UI* button, void* data);

@@ -17,6 +17,7 @@
 #include "game/Map/MapCfg.h"
 #include "game/Map/Routing.h"
 #include "gameui/NPCMissionUI.h"
+#include "gameui/TalismanBaseUI.h"
 #include "protocol/friend.h"
 #include "protocol/team.h"
 
@@ -563,9 +564,12 @@ void CIconRemindPage::touch(IconData& icon) {
         case Icon_CrossGuildJoin:
             askWalk(CText::GetText(3437), 335, true);
             break;
+        case Icon_Talisman:
+            CTalismanBaseUI::Instance()->ShowTalismanBaseUI(true);
+            break;
         default:
             // The panels of the other reminders (welfare, companions, mentor, guild, wedding,
-            // planting, rating, cross-server battle, dice, talisman) open here.
+            // planting, rating, cross-server battle, dice) open here.
             // owner: src/gameui/WelfareUI
             break;
     }

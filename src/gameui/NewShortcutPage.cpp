@@ -13,6 +13,7 @@
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Hero.h"
 #include "gameui/NewShortcutBtn.h"
+#include "gameui/TalismanBaseUI.h"
 #include "graphics/ActorType.h"
 #include "protocol/player.h"
 
@@ -203,9 +204,9 @@ void CNewShortcutPage::createTalismanSkillIcon(int talismanId) {
     if (!row) return;
     CNewShortcutBtn* b = m_buttons[Slot_Talisman];
     b->setGroup(row->SkillGroup);
-    // The skill keeps the cool-down the talisman panel counted (CTalismanBaseUI::getLastSkillCD).
-    // owner: src/gameui/TalismanBaseUI
-    if (CHero* hero = theHero()) hero->addHeroSkill(row->SkillID, 0);
+    // The skill keeps the cool-down the talisman panel counted.
+    if (CHero* hero = theHero())
+        hero->addHeroSkill(row->SkillID, static_cast<int>(CTalismanBaseUI::existing()->getLastSkillCD()));
     b->UpdateSetting();
 }
 

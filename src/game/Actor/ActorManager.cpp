@@ -126,7 +126,7 @@ void ActorManager::DelActor(long long id) {
             const auto* ch = dynamic_cast<Charactor*>(actor);
             const int talisman = ch ? ch->getTalismanId() : 0;
             if (convoy != 0 && convoy != id) DelActor(convoy);
-            if (talisman != 0) DelActor(id * 10000 + talisman);
+            if (talisman != 0) DelTalismanFollower(id, talisman);
         }
         // The removal above may have changed the map; look the id up again.
         it = m_actors.find(id);
@@ -136,6 +136,22 @@ void ActorManager::DelActor(long long id) {
         }
     }
     m_transports.erase(id);
+}
+
+long long ActorManager::talismanFollowerID(long long masterId, int talismanId) {
+    auto [it, made] = m_followerIds.try_emplace({masterId, talismanId}, 0);
+    if (made) it->second = incClientActorID();
+    return it->second;
+}
+
+long long ActorManager::findTalismanFollowerID(long long masterId, int talismanId) const {
+    auto it = m_followerIds.find({masterId, talismanId});
+    return it == m_followerIds.end() ? 0 : it->second;
+}
+
+void ActorManager::DelTalismanFollower(long long masterId, int talismanId) {
+    const long long id = findTalismanFollowerID(masterId, talismanId);
+    if (id != 0 && m_actors.count(id)) DelActor(id);
 }
 
 int ActorManager::currentMapId() const {

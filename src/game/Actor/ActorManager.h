@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/Geometry.h"
@@ -73,6 +74,13 @@ public:
     void DelActor(long long id);
     void DelayDelActor(long long id) { m_delayed.push_back(id); }
     long long incClientActorID() { return ++m_clientId; }
+    // The registry id of the talisman follower of a (master, talisman) pair: a client id made
+    // on first use and kept for the pair, so no product of the two can overflow or meet a
+    // server id. The find form answers 0 for a pair never keyed.
+    long long talismanFollowerID(long long masterId, int talismanId);
+    long long findTalismanFollowerID(long long masterId, int talismanId) const;
+    // Deletes the pair's follower when one is registered.
+    void DelTalismanFollower(long long masterId, int talismanId);
 
     virtual void update(float dt);
     // The tap at a GL point: true when an actor took it.
@@ -122,4 +130,5 @@ private:
     AOEpick* m_aoe = nullptr;
     int m_shownPlayers = 0;
     std::vector<Actor*> m_hits;  // reused by taps
+    std::map<std::pair<long long, int>, long long> m_followerIds;
 };

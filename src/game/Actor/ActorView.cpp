@@ -11,10 +11,6 @@ long long heroId(ActorManager* reg) {
     return reg->GetHero() ? reg->GetHero()->getActorID() : 0;
 }
 
-long long followerId(long long owner, int talisman) {
-    return owner * 10000 + talisman;
-}
-
 template <typename Entry, typename Maker>
 void makeAll(const std::vector<Entry>& entries, Maker maker) {
     if (!maker || !actorViewRegistry()) return;
@@ -78,7 +74,7 @@ void pk::OnActorDisapearList(pk::ActorDisapearList* msg) {
     for (long long id : msg->actorIds) {
         if (reg->GetHero() && id == heroId(reg)) continue;
         if (Actor* a = reg->FindActor(id))
-            if (a->getTalimanID() > 0) reg->DelActor(followerId(id, a->getTalimanID()));
+            if (a->getTalimanID() > 0) reg->DelTalismanFollower(id, a->getTalimanID());
         reg->DelActor(id);
     }
 }
@@ -87,12 +83,14 @@ void pk::OnGS2U_BroadcastTalisman(pk::GS2U_BroadcastTalisman* msg) {
     ActorManager* reg = actorViewRegistry();
     if (!reg || !reg->GetHero() || msg->playerId == heroId(reg)) return;
     if (msg->action == 1) {
-        const long long follower = followerId(msg->playerId, msg->talismanId);
-        if (reg->FindActor(follower)) reg->DelActor(follower);
+        reg->DelTalismanFollower(msg->playerId, msg->talismanId);
         return;
     }
     auto* player = dynamic_cast<Charactor*>(reg->FindActor(msg->playerId));
     if (!player) return;
+    // A player shows one talisman at a time: the one it showed before goes.
+    const int before = player->getTalismanId();
+    if (before > 0 && before != msg->talismanId) reg->DelTalismanFollower(msg->playerId, before);
     player->setTalismanId(msg->talismanId);
     if (actorViewMakers().talismanFollower) actorViewMakers().talismanFollower(player);
 }

@@ -17,7 +17,8 @@ struct ActorViewMakers {
     Actor* (*npc)(const pk::LookInfoNpc& entry) = nullptr;
     Actor* (*object)(const pk::LookInfoObject& entry) = nullptr;
     Actor* (*plant)(const pk::LookInfoPlant& entry) = nullptr;
-    // Creates and registers a player's talisman follower (owner id × 10000 + talisman id).
+    // Creates and registers a player's talisman follower (keyed by the (owner, talisman) pair,
+    // ActorManager::talismanFollowerID).
     void (*talismanFollower)(Actor* player) = nullptr;
     // The hero's master titles.
     void (*setHeroTitles)(Actor* hero, const std::vector<int32_t>& titles) = nullptr;

@@ -25,6 +25,7 @@
 #include "common/base/StringUtil.h"
 #include "engine/AudioEngine.h"
 #include "game/Actor/ActorManager.h"
+#include "game/Actor/ActorView.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/HeroHandlers.h"
 #include "game/Actor/HeroPet.h"
@@ -323,8 +324,8 @@ void CHero::onPlayerBaseInfo(const pk::PlayerBaseInfo& r) {
     if (hero::hooks().refreshMenus) hero::hooks().refreshMenus();
     if (hero::hooks().firstFill) hero::hooks().firstFill();
     if (hero::hooks().crafting) hero::hooks().crafting();
-    // The mentor reminder, the talisman follower and the cross-server switch join with their
-    // panels.
+    if (r.talismanId > 0 && actorViewMakers().talismanFollower) actorViewMakers().talismanFollower(this);
+    // The mentor reminder and the cross-server switch join with their panels.
     // owner: src/gameui/MasterUI
 }
 

@@ -11,8 +11,10 @@
 #include "game/Actor/Hero.h"
 #include "game/Map/Map.h"
 #include "game/Task/TaskMgr.h"
+#include "gameui/CultureTalismanUI.h"
 #include "gameui/EquipmentPropup.h"
 #include "gameui/EquipmentTipsShowZOR.h"
+#include "gameui/HeadWearUI.h"
 #include "gameui/HorseGrowUI.h"
 #include "gameui/Item/ItemHooks.h"
 #include "gameui/Item/ItemMgr.h"
@@ -205,6 +207,8 @@ void ItemBag::onGetedItem(ClientItem* item) {
     }
     questProgress(*item, 0);
     refreshOwnedAmounts();
+    CCultureTalismanUI::updateUI();
+    CHeadWearUI::existing()->updateUI();
 }
 
 void ItemBag::onItemAmountChanged(ClientItem* item, int oldAmount, int) {
@@ -222,6 +226,8 @@ void ItemBag::onItemAmountChanged(ClientItem* item, int oldAmount, int) {
         ItemTipsUI::instance()->update();
     questProgress(*item, oldAmount > s.amount ? oldAmount - s.amount : 0);
     refreshOwnedAmounts();
+    CCultureTalismanUI::updateUI();
+    CHeadWearUI::existing()->updateUI();
 }
 
 void ItemBag::doneDestroyItem(ClientItem* item, int) {

@@ -219,14 +219,15 @@ TEST_F(Registry, ADuplicateIdReplacesTheOldActor) {
 TEST_F(Registry, RemovingAPlayerRemovesItsTalismanFollowerAndConvoy) {
     TestChar* p = add(12, ACTORTYPE_PLAYER);
     p->setTalismanId(3);
-    add(12 * 10000 + 3, ACTORTYPE_MONSTER);
+    const long long follower = registry.talismanFollowerID(12, 3);
+    add(follower, ACTORTYPE_MONSTER);
     add(500, ACTORTYPE_CONVOY);
     add(501, ACTORTYPE_MONSTER);
     ActorManagerHooks h;
     h.convoyActorId = [](Actor* a) { return a->getActorID() == 12 ? 500LL : 0LL; };
     ActorManager::setHooks(h);
     registry.DelActor(12);
-    EXPECT_EQ(registry.FindActor(120003), nullptr);
+    EXPECT_EQ(registry.FindActor(follower), nullptr);
     EXPECT_EQ(registry.FindActor(500), nullptr);
     EXPECT_NE(registry.FindActor(501), nullptr);
 }

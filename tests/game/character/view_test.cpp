@@ -34,7 +34,7 @@ protected:
         m.monster = [](const pk::LookInfoMonster& e) { return makeChar(e.monsterId, ACTORTYPE_MONSTER); };
         m.talismanFollower = [](Actor* owner) {
             auto* ch = static_cast<Charactor*>(owner);
-            makeChar(owner->getActorID() * 10000 + ch->getTalismanId(), ACTORTYPE_MONSTER);
+            makeChar(g_reg->talismanFollowerID(owner->getActorID(), ch->getTalismanId()), ACTORTYPE_MONSTER);
         };
     }
     void TearDown() override {
@@ -60,7 +60,7 @@ TEST_F(View, PlayerListsSkipTheHeroAndBringFollowers) {
     EXPECT_EQ(registry.FindActor(1), hero);
     EXPECT_EQ(registry.GetMapActors().size(), 3u);
     EXPECT_NE(registry.FindActor(42), nullptr);
-    EXPECT_NE(registry.FindActor(420003), nullptr);
+    EXPECT_NE(registry.FindActor(registry.findTalismanFollowerID(42, 3)), nullptr);
     // The same entry again replaces the player.
     list.players.erase(list.players.begin());
     list.players[0].talismanId = 0;
