@@ -68,7 +68,9 @@ void firstOpen(benchmark::State& state) {
         pk::PlayerEquipEnhanceInfo record;
         record.equipType = slot;
         record.level = 3 + slot;
-        EquipStrengthUIZOR::instance()->UpdateEnhanceInfoUI(record);
+        pk::PlayerEquipEnhanceInIt msg;
+        msg.enhanceInfos.push_back(record);
+        EquipStrengthUIZOR::instance()->InitEnhanceData(&msg);
     }
 
     long opened = 0, allocs = 0;

@@ -220,10 +220,6 @@ void CGameState::OnUpdate(float dt) {
         CNPCMissionUI::Instance()->update(dt);
         CGameHangUp::GetInstance()->update(dt);
         EquipmentPropup::instance()->Update(dt);
-        EquipChangeUIZOR* refine = EquipChangeUIZOR::instance();
-        refine->Update(dt);
-        refine->OneKeyRefineUpdate(dt);
-        refine->OneKeySendRefineToServer(dt);
         CPlayerEquipAtrUI::instance()->Update(dt);
         CAlchemy::Instance()->Update(dt);
         CTalismanBaseUI::existing()->UpdateTimer(dt);

@@ -923,6 +923,8 @@ void installCharacterPanelHooks() {
     HeroHooks h = hero::hooks();
     h.equipFightPoint = [] { return CPlayerEquipAtrUI::instance()->CaculatePlayerEquipFightPoint(); };
     hero::setHooks(h);
+}
+
 // Players and the hero get their fighting talisman's follower as they appear.
 void installTalismanWiring() {
     actorViewMakers().talismanFollower = [](Actor* player) {

@@ -4,8 +4,8 @@
 #include "common/CText.h"
 #include "common/CompoundCfg.h"
 #include "gameui/CompoundUI.h"
-#include "gameui/EquipmentMainUI.h"
 #include "gameui/EquipUpgradeHandlers.h"
+#include "gameui/EquipmentMainUI.h"
 #include "gameui/ResolveEquipment.h"
 #include "protocol/player.h"
 
@@ -45,14 +45,6 @@ void pk::OnResultEquipDecompose(pk::ResultEquipDecompose* msg) {
     if (msg->result == 0) {
         page->setResolveMessage(msg);
         page->showResloveMessage();
-        EquipmentMainUI* window = EquipmentMainUI::instance();
-        UI* centre = window->GetAnimationUI();
-        UI* left = window->GetLeftAnimationUI();
-        UI* right = window->GetRightAnimationUI();
-        if (centre && left && right)
-            SetAnimationForPet_Player_Mount(centre, left, right, window->GetAnimationTime(),
-                                            window->GetAnimationTime1(), 22);
-        eng::AudioEngine::getInstance()->playEffect("Music/shengjichenggong.spd");
         PlayEquipUpgradeSuccess("Music/shengjichenggong.spd");
     } else if (msg->result >= 1 && msg->result <= 6) {
         tip(1957 + msg->result);

@@ -151,14 +151,9 @@ public:
     void OnCreateHero();
     void OnCreateZOR();
     void OnCreateMount();
-    // The list shown (0 hero, 1 companion, 2 mount, 3 bag, 4 none), the slot type of the item
-    // last put into the refine slot from a list (-1 after a switch) and the bag cell (1-based).
-    int getcurPage() const { return m_curPage; }
-    void setcurPage(int page) { m_curPage = page; }
-    int getselectType() const { return m_selectType; }
-    void setselectType(int type) { m_selectType = type; }
-    int getselectedCell() const { return m_selectedCell; }
-    void setselectedCell(int cell) { m_selectedCell = cell; }
+    // The list shown is getcurPage (ChangePageType); getselectType is the slot type of the item
+    // last put into the refine slot from a list (-1 after a switch), getselectedCell the bag
+    // cell (1-based).
     const std::map<long long, ClientItem>& getBagItems() const { return m_bagItems; }
     // Equipment lists: end.
 
@@ -224,9 +219,6 @@ private:
     UI* listPage(int page) const;
     UI* listCell(int kind, int n) const;
     void updateWornList(int kind);
-    int m_curPage = 4;
-    int m_selectType = -1;
-    int m_selectedCell = 0;
     std::map<long long, ClientItem> m_bagItems;
     // List members: end.
 };

@@ -45,7 +45,7 @@ void EquipChangeUIZOR::SwicthPageShow(int page) {
     for (int p = 0; p < 4; ++p)
         if (UI* list = listPage(p)) list->setVisible(false);
     if (UI* list = listPage(page)) list->setVisible(true);
-    m_curPage = page;
+    m_curPage = static_cast<ChangePageType>(page);
     switch (page) {
         case 0:
             UpdatePlayerEquip();

@@ -11,7 +11,6 @@
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
 #include "common/EquipmentZORCfg.h"
-#include "common/ItemCfg.h"
 #include "gameui/EquipChangeUIZOR.h"
 #include "gameui/EquipChoseBag.h"
 #include "gameui/EquipQualityUpUIZOR.h"
@@ -218,11 +217,6 @@ void EquipmentMainUI::switchPage(int page) {
 
 void EquipmentMainUI::showEquipMainUI() {
     if (!m_root) return;
-    m_page = EquipPage_Resolve;
-    pressTab(EquipPage_Resolve);
-    // The strengthen and quality-up pages hide themselves here once they exist.
-    EquipChangeUIZOR::instance()->IsShowEquipChangeMainUI(false);
-    CResolveEquipment::Instance()->IsShowResolveUI(true);
     CMainUIOpenCloseHandle::instance()->OpenUI(m_root);
     clearTabs();
     pressTab(EquipPage_Resolve);
@@ -315,21 +309,6 @@ void SetAnimationForPet_Player_Mount(UI* centre, UI* left, UI* right, float& cen
         addSideAnimation(right);
     }
     sideTime = 0.f;
-void EquipmentMainUI::switchPage(int page) {
-    if (!m_root || page < EquipPage_Strength || page > EquipPage_Resolve || page == m_page) return;
-    m_page = page;
-    pressTab(page);
-    CResolveEquipment* resolve = CResolveEquipment::Instance();
-    if (page == EquipPage_Strength || page == EquipPage_QualityUp) resolve->ClearAllUIData();
-    resolve->IsShowResolveUI(page == EquipPage_Resolve);
-    // The strengthen and quality-up pages show for their tabs once they exist.
-    EquipChangeUIZOR* refine = EquipChangeUIZOR::instance();
-    if (page != EquipPage_Refine) refine->ClearAllUIData();
-    refine->IsShowEquipChangeMainUI(page == EquipPage_Refine);
-    if (page == EquipPage_Refine) {
-        refine->stopTargetMachine();
-        refine->ShowReineMessage();
-    }
 }
 
 void OnShowMaterialTips(UI* widget, void*) {

@@ -140,12 +140,8 @@ void openResolvePage(const ClientItem& selected) {
     // The equipment window opens on its resolve tab (tab 4 pressed, the others released).
     EquipmentMainUI::instance()->showEquipMainUI();
     EquipStrengthUIZOR::instance()->IsShowStrengthUI(false);
-    // The quality-up page hides (IsShowEquipQualityMainUI(false)).
-    // owner: src/gameui/EquipQualityUpUIZOR
     EquipChangeUIZOR::instance()->IsShowEquipChangeMainUI(false);
     EquipQualityUpUIZOR::instance()->IsShowEquipQualityMainUI(false);
-    // The refine page hides (IsShowEquipChangeMainUI(false)).
-    // owner: src/gameui/EquipChangeUIZOR
     resolve->IsShowResolveUI(true);
     closeAll();
 }

@@ -188,7 +188,6 @@ bool CGameMainUI::Load() {
     GoldCfg::Instance()->init();
     CompoundCfg::Instance()->loadCompoundCfg();
     CResolveEquipment::Instance()->init();
-    EquipChangeUIZOR::instance()->load();
     FriendCfg::Instance()->init();
     shituCfg::Instance()->init();
     SpecificMonsterCfg::instance()->init();
@@ -324,6 +323,5 @@ void CGameMainUI::UnLoad() {
     m_pHuoDong = nullptr;
     releaseHaveToShowPicture();
     EquipChangeUIZOR::instance()->Uninit();
-    EquipmentMainUI::instance()->unload();
     m_bLoaded = false;
 }

@@ -279,18 +279,8 @@ void CGameMainUI::updateMenuAnim(float) {
 void CGameMainUI::OnBtnMenuButton(int buttonID) {
     Log::GetInstance()->info_out("main menu: entry %d", buttonID);
     switch (buttonID) {
-        // 2 (the character page), 3 (companions), 4 (mount), 8 (market), 9 (friends), 10
-        // (guild), 13 (team), 14 (shop), 18 (wings), 19 (alchemy) and 20 (artifact) open their
-        // panels once these exist.
-        // 3 (companions), 4 (mount), 6 and 21 (equipment), 8 (market),
-        // 9 (friends), 10 (guild), 13 (team), 14 (shop), 18 (wings), 19 (alchemy) and 20
-        // (artifact) open their panels once these exist; 29 opens the become-stronger panel.
-        // 2 (the character page), 3 (companions), 4 (mount), 6 and 21 (equipment), 8 (market),
-        // 9 (friends), 10 (guild), 13 (team), 14 (shop), 18 (wings) and 20 (artifact) open
-        // their panels once these exist.
-        // 2 (the character page), 3 (companions), 4 (mount), 6 and 21 (equipment), 8 (market),
-        // 9 (friends), 10 (guild), 13 (team), 14 (shop), 18 (wings) and 19 (alchemy) open their
-        // panels once these exist.
+        // 3 (companions), 4 (mount), 8 (market), 9 (friends), 10 (guild), 13 (team), 14 (shop)
+        // and 18 (wings) open their panels once these exist.
         case 1:
             ItemBag::instance()->getBagPage()->show(true);
             break;
@@ -343,13 +333,16 @@ void CGameMainUI::OnBtnMenuButton(int buttonID) {
         case 6:
         case 21:
             EquipmentMainUI::instance()->showEquipMainUI();
+            break;
         case kMenuStrength:
             StrengthGrowUp::Instance()->IsShowMainUI(true);
+            break;
         case 19:
             CAlchemy::Instance()->ShowMainUI(true);
             break;
         case 27:  // the acupoint gems
             CAcupointUI::instance()->Open();
+            break;
         case 20:
             CTalismanBaseUI::Instance()->ShowTalismanBaseUI(true);
             break;

@@ -20,8 +20,17 @@ public:
     void Update(float) {}
     void UpdateItem();
     void UpdateMoney();
-    void clear() { m_equips.clear(); }
+    // The hero's mount level as last received (0 until the mount messages report one).
+    int getHorseLevel() const { return m_horseLevel; }
+    void setHorseLevel(int level) { m_horseLevel = level; }
+    // Redraws the window's fighting capacity (the window comes with the mount subsystem).
+    void updateMountFightingCapacity() {}
+    void clear() {
+        m_equips.clear();
+        m_horseLevel = 0;
+    }
 
 private:
     std::map<int, ClientItem> m_equips;
+    int m_horseLevel = 0;
 };

@@ -214,9 +214,7 @@ void StrengthGrowUp::UpdateInfo() {
     // Mount.
     if (isCanOpenPage(kUnlockMount)) {
         if (m_jump[GrowthRow_Mount]) m_jump[GrowthRow_Mount]->setVisible(true);
-        // The mount's level comes with the mount window's level query.
-        // owner: src/gameui/HorseGrowUI
-        const int mountLevel = 0;
+        const int mountLevel = CHorseGrowUI::instance()->getHorseLevel();
         v = ratedLevel(static_cast<float>(mountLevel - 10), want->mount);
         if (v <= 0.f) v = 0.f;
         SetInfoDetail(v, "zuoqi_grow1%d", "null13");

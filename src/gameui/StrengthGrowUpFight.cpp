@@ -1,6 +1,7 @@
 #include "UI/UI/UI.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
+#include "gameui/HorseGrowUI.h"
 #include "gameui/StrengthGrowUp.h"
 #include "gameui/ZORUI.h"
 #include "protocol/player.h"
@@ -65,8 +66,7 @@ void StrengthGrowUp::CaCulatePlayerFightPonit() {
         player->setzorBattlePoint(static_cast<int32_t>(companion));
         player->setmountBattlePoint(static_cast<int32_t>(mount));
     }
-    // The mount window's fight capacity follows here.
-    // owner: src/gameui/HorseGrowUI
+    CHorseGrowUI::instance()->updateMountFightingCapacity();
     ZORUI::instance()->UpdatePage();
 }
 

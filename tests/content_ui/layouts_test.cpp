@@ -611,6 +611,7 @@ const std::vector<Expect>& expectations() {
           "Damage_recover", "AbiPanel11",  "Tough",        "Move_speed", "shuilingatt",
           "shuilingdef",    "huolingatt",  "huolingdef",   "leilingatt", "leilingdeg",
           "fenglingatt",    "fenglingdef", "tulingatt",    "tulingdef",  "realatk"},
+         {}},
         {"Chehao_List.ui", {"null1", "Attack"}, {}},
         {"equipitemtips_tz.ui",
          {"panel_equiptips1", "null1", "null2", "CloseButton1"},

@@ -174,7 +174,7 @@ TEST_F(UpgradeTest, RefiningTurnsTheReelsWithinTheCapsAndRaisingChangesThePiece)
 TEST_F(UpgradeTest, TheFightingTalismanSwitchesAndThePlayersAroundSeeIt) {
     FrameClient gs(ports().game);
     enterWorld(gs, "keeper");
-    EXPECT_EQ(m_base.talismanId, 1010);
+    EXPECT_EQ(m_base.talismanId, 1011);
     FrameClient other(ports().game);
     {
         std::string key;
@@ -198,19 +198,19 @@ TEST_F(UpgradeTest, TheFightingTalismanSwitchesAndThePlayersAroundSeeIt) {
     EXPECT_EQ(list.talismans[1].state, 1);
 
     // The second goes to fight: the first rests; the watcher sees both changes.
-    gs.send(pk::U2GS_RequestTalisManPull{2010, 0});
+    gs.send(pk::U2GS_RequestTalisManPull{2011, 0});
     pk::GS2U_ResponesPullOut pulled;
     ASSERT_TRUE(gs.receive(pulled));
     EXPECT_EQ(pulled.error, 0);
     pk::GS2U_BroadcastTalisman seen;
     ASSERT_TRUE(other.receive(seen));
-    EXPECT_EQ(seen.talismanId, 1010);
+    EXPECT_EQ(seen.talismanId, 1011);
     EXPECT_EQ(seen.action, 1);
     ASSERT_TRUE(other.receive(seen));
-    EXPECT_EQ(seen.talismanId, 2010);
+    EXPECT_EQ(seen.talismanId, 2011);
     EXPECT_EQ(seen.action, 0);
     // An unknown talisman is refused.
-    gs.send(pk::U2GS_RequestTalisManPull{4010, 0});
+    gs.send(pk::U2GS_RequestTalisManPull{4011, 0});
     ASSERT_TRUE(gs.receive(pulled));
     EXPECT_NE(pulled.error, 0);
 }

@@ -146,6 +146,7 @@ bool loadWorldConfig(const std::string& path, WorldConfig& out, std::vector<std:
         w.cellPixels = intOr(world, "cellPixels", 32);
         w.level = intOr(world, "level", 1);
         w.maxCharacters = intOr(world, "maxCharacters", 6);
+        w.startMoney = intOr(world, "startMoney", 1000);
         const Json::Value& start = world["startCell"];
         if (!start.isArray() || start.size() != 2 || !start[0].isInt() || !start[1].isInt()) {
             errors.push_back(file.where(world, "\"startCell\" must be [x, y]"));
@@ -275,6 +276,7 @@ bool DevServer::start() {
     }
     m_quests.useItems(&m_items);
     m_upgrade.useItems(&m_items);
+    m_items.setStartMoney(m_world.startMoney);
     if (!config || !replies || !maps || !quests || !items) {
         for (const auto& e : errors) log("%s", e.c_str());
         return false;

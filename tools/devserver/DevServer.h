@@ -69,6 +69,7 @@ struct WorldConfig {
     StartSkills startSkills;
     std::map<int, std::vector<int>> startItems;  // class -> one item id per piece a new character gets
     std::vector<int> masterTitles;               // the titles every character holds
+    int startMoney = 1000;                       // a new character's money
 };
 
 // Reads devserver.json; false with "<file>:<line>: ..." lines in errors.

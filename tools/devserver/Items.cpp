@@ -150,6 +150,7 @@ ItemBook::State& ItemBook::of(int64_t playerId) {
     State& s = it->second;
     if (!fresh) return s;
     s.fresh = true;
+    s.money = m_startMoney;
     if (!m_db) return s;
     Statement st(
         m_db,

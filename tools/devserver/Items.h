@@ -113,6 +113,8 @@ public:
         int compoundLevel = 1;
     };
     State& of(int64_t playerId);
+    // The money of a character first seen from now on.
+    void setStartMoney(int money) { m_startMoney = money; }
 
     // Bag and temporary bag amount of an item.
     int count(int64_t playerId, int item);
@@ -166,6 +168,7 @@ private:
     std::map<int64_t, State> m_states;
     sqlite3* m_db = nullptr;
     int64_t m_nextId = kFirstId;
+    int m_startMoney = kStartMoney;
 };
 
 }  // namespace devserver

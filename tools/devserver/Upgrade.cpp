@@ -196,9 +196,9 @@ std::vector<Talisman>& UpgradeBook::talismans(int64_t playerId) {
                                           static_cast<int>(st.integer(2)), static_cast<int>(st.integer(3))});
     }
     if (it->second.empty()) {
-        // One talisman per slot at tier 1 without stars; the first fights.
+        // One talisman per slot at tier 1, one star; the first fights.
         for (int slot = 1; slot <= 3; ++slot) {
-            it->second.push_back(Talisman{slot * 1000 + 10, slot == 1 ? kFight : kRest, 0, 0});
+            it->second.push_back(Talisman{slot * 1000 + 11, slot == 1 ? kFight : kRest, 0, 0});
             saveTalisman(playerId, it->second.back());
         }
     }

@@ -143,10 +143,9 @@ protected:
         return out;
     }
     static void strengthen(int slot, int level) {
-        pk::PlayerEquipEnhanceInfo r;
-        r.equipType = slot;
-        r.level = level;
-        EquipStrengthUIZOR::instance()->UpdateEnhanceInfoUI(r);
+        pk::PlayerEquipEnhanceInIt msg;
+        msg.enhanceInfos.push_back(pk::PlayerEquipEnhanceInfo{slot, level, 0, 0});
+        EquipStrengthUIZOR::instance()->InitEnhanceData(&msg);
     }
 
     ActorManager m_registry;

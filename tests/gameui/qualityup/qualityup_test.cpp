@@ -122,7 +122,7 @@ TEST_F(QualityUpTest, RefineNeedLineFollowsTheRefineStage) {
 struct RequestCase {
     const char* name;
     int dataId;
-    int refined;  // the first refine value (the quality 2 blade tops out at 36 points)
+    int refined;  // the first refine value (the quality 2 blade's range is 24 points wide)
     int material;
     int money;
     int tip;  // 0: the request goes out
@@ -133,9 +133,9 @@ TEST_F(QualityUpTest, ChecksBeforeTheRequestStopAtTheFirstFailure) {
         {"quality 6 cannot rise", 3106, 0, 10, 10000, 1530},
         {"material lacking", 3102, 20, 9, 10000, 445},
         {"money checked before refine", 3102, 0, 10, 499, 149},
-        {"quality 2 needs stage 2", 3102, 17, 10, 10000, 1945},
+        {"quality 2 needs stage 2", 3102, 11, 10, 10000, 1945},
         {"quality 1 has no refine need", 3101, 0, 10, 10000, 0},
-        {"stage 2 reached at half the range", 3102, 18, 10, 10000, 0},
+        {"stage 2 reached at half the range", 3102, 12, 10, 10000, 0},
     };
     connect();
     size_t sent = 0;

@@ -91,14 +91,14 @@ protected:
         m_hero->setmoneyBinded(0);
         ItemBag::instance()->onHeroCreated();
         MessageTips::instance()->unInit();
-        EquipmentMainUI::instance()->load();
+        EquipmentMainUI::instance()->Load();
         m_page = EquipChangeUIZOR::instance();
         ASSERT_TRUE(m_page->load());
     }
     void TearDown() override {
         m_page->Uninit();
         m_page->setisSendTag(false);
-        EquipmentMainUI::instance()->unload();
+        EquipmentMainUI::instance()->UnInit();
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
         itemhooks::setHooks(ItemHooks{});

@@ -66,8 +66,8 @@ TEST_F(RefinePage, UnlockMarkersHideByLevelOrVip) {
                           {10, 9, false, true}, {10, 10, false, false}, {80, 0, false, false}};
     for (const Case& c : cases) {
         m_page->Uninit();
-        EquipmentMainUI::instance()->unload();
-        EquipmentMainUI::instance()->load();
+        EquipmentMainUI::instance()->UnInit();
+        EquipmentMainUI::instance()->Load();
         ASSERT_TRUE(m_page->load());
         m_hero->setLevel(c.level);
         m_hero->getVIPInfo()->level = c.vip;
@@ -290,8 +290,8 @@ TEST_F(RefinePage, ResultLinesKeepElevenAndTheDisplayPlaysOnEveryChange) {
         << label->getText();
     // After a teardown the lines are gone, the serials go on.
     m_page->Uninit();
-    EquipmentMainUI::instance()->unload();
-    EquipmentMainUI::instance()->load();
+    EquipmentMainUI::instance()->UnInit();
+    EquipmentMainUI::instance()->Load();
     ASSERT_TRUE(m_page->load());
     EXPECT_TRUE(m_page->getRefineMessages().empty());
     m_page->SetReineMessage(3, 1, 0);

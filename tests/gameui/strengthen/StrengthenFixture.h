@@ -113,7 +113,7 @@ protected:
         MessageBoxUI::deleteAllBox();
         sounds().clear();
         EquipStrengthUIZOR::setSoundPlayer(&recordSound);
-        EquipmentMainUI::instance()->load();
+        EquipmentMainUI::instance()->Load();
         page = EquipStrengthUIZOR::instance();
         ASSERT_TRUE(page->isBuilt());
         root = page->getRoot();
@@ -123,7 +123,7 @@ protected:
         MessageBoxUI::deleteAllBox();
         page->Uninit();
         EquipStrengthUIZOR::setSoundPlayer(nullptr);
-        EquipmentMainUI::instance()->unload();
+        EquipmentMainUI::instance()->UnInit();
         CPlayerEquipAtrUI::instance()->clear();
         CSpecialBuffList::unInit();
         ItemMgr::instance()->Uninitialize();

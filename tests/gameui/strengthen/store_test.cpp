@@ -63,10 +63,9 @@ TEST_F(Store, TearDownEmptiesTheStoreAndTheShownSlot) {
     EXPECT_EQ(page->GetProcess(), 0);
     EXPECT_FALSE(page->isBuilt());
     EXPECT_EQ(page->GetEquipCellByType(0), nullptr);
-    // Without the window the page stays unbuilt; with it the next access builds it again.
-    EquipmentMainUI::instance()->unload();
-    EXPECT_EQ(page->loadUI(), 0);
-    EquipmentMainUI::instance()->load();
+    // The window loads itself again on its next use, and the page's next access builds it again.
+    EquipmentMainUI::instance()->UnInit();
+    EXPECT_EQ(page->loadUI(), 1);
     EXPECT_TRUE(EquipStrengthUIZOR::instance()->isBuilt());
     root = page->getRoot();
 }
@@ -80,8 +79,8 @@ TEST_F(Store, TotalLevelIsTheLowestOfTheTenShownSlots) {
     enter({{4, 9, 0, 0}});
     EXPECT_EQ(page->computeTotalLevel(), 9);
     page->Uninit();
-    EquipmentMainUI::instance()->unload();
-    EquipmentMainUI::instance()->load();
+    EquipmentMainUI::instance()->UnInit();
+    EquipmentMainUI::instance()->Load();
     page = EquipStrengthUIZOR::instance();
     root = page->getRoot();
     enter({{0, 5, 0, 0}});  // the other nine have no record: level 0

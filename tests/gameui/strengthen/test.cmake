@@ -1,7 +1,7 @@
 # The strengthen page runs in the widget harness of tests/UI on the sample content's own layouts
 # (content/ui/layouts/), written at build time; tables and the text pool are written by the tests.
 tolvane_content_layouts(strengthen "the strengthen page's"
-  player_equip player_BWQH MessageBoxUI MessageTipsUI equipitemtips equipitemtips3)
+  player_base player_BWQH MessageBoxUI MessageTipsUI equipitemtips equipitemtips3)
 target_sources(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/UI/UITestEnv.cpp)
 target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/UI ${CMAKE_CURRENT_SOURCE_DIR}/gameui)
 target_compile_definitions(${TEST_TARGET} PRIVATE UI_FIXTURE_DIR="${strengthen_fixture_dir}")

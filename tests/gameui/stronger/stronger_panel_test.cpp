@@ -86,7 +86,9 @@ protected:
         pk::PlayerEquipEnhanceInfo info{};
         info.equipType = type;
         info.level = level;
-        EquipStrengthUIZOR::instance()->UpdateEnhanceInfoUI(info);
+        pk::PlayerEquipEnhanceInIt msg;
+        msg.enhanceInfos.push_back(info);
+        EquipStrengthUIZOR::instance()->InitEnhanceData(&msg);
     }
     static std::vector<std::pair<int, float>> weak() {
         std::vector<std::pair<int, float>> out;

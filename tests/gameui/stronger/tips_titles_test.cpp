@@ -79,7 +79,9 @@ protected:
         pk::PlayerEquipEnhanceInfo info{};
         info.equipType = type;
         info.level = level;
-        EquipStrengthUIZOR::instance()->UpdateEnhanceInfoUI(info);
+        pk::PlayerEquipEnhanceInIt msg;
+        msg.enhanceInfos.push_back(info);
+        EquipStrengthUIZOR::instance()->InitEnhanceData(&msg);
     }
 };
 
