@@ -220,7 +220,8 @@ void EquipChoseBag::ChoseEquipByDetialTypeAndCamp(int camp, int detailedType,
                                                   std::map<int64_t, ClientItem>& items) const {
     std::erase_if(items, [camp, detailedType](const auto& e) {
         const ItemData* row = e.second.getItemData();
-        return !row || row->detailedType != detailedType || row->usePlayerClass != camp;
+        return !row || row->detailedType != detailedType ||
+               !ItemClassFitsCamp(row->usePlayerClass, camp, false);
     });
 }
 

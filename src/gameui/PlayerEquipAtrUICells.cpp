@@ -183,8 +183,8 @@ void CPlayerEquipAtrUI::IsHaveValuableEquipInBag(int slotType, std::vector<Clien
     if (!hero || !out) return;
     for (const auto& [id, item] : m_bagEquips) {
         const ItemData* row = item.getItemData();
-        if (row && row->usePlayerClass == hero->getCamp() && row->detailedType == slotType &&
-            row->level <= hero->getLevel())
+        if (row && ItemClassFitsCamp(row->usePlayerClass, hero->getCamp(), false) &&
+            row->detailedType == slotType && row->level <= hero->getLevel())
             out->push_back(item);
     }
 }
@@ -195,7 +195,7 @@ bool CPlayerEquipAtrUI::isEquipCanChange(const ItemData* worn) const {
     for (const auto& [id, item] : m_bagEquips) {
         const ItemData* row = item.getItemData();
         if (!row || row->detailedType != worn->detailedType || row->level > hero->getLevel() ||
-            row->usePlayerClass != hero->getCamp())
+            !ItemClassFitsCamp(row->usePlayerClass, hero->getCamp(), false))
             continue;
         if ((row->level > worn->level && row->quality >= worn->quality) ||
             (row->level == worn->level && row->quality > worn->quality))

@@ -135,12 +135,15 @@ TEST_F(UpgradeTest, RefiningTurnsTheReelsWithinTheCapsAndRaisingChangesThePiece)
         if (back.result != 0) break;
         EXPECT_EQ(back.itemId, m_weapon);
         ASSERT_TRUE(back.attrType == 1 || back.attrType == 5) << int(back.attrType);
-        const int total = back.roll1 + back.roll2 + back.roll3 + back.roll4 + back.roll5 + back.bonus;
-        EXPECT_GT(total, 0);
+        for (int roll : {back.roll1, back.roll2, back.roll3}) EXPECT_TRUE(roll >= 1 && roll <= 4) << roll;
+        EXPECT_EQ(back.roll4, 0);
+        EXPECT_EQ(back.roll5, 0);
+        const int total = back.roll1 + back.roll2 + back.roll3 + back.bonus;
         int& v = back.attrType == 1 ? damage : critical;
         v = std::min(v + total, back.attrType == 1 ? 3 : 1);
     }
-    // Fully refined (3 + 1 of 3 + 1): no row for stage 4.
+    // Fully refined (3 + 1 of 3 + 1): no row for stage 4. The first three reels show faces 1
+    // to 4, the last two stay at 0.
     EXPECT_EQ(damage, 3);
     EXPECT_EQ(critical, 1);
     gs.send(pk::RequestEquipRefine{m_weapon});

@@ -122,15 +122,21 @@ int cmdSprite(const Args& a) {
         }
         std::set<std::string> names;
         for (const auto& j : list) {
-            std::string name, shape;
+            std::string name, shape, anchor = "foot";
             int w = 48, h = 80, anims = 40, frames = 2, time = 3;
             uint32_t color = 0, accent = 0xFFFFFFFF;
             if (!src.getString(j, "name", name) || !src.getString(j, "shape", shape) ||
                 !src.getColor(j, "color", color) || !src.getColor(j, "accent", accent, false) ||
                 !src.getInt(j, "width", w, false) || !src.getInt(j, "height", h, false) ||
                 !src.getInt(j, "anims", anims, false) || !src.getInt(j, "frames", frames, false) ||
-                !src.getInt(j, "time", time, false))
+                !src.getInt(j, "time", time, false) || !src.getString(j, "anchor", anchor, false))
                 return 1;
+            if (anchor != "foot" && anchor != "centre") {
+                src.fail(j["anchor"], "the anchor is \"foot\" (actors) or \"centre\" (effects)");
+                return 1;
+            }
+            // Actors stand on their point; effects are drawn around it.
+            const int top = anchor == "centre" ? -h / 2 : -h;
             if (name.rfind("Sprite/", 0) != 0 || name.find("..") != std::string::npos) {
                 src.fail(j["name"], "a sprite name starts with \"Sprite/\" and stays below it");
                 return 1;
@@ -154,8 +160,8 @@ int cmdSprite(const Args& a) {
                 }
                 d.modules.push_back({0, f * w, 0, w, h});
                 testsupport::BFrame frame;
-                frame.fmodules = {{f, -w / 2, -h, 0}};
-                frame.box = {-w / 2, -h, w, h};
+                frame.fmodules = {{f, -w / 2, top, 0}};
+                frame.box = {-w / 2, top, w, h};
                 d.frames.push_back(frame);
             }
             for (int k = 0; k < anims; ++k) {

@@ -160,6 +160,7 @@ bool loadWorldConfig(const std::string& path, WorldConfig& out, std::vector<std:
         }
         readClassLists(file, world, "startSkills", "skill", w.startSkills, errors);
         readClassLists(file, world, "startItems", "item", w.startItems, errors);
+        readClassLists(file, world, "startWorn", "item", w.startWorn, errors);
         const Json::Value& titles = world["masterTitles"];
         if (!titles.isNull() && !titles.isArray())
             errors.push_back(file.where(world, "\"masterTitles\" must be a list"));
@@ -846,6 +847,14 @@ void DevServer::enterWorld(Client& c, const Character& ch) {
         auto kit = m_world.startItems.find(ch.camp);
         for (int item : kit == m_world.startItems.end() ? std::vector<int>{} : kit->second)
             m_items.add(ch.id, item, 1);
+        // Pieces a new character wears from the start.
+        auto worn = m_world.startWorn.find(ch.camp);
+        for (int item : worn == m_world.startWorn.end() ? std::vector<int>{} : worn->second) {
+            for (const BagChange& added : m_items.add(ch.id, item, 1)) {
+                int result = 0;
+                m_items.wear(ch.id, added.stack.id, true, result);
+            }
+        }
     }
     base.bagCells = static_cast<int16_t>(bag.bagCells);
     base.storageCells = static_cast<int16_t>(bag.storageCells);

@@ -68,6 +68,7 @@ struct WorldConfig {
     int maxCharacters = 6;
     StartSkills startSkills;
     std::map<int, std::vector<int>> startItems;  // class -> one item id per piece a new character gets
+    std::map<int, std::vector<int>> startWorn;   // class -> pieces a new character wears
     std::vector<int> masterTitles;               // the titles every character holds
     int startMoney = 1000;                       // a new character's money
 };

@@ -145,12 +145,11 @@ int UpgradeBook::refine(int64_t playerId, int64_t stackId, Reels& reels, std::ve
         if (item->refineCap[static_cast<size_t>(i)] > 0) attrs.push_back(i + 1);
     if (attrs.empty()) attrs.push_back(1);
     reels.attr = attrs[static_cast<size_t>(attempt) % attrs.size()];
-    // One or two reels score each time; every fourth refine adds a bonus point.
+    // The first three reels show faces 1 to 4 in turn (the last two stay locked at 0); every
+    // fourth refine adds a bonus point.
     int total = 0;
     for (size_t i = 0; i < reels.rolls.size(); ++i) {
-        const bool scores = static_cast<int>(i) == attempt % 5 ||
-                            (attempt % 3 == 0 && static_cast<int>(i) == (attempt + 2) % 5);
-        reels.rolls[i] = scores ? 1 : 0;
+        reels.rolls[i] = i < 3 ? 1 + (attempt + static_cast<int>(i)) % 4 : 0;
         total += reels.rolls[i];
     }
     reels.bonus = attempt % 4 == 0 ? 1 : 0;

@@ -583,6 +583,14 @@ std::string UI::fullImagePath(const std::string& path) const {
 }
 
 void UI::setImageByFullPath(const std::string& path, bool resize) {
+    // An empty path takes the picture away (panels clear emptied cells this way).
+    if (path.empty()) {
+        if (m_Image.m_pTexture) m_Image.m_pTexture->release();
+        m_Image.m_pTexture = nullptr;
+        m_Image.m_pRenderBatch = nullptr;
+        m_Image.m_pDownRenderBatch = nullptr;
+        return;
+    }
     setImageFromPath(fullImagePath(path), resize);
 }
 

@@ -244,6 +244,7 @@ public:
     // By file name: image-pack frame first, then "Origin/" files; the down frame and the
     // nine-patch insets come with it.
     void setImage(const std::string& name, bool resize);
+    // An empty path takes the picture away.
     void setImageByFullPath(const std::string& path, bool resize);
     void setImageUseRealPath(const std::string& path, bool resize);
     void setIconTex(eng::Texture2D* texture, bool resize);

@@ -1,0 +1,60 @@
+// The character panel and the equipment window in the development world: the portrait's
+// character panel shows the worn emberforged blade with the model and the fight points, its
+// picker puts the wolfhide vest on, its attribute page shows the server's properties; the
+// equipment window then strengthens the blade's slot once and with one key, refines the blade
+// once and with one key until the materials run out, and raises its quality.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "DevWorldRun.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using namespace devworld;
+
+size_t count(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+TEST(DevWorldCharacter, TheCharacterPanelShowsTheWornGearAndTheWindowUpgradesTheBlade) {
+    testsupport::TempDir tmp;
+    const std::string run = tmp.file("run");
+    const RoadRun r = runRoad(run, {"road.input", "character.input", "equip.input"});
+    ASSERT_EQ(r.status, 0) << r.output;
+    ASSERT_TRUE(contains(statesOf(r.output), 8)) << r.output;
+    expectScreens(run,
+                  {"character-open.png", "character-picker.png", "character.png", "character-attributes.png",
+                   "strengthen.png", "strengthen-star.png", "strengthen-level.png", "refine.png",
+                   "refine-spin.png", "refine-onekey.png", "quality.png", "quality-up.png"},
+                  r.output);
+    const std::string server = testsupport::readFile(run + "/devserver.log");
+    // The picker put the vest on, and the panel asked for the properties on opening and on its
+    // tab.
+    EXPECT_GE(count(server, "\" puts on "), 1u) << server;
+    EXPECT_GE(count(server, "asks for its properties"), 2u) << server;
+    // One strengthening gave a star; one key then ran to level 1.
+    EXPECT_NE(server.find("strengthens slot 0: 0, level 0 stars 1"), std::string::npos) << server;
+    EXPECT_NE(server.find("strengthens slot 0 with one key: 0, level 1 stars 0"), std::string::npos)
+        << server;
+    // One refine, then one key refined until something ran out: every request had its answer.
+    const size_t refines = count(server, "\" refines ");
+    EXPECT_GE(refines, 2u) << server;
+    EXPECT_NE(server.find("\" refines ", server.find(": 2, attribute")), std::string::npos) << server;
+    // The blade rose to the next quality.
+    EXPECT_NE(server.find("now item 2008"), std::string::npos) << server;
+    // The panel and the pages changed the screen at each step.
+    EXPECT_GT(changed(run + "/character-open.png", run + "/character.png"), 0.0);
+    EXPECT_GT(changed(run + "/character.png", run + "/character-attributes.png"), 0.0);
+    EXPECT_GT(changed(run + "/strengthen.png", run + "/strengthen-star.png"), 0.0);
+    EXPECT_GT(changed(run + "/refine.png", run + "/refine-spin.png"), 0.0);
+    EXPECT_GT(changed(run + "/quality.png", run + "/quality-up.png"), 0.0);
+    const std::string log = clientLog(run);
+    EXPECT_EQ(log.find("missing layout"), std::string::npos) << log;
+}
+
+}  // namespace

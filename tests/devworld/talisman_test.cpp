@@ -1,0 +1,34 @@
+// The talismans in the development world: the fighting talisman follows the hero from the
+// start; the menu's talisman entry opens the panel on the server's list, and sending the
+// second talisman to fight replaces the follower.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "DevWorldRun.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using namespace devworld;
+
+TEST(DevWorldTalisman, TheFightingTalismanFollowsTheHeroAndTheSecondTakesItsPlace) {
+    testsupport::TempDir tmp;
+    const std::string run = tmp.file("run");
+    const RoadRun r = runRoad(run, {"road.input", "talisman.input"});
+    ASSERT_EQ(r.status, 0) << r.output;
+    ASSERT_TRUE(contains(statesOf(r.output), 8)) << r.output;
+    expectScreens(run,
+                  {"talisman-world.png", "talisman.png", "talisman-switched.png", "talisman-follower.png"},
+                  r.output);
+    const std::string server = testsupport::readFile(run + "/devserver.log");
+    EXPECT_NE(server.find("sends talisman 2011 to fight: done"), std::string::npos) << server;
+    // The panel opened over the world; the new follower stands where the first one stood.
+    EXPECT_GT(changed(run + "/talisman-world.png", run + "/talisman.png"), 0.0);
+    EXPECT_GT(changed(run + "/talisman-world.png", run + "/talisman-follower.png"), 0.0);
+    const std::string log = clientLog(run);
+    EXPECT_EQ(log.find("missing layout"), std::string::npos) << log;
+}
+
+}  // namespace
