@@ -282,11 +282,12 @@ void CGameMainUI::onPlayerItemBuffList(UI*, void*) {
 }
 
 void CGameMainUI::onHeroHeadClick(UI*, void*) {
-    // Nothing on a cross-server map; elsewhere the bag page and the character panel's first page.
+    // Nothing on a cross-server map; elsewhere the character panel's first page with the bag
+    // page in front of it, so the bag's cells stay within reach where the two overlap.
     const auto& cross = Actor::hooks().inCrossServerMap;
     if (cross && cross()) return;
-    ItemBag::instance()->getBagPage()->show(true);
     CPlayerEquipAtrUI::instance()->ShowMainUI(0);
+    ItemBag::instance()->getBagPage()->show(true);
 }
 
 void CGameMainUI::OnBtnOpenPet(UI*, void*) {

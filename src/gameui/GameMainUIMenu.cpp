@@ -285,8 +285,8 @@ void CGameMainUI::OnBtnMenuButton(int buttonID) {
             ItemBag::instance()->getBagPage()->show(true);
             break;
         case 2:
-            ItemBag::instance()->getBagPage()->show(true);
             CPlayerEquipAtrUI::instance()->ShowMainUI(0);
+            ItemBag::instance()->getBagPage()->show(true);
             break;
         case 11:
             if (CHero* hero = currentHero(); hero && !hero->getMailListFlag()) {

@@ -41,10 +41,11 @@ TEST(DevWorldCharacter, TheCharacterPanelShowsTheWornGearAndTheWindowUpgradesThe
     EXPECT_NE(server.find("strengthens slot 0: 0, level 0 stars 1"), std::string::npos) << server;
     EXPECT_NE(server.find("strengthens slot 0 with one key: 0, level 1 stars 0"), std::string::npos)
         << server;
-    // One refine, then one key refined until something ran out: every request had its answer.
+    // One refine, then one key refined until the client's checks found the materials short:
+    // every request it sent was answered with a refine.
     const size_t refines = count(server, "\" refines ");
     EXPECT_GE(refines, 2u) << server;
-    EXPECT_NE(server.find("\" refines ", server.find(": 2, attribute")), std::string::npos) << server;
+    EXPECT_EQ(count(server, ": 0, attribute"), refines) << server;
     // The blade rose to the next quality.
     EXPECT_NE(server.find("now item 2008"), std::string::npos) << server;
     // The panel and the pages changed the screen at each step.
