@@ -51,7 +51,9 @@ UIAnimation* newAnimationWidget() {
     data.height = 183;
     data.anchor = 4;
     data.image = "Null.png";
-    return dynamic_cast<UIAnimation*>(data.createUI());
+    auto* widget = dynamic_cast<UIAnimation*>(data.createUI());
+    if (widget) widget->setIgnoreTouch(true);
+    return widget;
 }
 
 void playOn(UIAnimation* widget, int anim) {
@@ -108,6 +110,9 @@ int EquipmentMainUI::Load() {
     m_animCentre = m_root->findUI("UIAnimation");
     m_animLeft = m_root->findUI("UIAnimation1");
     m_animRight = m_root->findUI("UIAnimation2");
+    // The effects lie over the pages: they must never take a touch meant for a page's button.
+    for (UI* effect : {m_animCentre, m_animLeft, m_animRight})
+        if (effect) effect->setIgnoreTouch(true);
     return 1;
 }
 
@@ -309,6 +314,8 @@ void SetAnimationForPet_Player_Mount(UI* centre, UI* left, UI* right, float& cen
         addSideAnimation(right);
     }
     sideTime = 0.f;
+    // An animation without length (its sprite missing) would leave the widget shown for good.
+    if (centre && centreTime <= 0.f) centre->setVisible(false);
 }
 
 void OnShowMaterialTips(UI* widget, void*) {

@@ -49,9 +49,12 @@ TEST_F(Window, LoadFindsTheTabsCloseButtonAndAnimationWidgets) {
         EXPECT_EQ(tab(p)->getTag(), p);
         EXPECT_FALSE(tab(p)->isPressed());
     }
-    EXPECT_NE(m_window->GetAnimationUI(), nullptr);
-    EXPECT_NE(m_window->GetLeftAnimationUI(), nullptr);
-    EXPECT_NE(m_window->GetRightAnimationUI(), nullptr);
+    // The effects lie over the pages and let every touch through to them.
+    for (UI* effect :
+         {m_window->GetAnimationUI(), m_window->GetLeftAnimationUI(), m_window->GetRightAnimationUI()}) {
+        ASSERT_NE(effect, nullptr);
+        EXPECT_TRUE(effect->isIgnoreTouch());
+    }
     EXPECT_FALSE(m_window->getEquipMainUI()->isVisible());
     // A second build finds the root instead of loading another.
     UI* root = m_window->getEquipMainUI();
@@ -213,12 +216,20 @@ TEST_F(Window, RepeatedSuccessAnimationsKeepOneAnimationOfEachKind) {
     }
     EXPECT_EQ(top, 1);
     EXPECT_EQ(back, 1);
-    EXPECT_TRUE(centre->isVisible());
     for (UI* side : {m_window->GetLeftAnimationUI(), m_window->GetRightAnimationUI()}) {
         EXPECT_EQ(side->getChildrenCount(), 1u);
         EXPECT_FALSE(side->isVisible());
     }
     EXPECT_EQ(m_window->GetAnimationTime1(), 0.f);
+}
+
+TEST_F(Window, AnAnimationWithoutLengthLeavesNoWidgetShown) {
+    UI* centre = m_window->GetAnimationUI();
+    // Animation 200 is beyond the sample sprite's: it has no length.
+    SetAnimationForPet_Player_Mount(centre, nullptr, nullptr, m_window->GetAnimationTime(),
+                                    m_window->GetAnimationTime1(), 200);
+    EXPECT_EQ(m_window->GetAnimationTime(), 0.f);
+    EXPECT_FALSE(centre->isVisible());
 }
 
 TEST_F(Window, TheSuccessAnimationRunsDownEvenWhileTheWindowIsClosed) {
@@ -229,7 +240,9 @@ TEST_F(Window, TheSuccessAnimationRunsDownEvenWhileTheWindowIsClosed) {
     EXPECT_EQ(m_window->getAnimationElapsed(), 0.f);
     SetAnimationForPet_Player_Mount(centre, nullptr, nullptr, m_window->GetAnimationTime(),
                                     m_window->GetAnimationTime1(), 22);
-    m_window->GetAnimationTime() = 0.5f;  // the sample sprite's length does not matter here
+    // The test sprite's animations have no length: give this one half a second.
+    m_window->GetAnimationTime() = 0.5f;
+    centre->setVisible(true);
     m_window->Update(0.3f);
     EXPECT_TRUE(centre->isVisible());
     EXPECT_FLOAT_EQ(m_window->getAnimationElapsed(), 0.3f);
