@@ -92,7 +92,7 @@ void SetScrollViewInfo(UIScrollView* view, std::string& names, std::string& valu
     view->setVisible(true);
     const float w = static_cast<float>(view->getWidth());
     const int h = view->getHeight();
-    UIText* left = initSmallRichText(names, 16.f, w - 120.f, 17);
+    UIText* left = initSmallRichText(names, 16.f, w - 60.f, 17);
     UIText* right = initSmallRichText(values, 16.f, w - 15.f, 20);
     if (left) {
         left->setPosition(0, h - left->getHeight() - 8);
