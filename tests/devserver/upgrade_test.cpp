@@ -33,6 +33,17 @@ protected:
   {"name": "equipmentrefine",
    "columns": ["itemID", "refineLevel", "money", "con1_ID", "con1_Num"],
    "rows": [[2005, 0, 5, 7011, 1], [2005, 1, 5, 7011, 1], [2005, 2, 5, 7011, 1], [2005, 3, 5, 7011, 1]]}]})"));
+        // Talisman 1011 trains to 1012 for two of 7011, 1012 to 1013 for more than the kit
+        // holds, 1013 is the last level. Refine levels 1 and 3 take one 7011, level 5 more than
+        // there is.
+        ASSERT_TRUE(testsupport::writeFile(m_dir.file("tables/magic.json"), R"({"group": "magic", "tables": [
+  {"name": "magic", "columns": ["id", "item", "num", "nextid"],
+   "rows": [[1011, 7011, 2, 1012], [1012, 7011, 90, 1013], [1013, 7011, 1, 1013], [2011, 7011, 1, 2012],
+            [2012, 7011, 1, 2012]]}]})"));
+        ASSERT_TRUE(
+            testsupport::writeFile(m_dir.file("tables/magic_up.json"), R"({"group": "magic_up", "tables": [
+  {"name": "magci_up", "columns": ["lv", "value", "item", "num"],
+   "rows": [[1, 0, 7011, 1], [3, 10, 7011, 1], [5, 20, 7011, 90]]}]})"));
         std::string kit = "2005";
         for (int i = 0; i < 40; ++i) kit += ", 7011";
         ASSERT_TRUE(testsupport::writeFile(m_dir.file("devserver.json"), std::string(R"({
@@ -44,6 +55,12 @@ protected:
         devserver::Options o = options();
         o.tables = m_dir.file("tables");
         ASSERT_TRUE(startServer(o));
+    }
+    int materialsInBag() const {
+        int n = 0;
+        for (const pk::ItemInfo& i : m_bag.items)
+            if (i.item_data_id == 7011) n += i.amount;
+        return n;
     }
     void enterWorld(FrameClient& gs, const std::string& account) {
         std::string key;
@@ -216,6 +233,83 @@ TEST_F(UpgradeTest, TheFightingTalismanSwitchesAndThePlayersAroundSeeIt) {
     gs.send(pk::U2GS_RequestTalisManPull{4011, 0});
     ASSERT_TRUE(gs.receive(pulled));
     EXPECT_NE(pulled.error, 0);
+}
+
+TEST_F(UpgradeTest, TrainingATalismanTakesItsMaterialAndStopsWhenShortOrAtTheLastLevel) {
+    FrameClient gs(ports().game);
+    enterWorld(gs, "trainer");
+    const int kit = materialsInBag();
+    struct Case {
+        int16_t sent;
+        int16_t id;
+        int8_t result;
+    };
+    // 1011 gains a level; 1012 needs more than the bag holds; 1013 is not the character's;
+    // 2011 to 2012, which is the last level.
+    for (const Case k : {Case{1011, 1012, 1}, Case{1012, 1012, -2}, Case{1013, 1013, -1}, Case{2011, 2012, 1},
+                         Case{2012, 2012, -1}}) {
+        gs.send(pk::U2GS_RequestTrainTalis{k.sent});
+        pk::GS2U_ResponesTrainingReslult back;
+        ASSERT_TRUE(gs.receive(back));
+        EXPECT_EQ(back.talismanId, k.id) << k.sent;
+        EXPECT_EQ(back.result, k.result) << k.sent;
+    }
+    // Only the two levels gained were paid for; the fighting talisman is the trained one.
+    gs.send(pk::U2GS_SelPlayerEnterGame{m_hero});
+    ASSERT_TRUE(gs.receive(m_base));
+    ASSERT_TRUE(gs.receive(m_bag));
+    EXPECT_EQ(materialsInBag(), kit - 3);
+    EXPECT_EQ(m_base.talismanId, 1012);
+    gs.send(pk::U2GS_RequestTalisManInfo{});
+    pk::GS2U_TalisManInfo list;
+    ASSERT_TRUE(gs.receive(list));
+    ASSERT_EQ(list.talismans.size(), 3u);
+    EXPECT_EQ(list.talismans[0].talismanId, 1012);
+    EXPECT_EQ(list.talismans[1].talismanId, 2012);
+    EXPECT_EQ(list.talismans[2].talismanId, 3011);
+}
+
+TEST_F(UpgradeTest, RefiningATalismanRaisesItsBonusByTenUntilTheMaterialRunsShort) {
+    FrameClient gs(ports().game);
+    enterWorld(gs, "polisher");
+    const int kit = materialsInBag();
+    struct Case {
+        int8_t result;
+        int16_t level, rate;
+    };
+    // Bonus 0 (level 1) and 10 (level 3) take one each; at 20 (level 5) the bag is short and
+    // the bonus stays.
+    for (const Case k : {Case{0, 10, 10}, Case{0, 20, 20}, Case{-3, 20, 20}}) {
+        gs.send(pk::U2GS_RequestRefining{2011});
+        pk::GS2U_RefiningResult back;
+        ASSERT_TRUE(gs.receive(back));
+        EXPECT_EQ(back.result, k.result) << k.level;
+        EXPECT_EQ(back.refineLevel, k.level);
+        EXPECT_EQ(back.refineRate, k.rate);
+    }
+    gs.send(pk::U2GS_RequestRefining{4011});
+    pk::GS2U_RefiningResult unknown;
+    ASSERT_TRUE(gs.receive(unknown));
+    EXPECT_EQ(unknown.result, -1);
+    // Kept for the character, the other talismans untouched.
+    gs.send(pk::U2GS_SelPlayerEnterGame{m_hero});
+    ASSERT_TRUE(gs.receive(m_base));
+    ASSERT_TRUE(gs.receive(m_bag));
+    EXPECT_EQ(materialsInBag(), kit - 2);
+    gs.send(pk::U2GS_RequestTalisManInfo{});
+    pk::GS2U_TalisManInfo list;
+    ASSERT_TRUE(gs.receive(list));
+    ASSERT_EQ(list.talismans.size(), 3u);
+    EXPECT_EQ(list.talismans[1].refineLevel, 20);
+    EXPECT_EQ(list.talismans[0].refineLevel, 0);
+    // Creation empties the pool.
+    gs.send(pk::U2GS_RequestCreation{});
+    pk::GS2U_CreationResult created;
+    ASSERT_TRUE(gs.receive(created));
+    EXPECT_EQ(created.result, 0);
+    pk::GS2U_TalismanExp exp;
+    ASSERT_TRUE(gs.receive(exp));
+    EXPECT_EQ(exp.exp, 0);
 }
 
 TEST_F(UpgradeTest, ThePropertyQueryAnswersEveryPanelLine) {

@@ -269,7 +269,9 @@ bool DevServer::start() {
     for (const auto& [file, load] :
          {std::pair<const char*, bool (UpgradeBook::*)(const std::string&, std::vector<std::string>&)>{
               "/equipmentenhance.json", &UpgradeBook::loadEnhance},
-          {"/equipmentrefine.json", &UpgradeBook::loadRefine}}) {
+          {"/equipmentrefine.json", &UpgradeBook::loadRefine},
+          {"/magic.json", &UpgradeBook::loadTalismanRows},
+          {"/magic_up.json", &UpgradeBook::loadTalismanRefine}}) {
         std::vector<std::string> missing;
         const std::string path = m_options.tables + file;
         if (!m_options.tables.empty() && std::filesystem::exists(path) && !(m_upgrade.*load)(path, missing))

@@ -33,6 +33,27 @@ bool UpgradeBook::loadRefine(const std::string& path, std::vector<std::string>& 
     return true;
 }
 
+bool UpgradeBook::loadTalismanRows(const std::string& path, std::vector<std::string>& errors) {
+    std::vector<std::map<std::string, Json::Value>> rows;
+    if (!readTable(path, "magic", rows, errors)) return false;
+    for (const auto& r : rows) {
+        const TalismanRow t{intOf(r, "id"), intOf(r, "item"), intOf(r, "num"), intOf(r, "nextid")};
+        m_talismanRows[t.id] = t;
+    }
+    return true;
+}
+
+bool UpgradeBook::loadTalismanRefine(const std::string& path, std::vector<std::string>& errors) {
+    std::vector<std::map<std::string, Json::Value>> rows;
+    // The sample content spells the table so.
+    if (!readTable(path, "magci_up", rows, errors)) return false;
+    for (const auto& r : rows) {
+        const TalismanRefineRow t{intOf(r, "lv"), intOf(r, "value"), intOf(r, "item"), intOf(r, "num")};
+        m_talismanRefine[t.level] = t;
+    }
+    return true;
+}
+
 const EnhanceRow* UpgradeBook::enhanceRow(int level, int slot) const {
     auto it = m_enhanceRows.find({level, slot});
     return it == m_enhanceRows.end() ? nullptr : &it->second;
@@ -222,6 +243,40 @@ bool UpgradeBook::pull(int64_t playerId, int talismanId, int state) {
         saveTalisman(playerId, t);
     }
     return true;
+}
+
+int UpgradeBook::train(int64_t playerId, int talismanId, std::vector<BagChange>& changes) {
+    std::vector<Talisman>& all = talismans(playerId);
+    auto it = std::find_if(all.begin(), all.end(), [&](const Talisman& t) { return t.id == talismanId; });
+    auto row = m_talismanRows.find(talismanId);
+    if (it == all.end() || row == m_talismanRows.end() || row->second.nextId == talismanId ||
+        !m_talismanRows.count(row->second.nextId))
+        return -1;
+    std::vector<std::pair<int, int>> material;
+    if (row->second.item > 0 && row->second.num > 0) material.emplace_back(row->second.item, row->second.num);
+    if (pay(playerId, 0, material, changes) != 0) return -2;
+    it->id = row->second.nextId;
+    saveTalisman(playerId, *it);
+    return 1;
+}
+
+int UpgradeBook::refineTalisman(int64_t playerId, int talismanId, Talisman& t,
+                                std::vector<BagChange>& changes) {
+    std::vector<Talisman>& all = talismans(playerId);
+    auto it = std::find_if(all.begin(), all.end(), [&](const Talisman& x) { return x.id == talismanId; });
+    if (it == all.end()) return -1;
+    t = *it;
+    auto row = m_talismanRefine.find(refineLevelOf(it->refineLevel));
+    if (it->refineLevel >= kRefineMax || row == m_talismanRefine.end()) return -1;
+    std::vector<std::pair<int, int>> material;
+    if (row->second.item > 0 && row->second.num > 0) material.emplace_back(row->second.item, row->second.num);
+    if (pay(playerId, 0, material, changes) != 0) return -3;
+    it->refineLevel = std::min(it->refineLevel + kRefineStep, kRefineMax);
+    auto next = m_talismanRefine.find(refineLevelOf(it->refineLevel));
+    it->refineRate = next != m_talismanRefine.end() ? next->second.value : row->second.value;
+    saveTalisman(playerId, *it);
+    t = *it;
+    return 0;
 }
 
 void UpgradeBook::saveEnhance(int64_t playerId, int slot, const EnhanceState& e) {

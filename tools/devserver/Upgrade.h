@@ -1,7 +1,7 @@
 #pragma once
 // The development game server's equipment upgrade and talismans: the strengthen state of each
 // character's slots, the refined values of each piece, and each character's talismans. The
-// rules follow the sample content's tables equipmentenhance and equipmentrefine
+// rules follow the sample content's tables equipmentenhance, equipmentrefine, magic and magic_up
 // (content/data/tables/); their outcome is scripted, not random: every third strengthening of
 // a character fails (its luck grows), and the refine reels turn through a fixed sequence, so
 // runs and tests see the same results. Attached to the server's SQLite file every change is
@@ -35,6 +35,23 @@ struct RefineRow {
     std::vector<std::pair<int, int>> materials;  // item, count (ids above 0 only)
 };
 
+// A talisman level of the table magic: its training material and the id it becomes (its own
+// id at the last level).
+struct TalismanRow {
+    int id = 0;
+    int item = 0;
+    int num = 0;
+    int nextId = 0;
+};
+
+// A refine level of the table magic_up: its material and the chance it shows.
+struct TalismanRefineRow {
+    int level = 0;
+    int value = 0;
+    int item = 0;
+    int num = 0;
+};
+
 struct EnhanceState {
     int level = 0;
     int stars = 0;  // 0 to 9; the tenth raises the level
@@ -57,10 +74,14 @@ public:
     static constexpr int kRest = Talisman::kRest;
     static constexpr int kStarsPerLevel = 10;
     static constexpr int kHeroSlots = 11;
+    static constexpr int kRefineStep = 10;
+    static constexpr int kRefineMax = 500;
 
     // Reads the optional tables; false with "<file>:<line>: ..." lines.
     bool loadEnhance(const std::string& path, std::vector<std::string>& errors);
     bool loadRefine(const std::string& path, std::vector<std::string>& errors);
+    bool loadTalismanRows(const std::string& path, std::vector<std::string>& errors);
+    bool loadTalismanRefine(const std::string& path, std::vector<std::string>& errors);
     const EnhanceRow* enhanceRow(int level, int slot) const;
     const RefineRow* refineRow(int item, int stage) const;
 
@@ -94,6 +115,16 @@ public:
     // Sets a talisman fighting (the others rest) or resting; false for an unknown id.
     bool pull(int64_t playerId, int talismanId, int state);
 
+    // Trains a talisman to its table row's next id, taking the row's material: 1 a level
+    // gained, -1 unknown talisman or last level, -2 material short.
+    int train(int64_t playerId, int talismanId, std::vector<BagChange>& changes);
+    // Refines a talisman by kRefineStep up to kRefineMax, taking the material of the refine
+    // level its bonus stands at (the client shows the same row): 0 done, -1 unknown talisman
+    // or top reached, -3 material short. `t` gets the talisman's state.
+    int refineTalisman(int64_t playerId, int talismanId, Talisman& t, std::vector<BagChange>& changes);
+    // The refine level a bonus stands at, as the training page counts it.
+    static int refineLevelOf(int bonus) { return bonus / 5 + 1 + (bonus % 5 > 0 ? 1 : 0); }
+
     void useItems(ItemBook* items) { m_items = items; }
 
 private:
@@ -106,6 +137,8 @@ private:
 
     std::map<std::pair<int, int>, EnhanceRow> m_enhanceRows;
     std::map<std::pair<int, int>, RefineRow> m_refineRows;
+    std::map<int, TalismanRow> m_talismanRows;
+    std::map<int, TalismanRefineRow> m_talismanRefine;
     std::map<int64_t, std::map<int, EnhanceState>> m_enhance;
     std::map<int64_t, std::array<int, 6>> m_refined;
     std::map<int64_t, std::vector<Talisman>> m_talismans;

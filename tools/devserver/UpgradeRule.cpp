@@ -207,6 +207,52 @@ void DevServer::setUpUpgrade() {
         if (const int now = m_upgrade.fighting(c.playerId); now && now != before)
             broadcastTalisman(c, now, UpgradeBook::kFight);
     });
+
+    m_game.on<srv::U2GS_RequestTrainTalis>([this, inWorld](srv::U2GS_RequestTrainTalis& m) {
+        Client& c = *m_current;
+        if (!inWorld("talisman training")) return;
+        const int before = m_upgrade.fighting(c.playerId);
+        std::vector<BagChange> changes;
+        const int result = m_upgrade.train(c.playerId, m.talismanId, changes);
+        const int now = result == 1 ? m_upgrade.fighting(c.playerId) : before;
+        // The new id: the client replaces its entry with whatever comes back.
+        int id = m.talismanId;
+        if (result == 1)
+            for (const Talisman& t : m_upgrade.talismans(c.playerId))
+                if (t.id / 1000 == m.talismanId / 1000) id = t.id;
+        log("game: client %d: \"%s\" trains talisman %d: %d, now %d", c.serial, c.name.c_str(), m.talismanId,
+            result, id);
+        m_refused = result != 1;
+        sendBagChanges(c, changes);
+        send(c, srv::GS2U_ResponesTrainingReslult{static_cast<int16_t>(id), static_cast<int8_t>(result)});
+        if (before && now != before) {
+            broadcastTalisman(c, before, UpgradeBook::kRest);
+            broadcastTalisman(c, now, UpgradeBook::kFight);
+        }
+    });
+
+    m_game.on<srv::U2GS_RequestRefining>([this, inWorld](srv::U2GS_RequestRefining& m) {
+        Client& c = *m_current;
+        if (!inWorld("talisman refining")) return;
+        std::vector<BagChange> changes;
+        Talisman t;
+        const int result = m_upgrade.refineTalisman(c.playerId, m.talismanId, t, changes);
+        log("game: client %d: \"%s\" refines talisman %d: %d, bonus %d", c.serial, c.name.c_str(),
+            m.talismanId, result, t.refineLevel);
+        m_refused = result != 0;
+        sendBagChanges(c, changes);
+        send(c, srv::GS2U_RefiningResult{static_cast<int8_t>(result), static_cast<int16_t>(t.refineLevel),
+                                         static_cast<int16_t>(t.refineRate)});
+    });
+
+    m_game.on<srv::U2GS_RequestCreation>([this, inWorld](srv::U2GS_RequestCreation&) {
+        Client& c = *m_current;
+        if (!inWorld("creation")) return;
+        log("game: client %d: \"%s\" creates", c.serial, c.name.c_str());
+        send(c, srv::GS2U_CreationResult{0});
+        // A new cycle starts with an empty pool.
+        send(c, srv::GS2U_TalismanExp{0});
+    });
 }
 
 }  // namespace devserver
