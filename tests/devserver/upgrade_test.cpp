@@ -44,6 +44,12 @@ protected:
             testsupport::writeFile(m_dir.file("tables/magic_up.json"), R"({"group": "magic_up", "tables": [
   {"name": "magci_up", "columns": ["lv", "value", "item", "num"],
    "rows": [[1, 0, 7011, 1], [3, 10, 7011, 1], [5, 20, 7011, 90]]}]})"));
+        // Class 0 (the test characters' class) has headwear 2 and 3; 2 upgrades once for two of
+        // 7011, then needs more than the kit holds. Class 1's headwear 1 is not theirs.
+        ASSERT_TRUE(
+            testsupport::writeFile(m_dir.file("tables/toushi.json"), R"({"group": "toushi", "tables": [
+  {"name": "toushi", "columns": ["playerclass", "clotheid", "lv", "item", "num"],
+   "rows": [[1, 1, 1, 7011, 1], [0, 2, 1, 7011, 2], [0, 2, 2, 7011, 90], [0, 2, 3, 0, 0], [0, 3, 1, 7011, 1]]}]})"));
         std::string kit = "2005";
         for (int i = 0; i < 40; ++i) kit += ", 7011";
         ASSERT_TRUE(testsupport::writeFile(m_dir.file("devserver.json"), std::string(R"({
@@ -310,6 +316,59 @@ TEST_F(UpgradeTest, RefiningATalismanRaisesItsBonusByTenUntilTheMaterialRunsShor
     pk::GS2U_TalismanExp exp;
     ASSERT_TRUE(gs.receive(exp));
     EXPECT_EQ(exp.exp, 0);
+}
+
+TEST_F(UpgradeTest, HeadwearIsOwnedWornTakenOffAndUpgradedWithItsMaterial) {
+    FrameClient gs(ports().game);
+    enterWorld(gs, "milliner");
+    const int kit = materialsInBag();
+    gs.send(pk::U2GS_ClothesList{});
+    pk::GS2U_ClothesList list;
+    ASSERT_TRUE(gs.receive(list));
+    ASSERT_EQ(list.clothes.size(), 1u);
+    const pk::Clothes owned = list.clothes[0];
+    EXPECT_EQ(owned.headwearId, 2);
+    EXPECT_EQ(owned.level, 1);
+    EXPECT_EQ(owned.worn, 0);
+
+    struct Wear {
+        int64_t id;
+        int8_t result;
+    };
+    // Worn, taken off, worn again; a record that is not the character's is refused.
+    for (const Wear w :
+         {Wear{owned.clothesId, 0}, Wear{-1, 1}, Wear{owned.clothesId + 1, -1}, Wear{owned.clothesId, 0}}) {
+        gs.send(pk::U2GS_EquipClothes{w.id});
+        pk::GS2U_EquipClothesResult back;
+        ASSERT_TRUE(gs.receive(back));
+        EXPECT_EQ(back.result, w.result) << w.id;
+        EXPECT_EQ(back.clothesId, w.id);
+    }
+
+    gs.send(pk::U2GS_LevelClothes{owned.clothesId});
+    pk::GS2U_LevelClothesResult up;
+    ASSERT_TRUE(gs.receive(up));
+    EXPECT_EQ(up.result, 0);
+    pk::Clothes raised;
+    ASSERT_TRUE(gs.receive(raised));
+    EXPECT_EQ(raised.clothesId, owned.clothesId);
+    EXPECT_EQ(raised.level, 2);
+    // Level 2 needs more than is left; an unknown record is refused.
+    for (const Wear w : {Wear{owned.clothesId, -2}, Wear{owned.clothesId + 1, -1}}) {
+        gs.send(pk::U2GS_LevelClothes{w.id});
+        ASSERT_TRUE(gs.receive(up));
+        EXPECT_EQ(up.result, w.result) << w.id;
+    }
+    // Kept for the character: the level, the worn mark and the material paid once.
+    gs.send(pk::U2GS_SelPlayerEnterGame{m_hero});
+    ASSERT_TRUE(gs.receive(m_base));
+    ASSERT_TRUE(gs.receive(m_bag));
+    EXPECT_EQ(materialsInBag(), kit - 2);
+    gs.send(pk::U2GS_ClothesList{});
+    ASSERT_TRUE(gs.receive(list));
+    ASSERT_EQ(list.clothes.size(), 1u);
+    EXPECT_EQ(list.clothes[0].level, 2);
+    EXPECT_EQ(list.clothes[0].worn, 1);
 }
 
 TEST_F(UpgradeTest, ThePropertyQueryAnswersEveryPanelLine) {

@@ -271,7 +271,8 @@ bool DevServer::start() {
               "/equipmentenhance.json", &UpgradeBook::loadEnhance},
           {"/equipmentrefine.json", &UpgradeBook::loadRefine},
           {"/magic.json", &UpgradeBook::loadTalismanRows},
-          {"/magic_up.json", &UpgradeBook::loadTalismanRefine}}) {
+          {"/magic_up.json", &UpgradeBook::loadTalismanRefine},
+          {"/toushi.json", &UpgradeBook::loadHeadwear}}) {
         std::vector<std::string> missing;
         const std::string path = m_options.tables + file;
         if (!m_options.tables.empty() && std::filesystem::exists(path) && !(m_upgrade.*load)(path, missing))

@@ -54,6 +54,15 @@ bool UpgradeBook::loadTalismanRefine(const std::string& path, std::vector<std::s
     return true;
 }
 
+bool UpgradeBook::loadHeadwear(const std::string& path, std::vector<std::string>& errors) {
+    std::vector<std::map<std::string, Json::Value>> rows;
+    if (!readTable(path, "toushi", rows, errors)) return false;
+    for (const auto& r : rows)
+        m_headwearRows[{intOf(r, "playerclass"), intOf(r, "clotheid"), intOf(r, "lv")}] =
+            HeadwearRow{intOf(r, "item"), intOf(r, "num")};
+    return true;
+}
+
 const EnhanceRow* UpgradeBook::enhanceRow(int level, int slot) const {
     auto it = m_enhanceRows.find({level, slot});
     return it == m_enhanceRows.end() ? nullptr : &it->second;
@@ -76,7 +85,9 @@ bool UpgradeBook::attach(sqlite3* db) {
                  " v6 INTEGER NOT NULL);"
                  "CREATE TABLE IF NOT EXISTS talisman (player INTEGER NOT NULL, slot INTEGER NOT NULL,"
                  " id INTEGER NOT NULL, state INTEGER NOT NULL, refine_level INTEGER NOT NULL,"
-                 " refine_rate INTEGER NOT NULL, PRIMARY KEY (player, slot));"))
+                 " refine_rate INTEGER NOT NULL, PRIMARY KEY (player, slot));"
+                 "CREATE TABLE IF NOT EXISTS headwear (id INTEGER PRIMARY KEY, player INTEGER NOT NULL,"
+                 " headwear INTEGER NOT NULL, level INTEGER NOT NULL, worn INTEGER NOT NULL);"))
         return false;
     Statement st(db, "SELECT id, v1, v2, v3, v4, v5, v6 FROM item_refine");
     while (st.step() == SQLITE_ROW) {
@@ -277,6 +288,67 @@ int UpgradeBook::refineTalisman(int64_t playerId, int talismanId, Talisman& t,
     saveTalisman(playerId, *it);
     t = *it;
     return 0;
+}
+
+std::vector<OwnedHeadwear>& UpgradeBook::headwear(int64_t playerId, int playerClass) {
+    auto [it, fresh] = m_headwear.try_emplace(playerId);
+    if (!fresh) return it->second;
+    if (m_db) {
+        Statement st(m_db, "SELECT id, headwear, level, worn FROM headwear WHERE player = ?1 ORDER BY id");
+        st.bind(1, playerId);
+        while (st.step() == SQLITE_ROW)
+            it->second.push_back(OwnedHeadwear{st.integer(0), static_cast<int>(st.integer(1)),
+                                               static_cast<int>(st.integer(2)), st.integer(3) != 0});
+    }
+    if (it->second.empty()) {
+        for (const auto& [key, row] : m_headwearRows) {
+            const auto& [cls, kind, level] = key;
+            if (cls != playerClass || level != 1) continue;
+            it->second.push_back(OwnedHeadwear{playerId * 1000 + kind, kind, 1, false});
+            saveHeadwear(playerId, it->second.back());
+            break;
+        }
+    }
+    return it->second;
+}
+
+OwnedHeadwear* UpgradeBook::findHeadwear(int64_t playerId, int playerClass, int64_t id) {
+    for (OwnedHeadwear& h : headwear(playerId, playerClass))
+        if (h.id == id) return &h;
+    return nullptr;
+}
+
+int UpgradeBook::wear(int64_t playerId, int playerClass, int64_t id) {
+    OwnedHeadwear* chosen = id == -1 ? nullptr : findHeadwear(playerId, playerClass, id);
+    if (id != -1 && !chosen) return -1;
+    for (OwnedHeadwear& h : headwear(playerId, playerClass)) {
+        if (h.worn == (&h == chosen)) continue;
+        h.worn = &h == chosen;
+        saveHeadwear(playerId, h);
+    }
+    return chosen ? 0 : 1;
+}
+
+int UpgradeBook::levelUp(int64_t playerId, int playerClass, int64_t id, std::vector<BagChange>& changes) {
+    OwnedHeadwear* h = findHeadwear(playerId, playerClass, id);
+    if (!h) return -1;
+    auto row = m_headwearRows.find({playerClass, h->headwear, h->level});
+    if (row == m_headwearRows.end() || !m_headwearRows.count({playerClass, h->headwear, h->level + 1}))
+        return -3;
+    std::vector<std::pair<int, int>> material;
+    if (row->second.item > 0 && row->second.num > 0) material.emplace_back(row->second.item, row->second.num);
+    if (pay(playerId, 0, material, changes) != 0) return -2;
+    ++h->level;
+    saveHeadwear(playerId, *h);
+    return 0;
+}
+
+void UpgradeBook::saveHeadwear(int64_t playerId, const OwnedHeadwear& h) {
+    if (!m_db) return;
+    Statement st(
+        m_db,
+        "INSERT OR REPLACE INTO headwear (id, player, headwear, level, worn) VALUES (?1, ?2, ?3, ?4, ?5)");
+    st.bind(1, h.id).bind(2, playerId).bind(3, h.headwear).bind(4, h.level).bind(5, h.worn ? 1 : 0).step();
 }
 
 void UpgradeBook::saveEnhance(int64_t playerId, int slot, const EnhanceState& e) {

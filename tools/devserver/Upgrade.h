@@ -1,11 +1,11 @@
 #pragma once
 // The development game server's equipment upgrade and talismans: the strengthen state of each
-// character's slots, the refined values of each piece, and each character's talismans. The
+// character's slots, the refined values of each piece, each character's talismans and headwear. The
 // rules follow the sample content's tables equipmentenhance, equipmentrefine, magic and magic_up
 // (content/data/tables/); their outcome is scripted, not random: every third strengthening of
 // a character fails (its luck grows), and the refine reels turn through a fixed sequence, so
 // runs and tests see the same results. Attached to the server's SQLite file every change is
-// written at once (tables equip_enhance, item_refine, talisman; bound values only).
+// written at once (tables equip_enhance, item_refine, talisman, headwear; bound values only).
 
 #include <sqlite3.h>
 
@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Items.h"
@@ -50,6 +51,20 @@ struct TalismanRefineRow {
     int value = 0;
     int item = 0;
     int num = 0;
+};
+
+// A headwear level of the table toushi: its upgrade material (none at the last level).
+struct HeadwearRow {
+    int item = 0;
+    int num = 0;
+};
+
+// One owned headwear of a character: id player * 1000 + headwear.
+struct OwnedHeadwear {
+    int64_t id = 0;
+    int headwear = 0;
+    int level = 1;
+    bool worn = false;
 };
 
 struct EnhanceState {
@@ -125,12 +140,24 @@ public:
     // The refine level a bonus stands at, as the training page counts it.
     static int refineLevelOf(int bonus) { return bonus / 5 + 1 + (bonus % 5 > 0 ? 1 : 0); }
 
+    bool loadHeadwear(const std::string& path, std::vector<std::string>& errors);
+    // A character's headwear (made at first sight: the first of its class at level 1, not worn).
+    std::vector<OwnedHeadwear>& headwear(int64_t playerId, int playerClass);
+    // Wears an owned headwear (the others come off), or takes all off for id -1: 0 worn, 1 taken
+    // off, -1 not the character's.
+    int wear(int64_t playerId, int playerClass, int64_t id);
+    // Raises an owned headwear one level, taking its row's material: 0 done, -1 not the
+    // character's, -2 material short, -3 last level.
+    int levelUp(int64_t playerId, int playerClass, int64_t id, std::vector<BagChange>& changes);
+
     void useItems(ItemBook* items) { m_items = items; }
 
 private:
     void saveEnhance(int64_t playerId, int slot, const EnhanceState& e);
     void saveRefine(int64_t stackId, const std::array<int, 6>& values);
     void saveTalisman(int64_t playerId, const Talisman& t);
+    void saveHeadwear(int64_t playerId, const OwnedHeadwear& h);
+    OwnedHeadwear* findHeadwear(int64_t playerId, int playerClass, int64_t id);
     // Takes money and materials when all are there: 0, 1 money short, 2 material short.
     int pay(int64_t playerId, int money, const std::vector<std::pair<int, int>>& materials,
             std::vector<BagChange>& changes);
@@ -139,6 +166,8 @@ private:
     std::map<std::pair<int, int>, RefineRow> m_refineRows;
     std::map<int, TalismanRow> m_talismanRows;
     std::map<int, TalismanRefineRow> m_talismanRefine;
+    std::map<std::tuple<int, int, int>, HeadwearRow> m_headwearRows;  // class, headwear, level
+    std::map<int64_t, std::vector<OwnedHeadwear>> m_headwear;
     std::map<int64_t, std::map<int, EnhanceState>> m_enhance;
     std::map<int64_t, std::array<int, 6>> m_refined;
     std::map<int64_t, std::vector<Talisman>> m_talismans;

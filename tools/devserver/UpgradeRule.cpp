@@ -26,6 +26,15 @@ int equipmentPoints(ItemBook& items, const UpgradeBook& upgrades, int64_t player
     return points;
 }
 
+srv::Clothes clothesOf(const OwnedHeadwear& h) {
+    srv::Clothes c{};
+    c.clothesId = h.id;
+    c.headwearId = static_cast<int8_t>(h.headwear);
+    c.level = static_cast<int16_t>(h.level);
+    c.worn = h.worn ? 1 : 0;
+    return c;
+}
+
 }  // namespace
 
 void DevServer::sendUpgrade(Client& c) {
@@ -243,6 +252,48 @@ void DevServer::setUpUpgrade() {
         sendBagChanges(c, changes);
         send(c, srv::GS2U_RefiningResult{static_cast<int8_t>(result), static_cast<int16_t>(t.refineLevel),
                                          static_cast<int16_t>(t.refineRate)});
+    });
+
+    m_game.on<srv::U2GS_ClothesList>([this, inWorld](srv::U2GS_ClothesList&) {
+        Client& c = *m_current;
+        if (!inWorld("headwear list")) return;
+        srv::GS2U_ClothesList list;
+        for (const OwnedHeadwear& h : m_upgrade.headwear(c.playerId, c.camp))
+            list.clothes.push_back(clothesOf(h));
+        send(c, list);
+    });
+
+    m_game.on<srv::U2GS_EquipClothes>([this, inWorld](srv::U2GS_EquipClothes& m) {
+        Client& c = *m_current;
+        if (!inWorld("headwear wear")) return;
+        const int result = m_upgrade.wear(c.playerId, c.camp, m.clothesId);
+        log("game: client %d: \"%s\" %s headwear %lld: %d", c.serial, c.name.c_str(),
+            m.clothesId == -1 ? "takes off" : "wears", static_cast<long long>(m.clothesId), result);
+        m_refused = result < 0;
+        send(c, srv::GS2U_EquipClothesResult{static_cast<int8_t>(result), m.clothesId});
+        if (result < 0) return;
+        // Kind 0 shows the bare head.
+        srv::BroadCast_Clothes b{c.playerId, 0, 0};
+        for (const OwnedHeadwear& h : m_upgrade.headwear(c.playerId, c.camp))
+            if (h.worn)
+                b = srv::BroadCast_Clothes{c.playerId, static_cast<int8_t>(h.headwear),
+                                           static_cast<int16_t>(h.level)};
+        for (Client* o : neighbours(c)) send(*o, b);
+    });
+
+    m_game.on<srv::U2GS_LevelClothes>([this, inWorld](srv::U2GS_LevelClothes& m) {
+        Client& c = *m_current;
+        if (!inWorld("headwear upgrade")) return;
+        std::vector<BagChange> changes;
+        const int result = m_upgrade.levelUp(c.playerId, c.camp, m.clothesId, changes);
+        log("game: client %d: \"%s\" upgrades headwear %lld: %d", c.serial, c.name.c_str(),
+            static_cast<long long>(m.clothesId), result);
+        m_refused = result != 0;
+        sendBagChanges(c, changes);
+        send(c, srv::GS2U_LevelClothesResult{static_cast<int8_t>(result)});
+        if (result != 0) return;
+        for (const OwnedHeadwear& h : m_upgrade.headwear(c.playerId, c.camp))
+            if (h.id == m.clothesId) send(c, clothesOf(h));
     });
 
     m_game.on<srv::U2GS_RequestCreation>([this, inWorld](srv::U2GS_RequestCreation&) {
