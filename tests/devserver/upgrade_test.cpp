@@ -371,6 +371,35 @@ TEST_F(UpgradeTest, HeadwearIsOwnedWornTakenOffAndUpgradedWithItsMaterial) {
     EXPECT_EQ(list.clothes[0].worn, 1);
 }
 
+TEST_F(UpgradeTest, VigourIsBoughtFiveTimesADayAndKeptForTheCharacter) {
+    FrameClient gs(ports().game);
+    enterWorld(gs, "runner");
+    const int start = m_base.phyPower;
+    for (int i = 1; i <= 6; ++i) {
+        gs.send(pk::U2GS_AddPhyPowerByMoney{0});
+        pk::GS2U_AddPhyPowerByMoneyResult result;
+        ASSERT_TRUE(gs.receive(result));
+        if (i <= 5) {
+            EXPECT_EQ(result.result, 0) << i;
+            pk::GS2U_PlayerVigourChange change;
+            ASSERT_TRUE(gs.receive(change));
+            EXPECT_EQ(change.value, start + 20 * i);
+        } else {
+            EXPECT_EQ(result.result, -1);
+        }
+    }
+    gs.send(pk::U2GS_SelPlayerEnterGame{m_hero});
+    ASSERT_TRUE(gs.receive(m_base));
+    EXPECT_EQ(m_base.phyPower, start + 100);
+    // Another character has its own five.
+    FrameClient other(ports().game);
+    enterWorld(other, "walker");
+    other.send(pk::U2GS_AddPhyPowerByMoney{0});
+    pk::GS2U_AddPhyPowerByMoneyResult result;
+    ASSERT_TRUE(other.receive(result));
+    EXPECT_EQ(result.result, 0);
+}
+
 TEST_F(UpgradeTest, ThePropertyQueryAnswersEveryPanelLine) {
     FrameClient gs(ports().game);
     enterWorld(gs, "reader");

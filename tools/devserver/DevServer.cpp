@@ -866,7 +866,7 @@ void DevServer::enterWorld(Client& c, const Character& ch) {
     base.money = bag.money;
     base.life = base.lifeMax = 100 + 20 * ch.level;
     c.life = c.lifeMax = base.life;
-    base.phyPower = 100;
+    base.phyPower = m_upgrade.vigour(ch.id);
     base.talismanId = static_cast<int16_t>(m_upgrade.fighting(ch.id));
     base.masterTitles = m_world.masterTitles;
     send(c, base);

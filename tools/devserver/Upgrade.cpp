@@ -87,7 +87,9 @@ bool UpgradeBook::attach(sqlite3* db) {
                  " id INTEGER NOT NULL, state INTEGER NOT NULL, refine_level INTEGER NOT NULL,"
                  " refine_rate INTEGER NOT NULL, PRIMARY KEY (player, slot));"
                  "CREATE TABLE IF NOT EXISTS headwear (id INTEGER PRIMARY KEY, player INTEGER NOT NULL,"
-                 " headwear INTEGER NOT NULL, level INTEGER NOT NULL, worn INTEGER NOT NULL);"))
+                 " headwear INTEGER NOT NULL, level INTEGER NOT NULL, worn INTEGER NOT NULL);"
+                 "CREATE TABLE IF NOT EXISTS vigour (player INTEGER PRIMARY KEY, value INTEGER NOT NULL,"
+                 " day INTEGER NOT NULL, bought INTEGER NOT NULL);"))
         return false;
     Statement st(db, "SELECT id, v1, v2, v3, v4, v5, v6 FROM item_refine");
     while (st.step() == SQLITE_ROW) {
@@ -341,6 +343,39 @@ int UpgradeBook::levelUp(int64_t playerId, int playerClass, int64_t id, std::vec
     ++h->level;
     saveHeadwear(playerId, *h);
     return 0;
+}
+
+UpgradeBook::Vigour& UpgradeBook::vigourOf(int64_t playerId) {
+    auto [it, fresh] = m_vigour.try_emplace(playerId);
+    if (fresh && m_db) {
+        Statement st(m_db, "SELECT value, day, bought FROM vigour WHERE player = ?1");
+        st.bind(1, playerId);
+        if (st.step() == SQLITE_ROW)
+            it->second =
+                Vigour{static_cast<int>(st.integer(0)), st.integer(1), static_cast<int>(st.integer(2))};
+    }
+    return it->second;
+}
+
+int UpgradeBook::vigour(int64_t playerId) {
+    return vigourOf(playerId).value;
+}
+
+bool UpgradeBook::buyVigour(int64_t playerId, int64_t day) {
+    Vigour& v = vigourOf(playerId);
+    if (v.day != day) {
+        v.day = day;
+        v.bought = 0;
+    }
+    if (v.bought >= kVigourBuysPerDay) return false;
+    ++v.bought;
+    v.value += kVigourBought;
+    if (m_db) {
+        Statement st(m_db,
+                     "INSERT OR REPLACE INTO vigour (player, value, day, bought) VALUES (?1, ?2, ?3, ?4)");
+        st.bind(1, playerId).bind(2, v.value).bind(3, v.day).bind(4, v.bought).step();
+    }
+    return true;
 }
 
 void UpgradeBook::saveHeadwear(int64_t playerId, const OwnedHeadwear& h) {

@@ -150,6 +150,15 @@ public:
     // character's, -2 material short, -3 last level.
     int levelUp(int64_t playerId, int playerClass, int64_t id, std::vector<BagChange>& changes);
 
+    static constexpr int kVigourStart = 100;
+    static constexpr int kVigourBought = 20;
+    static constexpr int kVigourBuysPerDay = 5;
+    // A character's vigour.
+    int vigour(int64_t playerId);
+    // One vigour purchase on day `day` (days since 1970, UTC): true with the vigour raised,
+    // false when the day's purchases are used up.
+    bool buyVigour(int64_t playerId, int64_t day);
+
     void useItems(ItemBook* items) { m_items = items; }
 
 private:
@@ -157,6 +166,12 @@ private:
     void saveRefine(int64_t stackId, const std::array<int, 6>& values);
     void saveTalisman(int64_t playerId, const Talisman& t);
     void saveHeadwear(int64_t playerId, const OwnedHeadwear& h);
+    struct Vigour {
+        int value = kVigourStart;
+        int64_t day = 0;
+        int bought = 0;  // purchases made on `day`
+    };
+    Vigour& vigourOf(int64_t playerId);
     OwnedHeadwear* findHeadwear(int64_t playerId, int playerClass, int64_t id);
     // Takes money and materials when all are there: 0, 1 money short, 2 material short.
     int pay(int64_t playerId, int money, const std::vector<std::pair<int, int>>& materials,
@@ -168,6 +183,7 @@ private:
     std::map<int, TalismanRefineRow> m_talismanRefine;
     std::map<std::tuple<int, int, int>, HeadwearRow> m_headwearRows;  // class, headwear, level
     std::map<int64_t, std::vector<OwnedHeadwear>> m_headwear;
+    std::map<int64_t, Vigour> m_vigour;
     std::map<int64_t, std::map<int, EnhanceState>> m_enhance;
     std::map<int64_t, std::array<int, 6>> m_refined;
     std::map<int64_t, std::vector<Talisman>> m_talismans;

@@ -3,6 +3,7 @@
 // talisman list and switch (the rules are in Upgrade.cpp).
 
 #include <algorithm>
+#include <ctime>
 
 #include "DevServer.h"
 #include "protocol_server/Protocol.h"
@@ -294,6 +295,18 @@ void DevServer::setUpUpgrade() {
         if (result != 0) return;
         for (const OwnedHeadwear& h : m_upgrade.headwear(c.playerId, c.camp))
             if (h.id == m.clothesId) send(c, clothesOf(h));
+    });
+
+    m_game.on<srv::U2GS_AddPhyPowerByMoney>([this, inWorld](srv::U2GS_AddPhyPowerByMoney& m) {
+        Client& c = *m_current;
+        if (!inWorld("vigour purchase")) return;
+        const int64_t day = static_cast<int64_t>(std::time(nullptr)) / 86400;
+        const bool ok = m_upgrade.buyVigour(c.playerId, day);
+        log("game: client %d: \"%s\" buys vigour: %s, now %d", c.serial, c.name.c_str(),
+            ok ? "done" : "no purchases left today", m_upgrade.vigour(c.playerId));
+        m_refused = !ok;
+        send(c, srv::GS2U_AddPhyPowerByMoneyResult{static_cast<int8_t>(ok ? 0 : -1), m.kind});
+        if (ok) send(c, srv::GS2U_PlayerVigourChange{m_upgrade.vigour(c.playerId), 0});
     });
 
     m_game.on<srv::U2GS_RequestCreation>([this, inWorld](srv::U2GS_RequestCreation&) {
