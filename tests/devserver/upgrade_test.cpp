@@ -50,6 +50,11 @@ protected:
             testsupport::writeFile(m_dir.file("tables/toushi.json"), R"({"group": "toushi", "tables": [
   {"name": "toushi", "columns": ["playerclass", "clotheid", "lv", "item", "num"],
    "rows": [[1, 1, 1, 7011, 1], [0, 2, 1, 7011, 2], [0, 2, 2, 7011, 90], [0, 2, 3, 0, 0], [0, 3, 1, 7011, 1]]}]})"));
+        // The cauldron rises from level 10 for two of 7011, from 11 for more than the kit holds.
+        ASSERT_TRUE(
+            testsupport::writeFile(m_dir.file("tables/liandan.json"), R"({"group": "liandan", "tables": [
+  {"name": "liandan", "columns": ["dingID", "ding_level", "ding_item", "ding_number"],
+   "rows": [[1, 10, 7011, 2], [2, 11, 7011, 90], [3, 12, 0, 0]]}]})"));
         std::string kit = "2005";
         for (int i = 0; i < 40; ++i) kit += ", 7011";
         ASSERT_TRUE(testsupport::writeFile(m_dir.file("devserver.json"), std::string(R"({
@@ -398,6 +403,88 @@ TEST_F(UpgradeTest, VigourIsBoughtFiveTimesADayAndKeptForTheCharacter) {
     pk::GS2U_AddPhyPowerByMoneyResult result;
     ASSERT_TRUE(other.receive(result));
     EXPECT_EQ(result.result, 0);
+}
+
+TEST_F(UpgradeTest, GemsLeaveTheBagForAPointAndComeBack) {
+    FrameClient gs(ports().game);
+    enterWorld(gs, "jeweller");
+    pk::GS2U_DiamondDetail detail;
+    ASSERT_TRUE(gs.receive(detail));
+    EXPECT_TRUE(detail.slots.empty());
+    const int kit = materialsInBag();
+    int64_t gem = 0;
+    for (const pk::ItemInfo& i : m_bag.items)
+        if (i.item_data_id == 7011) gem = i.id;
+    ASSERT_NE(gem, 0);
+
+    struct Inlay {
+        int8_t point;
+        int64_t id;
+        int8_t result;
+    };
+    // A free point takes the gem; a taken point and a stack that is not there are refused.
+    for (const Inlay k : {Inlay{14, gem, 1}, Inlay{14, gem, -2}, Inlay{15, gem + 100000, -1}}) {
+        gs.send(pk::U2GS_EquipDiamond{k.point, k.id});
+        pk::GS2U_EquipDiamondAck ack;
+        ASSERT_TRUE(gs.receive(ack));
+        EXPECT_EQ(ack.result, k.result) << int(k.point) << " " << k.id;
+        if (k.result != 1) continue;
+        ASSERT_TRUE(gs.receive(detail));
+        ASSERT_EQ(detail.slots.size(), 1u);
+        EXPECT_EQ(detail.slots[0].point, 14);
+        EXPECT_EQ(detail.slots[0].level, 1);
+    }
+    gs.send(pk::U2GS_SelPlayerEnterGame{m_hero});
+    ASSERT_TRUE(gs.receive(m_base));
+    ASSERT_TRUE(gs.receive(m_bag));
+    EXPECT_EQ(materialsInBag(), kit - 1);
+    ASSERT_TRUE(gs.receive(detail));
+    EXPECT_EQ(detail.slots.size(), 1u);
+
+    // Taken off once; the empty point refuses.
+    for (const int8_t want : {int8_t{1}, int8_t{-1}}) {
+        gs.send(pk::U2GS_UnEquipDiamond{14});
+        pk::GS2U_UnEquipDiamondAck ack;
+        ASSERT_TRUE(gs.receive(ack));
+        EXPECT_EQ(ack.result, want);
+    }
+    gs.send(pk::U2GS_SelPlayerEnterGame{m_hero});
+    ASSERT_TRUE(gs.receive(m_base));
+    ASSERT_TRUE(gs.receive(m_bag));
+    EXPECT_EQ(materialsInBag(), kit);
+    ASSERT_TRUE(gs.receive(detail));
+    EXPECT_TRUE(detail.slots.empty());
+}
+
+TEST_F(UpgradeTest, TheCauldronRisesWithItsMaterialAndTheMedicineListIsEmpty) {
+    FrameClient gs(ports().game);
+    enterWorld(gs, "alchemist");
+    pk::GS2U_DrugInfo drug;
+    ASSERT_TRUE(gs.receive(drug));
+    EXPECT_EQ(drug.level, 10);
+    EXPECT_EQ(drug.blessing, 0);
+    const int64_t cauldron = drug.cauldronId;
+    const int kit = materialsInBag();
+    for (const int want : {1, -1}) {
+        gs.send(pk::U2GS_DrugDingLevelUp{cauldron, 0});
+        pk::GS2U_DrugDingOpResult r;
+        ASSERT_TRUE(gs.receive(r));
+        EXPECT_EQ(r.cauldronId, cauldron);
+        EXPECT_EQ(r.result, want);
+        if (want != 1) continue;
+        ASSERT_TRUE(gs.receive(drug));
+        EXPECT_EQ(drug.level, 11);
+    }
+    gs.send(pk::U2GS_GetDrugInfo{});
+    pk::GS2U_DrugOverInfo uses;
+    ASSERT_TRUE(gs.receive(uses));
+    EXPECT_TRUE(uses.uses.empty());
+    gs.send(pk::U2GS_SelPlayerEnterGame{m_hero});
+    ASSERT_TRUE(gs.receive(m_base));
+    ASSERT_TRUE(gs.receive(m_bag));
+    EXPECT_EQ(materialsInBag(), kit - 2);
+    ASSERT_TRUE(gs.receive(drug));
+    EXPECT_EQ(drug.level, 11);
 }
 
 TEST_F(UpgradeTest, ThePropertyQueryAnswersEveryPanelLine) {

@@ -272,7 +272,8 @@ bool DevServer::start() {
           {"/equipmentrefine.json", &UpgradeBook::loadRefine},
           {"/magic.json", &UpgradeBook::loadTalismanRows},
           {"/magic_up.json", &UpgradeBook::loadTalismanRefine},
-          {"/toushi.json", &UpgradeBook::loadHeadwear}}) {
+          {"/toushi.json", &UpgradeBook::loadHeadwear},
+          {"/liandan.json", &UpgradeBook::loadCauldron}}) {
         std::vector<std::string> missing;
         const std::string path = m_options.tables + file;
         if (!m_options.tables.empty() && std::filesystem::exists(path) && !(m_upgrade.*load)(path, missing))

@@ -89,7 +89,11 @@ bool UpgradeBook::attach(sqlite3* db) {
                  "CREATE TABLE IF NOT EXISTS headwear (id INTEGER PRIMARY KEY, player INTEGER NOT NULL,"
                  " headwear INTEGER NOT NULL, level INTEGER NOT NULL, worn INTEGER NOT NULL);"
                  "CREATE TABLE IF NOT EXISTS vigour (player INTEGER PRIMARY KEY, value INTEGER NOT NULL,"
-                 " day INTEGER NOT NULL, bought INTEGER NOT NULL);"))
+                 " day INTEGER NOT NULL, bought INTEGER NOT NULL);"
+                 "CREATE TABLE IF NOT EXISTS gem (player INTEGER NOT NULL, point INTEGER NOT NULL,"
+                 " item INTEGER NOT NULL, PRIMARY KEY (player, point));"
+                 "CREATE TABLE IF NOT EXISTS cauldron (player INTEGER PRIMARY KEY, level INTEGER NOT NULL,"
+                 " blessing INTEGER NOT NULL);"))
         return false;
     Statement st(db, "SELECT id, v1, v2, v3, v4, v5, v6 FROM item_refine");
     while (st.step() == SQLITE_ROW) {
@@ -376,6 +380,82 @@ bool UpgradeBook::buyVigour(int64_t playerId, int64_t day) {
         st.bind(1, playerId).bind(2, v.value).bind(3, v.day).bind(4, v.bought).step();
     }
     return true;
+}
+
+std::map<int, int>& UpgradeBook::gems(int64_t playerId) {
+    auto [it, fresh] = m_gems.try_emplace(playerId);
+    if (fresh && m_db) {
+        Statement st(m_db, "SELECT point, item FROM gem WHERE player = ?1");
+        st.bind(1, playerId);
+        while (st.step() == SQLITE_ROW)
+            it->second[static_cast<int>(st.integer(0))] = static_cast<int>(st.integer(1));
+    }
+    return it->second;
+}
+
+int UpgradeBook::inlay(int64_t playerId, int point, int64_t stackId, std::vector<BagChange>& changes) {
+    const Stack* s = m_items ? m_items->find(playerId, stackId) : nullptr;
+    if (!s || s->location != 0 || s->amount <= 0) return -1;
+    std::map<int, int>& all = gems(playerId);
+    if (all.count(point)) return -2;
+    const int item = s->item;
+    changes = m_items->take(playerId, item, 1);
+    all[point] = item;
+    saveGem(playerId, point, item);
+    return 1;
+}
+
+int UpgradeBook::takeOffGem(int64_t playerId, int point, std::vector<BagChange>& changes) {
+    std::map<int, int>& all = gems(playerId);
+    auto it = all.find(point);
+    if (it == all.end() || !m_items) return -1;
+    changes = m_items->add(playerId, it->second, 1);
+    all.erase(it);
+    saveGem(playerId, point, 0);
+    return 1;
+}
+
+void UpgradeBook::saveGem(int64_t playerId, int point, int item) {
+    if (!m_db) return;
+    Statement st(m_db, item ? "INSERT OR REPLACE INTO gem (player, point, item) VALUES (?1, ?2, ?3)"
+                            : "DELETE FROM gem WHERE player = ?1 AND point = ?2");
+    st.bind(1, playerId).bind(2, point);
+    if (item) st.bind(3, item);
+    st.step();
+}
+
+bool UpgradeBook::loadCauldron(const std::string& path, std::vector<std::string>& errors) {
+    std::vector<std::map<std::string, Json::Value>> rows;
+    if (!readTable(path, "liandan", rows, errors)) return false;
+    for (const auto& r : rows)
+        m_cauldronRows[intOf(r, "ding_level")] = HeadwearRow{intOf(r, "ding_item"), intOf(r, "ding_number")};
+    return true;
+}
+
+std::pair<int, int> UpgradeBook::cauldron(int64_t playerId) {
+    auto [it, fresh] = m_cauldron.try_emplace(playerId, kCauldronStart, 0);
+    if (fresh && m_db) {
+        Statement st(m_db, "SELECT level, blessing FROM cauldron WHERE player = ?1");
+        st.bind(1, playerId);
+        if (st.step() == SQLITE_ROW)
+            it->second = {static_cast<int>(st.integer(0)), static_cast<int>(st.integer(1))};
+    }
+    return it->second;
+}
+
+int UpgradeBook::cauldronUp(int64_t playerId, std::vector<BagChange>& changes) {
+    const auto [level, blessing] = cauldron(playerId);
+    auto row = m_cauldronRows.find(level);
+    if (row == m_cauldronRows.end() || !m_cauldronRows.count(level + 1)) return -2;
+    std::vector<std::pair<int, int>> material;
+    if (row->second.item > 0 && row->second.num > 0) material.emplace_back(row->second.item, row->second.num);
+    if (pay(playerId, 0, material, changes) != 0) return -1;
+    m_cauldron[playerId] = {level + 1, blessing};
+    if (m_db) {
+        Statement st(m_db, "INSERT OR REPLACE INTO cauldron (player, level, blessing) VALUES (?1, ?2, ?3)");
+        st.bind(1, playerId).bind(2, level + 1).bind(3, blessing).step();
+    }
+    return 1;
 }
 
 void UpgradeBook::saveHeadwear(int64_t playerId, const OwnedHeadwear& h) {

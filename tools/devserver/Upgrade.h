@@ -53,7 +53,8 @@ struct TalismanRefineRow {
     int num = 0;
 };
 
-// A headwear level of the table toushi: its upgrade material (none at the last level).
+// A headwear level of the table toushi or a cauldron level of liandan: the material to rise
+// from it.
 struct HeadwearRow {
     int item = 0;
     int num = 0;
@@ -159,6 +160,22 @@ public:
     // false when the day's purchases are used up.
     bool buyVigour(int64_t playerId, int64_t day);
 
+    // A character's inlaid gems: acupoint -> gem item.
+    std::map<int, int>& gems(int64_t playerId);
+    // Inlays one gem of a bag stack at a free point: 1 done, -1 no such gem in the bag, -2 the
+    // point holds a gem.
+    int inlay(int64_t playerId, int point, int64_t stackId, std::vector<BagChange>& changes);
+    // Takes a point's gem back to the bag: 1 done, -1 no gem there.
+    int takeOffGem(int64_t playerId, int point, std::vector<BagChange>& changes);
+
+    static constexpr int kCauldronStart = 10;
+    bool loadCauldron(const std::string& path, std::vector<std::string>& errors);
+    // A character's cauldron level and blessing.
+    std::pair<int, int> cauldron(int64_t playerId);
+    // Raises the cauldron a star, taking the material of its level's row: 1 done, -1 material
+    // short, -2 top level (no row above).
+    int cauldronUp(int64_t playerId, std::vector<BagChange>& changes);
+
     void useItems(ItemBook* items) { m_items = items; }
 
 private:
@@ -166,6 +183,7 @@ private:
     void saveRefine(int64_t stackId, const std::array<int, 6>& values);
     void saveTalisman(int64_t playerId, const Talisman& t);
     void saveHeadwear(int64_t playerId, const OwnedHeadwear& h);
+    void saveGem(int64_t playerId, int point, int item);
     struct Vigour {
         int value = kVigourStart;
         int64_t day = 0;
@@ -184,6 +202,9 @@ private:
     std::map<std::tuple<int, int, int>, HeadwearRow> m_headwearRows;  // class, headwear, level
     std::map<int64_t, std::vector<OwnedHeadwear>> m_headwear;
     std::map<int64_t, Vigour> m_vigour;
+    std::map<int64_t, std::map<int, int>> m_gems;
+    std::map<int, HeadwearRow> m_cauldronRows;  // level -> the material to rise from it
+    std::map<int64_t, std::pair<int, int>> m_cauldron;
     std::map<int64_t, std::map<int, EnhanceState>> m_enhance;
     std::map<int64_t, std::array<int, 6>> m_refined;
     std::map<int64_t, std::vector<Talisman>> m_talismans;

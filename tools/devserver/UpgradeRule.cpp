@@ -56,6 +56,24 @@ void DevServer::sendUpgrade(Client& c) {
     srv::GS2U_TalismanExp exp{};
     exp.exp = 0;
     send(c, exp);
+    sendGems(c);
+    sendCauldron(c);
+}
+
+void DevServer::sendGems(Client& c) {
+    srv::GS2U_DiamondDetail d;
+    for (const auto& [point, item] : m_upgrade.gems(c.playerId)) {
+        const ItemRow* row = m_items.row(item);
+        d.slots.push_back(srv::diamondSlot{static_cast<int8_t>(point),
+                                           static_cast<int8_t>(row && row->level > 0 ? row->level : 1)});
+    }
+    send(c, d);
+}
+
+void DevServer::sendCauldron(Client& c) {
+    // One cauldron per character, keyed by the character.
+    const auto [level, blessing] = m_upgrade.cauldron(c.playerId);
+    send(c, srv::GS2U_DrugInfo{c.playerId, level, blessing});
 }
 
 void DevServer::broadcastTalisman(Client& c, int talismanId, int action) {
@@ -307,6 +325,51 @@ void DevServer::setUpUpgrade() {
         m_refused = !ok;
         send(c, srv::GS2U_AddPhyPowerByMoneyResult{static_cast<int8_t>(ok ? 0 : -1), m.kind});
         if (ok) send(c, srv::GS2U_PlayerVigourChange{m_upgrade.vigour(c.playerId), 0});
+    });
+
+    m_game.on<srv::U2GS_EquipDiamond>([this, inWorld](srv::U2GS_EquipDiamond& m) {
+        Client& c = *m_current;
+        if (!inWorld("gem inlay")) return;
+        std::vector<BagChange> changes;
+        const int result = m_upgrade.inlay(c.playerId, m.point, m.gemItemId, changes);
+        log("game: client %d: \"%s\" inlays %lld at point %d: %d", c.serial, c.name.c_str(),
+            static_cast<long long>(m.gemItemId), m.point, result);
+        m_refused = result != 1;
+        sendBagChanges(c, changes);
+        send(c, srv::GS2U_EquipDiamondAck{static_cast<int8_t>(result)});
+        if (result == 1) sendGems(c);
+    });
+
+    m_game.on<srv::U2GS_UnEquipDiamond>([this, inWorld](srv::U2GS_UnEquipDiamond& m) {
+        Client& c = *m_current;
+        if (!inWorld("gem take-off")) return;
+        std::vector<BagChange> changes;
+        const int result = m_upgrade.takeOffGem(c.playerId, m.point, changes);
+        log("game: client %d: \"%s\" takes the gem off point %d: %d", c.serial, c.name.c_str(), m.point,
+            result);
+        m_refused = result != 1;
+        sendBagChanges(c, changes);
+        send(c, srv::GS2U_UnEquipDiamondAck{static_cast<int8_t>(result)});
+        if (result == 1) sendGems(c);
+    });
+
+    m_game.on<srv::U2GS_DrugDingLevelUp>([this, inWorld](srv::U2GS_DrugDingLevelUp&) {
+        Client& c = *m_current;
+        if (!inWorld("cauldron level-up")) return;
+        std::vector<BagChange> changes;
+        const int result = m_upgrade.cauldronUp(c.playerId, changes);
+        log("game: client %d: \"%s\" raises the cauldron: %d, level %d", c.serial, c.name.c_str(), result,
+            m_upgrade.cauldron(c.playerId).first);
+        m_refused = result != 1;
+        sendBagChanges(c, changes);
+        send(c, srv::GS2U_DrugDingOpResult{c.playerId, result});
+        if (result == 1) sendCauldron(c);
+    });
+
+    m_game.on<srv::U2GS_GetDrugInfo>([this, inWorld](srv::U2GS_GetDrugInfo&) {
+        if (!inWorld("medicine uses")) return;
+        // No medicine is taken on this server yet.
+        send(*m_current, srv::GS2U_DrugOverInfo{});
     });
 
     m_game.on<srv::U2GS_RequestCreation>([this, inWorld](srv::U2GS_RequestCreation&) {
