@@ -422,8 +422,10 @@ TEST_F(UpgradeTest, GemsLeaveTheBagForAPointAndComeBack) {
         int64_t id;
         int8_t result;
     };
-    // A free point takes the gem; a taken point and a stack that is not there are refused.
-    for (const Inlay k : {Inlay{14, gem, 1}, Inlay{14, gem, -2}, Inlay{15, gem + 100000, -1}}) {
+    // A free point takes the gem; a taken point, a stack that is not there and points outside
+    // every class's range are refused.
+    for (const Inlay k : {Inlay{14, gem, 1}, Inlay{14, gem, -2}, Inlay{15, gem + 100000, -1},
+                          Inlay{0, gem, -1}, Inlay{53, gem, -1}, Inlay{-5, gem, -1}}) {
         gs.send(pk::U2GS_EquipDiamond{k.point, k.id});
         pk::GS2U_EquipDiamondAck ack;
         ASSERT_TRUE(gs.receive(ack));

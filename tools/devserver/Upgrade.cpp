@@ -395,7 +395,7 @@ std::map<int, int>& UpgradeBook::gems(int64_t playerId) {
 
 int UpgradeBook::inlay(int64_t playerId, int point, int64_t stackId, std::vector<BagChange>& changes) {
     const Stack* s = m_items ? m_items->find(playerId, stackId) : nullptr;
-    if (!s || s->location != 0 || s->amount <= 0) return -1;
+    if (!s || s->location != 0 || s->amount <= 0 || point < 1 || point > kLastPoint) return -1;
     std::map<int, int>& all = gems(playerId);
     if (all.count(point)) return -2;
     const int item = s->item;

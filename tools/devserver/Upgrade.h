@@ -162,8 +162,10 @@ public:
 
     // A character's inlaid gems: acupoint -> gem item.
     std::map<int, int>& gems(int64_t playerId);
-    // Inlays one gem of a bag stack at a free point: 1 done, -1 no such gem in the bag, -2 the
-    // point holds a gem.
+    // The acupoint ids of all classes (13 each from 1, 14, 27 and 40).
+    static constexpr int kLastPoint = 52;
+    // Inlays one gem of a bag stack at a free point: 1 done, -1 no such gem in the bag or no
+    // such point, -2 the point holds a gem.
     int inlay(int64_t playerId, int point, int64_t stackId, std::vector<BagChange>& changes);
     // Takes a point's gem back to the bag: 1 done, -1 no gem there.
     int takeOffGem(int64_t playerId, int point, std::vector<BagChange>& changes);
