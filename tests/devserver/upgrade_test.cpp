@@ -33,6 +33,28 @@ protected:
   {"name": "equipmentrefine",
    "columns": ["itemID", "refineLevel", "money", "con1_ID", "con1_Num"],
    "rows": [[2005, 0, 5, 7011, 1], [2005, 1, 5, 7011, 1], [2005, 2, 5, 7011, 1], [2005, 3, 5, 7011, 1]]}]})"));
+        // Talisman 1011 trains to 1012 for two of 7011, 1012 to 1013 for more than the kit
+        // holds, 1013 is the last level. Refine levels 1 and 3 take one 7011, level 5 more than
+        // there is.
+        ASSERT_TRUE(testsupport::writeFile(m_dir.file("tables/magic.json"), R"({"group": "magic", "tables": [
+  {"name": "magic", "columns": ["id", "item", "num", "nextid"],
+   "rows": [[1011, 7011, 2, 1012], [1012, 7011, 90, 1013], [1013, 7011, 1, 1013], [2011, 7011, 1, 2012],
+            [2012, 7011, 1, 2012]]}]})"));
+        ASSERT_TRUE(
+            testsupport::writeFile(m_dir.file("tables/magic_up.json"), R"({"group": "magic_up", "tables": [
+  {"name": "magci_up", "columns": ["lv", "value", "item", "num"],
+   "rows": [[1, 0, 7011, 1], [3, 10, 7011, 1], [5, 20, 7011, 90]]}]})"));
+        // Class 0 (the test characters' class) has headwear 2 and 3; 2 upgrades once for two of
+        // 7011, then needs more than the kit holds. Class 1's headwear 1 is not theirs.
+        ASSERT_TRUE(
+            testsupport::writeFile(m_dir.file("tables/toushi.json"), R"({"group": "toushi", "tables": [
+  {"name": "toushi", "columns": ["playerclass", "clotheid", "lv", "item", "num"],
+   "rows": [[1, 1, 1, 7011, 1], [0, 2, 1, 7011, 2], [0, 2, 2, 7011, 90], [0, 2, 3, 0, 0], [0, 3, 1, 7011, 1]]}]})"));
+        // The cauldron rises from level 10 for two of 7011, from 11 for more than the kit holds.
+        ASSERT_TRUE(
+            testsupport::writeFile(m_dir.file("tables/liandan.json"), R"({"group": "liandan", "tables": [
+  {"name": "liandan", "columns": ["dingID", "ding_level", "ding_item", "ding_number"],
+   "rows": [[1, 10, 7011, 2], [2, 11, 7011, 90], [3, 12, 0, 0]]}]})"));
         std::string kit = "2005";
         for (int i = 0; i < 40; ++i) kit += ", 7011";
         ASSERT_TRUE(testsupport::writeFile(m_dir.file("devserver.json"), std::string(R"({
@@ -44,6 +66,12 @@ protected:
         devserver::Options o = options();
         o.tables = m_dir.file("tables");
         ASSERT_TRUE(startServer(o));
+    }
+    int materialsInBag() const {
+        int n = 0;
+        for (const pk::ItemInfo& i : m_bag.items)
+            if (i.item_data_id == 7011) n += i.amount;
+        return n;
     }
     void enterWorld(FrameClient& gs, const std::string& account) {
         std::string key;
@@ -216,6 +244,249 @@ TEST_F(UpgradeTest, TheFightingTalismanSwitchesAndThePlayersAroundSeeIt) {
     gs.send(pk::U2GS_RequestTalisManPull{4011, 0});
     ASSERT_TRUE(gs.receive(pulled));
     EXPECT_NE(pulled.error, 0);
+}
+
+TEST_F(UpgradeTest, TrainingATalismanTakesItsMaterialAndStopsWhenShortOrAtTheLastLevel) {
+    FrameClient gs(ports().game);
+    enterWorld(gs, "trainer");
+    const int kit = materialsInBag();
+    struct Case {
+        int16_t sent;
+        int16_t id;
+        int8_t result;
+    };
+    // 1011 gains a level; 1012 needs more than the bag holds; 1013 is not the character's;
+    // 2011 to 2012, which is the last level.
+    for (const Case k : {Case{1011, 1012, 1}, Case{1012, 1012, -2}, Case{1013, 1013, -1}, Case{2011, 2012, 1},
+                         Case{2012, 2012, -1}}) {
+        gs.send(pk::U2GS_RequestTrainTalis{k.sent});
+        pk::GS2U_ResponesTrainingReslult back;
+        ASSERT_TRUE(gs.receive(back));
+        EXPECT_EQ(back.talismanId, k.id) << k.sent;
+        EXPECT_EQ(back.result, k.result) << k.sent;
+    }
+    // Only the two levels gained were paid for; the fighting talisman is the trained one.
+    gs.send(pk::U2GS_SelPlayerEnterGame{m_hero});
+    ASSERT_TRUE(gs.receive(m_base));
+    ASSERT_TRUE(gs.receive(m_bag));
+    EXPECT_EQ(materialsInBag(), kit - 3);
+    EXPECT_EQ(m_base.talismanId, 1012);
+    gs.send(pk::U2GS_RequestTalisManInfo{});
+    pk::GS2U_TalisManInfo list;
+    ASSERT_TRUE(gs.receive(list));
+    ASSERT_EQ(list.talismans.size(), 3u);
+    EXPECT_EQ(list.talismans[0].talismanId, 1012);
+    EXPECT_EQ(list.talismans[1].talismanId, 2012);
+    EXPECT_EQ(list.talismans[2].talismanId, 3011);
+}
+
+TEST_F(UpgradeTest, RefiningATalismanRaisesItsBonusByTenUntilTheMaterialRunsShort) {
+    FrameClient gs(ports().game);
+    enterWorld(gs, "polisher");
+    const int kit = materialsInBag();
+    struct Case {
+        int8_t result;
+        int16_t level, rate;
+    };
+    // Bonus 0 (level 1) and 10 (level 3) take one each; at 20 (level 5) the bag is short and
+    // the bonus stays.
+    for (const Case k : {Case{0, 10, 10}, Case{0, 20, 20}, Case{-3, 20, 20}}) {
+        gs.send(pk::U2GS_RequestRefining{2011});
+        pk::GS2U_RefiningResult back;
+        ASSERT_TRUE(gs.receive(back));
+        EXPECT_EQ(back.result, k.result) << k.level;
+        EXPECT_EQ(back.refineLevel, k.level);
+        EXPECT_EQ(back.refineRate, k.rate);
+    }
+    gs.send(pk::U2GS_RequestRefining{4011});
+    pk::GS2U_RefiningResult unknown;
+    ASSERT_TRUE(gs.receive(unknown));
+    EXPECT_EQ(unknown.result, -1);
+    // Kept for the character, the other talismans untouched.
+    gs.send(pk::U2GS_SelPlayerEnterGame{m_hero});
+    ASSERT_TRUE(gs.receive(m_base));
+    ASSERT_TRUE(gs.receive(m_bag));
+    EXPECT_EQ(materialsInBag(), kit - 2);
+    gs.send(pk::U2GS_RequestTalisManInfo{});
+    pk::GS2U_TalisManInfo list;
+    ASSERT_TRUE(gs.receive(list));
+    ASSERT_EQ(list.talismans.size(), 3u);
+    EXPECT_EQ(list.talismans[1].refineLevel, 20);
+    EXPECT_EQ(list.talismans[0].refineLevel, 0);
+    // Creation empties the pool.
+    gs.send(pk::U2GS_RequestCreation{});
+    pk::GS2U_CreationResult created;
+    ASSERT_TRUE(gs.receive(created));
+    EXPECT_EQ(created.result, 0);
+    pk::GS2U_TalismanExp exp;
+    ASSERT_TRUE(gs.receive(exp));
+    EXPECT_EQ(exp.exp, 0);
+}
+
+TEST_F(UpgradeTest, HeadwearIsOwnedWornTakenOffAndUpgradedWithItsMaterial) {
+    FrameClient gs(ports().game);
+    enterWorld(gs, "milliner");
+    const int kit = materialsInBag();
+    gs.send(pk::U2GS_ClothesList{});
+    pk::GS2U_ClothesList list;
+    ASSERT_TRUE(gs.receive(list));
+    ASSERT_EQ(list.clothes.size(), 1u);
+    const pk::Clothes owned = list.clothes[0];
+    EXPECT_EQ(owned.headwearId, 2);
+    EXPECT_EQ(owned.level, 1);
+    EXPECT_EQ(owned.worn, 0);
+
+    struct Wear {
+        int64_t id;
+        int8_t result;
+    };
+    // Worn, taken off, worn again; a record that is not the character's is refused.
+    for (const Wear w :
+         {Wear{owned.clothesId, 0}, Wear{-1, 1}, Wear{owned.clothesId + 1, -1}, Wear{owned.clothesId, 0}}) {
+        gs.send(pk::U2GS_EquipClothes{w.id});
+        pk::GS2U_EquipClothesResult back;
+        ASSERT_TRUE(gs.receive(back));
+        EXPECT_EQ(back.result, w.result) << w.id;
+        EXPECT_EQ(back.clothesId, w.id);
+    }
+
+    gs.send(pk::U2GS_LevelClothes{owned.clothesId});
+    pk::GS2U_LevelClothesResult up;
+    ASSERT_TRUE(gs.receive(up));
+    EXPECT_EQ(up.result, 0);
+    pk::Clothes raised;
+    ASSERT_TRUE(gs.receive(raised));
+    EXPECT_EQ(raised.clothesId, owned.clothesId);
+    EXPECT_EQ(raised.level, 2);
+    // Level 2 needs more than is left; an unknown record is refused.
+    for (const Wear w : {Wear{owned.clothesId, -2}, Wear{owned.clothesId + 1, -1}}) {
+        gs.send(pk::U2GS_LevelClothes{w.id});
+        ASSERT_TRUE(gs.receive(up));
+        EXPECT_EQ(up.result, w.result) << w.id;
+    }
+    // Kept for the character: the level, the worn mark and the material paid once.
+    gs.send(pk::U2GS_SelPlayerEnterGame{m_hero});
+    ASSERT_TRUE(gs.receive(m_base));
+    ASSERT_TRUE(gs.receive(m_bag));
+    EXPECT_EQ(materialsInBag(), kit - 2);
+    gs.send(pk::U2GS_ClothesList{});
+    ASSERT_TRUE(gs.receive(list));
+    ASSERT_EQ(list.clothes.size(), 1u);
+    EXPECT_EQ(list.clothes[0].level, 2);
+    EXPECT_EQ(list.clothes[0].worn, 1);
+}
+
+TEST_F(UpgradeTest, VigourIsBoughtFiveTimesADayAndKeptForTheCharacter) {
+    FrameClient gs(ports().game);
+    enterWorld(gs, "runner");
+    const int start = m_base.phyPower;
+    for (int i = 1; i <= 6; ++i) {
+        gs.send(pk::U2GS_AddPhyPowerByMoney{0});
+        pk::GS2U_AddPhyPowerByMoneyResult result;
+        ASSERT_TRUE(gs.receive(result));
+        if (i <= 5) {
+            EXPECT_EQ(result.result, 0) << i;
+            pk::GS2U_PlayerVigourChange change;
+            ASSERT_TRUE(gs.receive(change));
+            EXPECT_EQ(change.value, start + 20 * i);
+        } else {
+            EXPECT_EQ(result.result, -1);
+        }
+    }
+    gs.send(pk::U2GS_SelPlayerEnterGame{m_hero});
+    ASSERT_TRUE(gs.receive(m_base));
+    EXPECT_EQ(m_base.phyPower, start + 100);
+    // Another character has its own five.
+    FrameClient other(ports().game);
+    enterWorld(other, "walker");
+    other.send(pk::U2GS_AddPhyPowerByMoney{0});
+    pk::GS2U_AddPhyPowerByMoneyResult result;
+    ASSERT_TRUE(other.receive(result));
+    EXPECT_EQ(result.result, 0);
+}
+
+TEST_F(UpgradeTest, GemsLeaveTheBagForAPointAndComeBack) {
+    FrameClient gs(ports().game);
+    enterWorld(gs, "jeweller");
+    pk::GS2U_DiamondDetail detail;
+    ASSERT_TRUE(gs.receive(detail));
+    EXPECT_TRUE(detail.slots.empty());
+    const int kit = materialsInBag();
+    int64_t gem = 0;
+    for (const pk::ItemInfo& i : m_bag.items)
+        if (i.item_data_id == 7011) gem = i.id;
+    ASSERT_NE(gem, 0);
+
+    struct Inlay {
+        int8_t point;
+        int64_t id;
+        int8_t result;
+    };
+    // A free point takes the gem; a taken point, a stack that is not there and points outside
+    // every class's range are refused.
+    for (const Inlay k : {Inlay{14, gem, 1}, Inlay{14, gem, -2}, Inlay{15, gem + 100000, -1},
+                          Inlay{0, gem, -1}, Inlay{53, gem, -1}, Inlay{-5, gem, -1}}) {
+        gs.send(pk::U2GS_EquipDiamond{k.point, k.id});
+        pk::GS2U_EquipDiamondAck ack;
+        ASSERT_TRUE(gs.receive(ack));
+        EXPECT_EQ(ack.result, k.result) << int(k.point) << " " << k.id;
+        if (k.result != 1) continue;
+        ASSERT_TRUE(gs.receive(detail));
+        ASSERT_EQ(detail.slots.size(), 1u);
+        EXPECT_EQ(detail.slots[0].point, 14);
+        EXPECT_EQ(detail.slots[0].level, 1);
+    }
+    gs.send(pk::U2GS_SelPlayerEnterGame{m_hero});
+    ASSERT_TRUE(gs.receive(m_base));
+    ASSERT_TRUE(gs.receive(m_bag));
+    EXPECT_EQ(materialsInBag(), kit - 1);
+    ASSERT_TRUE(gs.receive(detail));
+    EXPECT_EQ(detail.slots.size(), 1u);
+
+    // Taken off once; the empty point refuses.
+    for (const int8_t want : {int8_t{1}, int8_t{-1}}) {
+        gs.send(pk::U2GS_UnEquipDiamond{14});
+        pk::GS2U_UnEquipDiamondAck ack;
+        ASSERT_TRUE(gs.receive(ack));
+        EXPECT_EQ(ack.result, want);
+    }
+    gs.send(pk::U2GS_SelPlayerEnterGame{m_hero});
+    ASSERT_TRUE(gs.receive(m_base));
+    ASSERT_TRUE(gs.receive(m_bag));
+    EXPECT_EQ(materialsInBag(), kit);
+    ASSERT_TRUE(gs.receive(detail));
+    EXPECT_TRUE(detail.slots.empty());
+}
+
+TEST_F(UpgradeTest, TheCauldronRisesWithItsMaterialAndTheMedicineListIsEmpty) {
+    FrameClient gs(ports().game);
+    enterWorld(gs, "alchemist");
+    pk::GS2U_DrugInfo drug;
+    ASSERT_TRUE(gs.receive(drug));
+    EXPECT_EQ(drug.level, 10);
+    EXPECT_EQ(drug.blessing, 0);
+    const int64_t cauldron = drug.cauldronId;
+    const int kit = materialsInBag();
+    for (const int want : {1, -1}) {
+        gs.send(pk::U2GS_DrugDingLevelUp{cauldron, 0});
+        pk::GS2U_DrugDingOpResult r;
+        ASSERT_TRUE(gs.receive(r));
+        EXPECT_EQ(r.cauldronId, cauldron);
+        EXPECT_EQ(r.result, want);
+        if (want != 1) continue;
+        ASSERT_TRUE(gs.receive(drug));
+        EXPECT_EQ(drug.level, 11);
+    }
+    gs.send(pk::U2GS_GetDrugInfo{});
+    pk::GS2U_DrugOverInfo uses;
+    ASSERT_TRUE(gs.receive(uses));
+    EXPECT_TRUE(uses.uses.empty());
+    gs.send(pk::U2GS_SelPlayerEnterGame{m_hero});
+    ASSERT_TRUE(gs.receive(m_base));
+    ASSERT_TRUE(gs.receive(m_bag));
+    EXPECT_EQ(materialsInBag(), kit - 2);
+    ASSERT_TRUE(gs.receive(drug));
+    EXPECT_EQ(drug.level, 11);
 }
 
 TEST_F(UpgradeTest, ThePropertyQueryAnswersEveryPanelLine) {

@@ -269,7 +269,11 @@ bool DevServer::start() {
     for (const auto& [file, load] :
          {std::pair<const char*, bool (UpgradeBook::*)(const std::string&, std::vector<std::string>&)>{
               "/equipmentenhance.json", &UpgradeBook::loadEnhance},
-          {"/equipmentrefine.json", &UpgradeBook::loadRefine}}) {
+          {"/equipmentrefine.json", &UpgradeBook::loadRefine},
+          {"/magic.json", &UpgradeBook::loadTalismanRows},
+          {"/magic_up.json", &UpgradeBook::loadTalismanRefine},
+          {"/toushi.json", &UpgradeBook::loadHeadwear},
+          {"/liandan.json", &UpgradeBook::loadCauldron}}) {
         std::vector<std::string> missing;
         const std::string path = m_options.tables + file;
         if (!m_options.tables.empty() && std::filesystem::exists(path) && !(m_upgrade.*load)(path, missing))
@@ -863,7 +867,7 @@ void DevServer::enterWorld(Client& c, const Character& ch) {
     base.money = bag.money;
     base.life = base.lifeMax = 100 + 20 * ch.level;
     c.life = c.lifeMax = base.life;
-    base.phyPower = 100;
+    base.phyPower = m_upgrade.vigour(ch.id);
     base.talismanId = static_cast<int16_t>(m_upgrade.fighting(ch.id));
     base.masterTitles = m_world.masterTitles;
     send(c, base);

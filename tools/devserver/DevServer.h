@@ -176,6 +176,8 @@ private:
     // and talismans on entering.
     void setUpUpgrade();
     void sendUpgrade(Client& c);
+    void sendGems(Client& c);
+    void sendCauldron(Client& c);
     // The talisman of c fighting (0: none) as the players around see it.
     void broadcastTalisman(Client& c, int talismanId, int action);
     void questKill(Client& c, int64_t monsterId);

@@ -33,6 +33,36 @@ bool UpgradeBook::loadRefine(const std::string& path, std::vector<std::string>& 
     return true;
 }
 
+bool UpgradeBook::loadTalismanRows(const std::string& path, std::vector<std::string>& errors) {
+    std::vector<std::map<std::string, Json::Value>> rows;
+    if (!readTable(path, "magic", rows, errors)) return false;
+    for (const auto& r : rows) {
+        const TalismanRow t{intOf(r, "id"), intOf(r, "item"), intOf(r, "num"), intOf(r, "nextid")};
+        m_talismanRows[t.id] = t;
+    }
+    return true;
+}
+
+bool UpgradeBook::loadTalismanRefine(const std::string& path, std::vector<std::string>& errors) {
+    std::vector<std::map<std::string, Json::Value>> rows;
+    // The sample content spells the table so.
+    if (!readTable(path, "magci_up", rows, errors)) return false;
+    for (const auto& r : rows) {
+        const TalismanRefineRow t{intOf(r, "lv"), intOf(r, "value"), intOf(r, "item"), intOf(r, "num")};
+        m_talismanRefine[t.level] = t;
+    }
+    return true;
+}
+
+bool UpgradeBook::loadHeadwear(const std::string& path, std::vector<std::string>& errors) {
+    std::vector<std::map<std::string, Json::Value>> rows;
+    if (!readTable(path, "toushi", rows, errors)) return false;
+    for (const auto& r : rows)
+        m_headwearRows[{intOf(r, "playerclass"), intOf(r, "clotheid"), intOf(r, "lv")}] =
+            HeadwearRow{intOf(r, "item"), intOf(r, "num")};
+    return true;
+}
+
 const EnhanceRow* UpgradeBook::enhanceRow(int level, int slot) const {
     auto it = m_enhanceRows.find({level, slot});
     return it == m_enhanceRows.end() ? nullptr : &it->second;
@@ -55,7 +85,15 @@ bool UpgradeBook::attach(sqlite3* db) {
                  " v6 INTEGER NOT NULL);"
                  "CREATE TABLE IF NOT EXISTS talisman (player INTEGER NOT NULL, slot INTEGER NOT NULL,"
                  " id INTEGER NOT NULL, state INTEGER NOT NULL, refine_level INTEGER NOT NULL,"
-                 " refine_rate INTEGER NOT NULL, PRIMARY KEY (player, slot));"))
+                 " refine_rate INTEGER NOT NULL, PRIMARY KEY (player, slot));"
+                 "CREATE TABLE IF NOT EXISTS headwear (id INTEGER PRIMARY KEY, player INTEGER NOT NULL,"
+                 " headwear INTEGER NOT NULL, level INTEGER NOT NULL, worn INTEGER NOT NULL);"
+                 "CREATE TABLE IF NOT EXISTS vigour (player INTEGER PRIMARY KEY, value INTEGER NOT NULL,"
+                 " day INTEGER NOT NULL, bought INTEGER NOT NULL);"
+                 "CREATE TABLE IF NOT EXISTS gem (player INTEGER NOT NULL, point INTEGER NOT NULL,"
+                 " item INTEGER NOT NULL, PRIMARY KEY (player, point));"
+                 "CREATE TABLE IF NOT EXISTS cauldron (player INTEGER PRIMARY KEY, level INTEGER NOT NULL,"
+                 " blessing INTEGER NOT NULL);"))
         return false;
     Statement st(db, "SELECT id, v1, v2, v3, v4, v5, v6 FROM item_refine");
     while (st.step() == SQLITE_ROW) {
@@ -222,6 +260,210 @@ bool UpgradeBook::pull(int64_t playerId, int talismanId, int state) {
         saveTalisman(playerId, t);
     }
     return true;
+}
+
+int UpgradeBook::train(int64_t playerId, int talismanId, std::vector<BagChange>& changes) {
+    std::vector<Talisman>& all = talismans(playerId);
+    auto it = std::find_if(all.begin(), all.end(), [&](const Talisman& t) { return t.id == talismanId; });
+    auto row = m_talismanRows.find(talismanId);
+    if (it == all.end() || row == m_talismanRows.end() || row->second.nextId == talismanId ||
+        !m_talismanRows.count(row->second.nextId))
+        return -1;
+    std::vector<std::pair<int, int>> material;
+    if (row->second.item > 0 && row->second.num > 0) material.emplace_back(row->second.item, row->second.num);
+    if (pay(playerId, 0, material, changes) != 0) return -2;
+    it->id = row->second.nextId;
+    saveTalisman(playerId, *it);
+    return 1;
+}
+
+int UpgradeBook::refineTalisman(int64_t playerId, int talismanId, Talisman& t,
+                                std::vector<BagChange>& changes) {
+    std::vector<Talisman>& all = talismans(playerId);
+    auto it = std::find_if(all.begin(), all.end(), [&](const Talisman& x) { return x.id == talismanId; });
+    if (it == all.end()) return -1;
+    t = *it;
+    auto row = m_talismanRefine.find(refineLevelOf(it->refineLevel));
+    if (it->refineLevel >= kRefineMax || row == m_talismanRefine.end()) return -1;
+    std::vector<std::pair<int, int>> material;
+    if (row->second.item > 0 && row->second.num > 0) material.emplace_back(row->second.item, row->second.num);
+    if (pay(playerId, 0, material, changes) != 0) return -3;
+    it->refineLevel = std::min(it->refineLevel + kRefineStep, kRefineMax);
+    auto next = m_talismanRefine.find(refineLevelOf(it->refineLevel));
+    it->refineRate = next != m_talismanRefine.end() ? next->second.value : row->second.value;
+    saveTalisman(playerId, *it);
+    t = *it;
+    return 0;
+}
+
+std::vector<OwnedHeadwear>& UpgradeBook::headwear(int64_t playerId, int playerClass) {
+    auto [it, fresh] = m_headwear.try_emplace(playerId);
+    if (!fresh) return it->second;
+    if (m_db) {
+        Statement st(m_db, "SELECT id, headwear, level, worn FROM headwear WHERE player = ?1 ORDER BY id");
+        st.bind(1, playerId);
+        while (st.step() == SQLITE_ROW)
+            it->second.push_back(OwnedHeadwear{st.integer(0), static_cast<int>(st.integer(1)),
+                                               static_cast<int>(st.integer(2)), st.integer(3) != 0});
+    }
+    if (it->second.empty()) {
+        for (const auto& [key, row] : m_headwearRows) {
+            const auto& [cls, kind, level] = key;
+            if (cls != playerClass || level != 1) continue;
+            it->second.push_back(OwnedHeadwear{playerId * 1000 + kind, kind, 1, false});
+            saveHeadwear(playerId, it->second.back());
+            break;
+        }
+    }
+    return it->second;
+}
+
+OwnedHeadwear* UpgradeBook::findHeadwear(int64_t playerId, int playerClass, int64_t id) {
+    for (OwnedHeadwear& h : headwear(playerId, playerClass))
+        if (h.id == id) return &h;
+    return nullptr;
+}
+
+int UpgradeBook::wear(int64_t playerId, int playerClass, int64_t id) {
+    OwnedHeadwear* chosen = id == -1 ? nullptr : findHeadwear(playerId, playerClass, id);
+    if (id != -1 && !chosen) return -1;
+    for (OwnedHeadwear& h : headwear(playerId, playerClass)) {
+        if (h.worn == (&h == chosen)) continue;
+        h.worn = &h == chosen;
+        saveHeadwear(playerId, h);
+    }
+    return chosen ? 0 : 1;
+}
+
+int UpgradeBook::levelUp(int64_t playerId, int playerClass, int64_t id, std::vector<BagChange>& changes) {
+    OwnedHeadwear* h = findHeadwear(playerId, playerClass, id);
+    if (!h) return -1;
+    auto row = m_headwearRows.find({playerClass, h->headwear, h->level});
+    if (row == m_headwearRows.end() || !m_headwearRows.count({playerClass, h->headwear, h->level + 1}))
+        return -3;
+    std::vector<std::pair<int, int>> material;
+    if (row->second.item > 0 && row->second.num > 0) material.emplace_back(row->second.item, row->second.num);
+    if (pay(playerId, 0, material, changes) != 0) return -2;
+    ++h->level;
+    saveHeadwear(playerId, *h);
+    return 0;
+}
+
+UpgradeBook::Vigour& UpgradeBook::vigourOf(int64_t playerId) {
+    auto [it, fresh] = m_vigour.try_emplace(playerId);
+    if (fresh && m_db) {
+        Statement st(m_db, "SELECT value, day, bought FROM vigour WHERE player = ?1");
+        st.bind(1, playerId);
+        if (st.step() == SQLITE_ROW)
+            it->second =
+                Vigour{static_cast<int>(st.integer(0)), st.integer(1), static_cast<int>(st.integer(2))};
+    }
+    return it->second;
+}
+
+int UpgradeBook::vigour(int64_t playerId) {
+    return vigourOf(playerId).value;
+}
+
+bool UpgradeBook::buyVigour(int64_t playerId, int64_t day) {
+    Vigour& v = vigourOf(playerId);
+    if (v.day != day) {
+        v.day = day;
+        v.bought = 0;
+    }
+    if (v.bought >= kVigourBuysPerDay) return false;
+    ++v.bought;
+    v.value += kVigourBought;
+    if (m_db) {
+        Statement st(m_db,
+                     "INSERT OR REPLACE INTO vigour (player, value, day, bought) VALUES (?1, ?2, ?3, ?4)");
+        st.bind(1, playerId).bind(2, v.value).bind(3, v.day).bind(4, v.bought).step();
+    }
+    return true;
+}
+
+std::map<int, int>& UpgradeBook::gems(int64_t playerId) {
+    auto [it, fresh] = m_gems.try_emplace(playerId);
+    if (fresh && m_db) {
+        Statement st(m_db, "SELECT point, item FROM gem WHERE player = ?1");
+        st.bind(1, playerId);
+        while (st.step() == SQLITE_ROW)
+            it->second[static_cast<int>(st.integer(0))] = static_cast<int>(st.integer(1));
+    }
+    return it->second;
+}
+
+int UpgradeBook::inlay(int64_t playerId, int point, int64_t stackId, std::vector<BagChange>& changes) {
+    const Stack* s = m_items ? m_items->find(playerId, stackId) : nullptr;
+    if (!s || s->location != 0 || s->amount <= 0 || point < 1 || point > kLastPoint) return -1;
+    std::map<int, int>& all = gems(playerId);
+    if (all.count(point)) return -2;
+    const int item = s->item;
+    changes = m_items->take(playerId, item, 1);
+    all[point] = item;
+    saveGem(playerId, point, item);
+    return 1;
+}
+
+int UpgradeBook::takeOffGem(int64_t playerId, int point, std::vector<BagChange>& changes) {
+    std::map<int, int>& all = gems(playerId);
+    auto it = all.find(point);
+    if (it == all.end() || !m_items) return -1;
+    changes = m_items->add(playerId, it->second, 1);
+    all.erase(it);
+    saveGem(playerId, point, 0);
+    return 1;
+}
+
+void UpgradeBook::saveGem(int64_t playerId, int point, int item) {
+    if (!m_db) return;
+    Statement st(m_db, item ? "INSERT OR REPLACE INTO gem (player, point, item) VALUES (?1, ?2, ?3)"
+                            : "DELETE FROM gem WHERE player = ?1 AND point = ?2");
+    st.bind(1, playerId).bind(2, point);
+    if (item) st.bind(3, item);
+    st.step();
+}
+
+bool UpgradeBook::loadCauldron(const std::string& path, std::vector<std::string>& errors) {
+    std::vector<std::map<std::string, Json::Value>> rows;
+    if (!readTable(path, "liandan", rows, errors)) return false;
+    for (const auto& r : rows)
+        m_cauldronRows[intOf(r, "ding_level")] = HeadwearRow{intOf(r, "ding_item"), intOf(r, "ding_number")};
+    return true;
+}
+
+std::pair<int, int> UpgradeBook::cauldron(int64_t playerId) {
+    auto [it, fresh] = m_cauldron.try_emplace(playerId, kCauldronStart, 0);
+    if (fresh && m_db) {
+        Statement st(m_db, "SELECT level, blessing FROM cauldron WHERE player = ?1");
+        st.bind(1, playerId);
+        if (st.step() == SQLITE_ROW)
+            it->second = {static_cast<int>(st.integer(0)), static_cast<int>(st.integer(1))};
+    }
+    return it->second;
+}
+
+int UpgradeBook::cauldronUp(int64_t playerId, std::vector<BagChange>& changes) {
+    const auto [level, blessing] = cauldron(playerId);
+    auto row = m_cauldronRows.find(level);
+    if (row == m_cauldronRows.end() || !m_cauldronRows.count(level + 1)) return -2;
+    std::vector<std::pair<int, int>> material;
+    if (row->second.item > 0 && row->second.num > 0) material.emplace_back(row->second.item, row->second.num);
+    if (pay(playerId, 0, material, changes) != 0) return -1;
+    m_cauldron[playerId] = {level + 1, blessing};
+    if (m_db) {
+        Statement st(m_db, "INSERT OR REPLACE INTO cauldron (player, level, blessing) VALUES (?1, ?2, ?3)");
+        st.bind(1, playerId).bind(2, level + 1).bind(3, blessing).step();
+    }
+    return 1;
+}
+
+void UpgradeBook::saveHeadwear(int64_t playerId, const OwnedHeadwear& h) {
+    if (!m_db) return;
+    Statement st(
+        m_db,
+        "INSERT OR REPLACE INTO headwear (id, player, headwear, level, worn) VALUES (?1, ?2, ?3, ?4, ?5)");
+    st.bind(1, h.id).bind(2, playerId).bind(3, h.headwear).bind(4, h.level).bind(5, h.worn ? 1 : 0).step();
 }
 
 void UpgradeBook::saveEnhance(int64_t playerId, int slot, const EnhanceState& e) {

@@ -3,6 +3,7 @@
 // talisman list and switch (the rules are in Upgrade.cpp).
 
 #include <algorithm>
+#include <ctime>
 
 #include "DevServer.h"
 #include "protocol_server/Protocol.h"
@@ -26,6 +27,15 @@ int equipmentPoints(ItemBook& items, const UpgradeBook& upgrades, int64_t player
     return points;
 }
 
+srv::Clothes clothesOf(const OwnedHeadwear& h) {
+    srv::Clothes c{};
+    c.clothesId = h.id;
+    c.headwearId = static_cast<int8_t>(h.headwear);
+    c.level = static_cast<int16_t>(h.level);
+    c.worn = h.worn ? 1 : 0;
+    return c;
+}
+
 }  // namespace
 
 void DevServer::sendUpgrade(Client& c) {
@@ -46,6 +56,24 @@ void DevServer::sendUpgrade(Client& c) {
     srv::GS2U_TalismanExp exp{};
     exp.exp = 0;
     send(c, exp);
+    sendGems(c);
+    sendCauldron(c);
+}
+
+void DevServer::sendGems(Client& c) {
+    srv::GS2U_DiamondDetail d;
+    for (const auto& [point, item] : m_upgrade.gems(c.playerId)) {
+        const ItemRow* row = m_items.row(item);
+        d.slots.push_back(srv::diamondSlot{static_cast<int8_t>(point),
+                                           static_cast<int8_t>(row && row->level > 0 ? row->level : 1)});
+    }
+    send(c, d);
+}
+
+void DevServer::sendCauldron(Client& c) {
+    // One cauldron per character, keyed by the character.
+    const auto [level, blessing] = m_upgrade.cauldron(c.playerId);
+    send(c, srv::GS2U_DrugInfo{c.playerId, level, blessing});
 }
 
 void DevServer::broadcastTalisman(Client& c, int talismanId, int action) {
@@ -206,6 +234,151 @@ void DevServer::setUpUpgrade() {
             broadcastTalisman(c, before, UpgradeBook::kRest);
         if (const int now = m_upgrade.fighting(c.playerId); now && now != before)
             broadcastTalisman(c, now, UpgradeBook::kFight);
+    });
+
+    m_game.on<srv::U2GS_RequestTrainTalis>([this, inWorld](srv::U2GS_RequestTrainTalis& m) {
+        Client& c = *m_current;
+        if (!inWorld("talisman training")) return;
+        const int before = m_upgrade.fighting(c.playerId);
+        std::vector<BagChange> changes;
+        const int result = m_upgrade.train(c.playerId, m.talismanId, changes);
+        const int now = result == 1 ? m_upgrade.fighting(c.playerId) : before;
+        // The new id: the client replaces its entry with whatever comes back.
+        int id = m.talismanId;
+        if (result == 1)
+            for (const Talisman& t : m_upgrade.talismans(c.playerId))
+                if (t.id / 1000 == m.talismanId / 1000) id = t.id;
+        log("game: client %d: \"%s\" trains talisman %d: %d, now %d", c.serial, c.name.c_str(), m.talismanId,
+            result, id);
+        m_refused = result != 1;
+        sendBagChanges(c, changes);
+        send(c, srv::GS2U_ResponesTrainingReslult{static_cast<int16_t>(id), static_cast<int8_t>(result)});
+        if (before && now != before) {
+            broadcastTalisman(c, before, UpgradeBook::kRest);
+            broadcastTalisman(c, now, UpgradeBook::kFight);
+        }
+    });
+
+    m_game.on<srv::U2GS_RequestRefining>([this, inWorld](srv::U2GS_RequestRefining& m) {
+        Client& c = *m_current;
+        if (!inWorld("talisman refining")) return;
+        std::vector<BagChange> changes;
+        Talisman t;
+        const int result = m_upgrade.refineTalisman(c.playerId, m.talismanId, t, changes);
+        log("game: client %d: \"%s\" refines talisman %d: %d, bonus %d", c.serial, c.name.c_str(),
+            m.talismanId, result, t.refineLevel);
+        m_refused = result != 0;
+        sendBagChanges(c, changes);
+        send(c, srv::GS2U_RefiningResult{static_cast<int8_t>(result), static_cast<int16_t>(t.refineLevel),
+                                         static_cast<int16_t>(t.refineRate)});
+    });
+
+    m_game.on<srv::U2GS_ClothesList>([this, inWorld](srv::U2GS_ClothesList&) {
+        Client& c = *m_current;
+        if (!inWorld("headwear list")) return;
+        srv::GS2U_ClothesList list;
+        for (const OwnedHeadwear& h : m_upgrade.headwear(c.playerId, c.camp))
+            list.clothes.push_back(clothesOf(h));
+        send(c, list);
+    });
+
+    m_game.on<srv::U2GS_EquipClothes>([this, inWorld](srv::U2GS_EquipClothes& m) {
+        Client& c = *m_current;
+        if (!inWorld("headwear wear")) return;
+        const int result = m_upgrade.wear(c.playerId, c.camp, m.clothesId);
+        log("game: client %d: \"%s\" %s headwear %lld: %d", c.serial, c.name.c_str(),
+            m.clothesId == -1 ? "takes off" : "wears", static_cast<long long>(m.clothesId), result);
+        m_refused = result < 0;
+        send(c, srv::GS2U_EquipClothesResult{static_cast<int8_t>(result), m.clothesId});
+        if (result < 0) return;
+        // Kind 0 shows the bare head.
+        srv::BroadCast_Clothes b{c.playerId, 0, 0};
+        for (const OwnedHeadwear& h : m_upgrade.headwear(c.playerId, c.camp))
+            if (h.worn)
+                b = srv::BroadCast_Clothes{c.playerId, static_cast<int8_t>(h.headwear),
+                                           static_cast<int16_t>(h.level)};
+        for (Client* o : neighbours(c)) send(*o, b);
+    });
+
+    m_game.on<srv::U2GS_LevelClothes>([this, inWorld](srv::U2GS_LevelClothes& m) {
+        Client& c = *m_current;
+        if (!inWorld("headwear upgrade")) return;
+        std::vector<BagChange> changes;
+        const int result = m_upgrade.levelUp(c.playerId, c.camp, m.clothesId, changes);
+        log("game: client %d: \"%s\" upgrades headwear %lld: %d", c.serial, c.name.c_str(),
+            static_cast<long long>(m.clothesId), result);
+        m_refused = result != 0;
+        sendBagChanges(c, changes);
+        send(c, srv::GS2U_LevelClothesResult{static_cast<int8_t>(result)});
+        if (result != 0) return;
+        for (const OwnedHeadwear& h : m_upgrade.headwear(c.playerId, c.camp))
+            if (h.id == m.clothesId) send(c, clothesOf(h));
+    });
+
+    m_game.on<srv::U2GS_AddPhyPowerByMoney>([this, inWorld](srv::U2GS_AddPhyPowerByMoney& m) {
+        Client& c = *m_current;
+        if (!inWorld("vigour purchase")) return;
+        const int64_t day = static_cast<int64_t>(std::time(nullptr)) / 86400;
+        const bool ok = m_upgrade.buyVigour(c.playerId, day);
+        log("game: client %d: \"%s\" buys vigour: %s, now %d", c.serial, c.name.c_str(),
+            ok ? "done" : "no purchases left today", m_upgrade.vigour(c.playerId));
+        m_refused = !ok;
+        send(c, srv::GS2U_AddPhyPowerByMoneyResult{static_cast<int8_t>(ok ? 0 : -1), m.kind});
+        if (ok) send(c, srv::GS2U_PlayerVigourChange{m_upgrade.vigour(c.playerId), 0});
+    });
+
+    m_game.on<srv::U2GS_EquipDiamond>([this, inWorld](srv::U2GS_EquipDiamond& m) {
+        Client& c = *m_current;
+        if (!inWorld("gem inlay")) return;
+        std::vector<BagChange> changes;
+        const int result = m_upgrade.inlay(c.playerId, m.point, m.gemItemId, changes);
+        log("game: client %d: \"%s\" inlays %lld at point %d: %d", c.serial, c.name.c_str(),
+            static_cast<long long>(m.gemItemId), m.point, result);
+        m_refused = result != 1;
+        sendBagChanges(c, changes);
+        send(c, srv::GS2U_EquipDiamondAck{static_cast<int8_t>(result)});
+        if (result == 1) sendGems(c);
+    });
+
+    m_game.on<srv::U2GS_UnEquipDiamond>([this, inWorld](srv::U2GS_UnEquipDiamond& m) {
+        Client& c = *m_current;
+        if (!inWorld("gem take-off")) return;
+        std::vector<BagChange> changes;
+        const int result = m_upgrade.takeOffGem(c.playerId, m.point, changes);
+        log("game: client %d: \"%s\" takes the gem off point %d: %d", c.serial, c.name.c_str(), m.point,
+            result);
+        m_refused = result != 1;
+        sendBagChanges(c, changes);
+        send(c, srv::GS2U_UnEquipDiamondAck{static_cast<int8_t>(result)});
+        if (result == 1) sendGems(c);
+    });
+
+    m_game.on<srv::U2GS_DrugDingLevelUp>([this, inWorld](srv::U2GS_DrugDingLevelUp&) {
+        Client& c = *m_current;
+        if (!inWorld("cauldron level-up")) return;
+        std::vector<BagChange> changes;
+        const int result = m_upgrade.cauldronUp(c.playerId, changes);
+        log("game: client %d: \"%s\" raises the cauldron: %d, level %d", c.serial, c.name.c_str(), result,
+            m_upgrade.cauldron(c.playerId).first);
+        m_refused = result != 1;
+        sendBagChanges(c, changes);
+        send(c, srv::GS2U_DrugDingOpResult{c.playerId, result});
+        if (result == 1) sendCauldron(c);
+    });
+
+    m_game.on<srv::U2GS_GetDrugInfo>([this, inWorld](srv::U2GS_GetDrugInfo&) {
+        if (!inWorld("medicine uses")) return;
+        // No medicine is taken on this server yet.
+        send(*m_current, srv::GS2U_DrugOverInfo{});
+    });
+
+    m_game.on<srv::U2GS_RequestCreation>([this, inWorld](srv::U2GS_RequestCreation&) {
+        Client& c = *m_current;
+        if (!inWorld("creation")) return;
+        log("game: client %d: \"%s\" creates", c.serial, c.name.c_str());
+        send(c, srv::GS2U_CreationResult{0});
+        // A new cycle starts with an empty pool.
+        send(c, srv::GS2U_TalismanExp{0});
     });
 }
 
