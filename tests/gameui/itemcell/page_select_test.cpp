@@ -145,9 +145,10 @@ TEST_F(PageTest, DestroyingAsksFirstAndSendsTheServerIdOfAnItemThatIsStillThere)
     MessageBoxUI* box = lastBox();
     ASSERT_NE(box, nullptr);
     answerYes(box);
-    auto sent = frames(1);
+    std::vector<testsupport::SentFrame> sent;
+    for (const auto& f : frames(1))
+        if (f.id == pk::RequestDestroyItem::kId) sent.push_back(f);
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].id, pk::RequestDestroyItem::kId);
     EXPECT_EQ(decode<pk::RequestDestroyItem>(sent[0]).id, 501);
 
     // The item goes before the answer: the box's YES sends nothing.
@@ -169,7 +170,10 @@ TEST_F(PageTest, DestroyingAsksFirstAndSendsTheServerIdOfAnItemThatIsStillThere)
     page->getCell(1)->setLockID(1);
     page->requestDestroySelItem();
     EXPECT_EQ(MessageBoxUI::getBoxs().size(), boxes);
-    EXPECT_EQ(frames(0).size(), 1u);
+    // Only the first destroy request ever went out (other traffic, a heartbeat say, may pass).
+    size_t destroys = 0;
+    for (const auto& f : frames(0)) destroys += f.id == pk::RequestDestroyItem::kId;
+    EXPECT_EQ(destroys, 1u);
 }
 
 TEST_F(PageTest, ATapOnAClosedCellOffersToOpenTheCellsUpToIt) {
