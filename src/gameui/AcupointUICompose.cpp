@@ -28,6 +28,13 @@
 
 namespace {
 
+// The stack the one-key composition box asks about, 0 when none.
+int64_t g_oneKeyStack = 0;
+
+}  // namespace
+
+namespace {
+
 constexpr int kBagCells = 140;
 constexpr int kGemItemType = 5;
 
@@ -390,9 +397,11 @@ void CAcupointUI::OnOneKeyCompose() {
     const int groups = amount / 4;
     const std::string text = SafeFormat(CText::GetText(1361).c_str(), data->id, amount, rule->targetid,
                                         groups, groups * rule->costmoney);
-    auto* held = new int64_t(item->getServerItem().id);
+    // The box may never be answered (the state ends first): the asked stack is kept here, not
+    // in memory the answer would have to free.
+    g_oneKeyStack = item->getServerItem().id;
     MessageBoxUI::UIMessageBox(CText::GetText(36), text, MessageBoxUI::kYesNo, &OneKeyComposeAsk, nullptr,
-                               held, 34);
+                               nullptr, 34);
 }
 
 void CAcupointUI::playSuccessEffect(float dx, float dy) {
@@ -514,14 +523,14 @@ void OnAcpointUseProtectItemCheck(UI*, void*) {
 void OnAcpointAutoBuyItemCheck(UI*, void*) {
     CAcupointUI::instance()->ToggleAutoBuy();
 }
-void OneKeyComposeAsk(enMSG answer, void*, void* data2) {
-    auto* held = static_cast<int64_t*>(data2);
-    if (answer == enMSG_Yes && held) {
+void OneKeyComposeAsk(enMSG answer, void*, void*) {
+    const int64_t stack = g_oneKeyStack;
+    g_oneKeyStack = 0;
+    if (answer == enMSG_Yes && stack != 0) {
         pk::U2GS_DiamondFastCompose req;
-        req.gemItemId = *held;
+        req.gemItemId = stack;
         req.Send();
     }
-    delete held;
 }
 int itemComposeIFunc(const ClientItem* item, int count, void*) {
     if (item) CAcupointUI::instance()->PutInItemForCompose(*item, count);
