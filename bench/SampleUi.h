@@ -9,6 +9,8 @@
 #include "UI/UI/UIManager.h"
 #include "UI/UIBatchRenderer/UIBatchRenderer.h"
 #include "common/RunState.h"
+#include "engine/Director.h"
+#include "engine/GLView.h"
 #include "engine/FileUtils.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
@@ -17,6 +19,15 @@
 #include "support/TempDir.h"
 
 namespace benchsupport {
+
+// The window of a 1280 x 720 phone over the 640-high design area: panels place themselves by
+// its size.
+inline void usePhoneView() {
+    eng::GLView* view = eng::GLView::sharedOpenGLView();
+    view->setFrameSize(1280, 720);
+    view->setDesignResolutionSize(1137.78f, 640, eng::ResolutionPolicy::SHOW_ALL);
+    eng::Director::getInstance()->setOpenGLView(view);
+}
 
 // Copies the sample content into dir and reads files from there.
 inline void useSampleContent(const testsupport::TempDir& dir, const char* assets) {

@@ -42,10 +42,7 @@ void firstOpen(benchmark::State& state) {
         state.SkipWithError(gl.error().c_str());
         return;
     }
-    eng::GLView* view = eng::GLView::sharedOpenGLView();
-    view->setFrameSize(1280, 720);
-    view->setDesignResolutionSize(1137.78f, 640, eng::ResolutionPolicy::SHOW_ALL);
-    eng::Director::getInstance()->setOpenGLView(view);
+    benchsupport::usePhoneView();
     testsupport::TempDir dir;
     benchsupport::useSampleContent(dir, CONTENT_ASSETS);
     eng::ResourceThread::getInstance()->waitCallbackIdle();

@@ -101,11 +101,7 @@ void open(benchmark::State& state, bool suit) {
         state.SkipWithError(gl.error().c_str());
         return;
     }
-    // The window of a 1280 x 720 phone: the tooltips place themselves by its size.
-    eng::GLView* view = eng::GLView::sharedOpenGLView();
-    view->setFrameSize(1280, 720);
-    view->setDesignResolutionSize(1137.78f, 640, eng::ResolutionPolicy::SHOW_ALL);
-    eng::Director::getInstance()->setOpenGLView(view);
+    benchsupport::usePhoneView();
     testsupport::TempDir dir;
     benchsupport::useSampleContent(dir, CONTENT_ASSETS);
     eng::ResourceThread::getInstance()->waitCallbackIdle();

@@ -221,7 +221,7 @@ void CGameState::OnUpdate(float dt) {
         CGameHangUp::GetInstance()->update(dt);
         EquipmentPropup::instance()->Update(dt);
         CPlayerEquipAtrUI::instance()->Update(dt);
-        CAlchemy::Instance()->Update(dt);
+        CAlchemy::existing()->Update(dt);
         CTalismanBaseUI::existing()->UpdateTimer(dt);
         CCultureTalismanUI::existing()->Update(dt);
         ClientToGSOnHeart();
@@ -371,7 +371,7 @@ void CGameState::OnDestroy() {
     CGetEquipWayUI::existing()->unInit();
     CItemGetWayPanel::existing()->uninit();
     EquipItemGetUI::existing()->UnInit();
-    CAlchemy::Instance()->UnInit();
+    CAlchemy::existing()->UnInit();
     CAcupointUI::existing()->unInit();
     CHeadWearUI::existing()->uninit();
     CTalismanBaseUI::existing()->UnInit();

@@ -497,15 +497,21 @@ void CAcupointUI::OnSelectSelect(int index) {
     m_selectedGem = index;
 }
 
-void CAcupointUI::OnInlayBtnUP() {
+// A gem and a point are chosen; else the tip of the first one missing.
+bool CAcupointUI::checkGemAndPoint() const {
     if (m_selectedGem < 0 || m_selectedGem >= kGemFrames) {
         tip(196);
-        return;
+        return false;
     }
     if (m_selectedPoint < 0 || m_selectedPoint >= kPoints) {
         tip(1356);
-        return;
+        return false;
     }
+    return true;
+}
+
+void CAcupointUI::OnInlayBtnUP() {
+    if (!checkGemAndPoint()) return;
     ClientItem* item = frameItem(m_selectedGem);
     const ItemData* data = item ? item->getItemData() : nullptr;
     if (!data) {
@@ -523,14 +529,7 @@ void CAcupointUI::OnInlayBtnUP() {
 }
 
 void CAcupointUI::OnInlayRequest() {
-    if (m_selectedGem < 0 || m_selectedGem >= kGemFrames) {
-        tip(196);
-        return;
-    }
-    if (m_selectedPoint < 0 || m_selectedPoint >= kPoints) {
-        tip(1356);
-        return;
-    }
+    if (!checkGemAndPoint()) return;
     ClientItem* item = frameItem(m_selectedGem);
     if (!item) return;
     pk::U2GS_EquipDiamond req;

@@ -119,6 +119,7 @@ public:
     float getResetTimer() const { return m_resetTimer; }
 
 private:
+    bool checkGemAndPoint() const;
     CAcupointUI() = default;
     void forgetWidgets();
     void initComposePage();

@@ -84,22 +84,31 @@ void OnAlchemyItemTip(UI* ui, void*) {
         eng::Rect(p.x, p.y, static_cast<float>(ui->getWidth()), static_cast<float>(ui->getHeight())), 0);
 }
 
-CAlchemy* CAlchemy::Instance() {
+CAlchemy* CAlchemy::existing() {
     static CAlchemy panel;
-    if (!panel.m_initialised) panel.Init();
     return &panel;
 }
 
+CAlchemy* CAlchemy::Instance() {
+    CAlchemy* panel = existing();
+    if (!panel->m_initialised) panel->Init();
+    return panel;
+}
+
 void CAlchemy::Init() {
-    ImageCenter::instance()->LoadResource(kImagePack);
     UIManager* mgr = UIManager::Instance();
     if (mgr->findUI("liandan_base.ui")) return;
+    // The pack's frames must be there before the layout is built.
+    ImageCenter::instance()->LoadResource(kImagePack);
     // Widgets of an earlier root went with it (the UI manager is cleared between game states).
     m_root = m_dingPage = m_medicinePage = nullptr;
     m_current = m_next = m_material = m_btnGrow = m_btnGrowAuto = m_effect = nullptr;
     for (int k = 0; k < kRows; ++k) m_counts[k] = m_limits[k] = m_totals[k] = nullptr;
     m_root = mgr->loadUI("liandan_base.ui", true, 0);
-    if (!m_root) return;
+    if (!m_root) {
+        ImageCenter::instance()->UnLoadResource(kImagePack);
+        return;
+    }
     m_root->setVisible(false);
     CMainUIOpenCloseHandle::instance()->AddHandleUI(m_root, 2, true);
     UI* tab0 = m_root->findUI("PageBtnGrow");
@@ -350,13 +359,13 @@ void CAlchemy::Update(float dt) {
 }
 
 void CAlchemy::UnInit() {
+    if (m_initialised) ImageCenter::instance()->UnLoadResource(kImagePack);
     m_initialised = false;
     m_current = m_next = m_material = m_btnGrow = m_btnGrowAuto = m_effect = nullptr;
     m_effectDuration = m_secondTime = m_elapsed = 0.f;
     m_level = m_bless = 0;
     m_dingId = 0;
     CreateMedicineUI::existing()->UnInit();
-    ImageCenter::instance()->UnLoadResource(kImagePack);
 }
 
 void OnBtnToSwicth(UI* ui, void*) {

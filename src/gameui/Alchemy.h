@@ -27,6 +27,8 @@ public:
     static constexpr int kRows = 15;
 
     static CAlchemy* Instance();
+    // The object without building the panel (the per-frame step and the teardown).
+    static CAlchemy* existing();
     virtual ~CAlchemy() = default;
 
     virtual int64_t getMedicineDingId() const { return m_dingId; }
