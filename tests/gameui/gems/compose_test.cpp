@@ -245,7 +245,7 @@ TEST_F(Compose, OneKeyAsksWithGroupsAndCostThenSendsTheStack) {
     ASSERT_EQ(MessageBoxUI::getBoxs().size(), 1u);
     EXPECT_EQ(plain(MessageBoxUI::getBoxs().front()->getContentText()->getText()),
               "fast 6101 x3 to 6102: 0 groups 0 money");
-    OneKeyComposeAsk(enMSG_Yes, nullptr, new int64_t(0x77));
+    OneKeyComposeAsk(enMSG_Yes, nullptr, nullptr);
     auto sent = frames(1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].id, 1160);
