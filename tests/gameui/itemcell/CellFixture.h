@@ -101,7 +101,7 @@ protected:
                            {kPetRing, "Ring", 16, 1, 10, 1, 2, 1, 0, 0, 50, 0, 0},
                            {kSaddle, "Saddle", 17, 0, 10, 1, 2, 1, 0, 0, 40, 0, 0},
                            {kElixir, "Elixir", 1, 0, 10, 99, 0, 1, 0, 0, 0, 5, 0},
-                           {kRelic, "Relic", 10, 0, 10, 1, 4, 1, 0, 0, 0, 0, 1}}}}}));
+                           {kRelic, "Relic", 10, 0, 10, 1, 4, 1, 0, 0, 0, 0, 2}}}}}));
         ASSERT_TRUE(ItemCfg::instance()->init("item"));
         writePictures();
         ItemHooks h;

@@ -170,9 +170,11 @@ TEST_F(PageTest, DestroyingAsksFirstAndSendsTheServerIdOfAnItemThatIsStillThere)
     page->getCell(1)->setLockID(1);
     page->requestDestroySelItem();
     EXPECT_EQ(MessageBoxUI::getBoxs().size(), boxes);
-    // Only the first destroy request ever went out (other traffic, a heartbeat say, may pass).
+    // Only the first destroy request ever went out (other traffic, a heartbeat say, may pass);
+    // a wrongly sent one gets time to arrive.
+    m_server->waitForFrames(m_server->frames().size() + 1, 300);
     size_t destroys = 0;
-    for (const auto& f : frames(0)) destroys += f.id == pk::RequestDestroyItem::kId;
+    for (const auto& f : m_server->frames()) destroys += f.id == pk::RequestDestroyItem::kId;
     EXPECT_EQ(destroys, 1u);
 }
 
