@@ -1,0 +1,145 @@
+#pragma once
+// The private-chat window ("Chat_siliao.ui"): one name box per partner, the current partner's
+// messages as bubbles, an input row or a hold-to-talk button, and a small player menu. The
+// conversations live in memory for the in-game state; private voices are files in the audio
+// folder.
+
+#include <list>
+#include <memory>
+#include <string>
+
+class UI;
+class UIEditNew;
+class UIScrollView;
+
+namespace pk {
+struct GS2U_superChatMsg;
+}
+
+// One message of a conversation.
+struct TalkMsg {
+    int id = 0;        // a voice message's entry number (its file name)
+    std::string text;  // text with markup, or the voice entry number; empty: never drawn
+    short kind = 1;    // 0 voice, 1 text
+    std::string voiceSeconds = "0";
+    std::string senderName;
+    signed char senderSex = 0;
+    signed char senderCamp = 0;
+    signed char senderLevel = 0;
+    int time = 0;  // seconds since the epoch
+    long long senderId = 0;
+};
+
+// One conversation, oldest message first, at most 40.
+struct TalkNode {
+    std::string name;
+    std::list<TalkMsg> messages;
+};
+
+// What a recording is doing.
+enum VoiceRecordState {
+    VoiceRecordState_Idle = 0,
+    VoiceRecordState_Recording = 1,
+    VoiceRecordState_Failed = 2,
+    VoiceRecordState_Cancelled = 3,
+    VoiceRecordState_Stopped = 4,
+};
+
+class FriendAudioTalkUI {
+public:
+    static FriendAudioTalkUI* getInstance();
+    // Forgets the window; the next access builds it anew without conversations.
+    static void destory();
+
+    // ---- window (FriendAudioTalkUI.cpp) ----
+    void init();
+    bool isInit() const { return m_bInit; }
+    void show(bool visible);
+    bool isVisible();
+    std::string getCurrentTarget() const { return m_strTarget; }
+    long long getCurrentTargetId() const { return m_nTargetId; }
+    std::string getInputBoxText() const;
+    void setCurrentTarget(std::string name, long long id, signed char sex, signed char camp,
+                          signed char level);
+    void setTalkNode(std::string name, TalkMsg& message);
+    // A copy of the conversation with that partner, or null.
+    std::unique_ptr<TalkNode> findTalkNodeByName(std::string name);
+    bool removeTalkNodeByName(std::string name);
+    void clickTalkNameBox(std::string name, long long id, signed char sex, signed char camp,
+                          signed char level);
+    void refreshSelectedNameBox(std::string name);
+    void removeTalkNameBoxByName(std::string name);
+    void closeAndSwitchChat();
+    void onSend();
+    void insert(std::string text);
+    void onVoiceBtnClickUp();
+    void onKeyPadBtnClickUp();
+    void OpenPlayerMenuUI(std::string name, long long id);
+    void CLosePlayerMenuUI();
+    void onButtonClickUp(UI* button, int tag);
+    void restartScrollPos();
+    void checkEdit() {}
+    void onReceive() {}
+    void onInsert() {}
+    void onGS2U_AudioErrorResult() {}
+    const std::list<TalkNode>& getTalkNodes() const { return m_listTalkNode; }
+
+    // ---- message list (FriendAudioTalkUIList.cpp) ----
+    void addMsg(TalkNode node);
+    void addAudio(TalkMsg message, bool fromPartner);
+    void addText(TalkMsg message, bool fromPartner);
+    UI* generateTextUI(std::string text, bool fromPartner);
+    void removeFirst(UI* list);
+    void addTextUI(UI* widget, bool fromPartner);
+
+    // ---- private voice (FriendAudioTalkUIVoice.cpp) ----
+    std::string getAudioPath() const { return m_strAudioPath; }
+    void onStartAudio();
+    void onUpdate(float dt);
+    void onSendAudio();
+    void onGS2U_AudioSuccessResult(pk::GS2U_superChatMsg* msg);
+    void playRecordAudio(int number);
+
+private:
+    FriendAudioTalkUI();
+    ~FriendAudioTalkUI();
+
+    bool m_bInit = false;
+    bool m_bVisible = false;
+    UI* m_pRoot = nullptr;
+    std::string m_strTarget;
+    long long m_nTargetId = 0;
+    signed char m_nTargetSex = 0;
+    signed char m_nTargetCamp = 0;
+    signed char m_nTargetLevel = 0;
+    std::list<TalkNode> m_listTalkNode;
+    std::string m_strAudioPath;
+
+    // ---- window members ----
+
+    // ---- list members ----
+
+    // ---- voice members ----
+};
+
+// The window's widget callbacks.
+void onBtnClick_audioTalk(UI* button, void* data);
+void onVoiceBtnUp(UI* button, void* data);
+void onKeyPadBtnUp(UI* button, void* data);
+void onInsertAddressUp(UI* button, void* data);
+void onClickTalkNameBox(UI* box, void* data);
+void onBtnAudioDown(UI* button, void* data);
+void onClickAudioItem(UI* item, void* data);
+
+// ---- calls into the app's voice recorder and the game's sound ----
+void startRecord(std::string path);
+int endRecord();
+int recordError();
+void playRecord(std::string path);
+void cancelAudio();
+void pauseAllGameSound();
+void resumeAllGameSound();
+void stopAllGameSound();
+void ios_ResumeAllGameSound();
+// Creates every missing directory level of the path.
+void genPath(std::string path);
