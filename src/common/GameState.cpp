@@ -27,6 +27,7 @@
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroMount.h"
 #include "game/Actor/HeroPet.h"
+#include "game/Chat/Chat.h"
 #include "game/Login/LoadingState.h"
 #include "game/Login/LoginBack.h"
 #include "game/Map/Map.h"
@@ -194,6 +195,7 @@ void CGameState::EnterState() {
     CIconRemindPage::instance();
     CPlayerListUI::Instace();
     CFlowersUI::instance();
+    CChat::instance();
 }
 
 void CGameState::OnUpdate(float dt) {
@@ -375,6 +377,7 @@ void CGameState::OnDestroy() {
     CAcupointUI::existing()->unInit();
     CHeadWearUI::existing()->uninit();
     CTalismanBaseUI::existing()->UnInit();
+    CChat::instance()->unInit();
     // Last before the UI layer empties: panels closing above may still hide the tooltip.
     ItemTipsUI::instance()->unInit();
     Log::GetInstance()->info_out("CGameState::OnDestroy end");

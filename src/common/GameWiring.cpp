@@ -45,6 +45,7 @@
 #include "game/Actor/Markers.h"
 #include "game/Actor/PartyMonster.h"
 #include "game/Actor/Pet.h"
+#include "game/Chat/Chat.h"
 #include "game/Login/LoginGlobals.h"
 #include "game/Map/Camera.h"
 #include "game/Map/Map.h"
@@ -932,6 +933,15 @@ void installTalismanWiring() {
     };
 }
 
+// The hero's level-up line goes to the chat's system channel.
+void installChatLineHooks() {
+    HeroHooks h = hero::hooks();
+    h.levelUpChatLine = [](int level) {
+        CChat::instance()->addSystemLine(CText::GetText(246) + std::to_string(level) + CText::GetText(247));
+    };
+    hero::setHooks(h);
+}
+
 }  // namespace
 
 void installGameWiring() {
@@ -968,4 +978,5 @@ void installGameWiring() {
     installMainScreenBarsWiring();
     installCharacterPanelHooks();
     installTalismanWiring();
+    installChatLineHooks();
 }

@@ -18,6 +18,7 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/HeroMount.h"
 #include "game/Actor/PartyMonster.h"
+#include "game/Chat/Chat.h"
 #include "game/Map/Map.h"
 #include "gameui/ActiveSkillUI.h"
 #include "gameui/EquipChangeUIZOR.h"
@@ -183,8 +184,8 @@ bool CGameMainUI::Load() {
     loadAllianceNotice();
     if (m_pRevive) m_pRevive->setVisible(false);
     if (UI* tips = ui->loadUI("TipsSkill1.ui", true, 0)) tips->setVisible(false);
-    // The chat, the convoy, the master page and the guild zone activity set themselves up here.
-    // owner: src/gameui/Chat
+    CChat::instance()->init();
+    // The convoy, the master page and the guild zone activity set themselves up here.
     GoldCfg::Instance()->init();
     CompoundCfg::Instance()->loadCompoundCfg();
     CResolveEquipment::Instance()->init();

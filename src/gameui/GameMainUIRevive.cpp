@@ -13,6 +13,7 @@
 #include "engine/Director.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
+#include "game/Chat/Chat.h"
 #include "game/Map/Map.h"
 #include "gameui/BazzarItem.h"
 #include "gameui/GameHangUp.h"
@@ -91,7 +92,8 @@ void CGameMainUI::crate_deathUI(const std::string& killerName) {
     std::tm local{};
     localtime_r(&now, &local);
     // The death line in the system channel (text 723 with the time and the killer).
-    // owner: src/gameui/Chat
+    CChat::instance()->addSystemLine(
+        SafeFormat(CText::GetText(723).c_str(), local.tm_hour, local.tm_min, local.tm_sec, killerName));
 
     const int map = mapId();
     const MapSettingData* row = MapSettingCfg::instance()->getMapSettingCfgData(map);

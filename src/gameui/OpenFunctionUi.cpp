@@ -17,8 +17,5 @@ void OpenFunctionUi::unLoad() {
 }
 void OpenFunctionUi::update(float) {}
 
-bool isCanOpenPage(int position) {
-    // Until the announcer runs, every function counts as open.
-    (void)position;
-    return true;
-}
+// isCanOpenPage is defined with the bag's use rules (src/gameui/Item/ItemPageUse.cpp) until the
+// announcer answers it.

@@ -8,6 +8,7 @@
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/WaitingUI.h"
 #include "common/CText.h"
+#include "game/Chat/Chat.h"
 #include "gameui/SystemMessageUI.h"
 #include "protocol/player.h"
 
@@ -18,8 +19,8 @@ void tip(const std::string& text) {
 }
 
 // A system line of the chat's system channel (5), with no sender.
-void systemChatLine(const std::string&) {
-    // owner: src/gameui/Chat
+void systemChatLine(const std::string& text) {
+    CChat::instance()->addSystemLine(text);
 }
 
 // The numbered texts of the numeric reward-code results 0 to 5.
@@ -71,9 +72,23 @@ void pk::OnSysMessage(pk::SysMessage* msg) {
 
 void pk::OnChat2Player(pk::Chat2Player* msg) {
     if (!msg) return;
-    // The line goes to its channel with the second and third ids swapped and the sender's
-    // three attribute bytes kept for the player-name menu.
-    // owner: src/gameui/Chat
+    // On the wire the guild id comes before the receiver id.
+    ChatText line;
+    line.channel = msg->channel;
+    line.senderId = msg->senderId;
+    line.senderGuildId = msg->senderGuildId;
+    line.receiverId = msg->receiverId;
+    line.senderName = msg->senderName;
+    line.receiverName = msg->receiverName;
+    line.text = msg->text;
+    line.badge = msg->badge;
+    line.titleIds.assign(msg->titleIds.begin(), msg->titleIds.end());
+    line.isVoice = msg->voice;
+    line.voiceId = msg->voiceId;
+    line.senderSex = msg->sex;
+    line.senderCamp = msg->camp;
+    line.senderLevel = msg->level;
+    CChat::instance()->AddChat(line);
 }
 
 void pk::OnChat_Error_Result(pk::Chat_Error_Result* msg) {

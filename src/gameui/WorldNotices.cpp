@@ -3,7 +3,7 @@
 #include "common/PromptCfg.h"
 #include "common/SocialCfg.h"
 #include "engine/Director.h"
-#include "gameui/SystemMessageUI.h"
+#include "game/Chat/Chat.h"
 #include "graphics/ParticleSFX.h"
 #include "graphics/SceneInstance.h"
 #include "protocol/player.h"
@@ -64,8 +64,5 @@ void pk::OnGS2U_JinDaoText(pk::GS2U_JinDaoText* msg) {
         row = cues->getJinYinDaoDataOfID(msg->textId);
     }
     if (!row) return;
-    // A system line of the chat; the chat window is not there yet, so it runs through the
-    // system message strip.
-    // owner: src/gameui/Chat
-    CSystemMessageUI::instance()->addSysMsg(cuePart(row->cue, msg->part));
+    CChat::instance()->addSystemLine(cuePart(row->cue, msg->part));
 }

@@ -8,6 +8,7 @@
 #include "common/SocialCfg.h"
 #include "engine/Director.h"
 #include "engine/ParticleSystem.h"
+#include "game/Chat/Chat.h"
 #include "gameui/SystemMessageUI.h"
 #include "graphics/ParticleSFX.h"
 #include "graphics/SceneInstance.h"
@@ -102,13 +103,20 @@ TEST_F(WorldNotices, NoticeLinesKeepThePieceTheServerAsksFor) {
         {9, 1, {}},  // no such row
     };
     for (const Case& c : cases) {
-        CSystemMessageUI::release();
+        CChat::instance()->unInit();
         pk::GS2U_JinDaoText msg;
         msg.textId = c.id;
         msg.part = static_cast<int8_t>(c.part);
         pk::OnGS2U_JinDaoText(&msg);
-        const std::list<std::string>& got = CSystemMessageUI::instance()->queuedLines();
-        EXPECT_EQ(std::vector<std::string>(got.begin(), got.end()), c.lines) << c.id << "/" << c.part;
+        // The piece is a system line of the chat, with no sender.
+        std::vector<std::string> got;
+        for (const ChatText& line : CChat::instance()->getChatTexts()) {
+            EXPECT_EQ(line.channel, ChatChannel_System);
+            EXPECT_EQ(line.senderId, 0);
+            EXPECT_TRUE(line.senderName.empty());
+            got.push_back(line.text);
+        }
+        EXPECT_EQ(got, c.lines) << c.id << "/" << c.part;
     }
 }
 

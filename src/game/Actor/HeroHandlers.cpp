@@ -67,8 +67,9 @@ void changeLevel(CHero* hero, int level) {
     levelUpEffect(hero, 14, 1.5f, 1.5f);
     levelUpEffect(hero, 15, 2.f, 5.f);
     if (hero::hooks().levelMenus) hero::hooks().levelMenus();
-    // The sounds, the chat line and the tutorial trigger join with their modules.
-    // owner: src/gameui/ChatUI
+    if (hero::hooks().levelUpChatLine) hero::hooks().levelUpChatLine(level);
+    // The sounds and the tutorial trigger join with their modules.
+    // owner: src/gameui/GuideModule
 }
 
 void applyProperty(CHero* h, int id, int v) {

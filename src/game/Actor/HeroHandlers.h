@@ -16,6 +16,8 @@ struct HeroHooks {
     // The HUD's main menu: rebuilt when the base info arrives, unlocked on a level change.
     std::function<void()> refreshMenus;  // owner: src/gameui/GameMainUI
     std::function<void()> levelMenus;    // owner: src/gameui/GameMainUI
+    // The level-up line of the chat's system channel.
+    std::function<void(int level)> levelUpChatLine;  // owner: src/game/Chat
     // The hero's trial wing: its short button with the full time (seconds; 0 hides it), and
     // the countdown alone.
     std::function<void(float seconds)> wingButton;  // owner: src/gameui/GameMainUI

@@ -119,6 +119,8 @@ public:
     // ---- lines and channels (ChatCore.cpp) ----
     void AddChat(ChatText& line);
     void AddTextToChannel(const std::string& text, ChatChannel channel);
+    // A line of the system channel with no sender: only its text.
+    void addSystemLine(const std::string& text);
     int getChatCountByChannel(ChatChannel channel) const;
     void AddChatPlayerInfo(std::string name, long long playerId, signed char sex, signed char camp,
                            signed char level);
@@ -131,6 +133,11 @@ public:
 
     // ---- markup (ChatMarkup.cpp) ----
     std::string ChatToString(const ChatText& line) const;
+    // `text` without the tags that make name, guild-id and voice links (the rich text reads
+    // any tag starting with N or G, and any tag naming "voice", as one): a sender's own text
+    // cannot aim a link at another id. Colours, outlines, item, companion and position links
+    // and emoticons stay. An unclosed "<" and what follows it is dropped.
+    static std::string stripLinkTags(const std::string& text);
 
     // ---- panels (ChatPanels.cpp) ----
     void init();
@@ -145,6 +152,16 @@ public:
     void reloadChatText(ChatUIType type);
     bool isOpenChat() const;
     int getCharCount() const;
+    // The presentations' roots and input boxes (null before init).
+    UI* getSmallUI() const { return m_pSmallUI; }
+    UI* getMiddleUI() const { return m_pMiddleUI; }
+    UI* getLargeUI() const { return m_pLargeUI; }
+    UIEditNew* getEditMiddle() const { return m_pEditMiddle; }
+    UIEditNew* getEditLarge() const { return m_pEditLarge; }
+    UI* getChannelMiddle() const { return m_pChannelMiddle; }
+    UI* getChannelLarge() const { return m_pChannelLarge; }
+    // Both "privateChat" markers (small bar and middle panel) shown or hidden.
+    void showPrivateMarkers(bool show);
 
     // ---- channels, pages and display settings (ChatChannels.cpp) ----
     ChatChannel getEditChannel() const { return m_eEditChannel; }
@@ -156,6 +173,7 @@ public:
     void showShowChatChannel(bool show);
     void changeChowChatChannel(int channel);
     long long getGuild() const;
+    bool isShowChannel(int channel) const;
 
     // ---- input and links (ChatInput.cpp) ----
     std::string getEditString() const;
@@ -228,8 +246,24 @@ private:
     std::string m_strPrivateName;
 
     // ---- panel members ----
+    // The line widgets of one presentation, and the layout of its list.
+    void layoutList(ChatUIType type);
+    UI* m_pSmallUI = nullptr;
+    UIScrollView* m_pSmallScroll = nullptr;
+    UI* m_pMiddleUI = nullptr;
+    UIScrollView* m_pMiddleScroll = nullptr;
+    UI* m_pLargeUI = nullptr;
+    UIScrollView* m_pLargeScroll = nullptr;
+    UI* m_pChannelMiddle = nullptr;
+    UI* m_pChannelLarge = nullptr;
+    UIEditNew* m_pEditMiddle = nullptr;
+    UIEditNew* m_pEditLarge = nullptr;
 
     // ---- channel and display-setting members ----
+    bool m_bShowChannel[6] = {true, true, true, true, true, true};
+    UI* m_pShowChannelUI = nullptr;
+    UI* m_pShowChannelCheck[5] = {};
+    UI* m_pPageButton[6] = {};
 
     // ---- input members ----
 

@@ -1,26 +1,253 @@
 // The sending channel, the full panel's pages and the display settings.
+#include <cstdint>
+#include <cstdio>
+
+#include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/MessageTips.h"
+#include "UI/UI/UIEditNew.h"
+#include "UI/UI/UIManager.h"
+#include "common/CText.h"
+#include "common/ColorCfg.h"
+#include "common/GlobalSetup.h"
+#include "common/ItemCfg.h"
+#include "common/base/SafeFormat.h"
+#include "game/Actor/ActorManager.h"
+#include "game/Actor/Player.h"
 #include "game/Chat/Chat.h"
+#include "gameui/BazzarItem.h"
+#include "gameui/FriendAudioTalkUI.h"
+#include "gameui/Item/ItemBag.h"
+
+namespace {
+
+// The loudspeaker item a player needs without VIP level.
+constexpr int kTrumpetItem = 5003;
+
+int asInt(void* data) {
+    return static_cast<int>(reinterpret_cast<intptr_t>(data));
+}
+
+void tip(int text) {
+    MessageTips::instance()->showMessageTips(CText::GetText(text));
+}
+
+CPlayer* heroPlayer() {
+    ActorManager* actors = ActorManager::current();
+    return actors ? dynamic_cast<CPlayer*>(actors->GetHero()) : nullptr;
+}
+
+void offerTrumpetItem() {
+    GlobalData* global = GlobalSetup::instance()->geGlobalSetupData();
+    const int id = global ? global->trumpetChatItem : 0;
+    CBazzarItem::instance()->Open(id, 0);
+    const ItemData* item = ItemCfg::instance()->findItemDataByID(id);
+    if (!item) return;
+    const ColorData* color = ColorCfg::instance()->getQualityColorCfgData(item->quality);
+    char head[48];
+    std::snprintf(head, sizeof head, "<C=%d,%d,%d>[", color ? color->red : 255, color ? color->green : 255,
+                  color ? color->blue : 255);
+    const std::string name = head + item->name + "]</C>";
+    MessageBoxUI::UIMessageBox(CText::GetText(36), SafeFormat(CText::GetText(804).c_str(), name, name), 3,
+                               &onMsgBoxBuyChatItem, nullptr, nullptr, 34);
+}
+
+void hidePickers(CChat* chat) {
+    for (UI* picker : {chat->getChannelMiddle(), chat->getChannelLarge()}) {
+        if (picker) picker->setVisible(false);
+    }
+}
+
+void togglePicker(UI* picker) {
+    if (!picker) return;
+    picker->setVisible(!picker->isVisible());
+    if (picker->isVisible()) UIManager::Instance()->setOnlyMessage(picker);
+}
+
+}  // namespace
+
+bool CChat::isShowChannel(int channel) const {
+    if (channel < 0 || channel > ChatChannel_System) return true;
+    return m_bShowChannel[channel];
+}
 
 void CChat::setEditChannel(ChatChannel channel) {
-    m_eEditChannel = channel;
+    UI* middleButton = m_pMiddleUI ? m_pMiddleUI->findUI("Chat_MainUI_Channel_Button1") : nullptr;
+    UI* largeButton = m_pLargeUI ? m_pLargeUI->findUI("ChatUI_Button1") : nullptr;
+    int label = 0;
+    ChatChannel chosen = channel;
+    switch (channel) {
+        case ChatChannel_All:
+        case ChatChannel_World:
+            label = 97;
+            chosen = ChatChannel_World;
+            break;
+        case ChatChannel_Team:
+            // Without the team module the hero has no team.
+            // owner: src/gameui/TeamLogicCfg
+            tip(231);
+            return;
+        case ChatChannel_Guild: {
+            CPlayer* hero = heroPlayer();
+            if (!hero || hero->getGuildID() == 0) {
+                tip(232);
+                return;
+            }
+            label = 100;
+            break;
+        }
+        case ChatChannel_Trumpet:
+            label = 801;
+            break;
+        case ChatChannel_CrossServer:
+            label = 3283;
+            break;
+        default:
+            return;
+    }
+    switchChannelPage(channel);
+    if (middleButton) middleButton->setText(CText::GetText(label));
+    if (largeButton) largeButton->setText(CText::GetText(label));
+    if (m_eEditChannel == ChatChannel_Private) {
+        if (m_pEditMiddle) m_pEditMiddle->setText(std::string());
+        if (m_pEditLarge) m_pEditLarge->setText(std::string());
+        setRealChat(nullptr);
+    }
+    m_eEditChannel = chosen;
 }
+
 void CChat::switchChannelPage(ChatChannel page) {
-    m_eChannelPage = page;
+    if (page == m_eChannelPage && m_eChatUIType != ChatUIType_Large) return;
+    if (m_eChannelPage != ChatChannel_Private) m_eChannelPage = page;
+    for (int i = 0; i < 6; ++i) {
+        if (m_pPageButton[i])
+            m_pPageButton[i]->setDown(i == m_eChannelPage && m_eChannelPage != ChatChannel_Private);
+    }
+    if (m_eChannelPage != ChatChannel_Private) {
+        UpdateUI();
+        return;
+    }
+    showPrivateMarkers(false);
+    FriendAudioTalkUI* window = FriendAudioTalkUI::getInstance();
+    window->show(true);
+    setChatToPlayer(window->getCurrentTarget());
 }
-void CChat::showShowChatChannel(bool) {}
-void CChat::changeChowChatChannel(int) {}
+
+void CChat::showShowChatChannel(bool on) {
+    if (!m_pShowChannelUI) return;
+    if (on)
+        CMainUIOpenCloseHandle::instance()->OpenUI(m_pShowChannelUI);
+    else
+        CMainUIOpenCloseHandle::instance()->CloseUI(m_pShowChannelUI);
+}
+
+void CChat::changeChowChatChannel(int channel) {
+    if (channel < ChatChannel_World || channel > ChatChannel_System) return;
+    m_bShowChannel[channel] = !m_bShowChannel[channel];
+    for (int i = 0; i < 5; ++i) {
+        if (m_pShowChannelCheck[i]) m_pShowChannelCheck[i]->setVisible(m_bShowChannel[i + 1]);
+    }
+    switch (m_eChatUIType) {
+        case ChatUIType_Middle:
+            UpdateMiddleChatUI();
+            break;
+        case ChatUIType_Large:
+            UpdateLargeChatUI();
+            break;
+        default:
+            UpdateLittleChatUI();
+            break;
+    }
+}
+
 long long CChat::getGuild() const {
-    return 0;
+    UI* menu = UIManager::Instance()->findUI("ChatPlayMenu.ui");
+    return menu ? menu->getGuideID64() : 0;
 }
-void onChannelBtnUp(UI*, void*) {}
-void onChannelSwitchBtnUp(UI*, void*) {}
-void onChatSwitchPage(UI*, void*) {}
-void onChatSwitchPageLarge(UI*, void*) {}
-void onSwitchChannelPageDown(UI*, void*) {}
-void LockChatUI(UI*, void*) {}
-void UnLockChatUI(UI*, void*) {}
-void onChatSettingBtnUP(UI*, void*) {}
-void onShowChatChannelColse(UI*, void*) {}
-void onSelectShowChatUP(UI*, void*) {}
-void onChatPrivateAinmationUP(UI*, void*) {}
-void onAddBlack(UI*, void*) {}
+
+void onChannelBtnUp(UI*, void* data) {
+    CChat* chat = CChat::instance();
+    const int channel = asInt(data);
+    if (channel == ChatChannel_Trumpet && ItemBag::instance()->getItemCountInBag(kTrumpetItem) == 0) {
+        CPlayer* hero = heroPlayer();
+        if (!hero || hero->getVIPLevel() <= 0) offerTrumpetItem();
+    }
+    chat->setEditChannel(static_cast<ChatChannel>(channel));
+    hidePickers(chat);
+    UIManager::Instance()->setOnlyMessage(nullptr);
+    chat->changeVoiceStatus(false);
+}
+
+void onChannelSwitchBtnUp(UI*, void*) {
+    // No channel choice on cross-server maps.
+    // owner: src/gameui/CrossServerSystem
+    CChat* chat = CChat::instance();
+    if (chat->getChatUIType() == ChatUIType_Middle)
+        togglePicker(chat->getChannelMiddle());
+    else if (chat->getChatUIType() == ChatUIType_Large)
+        togglePicker(chat->getChannelLarge());
+}
+
+void onChatSwitchPage(UI* picker, void*) {
+    UIManager::Instance()->setOnlyMessage(nullptr);
+    if (picker) picker->setVisible(false);
+}
+
+void onChatSwitchPageLarge(UI* picker, void*) {
+    UIManager::Instance()->setOnlyMessage(nullptr);
+    if (picker) picker->setVisible(false);
+}
+
+void onSwitchChannelPageDown(UI* widget, void* page) {
+    // Cross-server maps keep their page (tip 3314).
+    // owner: src/gameui/CrossServerSystem
+    CChat::instance()->switchChannelPage(static_cast<ChatChannel>(asInt(page)));
+    onChannelBtnUp(widget, page);
+}
+
+void LockChatUI(UI*, void*) {
+    UI* panel = CChat::instance()->getLargeUI();
+    UI* lock = panel ? panel->findUI("Button23") : nullptr;
+    UI* unlock = panel ? panel->findUI("Button24") : nullptr;
+    if (!lock || !unlock) return;
+    lock->setVisible(false);
+    unlock->setVisible(true);
+    CChat::instance()->setChatLock(true);
+}
+
+void UnLockChatUI(UI*, void*) {
+    UI* panel = CChat::instance()->getLargeUI();
+    UI* lock = panel ? panel->findUI("Button23") : nullptr;
+    UI* unlock = panel ? panel->findUI("Button24") : nullptr;
+    if (!lock || !unlock) return;
+    lock->setVisible(true);
+    unlock->setVisible(false);
+    CChat::instance()->setChatLock(false);
+}
+
+void onChatSettingBtnUP(UI*, void*) {
+    CChat::instance()->showShowChatChannel(true);
+}
+
+void onShowChatChannelColse(UI*, void*) {
+    CChat::instance()->showShowChatChannel(false);
+}
+
+void onSelectShowChatUP(UI*, void* channel) {
+    CChat::instance()->changeChowChatChannel(asInt(channel));
+}
+
+void onChatPrivateAinmationUP(UI*, void*) {
+    CChat* chat = CChat::instance();
+    chat->switchChannelPage(ChatChannel_Private);
+    FriendAudioTalkUI* window = FriendAudioTalkUI::getInstance();
+    window->show(true);
+    chat->showPrivateMarkers(false);
+    chat->setChatToPlayer(window->getCurrentTarget());
+}
+
+void onAddBlack(UI*, void*) {
+    // The black list is the friends module's (AddFriend with the menu's player, EFriend_Black).
+    // owner: src/gameui/Friend
+    if (UI* menu = UIManager::Instance()->findUI("ChatPlayMenu.ui")) menu->setVisible(false);
+}
