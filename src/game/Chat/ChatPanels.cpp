@@ -99,6 +99,12 @@ void toFront(UI* w) {
     w->release();
 }
 
+// A layout loaded as a child once: a panel kept from an earlier build keeps its child too.
+UI* childLayout(UI* parent, const char* file) {
+    if (UI* existing = parent->findUI(file)) return existing;
+    return parent->loadChild(file);
+}
+
 void copyText(UIEditNew* to, UIEditNew* from) {
     if (to && from) to->setText(from->getText());
 }
@@ -172,7 +178,7 @@ void CChat::init() {
         setupPrivateMarker(m_pMiddleUI);
 
         // Its channel picker.
-        m_pChannelMiddle = m_pMiddleUI->loadChild("Chat_MainUI_Channel.ui");
+        m_pChannelMiddle = childLayout(m_pMiddleUI, "Chat_MainUI_Channel.ui");
         bind(m_pChannelMiddle, TEventType_TouchBegan, &onChatSwitchPage);
         if (m_pChannelMiddle) {
             m_pChannelMiddle->setPosition(-450.f, 50.f, false);
@@ -210,7 +216,7 @@ void CChat::init() {
         m_pLargeUI->setVisible(false);
         CMainUIOpenCloseHandle::instance()->AddHandleUI(m_pLargeUI, 2, false);
 
-        m_pChannelLarge = m_pLargeUI->loadChild("Chat_MainUI_Channel3.ui");
+        m_pChannelLarge = childLayout(m_pLargeUI, "Chat_MainUI_Channel3.ui");
         if (m_pChannelLarge) {
             m_pChannelLarge->setVisible(false);
             m_pChannelLarge->setPosition(-340.f, -65.f, false);

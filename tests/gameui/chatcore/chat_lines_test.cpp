@@ -136,6 +136,24 @@ TEST_F(ChatTest, TheServersChatMessageBecomesALineWithTheGuildIdBeforeTheReceive
     EXPECT_EQ(findChatPlayerInfo("Ann")->camp, 2);
 }
 
+TEST_F(ChatTest, ServerTextsOfKindsTwoFourAndSixBecomeSystemLines) {
+    for (int kind = 1; kind <= 6; ++kind) {
+        pk::SysMessage msg;
+        msg.type = kind;
+        msg.text = "kind " + std::to_string(kind);
+        pk::OnSysMessage(&msg);
+    }
+    std::vector<std::string> got;
+    for (const ChatText& l : chat()->getChatTexts()) {
+        EXPECT_EQ(l.channel, ChatChannel_System);
+        EXPECT_EQ(l.senderId, 0);
+        EXPECT_TRUE(l.senderName.empty());
+        got.push_back(l.text);
+    }
+    EXPECT_EQ(got, (std::vector<std::string>{"kind 6", "kind 4", "kind 2"}));
+    EXPECT_EQ(chat()->ChatToString(chat()->getChatTexts().front()), "<O=34>T72: </O>kind 6");
+}
+
 TEST_F(ChatTest, EachChannelHasItsMarkup) {
     ChatText l = line(ChatChannel_World, "Ann", "hi", 12);
     struct Case {

@@ -42,6 +42,21 @@ TEST_F(ChatTest, InitBuildsTheSmallBarWithTheWorldChannel) {
     EXPECT_TRUE(chat()->getSmallUI()->isVisible());
 }
 
+TEST_F(ChatTest, BuildingTheChatAgainOverKeptPanelsKeepsOnePickerEach) {
+    chat()->init();
+    auto count = [](UI* root, const char* name) {
+        int n = 0;
+        for (eng::Node* c : root->getChildren()) {
+            UI* w = UI::asUI(c);
+            n += w && w->getName() == name;
+        }
+        return n;
+    };
+    EXPECT_EQ(count(chat()->getMiddleUI(), "Chat_MainUI_Channel.ui"), 1);
+    EXPECT_EQ(count(chat()->getLargeUI(), "Chat_MainUI_Channel3.ui"), 1);
+    EXPECT_EQ(chat()->getChannelMiddle(), chat()->getMiddleUI()->findUI("Chat_MainUI_Channel.ui"));
+}
+
 TEST_F(ChatTest, TypedTextFollowsTheSwitchesBetweenPresentations) {
     chat()->switchChatUI(ChatUIType_Large);
     chat()->getEditLarge()->setText("from full");
