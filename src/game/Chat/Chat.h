@@ -246,7 +246,7 @@ private:
     std::string m_strPrivateName;
 
     // ---- panel members ----
-    // The line widgets of one presentation, and the layout of its list.
+    // Places the line widgets of one presentation's list.
     void layoutList(ChatUIType type);
     UI* m_pSmallUI = nullptr;
     UIScrollView* m_pSmallScroll = nullptr;
