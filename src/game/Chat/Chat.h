@@ -248,6 +248,10 @@ private:
     // ---- panel members ----
     // Places the line widgets of one presentation's list.
     void layoutList(ChatUIType type);
+    // Forgets the widgets and the lines shown in them once the UI manager no longer holds the
+    // panels (its layer was emptied without unInit): nothing then reaches freed widgets.
+    void dropStalePanels();
+    void forgetWidgets();
     UI* m_pSmallUI = nullptr;
     UIScrollView* m_pSmallScroll = nullptr;
     UI* m_pMiddleUI = nullptr;

@@ -104,6 +104,7 @@ void CChat::AddChatPlayerInfo(std::string name, long long playerId, signed char 
 }
 
 void CChat::AddChat(ChatText& line) {
+    dropStalePanels();
     // Guild lines are not shown on the cross-server battlefield map.
     // owner: src/gameui/CrossServerSystem
     AddChatPlayerInfo(line.senderName, line.senderId, line.senderSex, line.senderCamp, line.senderLevel);
@@ -161,6 +162,7 @@ void CChat::AddChat(ChatText& line) {
 }
 
 void CChat::AddTextToChannel(const std::string& text, ChatChannel channel) {
+    dropStalePanels();
     ChatText line;
     line.channel = channel;
     line.text = text;

@@ -125,7 +125,30 @@ void CChat::showPrivateMarkers(bool on) {
     }
 }
 
+void CChat::forgetWidgets() {
+    m_listChatText.clear();
+    m_pSmallUI = m_pMiddleUI = m_pLargeUI = nullptr;
+    m_pSmallScroll = m_pMiddleScroll = m_pLargeScroll = nullptr;
+    m_pChannelMiddle = m_pChannelLarge = nullptr;
+    m_pEditMiddle = m_pEditLarge = nullptr;
+    m_pShowChannelUI = nullptr;
+    for (UI*& w : m_pShowChannelCheck) w = nullptr;
+    for (UI*& w : m_pPageButton) w = nullptr;
+}
+
+void CChat::dropStalePanels() {
+    if (!m_pSmallUI && !m_pMiddleUI && !m_pLargeUI) return;
+    UIManager* ui = UIManager::Instance();
+    const bool alive = (!m_pSmallUI || ui->findUI("Chat_MainUISmall.ui") == m_pSmallUI) &&
+                       (!m_pMiddleUI || ui->findUI("Chat_MainUI.ui") == m_pMiddleUI) &&
+                       (!m_pLargeUI || ui->findUI("ChatUI.ui") == m_pLargeUI);
+    if (alive) return;
+    Log::GetInstance()->error_out("CChat: the chat panels went without unInit; their lines are dropped");
+    forgetWidgets();
+}
+
 void CChat::init() {
+    dropStalePanels();
     UIManager* ui = UIManager::Instance();
     const eng::Size win = eng::Director::getInstance()->getWinSize();
     // The loudspeaker intro waits for the first line and the insert panel's cells start empty;
@@ -375,14 +398,8 @@ void CChat::init() {
 }
 
 void CChat::unInit() {
-    m_listChatText.clear();
-    m_pSmallUI = m_pMiddleUI = m_pLargeUI = nullptr;
-    m_pSmallScroll = m_pMiddleScroll = m_pLargeScroll = nullptr;
-    m_pChannelMiddle = m_pChannelLarge = nullptr;
-    m_pEditMiddle = m_pEditLarge = nullptr;
-    m_pShowChannelUI = nullptr;
-    for (UI*& w : m_pShowChannelCheck) w = nullptr;
-    for (UI*& w : m_pPageButton) w = nullptr;
+    // The records go; their widgets stay with their views.
+    forgetWidgets();
     delete m_pStateMachine;
     m_pStateMachine = nullptr;
     for (bool& on : m_bShowChannel) on = true;

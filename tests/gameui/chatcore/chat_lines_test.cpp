@@ -329,6 +329,21 @@ TEST_F(ChatTest, ANoticeIsAlsoAFloatingTip) {
     EXPECT_EQ(tips(), std::vector<std::string>{"send failed"});
 }
 
+TEST_F(ChatTest, PanelsEmptiedWithoutUnInitAreForgottenBeforeTheNextLine) {
+    add(ChatChannel_World, "before");
+    // The UI layer goes as a test's or a state's teardown empties it.
+    UIManager::Instance()->clear();
+    if (eng::Node* l = layer()) l->removeAllChildrenWithCleanup(true);
+    add(ChatChannel_World, "after");
+    ASSERT_EQ(chat()->getChatTexts().size(), 1u);
+    EXPECT_EQ(chat()->getChatTexts().front().text, "after");
+    EXPECT_EQ(chat()->getChatTexts().front().smallNode, nullptr);
+    EXPECT_EQ(chat()->getSmallUI(), nullptr);
+    chat()->init();
+    EXPECT_NE(chat()->getSmallUI(), nullptr);
+    EXPECT_EQ(chat()->getChatTexts().size(), 1u);
+}
+
 TEST_F(ChatTest, LinesBeforeThePanelsAreKeptAsText) {
     chat()->unInit();
     add(ChatChannel_World, "early");
