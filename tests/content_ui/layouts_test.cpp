@@ -707,6 +707,12 @@ const std::vector<Expect>& expectations() {
           "mdef1",    "hp2",        "atk2",    "matk2",   "def2", "mdef2", "name1",    "name2"},
          {}},
         {"shizhuang_list.ui", {"GridBase", "ItemSelect01", "ItemLock1"}, {}},
+        {"Chat_MainUI_History.ui", {"Chat_MainUI_History_Frame1", "textScroll"}, {{"textScroll", 3}}},
+        {"ChatUI_InsertUI.ui",
+         join({numbered("ChatUI_InsertUI_PageButton%d", 1, 4),
+               {"CloseButton1", "ExpressionList", "ItemList", "PetList", "HistoryList"}}),
+         {{"ExpressionList", 3}, {"ItemList", 3}, {"PetList", 3}, {"HistoryList", 3}}},
+        {"ChatUI_InsertUI_ItemCell.ui", numbered("FrameBase%d", 1, 90), {}},
     };
     return table;
 }

@@ -276,6 +276,8 @@ private:
     // The channel buttons of the middle and the full panel both show this text.
     void setChannelButtonsText(const std::string& text);
     bool isInputActive();
+    // The characters in the current presentation's input box (as getCharCount).
+    int inputCharCount() const;
     std::list<ChatNode> m_listRealChat;
     bool m_bPrivateFromChat = false;
 

@@ -147,6 +147,11 @@ void CChat::setChannelButtonsText(const std::string& text) {
         if (UI* button = large->findUI("ChatUI_Button1")) button->setText(text);
 }
 
+int CChat::inputCharCount() const {
+    const UIEditNew* box = inputBox(m_eChatUIType);
+    return box ? box->getCharCount() : 0;
+}
+
 bool CChat::isInputActive() {
     if (m_eChatUIType == ChatUIType_Middle || m_eChatUIType == ChatUIType_Large) return true;
     return FriendAudioTalkUI::getInstance()->isVisible();
@@ -280,7 +285,8 @@ bool CChat::EditInsertCallBack(UIEditNew* field, const char* inserted, int lengt
     if (text == " " && m_listRealChat.size() == 1 && m_listRealChat.front().kind == ChatNode::Kind_Text &&
         !m_listRealChat.front().text.empty() && m_listRealChat.front().text[0] == '/') {
         const std::string name = m_listRealChat.front().text.substr(1);
-        if (!name.empty() && name.find(' ') == std::string::npos) {
+        // "//name text" names its receiver in the text itself (the send step reads it).
+        if (!name.empty() && name[0] != '/' && name.find(' ') == std::string::npos) {
             setChatToPlayer(name);
             if (!m_listRealChat.empty()) m_listRealChat.back().kind = ChatNode::Kind_Private;
             setChannelButtonsText(CText::GetText(kTextPrivateButton));
@@ -320,7 +326,7 @@ void CChat::insertExpression(int code) {
     reparse_input();
     char shown[16];
     std::snprintf(shown, sizeof shown, "@%.3d", code);
-    if (getCharCount() + 3 > kMaxInputChars) return;
+    if (inputCharCount() + 3 > kMaxInputChars) return;
     setEditString(getEditString() + shown);
     if (!isInputActive()) return;
     if (m_listRealChat.empty() || m_listRealChat.back().kind != ChatNode::Kind_Text)
@@ -332,7 +338,7 @@ void CChat::insertItem(const ItemData* item) {
     if (!item) return;
     reparse_input();
     // Three bytes stand for one character of the game's texts.
-    if (getCharCount() + static_cast<int>(item->name.size() / 3) > kMaxInputChars) return;
+    if (inputCharCount() + static_cast<int>(item->name.size() / 3) > kMaxInputChars) return;
     setEditString(getEditString() + "[" + item->name + "]");
     if (!isInputActive()) return;
     ChatNode piece;
@@ -358,7 +364,7 @@ void CChat::insertAddress() {
     const int y = static_cast<int>(hero->getPositionY());
     const std::string place = row->name + "," + std::to_string(x) + "," + std::to_string(y);
     const std::string shown = "[" + place + "]";
-    if (getCharCount() + static_cast<int>(shown.size() / 3) > kMaxInputChars) return;
+    if (inputCharCount() + static_cast<int>(shown.size() / 3) > kMaxInputChars) return;
     setEditString(getEditString() + shown);
     if (!isInputActive()) return;
     ChatNode piece;

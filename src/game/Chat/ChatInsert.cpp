@@ -8,6 +8,7 @@
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
+#include "UI/UI/UIWidgetImage.h"
 #include "common/ItemCfg.h"
 #include "engine/Director.h"
 #include "game/Chat/Chat.h"
@@ -50,8 +51,9 @@ void fillItemCell(UI* cell, const ClientItem& item, const ItemData* row) {
     icon->setName("icon");
     icon->setSize(cell->getWidth(), cell->getHeight());
     icon->setIgnoreTouch(true);
-    icon->setImageByFullPath(
-        (isEquipmentIcon(row->itemType) ? "Icon/EquipmentIcon/" : "Icon/ItemIcon/") + row->iconFile, false);
+    uiSetImageByFullPath(
+        icon, (isEquipmentIcon(row->itemType) ? "Icon/EquipmentIcon/" : "Icon/ItemIcon/") + row->iconFile,
+        false);
     cell->addChild(icon);
     icon->setPosition(0.f, 0.f);
     SetQualityAnim(cell, nullptr, row, 1, 1.f, 1.f);
@@ -59,7 +61,7 @@ void fillItemCell(UI* cell, const ClientItem& item, const ItemData* row) {
     lock->setName("lock");
     lock->setSize(kLockSize, kLockSize);
     lock->setIgnoreTouch(true);
-    if (item.getServerItem().binded) lock->setImageByFullPath("UI/LRes/lock1.png", false);
+    if (item.getServerItem().binded) uiSetImageByFullPath(lock, "UI/LRes/lock1.png", false);
     cell->addChild(lock);
     lock->setPosition(4.f, 4.f);
 }
@@ -68,7 +70,12 @@ void fillItemCell(UI* cell, const ClientItem& item, const ItemData* row) {
 
 void CChat::initInsertUI() {
     UIManager* manager = UIManager::Instance();
-    m_pInsertUI = manager->loadUI("ChatUI_InsertUI.ui", false, 0);
+    UI* panel = manager->loadUI("ChatUI_InsertUI.ui", false, 0);
+    // Built already for this panel: its own item list holds the cell sheet.
+    UI* items = panel ? panel->findUI("ItemList") : nullptr;
+    if (panel == m_pInsertUI && items && items == m_pItemList && items->findUI("ChatUI_InsertUI_ItemCell.ui"))
+        return;
+    m_pInsertUI = panel;
     for (UI*& cell : m_pItemCell) cell = nullptr;
     m_pItemSelect = nullptr;
     m_nSelectItemIndex = -1;
