@@ -299,6 +299,7 @@ private:
     UI* m_pItemCell[kInsertItemCells] = {};
     UI* m_pItemSelect = nullptr;
     int m_nSelectItemIndex = -1;
+    int m_nItemCellId[kInsertItemCells] = {};  // the item template id each cell shows
 
     // ---- loudspeaker members ----
 

@@ -204,6 +204,15 @@ void CChat::setRealChat(const std::list<ChatNode>* nodes) {
 bool CChat::reparse_input() {
     if (!isInputActive()) return false;
     const std::string text = getEditString();
+    if (m_listRealChat.empty()) {
+        // Text that reached the box without the filters (set by code, a host's paste) is plain.
+        if (!text.empty()) {
+            ChatNode piece;
+            piece.text = text;
+            m_listRealChat.push_back(std::move(piece));
+        }
+        return false;
+    }
     size_t pos = 0;
     auto previous = m_listRealChat.end();
     for (auto it = m_listRealChat.begin(); it != m_listRealChat.end(); ++it) {

@@ -117,6 +117,7 @@ void CChat::initInsertUI() {
                 m_pItemCell[i] = cell;
                 if (!cell) continue;
                 cell->setUserData(nullptr);
+                m_nItemCellId[i] = 0;
                 cell->setEvent(TEventType_TouchEnded, &onInsertItemCellUp, intData(i));
                 cell->setPlayEffect(true);
                 cell->setUIEffectType(UIMusicEffect_Select);
@@ -186,13 +187,21 @@ void CChat::UpdateInsertItemUI() {
         if (!item || item->getServerItem().location != 0) continue;
         const ItemData* row = item->getItemData();
         if (!row) continue;
-        UI* cell = m_pItemCell[index++];
-        if (!cell || cell->getUserData() == row) continue;
+        const int slot = index++;
+        UI* cell = m_pItemCell[slot];
+        if (!cell) continue;
+        // Rows are compared by id: a reloaded table gives the same item a new row.
+        if (cell->getUserData() && m_nItemCellId[slot] == row->id) {
+            cell->setUserData(const_cast<ItemData*>(row));
+            continue;
+        }
         fillItemCell(cell, *item, row);
         cell->setUserData(const_cast<ItemData*>(row));
+        m_nItemCellId[slot] = row->id;
     }
     for (; index < kInsertItemCells; ++index) {
         UI* cell = m_pItemCell[index];
+        m_nItemCellId[index] = 0;
         if (!cell || !cell->getUserData()) continue;
         cell->removeAllChildrenWithCleanup(true);
         cell->setUserData(nullptr);
@@ -212,7 +221,8 @@ void CChat::onInsertItemCellSelect(int index) {
         m_nSelectItemIndex = index;
         return;
     }
-    if (const auto* row = static_cast<const ItemData*>(cell->getUserData())) insertItem(row);
+    if (!cell->getUserData()) return;
+    if (const ItemData* row = ItemCfg::instance()->findItemDataByID(m_nItemCellId[index])) insertItem(row);
 }
 
 void onInsertItemCellUp(UI*, void* index) {

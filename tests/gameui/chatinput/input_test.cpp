@@ -63,6 +63,26 @@ TEST_F(ChatInputTest, TypedTextAndAnItemLinkMakeTheirMarkup) {
     EXPECT_EQ(p[2].text, "!");
 }
 
+TEST_F(ChatInputTest, TheModelFollowsTheBox) {
+    // A "]" typed in plain text is joined again by the re-read.
+    type("a]b");
+    EXPECT_EQ(chat()->getRealString(), "a]b");
+    // Text put into the box without the filters still counts as typed text.
+    chat()->setRealString(std::string());
+    middleBox()->setText("pasted");
+    EXPECT_EQ(chat()->getRealString(), "pasted");
+    // Text typed after a link lands in one plain piece after it.
+    chat()->setRealString(std::string());
+    middleBox()->setText(std::string());
+    const ItemData sword = makeItem(10, "Sword");
+    chat()->insertItem(&sword);
+    type("x]y z");
+    const std::vector<ChatNode> p = pieces();
+    ASSERT_EQ(p.size(), 2u);
+    EXPECT_EQ(p[0].kind, ChatNode::Kind_Item);
+    EXPECT_EQ(chat()->getRealString(), "<C=255,255,255><I=10>[Sword]</I></C>x]y z");
+}
+
 TEST_F(ChatInputTest, BackwardDeletionIntoALinkDropsIt) {
     type("ab ");
     const ItemData sword = makeItem(10, "Sword");
