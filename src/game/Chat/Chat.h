@@ -176,6 +176,8 @@ public:
     void insertAddress();
     void setChatToPlayer(std::string name);
     const std::string& getPrivateName() const { return m_strPrivateName; }
+    // True only while setChatToPlayer opens the private-chat window (it then opens animated).
+    bool isPrivateFromChat() const { return m_bPrivateFromChat; }
     // The insert and delete filters of the chat's input boxes (UIEditNew::setInsertTextCallBack,
     // setDelTextCallBack): they hand the box to EditInsertCallBack / EditDelCallBack.
     static bool editInsertFilter(eng::TextField* field, const char* text, int length);

@@ -165,9 +165,21 @@ TEST_F(ChatSendTest, TheServersRefusalsReachTheChat) {
         if (!box) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     ASSERT_NE(box, nullptr) << "code 3 opens the purchase box";
+    UI* text = box->findUI("textBox");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getText(), "Needs <C=255,255,255>[Horn]</C>: buy <C=255,255,255>[Horn]</C>?");
     int boxes = 0;
     for (const auto& entry : UIManager::Instance()->GetUIMap())
         if (entry.first.rfind("MessageBoxUI.ui_", 0) == 0) ++boxes;
     EXPECT_EQ(boxes, 1) << "code 5 opens nothing";
     MessageBoxUI::deleteAllBox();
+}
+
+TEST_F(ChatSendTest, TheReturnKeySendsTheLine) {
+    type("by return\n");
+    const auto lines = sent(1);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].text, "by return");
+    EXPECT_EQ(middleBox()->getText(), "");
+    EXPECT_EQ(eng::IMEDispatcher::getInstance()->getCurrent(), nullptr);
 }
