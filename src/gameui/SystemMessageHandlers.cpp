@@ -93,8 +93,7 @@ void pk::OnChat2Player(pk::Chat2Player* msg) {
 
 void pk::OnChat_Error_Result(pk::Chat_Error_Result* msg) {
     if (!msg) return;
-    // Codes 1, 2 and 4 show texts; 3, a missing loudspeaker, offers to buy one.
-    // owner: src/gameui/Chat
+    CChat::instance()->onErrorResult(msg);
 }
 
 void pk::OnActiveCodeResult(pk::ActiveCodeResult* msg) {

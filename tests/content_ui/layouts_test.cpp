@@ -736,6 +736,12 @@ const std::vector<Expect>& expectations() {
          join({numbered("select%d", 0, 4),
                {"ChooseUI11", "ChooseUI112", "ChooseUI113", "ChooseUI114", "ChooseUI115", "CloseButton1"}}),
          {}},
+        {"Chat_MainUI_History.ui", {"Chat_MainUI_History_Frame1", "textScroll"}, {{"textScroll", 3}}},
+        {"ChatUI_InsertUI.ui",
+         join({numbered("ChatUI_InsertUI_PageButton%d", 1, 4),
+               {"CloseButton1", "ExpressionList", "ItemList", "PetList", "HistoryList"}}),
+         {{"ExpressionList", 3}, {"ItemList", 3}, {"PetList", 3}, {"HistoryList", 3}}},
+        {"ChatUI_InsertUI_ItemCell.ui", numbered("FrameBase%d", 1, 90), {}},
     };
     return table;
 }

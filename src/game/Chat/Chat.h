@@ -20,6 +20,9 @@ class UI;
 class UIEditNew;
 class UIScrollView;
 class UIText;
+namespace eng {
+class TextField;
+}
 struct ItemData;
 enum enMSG : int;
 
@@ -191,19 +194,56 @@ public:
     void insertAddress();
     void setChatToPlayer(std::string name);
     const std::string& getPrivateName() const { return m_strPrivateName; }
+    // True only while setChatToPlayer opens the private-chat window (it then opens animated).
+    bool isPrivateFromChat() const { return m_bPrivateFromChat; }
+    // The insert and delete filters of the chat's input boxes (UIEditNew::setInsertTextCallBack,
+    // setDelTextCallBack): they hand the box to EditInsertCallBack / EditDelCallBack.
+    static bool editInsertFilter(eng::TextField* field, const char* text, int length);
+    static bool editDelFilter(eng::TextField* field, const char* text, int length);
+    // The player's own text without name, guild and voice link tags, so that typed markup can
+    // never aim a link at another player or recording.
+    static std::string stripLinkTags(const std::string& text);
+    // The markup one input piece is sent as; `withPrivate` includes the private-target prefix.
+    static std::string nodeMarkup(const ChatNode& node, bool withPrivate);
+    // What the input box shows for one piece.
+    static std::string shownForm(const ChatNode& node);
 
     // ---- sending (ChatSend.cpp) ----
     void onErrorResult(pk::Chat_Error_Result* msg);
+    // The text wrapped once in the colour of each of the hero's caption-coloured titles.
+    static std::string wrapTitleColour(const std::string& text);
 
     // ---- input history (ChatHistory.cpp) ----
     void AddHistoryChat(std::string text, const std::list<ChatNode>* nodes);
     void UpdateHistoryUI();
     void insertHistory(int id);
+    // One sent message: its readable text, its pieces and its lines in the two views.
+    struct ChatHistoryText {
+        UITextEx* panelLine = nullptr;
+        UITextEx* listLine = nullptr;
+        std::string text;
+        std::list<ChatNode> nodes;
+        int id = 0;
+    };
+    const std::list<ChatHistoryText>& getHistory() const { return m_listHistory; }
+    // Binds the history panel "Chat_MainUI_History.ui" (hidden until its button opens it).
+    void initHistoryUI();
+    // Forgets the stored messages, their lines taken out of both views, and restarts the ids.
+    void clearHistory();
 
     // ---- insert panel (ChatInsert.cpp) ----
     void switchInsertUIPage(InsertUIType page);
     void UpdateInsertItemUI();
     void onInsertItemCellSelect(int index);
+    // Builds the insert panel "ChatUI_InsertUI.ui": its pages, 90 item cells, the selection
+    // frame and the emoticon grid; hidden until its button opens it.
+    void initInsertUI();
+    UI* getInsertUI() const { return m_pInsertUI; }
+    UI* getItemCell(int index) const {
+        return index >= 0 && index < kInsertItemCells ? m_pItemCell[index] : nullptr;
+    }
+    int getSelectItemIndex() const { return m_nSelectItemIndex; }
+    static constexpr int kInsertItemCells = 90;
 
     // ---- loudspeaker banner (ChatTrumpet.cpp) ----
     void AddTrumpetChat(ChatText& line);
@@ -270,12 +310,36 @@ private:
     UI* m_pPageButton[6] = {};
 
     // ---- input members ----
+    // The chat's own input box of a presentation, found by name: "Chat_MainUI_InputBox1" (1),
+    // "ChatUI_InputBox1" (2); null for the small bar or before the panels exist.
+    UIEditNew* inputBox(int presentation) const;
+    // The channel buttons of the middle and the full panel both show this text.
+    void setChannelButtonsText(const std::string& text);
+    bool isInputActive();
+    // The characters in the current presentation's input box (as getCharCount).
+    int inputCharCount() const;
+    std::list<ChatNode> m_listRealChat;
+    bool m_bPrivateFromChat = false;
 
     // ---- send members ----
 
     // ---- history members ----
+    void removeHistoryLines(ChatHistoryText& entry);
+    std::list<ChatHistoryText> m_listHistory;  // newest first, at most 5
+    int m_nHistoryId = 0;
+    UI* m_pHistoryUI = nullptr;
 
     // ---- insert-panel members ----
+    UI* m_pInsertUI = nullptr;
+    UI* m_pExpressionList = nullptr;
+    UI* m_pItemList = nullptr;
+    UI* m_pPetList = nullptr;
+    UI* m_pHistoryList = nullptr;
+    UI* m_pInsertPageButton[4] = {};
+    UI* m_pItemCell[kInsertItemCells] = {};
+    UI* m_pItemSelect = nullptr;
+    int m_nSelectItemIndex = -1;
+    int m_nItemCellId[kInsertItemCells] = {};  // the item template id each cell shows
 
     // ---- loudspeaker members ----
 
