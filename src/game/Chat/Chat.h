@@ -200,9 +200,9 @@ public:
     // setDelTextCallBack): they hand the box to EditInsertCallBack / EditDelCallBack.
     static bool editInsertFilter(eng::TextField* field, const char* text, int length);
     static bool editDelFilter(eng::TextField* field, const char* text, int length);
-    // The player's own text without name, guild and voice link tags, so that typed markup can
-    // never aim a link at another player or recording.
-    static std::string stripLinkTags(const std::string& text);
+    // The player's own typed text without name, guild and voice link tags, so that typed markup
+    // can never aim a link at another player or recording; an unclosed "<" stays as typed.
+    static std::string stripTypedLinkTags(const std::string& text);
     // The markup one input piece is sent as; `withPrivate` includes the private-target prefix.
     static std::string nodeMarkup(const ChatNode& node, bool withPrivate);
     // What the input box shows for one piece.

@@ -75,7 +75,7 @@ bool stripOnce(const std::string& in, std::string& out) {
 
 }  // namespace
 
-std::string CChat::stripLinkTags(const std::string& text) {
+std::string CChat::stripTypedLinkTags(const std::string& text) {
     if (text.find('<') == std::string::npos) return text;
     // Taking a tag out can join what stood around it into a new one: repeat until nothing goes.
     std::string current = text;
@@ -87,19 +87,19 @@ std::string CChat::stripLinkTags(const std::string& text) {
 std::string CChat::nodeMarkup(const ChatNode& n, bool withPrivate) {
     switch (n.kind) {
         case ChatNode::Kind_Text:
-            return stripLinkTags(n.text);
+            return stripTypedLinkTags(n.text);
         case ChatNode::Kind_Name:
-            return colourLink(n, "N", stripLinkTags(n.text));
+            return colourLink(n, "N", stripTypedLinkTags(n.text));
         case ChatNode::Kind_Item:
-            return colourLink(n, "I", stripLinkTags(n.text));
+            return colourLink(n, "I", stripTypedLinkTags(n.text));
         case ChatNode::Kind_Pet:
-            return colourLink(n, "P", stripLinkTags(n.text));
+            return colourLink(n, "P", stripTypedLinkTags(n.text));
         case ChatNode::Kind_Private:
-            return withPrivate ? stripLinkTags(n.text) : std::string();
+            return withPrivate ? stripTypedLinkTags(n.text) : std::string();
         case ChatNode::Kind_Position: {
             char head[80];
             std::snprintf(head, sizeof head, "<O=4><D=%d,%d,%d>[", n.mapId, n.x, n.y);
-            return head + stripLinkTags(n.text) + "]</D></O>";
+            return head + stripTypedLinkTags(n.text) + "]</D></O>";
         }
         default:
             return std::string();

@@ -49,9 +49,13 @@ bool isLinkTag(const std::string& body) {
 
 }  // namespace
 
-std::string CChat::stripLinkTags(const std::string& text) {
-    std::string out;
+namespace {
+
+// One pass over the text; true when a tag went.
+bool stripLinkTagsOnce(const std::string& text, std::string& out) {
+    out.clear();
     out.reserve(text.size());
+    bool changed = false;
     size_t i = 0;
     while (i < text.size()) {
         const char c = text[i];
@@ -64,10 +68,26 @@ std::string CChat::stripLinkTags(const std::string& text) {
         // The rich text stops at an unclosed tag; so does the line.
         if (gt == std::string::npos) break;
         const std::string body = text.substr(i + 1, gt - i - 1);
-        if (!isLinkTag(body)) out.append(text, i, gt - i + 1);
+        if (isLinkTag(body))
+            changed = true;
+        else
+            out.append(text, i, gt - i + 1);
         i = gt + 1;
     }
-    return out;
+    return changed;
+}
+
+}  // namespace
+
+std::string CChat::stripLinkTags(const std::string& text) {
+    // Taking a tag out can join what stood around it into a new one: repeat until none goes.
+    std::string current = text, next;
+    bool changed = true;
+    while (changed) {
+        changed = stripLinkTagsOnce(current, next);
+        current.swap(next);
+    }
+    return current;
 }
 
 std::string CChat::ChatToString(const ChatText& line) const {

@@ -241,6 +241,7 @@ TEST_F(ChatTest, NameGuildAndVoiceTagsAreStrippedFromASendersText) {
         {"@012 smile", "@012 smile"},
         {"a < b", "a "},  // an unclosed tag ends the text, as in the rich text
         {"<N=1=1", ""},
+        {"<N<N=1>=5=0>x", "=5=0>x"},  // taking one tag out makes no new one
         {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(CChat::stripLinkTags(c.in), c.out) << c.in;

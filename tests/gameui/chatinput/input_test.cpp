@@ -31,13 +31,13 @@ TEST_F(ChatInputTest, TypedMarkupCannotForgeNameGuildOrVoiceLinks) {
         "<<N=1>N=2=3>y",      "<Nx><Gy><a voice b>",     "<C=255,0,0><N=4=4>red</N></C>",
     };
     for (const char* text : forged) {
-        const std::string clean = CChat::stripLinkTags(text);
+        const std::string clean = CChat::stripTypedLinkTags(text);
         EXPECT_TRUE(linkTags(clean).empty()) << text << " -> " << clean;
     }
     // What is not a link survives, and colours stay.
-    EXPECT_EQ(CChat::stripLinkTags("hi <N=99=7>[Boss]</N>!"), "hi [Boss]!");
-    EXPECT_EQ(CChat::stripLinkTags("<C=255,0,0>red</C> @012"), "<C=255,0,0>red</C> @012");
-    EXPECT_EQ(CChat::stripLinkTags("a < b"), "a < b");
+    EXPECT_EQ(CChat::stripTypedLinkTags("hi <N=99=7>[Boss]</N>!"), "hi [Boss]!");
+    EXPECT_EQ(CChat::stripTypedLinkTags("<C=255,0,0>red</C> @012"), "<C=255,0,0>red</C> @012");
+    EXPECT_EQ(CChat::stripTypedLinkTags("a < b"), "a < b");
 
     // Typed into the box, the forged link never reaches the sent text; an inserted item does.
     type("x <N=99=7>[Boss]</N> <voice=3>9</voice>");
