@@ -707,6 +707,11 @@ const std::vector<Expect>& expectations() {
           "mdef1",    "hp2",        "atk2",    "matk2",   "def2", "mdef2", "name1",    "name2"},
          {}},
         {"shizhuang_list.ui", {"GridBase", "ItemSelect01", "ItemLock1"}, {}},
+        {"ChatPlayMenu.ui",
+         {"CloseButton1", "PlayerName", "FrameList1", "PanelType21", "FrameList2", "PanelType22", "Check1b1",
+          "Check1b2", "Check1b3", "Check1b4", "Check1b5", "Check1b6", "Button11", "Button12", "Button111",
+          "Button112"},
+         {}},
     };
     return table;
 }

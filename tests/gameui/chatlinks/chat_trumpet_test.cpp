@@ -1,0 +1,153 @@
+// The loudspeaker banner: how long each queued line shows, the badge codes before the sender,
+// the banner held back while the full chat panel is open, and the yellow-cyan pulse.
+
+#include <gtest/gtest.h>
+
+#include "ChatLinksEnv.h"
+#include "UI/UI/UITextEx.h"
+
+namespace {
+
+class TrumpetTest : public chatlinkstest::ChatLinksTest {
+protected:
+    void SetUp() override {
+        ChatLinksTest::SetUp();
+        eng::Clock::setWallSource([this] { return m_nowMs / 1000.0; });
+        ASSERT_NE(load("Chat_MainUISmall.ui"), nullptr);
+        ASSERT_NE(load("Chat_MainUI.ui"), nullptr);
+    }
+    void add(const std::string& name, const std::string& text, int badge = 0) {
+        ChatText line;
+        line.channel = ChatChannel_Trumpet;
+        line.senderId = 70;
+        line.senderName = name;
+        line.text = text;
+        line.badge = badge;
+        chat->AddTrumpetChat(line);
+    }
+    // One frame at wall time `ms`.
+    void at(double ms) {
+        m_nowMs = ms;
+        chat->onTrumpetUpdate(0.016f);
+    }
+    // The text of the line shown in front, or "" with an empty queue.
+    std::string front() const {
+        const auto& q = chat->getTrumpetQueue();
+        return q.empty() || !q.front().smallLine ? std::string() : q.front().smallLine->getText();
+    }
+    static bool bannerShown() {
+        const bool shown = root("Chat_MainUISmall.ui")->findUI("LabaBack")->isVisible();
+        for (const char* small : {"VoiceIcon1", "NPCCover22"})
+            EXPECT_EQ(root("Chat_MainUISmall.ui")->findUI(small)->isVisible(), shown) << small;
+        for (const char* middle : {"LabaBack", "VoiceIcon1", "FrameType11"})
+            EXPECT_EQ(root("Chat_MainUI.ui")->findUI(middle)->isVisible(), shown) << middle;
+        return shown;
+    }
+    double m_nowMs = 5'000'000;
+};
+
+TEST_F(TrumpetTest, TheLastLineShowsThirtySecondsThenTheBannerHides) {
+    at(1000);
+    EXPECT_FALSE(bannerShown());
+    add("Ann", "hello");
+    const auto& q = chat->getTrumpetQueue();
+    ASSERT_EQ(q.size(), 1u);
+    EXPECT_FALSE(q.front().smallLine->isVisible());
+    EXPECT_FALSE(q.front().middleLine->isVisible());
+    EXPECT_EQ(q.front().smallLine->getParent(), root("Chat_MainUISmall.ui")->findUI("LabaBack"));
+    EXPECT_EQ(q.front().middleLine->getParent(), root("Chat_MainUI.ui")->findUI("LabaBack"));
+    at(2000);
+    EXPECT_TRUE(bannerShown());
+    EXPECT_TRUE(q.front().smallLine->isVisible());
+    EXPECT_TRUE(q.front().middleLine->isVisible());
+    at(2000 + 29999);
+    ASSERT_EQ(q.size(), 1u);
+    UI* back = root("Chat_MainUISmall.ui")->findUI("LabaBack");
+    const size_t children = back->getChildren().size();
+    at(2000 + 30000);
+    EXPECT_TRUE(q.empty());
+    EXPECT_FALSE(bannerShown());
+    EXPECT_EQ(back->getChildren().size(), children - 1);
+}
+
+TEST_F(TrumpetTest, LinesWaitingBehindCutTheFrontOneToOneSecond) {
+    add("Ann", "one");
+    add("Bea", "two");
+    add("Cid", "three");
+    std::vector<std::pair<double, std::string>> seen;
+    for (double t = 10'000; t <= 45'000; t += 100) {
+        const std::string shown = front();
+        at(t);
+        if (front() != shown || seen.empty()) seen.emplace_back(t, front());
+    }
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[0].second, "<O=12>[L][Ann] : one</O>");
+    EXPECT_EQ(seen[1].second, "<O=12>[L][Bea] : two</O>");
+    EXPECT_EQ(seen[1].first, 11'000);
+    EXPECT_EQ(seen[2].second, "<O=12>[L][Cid] : three</O>");
+    // The second line starts a frame after the first goes, and shows one second.
+    EXPECT_EQ(seen[2].first, 12'100);
+    EXPECT_EQ(seen[3].second, "");
+    EXPECT_EQ(seen[3].first, 12'200 + 30'000);
+}
+
+TEST_F(TrumpetTest, TheBadgeBecomesAnEmoticonCodeExceptForNoneAndNinetyNine) {
+    struct Case {
+        int badge;
+        const char* text;
+    } cases[] = {{0, "<O=12>[L][Ann] : hi</O>"},
+                 {99, "<O=12>[L][Ann] : hi</O>"},
+                 {1, "<O=12>[L]@060[Ann] : hi</O>"},
+                 {21, "<O=12>[L]@080[Ann] : hi</O>"}};
+    for (const Case& c : cases) {
+        add("Ann", "hi", c.badge);
+        EXPECT_EQ(chat->getTrumpetQueue().back().smallLine->getText(), c.text) << c.badge;
+        EXPECT_EQ(chat->getTrumpetQueue().back().smallLine->getTag(), ChatChannel_Trumpet);
+    }
+}
+
+TEST_F(TrumpetTest, TheOpenFullPanelHoldsTheBannerBackUntilItCloses) {
+    UI* full = load("ChatUI.ui");
+    ASSERT_NE(full, nullptr);
+    full->setVisible(true);
+    at(900);
+    add("Ann", "wait");
+    for (int i = 0; i < 5; ++i) at(1000 + i * 100);
+    EXPECT_FALSE(chat->isTrumpetShowReady());
+    EXPECT_FALSE(bannerShown());
+    EXPECT_FALSE(chat->getTrumpetQueue().front().smallLine->isVisible());
+    EXPECT_EQ(chat->getTrumpetQueue().front().startTime, 0u);
+    full->setVisible(false);
+    at(2000);
+    EXPECT_TRUE(bannerShown());
+    EXPECT_TRUE(chat->getTrumpetQueue().front().smallLine->isVisible());
+}
+
+TEST_F(TrumpetTest, TheShownLinePulsesFromYellowToCyanAndBack) {
+    add("Ann", "glow");
+    const auto& line = chat->getTrumpetQueue().front();
+    struct Step {
+        int frames;
+        unsigned char r, b;
+    } steps[] = {{1, 253, 2}, {126, 1, 254}, {127, 255, 0}, {1, 253, 2}};
+    double t = 100;
+    for (const Step& s : steps) {
+        for (int i = 0; i < s.frames; ++i) at(t += 1);
+        EXPECT_EQ(line.smallLine->getColor4B().r, s.r);
+        EXPECT_EQ(line.smallLine->getColor4B().g, 255);
+        EXPECT_EQ(line.smallLine->getColor4B().b, s.b);
+        EXPECT_EQ(line.middleLine->getColor4B().b, s.b);
+    }
+}
+
+TEST_F(TrumpetTest, ALineOutlivesTheBannerLayoutThatHeldIt) {
+    add("Ann", "orphan");
+    at(100);
+    UIManager::Instance()->clear();
+    if (eng::Node* l = layer()) l->removeAllChildrenWithCleanup(true);
+    // The queue still holds its widgets: taking them out must not touch the gone banner.
+    at(100 + 30000);
+    EXPECT_TRUE(chat->getTrumpetQueue().empty());
+}
+
+}  // namespace
