@@ -5,8 +5,10 @@
 
 #include "ChatLinksEnv.h"
 #include "UI/UI/MessageBoxUI.h"
+#include "common/ItemCfg.h"
 #include "common/MapSettingCfg.h"
 #include "game/Map/Map.h"
+#include "gameui/ItemTipsUI.h"
 #include "protocol/guild.h"
 #include "protocol/player.h"
 #include "support/SceneFileWriter.h"
@@ -221,6 +223,55 @@ TEST_F(ChatLinksTapTest, APositionLinkOffersTheTeleportOnlyWhereTheHeroMayGo) {
     EXPECT_EQ(readLE<int>(trans[0].body, 0), 14);
     EXPECT_EQ(readLE<int>(trans[0].body, 4), 3);
     EXPECT_EQ(readLE<int>(trans[0].body, 8), 4);
+}
+
+}  // namespace
+
+namespace {
+
+class ChatItemLinkTest : public ChatLinksTapTest {
+protected:
+    void SetUp() override {
+        ChatLinksTapTest::SetUp();
+        writeGroup(R"({"group": "item", "tables": [{"name": "item",
+            "columns": ["id", "itemType", "name", "iconPath", "desc", "level", "detailedType", "suitid"],
+            "rows": [[1001, 2, "Potion", "i1.png", "heals", 1, 0, 0], [2001, 15, "Blade", "e1.png", "cuts", 1, 1, 0]]}]})");
+        ASSERT_TRUE(ItemCfg::instance()->init("item"));
+        m_anchor = UI::node();
+        m_anchor->retain();
+        m_anchor->setSize(80, 27);
+        m_anchor->setPosition(300.f, 200.f);
+        layer()->addChild(m_anchor);
+    }
+    void TearDown() override {
+        ItemTipsUI::instance()->unInit();
+        m_anchor->release();
+        ChatLinksTapTest::TearDown();
+    }
+    bool itemTipShown() {
+        UI* tip = ItemTipsUI::instance()->getRoot();
+        return tip && tip->isVisible();
+    }
+    UI* m_anchor = nullptr;
+};
+
+TEST_F(ChatItemLinkTest, AnItemLinkShowsTheItemTooltipAndEquipmentItsOwn) {
+    using Handler = void (*)(TextLineEx::TextNode*, void*);
+    for (Handler tap : {Handler(&onChatNodeUp), Handler(&onMiddleChatNameUp)}) {
+        struct Case {
+            int item;
+            bool itemTip;
+        } cases[] = {{1001, true}, {2001, false}};
+        for (const Case& c : cases) {
+            ItemTipsUI::instance()->show(false);
+            TextLineEx::TextNode n = link(TextNodeKind_Item, c.item);
+            n.mWidget = m_anchor;
+            n.mWidth = 80;
+            n.mHeight = 27;
+            tap(&n, nullptr);
+            EXPECT_EQ(itemTipShown(), c.itemTip) << c.item;
+        }
+    }
 }
 
 }  // namespace
