@@ -5,6 +5,7 @@
 
 #include "ChatLinksEnv.h"
 #include "UI/UI/UITextEx.h"
+#include "common/TitleCfg.h"
 
 namespace {
 
@@ -16,8 +17,9 @@ protected:
         ASSERT_NE(load("Chat_MainUISmall.ui"), nullptr);
         ASSERT_NE(load("Chat_MainUI.ui"), nullptr);
     }
-    void add(const std::string& name, const std::string& text, int badge = 0) {
+    void add(const std::string& name, const std::string& text, int badge = 0, std::vector<int> titles = {}) {
         ChatText line;
+        line.titleIds = std::move(titles);
         line.channel = ChatChannel_Trumpet;
         line.senderId = 70;
         line.senderName = name;
@@ -91,17 +93,26 @@ TEST_F(TrumpetTest, LinesWaitingBehindCutTheFrontOneToOneSecond) {
     EXPECT_EQ(seen[3].first, 12'200 + 30'000);
 }
 
-TEST_F(TrumpetTest, TheBadgeBecomesAnEmoticonCodeExceptForNoneAndNinetyNine) {
+TEST_F(TrumpetTest, TheBadgeAndShownTitlesBecomeEmoticonCodesBeforeTheSender) {
+    // Titles: 5 shown with icon 33; 6 a numbered icon; 7 not shown below the name; 8 unknown.
+    writeGroup(R"({"group": "title", "tables": [{"name": "title",
+        "columns": ["id", "numberIcon", "icon2", "show_down"],
+        "rows": [[5, 0, 33, 1], [6, 1, 34, 1], [7, 0, 35, 0], [9, 0, 36, 2]]}]})");
+    ASSERT_TRUE(CTitleCfg::instance()->init("title"));
     struct Case {
         int badge;
+        std::vector<int> titles;
         const char* text;
-    } cases[] = {{0, "<O=12>[L][Ann] : hi</O>"},
-                 {99, "<O=12>[L][Ann] : hi</O>"},
-                 {1, "<O=12>[L]@060[Ann] : hi</O>"},
-                 {21, "<O=12>[L]@080[Ann] : hi</O>"}};
+    } cases[] = {{0, {}, "<O=12>[L][Ann] : hi</O>"},
+                 {99, {}, "<O=12>[L][Ann] : hi</O>"},
+                 {1, {}, "<O=12>[L]@060[Ann] : hi</O>"},
+                 {21, {}, "<O=12>[L]@080[Ann] : hi</O>"},
+                 {0, {5, 6, 7, 8}, "<O=12>[L]@033[Ann] : hi</O>"},
+                 {2, {9, 5}, "<O=12>[L]@061@036@033[Ann] : hi</O>"}};
     for (const Case& c : cases) {
-        add("Ann", "hi", c.badge);
+        add("Ann", "hi", c.badge, c.titles);
         EXPECT_EQ(chat->getTrumpetQueue().back().smallLine->getText(), c.text) << c.badge;
+        EXPECT_EQ(chat->getTrumpetQueue().back().middleLine->getText(), c.text) << c.badge;
         EXPECT_EQ(chat->getTrumpetQueue().back().smallLine->getTag(), ChatChannel_Trumpet);
     }
 }

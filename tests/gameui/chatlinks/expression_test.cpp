@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "ChatLinksEnv.h"
 #include "UI/UI/UITextEx.h"
 #include "common/Singleton.h"
@@ -95,6 +97,21 @@ TEST_F(ExpressionTest, AnEmoticonTakesOnlyTheAlphaOfItsTextsColour) {
     EXPECT_EQ(faces[0]->getAnimation()->GetAlpha(), 128);
     text->setColor(eng::Color4B(255, 0, 0, 255), true);
     EXPECT_EQ(faces[0]->getAnimation()->GetAlpha(), 255);
+}
+
+TEST_F(ExpressionTest, AnEmoticonKeepsCyclingItsFramesInsideItsText) {
+    UI* holder = UI::node();
+    CExpression* face = CExpression::intExpressionAnimation(7);
+    ASSERT_NE(face, nullptr);
+    holder->addChild(face);
+    std::set<int> seen;
+    for (int i = 0; i < 200; ++i) {
+        holder->update(0.05f);
+        seen.insert(face->getAnimation()->getFrame());
+    }
+    EXPECT_EQ(seen, (std::set<int>{0, 1}));
+    EXPECT_TRUE(face->getAnimation()->isLoop());
+    EXPECT_EQ(face->getAnimation()->getAnim(), 7);
 }
 
 }  // namespace
