@@ -27,6 +27,7 @@
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroMount.h"
 #include "game/Actor/HeroPet.h"
+#include "game/Chat/Chat.h"
 #include "game/Login/LoadingState.h"
 #include "game/Login/LoginBack.h"
 #include "game/Map/Map.h"
@@ -224,6 +225,8 @@ void CGameState::OnUpdate(float dt) {
         CAlchemy::existing()->Update(dt);
         CTalismanBaseUI::existing()->UpdateTimer(dt);
         CCultureTalismanUI::existing()->Update(dt);
+        // The loudspeaker banner, then the channel voice countdown.
+        CChat::instance()->onTrumpetUpdate(dt);
         ClientToGSOnHeart();
         return;
     }
