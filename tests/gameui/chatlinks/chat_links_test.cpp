@@ -23,12 +23,6 @@ protected:
         TextLineEx::TextNode n = link(TextNodeKind_Name, id, guild, name);
         onChatNodeUp(&n, nullptr);
     }
-    std::vector<testsupport::SentFrame> sent(int id, size_t expectedTotal) {
-        std::vector<testsupport::SentFrame> out;
-        for (const auto& f : frames(expectedTotal))
-            if (f.id == id) out.push_back(f);
-        return out;
-    }
 };
 
 TEST_F(ChatLinksTapTest, ANameLinkOpensTheMenuForThatPlayerWithTheGuildCaptionOfTheHero) {

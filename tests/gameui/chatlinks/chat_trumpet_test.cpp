@@ -83,10 +83,10 @@ TEST_F(TrumpetTest, LinesWaitingBehindCutTheFrontOneToOneSecond) {
         if (front() != shown || seen.empty()) seen.emplace_back(t, front());
     }
     ASSERT_EQ(seen.size(), 4u);
-    EXPECT_EQ(seen[0].second, "<O=12>[L][Ann] : one</O>");
-    EXPECT_EQ(seen[1].second, "<O=12>[L][Bea] : two</O>");
+    EXPECT_EQ(seen[0].second, "<O=12>T802[Ann] : one</O>");
+    EXPECT_EQ(seen[1].second, "<O=12>T802[Bea] : two</O>");
     EXPECT_EQ(seen[1].first, 11'000);
-    EXPECT_EQ(seen[2].second, "<O=12>[L][Cid] : three</O>");
+    EXPECT_EQ(seen[2].second, "<O=12>T802[Cid] : three</O>");
     // The second line starts a frame after the first goes, and shows one second.
     EXPECT_EQ(seen[2].first, 12'100);
     EXPECT_EQ(seen[3].second, "");
@@ -103,12 +103,12 @@ TEST_F(TrumpetTest, TheBadgeAndShownTitlesBecomeEmoticonCodesBeforeTheSender) {
         int badge;
         std::vector<int> titles;
         const char* text;
-    } cases[] = {{0, {}, "<O=12>[L][Ann] : hi</O>"},
-                 {99, {}, "<O=12>[L][Ann] : hi</O>"},
-                 {1, {}, "<O=12>[L]@060[Ann] : hi</O>"},
-                 {21, {}, "<O=12>[L]@080[Ann] : hi</O>"},
-                 {0, {5, 6, 7, 8}, "<O=12>[L]@033[Ann] : hi</O>"},
-                 {2, {9, 5}, "<O=12>[L]@061@036@033[Ann] : hi</O>"}};
+    } cases[] = {{0, {}, "<O=12>T802[Ann] : hi</O>"},
+                 {99, {}, "<O=12>T802[Ann] : hi</O>"},
+                 {1, {}, "<O=12>T802@060[Ann] : hi</O>"},
+                 {21, {}, "<O=12>T802@080[Ann] : hi</O>"},
+                 {0, {5, 6, 7, 8}, "<O=12>T802@033[Ann] : hi</O>"},
+                 {2, {9, 5}, "<O=12>T802@061@036@033[Ann] : hi</O>"}};
     for (const Case& c : cases) {
         add("Ann", "hi", c.badge, c.titles);
         EXPECT_EQ(chat->getTrumpetQueue().back().smallLine->getText(), c.text) << c.badge;
