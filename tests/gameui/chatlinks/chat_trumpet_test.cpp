@@ -5,7 +5,14 @@
 
 #include "ChatLinksEnv.h"
 #include "UI/UI/UITextEx.h"
+#include "common/Singleton.h"
 #include "common/TitleCfg.h"
+#include "graphics/AnimSFX.h"
+#include "graphics/Animation.h"
+#include "graphics/AspriteManager.h"
+#include "graphics/SFXModule.h"
+#include "graphics/SceneInstance.h"
+#include "support/SpriteWriter.h"
 
 namespace {
 
@@ -159,6 +166,72 @@ TEST_F(TrumpetTest, ALineOutlivesTheBannerLayoutThatHeldIt) {
     // The queue still holds its widgets: taking them out must not touch the gone banner.
     at(100 + 30000);
     EXPECT_TRUE(chat->getTrumpetQueue().empty());
+}
+
+// The horn: animation 20 of effect sprite 0 of the first extra effect kind, 21 animations of one
+// frame of 5 units.
+class TrumpetHornTest : public TrumpetTest {
+protected:
+    void SetUp() override {
+        TrumpetTest::SetUp();
+        testsupport::BSpriteDesc d;
+        d.modules = {{0, 0, 0, 16, 16}};
+        testsupport::BFrame f;
+        f.fmodules = {{0, 0, 0, 0}};
+        d.frames = {f};
+        d.anims.assign(21, testsupport::BAnim{{{0, 5, 0, 0, 0}}});
+        AspriteManager* cache = Singleton<AspriteManager, Tag_Singleton_Auto>::instance();
+        SpriteInfo info;
+        info.type = ACTORTYPE_OTHER_SFX1;
+        info.id = 0;
+        info.part = 1;
+        const std::string rel =
+            cache->GetSpritePath(ACTORTYPE_OTHER_SFX1) + cache->GetSpriteName(info, ResName_Data);
+        ASSERT_TRUE(testsupport::writeFile(m_dir.file(rel + ".bsprite"), testsupport::writeBSprite(d)));
+        ASSERT_TRUE(
+            testsupport::writeFile(m_dir.file(rel + "_TEXTURE.tex"),
+                                   testsupport::encodeTex(16, 16, std::vector<uint8_t>(16 * 16 * 4, 200))));
+        m_horn = cache->LoadSprite(info, true, true, true);
+        ASSERT_NE(m_horn, nullptr);
+        effects()->UnInitialize();
+    }
+    void TearDown() override {
+        effects()->UnInitialize();
+        if (m_horn) m_horn->release();
+        TrumpetTest::TearDown();
+    }
+    static SFXModule* effects() { return SceneInstance::instance()->getSFXModule(); }
+    ASprite* m_horn = nullptr;
+};
+
+TEST_F(TrumpetHornTest, EachNewLinePlaysTheHornAtTheLineOfTheBarOnView) {
+    for (bool smallShown : {true, false}) {
+        effects()->UnInitialize();
+        chat->clearTrumpetQueue();
+        root("Chat_MainUISmall.ui")->setVisible(smallShown);
+        at(1000);
+        add("Ann", "one");
+        at(1016);
+        ASSERT_EQ(effects()->GetSFXContainer().size(), 1u);
+        auto* horn = dynamic_cast<AnimSFX*>(effects()->GetSFXContainer().back());
+        ASSERT_NE(horn, nullptr);
+        const auto& front = chat->getTrumpetQueue().front();
+        const eng::Point line =
+            (smallShown ? static_cast<UI*>(front.smallLine) : front.middleLine)->getRealPos();
+        EXPECT_EQ(horn->GetOriginPosition().x, line.x + 70) << smallShown;
+        EXPECT_EQ(horn->GetOriginPosition().y, line.y + 155) << smallShown;
+        EXPECT_EQ(horn->GetSFXLocation(), SFXLocation_UIBack);
+        EXPECT_EQ(horn->GetLifeStyle(), LifeStyle_Timed);
+        EXPECT_GT(horn->GetLifeTime(), 0.f);
+        EXPECT_EQ(horn->GetAnimation()->getAnim(), 20);
+        EXPECT_EQ(horn->GetAnimation()->getLoops(), 1);
+        // A second line sounds the horn again; a frame without news does not.
+        at(1032);
+        EXPECT_EQ(effects()->GetSFXContainer().size(), 1u);
+        add("Bea", "two");
+        at(1048);
+        EXPECT_EQ(effects()->GetSFXContainer().size(), 2u);
+    }
 }
 
 }  // namespace
