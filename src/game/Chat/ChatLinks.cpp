@@ -1,4 +1,5 @@
 // Taps on the links of chat lines and the player-name menu.
+#include <limits>
 #include <string>
 
 #include "UI/UI/MessageBoxUI.h"
@@ -61,6 +62,8 @@ void setChild(UI* root, const char* name, bool visible) {
 
 // The item tooltip of an item link whose rectangle starts at `at`.
 void showItemLink(const TextLineEx::TextNode& link, const eng::Point& at) {
+    // Item ids are 32-bit: a larger number in a received line names no item.
+    if (link.mLinkId <= 0 || link.mLinkId > std::numeric_limits<int>::max()) return;
     const eng::Rect rect(at.x, at.y, link.mWidth, link.mHeight);
     const int itemId = static_cast<int>(link.mLinkId);
     const ItemData* row = ItemCfg::instance()->findItemDataByID(itemId);

@@ -253,9 +253,10 @@ TEST_F(ChatItemLinkTest, AnItemLinkShowsTheItemTooltipAndEquipmentItsOwn) {
     using Handler = void (*)(TextLineEx::TextNode*, void*);
     for (Handler tap : {Handler(&onChatNodeUp), Handler(&onMiddleChatNameUp)}) {
         struct Case {
-            int item;
+            long long item;
             bool itemTip;
-        } cases[] = {{1001, true}, {2001, false}};
+        } cases[] = {
+            {1001, true}, {2001, false}, {(1LL << 32) + 1001, false}};  // the last must not wrap to 1001
         for (const Case& c : cases) {
             ItemTipsUI::instance()->show(false);
             TextLineEx::TextNode n = link(TextNodeKind_Item, c.item);
