@@ -226,6 +226,8 @@ void CGameState::OnUpdate(float dt) {
         CAlchemy::existing()->Update(dt);
         CTalismanBaseUI::existing()->UpdateTimer(dt);
         CCultureTalismanUI::existing()->Update(dt);
+        // The loudspeaker banner, then the channel voice countdown.
+        CChat::instance()->onTrumpetUpdate(dt);
         ClientToGSOnHeart();
         return;
     }

@@ -46,6 +46,7 @@
 #include "game/Actor/PartyMonster.h"
 #include "game/Actor/Pet.h"
 #include "game/Chat/Chat.h"
+#include "game/Chat/Expression.h"
 #include "game/Login/LoginGlobals.h"
 #include "game/Map/Camera.h"
 #include "game/Map/Map.h"
@@ -942,6 +943,16 @@ void installChatLineHooks() {
     hero::setHooks(h);
 }
 
+// The rich text's emoticons and the input system's chat-open test come from the chat.
+void installChatLinkWiring() {
+    UITextExHooks textEx = UITextEx::hooks();
+    textEx.makeEmoticon = [](int n) -> UI* { return CExpression::intExpressionAnimation(n); };
+    UITextEx::setHooks(textEx);
+    InputSystemHooks input = InputSystem::hooks();
+    input.chatOpen = [] { return CChat::instance()->isOpenChat(); };
+    InputSystem::setHooks(input);
+}
+
 }  // namespace
 
 void installGameWiring() {
@@ -979,4 +990,5 @@ void installGameWiring() {
     installCharacterPanelHooks();
     installTalismanWiring();
     installChatLineHooks();
+    installChatLinkWiring();
 }

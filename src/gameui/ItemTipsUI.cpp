@@ -14,6 +14,7 @@
 #include "engine/Director.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Charactor.h"
+#include "game/Chat/Chat.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemHooks.h"
 #include "gameui/Item/ItemMgr.h"
@@ -363,6 +364,8 @@ void OnBtnShowItem(UI*, void*) {
     ItemCell* cell = page ? page->getSelectedCell() : nullptr;
     if (!cell || !cell->getItemData()) return;
     // The chat switches from its small to its middle presentation and takes the item as a
-    // link in its input (CChat::switchChatUI, CChat::insertItem).
-    // owner: src/gameui/Chat
+    // link in its input.
+    CChat* chat = CChat::instance();
+    chat->switchChatUI(ChatUIType_Middle);
+    chat->insertItem(cell->getItemData());
 }

@@ -17,6 +17,7 @@
 #include "game/Actor/Npc.h"
 #include "game/Actor/PartyMonster.h"
 #include "game/Actor/WorldObject.h"
+#include "game/Chat/Chat.h"
 #include "gameui/BazzarItem.h"
 #include "gameui/BuffListUI.h"
 #include "gameui/Item/ItemBag.h"
@@ -511,8 +512,11 @@ void onTargetHeadUP(UI* ui, void*) {
     Actor* actor = world::findActor(ui->getParam64());
     CTargetHeadMenu* menu = CTargetHeadMenu::instance();
     if (actor && actor->getActorType() == ACTORTYPE_PLAYER && (actor->getType() & ActorClass_Player)) {
-        // The chat remembers the player for a private talk (CChat::AddChatPlayerInfo).
-        // owner: src/gameui/Chat
+        // The chat remembers the player for a private talk.
+        if (const auto* who = dynamic_cast<const Charactor*>(actor))
+            CChat::instance()->AddChatPlayerInfo(
+                who->GetName(), who->getActorID(), static_cast<signed char>(who->getSex()),
+                static_cast<signed char>(who->getCamp()), static_cast<signed char>(who->getLevel()));
         menu->setPlayerIDAndName(actor->getActorID(), actor->GetName());
         menu->show(!menu->isOpen(), false);
     } else {

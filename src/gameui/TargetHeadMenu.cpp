@@ -12,6 +12,7 @@
 #include "game/Actor/Actor.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
+#include "game/Chat/Chat.h"
 #include "game/Map/Map.h"
 #include "gameui/FlowersUI.h"
 #include "protocol/player.h"
@@ -214,8 +215,7 @@ void CTargetHeadMenu::onIconClick(int index) {
             // owner: src/gameui/PlayerTrade
             break;
         case 4:
-            // CChat::setChatToPlayer(name).
-            // owner: src/gameui/Chat
+            CChat::instance()->setChatToPlayer(m_name);
             break;
         case 5:
             capture();

@@ -255,6 +255,24 @@ TEST_F(Sample, SpritesTheTablesNameParse) {
     }
 }
 
+// The chat's emoticon sheet offers animations 1 to 30 and 60 to 110 (31 to 80 are badges): each
+// one moves between two frames, and neighbouring animations look different.
+TEST_F(Sample, TheEmoticonsAnimateInSeveralLooks) {
+    const std::string bytes = file("Sprite/object/expression.bsprite");
+    ASSERT_FALSE(bytes.empty());
+    ASprite* s = new ASprite();
+    s->Load(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    ASSERT_GE(s->GetAnimNumber(), 111);
+    for (int a = 0; a <= 110; ++a) {
+        ASSERT_EQ(s->GetAFrames(a), 2) << a;
+        EXPECT_NE(s->GetAnimFrame(a, 0), s->GetAnimFrame(a, 1)) << a;
+        if (a > 0) {
+            EXPECT_NE(s->GetAnimFrame(a, 0), s->GetAnimFrame(a - 1, 0)) << a;
+        }
+    }
+    s->release();
+}
+
 // Every sound the game plays by name is there and decodes: the title music (a few seconds, the
 // game loops it), the maps' tracks and the widgets' click sounds (short). All of them small.
 TEST_F(Sample, TheSoundsTheGamePlaysDecode) {

@@ -742,6 +742,11 @@ const std::vector<Expect>& expectations() {
                {"CloseButton1", "ExpressionList", "ItemList", "PetList", "HistoryList"}}),
          {{"ExpressionList", 3}, {"ItemList", 3}, {"PetList", 3}, {"HistoryList", 3}}},
         {"ChatUI_InsertUI_ItemCell.ui", numbered("FrameBase%d", 1, 90), {}},
+        {"ChatPlayMenu.ui",
+         {"CloseButton1", "PlayerName", "FrameList1", "PanelType21", "FrameList2", "PanelType22", "Check1b1",
+          "Check1b2", "Check1b3", "Check1b4", "Check1b5", "Check1b6", "Button11", "Button12", "Button111",
+          "Button112"},
+         {}},
     };
     return table;
 }

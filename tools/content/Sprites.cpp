@@ -1,6 +1,7 @@
 // Sprites drawn from simple shapes: "<name>.bsprite" and "<name>_TEXTURE.tex" for each entry of
 // a sprite source (see docs/content.md). Every animation plays the same frames, so a figure
 // stands and bobs whatever action the game asks of it.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <set>
@@ -92,6 +93,24 @@ bool drawShape(const std::string& shape, Canvas& c, int ox, int w, int h, uint32
         c.ellipse(cx, h * 0.6f, w * 0.48f, h * 0.38f, color);
         c.ellipse(cx, h * 0.6f, w * 0.38f - bob, h * 0.28f - bob, accent);
         c.ellipse(cx, h * 0.6f, w * 0.2f + bob, h * 0.12f + bob, 0xFFFFFFC0);
+    } else if (shape == "face") {
+        // A round face that blinks and opens its mouth on the second frame.
+        const float cy = h / 2.f, r = std::min(w, h) * 0.45f;
+        c.ellipse(cx, cy, r, r, darker(color));
+        c.ellipse(cx, cy, r - 1.5f, r - 1.5f, color);
+        const float eyeY = cy - r * 0.25f;
+        if (step) {
+            c.rect(static_cast<int>(cx - r * 0.5f), static_cast<int>(eyeY), static_cast<int>(cx - r * 0.15f),
+                   static_cast<int>(eyeY) + 1, kEye);
+            c.rect(static_cast<int>(cx + r * 0.15f), static_cast<int>(eyeY), static_cast<int>(cx + r * 0.5f),
+                   static_cast<int>(eyeY) + 1, kEye);
+            c.ellipse(cx, cy + r * 0.4f, r * 0.35f, r * 0.22f, accent);
+        } else {
+            c.ellipse(cx - r * 0.33f, eyeY, r * 0.12f, r * 0.16f, kEye);
+            c.ellipse(cx + r * 0.33f, eyeY, r * 0.12f, r * 0.16f, kEye);
+            c.rect(static_cast<int>(cx - r * 0.35f), static_cast<int>(cy + r * 0.35f),
+                   static_cast<int>(cx + r * 0.35f), static_cast<int>(cy + r * 0.35f) + 2, accent);
+        }
     } else if (shape == "hpbar") {
         // Frame 0 the full bar, frame 1 the empty one it is drawn over.
         c.rect(ox, 0, ox + w, h, accent);
@@ -123,20 +142,24 @@ int cmdSprite(const Args& a) {
         std::set<std::string> names;
         for (const auto& j : list) {
             std::string name, shape, anchor = "foot";
-            int w = 48, h = 80, anims = 40, frames = 2, time = 3;
+            int w = 48, h = 80, anims = 40, frames = 2, time = 3, variants = 1;
             uint32_t color = 0, accent = 0xFFFFFFFF;
             if (!src.getString(j, "name", name) || !src.getString(j, "shape", shape) ||
                 !src.getColor(j, "color", color) || !src.getColor(j, "accent", accent, false) ||
                 !src.getInt(j, "width", w, false) || !src.getInt(j, "height", h, false) ||
                 !src.getInt(j, "anims", anims, false) || !src.getInt(j, "frames", frames, false) ||
-                !src.getInt(j, "time", time, false) || !src.getString(j, "anchor", anchor, false))
+                !src.getInt(j, "time", time, false) || !src.getString(j, "anchor", anchor, false) ||
+                !src.getInt(j, "variants", variants, false))
                 return 1;
-            if (anchor != "foot" && anchor != "centre") {
-                src.fail(j["anchor"], "the anchor is \"foot\" (actors) or \"centre\" (effects)");
+            if (anchor != "foot" && anchor != "centre" && anchor != "corner") {
+                src.fail(j["anchor"],
+                         "the anchor is \"foot\" (actors), \"centre\" (effects) or \"corner\" (widgets)");
                 return 1;
             }
-            // Actors stand on their point; effects are drawn around it.
-            const int top = anchor == "centre" ? -h / 2 : -h;
+            // Actors stand on their point; effects are drawn around it; widget pictures hang
+            // from their top-left corner.
+            const int top = anchor == "centre" ? -h / 2 : anchor == "corner" ? 0 : -h;
+            const int left = anchor == "corner" ? 0 : -w / 2;
             if (name.rfind("Sprite/", 0) != 0 || name.find("..") != std::string::npos) {
                 src.fail(j["name"], "a sprite name starts with \"Sprite/\" and stays below it");
                 return 1;
@@ -146,27 +169,37 @@ int cmdSprite(const Args& a) {
                 return 1;
             }
             if (w < 4 || h < 4 || w > 512 || h > 512 || anims < 1 || anims > 200 || frames < 1 ||
-                frames > 8 || time < 1 || time > 100) {
-                src.fail(j, "sizes 4 to 512, 1 to 200 anims, 1 to 8 frames, time 1 to 100");
+                frames > 8 || time < 1 || time > 100 || variants < 1 || variants > 8 ||
+                w * frames * variants > 4096) {
+                src.fail(j, "sizes 4 to 512, 1 to 200 anims, 1 to 8 frames, time 1 to 100, 1 to 8 variants");
                 return 1;
             }
-            Canvas sheet(pow2(w * frames), pow2(h));
+            // Variants after the first take the colours of a fixed palette; animation k plays
+            // the frames of variant k % variants.
+            static const uint32_t kPalette[8] = {0xF8D030FF, 0xF07898FF, 0x78C850FF, 0x6890F0FF,
+                                                 0xF08030FF, 0xA040A0FF, 0x98D8D8FF, 0xE0E0E0FF};
+            Canvas sheet(pow2(w * frames * variants), pow2(h));
             testsupport::BSpriteDesc d;
-            for (int f = 0; f < frames; ++f) {
-                if (!drawShape(shape, sheet, f * w, w, h, color, accent, f % 2)) {
-                    src.fail(j["shape"], "unknown shape \"" + shape +
-                                             "\" (figure, weapon, beast, crystal, portal, hpbar)");
-                    return 1;
+            for (int v = 0; v < variants; ++v) {
+                const uint32_t look = v == 0 ? color : kPalette[v];
+                for (int f = 0; f < frames; ++f) {
+                    const int cell = v * frames + f;
+                    if (!drawShape(shape, sheet, cell * w, w, h, look, accent, f % 2)) {
+                        src.fail(j["shape"], "unknown shape \"" + shape +
+                                                 "\" (figure, weapon, beast, crystal, portal, face, hpbar)");
+                        return 1;
+                    }
+                    d.modules.push_back({0, cell * w, 0, w, h});
+                    testsupport::BFrame frame;
+                    frame.fmodules = {{cell, left, top, 0}};
+                    frame.box = {left, top, w, h};
+                    d.frames.push_back(frame);
                 }
-                d.modules.push_back({0, f * w, 0, w, h});
-                testsupport::BFrame frame;
-                frame.fmodules = {{f, -w / 2, top, 0}};
-                frame.box = {-w / 2, top, w, h};
-                d.frames.push_back(frame);
             }
             for (int k = 0; k < anims; ++k) {
                 testsupport::BAnim anim;
-                for (int f = 0; f < frames; ++f) anim.aframes.push_back({f, time, 0, 0, 0});
+                const int first = (k % variants) * frames;
+                for (int f = 0; f < frames; ++f) anim.aframes.push_back({first + f, time, 0, 0, 0});
                 d.anims.push_back(anim);
             }
             if (!outputs.write(name + ".bsprite", testsupport::writeBSprite(d)) ||

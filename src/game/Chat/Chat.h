@@ -246,14 +246,36 @@ public:
     static constexpr int kInsertItemCells = 90;
 
     // ---- loudspeaker banner (ChatTrumpet.cpp) ----
+    // One queued loudspeaker line. The queue holds a reference to each of its two widgets, so
+    // a banner layout that goes away first leaves no dangling line behind.
+    struct TrumpetChatText {
+        long long senderId = 0;
+        std::string senderName;
+        std::string text;
+        UITextEx* smallLine = nullptr;
+        UITextEx* middleLine = nullptr;
+        unsigned char pulseDirection = 0;  // 0 towards cyan, 1 towards yellow
+        eng::Color4B pulseColour{255, 255, 0, 255};
+        unsigned int startTime = 0;  // wall clock ms when it started to show; 0 not yet
+    };
     void AddTrumpetChat(ChatText& line);
     void onTrumpetUpdate(float dt);
     bool isTrumpetShowReady() const { return m_bTrumpetShowReady; }
+    bool isTrumpetIntroPending() const { return m_bTrumpetIntroPending; }
+    const std::list<TrumpetChatText>& getTrumpetQueue() const { return m_listTrumpet; }
+    // Drops every queued line with its widgets (the end of the in-game state).
+    void clearTrumpetQueue();
 
     // ---- link taps and the player-name menu (ChatLinks.cpp) ----
     std::string getPlayerNameByNameMenu() const;
     long long getPlayerIdByNameMenu() const;
     void setPlayerNameByNameMenu(std::string name);
+    // The player-name menu "ChatPlayMenu.ui", loaded hidden on first use; null without it.
+    UI* getNameMenu();
+    // Shows the menu for a player (a name link of the full panel).
+    void openNameMenu(long long playerId, long long guildId, const std::string& name);
+    // Aims the input at a private talk with `name` (a name tap of the middle panel, the menu).
+    void startPrivateChatFromLink(const std::string& name);
 
     // ---- channel voice (ChatVoice.cpp) ----
     void changeVoiceStatus(bool voice);
@@ -342,8 +364,15 @@ private:
     int m_nItemCellId[kInsertItemCells] = {};  // the item template id each cell shows
 
     // ---- loudspeaker members ----
+    void showTrumpetDecorations(bool show);
+    void dropFrontTrumpetLine();
+    void startTrumpetIntro();
+    void pulseFrontTrumpetLine();
+    std::list<TrumpetChatText> m_listTrumpet;
+    bool m_bTrumpetIntroPending = true;
 
     // ---- link and name-menu members ----
+    UI* m_pNameMenu = nullptr;
 
     // ---- voice members ----
 };
@@ -383,6 +412,17 @@ void onChatNodeUp(TextLineEx::TextNode* link, void* data);
 void onMiddleChatNameUp(TextLineEx::TextNode* link, void* data);
 void ChatTransToPos(int mapId, int x, int y);
 void onMsgBoxChatTrans(enMSG answer, void* data1, void* position);
+// the player-name menu
+void onPlayerNameMenuClose(UI* widget, void* data);
+void onLookOver(UI* widget, void* data);
+void onPrivateChat(UI* widget, void* data);
+void onAddFriend(UI* widget, void* data);
+void onInviteTeam(UI* widget, void* data);
+void onInviteBusiness(UI* widget, void* data);
+void onSendMail(UI* widget, void* data);
+void onCheckConSale(UI* widget, void* data);
+void onGiveFlowers(UI* widget, void* data);
+void onInviteAndApply(UI* widget, void* data);
 // voice
 void playChatAudio(std::string voiceId);
 void onVoiceBtnMiddleDown(UI* widget, void* data);
