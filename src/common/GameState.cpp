@@ -47,6 +47,7 @@
 #include "gameui/EquipmentPropup.h"
 #include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/FlowersUI.h"
+#include "gameui/FriendAudioTalkUI.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/GameRuleUIForKaKao.h"
@@ -194,6 +195,8 @@ void CGameState::EnterState() {
     CIconRemindPage::instance();
     CPlayerListUI::Instace();
     CFlowersUI::instance();
+    // After the main screen: the private window shares the chat's recording indicator.
+    FriendAudioTalkUI::getInstance();
 }
 
 void CGameState::OnUpdate(float dt) {
@@ -375,6 +378,7 @@ void CGameState::OnDestroy() {
     CAcupointUI::existing()->unInit();
     CHeadWearUI::existing()->uninit();
     CTalismanBaseUI::existing()->UnInit();
+    FriendAudioTalkUI::destory();
     // Last before the UI layer empties: panels closing above may still hide the tooltip.
     ItemTipsUI::instance()->unInit();
     Log::GetInstance()->info_out("CGameState::OnDestroy end");
