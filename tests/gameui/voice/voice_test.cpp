@@ -581,3 +581,40 @@ TEST_F(VoiceTest, MessageListBubblesTimesAndTheFortyItemCap) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VoiceTest, PlayerMenuInspectsThePartnerAndRefusesATeamInviteOfTheHero) {
+    connect();
+    auto press = [&](const char* name) {
+        UI* b = window->getPlayerMenu()->findUI(name);
+        ASSERT_NE(b, nullptr) << name;
+        EventFunData* ev = b->getUIEvent(TEventType_TouchEnded);
+        ASSERT_NE(ev->fun, nullptr) << name;
+        ev->fun(b, ev->data);
+    };
+    window->OpenPlayerMenuUI("Bob", 7);
+    ASSERT_NE(window->getPlayerMenu(), nullptr);
+    EXPECT_TRUE(window->getPlayerMenu()->isVisible());
+    press("button_31");
+    auto looks = m_server->received<pk::RequestLookPlayer>(1);
+    ASSERT_EQ(looks.size(), 1u);
+    EXPECT_EQ(looks[0].playerId, 7);
+    EXPECT_EQ(looks[0].lookType, 0);
+    uitest::DialogTest::frames(40);
+    EXPECT_FALSE(window->getPlayerMenu()->isVisible());
+
+    // The hero's own id: text 854 and the menu stays open.
+    window->OpenPlayerMenuUI("Hero", 1);
+    uitest::DialogTest::frames(40);
+    MessageTips::instance()->unInit();
+    press("button_34");
+    EXPECT_EQ(tips(), std::vector<std::string>{"T854"});
+    uitest::DialogTest::frames(40);
+    EXPECT_TRUE(window->getPlayerMenu()->isVisible());
+    press("CloseButton1");
+    uitest::DialogTest::frames(40);
+    EXPECT_FALSE(window->getPlayerMenu()->isVisible());
+}
+
+}  // namespace
