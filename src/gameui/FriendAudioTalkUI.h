@@ -194,4 +194,3 @@ int pruneVoiceFiles(const std::string& dir, long long now, long maxAge);
 // Private voices played in this run, by entry number.
 bool isVoicePlayed(int number);
 void markVoicePlayed(int number);
-void clearPlayedVoices();

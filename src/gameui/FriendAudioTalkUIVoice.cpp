@@ -174,10 +174,6 @@ void markVoicePlayed(int number) {
     g_playedVoices.insert(number);
 }
 
-void clearPlayedVoices() {
-    g_playedVoices.clear();
-}
-
 // ---- private voice ----
 
 UI* FriendAudioTalkUI::voiceIndicator() {
