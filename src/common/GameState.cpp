@@ -48,6 +48,7 @@
 #include "gameui/EquipmentPropup.h"
 #include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/FlowersUI.h"
+#include "gameui/FriendAudioTalkUI.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/GameRuleUIForKaKao.h"
@@ -196,6 +197,8 @@ void CGameState::EnterState() {
     CPlayerListUI::Instace();
     CFlowersUI::instance();
     CChat::instance();
+    // After the main screen: the private window shares the chat's recording indicator.
+    FriendAudioTalkUI::getInstance();
 }
 
 void CGameState::OnUpdate(float dt) {
@@ -380,6 +383,7 @@ void CGameState::OnDestroy() {
     CHeadWearUI::existing()->uninit();
     CTalismanBaseUI::existing()->UnInit();
     CChat::instance()->unInit();
+    FriendAudioTalkUI::destory();
     // Last before the UI layer empties: panels closing above may still hide the tooltip.
     ItemTipsUI::instance()->unInit();
     Log::GetInstance()->info_out("CGameState::OnDestroy end");

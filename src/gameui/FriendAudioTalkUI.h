@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/Geometry.h"
+
 class UI;
 class UIEditNew;
 class UIScrollView;
@@ -83,6 +85,11 @@ public:
     void onInsert() {}
     void onGS2U_AudioErrorResult() {}
     const std::list<TalkNode>& getTalkNodes() const { return m_listTalkNode; }
+    UI* getRoot() const { return m_pRoot; }
+    UIScrollView* getMsgList() const { return m_pMsgList; }
+    UIScrollView* getNameList() const { return m_pNameList; }
+    UI* getPlayerMenu() const { return m_pPlayerMenu; }
+    bool isVoiceMode() const { return m_bVoiceMode; }
 
     // ---- message list (FriendAudioTalkUIList.cpp) ----
     void addMsg(TalkNode node);
@@ -99,6 +106,11 @@ public:
     void onSendAudio();
     void onGS2U_AudioSuccessResult(pk::GS2U_superChatMsg* msg);
     void playRecordAudio(int number);
+    // The end of a private recording: the talk button's release at `position`.
+    void onAudioButtonUp(const eng::Point& position);
+    int getRecordState() const { return m_nRecordState; }
+    float getRemainTime() const { return m_fRemainTime; }
+    int getVoiceCount() const { return m_nVoiceCount; }
 
 private:
     FriendAudioTalkUI();
@@ -116,10 +128,26 @@ private:
     std::string m_strAudioPath;
 
     // ---- window members ----
+    UI* m_pVoiceIndicator = nullptr;
+    UIScrollView* m_pMsgList = nullptr;
+    UIScrollView* m_pNameList = nullptr;
+    UI* m_pButton[6] = {};
+    UIEditNew* m_pEdit = nullptr;
+    bool m_bVoiceMode = false;
+    UI* m_pVoiceIcon = nullptr;
+    UI* m_pKeyPadIcon = nullptr;
+    UI* m_pPlayerMenu = nullptr;
 
     // ---- list members ----
+    // The y of the next item's top: the last item's y, or the list's height when it is empty.
+    float lastItemY() const;
+    void placeItemParts(UI* item, const TalkMsg& message);
 
     // ---- voice members ----
+    int m_nRecordState = VoiceRecordState_Idle;
+    float m_fRemainTime = 15.f;
+    int m_nVoiceCount = 0;
+    UI* voiceIndicator();
 };
 
 // The window's widget callbacks.
@@ -143,3 +171,26 @@ void stopAllGameSound();
 void ios_ResumeAllGameSound();
 // Creates every missing directory level of the path.
 void genPath(std::string path);
+
+// ---- voice files ----
+// The longest voice kept or sent: a recording of 15 s fits easily, and a message carrying it
+// stays far inside one frame of the connection (1 MB).
+constexpr int kMaxVoiceBytes = 512 * 1024;
+// Voice files in the audio folder older than this are deleted when the window is built.
+constexpr long kVoiceFileMaxAgeSeconds = 24 * 60 * 60;
+// The audio folder under the external storage path, ending with "/"; empty when there is no
+// storage path (the folder would otherwise land at the file system's root).
+std::string voiceAudioDirectory(const std::string& storagePath, const std::string& editionSuffix);
+// True for the names the library gives voice files: "chatTemp", "tmp" or a decimal number
+// with an optional minus sign.
+bool isVoiceFileName(const std::string& name);
+// The whole file when it exists and holds 1 to kMaxVoiceBytes bytes.
+bool readVoiceFile(const std::string& path, std::string* out);
+// Creates or overwrites the file with the bytes; false when it cannot be written.
+bool writeVoiceFile(const std::string& path, const char* data, int length);
+// Deletes the voice files of `dir` last written before `now` - maxAge (seconds since the
+// epoch); other files stay. Returns how many were deleted.
+int pruneVoiceFiles(const std::string& dir, long long now, long maxAge);
+// Private voices played in this run, by entry number.
+bool isVoicePlayed(int number);
+void markVoicePlayed(int number);

@@ -747,6 +747,19 @@ const std::vector<Expect>& expectations() {
           "Check1b2", "Check1b3", "Check1b4", "Check1b5", "Check1b6", "Button11", "Button12", "Button111",
           "Button112"},
          {}},
+        {"Chat_siliao.ui",
+         {"scroll1", "scroll2", "null2", "null4", "Button21", "Button22", "Button23", "Button24",
+          "TipsClose1", "PlayerClose", "Voice541", "word541"},
+         {{"scroll1", UIType_ScrollView}, {"scroll2", UIType_ScrollView}, {"null4", UIType_EditNew}}},
+        {"Chat_sllist1.ui",
+         {"null11", "dengji", "zhiye", "touxiang", "panel_21", "ItemSelect01", "chat"},
+         {{"chat", UIType_Animation}}},
+        {"Chat_sllist2.ui", {"time", "null1"}, {}},
+        {"Chat_sllist3.ui", {"time", "null1"}, {}},
+        {"Chat_list1.ui", {"chat81"}, {}},
+        {"Chat_list2.ui", {"chat91", "chat_red1"}, {}},
+        {"Chat_sllist4.ui", join({{"CloseButton1"}, numbered("button_3%d", 1, 6)}), {}},
+        {"Voice.ui", {"null", "talk_listen1"}, {{"talk_listen1", UIType_Animation}}},
     };
     return table;
 }

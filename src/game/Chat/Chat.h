@@ -289,6 +289,17 @@ public:
     void onGS2U_getChatRecordAudio(pk::GS2U_result_VoiceMsg* msg);
     // Steps the channel recording's countdown; the end of onTrumpetUpdate calls it.
     void updateVoiceCountdown(float dt);
+    // Finds the voice widgets of the middle and full panels (either may be null), binds their
+    // callbacks and builds the recording indicator; CChat::init calls it once both are loaded.
+    void initVoiceWidgets(UI* middleRoot, UI* largeRoot);
+    // Forgets the voice widgets (the widget tree owns them); CChat::unInit calls it.
+    void releaseVoiceWidgets();
+    // The recording indicator ("Voice.ui"), shared with the private window; null before
+    // initVoiceWidgets.
+    UI* getVoiceIndicator() const { return m_pVoiceIndicator; }
+    // A VoiceRecordState value (gameui/FriendAudioTalkUI.h).
+    int getVoiceRecordState() const { return m_nVoiceRecordState; }
+    float getVoiceRemain() const { return m_fVoiceRemain; }
 
 private:
     CChat();
@@ -375,6 +386,19 @@ private:
     UI* m_pNameMenu = nullptr;
 
     // ---- voice members ----
+    int m_nVoiceRecordState = 0;  // VoiceRecordState
+    float m_fVoiceRemain = 0.f;
+    UI* m_pVoiceButtonMiddle = nullptr;
+    UI* m_pVoiceIconMiddle = nullptr;
+    UI* m_pKeyPadIconMiddle = nullptr;
+    UI* m_pVoiceButtonLarge = nullptr;
+    UI* m_pVoiceIconLarge = nullptr;
+    UI* m_pKeyPadIconLarge = nullptr;
+    UI* m_pVoiceEditMiddle = nullptr;  // the input boxes that voice mode hides
+    UI* m_pVoiceEditLarge = nullptr;
+    UI* m_pVoiceIndicator = nullptr;
+    UI* m_pVoiceTimeText = nullptr;
+    UI* m_pVoiceIndicatorAnim = nullptr;
 };
 
 // ---- the chat's widget callbacks (UI event form) ----
