@@ -124,6 +124,9 @@ std::string CChat::shownForm(const ChatNode& n) {
 }
 
 UIEditNew* CChat::inputBox(int presentation) const {
+    // The boxes the panels were built with, else the ones of the layouts on screen.
+    if (presentation == ChatUIType_Middle && m_pEditMiddle) return m_pEditMiddle;
+    if (presentation == ChatUIType_Large && m_pEditLarge) return m_pEditLarge;
     const char* root = nullptr;
     const char* name = nullptr;
     if (presentation == ChatUIType_Middle) {

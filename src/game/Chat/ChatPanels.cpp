@@ -65,7 +65,7 @@ bool editDelete(eng::TextField* field, const char* text, int length) {
     return false;
 }
 
-UIEditNew* inputBox(UI* root, const char* name) {
+UIEditNew* findInputBox(UI* root, const char* name) {
     UIEditNew* box = root ? dynamic_cast<UIEditNew*>(root->findUI(name)) : nullptr;
     if (!box) return nullptr;
     box->setInsertTextCallBack(&editInsert);
@@ -88,15 +88,6 @@ void setupPrivateMarker(UI* root) {
     bind(marker, TEventType_TouchEnded, &onChatPrivateAinmationUP);
     marker->setPosition(marker->getPositionX() + 25.f, marker->getPositionY() - 25.f, false);
     marker->setVisible(false);
-}
-
-void toFront(UI* w) {
-    UI* parent = w ? UI::asUI(w->getParent()) : nullptr;
-    if (!parent) return;
-    w->retain();
-    parent->removeChild(w, false);
-    parent->addChild(w);
-    w->release();
 }
 
 // A layout loaded as a child once: a panel kept from an earlier build keeps its child too.
@@ -184,7 +175,7 @@ void CChat::init() {
 
     // Middle panel.
     m_pMiddleUI = ui->loadUI("Chat_MainUI.ui", false, -1);
-    m_pEditMiddle = inputBox(m_pMiddleUI, "Chat_MainUI_InputBox1");
+    m_pEditMiddle = findInputBox(m_pMiddleUI, "Chat_MainUI_InputBox1");
     m_pMiddleScroll = listView(m_pMiddleUI);
     if (m_pMiddleScroll) {
         m_pMiddleScroll->SetEndSpace(0);
@@ -222,15 +213,7 @@ void CChat::init() {
     }
 
     // History panel: its lines and taps are the history's.
-    if (UI* history = ui->loadUI("Chat_MainUI_History.ui", true, 0)) {
-        history->setVisible(false);
-        bind(history, TEventType_TouchEnded, &onHistoryBackUp);
-        bindChild(history, "Chat_MainUI_History_Frame1", TEventType_TouchEnded, &onHistoryBackUp);
-        if (auto* lines = dynamic_cast<UIScrollView*>(history->findUI("textScroll"))) {
-            lines->SetScrollType(kScrollVertical);
-            bind(lines, TEventType_TouchEnded, &onHistoryBackUp);
-        }
-    }
+    initHistoryUI();
 
     // Full panel.
     m_pLargeUI = ui->loadUI("ChatUI.ui", true, 0);
@@ -277,7 +260,7 @@ void CChat::init() {
             bind(m_pPageButton[i], TEventType_TouchEnded, &onSwitchChannelPageDown, i);
         }
         bindChild(m_pLargeUI, "ChatUI_SendMassage_Button1", TEventType_TouchEnded, &onSendBtnUp);
-        m_pEditLarge = inputBox(m_pLargeUI, "ChatUI_InputBox1");
+        m_pEditLarge = findInputBox(m_pLargeUI, "ChatUI_InputBox1");
         if (!m_pEditLarge) Log::GetInstance()->error_out("CChat::init: the full panel has no input box");
         if (UI* close = m_pLargeUI->findUI("PlayerClose")) {
             bind(close, TEventType_TouchEnded, &onSwitchChatUIBtnUp, ChatUIType_Middle);
@@ -289,58 +272,10 @@ void CChat::init() {
     }
 
     // Insert panel: its pages, cells and taps are the insert panel's.
-    if (UI* insert = ui->loadUI("ChatUI_InsertUI.ui", false, 0)) {
-        insert->setVisible(false);
-        insert->setPosition(insert->getPositionX(), win.height / 2.f + 50.f, false);
-        CMainUIOpenCloseHandle::instance()->AddHandleUI(insert, 2, false);
-        if (UI* close = insert->findUI("CloseButton1")) {
-            bind(close, TEventType_TouchEnded, &onInsertUICloseBtnUp);
-            close->setUIEffectType(UIMusicEffect_Close);
-        }
-        if (auto* items = dynamic_cast<UIScrollView*>(insert->findUI("ItemList"))) {
-            items->SetScrollType(kScrollVertical);
-            if (UI* sheet = items->loadChild("ChatUI_InsertUI_ItemCell.ui")) {
-                sheet->setSize(620, 1500);
-                sheet->setPosition(sheet->getPositionX(), static_cast<float>(items->getHeight() - 1128),
-                                   false);
-                for (int i = 1; i <= 90; ++i) {
-                    UI* cell = sheet->findUI("FrameBase" + std::to_string(i));
-                    if (!cell) continue;
-                    bind(cell, TEventType_TouchEnded, &onInsertItemCellUp, i - 1);
-                    cell->setPlayEffect(true);
-                    cell->setUIEffectType(UIMusicEffect_Select);
-                }
-            }
-            items->setVisible(false);
-        }
-        bindChild(insert, "ChatUI_InsertUI_PageButton1", TEventType_TouchBegan, &onSwitchInsertUIBtnDown,
-                  InsertUIType_Expression);
-        bindChild(insert, "ChatUI_InsertUI_PageButton2", TEventType_TouchBegan, &onSwitchInsertUIBtnDown,
-                  InsertUIType_Item);
-        bindChild(insert, "ChatUI_InsertUI_PageButton3", TEventType_TouchBegan, &onSwitchInsertUIBtnDown,
-                  InsertUIType_Pet);
-        hide(insert->findUI("ChatUI_InsertUI_PageButton3"));
-        bindChild(insert, "ChatUI_InsertUI_PageButton4", TEventType_TouchEnded, &onSwitchInsertUIBtnDown,
-                  InsertUIType_History);
-        for (const char* name : {"ExpressionList", "PetList", "HistoryList"}) {
-            if (auto* list = dynamic_cast<UIScrollView*>(insert->findUI(name))) {
-                list->SetScrollType(kScrollVertical);
-                list->setVisible(false);
-            }
-        }
-        // The emoticon page is filled with the animated emoticons of sprite 8.
-        // owner: src/game/Chat/Expression
-    }
+    initInsertUI();
 
     // Player-name menu: its actions are the link taps'.
-    if (UI* menu = ui->loadUI("ChatPlayMenu.ui", true, 0)) {
-        menu->setVisible(false);
-        menu->setPosition(win.width / 2.f, win.height / 2.f, false);
-        menu->setMonopolizeTouch(true);
-        bindChild(menu, "Button112", TEventType_TouchEnded, &onAddBlack);
-        // Close, look, private chat, friend, team, trade, mail, consignment, flowers and guild
-        // buttons are bound with the menu's own handlers.
-    }
+    if (UI* menu = getNameMenu()) menu->setPosition(win.width / 2.f, win.height / 2.f, false);
 
     // Display settings.
     m_pShowChannelUI = ui->loadUI("ChatUI_Opi.ui", true, 0);
@@ -363,35 +298,7 @@ void CChat::init() {
     }
 
     // Voice controls: voice mode and recording are the channel voice's.
-    if (m_pMiddleUI) {
-        if (UI* talk = m_pMiddleUI->findUI("VoiceButton")) {
-            talk->setVisible(false);
-            toFront(talk);
-            bind(talk, TEventType_TouchBegan, &onVoiceBtnMiddleDown);
-            bind(talk, TEventType_TouchEnded, &onVoiceBtnMiddleUp);
-        }
-        bindChild(m_pMiddleUI, "Voice1", TEventType_TouchEnded, &onVoiceIconClickUp);
-        show(m_pMiddleUI->findUI("Voice1"), true);
-        bindChild(m_pMiddleUI, "word1", TEventType_TouchEnded, &onKeyPadIconMiddleClickUp);
-        hide(m_pMiddleUI->findUI("word1"));
-    }
-    if (UI* indicator = ui->loadUI("Voice.ui", true, 0)) {
-        if (auto* mic = dynamic_cast<UIAnimation*>(indicator->findUI("talk_listen1")))
-            mic->setAnimationInfo(0, static_cast<ACTORTYPE>(22), 38, 1.f, -1, 0, 1);
-        indicator->setVisible(false);
-    }
-    if (m_pLargeUI) {
-        bindChild(m_pLargeUI, "Voice541", TEventType_TouchEnded, &onVoiceIconClickUp);
-        show(m_pLargeUI->findUI("Voice541"), true);
-        bindChild(m_pLargeUI, "word541", TEventType_TouchEnded, &onKeyPadIconMiddleClickUp);
-        hide(m_pLargeUI->findUI("word541"));
-        if (UI* talk = m_pLargeUI->findUI("vioce1")) {
-            talk->setVisible(false);
-            toFront(talk);
-            bind(talk, TEventType_TouchBegan, &onVoiceBtnMiddleDown);
-            bind(talk, TEventType_TouchEnded, &onVoiceBtnMiddleUp);
-        }
-    }
+    initVoiceWidgets(m_pMiddleUI, m_pLargeUI);
 
     setEditChannel(ChatChannel_World);
     switchChatUI(ChatUIType_Small);
@@ -400,6 +307,10 @@ void CChat::init() {
 void CChat::unInit() {
     // The records go; their widgets stay with their views.
     forgetWidgets();
+    clearHistory();
+    m_listRealChat.clear();
+    clearTrumpetQueue();
+    releaseVoiceWidgets();
     delete m_pStateMachine;
     m_pStateMachine = nullptr;
     for (bool& on : m_bShowChannel) on = true;
