@@ -17,5 +17,8 @@ void OpenFunctionUi::unLoad() {
 }
 void OpenFunctionUi::update(float) {}
 
-// isCanOpenPage is defined with the bag's use rules (src/gameui/Item/ItemPageUse.cpp) until the
-// announcer answers it.
+bool isCanOpenPage(int position) {
+    // Until the announcer runs, every function counts as open.
+    (void)position;
+    return true;
+}
