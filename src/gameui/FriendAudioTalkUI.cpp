@@ -249,11 +249,13 @@ void FriendAudioTalkUI::show(bool visible) {
         if (chat->getChatUIType() != ChatUIType_Large) chat->switchChatUI(ChatUIType_Small);
         // The page and sending channel go back to all and world; the channel buttons follow
         // the sending channel and show text 97 (world).
-        chat->switchChannelPage(ChatChannel_All);
-        chat->setEditChannel(ChatChannel_World);
-        UI* middle = UIManager::Instance()->findUI("Chat_MainUI.ui");
+        chat->resetChannelsAfterPrivate();
+        UIManager* ui = UIManager::Instance();
+        UI* middle = ui->findUI("Chat_MainUI.ui");
         if (UI* b = middle ? middle->findUI("Chat_MainUI_Channel_Button1") : nullptr)
             b->setText(CText::GetText(97));
+        UI* large = ui->findUI("ChatUI.ui");
+        if (UI* b = large ? large->findUI("ChatUI_Button1") : nullptr) b->setText(CText::GetText(97));
         if (m_pMsgList) m_pMsgList->removeAllChildrenWithCleanup(true);
         std::list<ChatNode> none;
         chat->setRealChat(&none);

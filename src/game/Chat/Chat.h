@@ -171,6 +171,12 @@ public:
     void setEditChannel(ChatChannel channel);
     ChatChannel getChannelPage() const { return m_eChannelPage; }
     void switchChannelPage(ChatChannel page);
+    // The private window's close puts the page and the sending channel back as they are,
+    // without the page's own steps (which would open the window again).
+    void resetChannelsAfterPrivate() {
+        m_eChannelPage = ChatChannel_All;
+        m_eEditChannel = ChatChannel_World;
+    }
     void setChatLock(bool lock) { m_bChatLock = lock; }
     bool getChatLock() const { return m_bChatLock; }
     void showShowChatChannel(bool show);

@@ -15,6 +15,7 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "game/Chat/Chat.h"
+#include "gameui/FriendAudioTalkUI.h"
 #include "support/TestHero.h"
 
 namespace chattest {
@@ -33,6 +34,7 @@ protected:
     }
     void TearDown() override {
         chat()->unInit();
+        FriendAudioTalkUI::destory();
         MessageTips::instance()->unInit();
         m_registry.onGameStateLeave();
         CText::Instance()->Uninit();

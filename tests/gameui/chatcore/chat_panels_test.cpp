@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ChatFixture.h"
+#include "gameui/FriendAudioTalkUI.h"
 
 namespace chattest {
 namespace {
@@ -228,6 +229,11 @@ TEST_F(ChatTest, AFullPanelPageListsItsChannelAndTheNotices) {
 }
 
 TEST_F(ChatTest, ThePrivatePageStaysUntilTheWindowClosesAndIsNeverSelected) {
+    // A conversation to show: without one the window refuses to open and the page goes back.
+    TalkMsg hello;
+    hello.text = "hi";
+    hello.senderName = "Ann";
+    FriendAudioTalkUI::getInstance()->setTalkNode("Ann", hello);
     chat()->switchChatUI(ChatUIType_Large);
     UI* privateTab = child(chat()->getLargeUI(), "ChatUI_PageButton3");
     press(privateTab);
@@ -236,6 +242,10 @@ TEST_F(ChatTest, ThePrivatePageStaysUntilTheWindowClosesAndIsNeverSelected) {
     press(child(chat()->getLargeUI(), "ChatUI_PageButton2"));
     EXPECT_EQ(chat()->getChannelPage(), ChatChannel_Private);
     EXPECT_FALSE(child(chat()->getLargeUI(), "ChatUI_PageButton2")->isDown());
+    // Closing the window puts the page back.
+    FriendAudioTalkUI::getInstance()->show(false);
+    EXPECT_EQ(chat()->getChannelPage(), ChatChannel_All);
+    EXPECT_EQ(chat()->getEditChannel(), ChatChannel_World);
 }
 
 TEST_F(ChatTest, TheLockKeepsTheFullListWhereItIs) {
