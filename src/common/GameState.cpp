@@ -70,6 +70,7 @@
 #include "gameui/MissionUI.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/NewShortcutPage.h"
+#include "gameui/OpenFunctionUi.h"
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/PlayerListUI.h"
 #include "gameui/PlayerShortcuts.h"
@@ -224,6 +225,7 @@ void CGameState::OnUpdate(float dt) {
         CAlchemy::existing()->Update(dt);
         CTalismanBaseUI::existing()->UpdateTimer(dt);
         CCultureTalismanUI::existing()->Update(dt);
+        OpenFunctionUi::instance()->update(dt);
         ClientToGSOnHeart();
         return;
     }
@@ -375,6 +377,7 @@ void CGameState::OnDestroy() {
     CAcupointUI::existing()->unInit();
     CHeadWearUI::existing()->uninit();
     CTalismanBaseUI::existing()->UnInit();
+    OpenFunctionUi::instance()->unLoad();
     // Last before the UI layer empties: panels closing above may still hide the tooltip.
     ItemTipsUI::instance()->unInit();
     Log::GetInstance()->info_out("CGameState::OnDestroy end");

@@ -184,11 +184,6 @@ const ItemUseHooks& hooks() {
 }
 }  // namespace itemusehooks
 
-bool isCanOpenPage(int index) {
-    const ItemUseHooks& h = hookTable();
-    return h.functionOpen ? h.functionOpen(index) : true;
-}
-
 void OnBtnPlayerBagUseItem(UI*, void*) {
     ItemPage* page = bagPage();
     ItemCell* cell = page ? page->getSelectedCell() : nullptr;
