@@ -707,6 +707,8 @@ const std::vector<Expect>& expectations() {
           "mdef1",    "hp2",        "atk2",    "matk2",   "def2", "mdef2", "name1",    "name2"},
          {}},
         {"shizhuang_list.ui", {"GridBase", "ItemSelect01", "ItemLock1"}, {}},
+        {"yindaoUI.ui", {"null1", "null3", "button_31"}, {{"button_31", UIType_Button}}},
+        {"gongnengJT.ui", {"null1"}, {}},
     };
     return table;
 }
