@@ -250,7 +250,10 @@ void OpenFunctionUi::allGroupUpdate(float dt) {
 void OpenFunctionUi::openFunctionPanel(int position) {
     const OpenFunctionItemData* r = row(position);
     if (!m_panel || !r) return;
-    if (UI* icon = m_panel->findUI("null1")) icon->setImage(r->iconPath, false);
+    if (UI* icon = m_panel->findUI("null1")) {
+        icon->setImageName(r->iconPath);
+        icon->setImage(r->iconPath, false);
+    }
     if (UI* text = m_panel->findUI("null3")) text->setText(r->UIdescribe);
     m_panel->setVisible(true);
     m_panel->Top();
@@ -274,6 +277,7 @@ void OpenFunctionUi::openFunction() {
         return;
     }
     m_moveImg->setPosition(m_start);
+    m_moveImg->setImageName(r->iconPath);
     m_moveImg->setImage(r->iconPath, false);
     m_moveImg->Top();
     m_moveImg->setVisible(true);
@@ -378,6 +382,8 @@ void OpenFunctionUi::openControlUiPanel(int position) {
         if (button) {
             button->setOtherEvent(TEventType_TouchEnded, &onPointControlBtnUp, nullptr);
             bound = true;
+            // The lock lies over the button and would take the tap the arrow asks for.
+            hideLocks(position);
             Log::GetInstance()->info_out("OpenFunctionUi: arrow of function %d points at %s/%s", position,
                                          r->RootUIName.c_str(), r->ChildName.c_str());
         }
@@ -428,15 +434,19 @@ void OpenFunctionUi::openFunctionMount() {
     openFunctionEnd();
 }
 
+void OpenFunctionUi::hideLocks(int position) {
+    for (size_t i = 0; i < m_groups.size() && i < m_processes.size(); ++i) {
+        if (m_groups[i].first <= position && position <= m_groups[i].last)
+            m_processes[i]->openMaskUiUnable(position);
+    }
+}
+
 void OpenFunctionUi::openFunctionEnd() {
     const int position = m_current;
     m_current = -1;
     if (OpenFunctionItemData* r = row(position)) {
         r->isOpen = true;
-        for (size_t i = 0; i < m_groups.size() && i < m_processes.size(); ++i) {
-            if (m_groups[i].first <= position && position <= m_groups[i].last)
-                m_processes[i]->openMaskUiUnable(position);
-        }
+        hideLocks(position);
         Log::GetInstance()->info_out("OpenFunctionUi: function %d (%s) open, guide trigger %d", position,
                                      r->name.c_str(), position + 1);
         if (guideTrigger()) {

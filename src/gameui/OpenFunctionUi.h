@@ -55,6 +55,7 @@ private:
     ~OpenFunctionUi();
     void loadUi();
     void hideShown();
+    void hideLocks(int position);
     bool m_loaded = false;
 
     // ---- announcer members ----
