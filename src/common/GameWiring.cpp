@@ -69,6 +69,7 @@
 #include "gameui/MultyExpUI.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/NewShortcutPage.h"
+#include "gameui/OpenFunctionUi.h"
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/PlayerSkill.h"
 #include "gameui/ShowUI.h"
@@ -932,6 +933,14 @@ void installTalismanWiring() {
     };
 }
 
+void installFunctionUnlockHooks() {
+    // The quest manager's completed list and hand-ins reach the function-unlock announcer.
+    TaskHooks tasks = taskhooks::hooks();
+    tasks.reloadFunctions = [] { OpenFunctionUi::instance()->load(); };
+    tasks.checkFunctions = [] { OpenFunctionUi::instance()->checkAddFunctionList(); };
+    taskhooks::setHooks(tasks);
+}
+
 }  // namespace
 
 void installGameWiring() {
@@ -968,4 +977,5 @@ void installGameWiring() {
     installMainScreenBarsWiring();
     installCharacterPanelHooks();
     installTalismanWiring();
+    installFunctionUnlockHooks();
 }
