@@ -72,6 +72,7 @@
 #include "gameui/MissionUI.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/NewShortcutPage.h"
+#include "gameui/OpenFunctionUi.h"
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/PlayerListUI.h"
 #include "gameui/PlayerShortcuts.h"
@@ -231,6 +232,7 @@ void CGameState::OnUpdate(float dt) {
         CCultureTalismanUI::existing()->Update(dt);
         // The loudspeaker banner, then the channel voice countdown.
         CChat::instance()->onTrumpetUpdate(dt);
+        OpenFunctionUi::instance()->update(dt);
         ClientToGSOnHeart();
         return;
     }
@@ -384,6 +386,7 @@ void CGameState::OnDestroy() {
     CTalismanBaseUI::existing()->UnInit();
     CChat::instance()->unInit();
     FriendAudioTalkUI::destory();
+    OpenFunctionUi::instance()->unLoad();
     // Last before the UI layer empties: panels closing above may still hide the tooltip.
     ItemTipsUI::instance()->unInit();
     Log::GetInstance()->info_out("CGameState::OnDestroy end");

@@ -71,6 +71,7 @@
 #include "gameui/MultyExpUI.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/NewShortcutPage.h"
+#include "gameui/OpenFunctionUi.h"
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/PlayerSkill.h"
 #include "gameui/ShowUI.h"
@@ -953,6 +954,14 @@ void installChatLinkWiring() {
     InputSystem::setHooks(input);
 }
 
+void installFunctionUnlockHooks() {
+    // The quest manager's completed list and hand-ins reach the function-unlock announcer.
+    TaskHooks tasks = taskhooks::hooks();
+    tasks.reloadFunctions = [] { OpenFunctionUi::instance()->load(); };
+    tasks.checkFunctions = [] { OpenFunctionUi::instance()->checkAddFunctionList(); };
+    taskhooks::setHooks(tasks);
+}
+
 }  // namespace
 
 void installGameWiring() {
@@ -991,4 +1000,5 @@ void installGameWiring() {
     installTalismanWiring();
     installChatLineHooks();
     installChatLinkWiring();
+    installFunctionUnlockHooks();
 }

@@ -36,6 +36,14 @@ struct GroupProppertyData {
     int last = 0;
 };
 
+// What the unlock rule of a row looks at: the hero's camp (-1 without a hero), the level the
+// announcer recorded and the hero's VIP level (99 already counted as 0).
+struct OpenFunctionHeroState {
+    int camp = -1;
+    int level = 0;
+    int vipLevel = 0;
+};
+
 class OpenFunctionConfig {
 public:
     static OpenFunctionConfig* instance();
@@ -48,6 +56,20 @@ public:
     std::string getOpenFunctionItemMassage(int position) const;
     const GroupProppertyData* getGroupProppertyItem(int type) const;
     const std::vector<GroupProppertyData>& getGroupProppertyList() const { return m_groups; }
+
+    // Whether the row's open flag is set; a position the table has no row for gates nothing.
+    bool isFunctionOpen(int position) const;
+    // The quest the row needs for the hero's camp (camps 0 to 3; any other keeps the first).
+    static int questFor(const OpenFunctionItemData& row, int camp);
+    // The row's unlock rule; isQuestDone answers whether a quest was handed in.
+    template <class QuestDone>
+    static bool ruleHolds(const OpenFunctionItemData& row, const OpenFunctionHeroState& hero,
+                          QuestDone&& isQuestDone) {
+        const int quest = questFor(row, hero.camp);
+        const bool byLevel = hero.level >= row.level && (quest <= 0 || isQuestDone(quest));
+        const bool byVip = row.viplevel != 0 && hero.vipLevel >= row.viplevel;
+        return byLevel || byVip;
+    }
 
 private:
     OpenFunctionConfig();

@@ -20,6 +20,7 @@
 #include "game/Map/Map.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/MultyExpUI.h"
+#include "gameui/OpenFunctionUi.h"
 #include "gameui/PlayerListUI.h"
 #include "gameui/WorldMiniMap.h"
 
@@ -242,8 +243,8 @@ void CGameMainUI::OnHerofirstLoadData() {
         level->setText(text, 0, eng::Size(0.f, 0.f), 34, false);
         Log::GetInstance()->info_out("CGameMainUI::OnHerofirstLoadData level %s", text);
     }
-    // The function-unlock view loads here.
-    // owner: src/gameui/OpenFunctionUi
+    // The function-unlock view takes the hero's first state: what it has open is not announced.
+    OpenFunctionUi::instance()->load();
 }
 
 void CGameMainUI::hideUnReadMailIcon() {

@@ -24,6 +24,7 @@
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/Item/ItemPage.h"
+#include "gameui/OpenFunctionUi.h"
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/ResolveEquipment.h"
 #include "protocol/player.h"
@@ -34,6 +35,8 @@ constexpr const char* kLayout = "equipitemtips2.ui";
 constexpr const char* kRowLayout = "equipitemtips2_list2.ui";
 constexpr const char* kPreviewLayout = "equipitemtips2_list1.ui";
 constexpr int kTagMap = 0, kTagQualityUp = -1, kTagResolve = -2;
+// The quality-raise function of the function-unlock table.
+constexpr int kQualityRaiseFunction = 21;
 
 void tip(const std::string& text) {
     MessageTips::instance()->showMessageTips(text);
@@ -721,8 +724,11 @@ void CEquipQualityUPDataUI::setData(const ItemData* row) {
 }
 
 void OnBtnToQualityUpUI(UI*, void*) {
-    // Quality raising may still be locked for the hero (function-unlock entry 21, text 2309).
-    // owner: src/gameui/OpenFunction
+    // Quality raising may still be locked for the hero.
+    if (!isCanOpenPage(kQualityRaiseFunction)) {
+        tip(CText::GetText(2309));
+        return;
+    }
     const int need = CEquipQualityUPDataUI::Instance()->getneedEquipId();
     ItemPage* bag = ItemBag::instance()->getBagPage();
     const ClientItem* piece = bag->getClientItemByItemID(need);

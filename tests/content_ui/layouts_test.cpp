@@ -760,6 +760,8 @@ const std::vector<Expect>& expectations() {
         {"Chat_list2.ui", {"chat91", "chat_red1"}, {}},
         {"Chat_sllist4.ui", join({{"CloseButton1"}, numbered("button_3%d", 1, 6)}), {}},
         {"Voice.ui", {"null", "talk_listen1"}, {{"talk_listen1", UIType_Animation}}},
+        {"yindaoUI.ui", {"null1", "null3", "button_31"}, {{"button_31", UIType_Button}}},
+        {"gongnengJT.ui", {"null1"}, {}},
     };
     return table;
 }

@@ -41,6 +41,10 @@ struct TaskHooks {
     std::function<void()> openCompanionInteraction;  // owner: src/gameui/ZORUI
     // Items of this id in the bag.
     std::function<int(int itemId)> bagItemCount;  // owner: src/gameui/Item/ItemBag
+    // The function-unlock announcer takes the hero's state again when the completed list
+    // arrives, and looks for functions that a handed-in quest opened.
+    std::function<void()> reloadFunctions;  // owner: src/gameui/OpenFunctionUi
+    std::function<void()> checkFunctions;   // owner: src/gameui/OpenFunctionUi
 };
 
 namespace taskhooks {

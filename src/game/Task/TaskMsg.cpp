@@ -146,6 +146,7 @@ void CTaskMgr::msg_onGS2U_CompletedTaskIDList(const pk::GS2U_CompletedTaskIDList
     call(hooks().refreshWeeklyPanel);
     call(hooks().refreshMenus);
     call(hooks().completedListArrived);
+    call(hooks().reloadFunctions);
 }
 
 void CTaskMgr::msg_onGS2U_PlayerTaskProgressChanged(const pk::GS2U_PlayerTaskProgressChanged* msg) {
@@ -232,6 +233,7 @@ void CTaskMgr::msg_onGS2U_CompleteTaskResult(const pk::GS2U_CompleteTaskResult* 
     }
     call(hooks().refreshWeeklyPanel);
     call(hooks().menusAfterQuest, msg->taskId);
+    call(hooks().checkFunctions);
     eng::AudioEngine::getInstance()->playEffect("Music/MissionComplete.spd");
     eng::AudioEngine::getInstance()->playEffect("Music/ui_17.spd");
 }

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "common/OpenFunctionConfig.h"
 #include "common/Variant.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
@@ -7,6 +8,9 @@
 #include "game/Task/TaskMgr.h"
 
 namespace {
+
+// The companion-quest function of the function-unlock table.
+constexpr int kCompanionQuestFunction = 28;
 
 TaskHooks g_hooks;
 
@@ -87,8 +91,8 @@ int CTaskMgr::canAccept(const CTask& t) const {
             left > 0 && t.minLevel <= level && level <= t.maxLevel && t.state == TASKSTATE_CAN_ACCEPT;
         return open ? TASK_ACCEPT_OK : TASK_ACCEPT_NO;
     } else if (inRange(t.id, 1500, 2000)) {
-        // The companion line is taken as unlocked until the function-unlock table lands.
-        // owner: src/common/OpenFunctionConfig
+        // Companion quests wait for their function to unlock.
+        if (!OpenFunctionConfig::instance()->isFunctionOpen(kCompanionQuestFunction)) return TASK_ACCEPT_NO;
         if (t.id == m_pet.words[0] || t.id == m_pet.words[2]) return TASK_ACCEPT_OK;
     } else if (inRange(t.id, 4500, 5999) && !m_holiday.empty()) {
         for (const TaskHolidayEntry& e : m_holiday)

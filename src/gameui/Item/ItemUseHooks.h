@@ -1,12 +1,10 @@
 #pragma once
 // What the use decision asks of modules that come later. An empty entry answers as the
-// sample world expects: every function open, no cross-server map, no guild.
+// sample world expects: no cross-server map, no guild.
 #include <functional>
 
 struct ItemUseHooks {
-    // Whether the row at that index of the function-unlock table is open for the hero.
-    std::function<bool(int index)> functionOpen;  // owner: src/gameui/OpenFunctionUi
-    std::function<bool()> inCrossServer;          // owner: src/gameui/CrossServerSystem
+    std::function<bool()> inCrossServer;  // owner: src/gameui/CrossServerSystem
     // Whether the hero belongs to a guild (guild items need one).
     std::function<bool()> inGuild;  // owner: src/gameui/GuildUI
 };

@@ -15,6 +15,7 @@
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
 #include "common/ItemCfg.h"
+#include "common/OpenFunctionConfig.h"
 #include "common/Variant.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
@@ -58,6 +59,15 @@ const char* kItems = R"({"group": "item", "tables": [{"name": "item",
              [2001, 15, 0, 1, 1, 10, 0, "Sword"],
              [9054, 54, 0, 99, 1, 10, 3, "Bait"]]}]})";
 
+// The function-unlock table: 40 functions of one type, in file order.
+const std::string kFunctions = [] {
+    std::string rows;
+    for (int i = 0; i < 40; ++i) rows += (i ? ", [" : "[") + std::to_string(i + 1) + ", 1, 1, 1]";
+    return R"({"group": "gongneng", "tables": [{"name": "gongneng",
+        "columns": ["id", "type", "isShowPanel", "level"], "rows": [)" +
+           rows + "]}]}";
+}();
+
 // Text n reads "T<n>"; the key-box text takes the key's name twice, and one text carries
 // more conversions than it is given arguments.
 std::string poolText(int n) {
@@ -99,6 +109,10 @@ protected:
         useTextPool(4000, poolText);
         writeGroup(kItems);
         ASSERT_TRUE(ItemCfg::instance()->init("item"));
+        writeGroup(kFunctions);
+        ASSERT_TRUE(OpenFunctionConfig::instance()->init("gongneng"));
+        OpenFunctionConfig::instance()->groupOrderData();
+        closeFunctions({});
         m_registry.makeCurrent();
         m_map = Map::create();
         m_map->retain();
@@ -109,7 +123,6 @@ protected:
         items.serverTime = [] { return 1000.0; };
         itemhooks::setHooks(items);
         ItemUseHooks use;
-        use.functionOpen = [this](int index) { return m_closed.count(index) == 0; };
         itemusehooks::setHooks(use);
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
@@ -129,6 +142,7 @@ protected:
         ItemBag::instance()->release();
         itemhooks::setHooks(ItemHooks{});
         itemusehooks::setHooks(ItemUseHooks{});
+        OpenFunctionConfig::instance()->init("");
         m_registry.onGameStateLeave();
         m_registry.setMap(nullptr);
         m_map->release();
@@ -177,7 +191,11 @@ protected:
     Map* m_map = nullptr;
     CHero* m_hero = nullptr;
     ItemBag* m_bag = nullptr;
-    std::set<int> m_closed;  // function indices not open
+    // Every function of the unlock table open but these.
+    void closeFunctions(const std::set<int>& closed) {
+        OpenFunctionConfig* cfg = OpenFunctionConfig::instance();
+        for (int p = 0; p < cfg->getCount(); ++p) cfg->getOpenFunctionItem(p)->isOpen = closed.count(p) == 0;
+    }
 };
 
 TEST_F(BagPanel, BuildsHiddenWithItsButtonsBound) {
@@ -404,7 +422,7 @@ TEST_F(BagPanel, UseDecisionRefusesWithTheFirstFailingRule) {
     };
     size_t uses = 0;
     for (const Case& c : cases) {
-        m_closed = c.closed;
+        closeFunctions(c.closed);
         bagPage()->setSelectedIndex(c.cell);
         OnBtnPlayerBagUseItem(nullptr, nullptr);
         const std::vector<std::string> shown = tips();
@@ -428,7 +446,7 @@ TEST_F(BagPanel, UseDecisionRefusesWithTheFirstFailingRule) {
 
 TEST_F(BagPanel, TheWheelTicketOpensTheWheelAutomaticallyWhateverItsFunction) {
     bagInit({info(1, kWheel, 2, 0, 0)});
-    m_closed = {32};
+    closeFunctions({32});
     bagPage()->useItem(itemAt(0, 0), 1, false);
     EXPECT_EQ(tips(), std::vector<std::string>{"T2933"});
     bagPage()->AutouseItem(itemAt(0, 0), 1, false);
