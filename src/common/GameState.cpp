@@ -4,6 +4,7 @@
 
 #include "BaseModule/Combat/CombatModule.h"
 #include "BaseModule/Combat/SkillFilterModule.h"
+#include "BaseModule/Guide/GuideModule.h"
 #include "BaseModule/Navigation/NavigationModule.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
@@ -194,6 +195,8 @@ void CGameState::EnterState() {
     CIconRemindPage::instance();
     CPlayerListUI::Instace();
     CFlowersUI::instance();
+    GuideModule::instance()->Initialize();
+    Log::GetInstance()->info_out("GuideModule::instance().Initialize()");
 }
 
 void CGameState::OnUpdate(float dt) {
@@ -224,6 +227,7 @@ void CGameState::OnUpdate(float dt) {
         CAlchemy::existing()->Update(dt);
         CTalismanBaseUI::existing()->UpdateTimer(dt);
         CCultureTalismanUI::existing()->Update(dt);
+        GuideModule::instance()->Update(dt);
         ClientToGSOnHeart();
         return;
     }
@@ -377,6 +381,7 @@ void CGameState::OnDestroy() {
     CTalismanBaseUI::existing()->UnInit();
     // Last before the UI layer empties: panels closing above may still hide the tooltip.
     ItemTipsUI::instance()->unInit();
+    GuideModule::instance()->UnInitialize();
     Log::GetInstance()->info_out("CGameState::OnDestroy end");
     UIManager::Instance()->clear();
     if (eng::Node* ui = GameScene::GetUI()) ui->removeAllChildrenWithCleanup(true);

@@ -707,6 +707,13 @@ const std::vector<Expect>& expectations() {
           "mdef1",    "hp2",        "atk2",    "matk2",   "def2", "mdef2", "name1",    "name2"},
          {}},
         {"shizhuang_list.ui", {"GridBase", "ItemSelect01", "ItemLock1"}, {}},
+        // The guide overlay, its arrows and prompt boxes.
+        {"Guide.ui", {"GuideRect", "Left", "Right", "Up", "Down"}, {}},
+        {"yindao2.ui", {"yindao_panel11", "null11"}, {}},
+        {"yindao3.ui", {"yindao_panel31", "null11"}, {}},
+        {"yindaoAnim.ui", {}, {}},
+        {"GuideTips.ui", {"Text", "Loli", "Loli1", "Npc_ChatText1", "BtnContinue"}, {}},
+        {"yindao1.ui", {"Text", "Loli1", "BtnContinue"}, {}},
     };
     return table;
 }

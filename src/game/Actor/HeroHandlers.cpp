@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "BaseModule/Guide/GuideModule.h"
 #include "PlatformInterface/PlatformInterface.h"
 #include "common/ItemCfg.h"
 #include "common/PlayerClassCfg.h"
@@ -67,8 +68,9 @@ void changeLevel(CHero* hero, int level) {
     levelUpEffect(hero, 14, 1.5f, 1.5f);
     levelUpEffect(hero, 15, 2.f, 5.f);
     if (hero::hooks().levelMenus) hero::hooks().levelMenus();
-    // The sounds, the chat line and the tutorial trigger join with their modules.
+    // The sounds and the chat line join with their modules.
     // owner: src/gameui/ChatUI
+    GuideModule::instance()->trigger(GuideTrigger_LevelUp, level);
 }
 
 void applyProperty(CHero* h, int id, int v) {
