@@ -325,6 +325,12 @@ void GuideModule::setOnclickEventForUIType(UI* ui, void* data) {
 }
 
 void GuideModule::OnWidgetShown(const std::string& name) {
-    if (const TriggerUIData* row = TriggerUICfg::instance()->getTriggerUIDataByUI(name))
+    // Starting a guide shows overlay windows, which must not start one in turn.
+    static bool s_starting = false;
+    if (s_starting) return;
+    if (const TriggerUIData* row = TriggerUICfg::instance()->getTriggerUIDataByUI(name)) {
+        s_starting = true;
         trigger(GuideTrigger_OpenUI, row->id);
+        s_starting = false;
+    }
 }
