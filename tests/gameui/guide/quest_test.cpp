@@ -1,4 +1,5 @@
-// The fight guide: attacking one of the listed monsters while its quest is in progress and
+// Quests drive the guide: accepting, completing and finishing the aims of a quest start the
+// guides keyed by it; attacking one of the listed monsters while its quest is in progress and
 // nothing is counted yet starts the special guide 865.
 #include <gtest/gtest.h>
 
@@ -6,6 +7,7 @@
 #include "game/Actor/Monster.h"
 #include "game/Actor/Npc.h"
 #include "game/Task/TaskMgr.h"
+#include "protocol/task.h"
 #include "support/TaskFileWriter.h"
 
 namespace guidetest {
@@ -31,7 +33,7 @@ protected:
             testsupport::TaskSpec q;
             q.id = id;
             q.name = "Q" + std::to_string(id);
-            q.aims.push_back(testsupport::TaskAimSpec{.type = 1, .targetId = 268, .needCount = 3});
+            q.aims.push_back(testsupport::TaskAimSpec{.type = 2, .targetId = 268, .needCount = 3});
             quests.push_back(q);
         }
         const std::string bytes = testsupport::writeTaskFile(quests);
@@ -83,6 +85,37 @@ TEST_F(FightGuideTest, OnlyMonstersCount) {
     EXPECT_FALSE(module().IsInGuide());
     module().EnterSkillGuide(12345);  // no such actor
     EXPECT_FALSE(module().IsInGuide());
+}
+
+TEST_F(FightGuideTest, QuestMessagesRaiseTheQuestTriggers) {
+    load({Row{.id = 1, .trigger = 1, .key = 715},    // accepted
+          Row{.id = 2, .trigger = 2, .key = 715},    // handed in
+          Row{.id = 3, .trigger = 8, .key = 716}});  // aims done
+    CTaskMgr* tasks = CTaskMgr::instance();
+    pk::GS2U_AcceptTaskResult refused;
+    refused.taskId = 715;
+    refused.result = -3;
+    tasks->msg_onGS2U_AcceptTaskResult(&refused);
+    EXPECT_FALSE(module().IsInGuide());
+    pk::GS2U_AcceptTaskResult accepted;
+    accepted.taskId = 715;
+    tasks->msg_onGS2U_AcceptTaskResult(&accepted);
+    EXPECT_EQ(current(), 1);
+
+    setQuest(716, TASKSTATE_IN_PROGRESS, 0);
+    pk::GS2U_PlayerTaskProgressChanged progress;
+    progress.taskId = 716;
+    progress.progress.push_back(pk::TaskProgess{2});
+    tasks->msg_onGS2U_PlayerTaskProgressChanged(&progress);
+    EXPECT_EQ(current(), 1);  // one of three
+    progress.progress[0].count = 3;
+    tasks->msg_onGS2U_PlayerTaskProgressChanged(&progress);
+    EXPECT_EQ(current(), 3);
+
+    pk::GS2U_CompleteTaskResult done;
+    done.taskId = 715;
+    tasks->msg_onGS2U_CompleteTaskResult(&done);
+    EXPECT_EQ(current(), 2);
 }
 
 }  // namespace
