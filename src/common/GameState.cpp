@@ -4,6 +4,7 @@
 
 #include "BaseModule/Combat/CombatModule.h"
 #include "BaseModule/Combat/SkillFilterModule.h"
+#include "BaseModule/Guide/GuideModule.h"
 #include "BaseModule/Navigation/NavigationModule.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
@@ -200,6 +201,8 @@ void CGameState::EnterState() {
     CChat::instance();
     // After the main screen: the private window shares the chat's recording indicator.
     FriendAudioTalkUI::getInstance();
+    GuideModule::instance()->Initialize();
+    Log::GetInstance()->info_out("GuideModule::instance().Initialize()");
 }
 
 void CGameState::OnUpdate(float dt) {
@@ -233,6 +236,7 @@ void CGameState::OnUpdate(float dt) {
         // The loudspeaker banner, then the channel voice countdown.
         CChat::instance()->onTrumpetUpdate(dt);
         OpenFunctionUi::instance()->update(dt);
+        GuideModule::instance()->Update(dt);
         ClientToGSOnHeart();
         return;
     }
@@ -389,6 +393,7 @@ void CGameState::OnDestroy() {
     OpenFunctionUi::instance()->unLoad();
     // Last before the UI layer empties: panels closing above may still hide the tooltip.
     ItemTipsUI::instance()->unInit();
+    GuideModule::instance()->UnInitialize();
     Log::GetInstance()->info_out("CGameState::OnDestroy end");
     UIManager::Instance()->clear();
     if (eng::Node* ui = GameScene::GetUI()) ui->removeAllChildrenWithCleanup(true);

@@ -1,6 +1,7 @@
 #include "common/GameWiring.h"
 
 #include "BaseModule/Combat/CombatModule.h"
+#include "BaseModule/Guide/GuideModule.h"
 #include "BaseModule/Navigation/NavigationModule.h"
 #include "InputSystem/GameCMD/GameCMD.h"
 #include "InputSystem/InputSystem.h"
@@ -964,6 +965,53 @@ void installFunctionUnlockHooks() {
 
 }  // namespace
 
+void installGuideWiring() {
+    GuideModuleHooks guide;
+    guide.autoBattle = [] { return CGameHangUp::GetInstance()->getGuaji(); };
+    guide.heroNavigation = &GameScene::GetHeroNavigation;
+    guide.showTaskAnima = [](bool show) { CGameMainUI::instance()->showTaskAnima(show); };
+    guide.hasBagPage = [] {
+        ItemBag* bag = ItemBag::existing();
+        return bag && bag->getBagPage();
+    };
+    guide.bagCellOfItem = [](int itemId) -> UI* {
+        ItemBag* bag = ItemBag::existing();
+        ItemPage* page = bag ? bag->getBagPage() : nullptr;
+        return page ? page->getClientItemBackUIByItemID(itemId) : nullptr;
+    };
+    GuideModule::setHooks(guide);
+
+    // The tutorial listens to the touches of the world and to windows being shown past the
+    // intro video.
+    UIManagerHooks ui = UIManager::hooks();
+    ui.guideTouch = [](int phase, const eng::Point& at) {
+        GameScene* scene = GameScene::GetScene();
+        if (!scene || scene->GetCurState() != GAME_STATE_GAME) return;
+        GuideModule* module = GuideModule::instance();
+        if (phase == 0) module->ccTouchBegan(at);
+        if (phase == 1) module->ccTouchMoved(at);
+        if (phase == 2) module->ccTouchEnd(at);
+    };
+    ui.widgetShown = [](UI* widget) {
+        GameScene* scene = GameScene::GetScene();
+        if (!widget || !scene || static_cast<int>(scene->GetCurState()) <= 3) return;
+        GuideModule::instance()->OnWidgetShown(widget->getName());
+    };
+    UIManager::setHooks(ui);
+
+    // The map's swipes are gesture steps: 105 mounts, 106 dismounts, 107 sits, 108 stands up.
+    MapHooks map = Map::hooks();
+    map.swipe = [act = map.swipe](bool up) {
+        CHero* hero = currentHero();
+        int code = 0;
+        if (hero && up) code = hero->getSitDownSate() > 0 ? 108 : 105;
+        if (hero && !up) code = hero->IsInMount() ? 106 : (hero->getSitDownSate() <= 0 ? 107 : 0);
+        if (act) act(up);
+        if (code) GuideModule::instance()->finish(GuideFinish_ShortCutGesture, code);
+    };
+    Map::setHooks(map);
+}
+
 void installGameWiring() {
     installEngineHooks();
     installLanguageHooks();
@@ -1001,4 +1049,5 @@ void installGameWiring() {
     installChatLineHooks();
     installChatLinkWiring();
     installFunctionUnlockHooks();
+    installGuideWiring();
 }

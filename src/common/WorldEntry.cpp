@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "BaseModule/Guide/GuideModule.h"
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "PlatformInterface/PlatformInterface.h"
 #include "UI/UI/MessageBoxUI.h"
@@ -310,7 +311,7 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
     if (CIconRemindPage* strip = CIconRemindPage::existing()) strip->delIconbyType(Icon_FastTeamCopyMap);
     // Scenes of accepted quests bound to this map start on entry.
     CTaskMgr::instance()->MatchTaskMapID(M, 2);
-    // The dungeon panel and the guide's map trigger follow.
+    // The dungeon panel follows.
     // owner: src/gameui/CopyMapUI
     map->update(0);
     CGameMainUI::instance()->ShowCopyButtonsByMapType(M, row->type);
@@ -319,6 +320,7 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
     // The guard tip, the holiday gift request and the event effects.
     // owner: src/gameui/ActivityPanels
     g_lastIsAutoFight = false;
+    GuideModule::instance()->trigger(GuideTrigger_EnterInstance, M);
     Log::GetInstance()->info_out("OnChangeMap completed");
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "BaseModule/Guide/GuideModule.h"
 #include "InputSystem/InputSystem.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
@@ -134,10 +135,10 @@ bool CDirectHandleUI::onTouchMoved(eng::Touch* touch) {
                            m_Centre.y + m_DirVector.y * kKnobRadius);
         m_pKnob->setPosition(centredAt(m_pKnob, p));
         ChangeDirection(directionOf(m_DirVector));
+        GuideModule::instance()->finish(GuideFinish_ShortCutGesture, 101);
     } else {
         m_pKnob->setPosition(centredAt(m_pKnob, m_Centre));
     }
-    // The tutorial's gesture step (finish type 1, parameter 101) is told here once it exists.
     const int sit = s_heroSitState ? s_heroSitState() : InputSystem::heroSitState();
     if (sit < 0) return false;
     standUpIfSeated(sit);

@@ -2,6 +2,7 @@
 // record.
 #include <cstdint>
 
+#include "BaseModule/Guide/GuideModule.h"
 #include "common/SkillCfg.h"
 #include "common/base/Log.h"
 #include "game/Actor/Hero.h"
@@ -74,9 +75,8 @@ void pk::OnGS2U_VipInfo(pk::GS2U_VipInfo* msg) {
         hud->showFristChargeBtnToChargeBtn();
     // The first-recharge window closes here.
     // owner: src/gameui/FirstRechargeGiftUI
-    // The VIP window and the VIP tutorial trigger follow the record; the character panel
-    // redraws its stamina line.
+    // The VIP window follows the record; the character panel redraws its stamina line.
     // owner: src/gameui/VIPZORUI
-    // owner: src/BaseModule/Guide
+    if (msg->vipLevel >= 1 && previousLevel <= 0) GuideModule::instance()->trigger(GuideTrigger_Special, 960);
     CPlayerEquipAtrUI::instance()->UpdatePlayerEquipUI();
 }

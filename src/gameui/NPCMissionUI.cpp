@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "BaseModule/Guide/GuideModule.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
@@ -121,8 +122,7 @@ void CNPCMissionUI::Load(int npcId) {
         }
         const CTask* guide = CTaskMgr::GetTask(161);
         if (guide && guide->state == TASKSTATE_IN_PROGRESS && npcId == 92) {
-            // Guide trigger 8 with parameter 581 fires here.
-            // owner: src/BaseModule/Guide
+            GuideModule::instance()->trigger(GuideTrigger_Special, 581);
         }
     } else {
         root = UIManager::Instance()->loadUI(kDialogFile, true, 0);
@@ -343,8 +343,8 @@ void CNPCMissionUI::UpdateTaskList(int taskId, bool greet, bool selectClose) {
             entry->setPlayEffect(true);
             entry->setUIEffectType(static_cast<UIMusicEffect_Type>(0));
             const Charactor* h = hero();
-            // The pointing hand for new players (not while a guide runs: GuideModule::IsInGuide).
-            if (first && h && h->getLevel() <= 15) {
+            // The pointing hand for new players, not while a guide runs.
+            if (first && h && h->getLevel() <= 15 && !GuideModule::instance()->IsInGuide()) {
                 if (UI* old = entry->findUI("guideAnimation")) entry->removeChild(old, true);
                 if (UIAnimation* hand = UIAnimation::node()) {
                     hand->setName("guideAnimation");

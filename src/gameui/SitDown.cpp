@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "BaseModule/Guide/GuideModule.h"
 #include "BaseModule/Navigation/NavigationModule.h"
 #include "UI/UI/CProgressBar.h"
 #include "UI/UI/MessageTips.h"
@@ -93,6 +94,7 @@ void requestSitDown() {
     if (RoutingModule* routing = hero->GetRoutingModule()) routing->ClientStopMove();
     dismountIfRiding(hero);
     sendSit(0, 0);
+    GuideModule::instance()->trigger(GuideTrigger_Special, 830);
 }
 
 void requestBreakSitDown() {
@@ -201,8 +203,7 @@ void CSitDown::update(float dt) {
             dismountIfRiding(hero);
             sendSit(0, 0);
             s_autoAsked = true;
-            // The guide's special trigger 830 (the hero sat down by itself).
-            // owner: src/BaseModule/Guide/GuideModule
+            GuideModule::instance()->trigger(GuideTrigger_Special, 830);
         }
     } else {
         s_idleTimer = 0.01f;

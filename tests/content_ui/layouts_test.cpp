@@ -762,6 +762,13 @@ const std::vector<Expect>& expectations() {
         {"Voice.ui", {"null", "talk_listen1"}, {{"talk_listen1", UIType_Animation}}},
         {"yindaoUI.ui", {"null1", "null3", "button_31"}, {{"button_31", UIType_Button}}},
         {"gongnengJT.ui", {"null1"}, {}},
+        // The guide overlay, its arrows and prompt boxes.
+        {"Guide.ui", {"GuideRect", "Left", "Right", "Up", "Down"}, {}},
+        {"yindao2.ui", {"yindao_panel11", "null11"}, {}},
+        {"yindao3.ui", {"yindao_panel31", "null11"}, {}},
+        {"yindaoAnim.ui", {}, {}},
+        {"GuideTips.ui", {"Text", "Loli", "Loli1", "Npc_ChatText1", "BtnContinue"}, {}},
+        {"yindao1.ui", {"Text", "Loli1", "BtnContinue"}, {}},
     };
     return table;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "BaseModule/Combat/SkillFilterModule.h"
+#include "BaseModule/Guide/GuideModule.h"
 #include "BaseModule/Navigation/NavigationTask.h"
 #include "BaseModule/Navigation/NavigationWorld.h"
 #include "common/SkillCfg.h"
@@ -14,8 +15,7 @@ void FightingAction::Enter() {
     m_specialTimer = 0.f;
     SkillFilterModule::instance().FilterFinish();
     startFiltering();
-    // The skill guide for the target (GuideModule::EnterSkillGuide) when its id is not 0.
-    // owner: src/BaseModule/Guide
+    if (const long long target = GetTargetID(); target != 0) GuideModule::instance()->EnterSkillGuide(target);
 }
 
 void FightingAction::Update(float dt) {

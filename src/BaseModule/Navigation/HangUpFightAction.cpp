@@ -1,6 +1,7 @@
 #include "BaseModule/Navigation/HangUpFightAction.h"
 
 #include "BaseModule/Combat/SkillFilterModule.h"
+#include "BaseModule/Guide/GuideModule.h"
 #include "BaseModule/Navigation/NavigationModule.h"
 #include "BaseModule/Navigation/NavigationWorld.h"
 #include "game/Actor/Hero.h"
@@ -8,8 +9,7 @@
 
 void HangUpFightAction::Enter() {
     startFiltering();
-    // The skill guide for the target (GuideModule::EnterSkillGuide).
-    // owner: src/BaseModule/Guide
+    GuideModule::instance()->EnterSkillGuide(GetTargetID());
 }
 
 void HangUpFightAction::Update(float) {

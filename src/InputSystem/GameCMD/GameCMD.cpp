@@ -1,5 +1,6 @@
 #include "InputSystem/GameCMD/GameCMD.h"
 
+#include "BaseModule/Guide/GuideModule.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Charactor.h"
 #include "protocol/player.h"
@@ -142,8 +143,7 @@ void TeleportCMD::SynchrToSever(Charactor*) {
     msg.x = wire(m_target.x);
     msg.y = wire(m_target.y);
     msg.Send();
-    // The tutorial's gesture step (finish kind 1, parameter 102) listens here.
-    // owner: src/BaseModule/Guide
+    GuideModule::instance()->finish(GuideFinish_ShortCutGesture, 102);
 }
 
 // ---- attacks: they act for the hero whatever the host ----

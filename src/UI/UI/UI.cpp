@@ -407,7 +407,9 @@ void UI::setVisible(bool visible) {
             UIManager::Instance()->onLoseTop(this);
     }
     recursiveResource(visible);
-    // The tutorial's open-panel trigger joins here once the tutorial module exists.
+    if (visible) {
+        if (const auto& shown = UIManager::hooks().widgetShown) shown(this);
+    }
 }
 
 bool UI::isParentVisible() {

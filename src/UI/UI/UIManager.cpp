@@ -60,6 +60,10 @@ bool offerToHub(const std::vector<UITouchHubDelegate*>& delegates,
     return false;
 }
 
+void tellGuide(int phase, eng::Touch* touch) {
+    if (const auto& hear = UIManager::hooks().guideTouch) hear(phase, touch->getLocation());
+}
+
 // The UI layer's children front-most first are the last ones after a sort.
 eng::Node* sortedLayer() {
     eng::Node* layer = UIManager::uiLayer();
@@ -522,8 +526,7 @@ void UIManager::ccTouchesBegan(const eng::TouchSet& touches, eng::Event* event) 
 
     eng::Point p[2];
     // The hub delegates of the state (the direction pad in the game, the job-card carousel in
-    // character creation) are offered each touch first; the tutorial hook follows once that
-    // module exists.
+    // character creation) are offered each touch first, then the tutorial listens.
     bool padTook = false;
     currentHubDelegates(m_HubScratch);
     for (size_t i = 0; i < touches.size() && i < 2; ++i) {
@@ -534,6 +537,7 @@ void UIManager::ccTouchesBegan(const eng::TouchSet& touches, eng::Event* event) 
             padTook = true;
             continue;
         }
+        tellGuide(0, touch);
         if (i == 0 && touches.size() == 1) {
             ccTouchBegan(touch, event);
             // Copy: a delegate may remove itself.
@@ -561,6 +565,7 @@ void UIManager::ccTouchesMoved(const eng::TouchSet& touches, eng::Event* event) 
             padTook = true;
             continue;
         }
+        tellGuide(1, touch);
         if (i == 0 && touches.size() == 1 && gTouchesAccepted) {
             ccTouchMoved(touch, event);
             std::vector<eng::TouchDelegate*> extra(m_TouchDelegates.begin(), m_TouchDelegates.end());
@@ -587,6 +592,7 @@ void UIManager::ccTouchesEnded(const eng::TouchSet& touches, eng::Event* event) 
         eng::Touch* touch = touches[i];
         if (!touch) continue;
         if (offerToHub(m_HubScratch, &UITouchHubDelegate::hubTouchEnded, touch)) continue;
+        tellGuide(2, touch);
         if (gTouchesAccepted) {
             ccTouchEnded(touch, event);
             std::vector<eng::TouchDelegate*> extra(m_TouchDelegates.begin(), m_TouchDelegates.end());

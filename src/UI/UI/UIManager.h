@@ -32,6 +32,11 @@ struct UIManagerHooks {
     std::function<int()> gameState;  // owner: src/common/GameScene
     // The scene-wide effect list, where the touch effect goes.
     std::function<SFXModule*()> sceneEffects;  // owner: src/graphics/SceneInstance
+    // The tutorial hears every touch the hub delegates leave (phase 0 began, 1 moved, 2 ended;
+    // the location with the origin at the bottom left); it never takes one.
+    std::function<void(int phase, const eng::Point& location)> guideTouch;  // owner: src/BaseModule/Guide
+    // A hidden widget became visible (the tutorial's open-window trigger).
+    std::function<void(UI* widget)> widgetShown;  // owner: src/BaseModule/Guide
 };
 
 // Hears each touch of a set before the widgets while the game state it was added for is the

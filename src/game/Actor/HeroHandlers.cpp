@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "BaseModule/Guide/GuideModule.h"
 #include "PlatformInterface/PlatformInterface.h"
 #include "common/ItemCfg.h"
 #include "common/PlayerClassCfg.h"
@@ -68,8 +69,8 @@ void changeLevel(CHero* hero, int level) {
     levelUpEffect(hero, 15, 2.f, 5.f);
     if (hero::hooks().levelMenus) hero::hooks().levelMenus();
     if (hero::hooks().levelUpChatLine) hero::hooks().levelUpChatLine(level);
-    // The sounds and the tutorial trigger join with their modules.
-    // owner: src/gameui/GuideModule
+    GuideModule::instance()->trigger(GuideTrigger_LevelUp, level);
+    // The level-up sounds join with the audio of the level's effects.
 }
 
 void applyProperty(CHero* h, int id, int v) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "BaseModule/Guide/GuideModule.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/WaitingUI.h"
 #include "common/CText.h"
@@ -179,8 +180,8 @@ void CTaskMgr::msg_onGS2U_PlayerTaskProgressChanged(const pk::GS2U_PlayerTaskPro
     // An aim just done opens the companion window for a companion quest, the guild window
     // for the guild quest; guide trigger 7 follows a finished quest.
     // owner: src/gameui/GuildUI
-    // owner: src/BaseModule/Guide
     if (finished && isCompanionTask(t->id)) call(hooks().openCompanionInteraction);
+    if (finished) GuideModule::instance()->trigger(GuideTrigger_TaskEnd, t->id);
 }
 
 void CTaskMgr::msg_onGS2U_AcceptTaskResult(const pk::GS2U_AcceptTaskResult* msg) {
@@ -205,6 +206,7 @@ void CTaskMgr::msg_onGS2U_AcceptTaskResult(const pk::GS2U_AcceptTaskResult* msg)
         call(hooks().dealTaskAutoRun, t->id);
     call(hooks().refreshWeeklyPanel);
     eng::AudioEngine::getInstance()->playEffect("Music/MissionAccpet.spd");
+    GuideModule::instance()->trigger(GuideTrigger_TaskAccept, t->id);
 }
 
 void CTaskMgr::msg_onGS2U_CompleteTaskResult(const pk::GS2U_CompleteTaskResult* msg) {
@@ -236,6 +238,7 @@ void CTaskMgr::msg_onGS2U_CompleteTaskResult(const pk::GS2U_CompleteTaskResult* 
     call(hooks().checkFunctions);
     eng::AudioEngine::getInstance()->playEffect("Music/MissionComplete.spd");
     eng::AudioEngine::getInstance()->playEffect("Music/ui_17.spd");
+    GuideModule::instance()->trigger(GuideTrigger_TaskFinish, msg->taskId);
 }
 
 void CTaskMgr::msg_onGS2U_GiveUpTaskResult(const pk::GS2U_GiveUpTaskResult* msg) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "BaseModule/Guide/GuideModule.h"
 #include "common/Variant.h"
 #include "game/Actor/Hero.h"
 #include "game/Task/TaskHooks.h"
@@ -52,8 +53,7 @@ void CTaskMgr::updateTaskProgress(int itemId, int value) {
             refreshMarks();
             refreshTracker();
             if (currentHero() && !autoPlay() && matched && value >= 0) call(h.dealTaskAutoRun, id);
-            // Guide trigger 7 (a quest's aims finished) waits for the guide.
-            // owner: src/gameui/GuideModule
+            GuideModule::instance()->trigger(GuideTrigger_TaskEnd, id);
         } else if (matched) {
             for (const CTaskAim& a : t->aims) {
                 if (a.haveCount >= a.needCount) continue;
@@ -107,9 +107,10 @@ void CTaskMgr::updateActivityTask(int) {
                 call(h.processTaskDialogAck, t->id);
             } else if (finished) {
                 call(h.processTaskDialogAck, t->id);
-                // Type-5 first aims wait while a guide runs; the guide is not there yet.
-                // owner: src/gameui/GuideModule
-                call(h.dealTaskAutoRun, t->id);
+                // Type-5 first aims wait while a guide runs.
+                const bool held =
+                    !t->aims.empty() && t->aims[0].type == 5 && GuideModule::instance()->IsInGuide();
+                if (!held) call(h.dealTaskAutoRun, t->id);
             } else if (t->getAimIndex() != t->lastAimIndex) {
                 t->lastAimIndex = t->getAimIndex();
                 call(h.dealAcceptTaskAim, t->id);
