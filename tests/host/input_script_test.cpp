@@ -65,6 +65,11 @@ TEST_F(InputScript, EveryStepFormWithItsDefaults) {
         {"\twait\t3", "wait 3"},
         {"wait-state 6|7 20", "wait-state 6|7 20"},
         {"if-state 7|9\nback\nend", "if-state 7|9\nback\nend"},
+        {"wait-file build/run/b-ready.png", "wait-file build/run/b-ready.png 30"},
+        {"wait-file b.png 90", "wait-file b.png 90"},
+        {"press 300 500\nwait 60\nrelease 300 420", "press 300 500\nwait 60\nrelease 300 420"},
+        {"press-widget Chat_MainUI.ui/VoiceButton", "press-widget Chat_MainUI.ui/VoiceButton 10"},
+        {"release-widget VoiceButton 2", "release-widget VoiceButton 2"},
     };
     for (const auto& g : good) EXPECT_EQ(describe(g.line), std::string(g.step) + "\n") << g.line;
     EXPECT_EQ(describe("# a comment\n\n   \nback\r\nwait 2\n# end"), "back\nwait 2\n");
@@ -96,6 +101,12 @@ TEST_F(InputScript, AMistakeNamesTheFileAndTheLine) {
         {"tap-widget Login.ui//Start",
          "tap-widget needs a widget name or a path A/B, not \"Login.ui//Start\""},
         {"type hello", "type needs its text in double quotes"},
+        {"wait-file", "wait-file takes: wait-file FILE [timeout-s]"},
+        {"wait-file b.png 0", "a timeout must be above 0 and at most 3600 s"},
+        {"press 10", "press takes: press X Y"},
+        {"release 10 -2", "y in surface pixels must be from 0 to 16383, not -2"},
+        {"press-widget /Voice", "press-widget needs a widget name or a path A/B, not \"/Voice\""},
+        {"release-widget", "release-widget takes: release-widget NAME [timeout-s]"},
         {"back now", "back takes: back"},
         {"hold north 3", "hold needs up, down, left or right, not \"north\""},
         {"hold up 0", "a number of frames must be from 1 to 1000000, not 0"},

@@ -60,6 +60,38 @@ int intOr(const Json::Value& v, const char* key, int fallback) {
     return v.isObject() && v[key].isInt() ? v[key].asInt() : fallback;
 }
 
+// The chat settings and the preset characters (both optional).
+void readChat(const jsonsource::Document& file, const Json::Value& root, WorldConfig& w,
+              std::vector<std::string>& errors) {
+    const Json::Value& chat = root["chat"];
+    if (!chat.isNull() && !chat.isObject()) errors.push_back(file.where(root, "\"chat\" must be an object"));
+    if (chat.isObject()) {
+        w.chat.loudspeakerItem = intOr(chat, "loudspeakerItem", 0);
+        if (!chat["oneTeam"].isNull() && !chat["oneTeam"].isBool())
+            errors.push_back(file.where(chat, "\"oneTeam\" must be true or false"));
+        w.chat.oneTeam = chat["oneTeam"].isBool() ? chat["oneTeam"].asBool() : true;
+    }
+    const Json::Value& presets = root["presetCharacters"];
+    if (!presets.isNull() && !presets.isArray())
+        errors.push_back(file.where(root, "\"presetCharacters\" must be a list"));
+    for (const Json::Value& p : presets.isArray() ? presets : Json::Value(Json::arrayValue)) {
+        PresetCharacter pc;
+        if (!p.isObject() || !p["account"].isString() || !p["name"].isString()) {
+            errors.push_back(file.where(p, "a preset character needs \"account\" and \"name\" strings"));
+            continue;
+        }
+        pc.account = p["account"].asString();
+        pc.name = p["name"].asString();
+        pc.camp = intOr(p, "camp", 0);
+        pc.sex = intOr(p, "sex", 0);
+        if (checkName(pc.name) != 0 || pc.camp < 0 || pc.camp > 3 || pc.sex < 0 || pc.sex > 1)
+            errors.push_back(
+                file.where(p, "a preset character needs a valid name, a class 0..3 and a sex 0..1"));
+        else
+            w.presets.push_back(pc);
+    }
+}
+
 }  // namespace
 
 bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
@@ -170,6 +202,7 @@ bool loadWorldConfig(const std::string& path, WorldConfig& out, std::vector<std:
             else
                 errors.push_back(file.where(t, "a title must be a number"));
         }
+        readChat(file, root, w, errors);
         if (w.mapCells * w.cellPixels > 32767)
             errors.push_back(file.where(world, "the map is too big for 16-bit positions"));
     }
@@ -278,6 +311,14 @@ bool DevServer::start() {
         const std::string path = m_options.tables + file;
         if (!m_options.tables.empty() && std::filesystem::exists(path) && !(m_upgrade.*load)(path, missing))
             for (const auto& e : missing) log("%s", e.c_str());
+    }
+    // The client's loudspeaker item, when the content's global setup names one.
+    if (!m_options.tables.empty() && std::filesystem::exists(m_options.tables + "/globalSetup.json")) {
+        std::vector<std::map<std::string, Json::Value>> rows;
+        std::vector<std::string> bad;
+        if (readTable(m_options.tables + "/globalSetup.json", "globalSetup", rows, bad) && !rows.empty() &&
+            intOf(rows[0], "Trumpet_Chat_Item") > 0)
+            m_world.chat.loudspeakerItem = intOf(rows[0], "Trumpet_Chat_Item");
     }
     m_quests.useItems(&m_items);
     m_upgrade.useItems(&m_items);
@@ -604,6 +645,7 @@ void DevServer::channelLogin(int id, const std::string& account, const std::stri
         return send(c, result);
     }
     c.userId = m_store.accountId(account);
+    if (c.userId) makePreset(c.userId, account);
     if (!c.userId) {
         result.result = -1;
         return send(c, result);
@@ -639,6 +681,7 @@ void DevServer::setUpGame() {
     setUpHangUp();
     setUpSitDown();
     setUpRevive();
+    setUpChat();
     m_game.on<srv::U2GS_RequestLogin>([this](srv::U2GS_RequestLogin& m) {
         Client& c = *m_current;
         auto it = m_identities.find(m.userId);
@@ -671,18 +714,8 @@ void DevServer::setUpGame() {
         if (r.result == 0 && m_store.nameTaken(m.name)) r.result = -1;
         if (r.result == 0 && static_cast<int>(m_store.characters(c.userId).size()) >= m_world.maxCharacters)
             r.result = -3;
-        if (r.result == 0) {
-            Character ch;
-            ch.userId = c.userId;
-            ch.name = m.name;
-            ch.level = m_world.level;
-            ch.camp = m.camp;
-            ch.sex = m.sex;
-            ch.mapDataId = m_world.mapDataId;
-            ch.x = m_world.startX;
-            ch.y = m_world.startY;
-            if (!m_store.createCharacter(ch)) r.result = -4;
-        }
+        if (r.result == 0 && !m_store.createCharacter(newCharacter(c.userId, m.name, m.camp, m.sex)))
+            r.result = -4;
         log("game: client %d: creation of \"%s\": %d", c.serial, m.name.c_str(), r.result);
         m_refused = r.result != 0;
         send(c, r);
@@ -779,6 +812,19 @@ void DevServer::leaveWorld(Client& c) {
     gone.actorIds = {c.playerId};
     for (Client* o : neighbours(c)) send(*o, gone);
     c.playerId = 0;
+}
+
+Character DevServer::newCharacter(int64_t userId, const std::string& name, int camp, int sex) const {
+    Character ch;
+    ch.userId = userId;
+    ch.name = name;
+    ch.level = m_world.level;
+    ch.camp = camp;
+    ch.sex = sex;
+    ch.mapDataId = m_world.mapDataId;
+    ch.x = m_world.startX;
+    ch.y = m_world.startY;
+    return ch;
 }
 
 void DevServer::sendPlayerList(Client& c) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Chat.h"
 #include "Combat.h"
 #include "DevLog.h"
 #include "HangUp.h"
@@ -24,6 +25,10 @@
 #include "World.h"
 #include "protocol_server/ServerDispatch.h"
 #include "protocol_server/ServerFrame.h"
+
+namespace pk::srv {
+struct Chat2Server;
+}
 
 namespace devserver {
 
@@ -55,6 +60,15 @@ struct GameServerEntry {
     int state = 0;
 };
 
+// A character an account finds made when it first logs in without one, so that scripted runs
+// of several clients know each other's names.
+struct PresetCharacter {
+    std::string account;
+    std::string name;
+    int camp = 0;
+    int sex = 0;
+};
+
 struct WorldConfig {
     std::string devToken;
     std::vector<GameServerEntry> servers;
@@ -71,6 +85,8 @@ struct WorldConfig {
     std::map<int, std::vector<int>> startWorn;   // class -> pieces a new character wears
     std::vector<int> masterTitles;               // the titles every character holds
     int startMoney = 1000;                       // a new character's money
+    ChatConfig chat;
+    std::vector<PresetCharacter> presets;
 };
 
 // Reads devserver.json; false with "<file>:<line>: ..." lines in errors.
@@ -132,6 +148,8 @@ private:
     void setUpGame();
     void channelLogin(int id, const std::string& account, const std::string& token);
     void sendPlayerList(Client& c);
+    // A new character of the account at the world's start.
+    Character newCharacter(int64_t userId, const std::string& name, int camp, int sex) const;
     // The skill rules (Skills.cpp): study requests, and the character's skills on entering.
     void setUpSkills();
     void sendSkills(Client& c);
@@ -190,6 +208,16 @@ private:
     // The sit rule (SitDown.cpp): sit down, sit beside a partner, stand up.
     void setUpSitDown();
     void sendWeekly(Client& c);
+    // The chat relay (ChatRule.cpp): lines by channel, loudspeakers, channel and private voice.
+    void setUpChat();
+    void relayChat(Client& c, const pk::srv::Chat2Server& m);
+    void refuseChat(Client& c, ChatRefusal code, const char* why);
+    // The players in the world, the team of c, and the player of a name (null when not on line).
+    std::vector<Client*> inWorld();
+    std::vector<Client*> teamOf(Client& c);
+    Client* playerNamed(const std::string& name);
+    // Makes the account's preset character when it has none yet.
+    void makePreset(int64_t userId, const std::string& account);
     void weeklyHandedIn(Client& c, int questId);
     template <class R>
     void send(Client& c, const R& record) {
@@ -210,6 +238,7 @@ private:
     Store m_store;
     SkillBook m_skills;
     HangUpBook m_hangUp;
+    VoiceBook m_voices;
     std::map<int64_t, int> m_sitting;  // player id -> sit state
     Ports m_ports;
     std::string m_key;                            // the scrambling key of game-server traffic

@@ -15,9 +15,15 @@ import java.util.List;
  * wait-state N [timeout-s]      until the game state is N (default 30 s); N|M: either of them
  * if-state N ... end            the steps up to the matching end run only in state N (or N|M)
  * wait-log "text" [timeout-s]   until a log line after the last one matched contains text (30 s)
+ * wait-file FILE [timeout-s]    until the file exists (30 s): another client's screenshot, so
+ *                               that two clients of one world take turns
  * tap X Y                       a touch down and up at surface pixels (origin top left)
  * tap-widget NAME [timeout-s]   the centre of a shown widget, once it is shown (10 s); NAME may
  *                               be a path A/B: B searched below A
+ * press X Y                     a touch down that stays down (hold-to-talk buttons)
+ * release X Y                   the touch up, here (a release away from the press is a slide)
+ * press-widget NAME [timeout-s] a touch down on the centre of a shown widget (10 s)
+ * release-widget NAME [timeout-s]  the touch up on the centre of a shown widget (10 s)
  * type "text"                   text for the focused text field
  * back | menu                   the back or menu key
  * hold up|down|left|right N     a direction key held for N frames
@@ -29,7 +35,10 @@ import java.util.List;
  * Texts are in double quotes with \" and \\ as escapes; a '#' outside quotes starts a comment.
  */
 public final class InputScript {
-    public enum Kind { WAIT_STATE, IF_STATE, END, WAIT_LOG, TAP, TAP_WIDGET, TYPE, BACK, MENU, HOLD, WAIT, SCREENSHOT }
+    public enum Kind {
+        WAIT_STATE, IF_STATE, END, WAIT_LOG, WAIT_FILE, TAP, TAP_WIDGET, PRESS, RELEASE, PRESS_WIDGET,
+        RELEASE_WIDGET, TYPE, BACK, MENU, HOLD, WAIT, SCREENSHOT
+    }
 
     static final double DEFAULT_WAIT_S = 30;
     static final double DEFAULT_WIDGET_S = 10;
@@ -47,13 +56,13 @@ public final class InputScript {
     public static final class Step {
         public final Kind kind;
         public final int line;
-        /** wait-state, if-state: the first state; tap: x; hold: the key code; wait: frames. */
+        /** wait-state, if-state: the first state; tap, press, release: x; hold: the key code; wait: frames. */
         public final int a;
-        /** tap: y; hold: frames; if-state: the index of its end step. */
+        /** tap, press, release: y; hold: frames; if-state: the index of its end step. */
         public final int b;
         /** wait-state, if-state: every state that counts. */
         public final int[] states;
-        /** wait-log, type: the text; tap-widget: the name; screenshot: the file. */
+        /** wait-log, type: the text; tap-widget, press-widget, release-widget: the name; wait-file, screenshot: the file. */
         public final String text;
         public final double timeoutSeconds;
 
@@ -78,8 +87,13 @@ public final class InputScript {
                 case IF_STATE: return "if-state " + stateList();
                 case END: return "end";
                 case WAIT_LOG: return "wait-log " + quote(text) + " " + seconds();
+                case WAIT_FILE: return "wait-file " + text + " " + seconds();
                 case TAP: return "tap " + a + " " + b;
                 case TAP_WIDGET: return "tap-widget " + text + " " + seconds();
+                case PRESS: return "press " + a + " " + b;
+                case RELEASE: return "release " + a + " " + b;
+                case PRESS_WIDGET: return "press-widget " + text + " " + seconds();
+                case RELEASE_WIDGET: return "release-widget " + text + " " + seconds();
                 case TYPE: return "type " + quote(text);
                 case BACK: return "back";
                 case MENU: return "menu";
@@ -206,20 +220,23 @@ public final class InputScript {
                 if (t.isEmpty()) throw new IllegalArgumentException("wait-log needs a text that is not empty");
                 return new Step(Kind.WAIT_LOG, number, 0, 0, t, timeout(words, 2, DEFAULT_WAIT_S));
             }
-            case "tap": {
-                arity(op, n, 2, 2, "tap X Y");
-                int x = integer(words.get(1), "x in surface pixels", 0, 16383);
-                int y = integer(words.get(2), "y in surface pixels", 0, 16383);
-                return new Step(Kind.TAP, number, x, y, null, 0);
+            case "wait-file": {
+                arity(op, n, 1, 2, "wait-file FILE [timeout-s]");
+                if (words.get(1).isEmpty()) throw new IllegalArgumentException("wait-file needs a file name");
+                return new Step(Kind.WAIT_FILE, number, 0, 0, words.get(1), timeout(words, 2, DEFAULT_WAIT_S));
             }
-            case "tap-widget": {
-                arity(op, n, 1, 2, "tap-widget NAME [timeout-s]");
-                String w = words.get(1);
-                if (w.isEmpty() || w.startsWith("/") || w.endsWith("/") || w.contains("//")) {
-                    throw new IllegalArgumentException("tap-widget needs a widget name or a path A/B, not \"" + w + "\"");
-                }
-                return new Step(Kind.TAP_WIDGET, number, 0, 0, w, timeout(words, 2, DEFAULT_WIDGET_S));
-            }
+            case "tap":
+                return point(Kind.TAP, op, words, n, number);
+            case "press":
+                return point(Kind.PRESS, op, words, n, number);
+            case "release":
+                return point(Kind.RELEASE, op, words, n, number);
+            case "tap-widget":
+                return widget(Kind.TAP_WIDGET, op, words, n, number);
+            case "press-widget":
+                return widget(Kind.PRESS_WIDGET, op, words, n, number);
+            case "release-widget":
+                return widget(Kind.RELEASE_WIDGET, op, words, n, number);
             case "type": {
                 arity(op, n, 1, 1, "type \"text\"");
                 return new Step(Kind.TYPE, number, 0, 0, text(words, quoted, 1, "type"), 0);
@@ -255,6 +272,24 @@ public final class InputScript {
             default:
                 throw new IllegalArgumentException("unknown step \"" + op + "\"");
         }
+    }
+
+    /** tap, press, release: a point in surface pixels. */
+    private static Step point(Kind kind, String op, List<String> words, int n, int number) {
+        arity(op, n, 2, 2, op + " X Y");
+        int x = integer(words.get(1), "x in surface pixels", 0, 16383);
+        int y = integer(words.get(2), "y in surface pixels", 0, 16383);
+        return new Step(kind, number, x, y, null, 0);
+    }
+
+    /** tap-widget, press-widget, release-widget: a widget name or path and a timeout. */
+    private static Step widget(Kind kind, String op, List<String> words, int n, int number) {
+        arity(op, n, 1, 2, op + " NAME [timeout-s]");
+        String w = words.get(1);
+        if (w.isEmpty() || w.startsWith("/") || w.endsWith("/") || w.contains("//")) {
+            throw new IllegalArgumentException(op + " needs a widget name or a path A/B, not \"" + w + "\"");
+        }
+        return new Step(kind, number, 0, 0, w, timeout(words, 2, DEFAULT_WIDGET_S));
     }
 
     /** Splits a line into words and quoted texts; a '#' outside quotes ends the line. */

@@ -1,12 +1,14 @@
 package com.brelmonto.tolvane;
 
+import com.brelmonto.tolvane.InputScript.Kind;
 import com.brelmonto.tolvane.InputScript.Step;
 
 /**
  * Runs an input script inside the frame loop without ever blocking it: {@link #beforeFrame}
  * sends the input of the current step and moves on while steps finish at once, and
  * {@link #afterFrame} takes screenshots of the frame just drawn. Input steps use at least one
- * frame each, so the game sees every touch and key in a frame of its own.
+ * frame each, so the game sees every touch and key in a frame of its own; a press stays down
+ * over the steps after it until its release.
  */
 final class ScriptRunner {
     /** What the script drives: the library's natives in the host. */
@@ -123,9 +125,17 @@ final class ScriptRunner {
             case WAIT_LOG:
                 if (log.findNext(game.logPath(), s.text)) return true;
                 return timedOut(s, now, "no log line with " + InputScript.quote(s.text) + " in " + game.logPath());
+            case WAIT_FILE:
+                if (HostConfig.callerFile(s.text).exists()) return true;
+                return timedOut(s, now, "no file " + s.text);
             case TAP:
                 return tap((float) s.a, (float) s.b);
-            case TAP_WIDGET: {
+            case PRESS:
+            case RELEASE:
+                return touch(s.kind == Kind.PRESS, (float) s.a, (float) s.b);
+            case TAP_WIDGET:
+            case PRESS_WIDGET:
+            case RELEASE_WIDGET: {
                 if (phase == 0) {
                     // Found once: the touch goes where the widget was when it was first shown.
                     int[] r = game.widgetRect(s.text);
@@ -133,7 +143,8 @@ final class ScriptRunner {
                     tapX = r[0] + r[2] / 2f;
                     tapY = r[1] + r[3] / 2f;
                 }
-                return tap(tapX, tapY);
+                if (s.kind == Kind.TAP_WIDGET) return tap(tapX, tapY);
+                return touch(s.kind == Kind.PRESS_WIDGET, tapX, tapY);
             }
             case TYPE:
                 if (phase++ > 0) return true;
@@ -171,6 +182,17 @@ final class ScriptRunner {
             game.touchUp(tapX, tapY);
         }
         return phase++ > 1;
+    }
+
+    /** One touch down or up, in a frame of its own. */
+    private boolean touch(boolean down, float x, float y) {
+        if (phase++ > 0) return true;
+        if (down) {
+            game.touchDown(x, y);
+        } else {
+            game.touchUp(x, y);
+        }
+        return false;
     }
 
     private boolean timedOut(Step s, long now, String what) {

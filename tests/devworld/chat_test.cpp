@@ -1,0 +1,61 @@
+// Two clients chatting in the development world: Aldra (the first client) sends a world, a team
+// and a private line to Bram (the second client, started at the same time against the same
+// servers), who answers her privately. The game server relays each line by its channel.
+
+#include <string>
+
+#include "DevWorldRun.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Both clients of one run: each plays the login road and then its chat script.
+testsupport::CommandResult runChat(const std::string& runDir) {
+    const std::string scripts = std::string(TOLVANE_SOURCE_DIR) + "/content/scripts/";
+    return testsupport::runCommand(std::string(TOLVANE_SOURCE_DIR) + "/scripts/devworld.sh --build " +
+                                   TOLVANE_TEST_BINARY_DIR + " --run " + runDir +
+                                   " --account devchat1 --input " + scripts + "road.input --input " +
+                                   scripts + "chat.input --second-account devchat2" + " --second-input " +
+                                   scripts + "road.input --second-input " + scripts + "chat2.input");
+}
+
+// The log of the client whose storage folder is `sdcard` (sdcard2 for the second client).
+std::string clientLogIn(const std::string& runDir, const std::string& sdcard) {
+    for (const auto& e : fs::directory_iterator(runDir + "/" + sdcard)) {
+        const fs::path log = e.path() / "zorawen_log.txt";
+        if (e.is_directory() && fs::exists(log)) return testsupport::readFile(log.string());
+    }
+    return "";
+}
+
+TEST(DevWorldChat, TwoClientsChatOnTheWorldAndPrivateChannels) {
+    testsupport::TempDir tmp;
+    const std::string run = tmp.file("run");
+    const testsupport::CommandResult r = runChat(run);
+    ASSERT_EQ(r.status, 0) << r.output;
+    // Both came in with their preset characters, through the lobby.
+    const std::string server = devworld::devserverLog(run);
+    EXPECT_NE(server.find("account \"devchat1\" gets its preset character \"Aldra\""), std::string::npos)
+        << server;
+    EXPECT_NE(server.find("account \"devchat2\" gets its preset character \"Bram\""), std::string::npos)
+        << server;
+    // The world line reached both players, the private lines went between the two of them, in
+    // the order the scripts send them.
+    EXPECT_TRUE(
+        devworld::inOrder(server, {"\"Aldra\" on world: \"Hello Greenvale, Aldra here\" to 2 player(s)",
+                                   "\"Aldra\" to \"Bram\" on private: \"Shall we hunt wolves?\"",
+                                   "\"Bram\" to \"Aldra\" on private: \"Yes, east of the square!\""}))
+        << server;
+    EXPECT_EQ(server.find("chat refused"), std::string::npos) << server;
+    EXPECT_FALSE(clientLogIn(run, "sdcard").empty());
+    EXPECT_FALSE(clientLogIn(run, "sdcard2").empty());
+    devworld::expectScreens(run,
+                            {"chat-a-panel.png", "chat-a-sent.png", "chat-a-answer.png", "chat-b-lines.png",
+                             "chat-b-answer.png", "last.png", "last2.png"},
+                            r.output);
+    // The sent lines show in the open middle panel.
+    EXPECT_GT(devworld::changed(run + "/chat-a-panel.png", run + "/chat-a-sent.png"), 0.001);
+}
+
+}  // namespace
