@@ -5,6 +5,7 @@
 #include "BaseModule/Combat/CombatModule.h"
 #include "BaseModule/Combat/SkillFilterModule.h"
 #include "BaseModule/Navigation/NavigationModule.h"
+#include "BaseModule/Scenario/ScenarioModule.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
@@ -35,6 +36,7 @@
 #include "gameui/ActiveSkillUI.h"
 #include "gameui/AcupointUI.h"
 #include "gameui/Alchemy.h"
+#include "gameui/BeaconMainUI.h"
 #include "gameui/BuffListUI.h"
 #include "gameui/CommentUI.h"
 #include "gameui/CultureTalismanUI.h"
@@ -194,6 +196,8 @@ void CGameState::EnterState() {
     CIconRemindPage::instance();
     CPlayerListUI::Instace();
     CFlowersUI::instance();
+    ScenarioModule::instance()->Initialize();
+    CBeaconMainUI::instance();
 }
 
 void CGameState::OnUpdate(float dt) {
@@ -217,6 +221,7 @@ void CGameState::OnUpdate(float dt) {
         ItemBagNotifyUI::instance()->Update(dt);
         // Set-up is tried again each frame until the table and the hero are there.
         ZORLevelPrompt::shareInstance()->update(dt);
+        ScenarioModule::instance()->Update(dt);
         CNPCMissionUI::Instance()->update(dt);
         CGameHangUp::GetInstance()->update(dt);
         EquipmentPropup::instance()->Update(dt);
@@ -377,6 +382,8 @@ void CGameState::OnDestroy() {
     CTalismanBaseUI::existing()->UnInit();
     // Last before the UI layer empties: panels closing above may still hide the tooltip.
     ItemTipsUI::instance()->unInit();
+    ScenarioModule::instance()->UnInitialize();
+    CBeaconMainUI::instance()->uninit();
     Log::GetInstance()->info_out("CGameState::OnDestroy end");
     UIManager::Instance()->clear();
     if (eng::Node* ui = GameScene::GetUI()) ui->removeAllChildrenWithCleanup(true);

@@ -2,6 +2,7 @@
 
 #include "BaseModule/Combat/CombatModule.h"
 #include "BaseModule/Navigation/NavigationModule.h"
+#include "BaseModule/Scenario/ScenarioModule.h"
 #include "InputSystem/GameCMD/GameCMD.h"
 #include "InputSystem/InputSystem.h"
 #include "MoneyManager/android/MoneyManager.h"
@@ -932,6 +933,19 @@ void installTalismanWiring() {
     };
 }
 
+// Scripted scenes: the back key ends one; its start and end reach the main screen above it.
+void installScenarioWiring() {
+    UIManagerHooks ui = UIManager::hooks();
+    ui.endScenario = [] { ScenarioModule::instance()->ExitScenario(); };
+    UIManager::setHooks(ui);
+    ScenarioHooks h;
+    h.setControlPet = [](bool on) { CGameMainUI::instance()->SetControlPet(on); };
+    h.showRideUI = [](bool show) { CGameMainUI::instance()->ShowRideUI(show); };
+    h.showHangUpBtn = [](bool show) { CGameMainUI::instance()->showHangUpBtn(show); };
+    h.setSitMarker = [](bool show, int state) { CSitDown::instance()->setAnimation(show, state); };
+    ScenarioModule::setHooks(h);
+}
+
 }  // namespace
 
 void installGameWiring() {
@@ -968,4 +982,5 @@ void installGameWiring() {
     installMainScreenBarsWiring();
     installCharacterPanelHooks();
     installTalismanWiring();
+    installScenarioWiring();
 }

@@ -32,6 +32,8 @@ struct UIManagerHooks {
     std::function<int()> gameState;  // owner: src/common/GameScene
     // The scene-wide effect list, where the touch effect goes.
     std::function<SFXModule*()> sceneEffects;  // owner: src/graphics/SceneInstance
+    // The back key hid the scripted-scene root: ScenarioModule::ExitScenario.
+    std::function<void()> endScenario;  // owner: src/BaseModule/Scenario
 };
 
 // Hears each touch of a set before the widgets while the game state it was added for is the
