@@ -9,6 +9,7 @@
 #include "UI/UI/UIText.h"
 #include "game/Map/Camera.h"
 #include "game/Map/Map.h"
+#include "gameui/NPCMissionUI.h"
 
 using scenetest::Row;
 using scenetest::SceneTest;
@@ -291,7 +292,7 @@ TEST_F(SceneTest, SkipAndTheBackKeyEndTheSceneAtOnce) {
 
     writeScenes({{9, 1, 1001, "Elder", 1, "x"}});
     ASSERT_TRUE(module()->EnterScenario(9, &m_handler, false));
-    manager().topUI(module()->getRoot());
+    // The other roots are hidden: the scene is the front one.
     EXPECT_TRUE(manager().hideTopUI());
     EXPECT_FALSE(module()->IsInScenario());
     EXPECT_EQ(m_handler.events.size(), 2u);
@@ -374,4 +375,27 @@ TEST_F(SceneTest, WithoutItsLayoutASceneEndsAtOnceAndLeavesTheInterfaceAlone) {
     EXPECT_FALSE(module()->IsInScenario());
     EXPECT_EQ(m_handler.events.size(), 1u);
     EXPECT_TRUE(panel->isVisible());
+}
+
+TEST_F(SceneTest, TheNpcDialoguePlaysAQuestSceneOnceAndHearsItsEnd) {
+    writeScenes(kTwoSpeakers);
+    UI* dialog = manager().loadUI("Npc_Dialog.ui", true, 0);
+    ASSERT_NE(dialog, nullptr);
+    dialog->setVisible(false);
+    CMainUIOpenCloseHandle::instance()->AddHandleUI(dialog, 2, false);
+    module()->Initialize();
+    CNPCMissionUI::Instance()->GoAction(7);
+    EXPECT_TRUE(module()->IsInScenario());
+    EXPECT_EQ(module()->getSceneId(), 7);
+    // The window stays closed while the scene plays.
+    CNPCMissionUI::Instance()->Show(true);
+    EXPECT_FALSE(CNPCMissionUI::Instance()->IsVisible());
+    module()->ExitScenario();
+    EXPECT_FALSE(module()->IsInScenario());
+    CNPCMissionUI::Instance()->Show(true);
+    EXPECT_TRUE(CNPCMissionUI::Instance()->IsVisible());
+    CNPCMissionUI::Instance()->Show(false);
+    // Played in this run: not again.
+    CNPCMissionUI::Instance()->GoAction(7);
+    EXPECT_FALSE(module()->IsInScenario());
 }
