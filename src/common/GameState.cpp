@@ -6,6 +6,7 @@
 #include "BaseModule/Combat/SkillFilterModule.h"
 #include "BaseModule/Guide/GuideModule.h"
 #include "BaseModule/Navigation/NavigationModule.h"
+#include "BaseModule/Scenario/ScenarioModule.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
@@ -37,6 +38,7 @@
 #include "gameui/ActiveSkillUI.h"
 #include "gameui/AcupointUI.h"
 #include "gameui/Alchemy.h"
+#include "gameui/BeaconMainUI.h"
 #include "gameui/BuffListUI.h"
 #include "gameui/CommentUI.h"
 #include "gameui/CultureTalismanUI.h"
@@ -203,6 +205,8 @@ void CGameState::EnterState() {
     FriendAudioTalkUI::getInstance();
     GuideModule::instance()->Initialize();
     Log::GetInstance()->info_out("GuideModule::instance().Initialize()");
+    ScenarioModule::instance()->Initialize();
+    CBeaconMainUI::instance();
 }
 
 void CGameState::OnUpdate(float dt) {
@@ -226,6 +230,7 @@ void CGameState::OnUpdate(float dt) {
         ItemBagNotifyUI::instance()->Update(dt);
         // Set-up is tried again each frame until the table and the hero are there.
         ZORLevelPrompt::shareInstance()->update(dt);
+        ScenarioModule::instance()->Update(dt);
         CNPCMissionUI::Instance()->update(dt);
         CGameHangUp::GetInstance()->update(dt);
         EquipmentPropup::instance()->Update(dt);
@@ -394,6 +399,8 @@ void CGameState::OnDestroy() {
     // Last before the UI layer empties: panels closing above may still hide the tooltip.
     ItemTipsUI::instance()->unInit();
     GuideModule::instance()->UnInitialize();
+    ScenarioModule::instance()->UnInitialize();
+    CBeaconMainUI::instance()->uninit();
     Log::GetInstance()->info_out("CGameState::OnDestroy end");
     UIManager::Instance()->clear();
     if (eng::Node* ui = GameScene::GetUI()) ui->removeAllChildrenWithCleanup(true);

@@ -3,6 +3,7 @@
 #include "BaseModule/Combat/CombatModule.h"
 #include "BaseModule/Guide/GuideModule.h"
 #include "BaseModule/Navigation/NavigationModule.h"
+#include "BaseModule/Scenario/ScenarioModule.h"
 #include "InputSystem/GameCMD/GameCMD.h"
 #include "InputSystem/InputSystem.h"
 #include "MoneyManager/android/MoneyManager.h"
@@ -963,6 +964,19 @@ void installFunctionUnlockHooks() {
     taskhooks::setHooks(tasks);
 }
 
+// Scripted scenes: the back key ends one; its start and end reach the main screen above it.
+void installScenarioWiring() {
+    UIManagerHooks ui = UIManager::hooks();
+    ui.endScenario = [] { ScenarioModule::instance()->ExitScenario(); };
+    UIManager::setHooks(ui);
+    ScenarioHooks h;
+    h.setControlPet = [](bool on) { CGameMainUI::instance()->SetControlPet(on); };
+    h.showRideUI = [](bool show) { CGameMainUI::instance()->ShowRideUI(show); };
+    h.showHangUpBtn = [](bool show) { CGameMainUI::instance()->showHangUpBtn(show); };
+    h.setSitMarker = [](bool show, int state) { CSitDown::instance()->setAnimation(show, state); };
+    ScenarioModule::setHooks(h);
+}
+
 }  // namespace
 
 void installGuideWiring() {
@@ -1050,4 +1064,5 @@ void installGameWiring() {
     installChatLinkWiring();
     installFunctionUnlockHooks();
     installGuideWiring();
+    installScenarioWiring();
 }

@@ -15,6 +15,7 @@
 #include "game/Task/TaskMgr.h"
 #include "gameui/AcupointUI.h"
 #include "gameui/Alchemy.h"
+#include "gameui/BeaconMainUI.h"
 #include "gameui/CompoundUI.h"
 #include "gameui/EquipmentMainUI.h"
 #include "gameui/GameMainUI.h"
@@ -348,6 +349,9 @@ void CGameMainUI::OnBtnMenuButton(int buttonID) {
             break;
         case 31:
             CHeadWearUI::instance()->show(true);
+            break;
+        case 45:  // the recommendation guide
+            CBeaconMainUI::instance()->open();
             break;
         default:
             break;

@@ -204,8 +204,8 @@ void CNPCMissionUI::Show(bool show) {
     hideDownUI();
     CMainUIOpenCloseHandle* handle = CMainUIOpenCloseHandle::instance();
     if (show) {
-        // A scripted scene keeps the window closed (ScenarioModule::IsInScenario).
-        // owner: src/BaseModule/Guide
+        // A scripted scene keeps the window closed.
+        if (ScenarioModule::instance()->IsInScenario()) return;
         handle->OpenUI(root);
         return;
     }

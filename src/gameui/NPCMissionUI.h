@@ -10,24 +10,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "BaseModule/Scenario/ScenarioModule.h"
 #include "UI/UI/MessageBoxUI.h"
 
 class CTask;
 class UI;
-
-// What the scripted-scene module reports to whoever started a scene.
-enum ScenarioEventType {
-    ScenarioEvent_None = 0,
-    ScenarioEvent_End = 1,
-};
-
-class IScenarioEventHandler {
-public:
-    virtual void HandleScenarioEvent(ScenarioEventType event) = 0;
-
-protected:
-    ~IScenarioEventHandler() = default;
-};
 
 class CNPCMissionUI : public IScenarioEventHandler {
 public:

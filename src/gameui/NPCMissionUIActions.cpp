@@ -80,11 +80,10 @@ void walkTo(int mapId, int x, int y, int actorType, int dataId) {
     nav->AddTask(task);
 }
 
-// Scenes play through ScenarioModule::EnterScenario(scene, window, false), which reports the
-// end back to HandleScenarioEvent; until that module is in, the step goes on as without a scene.
-// owner: src/BaseModule/Guide
-bool startScene(int) {
-    return false;
+// The scene reports its end back to HandleScenarioEvent; false when it was not taken (played
+// already in this run, or another scene plays), and the step goes on as without a scene.
+bool startScene(int scene) {
+    return ScenarioModule::instance()->EnterScenario(scene, CNPCMissionUI::Instance(), false);
 }
 
 // The scene slot of a state: the first slot whose state is s, or -1.

@@ -769,6 +769,20 @@ const std::vector<Expect>& expectations() {
         {"yindaoAnim.ui", {}, {}},
         {"GuideTips.ui", {"Text", "Loli", "Loli1", "Npc_ChatText1", "BtnContinue"}, {}},
         {"yindao1.ui", {"Text", "Loli1", "BtnContinue"}, {}},
+        {"Scenario.ui",
+         join({numbered("question%d", 1, 4),
+               numbered("question1%d", 1, 4),
+               {"panelplot1", "style_plot1", "style_plot21", "BigButton", "SkipButton", "SkipButton1",
+                "NpcText", "NpcName", "NpcText1", "NpcName1", "Npc1Image", "Npc2Image", "NPCCover11",
+                "NPCCover12"}}),
+         {}},
+        {"XianRenZhiLuMain.ui", {"Button1", "Button2", "Button3", "CloseButton1"}, {}},
+        {"XianRenZhiLu.ui", {"null4", "list", "CloseButton1"}, {{"list", UIType_ScrollView}}},
+        {"XianRenZhiLuList.ui",
+         join(
+             {numbered("Flag%d", 1, 5), numbered("null%d", 1, 7), {"panel_21", "FrameType1", "ItemSelect1"}}),
+         {}},
+        {"XianRenZhiLu2.ui", {"null4", "sub_title", "desc", "go", "back", "fly", "CloseButton1"}, {}},
     };
     return table;
 }

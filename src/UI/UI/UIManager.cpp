@@ -400,8 +400,9 @@ bool UIManager::hideTopUI() {
         UI* ui = *it;
         if (!ui->isVisible()) continue;
         ui->setVisible(false);
-        // The back-key handlers of the revive, chat, scripted-scene and welfare panels join
-        // here by the root's name once those panels exist.
+        // The back-key handlers of the revive, chat and welfare panels join here by the root's
+        // name once those panels exist.
+        if (ui->getName() == "Scenario.ui" && hookTable().endScenario) hookTable().endScenario();
         return true;
     }
     return false;

@@ -37,6 +37,8 @@ struct UIManagerHooks {
     std::function<void(int phase, const eng::Point& location)> guideTouch;  // owner: src/BaseModule/Guide
     // A hidden widget became visible (the tutorial's open-window trigger).
     std::function<void(UI* widget)> widgetShown;  // owner: src/BaseModule/Guide
+    // The back key hid the scripted-scene root: ScenarioModule::ExitScenario.
+    std::function<void()> endScenario;  // owner: src/BaseModule/Scenario
 };
 
 // Hears each touch of a set before the widgets while the game state it was added for is the

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "BaseModule/Scenario/ScenarioModule.h"
 #include "InputSystem/GameCMD/GameCMD.h"
 #include "UI/UI/MessageTips.h"
 #include "common/CText.h"
@@ -145,7 +146,8 @@ float Map::getSceneScale() const {
 }
 
 void Map::SetCameraTarget(const eng::Point& p) {
-    if (s_hooks.isInScenario && s_hooks.isInScenario()) return;
+    // Camera targets are ignored while a scene plays.
+    if (ScenarioModule::instance()->IsInScenario()) return;
     m_pCamera->setTargetPos(p);
 }
 

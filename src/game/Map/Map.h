@@ -45,8 +45,6 @@ struct MapHooks {
     // CBattleUI::getState / ChangeState (0 none, 2 may enter, 3 fighting).
     std::function<int()> getBattleState;               // owner: src/gameui/BattleUI
     std::function<void(int state)> changeBattleState;  // owner: src/gameui/BattleUI
-    // ScenarioModule::IsInScenario: camera targets are ignored while a scene plays.
-    std::function<bool()> isInScenario;  // owner: src/BaseModule/Scenario
     // BuffListUI: clear the shown character when it is this one.
     std::function<void(eng::Node* actor)> onActorLeavesMap;  // owner: src/gameui/BuffListUI
 

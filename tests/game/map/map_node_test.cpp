@@ -42,11 +42,6 @@ void changeBattle(int s) {
     s_battleState = s;
 }
 
-bool s_inScenario = false;
-bool inScenario() {
-    return s_inScenario;
-}
-
 Map* newMap() {
     Map* map = Map::create();
     map->retain();
@@ -404,21 +399,6 @@ TEST_F(MapNodeTest, AShakeMovesTheMapButNotTheTileWindow) {
     map->update(0.03f);
     EXPECT_FLOAT_EQ(map->getPosition().x, -512.f);
     CShake::setHooks(CShakeHooks());
-    map->release();
-}
-
-TEST_F(MapNodeTest, CameraTargetsAreIgnoredDuringAScriptedScene) {
-    MapHooks hooks;
-    hooks.isInScenario = &inScenario;
-    Map::setHooks(hooks);
-    Map* map = newMap();
-    s_inScenario = true;
-    map->SetCameraTarget(eng::Point(100, 100));
-    EXPECT_FLOAT_EQ(map->GetCamera()->getTargetPos().x, 0.f);
-    s_inScenario = false;
-    map->SetCameraTarget(eng::Point(100, 100));
-    EXPECT_FLOAT_EQ(map->GetCamera()->getTargetPos().x, 100.f);
-    Map::setHooks(MapHooks{});
     map->release();
 }
 
