@@ -31,14 +31,17 @@ TEST(DevWorldQuest, TheElderOffersTheChainAndTheDialogueSendsTheHeroOn) {
     const std::string run = tmp.file("run");
     const devworld::RoadRun r = devworld::runRoad(run, {"road.input", "quest.input"});
     ASSERT_EQ(r.status, 0) << r.output;
-    devworld::expectScreens(run, {"quest-dialog.png", "quest-ready.png", "quest-next.png", "quest-hunt.png"},
-                            r.output);
+    devworld::expectScreens(
+        run, {"quest-dialog.png", "quest-ready.png", "quest-scene.png", "quest-next.png", "quest-hunt.png"},
+        r.output);
 
     const std::string server = devworld::devserverLog(run);
     EXPECT_TRUE(inOrder(
         server, {"talks to ", ": 0", "accepts quest 1: 0", "hands in quest 1: 0", "accepts quest 2: 0"}))
         << server;
-    EXPECT_TRUE(inOrder(devworld::clientLog(run), {"CNPCMissionUI::Load npc 1"}));
+    // The hand-in played the quest's scene before the dialogue went on.
+    EXPECT_TRUE(inOrder(devworld::clientLog(run), {"CNPCMissionUI::Load npc 1", "ScenarioModule enter 100",
+                                                   "ScenarioModule exit 100"}));
 
     // The description's parchment while the dialogue is open, the map once it closed.
     const int x0 = 400, y0 = 230, x1 = 1000, y1 = 290;

@@ -12,12 +12,14 @@
 #include "common/ItemCfg.h"
 #include "engine/Director.h"
 #include "game/Chat/Chat.h"
+#include "game/Chat/Expression.h"
 #include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/FriendAudioTalkUI.h"
 #include "gameui/Item/ClientItem.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/Item/ItemMgr.h"
 #include "gameui/ItemTipsUI.h"
+#include "graphics/Animation.h"
 
 namespace {
 
@@ -64,6 +66,36 @@ void fillItemCell(UI* cell, const ClientItem& item, const ItemData* row) {
     if (item.getServerItem().binded) uiSetImageByFullPath(lock, "UI/LRes/lock1.png", false);
     cell->addChild(lock);
     lock->setPosition(4.f, 4.f);
+}
+
+// The emoticon grid: every animation of the emoticon sprite but the badge and title icons
+// (31 to 80), in rows of 85 pixels from the list's top left, a new row 80 lower.
+void fillExpressionList(UI* list) {
+    if (!list) return;
+    constexpr int kMaxEmoticons = 200;
+    const float width = static_cast<float>(list->getWidth());
+    float x = 10.f;
+    float y = static_cast<float>(list->getHeight()) - 60.f;
+    for (int j = 0; j < kMaxEmoticons; ++j) {
+        if (j >= 31 && j <= 80) continue;
+        CExpression* face = CExpression::intExpressionAnimation(j);
+        if (!face) break;
+        face->setSize(50, 50);
+        face->setEvent(TEventType_TouchEnded, &onExpressionSpriteUp, intData(j));
+        face->setPlayEffect(true);
+        face->setUIEffectType(UIMusicEffect_Select);
+        if (Animation* anim = face->getAnimation()) {
+            anim->setScale(2.f);
+            anim->setPosition(eng::Point(0.f, 60.f));
+        }
+        face->setPosition(x, y);
+        list->addChild(face);
+        x += 85.f;
+        if (x > width - 100.f) {
+            x = 10.f;
+            y -= 80.f;
+        }
+    }
 }
 
 }  // namespace
@@ -137,10 +169,7 @@ void CChat::initInsertUI() {
             }
         }
     }
-    // The emoticon grid: one CExpression::intExpressionAnimation(j) of 50 x 50 for every
-    // animation j of the emoticon sprite but 31 to 80, clicks to onExpressionSpriteUp with j,
-    // in rows from (10, list height - 60), 85 apart, a new row 80 lower past width - 100.
-    // owner: src/game/Chat/Expression
+    fillExpressionList(m_pExpressionList);
 }
 
 void onInsertBtnUp(UI*, void*) {
