@@ -171,6 +171,11 @@ void stopAllGameSound();
 void ios_ResumeAllGameSound();
 // Creates every missing directory level of the path.
 void genPath(std::string path);
+// The longest recording, in seconds.
+constexpr float kVoiceRecordSeconds = 15.f;
+// Ends the recording that had `remaining` seconds left: its whole seconds, or -1 when it failed
+// or was too short (the tip is shown and `state` tells which).
+int finishVoiceRecording(float remaining, int& state);
 
 // ---- voice files ----
 // The longest voice kept or sent: a recording of 15 s fits easily, and a message carrying it

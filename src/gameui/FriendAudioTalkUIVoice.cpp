@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr float kRecordSeconds = 15.f;
+constexpr float kRecordSeconds = kVoiceRecordSeconds;
 // A finger that slides further than this up or down before the release cancels.
 constexpr float kCancelSlide = 50.f;
 
@@ -226,21 +226,27 @@ void FriendAudioTalkUI::onAudioButtonUp(const eng::Point& position) {
     onSendAudio();
 }
 
-void FriendAudioTalkUI::onSendAudio() {
+int finishVoiceRecording(float remaining, int& state) {
     endRecord();
-    const int seconds = static_cast<int>(kRecordSeconds - m_fRemainTime);
-    m_nRecordState = VoiceRecordState_Stopped;
+    const int seconds = static_cast<int>(kVoiceRecordSeconds - remaining);
+    state = VoiceRecordState_Stopped;
     const int status = recordError();
     if (status != 0) {
-        m_nRecordState = VoiceRecordState_Failed;
+        state = VoiceRecordState_Failed;
         if (status == 1) tip(2531);
         if (status == 2) tip(2530);
-        return;
+        return -1;
     }
     if (seconds <= 1) {
         tip(2530);
-        return;
+        return -1;
     }
+    return seconds;
+}
+
+void FriendAudioTalkUI::onSendAudio() {
+    const int seconds = finishVoiceRecording(m_fRemainTime, m_nRecordState);
+    if (seconds < 0) return;
     std::string data;
     if (m_strAudioPath.empty() || !readVoiceFile(m_strAudioPath + "tmp", &data)) return;
     Actor* hero = world::hero();

@@ -1,6 +1,6 @@
-// Two clients chatting in the development world: Aldra (the first client) sends a world, a team
-// and a private line to Bram (the second client, started at the same time against the same
-// servers), who answers her privately. The game server relays each line by its channel.
+// Two clients chatting in the development world: Aldra (the first client) sends a world and a
+// private line to Bram (the second client, started at the same time against the same servers),
+// who answers her privately with a voice and a line. The game server relays each by its channel.
 
 #include <string>
 
@@ -40,22 +40,40 @@ TEST(DevWorldChat, TwoClientsChatOnTheWorldAndPrivateChannels) {
         << server;
     EXPECT_NE(server.find("account \"devchat2\" gets its preset character \"Bram\""), std::string::npos)
         << server;
-    // The world line reached both players, the private lines went between the two of them, in
-    // the order the scripts send them.
+    // The world line reached both players, the private lines and the voice went between the two
+    // of them, in the order the scripts send them.
     EXPECT_TRUE(
         devworld::inOrder(server, {"\"Aldra\" on world: \"Hello Greenvale, Aldra here\" to 2 player(s)",
                                    "\"Aldra\" to \"Bram\" on private: \"Shall we hunt wolves?\"",
+                                   "\"Bram\" sends a private voice to \"Aldra\"",
                                    "\"Bram\" to \"Aldra\" on private: \"Yes, east of the square!\""}))
         << server;
     EXPECT_EQ(server.find("chat refused"), std::string::npos) << server;
-    EXPECT_FALSE(clientLogIn(run, "sdcard").empty());
-    EXPECT_FALSE(clientLogIn(run, "sdcard2").empty());
-    devworld::expectScreens(run,
-                            {"chat-a-panel.png", "chat-a-sent.png", "chat-a-answer.png", "chat-b-lines.png",
-                             "chat-b-answer.png", "last.png", "last2.png"},
-                            r.output);
-    // The sent lines show in the open middle panel.
+    const std::string aldra = clientLogIn(run, "sdcard");
+    const std::string bram = clientLogIn(run, "sdcard2");
+    // Each client shows the lines it got; the voice Bram recorded reaches Aldra as the same bytes.
+    EXPECT_TRUE(devworld::inOrder(
+        aldra, {"CChat::AddChat channel 1 from Aldra", "CChat::AddChat channel 2 from Aldra",
+                "CChat::AddChat channel 2 from Bram"}))
+        << aldra;
+    EXPECT_TRUE(devworld::inOrder(
+        bram, {"CChat::AddChat channel 1 from Aldra", "CChat::AddChat channel 2 from Aldra"}))
+        << bram;
+    const size_t sent = bram.find("voice: private voice of ");
+    ASSERT_NE(sent, std::string::npos) << bram;
+    const size_t open = bram.find('(', sent), close = bram.find(" bytes)", sent);
+    ASSERT_TRUE(open != std::string::npos && close != std::string::npos) << bram;
+    const std::string bytes = bram.substr(open + 1, close - open - 1);
+    EXPECT_NE(aldra.find("voice: private voice 1 from Bram stored (" + bytes + " bytes)"), std::string::npos)
+        << aldra;
+    devworld::expectScreens(
+        run,
+        {"chat-a-panel.png", "chat-a-sent.png", "chat-a-answer.png", "chat-b-lines.png", "chat-b-private.png",
+         "chat-b-recording.png", "chat-b-answer.png", "last.png", "last2.png"},
+        r.output);
+    // The sent lines show in the open middle panel; the private window opened on the answer.
     EXPECT_GT(devworld::changed(run + "/chat-a-panel.png", run + "/chat-a-sent.png"), 0.001);
+    EXPECT_GT(devworld::changed(run + "/chat-a-sent.png", run + "/chat-a-answer.png"), 0.05);
 }
 
 }  // namespace

@@ -16,7 +16,18 @@ TEST(DevWorldGuide, ANewCharactersFirstMinutesOnTheFirstMap) {
     EXPECT_TRUE(devworld::contains(devworld::statesOf(r.output), 7)) << r.output;
     const std::string server = devworld::devserverLog(run);
     EXPECT_NE(server.find("enters map 1"), std::string::npos) << server;
-    devworld::expectScreens(run, {"guide-scene.png", "guide-start.png", "guide-step1.png"}, r.output);
+    devworld::expectScreens(run,
+                            {"guide-frame.png", "guide-arrow.png", "guide-scene.png", "guide-scene2.png",
+                             "unlock-panel.png", "unlock-panel2.png", "unlock-arrow.png"},
+                            r.output);
+    // The two guides start and finish in turn, the scene plays, and the function opened at
+    // level 3 is announced and opened, raising the guide's function trigger.
+    EXPECT_TRUE(devworld::inOrder(
+        devworld::clientLog(run),
+        {"GuideModule start 1", "GuideModule finish 1", "GuideModule start 2", "GuideModule finish 2",
+         "ScenarioModule enter 100", "ScenarioModule exit 100", "announcing function 2",
+         "arrow of function 2", "function 2 (Become stronger) open, guide trigger 3"}))
+        << devworld::clientLog(run);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "common/GlobalSetup.h"
 #include "common/ItemCfg.h"
 #include "common/TitleCfg.h"
+#include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Actor.h"
 #include "game/Actor/ActorManager.h"
@@ -96,6 +97,8 @@ std::string CChat::wrapTitleColour(const std::string& text) {
 void onSendBtnUp(UI*, void*) {
     CChat* chat = CChat::instance();
     const std::string message = chat->getRealString();
+    Log::GetInstance()->info_out("onSendBtnUp: %zu bytes on channel %d", message.size(),
+                                 static_cast<int>(chat->getEditChannel()));
     if (message.empty()) return;
     CPlayer* hero = heroPlayer();
     if (!hero) return;

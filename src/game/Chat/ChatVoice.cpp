@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr float kRecordSeconds = 15.f;
+constexpr float kRecordSeconds = kVoiceRecordSeconds;
 constexpr float kCancelSlide = 50.f;
 
 eng::Point g_startPos;
@@ -151,20 +151,8 @@ void CChat::cancelChatRecord() {
 }
 
 void CChat::sendChatAudio() {
-    endRecord();
-    const int seconds = static_cast<int>(kRecordSeconds - m_fVoiceRemain);
-    m_nVoiceRecordState = VoiceRecordState_Stopped;
-    const int status = recordError();
-    if (status != 0) {
-        m_nVoiceRecordState = VoiceRecordState_Failed;
-        if (status == 1) tip(2531);
-        if (status == 2) tip(2530);
-        return;
-    }
-    if (seconds <= 1) {
-        tip(2530);
-        return;
-    }
+    const int seconds = finishVoiceRecording(m_fVoiceRemain, m_nVoiceRecordState);
+    if (seconds < 0) return;
     Actor* hero = world::hero();
     if (!hero) return;
     pk::Chat2Server msg;
