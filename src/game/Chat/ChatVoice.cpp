@@ -80,6 +80,8 @@ void CChat::initVoiceWidgets(UI* middleRoot, UI* largeRoot) {
         bind(icon, TEventType_TouchEnded, onKeyPadIconMiddleClickUp);
         setShown(icon, false);
     }
+    // Looked up afresh: a kept pointer may name a root the UI layer has dropped since.
+    m_pVoiceIndicator = UIManager::Instance()->findUI("Voice.ui");
     if (!m_pVoiceIndicator) m_pVoiceIndicator = UIManager::Instance()->loadUI("Voice.ui", true, 0);
     if (m_pVoiceIndicator) {
         m_pVoiceTimeText = m_pVoiceIndicator->findUI("null");
