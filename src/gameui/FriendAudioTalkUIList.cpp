@@ -115,10 +115,20 @@ void FriendAudioTalkUI::addText(TalkMsg message, bool fromPartner) {
     item->setSize(295, bh + 35);
     item->setPosition(eng::Point(0, y));
     placeItemParts(item, message);
-    const float bx = fromPartner ? 60.f : static_cast<float>(424 - bubble->getWidth());
+    // The hero's bubble ends left of the hero's portrait.
+    UI* face = fromPartner ? nullptr : item->findUI("null1");
+    const float right = face ? face->getHomePos().x - 6.f : 424.f;
+    const float bx = fromPartner ? 60.f : right - static_cast<float>(bubble->getWidth());
     bubble->setPosition(eng::Point(bx, static_cast<float>(23 - bh)));
     item->addChild(bubble);
     liftChildren(item, static_cast<float>(bh - 24));
+    // The time stands beside the bubble's first line, not over its text.
+    if (UI* time = item->findUI("time")) {
+        const eng::Point at = bubble->getHomePos();
+        const float tx = fromPartner ? at.x + static_cast<float>(bubble->getWidth()) + 6.f
+                                     : at.x - 6.f - static_cast<float>(time->getWidth());
+        time->setPosition(eng::Point(tx, at.y + static_cast<float>(bh - time->getHeight())));
+    }
     removeFirst(m_pMsgList);
     m_pMsgList->resetEndPos();
 }

@@ -1,5 +1,5 @@
-// The bag, item tooltip, storage and small bag panels keep every text on one line inside its
-// box, and the texts of one panel keep clear of each other.
+// The bag, item tooltip, storage, small bag and chat panels keep every text on one line inside
+// its box, and the texts of one panel keep clear of each other.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -148,6 +148,53 @@ TEST_F(ItemPanelTexts, TextsFitTheirBoxesAndKeepApart) {
           {"Button13", ""}},
          {}},
         {"GetMoney.ui", {{"NotifyHint", ""}}, {}},
+        // The channel button shows the sending channel; "Guild" is the widest caption.
+        {"Chat_MainUI.ui",
+         {{"Chat_MainUI_ScalingY1", ""},
+          {"Chat_MainUI_Fullscreen1", ""},
+          {"Chat_MainUI_Channel_Button1", ""},
+          {"VoiceButton", ""},
+          {"Chat_MainUI_History1", ""},
+          {"Chat_MainUI_SendMassage_Button1", ""}},
+         {}},
+        {"Chat_MainUI.ui", {{"Chat_MainUI_Channel_Button1", "Guild"}}, {}},
+        {"ChatUI.ui",
+         {{"ChatUI_PageButton1", ""},
+          {"ChatUI_PageButton2", ""},
+          {"ChatUI_PageButton3", ""},
+          {"ChatUI_PageButton4", ""},
+          {"ChatUI_PageButton5", ""},
+          {"ChatUI_PageButton6", ""},
+          {"Button22", ""},
+          {"Button23", ""},
+          {"Button24", ""},
+          {"ChatUI_Button1", "Guild"},
+          {"vioce1", ""},
+          {"ChatUI_Button2", ""},
+          {"Button21", ""},
+          {"ChatUI_SendMassage_Button1", ""}},
+         {{"Button23", "Button24"}}},
+        {"ChatUI_InsertUI.ui",
+         {{"ChatUI_InsertUI_PageButton1", ""},
+          {"ChatUI_InsertUI_PageButton2", ""},
+          {"ChatUI_InsertUI_PageButton3", ""},
+          {"ChatUI_InsertUI_PageButton4", ""}},
+         {}},
+        {"Chat_siliao.ui",
+         {{"siliao_title", ""},
+          {"Button22", ""},
+          {"Voice541", ""},
+          {"word541", ""},
+          {"Button23", ""},
+          {"Button24", ""},
+          {"Button21", ""},
+          {"TipsClose1", ""}},
+         {{"Voice541", "word541"}}},
+        {"Chat_sllist1.ui",
+         {{"null11", "Bramwell"}, {"dengji_label", ""}, {"dengji", "170"}, {"zhiye", "Swordsman"}},
+         {}},
+        {"Chat_sllist2.ui", {{"time", "23:59:59"}}, {}},
+        {"Chat_sllist3.ui", {{"time", "23:59:59"}}, {}},
     };
     for (const Panel& p : panels) {
         UIManager* manager = UIManager::Instance();
@@ -161,7 +208,8 @@ TEST_F(ItemPanelTexts, TextsFitTheirBoxesAndKeepApart) {
             UI* w = root->findUI(t.widget);
             ASSERT_NE(w, nullptr);
             if (!t.text.empty()) w->setText(t.text);
-            UIText* text = w->getUIText();
+            // A text widget is its own text layer.
+            UIText* text = w->getUIText() ? w->getUIText() : dynamic_cast<UIText*>(w);
             ASSERT_NE(text, nullptr);
             ASSERT_FALSE(text->getLines().empty());
             EXPECT_EQ(text->getLines().size(), 1u) << "box " << w->getWidth();
