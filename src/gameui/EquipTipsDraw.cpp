@@ -410,7 +410,7 @@ void setText(UI* w, const std::string& text) {
     if (w) w->setText(text);
 }
 
-void buildPanel(TipsWidgets& w, const char* layout, int tag, void* panelValue) {
+void buildPanel(TipsWidgets& w, UIDataGroup& layout, int tag, void* panelValue) {
     w = TipsWidgets();
     UI* root = UIManager::Instance()->loadUIWithIndex(layout, tag, true, 0);
     if (!root) return;

@@ -6,6 +6,7 @@
 
 class UI;
 class UIAnimation;
+class UIDataGroup;
 class ClientItem;
 struct ItemData;
 namespace pk {
@@ -42,7 +43,7 @@ struct TipsWidgets {
 // Loads the layout as instance `tag`, hidden, makes the icon and finds and sets up the widgets.
 // The close and take-off buttons carry `panelValue` (null for plain panels, 1 for suit panels);
 // the close button's tag is `tag`.
-void buildPanel(TipsWidgets& w, const char* layout, int tag, void* panelValue);
+void buildPanel(TipsWidgets& w, UIDataGroup& layout, int tag, void* panelValue);
 void setText(UI* w, const std::string& text);
 
 // Where the panel stands beside the anchor: at x0 + near when x0 + 700 passes the window's

@@ -4,6 +4,7 @@
 
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
+#include "UI/UI/UIData.h"
 #include "UI/UI/UIScrollView.h"
 #include "UI/UI/UIText.h"
 #include "common/CText.h"
@@ -41,7 +42,17 @@ void SetScrollViewInfoForEquipSuit(std::string& left, std::string& right, int va
 }
 
 void CEquipmentSuitTips::init(TipsTag tag) {
-    equiptips::buildPanel(m_w, kLayout, tag, reinterpret_cast<void*>(intptr_t{1}));
+    UIDataGroup layout;
+    layout.Load(kLayout);
+    init(tag, layout);
+}
+
+void CEquipmentSuitTips::init(TipsTag tag, UIDataGroup& layout) {
+    equiptips::buildPanel(m_w, layout, tag, reinterpret_cast<void*>(intptr_t{1}));
+}
+
+const char* CEquipmentSuitTips::layoutFile() {
+    return kLayout;
 }
 
 void CEquipmentSuitTips::unInit() {

@@ -19,6 +19,9 @@ public:
     ~CEquipmentSuitTips() { currentItem = nullptr; }
 
     void init(TipsTag tag);
+    // Built from a layout already read (the common and the compare panel share one read).
+    void init(TipsTag tag, UIDataGroup& layout);
+    static const char* layoutFile();
     void unInit();
     void showEquipmentSuitTips(const ClientItem* item, UI* anchor, EquipInBagType where,
                                pk::PlayerEquipEnhanceInfo* record, int suitCount);

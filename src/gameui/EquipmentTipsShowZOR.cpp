@@ -3,6 +3,7 @@
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
+#include "UI/UI/UIData.h"
 #include "common/CText.h"
 #include "common/ColorCfg.h"
 #include "common/ItemCfg.h"
@@ -46,10 +47,14 @@ EquipmentTipsShowZOR::~EquipmentTipsShowZOR() {
 }
 
 void EquipmentTipsShowZOR::init() {
-    m_common->init(TipsTag_Common);
-    m_compare->init(TipsTag_Compare);
-    m_commonSuit->init(TipsTag_Common);
-    m_compareSuit->init(TipsTag_Compare);
+    UIDataGroup tips;
+    tips.Load(EquipmentTipsZOR::layoutFile());
+    m_common->init(TipsTag_Common, tips);
+    m_compare->init(TipsTag_Compare, tips);
+    UIDataGroup suitTips;
+    suitTips.Load(CEquipmentSuitTips::layoutFile());
+    m_commonSuit->init(TipsTag_Common, suitTips);
+    m_compareSuit->init(TipsTag_Compare, suitTips);
 }
 
 void EquipmentTipsShowZOR::Unint() {

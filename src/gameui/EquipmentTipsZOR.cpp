@@ -4,6 +4,7 @@
 
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
+#include "UI/UI/UIData.h"
 #include "UI/UI/UIScrollView.h"
 #include "UI/UI/UIText.h"
 #include "common/CText.h"
@@ -70,7 +71,17 @@ void SetScrollViewInfoForExtraAbiInfo(std::string& names, std::string& values, i
 // ---- the panel ----
 
 void EquipmentTipsZOR::init(TipsTag tag) {
-    equiptips::buildPanel(m_w, kLayout, tag, nullptr);
+    UIDataGroup layout;
+    layout.Load(kLayout);
+    init(tag, layout);
+}
+
+void EquipmentTipsZOR::init(TipsTag tag, UIDataGroup& layout) {
+    equiptips::buildPanel(m_w, layout, tag, nullptr);
+}
+
+const char* EquipmentTipsZOR::layoutFile() {
+    return kLayout;
 }
 
 void EquipmentTipsZOR::unInit() {

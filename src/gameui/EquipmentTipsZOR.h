@@ -20,6 +20,9 @@ public:
     ~EquipmentTipsZOR() { m_currentItem = nullptr; }
 
     void init(TipsTag tag);
+    // Built from a layout already read (the common and the compare panel share one read).
+    void init(TipsTag tag, UIDataGroup& layout);
+    static const char* layoutFile();
     void unInit();
     void showEquipmentTips(const ClientItem* item, UI* anchor, EquipInBagType where,
                            pk::PlayerEquipEnhanceInfo* enhance);

@@ -192,6 +192,14 @@ UI* UIManager::loadUIWithIndex(const std::string& name, int index, bool top, int
     return placeNewRoot(root, group.getFlags(), key, top);
 }
 
+UI* UIManager::loadUIWithIndex(UIDataGroup& group, int index, bool top, int z) {
+    std::string key = indexedKey(group.getName(), index);
+    auto it = m_UIMap.find(key);
+    if (it != m_UIMap.end() && it->second) return it->second;
+    UI* root = group.createUI(z);
+    return placeNewRoot(root, group.getFlags(), key, top);
+}
+
 void UIManager::addUI(UI* ui, bool top) {
     if (!ui) return;
     auto it = m_UIMap.find(ui->getName());

@@ -18,6 +18,7 @@
 #include "engine/TouchDispatcher.h"
 
 class UI;
+class UIDataGroup;
 class SFXModule;
 namespace eng {
 class Node;
@@ -73,6 +74,8 @@ public:
     // ---- roots ----
     UI* loadUI(const std::string& name, bool top, int z);
     UI* loadUIWithIndex(const std::string& name, int index, bool top, int z);
+    // The same from a layout already read, so several indexed roots of one file read it once.
+    UI* loadUIWithIndex(UIDataGroup& group, int index, bool top, int z);
     void addUI(UI* ui, bool top);
     void addUI(UI* ui, int z, bool top);
     UI* findUI(const std::string& name);
