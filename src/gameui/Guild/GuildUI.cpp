@@ -126,8 +126,9 @@ void CGuildUI::load() {
         bindInfoPage(box, true);
         bindListPage(box, true);
     }
-    m_formationPage = m_root->loadChild("guide_zhengfa.ui");
-    // CGuildBuff::intstance()->setUI(m_formationPage).
+    // The formation page comes with the formation buffs, a child of the root:
+    // m_formationPage = m_root->loadChild(kFormationFile); CGuildBuff::intstance()->setUI(m_formationPage),
+    // with kFormationFile the formation layout of CGuildBuff.
     // owner: src/gameui/Guild/GuildFormation
     m_curPanelType = GuildPanel_Info;
 }
