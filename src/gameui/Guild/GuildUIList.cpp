@@ -193,7 +193,9 @@ void CGuildUI::onGuildListFrontBtnUP(UI*, void*) {
 }
 
 void CGuildUI::onGuildListNextBtnUP(UI*, void*) {
-    requestPage(Guild::instance().getCurGuildListPage() + 1);
+    // The page travels as one signed byte: past 127 it would turn back to a negative page.
+    const int page = Guild::instance().getCurGuildListPage();
+    if (page < 127) requestPage(page + 1);
 }
 
 void CGuildUI::onBtnShowParnterAdd(UI*, void*) {

@@ -335,6 +335,66 @@ TEST_F(GuildWindowTest, AcceptingAProposalAfterTheQueueEmptiedSendsNothing) {
     EXPECT_TRUE(Guild::instance().isRequestEmpty());
 }
 
+TEST_F(GuildWindowTest, TheTaskTabReusesItsPageAndAsksForTheSalaryEachTime) {
+    hero->setGuildID(kGuild);
+    fullInfo({member(kHero, "Hero", 0, 1), member(2, "Two", 3, 1)}, 2);
+    ui->show(true);
+    CGuildUI::selectPanelType(ui->getTab(GuildPanel_Task), nullptr);
+    UI* page = ui->getSalaryPage();
+    ASSERT_NE(page, nullptr);
+    CGuildUI::selectPanelType(ui->getTab(GuildPanel_Info), nullptr);
+    CGuildUI::selectPanelType(ui->getTab(GuildPanel_Task), nullptr);
+    EXPECT_EQ(ui->getSalaryPage(), page);
+    EXPECT_EQ(sentOf(pk::msgid::U2GS_RequestGuildCashInfo, 2).size(), 2u);
+    // The salary record shows the page and hides the others.
+    pk::GS2U_ResponseGuildCashInfo cash;
+    cash.wageNumber1 = 30;
+    pk::OnGS2U_ResponseGuildCashInfo(&cash);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_FALSE(ui->getInfoPage()->isVisible());
+    EXPECT_EQ(Guild::instance().getGS2U_ResponseGuildCashInfo().wageNumber1, 30);
+    // The land picture stands centred in its holder, 2 to the right.
+    UI* holder = page->findUI("bpzd1");
+    UI* picture = holder ? holder->findUI("bpzd") : nullptr;
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->getPosition().x, (holder->getWidth() - picture->getWidth()) / 2.f + 2.f);
+    EXPECT_EQ(picture->getPosition().y, (holder->getHeight() - picture->getHeight()) / 2.f);
+    // Drawing the salary: a dead hero is refused, a button of another tag has nothing due.
+    UI* draw = page->findUI("button_31");
+    hero->addStateFlag(ActorState_Dead);
+    clearTips();
+    CGuildUI::onGuildGetGongzi(draw, nullptr);
+    EXPECT_EQ(tips(), (std::vector<std::string>{"T2302"}));
+    hero->setStateFlag(0);
+    clearTips();
+    CGuildUI::onGuildGetGongzi(page->findUI("button_32"), nullptr);
+    EXPECT_EQ(tips(), (std::vector<std::string>{"T2231"}));
+    CGuildUI::onGuildGetGongzi(draw, nullptr);
+    EXPECT_EQ(sentOf(pk::msgid::U2GS_RequestGetGuildCash, 1).size(), 1u);
+}
+
+TEST_F(GuildWindowTest, TheInfoPageShowsPlayerTextsWithoutTheirMarkup) {
+    hero->setGuildID(kGuild);
+    pk::GS2U_GuildFullInfo msg;
+    msg.baseData.guildId = kGuild;
+    msg.baseData.leaderId = kHero;
+    msg.baseData.level = 2;
+    msg.baseData.guildName = "<C=1,1,1>Name";
+    msg.baseData.leaderName = "<O=3>Boss";
+    msg.baseData.notice = "line<N=5=6>link";
+    msg.baseData.shoutText = "<C=2,2,2>join";
+    msg.members = {member(kHero, "Hero", 3, 1)};
+    pk::OnGS2U_GuildFullInfo(&msg);
+    ui->show(true);
+    for (const char* name : {"GuildName", "GuildChairman", "GuildNotice", "null222222"}) {
+        const std::string shown = text(ui->getInfoPage(), name);
+        EXPECT_EQ(shown.find('<'), std::string::npos) << name << ": " << shown;
+        EXPECT_FALSE(shown.empty()) << name;
+    }
+    // The shout goes back to the server as it was typed.
+    EXPECT_EQ(ui->getGuildWorld(), "<C=2,2,2>join");
+}
+
 TEST_F(GuildWindowTest, AfterUninitializeTheNextAccessBuildsAgainOnTheInfoPage) {
     ui->setCurPanelType(GuildPanel_Member);
     CGuildUI::Uninitialize();
