@@ -202,6 +202,8 @@ void CGuildUI::updateBasePanel() {
             pk::U2GS_RequestGuildList req;
             req.page = 0;
             req.Send();
+            // The buttons and the rows known so far at once; the answer draws the page again.
+            updateGuildList();
             break;
         }
         case GuildPanel_Info:
