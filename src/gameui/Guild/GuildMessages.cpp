@@ -373,7 +373,7 @@ void Guild::onGS2U_RefreshGuildName(pk::GS2U_GuildNameChanged* msg) {
     UI* page = ui ? ui->getInfoPage() : nullptr;
     UI* name = page ? page->findUI("GuildName") : nullptr;
     if (!name) return;
-    name->setText(msg->guildName);
+    name->setText(StringUtil::escapeRichText(msg->guildName));
     if (CHero* hero = currentHero())
         if (auto* p = dynamic_cast<CPlayer*>(world::findActor(hero->getActorID())))
             p->setguildName(msg->guildName);
@@ -501,7 +501,8 @@ void pk::OnGS2U_GuildMemberQuit(pk::GS2U_GuildMemberQuit* msg) {
 
 void pk::OnGS2U_JoinGuildSuccess(pk::GS2U_JoinGuildSuccess* msg) {
     if (CHero* hero = currentHero()) hero->setGuildID(msg->guildId);
-    MessageTips::instance()->showMessageTips(SafeFormat(CText::GetText(268).c_str(), msg->guildName));
+    MessageTips::instance()->showMessageTips(
+        SafeFormat(CText::GetText(268).c_str(), StringUtil::escapeRichText(msg->guildName)));
     Log::GetInstance()->info_out("guild: joined guild %lld", static_cast<long long>(msg->guildId));
     if (msg->guildId > 0) askMyGuildInfo();
 }

@@ -243,6 +243,19 @@ TEST_F(GuildModelTest, FoundingResultsShowTheirTextAndOnlySuccessAsksForTheGuild
     EXPECT_EQ(sent(pk::msgid::U2GS_GetMyGuildInfo, 2).size(), 2u);
 }
 
+TEST_F(GuildModelTest, JoiningNamesTheGuildAsPlainTextAndAsksForItsDetails) {
+    connect();
+    pk::GS2U_JoinGuildSuccess msg;
+    msg.guildId = kGuild;
+    msg.guildName = "<C=255,0,0>Reds";
+    pk::OnGS2U_JoinGuildSuccess(&msg);
+    EXPECT_EQ(hero->getGuildID(), kGuild);
+    ASSERT_EQ(tips().size(), 1u);
+    EXPECT_EQ(tips()[0].rfind("T268 ", 0), 0u) << tips()[0];
+    EXPECT_EQ(tips()[0].find("<C=255,0,0>"), std::string::npos) << tips()[0];
+    EXPECT_EQ(sentOf(pk::msgid::U2GS_GetMyGuildInfo, 1).size(), 1u);
+}
+
 TEST_F(GuildModelTest, ResultCodesPickTheirTexts) {
     struct Case {
         void (*handle)(int);
