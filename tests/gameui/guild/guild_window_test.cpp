@@ -395,6 +395,58 @@ TEST_F(GuildWindowTest, TheInfoPageShowsPlayerTextsWithoutTheirMarkup) {
     EXPECT_EQ(ui->getGuildWorld(), "<C=2,2,2>join");
 }
 
+TEST_F(GuildWindowTest, ClosingClearsTheListSelectionAndHidesThePlayerMenu) {
+    listPage(2);
+    ui->show(true);
+    ui->updateGuildList();
+    CGuildUI::selectGuild(ui->getGuildRow(0)->findUI("BtnGuildBase"), nullptr);
+    ASSERT_EQ(ui->getSelectedGuild(), 101);
+    UI* menu = CChat::instance()->getNameMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->setVisible(true);
+    ui->show(false);
+    uitest::DialogTest::frames(40, 0.05f);  // the closing animation
+    EXPECT_FALSE(ui->isShow());
+    EXPECT_EQ(ui->getSelectedGuild(), 0);
+    EXPECT_FALSE(menu->isVisible());
+    auto* list = dynamic_cast<UIScrollView*>(ui->getListPage()->findUI("GuildListPanel"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getSelectTag(), 0);
+}
+
+TEST_F(GuildWindowTest, TheShownMemberPageFollowsOnlineAndRankChanges) {
+    hero->setGuildID(kGuild);
+    fullInfo({member(kHero, "Hero", 3, 1), member(2, "Two", 0, 1), member(3, "Three", 0, 0)});
+    ui->show(true);
+    CGuildUI::selectPanelType(ui->getTab(GuildPanel_Member), nullptr);
+    ASSERT_TRUE(ui->getMemberPage()->isVisible());
+    auto rowIds = [&] {
+        std::vector<long long> ids;
+        for (int i = 0; i < 3; ++i)
+            ids.push_back(ui->getMemberRow(i)->findUI("GuildMemberBase")->getParam64());
+        return ids;
+    };
+    EXPECT_EQ(rowIds(), (std::vector<long long>{kHero, 2, 3}));
+    EXPECT_EQ(text(ui->getMemberPage(), "GuildOnline"), "2/3");
+    pk::GS2U_GuildMemberOnlineChanged online;
+    online.playerId = 3;
+    online.online = 1;
+    pk::OnGS2U_GuildMemberOnlineChanged(&online);
+    online.playerId = 2;
+    online.online = 0;
+    pk::OnGS2U_GuildMemberOnlineChanged(&online);
+    EXPECT_EQ(rowIds(), (std::vector<long long>{kHero, 3, 2}));
+    EXPECT_EQ(text(ui->getMemberPage(), "GuildOnline"), "2/3");
+    // The hero hands the chair over: the window turns to the information page.
+    pk::GS2U_GuildMemberRankChanged rank;
+    rank.playerId = kHero;
+    rank.rank = 2;
+    pk::OnGS2U_GuildMemberRankChanged(&rank);
+    EXPECT_EQ(ui->getCurPanelType(), GuildPanel_Info);
+    EXPECT_TRUE(ui->getInfoPage()->isVisible());
+    EXPECT_FALSE(ui->getMemberPage()->isVisible());
+}
+
 TEST_F(GuildWindowTest, AfterUninitializeTheNextAccessBuildsAgainOnTheInfoPage) {
     ui->setCurPanelType(GuildPanel_Member);
     CGuildUI::Uninitialize();
