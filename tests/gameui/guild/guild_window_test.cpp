@@ -447,6 +447,32 @@ TEST_F(GuildWindowTest, TheShownMemberPageFollowsOnlineAndRankChanges) {
     EXPECT_FALSE(ui->getMemberPage()->isVisible());
 }
 
+TEST_F(GuildWindowTest, TheLeadersShoutGoesToTheWorldChannelEveryFiveMinutes) {
+    hero->setGuildID(kGuild);
+    fullInfo({member(kHero, "Hero", 3, 1)});
+    Guild::instance().SetWorldHH("Join us");
+    ui->setShoutCountdown(CGuildUI::kShoutInterval);
+    ui->Update(400.f);  // switched off: the countdown rests
+    EXPECT_EQ(ui->getShoutCountdown(), CGuildUI::kShoutInterval);
+    ui->setShoutOn(true);
+    ui->Update(299.f);
+    ui->Update(0.5f);
+    EXPECT_TRUE(sentOf(pk::msgid::Chat2Server, 1).empty());
+    ui->Update(1.f);
+    const auto shouts = sentOf(pk::msgid::Chat2Server, 1);
+    ASSERT_EQ(shouts.size(), 1u);
+    EXPECT_EQ(guildtest::readLE<int8_t>(shouts[0].body, 0), 1);  // the world channel
+    EXPECT_EQ(guildtest::readLE<int64_t>(shouts[0].body, 1), kHero);
+    EXPECT_EQ(guildtest::readLE<int64_t>(shouts[0].body, 9), kGuild);
+    EXPECT_EQ(guildtest::readLE<int8_t>(shouts[0].body, 17), 1);
+    EXPECT_NE(shouts[0].body.find("Join us"), std::string::npos);
+    EXPECT_EQ(ui->getShoutCountdown(), CGuildUI::kShoutInterval);
+    // A member who is not the leader never shouts.
+    Guild::instance().getGuildBaseInfo().leaderId = 2;
+    ui->Update(301.f);
+    EXPECT_EQ(sentOf(pk::msgid::Chat2Server, 2).size(), 1u);
+}
+
 TEST_F(GuildWindowTest, AfterUninitializeTheNextAccessBuildsAgainOnTheInfoPage) {
     ui->setCurPanelType(GuildPanel_Member);
     CGuildUI::Uninitialize();
