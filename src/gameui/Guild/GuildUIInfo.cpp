@@ -98,7 +98,7 @@ void CGuildUI::updateGuildInfo() {
         camp->setText(CText::GetText(235 + base.camp));
         level->setText(std::to_string(base.level));
         const GuildLevelData* cfg = GuildLevelCfg::instance()->getGuildLevelData(base.level);
-        if (cfg) {
+        if (cfg && cfg->maxMember > 0) {
             members->setText(std::to_string(base.memberCount) + "/" + std::to_string(cfg->maxMember));
             exp->setText(std::to_string(base.exp) + "/" + std::to_string(cfg->exp));
         }

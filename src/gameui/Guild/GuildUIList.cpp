@@ -146,7 +146,9 @@ void CGuildUI::updateGuildList() {
             name->setText(StringUtil::escapeRichText(g.guildName));
             leader->setText(StringUtil::escapeRichText(g.leaderName));
             level->setText(std::to_string(g.level));
-            if (const GuildLevelData* cfg = GuildLevelCfg::instance()->getGuildLevelData(g.level); cfg)
+            // A level the table leaves out reads as all zeros: the old text stays.
+            const GuildLevelData* cfg = GuildLevelCfg::instance()->getGuildLevelData(g.level);
+            if (cfg && cfg->maxMember > 0)
                 members->setText(std::to_string(g.memberCount) + "/" + std::to_string(cfg->maxMember));
             allied->setVisible(ally != 0 && g.guildId == ally);
         }

@@ -140,6 +140,15 @@ TEST_F(GuildWindowTest, RowsFollowTheListAndTheSelectionMarkTheTappedRow) {
     EXPECT_EQ(text(second, "Guildpaiming"), "2");
     EXPECT_EQ(text(second, "GuildMemberCount"), "5/20");
     EXPECT_TRUE(visible(second, "jiemeng1"));
+    // A level the table leaves out keeps the member text as it was.
+    pk::GS2U_GuildInfoList unknownLevel;
+    unknownLevel.guilds = {guildtest::guildEntry(201, "Old", 1, 7), guildtest::guildEntry(202, "Odd", 9, 8)};
+    pk::OnGS2U_GuildInfoList(&unknownLevel);
+    ui->updateGuildList();
+    EXPECT_EQ(text(ui->getGuildRow(0), "GuildMemberCount"), "7/20");
+    EXPECT_EQ(text(ui->getGuildRow(1), "GuildMemberCount"), "5/20");
+    listPage(3);
+    ui->updateGuildList();
     EXPECT_FALSE(visible(ui->getGuildRow(0), "jiemeng1"));
     CGuildUI::selectGuild(second->findUI("BtnGuildBase"), nullptr);
     EXPECT_EQ(ui->getSelectedGuild(), 102);
