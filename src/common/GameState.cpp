@@ -58,6 +58,8 @@
 #include "gameui/GetEquipWayUI.h"
 #include "gameui/GetItemAnim.h"
 #include "gameui/GuideSelfSetting.h"
+#include "gameui/Guild/Guild.h"
+#include "gameui/Guild/GuildUI.h"
 #include "gameui/HeadWearUI.h"
 #include "gameui/HorseGrowUI.h"
 #include "gameui/HpAnim.h"
@@ -201,6 +203,8 @@ void CGameState::EnterState() {
     CPlayerListUI::Instace();
     CFlowersUI::instance();
     CChat::instance();
+    // The guild window is built hidden, so its handlers find its pages from the first message.
+    CGuildUI::instance()->show(false);
     // After the main screen: the private window shares the chat's recording indicator.
     FriendAudioTalkUI::getInstance();
     GuideModule::instance()->Initialize();
@@ -369,6 +373,8 @@ void CGameState::OnDestroy() {
     CActiveSkillUI::UnInit();
     CSkillPanel::UnInit();
     CMissionUI::Instance()->unInit();
+    Guild::instance().Uninitialize();
+    CGuildUI::Uninitialize();
     CPlayerSkillTip::UnInit();
     CPlayerSkillCheatsTips::UnInit();
     // The upgrade tips keep no widget past the UI layer that holds it.

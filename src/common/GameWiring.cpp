@@ -62,11 +62,13 @@
 #include "gameui/DirectHandleUI.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
+#include "gameui/Guild/GuildUI.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemCD.h"
 #include "gameui/Item/ItemHooks.h"
 #include "gameui/Item/ItemMgr.h"
 #include "gameui/Item/ItemPage.h"
+#include "gameui/Item/ItemUseHooks.h"
 #include "gameui/ItemGetUI.h"
 #include "gameui/LoginQueueUI.h"
 #include "gameui/MissionUI.h"
@@ -750,6 +752,26 @@ void installBagUseHooks() {
     hero::setHooks(heroHooks);
 }
 
+void installGuildWindowHooks() {
+    ItemUseHooks use = itemusehooks::hooks();
+    use.inGuild = [] {
+        CHero* hero = currentHero();
+        return hero && hero->getGuildID() > 0;
+    };
+    itemusehooks::setHooks(use);
+    TaskHooks tasks = taskhooks::hooks();
+    tasks.openGuildWindow = [] {
+        if (!CGuildUI::instance()->isShow()) CGuildUI::instance()->show(true);
+    };
+    taskhooks::setHooks(tasks);
+    CombatModuleHooks combat = CombatModule::hooks();
+    combat.heroGuildChanged = [] {
+        CGuildUI* window = CGuildUI::existing();
+        if (window && window->isShow()) window->updatePage();
+    };
+    CombatModule::setHooks(combat);
+}
+
 void installPromptHooks() {
     // Giving up the login queue leaves for the login screen in the next frame.
     LoginQueueHooks queue = ZORLoginQueue::hooks();
@@ -1048,6 +1070,7 @@ void installGameWiring() {
     installHangUpWiring();
     installItemHooks();
     installBagUseHooks();
+    installGuildWindowHooks();
     installCraftHooks();
     installItemCellWiring();
     installItemModelWiring();

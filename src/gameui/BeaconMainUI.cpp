@@ -19,6 +19,7 @@
 #include "game/Actor/Hero.h"
 #include "game/Map/MapCfg.h"
 #include "game/Map/Routing.h"
+#include "gameui/Guild/GuildUI.h"
 #include "gameui/HorseGrowUI.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemPage.h"
@@ -388,8 +389,7 @@ void on_btn_go(UI* widget, void* data) {
             break;
         }
         case 13:
-            // CGuildUI::show(true).
-            // owner: src/gameui/GuildUI
+            CGuildUI::instance()->show(true);
             break;
         default:
             break;

@@ -29,6 +29,7 @@
 #include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/GetEquipWayUI.h"
 #include "gameui/GetItemAnim.h"
+#include "gameui/Guild/GuildUI.h"
 #include "gameui/HorseGrowUI.h"
 #include "gameui/HpAnim.h"
 #include "gameui/ItemBagNotifyUI.h"
@@ -231,8 +232,7 @@ void CGameMainUI::update(float dt) {
     // The flash sale, dungeon clearance and expedition windows.
     // owner: src/gameui/ActivityPanels
     if (CNewShortcutPage* bar = CNewShortcutPage::existing(); bar->isInit()) bar->update(dt);
-    // The guild panel.
-    // owner: src/gameui/GuildUI
+    if (CGuildUI* guild = CGuildUI::existing()) guild->Update(dt);
     CSpecialBuffList::Instance()->update(dt);
     CHorseGrowUI::instance()->Update(dt);
     CHeroMount::instance()->update(dt);

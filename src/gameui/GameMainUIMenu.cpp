@@ -19,6 +19,7 @@
 #include "gameui/CompoundUI.h"
 #include "gameui/EquipmentMainUI.h"
 #include "gameui/GameMainUI.h"
+#include "gameui/Guild/GuildUI.h"
 #include "gameui/HeadWearUI.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/MissionUI.h"
@@ -280,8 +281,11 @@ void CGameMainUI::updateMenuAnim(float) {
 void CGameMainUI::OnBtnMenuButton(int buttonID) {
     Log::GetInstance()->info_out("main menu: entry %d", buttonID);
     switch (buttonID) {
-        // 3 (companions), 4 (mount), 8 (market), 9 (friends), 10 (guild), 13 (team), 14 (shop)
-        // and 18 (wings) open their panels once these exist.
+        // 3 (companions), 4 (mount), 8 (market), 9 (friends), 13 (team), 14 (shop) and 18
+        // (wings) open their panels once these exist.
+        case 10:
+            CGuildUI::instance()->show(true);
+            break;
         case 1:
             ItemBag::instance()->getBagPage()->show(true);
             break;

@@ -12,6 +12,8 @@
 #include "common/base/StringUtil.h"
 #include "game/Actor/Hero.h"
 #include "gameui/GameMainUI.h"
+#include "gameui/Guild/Guild.h"
+#include "gameui/Guild/GuildUI.h"
 
 namespace {
 
@@ -72,25 +74,28 @@ void CGameMainUI::loadAllianceNotice() {
     UI* notice = UIManager::Instance()->loadUI("jiemengTishi.ui", false, -1);
     if (!notice) return;
     if (UI* b = notice->findUI("jiemeng1")) b->setEvent(TEventType_TouchBegan, &onParnterNotify, nullptr);
+    // The guild's proposal handler shows it while proposals wait.
     notice->setVisible(false);
-    // Shown while the guild has alliance requests waiting.
-    // owner: src/gameui/GuildUI
 }
 
 void CGameMainUI::onParnterNotify(UI*, void*) {
-    // The guild panel's alliance control type becomes 2 (answering a request).
-    // owner: src/gameui/GuildUI
+    CGuildUI::instance()->setCurrentParnterContrlType(ParnterContrl_Notify);
     UIManager* ui = UIManager::Instance();
     UI* box = ui->findUI("jiemengTips.ui");
     if (!box) {
         box = ui->loadUI("jiemengTips.ui", true, 0);
         if (!box) return;
-        // Accept, refuse and close answer through the guild on touch-began.
-        // owner: src/gameui/GuildUI
     }
+    // Bound each time: the alliance dialog binds the same box for its own proposals.
+    if (UI* accept = box->findUI("button31"))
+        accept->setEvent(TEventType_TouchBegan, &CGuildUI::onBtnParnterOK, nullptr);
+    if (UI* refuse = box->findUI("button32"))
+        refuse->setEvent(TEventType_TouchBegan, &CGuildUI::onBtnParnterRefuse, nullptr);
+    if (UI* close = box->findUI("CloseButton1"))
+        close->setEvent(TEventType_TouchBegan, &CGuildUI::onBtnParnterNO, nullptr);
     box->setVisible(true);
-    // The first waiting request's guild name fills the text (showParnterRequest).
-    // owner: src/gameui/GuildUI
+    parterRequestNode first;
+    if (Guild::instance().getRequestNode(first)) CGameMainUI::instance()->showParnterRequest(first.guildName);
 }
 
 void CGameMainUI::showParnterRequest(const std::string& guildName) {

@@ -16,6 +16,7 @@
 #include "engine/Director.h"
 #include "game/Map/MapCfg.h"
 #include "game/Map/Routing.h"
+#include "gameui/Guild/GuildUI.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/TalismanBaseUI.h"
 #include "protocol/friend.h"
@@ -163,6 +164,11 @@ void walkToNpc(int npc) {
     task->SetActorType(2);
     task->SetDataID(npc);
     nav->AddTask(task);
+}
+
+// The guild window's way to the guild land (nothing during the wedding walk).
+void onGuildLandBox(enMSG answer, void*, void*) {
+    if (answer == enMSG_Yes) CGuildUI::onGuidEnterMap(nullptr, nullptr);
 }
 
 int s_walkNpc = 0;
@@ -547,8 +553,7 @@ void CIconRemindPage::touch(IconData& icon) {
             break;
         }
         case Icon_GuildBoss:
-            // The box (text 3017) whose yes goes to the guild land.
-            // owner: src/gameui/GuildUI
+            box(CText::GetText(3017), &onGuildLandBox, 0);
             break;
         case Icon_TaskAccept:
             box(CText::GetText(3120), &onMsgGotoTask, 3119, 666, id);

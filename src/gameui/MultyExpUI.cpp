@@ -11,6 +11,7 @@
 #include "common/GuildCfg.h"
 #include "common/Variant.h"
 #include "game/Actor/ActorWorld.h"
+#include "gameui/Guild/Guild.h"
 
 namespace {
 
@@ -31,11 +32,9 @@ long long deviceNow() {
 }
 MultyExpUI::Clock g_clock = &deviceNow;
 
-// The guild's level for its bonus row; 0 (no row) until the guild data exists
-// (Guild::instance()->getGuildBaseInfo().level).
-// owner: src/gameui/GuildUI
+// The guild's level for its bonus row; 0 (no row) until the guild data exists.
 int heroGuildLevel() {
-    return 0;
+    return Guild::instance().getGuildBaseInfo().level;
 }
 
 void addCell(UI* list, const Cell& c, int y, const std::string& text) {

@@ -176,8 +176,8 @@ void pk::OnGS2U_UpdatePlayerGuildInfo(pk::GS2U_UpdatePlayerGuildInfo* msg) {
     p->setguildName(msg->guildName);
     p->setguildRank(msg->guildRank);
     p->setNameColor(defaultNameStyle(p));
-    // The guild window's page 2 and its tabs.
-    // owner: src/gameui/GuildUI
+    if (isHero(msg->playerId))
+        if (const auto& changed = CombatModule::hooks().heroGuildChanged) changed();
 }
 
 void pk::OnUpdateVIPLevelInfo(pk::UpdateVIPLevelInfo* msg) {

@@ -83,6 +83,8 @@ struct CombatModuleHooks {
     std::function<void()> companionFell;  // owner: src/gameui/GameMainUI
     // The hero fell where a revive box may open: the box with the killer's name.
     std::function<void(const std::string& killer)> heroDied;  // owner: src/gameui/GameMainUI
+    // The hero's guild, name or rank changed: the open guild window sets its tabs and page again.
+    std::function<void()> heroGuildChanged;  // owner: src/gameui/Guild/GuildUI
 };
 
 class CombatModule : public Singleton<CombatModule, Tag_Singleton_Auto> {

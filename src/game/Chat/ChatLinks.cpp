@@ -17,6 +17,8 @@
 #include "game/Map/Routing.h"
 #include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/FlowersUI.h"
+#include "gameui/Guild/Guild.h"
+#include "gameui/Guild/GuildUI.h"
 #include "gameui/ItemTipsUI.h"
 #include "protocol/guild.h"
 #include "protocol/player.h"
@@ -310,15 +312,18 @@ void onInviteAndApply(UI*, void*) {
     if (!menu || !h) return;
     const long long guild = menu->getGuideID64();
     const long long player = menu->getParam64();
-    // The guild window remembers both (CGuildUI::setGuid, CGuildUI::SetInvitePlayer).
-    // owner: src/gameui/GuildUI
+    CGuildUI* window = CGuildUI::instance();
+    window->setGuid(guild);
+    window->SetInvitePlayer(player);
     const bool self = player == h->getActorID();
     if (h->getGuildID() > 0) {
-        // Only the leader invites (Guild::getGuildBaseInfo, else tip 2197); until the guild
-        // module knows the leader the server refuses members that may not invite.
-        // owner: src/gameui/GuildUI
+        // Only the leader invites; before the guild's details arrive the server decides.
+        const Guild& model = Guild::instance();
+        const bool known = model.getGuildID() == h->getGuildID();
         if (self)
             tip(2187);
+        else if (known && Guild::instance().getGuildBaseInfo().leaderId != h->getActorID())
+            tip(2197);
         else
             sendGuildInviteOrApply(0, player, h->getGuildID());
     } else if (self) {

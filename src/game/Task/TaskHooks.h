@@ -39,6 +39,8 @@ struct TaskHooks {
     std::function<void()> completedListArrived;  // owner: src/gameui/WelcomeUI
     // A companion quest's aim is done: the companion window opens on its interaction page.
     std::function<void()> openCompanionInteraction;  // owner: src/gameui/ZORUI
+    // A guild quest's aim is done: the guild window opens.
+    std::function<void()> openGuildWindow;  // owner: src/gameui/Guild/GuildUI
     // Items of this id in the bag.
     std::function<int(int itemId)> bagItemCount;  // owner: src/gameui/Item/ItemBag
     // The function-unlock announcer takes the hero's state again when the completed list

@@ -179,8 +179,8 @@ void CTaskMgr::msg_onGS2U_PlayerTaskProgressChanged(const pk::GS2U_PlayerTaskPro
     call(hooks().refreshWeeklyPanel);
     // An aim just done opens the companion window for a companion quest, the guild window
     // for the guild quest; guide trigger 7 follows a finished quest.
-    // owner: src/gameui/GuildUI
     if (finished && isCompanionTask(t->id)) call(hooks().openCompanionInteraction);
+    if (finished && isGuildTask(t->id)) call(hooks().openGuildWindow);
     if (finished) GuideModule::instance()->trigger(GuideTrigger_TaskEnd, t->id);
 }
 

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "common/GameScene.h"
 #include "game/Actor/Actor.h"
-#include "game/Actor/ActorManager.h"
+#include "game/Actor/ActorWorld.h"
 
 Guild& Guild::instance() {
     static Guild s_guild;
@@ -55,7 +54,7 @@ void Guild::sortMemberInfoList() {
     // list::sort is stable: rank first, then online, so equal online values keep the rank order.
     m_members.sort([](const GuildMemberData& a, const GuildMemberData& b) { return a.rank > b.rank; });
     m_members.sort([](const GuildMemberData& a, const GuildMemberData& b) { return a.online > b.online; });
-    Actor* hero = GameScene::GetActorManager() ? GameScene::GetActorManager()->GetHero() : nullptr;
+    Actor* hero = world::hero();
     if (!hero) return;
     const int64_t heroId = hero->getActorID();
     for (auto it = m_members.begin(); it != m_members.end(); ++it) {

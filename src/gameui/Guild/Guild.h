@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "protocol/guild_fwd.h"
 #include "protocol/player.h"
 
 enum GuildRank : int {
@@ -112,10 +113,43 @@ public:
     // The first queued proposal (lowest guild id), or null.
     parterRequestNode* getRequestNode();
     void popRequestNode();
+    // Copies the first queued proposal into out (and, popping, removes it); false with out
+    // untouched when none waits, and then the waiting hint "jiemengTishi.ui" is hidden.
+    bool getRequestNode(parterRequestNode& out);
+    bool popRequestNode(parterRequestNode& out);
 
     void Uninitialize();
 
-    // Message members (the guild handlers) follow in GuildMessages.cpp.
+    // Message members: the guild handlers apply the server's messages (GuildMessages.cpp).
+    void onGS2U_CreateGuildResult(pk::GS2U_CreateGuildResult* msg);
+    void onGS2U_GuildInfoSmallList(pk::GS2U_GuildInfoSmallList* msg);
+    void onGS2U_GuildShortInfoExList(pk::GS2U_GuildShortInfoExList* msg);
+    void onGS2U_GuildAllShortInfoList(pk::GS2U_GuildAllShortInfoList* msg);
+    void onGS2U_GuildFullInfo(pk::GS2U_GuildFullInfo* msg);
+    void onGS2U_GuildApplicantShortList(pk::GS2U_GuildApplicantShortList* msg);
+    void onGS2U_GuildLevelEXPChanged(pk::GS2U_GuildLevelEXPChanged* msg);
+    void onGS2U_GuildAfficheChanged(pk::GS2U_GuildAfficheChanged* msg);
+    void onGS2U_GuildMemberContributeChanged(pk::GS2U_GuildMemberContributeChanged* msg);
+    void onGS2U_GuildMemberLevelChanged(pk::GS2U_GuildMemberLevelChanged* msg);
+    void onGS2U_GuildMemberOnlineChanged(pk::GS2U_GuildMemberOnlineChanged* msg);
+    void onGS2U_GuildMemberRankChanged(pk::GS2U_GuildMemberRankChanged* msg);
+    void onGS2U_GuildMemberAdd(pk::GS2U_GuildMemberAdd* msg);
+    void onGS2U_GuildMemberQuit(pk::GS2U_GuildMemberQuit* msg);
+    void onGS2U_AllowOpComplete(pk::GS2U_AllowOpComplete* msg);
+    void onGS2U_ChangeGuildName(pk::GS2U_ChangeGuildNameResult* msg);
+    void onGS2U_RefreshGuildName(pk::GS2U_GuildNameChanged* msg);
+    void OnGS2U_GuildInfoList(pk::GS2U_GuildInfoList* msg);
+    void OnGS2U_BuildCoalitionsInfo(pk::GS2U_BuildCoalitionsInfo* msg);
+    void OnGS2U_replayBuildCoalitions(pk::GS2U_replayBuildCoalitions* msg);
+    void OnGS2U_sendCoalitionsApp(pk::GS2U_sendCoalitionsApp* msg);
+    void OnGS2U_DissolveGuildResult(pk::GS2U_DissolveGuildResult* msg);
+    void OnGS2U_ResponseGuildCashInfo(pk::GS2U_ResponseGuildCashInfo* msg);
+    void OnGS2U_ResponseGetGuildCash(pk::GS2U_ResponseGetGuildCash* msg);
+    void OnGS2U_ResponseChangeGuildApproveInfo(pk::GS2U_ResponseChangeGuildApproveInfo* msg);
+    void OnGS2U_GuildApproveInfo(pk::GS2U_GuildApproveInfo* msg);
+
+    // The rank counts of the members as a full info gives them (the chairman stays 1).
+    void countRanks();
 
 private:
     Guild() = default;

@@ -6,7 +6,7 @@
 struct ItemUseHooks {
     std::function<bool()> inCrossServer;  // owner: src/gameui/CrossServerSystem
     // Whether the hero belongs to a guild (guild items need one).
-    std::function<bool()> inGuild;  // owner: src/gameui/GuildUI
+    std::function<bool()> inGuild;  // owner: src/gameui/Guild/GuildUI
 };
 
 namespace itemusehooks {

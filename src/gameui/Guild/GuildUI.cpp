@@ -1,0 +1,284 @@
+// The guild window's frame: building the root and its pages, opening and closing, the tabs
+// and the page switch, and the recruiting shout's countdown.
+#include "gameui/Guild/GuildUI.h"
+
+#include "BaseModule/ImageCenter/ImageCenter.h"
+#include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/UI.h"
+#include "UI/UI/UIManager.h"
+#include "common/base/Log.h"
+#include "game/Actor/Hero.h"
+#include "gameui/Guild/Guild.h"
+#include "gameui/Guild/GuildUIPages.h"
+#include "protocol/guild.h"
+#include "protocol/player.h"
+
+namespace {
+
+constexpr const char* kRootFile = "Guild_BaseUI.ui";
+constexpr const char* kBackPack = "Origin/wen/PlayerBack.wen";
+constexpr const char* kContainer = "GuildBasePanel";
+constexpr const char* kTabNames[GuildPanel_Count] = {"GuildList", "GuildInfo", "GuildMember",
+                                                     "GuildTask", "Guildfb",   "Guildzf"};
+
+}  // namespace
+
+namespace guildui {
+
+void centreIn(UI* page, UI* box) {
+    if (page && box) page->setPosition(box->getWidth() / 2, box->getHeight() / 2);
+}
+
+void setVisible(UI* root, const char* name, bool visible) {
+    if (UI* w = root ? root->findUI(name) : nullptr) w->setVisible(visible);
+}
+
+void bind(UI* w, TEventType type, UIEventFun fn) {
+    if (w) w->setEvent(type, fn, nullptr);
+}
+
+UI* addSelectMark(UI* button) {
+    if (!button) return nullptr;
+    UIData rec;
+    rec.type = UIType_Plain;
+    rec.name = "select";
+    rec.image = "TargetLock.png";
+    rec.width = button->getWidth();
+    rec.height = button->getHeight();
+    UI* mark = rec.createUI();
+    if (!mark) return nullptr;
+    mark->setSize(button->getWidth(), button->getHeight());
+    mark->setIgnoreTouch(true);
+    mark->setPosition(0, 0);
+    button->addChild(mark);
+    return mark;
+}
+
+CHero* hero() {
+    return currentHero();
+}
+
+}  // namespace guildui
+
+CGuildUI*& CGuildUI::slot() {
+    static CGuildUI* s_ui = nullptr;
+    return s_ui;
+}
+
+CGuildUI* CGuildUI::instance() {
+    CGuildUI*& ui = slot();
+    if (!ui) ui = new CGuildUI();
+    if (!ui->m_loaded) ui->load();
+    return ui;
+}
+
+CGuildUI* CGuildUI::existing() {
+    return slot();
+}
+
+void CGuildUI::Uninitialize() {
+    CGuildUI* ui = slot();
+    if (!ui) return;
+    ui->m_infoPage = nullptr;
+    ui->m_renameField = nullptr;
+    ui->m_listPage = nullptr;
+    ui->m_memberPage = nullptr;
+    ui->m_salaryPage = nullptr;
+    ui->m_formationPage = nullptr;
+    ui->m_loaded = false;
+    ui->m_root = nullptr;
+    ui->m_pageNumber = nullptr;
+    ui->m_shoutStart = ui->m_shoutStop = ui->m_shoutText = nullptr;
+    for (UI*& t : ui->m_tabs) t = nullptr;
+    for (UI*& r : ui->m_memberRows) r = nullptr;
+    for (UI*& r : ui->m_applicantRows) r = nullptr;
+    for (UI*& r : ui->m_guildRows) r = nullptr;
+    // CGuildBuff::intstance()->unInit().
+    // owner: src/gameui/Guild/GuildFormation
+}
+
+UI* CGuildUI::container() {
+    UI* root = UIManager::Instance()->findUI(kRootFile);
+    return root ? root->findUI(kContainer) : nullptr;
+}
+
+void CGuildUI::load() {
+    ImageCenter::instance()->LoadResource(kBackPack);
+    // Set before anything loads: a window whose layout is missing is not tried again.
+    m_loaded = true;
+    m_shoutCountdown = kShoutInterval;
+    m_root = UIManager::Instance()->loadUI(kRootFile, true, 0);
+    if (!m_root) return;
+    m_root->setMonopolizeTouch(true);
+    m_root->setVisible(false);
+    CMainUIOpenCloseHandle::instance()->AddHandleUI(m_root, 2, true);
+    if (UI* close = m_root->findUI("GuildClose")) {
+        close->setEvent(TEventType_TouchEnded, &OnBtnCloseGuild, nullptr);
+        close->setUIEffectType(UIMusicEffect_Close);
+    }
+    for (int i = 0; i < GuildPanel_Count; ++i) {
+        m_tabs[i] = m_root->findUI(kTabNames[i]);
+        if (!m_tabs[i]) continue;
+        m_tabs[i]->setEvent(TEventType_TouchEnded, &selectPanelType, nullptr);
+        m_tabs[i]->setTag(i);
+    }
+    if (UI* box = m_root->findUI(kContainer)) {
+        bindInfoPage(box, true);
+        bindListPage(box, true);
+    }
+    // The formation page comes with the formation buffs, a child of the root:
+    // m_formationPage = m_root->loadChild(kFormationFile); CGuildBuff::intstance()->setUI(m_formationPage),
+    // with kFormationFile the formation layout of CGuildBuff.
+    // owner: src/gameui/Guild/GuildFormation
+    m_curPanelType = GuildPanel_Info;
+}
+
+bool CGuildUI::isShow() {
+    UI* root = UIManager::Instance()->findUI(kRootFile);
+    return root && root->isVisible();
+}
+
+void CGuildUI::show(bool open) {
+    if (!m_root) return;
+    if (open) {
+        ImageCenter::instance()->LoadResource(kBackPack);
+        CHero* h = guildui::hero();
+        if (h && h->getGuildID() > 0) {
+            pk::U2GS_GetMyGuildInfo req;
+            req.reserved = 0;
+            req.Send();
+        }
+        m_curPanelType = GuildPanel_Info;
+        updatePage();
+        CMainUIOpenCloseHandle::instance()->OpenUI(m_root);
+        Log::GetInstance()->info_out("guild: window opened on page %d", m_curPanelType);
+        return;
+    }
+    ImageCenter::instance()->UnLoadResource(kBackPack);
+    CMainUIOpenCloseHandle::instance()->CloseUI(m_root);
+    CloseSelect();
+    applyUIShow(false);
+    resContributeUIShow(false);
+    giveJobUIShow(false);
+    buildUIShow(false);
+    noticeChangeUIShow(false);
+    if (UI* menu = UIManager::Instance()->findUI("ChatPlayMenu.ui")) menu->setVisible(false);
+    ImageCenter::instance()->UnLoadResource(guildui::kLandPack);
+}
+
+void CGuildUI::updatePage() {
+    CHero* h = guildui::hero();
+    if (h && h->getGuildID() != 0) {
+        for (int i = 0; i < GuildPanel_Count; ++i) {
+            if (!m_tabs[i]) continue;
+            m_tabs[i]->setVisible(true);
+            m_tabs[i]->setPressed(i == m_curPanelType);
+        }
+    } else {
+        for (int i = 0; i < GuildPanel_Count; ++i) {
+            if (!m_tabs[i]) continue;
+            m_tabs[i]->setVisible(i == GuildPanel_List);
+            m_tabs[i]->setPressed(i == GuildPanel_List);
+        }
+        m_curPanelType = GuildPanel_List;
+    }
+    updateBasePanel();
+}
+
+void CGuildUI::hideAllPages() {
+    if (m_infoPage) m_infoPage->setVisible(false);
+    if (m_listPage) m_listPage->setVisible(false);
+    CloseSelect();
+    if (m_memberPage) m_memberPage->setVisible(false);
+    if (m_salaryPage) m_salaryPage->setVisible(false);
+}
+
+void CGuildUI::updateBasePanel() {
+    UI* box = container();
+    if (!box) return;
+    switch (m_curPanelType) {
+        case GuildPanel_List: {
+            if (!m_listPage) bindListPage(box, false);
+            pk::U2GS_RequestGuildList req;
+            req.page = 0;
+            req.Send();
+            // The buttons and the rows known so far at once; the answer draws the page again.
+            updateGuildList();
+            break;
+        }
+        case GuildPanel_Info:
+            if (!m_infoPage) bindInfoPage(box, false);
+            updateGuildInfo();
+            break;
+        case GuildPanel_Member: {
+            CHero* h = guildui::hero();
+            const GuildMemberData* self =
+                h ? Guild::instance().isHaveMemberByPlayerID(h->getActorID()) : nullptr;
+            if (!self) return;
+            if (!m_memberPage) loadMemberPage(box);
+            setMemberButtons(self->rank);
+            updateGuildMember();
+            break;
+        }
+        case GuildPanel_Task:
+            if (!m_salaryPage) loadSalaryPage(box);
+            ImageCenter::instance()->LoadResource(guildui::kLandPack);
+            guildui::refreshLandPicture(m_salaryPage);
+            pk::U2GS_RequestGuildCashInfo().Send();
+            break;
+        case GuildPanel_CopyMap:
+        case GuildPanel_Formation:
+            hideAllPages();
+            // CGuildCopyMap::Instance()->ShowMainUI(type == 4) and
+            // CGuildBuff::intstance()->show(type == 5).
+            // owner: src/gameui/Guild/GuildCopyMap
+            if (m_formationPage) m_formationPage->setVisible(m_curPanelType == GuildPanel_Formation);
+            return;
+        default:
+            return;
+    }
+    // CGuildCopyMap::Instance()->ShowMainUI(false), CGuildBuff::intstance()->show(false).
+    // owner: src/gameui/Guild/GuildCopyMap
+    if (m_formationPage) m_formationPage->setVisible(false);
+}
+
+void CGuildUI::OnBtnCloseGuild(UI*, void*) {
+    instance()->show(false);
+}
+
+void CGuildUI::selectPanelType(UI* widget, void*) {
+    if (!widget) return;
+    CGuildUI* ui = instance();
+    const int type = widget->getTag();
+    if (type == ui->m_curPanelType) return;
+    ui->m_curPanelType = type;
+    ui->updatePage();
+}
+
+std::string CGuildUI::getGuildWorld() const {
+    // The label shows the text escaped; the model keeps it as typed.
+    return Guild::instance().getGuildBaseInfo().worldShout;
+}
+
+void CGuildUI::Update(float dt) {
+    // CGuildWorld::instance()->Update(dt) keeps the countdown with the shout's other state.
+    // owner: src/gameui/Guild/GuildWorld
+    if (!m_shoutOn) return;
+    m_shoutCountdown -= dt;
+    if (m_shoutCountdown > 0.f) return;
+    m_shoutCountdown = kShoutInterval;
+    CHero* h = guildui::hero();
+    if (!h || h->getGuildID() <= 0 || h->getActorID() != Guild::instance().getGuildBaseInfo().leaderId)
+        return;
+    pk::Chat2Server msg;
+    msg.channel = 1;  // the world channel
+    msg.senderId = h->getActorID();
+    msg.senderGuildId = h->getGuildID();
+    msg.recruit = 1;
+    msg.targetId = 0;
+    msg.senderName = h->GetName();
+    msg.text = getGuildWorld();
+    msg.voice = 0;
+    msg.Send();
+    Log::GetInstance()->info_out("guild: recruiting shout posted");
+}
