@@ -62,6 +62,7 @@
 #include "gameui/DirectHandleUI.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
+#include "gameui/Guild/GuildZone.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemCD.h"
 #include "gameui/Item/ItemHooks.h"
@@ -1026,6 +1027,13 @@ void installGuideWiring() {
     Map::setHooks(map);
 }
 
+static void installGuildDialogHooks() {
+    // The guild land's two activity NPCs open their panel from the dialogue's answer.
+    TaskHooks task = taskhooks::hooks();
+    task.openGuildZone = [](int mode) { GuildZoneActivityUI::instance()->open(mode); };
+    taskhooks::setHooks(task);
+}
+
 void installGameWiring() {
     installEngineHooks();
     installLanguageHooks();
@@ -1065,4 +1073,5 @@ void installGameWiring() {
     installFunctionUnlockHooks();
     installGuideWiring();
     installScenarioWiring();
+    installGuildDialogHooks();
 }

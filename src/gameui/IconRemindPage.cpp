@@ -16,6 +16,7 @@
 #include "engine/Director.h"
 #include "game/Map/MapCfg.h"
 #include "game/Map/Routing.h"
+#include "gameui/Guild/GuildInvite.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/TalismanBaseUI.h"
 #include "protocol/friend.h"
@@ -546,6 +547,12 @@ void CIconRemindPage::touch(IconData& icon) {
             }
             break;
         }
+        case Icon_GuildInvite:
+            CGuildInvite::instance()->JieShouInviteAndApply(0);
+            break;
+        case Icon_GuildApply:
+            CGuildInvite::instance()->JieShouInviteAndApply(1);
+            break;
         case Icon_GuildBoss:
             // The box (text 3017) whose yes goes to the guild land.
             // owner: src/gameui/GuildUI
