@@ -24,7 +24,7 @@ CGuildAllianceUI* CGuildAllianceUI::instance() {
     return &ui;
 }
 
-void CGuildAllianceUI::onDealParnter(EParnterContrlType kind, int64_t selectedGuild) {
+void CGuildAllianceUI::onDealParnter(int kind, int64_t selectedGuild) {
     CHero* hero = currentHero();
     if (!hero) return;
     if (selectedGuild == 0) {
@@ -54,10 +54,10 @@ void CGuildAllianceUI::onDealParnter(EParnterContrlType kind, int64_t selectedGu
     const GuildShortData* guild = Guild::instance().isHaveGuildByID(selectedGuild);
     UI* text = root->findUI("PanelBase31");
     if (guild && text) {
-        const int n = kind == ParnterContrl_Add ? 1685 : 1686;
+        const int n = kind == kAdd ? 1685 : 1686;
         text->setText(SafeFormat(CText::GetText(n).c_str(), StringUtil::escapeRichText(guild->guildName)));
     }
-    m_kind = kind == ParnterContrl_Add ? ParnterContrl_Add : ParnterContrl_Del;
+    m_kind = kind == kAdd ? kAdd : kDel;
 }
 
 void CGuildAllianceUI::hide() {
@@ -66,7 +66,7 @@ void CGuildAllianceUI::hide() {
 
 void CGuildAllianceUI::onBtnParnterOK(UI*, void*) {
     CGuildAllianceUI* self = instance();
-    if (self->m_kind == ParnterContrl_Add || self->m_kind == ParnterContrl_Del) {
+    if (self->m_kind == kAdd || self->m_kind == kDel) {
         pk::U2GS_sendBuildCoalitions req;
         req.operation = self->m_kind;
         req.requesterGuildId = Guild::instance().getGuildID();

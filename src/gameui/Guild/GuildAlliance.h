@@ -8,22 +8,20 @@
 
 class UI;
 
-enum EParnterContrlType : int {
-    ParnterContrl_Add = 0,
-    ParnterContrl_Del = 1,
-    ParnterContrl_Notify = 2,
-};
-
 class CGuildAllianceUI {
 public:
     static constexpr const char* kLayout = "jiemengTips.ui";
+    // The pending kind: propose, dissolve, or answer another guild's proposal.
+    static constexpr int kAdd = 0;
+    static constexpr int kDel = 1;
+    static constexpr int kNotify = 2;
 
     static CGuildAllianceUI* instance();
     // The propose (kind 0) and dissolve (kind 1) buttons of the guild list, for the guild
     // selected there (0: none).
-    void onDealParnter(EParnterContrlType kind, int64_t selectedGuild);
-    EParnterContrlType getCurrentParnterContrlType() const { return m_kind; }
-    void setCurrentParnterContrlType(EParnterContrlType kind) { m_kind = kind; }
+    void onDealParnter(int kind, int64_t selectedGuild);
+    int getCurrentParnterContrlType() const { return m_kind; }
+    void setCurrentParnterContrlType(int kind) { m_kind = kind; }
     int64_t getSelectedGuild() const { return m_guild; }
     void hide();
 
@@ -32,6 +30,6 @@ public:
     static void onBtnParnterNO(UI* widget, void* data);
 
 private:
-    EParnterContrlType m_kind = ParnterContrl_Add;
+    int m_kind = kAdd;
     int64_t m_guild = 0;
 };

@@ -9,6 +9,7 @@
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
 #include "common/CText.h"
+#include "common/base/Log.h"
 #include "common/base/StringUtil.h"
 #include "engine/Director.h"
 #include "game/Actor/Hero.h"
@@ -184,6 +185,7 @@ void CGuildApplicantUI::update() {
         }
     }
     view->GetScrollMax();
+    Log::GetInstance()->info_out("guild: applicant dialog shows %d applicants", placed);
 }
 
 void CGuildApplicantUI::selectApplyMember(UI* widget, void*) {
@@ -203,6 +205,7 @@ void CGuildApplicantUI::onBtnAgree(UI*, void*) {
     pk::U2GS_RequestGuildApplicantAllow req;
     req.playerId = id;
     req.Send();
+    Log::GetInstance()->info_out("guild: applicant %lld accepted", static_cast<long long>(id));
 }
 
 void CGuildApplicantUI::onBtnDeny(UI*, void*) {

@@ -75,7 +75,7 @@ void CGuildCreateUI::open() {
             for (UI* w : {money, token, tokenTip}) w->setText(w->getText(), 20);
     }
     initBuildUI();
-    updateBuildUI(BuildType_Money);
+    updateBuildUI(kPayMoney);
 }
 
 void CGuildCreateUI::initBuildUI() {
@@ -86,7 +86,7 @@ void CGuildCreateUI::initBuildUI() {
 }
 
 void CGuildCreateUI::updateBuildUI(int buildType) {
-    m_buildType = buildType == 0 ? BuildType_Money : BuildType_Token;
+    setSelectBuildType(buildType);
     UI* r = root();
     if (!r) return;
     UI* typeMoney = r->findUI("TypeMoney");
@@ -96,8 +96,8 @@ void CGuildCreateUI::updateBuildUI(int buildType) {
     if (!typeMoney || !typeToken || !moneyFlag || !tokenFlag) return;
     moneyFlag->setIgnoreTouch(true);
     tokenFlag->setIgnoreTouch(true);
-    moneyFlag->setVisible(m_buildType == BuildType_Money);
-    tokenFlag->setVisible(m_buildType != BuildType_Money);
+    moneyFlag->setVisible(m_buildType == kPayMoney);
+    tokenFlag->setVisible(m_buildType != kPayMoney);
     typeMoney->setEvent(TEventType_TouchBegan, &touchMoney, nullptr);
     typeToken->setEvent(TEventType_TouchBegan, &touchToken, nullptr);
     for (UI* w : {typeMoney, typeToken}) {
@@ -130,7 +130,7 @@ void CGuildCreateUI::confirm() {
         notice(SafeFormat(CText::GetText(264).c_str(), kMinLevel));
         return;
     }
-    if (m_buildType == BuildType_Token) {
+    if (m_buildType == kPayToken) {
         ItemPage* bag = ItemBag::instance()->getBagPage();
         if (!bag || bag->getItemCount(kTokenItem) < 1) {
             notice(CText::GetText(267));
@@ -144,8 +144,7 @@ void CGuildCreateUI::confirm() {
     req.createType = static_cast<int8_t>(m_buildType);
     req.guildName = name;
     req.Send();
-    Log::GetInstance()->info_out("guild: create request %s paid by %d", name.c_str(),
-                                 static_cast<int>(m_buildType));
+    Log::GetInstance()->info_out("guild: create request %s paid by %d", name.c_str(), m_buildType);
     CWaitingUI::instance()->Open();
 }
 
@@ -158,9 +157,9 @@ void CGuildCreateUI::OnBtnConfirmBuild(UI*, void*) {
 }
 
 void CGuildCreateUI::touchMoney(UI*, void*) {
-    instance()->updateBuildUI(BuildType_Money);
+    instance()->updateBuildUI(kPayMoney);
 }
 
 void CGuildCreateUI::touchToken(UI*, void*) {
-    instance()->updateBuildUI(BuildType_Token);
+    instance()->updateBuildUI(kPayToken);
 }

@@ -6,11 +6,6 @@
 
 class UI;
 
-enum BuildType : int {
-    BuildType_Money = 0,
-    BuildType_Token = 1,
-};
-
 class CGuildCreateUI {
 public:
     static constexpr const char* kLayout = "Guild_BuildGuild.ui";
@@ -18,6 +13,9 @@ public:
     static constexpr int kTokenItem = 5007;
     static constexpr int kMinLevel = 20;
     static constexpr int kNameChars = 6;
+    // How the guild is paid (the request's creation type).
+    static constexpr int kPayMoney = 0;
+    static constexpr int kPayToken = 1;
 
     static CGuildCreateUI* instance();
 
@@ -26,8 +24,8 @@ public:
     // Opens or closes the popup when it is loaded.
     void show(bool open);
     void updateBuildUI(int buildType);
-    BuildType getSelectBuildType() const { return m_buildType; }
-    void setSelectBuildType(BuildType type) { m_buildType = type; }
+    int getSelectBuildType() const { return m_buildType; }
+    void setSelectBuildType(int type) { m_buildType = type == kPayMoney ? kPayMoney : kPayToken; }
     // Checks and sends the creation request (the confirm button).
     void confirm();
     // The loaded popup, or null.
@@ -40,5 +38,5 @@ public:
 
 private:
     void initBuildUI();
-    BuildType m_buildType = BuildType_Money;
+    int m_buildType = kPayMoney;
 };

@@ -90,6 +90,8 @@ void CGuildInvite::InviteSend() {
     req.playerId = m_playerId;
     req.guildId = m_guildId;
     req.Send();
+    Log::GetInstance()->info_out("guild: invitation to guild %lld accepted",
+                                 static_cast<long long>(m_guildId));
 }
 
 bool CGuildInvite::isOpenTaskPage() {

@@ -6,6 +6,7 @@
 
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
+#include "common/base/Log.h"
 
 GuildSettingUI* GuildSettingUI::intstance() {
     static GuildSettingUI ui;
@@ -77,6 +78,11 @@ void GuildSettingUI::ShowGuildSettingUI(bool show) {
 
 void GuildSettingUI::SendToSaveData() {
     m_settings.Send();
+    int level = 0;
+    for (const pk::guildApproveInfo& c : m_settings.conditionList)
+        if (c.conditionType == kLevelKind) level = c.value;
+    Log::GetInstance()->info_out("guild: approval settings sent, automatic %d from level %d",
+                                 static_cast<int>(m_settings.approveSwitch), level);
 }
 
 void GuildSettingUI::SetData(const pk::GS2U_GuildApproveInfo* info) {

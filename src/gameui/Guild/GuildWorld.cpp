@@ -103,6 +103,7 @@ void CGuildWorld::sendState() const {
 void CGuildWorld::SetStart(bool on, bool announce) {
     m_shoutOn = on;
     sendState();
+    Log::GetInstance()->info_out("guild: shout %s", on ? "on" : "off");
     if (on) {
         if (m_start) m_start->setImage(kOnImage, false);
         if (m_stop) m_stop->setImage(kOffImage, false);
@@ -152,7 +153,10 @@ void CGuildWorld::SetWorldText(const std::string& text, bool fromServer) {
     m_text = t;
     if (m_label) m_label->setText(StringUtil::escapeRichText(m_text));
     Guild::instance().SetWorldHH(m_text);
-    if (leader && !fromServer) sendState();
+    if (leader && !fromServer) {
+        sendState();
+        Log::GetInstance()->info_out("guild: shout text sent (%zu bytes)", m_text.size());
+    }
 }
 
 void CGuildWorld::CGuildWorldBtnFun(UI* widget, void*) {

@@ -28,14 +28,14 @@ TEST_F(CreateTest, ReopeningClearsTheNameAndChoosesMoneyAgain) {
     ASSERT_TRUE(nameField());
     EXPECT_EQ(find(CGuildCreateUI::kLayout, "BuildMoney")->getText(), "20000");
     press(find(CGuildCreateUI::kLayout, "TypeToken"), TEventType_TouchBegan);
-    EXPECT_EQ(ui->getSelectBuildType(), BuildType_Token);
+    EXPECT_EQ(ui->getSelectBuildType(), CGuildCreateUI::kPayToken);
     EXPECT_TRUE(find(CGuildCreateUI::kLayout, "TokenFlag")->isVisible());
     EXPECT_FALSE(find(CGuildCreateUI::kLayout, "MoneyFlag")->isVisible());
     nameField()->setText("Wolves");
     ui->show(false);
     ui->open();
     EXPECT_EQ(nameField()->getText(), "");
-    EXPECT_EQ(ui->getSelectBuildType(), BuildType_Money);
+    EXPECT_EQ(ui->getSelectBuildType(), CGuildCreateUI::kPayMoney);
     EXPECT_TRUE(find(CGuildCreateUI::kLayout, "MoneyFlag")->isVisible());
     EXPECT_FALSE(find(CGuildCreateUI::kLayout, "TokenFlag")->isVisible());
 }
@@ -72,7 +72,7 @@ TEST_F(CreateTest, ConfirmChecksNameLevelAndMoneyBeforeSending) {
         if (c.sent) {
             ASSERT_EQ(sent.size(), total);
             EXPECT_EQ(sent.back().guildName, c.name);
-            EXPECT_EQ(sent.back().createType, BuildType_Money);
+            EXPECT_EQ(sent.back().createType, CGuildCreateUI::kPayMoney);
             EXPECT_TRUE(MessageBoxUI::getBoxs().empty());
         } else {
             EXPECT_EQ(sent.size(), total);

@@ -272,8 +272,8 @@ protected:
 TEST_F(AllianceTest, OnlyTheChairmanOpensTheDialogForASelectedGuild) {
     CGuildAllianceUI* ui = CGuildAllianceUI::instance();
     Guild::instance().getMemberList().push_back(GuildMemberData{1, "Hero", 40, GuildRank_ViceChairman});
-    ui->onDealParnter(ParnterContrl_Add, (5LL << 32) + 1);
-    ui->onDealParnter(ParnterContrl_Add, 0);
+    ui->onDealParnter(CGuildAllianceUI::kAdd, (5LL << 32) + 1);
+    ui->onDealParnter(CGuildAllianceUI::kAdd, 0);
     EXPECT_EQ(tips(), (std::vector<std::string>{"T1039", "T2453"}));
     EXPECT_EQ(UIManager::Instance()->findUI(CGuildAllianceUI::kLayout), nullptr);
 }
@@ -282,29 +282,29 @@ TEST_F(AllianceTest, ProposingNamesTheGuildAndConfirmSendsIt) {
     connect();
     Guild::instance().getMemberList().push_back(GuildMemberData{1, "Hero", 40, GuildRank_Chairman});
     CGuildAllianceUI* ui = CGuildAllianceUI::instance();
-    ui->onDealParnter(ParnterContrl_Del, (5LL << 32) + 1);
-    EXPECT_EQ(ui->getCurrentParnterContrlType(), ParnterContrl_Del);
+    ui->onDealParnter(CGuildAllianceUI::kDel, (5LL << 32) + 1);
+    EXPECT_EQ(ui->getCurrentParnterContrlType(), CGuildAllianceUI::kDel);
     EXPECT_EQ(w("PanelBase31")->getText(),
               "T1686 \xE2\x80\xB9"
               "C=9\xE2\x80\xBA"
               "Bears");
-    ui->onDealParnter(ParnterContrl_Add, (5LL << 32) + 1);
+    ui->onDealParnter(CGuildAllianceUI::kAdd, (5LL << 32) + 1);
     EXPECT_EQ(w("PanelBase31")->getText(),
               "T1685 \xE2\x80\xB9"
               "C=9\xE2\x80\xBA"
               "Bears");
     EXPECT_TRUE(UIManager::Instance()->findUI(CGuildAllianceUI::kLayout)->isVisible());
     // A guild that left the list keeps the old text; the kind is set all the same.
-    ui->onDealParnter(ParnterContrl_Del, 4);
+    ui->onDealParnter(CGuildAllianceUI::kDel, 4);
     EXPECT_EQ(w("PanelBase31")->getText(),
               "T1685 \xE2\x80\xB9"
               "C=9\xE2\x80\xBA"
               "Bears");
-    ui->onDealParnter(ParnterContrl_Add, (5LL << 32) + 1);
+    ui->onDealParnter(CGuildAllianceUI::kAdd, (5LL << 32) + 1);
     press(w("button32"), TEventType_TouchBegan);
     EXPECT_FALSE(UIManager::Instance()->findUI(CGuildAllianceUI::kLayout)->isVisible());
     EXPECT_TRUE(sentOf<pk::srv::U2GS_sendBuildCoalitions>(0).empty());
-    ui->onDealParnter(ParnterContrl_Add, (5LL << 32) + 1);
+    ui->onDealParnter(CGuildAllianceUI::kAdd, (5LL << 32) + 1);
     press(w("button31"), TEventType_TouchBegan);
     const auto sent = sentOf<pk::srv::U2GS_sendBuildCoalitions>(1);
     ASSERT_EQ(sent.size(), 1u);
