@@ -9,6 +9,7 @@
 #include "UI/UI/UIEditNew.h"
 #include "common/ColorCfg.h"
 #include "gameui/Guild/GuildAlliance.h"
+#include "gameui/Guild/GuildApplicant.h"
 #include "gameui/Guild/GuildInvite.h"
 #include "gameui/Guild/GuildWorld.h"
 #include "gameui/IconRemindPage.h"
@@ -239,6 +240,24 @@ TEST_F(InviteTest, InvitationsAreDroppedWhenSwitchedOffOrAlreadyInAGuild) {
     EXPECT_EQ(icons(Icon_GuildApply), 1);
     EXPECT_EQ(icons(Icon_GuildInvite), 0);
     EXPECT_EQ(CGuildInvite::instance()->getInvitePlayer(), 102);
+}
+
+TEST_F(InviteTest, TappingTheIconsAnswersTheInvitationOrOpensTheApplicants) {
+    connect();
+    notice(0, 10, 100, "Ann", "Wolves");
+    notice(1, 9, 102, "Cy", "Wolves");
+    IconData* invite = nullptr;
+    IconData* apply = nullptr;
+    for (IconData* icon : strip->icons()) (icon->type == Icon_GuildInvite ? invite : apply) = icon;
+    ASSERT_TRUE(invite && apply);
+    CIconRemindPage::onIconDown(invite->widget, nullptr);
+    EXPECT_EQ(boxText(), "T2181 Cy Wolves");
+    EXPECT_EQ(icons(Icon_GuildInvite), 0);
+    CIconRemindPage::onIconDown(apply->widget, nullptr);
+    EXPECT_EQ(icons(Icon_GuildApply), 0);
+    ASSERT_TRUE(CGuildApplicantUI::root());
+    EXPECT_EQ(sentOf<pk::srv::U2GS_GetMyGuildApplicantShortInfo>(1).size(), 1u);
+    CGuildApplicantUI::instance()->unInit();
 }
 
 TEST_F(InviteTest, EveryResultCodeShowsItsText) {

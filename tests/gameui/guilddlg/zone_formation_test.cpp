@@ -8,6 +8,7 @@
 #include "common/BuffCfg.h"
 #include "common/SocialCfg.h"
 #include "gameui/Guild/GuildFormation.h"
+#include "gameui/Guild/GuildLand.h"
 #include "gameui/Guild/GuildZone.h"
 #include "gameui/Item/ItemBag.h"
 #include "protocol/guild.h"
@@ -117,6 +118,24 @@ TEST_F(ZoneTest, TheServersAnswerToABonfire) {
     other.result = 5;
     pk::OnGS2U_GuildBurnError(&other);
     EXPECT_EQ(tips().size(), 1u);
+}
+
+TEST_F(GuildDlgTest, TheLandGuideShowsOnTheGuildLandOnly) {
+    CGuildLandGuide::onMapEntered(1);  // the first map change loads the cells, hidden
+    UI* wine = find(CGuildLandGuide::kLayout, "jiu21");
+    UI* boss = find(CGuildLandGuide::kLayout, "boss1");
+    ASSERT_TRUE(wine && boss);
+    EXPECT_FALSE(wine->isVisible());
+    EXPECT_FALSE(boss->isVisible());
+    CGuildLandGuide::onMapEntered(CGuildLandGuide::kLandMapType);
+    EXPECT_TRUE(wine->isVisible());
+    EXPECT_TRUE(boss->isVisible());
+    // Without the pile in the map data a tap walks nowhere.
+    press(wine);
+    EXPECT_FALSE(CGuildLandGuide::walkToPile(284, 0));
+    CGuildLandGuide::onMapEntered(2);
+    EXPECT_FALSE(wine->isVisible());
+    EXPECT_FALSE(boss->isVisible());
 }
 
 class FormationTest : public GuildDlgTest {
