@@ -31,8 +31,13 @@ void CGuildLandGuide::openGuildGuideUI() {
 }
 
 void CGuildLandGuide::hideGuildGuideUI() {
-    UI* root = UIManager::Instance()->loadUI(kLayout, false, 0);
+    UIManager* manager = UIManager::Instance();
+    UI* root = manager->loadUI(kLayout, false, 0);
     if (!root) return;
+    if (root->getChildrenCount() == 0) {  // no such layout: keep no empty root
+        manager->removeUI(root);
+        return;
+    }
     UI* wine = root->findUI("jiu21");
     UI* boss = root->findUI("boss1");
     if (!wine || !boss) return;
