@@ -12,7 +12,16 @@
 #include "game/Actor/Hero.h"
 #include "gameui/HelpDesc.h"
 #include "gameui/Item/ItemCell.h"
+#include "gameui/ItemTipsUI.h"
 #include "protocol/guild.h"
+
+namespace {
+
+void showBuffTips(UI* widget, void* buff) {
+    if (buff) ItemTipsUI::instance()->showBuffTips(static_cast<const BuffData*>(buff), widget);
+}
+
+}  // namespace
 
 CGuildBuff* CGuildBuff::intstance() {
     static CGuildBuff buff;
@@ -113,6 +122,5 @@ void CGuildBuff::setBuffIcon(UI* cell, int buffId) {
     icon->setImageByFullPath("Icon/SkillIcon/s" + std::to_string(buff->BUFF_ICON) + ".png", true);
     icon->setIgnoreTouch(false);
     icon->setPosition(0, 0);
-    // The buff's tooltip on a click.
-    // owner: src/gameui/BuffTips
+    icon->setEvent(TEventType_TouchEnded, &showBuffTips, const_cast<BuffData*>(buff));
 }

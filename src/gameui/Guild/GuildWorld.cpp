@@ -19,6 +19,7 @@
 #include "game/Actor/Hero.h"
 #include "gameui/Guild/Guild.h"
 #include "gameui/Item/ItemCell.h"
+#include "gameui/ItemTipsUI.h"
 #include "protocol/guild.h"
 #include "protocol/player.h"
 
@@ -31,6 +32,10 @@ void tip(int text) {
 constexpr const char* kOnImage = "itembuttonz_down.png";
 constexpr const char* kOffImage = "itembuttonz.PNG";
 constexpr int kDefaultTexts[] = {2201, 2219, 2220, 2221};
+
+void showSalaryItemTips(UI* widget, void* row) {
+    if (row) ItemTipsUI::instance()->showItemTips(static_cast<const ItemData*>(row), widget);
+}
 
 }  // namespace
 
@@ -227,8 +232,7 @@ void CGuildWorld::drawSalary(UI* page) {
     if (!icon) return;
     icon->setIgnoreTouch(false);
     SetQualityAnim(icon, nullptr, item, 20, 1.f, 1.f);
-    // The item's tooltip on touch.
-    // owner: src/gameui/Item/ItemTipsUI
+    icon->setEvent(TEventType_TouchBegan, &showSalaryItemTips, const_cast<ItemData*>(item));
 }
 
 void pk::OnGS2U_WorldChatInfoChanged(pk::GS2U_WorldChatInfoChanged* msg) {

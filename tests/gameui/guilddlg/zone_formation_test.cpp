@@ -200,4 +200,30 @@ TEST_F(FormationTest, TheRecordFillsTheFourLinesInItsWireOrder) {
     EXPECT_EQ(buff->memberLevel1(), 65535);
 }
 
+TEST_F(FormationTest, GuildLinesShowTheBuffOfTheirLevelAndOfTheNext) {
+    writeGroup(R"({"group": "buff", "tables": [{"name": "buff", "columns": ["Buff_id", "BUFF_ICON"],
+        "rows": [[11, 701], [12, 702], [21, 801]]}]})");
+    ASSERT_TRUE(BuffCfg::instance()->init("buff"));
+    pk::GS2U_ResponesZFa msg;
+    msg.guildFormationA = 1;  // row 1: buff1 11, next level 2 with buff1 12
+    msg.guildFormationB = 2;  // row 2: buff2 0, next level 3 has no row
+    page->findUI("skill21")->setSubImage(1, "buff");
+    buff->updateBuffInfo(&msg);
+    auto shown = [&](const char* cell) -> const void* {
+        UI* icon = UI::asUI(page->findUI(cell)->getChildByTag(1));
+        if (!icon) return nullptr;
+        EventFunData* e = icon->getUIEvent(TEventType_TouchEnded);
+        return e ? e->data : nullptr;
+    };
+    EXPECT_EQ(shown("skill11"), BuffCfg::instance()->getBuffCfgData(11));
+    EXPECT_EQ(shown("shill12"), BuffCfg::instance()->getBuffCfgData(12));
+    // Buff 0 has no row: the icon goes; the top level shows its own buff again.
+    EXPECT_EQ(page->findUI("skill21")->getChildByTag(1), nullptr);
+    EXPECT_EQ(page->findUI("skill22")->getChildByTag(1), nullptr);
+    msg.guildFormationA = 2;
+    buff->updateBuffInfo(&msg);
+    EXPECT_EQ(shown("skill11"), BuffCfg::instance()->getBuffCfgData(12));
+    EXPECT_EQ(shown("shill12"), BuffCfg::instance()->getBuffCfgData(12));
+}
+
 }  // namespace
