@@ -7,6 +7,7 @@
 
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "UI/UI/MessageBoxUI.h"
@@ -14,7 +15,12 @@
 #include "UI/UI/UIManager.h"
 #include "common/BinTable.h"
 #include "common/GuildCfg.h"
+#include "common/ItemCfg.h"
 #include "gameui/Guild/Guild.h"
+#include "gameui/Item/ItemBag.h"
+#include "gameui/Item/ItemHooks.h"
+#include "gameui/Item/ItemMgr.h"
+#include "protocol/player.h"
 #include "protocol_server/guild.h"
 #include "protocol_server/player.h"
 #include "social/SocialEnv.h"
@@ -60,6 +66,9 @@ protected:
     }
     void TearDown() override {
         MessageBoxUI::deleteAllBox();
+        ItemMgr::instance()->Uninitialize();
+        ItemBag::instance()->release();
+        itemhooks::setHooks(ItemHooks{});
         Guild::instance().Uninitialize();
         Guild::instance().getGuildBaseInfo() = GuildBaseInfo{};
         SocialTest::TearDown();
@@ -90,6 +99,39 @@ protected:
             "columns": ["level", "maxMember", "buffID", "exp", "viceChairmanCount", "elderCount", "addExp_Percent"],
             "rows": [[1, 20, 0, 100, 1, 2, 0], [2, 30, 0, 200, 1, 3, 0], [3, 40, 0, 300, 2, 4, 0]]}]})");
         ASSERT_TRUE(GuildLevelCfg::instance()->init("guild_level"));
+    }
+    // A bag of 40 cells holding these items (data id, amount), one per cell from cell 0.
+    void bag(const std::vector<std::pair<int, int>>& items) {
+        std::string rows;
+        for (const auto& [id, amount] : items) {
+            (void)amount;
+            rows += (rows.empty() ? "" : ", ") + std::string("[") + std::to_string(id) + ", \"I" +
+                    std::to_string(id) + "\", 1, 1, " + std::to_string(id) + ", 99, 0]";
+        }
+        writeGroup(R"({"group": "item", "tables": [{"name": "item",
+            "columns": ["id", "name", "itemType", "quality", "iconPath", "maxAmount", "cdTypeID"],
+            "rows": [)" +
+                   rows + "]}]}");
+        ASSERT_TRUE(ItemCfg::instance()->init("item"));
+        ItemHooks h;
+        h.serverTime = [] { return 1000.0; };
+        itemhooks::setHooks(h);
+        ItemMgr::instance()->Uninitialize();
+        ItemBag::instance()->release();
+        hero->setmaxEnabledBagCells(40);
+        ItemBag::instance()->onHeroCreated();
+        pk::PlayerBagInit init;
+        int cell = 0;
+        for (const auto& [id, amount] : items) {
+            pk::ItemInfo i;
+            i.id = 9000 + cell;
+            i.item_data_id = id;
+            i.amount = amount;
+            i.location = 0;
+            i.cell = static_cast<int16_t>(cell++);
+            init.items.push_back(i);
+        }
+        pk::OnPlayerBagInit(&init);
     }
     // The hero leads its own guild 500.
     void heroLeads() {

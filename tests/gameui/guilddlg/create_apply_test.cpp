@@ -96,6 +96,21 @@ TEST_F(CreateTest, PayingWithTheTokenNeedsOneInTheBag) {
     EXPECT_TRUE(sentOf<pk::srv::U2GS_RequestCreateGuild>(0).empty());
 }
 
+TEST_F(CreateTest, OneTokenInTheBagPaysWithoutMoney) {
+    connect();
+    hero->setLevel(20);
+    hero->setmoney(0);
+    bag({{CGuildCreateUI::kTokenItem, 1}});
+    CGuildCreateUI::instance()->open();
+    press(find(CGuildCreateUI::kLayout, "TypeToken"), TEventType_TouchBegan);
+    nameField()->setText("Foxes");
+    press(find(CGuildCreateUI::kLayout, "BtnConfirm"));
+    const auto sent = sentOf<pk::srv::U2GS_RequestCreateGuild>(1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].createType, CGuildCreateUI::kPayToken);
+    EXPECT_EQ(sent[0].guildName, "Foxes");
+}
+
 class ApplicantTest : public GuildDlgTest {
 protected:
     static void applicants(int count, long long firstId = 1000) {

@@ -108,6 +108,22 @@ TEST_F(ZoneTest, ABonfireNeedsAFreeCellAndItsPrice) {
     EXPECT_EQ(sentOf<pk::srv::U2GS_GuildLandBurn>(total).size(), total);
 }
 
+TEST_F(ZoneTest, APrizeItemInTheBagIsUsedAndTheHeroSitsDown) {
+    connect();
+    bag({{3001, 1}, {10176, 2}});
+    zone->open(0);
+    press(button(1));
+    const auto used = sentOf<pk::srv::PlayerRequestUseItem>(1);
+    ASSERT_EQ(used.size(), 1u);
+    EXPECT_EQ(used[0].location, 0);
+    EXPECT_EQ(used[0].cell, 1);
+    EXPECT_EQ(used[0].count, 1);
+    const auto sit = sentOf<pk::srv::CSRequestSit>(1);
+    ASSERT_EQ(sit.size(), 1u);
+    EXPECT_EQ(sit[0].action, 0);
+    EXPECT_TRUE(MessageBoxUI::getBoxs().empty());
+}
+
 TEST_F(ZoneTest, TheServersAnswerToABonfire) {
     zone->open(1);
     pk::GS2U_GuildBurnError refused;
