@@ -156,6 +156,26 @@ TEST_F(ApplicantTest, AHundredRowsShowAndEachRowCarriesItsApplicant) {
     EXPECT_EQ(visibleRows(), 2);
 }
 
+TEST_F(ApplicantTest, TheFirstRowsLieInsideTheListOneBelowTheOther) {
+    setWindow(960, 640);
+    applicants(6);
+    CGuildApplicantUI::instance()->open();
+    UI* list = find(CGuildApplicantUI::kLayout, "ApplyList");
+    ASSERT_TRUE(list);
+    const eng::Rect area = list->getGlobalRect();
+    float lastTop = 1e9f;
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const eng::Rect r = rowButton(i)->getGlobalRect();
+        EXPECT_GE(r.getMinX(), area.getMinX());
+        EXPECT_LE(r.getMaxX(), area.getMaxX());
+        EXPECT_GE(r.getMinY(), area.getMinY());
+        EXPECT_LE(r.getMaxY(), area.getMaxY());
+        EXPECT_LE(r.getMaxY(), lastTop - 60);  // below the row before, not overlapping it
+        lastTop = r.getMaxY();
+    }
+}
+
 TEST_F(ApplicantTest, ApplicantNamesAreShownAsPlainText) {
     Guild::instance().getApllicatList().push_back(GuildApplicantData{7, "<C=255,0,0>Boss</C>", 30, 0, 1});
     CGuildApplicantUI::instance()->open();
