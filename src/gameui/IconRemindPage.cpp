@@ -547,12 +547,6 @@ void CIconRemindPage::touch(IconData& icon) {
             }
             break;
         }
-        case Icon_GuildInvite:
-            CGuildInvite::instance()->JieShouInviteAndApply(0);
-            break;
-        case Icon_GuildApply:
-            CGuildInvite::instance()->JieShouInviteAndApply(1);
-            break;
         case Icon_GuildBoss:
             // The box (text 3017) whose yes goes to the guild land.
             // owner: src/gameui/GuildUI
@@ -573,6 +567,12 @@ void CIconRemindPage::touch(IconData& icon) {
             break;
         case Icon_Talisman:
             CTalismanBaseUI::Instance()->ShowTalismanBaseUI(true);
+            break;
+        case Icon_GuildInvite:
+            CGuildInvite::instance()->JieShouInviteAndApply(0);
+            break;
+        case Icon_GuildApply:
+            CGuildInvite::instance()->JieShouInviteAndApply(1);
             break;
         default:
             // The panels of the other reminders (welfare, companions, mentor, guild, wedding,
