@@ -60,6 +60,10 @@
 #include "gameui/GuideSelfSetting.h"
 #include "gameui/Guild/Guild.h"
 #include "gameui/Guild/GuildUI.h"
+#include "gameui/Guild/GuildApplicant.h"
+#include "gameui/Guild/GuildSetting.h"
+#include "gameui/Guild/GuildWorld.h"
+#include "gameui/Guild/GuildZone.h"
 #include "gameui/HeadWearUI.h"
 #include "gameui/HorseGrowUI.h"
 #include "gameui/HpAnim.h"
@@ -211,6 +215,9 @@ void CGameState::EnterState() {
     Log::GetInstance()->info_out("GuideModule::instance().Initialize()");
     ScenarioModule::instance()->Initialize();
     CBeaconMainUI::instance();
+    // The guild's shout editor and approval settings are built hidden before the first frame.
+    CGuildWorld::instance();
+    GuildSettingUI::intstance();
 }
 
 void CGameState::OnUpdate(float dt) {
@@ -407,6 +414,10 @@ void CGameState::OnDestroy() {
     GuideModule::instance()->UnInitialize();
     ScenarioModule::instance()->UnInitialize();
     CBeaconMainUI::instance()->uninit();
+    CGuildWorld::instance()->UnInit();
+    GuildSettingUI::intstance()->UnInit();
+    GuildZoneActivityUI::instance()->unload();
+    CGuildApplicantUI::instance()->unInit();
     Log::GetInstance()->info_out("CGameState::OnDestroy end");
     UIManager::Instance()->clear();
     if (eng::Node* ui = GameScene::GetUI()) ui->removeAllChildrenWithCleanup(true);

@@ -63,6 +63,7 @@
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/Guild/GuildUI.h"
+#include "gameui/Guild/GuildZone.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemCD.h"
 #include "gameui/Item/ItemHooks.h"
@@ -1048,6 +1049,13 @@ void installGuideWiring() {
     Map::setHooks(map);
 }
 
+static void installGuildDialogHooks() {
+    // The guild land's two activity NPCs open their panel from the dialogue's answer.
+    TaskHooks task = taskhooks::hooks();
+    task.openGuildZone = [](int mode) { GuildZoneActivityUI::instance()->open(mode); };
+    taskhooks::setHooks(task);
+}
+
 void installGameWiring() {
     installEngineHooks();
     installLanguageHooks();
@@ -1088,4 +1096,5 @@ void installGameWiring() {
     installFunctionUnlockHooks();
     installGuideWiring();
     installScenarioWiring();
+    installGuildDialogHooks();
 }

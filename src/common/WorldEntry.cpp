@@ -26,6 +26,7 @@
 #include "game/Task/TaskMgr.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
+#include "gameui/Guild/GuildLand.h"
 #include "gameui/IconRemindPage.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/NPCMissionUI.h"
@@ -315,6 +316,8 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
     // owner: src/gameui/CopyMapUI
     map->update(0);
     CGameMainUI::instance()->ShowCopyButtonsByMapType(M, row->type);
+    // The guild land's guide cells show on the land only.
+    CGuildLandGuide::onMapEntered(row->type);
     // The team short list.
     // owner: src/gameui/TeamUI
     // The guard tip, the holiday gift request and the event effects.

@@ -30,6 +30,7 @@
 #include "gameui/GetEquipWayUI.h"
 #include "gameui/GetItemAnim.h"
 #include "gameui/Guild/GuildUI.h"
+#include "gameui/Guild/GuildZone.h"
 #include "gameui/HorseGrowUI.h"
 #include "gameui/HpAnim.h"
 #include "gameui/ItemBagNotifyUI.h"
@@ -186,7 +187,8 @@ bool CGameMainUI::Load() {
     if (m_pRevive) m_pRevive->setVisible(false);
     if (UI* tips = ui->loadUI("TipsSkill1.ui", true, 0)) tips->setVisible(false);
     CChat::instance()->init();
-    // The convoy, the master page and the guild zone activity set themselves up here.
+    // The convoy and the master page set themselves up here.
+    GuildZoneActivityUI::instance()->load();
     GoldCfg::Instance()->init();
     CompoundCfg::Instance()->loadCompoundCfg();
     CResolveEquipment::Instance()->init();

@@ -17,6 +17,7 @@
 #include "game/Map/MapCfg.h"
 #include "game/Map/Routing.h"
 #include "gameui/Guild/GuildUI.h"
+#include "gameui/Guild/GuildInvite.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/TalismanBaseUI.h"
 #include "protocol/friend.h"
@@ -571,6 +572,12 @@ void CIconRemindPage::touch(IconData& icon) {
             break;
         case Icon_Talisman:
             CTalismanBaseUI::Instance()->ShowTalismanBaseUI(true);
+            break;
+        case Icon_GuildInvite:
+            CGuildInvite::instance()->JieShouInviteAndApply(0);
+            break;
+        case Icon_GuildApply:
+            CGuildInvite::instance()->JieShouInviteAndApply(1);
             break;
         default:
             // The panels of the other reminders (welfare, companions, mentor, guild, wedding,

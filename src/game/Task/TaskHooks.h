@@ -47,6 +47,8 @@ struct TaskHooks {
     // arrives, and looks for functions that a handed-in quest opened.
     std::function<void()> reloadFunctions;  // owner: src/gameui/OpenFunctionUi
     std::function<void()> checkFunctions;   // owner: src/gameui/OpenFunctionUi
+    // The guild land's activity panel for its NPCs: mode 1 the bonfires, 0 the prize items.
+    std::function<void(int mode)> openGuildZone;  // owner: src/gameui/Guild/GuildZone
 };
 
 namespace taskhooks {

@@ -265,12 +265,14 @@ void CTaskMgr::msg_onGS2U_TalkToNpcResult(const pk::GS2U_TalkToNpcResult* msg) {
         case 142:
         case 143:
         case 293:
-        case 129:
-        case 130:
         case 59:
         case 211:
         case 255:
         case 230:
+            return;
+        case 129:
+        case 130:
+            call(hooks().openGuildZone, msg->npcId == 130 ? 1 : 0);
             return;
         default:
             break;

@@ -1,0 +1,92 @@
+// The guild notice editor.
+#include "gameui/Guild/GuildNotice.h"
+
+#include <string>
+
+#include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/UI.h"
+#include "UI/UI/UIEditNew.h"
+#include "UI/UI/UIManager.h"
+#include "common/base/Log.h"
+#include "gameui/Guild/Guild.h"
+#include "protocol/guild.h"
+
+namespace {
+
+UIEditNew* field(UI* root) {
+    return root ? dynamic_cast<UIEditNew*>(root->findUI("GuildInfoInput")) : nullptr;
+}
+
+}  // namespace
+
+CGuildNoticeUI* CGuildNoticeUI::instance() {
+    static CGuildNoticeUI ui;
+    return &ui;
+}
+
+UI* CGuildNoticeUI::root() {
+    return UIManager::Instance()->findUI(kLayout);
+}
+
+void CGuildNoticeUI::open() {
+    CMainUIOpenCloseHandle* handle = CMainUIOpenCloseHandle::instance();
+    UI* r = root();
+    if (r) {
+        handle->OpenUI(r);
+    } else {
+        UIManager* manager = UIManager::Instance();
+        r = manager->loadUI(kLayout, true, 0);
+        if (!r) return;
+        if (r->getChildrenCount() == 0) {
+            manager->removeUI(r);
+            return;
+        }
+        r->setMonopolizeTouch(true);
+        r->setVisible(false);
+        handle->AddHandleUI(r, 2, false);
+        handle->OpenUI(r);
+        r->setMonopolizeTouch(true);
+        UI* save = r->findUI("BtnNoticeSave");
+        UI* cancel = r->findUI("BtnNoticeCancel");
+        if (save && cancel) {
+            if (UI* close = r->findUI("GuildNoticeClose"))
+                close->setEvent(TEventType_TouchEnded, &onBtnNoticeChangeClose, nullptr);
+            cancel->setEvent(TEventType_TouchEnded, &onBtnNoticeChangeClose, nullptr);
+            save->setEvent(TEventType_TouchEnded, &onBtnNoticeSave, nullptr);
+        }
+    }
+    if (UIEditNew* edit = field(r)) {
+        edit->setIsMultiline(true);
+        edit->setMaxLineNum(kMaxLines);
+        edit->setMaxCharCount(kMaxChars);
+        edit->setText(Guild::instance().getGuildBaseInfo().notice);
+    }
+}
+
+void CGuildNoticeUI::show(bool open) {
+    UI* r = root();
+    if (!r) return;
+    if (open)
+        CMainUIOpenCloseHandle::instance()->OpenUI(r);
+    else
+        CMainUIOpenCloseHandle::instance()->CloseUI(r);
+}
+
+void CGuildNoticeUI::save() {
+    if (UI* r = root()) {
+        UIEditNew* edit = field(r);
+        pk::U2GS_RequestChangeGuildAffiche req;
+        req.notice = edit ? edit->getText() : std::string();
+        req.Send();
+        Log::GetInstance()->info_out("guild: notice sent (%zu bytes)", req.notice.size());
+    }
+    show(false);
+}
+
+void CGuildNoticeUI::onBtnNoticeSave(UI*, void*) {
+    instance()->save();
+}
+
+void CGuildNoticeUI::onBtnNoticeChangeClose(UI*, void*) {
+    instance()->show(false);
+}
