@@ -280,16 +280,19 @@ void CMailUI::clearLoveMali() {
 
 std::string CMailUI::lovePictureFolder() {
     std::string dir = updateGlobal::getInstance()->dataDirectory();
-    if (!dir.empty() && dir.back() != '/') dir += '/';
+    // Without the game's folder there is nowhere to keep pictures.
+    if (dir.empty()) return dir;
+    if (dir.back() != '/') dir += '/';
     return dir + "Release_Res/Icon/PlayerIcon";
 }
 
 std::string CMailUI::lovePicturePath(int key) {
-    return lovePictureFolder() + "/Mail" + std::to_string(key);
+    const std::string folder = lovePictureFolder();
+    return folder.empty() ? folder : folder + "/Mail" + std::to_string(key);
 }
 
 void CMailUI::DownLoadIcon() {
-    if (loveList.empty()) return;
+    if (loveList.empty() || lovePictureFolder().empty()) return;
     std::vector<std::pair<std::string, std::string>> jobs;
     jobs.reserve(loveList.size());
     for (const auto& [key, gift] : loveList) jobs.emplace_back(gift.iconAddress + "40", lovePicturePath(key));
@@ -327,7 +330,7 @@ void CMailUI::UpdateFriendLoveList() {
         icon->setImageByFullPath("Icon/PlayerIcon/ph7.png", false);
         // Only a picture that arrived whole and decoded is ever put in place.
         const std::string picture = lovePicturePath(key);
-        if (fileExists(picture)) icon->setImageUseRealPath(picture, false);
+        if (!picture.empty() && fileExists(picture)) icon->setImageUseRealPath(picture, false);
     }
 }
 
