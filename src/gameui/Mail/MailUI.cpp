@@ -42,9 +42,9 @@ UI* listRoot() {
 }
 
 // The row layouts are read once and built from memory for every row.
-UIDataGroup& rowGroup(const char* file) {
-    static std::unique_ptr<UIDataGroup> mail, love;
-    std::unique_ptr<UIDataGroup>& g = std::string(file) == kRowFile ? mail : love;
+std::unique_ptr<UIDataGroup> g_mailRow, g_loveRow;
+
+UIDataGroup& rowGroup(std::unique_ptr<UIDataGroup>& g, const char* file) {
     if (!g || g->getCount() == 0) {
         g = std::make_unique<UIDataGroup>();
         g->Load(file);
@@ -177,7 +177,7 @@ void CMailUI::UpdateMailList() {
     view->SetScrollType(ScrollViewType_Vertical);
     gMailMgr.sortMail();
     const int count = std::min<int>(static_cast<int>(gMailMgr.mails.size()), kMaxRows);
-    UIDataGroup& group = rowGroup(kRowFile);
+    UIDataGroup& group = rowGroup(g_mailRow, kRowFile);
     int y = view->getHeight() - kFirstRowGap;
     const std::string text119 = CText::GetText(119), text118 = CText::GetText(118);
     const std::string text110 = CText::GetText(110), text109 = CText::GetText(109);
@@ -304,7 +304,7 @@ void CMailUI::UpdateFriendLoveList() {
     if (!view) return;
     view->removeAllChildrenWithCleanup(true);
     view->SetScrollType(ScrollViewType_Vertical);
-    UIDataGroup& group = rowGroup(kLoveRowFile);
+    UIDataGroup& group = rowGroup(g_loveRow, kLoveRowFile);
     int y = view->getHeight() - kFirstRowGap;
     int shown = 0;
     for (const auto& [key, gift] : loveList) {
@@ -341,6 +341,8 @@ void CMailUI::Uninitialize() {
     ui->deleteMailID = 0;
     ui->lovePage = nullptr;
     ui->loveList.clear();
+    g_mailRow.reset();
+    g_loveRow.reset();
 }
 
 // ---- callbacks ----
