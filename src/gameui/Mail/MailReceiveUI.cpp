@@ -1,5 +1,6 @@
 #include "gameui/Mail/MailReceiveUI.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
@@ -107,7 +108,7 @@ void CMailReceiveUI::Load(long long id) {
     notice.Send();
     mail->readFlag = 1;
     if (CHero* hero = currentHero()) {
-        hero->setUnReadCount(hero->getUnReadCount() - 1);
+        hero->setUnReadCount(std::max(0, hero->getUnReadCount() - 1));
         if (hero->getUnReadCount() < 1) CGameMainUI::hideUnReadMailIcon();
     }
     CMailUI::Instance()->UpdateMailList();

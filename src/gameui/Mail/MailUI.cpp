@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -88,7 +89,7 @@ void confirmMailDelete(enMSG answer, void*, void*) {
     Log::GetInstance()->info_out("mail: mail %lld deleted", id);
     if (known && !wasRead) {
         if (CHero* hero = currentHero()) {
-            hero->setUnReadCount(hero->getUnReadCount() - 1);
+            hero->setUnReadCount(std::max(0, hero->getUnReadCount() - 1));
             if (hero->getUnReadCount() < 1) CGameMainUI::hideUnReadMailIcon();
         }
     }

@@ -5,6 +5,7 @@
 
 #include "MailEnv.h"
 #include "UI/UI/UIScrollView.h"
+#include "gameui/GameMainUI.h"
 #include "gameui/Mail/MailReceiveUI.h"
 #include "gameui/Mail/MailUI.h"
 #include "gameui/Mail/MailWriteUI.h"
@@ -168,6 +169,30 @@ TEST_F(MailStoreTest, ATakeAnswerForAMailNoLongerStoredOrARefusalChangesNothing)
     ack.result = 3;
     pk::OnRequestAcceptMailItemAck(&ack);
     EXPECT_TRUE(tipped(229));
+}
+
+TEST_F(MailStoreTest, TheMainScreenAsksForTheListOnlyWhileTheStoreIsStale) {
+    connect();
+    auto mailButton = [] {
+        CGameMainUI::OnMainShortBtnUP(nullptr,
+                                      reinterpret_cast<void*>(intptr_t{CGameMainUI::eMainShortBtn_Mail}));
+    };
+    mailButton();
+    gMainUI.OnBtnMenuButton(11);
+    const auto asks = sent(pk::RequestMailList::kId, 2);
+    ASSERT_EQ(asks.size(), 2u);
+    EXPECT_EQ(decode(asks[0], &pk::ReadRequestMailList).playerId, 1);
+    EXPECT_FALSE(CMailUI::Instance()->isShow());
+    listMails({mailInfo(1, 0)});
+    CMailUI::Instance()->Show(false, 0);
+    settle();
+    mailButton();
+    EXPECT_TRUE(CMailUI::Instance()->isShow());
+    CMailUI::Instance()->Show(false, 0);
+    settle();
+    gMainUI.OnBtnMenuButton(11);
+    EXPECT_TRUE(CMailUI::Instance()->isShow());
+    EXPECT_EQ(frames(0).size(), 2u);
 }
 
 }  // namespace
