@@ -27,7 +27,8 @@ pk::RequestMailListAck sampleBox() {
         m.senderId = 5000 + i;
         m.senderName = "Sender" + std::to_string(i % 23);
         m.title = "About the market " + std::to_string(i);
-        m.content = "A longer body of text that a player writes to another player, number " + std::to_string(i);
+        m.content =
+            "A longer body of text that a player writes to another player, number " + std::to_string(i);
         m.hasItems = static_cast<int8_t>(i % 3 == 0);
         m.gold = i % 5 == 0 ? 100 : 0;
         m.expireTime = 1700000000 + i * 3600;
