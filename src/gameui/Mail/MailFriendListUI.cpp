@@ -63,7 +63,7 @@ void CFriendListUI::CFriendListItem::unSelect() {
 }
 
 void CFriendListUI::CFriendListItem::onSelect(UI* button, void* row) {
-    if (button) button->setPressed(true);
+    // The touch itself marks the background pressed; the selection look is its down state.
     onSelectSelf(button, row);
 }
 
