@@ -112,8 +112,10 @@ void CFriendListUI::init() {
         view->SetScrollType(ScrollViewType_Vertical);
         const int w = view->getWidth() - 6;
         int y = view->getHeight() - kRowHeight;
+        int n = 0;
         for (Friend_Info* f : CFriend::Instance()->GetVecData(EFriend_Friend)) {
             CFriendListItem* row = CFriendListItem::create();
+            row->setName("MailFriend" + std::to_string(++n));
             row->setData(f, w, kRowHeight);
             row->setPosition(3, y);
             y -= kRowHeight;

@@ -109,7 +109,9 @@ void CMailItemUI::updateMailItem() {
             const int free = freeAmount(*item);
             if (free <= 0) continue;
             constexpr int kCell = 84;
-            UI* cell = mailui::makeWidget("cell", mailui::kButton, kCell, kCell, "GridBase.png");
+            // "MailItemCell1", "MailItemCell2" ... in list order.
+            const std::string name = "MailItemCell" + std::to_string(n + 1);
+            UI* cell = mailui::makeWidget(name.c_str(), mailui::kButton, kCell, kCell, "GridBase.png");
             cell->setPosition((n % kCellsPerRow) * (cell->getWidth() + 18) + 18,
                               (list->getHeight() - 95) - (n / kCellsPerRow) * kRowStep);
             cell->setUserData(item);

@@ -45,7 +45,7 @@ protected:
         auto* list = picker ? dynamic_cast<UIScrollView*>(picker->findUI("MailItemSlip")) : nullptr;
         if (!list) return out;
         for (eng::Node* n : list->getChildren())
-            if (UI* c = UI::asUI(n); c && c->getName() == "cell")
+            if (UI* c = UI::asUI(n); c && c->getName().rfind("MailItemCell", 0) == 0)
                 out.emplace_back(c->getParam64(), c->getText());
         return out;
     }
