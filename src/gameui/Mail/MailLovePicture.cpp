@@ -118,6 +118,9 @@ Result fetch(const std::string& url, const std::string& file, size_t maxBytes) {
 
 void fetchAll(std::vector<std::pair<std::string, std::string>> jobs) {
     if (jobs.empty()) return;
+    // Once, on the main thread, before the worker's first transfer.
+    static const bool curlReady = curl_global_init(CURL_GLOBAL_ALL) == CURLE_OK;
+    if (!curlReady) return;
     auto* batch = new Batch();
     batch->jobs = std::move(jobs);
     using Sel = eng::ResourceThread::SEL_TextCallback;
