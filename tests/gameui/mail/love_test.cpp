@@ -10,6 +10,7 @@
 #include "UI/UI/UIScrollView.h"
 #include "gameui/Mail/MailLovePicture.h"
 #include "gameui/Mail/MailUI.h"
+#include "gameui/Mail/MailWriteUI.h"
 #include "support/HttpTestServer.h"
 #include "support/ImageWriter.h"
 
@@ -92,6 +93,26 @@ TEST_F(MailLoveTest, TakingAllEmptiesTheListOnSuccessOnly) {
     r.result = 0;
     pk::OnGS2U_rcvLocesReslut(&r);
     EXPECT_TRUE(CMailUI::Instance()->getLoveList().empty());
+}
+
+TEST_F(MailLoveTest, LeavingTheGameForgetsEveryWindowAndTheNextEntryBuildsThemAgain) {
+    giveGifts(2);
+    CMailUI::Instance()->Show(true, 1);
+    gMailWriteUI.sentItemId1 = gMailWriteUI.shownItemId1 = 5;
+    gMailWriteUI.gold = 9;
+    CMAILMgr::Uninitialize();
+    // The state's end empties the UI layer after the release steps.
+    UIManager::Instance()->clear();
+    layer()->removeAllChildrenWithCleanup(true);
+    EXPECT_TRUE(CMailUI::Instance()->getLoveList().empty());
+    EXPECT_EQ(gMailWriteUI.sentItemId1, 0);
+    EXPECT_EQ(gMailWriteUI.gold, 0);
+    giveGifts(1);
+    CMailUI::Instance()->Show(true, 1);
+    ASSERT_TRUE(loveView());
+    EXPECT_EQ(loveView()->getChildrenCount(), 1u);
+    listMails({mailtest::mailInfo(1, 0)});
+    EXPECT_TRUE(CMailUI::Instance()->isShow());
 }
 
 TEST(MailLovePicture, OnlyHttpAddressesWithAHostAreFetched) {
