@@ -77,6 +77,7 @@
 #include "gameui/ItemTipsUI.h"
 #include "gameui/KaKaoFriend.h"
 #include "gameui/LoginQueueUI.h"
+#include "gameui/Mail/Mail.h"
 #include "gameui/MasterTilTleTip.h"
 #include "gameui/MissionUI.h"
 #include "gameui/NPCMissionUI.h"
@@ -408,6 +409,8 @@ void CGameState::OnDestroy() {
     CTalismanBaseUI::existing()->UnInit();
     CChat::instance()->unInit();
     FriendAudioTalkUI::destory();
+    // The mail box and the mail windows.
+    CMAILMgr::Uninitialize();
     OpenFunctionUi::instance()->unLoad();
     // Last before the UI layer empties: panels closing above may still hide the tooltip.
     ItemTipsUI::instance()->unInit();

@@ -176,8 +176,8 @@ void pk::OnPlayerBaseInfo(pk::PlayerBaseInfo* msg) {
     pk::U2GS_QueryMyMountInfo mount;
     mount.reserved = 0;
     mount.Send();
-    // The mail flag.
-    // owner: src/gameui/MailUI
+    // A fresh hero asks for its mail list on the first opening.
+    if (CHero* h = currentHero()) h->setMailListFlag(false);
     // The online survey and the daily panel.
     // owner: src/gameui/DailyUI
     // The short buttons below level 30 and the recharge panel's refresh.

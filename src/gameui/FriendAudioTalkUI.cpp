@@ -17,6 +17,7 @@
 #include "game/Actor/ActorWorld.h"
 #include "game/Chat/Chat.h"
 #include "gameui/FlowersUI.h"
+#include "gameui/Mail/MailWriteUI.h"
 #include "protocol/player.h"
 #include "update/updateGlobal.h"
 
@@ -106,8 +107,8 @@ void OnFriendAudioPlayerMenuBtnUP(UI*, void* value) {
             // owner: src/gameui/Friend
             break;
         case 2:
-            // CMailWriteUI::Load(); CMailWriteUI::initWithIDAndName(g_menuId, g_menuName).
-            // owner: src/gameui/MailWriteUI
+            CMailWriteUI::Instance()->Load();
+            CMailWriteUI::Instance()->initWithIDAndName(g_menuId, g_menuName);
             break;
         case 3: {
             Actor* hero = world::hero();

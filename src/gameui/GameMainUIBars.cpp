@@ -248,8 +248,7 @@ void CGameMainUI::OnHerofirstLoadData() {
 }
 
 void CGameMainUI::hideUnReadMailIcon() {
-    // The unread-mail short button hides here (showMainShortBtn of the short buttons).
-    // owner: src/gameui/MailUI
+    gMainUI.showMainShortBtn(eMainShortBtn_Mail, false);
 }
 
 // ---- button callbacks ----

@@ -22,6 +22,7 @@
 #include "gameui/Guild/GuildUI.h"
 #include "gameui/HeadWearUI.h"
 #include "gameui/Item/ItemBag.h"
+#include "gameui/Mail/MailUI.h"
 #include "gameui/MissionUI.h"
 #include "gameui/NewShortcutPage.h"
 #include "gameui/PlayerEquipAtrUI.h"
@@ -299,9 +300,10 @@ void CGameMainUI::OnBtnMenuButton(int buttonID) {
                 pk::RequestMailList req{};
                 req.playerId = hero->getActorID();
                 req.Send();
+            } else if (hero) {
+                // With the list at hand the mail window opens.
+                CMailUI::Instance()->Show(true, 0);
             }
-            // With the list at hand the mail window opens.
-            // owner: src/gameui/MailUI
             break;
         case 5:
             CSkillPanel::instance()->ShowSkillPanel(true);

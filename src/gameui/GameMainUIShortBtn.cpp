@@ -11,6 +11,7 @@
 #include "game/Map/Map.h"
 #include "gameui/CommentUI.h"
 #include "gameui/GameMainUI.h"
+#include "gameui/Mail/MailUI.h"
 #include "graphics/Animation.h"
 #include "protocol/player.h"
 
@@ -266,8 +267,10 @@ void CGameMainUI::OnMainShortBtnUP(UI*, void* type) {
     switch (static_cast<int>(reinterpret_cast<intptr_t>(type))) {
         case eMainShortBtn_Mail:
             // With the mail list at hand the mail window opens instead.
-            // owner: src/gameui/MailUI
-            requestMailList();
+            if (CHero* hero = currentHero(); hero && hero->getMailListFlag())
+                CMailUI::Instance()->Show(true, 0);
+            else
+                requestMailList();
             break;
         case eMainShortBtn_Comment:
             CCommentUI::Instace()->show(true);

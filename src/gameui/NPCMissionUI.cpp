@@ -25,6 +25,8 @@
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemPage.h"
 #include "gameui/ItemTipsUI.h"
+#include "gameui/Mail/MailFriendListUI.h"
+#include "gameui/Mail/MailItemUI.h"
 #include "gameui/NPCMissionUIParts.h"
 #include "gameui/ZhouHuanRenWuUI.h"
 
@@ -398,7 +400,8 @@ void CloseAllTips() {
     // owner: src/gameui/ChongZhiUI
     if (ItemBag* bag = ItemBag::existing()) bag->getStoragePage()->closePasswordDialogs();
     // The mail item and friend-list panels.
-    // owner: src/gameui/MailUI
+    CMailItemUI::Instance()->Show(false);
+    if (CFriendListUI::Instance()->isShow()) CFriendListUI::Instance()->Show(false);
 }
 
 void listDownEffect(UI* entry, void*) {

@@ -20,6 +20,7 @@
 #include "gameui/Guild/Guild.h"
 #include "gameui/Guild/GuildUI.h"
 #include "gameui/ItemTipsUI.h"
+#include "gameui/Mail/MailWriteUI.h"
 #include "protocol/guild.h"
 #include "protocol/player.h"
 
@@ -284,8 +285,11 @@ void onInviteBusiness(UI*, void*) {
 }
 
 void onSendMail(UI*, void*) {
-    // CMailWriteUI::Load(), then CMailWriteUI::initWithIDAndName(player id, name).
-    // owner: src/gameui/MailUI
+    CChat* chat = CChat::instance();
+    const long long id = chat->getPlayerIdByNameMenu();
+    const std::string name = chat->getPlayerNameByNameMenu();
+    CMailWriteUI::Instance()->Load();
+    CMailWriteUI::Instance()->initWithIDAndName(id, name);
     hideNameMenu();
 }
 

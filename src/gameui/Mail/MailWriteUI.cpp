@@ -1,0 +1,258 @@
+#include "gameui/Mail/MailWriteUI.h"
+
+#include <cstdio>
+
+#include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/MessageTips.h"
+#include "UI/UI/NumberInputBox.h"
+#include "UI/UI/UIEditNew.h"
+#include "UI/UI/UIManager.h"
+#include "common/CText.h"
+#include "game/Actor/Hero.h"
+#include "gameui/EquipmentTipsShowZOR.h"
+#include "gameui/Item/ItemCell.h"
+#include "gameui/Item/ItemMgr.h"
+#include "gameui/ItemTipsUI.h"
+#include "gameui/Mail/Mail.h"
+#include "gameui/Mail/MailFriendListUI.h"
+#include "gameui/Mail/MailItemUI.h"
+#include "gameui/Mail/MailUI.h"
+#include "gameui/Mail/MailWidgets.h"
+
+namespace {
+
+const char* const kFile = "Mail_Write.ui";
+
+UIEditNew* edit(UI* root, const char* name) {
+    return root ? dynamic_cast<UIEditNew*>(root->findUI(name)) : nullptr;
+}
+
+void box(int text) {
+    MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(text), MessageBoxUI::kYesOnly);
+}
+
+void closeTips() {
+    OnEquipTipsCloseUp(nullptr, nullptr);
+    ItemTipsUI::instance()->show(false);
+}
+
+}  // namespace
+
+CMailWriteUI* CMailWriteUI::Instance() {
+    return &gMailWriteUI;
+}
+
+UI* CMailWriteUI::getRoot() {
+    return UIManager::Instance()->findUI(kFile);
+}
+
+bool CMailWriteUI::isShow() {
+    UI* root = getRoot();
+    return root && root->isVisible();
+}
+
+void CMailWriteUI::Load() {
+    CMainUIOpenCloseHandle* handle = CMainUIOpenCloseHandle::instance();
+    if (UI* root = getRoot()) {
+        handle->OpenUI(root);
+    } else if ((root = UIManager::Instance()->loadUI(kFile, true, 0))) {
+        root->setMonopolizeTouch(true);
+        root->setVisible(false);
+        handle->AddHandleUI(root, 2, true);
+        handle->OpenUI(root);
+        if (UI* b = root->findUI("MailWriteClose"))
+            b->setEvent(TEventType_TouchEnded, &OnBtnMailWriteClose, nullptr);
+        UI* send = root->findUI("MailSend");
+        UI* slot1 = root->findUI("MailWriteItem1");
+        UI* slot2 = root->findUI("MailWriteItem2");
+        UI* goldInput = root->findUI("MailSendGoldInput");
+        if (send && slot1 && slot2 && goldInput) {
+            send->setEvent(TEventType_TouchEnded, &OnBtnMailSend, nullptr);
+            slot1->setTag(1);
+            slot1->setEvent(TEventType_TouchEnded, &_addWriteMailItem, nullptr);
+            slot2->setTag(2);
+            slot2->setEvent(TEventType_TouchEnded, &_addWriteMailItem, nullptr);
+            goldInput->setEvent(TEventType_TouchEnded, &clickForInputGold, nullptr);
+        }
+        if (UI* b = root->findUI("Button11")) b->setEvent(TEventType_TouchEnded, &onBtnSelectFriend, nullptr);
+        if (UIEditNew* body = edit(root, "MailContentInput")) {
+            body->setIsMultiline(true);
+            body->userDefinedInit(0, 0, 36.f, "", 1, false);
+        }
+    }
+    init();
+    updateItemGrid();
+}
+
+void CMailWriteUI::initWithIDAndName(long long id, const std::string& name) {
+    recieveID = id;
+    UI* root = getRoot();
+    UIEditNew* to = edit(root, "MailRecNameInput");
+    UIEditNew* title = edit(root, "MailTitleInput");
+    UIEditNew* body = edit(root, "MailContentInput");
+    if (to && title && body) {
+        to->setMaxCharCount(kNameChars);
+        to->setText(name);
+        title->setMaxCharCount(kTitleChars);
+        title->setText("");
+        body->setMaxCharCount(kBodyChars);
+        body->setText("");
+    }
+    if (root) {
+        gold = 0;
+        if (UI* g = root->findUI("MailSendGoldInput")) g->setText("");
+    }
+    if (sentItemId1 != 0) sentItemId1 = shownItemId1 = 0;
+    if (sentItemId2 != 0) sentItemId2 = shownItemId2 = 0;
+}
+
+void CMailWriteUI::resetIDAndName(long long id, const std::string& name) {
+    recieveID = id;
+    if (UIEditNew* to = edit(getRoot(), "MailRecNameInput")) to->setText(name);
+}
+
+void CMailWriteUI::Show(bool show) {
+    UI* root = getRoot();
+    if (!root) return;
+    CMainUIOpenCloseHandle* handle = CMainUIOpenCloseHandle::instance();
+    if (show) {
+        handle->OpenUI(root);
+        return;
+    }
+    handle->CloseUI(root);
+    CNumberInputBox::instance()->Close();
+    CFriendListUI* friends = CFriendListUI::Instance();
+    if (friends->isShow()) friends->Show(false);
+    if (UI* picker = gMailItemUI.getRoot()) handle->CloseUI(picker);
+}
+
+void CMailWriteUI::updateItemGrid() {
+    UI* root = getRoot();
+    UI* slots[2] = {root ? root->findUI("MailWriteItem1") : nullptr,
+                    root ? root->findUI("MailWriteItem2") : nullptr};
+    if (!slots[0] || !slots[1]) return;
+    const long long shown[2] = {shownItemId1, shownItemId2};
+    const int counts[2] = {itemCount1, itemCount2};
+    for (int i = 0; i < 2; ++i) {
+        UI* slot = slots[i];
+        slot->removeAllChildrenWithCleanup(true);
+        slot->setParam64(shown[i]);
+        slot->rermoveImag(1);
+        ClientItem* item = shown[i] != 0 ? ItemMgr::instance()->findClientItemByDBID(shown[i]) : nullptr;
+        const ItemData* data = item ? item->getItemData() : nullptr;
+        if (!data) continue;
+        slot->setSubImage(1, mailui::itemIconPath(*data));
+        UI* cell = mailui::makeWidget("item", mailui::kPlain, slot->getWidth(), slot->getHeight());
+        cell->setPosition(0, 0);
+        cell->setIgnoreTouch(true);
+        slot->addChild(cell);
+        SetQualityAnim(cell, nullptr, data, 1, 1.f, 1.f);
+        char text[16];
+        std::snprintf(text, sizeof text, "%d ", counts[i]);
+        cell->setText(text, 24, 68);
+        if (selectedSlot == i + 1) {
+            constexpr int kFrameW = 110, kFrameH = 106;
+            UI* frame = mailui::makeWidget("select", mailui::kPlain, kFrameW, kFrameH, "ItemSelect.png");
+            frame->setIgnoreTouch(true);
+            frame->setPosition((slot->getWidth() - kFrameW) / 2, (slot->getHeight() - kFrameH) / 2 - 2);
+            slot->addChild(frame);
+        }
+    }
+}
+
+void CMailWriteUI::Uninitialeze() {
+    shownItemId1 = shownItemId2 = sentItemId1 = sentItemId2 = 0;
+    selectedSlot = 0;
+    requestFirstValue = 0;
+    gold = 0;
+}
+
+// ---- callbacks ----
+
+void OnBtnMailWriteClose(UI*, void*) {
+    gMailWriteUI.init();
+    gMailWriteUI.Show(false);
+    CMailUI::Instance()->Show(true, 0);
+    closeTips();
+}
+
+void OnBtnMailSend(UI*, void*) {
+    CHero* hero = currentHero();
+    if (hero && hero->getLevel() < CMailWriteUI::kMinLevel) {
+        MessageTips::instance()->showMessageTips(CText::GetText(3449));
+        return;
+    }
+    UI* root = gMailWriteUI.getRoot();
+    if (!root) return;
+    UIEditNew* to = edit(root, "MailRecNameInput");
+    UIEditNew* title = edit(root, "MailTitleInput");
+    UIEditNew* body = edit(root, "MailContentInput");
+    MailMsg m;
+    if (to && title && body) {
+        m.receiverName = to->getText();
+        m.title = title->getText();
+        m.content = body->getText();
+    }
+    m.mailId = gMailWriteUI.recieveID;
+    m.receiverId = gMailWriteUI.requestFirstValue;
+    m.senderName = hero ? hero->GetName() : std::string();
+    m.itemId1 = gMailWriteUI.sentItemId1;
+    m.itemId2 = gMailWriteUI.sentItemId2;
+    m.itemCount1 = gMailWriteUI.itemCount1;
+    m.itemCount2 = gMailWriteUI.itemCount2;
+    m.gold = gMailWriteUI.gold;
+    if (m.receiverName.empty()) return box(214);
+    if (hero && m.receiverName == hero->GetName()) return box(215);
+    CMail(m).SendMail();
+}
+
+void _addWriteMailItem(UI* slot, void*) {
+    if (!slot) return;
+    const int t = slot->getTag();
+    if (slot->getParam64() == 0) {
+        gMailItemUI.Load(t);
+        return;
+    }
+    CMailWriteUI& w = gMailWriteUI;
+    switch (w.selectedSlot) {
+        case 0:
+            w.selectedSlot = t;
+            break;
+        case 1:
+        case 2:
+            if (t == w.selectedSlot) {
+                if (t == 1)
+                    w.sentItemId1 = w.shownItemId1 = 0;
+                else
+                    w.sentItemId2 = w.shownItemId2 = 0;
+                w.selectedSlot = 0;
+            } else {
+                w.selectedSlot = t;
+            }
+            break;
+        default:
+            break;
+    }
+    w.updateItemGrid();
+}
+
+void clickForInputGold(UI*, void*) {
+    CHero* hero = currentHero();
+    const int money = hero ? hero->getmoney() : 0;
+    if (money > 0)
+        CNumberInputBox::instance()->Open(money, &mailMoneyInput);
+    else
+        box(1768);
+}
+
+void mailMoneyInput(UI*, int value) {
+    UI* root = gMailWriteUI.getRoot();
+    if (!root) return;
+    if (UI* g = root->findUI("MailSendGoldInput")) g->setText(std::to_string(value));
+    gMailWriteUI.gold = value;
+}
+
+void onBtnSelectFriend(UI*, void*) {
+    CFriendListUI::Instance()->Show(true);
+}

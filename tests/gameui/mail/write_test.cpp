@@ -1,0 +1,246 @@
+// Writing a mail: what the send button refuses and what it sends, the two item slots, the
+// attachment picker and the friend picker.
+
+#include <gtest/gtest.h>
+
+#include "MailEnv.h"
+#include "UI/UI/NumberInputBox.h"
+#include "UI/UI/UIEditNew.h"
+#include "UI/UI/UIScrollView.h"
+#include "gameui/Friend/Friend.h"
+#include "gameui/Mail/MailFriendListUI.h"
+#include "gameui/Mail/MailItemUI.h"
+#include "gameui/Mail/MailWriteUI.h"
+
+namespace {
+
+class MailWriteTest : public mailtest::MailTest {
+protected:
+    void SetUp() override {
+        MailTest::SetUp();
+        gMailWriteUI.Load();
+        settle();
+        root = gMailWriteUI.getRoot();
+        ASSERT_TRUE(root);
+    }
+    void type(const char* field, const std::string& text) {
+        auto* e = dynamic_cast<UIEditNew*>(root->findUI(field));
+        ASSERT_TRUE(e) << field;
+        e->setText(text);
+    }
+    std::string field(const char* name) {
+        auto* e = dynamic_cast<UIEditNew*>(root->findUI(name));
+        return e ? e->getText() : std::string("<none>");
+    }
+    // Fills slot `slot` with `amount` of the item through the picker, as the player does.
+    void attach(int slot, long long itemId, int amount) {
+        gMailItemUI.Load(slot);
+        gMailItemUI.chosenItemId = gMailItemUI.chosenItemId2 = itemId;
+        onInputItemNumber(nullptr, amount);
+    }
+    // The picker's cells: item id and the free amount shown.
+    std::vector<std::pair<long long, std::string>> pickerCells() {
+        std::vector<std::pair<long long, std::string>> out;
+        UI* picker = gMailItemUI.getRoot();
+        auto* list = picker ? dynamic_cast<UIScrollView*>(picker->findUI("MailItemSlip")) : nullptr;
+        if (!list) return out;
+        for (eng::Node* n : list->getChildren())
+            if (UI* c = UI::asUI(n); c && c->getName().rfind("MailItemCell", 0) == 0)
+                out.emplace_back(c->getParam64(), c->getText());
+        return out;
+    }
+    UI* root = nullptr;
+};
+
+TEST_F(MailWriteTest, TheSendButtonRefusesBeforeAnythingGoesOut) {
+    connect();
+    struct Case {
+        int level;
+        std::string receiver;
+        int tip;
+        std::string box;
+    } cases[] = {{29, "Eve", 3449, ""}, {30, "", 0, "T214"}, {40, "Hero", 0, "T215"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.receiver + " " + std::to_string(c.level));
+        MessageTips::instance()->unInit();
+        hero->setLevel(c.level);
+        type("MailRecNameInput", c.receiver);
+        OnBtnMailSend(nullptr, nullptr);
+        if (c.tip) {
+            EXPECT_TRUE(tipped(c.tip));
+        }
+        EXPECT_EQ(boxText(), c.box);
+        MessageBoxUI::deleteAllBox();
+    }
+    EXPECT_TRUE(frames(0).empty());
+}
+
+TEST_F(MailWriteTest, AMailGoesOutByNameWithItsAttachmentsAndTheReceiverIdStaysHome) {
+    connect();
+    hero->setLevel(30);
+    hero->setmoney(500);
+    bagItem(71, 9001, 10);
+    bagItem(72, 9002, 3);
+    gMailWriteUI.initWithIDAndName(8888, "Hero ");  // a trailing blank is another name
+    type("MailTitleInput", "Hi");
+    type("MailContentInput", "Two roses");
+    attach(1, 71, 2);
+    attach(2, 72, 3);
+    mailMoneyInput(nullptr, 120);
+    OnBtnMailSend(nullptr, nullptr);
+    const auto out = sent(pk::RequestSendMail::kId, 1);
+    ASSERT_EQ(out.size(), 1u);
+    const pk::RequestSendMail req = decode(out[0], &pk::ReadRequestSendMail);
+    EXPECT_EQ(req.receiverId, 0);
+    EXPECT_EQ(req.receiverName, "Hero ");
+    EXPECT_EQ(req.title, "Hi");
+    EXPECT_EQ(req.content, "Two roses");
+    EXPECT_EQ(req.item1Id, 71);
+    EXPECT_EQ(req.item1Count, 2);
+    EXPECT_EQ(req.item2Id, 72);
+    EXPECT_EQ(req.item2Count, 3);
+    EXPECT_EQ(req.gold, 120);
+    EXPECT_EQ(req.attachValue, 0);
+}
+
+TEST_F(MailWriteTest, OpeningFromAnyCallerEmptiesTheWindowButChoosingAFriendKeepsWhatWasWritten) {
+    bagItem(71, 9001, 10);
+    type("MailTitleInput", "Old");
+    attach(1, 71, 4);
+    mailMoneyInput(nullptr, 50);
+    gMailWriteUI.Load();
+    gMailWriteUI.initWithIDAndName(5, "Eve");
+    EXPECT_EQ(field("MailRecNameInput"), "Eve");
+    EXPECT_EQ(field("MailTitleInput"), "");
+    EXPECT_EQ(gMailWriteUI.gold, 0);
+    EXPECT_EQ(gMailWriteUI.sentItemId1, 0);
+    EXPECT_EQ(gMailWriteUI.shownItemId1, 0);
+
+    type("MailTitleInput", "New");
+    attach(1, 71, 4);
+    gMailWriteUI.resetIDAndName(6, "Bob");
+    EXPECT_EQ(field("MailRecNameInput"), "Bob");
+    EXPECT_EQ(field("MailTitleInput"), "New");
+    EXPECT_EQ(gMailWriteUI.sentItemId1, 71);
+    EXPECT_EQ(gMailWriteUI.getRecieveID(), 6);
+}
+
+TEST_F(MailWriteTest, AFirstTapOnAFilledSlotSelectsItAndASecondEmptiesIt) {
+    bagItem(71, 9001, 10);
+    bagItem(72, 9002, 10);
+    attach(1, 71, 1);
+    attach(2, 72, 5);
+    UI* slot1 = root->findUI("MailWriteItem1");
+    UI* slot2 = root->findUI("MailWriteItem2");
+    struct Step {
+        UI* slot;
+        int selected;
+        long long id1, id2;
+    } steps[] = {
+        {slot1, 1, 71, 72}, {slot2, 2, 71, 72}, {slot2, 0, 71, 0}, {slot1, 1, 71, 0}, {slot1, 0, 0, 0}};
+    int n = 0;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(n++);
+        click(s.slot);
+        EXPECT_EQ(gMailWriteUI.selectedSlot, s.selected);
+        EXPECT_EQ(gMailWriteUI.sentItemId1, s.id1);
+        EXPECT_EQ(gMailWriteUI.shownItemId1, s.id1);
+        EXPECT_EQ(gMailWriteUI.sentItemId2, s.id2);
+        EXPECT_EQ(slot1->getParam64(), s.id1);
+        EXPECT_EQ(slot2->getParam64(), s.id2);
+    }
+    // An emptied slot keeps its amount until a new item sets one.
+    EXPECT_EQ(gMailWriteUI.itemCount2, 5);
+    // A tap on an empty slot opens the picker for it.
+    click(slot2);
+    EXPECT_EQ(gMailItemUI.getGridFlag(), 2);
+    EXPECT_TRUE(gMailItemUI.isShow());
+}
+
+TEST_F(MailWriteTest, ThePickerListsOnlyFreeMailableBagItemsWithTheAmountLeft) {
+    bagItem(71, 9001, 10);
+    bagItem(72, 9002, 3);
+    bagItem(73, 9003, 5, 0, true);  // bound
+    bagItem(74, 9003, 5, 1);        // in the storage
+    bagItem(75, 9001, 7);
+    attach(1, 71, 4);
+    attach(2, 72, 3);
+    gMailItemUI.Load(2);
+    EXPECT_EQ(pickerCells(), (std::vector<std::pair<long long, std::string>>{{71, "6 "}, {75, "7 "}}));
+    // The same item again in the other slot: its maximum leaves out the first slot's amount.
+    gMailItemUI.chosenItemId = gMailItemUI.chosenItemId2 = 71;
+    OnBtnSelectConfirm(nullptr, nullptr);
+    CNumberInputBox* box = CNumberInputBox::instance();
+    EXPECT_EQ(box->getLimit(), 6);
+    box->insertNumber(5);
+    box->confirm();
+    EXPECT_EQ(gMailWriteUI.sentItemId2, 71);
+    EXPECT_EQ(gMailWriteUI.shownItemId2, 71);
+    EXPECT_EQ(gMailWriteUI.itemCount2, 5);
+    EXPECT_EQ(gMailItemUI.chosenItemId, 0);
+}
+
+TEST_F(MailWriteTest, ThePickerRefusesNothingChosenAnUnmailableItemAndAnAmountOfNought) {
+    bagItem(76, 9004, 2);
+    gMailItemUI.Load(1);
+    OnBtnSelectConfirm(nullptr, nullptr);
+    EXPECT_TRUE(tipped(2135));
+    gMailItemUI.chosenItemId = gMailItemUI.chosenItemId2 = 76;
+    OnBtnSelectConfirm(nullptr, nullptr);
+    EXPECT_TRUE(tipped(698));
+    onInputItemNumber(nullptr, 0);
+    EXPECT_EQ(gMailWriteUI.sentItemId1, 0);
+    EXPECT_EQ(gMailItemUI.chosenItemId, 76);
+}
+
+class MailFriendPickerTest : public MailWriteTest {
+protected:
+    void SetUp() override {
+        MailWriteTest::SetUp();
+        CFriend::List& list = CFriend::Instance()->GetVecData(EFriend_Friend);
+        saved = list;
+        list.clear();
+        for (Friend_Info& f : friends) list.push_back(&f);
+    }
+    void TearDown() override {
+        CFriend::Instance()->GetVecData(EFriend_Friend) = saved;
+        MailWriteTest::TearDown();
+    }
+    CFriendListUI::CFriendListItem* row(int n) {
+        UI* panel = CFriendListUI::Instance()->getListPanel();
+        return panel ? dynamic_cast<CFriendListUI::CFriendListItem*>(panel->getChildren().at(n)) : nullptr;
+    }
+    void tap(int n) {
+        CFriendListUI::CFriendListItem* r = row(n);
+        ASSERT_TRUE(r && r->background);
+        EventFunData* e = r->background->getUIEvent(TEventType_TouchBegan);
+        ASSERT_TRUE(e && e->fun);
+        e->fun(r->background, e->data);
+    }
+    Friend_Info friends[2] = {{11, "Ann<C=1>"}, {12, "Bob"}};
+    CFriend::List saved;
+};
+
+TEST_F(MailFriendPickerTest, ASecondTapOnTheSelectedFriendPutsThatFriendIntoTheWindow) {
+    type("MailTitleInput", "Kept");
+    onBtnSelectFriend(nullptr, nullptr);
+    ASSERT_TRUE(CFriendListUI::Instance()->isShow());
+    ASSERT_TRUE(row(0) && row(1));
+    EXPECT_EQ(row(0)->findUI("name")->getText().find("<C=1>"), std::string::npos);
+    tap(0);
+    tap(1);
+    EXPECT_FALSE(row(0)->background->isDown());
+    EXPECT_TRUE(row(1)->background->isDown());
+    EXPECT_EQ(field("MailRecNameInput"), "");
+    tap(1);
+    EXPECT_EQ(field("MailRecNameInput"), "Bob");
+    EXPECT_EQ(gMailWriteUI.getRecieveID(), 12);
+    EXPECT_EQ(field("MailTitleInput"), "Kept");
+    settle();
+    EXPECT_FALSE(CFriendListUI::Instance()->isShow());
+    // Reopened, nothing is selected.
+    onBtnSelectFriend(nullptr, nullptr);
+    EXPECT_EQ(CFriendListUI::Instance()->getSelected(), nullptr);
+}
+
+}  // namespace
