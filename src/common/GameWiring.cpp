@@ -83,6 +83,7 @@
 #include "gameui/TalismanFollowSystem.h"
 #include "gameui/Target.h"
 #include "gameui/TaskTeamTabUI.h"
+#include "gameui/Team/TeamLogicCfg.h"
 #include "gameui/UICombo.h"
 #include "gameui/WelcomeUI.h"
 #include "gameui/ZORLevelPrompt.h"
@@ -469,6 +470,13 @@ void installHeroHooks() {
         name = scene ? scene->getGameServerName() : std::string();
     };
     hero::setHooks(h);
+}
+
+// The hero's team as the actors below the panels see it.
+void installTeamWiring() {
+    ActorHooks world = Actor::hooks();
+    world.isTeamMate = [](long long id) { return gTeamLogicCfg->isPlayerInTeam(id); };
+    Actor::setHooks(world);
 }
 
 void installWorldHooks() {
@@ -1037,6 +1045,7 @@ void installGameWiring() {
     installUIHooks();
     installCommentCfgHooks();
     installHeroHooks();
+    installTeamWiring();
     installWorldHooks();
     installSkillPanelHooks();
     installCombatWiring();

@@ -18,6 +18,7 @@
 #include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/FlowersUI.h"
 #include "gameui/ItemTipsUI.h"
+#include "gameui/Team/TeamLogicCfg.h"
 #include "protocol/guild.h"
 #include "protocol/player.h"
 
@@ -269,8 +270,7 @@ void onInviteTeam(UI*, void*) {
     } else if (id == 0) {
         MessageTips::instance()->showMessageTips("not player");
     } else {
-        // CTeam_logicCfg::inviteCreateJoinTeam(id): invites as leader, or makes a team first.
-        // owner: src/gameui/TeamLogicCfg
+        gTeamLogicCfg->inviteCreateJoinTeam(id);
     }
     hideNameMenu();
 }
