@@ -367,7 +367,7 @@ void CGameState::OnDestroy() {
     ZORLoginQueue::release();
     ZORLevelPrompt::release();
     CTaskTeamTabUI::unInit();
-    TeamUI::Instance()->unInit();
+    TeamUI::release();
     CteamUI_MainPage::Instance()->unInit();
     gTeamLogicCfg->Uninitialize();
     CSpecialSkillUI::unInit();

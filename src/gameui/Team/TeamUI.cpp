@@ -114,10 +114,19 @@ void gTTLeaveTeam(enMSG answer, void*, void*) {
 
 }  // namespace
 
-TeamUI* TeamUI::Instance() {
+TeamUI& TeamUI::object() {
     static TeamUI s_ui;
-    if (!s_ui.m_loaded) s_ui.load();
-    return &s_ui;
+    return s_ui;
+}
+
+TeamUI* TeamUI::Instance() {
+    TeamUI& ui = object();
+    if (!ui.m_loaded) ui.load();
+    return &ui;
+}
+
+void TeamUI::release() {
+    object().unInit();
 }
 
 void TeamUI::load() {

@@ -40,6 +40,8 @@ public:
     void load();
     // Forgets the widgets (the UI layer is emptied after it): the next Instance() loads again.
     void unInit();
+    // unInit without loading first.
+    static void release();
     void show(bool on);
     bool isShown() const;
     void updateTeamInfoUI();
@@ -77,6 +79,7 @@ public:
 
 private:
     TeamUI() = default;
+    static TeamUI& object();
     void Make_TeamInfo_Unit(int x, int y, const TeamMemberData& member, TeamInfoListButtonType type);
     // A new info row at the k-th place from the top of the info list; null without a list.
     UI* addInfoRow(int k);
