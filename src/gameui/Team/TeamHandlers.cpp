@@ -45,19 +45,24 @@ void answer(Ask kind, int64_t id, bool agree) {
 // reminder icon waits for the player.
 void onRequest(Ask kind, int64_t id, const std::string& name) {
     CTeam_logicCfg* team = gTeamLogicCfg;
+    const Icon_Type icon = kind == Ask::CreateTeam ? Icon_TeamInviteCreate
+                           : kind == Ask::JoinTeam ? Icon_TeamInviteJoin
+                                                   : Icon_TeamJoinYour;
+    Log* log = Log::GetInstance();
     if (!CSystemSetUI::instance()->isSet(FunSet_TeamInvite)) {
+        log->info_out("team: request %d from %s refused by the setting", static_cast<int>(icon),
+                      name.c_str());
         answer(kind, id, false);
         return;
     }
     const bool autoAccept = kind == Ask::ApplyJoin ? team->GetRqustState() : team->GetInivtState();
     if (autoAccept) {
+        log->info_out("team: request %d from %s accepted", static_cast<int>(icon), name.c_str());
         answer(kind, id, true);
         return;
     }
-    const Icon_Type icon = kind == Ask::CreateTeam ? Icon_TeamInviteCreate
-                           : kind == Ask::JoinTeam ? Icon_TeamInviteJoin
-                                                   : Icon_TeamJoinYour;
-    Log::GetInstance()->info_out("team: request %d from %s", static_cast<int>(icon), name.c_str());
+    log->info_out("team: request %d from %s waits in the reminder strip", static_cast<int>(icon),
+                  name.c_str());
     CIconRemindPage::instance()->addIcon(icon, new IconInviteCreateTeam{name, id});
 }
 

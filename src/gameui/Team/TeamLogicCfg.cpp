@@ -85,12 +85,14 @@ void CTeam_logicCfg::inviteCreateJoinTeam(int64_t id) {
         pk::inviteJoinTeam m{};
         m.playerId = id;
         m.Send();
+        Log::GetInstance()->info_out("team: invite %lld into the team", static_cast<long long>(id));
     } else if (ChickMySelfInTeam()) {
         tip(kTextLeaderOnly);
     } else {
         pk::inviteCreateTeam m{};
         m.playerId = id;
         m.Send();
+        Log::GetInstance()->info_out("team: invite %lld to a new team", static_cast<long long>(id));
     }
 }
 

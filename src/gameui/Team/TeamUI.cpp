@@ -12,6 +12,7 @@
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
 #include "common/CText.h"
+#include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "common/base/StringUtil.h"
 #include "game/Actor/ActorManager.h"
@@ -215,6 +216,8 @@ void TeamUI::show(bool on) {
     if (on) {
         handle()->OpenUI(m_root);
         updateTeamInfoUI();
+        Log::GetInstance()->info_out("team window: open, %d members",
+                                     static_cast<int>(gTeamLogicCfg->getMemberDatas().size()));
     } else {
         handle()->CloseUI(m_root);
     }
