@@ -37,6 +37,8 @@ struct TeamMemberData {
     bool getMemberLineMark() const { return memberLineMark; }
     // "Icon/PlayerIcon/ph%d.png" numbers the portrait by class line and sex.
     int portraitNumber() const { return camp * 2 + sex + 1; }
+    // The life bars draw the percentage kept within 0..100, whatever the server sent.
+    int shownHpPercent() const { return hpPercent < 0 ? 0 : hpPercent > 100 ? 100 : hpPercent; }
 };
 
 class CTeam_logicCfg {

@@ -105,7 +105,7 @@ void CteamUI_MainPage::updateUI() {
                                     static_cast<float>(level->getHeight()));
                 level->setText(text, 24, box, 34, false);
             }
-            if (hp && frame) hp->setSize(frame->getWidth() * m.hpPercent / 100, hp->getHeight());
+            if (hp && frame) hp->setSize(frame->getWidth() * m.shownHpPercent() / 100, hp->getHeight());
             std::snprintf(path, sizeof path, "Icon/PlayerIcon/ph%d.png", m.portraitNumber());
         } else {
             if (offline) offline->setVisible(true);

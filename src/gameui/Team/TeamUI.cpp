@@ -286,7 +286,7 @@ void TeamUI::Make_TeamInfo_Unit(int x, int y, const TeamMemberData& member, Team
     }
     UI* bar = find(row, "TeamHpInfo");
     UI* full = find(row, "TeamUIHP");
-    if (bar && full) bar->setSize(full->getWidth() * member.hpPercent / 100, bar->getHeight());
+    if (bar && full) bar->setSize(full->getWidth() * member.shownHpPercent() / 100, bar->getHeight());
     if (UI* button = find(row, "Button")) {
         switch (type) {
             case TeamInfoBtn_Kick:

@@ -91,6 +91,11 @@ TEST_F(TeamCellsTest, OnlineAndOfflineMembersLookApart) {
     click(off->findUI("null1"));
     EXPECT_TRUE(TeamUI::Instance()->isMenuOpen());
     EXPECT_EQ(TeamUI::Instance()->getMenuPlayerID(), 30);
+    // A percentage outside 0..100 never draws the bar past its frame or backwards.
+    for (const auto& [sent, width] : {std::pair{120, full}, std::pair{-5, 0}, std::pair{100, full}}) {
+        team(9, kHero, {member(kHero, "Hero"), member(20, "Ann", 37, 1, sent)});
+        EXPECT_EQ(cells->getCell(0)->findUI("TeamHp21")->getWidth(), width) << sent;
+    }
 }
 
 TEST_F(TeamCellsTest, AnEmptyTeamHidesTheCellsAndTheNextTeamTurnsTheTabToIt) {

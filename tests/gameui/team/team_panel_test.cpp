@@ -104,6 +104,11 @@ TEST_F(TeamPanelTest, AnOfflineRowShowsItsMarkAndKeepsTheLifeBar) {
     const int full = off->findUI("TeamUIHP")->getWidth();
     EXPECT_EQ(off->findUI("TeamHpInfo")->getWidth(), full * 40 / 100);
     EXPECT_EQ(on->findUI("TeamHpInfo")->getWidth(), full);
+    team(9, kHero, {member(kHero, "Hero", 40, 1, 127), member(20, "Ann", 35, 1, -128)});
+    EXPECT_EQ(rowOf(kHero)->findUI("TeamHpInfo")->getWidth(), full);
+    EXPECT_EQ(rowOf(20)->findUI("TeamHpInfo")->getWidth(), 0);
+    team(9, kHero, {member(kHero, "Hero", 40, 1, 100), member(20, "Ann", 35, 0, 40, 2, 1)});
+    off = rowOf(20);
     // The portrait is drawn inside the head frame, from class line and sex.
     UI* head = off->findUI("PetHead")->findUI("PlayerHead");
     ASSERT_NE(head, nullptr);
