@@ -166,6 +166,9 @@ void TeamUI::load() {
         m_root->setVisible(false);
     }
     infoButtonState = 1;
+    // The marks follow the kept choice also when the window is built again in the same run.
+    if (m_markOff) m_markOff->setVisible(!gTeamLogicCfg->GetInivtState());
+    if (m_markOn) m_markOn->setVisible(gTeamLogicCfg->GetInivtState());
 
     m_menu = loadRoot(kMenuFile);
     if (m_menu) {
