@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "TeamEnv.h"
+#include "game/Chat/Chat.h"
 #include "gameui/IconRemindPage.h"
 
 namespace {
@@ -372,6 +373,21 @@ TEST_F(TeamStateTest, UninitializeForgetsTheTeamAndBothFlags) {
     EXPECT_TRUE(state->getMemberDatas().empty());
     EXPECT_FALSE(state->GetInivtState());
     EXPECT_FALSE(state->GetRqustState());
+}
+
+TEST_F(TeamStateTest, TheChatsTeamChannelOpensOnlyWithATeam) {
+    CChat* chat = CChat::instance();
+    chat->setEditChannel(ChatChannel_World);
+    MessageTips::instance()->unInit();
+    chat->setEditChannel(ChatChannel_Team);
+    EXPECT_EQ(chat->getEditChannel(), ChatChannel_World);
+    EXPECT_EQ(tips(), std::vector<std::string>{"T231"});
+    team(9, kHero, {member(kHero, "Hero"), member(20, "Ann")});
+    MessageTips::instance()->unInit();
+    chat->setEditChannel(ChatChannel_Team);
+    EXPECT_EQ(chat->getEditChannel(), ChatChannel_Team);
+    EXPECT_TRUE(tips().empty());
+    chat->setEditChannel(ChatChannel_World);
 }
 
 }  // namespace
