@@ -7,6 +7,7 @@
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/UIScrollView.h"
 #include "gameui/Friend/Friend.h"
+#include "protocol/player.h"
 
 namespace {
 
@@ -301,6 +302,36 @@ TEST_F(TeamPanelTest, AHiddenPanelIsNotRedrawnAndShowsTheTeamWhenOpened) {
     EXPECT_TRUE(rows(ui->getMemberList()).empty());
     ui->show(true);
     EXPECT_EQ(rows(ui->getMemberList()).size(), 2u);
+}
+
+TEST_F(TeamPanelTest, TheTeamDungeonPromptGoesInAloneOrOpensTheWindow) {
+    connect();
+    UI* prompt = ui->getPrompt();
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_FALSE(prompt->isVisible());
+    ui->show(false);
+    uitest::DialogTest::frames(40);
+    // Find a team: the prompt closes and the team window opens.
+    ui->onOpenNotifyNoMemUI(301);
+    EXPECT_TRUE(prompt->isVisible());
+    click(prompt->findUI("FlyTo"), TEventType_TouchBegan);
+    uitest::DialogTest::frames(40);
+    EXPECT_FALSE(prompt->isVisible());
+    EXPECT_TRUE(ui->isShown());
+    EXPECT_TRUE(m_server->received<pk::U2GS_EnterCopyMapRequest>(0).empty());
+    // Go alone: the chosen dungeon is entered without a team.
+    ui->onOpenNotifyNoMemUI(301);
+    click(prompt->findUI("TraceTo"), TEventType_TouchBegan);
+    auto enter = m_server->received<pk::U2GS_EnterCopyMapRequest>(1);
+    ASSERT_EQ(enter.size(), 1u);
+    EXPECT_EQ(enter[0].mapDataId, 301);
+    EXPECT_EQ(enter[0].npcId, 0);
+    // Close only closes.
+    ui->onOpenNotifyNoMemUI(301);
+    click(prompt->findUI("Close"), TEventType_TouchBegan);
+    uitest::DialogTest::frames(40);
+    EXPECT_FALSE(prompt->isVisible());
+    EXPECT_EQ(frames(0).size(), 1u);
 }
 
 }  // namespace
