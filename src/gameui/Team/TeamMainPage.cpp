@@ -4,6 +4,7 @@
 #include <string>
 
 #include "UI/UI/UI.h"
+#include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
 #include "common/base/Log.h"
 #include "common/base/StringUtil.h"
@@ -44,8 +45,11 @@ void CteamUI_MainPage::node() {
     m_root->setPosition(0, 0);
     m_root->setVisible(true);
     int y = static_cast<int>(eng::Director::getInstance()->getWinSize().height) - kFirstCellBelowTop;
+    // One read of the cell layout for the three cells.
+    UIDataGroup cellLayout;
+    cellLayout.Load(kCellFile);
     for (UI*& cell : m_cells) {
-        cell = m_root->loadChild(kCellFile);
+        cell = cellLayout.getCount() > 0 ? m_root->loadChild(cellLayout) : nullptr;
         if (cell) cell->setPosition(0, y);
         y -= kCellStep;
     }

@@ -115,6 +115,18 @@ void gTTLeaveTeam(enMSG answer, void*, void*) {
 
 }  // namespace
 
+TeamUI::TeamUI() = default;
+TeamUI::~TeamUI() = default;
+
+UI* TeamUI::loadRow(UI* list, std::unique_ptr<UIDataGroup>& layout, const char* file) {
+    if (!list) return nullptr;
+    if (!layout) {
+        layout = std::make_unique<UIDataGroup>();
+        layout->Load(file);
+    }
+    return layout->getCount() > 0 ? list->loadChild(*layout) : nullptr;
+}
+
 TeamUI& TeamUI::object() {
     static TeamUI s_ui;
     return s_ui;
@@ -212,6 +224,8 @@ void TeamUI::unInit() {
     m_menuId = 0;
     m_menuName.clear();
     infoButtonState = 1;
+    m_memberRowLayout.reset();
+    m_infoRowLayout.reset();
 }
 
 void TeamUI::show(bool on) {
@@ -260,7 +274,7 @@ void TeamUI::updateTeamInfoUI() {
 }
 
 void TeamUI::Make_TeamInfo_Unit(int x, int y, const TeamMemberData& member, TeamInfoListButtonType type) {
-    UI* row = m_memberList->loadChild(kMemberRowFile);
+    UI* row = loadRow(m_memberList, m_memberRowLayout, kMemberRowFile);
     if (!row) return;
     row->setPosition(x, y);
     if (UI* head = find(row, "PetHead")) {
@@ -313,8 +327,7 @@ void TeamUI::Make_TeamInfo_Unit(int x, int y, const TeamMemberData& member, Team
 }
 
 UI* TeamUI::addInfoRow(int k) {
-    if (!m_infoList) return nullptr;
-    UI* row = m_infoList->loadChild(kInfoRowFile);
+    UI* row = loadRow(m_infoList, m_infoRowLayout, kInfoRowFile);
     if (row) row->setPosition(0, m_infoList->getHeight() - kInfoRowHeight * (k + 1));
     return row;
 }

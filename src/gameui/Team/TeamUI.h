@@ -5,6 +5,7 @@
 // dungeon entered alone ("FB_ts.ui"). Main thread only.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace pk {
@@ -12,6 +13,7 @@ struct teamQueryLeaderInfoOnMyMap;
 }
 struct TeamMemberData;
 class UI;
+class UIDataGroup;
 class UIScrollView;
 
 enum TeamInfoListButtonType : int {
@@ -78,8 +80,11 @@ public:
     int64_t getMenuPlayerID() const { return m_menuId; }
 
 private:
-    TeamUI() = default;
+    TeamUI();
+    ~TeamUI();
     static TeamUI& object();
+    // A row of a list from its layout, read once until unInit.
+    UI* loadRow(UI* list, std::unique_ptr<UIDataGroup>& layout, const char* file);
     void Make_TeamInfo_Unit(int x, int y, const TeamMemberData& member, TeamInfoListButtonType type);
     // A new info row at the k-th place from the top of the info list; null without a list.
     UI* addInfoRow(int k);
@@ -105,6 +110,8 @@ private:
     int8_t m_menuCamp = 0;
     int8_t m_menuLevel = 0;
     int m_promptMap = 0;
+    std::unique_ptr<UIDataGroup> m_memberRowLayout;
+    std::unique_ptr<UIDataGroup> m_infoRowLayout;
 };
 
 // Widget callbacks.
