@@ -477,6 +477,12 @@ void installTeamWiring() {
     ActorHooks world = Actor::hooks();
     world.isTeamMate = [](long long id) { return gTeamLogicCfg->isPlayerInTeam(id); };
     Actor::setHooks(world);
+    // The guard dungeons' quests check the levels of the team's members.
+    CNPCMissionUI::setPartyLevels([] {
+        std::vector<int> levels;
+        for (const TeamMemberData& m : gTeamLogicCfg->getMemberDatas()) levels.push_back(m.level);
+        return levels;
+    });
 }
 
 void installWorldHooks() {
