@@ -103,6 +103,9 @@
 #include "gameui/Target.h"
 #include "gameui/TargetHeadMenu.h"
 #include "gameui/TaskTeamTabUI.h"
+#include "gameui/Team/TeamLogicCfg.h"
+#include "gameui/Team/TeamMainPage.h"
+#include "gameui/Team/TeamUI.h"
 #include "gameui/UICombo.h"
 #include "gameui/UnbindEquipUI.h"
 #include "gameui/WorldMiniMap.h"
@@ -194,6 +197,8 @@ void CGameState::EnterState() {
     CZhouHuanRenWuUI::instance();
     ZORLoginQueue::shareInstance();
     CTaskTeamTabUI::instance();
+    // The team window exists before the team messages arrive.
+    TeamUI::Instance();
     CSpecialSkillUI::instance();
     // The hero's item pages; the bag-init message fills them once the hero exists.
     ItemBag::instance();
@@ -374,6 +379,9 @@ void CGameState::OnDestroy() {
     ZORLoginQueue::release();
     ZORLevelPrompt::release();
     CTaskTeamTabUI::unInit();
+    TeamUI::release();
+    CteamUI_MainPage::Instance()->unInit();
+    gTeamLogicCfg->Uninitialize();
     CSpecialSkillUI::unInit();
     CKaKaoFriend::release();
     spreaderUI::unInit();

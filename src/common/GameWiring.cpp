@@ -86,6 +86,7 @@
 #include "gameui/TalismanFollowSystem.h"
 #include "gameui/Target.h"
 #include "gameui/TaskTeamTabUI.h"
+#include "gameui/Team/TeamLogicCfg.h"
 #include "gameui/UICombo.h"
 #include "gameui/WelcomeUI.h"
 #include "gameui/ZORLevelPrompt.h"
@@ -472,6 +473,19 @@ void installHeroHooks() {
         name = scene ? scene->getGameServerName() : std::string();
     };
     hero::setHooks(h);
+}
+
+// The hero's team as the actors below the panels see it.
+void installTeamWiring() {
+    ActorHooks world = Actor::hooks();
+    world.isTeamMate = [](long long id) { return gTeamLogicCfg->isPlayerInTeam(id); };
+    Actor::setHooks(world);
+    // The guard dungeons' quests check the levels of the team's members.
+    CNPCMissionUI::setPartyLevels([] {
+        std::vector<int> levels;
+        for (const TeamMemberData& m : gTeamLogicCfg->getMemberDatas()) levels.push_back(m.level);
+        return levels;
+    });
 }
 
 void installWorldHooks() {
@@ -1067,6 +1081,7 @@ void installGameWiring() {
     installUIHooks();
     installCommentCfgHooks();
     installHeroHooks();
+    installTeamWiring();
     installWorldHooks();
     installSkillPanelHooks();
     installCombatWiring();

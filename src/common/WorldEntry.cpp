@@ -14,6 +14,7 @@
 #include "common/GameState.h"
 #include "common/MapSettingCfg.h"
 #include "common/Net/Net.h"
+#include "common/Variant.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/ActorManager.h"
@@ -32,6 +33,8 @@
 #include "gameui/NPCMissionUI.h"
 #include "gameui/SpecialSkillUI.h"
 #include "gameui/TaskTeamTabUI.h"
+#include "gameui/Team/TeamLogicCfg.h"
+#include "gameui/Team/TeamUI.h"
 #include "gameui/WorldMiniMap.h"
 #include "graphics/SFXModule.h"
 #include "graphics/SceneInstance.h"
@@ -85,7 +88,10 @@ void OnGS2U_TeamCopyMapQuery_OK(enMSG answer, void*, void*) {
     const MapSettingData* row = rowOf(g_teamQuery.mapDataId);
     if (!row) return;
     // A single-player dungeon is refused while in a team.
-    // owner: src/gameui/TeamLogicCfg
+    if (row->maxPlayerCount == 1 && gTeamLogicCfg->ChickMySelfInTeam()) {
+        tip(513);
+        return;
+    }
     pk::U2GS_EnterCopyMapRequest req;
     req.npcId = 0;
     req.mapDataId = g_teamQuery.mapDataId;
@@ -169,6 +175,8 @@ void pk::OnPlayerBaseInfo(pk::PlayerBaseInfo* msg) {
     }
     CRouting::instance()->init(hero);
     ItemBag::instance()->onHeroCreated();
+    // The server keeps whether team requests are accepted at once (bit 1 of player variant 8).
+    TeamUI::Instance()->switchAffirmInvite((Variant::instance()->getPlayerVariant(8) & 2) != 0);
 
     pk::RequestUnReadMail mail;
     mail.playerId = hero->getActorID();
@@ -318,8 +326,6 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
     CGameMainUI::instance()->ShowCopyButtonsByMapType(M, row->type);
     // The guild land's guide cells show on the land only.
     CGuildLandGuide::onMapEntered(row->type);
-    // The team short list.
-    // owner: src/gameui/TeamUI
     // The guard tip, the holiday gift request and the event effects.
     // owner: src/gameui/ActivityPanels
     g_lastIsAutoFight = false;
@@ -350,7 +356,13 @@ void pk::OnGS2U_TeamCopyMapQuery(pk::GS2U_TeamCopyMapQuery* msg) {
     g_teamQuery = *msg;
     const std::string question = SafeFormat(CText::GetText(516).c_str(), row->name);
     // A team leader answers at once.
-    // owner: src/gameui/TeamLogicCfg
+    if (Charactor* hero = sceneHero()) {
+        CTeam_logicCfg* team = gTeamLogicCfg;
+        if (team->isPlayerInTeam(hero->getActorID()) && team->isLeader(hero->getActorID())) {
+            OnGS2U_TeamCopyMapQuery_OK(enMSG_Yes, nullptr, nullptr);
+            return;
+        }
+    }
     MessageBoxUI::UIMessageBox(CText::GetText(36), question, MessageBoxUI::kYesNo,
                                &OnGS2U_TeamCopyMapQuery_OK, nullptr, nullptr, 34);
 }

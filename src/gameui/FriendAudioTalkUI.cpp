@@ -18,6 +18,7 @@
 #include "game/Chat/Chat.h"
 #include "gameui/FlowersUI.h"
 #include "gameui/Mail/MailWriteUI.h"
+#include "gameui/Team/TeamLogicCfg.h"
 #include "protocol/player.h"
 #include "update/updateGlobal.h"
 
@@ -116,8 +117,7 @@ void OnFriendAudioPlayerMenuBtnUP(UI*, void* value) {
                 tip(854);
                 return;
             }
-            // When g_menuId is not 0: CTeam_logicCfg::inviteCreateJoinTeam(g_menuId).
-            // owner: src/gameui/Team
+            if (g_menuId != 0) gTeamLogicCfg->inviteCreateJoinTeam(g_menuId);
             break;
         }
         case 4:

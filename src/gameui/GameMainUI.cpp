@@ -45,6 +45,7 @@
 #include "gameui/SpecialSkillUI.h"
 #include "gameui/SystemMessageUI.h"
 #include "gameui/Target.h"
+#include "gameui/Team/TeamMainPage.h"
 #include "gameui/UICombo.h"
 #include "gameui/ZORUI.h"
 #include "protocol/player.h"
@@ -116,6 +117,8 @@ bool CGameMainUI::Load() {
         }
     }
     onFunctionRowHidden();
+    // The teammate cells beside the hero head.
+    CteamUI_MainPage::Instance()->node();
     if (UI* u = ui->loadUI("timecountdown.ui", false, -1)) u->setVisible(false);
     if ((m_pSearch = ui->loadUI("Lingdi_search.ui", false, -1))) {
         if (UI* b = m_pSearch->findUI("search"))

@@ -30,6 +30,7 @@
 #include "gameui/StrengthGrowUp.h"
 #include "gameui/SystemSetUI.h"
 #include "gameui/TalismanBaseUI.h"
+#include "gameui/Team/TeamUI.h"
 #include "gameui/WorldMiniMap.h"
 #include "gameui/ZORLevelPrompt.h"
 #include "gameui/ZhouHuanRenWuUI.h"
@@ -317,6 +318,9 @@ void CGameMainUI::OnBtnMenuButton(int buttonID) {
         }
         case 12:
             CMissionUI::Instance()->Load();
+            break;
+        case 13:
+            TeamUI::Instance()->show(true);
             break;
         case 15:
             CSystemSetUI::instance()->show(true);

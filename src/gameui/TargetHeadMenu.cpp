@@ -15,6 +15,7 @@
 #include "game/Chat/Chat.h"
 #include "game/Map/Map.h"
 #include "gameui/FlowersUI.h"
+#include "gameui/Team/TeamLogicCfg.h"
 #include "protocol/player.h"
 #include "protocol/toplist.h"
 
@@ -207,8 +208,7 @@ void CTargetHeadMenu::onIconClick(int index) {
             // owner: src/gameui/Friend
             break;
         case 2:
-            // CTeam_logicCfg::inviteCreateJoinTeam(id).
-            // owner: src/gameui/Team
+            gTeamLogicCfg->inviteCreateJoinTeam(m_playerId);
             break;
         case 3:
             // CPlayerTrade::InviteTrade(id, name).

@@ -11,6 +11,9 @@
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Charactor.h"
 #include "game/Map/Map.h"
+#include "gameui/Team/TeamLogicCfg.h"
+#include "gameui/Team/TeamMainPage.h"
+#include "gameui/Team/TeamUI.h"
 
 namespace {
 
@@ -23,10 +26,8 @@ void showTracker(bool show) {
     if (UI* tracker = UIManager::Instance()->findUI(kTracker)) tracker->setVisible(show);
 }
 
-// The short team list of the team window follows here once that window exists.
-void showTeamShort(bool) {
-    // CteamUI_MainPage::Instance()->showTeamShort(show).
-    // owner: src/gameui/TeamUI
+void showTeamShort(bool show) {
+    CteamUI_MainPage::Instance()->showTeamShort(show);
 }
 
 const Charactor* hero() {
@@ -114,17 +115,21 @@ void CTaskTeamTabUI::OnBtnShowTask(UI*, void*) {
     showTeamShort(false);
 }
 
-void CTaskTeamTabUI::OnBtnShowTeam(UI*, void*) {
+void CTaskTeamTabUI::OnBtnShowTeam(UI* ui, void*) {
     const Charactor* h = hero();
     if (!h || h->getLevel() < kTeamLevel) {
         tip(kTeamTooLow);
         return;
     }
     CTaskTeamTabUI* tab = object();
+    const bool shownAlready = tab->m_showType == kShowTeam;
     tab->ShowTab(true);
     tab->setShowType(kShowTeam);
     showTeamShort(true);
     showTracker(false);
+    // A tap on the tab while it shows the team, or while there is no team to show, opens the
+    // team window.
+    if (ui && (shownAlready || !gTeamLogicCfg->ChickMySelfInTeam())) TeamUI::Instance()->show(true);
 }
 
 void CTaskTeamTabUI::OnBtnShowUI(UI*, void*) {

@@ -37,6 +37,7 @@
 #include "gameui/GameMainUI.h"
 #include "gameui/MapLineUI.h"
 #include "gameui/Target.h"
+#include "gameui/Team/TeamLogicCfg.h"
 #include "protocol/player.h"
 
 namespace {
@@ -836,9 +837,14 @@ void CWorldMiniMap::clickObjectOnScene(const MapObject& placement) {
 }
 
 void CWorldMiniMap::updateTeamMemberScenePos() {
-    // The member list comes from the team module (CTeam_logicCfg::getMemberDatas), which does
-    // not exist yet: no mate is shown.
-    placeTeamMarks({}, 0);
+    std::vector<SceneMapMember> mates;
+    const auto& members = gTeamLogicCfg->getMemberDatas();
+    mates.reserve(members.size());
+    for (const TeamMemberData& m : members)
+        mates.push_back(
+            SceneMapMember{m.playerID, m.mapID, static_cast<float>(m.posX), static_cast<float>(m.posY)});
+    Actor* hero = world::hero();
+    placeTeamMarks(mates, hero ? hero->getActorID() : 0);
 }
 
 void CWorldMiniMap::placeTeamMarks(const std::vector<SceneMapMember>& members, int64_t heroId) {

@@ -42,6 +42,8 @@ struct ActorHooks {
     // Cross-server maps: any battlefield, and the melee map.
     std::function<bool()> inCrossServerMap;  // owner: src/gameui/CrossServerSystem
     std::function<bool()> inCrossMeleeMap;   // owner: src/gameui/CrossServerSystem
+    // Whether a player is in the hero's team.
+    std::function<bool(long long id)> isTeamMate;  // owner: src/gameui/Team
 };
 
 struct SpriteHeroLook;

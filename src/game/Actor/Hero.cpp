@@ -672,8 +672,8 @@ bool CHero::canAttackPlayer(CPlayer* target) {
         if (target->getGuildID() == getGuildID()) return false;
         if (getParnterID() != 0 && target->getGuildID() == getParnterID()) return false;
     }
-    // Team members are spared in team mode once the team module exists.
-    // owner: src/gameui/TeamUI
+    if (mode == PKMode_Team && Actor::hooks().isTeamMate && Actor::hooks().isTeamMate(target->getActorID()))
+        return false;
     const MapSettingData* map = mapSettings();
     if (!map) return false;
     if (map->type == 5) return true;

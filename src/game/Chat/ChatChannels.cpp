@@ -18,6 +18,7 @@
 #include "gameui/BazzarItem.h"
 #include "gameui/FriendAudioTalkUI.h"
 #include "gameui/Item/ItemBag.h"
+#include "gameui/Team/TeamLogicCfg.h"
 
 namespace {
 
@@ -83,10 +84,12 @@ void CChat::setEditChannel(ChatChannel channel) {
             chosen = ChatChannel_World;
             break;
         case ChatChannel_Team:
-            // Without the team module the hero has no team.
-            // owner: src/gameui/TeamLogicCfg
-            tip(231);
-            return;
+            if (gTeamLogicCfg->GetTeamID() == 0) {
+                tip(231);
+                return;
+            }
+            label = 98;
+            break;
         case ChatChannel_Guild: {
             CPlayer* hero = heroPlayer();
             if (!hero || hero->getGuildID() == 0) {

@@ -21,6 +21,7 @@
 #include "gameui/Guild/GuildUI.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/Mail/MailWriteUI.h"
+#include "gameui/Team/TeamLogicCfg.h"
 #include "protocol/guild.h"
 #include "protocol/player.h"
 
@@ -272,8 +273,7 @@ void onInviteTeam(UI*, void*) {
     } else if (id == 0) {
         MessageTips::instance()->showMessageTips("not player");
     } else {
-        // CTeam_logicCfg::inviteCreateJoinTeam(id): invites as leader, or makes a team first.
-        // owner: src/gameui/TeamLogicCfg
+        gTeamLogicCfg->inviteCreateJoinTeam(id);
     }
     hideNameMenu();
 }

@@ -19,6 +19,7 @@
 #include "game/Actor/Player.h"
 #include "game/Chat/Chat.h"
 #include "gameui/BazzarItem.h"
+#include "gameui/Team/TeamLogicCfg.h"
 #include "protocol/player.h"
 
 namespace {
@@ -135,8 +136,7 @@ void onSendBtnUp(UI*, void*) {
     long long targetId = 0;
     switch (channel) {
         case ChatChannel_Team:
-            // The hero's team id comes from the team logic.
-            // owner: src/gameui/TeamLogicCfg
+            targetId = gTeamLogicCfg->GetTeamID();
             if (targetId == 0) {
                 tip(kTextNoTeam);
                 return;

@@ -14,6 +14,7 @@
 #include "game/Actor/Player.h"
 #include "game/Chat/Chat.h"
 #include "gameui/FriendAudioTalkUI.h"
+#include "gameui/Team/TeamLogicCfg.h"
 #include "protocol/player.h"
 
 namespace {
@@ -165,10 +166,11 @@ void CChat::sendChatAudio() {
     msg.voice = 1;
     msg.targetId = 0;
     if (m_eEditChannel == ChatChannel_Team) {
-        // The team id comes from the team logic: CTeam_logicCfg::GetTeamID().
-        // owner: src/gameui/Team
-        tip(231);
-        return;
+        msg.targetId = gTeamLogicCfg->GetTeamID();
+        if (msg.targetId == 0) {
+            tip(231);
+            return;
+        }
     }
     if (m_eEditChannel == ChatChannel_Guild) {
         auto* player = dynamic_cast<CPlayer*>(hero);

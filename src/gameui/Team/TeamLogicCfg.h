@@ -6,16 +6,39 @@
 #include <string>
 #include <vector>
 
+namespace pk {
+struct teamMemberInfo;
+struct shortTeamMemberInfo;
+struct teamInfo;
+struct addTeamMember;
+struct updateTeamMemberInfo;
+struct teamPlayerOffline;
+struct teamPlayerQuit;
+struct teamPlayerKickOut;
+struct teamDisbanded;
+struct teamChangeLeader;
+}  // namespace pk
+
 struct TeamMemberData {
     int64_t playerID = 0;
+    bool memberLineMark = false;  // online
+    // Whether the member led when the record was built; leader tests use isMemberTeamLeader.
+    bool leaderMark = false;
     std::string name;
-    int level = 0;
-    int job = 0;
+    int camp = 0;
     int sex = 0;
-    int hp = 0;
-    int maxHp = 0;
-    int mapId = 0;
-    bool online = true;
+    int mapID = 0;
+    int reserved = 0;
+    int posX = 0;
+    int posY = 0;
+    int hpPercent = 0;
+    int level = 0;
+
+    bool getMemberLineMark() const { return memberLineMark; }
+    // "Icon/PlayerIcon/ph%d.png" numbers the portrait by class line and sex.
+    int portraitNumber() const { return camp * 2 + sex + 1; }
+    // The life bars draw the percentage kept within 0..100, whatever the server sent.
+    int shownHpPercent() const { return hpPercent < 0 ? 0 : hpPercent > 100 ? 100 : hpPercent; }
 };
 
 class CTeam_logicCfg {
@@ -24,6 +47,7 @@ public:
 
     int64_t GetTeamID() const { return teamID; }
     bool ChickMySelfInTeam() const { return teamID != 0; }
+    // False while no hero exists.
     bool isHeroTeamLeader();
     bool isLeader(int64_t id) const { return id == leaderID; }
     bool isMemberTeamLeader(int64_t id) const { return isLeader(id); }
@@ -33,16 +57,43 @@ public:
     const std::vector<TeamMemberData>& getMemberDatas() const { return members; }
     int64_t getLeaderID() const { return leaderID; }
 
+    void SetPlayerInviteState(bool on) { playerInviteState = on; }
+    bool GetInivtState() const { return playerInviteState; }
+    void SetLeaderReqseJoinState(bool on) { leaderJoinState = on; }
+    bool GetRqustState() const { return leaderJoinState; }
+
+    // As leader: invite into the team; as a plain member: refused with a tip; alone: make a team.
     void inviteCreateJoinTeam(int64_t id);
+    // Redraws the main-screen cells, the team panel's member list and the map's member dots.
     void updateTeamUI();
     void Uninitialize();
 
+    void OnteamInfo(const pk::teamInfo& msg);
+    void OnaddTeamMember(const pk::addTeamMember& msg);
+    void OnupdateTeamMemberInfo(const pk::updateTeamMemberInfo& msg);
+    void OnteamPlayerOffline(const pk::teamPlayerOffline& msg);
+    void OnteamPlayerQuit(const pk::teamPlayerQuit& msg);
+    void OnteamPlayerKickOut(const pk::teamPlayerKickOut& msg);
+    void OnteamDisbanded(const pk::teamDisbanded& msg);
+    void OnteamChangeLeader(const pk::teamChangeLeader& msg);
+
+    // The refreshes run so far (every updateTeamUI counts one).
+    int refreshCount() const { return m_refreshes; }
+    // The text shown for a team result code, 0 for none.
+    static int resultText(int result);
+
 protected:
+    TeamMemberData memberFrom(const pk::teamMemberInfo& info) const;
+    // Removes the first member with the id; false when none has it.
+    bool removeMember(int64_t id);
+    void clearTeam();
+
     int64_t teamID = 0;
     int64_t leaderID = 0;
     std::vector<TeamMemberData> members;
     bool playerInviteState = false;
     bool leaderJoinState = false;
+    int m_refreshes = 0;
 };
 
 #define gTeamLogicCfg (CTeam_logicCfg::Instance())

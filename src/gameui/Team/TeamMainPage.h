@@ -1,0 +1,36 @@
+#pragma once
+// The teammates on the main screen ("TeammateUI1.ui"): three "TeamMenber.ui" cells at the left
+// edge, one per member other than the hero, with portrait, name, level, HP bar and an offline
+// mark; a tap opens the team panel's member menu, the first cell carries the leave button.
+
+class UI;
+
+class CteamUI_MainPage {
+public:
+    static constexpr const char* kRootFile = "TeammateUI1.ui";
+    static constexpr const char* kCellFile = "TeamMenber.ui";
+    static constexpr int kCells = 3;
+    static constexpr int kHiddenX = -300;
+    static constexpr int kMinLevel = 20;
+
+    static CteamUI_MainPage* Instance();
+    // Builds the root and its cells (the main screen's load) and draws them.
+    void node();
+    void updateUI();
+    // Slides the cells in (x 0) or out of view (x -300).
+    void showTeamShort(bool in);
+    // Forgets the widgets (the UI layer is emptied after it).
+    void unInit();
+
+    UI* getRoot() const { return m_root; }
+    UI* getCell(int i) const { return i >= 0 && i < kCells ? m_cells[i] : nullptr; }
+    bool isCellsShown() const { return cellsShown; }
+
+private:
+    CteamUI_MainPage() = default;
+    bool cellsShown = false;
+    UI* m_root = nullptr;
+    UI* m_cells[kCells] = {};
+};
+
+#define gCteamMainUI (CteamUI_MainPage::Instance())
