@@ -58,6 +58,9 @@
 #include "gameui/GetEquipWayUI.h"
 #include "gameui/GetItemAnim.h"
 #include "gameui/GuideSelfSetting.h"
+#include "gameui/Guild/GuildBossUI.h"
+#include "gameui/Guild/GuildCopyMap.h"
+#include "gameui/Guild/GuildPointConvertUI.h"
 #include "gameui/HeadWearUI.h"
 #include "gameui/HorseGrowUI.h"
 #include "gameui/HpAnim.h"
@@ -71,6 +74,7 @@
 #include "gameui/ItemTipsUI.h"
 #include "gameui/KaKaoFriend.h"
 #include "gameui/LoginQueueUI.h"
+#include "gameui/Marriage/WedingSystem.h"
 #include "gameui/MasterTilTleTip.h"
 #include "gameui/MissionUI.h"
 #include "gameui/NPCMissionUI.h"
@@ -240,6 +244,9 @@ void CGameState::OnUpdate(float dt) {
         CCultureTalismanUI::existing()->Update(dt);
         // The loudspeaker banner, then the channel voice countdown.
         CChat::instance()->onTrumpetUpdate(dt);
+        // The guild boss countdown and the wedding procession.
+        CGuildBossTimeUI::existing()->Update(dt);
+        WedingSystem::Instance()->update(dt);
         OpenFunctionUi::instance()->update(dt);
         GuideModule::instance()->Update(dt);
         ClientToGSOnHeart();
@@ -401,6 +408,11 @@ void CGameState::OnDestroy() {
     GuideModule::instance()->UnInitialize();
     ScenarioModule::instance()->UnInitialize();
     CBeaconMainUI::instance()->uninit();
+    // The marriage windows and the guild boss, dungeon and exchange panels.
+    WedingSystem::Instance()->UniInit();
+    CGuildBossRankUI::existing()->UnInit();
+    CGuildCopyMap::existing()->UnInit();
+    CGuildPointConvertUI::existing()->UnInit();
     Log::GetInstance()->info_out("CGameState::OnDestroy end");
     UIManager::Instance()->clear();
     if (eng::Node* ui = GameScene::GetUI()) ui->removeAllChildrenWithCleanup(true);

@@ -9,6 +9,7 @@
 #include "game/Map/Map.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
+#include "gameui/Marriage/WedingSystem.h"
 #include "gameui/Target.h"
 #include "protocol/friend.h"
 
@@ -24,10 +25,8 @@ bool inBathMap() {
 }  // namespace
 
 void OnBtnHangUpStart(UI*, void*) {
-    // Nothing during the wedding procession (the map's question, answered once the wedding
-    // system exists).
-    // owner: src/gameui/WedingSystem
-    if (const auto& wedding = Map::hooks().isInWedding; wedding && wedding()) return;
+    // Nothing during the wedding procession.
+    if (WedingSystem::isInWedding()) return;
     CGameHangUp* h = CGameHangUp::GetInstance();
     h->StartAuto(true);
     h->setAutoMapOpen(world::mapId());

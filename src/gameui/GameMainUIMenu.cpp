@@ -22,6 +22,7 @@
 #include "gameui/HeadWearUI.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/MissionUI.h"
+#include "gameui/Marriage/RingSystemUI.h"
 #include "gameui/NewShortcutPage.h"
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/SkillPanel.h"
@@ -352,6 +353,9 @@ void CGameMainUI::OnBtnMenuButton(int buttonID) {
             break;
         case 45:  // the recommendation guide
             CBeaconMainUI::instance()->open();
+            break;
+        case 26:  // the wedding ring
+            CRingSyestemUI::Instance()->ShowRingUI(true);
             break;
         default:
             break;

@@ -17,6 +17,7 @@
 #include "game/Map/MapCfg.h"
 #include "game/Map/Routing.h"
 #include "gameui/NPCMissionUI.h"
+#include "gameui/Marriage/WedingSystem.h"
 #include "gameui/TalismanBaseUI.h"
 #include "protocol/friend.h"
 #include "protocol/team.h"
@@ -251,10 +252,9 @@ void CIconRemindPage::unInit() {
 }
 
 int CIconRemindPage::addIcon(Icon_Type type, void* data) {
-    // Nothing during a wedding ceremony or on a cross-server map.
-    // owner: src/gameui/WedingSystem
-    // Without the strip's layout nothing can show (or keep) the icon.
-    if (type < 0 || type >= Icon_Max || !m_pRoot) {
+    // Nothing during a wedding ceremony or on a cross-server map; without the strip's layout
+    // nothing can show (or keep) the icon.
+    if (type < 0 || type >= Icon_Max || !m_pRoot || WedingSystem::isInWedding()) {
         releaseData(type, data);
         return 0;
     }
@@ -566,6 +566,9 @@ void CIconRemindPage::touch(IconData& icon) {
             break;
         case Icon_Talisman:
             CTalismanBaseUI::Instance()->ShowTalismanBaseUI(true);
+            break;
+        case Icon_InviteWedding:
+            WedingSystem::Instance()->answerInvite();
             break;
         default:
             // The panels of the other reminders (welfare, companions, mentor, guild, wedding,

@@ -11,6 +11,7 @@
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Charactor.h"
 #include "game/Map/Map.h"
+#include "gameui/Marriage/WedingSystem.h"
 
 namespace {
 
@@ -128,8 +129,8 @@ void CTaskTeamTabUI::OnBtnShowTeam(UI*, void*) {
 }
 
 void CTaskTeamTabUI::OnBtnShowUI(UI*, void*) {
-    // Nothing while the hero's wedding ceremony runs (WedingSystem::isInWedding).
-    // owner: src/gameui/WedingSystem
+    // Nothing while the hero's wedding ceremony runs.
+    if (WedingSystem::isInWedding()) return;
     CTaskTeamTabUI* tab = object();
     tab->ShowTab(true);
     showTracker(true);

@@ -45,6 +45,10 @@ struct TaskHooks {
     // arrives, and looks for functions that a handed-in quest opened.
     std::function<void()> reloadFunctions;  // owner: src/gameui/OpenFunctionUi
     std::function<void()> checkFunctions;   // owner: src/gameui/OpenFunctionUi
+    // The wedding NPC (59) opens the marriage window, the guild boss talk (255) the boss event
+    // window.
+    std::function<void()> openMarriageWindow;   // owner: src/gameui/Marriage/WedingSystem
+    std::function<void()> openGuildBossWindow;  // owner: src/gameui/Guild/GuildBossUI
 };
 
 namespace taskhooks {

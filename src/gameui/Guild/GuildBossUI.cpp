@@ -86,10 +86,15 @@ void OpenGuildBossActive(enMSG answer, void*, void*) {
 
 // ---- event window ----
 
-CGuildBossRankUI* CGuildBossRankUI::Instance() {
+CGuildBossRankUI* CGuildBossRankUI::existing() {
     static CGuildBossRankUI s_ui;
-    if (!s_ui.loaded) s_ui.Init();
     return &s_ui;
+}
+
+CGuildBossRankUI* CGuildBossRankUI::Instance() {
+    CGuildBossRankUI* ui = existing();
+    if (!ui->loaded) ui->Init();
+    return ui;
 }
 
 void CGuildBossRankUI::Init() {

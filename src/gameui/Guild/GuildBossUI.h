@@ -22,6 +22,8 @@ enum GuildBossRankType {
 class CGuildBossRankUI {
 public:
     static CGuildBossRankUI* Instance();
+    // The object without building its window.
+    static CGuildBossRankUI* existing();
     void Init();
     // Forgets the widgets, then resets the other three panels.
     void UnInit();
