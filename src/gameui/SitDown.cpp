@@ -196,8 +196,7 @@ void CSitDown::update(float dt) {
     const int map = world::mapId();
     const bool idle = hero && hero->getSitDownSate() == 0 && hero->getState() == 0 &&
                       !CGameHangUp::GetInstance()->getGuaji() && !hero->getTianTiFight() && !hero->isDead() &&
-                      !WedingSystem::isInWedding() &&
-                      map != kBathMap && (map <= 3499 || map > 3700);
+                      !WedingSystem::isInWedding() && map != kBathMap && (map <= 3499 || map > 3700);
     if (idle && s_idleTimer < kIdleSeconds && !noAutoSitMap(map)) {
         s_idleTimer += dt;
     } else if (idle && s_idleTimer >= kIdleSeconds) {

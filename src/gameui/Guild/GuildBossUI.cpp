@@ -421,8 +421,8 @@ void OnBtnToGetGuildRank(UI*, void*) {
 }
 
 void OnBtnToOpenGuildBossActive(UI*, void*) {
-    MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(3015), MessageBoxUI::kYesNo, &OpenGuildBossActive,
-                               nullptr, nullptr, 34);
+    MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(3015), MessageBoxUI::kYesNo,
+                               &OpenGuildBossActive, nullptr, nullptr, 34);
 }
 
 void OnBtnSwitchPage(UI* widget, void*) {

@@ -111,7 +111,8 @@ void CGuildCopyMap::Init() {
     }
     if (UI* convert = root->findUI("itembuttonz1"))
         convert->setEvent(TEventType_TouchEnded, &OnBtnToOpenGuildConvertUI, nullptr);
-    if (UI* buy = root->findUI("AddButton11")) buy->setEvent(TEventType_TouchEnded, &OnBtnToBuyFBCount, nullptr);
+    if (UI* buy = root->findUI("AddButton11"))
+        buy->setEvent(TEventType_TouchEnded, &OnBtnToBuyFBCount, nullptr);
     if (UI* help = root->findUI("help1")) {
         help->setEvent(TEventType_TouchBegan, &SetHelpDesc, nullptr);
         help->setTag(kHelpText);
@@ -131,7 +132,8 @@ void CGuildCopyMap::Init() {
             close->setEvent(TEventType_TouchEnded, &OnBtnToCloseGuildConvertUI, nullptr);
             close->setTag(0);
         }
-        if (UI* claim = popup->findUI("itembuttonz1")) claim->setEvent(TEventType_TouchEnded, &OnBtnToGetAwared, nullptr);
+        if (UI* claim = popup->findUI("itembuttonz1"))
+            claim->setEvent(TEventType_TouchEnded, &OnBtnToGetAwared, nullptr);
     }
     loaded = true;
 }
@@ -164,7 +166,8 @@ void CGuildCopyMap::UpdateCopyMapInfo(const pk::GS2U_GuildCopyMapInfo* msg) {
         UI* bar = root->findUI(name);
         if (!bar) continue;
         const float ratio = static_cast<float>(stage.bossHp) / 100.f;
-        bar->SetClip(eng::Rect(0.f, 0.f, static_cast<float>(bar->getWidth()) * ratio, static_cast<float>(bar->getHeight())));
+        bar->SetClip(eng::Rect(0.f, 0.f, static_cast<float>(bar->getWidth()) * ratio,
+                               static_cast<float>(bar->getHeight())));
         std::snprintf(name, sizeof name, "title_ywc%d", k + 1);
         UI* done = root->findUI(name);
         std::snprintf(name, sizeof name, "ts%d", k + 1);
@@ -194,7 +197,8 @@ void CGuildCopyMap::UpdateCopyMapInfo(const pk::GS2U_GuildCopyMapInfo* msg) {
 
 void CGuildCopyMap::UpdateEnterCount() {
     setBuyFBCount(getBuyFBCount() + 1);
-    if (UI* title = root ? root->findUI("title1") : nullptr) title->setText(entryLine(getChangeNum(), getBuyFBCount()));
+    if (UI* title = root ? root->findUI("title1") : nullptr)
+        title->setText(entryLine(getChangeNum(), getBuyFBCount()));
 }
 
 void CGuildCopyMap::ShowSTMainUI(bool show, int itemId) {
@@ -207,7 +211,8 @@ void CGuildCopyMap::ShowSTMainUI(bool show, int itemId) {
     popup->setVisible(true);
     const ItemData* item = ItemCfg::instance()->findItemDataByID(itemId);
     if (item && grid) {
-        if (UI* icon = grid->findUI("item")) icon->setImageByFullPath("Icon/ItemIcon/" + item->iconFile, false);
+        if (UI* icon = grid->findUI("item"))
+            icon->setImageByFullPath("Icon/ItemIcon/" + item->iconFile, false);
         SetQualityAnim(grid, nullptr, item, 1, 1.f, 1.f);
         grid->setUserData(reinterpret_cast<void*>(static_cast<intptr_t>(itemId)));
     }
@@ -254,8 +259,8 @@ void OnBtnToOpenGuildConvertUI(UI*, void*) {
 
 void OnBtnToBuyFBCount(UI*, void*) {
     const int price = (CGuildCopyMap::Instance()->getBuyFBCount() + 1) * CGuildCopyMap::kAttemptPrice;
-    MessageBoxUI::UIMessageBox(CText::GetText(36), SafeFormat(CText::GetText(3372).c_str(), price), MessageBoxUI::kYesNo,
-                               &BuyGuildCopyMapCout, nullptr, nullptr, 34);
+    MessageBoxUI::UIMessageBox(CText::GetText(36), SafeFormat(CText::GetText(3372).c_str(), price),
+                               MessageBoxUI::kYesNo, &BuyGuildCopyMapCout, nullptr, nullptr, 34);
 }
 
 void OnBtnToGetAwared(UI* widget, void*) {

@@ -66,8 +66,9 @@ void CGuildConvertItemListUI::setData(const pk::GuildShopItem* item) {
     const ItemData* data = ItemCfg::instance()->findItemDataByID(item->itemId);
     if (data && iconCell) {
         if (UI* icon = iconCell->findUI("item")) {
-            icon->setImageByFullPath((isEquipment(data->itemType) ? "Icon/EquipmentIcon/" : "Icon/ItemIcon/") + data->iconFile,
-                                     false);
+            icon->setImageByFullPath(
+                (isEquipment(data->itemType) ? "Icon/EquipmentIcon/" : "Icon/ItemIcon/") + data->iconFile,
+                false);
             icon->setVisible(true);
             icon->setIgnoreTouch(true);
         }
@@ -75,8 +76,10 @@ void CGuildConvertItemListUI::setData(const pk::GuildShopItem* item) {
         SetQualityAnim(iconCell, nullptr, data, 1, 1.f, 1.f);
     }
     if (UI* limits = root->findUI("xianzhi")) {
-        const std::string first = item->levelLimit != 0 ? SafeFormat(CText::GetText(3354).c_str(), item->levelLimit) : "";
-        const std::string second = item->countLimit > 0 ? SafeFormat(CText::GetText(3355).c_str(), item->countLimit) : "";
+        const std::string first =
+            item->levelLimit != 0 ? SafeFormat(CText::GetText(3354).c_str(), item->levelLimit) : "";
+        const std::string second =
+            item->countLimit > 0 ? SafeFormat(CText::GetText(3355).c_str(), item->countLimit) : "";
         limits->setText(first + second);
     }
 }

@@ -250,7 +250,8 @@ void CRingSyestemUI::SetCompanionInfo(const pk::GS2U_CompanionInfo* info) {
     // Server texts are shown as they are, never read as markup.
     fields[0]->setText(StringUtil::escapeRichText(info->name));
     fields[1]->setText(std::to_string(info->number));
-    fields[2]->setText(info->kind >= 0 && info->kind <= 3 ? CText::GetText(1543 + info->kind) : std::string());
+    fields[2]->setText(info->kind >= 0 && info->kind <= 3 ? CText::GetText(1543 + info->kind)
+                                                          : std::string());
     fields[3]->setText(StringUtil::escapeRichText(info->text));
 }
 
@@ -279,7 +280,8 @@ void CRingSyestemUI::OnCreateAnim() {
     for (UI* w : coverWidgets)
         if (w) w->setVisible(false);
     const int own = hero->getSex() != 0 ? 1 : 0;
-    wifeAnim->setAnimationInfo(kFigureSprite, ACTORTYPE_PLAYER, kFigureAnim, kFigureScale, -1, own == 0 ? 1 : 0, 1);
+    wifeAnim->setAnimationInfo(kFigureSprite, ACTORTYPE_PLAYER, kFigureAnim, kFigureScale, -1,
+                               own == 0 ? 1 : 0, 1);
     husbandAnim->setAnimationInfo(kFigureSprite, ACTORTYPE_PLAYER, kFigureAnim, kFigureScale, -1, own, 1);
     if (UI* place = ringUI ? ringUI->findUI("null3") : nullptr)
         wifeAnim->setPosition(place->getWidth() / 2, place->getHeight() / 8);
@@ -295,8 +297,8 @@ void OnBtnToSendAdvanceRing(UI*, void*) {
 }
 
 void OnBtnToSendEnterCoupleMap(UI*, void*) {
-    MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(2734), MessageBoxUI::kYesNo, &MessgeToEnterCoupleMap,
-                               nullptr, nullptr, 34);
+    MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(2734), MessageBoxUI::kYesNo,
+                               &MessgeToEnterCoupleMap, nullptr, nullptr, 34);
 }
 
 void OnBtnToOpenRingHelp(UI*, void*) {

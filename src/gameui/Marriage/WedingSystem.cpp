@@ -465,7 +465,8 @@ void WedingSystem::ShowDivorceUI(bool show) {
 
 void WedingSystem::SetWedingAgreeInfo(const std::string& name) {
     // The proposer's name is the other player's own text: never markup.
-    if (agreeText) agreeText->setText(SafeFormat(CText::GetText(kAgreeText).c_str(), StringUtil::escapeRichText(name)));
+    if (agreeText)
+        agreeText->setText(SafeFormat(CText::GetText(kAgreeText).c_str(), StringUtil::escapeRichText(name)));
 }
 
 void WedingSystem::onInvite(const std::string& text) {
@@ -477,7 +478,8 @@ void WedingSystem::onInvite(const std::string& text) {
 
 void WedingSystem::answerInvite() {
     hasInvite = false;
-    MessageBoxUI::UIMessageBox(CText::GetText(kTitleText),
-                               SafeFormat(CText::GetText(kInviteAnswerText).c_str(), StringUtil::escapeRichText(inviteText)),
-                               MessageBoxUI::kYesNo, &onInviteAnswer, nullptr, nullptr, kBodyAlign);
+    MessageBoxUI::UIMessageBox(
+        CText::GetText(kTitleText),
+        SafeFormat(CText::GetText(kInviteAnswerText).c_str(), StringUtil::escapeRichText(inviteText)),
+        MessageBoxUI::kYesNo, &onInviteAnswer, nullptr, nullptr, kBodyAlign);
 }

@@ -42,7 +42,8 @@ void tip(int text) {
 }
 
 void ask(const std::string& text, MSGFun fn, void* data = nullptr) {
-    MessageBoxUI::UIMessageBox(CText::GetText(kTitleText), text, MessageBoxUI::kYesNo, fn, data, nullptr, kBodyAlign);
+    MessageBoxUI::UIMessageBox(CText::GetText(kTitleText), text, MessageBoxUI::kYesNo, fn, data, nullptr,
+                               kBodyAlign);
 }
 
 WedingSystem* wedding() {
@@ -112,12 +113,14 @@ void openHelpWindow() {
     }
     UI* root = manager->loadUI(kHelpLayout, true, 0);
     if (!root) return;
-    if (UI* close = root->findUI("CloseButton1")) close->setEvent(TEventType_TouchEnded, &OnBtnCloseWedingHelpUI, nullptr);
+    if (UI* close = root->findUI("CloseButton1"))
+        close->setEvent(TEventType_TouchEnded, &OnBtnCloseWedingHelpUI, nullptr);
 }
 
 // The wedding fireworks: a timed effect over the interface, centred in the window.
 void playFireworks(int type) {
-    eng::AudioEngine::getInstance()->playEffect(type == 3 ? "Music/jiehun_yh_2.spd" : "Music/jiehun_yh_1.spd");
+    eng::AudioEngine::getInstance()->playEffect(type == 3 ? "Music/jiehun_yh_2.spd"
+                                                          : "Music/jiehun_yh_1.spd");
     SFXModule* effects = SceneInstance::instance()->getSFXModule();
     if (!effects) return;
     auto* sfx = new AnimSFX();
@@ -264,8 +267,11 @@ void pk::OnGS2U_UpdateMarryInfo(pk::GS2U_UpdateMarryInfo* msg) {
     hero->setComponionId(msg->spouseId);
     hero->setRingId(msg->ringId);
     ActorManager* actors = ActorManager::current();
-    if (auto* player = actors && affectedId != 0 ? dynamic_cast<CPlayer*>(actors->FindActor(affectedId)) : nullptr) {
-        const int style = player->isStateFlag(kNameStyleRed) ? 2 : player->isStateFlag(kNameStyleGrey) ? 1 : 3;
+    if (auto* player =
+            actors && affectedId != 0 ? dynamic_cast<CPlayer*>(actors->FindActor(affectedId)) : nullptr) {
+        const int style = player->isStateFlag(kNameStyleRed)    ? 2
+                          : player->isStateFlag(kNameStyleGrey) ? 1
+                                                                : 3;
         player->setNameColor(style);
     }
     CNewShortcutPage::Instance()->createNewRingIcon(msg->ringId);
@@ -329,8 +335,8 @@ void pk::OnGS2U_UpdateMySex(pk::GS2U_UpdateMySex* msg) {
         tip(2752 - msg->result);
         return;
     }
-    MessageBoxUI::UIMessageBox(CText::GetText(kTitleText), CText::GetText(2752), MessageBoxUI::kYesOnly, &OnQuitGameBtnUP,
-                               nullptr, nullptr, kBodyAlign);
+    MessageBoxUI::UIMessageBox(CText::GetText(kTitleText), CText::GetText(2752), MessageBoxUI::kYesOnly,
+                               &OnQuitGameBtnUP, nullptr, nullptr, kBodyAlign);
 }
 
 void pk::OnGS2U_RemoveMarryTips(pk::GS2U_RemoveMarryTips* msg) {
@@ -338,8 +344,8 @@ void pk::OnGS2U_RemoveMarryTips(pk::GS2U_RemoveMarryTips* msg) {
     if (msg->result > 0) {
         tip(2746);
     } else if (msg->result == -5) {
-        MessageBoxUI::UIMessageBox(CText::GetText(kTitleText), CText::GetText(2731), MessageBoxUI::kYesOnly, nullptr,
-                                   nullptr, nullptr, kBodyAlign);
+        MessageBoxUI::UIMessageBox(CText::GetText(kTitleText), CText::GetText(2731), MessageBoxUI::kYesOnly,
+                                   nullptr, nullptr, nullptr, kBodyAlign);
     } else {
         tip(2747 - msg->result);
     }

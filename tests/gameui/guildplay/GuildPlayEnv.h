@@ -17,10 +17,10 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/Player.h"
-#include "gameui/IconRemindPage.h"
 #include "gameui/Guild/GuildBossUI.h"
 #include "gameui/Guild/GuildCopyMap.h"
 #include "gameui/Guild/GuildPointConvertUI.h"
+#include "gameui/IconRemindPage.h"
 #include "support/TestHero.h"
 
 namespace guildplaytest {

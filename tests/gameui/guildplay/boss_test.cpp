@@ -119,10 +119,12 @@ TEST_F(BossTest, TheRankingOpensOnTheAwardPageAndSwitchesPages) {
         UI* row = info->getRows()[i]->getUI();
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->getParent(), scroll);
-        EXPECT_EQ(row->getPositionY(), static_cast<float>(H - (row->getHeight() + 2) * static_cast<int>(i + 1)));
+        EXPECT_EQ(row->getPositionY(),
+                  static_cast<float>(H - (row->getHeight() + 2) * static_cast<int>(i + 1)));
         EXPECT_EQ(row->findUI("null1")->getText(), std::to_string(i + 1));
     }
-    EXPECT_EQ(info->getRows()[0]->getUI()->findUI("null2")->getText(), StringUtil::escapeRichText("Wolves<C=1,2,3>"));
+    EXPECT_EQ(info->getRows()[0]->getUI()->findUI("null2")->getText(),
+              StringUtil::escapeRichText("Wolves<C=1,2,3>"));
     EXPECT_EQ(info->getRows()[0]->getUI()->findUI("null3")->getText(), "900");
     EXPECT_EQ(rank("null7")->getText(), "77");
     EXPECT_TRUE(rank("button_31")->isVisible());

@@ -77,7 +77,8 @@ TEST_F(ConvertTest, AnEmptyListOpensTheWindowAndDropsTheOldRows) {
 }
 
 TEST_F(ConvertTest, TheLimitsLineShowsOnlyTheLimitsThatApply) {
-    shop({good(6001, 5, 0, 0), good(6001, 5, 0, 7), good(6001, 5, 30, 0), good(6001, 5, 30, 2), good(6001, 5, 0, -1)});
+    shop({good(6001, 5, 0, 0), good(6001, 5, 0, 7), good(6001, 5, 30, 0), good(6001, 5, 30, 2),
+          good(6001, 5, 0, -1)});
     const char* expected[] = {"", "C7", "L30 ", "L30 C2", ""};
     ASSERT_EQ(ui->getRows().size(), 5u);
     for (size_t r = 0; r < 5; ++r)

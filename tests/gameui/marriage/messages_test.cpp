@@ -2,9 +2,9 @@
 // party of two, the proposal and divorce answers, choosing a wedding, the stored invitation and
 // its answer, the dress state that starts and ends the procession.
 
-#include <functional>
-
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "MarriageEnv.h"
 #include "gameui/Team/TeamLogicCfg.h"
@@ -49,19 +49,85 @@ TEST_F(MessagesTest, ResultCodesPickTheirTexts) {
         std::function<void()> send;
         const char* text;
     } cases[] = {
-        {[] { pk::GS2U_MarryTips m; m.tipsCode = 0; pk::OnGS2U_MarryTips(&m); }, "T2709"},
-        {[] { pk::GS2U_MarryTips m; m.tipsCode = -3; pk::OnGS2U_MarryTips(&m); }, "T2712"},
-        {[] { pk::GS2U_MarryTips m; m.tipsCode = 4; pk::OnGS2U_MarryTips(&m); }, "T2726"},
-        {[] { pk::GS2U_WeddingTips m; m.tipsCode = -9; m.value = 20; pk::OnGS2U_WeddingTips(&m); }, "T2885 20"},
-        {[] { pk::GS2U_WeddingTips m; m.tipsCode = -11; pk::OnGS2U_WeddingTips(&m); }, "T2876"},
-        {[] { pk::GS2U_WeddingTips m; m.tipsCode = -2; pk::OnGS2U_WeddingTips(&m); }, "T2737"},
-        {[] { pk::GS2U_HelpRingTips m; m.code = -5; pk::OnGS2U_HelpRingTips(&m); }, "T3099"},
-        {[] { pk::GS2U_HelpRingTips m; m.code = -6; pk::OnGS2U_HelpRingTips(&m); }, "T3321"},
-        {[] { pk::GS2U_HelpRingTips m; m.code = -2; pk::OnGS2U_HelpRingTips(&m); }, "T2797"},
-        {[] { pk::GS2U_RemoveMarryTips m; m.result = 1; pk::OnGS2U_RemoveMarryTips(&m); }, "T2746"},
-        {[] { pk::GS2U_RemoveMarryTips m; m.result = -2; pk::OnGS2U_RemoveMarryTips(&m); }, "T2749"},
-        {[] { pk::GS2U_MarryMapTips m; m.code = -3; pk::OnGS2U_MarryMapTips(&m); }, "T2761"},
-        {[] { pk::GS2U_UpdateMySex m; m.result = -1; pk::OnGS2U_UpdateMySex(&m); }, "T2753"},
+        {[] {
+             pk::GS2U_MarryTips m;
+             m.tipsCode = 0;
+             pk::OnGS2U_MarryTips(&m);
+         },
+         "T2709"},
+        {[] {
+             pk::GS2U_MarryTips m;
+             m.tipsCode = -3;
+             pk::OnGS2U_MarryTips(&m);
+         },
+         "T2712"},
+        {[] {
+             pk::GS2U_MarryTips m;
+             m.tipsCode = 4;
+             pk::OnGS2U_MarryTips(&m);
+         },
+         "T2726"},
+        {[] {
+             pk::GS2U_WeddingTips m;
+             m.tipsCode = -9;
+             m.value = 20;
+             pk::OnGS2U_WeddingTips(&m);
+         },
+         "T2885 20"},
+        {[] {
+             pk::GS2U_WeddingTips m;
+             m.tipsCode = -11;
+             pk::OnGS2U_WeddingTips(&m);
+         },
+         "T2876"},
+        {[] {
+             pk::GS2U_WeddingTips m;
+             m.tipsCode = -2;
+             pk::OnGS2U_WeddingTips(&m);
+         },
+         "T2737"},
+        {[] {
+             pk::GS2U_HelpRingTips m;
+             m.code = -5;
+             pk::OnGS2U_HelpRingTips(&m);
+         },
+         "T3099"},
+        {[] {
+             pk::GS2U_HelpRingTips m;
+             m.code = -6;
+             pk::OnGS2U_HelpRingTips(&m);
+         },
+         "T3321"},
+        {[] {
+             pk::GS2U_HelpRingTips m;
+             m.code = -2;
+             pk::OnGS2U_HelpRingTips(&m);
+         },
+         "T2797"},
+        {[] {
+             pk::GS2U_RemoveMarryTips m;
+             m.result = 1;
+             pk::OnGS2U_RemoveMarryTips(&m);
+         },
+         "T2746"},
+        {[] {
+             pk::GS2U_RemoveMarryTips m;
+             m.result = -2;
+             pk::OnGS2U_RemoveMarryTips(&m);
+         },
+         "T2749"},
+        {[] {
+             pk::GS2U_MarryMapTips m;
+             m.code = -3;
+             pk::OnGS2U_MarryMapTips(&m);
+         },
+         "T2761"},
+        {[] {
+             pk::GS2U_UpdateMySex m;
+             m.result = -1;
+             pk::OnGS2U_UpdateMySex(&m);
+         },
+         "T2753"},
     };
     for (const auto& c : cases) {
         clearTips();
@@ -140,7 +206,9 @@ TEST_F(MessagesTest, AWeddingTypeShowsItsPriceAndStartsOnYesOnly) {
         const char* button;
         const char* text;
         int type;
-    } cases[] = {{"tittle_line1", "T2708 500", 1}, {"tittle_line2", "T2708 1000", 2}, {"tittle_line3", "T2708 5000", 3}};
+    } cases[] = {{"tittle_line1", "T2708 500", 1},
+                 {"tittle_line2", "T2708 1000", 2},
+                 {"tittle_line3", "T2708 5000", 3}};
     for (const auto& c : cases) {
         click(chooser->findUI(c.button));
         EXPECT_EQ(boxText(), c.text);

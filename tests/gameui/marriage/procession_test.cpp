@@ -69,7 +69,8 @@ TEST_F(ProcessionTest, OnlyTheHorizontalDistanceDecidesArrival) {
 }
 
 TEST_F(ProcessionTest, AHeroAheadOfTheSpouseWaitsUntilTheSpouseCatchesUp) {
-    writeRoutes({{1, 100, 0, 0, 0}, {1, 200, 0, 0, 0}, {1, 300, 0, 0, 0}, {1, 400, 0, 0, 0}, {1, 500, 0, 0, 0}});
+    writeRoutes(
+        {{1, 100, 0, 0, 0}, {1, 200, 0, 0, 0}, {1, 300, 0, 0, 0}, {1, 400, 0, 0, 0}, {1, 500, 0, 0, 0}});
     WedingSystem* w = start();
     w->ResetRouteIndex(3, 2);
     standAt(400, 0);

@@ -101,7 +101,9 @@ TEST_F(RingTest, OnlyTheWornRingLevelIsLit) {
     const struct {
         int ringId;
         bool lit[3];
-    } cases[] = {{5133, {false, true, false}}, {5132, {true, false, false}}, {5134, {false, false, true}},
+    } cases[] = {{5133, {false, true, false}},
+                 {5132, {true, false, false}},
+                 {5134, {false, false, true}},
                  {0, {false, false, false}}};
     for (const auto& c : cases) {
         marry(c.ringId ? 7 : 0, c.ringId);
