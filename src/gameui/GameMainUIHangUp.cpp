@@ -9,7 +9,6 @@
 #include "game/Map/Map.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
-#include "gameui/Marriage/WedingSystem.h"
 #include "gameui/Target.h"
 #include "protocol/friend.h"
 
@@ -25,8 +24,9 @@ bool inBathMap() {
 }  // namespace
 
 void OnBtnHangUpStart(UI*, void*) {
-    // Nothing during the wedding procession.
-    if (WedingSystem::isInWedding()) return;
+    // Nothing during the wedding procession (the map's question, which the marriage system
+    // answers).
+    if (const auto& wedding = Map::hooks().isInWedding; wedding && wedding()) return;
     CGameHangUp* h = CGameHangUp::GetInstance();
     h->StartAuto(true);
     h->setAutoMapOpen(world::mapId());

@@ -357,6 +357,8 @@ void CGameMainUI::OnBtnMenuButton(int buttonID) {
         case 26:  // the wedding ring
             CRingSyestemUI::Instance()->ShowRingUI(true);
             break;
+            // The love-mail page of the feature menu: OnBtnReadLoveMail(nullptr, nullptr).
+            // owner: src/gameui/Mail/MailUI
         default:
             break;
     }

@@ -79,6 +79,8 @@ CRingSyestemUI& CRingSyestemUI::object() {
 
 CRingSyestemUI* CRingSyestemUI::Instance() {
     CRingSyestemUI& ui = object();
+    // A root the UI manager no longer holds (its roots were emptied) is built again.
+    if (ui.loaded && ui.ringUI && UIManager::Instance()->findUI(kLayout) != ui.ringUI) UnInit();
     if (!ui.loaded) ui.Init();
     return &ui;
 }

@@ -97,8 +97,25 @@ WedingSystem& WedingSystem::object() {
 
 WedingSystem* WedingSystem::Instance() {
     WedingSystem& system = object();
+    // Windows the UI manager no longer holds (its roots were emptied) are built again.
+    if (system.loaded && system.heldElsewhere()) system.UniInit();
     if (!system.loaded) system.Init();
     return &system;
+}
+
+bool WedingSystem::heldElsewhere() const {
+    UIManager* manager = UIManager::Instance();
+    const struct {
+        UI* root;
+        const char* file;
+    } roots[] = {{mainUI, kMainLayout},
+                 {typeUI, kTypeLayout},
+                 {agreeUI, kAgreeLayout},
+                 {divorceUI, kDivorceLayout},
+                 {inviteUI, kInviteLayout}};
+    for (const auto& r : roots)
+        if (r.root && manager->findUI(r.file) != r.root) return true;
+    return false;
 }
 
 bool WedingSystem::isInWedding() {
@@ -165,7 +182,9 @@ void WedingSystem::Init() {
             leave->setEvent(TEventType_TouchEnded, &OnBtnWeddingOver, nullptr);
         }
     }
+    // The reminder strip is built afresh with the windows: no stored invitation outlives it.
     inviteText.clear();
+    hasInvite = false;
     showInviteUI(false);
     loaded = true;
     resetWedingParm();
@@ -473,7 +492,10 @@ void WedingSystem::onInvite(const std::string& text) {
     if (hasInvite) return;
     hasInvite = true;
     inviteText = text;
-    if (CIconRemindPage* strip = CIconRemindPage::existing()) strip->addIcon(Icon_InviteWedding, nullptr);
+    // Without an icon nothing could answer it: the next invitation is stored instead.
+    CIconRemindPage* strip = CIconRemindPage::existing();
+    if (strip) strip->addIcon(Icon_InviteWedding, nullptr);
+    if (!strip || !strip->isHaveIcon(Icon_InviteWedding)) hasInvite = false;
 }
 
 void WedingSystem::answerInvite() {

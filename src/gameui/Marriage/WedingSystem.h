@@ -99,6 +99,8 @@ private:
     static WedingSystem& object();
     static bool validSlot(int slot) { return slot == 0 || slot == 1; }
     void forgetWidgets();
+    // A kept window root is no longer the one the UI manager holds.
+    bool heldElsewhere() const;
     int& ownSlot();
     void walkTo(int index, bool wedding);
     void updateCeremony(float dt);

@@ -261,6 +261,27 @@ TEST_F(MessagesTest, ASecondInvitationWaitsUntilTheFirstIconIsTouched) {
     EXPECT_EQ(w->getInviteText(), "Cid");
 }
 
+TEST_F(MessagesTest, AnInvitationWithoutItsIconIsNotKept) {
+    CIconRemindPage* strip = CIconRemindPage::instance();
+    WedingSystem* w = WedingSystem::Instance();
+    pk::GS2U_MarryState dress;
+    dress.state = 1;
+    pk::OnGS2U_MarryState(&dress);
+    // The strip takes no icon during a wedding: the invitation cannot be answered, so a later
+    // one must still get through.
+    pk::GS2U_InviteOperate invite;
+    invite.inviterName = "Ann";
+    pk::OnGS2U_InviteOperate(&invite);
+    EXPECT_FALSE(w->hasStoredInvite());
+    dress.state = 0;
+    pk::OnGS2U_MarryState(&dress);
+    invite.inviterName = "Cid";
+    pk::OnGS2U_InviteOperate(&invite);
+    EXPECT_TRUE(w->hasStoredInvite());
+    EXPECT_EQ(w->getInviteText(), "Cid");
+    EXPECT_TRUE(strip->isHaveIcon(Icon_InviteWedding));
+}
+
 TEST_F(MessagesTest, TheDressStateStartsAndEndsTheProcession) {
     WedingSystem* w = WedingSystem::Instance();
     UI* icons = w->getInviteUI();
