@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "MarriageEnv.h"
+#include "gameui/GameMainUI.h"
 #include "gameui/Team/TeamLogicCfg.h"
 #include "protocol/player.h"
 
@@ -280,6 +281,45 @@ TEST_F(MessagesTest, AnInvitationWithoutItsIconIsNotKept) {
     EXPECT_TRUE(w->hasStoredInvite());
     EXPECT_EQ(w->getInviteText(), "Cid");
     EXPECT_TRUE(strip->isHaveIcon(Icon_InviteWedding));
+}
+
+TEST_F(MessagesTest, TheMarriageInfoRedrawsTheNameOfTheSpouseOrOfTheFormerOne) {
+    CPlayer* red = addPlayer(7, 1);
+    red->addStateFlag(0x4000);
+    CPlayer* grey = addPlayer(8, 1);
+    grey->addStateFlag(0x8000);
+    CPlayer* plain = addPlayer(9, 1);
+    const struct {
+        long long spouse;
+        CPlayer* shown;
+        int style;
+    } cases[] = {{7, red, 2}, {8, grey, 1}, {9, plain, 3}};
+    for (const auto& c : cases) {
+        pk::GS2U_UpdateMarryInfo m;
+        m.spouseId = c.spouse;
+        m.ringId = 5132;
+        pk::OnGS2U_UpdateMarryInfo(&m);
+        EXPECT_EQ(c.shown->getNameStyle(), c.style) << c.spouse;
+        EXPECT_EQ(hero->getComponionId(), c.spouse);
+        EXPECT_EQ(hero->getRingId(), 5132);
+    }
+    // The divorce (spouse 0) redraws the former spouse's label.
+    plain->setNameColor(0);
+    plain->addStateFlag(0x4000);
+    pk::GS2U_UpdateMarryInfo divorce;
+    pk::OnGS2U_UpdateMarryInfo(&divorce);
+    EXPECT_EQ(plain->getNameStyle(), 2);
+    EXPECT_EQ(hero->getComponionId(), 0);
+    EXPECT_EQ(hero->getRingId(), 0);
+}
+
+TEST_F(MessagesTest, TheProcessionCollapsesTheShortButtonsOnlyWhenExpanded) {
+    CGameMainUI* main = CGameMainUI::instance();
+    if (!main->getMainShortBtnShowState()) main->ChangeMainShortBtnShowState();
+    StopUsOTherMotionDuringWedding();
+    EXPECT_FALSE(main->getMainShortBtnShowState());
+    StopUsOTherMotionDuringWedding();
+    EXPECT_FALSE(main->getMainShortBtnShowState());
 }
 
 TEST_F(MessagesTest, TheDressStateStartsAndEndsTheProcession) {
