@@ -75,6 +75,8 @@ class GuildPlayTest : public paneltest::PanelTest {
 protected:
     void SetUp() override {
         PanelTest::SetUp();
+        // A reminder strip kept from an earlier test points into an emptied tree.
+        if (CIconRemindPage* strip = CIconRemindPage::existing()) strip->unInit();
         setWindow(960, 640);
         useTextPool(3600, poolText);
         registry.makeCurrent();
@@ -90,8 +92,8 @@ protected:
         CGuildBossRankUI::existing()->UnInit();
         CGuildCopyMap::existing()->UnInit();
         CGuildPointConvertUI::existing()->UnInit();
-        if (CIconRemindPage* strip = CIconRemindPage::existing()) strip->unInit();
         registry.onGameStateLeave();
+        if (CIconRemindPage* strip = CIconRemindPage::existing()) strip->unInit();
         CText::Instance()->Uninit();
         PanelTest::TearDown();
     }

@@ -75,6 +75,8 @@ class MarriageTest : public paneltest::PanelTest {
 protected:
     void SetUp() override {
         PanelTest::SetUp();
+        // A reminder strip kept from an earlier test points into an emptied tree.
+        if (CIconRemindPage* strip = CIconRemindPage::existing()) strip->unInit();
         setWindow(960, 640);
         useTextPool(3600, poolText);
         registry.makeCurrent();
@@ -89,8 +91,8 @@ protected:
     void TearDown() override {
         WedingSystem::Instance()->resetWedingParm();
         WedingSystem::Instance()->UniInit();
-        if (CIconRemindPage* strip = CIconRemindPage::existing()) strip->unInit();
         registry.onGameStateLeave();
+        if (CIconRemindPage* strip = CIconRemindPage::existing()) strip->unInit();
         CText::Instance()->Uninit();
         PanelTest::TearDown();
     }
