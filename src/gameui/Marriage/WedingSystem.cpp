@@ -22,6 +22,7 @@
 #include "gameui/IconRemindPage.h"
 #include "gameui/Marriage/RingSystemUI.h"
 #include "gameui/TaskTeamTabUI.h"
+#include "gameui/ZORUI.h"
 #include "protocol/player.h"
 
 namespace {
@@ -407,8 +408,7 @@ void WedingSystem::AfterDress() {
     showInviteUI(true);
     StopUsOTherMotionDuringWedding();
     if (CIconRemindPage* strip = CIconRemindPage::existing()) strip->delAllIcon();
-    // The fighting companion rests for the procession (ZORUI::instance()->onXiuXiBtn()).
-    // owner: src/gameui/ZORUIRest
+    ZORUI::instance()->onXiuXiBtn();
     CTaskTeamTabUI::OnBtnHideUI(nullptr, nullptr);
     needRedress = true;
     inWedding = true;

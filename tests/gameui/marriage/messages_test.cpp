@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "MarriageEnv.h"
+#include "game/Actor/HeroPet.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/Team/TeamLogicCfg.h"
 #include "protocol/player.h"
@@ -320,6 +321,28 @@ TEST_F(MessagesTest, TheProcessionCollapsesTheShortButtonsOnlyWhenExpanded) {
     EXPECT_FALSE(main->getMainShortBtnShowState());
     StopUsOTherMotionDuringWedding();
     EXPECT_FALSE(main->getMainShortBtnShowState());
+}
+
+TEST_F(MessagesTest, TheDressSendsTheFightingCompanionToRestOnlyWhenItIsOut) {
+    pk::PetProperty roster;
+    pk::AssistantPetInfo card;
+    card.petId = 501;
+    card.petDataId = 11;
+    card.location = 1;  // the fighting place
+    roster.pets = {card};
+    CHeroPet::instance()->onPlayerAllPetInfo(roster);
+    pk::GS2U_MarryState dress;
+    dress.state = 1;
+    // Not out in the world: it rests already, nothing is asked.
+    CHeroPet::instance()->setOutFightPetId(0);
+    pk::OnGS2U_MarryState(&dress);
+    EXPECT_TRUE(frames(0).empty());
+    CHeroPet::instance()->setOutFightPetId(501);
+    pk::OnGS2U_MarryState(&dress);
+    const auto out = sent(898, 1);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(readLE<int64_t>(out[0].body, 0), 501);
+    CHeroPet::instance()->unInit();
 }
 
 TEST_F(MessagesTest, TheDressStateStartsAndEndsTheProcession) {
