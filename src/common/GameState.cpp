@@ -64,6 +64,9 @@
 #include "gameui/Guild/GuildSetting.h"
 #include "gameui/Guild/GuildWorld.h"
 #include "gameui/Guild/GuildZone.h"
+#include "gameui/Guild/GuildBossUI.h"
+#include "gameui/Guild/GuildCopyMap.h"
+#include "gameui/Guild/GuildPointConvertUI.h"
 #include "gameui/HeadWearUI.h"
 #include "gameui/HorseGrowUI.h"
 #include "gameui/HpAnim.h"
@@ -78,6 +81,7 @@
 #include "gameui/KaKaoFriend.h"
 #include "gameui/LoginQueueUI.h"
 #include "gameui/Mail/Mail.h"
+#include "gameui/Marriage/WedingSystem.h"
 #include "gameui/MasterTilTleTip.h"
 #include "gameui/MissionUI.h"
 #include "gameui/NPCMissionUI.h"
@@ -257,6 +261,9 @@ void CGameState::OnUpdate(float dt) {
         CCultureTalismanUI::existing()->Update(dt);
         // The loudspeaker banner, then the channel voice countdown.
         CChat::instance()->onTrumpetUpdate(dt);
+        // The guild boss countdown and the wedding procession.
+        CGuildBossTimeUI::existing()->Update(dt);
+        WedingSystem::Instance()->update(dt);
         OpenFunctionUi::instance()->update(dt);
         GuideModule::instance()->Update(dt);
         ClientToGSOnHeart();
@@ -429,6 +436,11 @@ void CGameState::OnDestroy() {
     GuildSettingUI::intstance()->UnInit();
     GuildZoneActivityUI::instance()->unload();
     CGuildApplicantUI::instance()->unInit();
+    // The marriage windows and the guild boss, dungeon and exchange panels.
+    WedingSystem::Instance()->UniInit();
+    CGuildBossRankUI::existing()->UnInit();
+    CGuildCopyMap::existing()->UnInit();
+    CGuildPointConvertUI::existing()->UnInit();
     Log::GetInstance()->info_out("CGameState::OnDestroy end");
     UIManager::Instance()->clear();
     if (eng::Node* ui = GameScene::GetUI()) ui->removeAllChildrenWithCleanup(true);

@@ -64,6 +64,7 @@
 #include "gameui/GameMainUI.h"
 #include "gameui/Guild/GuildUI.h"
 #include "gameui/Guild/GuildZone.h"
+#include "gameui/Guild/GuildBossUI.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemCD.h"
 #include "gameui/Item/ItemHooks.h"
@@ -72,6 +73,8 @@
 #include "gameui/Item/ItemUseHooks.h"
 #include "gameui/ItemGetUI.h"
 #include "gameui/LoginQueueUI.h"
+#include "gameui/Marriage/RingSystemUI.h"
+#include "gameui/Marriage/WedingSystem.h"
 #include "gameui/MissionUI.h"
 #include "gameui/MultyExpUI.h"
 #include "gameui/NPCMissionUI.h"
@@ -1069,6 +1072,32 @@ static void installGuildDialogHooks() {
     task.openGuildZone = [](int mode) { GuildZoneActivityUI::instance()->open(mode); };
     taskhooks::setHooks(task);
 }
+// The marriage system and the guild boss: the wedding gate of the map and the router, and the
+// NPC talks that open their windows.
+namespace {
+void installMarriageWiring() {
+    MapHooks map = Map::hooks();
+    map.isInWedding = [] { return WedingSystem::isInWedding(); };
+    Map::setHooks(map);
+    RoutingHooks routing = CRouting::hooks();
+    routing.isInWedding = [] { return WedingSystem::isInWedding(); };
+    CRouting::setHooks(routing);
+    TaskHooks task = taskhooks::hooks();
+    task.openMarriageWindow = [] { WedingSystem::Instance()->ShowWedingMainUI(true); };
+    task.openGuildBossWindow = [] { CGuildBossRankUI::Instance()->ShowMainUI(true); };
+    taskhooks::setHooks(task);
+    HeroMountHooks mount = CHeroMount::hooks();
+    mount.isInWedding = [] { return WedingSystem::isInWedding(); };
+    CHeroMount::setHooks(mount);
+    // The hero's base data at login lights the worn ring's mark.
+    HeroHooks h = hero::hooks();
+    h.barButtons = [bar = h.barButtons](int ringId, int talismanId) {
+        if (bar) bar(ringId, talismanId);
+        CRingSyestemUI::Instance()->SetRingInfo();
+    };
+    hero::setHooks(h);
+}
+}  // namespace
 
 void installGameWiring() {
     installEngineHooks();
@@ -1112,4 +1141,5 @@ void installGameWiring() {
     installGuideWiring();
     installScenarioWiring();
     installGuildDialogHooks();
+    installMarriageWiring();
 }

@@ -11,6 +11,7 @@
 #include "engine/Touch.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
+#include "gameui/Marriage/WedingSystem.h"
 #include "protocol/player.h"
 
 HeroSitStateFn CDirectHandleUI::s_heroSitState = nullptr;
@@ -112,7 +113,7 @@ void CDirectHandleUI::standUpIfSeated(int sitState) {
 bool CDirectHandleUI::onTouchMoved(eng::Touch* touch) {
     if (!touch) return false;
     // The pad stays still while the hero is in a wedding ceremony.
-    // owner: src/gameui/WedingSystem
+    if (WedingSystem::isInWedding()) return false;
     if (m_iTouchId == -1 && canCapture(touch)) {
         m_iTouchId = touch->getID();
         m_bTouching = true;

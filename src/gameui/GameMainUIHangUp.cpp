@@ -24,9 +24,8 @@ bool inBathMap() {
 }  // namespace
 
 void OnBtnHangUpStart(UI*, void*) {
-    // Nothing during the wedding procession (the map's question, answered once the wedding
-    // system exists).
-    // owner: src/gameui/WedingSystem
+    // Nothing during the wedding procession (the map's question, which the marriage system
+    // answers).
     if (const auto& wedding = Map::hooks().isInWedding; wedding && wedding()) return;
     CGameHangUp* h = CGameHangUp::GetInstance();
     h->StartAuto(true);

@@ -23,6 +23,7 @@
 #include "gameui/HeadWearUI.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Mail/MailUI.h"
+#include "gameui/Marriage/RingSystemUI.h"
 #include "gameui/MissionUI.h"
 #include "gameui/NewShortcutPage.h"
 #include "gameui/PlayerEquipAtrUI.h"
@@ -363,6 +364,11 @@ void CGameMainUI::OnBtnMenuButton(int buttonID) {
         case 45:  // the recommendation guide
             CBeaconMainUI::instance()->open();
             break;
+        case 26:  // the wedding ring
+            CRingSyestemUI::Instance()->ShowRingUI(true);
+            break;
+            // The love-mail page of the feature menu: OnBtnReadLoveMail(nullptr, nullptr).
+            // owner: src/gameui/Mail/MailUI
         default:
             break;
     }

@@ -18,6 +18,7 @@
 #include "game/Map/Routing.h"
 #include "gameui/Guild/GuildUI.h"
 #include "gameui/Guild/GuildInvite.h"
+#include "gameui/Marriage/WedingSystem.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/TalismanBaseUI.h"
 #include "protocol/friend.h"
@@ -258,10 +259,9 @@ void CIconRemindPage::unInit() {
 }
 
 int CIconRemindPage::addIcon(Icon_Type type, void* data) {
-    // Nothing during a wedding ceremony or on a cross-server map.
-    // owner: src/gameui/WedingSystem
-    // Without the strip's layout nothing can show (or keep) the icon.
-    if (type < 0 || type >= Icon_Max || !m_pRoot) {
+    // Nothing during a wedding ceremony or on a cross-server map; without the strip's layout
+    // nothing can show (or keep) the icon.
+    if (type < 0 || type >= Icon_Max || !m_pRoot || WedingSystem::isInWedding()) {
         releaseData(type, data);
         return 0;
     }
@@ -578,6 +578,9 @@ void CIconRemindPage::touch(IconData& icon) {
             break;
         case Icon_GuildApply:
             CGuildInvite::instance()->JieShouInviteAndApply(1);
+            break;
+        case Icon_InviteWedding:
+            WedingSystem::Instance()->answerInvite();
             break;
         default:
             // The panels of the other reminders (welfare, companions, mentor, guild, wedding,

@@ -14,6 +14,7 @@
 #include "game/Map/Map.h"
 #include "game/Map/MapCfg.h"
 #include "gameui/GameMainUI.h"
+#include "gameui/Guild/GuildBossUI.h"
 #include "protocol/player.h"
 
 namespace {
@@ -109,6 +110,8 @@ void pk::OnGS2U_ReplyMapLineNum(pk::GS2U_ReplyMapLineNum* msg) {
 
 void pk::OnActVariantData(pk::ActVariantData* msg) {
     CActiVariant::instance().setActVariant(msg->index, msg->value);
+    // Bit 1 of activity variant 19: the guild boss ranking award was taken.
+    if (msg->index == 19) CGuildBossRankInfoUI::Instance()->SetAwaredBtn((msg->value & 2) != 0);
     // The companion wheel (12 to 14), the expedition page (27), the activity tips (15), the
     // bath counts, the free sweeps (16), the daily recharge (17), the guild boss award (19) and
     // the shops (19, 20) follow the value.

@@ -28,6 +28,7 @@
 #include "gameui/GuideSelfSetting.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemCD.h"
+#include "gameui/Marriage/WedingSystem.h"
 #include "gameui/Target.h"
 #include "graphics/ActorType.h"
 #include "graphics/MaskTextureGenerator.h"
@@ -403,8 +404,8 @@ void CNewShortcutBtn::startRingCD() {
 // ---- taps ----
 
 void NewShortcutBtnFun(UI*, void* button) {
-    // Taps are ignored during a wedding ceremony (WedingSystem::isInWedding).
-    // owner: src/gameui/WedingSystem
+    // Taps are ignored during a wedding ceremony.
+    if (WedingSystem::isInWedding()) return;
     if (button) static_cast<CNewShortcutBtn*>(button)->useShortKey();
 }
 

@@ -24,6 +24,7 @@
 #include "game/Actor/WorldObject.h"
 #include "game/Map/MapCfg.h"
 #include "gameui/GameHangUp.h"
+#include "gameui/Marriage/WedingSystem.h"
 #include "gameui/SystemSetUI.h"
 #include "gameui/Target.h"
 
@@ -91,7 +92,7 @@ void CPlayerItem::setData(int row, const ActorInfo* info) {
 
 void showNearbyActorList() {
     // Nothing during the hero's wedding walk.
-    // owner: src/gameui/WedingSystem
+    if (WedingSystem::isInWedding()) return;
     CPlayerListUI::Instace()->Show();
 }
 

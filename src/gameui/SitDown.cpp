@@ -24,6 +24,7 @@
 #include "game/Map/Routing.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
+#include "gameui/Marriage/WedingSystem.h"
 #include "gameui/Target.h"
 #include "protocol/player.h"
 
@@ -88,7 +89,7 @@ bool noAutoSitMap(int map) {
 
 void requestSitDown() {
     // Neither during a wedding walk nor on a cross-server map.
-    // owner: src/gameui/WedingSystem
+    if (WedingSystem::isInWedding()) return;
     CHero* hero = currentHero();
     if (!hero || world::mapId() == CSitDown::kBathMap) return;
     if (RoutingModule* routing = hero->GetRoutingModule()) routing->ClientStopMove();
@@ -195,7 +196,7 @@ void CSitDown::update(float dt) {
     const int map = world::mapId();
     const bool idle = hero && hero->getSitDownSate() == 0 && hero->getState() == 0 &&
                       !CGameHangUp::GetInstance()->getGuaji() && !hero->getTianTiFight() && !hero->isDead() &&
-                      map != kBathMap && (map <= 3499 || map > 3700);
+                      !WedingSystem::isInWedding() && map != kBathMap && (map <= 3499 || map > 3700);
     if (idle && s_idleTimer < kIdleSeconds && !noAutoSitMap(map)) {
         s_idleTimer += dt;
     } else if (idle && s_idleTimer >= kIdleSeconds) {

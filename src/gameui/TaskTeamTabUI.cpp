@@ -14,6 +14,7 @@
 #include "gameui/Team/TeamLogicCfg.h"
 #include "gameui/Team/TeamMainPage.h"
 #include "gameui/Team/TeamUI.h"
+#include "gameui/Marriage/WedingSystem.h"
 
 namespace {
 
@@ -133,8 +134,8 @@ void CTaskTeamTabUI::OnBtnShowTeam(UI* ui, void*) {
 }
 
 void CTaskTeamTabUI::OnBtnShowUI(UI*, void*) {
-    // Nothing while the hero's wedding ceremony runs (WedingSystem::isInWedding).
-    // owner: src/gameui/WedingSystem
+    // Nothing while the hero's wedding ceremony runs.
+    if (WedingSystem::isInWedding()) return;
     CTaskTeamTabUI* tab = object();
     tab->ShowTab(true);
     showTracker(true);

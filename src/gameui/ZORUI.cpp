@@ -1,6 +1,8 @@
 #include "gameui/ZORUI.h"
 
 #include "common/ItemCfg.h"
+#include "game/Actor/HeroPet.h"
+#include "protocol/player.h"
 
 ZORUI* ZORUI::instance() {
     static ZORUI window;
@@ -25,3 +27,13 @@ void ZORUI::delEquip(const ClientItem* item) {
 // The window's pages and effects belong to the companion window.
 void ZORUI::UpdatePage() {}
 void ZORUI::SetSFXPutOnEquip(int) {}
+
+void ZORUI::onXiuXiBtn() {
+    CHeroPet* roster = CHeroPet::instance();
+    const PlayerPetData* fighting = roster->FindPetDataByLocation(1);
+    // A companion that is not out already rests.
+    if (!fighting || fighting->petId != roster->getOutFightPetId()) return;
+    pk::PetTakeRest rest;
+    rest.petId = fighting->petId;
+    rest.Send();
+}

@@ -31,6 +31,8 @@ public:
     // The window's automatic-return setting for the companion; off until the window keeps it.
     bool getPetComebackAuto() const { return false; }
     void SetSFXPutOnEquip(int slotType);
+    // Sends the fighting companion to rest when it is the one out in the world.
+    void onXiuXiBtn();
     void clear() { m_equips.clear(); }
 
 private:

@@ -67,7 +67,8 @@ bool CHeroMount::MountUpRequest() {
 
 bool CHeroMount::MountDownRequest() {
     CHero* hero = currentHero();
-    // The wedding procession keeps the hero mounted once the wedding system exists.
+    // The wedding procession keeps the hero mounted.
+    if (s_hooks.isInWedding && s_hooks.isInWedding()) return false;
     if (!hero || !hero->IsInMount()) return false;
     pk::U2GS_MountDownRequest ask;
     ask.reserved = 0;

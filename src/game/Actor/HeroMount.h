@@ -22,6 +22,8 @@ struct HeroMountInfo {
 struct HeroMountHooks {
     // The ride button shown or hidden (CGameMainUI::ShowRideUI).
     std::function<void(bool show)> showRideUI;  // owner: src/gameui/GameMainUI
+    // The wedding procession keeps the hero mounted.
+    std::function<bool()> isInWedding;  // owner: src/gameui/Marriage/WedingSystem
 };
 
 class CHeroMount {

@@ -49,7 +49,7 @@ struct MapHooks {
     std::function<void(eng::Node* actor)> onActorLeavesMap;  // owner: src/gameui/BuffListUI
 
     // Map touches. No walking during a wedding procession.
-    std::function<bool()> isInWedding;  // owner: src/gameui/WedingSystem
+    std::function<bool()> isInWedding;  // owner: src/gameui/Marriage/WedingSystem
     // The direction pad back to rest (CDirectHandleUI::ChangeDirection(0)).
     std::function<void()> resetDirectionPad;  // owner: src/gameui/DirectHandleUI
     // A vertical swipe: up mounts (or stands up from a seat), down sits (or dismounts).

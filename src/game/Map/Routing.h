@@ -21,7 +21,7 @@ struct RoutingHooks {
     // Far walks ask to mount first.
     std::function<void()> mountUpRequest;  // owner: src/game/Actor/HeroMount
     // No walk or teleport while a wedding procession runs.
-    std::function<bool()> isInWedding;  // owner: src/gameui/WedingSystem
+    std::function<bool()> isInWedding;  // owner: src/gameui/Marriage/WedingSystem
     // The game is in the loading state (no transport walk is handed out then).
     std::function<bool()> isLoadingState;  // owner: src/common/GameScene
 };

@@ -49,6 +49,10 @@ struct TaskHooks {
     std::function<void()> checkFunctions;   // owner: src/gameui/OpenFunctionUi
     // The guild land's activity panel for its NPCs: mode 1 the bonfires, 0 the prize items.
     std::function<void(int mode)> openGuildZone;  // owner: src/gameui/Guild/GuildZone
+    // The wedding NPC (59) opens the marriage window, the guild boss talk (255) the boss event
+    // window.
+    std::function<void()> openMarriageWindow;   // owner: src/gameui/Marriage/WedingSystem
+    std::function<void()> openGuildBossWindow;  // owner: src/gameui/Guild/GuildBossUI
 };
 
 namespace taskhooks {

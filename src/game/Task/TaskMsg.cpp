@@ -265,14 +265,18 @@ void CTaskMgr::msg_onGS2U_TalkToNpcResult(const pk::GS2U_TalkToNpcResult* msg) {
         case 142:
         case 143:
         case 293:
-        case 59:
         case 211:
-        case 255:
         case 230:
             return;
         case 129:
         case 130:
             call(hooks().openGuildZone, msg->npcId == 130 ? 1 : 0);
+            return;
+        case 59:
+            call(hooks().openMarriageWindow);
+            return;
+        case 255:
+            call(hooks().openGuildBossWindow);
             return;
         default:
             break;

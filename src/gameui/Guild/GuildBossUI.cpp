@@ -1,0 +1,500 @@
+// The guild boss panels and their messages.
+#include "gameui/Guild/GuildBossUI.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/MessageTips.h"
+#include "UI/UI/UI.h"
+#include "UI/UI/UIManager.h"
+#include "UI/UI/UIScrollView.h"
+#include "UI/UI/UITree.h"
+#include "common/CText.h"
+#include "common/base/Log.h"
+#include "common/base/StringUtil.h"
+#include "common/base/Util.h"
+#include "game/Actor/ActorWorld.h"
+#include "gameui/IconRemindPage.h"
+#include "gameui/Item/ItemCell.h"
+#include "protocol/guild.h"
+#include "protocol/player.h"
+
+namespace {
+
+constexpr const char* kEventLayout = "Guild_boss.ui";
+constexpr const char* kRankLayout = "Guild_boss1.ui";
+constexpr const char* kRowLayout = "Guild_boss2.ui";
+constexpr const char* kTimerLayout = "Guild_boss3.ui";
+constexpr const char* kLiveLayout = "Guild_boss4.ui";
+constexpr const char* kLiveRowLayout = "Guild_boss5.ui";
+constexpr int kLiveRowWidth = 390;
+constexpr int kLiveRowHeight = 37;
+constexpr int kRowTextSize = 16;
+constexpr int kRowTextAlign = 33;
+// The guild ranking kind of the ranking subsystem.
+constexpr int kGuildRankKind = 2;
+// The boss's own map: no reminder there.
+constexpr int kBossMap = 520;
+constexpr int kScrollVertical = 4;
+
+CMainUIOpenCloseHandle* handle() {
+    return CMainUIOpenCloseHandle::instance();
+}
+
+// The root the manager holds, else a freshly loaded one (null for a missing file). `fresh`
+// tells which.
+UI* panelRoot(const char* file, bool& fresh) {
+    UIManager* manager = UIManager::Instance();
+    fresh = false;
+    if (UI* held = manager->findUI(file)) return held;
+    UI* root = manager->loadUI(file, true, 0);
+    if (!root) return nullptr;
+    if (root->getChildrenCount() == 0) {
+        manager->removeUI(root);
+        return nullptr;
+    }
+    fresh = true;
+    return root;
+}
+
+UI* bindChild(UI* root, const char* name, UIEventFun fn, int tag) {
+    UI* w = root ? root->findUI(name) : nullptr;
+    if (!w) return nullptr;
+    w->setEvent(TEventType_TouchEnded, fn, nullptr);
+    w->setTag(tag);
+    return w;
+}
+
+std::string number(int v) {
+    return std::to_string(v);
+}
+
+void tip(int text) {
+    MessageTips::instance()->showMessageTips(CText::GetText(text));
+}
+
+void OpenGuildBossActive(enMSG answer, void*, void*) {
+    if (answer != enMSG_Yes) return;
+    pk::U2GS_StartGuildBoss start;
+    start.Send();
+}
+
+}  // namespace
+
+// ---- event window ----
+
+CGuildBossRankUI* CGuildBossRankUI::existing() {
+    static CGuildBossRankUI s_ui;
+    return &s_ui;
+}
+
+CGuildBossRankUI* CGuildBossRankUI::Instance() {
+    CGuildBossRankUI* ui = existing();
+    if (!ui->loaded) ui->Init();
+    return ui;
+}
+
+void CGuildBossRankUI::Init() {
+    bool fresh = false;
+    root = panelRoot(kEventLayout, fresh);
+    if (!root) return;
+    if (fresh) {
+        root->setVisible(false);
+        handle()->AddHandleUI(root, 2, false);
+    }
+    rankButton = bindChild(root, "button_31", &OnBtnToGetGuildRank, 0);
+    startButton = bindChild(root, "button_32", &OnBtnToOpenGuildBossActive, 0);
+    bindChild(root, "CloseButton1", &OnBtnCloseGuildBossUI, 1);
+    loaded = true;
+}
+
+void CGuildBossRankUI::UnInit() {
+    rankButton = startButton = root = nullptr;
+    loaded = false;
+    CGuildBossRankInfoUI::existing()->UnInit();
+    CGuildBossTimeUI::existing()->UnInit();
+    CNowGuildBossRankList::existing()->UnInit();
+}
+
+void CGuildBossRankUI::ShowMainUI(bool show) {
+    if (!root) return;
+    if (show) {
+        handle()->OpenUI(root);
+        Log::GetInstance()->info_out("guild boss window opened");
+    } else {
+        handle()->CloseUI(root);
+    }
+}
+
+// ---- point ranking ----
+
+CGuildRankList::CGuildRankList() {
+    root = ::getUI(kRowLayout);
+    if (!root) return;
+    if (UI* frame = root->findUI("panel_21")) root->setSize(frame->getWidth(), frame->getHeight());
+}
+
+void CGuildRankList::SetData(const pk::guildPoint& entry, int rank) {
+    if (!root) return;
+    UI* rankText = root->findUI("null1");
+    UI* nameText = root->findUI("null2");
+    UI* pointText = root->findUI("null3");
+    UI* grid = root->findUI("GridBase1");
+    if (!rankText || !nameText || !pointText || !grid) return;
+    rankText->setText(number(rank), kRowTextSize, kRowTextAlign);
+    nameText->setText(StringUtil::escapeRichText(entry.name), kRowTextSize, kRowTextAlign);
+    pointText->setText(number(entry.points), kRowTextSize, kRowTextAlign);
+    // The award of the rank: the guild ranking award table's row whose range holds it
+    // (CExpActivity::getGuildRankItem(rank)), an icon of its item with the count, centred in
+    // "GridBase1", its tooltip on click; without the table the cell stays empty.
+    // owner: src/gameui/ExpActivity
+}
+
+CGuildBossRankInfoUI* CGuildBossRankInfoUI::existing() {
+    static CGuildBossRankInfoUI s_ui;
+    return &s_ui;
+}
+
+CGuildBossRankInfoUI* CGuildBossRankInfoUI::Instance() {
+    CGuildBossRankInfoUI* ui = existing();
+    if (!ui->loaded) ui->Init();
+    return ui;
+}
+
+CGuildBossRankInfoUI::~CGuildBossRankInfoUI() {
+    RealseList();
+}
+
+void CGuildBossRankInfoUI::Init() {
+    bool fresh = false;
+    root = panelRoot(kRankLayout, fresh);
+    if (!root) return;
+    if (fresh) {
+        root->setVisible(false);
+        handle()->AddHandleUI(root, 2, false);
+    }
+    pageButtons[0] = bindChild(root, "PageButton1", &OnBtnSwitchPage, 0);
+    pageButtons[1] = bindChild(root, "PageButton2", &OnBtnSwitchPage, 1);
+    if ((awardButton = bindChild(root, "button_31", &OnBtnAwared, 0))) awardButton->setVisible(true);
+    if ((awardTaken = root->findUI("button_311"))) awardTaken->setVisible(false);
+    bindChild(root, "CloseButton1", &OnBtnCloseGuildBossUI, 2);
+    loaded = true;
+}
+
+void CGuildBossRankInfoUI::UnInit() {
+    loaded = false;
+    awaredBtnTag = false;
+    root = awardButton = awardTaken = nullptr;
+    pageButtons[0] = pageButtons[1] = nullptr;
+    listA.clear();
+    listB.clear();
+    currenType = GuildBossRank_None;
+    RealseList();
+}
+
+void CGuildBossRankInfoUI::ShowUI(bool show) {
+    if (!root) return;
+    if (show) {
+        handle()->OpenUI(root);
+    } else {
+        handle()->CloseUI(root);
+        setcurrenType(GuildBossRank_None);
+    }
+}
+
+void CGuildBossRankInfoUI::SetRankList(const pk::GS2U_GuildPointRank* msg) {
+    if (!msg) return;
+    listA = msg->otherRanking;
+    listB = msg->awardRanking;
+    setownPoint(msg->ownPoints);
+    UpdateRankListByType(GuildBossRank_First);
+}
+
+void CGuildBossRankInfoUI::SetAwaredBtn(bool taken) {
+    if (!awardButton || !awardTaken) return;
+    awardButton->setVisible(!taken);
+    awardTaken->setVisible(taken);
+    setAwaredBtnTag(taken);
+}
+
+void CGuildBossRankInfoUI::RealseList() {
+    for (CGuildRankList* row : rows) delete row;
+    rows.clear();
+}
+
+void CGuildBossRankInfoUI::UpdateRankListByType(GuildBossRankType type) {
+    if (type == currenType) return;
+    setcurrenType(type);
+    for (UI* b : pageButtons)
+        if (b) b->setDown(false);
+    const std::vector<pk::guildPoint>* list = nullptr;
+    switch (type) {
+        case GuildBossRank_Second:
+            list = &listA;
+            if (pageButtons[1]) pageButtons[1]->setDown(true);
+            if (awardButton) awardButton->setVisible(false);
+            if (awardTaken) awardTaken->setVisible(false);
+            break;
+        case GuildBossRank_First:
+            list = &listB;
+            if (pageButtons[0]) pageButtons[0]->setDown(true);
+            SetAwaredBtn(getAwaredBtnTag());
+            break;
+        default:
+            return;
+    }
+    if (!root) return;
+    auto* scroll = dynamic_cast<UIScrollView*>(root->findUI("null33"));
+    if (scroll) {
+        scroll->SetScrollType(kScrollVertical);
+        scroll->removeAllChildrenWithCleanup(true);
+        scroll->resetStartPos();
+    }
+    RealseList();
+    if (scroll) {
+        const int H = scroll->getHeight();
+        for (size_t i = 0; i < list->size(); ++i) {
+            auto* row = new CGuildRankList();
+            rows.push_back(row);
+            UI* ui = row->getUI();
+            if (!ui) continue;
+            row->SetData((*list)[i], static_cast<int>(i) + 1);
+            const int h = ui->getHeight();
+            ui->setPosition(5, H - (h + 2) * (static_cast<int>(i) + 1));
+            scroll->addChild(ui);
+        }
+    }
+    if (UI* own = root->findUI("null7")) own->setText(number(getownPoint()));
+}
+
+// ---- in-map timer ----
+
+CGuildBossTimeUI* CGuildBossTimeUI::existing() {
+    static CGuildBossTimeUI s_ui;
+    return &s_ui;
+}
+
+CGuildBossTimeUI* CGuildBossTimeUI::Instance() {
+    CGuildBossTimeUI* ui = existing();
+    if (!ui->loaded) ui->Init();
+    return ui;
+}
+
+void CGuildBossTimeUI::Init() {
+    bool fresh = false;
+    root = panelRoot(kTimerLayout, fresh);
+    if (!root) return;
+    if (fresh) root->setVisible(false);
+    timeText = root->findUI("time");
+    pointText = root->findUI("jifen");
+    bindChild(root, "button31", &OnBtnToOpenNowRankList, 0);
+    loaded = true;
+}
+
+void CGuildBossTimeUI::UnInit() {
+    loaded = false;
+    root = timeText = pointText = nullptr;
+    accumulated = 0.f;
+    isTime = false;
+    leftTime = 0;
+}
+
+void CGuildBossTimeUI::ShowUI(bool show) {
+    if (root) root->setVisible(show);
+}
+
+void CGuildBossTimeUI::SetLeftTime(int minutes) {
+    if (!root || !timeText) return;
+    timeText->setVisible(true);
+    timeText->setText(number(std::max(1, minutes)));
+}
+
+void CGuildBossTimeUI::SetExp(int points) {
+    if (!pointText) return;
+    pointText->setText(CUtil::bigNumberToSimple(points));
+    pointText->setVisible(true);
+}
+
+void CGuildBossTimeUI::Update(float dt) {
+    if (!isTime) return;
+    accumulated += dt;
+    if (accumulated < kMinute) return;
+    setleftTime(leftTime - 1);
+    SetLeftTime(leftTime);
+    accumulated = 0.f;
+}
+
+// ---- live ranking ----
+
+CNowGuildBossRankList* CNowGuildBossRankList::existing() {
+    static CNowGuildBossRankList s_ui;
+    return &s_ui;
+}
+
+CNowGuildBossRankList* CNowGuildBossRankList::Instance() {
+    CNowGuildBossRankList* ui = existing();
+    if (!ui->loaded) ui->Init();
+    return ui;
+}
+
+CNowGuildBossRankList::~CNowGuildBossRankList() = default;
+
+void CNowGuildBossRankList::Init() {
+    bool fresh = false;
+    root = panelRoot(kLiveLayout, fresh);
+    if (!root) return;
+    if (fresh) {
+        root->setVisible(false);
+        handle()->AddHandleUI(root, 2, false);
+    }
+    if ((scroll = dynamic_cast<UIScrollView*>(root->findUI("null13")))) {
+        scroll->SetScrollType(kScrollVertical);
+        if (!tree) {
+            tree = UITree::node();
+            tree->setPosition(10, 0);
+            scroll->addChild(tree);
+        }
+        tree->setAllSpread(true);
+    }
+    bindChild(root, "CloseButton1", &OnBtnCloseGuildBossUI, 3);
+    loaded = true;
+}
+
+void CNowGuildBossRankList::UnInit() {
+    loaded = false;
+    root = nullptr;
+    myPoint = 0;
+    scroll = nullptr;
+    tree = nullptr;
+    list.clear();
+}
+
+void CNowGuildBossRankList::ShowUI(bool show) {
+    if (!root) return;
+    if (show) {
+        handle()->OpenUI(root);
+    } else {
+        handle()->CloseUI(root);
+    }
+}
+
+void CNowGuildBossRankList::SetList(const pk::GS2U_NowGuildPointRank* msg) {
+    if (!msg) return;
+    list = msg->ranking;
+    setmyPoint(msg->myPoints);
+    UpdateList();
+}
+
+void CNowGuildBossRankList::UpdateList() {
+    // An empty ranking keeps what is on screen.
+    if (list.empty() || !root) return;
+    if (tree && scroll) {
+        tree->clearChildItem();
+        for (size_t i = 0; i < list.size(); ++i) {
+            UITreeItem* item = UITreeItem::createItemByUiFile(kLiveRowLayout, kLiveRowWidth, kLiveRowHeight);
+            if (!item) continue;
+            UI* rank = item->findUI("PlayerRank");
+            UI* name = item->findUI("PlayerName");
+            UI* points = item->findUI("jifen");
+            if (rank && name && points) {
+                rank->setText(number(static_cast<int>(i) + 1));
+                name->setText(StringUtil::escapeRichText(list[i].name));
+                points->setText(number(list[i].points));
+            }
+            tree->addChildItem(item);
+        }
+        tree->updateChild();
+        tree->setPosition(-2, scroll->getHeight() - tree->getHeight() - 5);
+    }
+    if (UI* own = root->findUI("mejifen")) own->setText(number(getmyPoint()));
+}
+
+// ---- buttons ----
+
+void OnBtnToGetGuildRank(UI*, void*) {
+    pk::U2GS_GetSpecRank ask;
+    ask.rankType = kGuildRankKind;
+    ask.Send();
+}
+
+void OnBtnToOpenGuildBossActive(UI*, void*) {
+    MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(3015), MessageBoxUI::kYesNo,
+                               &OpenGuildBossActive, nullptr, nullptr, 34);
+}
+
+void OnBtnSwitchPage(UI* widget, void*) {
+    if (!widget) return;
+    const int tag = widget->getTag();
+    if (tag == GuildBossRank_First || tag == GuildBossRank_Second)
+        CGuildBossRankInfoUI::Instance()->UpdateRankListByType(static_cast<GuildBossRankType>(tag));
+}
+
+void OnBtnAwared(UI*, void*) {
+    pk::U2GS_DrawGuildBossGift draw;
+    draw.Send();
+}
+
+void OnBtnToOpenNowRankList(UI*, void*) {
+    pk::U2GS_getGuildPointRank ask;
+    ask.Send();
+}
+
+void OnBtnCloseGuildBossUI(UI* widget, void*) {
+    switch (widget ? widget->getTag() : 0) {
+        case 1:
+            CGuildBossRankUI::Instance()->ShowMainUI(false);
+            break;
+        case 2:
+            CGuildBossRankInfoUI::Instance()->ShowUI(false);
+            break;
+        case 3:
+            CNowGuildBossRankList::Instance()->ShowUI(false);
+            break;
+        default:
+            break;
+    }
+}
+
+// ---- messages ----
+
+void pk::OnGS2U_GuildBossTips(pk::GS2U_GuildBossTips* msg) {
+    if (!msg) return;
+    tip(3007 - msg->result);
+}
+
+void pk::OnGS2U_GuildBossUI(pk::GS2U_GuildBossUI* msg) {
+    if (!msg) return;
+    if (world::mapId() != kBossMap)
+        if (CIconRemindPage* strip = CIconRemindPage::existing()) strip->addIcon(Icon_GuildBoss, nullptr);
+    CGuildBossRankInfoUI::Instance()->ShowUI(false);
+    Log::GetInstance()->info_out("guild boss event begins");
+}
+
+void pk::OnGS2U_GuildPointRank(pk::GS2U_GuildPointRank* msg) {
+    if (!msg) return;
+    CGuildBossRankInfoUI* ranking = CGuildBossRankInfoUI::Instance();
+    ranking->SetRankList(msg);
+    ranking->ShowUI(true);
+}
+
+void pk::OnGS2U_NowGuildPointRank(pk::GS2U_NowGuildPointRank* msg) {
+    if (!msg) return;
+    CNowGuildBossRankList* live = CNowGuildBossRankList::Instance();
+    live->SetList(msg);
+    live->ShowUI(true);
+}
+
+void pk::OnGS2U_GuildPointUI(pk::GS2U_GuildPointUI* msg) {
+    if (!msg) return;
+    CGuildBossTimeUI* timer = CGuildBossTimeUI::Instance();
+    timer->setisTime(msg->running > 0);
+    timer->ShowUI(msg->running > 0);
+    if (msg->minutesLeft != -1) {
+        timer->SetLeftTime(msg->minutesLeft);
+        timer->setleftTime(msg->minutesLeft);
+    }
+    timer->SetExp(msg->exp);
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The guild point exchange ("Guild_fubendh.ui"): the goods bought with guild dungeon points, one
+// "Guild_fubendh1.ui" row each, and the points the dungeon page keeps. The list comes from the
+// server each time the window is asked for. Main thread only.
+
+#include <vector>
+
+#include "protocol/guild_fwd.h"
+
+class UI;
+class UIScrollView;
+
+// One row of the exchange list.
+class CGuildConvertItemListUI {
+public:
+    static constexpr int kEquipmentTypes[3] = {15, 16, 17};
+
+    CGuildConvertItemListUI();
+    ~CGuildConvertItemListUI();
+    void InitUI();
+    void setData(const pk::GuildShopItem* item);
+    UI* getRoot() const { return root; }
+
+private:
+    UI* root = nullptr;
+    UI* exchangeButton = nullptr;
+    UI* iconCell = nullptr;
+    UI* priceText = nullptr;
+};
+
+class CGuildPointConvertUI {
+public:
+    static constexpr int kRowGap = 10;
+
+    static CGuildPointConvertUI* Instance();
+    static CGuildPointConvertUI* existing();
+
+    void Init();
+    void UnInit();
+    void ShowMainUI(bool show);
+    void UpdateList(const pk::GS2U_GuildExchangeShop* msg);
+    void UpdatePoints(int points);
+    void RelaseActsList();
+
+    UI* getRoot() const { return root; }
+    const std::vector<CGuildConvertItemListUI*>& getRows() const { return rows; }
+
+private:
+    CGuildPointConvertUI() = default;
+    bool loaded = false;
+    UI* root = nullptr;
+    UI* pointsText = nullptr;
+    UIScrollView* list = nullptr;
+    std::vector<CGuildConvertItemListUI*> rows;
+};
+
+void OnBtnToConvertGuildItem(UI* widget, void* data);

@@ -1,0 +1,59 @@
+#pragma once
+// The wedding-ring window ("jiehun_jz.ui"): which of the three ring levels the hero wears, the
+// ring's bless value out of 500 with its bar, the ring material in the bag, the spouse's card and
+// the couple's figures; for an unmarried hero a cover whose button walks to the wedding NPC.
+// Main thread only.
+
+#include "protocol/player_fwd.h"
+
+class UI;
+class UIAnimation;
+
+class CRingSyestemUI {
+public:
+    static constexpr int kRingItems[3] = {5132, 5133, 5134};
+    static constexpr int kMaterialItem = 5129;
+    static constexpr int kBlessMax = 500;
+    static constexpr int kWeddingNpc = 59;
+    static constexpr int kCoverWidgets = 7;
+
+    // Builds the window whenever it is not built.
+    static CRingSyestemUI* Instance();
+    // Forgets the widgets: the next Instance() builds the window again.
+    static void UnInit();
+
+    void Init();
+    void ShowRingUI(bool show);
+    void SetRingInfo();
+    void SetBlessValue(int value);
+    void SetCompanionInfo(const pk::GS2U_CompanionInfo* info);
+    void ClearUIInfo();
+    void OnCreateAnim();
+
+    bool isLoaded() const { return loaded; }
+    UI* getRoot() const { return ringUI; }
+    UI* getMaterialIcon() const { return materialIcon; }
+
+private:
+    CRingSyestemUI() = default;
+    static CRingSyestemUI& object();
+    void forget();
+
+    bool loaded = false;
+    UI* ringUI = nullptr;
+    UI* advanceButton = nullptr;
+    UI* coupleMapButton = nullptr;
+    UI* levelMarks[3] = {};
+    UI* levelMarksOff[3] = {};
+    UI* ringGrids[3] = {};
+    UI* materialIcon = nullptr;
+    UI* coverWidgets[kCoverWidgets] = {};
+    UIAnimation* husbandAnim = nullptr;
+    UIAnimation* wifeAnim = nullptr;
+};
+
+void OnBtnToSendAdvanceRing(UI* widget, void* data);
+void OnBtnToSendEnterCoupleMap(UI* widget, void* data);
+void OnBtnToOpenRingHelp(UI* widget, void* data);
+void OnBtnToCloseHelpUI(UI* widget, void* data);
+void OnBtnToWedingNPC(UI* widget, void* data);

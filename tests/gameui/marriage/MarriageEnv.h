@@ -1,0 +1,143 @@
+#pragma once
+// The marriage panels on the widget harness: the sample layouts, a text pool whose entry n reads
+// "T<n>" (with the conversions the code fills), a hero of sex 0 in a registry of its own, the
+// route table written by the test, and a game-server stand-in on 127.0.0.1 for the requests.
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "PanelEnv.h"
+#include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/MessageTips.h"
+#include "UI/UI/UI.h"
+#include "UI/UI/UIEvent.h"
+#include "common/CText.h"
+#include "common/base/StringUtil.h"
+#include "game/Actor/ActorManager.h"
+#include "game/Actor/Hero.h"
+#include "game/Actor/Player.h"
+#include "gameui/IconRemindPage.h"
+#include "gameui/Marriage/RingSystemUI.h"
+#include "gameui/Marriage/WedingSystem.h"
+#include "support/TestHero.h"
+
+namespace marriagetest {
+
+inline std::string poolText(int n) {
+    switch (n) {
+        case 2708:
+        case 2885:
+        case 3372:
+            return "T" + std::to_string(n) + " %d";
+        case 2735:
+        case 2877:
+            return "T" + std::to_string(n) + " %s";
+        default:
+            return "T" + std::to_string(n);
+    }
+}
+
+template <typename T>
+T readLE(const std::string& body, size_t at) {
+    T v{};
+    if (at + sizeof(T) <= body.size()) std::memcpy(&v, body.data() + at, sizeof(T));
+    return v;
+}
+
+// A click on the widget as the framework delivers it.
+inline void click(UI* w) {
+    ASSERT_NE(w, nullptr);
+    EventFunData* e = w->getUIEvent(TEventType_TouchEnded);
+    ASSERT_NE(e, nullptr);
+    ASSERT_NE(e->fun, nullptr) << w->getName() << " has no click";
+    e->fun(w, e->data);
+}
+
+// Answers the newest question box.
+inline void answer(enMSG a) {
+    ASSERT_FALSE(MessageBoxUI::getBoxs().empty());
+    MessageBoxUI* box = MessageBoxUI::getBoxs().back();
+    ASSERT_NE(box->GetMSGFun(), nullptr);
+    MSGFun fn = box->GetMSGFun();
+    void* data = box->GetUserData();
+    MessageBoxUI::deleteBox(box);
+    fn(a, data, nullptr);
+}
+
+inline std::string boxText() {
+    if (MessageBoxUI::getBoxs().empty()) return "";
+    UI* text = MessageBoxUI::getBoxs().back()->getContentText();
+    return text ? text->getText() : "";
+}
+
+class MarriageTest : public paneltest::PanelTest {
+protected:
+    void SetUp() override {
+        PanelTest::SetUp();
+        // A reminder strip kept from an earlier test points into an emptied tree.
+        if (CIconRemindPage* strip = CIconRemindPage::existing()) strip->unInit();
+        setWindow(960, 640);
+        useTextPool(3600, poolText);
+        registry.makeCurrent();
+        hero = testsupport::makeTestHero(40);
+        hero->setActorID(1);
+        hero->setSex(0);
+        registry.AddActor(hero);
+        registry.SetHero(hero);
+        MessageTips::instance()->unInit();
+        connect();
+    }
+    void TearDown() override {
+        WedingSystem::Instance()->resetWedingParm();
+        WedingSystem::Instance()->UniInit();
+        registry.onGameStateLeave();
+        if (CIconRemindPage* strip = CIconRemindPage::existing()) strip->unInit();
+        CText::Instance()->Uninit();
+        PanelTest::TearDown();
+    }
+    // The route table: rows of (map, x1, y1, x2, y2).
+    void writeRoutes(const std::vector<std::vector<int>>& rows) {
+        std::string body;
+        int id = 1;
+        for (const auto& r : rows) {
+            if (!body.empty()) body += ",";
+            body += "[" + std::to_string(id++);
+            for (int v : r) body += "," + std::to_string(v);
+            body += "]";
+        }
+        writeGroup(R"({"group": "jiehunzuobiao", "tables": [{"name": "jiehunzuobiao",
+            "columns": ["id", "map", "map_x1", "map_y1", "map_x2", "map_y2"], "rows": [)" +
+                   body + "]}]}");
+    }
+    CPlayer* addPlayer(long long id, int sex) {
+        CPlayer* p = CPlayer::node();
+        p->setActorID(id);
+        p->SetName("P" + std::to_string(id));
+        p->setSex(sex);
+        registry.AddActor(p);
+        return p;
+    }
+    // The pending floating tips without their colour tag.
+    static std::vector<std::string> tips() {
+        std::vector<std::string> out;
+        for (std::string t : MessageTips::instance()->getPendingTexts()) {
+            if (t.rfind("<C=", 0) == 0 && t.size() >= 4 && t.compare(t.size() - 4, 4, "</C>") == 0)
+                t = t.substr(t.find('>') + 1, t.size() - t.find('>') - 5);
+            out.push_back(t);
+        }
+        return out;
+    }
+    static void clearTips() { MessageTips::instance()->unInit(); }
+    // The frames of one message id among everything sent so far.
+    std::vector<testsupport::SentFrame> sent(int id, size_t expectedTotal) {
+        std::vector<testsupport::SentFrame> out;
+        for (const auto& f : frames(expectedTotal))
+            if (f.id == id) out.push_back(f);
+        return out;
+    }
+    ActorManager registry;
+    CHero* hero = nullptr;
+};
+
+}  // namespace marriagetest
