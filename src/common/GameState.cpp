@@ -72,6 +72,8 @@
 #include "gameui/KaKaoFriend.h"
 #include "gameui/LoginQueueUI.h"
 #include "gameui/MasterTilTleTip.h"
+#include "gameui/Mentor/SocialContactUI.h"
+#include "gameui/Mentor/shituUI.h"
 #include "gameui/MissionUI.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/NewShortcutPage.h"
@@ -393,6 +395,9 @@ void CGameState::OnDestroy() {
     CAcupointUI::existing()->unInit();
     CHeadWearUI::existing()->uninit();
     CTalismanBaseUI::existing()->UnInit();
+    // The mentor window, the prison dialog and the social window keep no widget past the layer.
+    CshituUI::instance()->unInit();
+    SocialContactUI::instance()->unInit();
     CChat::instance()->unInit();
     FriendAudioTalkUI::destory();
     OpenFunctionUi::instance()->unLoad();

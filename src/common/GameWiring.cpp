@@ -69,6 +69,7 @@
 #include "gameui/Item/ItemPage.h"
 #include "gameui/ItemGetUI.h"
 #include "gameui/LoginQueueUI.h"
+#include "gameui/Mentor/shituUI.h"
 #include "gameui/MissionUI.h"
 #include "gameui/MultyExpUI.h"
 #include "gameui/NPCMissionUI.h"
@@ -1026,6 +1027,16 @@ void installGuideWiring() {
     Map::setHooks(map);
 }
 
+// The hero's login and level-up show the mentor reminder.
+void installMentorWiring() {
+    HeroHooks h = hero::hooks();
+    h.mentorReminder = [](bool atLogin) {
+        CshituUI* mentor = CshituUI::instance();
+        if (!atLogin || mentor->check_playerLevel()) mentor->show_shituReminder();
+    };
+    hero::setHooks(h);
+}
+
 void installGameWiring() {
     installEngineHooks();
     installLanguageHooks();
@@ -1065,4 +1076,5 @@ void installGameWiring() {
     installFunctionUnlockHooks();
     installGuideWiring();
     installScenarioWiring();
+    installMentorWiring();
 }

@@ -34,6 +34,8 @@
 #include "gameui/ItemBagNotifyUI.h"
 #include "gameui/ItemGetUI.h"
 #include "gameui/ItemTipsUI.h"
+#include "gameui/Mentor/SocialContactUI.h"
+#include "gameui/Mentor/shituUI.h"
 #include "gameui/NewShortcutPage.h"
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/ResolveEquipment.h"
@@ -89,8 +91,8 @@ bool CGameMainUI::Load() {
     mainMenuUI();
     mainUIBottom();
     LoadZORTSWWUI();
-    // The social, welfare, mine, equipment-attribute and team pages set themselves up here.
-    // owner: src/gameui/SocialContactUI
+    SocialContactUI::instance()->initUI();
+    // The welfare, mine, equipment-attribute and team pages set themselves up here.
     CSignCfg::instance();
     ItemBagNotifyUI::instance()->init();
 
@@ -185,7 +187,8 @@ bool CGameMainUI::Load() {
     if (m_pRevive) m_pRevive->setVisible(false);
     if (UI* tips = ui->loadUI("TipsSkill1.ui", true, 0)) tips->setVisible(false);
     CChat::instance()->init();
-    // The convoy, the master page and the guild zone activity set themselves up here.
+    CshituUI::instance()->loadUI();
+    // The convoy and the guild zone activity set themselves up here.
     GoldCfg::Instance()->init();
     CompoundCfg::Instance()->loadCompoundCfg();
     CResolveEquipment::Instance()->init();

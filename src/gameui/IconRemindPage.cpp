@@ -16,6 +16,7 @@
 #include "engine/Director.h"
 #include "game/Map/MapCfg.h"
 #include "game/Map/Routing.h"
+#include "gameui/Mentor/shituUI.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/TalismanBaseUI.h"
 #include "protocol/friend.h"
@@ -567,8 +568,11 @@ void CIconRemindPage::touch(IconData& icon) {
         case Icon_Talisman:
             CTalismanBaseUI::Instance()->ShowTalismanBaseUI(true);
             break;
+        case Icon_ShiTu:
+            CshituUI::instance()->openDialog();
+            break;
         default:
-            // The panels of the other reminders (welfare, companions, mentor, guild, wedding,
+            // The panels of the other reminders (welfare, companions, guild, wedding,
             // planting, rating, cross-server battle, dice) open here.
             // owner: src/gameui/WelfareUI
             break;

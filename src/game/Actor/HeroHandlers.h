@@ -41,6 +41,8 @@ struct HeroHooks {
     std::function<void()> companionsChanged;  // owner: src/gameui/ZORUI
     // The worn equipment's share of the fighting power.
     std::function<int()> equipFightPoint;  // owner: src/gameui/PlayerEquipAtrUI
+    // The mentor reminder: at login (for a hero it fits) and on reaching level 30.
+    std::function<void(bool atLogin)> mentorReminder;  // owner: src/gameui/Mentor
 };
 
 namespace hero {
