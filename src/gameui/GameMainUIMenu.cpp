@@ -21,6 +21,7 @@
 #include "gameui/GameMainUI.h"
 #include "gameui/HeadWearUI.h"
 #include "gameui/Item/ItemBag.h"
+#include "gameui/Mentor/SocialContactUI.h"
 #include "gameui/MissionUI.h"
 #include "gameui/NewShortcutPage.h"
 #include "gameui/PlayerEquipAtrUI.h"
@@ -352,6 +353,9 @@ void CGameMainUI::OnBtnMenuButton(int buttonID) {
             break;
         case 45:  // the recommendation guide
             CBeaconMainUI::instance()->open();
+            break;
+        case 46:  // the contacts window, among the social buttons
+            SocialContactUI::instance()->show(true);
             break;
         default:
             break;

@@ -409,8 +409,11 @@ eng::Point CIconRemindPage::calculateDir(const eng::Point& a, const eng::Point& 
     return eng::Point(dx / len, dy / len);
 }
 
-bool CIconRemindPage::onStripUpdate(UI*, float) {
-    CIconRemindPage* page = instance();
+bool CIconRemindPage::onStripUpdate(UI* root, float) {
+    // The root of a strip already let go may still tick before its layer goes: it must not
+    // build the strip again onto a root about to be freed.
+    CIconRemindPage* page = existing();
+    if (!page || page->m_pRoot != root) return false;
     if (!page->m_delQueue.empty()) page->updateIconDel();
     return false;
 }

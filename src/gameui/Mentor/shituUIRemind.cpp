@@ -31,12 +31,15 @@ bool CshituUI::check_playerLevel() {
 
 void CshituUI::show_shituReminder() {
     CIconRemindPage* strip = CIconRemindPage::instance();
-    if (strip->isHaveIcon(Icon_ShiTu)) return;
+    // Without its layout the strip has nowhere to put an icon.
+    if (!strip->getRoot() || strip->isHaveIcon(Icon_ShiTu)) return;
     strip->addIcon(Icon_ShiTu, nullptr);
     Log::GetInstance()->info_out("mentor reminder: shown");
 }
 
 void CshituUI::openDialog() {
+    // A notice closed this frame still waits for its removal: it goes now and is built anew.
+    UIManager::Instance()->dropRemovedRoot(kNoticeFile);
     m_noticeDialog = UIManager::Instance()->loadUI(kNoticeFile, true, 0);
     if (!m_noticeDialog) return;
     if (UI* b = m_noticeDialog->findUI("TraceTo")) b->setEvent(TEventType_TouchEnded, &onBtnClick_Goto, nullptr);
