@@ -107,7 +107,8 @@ void ShiTuTurboUI::insertInfoToList(const pk::teacherStudentInfo& entry, int x, 
     if (UI* school = item->findUI("menpai")) school->setText(CText::GetText(169 + entry.job));
     item->setPosition(x, y);
     if (UI* b = item->findUI("button31"))
-        b->setEvent(TEventType_TouchEnded, &OnCilckShituButton, reinterpret_cast<void*>(static_cast<intptr_t>(row)));
+        b->setEvent(TEventType_TouchEnded, &OnCilckShituButton,
+                    reinterpret_cast<void*>(static_cast<intptr_t>(row)));
 }
 
 void ShiTuTurboUI::OnClickApplyTeachButton(UI*, void*) {

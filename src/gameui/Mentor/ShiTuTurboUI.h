@@ -30,7 +30,9 @@ public:
     UI* getRoot() const { return m_root; }
     UIScrollView* getList() const { return m_list; }
     int getListMode() const { return m_listMode; }
-    long long rowId(int row) const { return row >= 0 && row < kRows ? m_rowIds[static_cast<std::size_t>(row)] : 0; }
+    long long rowId(int row) const {
+        return row >= 0 && row < kRows ? m_rowIds[static_cast<std::size_t>(row)] : 0;
+    }
 
     // Replaces every row by the reply's first entries.
     void insertInfoToList(const pk::GS2U_ResponseTeacherStudentInfo& message);

@@ -35,7 +35,8 @@ void SocialContactUI::initUI() {
         std::snprintf(name, sizeof name, "PageButton%d", i + 1);
         m_tabs[static_cast<size_t>(i)] = m_root->findUI(name);
         if (UI* tab = m_tabs[static_cast<size_t>(i)])
-            tab->setEvent(TEventType_TouchEnded, &OnClickButtonTabDown, reinterpret_cast<void*>(static_cast<intptr_t>(i)));
+            tab->setEvent(TEventType_TouchEnded, &OnClickButtonTabDown,
+                          reinterpret_cast<void*>(static_cast<intptr_t>(i)));
     }
     initTabUIList();
 }

@@ -11,7 +11,14 @@ class UI;
 class SocialContactUI {
 public:
     static constexpr int kTabs = 6;
-    enum Tab { kTabNone = 0, kTabFriends = 1, kTabFinder = 2, kTabEnemies = 3, kTabTeams = 4, kTabMarket = 5 };
+    enum Tab {
+        kTabNone = 0,
+        kTabFriends = 1,
+        kTabFinder = 2,
+        kTabEnemies = 3,
+        kTabTeams = 4,
+        kTabMarket = 5
+    };
 
     static SocialContactUI* instance();
     // Builds the window and its pages (each HUD load).
@@ -26,7 +33,9 @@ public:
 
     UI* getRoot() const { return m_root; }
     UI* getCurPage() const { return m_curPage; }
-    UI* page(int tab) const { return tab >= 0 && tab < kTabs ? m_pages[static_cast<std::size_t>(tab)] : nullptr; }
+    UI* page(int tab) const {
+        return tab >= 0 && tab < kTabs ? m_pages[static_cast<std::size_t>(tab)] : nullptr;
+    }
 
     static void OnClickButtonTabDown(UI*, void* tab);
     static void OnClickCloseMainUIDown(UI*, void*);

@@ -22,8 +22,8 @@ namespace {
 
 constexpr const char* kMainFile = "shitu.ui";
 constexpr const char* kRowFile = "shitu_JC1.ui";
-constexpr const char* kPageFiles[CshituUI::kPages] = {"shitu_mian.ui", "shitu_SD.ui", "shitu_JC.ui", "shitu_JL.ui",
-                                                      "shitu_JL.ui"};
+constexpr const char* kPageFiles[CshituUI::kPages] = {"shitu_mian.ui", "shitu_SD.ui", "shitu_JC.ui",
+                                                      "shitu_JL.ui", "shitu_JL.ui"};
 constexpr int kTitleText = 36;
 constexpr int kBoxAlign = 34;
 
@@ -216,7 +216,8 @@ void CshituUI::drawRelationPage() {
     CFriend::List& relations = gFriend->GetVecData(EFriend_ShiTu);
     if (hero->getTeacherId() != 0) {
         m_relationMode = kShowsMentor;
-        if (!relations.empty() && relations.front()) drawCharacterInfo(list, relations.front()->id, 0, relations.front());
+        if (!relations.empty() && relations.front())
+            drawCharacterInfo(list, relations.front()->id, 0, relations.front());
         return;
     }
     m_relationMode = kShowsApprentices;
@@ -345,13 +346,15 @@ void CshituUI::OnClickClearKillValueButton(UI*, void*) {
 void CshituUI::OnClickCutdownRelationshipButton(UI*, void*) {
     CHero* hero = currentHero();
     CshituUI* self = instance();
-    const long long target = hero && hero->getTeacherId() != 0 ? hero->getTeacherId() : self->getChooseColActorId();
+    const long long target =
+        hero && hero->getTeacherId() != 0 ? hero->getTeacherId() : self->getChooseColActorId();
     if (target == 0) return;
     Friend_Info* info = gFriend->GetFriendInfo(target, EFriend_ShiTu);
     if (!info) return;
-    MessageBoxUI::UIMessageBox(CText::GetText(kTitleText),
-                               SafeFormat(CText::GetText(2025).c_str(), StringUtil::escapeRichText(info->name)),
-                               MessageBoxUI::kYesNo, &CutDownRelationship, nullptr, nullptr, kBoxAlign);
+    MessageBoxUI::UIMessageBox(
+        CText::GetText(kTitleText),
+        SafeFormat(CText::GetText(2025).c_str(), StringUtil::escapeRichText(info->name)),
+        MessageBoxUI::kYesNo, &CutDownRelationship, nullptr, nullptr, kBoxAlign);
 }
 
 void CshituUI::OnChooseCharacterButton(UI*, void* data) {

@@ -20,7 +20,13 @@ struct TeamMemberData;
 class CshituUI {
 public:
     // Pages of the main window; the number is also the index of its tab button.
-    enum Page { kPageMake = 0, kPageKill = 1, kPageRelation = 2, kPageMasterPrize = 3, kPageApprenticePrize = 4 };
+    enum Page {
+        kPageMake = 0,
+        kPageKill = 1,
+        kPageRelation = 2,
+        kPageMasterPrize = 3,
+        kPageApprenticePrize = 4
+    };
     static constexpr int kPages = 5;
     // The prize category a prize page is first drawn with.
     static constexpr int kDefaultPrizeCategory = 32;

@@ -30,7 +30,8 @@ void CshituUI::loadPrison() {
     }
     m_prisonWindow = ui->loadUI(kPrisonFile, true, 0);
     if (!m_prisonWindow) return;
-    if (UI* gold = m_prisonWindow->findUI("button_33")) gold->setEvent(TEventType_TouchEnded, &onYuanBaoKill, nullptr);
+    if (UI* gold = m_prisonWindow->findUI("button_33"))
+        gold->setEvent(TEventType_TouchEnded, &onYuanBaoKill, nullptr);
     UI* clear = m_prisonWindow->findUI("button_31");
     UI* leave = m_prisonWindow->findUI("button_32");
     if (clear && leave) {
@@ -93,8 +94,8 @@ void CshituUI::onYuanBaoKill(UI*, void*) {
     if (!hero) return;
     const long long price = static_cast<long long>(hero->getPK_Kill_Value()) * kGoldPerKill;
     if (price <= 0) return;
-    MessageBoxUI::UIMessageBox(CText::GetText(36), SafeFormat(CText::GetText(3436).c_str(), price), MessageBoxUI::kYesNo,
-                               &MsgYuanBaoKill, nullptr, nullptr, 34);
+    MessageBoxUI::UIMessageBox(CText::GetText(36), SafeFormat(CText::GetText(3436).c_str(), price),
+                               MessageBoxUI::kYesNo, &MsgYuanBaoKill, nullptr, nullptr, 34);
 }
 
 void CshituUI::OnClickPrisonCloseButton(UI*, void*) {

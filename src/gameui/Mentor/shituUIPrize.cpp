@@ -59,7 +59,8 @@ std::vector<int>::iterator vFind(std::vector<int>& list, int value) {
 }
 
 std::vector<pk::TsAchievement>::iterator vFind(std::vector<pk::TsAchievement>& list, int category) {
-    return std::find_if(list.begin(), list.end(), [category](const pk::TsAchievement& a) { return a.goalId == category; });
+    return std::find_if(list.begin(), list.end(),
+                        [category](const pk::TsAchievement& a) { return a.goalId == category; });
 }
 
 void CshituUI::loadPrizePage() {
@@ -231,12 +232,15 @@ void CshituUI::OnClickPrizeItemButton(UI* icon, void* data) {
     const auto* item = static_cast<const ItemData*>(data);
     if (!item || !icon) return;
     if (item->itemType == 15 || item->itemType == 16 || item->itemType == 17) {
-        EquipmentTipsShowZOR::Instance()->ShowEquipmentItem(item, icon, item->suitid != 0 ? Tips_Suit : Tips_Common);
+        EquipmentTipsShowZOR::Instance()->ShowEquipmentItem(item, icon,
+                                                            item->suitid != 0 ? Tips_Suit : Tips_Common);
         return;
     }
     const eng::Point at = icon->getRealPos();
     ItemTipsUI::instance()->setSelectedCell(
-        item->id, eng::Rect(at.x, at.y, static_cast<float>(icon->getWidth()), static_cast<float>(icon->getHeight())), 0);
+        item->id,
+        eng::Rect(at.x, at.y, static_cast<float>(icon->getWidth()), static_cast<float>(icon->getHeight())),
+        0);
 }
 
 void pk::OnGS2U_ReplyMasterApprentice(pk::GS2U_ReplyMasterApprentice* msg) {

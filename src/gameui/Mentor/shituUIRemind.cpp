@@ -42,8 +42,10 @@ void CshituUI::openDialog() {
     UIManager::Instance()->dropRemovedRoot(kNoticeFile);
     m_noticeDialog = UIManager::Instance()->loadUI(kNoticeFile, true, 0);
     if (!m_noticeDialog) return;
-    if (UI* b = m_noticeDialog->findUI("TraceTo")) b->setEvent(TEventType_TouchEnded, &onBtnClick_Goto, nullptr);
-    if (UI* b = m_noticeDialog->findUI("FlyTo")) b->setEvent(TEventType_TouchEnded, &onBtnClick_FlyTo, nullptr);
+    if (UI* b = m_noticeDialog->findUI("TraceTo"))
+        b->setEvent(TEventType_TouchEnded, &onBtnClick_Goto, nullptr);
+    if (UI* b = m_noticeDialog->findUI("FlyTo"))
+        b->setEvent(TEventType_TouchEnded, &onBtnClick_FlyTo, nullptr);
     if (UI* b = m_noticeDialog->findUI("Close"))
         b->setEvent(TEventType_TouchEnded, &onBtnClick_CloseDialog, nullptr);
     if (UI* text = m_noticeDialog->findUI("textBox")) text->setText(CText::GetText(2106));
@@ -62,7 +64,8 @@ void CshituUI::closeDialog() {
 
 void CshituUI::onBtnClick_Goto(UI*, void*) {
     if (const ObjectPos* p = mentorPlace())
-        CRouting::instance()->runNavigation(p->mapId, eng::Point(static_cast<float>(p->x), static_cast<float>(p->y)));
+        CRouting::instance()->runNavigation(p->mapId,
+                                            eng::Point(static_cast<float>(p->x), static_cast<float>(p->y)));
     instance()->closeDialog();
 }
 

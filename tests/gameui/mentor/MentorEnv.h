@@ -69,6 +69,8 @@ protected:
         ASSERT_TRUE(e && e->fun);
         e->fun(ui, e->data);
     }
+    // UI frames: the panels' open and close animations run.
+    static void run(int n) { uitest::DialogTest::frames(n, 0.025f); }
     static UI* root(const char* file) { return UIManager::Instance()->findUI(file); }
     static UI* widget(const char* file, const std::string& name) {
         UI* r = root(file);

@@ -48,10 +48,11 @@ TEST_F(MentorWindow, EveryResultCodeShowsItsOwnTipOrNothing) {
     const struct {
         int code;
         const char* tip;
-    } cases[] = {{2, "T2075"},   {1, "T2039"},   {0, "T2040"},   {-1, "T2041"},  {-2, "T2247"},  {-3, "T2045"},
-                 {-4, "T2043"},  {-5, "T2044"},  {-6, "T2042"},  {-7, "T2249"},  {-8, "T2250"},  {-9, "T2251"},
-                 {-10, "T2049"}, {-11, "T2050"}, {-12, "T2252"}, {-13, "T2087"}, {-14, "T2248"}, {-15, "T2045"},
-                 {-16, "T2285"}, {-17, "T2510"}, {3, nullptr},   {-18, nullptr}};
+    } cases[] = {{2, "T2075"},   {1, "T2039"},   {0, "T2040"},   {-1, "T2041"},  {-2, "T2247"},
+                 {-3, "T2045"},  {-4, "T2043"},  {-5, "T2044"},  {-6, "T2042"},  {-7, "T2249"},
+                 {-8, "T2250"},  {-9, "T2251"},  {-10, "T2049"}, {-11, "T2050"}, {-12, "T2252"},
+                 {-13, "T2087"}, {-14, "T2248"}, {-15, "T2045"}, {-16, "T2285"}, {-17, "T2510"},
+                 {3, nullptr},   {-18, nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         MessageTips::instance()->unInit();
@@ -128,9 +129,10 @@ TEST_F(MentorWindow, WithAMentorTheRelationPageShowsOneMentorRow) {
     const auto rows = relationRows();
     ASSERT_EQ(rows.size(), 1u);
     // The server-given name cannot colour the row.
-    EXPECT_EQ(rows[0].first, "\xE2\x80\xB9"
-                             "C=255,0,0\xE2\x80\xBA"
-                             "Mira\xE2\x80\xB9/C\xE2\x80\xBA");
+    EXPECT_EQ(rows[0].first,
+              "\xE2\x80\xB9"
+              "C=255,0,0\xE2\x80\xBA"
+              "Mira\xE2\x80\xB9/C\xE2\x80\xBA");
     EXPECT_EQ(rows[0].second, "T2053");
 }
 
