@@ -14,6 +14,7 @@
 namespace {
 
 constexpr const char* kNoticeFile = "shitu_notify.ui";
+constexpr const char* kStripFile = "IconRemindPage.ui";
 
 const ObjectPos* mentorPlace() {
     const ObjectPos* p = MapCfg::instance()->getPilePosByID(CshituUI::kMentorPile);
@@ -30,9 +31,11 @@ bool CshituUI::check_playerLevel() {
 }
 
 void CshituUI::show_shituReminder() {
-    CIconRemindPage* strip = CIconRemindPage::instance();
-    // Without its layout the strip has nowhere to put an icon.
-    if (!strip->getRoot() || strip->isHaveIcon(Icon_ShiTu)) return;
+    // The in-game state builds the strip before the hero arrives; the icon goes only onto a
+    // strip whose root is still the loaded one (never onto a root its layer has dropped).
+    CIconRemindPage* strip = CIconRemindPage::existing();
+    if (!strip || !strip->getRoot() || UIManager::Instance()->findUI(kStripFile) != strip->getRoot()) return;
+    if (strip->isHaveIcon(Icon_ShiTu)) return;
     strip->addIcon(Icon_ShiTu, nullptr);
     Log::GetInstance()->info_out("mentor reminder: shown");
 }

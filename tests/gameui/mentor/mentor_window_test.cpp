@@ -78,7 +78,9 @@ TEST_F(MentorWindow, TheLoginReminderNeedsLevelThirtyToFortyAndNoApprentice) {
         hero->setStudentIdList(c.apprentices);
         EXPECT_EQ(window()->check_playerLevel(), c.remind);
     }
-    // The reminder icon is added once, however often it is asked for.
+    // The reminder icon is added once, however often it is asked for, onto the built strip.
+    window()->show_shituReminder();
+    EXPECT_EQ(CIconRemindPage::existing(), nullptr);
     CIconRemindPage* strip = CIconRemindPage::instance();
     window()->show_shituReminder();
     window()->show_shituReminder();
