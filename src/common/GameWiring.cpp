@@ -1030,9 +1030,9 @@ void installGuideWiring() {
 // The hero's login and level-up show the mentor reminder.
 void installMentorWiring() {
     HeroHooks h = hero::hooks();
-    h.mentorReminder = [](bool atLogin) {
-        CshituUI* mentor = CshituUI::instance();
-        if (!atLogin || mentor->check_playerLevel()) mentor->show_shituReminder();
+    h.mentorReminder = [](int level, bool hasApprentice, bool atLogin) {
+        if (!atLogin || CshituUI::isReminderLevel(level, hasApprentice))
+            CshituUI::instance()->show_shituReminder();
     };
     hero::setHooks(h);
 }

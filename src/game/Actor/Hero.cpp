@@ -325,7 +325,8 @@ void CHero::onPlayerBaseInfo(const pk::PlayerBaseInfo& r) {
     if (hero::hooks().firstFill) hero::hooks().firstFill();
     if (hero::hooks().crafting) hero::hooks().crafting();
     if (r.talismanId > 0 && actorViewMakers().talismanFollower) actorViewMakers().talismanFollower(this);
-    if (hero::hooks().mentorReminder) hero::hooks().mentorReminder(true);
+    if (hero::hooks().mentorReminder)
+        hero::hooks().mentorReminder(getLevel(), !getStudentIdList().empty(), true);
     // The cross-server switch joins with its panel.
 }
 

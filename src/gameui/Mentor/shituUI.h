@@ -55,8 +55,10 @@ public:
     void updateCurSDinfo();
     void drawCharacterInfo(UI* list, long long id, int row, Friend_Info* info);
 
-    // Level 30 to 40 and no apprentice: the reminder at login.
+    // Level 30 to 40 and no apprentice: the reminder at login (for the current hero, or for the
+    // values given).
     bool check_playerLevel();
+    static bool isReminderLevel(int level, bool hasApprentice);
     // The reminder icon, once.
     void show_shituReminder();
     void openDialog();

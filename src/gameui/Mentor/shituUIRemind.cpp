@@ -23,11 +23,13 @@ const ObjectPos* mentorPlace() {
 
 }  // namespace
 
+bool CshituUI::isReminderLevel(int level, bool hasApprentice) {
+    return level >= 30 && level <= 40 && !hasApprentice;
+}
+
 bool CshituUI::check_playerLevel() {
     CHero* hero = currentHero();
-    if (!hero) return false;
-    const int level = hero->getLevel();
-    return level >= 30 && level <= 40 && hero->getStudentIdList().empty();
+    return hero && isReminderLevel(hero->getLevel(), !hero->getStudentIdList().empty());
 }
 
 void CshituUI::show_shituReminder() {

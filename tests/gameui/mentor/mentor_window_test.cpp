@@ -89,6 +89,42 @@ TEST_F(MentorWindow, TheLoginReminderNeedsLevelThirtyToFortyAndNoApprentice) {
     EXPECT_EQ(icons, 1);
 }
 
+TEST_F(MentorWindow, TheHerosBaseInfoAndReachingLevelThirtyAddTheReminder) {
+    auto reminders = [] {
+        int n = 0;
+        for (const IconData* icon : CIconRemindPage::instance()->icons())
+            n += icon->type == Icon_ShiTu ? 1 : 0;
+        return n;
+    };
+    // The base info of a hero not yet in the world: its own level counts.
+    const struct {
+        int level;
+        int icons;
+    } logins[] = {{29, 0}, {35, 1}, {41, 0}};
+    for (const auto& c : logins) {
+        SCOPED_TRACE(c.level);
+        CIconRemindPage::instance()->unInit();
+        CIconRemindPage::instance();
+        testsupport::makeTestHero(c.level);
+        EXPECT_EQ(reminders(), c.icons);
+    }
+    // Reaching level 30 reminds whatever the apprentices; another level does not.
+    const struct {
+        int level;
+        int icons;
+    } ups[] = {{31, 0}, {30, 1}};
+    for (const auto& c : ups) {
+        SCOPED_TRACE(c.level);
+        CIconRemindPage::instance()->unInit();
+        CIconRemindPage::instance();
+        hero->setStudentIdList({7});
+        pk::PlayerPropertyChanged up;
+        up.changes.push_back({0, c.level});
+        pk::OnPlayerPropertyChanged(&up);
+        EXPECT_EQ(reminders(), c.icons);
+    }
+}
+
 TEST_F(MentorWindow, OpeningAsksTheServerAndShowsPageZeroWithItsTabSelected) {
     connect();
     window()->open();
