@@ -83,6 +83,8 @@
 #include "gameui/Mail/Mail.h"
 #include "gameui/Marriage/WedingSystem.h"
 #include "gameui/MasterTilTleTip.h"
+#include "gameui/Mentor/SocialContactUI.h"
+#include "gameui/Mentor/shituUI.h"
 #include "gameui/MissionUI.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/NewShortcutPage.h"
@@ -422,6 +424,9 @@ void CGameState::OnDestroy() {
     CAcupointUI::existing()->unInit();
     CHeadWearUI::existing()->uninit();
     CTalismanBaseUI::existing()->UnInit();
+    // The mentor window, the prison dialog and the social window keep no widget past the layer.
+    CshituUI::instance()->unInit();
+    SocialContactUI::instance()->unInit();
     CChat::instance()->unInit();
     FriendAudioTalkUI::destory();
     // The mail box and the mail windows.

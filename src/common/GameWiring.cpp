@@ -75,6 +75,7 @@
 #include "gameui/LoginQueueUI.h"
 #include "gameui/Marriage/RingSystemUI.h"
 #include "gameui/Marriage/WedingSystem.h"
+#include "gameui/Mentor/shituUI.h"
 #include "gameui/MissionUI.h"
 #include "gameui/MultyExpUI.h"
 #include "gameui/NPCMissionUI.h"
@@ -1098,6 +1099,15 @@ void installMarriageWiring() {
     hero::setHooks(h);
 }
 }  // namespace
+// The hero's login and level-up show the mentor reminder.
+void installMentorWiring() {
+    HeroHooks h = hero::hooks();
+    h.mentorReminder = [](int level, bool hasApprentice, bool atLogin) {
+        if (!atLogin || CshituUI::isReminderLevel(level, hasApprentice))
+            CshituUI::instance()->show_shituReminder();
+    };
+    hero::setHooks(h);
+}
 
 void installGameWiring() {
     installEngineHooks();
@@ -1142,4 +1152,5 @@ void installGameWiring() {
     installScenarioWiring();
     installGuildDialogHooks();
     installMarriageWiring();
+    installMentorWiring();
 }

@@ -36,6 +36,8 @@
 #include "gameui/ItemBagNotifyUI.h"
 #include "gameui/ItemGetUI.h"
 #include "gameui/ItemTipsUI.h"
+#include "gameui/Mentor/SocialContactUI.h"
+#include "gameui/Mentor/shituUI.h"
 #include "gameui/NewShortcutPage.h"
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/ResolveEquipment.h"
@@ -92,8 +94,8 @@ bool CGameMainUI::Load() {
     mainMenuUI();
     mainUIBottom();
     LoadZORTSWWUI();
-    // The social, welfare, mine, equipment-attribute and team pages set themselves up here.
-    // owner: src/gameui/SocialContactUI
+    SocialContactUI::instance()->initUI();
+    // The welfare, mine, equipment-attribute and team pages set themselves up here.
     CSignCfg::instance();
     ItemBagNotifyUI::instance()->init();
 
@@ -190,8 +192,10 @@ bool CGameMainUI::Load() {
     if (m_pRevive) m_pRevive->setVisible(false);
     if (UI* tips = ui->loadUI("TipsSkill1.ui", true, 0)) tips->setVisible(false);
     CChat::instance()->init();
-    // The convoy and the master page set themselves up here.
+    // The guild zone activity and the master page set themselves up here; the convoy comes with
+    // its panel.
     GuildZoneActivityUI::instance()->load();
+    CshituUI::instance()->loadUI();
     GoldCfg::Instance()->init();
     CompoundCfg::Instance()->loadCompoundCfg();
     CResolveEquipment::Instance()->init();

@@ -24,6 +24,7 @@
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Mail/MailUI.h"
 #include "gameui/Marriage/RingSystemUI.h"
+#include "gameui/Mentor/SocialContactUI.h"
 #include "gameui/MissionUI.h"
 #include "gameui/NewShortcutPage.h"
 #include "gameui/PlayerEquipAtrUI.h"
@@ -367,8 +368,9 @@ void CGameMainUI::OnBtnMenuButton(int buttonID) {
         case 26:  // the wedding ring
             CRingSyestemUI::Instance()->ShowRingUI(true);
             break;
-            // The love-mail page of the feature menu: OnBtnReadLoveMail(nullptr, nullptr).
-            // owner: src/gameui/Mail/MailUI
+        case 46:  // the contacts window, among the social buttons
+            SocialContactUI::instance()->show(true);
+            break;
         default:
             break;
     }

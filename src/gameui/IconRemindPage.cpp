@@ -19,6 +19,7 @@
 #include "gameui/Guild/GuildUI.h"
 #include "gameui/Guild/GuildInvite.h"
 #include "gameui/Marriage/WedingSystem.h"
+#include "gameui/Mentor/shituUI.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/TalismanBaseUI.h"
 #include "protocol/friend.h"
@@ -415,8 +416,11 @@ eng::Point CIconRemindPage::calculateDir(const eng::Point& a, const eng::Point& 
     return eng::Point(dx / len, dy / len);
 }
 
-bool CIconRemindPage::onStripUpdate(UI*, float) {
-    CIconRemindPage* page = instance();
+bool CIconRemindPage::onStripUpdate(UI* root, float) {
+    // The root of a strip already let go may still tick before its layer goes: it must not
+    // build the strip again onto a root about to be freed.
+    CIconRemindPage* page = existing();
+    if (!page || page->m_pRoot != root) return false;
     if (!page->m_delQueue.empty()) page->updateIconDel();
     return false;
 }
@@ -582,8 +586,11 @@ void CIconRemindPage::touch(IconData& icon) {
         case Icon_InviteWedding:
             WedingSystem::Instance()->answerInvite();
             break;
+        case Icon_ShiTu:
+            CshituUI::instance()->openDialog();
+            break;
         default:
-            // The panels of the other reminders (welfare, companions, mentor, guild, wedding,
+            // The panels of the other reminders (welfare, companions, guild, wedding,
             // planting, rating, cross-server battle, dice) open here.
             // owner: src/gameui/WelfareUI
             break;

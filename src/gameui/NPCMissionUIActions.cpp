@@ -28,6 +28,7 @@
 #include "gameui/GameMainUI.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemPage.h"
+#include "gameui/Mentor/shituUI.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/NPCMissionUIParts.h"
 #include "gameui/Target.h"
@@ -228,9 +229,10 @@ void CNPCMissionUI::processTaskDialog(int taskId) {
 void CNPCMissionUI::processFunction34(int param) {
     switch (param) {
         case 0:
+            CshituUI::instance()->open();
+            return;
         case 1:
-            // The mentor window (1: prison mode).
-            // owner: src/gameui/shituUI
+            CshituUI::instance()->openJG();
             return;
         case 3:
         case 4:

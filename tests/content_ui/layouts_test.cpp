@@ -856,6 +856,23 @@ const std::vector<Expect>& expectations() {
           "MailTypeIcon", "MailAcceptContent", "MailAcceptGold", "MailAcceptGold2", "MailAcceptItem1",
           "MailAcceptItem2", "MailAcceptItem1_num", "MailAcceptItem2_num"},
          {}},
+        // The mentor window, its pages and rows, the prison dialog, the social window and the finder.
+        {"shitu.ui", join({numbered("PageButton1%d", 1, 5), {"CloseButton1"}}), {}},
+        {"shitu_mian.ui", {"button_31"}, {}},
+        {"shitu_SD.ui", {"button_31", "null5", "null6"}, {}},
+        {"shitu_JC.ui", {"button_31", "PanelBase21"}, {{"PanelBase21", UIType_ScrollView}}},
+        {"shitu_JC1.ui", {"null1", "null2", "null3", "null4", "TargetLock1"}, {}},
+        {"shitu_JL.ui", join({numbered("PageButton%d", 1, 4), {"null4"}}), {{"null4", UIType_ScrollView}}},
+        {"shitu_JL1.ui", {"button31", "button32", "button41", "null1", "GridBase1"}, {}},
+        {"shitu_notify.ui", {"TraceTo", "FlyTo", "Close", "textBox"}, {}},
+        {"jianyu.ui", {"null5", "null6", "button_31", "button_32", "button_33", "CloseButton1"}, {}},
+        {"Shejiao_Back.ui", join({numbered("PageButton%d", 1, 6), {"CloseButton1"}}), {}},
+        {"Shejiao_STback.ui",
+         {"PageButton11", "PageButton12", "PageButton13", "button31", "button32", "button33", "PanelBase31"},
+         {{"PanelBase31", UIType_ScrollView}}},
+        {"Shejiao_STList.ui", {"TX", "vip", "name", "level", "menpai", "button31"}, {}},
+        {"Shejiao_FriendBack.ui", {"FriendHint"}, {}},
+        {"Shejiao_EnemyBack.ui", {"EnemyHint"}, {}},
     };
     return table;
 }

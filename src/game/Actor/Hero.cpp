@@ -325,8 +325,9 @@ void CHero::onPlayerBaseInfo(const pk::PlayerBaseInfo& r) {
     if (hero::hooks().firstFill) hero::hooks().firstFill();
     if (hero::hooks().crafting) hero::hooks().crafting();
     if (r.talismanId > 0 && actorViewMakers().talismanFollower) actorViewMakers().talismanFollower(this);
-    // The mentor reminder and the cross-server switch join with their panels.
-    // owner: src/gameui/MasterUI
+    if (hero::hooks().mentorReminder)
+        hero::hooks().mentorReminder(getLevel(), !getStudentIdList().empty(), true);
+    // The cross-server switch joins with its panel.
 }
 
 int CHero::calculatePlayerFight() {

@@ -69,6 +69,8 @@ void changeLevel(CHero* hero, int level) {
     levelUpEffect(hero, 15, 2.f, 5.f);
     if (hero::hooks().levelMenus) hero::hooks().levelMenus();
     if (hero::hooks().levelUpChatLine) hero::hooks().levelUpChatLine(level);
+    if (level == 30 && hero::hooks().mentorReminder)
+        hero::hooks().mentorReminder(level, !hero->getStudentIdList().empty(), false);
     GuideModule::instance()->trigger(GuideTrigger_LevelUp, level);
     // The level-up sounds join with the audio of the level's effects.
 }

@@ -41,6 +41,10 @@ struct HeroHooks {
     std::function<void()> companionsChanged;  // owner: src/gameui/ZORUI
     // The worn equipment's share of the fighting power.
     std::function<int()> equipFightPoint;  // owner: src/gameui/PlayerEquipAtrUI
+    // The mentor reminder: with the base info (for a hero of the right level without
+    // apprentices) and on reaching level 30. The hero may not be the current one yet.
+    std::function<void(int level, bool hasApprentice, bool atLogin)>
+        mentorReminder;  // owner: src/gameui/Mentor
 };
 
 namespace hero {

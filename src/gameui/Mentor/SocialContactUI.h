@@ -1,0 +1,50 @@
+#pragma once
+// The social window ("Shejiao_Back.ui"): a frame with six tab buttons hosting six pages: none,
+// the friends page, the mentor finder, the enemies page, the team panel and the market window.
+// The main screen's contacts entry opens it on the friends page.
+
+#include <array>
+#include <cstddef>
+
+class UI;
+
+class SocialContactUI {
+public:
+    static constexpr int kTabs = 6;
+    enum Tab {
+        kTabNone = 0,
+        kTabFriends = 1,
+        kTabFinder = 2,
+        kTabEnemies = 3,
+        kTabTeams = 4,
+        kTabMarket = 5
+    };
+
+    static SocialContactUI* instance();
+    // Builds the window and its pages (each HUD load).
+    void initUI();
+    void initTabUIList();
+    // Opens on the friends page, or closes.
+    void show(bool open);
+    void CloseLastUI();
+    void ShowTabUI(int tab);
+    // The in-game state's end: the widgets go with the UI layer.
+    void unInit();
+
+    UI* getRoot() const { return m_root; }
+    UI* getCurPage() const { return m_curPage; }
+    UI* page(int tab) const {
+        return tab >= 0 && tab < kTabs ? m_pages[static_cast<std::size_t>(tab)] : nullptr;
+    }
+
+    static void OnClickButtonTabDown(UI*, void* tab);
+    static void OnClickCloseMainUIDown(UI*, void*);
+
+private:
+    SocialContactUI() = default;
+
+    UI* m_root = nullptr;
+    std::array<UI*, kTabs> m_tabs{};
+    UI* m_curPage = nullptr;
+    std::array<UI*, kTabs> m_pages{};
+};
