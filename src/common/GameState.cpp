@@ -51,6 +51,9 @@
 #include "gameui/EquipmentPropup.h"
 #include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/FlowersUI.h"
+#include "gameui/CheckPlayer/CheckPlayerUI.h"
+#include "gameui/Friend/Friend.h"
+#include "gameui/Friend/FriendUI.h"
 #include "gameui/FriendAudioTalkUI.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
@@ -207,6 +210,8 @@ void CGameState::EnterState() {
     Log::GetInstance()->info_out("GuideModule::instance().Initialize()");
     ScenarioModule::instance()->Initialize();
     CBeaconMainUI::instance();
+    // The contacts window exists from entry on: the list handlers refresh it.
+    CFriendUI::instance();
 }
 
 void CGameState::OnUpdate(float dt) {
@@ -395,6 +400,9 @@ void CGameState::OnDestroy() {
     CTalismanBaseUI::existing()->UnInit();
     CChat::instance()->unInit();
     FriendAudioTalkUI::destory();
+    CFriendUI::instance()->Uninitialize();
+    CFriend::Instance()->unInit();
+    CCheckPlayerUI::release();
     OpenFunctionUi::instance()->unLoad();
     // Last before the UI layer empties: panels closing above may still hide the tooltip.
     ItemTipsUI::instance()->unInit();

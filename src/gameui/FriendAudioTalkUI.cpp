@@ -17,6 +17,7 @@
 #include "game/Actor/ActorWorld.h"
 #include "game/Chat/Chat.h"
 #include "gameui/FlowersUI.h"
+#include "gameui/Friend/Friend.h"
 #include "protocol/player.h"
 #include "update/updateGlobal.h"
 
@@ -102,8 +103,7 @@ void OnFriendAudioPlayerMenuBtnUP(UI*, void* value) {
             break;
         }
         case 1:
-            // CFriend::AddFriend(g_menuId, g_menuName, 1).
-            // owner: src/gameui/Friend
+            CFriend::Instance()->AddFriend(g_menuId, g_menuName, EFriend_Friend);
             break;
         case 2:
             // CMailWriteUI::Load(); CMailWriteUI::initWithIDAndName(g_menuId, g_menuName).

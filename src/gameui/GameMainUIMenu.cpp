@@ -18,6 +18,7 @@
 #include "gameui/BeaconMainUI.h"
 #include "gameui/CompoundUI.h"
 #include "gameui/EquipmentMainUI.h"
+#include "gameui/Friend/FriendUI.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/HeadWearUI.h"
 #include "gameui/Item/ItemBag.h"
@@ -280,7 +281,7 @@ void CGameMainUI::updateMenuAnim(float) {
 void CGameMainUI::OnBtnMenuButton(int buttonID) {
     Log::GetInstance()->info_out("main menu: entry %d", buttonID);
     switch (buttonID) {
-        // 3 (companions), 4 (mount), 8 (market), 9 (friends), 10 (guild), 13 (team), 14 (shop)
+        // 3 (companions), 4 (mount), 8 (market), 10 (guild), 13 (team), 14 (shop)
         // and 18 (wings) open their panels once these exist.
         case 1:
             ItemBag::instance()->getBagPage()->show(true);
@@ -309,6 +310,9 @@ void CGameMainUI::OnBtnMenuButton(int buttonID) {
             settings->updateBasePanel(SetPanel_HangUp);
             break;
         }
+        case 9:
+            CFriendUI::instance()->load();
+            break;
         case 12:
             CMissionUI::Instance()->Load();
             break;

@@ -42,6 +42,9 @@ struct ActorHooks {
     // Cross-server maps: any battlefield, and the melee map.
     std::function<bool()> inCrossServerMap;  // owner: src/gameui/CrossServerSystem
     std::function<bool()> inCrossMeleeMap;   // owner: src/gameui/CrossServerSystem
+    // The hero's contact lists: a player id on the friend list, on the enemy list.
+    std::function<bool(long long id)> isFriend;  // owner: src/gameui/Friend
+    std::function<bool(long long id)> isEnemy;   // owner: src/gameui/Friend
 };
 
 struct SpriteHeroLook;

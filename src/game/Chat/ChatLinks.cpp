@@ -17,6 +17,7 @@
 #include "game/Map/Routing.h"
 #include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/FlowersUI.h"
+#include "gameui/Friend/Friend.h"
 #include "gameui/ItemTipsUI.h"
 #include "protocol/guild.h"
 #include "protocol/player.h"
@@ -257,8 +258,8 @@ void onPrivateChat(UI*, void*) {
 }
 
 void onAddFriend(UI*, void*) {
-    // CFriend::AddFriend(player id, name, EFriend_Friend).
-    // owner: src/gameui/Friend
+    CChat* chat = CChat::instance();
+    CFriend::Instance()->AddFriend(chat->getPlayerIdByNameMenu(), chat->getPlayerNameByNameMenu(), EFriend_Friend);
     hideNameMenu();
 }
 

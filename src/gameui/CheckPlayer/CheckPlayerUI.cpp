@@ -131,10 +131,22 @@ void onShowWingData(UI*, void*) {
 
 // ---- the window ----
 
+namespace {
+CCheckPlayerUI*& lastBuilt() {
+    static CCheckPlayerUI* s_built = nullptr;
+    return s_built;
+}
+}  // namespace
+
 CCheckPlayerUI* CCheckPlayerUI::instance() {
     static CCheckPlayerUI s_ui;
+    lastBuilt() = &s_ui;
     if (!s_ui.m_initialised) s_ui.init();
     return &s_ui;
+}
+
+void CCheckPlayerUI::release() {
+    if (CCheckPlayerUI* ui = lastBuilt()) ui->unInit();
 }
 
 void CCheckPlayerUI::init() {

@@ -33,6 +33,8 @@ public:
 
     void init();
     void unInit();
+    // The in-game state's end: unInit when built, without building it.
+    static void release();
     bool isInit() const { return m_initialised; }
     void show(bool on);
     bool isShow() const;
