@@ -484,7 +484,9 @@ void CFriendUI::OnListBtnClick() {
         } else if (m_page == EFriend_Enemy) {
             if (m_enemyPanel) handle()->OpenUI(m_enemyPanel);
         } else if (m_menu) {
-            if (UI* del = m_menu->findUI("Button16"))
+            UI* del = find(m_menuList, "Button16");
+            if (!del) del = m_menu->findUI("Button16");
+            if (del)
                 del->setText(CText::GetText(m_page == EFriend_Temp ? 421 : 422));
             const bool wedding = WedingSystem::isInWedding();
             if (UI* invite = find(m_menuList, "Button21")) invite->setVisible(wedding);

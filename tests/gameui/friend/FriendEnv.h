@@ -10,6 +10,7 @@
 #include "gameui/Friend/FriendUI.h"
 #include "protocol/friend.h"
 #include "protocol_server/friend.h"
+#include "protocol_server/player.h"
 #include "social/SocialEnv.h"
 
 namespace friendtest {
