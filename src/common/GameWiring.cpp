@@ -969,8 +969,12 @@ void installFunctionUnlockHooks() {
 // Players' names and marks follow the hero's contact lists.
 void installContactListHooks() {
     ActorHooks world = Actor::hooks();
-    world.isFriend = [](long long id) { return CFriend::Instance()->GetFriendInfo(id, EFriend_Friend) != nullptr; };
-    world.isEnemy = [](long long id) { return CFriend::Instance()->GetFriendInfo(id, EFriend_Enemy) != nullptr; };
+    world.isFriend = [](long long id) {
+        return CFriend::Instance()->GetFriendInfo(id, EFriend_Friend) != nullptr;
+    };
+    world.isEnemy = [](long long id) {
+        return CFriend::Instance()->GetFriendInfo(id, EFriend_Enemy) != nullptr;
+    };
     Actor::setHooks(world);
 }
 

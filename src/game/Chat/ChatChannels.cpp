@@ -249,6 +249,7 @@ void onChatPrivateAinmationUP(UI*, void*) {
 
 void onAddBlack(UI*, void*) {
     CChat* chat = CChat::instance();
-    CFriend::Instance()->AddFriend(chat->getPlayerIdByNameMenu(), chat->getPlayerNameByNameMenu(), EFriend_Black);
+    CFriend::Instance()->AddFriend(chat->getPlayerIdByNameMenu(), chat->getPlayerNameByNameMenu(),
+                                   EFriend_Black);
     if (UI* menu = UIManager::Instance()->findUI("ChatPlayMenu.ui")) menu->setVisible(false);
 }

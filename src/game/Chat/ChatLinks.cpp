@@ -259,7 +259,8 @@ void onPrivateChat(UI*, void*) {
 
 void onAddFriend(UI*, void*) {
     CChat* chat = CChat::instance();
-    CFriend::Instance()->AddFriend(chat->getPlayerIdByNameMenu(), chat->getPlayerNameByNameMenu(), EFriend_Friend);
+    CFriend::Instance()->AddFriend(chat->getPlayerIdByNameMenu(), chat->getPlayerNameByNameMenu(),
+                                   EFriend_Friend);
     hideNameMenu();
 }
 

@@ -48,7 +48,8 @@ void hideQuality(UI* cell) {
 
 // The wing look for a gem grade and level: the gem look once both reach the row's bounds.
 int wingLook(const WingBaseData& row, int gemGrade, int level) {
-    return gemGrade >= row.baoshitest_max && level >= row.ambit_max ? row.chibang_baoshiwaiguan : row.chibang_waiguan;
+    return gemGrade >= row.baoshitest_max && level >= row.ambit_max ? row.chibang_baoshiwaiguan
+                                                                    : row.chibang_waiguan;
 }
 
 float wingScale(int wingId, int level) {
@@ -74,8 +75,8 @@ void CCheckPlayerUI::fillCell(UI* cell, const ClientItem* item, UI* lock) {
             icon->setVisible(true);
         }
         if (lock) lock->setVisible(item->getServerItem().binded);
-        SetQualityAnim(cell, dynamic_cast<UIAnimation*>(cell->getChildByTag(kQualityTag)), row, kQualityTag, 1.f,
-                       1.f);
+        SetQualityAnim(cell, dynamic_cast<UIAnimation*>(cell->getChildByTag(kQualityTag)), row, kQualityTag,
+                       1.f, 1.f);
     } else {
         if (icon) icon->setVisible(false);
         if (lock) lock->setVisible(false);
@@ -109,8 +110,8 @@ void CCheckPlayerUI::updatePlayerInfo() {
     const struct {
         const char* name;
         int id;
-    } values[] = {{"Strength", 2}, {"Intelligence", 3}, {"Dexterity", 4}, {"Vitality", 5},
-                  {"life", 10},    {"Move_speed", 19},  {"Attack", 6},    {"Defence", 7},
+    } values[] = {{"Strength", 2}, {"Intelligence", 3}, {"Dexterity", 4},  {"Vitality", 5},
+                  {"life", 10},    {"Move_speed", 19},  {"Attack", 6},     {"Defence", 7},
                   {"Matk", 8},     {"Mdef", 9},         {"AbiPanel11", 13}};
     for (const auto& v : values) setValue(page, v.name, getPropertyValueByType(0, v.id));
     if (auto* vip = dynamic_cast<UIAnimation*>(page->findUI("Vip"))) {
@@ -130,17 +131,20 @@ void CCheckPlayerUI::loadPlayerAniamtion() {
             const int sex = m_base.sex;
             const ItemData* coat = rowOf(getClientItemData(0, 2));
             anim->LoadASprite(cls, ACTORTYPE_PLAYER, sex, coat ? coat->UseSpriteID : 1, true, nullptr, -1);
-            const HeadWearData* head = CTouShiCfg::instance()->getTouShiData(cls, m_base.headwearId, m_base.headwearLevel);
+            const HeadWearData* head =
+                CTouShiCfg::instance()->getTouShiData(cls, m_base.headwearId, m_base.headwearLevel);
             anim->LoadASprite(cls, static_cast<ACTORTYPE>(34), sex, head ? head->mod : 0, true, nullptr, -1);
             if (m_base.shenQiLevel < kArtifactLevel) {
                 const ItemData* weapon = rowOf(getClientItemData(0, 0));
-                anim->LoadASprite(cls, ACTORTYPE_WEAPON, sex, weapon ? weapon->UseSpriteID : 1, true, nullptr, -1);
-            } else if (const WingBaseData* art = CChibangCfg::instance()->getWingBaseCfgData(cls + kArtifactWingBase)) {
+                anim->LoadASprite(cls, ACTORTYPE_WEAPON, sex, weapon ? weapon->UseSpriteID : 1, true, nullptr,
+                                  -1);
+            } else if (const WingBaseData* art =
+                           CChibangCfg::instance()->getWingBaseCfgData(cls + kArtifactWingBase)) {
                 anim->LoadASprite(cls, ACTORTYPE_WEAPON, sex, art->chibang_waiguan, true, nullptr, -1);
             }
             if (const WingBaseData* wing = CChibangCfg::instance()->getWingBaseCfgData(m_base.wingType)) {
-                anim->LoadASprite(wingLook(*wing, m_base.wingGemLevel, m_base.wingLevel), ACTORTYPE_WING, sex, 1, true,
-                                  nullptr, -1);
+                anim->LoadASprite(wingLook(*wing, m_base.wingGemLevel, m_base.wingLevel), ACTORTYPE_WING, sex,
+                                  1, true, nullptr, -1);
                 anim->setWingScale(wingScale(m_base.wingType, m_base.wingLevel));
             }
             anim->SetCampAndSex(cls, sex);
@@ -216,7 +220,8 @@ void CCheckPlayerUI::setPlayerTitle(std::vector<int> titles) {
 void CCheckPlayerUI::updatePetInfo() {
     UI* page = m_petPage;
     if (!page) return;
-    for (int n = 0; n < 5; ++n) fillCell(m_petCells[n], getClientItemData(1, static_cast<unsigned>(n)), nullptr);
+    for (int n = 0; n < 5; ++n)
+        fillCell(m_petCells[n], getClientItemData(1, static_cast<unsigned>(n)), nullptr);
     UI* model = page->findUI("PanelBase41");
     if (m_base.petDataId < 1) {
         if (model) model->setVisible(false);
@@ -245,11 +250,12 @@ void CCheckPlayerUI::updatePetInfo() {
     const struct {
         const char* name;
         int id;
-    } pageValues[] = {{"EN", 10},  {"Atk1", 6},     {"En2", 8},      {"Adef", 7},
+    } pageValues[] = {{"EN", 10},  {"Atk1", 6},     {"En2", 8},     {"Adef", 7},
                       {"PDef", 9}, {"ATKDEF1", 13}, {"POWDEF2", 15}},
-      sheetValues[] = {{"HP", 10},    {"Atk1", 6},    {"En2", 8},     {"Adef", 7},    {"PDef", 9},   {"ATKDEF1", 13},
-                       {"POWDEF2", 15}, {"LLGJ2", 28}, {"TLGJ2", 34},  {"SLGJ2", 22},  {"HLGJ2", 25}, {"FLGJ2", 31},
-                       {"LLFY2", 29},   {"TLFY2", 35}, {"SLFY2", 23},  {"HLFY2", 26},  {"FLFY2", 32}};
+      sheetValues[] = {{"HP", 10},      {"Atk1", 6},     {"En2", 8},    {"Adef", 7},   {"PDef", 9},
+                       {"ATKDEF1", 13}, {"POWDEF2", 15}, {"LLGJ2", 28}, {"TLGJ2", 34}, {"SLGJ2", 22},
+                       {"HLGJ2", 25},   {"FLGJ2", 31},   {"LLFY2", 29}, {"TLFY2", 35}, {"SLFY2", 23},
+                       {"HLFY2", 26},   {"FLFY2", 32}};
     for (const auto& v : pageValues) setValue(page, v.name, getPropertyValueByType(1, v.id));
     for (const auto& v : sheetValues) setValue(m_petSheet, v.name, getPropertyValueByType(1, v.id));
 }
@@ -266,7 +272,8 @@ void CCheckPlayerUI::updateMountInfo() {
     UI* page = m_mountPage;
     if (!page) return;
     for (int n = 0; n < 4; ++n)
-        fillCell(m_mountCells[n], getClientItemData(2, static_cast<unsigned>(n)), find(page, SafeFormat("lock%d1", n + 1)));
+        fillCell(m_mountCells[n], getClientItemData(2, static_cast<unsigned>(n)),
+                 find(page, SafeFormat("lock%d1", n + 1)));
     const MountData* row = MountCfg::instance()->getMountCfgData(m_base.mountLevel);
     UI* title = page->findUI("title_lv11");
     auto* model = dynamic_cast<UIAnimation*>(page->findUI("Animation1"));
@@ -343,7 +350,8 @@ void CCheckPlayerUI::setWingData() {
         const int low1 = *std::min_element(w.gemLevels, w.gemLevels + 5);
         const int low2 = *std::min_element(w.gemLevels + 5, w.gemLevels + 10);
         for (int low : {low1, low2})
-            if (const GemLevelData* gl = CGemLevelCfg::instance()->getGemLevelCfgData(low)) m_wingHp += gl->baseMax_HP;
+            if (const GemLevelData* gl = CGemLevelCfg::instance()->getGemLevelCfgData(low))
+                m_wingHp += gl->baseMax_HP;
     }
     updateWingAnimation(m_base.wingType, m_base.wingLevel, m_base.wingGemLevel);
     setValue(m_wingPage, "null4", m_wingFight);
@@ -419,7 +427,8 @@ void CCheckPlayerUI::updateWingAnimation(int wingId, int level, int gemGrade) {
     if (m_base.shenQiLevel < kArtifactLevel) {
         const ItemData* weapon = rowOf(getClientItemData(0, 0));
         anim->LoadASprite(cls, ACTORTYPE_WEAPON, sex, weapon ? weapon->UseSpriteID : 1, true, nullptr, -1);
-    } else if (const WingBaseData* art = CChibangCfg::instance()->getWingBaseCfgData(cls + kArtifactWingBase)) {
+    } else if (const WingBaseData* art =
+                   CChibangCfg::instance()->getWingBaseCfgData(cls + kArtifactWingBase)) {
         anim->LoadASprite(cls, ACTORTYPE_WEAPON, sex, art->chibang_waiguan, true, nullptr, -1);
     }
     const WingBaseData* wing = CChibangCfg::instance()->getWingBaseCfgData(wingId);

@@ -105,7 +105,8 @@ void OnBtnPlayerEquipItem(UI* cell, void* page) {
     EquipmentTipsShowZOR* tips = EquipmentTipsShowZOR::Instance();
     tips->ShowTipsForCommon(item, cell, EquipInBag_View, enhance, suit ? Tips_Suit : Tips_Common,
                             suit ? ui->getEquipSuitCount(row->suitid) : 0);
-    ClientItem* own = row->itemType == kItemTypePetEquip ? ZORUI::instance()->get_ZOR_Equip_by_Type(row->detailedType)
+    ClientItem* own = row->itemType == kItemTypePetEquip
+                          ? ZORUI::instance()->get_ZOR_Equip_by_Type(row->detailedType)
                       : row->itemType == kItemTypeMountEquip
                           ? CHorseGrowUI::instance()->getMonutEquipInfoByType(row->detailedType)
                           : CPlayerEquipAtrUI::instance()->GetPlayerEquipInfoByType(row->detailedType);
@@ -175,8 +176,10 @@ void CCheckPlayerUI::init() {
         if (m_equipCells[n]) prepareCell(m_equipCells[n], n, 0);
     }
     for (int n = 0; n < 5; ++n) m_petCells[n] = find(m_petPage, kPetCells[n]);
-    if (UI* b = find(m_petPage, "button_shuxing1")) b->setEvent(TEventType_TouchEnded, &onShowPetData, asData(1));
-    if (UI* b = find(m_petPage, "button_waiguan1")) b->setEvent(TEventType_TouchEnded, &onShowPetData, asData(0));
+    if (UI* b = find(m_petPage, "button_shuxing1"))
+        b->setEvent(TEventType_TouchEnded, &onShowPetData, asData(1));
+    if (UI* b = find(m_petPage, "button_waiguan1"))
+        b->setEvent(TEventType_TouchEnded, &onShowPetData, asData(0));
     for (int n = 0; n < 5; ++n)
         if (m_petCells[n]) prepareCell(m_petCells[n], n, 1);
     for (int n = 0; n < 4; ++n) {
@@ -184,7 +187,8 @@ void CCheckPlayerUI::init() {
         if (UI* lock = find(m_mountPage, SafeFormat("lock%d1", n + 1))) lock->setVisible(false);
         if (m_mountCells[n]) prepareCell(m_mountCells[n], n, 2);
     }
-    if (UI* b = find(m_wingPage, "button_shuxing1")) b->setEvent(TEventType_TouchEnded, &onShowWingData, nullptr);
+    if (UI* b = find(m_wingPage, "button_shuxing1"))
+        b->setEvent(TEventType_TouchEnded, &onShowWingData, nullptr);
     if (m_wingSheet) {
         m_wingSheet->setVisible(false);
         if (UI* b = m_wingSheet->findUI("button_waiguan1"))

@@ -203,8 +203,8 @@ void CFriend::updateshituList() {
 }
 
 void CFriend::SendQuery(EFriend_Type type) {
-    int* stamp = type == EFriend_Friend ? &m_friendStamp
-                 : type == EFriend_Temp ? &m_tempStamp
+    int* stamp = type == EFriend_Friend  ? &m_friendStamp
+                 : type == EFriend_Temp  ? &m_tempStamp
                  : type == EFriend_Black ? &m_blackStamp
                                          : nullptr;
     if (!stamp) return;
@@ -300,7 +300,8 @@ void CFriend::Msg_OnGS2U_FriendInfo(pk::GS2U_FriendInfo* msg) {
         if (e->online != online) {
             ChatText line;
             line.channel = ChatChannel_System;
-            line.text = SafeFormat(CText::GetText(online ? 824 : 825).c_str(), StringUtil::escapeRichText(e->name));
+            line.text =
+                SafeFormat(CText::GetText(online ? 824 : 825).c_str(), StringUtil::escapeRichText(e->name));
             CChat::instance()->AddChat(line);
         }
         e->online = online;
@@ -369,7 +370,7 @@ void pk::OnGS2U_FriendTips(pk::GS2U_FriendTips* msg) {
                                     {-4, 418, 417},  {-5, 407, 407}, {-7, 2094, 2104}};
     for (const Row& row : kRows) {
         if (row.code != msg->result) continue;
-        const int text = msg->listType == EFriend_Friend ? row.friendText
+        const int text = msg->listType == EFriend_Friend  ? row.friendText
                          : msg->listType == EFriend_Black ? row.blackText
                                                           : 0;
         if (text) tip(text);
@@ -400,7 +401,8 @@ void pk::OnU2GS_StartFriendBlessSucc(pk::U2GS_StartFriendBlessSucc* msg) {
     if (!msg) return;
     const Friend_Info* f = CFriend::Instance()->GetFriendInfo(msg->playerId, EFriend_Friend);
     if (!f) return;
-    MessageTips::instance()->showMessageTips(SafeFormat(CText::GetText(959).c_str(), f->name, msg->blessValue));
+    MessageTips::instance()->showMessageTips(
+        SafeFormat(CText::GetText(959).c_str(), f->name, msg->blessValue));
     CFriendUI::instance()->setBlessInfo();
 }
 

@@ -17,8 +17,8 @@
 #include "common/Variant.h"
 #include "common/base/SafeFormat.h"
 #include "engine/Director.h"
-#include "game/Actor/ActorWorld.h"
 #include "game/Actor/Actor.h"
+#include "game/Actor/ActorWorld.h"
 #include "game/Chat/Chat.h"
 #include "gameui/FlowersUI.h"
 #include "gameui/Marriage/WedingSystem.h"
@@ -279,7 +279,8 @@ void CFriendUI::load() {
     }
     init();
     UpdateBtnClick(EFriend_Friend);
-    for (EFriend_Type t : {EFriend_Temp, EFriend_ShiTu, EFriend_Enemy, EFriend_Black}) UpdateTypeImgBtn(t, false, true);
+    for (EFriend_Type t : {EFriend_Temp, EFriend_ShiTu, EFriend_Enemy, EFriend_Black})
+        UpdateTypeImgBtn(t, false, true);
     setBlessInfo();
 }
 
@@ -401,7 +402,8 @@ void CFriendUI::ResetList() {
                 UI* portrait = UI::node();
                 portrait->setName("portrait");
                 portrait->setSize(kPortraitSize, kPortraitSize);
-                portrait->setImageByFullPath(SafeFormat("Icon/PlayerIcon/ph%d.png", e->job * 2 + e->sex + 1), false);
+                portrait->setImageByFullPath(SafeFormat("Icon/PlayerIcon/ph%d.png", e->job * 2 + e->sex + 1),
+                                             false);
                 portrait->setIgnoreTouch(true);
                 frame->addChild(portrait);
                 portrait->setPosition(5.f, -5.f, false);
@@ -415,7 +417,8 @@ void CFriendUI::ResetList() {
                 if (vip) {
                     UI* badge = UI::node();
                     badge->setName("viplevel");
-                    badge->setImageByFullPath(SafeFormat("UI/HRes/Num%d.png", static_cast<int>(e->vip)), true);
+                    badge->setImageByFullPath(SafeFormat("UI/HRes/Num%d.png", static_cast<int>(e->vip)),
+                                              true);
                     badge->setIgnoreTouch(true);
                     vip->addChild(badge);
                     badge->setPosition(13.f, -1.f, false);
@@ -464,7 +467,8 @@ void CFriendUI::UpdateFrientValue(UI* row, int value) {
         // A value below every stage has no icon: the number takes the first icon's place.
         const int anchor = stage + partial - 1;
         if (UI* icon = full[anchor >= 1 && anchor <= 4 ? anchor : 1]) {
-            const float x = icon->getPositionX() + (anchor >= 1 ? static_cast<float>(icon->getWidth()) + 20.f : 0.f);
+            const float x =
+                icon->getPositionX() + (anchor >= 1 ? static_cast<float>(icon->getWidth()) + 20.f : 0.f);
             number->setPosition(x, icon->getPositionY(), false);
         }
         number->setVisible(true);
@@ -486,8 +490,7 @@ void CFriendUI::OnListBtnClick() {
         } else if (m_menu) {
             UI* del = find(m_menuList, "Button16");
             if (!del) del = m_menu->findUI("Button16");
-            if (del)
-                del->setText(CText::GetText(m_page == EFriend_Temp ? 421 : 422));
+            if (del) del->setText(CText::GetText(m_page == EFriend_Temp ? 421 : 422));
             const bool wedding = WedingSystem::isInWedding();
             if (UI* invite = find(m_menuList, "Button21")) invite->setVisible(wedding);
             if (UI* team = find(m_menuList, "Button13")) team->setVisible(!wedding);
@@ -518,7 +521,8 @@ void CFriendUI::OnMenuClick(int entry) {
                 break;
             }
             CChat::instance()->AddChatPlayerInfo(name, id, static_cast<signed char>(f->sex),
-                                                 static_cast<signed char>(f->job), static_cast<signed char>(f->level));
+                                                 static_cast<signed char>(f->job),
+                                                 static_cast<signed char>(f->level));
             CChat::instance()->setChatToPlayer(name);
             if (UI* menu = UIManager::Instance()->findUI("ChatPlayMenu.ui")) menu->setVisible(false);
             break;
@@ -552,8 +556,9 @@ void CFriendUI::OnMenuClick(int entry) {
             break;
         case 17:
             if (id > 0)
-                MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(m_page == EFriend_Friend ? 419 : 420),
-                                           MessageBoxUI::kYesNo, &onFriendtoBlack, nullptr, nullptr, kAlignCentre);
+                MessageBoxUI::UIMessageBox(
+                    CText::GetText(36), CText::GetText(m_page == EFriend_Friend ? 419 : 420),
+                    MessageBoxUI::kYesNo, &onFriendtoBlack, nullptr, nullptr, kAlignCentre);
             break;
         case 18: {
             pk::RequestLookPlayer ask;
@@ -601,7 +606,8 @@ void CFriendUI::OnAddBtnClick() {
             m_addBox->setVisible(false);
         } else {
             m_addBox->setVisible(true);
-            if (auto* input = dynamic_cast<UIEditNew*>(m_addBox->findUI("InputBox1"))) input->setText(std::string());
+            if (auto* input = dynamic_cast<UIEditNew*>(m_addBox->findUI("InputBox1")))
+                input->setText(std::string());
         }
     }
     ClearMenuUI();

@@ -28,8 +28,8 @@ TEST_F(ContactListsTest, AFriendListBeforeTheHeroExistsIsDropped) {
 }
 
 TEST_F(ContactListsTest, LoadsReplaceTheirListAndFriendsStayInFriendshipOrder) {
-    const std::vector<pk::FriendInfo> first = {contact(5, "Ann", 5), contact(6, "Bob", 9), contact(7, "Cy", 5),
-                                               contact(8, "Di", -2)};
+    const std::vector<pk::FriendInfo> first = {contact(5, "Ann", 5), contact(6, "Bob", 9),
+                                               contact(7, "Cy", 5), contact(8, "Di", -2)};
     loadFriends(first);
     EXPECT_EQ(ids(model()->GetVecData(EFriend_Friend)), (std::vector<long long>{6, 5, 7, 8}));
     // A second load (a reconnect) sends the whole list again: no entry twice.
@@ -205,8 +205,8 @@ TEST_F(ContactListsTest, ResultAndBlessingTipsFollowTheirTables) {
     struct Tip {
         int list, code;
         const char* text;
-    } results[] = {{1, 0, "T3291"}, {3, 0, "T3315"}, {1, -2, "T408"}, {3, -2, nullptr},
-                   {3, -4, "T417"}, {1, -7, "T2094"}, {2, 0, nullptr},  {1, -3, nullptr}};
+    } results[] = {{1, 0, "T3291"}, {3, 0, "T3315"},  {1, -2, "T408"}, {3, -2, nullptr},
+                   {3, -4, "T417"}, {1, -7, "T2094"}, {2, 0, nullptr}, {1, -3, nullptr}};
     for (const Tip& t : results) {
         clearTips();
         pk::GS2U_FriendTips m;

@@ -95,9 +95,9 @@ TEST_F(FriendWindowTest, FriendshipStarsFillByStageAndTheNumberStandsBesideTheLa
     UI* r = row(0);
     struct Case {
         int value;
-        int full;      // full stars 1..full shown
-        int partial;   // partial star shown, 0 for none
-        int anchor;    // full star the number stands beside
+        int full;     // full stars 1..full shown
+        int partial;  // partial star shown, 0 for none
+        int anchor;   // full star the number stands beside
         const char* number;
     } cases[] = {{0, 0, 1, 1, "0"},   {10, 1, 0, 1, "10"}, {20, 2, 0, 2, "20"}, {25, 2, 3, 3, "25"},
                  {39, 3, 4, 4, "39"}, {40, 4, 0, 4, "40"}, {99, 4, 0, 4, "40"}};
@@ -111,7 +111,8 @@ TEST_F(FriendWindowTest, FriendshipStarsFillByStageAndTheNumberStandsBesideTheLa
         UI* number = r->findUI("percent");
         UI* star = r->findUI("Friend_SizeNow" + std::to_string(c.anchor));
         EXPECT_EQ(number->getText(), c.number);
-        EXPECT_FLOAT_EQ(number->getPositionX(), star->getPositionX() + static_cast<float>(star->getWidth()) + 20.f);
+        EXPECT_FLOAT_EQ(number->getPositionX(),
+                        star->getPositionX() + static_cast<float>(star->getWidth()) + 20.f);
         EXPECT_FLOAT_EQ(number->getPositionY(), star->getPositionY());
     }
 }
@@ -123,9 +124,11 @@ TEST_F(FriendWindowTest, TheOpenPagesRowsPushTheLaterPageButtonsDown) {
     struct Case {
         EFriend_Type page;
         float temp, shitu, enemy2, black;  // distances below "Friend"
-        const char* anchor;                 // the button the list hangs under
-    } cases[] = {{EFriend_Friend, 292, 340, 388, 436, "Friend"},   {EFriend_Temp, 48, 340, 388, 436, "FriendTemp"},
-                 {EFriend_Black, 48, 96, 144, 192, "Enemy"},       {EFriend_Enemy, 48, 96, 144, 438, "Enemy2"},
+        const char* anchor;                // the button the list hangs under
+    } cases[] = {{EFriend_Friend, 292, 340, 388, 436, "Friend"},
+                 {EFriend_Temp, 48, 340, 388, 436, "FriendTemp"},
+                 {EFriend_Black, 48, 96, 144, 192, "Enemy"},
+                 {EFriend_Enemy, 48, 96, 144, 438, "Enemy2"},
                  {EFriend_ShiTu, 48, 96, 388, 436, "Friendshitu"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);
@@ -135,11 +138,14 @@ TEST_F(FriendWindowTest, TheOpenPagesRowsPushTheLaterPageButtonsDown) {
         EXPECT_FLOAT_EQ(f - mainWidget("Friendshitu")->getPositionY(), c.shitu);
         EXPECT_FLOAT_EQ(f - mainWidget("Enemy2")->getPositionY(), c.enemy2);
         EXPECT_FLOAT_EQ(f - mainWidget("Enemy")->getPositionY(), c.black);
-        EXPECT_FLOAT_EQ(mainWidget("FriendList")->getPositionY(), mainWidget(c.anchor)->getPositionY() - h - 3.f);
-        EXPECT_FLOAT_EQ(mainWidget("Ah_CloseList2")->getPositionY(), mainWidget("FriendTemp")->getPositionY() + 10.f);
+        EXPECT_FLOAT_EQ(mainWidget("FriendList")->getPositionY(),
+                        mainWidget(c.anchor)->getPositionY() - h - 3.f);
+        EXPECT_FLOAT_EQ(mainWidget("Ah_CloseList2")->getPositionY(),
+                        mainWidget("FriendTemp")->getPositionY() + 10.f);
         for (int p = 1; p <= 5; ++p) {
             EXPECT_EQ(mainWidget(("Ah_OpenList" + std::to_string(p)).c_str())->isVisible(), p == c.page) << p;
-            EXPECT_EQ(mainWidget(("Ah_CloseList" + std::to_string(p)).c_str())->isVisible(), p != c.page) << p;
+            EXPECT_EQ(mainWidget(("Ah_CloseList" + std::to_string(p)).c_str())->isVisible(), p != c.page)
+                << p;
         }
     }
     window()->UpdateBtnClick(static_cast<EFriend_Type>(6));
