@@ -6,6 +6,7 @@
 #include "UI/UI/MessageTips.h"
 #include "common/CText.h"
 #include "common/SocialCfg.h"
+#include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "common/base/StringUtil.h"
 #include "game/Actor/ActorManager.h"
@@ -248,6 +249,8 @@ void CFriend::Msg_OnGS2U_LoadFriend(pk::GS2U_LoadFriend* msg) {
     updateshituList();
     sortFriends(m_friends);
     m_friendLoaded = true;
+    Log::GetInstance()->info_out("CFriend: friend list loaded, %d entries",
+                                 static_cast<int>(m_friends.size()));
     refresh(EFriend_Friend);
     refresh(EFriend_ShiTu);
 }
@@ -310,6 +313,8 @@ void CFriend::Msg_OnGS2U_FriendInfo(pk::GS2U_FriendInfo* msg) {
     } else {
         return;
     }
+    Log::GetInstance()->info_out("CFriend: contact %lld on list %d", static_cast<long long>(r.playerId),
+                                 type);
     refresh(type);
 }
 
@@ -330,6 +335,8 @@ void CFriend::Msg_OnGS2U_DeleteFriendBack(pk::GS2U_DeteFriendBack* msg) {
         if (&list == &m_friends) updateshituList();
         delete gone;
     }
+    Log::GetInstance()->info_out("CFriend: contact %lld off list %d", static_cast<long long>(msg->playerId),
+                                 type);
     if (&list == &m_friends) {
         sortFriends(m_friends);
         refresh(EFriend_ShiTu);
@@ -384,6 +391,7 @@ void pk::OnGS2U_AddAcceptResult(pk::GS2U_AddAcceptResult* msg) {
     icon->id = msg->playerId;
     icon->name = msg->name;
     CIconRemindPage::instance()->addIcon(Icon_Friend, icon);
+    Log::GetInstance()->info_out("CFriend: friend request from %lld", static_cast<long long>(msg->playerId));
 }
 
 void pk::OnU2GS_StartFriendBlessError(pk::U2GS_StartFriendBlessError* msg) {

@@ -15,6 +15,7 @@
 #include "common/CText.h"
 #include "common/SocialCfg.h"
 #include "common/Variant.h"
+#include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "engine/Director.h"
 #include "game/Actor/Actor.h"
@@ -282,6 +283,8 @@ void CFriendUI::load() {
     for (EFriend_Type t : {EFriend_Temp, EFriend_ShiTu, EFriend_Enemy, EFriend_Black})
         UpdateTypeImgBtn(t, false, true);
     setBlessInfo();
+    Log::GetInstance()->info_out("CFriendUI: open, %d rows",
+                                 m_tree ? static_cast<int>(m_tree->getAllItemList().size()) : 0);
 }
 
 void CFriendUI::show(bool on) {
