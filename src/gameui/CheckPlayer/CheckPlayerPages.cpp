@@ -12,6 +12,7 @@
 #include "common/TitleCfg.h"
 #include "common/WingCfg.h"
 #include "common/base/SafeFormat.h"
+#include "common/base/StringUtil.h"
 #include "game/Actor/ActorWorld.h"
 #include "gameui/CheckPlayer/CheckPlayerUI.h"
 #include "gameui/Item/ItemCell.h"
@@ -103,8 +104,9 @@ void CCheckPlayerUI::updatePlayerInfo() {
             cell->setText(std::string());
         }
     }
-    page->SetSubValue("null1", m_name);
-    page->SetSubValue("guid", m_guildName);
+    // Names are the server's: shown as text, never as markup.
+    page->SetSubValue("null1", StringUtil::escapeRichText(m_name));
+    page->SetSubValue("guid", StringUtil::escapeRichText(m_guildName));
     setValue(page, "null3", m_base.panelValue);
     setValue(page, "BattlePoint", m_base.battlePoint);
     const struct {
@@ -236,7 +238,7 @@ void CCheckPlayerUI::updatePetInfo() {
             anim->setVisible(true);
         }
     }
-    page->SetSubValue("Pet_Name", m_petName);
+    page->SetSubValue("Pet_Name", StringUtil::escapeRichText(m_petName));
     setValue(page, "null4", m_base.petPanelValue);
     if (UI* title = page->findUI("null2")) {
         if (m_base.extra7 > 0) {

@@ -410,7 +410,7 @@ void pk::OnU2GS_StartFriendBlessSucc(pk::U2GS_StartFriendBlessSucc* msg) {
     const Friend_Info* f = CFriend::Instance()->GetFriendInfo(msg->playerId, EFriend_Friend);
     if (!f) return;
     MessageTips::instance()->showMessageTips(
-        SafeFormat(CText::GetText(959).c_str(), f->name, msg->blessValue));
+        SafeFormat(CText::GetText(959).c_str(), StringUtil::escapeRichText(f->name), msg->blessValue));
     CFriendUI::instance()->setBlessInfo();
 }
 

@@ -17,6 +17,7 @@
 #include "common/Variant.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
+#include "common/base/StringUtil.h"
 #include "engine/Director.h"
 #include "game/Actor/Actor.h"
 #include "game/Actor/ActorWorld.h"
@@ -400,7 +401,7 @@ void CFriendUI::ResetList() {
             // The row keeps the id: the entry may go before the next rebuild.
             row->setParam64(e->id);
             row->setEvent(TEventType_TouchEnded, &OnListBtnUp, nullptr);
-            if (UI* name = row->findUI("PlayerName")) name->setText(e->name);
+            if (UI* name = row->findUI("PlayerName")) name->setText(StringUtil::escapeRichText(e->name));
             if (UI* frame = row->findUI("PetHead1")) {
                 UI* portrait = UI::node();
                 portrait->setName("portrait");

@@ -9,6 +9,7 @@
 #include "common/MountCfg.h"
 #include "common/TitleCfg.h"
 #include "common/WingCfg.h"
+#include "common/base/StringUtil.h"
 #include "gameui/CheckPlayer/CheckPlayerUI.h"
 #include "gameui/Item/ItemMgr.h"
 #include "protocol/player.h"
@@ -114,7 +115,9 @@ TEST_F(CheckPlayerTest, TheAnswerIsStoredAndShownOnTheEquipmentPage) {
     EXPECT_TRUE(page->isVisible());
     EXPECT_FALSE(ui()->getPetPage()->isVisible());
     EXPECT_EQ(textOf(page, "null1"), "Eve");
-    EXPECT_EQ(textOf(page, "guid"), "<C=255,0,0>Owls");
+    // The guild name is shown as text.
+    EXPECT_EQ(textOf(page, "guid"), StringUtil::escapeRichText("<C=255,0,0>Owls"));
+    EXPECT_NE(textOf(page, "guid"), "<C=255,0,0>Owls");
     EXPECT_EQ(textOf(page, "null3"), "42");
     EXPECT_EQ(textOf(page, "BattlePoint"), "3100");
     EXPECT_EQ(textOf(page, "Strength"), "21");  // the first of two entries

@@ -10,6 +10,7 @@
 #include "UI/UI/UITree.h"
 #include "common/SocialCfg.h"
 #include "common/Variant.h"
+#include "common/base/StringUtil.h"
 
 namespace {
 
@@ -65,10 +66,12 @@ protected:
 };
 
 TEST_F(FriendWindowTest, OpeningShowsTheFriendsOnLineFirstAndAsksForTheBlessings) {
-    openWith({contact(5, "Ann", 9, false), contact(6, "Bob", 3), contact(7, "Cy", 5)});
+    openWith({contact(5, "Ann", 9, false), contact(6, "Bob", 3), contact(7, "Cy", 5),
+              contact(8, "<C=1,2,3>Z", -5, false)});
     EXPECT_TRUE(window()->isShow());
     EXPECT_EQ(window()->getShownPage(), EFriend_Friend);
-    EXPECT_EQ(rowNames(), (std::vector<std::string>{"Cy", "Bob", "Ann"}));
+    EXPECT_EQ(rowNames(),
+              (std::vector<std::string>{"Cy", "Bob", "Ann", StringUtil::escapeRichText("<C=1,2,3>Z")}));
     EXPECT_EQ(m_server->received<pk::srv::U2GS_FriendBlessQuest>(1).size(), 1u);
 
     UI* online = row(0);
