@@ -61,6 +61,9 @@ protected:
             "columns": ["chibangID", "ambit_Level", "hp", "pointFactor", "showscale"],
             "rows": [[3, 200, 50, 7, 100], [4, 300, 60, 9, 120]]}]})");
         CChibangLevelCfg::instance()->init("chibanglevel");
+        // No gem tables unless a test writes them.
+        CGemCfg::instance()->init("gem");
+        CGemLevelCfg::instance()->init("gemlevel");
         CCheckPlayerUI::release();
     }
     void TearDown() override {
@@ -273,6 +276,51 @@ TEST_F(CheckPlayerTest, TitlesFillTheHoldersInOrderSkippingHiddenOnes) {
         EXPECT_EQ(holder->getTag(), expected[k - 1]) << k;
         EXPECT_EQ(holder->getChildrenCount(), 1u) << k;
     }
+}
+
+TEST_F(CheckPlayerTest, GemCellsShowTheSelectedWingsGemsAndTheGemsCountInTheTotals) {
+    std::string cols = R"("chibangID", "chibangName", "card_Name", "ambit_max", "baoshitest_max")";
+    std::string dawn = R"(3, "Dawn", "w3.png", 500, 4)";
+    std::string row = R"(4, "Dusk", "w4.png", 500, 4)";
+    for (int k = 1; k <= 10; ++k) {
+        cols += ", \"baoshi" + std::to_string(k) + "\"";
+        dawn += ", 0";
+        row += k == 1 ? ", 101" : ", 102";
+    }
+    writeGroup(R"({"group": "chibang", "tables": [{"name": "chibang", "columns": [)" + cols +
+               R"(], "rows": [[)" + dawn + "], [" + row + "]]}]}");
+    CChibangCfg::instance()->init("chibang");
+    writeGroup(
+        R"({"group": "gem", "tables": [{"name": "gem", "columns": ["gemID", "gemLevel", "pointFactor", "gem_icon"],
+        "rows": [[101, 0, 0, "g1.png"], [101, 2, 5, "g1.png"], [102, 0, 0, "g2.png"], [102, 1, 1, "g2.png"]]}]})");
+    CGemCfg::instance()->init("gem");
+    writeGroup(
+        R"({"group": "gemlevel", "tables": [{"name": "gemlevel", "columns": ["equipAllLevel", "baseMax_HP"],
+        "rows": [[0, 3], [1, 4]]}]})");
+    CGemLevelCfg::instance()->init("gemlevel");
+
+    pk::RequestLookPlayer_Result r = answer();
+    r.wings[2].gem1Level = 2;
+    r.wings[2].gem6Level = r.wings[2].gem7Level = r.wings[2].gem8Level = r.wings[2].gem9Level =
+        r.wings[2].gem10Level = 1;
+    pk::OnRequestLookPlayer_Result(&r);
+    ui()->setPanelLabel(3);
+    // Levels 9 and 7, gems 5 + 5 x 1; life 60 and 50, the lowest gem levels 0/1 and 0/0.
+    EXPECT_EQ(ui()->getWingFightTotal(), 7 + 9 + 5 + 5);
+    EXPECT_EQ(ui()->getWingHpTotal(), 50 + 60 + 3 + 4 + 3 + 3);
+    UI* page = ui()->getWingPage();
+    UI* first = page->findUI("bs1");
+    EXPECT_EQ(first->getText(), "<C=0,255,0>2</C>");
+    EXPECT_NE(first->findUI("icon"), nullptr);
+    EXPECT_EQ(first->findUI("shadow"), nullptr);
+    UI* empty = page->findUI("bs2");
+    EXPECT_EQ(empty->getText(), "");
+    EXPECT_NE(empty->findUI("icon"), nullptr);
+    EXPECT_NE(empty->findUI("shadow"), nullptr);
+    // The first wing has no gem ids: its cells are emptied.
+    onClickWing(nullptr, reinterpret_cast<void*>(0L));
+    EXPECT_EQ(first->findUI("icon"), nullptr);
+    EXPECT_EQ(first->getText(), "");
 }
 
 }  // namespace
