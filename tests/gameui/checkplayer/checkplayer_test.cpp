@@ -12,6 +12,7 @@
 #include "common/base/StringUtil.h"
 #include "gameui/CheckPlayer/CheckPlayerUI.h"
 #include "gameui/Item/ItemMgr.h"
+#include "graphics/Animation.h"
 #include "protocol/player.h"
 #include "social/SocialEnv.h"
 
@@ -321,6 +322,31 @@ TEST_F(CheckPlayerTest, GemCellsShowTheSelectedWingsGemsAndTheGemsCountInTheTota
     onClickWing(nullptr, reinterpret_cast<void*>(0L));
     EXPECT_EQ(first->findUI("icon"), nullptr);
     EXPECT_EQ(first->getText(), "");
+}
+
+TEST_F(CheckPlayerTest, OnlyTenWornPiecesMakeTheSuitGlowAndTheVipMarkNeedsALevel) {
+    std::string rows;
+    for (int n = 0; n < 10; ++n)
+        rows += (n ? ", [" : "[") + std::to_string(800 + n) + ", \"E\", 15, " + std::to_string(n) + ", " +
+                std::to_string(800 + n) + ", 5, 0, 1]";
+    writeGroup(R"({"group": "item", "tables": [{"name": "item",
+        "columns": ["id", "name", "itemType", "detailedType", "iconPath", "quality", "suitid", "UseSpriteID"],
+        "rows": [)" +
+               rows + "]}]}");
+    ASSERT_TRUE(ItemCfg::instance()->init("item"));
+    for (int pieces : {10, 9}) {
+        SCOPED_TRACE(pieces);
+        pk::RequestLookPlayer_Result r = answer();
+        r.equips.clear();
+        for (int n = 0; n < pieces; ++n) r.equips.push_back(item(9500 + n, 800 + n));
+        r.baseInfo.vipLevel = pieces == 10 ? 3 : 0;
+        pk::OnRequestLookPlayer_Result(&r);
+        UI* suit = ui()->getPlayerPage()->findUI("Player2");
+        EXPECT_EQ(suit->findUI("item11") != nullptr, pieces == 10);
+        UI* vip = ui()->getPlayerPage()->findUI("Vip");
+        ASSERT_NE(vip, nullptr);
+        EXPECT_EQ(vip->isVisible(), pieces == 10);
+    }
 }
 
 }  // namespace
