@@ -73,6 +73,7 @@ TEST_F(FriendWindowTest, OpeningShowsTheFriendsOnLineFirstAndAsksForTheBlessings
     EXPECT_EQ(rowNames(),
               (std::vector<std::string>{"Cy", "Bob", "Ann", StringUtil::escapeRichText("<C=1,2,3>Z")}));
     EXPECT_EQ(m_server->received<pk::srv::U2GS_FriendBlessQuest>(1).size(), 1u);
+    EXPECT_TRUE(m_server->received<pk::srv::U2GS_QueryFriend>(0).empty());
 
     UI* online = row(0);
     EXPECT_EQ(online->findUI("TeamLevelMate1")->getText(), "30");
@@ -91,6 +92,15 @@ TEST_F(FriendWindowTest, OpeningShowsTheFriendsOnLineFirstAndAsksForTheBlessings
     window()->load();
     EXPECT_EQ(window()->getShownPage(), EFriend_Friend);
     EXPECT_FALSE(isOpen(window()->getContactMenu()));
+}
+
+TEST_F(FriendWindowTest, OpeningBeforeTheFriendListArrivedAsksForIt) {
+    window()->load();
+    window()->show(false);
+    window()->load();  // once per half minute
+    EXPECT_EQ(m_server->received<pk::srv::U2GS_QueryFriend>(1).size(), 1u);
+    loadFriends({contact(5, "Ann")});
+    EXPECT_EQ(rowNames(), (std::vector<std::string>{"Ann"}));
 }
 
 TEST_F(FriendWindowTest, FriendshipStarsFillByStageAndTheNumberStandsBesideTheLastOne) {
