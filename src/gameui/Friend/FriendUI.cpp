@@ -8,6 +8,7 @@
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
+#include "UI/UI/UIData.h"
 #include "UI/UI/UIEditNew.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
@@ -183,6 +184,22 @@ void OnBtnAddBoxClose(UI* button, void*) {
 
 // ---- the window ----
 
+CFriendUI::CFriendUI() = default;
+CFriendUI::~CFriendUI() = default;
+
+UITreeItem* CFriendUI::makeRow() {
+    if (!m_rowLayout) {
+        m_rowLayout = std::make_unique<UIDataGroup>();
+        m_rowLayout->Load(kRowLayout);
+    }
+    auto* row = new UITreeItem();
+    row->autorelease();
+    row->setName(kRowLayout);
+    row->setSize(kRowWidth, kRowHeight);
+    for (const UIData& record : m_rowLayout->getRecords()) row->addChild(record.createUI());
+    return row;
+}
+
 CFriendUI* CFriendUI::instance() {
     static CFriendUI s_ui;
     if (!s_ui.m_initialised) s_ui.init();
@@ -312,6 +329,7 @@ void CFriendUI::Uninitialize() {
     m_page = static_cast<EFriend_Type>(0);
     m_lastId = 0;
     m_initialised = false;
+    m_rowLayout.reset();
 }
 
 void CFriendUI::UpdateData(EFriend_Type type) {
@@ -397,9 +415,8 @@ void CFriendUI::ResetList() {
         const bool online = pass == 0;
         for (const Friend_Info* e : m_shown) {
             if (!e || e->online != online) continue;
-            m_tree->addItemByUiFile(kRowLayout, kRowWidth, kRowHeight);
-            UITreeItem* row = m_tree->getAllItemList().empty() ? nullptr : m_tree->getAllItemList().back();
-            if (!row) continue;
+            UITreeItem* row = makeRow();
+            m_tree->addChildItem(row);
             // The row keeps the id: the entry may go before the next rebuild.
             row->setParam64(e->id);
             row->setEvent(TEventType_TouchEnded, &OnListBtnUp, nullptr);

@@ -4,10 +4,12 @@
 // It shows the lists of CFriend and never keeps a copy: rows carry the contact's id.
 
 #include <list>
+#include <memory>
 
 #include "gameui/Friend/Friend.h"
 
 class UI;
+class UIDataGroup;
 class UITree;
 class UITreeItem;
 
@@ -60,7 +62,9 @@ public:
     const int* caps() const { return m_caps; }
 
 private:
-    CFriendUI() = default;
+    CFriendUI();
+    ~CFriendUI();
+    UITreeItem* makeRow();
     UI* arrow(EFriend_Type type, bool open) const;
     void bindMenuButtons();
 
@@ -77,6 +81,8 @@ private:
     long long m_lastId = 0;
     bool m_initialised = false;
     int m_caps[5] = {-1, 0, 0, 0, 0};
+    // The row layout, read once for every row.
+    std::unique_ptr<UIDataGroup> m_rowLayout;
 };
 
 // Click callbacks (bound by the window; public for the widget tests).

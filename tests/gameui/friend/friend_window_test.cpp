@@ -6,6 +6,7 @@
 #include "FriendEnv.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/UIData.h"
 #include "UI/UI/UIEditNew.h"
 #include "UI/UI/UITree.h"
 #include "common/SocialCfg.h"
@@ -85,6 +86,12 @@ TEST_F(FriendWindowTest, OpeningShowsTheFriendsOnLineFirstAndAsksForTheBlessings
     EXPECT_TRUE(offline->findUI("TeamOffline1")->isVisible());
     EXPECT_FALSE(offline->findUI("Friend_VIP1")->isVisible());
     EXPECT_EQ(offline->findUI("PlayerLevel")->getText(), "");
+
+    // Redrawing reads the row layout no more.
+    UIDataGroup::resetFileReads();
+    for (int n = 0; n < 3; ++n) window()->UpdateData(EFriend_Friend);
+    EXPECT_EQ(UIDataGroup::fileReads().count(CFriendUI::kRowLayout), 0u);
+    EXPECT_EQ(rowNames().size(), 4u);
 
     // Closing and opening again starts on the friends with the menus closed.
     window()->UpdateBtnClick(EFriend_Black);
