@@ -11,6 +11,7 @@
 #include "common/WingCfg.h"
 #include "common/base/StringUtil.h"
 #include "gameui/CheckPlayer/CheckPlayerUI.h"
+#include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/Item/ItemMgr.h"
 #include "graphics/Animation.h"
 #include "protocol/player.h"
@@ -347,6 +348,32 @@ TEST_F(CheckPlayerTest, OnlyTenWornPiecesMakeTheSuitGlowAndTheVipMarkNeedsALevel
         ASSERT_NE(vip, nullptr);
         EXPECT_EQ(vip->isVisible(), pieces == 10);
     }
+}
+
+TEST_F(CheckPlayerTest, ACellTapShowsItsItemInTheTooltipWithTheSuitWhereItHasOne) {
+    pk::RequestLookPlayer_Result r = answer();
+    pk::OnRequestLookPlayer_Result(&r);
+    UI* page = ui()->getPlayerPage();
+    EquipmentTipsShowZOR* tips = EquipmentTipsShowZOR::Instance();
+    tips->init();
+    struct Case {
+        const char* cell;
+        unsigned slot;
+        bool suit;
+    } cases[] = {{"GridBase1", 0, false}, {"GridBase3", 2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cell);
+        UI* cell = page->findUI(c.cell);
+        EventFunData* e = cell->getUIEvent(TEventType_TouchEnded);
+        ASSERT_TRUE(e && e->fun);
+        e->fun(cell, e->data);
+        const ClientItem* shown = c.suit ? tips->getCurrentSuitClientItem() : tips->getCurrentClientItem();
+        EXPECT_EQ(shown, ui()->getClientItemData(0, c.slot));
+    }
+    // An empty cell closes the item tooltip and shows nothing.
+    UI* empty = page->findUI("GridBase2");
+    empty->getUIEvent(TEventType_TouchEnded)->fun(empty, empty->getUIEvent(TEventType_TouchEnded)->data);
+    tips->Unint();
 }
 
 }  // namespace
