@@ -64,6 +64,8 @@ struct GemSlot {
 
 }  // namespace
 
+using namespace inspect;
+
 // ---- shared cells ----
 
 void CCheckPlayerUI::fillCell(UI* cell, const ClientItem* item, UI* lock) {

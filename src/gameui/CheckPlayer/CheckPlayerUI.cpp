@@ -76,6 +76,8 @@ void setItems(std::vector<std::unique_ptr<ClientItem>>& out, const std::vector<p
 
 // ---- callbacks ----
 
+namespace inspect {
+
 void OnChangePage(UI*, void* page) {
     CCheckPlayerUI::instance()->setPanelLabel(asInt(page));
 }
@@ -129,6 +131,10 @@ void onClickWing(UI*, void* position) {
 void onShowWingData(UI*, void*) {
     CCheckPlayerUI::instance()->showWingData();
 }
+
+}  // namespace inspect
+
+using namespace inspect;
 
 // ---- the window ----
 

@@ -127,9 +127,11 @@ private:
     int m_selectedWing = -1;
 };
 
+namespace inspect {
 void OnChangePage(UI*, void* page);
 void OnClose(UI*, void*);
 void OnBtnPlayerEquipItem(UI* cell, void* page);
 void onShowPetData(UI*, void* on);
 void onClickWing(UI*, void* position);
 void onShowWingData(UI*, void*);
+}  // namespace inspect

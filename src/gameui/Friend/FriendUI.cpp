@@ -145,6 +145,8 @@ std::string heroName() {
 
 // ---- callbacks ----
 
+namespace friendwin {
+
 void OnBtnCloseMainPanel(UI*, void*) {
     CFriendUI::instance()->show(false);
 }
@@ -181,6 +183,10 @@ void OnBtnAddBoxClose(UI* button, void*) {
     if (button && button->getName() == "Button11") ui->OnAddBoxFriend();
     if (UI* box = ui->getAddBox()) box->setVisible(false);
 }
+
+}  // namespace friendwin
+
+using namespace friendwin;
 
 // ---- the window ----
 

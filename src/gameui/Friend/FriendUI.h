@@ -86,6 +86,7 @@ private:
 };
 
 // Click callbacks (bound by the window; public for the widget tests).
+namespace friendwin {
 void OnBtnCloseMainPanel(UI*, void*);
 void OnBtnAddFreind(UI*, void*);
 void OnListBtnUp(UI*, void*);
@@ -94,3 +95,4 @@ void onBlackMenuClick(UI* button, void*);
 void OnBtlDelEnemyClick(UI* button, void*);
 void OnBtnCloseMenuPanel(UI* button, void*);
 void OnBtnAddBoxClose(UI* button, void*);
+}  // namespace friendwin

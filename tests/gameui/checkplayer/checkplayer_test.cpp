@@ -19,6 +19,8 @@
 
 namespace {
 
+using namespace inspect;
+
 pk::ItemInfo item(long long serverId, int dataId, bool bound = false) {
     pk::ItemInfo i;
     i.id = serverId;

@@ -16,6 +16,7 @@
 namespace {
 
 using friendtest::contact;
+using namespace friendwin;
 
 bool isOpen(UI* panel) {
     const UIHandleData* d = panel ? CMainUIOpenCloseHandle::instance()->getUIHandleData(panel) : nullptr;
