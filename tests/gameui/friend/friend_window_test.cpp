@@ -77,6 +77,13 @@ TEST_F(FriendWindowTest, OpeningShowsTheFriendsOnLineFirstAndAsksForTheBlessings
     EXPECT_EQ(m_server->received<pk::srv::U2GS_FriendBlessQuest>(1).size(), 1u);
     EXPECT_TRUE(m_server->received<pk::srv::U2GS_QueryFriend>(0).empty());
 
+    // The first row stands inside the list's frame, at its top.
+    const eng::Rect list = mainWidget("FriendList")->getGlobalRect();
+    const eng::Rect first = row(0)->getGlobalRect();
+    EXPECT_GE(first.origin.x, list.origin.x - 5.f);
+    EXPECT_GE(first.origin.y, list.origin.y);
+    EXPECT_LE(first.origin.y + first.size.height, list.origin.y + list.size.height);
+    EXPECT_GT(first.origin.y + first.size.height, list.origin.y + list.size.height - 10);
     UI* online = row(0);
     EXPECT_EQ(online->findUI("TeamLevelMate1")->getText(), "30");
     EXPECT_FALSE(online->findUI("TeamOffline1")->isVisible());
@@ -182,6 +189,19 @@ TEST_F(FriendWindowTest, ASecondTapOnARowOpensTheMenuOfItsPage) {
     EXPECT_EQ(window()->getMenuList()->findUI("Button16")->getText(), "T422");
     EXPECT_TRUE(window()->getMenuList()->findUI("Button13")->isVisible());
     EXPECT_FALSE(window()->getMenuList()->findUI("Button21")->isVisible());
+    // Every entry lies inside the menu's frame, where a tap reaches it.
+    UI* frame = window()->getContactMenu()->findUI("FrameType11");
+    ASSERT_NE(frame, nullptr);
+    const eng::Rect box = frame->getGlobalRect();
+    for (int n = 10; n <= 21; ++n) {
+        UI* entry = window()->getMenuList()->findUI("Button" + std::to_string(n));
+        ASSERT_NE(entry, nullptr) << n;
+        const eng::Rect r = entry->getGlobalRect();
+        EXPECT_TRUE(r.origin.x >= box.origin.x && r.origin.y >= box.origin.y &&
+                    r.origin.x + r.size.width <= box.origin.x + box.size.width &&
+                    r.origin.y + r.size.height <= box.origin.y + box.size.height)
+            << n;
+    }
     tap(1);  // another row closes it
     EXPECT_FALSE(isOpen(window()->getContactMenu()));
 
