@@ -40,6 +40,7 @@
 #include "gameui/Alchemy.h"
 #include "gameui/BeaconMainUI.h"
 #include "gameui/BuffListUI.h"
+#include "gameui/CheckPlayer/CheckPlayerUI.h"
 #include "gameui/CommentUI.h"
 #include "gameui/CultureTalismanUI.h"
 #include "gameui/DirectHandleUI.h"
@@ -51,6 +52,8 @@
 #include "gameui/EquipmentPropup.h"
 #include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/FlowersUI.h"
+#include "gameui/Friend/Friend.h"
+#include "gameui/Friend/FriendUI.h"
 #include "gameui/FriendAudioTalkUI.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
@@ -230,6 +233,8 @@ void CGameState::EnterState() {
     // The guild's shout editor and approval settings are built hidden before the first frame.
     CGuildWorld::instance();
     GuildSettingUI::intstance();
+    // The contacts window exists from entry on: the list handlers refresh it.
+    CFriendUI::instance();
 }
 
 void CGameState::OnUpdate(float dt) {
@@ -431,6 +436,9 @@ void CGameState::OnDestroy() {
     FriendAudioTalkUI::destory();
     // The mail box and the mail windows.
     CMAILMgr::Uninitialize();
+    CFriendUI::instance()->Uninitialize();
+    CFriend::Instance()->unInit();
+    CCheckPlayerUI::release();
     OpenFunctionUi::instance()->unLoad();
     // Last before the UI layer empties: panels closing above may still hide the tooltip.
     ItemTipsUI::instance()->unInit();

@@ -60,6 +60,7 @@
 #include "gameui/BuffListUI.h"
 #include "gameui/CompoundUI.h"
 #include "gameui/DirectHandleUI.h"
+#include "gameui/Friend/Friend.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/Guild/GuildUI.h"
@@ -1006,6 +1007,18 @@ void installFunctionUnlockHooks() {
 }
 
 // Scripted scenes: the back key ends one; its start and end reach the main screen above it.
+// Players' names and marks follow the hero's contact lists.
+void installContactListHooks() {
+    ActorHooks world = Actor::hooks();
+    world.isFriend = [](long long id) {
+        return CFriend::Instance()->GetFriendInfo(id, EFriend_Friend) != nullptr;
+    };
+    world.isEnemy = [](long long id) {
+        return CFriend::Instance()->GetFriendInfo(id, EFriend_Enemy) != nullptr;
+    };
+    Actor::setHooks(world);
+}
+
 void installScenarioWiring() {
     UIManagerHooks ui = UIManager::hooks();
     ui.endScenario = [] { ScenarioModule::instance()->ExitScenario(); };
@@ -1153,4 +1166,5 @@ void installGameWiring() {
     installGuildDialogHooks();
     installMarriageWiring();
     installMentorWiring();
+    installContactListHooks();
 }

@@ -19,6 +19,7 @@
 #include "gameui/FlowersUI.h"
 #include "gameui/Mail/MailWriteUI.h"
 #include "gameui/Team/TeamLogicCfg.h"
+#include "gameui/Friend/Friend.h"
 #include "protocol/player.h"
 #include "update/updateGlobal.h"
 
@@ -104,8 +105,7 @@ void OnFriendAudioPlayerMenuBtnUP(UI*, void* value) {
             break;
         }
         case 1:
-            // CFriend::AddFriend(g_menuId, g_menuName, 1).
-            // owner: src/gameui/Friend
+            CFriend::Instance()->AddFriend(g_menuId, g_menuName, EFriend_Friend);
             break;
         case 2:
             CMailWriteUI::Instance()->Load();

@@ -18,6 +18,7 @@
 #include "gameui/BeaconMainUI.h"
 #include "gameui/CompoundUI.h"
 #include "gameui/EquipmentMainUI.h"
+#include "gameui/Friend/FriendUI.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/Guild/GuildUI.h"
 #include "gameui/HeadWearUI.h"
@@ -285,8 +286,8 @@ void CGameMainUI::updateMenuAnim(float) {
 void CGameMainUI::OnBtnMenuButton(int buttonID) {
     Log::GetInstance()->info_out("main menu: entry %d", buttonID);
     switch (buttonID) {
-        // 3 (companions), 4 (mount), 8 (market), 9 (friends), 13 (team), 14 (shop) and 18
-        // (wings) open their panels once these exist.
+        // 3 (companions), 4 (mount), 8 (market), 14 (shop) and 18 (wings) open their panels
+        // once these exist.
         case 10:
             CGuildUI::instance()->show(true);
             break;
@@ -318,6 +319,9 @@ void CGameMainUI::OnBtnMenuButton(int buttonID) {
             settings->updateBasePanel(SetPanel_HangUp);
             break;
         }
+        case 9:
+            CFriendUI::instance()->load();
+            break;
         case 12:
             CMissionUI::Instance()->Load();
             break;

@@ -11,6 +11,7 @@
 
 #include "UI/UI/MessageBoxUI.h"
 #include "engine/Geometry.h"
+#include "gameui/Friend/Friend.h"
 #include "protocol/player.h"
 
 class UI;
@@ -54,12 +55,9 @@ enum Icon_Type : int {
     Icon_Max = 35,
 };
 
-// The records that come with invitation icons; the strip owns and deletes them.
+// The records that come with invitation icons (a friend request's is IconUserFriend of the
+// contact lists); the strip owns and deletes them.
 struct IconUserTrade {
-    std::string name;
-    int64_t id = 0;
-};
-struct IconUserFriend {
     std::string name;
     int64_t id = 0;
 };

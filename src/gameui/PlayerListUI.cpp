@@ -23,6 +23,7 @@
 #include "game/Actor/Player.h"
 #include "game/Actor/WorldObject.h"
 #include "game/Map/MapCfg.h"
+#include "gameui/Friend/Friend.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/Marriage/WedingSystem.h"
 #include "gameui/SystemSetUI.h"
@@ -65,10 +66,9 @@ std::vector<Actor*> actorsOf(int type) {
     return out;
 }
 
-bool isFriend(const CPlayer*) {
-    // The friend list decides (style 4, label 1722).
-    // owner: src/gameui/Friend
-    return false;
+// Style 4 and label 1722 for players on the friend list.
+bool isFriend(const CPlayer* p) {
+    return p && CFriend::Instance()->GetFriendInfo(p->getActorID(), EFriend_Friend);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "game/Map/Map.h"
 #include "gameui/FlowersUI.h"
 #include "gameui/Team/TeamLogicCfg.h"
+#include "gameui/Friend/Friend.h"
 #include "protocol/player.h"
 #include "protocol/toplist.h"
 
@@ -204,8 +205,7 @@ void CTargetHeadMenu::onIconClick(int index) {
             break;
         }
         case 1:
-            // CFriend::AddFriend(id, name, EFriend_Friend).
-            // owner: src/gameui/Friend
+            CFriend::Instance()->AddFriend(m_playerId, m_name, EFriend_Friend);
             break;
         case 2:
             gTeamLogicCfg->inviteCreateJoinTeam(m_playerId);

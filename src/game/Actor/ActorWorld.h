@@ -44,6 +44,9 @@ struct ActorHooks {
     std::function<bool()> inCrossMeleeMap;   // owner: src/gameui/CrossServerSystem
     // Whether a player is in the hero's team.
     std::function<bool(long long id)> isTeamMate;  // owner: src/gameui/Team
+    // The hero's contact lists: a player id on the friend list, on the enemy list.
+    std::function<bool(long long id)> isFriend;  // owner: src/gameui/Friend
+    std::function<bool(long long id)> isEnemy;   // owner: src/gameui/Friend
 };
 
 struct SpriteHeroLook;

@@ -169,6 +169,7 @@ void CPlayer::onLookInfoPlayer(const pk::LookInfoPlayer& r) {
             setNameColor(3);
         // Guild-war maps colour names by guild once the tournament and war panels exist.
         // owner: src/gameui/ChampionUI
+        if (Actor::hooks().isEnemy && Actor::hooks().isEnemy(getActorID())) updateTheEnemySign();
     }
     updateTheTitleOfMaster();
     showKeySFX(lookKeyCarrier(word));
@@ -385,8 +386,8 @@ std::string CPlayer::composeName(int style) const {
             relation = text(2145);
         else if (hero->isStudent(getActorID()))
             relation = text(2146);
-        // Friends get text 2144 once the friend list exists.
-        // owner: src/gameui/FriendUI
+        else if (Actor::hooks().isFriend && Actor::hooks().isFriend(getActorID()))
+            relation = text(2144);
         if (!relation.empty()) name = SafeFormat("%s %s %s", relation, text(658), name);
     }
     return StringUtil::cutUtf8(name, kMaxNameText);

@@ -16,6 +16,7 @@
 #include "game/Actor/Player.h"
 #include "game/Chat/Chat.h"
 #include "gameui/BazzarItem.h"
+#include "gameui/Friend/Friend.h"
 #include "gameui/FriendAudioTalkUI.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Team/TeamLogicCfg.h"
@@ -250,7 +251,8 @@ void onChatPrivateAinmationUP(UI*, void*) {
 }
 
 void onAddBlack(UI*, void*) {
-    // The black list is the friends module's (AddFriend with the menu's player, EFriend_Black).
-    // owner: src/gameui/Friend
+    CChat* chat = CChat::instance();
+    CFriend::Instance()->AddFriend(chat->getPlayerIdByNameMenu(), chat->getPlayerNameByNameMenu(),
+                                   EFriend_Black);
     if (UI* menu = UIManager::Instance()->findUI("ChatPlayMenu.ui")) menu->setVisible(false);
 }

@@ -9,6 +9,7 @@
 #include "game/Actor/Actor.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Chat/Chat.h"
+#include "gameui/Friend/Friend.h"
 #include "gameui/FriendAudioTalkUI.h"
 
 namespace {
@@ -110,8 +111,10 @@ void CChat::AddChat(ChatText& line) {
     AddChatPlayerInfo(line.senderName, line.senderId, line.senderSex, line.senderCamp, line.senderLevel);
     Log::GetInstance()->info_out("CChat::AddChat channel %d from %s", line.channel, line.senderName.c_str());
     if (line.channel == ChatChannel_Trumpet) AddTrumpetChat(line);
-    // Lines of black-listed senders are dropped here.
-    // owner: src/gameui/Friend
+    // Lines of black-listed senders are dropped (never the hero's own or the system's).
+    if (line.senderId != 0 && !isHeroId(line.senderId) &&
+        CFriend::Instance()->GetFriendInfo(line.senderId, EFriend_Black))
+        return;
     if (line.channel == ChatChannel_Private && !isHeroId(line.senderId)) {
         // Not on cross-server maps.
         // owner: src/gameui/CrossServerSystem

@@ -19,6 +19,7 @@
 #include "gameui/FlowersUI.h"
 #include "gameui/Guild/Guild.h"
 #include "gameui/Guild/GuildUI.h"
+#include "gameui/Friend/Friend.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/Mail/MailWriteUI.h"
 #include "gameui/Team/TeamLogicCfg.h"
@@ -261,8 +262,9 @@ void onPrivateChat(UI*, void*) {
 }
 
 void onAddFriend(UI*, void*) {
-    // CFriend::AddFriend(player id, name, EFriend_Friend).
-    // owner: src/gameui/Friend
+    CChat* chat = CChat::instance();
+    CFriend::Instance()->AddFriend(chat->getPlayerIdByNameMenu(), chat->getPlayerNameByNameMenu(),
+                                   EFriend_Friend);
     hideNameMenu();
 }
 

@@ -1,4 +1,77 @@
+// The hero's contact lists, the requests that change them and the friend module's handlers.
 #include "gameui/Friend/Friend.h"
+
+#include <ctime>
+
+#include "UI/UI/MessageTips.h"
+#include "common/CText.h"
+#include "common/SocialCfg.h"
+#include "common/base/Log.h"
+#include "common/base/SafeFormat.h"
+#include "common/base/StringUtil.h"
+#include "game/Actor/ActorManager.h"
+#include "game/Actor/ActorWorld.h"
+#include "game/Actor/Hero.h"
+#include "game/Actor/Player.h"
+#include "game/Chat/Chat.h"
+#include "gameui/Friend/FriendUI.h"
+#include "gameui/IconRemindPage.h"
+#include "protocol/friend.h"
+
+namespace {
+
+constexpr int kQueryInterval = 30;
+
+void tip(int text) {
+    MessageTips::instance()->showMessageTips(CText::GetText(text));
+}
+
+void fill(Friend_Info& e, const pk::FriendInfo& r, bool withOnline) {
+    e.id = r.playerId;
+    e.name = r.name;
+    e.sex = static_cast<unsigned char>(r.sex);
+    e.job = r.job;
+    e.level = static_cast<unsigned short>(r.level);
+    e.vip = static_cast<unsigned char>(r.vipLevel);
+    e.friendValue = r.friendValue;
+    if (withOnline) e.online = r.online != 0;
+}
+
+Friend_Info* makeEntry(const pk::FriendInfo& r) {
+    auto* e = new Friend_Info;
+    fill(*e, r, true);
+    return e;
+}
+
+void release(CFriend::List& list) {
+    for (Friend_Info* e : list) delete e;
+    list.clear();
+}
+
+// A load replaces the list: the server sends it whole.
+void reload(CFriend::List& list, const std::vector<pk::FriendInfo>& entries) {
+    release(list);
+    for (const pk::FriendInfo& r : entries) list.push_back(makeEntry(r));
+}
+
+void sortFriends(CFriend::List& list) {
+    // std::list::sort is stable: equal values keep their order.
+    list.sort(&CFriend::oderFriendList);
+}
+
+void refresh(int page) {
+    CFriendUI::instance()->UpdateData(static_cast<EFriend_Type>(page));
+}
+
+CHero* hero() {
+    return dynamic_cast<CHero*>(world::hero());
+}
+
+CPlayer* playerInView(long long id) {
+    return dynamic_cast<CPlayer*>(world::findActor(id));
+}
+
+}  // namespace
 
 CFriend* CFriend::Instance() {
     static CFriend s_friend;
@@ -59,16 +132,292 @@ bool CFriend::oderFriendList(Friend_Info* a, Friend_Info* b) {
     return a->friendValue > b->friendValue;
 }
 
-void CFriend::AddFriend(long long, std::string, EFriend_Type) {}
-void CFriend::AddTempFriend(long long, std::string, signed char, int, signed char, int) {}
-void CFriend::DelFriend(long long, EFriend_Type) {}
-void CFriend::AddEnemy(pk::GS2U_AddEnemy*) {}
-void CFriend::updateshituList() {}
-void CFriend::SendQuery(EFriend_Type) {}
-void CFriend::unInit() {}
-void CFriend::Msg_OnGS2U_LoadFriend(pk::GS2U_LoadFriend*) {}
-void CFriend::Msg_OnGS2U_LoadBlack(pk::GS2U_LoadBlack*) {}
-void CFriend::Msg_OnGS2U_LoadTemp(pk::GS2U_LoadTemp*) {}
-void CFriend::Msg_OnGS2U_LoadEnemy(pk::GS2U_LoadEnemy*) {}
-void CFriend::Msg_OnGS2U_FriendInfo(pk::GS2U_FriendInfo*) {}
-void CFriend::Msg_OnGS2U_DeleteFriendBack(pk::GS2U_DeteFriendBack*) {}
+void CFriend::AddFriend(long long id, std::string name, EFriend_Type type) {
+    if (id <= 0 && name.empty()) return;
+    if (type == EFriend_Temp) return;
+    const Actor* me = world::hero();
+    if ((m_ownId != 0 && id == m_ownId) || (me && (id == me->getActorID() || name == me->GetName()))) {
+        tip(418);
+        return;
+    }
+    pk::U2GS_AddFriend m;
+    m.playerId = id;
+    m.name = std::move(name);
+    m.listType = static_cast<int8_t>(type);
+    m.Send();
+}
+
+void CFriend::AddTempFriend(long long id, std::string name, signed char sex, int level, signed char,
+                            int job) {
+    if (id <= 0 && name.empty()) return;
+    Friend_Info* e = GetFriendInfo(id, EFriend_Temp);
+    if (!e) {
+        e = new Friend_Info;
+        m_temp.push_back(e);
+    }
+    e->id = id;
+    e->name = std::move(name);
+    e->sex = static_cast<unsigned char>(sex);
+    e->level = static_cast<unsigned short>(level);
+    e->job = job;
+    e->vip = 0;
+    e->friendValue = 0;
+    e->online = true;
+}
+
+void CFriend::DelFriend(long long id, EFriend_Type type) {
+    if (id <= 0 || type <= 0 || type > EFriend_ShiTu) return;
+    if (type == EFriend_Temp) {
+        auto it = vFind(m_temp, id);
+        if (it != m_temp.end()) {
+            delete *it;
+            m_temp.erase(it);
+        }
+        return;
+    }
+    pk::U2GS_DeleteFriend m;
+    m.playerId = id;
+    m.listType = static_cast<int8_t>(type);
+    m.Send();
+}
+
+void CFriend::AddEnemy(pk::GS2U_AddEnemy* msg) {
+    if (!msg) return;
+    m_enemies.push_back(makeEntry(msg->info));
+    if (CPlayer* p = playerInView(msg->info.playerId)) p->updateTheEnemySign();
+    refresh(EFriend_Enemy);
+}
+
+void CFriend::updateshituList() {
+    m_shitu.clear();
+    CHero* me = hero();
+    if (!me) return;
+    auto addAll = [this](long long id) {
+        for (Friend_Info* e : m_friends)
+            if (e->id == id && vFind(m_shitu, id) == m_shitu.end()) m_shitu.push_back(e);
+    };
+    if (me->getTeacherId() != 0) {
+        addAll(me->getTeacherId());
+        return;
+    }
+    for (long long id : me->getStudentIdList()) addAll(id);
+}
+
+void CFriend::SendQuery(EFriend_Type type) {
+    int* stamp = type == EFriend_Friend  ? &m_friendStamp
+                 : type == EFriend_Temp  ? &m_tempStamp
+                 : type == EFriend_Black ? &m_blackStamp
+                                         : nullptr;
+    if (!stamp) return;
+    const int now = static_cast<int>(std::time(nullptr));
+    if (*stamp > 0 && now - *stamp <= kQueryInterval) return;
+    *stamp = now;
+    const Actor* me = world::hero();
+    const long long id = me ? me->getActorID() : m_ownId;
+    if (type == EFriend_Friend) {
+        pk::U2GS_QueryFriend m;
+        m.playerId = id;
+        m.Send();
+    } else if (type == EFriend_Temp) {
+        pk::U2GS_QueryTemp m;
+        m.playerId = id;
+        m.Send();
+    } else {
+        pk::U2GS_QueryBlack m;
+        m.playerId = id;
+        m.Send();
+    }
+}
+
+void CFriend::unInit() {
+    // The mentor list points into the friend list: drop it first.
+    m_shitu.clear();
+    release(m_friends);
+    release(m_black);
+    release(m_enemies);
+    release(m_temp);
+    m_friendLoaded = m_blackLoaded = m_tempLoaded = false;
+    m_friendStamp = m_blackStamp = m_tempStamp = 0;
+}
+
+void CFriend::Msg_OnGS2U_LoadFriend(pk::GS2U_LoadFriend* msg) {
+    const Actor* me = world::hero();
+    if (!msg || !me) return;
+    m_ownId = me->getActorID();
+    m_shitu.clear();
+    reload(m_friends, msg->entries);
+    updateshituList();
+    sortFriends(m_friends);
+    m_friendLoaded = true;
+    Log::GetInstance()->info_out("CFriend: friend list loaded, %d entries",
+                                 static_cast<int>(m_friends.size()));
+    refresh(EFriend_Friend);
+    refresh(EFriend_ShiTu);
+}
+
+void CFriend::Msg_OnGS2U_LoadBlack(pk::GS2U_LoadBlack* msg) {
+    if (!msg) return;
+    reload(m_black, msg->entries);
+    m_blackLoaded = true;
+    refresh(EFriend_Black);
+}
+
+void CFriend::Msg_OnGS2U_LoadTemp(pk::GS2U_LoadTemp* msg) {
+    if (!msg) return;
+    reload(m_temp, msg->entries);
+    m_tempLoaded = true;
+    refresh(EFriend_Temp);
+}
+
+void CFriend::Msg_OnGS2U_LoadEnemy(pk::GS2U_LoadEnemy* msg) {
+    if (!msg) return;
+    reload(m_enemies, msg->entries);
+    refresh(EFriend_Enemy);
+}
+
+void CFriend::Msg_OnGS2U_FriendInfo(pk::GS2U_FriendInfo* msg) {
+    if (!msg) return;
+    const pk::FriendInfo& r = msg->info;
+    const int type = r.listType;
+    if (type == EFriend_Temp || type == EFriend_Black) {
+        List& list = GetVecData(static_cast<EFriend_Type>(type));
+        Friend_Info* e = GetFriendInfo(r.playerId, static_cast<EFriend_Type>(type));
+        if (!e) {
+            e = new Friend_Info;
+            list.push_back(e);
+        }
+        fill(*e, r, true);
+    } else if (type == EFriend_Friend) {
+        Friend_Info* e = GetFriendInfo(r.playerId, EFriend_Friend);
+        const bool added = !e;
+        if (added) {
+            e = new Friend_Info;
+            e->id = r.playerId;
+            // A new friend starts in the state reported: no came-on-line line for it.
+            e->online = r.online != 0;
+            m_friends.push_back(e);
+        }
+        updateshituList();
+        fill(*e, r, false);
+        const bool online = r.online != 0;
+        if (e->online != online) {
+            ChatText line;
+            line.channel = ChatChannel_System;
+            line.text =
+                SafeFormat(CText::GetText(online ? 824 : 825).c_str(), StringUtil::escapeRichText(e->name));
+            CChat::instance()->AddChat(line);
+        }
+        e->online = online;
+        sortFriends(m_friends);
+        if (added) refresh(EFriend_ShiTu);
+    } else {
+        return;
+    }
+    Log::GetInstance()->info_out("CFriend: contact %lld on list %d", static_cast<long long>(r.playerId),
+                                 type);
+    refresh(type);
+}
+
+void CFriend::Msg_OnGS2U_DeleteFriendBack(pk::GS2U_DeteFriendBack* msg) {
+    if (!msg) return;
+    const int type = msg->listType;
+    List& list = type == EFriend_Friend  ? m_friends
+                 : type == EFriend_Enemy ? m_enemies
+                 : type == EFriend_Temp  ? m_temp
+                                         : m_black;
+    if (type == EFriend_Enemy)
+        if (CPlayer* p = playerInView(msg->playerId)) p->DeleteEnemyEffect();
+    auto it = vFind(list, msg->playerId);
+    if (it != list.end()) {
+        Friend_Info* gone = *it;
+        list.erase(it);
+        // The mentor list may point at it: rebuild it before the entry goes.
+        if (&list == &m_friends) updateshituList();
+        delete gone;
+    }
+    Log::GetInstance()->info_out("CFriend: contact %lld off list %d", static_cast<long long>(msg->playerId),
+                                 type);
+    if (&list == &m_friends) {
+        sortFriends(m_friends);
+        refresh(EFriend_ShiTu);
+    }
+    refresh(type);
+}
+
+// ---- the friend module's handlers ----
+
+void pk::OnGS2U_LoadFriend(pk::GS2U_LoadFriend* msg) {
+    CFriend::Instance()->Msg_OnGS2U_LoadFriend(msg);
+}
+void pk::OnGS2U_LoadBlack(pk::GS2U_LoadBlack* msg) {
+    CFriend::Instance()->Msg_OnGS2U_LoadBlack(msg);
+}
+void pk::OnGS2U_LoadTemp(pk::GS2U_LoadTemp* msg) {
+    CFriend::Instance()->Msg_OnGS2U_LoadTemp(msg);
+}
+void pk::OnGS2U_LoadEnemy(pk::GS2U_LoadEnemy* msg) {
+    CFriend::Instance()->Msg_OnGS2U_LoadEnemy(msg);
+}
+void pk::OnGS2U_FriendInfo(pk::GS2U_FriendInfo* msg) {
+    CFriend::Instance()->Msg_OnGS2U_FriendInfo(msg);
+}
+void pk::OnGS2U_DeteFriendBack(pk::GS2U_DeteFriendBack* msg) {
+    CFriend::Instance()->Msg_OnGS2U_DeleteFriendBack(msg);
+}
+void pk::OnGS2U_AddEnemy(pk::GS2U_AddEnemy* msg) {
+    CFriend::Instance()->AddEnemy(msg);
+}
+
+void pk::OnGS2U_FriendTips(pk::GS2U_FriendTips* msg) {
+    if (!msg) return;
+    struct Row {
+        int code, friendText, blackText;
+    };
+    static constexpr Row kRows[] = {{0, 3291, 3315}, {-1, 411, 423}, {-2, 408, 0},
+                                    {-4, 418, 417},  {-5, 407, 407}, {-7, 2094, 2104}};
+    for (const Row& row : kRows) {
+        if (row.code != msg->result) continue;
+        const int text = msg->listType == EFriend_Friend  ? row.friendText
+                         : msg->listType == EFriend_Black ? row.blackText
+                                                          : 0;
+        if (text) tip(text);
+        return;
+    }
+}
+
+void pk::OnGS2U_AddAcceptResult(pk::GS2U_AddAcceptResult* msg) {
+    if (!msg) return;
+    auto* icon = new IconUserFriend;
+    icon->id = msg->playerId;
+    icon->name = msg->name;
+    CIconRemindPage::instance()->addIcon(Icon_Friend, icon);
+    Log::GetInstance()->info_out("CFriend: friend request from %lld", static_cast<long long>(msg->playerId));
+}
+
+void pk::OnU2GS_StartFriendBlessError(pk::U2GS_StartFriendBlessError* msg) {
+    if (!msg) return;
+    const int code = msg->errorCode;
+    if (code >= 1 && code <= 5) {
+        tip(953 + code);
+    } else if (code == 6) {
+        MessageTips::instance()->showMessageTips(
+            SafeFormat(CText::GetText(962).c_str(), FriendCfg::Instance()->getFriendBlessLevel()));
+    }
+}
+
+void pk::OnU2GS_StartFriendBlessSucc(pk::U2GS_StartFriendBlessSucc* msg) {
+    if (!msg) return;
+    const Friend_Info* f = CFriend::Instance()->GetFriendInfo(msg->playerId, EFriend_Friend);
+    if (!f) return;
+    MessageTips::instance()->showMessageTips(
+        SafeFormat(CText::GetText(959).c_str(), StringUtil::escapeRichText(f->name), msg->blessValue));
+    CFriendUI::instance()->setBlessInfo();
+}
+
+void pk::OnU2GS_FriendBlessCnt(pk::U2GS_FriendBlessCnt* msg) {
+    if (!msg) return;
+    CFriend::Instance()->setBlessCnt(msg->blessCount);
+    CFriendUI::instance()->setBlessInfo();
+}
+
+void pk::OnGS2U_Net_Message(pk::GS2U_Net_Message*) {}

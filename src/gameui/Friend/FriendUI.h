@@ -1,0 +1,98 @@
+#pragma once
+// The contacts window: five collapsible pages over one list of contact rows, the contact menu
+// of a tapped row, the black-list menu, the enemy panel, the add box and the blessing label.
+// It shows the lists of CFriend and never keeps a copy: rows carry the contact's id.
+
+#include <list>
+#include <memory>
+
+#include "gameui/Friend/Friend.h"
+
+class UI;
+class UIDataGroup;
+class UITree;
+class UITreeItem;
+
+class CFriendUI {
+public:
+    static constexpr const char* kMainLayout = "Friend_Main.ui";
+    static constexpr const char* kRowLayout = "Friend_FriendInfo.ui";
+
+    static CFriendUI* instance();
+
+    void init();
+    void load();
+    void show(bool on);
+    bool isShow() const;
+    void Uninitialize();
+
+    // Rebuilds the rows when that list is the page shown.
+    void UpdateData(EFriend_Type type);
+    void setBlessInfo();
+
+    void UpdateBtnClick(EFriend_Type type);
+    void UpdateTypeImgBtn(EFriend_Type type, bool open, bool closed);
+    void MoveTypeBtnAll();
+    void MoveTypeImg(EFriend_Type type, float y, bool open);
+    void InitListTree();
+    void UpdateListData();
+    void ResetList();
+    void UpdateFrientValue(UI* row, int value);
+    void OnListBtnClick();
+    void OnMenuClick(int entry);
+    void OnBlackClick(int entry);
+    void OnAddBtnClick();
+    void OnAddBoxFriend();
+    void DealDeleteFriend();
+    void DealFriendtoBlack();
+    void ClearMenuUI();
+
+    EFriend_Type getShownPage() const { return m_page; }
+    long long getLastTappedId() const { return m_lastId; }
+    UI* getMainPanel() const { return m_main; }
+    UI* getContactMenu() const { return m_menu; }
+    UI* getMenuList() const { return m_menuList; }
+    UI* getBlackMenu() const { return m_blackMenu; }
+    UI* getEnemyPanel() const { return m_enemyPanel; }
+    UI* getAddBox() const { return m_addBox; }
+    UITree* getTree() const { return m_tree; }
+    // The contact of the tree's selected row on the shown page, or null.
+    Friend_Info* selectedContact();
+    // The friendship caps cap0..cap4.
+    const int* caps() const { return m_caps; }
+
+private:
+    CFriendUI();
+    ~CFriendUI();
+    UITreeItem* makeRow();
+    UI* arrow(EFriend_Type type, bool open) const;
+    void bindMenuButtons();
+
+    UI* m_main = nullptr;
+    UI* m_menu = nullptr;
+    UI* m_addBox = nullptr;
+    UI* m_blackMenu = nullptr;
+    UI* m_menuList = nullptr;
+    UI* m_enemyPanel = nullptr;
+    UITree* m_tree = nullptr;
+    UI* m_listFrame = nullptr;
+    CFriend::List m_shown;
+    EFriend_Type m_page = static_cast<EFriend_Type>(0);
+    long long m_lastId = 0;
+    bool m_initialised = false;
+    int m_caps[5] = {-1, 0, 0, 0, 0};
+    // The row layout, read once for every row.
+    std::unique_ptr<UIDataGroup> m_rowLayout;
+};
+
+// Click callbacks (bound by the window; public for the widget tests).
+namespace friendwin {
+void OnBtnCloseMainPanel(UI*, void*);
+void OnBtnAddFreind(UI*, void*);
+void OnListBtnUp(UI*, void*);
+void OnMenuPanelClick(UI* button, void*);
+void onBlackMenuClick(UI* button, void*);
+void OnBtlDelEnemyClick(UI* button, void*);
+void OnBtnCloseMenuPanel(UI* button, void*);
+void OnBtnAddBoxClose(UI* button, void*);
+}  // namespace friendwin
