@@ -1,5 +1,6 @@
 // The game server's chat relay: text lines by channel (world, loudspeaker, team, guild,
-// private), channel voice lines kept for fetching, and private voice. Sender fields come from the sender's character, never from the request.
+// private), channel voice lines kept for fetching, and private voice. Sender fields come from
+// the sender's character, never from the request.
 
 #include "DevServer.h"
 #include "protocol_server/Protocol.h"

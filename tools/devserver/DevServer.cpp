@@ -89,7 +89,8 @@ void readChat(const jsonsource::Document& file, const Json::Value& root, WorldCo
         for (const Json::Value& item : p["items"].isArray() ? p["items"] : Json::Value(Json::arrayValue))
             if (item.isInt() && item.asInt() > 0) pc.items.push_back(item.asInt());
         if (pc.level < 0 || pc.level > 200 || pc.money < -1)
-            errors.push_back(file.where(p, "a preset character's level must be 0..200 and its money not negative"));
+            errors.push_back(
+                file.where(p, "a preset character's level must be 0..200 and its money not negative"));
         else if (checkName(pc.name) != 0 || pc.camp < 0 || pc.camp > 3 || pc.sex < 0 || pc.sex > 1)
             errors.push_back(
                 file.where(p, "a preset character needs a valid name, a class 0..3 and a sex 0..1"));

@@ -21,17 +21,19 @@ bool GuildBook::attach(sqlite3* db) {
     m_guilds.clear();
     m_memberOf.clear();
     if (!db) return true;
-    if (!execSql(db,
-                 "CREATE TABLE IF NOT EXISTS guild (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE,"
-                 " leader INTEGER NOT NULL, level INTEGER NOT NULL, exp INTEGER NOT NULL, notice TEXT NOT NULL,"
-                 " shout_on INTEGER NOT NULL, shout_text TEXT NOT NULL);"
-                 "CREATE TABLE IF NOT EXISTS guild_member (seq INTEGER PRIMARY KEY AUTOINCREMENT,"
-                 " guild INTEGER NOT NULL, player INTEGER NOT NULL UNIQUE, rank INTEGER NOT NULL,"
-                 " contribution INTEGER NOT NULL);"
-                 "CREATE TABLE IF NOT EXISTS guild_applicant (seq INTEGER PRIMARY KEY AUTOINCREMENT,"
-                 " guild INTEGER NOT NULL, player INTEGER NOT NULL, UNIQUE(guild, player));"))
+    if (!execSql(
+            db,
+            "CREATE TABLE IF NOT EXISTS guild (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE,"
+            " leader INTEGER NOT NULL, level INTEGER NOT NULL, exp INTEGER NOT NULL, notice TEXT NOT NULL,"
+            " shout_on INTEGER NOT NULL, shout_text TEXT NOT NULL);"
+            "CREATE TABLE IF NOT EXISTS guild_member (seq INTEGER PRIMARY KEY AUTOINCREMENT,"
+            " guild INTEGER NOT NULL, player INTEGER NOT NULL UNIQUE, rank INTEGER NOT NULL,"
+            " contribution INTEGER NOT NULL);"
+            "CREATE TABLE IF NOT EXISTS guild_applicant (seq INTEGER PRIMARY KEY AUTOINCREMENT,"
+            " guild INTEGER NOT NULL, player INTEGER NOT NULL, UNIQUE(guild, player));"))
         return false;
-    Statement g(db, "SELECT id, name, leader, level, exp, notice, shout_on, shout_text FROM guild ORDER BY id");
+    Statement g(db,
+                "SELECT id, name, leader, level, exp, notice, shout_on, shout_text FROM guild ORDER BY id");
     while (g.step() == SQLITE_ROW) {
         GuildRecord r;
         r.id = g.integer(0);
@@ -102,7 +104,10 @@ void GuildBook::save(const GuildRecord& g) {
                  "INSERT OR REPLACE INTO guild (id, name, leader, level, exp, notice, shout_on, shout_text)"
                  " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
     st.bind(1, g.id).bind(2, g.name).bind(3, g.leader).bind(4, static_cast<int64_t>(g.level));
-    st.bind(5, static_cast<int64_t>(g.exp)).bind(6, g.notice).bind(7, int64_t{g.shoutOn}).bind(8, g.shoutText);
+    st.bind(5, static_cast<int64_t>(g.exp))
+        .bind(6, g.notice)
+        .bind(7, int64_t{g.shoutOn})
+        .bind(8, g.shoutText);
     st.step();
 }
 
@@ -112,7 +117,8 @@ void GuildBook::saveMember(const GuildRecord& g, const GuildMember& m) {
     up.bind(1, g.id).bind(2, m.player).bind(3, static_cast<int64_t>(m.rank));
     up.bind(4, static_cast<int64_t>(m.contribution)).step();
     if (sqlite3_changes(m_db) > 0) return;
-    Statement in(m_db, "INSERT INTO guild_member (guild, player, rank, contribution) VALUES (?1, ?2, ?3, ?4)");
+    Statement in(m_db,
+                 "INSERT INTO guild_member (guild, player, rank, contribution) VALUES (?1, ?2, ?3, ?4)");
     in.bind(1, g.id).bind(2, m.player).bind(3, static_cast<int64_t>(m.rank));
     in.bind(4, static_cast<int64_t>(m.contribution)).step();
 }
@@ -183,8 +189,9 @@ void GuildBook::dissolve(int64_t id) {
 }
 
 int GuildBook::count(const GuildRecord& g, GuildRank rank) {
-    return static_cast<int>(std::count_if(g.members.begin(), g.members.end(),
-                                          [&](const GuildMember& m) { return m.rank == static_cast<int>(rank); }));
+    return static_cast<int>(std::count_if(g.members.begin(), g.members.end(), [&](const GuildMember& m) {
+        return m.rank == static_cast<int>(rank);
+    }));
 }
 
 GuildCreateResult checkGuildName(const std::string& name) {

@@ -21,8 +21,8 @@ enum class GuildRank : int { member = 0, elder = 1, vice = 2, chairman = 3, yuzu
 // The results of a creation request (GS2U_CreateGuildResult).
 enum class GuildCreateResult : int {
     created = 0,
-    inGuild = -1,     // the hero belongs to a guild already
-    badName = -2,     // an empty or over-long name
+    inGuild = -1,  // the hero belongs to a guild already
+    badName = -2,  // an empty or over-long name
     nameTaken = -3,
     lowLevel = -4,    // below kCreateLevel
     moneyShort = -5,  // payment 0 without kCreateMoney
@@ -48,8 +48,8 @@ struct GuildRecord {
     std::string notice;
     bool shoutOn = false;
     std::string shoutText;
-    std::vector<GuildMember> members;     // in the order they joined
-    std::vector<int64_t> applicants;      // in the order they applied
+    std::vector<GuildMember> members;  // in the order they joined
+    std::vector<int64_t> applicants;   // in the order they applied
     GuildMember* member(int64_t player);
     bool applied(int64_t player) const;
 };
@@ -58,10 +58,10 @@ class GuildBook {
 public:
     static constexpr int kCreateLevel = 20;
     static constexpr int kCreateMoney = 20000;
-    static constexpr int kCreateToken = 5007;   // the item payment 1 takes
-    static constexpr int kStoneItem = 5023;     // stones given to the guild
-    static constexpr int kStonePoints = 10;     // contribution of one stone (gold counts 1 each)
-    static constexpr int kExpPerLevel = 1000;   // guild experience of one level
+    static constexpr int kCreateToken = 5007;  // the item payment 1 takes
+    static constexpr int kStoneItem = 5023;    // stones given to the guild
+    static constexpr int kStonePoints = 10;    // contribution of one stone (gold counts 1 each)
+    static constexpr int kExpPerLevel = 1000;  // guild experience of one level
     static constexpr size_t kMaxMembers = 50;
     static constexpr size_t kMaxApplicants = 100;
     static constexpr size_t kMaxNameBytes = 18;  // six characters of three bytes

@@ -67,10 +67,9 @@ void DevServer::sendGuildInfo(Client& c) {
         const auto ch = m_store.character(m.player);
         if (!ch) continue;
         const Client* on = playerById(m.player);
-        info.members.push_back(srv::GS2U_GuildMemberData{m.player, ch->name,
-                                                         static_cast<int16_t>(on ? on->level : ch->level),
-                                                         static_cast<int8_t>(m.rank), static_cast<int8_t>(ch->camp),
-                                                         m.contribution, static_cast<int8_t>(on ? 1 : 0), 0});
+        info.members.push_back(srv::GS2U_GuildMemberData{
+            m.player, ch->name, static_cast<int16_t>(on ? on->level : ch->level), static_cast<int8_t>(m.rank),
+            static_cast<int8_t>(ch->camp), m.contribution, static_cast<int8_t>(on ? 1 : 0), 0});
     }
     for (int64_t id : g->applicants)
         if (const auto ch = m_store.character(id))
@@ -89,8 +88,8 @@ void DevServer::addGuildMember(Client& officerClient, GuildRecord& g, int64_t pl
     }
     Client* joined = playerById(player);
     const srv::GS2U_GuildMemberAdd add{srv::GS2U_GuildMemberData{
-        player, ch->name, static_cast<int16_t>(joined ? joined->level : ch->level), 0, static_cast<int8_t>(ch->camp),
-        0, static_cast<int8_t>(joined ? 1 : 0), 0}};
+        player, ch->name, static_cast<int16_t>(joined ? joined->level : ch->level), 0,
+        static_cast<int8_t>(ch->camp), 0, static_cast<int8_t>(joined ? 1 : 0), 0}};
     for (Client* o : guildOnLine(g))
         if (o != joined) send(*o, add);
     send(officerClient, srv::GS2U_AllowOpComplete{player});
@@ -143,9 +142,11 @@ void DevServer::setUpGuild() {
             r = GuildCreateResult::lowLevel;
         else if (r == GuildCreateResult::created && m_guilds.named(m.guildName))
             r = GuildCreateResult::nameTaken;
-        else if (r == GuildCreateResult::created && token && m_items.count(c.playerId, GuildBook::kCreateToken) < 1)
+        else if (r == GuildCreateResult::created && token &&
+                 m_items.count(c.playerId, GuildBook::kCreateToken) < 1)
             r = GuildCreateResult::noToken;
-        else if (r == GuildCreateResult::created && !token && m_items.of(c.playerId).money < GuildBook::kCreateMoney)
+        else if (r == GuildCreateResult::created && !token &&
+                 m_items.of(c.playerId).money < GuildBook::kCreateMoney)
             r = GuildCreateResult::moneyShort;
         srv::GS2U_CreateGuildResult out;
         out.result = static_cast<int32_t>(r);
@@ -177,7 +178,8 @@ void DevServer::setUpGuild() {
         const std::vector<GuildRecord*> all = m_guilds.all();
         srv::GS2U_GuildInfoList out;
         out.page = m.page;
-        const size_t first = static_cast<size_t>(std::max(0, static_cast<int>(m.page))) * GuildBook::kPageSize;
+        const size_t first =
+            static_cast<size_t>(std::max(0, static_cast<int>(m.page))) * GuildBook::kPageSize;
         for (size_t i = first; m.page >= 0 && i < all.size() && i < first + GuildBook::kPageSize; ++i)
             out.guilds.push_back(shortInfo(*all[i]));
         log("game: client %d: \"%s\" lists guild page %d: %zu guild(s)", c.serial, c.name.c_str(), m.page,
@@ -208,16 +210,18 @@ void DevServer::setUpGuild() {
         if (ready("guild information") && mine("asks for its guild", &me)) sendGuildInfo(*m_current);
     });
 
-    m_game.on<srv::U2GS_GetMyGuildApplicantShortInfo>([this, ready, mine](srv::U2GS_GetMyGuildApplicantShortInfo&) {
-        GuildMember* me = nullptr;
-        GuildRecord* g = ready("applicant list") ? mine("asks for applicants", &me) : nullptr;
-        if (!g) return;
-        srv::GS2U_GuildApplicantShortList out;
-        for (int64_t id : g->applicants)
-            if (const auto ch = m_store.character(id))
-                out.applicants.push_back(srv::GS2U_GuildApplicantShortData{id, static_cast<int16_t>(ch->level), 0});
-        send(*m_current, out);
-    });
+    m_game.on<srv::U2GS_GetMyGuildApplicantShortInfo>(
+        [this, ready, mine](srv::U2GS_GetMyGuildApplicantShortInfo&) {
+            GuildMember* me = nullptr;
+            GuildRecord* g = ready("applicant list") ? mine("asks for applicants", &me) : nullptr;
+            if (!g) return;
+            srv::GS2U_GuildApplicantShortList out;
+            for (int64_t id : g->applicants)
+                if (const auto ch = m_store.character(id))
+                    out.applicants.push_back(
+                        srv::GS2U_GuildApplicantShortData{id, static_cast<int16_t>(ch->level), 0});
+            send(*m_current, out);
+        });
 
     m_game.on<srv::U2GS_RequestJoinGuld>([this, ready](srv::U2GS_RequestJoinGuld& m) {
         Client& c = *m_current;
@@ -243,8 +247,8 @@ void DevServer::setUpGuild() {
             return log("game: client %d: \"%s\" cannot answer applicant %lld", c.serial, c.name.c_str(),
                        static_cast<long long>(player));
         }
-        log("game: client %d: \"%s\" %s applicant %lld", c.serial, c.name.c_str(), allow ? "approves" : "refuses",
-            static_cast<long long>(player));
+        log("game: client %d: \"%s\" %s applicant %lld", c.serial, c.name.c_str(),
+            allow ? "approves" : "refuses", static_cast<long long>(player));
         if (allow) return addGuildMember(c, *g, player);
         m_guilds.removeApplicant(*g, player);
         send(c, srv::GS2U_AllowOpComplete{player});
@@ -253,13 +257,15 @@ void DevServer::setUpGuild() {
         [answerApplicant](srv::U2GS_RequestGuildApplicantAllow& m) { answerApplicant(m.playerId, true); });
     m_game.on<srv::U2GS_RequestGuildApplicantRefuse>(
         [answerApplicant](srv::U2GS_RequestGuildApplicantRefuse& m) { answerApplicant(m.playerId, false); });
-    m_game.on<srv::U2GS_RequestGuildApplicantOPAll>([this, answerApplicant](srv::U2GS_RequestGuildApplicantOPAll& m) {
-        GuildRecord* g = m_current->playerId ? m_guilds.guildOf(m_current->playerId) : nullptr;
-        const std::vector<int64_t> applicants = g ? g->applicants : std::vector<int64_t>{};
-        for (int64_t id : applicants) answerApplicant(id, m.operation == 0);
-    });
+    m_game.on<srv::U2GS_RequestGuildApplicantOPAll>(
+        [this, answerApplicant](srv::U2GS_RequestGuildApplicantOPAll& m) {
+            GuildRecord* g = m_current->playerId ? m_guilds.guildOf(m_current->playerId) : nullptr;
+            const std::vector<int64_t> applicants = g ? g->applicants : std::vector<int64_t>{};
+            for (int64_t id : applicants) answerApplicant(id, m.operation == 0);
+        });
 
-    m_game.on<srv::U2GS_RequestChangeGuildAffiche>([this, ready, mine](srv::U2GS_RequestChangeGuildAffiche& m) {
+    m_game.on<srv::U2GS_RequestChangeGuildAffiche>([this, ready,
+                                                    mine](srv::U2GS_RequestChangeGuildAffiche& m) {
         Client& c = *m_current;
         GuildMember* me = nullptr;
         GuildRecord* g = ready("guild notice") ? mine("changes the notice", &me) : nullptr;
@@ -284,8 +290,8 @@ void DevServer::setUpGuild() {
         constexpr int kMaxGold = 1000000;
         const bool ok = m.gold >= 0 && m.stone >= 0 && m.gold <= kMaxGold && (m.gold > 0 || m.stone > 0) &&
                         m_items.count(c.playerId, GuildBook::kStoneItem) >= m.stone;
-        log("game: client %d: \"%s\" gives guild \"%s\" gold %d and %d stone(s): %s", c.serial, c.name.c_str(),
-            g->name.c_str(), m.gold, m.stone, ok ? "done" : "refused");
+        log("game: client %d: \"%s\" gives guild \"%s\" gold %d and %d stone(s): %s", c.serial,
+            c.name.c_str(), g->name.c_str(), m.gold, m.stone, ok ? "done" : "refused");
         m_refused = !ok;
         if (!ok) return;
         if (m.stone > 0) sendBagChanges(c, m_items.take(c.playerId, GuildBook::kStoneItem, m.stone));
@@ -296,12 +302,14 @@ void DevServer::setUpGuild() {
         m_guilds.saveMember(*g, *me);
         m_guilds.save(*g);
         for (Client* o : guildOnLine(*g)) {
-            send(*o, srv::GS2U_GuildMemberContributeChanged{c.playerId, me->contribution, o == &c ? gained : 0});
+            send(*o,
+                 srv::GS2U_GuildMemberContributeChanged{c.playerId, me->contribution, o == &c ? gained : 0});
             send(*o, srv::GS2U_GuildLevelEXPChanged{static_cast<int16_t>(g->level), g->exp});
         }
     });
 
-    m_game.on<srv::U2GS_RequestGuildMemberRankChange>([this, ready, mine](srv::U2GS_RequestGuildMemberRankChange& m) {
+    m_game.on<srv::U2GS_RequestGuildMemberRankChange>([this, ready,
+                                                       mine](srv::U2GS_RequestGuildMemberRankChange& m) {
         Client& c = *m_current;
         GuildMember* me = nullptr;
         GuildRecord* g = ready("rank change") ? mine("appoints", &me) : nullptr;
@@ -322,7 +330,8 @@ void DevServer::setUpGuild() {
         m_refused = !ok;
         if (!ok) {
             // The asker's list shows the kept rank again.
-            if (target) send(c, srv::GS2U_GuildMemberRankChanged{target->player, static_cast<int8_t>(target->rank)});
+            if (target)
+                send(c, srv::GS2U_GuildMemberRankChanged{target->player, static_cast<int8_t>(target->rank)});
             return;
         }
         std::vector<GuildMember*> changed{target};
@@ -348,18 +357,19 @@ void DevServer::setUpGuild() {
         for (Client* o : told) send(*o, srv::GS2U_GuildMemberQuit{player, static_cast<int8_t>(kind)});
     };
 
-    m_game.on<srv::U2GS_RequestGuildKickOutMember>([this, ready, mine, leaves](srv::U2GS_RequestGuildKickOutMember& m) {
-        Client& c = *m_current;
-        GuildMember* me = nullptr;
-        GuildRecord* g = ready("guild removal") ? mine("removes a member", &me) : nullptr;
-        if (!g) return;
-        const GuildMember* target = g->member(m.playerId);
-        const bool ok = officer(me) && target && target != me && power(target->rank) < power(me->rank);
-        log("game: client %d: \"%s\" removes %lld from guild \"%s\": %s", c.serial, c.name.c_str(),
-            static_cast<long long>(m.playerId), g->name.c_str(), ok ? "done" : "refused");
-        m_refused = !ok;
-        if (ok) leaves(*g, m.playerId, 1);
-    });
+    m_game.on<srv::U2GS_RequestGuildKickOutMember>(
+        [this, ready, mine, leaves](srv::U2GS_RequestGuildKickOutMember& m) {
+            Client& c = *m_current;
+            GuildMember* me = nullptr;
+            GuildRecord* g = ready("guild removal") ? mine("removes a member", &me) : nullptr;
+            if (!g) return;
+            const GuildMember* target = g->member(m.playerId);
+            const bool ok = officer(me) && target && target != me && power(target->rank) < power(me->rank);
+            log("game: client %d: \"%s\" removes %lld from guild \"%s\": %s", c.serial, c.name.c_str(),
+                static_cast<long long>(m.playerId), g->name.c_str(), ok ? "done" : "refused");
+            m_refused = !ok;
+            if (ok) leaves(*g, m.playerId, 1);
+        });
 
     m_game.on<srv::U2GS_RequestGuildQuit>([this, ready, mine, leaves](srv::U2GS_RequestGuildQuit&) {
         Client& c = *m_current;
@@ -369,8 +379,8 @@ void DevServer::setUpGuild() {
         // The chairman hands the chair over first, unless nobody else is left.
         if (me->rank == static_cast<int>(GuildRank::chairman) && g->members.size() > 1) {
             m_refused = true;
-            return log("game: client %d: \"%s\" cannot quit guild \"%s\" as its chairman", c.serial, c.name.c_str(),
-                       g->name.c_str());
+            return log("game: client %d: \"%s\" cannot quit guild \"%s\" as its chairman", c.serial,
+                       c.name.c_str(), g->name.c_str());
         }
         log("game: client %d: \"%s\" quits guild \"%s\"", c.serial, c.name.c_str(), g->name.c_str());
         const int64_t id = g->id;
@@ -406,8 +416,8 @@ void DevServer::setUpGuild() {
             r = GuildRenameResult::badName;
         else if (m_guilds.named(m.newName))
             r = GuildRenameResult::nameTaken;
-        log("game: client %d: \"%s\" renames guild \"%s\" to \"%s\": %d", c.serial, c.name.c_str(), g->name.c_str(),
-            logText(m.newName).c_str(), static_cast<int>(r));
+        log("game: client %d: \"%s\" renames guild \"%s\" to \"%s\": %d", c.serial, c.name.c_str(),
+            g->name.c_str(), logText(m.newName).c_str(), static_cast<int>(r));
         m_refused = r != GuildRenameResult::renamed;
         send(c, srv::GS2U_ChangeGuildNameResult{static_cast<int32_t>(r)});
         if (r != GuildRenameResult::renamed) return;
@@ -421,7 +431,8 @@ void DevServer::setUpGuild() {
         GuildMember* me = nullptr;
         GuildRecord* g = ready("guild shout") ? mine("shouts", &me) : nullptr;
         if (!g) return;
-        const bool ok = officer(me) && m.shoutText.size() <= GuildBook::kMaxNotice && !hasControlBytes(m.shoutText);
+        const bool ok =
+            officer(me) && m.shoutText.size() <= GuildBook::kMaxNotice && !hasControlBytes(m.shoutText);
         if (!ok) {
             m_refused = true;
             return log("game: client %d: \"%s\" guild shout refused", c.serial, c.name.c_str());
@@ -433,8 +444,8 @@ void DevServer::setUpGuild() {
         g->shoutText = m.shoutText;
         m_guilds.save(*g);
         for (Client* o : guildOnLine(*g)) send(*o, srv::GS2U_WorldChatInfoChanged{g->shoutText});
-        log("game: client %d: \"%s\" guild \"%s\" shout %s: \"%s\"", c.serial, c.name.c_str(), g->name.c_str(),
-            on ? "on" : "off", logText(g->shoutText).c_str());
+        log("game: client %d: \"%s\" guild \"%s\" shout %s: \"%s\"", c.serial, c.name.c_str(),
+            g->name.c_str(), on ? "on" : "off", logText(g->shoutText).c_str());
         if (!post) return;
         srv::Chat2Player line;
         line.channel = static_cast<int8_t>(ChatChannel::world);

@@ -35,10 +35,10 @@ void DevServer::setUpInspect() {
         if (const GuildRecord* g = m_guilds.guildOf(ch->id)) r.baseInfo.guildName = g->name;
         // strength, intelligence, dexterity, vitality, attack, defence, magic attack and defence,
         // life, move speed: the same values the character's own panel starts from
-        const std::pair<int, int> values[] = {{2, 10 * level},     {3, 10 * level},     {4, 10 * level},
-                                              {5, 10 * level},     {6, 10 + 4 * level}, {7, 5 + 2 * level},
-                                              {8, 10 + 4 * level}, {9, 5 + 2 * level},  {10, 100 + 20 * level},
-                                              {19, 200}};
+        const std::pair<int, int> values[] = {
+            {2, 10 * level},        {3, 10 * level},    {4, 10 * level},     {5, 10 * level},
+            {6, 10 + 4 * level},    {7, 5 + 2 * level}, {8, 10 + 4 * level}, {9, 5 + 2 * level},
+            {10, 100 + 20 * level}, {19, 200}};
         int points = 0;
         for (const auto& [kind, value] : values) {
             r.properties.push_back(srv::CharPropertyData{static_cast<int8_t>(kind), value});

@@ -10,12 +10,13 @@ bool MailBook::attach(sqlite3* db) {
     m_db = db;
     m_boxes.clear();
     if (!db) return true;
-    if (!execSql(db,
-                 "CREATE TABLE IF NOT EXISTS mail (id INTEGER PRIMARY KEY, receiver INTEGER NOT NULL,"
-                 " sender INTEGER NOT NULL, sender_name TEXT NOT NULL, title TEXT NOT NULL, body TEXT NOT NULL,"
-                 " money INTEGER NOT NULL, read INTEGER NOT NULL, sent_at INTEGER NOT NULL);"
-                 "CREATE TABLE IF NOT EXISTS mail_item (mail INTEGER NOT NULL, slot INTEGER NOT NULL,"
-                 " item INTEGER NOT NULL, amount INTEGER NOT NULL, stack INTEGER NOT NULL);"))
+    if (!execSql(
+            db,
+            "CREATE TABLE IF NOT EXISTS mail (id INTEGER PRIMARY KEY, receiver INTEGER NOT NULL,"
+            " sender INTEGER NOT NULL, sender_name TEXT NOT NULL, title TEXT NOT NULL, body TEXT NOT NULL,"
+            " money INTEGER NOT NULL, read INTEGER NOT NULL, sent_at INTEGER NOT NULL);"
+            "CREATE TABLE IF NOT EXISTS mail_item (mail INTEGER NOT NULL, slot INTEGER NOT NULL,"
+            " item INTEGER NOT NULL, amount INTEGER NOT NULL, stack INTEGER NOT NULL);"))
         return false;
     Statement last(db, "SELECT MAX(id) FROM mail");
     if (last.step() == SQLITE_ROW && last.integer(0) >= m_next) m_next = last.integer(0) + 1;
@@ -43,8 +44,8 @@ std::vector<Mail>& MailBook::of(int64_t receiver) {
         Statement items(m_db, "SELECT item, amount, stack FROM mail_item WHERE mail = ?1 ORDER BY slot");
         items.bind(1, m.id);
         while (items.step() == SQLITE_ROW)
-            m.items.push_back(
-                MailItem{static_cast<int>(items.integer(0)), static_cast<int>(items.integer(1)), items.integer(2)});
+            m.items.push_back(MailItem{static_cast<int>(items.integer(0)), static_cast<int>(items.integer(1)),
+                                       items.integer(2)});
         it->second.push_back(std::move(m));
     }
     return it->second;
@@ -79,7 +80,8 @@ int64_t MailBook::post(Mail m) {
         st.bind(6, m.body).bind(7, static_cast<int64_t>(m.money)).bind(8, int64_t{m.read}).bind(9, m.sentAt);
         st.step();
         for (size_t i = 0; i < m.items.size(); ++i) {
-            Statement it(m_db, "INSERT INTO mail_item (mail, slot, item, amount, stack) VALUES (?1, ?2, ?3, ?4, ?5)");
+            Statement it(
+                m_db, "INSERT INTO mail_item (mail, slot, item, amount, stack) VALUES (?1, ?2, ?3, ?4, ?5)");
             it.bind(1, m.id).bind(2, static_cast<int64_t>(i)).bind(3, static_cast<int64_t>(m.items[i].item));
             it.bind(4, static_cast<int64_t>(m.items[i].amount)).bind(5, m.items[i].stackId).step();
         }

@@ -16,14 +16,14 @@ namespace devserver {
 // The results of a send request (RequestSendMailAck); the client shows text 220 - result.
 enum class MailResult : int {
     sent = 0,
-    noReceiver = -1,   // no character of that name
-    toSelf = -2,       // the receiver is the sender
-    badTitle = -3,     // an empty or over-long title
-    badBody = -4,      // an over-long body
-    badItem = -5,      // an attachment not in the bag, bound, or more pieces than the stack holds
-    moneyShort = -6,   // less money than the mail carries
-    badText = -7,      // control characters in the title or the body
-    boxFull = -8,      // the receiver's box holds kMaxMails
+    noReceiver = -1,  // no character of that name
+    toSelf = -2,      // the receiver is the sender
+    badTitle = -3,    // an empty or over-long title
+    badBody = -4,     // an over-long body
+    badItem = -5,     // an attachment not in the bag, bound, or more pieces than the stack holds
+    moneyShort = -6,  // less money than the mail carries
+    badText = -7,     // control characters in the title or the body
+    boxFull = -8,     // the receiver's box holds kMaxMails
 };
 
 // The results of taking the attachments (RequestAcceptMailItemAck).
@@ -52,8 +52,8 @@ struct Mail {
 class MailBook {
 public:
     static constexpr size_t kMaxMails = 100;
-    static constexpr size_t kMaxTitle = 64;    // bytes
-    static constexpr size_t kMaxBody = 1024;   // bytes
+    static constexpr size_t kMaxTitle = 64;   // bytes
+    static constexpr size_t kMaxBody = 1024;  // bytes
     static constexpr int64_t kKeepSeconds = 30 * 24 * 3600;
 
     bool attach(sqlite3* db);

@@ -15,7 +15,8 @@ namespace srv = pk::srv;
 namespace {
 
 int64_t nowSeconds() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
@@ -171,7 +172,8 @@ void DevServer::setUpMail() {
         Client& c = *m_current;
         if (!ready("mail read notice")) return;
         m_mail.markRead(c.playerId, m.mailId);
-        log("game: client %d: \"%s\" reads mail %lld", c.serial, c.name.c_str(), static_cast<long long>(m.mailId));
+        log("game: client %d: \"%s\" reads mail %lld", c.serial, c.name.c_str(),
+            static_cast<long long>(m.mailId));
     });
 
     m_game.on<srv::RequestAcceptMailItem>([this, ready](srv::RequestAcceptMailItem& m) {
@@ -181,15 +183,16 @@ void DevServer::setUpMail() {
         int freeCells = 0;
         const int cells = m_items.of(c.playerId).bagCells;
         for (int cell = 0; cell < cells; ++cell) freeCells += m_items.at(c.playerId, 0, cell) ? 0 : 1;
-        MailTakeResult r = !mail                                                 ? MailTakeResult::noMail
-                           : !mail->hasAttachments()                             ? MailTakeResult::nothing
+        MailTakeResult r = !mail                                              ? MailTakeResult::noMail
+                           : !mail->hasAttachments()                          ? MailTakeResult::nothing
                            : freeCells < static_cast<int>(mail->items.size()) ? MailTakeResult::bagFull
-                                                                                 : MailTakeResult::taken;
+                                                                              : MailTakeResult::taken;
         log("game: client %d: \"%s\" takes the attachments of mail %lld: %d", c.serial, c.name.c_str(),
             static_cast<long long>(m.mailId), static_cast<int>(r));
         m_refused = r != MailTakeResult::taken;
         if (r == MailTakeResult::taken) {
-            for (const MailItem& it : mail->items) sendBagChanges(c, m_items.add(c.playerId, it.item, it.amount));
+            for (const MailItem& it : mail->items)
+                sendBagChanges(c, m_items.add(c.playerId, it.item, it.amount));
             if (mail->money > 0) {
                 m_items.setMoney(c.playerId, m_items.of(c.playerId).money + mail->money);
                 sendMoney(c);

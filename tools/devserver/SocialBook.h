@@ -20,12 +20,12 @@ enum class ContactList : int { friends = 1, temporary = 2, black = 3, enemy = 4 
 
 // The results of an add request (GS2U_FriendTips).
 enum class ContactResult : int {
-    done = 0,           // on the list (black list) or the request went to the other player
-    unknown = -1,       // no character of that id or name
-    already = -2,       // on the list already
-    self = -4,          // the hero itself
-    full = -5,          // the list holds kMaxContacts
-    notOnLine = -7,     // a friend request needs the other player on line
+    done = 0,        // on the list (black list) or the request went to the other player
+    unknown = -1,    // no character of that id or name
+    already = -2,    // on the list already
+    self = -4,       // the hero itself
+    full = -5,       // the list holds kMaxContacts
+    notOnLine = -7,  // a friend request needs the other player on line
 };
 
 class SocialBook {

@@ -50,7 +50,8 @@ DevServer::Client* DevServer::playerById(int64_t playerId) {
 void DevServer::sendContacts(Client& c, ContactList type) {
     std::vector<srv::FriendInfo> entries;
     for (int64_t id : m_social.list(c.playerId, type))
-        if (const auto ch = m_store.character(id)) entries.push_back(contactOf(id, *ch, type, playerById(id)));
+        if (const auto ch = m_store.character(id))
+            entries.push_back(contactOf(id, *ch, type, playerById(id)));
     switch (type) {
         case ContactList::friends:
             return send(c, srv::GS2U_LoadFriend{std::move(entries)});
@@ -64,7 +65,8 @@ void DevServer::sendContacts(Client& c, ContactList type) {
 }
 
 void DevServer::socialEnter(Client& c) {
-    for (ContactList t : {ContactList::friends, ContactList::black, ContactList::temporary, ContactList::enemy})
+    for (ContactList t :
+         {ContactList::friends, ContactList::black, ContactList::temporary, ContactList::enemy})
         sendContacts(c, t);
     // The friends on line see this one come.
     if (const auto me = m_store.character(c.playerId)) {
@@ -120,8 +122,8 @@ void DevServer::setUpSocial() {
         const int type = m.listType;
         if (type != static_cast<int>(ContactList::friends) && type != static_cast<int>(ContactList::black)) {
             m_refused = true;
-            return log("game: client %d: \"%s\" contact request for list %d ignored", c.serial, c.name.c_str(),
-                       type);
+            return log("game: client %d: \"%s\" contact request for list %d ignored", c.serial,
+                       c.name.c_str(), type);
         }
         const int64_t id = m.playerId > 0 ? m.playerId : characterNamed(m_store.handle(), m.name);
         const auto other = id > 0 ? m_store.character(id) : std::nullopt;

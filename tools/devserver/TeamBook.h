@@ -15,13 +15,13 @@ namespace devserver {
 // The results of a team request (teamOPResult), as the client shows them.
 enum class TeamResult : int {
     done = 0,
-    refused = -6,     // the other player said no
-    notOnLine = -7,   // nobody of that id is in the world
-    notLeader = -8,   // only the leader may do that; or the asker is in a team already
-    inTeam = -2,      // the other player is in a team already
-    full = -3,        // the team holds kMaxMembers
-    noRequest = -5,   // an answer to no invitation or application (or one that is no longer valid)
-    notMember = -4,   // the named player is not in the team
+    refused = -6,    // the other player said no
+    notOnLine = -7,  // nobody of that id is in the world
+    notLeader = -8,  // only the leader may do that; or the asker is in a team already
+    inTeam = -2,     // the other player is in a team already
+    full = -3,       // the team holds kMaxMembers
+    noRequest = -5,  // an answer to no invitation or application (or one that is no longer valid)
+    notMember = -4,  // the named player is not in the team
 };
 
 class TeamBook {

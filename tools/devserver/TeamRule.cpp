@@ -27,7 +27,9 @@ srv::teamMemberInfo memberOf(int64_t id, const C* online, const Character& ch) {
     m.online = online ? 1 : 0;
     m.camp = static_cast<int8_t>(ch.camp);
     m.sex = static_cast<int8_t>(ch.sex);
-    m.lifePercent = static_cast<int8_t>(!online ? 0 : online->lifeMax > 0 ? online->life * 100 / online->lifeMax : 100);
+    m.lifePercent = static_cast<int8_t>(!online               ? 0
+                                        : online->lifeMax > 0 ? online->life * 100 / online->lifeMax
+                                                              : 100);
     return m;
 }
 
@@ -57,8 +59,8 @@ void DevServer::teamMoved(Client& c) {
     if (!ch) return;
     const srv::teamMemberInfo full = memberOf(c.playerId, &c, *ch);
     srv::updateTeamMemberInfo u;
-    u.members.push_back(
-        srv::shortTeamMemberInfo{full.playerId, full.level, full.x, full.y, full.mapDataId, 1, full.lifePercent});
+    u.members.push_back(srv::shortTeamMemberInfo{full.playerId, full.level, full.x, full.y, full.mapDataId, 1,
+                                                 full.lifePercent});
     for (int64_t id : t->members)
         if (Client* o = playerById(id); o && o != &c) send(*o, u);
 }
@@ -80,8 +82,8 @@ void DevServer::setUpTeam() {
                 if (Client* o = playerById(id); o && o != n) send(*o, add);
         }
         if (n) sendTeam(t, n);
-        log("game: \"%s\" joins team %lld (%zu members)", ch ? ch->name.c_str() : "?", static_cast<long long>(t.id),
-            t.members.size());
+        log("game: \"%s\" joins team %lld (%zu members)", ch ? ch->name.c_str() : "?",
+            static_cast<long long>(t.id), t.members.size());
     };
     // Takes a member out; the others see it go, the last one sees the team end.
     auto left = [this](int64_t playerId, bool kicked) {
@@ -115,8 +117,8 @@ void DevServer::setUpTeam() {
         Client& c = *m_current;
         if (!ready("team invitation")) return;
         Client* to = playerById(m.playerId);
-        const TeamResult r = !to || to == &c            ? TeamResult::notOnLine
-                             : m_teams.teamOf(c.playerId) ? TeamResult::notLeader
+        const TeamResult r = !to || to == &c                ? TeamResult::notOnLine
+                             : m_teams.teamOf(c.playerId)   ? TeamResult::notLeader
                              : m_teams.teamOf(to->playerId) ? TeamResult::inTeam
                                                             : TeamResult::done;
         log("game: client %d: \"%s\" invites %lld to a new team: %d", c.serial, c.name.c_str(),
@@ -135,14 +137,15 @@ void DevServer::setUpTeam() {
         if (!m_teams.answer(TeamBook::Ask::create, m.inviterId, c.playerId) || !inviter)
             return teamResult(c, TeamResult::noRequest, m.inviterId);
         if (!m.accept) {
-            log("game: client %d: \"%s\" refuses the team of \"%s\"", c.serial, c.name.c_str(), inviter->name.c_str());
+            log("game: client %d: \"%s\" refuses the team of \"%s\"", c.serial, c.name.c_str(),
+                inviter->name.c_str());
             return teamResult(*inviter, TeamResult::refused, c.playerId);
         }
         if (m_teams.teamOf(inviter->playerId) || m_teams.teamOf(c.playerId))
             return teamResult(c, TeamResult::inTeam, m.inviterId);
         TeamBook::Team& t = m_teams.create(inviter->playerId, c.playerId);
-        log("game: client %d: \"%s\" and \"%s\" make team %lld", c.serial, inviter->name.c_str(), c.name.c_str(),
-            static_cast<long long>(t.id));
+        log("game: client %d: \"%s\" and \"%s\" make team %lld", c.serial, inviter->name.c_str(),
+            c.name.c_str(), static_cast<long long>(t.id));
         sendTeam(t);
     });
 
@@ -151,11 +154,11 @@ void DevServer::setUpTeam() {
         if (!ready("team invitation")) return;
         TeamBook::Team* t = m_teams.teamOf(c.playerId);
         Client* to = playerById(m.playerId);
-        const TeamResult r = !t || t->leader != c.playerId                  ? TeamResult::notLeader
-                             : !to || to == &c                                ? TeamResult::notOnLine
-                             : m_teams.teamOf(to->playerId)                   ? TeamResult::inTeam
+        const TeamResult r = !t || t->leader != c.playerId                ? TeamResult::notLeader
+                             : !to || to == &c                            ? TeamResult::notOnLine
+                             : m_teams.teamOf(to->playerId)               ? TeamResult::inTeam
                              : t->members.size() >= TeamBook::kMaxMembers ? TeamResult::full
-                                                                              : TeamResult::done;
+                                                                          : TeamResult::done;
         log("game: client %d: \"%s\" invites %lld into the team: %d", c.serial, c.name.c_str(),
             static_cast<long long>(m.playerId), static_cast<int>(r));
         if (r == TeamResult::done) {
@@ -177,7 +180,8 @@ void DevServer::setUpTeam() {
             return;
         }
         if (!m_teams.join(t->id, c.playerId))
-            return teamResult(c, m_teams.teamOf(c.playerId) ? TeamResult::inTeam : TeamResult::full, m.inviterId);
+            return teamResult(c, m_teams.teamOf(c.playerId) ? TeamResult::inTeam : TeamResult::full,
+                              m.inviterId);
         joined(*t, c.playerId);
     });
 
@@ -187,10 +191,10 @@ void DevServer::setUpTeam() {
         TeamBook::Team* t = m_teams.teamOf(m.targetId);
         Client* leader = t ? playerById(t->leader) : nullptr;
         const TeamResult r = m_teams.teamOf(c.playerId)                   ? TeamResult::inTeam
-                             : !t                                           ? TeamResult::notMember
-                             : !leader                                      ? TeamResult::notOnLine
+                             : !t                                         ? TeamResult::notMember
+                             : !leader                                    ? TeamResult::notOnLine
                              : t->members.size() >= TeamBook::kMaxMembers ? TeamResult::full
-                                                                            : TeamResult::done;
+                                                                          : TeamResult::done;
         log("game: client %d: \"%s\" applies to the team of %lld: %d", c.serial, c.name.c_str(),
             static_cast<long long>(m.targetId), static_cast<int>(r));
         if (r == TeamResult::done) {
@@ -257,7 +261,8 @@ void DevServer::setUpTeam() {
         for (Client* o : inWorld()) {
             TeamBook::Team* t = m_teams.teamOf(o->playerId);
             if (!t || t->leader != o->playerId || o->mapDataId != c.mapDataId) continue;
-            out.leaders.push_back(srv::teamQueryLeaderInfo{o->playerId, o->name, static_cast<int16_t>(o->level),
+            out.leaders.push_back(srv::teamQueryLeaderInfo{o->playerId, o->name,
+                                                           static_cast<int16_t>(o->level),
                                                            static_cast<int8_t>(t->members.size())});
         }
         send(c, out);
