@@ -194,4 +194,31 @@ TEST_F(Contacts, InspectionShowsTheOtherCharactersWornPiecesAndValues) {
     EXPECT_EQ(failed.result, -1);
 }
 
+TEST_F(Contacts, APresetCharacterStartsAtItsOwnLevelWithItsMoneyAndPieces) {
+    stopServer();
+    ASSERT_TRUE(testsupport::writeFile(m_dir.file("devserver.json"), std::string(R"({
+  "devToken": ")") + kToken + R"(",
+  "servers": [{"serverNo": "1", "serverId": "1", "name": "Dev", "state": 0}],
+  "presetCharacters": [{"account": "social", "name": "Corin", "level": 20, "money": 12345, "items": [5023]}],
+  "world": {"mapDataId": 1, "startCell": [32, 32], "level": 3, "startMoney": 100}
+})"));
+    ASSERT_TRUE(start());
+    Player p = join("social", "Corin");
+    EXPECT_EQ(p.base.level, 20);
+    EXPECT_EQ(p.base.money, 12345);
+    EXPECT_NE(p.stackOf(kStone), 0);
+    // The file's mistakes are reported with their line.
+    ASSERT_TRUE(testsupport::writeFile(m_dir.file("bad.json"), std::string(R"({
+  "devToken": "t",
+  "presetCharacters": [{"account": "social", "name": "Corin", "level": -1}],
+  "servers": [{"serverNo": "1", "serverId": "1", "name": "Dev", "state": 0}],
+  "world": {"mapDataId": 1, "startCell": [32, 32]}
+})")));
+    devserver::WorldConfig w;
+    std::vector<std::string> errors;
+    EXPECT_FALSE(devserver::loadWorldConfig(m_dir.file("bad.json"), w, errors));
+    ASSERT_EQ(errors.size(), 1u) << errors[0];
+    EXPECT_NE(errors[0].find("bad.json:3:"), std::string::npos) << errors[0];
+}
+
 }  // namespace devtest
