@@ -309,4 +309,38 @@ TEST_F(Guilds, OnlyTheChairmanRenames) {
     EXPECT_EQ(named.guildName, "Wolfpack");
 }
 
+TEST_F(Guilds, ADeletedChairmanHandsTheChairToTheLongestStandingMember) {
+    std::string key;
+    const auto chosen = loginRoad("anna", key);
+    FrameClient lobby(ports().game, key);
+    gameLogin(lobby, chosen);
+    pk::U2GS_RequestCreatePlayer create;
+    create.name = "Anna";
+    lobby.send(create);
+    pk::GS2U_UserPlayerList made;
+    ASSERT_TRUE(lobby.receive(made));
+    Player a = join("anna", "Anna");
+    Player b = join("bert", "Bert");
+    Player c = join("cleo", "Cleo");
+    const int64_t id = found(a, "Wolves");
+    ASSERT_NO_FATAL_FAILURE(admit(a, b, id));
+    ASSERT_NO_FATAL_FAILURE(admit(a, c, id));
+    a.gs.reset();
+    // Anna's character is deleted from the lobby connection of her account.
+    lobby.send(pk::U2GS_RequestDeletePlayer{a.id});
+    pk::GS2U_DeletePlayerResult deleted;
+    ASSERT_TRUE(lobby.receive(deleted));
+    ASSERT_EQ(deleted.result, 0);
+    pk::GS2U_GuildMemberQuit quit;
+    ASSERT_TRUE(c->receive(quit));
+    EXPECT_EQ(quit.playerId, a.id);
+    pk::GS2U_GuildMemberRankChanged rank;
+    ASSERT_TRUE(c->receive(rank));
+    EXPECT_EQ(rank.playerId, b.id);
+    EXPECT_EQ(rank.rank, 3);
+    const pk::GS2U_GuildFullInfo i = info(c);
+    EXPECT_EQ(i.baseData.leaderId, b.id);
+    EXPECT_EQ(i.members.size(), 2u);
+}
+
 }  // namespace devtest

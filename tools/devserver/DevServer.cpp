@@ -741,6 +741,7 @@ void DevServer::setUpGame() {
         r.playerId = m.playerId;
         r.result = c.userId && m_store.deleteCharacter(m.playerId, c.userId) ? 0 : -1;
         m_refused = r.result != 0;
+        if (r.result == 0) socialForget(m.playerId);
         send(c, r);
     });
 

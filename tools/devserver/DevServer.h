@@ -239,6 +239,8 @@ private:
     // c came into the world or leaves it: its lists, team and guild, and what the others see.
     void socialEnter(Client& c);
     void socialLeave(Client& c);
+    // A deleted character leaves every list, its team and its guild (a chairman hands over).
+    void socialForget(int64_t playerId);
     void sendContacts(Client& c, ContactList type);
     void sendTeam(const TeamBook::Team& t, Client* only = nullptr);
     void teamResult(Client& c, TeamResult r, int64_t playerId = 0);

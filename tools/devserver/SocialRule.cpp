@@ -98,6 +98,41 @@ void DevServer::socialLeave(Client& c) {
     }
 }
 
+void DevServer::socialForget(int64_t playerId) {
+    m_social.forget(playerId);
+    bool disbanded = false;
+    int64_t last = 0;
+    if (TeamBook::Team* t = m_teams.leave(playerId, disbanded, last)) {
+        for (int64_t id : t->members)
+            if (Client* o = playerById(id)) {
+                send(*o, srv::teamPlayerQuit{playerId});
+                send(*o, srv::teamChangeLeader{t->leader});
+            }
+        if (Client* o = playerById(last)) {
+            send(*o, srv::teamPlayerQuit{playerId});
+            send(*o, srv::teamDisbanded{0});
+        }
+        if (disbanded) m_teams.drop(t->id);
+    }
+    GuildRecord* g = m_guilds.guildOf(playerId);
+    if (!g) return m_guilds.withdraw(playerId);
+    const bool chairman = g->leader == playerId;
+    m_guilds.removeMember(*g, playerId);
+    if (g->members.empty()) return m_guilds.dissolve(g->id);
+    for (Client* o : guildOnLine(*g)) send(*o, srv::GS2U_GuildMemberQuit{playerId, 1});
+    if (!chairman) return;
+    // The longest-standing member takes the chair.
+    GuildMember& next = g->members.front();
+    next.rank = static_cast<int>(GuildRank::chairman);
+    g->leader = next.player;
+    m_guilds.saveMember(*g, next);
+    m_guilds.save(*g);
+    for (Client* o : guildOnLine(*g)) send(*o, srv::GS2U_GuildMemberRankChanged{next.player, 3});
+    const auto heir = m_store.character(next.player);
+    log("game: character %lld deleted: \"%s\" chairs guild \"%s\" now", static_cast<long long>(playerId),
+        heir ? heir->name.c_str() : "?", g->name.c_str());
+}
+
 void DevServer::setUpSocial() {
     m_social.attach(m_store.handle());
     auto ready = [this](const char* what) {
