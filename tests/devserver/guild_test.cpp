@@ -343,4 +343,51 @@ TEST_F(Guilds, ADeletedChairmanHandsTheChairToTheLongestStandingMember) {
     EXPECT_EQ(i.members.size(), 2u);
 }
 
+TEST_F(Guilds, AnAcceptedInvitationJoinsAtOnceAndAnApplicationThroughAPlayerWaits) {
+    Player a = join("anna", "Anna");
+    Player b = join("bert", "Bert");
+    Player c = join("cleo", "Cleo");
+    const int64_t id = found(a, "Wolves");
+    pk::GS2U_GuildInviteAndApplyResult result;
+    // Only an officer invites.
+    b->send(pk::U2GS_GuildInviteAndApply{0, c.id, 0});
+    ASSERT_TRUE(b->receive(result));
+    EXPECT_EQ(result.result, 2);
+    a->send(pk::U2GS_GuildInviteAndApply{0, b.id, 0});
+    ASSERT_TRUE(a->receive(result));
+    EXPECT_EQ(result.result, 0);
+    pk::GS2U_GuildInviteAndApplyTip tip;
+    ASSERT_TRUE(b->receive(tip));
+    EXPECT_EQ(tip.kind, 0);
+    EXPECT_EQ(tip.playerId, a.id);
+    EXPECT_EQ(tip.guildId, id);
+    EXPECT_EQ(tip.playerName, "Anna");
+    EXPECT_EQ(tip.guildName, "Wolves");
+    // Bert accepts the way the client does: applying through the inviter.
+    b->send(pk::U2GS_GuildInviteAndApply{1, a.id, id});
+    ASSERT_TRUE(b->receive(result));
+    EXPECT_EQ(result.result, 0);
+    pk::GS2U_JoinGuildSuccess joined;
+    ASSERT_TRUE(b->receive(joined));
+    EXPECT_EQ(joined.guildId, id);
+    pk::GS2U_GuildMemberAdd added;
+    ASSERT_TRUE(a->receive(added));
+    EXPECT_EQ(added.member.playerId, b.id);
+
+    // Cleo was not invited: her application through Bert waits for the chairman.
+    c->send(pk::U2GS_GuildInviteAndApply{1, b.id, 0});
+    ASSERT_TRUE(c->receive(result));
+    EXPECT_EQ(result.result, 0);
+    ASSERT_TRUE(a->receive(tip));
+    EXPECT_EQ(tip.kind, 1);
+    EXPECT_EQ(tip.playerId, c.id);
+    EXPECT_TRUE(nothing<pk::GS2U_JoinGuildSuccess>(*c));
+    const pk::GS2U_GuildFullInfo i = info(a);
+    ASSERT_EQ(i.applicants.size(), 1u);
+    EXPECT_EQ(i.applicants[0].playerId, c.id);
+    c->send(pk::U2GS_GuildInviteAndApply{1, b.id, 0});
+    ASSERT_TRUE(c->receive(result));
+    EXPECT_EQ(result.result, 5);
+}
+
 }  // namespace devtest

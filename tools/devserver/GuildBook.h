@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,17 @@ enum class GuildCreateResult : int {
 
 // The results of a rename request (GS2U_ChangeGuildNameResult).
 enum class GuildRenameResult : int { renamed = 0, notChairman = -1, badName = -2, nameTaken = -3 };
+
+// The results of an invitation or application (GS2U_GuildInviteAndApplyResult).
+enum class GuildInviteResult : int {
+    sent = 0,
+    inGuild = 1,     // the invited player (or the applicant) is in a guild
+    notOfficer = 2,  // only a vice chairman or the chairman invites
+    notOnLine = 3,   // the invited player is not on line
+    noGuild = 4,     // no such guild
+    applied = 5,     // the application waits already
+    full = 6,        // the guild's applicant list is full
+};
 
 struct GuildMember {
     int64_t player = 0;
@@ -89,12 +101,17 @@ public:
     // Takes a player's applications to every guild back (it joined one).
     void withdraw(int64_t player);
     void dissolve(int64_t id);
+    // Invitations of a guild to a player, waiting while the server runs.
+    void invite(int64_t guild, int64_t player) { m_invited.insert({guild, player}); }
+    // Takes the invitation back; false when there was none.
+    bool takeInvitation(int64_t guild, int64_t player) { return m_invited.erase({guild, player}) > 0; }
     // How many members hold a rank.
     static int count(const GuildRecord& g, GuildRank rank);
 
 private:
     std::map<int64_t, GuildRecord> m_guilds;
     std::map<int64_t, int64_t> m_memberOf;
+    std::set<std::pair<int64_t, int64_t>> m_invited;
     sqlite3* m_db = nullptr;
     int64_t m_next = kFirstId;
 };

@@ -264,6 +264,74 @@ void DevServer::setUpGuild() {
             for (int64_t id : applicants) answerApplicant(id, m.operation == 0);
         });
 
+    // An officer invites a guildless player (kind 0); a guildless player applies to a guild,
+    // named or the one of a player (kind 1). Applying to a guild that invited the player, as
+    // the client does to accept an invitation, joins at once.
+    m_game.on<srv::U2GS_GuildInviteAndApply>([this, ready](srv::U2GS_GuildInviteAndApply& m) {
+        Client& c = *m_current;
+        if (!ready("guild invitation")) return;
+        srv::GS2U_GuildInviteAndApplyResult out;
+        out.kind = m.kind;
+        if (m.kind == 0) {
+            GuildRecord* g = m_guilds.guildOf(c.playerId);
+            Client* to = playerById(m.playerId);
+            const GuildInviteResult r = !g || !officer(g->member(c.playerId)) ? GuildInviteResult::notOfficer
+                                        : !to || to == &c                     ? GuildInviteResult::notOnLine
+                                        : m_guilds.guildOf(to->playerId)      ? GuildInviteResult::inGuild
+                                                                              : GuildInviteResult::sent;
+            log("game: client %d: \"%s\" invites %lld into its guild: %d", c.serial, c.name.c_str(),
+                static_cast<long long>(m.playerId), static_cast<int>(r));
+            m_refused = r != GuildInviteResult::sent;
+            if (r == GuildInviteResult::sent) {
+                m_guilds.invite(g->id, to->playerId);
+                send(*to, srv::GS2U_GuildInviteAndApplyTip{0, c.playerId, g->id, c.name, g->name});
+            }
+            out.result = static_cast<int8_t>(r);
+            return send(c, out);
+        }
+        GuildRecord* g = m.guildId > 0 ? m_guilds.guild(m.guildId) : m_guilds.guildOf(m.playerId);
+        GuildInviteResult r = !g                             ? GuildInviteResult::noGuild
+                              : m_guilds.guildOf(c.playerId) ? GuildInviteResult::inGuild
+                              : g->applied(c.playerId)       ? GuildInviteResult::applied
+                                                             : GuildInviteResult::sent;
+        const bool invited = r == GuildInviteResult::sent && m_guilds.takeInvitation(g->id, c.playerId);
+        if (r == GuildInviteResult::sent && !invited && !m_guilds.apply(*g, c.playerId))
+            r = GuildInviteResult::full;
+        log("game: client %d: \"%s\" %s guild %lld: %d", c.serial, c.name.c_str(),
+            invited ? "accepts the invitation of" : "applies to", static_cast<long long>(g ? g->id : 0),
+            static_cast<int>(r));
+        m_refused = r != GuildInviteResult::sent;
+        out.result = static_cast<int8_t>(r);
+        send(c, out);
+        if (r != GuildInviteResult::sent) return;
+        if (invited) {
+            // The inviting officer may have gone; the new member is told in any case.
+            Client* inviter = playerById(m.playerId);
+            return addGuildMember(inviter ? *inviter : c, *g, c.playerId);
+        }
+        for (Client* o : guildOnLine(*g)) {
+            if (!officer(g->member(o->playerId))) continue;
+            send(*o, srv::GS2U_GuildInviteAndApplyTip{1, c.playerId, g->id, c.name, g->name});
+            sendGuildInfo(*o);
+        }
+    });
+
+    m_game.on<srv::U2GS_GuildInviteResult>([this, ready](srv::U2GS_GuildInviteResult& m) {
+        Client& c = *m_current;
+        if (!ready("guild invitation answer")) return;
+        GuildRecord* g = m_guilds.guild(m.guildId);
+        const bool invited = g && m_guilds.takeInvitation(g->id, c.playerId);
+        log("game: client %d: \"%s\" answers the invitation of guild %lld: %s", c.serial, c.name.c_str(),
+            static_cast<long long>(m.guildId),
+            !invited   ? "none waiting"
+            : m.answer ? "yes"
+                       : "no");
+        m_refused = !invited;
+        if (!invited || !m.answer) return;
+        Client* inviter = playerById(m.playerId);
+        addGuildMember(inviter ? *inviter : c, *g, c.playerId);
+    });
+
     m_game.on<srv::U2GS_RequestChangeGuildAffiche>([this, ready,
                                                     mine](srv::U2GS_RequestChangeGuildAffiche& m) {
         Client& c = *m_current;
