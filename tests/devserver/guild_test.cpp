@@ -390,4 +390,74 @@ TEST_F(Guilds, AnAcceptedInvitationJoinsAtOnceAndAnApplicationThroughAPlayerWait
     EXPECT_EQ(result.result, 5);
 }
 
+TEST_F(Guilds, AutomaticApprovalTakesApplicantsOfTheLevelAtOnce) {
+    Player a = join("anna", "Anna");
+    Player b = join("bert", "Bert");
+    const int64_t id = found(a, "Wolves");
+    pk::GS2U_ResponseChangeGuildApproveInfo r;
+    pk::U2GS_RequestChangeGuildApproveInfo set;
+    set.approveSwitch = 1;
+    set.conditionList = {pk::guildApproveInfo{1, 30}};
+    a->send(set);
+    ASSERT_TRUE(a->receive(r));
+    EXPECT_EQ(r.result, 0);
+    // Level 20 is below the setting: the application waits.
+    b->send(pk::U2GS_RequestJoinGuld{id});
+    pk::GS2U_GuildFullInfo seen;
+    ASSERT_TRUE(a->receive(seen));
+    EXPECT_EQ(seen.applicants.size(), 1u);
+    a->send(pk::U2GS_GetMyGuildApplicantShortInfo{0});
+    pk::GS2U_GuildApproveInfo shown;
+    ASSERT_TRUE(a->receive(shown));
+    EXPECT_EQ(shown.approveSwitch, 1);
+    ASSERT_EQ(shown.conditionList.size(), 1u);
+    EXPECT_EQ(shown.conditionList[0].value, 30);
+    a->send(pk::U2GS_RequestGuildApplicantRefuse{b.id});
+    set.conditionList = {pk::guildApproveInfo{1, 20}};
+    a->send(set);
+    ASSERT_TRUE(a->receive(r));
+    EXPECT_EQ(r.result, 0);
+    a->send(pk::U2GS_RequestGuildList{0});
+    pk::GS2U_GuildInfoList page;
+    ASSERT_TRUE(a->receive(page));
+    ASSERT_EQ(page.guilds.size(), 1u);
+    EXPECT_EQ(page.guilds[0].autoAccept, 1);
+    EXPECT_EQ(page.guilds[0].minJoinLevel, 20);
+    b->send(pk::U2GS_RequestJoinGuld{id});
+    pk::GS2U_JoinGuildSuccess joined;
+    ASSERT_TRUE(b->receive(joined));
+    EXPECT_EQ(joined.guildId, id);
+    // A member who is no officer cannot change the setting.
+    b->send(set);
+    ASSERT_TRUE(b->receive(r));
+    EXPECT_EQ(r.result, -1);
+}
+
+TEST_F(Guilds, TheSalaryIsDrawnOnceADay) {
+    Player a = join("anna", "Anna");
+    found(a, "Wolves");
+    a->send(pk::U2GS_RequestGuildCashInfo{});
+    pk::GS2U_ResponseGuildCashInfo cash;
+    ASSERT_TRUE(a->receive(cash));
+    EXPECT_EQ(cash.flag, 1);
+    EXPECT_EQ(cash.wageNumber2, 100);
+    EXPECT_EQ(cash.wageItemId, kPotion);
+    a->send(pk::U2GS_RequestGetGuildCash{});
+    pk::PlayerPropertyChanged money;
+    ASSERT_TRUE(a->receive(money));
+    EXPECT_EQ(money.changes.at(0).value, 30000 - 20000 + 100);
+    pk::PlayerItemAmountChanged potions;
+    ASSERT_TRUE(a->receive(potions));
+    EXPECT_EQ(potions.amount, 6);
+    pk::GS2U_ResponseGetGuildCash got;
+    ASSERT_TRUE(a->receive(got));
+    EXPECT_EQ(got.result, 0);
+    a->send(pk::U2GS_RequestGetGuildCash{});
+    ASSERT_TRUE(a->receive(got));
+    EXPECT_EQ(got.result, -1);
+    a->send(pk::U2GS_RequestGuildCashInfo{});
+    ASSERT_TRUE(a->receive(cash));
+    EXPECT_EQ(cash.flag, 0);
+}
+
 }  // namespace devtest

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "DevLog.h"
 #include "Store.h"
 
 namespace devserver {
@@ -25,7 +26,8 @@ bool GuildBook::attach(sqlite3* db) {
             db,
             "CREATE TABLE IF NOT EXISTS guild (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE,"
             " leader INTEGER NOT NULL, level INTEGER NOT NULL, exp INTEGER NOT NULL, notice TEXT NOT NULL,"
-            " shout_on INTEGER NOT NULL, shout_text TEXT NOT NULL);"
+            " shout_on INTEGER NOT NULL, shout_text TEXT NOT NULL, auto_accept INTEGER NOT NULL,"
+            " auto_level INTEGER NOT NULL);"
             "CREATE TABLE IF NOT EXISTS guild_member (seq INTEGER PRIMARY KEY AUTOINCREMENT,"
             " guild INTEGER NOT NULL, player INTEGER NOT NULL UNIQUE, rank INTEGER NOT NULL,"
             " contribution INTEGER NOT NULL);"
@@ -33,7 +35,9 @@ bool GuildBook::attach(sqlite3* db) {
             " guild INTEGER NOT NULL, player INTEGER NOT NULL, UNIQUE(guild, player));"))
         return false;
     Statement g(db,
-                "SELECT id, name, leader, level, exp, notice, shout_on, shout_text FROM guild ORDER BY id");
+                "SELECT id, name, leader, level, exp, notice, shout_on, shout_text, auto_accept, auto_level "
+                "FROM guild"
+                " ORDER BY id");
     while (g.step() == SQLITE_ROW) {
         GuildRecord r;
         r.id = g.integer(0);
@@ -44,6 +48,8 @@ bool GuildBook::attach(sqlite3* db) {
         r.notice = g.text(5);
         r.shoutOn = g.integer(6) != 0;
         r.shoutText = g.text(7);
+        r.autoAccept = g.integer(8) != 0;
+        r.autoLevel = static_cast<int>(g.integer(9));
         m_next = std::max(m_next, r.id + 1);
         m_guilds[r.id] = std::move(r);
     }
@@ -101,14 +107,15 @@ GuildRecord& GuildBook::create(const std::string& name, int64_t chairman) {
 void GuildBook::save(const GuildRecord& g) {
     if (!m_db) return;
     Statement st(m_db,
-                 "INSERT OR REPLACE INTO guild (id, name, leader, level, exp, notice, shout_on, shout_text)"
-                 " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
+                 "INSERT OR REPLACE INTO guild (id, name, leader, level, exp, notice, shout_on, shout_text,"
+                 " auto_accept, auto_level) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
     st.bind(1, g.id).bind(2, g.name).bind(3, g.leader).bind(4, static_cast<int64_t>(g.level));
     st.bind(5, static_cast<int64_t>(g.exp))
         .bind(6, g.notice)
         .bind(7, int64_t{g.shoutOn})
         .bind(8, g.shoutText);
-    st.step();
+    st.bind(9, int64_t{g.autoAccept}).bind(10, static_cast<int64_t>(g.autoLevel));
+    if (st.step() != SQLITE_DONE) log("store: guild %lld not written", static_cast<long long>(g.id));
 }
 
 void GuildBook::saveMember(const GuildRecord& g, const GuildMember& m) {

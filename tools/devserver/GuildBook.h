@@ -60,6 +60,8 @@ struct GuildRecord {
     std::string notice;
     bool shoutOn = false;
     std::string shoutText;
+    bool autoAccept = false;  // applications from autoLevel on are approved at once
+    int autoLevel = 20;
     std::vector<GuildMember> members;  // in the order they joined
     std::vector<int64_t> applicants;   // in the order they applied
     GuildMember* member(int64_t player);
@@ -82,6 +84,8 @@ public:
     static constexpr int kMaxVice = 2;
     static constexpr int kMaxElder = 4;
     static constexpr int64_t kFirstId = (int64_t{1} << 32) + 1;
+    static constexpr int kSalaryItem = 1001;     // one of it comes with every salary
+    static constexpr int kSalaryPerLevel = 100;  // money per guild level
 
     bool attach(sqlite3* db);
     // Every guild in the order they were made.
@@ -105,6 +109,8 @@ public:
     void invite(int64_t guild, int64_t player) { m_invited.insert({guild, player}); }
     // Takes the invitation back; false when there was none.
     bool takeInvitation(int64_t guild, int64_t player) { return m_invited.erase({guild, player}) > 0; }
+    // The day (days since 1970, UTC) a member last drew the salary; kept while the server runs.
+    std::map<int64_t, int64_t>& salaryDays() { return m_salaryDays; }
     // How many members hold a rank.
     static int count(const GuildRecord& g, GuildRank rank);
 
@@ -112,6 +118,7 @@ private:
     std::map<int64_t, GuildRecord> m_guilds;
     std::map<int64_t, int64_t> m_memberOf;
     std::set<std::pair<int64_t, int64_t>> m_invited;
+    std::map<int64_t, int64_t> m_salaryDays;
     sqlite3* m_db = nullptr;
     int64_t m_next = kFirstId;
 };

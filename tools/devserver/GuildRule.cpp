@@ -5,6 +5,7 @@
 // is switched on or its text changes) and dissolving. Every member on line sees each change.
 
 #include <algorithm>
+#include <ctime>
 
 #include "DevServer.h"
 #include "protocol_server/Protocol.h"
@@ -116,6 +117,8 @@ void DevServer::setUpGuild() {
         s.level = static_cast<int8_t>(g.level);
         s.memberCount = static_cast<int16_t>(g.members.size());
         s.guildName = g.name;
+        s.autoAccept = g.autoAccept ? 1 : 0;
+        s.minJoinLevel = static_cast<int8_t>(std::min(g.autoLevel, 127));
         s.exp = g.exp;
         return s;
     };
@@ -221,6 +224,11 @@ void DevServer::setUpGuild() {
                     out.applicants.push_back(
                         srv::GS2U_GuildApplicantShortData{id, static_cast<int16_t>(ch->level), 0});
             send(*m_current, out);
+            // The approval settings of the applicant dialog.
+            srv::GS2U_GuildApproveInfo approve;
+            approve.approveSwitch = g->autoAccept ? 1 : 0;
+            approve.conditionList.push_back(srv::guildApproveInfo{1, g->autoLevel});
+            send(*m_current, approve);
         });
 
     m_game.on<srv::U2GS_RequestJoinGuld>([this, ready](srv::U2GS_RequestJoinGuld& m) {
@@ -232,6 +240,7 @@ void DevServer::setUpGuild() {
             static_cast<long long>(m.guildId), done ? "waiting" : "refused");
         m_refused = !done;
         if (!done) return;
+        if (g->autoAccept && c.level >= g->autoLevel) return addGuildMember(c, *g, c.playerId);
         // The officers on line see the new applicant in their list.
         for (Client* o : guildOnLine(*g))
             if (officer(g->member(o->playerId))) sendGuildInfo(*o);
@@ -330,6 +339,62 @@ void DevServer::setUpGuild() {
         if (!invited || !m.answer) return;
         Client* inviter = playerById(m.playerId);
         addGuildMember(inviter ? *inviter : c, *g, c.playerId);
+    });
+
+    m_game.on<srv::U2GS_RequestChangeGuildApproveInfo>([this, ready,
+                                                        mine](srv::U2GS_RequestChangeGuildApproveInfo& m) {
+        Client& c = *m_current;
+        GuildMember* me = nullptr;
+        GuildRecord* g = ready("approval settings") ? mine("sets the approval", &me) : nullptr;
+        if (!g) return send(c, srv::GS2U_ResponseChangeGuildApproveInfo{-2});
+        int level = g->autoLevel;
+        for (const srv::guildApproveInfo& k : m.conditionList)
+            if (k.conditionType == 1) level = k.value;
+        const bool ok = officer(me) && level >= 1 && level <= 200;
+        log("game: client %d: \"%s\" sets the approval of guild \"%s\" %s from level %d: %s", c.serial,
+            c.name.c_str(), g->name.c_str(), m.approveSwitch ? "on" : "off", level, ok ? "done" : "refused");
+        m_refused = !ok;
+        if (!ok) return send(c, srv::GS2U_ResponseChangeGuildApproveInfo{-1});
+        g->autoAccept = m.approveSwitch != 0;
+        g->autoLevel = level;
+        m_guilds.save(*g);
+        send(c, srv::GS2U_ResponseChangeGuildApproveInfo{0});
+    });
+
+    // The salary: once a day (UTC) a member draws money by the guild's level and one item.
+    auto salaryDay = [] { return static_cast<int64_t>(std::time(nullptr)) / 86400; };
+    auto salaryInfo = [this, salaryDay](const GuildRecord& g, const GuildMember& me) {
+        srv::GS2U_ResponseGuildCashInfo out;
+        auto it = m_guilds.salaryDays().find(me.player);
+        out.flag = it != m_guilds.salaryDays().end() && it->second == salaryDay() ? 0 : 1;
+        out.wageNumber1 = g.level;
+        out.wageNumber2 = g.level * GuildBook::kSalaryPerLevel;
+        out.wageItemId = GuildBook::kSalaryItem;
+        out.wageNumber3 = me.contribution;
+        return out;
+    };
+    m_game.on<srv::U2GS_RequestGuildCashInfo>(
+        [this, ready, mine, salaryInfo](srv::U2GS_RequestGuildCashInfo&) {
+            GuildMember* me = nullptr;
+            GuildRecord* g = ready("salary information") ? mine("asks for its salary", &me) : nullptr;
+            if (g && me) send(*m_current, salaryInfo(*g, *me));
+        });
+    m_game.on<srv::U2GS_RequestGetGuildCash>([this, ready, mine, salaryDay](srv::U2GS_RequestGetGuildCash&) {
+        Client& c = *m_current;
+        GuildMember* me = nullptr;
+        GuildRecord* g = ready("salary") ? mine("draws its salary", &me) : nullptr;
+        if (!g || !me) return send(c, srv::GS2U_ResponseGetGuildCash{-2});
+        int64_t& day = m_guilds.salaryDays()[c.playerId];
+        const bool ok = day != salaryDay();
+        log("game: client %d: \"%s\" draws the salary of guild \"%s\": %s", c.serial, c.name.c_str(),
+            g->name.c_str(), ok ? "done" : "drawn today already");
+        m_refused = !ok;
+        if (!ok) return send(c, srv::GS2U_ResponseGetGuildCash{-1});
+        day = salaryDay();
+        m_items.setMoney(c.playerId, m_items.of(c.playerId).money + g->level * GuildBook::kSalaryPerLevel);
+        sendMoney(c);
+        sendBagChanges(c, m_items.add(c.playerId, GuildBook::kSalaryItem, 1));
+        send(c, srv::GS2U_ResponseGetGuildCash{0});
     });
 
     m_game.on<srv::U2GS_RequestChangeGuildAffiche>([this, ready,
