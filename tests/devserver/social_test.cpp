@@ -221,4 +221,42 @@ TEST_F(Contacts, APresetCharacterStartsAtItsOwnLevelWithItsMoneyAndPieces) {
     EXPECT_NE(errors[0].find("bad.json:3:"), std::string::npos) << errors[0];
 }
 
+TEST_F(Contacts, ABlessingRaisesTheFriendshipOnBothSidesOnceADay) {
+    Player a = join("anna", "Anna");
+    Player b = join("bert", "Bert");
+    Player c = join("cleo", "Cleo");
+    ASSERT_NO_FATAL_FAILURE(befriend(a, b));
+    a->send(pk::U2GS_FriendBlessQuest{});
+    pk::U2GS_FriendBlessCnt count;
+    ASSERT_TRUE(a->receive(count));
+    EXPECT_EQ(count.blessCount, 5);
+    a->send(pk::U2GS_StartFriendBless{b.id});
+    pk::U2GS_StartFriendBlessSucc done;
+    ASSERT_TRUE(a->receive(done));
+    EXPECT_EQ(done.playerId, b.id);
+    EXPECT_EQ(done.blessValue, 10);
+    pk::GS2U_FriendInfo mine, theirs;
+    ASSERT_TRUE(a->receive(mine));
+    EXPECT_EQ(mine.info.playerId, b.id);
+    EXPECT_EQ(mine.info.friendValue, 10);
+    ASSERT_TRUE(b->receive(theirs));
+    EXPECT_EQ(theirs.info.playerId, a.id);
+    EXPECT_EQ(theirs.info.friendValue, 10);
+    ASSERT_TRUE(a->receive(count));
+    EXPECT_EQ(count.blessCount, 4);
+    pk::U2GS_StartFriendBlessError error;
+    a->send(pk::U2GS_StartFriendBless{b.id});
+    ASSERT_TRUE(a->receive(error));
+    EXPECT_EQ(error.errorCode, 2);
+    a->send(pk::U2GS_StartFriendBless{c.id});
+    ASSERT_TRUE(a->receive(error));
+    EXPECT_EQ(error.errorCode, 1);
+    // The friendship is kept with the lists.
+    b->send(pk::U2GS_QueryFriend{b.id});
+    pk::GS2U_LoadFriend list;
+    ASSERT_TRUE(b->receive(list));
+    ASSERT_EQ(list.entries.size(), 1u);
+    EXPECT_EQ(list.entries[0].friendValue, 10);
+}
+
 }  // namespace devtest

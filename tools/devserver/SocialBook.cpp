@@ -12,16 +12,17 @@ bool SocialBook::attach(sqlite3* db) {
     return !db || execSql(db,
                           "CREATE TABLE IF NOT EXISTS social_contact (seq INTEGER PRIMARY KEY AUTOINCREMENT,"
                           " owner INTEGER NOT NULL, other INTEGER NOT NULL, type INTEGER NOT NULL,"
-                          " UNIQUE(owner, other, type));");
+                          " value INTEGER NOT NULL DEFAULT 0, UNIQUE(owner, other, type));");
 }
 
 std::vector<SocialBook::Entry>& SocialBook::of(int64_t owner) {
     auto [it, fresh] = m_lists.try_emplace(owner);
     if (fresh && m_db) {
-        Statement st(m_db, "SELECT other, type FROM social_contact WHERE owner = ?1 ORDER BY seq");
+        Statement st(m_db, "SELECT other, type, value FROM social_contact WHERE owner = ?1 ORDER BY seq");
         st.bind(1, owner);
         while (st.step() == SQLITE_ROW)
-            it->second.push_back(Entry{st.integer(0), static_cast<int>(st.integer(1))});
+            it->second.push_back(
+                Entry{st.integer(0), static_cast<int>(st.integer(1)), static_cast<int>(st.integer(2))});
     }
     return it->second;
 }
@@ -61,6 +62,33 @@ bool SocialBook::remove(int64_t owner, ContactList type, int64_t other) {
         st.bind(1, owner).bind(2, other).bind(3, static_cast<int64_t>(type)).step();
     }
     return true;
+}
+
+int SocialBook::value(int64_t owner, int64_t other) {
+    for (const Entry& e : of(owner))
+        if (e.type == static_cast<int>(ContactList::friends) && e.other == other) return e.value;
+    return 0;
+}
+
+bool SocialBook::raise(int64_t a, int64_t b, int by) {
+    if (!has(a, ContactList::friends, b) || !has(b, ContactList::friends, a)) return false;
+    for (auto [owner, other] : {std::pair{a, b}, std::pair{b, a}}) {
+        for (Entry& e : of(owner)) {
+            if (e.type != static_cast<int>(ContactList::friends) || e.other != other) continue;
+            e.value += by;
+            if (!m_db) continue;
+            Statement st(m_db,
+                         "UPDATE social_contact SET value = ?3 WHERE owner = ?1 AND other = ?2 AND type = 1");
+            st.bind(1, owner).bind(2, other).bind(3, static_cast<int64_t>(e.value)).step();
+        }
+    }
+    return true;
+}
+
+int SocialBook::blessedToday(int64_t owner, int64_t day) {
+    int n = 0;
+    for (const auto& [o, other, d] : m_blessed) n += o == owner && d == day ? 1 : 0;
+    return n;
 }
 
 std::vector<int64_t> SocialBook::friendsOf(int64_t other) {

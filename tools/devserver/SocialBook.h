@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace devserver {
@@ -31,6 +32,8 @@ enum class ContactResult : int {
 class SocialBook {
 public:
     static constexpr size_t kMaxContacts = 100;
+    static constexpr int kBlessingsPerDay = 5;
+    static constexpr int kBlessValue = 10;  // friendship a blessing adds on both sides
 
     bool attach(sqlite3* db);
     // The ids on one list of a character, in the order they were put there.
@@ -39,6 +42,16 @@ public:
     // Puts other on the owner's list; false when it is there already or the list is full.
     bool add(int64_t owner, ContactList type, int64_t other);
     bool remove(int64_t owner, ContactList type, int64_t other);
+    // The friendship value of other on owner's friend list (0 when not a friend).
+    int value(int64_t owner, int64_t other);
+    // Adds to the friendship value on both sides; false when they are not friends.
+    bool raise(int64_t a, int64_t b, int by);
+    // Blessings of a character today (UTC days); kept while the server runs.
+    int blessedToday(int64_t owner, int64_t day);
+    bool blessedToday(int64_t owner, int64_t other, int64_t day) const {
+        return m_blessed.count({owner, other, day}) > 0;
+    }
+    void bless(int64_t owner, int64_t other, int64_t day) { m_blessed.insert({owner, other, day}); }
     // The characters whose friend list holds this one (told when it comes and goes).
     std::vector<int64_t> friendsOf(int64_t other);
 
@@ -53,10 +66,12 @@ private:
     struct Entry {
         int64_t other;
         int type;
+        int value = 0;  // friendship (friend list only)
     };
     std::vector<Entry>& of(int64_t owner);
     std::map<int64_t, std::vector<Entry>> m_lists;
     std::set<std::pair<int64_t, int64_t>> m_asked;
+    std::set<std::tuple<int64_t, int64_t, int64_t>> m_blessed;  // owner, friend, day
     sqlite3* m_db = nullptr;
 };
 

@@ -3,6 +3,8 @@
 // accepted), the black list, removal, and the on-line flags friends see change. The sender of
 // every request is the character of its connection, never a field of the request.
 
+#include <ctime>
+
 #include "DevServer.h"
 #include "protocol_server/Protocol.h"
 
@@ -26,7 +28,7 @@ const char* listName(int type) {
     return "?";
 }
 
-srv::FriendInfo contactOf(int64_t id, const Character& ch, ContactList type, bool online) {
+srv::FriendInfo contactOf(int64_t id, const Character& ch, ContactList type, bool online, int value = 0) {
     srv::FriendInfo f;
     f.listType = static_cast<int8_t>(type);
     f.playerId = id;
@@ -34,6 +36,7 @@ srv::FriendInfo contactOf(int64_t id, const Character& ch, ContactList type, boo
     f.sex = static_cast<int8_t>(ch.sex);
     f.job = static_cast<int8_t>(ch.camp);
     f.level = static_cast<int16_t>(ch.level);
+    f.friendValue = value;
     f.online = online ? 1 : 0;
     return f;
 }
@@ -51,7 +54,7 @@ void DevServer::sendContacts(Client& c, ContactList type) {
     std::vector<srv::FriendInfo> entries;
     for (int64_t id : m_social.list(c.playerId, type))
         if (const auto ch = m_store.character(id))
-            entries.push_back(contactOf(id, *ch, type, playerById(id)));
+            entries.push_back(contactOf(id, *ch, type, playerById(id), m_social.value(c.playerId, id)));
     switch (type) {
         case ContactList::friends:
             return send(c, srv::GS2U_LoadFriend{std::move(entries)});
@@ -70,9 +73,10 @@ void DevServer::socialEnter(Client& c) {
         sendContacts(c, t);
     // The friends on line see this one come.
     if (const auto me = m_store.character(c.playerId)) {
-        const srv::GS2U_FriendInfo info{contactOf(c.playerId, *me, ContactList::friends, true)};
         for (int64_t owner : m_social.friendsOf(c.playerId))
-            if (Client* o = playerById(owner); o && o != &c) send(*o, info);
+            if (Client* o = playerById(owner); o && o != &c)
+                send(*o, srv::GS2U_FriendInfo{contactOf(c.playerId, *me, ContactList::friends, true,
+                                                        m_social.value(owner, c.playerId))});
     }
     // The team saw this one arrive on its map already (teamMoved).
     if (TeamBook::Team* t = m_teams.teamOf(c.playerId)) sendTeam(*t, &c);
@@ -84,9 +88,10 @@ void DevServer::socialEnter(Client& c) {
 
 void DevServer::socialLeave(Client& c) {
     if (const auto me = m_store.character(c.playerId)) {
-        const srv::GS2U_FriendInfo info{contactOf(c.playerId, *me, ContactList::friends, false)};
         for (int64_t owner : m_social.friendsOf(c.playerId))
-            if (Client* o = playerById(owner); o && o != &c) send(*o, info);
+            if (Client* o = playerById(owner); o && o != &c)
+                send(*o, srv::GS2U_FriendInfo{contactOf(c.playerId, *me, ContactList::friends, false,
+                                                        m_social.value(owner, c.playerId))});
     }
     if (TeamBook::Team* t = m_teams.teamOf(c.playerId)) {
         for (int64_t id : t->members)
@@ -218,6 +223,40 @@ void DevServer::setUpSocial() {
         m_social.add(m.playerId, ContactList::friends, c.playerId);
         send(c, srv::GS2U_FriendInfo{contactOf(m.playerId, *asker, ContactList::friends, to != nullptr)});
         if (to) send(*to, srv::GS2U_FriendInfo{contactOf(c.playerId, *me, ContactList::friends, true)});
+    });
+
+    // Blessings: each friend once a day, kBlessingsPerDay a day; both sides' friendship grows.
+    auto today = [] { return static_cast<int64_t>(std::time(nullptr)) / 86400; };
+    m_game.on<srv::U2GS_FriendBlessQuest>([this, ready, today](srv::U2GS_FriendBlessQuest&) {
+        if (!ready("blessing query")) return;
+        const int left = SocialBook::kBlessingsPerDay - m_social.blessedToday(m_current->playerId, today());
+        send(*m_current, srv::U2GS_FriendBlessCnt{left});
+    });
+    m_game.on<srv::U2GS_StartFriendBless>([this, ready, today](srv::U2GS_StartFriendBless& m) {
+        Client& c = *m_current;
+        if (!ready("blessing")) return;
+        const int64_t day = today();
+        const int error = !m_social.has(c.playerId, ContactList::friends, m.playerId)              ? 1
+                          : m_social.blessedToday(c.playerId, m.playerId, day)                     ? 2
+                          : m_social.blessedToday(c.playerId, day) >= SocialBook::kBlessingsPerDay ? 3
+                                                                                                   : 0;
+        log("game: client %d: \"%s\" blesses %lld: %d", c.serial, c.name.c_str(),
+            static_cast<long long>(m.playerId), error);
+        m_refused = error != 0;
+        if (error) return send(c, srv::U2GS_StartFriendBlessError{error});
+        m_social.bless(c.playerId, m.playerId, day);
+        m_social.raise(c.playerId, m.playerId, SocialBook::kBlessValue);
+        send(c, srv::U2GS_StartFriendBlessSucc{m.playerId, SocialBook::kBlessValue});
+        Client* other = playerById(m.playerId);
+        const auto me = m_store.character(c.playerId);
+        if (const auto them = m_store.character(m.playerId))
+            send(c, srv::GS2U_FriendInfo{contactOf(m.playerId, *them, ContactList::friends, other != nullptr,
+                                                   m_social.value(c.playerId, m.playerId))});
+        if (other && me)
+            send(*other, srv::GS2U_FriendInfo{contactOf(c.playerId, *me, ContactList::friends, true,
+                                                        m_social.value(m.playerId, c.playerId))});
+        send(c,
+             srv::U2GS_FriendBlessCnt{SocialBook::kBlessingsPerDay - m_social.blessedToday(c.playerId, day)});
     });
 
     m_game.on<srv::U2GS_DeleteFriend>([this, ready](srv::U2GS_DeleteFriend& m) {
