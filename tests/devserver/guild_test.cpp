@@ -77,7 +77,15 @@ TEST_F(Guilds, TheFounderChairsAGuildWhoseIdGoesBeyond32Bits) {
     // After a restart the hero's record names the guild and its rank.
     a.gs.reset();
     ASSERT_TRUE(restart());
+    Player b = join("bert", "Bert");
     Player a2 = join("anna", "Anna");
+    // Bert sees Anna arrive with her guild's name.
+    pk::LookInfoPlayerList seen;
+    ASSERT_TRUE(b->receive(seen));
+    ASSERT_EQ(seen.players.size(), 1u);
+    EXPECT_EQ(seen.players[0].guildId, id);
+    EXPECT_EQ(seen.players[0].guildName, "Wolves");
+    EXPECT_EQ(seen.players[0].guildRank, 3);
     EXPECT_EQ(a2.base.guildId, id);
     EXPECT_EQ(a2.base.guildName, "Wolves");
     EXPECT_EQ(a2.base.guildRank, 3);

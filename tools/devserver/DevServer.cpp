@@ -1009,9 +1009,19 @@ void DevServer::arriveOnMap(Client& c) {
     }
     // The players already here see the newcomer, and it sees them.
     srv::LookInfoPlayerList theirs, mine;
-    mine.players = {lookOf(c)};
+    // Players show their guild's name beside their own.
+    auto look = [this](const Client& p) {
+        srv::LookInfoPlayer l = lookOf(p);
+        if (GuildRecord* g = m_guilds.guildOf(p.playerId)) {
+            l.guildId = g->id;
+            l.guildName = g->name;
+            l.guildRank = static_cast<int8_t>(g->member(p.playerId)->rank);
+        }
+        return l;
+    };
+    mine.players = {look(c)};
     for (Client* o : neighbours(c)) {
-        theirs.players.push_back(lookOf(*o));
+        theirs.players.push_back(look(*o));
         send(*o, mine);
     }
     if (!theirs.players.empty()) send(c, theirs);
