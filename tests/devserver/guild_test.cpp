@@ -468,4 +468,30 @@ TEST_F(Guilds, TheSalaryIsDrawnOnceADay) {
     EXPECT_EQ(cash.flag, 0);
 }
 
+TEST_F(Guilds, OnlyTheChairmanDissolvesAndTheMembersAreTold) {
+    Player a = join("anna", "Anna");
+    Player b = join("bert", "Bert");
+    const int64_t id = found(a, "Wolves");
+    ASSERT_NO_FATAL_FAILURE(admit(a, b, id));
+    pk::GS2U_DissolveGuildResult r;
+    b->send(pk::U2GS_RequestDissolveGuild{id});
+    ASSERT_TRUE(b->receive(r));
+    EXPECT_EQ(r.result, -1);
+    a->send(pk::U2GS_RequestDissolveGuild{id});
+    pk::GS2U_GuildMemberQuit gone;
+    ASSERT_TRUE(b->receive(gone));
+    EXPECT_EQ(gone.playerId, b.id);
+    EXPECT_EQ(gone.quitType, 1);
+    ASSERT_TRUE(a->receive(r));
+    EXPECT_EQ(r.result, 0);
+    b->send(pk::U2GS_GetMyGuildInfo{0});
+    EXPECT_TRUE(nothing<pk::GS2U_GuildFullInfo>(*b));
+    a->send(pk::U2GS_RequestGuildList{0});
+    pk::GS2U_GuildInfoList page;
+    ASSERT_TRUE(a->receive(page));
+    EXPECT_TRUE(page.guilds.empty());
+    // The name is free again.
+    EXPECT_NE(found(b, "Wolves"), 0);
+}
+
 }  // namespace devtest
