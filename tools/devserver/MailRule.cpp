@@ -141,6 +141,11 @@ void DevServer::setUpMail() {
             up.changes.push_back(srv::PlayerPropertyChangeValue{0, c.level});
             send(c, up);
             log("game: client %d: \"%s\" rises to level %d", c.serial, c.name.c_str(), c.level);
+            // Its team and guild see the new level.
+            teamMoved(c);
+            if (const GuildRecord* g = m_guilds.guildOf(c.playerId))
+                for (Client* o : guildOnLine(*g))
+                    send(*o, srv::GS2U_GuildMemberLevelChanged{c.playerId, static_cast<int16_t>(c.level)});
         }
     });
 
