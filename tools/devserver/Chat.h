@@ -20,7 +20,7 @@ enum class ChatRefusal : int {
     notOnLine = 1,      // nobody of the private line's name is in the world
     refused = 2,        // a line that is too long or empty, a voice of a bad size or length
     noLoudspeaker = 3,  // the bag holds no loudspeaker item
-    noGuild = 4,        // the sender is in no guild (the development world has none)
+    noGuild = 4,        // the sender is in no guild (or sends a voice line to it)
 };
 
 struct ChatConfig {

@@ -1,6 +1,6 @@
-// The game server's chat relay: text lines by channel (world, loudspeaker, team, private; guild
-// is refused, the development world has no guilds), channel voice lines kept for fetching, and
-// private voice. Sender fields come from the sender's character, never from the request.
+// The game server's chat relay: text lines by channel (world, loudspeaker, team, guild,
+// private), channel voice lines kept for fetching, and private voice. Sender fields come from
+// the sender's character, never from the request.
 
 #include "DevServer.h"
 #include "protocol_server/Protocol.h"
@@ -37,6 +37,13 @@ std::vector<DevServer::Client*> DevServer::inWorld() {
 }
 
 std::vector<DevServer::Client*> DevServer::teamOf(Client& c) {
+    // A player in a team hears its members on line.
+    if (const TeamBook::Team* t = m_teams.teamOf(c.playerId)) {
+        std::vector<Client*> out;
+        for (int64_t id : t->members)
+            if (Client* o = playerById(id)) out.push_back(o);
+        return out;
+    }
     if (m_world.chat.oneTeam) return inWorld();
     return {&c};
 }
@@ -134,7 +141,7 @@ void DevServer::relayChat(Client& c, const srv::Chat2Server& m) {
         const bool voiceChannel =
             channel == static_cast<int>(ChatChannel::world) || channel == static_cast<int>(ChatChannel::team);
         if (channel == static_cast<int>(ChatChannel::guild))
-            return refuseChat(c, ChatRefusal::noGuild, "no guild in the development world");
+            return refuseChat(c, ChatRefusal::noGuild, "no voice lines on the guild channel");
         if (!voiceChannel || seconds < 0 || m.voiceLength <= 0 || m.voiceLength > kMaxVoiceBytes)
             return refuseChat(c, ChatRefusal::refused, "a voice line of a bad channel, size or length");
         line.voice = 1;
@@ -158,8 +165,13 @@ void DevServer::relayChat(Client& c, const srv::Chat2Server& m) {
         case ChatChannel::team:
             to = teamOf(c);
             break;
-        case ChatChannel::guild:
-            return refuseChat(c, ChatRefusal::noGuild, "no guild in the development world");
+        case ChatChannel::guild: {
+            const GuildRecord* g = m_guilds.guildOf(c.playerId);
+            if (!g) return refuseChat(c, ChatRefusal::noGuild, "the sender is in no guild");
+            line.senderGuildId = g->id;
+            to = guildOnLine(*g);
+            break;
+        }
         case ChatChannel::whisper: {
             // The receiver is named by the request or by the "/name " piece in front of the text.
             std::string name = m.receiverName, body = m.text;
@@ -200,7 +212,9 @@ void DevServer::makePreset(int64_t userId, const std::string& account) {
                 account.c_str());
             return;
         }
-        if (m_store.createCharacter(newCharacter(userId, p.name, p.camp, p.sex)))
+        Character ch = newCharacter(userId, p.name, p.camp, p.sex);
+        if (p.level > 0) ch.level = p.level;
+        if (m_store.createCharacter(ch))
             log("login: account \"%s\" gets its preset character \"%s\"", account.c_str(), p.name.c_str());
         return;
     }

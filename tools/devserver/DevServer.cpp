@@ -84,7 +84,14 @@ void readChat(const jsonsource::Document& file, const Json::Value& root, WorldCo
         pc.name = p["name"].asString();
         pc.camp = intOr(p, "camp", 0);
         pc.sex = intOr(p, "sex", 0);
-        if (checkName(pc.name) != 0 || pc.camp < 0 || pc.camp > 3 || pc.sex < 0 || pc.sex > 1)
+        pc.level = intOr(p, "level", 0);
+        pc.money = intOr(p, "money", -1);
+        for (const Json::Value& item : p["items"].isArray() ? p["items"] : Json::Value(Json::arrayValue))
+            if (item.isInt() && item.asInt() > 0) pc.items.push_back(item.asInt());
+        if (pc.level < 0 || pc.level > 200 || pc.money < -1)
+            errors.push_back(
+                file.where(p, "a preset character's level must be 0..200 and its money not negative"));
+        else if (checkName(pc.name) != 0 || pc.camp < 0 || pc.camp > 3 || pc.sex < 0 || pc.sex > 1)
             errors.push_back(
                 file.where(p, "a preset character needs a valid name, a class 0..3 and a sex 0..1"));
         else
@@ -179,6 +186,7 @@ bool loadWorldConfig(const std::string& path, WorldConfig& out, std::vector<std:
         w.level = intOr(world, "level", 1);
         w.maxCharacters = intOr(world, "maxCharacters", 6);
         w.startMoney = intOr(world, "startMoney", 1000);
+        w.mailListLevel = intOr(world, "mailListLevel", 0);
         const Json::Value& start = world["startCell"];
         if (!start.isArray() || start.size() != 2 || !start[0].isInt() || !start[1].isInt()) {
             errors.push_back(file.where(world, "\"startCell\" must be [x, y]"));
@@ -682,6 +690,11 @@ void DevServer::setUpGame() {
     setUpSitDown();
     setUpRevive();
     setUpChat();
+    setUpSocial();
+    setUpTeam();
+    setUpMail();
+    setUpInspect();
+    setUpGuild();
     m_game.on<srv::U2GS_RequestLogin>([this](srv::U2GS_RequestLogin& m) {
         Client& c = *m_current;
         auto it = m_identities.find(m.userId);
@@ -728,6 +741,7 @@ void DevServer::setUpGame() {
         r.playerId = m.playerId;
         r.result = c.userId && m_store.deleteCharacter(m.playerId, c.userId) ? 0 : -1;
         m_refused = r.result != 0;
+        if (r.result == 0) socialForget(m.playerId);
         send(c, r);
     });
 
@@ -769,6 +783,7 @@ void DevServer::setUpGame() {
         const srv::PlayerStopMove_S2C stopped{m_current->playerId, m.x, m.y};
         send(*m_current, stopped);
         for (Client* o : neighbours(*m_current)) send(*o, stopped);
+        teamMoved(*m_current);
     });
     m_game.on<srv::PlayerDirMove>([this](srv::PlayerDirMove& m) {
         if (!movedTo(m.x, m.y)) return;
@@ -808,6 +823,7 @@ std::vector<DevServer::Client*> DevServer::neighbours(const Client& c) {
 
 void DevServer::leaveWorld(Client& c) {
     if (!c.playerId) return;
+    socialLeave(c);
     srv::ActorDisapearList gone;
     gone.actorIds = {c.playerId};
     for (Client* o : neighbours(c)) send(*o, gone);
@@ -905,6 +921,12 @@ void DevServer::enterWorld(Client& c, const Character& ch) {
                 m_items.wear(ch.id, added.stack.id, true, result);
             }
         }
+        // A preset character's own money and pieces.
+        for (const PresetCharacter& p : m_world.presets) {
+            if (p.name != ch.name) continue;
+            for (int item : p.items) m_items.add(ch.id, item, 1);
+            if (p.money >= 0) m_items.setMoney(ch.id, p.money);
+        }
     }
     base.bagCells = static_cast<int16_t>(bag.bagCells);
     base.storageCells = static_cast<int16_t>(bag.storageCells);
@@ -916,6 +938,11 @@ void DevServer::enterWorld(Client& c, const Character& ch) {
     base.phyPower = m_upgrade.vigour(ch.id);
     base.talismanId = static_cast<int16_t>(m_upgrade.fighting(ch.id));
     base.masterTitles = m_world.masterTitles;
+    if (GuildRecord* g = m_guilds.guildOf(ch.id)) {
+        base.guildId = g->id;
+        base.guildName = g->name;
+        base.guildRank = static_cast<int8_t>(g->member(ch.id)->rank);
+    }
     send(c, base);
     srv::PlayerPropertyChanged props;
     const int level = std::max(ch.level, 1);
@@ -931,6 +958,7 @@ void DevServer::enterWorld(Client& c, const Character& ch) {
     sendQuests(c);
     sendHangUp(c);
     sendUpgrade(c);
+    socialEnter(c);
 }
 
 void DevServer::arriveOnMap(Client& c) {
@@ -981,12 +1009,23 @@ void DevServer::arriveOnMap(Client& c) {
     }
     // The players already here see the newcomer, and it sees them.
     srv::LookInfoPlayerList theirs, mine;
-    mine.players = {lookOf(c)};
+    // Players show their guild's name beside their own.
+    auto look = [this](const Client& p) {
+        srv::LookInfoPlayer l = lookOf(p);
+        if (GuildRecord* g = m_guilds.guildOf(p.playerId)) {
+            l.guildId = g->id;
+            l.guildName = g->name;
+            l.guildRank = static_cast<int8_t>(g->member(p.playerId)->rank);
+        }
+        return l;
+    };
+    mine.players = {look(c)};
     for (Client* o : neighbours(c)) {
-        theirs.players.push_back(lookOf(*o));
+        theirs.players.push_back(look(*o));
         send(*o, mine);
     }
     if (!theirs.players.empty()) send(c, theirs);
+    teamMoved(c);
 }
 
 void DevServer::useTransport(Client& c, int64_t objectId) {

@@ -13,13 +13,17 @@
 #include "Chat.h"
 #include "Combat.h"
 #include "DevLog.h"
+#include "GuildBook.h"
 #include "HangUp.h"
 #include "Http.h"
 #include "Items.h"
+#include "MailBook.h"
 #include "Quests.h"
 #include "Replies.h"
 #include "Skills.h"
+#include "SocialBook.h"
 #include "Store.h"
+#include "TeamBook.h"
 #include "Upgrade.h"
 #include "Weekly.h"
 #include "World.h"
@@ -67,6 +71,9 @@ struct PresetCharacter {
     std::string name;
     int camp = 0;
     int sex = 0;
+    int level = 0;           // 0: the world's start level
+    int money = -1;          // -1: the world's start money
+    std::vector<int> items;  // pieces it finds in its bag besides its class's kit
 };
 
 struct WorldConfig {
@@ -85,6 +92,7 @@ struct WorldConfig {
     std::map<int, std::vector<int>> startWorn;   // class -> pieces a new character wears
     std::vector<int> masterTitles;               // the titles every character holds
     int startMoney = 1000;                       // a new character's money
+    int mailListLevel = 0;  // a character below it that lists its mail is raised to it; 0: none
     ChatConfig chat;
     std::vector<PresetCharacter> presets;
 };
@@ -219,6 +227,29 @@ private:
     // Makes the account's preset character when it has none yet.
     void makePreset(int64_t userId, const std::string& account);
     void weeklyHandedIn(Client& c, int questId);
+    // ---- social rules: contacts (SocialRule.cpp), teams (TeamRule.cpp), mail (MailRule.cpp),
+    // inspection (InspectRule.cpp) and guilds (GuildRule.cpp)
+    void setUpSocial();
+    void setUpTeam();
+    void setUpMail();
+    void setUpInspect();
+    void setUpGuild();
+    // The player in the world with that character, null when it is not on line.
+    Client* playerById(int64_t playerId);
+    // c came into the world or leaves it: its lists, team and guild, and what the others see.
+    void socialEnter(Client& c);
+    void socialLeave(Client& c);
+    // A deleted character leaves every list, its team and its guild (a chairman hands over).
+    void socialForget(int64_t playerId);
+    void sendContacts(Client& c, ContactList type);
+    void sendTeam(const TeamBook::Team& t, Client* only = nullptr);
+    void teamResult(Client& c, TeamResult r, int64_t playerId = 0);
+    // c's position or map changed: its team sees it.
+    void teamMoved(Client& c);
+    void sendGuildInfo(Client& c);
+    // Every member of the guild on line.
+    std::vector<Client*> guildOnLine(const GuildRecord& g);
+    void addGuildMember(Client& officer, GuildRecord& g, int64_t player);
     template <class R>
     void send(Client& c, const R& record) {
         if (!c.writer.addRecord(record, c.out))
@@ -240,6 +271,10 @@ private:
     HangUpBook m_hangUp;
     VoiceBook m_voices;
     std::map<int64_t, int> m_sitting;  // player id -> sit state
+    SocialBook m_social;
+    TeamBook m_teams;
+    MailBook m_mail;
+    GuildBook m_guilds;
     Ports m_ports;
     std::string m_key;                            // the scrambling key of game-server traffic
     std::map<int64_t, std::string> m_identities;  // user id -> identity handed out with the address
