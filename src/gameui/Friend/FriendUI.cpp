@@ -24,6 +24,7 @@
 #include "game/Actor/ActorWorld.h"
 #include "game/Chat/Chat.h"
 #include "gameui/FlowersUI.h"
+#include "gameui/Mail/MailWriteUI.h"
 #include "gameui/Marriage/WedingSystem.h"
 #include "gameui/Team/TeamLogicCfg.h"
 #include "protocol/friend.h"
@@ -571,8 +572,8 @@ void CFriendUI::OnMenuClick(int entry) {
             CTeam_logicCfg::Instance()->inviteCreateJoinTeam(id);
             break;
         case 14:
-            // CMailWriteUI::Instance()->Load(); CMailWriteUI::Instance()->initWithIDAndName(id, name);
-            // owner: src/gameui/Mail/MailWriteUI
+            CMailWriteUI::Instance()->Load();
+            CMailWriteUI::Instance()->initWithIDAndName(id, name);
             break;
         case 16:
             if (m_page == EFriend_Friend) {

@@ -7,8 +7,10 @@
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/base/Log.h"
+#include "gameui/Friend/FriendUI.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/Mentor/ShiTuTurboUI.h"
+#include "gameui/Team/TeamUI.h"
 
 namespace {
 
@@ -57,8 +59,7 @@ void SocialContactUI::initTabUIList() {
     m_pages[kTabFinder] = ShiTuTurboUI::instance()->getRoot();
     m_pages[kTabEnemies] = UIManager::Instance()->loadUI(kEnemyPage, true, 0);
     // The team panel's root and the market's main window join as pages 4 and 5.
-    // owner: src/gameui/Team/TeamUI
-    // m_pages[kTabTeams] = TeamUI::Instance()->getRoot();
+    m_pages[kTabTeams] = TeamUI::Instance()->getRoot();
     // owner: src/gameui/ConSalesBank
     // m_pages[kTabMarket] = CConSalesBank::instance()->getMainUI();
     m_curPage = m_pages[kTabFriends];
@@ -90,8 +91,7 @@ void SocialContactUI::ShowTabUI(int tab) {
         if (UI* b = m_tabs[static_cast<size_t>(i)]) b->setDown(i == tab);
     if (tab == kTabFriends) {
         // The friends page's lists are the friend window's.
-        // owner: src/gameui/Friend/FriendUI
-        // CFriendUI::instance()->load();
+        CFriendUI::instance()->load();
     }
     UI* p = page(tab);
     if (!p) return;
