@@ -18,14 +18,15 @@ public:
 
     static CGuildAllianceUI* instance();
     // The propose (kind 0) and dissolve (kind 1) buttons of the guild list, for the guild
-    // selected there (0: none).
-    void onDealParnter(int kind, int64_t selectedGuild);
+    // selected there (0: none). False when refused (tip) or the dialog is missing.
+    bool onDealParnter(int kind, int64_t selectedGuild);
     int getCurrentParnterContrlType() const { return m_kind; }
     void setCurrentParnterContrlType(int kind) { m_kind = kind; }
     int64_t getSelectedGuild() const { return m_guild; }
     void hide();
 
-    // Confirm: sends the pending proposal or dissolution for the selected guild.
+    // Confirm: sends the pending proposal or dissolution for the selected guild. Answers to
+    // another guild's proposal are the guild window's (`CGuildUI::onBtnParnterOK`).
     static void onBtnParnterOK(UI* widget, void* data);
     static void onBtnParnterNO(UI* widget, void* data);
 

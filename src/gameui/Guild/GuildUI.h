@@ -37,7 +37,6 @@ public:
     static constexpr int kMemberRows = 160;
     static constexpr int kApplicantRows = 100;
     static constexpr int kGuildRows = 50;
-    static constexpr float kShoutInterval = 300.f;
 
     // Builds the window while it is not loaded.
     static CGuildUI* instance();
@@ -102,7 +101,7 @@ public:
     void giveJobUI();
     void giveJobUIShow(bool open);
     void onDealParnter(EParnterContrlType type);
-    // The shout switch (and, announcing, the countdown tip); sends the state to the server.
+    // The recruiting shout is `CGuildWorld`'s; these forward to it.
     void SetStart(bool on, bool announce);
     void SetWorldText(std::string text, bool fromServer);
     void updateGuildGongZi();
@@ -111,14 +110,11 @@ public:
     // Per frame from the main screen: counts down the recruiting shout.
     void Update(float dt);
 
-    // The recruiting shout's switch and countdown on the information page.
-    bool isShoutOn() const { return m_shoutOn; }
-    void setShoutOn(bool on) { m_shoutOn = on; }
-    float getShoutCountdown() const { return m_shoutCountdown; }
-    void setShoutCountdown(float s) { m_shoutCountdown = s; }
+    bool isShoutOn() const;
+    // The information page's shout switches.
     UI* getShoutStartButton() const { return m_shoutStart; }
     UI* getShoutStopButton() const { return m_shoutStop; }
-    // The shout text widget's current text.
+    // The shout text as typed (the label shows it escaped).
     std::string getGuildWorld() const;
 
     // The pending invitation the reminder answers.
@@ -201,10 +197,8 @@ private:
     UI* m_infoPage = nullptr;
     bool m_loaded = false;
     UI* m_root = nullptr;
-    bool m_shoutOn = false;
     UI* m_shoutStart = nullptr;
     UI* m_shoutStop = nullptr;
-    float m_shoutCountdown = 0.f;
     UI* m_shoutText = nullptr;
     int64_t m_inviteGuild = 0;
     int64_t m_invitePlayer = 0;
