@@ -87,7 +87,7 @@ public:
 
     // The dialogs of the window (creation and applicants, notice, contribution and rename,
     // appointment, alliances, the recruiting shout, the salary display and random join) live
-    // in their own files; they keep their state in this object.
+    // in their own files with their own state; these forward to them.
     void buildUI();
     void buildUIShow(bool open);
     void applyUI();

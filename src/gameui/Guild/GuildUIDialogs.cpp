@@ -74,11 +74,11 @@ void CGuildUI::SetWorldText(std::string text, bool fromServer) {
 }
 
 std::string CGuildUI::getGuildWorld() const {
-    return CGuildWorld::instance()->getGuildWorld();
+    return CGuildWorld::existing()->getGuildWorld();
 }
 
 bool CGuildUI::isShoutOn() const {
-    return CGuildWorld::instance()->isShoutOn();
+    return CGuildWorld::existing()->isShoutOn();
 }
 
 void CGuildUI::Update(float dt) {
