@@ -117,17 +117,11 @@ public:
     // The shout text as typed (the label shows it escaped).
     std::string getGuildWorld() const;
 
-    // The pending invitation the reminder answers.
-    void setGuid(int64_t guildId) { m_inviteGuild = guildId; }
-    int64_t getGuid() const { return m_inviteGuild; }
-    void SetInvitePlayer(int64_t playerId) { m_invitePlayer = playerId; }
-    int64_t getInvitePlayer() const { return m_invitePlayer; }
-    void setInviteNames(const std::string& player, const std::string& guild) {
-        m_invitePlayerName = player;
-        m_inviteGuildName = guild;
-    }
-    const std::string& getInvitePlayerName() const { return m_invitePlayerName; }
-    const std::string& getInviteGuildName() const { return m_inviteGuildName; }
+    // The pending invitation the reminder answers (kept by `CGuildInvite`).
+    void setGuid(int64_t guildId);
+    int64_t getGuid() const;
+    void SetInvitePlayer(int64_t playerId);
+    int64_t getInvitePlayer() const;
 
     UI* getRoot() const { return m_root; }
     UI* getInfoPage() const { return m_infoPage; }
@@ -200,10 +194,6 @@ private:
     UI* m_shoutStart = nullptr;
     UI* m_shoutStop = nullptr;
     UI* m_shoutText = nullptr;
-    int64_t m_inviteGuild = 0;
-    int64_t m_invitePlayer = 0;
-    std::string m_invitePlayerName;
-    std::string m_inviteGuildName;
     UI* m_tabs[GuildPanel_Count] = {};
     UI* m_memberRows[kMemberRows] = {};
     UI* m_applicantRows[kApplicantRows] = {};

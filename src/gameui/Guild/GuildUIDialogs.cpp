@@ -6,6 +6,7 @@
 #include "gameui/Guild/GuildAppoint.h"
 #include "gameui/Guild/GuildContribute.h"
 #include "gameui/Guild/GuildCreate.h"
+#include "gameui/Guild/GuildInvite.h"
 #include "gameui/Guild/GuildNotice.h"
 #include "gameui/Guild/GuildRename.h"
 #include "gameui/Guild/GuildUI.h"
@@ -63,6 +64,22 @@ void CGuildUI::onDealParnter(EParnterContrlType type) {
     // The pending kind changes only when the dialog opened: a refusal leaves the last one.
     if (CGuildAllianceUI::instance()->onDealParnter(type, m_selectedGuild))
         m_parnterType = type == ParnterContrl_Add ? ParnterContrl_Add : ParnterContrl_Del;
+}
+
+void CGuildUI::setGuid(int64_t guildId) {
+    CGuildInvite::instance()->setGuid(guildId);
+}
+
+int64_t CGuildUI::getGuid() const {
+    return CGuildInvite::instance()->getGuid();
+}
+
+void CGuildUI::SetInvitePlayer(int64_t playerId) {
+    CGuildInvite::instance()->SetInvitePlayer(playerId);
+}
+
+int64_t CGuildUI::getInvitePlayer() const {
+    return CGuildInvite::instance()->getInvitePlayer();
 }
 
 void CGuildUI::SetStart(bool on, bool announce) {

@@ -8,6 +8,7 @@
 #include "UI/UI/UI.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/Guild/GuildAlliance.h"
+#include "gameui/Guild/GuildInvite.h"
 #include "gameui/Guild/GuildLand.h"
 #include "protocol/player.h"
 
@@ -181,6 +182,19 @@ TEST_F(GuildJoinTest, ARefusedAllianceDialogKeepsThePendingKind) {
     ui->onDealParnter(ParnterContrl_Del);
     EXPECT_EQ(tips(), (std::vector<std::string>{"T1039"}));
     EXPECT_EQ(ui->getCurrentParnterContrlType(), ParnterContrl_Notify);
+}
+
+TEST_F(GuildJoinTest, ThePendingInvitationSetThroughTheWindowIsTheOneAccepted) {
+    const long long guild = (5LL << 32) + 1;
+    ui->setGuid(guild);  // as the chat's name menu does
+    ui->SetInvitePlayer(7);
+    CGuildInvite::instance()->InviteSend();
+    const auto sent = sentOf(pk::msgid::U2GS_GuildInviteAndApply, 1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(guildtest::readLE<int8_t>(sent[0].body, 0), 1);
+    EXPECT_EQ(guildtest::readLE<int64_t>(sent[0].body, 1), 7);
+    EXPECT_EQ(guildtest::readLE<int64_t>(sent[0].body, 9), guild);
+    EXPECT_EQ(ui->getGuid(), guild);
 }
 
 TEST_F(GuildJoinTest, ClosingTheApplicantDialogRedrawsTheWindowsPage) {
