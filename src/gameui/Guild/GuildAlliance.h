@@ -6,15 +6,17 @@
 
 #include <cstdint>
 
+#include "gameui/Guild/GuildUI.h"
+
 class UI;
 
 class CGuildAllianceUI {
 public:
     static constexpr const char* kLayout = "jiemengTips.ui";
     // The pending kind: propose, dissolve, or answer another guild's proposal.
-    static constexpr int kAdd = 0;
-    static constexpr int kDel = 1;
-    static constexpr int kNotify = 2;
+    static constexpr int kAdd = ParnterContrl_Add;
+    static constexpr int kDel = ParnterContrl_Del;
+    static constexpr int kNotify = ParnterContrl_Notify;
 
     static CGuildAllianceUI* instance();
     // The propose (kind 0) and dissolve (kind 1) buttons of the guild list, for the guild
