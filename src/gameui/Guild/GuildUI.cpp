@@ -9,6 +9,7 @@
 #include "common/base/Log.h"
 #include "game/Actor/Hero.h"
 #include "gameui/Guild/Guild.h"
+#include "gameui/Guild/GuildCopyMap.h"
 #include "gameui/Guild/GuildFormation.h"
 #include "gameui/Guild/GuildUIPages.h"
 #include "protocol/guild.h"
@@ -229,15 +230,13 @@ void CGuildUI::updateBasePanel() {
         case GuildPanel_CopyMap:
         case GuildPanel_Formation:
             hideAllPages();
-            // CGuildCopyMap::Instance()->ShowMainUI(m_curPanelType == GuildPanel_CopyMap).
-            // owner: src/gameui/Guild/GuildCopyMap
+            CGuildCopyMap::Instance()->ShowMainUI(m_curPanelType == GuildPanel_CopyMap);
             CGuildBuff::intstance()->show(m_curPanelType == GuildPanel_Formation);
             return;
         default:
             return;
     }
-    // CGuildCopyMap::Instance()->ShowMainUI(false).
-    // owner: src/gameui/Guild/GuildCopyMap
+    CGuildCopyMap::existing()->ShowMainUI(false);
     CGuildBuff::intstance()->show(false);
 }
 
