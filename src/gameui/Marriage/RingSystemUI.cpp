@@ -81,7 +81,10 @@ CRingSyestemUI* CRingSyestemUI::Instance() {
     CRingSyestemUI& ui = object();
     // A root the UI manager no longer holds (its roots were emptied) is built again.
     if (ui.loaded && ui.ringUI && UIManager::Instance()->findUI(kLayout) != ui.ringUI) UnInit();
-    if (!ui.loaded) ui.Init();
+    if (!ui.loaded)
+        ui.Init();
+    else
+        ui.bindMaterialCell();
     return &ui;
 }
 
@@ -97,6 +100,26 @@ void CRingSyestemUI::UnInit() {
     ui.loaded = false;
     ui.forget();
     ImageCenter::instance()->UnLoadResource("Origin/wen/jiehunui.wen");
+}
+
+// The crystal's cell; built again when the item table arrived after the window.
+void CRingSyestemUI::bindMaterialCell() {
+    if (!ringUI || materialIcon) return;
+    UI* materialCell = ringUI->findUI("skillgrid4");
+    const ItemData* material = ItemCfg::instance()->findItemDataByID(kMaterialItem);
+    if (materialCell && material) {
+        materialIcon = materialCell->findUI("item");
+        if (!materialIcon && (materialIcon = animationWidget("item", kIconSize, kIconSize))) {
+            materialIcon->setAlign(34);
+            materialIcon->setPosition((materialCell->getWidth() - kIconSize) / 2,
+                                      (materialCell->getHeight() - kIconSize) / 2);
+            materialIcon->setIgnoreTouch(true);
+            materialCell->addChild(materialIcon);
+        }
+        if (materialIcon) materialIcon->setImageByFullPath("Icon/ItemIcon/" + material->iconFile, false);
+        materialCell->setEvent(TEventType_TouchEnded, &OnShowItemTips, itemData(kMaterialItem));
+        materialCell->setUserData(itemData(kMaterialItem));
+    }
 }
 
 void CRingSyestemUI::Init() {
@@ -136,21 +159,7 @@ void CRingSyestemUI::Init() {
             ringGrids[i]->setTag(kRingItems[i]);
         }
     }
-    UI* materialCell = root->findUI("skillgrid4");
-    const ItemData* material = ItemCfg::instance()->findItemDataByID(kMaterialItem);
-    if (materialCell && material) {
-        materialIcon = materialCell->findUI("item");
-        if (!materialIcon && (materialIcon = animationWidget("item", kIconSize, kIconSize))) {
-            materialIcon->setAlign(34);
-            materialIcon->setPosition((materialCell->getWidth() - kIconSize) / 2,
-                                      (materialCell->getHeight() - kIconSize) / 2);
-            materialIcon->setIgnoreTouch(true);
-            materialCell->addChild(materialIcon);
-        }
-        if (materialIcon) materialIcon->setImageByFullPath("Icon/ItemIcon/" + material->iconFile, false);
-        materialCell->setEvent(TEventType_TouchEnded, &OnShowItemTips, itemData(kMaterialItem));
-        materialCell->setUserData(itemData(kMaterialItem));
-    }
+    bindMaterialCell();
     bind("help1", &OnBtnToOpenRingHelp);
     bind("CloseButton1", &OnBtnToCloseWedingUI, 2);
     const struct {
@@ -231,6 +240,7 @@ void CRingSyestemUI::SetBlessValue(int value) {
         std::snprintf(text, sizeof text, "%d/%d", value, kBlessMax);
         shown->setText(text);
     }
+    bindMaterialCell();
     if (materialIcon) {
         ItemPage* bag = ItemBag::instance()->getBagPage();
         const int count = bag ? bag->getItemCount(kMaterialItem) : 0;

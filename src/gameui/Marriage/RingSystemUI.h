@@ -36,6 +36,7 @@ public:
 
 private:
     CRingSyestemUI() = default;
+    void bindMaterialCell();
     static CRingSyestemUI& object();
     void forget();
 
