@@ -182,6 +182,23 @@ UI* UIManager::loadUI(const std::string& name, bool top, int z) {
     return placeNewRoot(root, group.getFlags(), name, top);
 }
 
+UI* UIManager::loadUIOrNull(const std::string& name, bool top, int z) {
+    UI* root = loadUI(name, top, z);
+    if (root && root->getChildrenCount() == 0) {
+        removeUI(root);
+        return nullptr;
+    }
+    return root;
+}
+
+UI* UIManager::findOrLoadUI(const std::string& name, bool& fresh) {
+    fresh = false;
+    if (UI* held = findUI(name)) return held;
+    UI* root = loadUIOrNull(name, true, 0);
+    fresh = root != nullptr;
+    return root;
+}
+
 UI* UIManager::loadUIWithIndex(const std::string& name, int index, bool top, int z) {
     std::string key = indexedKey(name, index);
     auto it = m_UIMap.find(key);

@@ -73,6 +73,11 @@ public:
 
     // ---- roots ----
     UI* loadUI(const std::string& name, bool top, int z);
+    // As loadUI, but a missing or empty layout leaves no root behind and gives null.
+    UI* loadUIOrNull(const std::string& name, bool top, int z);
+    // The root held under that name, else a freshly loaded one on top (null as loadUIOrNull);
+    // `fresh` tells which.
+    UI* findOrLoadUI(const std::string& name, bool& fresh);
     UI* loadUIWithIndex(const std::string& name, int index, bool top, int z);
     // The same from a layout already read, so several indexed roots of one file read it once.
     UI* loadUIWithIndex(UIDataGroup& group, int index, bool top, int z);

@@ -14,6 +14,7 @@
 #include "engine/Director.h"
 #include "game/Actor/Hero.h"
 #include "gameui/Guild/Guild.h"
+#include "gameui/Guild/GuildDialog.h"
 #include "gameui/Guild/GuildSetting.h"
 #include "gameui/Guild/GuildUI.h"
 #include "protocol/guild.h"
@@ -76,18 +77,8 @@ void CGuildApplicantUI::build() {
     if (UI* loaded = root()) {
         handle->OpenUI(loaded);
     } else {
-        UIManager* manager = UIManager::Instance();
-        UI* r = manager->loadUI(kLayout, true, 0);
+        UI* r = guildui::openNewDialog(kLayout);
         if (!r) return;
-        if (r->getChildrenCount() == 0) {
-            manager->removeUI(r);
-            return;
-        }
-        r->setMonopolizeTouch(true);
-        r->setVisible(false);
-        handle->AddHandleUI(r, 2, false);
-        handle->OpenUI(r);
-        r->setMonopolizeTouch(true);
         UI* agreeAll = r->findUI("BtnAgreeAll");
         UI* denyAll = r->findUI("BtnDenyAll");
         UI* agree = r->findUI("BtnAgree");

@@ -12,6 +12,7 @@
 #include "common/base/SafeFormat.h"
 #include "common/base/StringUtil.h"
 #include "gameui/Guild/Guild.h"
+#include "gameui/Guild/GuildDialog.h"
 #include "protocol/guild.h"
 
 namespace {
@@ -55,18 +56,8 @@ void CGuildAppointUI::giveJobUI() {
     if (UI* r = root()) {
         handle->OpenUI(r);
     } else {
-        UIManager* manager = UIManager::Instance();
-        UI* nr = manager->loadUI(kLayout, true, 0);
+        UI* nr = guildui::openNewDialog(kLayout);
         if (!nr) return;
-        if (nr->getChildrenCount() == 0) {
-            manager->removeUI(nr);
-            return;
-        }
-        nr->setMonopolizeTouch(true);
-        nr->setVisible(false);
-        handle->AddHandleUI(nr, 2, false);
-        handle->OpenUI(nr);
-        nr->setMonopolizeTouch(true);
         UI* close = nr->findUI("CloseButton1");
         bool all = close != nullptr;
         for (const RankButton& b : kRankButtons) all = all && nr->findUI(b.name);

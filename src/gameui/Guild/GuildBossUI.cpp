@@ -44,22 +44,6 @@ CMainUIOpenCloseHandle* handle() {
     return CMainUIOpenCloseHandle::instance();
 }
 
-// The root the manager holds, else a freshly loaded one (null for a missing file). `fresh`
-// tells which.
-UI* panelRoot(const char* file, bool& fresh) {
-    UIManager* manager = UIManager::Instance();
-    fresh = false;
-    if (UI* held = manager->findUI(file)) return held;
-    UI* root = manager->loadUI(file, true, 0);
-    if (!root) return nullptr;
-    if (root->getChildrenCount() == 0) {
-        manager->removeUI(root);
-        return nullptr;
-    }
-    fresh = true;
-    return root;
-}
-
 UI* bindChild(UI* root, const char* name, UIEventFun fn, int tag) {
     UI* w = root ? root->findUI(name) : nullptr;
     if (!w) return nullptr;
@@ -99,7 +83,7 @@ CGuildBossRankUI* CGuildBossRankUI::Instance() {
 
 void CGuildBossRankUI::Init() {
     bool fresh = false;
-    root = panelRoot(kEventLayout, fresh);
+    root = UIManager::Instance()->findOrLoadUI(kEventLayout, fresh);
     if (!root) return;
     if (fresh) {
         root->setVisible(false);
@@ -170,7 +154,7 @@ CGuildBossRankInfoUI::~CGuildBossRankInfoUI() {
 
 void CGuildBossRankInfoUI::Init() {
     bool fresh = false;
-    root = panelRoot(kRankLayout, fresh);
+    root = UIManager::Instance()->findOrLoadUI(kRankLayout, fresh);
     if (!root) return;
     if (fresh) {
         root->setVisible(false);
@@ -285,7 +269,7 @@ CGuildBossTimeUI* CGuildBossTimeUI::Instance() {
 
 void CGuildBossTimeUI::Init() {
     bool fresh = false;
-    root = panelRoot(kTimerLayout, fresh);
+    root = UIManager::Instance()->findOrLoadUI(kTimerLayout, fresh);
     if (!root) return;
     if (fresh) root->setVisible(false);
     timeText = root->findUI("time");
@@ -344,7 +328,7 @@ CNowGuildBossRankList::~CNowGuildBossRankList() = default;
 
 void CNowGuildBossRankList::Init() {
     bool fresh = false;
-    root = panelRoot(kLiveLayout, fresh);
+    root = UIManager::Instance()->findOrLoadUI(kLiveLayout, fresh);
     if (!root) return;
     if (fresh) {
         root->setVisible(false);

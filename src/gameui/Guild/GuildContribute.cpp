@@ -13,6 +13,7 @@
 #include "common/CText.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
+#include "gameui/Guild/GuildDialog.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemPage.h"
 #include "protocol/guild.h"
@@ -51,18 +52,8 @@ void CGuildContributeUI::open() {
     if (UI* r = root()) {
         handle->OpenUI(r);
     } else {
-        UIManager* manager = UIManager::Instance();
-        UI* nr = manager->loadUI(kLayout, true, 0);
+        UI* nr = guildui::openNewDialog(kLayout);
         if (!nr) return;
-        if (nr->getChildrenCount() == 0) {
-            manager->removeUI(nr);
-            return;
-        }
-        nr->setMonopolizeTouch(true);
-        nr->setVisible(false);
-        handle->AddHandleUI(nr, 2, false);
-        handle->OpenUI(nr);
-        nr->setMonopolizeTouch(true);
         UI* gold = nr->findUI("ContributeGold");
         UI* stone = nr->findUI("ContributeStone");
         UI* give = nr->findUI("BtnContribut");

@@ -14,6 +14,7 @@
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
+#include "gameui/Guild/GuildDialog.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemPage.h"
 #include "protocol/guild.h"
@@ -48,17 +49,8 @@ void CGuildCreateUI::open() {
     if (UI* loaded = root()) {
         handle->OpenUI(loaded);
     } else {
-        UIManager* manager = UIManager::Instance();
-        UI* r = manager->loadUI(kLayout, true, 0);
+        UI* r = guildui::openNewDialog(kLayout);
         if (!r) return;
-        if (r->getChildrenCount() == 0) {  // no such layout: try again next time
-            manager->removeUI(r);
-            return;
-        }
-        r->setMonopolizeTouch(true);
-        r->setVisible(false);
-        handle->AddHandleUI(r, 2, false);
-        handle->OpenUI(r);
         UI* close = r->findUI("GuildBuildClose");
         UI* confirm = r->findUI("BtnConfirm");
         UI* price = r->findUI("BuildMoney");

@@ -9,6 +9,7 @@
 #include "UI/UI/UIManager.h"
 #include "common/base/Log.h"
 #include "gameui/Guild/Guild.h"
+#include "gameui/Guild/GuildDialog.h"
 #include "protocol/guild.h"
 
 namespace {
@@ -34,18 +35,8 @@ void CGuildNoticeUI::open() {
     if (r) {
         handle->OpenUI(r);
     } else {
-        UIManager* manager = UIManager::Instance();
-        r = manager->loadUI(kLayout, true, 0);
+        r = guildui::openNewDialog(kLayout);
         if (!r) return;
-        if (r->getChildrenCount() == 0) {
-            manager->removeUI(r);
-            return;
-        }
-        r->setMonopolizeTouch(true);
-        r->setVisible(false);
-        handle->AddHandleUI(r, 2, false);
-        handle->OpenUI(r);
-        r->setMonopolizeTouch(true);
         UI* save = r->findUI("BtnNoticeSave");
         UI* cancel = r->findUI("BtnNoticeCancel");
         if (save && cancel) {

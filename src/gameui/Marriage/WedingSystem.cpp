@@ -49,22 +49,6 @@ CMainUIOpenCloseHandle* handle() {
     return CMainUIOpenCloseHandle::instance();
 }
 
-// The window's root: the one the manager holds, else freshly loaded (null when the file is
-// missing: the manager gives an empty root then, which is dropped). `fresh` tells which.
-UI* window(const char* file, bool& fresh) {
-    UIManager* manager = UIManager::Instance();
-    fresh = false;
-    if (UI* held = manager->findUI(file)) return held;
-    UI* root = manager->loadUI(file, true, 0);
-    if (!root) return nullptr;
-    if (root->getChildrenCount() == 0) {
-        manager->removeUI(root);
-        return nullptr;
-    }
-    fresh = true;
-    return root;
-}
-
 UI* bindChild(UI* root, const char* name, UIEventFun fn, int tag) {
     UI* w = root ? root->findUI(name) : nullptr;
     if (!w) return nullptr;
@@ -129,7 +113,7 @@ void WedingSystem::Init() {
     ImageCenter::instance()->LoadResource(kMainImage);
     ImageCenter::instance()->LoadResource(kAgreeImage);
     bool fresh = false;
-    if ((mainUI = window(kMainLayout, fresh))) {
+    if ((mainUI = UIManager::Instance()->findOrLoadUI(kMainLayout, fresh))) {
         if (fresh) {
             mainUI->setVisible(false);
             handle()->AddHandleUI(mainUI, kHandleStyle, false);
@@ -142,7 +126,7 @@ void WedingSystem::Init() {
         bindChild(mainUI, "CloseButton1", &OnBtnToCloseWedingUI, 0);
         if ((mainPicture = mainUI->findUI("null1"))) mainPicture->setImageByFullPath(kMainImage, false);
     }
-    if ((typeUI = window(kTypeLayout, fresh))) {
+    if ((typeUI = UIManager::Instance()->findOrLoadUI(kTypeLayout, fresh))) {
         if (fresh) {
             typeUI->setVisible(false);
             typeUI->setMonopolizeTouch(true);
@@ -155,7 +139,7 @@ void WedingSystem::Init() {
         }
         bindChild(typeUI, "CloseButton1", &OnBtnToCloseWedingUI, 1);
     }
-    if ((agreeUI = window(kAgreeLayout, fresh))) {
+    if ((agreeUI = UIManager::Instance()->findOrLoadUI(kAgreeLayout, fresh))) {
         if (fresh) {
             agreeUI->setVisible(false);
             handle()->AddHandleUI(agreeUI, kHandleStyle, true);
@@ -164,7 +148,7 @@ void WedingSystem::Init() {
         bindChild(agreeUI, "button_kedianji2", &OnBtnDisAgreeMarryOrDivorce, 0);
         agreeText = agreeUI->findUI("null1");
     }
-    if ((divorceUI = window(kDivorceLayout, fresh))) {
+    if ((divorceUI = UIManager::Instance()->findOrLoadUI(kDivorceLayout, fresh))) {
         if (fresh) {
             divorceUI->setVisible(false);
             handle()->AddHandleUI(divorceUI, kHandleStyle, true);
@@ -173,7 +157,7 @@ void WedingSystem::Init() {
         bindChild(divorceUI, "button_kedianji2", &OnBtnDisAgreeMarryOrDivorce, 1);
         if (UI* text = divorceUI->findUI("null1")) text->setText(CText::GetText(kDivorceText));
     }
-    if ((inviteUI = window(kInviteLayout, fresh))) {
+    if ((inviteUI = UIManager::Instance()->findOrLoadUI(kInviteLayout, fresh))) {
         if (UI* invite = inviteUI->findUI("yao1")) {
             invite->setImageByFullPath("Icon/PromptIcon/yao.png", false);
             invite->setEvent(TEventType_TouchEnded, &OnBtnInviteFriend, nullptr);
