@@ -75,12 +75,7 @@ void CGuildAppointUI::giveJobUI() {
 }
 
 void CGuildAppointUI::show(bool open) {
-    UI* r = root();
-    if (!r) return;
-    if (open)
-        CMainUIOpenCloseHandle::instance()->OpenUI(r);
-    else
-        CMainUIOpenCloseHandle::instance()->CloseUI(r);
+    guildui::showDialog(root(), open);
 }
 
 void CGuildAppointUI::updateGiveJobUI() {

@@ -99,12 +99,7 @@ void CGuildCreateUI::updateBuildUI(int buildType) {
 }
 
 void CGuildCreateUI::show(bool open) {
-    UI* r = root();
-    if (!r) return;
-    if (open)
-        CMainUIOpenCloseHandle::instance()->OpenUI(r);
-    else
-        CMainUIOpenCloseHandle::instance()->CloseUI(r);
+    guildui::showDialog(root(), open);
 }
 
 void CGuildCreateUI::confirm() {

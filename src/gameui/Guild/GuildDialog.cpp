@@ -17,4 +17,12 @@ UI* openNewDialog(const char* layout) {
     return root;
 }
 
+void showDialog(UI* root, bool open) {
+    if (!root) return;
+    if (open)
+        CMainUIOpenCloseHandle::instance()->OpenUI(root);
+    else
+        CMainUIOpenCloseHandle::instance()->CloseUI(root);
+}
+
 }  // namespace guildui

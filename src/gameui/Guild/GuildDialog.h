@@ -8,5 +8,7 @@ namespace guildui {
 
 // The freshly built and opened dialog, or null when its layout is missing.
 UI* openNewDialog(const char* layout);
+// Opens or closes a built dialog through the open/close handler; nothing without one.
+void showDialog(UI* root, bool open);
 
 }  // namespace guildui

@@ -55,12 +55,7 @@ void CGuildNoticeUI::open() {
 }
 
 void CGuildNoticeUI::show(bool open) {
-    UI* r = root();
-    if (!r) return;
-    if (open)
-        CMainUIOpenCloseHandle::instance()->OpenUI(r);
-    else
-        CMainUIOpenCloseHandle::instance()->CloseUI(r);
+    guildui::showDialog(root(), open);
 }
 
 void CGuildNoticeUI::save() {
