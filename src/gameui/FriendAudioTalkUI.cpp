@@ -17,9 +17,9 @@
 #include "game/Actor/ActorWorld.h"
 #include "game/Chat/Chat.h"
 #include "gameui/FlowersUI.h"
+#include "gameui/Friend/Friend.h"
 #include "gameui/Mail/MailWriteUI.h"
 #include "gameui/Team/TeamLogicCfg.h"
-#include "gameui/Friend/Friend.h"
 #include "protocol/player.h"
 #include "update/updateGlobal.h"
 

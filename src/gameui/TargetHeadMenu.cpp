@@ -15,8 +15,8 @@
 #include "game/Chat/Chat.h"
 #include "game/Map/Map.h"
 #include "gameui/FlowersUI.h"
-#include "gameui/Team/TeamLogicCfg.h"
 #include "gameui/Friend/Friend.h"
+#include "gameui/Team/TeamLogicCfg.h"
 #include "protocol/player.h"
 #include "protocol/toplist.h"
 

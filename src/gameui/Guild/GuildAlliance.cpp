@@ -24,23 +24,23 @@ CGuildAllianceUI* CGuildAllianceUI::instance() {
     return &ui;
 }
 
-void CGuildAllianceUI::onDealParnter(int kind, int64_t selectedGuild) {
+bool CGuildAllianceUI::onDealParnter(int kind, int64_t selectedGuild) {
     CHero* hero = currentHero();
-    if (!hero) return;
+    if (!hero) return false;
     if (selectedGuild == 0) {
         tip(2453);
-        return;
+        return false;
     }
     const GuildMemberData* me = Guild::instance().isHaveMemberByPlayerID(hero->getActorID());
     if (!me || me->rank != GuildRank_Chairman) {
         tip(1039);
-        return;
+        return false;
     }
     m_guild = selectedGuild;
     UIManager* manager = UIManager::Instance();
     UI* root = manager->findUI(kLayout);
     if (!root) root = manager->loadUI(kLayout, true, 0);
-    if (!root) return;
+    if (!root) return false;
     UI* ok = root->findUI("button31");
     UI* no = root->findUI("button32");
     UI* close = root->findUI("CloseButton1");
@@ -58,6 +58,7 @@ void CGuildAllianceUI::onDealParnter(int kind, int64_t selectedGuild) {
         text->setText(SafeFormat(CText::GetText(n).c_str(), StringUtil::escapeRichText(guild->guildName)));
     }
     m_kind = kind == kAdd ? kAdd : kDel;
+    return true;
 }
 
 void CGuildAllianceUI::hide() {
@@ -66,10 +67,11 @@ void CGuildAllianceUI::hide() {
 
 void CGuildAllianceUI::onBtnParnterOK(UI*, void*) {
     CGuildAllianceUI* self = instance();
-    if (self->m_kind == kAdd || self->m_kind == kDel) {
+    if ((self->m_kind == kAdd || self->m_kind == kDel) && self->m_guild != 0) {
+        // Proposals and dissolutions name only the other guild; the server knows the sender's.
         pk::U2GS_sendBuildCoalitions req;
         req.operation = self->m_kind;
-        req.requesterGuildId = Guild::instance().getGuildID();
+        req.requesterGuildId = 0;
         req.targetGuildId = self->m_guild;
         req.Send();
     }

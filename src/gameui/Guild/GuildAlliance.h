@@ -6,26 +6,29 @@
 
 #include <cstdint>
 
+#include "gameui/Guild/GuildUI.h"
+
 class UI;
 
 class CGuildAllianceUI {
 public:
     static constexpr const char* kLayout = "jiemengTips.ui";
     // The pending kind: propose, dissolve, or answer another guild's proposal.
-    static constexpr int kAdd = 0;
-    static constexpr int kDel = 1;
-    static constexpr int kNotify = 2;
+    static constexpr int kAdd = ParnterContrl_Add;
+    static constexpr int kDel = ParnterContrl_Del;
+    static constexpr int kNotify = ParnterContrl_Notify;
 
     static CGuildAllianceUI* instance();
     // The propose (kind 0) and dissolve (kind 1) buttons of the guild list, for the guild
-    // selected there (0: none).
-    void onDealParnter(int kind, int64_t selectedGuild);
+    // selected there (0: none). False when refused (tip) or the dialog is missing.
+    bool onDealParnter(int kind, int64_t selectedGuild);
     int getCurrentParnterContrlType() const { return m_kind; }
     void setCurrentParnterContrlType(int kind) { m_kind = kind; }
     int64_t getSelectedGuild() const { return m_guild; }
     void hide();
 
-    // Confirm: sends the pending proposal or dissolution for the selected guild.
+    // Confirm: sends the pending proposal or dissolution for the selected guild. Answers to
+    // another guild's proposal are the guild window's (`CGuildUI::onBtnParnterOK`).
     static void onBtnParnterOK(UI* widget, void* data);
     static void onBtnParnterNO(UI* widget, void* data);
 

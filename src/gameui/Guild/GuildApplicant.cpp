@@ -15,6 +15,7 @@
 #include "game/Actor/Hero.h"
 #include "gameui/Guild/Guild.h"
 #include "gameui/Guild/GuildSetting.h"
+#include "gameui/Guild/GuildUI.h"
 #include "protocol/guild.h"
 
 namespace {
@@ -119,8 +120,7 @@ void CGuildApplicantUI::show(bool open) {
         CMainUIOpenCloseHandle::instance()->OpenUI(r);
     } else {
         CMainUIOpenCloseHandle::instance()->CloseUI(r);
-        // owner: src/gameui/Guild/GuildUI
-        // CGuildUI::instance()->updatePage();
+        CGuildUI::instance()->updatePage();
     }
 }
 

@@ -16,6 +16,7 @@
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "gameui/Guild/GuildPointConvertUI.h"
+#include "gameui/Guild/GuildUI.h"
 #include "gameui/HelpDesc.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/ItemTipsUI.h"
@@ -298,10 +299,9 @@ void pk::OnGS2U_BuyFrequencyResult(pk::GS2U_BuyFrequencyResult* msg) {
 
 void pk::OnGS2U_EnterGuildCopyMapResult(pk::GS2U_EnterGuildCopyMapResult* msg) {
     if (!msg) return;
-    if (msg->result == 0) {
-        // A stage entered: the guild window closes (CGuildUI::instance()->show(false)).
-        // owner: src/gameui/Guild/GuildUI
-    }
+    // A stage entered: the guild window closes.
+    if (msg->result == 0)
+        if (CGuildUI* guild = CGuildUI::existing(); guild && guild->isShow()) guild->show(false);
     tip(3363 - msg->result);
     CGuildCopyMap::Instance()->ShowSTMainUI(false, 0);
 }

@@ -6,12 +6,12 @@
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "game/Map/MapCfg.h"
+#include "gameui/Guild/GuildUI.h"
 #include "graphics/ActorType.h"
 
 void CGuildLandGuide::onMapEntered(int mapType) {
     if (mapType == kLandMapType) {
-        // owner: src/gameui/Guild/GuildUI
-        // if (CGuildUI::instance()->isShow()) CGuildUI::instance()->show(false);
+        if (CGuildUI* ui = CGuildUI::existing(); ui && ui->isShow()) ui->show(false);
         openGuildGuideUI();
     } else {
         hideGuildGuideUI();

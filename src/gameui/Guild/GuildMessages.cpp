@@ -18,6 +18,8 @@
 #include "game/Actor/Hero.h"
 #include "game/Actor/WorldObject.h"
 #include "gameui/Guild/Guild.h"
+#include "gameui/Guild/GuildFormation.h"
+#include "gameui/Guild/GuildSetting.h"
 #include "gameui/Guild/GuildUI.h"
 #include "gameui/ItemGetUI.h"
 #include "protocol/guild.h"
@@ -436,8 +438,7 @@ void Guild::OnGS2U_ResponseChangeGuildApproveInfo(pk::GS2U_ResponseChangeGuildAp
 
 void Guild::OnGS2U_GuildApproveInfo(pk::GS2U_GuildApproveInfo* msg) {
     m_approve = *msg;
-    // GuildSettingUI::intstance()->SetData(msg).
-    // owner: src/gameui/Guild/GuildSetting
+    GuildSettingUI::intstance()->SetData(msg);
 }
 
 // ---- the handlers ----
@@ -581,9 +582,8 @@ void pk::OnGS2U_sendCoalitionsApp(pk::GS2U_sendCoalitionsApp* msg) {
     Guild::instance().OnGS2U_sendCoalitionsApp(msg);
 }
 
-void pk::OnGS2U_ResponesZFa(pk::GS2U_ResponesZFa*) {
-    // CGuildBuff::intstance()->updateBuffInfo(msg).
-    // owner: src/gameui/Guild/GuildFormation
+void pk::OnGS2U_ResponesZFa(pk::GS2U_ResponesZFa* msg) {
+    CGuildBuff::intstance()->updateBuffInfo(msg);
 }
 
 void pk::OnGS2U_TrainResult(pk::GS2U_TrainResult* msg) {

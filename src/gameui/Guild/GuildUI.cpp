@@ -1,5 +1,5 @@
 // The guild window's frame: building the root and its pages, opening and closing, the tabs
-// and the page switch, and the recruiting shout's countdown.
+// and the page switch.
 #include "gameui/Guild/GuildUI.h"
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
@@ -9,6 +9,8 @@
 #include "common/base/Log.h"
 #include "game/Actor/Hero.h"
 #include "gameui/Guild/Guild.h"
+#include "gameui/Guild/GuildCopyMap.h"
+#include "gameui/Guild/GuildFormation.h"
 #include "gameui/Guild/GuildUIPages.h"
 #include "protocol/guild.h"
 #include "protocol/player.h"
@@ -18,6 +20,7 @@ namespace {
 constexpr const char* kRootFile = "Guild_BaseUI.ui";
 constexpr const char* kBackPack = "Origin/wen/PlayerBack.wen";
 constexpr const char* kContainer = "GuildBasePanel";
+constexpr const char* kFormationFile = "guide_zhengfa.ui";
 constexpr const char* kTabNames[GuildPanel_Count] = {"GuildList", "GuildInfo", "GuildMember",
                                                      "GuildTask", "Guildfb",   "Guildzf"};
 
@@ -93,8 +96,7 @@ void CGuildUI::Uninitialize() {
     for (UI*& r : ui->m_memberRows) r = nullptr;
     for (UI*& r : ui->m_applicantRows) r = nullptr;
     for (UI*& r : ui->m_guildRows) r = nullptr;
-    // CGuildBuff::intstance()->unInit().
-    // owner: src/gameui/Guild/GuildFormation
+    CGuildBuff::intstance()->unInit();
 }
 
 UI* CGuildUI::container() {
@@ -106,7 +108,6 @@ void CGuildUI::load() {
     ImageCenter::instance()->LoadResource(kBackPack);
     // Set before anything loads: a window whose layout is missing is not tried again.
     m_loaded = true;
-    m_shoutCountdown = kShoutInterval;
     m_root = UIManager::Instance()->loadUI(kRootFile, true, 0);
     if (!m_root) return;
     m_root->setMonopolizeTouch(true);
@@ -126,10 +127,10 @@ void CGuildUI::load() {
         bindInfoPage(box, true);
         bindListPage(box, true);
     }
-    // The formation page comes with the formation buffs, a child of the root:
-    // m_formationPage = m_root->loadChild(kFormationFile); CGuildBuff::intstance()->setUI(m_formationPage),
-    // with kFormationFile the formation layout of CGuildBuff.
-    // owner: src/gameui/Guild/GuildFormation
+    // The formation page hangs off the root, not the page container.
+    m_formationPage = m_root->loadChild(kFormationFile);
+    if (m_formationPage) m_formationPage->setVisible(false);
+    CGuildBuff::intstance()->setUI(m_formationPage);
     m_curPanelType = GuildPanel_Info;
 }
 
@@ -229,17 +230,14 @@ void CGuildUI::updateBasePanel() {
         case GuildPanel_CopyMap:
         case GuildPanel_Formation:
             hideAllPages();
-            // CGuildCopyMap::Instance()->ShowMainUI(type == 4) and
-            // CGuildBuff::intstance()->show(type == 5).
-            // owner: src/gameui/Guild/GuildCopyMap
-            if (m_formationPage) m_formationPage->setVisible(m_curPanelType == GuildPanel_Formation);
+            CGuildCopyMap::Instance()->ShowMainUI(m_curPanelType == GuildPanel_CopyMap);
+            CGuildBuff::intstance()->show(m_curPanelType == GuildPanel_Formation);
             return;
         default:
             return;
     }
-    // CGuildCopyMap::Instance()->ShowMainUI(false), CGuildBuff::intstance()->show(false).
-    // owner: src/gameui/Guild/GuildCopyMap
-    if (m_formationPage) m_formationPage->setVisible(false);
+    CGuildCopyMap::existing()->ShowMainUI(false);
+    CGuildBuff::intstance()->show(false);
 }
 
 void CGuildUI::OnBtnCloseGuild(UI*, void*) {
@@ -253,32 +251,4 @@ void CGuildUI::selectPanelType(UI* widget, void*) {
     if (type == ui->m_curPanelType) return;
     ui->m_curPanelType = type;
     ui->updatePage();
-}
-
-std::string CGuildUI::getGuildWorld() const {
-    // The label shows the text escaped; the model keeps it as typed.
-    return Guild::instance().getGuildBaseInfo().worldShout;
-}
-
-void CGuildUI::Update(float dt) {
-    // CGuildWorld::instance()->Update(dt) keeps the countdown with the shout's other state.
-    // owner: src/gameui/Guild/GuildWorld
-    if (!m_shoutOn) return;
-    m_shoutCountdown -= dt;
-    if (m_shoutCountdown > 0.f) return;
-    m_shoutCountdown = kShoutInterval;
-    CHero* h = guildui::hero();
-    if (!h || h->getGuildID() <= 0 || h->getActorID() != Guild::instance().getGuildBaseInfo().leaderId)
-        return;
-    pk::Chat2Server msg;
-    msg.channel = 1;  // the world channel
-    msg.senderId = h->getActorID();
-    msg.senderGuildId = h->getGuildID();
-    msg.recruit = 1;
-    msg.targetId = 0;
-    msg.senderName = h->GetName();
-    msg.text = getGuildWorld();
-    msg.voice = 0;
-    msg.Send();
-    Log::GetInstance()->info_out("guild: recruiting shout posted");
 }

@@ -37,7 +37,6 @@ public:
     static constexpr int kMemberRows = 160;
     static constexpr int kApplicantRows = 100;
     static constexpr int kGuildRows = 50;
-    static constexpr float kShoutInterval = 300.f;
 
     // Builds the window while it is not loaded.
     static CGuildUI* instance();
@@ -88,7 +87,7 @@ public:
 
     // The dialogs of the window (creation and applicants, notice, contribution and rename,
     // appointment, alliances, the recruiting shout, the salary display and random join) live
-    // in their own files; they keep their state in this object.
+    // in their own files with their own state; these forward to them.
     void buildUI();
     void buildUIShow(bool open);
     void applyUI();
@@ -102,7 +101,7 @@ public:
     void giveJobUI();
     void giveJobUIShow(bool open);
     void onDealParnter(EParnterContrlType type);
-    // The shout switch (and, announcing, the countdown tip); sends the state to the server.
+    // The recruiting shout is `CGuildWorld`'s; these forward to it.
     void SetStart(bool on, bool announce);
     void SetWorldText(std::string text, bool fromServer);
     void updateGuildGongZi();
@@ -111,27 +110,18 @@ public:
     // Per frame from the main screen: counts down the recruiting shout.
     void Update(float dt);
 
-    // The recruiting shout's switch and countdown on the information page.
-    bool isShoutOn() const { return m_shoutOn; }
-    void setShoutOn(bool on) { m_shoutOn = on; }
-    float getShoutCountdown() const { return m_shoutCountdown; }
-    void setShoutCountdown(float s) { m_shoutCountdown = s; }
+    bool isShoutOn() const;
+    // The information page's shout switches.
     UI* getShoutStartButton() const { return m_shoutStart; }
     UI* getShoutStopButton() const { return m_shoutStop; }
-    // The shout text widget's current text.
+    // The shout text as typed (the label shows it escaped).
     std::string getGuildWorld() const;
 
-    // The pending invitation the reminder answers.
-    void setGuid(int64_t guildId) { m_inviteGuild = guildId; }
-    int64_t getGuid() const { return m_inviteGuild; }
-    void SetInvitePlayer(int64_t playerId) { m_invitePlayer = playerId; }
-    int64_t getInvitePlayer() const { return m_invitePlayer; }
-    void setInviteNames(const std::string& player, const std::string& guild) {
-        m_invitePlayerName = player;
-        m_inviteGuildName = guild;
-    }
-    const std::string& getInvitePlayerName() const { return m_invitePlayerName; }
-    const std::string& getInviteGuildName() const { return m_inviteGuildName; }
+    // The pending invitation the reminder answers (kept by `CGuildInvite`).
+    void setGuid(int64_t guildId);
+    int64_t getGuid() const;
+    void SetInvitePlayer(int64_t playerId);
+    int64_t getInvitePlayer() const;
 
     UI* getRoot() const { return m_root; }
     UI* getInfoPage() const { return m_infoPage; }
@@ -201,15 +191,9 @@ private:
     UI* m_infoPage = nullptr;
     bool m_loaded = false;
     UI* m_root = nullptr;
-    bool m_shoutOn = false;
     UI* m_shoutStart = nullptr;
     UI* m_shoutStop = nullptr;
-    float m_shoutCountdown = 0.f;
     UI* m_shoutText = nullptr;
-    int64_t m_inviteGuild = 0;
-    int64_t m_invitePlayer = 0;
-    std::string m_invitePlayerName;
-    std::string m_inviteGuildName;
     UI* m_tabs[GuildPanel_Count] = {};
     UI* m_memberRows[kMemberRows] = {};
     UI* m_applicantRows[kApplicantRows] = {};

@@ -1,91 +1,106 @@
-// The guild window's entries into its dialogs. Each dialog keeps its own object; until it is
-// built in, the entry does only what the window itself needs.
-#include "game/Actor/Hero.h"
-#include "gameui/Guild/Guild.h"
+// The guild window's entries into its dialogs. Each dialog keeps its own object and state;
+// the window only forwards.
+#include "UI/UI/UI.h"
+#include "gameui/Guild/GuildAlliance.h"
+#include "gameui/Guild/GuildApplicant.h"
+#include "gameui/Guild/GuildAppoint.h"
+#include "gameui/Guild/GuildContribute.h"
+#include "gameui/Guild/GuildCreate.h"
+#include "gameui/Guild/GuildInvite.h"
+#include "gameui/Guild/GuildNotice.h"
+#include "gameui/Guild/GuildRename.h"
 #include "gameui/Guild/GuildUI.h"
-#include "gameui/Guild/GuildUIPages.h"
-#include "protocol/guild.h"
+#include "gameui/Guild/GuildWorld.h"
 
 void CGuildUI::buildUI() {
-    // CGuildCreateUI::instance()->open().
-    // owner: src/gameui/Guild/GuildCreate
+    CGuildCreateUI::instance()->open();
 }
 
-void CGuildUI::buildUIShow(bool) {
-    // CGuildCreateUI::instance()->show(open).
-    // owner: src/gameui/Guild/GuildCreate
+void CGuildUI::buildUIShow(bool open) {
+    CGuildCreateUI::instance()->show(open);
 }
 
 void CGuildUI::applyUI() {
-    // CGuildApplicantUI::instance()->open().
-    // owner: src/gameui/Guild/GuildApplicant
+    CGuildApplicantUI::instance()->open();
 }
 
-void CGuildUI::applyUIShow(bool) {
-    // CGuildApplicantUI::instance()->show(open).
-    // owner: src/gameui/Guild/GuildApplicant
+void CGuildUI::applyUIShow(bool open) {
+    CGuildApplicantUI::instance()->show(open);
 }
 
 void CGuildUI::updateApplyUI() {
-    // CGuildApplicantUI::instance()->update().
-    // owner: src/gameui/Guild/GuildApplicant
+    CGuildApplicantUI::instance()->update();
 }
 
 void CGuildUI::noticeChangeUI() {
-    // CGuildNoticeUI::instance()->open().
-    // owner: src/gameui/Guild/GuildNotice
+    CGuildNoticeUI::instance()->open();
 }
 
-void CGuildUI::noticeChangeUIShow(bool) {
-    // CGuildNoticeUI::instance()->show(open).
-    // owner: src/gameui/Guild/GuildNotice
+void CGuildUI::noticeChangeUIShow(bool open) {
+    CGuildNoticeUI::instance()->show(open);
 }
 
 void CGuildUI::resContributeUI() {
-    // CGuildContributeUI::instance()->open().
-    // owner: src/gameui/Guild/GuildContribute
+    CGuildContributeUI::instance()->open();
 }
 
-void CGuildUI::resContributeUIShow(bool) {
-    // CGuildContributeUI::instance()->show(open).
-    // owner: src/gameui/Guild/GuildContribute
+void CGuildUI::resContributeUIShow(bool open) {
+    CGuildContributeUI::instance()->show(open);
 }
 
 void CGuildUI::updateGuildName() {
-    // CGuildRenameUI::instance()->updateGuildName().
-    // owner: src/gameui/Guild/GuildRename
+    CGuildRenameUI::instance()->updateGuildName();
 }
 
 void CGuildUI::giveJobUI() {
-    // CGuildAppointUI::instance()->open(m_selectedMember).
-    // owner: src/gameui/Guild/GuildAppoint
+    CGuildAppointUI::instance()->open(m_selectedMember);
 }
 
-void CGuildUI::giveJobUIShow(bool) {
-    // CGuildAppointUI::instance()->show(open).
-    // owner: src/gameui/Guild/GuildAppoint
+void CGuildUI::giveJobUIShow(bool open) {
+    CGuildAppointUI::instance()->show(open);
 }
 
 void CGuildUI::onDealParnter(EParnterContrlType type) {
-    m_parnterType = type;
-    // CGuildAllianceUI::instance()->onDealParnter(type, m_selectedGuild).
-    // owner: src/gameui/Guild/GuildAlliance
+    // The pending kind changes only when the dialog opened: a refusal leaves the last one.
+    if (CGuildAllianceUI::instance()->onDealParnter(type, m_selectedGuild))
+        m_parnterType = type == ParnterContrl_Add ? ParnterContrl_Add : ParnterContrl_Del;
 }
 
-void CGuildUI::SetStart(bool on, bool) {
-    // CGuildWorld::instance()->SetStart(on, announce) takes the switch's images and the tip.
-    // owner: src/gameui/Guild/GuildWorld
-    m_shoutOn = on;
-    pk::U2GS_WorldChatInfo req;
-    req.shoutOn = static_cast<int8_t>(on ? 1 : 0);
-    req.shoutText = getGuildWorld();
-    req.Send();
+void CGuildUI::setGuid(int64_t guildId) {
+    CGuildInvite::instance()->setGuid(guildId);
 }
 
-void CGuildUI::SetWorldText(std::string text, bool) {
-    // CGuildWorld::instance()->SetWorldText(text, fromServer).
-    // owner: src/gameui/Guild/GuildWorld
-    Guild::instance().SetWorldHH(std::move(text));
+int64_t CGuildUI::getGuid() const {
+    return CGuildInvite::instance()->getGuid();
+}
+
+void CGuildUI::SetInvitePlayer(int64_t playerId) {
+    CGuildInvite::instance()->SetInvitePlayer(playerId);
+}
+
+int64_t CGuildUI::getInvitePlayer() const {
+    return CGuildInvite::instance()->getInvitePlayer();
+}
+
+void CGuildUI::SetStart(bool on, bool announce) {
+    CGuildWorld::instance()->SetStart(on, announce);
+}
+
+void CGuildUI::SetWorldText(std::string text, bool fromServer) {
+    CGuildWorld::instance()->SetWorldText(text, fromServer);
+}
+
+std::string CGuildUI::getGuildWorld() const {
+    return CGuildWorld::existing()->getGuildWorld();
+}
+
+bool CGuildUI::isShoutOn() const {
+    return CGuildWorld::existing()->isShoutOn();
+}
+
+void CGuildUI::Update(float dt) {
+    // Per frame: must not try to load the editor again and again when its layout is missing.
+    if (CGuildWorld* world = CGuildWorld::existing()) world->Update(dt);
 }
 
 void CGuildUI::updateGuildGongZi() {
@@ -94,16 +109,17 @@ void CGuildUI::updateGuildGongZi() {
     if (m_listPage) m_listPage->setVisible(false);
     CloseSelect();
     if (m_salaryPage) m_salaryPage->setVisible(true);
-    // CGuildWorld::drawSalary(m_salaryPage).
-    // owner: src/gameui/Guild/GuildWorld
+    CGuildWorld::drawSalary(m_salaryPage);
 }
 
 void CGuildUI::SendToRandom() {
-    // CGuildWorld::SendToRandom().
-    // owner: src/gameui/Guild/GuildWorld
+    CGuildWorld::SendToRandom();
 }
 
-void CGuildUI::OnBtnOpenWorld(UI*, void*) {
-    // With the hero as leader: CGuildWorld::instance()->ShowWorldUI(true).
-    // owner: src/gameui/Guild/GuildWorld
+void CGuildUI::OnBtnOpenWorld(UI* widget, void* data) {
+    CGuildWorld::OnBtnOpenWorld(widget, data);
+}
+
+void CGuildUI::gGuildWorldBtn(UI* widget, void* data) {
+    CGuildWorld::gGuildWorldBtn(widget, data);
 }

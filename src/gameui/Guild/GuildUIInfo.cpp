@@ -1,5 +1,6 @@
 // The guild information page: the guild's figures, its notice and shout text, and the
-// buttons to contribute, change the notice, rename, dissolve and switch the shout.
+// buttons to contribute, change the notice, rename, dissolve and switch the shout (the shout
+// itself is `CGuildWorld`'s).
 #include <string>
 
 #include "UI/UI/MessageBoxUI.h"
@@ -14,8 +15,8 @@
 #include "gameui/Guild/Guild.h"
 #include "gameui/Guild/GuildUI.h"
 #include "gameui/Guild/GuildUIPages.h"
+#include "gameui/Guild/GuildWorld.h"
 #include "protocol/guild.h"
-#include "protocol/player.h"
 
 namespace {
 
@@ -66,8 +67,9 @@ void CGuildUI::bindInfoPage(UI* box, bool whole) {
         m_shoutStop->setEvent(TEventType_TouchBegan, &gGuildWorldBtn, nullptr);
     }
     guildui::bind(m_shoutText, TEventType_TouchBegan, &OnBtnOpenWorld);
-    // CGuildWorld::instance()->bindShoutWidgets(m_shoutStart, m_shoutStop, m_shoutText).
-    // owner: src/gameui/Guild/GuildWorld
+    CGuildWorld* world = CGuildWorld::instance();
+    world->bindShoutWidgets(m_shoutStart, m_shoutStop, m_shoutText);
+    world->resetCountdown();
 }
 
 void CGuildUI::updateGuildInfo() {
@@ -131,15 +133,4 @@ void CGuildUI::onBtnGuildChangeName(UI*, void*) {
 void CGuildUI::onBtnDissolve(UI*, void*) {
     MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(1761), MessageBoxUI::kYesNo, &dissolveSend,
                                nullptr, nullptr, 34);
-}
-
-void CGuildUI::gGuildWorldBtn(UI* widget, void*) {
-    if (!widget) return;
-    CGuildUI* ui = instance();
-    const int on = widget->getTag();
-    pk::U2GS_WorldChatInfo req;
-    req.shoutOn = static_cast<int8_t>(on != 0 ? 1 : 0);
-    req.shoutText = ui->getGuildWorld();
-    req.Send();
-    ui->SetStart(on != 0, true);
 }

@@ -15,6 +15,7 @@
 #include "game/Actor/Hero.h"
 #include "game/Chat/Chat.h"
 #include "gameui/Guild/Guild.h"
+#include "gameui/Guild/GuildAlliance.h"
 #include "gameui/Guild/GuildUI.h"
 #include "gameui/Guild/GuildUIPages.h"
 #include "protocol/guild.h"
@@ -275,11 +276,14 @@ void CGuildUI::onBtnParnterOK(UI*, void*) {
     CGuildUI* ui = instance();
     switch (ui->m_parnterType) {
         case ParnterContrl_Add:
-            sendCoalitions(0, 0, ui->m_selectedGuild);
-            break;
-        case ParnterContrl_Del:
-            sendCoalitions(1, 0, ui->m_selectedGuild);
-            break;
+        case ParnterContrl_Del: {
+            // Proposing and dissolving belong to the alliance dialog, which keeps the guild it
+            // was opened for.
+            CGuildAllianceUI* dialog = CGuildAllianceUI::instance();
+            dialog->setCurrentParnterContrlType(ui->m_parnterType);
+            CGuildAllianceUI::onBtnParnterOK(nullptr, nullptr);
+            return;
+        }
         case ParnterContrl_Notify: {
             parterRequestNode node;
             if (!Guild::instance().popRequestNode(node)) {

@@ -39,10 +39,27 @@ void showSalaryItemTips(UI* widget, void* row) {
 
 }  // namespace
 
-CGuildWorld* CGuildWorld::instance() {
+namespace {
+
+CGuildWorld& theWorld() {
     static CGuildWorld world;
+    return world;
+}
+
+}  // namespace
+
+CGuildWorld* CGuildWorld::instance() {
+    CGuildWorld& world = theWorld();
     if (!world.m_loaded) world.Init();
     return &world;
+}
+
+CGuildWorld* CGuildWorld::existing() {
+    return &theWorld();
+}
+
+const std::string& CGuildWorld::getGuildWorld() const {
+    return Guild::instance().getGuildBaseInfo().worldShout;
 }
 
 CGuildWorld::~CGuildWorld() {
@@ -90,7 +107,7 @@ void CGuildWorld::bindShoutWidgets(UI* start, UI* stop, UI* label) {
     m_start = start;
     m_stop = stop;
     m_label = label;
-    if (m_label) m_label->setText(StringUtil::escapeRichText(m_text));
+    if (m_label) m_label->setText(StringUtil::escapeRichText(getGuildWorld()));
 }
 
 bool CGuildWorld::heroIsLeader() const {
@@ -101,7 +118,7 @@ bool CGuildWorld::heroIsLeader() const {
 void CGuildWorld::sendState() const {
     pk::U2GS_WorldChatInfo req;
     req.shoutOn = m_shoutOn ? 1 : 0;
-    req.shoutText = m_text;
+    req.shoutText = getGuildWorld();
     req.Send();
 }
 
@@ -138,7 +155,7 @@ void CGuildWorld::Update(float dt) {
     chat.targetId = 0;
     chat.senderName = hero->GetName();
     // The world chat shows lines as markup: the shout goes out as plain text.
-    chat.text = StringUtil::escapeRichText(m_text);
+    chat.text = StringUtil::escapeRichText(getGuildWorld());
     chat.voice = 0;
     chat.Send();
     Log::GetInstance()->info_out("guild: shout posted to world chat");
@@ -155,12 +172,11 @@ void CGuildWorld::SetWorldText(const std::string& text, bool fromServer) {
         tip(515);
         return;
     }
-    m_text = t;
-    if (m_label) m_label->setText(StringUtil::escapeRichText(m_text));
-    Guild::instance().SetWorldHH(m_text);
+    if (m_label) m_label->setText(StringUtil::escapeRichText(t));
+    Guild::instance().SetWorldHH(t);
     if (leader && !fromServer) {
         sendState();
-        Log::GetInstance()->info_out("guild: shout text sent (%zu bytes)", m_text.size());
+        Log::GetInstance()->info_out("guild: shout text sent (%zu bytes)", t.size());
     }
 }
 

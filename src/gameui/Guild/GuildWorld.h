@@ -17,6 +17,8 @@ public:
 
     // Loads the editor whenever it is not loaded.
     static CGuildWorld* instance();
+    // The object without loading anything (the per-frame tick uses it).
+    static CGuildWorld* existing();
     ~CGuildWorld();
     void Init();
     void UnInit();
@@ -36,7 +38,8 @@ public:
     void Update(float dt);
     // A typed text (fromServer false) or the server's; a forbidden word keeps the old text.
     void SetWorldText(const std::string& text, bool fromServer);
-    const std::string& getGuildWorld() const { return m_text; }
+    // The guild's shout text as typed (kept in `Guild`, which the full guild info also fills).
+    const std::string& getGuildWorld() const;
     bool isShoutOn() const { return m_shoutOn; }
     float getCountdown() const { return m_countdown; }
     // A fresh countdown (the guild window's load).
@@ -64,7 +67,6 @@ private:
     UIEditNew* m_edit = nullptr;
     bool m_shoutOn = false;
     float m_countdown = kShoutInterval;
-    std::string m_text;
     UI* m_start = nullptr;
     UI* m_stop = nullptr;
     UI* m_label = nullptr;

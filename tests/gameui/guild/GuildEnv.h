@@ -15,7 +15,11 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "gameui/Guild/Guild.h"
+#include "gameui/Guild/GuildApplicant.h"
+#include "gameui/Guild/GuildFormation.h"
+#include "gameui/Guild/GuildSetting.h"
 #include "gameui/Guild/GuildUI.h"
+#include "gameui/Guild/GuildWorld.h"
 #include "protocol/guild.h"
 #include "protocol/player.h"
 #include "support/TestHero.h"
@@ -105,9 +109,16 @@ protected:
         if (CGuildUI* ui = CGuildUI::existing()) {
             ui->setSelectedGuild(0);
             ui->setSelectedMemberID(0);
-            ui->setShoutOn(false);
             ui->setCurPanelType(0);
+            ui->setCurrentParnterContrlType(ParnterContrl_Add);
         }
+        // The shout, the formations and the dialogs outlive the window: each test starts them anew.
+        CGuildWorld::existing()->UnInit();
+        CGuildWorld::existing()->SetStart(false, false);
+        CGuildWorld::existing()->resetCountdown();
+        CGuildBuff::intstance()->unInit();
+        CGuildApplicantUI::instance()->unInit();
+        GuildSettingUI::intstance()->UnInit();
     }
     // The hero's guild with the given members (the hero is one of them when listed).
     void fullInfo(const std::vector<pk::GS2U_GuildMemberData>& members, long long leader = kHero,

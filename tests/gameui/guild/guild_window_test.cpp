@@ -460,13 +460,14 @@ TEST_F(GuildWindowTest, TheLeadersShoutGoesToTheWorldChannelEveryFiveMinutes) {
     hero->setGuildID(kGuild);
     fullInfo({member(kHero, "Hero", 3, 1)});
     Guild::instance().SetWorldHH("Join us");
-    ui->setShoutCountdown(CGuildUI::kShoutInterval);
     ui->Update(400.f);  // switched off: the countdown rests
-    EXPECT_EQ(ui->getShoutCountdown(), CGuildUI::kShoutInterval);
-    ui->setShoutOn(true);
+    EXPECT_TRUE(sentOf(pk::msgid::Chat2Server, 0).empty());
+    EXPECT_EQ(CGuildWorld::existing()->getCountdown(), CGuildWorld::kShoutInterval);
+    ui->SetStart(true, false);
+    EXPECT_TRUE(ui->isShoutOn());
     ui->Update(299.f);
     ui->Update(0.5f);
-    EXPECT_TRUE(sentOf(pk::msgid::Chat2Server, 1).empty());
+    EXPECT_TRUE(sentOf(pk::msgid::Chat2Server, 0).empty());
     ui->Update(1.f);
     const auto shouts = sentOf(pk::msgid::Chat2Server, 1);
     ASSERT_EQ(shouts.size(), 1u);
@@ -475,7 +476,7 @@ TEST_F(GuildWindowTest, TheLeadersShoutGoesToTheWorldChannelEveryFiveMinutes) {
     EXPECT_EQ(guildtest::readLE<int64_t>(shouts[0].body, 9), kGuild);
     EXPECT_EQ(guildtest::readLE<int8_t>(shouts[0].body, 17), 1);
     EXPECT_NE(shouts[0].body.find("Join us"), std::string::npos);
-    EXPECT_EQ(ui->getShoutCountdown(), CGuildUI::kShoutInterval);
+    EXPECT_EQ(CGuildWorld::existing()->getCountdown(), CGuildWorld::kShoutInterval);
     // A member who is not the leader never shouts.
     Guild::instance().getGuildBaseInfo().leaderId = 2;
     ui->Update(301.f);

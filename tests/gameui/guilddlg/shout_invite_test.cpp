@@ -328,7 +328,8 @@ TEST_F(AllianceTest, ProposingNamesTheGuildAndConfirmSendsIt) {
     const auto sent = sentOf<pk::srv::U2GS_sendBuildCoalitions>(1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].operation, 0);
-    EXPECT_EQ(sent[0].requesterGuildId, 500);
+    // Proposals name only the other guild: the first id is 0.
+    EXPECT_EQ(sent[0].requesterGuildId, 0);
     EXPECT_EQ(sent[0].targetGuildId, (5LL << 32) + 1);
 }
 
