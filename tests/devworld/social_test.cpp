@@ -47,12 +47,12 @@ TEST(DevWorldSocial, FriendsTeamMailInspectionAndGuild) {
                                            "\"Corin\" mails \"Dessa\" (1 item(s), money 0): 0",
                                            "\"Dessa\" takes the attachments of mail ",
                                            "\"Dessa\" inspects \"Corin\"", "\"Corin\" inspects \"Dessa\"",
-                                           "\"Corin\" creates guild \"Oakhearts\"", "\"Dessa\" applies to guild ",
-                                           "\"Corin\" approves applicant ", "\"Dessa\" joins guild \"Oakhearts\" (2 members)",
-                                           "rank 1 in guild \"Oakhearts\": done",
-                                           "\"Corin\" changes the notice of guild \"Oakhearts\": Wolf hunt at dusk",
-                                           "\"Corin\" guild \"Oakhearts\" shout on: \"Oakhearts recruit hunters!\"",
-                                           "\"Corin\" on world: \"Oakhearts recruit hunters!\" to 2 player(s)"}))
+                                           "\"Corin\" creates guild \"Briar\"", "\"Dessa\" applies to guild ",
+                                           "\"Corin\" approves applicant ", "\"Dessa\" joins guild \"Briar\" (2 members)",
+                                           "rank 1 in guild \"Briar\": done",
+                                           "\"Corin\" changes the notice of guild \"Briar\": Wolf hunt at dusk",
+                                           "\"Corin\" guild \"Briar\" shout on: \"Briar recruits hunters!\"",
+                                           "\"Corin\" on world: \"Briar recruits hunters!\" to 2 player(s)"}))
         << server;
     EXPECT_EQ(server.find("refuses the team"), std::string::npos) << server;
     const std::string corin = clientLogIn(run, "sdcard");
@@ -60,7 +60,7 @@ TEST(DevWorldSocial, FriendsTeamMailInspectionAndGuild) {
     EXPECT_TRUE(devworld::inOrder(corin, {"CFriend: contact ", "team: invite ", "team: 2 members, leader Corin",
                                           "team window: open, 2 members", "mail: mail to Dessa sent",
                                           "mail: send result 0", "CCheckPlayerUI: showing Dessa",
-                                          "guild: create request Oakhearts", "guild: created guild ",
+                                          "guild: create request Briar", "guild: created guild ",
                                           "guild: applicant dialog shows 1 applicants", "guild: applicant ",
                                           "guild: notice sent", "guild: shout text sent", "guild: shout on"}))
         << corin;
