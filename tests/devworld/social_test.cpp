@@ -41,43 +41,56 @@ TEST(DevWorldSocial, FriendsTeamMailInspectionAndGuild) {
     EXPECT_NE(server.find("account \"devsocial2\" gets its preset character \"Dessa\""), std::string::npos)
         << server;
     // Each step reached the server in the order the scripts take them.
-    EXPECT_TRUE(devworld::inOrder(server, {"\"Corin\" asks to put \"Dessa\" on the friend list: 0",
-                                           "\"Dessa\" accepts the friend request of \"Corin\"",
-                                           "\"Corin\" invites ", "\"Corin\" and \"Dessa\" make team",
-                                           "\"Corin\" mails \"Dessa\" (1 item(s), money 0): 0",
-                                           "\"Dessa\" takes the attachments of mail ",
-                                           "\"Dessa\" inspects \"Corin\"", "\"Corin\" inspects \"Dessa\"",
-                                           "\"Corin\" creates guild \"Briar\"", "\"Dessa\" applies to guild ",
-                                           "\"Corin\" approves applicant ", "\"Dessa\" joins guild \"Briar\" (2 members)",
-                                           "rank 1 in guild \"Briar\": done",
-                                           "\"Corin\" changes the notice of guild \"Briar\": Wolf hunt at dusk",
-                                           "\"Corin\" guild \"Briar\" shout on: \"Briar recruits hunters!\"",
-                                           "\"Corin\" on world: \"Briar recruits hunters!\" to 2 player(s)"}))
+    EXPECT_TRUE(devworld::inOrder(
+        server, {"\"Corin\" asks to put \"Dessa\" on the friend list: 0",
+                 "\"Dessa\" accepts the friend request of \"Corin\"", "\"Corin\" invites ",
+                 "\"Corin\" and \"Dessa\" make team", "\"Corin\" mails \"Dessa\" (1 item(s), money 0): 0",
+                 "\"Dessa\" takes the attachments of mail ", "\"Dessa\" inspects \"Corin\"",
+                 "\"Corin\" inspects \"Dessa\"", "\"Corin\" creates guild \"Briar\"",
+                 "\"Dessa\" applies to guild ", "\"Corin\" approves applicant ",
+                 "\"Dessa\" joins guild \"Briar\" (2 members)", "rank 1 in guild \"Briar\": done",
+                 "\"Corin\" changes the notice of guild \"Briar\": Wolf hunt at dusk",
+                 "\"Corin\" guild \"Briar\" shout on: \"Briar recruits hunters!\"",
+                 "\"Corin\" on world: \"Briar recruits hunters!\" to 2 player(s)"}))
         << server;
     EXPECT_EQ(server.find("refuses the team"), std::string::npos) << server;
     const std::string corin = clientLogIn(run, "sdcard");
     const std::string dessa = clientLogIn(run, "sdcard2");
-    EXPECT_TRUE(devworld::inOrder(corin, {"CFriend: contact ", "team: invite ", "team: 2 members, leader Corin",
-                                          "team window: open, 2 members", "mail: mail to Dessa sent",
-                                          "mail: send result 0", "CCheckPlayerUI: showing Dessa",
-                                          "guild: create request Briar", "guild: created guild ",
-                                          "guild: applicant dialog shows 1 applicants", "guild: applicant ",
-                                          "guild: notice sent", "guild: shout text sent", "guild: shout on"}))
+    EXPECT_TRUE(devworld::inOrder(
+        corin, {"CFriend: contact ", "team: invite ", "team: 2 members, leader Corin",
+                "team window: open, 2 members", "mail: mail to Dessa sent", "mail: send result 0",
+                "CCheckPlayerUI: showing Dessa", "guild: create request Briar", "guild: created guild ",
+                "guild: applicant dialog shows 1 applicants", "guild: applicant ", "guild: notice sent",
+                "guild: shout text sent", "guild: shout on"}))
         << corin;
-    EXPECT_TRUE(devworld::inOrder(dessa, {"CFriend: friend request from ", "CFriend: contact ",
-                                          "team: 2 members, leader Corin", "mail: new mail", "mail: 1 mails listed",
-                                          "mail: attachment of mail ", "CCheckPlayerUI: showing Corin",
-                                          "guild: asked to join guild ", "guild: joined guild "}))
+    EXPECT_TRUE(devworld::inOrder(
+        dessa, {"CFriend: friend request from ", "CFriend: contact ", "team: 2 members, leader Corin",
+                "mail: new mail", "mail: 1 mails listed", "mail: attachment of mail ",
+                "CCheckPlayerUI: showing Corin", "guild: asked to join guild ", "guild: joined guild "}))
         << dessa;
-    devworld::expectScreens(
-        run,
-        {"social-a-friends.png", "social-a-menu.png", "social-a-team.png", "social-a-teamwindow.png",
-         "social-a-mailwrite.png", "social-a-mailsent.png", "social-a-inspect.png", "social-b-request.png",
-         "social-b-team.png", "social-b-mail.png", "social-b-mailread.png", "social-b-mailtaken.png",
-         "social-b-inspect.png", "social-a-guildcreate.png", "social-a-applicants.png",
-         "social-a-appoint.png", "social-a-guildinfo.png", "social-b-guildlist.png", "social-b-guildinfo.png",
-         "last.png", "last2.png"},
-        r.output);
+    devworld::expectScreens(run,
+                            {"social-a-friends.png",
+                             "social-a-menu.png",
+                             "social-a-team.png",
+                             "social-a-teamwindow.png",
+                             "social-a-mailwrite.png",
+                             "social-a-mailsent.png",
+                             "social-a-inspect.png",
+                             "social-b-request.png",
+                             "social-b-team.png",
+                             "social-b-mail.png",
+                             "social-b-mailread.png",
+                             "social-b-mailtaken.png",
+                             "social-b-inspect.png",
+                             "social-a-guildcreate.png",
+                             "social-a-applicants.png",
+                             "social-a-appoint.png",
+                             "social-a-guildinfo.png",
+                             "social-b-guildlist.png",
+                             "social-b-guildinfo.png",
+                             "last.png",
+                             "last2.png"},
+                            r.output);
     // Dessa's row in the friend window, its menu, the team cells and the windows over the world.
     EXPECT_GT(devworld::changed(run + "/social-a-friends-empty.png", run + "/social-a-friends.png"), 0.005);
     EXPECT_GT(devworld::changed(run + "/social-a-friends.png", run + "/social-a-menu.png"), 0.02);

@@ -274,7 +274,7 @@ private:
     SkillBook m_skills;
     HangUpBook m_hangUp;
     VoiceBook m_voices;
-    std::map<int64_t, int> m_sitting;  // player id -> sit state
+    std::map<int64_t, int> m_sitting;                            // player id -> sit state
     std::map<int64_t, pk::srv::GSWithU_GameSetMenu> m_settings;  // player id -> saved settings
     SocialBook m_social;
     TeamBook m_teams;
