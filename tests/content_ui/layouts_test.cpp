@@ -152,7 +152,7 @@ const std::vector<Expect>& expectations() {
         {"cartoonBG.ui", {"pagetittleone1"}, {}},
         {"cartoonBG_Button.ui", {"button31", "button32"}, {}},
         {"DisconnectionLogin.ui", {"Button11", "text"}, {{"text", UIType_ScrollView}}},
-        {"NumInput.ui", {"CloseButton1", "ok", "reset", "text"}, {}},
+        {"NumInput.ui", {"Button0", "Button1", "Button9", "CloseButton1", "ok", "reset", "text"}, {}},
         {"TipsSkill1.ui",
          {"NeedItem", "NeedLevel", "PlayerAttribut11", "SkillType", "TipsClose1", "skillimage", "skillname",
           "skilltext"},

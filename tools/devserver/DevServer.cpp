@@ -688,6 +688,7 @@ void DevServer::setUpGame() {
     setUpUpgrade();
     setUpHangUp();
     setUpSitDown();
+    setUpSettings();
     setUpRevive();
     setUpChat();
     setUpSocial();
@@ -958,6 +959,7 @@ void DevServer::enterWorld(Client& c, const Character& ch) {
     sendQuests(c);
     sendHangUp(c);
     sendUpgrade(c);
+    sendSettings(c);
     socialEnter(c);
 }
 

@@ -29,6 +29,7 @@
 #include "World.h"
 #include "protocol_server/ServerDispatch.h"
 #include "protocol_server/ServerFrame.h"
+#include "protocol_server/player.h"
 
 namespace pk::srv {
 struct Chat2Server;
@@ -215,6 +216,9 @@ private:
     void setUpWeekly();
     // The sit rule (SitDown.cpp): sit down, sit beside a partner, stand up.
     void setUpSitDown();
+    // The game settings (SettingsRule.cpp): kept as the client saves them, sent on entering.
+    void setUpSettings();
+    void sendSettings(Client& c);
     void sendWeekly(Client& c);
     // The chat relay (ChatRule.cpp): lines by channel, loudspeakers, channel and private voice.
     void setUpChat();
@@ -270,7 +274,8 @@ private:
     SkillBook m_skills;
     HangUpBook m_hangUp;
     VoiceBook m_voices;
-    std::map<int64_t, int> m_sitting;  // player id -> sit state
+    std::map<int64_t, int> m_sitting;                            // player id -> sit state
+    std::map<int64_t, pk::srv::GSWithU_GameSetMenu> m_settings;  // player id -> saved settings
     SocialBook m_social;
     TeamBook m_teams;
     MailBook m_mail;
