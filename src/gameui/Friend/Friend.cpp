@@ -229,6 +229,11 @@ void CFriend::SendQuery(EFriend_Type type) {
     }
 }
 
+// The entries are owned by their lists: none outlives the model.
+CFriend::~CFriend() {
+    unInit();
+}
+
 void CFriend::unInit() {
     // The mentor list points into the friend list: drop it first.
     m_shitu.clear();

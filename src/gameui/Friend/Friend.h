@@ -45,6 +45,7 @@ public:
     using List = std::list<Friend_Info*>;
 
     static CFriend* Instance();
+    ~CFriend();
 
     // 1 friends, 2 temporary, 4 enemies, 5 mentor/apprentice; anything else the black list.
     List& GetVecData(EFriend_Type type);
