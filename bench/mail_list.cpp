@@ -8,6 +8,7 @@
 #include "AllocCounter.h"
 #include "SampleUi.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/WaitingUI.h"
 #include "common/CText.h"
 #include "engine/ResourceThread.h"
 #include "gameui/Mail/Mail.h"
@@ -59,6 +60,8 @@ struct MailBench {
     }
     ~MailBench() {
         CMAILMgr::Uninitialize();
+        // The mail request opened the waiting overlay on a root the layer frees.
+        CWaitingUI::unInit();
         CMainUIOpenCloseHandle::instance()->UnInit();
         layer.reset();
         hero.reset();
