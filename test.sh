@@ -24,6 +24,10 @@ elif [ "${1:-}" = "--sanitize" ]; then
   shift
 fi
 
-cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${opts[@]}" >/dev/null
+# Line tables only: reports keep their file and line, and the two thousand programs that each link
+# the whole library fit the disk.
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+  "${opts[@]}" >/dev/null
 cmake --build "$dir" -j"$(nproc)" "${target[@]}"
 ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" "${repeat[@]}" "$@"
