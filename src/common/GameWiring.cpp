@@ -95,7 +95,7 @@
 #include "gameui/UICombo.h"
 #include "gameui/WelcomeUI.h"
 #include "gameui/ZORLevelPrompt.h"
-#include "gameui/ZORUI.h"
+#include "gameui/ZORUI/ZORUI.h"
 #include "gameui/ZhouHuanRenWuUI.h"
 #include "graphics/Animation.h"
 #include "graphics/AspriteManager.h"

@@ -22,7 +22,7 @@
 #include "gameui/Item/ItemPage.h"
 #include "gameui/ItemGetWayPanel.h"
 #include "gameui/PlayerEquipAtrUI.h"
-#include "gameui/ZORUI.h"
+#include "gameui/ZORUI/ZORUI.h"
 #include "protocol/player.h"
 
 namespace {

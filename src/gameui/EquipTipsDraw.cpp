@@ -26,7 +26,7 @@
 #include "gameui/ItemTipsUI.h"
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/SmallBag.h"
-#include "gameui/ZORUI.h"
+#include "gameui/ZORUI/ZORUI.h"
 #include "protocol/player.h"
 
 namespace equiptips {

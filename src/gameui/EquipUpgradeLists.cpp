@@ -13,7 +13,7 @@
 #include "gameui/HorseGrowUI.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/PlayerEquipAtrUI.h"
-#include "gameui/ZORUI.h"
+#include "gameui/ZORUI/ZORUI.h"
 #include "graphics/Animation.h"
 #include "protocol/player.h"
 

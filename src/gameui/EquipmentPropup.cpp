@@ -16,7 +16,7 @@
 #include "gameui/Item/ItemMgr.h"
 #include "gameui/Item/ItemPage.h"
 #include "gameui/PlayerEquipAtrUI.h"
-#include "gameui/ZORUI.h"
+#include "gameui/ZORUI/ZORUI.h"
 #include "graphics/TextSFX.h"
 #include "protocol/player.h"
 

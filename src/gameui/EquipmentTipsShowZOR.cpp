@@ -25,7 +25,7 @@
 #include "gameui/Item/ItemPage.h"
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/ResolveEquipment.h"
-#include "gameui/ZORUI.h"
+#include "gameui/ZORUI/ZORUI.h"
 #include "protocol/player.h"
 
 EquipmentTipsShowZOR* EquipmentTipsShowZOR::Instance() {

@@ -49,7 +49,7 @@
 #include "gameui/Target.h"
 #include "gameui/Team/TeamMainPage.h"
 #include "gameui/UICombo.h"
-#include "gameui/ZORUI.h"
+#include "gameui/ZORUI/ZORUI.h"
 #include "protocol/player.h"
 
 CGameMainUI gMainUI;

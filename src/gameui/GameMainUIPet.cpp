@@ -10,7 +10,7 @@
 #include "gameui/GameMainUI.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemPage.h"
-#include "gameui/ZORUI.h"
+#include "gameui/ZORUI/ZORUI.h"
 #include "protocol/player.h"
 
 namespace {

@@ -27,7 +27,7 @@
 #include "gameui/GameMainUI.h"
 #include "gameui/MissionUI.h"
 #include "gameui/NPCMissionUI.h"
-#include "gameui/ZORUI.h"
+#include "gameui/ZORUI/ZORUI.h"
 #include "graphics/Animation.h"
 #include "protocol/player.h"
 

@@ -32,7 +32,7 @@
 #include "gameui/NPCMissionUI.h"
 #include "gameui/NPCMissionUIParts.h"
 #include "gameui/Target.h"
-#include "gameui/ZORUI.h"
+#include "gameui/ZORUI/ZORUI.h"
 #include "gameui/ZhouHuanRenWuUI.h"
 #include "graphics/ActorType.h"
 #include "protocol/player.h"

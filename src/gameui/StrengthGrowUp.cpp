@@ -29,7 +29,7 @@
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/ResolveEquipment.h"
 #include "gameui/SkillPanel.h"
-#include "gameui/ZORUI.h"
+#include "gameui/ZORUI/ZORUI.h"
 #include "graphics/Animation.h"
 
 namespace {

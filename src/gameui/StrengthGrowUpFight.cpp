@@ -3,7 +3,7 @@
 #include "game/Actor/Hero.h"
 #include "gameui/HorseGrowUI.h"
 #include "gameui/StrengthGrowUp.h"
-#include "gameui/ZORUI.h"
+#include "gameui/ZORUI/ZORUI.h"
 #include "protocol/player.h"
 
 namespace {

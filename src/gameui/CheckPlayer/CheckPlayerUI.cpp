@@ -17,7 +17,7 @@
 #include "gameui/HorseGrowUI.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/PlayerEquipAtrUI.h"
-#include "gameui/ZORUI.h"
+#include "gameui/ZORUI/ZORUI.h"
 
 namespace {
 

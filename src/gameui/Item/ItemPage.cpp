@@ -9,7 +9,7 @@
 #include "gameui/Item/ItemMgr.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/PlayerEquipAtrUI.h"
-#include "gameui/ZORUI.h"
+#include "gameui/ZORUI/ZORUI.h"
 
 ItemPage::~ItemPage() {
     release();

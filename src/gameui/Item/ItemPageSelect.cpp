@@ -22,7 +22,7 @@
 #include "gameui/ItemUseUI.h"
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/SmallBag.h"
-#include "gameui/ZORUI.h"
+#include "gameui/ZORUI/ZORUI.h"
 #include "protocol/player.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include "gameui/IconRemindPage.h"
 #include "gameui/Marriage/RingSystemUI.h"
 #include "gameui/TaskTeamTabUI.h"
-#include "gameui/ZORUI.h"
+#include "gameui/ZORUI/ZORUI.h"
 #include "protocol/player.h"
 
 namespace {

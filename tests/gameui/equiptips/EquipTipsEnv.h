@@ -24,7 +24,7 @@
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemMgr.h"
 #include "gameui/PlayerEquipAtrUI.h"
-#include "gameui/ZORUI.h"
+#include "gameui/ZORUI/ZORUI.h"
 #include "protocol/player.h"
 #include "support/TestHero.h"
 

@@ -5,7 +5,7 @@
 #include "ItemFixture.h"
 #include "gameui/HorseGrowUI.h"
 #include "gameui/PlayerEquipAtrUI.h"
-#include "gameui/ZORUI.h"
+#include "gameui/ZORUI/ZORUI.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "gameui/Item/ItemMgr.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/PlayerEquipAtrUI.h"
-#include "gameui/ZORUI.h"
+#include "gameui/ZORUI/ZORUI.h"
 #include "protocol/player.h"
 #include "support/GLTestContext.h"
 #include "support/ImageWriter.h"

@@ -1,4 +1,4 @@
-#include "gameui/ZORUI.h"
+#include "gameui/ZORUI/ZORUI.h"
 
 #include "common/ItemCfg.h"
 #include "game/Actor/HeroPet.h"
