@@ -82,6 +82,7 @@
 #include "gameui/ItemGetWayPanel.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/KaKaoFriend.h"
+#include "gameui/LRCharacter/LRCharacter.h"
 #include "gameui/LoginQueueUI.h"
 #include "gameui/Mail/Mail.h"
 #include "gameui/Marriage/WedingSystem.h"
@@ -235,6 +236,11 @@ void CGameState::EnterState() {
     GuildSettingUI::intstance();
     // The contacts window exists from entry on: the list handlers refresh it.
     CFriendUI::instance();
+    // The companion personality's tooltip and trial window are built hidden; its page waits
+    // for the companion window's root and is built by the first access that finds it.
+    CBuffTips::instance();
+    CLRCharacterFB::instance();
+    CLRCharacter::instance();
 }
 
 void CGameState::OnUpdate(float dt) {
@@ -373,6 +379,9 @@ void CGameState::OnDestroy() {
     CPlayerEquipAtrUI::instance()->clear();
     CHorseGrowUI::instance()->clear();
     ZORUI::instance()->clear();
+    CLRCharacter::existing()->UnInit();
+    CLRCharacterFB::existing()->UnInit();
+    CBuffTips::existing()->UnInit();
     if (Map* map = GameScene::GetCurMap()) map->unInitialize();
     // The shared dialogs forget their widgets before the UI layer is emptied below.
     SkillTips::unInit();

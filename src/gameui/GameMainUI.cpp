@@ -36,6 +36,7 @@
 #include "gameui/ItemBagNotifyUI.h"
 #include "gameui/ItemGetUI.h"
 #include "gameui/ItemTipsUI.h"
+#include "gameui/LRCharacter/LRCharacter.h"
 #include "gameui/Mentor/SocialContactUI.h"
 #include "gameui/Mentor/shituUI.h"
 #include "gameui/NewShortcutPage.h"
@@ -235,8 +236,10 @@ void CGameMainUI::update(float dt) {
     // The territory war and master contest pages.
     // owner: src/gameui/ChampionUI
     CActiveSkillUI::tick(dt);
-    // The bath, companion personality and lucky wheel windows.
+    // The bath and lucky wheel windows.
     // owner: src/gameui/ActivityPanels
+    // The heart-talk clock runs whether or not the companion window is open.
+    CLRCharacter::instance()->Update(dt);
     CGetItemAnim::instance()->Update(dt);
     // The flash sale, dungeon clearance and expedition windows.
     // owner: src/gameui/ActivityPanels

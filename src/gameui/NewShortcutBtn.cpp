@@ -28,6 +28,7 @@
 #include "gameui/GuideSelfSetting.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemCD.h"
+#include "gameui/LRCharacter/LRCharacter.h"
 #include "gameui/Marriage/WedingSystem.h"
 #include "gameui/Target.h"
 #include "graphics/ActorType.h"
@@ -39,6 +40,7 @@ namespace {
 constexpr int kTalismanClass = 203;
 constexpr int kPromptGuide = 20;
 constexpr int kPromptText = 2606;
+constexpr int kPromptMap = 889;
 constexpr int kDashIconLevel = 29;
 
 CHero* theHero() {
@@ -585,10 +587,10 @@ void CNewShortcutBtn::ShowSkillRestrainTypeAnim(int) {
     CHero* hero = theHero();
     if (!hero || !m_pIcon) return;
     if (hero->getLevel() <= 25) {
-        // Without the map-889 flag (CLRCharacter::isShowTong) the bubble keeps a long life.
-        // owner: src/gameui/LRCharacter
+        // Until the hero has passed map 889 the bubble keeps a long life; after it, none.
+        const bool passed = CLRCharacter::existing()->isShowTong(kPromptMap);
         CGuideSelfSetting::instance()->Show(kPromptGuide, m_pWidget, GuideShowMode_Left, kPromptText, false,
-                                            true, 100000.f);
+                                            !passed, 100000.f);
     }
     if (!m_pIcon->findUI("Anim")) addEffectAnim(m_pIcon, "Anim", 54, -1);
     if (m_pSetting)

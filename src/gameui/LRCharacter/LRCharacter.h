@@ -203,6 +203,8 @@ public:
     };
 
     static CLRCharacterFB* instance();
+    // The window object without building it.
+    static CLRCharacterFB* existing();
     void Init();
     void UnInit();
     void ShowMainUI(bool show, int group);
@@ -223,6 +225,8 @@ private:
 class CBuffTips {
 public:
     static CBuffTips* instance();
+    // The tooltip object without building it.
+    static CBuffTips* existing();
     void Init();
     void UnInit();
     void Show(bool show, const BuffData* buff, UI* anchor);

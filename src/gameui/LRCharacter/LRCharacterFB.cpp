@@ -38,10 +38,15 @@ std::string conditionText(int requirement, bool closed, int textIfNotPositive, i
 
 // ---- dungeon window ----
 
-CLRCharacterFB* CLRCharacterFB::instance() {
+CLRCharacterFB* CLRCharacterFB::existing() {
     static CLRCharacterFB s_window;
-    if (!s_window.m_initialised) s_window.Init();
     return &s_window;
+}
+
+CLRCharacterFB* CLRCharacterFB::instance() {
+    CLRCharacterFB* window = existing();
+    if (!window->m_initialised) window->Init();
+    return window;
 }
 
 void CLRCharacterFB::Init() {
@@ -140,10 +145,15 @@ void gLRCharacterFBClose(UI*, void*) {
 
 // ---- buff tooltip ----
 
-CBuffTips* CBuffTips::instance() {
+CBuffTips* CBuffTips::existing() {
     static CBuffTips s_tips;
-    if (!s_tips.m_loaded) s_tips.Init();
     return &s_tips;
+}
+
+CBuffTips* CBuffTips::instance() {
+    CBuffTips* tips = existing();
+    if (!tips->m_loaded) tips->Init();
+    return tips;
 }
 
 void CBuffTips::Init() {
