@@ -118,6 +118,8 @@ void CLRCharacter::Init() {
     if (m_layoutFailed) return;
     m_countdown = kCoolDown;
     m_talkReady = true;
+    // A new hero may stand in another level band: its rule row is looked up afresh.
+    m_rule = CLRCharacterTXJLData{};
     UIDataGroup layout;
     if (layout.Load(kPageLayout) && !layout.getRecords().empty()) m_page = base->loadChild(layout);
     if (!m_page) {
