@@ -73,6 +73,7 @@
 #include "gameui/Item/ItemPage.h"
 #include "gameui/Item/ItemUseHooks.h"
 #include "gameui/ItemGetUI.h"
+#include "gameui/LRCharacter/LRCharacterCfg.h"
 #include "gameui/LoginQueueUI.h"
 #include "gameui/Marriage/RingSystemUI.h"
 #include "gameui/Marriage/WedingSystem.h"
@@ -1028,6 +1029,12 @@ void installScenarioWiring() {
     h.showRideUI = [](bool show) { CGameMainUI::instance()->ShowRideUI(show); };
     h.showHangUpBtn = [](bool show) { CGameMainUI::instance()->showHangUpBtn(show); };
     h.setSitMarker = [](bool show, int state) { CSitDown::instance()->setAnimation(show, state); };
+    h.talkLines = [](int question, std::vector<Dialogue*>& lines) {
+        lrTalkDialogue()->GetDialog(lines, question);
+    };
+    h.talkAnswer = [](int question, int choice, std::vector<Dialogue*>& lines) {
+        lrTalkDialogue()->GetQuesTionNextDialog(lines, question, choice);
+    };
     ScenarioModule::setHooks(h);
 }
 

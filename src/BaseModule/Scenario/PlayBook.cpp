@@ -89,7 +89,24 @@ bool PlayBook::Load(int id) {
 
 bool PlayBook::LoadQuesTion(int key) {
     m_key = key;
+    if (m_lines.empty() && m_lrTalk && ScenarioModule::hooks().talkLines) {
+        m_current = 0;
+        ScenarioModule::hooks().talkLines(m_problemId, m_lines);
+    }
     return !m_lines.empty();
+}
+
+bool PlayBook::ChooseAnswer(int choice) {
+    Dialogue* d = line();
+    if (!m_lrTalk || !d || d->optionCount <= 0 || choice < 1 || choice > d->optionCount || choice > 4)
+        return false;
+    std::vector<Dialogue*> answers;
+    if (ScenarioModule::hooks().talkAnswer) ScenarioModule::hooks().talkAnswer(m_problemId, choice, answers);
+    m_lines.insert(m_lines.begin() + m_current + 1, answers.begin(), answers.end());
+    m_module->OpenSelect(false, 0);
+    m_hold = false;
+    EnterNextDialogue(true);
+    return true;
 }
 
 void PlayBook::PrepareToPlay() {

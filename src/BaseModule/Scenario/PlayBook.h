@@ -52,8 +52,12 @@ public:
 
     // False without a hero or without rows for the scene.
     bool Load(int id);
-    // Question mode: stores the key; true when the playbook already has lines.
+    // Question mode: stores the key and, without lines, asks the talk source for the question's
+    // lines; true when the playbook has lines.
     bool LoadQuesTion(int key);
+    // A heart talk's choice on its question line: its answer lines follow and the talk moves on.
+    // False when the current line is no question of a talk or the choice is not offered.
+    bool ChooseAnswer(int choice);
     void PrepareToPlay();
     void Play(float dt);
     // A tap: moves the playback on at once (lines with options only when forced).

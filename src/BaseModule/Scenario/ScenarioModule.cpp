@@ -112,7 +112,10 @@ void ScenarioModule::LoadUITemplate() {
     if (UI* ui = widget("NpcName1")) ui->setAlign(34);
     for (int k = 1; k <= 4; ++k) {
         if (UI* ui = widget("question" + std::to_string(k))) ui->setAlign(33);
-        if (UI* ui = widget("question1" + std::to_string(k))) ui->setTag(k);
+        if (UI* ui = widget("question1" + std::to_string(k))) {
+            ui->setTag(k);
+            ui->setEvent(TEventType_TouchEnded, &ScenarioModule::onChooseButton, this);
+        }
     }
     OpenSelect(false, 0);
     UI* cover1 = widget("NPCCover11");
@@ -323,6 +326,11 @@ int ScenarioModule::ReleasePlayBook(int key) {
 void ScenarioModule::onClickButton(UI*, void* module) {
     auto* self = static_cast<ScenarioModule*>(module);
     if (self && m_IsPlotOpened && self->m_current) self->m_current->EnterNextDialogue(false);
+}
+
+void ScenarioModule::onChooseButton(UI* widget, void* module) {
+    auto* self = static_cast<ScenarioModule*>(module);
+    if (self && widget && m_IsPlotOpened && self->m_current) self->m_current->ChooseAnswer(widget->getTag());
 }
 
 void ScenarioModule::onSkipButton(UI*, void* module) {

@@ -11,6 +11,7 @@
 
 class PlayBook;
 class UI;
+struct Dialogue;
 
 enum ScenarioEventType {
     ScenarioEvent_None = 0,
@@ -34,6 +35,12 @@ struct ScenarioHooks {
     std::function<void(bool show)> showHangUpBtn;  // owner: src/gameui/GameMainUI
     // CSitDown::setAnimation: the sit marker from the hero's sit state.
     std::function<void(bool show, int state)> setSitMarker;  // owner: src/gameui/SitDown
+    // Companion heart talks: the opening and question lines of a question, and the lines that
+    // answer one of its choices (1..4). The receiver owns what is appended.
+    std::function<void(int question, std::vector<Dialogue*>& lines)>
+        talkLines;  // owner: src/gameui/LRCharacter
+    std::function<void(int question, int choice, std::vector<Dialogue*>& lines)>
+        talkAnswer;  // owner: src/gameui/LRCharacter
 };
 
 class ScenarioModule : public Singleton<ScenarioModule, Tag_Singleton_Auto> {
@@ -62,6 +69,8 @@ public:
     int ReleasePlayBook(int key);
 
     static void onClickButton(UI* widget, void* module);
+    // A choice row of a heart talk's question (its tag is the choice).
+    static void onChooseButton(UI* widget, void* module);
     static void onSkipButton(UI* widget, void* module);
     // Set once the bars have reached the screen's width.
     static bool m_IsPlotOpened;

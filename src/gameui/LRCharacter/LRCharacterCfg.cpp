@@ -127,6 +127,11 @@ const CLRCharacterTXJLData* CLRCharacterTXJLCfg::GetData(int heroLevel, int axis
 
 // ---- pettxdh ----
 
+CLRCharacterTXDHCfg* lrTalkDialogue() {
+    static CLRCharacterTXDHCfg cfg;
+    return &cfg;
+}
+
 CLRCharacterTXDHCfg::CLRCharacterTXDHCfg() {
     Init("pettxdh");
 }

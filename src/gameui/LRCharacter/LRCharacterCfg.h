@@ -129,3 +129,6 @@ private:
     static Dialogue* buildLine(const CLRCharacterTXXZData& stored, const LRTalkSpeaker& who);
     std::vector<CLRCharacterTXDHData> m_rows;
 };
+
+// The heart-talk lines the scripted scenes play, loaded on first use and kept for the run.
+CLRCharacterTXDHCfg* lrTalkDialogue();
