@@ -365,8 +365,16 @@ void CFBInfo::UpdateCount() {
     if (m_label) m_label->setText(format2("%d/%d", passed, open));
 }
 
-void gLRCharacterFBShow(UI*, void*) {
-    tip(1547);
+// A group with a trial open or passed opens its window; otherwise the tip tells how trials open.
+void gLRCharacterFBShow(UI* button, void*) {
+    CLRCharacter* page = CLRCharacter::existing();
+    const int group = button ? button->getTag() : 0;
+    auto it = page->dungeonGroups().find(group);
+    bool reachable = false;
+    if (it != page->dungeonGroups().end())
+        for (const FBInfoData& d : it->second) reachable = reachable || page->IsOpenFB(d.mapId) != 0;
+    if (!reachable) return tip(1547);
+    CLRCharacterFB::instance()->ShowMainUI(true, group);
 }
 
 // ---- heart talk ----
