@@ -6,6 +6,7 @@
 
 #include "LRCharacterEnv.h"
 #include "UI/UI/UIData.h"
+#include "common/ItemCfg.h"
 #include "engine/Director.h"
 
 namespace {
@@ -322,6 +323,52 @@ TEST_F(LRPageTest, TheBuffCellsOpenTheTooltip) {
     EXPECT_TRUE(tips->isVisible());
     EXPECT_EQ(text(tips, "null1"), "Vigour");
     EXPECT_EQ(text(tips, "null2"), "Life rises.");
+}
+
+TEST_F(LRPageTest, RewardItemsShowTheirIconCountAndTip) {
+    writeGroup(R"({"group": "item", "tables": [{"name": "item",
+        "columns": ["id", "name", "itemType", "detailedType", "quality", "iconPath", "usePlayerClass", "maxAmount"],
+        "rows": [[1001, "Potion", 1, 1, 1, 1001, 0, 99], [2001, "Sword", 15, 0, 1, 2001, 1, 1]]}]})");
+    ASSERT_TRUE(ItemCfg::instance()->init("item"));
+    writeGroup(R"({"group": "pettxjl", "tables": [{"name": "pettxjl",
+        "columns": ["playerlevel", "petcharacter1", "petcharacter2", "max_talk_time", "Buy_Price",
+                    "item1", "number1", "item2", "number2", "buff1", "buff2"],
+        "rows": [[40, 500, 500, 3, 50, 1001, 7, 2001, 1, 1, 2]]}]})");
+    CLRCharacterTXJLCfg::instance()->Init("pettxjl");
+    CLRCharacter* page = shownPage();
+    struct Case {
+        const char* cell;
+        const char* path;
+        const char* count;
+    } cases[] = {{"GridBase1", "Icon/ItemIcon/", "7"}, {"GridBase2", "Icon/EquipmentIcon/", "1"}};
+    for (const Case& c : cases) {
+        UI* cell = page->getPage()->findUI(c.cell);
+        ASSERT_NE(cell, nullptr);
+        UI* icon = UI::asUI(cell->getChildByTag(1));
+        ASSERT_NE(icon, nullptr) << c.cell;
+        EXPECT_EQ(icon->getName(), "Item");
+        EventFunData* touch = icon->getUIEvent(TEventType_TouchBegan);
+        ASSERT_TRUE(touch && touch->fun == &gShowLRItemTip) << c.cell;
+        ASSERT_NE(touch->data, nullptr);
+        std::string counts;
+        for (eng::Node* child : icon->getChildren())
+            if (UI* t = UI::asUI(child)) counts += t->getText();
+        EXPECT_NE(counts.find(c.count), std::string::npos) << c.cell << ": " << counts;
+    }
+    // A second refresh replaces the count instead of stacking another.
+    page->UpdateInfo();
+    UI* icon = UI::asUI(page->getPage()->findUI("GridBase1")->getChildByTag(1));
+    EXPECT_EQ(icon->getChildrenCount(), 1u);
+    gShowLRItemTip(nullptr, nullptr);  // nothing for no item
+}
+
+TEST_F(LRPageTest, AMissingTooltipLayoutIsReadOnce) {
+    std::filesystem::remove(m_dir.file("UI/bufftips.ui"));
+    UIDataGroup::resetFileReads();
+    for (int i = 0; i < 40; ++i)
+        CBuffTips::instance()->Show(true, BuffCfg::instance()->getBuffCfgData(1), nullptr);
+    EXPECT_FALSE(CBuffTips::existing()->isLoaded());
+    EXPECT_EQ(UIDataGroup::fileReads().at("bufftips.ui"), 1);
 }
 
 class LRWindowTest : public lrtest::LRTest {};
