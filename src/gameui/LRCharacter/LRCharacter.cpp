@@ -395,7 +395,7 @@ void CLRHeartTalk::Init(UI* root) {
     record.type = UIType_Animation;
     record.name = "Anim";
     if (auto* glow = dynamic_cast<UIAnimation*>(record.createUI())) {
-        glow->setAnimationInfo(0, ACTORTYPE_OTHER_SFX1, 7, 1.f, -1, 0, 0);
+        glow->setAnimationInfo(0, ACTORTYPE_OTHER_SFX1, 7, 1.f, -1, 0, 1);
         glow->setIgnoreTouch(true);
         glow->setPosition(m_button->getWidth() / 2, m_button->getHeight() / 2);
         glow->setScale(0.8f);
@@ -460,7 +460,7 @@ void CLRHeartTalk::UpdateLRHead() {
     const PlayerPetData* pet = firstPet();
     if (!pet) return;
     if (const petInitialData* row = PetInitialCfg::instance()->getPetCfgData(pet->dataId))
-        anim->setAnimationInfo(row->model_ID, ACTORTYPE_PET, 6, 1.f, -1, 0, 0);
+        anim->setAnimationInfo(row->model_ID, ACTORTYPE_PET, 6, 1.f, -1, 0, 1);
 }
 
 // ---- personality chart ----
