@@ -118,7 +118,10 @@
 #include "gameui/UICombo.h"
 #include "gameui/UnbindEquipUI.h"
 #include "gameui/WorldMiniMap.h"
+#include "gameui/ZORAchieve/ZORAchieve.h"
+#include "gameui/ZORDiscovery/ZORDiscovery.h"
 #include "gameui/ZORLevelPrompt.h"
+#include "gameui/ZORTeam/ZORTeam.h"
 #include "gameui/ZORUI/ZORUI.h"
 #include "gameui/ZhouHuanRenWuUI.h"
 #include "graphics/LoadingModule.h"
@@ -235,6 +238,12 @@ void CGameState::EnterState() {
     GuildSettingUI::intstance();
     // The contacts window exists from entry on: the list handlers refresh it.
     CFriendUI::instance();
+    // The companion teams, the hunt windows and the combination preview are built hidden; the
+    // hunt records and teams arrive with the roster, before any of them is opened.
+    PetCombInfoGSDataYuLan::instance();
+    CZORTeam::Instace();
+    CChooseZORTeam::Instace();
+    CDiscoveryResult::Instace();
 }
 
 void CGameState::OnUpdate(float dt) {
@@ -373,6 +382,13 @@ void CGameState::OnDestroy() {
     CPlayerEquipAtrUI::instance()->clear();
     CHorseGrowUI::instance()->clear();
     ZORUI::instance()->clear();
+    CZORChengJiuUI::existing()->UnInit();
+    CPetCartCombinationUI::existing()->UnInit();
+    PetCombInfoGSDataYuLan::existing()->UnInit();
+    CZORDiscovery::existing()->unInit();
+    CChooseZORTeam::existing()->unInit();
+    CDiscoveryResult::existing()->unInit();
+    CZORTeam::existing()->unInit();
     if (Map* map = GameScene::GetCurMap()) map->unInitialize();
     // The shared dialogs forget their widgets before the UI layer is emptied below.
     SkillTips::unInit();

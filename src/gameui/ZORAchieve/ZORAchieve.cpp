@@ -181,10 +181,15 @@ void CZORChengJiuUIList::UpdateInfo() {
 
 // ---- page ----
 
-CZORChengJiuUI* CZORChengJiuUI::instance() {
+CZORChengJiuUI* CZORChengJiuUI::existing() {
     static CZORChengJiuUI s;
-    if (!s.m_loaded && !s.m_failed) s.Init();
     return &s;
+}
+
+CZORChengJiuUI* CZORChengJiuUI::instance() {
+    CZORChengJiuUI* s = existing();
+    if (!s->m_loaded && !s->m_failed) s->Init();
+    return s;
 }
 
 void CZORChengJiuUI::Init() {

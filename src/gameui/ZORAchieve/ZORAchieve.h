@@ -56,6 +56,8 @@ public:
 
 class CZORChengJiuUI {
 public:
+    // The object without building it (teardown).
+    static CZORChengJiuUI* existing();
     static CZORChengJiuUI* instance();
     void Init();
     void UnInit();
@@ -128,6 +130,8 @@ private:
 
 class CPetCartCombinationUI {
 public:
+    // The object without building it (teardown).
+    static CPetCartCombinationUI* existing();
     static CPetCartCombinationUI* instance();
     void Init();
     void UnInit();
@@ -147,6 +151,8 @@ private:
 
 class PetCombInfoGSDataYuLan {
 public:
+    // The object without building it (teardown).
+    static PetCombInfoGSDataYuLan* existing();
     static PetCombInfoGSDataYuLan* instance();
     void Init();
     void UnInit();

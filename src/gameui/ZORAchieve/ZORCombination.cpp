@@ -122,10 +122,15 @@ bool PetCombInfoGSData::isHave(int id) const {
 
 // ---- page ----
 
-CPetCartCombinationUI* CPetCartCombinationUI::instance() {
+CPetCartCombinationUI* CPetCartCombinationUI::existing() {
     static CPetCartCombinationUI s;
-    if (!s.m_loaded && !s.m_failed) s.Init();
     return &s;
+}
+
+CPetCartCombinationUI* CPetCartCombinationUI::instance() {
+    CPetCartCombinationUI* s = existing();
+    if (!s->m_loaded && !s->m_failed) s->Init();
+    return s;
 }
 
 void CPetCartCombinationUI::Init() {
@@ -237,10 +242,15 @@ void pk::OnGS2U_PetCombInfo(pk::GS2U_PetCombInfo* msg) {
 
 // ---- preview ----
 
-PetCombInfoGSDataYuLan* PetCombInfoGSDataYuLan::instance() {
+PetCombInfoGSDataYuLan* PetCombInfoGSDataYuLan::existing() {
     static PetCombInfoGSDataYuLan s;
-    if (!s.m_loaded && !s.m_failed) s.Init();
     return &s;
+}
+
+PetCombInfoGSDataYuLan* PetCombInfoGSDataYuLan::instance() {
+    PetCombInfoGSDataYuLan* s = existing();
+    if (!s->m_loaded && !s->m_failed) s->Init();
+    return s;
 }
 
 void PetCombInfoGSDataYuLan::Init() {

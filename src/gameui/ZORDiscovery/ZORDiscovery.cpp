@@ -187,10 +187,15 @@ zorhunt::SlotState zorhunt::slotState(const pk::GS2U_TreasureInfoList* record, l
 
 // ---- page ----
 
-CZORDiscovery* CZORDiscovery::Instace() {
+CZORDiscovery* CZORDiscovery::existing() {
     static CZORDiscovery s;
-    if (!s.m_loaded) s.init();
     return &s;
+}
+
+CZORDiscovery* CZORDiscovery::Instace() {
+    CZORDiscovery* s = existing();
+    if (!s->m_loaded) s->init();
+    return s;
 }
 
 void CZORDiscovery::init() {
@@ -298,10 +303,15 @@ void CZORDiscovery::updateMap(int slot) {
 
 // ---- choose a team ----
 
-CChooseZORTeam* CChooseZORTeam::Instace() {
+CChooseZORTeam* CChooseZORTeam::existing() {
     static CChooseZORTeam s;
-    if (!s.m_loaded && !s.m_failed) s.init();
     return &s;
+}
+
+CChooseZORTeam* CChooseZORTeam::Instace() {
+    CChooseZORTeam* s = existing();
+    if (!s->m_loaded && !s->m_failed) s->init();
+    return s;
 }
 
 void CChooseZORTeam::init() {

@@ -28,6 +28,8 @@ SlotState slotState(const pk::GS2U_TreasureInfoList* record, long long now);
 class CZORDiscovery {
 public:
     static constexpr int kSlots = 8;
+    // The object without building it (teardown).
+    static CZORDiscovery* existing();
     static CZORDiscovery* Instace();
     virtual ~CZORDiscovery() = default;
     virtual int getSelectDiscoveryID() const { return m_selected; }
@@ -48,6 +50,8 @@ private:
 
 class CChooseZORTeam {
 public:
+    // The object without building it (teardown).
+    static CChooseZORTeam* existing();
     static CChooseZORTeam* Instace();
     virtual ~CChooseZORTeam() = default;
     virtual int getDiscoveryID() const { return m_discovery; }
@@ -101,6 +105,8 @@ private:
 
 class CDiscoveryResult {
 public:
+    // The object without building it (teardown).
+    static CDiscoveryResult* existing();
     static CDiscoveryResult* Instace();
     virtual ~CDiscoveryResult();
     virtual int getMapID() const { return m_mapId; }

@@ -136,10 +136,15 @@ void CDiscoveryResultItem::setData(int, const pk::GS2U_TreasureInfoList* record)
 
 // ---- store and window ----
 
-CDiscoveryResult* CDiscoveryResult::Instace() {
+CDiscoveryResult* CDiscoveryResult::existing() {
     static CDiscoveryResult s;
-    if (!s.m_loaded && !s.m_failed) s.init();
     return &s;
+}
+
+CDiscoveryResult* CDiscoveryResult::Instace() {
+    CDiscoveryResult* s = existing();
+    if (!s->m_loaded && !s->m_failed) s->init();
+    return s;
 }
 
 CDiscoveryResult::~CDiscoveryResult() {

@@ -176,10 +176,15 @@ void CPetIconItem::setInTeam(bool inTeam) {
 
 // ---- window ----
 
-CZORTeam* CZORTeam::Instace() {
+CZORTeam* CZORTeam::existing() {
     static CZORTeam s;
-    if (!s.m_loaded && !s.m_failed) s.init();
     return &s;
+}
+
+CZORTeam* CZORTeam::Instace() {
+    CZORTeam* s = existing();
+    if (!s->m_loaded && !s->m_failed) s->init();
+    return s;
 }
 
 CZORTeam::~CZORTeam() {

@@ -57,6 +57,8 @@ public:
     static constexpr int kSlots = 5;
     static constexpr int kTeams = 3;
 
+    // The object without building it (teardown).
+    static CZORTeam* existing();
     static CZORTeam* Instace();
     virtual ~CZORTeam();
     virtual int getSelectTeamID() const { return m_selected; }

@@ -167,14 +167,14 @@ protected:
         roster({{11, 1, 0}, {12, 2, 0}, {13, 0, 0}, {14, 0, 0}});
     }
     void TearDown() override {
-        CZORChengJiuUI::instance()->UnInit();
-        CPetCartCombinationUI::instance()->UnInit();
-        PetCombInfoGSDataYuLan::instance()->UnInit();
+        CZORChengJiuUI::existing()->UnInit();
+        CPetCartCombinationUI::existing()->UnInit();
+        PetCombInfoGSDataYuLan::existing()->UnInit();
         PetCombInfoGSData::instance()->set({});
-        CZORTeam::Instace()->unInit();
-        CChooseZORTeam::Instace()->unInit();
-        CDiscoveryResult::Instace()->unInit();
-        CZORDiscovery::Instace()->unInit();
+        CZORTeam::existing()->unInit();
+        CChooseZORTeam::existing()->unInit();
+        CDiscoveryResult::existing()->unInit();
+        CZORDiscovery::existing()->unInit();
         CHeroPet::instance()->unInit();
         zorhunt::setServerClock({});
         if (m_window) UIManager::Instance()->removeUI(m_window);
