@@ -102,7 +102,8 @@ UI* buildCell(const char* layout, const char* sizeWidget, bool width) {
 void ZORSlotPetIcon(UI* cell, int dataId, bool withQuality) {
     (void)withQuality;  // the quality effect comes with the companion icon service
     if (!cell) return;
-    while (UI* old = cell->findUI("icon")) cell->removeChild(old, true);
+    for (const char* name : {"icon", "qualityIcon"})
+        if (UI* old = cell->findUI(name)) cell->removeChild(old, true);
     if (dataId <= 0) return;
     const petInitialData* pet = PetInitialCfg::instance()->getPetCfgData(dataId);
     if (!pet) return;
