@@ -294,3 +294,27 @@ TEST_F(ZorHuntTest, HuntRecordsReplaceOnlyTheirMapAndRedrawTheShownOne) {
     result->updateDiscoveryResult(&a);
     EXPECT_EQ(result->fightRows().size(), 2u);
 }
+
+TEST_F(ZorHuntTest, ThePageOpensTheResultWindowAndTheChooseWindowForTheSelectedSlot) {
+    connect();
+    openWindow();
+    CZORDiscovery* page = CZORDiscovery::Instace();
+    const long long now = zorhunt::huntNow();
+    pk::GS2U_TreasureInfoList done = hunt(302, 1, now - 100, now - 1, 1, {fight(1, 501, 0, 0, 1)});
+    CDiscoveryResult::Instace()->updateDiscoveryResult(&done);
+    page->selectMap(2);
+    press(page->getPage()->findUI("button_33"));
+    EXPECT_TRUE(CDiscoveryResult::Instace()->getRoot()->isVisible());
+    EXPECT_EQ(CDiscoveryResult::Instace()->getMapID(), 302);
+    const auto asked = framesOf(1607, 1);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(zorhunttest::field(asked[0].body, 0, 2), 302);
+    // An idle slot's start button opens the team choice for it.
+    page->selectMap(1);
+    press(page->getPage()->findUI("button_31"));
+    EXPECT_TRUE(CChooseZORTeam::Instace()->getRoot()->isVisible());
+    EXPECT_EQ(CChooseZORTeam::Instace()->getDiscoveryID(), 1);
+    // The team button opens the team window.
+    press(page->getPage()->findUI("main_pet11"));
+    EXPECT_TRUE(CZORTeam::Instace()->getRoot()->isVisible());
+}
