@@ -119,7 +119,10 @@
 #include "gameui/UICombo.h"
 #include "gameui/UnbindEquipUI.h"
 #include "gameui/WorldMiniMap.h"
+#include "gameui/ZORAchieve/ZORAchieve.h"
+#include "gameui/ZORDiscovery/ZORDiscovery.h"
 #include "gameui/ZORLevelPrompt.h"
+#include "gameui/ZORTeam/ZORTeam.h"
 #include "gameui/ZORUI/ZORUI.h"
 #include "gameui/ZhouHuanRenWuUI.h"
 #include "graphics/LoadingModule.h"
@@ -241,6 +244,12 @@ void CGameState::EnterState() {
     CBuffTips::instance();
     CLRCharacterFB::instance();
     CLRCharacter::instance();
+    // The companion teams, the hunt windows and the combination preview are built hidden; the
+    // hunt records and teams arrive with the roster, before any of them is opened.
+    PetCombInfoGSDataYuLan::instance();
+    CZORTeam::Instace();
+    CChooseZORTeam::Instace();
+    CDiscoveryResult::Instace();
 }
 
 void CGameState::OnUpdate(float dt) {
@@ -382,6 +391,13 @@ void CGameState::OnDestroy() {
     CLRCharacter::existing()->UnInit();
     CLRCharacterFB::existing()->UnInit();
     CBuffTips::existing()->UnInit();
+    CZORChengJiuUI::existing()->UnInit();
+    CPetCartCombinationUI::existing()->UnInit();
+    PetCombInfoGSDataYuLan::existing()->UnInit();
+    CZORDiscovery::existing()->unInit();
+    CChooseZORTeam::existing()->unInit();
+    CDiscoveryResult::existing()->unInit();
+    CZORTeam::existing()->unInit();
     if (Map* map = GameScene::GetCurMap()) map->unInitialize();
     // The shared dialogs forget their widgets before the UI layer is emptied below.
     SkillTips::unInit();
