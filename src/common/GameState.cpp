@@ -118,6 +118,7 @@
 #include "gameui/UICombo.h"
 #include "gameui/UnbindEquipUI.h"
 #include "gameui/WorldMiniMap.h"
+#include "gameui/ZORCardLevelUpUI/ZORCardLevelUpUI.h"
 #include "gameui/ZORLevelPrompt.h"
 #include "gameui/ZORUI/ZORUI.h"
 #include "gameui/ZhouHuanRenWuUI.h"
@@ -224,6 +225,10 @@ void CGameState::EnterState() {
     CChat::instance();
     // The guild window is built hidden, so its handlers find its pages from the first message.
     CGuildUI::instance()->show(false);
+    // The card level-up window and its material windows, built hidden.
+    CZORCardLevelUpUI::instance();
+    CZORCardLevelFangRuCaiLiaoUI::instance();
+    CZORCardLevelNumMaxUI::instance();
     // After the main screen: the private window shares the chat's recording indicator.
     FriendAudioTalkUI::getInstance();
     GuideModule::instance()->Initialize();
@@ -373,6 +378,9 @@ void CGameState::OnDestroy() {
     CPlayerEquipAtrUI::instance()->clear();
     CHorseGrowUI::instance()->clear();
     ZORUI::instance()->clear();
+    CZORCardLevelUpUI::instance()->UnInit();
+    CZORCardLevelFangRuCaiLiaoUI::instance()->UnInit();
+    CZORCardLevelNumMaxUI::instance()->UnInit();
     if (Map* map = GameScene::GetCurMap()) map->unInitialize();
     // The shared dialogs forget their widgets before the UI layer is emptied below.
     SkillTips::unInit();
