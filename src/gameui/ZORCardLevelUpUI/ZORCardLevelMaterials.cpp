@@ -22,8 +22,18 @@ namespace {
 // Forgets a root this window loaded, when the UI layer still holds it.
 void dropRoot(UI*& root, const char* layout) {
     UIManager* manager = UIManager::Instance();
-    if (root && manager->findUI(layout) == root) manager->removeUI(root);
+    if (root && manager->findUI(layout) == root) {
+        manager->removeUI(root);
+        manager->dropRemovedRoot(layout);
+    }
     root = nullptr;
+}
+
+// A fresh root of the layout (null when it does not load), never one waiting for removal.
+UI* loadRoot(const char* layout) {
+    UIManager* manager = UIManager::Instance();
+    manager->dropRemovedRoot(layout);
+    return manager->loadUIOrNull(layout, true, 0);
 }
 
 void setCountText(UI* label, int value) {
@@ -42,7 +52,7 @@ CZORCardLevelFangRuCaiLiaoUI* CZORCardLevelFangRuCaiLiaoUI::instance() {
 }
 
 bool CZORCardLevelFangRuCaiLiaoUI::Init() {
-    m_root = UIManager::Instance()->loadUIOrNull(kLayout, true, 0);
+    m_root = loadRoot(kLayout);
     if (!m_root) {
         m_loadFailed = true;
         return false;
@@ -51,7 +61,7 @@ bool CZORCardLevelFangRuCaiLiaoUI::Init() {
     m_root->setVisible(false);
     if (UI* list = m_root->findUI("null11")) {
         if (auto* scroll = dynamic_cast<UIScrollView*>(list)) scroll->SetScrollType(4);
-        m_content = list->loadChild("itemchoiceb.ui");
+        m_content = list->loadChild(kContent);
         if (m_content) m_content->setPosition(1, list->getHeight() - 872);
     }
     if (UI* close = m_root->findUI("CloseButton1")) {
@@ -66,6 +76,10 @@ bool CZORCardLevelFangRuCaiLiaoUI::Init() {
 }
 
 void CZORCardLevelFangRuCaiLiaoUI::UnInit() {
+    // The manager notes which widget holds the loaded content; that widget goes with the root.
+    UIManager* manager = UIManager::Instance();
+    if (m_content && m_content->getParent() && manager->findUIInChildMap(kContent) == m_content->getParent())
+        manager->removeItemFromChildMap(kContent);
     dropRoot(m_root, kLayout);
     m_content = nullptr;
     m_select = nullptr;
@@ -146,7 +160,7 @@ CZORCardLevelNumMaxUI* CZORCardLevelNumMaxUI::instance() {
 bool CZORCardLevelNumMaxUI::Init() {
     m_direction = kAtRest;
     m_holding = false;
-    m_root = UIManager::Instance()->loadUIOrNull(kLayout, true, 0);
+    m_root = loadRoot(kLayout);
     if (!m_root) {
         m_loadFailed = true;
         return false;

@@ -160,7 +160,7 @@ void CZORCardLevelUpUI::Update(float) {
             }
         } else {
             m_animLevel = card->rank;
-            const int target = card->exp;
+            const int target = cardExp(*card);
             const PetAmbitData* row = ambitRow(m_animLevel);
             const int need = row ? row->need_ItemExp : 0;
             m_animExp += std::max(1, need / 60);

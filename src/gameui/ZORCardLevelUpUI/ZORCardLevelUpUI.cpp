@@ -30,9 +30,9 @@ namespace {
 
 constexpr int kIconTag = 20;
 constexpr int kStars = 10;
-const char* const kNeedArea[] = {"null1",  "shangtiao31", "S_jy1",   "ditiao11", "button_31",
-                                 "Z_ksj1", "GridBase2",   "null11",  "CLnaem1",  "CLnum1",
-                                 "CLnaem2", "CLnum2",     "null4",   "null5"};
+const char* const kNeedArea[] = {"null1",   "shangtiao31", "S_jy1",  "ditiao11", "button_31",
+                                 "Z_ksj1",  "GridBase2",   "null11", "CLnaem1",  "CLnum1",
+                                 "CLnaem2", "CLnum2",      "null4",  "null5"};
 const char* const kNow[] = {"LR1", "WG1", "NG1", "WF1", "NF1", "BJ1", "RX1"};
 const char* const kNext[] = {"LR2", "WG2", "NG2", "WF2", "NF2", "BJ2", "RX2"};
 
@@ -103,11 +103,16 @@ UI* iconChild(UI* parent, const char* name) {
 }
 
 void centreIn(UI* child, UI* parent) {
-    child->setPosition((parent->getWidth() - child->getWidth()) / 2, (parent->getHeight() - child->getHeight()) / 2);
+    child->setPosition((parent->getWidth() - child->getWidth()) / 2,
+                       (parent->getHeight() - child->getHeight()) / 2);
 }
 
 std::string coloured(bool ok, const std::string& text) {
     return std::string(ok ? "<C=0,255,0>" : "<C=255,0,0>") + text + "</C>";
+}
+
+int cardExp(const PlayerPetData& card) {
+    return card.cardValue32;
 }
 
 const PetAmbitData* shownCardRow() {
@@ -189,10 +194,14 @@ CZORCardLevelUpUI* CZORCardLevelUpUI::instance() {
 bool CZORCardLevelUpUI::Init() {
     if (const auto* tiers = PetQualityObtCfg::instance()->getPetCfgTable()) {
         for (const auto& [quality, tier] : *tiers) {
-            if (!tier.Pet_Quality_back.empty()) ImageCenter::instance()->LoadResource(tier.Pet_Quality_back.c_str());
+            if (!tier.Pet_Quality_back.empty())
+                ImageCenter::instance()->LoadResource(tier.Pet_Quality_back.c_str());
         }
     }
-    m_root = UIManager::Instance()->loadUIOrNull(kLayout, true, 0);
+    UIManager* manager = UIManager::Instance();
+    // A root of an earlier try that waits for its late removal would come back empty.
+    manager->dropRemovedRoot(kLayout);
+    m_root = manager->loadUIOrNull(kLayout, true, 0);
     if (!m_root) {
         // Not read again until the state ends: the HUD asks for the window every frame.
         m_loadFailed = true;
@@ -225,7 +234,11 @@ bool CZORCardLevelUpUI::Init() {
 
 void CZORCardLevelUpUI::UnInit() {
     UIManager* manager = UIManager::Instance();
-    if (m_root && manager->findUI(kLayout) == m_root) manager->removeUI(m_root);
+    if (m_root && manager->findUI(kLayout) == m_root) {
+        // At once: the next instance() must build a fresh root, not take this one back.
+        manager->removeUI(m_root);
+        manager->dropRemovedRoot(kLayout);
+    }
     m_root = nullptr;
     for (ZORCardLevelSkillRow& row : m_skills) row = ZORCardLevelSkillRow{};
     m_loaded = false;
@@ -271,7 +284,13 @@ void CZORCardLevelUpUI::ShowUI(bool show) {
         const PlayerPetData* card = m_selectId != 0 ? pets->FindPetDataByDataID(m_selectId)
                                                     : pets->FindPetDataByLocation(PetFightLocation_Fight);
         m_cardDataId = card ? card->dataId : 0;
-        if (card) UpdateInfo();
+        if (card) {
+            UpdateInfo();
+        } else {
+            // Nothing of an earlier card may be sent from an unfilled window.
+            m_request = pk::U2GS_petBreak{};
+            CleanData();
+        }
     } else {
         CPetSkillTips::instance()->Show(false);
         m_refreshPending = false;
@@ -289,7 +308,7 @@ void CZORCardLevelUpUI::UpdateInfo() {
     const PlayerPetData* card = getCard();
     if (!card) return;
     showNeedUI(true);
-    if (ambitRow(card->rank)) m_animExp = card->exp;
+    if (ambitRow(card->rank)) m_animExp = cardExp(*card);
     m_animLevel = card->rank;
     CleanData();
     m_request.petId = card->petId;
@@ -313,7 +332,8 @@ void CZORCardLevelUpUI::CleanData() {
     }
     showWidget(widget("Z_ksj1"), true);
     m_request.itemCount = 0;
-    for (const char* name : {"GridBase3", "CLnaem2", "CLnum2", "CLnaem1", "CLnum1"}) showWidget(widget(name), false);
+    for (const char* name : {"GridBase3", "CLnaem2", "CLnum2", "CLnaem1", "CLnum1"})
+        showWidget(widget(name), false);
 }
 
 void CZORCardLevelUpUI::showNeedUI(bool visible) {
@@ -355,11 +375,13 @@ void CZORCardLevelUpUI::UpdateNextData() {
 void CZORCardLevelUpUI::UpdateQuality() {
     const PlayerPetData* card = getCard();
     if (!card || !heroHasPets()) return;
-    if (UI* step = widget("null2")) step->setImageByFullPath("UI/LRes/num" + std::to_string(card->rank % 100) + ".png", false);
+    if (UI* step = widget("null2"))
+        step->setImageByFullPath("UI/LRes/num" + std::to_string(card->rank % 100) + ".png", false);
     const petInitialData* base = PetInitialCfg::instance()->getPetCfgData(card->dataId);
     if (base) {
         SetText(widget("ZOR_Name"), base->petName);
-        static const char* const kClass[] = {"ZOR_LX5.png", "ZOR_LX4.png", "ZOR_LX1.png", "ZOR_LX2.png", "ZOR_LX3.png"};
+        static const char* const kClass[] = {"ZOR_LX5.png", "ZOR_LX4.png", "ZOR_LX1.png", "ZOR_LX2.png",
+                                             "ZOR_LX3.png"};
         if (UI* cls = widget("Class")) {
             if (base->petStyle >= 1 && base->petStyle <= 5)
                 cls->setImage(kClass[base->petStyle - 1], true);
@@ -367,7 +389,7 @@ void CZORCardLevelUpUI::UpdateQuality() {
                 cls->setImageByFullPath("", true);
         }
         if (UI* mark = widget("ZOR_BJ")) {
-            const char* pic = card->location == PetFightLocation_None ? "UI/LRes/null.png"
+            const char* pic = card->location == PetFightLocation_None    ? "UI/LRes/null.png"
                               : card->location == PetFightLocation_Fight ? "UI/LRes/ZOR_BJ1.png"
                                                                          : "UI/LRes/ZOR_BJ2.png";
             mark->setImageByFullPath(pic, true);
@@ -376,8 +398,9 @@ void CZORCardLevelUpUI::UpdateQuality() {
     const PetQualityObtData* tier = PetQualityObtCfg::instance()->getPetCfgData(card->rank / 100);
     if (tier && base) {
         ImageCenter* images = ImageCenter::instance();
-        const std::pair<const char*, const std::string*> pictures[] = {
-            {"ZOR_pz1", &tier->Pet_Quality_Kuang}, {"ZOR_db", &tier->Pet_Quality_back}, {"ZORxx", &base->card_Name}};
+        const std::pair<const char*, const std::string*> pictures[] = {{"ZOR_pz1", &tier->Pet_Quality_Kuang},
+                                                                       {"ZOR_db", &tier->Pet_Quality_back},
+                                                                       {"ZORxx", &base->card_Name}};
         for (const auto& [name, path] : pictures) {
             UI* w = widget(name);
             if (!w || path->empty()) continue;
@@ -559,7 +582,7 @@ void CZORCardLevelUpUI::AutoModeMaterial() {
     UpdateBtnNameAndTag();
     if (currentHero()) {
         showCost(clampInt(static_cast<long long>(row->breakMoney) * count * e));
-        UpdateYuLanExp(clampInt(static_cast<long long>(e) * count + card->exp));
+        UpdateYuLanExp(clampInt(static_cast<long long>(e) * count + cardExp(*card)));
     }
 }
 
@@ -588,7 +611,7 @@ void CZORCardLevelUpUI::SelectItem(int itemId, int count) {
     UpdateBtnNameAndTag();
     if (currentHero()) {
         showCost(clampInt(static_cast<long long>(row->breakMoney) * c * e));
-        UpdateYuLanExp(clampInt(static_cast<long long>(e) * c + card->exp));
+        UpdateYuLanExp(clampInt(static_cast<long long>(e) * c + cardExp(*card)));
     }
 }
 
@@ -623,12 +646,14 @@ void CZORCardLevelUpUI::UpdateNowExp(int experience) {
         }
         return;
     }
-    float r = row->need_ItemExp != 0 ? static_cast<float>(experience) / static_cast<float>(row->need_ItemExp) : 0.f;
+    float r =
+        row->need_ItemExp != 0 ? static_cast<float>(experience) / static_cast<float>(row->need_ItemExp) : 0.f;
     r = std::clamp(r, 0.f, 1.f);
     for (const char* name : parts) showWidget(widget(name), true);
     showWidget(message, false);
     for (UI* b : {bar, preview})
-        b->SetClip(eng::Rect(0, 0, static_cast<float>(b->getWidth()) * r, static_cast<float>(b->getHeight())));
+        b->SetClip(
+            eng::Rect(0, 0, static_cast<float>(b->getWidth()) * r, static_cast<float>(b->getHeight())));
 }
 
 void CZORCardLevelUpUI::UpdateYuLanExp(int preview) {
@@ -638,8 +663,10 @@ void CZORCardLevelUpUI::UpdateYuLanExp(int preview) {
     text->setText(std::to_string(preview) + "/" + std::to_string(r0->need_ItemExp));
     if (r0->need_ItemExp != 0) {
         if (UI* bar = widget("S_jy1")) {
-            const float r = std::clamp(static_cast<float>(preview) / static_cast<float>(r0->need_ItemExp), 0.f, 1.f);
-            bar->SetClip(eng::Rect(0, 0, static_cast<float>(bar->getWidth()) * r, static_cast<float>(bar->getHeight())));
+            const float r =
+                std::clamp(static_cast<float>(preview) / static_cast<float>(r0->need_ItemExp), 0.f, 1.f);
+            bar->SetClip(eng::Rect(0, 0, static_cast<float>(bar->getWidth()) * r,
+                                   static_cast<float>(bar->getHeight())));
         }
     }
     // The step the preview would reach: the walk stops at a break-through row, as the card does.

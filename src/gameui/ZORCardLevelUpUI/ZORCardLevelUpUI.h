@@ -114,6 +114,7 @@ private:
 class CZORCardLevelFangRuCaiLiaoUI {
 public:
     static constexpr const char* kLayout = "ZOR_BSCLMain.ui";
+    static constexpr const char* kContent = "itemchoiceb.ui";
     static constexpr int kCells = 9;
 
     static CZORCardLevelFangRuCaiLiaoUI* instance();

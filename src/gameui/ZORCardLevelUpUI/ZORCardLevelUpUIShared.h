@@ -6,6 +6,7 @@
 class UI;
 struct ItemData;
 struct PetAmbitData;
+struct PlayerPetData;
 
 namespace zorlevel {
 
@@ -25,6 +26,8 @@ UI* iconChild(UI* parent, const char* name);
 void centreIn(UI* child, UI* parent);
 // The text behind a green mark when ok, else a red one.
 std::string coloured(bool ok, const std::string& text);
+// A card's experience within its step (the roster keeps it beside the ambit level).
+int cardExp(const PlayerPetData& card);
 // The ambit row of the card the level-up window shows, or null.
 const PetAmbitData* shownCardRow();
 
