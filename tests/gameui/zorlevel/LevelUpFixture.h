@@ -73,11 +73,18 @@ inline std::string ambitTable() {
 }
 
 inline const char* kPets = R"({"group": "petinitial", "tables": [{"name": "petinitial",
-    "columns": ["petID", "petName", "open", "petStyle", "ambitlevel", "showAmbit", "card_Name", "peticon"],
-    "rows": [[10, "Ember", 1, 3, 300, 999, "card10.png", 10],
-             [11, "Frost", 1, 1, 100, 999, "card11.png", 11],
-             [12, "Gale", 1, 2, 200, 200, "card12.png", 12],
-             [13, "Dusk", 1, 4, 105, 999, "card13.png", 13]]}]})";
+    "columns": ["petID", "petName", "open", "petStyle", "ambitlevel", "showAmbit", "card_Name", "peticon",
+                "baseSkill_ID1", "baseSkill_ID2"],
+    "rows": [[10, "Ember", 1, 3, 300, 999, "card10.png", 10, 5501, 5601],
+             [11, "Frost", 1, 1, 100, 999, "card11.png", 11, 0, 0],
+             [12, "Gale", 1, 2, 200, 200, "card12.png", 12, 0, 0],
+             [13, "Dusk", 1, 4, 105, 999, "card13.png", 13, 0, 0]]}]})";
+
+// Companion skills: group 55 at levels 1 and 2 (the second learnt from level 25), group 56.
+inline const char* kSkills = R"({"group": "skill", "tables": [{"name": "skill",
+    "columns": ["SkillID", "SkillClass", "SkillGroup", "ExtendLevel", "Studylevel", "SkillIcon", "SkillName"],
+    "rows": [[5501, 150, 55, 1, 1, 55, "Pounce"], [5502, 150, 55, 2, 25, 55, "Pounce"],
+             [5601, 150, 56, 1, 1, 56, "Howl"]]}]})";
 
 inline pk::ItemInfo info(long long id, int dataId, int amount, int cell) {
     pk::ItemInfo i;

@@ -6,6 +6,8 @@
 
 #include "LevelUpFixture.h"
 #include "UI/UI/UIManager.h"
+#include "common/SkillCfg.h"
+#include "engine/ResourceThread.h"
 
 namespace zorleveltest {
 namespace {
@@ -227,6 +229,45 @@ TEST_F(LevelUpTest, RefreshFindsTheCardAgainAfterTheRosterIsRebuilt) {
     EXPECT_EQ(window()->getCard()->rank, 303);
     EXPECT_EQ(widget("null1")->getText(), "10/100");
     EXPECT_EQ(stars(), "ooo..");
+}
+
+TEST_F(LevelUpTest, SkillRowsCoverUnknownSkillsAndMarkAStudyWithinReach) {
+    writeGroup(kSkills);
+    eng::ResourceThread::getInstance()->waitCallbackIdle();
+    ASSERT_TRUE(SkillCfg::instance()->init("skill", "skill_effect"));
+    struct Case {
+        int level;
+        bool mark;
+    };
+    for (const Case& c : {Case{30, true}, Case{24, false}}) {
+        pk::AssistantPetInfo card = pet(510, 10, 302, 0, PetFightLocation_Fight);
+        pk::PetSkill known;
+        known.skillId = 5501;
+        card.skills.push_back(known);
+        roster(c.level, {card});
+        window()->ShowUI(true);
+        UI* icon = UI::asUI(widget("Skill1")->getChildByTag(20));
+        ASSERT_NE(icon, nullptr);
+        EXPECT_TRUE(widget("Skill1")->isVisible());
+        EXPECT_TRUE(window()->getSkillRow(0).learned);
+        EXPECT_EQ(icon->findUI("11"), nullptr) << "no cover on a known skill";
+        EXPECT_EQ(icon->findUI("BBBBBB") != nullptr, c.mark) << "level " << c.level;
+        EXPECT_EQ(icon->getText(), "<C=0,255,0>1</C>");
+        EXPECT_EQ(icon->getParam64(), 510);
+        UI* unknown = UI::asUI(widget("Skill2")->getChildByTag(20));
+        ASSERT_NE(unknown, nullptr);
+        EXPECT_FALSE(window()->getSkillRow(1).learned);
+        EXPECT_NE(unknown->findUI("11"), nullptr) << "a cover over an unknown skill";
+        EXPECT_EQ(unknown->getText(), "");
+        for (const char* name : {"Skill3", "Skill4", "Skill5", "Skill6"})
+            EXPECT_FALSE(widget(name)->isVisible()) << name;
+        // A redraw keeps one icon and one cover.
+        window()->UpdateInfo();
+        EXPECT_EQ(widget("Skill2")->getChildrenCount(), 1u);
+        EXPECT_EQ(unknown->getChildrenCount(), 1u);
+        window()->ShowUI(false);
+    }
+    SkillCfg::instance()->init("no_skill", "no_skill_effect");
 }
 
 }  // namespace
