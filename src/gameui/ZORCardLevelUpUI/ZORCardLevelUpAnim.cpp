@@ -93,7 +93,8 @@ void CZORCardLevelUpUI::SendToBreak() {
 
 void CZORCardLevelUpUI::SetAnimStart() {
     const PlayerPetData* card = getCard();
-    if (!card || !m_root) return;
+    // A reply that finds the window closed animates nothing: the next showing starts fresh.
+    if (!card || !m_root || !m_root->isVisible()) return;
     if (m_breakSent) {
         const PetAmbitData* before = ambitRow(m_animLevel);
         if (!before) {

@@ -182,5 +182,21 @@ TEST_F(LevelUpTest, MissingRowDuringTheAnimationEndsItWithARefresh) {
     EXPECT_EQ(widget("LR1")->getText(), "2000");
 }
 
+TEST_F(LevelUpTest, AReplyToAClosedWindowAnimatesNothing) {
+    connect();
+    bag({info(1, 7012, 9, 0)});
+    show(10, 302, 10);
+    window()->AutoModeMaterial();
+    window()->SendToLevelUp();
+    window()->ShowUI(false);
+    update(pet(510, 10, 303, 20, PetFightLocation_Fight));
+    window()->SetAnimStart();
+    EXPECT_FALSE(window()->isExpAnim());
+    window()->ShowUI(true);
+    window()->AutoModeMaterial();
+    window()->SendToLevelUp();
+    EXPECT_EQ(frames(2).size(), 2u) << "the reopened window sends at once";
+}
+
 }  // namespace
 }  // namespace zorleveltest
