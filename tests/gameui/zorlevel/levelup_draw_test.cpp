@@ -38,6 +38,11 @@ protected:
         window()->UnInit();
         ASSERT_TRUE(window()->isLoaded());
     }
+    void TearDown() override {
+        LevelUpTest::TearDown();
+        // Its textures belong to this test's context; the widgets that drew from it are gone.
+        ImageCenter::instance()->UnLoadResource("ImageCenter/LRes.bui");
+    }
     // Pixels of the frame that pass the test.
     int count(const std::function<bool(const testsupport::RGBA&)>& keep, const char* png) {
         gl.clear(0, 0, 0, 1);
