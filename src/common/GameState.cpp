@@ -121,6 +121,7 @@
 #include "gameui/WorldMiniMap.h"
 #include "gameui/ZORAchieve/ZORAchieve.h"
 #include "gameui/ZORDiscovery/ZORDiscovery.h"
+#include "gameui/ZORCardLevelUpUI/ZORCardLevelUpUI.h"
 #include "gameui/ZORLevelPrompt.h"
 #include "gameui/ZORTeam/ZORTeam.h"
 #include "gameui/ZORUI/ZORUI.h"
@@ -228,6 +229,10 @@ void CGameState::EnterState() {
     CChat::instance();
     // The guild window is built hidden, so its handlers find its pages from the first message.
     CGuildUI::instance()->show(false);
+    // The card level-up window and its material windows, built hidden.
+    CZORCardLevelUpUI::instance();
+    CZORCardLevelFangRuCaiLiaoUI::instance();
+    CZORCardLevelNumMaxUI::instance();
     // After the main screen: the private window shares the chat's recording indicator.
     FriendAudioTalkUI::getInstance();
     GuideModule::instance()->Initialize();
@@ -398,6 +403,9 @@ void CGameState::OnDestroy() {
     CChooseZORTeam::existing()->unInit();
     CDiscoveryResult::existing()->unInit();
     CZORTeam::existing()->unInit();
+    CZORCardLevelUpUI::instance()->UnInit();
+    CZORCardLevelFangRuCaiLiaoUI::instance()->UnInit();
+    CZORCardLevelNumMaxUI::instance()->UnInit();
     if (Map* map = GameScene::GetCurMap()) map->unInitialize();
     // The shared dialogs forget their widgets before the UI layer is emptied below.
     SkillTips::unInit();

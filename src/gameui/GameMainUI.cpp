@@ -50,6 +50,7 @@
 #include "gameui/Target.h"
 #include "gameui/Team/TeamMainPage.h"
 #include "gameui/UICombo.h"
+#include "gameui/ZORCardLevelUpUI/ZORCardLevelUpUI.h"
 #include "gameui/ZORUI/ZORUI.h"
 #include "protocol/player.h"
 
@@ -219,8 +220,10 @@ bool CGameMainUI::Load() {
 void CGameMainUI::update(float dt) {
     if (m_bControlPet) UpdatePetHeadUI();
     UpdateZORTSWWUI(dt);
-    // The companion-card windows tick here (steps 3, 6 and 31 of the frame).
-    // owner: src/gameui/ZORCardLevelUpUI
+    // The companion-card windows tick here (steps 3, 6 and 31 of the frame); the level-up
+    // window runs its animation once a frame.
+    CZORCardLevelUpUI::instance()->Update(dt);
+    CZORCardLevelNumMaxUI::instance()->Update(dt);
     if (Target* target = Target::existing(); target->isInit()) target->updataTargetHP();
     CSystemMessageUI::instance()->update(dt);
     if (CItemGetUI* gains = CItemGetUI::existing(); gains->isInit()) gains->update(dt);
