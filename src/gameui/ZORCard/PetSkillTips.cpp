@@ -175,7 +175,8 @@ void CPetSkillTips::UpdateInfo() {
     setAligned(kindLine, kind);
     setAligned(root->findUI("null2"), SkillCfg::instance()->getName(skill));
     if (icon) icon->setImageByFullPath(skill->getSkillIcon(), true);
-    setAligned(extendLine, std::string(learned ? kGreen : kRed) + CText::GetText(1436) + std::to_string(skill->ExtendLevel));
+    setAligned(extendLine, std::string(learned ? kGreen : kRed) + CText::GetText(1436) +
+                               std::to_string(skill->ExtendLevel));
     UpdateDescribe();
 }
 
@@ -184,14 +185,18 @@ void CPetSkillTips::UpdateDescribe() {
     const bool learned = isLearned();
     const char* valueColour = learned ? kGreen : kRed;
     std::string effects;
-    auto add = [&](std::string& out, const std::string& text) { UIText::addStrItemToString(out, text, kWhite, true); };
+    auto add = [&](std::string& out, const std::string& text) {
+        UIText::addStrItemToString(out, text, kWhite, true);
+    };
     if (skill->DamagePercent != 0)
         add(effects, line(1437, valueColour, SafeFormat("%.2f%%", skill->DamagePercent / 100.0)));
     if (skill->MDamagePercent != 0)
         add(effects, line(1438, valueColour, SafeFormat("%.2f%%", skill->MDamagePercent / 100.0)));
     if (skill->SkillCoolDown != 0)
-        add(effects, line(1440, valueColour, std::to_string(skill->SkillCoolDown / 1000) + CText::GetText(1678)));
-    if (skill->MaxEffectCount != 0) add(effects, line(1441, valueColour, std::to_string(skill->MaxEffectCount)));
+        add(effects,
+            line(1440, valueColour, std::to_string(skill->SkillCoolDown / 1000) + CText::GetText(1678)));
+    if (skill->MaxEffectCount != 0)
+        add(effects, line(1441, valueColour, std::to_string(skill->MaxEffectCount)));
     if (skill->Ranger != 0) add(effects, line(1442, valueColour, std::to_string(skill->Ranger)));
     if (effectLines) effectLines->removeAllChildrenWithCleanup(true);
     setAligned(effectLines, effects);
@@ -215,7 +220,8 @@ void CPetSkillTips::UpdateDescribe() {
                 g = c->green;
                 b = c->blue;
             }
-            const std::string itemText = SafeFormat("<C=%d,%d,%d>%s</C>X%d", r, g, b, item->name, pay->Item_Quantity);
+            const std::string itemText =
+                SafeFormat("<C=%d,%d,%d>%s</C>X%d", r, g, b, item->name, pay->Item_Quantity);
             costLine = SafeFormat(CText::GetText(2930).c_str(), itemText, cost);
         }
     }
@@ -228,7 +234,8 @@ void CPetSkillTips::UpdateDescribe() {
         }
         const petInitialData* base = PetInitialCfg::instance()->getPetCfgData(pet->dataId);
         const int slot = baseSlotOf(base, skill->SkillGroup);
-        if (slot >= 0) add(needs, CText::GetText(2689) + CText::GetText(40 + base->baseSkill_ambitlevel[slot] / 100));
+        if (slot >= 0)
+            add(needs, CText::GetText(2689) + CText::GetText(40 + base->baseSkill_ambitlevel[slot] / 100));
     }
     if (needLines) needLines->removeAllChildrenWithCleanup(true);
     setAligned(needLines, needs);

@@ -78,7 +78,8 @@ void CZORCardGetUI::loadPetInfo(int petDataId, int level) {
     dataId = petDataId;
     if (UI* name = root->findUI("ZOR_Name")) name->setText(pet->petName);
     zorcard::showLoadedPicture(root->findUI("ZORxx"), pet->card_Name);
-    if (const char* icon = zorcard::classIconPath(pet->petStyle)) zorcard::showPicture(root->findUI("Class"), icon);
+    if (const char* icon = zorcard::classIconPath(pet->petStyle))
+        zorcard::showPicture(root->findUI("Class"), icon);
     ambitLevel = level >= 1 ? level : pet->ambitlevel;
     zorcard::showPicture(root->findUI("null2"), zorcard::stepPicturePath(ambitLevel));
     if (const PetQualityObtData* q = PetQualityObtCfg::instance()->getPetCfgData(ambitLevel / 100)) {

@@ -125,7 +125,8 @@ bool CZORCardItem::fill(int at, int id, int level) {
     if (!root) return true;
     if (UI* name = root->findUI("Name")) name->setText(pet->petName);
     zorcard::showLoadedPicture(root->findUI("null1"), pet->card_Name);
-    if (const char* icon = zorcard::classIconPath(pet->petStyle)) zorcard::showPicture(root->findUI("class"), icon);
+    if (const char* icon = zorcard::classIconPath(pet->petStyle))
+        zorcard::showPicture(root->findUI("class"), icon);
     zorcard::showPicture(root->findUI("null3"), zorcard::stepPicturePath(level));
     if (UI* power = root->findUI("null11")) power->setText(CUtil::bigNumberToSimple(ambit->pointFactor));
     if (const PetQualityObtData* q = PetQualityObtCfg::instance()->getPetCfgData(level / 100)) {

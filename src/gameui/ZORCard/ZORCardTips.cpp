@@ -105,7 +105,8 @@ void CZORSkillItem::setData(int, const PetCardSkillData* record) {
         if (UI* icon = blank.createUI()) {
             icon->setIgnoreTouch(true);
             holder->addChild(icon, 0);
-            icon->setPosition((holder->getWidth() - icon->getWidth()) / 2, (holder->getHeight() - icon->getHeight()) / 2);
+            icon->setPosition((holder->getWidth() - icon->getWidth()) / 2,
+                              (holder->getHeight() - icon->getHeight()) / 2);
             icon->setImageByFullPath(skill->getSkillIcon(), false);
         }
     }
@@ -142,8 +143,10 @@ void CZORCardTips::init() {
     }
     root = held;
     root->setVisible(false);
-    if (UI* close = root->findUI("CloseButton1")) close->setEvent(TEventType_TouchEnded, &onCloseZORCardTips, nullptr);
-    if (UI* activate = root->findUI("buttond1")) activate->setEvent(TEventType_TouchEnded, &onActivePet, nullptr);
+    if (UI* close = root->findUI("CloseButton1"))
+        close->setEvent(TEventType_TouchEnded, &onCloseZORCardTips, nullptr);
+    if (UI* activate = root->findUI("buttond1"))
+        activate->setEvent(TEventType_TouchEnded, &onActivePet, nullptr);
     if (UI* way = root->findUI("null1")) way->setEvent(TEventType_TouchEnded, &onCardGetWay, nullptr);
     skillPage = dynamic_cast<UIScrollView*>(root->findUI("Skill_List"));
     describePage = dynamic_cast<UIScrollView*>(root->findUI("null4"));
@@ -200,7 +203,8 @@ void CZORCardTips::loadPetInfo(int petDataId) {
     setPetDataID(petDataId);
     if (UI* name = root->findUI("ZOR_Name")) name->setText(pet->petName);
     zorcard::showLoadedPicture(root->findUI("ZORxx"), pet->card_Name);
-    if (const char* icon = zorcard::classIconPath(pet->petStyle)) zorcard::showPicture(root->findUI("Class"), icon);
+    if (const char* icon = zorcard::classIconPath(pet->petStyle))
+        zorcard::showPicture(root->findUI("Class"), icon);
     shownAmbit = pet->showAmbit;
     const PetAmbitData* ambit = PetAmbitCfg::instance()->getPetAmbitCfgData(petDataId, shownAmbit);
     if (!ambit) return;
@@ -212,14 +216,10 @@ void CZORCardTips::loadPetInfo(int petDataId) {
         zorcard::showLoadedPicture(root->findUI("ZOR_db"), q->Pet_Quality_back);
     }
     root->SetSubValue("Classtxt", pet->growS);
-    const std::pair<const char*, int> values[] = {{"LR", ambit->hp},
-                                                  {"WG", ambit->atk},
-                                                  {"NG", ambit->mAtk},
-                                                  {"WF", ambit->def},
-                                                  {"NF", ambit->mDef},
-                                                  {"BJ", ambit->criticalValue},
-                                                  {"RX", ambit->tenacity},
-                                                  {"zhandouli", ambit->pointFactor}};
+    const std::pair<const char*, int> values[] = {{"LR", ambit->hp},       {"WG", ambit->atk},
+                                                  {"NG", ambit->mAtk},     {"WF", ambit->def},
+                                                  {"NF", ambit->mDef},     {"BJ", ambit->criticalValue},
+                                                  {"RX", ambit->tenacity}, {"zhandouli", ambit->pointFactor}};
     for (const auto& [name, value] : values) root->SetSubValue(name, std::to_string(value));
 
     clearSkillRows();
@@ -230,7 +230,8 @@ void CZORCardTips::loadPetInfo(int petDataId) {
         int k = 0;
         for (int slot = 0; slot < 6; ++slot) {
             if (pet->baseSkill_ambitlevel[slot] <= 0) continue;
-            const PetCardSkillData record{petDataId, pet->baseSkill_ID[slot], pet->baseSkill_ambitlevel[slot]};
+            const PetCardSkillData record{petDataId, pet->baseSkill_ID[slot],
+                                          pet->baseSkill_ambitlevel[slot]};
             auto* row = new CZORSkillItem();
             row->setData(k, &record);
             UI* rowRoot = row->getRoot();
@@ -238,7 +239,8 @@ void CZORCardTips::loadPetInfo(int petDataId) {
                 delete row;
                 break;
             }
-            rowRoot->setPosition(2.f, pageHeight - static_cast<float>((k + 1) * (rowRoot->getHeight() + kRowGap)));
+            rowRoot->setPosition(2.f,
+                                 pageHeight - static_cast<float>((k + 1) * (rowRoot->getHeight() + kRowGap)));
             skillPage->addChild(rowRoot);
             skillRows.push_back(row);
             ++k;

@@ -53,7 +53,8 @@ void CZORListUI::init() {
     }
     root = held;
     root->setVisible(false);
-    if (UI* close = root->findUI("CloseButton1")) close->setEvent(TEventType_TouchEnded, &onCloseZORCardList, nullptr);
+    if (UI* close = root->findUI("CloseButton1"))
+        close->setEvent(TEventType_TouchEnded, &onCloseZORCardList, nullptr);
     grid = dynamic_cast<UIScrollView*>(root->findUI("null1"));
     if (grid) {
         grid->SetScrollType(kScrollVertical);
@@ -119,7 +120,8 @@ void CZORListUI::loadCard() {
         const int column = n % kColumns, line = n / kColumns;
         cellRoot->setPosition(static_cast<float>(kGap + column * (cellRoot->getWidth() + kGap)),
                               gridHeight - static_cast<float>((line + 1) * (cellRoot->getHeight() + kGap)));
-        if (UI* area = cellRoot->findUI("null2")) area->setEvent(TEventType_TouchEnded, &onSetSelect, idData(dataId));
+        if (UI* area = cellRoot->findUI("null2"))
+            area->setEvent(TEventType_TouchEnded, &onSetSelect, idData(dataId));
         grid->addChild(cellRoot);
         cells.push_back(cell);
         ++n;
