@@ -118,6 +118,10 @@
 #include "gameui/UICombo.h"
 #include "gameui/UnbindEquipUI.h"
 #include "gameui/WorldMiniMap.h"
+#include "gameui/ZORCard/PetSkillTips.h"
+#include "gameui/ZORCard/ZORCardGetUI.h"
+#include "gameui/ZORCard/ZORCardTips.h"
+#include "gameui/ZORCard/ZORListUI.h"
 #include "gameui/ZORLevelPrompt.h"
 #include "gameui/ZORUI/ZORUI.h"
 #include "gameui/ZhouHuanRenWuUI.h"
@@ -235,6 +239,8 @@ void CGameState::EnterState() {
     GuildSettingUI::intstance();
     // The contacts window exists from entry on: the list handlers refresh it.
     CFriendUI::instance();
+    // The companion skill tooltip exists from entry on: the learning answer moves it.
+    CPetSkillTips::instance();
 }
 
 void CGameState::OnUpdate(float dt) {
@@ -454,6 +460,11 @@ void CGameState::OnDestroy() {
     CGuildBossRankUI::existing()->UnInit();
     CGuildCopyMap::existing()->UnInit();
     CGuildPointConvertUI::existing()->UnInit();
+    // The companion-card panels.
+    CZORListUI::existing()->unInit();
+    CZORCardTips::existing()->unInit();
+    CZORCardGetUI::existing()->unInit();
+    CPetSkillTips::existing()->UnInit();
     Log::GetInstance()->info_out("CGameState::OnDestroy end");
     UIManager::Instance()->clear();
     if (eng::Node* ui = GameScene::GetUI()) ui->removeAllChildrenWithCleanup(true);

@@ -49,6 +49,7 @@
 #include "gameui/Target.h"
 #include "gameui/Team/TeamMainPage.h"
 #include "gameui/UICombo.h"
+#include "gameui/ZORCard/ZORCardGetUI.h"
 #include "gameui/ZORUI/ZORUI.h"
 #include "protocol/player.h"
 
@@ -220,6 +221,7 @@ void CGameMainUI::update(float dt) {
     UpdateZORTSWWUI(dt);
     // The companion-card windows tick here (steps 3, 6 and 31 of the frame).
     // owner: src/gameui/ZORCardLevelUpUI
+    CZORCardGetUI::Instace()->update(dt);
     if (Target* target = Target::existing(); target->isInit()) target->updataTargetHP();
     CSystemMessageUI::instance()->update(dt);
     if (CItemGetUI* gains = CItemGetUI::existing(); gains->isInit()) gains->update(dt);
