@@ -95,7 +95,7 @@ CZORCardItem::CZORCardItem() {
 }
 
 CZORCardItem::~CZORCardItem() {
-    uninit();
+    root = nullptr;  // the container owns the tree
 }
 
 void CZORCardItem::init() {
@@ -109,9 +109,8 @@ void CZORCardItem::init() {
     setSelect(false);
 }
 
-void CZORCardItem::uninit() {
+void CZORCardItem::releasePictures() {
     if (dataId != 0) zorcard::releaseCardPictures(dataId, ambitLevel);
-    root = nullptr;  // the container owns the tree
 }
 
 bool CZORCardItem::fill(int at, int id, int level) {
@@ -125,8 +124,11 @@ bool CZORCardItem::fill(int at, int id, int level) {
     if (!root) return true;
     if (UI* name = root->findUI("Name")) name->setText(pet->petName);
     zorcard::showLoadedPicture(root->findUI("null1"), pet->card_Name);
-    if (const char* icon = zorcard::classIconPath(pet->petStyle))
-        zorcard::showPicture(root->findUI("class"), icon);
+    // The layout draws no class icon: a style without one shows none, also in a refilled cell.
+    if (UI* style = root->findUI("class")) {
+        const char* icon = zorcard::classIconPath(pet->petStyle);
+        style->setImageByFullPath(icon ? icon : "", false);
+    }
     zorcard::showPicture(root->findUI("null3"), zorcard::stepPicturePath(level));
     if (UI* power = root->findUI("null11")) power->setText(CUtil::bigNumberToSimple(ambit->pointFactor));
     if (const PetQualityObtData* q = PetQualityObtCfg::instance()->getPetCfgData(level / 100)) {

@@ -42,6 +42,10 @@ public:
     // Fills the cell from the hero's companion; nothing for null or without its rows.
     void setData(int index, const PlayerPetData* pet);
     void setSelect(bool selected);
+    // Unloads the card picture and the quality pictures the cell shows. Deleting a cell keeps
+    // them: a rebuilt list shows the same pictures again, so its panel releases them when it is
+    // cleared for good.
+    void releasePictures();
     UI* getRoot() const { return root; }
     int getIndex() const { return index; }
     int getDataId() const { return dataId; }
@@ -49,7 +53,6 @@ public:
 
 private:
     void init();
-    void uninit();
     // Everything both overloads set; false when a row is missing.
     bool fill(int index, int dataId, int ambitLevel);
 

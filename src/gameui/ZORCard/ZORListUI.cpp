@@ -64,6 +64,7 @@ void CZORListUI::init() {
 }
 
 void CZORListUI::unInit() {
+    for (CZORCardItem* cell : cells) cell->releasePictures();
     unLoadCard();
     zorcard::releaseCellLayout();
     loaded = false;
@@ -96,23 +97,41 @@ bool CZORListUI::keeps(const PlayerPetData* owned) const {
 }
 
 void CZORListUI::loadCard() {
-    unLoadCard();
-    if (!grid) return;
-    grid->removeAllChildrenWithCleanup(true);
+    if (!grid) {
+        unLoadCard();
+        return;
+    }
+    // The cells of the last listing are filled again in place: a list of hundreds of cards is
+    // rebuilt on every show of the fighting position, and a new tree per card costs more than a
+    // frame has. A card without its rows gets a new cell, as the layout drew it.
+    std::vector<CZORCardItem*> spare;
+    spare.swap(cells);
+    if (spare.empty()) grid->removeAllChildrenWithCleanup(true);
     grid->resetStartPos();
     const CHeroPet* pets = CHeroPet::instance();
+    const PetAmbitCfg* ambits = PetAmbitCfg::instance();
     const float gridHeight = static_cast<float>(grid->getHeight());
+    size_t reused = 0;
     int n = 0;
     for (const auto& [dataId, row] : *PetInitialCfg::instance()->getPetCfgTable()) {
         if (row.open == 0) continue;
         const PlayerPetData* owned = pets->FindPetDataByDataID(dataId);
         if (!keeps(owned)) continue;
-        auto* cell = new CZORCardItem();
-        UI* cellRoot = cell->getRoot();
-        if (!cellRoot) {
-            delete cell;
-            break;  // no layout: no cell will have one
+        const bool fills =
+            ambits->getPetAmbitCfgData(dataId, owned ? owned->rank : row.ambitlevel) != nullptr;
+        CZORCardItem* cell = nullptr;
+        if (fills && reused < spare.size()) {
+            cell = spare[reused++];
+            cell->setSelect(false);
+        } else {
+            cell = new CZORCardItem();
+            if (!cell->getRoot()) {
+                delete cell;
+                break;  // no layout: no cell will have one
+            }
+            grid->addChild(cell->getRoot());
         }
+        UI* cellRoot = cell->getRoot();
         if (owned)
             cell->setData(n, owned);
         else
@@ -122,9 +141,12 @@ void CZORListUI::loadCard() {
                               gridHeight - static_cast<float>((line + 1) * (cellRoot->getHeight() + kGap)));
         if (UI* area = cellRoot->findUI("null2"))
             area->setEvent(TEventType_TouchEnded, &onSetSelect, idData(dataId));
-        grid->addChild(cellRoot);
         cells.push_back(cell);
         ++n;
+    }
+    for (size_t i = reused; i < spare.size(); ++i) {
+        grid->removeChild(spare[i]->getRoot(), true);
+        delete spare[i];
     }
 }
 

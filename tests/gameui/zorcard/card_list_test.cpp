@@ -91,6 +91,13 @@ TEST_F(ZorCardTest, ShowingAgainRefreshesOrRebuildsByPosition) {
     EXPECT_EQ(list->getCells().front(), before);
     list->Show(true, 4, 0);
     EXPECT_EQ(listed(), (std::vector<int>{103, 104, 105})) << "another position: rebuilt";
+    // From eight browsed cards down to three: the grid holds exactly the listed cells.
+    list->Show(true, 0, 0);
+    ASSERT_EQ(list->getCells().size(), 8u);
+    list->Show(true, 4, 0);
+    EXPECT_EQ(listed(), (std::vector<int>{103, 104, 105}));
+    EXPECT_EQ(list->getGrid()->getChildrenCount(), 3u);
+    EXPECT_EQ(list->getCells()[2]->getRoot()->findUI("Name")->getText(), "Cat");
     // A refresh keeps the selection mark, a rebuild makes new cells without it.
     list->setSelectItem(103);
     list->Show(true, 4, 0);
