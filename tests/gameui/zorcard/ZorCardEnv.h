@@ -30,8 +30,8 @@
 namespace zorcardtest {
 
 // Cards: 101 Wolf (item way met, three base skills, shown at 105), 102 hidden, 103..108 by item
-// 7001 x2, 109 by an item way with no amount. The hero owns 101 (fighting, 305), 103 (not
-// placed) and 104 (card position 3).
+// 7001 x2, 109 by an item way with no amount, 110 by three of player variant 53. The hero owns 101 (fighting,
+// 305), 103 (not placed) and 104 (card position 3).
 inline const char* kPets = R"({"group": "petinitial", "tables": [{"name": "petinitial",
   "columns": ["petID", "petName", "open", "getWayType", "getWayType_ID", "getWayType_Num", "vipGet", "petStyle",
               "ambitlevel", "baseSkill_ID1", "baseSkill_ID1_ambitlevel", "baseSkill_ID2", "baseSkill_ID2_ambitlevel",
@@ -45,7 +45,8 @@ inline const char* kPets = R"({"group": "petinitial", "tables": [{"name": "petin
            [106, "Elk", 1, 1, 7001, 2, 0, 1, 100, 0, 0, 0, 0, 0, 0, 0, 0, "c106.png", 100, ""],
            [107, "Yak", 1, 1, 7001, 2, 0, 1, 100, 0, 0, 0, 0, 0, 0, 0, 0, "c107.png", 100, ""],
            [108, "Ram", 1, 1, 7001, 2, 0, 1, 100, 0, 0, 0, 0, 0, 0, 0, 0, "c108.png", 100, ""],
-           [109, "Asp", 1, 4, 7001, 0, 0, 1, 100, 0, 0, 0, 0, 0, 0, 0, 0, "c109.png", 100, ""]]}]})";
+           [109, "Asp", 1, 4, 7001, 0, 0, 1, 100, 0, 0, 0, 0, 0, 0, 0, 0, "c109.png", 100, ""],
+           [110, "Emu", 1, 2, 0, 3, 0, 1, 100, 0, 0, 0, 0, 0, 0, 0, 0, "c110.png", 100, ""]]}]})";
 
 inline const char* kAmbits = R"({"group": "petambit", "tables": [{"name": "petambit",
   "columns": ["petID", "ambit_Level", "hp", "atk", "mAtk", "def", "mDef", "criticalValue", "tenacity", "pointFactor"],
@@ -58,7 +59,8 @@ inline const char* kAmbits = R"({"group": "petambit", "tables": [{"name": "petam
            [106, 100, 1, 1, 1, 1, 1, 1, 1, 1106],
            [107, 100, 1, 1, 1, 1, 1, 1, 1, 1107],
            [108, 100, 1, 1, 1, 1, 1, 1, 1, 1108],
-           [109, 100, 1, 1, 1, 1, 1, 1, 1, 1109]]}]})";
+           [109, 100, 1, 1, 1, 1, 1, 1, 1, 1109],
+           [110, 100, 1, 1, 1, 1, 1, 1, 1, 1110]]}]})";
 
 inline const char* kQualities = R"({"group": "petqualityobtain", "tables": [{"name": "petqualityobtain",
   "columns": ["Pet_Quality", "Pet_Quality_Name", "Pet_Quality_Kuang", "Pet_Quality_back"],

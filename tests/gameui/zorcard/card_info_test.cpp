@@ -4,6 +4,7 @@
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIScrollView.h"
 #include "ZorCardEnv.h"
+#include "common/Variant.h"
 #include "gameui/Item/ItemBag.h"
 
 using namespace zorcardtest;
@@ -64,13 +65,16 @@ TEST_F(ZorCardTest, TheGetWayDecidesTheActivationButton) {
         const char* name;
         int dataId;
         int bones;  // of item 7001 in the bag
+        int variant53;
         bool button, wayShown;
         std::string line;
     } cases[] = {
-        {"owned: no offer, no line", 101, 0, false, false, "4|Bone|0|1"},
-        {"item way short of the amount", 105, 1, false, true, "1|2|Bone|1|2"},
-        {"item way met", 106, 2, true, true, "4|2|Bone|2|2"},
-        {"item way with no amount: never met", 109, 5, false, true, "1|Bone|5|1"},
+        {"owned: no offer, no line", 101, 0, 0, false, false, "4|Bone|0|1"},
+        {"item way short of the amount", 105, 1, 0, false, true, "1|2|Bone|1|2"},
+        {"item way met", 106, 2, 0, true, true, "4|2|Bone|2|2"},
+        {"item way with no amount: never met", 109, 5, 0, false, true, "1|Bone|5|1"},
+        {"counter way short", 110, 0, 2, false, true, "1|3|2|3"},
+        {"counter way met", 110, 0, 3, true, true, "4|3|3|3"},
     };
     for (const Case& c : cases) {
         ItemBag::instance()->release();
@@ -86,6 +90,7 @@ TEST_F(ZorCardTest, TheGetWayDecidesTheActivationButton) {
             bag.items.push_back(i);
             pk::OnPlayerBagInit(&bag);
         }
+        Variant::instance()->setPlayerVariant(53, c.variant53);
         CZORCardTips* tips = CZORCardTips::Instace();
         tips->show(true, c.dataId);
         UI* root = tips->getRoot();
@@ -96,6 +101,7 @@ TEST_F(ZorCardTest, TheGetWayDecidesTheActivationButton) {
         EXPECT_EQ(root->findUI("null1")->getText(), c.line) << c.name;
     }
     ItemBag::instance()->release();
+    Variant::instance()->Uninitialize();
 }
 
 TEST_F(ZorCardTest, ActivationSendsTheShownCard) {

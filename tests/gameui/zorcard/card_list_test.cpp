@@ -15,7 +15,7 @@ TEST_F(ZorCardTest, EachModeListsItsCardsInTableOrder) {
         int position, type;
         std::vector<int> expected;
     } cases[] = {
-        {"browse: every open card, owned or not", 0, 0, {101, 103, 104, 105, 106, 107, 108, 109}},
+        {"browse: every open card, owned or not", 0, 0, {101, 103, 104, 105, 106, 107, 108, 109, 110}},
         {"a card position: owned, never the fighter", 3, 0, {103, 104}},
         {"the fighting position", 1, 0, {103, 104}},
         {"gift choice: every owned card", 1, 1, {101, 103, 104}},
@@ -36,7 +36,7 @@ TEST_F(ZorCardTest, CellsFillFiveColumnsFromTheTopWithoutGaps) {
     CZORListUI* list = CZORListUI::Instace();
     list->Show(true, 0, 0);
     const auto& cells = list->getCells();
-    ASSERT_EQ(cells.size(), 8u);
+    ASSERT_EQ(cells.size(), 9u);
     UIScrollView* grid = list->getGrid();
     ASSERT_NE(grid, nullptr);
     const UI* first = cells[0]->getRoot();
@@ -91,9 +91,9 @@ TEST_F(ZorCardTest, ShowingAgainRefreshesOrRebuildsByPosition) {
     EXPECT_EQ(list->getCells().front(), before);
     list->Show(true, 4, 0);
     EXPECT_EQ(listed(), (std::vector<int>{103, 104, 105})) << "another position: rebuilt";
-    // From eight browsed cards down to three: the grid holds exactly the listed cells.
+    // From nine browsed cards down to three: the grid holds exactly the listed cells.
     list->Show(true, 0, 0);
-    ASSERT_EQ(list->getCells().size(), 8u);
+    ASSERT_EQ(list->getCells().size(), 9u);
     list->Show(true, 4, 0);
     EXPECT_EQ(listed(), (std::vector<int>{103, 104, 105}));
     EXPECT_EQ(list->getGrid()->getChildrenCount(), 3u);
