@@ -216,3 +216,33 @@ TEST_F(ZorCardTest, AMissingLayoutIsNotReadAgainOnEveryAccess) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ZorCardLook, ClassIconsMarksAndSteps) {
+    const std::pair<int, const char*> classes[] = {{1, "UI/LRes/ZOR_LX5.png"},
+                                                   {2, "UI/LRes/ZOR_LX4.png"},
+                                                   {3, "UI/LRes/ZOR_LX1.png"},
+                                                   {4, "UI/LRes/ZOR_LX2.png"},
+                                                   {5, "UI/LRes/ZOR_LX3.png"},
+                                                   {0, nullptr},
+                                                   {6, nullptr}};
+    for (const auto& [style, path] : classes) {
+        const char* got = zorcard::classIconPath(style);
+        EXPECT_EQ(got ? std::string(got) : "", path ? std::string(path) : "") << style;
+    }
+    PlayerPetData pet;
+    const std::pair<int, const char*> marks[] = {{0, "UI/LRes/null.png"},
+                                                 {1, "UI/LRes/ZOR_BJ1.png"},
+                                                 {2, "UI/LRes/ZOR_BJ2.png"},
+                                                 {7, "UI/LRes/ZOR_BJ2.png"}};
+    for (const auto& [location, path] : marks) {
+        pet.location = location;
+        EXPECT_STREQ(zorcard::locationMarkPath(&pet), path) << location;
+    }
+    EXPECT_STREQ(zorcard::locationMarkPath(nullptr), "UI/LRes/ZOR_BJ3.png");
+    EXPECT_EQ(zorcard::stepPicturePath(305), "UI/LRes/num5.png");
+    EXPECT_EQ(zorcard::stepPicturePath(610), "UI/LRes/num10.png");
+}
+
+}  // namespace
