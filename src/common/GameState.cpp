@@ -122,6 +122,10 @@
 #include "gameui/ZORAchieve/ZORAchieve.h"
 #include "gameui/ZORDiscovery/ZORDiscovery.h"
 #include "gameui/ZORCardLevelUpUI/ZORCardLevelUpUI.h"
+#include "gameui/ZORCard/PetSkillTips.h"
+#include "gameui/ZORCard/ZORCardGetUI.h"
+#include "gameui/ZORCard/ZORCardTips.h"
+#include "gameui/ZORCard/ZORListUI.h"
 #include "gameui/ZORLevelPrompt.h"
 #include "gameui/ZORTeam/ZORTeam.h"
 #include "gameui/ZORUI/ZORUI.h"
@@ -255,6 +259,8 @@ void CGameState::EnterState() {
     CZORTeam::Instace();
     CChooseZORTeam::Instace();
     CDiscoveryResult::Instace();
+    // The companion skill tooltip exists from entry on: the learning answer moves it.
+    CPetSkillTips::instance();
 }
 
 void CGameState::OnUpdate(float dt) {
@@ -487,6 +493,11 @@ void CGameState::OnDestroy() {
     CGuildBossRankUI::existing()->UnInit();
     CGuildCopyMap::existing()->UnInit();
     CGuildPointConvertUI::existing()->UnInit();
+    // The companion-card panels.
+    CZORListUI::existing()->unInit();
+    CZORCardTips::existing()->unInit();
+    CZORCardGetUI::existing()->unInit();
+    CPetSkillTips::existing()->UnInit();
     Log::GetInstance()->info_out("CGameState::OnDestroy end");
     UIManager::Instance()->clear();
     if (eng::Node* ui = GameScene::GetUI()) ui->removeAllChildrenWithCleanup(true);

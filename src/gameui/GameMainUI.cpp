@@ -50,6 +50,7 @@
 #include "gameui/Target.h"
 #include "gameui/Team/TeamMainPage.h"
 #include "gameui/UICombo.h"
+#include "gameui/ZORCard/ZORCardGetUI.h"
 #include "gameui/ZORCardLevelUpUI/ZORCardLevelUpUI.h"
 #include "gameui/ZORUI/ZORUI.h"
 #include "protocol/player.h"
@@ -224,6 +225,7 @@ void CGameMainUI::update(float dt) {
     // window runs its animation once a frame.
     CZORCardLevelUpUI::instance()->Update(dt);
     CZORCardLevelNumMaxUI::instance()->Update(dt);
+    CZORCardGetUI::Instace()->update(dt);
     if (Target* target = Target::existing(); target->isInit()) target->updataTargetHP();
     CSystemMessageUI::instance()->update(dt);
     if (CItemGetUI* gains = CItemGetUI::existing(); gains->isInit()) gains->update(dt);

@@ -1,14 +1,75 @@
 #pragma once
-// The companion-card list: pick a card for a fight position, or browse all cards.
+// The companion-card list ("ZOR_BSQL.ui"): every open card of the companion table as a grid of
+// card cells, shown to pick one of the hero's companions for a fight position (equip), to browse
+// all cards (a tap opens the card info window) or to pick a companion for the gift page.
+// A singleton of the in-game state; main thread only.
+
+#include <vector>
 
 #include "game/Actor/HeroPet.h"
 
+class CZORCardItem;
+class UI;
+class UIScrollView;
+
 class CZORListUI {
 public:
+    static constexpr const char* kLayout = "ZOR_BSQL.ui";
+    static constexpr int kColumns = 5;
+    static constexpr int kGap = 10;
+    enum ShowType { SHOW_EQUIP_OR_BROWSE = 0, SHOW_GIFT_CHOICE = 1 };
+
     static CZORListUI* Instace();
+    // The singleton without building it.
+    static CZORListUI* existing();
+    virtual ~CZORListUI();
+
+    void init();
     void unInit();
-    // Position 0 browses; mode 0 lists the cards to pick for that position.
-    void Show(bool show, PetFightLocation_Type position, int mode);
+    // Position 0 browses; 1..7 with type 0 lists the cards to pick for that position; type 1 is the
+    // gift page's choice among the hero's companions.
+    void Show(bool show, PetFightLocation_Type position, int showType);
+    void Show(bool show, int position, int showType) {
+        Show(show, static_cast<PetFightLocation_Type>(position), showType);
+    }
     bool isShow() const;
+    void loadCard();
     void updateCard();
+    void unLoadCard();
+    void setSelectItem(int dataId);
+    int getEquipPos() const { return equipPos; }
+
+    virtual int getSelectPetID() const { return selectId; }
+    virtual void setSelectPetID(int id) { selectId = id; }
+    virtual int getShowUIType() const { return showType; }
+    virtual void setShowUIType(int type) { showType = type; }
+
+    UI* getRoot() const { return root; }
+    UIScrollView* getGrid() const { return grid; }
+    const std::vector<CZORCardItem*>& getCells() const { return cells; }
+    // A tap on a card: equip it, show its info or choose it for the gift page.
+    void onCardTapped(int dataId);
+
+private:
+    CZORListUI() = default;
+    // The listing rule of a card for the current position and show type.
+    bool keeps(const PlayerPetData* owned) const;
+
+    int selectId = 0;
+    int showType = SHOW_EQUIP_OR_BROWSE;
+    bool loaded = false;
+    bool failed = false;  // the layout could not be built: not retried on every access
+    UI* root = nullptr;
+    UIScrollView* grid = nullptr;
+    std::vector<CZORCardItem*> cells;
+    int equipPos = PetFightLocation_None;
 };
+
+void onSetSelect(UI* widget, void* dataId);
+void onCloseZORCardList(UI* widget, void* data);
+
+namespace zorcard {
+// Places a card at a fight location 1..7 (the roster's own placement request): refusals as tips,
+// the 60 s change cool-down for location 1, and the list hidden after the request.
+void equipCard(int dataId, int location);
+}  // namespace zorcard
