@@ -91,6 +91,7 @@
 #include "gameui/MissionUI.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/NewShortcutPage.h"
+#include "gameui/NewZORZP/NewZORZP.h"
 #include "gameui/OpenFunctionUi.h"
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/PlayerListUI.h"
@@ -119,6 +120,7 @@
 #include "gameui/UnbindEquipUI.h"
 #include "gameui/WorldMiniMap.h"
 #include "gameui/ZORLevelPrompt.h"
+#include "gameui/ZORShop/ZORShop.h"
 #include "gameui/ZORUI/ZORUI.h"
 #include "gameui/ZhouHuanRenWuUI.h"
 #include "graphics/LoadingModule.h"
@@ -235,6 +237,8 @@ void CGameState::EnterState() {
     GuildSettingUI::intstance();
     // The contacts window exists from entry on: the list handlers refresh it.
     CFriendUI::instance();
+    // The companion wheel exists from entry on: its messages and variants arrive at any time.
+    CNewZORZP::instance();
 }
 
 void CGameState::OnUpdate(float dt) {
@@ -405,6 +409,11 @@ void CGameState::OnDestroy() {
     CMissionUI::Instance()->unInit();
     Guild::instance().Uninitialize();
     CGuildUI::Uninitialize();
+    CNewZORZP::existing()->UnInit();
+    CZORShopView::existing()->unInit();
+    CZORShop::existing()->unInit();
+    CShopItemGetUI::existing()->unInit();
+    CPetGiftUI::existing()->unInit();
     CPlayerSkillTip::UnInit();
     CPlayerSkillCheatsTips::UnInit();
     // The upgrade tips keep no widget past the UI layer that holds it.

@@ -39,6 +39,7 @@
 #include "gameui/Mentor/SocialContactUI.h"
 #include "gameui/Mentor/shituUI.h"
 #include "gameui/NewShortcutPage.h"
+#include "gameui/NewZORZP/NewZORZP.h"
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/ResolveEquipment.h"
 #include "gameui/ShowUI.h"
@@ -49,6 +50,7 @@
 #include "gameui/Target.h"
 #include "gameui/Team/TeamMainPage.h"
 #include "gameui/UICombo.h"
+#include "gameui/ZORShop/ZORShop.h"
 #include "gameui/ZORUI/ZORUI.h"
 #include "protocol/player.h"
 
@@ -235,7 +237,7 @@ void CGameMainUI::update(float dt) {
     // The territory war and master contest pages.
     // owner: src/gameui/ChampionUI
     CActiveSkillUI::tick(dt);
-    // The bath, companion personality and lucky wheel windows.
+    // The bath and companion personality windows.
     // owner: src/gameui/ActivityPanels
     CGetItemAnim::instance()->Update(dt);
     // The flash sale, dungeon clearance and expedition windows.
@@ -245,8 +247,12 @@ void CGameMainUI::update(float dt) {
     CSpecialBuffList::Instance()->update(dt);
     CHorseGrowUI::instance()->Update(dt);
     CHeroMount::instance()->update(dt);
-    // The companion lottery and the dungeon sweep.
-    // owner: src/gameui/NewZORZP
+    // The companion lottery, the lucky-draw panel and its result window tick shown or not.
+    CNewZORZP::instance()->update(dt);
+    CZORShop::Instace()->update(dt);
+    CShopItemGetUI::Instace()->update(dt);
+    // The dungeon sweep.
+    // owner: src/gameui/ActivityPanels
     updateGongNengBtn(dt);
     // The gameplay menu and the activity hub.
     // owner: src/gameui/ActivityPanels

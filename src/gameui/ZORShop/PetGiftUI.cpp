@@ -86,10 +86,15 @@ void CPetGiftItem::setData(int, const GiftItemData* d) {
 
 // ---- page ----
 
-CPetGiftUI* CPetGiftUI::Instace() {
+CPetGiftUI* CPetGiftUI::existing() {
     static CPetGiftUI s_page;
-    if (!s_page.loaded) s_page.init();
     return &s_page;
+}
+
+CPetGiftUI* CPetGiftUI::Instace() {
+    CPetGiftUI* v = existing();
+    if (!v->loaded) v->init();
+    return v;
 }
 
 CPetGiftUI::~CPetGiftUI() {

@@ -32,10 +32,15 @@ UI* cellOf(UI* root, int n) {
 
 }  // namespace
 
-CShopItemGetUI* CShopItemGetUI::Instace() {
+CShopItemGetUI* CShopItemGetUI::existing() {
     static CShopItemGetUI s_ui;
-    if (!s_ui.loaded && !s_ui.failed) s_ui.init();
     return &s_ui;
+}
+
+CShopItemGetUI* CShopItemGetUI::Instace() {
+    CShopItemGetUI* v = existing();
+    if (!v->loaded && !v->failed) v->init();
+    return v;
 }
 
 void CShopItemGetUI::init() {

@@ -158,10 +158,15 @@ void MsgBuyItem(enMSG answer, void*, void* data) {
 
 // ---- all-items view ----
 
-CZORShopView* CZORShopView::Instace() {
+CZORShopView* CZORShopView::existing() {
     static CZORShopView s_view;
-    if (!s_view.loaded && !s_view.failed) s_view.init();
     return &s_view;
+}
+
+CZORShopView* CZORShopView::Instace() {
+    CZORShopView* v = existing();
+    if (!v->loaded && !v->failed) v->init();
+    return v;
 }
 
 void onCloseShopView(UI*, void*) {
@@ -228,10 +233,15 @@ void CZORShopView::unInit() {
 
 // ---- lucky-draw panel ----
 
-CZORShop* CZORShop::Instace() {
+CZORShop* CZORShop::existing() {
     static CZORShop s_shop;
-    if (!s_shop.loaded && !s_shop.failed) s_shop.init();
     return &s_shop;
+}
+
+CZORShop* CZORShop::Instace() {
+    CZORShop* v = existing();
+    if (!v->loaded && !v->failed) v->init();
+    return v;
 }
 
 int CZORShop::buyType(int type, int button) {

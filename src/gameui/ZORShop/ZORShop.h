@@ -39,6 +39,8 @@ public:
     static constexpr int kPerRow = 6;
 
     static CZORShopView* Instace();
+    // The singleton without building it (for the release at the end of the game state).
+    static CZORShopView* existing();
     void unInit();
     void show(bool show);
     void loadItem();
@@ -58,6 +60,8 @@ private:
 class CZORShop {
 public:
     static CZORShop* Instace();
+    // The singleton without building it (for the release at the end of the game state).
+    static CZORShop* existing();
     void unInit();
     void show(bool show, int shopType);
     void updateShopInfo();
@@ -99,6 +103,8 @@ public:
     };
 
     static CShopItemGetUI* Instace();
+    // The singleton without building it (for the release at the end of the game state).
+    static CShopItemGetUI* existing();
     void unInit();
     void updateItemInfo(pk::GS2U_LuckyDrawGift* msg);
     void update(float dt);
@@ -153,6 +159,8 @@ public:
     static constexpr int kAutoGiveMax = 10;
 
     static CPetGiftUI* Instace();
+    // The singleton without building it (for the release at the end of the game state).
+    static CPetGiftUI* existing();
     virtual ~CPetGiftUI();
     virtual int getSelectPetID() const { return selectPetId; }
     virtual void setSelectPetID(int id) { selectPetId = id; }
