@@ -549,8 +549,8 @@ void CNewZORZP::update10TimesItem(float dt) {
     if (whirl) {
         travelled += dt * 10.f;
         // One tick per cell the pointer passes, as in a single spin.
-        if (travelled - whirlTick >= kCellAngle) {
-            whirlTick = travelled;
+        if (travelled >= whirlTick + kCellAngle) {
+            whirlTick = std::floor(travelled / kCellAngle) * kCellAngle;
             playTick();
         }
         if (travelled >= 2.f * kTurn) {

@@ -228,23 +228,34 @@ void CPetGiftUI::updatePetData() {
     if (UI* hint = page->findUI("null2")) hint->setVisible(i == 0);
 }
 
+std::vector<std::pair<int, int>> CPetGiftUI::autoGiveList(const int (&counts)[6]) {
+    std::vector<std::pair<int, int>> out;
+    int total = 0;
+    for (int k = 0; k < 6 && total <= kAutoGiveMax - 1; ++k) {
+        const int n = counts[k];
+        if (n <= 0) continue;
+        const int take = total + n > kAutoGiveMax - 1 ? kAutoGiveMax - total : n;
+        out.emplace_back(kFirstGift + k, take);
+        total += take;
+    }
+    return out;
+}
+
 void CPetGiftUI::giveGiftAuto() {
     if (!page) return;
     const PlayerPetData* pet = CHeroPet::instance()->FindPetDataByDataID(selectPetId);
     if (!pet) return;
+    int counts[6] = {};
+    for (int k = 0; k < 6; ++k) counts[k] = bagCount(kFirstGift + k);
     pk::U2GS_sendZORGift m;
     m.petId = pet->petId;
-    int total = 0;
-    for (int id = kFirstGift; id <= kLastGift && total <= kAutoGiveMax - 1; ++id) {
-        const int n = bagCount(id);
-        if (n <= 0) continue;
-        const int take = total + n > kAutoGiveMax - 1 ? kAutoGiveMax - total : n;
+    for (const auto& [id, n] : autoGiveList(counts)) {
         pk::itemInfo e;
         e.itemDataId = id;
-        e.count = static_cast<int16_t>(take);
+        e.count = static_cast<int16_t>(n);
         m.gifts.push_back(e);
-        total += take;
     }
+    // Sent also when empty: the server answers with its tip.
     m.Send();
 }
 

@@ -5,6 +5,7 @@
 // window ("ZOR_ZLMain.ui"). Main thread only.
 
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "UI/UI/MessageBoxUI.h"
@@ -168,6 +169,9 @@ public:
     void setPet(int petDataId);
     void updatePetData();
     void giveGiftAuto();
+    // What an automatic give sends for the bag counts of the six gift items: (item, count)
+    // pairs, lower item ids first, ten items at most.
+    static std::vector<std::pair<int, int>> autoGiveList(const int (&counts)[6]);
     bool isInit() const { return loaded; }
     UI* getPage() const { return page; }
     const std::vector<CPetGiftItem*>& getCells() const { return cellItems; }
