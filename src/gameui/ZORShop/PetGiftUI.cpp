@@ -29,6 +29,8 @@ template <class P>
 int giftLevelOf(const P& p) {
     if constexpr (requires { p.giftLevel; })
         return static_cast<int>(p.giftLevel);
+    else if constexpr (requires { p.cardF; })
+        return static_cast<int>(p.cardF);
     else
         return 0;
 }
@@ -37,6 +39,8 @@ template <class P>
 int giftExpOf(const P& p) {
     if constexpr (requires { p.giftExp; })
         return static_cast<int>(p.giftExp);
+    else if constexpr (requires { p.cardG; })
+        return static_cast<int>(p.cardG);
     else
         return 0;
 }
