@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr const char* kWindow = "ZOR_BASE.ui";
 constexpr const char* kPage = "ZOR_ZLMain.ui";
 constexpr const char* kCellLayout = "ZOR_ZLList.ui";
 constexpr int kCompanionSprite = 11;
@@ -106,10 +105,10 @@ CPetGiftUI::~CPetGiftUI() {
 }
 
 void CPetGiftUI::init() {
-    // The page stands in the companion window; until the window exists there is nothing to find
-    // (a cheap lookup, so it is tried again on the next access).
-    UI* window = UIManager::Instance()->findUI(kWindow);
-    page = window ? window->findUI(kPage) : nullptr;
+    // The page is a child of the companion window, found wherever the window loaded it; until
+    // the window exists there is nothing to find (a map lookup, so it is tried again on the
+    // next access).
+    page = UIManager::Instance()->findUIByName(kPage);
     if (!page) return;
     if (UI* w = page->findUI("button31")) w->setEvent(TEventType_TouchEnded, &onGiveGiftAuto, nullptr);
     if (UI* w = page->findUI("quanlan1")) w->setEvent(TEventType_TouchEnded, &onShowAllPet, nullptr);
