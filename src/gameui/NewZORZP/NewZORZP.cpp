@@ -29,6 +29,7 @@
 #include "gameui/Item/ItemPage.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/NewZORZP/NewZORZPCfg.h"
+#include "gameui/OpenFunctionUi.h"
 #include "graphics/FlySFX.h"
 
 namespace {
@@ -687,6 +688,10 @@ void CNewZORZPBtnFun(UI* widget, void*) {
         default:
             break;
     }
+}
+
+void OnBtnCompanionWheel(UI*, void*) {
+    if (isCanOpenPage(32)) CNewZORZP::instance()->ShowUI(true);
 }
 
 void SendToReciveZZ(enMSG answer, void*, void*) {

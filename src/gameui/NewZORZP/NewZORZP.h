@@ -156,5 +156,7 @@ private:
 
 bool gSortWheelCell(const pk::wheel& a, const pk::wheel& b);
 void CNewZORZPBtnFun(UI* widget, void*);
+// The HUD's wheel button: opens the wheel once function 32 is unlocked.
+void OnBtnCompanionWheel(UI*, void*);
 void SendToReciveZZ(enMSG answer, void*, void*);
 void SendTo10ReciveZZ(enMSG answer, void*, void*);
