@@ -197,7 +197,10 @@ void CNewZORZP::Init() {
     if (!root) root = manager->loadUI(kLayout, true, 0);
     if (!root || root->getChildrenCount() == 0) {
         // Remembered until the game state ends: a missing layout is not read again each frame.
-        if (root) manager->removeUI(root);
+        if (root) {
+            manager->removeUI(root);
+            manager->dropRemovedRoot(kLayout);
+        }
         root = nullptr;
         initFailed = true;
         Log::GetInstance()->error_out("companion wheel: layout %s could not be read", kLayout);

@@ -48,7 +48,10 @@ void CShopItemGetUI::init() {
     root = manager->findUI(kLayout);
     if (!root) root = manager->loadUI(kLayout, true, 0);
     if (!root || root->getChildrenCount() == 0) {
-        if (root) manager->removeUI(root);
+        if (root) {
+            manager->removeUI(root);
+            manager->dropRemovedRoot(kLayout);
+        }
         root = nullptr;
         failed = true;
         Log::GetInstance()->error_out("lucky draw result: layout %s could not be read", kLayout);

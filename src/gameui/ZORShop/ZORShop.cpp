@@ -72,6 +72,7 @@ UI* loadRoot(const char* layout) {
     UI* root = manager->loadUI(layout, true, 0);
     if (root && root->getChildrenCount() == 0) {
         manager->removeUI(root);
+        manager->dropRemovedRoot(layout);
         root = nullptr;
     }
     if (!root) Log::GetInstance()->error_out("companion shop: layout %s could not be read", layout);

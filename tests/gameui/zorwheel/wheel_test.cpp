@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "PanelEnv.h"
@@ -369,6 +370,23 @@ TEST_F(WheelTest, ClosedWorldSwitchKeepsTheWheelAsItIs) {
     EXPECT_FALSE(wheel->getRoot()->isVisible());
     EXPECT_EQ(tips(), std::vector<std::string>{"T575"});
     Variant::instance()->Uninitialize();
+}
+
+TEST_F(WheelTest, AMissingLayoutIsNotReadAgainUntilTheGameStateEnds) {
+    CNewZORZP::existing()->UnInit();
+    UIManager::Instance()->removeUI("ZOR_ZP2.ui");
+    UIManager::Instance()->dropRemovedRoot("ZOR_ZP2.ui");
+    const std::string file = m_dir.file("UI/ZOR_ZP2.ui");
+    const std::string kept = file + ".kept";
+    ASSERT_EQ(std::rename(file.c_str(), kept.c_str()), 0);
+    EXPECT_FALSE(CNewZORZP::instance()->isInit());
+    ASSERT_EQ(std::rename(kept.c_str(), file.c_str()), 0);
+    // Every frame asks for the wheel; the failure is remembered.
+    CNewZORZP::instance()->update(kFrame);
+    EXPECT_FALSE(CNewZORZP::instance()->isInit());
+    EXPECT_EQ(CNewZORZP::instance()->getRoot(), nullptr);
+    CNewZORZP::existing()->UnInit();
+    EXPECT_TRUE(CNewZORZP::instance()->isInit());
 }
 
 // ---- tables ----
