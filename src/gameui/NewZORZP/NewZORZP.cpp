@@ -424,6 +424,7 @@ void CNewZORZP::SetStartChouJiang(int cell, int item) {
     refreshing = false;
     target = static_cast<float>(cells[cell].upperEdge - 1080);
     spinning = true;
+    Log::GetInstance()->info_out("companion wheel: spin to cell %d", cell);
 }
 
 void CNewZORZP::SetTenData(pk::GS2U_WheelTenTimeResult* msg) {
@@ -433,6 +434,7 @@ void CNewZORZP::SetTenData(pk::GS2U_WheelTenTimeResult* msg) {
     startRefreshAnim();
     refreshing = false;
     tenDraw = busy = whirl = true;
+    Log::GetInstance()->info_out("companion wheel: ten-times draw of %zu prizes", tenResults.size());
     blinkTimer = 0.f;
     travelled = 0.f;
     whirlTick = 0.f;
@@ -523,6 +525,8 @@ void CNewZORZP::updateItem(float dt) {
     angle = (prize.upperEdge - 18) / 360.f * kTurn;
     lightCell(prizeCell, false);
     spinning = false;
+    Log::GetInstance()->info_out("companion wheel: stopped on cell %d (lit %d) after %d turns", prizeCell,
+                                 getLitCell(), turns);
     if (!pendingWheel.empty()) {
         auto* fly = new CFlyItemDestSFX();
         fly->Initialize(prize.item, screenPos(prize.cell), screenPos(root ? root->findUI("ZPBG1") : nullptr));

@@ -136,6 +136,8 @@ void CShopItemGetUI::updateItemInfo(pk::GS2U_LuckyDrawGift* msg) {
             anim->setAnimationInfo(0, static_cast<ACTORTYPE>(kEffectKind), 29, 1.f, 1, 0, 1);
         }
     }
+    Log::GetInstance()->info_out("lucky draw result: %zu items, extra %d x%d", msg->items.size(),
+                                 msg->bonusItemId, msg->bonusCount);
     show(true);
 }
 
