@@ -128,6 +128,8 @@ void CPetGiftUI::unInit() {
     page = nullptr;
     list = nullptr;
     loaded = false;
+    // The next game state may be another character's.
+    selectPetId = 0;
 }
 
 void CPetGiftUI::setPet(int petDataId) {
