@@ -346,6 +346,16 @@ TEST_F(ShopTest, TenItemsFlyInOneAfterAnother) {
     EXPECT_FALSE(movedBeforeItsWindow);
     ui->update(0.025f);
     for (int k = 0; k < 10; ++k) EXPECT_TRUE(at(k)) << k;
+    // A new result in the middle of a fly-in keeps the cells' places.
+    std::vector<std::pair<float, float>> places;
+    for (const auto& d : ui->getIcons()) places.emplace_back(d.targetX, d.targetY);
+    ui->updateItemInfo(&m);
+    for (int i = 0; i < 10; ++i) ui->update(0.025f);
+    ui->updateItemInfo(&m);
+    for (size_t k = 0; k < places.size(); ++k) {
+        EXPECT_EQ(ui->getIcons()[k].targetX, places[k].first) << k;
+        EXPECT_EQ(ui->getIcons()[k].targetY, places[k].second) << k;
+    }
     // Closing during a new fly-in puts every cell in its place.
     ui->updateItemInfo(&m);
     ui->update(0.025f);
