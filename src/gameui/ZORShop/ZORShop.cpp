@@ -266,7 +266,9 @@ void CZORShop::init() {
         failed = true;
         return;
     }
-    milestones = root->loadChild(kMilestoneLayout);
+    // A root kept from an earlier stay already holds its milestone child.
+    milestones = root->findUI(kMilestoneLayout);
+    if (!milestones) milestones = root->loadChild(kMilestoneLayout);
     if (milestones) milestones->setVisible(false);
     root->setVisible(false);
     if (UI* w = root->findUI("zorshop11")) w->setIgnoreTouch(true);

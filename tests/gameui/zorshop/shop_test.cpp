@@ -239,6 +239,11 @@ TEST_F(ShopTest, MilestoneLabelsAndBarFollowVariantTwenty) {
     EXPECT_TRUE(shop->getRoot()->findUI("zorshop11")->isVisible());
     shop->show(true, 0);
     EXPECT_FALSE(m->isVisible());
+    // Built again on the same root (a new stay in the game), the panel keeps one milestone child.
+    const size_t children = shop->getRoot()->getChildrenCount();
+    CZORShop::existing()->unInit();
+    EXPECT_EQ(CZORShop::Instace()->getMilestones(), m);
+    EXPECT_EQ(CZORShop::Instace()->getRoot()->getChildrenCount(), children);
 }
 
 TEST_F(ShopTest, FreeDrawTextsOfShopTypeZero) {
