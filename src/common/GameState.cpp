@@ -92,6 +92,7 @@
 #include "gameui/MissionUI.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/NewShortcutPage.h"
+#include "gameui/NewZORZP/NewZORZP.h"
 #include "gameui/OpenFunctionUi.h"
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/PlayerListUI.h"
@@ -128,6 +129,7 @@
 #include "gameui/ZORCard/ZORListUI.h"
 #include "gameui/ZORLevelPrompt.h"
 #include "gameui/ZORTeam/ZORTeam.h"
+#include "gameui/ZORShop/ZORShop.h"
 #include "gameui/ZORUI/ZORUI.h"
 #include "gameui/ZhouHuanRenWuUI.h"
 #include "graphics/LoadingModule.h"
@@ -261,6 +263,8 @@ void CGameState::EnterState() {
     CDiscoveryResult::Instace();
     // The companion skill tooltip exists from entry on: the learning answer moves it.
     CPetSkillTips::instance();
+    // The companion wheel exists from entry on: its messages and variants arrive at any time.
+    CNewZORZP::instance();
 }
 
 void CGameState::OnUpdate(float dt) {
@@ -444,6 +448,11 @@ void CGameState::OnDestroy() {
     CMissionUI::Instance()->unInit();
     Guild::instance().Uninitialize();
     CGuildUI::Uninitialize();
+    CNewZORZP::existing()->UnInit();
+    CZORShopView::existing()->unInit();
+    CZORShop::existing()->unInit();
+    CShopItemGetUI::existing()->unInit();
+    CPetGiftUI::existing()->unInit();
     CPlayerSkillTip::UnInit();
     CPlayerSkillCheatsTips::UnInit();
     // The upgrade tips keep no widget past the UI layer that holds it.

@@ -40,6 +40,7 @@
 #include "gameui/Mentor/SocialContactUI.h"
 #include "gameui/Mentor/shituUI.h"
 #include "gameui/NewShortcutPage.h"
+#include "gameui/NewZORZP/NewZORZP.h"
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/ResolveEquipment.h"
 #include "gameui/ShowUI.h"
@@ -52,6 +53,7 @@
 #include "gameui/UICombo.h"
 #include "gameui/ZORCard/ZORCardGetUI.h"
 #include "gameui/ZORCardLevelUpUI/ZORCardLevelUpUI.h"
+#include "gameui/ZORShop/ZORShop.h"
 #include "gameui/ZORUI/ZORUI.h"
 #include "protocol/player.h"
 
@@ -241,7 +243,7 @@ void CGameMainUI::update(float dt) {
     // The territory war and master contest pages.
     // owner: src/gameui/ChampionUI
     CActiveSkillUI::tick(dt);
-    // The bath and lucky wheel windows.
+    // The bath window.
     // owner: src/gameui/ActivityPanels
     // The heart-talk clock runs whether or not the companion window is open.
     CLRCharacter::instance()->Update(dt);
@@ -253,8 +255,12 @@ void CGameMainUI::update(float dt) {
     CSpecialBuffList::Instance()->update(dt);
     CHorseGrowUI::instance()->Update(dt);
     CHeroMount::instance()->update(dt);
-    // The companion lottery and the dungeon sweep.
-    // owner: src/gameui/NewZORZP
+    // The companion lottery, the lucky-draw panel and its result window tick shown or not.
+    CNewZORZP::instance()->update(dt);
+    CZORShop::Instace()->update(dt);
+    CShopItemGetUI::Instace()->update(dt);
+    // The dungeon sweep.
+    // owner: src/gameui/ActivityPanels
     updateGongNengBtn(dt);
     // The gameplay menu and the activity hub.
     // owner: src/gameui/ActivityPanels

@@ -20,6 +20,7 @@
 #include "game/Map/Map.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/MultyExpUI.h"
+#include "gameui/NewZORZP/NewZORZP.h"
 #include "gameui/OpenFunctionUi.h"
 #include "gameui/PlayerListUI.h"
 #include "gameui/WorldMiniMap.h"
@@ -68,9 +69,10 @@ void CGameMainUI::mainUITop() {
             start->setEvent(TEventType_TouchEnded, &OnBtnHangUpStart, nullptr);
             running->setEvent(TEventType_TouchEnded, &OnBtnStopHangUp, nullptr);
             running->setVisible(false);
-            // The daily window and the companion wheel bind "BtnDaily" and "lrzp1".
+            // The daily window binds "BtnDaily".
             // owner: src/gameui/DailyUI
         }
+        bind(corner, "lrzp1", &OnBtnCompanionWheel);
         // The growth, coolie, battle, tower-road, gameplay-menu and masters' panels open from
         // "BtnGrowUp", "hlqt1", "Battle1", "Xianrenzhilu1", "hd1"/"hd2", "shenmitianlao" and
         // "gaoshou".

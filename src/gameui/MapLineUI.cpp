@@ -15,6 +15,8 @@
 #include "game/Map/MapCfg.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/Guild/GuildBossUI.h"
+#include "gameui/NewZORZP/NewZORZP.h"
+#include "gameui/ZORShop/ZORShop.h"
 #include "protocol/player.h"
 
 namespace {
@@ -112,7 +114,10 @@ void pk::OnActVariantData(pk::ActVariantData* msg) {
     CActiVariant::instance().setActVariant(msg->index, msg->value);
     // Bit 1 of activity variant 19: the guild boss ranking award was taken.
     if (msg->index == 19) CGuildBossRankInfoUI::Instance()->SetAwaredBtn((msg->value & 2) != 0);
-    // The companion wheel (12 to 14), the expedition page (27), the activity tips (15), the
+    // The companion wheel's offers and counters (12 to 14); the lucky-draw flags and milestones.
+    if (msg->index >= 12 && msg->index <= 14) CNewZORZP::instance()->OnActVariantData(msg);
+    if (msg->index == 19 || msg->index == 20) CZORShop::Instace()->updateShopInfo();
+    // The expedition page (27), the activity tips (15), the
     // bath counts, the free sweeps (16), the daily recharge (17), the guild boss award (19) and
     // the shops (19, 20) follow the value.
     // owner: src/gameui/ActivityPanels

@@ -9,6 +9,7 @@
 #include "UI/UI/WaitingUI.h"
 #include "common/CText.h"
 #include "game/Chat/Chat.h"
+#include "gameui/NewZORZP/NewZORZP.h"
 #include "gameui/SystemMessageUI.h"
 #include "protocol/player.h"
 
@@ -63,7 +64,7 @@ void pk::OnSysMessage(pk::SysMessage* msg) {
             CSystemMessageUI::instance()->addSysMsg(text);
             systemChatLine(text);
             // The companion wheel keeps the line in its list of other players' wins.
-            // owner: src/gameui/NewZORZP
+            CNewZORZP::instance()->PushBackOhterHistorys(text);
             break;
         default:
             break;

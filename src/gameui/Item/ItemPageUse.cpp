@@ -26,6 +26,7 @@
 #include "gameui/Item/ItemUseResult.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/ItemUseUI.h"
+#include "gameui/NewZORZP/NewZORZP.h"
 #include "gameui/PlayerSkill.h"
 #include "gameui/SkillPanel.h"
 #include "gameui/Target.h"
@@ -272,8 +273,7 @@ void ItemPage::useItem(const ClientItem* item, int count, bool shortcut) {
         return;
     }
     if (row->id == kCompanionWheelItem && isCanOpenPage(32)) {
-        // The companion wheel opens (CNewZORZP::ShowUI).
-        // owner: src/gameui/NewZORZP
+        CNewZORZP::instance()->ShowUI(true);
         return;
     }
     if (row->id == kFindPlayerItem) {
@@ -318,8 +318,8 @@ void ItemPage::AutouseItem(const ClientItem* item, int count, bool shortcut) {
     const ItemData* row = item ? item->getItemData() : nullptr;
     if (!row || row->id == kNoAutoUseItem || ask(hookTable().inCrossServer)) return;
     if (row->id == kCompanionWheelItem) {
-        // The companion wheel opens, whatever the function table says (CNewZORZP::ShowUI).
-        // owner: src/gameui/NewZORZP
+        // The companion wheel opens, whatever the function table says.
+        CNewZORZP::instance()->ShowUI(true);
         return;
     }
     if (potionRefusedHere(*row)) return tip(2107);
