@@ -118,6 +118,7 @@
 #include "gameui/UICombo.h"
 #include "gameui/UnbindEquipUI.h"
 #include "gameui/WorldMiniMap.h"
+#include "gameui/ZORExpedition/ZORExpedition.h"
 #include "gameui/ZORLevelPrompt.h"
 #include "gameui/ZORUI/ZORUI.h"
 #include "gameui/ZhouHuanRenWuUI.h"
@@ -235,6 +236,8 @@ void CGameState::EnterState() {
     GuildSettingUI::intstance();
     // The contacts window exists from entry on: the list handlers refresh it.
     CFriendUI::instance();
+    // The companion expedition's windows are built hidden for its replies and fight maps.
+    CZORExpedition::instance();
 }
 
 void CGameState::OnUpdate(float dt) {
@@ -373,6 +376,7 @@ void CGameState::OnDestroy() {
     CPlayerEquipAtrUI::instance()->clear();
     CHorseGrowUI::instance()->clear();
     ZORUI::instance()->clear();
+    CZORExpedition::existing()->UnInit();
     if (Map* map = GameScene::GetCurMap()) map->unInitialize();
     // The shared dialogs forget their widgets before the UI layer is emptied below.
     SkillTips::unInit();

@@ -49,6 +49,7 @@
 #include "gameui/Target.h"
 #include "gameui/Team/TeamMainPage.h"
 #include "gameui/UICombo.h"
+#include "gameui/ZORExpedition/ZORExpedition.h"
 #include "gameui/ZORUI/ZORUI.h"
 #include "protocol/player.h"
 
@@ -238,8 +239,9 @@ void CGameMainUI::update(float dt) {
     // The bath, companion personality and lucky wheel windows.
     // owner: src/gameui/ActivityPanels
     CGetItemAnim::instance()->Update(dt);
-    // The flash sale, dungeon clearance and expedition windows.
+    // The flash sale and dungeon clearance windows.
     // owner: src/gameui/ActivityPanels
+    CZORExpedition::existing()->update(dt);
     if (CNewShortcutPage* bar = CNewShortcutPage::existing(); bar->isInit()) bar->update(dt);
     if (CGuildUI* guild = CGuildUI::existing()) guild->Update(dt);
     CSpecialBuffList::Instance()->update(dt);

@@ -15,6 +15,7 @@
 #include "game/Map/MapCfg.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/Guild/GuildBossUI.h"
+#include "gameui/ZORExpedition/ZORExpedition.h"
 #include "protocol/player.h"
 
 namespace {
@@ -112,7 +113,9 @@ void pk::OnActVariantData(pk::ActVariantData* msg) {
     CActiVariant::instance().setActVariant(msg->index, msg->value);
     // Bit 1 of activity variant 19: the guild boss ranking award was taken.
     if (msg->index == 19) CGuildBossRankInfoUI::Instance()->SetAwaredBtn((msg->value & 2) != 0);
-    // The companion wheel (12 to 14), the expedition page (27), the activity tips (15), the
+    // Variant 27 counts the expedition's matched-fight challenges: the open page follows.
+    if (msg->index == 27) CZORExpedition::existing()->UpdateCurPage();
+    // The companion wheel (12 to 14), the activity tips (15), the
     // bath counts, the free sweeps (16), the daily recharge (17), the guild boss award (19) and
     // the shops (19, 20) follow the value.
     // owner: src/gameui/ActivityPanels
