@@ -240,7 +240,10 @@ void CZORExpedition::SetPVEData(const pk::GS2U_ExpeditionUi* reply) {
 }
 
 bool CZORExpedition::isShow() const {
-    return m_window && m_window->isVisible();
+    if (!m_window || !m_window->isVisible()) return false;
+    // A closing window stays visible while it fades out.
+    const UIHandleData* d = CMainUIOpenCloseHandle::instance()->getUIHandleData(m_window);
+    return !d || d->m_bOpen;
 }
 
 void CZORExpedition::ShowUI(bool on) {

@@ -30,6 +30,9 @@ public:
     static constexpr float kStartCountdown = 4.f;
     // Maps 3500 to 3700: the stages and the matched fight.
     static bool isExpeditionMap(int mapId) { return mapId >= kFirstStageMap && mapId <= kMatchMap; }
+    // The portrait of a matched opponent by class (0..3) and sex; others, monsters included,
+    // show the first.
+    static std::string opponentHead(int job, int sex);
     // The text shown for an operation result (a numbered text, or "MessageError:<n>").
     static std::string operResultText(int result);
 

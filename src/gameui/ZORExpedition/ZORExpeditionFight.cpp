@@ -62,14 +62,13 @@ void sendLeave() {
     leave.Send();
 }
 
-// The portrait of a matched opponent by class and sex; monster teams use the first.
-std::string opponentHead(int job, int sex) {
+}  // namespace
+
+std::string CZORExpedition::opponentHead(int job, int sex) {
     const int base = job >= 0 && job <= 3 ? job * 2 + 1 : 1;
     const int n = job >= 0 && job <= 3 && sex != 0 ? base + 1 : base;
     return SafeFormat("Head/NpcHead/%d.png", n);
 }
-
-}  // namespace
 
 // ---- companion selection ----
 
@@ -237,8 +236,7 @@ void CZORExpedition::drawOpponent(int row, pk::pvpPetTeam& foe) {
     }
     if (UI* head = childN(page, "head%d", row)) {
         const std::string picture = opponentHead(foe.job, foe.sex);
-        ImageCenter::instance()->LoadResource(picture.c_str());
-        head->setImage(picture, false);
+        head->setImageByFullPath(picture, false);
     }
 }
 
