@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "ZorExpEnv.h"
 
 namespace {
@@ -267,6 +269,21 @@ TEST_F(ExpeditionTest, ChallengeNeedsAMatchTeam) {
     EXPECT_EQ(ask.targetId, 42);
     ASSERT_EQ(ask.team.size(), 1u);
     EXPECT_EQ(ask.team[0].slot, 5);
+}
+
+class MissingLayoutTest : public zorexptest::ZorExpTest {};
+
+TEST_F(MissingLayoutTest, IsNotReadAgainUntilTheStateEnds) {
+    const std::string layout = m_dir.file("UI/ZOR_yuanzheng.ui");
+    const std::string kept = layout + ".kept";
+    std::filesystem::rename(layout, kept);
+    EXPECT_FALSE(CZORExpedition::instance()->isLoaded());
+    std::filesystem::rename(kept, layout);
+    // The next accesses, a frame later, remember the failure.
+    EXPECT_FALSE(CZORExpedition::instance()->isLoaded());
+    EXPECT_EQ(CZORExpedition::instance()->getWindow(), nullptr);
+    CZORExpedition::existing()->UnInit();
+    EXPECT_TRUE(CZORExpedition::instance()->isLoaded());
 }
 
 TEST_F(ExpeditionTest, OpponentPortraitsByClassAndSex) {
