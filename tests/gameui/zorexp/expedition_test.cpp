@@ -279,10 +279,13 @@ TEST_F(MissingLayoutTest, IsNotReadAgainUntilTheStateEnds) {
     std::filesystem::rename(layout, kept);
     EXPECT_FALSE(CZORExpedition::instance()->isLoaded());
     std::filesystem::rename(kept, layout);
-    // The next accesses, a frame later, remember the failure.
+    UIManager::Instance()->dropRemovedRoot("ZOR_yuanzheng.ui");
+    // The next accesses remember the failure: the layout, now readable, is not read.
     EXPECT_FALSE(CZORExpedition::instance()->isLoaded());
     EXPECT_EQ(CZORExpedition::instance()->getWindow(), nullptr);
+    // The next game state, once the empty root of the failed load is gone, reads it again.
     CZORExpedition::existing()->UnInit();
+    UIManager::Instance()->dropRemovedRoot("ZOR_yuanzheng.ui");
     EXPECT_TRUE(CZORExpedition::instance()->isLoaded());
 }
 
