@@ -12,6 +12,7 @@
 #include "common/StaminaCfg.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
+#include "common/base/StringUtil.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroPet.h"
@@ -227,7 +228,8 @@ void CZORExpedition::drawOpponent(int row, pk::pvpPetTeam& foe) {
             foe.combatPower = m->base_point;
         }
     }
-    if (UI* name = childN(page, "name%d", row)) name->setText(foe.name);
+    // Other players' names are shown as text, never as markup.
+    if (UI* name = childN(page, "name%d", row)) name->setText(StringUtil::escapeRichText(foe.name));
     if (UI* combat = childN(page, "combat%d", row))
         combat->setText(SafeFormat(CText::GetText(kCombatText).c_str(), foe.combatPower, foe.combatPower));
     if (UI* button = childN(page, "button%d", row)) {

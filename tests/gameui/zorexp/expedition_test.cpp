@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "ZorExpEnv.h"
+#include "common/base/StringUtil.h"
 
 namespace {
 
@@ -205,14 +206,15 @@ TEST_F(ExpeditionTest, MatchReplyFillsSixRowsAndNamesMonsterTeams) {
     exp->SwichPage(ZORExpedition_PVP);
     pk::GS2U_expeditionMatchUI m;
     m.opponents.push_back(foe(3051, "x", -1, 0, 1));
-    m.opponents.push_back(foe(77, "Ana", 2, 1, 500));
+    m.opponents.push_back(foe(77, "Ana<C=255,0,0>", 2, 1, 500));
     for (int i = 3; i <= 8; ++i) m.opponents.push_back(foe(i, "P" + std::to_string(i), 0, 0, i));
     m.team.push_back(member(102, 2));
     pk::OnGS2U_expeditionMatchUI(&m);
     EXPECT_EQ(match("name1")->getText(), "Stone Troll");
     EXPECT_EQ(match("combat1")->getText(), "T3390 880/880");
     EXPECT_EQ(match("button1")->getParam64(), 3051);
-    EXPECT_EQ(match("name2")->getText(), "Ana");
+    EXPECT_EQ(match("name2")->getText(), StringUtil::escapeRichText("Ana<C=255,0,0>"));
+    EXPECT_NE(match("name2")->getText(), "Ana<C=255,0,0>");
     EXPECT_EQ(match("name6")->getText(), "P6");
     EXPECT_EQ(exp->teamMember(false, 2), 102);
     EXPECT_EQ(match("null2")->getText(), "25");
