@@ -1,4 +1,5 @@
 // The expedition's companion selection, matched fights and the fight overlay on the map.
+#include <algorithm>
 #include <cstdint>
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
@@ -313,11 +314,14 @@ void CZORExpedition::PingBi(bool on) {
     UIManager* ui = UIManager::Instance();
     CGameMainUI* hud = CGameMainUI::instance();
     if (on) {
-        m_hidden.clear();
+        // A second ready message while the overlay is up keeps the windows hidden by the first:
+        // forgetting them would leave the main screen hidden after the fight.
+        if (!m_inFight) m_hidden.clear();
         for (auto& [name, window] : ui->GetUIMap()) {
             if (!window || !window->isVisible()) continue;
-            m_hidden.push_back(name);
             window->setVisible(false);
+            if (window == m_hpPanel || name == kBarLayout) continue;
+            if (std::find(m_hidden.begin(), m_hidden.end(), name) == m_hidden.end()) m_hidden.push_back(name);
         }
         hud->SetControlPet(false);
         if (UI* head = ui->loadUI(kPetHeadLayout, false, 0)) head->setVisible(false);

@@ -86,6 +86,18 @@ TEST_F(FightTest, OverlayHidesOpenWindowsAndRestoresAllButTheDungeonReturn) {
     EXPECT_EQ(sentOf(pk::U2GS_ExpeditionUi::kId, 1).size(), 1u);
 }
 
+TEST_F(FightTest, ASecondReadyKeepsTheWindowsOfTheFirst) {
+    UI* bag = window("Bag.ui");
+    exp->PingBi(true);
+    exp->PingBi(true);
+    exp->onMapChanged(3501);
+    EXPECT_TRUE(bag->isVisible());
+    UI* bar = UIManager::Instance()->findUI("333.ui");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_FALSE(exp->getFightHpPanel()->isVisible());
+}
+
 TEST_F(FightTest, MapChangesOutsideTheExpeditionAndAnEmptyListDoNothing) {
     connect();
     exp->onMapChanged(3700);
