@@ -131,6 +131,34 @@ TEST_F(RosterTest, RecallRemovesTheActorAndClearsOnlyTheFightingId) {
     EXPECT_EQ(CHeroPet::instance()->getOutFightPetId(), 0);
 }
 
+TEST_F(RosterTest, RenameResultRenamesEveryCardOrOffersTheRenameCard) {
+    std::vector<int> offered;
+    HeroHooks h = hero::hooks();
+    h.quickBuy = [&offered](int item) { offered.push_back(item); };
+    hero::setHooks(h);
+    roster({card(7, 101, 100), card(8, 102, 100)});
+    pk::PetChangeName_Result r;
+    r.result = -4;
+    r.name = "Nope";
+    pk::OnPetChangeName_Result(&r);
+    EXPECT_EQ(CHeroPet::instance()->FindPlayerPetData(8)->name, "Rex");
+    EXPECT_EQ(offered, std::vector<int>{4003});
+    r.result = 1;
+    r.name = "Blaze";
+    pk::OnPetChangeName_Result(&r);
+    for (const PlayerPetData& c : CHeroPet::instance()->getPetList()) EXPECT_EQ(c.name, "Blaze");
+    EXPECT_EQ(tips(), (std::vector<std::string>{"T1575", "T1571"}));
+    // The name message renames the companion actor in the world.
+    CPet* pet = CPet::node();
+    pet->setActorID(7);
+    registry.AddActor(pet);
+    pk::PetChangeName n;
+    n.petId = 7;
+    n.name = "Blaze";
+    pk::OnPetChangeName(&n);
+    EXPECT_EQ(pet->GetName(), "Blaze");
+}
+
 TEST_F(RosterTest, AffectionGoesToTheFightingCardAndTheWindow) {
     roster({card(7, 101, 100, 0), card(8, 102, 100, 1)});
     pk::PetLoveChanged love;
