@@ -127,6 +127,7 @@
 #include "gameui/ZORCard/ZORCardGetUI.h"
 #include "gameui/ZORCard/ZORCardTips.h"
 #include "gameui/ZORCard/ZORListUI.h"
+#include "gameui/ZORExpedition/ZORExpedition.h"
 #include "gameui/ZORLevelPrompt.h"
 #include "gameui/ZORTeam/ZORTeam.h"
 #include "gameui/ZORShop/ZORShop.h"
@@ -265,6 +266,8 @@ void CGameState::EnterState() {
     CPetSkillTips::instance();
     // The companion wheel exists from entry on: its messages and variants arrive at any time.
     CNewZORZP::instance();
+    // The companion expedition's windows are built hidden for its replies and fight maps.
+    CZORExpedition::instance();
 }
 
 void CGameState::OnUpdate(float dt) {
@@ -416,6 +419,7 @@ void CGameState::OnDestroy() {
     CZORCardLevelUpUI::instance()->UnInit();
     CZORCardLevelFangRuCaiLiaoUI::instance()->UnInit();
     CZORCardLevelNumMaxUI::instance()->UnInit();
+    CZORExpedition::existing()->UnInit();
     if (Map* map = GameScene::GetCurMap()) map->unInitialize();
     // The shared dialogs forget their widgets before the UI layer is emptied below.
     SkillTips::unInit();

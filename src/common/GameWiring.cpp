@@ -57,6 +57,7 @@
 #include "game/Task/TaskHooks.h"
 #include "game/Task/TaskMgr.h"
 #include "game/UpdateState/UpdateState.h"
+#include "gameui/BazzarItem.h"
 #include "gameui/BuffListUI.h"
 #include "gameui/CompoundUI.h"
 #include "gameui/DirectHandleUI.h"
@@ -74,6 +75,7 @@
 #include "gameui/Item/ItemUseHooks.h"
 #include "gameui/ItemGetUI.h"
 #include "gameui/LRCharacter/LRCharacterCfg.h"
+#include "gameui/ItemGetWayPanel.h"
 #include "gameui/LoginQueueUI.h"
 #include "gameui/Marriage/RingSystemUI.h"
 #include "gameui/Marriage/WedingSystem.h"
@@ -95,7 +97,12 @@
 #include "gameui/Team/TeamLogicCfg.h"
 #include "gameui/UICombo.h"
 #include "gameui/WelcomeUI.h"
+#include "gameui/ZORCard/PetSkillTips.h"
+#include "gameui/ZORCard/ZORCardGetUI.h"
+#include "gameui/ZORCard/ZORListUI.h"
+#include "gameui/ZORCardLevelUpUI/ZORCardLevelUpUI.h"
 #include "gameui/ZORLevelPrompt.h"
+#include "gameui/ZORTeam/ZORTeam.h"
 #include "gameui/ZORUI/ZORUI.h"
 #include "gameui/ZhouHuanRenWuUI.h"
 #include "graphics/Animation.h"
@@ -478,6 +485,30 @@ void installHeroHooks() {
         id = scene ? scene->getGameServerID() : 0;
         name = scene ? scene->getGameServerName() : std::string();
     };
+    // The companion roster's panels.
+    h.companionShown = [](const PlayerPetData& card) {
+        ZORUI::instance()->UpdateData(card);
+        CGameMainUI::instance()->setPetData(card);
+    };
+    h.companionPage = [] { ZORUI::instance()->UpdatePage(); };
+    h.companionChangePage = [] { ZORUI::instance()->Update_Change_Page(); };
+    h.changeCoolTime = [](float s) { ZORUI::instance()->setChangeCoolTime(s); };
+    h.cardLevelUpInfo = [] { CZORCardLevelUpUI::instance()->UpdateInfo(); };
+    h.companionTeams = [](const std::vector<std::vector<int>>& teams) {
+        std::vector<PetTeamItem> items;
+        for (size_t i = 0; i < teams.size(); ++i) {
+            PetTeamItem item;
+            item.team = static_cast<int>(i) + 1;
+            item.members = teams[i];
+            items.push_back(std::move(item));
+        }
+        CZORTeam::Instace()->setPetTeamInfo(items);
+    };
+    h.newCard = [](int dataId, int rank) { CZORCardGetUI::Instace()->show(dataId, rank, 1); };
+    h.cardListAgain = [] { CZORListUI::Instace()->Show(false, PetFightLocation_None, 0); };
+    h.skillTipRefresh = [](int skillId) { CPetSkillTips::instance()->UpdateSkillInfo(skillId); };
+    h.quickBuy = [](int itemId) { CBazzarItem::instance()->Open(itemId, 0); };
+    h.itemGetWay = [](int itemId) { CItemGetWayPanel::Instace()->show(itemId, true); };
     hero::setHooks(h);
 }
 

@@ -36,6 +36,7 @@
 #include "gameui/Team/TeamLogicCfg.h"
 #include "gameui/Team/TeamUI.h"
 #include "gameui/WorldMiniMap.h"
+#include "gameui/ZORExpedition/ZORExpedition.h"
 #include "graphics/SFXModule.h"
 #include "graphics/SceneInstance.h"
 #include "graphics/VisualEffect.h"
@@ -222,6 +223,8 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
     g_curMap = M;
     const int last = g_lastMap;
     if (g_hooks.setHeroMaps) g_hooks.setHeroMaps(M, last);
+    // Leaving an expedition map, by a close button or by the server, restores the screen.
+    CZORExpedition::existing()->onMapChanged(last);
     // Off map 124 and the cross-server maps: the kill animation and the waterway panel close.
     // owner: src/gameui/CrossServerSystem
 

@@ -54,6 +54,7 @@
 #include "gameui/ZORCard/ZORCardGetUI.h"
 #include "gameui/ZORCardLevelUpUI/ZORCardLevelUpUI.h"
 #include "gameui/ZORShop/ZORShop.h"
+#include "gameui/ZORExpedition/ZORExpedition.h"
 #include "gameui/ZORUI/ZORUI.h"
 #include "protocol/player.h"
 
@@ -248,8 +249,9 @@ void CGameMainUI::update(float dt) {
     // The heart-talk clock runs whether or not the companion window is open.
     CLRCharacter::instance()->Update(dt);
     CGetItemAnim::instance()->Update(dt);
-    // The flash sale, dungeon clearance and expedition windows.
+    // The flash sale and dungeon clearance windows.
     // owner: src/gameui/ActivityPanels
+    CZORExpedition::existing()->update(dt);
     if (CNewShortcutPage* bar = CNewShortcutPage::existing(); bar->isInit()) bar->update(dt);
     if (CGuildUI* guild = CGuildUI::existing()) guild->Update(dt);
     CSpecialBuffList::Instance()->update(dt);

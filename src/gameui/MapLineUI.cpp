@@ -17,6 +17,7 @@
 #include "gameui/Guild/GuildBossUI.h"
 #include "gameui/NewZORZP/NewZORZP.h"
 #include "gameui/ZORShop/ZORShop.h"
+#include "gameui/ZORExpedition/ZORExpedition.h"
 #include "protocol/player.h"
 
 namespace {
@@ -117,8 +118,10 @@ void pk::OnActVariantData(pk::ActVariantData* msg) {
     // The companion wheel's offers and counters (12 to 14); the lucky-draw flags and milestones.
     if (msg->index >= 12 && msg->index <= 14) CNewZORZP::instance()->OnActVariantData(msg);
     if (msg->index == 19 || msg->index == 20) CZORShop::Instace()->updateShopInfo();
-    // The expedition page (27), the activity tips (15), the
+    // Variant 27 counts the expedition's matched-fight challenges: the open page follows.
+    if (msg->index == 27) CZORExpedition::existing()->UpdateCurPage();
+    // The activity tips (15), the
     // bath counts, the free sweeps (16), the daily recharge (17), the guild boss award (19) and
-    // the shops (19, 20) follow the value.
+    // the other shops follow the value.
     // owner: src/gameui/ActivityPanels
 }

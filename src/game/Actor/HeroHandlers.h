@@ -5,6 +5,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
+
+struct PlayerPetData;
 
 struct HeroHooks {
     // A rising gain notice (icon number, gain, kind); nothing for a gain of 0 or less.
@@ -39,6 +42,26 @@ struct HeroHooks {
     std::function<void()> crafting;  // owner: src/gameui/CompoundUI
     // The companion roster changed: the companion window redraws.
     std::function<void()> companionsChanged;  // owner: src/gameui/ZORUI
+    // The card at fight location 1 changed: the companion window and the HUD's companion head.
+    std::function<void(const PlayerPetData& card)> companionShown;  // owner: src/gameui/ZORUI
+    // The companion window's current page, its change page and the 60 s change cool-down.
+    std::function<void()> companionPage;          // owner: src/gameui/ZORUI
+    std::function<void()> companionChangePage;    // owner: src/gameui/ZORUI
+    std::function<void(float s)> changeCoolTime;  // owner: src/gameui/ZORUI
+    // The card level-up window follows the roster.
+    std::function<void()> cardLevelUpInfo;  // owner: src/gameui/ZORCardLevelUpUI
+    // The data ids of the cards of teams 1, 2 and 3, in card order.
+    std::function<void(const std::vector<std::vector<int>>& teams)>
+        companionTeams;  // owner: src/gameui/ZORTeam
+    // A card gained: the new-card popup. The card list after a position change. A skill
+    // learned: its tooltip follows.
+    std::function<void(int dataId, int rank)> newCard;  // owner: src/gameui/ZORCard
+    std::function<void()> cardListAgain;                // owner: src/gameui/ZORCard
+    std::function<void(int skillId)> skillTipRefresh;   // owner: src/gameui/ZORCard
+    // The quick-buy prompt for an item (companion rename card and the like).
+    std::function<void(int itemId)> quickBuy;  // owner: src/gameui/BazzarItem
+    // The where-to-get panel of an item.
+    std::function<void(int itemId)> itemGetWay;  // owner: src/gameui/ItemGetWayPanel
     // The worn equipment's share of the fighting power.
     std::function<int()> equipFightPoint;  // owner: src/gameui/PlayerEquipAtrUI
     // The mentor reminder: with the base info (for a hero of the right level without

@@ -1,14 +1,78 @@
 #include "game/Actor/HeroPet.h"
 
+#include <cstdlib>
+
+#include "UI/UI/MessageTips.h"
+#include "UI/UI/UI.h"
+#include "UI/UI/UIAnimation.h"
+#include "UI/UI/WaitingUI.h"
+#include "common/CText.h"
+#include "common/PetCfg.h"
 #include "common/SkillCfg.h"
+#include "common/base/Log.h"
+#include "engine/AudioEngine.h"
+#include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroHandlers.h"
+#include "game/Actor/Pet.h"
+#include "graphics/AnimSFX.h"
+#include "graphics/SFXModule.h"
 #include "protocol/player.h"
+
+namespace {
+
+constexpr int kNoTipMap = 44;
+constexpr int kRenameCard = 4003;
+constexpr int kSkillBook = 5034;
+
+void tip(int text) {
+    if (text > 0) MessageTips::instance()->showMessageTips(CText::GetText(text));
+}
+
+void closeWaiting() {
+    CWaitingUI::instance()->Close();
+}
+
+// The text of a failure code: codes[-1 - code] for -1, -2, ...; 0 when not listed.
+template <size_t N>
+int failureText(int code, const int (&texts)[N]) {
+    if (code >= 0 || -code > static_cast<int>(N)) return 0;
+    return texts[-1 - code];
+}
+
+bool onNoTipMap() {
+    CHero* hero = currentHero();
+    return hero && hero->getCurMap() == kNoTipMap;
+}
+
+void oneShot(Actor* actor, int anim, float scaleX, float scaleY) {
+    SFXModule* fx = actor ? actor->GetSFXModule() : nullptr;
+    if (!fx) return;
+    auto* sfx = new AnimSFX();
+    sfx->Initialize();
+    Animation* a = sfx->GetAnimation();
+    a->LoadASprite(0, ACTORTYPE_OTHER_SFX, 0, 1, false, nullptr, -1);
+    a->setAnim(anim, 0, 1, 0);
+    sfx->setScaleX(scaleX);
+    sfx->setScaleY(scaleY);
+    sfx->SetSFXLocation(SFXLocation_Back);
+    sfx->SetLifeStyle(LifeStyle_Timed);
+    sfx->SetLifeTime(a->getAnimTime(anim));
+    fx->AddSFX(sfx);
+}
+
+}  // namespace
 
 bool PlayerPetData::isLearnedSkill(int group) const {
     for (const PetSkillData& s : skills)
         if (s.group == group) return true;
     return false;
+}
+
+const SkillInfo* PlayerPetData::getPetSkillInfoByGroupId(int group) const {
+    for (const PetSkillData& s : skills)
+        if (s.group == group) return SkillCfg::instance()->getSkillCfgData(s.id);
+    return nullptr;
 }
 
 CHeroPet* CHeroPet::instance() {
@@ -19,6 +83,18 @@ CHeroPet* CHeroPet::instance() {
 const PlayerPetData* CHeroPet::FindPlayerPetData(long long id) const {
     for (const PlayerPetData& c : m_cards)
         if (c.petId == id) return &c;
+    return nullptr;
+}
+
+PlayerPetData* CHeroPet::findCard(long long id) {
+    for (PlayerPetData& c : m_cards)
+        if (c.petId == id) return &c;
+    return nullptr;
+}
+
+PlayerPetData* CHeroPet::fightCard() {
+    for (PlayerPetData& c : m_cards)
+        if (c.location == PetFightLocation_Fight) return &c;
     return nullptr;
 }
 
@@ -49,6 +125,8 @@ PlayerPetData CHeroPet::cardFrom(const pk::AssistantPetInfo& info) {
     c.cardValue32 = info.ambitExp;
     c.location = info.location;
     c.team = info.team;
+    c.cardF = info.giftLevel;
+    c.cardG = info.giftExp;
     for (const pk::PetSkill& s : info.skills) {
         PetSkillData skill;
         skill.id = static_cast<int>(s.skillId);
@@ -58,6 +136,19 @@ PlayerPetData CHeroPet::cardFrom(const pk::AssistantPetInfo& info) {
         c.skills.push_back(skill);
     }
     return c;
+}
+
+void CHeroPet::refreshWindow() {
+    const PlayerPetData* card = fightCard();
+    if (!card) return;
+    if (const auto& shown = hero::hooks().companionShown) shown(*card);
+}
+
+void CHeroPet::buildTeams() {
+    std::vector<std::vector<int>> teams(3);
+    for (const PlayerPetData& c : m_cards)
+        if (c.team >= 1 && c.team <= 3) teams[c.team - 1].push_back(c.dataId);
+    if (const auto& set = hero::hooks().companionTeams) set(teams);
 }
 
 void CHeroPet::onPlayerAllPetInfo(const pk::PetProperty& msg) {
@@ -72,18 +163,47 @@ void CHeroPet::onPlayerAllPetInfo(const pk::PetProperty& msg) {
         c.life = msg.life;
         c.maxLife = msg.maxLife;
         c.exercise = msg.exercise;
+        c.sharedB = msg.extra1;
+        c.sharedC = msg.extra2;
+        c.sharedD = msg.extra3;
         c.love = msg.love;
+        c.sharedE = msg.autoComeback;
         m_cards.push_back(std::move(c));
     }
-    // The companion teams join with their panel.
-    // owner: src/gameui/ZORTeam
-    if (const auto& redraw = hero::hooks().companionsChanged) redraw();
+    buildTeams();
+    SendToActiveSkill();
+    refreshWindow();
+    const HeroHooks& h = hero::hooks();
+    if (h.cardLevelUpInfo) h.cardLevelUpInfo();
+    if (h.companionChangePage) h.companionChangePage();
+    if (h.companionsChanged) h.companionsChanged();
+}
+
+void CHeroPet::onPlayerPetInfo(const pk::UpdatePetProerty& msg) {
+    PlayerPetData* fighting = fightCard();
+    if (!fighting) return;
+    if (msg.level != fighting->level) onPetLevelChange(fighting->petId, fighting->level, msg.level);
+    for (PlayerPetData& c : m_cards) {
+        c.level = msg.level;
+        c.name = msg.name;
+        c.exp = msg.exp;
+        c.aiState = msg.aiState;
+        c.life = msg.life;
+        c.maxLife = msg.maxLife;
+        c.exercise = msg.exercise;
+        c.sharedB = msg.extra1;
+        c.sharedC = msg.extra2;
+        c.sharedD = msg.extra3;
+        c.love = msg.love;
+        c.sharedE = msg.autoComeback;
+    }
+    refreshWindow();
 }
 
 void CHeroPet::onAssistantPetInfo(const pk::AssistantPetInfo& info) {
+    bool known = false;
     for (PlayerPetData& c : m_cards) {
         if (c.dataId != info.petDataId) continue;
-        std::vector<PetSkillData> skills = std::move(c.skills);
         PlayerPetData fresh = cardFrom(info);
         c.petId = fresh.petId;
         c.cardValue = fresh.cardValue;
@@ -91,51 +211,305 @@ void CHeroPet::onAssistantPetInfo(const pk::AssistantPetInfo& info) {
         c.rank = fresh.rank;
         c.location = fresh.location;
         c.team = fresh.team;
-        c.skills = std::move(skills);
-        return;
+        c.cardF = fresh.cardF;
+        c.cardG = fresh.cardG;
+        known = true;
+        break;
     }
-    // A card gained while the roster is empty waits for the next roster.
+    if (!known) {
+        // A card gained while the roster is empty waits for the next roster.
+        if (m_cards.empty()) return;
+        PlayerPetData c = cardFrom(info);
+        const PlayerPetData& shared = m_cards.front();
+        c.level = shared.level;
+        c.name = shared.name;
+        c.exp = shared.exp;
+        c.aiState = shared.aiState;
+        c.life = shared.life;
+        c.maxLife = shared.maxLife;
+        c.exercise = shared.exercise;
+        c.sharedB = shared.sharedB;
+        c.sharedC = shared.sharedC;
+        c.sharedD = shared.sharedD;
+        c.love = shared.love;
+        c.sharedE = shared.sharedE;
+        m_cards.push_back(std::move(c));
+        if (const auto& popup = hero::hooks().newCard) popup(info.petDataId, info.ambit);
+    }
+    SendToActiveSkill();
+    refreshWindow();
+}
+
+void CHeroPet::updatePetHP(int life) {
+    for (PlayerPetData& c : m_cards) c.life = life;
+    refreshWindow();
+}
+
+void CHeroPet::onPetExpChanged(const pk::PetExpChanged& msg) {
+    for (PlayerPetData& c : m_cards) c.exp = msg.exp;
+    refreshWindow();
+}
+
+void CHeroPet::OnPetExerciseChanged(const pk::PetExerciseChanged& msg) {
+    PlayerPetData* last = nullptr;
+    for (PlayerPetData& c : m_cards)
+        if (c.petId == msg.petId) last = &c;
+    if (last) last->exercise = msg.exercise;
+}
+
+void CHeroPet::OnPetLoveChanged(const pk::PetLoveChanged& msg) {
     if (m_cards.empty()) return;
-    PlayerPetData c = cardFrom(info);
-    const PlayerPetData& shared = m_cards.front();
-    c.level = shared.level;
-    c.name = shared.name;
-    c.exp = shared.exp;
-    c.aiState = shared.aiState;
-    c.life = shared.life;
-    c.maxLife = shared.maxLife;
-    c.exercise = shared.exercise;
-    c.love = shared.love;
-    m_cards.push_back(std::move(c));
+    PlayerPetData* fighting = fightCard();
+    if (!fighting) return;
+    fighting->love = msg.love;
+    if (const auto& shown = hero::hooks().companionShown) shown(*fighting);
+}
+
+void CHeroPet::onPetLevelChange(long long id, int, int newLevel) {
+    ActorManager* actors = ActorManager::current();
+    Actor* actor = actors ? actors->FindActor(id) : nullptr;
+    if (actor) {
+        oneShot(actor, 14, 1.5f, 1.5f);
+        oneShot(actor, 15, 2.0f, 5.0f);
+        if (auto* pet = dynamic_cast<CPet*>(actor)) pet->setLevel(newLevel);
+    }
+    CHero* hero = currentHero();
+    if (hero && hero->getLevel() > 12)
+        eng::AudioEngine::getInstance()->playEffect(hero->getSex() != 0 ? "Music/zor_4.spd"
+                                                                        : "Music/zor_3.spd");
 }
 
 void CHeroPet::onPetOutFight_Result(int code, long long petId) {
-    if (code != 1) return;
+    closeWaiting();
+    m_petFlag = 1;
+    if (code != 1) {
+        static const int kTexts[] = {308, 309, 310, 311, 1394};
+        tip(failureText(code, kTexts));
+        return;
+    }
     setOutFightPetId(petId);
     m_lastFighting = petId;
+    if (!onNoTipMap()) tip(307);
+    if (const auto& page = hero::hooks().companionPage) page();
+    CHero* hero = currentHero();
+    const PlayerPetData* card = FindPlayerPetData(petId);
+    if (hero && card && hero->getLevel() > 10 && std::rand() % 5 < 2) {
+        const std::string sound = PetInitialCfg::instance()->getPetSound(card->dataId);
+        if (!sound.empty()) eng::AudioEngine::getInstance()->playEffect(sound);
+    }
 }
 
 void CHeroPet::onPetTakeRest_Result(int code) {
-    if (code == 1) setOutFightPetId(0);
+    closeWaiting();
+    m_petFlag = m_manualRest ? 1 : 0;
+    m_manualRest = false;
+    if (code != 1) {
+        static const int kTexts[] = {305, 306, 310};
+        tip(failureText(code, kTexts));
+        return;
+    }
+    setOutFightPetId(0);
+    if (!onNoTipMap()) tip(304);
+    if (const auto& page = hero::hooks().companionPage) page();
+}
+
+void CHeroPet::OnPetComeBackByHandResult() {
+    closeWaiting();
+}
+
+void CHeroPet::onPetLearnSkill_Result(const pk::PetLearnSkill_Result& msg) {
+    closeWaiting();
+    const int code = msg.result;
+    // The companion window's learn-all mode (answer seen on 1 and 2, stopped otherwise) is
+    // kept by the window itself: it has no setter to reach here yet.
+    if (code == 1 || code == 2) {
+        PlayerPetData* card = findCard(msg.petId);
+        const SkillInfo* row = SkillCfg::instance()->getSkillCfgData(msg.skillId);
+        if (!card || !row) return;
+        if (code == 1) {
+            if (msg.oldSkillId == msg.skillId) {
+                PetSkillData s;
+                s.id = msg.skillId;
+                s.group = row->SkillGroup;
+                card->skills.push_back(s);
+            } else {
+                for (PetSkillData& s : card->skills)
+                    if (s.group == row->SkillGroup) s.id = msg.skillId;
+            }
+        } else {
+            bool replaced = false;
+            for (PetSkillData& s : card->skills) {
+                if (s.group != row->SkillGroup) continue;
+                s.id = msg.skillId;
+                s.group = row->SkillGroup;
+                replaced = true;
+                break;
+            }
+            if (!replaced) {
+                PetSkillData s;
+                s.id = msg.skillId;
+                s.group = row->SkillGroup;
+                card->skills.push_back(s);
+            }
+        }
+        const HeroHooks& h = hero::hooks();
+        if (h.companionPage) h.companionPage();
+        if (h.cardLevelUpInfo) h.cardLevelUpInfo();
+        if (h.skillTipRefresh) h.skillTipRefresh(msg.skillId);
+        tip(code == 1 ? 341 : 342);
+        return;
+    }
+    static const int kTexts[] = {343, 344, 345, 346, 347, 348, 349, 350, 351, 640, 642};
+    tip(failureText(code, kTexts));
+    if (code == -5)
+        if (const auto& way = hero::hooks().itemGetWay) way(kSkillBook);
+}
+
+void CHeroPet::onPetDelSkill_Result(const pk::PetDelSkill_Result& msg) {
+    closeWaiting();
+    if (msg.result == 1) {
+        PlayerPetData* card = findCard(msg.petId);
+        const SkillInfo* row = SkillCfg::instance()->getSkillCfgData(msg.skillId);
+        if (!card || !row) return;
+        for (auto it = card->skills.begin(); it != card->skills.end(); ++it) {
+            if (it->group != row->SkillGroup) continue;
+            card->skills.erase(it);
+            break;
+        }
+        if (const auto& page = hero::hooks().companionPage) page();
+        tip(352);
+        return;
+    }
+    static const int kTexts[] = {353, 354, 781};
+    tip(failureText(msg.result, kTexts));
+}
+
+void CHeroPet::onPetChangeName_Result(int code, const std::string& name) {
+    if (code == 1) {
+        tip(1571);
+        for (PlayerPetData& c : m_cards) c.name = name;
+        refreshWindow();
+        // The rename popup closes with the window's redraw.
+        return;
+    }
+    static const int kTexts[] = {1572, 1573, 1574, 1575, 1581};
+    tip(failureText(code, kTexts));
+    if (code == -4)
+        if (const auto& buy = hero::hooks().quickBuy) buy(kRenameCard);
+}
+
+void CHeroPet::OnRefreshPetTaskQuality_result(int code) {
+    closeWaiting();
+    if (code == 1) {
+        tip(1565);
+        return;
+    }
+    // -1 would also offer the break-through material of the companion task's gift phase,
+    // which the companion window does not expose yet.
+    static const int kTexts[] = {1566, 1567, 1568, 1569, 1570};
+    tip(failureText(code, kTexts));
+}
+
+void CHeroPet::OnPetGift_Result(int code) {
+    closeWaiting();
+    // Success would complete the companion task and refill the gift picker: the companion
+    // window does not expose its task gift type, level and quality yet.
+    static const int kTexts[] = {1609, 1610, 1611};
+    tip(failureText(code, kTexts));
+}
+
+void CHeroPet::onPetTakeBack(long long petId) {
+    if (ActorManager* actors = ActorManager::current())
+        if (actors->FindActor(petId)) actors->DelActor(petId);
+    if (petId == m_fighting) setOutFightPetId(0);
+}
+
+void CHeroPet::onChangePetAIState(int aiState) {
+    if (PlayerPetData* card = findCard(m_fighting)) card->aiState = aiState;
+}
+
+void CHeroPet::onChangePetState() {
+    const PlayerPetData* card = FindPlayerPetData(m_fighting);
+    if (!card) return;
+    const int next = card->aiState == 2 ? 3 : card->aiState == 3 ? 1 : 2;
+    pk::ChangePetAIState ask;
+    ask.aiState = static_cast<int8_t>(next);
+    ask.Send();
+}
+
+void CHeroPet::equipCard(int dataId, PetFightLocation_Type location) {
+    if (location < PetFightLocation_Fight || location > PetFightLocation_Last) {
+        tip(2644);
+        return;
+    }
+    const PlayerPetData* card = FindPetDataByDataID(dataId);
+    if (!card) {
+        tip(2643);
+        return;
+    }
+    pk::U2GS_setPetFightLocation ask;
+    ask.petId = card->petId;
+    ask.location = static_cast<int8_t>(location);
+    ask.Send();
+    const HeroHooks& h = hero::hooks();
+    if (location == PetFightLocation_Fight && h.changeCoolTime) h.changeCoolTime(60.f);
+    if (h.cardListAgain) h.cardListAgain();
+}
+
+void CHeroPet::SendToActiveSkill() {
+    for (const PlayerPetData& c : m_cards) {
+        const petInitialData* row = PetInitialCfg::instance()->getPetCfgData(c.dataId);
+        if (!row) continue;
+        for (int i = 0; i < 6; ++i) {
+            const int skill = row->baseSkill_ID[i];
+            if (c.rank < row->baseSkill_ambitlevel[i] || skill == 0 || c.isLearnedSkill(skill)) continue;
+            if (!SkillCfg::instance()->getSkillCfgData(skill)) continue;
+            pk::PetLearnSkill learn;
+            learn.petId = c.petId;
+            learn.skillId = skill;
+            learn.Send();
+        }
+    }
+}
+
+void CHeroPet::OnBtnBuyPetPower(UI*, void*) {
+    // No energy purchase without the "zorenergy" cap in the global setup table.
+}
+
+void CHeroPet::setPetIcon(UI* slot, int dataId, bool withQuality) {
+    if (!slot) return;
+    std::vector<eng::Node*> doomed;
+    for (eng::Node* n : slot->getChildren())
+        if (UI* w = UI::asUI(n); w && (w->getName() == "icon" || w->getName() == "qualityIcon"))
+            doomed.push_back(n);
+    for (eng::Node* n : doomed) slot->removeChild(n, true);
+    const petInitialData* row = PetInitialCfg::instance()->getPetCfgData(dataId);
+    if (!row) return;
+    UI* icon = UI::node();
+    icon->setName("icon");
+    icon->setSize(slot->getWidth() - 8, slot->getHeight() - 8);
+    icon->setPosition(4, 4);
+    icon->setIgnoreTouch(true);
+    icon->setImageByFullPath(row->peticon, false);
+    slot->addChild(icon);
+    if (!withQuality) return;
+    const PlayerPetData* card = instance()->FindPetDataByDataID(dataId);
+    const PetQualityObtData* q =
+        card ? PetQualityObtCfg::instance()->getPetCfgData(card->rank / 100) : nullptr;
+    if (!q || q->Pet_Quality_sfx <= 0) return;
+    UIAnimation* anim = UIAnimation::node();
+    anim->setName("qualityIcon");
+    anim->setType(7);
+    anim->setSize(slot->getWidth(), slot->getHeight());
+    anim->setPosition(0, 0);
+    anim->setIgnoreTouch(true);
+    anim->init();
+    slot->addChild(anim);
+    anim->setAnimationInfo(0, ACTORTYPE_OTHER_SFX1, q->Pet_Quality_sfx, 1.0f, -1, 0, 1);
 }
 
 void CHeroPet::unInit() {
     m_cards.clear();
+    m_ids.clear();
     m_fighting = 0;
-}
-
-void pk::OnPetProperty(pk::PetProperty* msg) {
-    CHeroPet::instance()->onPlayerAllPetInfo(*msg);
-}
-
-void pk::OnAssistantPetInfo(pk::AssistantPetInfo* msg) {
-    CHeroPet::instance()->onAssistantPetInfo(*msg);
-}
-
-void pk::OnPetOutFight_Result(pk::PetOutFight_Result* msg) {
-    CHeroPet::instance()->onPetOutFight_Result(msg->result, msg->petId);
-}
-
-void pk::OnPetTakeRest_Result(pk::PetTakeRest_Result* msg) {
-    CHeroPet::instance()->onPetTakeRest_Result(msg->result);
 }

@@ -9,6 +9,9 @@
 
 #include "protocol/player_fwd.h"
 
+class UI;
+struct SkillInfo;
+
 enum PetFightLocation_Type : int8_t {
     PetFightLocation_None = 0,
     PetFightLocation_Fight = 1,
@@ -37,9 +40,17 @@ struct PlayerPetData {
     int exercise = 0;
     int location = PetFightLocation_None;
     std::vector<PetSkillData> skills;
+    int sharedB = 0;
+    int sharedC = 0;
+    int sharedD = 0;
     int love = 0;
-    int team = 0;
+    int sharedE = 0;  // the automatic-return switch
+    int team = 0;     // 1..3
+    int cardF = 0;    // gift level
+    int cardG = 0;    // gift experience
     bool isLearnedSkill(int group) const;
+    // The skill row of the card's first skill of that group; null without one.
+    const SkillInfo* getPetSkillInfoByGroupId(int group) const;
 };
 
 class CHeroPet {
@@ -57,20 +68,64 @@ public:
     void setOutFightPetId(long long id);
     long long getLastOutFightPetId() const { return m_lastFighting; }
     int getPetPower() const { return m_power; }
-    void setPetPower(int power) { m_power = power; }
+    virtual void setPetPower(int power) { m_power = power; }
+    // The card unchanged: its fighting power is the server's.
+    PlayerPetData* computationPetFighting(PlayerPetData* card) { return card; }
+    // The companion window's rest button marks a rest asked by hand before sending it.
+    void setManualRest(bool on) { m_manualRest = on; }
+    bool isManualRest() const { return m_manualRest; }
+    // What the hero's companion flag took from the last out or rest result.
+    int getPetFlag() const { return m_petFlag; }
 
+    // Requests.
+    // Cycles the fighting companion's AI state 1 -> 2 -> 3 -> 1 and sends it.
+    void onChangePetState();
+    // Puts a card at a fight location (1..7); location 1 starts the change cool-down.
+    void equipCard(int dataId, PetFightLocation_Type location);
+    // Asks to learn every base skill a card's rank has reached and it lacks.
+    void SendToActiveSkill();
+    // The companion-energy purchase box.
+    static void OnBtnBuyPetPower(UI* button, void* data);
+    // Puts the companion's icon (and with quality its effect) into a slot.
+    static void setPetIcon(UI* slot, int dataId, bool withQuality);
+
+    // Message results.
     void onPlayerAllPetInfo(const pk::PetProperty& msg);
+    void onPlayerPetInfo(const pk::UpdatePetProerty& msg);
     void onAssistantPetInfo(const pk::AssistantPetInfo& info);
+    void updatePetHP(int life);
+    void onPetExpChanged(const pk::PetExpChanged& msg);
+    void OnPetExerciseChanged(const pk::PetExerciseChanged& msg);
+    void OnPetLoveChanged(const pk::PetLoveChanged& msg);
+    void onPetLevelChange(long long id, int oldLevel, int newLevel);
     void onPetOutFight_Result(int code, long long petId);
     void onPetTakeRest_Result(int code);
+    void OnPetComeBackByHandResult();
+    void onPetLearnSkill_Result(const pk::PetLearnSkill_Result& msg);
+    void onPetDelSkill_Result(const pk::PetDelSkill_Result& msg);
+    void onPetChangeName_Result(int code, const std::string& name);
+    void OnRefreshPetTaskQuality_result(int code);
+    void OnPetGift_Result(int code);
+    // The recalled companion's actor goes; the fighting id clears when it was that one.
+    void onPetTakeBack(long long petId);
+    void onChangePetAIState(int aiState);
     void unInit();
+    virtual ~CHeroPet() = default;
 
 private:
     CHeroPet() = default;
     static PlayerPetData cardFrom(const pk::AssistantPetInfo& info);
+    PlayerPetData* findCard(long long id);
+    PlayerPetData* fightCard();
+    // The companion window and the HUD follow the card at location 1.
+    void refreshWindow();
+    void buildTeams();
 
     std::vector<PlayerPetData> m_cards;
     long long m_fighting = 0;
     long long m_lastFighting = 0;
     int m_power = 0;
+    std::vector<long long> m_ids;
+    bool m_manualRest = false;
+    int m_petFlag = 0;
 };

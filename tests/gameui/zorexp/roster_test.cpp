@@ -1,0 +1,337 @@
+// The hero's companion roster and the companion message handlers: roster and card messages,
+// teams, skills, requests, and the tips the result handlers choose.
+
+#include <gtest/gtest.h>
+
+#include "ZorExpEnv.h"
+#include "common/SkillCfg.h"
+#include "game/Actor/Pet.h"
+#include "gameui/PetMessageHandlers.h"
+
+namespace {
+
+using zorexptest::card;
+
+class RosterTest : public zorexptest::ZorExpTest {
+protected:
+    void SetUp() override {
+        ZorExpTest::SetUp();
+        HeroHooks h;
+        h.companionTeams = [this](const std::vector<std::vector<int>>& t) { teams = t; };
+        h.newCard = [this](int dataId, int rank) { newCards.push_back({dataId, rank}); };
+        h.changeCoolTime = [this](float s) { coolTime = s; };
+        h.companionShown = [this](const PlayerPetData& c) { shownLove = c.love; };
+        hero::setHooks(h);
+    }
+    std::vector<std::vector<int>> teams;
+    std::vector<std::pair<int, int>> newCards;
+    float coolTime = 0.f;
+    int shownLove = -1;
+};
+
+TEST_F(RosterTest, RosterBuildsThreeTeamsInCardOrder) {
+    roster({card(1, 101, 100, 0, 2), card(2, 102, 100, 1, 0), card(3, 103, 100, 0, 2)});
+    ASSERT_EQ(teams.size(), 3u);
+    EXPECT_TRUE(teams[0].empty());
+    EXPECT_EQ(teams[1], (std::vector<int>{101, 103}));
+    EXPECT_TRUE(teams[2].empty());
+    const PlayerPetData* c = CHeroPet::instance()->FindPetDataByDataID(103);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->name, "Rex");
+    EXPECT_EQ(c->level, 20);
+}
+
+TEST_F(RosterTest, ACardJoinsOnlyAnExistingRosterAndIsAnnounced) {
+    pk::AssistantPetInfo gained = card(9, 109, 200);
+    pk::OnAssistantPetInfo(&gained);
+    EXPECT_FALSE(CHeroPet::instance()->hasPet());
+    EXPECT_TRUE(newCards.empty());
+    roster({card(1, 101, 100)});
+    pk::OnAssistantPetInfo(&gained);
+    const PlayerPetData* c = CHeroPet::instance()->FindPetDataByDataID(109);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->name, "Rex");
+    EXPECT_EQ(newCards, (std::vector<std::pair<int, int>>{{109, 200}}));
+    // A known card is updated in place, its skills kept, without a popup.
+    pk::AssistantPetInfo again = card(10, 109, 300, 3);
+    pk::OnAssistantPetInfo(&again);
+    EXPECT_EQ(CHeroPet::instance()->getPetList().size(), 2u);
+    EXPECT_EQ(CHeroPet::instance()->FindPetDataByDataID(109)->rank, 300);
+    EXPECT_EQ(CHeroPet::instance()->FindPetDataByDataID(109)->location, 3);
+    EXPECT_EQ(newCards.size(), 1u);
+}
+
+TEST_F(RosterTest, EquipCardChecksLocationAndOwnershipThenSends) {
+    connect();
+    roster({card(7, 101, 100)});
+    CHeroPet* pets = CHeroPet::instance();
+    pets->equipCard(101, static_cast<PetFightLocation_Type>(8));
+    pets->equipCard(555, PetFightLocation_Fight);
+    EXPECT_EQ(tips(), (std::vector<std::string>{"T2644", "T2643"}));
+    pets->equipCard(101, PetFightLocation_Fight);
+    EXPECT_FLOAT_EQ(coolTime, 60.f);
+    auto sent = sentOf(pk::U2GS_setPetFightLocation::kId, 1);
+    ASSERT_EQ(sent.size(), 1u);
+    auto ask = decode<pk::U2GS_setPetFightLocation>(sent[0]);
+    EXPECT_EQ(ask.petId, 7);
+    EXPECT_EQ(ask.location, 1);
+}
+
+TEST_F(RosterTest, AiStateCyclesOneTwoThree) {
+    connect();
+    roster({card(7, 101, 100, 1)});
+    CHeroPet* pets = CHeroPet::instance();
+    pets->setOutFightPetId(7);
+    for (int state : {1, 2, 3}) {
+        pk::ChangePetAIState s;
+        s.aiState = static_cast<int8_t>(state);
+        pk::OnChangePetAIState(&s);
+        pets->onChangePetState();
+    }
+    auto sent = sentOf(pk::ChangePetAIState::kId, 3);
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(decode<pk::ChangePetAIState>(sent[0]).aiState, 2);
+    EXPECT_EQ(decode<pk::ChangePetAIState>(sent[1]).aiState, 3);
+    EXPECT_EQ(decode<pk::ChangePetAIState>(sent[2]).aiState, 1);
+}
+
+TEST_F(RosterTest, OutFightTipIsSilentOnMapFortyFour) {
+    roster({card(7, 101, 100)});
+    struct Case {
+        int map;
+        int code;
+        std::vector<std::string> tips;
+    } cases[] = {{12, 1, {"T307"}}, {44, 1, {}}, {12, -5, {"T1394"}}, {12, -6, {}}};
+    for (const Case& c : cases) {
+        MessageTips::instance()->unInit();
+        hero->setCurMap(c.map);
+        pk::PetOutFight_Result r;
+        r.result = static_cast<int8_t>(c.code);
+        r.petId = 7;
+        pk::OnPetOutFight_Result(&r);
+        EXPECT_EQ(tips(), c.tips) << c.map << " " << c.code;
+    }
+    EXPECT_EQ(CHeroPet::instance()->getOutFightPetId(), 7);
+    EXPECT_EQ(hero->getPetID(), 7);
+}
+
+TEST_F(RosterTest, RecallRemovesTheActorAndClearsOnlyTheFightingId) {
+    roster({card(7, 101, 100), card(8, 102, 100)});
+    CHeroPet::instance()->setOutFightPetId(7);
+    CPet* other = CPet::node();
+    other->setActorID(8);
+    registry.AddActor(other);
+    pk::PetTakeBack back;
+    back.petId = 8;
+    pk::OnPetTakeBack(&back);
+    EXPECT_EQ(registry.FindActor(8), nullptr);
+    EXPECT_EQ(CHeroPet::instance()->getOutFightPetId(), 7);
+    back.petId = 7;
+    pk::OnPetTakeBack(&back);
+    EXPECT_EQ(CHeroPet::instance()->getOutFightPetId(), 0);
+}
+
+TEST_F(RosterTest, RenameResultRenamesEveryCardOrOffersTheRenameCard) {
+    std::vector<int> offered;
+    HeroHooks h = hero::hooks();
+    h.quickBuy = [&offered](int item) { offered.push_back(item); };
+    hero::setHooks(h);
+    roster({card(7, 101, 100), card(8, 102, 100)});
+    pk::PetChangeName_Result r;
+    r.result = -4;
+    r.name = "Nope";
+    pk::OnPetChangeName_Result(&r);
+    EXPECT_EQ(CHeroPet::instance()->FindPlayerPetData(8)->name, "Rex");
+    EXPECT_EQ(offered, std::vector<int>{4003});
+    r.result = 1;
+    r.name = "Blaze";
+    pk::OnPetChangeName_Result(&r);
+    for (const PlayerPetData& c : CHeroPet::instance()->getPetList()) EXPECT_EQ(c.name, "Blaze");
+    EXPECT_EQ(tips(), (std::vector<std::string>{"T1575", "T1571"}));
+    // The name message renames the companion actor in the world.
+    CPet* pet = CPet::node();
+    pet->setActorID(7);
+    registry.AddActor(pet);
+    pk::PetChangeName n;
+    n.petId = 7;
+    n.name = "Blaze";
+    pk::OnPetChangeName(&n);
+    EXPECT_EQ(pet->GetName(), "Blaze");
+}
+
+TEST_F(RosterTest, AffectionGoesToTheFightingCardAndTheWindow) {
+    roster({card(7, 101, 100, 0), card(8, 102, 100, 1)});
+    pk::PetLoveChanged love;
+    love.id = 8;
+    love.love = 77;
+    pk::OnPetLoveChanged(&love);
+    EXPECT_EQ(CHeroPet::instance()->FindPlayerPetData(8)->love, 77);
+    EXPECT_EQ(CHeroPet::instance()->FindPlayerPetData(7)->love, 0);
+    EXPECT_EQ(shownLove, 77);
+}
+
+TEST(PetMessageChoices, BreakResultTexts) {
+    struct Case {
+        int result;
+        bool sent, caughtUp;
+        int text;
+        const char* sound;
+    } cases[] = {
+        {1, true, true, 2657, "Music/zor_5.spd"},
+        {1, false, true, 2704, nullptr},
+        {1, false, false, 2695, "Music/zor_12.spd"},
+        {-1, false, false, 2649, nullptr},
+        {-8, true, false, 2656, nullptr},
+        {-9, false, false, 0, nullptr},
+        {0, false, false, 0, nullptr},
+        {2, true, true, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        const char* sound = "unset";
+        EXPECT_EQ(petmsg::breakResultText(c.result, c.sent, c.caughtUp, &sound), c.text) << c.result;
+        if (c.sound)
+            EXPECT_STREQ(sound, c.sound) << c.result;
+        else
+            EXPECT_EQ(sound, nullptr) << c.result;
+    }
+}
+
+TEST_F(RosterTest, ResultHandlersPickTheirTips) {
+    struct Case {
+        void (*send)(int);
+        int code;
+        const char* tip;
+    } cases[] = {
+        {[](int v) {
+             pk::GS2U_setPetFightLocationReslut m;
+             m.result = static_cast<int8_t>(v);
+             pk::OnGS2U_setPetFightLocationReslut(&m);
+         },
+         -4, "T2669"},
+        {[](int v) {
+             pk::GS2U_setPetFightLocationReslut m;
+             m.result = static_cast<int8_t>(v);
+             pk::OnGS2U_setPetFightLocationReslut(&m);
+         },
+         1, nullptr},
+        {[](int v) {
+             pk::GS2U_ActivePetReslut m;
+             m.result = static_cast<int8_t>(v);
+             pk::OnGS2U_ActivePetReslut(&m);
+         },
+         0, "T2670"},
+        {[](int v) {
+             pk::GS2U_ActivePetReslut m;
+             m.result = static_cast<int8_t>(v);
+             pk::OnGS2U_ActivePetReslut(&m);
+         },
+         5, nullptr},
+        {[](int v) {
+             pk::GS2U_StartTreasureResult m;
+             m.result = static_cast<int8_t>(v);
+             pk::OnGS2U_StartTreasureResult(&m);
+         },
+         -7, "T3246"},
+        {[](int v) {
+             pk::GS2U_ReciveTreasureResult m;
+             m.result = static_cast<int8_t>(v);
+             pk::OnGS2U_ReciveTreasureResult(&m);
+         },
+         -4, "T3220"},
+        {[](int v) {
+             pk::GS2U_giveupPetTreasureResult m;
+             m.result = static_cast<int8_t>(v);
+             pk::OnGS2U_giveupPetTreasureResult(&m);
+         },
+         0, "T3249"},
+        {[](int v) {
+             pk::GS2U_LuckyDrawTips m;
+             m.code = v;
+             pk::OnGS2U_LuckyDrawTips(&m);
+         },
+         -3, "T2906"},
+        {[](int v) {
+             pk::GS2U_sendZORGiftReult m;
+             m.result = 0;
+             m.count = static_cast<int16_t>(v);
+             m.amount = 40;
+             pk::OnGS2U_sendZORGiftReult(&m);
+         },
+         0, "T3204 40"},
+        {[](int v) {
+             pk::GS2U_sendZORGiftReult m;
+             m.result = 0;
+             m.count = static_cast<int16_t>(v);
+             m.amount = 40;
+             pk::OnGS2U_sendZORGiftReult(&m);
+         },
+         2, "T3205 2 40"},
+        {[](int v) {
+             pk::GS2U_sendZORGiftReult m;
+             m.result = static_cast<int8_t>(v);
+             pk::OnGS2U_sendZORGiftReult(&m);
+         },
+         -2, nullptr},
+        {[](int v) {
+             pk::GS2U_petBreakReslut m;
+             m.result = static_cast<int8_t>(v);
+             pk::OnGS2U_petBreakReslut(&m);
+         },
+         -8, "T2656"},
+    };
+    for (const Case& c : cases) {
+        MessageTips::instance()->unInit();
+        c.send(c.code);
+        EXPECT_EQ(tips(), c.tip ? std::vector<std::string>{c.tip} : std::vector<std::string>{}) << c.code;
+    }
+}
+
+TEST_F(RosterTest, QualityBroadcastStylesACompanionOnly) {
+    CPet* pet = CPet::node();
+    pet->setActorID(40);
+    pet->SetName("Fang<b>");
+    registry.AddActor(pet);
+    pk::GS2U_BroadCastPetAmbit b;
+    b.petId = 40;
+    b.ambit = 350;
+    pk::OnGS2U_BroadCastPetAmbit(&b);
+    EXPECT_EQ(pet->getQuality(), 350);
+    ASSERT_NE(pet->getRing(), nullptr);
+    // A player with that id is left alone.
+    b.petId = kHero;
+    pk::OnGS2U_BroadCastPetAmbit(&b);
+    SUCCEED();
+}
+
+TEST_F(RosterTest, LearnSkillAddsOrReplacesByGroup) {
+    writeGroup(R"({"group": "skills", "tables": [{"name": "skill",
+        "columns": ["SkillID", "SkillGroup"], "rows": [[501, 50], [502, 50], [601, 60]]}]})");
+    writeGroup(R"({"group": "skill_fx", "tables": [{"name": "skill_effect",
+        "columns": ["skill_id", "effect_typea"], "rows": [[0, 0]]}]})");
+    ASSERT_TRUE(SkillCfg::instance()->init("skills", "skill_fx"));
+    roster({card(7, 101, 100)});
+    auto learn = [](int code, int oldId, int newId) {
+        pk::PetLearnSkill_Result r;
+        r.result = static_cast<int8_t>(code);
+        r.petId = 7;
+        r.oldSkillId = oldId;
+        r.skillId = newId;
+        pk::OnPetLearnSkill_Result(&r);
+    };
+    auto ids = [] {
+        std::vector<int> out;
+        for (const PetSkillData& s : CHeroPet::instance()->FindPlayerPetData(7)->skills) out.push_back(s.id);
+        return out;
+    };
+    learn(1, 501, 501);
+    learn(1, 501, 501);
+    EXPECT_EQ(ids(), (std::vector<int>{501, 501}));
+    learn(1, 501, 502);
+    EXPECT_EQ(ids(), (std::vector<int>{502, 502}));
+    learn(2, 0, 601);
+    EXPECT_EQ(ids(), (std::vector<int>{502, 502, 601}));
+    learn(2, 0, 501);
+    EXPECT_EQ(ids(), (std::vector<int>{501, 502, 601}));
+}
+
+}  // namespace
