@@ -53,8 +53,8 @@
 #include "gameui/UICombo.h"
 #include "gameui/ZORCard/ZORCardGetUI.h"
 #include "gameui/ZORCardLevelUpUI/ZORCardLevelUpUI.h"
-#include "gameui/ZORShop/ZORShop.h"
 #include "gameui/ZORExpedition/ZORExpedition.h"
+#include "gameui/ZORShop/ZORShop.h"
 #include "gameui/ZORUI/ZORUI.h"
 #include "protocol/player.h"
 

@@ -16,8 +16,8 @@
 #include "gameui/GameMainUI.h"
 #include "gameui/Guild/GuildBossUI.h"
 #include "gameui/NewZORZP/NewZORZP.h"
-#include "gameui/ZORShop/ZORShop.h"
 #include "gameui/ZORExpedition/ZORExpedition.h"
+#include "gameui/ZORShop/ZORShop.h"
 #include "protocol/player.h"
 
 namespace {
