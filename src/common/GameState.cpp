@@ -235,6 +235,8 @@ void CGameState::EnterState() {
     GuildSettingUI::intstance();
     // The contacts window exists from entry on: the list handlers refresh it.
     CFriendUI::instance();
+    // The companion window is built hidden, with the pages of its other panels.
+    ZORUI::instance();
 }
 
 void CGameState::OnUpdate(float dt) {
@@ -271,6 +273,7 @@ void CGameState::OnUpdate(float dt) {
         // The guild boss countdown and the wedding procession.
         CGuildBossTimeUI::existing()->Update(dt);
         WedingSystem::Instance()->update(dt);
+        if (ZORUI* companions = ZORUI::existing()) companions->UpdatePutOn(dt);
         OpenFunctionUi::instance()->update(dt);
         GuideModule::instance()->Update(dt);
         ClientToGSOnHeart();
@@ -372,7 +375,7 @@ void CGameState::OnDestroy() {
     SmallBag::instance()->release();
     CPlayerEquipAtrUI::instance()->clear();
     CHorseGrowUI::instance()->clear();
-    ZORUI::instance()->clear();
+    if (ZORUI* companions = ZORUI::existing()) companions->unInit();
     if (Map* map = GameScene::GetCurMap()) map->unInitialize();
     // The shared dialogs forget their widgets before the UI layer is emptied below.
     SkillTips::unInit();

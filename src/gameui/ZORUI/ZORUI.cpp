@@ -43,6 +43,8 @@ namespace {
 
 constexpr const char* kBackPack = "Origin/wen/PlayerBack.wen";
 constexpr const char* kMapPack = "Origin/wen/lrtbmap.wen";
+// Class icons, card backs, step numbers and the skill marks of the pages.
+constexpr const char* kWindowPack = "ImageCenter/ZorWindow.bui";
 
 struct PageRow {
     const char* tab;    // null: the page has no tab
@@ -162,6 +164,7 @@ void ZORUI::init() {
         if (!row.Pet_Quality_back.empty()) images->LoadResource(row.Pet_Quality_back.c_str());
     images->LoadResource(kBackPack);
     images->LoadResource(kMapPack);
+    images->LoadResource(kWindowPack);
     m_autoComeback = 0;
     m_firstRefresh = true;
     m_learnAll = false;
