@@ -224,6 +224,8 @@ void ZORUI::bindOverview() {
     }
     bind(page->findUI("itembuttontwo1"), TEventType_TouchBegan, &onChuZhan, nullptr);
     bind(page->findUI("itembuttontwo3"), TEventType_TouchBegan, &onXiuXi, nullptr);
+    // Fight and rest share a place: rest shows once a companion is out.
+    setShown(page, "itembuttontwo3", false);
     bind(page->findUI("itembuttontwo2"), TEventType_TouchBegan, &onGaiMing, nullptr);
     m_model = dynamic_cast<UIAnimation*>(page->findUI("PanelBase41"));
 }
@@ -336,6 +338,7 @@ void ZORUI::bindChange() {
         strip->resetStartPos();
     }
     bind(page->findUI("SearchButton1"), TEventType_TouchEnded, &onZORCardList, nullptr);
+    setShown(page, "null2", false);
     bind(page->findUI("zh_button11"), TEventType_TouchEnded, &onZORZuOpen, nullptr);
 }
 
@@ -350,6 +353,7 @@ void ZORUI::bindShop() {
     page->setVisible(false);
     if (auto* list = dynamic_cast<UIScrollView*>(page->findUI("list"))) list->SetScrollType(4);
     if (UI* n9 = page->findUI("null9")) n9->setIgnoreTouch(true);
+    setShown(page, "zor_shoptxt21", false);
     bind(page->findUI("refresh"), TEventType_TouchEnded, &onRefreshShop, nullptr);
     bind(page->findUI("itembutton_f2"), TEventType_TouchEnded, &onShowZORShop, zorui::intData(0));
     bind(page->findUI("itembutton_f4"), TEventType_TouchEnded, &onShowZORShop, zorui::intData(1));
