@@ -212,6 +212,42 @@ TEST_F(ZorWindowTest, PoolFormatsThatDoNotFitTheirArgumentsAreRenderedSafely) {
     EXPECT_EQ(time->getText(), "29");
 }
 
+TEST_F(ZorWindowTest, TheShopAnswerIsStoredAndABoughtOutShopRefusesBuyingAll) {
+    writeGroup(R"({"group": "globalSetup", "tables": [{"name": "globalSetup",
+        "columns": ["petShopFreeCount", "shop_time1", "shop_time2", "shop_time3", "shop_time4"],
+        "rows": [[3, 0, 28800, 57600, 86400]]}]})");
+    ASSERT_TRUE(GlobalSetup::instance()->init("globalSetup"));
+    struct Case {
+        std::vector<int> left;  // count left of each offer
+        int buyOver;
+    } cases[] = {{{0, 0, -1}, 1}, {{0, 2, 0}, 0}, {{}, 1}, {{1}, 0}};
+    for (const Case& c : cases) {
+        pk::GS2U_LuckyDrawInfo info{};
+        info.freeUsedCount = 2;
+        info.shopTime1 = 100;
+        info.shopTime2 = 200;
+        info.shopTime3 = 300;
+        info.refreshCount = 5;
+        for (size_t i = 0; i < c.left.size(); ++i)
+            info.shopItems.push_back(pk::shopItemInfo{static_cast<int32_t>(i + 1), c.left[i]});
+        info.gifts.push_back(pk::giftItemInfo{1, 3001, 2});
+        window->updateZORShop(&info);
+        EXPECT_EQ(window->getIsBuyOver(), c.buyOver) << c.left.size();
+        EXPECT_EQ(window->getShopCells().size(), c.left.size());
+        EXPECT_FLOAT_EQ(window->getShopTime3(), 300.f);
+        EXPECT_EQ(window->getRefreshCount(), 5);
+        ASSERT_EQ(window->getShopGiftItem().size(), 1u);
+        EXPECT_EQ(window->getShopGiftItem()[0].itemId, 3001);
+        clearTips();
+        onBuyAllItem(nullptr, nullptr);
+        if (c.buyOver) {
+            EXPECT_EQ(tips(), (std::vector<std::string>{"T2902"}));
+        } else {
+            EXPECT_TRUE(tips().empty());
+        }
+    }
+}
+
 TEST(ZorShopRules, RefreshPriceAndNextRollTime) {
     const std::pair<int, int> prices[] = {{0, 50}, {1, 50}, {2, 100}, {3, 100}, {4, 150}, {5, 150}};
     for (const auto& [made, price] : prices) EXPECT_EQ(ZORUI::refreshPrice(made), price) << made;
