@@ -13,6 +13,7 @@
 #include "common/PetCfg.h"
 #include "common/base/SafeFormat.h"
 #include "common/base/Util.h"
+#include "engine/FileUtils.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroPet.h"
 #include "gameui/BazzarItem.h"
@@ -50,7 +51,7 @@ const char* classIcon(int style) {
 
 void showPicture(UI* parent, const char* name, const std::string& file) {
     UI* w = parent ? parent->findUI(name) : nullptr;
-    if (!w || file.empty()) return;
+    if (!w || !zorui::namesFile(file)) return;
     ImageCenter::instance()->LoadResource(file.c_str());
     w->setImageByFullPath(file, false);
 }
@@ -87,6 +88,11 @@ CZORPosLevel* CZORPosLevel::instance() {
 void CZORPosLevel::Init() {
     UI* root = UIManager::Instance()->findUI(kRootFile);
     if (!root || m_page) return;
+    // Without its layout the page stays out (and is not tried again).
+    if (!eng::FileUtils::getInstance()->isFileExist(std::string("UI/") + kPageFile)) {
+        m_loaded = true;
+        return;
+    }
     m_page = root->loadChild(kPageFile);
     if (!m_page || m_page->getChildrenCount() == 0) return;
     m_page->setVisible(false);
@@ -141,6 +147,7 @@ void CZORPosLevelPosList::Init(UI* page) {
     }
     UI* slot = page->findUI(numbered("car", m_position));
     if (!slot) return;
+    if (!eng::FileUtils::getInstance()->isFileExist("UI/ZOR_BSList.ui")) return;
     m_frame = slot->loadChild("ZOR_BSList.ui");
     if (!m_frame) return;
     m_frame->Top();

@@ -21,6 +21,7 @@
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "common/base/Util.h"
+#include "engine/FileUtils.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroPet.h"
 #include "gameui/HelpDesc.h"
@@ -62,6 +63,12 @@ const PageRow kPages[ZOR_PAGE_COUNT] = {
 
 // The shop tab waits for its function to unlock.
 constexpr int kShopFunction = 31;
+
+// A page whose layout is not shipped is left out instead of built empty.
+UI* loadPage(UI* root, const char* file) {
+    if (!eng::FileUtils::getInstance()->isFileExist(std::string("UI/") + file)) return nullptr;
+    return root->loadChild(file);
+}
 
 void* pageData(int page) {
     return reinterpret_cast<void*>(static_cast<intptr_t>(page));
@@ -161,7 +168,7 @@ void ZORUI::init() {
     m_loaded = true;
     ImageCenter* images = ImageCenter::instance();
     for (const auto& [quality, row] : *PetQualityObtCfg::instance()->getPetCfgTable())
-        if (!row.Pet_Quality_back.empty()) images->LoadResource(row.Pet_Quality_back.c_str());
+        if (zorui::namesFile(row.Pet_Quality_back)) images->LoadResource(row.Pet_Quality_back.c_str());
     images->LoadResource(kBackPack);
     images->LoadResource(kMapPack);
     images->LoadResource(kWindowPack);
@@ -208,7 +215,7 @@ void ZORUI::init() {
 }
 
 void ZORUI::bindOverview() {
-    UI* page = m_root->loadChild(kPages[ZOR_PAGE_QUANLAN].panel);
+    UI* page = loadPage(m_root, kPages[ZOR_PAGE_QUANLAN].panel);
     m_pages[ZOR_PAGE_QUANLAN] = page;
     if (m_tabs[ZOR_PAGE_QUANLAN]) m_tabs[ZOR_PAGE_QUANLAN]->setPressed(true);
     m_currentPage = ZOR_PAGE_QUANLAN;
@@ -232,12 +239,12 @@ void ZORUI::bindOverview() {
 
 void ZORUI::buildPages() {
     bindHuDong();
-    if (UI* gift = m_root->loadChild(kPages[ZOR_PAGE_GIFT].panel)) {
+    if (UI* gift = loadPage(m_root, kPages[ZOR_PAGE_GIFT].panel)) {
         m_pages[ZOR_PAGE_GIFT] = gift;
         gift->setVisible(false);
     }
     bindChange();
-    if (UI* cards = m_root->loadChild(kPages[ZOR_PAGE_EQUIPCARD].panel)) {
+    if (UI* cards = loadPage(m_root, kPages[ZOR_PAGE_EQUIPCARD].panel)) {
         m_pages[ZOR_PAGE_EQUIPCARD] = cards;
         cards->setVisible(false);
         for (int k = 1; k <= 7; ++k) {
@@ -246,7 +253,7 @@ void ZORUI::buildPages() {
         }
     }
     bindShop();
-    if (UI* discovery = m_root->loadChild(kPages[ZOR_PAGE_DISCOVERY].panel)) {
+    if (UI* discovery = loadPage(m_root, kPages[ZOR_PAGE_DISCOVERY].panel)) {
         m_pages[ZOR_PAGE_DISCOVERY] = discovery;
         discovery->setVisible(false);
     }
@@ -261,7 +268,7 @@ void ZORUI::buildPages() {
 }
 
 void ZORUI::bindHuDong() {
-    UI* page = m_root->loadChild(kPages[ZOR_PAGE_HUDONG].panel);
+    UI* page = loadPage(m_root, kPages[ZOR_PAGE_HUDONG].panel);
     m_pages[ZOR_PAGE_HUDONG] = page;
     m_giftType = m_giftLevel = m_giftQuality = 0;
     if (!page) return;
@@ -322,7 +329,7 @@ void ZORUI::bindHuDong() {
 }
 
 void ZORUI::bindChange() {
-    UI* page = m_root->loadChild(kPages[ZOR_PAGE_CHANGE].panel);
+    UI* page = loadPage(m_root, kPages[ZOR_PAGE_CHANGE].panel);
     m_pages[ZOR_PAGE_CHANGE] = page;
     m_changeCoolTime = 0.f;
     if (!page) return;
@@ -343,7 +350,7 @@ void ZORUI::bindChange() {
 }
 
 void ZORUI::bindShop() {
-    UI* page = m_root->loadChild(kPages[ZOR_PAGE_SHOP].panel);
+    UI* page = loadPage(m_root, kPages[ZOR_PAGE_SHOP].panel);
     m_pages[ZOR_PAGE_SHOP] = page;
     for (float& t : m_shopTime) t = kShopTimeStart;
     m_freeUsedCount = 0;

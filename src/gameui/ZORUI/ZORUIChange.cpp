@@ -122,7 +122,7 @@ void ZORUI::Update_Change_Page() {
     zorui::setShown(page, "button_31", !(fighting && fighting->dataId == m_selectPetId));
     zorui::setText(page, "ZOR_Name", row->petName);
     ImageCenter* images = ImageCenter::instance();
-    if (UI* picture = page->findUI("null12"); picture && !row->card_Name.empty()) {
+    if (UI* picture = page->findUI("null12"); picture && zorui::namesFile(row->card_Name)) {
         images->LoadResource(row->card_Name.c_str());
         picture->setImageByFullPath(row->card_Name, false);
     }
@@ -135,11 +135,11 @@ void ZORUI::Update_Change_Page() {
     if (UI* step = page->findUI("null1"))
         step->setImageByFullPath(SafeFormat("UI/LRes/num%d.png", pet->rank % 100), false);
     if (const PetQualityObtData* q = PetQualityObtCfg::instance()->getPetCfgData(pet->rank / 100)) {
-        if (UI* frame = page->findUI("ZOR_pz1")) {
+        if (UI* frame = page->findUI("ZOR_pz1"); frame && zorui::namesFile(q->Pet_Quality_Kuang)) {
             images->LoadResource(q->Pet_Quality_Kuang.c_str());
             frame->setImageByFullPath(q->Pet_Quality_Kuang, false);
         }
-        if (UI* back = page->findUI("ZOR_db")) {
+        if (UI* back = page->findUI("ZOR_db"); back && zorui::namesFile(q->Pet_Quality_back)) {
             images->LoadResource(q->Pet_Quality_back.c_str());
             back->setImageByFullPath(q->Pet_Quality_back, false);
         }

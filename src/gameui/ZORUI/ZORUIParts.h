@@ -21,6 +21,10 @@ int dataInt(void* data);
 void* intData(int v);
 // A widget of the layout type (UIType_*) with its name and size.
 UI* plainWidget(const std::string& name, int w, int h, int type);
+// Whether a picture name from a table names a file (an empty cell gives just its folder).
+inline bool namesFile(const std::string& path) {
+    return !path.empty() && path.back() != '/';
+}
 // The companion at fight location 1, null without one.
 const PlayerPetData* fightingPet();
 
