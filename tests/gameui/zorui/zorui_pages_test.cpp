@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "UI/UI/UIAnimation.h"
+#include "UI/UI/UIScrollView.h"
 #include "ZorUIEnv.h"
 #include "common/ItemCfg.h"
+#include "game/Task/TaskMgr.h"
 #include "gameui/Item/ClientItem.h"
+#include "gameui/ZORUI/ZORGiftBag.h"
 
 namespace {
 
@@ -112,6 +115,44 @@ TEST_F(ZorPagesTest, TheAutomaticReturnChangesOnlyWithTheServersAnswer) {
     auto off = sentOf(pk::msgid::ChangePetComebackModel, 3);
     ASSERT_EQ(off.size(), 3u);
     EXPECT_EQ(zoruitest::readLE<int8_t>(off[2].body, 8), 0);
+}
+
+TEST_F(ZorPagesTest, WithoutTasksTheInteractionPageShowsItsStandInTextsAndNoTaskButtons) {
+    CTaskMgr::instance()->Uninit();
+    UI* page = window->getPage(ZOR_PAGE_HUDONG);
+    // Without a fighting companion nothing is drawn.
+    window->Update_HuDong_Page();
+    EXPECT_EQ(text(page, "null34"), "");
+    roster({zoruitest::card(11, 20, 1)});
+    window->Update_HuDong_Page();
+    EXPECT_EQ(text(page, "null34"), "120 / 200");
+    EXPECT_EQ(text(page, "null37"), "0 / 0");
+    EXPECT_EQ(text(page, "null38"), "0 / 0");
+    for (const char* name : {"button_12", "button_16", "button_133", "button_13", "button_14", "button_15",
+                             "button_17", "button_188", "tishi1", "tishi4"})
+        EXPECT_FALSE(shown(page, name)) << name;
+    for (const char* list : {"null13", "null14"}) {
+        UI* w = page->findUI(list);
+        ASSERT_NE(w, nullptr);
+        // One stand-in text per list, also after a second drawing.
+        window->Update_HuDong_Page();
+        EXPECT_EQ(w->getChildrenCount(), 1u) << list;
+    }
+    window->clearHuDong();
+    EXPECT_EQ(text(page, "null34"), "");
+}
+
+TEST_F(ZorPagesTest, GivingWithNothingChosenSaysSoOnlyWhileTheWindowIsOpen) {
+    connect();
+    roster({zoruitest::card(11, 20, 1)});
+    CZORGiftBag::instance()->ClickItemSet(0);
+    clearTips();
+    OnPutDownItem_ZOR_HD(nullptr, nullptr);
+    EXPECT_TRUE(tips().empty());
+    window->open();
+    OnPutDownItem_ZOR_HD(nullptr, nullptr);
+    EXPECT_EQ(tips(), (std::vector<std::string>{"T1614"}));
+    EXPECT_TRUE(settledOf(pk::msgid::U2GS_PetGift).empty());
 }
 
 TEST_F(ZorPagesTest, CompanionNamesFollowTheGameNameRule) {
