@@ -106,6 +106,10 @@ TEST_F(ZorWindowTest, SelectingTheOverviewAsksForThePropertiesOnlyWithCompanions
     EXPECT_EQ(sentOf(pk::msgid::U2GS_QueryPetProperty, 1).size(), 1u);
     // Opening tells the server the achievements are looked at.
     EXPECT_EQ(sentOf(pk::msgid::U2GS_OpenPetAchieve, 1).size(), 1u);
+    // The shop page asks for the offers each time it is drawn.
+    window->switchPage(ZOR_PAGE_SHOP);
+    window->UpdatePage();
+    EXPECT_EQ(sentOf(pk::msgid::U2GS_OpenLuckyDraw, 2).size(), 2u);
 }
 
 TEST_F(ZorWindowTest, TheChangeCoolDownRulesTheChange) {
