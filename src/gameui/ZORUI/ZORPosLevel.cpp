@@ -233,6 +233,8 @@ CZORPosLevelPosInfo* CZORPosLevelPosInfo::instance() {
 
 void CZORPosLevelPosInfo::Init(UI* page) {
     m_materialItem = 0;
+    // The top-level mark shares its place with the level-up button: shown only at the last level.
+    zorui::setShown(page, "null1", false);
     if (UI* button = page ? page->findUI("button_31") : nullptr)
         button->setEvent(TEventType_TouchEnded, &SendToLevelUp, nullptr);
 }
