@@ -1,6 +1,8 @@
 #include "engine/FileUtils.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <unzip.h>
@@ -24,6 +26,53 @@ constexpr std::size_t kAssetsLen = 7;
 
 bool startsWith(const std::string& s, const char* prefix, std::size_t n) {
     return s.size() >= n && s.compare(0, n, prefix) == 0;
+}
+
+// Resource names written on Windows ("Icon\\SkillIcon\\s1.png") use backslashes.
+std::string withForwardSlashes(const std::string& name) {
+    std::string out = name;
+    std::replace(out.begin(), out.end(), '\\', '/');
+    return out;
+}
+
+std::string lowered(const std::string& s) {
+    std::string out = s;
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+bool isRegularFile(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// The file under base whose relative name equals name but for letter case, or "" when there
+// is none. Only asked when the exact name is missing.
+std::string matchCase(const std::string& base, const std::string& name) {
+    std::string path = base;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        std::size_t end = name.find('/', start);
+        if (end == std::string::npos) end = name.size();
+        const std::string part = name.substr(start, end - start);
+        start = end + 1;
+        if (part.empty()) continue;
+        DIR* dir = ::opendir(path.empty() ? "." : path.c_str());
+        if (!dir) return std::string();
+        std::string found;
+        while (dirent* e = ::readdir(dir)) {
+            if (::strcasecmp(e->d_name, part.c_str()) == 0) {
+                found = e->d_name;
+                if (found == part) break;
+            }
+        }
+        ::closedir(dir);
+        if (found.empty()) return std::string();
+        path += found;
+        if (end < name.size()) path += '/';
+    }
+    return path;
 }
 
 std::string withSlash(std::string p) {
@@ -145,6 +194,8 @@ struct FileUtils::Package {
     std::mutex mutex;  // minizip handles are not thread-safe
     unzFile zf = nullptr;
     std::unordered_map<std::string, Entry> members;
+    // Lower-case name -> member name, for names that differ from the member in case only.
+    std::unordered_map<std::string, std::string> byLowerName;
 
     ~Package() {
         if (zf) unzClose(zf);
@@ -163,7 +214,9 @@ struct FileUtils::Package {
             if (unzGetFilePos64(zf, &e.pos) != UNZ_OK) return false;
             // The name is not terminated when it fills the buffer.
             std::size_t len = std::min<std::size_t>(info.size_filename, sizeof name);
-            members.emplace(std::string(name, len), e);
+            const std::string member(name, len);
+            members.emplace(member, e);
+            byLowerName.emplace(lowered(member), member);
             r = unzGoToNextFile(zf);
         }
         return r == UNZ_END_OF_LIST_OF_FILE;
@@ -268,14 +321,22 @@ std::string FileUtils::resourceRootProblem() const {
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& filename) const {
-    if (filename.empty() || isAbsolutePath(filename)) return filename;
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_package) {
-        if (startsWith(filename, kAssets, kAssetsLen)) return filename;
-        if (m_readFromApp.load()) return kAssets + filename;
+    const std::string name = withForwardSlashes(filename);
+    if (name.empty() || isAbsolutePath(name)) return name;
+    std::string base;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_package) {
+            if (startsWith(name, kAssets, kAssetsLen)) return name;
+            if (m_readFromApp.load()) return kAssets + name;
+        }
+        base = isAbsolutePath(m_resourceRoot) ? m_resourceRoot : m_writablePath + m_resourceRoot;
     }
-    if (isAbsolutePath(m_resourceRoot)) return m_resourceRoot + filename;
-    return m_writablePath + m_resourceRoot + filename;
+    std::string full = base + name;
+    if (isRegularFile(full)) return full;
+    // A name that differs from the file on disk in letter case only still finds it.
+    std::string matched = matchCase(base, name);
+    return matched.empty() ? full : matched;
 }
 
 std::shared_ptr<FileUtils::Package> FileUtils::packageFor(const std::string& resolved,
@@ -284,6 +345,11 @@ std::shared_ptr<FileUtils::Package> FileUtils::packageFor(const std::string& res
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_package) return nullptr;
     member = resolved;  // the package holds its files under "assets/"
+    if (!m_package->members.count(member)) {
+        // The member index is fixed once the package is open.
+        auto it = m_package->byLowerName.find(lowered(member));
+        if (it != m_package->byLowerName.end()) member = it->second;
+    }
     return m_package;
 }
 

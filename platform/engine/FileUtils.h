@@ -11,7 +11,9 @@
 // - otherwise they are joined to the resource root. A relative resource root lies under the
 //   writable path (writable path + root + "/" + name); an absolute one is used as it is.
 // Every read and existence test resolves its argument the same way, so a name may be passed
-// either as it is or after fullPathForFilename.
+// either as it is or after fullPathForFilename. Resource names are normalised here, once for
+// every reader: backslashes become slashes, and a name that matches a file on disk or a
+// package member only when letter case is ignored resolves to that file.
 
 #include <atomic>
 #include <cstddef>

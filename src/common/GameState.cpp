@@ -251,6 +251,8 @@ void CGameState::EnterState() {
     GuildSettingUI::intstance();
     // The contacts window exists from entry on: the list handlers refresh it.
     CFriendUI::instance();
+    // The companion window is built hidden, with the pages of its other panels.
+    ZORUI::instance();
     // The companion personality's tooltip and trial window are built hidden; its page waits
     // for the companion window's root and is built by the first access that finds it.
     CBuffTips::instance();
@@ -304,6 +306,7 @@ void CGameState::OnUpdate(float dt) {
         // The guild boss countdown and the wedding procession.
         CGuildBossTimeUI::existing()->Update(dt);
         WedingSystem::Instance()->update(dt);
+        if (ZORUI* companions = ZORUI::existing()) companions->UpdatePutOn(dt);
         OpenFunctionUi::instance()->update(dt);
         GuideModule::instance()->Update(dt);
         ClientToGSOnHeart();
@@ -405,7 +408,6 @@ void CGameState::OnDestroy() {
     SmallBag::instance()->release();
     CPlayerEquipAtrUI::instance()->clear();
     CHorseGrowUI::instance()->clear();
-    ZORUI::instance()->clear();
     CLRCharacter::existing()->UnInit();
     CLRCharacterFB::existing()->UnInit();
     CBuffTips::existing()->UnInit();
@@ -420,6 +422,7 @@ void CGameState::OnDestroy() {
     CZORCardLevelFangRuCaiLiaoUI::instance()->UnInit();
     CZORCardLevelNumMaxUI::instance()->UnInit();
     CZORExpedition::existing()->UnInit();
+    if (ZORUI* companions = ZORUI::existing()) companions->unInit();
     if (Map* map = GameScene::GetCurMap()) map->unInitialize();
     // The shared dialogs forget their widgets before the UI layer is emptied below.
     SkillTips::unInit();

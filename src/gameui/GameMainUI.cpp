@@ -238,7 +238,8 @@ void CGameMainUI::update(float dt) {
     // The coolie window.
     // owner: src/gameui/SlaveSystem
     CHpAnim::instance()->Update(dt);
-    ZORUI::instance()->Update(dt);
+    // The window is built at world entry; its countdowns run from then on.
+    if (ZORUI* companions = ZORUI::existing()) companions->Update(dt);
     ItemTipsUI::instance()->updatefloat(dt);
     EquipmentMainUI::instance()->Update(dt);
     // The territory war and master contest pages.

@@ -36,6 +36,7 @@
 #include "gameui/Team/TeamUI.h"
 #include "gameui/WorldMiniMap.h"
 #include "gameui/ZORLevelPrompt.h"
+#include "gameui/ZORUI/ZORUI.h"
 #include "gameui/ZhouHuanRenWuUI.h"
 #include "graphics/Animation.h"
 #include "protocol/player.h"
@@ -286,8 +287,13 @@ void CGameMainUI::updateMenuAnim(float) {
 void CGameMainUI::OnBtnMenuButton(int buttonID) {
     Log::GetInstance()->info_out("main menu: entry %d", buttonID);
     switch (buttonID) {
-        // 3 (companions), 4 (mount), 8 (market), 14 (shop) and 18 (wings) open their panels
-        // once these exist.
+        // 4 (mount), 8 (market), 14 (shop) and 18 (wings) open their panels once these exist.
+        case 3: {
+            ZORUI* companions = ZORUI::instance();
+            companions->open();
+            companions->switchPage(ZOR_PAGE_QUANLAN);
+            break;
+        }
         case 10:
             CGuildUI::instance()->show(true);
             break;

@@ -30,6 +30,7 @@
 #include "gameui/PlayerSkill.h"
 #include "gameui/SkillPanel.h"
 #include "gameui/Target.h"
+#include "gameui/ZORUI/ZORUI.h"
 #include "protocol/player.h"
 
 namespace {
@@ -151,11 +152,21 @@ void openFunctionPanel(FunctionItem::Opens opens, int itemDataId) {
             CHorseGrowUI::instance()->Show(true);
             break;
         case FunctionItem::Companion:
-        case FunctionItem::CompanionRename:
-        case FunctionItem::CompanionPage3:
-            // The companion window (page 0 and its rename popup, page 3, or as it stands) opens
-            // once ZORUI has its window (ZORUI::open, ZORUI::openChangeName).
+            ZORUI::instance()->open();
             break;
+        case FunctionItem::CompanionRename: {
+            ZORUI* window = ZORUI::instance();
+            window->open();
+            window->switchPage(ZOR_PAGE_QUANLAN);
+            window->openChangeName();
+            break;
+        }
+        case FunctionItem::CompanionPage3: {
+            ZORUI* window = ZORUI::instance();
+            window->open();
+            window->switchPage(ZOR_PAGE_HUDONG);
+            break;
+        }
         case FunctionItem::Strengthen:
         case FunctionItem::Refine:
         case FunctionItem::QualityUp:
@@ -227,7 +238,7 @@ void ItemPage::Openpage(ClientItem* item, ItemCell* cell) {
             }
         } else if (row->detailedType >= 2 && row->detailedType <= 4) {
             if (!isCanOpenPage(12)) return tip(1858);
-            // The companion window opens once ZORUI has its window (ZORUI::open).
+            ZORUI::instance()->open();
         }
         return;
     }

@@ -130,8 +130,8 @@ TEST_F(FileUtilsTest, ReadsFromAppPackage) {
     EXPECT_TRUE(fu->isFileExist("UI/main.ui"));
     EXPECT_EQ(fu->getFileBytes("UI/main.ui").size(), big.size());
 
-    // Missing members, members outside assets/, names differing in case.
-    for (const char* name : {"UI/none.ui", "classes.dex", "ui/main.ui", "UI"}) {
+    // Missing members and members outside assets/ (names differing in case: below).
+    for (const char* name : {"UI/none.ui", "classes.dex", "UI"}) {
         read(name, &found);
         EXPECT_FALSE(found) << name;
         EXPECT_FALSE(fu->isFileExist(name)) << name;
@@ -144,6 +144,35 @@ TEST_F(FileUtilsTest, ReadsFromAppPackage) {
     EXPECT_EQ(read("UI/main.ui"), "disk");
     // Explicit package names still reach the package.
     EXPECT_EQ(read("assets/stored.txt"), "plain bytes");
+}
+
+TEST_F(FileUtilsTest, NamesWithBackslashesOrAnotherCaseFindTheFile) {
+    fu->setResourceRoot(tmp.path() + "/res");
+    ASSERT_TRUE(writeFile(tmp.file("res/Icon/SkillIcon/s1.png"), "disk icon"));
+    ASSERT_TRUE(writeFile(tmp.file("res/Icon/SkillIcon/S2.png"), "upper"));
+    std::string zip = tmp.file("app.apk");
+    ASSERT_TRUE(testsupport::writeZip(zip, {{"assets/Icon/ItemIcon/i7.png", "package icon"}}));
+    struct Case {
+        bool fromPackage;
+        const char* name;
+        const char* content;  // null: not found
+    } cases[] = {
+        {false, "Icon\\SkillIcon\\s1.png", "disk icon"}, {false, "icon/skillicon/S1.PNG", "disk icon"},
+        {false, "ICON\\SKILLICON\\s2.png", "upper"},     {false, "Icon/SkillIcon/s3.png", nullptr},
+        {false, "Icon/Other/s1.png", nullptr},           {true, "Icon\\ItemIcon\\i7.png", "package icon"},
+        {true, "icon/itemicon/I7.png", "package icon"},  {true, "Icon/ItemIcon/i8.png", nullptr},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(fu->setAppPackage(c.fromPackage ? zip : ""));
+        fu->setReadFromApp(c.fromPackage);
+        bool found = false;
+        const std::string got = read(c.name, &found);
+        EXPECT_EQ(found, c.content != nullptr) << c.name;
+        EXPECT_EQ(fu->isFileExist(c.name), c.content != nullptr) << c.name;
+        if (c.content) {
+            EXPECT_EQ(got, c.content) << c.name;
+        }
+    }
 }
 
 TEST_F(FileUtilsTest, MemberOfAnyZip) {
