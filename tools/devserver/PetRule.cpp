@@ -222,15 +222,15 @@ bool DevServer::changeFighting(Client& c, PetCard& card, int location, int& resu
             return false;
         }
     }
-    std::vector<PetCard*> changed{&card};
-    if (PetCard* there = o.at(location); there && there != &card) {
-        there->location = 0;
-        changed.push_back(there);
-    }
     const bool fightChange = location == 1 || card.location == 1;
     if (fightChange) {
         if (const PetCard* old = o.at(1)) takePetActor(c, old->petId);
         o.changedAtMs = now;
+    }
+    std::vector<PetCard*> changed{&card};
+    if (PetCard* there = o.at(location); there && there != &card) {
+        there->location = 0;
+        changed.push_back(there);
     }
     card.location = location;
     m_pets.save(c.playerId);
