@@ -36,14 +36,15 @@ protected:
         ASSERT_TRUE(testsupport::writeFile(m_dir.file("tables/item.json"), R"({"group": "item", "tables": [
   {"name": "item", "columns": ["id", "itemType", "maxAmount"],
    "rows": [[1001, 2, 99], [4127, 3, 99], [7011, 3, 999], [7012, 3, 999], [7013, 3, 999], [7014, 3, 999],
-            [7017, 3, 999], [7018, 3, 999], [7019, 3, 999], [7020, 3, 99]]}]})"));
+            [7017, 3, 999], [7018, 3, 999], [7019, 3, 999], [7020, 3, 99],
+            [7051, 3, 99], [7056, 3, 99]]}]})"));
         ASSERT_TRUE(testsupport::writeFile(m_dir.file("devserver.json"), std::string(R"({
   "devToken": ")") + kToken + R"(",
   "servers": [{"serverNo": "7", "serverId": "70", "name": "Dev", "state": 0}],
   "world": {"mapDataId": 1, "mapId": 11, "startCell": [32, 32], "startMoney": 1000,
             "startPets": [11, 12],
             "startItems": {"0": [7011, 7011, 7011, 7011, 7011, 7011, 7011, 7011, 7011, 7011, 7011, 7011,
-                                 7020, 4127, 4127]}}
+                                 7020, 4127, 4127, 7051, 7051, 7056]}}
 })"));
     }
     bool start(int coolDownMs = 60000) {
@@ -279,6 +280,49 @@ TEST_F(PetsTest, ActivationAndSkillsAddToTheRoster) {
         EXPECT_EQ(learned.result, expected);
         EXPECT_EQ(learned.skillId, 9101);
     }
+}
+
+TEST_F(PetsTest, GiftsRaiseTheCardsGiftLevel) {
+    ASSERT_TRUE(start());
+    const pk::PetProperty roster = enterWorld("petgift");
+    const int64_t pet = petOf(roster, kFirst);
+    auto give = [&](int64_t to, std::vector<pk::itemInfo> gifts) {
+        pk::U2GS_sendZORGift g;
+        g.petId = to;
+        g.gifts = std::move(gifts);
+        gs->send(g);
+    };
+    struct Case {
+        int64_t pet;
+        std::vector<pk::itemInfo> gifts;
+        int result;
+    } const refused[] = {{99, {{7051, 1, 0}}, -1},
+                         {pet, {}, -3},
+                         {pet, {{7051, 3, 0}}, -3},
+                         {pet, {{7011, 1, 0}}, -4},
+                         {pet, {{7051, 0, 0}}, -3}};
+    pk::GS2U_sendZORGiftReult r;
+    for (const Case& k : refused) {
+        give(k.pet, k.gifts);
+        ASSERT_TRUE(gs->receive(r));
+        EXPECT_EQ(r.result, k.result) << k.gifts.size();
+    }
+    // 20 experience: no level yet.
+    give(pet, {{7051, 2, 0}});
+    pk::AssistantPetInfo a = card();
+    EXPECT_EQ(a.giftLevel, 0);
+    EXPECT_EQ(a.giftExp, 20);
+    ASSERT_TRUE(gs->receive(r));
+    EXPECT_EQ(r.result, 0);
+    EXPECT_EQ(r.count, 0);
+    EXPECT_EQ(r.amount, 20);
+    // 60 more: still 80; the card's own values, not the other card's.
+    give(pet, {{7056, 1, 0}});
+    a = card();
+    EXPECT_EQ(a.petId, pet);
+    EXPECT_EQ(a.giftExp, 80);
+    ASSERT_TRUE(gs->receive(r));
+    EXPECT_EQ(r.amount, 60);
 }
 
 TEST_F(PetsTest, TheWheelStopsOnTheServersCellAndTakesATicket) {

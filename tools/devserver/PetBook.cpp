@@ -84,39 +84,37 @@ bool PetBook::attach(sqlite3* db) {
     m_db = db;
     m_owners.clear();
     if (!db) return true;
-    if (!execSql(
-            db,
-            "CREATE TABLE IF NOT EXISTS pet_owner (player INTEGER PRIMARY KEY, level INTEGER NOT NULL,"
-            " exp INTEGER NOT NULL, name TEXT NOT NULL, power INTEGER NOT NULL, gift_level INTEGER NOT NULL,"
-            " gift_points INTEGER NOT NULL, stage INTEGER NOT NULL, free_draws INTEGER NOT NULL,"
-            " wheel_points INTEGER NOT NULL, ticket_draws INTEGER NOT NULL, pve_team TEXT NOT NULL);"
-            "CREATE TABLE IF NOT EXISTS pet_card (pet_id INTEGER PRIMARY KEY, player INTEGER NOT NULL,"
-            " data_id INTEGER NOT NULL, ambit INTEGER NOT NULL, ambit_exp INTEGER NOT NULL,"
-            " location INTEGER NOT NULL, team INTEGER NOT NULL, skills TEXT NOT NULL);"))
+    if (!execSql(db,
+                 "CREATE TABLE IF NOT EXISTS pet_owner (player INTEGER PRIMARY KEY, level INTEGER NOT NULL,"
+                 " exp INTEGER NOT NULL, name TEXT NOT NULL, power INTEGER NOT NULL, stage INTEGER NOT NULL,"
+                 " free_draws INTEGER NOT NULL,"
+                 " wheel_points INTEGER NOT NULL, ticket_draws INTEGER NOT NULL, pve_team TEXT NOT NULL);"
+                 "CREATE TABLE IF NOT EXISTS pet_card (pet_id INTEGER PRIMARY KEY, player INTEGER NOT NULL,"
+                 " data_id INTEGER NOT NULL, ambit INTEGER NOT NULL, ambit_exp INTEGER NOT NULL,"
+                 " location INTEGER NOT NULL, team INTEGER NOT NULL, gift_level INTEGER NOT NULL,"
+                 " gift_exp INTEGER NOT NULL, skills TEXT NOT NULL);"))
         return false;
     Statement o(
         db,
-        "SELECT player, level, exp, name, power, gift_level, gift_points, stage, free_draws, wheel_points,"
-        " ticket_draws, pve_team FROM pet_owner");
+        "SELECT player, level, exp, name, power, stage, free_draws, wheel_points, ticket_draws, pve_team"
+        " FROM pet_owner");
     while (o.step() == SQLITE_ROW) {
         PetOwner& p = m_owners[o.integer(0)];
         p.level = static_cast<int>(o.integer(1));
         p.exp = static_cast<int>(o.integer(2));
         p.name = o.text(3);
         p.power = static_cast<int>(o.integer(4));
-        p.giftLevel = static_cast<int>(o.integer(5));
-        p.giftPoints = static_cast<int>(o.integer(6));
-        p.stage = static_cast<int>(o.integer(7));
-        p.freeDraws = static_cast<int>(o.integer(8));
-        p.wheelPoints = static_cast<int>(o.integer(9));
-        p.ticketDraws = static_cast<int>(o.integer(10));
-        // The team as "data:slot" pairs.
-        for (int v : splitSkills(o.text(11))) p.pveTeam.emplace_back(v / 10, v % 10);
+        p.stage = static_cast<int>(o.integer(5));
+        p.freeDraws = static_cast<int>(o.integer(6));
+        p.wheelPoints = static_cast<int>(o.integer(7));
+        p.ticketDraws = static_cast<int>(o.integer(8));
+        // The team as data id * 10 + slot.
+        for (int v : splitSkills(o.text(9))) p.pveTeam.emplace_back(v / 10, v % 10);
     }
     Statement c(
         db,
-        "SELECT pet_id, player, data_id, ambit, ambit_exp, location, team, skills FROM pet_card ORDER BY"
-        " pet_id");
+        "SELECT pet_id, player, data_id, ambit, ambit_exp, location, team, gift_level, gift_exp, skills"
+        " FROM pet_card ORDER BY pet_id");
     while (c.step() == SQLITE_ROW) {
         auto it = m_owners.find(c.integer(1));
         if (it == m_owners.end()) continue;
@@ -127,7 +125,9 @@ bool PetBook::attach(sqlite3* db) {
         k.ambitExp = static_cast<int>(c.integer(4));
         k.location = static_cast<int>(c.integer(5));
         k.team = static_cast<int>(c.integer(6));
-        k.skills = splitSkills(c.text(7));
+        k.giftLevel = static_cast<int>(c.integer(7));
+        k.giftExp = static_cast<int>(c.integer(8));
+        k.skills = splitSkills(c.text(9));
         m_nextId = std::max(m_nextId, k.petId + 1);
         it->second.cards.push_back(std::move(k));
     }
@@ -163,23 +163,22 @@ void PetBook::save(int64_t playerId) {
     for (const auto& [data, slot] : p.pveTeam) team.push_back(data * 10 + slot);
     Statement o(
         m_db,
-        "INSERT OR REPLACE INTO pet_owner (player, level, exp, name, power, gift_level, gift_points, stage,"
-        " free_draws, wheel_points, ticket_draws, pve_team) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10,"
-        " ?11, ?12)");
+        "INSERT OR REPLACE INTO pet_owner (player, level, exp, name, power, stage, free_draws, wheel_points,"
+        " ticket_draws, pve_team) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
     o.bind(1, playerId).bind(2, int64_t{p.level}).bind(3, int64_t{p.exp}).bind(4, p.name);
-    o.bind(5, int64_t{p.power}).bind(6, int64_t{p.giftLevel}).bind(7, int64_t{p.giftPoints});
-    o.bind(8, int64_t{p.stage}).bind(9, int64_t{p.freeDraws}).bind(10, int64_t{p.wheelPoints});
-    o.bind(11, int64_t{p.ticketDraws}).bind(12, joinSkills(team));
+    o.bind(5, int64_t{p.power}).bind(6, int64_t{p.stage}).bind(7, int64_t{p.freeDraws});
+    o.bind(8, int64_t{p.wheelPoints}).bind(9, int64_t{p.ticketDraws}).bind(10, joinSkills(team));
     o.step();
     Statement d(m_db, "DELETE FROM pet_card WHERE player = ?1");
     d.bind(1, playerId).step();
     for (const PetCard& k : p.cards) {
-        Statement c(m_db,
-                    "INSERT INTO pet_card (pet_id, player, data_id, ambit, ambit_exp, location, team, skills)"
-                    " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
+        Statement c(
+            m_db,
+            "INSERT INTO pet_card (pet_id, player, data_id, ambit, ambit_exp, location, team, gift_level,"
+            " gift_exp, skills) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
         c.bind(1, k.petId).bind(2, playerId).bind(3, int64_t{k.dataId}).bind(4, int64_t{k.ambit});
         c.bind(5, int64_t{k.ambitExp}).bind(6, int64_t{k.location}).bind(7, int64_t{k.team});
-        c.bind(8, joinSkills(k.skills)).step();
+        c.bind(8, int64_t{k.giftLevel}).bind(9, int64_t{k.giftExp}).bind(10, joinSkills(k.skills)).step();
     }
 }
 

@@ -23,6 +23,8 @@ struct PetCard {
     int ambitExp = 0;
     int location = 0;  // 0 none, 1 fighting, 2..7 card positions
     int team = 0;      // 0 none, 1..3
+    int giftLevel = 0;
+    int giftExp = 0;
     std::vector<int> skills;
 };
 
@@ -39,9 +41,7 @@ struct PetOwner {
     int level = 1;
     int exp = 0;
     std::string name = "Companion";
-    int power = 100;  // companion energy
-    int giftLevel = 0;
-    int giftPoints = 0;
+    int power = 100;    // companion energy
     int stage = 0;      // the expedition stage to fight next (0: the first)
     int freeDraws = 0;  // free lucky draws used
     int wheelPoints = 0;
@@ -86,6 +86,8 @@ public:
     static constexpr int kFirstMaterial = 7011;  // materials 1..9 are 7011..7019
     static constexpr int kCoolDownMs = 60000;    // between two changes of the fighting companion
     static constexpr int64_t kFirstPetId = 7000000000LL;
+    static constexpr int kFirstGift = 7051;    // gift items 7051..7056 give 10, 20, .. 60 each
+    static constexpr int kGiftLevelExp = 100;  // gift experience of one gift level
 
     // Reads the ambit rows of a content table file; false with "<file>:<line>: ..." lines.
     bool loadAmbit(const std::string& path, std::vector<std::string>& errors);

@@ -56,6 +56,8 @@ srv::AssistantPetInfo cardRecord(const PetCard& k) {
     a.ambitExp = k.ambitExp;
     a.location = static_cast<int8_t>(k.location);
     a.team = static_cast<int8_t>(k.team);
+    a.giftLevel = static_cast<int8_t>(k.giftLevel);
+    a.giftExp = k.giftExp;
     for (int s : k.skills) a.skills.push_back(srv::PetSkill{s, 0});
     return a;
 }
@@ -519,34 +521,41 @@ void DevServer::setUpPets() {
         send(*c, r);
     });
 
-    // ---- gifts: every piece raises the gift points; 100 points make a gift level
+    // ---- gifts: gift item 7050 + k gives 10 k experience; 100 make a gift level
     m_game.on<srv::U2GS_sendZORGift>([this, inWorld](srv::U2GS_sendZORGift& m) {
         Client* c = inWorld();
         if (!c) return;
-        PetOwner& o = m_pets.of(c->playerId);
+        PetCard* k = m_pets.of(c->playerId).card(m.petId);
         int result = 0;
-        if (!o.card(m.petId))
+        if (!k)
             result = -1;
         else if (m.gifts.empty())
             result = -3;
-        for (const srv::itemInfo& g : m.gifts)
+        for (const srv::itemInfo& g : m.gifts) {
+            const int kind = g.itemDataId - PetBook::kFirstGift;
+            if (result == 0 && (kind < 0 || kind > 5)) result = -4;
             if (result == 0 && (g.count <= 0 || m_items.count(c->playerId, g.itemDataId) < g.count))
                 result = -3;
-        int gained = 0;
+        }
+        int gained = 0, levels = 0;
         if (result == 0) {
             for (const srv::itemInfo& g : m.gifts) {
                 sendBagChanges(*c, m_items.take(c->playerId, g.itemDataId, g.count));
-                gained += 10 * g.count;
+                gained += 10 * (g.itemDataId - PetBook::kFirstGift + 1) * g.count;
             }
-            o.giftPoints += gained;
-            const int before = o.giftLevel;
-            o.giftLevel += o.giftPoints / 100;
-            o.giftPoints %= 100;
+            k->giftExp += gained;
+            levels = k->giftExp / PetBook::kGiftLevelExp;
+            k->giftLevel += levels;
+            k->giftExp %= PetBook::kGiftLevelExp;
             m_pets.save(c->playerId);
-            gained = o.giftLevel > before ? o.giftLevel : 0;
+            send(*c, cardRecord(*k));
+            log("game: client %d: \"%s\" gives companion %d %d gift experience: level %d", c->serial,
+                c->name.c_str(), k->dataId, gained, k->giftLevel);
         }
-        send(*c, srv::GS2U_sendZORGiftReult{static_cast<int8_t>(result), static_cast<int16_t>(gained),
-                                            o.giftPoints});
+        // The new gift level when one was reached, else 0; then the experience given.
+        const int reached = levels > 0 ? k->giftLevel : 0;
+        send(*c,
+             srv::GS2U_sendZORGiftReult{static_cast<int8_t>(result), static_cast<int16_t>(reached), gained});
     });
 
     // ---- treasure hunts
