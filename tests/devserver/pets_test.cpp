@@ -498,3 +498,35 @@ TEST_F(PetsTest, AnExpeditionStageGoesFromReadyToTheAwardAndBack) {
 
 }  // namespace
 }  // namespace devtest
+
+namespace devtest {
+namespace {
+
+// The sample world's own config and tables: devpet1's Pell owns three companions, the first
+// fighting, and her materials climb a step of the sample ambit table.
+class SamplePets : public PetsTest {};
+
+TEST_F(SamplePets, PellOwnsHerCompanionsAndClimbsAStep) {
+    devserver::Options o = options();
+    o.config = std::string(TOLVANE_SOURCE_DIR) + "/content/server/devserver.json";
+    o.tables = std::string(TOLVANE_SOURCE_DIR) + "/content/data/tables";
+    o.devToken = kToken;
+    ASSERT_TRUE(startServer(o));
+    const pk::PetProperty roster = enterWorld("devpet1", false);
+    ASSERT_EQ(roster.pets.size(), 3u);
+    EXPECT_EQ(roster.pets[0].petDataId, 101);
+    EXPECT_EQ(roster.pets[0].location, 1);
+    EXPECT_EQ(roster.pets[0].ambit, 100);
+    pk::U2GS_petBreak b;
+    b.petId = roster.pets[0].petId;
+    b.itemId = 7011;
+    b.itemCount = 10;
+    gs->send(b);
+    EXPECT_EQ(card().ambit, 101);
+    pk::GS2U_petBreakReslut r;
+    ASSERT_TRUE(gs->receive(r));
+    EXPECT_EQ(r.result, 1);
+}
+
+}  // namespace
+}  // namespace devtest
