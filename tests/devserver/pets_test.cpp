@@ -325,6 +325,38 @@ TEST_F(PetsTest, GiftsRaiseTheCardsGiftLevel) {
     EXPECT_EQ(r.amount, 60);
 }
 
+TEST_F(PetsTest, ARenameChecksTheNameAndTheAIStateCycles) {
+    ASSERT_TRUE(start());
+    const pk::PetProperty roster = enterWorld("petname");
+    const int64_t pet = petOf(roster, kFirst);
+    struct Case {
+        int64_t pet;
+        std::string name;
+        int result;
+    } const cases[] = {{99, "Rufus", -5},       {pet, "", -1},        {pet, std::string(19, 'a'), -2},
+                       {pet, "<C=255>Red", -3}, {pet, "Bad\x01", -3}, {pet, "Rufus", 1}};
+    for (const Case& k : cases) {
+        gs->send(pk::PetChangeName{k.pet, k.name});
+        if (k.result == 1) {
+            pk::PetChangeName shown;
+            ASSERT_TRUE(gs->receive(shown));
+            EXPECT_EQ(shown.petId, pet);
+            EXPECT_EQ(shown.name, "Rufus");
+        }
+        pk::PetChangeName_Result r;
+        ASSERT_TRUE(gs->receive(r));
+        EXPECT_EQ(r.result, k.result) << k.name;
+    }
+    gs->send(pk::ChangePetAIState{3});
+    pk::ChangePetAIState ai;
+    ASSERT_TRUE(gs->receive(ai));
+    EXPECT_EQ(ai.aiState, 3);
+    // Out of range: dropped; the next answer is the roster's query.
+    gs->send(pk::ChangePetAIState{9});
+    gs->send(pk::U2GS_QueryPetProperty{});
+    EXPECT_EQ(gs->nextId(), pk::GS2U_PetPropertyResult::kId);
+}
+
 TEST_F(PetsTest, TheWheelStopsOnTheServersCellAndTakesATicket) {
     ASSERT_TRUE(start());
     enterWorld("petsix");

@@ -46,6 +46,8 @@ struct PetOwner {
     int freeDraws = 0;  // free lucky draws used
     int wheelPoints = 0;
     int ticketDraws = 0;  // wheel draws paid with a ticket
+    int aiState = 1;      // 1..3
+    bool autoComeback = true;
     std::vector<PetCard> cards;
     std::vector<std::pair<int, int>> pveTeam;  // data id, slot
     // Kept while the server runs.

@@ -67,10 +67,10 @@ srv::UpdatePetProerty sharedRecord(const PetOwner& o) {
     u.level = o.level;
     u.name = o.name;
     u.exp = o.exp;
-    u.aiState = 1;
+    u.aiState = static_cast<int8_t>(o.aiState);
     u.life = u.maxLife = petLife(o);
     u.love = 100;
-    u.autoComeback = 1;
+    u.autoComeback = static_cast<int8_t>(o.autoComeback ? 1 : 0);
     return u;
 }
 
@@ -383,7 +383,67 @@ void DevServer::setUpPets() {
         send(*c, r);
     });
 
+    // The companion's AI state, its return mode and its name.
+    m_game.on<srv::ChangePetAIState>([this, inWorld](srv::ChangePetAIState& m) {
+        Client* c = inWorld();
+        if (!c) return;
+        if (m.aiState < 1 || m.aiState > 3) {
+            m_refused = true;
+            return log("game: client %d: companion AI state %d dropped", c->serial,
+                       static_cast<int>(m.aiState));
+        }
+        m_pets.of(c->playerId).aiState = m.aiState;
+        m_pets.save(c->playerId);
+        send(*c, srv::ChangePetAIState{m.aiState});
+    });
+    m_game.on<srv::ChangePetComebackModel>([this, inWorld](srv::ChangePetComebackModel& m) {
+        Client* c = inWorld();
+        if (!c) return;
+        PetOwner& o = m_pets.of(c->playerId);
+        o.autoComeback = m.autoComeback != 0;
+        m_pets.save(c->playerId);
+        send(*c, srv::ChangePetComebackModel{m.petId, static_cast<int8_t>(o.autoComeback ? 1 : 0)});
+    });
+    m_game.on<srv::PetComeBackByHand>([this, inWorld](srv::PetComeBackByHand& m) {
+        Client* c = inWorld();
+        if (!c) return;
+        const PetCard* k = m_pets.of(c->playerId).at(1);
+        const bool out = k && k->petId == m.petId;
+        // The companion comes back to its master's side.
+        if (out) sendPetActor(*c, true);
+        send(*c, srv::PetComeBackByHandResult{m.petId, static_cast<int8_t>(out ? 1 : -1)});
+    });
+    m_game.on<srv::PetChangeName>([this, inWorld](srv::PetChangeName& m) {
+        Client* c = inWorld();
+        if (!c) return;
+        PetOwner& o = m_pets.of(c->playerId);
+        int result = 1;
+        if (!o.card(m.petId))
+            result = -5;
+        else if (m.name.empty())
+            result = -1;
+        else if (m.name.size() > 18)
+            result = -2;
+        else if (hasControlBytes(m.name) || m.name.find_first_of("<>/\\%") != std::string::npos)
+            result = -3;
+        if (result == 1) {
+            o.name = m.name;
+            m_pets.save(c->playerId);
+            // The name shows over the companion for everyone on the map.
+            if (const PetCard* k = o.at(1)) {
+                send(*c, srv::PetChangeName{k->petId, o.name});
+                for (Client* n : neighbours(*c)) send(*n, srv::PetChangeName{k->petId, o.name});
+            }
+        }
+        log("game: client %d: \"%s\" renames its companion: %d", c->serial, c->name.c_str(), result);
+        send(*c,
+             srv::PetChangeName_Result{static_cast<int8_t>(result), result == 1 ? o.name : std::string()});
+    });
+
     // ---- the shop's lucky draws
+    m_game.on<srv::U2GS_OpenLuckyDraw>([this, inWorld](srv::U2GS_OpenLuckyDraw&) {
+        if (Client* c = inWorld()) sendLuckyDraw(*c);
+    });
     m_game.on<srv::U2GS_refreshLuckyDraw>([this, inWorld](srv::U2GS_refreshLuckyDraw&) {
         if (Client* c = inWorld()) sendLuckyDraw(*c);
     });
