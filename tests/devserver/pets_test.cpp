@@ -101,6 +101,8 @@ TEST_F(PetsTest, ANewHeroOwnsItsStartingCompanionsAndTheFirstFightsBesideIt) {
     EXPECT_EQ(roster.pets[0].ambit, 100);
     EXPECT_EQ(roster.pets[1].petDataId, kSecond);
     EXPECT_EQ(roster.pets[1].location, 0);
+    EXPECT_EQ(roster.pets[0].team, 1);
+    EXPECT_EQ(roster.pets[1].team, 1);
     EXPECT_GT(roster.petPower, 0);
     pk::LookInfoPetList actors;
     ASSERT_TRUE(gs->receive(actors));
@@ -420,11 +422,11 @@ TEST_F(PetsTest, ATeamHuntsUntilItsEndAndBringsItsRewards) {
     ASSERT_TRUE(start());
     enterWorld("peteight");
     pk::U2GS_StartTreasure hunt;
-    hunt.team = 1;
+    hunt.team = 2;
     hunt.mapId = 21;
     hunt.exploreCount = 1;
     pk::GS2U_StartTreasureResult started;
-    gs->send(hunt);  // no team yet
+    gs->send(hunt);  // team 2 has no companions
     ASSERT_TRUE(gs->receive(started));
     EXPECT_EQ(started.result, -1);
 
@@ -432,7 +434,7 @@ TEST_F(PetsTest, ATeamHuntsUntilItsEndAndBringsItsRewards) {
         int team;
         std::vector<int32_t> ids;
         int result;
-    } const teams[] = {{4, {kFirst}, -1}, {1, {kFirst, 77}, -2}, {1, {kFirst, kSecond}, 0}};
+    } const teams[] = {{4, {kFirst}, -1}, {2, {kFirst, 77}, -2}, {2, {kFirst, kSecond}, 0}};
     for (const Case& k : teams) {
         pk::U2GS_SetPetTeam set;
         set.team = static_cast<int8_t>(k.team);
@@ -442,7 +444,9 @@ TEST_F(PetsTest, ATeamHuntsUntilItsEndAndBringsItsRewards) {
         ASSERT_TRUE(gs->receive(r));
         EXPECT_EQ(r.result, k.result) << k.team;
         ASSERT_EQ(r.teams.size(), 3u);
-        EXPECT_EQ(r.teams[0].petIds.size(), k.result == 0 ? 2u : 0u);
+        // The starting companions make team 1; a card moves to the team it is put in.
+        EXPECT_EQ(r.teams[0].petIds.size(), k.result == 0 ? 0u : 2u);
+        EXPECT_EQ(r.teams[1].petIds.size(), k.result == 0 ? 2u : 0u);
     }
 
     gs->send(hunt);
@@ -485,6 +489,7 @@ TEST_F(PetsTest, AnExpeditionStageGoesFromReadyToTheAwardAndBack) {
     ASSERT_TRUE(gs->receive(ui));
     EXPECT_EQ(ui.stageId, 3500);
     EXPECT_EQ(ui.pets.size(), 2u);
+    EXPECT_EQ(ui.pveTeam.size(), 2u);  // the starting companions
 
     pk::U2GS_PveExpedition enter;
     enter.operation = 1;

@@ -156,8 +156,15 @@ void DevServer::sendPets(Client& c) {
         std::vector<int> start = m_world.startPets;
         for (const PresetCharacter& p : m_world.presets)
             if (p.name == c.name && !p.pets.empty()) start = p.pets;
+        // They make team 1 and the expedition's stage team, so hunts and stages can start at once.
         for (int data : start)
-            if (PetCard* k = m_pets.add(c.playerId, data)) k->location = o.cards.size() == 1 ? 1 : 0;
+            if (PetCard* k = m_pets.add(c.playerId, data)) {
+                k->location = o.cards.size() == 1 ? 1 : 0;
+                if (o.cards.size() <= 5) {
+                    k->team = 1;
+                    o.pveTeam.emplace_back(data, static_cast<int>(o.cards.size()));
+                }
+            }
         o.name = "Companion";
         m_pets.save(c.playerId);
     }
