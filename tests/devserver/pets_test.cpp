@@ -554,6 +554,12 @@ TEST_F(SamplePets, PellOwnsHerCompanionsAndClimbsAStep) {
     EXPECT_EQ(roster.pets[0].petDataId, 101);
     EXPECT_EQ(roster.pets[0].location, 1);
     EXPECT_EQ(roster.pets[0].ambit, 100);
+    // The companion goes by its own name until it is renamed.
+    EXPECT_EQ(roster.name, "Fennick");
+    pk::LookInfoPetList actors;
+    ASSERT_TRUE(gs->receive(actors));
+    ASSERT_EQ(actors.pets.size(), 1u);
+    EXPECT_EQ(actors.pets[0].name, "Fennick");
     pk::U2GS_petBreak b;
     b.petId = roster.pets[0].petId;
     b.itemId = 7011;

@@ -345,6 +345,11 @@ bool DevServer::start() {
         if (!m_pets.loadAmbit(m_options.tables + "/petambit.json", bad))
             for (const auto& e : bad) log("%s", e.c_str());
     }
+    if (!m_options.tables.empty() && std::filesystem::exists(m_options.tables + "/petinitial.json")) {
+        std::vector<std::string> bad;
+        if (!m_pets.loadNames(m_options.tables + "/petinitial.json", bad))
+            for (const auto& e : bad) log("%s", e.c_str());
+    }
     m_quests.useItems(&m_items);
     m_upgrade.useItems(&m_items);
     m_items.setStartMoney(m_world.startMoney);

@@ -46,6 +46,22 @@ bool PetBook::loadAmbit(const std::string& path, std::vector<std::string>& error
     return true;
 }
 
+bool PetBook::loadNames(const std::string& path, std::vector<std::string>& errors) {
+    std::vector<std::map<std::string, Json::Value>> rows;
+    if (!readTable(path, "petinitial", rows, errors)) return false;
+    for (const auto& r : rows) {
+        auto name = r.find("petName");
+        if (name != r.end() && name->second.isString()) m_names[intOf(r, "petID")] = name->second.asString();
+    }
+    return true;
+}
+
+std::string PetBook::nameOf(const PetOwner& o, int dataId) const {
+    if (!o.name.empty()) return o.name;
+    auto it = m_names.find(dataId);
+    return it == m_names.end() ? "Companion" : it->second;
+}
+
 const AmbitRow* PetBook::ambit(int dataId, int level) const {
     auto it = m_ambit.find({dataId, level});
     return it == m_ambit.end() ? nullptr : &it->second;

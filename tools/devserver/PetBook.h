@@ -40,7 +40,7 @@ struct PetHunt {
 struct PetOwner {
     int level = 1;
     int exp = 0;
-    std::string name = "Companion";
+    std::string name;   // empty until the player renames the companion
     int power = 100;    // companion energy
     int stage = 0;      // the expedition stage to fight next (0: the first)
     int freeDraws = 0;  // free lucky draws used
@@ -99,6 +99,10 @@ public:
     // The first row of the companion (its starting ambit level), or null.
     const AmbitRow* firstAmbit(int dataId) const;
     bool hasAmbit() const { return !m_ambit.empty(); }
+    // Reads the companions' names ("petinitial"); false with "<file>:<line>: ..." lines.
+    bool loadNames(const std::string& path, std::vector<std::string>& errors);
+    // The name over a companion: the owner's own once renamed, else the companion's.
+    std::string nameOf(const PetOwner& o, int dataId) const;
 
     bool attach(sqlite3* db);
     // The owner record; `known` tells whether it existed (in this run or the database).
@@ -116,6 +120,7 @@ public:
 
 private:
     std::map<std::pair<int, int>, AmbitRow> m_ambit;
+    std::map<int, std::string> m_names;
     std::map<int64_t, PetOwner> m_owners;
     sqlite3* m_db = nullptr;
     int64_t m_nextId = kFirstPetId;

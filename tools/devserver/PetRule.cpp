@@ -62,10 +62,10 @@ srv::AssistantPetInfo cardRecord(const PetCard& k) {
     return a;
 }
 
-srv::UpdatePetProerty sharedRecord(const PetOwner& o) {
+srv::UpdatePetProerty sharedRecord(const PetOwner& o, std::string name) {
     srv::UpdatePetProerty u;
     u.level = o.level;
-    u.name = o.name;
+    u.name = std::move(name);
     u.exp = o.exp;
     u.aiState = static_cast<int8_t>(o.aiState);
     u.life = u.maxLife = petLife(o);
@@ -120,7 +120,7 @@ void DevServer::sendPetActor(Client& c, bool toNeighbours) {
     p.petId = k->petId;
     p.masterId = c.playerId;
     p.petDataId = static_cast<int16_t>(k->dataId);
-    p.name = o.name;
+    p.name = m_pets.nameOf(o, k->dataId);
     p.life = p.lifeMax = petLife(o);
     p.lifePercent = 100;
     p.level = static_cast<int16_t>(o.level);
@@ -165,13 +165,16 @@ void DevServer::sendPets(Client& c) {
                     o.pveTeam.emplace_back(data, static_cast<int>(o.cards.size()));
                 }
             }
-        o.name = "Companion";
         m_pets.save(c.playerId);
     }
     o.hunts.erase(std::remove_if(o.hunts.begin(), o.hunts.end(), [](const PetHunt& h) { return h.taken; }),
                   o.hunts.end());
     srv::PetProperty all;
-    const srv::UpdatePetProerty shared = sharedRecord(o);
+    const PetCard* fighting = o.at(1);
+    const srv::UpdatePetProerty shared =
+        sharedRecord(o, m_pets.nameOf(o, fighting          ? fighting->dataId
+                                         : o.cards.empty() ? 0
+                                                           : o.cards[0].dataId));
     all.level = shared.level;
     all.name = shared.name;
     all.exp = shared.exp;
@@ -345,7 +348,7 @@ void DevServer::setUpPets() {
                 }
                 m_pets.save(c->playerId);
                 send(*c, cardRecord(*k));
-                send(*c, sharedRecord(o));
+                send(*c, sharedRecord(o, m_pets.nameOf(o, k->dataId)));
                 if (k->location == 1 && k->ambit / 100 != before / 100)
                     send(*c, srv::GS2U_BroadCastPetAmbit{k->petId, static_cast<int16_t>(k->ambit)});
             }
@@ -758,7 +761,7 @@ void DevServer::setUpPets() {
             p.petId = k->petId + kTeamActorOffset;
             p.masterId = c->playerId;
             p.petDataId = static_cast<int16_t>(data);
-            p.name = o.name;
+            p.name = m_pets.nameOf(o, data);
             p.life = p.lifeMax = petLife(o);
             p.lifePercent = 100;
             p.level = static_cast<int16_t>(o.level);
