@@ -359,6 +359,31 @@ TEST_F(PetsTest, ARenameChecksTheNameAndTheAIStateCycles) {
     EXPECT_EQ(gs->nextId(), pk::GS2U_PetPropertyResult::kId);
 }
 
+TEST_F(PetsTest, APositionRisesWithCrystalsUpToItsTopLevel) {
+    ASSERT_TRUE(start());
+    enterWorld("petplace");
+    gs->send(pk::U2GS_OpenPetLocation{});
+    pk::GS2U_PetLocationInfo info;
+    ASSERT_TRUE(gs->receive(info));
+    ASSERT_EQ(info.locations.size(), 6u);
+    EXPECT_EQ(info.locations[0].location, 2);
+    EXPECT_EQ(info.locations[0].level, 0);
+    // One crystal in the bag: level 1 takes it; level 2 would take two.
+    struct Case {
+        int location, result;
+    } const cases[] = {{1, -1}, {8, -1}, {2, 1}, {2, -3}};
+    for (const Case& k : cases) {
+        gs->send(pk::U2GS_UpPetLocation{k.location});
+        pk::GS2U_UpPetLocalTips r;
+        ASSERT_TRUE(gs->receive(r));
+        EXPECT_EQ(r.result, k.result) << k.location;
+        if (k.result == 1) {
+            ASSERT_TRUE(gs->receive(info));
+            EXPECT_EQ(info.locations[0].level, 1);
+        }
+    }
+}
+
 TEST_F(PetsTest, TheWheelStopsOnTheServersCellAndTakesATicket) {
     ASSERT_TRUE(start());
     enterWorld("petsix");
@@ -527,6 +552,9 @@ TEST_F(PetsTest, AnExpeditionStageGoesFromReadyToTheAwardAndBack) {
     ASSERT_TRUE(gs->receive(ui));
     EXPECT_EQ(ui.stageId, 3501);
     EXPECT_EQ(ui.pveTeam.size(), 2u);
+    gs->send(pk::U2GS_ResetExpedition{});
+    ASSERT_TRUE(gs->receive(ui));
+    EXPECT_EQ(ui.stageId, 3500);
     // Off a stage map the start is ignored; the next answer is the one to the next request.
     gs->send(pk::U2GS_expeditionStart{});
     gs->send(pk::U2GS_ExpeditionUi{});

@@ -104,7 +104,8 @@ bool PetBook::attach(sqlite3* db) {
                  "CREATE TABLE IF NOT EXISTS pet_owner (player INTEGER PRIMARY KEY, level INTEGER NOT NULL,"
                  " exp INTEGER NOT NULL, name TEXT NOT NULL, power INTEGER NOT NULL, stage INTEGER NOT NULL,"
                  " free_draws INTEGER NOT NULL,"
-                 " wheel_points INTEGER NOT NULL, ticket_draws INTEGER NOT NULL, pve_team TEXT NOT NULL);"
+                 " wheel_points INTEGER NOT NULL, ticket_draws INTEGER NOT NULL, pve_team TEXT NOT NULL,"
+                 " positions TEXT NOT NULL);"
                  "CREATE TABLE IF NOT EXISTS pet_card (pet_id INTEGER PRIMARY KEY, player INTEGER NOT NULL,"
                  " data_id INTEGER NOT NULL, ambit INTEGER NOT NULL, ambit_exp INTEGER NOT NULL,"
                  " location INTEGER NOT NULL, team INTEGER NOT NULL, gift_level INTEGER NOT NULL,"
@@ -112,8 +113,8 @@ bool PetBook::attach(sqlite3* db) {
         return false;
     Statement o(
         db,
-        "SELECT player, level, exp, name, power, stage, free_draws, wheel_points, ticket_draws, pve_team"
-        " FROM pet_owner");
+        "SELECT player, level, exp, name, power, stage, free_draws, wheel_points, ticket_draws, pve_team,"
+        " positions FROM pet_owner");
     while (o.step() == SQLITE_ROW) {
         PetOwner& p = m_owners[o.integer(0)];
         p.level = static_cast<int>(o.integer(1));
@@ -126,6 +127,9 @@ bool PetBook::attach(sqlite3* db) {
         p.ticketDraws = static_cast<int>(o.integer(8));
         // The team as data id * 10 + slot.
         for (int v : splitSkills(o.text(9))) p.pveTeam.emplace_back(v / 10, v % 10);
+        // The position levels as position * 10 + level.
+        for (int v : splitSkills(o.text(10)))
+            if (v / 10 >= 2 && v / 10 <= 7) p.positionLevel[v / 10] = std::min(v % 10, kPositionTop);
     }
     Statement c(
         db,
@@ -180,10 +184,14 @@ void PetBook::save(int64_t playerId) {
     Statement o(
         m_db,
         "INSERT OR REPLACE INTO pet_owner (player, level, exp, name, power, stage, free_draws, wheel_points,"
-        " ticket_draws, pve_team) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
+        " ticket_draws, pve_team, positions) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)");
     o.bind(1, playerId).bind(2, int64_t{p.level}).bind(3, int64_t{p.exp}).bind(4, p.name);
     o.bind(5, int64_t{p.power}).bind(6, int64_t{p.stage}).bind(7, int64_t{p.freeDraws});
+    std::vector<int> positions;
+    for (int l = 2; l <= 7; ++l)
+        if (p.positionLevel[l] > 0) positions.push_back(l * 10 + p.positionLevel[l]);
     o.bind(8, int64_t{p.wheelPoints}).bind(9, int64_t{p.ticketDraws}).bind(10, joinSkills(team));
+    o.bind(11, joinSkills(positions));
     o.step();
     Statement d(m_db, "DELETE FROM pet_card WHERE player = ?1");
     d.bind(1, playerId).step();

@@ -50,6 +50,7 @@ struct PetOwner {
     bool autoComeback = true;
     std::vector<PetCard> cards;
     std::vector<std::pair<int, int>> pveTeam;  // data id, slot
+    int positionLevel[8] = {};                 // card positions 2..7
     // Kept while the server runs.
     int64_t changedAtMs = 0;  // the fighting companion last changed (0: never)
     std::vector<PetHunt> hunts;
@@ -88,8 +89,10 @@ public:
     static constexpr int kFirstMaterial = 7011;  // materials 1..9 are 7011..7019
     static constexpr int kCoolDownMs = 60000;    // between two changes of the fighting companion
     static constexpr int64_t kFirstPetId = 7000000000LL;
-    static constexpr int kFirstGift = 7051;    // gift items 7051..7056 give 10, 20, .. 60 each
-    static constexpr int kGiftLevelExp = 100;  // gift experience of one gift level
+    static constexpr int kFirstGift = 7051;     // gift items 7051..7056 give 10, 20, .. 60 each
+    static constexpr int kGiftLevelExp = 100;   // gift experience of one gift level
+    static constexpr int kPositionItem = 7020;  // a position's next level takes its level + 1 of these
+    static constexpr int kPositionTop = 2;
 
     // Reads the ambit rows of a content table file; false with "<file>:<line>: ..." lines.
     bool loadAmbit(const std::string& path, std::vector<std::string>& errors);

@@ -711,6 +711,42 @@ void DevServer::setUpPets() {
         send(*c, srv::GS2U_giveupPetTreasureResult{static_cast<int8_t>(h ? 0 : -1)});
     });
 
+    // ---- card position levels: the next level of position 2..7 takes its level + 1 crystals
+    auto sendPositions = [this](Client& c) {
+        const PetOwner& o = m_pets.of(c.playerId);
+        srv::GS2U_PetLocationInfo r;
+        for (int l = 2; l <= 7; ++l) r.locations.push_back(srv::petLocationInfo{l, o.positionLevel[l]});
+        send(c, r);
+    };
+    m_game.on<srv::U2GS_OpenPetLocation>([inWorld, sendPositions](srv::U2GS_OpenPetLocation&) {
+        if (Client* c = inWorld()) sendPositions(*c);
+    });
+    m_game.on<srv::U2GS_UpPetLocation>([this, inWorld, sendPositions](srv::U2GS_UpPetLocation& m) {
+        Client* c = inWorld();
+        if (!c) return;
+        PetOwner& o = m_pets.of(c->playerId);
+        int result = 1;
+        if (m.location < 2 || m.location > 7)
+            result = -1;
+        else if (o.positionLevel[m.location] >= PetBook::kPositionTop)
+            result = -2;
+        else if (m_items.count(c->playerId, PetBook::kPositionItem) < o.positionLevel[m.location] + 1)
+            result = -3;
+        if (result == 1) {
+            sendBagChanges(
+                *c, m_items.take(c->playerId, PetBook::kPositionItem, o.positionLevel[m.location] + 1));
+            ++o.positionLevel[m.location];
+            m_pets.save(c->playerId);
+        }
+        send(*c, srv::GS2U_UpPetLocalTips{result});
+        if (result == 1) sendPositions(*c);
+    });
+
+    // ---- personality dungeons: none passed yet
+    m_game.on<srv::U2GS_RequestCharacterMap>([this, inWorld](srv::U2GS_RequestCharacterMap&) {
+        if (Client* c = inWorld()) send(*c, srv::GS2U_PlayerAcrossMapIds{});
+    });
+
     // ---- the expedition
     m_game.on<srv::U2GS_ExpeditionUi>([this, inWorld](srv::U2GS_ExpeditionUi&) {
         Client* c = inWorld();
@@ -718,6 +754,19 @@ void DevServer::setUpPets() {
         PetOwner& o = m_pets.of(c->playerId);
         srv::GS2U_ExpeditionUi r;
         r.stageId = kExpeditionFirstMap + std::min(o.stage, kExpeditionStages - 1);
+        for (const PetCard& k : o.cards) r.pets.push_back(srv::petData{k.dataId, 100});
+        for (const auto& [data, slot] : o.pveTeam) r.pveTeam.push_back(srv::teamPetData{data, slot});
+        send(*c, r);
+    });
+    m_game.on<srv::U2GS_ResetExpedition>([this, inWorld](srv::U2GS_ResetExpedition&) {
+        Client* c = inWorld();
+        if (!c) return;
+        PetOwner& o = m_pets.of(c->playerId);
+        o.stage = 0;
+        m_pets.save(c->playerId);
+        send(*c, srv::GS2U_expeditionOperResult{0});
+        srv::GS2U_ExpeditionUi r;
+        r.stageId = kExpeditionFirstMap;
         for (const PetCard& k : o.cards) r.pets.push_back(srv::petData{k.dataId, 100});
         for (const auto& [data, slot] : o.pveTeam) r.pveTeam.push_back(srv::teamPetData{data, slot});
         send(*c, r);
