@@ -51,7 +51,9 @@ protected:
         devserver::Options o = options();
         o.tables = m_dir.file("tables");
         o.petCoolDownMs = coolDownMs;
-        o.petHuntSeconds = 1;
+        // Whole seconds on the hunt clock: two of them always outlast the steps before the
+        // first collect, whichever moment of a second the hunt starts at.
+        o.petHuntSeconds = 2;
         return startServer(o);
     }
     // Logs in and enters with a new character (or the account's existing one) and reads the
@@ -490,7 +492,7 @@ TEST_F(PetsTest, ATeamHuntsUntilItsEndAndBringsItsRewards) {
     ASSERT_TRUE(gs->receive(got));
     EXPECT_EQ(got.result, -2);
 
-    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    std::this_thread::sleep_for(std::chrono::milliseconds(2200));
     gs->send(pk::U2GS_updateTreasureProces{21});
     ASSERT_TRUE(gs->receive(record));
     EXPECT_EQ(record.state, 1);
@@ -555,6 +557,35 @@ TEST_F(PetsTest, AnExpeditionStageGoesFromReadyToTheAwardAndBack) {
     gs->send(pk::U2GS_ResetExpedition{});
     ASSERT_TRUE(gs->receive(ui));
     EXPECT_EQ(ui.stageId, 3500);
+
+    // A matched fight: the wild pack (power 200) against both cards (100 + 100) is won; an
+    // unknown opponent is refused.
+    gs->send(pk::U2GS_expeditionMatch{{pk::teamPetData{kFirst, 1}, pk::teamPetData{kSecond, 2}}});
+    pk::GS2U_expeditionMatchUI match;
+    ASSERT_TRUE(gs->receive(match));
+    ASSERT_FALSE(match.opponents.empty());
+    EXPECT_EQ(match.opponents.back().name, "Wild Pack");
+    EXPECT_EQ(match.team.size(), 2u);
+    pk::U2GS_PvpExpedition duel;
+    duel.operation = 1;
+    duel.targetId = 999;
+    duel.team = match.team;
+    gs->send(duel);
+    ASSERT_TRUE(gs->receive(oper));
+    EXPECT_EQ(oper.result, -4);
+    duel.targetId = match.opponents.back().playerId;
+    gs->send(duel);
+    ASSERT_TRUE(gs->receive(map));
+    EXPECT_EQ(map.mapDataId, 3700);
+    ASSERT_TRUE(gs->receive(ready));
+    gs->send(pk::U2GS_expeditionStart{});
+    ASSERT_TRUE(gs->receive(award));
+    EXPECT_EQ(award.result, 1);
+    gs->send(pk::U2GS_LeaveCopyMap{0});
+    ASSERT_TRUE(gs->receive(map));
+    EXPECT_EQ(map.mapDataId, 1);
+    gs->send(pk::U2GS_ExpeditionUi{});
+    ASSERT_TRUE(gs->receive(ui));
     // Off a stage map the start is ignored; the next answer is the one to the next request.
     gs->send(pk::U2GS_expeditionStart{});
     gs->send(pk::U2GS_ExpeditionUi{});

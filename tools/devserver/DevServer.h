@@ -271,6 +271,9 @@ private:
     bool changeFighting(Client& c, PetCard& card, int location, int& result, bool outFight);
     // The others on c's map see c and its companion go.
     void leaveMapView(Client& c);
+    // The matched fights' opponents of a player: other owners of companions and the wild pack,
+    // each with its power.
+    std::vector<std::pair<int64_t, int>> opponentsOf(int64_t playerId);
     template <class R>
     void send(Client& c, const R& record) {
         if (!c.writer.addRecord(record, c.out))

@@ -206,6 +206,17 @@ void PetBook::save(int64_t playerId) {
     }
 }
 
+std::vector<std::pair<int64_t, int>> PetBook::teamPowers() const {
+    std::vector<std::pair<int64_t, int>> out;
+    for (const auto& [id, o] : m_owners) {
+        if (o.cards.empty()) continue;
+        int power = 0;
+        for (const PetCard& k : o.cards) power += k.ambit;
+        out.emplace_back(id, power);
+    }
+    return out;
+}
+
 void PetBook::forget(int64_t playerId) {
     m_owners.erase(playerId);
     if (!m_db) return;

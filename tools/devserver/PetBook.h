@@ -54,7 +54,10 @@ struct PetOwner {
     // Kept while the server runs.
     int64_t changedAtMs = 0;  // the fighting companion last changed (0: never)
     std::vector<PetHunt> hunts;
-    int expeditionMap = 0;  // the stage map the hero fights on, 0 when none
+    int expeditionMap = 0;                     // the stage map the hero fights on, 0 when none
+    std::vector<std::pair<int, int>> pvpTeam;  // the matched fights' team
+    int64_t opponent = 0;                      // of the matched fight under way
+    int opponentPower = 0;
     int returnMap = 0, returnX = 0, returnY = 0;
     PetCard* card(int64_t petId);
     PetCard* byData(int dataId);
@@ -115,6 +118,8 @@ public:
     PetCard* add(int64_t playerId, int dataId);
     void save(int64_t playerId);
     void forget(int64_t playerId);
+    // Every owner's id with its cards' ambit levels added up, in id order.
+    std::vector<std::pair<int64_t, int>> teamPowers() const;
 
     // Levels up (a material and its count) or breaks through (the break item); the items and
     // money the step costs go into `items` and `money` for the caller to take.

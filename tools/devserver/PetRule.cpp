@@ -24,6 +24,9 @@ constexpr int kTicketDrawLimit = 10;  // wheel draws a ticket pays for
 constexpr int kHuntEnergy = 10;       // companion energy per exploration
 constexpr int kExpeditionFirstMap = 3500;
 constexpr int kExpeditionStages = 3;
+constexpr int kMatchMap = 3700;   // the map of matched fights
+constexpr int64_t kWildPack = 1;  // the monster team every matching offers
+constexpr int kWildPackPower = 200;
 constexpr int64_t kClockOffset = 28800;            // the hunt clock runs 8 hours ahead of UTC
 constexpr int64_t kTeamActorOffset = 100000000LL;  // expedition fighters' actor ids
 
@@ -139,6 +142,14 @@ void DevServer::sendPetActor(Client& c, bool toNeighbours) {
 void DevServer::takePetActor(Client& c, int64_t petId) {
     send(c, srv::PetTakeBack{petId});
     for (Client* n : neighbours(c)) send(*n, srv::PetTakeBack{petId});
+}
+
+std::vector<std::pair<int64_t, int>> DevServer::opponentsOf(int64_t playerId) {
+    std::vector<std::pair<int64_t, int>> out;
+    for (const auto& [id, power] : m_pets.teamPowers())
+        if (id != playerId && out.size() < 5) out.emplace_back(id, power);
+    out.emplace_back(kWildPack, kWildPackPower);
+    return out;
 }
 
 void DevServer::leaveMapView(Client& c) {
@@ -756,6 +767,7 @@ void DevServer::setUpPets() {
         r.stageId = kExpeditionFirstMap + std::min(o.stage, kExpeditionStages - 1);
         for (const PetCard& k : o.cards) r.pets.push_back(srv::petData{k.dataId, 100});
         for (const auto& [data, slot] : o.pveTeam) r.pveTeam.push_back(srv::teamPetData{data, slot});
+        for (const auto& [data, slot] : o.pvpTeam) r.pvpTeam.push_back(srv::teamPetData{data, slot});
         send(*c, r);
     });
     m_game.on<srv::U2GS_ResetExpedition>([this, inWorld](srv::U2GS_ResetExpedition&) {
@@ -769,46 +781,33 @@ void DevServer::setUpPets() {
         r.stageId = kExpeditionFirstMap;
         for (const PetCard& k : o.cards) r.pets.push_back(srv::petData{k.dataId, 100});
         for (const auto& [data, slot] : o.pveTeam) r.pveTeam.push_back(srv::teamPetData{data, slot});
+        for (const auto& [data, slot] : o.pvpTeam) r.pvpTeam.push_back(srv::teamPetData{data, slot});
         send(*c, r);
     });
-    m_game.on<srv::U2GS_PveExpedition>([this, inWorld](srv::U2GS_PveExpedition& m) {
-        Client* c = inWorld();
-        if (!c) return;
-        PetOwner& o = m_pets.of(c->playerId);
-        std::vector<std::pair<int, int>> team;
-        for (const srv::teamPetData& t : m.team)
-            if (o.byData(t.petDataId) && t.slot >= 1 && t.slot <= 5) team.emplace_back(t.petDataId, t.slot);
-        if (m.operation == 2) {
-            o.pveTeam = team;
-            m_pets.save(c->playerId);
-            return send(*c, srv::GS2U_expeditionOperResult{0});
-        }
-        if (m.operation != 1) return send(*c, srv::GS2U_expeditionOperResult{-3});
-        if (team.empty()) return send(*c, srv::GS2U_expeditionOperResult{-1});
-        if (o.expeditionMap) return send(*c, srv::GS2U_expeditionOperResult{-2});
-        o.pveTeam = team;
-        m_pets.save(c->playerId);
-        o.returnMap = c->mapDataId;
-        o.returnX = c->x;
-        o.returnY = c->y;
-        o.expeditionMap = kExpeditionFirstMap + std::min(o.stage, kExpeditionStages - 1);
-        leaveMapView(*c);
-        c->mapDataId = o.expeditionMap;
-        c->x = 700;
-        c->y = 530;
+    // The hero and its fighting team go to the fight's map and wait for the start.
+    auto toFight = [this](Client& c, int mapId, const std::vector<std::pair<int, int>>& team) {
+        PetOwner& o = m_pets.of(c.playerId);
+        o.returnMap = c.mapDataId;
+        o.returnX = c.x;
+        o.returnY = c.y;
+        o.expeditionMap = mapId;
+        leaveMapView(c);
+        c.mapDataId = mapId;
+        c.x = 700;
+        c.y = 530;
         srv::ChangeMap map;
-        map.mapDataId = c->mapDataId;
-        map.mapId = c->mapDataId;
-        map.x = static_cast<int16_t>(c->x);
-        map.y = static_cast<int16_t>(c->y);
-        send(*c, map);
-        // The team stands on the stage map as the hero's fighters.
+        map.mapDataId = c.mapDataId;
+        map.mapId = c.mapDataId;
+        map.x = static_cast<int16_t>(c.x);
+        map.y = static_cast<int16_t>(c.y);
+        send(c, map);
+        // The team stands on the map as the hero's fighters.
         srv::LookInfoPetList fighters;
         for (const auto& [data, slot] : team) {
             const PetCard* k = o.byData(data);
             srv::LookInfoPet p;
             p.petId = k->petId + kTeamActorOffset;
-            p.masterId = c->playerId;
+            p.masterId = c.playerId;
             p.petDataId = static_cast<int16_t>(data);
             p.name = m_pets.nameOf(o, data);
             p.life = p.lifeMax = petLife(o);
@@ -820,10 +819,80 @@ void DevServer::setUpPets() {
             p.speed = 200;
             fighters.pets.push_back(p);
         }
-        send(*c, fighters);
-        send(*c, srv::GS2U_expeditionReady{});
-        log("game: client %d: \"%s\" enters expedition stage %d with %zu companion(s)", c->serial,
-            c->name.c_str(), o.expeditionMap, team.size());
+        send(c, fighters);
+        send(c, srv::GS2U_expeditionReady{});
+        log("game: client %d: \"%s\" enters expedition map %d with %zu companion(s)", c.serial,
+            c.name.c_str(), mapId, team.size());
+    };
+    auto ownTeam = [](PetOwner& o, const std::vector<srv::teamPetData>& wire) {
+        std::vector<std::pair<int, int>> team;
+        for (const srv::teamPetData& t : wire)
+            if (o.byData(t.petDataId) && t.slot >= 1 && t.slot <= 5 && team.size() < 5)
+                team.emplace_back(t.petDataId, t.slot);
+        return team;
+    };
+    m_game.on<srv::U2GS_PveExpedition>([this, inWorld, toFight, ownTeam](srv::U2GS_PveExpedition& m) {
+        Client* c = inWorld();
+        if (!c) return;
+        PetOwner& o = m_pets.of(c->playerId);
+        const std::vector<std::pair<int, int>> team = ownTeam(o, m.team);
+        if (m.operation == 2) {
+            o.pveTeam = team;
+            m_pets.save(c->playerId);
+            return send(*c, srv::GS2U_expeditionOperResult{0});
+        }
+        if (m.operation != 1) return send(*c, srv::GS2U_expeditionOperResult{-3});
+        if (team.empty()) return send(*c, srv::GS2U_expeditionOperResult{-1});
+        if (o.expeditionMap) return send(*c, srv::GS2U_expeditionOperResult{-2});
+        o.pveTeam = team;
+        o.opponent = 0;
+        m_pets.save(c->playerId);
+        toFight(*c, kExpeditionFirstMap + std::min(o.stage, kExpeditionStages - 1), team);
+    });
+
+    // Matched fights: the other characters that own companions, and a wild pack.
+    m_game.on<srv::U2GS_expeditionMatch>([this, inWorld, ownTeam](srv::U2GS_expeditionMatch& m) {
+        Client* c = inWorld();
+        if (!c) return;
+        PetOwner& o = m_pets.of(c->playerId);
+        if (!m.team.empty()) o.pvpTeam = ownTeam(o, m.team);
+        srv::GS2U_expeditionMatchUI r;
+        for (const auto& [id, power] : opponentsOf(c->playerId)) {
+            srv::pvpPetTeam t;
+            t.playerId = id;
+            t.combatPower = power;
+            if (id == kWildPack) {
+                t.name = "Wild Pack";
+            } else if (const auto ch = m_store.character(id)) {
+                t.name = ch->name;
+                t.job = ch->camp;
+                t.sex = ch->sex;
+            }
+            r.opponents.push_back(std::move(t));
+        }
+        for (const auto& [data, slot] : o.pvpTeam) r.team.push_back(srv::teamPetData{data, slot});
+        send(*c, r);
+    });
+    m_game.on<srv::U2GS_PvpExpedition>([this, inWorld, toFight, ownTeam](srv::U2GS_PvpExpedition& m) {
+        Client* c = inWorld();
+        if (!c) return;
+        PetOwner& o = m_pets.of(c->playerId);
+        const std::vector<std::pair<int, int>> team = ownTeam(o, m.team);
+        if (m.operation == 2) {
+            o.pvpTeam = team;
+            return send(*c, srv::GS2U_expeditionOperResult{0});
+        }
+        if (m.operation != 1) return send(*c, srv::GS2U_expeditionOperResult{-3});
+        if (team.empty()) return send(*c, srv::GS2U_expeditionOperResult{-1});
+        if (o.expeditionMap) return send(*c, srv::GS2U_expeditionOperResult{-2});
+        const auto list = opponentsOf(c->playerId);
+        const auto it =
+            std::find_if(list.begin(), list.end(), [&](const auto& e) { return e.first == m.targetId; });
+        if (it == list.end()) return send(*c, srv::GS2U_expeditionOperResult{-4});
+        o.pvpTeam = team;
+        o.opponent = it->first;
+        o.opponentPower = it->second;
+        toFight(*c, kMatchMap, team);
     });
     m_game.on<srv::U2GS_expeditionStart>([this, inWorld](srv::U2GS_expeditionStart&) {
         Client* c = inWorld();
@@ -833,25 +902,28 @@ void DevServer::setUpPets() {
             m_refused = true;
             return log("game: client %d: expedition start off a stage map ignored", c->serial);
         }
-        // The team wins when its cards' ambit levels together reach the stage's.
+        const bool matched = o.expeditionMap == kMatchMap;
+        // A stage is won when the team's ambit levels together reach 100 per stage; a matched
+        // fight when they reach the opponent's.
         int strength = 0;
-        for (const auto& [data, slot] : o.pveTeam)
+        for (const auto& [data, slot] : matched ? o.pvpTeam : o.pveTeam)
             if (const PetCard* k = o.byData(data)) strength += k->ambit;
         const int stage = o.expeditionMap - kExpeditionFirstMap;
-        const bool won = strength >= 100 * (stage + 1);
+        const bool won = matched ? strength >= o.opponentPower : strength >= 100 * (stage + 1);
         send(*c, srv::GS2U_ExpeditionResult{1, won ? 1 : 0});
+        srv::GS2U_PvpExpeditionAward award;
+        award.result = won ? 1 : 0;
         if (won) {
-            srv::GS2U_PvpExpeditionAward award;
-            award.result = 1;
             for (const auto& [item, count] : {std::pair<int, int>{7011, 5}, {7017, 1}}) {
                 sendBagChanges(*c, m_items.add(c->playerId, item, count));
                 award.awards.push_back(srv::itemInfo{item, static_cast<int16_t>(count), 0});
             }
-            send(*c, award);
-            o.stage = std::min(o.stage + 1, kExpeditionStages - 1);
+            if (!matched) o.stage = std::min(o.stage + 1, kExpeditionStages - 1);
             m_pets.save(c->playerId);
         }
-        log("game: client %d: \"%s\" fights expedition stage %d (strength %d): %s", c->serial,
+        // A stage loss shows in 1655 alone; a matched fight reports both ways.
+        if (won || matched) send(*c, award);
+        log("game: client %d: \"%s\" fights on expedition map %d (strength %d): %s", c->serial,
             c->name.c_str(), o.expeditionMap, strength, won ? "won" : "lost");
     });
     m_game.on<srv::U2GS_LeaveCopyMap>([this, inWorld](srv::U2GS_LeaveCopyMap&) {
