@@ -34,10 +34,11 @@ protected:
             [12, 100, 50, 10, 0, 0, 0, 0],
             [13, 100, 50, 10, 0, 0, 0, 0]]}]})"));
         ASSERT_TRUE(testsupport::writeFile(m_dir.file("tables/item.json"), R"({"group": "item", "tables": [
-  {"name": "item", "columns": ["id", "itemType", "maxAmount"],
-   "rows": [[1001, 2, 99], [4127, 3, 99], [7011, 3, 999], [7012, 3, 999], [7013, 3, 999], [7014, 3, 999],
-            [7017, 3, 999], [7018, 3, 999], [7019, 3, 999], [7020, 3, 99],
-            [7051, 3, 99], [7056, 3, 99]]}]})"));
+  {"name": "item", "columns": ["id", "itemType", "maxAmount", "name"],
+   "rows": [[1001, 2, 99, "Potion"], [4127, 3, 99, "Ticket"], [7011, 3, 999, "Dust"], [7012, 3, 999, "Shard"],
+            [7013, 3, 999, "Thread"], [7014, 3, 999, "Ember Stone"], [7017, 3, 999, "Feather"],
+            [7018, 3, 999, "Ember"], [7019, 3, 999, "Essence"], [7020, 3, 99, "Crystal"],
+            [7051, 3, 99, "Biscuit"], [7056, 3, 99, "Acorn"]]}]})"));
         ASSERT_TRUE(testsupport::writeFile(m_dir.file("devserver.json"), std::string(R"({
   "devToken": ")") + kToken + R"(",
   "servers": [{"serverNo": "7", "serverId": "70", "name": "Dev", "state": 0}],
@@ -414,6 +415,27 @@ TEST_F(PetsTest, TheWheelStopsOnTheServersCellAndTakesATicket) {
         cells.push_back(r.slotIndex);
     }
     EXPECT_EQ(cells, (std::vector<int>{7, 0, 3}));
+}
+
+TEST_F(PetsTest, TheOthersHearOfAWheelPrizeTheDrawerDoesNot) {
+    ASSERT_TRUE(start());
+    enterWorld("petwatch");
+    std::unique_ptr<FrameClient> watcher = std::move(gs);
+    enterWorld("petspin");
+    gs->send(pk::U2GS_wheelStart{});
+    pk::U2GS_wheelResult r;
+    ASSERT_TRUE(gs->receive(r));
+    pk::SysMessage heard;
+    ASSERT_TRUE(watcher->receive(heard));
+    EXPECT_EQ(heard.type, 6);
+    EXPECT_EQ(heard.text, "petspin wins Ember Stone x2 on the wheel") << heard.text;
+    // The drawer's next record is the answer to its next request, not an announcement.
+    gs->send(pk::U2GS_QueryPetProperty{});
+    std::string body;
+    int id = 0;
+    while ((id = gs->nextId(&body)) >= 0 && id != pk::GS2U_PetPropertyResult::kId)
+        EXPECT_NE(id, pk::SysMessage::kId);
+    EXPECT_EQ(id, pk::GS2U_PetPropertyResult::kId);
 }
 
 TEST_F(PetsTest, ALuckyDrawGivesItsItemsAndCountsTheFreeDraw) {

@@ -350,6 +350,10 @@ bool DevServer::start() {
         if (!m_pets.loadNames(m_options.tables + "/petinitial.json", bad))
             for (const auto& e : bad) log("%s", e.c_str());
     }
+    if (!m_options.tables.empty()) {
+        std::vector<std::string> bad;
+        m_pets.loadItemNames(m_options.tables + "/item.json", bad);
+    }
     m_quests.useItems(&m_items);
     m_upgrade.useItems(&m_items);
     m_items.setStartMoney(m_world.startMoney);

@@ -56,6 +56,21 @@ bool PetBook::loadNames(const std::string& path, std::vector<std::string>& error
     return true;
 }
 
+bool PetBook::loadItemNames(const std::string& path, std::vector<std::string>& errors) {
+    std::vector<std::map<std::string, Json::Value>> rows;
+    if (!readTable(path, "item", rows, errors)) return false;
+    for (const auto& r : rows) {
+        auto name = r.find("name");
+        if (name != r.end() && name->second.isString()) m_itemNames[intOf(r, "id")] = name->second.asString();
+    }
+    return true;
+}
+
+std::string PetBook::itemName(int item) const {
+    auto it = m_itemNames.find(item);
+    return it == m_itemNames.end() ? "item " + std::to_string(item) : it->second;
+}
+
 std::string PetBook::nameOf(const PetOwner& o, int dataId) const {
     if (!o.name.empty()) return o.name;
     auto it = m_names.find(dataId);

@@ -107,6 +107,10 @@ public:
     bool hasAmbit() const { return !m_ambit.empty(); }
     // Reads the companions' names ("petinitial"); false with "<file>:<line>: ..." lines.
     bool loadNames(const std::string& path, std::vector<std::string>& errors);
+    // Reads the item names of the content's item table (for the wheel's announcements).
+    bool loadItemNames(const std::string& path, std::vector<std::string>& errors);
+    // An item's name, "item <id>" without one.
+    std::string itemName(int item) const;
     // The name over a companion: the owner's own once renamed, else the companion's.
     std::string nameOf(const PetOwner& o, int dataId) const;
 
@@ -129,6 +133,7 @@ public:
 private:
     std::map<std::pair<int, int>, AmbitRow> m_ambit;
     std::map<int, std::string> m_names;
+    std::map<int, std::string> m_itemNames;
     std::map<int64_t, PetOwner> m_owners;
     sqlite3* m_db = nullptr;
     int64_t m_nextId = kFirstPetId;

@@ -152,6 +152,14 @@ std::vector<std::pair<int64_t, int>> DevServer::opponentsOf(int64_t playerId) {
     return out;
 }
 
+void DevServer::announceWheel(Client& c, int item, int count) {
+    // Every other player's wheel ticker shows the win (a system message of type 6).
+    const std::string text =
+        c.name + " wins " + m_pets.itemName(item) + " x" + std::to_string(count) + " on the wheel";
+    for (Client* o : inWorld())
+        if (o != &c) send(*o, srv::SysMessage{6, text});
+}
+
 void DevServer::leaveMapView(Client& c) {
     srv::ActorDisapearList gone;
     gone.actorIds = {c.playerId};
@@ -530,6 +538,7 @@ void DevServer::setUpPets() {
         log("game: client %d: \"%s\" turns the wheel: cell %d (item %d)", c->serial, c->name.c_str(), cell,
             prize.first);
         send(*c, srv::U2GS_wheelResult{0, prize.first, cell});
+        announceWheel(*c, prize.first, prize.second);
     });
     m_game.on<srv::U2GS_WheelTenTime>([this, inWorld, wheelDraw](srv::U2GS_WheelTenTime&) {
         Client* c = inWorld();
@@ -542,6 +551,7 @@ void DevServer::setUpPets() {
         }
         log("game: client %d: \"%s\" turns the wheel ten times", c->serial, c->name.c_str());
         send(*c, r);
+        for (const srv::wheelItem& w : r.items) announceWheel(*c, w.itemId, w.count);
     });
     m_game.on<srv::U2GS_WheelExchange>([this, inWorld](srv::U2GS_WheelExchange& m) {
         Client* c = inWorld();
