@@ -287,6 +287,35 @@ TEST_F(PetsTest, ActivationAndSkillsAddToTheRoster) {
     }
 }
 
+TEST_F(PetsTest, AHeroThatLeavesDuringAFightComesBackWhereItStoodBefore) {
+    ASSERT_TRUE(start());
+    enterWorld("petaway");
+    pk::U2GS_PveExpedition enter;
+    enter.operation = 1;
+    enter.team = {pk::teamPetData{kFirst, 1}};
+    gs->send(enter);
+    pk::ChangeMap map;
+    ASSERT_TRUE(gs->receive(map));
+    ASSERT_EQ(map.mapDataId, 3500);
+    pk::PlayerStopMove stop;
+    stop.x = 720;
+    stop.y = 540;
+    gs->send(stop);
+    gs->send(pk::U2GS_QueryPetProperty{});
+    pk::GS2U_PetPropertyResult props;
+    ASSERT_TRUE(gs->receive(props));
+    gs.reset();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::string key;
+    const auto chosen = loginRoad("petaway", key);
+    gs = std::make_unique<FrameClient>(ports().game, key);
+    const auto list = gameLogin(*gs, chosen);
+    ASSERT_EQ(list.size(), 1u);
+    gs->send(pk::U2GS_SelPlayerEnterGame{list[0].playerId});
+    ASSERT_TRUE(gs->receive(map));
+    EXPECT_EQ(map.mapDataId, 1);
+}
+
 TEST_F(PetsTest, GiftsRaiseTheCardsGiftLevel) {
     ASSERT_TRUE(start());
     const pk::PetProperty roster = enterWorld("petgift");

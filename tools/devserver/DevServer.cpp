@@ -856,6 +856,7 @@ void DevServer::leaveWorld(Client& c) {
     if (!c.playerId) return;
     socialLeave(c);
     leaveMapView(c);
+    petsLeave(c);
     c.playerId = 0;
 }
 

@@ -269,6 +269,8 @@ private:
     void takePetActor(Client& c, int64_t petId);
     // Puts a card at a location (1: fighting, with the cool-down); false with the refusal.
     bool changeFighting(Client& c, PetCard& card, int location, int& result, bool outFight);
+    // c leaves the world: a fight map is left for where it stood before.
+    void petsLeave(Client& c);
     // The other players in the world hear of c's wheel prize.
     void announceWheel(Client& c, int item, int count);
     // The others on c's map see c and its companion go.

@@ -160,6 +160,14 @@ void DevServer::announceWheel(Client& c, int item, int count) {
         if (o != &c) send(*o, srv::SysMessage{6, text});
 }
 
+void DevServer::petsLeave(Client& c) {
+    if (!m_pets.has(c.playerId)) return;
+    PetOwner& o = m_pets.of(c.playerId);
+    // A hero that goes off line in a fight comes back where it stood before it.
+    if (o.expeditionMap && o.returnMap) m_store.savePosition(c.playerId, o.returnMap, o.returnX, o.returnY);
+    o.expeditionMap = 0;
+}
+
 void DevServer::leaveMapView(Client& c) {
     srv::ActorDisapearList gone;
     gone.actorIds = {c.playerId};
