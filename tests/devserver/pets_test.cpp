@@ -543,6 +543,19 @@ TEST_F(PetsTest, ATeamHuntsUntilItsEndAndBringsItsRewards) {
     ASSERT_TRUE(gs->receive(got));
     EXPECT_EQ(got.result, -2);
 
+    // Energy: 100 at first, 90 after the hunt; one purchase fills it, the next is refused and
+    // the hero's vigour (kind 0) is another thing.
+    pk::GS2U_AddPhyPowerByMoneyResult bought;
+    pk::GS2U_PetVigour energy;
+    gs->send(pk::U2GS_AddPhyPowerByMoney{1});
+    ASSERT_TRUE(gs->receive(bought));
+    EXPECT_EQ(bought.result, 0);
+    ASSERT_TRUE(gs->receive(energy));
+    EXPECT_EQ(energy.vigour, 100);
+    gs->send(pk::U2GS_AddPhyPowerByMoney{1});
+    ASSERT_TRUE(gs->receive(bought));
+    EXPECT_EQ(bought.result, -1);
+
     std::this_thread::sleep_for(std::chrono::milliseconds(2200));
     gs->send(pk::U2GS_updateTreasureProces{21});
     ASSERT_TRUE(gs->receive(record));

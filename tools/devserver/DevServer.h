@@ -269,6 +269,8 @@ private:
     void takePetActor(Client& c, int64_t petId);
     // Puts a card at a location (1: fighting, with the cool-down); false with the refusal.
     bool changeFighting(Client& c, PetCard& card, int location, int& result, bool outFight);
+    // The companions' energy bought (1184 kind 1): 50 more up to 100.
+    void buyPetEnergy(Client& c);
     // c leaves the world: a fight map is left for where it stood before.
     void petsLeave(Client& c);
     // The other players in the world hear of c's wheel prize.

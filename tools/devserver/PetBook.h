@@ -96,6 +96,8 @@ public:
     static constexpr int kGiftLevelExp = 100;   // gift experience of one gift level
     static constexpr int kPositionItem = 7020;  // a position's next level takes its level + 1 of these
     static constexpr int kPositionTop = 2;
+    static constexpr int kMaxEnergy = 100;    // the content's "zorenergy"
+    static constexpr int kEnergyBought = 50;  // one purchase ("energybuy")
 
     // Reads the ambit rows of a content table file; false with "<file>:<line>: ..." lines.
     bool loadAmbit(const std::string& path, std::vector<std::string>& errors);

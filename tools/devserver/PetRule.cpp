@@ -160,6 +160,20 @@ void DevServer::announceWheel(Client& c, int item, int count) {
         if (o != &c) send(*o, srv::SysMessage{6, text});
 }
 
+void DevServer::buyPetEnergy(Client& c) {
+    PetOwner& o = m_pets.of(c.playerId);
+    const bool ok = o.power < PetBook::kMaxEnergy;
+    if (ok) {
+        o.power = std::min(PetBook::kMaxEnergy, o.power + PetBook::kEnergyBought);
+        m_pets.save(c.playerId);
+    }
+    log("game: client %d: \"%s\" buys companion energy: %s, now %d", c.serial, c.name.c_str(),
+        ok ? "done" : "full", o.power);
+    m_refused = !ok;
+    send(c, srv::GS2U_AddPhyPowerByMoneyResult{static_cast<int8_t>(ok ? 0 : -1), 1});
+    if (ok) send(c, srv::GS2U_PetVigour{static_cast<int16_t>(o.power), 0});
+}
+
 void DevServer::petsLeave(Client& c) {
     if (!m_pets.has(c.playerId)) return;
     PetOwner& o = m_pets.of(c.playerId);
