@@ -450,14 +450,32 @@ TEST_F(PetsTest, TheOthersHearOfAWheelPrizeTheDrawerDoesNot) {
     ASSERT_TRUE(start());
     enterWorld("petwatch");
     std::unique_ptr<FrameClient> watcher = std::move(gs);
+    const int64_t watcherHero = hero;
     enterWorld("petspin");
     gs->send(pk::U2GS_wheelStart{});
     pk::U2GS_wheelResult r;
     ASSERT_TRUE(gs->receive(r));
+    // The one already there saw the newcomer's companion come (after its own).
+    auto companionOf = [](FrameClient& c, int64_t master) {
+        pk::LookInfoPetList l;
+        while (c.receive(l))
+            if (l.pets.size() == 1 && l.pets[0].masterId == master) return true;
+        return false;
+    };
+    EXPECT_TRUE(companionOf(*watcher, hero));
     pk::SysMessage heard;
     ASSERT_TRUE(watcher->receive(heard));
     EXPECT_EQ(heard.type, 6);
     EXPECT_EQ(heard.text, "petspin wins Ember Stone x2 on the wheel") << heard.text;
+    // Back on the map from an expedition stage, the newcomer sees the other's companion.
+    pk::U2GS_PveExpedition enter;
+    enter.operation = 1;
+    enter.team = {pk::teamPetData{kFirst, 1}};
+    gs->send(enter);
+    pk::GS2U_expeditionReady ready;
+    ASSERT_TRUE(gs->receive(ready));
+    gs->send(pk::U2GS_LeaveCopyMap{0});
+    EXPECT_TRUE(companionOf(*gs, watcherHero));
     // The drawer's next record is the answer to its next request, not an announcement.
     gs->send(pk::U2GS_QueryPetProperty{});
     std::string body;

@@ -1058,8 +1058,9 @@ void DevServer::arriveOnMap(Client& c) {
     }
     if (!theirs.players.empty()) send(c, theirs);
     teamMoved(c);
-    // A known roster's fighting companion comes along.
+    // A known roster's fighting companion comes along; the others' companions are seen.
     if (m_pets.has(c.playerId)) sendPetActor(c, true);
+    showNeighbourPets(c);
 }
 
 void DevServer::useTransport(Client& c, int64_t objectId) {

@@ -267,6 +267,8 @@ private:
     // The fighting companion's actor, to c (and the others on its map).
     void sendPetActor(Client& c, bool toNeighbours);
     void takePetActor(Client& c, int64_t petId);
+    // The fighting companions of the players on c's map, to c.
+    void showNeighbourPets(Client& c);
     // Puts a card at a location (1: fighting, with the cool-down); false with the refusal.
     bool changeFighting(Client& c, PetCard& card, int location, int& result, bool outFight);
     // The companions' energy bought (1184 kind 1): 50 more up to 100.

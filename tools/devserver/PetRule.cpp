@@ -139,6 +139,28 @@ void DevServer::sendPetActor(Client& c, bool toNeighbours) {
         for (Client* n : neighbours(c)) send(*n, list);
 }
 
+void DevServer::showNeighbourPets(Client& c) {
+    for (Client* n : neighbours(c)) {
+        if (!m_pets.has(n->playerId)) continue;
+        PetOwner& o = m_pets.of(n->playerId);
+        const PetCard* k = o.at(1);
+        if (!k) continue;
+        srv::LookInfoPet p;
+        p.petId = k->petId;
+        p.masterId = n->playerId;
+        p.petDataId = static_cast<int16_t>(k->dataId);
+        p.name = m_pets.nameOf(o, k->dataId);
+        p.life = p.lifeMax = petLife(o);
+        p.lifePercent = 100;
+        p.level = static_cast<int16_t>(o.level);
+        p.quality = static_cast<int16_t>(k->ambit);
+        p.x = p.targetX = static_cast<int16_t>(std::max(0, n->x - 48));
+        p.y = p.targetY = static_cast<int16_t>(n->y);
+        p.speed = 200;
+        send(c, srv::LookInfoPetList{{p}});
+    }
+}
+
 void DevServer::takePetActor(Client& c, int64_t petId) {
     send(c, srv::PetTakeBack{petId});
     for (Client* n : neighbours(c)) send(*n, srv::PetTakeBack{petId});
