@@ -88,6 +88,8 @@ void readChat(const jsonsource::Document& file, const Json::Value& root, WorldCo
         pc.money = intOr(p, "money", -1);
         for (const Json::Value& item : p["items"].isArray() ? p["items"] : Json::Value(Json::arrayValue))
             if (item.isInt() && item.asInt() > 0) pc.items.push_back(item.asInt());
+        for (const Json::Value& pet : p["pets"].isArray() ? p["pets"] : Json::Value(Json::arrayValue))
+            if (pet.isInt() && pet.asInt() > 0) pc.pets.push_back(pet.asInt());
         if (pc.level < 0 || pc.level > 200 || pc.money < -1)
             errors.push_back(
                 file.where(p, "a preset character's level must be 0..200 and its money not negative"));
@@ -210,6 +212,15 @@ bool loadWorldConfig(const std::string& path, WorldConfig& out, std::vector<std:
             else
                 errors.push_back(file.where(t, "a title must be a number"));
         }
+        const Json::Value& pets = world["startPets"];
+        if (!pets.isNull() && !pets.isArray())
+            errors.push_back(file.where(world, "\"startPets\" must be a list"));
+        for (const Json::Value& t : pets.isArray() ? pets : Json::Value(Json::arrayValue)) {
+            if (t.isInt() && t.asInt() > 0)
+                w.startPets.push_back(t.asInt());
+            else
+                errors.push_back(file.where(t, "a companion must be a positive number"));
+        }
         readChat(file, root, w, errors);
         if (w.mapCells * w.cellPixels > 32767)
             errors.push_back(file.where(world, "the map is too big for 16-bit positions"));
@@ -327,6 +338,21 @@ bool DevServer::start() {
         if (readTable(m_options.tables + "/globalSetup.json", "globalSetup", rows, bad) && !rows.empty() &&
             intOf(rows[0], "Trumpet_Chat_Item") > 0)
             m_world.chat.loudspeakerItem = intOf(rows[0], "Trumpet_Chat_Item");
+    }
+    // The companions' ambit steps are optional content.
+    if (!m_options.tables.empty() && std::filesystem::exists(m_options.tables + "/petambit.json")) {
+        std::vector<std::string> bad;
+        if (!m_pets.loadAmbit(m_options.tables + "/petambit.json", bad))
+            for (const auto& e : bad) log("%s", e.c_str());
+    }
+    if (!m_options.tables.empty() && std::filesystem::exists(m_options.tables + "/petinitial.json")) {
+        std::vector<std::string> bad;
+        if (!m_pets.loadNames(m_options.tables + "/petinitial.json", bad))
+            for (const auto& e : bad) log("%s", e.c_str());
+    }
+    if (!m_options.tables.empty()) {
+        std::vector<std::string> bad;
+        m_pets.loadItemNames(m_options.tables + "/item.json", bad);
     }
     m_quests.useItems(&m_items);
     m_upgrade.useItems(&m_items);
@@ -696,6 +722,7 @@ void DevServer::setUpGame() {
     setUpMail();
     setUpInspect();
     setUpGuild();
+    setUpPets();
     m_game.on<srv::U2GS_RequestLogin>([this](srv::U2GS_RequestLogin& m) {
         Client& c = *m_current;
         auto it = m_identities.find(m.userId);
@@ -742,7 +769,10 @@ void DevServer::setUpGame() {
         r.playerId = m.playerId;
         r.result = c.userId && m_store.deleteCharacter(m.playerId, c.userId) ? 0 : -1;
         m_refused = r.result != 0;
-        if (r.result == 0) socialForget(m.playerId);
+        if (r.result == 0) {
+            socialForget(m.playerId);
+            m_pets.forget(m.playerId);
+        }
         send(c, r);
     });
 
@@ -825,9 +855,8 @@ std::vector<DevServer::Client*> DevServer::neighbours(const Client& c) {
 void DevServer::leaveWorld(Client& c) {
     if (!c.playerId) return;
     socialLeave(c);
-    srv::ActorDisapearList gone;
-    gone.actorIds = {c.playerId};
-    for (Client* o : neighbours(c)) send(*o, gone);
+    leaveMapView(c);
+    petsLeave(c);
     c.playerId = 0;
 }
 
@@ -961,6 +990,7 @@ void DevServer::enterWorld(Client& c, const Character& ch) {
     sendUpgrade(c);
     sendSettings(c);
     socialEnter(c);
+    sendPets(c);
 }
 
 void DevServer::arriveOnMap(Client& c) {
@@ -1028,6 +1058,9 @@ void DevServer::arriveOnMap(Client& c) {
     }
     if (!theirs.players.empty()) send(c, theirs);
     teamMoved(c);
+    // A known roster's fighting companion comes along; the others' companions are seen.
+    if (m_pets.has(c.playerId)) sendPetActor(c, true);
+    showNeighbourPets(c);
 }
 
 void DevServer::useTransport(Client& c, int64_t objectId) {
@@ -1044,9 +1077,7 @@ void DevServer::useTransport(Client& c, int64_t objectId) {
     }
     log("game: client %d: \"%s\" takes the transport of map %d to map %d at %d,%d", c.serial, c.name.c_str(),
         c.mapDataId, a->toMap, a->toX, a->toY);
-    srv::ActorDisapearList gone;
-    gone.actorIds = {c.playerId};
-    for (Client* o : neighbours(c)) send(*o, gone);
+    leaveMapView(c);
     c.mapDataId = a->toMap;
     c.x = a->toX;
     c.y = a->toY;

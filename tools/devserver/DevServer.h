@@ -18,6 +18,7 @@
 #include "Http.h"
 #include "Items.h"
 #include "MailBook.h"
+#include "PetBook.h"
 #include "Quests.h"
 #include "Replies.h"
 #include "Skills.h"
@@ -50,9 +51,11 @@ struct Options {
     int httpPort = -1;      // -1: from the ports file, else a free port
     int loginPort = -1;
     int gamePort = -1;
-    int maxRequest = 65536;  // larger client frames are dropped
-    bool check = false;      // only read the config and the replies, report mistakes, exit
-    int respawnMs = 5000;    // a killed monster stands up again after this long
+    int maxRequest = 65536;                    // larger client frames are dropped
+    bool check = false;                        // only read the config and the replies, report mistakes, exit
+    int respawnMs = 5000;                      // a killed monster stands up again after this long
+    int petCoolDownMs = PetBook::kCoolDownMs;  // between two changes of the fighting companion
+    int petHuntSeconds = 10;                   // one exploration of a treasure hunt
 };
 
 // Fills options from the command line; false with a message for a bad one.
@@ -75,6 +78,7 @@ struct PresetCharacter {
     int level = 0;           // 0: the world's start level
     int money = -1;          // -1: the world's start money
     std::vector<int> items;  // pieces it finds in its bag besides its class's kit
+    std::vector<int> pets;   // companions it owns instead of the world's (the first fights)
 };
 
 struct WorldConfig {
@@ -92,6 +96,7 @@ struct WorldConfig {
     std::map<int, std::vector<int>> startItems;  // class -> one item id per piece a new character gets
     std::map<int, std::vector<int>> startWorn;   // class -> pieces a new character wears
     std::vector<int> masterTitles;               // the titles every character holds
+    std::vector<int> startPets;                  // companions a new character owns; the first fights
     int startMoney = 1000;                       // a new character's money
     int mailListLevel = 0;  // a character below it that lists its mail is raised to it; 0: none
     ChatConfig chat;
@@ -254,6 +259,29 @@ private:
     // Every member of the guild on line.
     std::vector<Client*> guildOnLine(const GuildRecord& g);
     void addGuildMember(Client& officer, GuildRecord& g, int64_t player);
+    // ---- companions (PetRule.cpp): the roster on entering, the fighting companion beside the
+    // hero, cards, draws, the wheel, teams, gifts, hunts and the expedition
+    void setUpPets();
+    void sendPets(Client& c);
+    void sendLuckyDraw(Client& c);
+    // The fighting companion's actor, to c (and the others on its map).
+    void sendPetActor(Client& c, bool toNeighbours);
+    void takePetActor(Client& c, int64_t petId);
+    // The fighting companions of the players on c's map, to c.
+    void showNeighbourPets(Client& c);
+    // Puts a card at a location (1: fighting, with the cool-down); false with the refusal.
+    bool changeFighting(Client& c, PetCard& card, int location, int& result, bool outFight);
+    // The companions' energy bought (1184 kind 1): 50 more up to 100.
+    void buyPetEnergy(Client& c);
+    // c leaves the world: a fight map is left for where it stood before.
+    void petsLeave(Client& c);
+    // The other players in the world hear of c's wheel prize.
+    void announceWheel(Client& c, int item, int count);
+    // The others on c's map see c and its companion go.
+    void leaveMapView(Client& c);
+    // The matched fights' opponents of a player: other owners of companions and the wild pack,
+    // each with its power.
+    std::vector<std::pair<int64_t, int>> opponentsOf(int64_t playerId);
     template <class R>
     void send(Client& c, const R& record) {
         if (!c.writer.addRecord(record, c.out))
@@ -280,6 +308,7 @@ private:
     TeamBook m_teams;
     MailBook m_mail;
     GuildBook m_guilds;
+    PetBook m_pets;
     Ports m_ports;
     std::string m_key;                            // the scrambling key of game-server traffic
     std::map<int64_t, std::string> m_identities;  // user id -> identity handed out with the address

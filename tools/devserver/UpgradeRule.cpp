@@ -318,6 +318,8 @@ void DevServer::setUpUpgrade() {
     m_game.on<srv::U2GS_AddPhyPowerByMoney>([this, inWorld](srv::U2GS_AddPhyPowerByMoney& m) {
         Client& c = *m_current;
         if (!inWorld("vigour purchase")) return;
+        // Kind 1 is the companions' energy.
+        if (m.kind == 1) return buyPetEnergy(c);
         const int64_t day = static_cast<int64_t>(std::time(nullptr)) / 86400;
         const bool ok = m_upgrade.buyVigour(c.playerId, day);
         log("game: client %d: \"%s\" buys vigour: %s, now %d", c.serial, c.name.c_str(),
