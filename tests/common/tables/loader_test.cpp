@@ -200,9 +200,12 @@ TEST_F(LoaderTest, CacheLoadsEachNameOnce) {
     writeTable("cached", {"v"}, {{2}});  // not read again
     EXPECT_EQ(BinTable::GetTalbeGroup("cached"), first);
     EXPECT_EQ(first->GetTable("cached")->GetField(1, "v"), 1);
+    // Another spelling is another entry of the cache; the file layer still finds the file,
+    // whatever the case of its name.
     TTableGroup* other = BinTable::GetTalbeGroup("Cached");
     EXPECT_NE(other, first);
-    EXPECT_EQ(other->GetTableCount(), 0);
+    ASSERT_EQ(other->GetTableCount(), 1);
+    EXPECT_EQ(other->GetTable("cached")->GetField(1, "v"), 2);
     EXPECT_EQ(getSingleGroupTable(nullptr), nullptr);
     ASSERT_NE(getSingleGroupTable("cached"), nullptr);
     EXPECT_EQ(getSingleGroupTable("cached")->GetField(1, "v"), 1);
