@@ -21,12 +21,14 @@ protected:
         h.newCard = [this](int dataId, int rank) { newCards.push_back({dataId, rank}); };
         h.changeCoolTime = [this](float s) { coolTime = s; };
         h.companionShown = [this](const PlayerPetData& c) { shownLove = c.love; };
+        h.skillTipRefresh = [this](int skillId) { skillTips.push_back(skillId); };
         hero::setHooks(h);
     }
     std::vector<std::vector<int>> teams;
     std::vector<std::pair<int, int>> newCards;
     float coolTime = 0.f;
     int shownLove = -1;
+    std::vector<int> skillTips;  // skill ids the skill tooltip was refreshed with
 };
 
 TEST_F(RosterTest, RosterBuildsThreeTeamsInCardOrder) {
@@ -332,6 +334,11 @@ TEST_F(RosterTest, LearnSkillAddsOrReplacesByGroup) {
     EXPECT_EQ(ids(), (std::vector<int>{502, 502, 601}));
     learn(2, 0, 501);
     EXPECT_EQ(ids(), (std::vector<int>{501, 502, 601}));
+    // Every learned skill refreshes the skill tooltip with its id; a refusal and a skill without
+    // a row do not.
+    learn(-1, 0, 601);
+    learn(1, 0, 999);
+    EXPECT_EQ(skillTips, (std::vector<int>{501, 501, 502, 601, 501}));
 }
 
 }  // namespace
