@@ -1,15 +1,23 @@
 #include "game/Actor/HeroPet.h"
 
+#include <algorithm>
 #include <cstdlib>
 
+#include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
+#include "UI/UI/UIText.h"
 #include "UI/UI/WaitingUI.h"
+#include "common/ActiVariant.h"
 #include "common/CText.h"
+#include "common/GlobalSetup.h"
 #include "common/PetCfg.h"
+#include "common/ShopCfg.h"
 #include "common/SkillCfg.h"
+#include "common/StaminaCfg.h"
 #include "common/base/Log.h"
+#include "common/base/SafeFormat.h"
 #include "engine/AudioEngine.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
@@ -473,7 +481,41 @@ void CHeroPet::SendToActiveSkill() {
 }
 
 void CHeroPet::OnBtnBuyPetPower(UI*, void*) {
-    // No energy purchase without the "zorenergy" cap in the global setup table.
+    CHero* hero = currentHero();
+    if (!hero) return;
+    const GlobalData* global = GlobalSetup::instance()->geGlobalSetupData();
+    if (global && instance()->getPetPower() >= global->zorEnergy) {
+        tip(3171);
+        return;
+    }
+    const int bought = CActiVariant::instance().getActVariant(21);
+    const BuyPhyPowerData* row = CBuyPhyPowerData::instance()->getBuyPhyPowerData(bought + 1);
+    if (!row) {
+        tip(3169);
+        return;
+    }
+    int vip = hero->getVIPInfo()->level;
+    if (vip == 99) vip = 1;
+    const vipFunData* fun = CVIPFunCfg::instance()->getVIPFunCfgData(37, vip);
+    const int left = std::max(0, (fun ? fun->value : 1) - bought);
+    std::string text = SafeFormat(CText::GetText(3170).c_str(), row->zorgold, row->zorenergy, vip, left);
+    // Lines are split at the pool's "\n" marks and drawn white.
+    std::string lines;
+    const eng::Color3B white(255, 255, 255);
+    for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n")) {
+        UIText::addStrItemToString(lines, text.substr(0, at) + "\n", white, false);
+        text.erase(0, at + 2);
+    }
+    if (!text.empty()) UIText::addStrItemToString(lines, text, white, false);
+    MessageBoxUI::UIMessageBox(CText::GetText(36), lines, MessageBoxUI::kYesNo, &MSGBoxOnBuyPetPower, nullptr,
+                               nullptr, 33);
+}
+
+void CHeroPet::MSGBoxOnBuyPetPower(enMSG answer, void*, void*) {
+    if (answer != enMSG_Yes) return;
+    pk::U2GS_AddPhyPowerByMoney ask;
+    ask.kind = 1;
+    ask.Send();
 }
 
 void CHeroPet::setPetIcon(UI* slot, int dataId, bool withQuality) {

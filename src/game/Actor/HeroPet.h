@@ -11,6 +11,7 @@
 
 class UI;
 struct SkillInfo;
+enum enMSG : int;
 
 enum PetFightLocation_Type : int8_t {
     PetFightLocation_None = 0,
@@ -84,8 +85,9 @@ public:
     void equipCard(int dataId, PetFightLocation_Type location);
     // Asks to learn every base skill a card's rank has reached and it lacks.
     void SendToActiveSkill();
-    // The companion-energy purchase box.
+    // The companion-energy purchase box; its answer sends the purchase on yes.
     static void OnBtnBuyPetPower(UI* button, void* data);
+    static void MSGBoxOnBuyPetPower(enMSG answer, void* data1, void* data2);
     // Puts the companion's icon (and with quality its effect) into a slot.
     static void setPetIcon(UI* slot, int dataId, bool withQuality);
 

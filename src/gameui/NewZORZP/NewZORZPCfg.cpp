@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <memory>
 
 #include "common/BinTable.h"
 #include "common/FeatureTable.h"
+#include "common/TableColumns.h"
 
 NewZORZPExchangeCfg* NewZORZPExchangeCfg::instance() {
     static NewZORZPExchangeCfg cfg;
@@ -15,27 +15,32 @@ NewZORZPExchangeCfg* NewZORZPExchangeCfg::instance() {
 void NewZORZPExchangeCfg::Init(const char* group) {
     m_rows.clear();
     if (!group) return;
-    // A group of its own, not the shared cache: the rows are copied out and the files freed.
-    auto g = std::make_unique<TTableGroup>();
-    g->Load(group);
-    const TTable* t = g->GetTable("roulette_shop");
-    if (!t) return;
-    const int id = t->GetFiledIndex("comb_ID");
-    const std::vector<int> items = ftab::columns(*t, "item%d", 1, 3);
-    const std::vector<int> nums = ftab::columns(*t, "num%d", 1, 3);
-    const std::vector<int> binds = ftab::columns(*t, "bind%d", 1, 3);
-    const std::vector<int> prices = ftab::columns(*t, "price%d", 1, 3);
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        NewZORZPExchangeData d;
-        d.comb_ID = ftab::cell(*t, r, id);
-        for (int n = 0; n < 3; ++n) {
-            d.item[n] = ftab::cell(*t, r, items[n]);
-            d.num[n] = ftab::cell(*t, r, nums[n]);
-            d.bind[n] = ftab::cell(*t, r, binds[n]);
-            d.price[n] = ftab::cell(*t, r, prices[n]);
-        }
-        m_rows[d.comb_ID] = d;
-    }
+    // The three offers of a set lie in numbered columns; read flat, then folded into the arrays.
+    struct Raw {
+        int comb_ID, item1, item2, item3, num1, num2, num3, bind1, bind2, bind3, price1, price2, price3;
+    };
+    forEachRow<Raw>(group, "roulette_shop",
+                    {{{"comb_ID", &Raw::comb_ID},
+                      {"item1", &Raw::item1},
+                      {"item2", &Raw::item2},
+                      {"item3", &Raw::item3},
+                      {"num1", &Raw::num1},
+                      {"num2", &Raw::num2},
+                      {"num3", &Raw::num3},
+                      {"bind1", &Raw::bind1},
+                      {"bind2", &Raw::bind2},
+                      {"bind3", &Raw::bind3},
+                      {"price1", &Raw::price1},
+                      {"price2", &Raw::price2},
+                      {"price3", &Raw::price3}}},
+                    [&](const Raw& r) {
+                        NewZORZPExchangeData& d = m_rows[r.comb_ID];
+                        d.comb_ID = r.comb_ID;
+                        d.item[0] = r.item1, d.item[1] = r.item2, d.item[2] = r.item3;
+                        d.num[0] = r.num1, d.num[1] = r.num2, d.num[2] = r.num3;
+                        d.bind[0] = r.bind1, d.bind[1] = r.bind2, d.bind[2] = r.bind3;
+                        d.price[0] = r.price1, d.price[1] = r.price2, d.price[2] = r.price3;
+                    });
 }
 
 const NewZORZPExchangeData* NewZORZPExchangeCfg::GetData(int id) const {
@@ -53,24 +58,16 @@ NewZORZPRondomItem* NewZORZPRondomItem::instance() {
 
 void NewZORZPRondomItem::Init(const char* group) {
     if (!group) return;
-    auto g = std::make_unique<TTableGroup>();
-    g->Load(group);
-    const TTable* t = g->GetTable("roulette_show");
-    if (!t) return;
-    m_rows.clear();
-    const int id = t->GetFiledIndex("comb_ID");
-    const int item = t->GetFiledIndex("item1");
-    const int num = t->GetFiledIndex("num1");
-    const int weight = t->GetFiledIndex("weight");
-    for (int r = 1; r <= t->m_recordCount; ++r) {
-        NewZORZPRondomItemData d;
-        d.comb_ID = ftab::cell(*t, r, id);
-        d.item1 = ftab::cell(*t, r, item);
-        d.num1 = ftab::cell(*t, r, num);
-        d.weight = ftab::cell(*t, r, weight);
-        m_rows.push_back(d);
-    }
-    std::stable_sort(m_rows.begin(), m_rows.end(), sortRodomItemData);
+    withTable(group, "roulette_show", [&](const TTable& t) {
+        m_rows.clear();
+        forEachRow<NewZORZPRondomItemData>(t,
+                                           {{{"comb_ID", &NewZORZPRondomItemData::comb_ID},
+                                             {"item1", &NewZORZPRondomItemData::item1},
+                                             {"num1", &NewZORZPRondomItemData::num1},
+                                             {"weight", &NewZORZPRondomItemData::weight}}},
+                                           [&](NewZORZPRondomItemData& d) { m_rows.push_back(d); });
+        std::stable_sort(m_rows.begin(), m_rows.end(), sortRodomItemData);
+    });
 }
 
 const NewZORZPRondomItemData* NewZORZPRondomItem::GetDataFor(int draw) const {

@@ -47,19 +47,13 @@ std::vector<const PetCartCombinationData*> combinationsOf(int dataId) {
     return rows;
 }
 
-// The page text of a card's combinations: the block's title, then each row's line.
-template <typename Row>
-std::string combinationText(const std::vector<const Row*>& rows) {
+// The page text of a card's combinations: the first row's title, then each row's line.
+std::string combinationText(const std::vector<const PetCartCombinationData*>& rows) {
     std::string text;
-    if constexpr (requires(const Row* r) {
-                      r->title;
-                      r->text;
-                  }) {
-        if (rows.empty() || !rows.front()) return text;
-        text = std::string(rows.front()->title) + "\n";
-        for (const Row* r : rows)
-            if (r) text += std::string(r->text) + "\n";
-    }
+    if (rows.empty() || !rows.front()) return text;
+    text = rows.front()->title + "\n";
+    for (const PetCartCombinationData* r : rows)
+        if (r) text += r->text + "\n";
     return text;
 }
 

@@ -13,15 +13,11 @@
 #include "gameui/ZORCard/ZORCardItem.h"
 #include "gameui/ZORCard/ZORCardTips.h"
 #include "gameui/ZORShop/ZORShop.h"
-#include "gameui/ZORUI/ZORUI.h"
-#include "protocol/player.h"
 
 namespace {
 
 constexpr int kScrollVertical = 4;
-constexpr float kChangeCoolDown = 60.f;
 constexpr int kTipNotOwned = 2643;
-constexpr int kTipBadPosition = 2644;
 
 void* idData(int dataId) {
     return reinterpret_cast<void*>(static_cast<intptr_t>(dataId));
@@ -193,7 +189,7 @@ void CZORListUI::setSelectItem(int dataId) {
 void CZORListUI::onCardTapped(int dataId) {
     if (getShowUIType() == SHOW_EQUIP_OR_BROWSE) {
         if (equipPos != PetFightLocation_None)
-            zorcard::equipCard(dataId, equipPos);
+            CHeroPet::instance()->equipCard(dataId, static_cast<PetFightLocation_Type>(equipPos));
         else
             CZORCardTips::Instace()->show(true, dataId);
     } else if (getShowUIType() == SHOW_GIFT_CHOICE) {
@@ -211,23 +207,5 @@ void onSetSelect(UI*, void* dataId) {
 }
 
 void onCloseZORCardList(UI*, void*) {
-    CZORListUI::Instace()->Show(false, PetFightLocation_None, 0);
-}
-
-void zorcard::equipCard(int dataId, int location) {
-    if (location < PetFightLocation_Fight || location > PetFightLocation_Last) {
-        MessageTips::instance()->showMessageTips(CText::GetText(kTipBadPosition));
-        return;
-    }
-    const PlayerPetData* owned = CHeroPet::instance()->FindPetDataByDataID(dataId);
-    if (!owned) {
-        MessageTips::instance()->showMessageTips(CText::GetText(kTipNotOwned));
-        return;
-    }
-    pk::U2GS_setPetFightLocation place;
-    place.petId = owned->petId;
-    place.location = static_cast<int8_t>(location);
-    place.Send();
-    if (location == PetFightLocation_Fight) ZORUI::instance()->setChangeCoolTime(kChangeCoolDown);
     CZORListUI::Instace()->Show(false, PetFightLocation_None, 0);
 }

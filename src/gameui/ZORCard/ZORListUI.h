@@ -67,9 +67,3 @@ private:
 
 void onSetSelect(UI* widget, void* dataId);
 void onCloseZORCardList(UI* widget, void* data);
-
-namespace zorcard {
-// Places a card at a fight location 1..7 (the roster's own placement request): refusals as tips,
-// the 60 s change cool-down for location 1, and the list hidden after the request.
-void equipCard(int dataId, int location);
-}  // namespace zorcard

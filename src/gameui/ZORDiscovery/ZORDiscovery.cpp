@@ -70,8 +70,6 @@ void bind(UI* root, const char* name, UIEventFun fn, void* data = nullptr) {
     if (UI* w = root ? root->findUI(name) : nullptr) w->setEvent(TEventType_TouchEnded, fn, data);
 }
 
-void OnBtnBuyPetPower(UI*, void*);
-
 // ---- page callbacks ----
 
 void onSelectMap(UI*, void* slot) {
@@ -115,12 +113,6 @@ void onPetTeam(UI*, void*) {
 void onOpenDiscoveryResult(UI*, void* slot) {
     if (const ZORExploreData* row = ZORExploreCfg::instance()->getExploreCfgData(fromData(slot)))
         CDiscoveryResult::Instace()->show(true, row->mapid);
-}
-
-// The energy purchase offer: the hunt windows only show it is at its cap.
-void OnBtnBuyPetPower(UI*, void*) {
-    GlobalData* global = GlobalSetup::instance()->geGlobalSetupData();
-    if (global && CHeroPet::instance()->getPetPower() >= global->zorEnergy) tip(3171);
 }
 
 // ---- choose-team callbacks ----
@@ -212,7 +204,7 @@ void CZORDiscovery::init() {
     bind(page, "button_32", &onDiscoveryGiveUp);
     bind(page, "button_31", &onDiscovery);
     bind(page, "main_pet11", &onPetTeam);
-    bind(page, "add", &OnBtnBuyPetPower);
+    bind(page, "add", &CHeroPet::OnBtnBuyPetPower);
     setVisible(page->findUI("button_33"), false);
     setVisible(page->findUI("button_32"), false);
     setVisible(page->findUI("button_31"), true);
@@ -331,7 +323,7 @@ void CChooseZORTeam::init() {
     bind(m_root, "button3", &onEditZORTeam);
     bind(m_root, "Reduce", &onCountReduce);
     bind(m_root, "Add", &onCountAdd);
-    bind(m_root, "addpower", &OnBtnBuyPetPower);
+    bind(m_root, "addpower", &CHeroPet::OnBtnBuyPetPower);
     m_count = 1;
     setText(m_root, "times1", "1");
     for (int n = 1; n <= 3; ++n) {

@@ -13,6 +13,7 @@
 #include "common/CText.h"
 #include "common/MonsterCfg.h"
 #include "common/base/SafeFormat.h"
+#include "game/Actor/HeroPet.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/ZORDiscovery/ZORDiscovery.h"
 #include "gameui/ZORTeam/ZORTeam.h"
@@ -237,7 +238,7 @@ void CDiscoveryResult::loadDiscoveryResult() {
     for (int n = 1; n <= kTeamCells; ++n) {
         const size_t k = static_cast<size_t>(n - 1);
         const int id = team && k < team->members.size() ? team->members[k] : -1;
-        ZORSlotPetIcon(child(m_root, "team%d", n), id, true);
+        CHeroPet::setPetIcon(child(m_root, "team%d", n), id, true);
     }
     const long long now = zorhunt::huntNow();
     setText(m_root, "time", zorhunt::duration(std::min<long long>(now, record->endTime) - record->startTime));

@@ -23,27 +23,6 @@ constexpr const char* kPage = "ZOR_ZLMain.ui";
 constexpr const char* kCellLayout = "ZOR_ZLList.ui";
 constexpr int kCompanionSprite = 11;
 
-// The companion record carries its gift level and experience once the roster keeps them.
-template <class P>
-int giftLevelOf(const P& p) {
-    if constexpr (requires { p.giftLevel; })
-        return static_cast<int>(p.giftLevel);
-    else if constexpr (requires { p.cardF; })
-        return static_cast<int>(p.cardF);
-    else
-        return 0;
-}
-
-template <class P>
-int giftExpOf(const P& p) {
-    if constexpr (requires { p.giftExp; })
-        return static_cast<int>(p.giftExp);
-    else if constexpr (requires { p.cardG; })
-        return static_cast<int>(p.cardG);
-    else
-        return 0;
-}
-
 int bagCount(int itemId) {
     ItemBag* bag = ItemBag::instance();
     return bag ? bag->getItemCountInBag(itemId) : 0;
@@ -153,8 +132,8 @@ void CPetGiftUI::updatePetData() {
     setSub(page, "zorname", base->petName);
     const PlayerPetData* pet = CHeroPet::instance()->FindPetDataByDataID(selectPetId);
     if (!pet) return;
-    const int level = giftLevelOf(*pet);
-    const int exp = giftExpOf(*pet);
+    const int level = pet->cardF;
+    const int exp = pet->cardG;
     setSub(page, "level", SafeFormat("%d", level));
     setSub(page, "NameGrid11", SafeFormat(CText::GetText(3189).c_str(), base->petName));
     const PetGiftData* cur = CPetGiftCfg::instance()->getPetGiftData(selectPetId, level);
@@ -196,7 +175,7 @@ void CPetGiftUI::updatePetData() {
     }
     long long hp = 0, atk = 0, def = 0, mAtk = 0, mDef = 0;
     for (const PlayerPetData& p : CHeroPet::instance()->getPetList()) {
-        const PetGiftData* row = CPetGiftCfg::instance()->getPetGiftData(p.dataId, giftLevelOf(p));
+        const PetGiftData* row = CPetGiftCfg::instance()->getPetGiftData(p.dataId, p.cardF);
         if (!row) continue;
         hp += row->hp;
         atk += row->atk;

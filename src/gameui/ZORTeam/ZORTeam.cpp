@@ -28,7 +28,6 @@ constexpr const char* kLayout = "ZOR_Tb_team1.ui";
 constexpr const char* kCombLayout = "ZOR_Tb_teamlist1.ui";
 constexpr const char* kPetLayout = "ZOR_Tb_teamlist2.ui";
 constexpr int kScrollVertical = 4;
-constexpr int kIconTag = 30;
 constexpr int kEmptySlot = -1;
 
 void tip(int n) {
@@ -99,22 +98,6 @@ UI* buildCell(const char* layout, const char* sizeWidget, bool width) {
 
 }  // namespace
 
-void ZORSlotPetIcon(UI* cell, int dataId, bool withQuality) {
-    (void)withQuality;  // the quality effect comes with the companion icon service
-    if (!cell) return;
-    for (const char* name : {"icon", "qualityIcon"})
-        if (UI* old = cell->findUI(name)) cell->removeChild(old, true);
-    if (dataId <= 0) return;
-    const petInitialData* pet = PetInitialCfg::instance()->getPetCfgData(dataId);
-    if (!pet) return;
-    UI* icon = cell->setSubImage(kIconTag, "icon");
-    if (!icon) return;
-    icon->setImageByFullPath(pet->peticon, false);
-    icon->setSize(std::max(cell->getWidth() - 8, 1), std::max(cell->getHeight() - 8, 1));
-    icon->setPosition(4, 4);
-    icon->setIgnoreTouch(true);
-}
-
 // ---- cells ----
 
 CZORCombItem::CZORCombItem() {
@@ -158,7 +141,7 @@ void CPetIconItem::setData(int, int dataId) {
         owned ? PetAmbitCfg::instance()->getPetAmbitCfgData(dataId, owned->rank) : nullptr;
     if (!ambit || !PetInitialCfg::instance()->getPetCfgData(dataId)) return;
     if (UI* combat = m_ui->findUI("combat")) combat->setText(SafeFormat("%d", ambit->pointFactor));
-    ZORSlotPetIcon(m_ui->findUI("GridBase1"), dataId, true);
+    CHeroPet::setPetIcon(m_ui->findUI("GridBase1"), dataId, true);
     if (UI* button = m_ui->findUI("null2"))
         button->setEvent(TEventType_TouchEnded, &OnPutInTeam, asData(dataId));
 }
@@ -388,7 +371,7 @@ void CZORTeam::updateTeamInfo() {
         const size_t k = static_cast<size_t>(n - 1);
         const int id = k < data->members.size() ? data->members[k] : kEmptySlot;
         slot->setTag(id);
-        ZORSlotPetIcon(slot, id == kEmptySlot ? 0 : id, true);
+        CHeroPet::setPetIcon(slot, id == kEmptySlot ? 0 : id, true);
         slot->setEvent(TEventType_TouchEnded, &onPutOffTeam, asData(id));
     }
 }
@@ -444,14 +427,14 @@ void CZORTeam::putPetToTeam(int dataId, bool putIn) {
         UI* slot = m_root->findUI(slotName(n));
         if (!slot) continue;
         if (!done && putIn && slot->getTag() == kEmptySlot) {
-            ZORSlotPetIcon(slot, dataId, true);
+            CHeroPet::setPetIcon(slot, dataId, true);
             slot->setTag(dataId);
             slot->setEvent(TEventType_TouchEnded, &onPutOffTeam, asData(dataId));
             for (CPetIconItem* c : m_petCells)
                 if (c->getID() == dataId) c->setIsSelect(true);
             done = true;
         } else if (!done && !putIn && dataId != kEmptySlot && slot->getTag() == dataId) {
-            ZORSlotPetIcon(slot, -1, true);
+            CHeroPet::setPetIcon(slot, -1, true);
             slot->setTag(kEmptySlot);
             slot->setEvent(TEventType_TouchEnded, &onPutOffTeam, asData(kEmptySlot));
             for (CPetIconItem* c : m_petCells) {

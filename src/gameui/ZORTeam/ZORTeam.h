@@ -108,6 +108,3 @@ private:
     std::vector<CPetIconItem*> m_petCells;
     std::vector<int> m_freePets;
 };
-
-// The companion's icon in a slot ("icon" child, the slot less 8 pixels); 0 or -1 empties it.
-void ZORSlotPetIcon(UI* cell, int dataId, bool withQuality);

@@ -18,6 +18,7 @@
 #include "common/SkillCfg.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/HeroHandlers.h"
 #include "game/Actor/HeroPet.h"
 #include "gameui/ZORCard/PetSkillTips.h"
 #include "gameui/ZORCard/ZORCardGetUI.h"
@@ -149,6 +150,12 @@ protected:
         hero->setActorID(1);
         registry.AddActor(hero);
         registry.SetHero(hero);
+        // The roster's placement request reaches the change cool-down and the list through the
+        // hooks the game installs.
+        HeroHooks h;
+        h.changeCoolTime = [this](float s) { coolTime = s; };
+        h.cardListAgain = [] { CZORListUI::Instace()->Show(false, PetFightLocation_None, 0); };
+        hero::setHooks(h);
         roster({card(5001, 101, 305, 1, {1001}), card(5003, 103, 100, 0), card(5004, 104, 100, 3)}, 12);
         MessageTips::instance()->unInit();
     }
@@ -158,10 +165,12 @@ protected:
         CZORCardGetUI::existing()->unInit();
         CPetSkillTips::existing()->UnInit();
         CHeroPet::instance()->unInit();
+        hero::setHooks(HeroHooks{});
         registry.onGameStateLeave();
         CText::Instance()->Uninit();
         PanelTest::TearDown();
     }
+    float coolTime = 0.f;
     void roster(std::vector<pk::AssistantPetInfo> cards, int level) {
         pk::PetProperty p;
         p.level = level;

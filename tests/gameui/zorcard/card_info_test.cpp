@@ -6,6 +6,7 @@
 #include "ZorCardEnv.h"
 #include "common/Variant.h"
 #include "gameui/Item/ItemBag.h"
+#include "gameui/ZORAchieve/ZORAchieve.h"
 
 using namespace zorcardtest;
 
@@ -131,6 +132,37 @@ TEST_F(ZorCardTest, TheCombinationPageNeedsCombinations) {
     EXPECT_FALSE(describe->isVisible());
     click(tips->getRoot()->findUI("NameGrid12"));
     EXPECT_TRUE(skills->isVisible());
+}
+
+TEST_F(ZorCardTest, TheCombinationPageListsTheCardsCombinationsUnderTheFirstTitle) {
+    // Rows are filed under the card of their id / 1000: two for 101, one for 103.
+    writeGroup(R"({"group": "petfetter", "tables": [{"name": "petfetter",
+        "columns": ["ID", "text", "title", "pointFactor", "combList", "text1"],
+        "rows": [[101001, "Wolf and bear: +5%", "Pack", 10, "101,102", "Pack of two"],
+                 [101002, "Wolf and fox: +3%", "Hunters", 5, "101,103", "Hunters"],
+                 [103001, "Fox alone", "Den", 1, "103", "Den"]]}]})");
+    ASSERT_TRUE(CPetCartCombinationCfg::instance()->Init("petfetter"));
+    CZORCardTips* tips = CZORCardTips::Instace();
+    const struct {
+        int card;
+        const char* text;
+    } cases[] = {
+        {101, "Pack\nWolf and bear: +5%\nWolf and fox: +3%\n"}, {103, "Den\nFox alone\n"}, {104, nullptr}};
+    for (const auto& c : cases) {
+        MessageTips::instance()->unInit();
+        tips->show(true, c.card);
+        UI* describe = tips->getRoot()->findUI("null4");
+        click(tips->getRoot()->findUI("NameGrid14"));
+        if (!c.text) {
+            EXPECT_EQ(describe->getChildrenCount(), 0u) << c.card;
+            EXPECT_EQ(ZorCardTest::tips(), std::vector<std::string>{"T3109"}) << c.card;
+            continue;
+        }
+        EXPECT_TRUE(describe->isVisible()) << c.card;
+        ASSERT_EQ(describe->getChildrenCount(), 1u) << c.card;
+        EXPECT_EQ(static_cast<UI*>(describe->getChildren()[0])->getText(), c.text) << c.card;
+    }
+    CPetCartCombinationCfg::instance()->Init(nullptr);
 }
 
 TEST_F(ZorCardTest, PoolTextsThatAreNotFitFormatsAreRenderedSafely) {

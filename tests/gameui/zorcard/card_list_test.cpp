@@ -142,14 +142,16 @@ TEST_F(ZorCardTest, ATapEquipsTheCardAtThePosition) {
     EXPECT_EQ(field(placed[0].body, 0, 8), 5003);
     EXPECT_EQ(field(placed[0].body, 8, 1), 3);
     EXPECT_FALSE(list->isShow()) << "the list closes after the request";
+    EXPECT_EQ(coolTime, 0.f) << "only the fighting place starts the change cool-down";
     EXPECT_TRUE(tips().empty());
 }
 
 TEST_F(ZorCardTest, EquipRefusesABadPositionAndACardNotOwned) {
     connect();
-    zorcard::equipCard(103, 8);
-    zorcard::equipCard(103, 0);
-    zorcard::equipCard(105, 2);
+    CHeroPet* pets = CHeroPet::instance();
+    pets->equipCard(103, static_cast<PetFightLocation_Type>(8));
+    pets->equipCard(103, PetFightLocation_None);
+    pets->equipCard(105, static_cast<PetFightLocation_Type>(2));
     EXPECT_EQ(tips(), (std::vector<std::string>{"T2644", "T2644", "T2643"}));
     EXPECT_TRUE(sent(pk::U2GS_setPetFightLocation::kId, 0).empty());
 }

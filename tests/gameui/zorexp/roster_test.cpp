@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "ZorExpEnv.h"
+#include "common/GlobalSetup.h"
+#include "common/ShopCfg.h"
 #include "common/SkillCfg.h"
 #include "game/Actor/Pet.h"
 #include "gameui/PetMessageHandlers.h"
@@ -21,12 +23,14 @@ protected:
         h.newCard = [this](int dataId, int rank) { newCards.push_back({dataId, rank}); };
         h.changeCoolTime = [this](float s) { coolTime = s; };
         h.companionShown = [this](const PlayerPetData& c) { shownLove = c.love; };
+        h.skillTipRefresh = [this](int skillId) { skillTips.push_back(skillId); };
         hero::setHooks(h);
     }
     std::vector<std::vector<int>> teams;
     std::vector<std::pair<int, int>> newCards;
     float coolTime = 0.f;
     int shownLove = -1;
+    std::vector<int> skillTips;  // skill ids the skill tooltip was refreshed with
 };
 
 TEST_F(RosterTest, RosterBuildsThreeTeamsInCardOrder) {
@@ -332,6 +336,64 @@ TEST_F(RosterTest, LearnSkillAddsOrReplacesByGroup) {
     EXPECT_EQ(ids(), (std::vector<int>{502, 502, 601}));
     learn(2, 0, 501);
     EXPECT_EQ(ids(), (std::vector<int>{501, 502, 601}));
+    // Every learned skill refreshes the skill tooltip with its id; a refusal and a skill without
+    // a row do not.
+    learn(-1, 0, 601);
+    learn(1, 0, 999);
+    EXPECT_EQ(skillTips, (std::vector<int>{501, 501, 502, 601, 501}));
+}
+
+TEST_F(RosterTest, BuyingEnergyChecksTheCapThenQuotesTheNextPurchase) {
+    writeGroup(
+        R"({"group": "gs", "tables": [{"name": "globalSetup", "columns": ["zorenergy"], "rows": [[100]]}]})");
+    ASSERT_TRUE(GlobalSetup::instance()->init("gs"));
+    writeGroup(R"({"group": "zbuy", "tables": [{"name": "energybuy",
+        "columns": ["number", "zorgold", "zorenergy"], "rows": [[1, 20, 50], [2, 40, 60]]}]})");
+    ASSERT_TRUE(CBuyPhyPowerData::instance()->init("zbuy"));
+    writeGroup(R"({"group": "vf", "tables": [{"name": "Sheet1",
+        "columns": ["funType", "level", "value"], "rows": [[37, 3, 5], [36, 1, 9]]}]})");
+    CVIPFunCfg::instance()->init("vf");
+    useTextPool(3600, [](int n) {
+        return n == 3170 ? std::string("%d gold, %d energy\\nVIP %d, %d left") : zorexptest::poolText(n);
+    });
+    connect();
+    struct Case {
+        int power, bought, vip;
+        std::string tip;
+        std::vector<std::string> lines;  // in the box, in order
+    } cases[] = {
+        {100, 0, 3, "T3171", {}},
+        {10, 2, 3, "T3169", {}},
+        {10, 1, 3, "", {"40 gold, 60 energy", "VIP 3, 4 left"}},
+        // VIP 99 counts as 1, which has no row of its own: one purchase, already made.
+        {10, 1, 99, "", {"40 gold, 60 energy", "VIP 1, 0 left"}},
+    };
+    for (const Case& c : cases) {
+        MessageTips::instance()->unInit();
+        MessageBoxUI::deleteAllBox();
+        CHeroPet::instance()->setPetPower(c.power);
+        CActiVariant::instance().setActVariant(21, c.bought);
+        hero->getVIPInfo()->level = c.vip;
+        CHeroPet::OnBtnBuyPetPower(nullptr, nullptr);
+        EXPECT_EQ(tips(), c.tip.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.tip})
+            << c.power;
+        const std::string box = zorexptest::boxText();
+        size_t at = 0;
+        for (const std::string& line : c.lines) {
+            at = box.find(line, at);
+            EXPECT_NE(at, std::string::npos) << line << " in " << box;
+        }
+        if (c.lines.empty()) {
+            EXPECT_EQ(box, "");
+        }
+    }
+    // Only a yes buys, one purchase at a time.
+    CHeroPet::MSGBoxOnBuyPetPower(enMSG_No, nullptr, nullptr);
+    CHeroPet::MSGBoxOnBuyPetPower(enMSG_Yes, nullptr, nullptr);
+    auto sent = sentOf(pk::U2GS_AddPhyPowerByMoney::kId, 1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(decode<pk::U2GS_AddPhyPowerByMoney>(sent[0]).kind, 1);
+    MessageBoxUI::deleteAllBox();
 }
 
 }  // namespace

@@ -140,16 +140,20 @@ TEST_F(ZorHuntTest, GivingUpAsksFirstAndSendsTheSelectedMap) {
 
 TEST_F(ZorHuntTest, ChoosingATeamStepsTheCountAndStartsTheHunt) {
     connect();
-    CZORTeam::Instace()->setPetTeamInfo({{1, {11, 12}}, {3, {13}}});
+    // No teams known yet: no power to show.
+    CZORTeam::existing()->unInit();
     CChooseZORTeam* w = CChooseZORTeam::Instace();
     ASSERT_TRUE(w->isLoaded());
     w->show(true, 1);
     UI* root = w->getRoot();
+    for (const char* name : {"combat1", "combat2", "combat3"}) EXPECT_EQ(textOf(root, name), "") << name;
+    // The roster hands all three teams; team 2 has no member and so no power.
+    roster({{11, 1, 1}, {12, 2, 1}, {13, 0, 3}, {14, 0, 0}});
     EXPECT_EQ(textOf(root, "name"), "Pine Woods");
     EXPECT_EQ(textOf(root, "combat"), "500");
     EXPECT_EQ(textOf(root, "energy2"), "60");
     EXPECT_EQ(textOf(root, "combat1"), "277");
-    EXPECT_EQ(textOf(root, "combat2"), "");
+    EXPECT_EQ(textOf(root, "combat2"), "0");
     EXPECT_EQ(textOf(root, "combat3"), "40");
     EXPECT_FALSE(shown(root, "smtbwk2"));
     EXPECT_TRUE(shown(root, "smtbwk3"));

@@ -41,6 +41,8 @@ TEST_F(ZorHuntTest, TeamPowerAddsAmbitPointsAndCompleteCombinations) {
 }
 
 TEST_F(ZorHuntTest, AnEmptyRosterListKeepsTheTeamsAndAnEmptyTeamStillHasData) {
+    // Start with no teams (the fixture's roster handed three empty ones).
+    CZORTeam::existing()->unInit();
     CZORTeam* team = CZORTeam::Instace();
     team->setPetTeamInfo({{1, {11}}, {2, {}}});
     team->setPetTeamInfo(std::vector<PetTeamItem>{});
@@ -48,6 +50,11 @@ TEST_F(ZorHuntTest, AnEmptyRosterListKeepsTheTeamsAndAnEmptyTeamStillHasData) {
     ASSERT_NE(team->getPetTeamData(1), nullptr);
     EXPECT_EQ(team->getPetTeamData(1)->power, 0);
     EXPECT_EQ(team->getPetTeamData(2), nullptr);
+    // A later list without team 2 replaces team 1 and leaves team 2's data as it was.
+    team->setPetTeamInfo({{1, {12}}});
+    EXPECT_EQ(team->getPetTeamData(0)->members, (std::vector<int>{12}));
+    ASSERT_NE(team->getPetTeamData(1), nullptr);
+    EXPECT_TRUE(team->getPetTeamData(1)->members.empty());
 }
 
 TEST_F(ZorHuntTest, TeamRepliesReplaceTheTeamsOrShowTheirTip) {

@@ -135,6 +135,22 @@ TEST_F(GiftTest, ThePageDrawsTheChosenCompanion) {
     EXPECT_EQ(petId, 9001);
 }
 
+TEST_F(GiftTest, TheGiftLevelAndExperienceComeFromTheRoster) {
+    // A card update from the server carries the gift level and experience.
+    pk::AssistantPetInfo update;
+    update.petId = 9001;
+    update.petDataId = 301;
+    update.giftLevel = 1;
+    update.giftExp = 60;
+    CHeroPet::instance()->onAssistantPetInfo(update);
+    CPetGiftUI* page = CPetGiftUI::Instace();
+    page->setPet(301);
+    EXPECT_EQ(find("level")->getText(), "1");
+    EXPECT_EQ(find("exp")->getText(), "60/240");
+    EXPECT_EQ(find("HP1")->getText(), "200");
+    EXPECT_EQ(find("nextlevel")->getText(), "T3216") << "no row above level 1";
+}
+
 TEST_F(GiftTest, ACompanionTheHeroDoesNotOwnGetsItsNameOnly) {
     CPetGiftUI* page = CPetGiftUI::Instace();
     page->setPet(301);
