@@ -775,6 +775,13 @@ void installItemHooks() {
     taskhooks::setHooks(tasks);
     HeroHooks heroHooks = hero::hooks();
     heroHooks.companionsChanged = [] { ZORUI::instance()->UpdatePage(); };
+    heroHooks.skillLearnAnswer = [](bool answered) {
+        if (answered)
+            ZORUI::instance()->setLearnReturn(true);
+        else
+            ZORUI::instance()->setIsLearningAll(false);
+    };
+    heroHooks.renameClosed = [] { ZORUI::instance()->closeChangeName(); };
     hero::setHooks(heroHooks);
 }
 

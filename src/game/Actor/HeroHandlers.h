@@ -58,6 +58,10 @@ struct HeroHooks {
     std::function<void(int dataId, int rank)> newCard;  // owner: src/gameui/ZORCard
     std::function<void()> cardListAgain;                // owner: src/gameui/ZORCard
     std::function<void(int skillId)> skillTipRefresh;   // owner: src/gameui/ZORCard
+    // A skill answer came back (true) or the learn-all run ends (false); the rename popup
+    // closes after a rename.
+    std::function<void(bool answered)> skillLearnAnswer;  // owner: src/gameui/ZORUI
+    std::function<void()> renameClosed;                   // owner: src/gameui/ZORUI
     // The quick-buy prompt for an item (companion rename card and the like).
     std::function<void(int itemId)> quickBuy;  // owner: src/gameui/BazzarItem
     // The where-to-get panel of an item.

@@ -328,8 +328,8 @@ void CHeroPet::OnPetComeBackByHandResult() {
 void CHeroPet::onPetLearnSkill_Result(const pk::PetLearnSkill_Result& msg) {
     closeWaiting();
     const int code = msg.result;
-    // The companion window's learn-all mode (answer seen on 1 and 2, stopped otherwise) is
-    // kept by the window itself: it has no setter to reach here yet.
+    // The companion window's learn-all mode goes on after an answer and stops on a refusal.
+    if (const auto& answer = hero::hooks().skillLearnAnswer) answer(code == 1 || code == 2);
     if (code == 1 || code == 2) {
         PlayerPetData* card = findCard(msg.petId);
         const SkillInfo* row = SkillCfg::instance()->getSkillCfgData(msg.skillId);
@@ -397,7 +397,7 @@ void CHeroPet::onPetChangeName_Result(int code, const std::string& name) {
         tip(1571);
         for (PlayerPetData& c : m_cards) c.name = name;
         refreshWindow();
-        // The rename popup closes with the window's redraw.
+        if (const auto& close = hero::hooks().renameClosed) close();
         return;
     }
     static const int kTexts[] = {1572, 1573, 1574, 1575, 1581};

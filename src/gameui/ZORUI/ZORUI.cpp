@@ -412,9 +412,9 @@ void ZORUI::unInit() {
     clearCardList();
     for (CZORShopItem* cell : m_shopCells) delete cell;
     m_shopCells.clear();
-    CZORChengJiuUI::instance()->UnInit();
+    CZORChengJiuUI::existing()->UnInit();
     CZORPosLevel::instance()->UnInit();
-    CPetCartCombinationUI::instance()->UnInit();
+    CPetCartCombinationUI::existing()->UnInit();
 }
 
 void ZORUI::switchPage(int page) {

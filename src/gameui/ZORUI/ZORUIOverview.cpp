@@ -219,6 +219,8 @@ void ZORUI::onXiuXiBtn() {
     const PlayerPetData* fighting = roster->FindPetDataByLocation(PetFightLocation_Fight);
     // A companion that is not out already rests.
     if (!fighting || fighting->petId != roster->getOutFightPetId()) return;
+    // The answer tells a rest by hand from one the server decided.
+    roster->setManualRest(true);
     CWaitingUI::instance()->Open();
     pk::PetTakeRest rest;
     rest.petId = fighting->petId;

@@ -24,13 +24,17 @@ protected:
         h.changeCoolTime = [this](float s) { coolTime = s; };
         h.companionShown = [this](const PlayerPetData& c) { shownLove = c.love; };
         h.skillTipRefresh = [this](int skillId) { skillTips.push_back(skillId); };
+        h.skillLearnAnswer = [this](bool answered) { learnAnswers.push_back(answered); };
+        h.renameClosed = [this] { ++renameCloses; };
         hero::setHooks(h);
     }
     std::vector<std::vector<int>> teams;
     std::vector<std::pair<int, int>> newCards;
     float coolTime = 0.f;
     int shownLove = -1;
-    std::vector<int> skillTips;  // skill ids the skill tooltip was refreshed with
+    std::vector<int> skillTips;      // skill ids the skill tooltip was refreshed with
+    std::vector<bool> learnAnswers;  // what the learn-all run was told, answer by answer
+    int renameCloses = 0;
 };
 
 TEST_F(RosterTest, RosterBuildsThreeTeamsInCardOrder) {
@@ -147,11 +151,13 @@ TEST_F(RosterTest, RenameResultRenamesEveryCardOrOffersTheRenameCard) {
     pk::OnPetChangeName_Result(&r);
     EXPECT_EQ(CHeroPet::instance()->FindPlayerPetData(8)->name, "Rex");
     EXPECT_EQ(offered, std::vector<int>{4003});
+    EXPECT_EQ(renameCloses, 0);  // a refused name keeps the popup open
     r.result = 1;
     r.name = "Blaze";
     pk::OnPetChangeName_Result(&r);
     for (const PlayerPetData& c : CHeroPet::instance()->getPetList()) EXPECT_EQ(c.name, "Blaze");
     EXPECT_EQ(tips(), (std::vector<std::string>{"T1575", "T1571"}));
+    EXPECT_EQ(renameCloses, 1);
     // The name message renames the companion actor in the world.
     CPet* pet = CPet::node();
     pet->setActorID(7);
@@ -341,6 +347,8 @@ TEST_F(RosterTest, LearnSkillAddsOrReplacesByGroup) {
     learn(-1, 0, 601);
     learn(1, 0, 999);
     EXPECT_EQ(skillTips, (std::vector<int>{501, 501, 502, 601, 501}));
+    // Answers keep a learn-all run going; only the refusal ends it.
+    EXPECT_EQ(learnAnswers, (std::vector<bool>{true, true, true, true, true, false, true}));
 }
 
 TEST_F(RosterTest, BuyingEnergyChecksTheCapThenQuotesTheNextPurchase) {
