@@ -113,6 +113,22 @@ TEST_F(Manager, AMarkedRootCanBeDroppedAtOnceAndLoadedAfresh) {
     EXPECT_EQ(manager().findUI("Back.ui"), kept);
 }
 
+TEST_F(Manager, AMissingLayoutLoadsAsNothingAndLeavesNoRootBehind) {
+    useFixtures("plain");
+    EXPECT_EQ(manager().loadUIOrNull("Missing.ui", true, 0), nullptr);
+    // No dead root stays findable until the next frame: a panel looking for its window
+    // would build itself under it and be destroyed with it.
+    EXPECT_EQ(manager().findUI("Missing.ui"), nullptr);
+    EXPECT_FALSE(manager().GetUIMap().count("Missing.ui"));
+    step();
+    EXPECT_EQ(manager().findUI("Missing.ui"), nullptr);
+
+    UI* panel = manager().loadUIOrNull("Panel.ui", true, 0);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(manager().findUI("Panel.ui"), panel);
+    EXPECT_EQ(manager().loadUIOrNull("Panel.ui", false, 0), panel);
+}
+
 TEST_F(Manager, TopStackFollowsLoadShowHideAndRemoval) {
     UI* a = manager().loadUI("Back.ui", true, 0);
     UI* b = manager().loadUI("Front.ui", true, 0);

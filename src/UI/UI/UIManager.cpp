@@ -186,6 +186,8 @@ UI* UIManager::loadUIOrNull(const std::string& name, bool top, int z) {
     UI* root = loadUI(name, top, z);
     if (root && root->getChildrenCount() == 0) {
         removeUI(root);
+        // Gone now, not at the next frame's sweep: a lookup meanwhile would find the dead root.
+        dropRemovedRoot(name);
         return nullptr;
     }
     return root;

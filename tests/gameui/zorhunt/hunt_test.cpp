@@ -121,6 +121,7 @@ TEST_F(ZorHuntTest, GivingUpAsksFirstAndSendsTheSelectedMap) {
     connect();
     openWindow();
     CZORDiscovery* page = CZORDiscovery::Instace();
+    ASSERT_TRUE(page->isLoaded());
     page->setSelectDiscoveryID(0);
     MessageTips::instance()->unInit();
     press(page->getPage()->findUI("button_32"));
@@ -303,6 +304,7 @@ TEST_F(ZorHuntTest, ThePageOpensTheResultWindowAndTheChooseWindowForTheSelectedS
     connect();
     openWindow();
     CZORDiscovery* page = CZORDiscovery::Instace();
+    ASSERT_TRUE(page->isLoaded());
     const long long now = zorhunt::huntNow();
     pk::GS2U_TreasureInfoList done = hunt(302, 1, now - 100, now - 1, 1, {fight(1, 501, 0, 0, 1)});
     CDiscoveryResult::Instace()->updateDiscoveryResult(&done);

@@ -18,6 +18,7 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "gameui/ZORShop/ZORShop.h"
+#include "gameui/ZORUI/ZORUI.h"
 #include "protocol/player.h"
 #include "support/TestHero.h"
 
@@ -35,6 +36,8 @@ std::string poolText(int n) {
             return "T" + std::to_string(n) + " %s";
         case 2910:
             return "T2910 %d/%d";
+        case 2931:
+            return "T2931 %d:%d";
         default:
             return "T" + std::to_string(n);
     }
@@ -247,15 +250,47 @@ TEST_F(ShopTest, MilestoneLabelsAndBarFollowVariantTwenty) {
 }
 
 TEST_F(ShopTest, FreeDrawTextsOfShopTypeZero) {
+    writeGroup(R"({"group": "consumption_area", "tables": [{"name": "consumption_area",
+        "columns": ["ID", "chs"], "rows": [[6, 30]]}]})");
+    CLanguagePrice::instance()->Init();
     CZORShop* shop = CZORShop::Instace();
     shop->show(true, 0);
-    shop->update(0.025f);
-    // No timer runs and none of the three free draws is used yet.
-    EXPECT_EQ(shop->getRoot()->findUI("time1")->getText(), "T2910 0/3");
-    EXPECT_EQ(shop->getRoot()->findUI("money1")->getText(), "T2913");
-    GlobalSetup::instance()->geGlobalSetupData()->petShopFreeCount = 0;
-    shop->update(0.025f);
-    EXPECT_EQ(shop->getRoot()->findUI("time1")->getText(), "T2925");
+    ZORUI* window = ZORUI::instance();
+    GlobalData* g = GlobalSetup::instance()->geGlobalSetupData();
+    // Before the server's first answer the window counts a whole day down.
+    EXPECT_FLOAT_EQ(window->getShopTime1(), ZORUI::kShopTimeStart);
+    const struct {
+        float t1;
+        int used, limit;
+        const char* time;
+        const char* money;
+    } cases[] = {
+        {ZORUI::kShopTimeStart, 0, 3, "T2931 1440:0", "30"},
+        {95.5f, 1, 3, "T2931 1:35", "30"},
+        // No timer runs: the free draws left, and no price.
+        {0.f, 0, 3, "T2910 0/3", "T2913"},
+        {0.f, 2, 3, "T2910 2/3", "T2913"},
+        // All free draws used: a running timer changes nothing.
+        {0.f, 3, 3, "T2925", "30"},
+        {600.f, 3, 3, "T2925", "30"},
+        {0.f, 0, 0, "T2925", "30"},
+    };
+    for (const auto& c : cases) {
+        window->setShopTime1(c.t1);
+        window->setFreeUsedCount(c.used);
+        g->petShopFreeCount = c.limit;
+        shop->update(0.025f);
+        EXPECT_EQ(shop->getRoot()->findUI("time1")->getText(), c.time)
+            << c.t1 << " " << c.used << "/" << c.limit;
+        EXPECT_EQ(shop->getRoot()->findUI("money1")->getText(), c.money)
+            << c.t1 << " " << c.used << "/" << c.limit;
+    }
+    // The window is one for the run: leave it as a fresh one.
+    window->setShopTime1(ZORUI::kShopTimeStart);
+    window->setFreeUsedCount(0);
+    writeGroup(R"({"group": "consumption_area", "tables": [{"name": "consumption_area",
+        "columns": ["ID", "chs"], "rows": []}]})");
+    CLanguagePrice::instance()->Init();
 }
 
 TEST_F(ShopTest, TheDrawButtonsSendKindAndButton) {
