@@ -20,6 +20,7 @@
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemPage.h"
 #include "gameui/ItemTipsUI.h"
+#include "gameui/ZORCard/ZORCardItem.h"
 #include "gameui/ZORUI/ZORUIParts.h"
 
 namespace {
@@ -41,12 +42,6 @@ int heroLevel() {
 
 std::string numbered(const char* prefix, int n) {
     return prefix + std::to_string(n);
-}
-
-const char* classIcon(int style) {
-    static const char* const kIcons[] = {"UI/LRes/ZOR_LX5.png", "UI/LRes/ZOR_LX4.png", "UI/LRes/ZOR_LX1.png",
-                                         "UI/LRes/ZOR_LX2.png", "UI/LRes/ZOR_LX3.png"};
-    return style >= 1 && style <= 5 ? kIcons[style - 1] : nullptr;
 }
 
 void showPicture(UI* parent, const char* name, const std::string& file) {
@@ -208,7 +203,7 @@ void CZORPosLevelPosList::UpdateInfo(UI* page) {
     if (!ambit || !m_frame) return;
     showPicture(m_frame, "null1", card->card_Name);
     zorui::setText(m_frame, "Name", pet->name);
-    if (const char* icon = classIcon(card->petStyle))
+    if (const char* icon = zorcard::classIconPath(card->petStyle))
         if (UI* w = m_frame->findUI("class")) w->setImageByFullPath(icon, false);
     if (UI* step = m_frame->findUI("null3"))
         step->setImageByFullPath(SafeFormat("UI/LRes/num%d.png", pet->rank % 100), false);

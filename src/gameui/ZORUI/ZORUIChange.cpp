@@ -20,23 +20,6 @@
 
 namespace {
 
-const char* classIcon(int style) {
-    switch (style) {
-        case 1:
-            return "UI/LRes/ZOR_LX5.png";
-        case 2:
-            return "UI/LRes/ZOR_LX4.png";
-        case 3:
-            return "UI/LRes/ZOR_LX1.png";
-        case 4:
-            return "UI/LRes/ZOR_LX2.png";
-        case 5:
-            return "UI/LRes/ZOR_LX3.png";
-        default:
-            return nullptr;
-    }
-}
-
 const SkillInfo* petSkillOfGroup(const PlayerPetData& pet, int group) {
     for (const PetSkillData& s : pet.skills)
         if (s.group == group)
@@ -126,7 +109,7 @@ void ZORUI::Update_Change_Page() {
         images->LoadResource(row->card_Name.c_str());
         picture->setImageByFullPath(row->card_Name, false);
     }
-    if (const char* icon = classIcon(row->petStyle))
+    if (const char* icon = zorcard::classIconPath(row->petStyle))
         if (UI* w = page->findUI("class")) w->setImageByFullPath(icon, false);
     const bool below = pet->rank < row->showAmbit;
     zorui::setShown(page, "uplevel", below);
