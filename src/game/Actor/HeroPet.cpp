@@ -48,6 +48,24 @@ int failureText(int code, const int (&texts)[N]) {
     return texts[-1 - code];
 }
 
+// The full roster and the fighting companion's update carry the state every card shares
+// (level, name, life and the rest) under the same field names.
+template <typename Msg>
+void takeSharedState(PlayerPetData& c, const Msg& msg) {
+    c.level = msg.level;
+    c.name = msg.name;
+    c.exp = msg.exp;
+    c.aiState = msg.aiState;
+    c.life = msg.life;
+    c.maxLife = msg.maxLife;
+    c.exercise = msg.exercise;
+    c.sharedB = msg.extra1;
+    c.sharedC = msg.extra2;
+    c.sharedD = msg.extra3;
+    c.love = msg.love;
+    c.sharedE = msg.autoComeback;
+}
+
 bool onNoTipMap() {
     CHero* hero = currentHero();
     return hero && hero->getCurMap() == kNoTipMap;
@@ -164,18 +182,7 @@ void CHeroPet::onPlayerAllPetInfo(const pk::PetProperty& msg) {
     m_power = msg.petPower;
     for (const pk::AssistantPetInfo& info : msg.pets) {
         PlayerPetData c = cardFrom(info);
-        c.level = msg.level;
-        c.name = msg.name;
-        c.exp = msg.exp;
-        c.aiState = msg.aiState;
-        c.life = msg.life;
-        c.maxLife = msg.maxLife;
-        c.exercise = msg.exercise;
-        c.sharedB = msg.extra1;
-        c.sharedC = msg.extra2;
-        c.sharedD = msg.extra3;
-        c.love = msg.love;
-        c.sharedE = msg.autoComeback;
+        takeSharedState(c, msg);
         m_cards.push_back(std::move(c));
     }
     buildTeams();
@@ -192,18 +199,7 @@ void CHeroPet::onPlayerPetInfo(const pk::UpdatePetProerty& msg) {
     if (!fighting) return;
     if (msg.level != fighting->level) onPetLevelChange(fighting->petId, fighting->level, msg.level);
     for (PlayerPetData& c : m_cards) {
-        c.level = msg.level;
-        c.name = msg.name;
-        c.exp = msg.exp;
-        c.aiState = msg.aiState;
-        c.life = msg.life;
-        c.maxLife = msg.maxLife;
-        c.exercise = msg.exercise;
-        c.sharedB = msg.extra1;
-        c.sharedC = msg.extra2;
-        c.sharedD = msg.extra3;
-        c.love = msg.love;
-        c.sharedE = msg.autoComeback;
+        takeSharedState(c, msg);
     }
     refreshWindow();
 }
