@@ -323,6 +323,17 @@ std::vector<pk::teamPetData> CZORExpedition::teamList(bool stage) const {
     return out;
 }
 
+bool CZORExpedition::teamCanFight(const std::vector<pk::teamPetData>& team) const {
+    if (team.empty()) {
+        tip(kEmptyTeamText);
+        return false;
+    }
+    for (const pk::teamPetData& e : team)
+        if (getPetHpPrecent(e.petDataId) > 0.f) return true;
+    tip(kNoHpText);
+    return false;
+}
+
 void CZORExpedition::drawSlot(UI* page, int slot, int petID, bool withHp, const char* imageName) {
     UI* grid = childN(page, "GridBase%d", slot);
     UI* img = addSlotImage(grid, imageName);
@@ -395,17 +406,7 @@ void CZORExpedition::SendToEnterMap() {
     pk::U2GS_PveExpedition ask;
     ask.operation = 1;
     ask.team = teamList(true);
-    if (ask.team.empty()) {
-        tip(kEmptyTeamText);
-        return;
-    }
-    bool alive = false;
-    for (const pk::teamPetData& e : ask.team)
-        if (getPetHpPrecent(e.petDataId) > 0.f) alive = true;
-    if (!alive) {
-        tip(kNoHpText);
-        return;
-    }
+    if (!teamCanFight(ask.team)) return;
     ask.Send();
     ShowUI(false);
 }

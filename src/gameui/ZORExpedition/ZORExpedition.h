@@ -130,6 +130,8 @@ private:
     int (&team(bool stage))[kSlots + 1] { return stage ? m_stageTeam : m_matchTeam; }
     const int (&team(bool stage) const)[kSlots + 1] { return stage ? m_stageTeam : m_matchTeam; }
     std::vector<pk::teamPetData> teamList(bool stage) const;
+    // Tips and says no when the team is empty or none of it has life left.
+    bool teamCanFight(const std::vector<pk::teamPetData>& team) const;
     void saveTeam();
     void drawSlot(UI* page, int slot, int petID, bool withHp, const char* imageName);
     void drawOpponent(int row, pk::pvpPetTeam& foe);

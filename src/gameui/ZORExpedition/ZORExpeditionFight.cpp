@@ -36,8 +36,6 @@ constexpr int kCellDx = 100;
 constexpr int kCellDy = 160;
 constexpr int kColumns = 5;
 constexpr int kScrollVertical = 4;
-constexpr int kEmptyTeamText = 3383;
-constexpr int kNoHpText = 3392;
 constexpr int kAllLeftText = 3378;
 constexpr int kNoMorePurchaseText = 3380;
 constexpr int kBuyAskText = 3353;
@@ -261,17 +259,7 @@ void CZORExpedition::SendToChallenge(long long targetId) {
     ask.operation = 1;
     ask.targetId = targetId;
     ask.team = teamList(false);
-    if (ask.team.empty()) {
-        tip(kEmptyTeamText);
-        return;
-    }
-    bool alive = false;
-    for (const pk::teamPetData& e : ask.team)
-        if (getPetHpPrecent(e.petDataId) > 0.f) alive = true;
-    if (!alive) {
-        tip(kNoHpText);
-        return;
-    }
+    if (!teamCanFight(ask.team)) return;
     ask.Send();
     ShowUI(false);
 }
