@@ -3,19 +3,26 @@
 // in a registry of its own, and a UI layer drawn through the UI batch with the login screen's
 // pack loaded (it holds the buttons' pictures).
 
+#include <benchmark/benchmark.h>
+
 #include <filesystem>
+#include <memory>
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
+#include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UIBatchRenderer/UIBatchRenderer.h"
+#include "common/CText.h"
 #include "common/RunState.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
+#include "engine/ResourceThread.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Hero.h"
 #include "protocol/player.h"
+#include "support/GLTestContext.h"
 #include "support/TempDir.h"
 
 namespace benchsupport {
@@ -100,6 +107,50 @@ public:
 
 private:
     eng::Node* m_layer = nullptr;
+};
+
+// What a panel benchmark stands on: the sample content in a scratch root on the phone's view,
+// the text pool when the panel shows texts, then the hero and the UI layer, which the panel's
+// own set-up makes in the order it needs (its tables or hero state may come between). A panel
+// bench derives from this; its own destructor closes its panel first, then this one closes the
+// open-window bookkeeping, the layer, the hero and the texts, in that order.
+class PanelBench {
+public:
+    PanelBench() = default;
+    PanelBench(const PanelBench&) = delete;
+    PanelBench& operator=(const PanelBench&) = delete;
+    ~PanelBench() {
+        CMainUIOpenCloseHandle::instance()->UnInit();
+        layer.reset();
+        hero.reset();
+        if (m_texts) CText::Instance()->Uninit();
+    }
+
+    // False (the benchmark told why) when there is no GL context.
+    bool useContent(benchmark::State& state, testsupport::GLTestContext& gl, const char* assets,
+                    bool withTexts) {
+        if (!gl.ok()) {
+            state.SkipWithError(gl.error().c_str());
+            return false;
+        }
+        usePhoneView();
+        useSampleContent(dir, assets);
+        eng::ResourceThread::getInstance()->waitCallbackIdle();
+        if (withTexts) {
+            CText::Instance()->Init();
+            m_texts = true;
+        }
+        return true;
+    }
+    void makeHero(int level) { hero = std::make_unique<BenchHero>(level); }
+    void makeLayer() { layer = std::make_unique<BenchUiLayer>(); }
+
+    testsupport::TempDir dir;
+    std::unique_ptr<BenchHero> hero;
+    std::unique_ptr<BenchUiLayer> layer;
+
+private:
+    bool m_texts = false;
 };
 
 }  // namespace benchsupport

@@ -10,10 +10,8 @@
 #include "AllocCounter.h"
 #include "SampleUi.h"
 #include "TableWriter.h"
-#include "UI/UI/MainUIOpenCloseHandle.h"
 #include "common/BinTable.h"
 #include "common/PetCfg.h"
-#include "engine/ResourceThread.h"
 #include "game/Actor/HeroPet.h"
 #include "gameui/ZORCard/ZORCardItem.h"
 #include "gameui/ZORCard/ZORListUI.h"
@@ -45,19 +43,9 @@ bool writeCompanionTables(const std::string& root) {
            tw::writeGroup(root, tw::Group{"petqualityobtain", {qualities}});
 }
 
-struct CardListBench {
-    testsupport::TempDir dir;
-    std::unique_ptr<benchsupport::BenchHero> hero;
-    std::unique_ptr<benchsupport::BenchUiLayer> layer;
-
+struct CardListBench : benchsupport::PanelBench {
     bool start(benchmark::State& state, testsupport::GLTestContext& gl) {
-        if (!gl.ok()) {
-            state.SkipWithError(gl.error().c_str());
-            return false;
-        }
-        benchsupport::usePhoneView();
-        benchsupport::useSampleContent(dir, CONTENT_ASSETS);
-        eng::ResourceThread::getInstance()->waitCallbackIdle();
+        if (!useContent(state, gl, CONTENT_ASSETS, false)) return false;
         if (!writeCompanionTables(dir.path())) {
             state.SkipWithError("the companion tables could not be written");
             return false;
@@ -66,7 +54,7 @@ struct CardListBench {
         PetInitialCfg::instance()->init("petinitial");
         PetAmbitCfg::instance()->init("petambit");
         PetQualityObtCfg::instance()->init("petqualityobtain");
-        hero = std::make_unique<benchsupport::BenchHero>(30);
+        makeHero(30);
         pk::PetProperty roster;
         roster.level = 30;
         for (int i = 0; i < kCards; i += 3) {
@@ -78,7 +66,7 @@ struct CardListBench {
             roster.pets.push_back(card);
         }
         CHeroPet::instance()->onPlayerAllPetInfo(roster);
-        layer = std::make_unique<benchsupport::BenchUiLayer>();
+        makeLayer();
         CZORListUI* list = CZORListUI::Instace();
         if (!list->getRoot() || !list->getGrid()) {
             state.SkipWithError("the card list did not load");
@@ -89,9 +77,6 @@ struct CardListBench {
     ~CardListBench() {
         CZORListUI::existing()->unInit();
         CHeroPet::instance()->unInit();
-        CMainUIOpenCloseHandle::instance()->UnInit();
-        layer.reset();
-        hero.reset();
     }
 };
 

@@ -12,8 +12,6 @@
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/UIScrollView.h"
 #include "UI/UI/UITextEx.h"
-#include "common/CText.h"
-#include "engine/ResourceThread.h"
 #include "game/Chat/Chat.h"
 #include "support/GLTestContext.h"
 #include "support/TempDir.h"
@@ -45,22 +43,11 @@ void useEmoticonStandIn() {
     UITextEx::setHooks(hooks);
 }
 
-struct ChatBench {
-    testsupport::TempDir dir;
-    std::unique_ptr<benchsupport::BenchHero> hero;
-    std::unique_ptr<benchsupport::BenchUiLayer> layer;
-
+struct ChatBench : benchsupport::PanelBench {
     bool start(benchmark::State& state, testsupport::GLTestContext& gl) {
-        if (!gl.ok()) {
-            state.SkipWithError(gl.error().c_str());
-            return false;
-        }
-        benchsupport::usePhoneView();
-        benchsupport::useSampleContent(dir, CONTENT_ASSETS);
-        eng::ResourceThread::getInstance()->waitCallbackIdle();
-        CText::Instance()->Init();
-        hero = std::make_unique<benchsupport::BenchHero>(30);
-        layer = std::make_unique<benchsupport::BenchUiLayer>();
+        if (!useContent(state, gl, CONTENT_ASSETS, true)) return false;
+        makeHero(30);
+        makeLayer();
         useEmoticonStandIn();
         CChat::instance()->init();
         CChat::instance()->switchChatUI(ChatUIType_Large);
@@ -75,11 +62,7 @@ struct ChatBench {
     }
     ~ChatBench() {
         CChat::instance()->unInit();
-        CMainUIOpenCloseHandle::instance()->UnInit();
-        layer.reset();
-        hero.reset();
         UITextEx::setHooks(UITextExHooks{});
-        CText::Instance()->Uninit();
     }
 };
 

@@ -9,10 +9,7 @@
 
 #include "AllocCounter.h"
 #include "SampleUi.h"
-#include "UI/UI/MainUIOpenCloseHandle.h"
-#include "common/CText.h"
 #include "common/GuildCfg.h"
-#include "engine/ResourceThread.h"
 #include "gameui/Guild/Guild.h"
 #include "gameui/Guild/GuildUI.h"
 #include "protocol/guild.h"
@@ -42,24 +39,13 @@ pk::GS2U_GuildFullInfo guildOf200() {
     return msg;
 }
 
-struct GuildBench {
-    testsupport::TempDir dir;
-    std::unique_ptr<benchsupport::BenchHero> hero;
-    std::unique_ptr<benchsupport::BenchUiLayer> layer;
-
+struct GuildBench : benchsupport::PanelBench {
     bool start(benchmark::State& state, testsupport::GLTestContext& gl) {
-        if (!gl.ok()) {
-            state.SkipWithError(gl.error().c_str());
-            return false;
-        }
-        benchsupport::usePhoneView();
-        benchsupport::useSampleContent(dir, CONTENT_ASSETS);
-        eng::ResourceThread::getInstance()->waitCallbackIdle();
-        CText::Instance()->Init();
+        if (!useContent(state, gl, CONTENT_ASSETS, true)) return false;
         GuildLevelCfg::instance()->init("guild_level");
-        hero = std::make_unique<benchsupport::BenchHero>(30);
+        makeHero(30);
         hero->hero()->setGuildID(77);
-        layer = std::make_unique<benchsupport::BenchUiLayer>();
+        makeLayer();
         CGuildUI* ui = CGuildUI::instance();
         if (!ui->getRoot()) {
             state.SkipWithError("the guild window did not load");
@@ -71,10 +57,6 @@ struct GuildBench {
     ~GuildBench() {
         Guild::instance().Uninitialize();
         CGuildUI::Uninitialize();
-        CMainUIOpenCloseHandle::instance()->UnInit();
-        layer.reset();
-        hero.reset();
-        CText::Instance()->Uninit();
     }
 };
 

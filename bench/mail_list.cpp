@@ -7,10 +7,7 @@
 
 #include "AllocCounter.h"
 #include "SampleUi.h"
-#include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/WaitingUI.h"
-#include "common/CText.h"
-#include "engine/ResourceThread.h"
 #include "gameui/Mail/Mail.h"
 #include "gameui/Mail/MailUI.h"
 #include "support/GLTestContext.h"
@@ -39,33 +36,19 @@ pk::RequestMailListAck sampleBox() {
     return ack;
 }
 
-struct MailBench {
-    testsupport::TempDir dir;
-    std::unique_ptr<benchsupport::BenchHero> hero;
-    std::unique_ptr<benchsupport::BenchUiLayer> layer;
+struct MailBench : benchsupport::PanelBench {
     pk::RequestMailListAck box = sampleBox();
 
     bool start(benchmark::State& state, testsupport::GLTestContext& gl) {
-        if (!gl.ok()) {
-            state.SkipWithError(gl.error().c_str());
-            return false;
-        }
-        benchsupport::usePhoneView();
-        benchsupport::useSampleContent(dir, CONTENT_ASSETS);
-        eng::ResourceThread::getInstance()->waitCallbackIdle();
-        CText::Instance()->Init();
-        hero = std::make_unique<benchsupport::BenchHero>(30);
-        layer = std::make_unique<benchsupport::BenchUiLayer>();
+        if (!useContent(state, gl, CONTENT_ASSETS, true)) return false;
+        makeHero(30);
+        makeLayer();
         return CMailUI::Instance()->getLovePage() != nullptr;
     }
     ~MailBench() {
         CMAILMgr::Uninitialize();
         // The mail request opened the waiting overlay on a root the layer frees.
         CWaitingUI::unInit();
-        CMainUIOpenCloseHandle::instance()->UnInit();
-        layer.reset();
-        hero.reset();
-        CText::Instance()->Uninit();
     }
 };
 
