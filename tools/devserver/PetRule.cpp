@@ -196,6 +196,36 @@ void DevServer::buyPetEnergy(Client& c) {
     if (ok) send(c, srv::GS2U_PetVigour{static_cast<int16_t>(o.power), 0});
 }
 
+void DevServer::finishHunts() {
+    const int64_t now = huntClock();
+    for (Client* c : inWorld()) {
+        if (!m_pets.has(c->playerId)) continue;
+        for (PetHunt& h : m_pets.of(c->playerId).hunts) {
+            if (h.taken || h.told || now < h.end) continue;
+            h.told = true;
+            send(*c, huntRecord(h));
+            log("game: client %d: \"%s\"'s hunt on map %d is over", c->serial, c->name.c_str(), h.mapId);
+        }
+    }
+}
+
+void DevServer::sendExpedition(Client& c) {
+    PetOwner& o = m_pets.of(c.playerId);
+    srv::GS2U_ExpeditionUi r;
+    r.stageId = kExpeditionFirstMap + std::min(o.stage, kExpeditionStages - 1);
+    for (const PetCard& k : o.cards) r.pets.push_back(srv::petData{k.dataId, 100});
+    for (const auto& [data, slot] : o.pveTeam) r.pveTeam.push_back(srv::teamPetData{data, slot});
+    for (const auto& [data, slot] : o.pvpTeam) r.pvpTeam.push_back(srv::teamPetData{data, slot});
+    send(c, r);
+}
+
+bool DevServer::petCommand(Client& c, const std::string& text) {
+    if (text != "@expedition") return false;
+    log("game: client %d: \"%s\" opens the expedition by command", c.serial, c.name.c_str());
+    sendExpedition(c);
+    return true;
+}
+
 void DevServer::petsLeave(Client& c) {
     if (!m_pets.has(c.playerId)) return;
     PetOwner& o = m_pets.of(c.playerId);
@@ -602,10 +632,11 @@ void DevServer::setUpPets() {
         if (!c) return;
         PetOwner& o = m_pets.of(c->playerId);
         constexpr int kPrice = 100;
-        if (m.entry < 0 || m.entry > 2) return send(*c, srv::GS2U_WheelExchangeResult{-2, o.wheelPoints});
+        // The client numbers its three exchange slots 1 to 3.
+        if (m.entry < 1 || m.entry > 3) return send(*c, srv::GS2U_WheelExchangeResult{-2, o.wheelPoints});
         if (o.wheelPoints < kPrice) return send(*c, srv::GS2U_WheelExchangeResult{-1, o.wheelPoints});
         o.wheelPoints -= kPrice;
-        sendBagChanges(*c, m_items.add(c->playerId, 7017 + m.entry, 1));
+        sendBagChanges(*c, m_items.add(c->playerId, 7016 + m.entry, 1));
         m_pets.save(c->playerId);
         send(*c, srv::GS2U_WheelExchangeResult{0, o.wheelPoints});
     });
@@ -814,15 +845,7 @@ void DevServer::setUpPets() {
 
     // ---- the expedition
     m_game.on<srv::U2GS_ExpeditionUi>([this, inWorld](srv::U2GS_ExpeditionUi&) {
-        Client* c = inWorld();
-        if (!c) return;
-        PetOwner& o = m_pets.of(c->playerId);
-        srv::GS2U_ExpeditionUi r;
-        r.stageId = kExpeditionFirstMap + std::min(o.stage, kExpeditionStages - 1);
-        for (const PetCard& k : o.cards) r.pets.push_back(srv::petData{k.dataId, 100});
-        for (const auto& [data, slot] : o.pveTeam) r.pveTeam.push_back(srv::teamPetData{data, slot});
-        for (const auto& [data, slot] : o.pvpTeam) r.pvpTeam.push_back(srv::teamPetData{data, slot});
-        send(*c, r);
+        if (Client* c = inWorld()) sendExpedition(*c);
     });
     m_game.on<srv::U2GS_ResetExpedition>([this, inWorld](srv::U2GS_ResetExpedition&) {
         Client* c = inWorld();
@@ -831,12 +854,7 @@ void DevServer::setUpPets() {
         o.stage = 0;
         m_pets.save(c->playerId);
         send(*c, srv::GS2U_expeditionOperResult{0});
-        srv::GS2U_ExpeditionUi r;
-        r.stageId = kExpeditionFirstMap;
-        for (const PetCard& k : o.cards) r.pets.push_back(srv::petData{k.dataId, 100});
-        for (const auto& [data, slot] : o.pveTeam) r.pveTeam.push_back(srv::teamPetData{data, slot});
-        for (const auto& [data, slot] : o.pvpTeam) r.pvpTeam.push_back(srv::teamPetData{data, slot});
-        send(*c, r);
+        sendExpedition(*c);
     });
     // The hero and its fighting team go to the fight's map and wait for the start.
     auto toFight = [this](Client& c, int mapId, const std::vector<std::pair<int, int>>& team) {
