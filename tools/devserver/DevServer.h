@@ -264,6 +264,8 @@ private:
     void setUpPets();
     void sendPets(Client& c);
     void sendLuckyDraw(Client& c);
+    // The wheel's ten cells and the points (1317).
+    void sendWheel(Client& c);
     // The fighting companion's actor, to c (and the others on its map).
     void sendPetActor(Client& c, bool toNeighbours);
     void takePetActor(Client& c, int64_t petId);

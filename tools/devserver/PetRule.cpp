@@ -33,6 +33,13 @@ constexpr int64_t kTeamActorOffset = 100000000LL;  // expedition fighters' actor
 // The wheel's ten cells: item and count.
 constexpr std::pair<int, int> kWheel[10] = {{7011, 5}, {1001, 3}, {7012, 3}, {4127, 1}, {7013, 2},
                                             {7017, 1}, {1001, 5}, {7014, 2}, {7018, 1}, {7019, 1}};
+// The wheel's exchange slots 1..3: the sample content's offer set (roulette_shop row 1), told to
+// the client as activity variant 12.
+struct WheelOffer {
+    int item, count, price;
+};
+constexpr int kWheelOfferSet = 1;
+constexpr WheelOffer kWheelOffers[3] = {{7011, 5, 30}, {7012, 3, 60}, {1001, 5, 20}};
 // What the lucky draws give, in turn.
 constexpr std::pair<int, int> kDrawPool[6] = {{7011, 3}, {7012, 2}, {1001, 2},
                                               {7017, 1}, {7013, 2}, {4127, 1}};
@@ -282,13 +289,12 @@ void DevServer::sendPets(Client& c) {
     send(c, srv::GS2U_PetVigour{static_cast<int16_t>(o.power), 0});
     // A known roster's companion came with the map already.
     if (!known) sendPetActor(c, true);
-    // The wheel's cells and points, the shop's draws, the hunts under way.
-    srv::GS2U_wheelInfo wheel;
-    for (int i = 0; i < 10; ++i)
-        wheel.wheelList.push_back(
-            srv::wheel{0, static_cast<int8_t>(i), kWheel[i].first, kWheel[i].second, 0, 0});
-    wheel.points = o.wheelPoints;
-    send(c, wheel);
+    // The wheel's cells and points, its exchange offers and ticket draws, the shop's draws, the
+    // hunts under way.
+    sendWheel(c);
+    send(c, srv::ActVariantData{12, kWheelOfferSet});
+    send(c, srv::ActVariantData{13, o.ticketDraws});
+    send(c, srv::ActVariantData{14, 0});
     sendLuckyDraw(c);
     srv::GS2U_teamTreasureList hunts;
     for (const PetHunt& h : o.hunts) hunts.hunts.push_back(huntRecord(h));
@@ -299,6 +305,15 @@ void DevServer::sendPets(Client& c) {
     else
         log("game: client %d: \"%s\" has %zu companion(s), none fights", c.serial, c.name.c_str(),
             o.cards.size());
+}
+
+void DevServer::sendWheel(Client& c) {
+    srv::GS2U_wheelInfo wheel;
+    for (int i = 0; i < 10; ++i)
+        wheel.wheelList.push_back(
+            srv::wheel{0, static_cast<int8_t>(i), kWheel[i].first, kWheel[i].second, 0, 0});
+    wheel.points = m_pets.of(c.playerId).wheelPoints;
+    send(c, wheel);
 }
 
 void DevServer::sendLuckyDraw(Client& c) {
@@ -612,6 +627,8 @@ void DevServer::setUpPets() {
         log("game: client %d: \"%s\" turns the wheel: cell %d (item %d)", c->serial, c->name.c_str(), cell,
             prize.first);
         send(*c, srv::U2GS_wheelResult{0, prize.first, cell});
+        // The wheel's refreshed cells and points end the draw on the client.
+        sendWheel(*c);
         announceWheel(*c, prize.first, prize.second);
     });
     m_game.on<srv::U2GS_WheelTenTime>([this, inWorld, wheelDraw](srv::U2GS_WheelTenTime&) {
@@ -625,18 +642,21 @@ void DevServer::setUpPets() {
         }
         log("game: client %d: \"%s\" turns the wheel ten times", c->serial, c->name.c_str());
         send(*c, r);
+        sendWheel(*c);
         for (const srv::wheelItem& w : r.items) announceWheel(*c, w.itemId, w.count);
     });
     m_game.on<srv::U2GS_WheelExchange>([this, inWorld](srv::U2GS_WheelExchange& m) {
         Client* c = inWorld();
         if (!c) return;
         PetOwner& o = m_pets.of(c->playerId);
-        constexpr int kPrice = 100;
         // The client numbers its three exchange slots 1 to 3.
         if (m.entry < 1 || m.entry > 3) return send(*c, srv::GS2U_WheelExchangeResult{-2, o.wheelPoints});
-        if (o.wheelPoints < kPrice) return send(*c, srv::GS2U_WheelExchangeResult{-1, o.wheelPoints});
-        o.wheelPoints -= kPrice;
-        sendBagChanges(*c, m_items.add(c->playerId, 7016 + m.entry, 1));
+        const WheelOffer& offer = kWheelOffers[m.entry - 1];
+        if (o.wheelPoints < offer.price) return send(*c, srv::GS2U_WheelExchangeResult{-1, o.wheelPoints});
+        o.wheelPoints -= offer.price;
+        sendBagChanges(*c, m_items.add(c->playerId, offer.item, offer.count));
+        log("game: client %d: \"%s\" exchanges wheel slot %d for item %d", c->serial, c->name.c_str(),
+            static_cast<int>(m.entry), offer.item);
         m_pets.save(c->playerId);
         send(*c, srv::GS2U_WheelExchangeResult{0, o.wheelPoints});
     });
