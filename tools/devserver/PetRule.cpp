@@ -906,7 +906,8 @@ void DevServer::setUpPets() {
             p.lifePercent = 100;
             p.level = static_cast<int16_t>(o.level);
             p.quality = static_cast<int16_t>(k->ambit);
-            p.x = p.targetX = static_cast<int16_t>(720 + 40 * slot);
+            // Far enough apart that their names do not run into each other.
+            p.x = p.targetX = static_cast<int16_t>(700 + 90 * slot);
             p.y = p.targetY = 560;
             p.speed = 200;
             fighters.pets.push_back(p);
