@@ -33,22 +33,24 @@ TEST(DevWorldCompanion, PellsCompanionsFightClimbDrawHuntTurnTheWheelAndGoOnTheE
     ASSERT_EQ(r.status, 0) << r.output;
     const std::string server = devworld::devserverLog(run);
     EXPECT_TRUE(devworld::inOrder(
-        server, {"account \"devpet1\" gets its preset character \"Pell\"", "\"Pell\" has 3 companion(s), 101 fights",
-                 "\"Pell\" raises companion 101 from 100 to 101", "\"Pell\" draws 1 from lucky draw 1",
-                 "\"Pell\" sends team 1 hunting on map 21: 0", "\"Pell\"'s hunt on map 21 is over",
-                 "\"Pell\" collects the hunt on map 21", "\"Pell\" turns the wheel: cell",
-                 "\"Pell\" opens the expedition by command", "\"Pell\" enters expedition map 3500 with 3 companion(s)",
-                 "\"Pell\" fights on expedition map 3500", "won", "\"Pell\" leaves the expedition for map 1"}))
+        server,
+        {"account \"devpet1\" gets its preset character \"Pell\"", "\"Pell\" has 3 companion(s), 101 fights",
+         "\"Pell\" raises companion 101 from 100 to 101", "\"Pell\" draws 1 from lucky draw 1",
+         "\"Pell\" sends team 1 hunting on map 21: 0", "\"Pell\"'s hunt on map 21 is over",
+         "\"Pell\" collects the hunt on map 21", "\"Pell\" turns the wheel: cell",
+         "\"Pell\" opens the expedition by command",
+         "\"Pell\" enters expedition map 3500 with 3 companion(s)", "\"Pell\" fights on expedition map 3500",
+         "won", "\"Pell\" leaves the expedition for map 1"}))
         << server;
     // Nothing the run asked for was refused on the way.
     EXPECT_EQ(server.find("cannot send companion"), std::string::npos) << server;
 
     const std::string client = devworld::clientLog(run);
-    EXPECT_TRUE(devworld::inOrder(client, {"main menu: entry 3", "companion window: card position 1 tapped",
-                                           "companion card level-up answer 1", "lucky draw result: 1 items",
-                                           "companion wheel: spin to cell", "companion wheel: stopped on cell",
-                                           "expedition fight ready", "expedition fight start sent",
-                                           "expedition fight won"}))
+    EXPECT_TRUE(devworld::inOrder(
+        client,
+        {"main menu: entry 3", "companion window: card position 1 tapped", "companion card level-up answer 1",
+         "lucky draw result: 1 items", "companion wheel: spin to cell", "companion wheel: stopped on cell",
+         "expedition fight ready", "expedition fight start sent", "expedition fight won"}))
         << client;
     // The wheel stops on the cell the server chose, and that cell is lit.
     const int chosen = firstNumber(server, R"("Pell" turns the wheel: cell (\d+))");
@@ -57,12 +59,12 @@ TEST(DevWorldCompanion, PellsCompanionsFightClimbDrawHuntTurnTheWheelAndGoOnTheE
     EXPECT_EQ(firstNumber(client, R"(companion wheel: stopped on cell (\d+))"), chosen) << client;
     EXPECT_EQ(firstNumber(client, R"(companion wheel: stopped on cell \d+ \(lit (\d+)\))"), chosen) << client;
 
-    devworld::expectScreens(run,
-                            {"companion-beside.png", "companion-window.png", "companion-cardlist.png",
-                             "companion-material.png", "companion-levelup.png", "companion-draw.png",
-                             "companion-hunt.png", "companion-wheel.png", "companion-expedition.png",
-                             "companion-expedition-ready.png", "companion-expedition-won.png"},
-                            r.output);
+    devworld::expectScreens(
+        run,
+        {"companion-beside.png", "companion-window.png", "companion-cardlist.png", "companion-material.png",
+         "companion-levelup.png", "companion-draw.png", "companion-hunt.png", "companion-wheel.png",
+         "companion-expedition.png", "companion-expedition-ready.png", "companion-expedition-won.png"},
+        r.output);
     // The companion window covers the world where the first picture shows the hero's side.
     EXPECT_GT(devworld::changed(run + "/companion-beside.png", run + "/companion-window.png"), 0.3);
 }
