@@ -107,7 +107,7 @@ void ZORSlotPetIcon(UI* cell, int dataId, bool withQuality) {
     if (dataId <= 0) return;
     const petInitialData* pet = PetInitialCfg::instance()->getPetCfgData(dataId);
     if (!pet) return;
-    UI* icon = cell->setSubImage(kIconTag, "icon");
+    UI* icon = cell->setSubImage(kIconTag, pet->peticon);
     if (!icon) return;
     icon->setImageByFullPath(pet->peticon, false);
     icon->setSize(std::max(cell->getWidth() - 8, 1), std::max(cell->getHeight() - 8, 1));
