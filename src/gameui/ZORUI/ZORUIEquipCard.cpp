@@ -65,6 +65,8 @@ void ZORUI::onClickEquipCardBtn(int position) {
         return;
     }
     if (position == PetFightLocation_Fight && m_changeCoolTime > 0.f) {
+        Log::GetInstance()->info_out("companion window: the fighting place is cooling down, %d s left",
+                                     static_cast<int>(m_changeCoolTime));
         zorui::tip(2694);
         return;
     }
