@@ -1,9 +1,10 @@
 // The companion run in the development world: Pell (account devpet1) owns three companions, one
 // fighting beside her; she opens the companion window from the companion head, opens the card
-// list of the fighting place, feeds Fennick's card until it climbs a step, draws once in the
-// companion shop, sends a team on a treasure hunt and collects it, turns the wheel, which stops
-// on the cell the server chose, and fights the expedition's first stage to its result window.
-// The game server and the client log every step; the screenshots show each window.
+// list of the fighting place, feeds the fighting card (Brindle's, once she fights) until it climbs a step,
+// draws once in the companion shop, sends a team on a treasure hunt and collects it, turns the wheel, which
+// stops on the cell the server chose, and fights the expedition's first stage to its result window. Between,
+// she puts Brindle at the fighting place, and the cool-down refuses a second change. The game server and the
+// client log every step; the screenshots show each window.
 
 #include <filesystem>
 #include <regex>
@@ -35,22 +36,27 @@ TEST(DevWorldCompanion, PellsCompanionsFightClimbDrawHuntTurnTheWheelAndGoOnTheE
     EXPECT_TRUE(devworld::inOrder(
         server,
         {"account \"devpet1\" gets its preset character \"Pell\"", "\"Pell\" has 3 companion(s), 101 fights",
-         "\"Pell\" raises companion 101 from 100 to 101", "\"Pell\" draws 1 from lucky draw 1",
-         "\"Pell\" sends team 1 hunting on map 21: 0", "\"Pell\"'s hunt on map 21 is over",
-         "\"Pell\" collects the hunt on map 21", "\"Pell\" turns the wheel: cell",
-         "\"Pell\" opens the expedition by command",
+         "\"Pell\" puts companion 102 at location 1", "\"Pell\" raises companion 102 from 100 to 101",
+         "\"Pell\" draws 1 from lucky draw 1", "\"Pell\" sends team 1 hunting on map 21: 0",
+         "\"Pell\"'s hunt on map 21 is over", "\"Pell\" collects the hunt on map 21",
+         "\"Pell\" turns the wheel: cell", "\"Pell\" opens the expedition by command",
          "\"Pell\" enters expedition map 3500 with 3 companion(s)", "\"Pell\" fights on expedition map 3500",
          "won", "\"Pell\" leaves the expedition for map 1"}))
         << server;
-    // Nothing the run asked for was refused on the way.
+    // One change only: the second, inside the minute, is refused before it reaches the server.
+    const size_t put = server.find("\"Pell\" puts companion");
+    ASSERT_NE(put, std::string::npos) << server;
+    EXPECT_EQ(server.find("\"Pell\" puts companion", put + 1), std::string::npos) << server;
     EXPECT_EQ(server.find("cannot send companion"), std::string::npos) << server;
 
     const std::string client = devworld::clientLog(run);
     EXPECT_TRUE(devworld::inOrder(
         client,
-        {"main menu: entry 3", "companion window: card position 1 tapped", "companion card level-up answer 1",
-         "lucky draw result: 1 items", "companion wheel: spin to cell", "companion wheel: stopped on cell",
-         "expedition fight ready", "expedition fight start sent", "expedition fight won"}))
+        {"main menu: entry 3", "companion window: card position 1 tapped",
+         "companion window: card position 1 tapped", "companion window: the fighting place is cooling down",
+         "companion card level-up answer 1", "lucky draw result: 1 items", "companion wheel: spin to cell",
+         "companion wheel: stopped on cell", "expedition fight ready", "expedition fight start sent",
+         "expedition fight won"}))
         << client;
     // The wheel stops on the cell the server chose, and that cell is lit.
     const int chosen = firstNumber(server, R"("Pell" turns the wheel: cell (\d+))");
@@ -61,9 +67,10 @@ TEST(DevWorldCompanion, PellsCompanionsFightClimbDrawHuntTurnTheWheelAndGoOnTheE
 
     devworld::expectScreens(
         run,
-        {"companion-beside.png", "companion-window.png", "companion-cardlist.png", "companion-material.png",
-         "companion-levelup.png", "companion-draw.png", "companion-hunt.png", "companion-wheel.png",
-         "companion-expedition.png", "companion-expedition-ready.png", "companion-expedition-won.png"},
+        {"companion-beside.png", "companion-window.png", "companion-cardlist.png", "companion-cooldown.png",
+         "companion-material.png", "companion-levelup.png", "companion-draw.png", "companion-hunt.png",
+         "companion-wheel.png", "companion-expedition.png", "companion-expedition-ready.png",
+         "companion-expedition-won.png"},
         r.output);
     // The companion window covers the world where the first picture shows the hero's side.
     EXPECT_GT(devworld::changed(run + "/companion-beside.png", run + "/companion-window.png"), 0.3);
