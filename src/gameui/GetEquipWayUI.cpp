@@ -64,9 +64,8 @@ std::string iconPath(const ItemData& row) {
 
 // The item's icon as the slot's image child (tag 1), centred, with its quality frame.
 UI* putIcon(UI* slot, const ItemData& row, float scale) {
-    UI* icon = slot->setSubImage(1, "item");
+    UI* icon = slot->setSubImage(1, iconPath(row));
     if (!icon) return nullptr;
-    icon->setImageByFullPath(iconPath(row), true);
     icon->setIgnoreTouch(true);
     icon->setPosition((slot->getWidth() - icon->getWidth()) / 2, (slot->getHeight() - icon->getHeight()) / 2);
     SetQualityAnim(icon, nullptr, &row, 1, scale, scale);

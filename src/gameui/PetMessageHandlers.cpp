@@ -6,6 +6,7 @@
 #include "UI/UI/MessageTips.h"
 #include "common/CText.h"
 #include "common/PetCfg.h"
+#include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "common/base/StringUtil.h"
 #include "engine/AudioEngine.h"
@@ -195,6 +196,7 @@ void pk::OnU2GS_updateTreasureProcesResult(pk::U2GS_updateTreasureProcesResult*)
 void pk::OnGS2U_petBreakReslut(pk::GS2U_petBreakReslut* msg) {
     CZORCardLevelUpUI* window = CZORCardLevelUpUI::instance();
     const int result = msg->result;
+    Log::GetInstance()->info_out("companion card level-up answer %d", result);
     const char* sound = nullptr;
     const int text = petmsg::breakResultText(result, result == 1 && window->isBreakSent(),
                                              result == 1 && window->isAddExp(), &sound);

@@ -575,6 +575,9 @@ TEST_F(PetsTest, ATeamHuntsUntilItsEndAndBringsItsRewards) {
     EXPECT_EQ(bought.result, -1);
 
     std::this_thread::sleep_for(std::chrono::milliseconds(2200));
+    // The end came by itself; asked again, the hunt says the same.
+    ASSERT_TRUE(gs->receive(record));
+    EXPECT_EQ(record.state, 1);
     gs->send(pk::U2GS_updateTreasureProces{21});
     ASSERT_TRUE(gs->receive(record));
     EXPECT_EQ(record.state, 1);
@@ -588,6 +591,81 @@ TEST_F(PetsTest, ATeamHuntsUntilItsEndAndBringsItsRewards) {
     gs->send(pk::U2GS_ReciveTreasure{21});
     ASSERT_TRUE(gs->receive(got));
     EXPECT_EQ(got.result, -1);
+}
+
+TEST_F(PetsTest, AHuntsEndReachesItsOwnerOnceWithoutBeingAsked) {
+    ASSERT_TRUE(start());
+    enterWorld("pethunt");
+    pk::U2GS_StartTreasure hunt;
+    hunt.team = 1;  // the starting companions
+    hunt.mapId = 22;
+    hunt.exploreCount = 1;
+    gs->send(hunt);
+    pk::GS2U_StartTreasureResult started;
+    ASSERT_TRUE(gs->receive(started));
+    ASSERT_EQ(started.result, 0);
+    pk::GS2U_TreasureInfoList record;
+    ASSERT_TRUE(gs->receive(record));
+    EXPECT_EQ(record.state, 0);
+    // Two seconds of hunt clock later the finished hunt comes by itself, with its summary.
+    ASSERT_TRUE(gs->receive(record, 5000));
+    EXPECT_EQ(record.mapId, 22);
+    EXPECT_EQ(record.state, 1);
+    ASSERT_FALSE(record.entries.empty());
+    EXPECT_EQ(record.entries.back().eventType, 2);
+    EXPECT_FALSE(gs->receive(record, 1500)) << "the end is told once";
+}
+
+TEST_F(PetsTest, TheWheelsThreeExchangeSlotsSellTheirOffersForPoints) {
+    ASSERT_TRUE(start());
+    enterWorld("petswap");
+    // The offer set goes out on entry, so the client's slots show its items and prices.
+    pk::ActVariantData set;
+    ASSERT_TRUE(gs->receive(set));
+    EXPECT_EQ(set.index, 12);
+    EXPECT_EQ(set.value, 1);
+    // Two draws with the two tickets earn 20 points, the price of slot 3.
+    for (int i = 0; i < 2; ++i) {
+        gs->send(pk::U2GS_wheelStart{});
+        pk::U2GS_wheelResult r;
+        ASSERT_TRUE(gs->receive(r));
+        // The refreshed wheel with the points ends the draw on the client.
+        pk::GS2U_wheelInfo wheel;
+        ASSERT_TRUE(gs->receive(wheel));
+        EXPECT_EQ(wheel.points, 10 * (i + 1));
+    }
+    struct Case {
+        int slot, result, points;
+    } const cases[] = {{0, -2, 20}, {4, -2, 20}, {2, -1, 20}, {3, 0, 0}, {3, -1, 0}};
+    for (const Case& k : cases) {
+        pk::U2GS_WheelExchange ask;
+        ask.entry = static_cast<decltype(ask.entry)>(k.slot);
+        gs->send(ask);
+        pk::GS2U_WheelExchangeResult r;
+        ASSERT_TRUE(gs->receive(r)) << k.slot;
+        EXPECT_EQ(r.result, k.result) << k.slot;
+        EXPECT_EQ(r.points, k.points) << k.slot;
+    }
+}
+
+TEST_F(PetsTest, TheExpeditionCommandInAChatLineOpensTheExpeditionAndIsNotRelayed) {
+    ASSERT_TRUE(start());
+    enterWorld("petcmd");
+    pk::Chat2Server line;
+    line.channel = 1;
+    line.text = "@expedition";
+    gs->send(line);
+    pk::GS2U_ExpeditionUi ui;
+    ASSERT_TRUE(gs->receive(ui));
+    EXPECT_EQ(ui.stageId, 3500);
+    EXPECT_EQ(ui.pets.size(), 2u);
+    pk::Chat2Player heard;
+    EXPECT_FALSE(gs->receive(heard, 1000));
+    // Another line that only starts alike is chat.
+    line.text = "@expedition now";
+    gs->send(line);
+    ASSERT_TRUE(gs->receive(heard));
+    EXPECT_EQ(heard.text, "@expedition now");
 }
 
 TEST_F(PetsTest, AnExpeditionStageGoesFromReadyToTheAwardAndBack) {

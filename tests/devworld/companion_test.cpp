@@ -1,10 +1,13 @@
 // The companion run in the development world: Pell (account devpet1) owns three companions, one
-// fighting beside her; she changes the fighting card (the cool-down refuses a second change),
-// feeds a card until it climbs a step, draws once in the companion shop, sends a team on a
-// treasure hunt and collects it, and turns the wheel, which stops on the cell the server chose.
-// The game server logs every step; the screenshots show each window.
+// fighting beside her; she opens the companion window from the companion head, opens the card
+// list of the fighting place, feeds the fighting card (Brindle's, once she fights) until it climbs a step,
+// draws once in the companion shop, sends a team on a treasure hunt and collects it, turns the wheel, which
+// stops on the cell the server chose, and fights the expedition's first stage to its result window. Between,
+// she puts Brindle at the fighting place, and the cool-down refuses a second change. The game server and the
+// client log every step; the screenshots show each window.
 
 #include <filesystem>
+#include <regex>
 #include <string>
 
 #include "DevWorldRun.h"
@@ -13,10 +16,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(DevWorldCompanion, PellsCompanionsFightClimbDrawHuntAndTurnTheWheel) {
-    // The run taps the companion windows by their layouts' widget names.
-    if (!fs::exists(std::string(TOLVANE_SOURCE_DIR) + "/content/ui/layouts/ZOR_BASE.json"))
-        GTEST_SKIP() << "the companion window's layouts are not in this tree";
+// The number after the first match of the pattern's group, -1 when there is none.
+int firstNumber(const std::string& text, const std::string& pattern) {
+    std::smatch m;
+    if (!std::regex_search(text, m, std::regex(pattern))) return -1;
+    return std::stoi(m[1]);
+}
+
+TEST(DevWorldCompanion, PellsCompanionsFightClimbDrawHuntTurnTheWheelAndGoOnTheExpedition) {
     testsupport::TempDir tmp;
     const std::string run = tmp.file("run");
     const std::string scripts = std::string(TOLVANE_SOURCE_DIR) + "/content/scripts/";
@@ -29,19 +36,44 @@ TEST(DevWorldCompanion, PellsCompanionsFightClimbDrawHuntAndTurnTheWheel) {
     EXPECT_TRUE(devworld::inOrder(
         server,
         {"account \"devpet1\" gets its preset character \"Pell\"", "\"Pell\" has 3 companion(s), 101 fights",
-         "\"Pell\" puts companion", "\"Pell\" raises companion 101 from 100 to",
+         "\"Pell\" puts companion 102 at location 1", "\"Pell\" raises companion 102 from 100 to 101",
          "\"Pell\" draws 1 from lucky draw 1", "\"Pell\" sends team 1 hunting on map 21: 0",
-         "\"Pell\" collects the hunt on map 21", "\"Pell\" turns the wheel: cell 7"}))
+         "\"Pell\"'s hunt on map 21 is over", "\"Pell\" collects the hunt on map 21",
+         "\"Pell\" turns the wheel: cell", "\"Pell\" opens the expedition by command",
+         "\"Pell\" enters expedition map 3500 with 3 companion(s)", "\"Pell\" fights on expedition map 3500",
+         "won", "\"Pell\" leaves the expedition for map 1"}))
         << server;
-    // One change only: the second is refused before it reaches the server, or by it.
-    EXPECT_EQ(server.find("\"Pell\" puts companion", server.find("\"Pell\" puts companion") + 1),
-              std::string::npos)
-        << server;
+    // One change only: the second, inside the minute, is refused before it reaches the server.
+    const size_t put = server.find("\"Pell\" puts companion");
+    ASSERT_NE(put, std::string::npos) << server;
+    EXPECT_EQ(server.find("\"Pell\" puts companion", put + 1), std::string::npos) << server;
+    EXPECT_EQ(server.find("cannot send companion"), std::string::npos) << server;
+
+    const std::string client = devworld::clientLog(run);
+    EXPECT_TRUE(devworld::inOrder(
+        client,
+        {"main menu: entry 3", "companion window: card position 1 tapped",
+         "companion window: card position 1 tapped", "companion window: the fighting place is cooling down",
+         "companion card level-up answer 1", "lucky draw result: 1 items", "companion wheel: spin to cell",
+         "companion wheel: stopped on cell", "expedition fight ready", "expedition fight start sent",
+         "expedition fight won"}))
+        << client;
+    // The wheel stops on the cell the server chose, and that cell is lit.
+    const int chosen = firstNumber(server, R"("Pell" turns the wheel: cell (\d+))");
+    ASSERT_GE(chosen, 0) << server;
+    EXPECT_EQ(firstNumber(client, R"(companion wheel: spin to cell (\d+))"), chosen) << client;
+    EXPECT_EQ(firstNumber(client, R"(companion wheel: stopped on cell (\d+))"), chosen) << client;
+    EXPECT_EQ(firstNumber(client, R"(companion wheel: stopped on cell \d+ \(lit (\d+)\))"), chosen) << client;
+
     devworld::expectScreens(
         run,
-        {"companion-beside.png", "companion-window.png", "companion-cooldown.png", "companion-levelup.png",
-         "companion-draw.png", "companion-hunt.png", "companion-wheel.png"},
+        {"companion-beside.png", "companion-window.png", "companion-cardlist.png", "companion-cooldown.png",
+         "companion-material.png", "companion-levelup.png", "companion-draw.png", "companion-hunt.png",
+         "companion-wheel.png", "companion-expedition.png", "companion-expedition-ready.png",
+         "companion-expedition-won.png"},
         r.output);
+    // The companion window covers the world where the first picture shows the hero's side.
+    EXPECT_GT(devworld::changed(run + "/companion-beside.png", run + "/companion-window.png"), 0.3);
 }
 
 }  // namespace

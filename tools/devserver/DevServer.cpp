@@ -452,6 +452,7 @@ void DevServer::run() {
         }
         for (int fd : done) close(fd);
         respawnMonsters();
+        finishHunts();
     }
 }
 

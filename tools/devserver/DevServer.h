@@ -264,6 +264,8 @@ private:
     void setUpPets();
     void sendPets(Client& c);
     void sendLuckyDraw(Client& c);
+    // The wheel's ten cells and the points (1317).
+    void sendWheel(Client& c);
     // The fighting companion's actor, to c (and the others on its map).
     void sendPetActor(Client& c, bool toNeighbours);
     void takePetActor(Client& c, int64_t petId);
@@ -273,6 +275,14 @@ private:
     bool changeFighting(Client& c, PetCard& card, int location, int& result, bool outFight);
     // The companions' energy bought (1184 kind 1): 50 more up to 100.
     void buyPetEnergy(Client& c);
+    // Hunts that ended since the last look reach their owners (1600), so the hunt page shows
+    // the result without being asked.
+    void finishHunts();
+    // A development command in a chat line (the line is not relayed): "@expedition" opens the
+    // expedition window as its own request would. False when the line is no command.
+    bool petCommand(Client& c, const std::string& text);
+    // The expedition's stage answer (1653) from the hero's cards and teams.
+    void sendExpedition(Client& c);
     // c leaves the world: a fight map is left for where it stood before.
     void petsLeave(Client& c);
     // The other players in the world hear of c's wheel prize.

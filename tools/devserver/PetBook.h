@@ -35,6 +35,7 @@ struct PetHunt {
     int64_t start = 0;  // seconds, as the client counts them (UTC + 8 h)
     int64_t end = 0;
     bool taken = false;  // its rewards went into the bag
+    bool told = false;   // its end went to the client
 };
 
 struct PetOwner {

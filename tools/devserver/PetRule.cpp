@@ -33,6 +33,13 @@ constexpr int64_t kTeamActorOffset = 100000000LL;  // expedition fighters' actor
 // The wheel's ten cells: item and count.
 constexpr std::pair<int, int> kWheel[10] = {{7011, 5}, {1001, 3}, {7012, 3}, {4127, 1}, {7013, 2},
                                             {7017, 1}, {1001, 5}, {7014, 2}, {7018, 1}, {7019, 1}};
+// The wheel's exchange slots 1..3: the sample content's offer set (roulette_shop row 1), told to
+// the client as activity variant 12.
+struct WheelOffer {
+    int item, count, price;
+};
+constexpr int kWheelOfferSet = 1;
+constexpr WheelOffer kWheelOffers[3] = {{7011, 5, 30}, {7012, 3, 60}, {1001, 5, 20}};
 // What the lucky draws give, in turn.
 constexpr std::pair<int, int> kDrawPool[6] = {{7011, 3}, {7012, 2}, {1001, 2},
                                               {7017, 1}, {7013, 2}, {4127, 1}};
@@ -196,6 +203,36 @@ void DevServer::buyPetEnergy(Client& c) {
     if (ok) send(c, srv::GS2U_PetVigour{static_cast<int16_t>(o.power), 0});
 }
 
+void DevServer::finishHunts() {
+    const int64_t now = huntClock();
+    for (Client* c : inWorld()) {
+        if (!m_pets.has(c->playerId)) continue;
+        for (PetHunt& h : m_pets.of(c->playerId).hunts) {
+            if (h.taken || h.told || now < h.end) continue;
+            h.told = true;
+            send(*c, huntRecord(h));
+            log("game: client %d: \"%s\"'s hunt on map %d is over", c->serial, c->name.c_str(), h.mapId);
+        }
+    }
+}
+
+void DevServer::sendExpedition(Client& c) {
+    PetOwner& o = m_pets.of(c.playerId);
+    srv::GS2U_ExpeditionUi r;
+    r.stageId = kExpeditionFirstMap + std::min(o.stage, kExpeditionStages - 1);
+    for (const PetCard& k : o.cards) r.pets.push_back(srv::petData{k.dataId, 100});
+    for (const auto& [data, slot] : o.pveTeam) r.pveTeam.push_back(srv::teamPetData{data, slot});
+    for (const auto& [data, slot] : o.pvpTeam) r.pvpTeam.push_back(srv::teamPetData{data, slot});
+    send(c, r);
+}
+
+bool DevServer::petCommand(Client& c, const std::string& text) {
+    if (text != "@expedition") return false;
+    log("game: client %d: \"%s\" opens the expedition by command", c.serial, c.name.c_str());
+    sendExpedition(c);
+    return true;
+}
+
 void DevServer::petsLeave(Client& c) {
     if (!m_pets.has(c.playerId)) return;
     PetOwner& o = m_pets.of(c.playerId);
@@ -252,13 +289,12 @@ void DevServer::sendPets(Client& c) {
     send(c, srv::GS2U_PetVigour{static_cast<int16_t>(o.power), 0});
     // A known roster's companion came with the map already.
     if (!known) sendPetActor(c, true);
-    // The wheel's cells and points, the shop's draws, the hunts under way.
-    srv::GS2U_wheelInfo wheel;
-    for (int i = 0; i < 10; ++i)
-        wheel.wheelList.push_back(
-            srv::wheel{0, static_cast<int8_t>(i), kWheel[i].first, kWheel[i].second, 0, 0});
-    wheel.points = o.wheelPoints;
-    send(c, wheel);
+    // The wheel's cells and points, its exchange offers and ticket draws, the shop's draws, the
+    // hunts under way.
+    sendWheel(c);
+    send(c, srv::ActVariantData{12, kWheelOfferSet});
+    send(c, srv::ActVariantData{13, o.ticketDraws});
+    send(c, srv::ActVariantData{14, 0});
     sendLuckyDraw(c);
     srv::GS2U_teamTreasureList hunts;
     for (const PetHunt& h : o.hunts) hunts.hunts.push_back(huntRecord(h));
@@ -269,6 +305,15 @@ void DevServer::sendPets(Client& c) {
     else
         log("game: client %d: \"%s\" has %zu companion(s), none fights", c.serial, c.name.c_str(),
             o.cards.size());
+}
+
+void DevServer::sendWheel(Client& c) {
+    srv::GS2U_wheelInfo wheel;
+    for (int i = 0; i < 10; ++i)
+        wheel.wheelList.push_back(
+            srv::wheel{0, static_cast<int8_t>(i), kWheel[i].first, kWheel[i].second, 0, 0});
+    wheel.points = m_pets.of(c.playerId).wheelPoints;
+    send(c, wheel);
 }
 
 void DevServer::sendLuckyDraw(Client& c) {
@@ -582,6 +627,8 @@ void DevServer::setUpPets() {
         log("game: client %d: \"%s\" turns the wheel: cell %d (item %d)", c->serial, c->name.c_str(), cell,
             prize.first);
         send(*c, srv::U2GS_wheelResult{0, prize.first, cell});
+        // The wheel's refreshed cells and points end the draw on the client.
+        sendWheel(*c);
         announceWheel(*c, prize.first, prize.second);
     });
     m_game.on<srv::U2GS_WheelTenTime>([this, inWorld, wheelDraw](srv::U2GS_WheelTenTime&) {
@@ -595,17 +642,21 @@ void DevServer::setUpPets() {
         }
         log("game: client %d: \"%s\" turns the wheel ten times", c->serial, c->name.c_str());
         send(*c, r);
+        sendWheel(*c);
         for (const srv::wheelItem& w : r.items) announceWheel(*c, w.itemId, w.count);
     });
     m_game.on<srv::U2GS_WheelExchange>([this, inWorld](srv::U2GS_WheelExchange& m) {
         Client* c = inWorld();
         if (!c) return;
         PetOwner& o = m_pets.of(c->playerId);
-        constexpr int kPrice = 100;
-        if (m.entry < 0 || m.entry > 2) return send(*c, srv::GS2U_WheelExchangeResult{-2, o.wheelPoints});
-        if (o.wheelPoints < kPrice) return send(*c, srv::GS2U_WheelExchangeResult{-1, o.wheelPoints});
-        o.wheelPoints -= kPrice;
-        sendBagChanges(*c, m_items.add(c->playerId, 7017 + m.entry, 1));
+        // The client numbers its three exchange slots 1 to 3.
+        if (m.entry < 1 || m.entry > 3) return send(*c, srv::GS2U_WheelExchangeResult{-2, o.wheelPoints});
+        const WheelOffer& offer = kWheelOffers[m.entry - 1];
+        if (o.wheelPoints < offer.price) return send(*c, srv::GS2U_WheelExchangeResult{-1, o.wheelPoints});
+        o.wheelPoints -= offer.price;
+        sendBagChanges(*c, m_items.add(c->playerId, offer.item, offer.count));
+        log("game: client %d: \"%s\" exchanges wheel slot %d for item %d", c->serial, c->name.c_str(),
+            static_cast<int>(m.entry), offer.item);
         m_pets.save(c->playerId);
         send(*c, srv::GS2U_WheelExchangeResult{0, o.wheelPoints});
     });
@@ -814,15 +865,7 @@ void DevServer::setUpPets() {
 
     // ---- the expedition
     m_game.on<srv::U2GS_ExpeditionUi>([this, inWorld](srv::U2GS_ExpeditionUi&) {
-        Client* c = inWorld();
-        if (!c) return;
-        PetOwner& o = m_pets.of(c->playerId);
-        srv::GS2U_ExpeditionUi r;
-        r.stageId = kExpeditionFirstMap + std::min(o.stage, kExpeditionStages - 1);
-        for (const PetCard& k : o.cards) r.pets.push_back(srv::petData{k.dataId, 100});
-        for (const auto& [data, slot] : o.pveTeam) r.pveTeam.push_back(srv::teamPetData{data, slot});
-        for (const auto& [data, slot] : o.pvpTeam) r.pvpTeam.push_back(srv::teamPetData{data, slot});
-        send(*c, r);
+        if (Client* c = inWorld()) sendExpedition(*c);
     });
     m_game.on<srv::U2GS_ResetExpedition>([this, inWorld](srv::U2GS_ResetExpedition&) {
         Client* c = inWorld();
@@ -831,12 +874,7 @@ void DevServer::setUpPets() {
         o.stage = 0;
         m_pets.save(c->playerId);
         send(*c, srv::GS2U_expeditionOperResult{0});
-        srv::GS2U_ExpeditionUi r;
-        r.stageId = kExpeditionFirstMap;
-        for (const PetCard& k : o.cards) r.pets.push_back(srv::petData{k.dataId, 100});
-        for (const auto& [data, slot] : o.pveTeam) r.pveTeam.push_back(srv::teamPetData{data, slot});
-        for (const auto& [data, slot] : o.pvpTeam) r.pvpTeam.push_back(srv::teamPetData{data, slot});
-        send(*c, r);
+        sendExpedition(*c);
     });
     // The hero and its fighting team go to the fight's map and wait for the start.
     auto toFight = [this](Client& c, int mapId, const std::vector<std::pair<int, int>>& team) {
@@ -868,7 +906,8 @@ void DevServer::setUpPets() {
             p.lifePercent = 100;
             p.level = static_cast<int16_t>(o.level);
             p.quality = static_cast<int16_t>(k->ambit);
-            p.x = p.targetX = static_cast<int16_t>(720 + 40 * slot);
+            // Far enough apart that their names do not run into each other.
+            p.x = p.targetX = static_cast<int16_t>(700 + 90 * slot);
             p.y = p.targetY = 560;
             p.speed = 200;
             fighters.pets.push_back(p);

@@ -117,9 +117,8 @@ void CGuildBuff::setBuffIcon(UI* cell, int buffId) {
         cell->rermoveImag(1);
         return;
     }
-    UI* icon = cell->setSubImage(1, "buff");
+    UI* icon = cell->setSubImage(1, "Icon/SkillIcon/s" + std::to_string(buff->BUFF_ICON) + ".png");
     if (!icon) return;
-    icon->setImageByFullPath("Icon/SkillIcon/s" + std::to_string(buff->BUFF_ICON) + ".png", true);
     icon->setIgnoreTouch(false);
     icon->setPosition(0, 0);
     icon->setEvent(TEventType_TouchEnded, &showBuffTips, const_cast<BuffData*>(buff));

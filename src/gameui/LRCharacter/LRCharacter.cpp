@@ -568,11 +568,10 @@ void CLRItemAndBuff::UpdateInfo() {
 void CLRItemAndBuff::drawItem(UI* cell, int itemId, int count) {
     const ItemData* item = ItemCfg::instance()->findItemDataByID(itemId);
     if (!cell || !item) return;
-    UI* icon = cell->setSubImage(1, "Item");
+    UI* icon =
+        cell->setSubImage(1, (isEquipment(item) ? "Icon/EquipmentIcon/" : "Icon/ItemIcon/") + item->iconFile);
     if (!icon) return;
     icon->removeAllChildrenWithCleanup(true);
-    icon->setImageByFullPath((isEquipment(item) ? "Icon/EquipmentIcon/" : "Icon/ItemIcon/") + item->iconFile,
-                             true);
     icon->setScale(0.95f);
     icon->setIgnoreTouch(false);
     icon->setVisible(true);
@@ -590,9 +589,8 @@ void CLRItemAndBuff::drawItem(UI* cell, int itemId, int count) {
 void CLRItemAndBuff::drawBuff(UI* cell, int buffId) {
     const BuffData* buff = BuffCfg::instance()->getBuffCfgData(buffId);
     if (!cell || !buff) return;
-    UI* icon = cell->setSubImage(1, "buff");
+    UI* icon = cell->setSubImage(1, format1("Icon/SkillIcon/s%d.png", buff->BUFF_ICON));
     if (!icon) return;
-    icon->setImageByFullPath(format1("Icon/SkillIcon/s%d.png", buff->BUFF_ICON), true);
     icon->setIgnoreTouch(false);
     icon->setScale(0.95f);
     icon->setEvent(TEventType_TouchBegan, &gShowLRBuffTip, const_cast<BuffData*>(buff));

@@ -200,8 +200,8 @@ void CBuffTips::Update(const BuffData* buff) {
     if (!root || !buff) return;
     if (UI* holder = root->findUI("equipitemw1")) {
         holder->removeAllChildrenWithCleanup(true);
-        if (UI* icon = holder->setSubImage(1, "buff")) {
-            icon->setImageByFullPath("Icon/SkillIcon/s" + std::to_string(buff->BUFF_ICON) + ".png", true);
+        if (UI* icon =
+                holder->setSubImage(1, "Icon/SkillIcon/s" + std::to_string(buff->BUFF_ICON) + ".png")) {
             icon->setPosition(icon->getPositionX() - static_cast<float>(icon->getWidth()) / 2,
                               icon->getPositionY() - static_cast<float>(icon->getHeight()) / 2);
         }

@@ -69,13 +69,14 @@ void showItemTips(UI* widget, void* data) {
 }
 
 // The item with its count and quality in a wheel cell or an exchange slot.
-void showItemInCell(UI* cellWidget, const ItemData* item, int count, const char* subPath) {
+void showItemInCell(UI* cellWidget, const ItemData* item, int count) {
     if (!cellWidget || !item) return;
     const bool equipment = item->iconFile.find("eq") != std::string::npos;
-    UI* image = cellWidget->setSubImage(1, subPath);
+    // The child is made with its real picture: a made-up name would be looked up as a file.
+    UI* image =
+        cellWidget->setSubImage(1, (equipment ? "Icon/EquipmentIcon/" : "Icon/ItemIcon/") + item->iconFile);
     if (!image) return;
     image->removeAllChildrenWithCleanup(true);
-    image->setImageByFullPath((equipment ? "Icon/EquipmentIcon/" : "Icon/ItemIcon/") + item->iconFile, true);
     image->setIgnoreTouch(false);
     image->setPosition((cellWidget->getWidth() - image->getWidth()) / 2.f,
                        (cellWidget->getHeight() - image->getHeight()) / 2.f);
@@ -133,7 +134,7 @@ void NewZORZPExchange::UpdateInfo() {
     const ItemData* data = item ? ItemCfg::instance()->findItemDataByID(item) : nullptr;
     if (!data) return;
     if (exchangedMark) exchangedMark->setVisible(exchanged);
-    showItemInCell(cell, data, count, "it em");
+    showItemInCell(cell, data, count);
     if (priceLabel) priceLabel->setText(SafeFormat("%d", price));
 }
 
@@ -174,7 +175,7 @@ void NewZORGiftCircle::Init(int i) {
 void NewZORGiftCircle::UpdateInfo() {
     const ItemData* data = ItemCfg::instance()->findItemDataByID(item);
     if (!data) return;
-    showItemInCell(cell, data, count, "item");
+    showItemInCell(cell, data, count);
 }
 
 // ---- window ----

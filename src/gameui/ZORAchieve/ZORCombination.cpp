@@ -184,9 +184,8 @@ void CPetCartCombinationUI::UpdateHead() {
         if (!card) continue;
         const std::string path = CZORChengJiuCfg::instance()->GetHeadIcon(card->dataId);
         if (path.empty()) continue;
-        UI* head = cell->setSubImage(kHeadTag, "head");
+        UI* head = cell->setSubImage(kHeadTag, path);
         if (!head) continue;
-        head->setImageByFullPath(path, true);
         head->setPosition(
             (static_cast<float>(cell->getWidth()) - static_cast<float>(head->getWidth())) / 2.f,
             (static_cast<float>(cell->getHeight()) - static_cast<float>(head->getHeight())) / 2.f, false);

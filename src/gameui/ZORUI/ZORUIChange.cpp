@@ -231,7 +231,17 @@ void ZORUI::setSkillIcon(int slot, int group) {
         }
         return;
     }
-    if (UI* cover = icon->setSubImage(20, "11")) {
+    // The cover is a pack frame, which a sub-image (a file) cannot name.
+    UI* cover = dynamic_cast<UI*>(icon->getChildByTag(20));
+    if (!cover) {
+        cover = zorui::plainWidget("cover", 0, 0, UIType_Plain);
+        if (cover) {
+            cover->setIgnoreTouch(true);
+            icon->addChild(cover, 0, 20);
+        }
+    }
+    if (cover) {
+        cover->setVisible(true);
         cover->setImage("GuideCover1.png", true);
         cover->setSize(icon->getWidth(), icon->getHeight());
         cover->setPosition(0, 0);

@@ -7,6 +7,7 @@
 #include "common/CText.h"
 #include "common/ItemCfg.h"
 #include "common/PetCfg.h"
+#include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroPet.h"
@@ -55,6 +56,8 @@ void ZORUI::onClickEquipCardBtn(int position) {
     CHero* hero = currentHero();
     if (!hero) return;
     const PetCombineData* row = CPetCombineCfg::instance()->getPetCombineData(position, 0);
+    Log::GetInstance()->info_out("companion window: card position %d tapped%s", position,
+                                 row ? "" : " (no opening row)");
     // A position without its opening row stays closed.
     if (!row) return;
     if (hero->getLevel() < row->level) {
@@ -62,6 +65,8 @@ void ZORUI::onClickEquipCardBtn(int position) {
         return;
     }
     if (position == PetFightLocation_Fight && m_changeCoolTime > 0.f) {
+        Log::GetInstance()->info_out("companion window: the fighting place is cooling down, %d s left",
+                                     static_cast<int>(m_changeCoolTime));
         zorui::tip(2694);
         return;
     }
@@ -135,6 +140,8 @@ void ZORUI::Update_EquipCard_Page() {
         cell->setData(k, pet);
         if (UI* root = cell->getRoot()) {
             root->setPosition(0, 0);
+            // The position's own button under the card takes the touch.
+            root->setIgnoreTouch(true);
             zorui::bind(root->findUI("null2"), TEventType_TouchEnded, &onClickEquipCard, zorui::intData(k));
             if (root->getWidth() > 0) root->setScale(static_cast<float>(slot->getWidth()) / root->getWidth());
             slot->addChild(root);

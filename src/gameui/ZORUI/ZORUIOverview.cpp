@@ -98,7 +98,8 @@ void ZORUI::Update_QuanLian_Page() {
     zorui::setText(page, "Pet_Name",
                    quality ? SafeFormat("<O=%d>%s</O>", quality->Pet_Name_color, pet->name) : pet->name);
     if (const petInitialData* row = PetInitialCfg::instance()->getPetCfgData(pet->dataId); row && m_model) {
-        m_model->setPosition(100, 20);
+        // The model stands centred in its own box of the layout; moving the box put it over the
+        // attributes.
         m_model->setAnimationInfo(row->model_ID, static_cast<ACTORTYPE>(11), 6, 1.5f, -1, 0, 1);
     }
     CHero* hero = currentHero();
