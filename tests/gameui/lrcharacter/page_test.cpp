@@ -346,7 +346,8 @@ TEST_F(LRPageTest, RewardItemsShowTheirIconCountAndTip) {
         ASSERT_NE(cell, nullptr);
         UI* icon = UI::asUI(cell->getChildByTag(1));
         ASSERT_NE(icon, nullptr) << c.cell;
-        EXPECT_EQ(icon->getName(), "Item");
+        // The icon is named after its picture, so nothing looks a made-up name up as a file.
+        EXPECT_EQ(icon->getName().rfind(c.path, 0), 0u) << icon->getName();
         EventFunData* touch = icon->getUIEvent(TEventType_TouchBegan);
         ASSERT_TRUE(touch && touch->fun == &gShowLRItemTip) << c.cell;
         ASSERT_NE(touch->data, nullptr);
