@@ -19,8 +19,9 @@ eng::Color4B white(int alpha) {
 }  // namespace
 
 CMainUIOpenCloseHandle* CMainUIOpenCloseHandle::instance() {
-    static CMainUIOpenCloseHandle handle;
-    return &handle;
+    // Never destroyed: roots freed by other singletons at exit still report to it.
+    static CMainUIOpenCloseHandle* handle = new CMainUIOpenCloseHandle;
+    return handle;
 }
 
 void CMainUIOpenCloseHandle::_UpdateMoveData(UIHandleData& d) {

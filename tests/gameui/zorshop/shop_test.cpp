@@ -166,14 +166,13 @@ TEST_F(ShopTest, ACellBuysAfterTheQuestionAndABoughtCellOnlyTips) {
         const auto buys = sent(kBuyShopItem, frames);
         ASSERT_EQ(buys.size(), frames);
         EXPECT_EQ(int32At(buys.back().body, 0), c.row);
-        cell.getRoot()->release();
+        // The cell's root is the frame's to free: nothing holds it but the release pool.
     }
     // A currency the shop does not know asks nothing.
     CZORShopItem odd;
     odd.setData(0, 13);
     click(odd.getRoot()->findUI("null1"));
     EXPECT_TRUE(MessageBoxUI::getBoxs().empty());
-    odd.getRoot()->release();
 }
 
 TEST_F(ShopTest, TheAllItemsViewListsShownRowsSixToARow) {
