@@ -1,0 +1,50 @@
+#pragma once
+// The magic-weapon window ("Artifact.ui"): keeper of the magic weapon's state (level,
+// experience, cards) for its three pages.
+#include <map>
+#include <memory>
+
+#include "protocol/player_fwd.h"
+
+class UI;
+struct CMagicWeaponData;
+
+class CMagicSystemUI {
+public:
+    struct SCardInfo {
+        bool active = false;
+        int progress = 0;
+    };
+
+    static CMagicSystemUI* instance();
+    void init();
+    void unInit();
+    void open(int page);
+    void close();
+    void setPage(int page);
+    void onRecv_MagicInfo(pk::GS2U_TrumpDetail* msg);
+    void onRecv_TrumpNewExp(pk::GS2U_TrumpNewExp* msg);
+    void playerVariant_Trump_Exp_MaxChanged();
+    pk::GS2U_TrumpDetail* getMagicInfo() const { return m_info.get(); }
+    CMagicWeaponData* getCurMagicWeaponData() const { return m_levelRow; }
+    bool isActive(int cardId) const;
+    int getProgress(int cardId) const;
+    bool isOpen() const { return m_open; }
+    int getPage() const { return m_page; }
+    UI* getRoot() const { return m_root; }
+    ~CMagicSystemUI();
+
+private:
+    CMagicSystemUI();
+    bool m_inited = false;
+    UI* m_root = nullptr;
+    UI* m_pages[3] = {};
+    int m_page = 0;
+    bool m_open = false;
+    std::unique_ptr<pk::GS2U_TrumpDetail> m_info;
+    CMagicWeaponData* m_levelRow = nullptr;
+    std::map<int, SCardInfo> m_cards;
+};
+
+// Builds a free-standing, autoreleased widget holding one child per record of a layout file.
+UI* getUIByName(const char* name);
