@@ -210,6 +210,7 @@ void CGameState::EnterState() {
     CPlayerSkillTip::instance();
     CPlayerSkillCheatsTips::instance();
     CSkillPanel::instance();
+    CHorseGrowUI::instance();
     CNewShortcutPage::Instance();
     CHpAnim::instance();
     CTargetHeadMenu::instance();
@@ -307,6 +308,7 @@ void CGameState::OnUpdate(float dt) {
         CGuildBossTimeUI::existing()->Update(dt);
         WedingSystem::Instance()->update(dt);
         if (ZORUI* companions = ZORUI::existing()) companions->UpdatePutOn(dt);
+        CHorseGrowUI::existing()->updatePutOn(dt);
         OpenFunctionUi::instance()->update(dt);
         GuideModule::instance()->Update(dt);
         ClientToGSOnHeart();
@@ -407,7 +409,7 @@ void CGameState::OnDestroy() {
     CItemCD::instance()->unInit();
     SmallBag::instance()->release();
     CPlayerEquipAtrUI::instance()->clear();
-    CHorseGrowUI::instance()->clear();
+    CHorseGrowUI::existing()->unInit();
     CLRCharacter::existing()->UnInit();
     CLRCharacterFB::existing()->UnInit();
     CBuffTips::existing()->UnInit();

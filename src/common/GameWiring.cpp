@@ -57,6 +57,7 @@
 #include "game/Task/TaskHooks.h"
 #include "game/Task/TaskMgr.h"
 #include "game/UpdateState/UpdateState.h"
+#include "gameui/HorseGrowUI.h"
 #include "gameui/BazzarItem.h"
 #include "gameui/BuffListUI.h"
 #include "gameui/CompoundUI.h"
@@ -848,7 +849,7 @@ void installPromptHooks() {
 // The main screen's automatic-play buttons, dungeon buttons, companion prompt and ride button
 // answer the mount, the map, navigation and combat.
 void installMainScreenHangUpHooks() {
-    HeroMountHooks mount;
+    HeroMountHooks mount = CHeroMount::hooks();
     mount.showRideUI = [](bool show) { gMainUI.ShowRideUI(show); };
     CHeroMount::setHooks(mount);
     MapHooks map = Map::hooks();
@@ -1008,6 +1009,7 @@ void installStorageWiring() {
 void installCharacterPanelHooks() {
     HeroHooks h = hero::hooks();
     h.equipFightPoint = [] { return CPlayerEquipAtrUI::instance()->CaculatePlayerEquipFightPoint(); };
+    h.mountFightPoint = [] { return CHorseGrowUI::existing()->CaculateMountPoint(); };
     hero::setHooks(h);
 }
 
@@ -1158,6 +1160,13 @@ void installMarriageWiring() {
 }
 }  // namespace
 // The hero's login and level-up show the mentor reminder.
+// The mount window follows every mount record the hero's mount data takes.
+void installMountWindowHooks() {
+    HeroMountHooks mount = CHeroMount::hooks();
+    mount.mountUpdated = [](const pk::mountInfo& record) { CHorseGrowUI::instance()->Update(record); };
+    CHeroMount::setHooks(mount);
+}
+
 void installMentorWiring() {
     HeroHooks h = hero::hooks();
     h.mentorReminder = [](int level, bool hasApprentice, bool atLogin) {
@@ -1211,5 +1220,6 @@ void installGameWiring() {
     installGuildDialogHooks();
     installMarriageWiring();
     installMentorWiring();
+    installMountWindowHooks();
     installContactListHooks();
 }

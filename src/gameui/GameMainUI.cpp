@@ -256,7 +256,7 @@ void CGameMainUI::update(float dt) {
     if (CNewShortcutPage* bar = CNewShortcutPage::existing(); bar->isInit()) bar->update(dt);
     if (CGuildUI* guild = CGuildUI::existing()) guild->Update(dt);
     CSpecialBuffList::Instance()->update(dt);
-    CHorseGrowUI::instance()->Update(dt);
+    CHorseGrowUI::existing()->Update(dt);
     CHeroMount::instance()->update(dt);
     // The companion lottery, the lucky-draw panel and its result window tick shown or not.
     CNewZORZP::instance()->update(dt);

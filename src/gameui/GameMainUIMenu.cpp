@@ -20,6 +20,7 @@
 #include "gameui/EquipmentMainUI.h"
 #include "gameui/Friend/FriendUI.h"
 #include "gameui/GameMainUI.h"
+#include "gameui/HorseGrowUI.h"
 #include "gameui/Guild/GuildUI.h"
 #include "gameui/HeadWearUI.h"
 #include "gameui/Item/ItemBag.h"
@@ -287,7 +288,10 @@ void CGameMainUI::updateMenuAnim(float) {
 void CGameMainUI::OnBtnMenuButton(int buttonID) {
     Log::GetInstance()->info_out("main menu: entry %d", buttonID);
     switch (buttonID) {
-        // 4 (mount), 8 (market), 14 (shop) and 18 (wings) open their panels once these exist.
+        // 8 (market), 14 (shop) and 18 (wings) open their panels once these exist.
+        case 4:
+            CHorseGrowUI::instance()->Show(true);
+            break;
         case 3: {
             ZORUI* companions = ZORUI::instance();
             companions->open();

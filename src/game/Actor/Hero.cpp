@@ -335,9 +335,9 @@ int CHero::calculatePlayerFight() {
     for (const Skill* skill : m_skills) s += calculateSkillFight(skill);
     const PlayerBaseData* base = PlayerBaseCfg::instance()->getPlayerBaseData(getLevel(), getCamp());
     const int b = base ? base->base_point : 0;
-    // The mount points join with the mount panel.
     const auto& worn = hero::hooks().equipFightPoint;
-    const long long e = worn ? worn() : 0, m = 0;
+    const auto& mount = hero::hooks().mountFightPoint;
+    const long long e = worn ? worn() : 0, m = mount ? mount() : 0;
     const int skills = static_cast<int>(s);
     return static_cast<int>(b * skills / 200000 + e * s / 200000 + m * s / 200000);
 }

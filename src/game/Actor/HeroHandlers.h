@@ -68,6 +68,8 @@ struct HeroHooks {
     std::function<void(int itemId)> itemGetWay;  // owner: src/gameui/ItemGetWayPanel
     // The worn equipment's share of the fighting power.
     std::function<int()> equipFightPoint;  // owner: src/gameui/PlayerEquipAtrUI
+    // The mount's level points plus its worn equipment's base points.
+    std::function<int()> mountFightPoint;  // owner: src/gameui/HorseGrowUI
     // The mentor reminder: with the base info (for a hero of the right level without
     // apprentices) and on reaching level 30. The hero may not be the current one yet.
     std::function<void(int level, bool hasApprentice, bool atLogin)>

@@ -40,11 +40,14 @@ void CHeroMount::showMianRideUI() const {
 }
 
 void CHeroMount::OnQueryMyMountInfo(const pk::GS2U_QueryMyMountInfoResult& msg) {
-    if (!msg.mounts.empty()) take(msg.mounts.front());
+    if (msg.mounts.empty()) return;
+    take(msg.mounts.front());
+    if (s_hooks.mountUpdated) s_hooks.mountUpdated(msg.mounts.front());
 }
 
 void CHeroMount::OnMountInfoUpdate(const pk::GS2U_MountInfoUpdate& msg) {
     take(msg.mount);
+    if (s_hooks.mountUpdated) s_hooks.mountUpdated(msg.mount);
 }
 
 bool CHeroMount::rideButtonShown() const {

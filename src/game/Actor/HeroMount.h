@@ -24,6 +24,8 @@ struct HeroMountHooks {
     std::function<void(bool show)> showRideUI;  // owner: src/gameui/GameMainUI
     // The wedding procession keeps the hero mounted.
     std::function<bool()> isInWedding;  // owner: src/gameui/Marriage/WedingSystem
+    // A mount record arrived (the first of the list, or the updated one): the mount window redraws.
+    std::function<void(const pk::mountInfo& mount)> mountUpdated;  // owner: src/gameui/HorseGrowUI
 };
 
 class CHeroMount {
