@@ -200,7 +200,11 @@ void CHorseGrowUI::init() {
 
 void CHorseGrowUI::unInit() {
     if (m_root) CMainUIOpenCloseHandle::instance()->DelHandleUI(m_root);
-    if (m_root) UIManager::Instance()->removeUI(std::string(kBackLayout));
+    if (m_root) {
+        // Gone now: the next instance() loads a fresh root under the same name.
+        UIManager::Instance()->removeUI(std::string(kBackLayout));
+        UIManager::Instance()->dropRemovedRoot(kBackLayout);
+    }
     m_inited = false;
     m_shown = false;
     m_root = nullptr;

@@ -1,0 +1,9 @@
+# The mount window runs in the widget harness of tests/UI on the sample content's own layouts,
+# written at build time; tables, texts, the hero, its bag and the game server are made by the
+# tests.
+tolvane_content_layouts(horsegrow "the mount window"
+  ZOR_MountBack ZOR_MountList1 ZOR_MountList2 ZOR_MountList3 ZOR_MountList4 ZOR_MountList6 MessageBoxUI WaitUI)
+target_sources(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/UI/UITestEnv.cpp)
+target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/UI ${CMAKE_CURRENT_SOURCE_DIR}/gameui)
+target_compile_definitions(${TEST_TARGET} PRIVATE UI_FIXTURE_DIR="${horsegrow_fixture_dir}")
+target_link_libraries(${TEST_TARGET} PRIVATE tolvane_tablewriter)
