@@ -5,6 +5,7 @@
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIText.h"
 #include "common/ItemCfg.h"
+#include "common/MountCfg.h"
 #include "common/PetCfg.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
@@ -15,6 +16,7 @@
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/ZORUI/ZORUI.h"
 #include "graphics/Animation.h"
+#include "graphics/AspriteManager.h"
 #include "protocol/player.h"
 
 namespace equiplists {
@@ -213,10 +215,19 @@ void showCompanionPreview(UI* listPage, UIAnimation* show) {
 
 void showMountPreview(UI* listPage, UIAnimation* show) {
     UI* anchor = listPage ? listPage->findUI("null11") : nullptr;
-    if (!anchor || !show) return;
-    // The mount's level and model come with the mount window; until it keeps them the preview
-    // only takes its place.
+    const MountData* row = MountCfg::instance()->getMountCfgData(CHorseGrowUI::existing()->getHorseLevel());
+    if (!anchor || !show || !row) return;
     centreOnAnchor(anchor, show, 0);
+    Animation* anim = show->getAnimation();
+    if (!anim) return;
+    SpriteInfo info;
+    info.type = ACTORTYPE_MOUNT;
+    info.id = row->MountModelID;
+    info.part = 1;
+    anim->AddASprite(spriteCache()->LoadSprite(info, true, false, false), ACTORTYPE_PLAYER);
+    anim->setAnim(1, 0, -1, 0);
+    anim->setScale(1.2f);
+    anim->setPositionY(100.f);
 }
 
 }  // namespace equiplists

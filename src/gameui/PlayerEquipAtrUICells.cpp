@@ -18,6 +18,7 @@
 #include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/EquipmentTipsZOR.h"
 #include "gameui/GetEquipWayUI.h"
+#include "gameui/HorseGrowUI.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/Item/ItemMgr.h"
@@ -374,8 +375,7 @@ void OnBtnEquipShowTips(UI* cell, void* data) {
     const int slot = static_cast<int>(reinterpret_cast<intptr_t>(data)) - 2;
     if (slot != panel->GetSlelectType()) {
         panel->SetSelectType(slot);
-        // The mount window forgets its selected slot here (SetSelectEquipType(-1)) once
-        // CHorseGrowUI offers it.
+        CHorseGrowUI::existing()->SetSelectEquipType(-1);
     }
     panel->onChangeEquipedSel(slot, cell);
 }
