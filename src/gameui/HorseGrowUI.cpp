@@ -113,6 +113,11 @@ void OnBtnHorseGrowUIClose(UI*, void*) {
 
 namespace horsegrow {
 
+int bagPageCount(int itemId) {
+    ItemPage* bag = ItemBag::instance()->getBagPage();
+    return bag ? bag->getItemCount(itemId) : 0;
+}
+
 void tip(int text) {
     MessageTips::instance()->showMessageTips(CText::GetText(text));
 }
@@ -162,8 +167,27 @@ CHorseGrowUI* CHorseGrowUI::existing() {
 
 CHorseGrowUI* CHorseGrowUI::instance() {
     CHorseGrowUI* window = existing();
+    // A UI torn down without unInit (a new UI manager) took the root with it: build again.
+    if (window->m_inited && UIManager::Instance()->findUI(kBackLayout) != window->m_root)
+        window->forgetWidgets();
     if (!window->m_inited) window->init();
     return window;
+}
+
+void CHorseGrowUI::forgetWidgets() {
+    m_inited = false;
+    m_shown = false;
+    m_root = nullptr;
+    for (UI*& slot : m_slots) slot = nullptr;
+    for (UI*& page : m_pages) page = nullptr;
+    for (UI*& cell : m_effectCells) cell = nullptr;
+    // The cells' widgets went with their list.
+    for (CHorseIcon* icon : m_icons) delete icon;
+    m_icons.clear();
+    // The effect timers would otherwise reach into the released widgets.
+    m_successDuration = m_successElapsed = 0.f;
+    m_putOnSlot = nullptr;
+    m_putOnDuration = m_putOnElapsed = 0.f;
 }
 
 CHorseGrowUI::~CHorseGrowUI() {
@@ -178,7 +202,7 @@ UI* CHorseGrowUI::getPage(HorseGrowPanel_Type page) const {
 }
 
 void CHorseGrowUI::init() {
-    m_root = UIManager::Instance()->loadUI(kBackLayout, true, 0);
+    m_root = UIManager::Instance()->loadUIOrNull(kBackLayout, true, 0);
     if (!m_root) return;
     bind(child(m_root, "CloseButton1"), TEventType_TouchEnded, OnBtnHorseGrowUIClose, nullptr);
     for (int p = 0; p < HorseGrowPanel_Count; ++p) {
@@ -205,24 +229,13 @@ void CHorseGrowUI::unInit() {
         UIManager::Instance()->removeUI(std::string(kBackLayout));
         UIManager::Instance()->dropRemovedRoot(kBackLayout);
     }
-    m_inited = false;
-    m_shown = false;
-    m_root = nullptr;
+    forgetWidgets();
     m_equips.clear();
-    for (UI*& slot : m_slots) slot = nullptr;
     m_fightingNum = 0;
     m_horseLevel = 0;
     m_horseId = 0;
-    for (UI*& page : m_pages) page = nullptr;
-    for (UI*& cell : m_effectCells) cell = nullptr;
-    for (CHorseIcon* icon : m_icons) delete icon;
-    m_icons.clear();
     m_exModels.clear();
     m_feeds.clear();
-    // The effect timers would otherwise reach into the released widgets.
-    m_successDuration = m_successElapsed = 0.f;
-    m_putOnSlot = nullptr;
-    m_putOnDuration = m_putOnElapsed = 0.f;
     CMountSkill::instance()->unInit();
 }
 
@@ -325,7 +338,7 @@ void CHorseGrowUI::UpdateItem() {
     const MountData* row = mountRow(m_horseLevel);
     UI* page = m_pages[HorseGrowPanel_Grow];
     if (!row || !page) return;
-    const int held = ItemBag::instance()->getBagPage()->getItemCount(row->mount_item);
+    const int held = horsegrow::bagPageCount(row->mount_item);
     setText(page, "itemNum", countText(held, row->mount_number));
     const ItemData* item = ItemCfg::instance()->findItemDataByID(row->mount_item);
     UI* cell = child(page, "GridBase1");

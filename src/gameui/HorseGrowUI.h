@@ -149,6 +149,8 @@ public:
 private:
     CHorseGrowUI() = default;
     void LoadUpgradePanel();
+    // Forgets every widget, keeping the mount's data.
+    void forgetWidgets();
 
     int m_fightingNum = 0;
     int m_blessValue = 0;

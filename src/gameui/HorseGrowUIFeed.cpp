@@ -110,7 +110,7 @@ void CHorseGrowUI::UpdateFeedUI() {
             }
             cell->setUserData(horsegrow::intData(cur->item));
             if (count) {
-                const int held = ItemBag::instance()->getBagPage()->getItemCount(cur->item);
+                const int held = horsegrow::bagPageCount(cur->item);
                 count->setText(
                     SafeFormat(held < cur->itemnum ? "<C=255,0,0>%d/%d</C>" : "<C=0,255,0>%d/%d</C>", held,
                                cur->itemnum),

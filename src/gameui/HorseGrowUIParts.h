@@ -30,6 +30,8 @@ inline void* intData(int v) {
 inline int dataInt(void* data) {
     return static_cast<int>(reinterpret_cast<intptr_t>(data));
 }
+// The count of an item on the main bag page, expired stacks left out; 0 before the bag exists.
+int bagPageCount(int itemId);
 // The floating tip of a numbered text.
 void tip(int text);
 // A widget built from a layout record of that type (0 plain, 7 animation), sized w by h.
