@@ -90,6 +90,7 @@
 #include "gameui/Mentor/SocialContactUI.h"
 #include "gameui/Mentor/shituUI.h"
 #include "gameui/MissionUI.h"
+#include "gameui/MountSkill/MountSkill.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/NewShortcutPage.h"
 #include "gameui/NewZORZP/NewZORZP.h"
@@ -517,7 +518,8 @@ void CGameState::OnDestroy() {
     CZORCardTips::existing()->unInit();
     CZORCardGetUI::existing()->unInit();
     CPetSkillTips::existing()->UnInit();
-    // The hidden-weapon windows.
+    // The hidden-weapon windows and the mount skill record.
+    CMountSkill::existing()->unInit();
     CSkillAnQiWash::existing()->uninit();
     CSkillAnQiTips::existing()->uninit();
     CAnQiCopyMapUI::existing()->uninit();

@@ -195,7 +195,9 @@ void CSkillAnQi::updateSkillBuff() {
             const pk::Arm& arm = m_arms[n - 1];
             drawArmLine(icon, text, arm);
             // A kind-1 trait adds targets to the skill; the last one counts.
-            if (arm.kind == 1) skills->updateSkillMaxEffectCount(m_skillId, arm.value + 1);
+            if (arm.kind == 1)
+                skills->updateSkillMaxEffectCount(m_skillId,
+                                                  arm.value < INT32_MAX ? arm.value + 1 : INT32_MAX);
         } else {
             if (icon) icon->setImageByFullPath(std::string(), false);
             if (text) text->setText(std::string());

@@ -207,3 +207,33 @@ TEST_F(HiddenWeapon, BagChangesRecountTheCost) {
 }
 
 }  // namespace
+
+namespace {
+
+using growthtest::arm;
+using growthtest::GrowthSkillTest;
+
+class HiddenWeaponTexts : public GrowthSkillTest {};
+
+TEST_F(HiddenWeaponTexts, PoolFormatsCannotReadPastTheirArguments) {
+    useTextPool(3600, [](int n) {
+        if (n == 3547) return std::string("%s%s%n %d");
+        if (n == 3548) return std::string("%99999d|%x");
+        return growthtest::poolText(n);
+    });
+    // The value fills the first conversion in its own form; the rest draw nothing.
+    EXPECT_EQ(armLineText(arm(1, 2, 7)), "<C=0,250,0>7 </C>");
+    const std::string wide = armLineText(arm(2, 1, 5));
+    EXPECT_LT(wide.size(), 64u) << wide;
+    EXPECT_NE(wide.find('5'), std::string::npos);
+    // A trait value at the top of its range does not wrap the target count.
+    CSkillPanel::instance();
+    CSkillAnQi* page = CSkillAnQi::instance();
+    page->setAnQiSkill(9501);
+    pk::GS2U_ArmSkillInfo msg;
+    msg.skills = {arm(1, 1, INT32_MAX)};
+    pk::OnGS2U_ArmSkillInfo(&msg);
+    EXPECT_EQ(SkillCfg::instance()->getSkillCfgData(9501)->MaxEffectCount, INT32_MAX);
+}
+
+}  // namespace
