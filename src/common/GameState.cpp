@@ -90,6 +90,7 @@
 #include "gameui/Mentor/SocialContactUI.h"
 #include "gameui/Mentor/shituUI.h"
 #include "gameui/MissionUI.h"
+#include "gameui/MountSkill/MountSkill.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/NewShortcutPage.h"
 #include "gameui/NewZORZP/NewZORZP.h"
@@ -102,6 +103,7 @@
 #include "gameui/PlayerSkillTips.h"
 #include "gameui/ShowUI.h"
 #include "gameui/SitDown.h"
+#include "gameui/SkillAnQi/SkillAnQi.h"
 #include "gameui/SkillPanel.h"
 #include "gameui/SmallBag.h"
 #include "gameui/SpecialBuffList.h"
@@ -366,6 +368,8 @@ void CGameState::beginLoading() {}
 void CGameState::endLoading() {
     // The time spent loading must not reach the next frame's dt.
     eng::Director::getInstance()->setNextDeltaTimeZero(true);
+    // The hidden-weapon dungeon's countdown shows on its map only.
+    CAnQiCopyMapUI::instance()->onChangeMap();
 }
 
 void CGameState::OnDestroy() {
@@ -516,6 +520,11 @@ void CGameState::OnDestroy() {
     CZORCardTips::existing()->unInit();
     CZORCardGetUI::existing()->unInit();
     CPetSkillTips::existing()->UnInit();
+    // The hidden-weapon windows and the mount skill record.
+    CMountSkill::existing()->unInit();
+    CSkillAnQiWash::existing()->uninit();
+    CSkillAnQiTips::existing()->uninit();
+    CAnQiCopyMapUI::existing()->uninit();
     Log::GetInstance()->info_out("CGameState::OnDestroy end");
     UIManager::Instance()->clear();
     if (eng::Node* ui = GameScene::GetUI()) ui->removeAllChildrenWithCleanup(true);

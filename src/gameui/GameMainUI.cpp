@@ -45,6 +45,7 @@
 #include "gameui/ResolveEquipment.h"
 #include "gameui/ShowUI.h"
 #include "gameui/SitDown.h"
+#include "gameui/SkillAnQi/SkillAnQi.h"
 #include "gameui/SpecialBuffList.h"
 #include "gameui/SpecialSkillUI.h"
 #include "gameui/SystemMessageUI.h"
@@ -258,6 +259,7 @@ void CGameMainUI::update(float dt) {
     CSpecialBuffList::Instance()->update(dt);
     CHorseGrowUI::existing()->Update(dt);
     CHeroMount::instance()->update(dt);
+    CAnQiCopyMapUI::existing()->update(dt);
     // The companion lottery, the lucky-draw panel and its result window tick shown or not.
     CNewZORZP::instance()->update(dt);
     CZORShop::Instace()->update(dt);

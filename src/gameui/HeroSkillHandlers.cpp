@@ -7,8 +7,10 @@
 #include "common/base/Log.h"
 #include "game/Actor/Hero.h"
 #include "gameui/GameMainUI.h"
+#include "gameui/MountSkill/MountSkill.h"
 #include "gameui/NewShortcutPage.h"
 #include "gameui/PlayerEquipAtrUI.h"
+#include "gameui/SkillAnQi/SkillAnQi.h"
 #include "gameui/ZORLevelPrompt.h"
 #include "protocol/player.h"
 
@@ -23,7 +25,6 @@ void pk::OnPlayerSkillInitInfo(pk::PlayerSkillInitInfo* msg) {
     CHero* hero = currentHero();
     if (!msg || !hero) return;
     SkillCfg* cfg = SkillCfg::instance();
-    int hiddenWeapon = 0;
     // A skill the table does not know is dropped alone; the rest of the list still counts.
     for (const pk::PlayerSkillInitData& s : msg->skills) {
         const SkillInfo* row = cfg->getSkillCfgData(s.skillId);
@@ -33,17 +34,17 @@ void pk::OnPlayerSkillInitInfo(pk::PlayerSkillInitInfo* msg) {
             continue;
         }
         if (row->SkillClass != kMountSkillClass) hero->addHeroSkill(s.skillId, s.cooldown);
-        if (row->SkillClass == kHiddenWeaponClass) {
-            hiddenWeapon = s.skillId;
-            // The hidden-weapon page keeps the skill.
-            // owner: src/gameui/SkillAnQi
-        }
+        // The hidden-weapon page keeps the skill.
+        if (row->SkillClass == kHiddenWeaponClass) CSkillAnQi::instance()->setAnQiSkill(s.skillId);
     }
     // The combat bar makes its hidden-weapon button, and the mount skill page takes the mount
-    // skills of the list.
-    // owner: src/gameui/MountSkill
+    // skills of the list, whether its window is built yet or not.
     CNewShortcutPage* bar = CNewShortcutPage::Instance();
-    bar->createAnQiSkillIcon(hiddenWeapon);
+    bar->createAnQiSkillIcon(CSkillAnQi::instance()->getAnQiSkill());
+    for (const pk::PlayerSkillInitData& s : msg->skills) {
+        const SkillInfo* row = cfg->getSkillCfgData(s.skillId);
+        if (row && row->SkillClass == kMountSkillClass) CMountSkill::instance()->setSkillData(s.skillId);
+    }
     if (const SkillInfo* talisman = cfg->getSkillCfgData(hero->getTalismanId()))
         hero->addHeroSkill(talisman->SkillID, talisman->SkillCoolDown);
     // The combat bar refills from the new skills.

@@ -22,9 +22,11 @@
 #include "gameui/GameMainUI.h"
 #include "gameui/ItemGetWayPanel.h"
 #include "gameui/ItemTipsUI.h"
+#include "gameui/MountSkill/MountSkill.h"
 #include "gameui/NewShortcutPage.h"
 #include "gameui/PlayerSkillSlot.h"
 #include "gameui/PlayerSkillTip.h"
+#include "gameui/SkillAnQi/SkillAnQi.h"
 #include "gameui/SkillPanel.h"
 #include "protocol/player.h"
 
@@ -500,7 +502,7 @@ void pk::OnGS2U_StudySkillResult(pk::GS2U_StudySkillResult* msg) {
         }
         if (row->SkillClass == kMountSkillClass) {
             // The mount skill page keeps its own skills.
-            // owner: src/gameui/MountSkill
+            CMountSkill::instance()->setSkillData(id);
         } else {
             eng::AudioEngine::getInstance()->playEffect("Music/shengjichenggong.spd");
             const int trigger = row->SkillTriggerType;
@@ -514,7 +516,7 @@ void pk::OnGS2U_StudySkillResult(pk::GS2U_StudySkillResult* msg) {
             }
             if (row->SkillClass == kHiddenWeaponClass) {
                 // The hidden-weapon page keeps the skill and the bar makes its button.
-                // owner: src/gameui/SkillAnQi
+                CSkillAnQi::instance()->setAnQiSkill(id);
                 CNewShortcutPage::Instance()->createAnQiSkillIcon(id);
             }
         }

@@ -13,6 +13,7 @@
 #include "common/base/SafeFormat.h"
 #include "engine/FileUtils.h"
 #include "game/Actor/Hero.h"
+#include "gameui/MountSkill/MountSkill.h"
 #include "gameui/PlayerSkillTip.h"
 
 namespace {
@@ -111,8 +112,8 @@ void CPlayerSkillCheatsTips::UpdateDescribe(const SkillInfo* row) {
     gSetAlignedText(m_pRoot->findUI("null2"), SkillCfg::instance()->getName(row), 17);
     const bool mount = row->SkillClass == kMountSkillClass;
     // A mount skill counts as learned once the mount skill page knows its group.
-    // owner: src/gameui/MountSkill
-    const bool learned = mount ? false : hero->isLearnedSkill(row->SkillGroup);
+    const bool learned = mount ? CMountSkill::instance()->getSkillIDByGroup(row->SkillGroup) != 0
+                               : hero->isLearnedSkill(row->SkillGroup);
     gSetAlignedText(
         m_pLevel,
         SafeFormat(learned ? "<C=0,255,0>%s%d" : "<C=255,0,0>%s%d", CText::GetText(1436), row->ExtendLevel),

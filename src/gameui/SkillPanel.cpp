@@ -7,6 +7,7 @@
 #include "UI/UI/UIManager.h"
 #include "engine/FileUtils.h"
 #include "gameui/PlayerSkill.h"
+#include "gameui/SkillAnQi/SkillAnQi.h"
 
 namespace {
 
@@ -58,13 +59,13 @@ void CSkillPanel::Init() {
     CPlayerSkill::instance();
     // The spirits and hidden-weapon pages build themselves here once they exist.
     // owner: src/gameui/YuanShenUI
-    // owner: src/gameui/SkillAnQi
+    CSkillAnQi::instance();
 }
 
 void CSkillPanel::UnInit() {
     CPlayerSkill::peek()->UnInit();
     // owner: src/gameui/YuanShenUI
-    // owner: src/gameui/SkillAnQi
+    CSkillAnQi::existing()->uninit();
     CSkillPanel* panel = object();
     panel->m_pRoot = nullptr;
     panel->m_pMainBack = nullptr;
@@ -90,7 +91,7 @@ void CSkillPanel::SwichPage(SkillPanelPage page) {
     // and hidden-weapon pages show or hide.
     // owner: src/gameui/CheatsUI
     // owner: src/gameui/YuanShenUI
-    // owner: src/gameui/SkillAnQi
+    CSkillAnQi::instance()->show(page == SkillPanelPage_AnQi);
     if (!m_pRoot || !m_pRoot->findUI("Btn0") || !m_pRoot->findUI("Btn2")) return;
     const char* tabs[] = {"Btn0", "Btn2", "Btn3", "Btn4"};
     for (int i = 0; i < 4; ++i)

@@ -21,6 +21,7 @@
 #include "gameui/ItemGetUI.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/PlayerEquipAtrUI.h"
+#include "gameui/SkillAnQi/SkillAnQi.h"
 #include "gameui/SmallBag.h"
 #include "gameui/ZORUI/ZORUI.h"
 #include "graphics/ActorType.h"
@@ -189,6 +190,7 @@ void ItemBag::questProgress(const ClientItem& item, int lost) {
 
 void ItemBag::refreshOwnedAmounts() {
     CHorseGrowUI::instance()->UpdateItem();
+    CSkillAnQi::existing()->updateSkillData();
     // The wing, wing level, dungeon item map, gem, talisman, hidden-weapon and head-wear panels
     // re-read the owned amounts.
     // owner: src/gameui/WingUI

@@ -1,19 +1,41 @@
 #pragma once
-// The mount skill page of the mount window (page 3): the mount skills learned per group.
+// The mount skill page of the mount window (page 3): the four mount skill groups of the mount
+// skill table as cells, the learned skill of each group, the requirements still unmet, the
+// mount's model, and the study request for the selected group's next level. The page is also
+// the record of the mount skills the hero has learned, filled whether it is drawn or not.
 #include <map>
+
+class UI;
 
 class CMountSkill {
 public:
     static CMountSkill* instance();
+    // The page without trying to find its widgets.
+    static CMountSkill* existing();
     void init();
     void unInit();
     void Show(bool show);
+    // Records the skill under its group and redraws; 0 (nothing kept) for an id the skill
+    // table lacks, else the id.
     int setSkillData(int skillId);
     int getSkillIDByGroup(int group) const;
     int getSelectGroup() const { return m_selectGroup; }
+    void selectGroup(int group);
+    void updateSkillInfo();
+    void updateAnimation();
+    bool isInit() const { return m_inited; }
+    UI* getRoot() const { return m_pRoot; }
+
+    static void onSkillUp(UI* button, void* data);
+    static void onSelectMountSkill(UI* cell, void* group);
 
 private:
+    // The skill a group shows: its learned level, or its first level.
+    int shownSkill(int group) const;
+    bool requirementMet(int playerLevel, int mountLevel) const;
+
     std::map<int, int> m_learned;  // skill group -> learned skill id (0 none)
     int m_selectGroup = 0;
     bool m_inited = false;
+    UI* m_pRoot = nullptr;  // "ZOR_MountList5.ui" inside the mount window; not owned
 };
