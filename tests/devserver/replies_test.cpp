@@ -76,10 +76,11 @@ TEST_F(DevServerTest, ARequestWithoutARuleGetsItsScriptedReply) {
     const auto chosen = loginRoad("dev-account", key);
     FrameClient gs(ports().game, key);
     gameLogin(gs, chosen);
-    gs.send(pk::U2GS_QueryMyMountInfo{});
-    pk::GS2U_QueryMyMountInfoResult mounts;
-    ASSERT_TRUE(gs.receive(mounts));
-    EXPECT_TRUE(mounts.mounts.empty());
+    // The activity count has no rule of its own: its answer is the scripted one.
+    gs.send(pk::U2GS_RequestActiveCount{});
+    pk::GS2U_ActiveCount count;
+    ASSERT_TRUE(gs.receive(count));
+    EXPECT_EQ(count.activePoints, 7);
 }
 
 }  // namespace

@@ -354,6 +354,12 @@ bool DevServer::start() {
         std::vector<std::string> bad;
         m_pets.loadItemNames(m_options.tables + "/item.json", bad);
     }
+    // The growth tables are optional content.
+    {
+        std::vector<std::string> bad;
+        m_growth.loadTables(m_options.tables, bad);
+        for (const auto& e : bad) log("%s", e.c_str());
+    }
     m_quests.useItems(&m_items);
     m_upgrade.useItems(&m_items);
     m_items.setStartMoney(m_world.startMoney);
@@ -724,6 +730,10 @@ void DevServer::setUpGame() {
     setUpInspect();
     setUpGuild();
     setUpPets();
+    setUpGrowth();
+    setUpMounts();
+    setUpWings();
+    setUpMagic();
     m_game.on<srv::U2GS_RequestLogin>([this](srv::U2GS_RequestLogin& m) {
         Client& c = *m_current;
         auto it = m_identities.find(m.userId);
@@ -773,6 +783,7 @@ void DevServer::setUpGame() {
         if (r.result == 0) {
             socialForget(m.playerId);
             m_pets.forget(m.playerId);
+            m_growth.forget(m.playerId);
         }
         send(c, r);
     });
@@ -985,6 +996,7 @@ void DevServer::enterWorld(Client& c, const Character& ch) {
         props.changes.push_back(srv::PlayerPropertyChangeValue{static_cast<int8_t>(kind), value});
     send(c, props);
     arriveOnMap(c);
+    restoreSkills(c);
     sendSkills(c);
     sendQuests(c);
     sendHangUp(c);
@@ -992,6 +1004,7 @@ void DevServer::enterWorld(Client& c, const Character& ch) {
     sendSettings(c);
     socialEnter(c);
     sendPets(c);
+    sendGrowth(c);
 }
 
 void DevServer::arriveOnMap(Client& c) {
@@ -1045,6 +1058,7 @@ void DevServer::arriveOnMap(Client& c) {
     // Players show their guild's name beside their own.
     auto look = [this](const Client& p) {
         srv::LookInfoPlayer l = lookOf(p);
+        growthLook(p.playerId, l);
         if (GuildRecord* g = m_guilds.guildOf(p.playerId)) {
             l.guildId = g->id;
             l.guildName = g->name;

@@ -13,6 +13,7 @@
 #include "Chat.h"
 #include "Combat.h"
 #include "DevLog.h"
+#include "Growth.h"
 #include "GuildBook.h"
 #include "HangUp.h"
 #include "Http.h"
@@ -292,6 +293,33 @@ private:
     // The matched fights' opponents of a player: other owners of companions and the wild pack,
     // each with its power.
     std::vector<std::pair<int64_t, int>> opponentsOf(int64_t playerId);
+    // ---- growth: the mount (MountRule.cpp), wings and gems (WingRule.cpp), skill books,
+    // spirits, the hidden weapon and studied skills (GrowthRule.cpp), the magic weapon
+    // (MagicRule.cpp)
+    void setUpMounts();
+    void setUpWings();
+    void setUpGrowth();
+    void setUpMagic();
+    // What an entry sends of them: the mount list, the wings (and the worn one's look), the magic
+    // weapon, the hidden weapon's traits and the spirits.
+    void sendGrowth(Client& c);
+    void sendMounts(Client& c);
+    void sendWings(Client& c);
+    void sendMagic(Client& c);
+    void sendArms(Client& c);
+    void sendSpirits(Client& c);
+    // The worn wing as the players around see it, to c and its map.
+    void broadcastWing(Client& c);
+    pk::srv::BroadCast_Wings wingLook(int64_t playerId);
+    // The model level a riding mount shows.
+    int mountLook(const MountRecord& m) const;
+    // The mount and wing a player shows in the look info others get.
+    void growthLook(int64_t playerId, pk::srv::LookInfoPlayer& l);
+    // Studied skills kept over a restart: put back before the entry's list, kept when learned.
+    void restoreSkills(Client& c);
+    void skillStudied(Client& c, int skillId);
+    // Takes money from c (760 to it); false, taking nothing, when it has too little.
+    bool payMoney(Client& c, int money);
     template <class R>
     void send(Client& c, const R& record) {
         if (!c.writer.addRecord(record, c.out))
@@ -319,6 +347,7 @@ private:
     MailBook m_mail;
     GuildBook m_guilds;
     PetBook m_pets;
+    GrowthBook m_growth;
     Ports m_ports;
     std::string m_key;                            // the scrambling key of game-server traffic
     std::map<int64_t, std::string> m_identities;  // user id -> identity handed out with the address

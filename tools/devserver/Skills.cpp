@@ -86,6 +86,7 @@ void DevServer::setUpSkills() {
             return send(c, r);
         }
         const bool learned = m_skills.study(c.playerId, m.skillId);
+        if (learned) skillStudied(c, m.skillId);
         log("game: client %d: \"%s\" studies skill %d", c.serial, c.name.c_str(), m.skillId);
         srv::GS2U_StudySkillResult r;
         r.skillId = m.skillId;
