@@ -38,6 +38,7 @@
 #include "gameui/ActiveSkillUI.h"
 #include "gameui/AcupointUI.h"
 #include "gameui/Alchemy.h"
+#include "gameui/CheatsUI/CheatsUI.h"
 #include "gameui/BeaconMainUI.h"
 #include "gameui/BuffListUI.h"
 #include "gameui/CheckPlayer/CheckPlayerUI.h"
@@ -300,6 +301,8 @@ void CGameState::OnUpdate(float dt) {
         CPlayerEquipAtrUI::instance()->Update(dt);
         CAlchemy::existing()->Update(dt);
         CTalismanBaseUI::existing()->UpdateTimer(dt);
+        // Builds the skill-book page on the first frame, then plays its point animation.
+        CCheatsUI::Instance()->Update(dt);
         CCultureTalismanUI::existing()->Update(dt);
         // The loudspeaker banner, then the channel voice countdown.
         CChat::instance()->onTrumpetUpdate(dt);
@@ -481,6 +484,7 @@ void CGameState::OnDestroy() {
     CItemGetWayPanel::existing()->uninit();
     EquipItemGetUI::existing()->UnInit();
     CAlchemy::existing()->UnInit();
+    CCheatsUI::existing()->UnInit();
     CAcupointUI::existing()->unInit();
     CHeadWearUI::existing()->uninit();
     CTalismanBaseUI::existing()->UnInit();
