@@ -98,6 +98,7 @@ void CCheatsUI::Init() {
     UI* root = back->loadChild(kPageFile);
     if (!root) return;
     m_root = root;
+    root->setPosition(0, 0);
     m_jmOperate = std::make_unique<CJMOperateUI>();
     root->setVisible(false);
     for (int i = 0; i < kKinds; ++i) {
@@ -207,10 +208,7 @@ void CCheatsUI::SetOpenCheatsImagine() {
         if (it == m_learned.end()) continue;
         UI* icon = child(m_kindButtons[i], "item");
         if (!icon) continue;
-        if (it->second != 0)
-            icon->setImage("", false);
-        else
-            icon->setImage(kNotLearnedImage, false);
+        icon->setImageByFullPath(it->second != 0 ? std::string() : std::string(kNotLearnedImage), false);
     }
 }
 
@@ -232,14 +230,14 @@ void CCheatsUI::showCostMaterials(const CheatsItemInfo& cost) {
         UI* icon = icons[i];
         const ItemData* item = ItemCfg::instance()->findItemDataByID(ids[i]);
         if (!item) {
-            icon->setImage("", false);
+            icon->setImageByFullPath(std::string(), false);
             icon->setText("");
             icon->setVisible(false);
             m_materialCells[i]->setUserData(nullptr);
             continue;
         }
         icon->setVisible(true);
-        icon->setImage("Icon/ItemIcon/" + item->iconFile, false);
+        icon->setImageByFullPath("Icon/ItemIcon/" + item->iconFile, false);
         const int count = page ? page->getItemCount(ids[i]) : 0;
         const std::string text =
             SafeFormat(count < cost.num ? "<C=255,0,0>%d</C>" : "<C=0,255,0>%d</C>", count);
@@ -305,7 +303,7 @@ void CCheatsUI::UpdateCheatsInfo(CheatsType kind) {
     if (m_skillIcon) {
         m_skillIcon->setTag(row->skillID);
         if (UI* icon = m_skillIcon->findUI("item"))
-            icon->setImage(SafeFormat("Icon/SkillIcon/%s.png", row->icon), false);
+            icon->setImageByFullPath(SafeFormat("Icon/SkillIcon/%s.png", row->icon), false);
     }
     showCostMaterials(*cost);
     showDescription(*row);

@@ -107,6 +107,8 @@ public:
 
     UI* getRoot() const { return m_root; }
     UI* getJMContainer() const { return m_jingmai; }
+    UI* getArrowLeft() const { return m_arrowLeft; }
+    UI* getArrowRight() const { return m_arrowRight; }
     CJMOperateUI* getJMOperate() const { return m_jmOperate.get(); }
     size_t getLineCount() const { return m_lines.size(); }
     const UILine* getLine(size_t i) const { return i < m_lines.size() ? m_lines[i].get() : nullptr; }

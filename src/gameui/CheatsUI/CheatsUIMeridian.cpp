@@ -150,7 +150,10 @@ void CCheatsUI::SwitchJMShowUI(CheatsType kind, int id) {
     m_jmOperate->setData(m_nowSelectJMId);
     if (!m_jingmai) return;
     m_jingmai->removeAllChildrenWithCleanup(true);
-    if (UI* layout = m_jmOperate->getMainUI()) m_jingmai->addChild(layout);
+    if (UI* layout = m_jmOperate->getMainUI()) {
+        m_jingmai->addChild(layout);
+        layout->setPosition(0, 0);
+    }
 }
 
 void CCheatsUI::PlayAnimation(int id) {

@@ -103,6 +103,7 @@ void CYuanShenUI::Init() {
     UI* root = back->loadChild(kPageFile);
     if (!root) return;
     m_root = root;
+    root->setPosition(0, 0);
     root->setVisible(false);
     for (int i = 0; i < kSpirits; ++i) m_cells[i] = root->findUI(numbered("GridBase%d", i + 1));
     m_inited = true;
@@ -290,8 +291,9 @@ int64_t CYuanShenUI::trainAmount(int tag, const YuanShenData& row, int64_t heroE
     const bool affordsOne = put != 0 && heroExp >= put;
     if (tag == kTrainOnce) {
         if (affordsOne) return put;
+        // A spirit already at or past its need has no remainder to pour.
         const int64_t remainder = static_cast<int64_t>(row.need_exp) - spiritExp;
-        return heroExp >= remainder ? remainder : 0;
+        return remainder > 0 && heroExp >= remainder ? remainder : 0;
     }
     if (tag == kTrainAll) return affordsOne ? put * (heroExp / put) : 0;
     return 0;
@@ -300,7 +302,6 @@ int64_t CYuanShenUI::trainAmount(int tag, const YuanShenData& row, int64_t heroE
 void CYuanShenUI::SendToPeiYangYuanShen(int tag, const YuanShenData* row) {
     if (!row) return;
     const int64_t amount = trainAmount(tag, *row, heroExp(), spiritExp(row));
-    // A spirit already past its need leaves nothing to pour.
     if (amount <= 0) {
         tip(CText::GetText(kTextTooLittle));
         return;
