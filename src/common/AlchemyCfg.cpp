@@ -256,6 +256,8 @@ CYuanShenCfg::CYuanShenCfg() {
 
 void CYuanShenCfg::Init() {
     using D = YuanShenData;
+    // Read again, the table replaces the rows of the last reading; a missing one keeps them.
+    std::map<int, std::vector<YuanShenData>> spirits;
     forEachRow<D>("yuanshen", "yuanshen",
                   {{{"soul_id", &D::soul_id},
                     {"add_pro", &D::add_pro},
@@ -283,8 +285,9 @@ void CYuanShenCfg::Init() {
                    {{"soul_name", &D::soul_name}}},
                   [&](D& row) {
                       const int key = row.soul_id / 10000;
-                      m_spirits[key].push_back(std::move(row));
+                      spirits[key].push_back(std::move(row));
                   });
+    if (!spirits.empty()) m_spirits.swap(spirits);
 }
 
 const YuanShenData* CYuanShenCfg::GetYuanShenNextData(int id) const {

@@ -40,6 +40,7 @@
 #include "gameui/Alchemy.h"
 #include "gameui/BeaconMainUI.h"
 #include "gameui/BuffListUI.h"
+#include "gameui/CheatsUI/CheatsUI.h"
 #include "gameui/CheckPlayer/CheckPlayerUI.h"
 #include "gameui/CommentUI.h"
 #include "gameui/CultureTalismanUI.h"
@@ -303,6 +304,8 @@ void CGameState::OnUpdate(float dt) {
         CPlayerEquipAtrUI::instance()->Update(dt);
         CAlchemy::existing()->Update(dt);
         CTalismanBaseUI::existing()->UpdateTimer(dt);
+        // Builds the skill-book page on the first frame, then plays its point animation.
+        CCheatsUI::Instance()->Update(dt);
         CCultureTalismanUI::existing()->Update(dt);
         // The loudspeaker banner, then the channel voice countdown.
         CChat::instance()->onTrumpetUpdate(dt);
@@ -487,6 +490,7 @@ void CGameState::OnDestroy() {
     CItemGetWayPanel::existing()->uninit();
     EquipItemGetUI::existing()->UnInit();
     CAlchemy::existing()->UnInit();
+    CCheatsUI::existing()->UnInit();
     CAcupointUI::existing()->unInit();
     CHeadWearUI::existing()->uninit();
     CTalismanBaseUI::existing()->UnInit();

@@ -6,8 +6,10 @@
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "engine/FileUtils.h"
+#include "gameui/CheatsUI/CheatsUI.h"
 #include "gameui/PlayerSkill.h"
 #include "gameui/SkillAnQi/SkillAnQi.h"
+#include "gameui/YuanShenUI/YuanShenUI.h"
 
 namespace {
 
@@ -57,14 +59,13 @@ void CSkillPanel::Init() {
     }
     m_bInit = true;
     CPlayerSkill::instance();
-    // The spirits and hidden-weapon pages build themselves here once they exist.
-    // owner: src/gameui/YuanShenUI
+    CYuanShenUI::instance();
     CSkillAnQi::instance();
 }
 
 void CSkillPanel::UnInit() {
     CPlayerSkill::peek()->UnInit();
-    // owner: src/gameui/YuanShenUI
+    CYuanShenUI::existing()->UnInit();
     CSkillAnQi::existing()->uninit();
     CSkillPanel* panel = object();
     panel->m_pRoot = nullptr;
@@ -82,15 +83,15 @@ void CSkillPanel::ShowSkillPanel(bool show) {
     CMainUIOpenCloseHandle::instance()->CloseUI(m_pRoot);
     CPlayerSkill::instance()->ClearText();
     // The meridian-point tip closes with the window.
-    // owner: src/gameui/CheatsUI
+    OnBtnToCloseJMSeatUI(nullptr, nullptr);
 }
 
 void CSkillPanel::SwichPage(SkillPanelPage page) {
     CPlayerSkill::instance()->ShowPlayerMain(page == SkillPanelPage_Player);
     // The skill-book page asks the server for its data each time it is chosen; the spirits
     // and hidden-weapon pages show or hide.
-    // owner: src/gameui/CheatsUI
-    // owner: src/gameui/YuanShenUI
+    CCheatsUI::Instance()->sendMessageToGetCheatsInfo(page == SkillPanelPage_Cheats);
+    CYuanShenUI::instance()->ShowUI(page == SkillPanelPage_YuanShen);
     CSkillAnQi::instance()->show(page == SkillPanelPage_AnQi);
     if (!m_pRoot || !m_pRoot->findUI("Btn0") || !m_pRoot->findUI("Btn2")) return;
     const char* tabs[] = {"Btn0", "Btn2", "Btn3", "Btn4"};

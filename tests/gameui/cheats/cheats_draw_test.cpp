@@ -1,0 +1,86 @@
+// The skill-book page drawn in the skill window with the sample content's own pictures: the
+// lit points of the shown meridian level land inside the page's meridian box.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+#include "BaseModule/ImageCenter/ImageCenter.h"
+#include "CheatsEnv.h"
+#include "common/GameScene.h"
+#include "support/GLTestContext.h"
+
+using namespace cheatstest;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class CheatsDraw : public CheatsTest {
+protected:
+    void SetUp() override {
+        CheatsTest::SetUp();
+        ASSERT_TRUE(gl.ok()) << gl.error();
+        useCurrentContext();
+        const fs::path assets(CONTENT_ASSETS);
+        const fs::path root(m_dir.path());
+        for (const char* dir : {"Origin", "Origin/wen", "ImageCenter", "UI/LRes", "Icon/SkillIcon"})
+            fs::create_directories(root / dir);
+        for (const char* f :
+             {"Origin/wen/skill1.wen", "Origin/skill_point_on.pvr.ccz", "Origin/skill_point_off.pvr.ccz",
+              "Origin/skill_select.pvr.ccz", "Origin/skill_arrow_left.pvr.ccz",
+              "Origin/skill_arrow_right.pvr.ccz", "UI/LRes/skilltipsgrid1.pvr.ccz",
+              "Icon/SkillIcon/sb1.pvr.ccz", "ImageCenter/LRes.bui", "ImageCenter/LRes.pvr.ccz"})
+            fs::copy_file(assets / f, root / f, fs::copy_options::overwrite_existing);
+        ASSERT_NE(ImageCenter::instance()->LoadResource("ImageCenter/LRes.bui"), nullptr);
+        // The page is rebuilt with the pack loaded, as in the world.
+        page->UnInit();
+        CSkillPanel::UnInit();
+        page = CCheatsUI::Instance();
+        ASSERT_TRUE(page->isInit());
+    }
+    void TearDown() override {
+        CheatsTest::TearDown();
+        ImageCenter::instance()->UnLoadResource("ImageCenter/LRes.bui");
+        ImageCenter::instance()->UnLoadResource("Origin/wen/skill1.wen");
+    }
+    // Pixels of the lit points' gold inside and outside the design box (x, y from the top).
+    std::pair<int, int> gold(int bx, int by, int bw, int bh, const char* png) {
+        gl.clear(0, 0, 0, 1);
+        GameScene::GetScene()->visit();
+        gl.read();
+        if (const char* tmp = std::getenv("TOLVANE_TEST_TMP"))
+            gl.context().writePng(std::string(tmp) + "/" + png + ".png");
+        const int dx = (uitest::kWinW - 960) / 2;
+        int in = 0, out = 0;
+        for (int y = 0; y < uitest::kWinH; ++y)
+            for (int x = 0; x < uitest::kWinW; ++x) {
+                const testsupport::RGBA p = gl.pixel(x, y);
+                if (!(p.r > 200 && p.g > 130 && p.g < 235 && p.b < 140)) continue;
+                const bool inside = x >= bx + dx && x < bx + dx + bw && y >= by && y < by + bh;
+                (inside ? in : out)++;
+            }
+        return {in, out};
+    }
+
+    testsupport::GLTestContext gl{uitest::kWinW, uitest::kWinH};
+};
+
+TEST_F(CheatsDraw, LitPointsOfTheShownLevelDrawInsideTheMeridianBox) {
+    CSkillPanel* panel = CSkillPanel::instance();
+    ASSERT_NE(panel->getRoot(), nullptr);
+    panel->getRoot()->setVisible(true);
+    state({{101, 0}});
+    const auto none = gold(250, 438, 300, 160, "cheats_none");
+    state({{102, 1010}});
+    const auto three = gold(250, 438, 300, 160, "cheats_level2");
+    // Three gold marks with their two dotted lines, in the box.
+    EXPECT_GT(three.first - none.first, 350) << three.first << " " << none.first;
+    press(page->getArrowLeft());
+    const auto seven = gold(250, 438, 300, 160, "cheats_level1");
+    // Seven marks and six lines: more than twice the gold of three.
+    EXPECT_GT(seven.first - none.first, 2 * (three.first - none.first)) << seven.first;
+}
+
+}  // namespace
