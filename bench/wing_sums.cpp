@@ -29,10 +29,14 @@ struct Tables {
         const std::string root = dir.path();
         std::vector<std::vector<tw::Cell>> wings, levels, gems, suits;
         for (int id = 1; id <= kWings; ++id) {
-            std::vector<tw::Cell> row = {id, "Wing" + std::to_string(id), 1, 1, 500, 5, 0, "wing1"};
-            for (int s = 0; s < 10; ++s) row.push_back(s % kGemKinds + 1);
-            row.insert(row.end(), {id * 10, id * 10 + 1, kStages * 100 - 1, kGemLevels - 1});
-            wings.push_back(row);
+            std::vector<tw::Cell> row;
+            row.emplace_back(id);
+            row.emplace_back(std::string("Wing") + std::to_string(id));
+            for (int v : {1, 1, 500, 5, 0}) row.emplace_back(v);
+            row.emplace_back(std::string("wing1"));
+            for (int s = 0; s < 10; ++s) row.emplace_back(s % kGemKinds + 1);
+            for (int v : {id * 10, id * 10 + 1, kStages * 100 - 1, kGemLevels - 1}) row.emplace_back(v);
+            wings.push_back(std::move(row));
             for (int stage = 1; stage <= kStages; ++stage)
                 for (int star = 0; star < 10; ++star)
                     levels.push_back({id,         stage * 100 + star,
