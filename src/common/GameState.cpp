@@ -122,6 +122,7 @@
 #include "gameui/Team/TeamUI.h"
 #include "gameui/UICombo.h"
 #include "gameui/UnbindEquipUI.h"
+#include "gameui/WingUI/WingUI.h"
 #include "gameui/WorldMiniMap.h"
 #include "gameui/ZORAchieve/ZORAchieve.h"
 #include "gameui/ZORCard/PetSkillTips.h"
@@ -432,6 +433,7 @@ void CGameState::OnDestroy() {
     CZORCardLevelNumMaxUI::instance()->UnInit();
     CZORExpedition::existing()->UnInit();
     if (ZORUI* companions = ZORUI::existing()) companions->unInit();
+    if (CWingUI* wings = CWingUI::existing()) wings->unInit();
     if (Map* map = GameScene::GetCurMap()) map->unInitialize();
     // The shared dialogs forget their widgets before the UI layer is emptied below.
     SkillTips::unInit();

@@ -98,6 +98,7 @@
 #include "gameui/Team/TeamLogicCfg.h"
 #include "gameui/UICombo.h"
 #include "gameui/WelcomeUI.h"
+#include "gameui/WingUI/WingUI.h"
 #include "gameui/ZORCard/PetSkillTips.h"
 #include "gameui/ZORCard/ZORCardGetUI.h"
 #include "gameui/ZORCard/ZORListUI.h"
@@ -946,6 +947,17 @@ void installMainScreenBarsWiring() {
     hero::setHooks(heroHooks);
 }
 
+// The owned-wing list may come before the hero's base info: the wing window applies it once the
+// hero stands, after the main screen's first fill.
+void installWingWiring() {
+    HeroHooks heroHooks = hero::hooks();
+    heroHooks.firstFill = [fill = heroHooks.firstFill] {
+        if (fill) fill();
+        if (CWingUI* wings = CWingUI::existing()) wings->applyPendingWingsInfo();
+    };
+    hero::setHooks(heroHooks);
+}
+
 // Crafting: the window is built when the hero's base info arrives, and the recipe checks count
 // the bag's unexpired stacks.
 void installCraftHooks() {
@@ -1210,6 +1222,7 @@ void installGameWiring() {
     installSmallPanelHooks();
     installMainScreenReviveHooks();
     installMainScreenBarsWiring();
+    installWingWiring();
     installCharacterPanelHooks();
     installTalismanWiring();
     installChatLineHooks();

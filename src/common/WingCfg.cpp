@@ -78,9 +78,18 @@ CChibangLevelCfg::CChibangLevelCfg() {
     init("chibanglevel");
 }
 
+namespace {
+
+int64_t pairKey(int a, int b) {
+    return (static_cast<int64_t>(a) << 32) | static_cast<uint32_t>(b);
+}
+
+}  // namespace
+
 int CChibangLevelCfg::init(const char* group) {
     if (!group) return 0;
     m_levels.clear();
+    m_index.clear();
     using D = WingLevelData;
     return withTable(group, "chibanglevel",
                      [&](const TTable& t) {
@@ -113,6 +122,8 @@ int CChibangLevelCfg::init(const char* group) {
                                          {"water", &D::water}}},
                                        [&](D& row, const TableRow& at) {
                                            row.showscale = static_cast<float>(at.field(cScale)) / 100.f;
+                                           m_index.emplace(pairKey(row.chibangID, row.ambit_Level),
+                                                           m_levels.size());
                                            m_levels.push_back(row);
                                        });
                      })
@@ -121,10 +132,8 @@ int CChibangLevelCfg::init(const char* group) {
 }
 
 const WingLevelData* CChibangLevelCfg::getWingLevelCfgData(int wingId, int stage) const {
-    for (const WingLevelData& d : m_levels) {
-        if (d.chibangID == wingId && d.ambit_Level == stage) return &d;
-    }
-    return nullptr;
+    const auto it = m_index.find(pairKey(wingId, stage));
+    return it == m_index.end() ? nullptr : &m_levels[it->second];
 }
 
 CGemCfg* CGemCfg::instance() {
@@ -139,6 +148,7 @@ CGemCfg::CGemCfg() {
 int CGemCfg::init(const char* group) {
     if (!group) return 0;
     m_gems.clear();
+    m_index.clear();
     using D = GemData;
     return withTable(group, "gem",
                      [&](const TTable& t) {
@@ -157,6 +167,7 @@ int CGemCfg::init(const char* group) {
                                          {"pointFactor", &D::pointFactor}}},
                                        [&](D& row, const TableRow& at) {
                                            row.gem_icon = "Icon/ItemIcon/" + std::string(at.text(cIcon));
+                                           m_index.emplace(pairKey(row.gemID, row.gemLevel), m_gems.size());
                                            m_gems.push_back(std::move(row));
                                        });
                      })
@@ -165,10 +176,8 @@ int CGemCfg::init(const char* group) {
 }
 
 const GemData* CGemCfg::getGemCfgData(int gemId, int gemLevel) const {
-    for (const GemData& d : m_gems) {
-        if (d.gemID == gemId && d.gemLevel == gemLevel) return &d;
-    }
-    return nullptr;
+    const auto it = m_index.find(pairKey(gemId, gemLevel));
+    return it == m_index.end() ? nullptr : &m_gems[it->second];
 }
 
 CGemLevelCfg* CGemLevelCfg::instance() {

@@ -2,8 +2,10 @@
 // Wings (groups "chibang" and "chibanglevel"), gems (group "gem"), gem total-level bonuses
 // (group "gemlevel") and gem combinations (group "hechengitem").
 
+#include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct WingBaseData {
@@ -56,6 +58,8 @@ public:
 
 private:
     std::vector<WingLevelData> m_levels;
+    // (wing id, level) -> the first row with both; the wing pages look rows up on every redraw.
+    std::unordered_map<int64_t, size_t> m_index;
 };
 
 struct GemData {
@@ -73,6 +77,7 @@ public:
 
 private:
     std::vector<GemData> m_gems;
+    std::unordered_map<int64_t, size_t> m_index;  // (gem id, level) -> first row
 };
 
 struct GemLevelData {

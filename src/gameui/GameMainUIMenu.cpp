@@ -35,6 +35,7 @@
 #include "gameui/SystemSetUI.h"
 #include "gameui/TalismanBaseUI.h"
 #include "gameui/Team/TeamUI.h"
+#include "gameui/WingUI/WingUI.h"
 #include "gameui/WorldMiniMap.h"
 #include "gameui/ZORLevelPrompt.h"
 #include "gameui/ZORUI/ZORUI.h"
@@ -288,9 +289,12 @@ void CGameMainUI::updateMenuAnim(float) {
 void CGameMainUI::OnBtnMenuButton(int buttonID) {
     Log::GetInstance()->info_out("main menu: entry %d", buttonID);
     switch (buttonID) {
-        // 8 (market), 14 (shop) and 18 (wings) open their panels once these exist.
+        // 8 (market) and 14 (shop) open their panels once these exist.
         case 4:
             CHorseGrowUI::instance()->Show(true);
+            break;
+        case 18:
+            CWingUI::Instace()->Show(true, WingPanelType_All);
             break;
         case 3: {
             ZORUI* companions = ZORUI::instance();

@@ -19,6 +19,7 @@
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemPage.h"
 #include "gameui/MasterTilTleTip.h"
+#include "gameui/WingUI/WingUI.h"
 #include "protocol/player.h"
 
 namespace {
@@ -302,8 +303,7 @@ void selectPlayerAbiPanelType(UI* tab, void*) {
 }
 
 void onShowWing(UI*, void*) {
-    // The wing window opens here on all its pages (Show(true, WingPanelType_All)).
-    // owner: src/gameui/WingUI
+    CWingUI::Instace()->Show(true, WingPanelType_All);
 }
 
 void pk::OnGS2U_HeroPropertyResult(pk::GS2U_HeroPropertyResult* msg) {

@@ -24,6 +24,7 @@
 #include "gameui/Item/ItemMgr.h"
 #include "gameui/Item/ItemPage.h"
 #include "gameui/PlayerEquipAtrUI.h"
+#include "gameui/WingUI/WingUI.h"
 #include "graphics/Animation.h"
 
 namespace {
@@ -88,9 +89,11 @@ bool CPlayerEquipAtrUI::setPlayerEquipInfo(const ClientItem* item) {
     if (!hero || hero->getCurMap() == kBathMapId) return true;
     const int camp = hero->getCamp(), sex = hero->getSex();
     if (row->detailedType == 0) {
-        // An artifact of level 800 or more shows its own look instead of the worn weapon;
-        // reading the owned wing record joins with the wing window: owner: src/gameui/WingUI
-        hero->addAnimationSprite(camp, ACTORTYPE_WEAPON, sex, row->UseSpriteID, true, -1);
+        // An artifact of level 800 or more shows its own look instead of the worn weapon.
+        if (const int artifact = CWingUI::Instace()->getArtifactLook(camp))
+            hero->addAnimationSprite(camp, ACTORTYPE_WEAPON, sex, artifact, false, -1);
+        else
+            hero->addAnimationSprite(camp, ACTORTYPE_WEAPON, sex, row->UseSpriteID, true, -1);
     } else if (row->detailedType == 2) {
         hero->addAnimationSprite(camp, ACTORTYPE_HERO, sex, row->UseSpriteID, true, -1);
     }

@@ -10,6 +10,7 @@
 #include "gameui/EquipStrengthUIZOR.h"
 #include "gameui/HeadWearUI.h"
 #include "gameui/PlayerEquipAtrUI.h"
+#include "gameui/WingUI/WingUI.h"
 #include "graphics/Animation.h"
 
 namespace {
@@ -55,9 +56,18 @@ void CPlayerEquipAtrUI::onHeroCreated() {
     if (Animation* a = model ? model->getAnimation() : nullptr) {
         const int camp = hero->getCamp(), sex = hero->getSex();
         a->LoadASprite(camp, ACTORTYPE_PLAYER, sex, wornLook(*this, 2), true, nullptr, -1);
-        // An artifact of level 800 or more replaces the weapon look, and the equipped wing adds
-        // its layer and scale; both join with the wing window. owner: src/gameui/WingUI
-        a->LoadASprite(camp, ACTORTYPE_WEAPON, sex, wornLook(*this, 0), true, nullptr, -1);
+        // An artifact of level 800 or more replaces the weapon look; the worn wing adds its
+        // layer and scale.
+        CWingUI* wings = CWingUI::Instace();
+        const int artifact = wings->getArtifactLook(camp);
+        a->LoadASprite(camp, ACTORTYPE_WEAPON, sex, artifact ? artifact : wornLook(*this, 0), true, nullptr,
+                       -1);
+        int look = 0;
+        float scale = 1.f;
+        if (wings->getEquipWingLook(look, scale)) {
+            a->LoadASprite(look, ACTORTYPE_WING, sex, 1, true, nullptr, -1);
+            a->setWingScale(scale);
+        }
         CHeadWearUI* heads = CHeadWearUI::instance();
         const int head = heads->getEquipHead();
         const pk::Clothes* owned = heads->getHeadServerData(head);

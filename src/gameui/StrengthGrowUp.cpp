@@ -29,6 +29,7 @@
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/ResolveEquipment.h"
 #include "gameui/SkillPanel.h"
+#include "gameui/WingUI/WingUI.h"
 #include "gameui/ZORUI/ZORUI.h"
 #include "graphics/Animation.h"
 
@@ -263,9 +264,9 @@ void StrengthGrowUp::UpdateInfo() {
     // Wings: shown, never part of the overall score.
     if (isCanOpenPage(kUnlockWing)) {
         if (m_jump[GrowthRow_Wing]) m_jump[GrowthRow_Wing]->setVisible(true);
-        // The equipped wing's level comes with the wing window.
-        // owner: src/gameui/WingUI
-        const float wingLevel = 0.f;
+        CWingUI* wings = CWingUI::Instace();
+        const WingServerData* worn = wings->findWingData(wings->getEquipWingID());
+        const float wingLevel = worn ? static_cast<float>(worn->level) : 0.f;
         v = ceilf2(static_cast<double>(wingLevel / kWingTarget * 100.f));
         SetInfoDetail(v, "tianm_grow1%d", "null20");
         weak(GrowthRow_Wing, v);
@@ -429,8 +430,7 @@ void OnSelectBtnToStrength(UI* widget, void*) {
             // owner: src/gameui/VIPZORUI
             break;
         case GrowthRow_Wing:
-            // The wing window opens on its level-up page here.
-            // owner: src/gameui/WingUI
+            CWingUI::Instace()->Show(true, WingPanelType_LevelUp);
             break;
         default:
             break;

@@ -17,6 +17,8 @@
 #include "gameui/CheckPlayer/CheckPlayerUI.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/PlayerEquipAtrUI.h"
+#include "gameui/WingGem/GemTips.h"
+#include "gameui/WingUI/WingUI.h"
 #include "graphics/Animation.h"
 #include "graphics/AspriteManager.h"
 
@@ -24,7 +26,6 @@ namespace {
 
 constexpr int kQualityTag = 1;
 constexpr int kArtifactLevel = 800;
-constexpr int kArtifactWingBase = 101;
 constexpr const char* kPetCells[5] = {"GridBase3", "GridBase1", "GridBase2", "GridBase5", "GridBase4"};
 
 void* asData(long v) {
@@ -57,10 +58,6 @@ float wingScale(int wingId, int level) {
     const WingLevelData* lv = CChibangLevelCfg::instance()->getWingLevelCfgData(wingId, level);
     return lv ? lv->showscale : 1.f;
 }
-
-struct GemSlot {
-    int wingId, slot, level, unused;
-};
 
 }  // namespace
 
@@ -323,7 +320,7 @@ void CCheckPlayerUI::setWingData() {
     int select = -1;
     int cards = 0;
     for (int i = 0; i < static_cast<int>(m_wings.size()); ++i) {
-        const WingServerData& w = m_wings[static_cast<size_t>(i)];
+        const CheckWingData& w = m_wings[static_cast<size_t>(i)];
         const WingBaseData* row = CChibangCfg::instance()->getWingBaseCfgData(w.wingId);
         if (!row) continue;
         if (w.wingId == m_base.wingType) select = i;
@@ -371,7 +368,7 @@ void CCheckPlayerUI::selectWing(int position) {
 
 void CCheckPlayerUI::updateWingData(int position) {
     // Gem-slot records outlive the bindings that point at them.
-    static GemSlot s_slots[10];
+    static GemTipsArg s_slots[10];
     UI* cells[10] = {};
     for (int g = 0; g < 10; ++g) {
         cells[g] = find(m_wingPage, SafeFormat("bs%d", g + 1));
@@ -381,7 +378,7 @@ void CCheckPlayerUI::updateWingData(int position) {
         cells[g]->setText(std::string());
     }
     if (position < 0 || position >= static_cast<int>(m_wings.size())) return;
-    const WingServerData& w = m_wings[static_cast<size_t>(position)];
+    const CheckWingData& w = m_wings[static_cast<size_t>(position)];
     const WingBaseData* row = CChibangCfg::instance()->getWingBaseCfgData(w.wingId);
     if (!row) return;
     int lowest = w.gemLevels[0];
@@ -410,9 +407,9 @@ void CCheckPlayerUI::updateWingData(int position) {
             cell->addChild(shadow);
             shadow->setPosition(6.f, 6.f, false);
         }
-        s_slots[g] = GemSlot{w.wingId, g, w.gemLevels[g], 0};
-        // The gem tooltip: onShowGemTips(cell, &s_slots[g]).
-        // owner: src/gameui/WingUI
+        // Another player's wing: the tips show no buttons.
+        s_slots[g] = GemTipsArg{w.wingId, g, w.gemLevels[g], 0};
+        cell->setEvent(TEventType_TouchEnded, &onShowGemTips, &s_slots[g]);
     }
     updateWingAnimation(w.wingId, w.level, lowest);
 }

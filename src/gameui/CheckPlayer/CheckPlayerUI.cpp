@@ -352,7 +352,7 @@ void CCheckPlayerUI::setPlayBaseInfo(pk::LookOtherPlayerBaseInfo& info) {
 void CCheckPlayerUI::updateWingInfo(std::vector<pk::Wings>& wings) {
     m_wings.clear();
     for (const pk::Wings& w : wings) {
-        WingServerData d;
+        CheckWingData d;
         d.wingSerial = w.wingId;
         d.wingId = w.wingType;
         d.level = w.wingLevel;

@@ -15,12 +15,12 @@ class UI;
 class UIAnimation;
 
 // One owned wing of the inspected player.
-struct WingServerData {
+struct CheckWingData {
     long long wingSerial = 0;
     int wingId = 0;
     int level = 0;
     int gemLevels[10] = {};
-    virtual ~WingServerData() = default;
+    virtual ~CheckWingData() = default;
 };
 
 class CCheckPlayerUI {
@@ -63,7 +63,7 @@ public:
     const char* getName() const { return m_name; }
     const char* getPetName() const { return m_petName; }
     const char* getGuildName() const { return m_guildName; }
-    const std::vector<WingServerData>& getWings() const { return m_wings; }
+    const std::vector<CheckWingData>& getWings() const { return m_wings; }
     const std::map<int, UI*>& getWingCards() const { return m_wingCards; }
     int getWingHpTotal() const { return m_wingHp; }
     int getWingFightTotal() const { return m_wingFight; }
@@ -118,7 +118,7 @@ private:
     std::vector<pk::PlayerEquipEnhanceInfo> m_enhances;
     std::vector<std::unique_ptr<ClientItem>> m_equips, m_petEquips, m_mountEquips;
     UI* m_suitHolder = nullptr;
-    std::vector<WingServerData> m_wings;
+    std::vector<CheckWingData> m_wings;
     std::map<int, UI*> m_wingCards;
     UI* m_wingList = nullptr;
     int m_wingHp = 0;

@@ -23,6 +23,8 @@
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/SkillAnQi/SkillAnQi.h"
 #include "gameui/SmallBag.h"
+#include "gameui/WingGem/WingLevelUpUI.h"
+#include "gameui/WingUI/WingUI.h"
 #include "gameui/ZORUI/ZORUI.h"
 #include "graphics/ActorType.h"
 #include "protocol/player.h"
@@ -73,8 +75,9 @@ void resetHeroLook(int slot) {
     if (!hero || currentMapId() == kFixedLookMap) return;
     if (slot == kSlotWeapon) {
         // A wing above level 799 of the hero's camp gives the weapon layer its look instead.
-        // owner: src/gameui/WingUI
-        hero->addAnimationSprite(hero->getCamp(), ACTORTYPE_WEAPON, hero->getSex(), 1, true, -1);
+        const int artifact = CWingUI::Instace()->getArtifactLook(hero->getCamp());
+        hero->addAnimationSprite(hero->getCamp(), ACTORTYPE_WEAPON, hero->getSex(), artifact ? artifact : 1,
+                                 true, -1);
     } else if (slot == kSlotBody) {
         hero->addAnimationSprite(hero->getCamp(), ACTORTYPE_HERO, hero->getSex(), 1, true, -1);
     }
@@ -191,9 +194,10 @@ void ItemBag::questProgress(const ClientItem& item, int lost) {
 void ItemBag::refreshOwnedAmounts() {
     CHorseGrowUI::instance()->UpdateItem();
     CSkillAnQi::existing()->updateSkillData();
-    // The wing, wing level, dungeon item map, gem, talisman, hidden-weapon and head-wear panels
-    // re-read the owned amounts.
-    // owner: src/gameui/WingUI
+    // The wing level window and the wing window re-read the owned amounts; the dungeon item
+    // map, talisman and head-wear panels follow with their modules.
+    CWingLevelUpUI::Instace()->updateItem();
+    if (CWingUI* wings = CWingUI::existing()) wings->updatePage();
 }
 
 void ItemBag::hideEmptyTempBag(const ItemPage* page) {

@@ -8,6 +8,7 @@
 #include "common/GlobalSetup.h"
 #include "common/ItemCfg.h"
 #include "common/ItemFeatureCfg.h"
+#include "common/WingCfg.h"
 #include "common/base/SafeFormat.h"
 #include "engine/AudioEngine.h"
 #include "game/Actor/ActorManager.h"
@@ -30,6 +31,9 @@
 #include "gameui/PlayerSkill.h"
 #include "gameui/SkillPanel.h"
 #include "gameui/Target.h"
+#include "gameui/WingGem/GemLevelUpUI.h"
+#include "gameui/WingGem/WingLevelUpUI.h"
+#include "gameui/WingUI/WingUI.h"
 #include "gameui/ZORUI/ZORUI.h"
 #include "protocol/player.h"
 
@@ -146,7 +150,6 @@ constexpr FunctionItem kFunctionItems[] = {
 };
 
 void openFunctionPanel(FunctionItem::Opens opens, int itemDataId) {
-    (void)itemDataId;
     switch (opens) {
         case FunctionItem::Mount:
             CHorseGrowUI::instance()->Show(true);
@@ -177,11 +180,25 @@ void openFunctionPanel(FunctionItem::Opens opens, int itemDataId) {
                                                                                       : EquipPage_QualityUp);
             break;
         case FunctionItem::Wing:
-        case FunctionItem::Gem:
+        case FunctionItem::Gem: {
             // The wing window on its level-up page, with the wing whose first get-way is this
             // row (7026: wing 6) or the equipped wing's gem level-up window.
-            // owner: src/gameui/WingUI
+            CWingUI* wings = CWingUI::Instace();
+            wings->Show(true, WingPanelType_LevelUp);
+            if (opens == FunctionItem::Gem) {
+                if (wings->getEquipWingID() > 0)
+                    CGemLevelUpUI::Instace()->Show(true, wings->getEquipWingID());
+                break;
+            }
+            for (int id = 1; id <= 6; ++id) {
+                const WingBaseData* row = CChibangCfg::instance()->getWingBaseCfgData(id);
+                if (!row || row->getWayType_ID[0] != itemDataId) continue;
+                wings->selectWing(id);
+                if (wings->findWingData(id)) CWingLevelUpUI::Instace()->Show(true, id);
+                break;
+            }
             break;
+        }
     }
 }
 
