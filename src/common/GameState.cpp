@@ -119,6 +119,10 @@
 #include "gameui/Team/TeamUI.h"
 #include "gameui/UICombo.h"
 #include "gameui/UnbindEquipUI.h"
+#include "gameui/WingGem/GemLevelUpUI.h"
+#include "gameui/WingGem/GemTips.h"
+#include "gameui/WingGem/WingLevelUpUI.h"
+#include "gameui/WingTrial/WingTrial.h"
 #include "gameui/WorldMiniMap.h"
 #include "gameui/ZORAchieve/ZORAchieve.h"
 #include "gameui/ZORCard/PetSkillTips.h"
@@ -422,6 +426,12 @@ void CGameState::OnDestroy() {
     CZORCardLevelFangRuCaiLiaoUI::instance()->UnInit();
     CZORCardLevelNumMaxUI::instance()->UnInit();
     CZORExpedition::existing()->UnInit();
+    CWingLevelUpUI::existing()->unInit();
+    CGemLevelUpUI::existing()->unInit();
+    CGemTips::existing()->unInit();
+    CGemSuitTips::existing()->unInit();
+    CWingGetUI::existing()->unInit();
+    CWingTrial::existing()->unInit();
     if (ZORUI* companions = ZORUI::existing()) companions->unInit();
     if (Map* map = GameScene::GetCurMap()) map->unInitialize();
     // The shared dialogs forget their widgets before the UI layer is emptied below.

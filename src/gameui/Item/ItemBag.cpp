@@ -22,6 +22,8 @@
 #include "gameui/ItemTipsUI.h"
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/SmallBag.h"
+#include "gameui/WingGem/GemLevelUpUI.h"
+#include "gameui/WingGem/WingLevelUpUI.h"
 #include "gameui/ZORUI/ZORUI.h"
 #include "graphics/ActorType.h"
 #include "protocol/player.h"
@@ -189,6 +191,9 @@ void ItemBag::questProgress(const ClientItem& item, int lost) {
 
 void ItemBag::refreshOwnedAmounts() {
     CHorseGrowUI::instance()->UpdateItem();
+    // The wing level-up and wing-gem windows follow the bag, shown or not, once built.
+    if (CWingLevelUpUI* levelUp = CWingLevelUpUI::existing(); levelUp->isInited()) levelUp->updateItem();
+    if (CGemLevelUpUI* gems = CGemLevelUpUI::existing(); gems->isInited()) gems->updateUI();
     // The wing, wing level, dungeon item map, gem, talisman, hidden-weapon and head-wear panels
     // re-read the owned amounts.
     // owner: src/gameui/WingUI
