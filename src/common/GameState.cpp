@@ -123,6 +123,10 @@
 #include "gameui/UICombo.h"
 #include "gameui/UnbindEquipUI.h"
 #include "gameui/WingUI/WingUI.h"
+#include "gameui/WingGem/GemLevelUpUI.h"
+#include "gameui/WingGem/GemTips.h"
+#include "gameui/WingGem/WingLevelUpUI.h"
+#include "gameui/WingTrial/WingTrial.h"
 #include "gameui/WorldMiniMap.h"
 #include "gameui/ZORAchieve/ZORAchieve.h"
 #include "gameui/ZORCard/PetSkillTips.h"
@@ -432,6 +436,12 @@ void CGameState::OnDestroy() {
     CZORCardLevelFangRuCaiLiaoUI::instance()->UnInit();
     CZORCardLevelNumMaxUI::instance()->UnInit();
     CZORExpedition::existing()->UnInit();
+    CWingLevelUpUI::existing()->unInit();
+    CGemLevelUpUI::existing()->unInit();
+    CGemTips::existing()->unInit();
+    CGemSuitTips::existing()->unInit();
+    CWingGetUI::existing()->unInit();
+    CWingTrial::existing()->unInit();
     if (ZORUI* companions = ZORUI::existing()) companions->unInit();
     if (CWingUI* wings = CWingUI::existing()) wings->unInit();
     if (Map* map = GameScene::GetCurMap()) map->unInitialize();

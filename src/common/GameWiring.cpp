@@ -99,6 +99,7 @@
 #include "gameui/UICombo.h"
 #include "gameui/WelcomeUI.h"
 #include "gameui/WingUI/WingUI.h"
+#include "gameui/WingTrial/WingTrial.h"
 #include "gameui/ZORCard/PetSkillTips.h"
 #include "gameui/ZORCard/ZORCardGetUI.h"
 #include "gameui/ZORCard/ZORListUI.h"
@@ -882,6 +883,7 @@ void installMainMenuHooks() {
         gMainUI.setWingMaxTime(seconds);
     };
     h.wingTime = [](float seconds) { gMainUI.setWingMaxTime(seconds); };
+    h.wingTrial = [] { CWingTrial::Instace()->show(true); };
     hero::setHooks(h);
     TaskHooks tasks = taskhooks::hooks();
     tasks.refreshMenus = [] { gMainUI.findActivatedMenu(); };

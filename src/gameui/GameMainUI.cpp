@@ -52,6 +52,7 @@
 #include "gameui/Target.h"
 #include "gameui/Team/TeamMainPage.h"
 #include "gameui/UICombo.h"
+#include "gameui/WingTrial/WingTrial.h"
 #include "gameui/ZORCard/ZORCardGetUI.h"
 #include "gameui/ZORCardLevelUpUI/ZORCardLevelUpUI.h"
 #include "gameui/ZORExpedition/ZORExpedition.h"
@@ -230,6 +231,8 @@ void CGameMainUI::update(float dt) {
     CZORCardLevelUpUI::instance()->Update(dt);
     CZORCardLevelNumMaxUI::instance()->Update(dt);
     CZORCardGetUI::Instace()->update(dt);
+    // The new-wing popup hides its finished effects.
+    CWingGetUI::existing()->update(dt);
     if (Target* target = Target::existing(); target->isInit()) target->updataTargetHP();
     CSystemMessageUI::instance()->update(dt);
     if (CItemGetUI* gains = CItemGetUI::existing(); gains->isInit()) gains->update(dt);

@@ -12,6 +12,7 @@
 #include "gameui/CommentUI.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/Mail/MailUI.h"
+#include "gameui/WingTrial/WingTrial.h"
 #include "graphics/Animation.h"
 #include "protocol/player.h"
 
@@ -274,6 +275,9 @@ void CGameMainUI::OnMainShortBtnUP(UI*, void* type) {
             break;
         case eMainShortBtn_Comment:
             CCommentUI::Instace()->show(true);
+            break;
+        case eMainShortBtn_Wing:
+            CWingTrial::Instace()->show(true);
             break;
         case eMainShortBtn_Shop:
             // The sale event, first recharge, trial wing, companion shop, month card and shop

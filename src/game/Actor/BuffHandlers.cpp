@@ -52,8 +52,7 @@ void showWing(CPlayer* p, float seconds) {
     if (p != world::hero()) return;
     // The hero's wing short button counts the buff's duration down.
     if (hero::hooks().wingButton) hero::hooks().wingButton(seconds);
-    // The trial-wing window opens here once it exists (CWingTrial::show).
-    // owner: src/gameui/WingTrial
+    if (hero::hooks().wingTrial) hero::hooks().wingTrial();
 }
 
 }  // namespace

@@ -25,6 +25,8 @@ struct HeroHooks {
     // the countdown alone.
     std::function<void(float seconds)> wingButton;  // owner: src/gameui/GameMainUI
     std::function<void(float seconds)> wingTime;    // owner: src/gameui/GameMainUI
+    // The hero holds the trial wing: its window opens.
+    std::function<void()> wingTrial;  // owner: src/gameui/WingTrial
     // The experience bonus sums its sources and writes the rate, once a frame.
     std::function<void(float dt)> expBonusTick;  // owner: src/gameui/MultyExpUI
     // The storage page's forced-unlock countdown, once a frame.

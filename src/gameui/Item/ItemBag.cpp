@@ -25,6 +25,7 @@
 #include "gameui/SmallBag.h"
 #include "gameui/WingGem/WingLevelUpUI.h"
 #include "gameui/WingUI/WingUI.h"
+#include "gameui/WingGem/GemLevelUpUI.h"
 #include "gameui/ZORUI/ZORUI.h"
 #include "graphics/ActorType.h"
 #include "protocol/player.h"
@@ -194,9 +195,11 @@ void ItemBag::questProgress(const ClientItem& item, int lost) {
 void ItemBag::refreshOwnedAmounts() {
     CHorseGrowUI::instance()->UpdateItem();
     CSkillAnQi::existing()->updateSkillData();
-    // The wing level window and the wing window re-read the owned amounts; the dungeon item
-    // map, talisman and head-wear panels follow with their modules.
-    CWingLevelUpUI::Instace()->updateItem();
+    // The wing level-up and wing-gem windows follow the bag, shown or not, once built; the
+    // wing window redraws its page. The dungeon item map, talisman and head-wear panels follow
+    // with their modules.
+    if (CWingLevelUpUI* levelUp = CWingLevelUpUI::existing(); levelUp->isInited()) levelUp->updateItem();
+    if (CGemLevelUpUI* gems = CGemLevelUpUI::existing(); gems->isInited()) gems->updateUI();
     if (CWingUI* wings = CWingUI::existing()) wings->updatePage();
 }
 

@@ -5,25 +5,51 @@ class UI;
 class CGemTips {
 public:
     static CGemTips* Instace();
+    static CGemTips* existing();
     void init();
     void unInit();
     void Show(bool show, bool own, int wingId, int slot, int gemValue);
+    void updateGemData();
+    void updateGemActivedData(int gemValue);
+    void showGemUI();
+    bool isInited() const { return m_inited; }
+    UI* getRootUI() const { return m_rootUI; }
+    int getWingID() const { return m_wingID; }
+    int getSlot() const { return m_slot; }
+    int getGemValue() const { return m_gemValue; }
 
 private:
     bool m_inited = false;
+    UI* m_rootUI = nullptr;
+    int m_wingID = 0;
+    int m_slot = 0;
+    int m_gemValue = -1;
 };
 
 class CGemSuitTips {
 public:
     static CGemSuitTips* Instace();
+    static CGemSuitTips* existing();
     void init();
     void unInit();
     void Show(bool show, int wingId, int suit);
+    void showSuitData(int wingId, int suit);
+    bool isInited() const { return m_inited; }
+    UI* getRootUI() const { return m_rootUI; }
 
 private:
     bool m_inited = false;
+    UI* m_rootUI = nullptr;
+    int m_wingID = 0;
+    int m_suit = 1;
 };
 
 // Click callbacks: data is a GemTipsArg (WingUI.h) for onShowGemTips.
 void onShowGemTips(UI* ui, void* arg);
 void onCloseGemTips(UI* ui, void* data);
+void onOpenGemUI(UI* ui, void* data);
+void onCloseGemSuitTips(UI* ui, void* data);
+
+// The suit panel's texts, shared by the gem window's suit panel and the suit tooltip: the
+// reached tier of the lowest gem level of a suit (first: slots 1 to 5) and the next tier.
+void fillGemSuit(UI* root, int wingId, bool first);

@@ -1,19 +1,152 @@
 #include "gameui/WingTrial/WingTrial.h"
 
-// Stand-in bodies; the popup and the trial window replace them.
-CWingGetUI* CWingGetUI::Instace() {
+#include "BaseModule/ImageCenter/ImageCenter.h"
+#include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/UI.h"
+#include "UI/UI/UIAnimation.h"
+#include "UI/UI/UIManager.h"
+#include "common/WingCfg.h"
+#include "game/Actor/Hero.h"
+#include "gameui/WingGem/WingGemCommon.h"
+
+namespace {
+
+constexpr int kArtifactWingBase = 101;
+constexpr const char* kPlayerBackPack = "Origin/wen/PlayerBack.wen";
+const char* const kEffects[] = {"null3", "null4", "null5"};
+
+void clearHolder(UI* root, const char* name) {
+    if (UI* holder = root ? root->findUI(name) : nullptr) holder->removeAllChildrenWithCleanup(true);
+}
+
+UIAnimation* effect(UI* root, const char* name) {
+    return dynamic_cast<UIAnimation*>(root ? root->findUI(name) : nullptr);
+}
+
+}  // namespace
+
+// ---- the new-wing popup ----------------------------------------------------------------
+
+CWingGetUI* CWingGetUI::existing() {
     static CWingGetUI s;
     return &s;
 }
-void CWingGetUI::init() {}
-void CWingGetUI::unInit() {}
-void CWingGetUI::show(bool, int) {}
-void CWingGetUI::update(float) {}
 
-CWingTrial* CWingTrial::Instace() {
+CWingGetUI* CWingGetUI::Instace() {
+    CWingGetUI* s = existing();
+    if (!s->m_inited) s->init();
+    return s;
+}
+
+void CWingGetUI::init() {
+    m_rootUI = UIManager::Instance()->loadUI("ZOR_LYGet.ui", true, 0);
+    if (m_rootUI) {
+        m_rootUI->setVisible(false);
+        if (UI* close = m_rootUI->findUI("null11"))
+            close->setEvent(TEventType_TouchEnded, &onCloseGetWingUI, nullptr);
+        CMainUIOpenCloseHandle::instance()->AddHandleUI(m_rootUI, 1, false);
+    }
+    m_inited = true;
+}
+
+void CWingGetUI::unInit() {
+    if (m_inited) clearHolder(m_rootUI, "ZOR_pz1");
+    m_inited = false;
+}
+
+void CWingGetUI::show(bool open, int wingId) {
+    if (!m_rootUI) return;
+    if (open) {
+        CMainUIOpenCloseHandle::instance()->OpenUI(m_rootUI);
+        loadWingInfo(wingId);
+    } else {
+        CMainUIOpenCloseHandle::instance()->CloseUI(m_rootUI);
+        clearHolder(m_rootUI, "ZOR_pz1");
+    }
+}
+
+void CWingGetUI::loadWingInfo(int wingId) {
+    CHero* hero = currentHero();
+    const WingBaseData* wing = CChibangCfg::instance()->getWingBaseCfgData(wingId);
+    // The artifact wing of the hero's camp is not greeted.
+    if (!hero || !m_rootUI || !wing || wingId == hero->getCamp() + kArtifactWingBase) return;
+    winggem::heroPreview(m_rootUI->findUI("ZOR_pz1"), wing->chibang_waiguan, -1.f, false);
+    for (const char* name : kEffects) {
+        if (UIAnimation* fx = effect(m_rootUI, name)) {
+            fx->setVisible(true);
+            fx->setAnimationInfo(0, ACTORTYPE_OTHER_SFX1, 29, 1.0f, 1, 0, 1);
+        }
+    }
+    if (UI* name = m_rootUI->findUI("ZOR_Name")) name->setText(wing->chibangName);
+}
+
+void CWingGetUI::update(float) {
+    if (!m_inited) return;
+    for (const char* name : kEffects) {
+        UIAnimation* fx = effect(m_rootUI, name);
+        Animation* a = fx ? fx->getAnimation() : nullptr;
+        if (a && a->isEnd()) fx->setVisible(false);
+    }
+}
+
+void onCloseGetWingUI(UI*, void*) {
+    CWingGetUI::Instace()->show(false, 0);
+}
+
+// ---- the trial-wing window ---------------------------------------------------------------
+
+CWingTrial* CWingTrial::existing() {
     static CWingTrial s;
     return &s;
 }
-void CWingTrial::init() {}
-void CWingTrial::unInit() {}
-void CWingTrial::show(bool) {}
+
+CWingTrial* CWingTrial::Instace() {
+    CWingTrial* s = existing();
+    if (!s->m_inited) s->init();
+    return s;
+}
+
+void CWingTrial::init() {
+    m_rootUI = UIManager::Instance()->loadUI("ZOR_LYTY2.ui", true, 0);
+    if (m_rootUI) {
+        m_rootUI->setVisible(false);
+        if (UI* b = m_rootUI->findUI("CloseButton1"))
+            b->setEvent(TEventType_TouchEnded, &onCloseWingTrial, nullptr);
+        if (UI* b = m_rootUI->findUI("button_31")) b->setEvent(TEventType_TouchEnded, &onShowVip, nullptr);
+        CMainUIOpenCloseHandle::instance()->AddHandleUI(m_rootUI, 1, false);
+    }
+    m_inited = true;
+}
+
+void CWingTrial::unInit() {
+    if (m_inited) clearHolder(m_rootUI, "null2");
+    m_inited = false;
+}
+
+void CWingTrial::show(bool open) {
+    if (!m_rootUI) return;
+    if (open) {
+        ImageCenter::instance()->LoadResource(kPlayerBackPack);
+        CMainUIOpenCloseHandle::instance()->OpenUI(m_rootUI);
+        updateAnimation();
+    } else {
+        ImageCenter::instance()->UnLoadResource(kPlayerBackPack);
+        CMainUIOpenCloseHandle::instance()->CloseUI(m_rootUI);
+        clearHolder(m_rootUI, "null2");
+    }
+}
+
+void CWingTrial::updateAnimation() {
+    if (!m_rootUI) return;
+    const WingBaseData* wing = CChibangCfg::instance()->getWingBaseCfgData(kTrialWing);
+    winggem::heroPreview(m_rootUI->findUI("null2"), wing ? wing->chibang_waiguan : -1, 1.0f, false);
+}
+
+void onCloseWingTrial(UI*, void*) {
+    CWingTrial::Instace()->show(false);
+}
+
+void onShowVip(UI*, void*) {
+    // The VIP window opens on VIP level 2's welfare gifts; the trial window stays open.
+    // owner: src/gameui/VIPZORUI
+}

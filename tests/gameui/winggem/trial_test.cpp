@@ -1,0 +1,95 @@
+// The new-wing popup and the trial-wing window, and the trial buff that opens the window.
+#include <gtest/gtest.h>
+
+#include "WingGemEnv.h"
+#include "game/Actor/HeroHandlers.h"
+
+using namespace winggemtest;
+
+namespace {
+
+class WingTrialTest : public WingGemTest {
+protected:
+    void SetUp() override {
+        WingGemTest::SetUp();
+        saved = hero::hooks();
+        HeroHooks h = saved;
+        h.wingButton = nullptr;
+        h.wingTrial = [this] { ++trialOpened; };
+        hero::setHooks(h);
+    }
+    void TearDown() override {
+        hero::setHooks(saved);
+        WingGemTest::TearDown();
+    }
+    static UI* preview(UI* holder) { return holder ? holder->findUI("playerAnimation") : nullptr; }
+    HeroHooks saved;
+    int trialOpened = 0;
+};
+
+TEST_F(WingTrialTest, ANewWingIsGreetedWithItsNameAndTheHeroWearingIt) {
+    CWingGetUI* popup = CWingGetUI::Instace();
+    UI* root = popup->getRootUI();
+    ASSERT_NE(root, nullptr);
+    EXPECT_FALSE(root->isVisible());
+    popup->show(true, 1);
+    EXPECT_EQ(text(root, "ZOR_Name"), "Azure Wing");
+    EXPECT_NE(preview(root->findUI("ZOR_pz1")), nullptr);
+    for (const char* fx : {"null3", "null4", "null5"}) EXPECT_TRUE(shown(root, fx)) << fx;
+    click(root, "null11");
+    EXPECT_EQ(preview(root->findUI("ZOR_pz1")), nullptr);
+}
+
+TEST_F(WingTrialTest, TheCampsArtifactWingAndUnknownWingsAreNotGreeted) {
+    CWingGetUI* popup = CWingGetUI::Instace();
+    UI* root = popup->getRootUI();
+    for (int wingId : {101, 77}) {
+        popup->show(true, wingId);
+        EXPECT_EQ(preview(root->findUI("ZOR_pz1")), nullptr) << wingId;
+        EXPECT_EQ(text(root, "ZOR_Name"), "") << wingId;
+        popup->show(false, 0);
+    }
+}
+
+TEST_F(WingTrialTest, TheTrialWindowShowsTheHeroWithTheTrialWingUntilClosed) {
+    CWingTrial* trial = CWingTrial::Instace();
+    UI* root = trial->getRootUI();
+    ASSERT_NE(root, nullptr);
+    trial->show(true);
+    EXPECT_NE(preview(root->findUI("null2")), nullptr);
+    click(root, "button_31");  // the VIP gifts leave the window open
+    EXPECT_NE(preview(root->findUI("null2")), nullptr);
+    click(root, "CloseButton1");
+    EXPECT_EQ(preview(root->findUI("null2")), nullptr);
+}
+
+TEST_F(WingTrialTest, TheHerosTrialBuffOpensTheWindowOnlyWithTimeLeft) {
+    const struct { int buff, seconds, opened; } kCases[] = {{1, 0, 0}, {1, 3600, 1}, {2, 3600, 0}};
+    for (const auto& c : kCases) {
+        trialOpened = 0;
+        pk::ObjectBuff b;
+        b.buffDataId = c.buff;
+        b.remainSeconds = static_cast<decltype(b.remainSeconds)>(c.seconds);
+        pk::HeroBuffList list;
+        list.buffs = {b};
+        pk::OnHeroBuffList(&list);
+        EXPECT_EQ(trialOpened, c.opened) << c.buff << "/" << c.seconds;
+    }
+}
+
+TEST_F(WingTrialTest, ATrialBuffOnAnotherPlayerLeavesTheHerosWindowShut) {
+    CPlayer* other = CPlayer::node();
+    other->setActorID(2);
+    registry.AddActor(other);
+    pk::AddBuff add;
+    add.actorId = 2;
+    add.buffDataId = 1;
+    add.remainSeconds = 600;
+    pk::OnAddBuff(&add);
+    EXPECT_EQ(trialOpened, 0);
+    add.actorId = 1;
+    pk::OnAddBuff(&add);
+    EXPECT_EQ(trialOpened, 1);
+}
+
+}  // namespace
