@@ -23,6 +23,7 @@
 #include "gameui/Guild/GuildUI.h"
 #include "gameui/HeadWearUI.h"
 #include "gameui/Item/ItemBag.h"
+#include "gameui/MagicSystem/MagicSystemUI.h"
 #include "gameui/Mail/MailUI.h"
 #include "gameui/Marriage/RingSystemUI.h"
 #include "gameui/Mentor/SocialContactUI.h"
@@ -367,6 +368,9 @@ void CGameMainUI::OnBtnMenuButton(int buttonID) {
             CAcupointUI::instance()->Open();
             break;
         case 20:
+            CMagicSystemUI::instance()->open(-1);
+            break;
+        case kMenuTalisman:
             CTalismanBaseUI::Instance()->ShowTalismanBaseUI(true);
             break;
         case 31:
