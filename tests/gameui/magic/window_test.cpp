@@ -7,6 +7,7 @@
 
 #include "MagicEnv.h"
 #include "game/Actor/HeroHandlers.h"
+#include "gameui/GameMainUI.h"
 #include "protocol/Dispatch.h"
 
 namespace {
@@ -133,6 +134,17 @@ TEST_F(MagicWindow, TabsSwitchOnTouchDownAndTheCloseButtonCloses) {
     tap(close);
     EXPECT_FALSE(window->isOpen());
     EXPECT_FALSE(CMagicTipsUI::instance()->isOpen());
+}
+
+TEST_F(MagicWindow, MenuEntry20OpensTheWindowOnTheLastPage) {
+    window->setPage(2);
+    gMainUI.OnBtnMenuButton(20);
+    EXPECT_TRUE(window->isOpen());
+    EXPECT_EQ(window->getPage(), 2);
+    window->close();
+    // The talisman entry does not open it.
+    gMainUI.OnBtnMenuButton(CGameMainUI::kMenuTalisman);
+    EXPECT_FALSE(window->isOpen());
 }
 
 TEST_F(MagicWindow, UnInitForgetsTheStateAndTheNextAccessBuildsAgain) {
