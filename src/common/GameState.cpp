@@ -85,6 +85,7 @@
 #include "gameui/KaKaoFriend.h"
 #include "gameui/LRCharacter/LRCharacter.h"
 #include "gameui/LoginQueueUI.h"
+#include "gameui/MagicSystem/MagicSystemUI.h"
 #include "gameui/Mail/Mail.h"
 #include "gameui/Marriage/WedingSystem.h"
 #include "gameui/MasterTilTleTip.h"
@@ -262,6 +263,8 @@ void CGameState::EnterState() {
     CFriendUI::instance();
     // The companion window is built hidden, with the pages of its other panels.
     ZORUI::instance();
+    // The magic-weapon window is built hidden; it keeps the weapon's state for its pages.
+    CMagicSystemUI::instance();
     // The companion personality's tooltip and trial window are built hidden; its page waits
     // for the companion window's root and is built by the first access that finds it.
     CBuffTips::instance();
@@ -506,6 +509,7 @@ void CGameState::OnDestroy() {
     CAcupointUI::existing()->unInit();
     CHeadWearUI::existing()->uninit();
     CTalismanBaseUI::existing()->UnInit();
+    CMagicSystemUI::existing()->unInit();
     // The mentor window, the prison dialog and the social window keep no widget past the layer.
     CshituUI::instance()->unInit();
     SocialContactUI::instance()->unInit();

@@ -78,6 +78,7 @@
 #include "gameui/ItemGetWayPanel.h"
 #include "gameui/LRCharacter/LRCharacterCfg.h"
 #include "gameui/LoginQueueUI.h"
+#include "gameui/MagicSystem/MagicSystemUI.h"
 #include "gameui/Marriage/RingSystemUI.h"
 #include "gameui/Marriage/WedingSystem.h"
 #include "gameui/Mentor/shituUI.h"
@@ -1028,6 +1029,12 @@ void installCharacterPanelHooks() {
 }
 
 // Players and the hero get their fighting talisman's follower as they appear.
+void installMagicWeaponWiring() {
+    HeroHooks h = hero::hooks();
+    h.trumpExpMaxChanged = [] { CMagicSystemUI::existing()->playerVariant_Trump_Exp_MaxChanged(); };
+    hero::setHooks(h);
+}
+
 void installTalismanWiring() {
     actorViewMakers().talismanFollower = [](Actor* player) {
         CTalismanFollowSystem::node(dynamic_cast<Charactor*>(player));
@@ -1227,6 +1234,7 @@ void installGameWiring() {
     installWingWiring();
     installCharacterPanelHooks();
     installTalismanWiring();
+    installMagicWeaponWiring();
     installChatLineHooks();
     installChatLinkWiring();
     installFunctionUnlockHooks();

@@ -162,6 +162,7 @@ public:
     static constexpr int kMenuWeekly = 23;
     static constexpr int kMenuCompound = 24;
     static constexpr int kMenuStrength = 29;
+    static constexpr int kMenuTalisman = 47;
     static void OnBtnMainUIMenuButton(UI* button, void* data);
     const std::vector<MenuData>& menuTable() const { return m_MenuData; }
     const std::vector<MenuData>& activatedMenu() const { return m_ActivatedMenu; }

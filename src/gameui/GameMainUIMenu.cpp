@@ -24,6 +24,7 @@
 #include "gameui/HeadWearUI.h"
 #include "gameui/HorseGrowUI.h"
 #include "gameui/Item/ItemBag.h"
+#include "gameui/MagicSystem/MagicSystemUI.h"
 #include "gameui/Mail/MailUI.h"
 #include "gameui/Marriage/RingSystemUI.h"
 #include "gameui/Mentor/SocialContactUI.h"
@@ -375,6 +376,9 @@ void CGameMainUI::OnBtnMenuButton(int buttonID) {
             CAcupointUI::instance()->Open();
             break;
         case 20:
+            CMagicSystemUI::instance()->open(-1);
+            break;
+        case kMenuTalisman:
             CTalismanBaseUI::Instance()->ShowTalismanBaseUI(true);
             break;
         case 31:

@@ -27,6 +27,8 @@ int g_levelsGained = 0;
 
 constexpr int kServerTimeVariable = 22;
 constexpr int kActivityVariable = 49;
+// The magic-experience limit; the magic-weapon window follows it.
+constexpr int kMagicExpMaxVariable = 33;
 
 void gain(int icon, int amount, int kind) {
     if (amount > 0 && heroHooks().gainNotice) heroHooks().gainNotice(icon, amount, kind);
@@ -280,6 +282,8 @@ void pk::OnGS2U_VariantDataSet(pk::GS2U_VariantDataSet* msg) {
                 Variant::hooks().serverTime(d.value);
             // Activity quests follow their variable.
             if (d.index == kActivityVariable) CTaskMgr::instance()->updateActivityTask(d.value);
+            if (d.index == kMagicExpMaxVariable && hero::hooks().trumpExpMaxChanged)
+                hero::hooks().trumpExpMaxChanged();
             // The feature reactions (first recharge, shops, prison boss, month card) join with
             // their panels.
         }

@@ -76,6 +76,8 @@ struct HeroHooks {
     // apprentices) and on reaching level 30. The hero may not be the current one yet.
     std::function<void(int level, bool hasApprentice, bool atLogin)>
         mentorReminder;  // owner: src/gameui/Mentor
+    // Player variable 33, the magic-experience limit, has a new value.
+    std::function<void()> trumpExpMaxChanged;  // owner: src/gameui/MagicSystem
 };
 
 namespace hero {

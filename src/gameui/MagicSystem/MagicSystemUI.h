@@ -17,11 +17,18 @@ public:
     };
 
     static CMagicSystemUI* instance();
+    // The singleton without building the window (messages may come before the game is entered).
+    static CMagicSystemUI* existing();
     void init();
     void unInit();
     void open(int page);
     void close();
     void setPage(int page);
+    void initPage(int page);
+    void updateTabStatus(int page);
+    static void onClick(UI* widget, void* data);
+    void onBtnCloseClick(UI* widget, void* data);
+    void onBtnTabClick(UI* widget, void* data);
     void onRecv_MagicInfo(pk::GS2U_TrumpDetail* msg);
     void onRecv_TrumpNewExp(pk::GS2U_TrumpNewExp* msg);
     void playerVariant_Trump_Exp_MaxChanged();
@@ -32,10 +39,12 @@ public:
     bool isOpen() const { return m_open; }
     int getPage() const { return m_page; }
     UI* getRoot() const { return m_root; }
+    UI* getPageUI(int page) const { return page >= 0 && page < 3 ? m_pages[page] : nullptr; }
     ~CMagicSystemUI();
 
 private:
     CMagicSystemUI();
+    void refreshPage(int page);
     bool m_inited = false;
     UI* m_root = nullptr;
     UI* m_pages[3] = {};
