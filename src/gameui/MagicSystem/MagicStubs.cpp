@@ -1,5 +1,4 @@
 #include "gameui/MagicSystem/MagicBaseInfoUI.h"
-#include "gameui/MagicSystem/MagicCardPages.h"
 #include "gameui/MagicSystem/MagicConfig.h"
 #include "gameui/MagicSystem/MagicSystemUI.h"
 #include "gameui/MagicSystem/MagicTipsUI.h"
@@ -88,33 +87,3 @@ UI* CMagicBaseInfoUI::getUI() {
 void CMagicBaseInfoUI::updateUI(float) {}
 void CMagicBaseInfoUI::onClose() {}
 void CMagicBaseInfoUI::uninit() {}
-
-CMagicCardEquipUI* CMagicCardEquipUI::instance() {
-    static CMagicCardEquipUI s;
-    return &s;
-}
-UI* CMagicCardEquipUI::getUI() {
-    return nullptr;
-}
-void CMagicCardEquipUI::updateUI() {}
-void CMagicCardEquipUI::onShow(bool) {}
-void CMagicCardEquipUI::uninit() {}
-
-CMagicCardRecastUI* CMagicCardRecastUI::instance() {
-    static CMagicCardRecastUI s;
-    return &s;
-}
-UI* CMagicCardRecastUI::getUI() {
-    return nullptr;
-}
-void CMagicCardRecastUI::updateUI() {}
-void CMagicCardRecastUI::uninit() {}
-
-CMagicCardUpgradeUI* CMagicCardUpgradeUI::instance() {
-    static CMagicCardUpgradeUI s;
-    return &s;
-}
-void CMagicCardUpgradeUI::init() {}
-void CMagicCardUpgradeUI::unInit() {}
-void CMagicCardUpgradeUI::open(int) {}
-void CMagicCardUpgradeUI::close() {}
