@@ -168,7 +168,7 @@ void CMagicCardEquipUI::updateUI() {
         slot->setTag(n);
         slot->rermoveImag(kTagSlotCard);
         slot->rermoveImag(kTagSlotGold);
-        slot->setSubImage(kTagSlotCard, isUnlock(n) ? kEmptySlot : kLockedSlot);
+        putLayer(slot, kTagSlotCard, isUnlock(n) ? kEmptySlot : kLockedSlot);
     }
     setSubPage(m_page);
     updateInfo();
@@ -198,15 +198,15 @@ UI* CMagicCardEquipUI::add_card_to(CMagicCardData* card, int index, bool active)
     UI* list = child(m_root, "list");
     UI* cell = blank(UIType_Button, kCell, kCell);
     if (!cell) return nullptr;
-    cell->setSubImage(kTagGrid, kGrid);
+    putLayer(cell, kTagGrid, kGrid);
     if (card) {
-        if (isGolden(*card)) cell->setSubImage(kTagGold, kGoldFrame);
-        cell->setSubImage(kTagIcon, cardIcon(*card));
+        if (isGolden(*card)) putLayer(cell, kTagGold, kGoldFrame);
+        putLayer(cell, kTagIcon, cardIcon(*card));
     }
     cell->setEvent(TEventType_TouchEnded, &onClick_Card, card);
     if (card && !active) {
         if (UI* mark = label(CText::GetText(239), 18, kCell, kCell, 36)) cell->addChild(mark, 1);
-        cell->setSubImage(kTagAmount, kInactive);
+        putLayer(cell, kTagAmount, kInactive);
     } else {
         cell->rermoveImag(kTagAmount);
     }
@@ -286,8 +286,8 @@ void CMagicCardEquipUI::updateInfo() {
         if (!slot) continue;
         // A later entry of the same kind takes the slot over.
         slot->rermoveImag(kTagSlotGold);
-        if (isGolden(*card)) slot->setSubImage(kTagSlotGold, kGoldFrame);
-        slot->setSubImage(kTagSlotCard, cardIcon(*card));
+        if (isGolden(*card)) putLayer(slot, kTagSlotGold, kGoldFrame);
+        putLayer(slot, kTagSlotCard, cardIcon(*card));
         slot->setEvent(TEventType_TouchEnded, &onClick_slot, card);
     }
 }

@@ -24,7 +24,14 @@ constexpr int kTagGoldenTips = 1234;
 
 constexpr const char* kGrid = "UI/LRes/GridBase.png";
 constexpr const char* kGoldFrame = "UI/LRes/gold_card.png";
-constexpr const char* kSelect = "UI/LRes/ItemSelect.png";
+constexpr const char* kSelect = "ItemSelect.png";  // frame or Origin picture, by name
+
+// Puts a picture layer afresh (an empty path takes it away), so a layer never keeps the
+// widget of an earlier picture.
+inline void putLayer(UI* w, int tag, const std::string& path) {
+    w->rermoveImag(tag);
+    if (!path.empty()) w->setSubImage(tag, path);
+}
 
 inline UI* child(UI* root, const char* name) {
     return root ? root->findUI(name) : nullptr;

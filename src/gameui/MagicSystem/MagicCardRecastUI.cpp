@@ -51,8 +51,8 @@ void clearCard(UI* card) {
 
 // The icon, quality frame and coloured name of an item on a card widget.
 void drawItem(UI* card, const ItemData& row) {
-    card->setSubImage(kTagIcon, itemIcon(row));
-    card->setSubImage(kTagQuality, qualityFrame(row));
+    putLayer(card, kTagIcon, itemIcon(row));
+    putLayer(card, kTagQuality, qualityFrame(row));
     if (UI* name = label(qualityName(row), 16, card->getWidth(), card->getHeight(), 36))
         card->addChild(name, 1);
 }
@@ -164,7 +164,7 @@ void CMagicCardRecastUI::updateUI() {
                                static_cast<float>(bar->getHeight())));
     }
     if (UI* cell = child(m_root, "material")) {
-        if (const ItemData* row = itemRow(kMaterialItem)) cell->setSubImage(kTagIcon, itemIcon(*row));
+        if (const ItemData* row = itemRow(kMaterialItem)) putLayer(cell, kTagIcon, itemIcon(*row));
         cell->setTag(kMaterialItem);
         cell->setEvent(TEventType_TouchEnded, &on_click_material, nullptr);
         cell->rermoveImag(kTagMaterialAmount);
@@ -212,9 +212,9 @@ void CMagicCardRecastUI::dispCardInBag(bool open) {
             if (!row || row->itemType != kCardType) continue;
             UI* cell = blank(UIType_Button, kBagCell, kBagCell);
             if (!cell) continue;
-            cell->setSubImage(kTagGrid, kGrid);
-            cell->setSubImage(kTagIcon, itemIcon(*row));
-            cell->setSubImage(kTagQuality, qualityFrame(*row));
+            putLayer(cell, kTagGrid, kGrid);
+            putLayer(cell, kTagIcon, itemIcon(*row));
+            putLayer(cell, kTagQuality, qualityFrame(*row));
             if (UI* amount = label(SafeFormat("%d", item->getServerItem().amount), 18, kBagCell, 20, 36))
                 cell->addChild(amount, 0, kTagAmount);
             // The tag names the bag cell, so a tap reads the bag as it is then.
@@ -226,7 +226,7 @@ void CMagicCardRecastUI::dispCardInBag(bool open) {
     while (k < kMinBagCells) {
         UI* cell = blank(UIType_Button, kBagCell, kBagCell);
         if (!cell) break;
-        cell->setSubImage(kTagGrid, kGrid);
+        putLayer(cell, kTagGrid, kGrid);
         cell->setEvent(TEventType_TouchEnded, &onClick_BagCard, nullptr);
         place(cell);
     }
@@ -307,7 +307,7 @@ void CMagicCardRecastUI::onSetSrcCard(int itemDataId) {
     UI* origin = child(m_root, "origin_card");
     if (!origin) return;
     origin->removeAllChildrenWithCleanup(true);
-    origin->setSubImage(kTagGrid, kGrid);
+    putLayer(origin, kTagGrid, kGrid);
     Variant* vars = Variant::instance();
     const int base = vars->getPlayerVariant(kBlessBaseVariant);
     if (row) {

@@ -131,19 +131,19 @@ void CMagicCardUpgradeUI::reset_card(int cardId) {
     const std::string icon = cardIcon(card);
 
     if (UI* w = child(m_root, "icon")) {
-        w->setSubImage(kTagGold, golden ? kGoldFrame : "");
-        w->setSubImage(kTagIcon, icon);
+        putLayer(w, kTagGold, golden ? kGoldFrame : "");
+        putLayer(w, kTagIcon, icon);
         w->setEvent(TEventType_TouchEnded, &onBtn_Card_Click, m_card);
     }
     if (UI* w = child(m_root, "icon2")) {
         if (!golden) {
-            w->setSubImage(kTagGold, kGoldFrame);
-            w->setSubImage(kTagIcon, icon);
+            putLayer(w, kTagGold, kGoldFrame);
+            putLayer(w, kTagIcon, icon);
             w->setEvent(TEventType_TouchEnded, &onBtn_Card_Click, m_card);
             w->setTag(kTagGoldenTips);
         } else {
-            w->setSubImage(kTagGold, "");
-            w->setSubImage(kTagIcon, "");
+            putLayer(w, kTagGold, "");
+            putLayer(w, kTagIcon, "");
             w->setEvent(TEventType_TouchEnded, &onBtn_Card_Click, nullptr);
         }
     }
@@ -178,9 +178,9 @@ void CMagicCardUpgradeUI::reset_card(int cardId) {
             if (!row) continue;
             UI* cell = blank(UIType_Button, kCell, kCell);
             if (!cell) continue;
-            cell->setSubImage(kTagGrid, kGrid);
-            cell->setSubImage(kTagIcon, itemIcon(*row));
-            cell->setSubImage(kTagQuality, qualityFrame(*row));
+            putLayer(cell, kTagGrid, kGrid);
+            putLayer(cell, kTagIcon, itemIcon(*row));
+            putLayer(cell, kTagQuality, qualityFrame(*row));
             if (UI* amount =
                     label(SafeFormat("%d", bc->getClientItem()->getServerItem().amount), 18, kCell, 20, 36))
                 cell->addChild(amount, 0, kTagAmount);
@@ -193,7 +193,7 @@ void CMagicCardUpgradeUI::reset_card(int cardId) {
     for (int j = n; j < kMinCells; ++j) {
         UI* cell = blank(UIType_Button, kCell, kCell);
         if (!cell) continue;
-        cell->setSubImage(kTagGrid, kGrid);
+        putLayer(cell, kTagGrid, kGrid);
         cell->setEvent(TEventType_TouchEnded, &onBtn_CardItem_Click, nullptr);
         place(cell, j);
     }
@@ -225,7 +225,7 @@ void CMagicCardUpgradeUI::on_card_item_Click(UI* w, void* data) {
         } else if (cell == w) {
             UI* mark = blank(UIType_Plain, cell->getWidth(), cell->getHeight());
             if (!mark) continue;
-            mark->setImageByFullPath(kSelect, false);
+            mark->setImage(kSelect, false);
             mark->setIgnoreTouch(true);
             mark->setPosition(0, 0);
             cell->addChild(mark, 0, kTagSelect);
