@@ -1264,6 +1264,22 @@ const std::vector<Expect>& expectations() {
                {"CloseButton1"}}),
          {}},
         {"bufftips.ui", {"CloseButton1", "panel_equiptips1", "equipitemw1", "null1", "null2"}, {}},
+        {"Artifact_CardEquip.ui",
+         join({{"list", "sel_car_name", "Button11", "Button22", "slot_sel", "card_sel", "life", "attack",
+                "defense", "life_desc", "atk_desc", "def_desc", "gold_card_num", "gold_card_num_desc",
+                "slot_bg"},
+               numbered("FrameBase%d", 1, 6)}),
+         {{"list", UIType_ScrollView}}},
+        {"Artifact_CardEquip_Page.ui", numbered("ChatUI_InsertUI_PageButton%d", 1, 6), {}},
+        {"Artifact_CardLvup.ui",
+         {"Button1", "Button2", "TipsClose1", "ExpNow1", "LevelValue", "icon", "icon2", "name", "List"},
+         {{"List", UIType_ScrollView}}},
+        {"Artifact_Re.ui",
+         join({{"origin_card", "ItemSelect1", "recast", "bat_recast", "exchange_card", "auto_buy",
+                "ChooseUI11", "ChooseUI1", "progress", "material"},
+               numbered("card_%d", 0, 9)}),
+         {}},
+        {"Artifact_List.ui", {"list", "null1"}, {{"list", UIType_ScrollView}}},
     };
     return table;
 }

@@ -1,0 +1,126 @@
+// The card pages drawn with the sample content's own pictures at 960 x 640: golden cards carry
+// their gold frame on screen, and the upgrade window's bar grows with the progress. The frames
+// are written to the test's folder as PNG files.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+#include "BaseModule/ImageCenter/ImageCenter.h"
+#include "MagicCardEnv.h"
+#include "UI/UI/UIManager.h"
+#include "common/GameScene.h"
+#include "engine/Director.h"
+#include "engine/GLView.h"
+#include "support/GLTestContext.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class CardDrawTest : public magiccardtest::MagicCardTest {
+protected:
+    void SetUp() override {
+        MagicCardTest::SetUp();
+        ASSERT_TRUE(gl.ok()) << gl.error();
+        // A 960 x 640 screen, the design area itself.
+        eng::GLView::sharedOpenGLView()->setFrameSize(960, 640);
+        setWindow(960, 640);
+        eng::Director::getInstance()->setProjection(eng::Director::getInstance()->getProjection());
+        useCurrentContext();
+        const fs::path assets(CONTENT_ASSETS);
+        const fs::path root(m_dir.path());
+        fs::create_directories(root / "Origin");
+        for (const char* f : {"artifact_slot_bg.pvr.ccz", "ItemSelect.pvr.ccz"})
+            if (fs::exists(assets / "Origin" / f))
+                fs::copy_file(assets / "Origin" / f, root / "Origin" / f,
+                              fs::copy_options::overwrite_existing);
+        fs::create_directories(root / "ImageCenter");
+        for (const char* f : {"LRes.bui", "LRes.pvr.ccz"})
+            fs::copy_file(assets / "ImageCenter" / f, root / "ImageCenter" / f,
+                          fs::copy_options::overwrite_existing);
+        fs::copy(assets / "Font", root / "Font",
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        ASSERT_NE(ImageCenter::instance()->LoadResource("ImageCenter/LRes.bui"), nullptr);
+        // The pages stand on the screen as the window's page area would hold them.
+        MagicCardSource s;
+        s.layout = [](const char* name) { return UIManager::Instance()->loadUI(name, true, 0); };
+        setMagicCardSource(s);
+        magiccardtest::installSource();
+        MagicCardSource keep = magicCardSource();
+        keep.layout = s.layout;
+        setMagicCardSource(keep);
+    }
+    void TearDown() override {
+        MagicCardTest::TearDown();
+        ImageCenter::instance()->UnLoadResource("ImageCenter/LRes.bui");
+        eng::GLView::sharedOpenGLView()->setFrameSize(uitest::kWinW, uitest::kWinH);
+    }
+    // Pixels of the frame that pass the test, in rows top to bottom - 1 (from the top).
+    int count(const std::function<bool(const testsupport::RGBA&)>& keep, const char* png, int top = 0,
+              int bottom = 640) {
+        settle();
+        gl.clear(0, 0, 0, 1);
+        GameScene::GetScene()->visit();
+        gl.read();
+        if (const char* tmp = std::getenv("TOLVANE_TEST_TMP"))
+            gl.context().writePng(std::string(tmp) + "/" + png + ".png");
+        int n = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < 960; ++x) n += keep(gl.pixel(x, y)) ? 1 : 0;
+        return n;
+    }
+    static bool gold(const testsupport::RGBA& p) { return p.r > 235 && p.g > 160 && p.g < 205 && p.b < 80; }
+    static bool bar(const testsupport::RGBA& p) { return p.r > 215 && p.g > 110 && p.b < 90; }
+
+    testsupport::GLTestContext gl{960, 640};
+};
+
+TEST_F(CardDrawTest, GoldenCardsShowTheirFrameInTheListAndInTheirSlot) {
+    data.add(1, 1, 10, "Ember");
+    data.add(2, 1, 10, "Spark");
+    data.add(3, 2, 10, "Frost");
+    data.own(1, 4, true);
+    data.own(2, 1);
+    UI* page = CMagicCardEquipUI::instance()->getUI();
+    ASSERT_NE(page, nullptr);
+    const int plain = count(gold, "magiccard_equip_plain");
+    data.progress[1] = 10;
+    CMagicCardEquipUI::instance()->updateUI();
+    const int golden = count(gold, "magiccard_equip_golden");
+    // A 4-pixel frame round a 72-pixel cell, once in the list and once in slot 1.
+    EXPECT_GT(golden, plain + 1200);
+}
+
+TEST_F(CardDrawTest, TheUpgradeBarGrowsWithTheProgress) {
+    data.add(7, 1, 10, "Ember", 40);
+    data.own(7, 3);
+    CMagicCardUpgradeUI* window = CMagicCardUpgradeUI::instance();
+    window->open(7);
+    // The bar's rows only.
+    const int third = count(bar, "magiccard_upgrade_3", 286, 306);
+    data.progress[7] = 6;
+    window->update();
+    const int sixth = count(bar, "magiccard_upgrade_6", 286, 306);
+    EXPECT_GT(third, 1200);
+    EXPECT_GT(sixth, third * 17 / 10);
+    EXPECT_LT(sixth, third * 23 / 10);
+}
+
+TEST_F(CardDrawTest, TheRecastPageDrawsItsBlessingBar) {
+    for (int n = 0; n < 10; ++n) data.recast.blessing[n] = 100;
+    Variant::instance()->setPlayerVariant(31, 0);
+    UI* page = CMagicCardRecastUI::instance()->getUI();
+    ASSERT_NE(page, nullptr);
+    const int empty = count(bar, "magiccard_recast_empty", 140, 162);
+    Variant::instance()->setPlayerVariant(31, 50);
+    CMagicCardRecastUI::instance()->updateUI();
+    const int half = count(bar, "magiccard_recast_half", 140, 162);
+    // Half of a 596 x 16 bar.
+    EXPECT_EQ(empty, 0);
+    EXPECT_GT(half, 3500);
+    EXPECT_LT(half, 5500);
+}
+
+}  // namespace
