@@ -201,9 +201,9 @@ void CMagicSystemUI::onRecv_MagicInfo(pk::GS2U_TrumpDetail* msg) {
     for (pk::cardDetail& c : msg->cards) {
         if (c.cardId <= 0) continue;
         // The server counts the card that was gained; progress starts after it.
-        if (c.count > 0) --c.count;
+        if (c.progress > 0) --c.progress;
         m_info->cards.push_back(c);
-        m_cards[c.cardId] = SCardInfo{true, c.count};
+        m_cards[c.cardId] = SCardInfo{true, c.progress};
     }
     m_levelRow = CMagicWeaponConfig::instance()->getDataByLevel(m_info->level);
     refreshPage(m_page);

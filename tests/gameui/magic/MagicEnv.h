@@ -80,7 +80,7 @@ inline pk::cardDetail card(int id, int count, int equipped = 0) {
     pk::cardDetail c;
     c.cardId = id;
     c.equipped = static_cast<int8_t>(equipped);
-    c.count = static_cast<int16_t>(count);
+    c.progress = static_cast<int16_t>(count);
     return c;
 }
 
