@@ -174,3 +174,24 @@ TEST_F(MountSkill, AStudyResultRecordsTheMountSkill) {
 }
 
 }  // namespace
+
+namespace {
+
+class MountSkillTips : public growthtest::GrowthSkillTest {};
+
+TEST_F(MountSkillTips, TheSkillTipsShowAMountSkillLearnedOnceItsGroupIsRecorded) {
+    mountWindow();
+    CMountSkill* page = CMountSkill::instance();
+    ASSERT_TRUE(page->isInit());
+    UI* cell = page->getRoot()->findUI("GridBase1");
+    page->onSelectMountSkill(cell, growthtest::intData(8101));
+    UI* tips = CPlayerSkillCheatsTips::instance()->getRoot();
+    ASSERT_NE(tips, nullptr);
+    EXPECT_TRUE(tips->isVisible());
+    EXPECT_EQ(text(tips, "null3").rfind("<C=255,0,0>", 0), 0u) << text(tips, "null3");
+    page->setSkillData(8101);
+    page->onSelectMountSkill(cell, growthtest::intData(8101));
+    EXPECT_EQ(text(tips, "null3").rfind("<C=0,255,0>", 0), 0u) << text(tips, "null3");
+}
+
+}  // namespace

@@ -48,6 +48,11 @@ TEST_F(HiddenWeapon, LevelColumnsShowTheCurrentAndTheNextLevel) {
     for (int n = 1; n <= 4; ++n) EXPECT_EQ(shown(root, "NPCCover" + std::to_string(n)), n > 2) << n;
     EXPECT_TRUE(shown(root, "button1"));
     EXPECT_NE(root->findUI("GridBase")->findUI("icon"), nullptr);
+    // The two icons open the tips of their level.
+    press(root->findUI("skill2"));
+    EXPECT_EQ(CSkillAnQiTips::existing()->getSkillId(), 9502);
+    press(root->findUI("skill1"));
+    EXPECT_EQ(CSkillAnQiTips::existing()->getSkillId(), 9501);
     // The highest level repeats itself in the next column and hides the level-up.
     CSkillAnQi::instance()->setAnQiSkill(9503);
     EXPECT_EQ(text(root, "skilllevel1"), "3");
