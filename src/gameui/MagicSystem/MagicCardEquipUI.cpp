@@ -105,6 +105,10 @@ UI* CMagicCardEquipUI::getUI() {
 }
 
 void CMagicCardEquipUI::init() {
+    if (m_root) {
+        updateUI();
+        return;
+    }
     m_root = magicCardSource().layout("Artifact_CardEquip.ui");
     if (m_root) {
         // The page lives in the window's page area; hold it until uninit takes it out.

@@ -106,6 +106,10 @@ UI* CMagicCardRecastUI::getUI() {
 }
 
 void CMagicCardRecastUI::init() {
+    if (m_root) {
+        updateUI();
+        return;
+    }
     m_root = magicCardSource().layout("Artifact_Re.ui");
     if (m_root) {
         // The page lives in the window's page area; hold it until uninit takes it out.

@@ -52,8 +52,10 @@ void onBtn_close_Click(UI*, void*) {
     CMagicCardUpgradeUI::instance()->close();
 }
 
-void onBtn_CardItem_Click(UI* w, void* data) {
-    CMagicCardUpgradeUI::instance()->on_card_item_Click(w, data);
+void onBtn_CardItem_Click(UI* w, void*) {
+    // The cell's tag names its bag cell (0: an empty cell), read again at every tap: the bag may
+    // have been rebuilt since the row was drawn.
+    CMagicCardUpgradeUI::instance()->on_card_item_Click(w, w ? bagCell(w->getTag() - 1) : nullptr);
 }
 
 void onBtn_Card_Click(UI* w, void* data) {
@@ -184,6 +186,7 @@ void CMagicCardUpgradeUI::reset_card(int cardId) {
             if (UI* amount =
                     label(SafeFormat("%d", bc->getClientItem()->getServerItem().amount), 18, kCell, 20, 36))
                 cell->addChild(amount, 0, kTagAmount);
+            cell->setTag(i + 1);
             cell->setEvent(TEventType_TouchEnded, &onBtn_CardItem_Click, bc);
             place(cell, n++);
             if (i == m_prevSel) remembered = cell;

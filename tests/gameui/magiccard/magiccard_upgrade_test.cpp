@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "MagicCardEnv.h"
+#include "gameui/ItemTipsUI.h"
 
 namespace {
 
@@ -163,6 +164,30 @@ TEST_F(CardUpgradeTest, TappingAnEmptyCellClearsTheChoice) {
     EXPECT_FALSE(selected(window->getCells()[0]));
     click(find("Button2"));
     EXPECT_TRUE(settledOf(1127).empty());
+}
+
+TEST_F(CardUpgradeTest, TheSecondTapOnAMaterialShowsItsTooltipAndAnEmptyCellHidesIt) {
+    data.add(7, 1, 10, "Ember", kMaterialKey);
+    data.own(7, 1);
+    bag({{900, 501, 4, 0}, {901, 502, 2, 1}});
+    window->open(7);
+    ItemTipsUI* tips = ItemTipsUI::instance();
+    ASSERT_NE(tips->getRoot(), nullptr);
+    tips->show(false);
+    auto shown = [&] { return tips->getRoot()->isVisible(); };
+    click(window->getCells()[0]);
+    EXPECT_FALSE(shown());
+    click(window->getCells()[0]);
+    EXPECT_TRUE(shown());
+    // A first tap on the other material only moves the choice.
+    tips->show(false);
+    click(window->getCells()[1]);
+    EXPECT_FALSE(shown());
+    EXPECT_EQ(window->getSelectedServerId(), 901);
+    click(window->getCells()[1]);
+    EXPECT_TRUE(shown());
+    click(window->getCells()[4]);
+    EXPECT_FALSE(shown());
 }
 
 TEST_F(CardUpgradeTest, SwitchingTheCardRedrawsAndReopeningTheSameCardDoesNot) {
