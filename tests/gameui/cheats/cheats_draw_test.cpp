@@ -34,7 +34,8 @@ protected:
               "Icon/SkillIcon/sb1.pvr.ccz", "ImageCenter/LRes.bui", "ImageCenter/LRes.pvr.ccz"})
             fs::copy_file(assets / f, root / f, fs::copy_options::overwrite_existing);
         ASSERT_NE(ImageCenter::instance()->LoadResource("ImageCenter/LRes.bui"), nullptr);
-        // The page is rebuilt with the pack loaded, as in the world.
+        // The page is rebuilt with the pack loaded, on the drawing surface's window, as in the world.
+        setWindow(uitest::kWinW, uitest::kWinH);
         page->UnInit();
         CSkillPanel::UnInit();
         page = CCheatsUI::Instance();
@@ -45,20 +46,23 @@ protected:
         ImageCenter::instance()->UnLoadResource("ImageCenter/LRes.bui");
         ImageCenter::instance()->UnLoadResource("Origin/wen/skill1.wen");
     }
-    // Pixels of the lit points' gold inside and outside the design box (x, y from the top).
-    std::pair<int, int> gold(int bx, int by, int bw, int bh, const char* png) {
+    // Pixels of the lit points' gold inside and outside the meridian container's box.
+    std::pair<int, int> gold(const char* png) {
+        UI* box = page->getJMContainer();
+        const eng::Point at = box->getRealPos();
+        const int bx = static_cast<int>(at.x), bw = box->getWidth(), bh = box->getHeight();
+        const int by = uitest::kWinH - static_cast<int>(at.y) - bh;  // read-back rows count from the top
         gl.clear(0, 0, 0, 1);
         GameScene::GetScene()->visit();
         gl.read();
         if (const char* tmp = std::getenv("TOLVANE_TEST_TMP"))
             gl.context().writePng(std::string(tmp) + "/" + png + ".png");
-        const int dx = (uitest::kWinW - 960) / 2;
         int in = 0, out = 0;
         for (int y = 0; y < uitest::kWinH; ++y)
             for (int x = 0; x < uitest::kWinW; ++x) {
                 const testsupport::RGBA p = gl.pixel(x, y);
                 if (!(p.r > 200 && p.g > 130 && p.g < 235 && p.b < 140)) continue;
-                const bool inside = x >= bx + dx && x < bx + dx + bw && y >= by && y < by + bh;
+                const bool inside = x >= bx && x < bx + bw && y >= by && y < by + bh;
                 (inside ? in : out)++;
             }
         return {in, out};
@@ -72,13 +76,13 @@ TEST_F(CheatsDraw, LitPointsOfTheShownLevelDrawInsideTheMeridianBox) {
     ASSERT_NE(panel->getRoot(), nullptr);
     panel->getRoot()->setVisible(true);
     state({{101, 0}});
-    const auto none = gold(250, 438, 300, 160, "cheats_none");
+    const auto none = gold("cheats_none");
     state({{102, 1010}});
-    const auto three = gold(250, 438, 300, 160, "cheats_level2");
+    const auto three = gold("cheats_level2");
     // Three gold marks with their two dotted lines, in the box.
     EXPECT_GT(three.first - none.first, 350) << three.first << " " << none.first;
     press(page->getArrowLeft());
-    const auto seven = gold(250, 438, 300, 160, "cheats_level1");
+    const auto seven = gold("cheats_level1");
     // Seven marks and six lines: more than twice the gold of three.
     EXPECT_GT(seven.first - none.first, 2 * (three.first - none.first)) << seven.first;
 }
