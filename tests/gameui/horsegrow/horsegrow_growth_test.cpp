@@ -2,6 +2,7 @@
 // checks before a growth request, the results' tips, the close warning and a rebuild.
 #include "HorseGrowEnv.h"
 #include "UI/UI/WaitingUI.h"
+#include "gameui/SpecialBuffList.h"
 
 namespace horsegrowtest {
 namespace {
@@ -111,6 +112,27 @@ TEST_F(HorseGrowthTest, MoneyLineAndGrowthChecks) {
     ASSERT_EQ(asks.size(), sent);
     EXPECT_EQ(asks[0].mountId, 77);
     EXPECT_EQ(asks[0].autoGrow, 0);
+}
+
+TEST_F(HorseGrowthTest, FreeGrowthBuffSkipsOnlyTheMoneyCheck) {
+    connect();
+    hero->setmoney(0);
+    hero->setmoneyBinded(0);
+    pk::GS2U_PlayerSpeItemInfo buff;
+    buff.itemId = CHorseGrowUI::kFreeGrowBuff;
+    buff.value = 600;
+    buff.buffType = 7;
+    CSpecialBuffList::Instance()->setBuffInfoVec(&buff);
+    items({{kMaterial, 5}});
+    window->Update(record(35));  // six needed
+    EXPECT_EQ(text(page(HorseGrowPanel_Grow), "money"), "<C=0,255,0>0</C>");
+    EXPECT_FALSE(window->CanGrow());
+    ASSERT_FALSE(tips().empty());
+    EXPECT_EQ(tips().back(), "T551");
+    items({{kMaterial, 6}});
+    press(page(HorseGrowPanel_Grow)->findUI("btnGrow"));
+    EXPECT_EQ(m_server->received<pk::U2GS_LevelUpRequest>(1).size(), 1u);
+    CSpecialBuffList::unInit();
 }
 
 TEST_F(HorseGrowthTest, MaterialShortOpensNoRequest) {
