@@ -176,15 +176,18 @@ TEST_F(HorseGrowthTest, ResultCodesShowTheirTips) {
 }
 
 TEST_F(HorseGrowthTest, SuccessEffectRunsItsCourseAndEnds) {
+    effectSprite();
     window->Update(record(35));
     window->HorseMessgeTips(1);
     ASSERT_FALSE(tips().empty());
     EXPECT_EQ(tips().front(), "T1539");
     const float duration = window->getSuccessDuration();
-    if (duration <= 0.f) GTEST_SKIP() << "the effect sprite is not in the fixtures";
+    ASSERT_GT(duration, 0.f);
     UI* cell = page(HorseGrowPanel_Grow)->findUI("UIAnimation");
     EXPECT_TRUE(cell->isVisible());
-    window->Update(duration + 0.1f);
+    window->Update(duration / 2);
+    EXPECT_TRUE(cell->isVisible());
+    window->Update(duration / 2 + 0.01f);
     EXPECT_FALSE(cell->isVisible());
     EXPECT_EQ(window->getSuccessDuration(), 0.f);
 }
