@@ -22,8 +22,11 @@
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemHooks.h"
 #include "gameui/Item/ItemMgr.h"
+#include "graphics/AspriteManager.h"
 #include "protocol/player.h"
 #include "protocol_server/player.h"
+#include "support/SpriteWriter.h"
+#include "support/TempDir.h"
 #include "support/TestHero.h"
 
 namespace horsegrowtest {
@@ -60,6 +63,8 @@ protected:
         window = CHorseGrowUI::instance();
     }
     void TearDown() override {
+        if (m_effect) m_effect->release();
+        m_effect = nullptr;
         CHorseGrowUI::existing()->unInit();
         CHorseGrowUI::existing()->setBlessValue(0);
         MessageBoxUI::deleteAllBox();
@@ -131,6 +136,30 @@ protected:
         }
         pk::OnPlayerBagInit(&init);
     }
+    // The effect sheet (sprite kind 22): 30 animations of two frames, two ticks each, held in
+    // the sprite cache as the resident effects are.
+    void effectSprite() {
+        testsupport::BSpriteDesc d;
+        d.modules = {{0, 0, 0, 16, 16}, {0, 16, 0, 16, 16}};
+        for (int f = 0; f < 2; ++f) {
+            testsupport::BFrame frame;
+            frame.fmodules = {{f, 0, 0, 0}};
+            d.frames.push_back(frame);
+        }
+        d.anims.assign(30, testsupport::BAnim{{{0, 2, 0, 0, 0}, {1, 2, 0, 0, 0}}});
+        std::vector<uint8_t> px(32 * 16 * 4, 255);
+        AspriteManager* cache = spriteCache();
+        SpriteInfo info;
+        info.type = ACTORTYPE_OTHER_SFX1;
+        info.id = 4;
+        info.part = 1;
+        const std::string rel = cache->GetSpritePath(info.type) + cache->GetSpriteName(info, ResName_Data);
+        ASSERT_TRUE(testsupport::writeFile(m_dir.file(rel + ".bsprite"), testsupport::writeBSprite(d)));
+        ASSERT_TRUE(
+            testsupport::writeFile(m_dir.file(rel + "_TEXTURE.tex"), testsupport::encodeTex(32, 16, px)));
+        m_effect = cache->LoadSprite(info, true, true, true);
+        ASSERT_NE(m_effect, nullptr);
+    }
     static pk::mountInfo record(int level, int bless = 0, std::vector<pk::mountExModel> models = {}) {
         pk::mountInfo m;
         m.mountId = 77;
@@ -178,6 +207,7 @@ protected:
     ActorManager registry;
     CHero* hero = nullptr;
     CHorseGrowUI* window = nullptr;
+    ASprite* m_effect = nullptr;
 };
 
 }  // namespace horsegrowtest

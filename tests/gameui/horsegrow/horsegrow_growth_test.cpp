@@ -2,6 +2,7 @@
 // checks before a growth request, the results' tips, the close warning and a rebuild.
 #include "HorseGrowEnv.h"
 #include "UI/UI/WaitingUI.h"
+#include "gameui/SpecialBuffList.h"
 
 namespace horsegrowtest {
 namespace {
@@ -113,6 +114,27 @@ TEST_F(HorseGrowthTest, MoneyLineAndGrowthChecks) {
     EXPECT_EQ(asks[0].autoGrow, 0);
 }
 
+TEST_F(HorseGrowthTest, FreeGrowthBuffSkipsOnlyTheMoneyCheck) {
+    connect();
+    hero->setmoney(0);
+    hero->setmoneyBinded(0);
+    pk::GS2U_PlayerSpeItemInfo buff;
+    buff.itemId = CHorseGrowUI::kFreeGrowBuff;
+    buff.value = 600;
+    buff.buffType = 7;
+    CSpecialBuffList::Instance()->setBuffInfoVec(&buff);
+    items({{kMaterial, 5}});
+    window->Update(record(35));  // six needed
+    EXPECT_EQ(text(page(HorseGrowPanel_Grow), "money"), "<C=0,255,0>0</C>");
+    EXPECT_FALSE(window->CanGrow());
+    ASSERT_FALSE(tips().empty());
+    EXPECT_EQ(tips().back(), "T551");
+    items({{kMaterial, 6}});
+    press(page(HorseGrowPanel_Grow)->findUI("btnGrow"));
+    EXPECT_EQ(m_server->received<pk::U2GS_LevelUpRequest>(1).size(), 1u);
+    CSpecialBuffList::unInit();
+}
+
 TEST_F(HorseGrowthTest, MaterialShortOpensNoRequest) {
     connect();
     hero->setmoney(100000);
@@ -154,15 +176,18 @@ TEST_F(HorseGrowthTest, ResultCodesShowTheirTips) {
 }
 
 TEST_F(HorseGrowthTest, SuccessEffectRunsItsCourseAndEnds) {
+    effectSprite();
     window->Update(record(35));
     window->HorseMessgeTips(1);
     ASSERT_FALSE(tips().empty());
     EXPECT_EQ(tips().front(), "T1539");
     const float duration = window->getSuccessDuration();
-    if (duration <= 0.f) GTEST_SKIP() << "the effect sprite is not in the fixtures";
+    ASSERT_GT(duration, 0.f);
     UI* cell = page(HorseGrowPanel_Grow)->findUI("UIAnimation");
     EXPECT_TRUE(cell->isVisible());
-    window->Update(duration + 0.1f);
+    window->Update(duration / 2);
+    EXPECT_TRUE(cell->isVisible());
+    window->Update(duration / 2 + 0.01f);
     EXPECT_FALSE(cell->isVisible());
     EXPECT_EQ(window->getSuccessDuration(), 0.f);
 }

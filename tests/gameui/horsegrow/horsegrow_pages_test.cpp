@@ -225,14 +225,23 @@ TEST_F(HorsePagesTest, WornEquipmentSlotsAndMountPoint) {
 }
 
 TEST_F(HorsePagesTest, PutOnEffectEndsAfterItsDuration) {
+    effectSprite();
     window->SetSFXPutOnEquip(4);  // no slot: nothing
     EXPECT_EQ(window->getPutOnDuration(), 0.f);
     window->SetSFXPutOnEquip(1);
     UI* slot = page(HorseGrowPanel_Grow)->findUI("mount_title21");
     ASSERT_NE(slot->findUI("ItemAnim"), nullptr);
-    if (window->getPutOnDuration() <= 0.f) GTEST_SKIP() << "the effect sprite is not in the fixtures";
-    window->updatePutOn(window->getPutOnDuration() + 1.f);
+    const float duration = window->getPutOnDuration();
+    ASSERT_GT(duration, 0.f);
+    // A second put-on on another slot while the first runs: the end clears both.
+    window->SetSFXPutOnEquip(3);
+    UI* other = page(HorseGrowPanel_Grow)->findUI("mount_title41");
+    ASSERT_NE(other->findUI("ItemAnim"), nullptr);
+    window->updatePutOn(duration / 4);
+    EXPECT_NE(slot->findUI("ItemAnim"), nullptr);
+    window->updatePutOn(duration);
     EXPECT_EQ(slot->findUI("ItemAnim"), nullptr);
+    EXPECT_EQ(other->findUI("ItemAnim"), nullptr);
     EXPECT_EQ(window->getPutOnDuration(), 0.f);
 }
 
