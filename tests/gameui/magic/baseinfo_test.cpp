@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "MagicEnv.h"
+#include "UI/UI/UIText.h"
 #include "gameui/BazzarItem.h"
 
 namespace {
@@ -43,6 +44,24 @@ TEST_F(MagicInfoPage, ShowsTheRowOfTheKeptLevel) {
     detail(3, 7);
     EXPECT_EQ(text(page, "name"), "Blaze Orb");
     EXPECT_EQ(subImage(page, "ArtifactImage", 1), "Origin/ArtifactL3.png");
+}
+
+TEST_F(MagicInfoPage, EveryTextTheCodeSetsIsDrawnOnce) {
+    // A rich-text widget draws its own text; a sized text set on it adds a second one.
+    detail(2, 40);
+    window->open(-1);
+    CMagicTipsUI::instance()->open(CMagicCardConfig::instance()->getDataByID(301), false);
+    auto drawn = [](UI* w) {
+        int n = dynamic_cast<UIText*>(w) && !w->getText().empty() ? 1 : 0;
+        for (eng::Node* c : w->getChildren())
+            if (dynamic_cast<UIText*>(c) && !UI::asUI(c)->getText().empty()) ++n;
+        return n;
+    };
+    for (const char* name : {"name", "level", "exp_cost", "attck_percent", "probability_percent", "magic_exp",
+                             "cost_item_name", "add_attack", "add_defense", "add__hp"})
+        EXPECT_EQ(drawn(infoPage()->findUI(name)), 1) << name;
+    for (const char* name : {"ItemName", "ItemDesc", "ItemDescEx", "UseLevel"})
+        EXPECT_EQ(drawn(tipsRoot()->findUI(name)), 1) << name;
 }
 
 TEST_F(MagicInfoPage, PassiveSlotsShowSkillsAndMarkTheFirstEmptyOneWithTheNextSkill) {
