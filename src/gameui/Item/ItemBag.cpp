@@ -22,6 +22,7 @@
 #include "gameui/ItemTipsUI.h"
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/SmallBag.h"
+#include "gameui/WingGem/GemLevelUpUI.h"
 #include "gameui/WingGem/WingLevelUpUI.h"
 #include "gameui/WingUI/WingUI.h"
 #include "gameui/ZORUI/ZORUI.h"
@@ -74,7 +75,7 @@ void resetHeroLook(int slot) {
     if (!hero || currentMapId() == kFixedLookMap) return;
     if (slot == kSlotWeapon) {
         // A wing above level 799 of the hero's camp gives the weapon layer its look instead.
-        const int artifact = CWingUI::Instace()->getArtifactLook(hero->getCamp());
+        const int artifact = CWingUI::existing() ? CWingUI::existing()->getArtifactLook(hero->getCamp()) : 0;
         hero->addAnimationSprite(hero->getCamp(), ACTORTYPE_WEAPON, hero->getSex(), artifact ? artifact : 1,
                                  true, -1);
     } else if (slot == kSlotBody) {
@@ -192,10 +193,12 @@ void ItemBag::questProgress(const ClientItem& item, int lost) {
 
 void ItemBag::refreshOwnedAmounts() {
     CHorseGrowUI::instance()->UpdateItem();
-    // The wing level window and the wing window re-read the owned amounts; the dungeon item
-    // map, gem, talisman, hidden-weapon and head-wear panels follow with their modules.
+    // The wing level window, the wing window and the wing-gem window re-read the owned amounts
+    // (the talisman and head-wear panels follow in the callers); the dungeon item map and the
+    // hidden-weapon panel join with their modules.
     CWingLevelUpUI::Instace()->updateItem();
     if (CWingUI* wings = CWingUI::existing()) wings->updatePage();
+    CGemLevelUpUI::Instace()->updateUI();
 }
 
 void ItemBag::hideEmptyTempBag(const ItemPage* page) {
