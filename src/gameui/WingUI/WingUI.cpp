@@ -247,6 +247,20 @@ void CWingUI::init() {
     m_root->setVisible(false);
     for (int p = 0; p < 4; ++p) m_pages[p] = m_root->loadChild(kPageFiles[p]);
     bindWidgets();
+    hideStateWidgets();
+}
+
+void CWingUI::hideStateWidgets() {
+    // The widgets that only some states show start hidden: a page drawn before its rows exist
+    // shows none of the alternatives over each other.
+    updateShowButtons();
+    for (const char* name : {"button_33", "GridBase1", "null3", "null5"})
+        wingui::setShown(m_pages[WingPanelType_LevelUp], name, false);
+    for (const char* name : {"button_33", "null12", "button_31", "GridBase1", "null5", "null1", "button_43",
+                             "button_32", "GridBase2", "null7", "null3"})
+        wingui::setShown(m_pages[WingPanelType_ShenQi], name, false);
+    for (int i = 1; i <= 10; ++i)
+        wingui::setShown(m_pages[WingPanelType_ShenQi], SafeFormat("Tittle_star%d", i).c_str(), false);
 }
 
 void CWingUI::bindWidgets() {

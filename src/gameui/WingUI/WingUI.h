@@ -139,6 +139,7 @@ public:
 private:
     void applyWings(int64_t wornId, const std::vector<WingServerData>& wings);
     void updateShowButtons();
+    void hideStateWidgets();
     void bindWidgets();
 
     std::vector<WingServerData> m_wingList;
