@@ -265,7 +265,7 @@ void CWingUI::hideStateWidgets() {
 
 void CWingUI::bindWidgets() {
     bind(m_root, "CloseButton1", &onCloseWing, nullptr);
-    for (int p = 0; p < 4; ++p) bind(m_root, kTabs[p], &onChangeWingPage, wingui::intData(p));
+    for (int p = 0; p < 4; ++p) bind(m_root, kTabs[p], &onChangePage, wingui::intData(p));
     UI* all = m_pages[WingPanelType_All];
     bind(all, "xsbutton11", &onShowWingMod, nullptr);
     bind(all, "ycbutton21", &onHideWingMod, nullptr);
@@ -627,7 +627,7 @@ void onCloseWing(UI*, void*) {
     CWingUI::Instace()->Show(false, 0);
 }
 
-void onChangeWingPage(UI*, void* data) {
+void onChangePage(UI*, void* data) {
     CWingUI::Instace()->changePage(wingui::dataInt(data));
     ItemTipsUI::instance()->setSelectedCell(nullptr, false);
 }

@@ -168,7 +168,7 @@ private:
 
 // Widget callbacks of the window.
 void onCloseWing(UI* ui, void* data);
-void onChangeWingPage(UI* ui, void* data);
+void onChangePage(UI* ui, void* data);
 void onShowWingMod(UI* ui, void* data);
 void onHideWingMod(UI* ui, void* data);
 void onSelectWing(UI* ui, void* data);
