@@ -284,7 +284,13 @@ void CWingUI::bindWidgets() {
     if (m_combineListView) {
         m_combineListView->SetScrollType(4);
         m_combineList = m_combineListView->loadChild("ZOR_LYHCList.ui");
-        if (m_combineList) m_combineList->setPosition(0.f, 0.f, false);
+        // The list's first row starts at the view's top edge (positions count from the bottom).
+        UI* first = m_combineList ? m_combineList->findUI("GridBase1") : nullptr;
+        if (first)
+            m_combineList->setPosition(0.f,
+                                       static_cast<float>(m_combineListView->getHeight()) -
+                                           first->getPositionY() - first->getHeight(),
+                                       false);
     }
     for (int s = 0; s < 5; ++s)
         bind(combine, SafeFormat("GridBase%d", s + 1).c_str(), &onClearMateral, wingui::intData(s));
