@@ -225,6 +225,12 @@ CWingUI* CWingUI::existing() {
     return windowSlot();
 }
 
+CWingUI* CWingUI::registry() {
+    CWingUI*& window = windowSlot();
+    if (!window) window = new CWingUI();
+    return window;
+}
+
 void CWingUI::init() {
     // Set first: a window whose layout is missing still keeps the owned list and is not
     // loaded again on every access.
@@ -233,11 +239,10 @@ void CWingUI::init() {
     m_needItemID = 0;
     m_currentPage = WingPanelType_All;
     m_selectedWingID = -1;
-    m_equipWingID = -1;
-    m_lastEquipID = -1;
     for (int& s : m_combineSlots) s = -1;
-    for (float& f : s_elementTotal) f = 0.f;
     m_wingCells.clear();
+    // The owned list and the worn wing belong to the registry: a list that came before the
+    // window was built stays (unInit forgets them).
     ImageCenter::instance()->LoadResource(kBackPack);
     m_root = UIManager::Instance()->loadUIOrNull("ZOR_LYBack.ui", true, 0);
     if (!m_root) {
@@ -309,6 +314,9 @@ void CWingUI::unInit() {
     m_wingCells.clear();
     if (m_wingListView) m_wingListView->removeAllChildrenWithCleanup(true);
     m_wingList.clear();
+    m_equipWingID = -1;
+    m_lastEquipID = -1;
+    for (float& f : s_elementTotal) f = 0.f;
     m_pendingInfo = false;
     m_pendingWings.clear();
     if (m_packHeld) ImageCenter::instance()->UnLoadResource(kBackPack);

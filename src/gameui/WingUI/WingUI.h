@@ -72,6 +72,8 @@ public:
     static CWingUI* Instace();
     // The window when it was built, null otherwise (no widgets are loaded by asking).
     static CWingUI* existing();
+    // The registry without building the window's widgets.
+    static CWingUI* registry();
     void init();
     void unInit();
     void Show(bool show, int page);
