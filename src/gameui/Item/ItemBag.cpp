@@ -196,9 +196,12 @@ void ItemBag::refreshOwnedAmounts() {
     // The wing level window, the wing window and the wing-gem window re-read the owned amounts
     // (the talisman and head-wear panels follow in the callers); the dungeon item map and the
     // hidden-weapon panel join with their modules.
-    CWingLevelUpUI::Instace()->updateItem();
-    if (CWingUI* wings = CWingUI::existing()) wings->updatePage();
-    CGemLevelUpUI::Instace()->updateUI();
+    // They exist from the in-game state's entry on, with the wing window.
+    if (CWingUI* wings = CWingUI::existing()) {
+        CWingLevelUpUI::Instace()->updateItem();
+        wings->updatePage();
+        CGemLevelUpUI::Instace()->updateUI();
+    }
 }
 
 void ItemBag::hideEmptyTempBag(const ItemPage* page) {
