@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "WingUIEnv.h"
+#include "gameui/Item/ItemPage.h"
 #include "gameui/WingGem/GemLevelUpUI.h"
 #include "gameui/WingGem/WingLevelUpUI.h"
 
@@ -81,6 +82,22 @@ TEST_F(WingRequestTest, HidingTheWindowEmptiesTheCompoundSlots) {
     EXPECT_EQ(window->getCombineID(), -1);
     // The pages keep their place while hidden.
     EXPECT_EQ(window->getCurrentPage(), WingPanelType_Combine);
+}
+
+TEST_F(WingRequestTest, WingItemsOpenTheLevelUpPageOnTheWingTheyAreTheWayTo) {
+    bag({wingtest::item(900, 7021, 1, 0), wingtest::item(901, 7032, 1, 1)});
+    ItemPage* main = ItemBag::instance()->getBagPage();
+    ASSERT_NE(main, nullptr);
+    main->OpenFunctionPage(main->getClientNoRemainItemByItemID(7021), nullptr);
+    EXPECT_TRUE(window->isShown());
+    EXPECT_EQ(window->getCurrentPage(), WingPanelType_LevelUp);
+    EXPECT_EQ(window->getSelectWing(), 3);  // wing 3's first get-way is item 7021
+    // The gem item opens the level-up page with the last selection kept.
+    window->Show(false, 0);
+    main->OpenFunctionPage(main->getClientNoRemainItemByItemID(7032), nullptr);
+    EXPECT_TRUE(window->isShown());
+    EXPECT_EQ(window->getCurrentPage(), WingPanelType_LevelUp);
+    EXPECT_EQ(window->getSelectWing(), 3);
 }
 
 }  // namespace
