@@ -23,6 +23,7 @@
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/SkillAnQi/SkillAnQi.h"
 #include "gameui/SmallBag.h"
+#include "gameui/WingGem/GemLevelUpUI.h"
 #include "gameui/WingGem/WingLevelUpUI.h"
 #include "gameui/WingUI/WingUI.h"
 #include "gameui/WingGem/GemLevelUpUI.h"
@@ -76,7 +77,7 @@ void resetHeroLook(int slot) {
     if (!hero || currentMapId() == kFixedLookMap) return;
     if (slot == kSlotWeapon) {
         // A wing above level 799 of the hero's camp gives the weapon layer its look instead.
-        const int artifact = CWingUI::Instace()->getArtifactLook(hero->getCamp());
+        const int artifact = CWingUI::existing() ? CWingUI::existing()->getArtifactLook(hero->getCamp()) : 0;
         hero->addAnimationSprite(hero->getCamp(), ACTORTYPE_WEAPON, hero->getSex(), artifact ? artifact : 1,
                                  true, -1);
     } else if (slot == kSlotBody) {

@@ -23,7 +23,9 @@ void pk::OnWings(pk::Wings* msg) {
 }
 
 void pk::OnGS2U_WingsInfo(pk::GS2U_WingsInfo* msg) {
-    CWingUI::Instace()->updateAllWingsInfo(msg);
+    // Before the hero stands the list is only kept: the window's widgets wait for the world.
+    CWingUI* window = wingui::hero() ? CWingUI::Instace() : CWingUI::registry();
+    window->updateAllWingsInfo(msg);
 }
 
 void pk::OnGS2U_EquipWingsResult(pk::GS2U_EquipWingsResult* msg) {

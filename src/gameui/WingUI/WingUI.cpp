@@ -225,6 +225,12 @@ CWingUI* CWingUI::existing() {
     return windowSlot();
 }
 
+CWingUI* CWingUI::registry() {
+    CWingUI*& window = windowSlot();
+    if (!window) window = new CWingUI();
+    return window;
+}
+
 void CWingUI::init() {
     // Set first: a window whose layout is missing still keeps the owned list and is not
     // loaded again on every access.
@@ -233,11 +239,10 @@ void CWingUI::init() {
     m_needItemID = 0;
     m_currentPage = WingPanelType_All;
     m_selectedWingID = -1;
-    m_equipWingID = -1;
-    m_lastEquipID = -1;
     for (int& s : m_combineSlots) s = -1;
-    for (float& f : s_elementTotal) f = 0.f;
     m_wingCells.clear();
+    // The owned list and the worn wing belong to the registry: a list that came before the
+    // window was built stays (unInit forgets them).
     ImageCenter::instance()->LoadResource(kBackPack);
     m_root = UIManager::Instance()->loadUIOrNull("ZOR_LYBack.ui", true, 0);
     if (!m_root) {
@@ -247,11 +252,25 @@ void CWingUI::init() {
     m_root->setVisible(false);
     for (int p = 0; p < 4; ++p) m_pages[p] = m_root->loadChild(kPageFiles[p]);
     bindWidgets();
+    hideStateWidgets();
+}
+
+void CWingUI::hideStateWidgets() {
+    // The widgets that only some states show start hidden: a page drawn before its rows exist
+    // shows none of the alternatives over each other.
+    updateShowButtons();
+    for (const char* name : {"button_33", "GridBase1", "null3", "null5"})
+        wingui::setShown(m_pages[WingPanelType_LevelUp], name, false);
+    for (const char* name : {"button_33", "null12", "button_31", "GridBase1", "null5", "null1", "button_43",
+                             "button_32", "GridBase2", "null7", "null3"})
+        wingui::setShown(m_pages[WingPanelType_ShenQi], name, false);
+    for (int i = 1; i <= 10; ++i)
+        wingui::setShown(m_pages[WingPanelType_ShenQi], SafeFormat("Tittle_star%d", i).c_str(), false);
 }
 
 void CWingUI::bindWidgets() {
     bind(m_root, "CloseButton1", &onCloseWing, nullptr);
-    for (int p = 0; p < 4; ++p) bind(m_root, kTabs[p], &onChangeWingPage, wingui::intData(p));
+    for (int p = 0; p < 4; ++p) bind(m_root, kTabs[p], &onChangePage, wingui::intData(p));
     UI* all = m_pages[WingPanelType_All];
     bind(all, "xsbutton11", &onShowWingMod, nullptr);
     bind(all, "ycbutton21", &onHideWingMod, nullptr);
@@ -270,7 +289,13 @@ void CWingUI::bindWidgets() {
     if (m_combineListView) {
         m_combineListView->SetScrollType(4);
         m_combineList = m_combineListView->loadChild("ZOR_LYHCList.ui");
-        if (m_combineList) m_combineList->setPosition(0.f, 0.f, false);
+        // The list's first row starts at the view's top edge (positions count from the bottom).
+        UI* first = m_combineList ? m_combineList->findUI("GridBase1") : nullptr;
+        if (first)
+            m_combineList->setPosition(0.f,
+                                       static_cast<float>(m_combineListView->getHeight()) -
+                                           first->getPositionY() - first->getHeight(),
+                                       false);
     }
     for (int s = 0; s < 5; ++s)
         bind(combine, SafeFormat("GridBase%d", s + 1).c_str(), &onClearMateral, wingui::intData(s));
@@ -289,6 +314,9 @@ void CWingUI::unInit() {
     m_wingCells.clear();
     if (m_wingListView) m_wingListView->removeAllChildrenWithCleanup(true);
     m_wingList.clear();
+    m_equipWingID = -1;
+    m_lastEquipID = -1;
+    for (float& f : s_elementTotal) f = 0.f;
     m_pendingInfo = false;
     m_pendingWings.clear();
     if (m_packHeld) ImageCenter::instance()->UnLoadResource(kBackPack);
@@ -613,7 +641,7 @@ void onCloseWing(UI*, void*) {
     CWingUI::Instace()->Show(false, 0);
 }
 
-void onChangeWingPage(UI*, void* data) {
+void onChangePage(UI*, void* data) {
     CWingUI::Instace()->changePage(wingui::dataInt(data));
     ItemTipsUI::instance()->setSelectedCell(nullptr, false);
 }

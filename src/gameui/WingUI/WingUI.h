@@ -72,6 +72,8 @@ public:
     static CWingUI* Instace();
     // The window when it was built, null otherwise (no widgets are loaded by asking).
     static CWingUI* existing();
+    // The registry without building the window's widgets.
+    static CWingUI* registry();
     void init();
     void unInit();
     void Show(bool show, int page);
@@ -139,6 +141,7 @@ public:
 private:
     void applyWings(int64_t wornId, const std::vector<WingServerData>& wings);
     void updateShowButtons();
+    void hideStateWidgets();
     void bindWidgets();
 
     std::vector<WingServerData> m_wingList;
@@ -167,7 +170,7 @@ private:
 
 // Widget callbacks of the window.
 void onCloseWing(UI* ui, void* data);
-void onChangeWingPage(UI* ui, void* data);
+void onChangePage(UI* ui, void* data);
 void onShowWingMod(UI* ui, void* data);
 void onHideWingMod(UI* ui, void* data);
 void onSelectWing(UI* ui, void* data);

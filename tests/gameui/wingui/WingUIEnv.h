@@ -46,7 +46,7 @@ inline const char* kWings = R"({"group": "chibang", "tables": [{"name": "chibang
                 "chibang_baoshiwaiguan", "ambit_max", "baoshitest_max"],
     "rows": [[1, "Dawn", 1, 1, 500, 5, 0, "wing1", 1, 2, 3, 4, 5, 1, 2, 3, 4, 5, 3, 3, 11, 12, 305, 3],
              [2, "Ember", 1, 2, 0, 0, 4, "wing2", 1, 2, 3, 4, 5, 1, 2, 3, 4, 5, 3, 3, 21, 22, 900, 5],
-             [3, "Grove", 1, 1, 501, 2, 0, "wing3", 1, 2, 3, 4, 5, 1, 2, 3, 4, 5, 3, 3, 31, 32, 900, 5],
+             [3, "Grove", 1, 1, 7021, 2, 0, "wing3", 1, 2, 3, 4, 5, 1, 2, 3, 4, 5, 3, 3, 31, 32, 900, 5],
              [4, "Hidden", 0, 1, 500, 1, 0, "wing1", 1, 2, 3, 4, 5, 1, 2, 3, 4, 5, 3, 3, 41, 42, 900, 5],
              [102, "Relic", 0, 0, 0, 0, 0, "wing_artifact", 1, 2, 3, 4, 5, 1, 2, 3, 4, 5, 3, 3, 77, 78, 900, 5]]}]})";
 
@@ -92,7 +92,8 @@ inline const char* kItems = R"({"group": "item", "tables": [{"name": "item",
              [600, "Plume", 3, 1, 1, 600, 0, 99], [601, "Relic Dust", 3, 1, 1, 601, 0, 99],
              [700, "Gem Dust", 3, 1, 1, 700, 0, 99], [801, "Shard A", 3, 1, 1, 801, 0, 99],
              [802, "Gem", 3, 1, 2, 802, 0, 99], [805, "Shard B", 3, 1, 1, 805, 0, 99],
-             [806, "Shard C", 3, 1, 1, 806, 0, 99]]}]})";
+             [806, "Shard C", 3, 1, 1, 806, 0, 99], [7021, "Grove Scroll", 3, 1, 1, 7021, 0, 99],
+             [7032, "Gem Scroll", 3, 1, 1, 7032, 0, 99]]}]})";
 
 inline pk::Wings wing(long long serverId, int wingId, int level, std::vector<int> gems = {}) {
     pk::Wings w{};

@@ -158,4 +158,21 @@ TEST_F(WingRegistryTest, UnInitForgetsTheOwnedWingsAndTheKeptList) {
     EXPECT_EQ(window->getSelectWing(), -1);
 }
 
+TEST_F(WingRegistryTest, AListBeforeTheWindowIsBuiltWaitsWithoutWidgetsAndSurvivesTheBuild) {
+    window->unInit();
+    registry.SetHero(nullptr);
+    wingsInfo(72, {wing(71, 1, 305), wing(72, 2, 101)});
+    CWingUI* kept = CWingUI::existing();
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->getRoot(), nullptr);  // no widgets were built for it
+    EXPECT_TRUE(kept->hasPendingWingsInfo());
+    registry.SetHero(hero);
+    kept->applyPendingWingsInfo();
+    window = CWingUI::Instace();
+    EXPECT_NE(window->getRoot(), nullptr);
+    EXPECT_EQ(window->getWingList().size(), 2u);
+    EXPECT_EQ(window->getEquipWingID(), 2);
+    EXPECT_EQ(window->getLastEquipID(), 72);
+}
+
 }  // namespace
