@@ -26,7 +26,6 @@
 #include "gameui/WingGem/GemLevelUpUI.h"
 #include "gameui/WingGem/WingLevelUpUI.h"
 #include "gameui/WingUI/WingUI.h"
-#include "gameui/WingGem/GemLevelUpUI.h"
 #include "gameui/ZORUI/ZORUI.h"
 #include "graphics/ActorType.h"
 #include "protocol/player.h"
