@@ -51,13 +51,14 @@ protected:
         table("hechengitem.json", "hechengitem", R"(["itemID", "cheng_ID", "NeedNum"])",
               R"([[8021, 8022, 3]])");
         table("fabaokapian.json", "Sheet1", R"(["ID", "go_up", "level_up"])",
-              R"([[5, 4, 8031], [6, 4, 8031], [7, 2, 8031], [8, 2, 8031]])");
+              R"([[5, 4, 1], [6, 4, 1], [7, 2, 1], [8, 2, 1]])");
         table("recast.json", "Sheet1", R"(["costItem", "costItemCnt"])", R"([[8035, 1]])");
         ASSERT_TRUE(testsupport::writeFile(m_dir.file("tables/item.json"), R"({"group": "item", "tables": [
-  {"name": "item", "columns": ["id", "itemType", "maxAmount", "name"],
-   "rows": [[8001, 3, 999, "Pellet"], [8002, 3, 999, "Hay"], [8011, 3, 999, "Feather"], [8012, 3, 99, "Token"],
-            [8021, 3, 999, "Shard"], [8022, 3, 999, "Gem"], [8031, 3, 999, "Essence"], [8035, 3, 99, "Stone"],
-            [8041, 3, 99, "Card A"], [8042, 3, 99, "Card B"], [8043, 3, 99, "Card C"]]}]})"));
+  {"name": "item", "columns": ["id", "itemType", "maxAmount", "name", "useParam2"],
+   "rows": [[8001, 3, 999, "Pellet", 0], [8002, 3, 999, "Hay", 0], [8011, 3, 999, "Feather", 1],
+            [8012, 3, 99, "Token", 0], [8021, 3, 999, "Shard", 0], [8022, 3, 999, "Gem", 0],
+            [8031, 14, 999, "Essence", 1], [8035, 3, 99, "Stone", 0], [8041, 3, 99, "Card A", 0],
+            [8042, 3, 99, "Card B", 0], [8043, 3, 99, "Card C", 0]]}]})"));
         const std::string items = repeat(kGrowItem, 8) + ", " + repeat(kFeedItem, 1) + ", " +
                                   repeat(kWingToken, 1) + ", " + repeat(kFeather, 3) + ", " +
                                   repeat(kGemShard, 8) + ", " + repeat(kCardEssence, 3) + ", " +
@@ -148,8 +149,8 @@ TEST_F(GrowthTest, ANewHeroOwnsAMountThreeMagicCardsAndFiveSpirits) {
     EXPECT_EQ(e.magic.cards[2].cardId, 7);
     EXPECT_EQ(e.arms.skills.size(), 4u);
     EXPECT_TRUE(e.arms.washedSkills.empty());
-    EXPECT_EQ(e.spirits.spiritId1, 1);
-    EXPECT_EQ(e.spirits.spiritId5, 5);
+    EXPECT_EQ(e.spirits.spiritId1, 10001);
+    EXPECT_EQ(e.spirits.spiritId5, 50001);
 }
 
 TEST_F(GrowthTest, TheMountGrowsBlessThenAStarAndAutomaticGrowthStopsAtTheStar) {
@@ -485,22 +486,22 @@ TEST_F(GrowthTest, BooksPointsSpiritsAndTheHiddenWeaponFollowTheirSteps) {
     pk::GS2U_UpAndBreakResponse up;
     pk::GS2U_PlayerSpirits spirits;
     for (int i = 0; i < 2; ++i) {
-        gs->send(pk::U2GS_PlayerUpLevelSpirit{2, 3000000000LL});
+        gs->send(pk::U2GS_PlayerUpLevelSpirit{20001, 3000000000LL});
         ASSERT_TRUE(gs->receive(up));
         EXPECT_EQ(up.result, 0);
         ASSERT_TRUE(gs->receive(spirits));
     }
     EXPECT_EQ(spirits.spiritExp2, 6000000000LL);
-    for (const auto& [id, exp] : {std::pair<int, int64_t>{9, 10}, {2, 0}, {2, -5}}) {
+    for (const auto& [id, exp] : {std::pair<int, int64_t>{9, 10}, {20001, 0}, {20001, -5}}) {
         gs->send(pk::U2GS_PlayerUpLevelSpirit{id, exp});
         ASSERT_TRUE(gs->receive(up));
         EXPECT_EQ(up.result, -1) << id << " " << exp;
     }
-    gs->send(pk::U2GS_PlayerSpiritBreak{1, 2, 100});
+    gs->send(pk::U2GS_PlayerSpiritBreak{1, 20001, 100});
     ASSERT_TRUE(gs->receive(up));
     EXPECT_EQ(up.result, 0);
     ASSERT_TRUE(gs->receive(spirits));
-    EXPECT_EQ(spirits.spiritId2, 12);
+    EXPECT_EQ(spirits.spiritId2, 20002);
     EXPECT_EQ(spirits.spiritExp2, 0);
 
     // The hidden weapon: keep without a re-roll is refused; a re-roll leaves the locked trait.

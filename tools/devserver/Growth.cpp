@@ -231,7 +231,7 @@ GrowthRecord& GrowthBook::of(int64_t playerId) {
     for (size_t i = 0; i < ids.size() && i < static_cast<size_t>(kStartCards); ++i)
         g.cards.push_back({ids[i], false, 0});
     for (int i = 0; i < 4; ++i) g.arms.push_back({i + 1, 1, 10 * (i + 1)});
-    for (int i = 0; i < 5; ++i) g.spirits[static_cast<size_t>(i)] = {kFirstSpirit + i, 0};
+    for (int i = 0; i < 5; ++i) g.spirits[static_cast<size_t>(i)] = {kSpiritRows * (i + 1) + 1, 0};
     if (m_db) {
         Statement st(m_db, "SELECT data FROM growth WHERE player = ?1");
         st.bind(1, playerId);
@@ -367,9 +367,10 @@ int GrowthBook::goldenAt(int cardId) const {
     return it == m_cards.end() || it->second.first <= 0 ? kGoldenAt : it->second.first;
 }
 
-int GrowthBook::cardMaterial(int cardId) const {
+bool GrowthBook::upgradesCard(int cardId, const ItemRow* item, int itemId) const {
     auto it = m_cards.find(cardId);
-    return it == m_cards.end() || it->second.second <= 0 ? kCardItem : it->second.second;
+    if (it == m_cards.end() || it->second.second <= 0) return itemId == kCardItem;
+    return item && item->itemType == 14 && item->useParam2 == it->second.second;
 }
 
 bool GrowthBook::cardKnown(int cardId) const {
