@@ -564,5 +564,54 @@ TEST_F(GrowthTest, ASecondRunFindsTheMountWingCardsAndStudiedSkills) {
     EXPECT_EQ(e.magic.cards[1].progress, 1);
 }
 
+class SampleGrowth : public GrowthTest {};
+
+// The sample config's Gryn against the sample tables: the scripted run's road.
+TEST_F(SampleGrowth, GrynGrowsItsMountWearsAndRaisesAWingAndFeedsACard) {
+    devserver::Options o = options();
+    o.config = std::string(TOLVANE_SOURCE_DIR) + "/content/server/devserver.json";
+    o.tables = std::string(TOLVANE_SOURCE_DIR) + "/content/data/tables";
+    o.devToken = kToken;
+    ASSERT_TRUE(startServer(o));
+    const Entry e = enter(gs, "devgrow1", hero, false);
+    const int64_t mount = e.mounts.mounts[0].mountId;
+    pk::mountInfo m;
+    EXPECT_EQ(grow(*gs, mount, 1, &m), 1);
+    EXPECT_EQ(m.level, 11);
+
+    gs->send(pk::U2GS_RequestMountFeedInfo{});
+    pk::GS2U_FeedInfoResponse feed;
+    ASSERT_TRUE(gs->receive(feed));
+    gs->send(pk::U2GS_MountFeed{feed.feedId1});
+    pk::GS2U_FeedResult fed;
+    ASSERT_TRUE(gs->receive(fed));
+    EXPECT_EQ(fed.result, 0);
+
+    pk::Wings wing;
+    gs->send(pk::U2GS_ActiveWing{1});
+    ASSERT_TRUE(gs->receive(wing));
+    pk::GS2U_ActiveWingResult active;
+    ASSERT_TRUE(gs->receive(active));
+    EXPECT_EQ(active.result, 0);
+    gs->send(pk::U2GS_EquipWing{wing.wingId});
+    pk::BroadCast_Wings look;
+    ASSERT_TRUE(gs->receive(look));
+    EXPECT_EQ(look.wingDataId, 1);
+    gs->send(pk::U2GS_WingsUpLevel{wing.wingId});
+    pk::GS2U_WingsUpLevelResult up;
+    ASSERT_TRUE(gs->receive(up));
+    EXPECT_EQ(up.result, 0);
+    gs->send(pk::U2GS_GemUpLevel{wing.wingId, 0});
+    pk::U2GS_GemUpLevelResult gem;
+    ASSERT_TRUE(gs->receive(gem));
+    EXPECT_EQ(gem.result, 0);
+
+    gs->send(pk::U2GS_RequestGoldCard{e.magic.cards[0].cardId, 8031, 2});
+    pk::GSU2_RequestGoldCard gold;
+    ASSERT_TRUE(gs->receive(gold));
+    EXPECT_EQ(gold.result, 1);
+    EXPECT_EQ(gold.extraValue, 2);
+}
+
 }  // namespace
 }  // namespace devtest
