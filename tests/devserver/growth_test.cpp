@@ -142,6 +142,7 @@ TEST_F(GrowthTest, ANewHeroOwnsAMountThreeMagicCardsAndFiveSpirits) {
     ASSERT_EQ(e.mounts.mounts.size(), 1u);
     EXPECT_EQ(e.mounts.mounts[0].level, 10);
     EXPECT_EQ(e.mounts.mounts[0].progress, 0);
+    EXPECT_EQ(e.mounts.mounts[0].modelLevel, 10);  // the row the rider's look comes from
     EXPECT_EQ(e.wings.wornWingId, -1);
     EXPECT_TRUE(e.wings.wings.empty());
     ASSERT_EQ(e.magic.cards.size(), 3u);
