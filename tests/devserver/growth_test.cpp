@@ -5,6 +5,7 @@
 // re-roll; and all of it, with the studied skills, found again after a restart.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "DevServerFixture.h"
 #include "protocol/player.h"
@@ -563,6 +564,46 @@ TEST_F(GrowthTest, ASecondRunFindsTheMountWingCardsAndStudiedSkills) {
     ASSERT_EQ(e.wings.wings.size(), 1u);
     EXPECT_EQ(e.wings.wings[0].wingType, 2);
     EXPECT_EQ(e.magic.cards[1].progress, 1);
+}
+
+TEST_F(GrowthTest, AMangledKeptRecordEntersWithWhatItCanRead) {
+    ASSERT_TRUE(start());
+    enter(gs, "growbad", hero);
+    gs.reset();
+    stopServer();
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(m_dir.file("data/devworld.sqlite").c_str(), &db), SQLITE_OK);
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO growth (player, data) VALUES (?2, ?1)", -1,
+                                     &st, nullptr),
+                  SQLITE_OK);
+        // Counts far beyond what follows, words where numbers stand, a line cut short.
+        const std::string junk =
+            "mount 8000000001 11 5\nwings 5 4000000000 77 2 300 400 -7\nmagic 1 0 9999999 5 1\n"
+            "cheats x y\nskills 2000000000 20211 20212\narms 99 1 1";
+        sqlite3_bind_text(st, 1, junk.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int64(st, 2, hero);
+        EXPECT_EQ(sqlite3_step(st), SQLITE_DONE);
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+    }
+    ASSERT_TRUE(start());
+    const Entry e = enter(gs, "growbad", hero, false);
+    ASSERT_EQ(e.mounts.mounts.size(), 1u);
+    EXPECT_EQ(e.mounts.mounts[0].level, 11);
+    ASSERT_EQ(e.wings.wings.size(), 1u);
+    EXPECT_EQ(e.wings.wings[0].wingType, 2);
+    EXPECT_EQ(e.wings.wings[0].wingLevel, 300);
+    EXPECT_EQ(e.wings.wings[0].gem1Level, 127);  // 400 does not fit a gem value
+    EXPECT_EQ(e.wings.wings[0].gem2Level, -1);
+    EXPECT_EQ(e.wings.wings[0].gem3Level, 0);  // the line ends: the rest read as 0
+    EXPECT_LE(e.magic.cards.size(), 256u);
+    EXPECT_LE(e.arms.skills.size(), 16u);
+    // The server still answers.
+    gs->send(pk::U2GS_RequestMountFeedInfo{});
+    pk::GS2U_FeedInfoResponse feed;
+    EXPECT_TRUE(gs->receive(feed));
 }
 
 class SampleGrowth : public GrowthTest {};

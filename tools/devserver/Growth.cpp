@@ -237,6 +237,28 @@ GrowthRecord& GrowthBook::of(int64_t playerId) {
         st.bind(1, playerId);
         if (st.step() == SQLITE_ROW) decode(st.text(0), g);
     }
+    // A kept record is outside input: values the messages cannot carry are brought back in range.
+    MountRecord& m = g.mount;
+    m.id = kFirstMountId + playerId;
+    m.level = std::clamp(m.level, 10, std::max(10, std::min(topMountLevel(), 127)));
+    m.bless = std::max(m.bless, 0);
+    m.model = std::clamp(m.model, 0, m.level);
+    for (int& f : m.feed)
+        if (f < 0 || f > 32767) f = 0;
+    for (WingRecord& w : g.wings) {
+        w.type = std::clamp(w.type, 0, 127);
+        w.level = std::clamp(w.level, 100, 9999);
+        for (int& v : w.gems) v = std::clamp(v, -1, 127);
+    }
+    g.magicLevel = std::clamp(g.magicLevel, 1, 127);
+    g.magicExp = std::max(g.magicExp, 0);
+    for (MagicCardRecord& c : g.cards) c.progress = std::clamp(c.progress, 0, 32767);
+    for (auto& [id, exp] : g.spirits) exp = std::max<int64_t>(exp, 0);
+    for (std::vector<ArmTrait>* list : {&g.arms, &g.washed})
+        for (ArmTrait& a : *list) {
+            a.kind = std::clamp(a.kind, 0, 127);
+            a.quality = std::clamp(a.quality, 0, 127);
+        }
     openFeedGroups(g.mount);
     return g;
 }
