@@ -566,6 +566,48 @@ TEST_F(GrowthTest, ASecondRunFindsTheMountWingCardsAndStudiedSkills) {
     EXPECT_EQ(e.magic.cards[1].progress, 1);
 }
 
+TEST_F(GrowthTest, APlayerArrivingSeesTheRidersMountAndWornWing) {
+    ASSERT_TRUE(start());
+    enter(gs, "growrider", hero);
+    gs->send(pk::U2GS_ActiveWing{2});
+    pk::Wings wing;
+    ASSERT_TRUE(gs->receive(wing));
+    gs->send(pk::U2GS_EquipWing{wing.wingId});
+    pk::BroadCast_Wings look;
+    ASSERT_TRUE(gs->receive(look));
+    gs->send(pk::U2GS_MountUpRequest{});
+    pk::GS2U_MountUp up;
+    ASSERT_TRUE(gs->receive(up));
+
+    std::unique_ptr<FrameClient> other;
+    int64_t otherHero = 0;
+    std::string key;
+    const auto chosen = loginRoad("growwatcher", key);
+    other = std::make_unique<FrameClient>(ports().game, key);
+    gameLogin(*other, chosen);
+    pk::U2GS_RequestCreatePlayer c;
+    c.name = "growwatcher";
+    other->send(c);
+    pk::GS2U_UserPlayerList made;
+    ASSERT_TRUE(other->receive(made));
+    ASSERT_EQ(made.players.size(), 1u);
+    otherHero = made.players[0].playerId;
+    other->send(pk::U2GS_SelPlayerEnterGame{otherHero});
+    pk::LookInfoPlayerList seen;
+    ASSERT_TRUE(other->receive(seen));
+    ASSERT_EQ(seen.players.size(), 1u);
+    EXPECT_EQ(seen.players[0].playerId, hero);
+    EXPECT_EQ(seen.players[0].mountModelLevel, 10);
+    EXPECT_EQ(seen.players[0].wingType, 2);
+    EXPECT_EQ(seen.players[0].wingLevel, 100);
+    // The rider sees the newcomer on foot and bare.
+    pk::LookInfoPlayerList theirs;
+    ASSERT_TRUE(gs->receive(theirs));
+    ASSERT_EQ(theirs.players.size(), 1u);
+    EXPECT_EQ(theirs.players[0].mountModelLevel, 0);
+    EXPECT_EQ(theirs.players[0].wingType, 0);
+}
+
 TEST_F(GrowthTest, AMangledKeptRecordEntersWithWhatItCanRead) {
     ASSERT_TRUE(start());
     enter(gs, "growbad", hero);
