@@ -5,6 +5,7 @@
 // re-roll; and all of it, with the studied skills, found again after a restart.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "DevServerFixture.h"
 #include "protocol/player.h"
@@ -51,13 +52,14 @@ protected:
         table("hechengitem.json", "hechengitem", R"(["itemID", "cheng_ID", "NeedNum"])",
               R"([[8021, 8022, 3]])");
         table("fabaokapian.json", "Sheet1", R"(["ID", "go_up", "level_up"])",
-              R"([[5, 4, 8031], [6, 4, 8031], [7, 2, 8031], [8, 2, 8031]])");
+              R"([[5, 4, 1], [6, 4, 1], [7, 2, 1], [8, 2, 1]])");
         table("recast.json", "Sheet1", R"(["costItem", "costItemCnt"])", R"([[8035, 1]])");
         ASSERT_TRUE(testsupport::writeFile(m_dir.file("tables/item.json"), R"({"group": "item", "tables": [
-  {"name": "item", "columns": ["id", "itemType", "maxAmount", "name"],
-   "rows": [[8001, 3, 999, "Pellet"], [8002, 3, 999, "Hay"], [8011, 3, 999, "Feather"], [8012, 3, 99, "Token"],
-            [8021, 3, 999, "Shard"], [8022, 3, 999, "Gem"], [8031, 3, 999, "Essence"], [8035, 3, 99, "Stone"],
-            [8041, 3, 99, "Card A"], [8042, 3, 99, "Card B"], [8043, 3, 99, "Card C"]]}]})"));
+  {"name": "item", "columns": ["id", "itemType", "maxAmount", "name", "useParam2"],
+   "rows": [[8001, 3, 999, "Pellet", 0], [8002, 3, 999, "Hay", 0], [8011, 3, 999, "Feather", 1],
+            [8012, 3, 99, "Token", 0], [8021, 3, 999, "Shard", 0], [8022, 3, 999, "Gem", 0],
+            [8031, 14, 999, "Essence", 1], [8035, 3, 99, "Stone", 0], [8041, 3, 99, "Card A", 0],
+            [8042, 3, 99, "Card B", 0], [8043, 3, 99, "Card C", 0]]}]})"));
         const std::string items = repeat(kGrowItem, 8) + ", " + repeat(kFeedItem, 1) + ", " +
                                   repeat(kWingToken, 1) + ", " + repeat(kFeather, 3) + ", " +
                                   repeat(kGemShard, 8) + ", " + repeat(kCardEssence, 3) + ", " +
@@ -141,6 +143,7 @@ TEST_F(GrowthTest, ANewHeroOwnsAMountThreeMagicCardsAndFiveSpirits) {
     ASSERT_EQ(e.mounts.mounts.size(), 1u);
     EXPECT_EQ(e.mounts.mounts[0].level, 10);
     EXPECT_EQ(e.mounts.mounts[0].progress, 0);
+    EXPECT_EQ(e.mounts.mounts[0].modelLevel, 10);  // the row the rider's look comes from
     EXPECT_EQ(e.wings.wornWingId, -1);
     EXPECT_TRUE(e.wings.wings.empty());
     ASSERT_EQ(e.magic.cards.size(), 3u);
@@ -148,8 +151,8 @@ TEST_F(GrowthTest, ANewHeroOwnsAMountThreeMagicCardsAndFiveSpirits) {
     EXPECT_EQ(e.magic.cards[2].cardId, 7);
     EXPECT_EQ(e.arms.skills.size(), 4u);
     EXPECT_TRUE(e.arms.washedSkills.empty());
-    EXPECT_EQ(e.spirits.spiritId1, 1);
-    EXPECT_EQ(e.spirits.spiritId5, 5);
+    EXPECT_EQ(e.spirits.spiritId1, 10001);
+    EXPECT_EQ(e.spirits.spiritId5, 50001);
 }
 
 TEST_F(GrowthTest, TheMountGrowsBlessThenAStarAndAutomaticGrowthStopsAtTheStar) {
@@ -485,22 +488,22 @@ TEST_F(GrowthTest, BooksPointsSpiritsAndTheHiddenWeaponFollowTheirSteps) {
     pk::GS2U_UpAndBreakResponse up;
     pk::GS2U_PlayerSpirits spirits;
     for (int i = 0; i < 2; ++i) {
-        gs->send(pk::U2GS_PlayerUpLevelSpirit{2, 3000000000LL});
+        gs->send(pk::U2GS_PlayerUpLevelSpirit{20001, 3000000000LL});
         ASSERT_TRUE(gs->receive(up));
         EXPECT_EQ(up.result, 0);
         ASSERT_TRUE(gs->receive(spirits));
     }
     EXPECT_EQ(spirits.spiritExp2, 6000000000LL);
-    for (const auto& [id, exp] : {std::pair<int, int64_t>{9, 10}, {2, 0}, {2, -5}}) {
+    for (const auto& [id, exp] : {std::pair<int, int64_t>{9, 10}, {20001, 0}, {20001, -5}}) {
         gs->send(pk::U2GS_PlayerUpLevelSpirit{id, exp});
         ASSERT_TRUE(gs->receive(up));
         EXPECT_EQ(up.result, -1) << id << " " << exp;
     }
-    gs->send(pk::U2GS_PlayerSpiritBreak{1, 2, 100});
+    gs->send(pk::U2GS_PlayerSpiritBreak{1, 20001, 100});
     ASSERT_TRUE(gs->receive(up));
     EXPECT_EQ(up.result, 0);
     ASSERT_TRUE(gs->receive(spirits));
-    EXPECT_EQ(spirits.spiritId2, 12);
+    EXPECT_EQ(spirits.spiritId2, 20002);
     EXPECT_EQ(spirits.spiritExp2, 0);
 
     // The hidden weapon: keep without a re-roll is refused; a re-roll leaves the locked trait.
@@ -561,6 +564,137 @@ TEST_F(GrowthTest, ASecondRunFindsTheMountWingCardsAndStudiedSkills) {
     ASSERT_EQ(e.wings.wings.size(), 1u);
     EXPECT_EQ(e.wings.wings[0].wingType, 2);
     EXPECT_EQ(e.magic.cards[1].progress, 1);
+}
+
+TEST_F(GrowthTest, APlayerArrivingSeesTheRidersMountAndWornWing) {
+    ASSERT_TRUE(start());
+    enter(gs, "growrider", hero);
+    gs->send(pk::U2GS_ActiveWing{2});
+    pk::Wings wing;
+    ASSERT_TRUE(gs->receive(wing));
+    gs->send(pk::U2GS_EquipWing{wing.wingId});
+    pk::BroadCast_Wings look;
+    ASSERT_TRUE(gs->receive(look));
+    gs->send(pk::U2GS_MountUpRequest{});
+    pk::GS2U_MountUp up;
+    ASSERT_TRUE(gs->receive(up));
+
+    std::unique_ptr<FrameClient> other;
+    int64_t otherHero = 0;
+    std::string key;
+    const auto chosen = loginRoad("growwatcher", key);
+    other = std::make_unique<FrameClient>(ports().game, key);
+    gameLogin(*other, chosen);
+    pk::U2GS_RequestCreatePlayer c;
+    c.name = "growwatcher";
+    other->send(c);
+    pk::GS2U_UserPlayerList made;
+    ASSERT_TRUE(other->receive(made));
+    ASSERT_EQ(made.players.size(), 1u);
+    otherHero = made.players[0].playerId;
+    other->send(pk::U2GS_SelPlayerEnterGame{otherHero});
+    pk::LookInfoPlayerList seen;
+    ASSERT_TRUE(other->receive(seen));
+    ASSERT_EQ(seen.players.size(), 1u);
+    EXPECT_EQ(seen.players[0].playerId, hero);
+    EXPECT_EQ(seen.players[0].mountModelLevel, 10);
+    EXPECT_EQ(seen.players[0].wingType, 2);
+    EXPECT_EQ(seen.players[0].wingLevel, 100);
+    // The rider sees the newcomer on foot and bare.
+    pk::LookInfoPlayerList theirs;
+    ASSERT_TRUE(gs->receive(theirs));
+    ASSERT_EQ(theirs.players.size(), 1u);
+    EXPECT_EQ(theirs.players[0].mountModelLevel, 0);
+    EXPECT_EQ(theirs.players[0].wingType, 0);
+}
+
+TEST_F(GrowthTest, AMangledKeptRecordEntersWithWhatItCanRead) {
+    ASSERT_TRUE(start());
+    enter(gs, "growbad", hero);
+    gs.reset();
+    stopServer();
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(m_dir.file("data/devworld.sqlite").c_str(), &db), SQLITE_OK);
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO growth (player, data) VALUES (?2, ?1)", -1,
+                                     &st, nullptr),
+                  SQLITE_OK);
+        // Counts far beyond what follows, words where numbers stand, a line cut short.
+        const std::string junk =
+            "mount 8000000001 11 5\nwings 5 4000000000 77 2 300 400 -7\nmagic 1 0 9999999 5 1\n"
+            "cheats x y\nskills 2000000000 20211 20212\narms 99 1 1";
+        sqlite3_bind_text(st, 1, junk.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int64(st, 2, hero);
+        EXPECT_EQ(sqlite3_step(st), SQLITE_DONE);
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+    }
+    ASSERT_TRUE(start());
+    const Entry e = enter(gs, "growbad", hero, false);
+    ASSERT_EQ(e.mounts.mounts.size(), 1u);
+    EXPECT_EQ(e.mounts.mounts[0].level, 11);
+    ASSERT_EQ(e.wings.wings.size(), 1u);
+    EXPECT_EQ(e.wings.wings[0].wingType, 2);
+    EXPECT_EQ(e.wings.wings[0].wingLevel, 300);
+    EXPECT_EQ(e.wings.wings[0].gem1Level, 127);  // 400 does not fit a gem value
+    EXPECT_EQ(e.wings.wings[0].gem2Level, -1);
+    EXPECT_EQ(e.wings.wings[0].gem3Level, 0);  // the line ends: the rest read as 0
+    EXPECT_LE(e.magic.cards.size(), 256u);
+    EXPECT_LE(e.arms.skills.size(), 16u);
+    // The server still answers.
+    gs->send(pk::U2GS_RequestMountFeedInfo{});
+    pk::GS2U_FeedInfoResponse feed;
+    EXPECT_TRUE(gs->receive(feed));
+}
+
+class SampleGrowth : public GrowthTest {};
+
+// The sample config's Gryn against the sample tables: the scripted run's road.
+TEST_F(SampleGrowth, GrynGrowsItsMountWearsAndRaisesAWingAndFeedsACard) {
+    devserver::Options o = options();
+    o.config = std::string(TOLVANE_SOURCE_DIR) + "/content/server/devserver.json";
+    o.tables = std::string(TOLVANE_SOURCE_DIR) + "/content/data/tables";
+    o.devToken = kToken;
+    ASSERT_TRUE(startServer(o));
+    const Entry e = enter(gs, "devgrow1", hero, false);
+    const int64_t mount = e.mounts.mounts[0].mountId;
+    pk::mountInfo m;
+    EXPECT_EQ(grow(*gs, mount, 1, &m), 1);
+    EXPECT_EQ(m.level, 11);
+
+    gs->send(pk::U2GS_RequestMountFeedInfo{});
+    pk::GS2U_FeedInfoResponse feed;
+    ASSERT_TRUE(gs->receive(feed));
+    gs->send(pk::U2GS_MountFeed{feed.feedId1});
+    pk::GS2U_FeedResult fed;
+    ASSERT_TRUE(gs->receive(fed));
+    EXPECT_EQ(fed.result, 0);
+
+    pk::Wings wing;
+    gs->send(pk::U2GS_ActiveWing{1});
+    ASSERT_TRUE(gs->receive(wing));
+    pk::GS2U_ActiveWingResult active;
+    ASSERT_TRUE(gs->receive(active));
+    EXPECT_EQ(active.result, 0);
+    gs->send(pk::U2GS_EquipWing{wing.wingId});
+    pk::BroadCast_Wings look;
+    ASSERT_TRUE(gs->receive(look));
+    EXPECT_EQ(look.wingDataId, 1);
+    gs->send(pk::U2GS_WingsUpLevel{wing.wingId});
+    pk::GS2U_WingsUpLevelResult up;
+    ASSERT_TRUE(gs->receive(up));
+    EXPECT_EQ(up.result, 0);
+    gs->send(pk::U2GS_GemUpLevel{wing.wingId, 0});
+    pk::U2GS_GemUpLevelResult gem;
+    ASSERT_TRUE(gs->receive(gem));
+    EXPECT_EQ(gem.result, 0);
+
+    gs->send(pk::U2GS_RequestGoldCard{e.magic.cards[0].cardId, 8031, 2});
+    pk::GSU2_RequestGoldCard gold;
+    ASSERT_TRUE(gs->receive(gold));
+    EXPECT_EQ(gold.result, 1);
+    EXPECT_EQ(gold.extraValue, 2);
 }
 
 }  // namespace

@@ -231,12 +231,34 @@ GrowthRecord& GrowthBook::of(int64_t playerId) {
     for (size_t i = 0; i < ids.size() && i < static_cast<size_t>(kStartCards); ++i)
         g.cards.push_back({ids[i], false, 0});
     for (int i = 0; i < 4; ++i) g.arms.push_back({i + 1, 1, 10 * (i + 1)});
-    for (int i = 0; i < 5; ++i) g.spirits[static_cast<size_t>(i)] = {kFirstSpirit + i, 0};
+    for (int i = 0; i < 5; ++i) g.spirits[static_cast<size_t>(i)] = {kSpiritRows * (i + 1) + 1, 0};
     if (m_db) {
         Statement st(m_db, "SELECT data FROM growth WHERE player = ?1");
         st.bind(1, playerId);
         if (st.step() == SQLITE_ROW) decode(st.text(0), g);
     }
+    // A kept record is outside input: values the messages cannot carry are brought back in range.
+    MountRecord& m = g.mount;
+    m.id = kFirstMountId + playerId;
+    m.level = std::clamp(m.level, 10, std::max(10, std::min(topMountLevel(), 127)));
+    m.bless = std::max(m.bless, 0);
+    m.model = std::clamp(m.model, 0, m.level);
+    for (int& f : m.feed)
+        if (f < 0 || f > 32767) f = 0;
+    for (WingRecord& w : g.wings) {
+        w.type = std::clamp(w.type, 0, 127);
+        w.level = std::clamp(w.level, 100, 9999);
+        for (int& v : w.gems) v = std::clamp(v, -1, 127);
+    }
+    g.magicLevel = std::clamp(g.magicLevel, 1, 127);
+    g.magicExp = std::max(g.magicExp, 0);
+    for (MagicCardRecord& c : g.cards) c.progress = std::clamp(c.progress, 0, 32767);
+    for (auto& [id, exp] : g.spirits) exp = std::max<int64_t>(exp, 0);
+    for (std::vector<ArmTrait>* list : {&g.arms, &g.washed})
+        for (ArmTrait& a : *list) {
+            a.kind = std::clamp(a.kind, 0, 127);
+            a.quality = std::clamp(a.quality, 0, 127);
+        }
     openFeedGroups(g.mount);
     return g;
 }
@@ -367,9 +389,10 @@ int GrowthBook::goldenAt(int cardId) const {
     return it == m_cards.end() || it->second.first <= 0 ? kGoldenAt : it->second.first;
 }
 
-int GrowthBook::cardMaterial(int cardId) const {
+bool GrowthBook::upgradesCard(int cardId, const ItemRow* item, int itemId) const {
     auto it = m_cards.find(cardId);
-    return it == m_cards.end() || it->second.second <= 0 ? kCardItem : it->second.second;
+    if (it == m_cards.end() || it->second.second <= 0) return itemId == kCardItem;
+    return item && item->itemType == 14 && item->useParam2 == it->second.second;
 }
 
 bool GrowthBook::cardKnown(int cardId) const {

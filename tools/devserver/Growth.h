@@ -18,6 +18,8 @@
 
 namespace devserver {
 
+struct ItemRow;
+
 struct MountRecord {
     int64_t id = 0;
     int level = 10;  // rank * 10 + stars
@@ -98,9 +100,9 @@ public:
     static constexpr int kStartCards = 3;        // the lowest card ids are owned from the start
     static constexpr int kFirstCardItem = 8041;  // magic-card items 8041..8046 (recast, transform)
     static constexpr int kCardItems = 6;
-    static constexpr int kRecastItem = 8035;  // recast material without a recast row
-    static constexpr int kWashMoney = 100;    // a hidden-weapon re-roll, per locked slot more
-    static constexpr int kFirstSpirit = 1;    // spirit rows 1..5 at first sight (a row per level: id + 10)
+    static constexpr int kRecastItem = 8035;   // recast material without a recast row
+    static constexpr int kWashMoney = 100;     // a hidden-weapon re-roll, per locked slot more
+    static constexpr int kSpiritRows = 10000;  // spirit k's row of level n is k * 10000 + n
 
     struct MountRow {
         int item = kMountItem, count = 1, money = kMountMoney, blessMax = kBlessMax, stars = 10;
@@ -150,7 +152,9 @@ public:
 
     // Magic cards: the golden threshold and upgrade material of a card, the card ids known.
     int goldenAt(int cardId) const;
-    int cardMaterial(int cardId) const;
+    // Whether an item upgrades the card: a material (item type 14) whose use value is the card's
+    // upgrade key; without a card row the one development material.
+    bool upgradesCard(int cardId, const ItemRow* item, int itemId) const;
     bool cardKnown(int cardId) const;
     std::vector<int> cardIds() const;
     static bool isCardItem(int item) { return item >= kFirstCardItem && item < kFirstCardItem + kCardItems; }
@@ -169,7 +173,7 @@ private:
     std::map<std::pair<int, int>, CostRow> m_wingLevel;  // (wing, stage)
     std::map<std::pair<int, int>, CostRow> m_gem;        // (slot + 1, level)
     std::map<int, std::pair<int, int>> m_compound;       // material -> made, count
-    std::map<int, std::pair<int, int>> m_cards;          // card id -> golden at, material
+    std::map<int, std::pair<int, int>> m_cards;          // card id -> golden at, upgrade key
     std::pair<int, int> m_recastCost{kRecastItem, 1};
     std::map<int64_t, GrowthRecord> m_records;
     sqlite3* m_db = nullptr;

@@ -156,7 +156,7 @@ void DevServer::setUpGrowth() {
         int result = -1;
         for (auto& [id, exp] : g.spirits) {
             if (id != m.spiritId || m.mode != 1) continue;
-            id += 10;  // the spirit's row of the next level
+            ++id;  // the spirit's row of the next level
             exp = 0;
             result = 0;
         }

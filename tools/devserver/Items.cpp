@@ -61,6 +61,7 @@ bool ItemBook::loadItems(const std::string& path, std::vector<std::string>& erro
         row.price = intOf(r, "price");
         row.useType = intOf(r, "useType");
         row.useParam1 = intOf(r, "useParam1");
+        row.useParam2 = intOf(r, "useParam2");
         row.cdTypeID = intOf(r, "cdTypeID");
         row.cdTime = intOf(r, "cdTime");
         row.operate = intOf(r, "operate");

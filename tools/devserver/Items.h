@@ -28,6 +28,7 @@ struct ItemRow {
     int price = 0;
     int useType = 0;  // 3: heals useParam1 life (a potion)
     int useParam1 = 0;
+    int useParam2 = 0;  // of a magic-card material (item type 14): the cards it upgrades
     int cdTypeID = 0;
     int cdTime = 0;   // seconds
     int operate = 0;  // 2: cannot be destroyed, 16: cannot be sold

@@ -101,7 +101,7 @@ void DevServer::setUpMagic() {
             result = kGoldNoCard;
         else if (k->progress >= golden)
             result = kGoldGolden;
-        else if (m.materialItemDataId != m_growth.cardMaterial(m.cardId))
+        else if (!m_growth.upgradesCard(m.cardId, m_items.row(m.materialItemDataId), m.materialItemDataId))
             result = kGoldWrongItem;
         else if (m.count <= 0 || m_items.count(c->playerId, m.materialItemDataId) <= 0)
             result = kGoldFewItems;

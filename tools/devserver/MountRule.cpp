@@ -17,7 +17,8 @@ srv::mountInfo mountRecord(const MountRecord& m) {
     r.level = static_cast<int8_t>(m.level);
     r.equipped = 1;
     r.progress = m.bless;
-    r.modelLevel = static_cast<int16_t>(m.model);
+    // The rider's look: the mount table's row of this level (the model worn, else its own).
+    r.modelLevel = static_cast<int16_t>(m.model > 0 ? m.model : m.level);
     for (const auto& [model, expiry] : m.exModels)
         r.exModels.push_back(srv::mountExModel{static_cast<int16_t>(model), expiry});
     return r;
