@@ -48,7 +48,7 @@ CMagicTipsUI* CMagicTipsUI::instance() {
 void CMagicTipsUI::init() {
     if (m_root) return;
     m_open = false;
-    m_root = UIManager::Instance()->loadUI(kLayout, true, 0);
+    m_root = UIManager::Instance()->loadUIOrNull(kLayout, true, 0);
     if (!m_root) return;
     m_root->setVisible(false);
     CMainUIOpenCloseHandle::instance()->AddHandleUI(m_root, 2, false);

@@ -127,7 +127,7 @@ int CMountSkill::shownSkill(int group) const {
 bool CMountSkill::requirementMet(int playerLevel, int mountLevel) const {
     CHero* hero = currentHero();
     if (!hero) return false;
-    return hero->getLevel() >= playerLevel && CHorseGrowUI::instance()->getHorseLevel() >= mountLevel;
+    return hero->getLevel() >= playerLevel && CHorseGrowUI::existing()->getHorseLevel() >= mountLevel;
 }
 
 void CMountSkill::updateSkillInfo() {

@@ -26,6 +26,7 @@
 #include "gameui/Item/ItemHooks.h"
 #include "gameui/Item/ItemMgr.h"
 #include "gameui/MagicSystem/MagicCardPages.h"
+#include "gameui/MagicSystem/MagicTipsUI.h"
 #include "gameui/MagicSystem/MagicConfig.h"
 #include "protocol/player.h"
 #include "support/TestHero.h"
@@ -164,6 +165,7 @@ protected:
         CMagicCardEquipUI::instance()->uninit();
         CMagicCardRecastUI::instance()->uninit();
         CMagicCardUpgradeUI::instance()->unInit();
+        CMagicTipsUI::instance()->unInit();
         while (!MessageBoxUI::getBoxs().empty()) MessageBoxUI::deleteBox(MessageBoxUI::getBoxs().back());
         setMagicCardSource(MagicCardSource{});
         world() = nullptr;
