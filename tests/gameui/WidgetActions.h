@@ -1,7 +1,7 @@
 #pragma once
 // What the window tests do to widgets and read back: clicks as the framework delivers them,
 // the question box, the floating tips, texts and visibility by widget name, the values of a
-// sent body, and the bag as the server first sends it.
+// sent body, and the hero's bag as the server first sends it.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,10 @@
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
+#include "game/Actor/Hero.h"
+#include "gameui/Item/ItemBag.h"
+#include "gameui/Item/ItemHooks.h"
+#include "gameui/Item/ItemMgr.h"
 #include "protocol/player.h"
 #include "support/NetTestServer.h"
 
@@ -116,6 +120,17 @@ inline pk::ItemInfo bagItem(long long id, int dataId, int amount, int cell = 0) 
     i.location = 0;
     i.cell = static_cast<decltype(i.cell)>(cell);
     return i;
+}
+
+// An empty bag of `cells` open cells for the hero, on an item clock standing at 1000 s.
+inline void freshBag(CHero* hero, int cells = 40) {
+    ItemHooks h;
+    h.serverTime = [] { return 1000.0; };
+    itemhooks::setHooks(h);
+    ItemMgr::instance()->Uninitialize();
+    ItemBag::instance()->release();
+    hero->setmaxEnabledBagCells(cells);
+    ItemBag::instance()->onHeroCreated();
 }
 
 // The bag's first listing, as the server sends it at world entry.

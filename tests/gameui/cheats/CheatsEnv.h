@@ -76,10 +76,7 @@ protected:
         CJMCfg::Instance()->Init("acupoint");
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
-        registry.makeCurrent();
-        hero = testsupport::makeTestHero(30);
-        registry.AddActor(hero);
-        registry.SetHero(hero);
+        hero = testsupport::enterTestHero(registry, 30);
         hero->setmaxEnabledBagCells(60);
         ItemBag::instance()->onHeroCreated();
         MessageTips::instance()->unInit();

@@ -52,11 +52,7 @@ protected:
         PanelTest::SetUp();
         setWindow(960, 640);
         useTextPool(3600, poolText);
-        registry.makeCurrent();
-        hero = testsupport::makeTestHero(40);
-        hero->setActorID(1);
-        registry.AddActor(hero);
-        registry.SetHero(hero);
+        hero = testsupport::enterTestHero(registry, 40);
         mountTables();
         items({});
         MessageTips::instance()->unInit();
@@ -117,13 +113,7 @@ protected:
                      [601, "Saddle", 17, 0, 2, 601, 1, 50], [602, "Reins", 17, 2, 3, 602, 1, 70],
                      [603, "Bell", 17, 4, 3, 603, 1, 1000], [604, "Charm", 17, 5, 3, 604, 1, 500]]}]})");
         ASSERT_TRUE(ItemCfg::instance()->init("item"));
-        ItemHooks h;
-        h.serverTime = [] { return 1000.0; };
-        itemhooks::setHooks(h);
-        ItemMgr::instance()->Uninitialize();
-        ItemBag::instance()->release();
-        hero->setmaxEnabledBagCells(40);
-        ItemBag::instance()->onHeroCreated();
+        gameuitest::freshBag(hero);
         std::vector<pk::ItemInfo> bag;
         int cell = 0;
         for (const auto& [id, amount] : stacks) {

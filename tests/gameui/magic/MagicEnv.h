@@ -100,11 +100,7 @@ protected:
         ASSERT_TRUE(GlobalSetup::instance()->init("gs"));
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
-        m_registry.makeCurrent();
-        m_hero = testsupport::makeTestHero(40);
-        m_hero->setActorID(1);
-        m_registry.AddActor(m_hero);
-        m_registry.SetHero(m_hero);
+        m_hero = testsupport::enterTestHero(m_registry, 40);
         m_hero->setmaxEnabledBagCells(40);
         ItemBag::instance()->onHeroCreated();
         MessageTips::instance()->unInit();

@@ -111,21 +111,11 @@ protected:
         PanelTest::SetUp();
         setWindow(960, 640);
         useTextPool(1300);
-        registry.makeCurrent();
-        hero = testsupport::makeTestHero(40);
-        hero->setActorID(1);
-        registry.AddActor(hero);
-        registry.SetHero(hero);
+        hero = testsupport::enterTestHero(registry, 40);
         MessageTips::instance()->unInit();
         world() = &data;
         installSource();
-        ItemHooks h;
-        h.serverTime = [] { return 1000.0; };
-        itemhooks::setHooks(h);
-        ItemMgr::instance()->Uninitialize();
-        ItemBag::instance()->release();
-        hero->setmaxEnabledBagCells(40);
-        ItemBag::instance()->onHeroCreated();
+        gameuitest::freshBag(hero);
         connect();
     }
     void TearDown() override {

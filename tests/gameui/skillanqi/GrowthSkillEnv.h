@@ -141,11 +141,7 @@ protected:
         ASSERT_TRUE(ItemCfg::instance()->init("item"));
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
-        registry.makeCurrent();
-        hero = testsupport::makeTestHero(40);
-        hero->setActorID(1);
-        registry.AddActor(hero);
-        registry.SetHero(hero);
+        hero = testsupport::enterTestHero(registry, 40);
         hero->setmaxEnabledBagCells(40);
         ItemBag::instance()->onHeroCreated();
         CHorseGrowUI::instance()->setHorseLevel(30);

@@ -128,11 +128,7 @@ protected:
         ASSERT_TRUE(CGemLevelCfg::instance()->init("gemlevel"));
         writeGroup(kItems);
         ASSERT_TRUE(ItemCfg::instance()->init("item"));
-        registry.makeCurrent();
-        hero = testsupport::makeTestHero(40, 0);
-        hero->setActorID(1);
-        registry.AddActor(hero);
-        registry.SetHero(hero);
+        hero = testsupport::enterTestHero(registry, 40, 0);
         ItemHooks h;
         h.serverTime = [] { return 1000.0; };
         itemhooks::setHooks(h);

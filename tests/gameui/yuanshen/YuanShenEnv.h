@@ -54,10 +54,7 @@ protected:
         useTextPool(3600, poolText);
         writeGroup(kSpirits);
         CYuanShenCfg::instance()->Init();
-        registry.makeCurrent();
-        hero = testsupport::makeTestHero(30);
-        registry.AddActor(hero);
-        registry.SetHero(hero);
+        hero = testsupport::enterTestHero(registry, 30);
         MessageTips::instance()->unInit();
         page = CYuanShenUI::instance();
         ASSERT_TRUE(page->isInit());
