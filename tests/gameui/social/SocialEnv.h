@@ -10,6 +10,7 @@
 #include "PanelEnv.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UIManager.h"
+#include "WidgetActions.h"
 #include "common/CText.h"
 #include "engine/Clock.h"
 #include "game/Actor/ActorManager.h"
@@ -36,12 +37,7 @@ inline std::string poolText(int n) {
     }
 }
 
-template <typename T>
-T readLE(const std::string& body, size_t at) {
-    T v{};
-    if (at + sizeof(T) <= body.size()) std::memcpy(&v, body.data() + at, sizeof(T));
-    return v;
-}
+using gameuitest::readLE;
 
 class SocialTest : public paneltest::PanelTest {
 protected:

@@ -13,6 +13,7 @@
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
+#include "WidgetActions.h"
 #include "common/ActiVariant.h"
 #include "common/CText.h"
 #include "common/MapSettingCfg.h"
@@ -47,13 +48,7 @@ inline std::string poolText(int n) {
 }
 
 // A click on the widget as the framework delivers it.
-inline void click(UI* w) {
-    ASSERT_NE(w, nullptr);
-    EventFunData* e = w->getUIEvent(TEventType_TouchEnded);
-    ASSERT_NE(e, nullptr);
-    ASSERT_NE(e->fun, nullptr) << w->getName() << " has no click";
-    e->fun(w, e->data);
-}
+using gameuitest::click;
 
 inline std::string boxText() {
     if (MessageBoxUI::getBoxs().empty()) return "";

@@ -11,6 +11,7 @@
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
+#include "WidgetActions.h"
 #include "common/CText.h"
 #include "common/GlobalSetup.h"
 #include "game/Actor/ActorManager.h"
@@ -44,12 +45,7 @@ inline std::string poolText(int n) {
     }
 }
 
-template <typename T>
-T readLE(const std::string& body, size_t at) {
-    T v{};
-    if (at + sizeof(T) <= body.size()) std::memcpy(&v, body.data() + at, sizeof(T));
-    return v;
-}
+using gameuitest::readLE;
 
 inline pk::AssistantPetInfo card(long long id, int dataId, int location, int ambit = 101) {
     pk::AssistantPetInfo c{};
