@@ -153,15 +153,7 @@ protected:
         r.pvpTeam = std::move(pvp);
         pk::OnGS2U_ExpeditionUi(&r);
     }
-    static std::vector<std::string> tips() {
-        std::vector<std::string> out;
-        for (std::string t : MessageTips::instance()->getPendingTexts()) {
-            if (t.rfind("<C=", 0) == 0 && t.size() >= 4 && t.compare(t.size() - 4, 4, "</C>") == 0)
-                t = t.substr(t.find('>') + 1, t.size() - t.find('>') - 5);
-            out.push_back(t);
-        }
-        return out;
-    }
+    static std::vector<std::string> tips() { return gameuitest::uncolouredTips(); }
     // The frames of one message id, waiting up to 2 s for `count` of them.
     std::vector<testsupport::SentFrame> sentOf(int id, size_t count) {
         std::vector<testsupport::SentFrame> out;
