@@ -303,6 +303,27 @@ protected:
         return list.players;
     }
 
+    // Logs the account in on a new connection `gs` and sends its one character into the world,
+    // made first (named after the account) when `create`. The character's id, 0 without one.
+    int64_t loginAndEnter(std::unique_ptr<FrameClient>& gs, const std::string& account, bool create = true) {
+        std::string key;
+        const auto chosen = loginRoad(account, key);
+        gs = std::make_unique<FrameClient>(ports().game, key);
+        auto list = gameLogin(*gs, chosen);
+        if (create) {
+            pk::U2GS_RequestCreatePlayer c;
+            c.name = account;
+            gs->send(c);
+            pk::GS2U_UserPlayerList made;
+            EXPECT_TRUE(gs->receive(made));
+            list = made.players;
+        }
+        EXPECT_EQ(list.size(), 1u);
+        const int64_t hero = list.empty() ? 0 : list[0].playerId;
+        gs->send(pk::U2GS_SelPlayerEnterGame{hero});
+        return hero;
+    }
+
     // A new character of the account in the world; its map change is read.
     int64_t enter(FrameClient& gs, const std::string& name, pk::ChangeMap& map, int camp = 0, int sex = 0) {
         pk::U2GS_RequestCreatePlayer create;

@@ -89,21 +89,7 @@ protected:
     };
     Entry enter(std::unique_ptr<FrameClient>& gs, const std::string& account, int64_t& hero,
                 bool create = true) {
-        std::string key;
-        const auto chosen = loginRoad(account, key);
-        gs = std::make_unique<FrameClient>(ports().game, key);
-        auto list = gameLogin(*gs, chosen);
-        if (create) {
-            pk::U2GS_RequestCreatePlayer c;
-            c.name = account;
-            gs->send(c);
-            pk::GS2U_UserPlayerList made;
-            EXPECT_TRUE(gs->receive(made));
-            list = made.players;
-        }
-        EXPECT_EQ(list.size(), 1u);
-        hero = list.empty() ? 0 : list[0].playerId;
-        gs->send(pk::U2GS_SelPlayerEnterGame{hero});
+        hero = loginAndEnter(gs, account, create);
         Entry e;
         EXPECT_TRUE(gs->receive(e.skills));
         EXPECT_TRUE(gs->receive(e.bag));
@@ -581,18 +567,8 @@ TEST_F(GrowthTest, APlayerArrivingSeesTheRidersMountAndWornWing) {
 
     std::unique_ptr<FrameClient> other;
     int64_t otherHero = 0;
-    std::string key;
-    const auto chosen = loginRoad("growwatcher", key);
-    other = std::make_unique<FrameClient>(ports().game, key);
-    gameLogin(*other, chosen);
-    pk::U2GS_RequestCreatePlayer c;
-    c.name = "growwatcher";
-    other->send(c);
-    pk::GS2U_UserPlayerList made;
-    ASSERT_TRUE(other->receive(made));
-    ASSERT_EQ(made.players.size(), 1u);
-    otherHero = made.players[0].playerId;
-    other->send(pk::U2GS_SelPlayerEnterGame{otherHero});
+    otherHero = loginAndEnter(other, "growwatcher");
+    ASSERT_NE(otherHero, 0);
     pk::LookInfoPlayerList seen;
     ASSERT_TRUE(other->receive(seen));
     ASSERT_EQ(seen.players.size(), 1u);

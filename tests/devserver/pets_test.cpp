@@ -60,21 +60,7 @@ protected:
     // Logs in and enters with a new character (or the account's existing one) and reads the
     // roster.
     pk::PetProperty enterWorld(const std::string& account, bool create = true) {
-        std::string key;
-        const auto chosen = loginRoad(account, key);
-        gs = std::make_unique<FrameClient>(ports().game, key);
-        auto list = gameLogin(*gs, chosen);
-        if (create) {
-            pk::U2GS_RequestCreatePlayer c;
-            c.name = account;
-            gs->send(c);
-            pk::GS2U_UserPlayerList made;
-            EXPECT_TRUE(gs->receive(made));
-            list = made.players;
-        }
-        EXPECT_EQ(list.size(), 1u);
-        hero = list.empty() ? 0 : list[0].playerId;
-        gs->send(pk::U2GS_SelPlayerEnterGame{hero});
+        hero = loginAndEnter(gs, account, create);
         pk::ChangeMap map;
         EXPECT_TRUE(gs->receive(map));
         pk::PetProperty roster;

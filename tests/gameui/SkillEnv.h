@@ -10,6 +10,7 @@
 
 #include "PanelEnv.h"
 #include "UI/UI/MessageTips.h"
+#include "WidgetActions.h"
 #include "common/BuffCfg.h"
 #include "common/CText.h"
 #include "common/ItemCfg.h"
@@ -111,16 +112,7 @@ inline std::string poolText(int n) {
     }
 }
 
-// The 32-bit values of a sent body, in order.
-inline std::vector<int32_t> ints(const std::string& body) {
-    std::vector<int32_t> out;
-    for (size_t at = 0; at + 4 <= body.size(); at += 4) {
-        int32_t v = 0;
-        std::memcpy(&v, body.data() + at, 4);
-        out.push_back(v);
-    }
-    return out;
-}
+using gameuitest::ints;
 
 class SkillTest : public paneltest::PanelTest {
 protected:

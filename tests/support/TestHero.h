@@ -2,6 +2,7 @@
 // The hero for tests that need one: made from a base info record, as entering the world makes
 // it, then given its camp and faction.
 
+#include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "protocol/player.h"
 
@@ -21,6 +22,15 @@ inline CHero* makeTestHero(int level = 30, int camp = 1, int faction = 0) {
     hero->setCamp(camp);
     hero->setFaction(faction);
     hero->setLevel(level);
+    return hero;
+}
+
+// That hero (actor id 1) as the hero of `registry`, which becomes the current registry.
+inline CHero* enterTestHero(ActorManager& registry, int level = 30, int camp = 1, int faction = 0) {
+    registry.makeCurrent();
+    CHero* hero = makeTestHero(level, camp, faction);
+    registry.AddActor(hero);
+    registry.SetHero(hero);
     return hero;
 }
 

@@ -14,6 +14,7 @@
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
+#include "WidgetActions.h"
 #include "common/ItemCfg.h"
 #include "common/OpenFunctionConfig.h"
 #include "common/Variant.h"
@@ -180,12 +181,7 @@ protected:
         return out;
     }
     bool loadPanel() { return bagPage()->loadUI(); }
-    static void press(UI* ui) {
-        ASSERT_NE(ui, nullptr);
-        EventFunData* e = ui->getUIEvent(TEventType_TouchEnded);
-        ASSERT_TRUE(e && e->fun);
-        e->fun(ui, e->data);
-    }
+    static void press(UI* ui) { gameuitest::press(ui, TEventType_TouchEnded); }
 
     ActorManager m_registry;
     Map* m_map = nullptr;

@@ -4,7 +4,6 @@
 // built as the main screen builds it, and a game-server stand-in for the sent requests.
 
 #include <cstring>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
+#include "WidgetActions.h"
 #include "common/ItemCfg.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
@@ -130,18 +130,8 @@ protected:
         EXPECT_NE(w, nullptr) << name;
         return w;
     }
-    static void press(UI* ui, TEventType type) {
-        ASSERT_NE(ui, nullptr);
-        EventFunData* e = ui->getUIEvent(type);
-        ASSERT_TRUE(e && e->fun);
-        e->fun(ui, e->data);
-    }
-    static std::vector<std::string> tips() {
-        std::vector<std::string> out;
-        for (const std::string& t : MessageTips::instance()->getPendingTexts())
-            out.push_back(std::regex_replace(t, std::regex("<[^>]*>"), ""));
-        return out;
-    }
+    static void press(UI* ui, TEventType type) { gameuitest::press(ui, type); }
+    static std::vector<std::string> tips() { return gameuitest::plainTips(); }
     static void strengthen(int slot, int level) {
         pk::PlayerEquipEnhanceInIt msg;
         msg.enhanceInfos.push_back(pk::PlayerEquipEnhanceInfo{slot, level, 0, 0});

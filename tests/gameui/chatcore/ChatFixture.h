@@ -2,7 +2,6 @@
 // The chat on the sample layouts: a text pool of "T<n>", a hero, and the chat's panels built as
 // the main screen builds them.
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "UI/UI/UIEditNew.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
+#include "WidgetActions.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "game/Chat/Chat.h"
@@ -57,19 +57,9 @@ protected:
     static UIScrollView* view(UI* root) {
         return root ? dynamic_cast<UIScrollView*>(root->findUI("scroll")) : nullptr;
     }
-    static void press(UI* ui, TEventType type = TEventType_TouchEnded) {
-        ASSERT_NE(ui, nullptr);
-        EventFunData* e = ui->getUIEvent(type);
-        ASSERT_TRUE(e && e->fun);
-        e->fun(ui, e->data);
-    }
+    static void press(UI* ui, TEventType type = TEventType_TouchEnded) { gameuitest::press(ui, type); }
     // The pending floating tips without their colour markup.
-    static std::vector<std::string> tips() {
-        std::vector<std::string> out;
-        for (const std::string& t : MessageTips::instance()->getPendingTexts())
-            out.push_back(std::regex_replace(t, std::regex("<[^>]*>"), ""));
-        return out;
-    }
+    static std::vector<std::string> tips() { return gameuitest::plainTips(); }
     static UITextEx* widgetOf(const ChatText& l, ChatUIType type) {
         return type == ChatUIType_Small    ? l.smallNode
                : type == ChatUIType_Middle ? l.middleNode

@@ -4,8 +4,6 @@
 // levels (points 1001-1007, 1008-1014), the two material items, a text pool whose text n reads
 // "T<n>", a hero with a bag, and a game-server stand-in on 127.0.0.1 for the requests.
 
-#include <cstring>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -13,6 +11,7 @@
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
+#include "WidgetActions.h"
 #include "common/AlchemyCfg.h"
 #include "common/ItemCfg.h"
 #include "game/Actor/ActorManager.h"
@@ -60,25 +59,8 @@ inline const char* kItems = R"({"group": "item", "tables": [{"name": "item",
   "columns": ["id", "name", "itemType", "quality", "iconPath", "maxAmount"],
   "rows": [[7001, "Ink", 3, 2, 7001, 99], [7002, "Paper", 3, 1, 7002, 99]]}]})";
 
-inline pk::ItemInfo bagItem(long long id, int dataId, int amount, int cell) {
-    pk::ItemInfo i;
-    i.id = id;
-    i.item_data_id = dataId;
-    i.amount = amount;
-    i.location = 0;
-    i.cell = static_cast<int16_t>(cell);
-    return i;
-}
-
-inline std::vector<int32_t> ints(const std::string& body) {
-    std::vector<int32_t> out;
-    for (size_t at = 0; at + 4 <= body.size(); at += 4) {
-        int32_t v = 0;
-        std::memcpy(&v, body.data() + at, 4);
-        out.push_back(v);
-    }
-    return out;
-}
+using gameuitest::bagItem;
+using gameuitest::ints;
 
 class CheatsTest : public paneltest::PanelTest {
 protected:
@@ -94,10 +76,7 @@ protected:
         CJMCfg::Instance()->Init("acupoint");
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
-        registry.makeCurrent();
-        hero = testsupport::makeTestHero(30);
-        registry.AddActor(hero);
-        registry.SetHero(hero);
+        hero = testsupport::enterTestHero(registry, 30);
         hero->setmaxEnabledBagCells(60);
         ItemBag::instance()->onHeroCreated();
         MessageTips::instance()->unInit();
@@ -113,11 +92,7 @@ protected:
         CText::Instance()->Uninit();
         PanelTest::TearDown();
     }
-    void bag(std::vector<pk::ItemInfo> items) {
-        pk::PlayerBagInit m;
-        m.items = std::move(items);
-        pk::OnPlayerBagInit(&m);
-    }
+    void bag(std::vector<pk::ItemInfo> items) { gameuitest::loadBag(std::move(items)); }
     // The server's state: (book, point) per learned kind and the fight point.
     void state(std::vector<std::pair<int, int>> entries, int fight = 0) {
         pk::GS2U_CheatsInfo m;
@@ -138,21 +113,10 @@ protected:
         m.fightPower = fight;
         pk::OnGS2U_updateCheatsResult(&m);
     }
-    static void press(UI* ui) {
-        ASSERT_NE(ui, nullptr);
-        EventFunData* e = ui->getUIEvent(TEventType_TouchEnded);
-        ASSERT_TRUE(e && e->fun);
-        e->fun(ui, e->data);
-    }
+    static void press(UI* ui) { gameuitest::press(ui); }
     UI* w(const char* name) const { return page->getRoot() ? page->getRoot()->findUI(name) : nullptr; }
-    bool shown(const char* name) const {
-        UI* ui = w(name);
-        return ui && ui->isVisible();
-    }
-    std::string text(const char* name) const {
-        UI* ui = w(name);
-        return ui ? ui->getText() : "<none>";
-    }
+    bool shown(const char* name) const { return gameuitest::shownIn(page->getRoot(), name); }
+    std::string text(const char* name) const { return gameuitest::textOf(page->getRoot(), name); }
     // Which of the seven point marks of the shown level are visible ("1110000").
     std::string lit() const {
         std::string out;
@@ -165,10 +129,8 @@ protected:
     }
     // The queued tips without their colour markup; the queue is emptied.
     static std::vector<std::string> takeTips() {
-        std::vector<std::string> out;
-        for (const std::string& t : MessageTips::instance()->getPendingTexts())
-            out.push_back(std::regex_replace(t, std::regex("<[^>]*>"), ""));
-        MessageTips::instance()->unInit();
+        std::vector<std::string> out = gameuitest::plainTips();
+        gameuitest::clearTips();
         return out;
     }
     // The (kind of request, id) pairs of the update requests (1578) received.

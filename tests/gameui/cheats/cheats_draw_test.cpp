@@ -2,12 +2,11 @@
 // lit points of the shown meridian level land inside the page's meridian box.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "CheatsEnv.h"
+#include "DrawnFrame.h"
 #include "common/GameScene.h"
 #include "support/GLTestContext.h"
 
@@ -15,24 +14,18 @@ using namespace cheatstest;
 
 namespace {
 
-namespace fs = std::filesystem;
-
 class CheatsDraw : public CheatsTest {
 protected:
     void SetUp() override {
         CheatsTest::SetUp();
         ASSERT_TRUE(gl.ok()) << gl.error();
         useCurrentContext();
-        const fs::path assets(CONTENT_ASSETS);
-        const fs::path root(m_dir.path());
-        for (const char* dir : {"Origin", "Origin/wen", "ImageCenter", "UI/LRes", "Icon/SkillIcon"})
-            fs::create_directories(root / dir);
-        for (const char* f :
-             {"Origin/wen/skill1.wen", "Origin/skill_point_on.pvr.ccz", "Origin/skill_point_off.pvr.ccz",
-              "Origin/skill_select.pvr.ccz", "Origin/skill_arrow_left.pvr.ccz",
-              "Origin/skill_arrow_right.pvr.ccz", "UI/LRes/skilltipsgrid1.pvr.ccz",
-              "Icon/SkillIcon/sb1.pvr.ccz", "ImageCenter/LRes.bui", "ImageCenter/LRes.pvr.ccz"})
-            fs::copy_file(assets / f, root / f, fs::copy_options::overwrite_existing);
+        gameuitest::copyContentFiles(
+            m_dir.path(),
+            {"Origin/wen/skill1.wen", "Origin/skill_point_on.pvr.ccz", "Origin/skill_point_off.pvr.ccz",
+             "Origin/skill_select.pvr.ccz", "Origin/skill_arrow_left.pvr.ccz",
+             "Origin/skill_arrow_right.pvr.ccz", "UI/LRes/skilltipsgrid1.pvr.ccz",
+             "Icon/SkillIcon/sb1.pvr.ccz", "ImageCenter/LRes.bui", "ImageCenter/LRes.pvr.ccz"});
         ASSERT_NE(ImageCenter::instance()->LoadResource("ImageCenter/LRes.bui"), nullptr);
         // The page is rebuilt with the pack loaded, on the drawing surface's window, as in the world.
         setWindow(uitest::kWinW, uitest::kWinH);
@@ -52,11 +45,7 @@ protected:
         const eng::Point at = box->getRealPos();
         const int bx = static_cast<int>(at.x), bw = box->getWidth(), bh = box->getHeight();
         const int by = uitest::kWinH - static_cast<int>(at.y) - bh;  // read-back rows count from the top
-        gl.clear(0, 0, 0, 1);
-        GameScene::GetScene()->visit();
-        gl.read();
-        if (const char* tmp = std::getenv("TOLVANE_TEST_TMP"))
-            gl.context().writePng(std::string(tmp) + "/" + png + ".png");
+        gameuitest::drawScene(gl, png);
         int in = 0, out = 0;
         for (int y = 0; y < uitest::kWinH; ++y)
             for (int x = 0; x < uitest::kWinW; ++x) {

@@ -5,7 +5,6 @@
 // game-server stand-in for the sent requests.
 
 #include <cstring>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
+#include "WidgetActions.h"
 #include "common/CompoundCfg.h"
 #include "common/ItemCfg.h"
 #include "common/ItemFeatureCfg.h"
@@ -160,19 +160,9 @@ protected:
         m.items = std::move(items);
         pk::OnPlayerBagInit(&m);
     }
-    static void press(UI* ui, TEventType type = TEventType_TouchEnded) {
-        ASSERT_NE(ui, nullptr);
-        EventFunData* e = ui->getUIEvent(type);
-        ASSERT_TRUE(e && e->fun);
-        e->fun(ui, e->data);
-    }
+    static void press(UI* ui, TEventType type = TEventType_TouchEnded) { gameuitest::press(ui, type); }
     // The queued tips without their colour markup.
-    static std::vector<std::string> tips() {
-        std::vector<std::string> out;
-        for (const std::string& t : MessageTips::instance()->getPendingTexts())
-            out.push_back(std::regex_replace(t, std::regex("<[^>]*>"), ""));
-        return out;
-    }
+    static std::vector<std::string> tips() { return gameuitest::plainTips(); }
 
     ActorManager m_registry;
     CHero* m_hero = nullptr;

@@ -14,6 +14,7 @@
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
+#include "WidgetActions.h"
 #include "common/AcupointCfg.h"
 #include "common/AlchemyCfg.h"
 #include "common/ItemCfg.h"
@@ -241,12 +242,7 @@ protected:
         m.items = std::move(items);
         pk::OnPlayerBagInit(&m);
     }
-    static void press(UI* ui) {
-        ASSERT_NE(ui, nullptr);
-        EventFunData* e = ui->getUIEvent(TEventType_TouchEnded);
-        ASSERT_TRUE(e && e->fun);
-        e->fun(ui, e->data);
-    }
+    static void press(UI* ui) { gameuitest::press(ui, TEventType_TouchEnded); }
     // The queued tips without their colour markup; the queue is emptied.
     static std::vector<std::string> takeTips() {
         std::vector<std::string> out;

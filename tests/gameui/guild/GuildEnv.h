@@ -10,6 +10,7 @@
 #include "PanelEnv.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UIManager.h"
+#include "WidgetActions.h"
 #include "common/CText.h"
 #include "common/GuildCfg.h"
 #include "game/Actor/ActorManager.h"
@@ -39,12 +40,7 @@ inline std::string poolText(int n) {
     }
 }
 
-template <typename T>
-T readLE(const std::string& body, size_t at) {
-    T v{};
-    if (at + sizeof(T) <= body.size()) std::memcpy(&v, body.data() + at, sizeof(T));
-    return v;
-}
+using gameuitest::readLE;
 
 inline pk::GS2U_GuildMemberData member(long long id, const std::string& name, int rank, int online,
                                        int level = 30) {
@@ -134,16 +130,8 @@ protected:
         msg.members = members;
         pk::OnGS2U_GuildFullInfo(&msg);
     }
-    static std::vector<std::string> tips() {
-        std::vector<std::string> out;
-        for (std::string t : MessageTips::instance()->getPendingTexts()) {
-            if (t.rfind("<C=", 0) == 0 && t.size() >= 4 && t.compare(t.size() - 4, 4, "</C>") == 0)
-                t = t.substr(t.find('>') + 1, t.size() - t.find('>') - 5);
-            out.push_back(t);
-        }
-        return out;
-    }
-    static void clearTips() { MessageTips::instance()->unInit(); }
+    static std::vector<std::string> tips() { return gameuitest::uncolouredTips(); }
+    static void clearTips() { gameuitest::clearTips(); }
     std::vector<testsupport::SentFrame> sent(int id, size_t expectedTotal) {
         std::vector<testsupport::SentFrame> out;
         for (const auto& f : frames(expectedTotal))

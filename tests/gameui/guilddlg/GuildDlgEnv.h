@@ -13,6 +13,7 @@
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
+#include "WidgetActions.h"
 #include "common/BinTable.h"
 #include "common/GuildCfg.h"
 #include "common/ItemCfg.h"
@@ -73,12 +74,7 @@ protected:
         Guild::instance().getGuildBaseInfo() = GuildBaseInfo{};
         SocialTest::TearDown();
     }
-    static void press(UI* ui, TEventType type = TEventType_TouchEnded) {
-        ASSERT_NE(ui, nullptr);
-        EventFunData* e = ui->getUIEvent(type);
-        ASSERT_TRUE(e && e->fun) << ui->getName();
-        e->fun(ui, e->data);
-    }
+    static void press(UI* ui, TEventType type = TEventType_TouchEnded) { gameuitest::press(ui, type); }
     static UI* find(const char* root, const char* child) {
         UI* r = UIManager::Instance()->findUI(root);
         return r ? r->findUI(child) : nullptr;
@@ -113,13 +109,7 @@ protected:
             "rows": [)" +
                    rows + "]}]}");
         ASSERT_TRUE(ItemCfg::instance()->init("item"));
-        ItemHooks h;
-        h.serverTime = [] { return 1000.0; };
-        itemhooks::setHooks(h);
-        ItemMgr::instance()->Uninitialize();
-        ItemBag::instance()->release();
-        hero->setmaxEnabledBagCells(40);
-        ItemBag::instance()->onHeroCreated();
+        gameuitest::freshBag(hero);
         pk::PlayerBagInit init;
         int cell = 0;
         for (const auto& [id, amount] : items) {

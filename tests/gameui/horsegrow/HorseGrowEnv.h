@@ -14,6 +14,7 @@
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
+#include "WidgetActions.h"
 #include "common/ItemCfg.h"
 #include "common/MountCfg.h"
 #include "game/Actor/ActorManager.h"
@@ -45,17 +46,13 @@ inline std::string poolText(int n) {
     }
 }
 
-class HorseGrowTest : public paneltest::PanelTest {
+class HorseGrowTest : public paneltest::PanelTest, protected gameuitest::WidgetActions {
 protected:
     void SetUp() override {
         PanelTest::SetUp();
         setWindow(960, 640);
         useTextPool(3600, poolText);
-        registry.makeCurrent();
-        hero = testsupport::makeTestHero(40);
-        hero->setActorID(1);
-        registry.AddActor(hero);
-        registry.SetHero(hero);
+        hero = testsupport::enterTestHero(registry, 40);
         mountTables();
         items({});
         MessageTips::instance()->unInit();
@@ -116,25 +113,14 @@ protected:
                      [601, "Saddle", 17, 0, 2, 601, 1, 50], [602, "Reins", 17, 2, 3, 602, 1, 70],
                      [603, "Bell", 17, 4, 3, 603, 1, 1000], [604, "Charm", 17, 5, 3, 604, 1, 500]]}]})");
         ASSERT_TRUE(ItemCfg::instance()->init("item"));
-        ItemHooks h;
-        h.serverTime = [] { return 1000.0; };
-        itemhooks::setHooks(h);
-        ItemMgr::instance()->Uninitialize();
-        ItemBag::instance()->release();
-        hero->setmaxEnabledBagCells(40);
-        ItemBag::instance()->onHeroCreated();
-        pk::PlayerBagInit init;
+        gameuitest::freshBag(hero);
+        std::vector<pk::ItemInfo> bag;
         int cell = 0;
         for (const auto& [id, amount] : stacks) {
-            pk::ItemInfo i;
-            i.id = 9000 + cell;
-            i.item_data_id = id;
-            i.amount = amount;
-            i.location = 0;
-            i.cell = static_cast<int16_t>(cell++);
-            init.items.push_back(i);
+            bag.push_back(gameuitest::bagItem(9000 + cell, id, amount, cell));
+            ++cell;
         }
-        pk::OnPlayerBagInit(&init);
+        gameuitest::loadBag(std::move(bag));
     }
     // The effect sheet (sprite kind 22): 30 animations of two frames, two ticks each, held in
     // the sprite cache as the resident effects are.
@@ -179,31 +165,9 @@ protected:
         i.binded = locked ? 1 : 0;
         return ClientItem(1, i);
     }
-    static std::vector<std::string> tips() {
-        std::vector<std::string> out;
-        for (std::string t : MessageTips::instance()->getPendingTexts()) {
-            if (t.rfind("<C=", 0) == 0 && t.size() >= 4 && t.compare(t.size() - 4, 4, "</C>") == 0)
-                t = t.substr(t.find('>') + 1, t.size() - t.find('>') - 5);
-            out.push_back(t);
-        }
-        return out;
-    }
-    static void clearTips() { MessageTips::instance()->unInit(); }
-    static void press(UI* ui, TEventType type = TEventType_TouchEnded) {
-        ASSERT_NE(ui, nullptr);
-        EventFunData* e = ui->getUIEvent(type);
-        ASSERT_TRUE(e && e->fun) << ui->getName();
-        e->fun(ui, e->data);
-    }
+    // Only a colour around a whole tip comes off.
+    static std::vector<std::string> tips() { return gameuitest::uncolouredTips(); }
     UI* page(HorseGrowPanel_Type p) const { return window->getPage(p); }
-    static std::string text(UI* parent, const char* name) {
-        UI* w = parent ? parent->findUI(name) : nullptr;
-        return w ? w->getText() : "<none>";
-    }
-    static bool shown(UI* parent, const char* name) {
-        UI* w = parent ? parent->findUI(name) : nullptr;
-        return w && w->isVisible();
-    }
     ActorManager registry;
     CHero* hero = nullptr;
     CHorseGrowUI* window = nullptr;

@@ -2,11 +2,10 @@
 // its stars lit as the level says.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
+#include "DrawnFrame.h"
 #include "HorseGrowEnv.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "common/GameScene.h"
@@ -15,8 +14,6 @@
 namespace horsegrowtest {
 namespace {
 
-namespace fs = std::filesystem;
-
 class HorseDrawTest : public HorseGrowTest {
 protected:
     void SetUp() override {
@@ -24,10 +21,7 @@ protected:
         ASSERT_TRUE(gl.ok()) << gl.error();
         useCurrentContext();
         // The built pictures, as the game state has them.
-        const fs::path assets(CONTENT_ASSETS);
-        for (const char* dir : {"Origin", "Icon", "ImageCenter", "Font", "Res"})
-            fs::copy(assets / dir, fs::path(m_dir.path()) / dir,
-                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        gameuitest::copyContentFolders(m_dir.path(), {"Origin", "Icon", "ImageCenter", "Font", "Res"});
         ASSERT_NE(ImageCenter::instance()->LoadResource("ImageCenter/LRes.bui"), nullptr);
         window->unInit();
         window = CHorseGrowUI::instance();
@@ -39,15 +33,8 @@ protected:
     }
     // Pixels of the star row (design box 150..480 x 380..430) that pass the test.
     int count(const std::function<bool(const testsupport::RGBA&)>& keep, const char* png) {
-        gl.clear(0, 0, 0, 1);
-        GameScene::GetScene()->visit();
-        gl.read();
-        if (const char* tmp = std::getenv("TOLVANE_TEST_TMP"))
-            gl.context().writePng(std::string(tmp) + "/" + png + ".png");
-        int n = 0;
-        for (int y = 380; y < 430; ++y)
-            for (int x = 150; x < 480; ++x) n += keep(gl.pixel(x, y)) ? 1 : 0;
-        return n;
+        gameuitest::drawScene(gl, png);
+        return gameuitest::countPixels(gl, keep, 150, 380, 480, 430);
     }
     // The lit star's gold.
     static bool gold(const testsupport::RGBA& p) { return p.r > 220 && p.g > 160 && p.b < 110; }

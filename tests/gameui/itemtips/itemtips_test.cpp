@@ -10,6 +10,7 @@
 #include "PanelEnv.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
+#include "WidgetActions.h"
 #include "common/BuffCfg.h"
 #include "common/CText.h"
 #include "common/ItemCfg.h"
@@ -144,12 +145,7 @@ protected:
         UI* root = UIManager::Instance()->findUI("itemtipsc.ui");
         return root ? root->findUI(name) : nullptr;
     }
-    static void press(UI* ui, TEventType type) {
-        ASSERT_NE(ui, nullptr);
-        EventFunData* e = ui->getUIEvent(type);
-        ASSERT_TRUE(e && e->fun);
-        e->fun(ui, e->data);
-    }
+    static void press(UI* ui, TEventType type) { gameuitest::press(ui, type); }
 
     ActorManager m_registry;
     CHero* m_hero = nullptr;

@@ -14,6 +14,7 @@
 #include "PanelEnv.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UIManager.h"
+#include "WidgetActions.h"
 #include "common/BuffCfg.h"
 #include "common/CText.h"
 #include "common/MapSettingCfg.h"
@@ -164,15 +165,7 @@ protected:
         page->ShowLRCharacterUI(true);
         return page;
     }
-    static std::vector<std::string> tips() {
-        std::vector<std::string> out;
-        for (std::string t : MessageTips::instance()->getPendingTexts()) {
-            if (t.rfind("<C=", 0) == 0 && t.size() >= 4 && t.compare(t.size() - 4, 4, "</C>") == 0)
-                t = t.substr(t.find('>') + 1, t.size() - t.find('>') - 5);
-            out.push_back(t);
-        }
-        return out;
-    }
+    static std::vector<std::string> tips() { return gameuitest::uncolouredTips(); }
     static std::string text(UI* root, const char* name) {
         UI* w = root ? root->findUI(name) : nullptr;
         return w ? w->getText() : "<missing>";

@@ -3,7 +3,6 @@
 // table writer (weapon levels, cards, recast, skills, items, global setup), a text pool whose
 // formats the code fills, a hero in a registry of the test's own and a game-server stand-in.
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
+#include "WidgetActions.h"
 #include "common/CText.h"
 #include "common/GlobalSetup.h"
 #include "common/ItemCfg.h"
@@ -84,7 +84,7 @@ inline pk::cardDetail card(int id, int count, int equipped = 0) {
     return c;
 }
 
-class MagicTest : public paneltest::PanelTest {
+class MagicTest : public paneltest::PanelTest, protected gameuitest::WidgetActions {
 protected:
     void SetUp() override {
         PanelTest::SetUp();
@@ -100,11 +100,7 @@ protected:
         ASSERT_TRUE(GlobalSetup::instance()->init("gs"));
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
-        m_registry.makeCurrent();
-        m_hero = testsupport::makeTestHero(40);
-        m_hero->setActorID(1);
-        m_registry.AddActor(m_hero);
-        m_registry.SetHero(m_hero);
+        m_hero = testsupport::enterTestHero(m_registry, 40);
         m_hero->setmaxEnabledBagCells(40);
         ItemBag::instance()->onHeroCreated();
         MessageTips::instance()->unInit();
@@ -134,43 +130,12 @@ protected:
         m.exp = static_cast<int16_t>(exp);
         pk::OnGS2U_TrumpNewExp(&m);
     }
-    void bag(int dataId, int amount) {
-        pk::PlayerBagInit m;
-        pk::ItemInfo i;
-        i.id = 900;
-        i.item_data_id = dataId;
-        i.amount = amount;
-        i.location = 0;
-        i.cell = 0;
-        m.items = {i};
-        pk::OnPlayerBagInit(&m);
-    }
-    static void fire(UI* ui, TEventType type) {
-        ASSERT_NE(ui, nullptr);
-        EventFunData* e = ui->getUIEvent(type);
-        ASSERT_TRUE(e && e->fun) << ui->getName();
-        e->fun(ui, e->data);
-    }
+    void bag(int dataId, int amount) { gameuitest::loadBag({gameuitest::bagItem(900, dataId, amount)}); }
+    static void fire(UI* ui, TEventType type) { gameuitest::press(ui, type); }
     static void tap(UI* ui) { fire(ui, TEventType_TouchEnded); }
-    static std::string text(UI* root, const std::string& name) {
-        UI* w = root ? root->findUI(name) : nullptr;
-        return w ? w->getText() : "<none>";
-    }
-    static bool shown(UI* root, const std::string& name) {
-        UI* w = root ? root->findUI(name) : nullptr;
-        return w && w->isVisible();
-    }
     // The image path of a widget's sub-image, "" without one.
     static std::string subImage(UI* root, const std::string& name, int tag) {
-        UI* w = root ? root->findUI(name) : nullptr;
-        UI* child = w ? UI::asUI(w->getChildByTag(tag)) : nullptr;
-        return child && child->isVisible() ? child->getName() : "";
-    }
-    static std::vector<std::string> tips() {
-        std::vector<std::string> out;
-        for (const std::string& t : MessageTips::instance()->getPendingTexts())
-            out.push_back(std::regex_replace(t, std::regex("<[^>]*>"), ""));
-        return out;
+        return gameuitest::shownLayer(root ? root->findUI(name) : nullptr, tag);
     }
     UI* infoPage() const { return CMagicBaseInfoUI::instance()->getUI(); }
     UI* tipsRoot() const { return CMagicTipsUI::instance()->getRoot(); }

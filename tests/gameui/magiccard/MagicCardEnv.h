@@ -17,6 +17,7 @@
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIEvent.h"
 #include "UI/UI/WaitingUI.h"
+#include "WidgetActions.h"
 #include "common/CText.h"
 #include "common/ItemCfg.h"
 #include "common/Variant.h"
@@ -33,44 +34,11 @@
 
 namespace magiccardtest {
 
-template <typename T>
-T readLE(const std::string& body, size_t at) {
-    T v{};
-    if (at + sizeof(T) <= body.size()) std::memcpy(&v, body.data() + at, sizeof(T));
-    return v;
-}
-
-// A click on the widget as the framework delivers it.
-inline void click(UI* w) {
-    ASSERT_NE(w, nullptr);
-    EventFunData* e = w->getUIEvent(TEventType_TouchEnded);
-    ASSERT_NE(e, nullptr);
-    ASSERT_NE(e->fun, nullptr) << w->getName() << " has no click";
-    e->fun(w, e->data);
-}
-
-// Answers the newest question box with the pointers it was given.
-inline void answer(enMSG a) {
-    ASSERT_FALSE(MessageBoxUI::getBoxs().empty());
-    MessageBoxUI* box = MessageBoxUI::getBoxs().back();
-    ASSERT_NE(box->GetMSGFun(), nullptr);
-    MSGFun fn = box->GetMSGFun();
-    void* data = box->GetUserData();
-    MessageBoxUI::deleteBox(box);
-    fn(a, data, nullptr);
-}
-
-inline std::string boxText() {
-    if (MessageBoxUI::getBoxs().empty()) return "";
-    UI* text = MessageBoxUI::getBoxs().back()->getContentText();
-    return text ? text->getText() : "";
-}
-
-// The image path shown on a picture layer, "" when the layer is missing or hidden.
-inline std::string shownLayer(UI* w, int tag) {
-    UI* sub = w ? UI::asUI(w->getChildByTag(tag)) : nullptr;
-    return sub && sub->isVisible() ? sub->getName() : "";
-}
+using gameuitest::answer;
+using gameuitest::boxText;
+using gameuitest::click;
+using gameuitest::readLE;
+using gameuitest::shownLayer;
 
 // Everything the pages read of the magic weapon: the card rows, the kept detail record and
 // each card's progress.
@@ -144,21 +112,11 @@ protected:
         PanelTest::SetUp();
         setWindow(960, 640);
         useTextPool(1300);
-        registry.makeCurrent();
-        hero = testsupport::makeTestHero(40);
-        hero->setActorID(1);
-        registry.AddActor(hero);
-        registry.SetHero(hero);
+        hero = testsupport::enterTestHero(registry, 40);
         MessageTips::instance()->unInit();
         world() = &data;
         installSource();
-        ItemHooks h;
-        h.serverTime = [] { return 1000.0; };
-        itemhooks::setHooks(h);
-        ItemMgr::instance()->Uninitialize();
-        ItemBag::instance()->release();
-        hero->setmaxEnabledBagCells(40);
-        ItemBag::instance()->onHeroCreated();
+        gameuitest::freshBag(hero);
         connect();
     }
     void TearDown() override {
@@ -196,36 +154,16 @@ protected:
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
         ItemBag::instance()->onHeroCreated();
-        pk::PlayerBagInit m;
-        for (const auto& [id, dataId, amount, cell] : items) {
-            pk::ItemInfo i;
-            i.id = id;
-            i.item_data_id = dataId;
-            i.amount = amount;
-            i.location = 0;
-            i.cell = static_cast<int16_t>(cell);
-            m.items.push_back(i);
-        }
-        pk::OnPlayerBagInit(&m);
+        std::vector<pk::ItemInfo> listed;
+        for (const auto& [id, dataId, amount, cell] : items)
+            listed.push_back(gameuitest::bagItem(id, dataId, amount, cell));
+        gameuitest::loadBag(std::move(listed));
     }
-    static std::vector<std::string> tips() {
-        std::vector<std::string> out;
-        for (std::string t : MessageTips::instance()->getPendingTexts()) {
-            if (t.rfind("<C=", 0) == 0 && t.size() >= 4 && t.compare(t.size() - 4, 4, "</C>") == 0)
-                t = t.substr(t.find('>') + 1, t.size() - t.find('>') - 5);
-            out.push_back(t);
-        }
-        return out;
-    }
-    static void clearTips() { MessageTips::instance()->unInit(); }
+    // Only a colour around a whole tip comes off.
+    static std::vector<std::string> tips() { return gameuitest::uncolouredTips(); }
+    static void clearTips() { gameuitest::clearTips(); }
     // The frames of one id after a short wait for stragglers.
-    std::vector<testsupport::SentFrame> settledOf(int id) {
-        m_server->waitForFrames(m_server->frames().size() + 1, 150);
-        std::vector<testsupport::SentFrame> out;
-        for (const auto& f : m_server->frames())
-            if (f.id == id) out.push_back(f);
-        return out;
-    }
+    std::vector<testsupport::SentFrame> settledOf(int id) { return gameuitest::framesWithId(*m_server, id); }
     // Lets the open and close animations finish.
     static void settle() {
         for (int i = 0; i < 20; ++i) CMainUIOpenCloseHandle::instance()->Update(0.25f);

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
+#include "DrawnFrame.h"
 #include "MagicCardEnv.h"
 #include "UI/UI/UIManager.h"
 #include "common/GameScene.h"
@@ -29,19 +30,11 @@ protected:
         setWindow(960, 640);
         eng::Director::getInstance()->setProjection(eng::Director::getInstance()->getProjection());
         useCurrentContext();
-        const fs::path assets(CONTENT_ASSETS);
-        const fs::path root(m_dir.path());
-        fs::create_directories(root / "Origin");
-        for (const char* f : {"artifact_slot_bg.pvr.ccz", "ItemSelect.pvr.ccz"})
-            if (fs::exists(assets / "Origin" / f))
-                fs::copy_file(assets / "Origin" / f, root / "Origin" / f,
-                              fs::copy_options::overwrite_existing);
-        fs::create_directories(root / "ImageCenter");
-        for (const char* f : {"LRes.bui", "LRes.pvr.ccz"})
-            fs::copy_file(assets / "ImageCenter" / f, root / "ImageCenter" / f,
-                          fs::copy_options::overwrite_existing);
-        fs::copy(assets / "Font", root / "Font",
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        fs::create_directories(fs::path(m_dir.path()) / "Origin");
+        gameuitest::copyContentFiles(m_dir.path(),
+                                     {"Origin/artifact_slot_bg.pvr.ccz", "Origin/ItemSelect.pvr.ccz"}, true);
+        gameuitest::copyContentFiles(m_dir.path(), {"ImageCenter/LRes.bui", "ImageCenter/LRes.pvr.ccz"});
+        gameuitest::copyContentFolders(m_dir.path(), {"Font"});
         ASSERT_NE(ImageCenter::instance()->LoadResource("ImageCenter/LRes.bui"), nullptr);
         // The pages stand on the screen as the window's page area would hold them.
         MagicCardSource s;
@@ -61,15 +54,8 @@ protected:
     int count(const std::function<bool(const testsupport::RGBA&)>& keep, const char* png, int top = 0,
               int bottom = 640) {
         settle();
-        gl.clear(0, 0, 0, 1);
-        GameScene::GetScene()->visit();
-        gl.read();
-        if (const char* tmp = std::getenv("TOLVANE_TEST_TMP"))
-            gl.context().writePng(std::string(tmp) + "/" + png + ".png");
-        int n = 0;
-        for (int y = top; y < bottom; ++y)
-            for (int x = 0; x < 960; ++x) n += keep(gl.pixel(x, y)) ? 1 : 0;
-        return n;
+        gameuitest::drawScene(gl, png);
+        return gameuitest::countPixels(gl, keep, 0, top, 960, bottom);
     }
     static bool gold(const testsupport::RGBA& p) { return p.r > 235 && p.g > 160 && p.g < 205 && p.b < 80; }
     static bool bar(const testsupport::RGBA& p) { return p.r > 215 && p.g > 110 && p.b < 90; }

@@ -12,6 +12,7 @@
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIEvent.h"
+#include "WidgetActions.h"
 #include "common/CText.h"
 #include "common/base/StringUtil.h"
 #include "game/Actor/ActorManager.h"
@@ -38,38 +39,10 @@ inline std::string poolText(int n) {
     }
 }
 
-template <typename T>
-T readLE(const std::string& body, size_t at) {
-    T v{};
-    if (at + sizeof(T) <= body.size()) std::memcpy(&v, body.data() + at, sizeof(T));
-    return v;
-}
-
-// A click on the widget as the framework delivers it.
-inline void click(UI* w) {
-    ASSERT_NE(w, nullptr);
-    EventFunData* e = w->getUIEvent(TEventType_TouchEnded);
-    ASSERT_NE(e, nullptr);
-    ASSERT_NE(e->fun, nullptr) << w->getName() << " has no click";
-    e->fun(w, e->data);
-}
-
-// Answers the newest question box.
-inline void answer(enMSG a) {
-    ASSERT_FALSE(MessageBoxUI::getBoxs().empty());
-    MessageBoxUI* box = MessageBoxUI::getBoxs().back();
-    ASSERT_NE(box->GetMSGFun(), nullptr);
-    MSGFun fn = box->GetMSGFun();
-    void* data = box->GetUserData();
-    MessageBoxUI::deleteBox(box);
-    fn(a, data, nullptr);
-}
-
-inline std::string boxText() {
-    if (MessageBoxUI::getBoxs().empty()) return "";
-    UI* text = MessageBoxUI::getBoxs().back()->getContentText();
-    return text ? text->getText() : "";
-}
+using gameuitest::answer;
+using gameuitest::boxText;
+using gameuitest::click;
+using gameuitest::readLE;
 
 class MarriageTest : public paneltest::PanelTest {
 protected:
@@ -119,16 +92,8 @@ protected:
         return p;
     }
     // The pending floating tips without their colour tag.
-    static std::vector<std::string> tips() {
-        std::vector<std::string> out;
-        for (std::string t : MessageTips::instance()->getPendingTexts()) {
-            if (t.rfind("<C=", 0) == 0 && t.size() >= 4 && t.compare(t.size() - 4, 4, "</C>") == 0)
-                t = t.substr(t.find('>') + 1, t.size() - t.find('>') - 5);
-            out.push_back(t);
-        }
-        return out;
-    }
-    static void clearTips() { MessageTips::instance()->unInit(); }
+    static std::vector<std::string> tips() { return gameuitest::uncolouredTips(); }
+    static void clearTips() { gameuitest::clearTips(); }
     // The frames of one message id among everything sent so far.
     std::vector<testsupport::SentFrame> sent(int id, size_t expectedTotal) {
         std::vector<testsupport::SentFrame> out;

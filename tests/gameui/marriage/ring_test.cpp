@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "MarriageEnv.h"
+#include "WidgetActions.h"
 #include "common/ItemCfg.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemHooks.h"
@@ -33,13 +34,7 @@ protected:
         MarriageTest::SetUp();
         writeGroup(kItems);
         ASSERT_TRUE(ItemCfg::instance()->init("item"));
-        ItemHooks h;
-        h.serverTime = [] { return 1000.0; };
-        itemhooks::setHooks(h);
-        ItemMgr::instance()->Uninitialize();
-        ItemBag::instance()->release();
-        hero->setmaxEnabledBagCells(40);
-        ItemBag::instance()->onHeroCreated();
+        gameuitest::freshBag(hero);
         ring = CRingSyestemUI::Instance();
         ASSERT_NE(ring->getRoot(), nullptr);
     }

@@ -11,6 +11,7 @@
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
+#include "WidgetActions.h"
 #include "common/CText.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
@@ -77,15 +78,7 @@ protected:
         return r ? r->findUI(name) : nullptr;
     }
     // The pending floating tips without their colour tag.
-    static std::vector<std::string> tips() {
-        std::vector<std::string> out;
-        for (std::string t : MessageTips::instance()->getPendingTexts()) {
-            if (t.rfind("<C=", 0) == 0 && t.size() >= 4 && t.compare(t.size() - 4, 4, "</C>") == 0)
-                t = t.substr(t.find('>') + 1, t.size() - t.find('>') - 5);
-            out.push_back(t);
-        }
-        return out;
-    }
+    static std::vector<std::string> tips() { return gameuitest::uncolouredTips(); }
     static MessageBoxUI* lastBox() {
         return MessageBoxUI::getBoxs().empty() ? nullptr : MessageBoxUI::getBoxs().back();
     }

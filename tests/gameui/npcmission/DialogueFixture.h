@@ -15,6 +15,7 @@
 #include "BaseModule/Navigation/NavigationTask.h"
 #include "PanelEnv.h"
 #include "UI/UI/UIScrollView.h"
+#include "WidgetActions.h"
 #include "common/CText.h"
 #include "common/ItemCfg.h"
 #include "common/MapSettingCfg.h"
@@ -89,12 +90,7 @@ inline std::vector<int> party() {
     return partyLevels();
 }
 
-template <typename T>
-T readLE(const std::string& body, size_t at) {
-    T v{};
-    if (at + sizeof(T) <= body.size()) std::memcpy(&v, body.data() + at, sizeof(T));
-    return v;
-}
+using gameuitest::readLE;
 
 class DialogueTest : public paneltest::PanelTest {
 protected:

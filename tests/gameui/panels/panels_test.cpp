@@ -1,7 +1,6 @@
 // The small HUD panels on the sample layouts: the quest and team switch, the welcome window,
 // the experience bonus, the map special skills and the faction change box with its answers.
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
+#include "WidgetActions.h"
 #include "common/CText.h"
 #include "common/GuildCfg.h"
 #include "common/MapSettingCfg.h"
@@ -120,19 +120,9 @@ protected:
         EXPECT_NE(ui, nullptr) << layout << " " << name;
         return ui && ui->isVisible();
     }
-    static void press(UI* ui, TEventType type = TEventType_TouchEnded) {
-        ASSERT_NE(ui, nullptr);
-        EventFunData* e = ui->getUIEvent(type);
-        ASSERT_TRUE(e && e->fun);
-        e->fun(ui, e->data);
-    }
+    static void press(UI* ui, TEventType type = TEventType_TouchEnded) { gameuitest::press(ui, type); }
     // The queued tips without their colour markup.
-    static std::vector<std::string> tips() {
-        std::vector<std::string> out;
-        for (const std::string& t : MessageTips::instance()->getPendingTexts())
-            out.push_back(std::regex_replace(t, std::regex("<[^>]*>"), ""));
-        return out;
-    }
+    static std::vector<std::string> tips() { return gameuitest::plainTips(); }
     static UI* tracker() { return UIManager::Instance()->loadUI("TaskShortCutUI.ui", false, 0); }
 
     ActorManager m_registry;

@@ -10,6 +10,7 @@
 #include "PanelEnv.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
+#include "WidgetActions.h"
 #include "common/EquipmentZORCfg.h"
 #include "common/ItemCfg.h"
 #include "game/Actor/ActorManager.h"
@@ -119,12 +120,7 @@ protected:
         m_page->setUseCell(0);
         m_page->SetReinEquipmentItems(it);
     }
-    static void press(UI* ui, TEventType type = TEventType_TouchBegan) {
-        ASSERT_NE(ui, nullptr);
-        EventFunData* e = ui->getUIEvent(type);
-        ASSERT_TRUE(e && e->fun);
-        e->fun(ui, e->data);
-    }
+    static void press(UI* ui, TEventType type = TEventType_TouchBegan) { gameuitest::press(ui, type); }
     UI* widget(const char* name) { return m_page->getMainUI()->findUI(name); }
     // The queued tips without their colour markup; emptied.
     static std::vector<std::string> takeTips() {

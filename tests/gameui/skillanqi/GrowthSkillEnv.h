@@ -6,8 +6,6 @@
 // with a bag, and a game-server stand-in on 127.0.0.1 for the requests.
 
 #include <cstdint>
-#include <cstring>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -17,6 +15,7 @@
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
+#include "WidgetActions.h"
 #include "common/BuffCfg.h"
 #include "common/CText.h"
 #include "common/ItemCfg.h"
@@ -123,18 +122,9 @@ inline pk::Arm arm(int kind, int quality, int value) {
     return a;
 }
 
-// The 32-bit values of a sent body, in order.
-inline std::vector<int32_t> ints(const std::string& body, size_t from = 0) {
-    std::vector<int32_t> out;
-    for (size_t at = from; at + 4 <= body.size(); at += 4) {
-        int32_t v = 0;
-        std::memcpy(&v, body.data() + at, 4);
-        out.push_back(v);
-    }
-    return out;
-}
+using gameuitest::ints;
 
-class GrowthSkillTest : public paneltest::PanelTest {
+class GrowthSkillTest : public paneltest::PanelTest, protected gameuitest::WidgetActions {
 protected:
     void SetUp() override {
         PanelTest::SetUp();
@@ -151,11 +141,7 @@ protected:
         ASSERT_TRUE(ItemCfg::instance()->init("item"));
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
-        registry.makeCurrent();
-        hero = testsupport::makeTestHero(40);
-        hero->setActorID(1);
-        registry.AddActor(hero);
-        registry.SetHero(hero);
+        hero = testsupport::enterTestHero(registry, 40);
         hero->setmaxEnabledBagCells(40);
         ItemBag::instance()->onHeroCreated();
         CHorseGrowUI::instance()->setHorseLevel(30);
@@ -186,15 +172,7 @@ protected:
         CAnQiCopyMapUI::existing()->uninit();
     }
     void bag(int dataId, int amount) {
-        pk::ItemInfo i;
-        i.id = 500 + dataId;
-        i.item_data_id = dataId;
-        i.amount = amount;
-        i.location = 0;
-        i.cell = 0;
-        pk::PlayerBagInit m;
-        m.items = {i};
-        pk::OnPlayerBagInit(&m);
+        gameuitest::loadBag({gameuitest::bagItem(500 + dataId, dataId, amount)});
     }
     // The mount window's root with the mount skill page in it, as the mount window builds it.
     UI* mountWindow() {
@@ -207,35 +185,8 @@ protected:
         EXPECT_NE(root->loadChild("ZOR_MountList5.ui"), nullptr);
         return root;
     }
-    static void press(UI* ui, TEventType type = TEventType_TouchEnded) {
-        ASSERT_NE(ui, nullptr);
-        EventFunData* e = ui->getUIEvent(type);
-        ASSERT_TRUE(e && e->fun);
-        e->fun(ui, e->data);
-    }
-    // The queued tips without their colour markup.
-    static std::vector<std::string> tips() {
-        std::vector<std::string> out;
-        for (const std::string& t : MessageTips::instance()->getPendingTexts())
-            out.push_back(std::regex_replace(t, std::regex("<[^>]*>"), ""));
-        return out;
-    }
-    static std::string text(UI* root, const std::string& name) {
-        UI* w = root ? root->findUI(name) : nullptr;
-        return w ? w->getText() : "<none>";
-    }
-    static bool shown(UI* root, const std::string& name) {
-        UI* w = root ? root->findUI(name) : nullptr;
-        return w && w->isVisible();
-    }
     // The frames of one id after a short wait for stragglers.
-    std::vector<testsupport::SentFrame> sentOf(int id) {
-        m_server->waitForFrames(m_server->frames().size() + 1, 150);
-        std::vector<testsupport::SentFrame> out;
-        for (const auto& f : m_server->frames())
-            if (f.id == id) out.push_back(f);
-        return out;
-    }
+    std::vector<testsupport::SentFrame> sentOf(int id) { return gameuitest::framesWithId(*m_server, id); }
     ActorManager registry;
     CHero* hero = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "PanelEnv.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UIManager.h"
+#include "WidgetActions.h"
 #include "common/CText.h"
 #include "engine/Clock.h"
 #include "game/Actor/ActorManager.h"
@@ -36,12 +37,7 @@ inline std::string poolText(int n) {
     }
 }
 
-template <typename T>
-T readLE(const std::string& body, size_t at) {
-    T v{};
-    if (at + sizeof(T) <= body.size()) std::memcpy(&v, body.data() + at, sizeof(T));
-    return v;
-}
+using gameuitest::readLE;
 
 class SocialTest : public paneltest::PanelTest {
 protected:
@@ -73,16 +69,8 @@ protected:
         return p;
     }
     // The pending floating tips without their colour tag.
-    static std::vector<std::string> tips() {
-        std::vector<std::string> out;
-        for (std::string t : MessageTips::instance()->getPendingTexts()) {
-            if (t.rfind("<C=", 0) == 0 && t.size() >= 4 && t.compare(t.size() - 4, 4, "</C>") == 0)
-                t = t.substr(t.find('>') + 1, t.size() - t.find('>') - 5);
-            out.push_back(t);
-        }
-        return out;
-    }
-    static void clearTips() { MessageTips::instance()->unInit(); }
+    static std::vector<std::string> tips() { return gameuitest::uncolouredTips(); }
+    static void clearTips() { gameuitest::clearTips(); }
     // The frames of one message id among everything sent so far.
     std::vector<testsupport::SentFrame> sent(int id, size_t expectedTotal) {
         std::vector<testsupport::SentFrame> out;

@@ -5,7 +5,6 @@
 // sounds recorded in place of the audio engine.
 
 #include <cstring>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIScrollView.h"
+#include "WidgetActions.h"
 #include "common/EquipmentZORCfg.h"
 #include "common/ItemCfg.h"
 #include "common/ItemFeatureCfg.h"
@@ -156,12 +156,7 @@ protected:
         m.items = std::move(items);
         pk::OnPlayerBagInit(&m);
     }
-    static void press(UI* ui, TEventType type = TEventType_TouchBegan) {
-        ASSERT_NE(ui, nullptr);
-        EventFunData* e = ui->getUIEvent(type);
-        ASSERT_TRUE(e && e->fun);
-        e->fun(ui, e->data);
-    }
+    static void press(UI* ui, TEventType type = TEventType_TouchBegan) { gameuitest::press(ui, type); }
     UI* w(const std::string& name) { return root->findUI(name); }
     std::string text(const std::string& name) {
         UI* ui = w(name);
@@ -204,12 +199,7 @@ protected:
             if (!any) return;
         }
     }
-    static std::vector<std::string> tips() {
-        std::vector<std::string> out;
-        for (const std::string& t : MessageTips::instance()->getPendingTexts())
-            out.push_back(std::regex_replace(t, std::regex("<[^>]*>"), ""));
-        return out;
-    }
+    static std::vector<std::string> tips() { return gameuitest::plainTips(); }
     static int count(const std::string& file) {
         int n = 0;
         for (const std::string& s : sounds()) n += s == file ? 1 : 0;

@@ -13,6 +13,7 @@
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
+#include "WidgetActions.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "support/TestHero.h"
@@ -65,12 +66,7 @@ protected:
         UIManager::Instance()->addUI(m_panel, false);
         return page;
     }
-    static void press(UI* ui, TEventType type = TEventType_TouchEnded) {
-        ASSERT_NE(ui, nullptr);
-        EventFunData* e = ui->getUIEvent(type);
-        ASSERT_TRUE(e && e->fun);
-        e->fun(ui, e->data);
-    }
+    static void press(UI* ui, TEventType type = TEventType_TouchEnded) { gameuitest::press(ui, type); }
     // Markup-free text.
     static std::string plain(const std::string& text) {
         return std::regex_replace(text, std::regex("<[^>]*>"), "");

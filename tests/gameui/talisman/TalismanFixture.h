@@ -4,7 +4,6 @@
 // registry of the test's own, and a game-server stand-in for the sent requests.
 
 #include <cstring>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
+#include "WidgetActions.h"
 #include "common/ItemCfg.h"
 #include "common/PlayerClassCfg.h"
 #include "common/TalismanCfg.h"
@@ -148,19 +148,9 @@ protected:
         i.cell = static_cast<int16_t>(cell);
         return i;
     }
-    static void press(UI* ui) {
-        ASSERT_NE(ui, nullptr);
-        EventFunData* e = ui->getUIEvent(TEventType_TouchEnded);
-        ASSERT_TRUE(e && e->fun);
-        e->fun(ui, e->data);
-    }
+    static void press(UI* ui) { gameuitest::press(ui, TEventType_TouchEnded); }
     // The queued tips without their colour markup.
-    static std::vector<std::string> tips() {
-        std::vector<std::string> out;
-        for (const std::string& t : MessageTips::instance()->getPendingTexts())
-            out.push_back(std::regex_replace(t, std::regex("<[^>]*>"), ""));
-        return out;
-    }
+    static std::vector<std::string> tips() { return gameuitest::plainTips(); }
     static bool shown(UI* root, const std::string& name) {
         UI* w = root ? root->findUI(name) : nullptr;
         return w && w->isVisible();

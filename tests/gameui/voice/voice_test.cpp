@@ -18,6 +18,7 @@
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
+#include "WidgetActions.h"
 #include "common/Variant.h"
 #include "engine/BMFontConfiguration.h"
 #include "game/Actor/ActorManager.h"
@@ -118,15 +119,7 @@ protected:
         PanelTest::TearDown();
     }
     // The pending floating tips without their colour tag.
-    static std::vector<std::string> tips() {
-        std::vector<std::string> out;
-        for (std::string t : MessageTips::instance()->getPendingTexts()) {
-            if (t.rfind("<C=", 0) == 0 && t.size() >= 4 && t.compare(t.size() - 4, 4, "</C>") == 0)
-                t = t.substr(t.find('>') + 1, t.size() - t.find('>') - 5);
-            out.push_back(t);
-        }
-        return out;
-    }
+    static std::vector<std::string> tips() { return gameuitest::uncolouredTips(); }
     TalkMsg textFrom(const std::string& sender, const std::string& text, int sex = 0, int camp = 1) {
         TalkMsg m;
         m.text = text;

@@ -11,6 +11,7 @@
 #include "PanelEnv.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
+#include "WidgetActions.h"
 #include "common/CText.h"
 #include "common/ItemCfg.h"
 #include "common/WingCfg.h"
@@ -100,12 +101,7 @@ constexpr const char* kItems = R"({"group": "item", "tables": [{"name": "item",
     "columns": ["id", "name", "itemType", "detailedType", "quality", "iconPath", "usePlayerClass", "maxAmount"],
     "rows": [[5001, "Feather", 3, 1, 2, 5001, 10, 99], [5002, "Gem Dust", 3, 1, 2, 5002, 10, 99]]}]})";
 
-template <typename T>
-T readLE(const std::string& body, size_t at) {
-    T v{};
-    if (at + sizeof(T) <= body.size()) std::memcpy(&v, body.data() + at, sizeof(T));
-    return v;
-}
+using gameuitest::readLE;
 
 inline WingServerData wing(int64_t serverId, int wingId, int level, std::vector<int> gems) {
     WingServerData w;
@@ -116,7 +112,7 @@ inline WingServerData wing(int64_t serverId, int wingId, int level, std::vector<
     return w;
 }
 
-class WingGemTest : public paneltest::PanelTest {
+class WingGemTest : public paneltest::PanelTest, protected gameuitest::WidgetActions {
 protected:
     void SetUp() override {
         PanelTest::SetUp();
@@ -132,11 +128,7 @@ protected:
         ASSERT_TRUE(CGemLevelCfg::instance()->init("gemlevel"));
         writeGroup(kItems);
         ASSERT_TRUE(ItemCfg::instance()->init("item"));
-        registry.makeCurrent();
-        hero = testsupport::makeTestHero(40, 0);
-        hero->setActorID(1);
-        registry.AddActor(hero);
-        registry.SetHero(hero);
+        hero = testsupport::enterTestHero(registry, 40, 0);
         ItemHooks h;
         h.serverTime = [] { return 1000.0; };
         itemhooks::setHooks(h);
@@ -172,50 +164,16 @@ protected:
         PanelTest::TearDown();
     }
     // The bag holds `amount` of one item.
-    void bag(int dataId, int amount) {
-        pk::ItemInfo i;
-        i.id = 900;
-        i.item_data_id = dataId;
-        i.amount = static_cast<decltype(i.amount)>(amount);
-        i.location = 0;
-        i.cell = 0;
-        pk::PlayerBagInit m;
-        m.items = {i};
-        pk::OnPlayerBagInit(&m);
-    }
-    static std::vector<std::string> tips() {
-        std::vector<std::string> out;
-        for (std::string t : MessageTips::instance()->getPendingTexts()) {
-            if (t.rfind("<C=", 0) == 0 && t.size() >= 4 && t.compare(t.size() - 4, 4, "</C>") == 0)
-                t = t.substr(t.find('>') + 1, t.size() - t.find('>') - 5);
-            out.push_back(t);
-        }
-        return out;
-    }
-    static void clearTips() { MessageTips::instance()->unInit(); }
-    static std::string text(UI* root, const std::string& name) {
-        UI* w = root ? root->findUI(name) : nullptr;
-        return w ? w->getText() : "<none>";
-    }
-    static bool shown(UI* root, const std::string& name) {
-        UI* w = root ? root->findUI(name) : nullptr;
-        return w && w->isVisible();
-    }
-    // A touch-ended click on a widget, as the UI layer runs it.
+    void bag(int dataId, int amount) { gameuitest::loadBag({gameuitest::bagItem(900, dataId, amount)}); }
+    // Only a colour around a whole tip comes off.
+    static std::vector<std::string> tips() { return gameuitest::uncolouredTips(); }
+    // A touch-ended click on a widget found by name, as the UI layer runs it.
     static void click(UI* root, const std::string& name) {
         UI* w = root ? root->findUI(name) : nullptr;
         ASSERT_NE(w, nullptr) << name;
-        EventFunData* e = w->getUIEvent(TEventType_TouchEnded);
-        ASSERT_TRUE(e && e->fun) << name;
-        e->fun(w, e->data);
+        gameuitest::click(w);
     }
-    std::vector<testsupport::SentFrame> framesOf(int id) {
-        m_server->waitForFrames(m_server->frames().size() + 1, 150);
-        std::vector<testsupport::SentFrame> out;
-        for (const auto& f : m_server->frames())
-            if (f.id == id) out.push_back(f);
-        return out;
-    }
+    std::vector<testsupport::SentFrame> framesOf(int id) { return gameuitest::framesWithId(*m_server, id); }
     WingServerData& ownedWing(int wingId) {
         for (WingServerData& w : owned)
             if (w.wingID == wingId) return w;

@@ -2,11 +2,10 @@
 // stars of the wing's stage show on screen, and the gem window draws its panel over the window.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
+#include "DrawnFrame.h"
 #include "WingGemEnv.h"
 #include "common/GameScene.h"
 #include "support/GLTestContext.h"
@@ -14,8 +13,6 @@
 using namespace winggemtest;
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int kW = 960, kH = 640;
 
@@ -25,21 +22,10 @@ protected:
         WingGemTest::SetUp();
         ASSERT_TRUE(gl.ok()) << gl.error();
         useCurrentContext();
-        const fs::path assets(CONTENT_ASSETS);
-        const fs::path root(m_dir.path());
-        fs::create_directories(root / "Origin");
-        for (const auto& e : fs::directory_iterator(assets / "Origin")) {
-            const std::string name = e.path().filename().string();
-            if (name.rfind("wing_star", 0) == 0 || name.rfind("tal_help", 0) == 0)
-                fs::copy_file(e.path(), root / "Origin" / name, fs::copy_options::overwrite_existing);
-        }
+        gameuitest::copyContentPrefixed(m_dir.path(), "Origin", {"wing_star", "tal_help"});
         // The fonts, so that the texts draw too.
-        fs::copy(assets / "Font", root / "Font",
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        fs::create_directories(root / "ImageCenter");
-        for (const char* f : {"LRes.bui", "LRes.pvr.ccz"})
-            fs::copy_file(assets / "ImageCenter" / f, root / "ImageCenter" / f,
-                          fs::copy_options::overwrite_existing);
+        gameuitest::copyContentFolders(m_dir.path(), {"Font"});
+        gameuitest::copyContentFiles(m_dir.path(), {"ImageCenter/LRes.bui", "ImageCenter/LRes.pvr.ccz"});
         ASSERT_NE(ImageCenter::instance()->LoadResource("ImageCenter/LRes.bui"), nullptr);
         setWindow(kW, kH);
     }
@@ -48,15 +34,8 @@ protected:
         ImageCenter::instance()->UnLoadResource("ImageCenter/LRes.bui");
     }
     int count(const std::function<bool(const testsupport::RGBA&)>& keep, const char* png) {
-        gl.clear(0, 0, 0, 1);
-        GameScene::GetScene()->visit();
-        gl.read();
-        if (const char* tmp = std::getenv("TOLVANE_TEST_TMP"))
-            gl.context().writePng(std::string(tmp) + "/" + png + ".png");
-        int n = 0;
-        for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x) n += keep(gl.pixel(x, y)) ? 1 : 0;
-        return n;
+        gameuitest::drawScene(gl, png);
+        return gameuitest::countPixels(gl, keep, 0, 0, kW, kH);
     }
     // The lit star's gold.
     static bool gold(const testsupport::RGBA& p) { return p.r > 230 && p.g > 180 && p.g < 220 && p.b < 80; }

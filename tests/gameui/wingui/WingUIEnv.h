@@ -3,14 +3,13 @@
 // tables written by the tests, a text pool whose entry n reads "T<n>" (formats where the window
 // fills them), a hero of camp 1 with a bag, and a game-server stand-in on 127.0.0.1.
 
-#include <cstring>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "PanelEnv.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
+#include "WidgetActions.h"
 #include "common/CText.h"
 #include "common/ItemCfg.h"
 #include "common/WingCfg.h"
@@ -108,23 +107,12 @@ inline pk::Wings wing(long long serverId, int wingId, int level, std::vector<int
 }
 
 inline pk::ItemInfo item(long long id, int dataId, int amount, int cell) {
-    pk::ItemInfo i;
-    i.id = id;
-    i.item_data_id = dataId;
-    i.amount = amount;
-    i.location = 0;
-    i.cell = static_cast<int16_t>(cell);
-    return i;
+    return gameuitest::bagItem(id, dataId, amount, cell);
 }
 
-template <typename T>
-T readLE(const std::string& body, size_t at) {
-    T v{};
-    if (at + sizeof(T) <= body.size()) std::memcpy(&v, body.data() + at, sizeof(T));
-    return v;
-}
+using gameuitest::readLE;
 
-class WingUITest : public paneltest::PanelTest {
+class WingUITest : public paneltest::PanelTest, protected gameuitest::WidgetActions {
 protected:
     void SetUp() override {
         PanelTest::SetUp();
@@ -179,40 +167,9 @@ protected:
         m.wings = wings;
         pk::OnGS2U_WingsInfo(&m);
     }
-    void bag(std::vector<pk::ItemInfo> items) {
-        pk::PlayerBagInit m;
-        m.items = std::move(items);
-        pk::OnPlayerBagInit(&m);
-    }
-    static void press(UI* ui, TEventType type = TEventType_TouchEnded) {
-        ASSERT_NE(ui, nullptr);
-        EventFunData* e = ui->getUIEvent(type);
-        ASSERT_TRUE(e && e->fun);
-        e->fun(ui, e->data);
-    }
-    static std::vector<std::string> tips() {
-        std::vector<std::string> out;
-        for (const std::string& t : MessageTips::instance()->getPendingTexts())
-            out.push_back(std::regex_replace(t, std::regex("<[^>]*>"), ""));
-        return out;
-    }
-    static void clearTips() { MessageTips::instance()->unInit(); }
-    std::vector<testsupport::SentFrame> settledOf(int id) {
-        m_server->waitForFrames(m_server->frames().size() + 1, 150);
-        std::vector<testsupport::SentFrame> out;
-        for (const auto& f : m_server->frames())
-            if (f.id == id) out.push_back(f);
-        return out;
-    }
+    void bag(std::vector<pk::ItemInfo> items) { gameuitest::loadBag(std::move(items)); }
+    std::vector<testsupport::SentFrame> settledOf(int id) { return gameuitest::framesWithId(*m_server, id); }
     UI* page(int p) const { return window->getPage(p); }
-    static std::string text(UI* parent, const char* name) {
-        UI* w = parent ? parent->findUI(name) : nullptr;
-        return w ? w->getText() : "<none>";
-    }
-    static bool shown(UI* parent, const char* name) {
-        UI* w = parent ? parent->findUI(name) : nullptr;
-        return w && w->isVisible();
-    }
     ActorManager registry;
     CHero* hero = nullptr;
     CWingUI* window = nullptr;

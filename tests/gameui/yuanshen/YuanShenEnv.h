@@ -3,12 +3,11 @@
 // (kind 1: 10001 trains, 10002 breaks through, 10003 is the top; kind 2: 20001 with a need past
 // 2^31's reach of one training), a text pool whose text n reads "T<n>" (3209..3211 formats),
 // a hero, and a game-server stand-in on 127.0.0.1.
-#include <cstring>
-#include <regex>
 
 #include "PanelEnv.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
+#include "WidgetActions.h"
 #include "common/AlchemyCfg.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
@@ -55,10 +54,7 @@ protected:
         useTextPool(3600, poolText);
         writeGroup(kSpirits);
         CYuanShenCfg::instance()->Init();
-        registry.makeCurrent();
-        hero = testsupport::makeTestHero(30);
-        registry.AddActor(hero);
-        registry.SetHero(hero);
+        hero = testsupport::enterTestHero(registry, 30);
         MessageTips::instance()->unInit();
         page = CYuanShenUI::instance();
         ASSERT_TRUE(page->isInit());
@@ -85,32 +81,17 @@ protected:
         pk::OnGS2U_PlayerSpirits(&m);
     }
     UI* w(const char* name) const { return page->getRoot() ? page->getRoot()->findUI(name) : nullptr; }
-    bool shown(const char* name) const {
-        UI* ui = w(name);
-        return ui && ui->isVisible();
-    }
-    std::string text(const char* name) const {
-        UI* ui = w(name);
-        return ui ? ui->getText() : "<none>";
-    }
-    static void touch(UI* ui) {
-        ASSERT_NE(ui, nullptr);
-        EventFunData* e = ui->getUIEvent(TEventType_TouchBegan);
-        ASSERT_TRUE(e && e->fun);
-        e->fun(ui, e->data);
-    }
+    bool shown(const char* name) const { return gameuitest::shownIn(page->getRoot(), name); }
+    std::string text(const char* name) const { return gameuitest::textOf(page->getRoot(), name); }
+    static void touch(UI* ui) { gameuitest::press(ui, TEventType_TouchBegan); }
     static std::vector<std::string> takeTips() {
-        std::vector<std::string> out;
-        for (const std::string& t : MessageTips::instance()->getPendingTexts())
-            out.push_back(std::regex_replace(t, std::regex("<[^>]*>"), ""));
-        MessageTips::instance()->unInit();
+        std::vector<std::string> out = gameuitest::plainTips();
+        gameuitest::clearTips();
         return out;
     }
     template <typename T>
     static T at(const std::string& body, size_t offset) {
-        T v{};
-        if (offset + sizeof(T) <= body.size()) std::memcpy(&v, body.data() + offset, sizeof(T));
-        return v;
+        return gameuitest::readLE<T>(body, offset);
     }
     ActorManager registry;
     CHero* hero = nullptr;

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
+#include "WidgetActions.h"
 #include "common/GlobalSetup.h"
 #include "common/ItemCfg.h"
 #include "common/MapSettingCfg.h"
@@ -214,18 +214,8 @@ protected:
         m_window->loadChild("ZOR_Tb_main.ui");
         return m_window;
     }
-    static void press(UI* ui) {
-        ASSERT_NE(ui, nullptr);
-        EventFunData* e = ui->getUIEvent(TEventType_TouchEnded);
-        ASSERT_TRUE(e && e->fun);
-        e->fun(ui, e->data);
-    }
-    static std::vector<std::string> tips() {
-        std::vector<std::string> out;
-        for (const std::string& t : MessageTips::instance()->getPendingTexts())
-            out.push_back(std::regex_replace(t, std::regex("<[^>]*>"), ""));
-        return out;
-    }
+    static void press(UI* ui) { gameuitest::press(ui, TEventType_TouchEnded); }
+    static std::vector<std::string> tips() { return gameuitest::plainTips(); }
     static bool shown(UI* root, const std::string& name) {
         UI* w = root ? root->findUI(name) : nullptr;
         return w && w->isVisible();

@@ -12,6 +12,7 @@
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIEvent.h"
+#include "WidgetActions.h"
 #include "common/CText.h"
 #include "common/ItemCfg.h"
 #include "common/PetCfg.h"
@@ -178,15 +179,7 @@ protected:
         CHeroPet::instance()->onPlayerAllPetInfo(p);
     }
     // The pending floating tips without their colour tag.
-    static std::vector<std::string> tips() {
-        std::vector<std::string> out;
-        for (std::string t : MessageTips::instance()->getPendingTexts()) {
-            if (t.rfind("<C=", 0) == 0 && t.size() >= 4 && t.compare(t.size() - 4, 4, "</C>") == 0)
-                t = t.substr(t.find('>') + 1, t.size() - t.find('>') - 5);
-            out.push_back(t);
-        }
-        return out;
-    }
+    static std::vector<std::string> tips() { return gameuitest::uncolouredTips(); }
     std::vector<testsupport::SentFrame> sent(int id, size_t expectedTotal) {
         std::vector<testsupport::SentFrame> out;
         for (const auto& f : frames(expectedTotal))

@@ -13,6 +13,7 @@
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
+#include "WidgetActions.h"
 #include "common/ActiVariant.h"
 #include "common/CText.h"
 #include "common/MapSettingCfg.h"
@@ -47,13 +48,7 @@ inline std::string poolText(int n) {
 }
 
 // A click on the widget as the framework delivers it.
-inline void click(UI* w) {
-    ASSERT_NE(w, nullptr);
-    EventFunData* e = w->getUIEvent(TEventType_TouchEnded);
-    ASSERT_NE(e, nullptr);
-    ASSERT_NE(e->fun, nullptr) << w->getName() << " has no click";
-    e->fun(w, e->data);
-}
+using gameuitest::click;
 
 inline std::string boxText() {
     if (MessageBoxUI::getBoxs().empty()) return "";
@@ -158,15 +153,7 @@ protected:
         r.pvpTeam = std::move(pvp);
         pk::OnGS2U_ExpeditionUi(&r);
     }
-    static std::vector<std::string> tips() {
-        std::vector<std::string> out;
-        for (std::string t : MessageTips::instance()->getPendingTexts()) {
-            if (t.rfind("<C=", 0) == 0 && t.size() >= 4 && t.compare(t.size() - 4, 4, "</C>") == 0)
-                t = t.substr(t.find('>') + 1, t.size() - t.find('>') - 5);
-            out.push_back(t);
-        }
-        return out;
-    }
+    static std::vector<std::string> tips() { return gameuitest::uncolouredTips(); }
     // The frames of one message id, waiting up to 2 s for `count` of them.
     std::vector<testsupport::SentFrame> sentOf(int id, size_t count) {
         std::vector<testsupport::SentFrame> out;

@@ -2,19 +2,16 @@
 // pulse and the experience bar runs on screen.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
+#include "DrawnFrame.h"
 #include "LevelUpFixture.h"
 #include "common/GameScene.h"
 #include "support/GLTestContext.h"
 
 namespace zorleveltest {
 namespace {
-
-namespace fs = std::filesystem;
 
 class LevelUpDrawTest : public LevelUpTest {
 protected:
@@ -23,17 +20,8 @@ protected:
         ASSERT_TRUE(gl.ok()) << gl.error();
         useCurrentContext();
         // The built pictures of the window and the shared pack, as the game state loads them.
-        const fs::path assets(CONTENT_ASSETS);
-        fs::create_directories(fs::path(m_dir.path()) / "Origin");
-        for (const auto& e : fs::directory_iterator(assets / "Origin")) {
-            if (e.path().filename().string().rfind("zorlv_", 0) == 0)
-                fs::copy_file(e.path(), fs::path(m_dir.path()) / "Origin" / e.path().filename(),
-                              fs::copy_options::overwrite_existing);
-        }
-        fs::create_directories(fs::path(m_dir.path()) / "ImageCenter");
-        for (const char* f : {"LRes.bui", "LRes.pvr.ccz"})
-            fs::copy_file(assets / "ImageCenter" / f, fs::path(m_dir.path()) / "ImageCenter" / f,
-                          fs::copy_options::overwrite_existing);
+        gameuitest::copyContentPrefixed(m_dir.path(), "Origin", {"zorlv_"});
+        gameuitest::copyContentFiles(m_dir.path(), {"ImageCenter/LRes.bui", "ImageCenter/LRes.pvr.ccz"});
         ASSERT_NE(ImageCenter::instance()->LoadResource("ImageCenter/LRes.bui"), nullptr);
         window()->UnInit();
         ASSERT_TRUE(window()->isLoaded());
@@ -45,15 +33,8 @@ protected:
     }
     // Pixels of the frame that pass the test.
     int count(const std::function<bool(const testsupport::RGBA&)>& keep, const char* png) {
-        gl.clear(0, 0, 0, 1);
-        GameScene::GetScene()->visit();
-        gl.read();
-        if (const char* tmp = std::getenv("TOLVANE_TEST_TMP"))
-            gl.context().writePng(std::string(tmp) + "/" + png + ".png");
-        int n = 0;
-        for (int y = 0; y < uitest::kWinH; ++y)
-            for (int x = 0; x < uitest::kWinW; ++x) n += keep(gl.pixel(x, y)) ? 1 : 0;
-        return n;
+        gameuitest::drawScene(gl, png);
+        return gameuitest::countPixels(gl, keep, 0, 0, uitest::kWinW, uitest::kWinH);
     }
     static bool star(const testsupport::RGBA& p) { return p.r > 230 && p.g > 180 && p.g < 240 && p.b < 120; }
     static bool bar(const testsupport::RGBA& p) { return p.b > 150 && p.r < 120 && p.g > 90; }

@@ -9,6 +9,7 @@
 #include "PanelEnv.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
+#include "WidgetActions.h"
 #include "common/ItemCfg.h"
 #include "common/PetCfg.h"
 #include "game/Actor/ActorManager.h"
@@ -171,13 +172,7 @@ protected:
         GiftTest::SetUp();
         writeGroup(kGiftItems);
         ASSERT_TRUE(ItemCfg::instance()->init("item"));
-        ItemHooks h;
-        h.serverTime = [] { return 1000.0; };
-        itemhooks::setHooks(h);
-        ItemMgr::instance()->Uninitialize();
-        ItemBag::instance()->release();
-        hero->setmaxEnabledBagCells(40);
-        ItemBag::instance()->onHeroCreated();
+        gameuitest::freshBag(hero);
     }
     void TearDown() override {
         ItemMgr::instance()->Uninitialize();

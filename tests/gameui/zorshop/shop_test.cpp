@@ -11,6 +11,7 @@
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIEvent.h"
+#include "WidgetActions.h"
 #include "common/ActiVariant.h"
 #include "common/GlobalSetup.h"
 #include "common/ItemCfg.h"
@@ -110,15 +111,7 @@ protected:
                    rows + "}]}");
         ASSERT_TRUE(CZORShopCfg::instance()->init("zorshop"));
     }
-    static std::vector<std::string> tips() {
-        std::vector<std::string> out;
-        for (std::string t : MessageTips::instance()->getPendingTexts()) {
-            if (t.rfind("<C=", 0) == 0 && t.size() >= 4 && t.compare(t.size() - 4, 4, "</C>") == 0)
-                t = t.substr(t.find('>') + 1, t.size() - t.find('>') - 5);
-            out.push_back(t);
-        }
-        return out;
-    }
+    static std::vector<std::string> tips() { return gameuitest::uncolouredTips(); }
     std::vector<testsupport::SentFrame> sent(int id, size_t expectedTotal) {
         std::vector<testsupport::SentFrame> out;
         for (const auto& f : frames(expectedTotal))

@@ -11,6 +11,7 @@
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
+#include "WidgetActions.h"
 #include "common/CText.h"
 #include "common/GlobalSetup.h"
 #include "game/Actor/ActorManager.h"
@@ -44,12 +45,7 @@ inline std::string poolText(int n) {
     }
 }
 
-template <typename T>
-T readLE(const std::string& body, size_t at) {
-    T v{};
-    if (at + sizeof(T) <= body.size()) std::memcpy(&v, body.data() + at, sizeof(T));
-    return v;
-}
+using gameuitest::readLE;
 
 inline pk::AssistantPetInfo card(long long id, int dataId, int location, int ambit = 101) {
     pk::AssistantPetInfo c{};
@@ -104,17 +100,9 @@ protected:
         msg.pets = cards;
         CHeroPet::instance()->onPlayerAllPetInfo(msg);
     }
-    static std::vector<std::string> tips() {
-        // Tips come wrapped in their colour mark.
-        std::vector<std::string> out;
-        for (std::string t : MessageTips::instance()->getPendingTexts()) {
-            if (t.rfind("<C=", 0) == 0 && t.size() >= 4 && t.compare(t.size() - 4, 4, "</C>") == 0)
-                t = t.substr(t.find('>') + 1, t.size() - t.find('>') - 5);
-            out.push_back(t);
-        }
-        return out;
-    }
-    static void clearTips() { MessageTips::instance()->unInit(); }
+    // Tips come wrapped in their colour mark.
+    static std::vector<std::string> tips() { return gameuitest::uncolouredTips(); }
+    static void clearTips() { gameuitest::clearTips(); }
     std::vector<testsupport::SentFrame> sentOf(int id, size_t count) {
         std::vector<testsupport::SentFrame> out;
         for (int tries = 0; tries < 40; ++tries) {

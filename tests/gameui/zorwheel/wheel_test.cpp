@@ -15,6 +15,7 @@
 #include "UI/UI/UI.h"
 #include "UI/UI/UIEvent.h"
 #include "UI/UI/UIManager.h"
+#include "WidgetActions.h"
 #include "common/ActiVariant.h"
 #include "common/ItemCfg.h"
 #include "common/Variant.h"
@@ -109,15 +110,7 @@ protected:
         PanelTest::TearDown();
     }
     UI* find(const char* name) { return wheel->getRoot()->findUI(name); }
-    static std::vector<std::string> tips() {
-        std::vector<std::string> out;
-        for (std::string t : MessageTips::instance()->getPendingTexts()) {
-            if (t.rfind("<C=", 0) == 0 && t.size() >= 4 && t.compare(t.size() - 4, 4, "</C>") == 0)
-                t = t.substr(t.find('>') + 1, t.size() - t.find('>') - 5);
-            out.push_back(t);
-        }
-        return out;
-    }
+    static std::vector<std::string> tips() { return gameuitest::uncolouredTips(); }
     void fullWheel() {
         pk::GS2U_wheelInfo m;
         // Sent out of order: the wheel sorts by position.

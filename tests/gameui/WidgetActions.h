@@ -1,0 +1,161 @@
+#pragma once
+// What the window tests do to widgets and read back: clicks as the framework delivers them,
+// the question box, the floating tips, texts and visibility by widget name, the values of a
+// sent body, and the hero's bag as the server first sends it.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/MessageTips.h"
+#include "UI/UI/UI.h"
+#include "game/Actor/Hero.h"
+#include "gameui/Item/ItemBag.h"
+#include "gameui/Item/ItemHooks.h"
+#include "gameui/Item/ItemMgr.h"
+#include "protocol/player.h"
+#include "support/NetTestServer.h"
+
+namespace gameuitest {
+
+// A little-endian value at `at` of a sent body, 0 past its end.
+template <typename T>
+T readLE(const std::string& body, size_t at) {
+    T v{};
+    if (at + sizeof(T) <= body.size()) std::memcpy(&v, body.data() + at, sizeof(T));
+    return v;
+}
+
+// The 32-bit values of a sent body from `from` on, in order.
+inline std::vector<int32_t> ints(const std::string& body, size_t from = 0) {
+    std::vector<int32_t> out;
+    for (size_t at = from; at + 4 <= body.size(); at += 4) out.push_back(readLE<int32_t>(body, at));
+    return out;
+}
+
+// Runs the widget's handler of one event as the framework does.
+inline void press(UI* ui, TEventType type = TEventType_TouchEnded) {
+    ASSERT_NE(ui, nullptr);
+    EventFunData* e = ui->getUIEvent(type);
+    ASSERT_TRUE(e && e->fun) << ui->getName() << " has no handler";
+    e->fun(ui, e->data);
+}
+
+// A click on the widget as the framework delivers it.
+inline void click(UI* w) {
+    press(w, TEventType_TouchEnded);
+}
+
+// Answers the newest question box with the pointers it was given.
+inline void answer(enMSG a) {
+    ASSERT_FALSE(MessageBoxUI::getBoxs().empty());
+    MessageBoxUI* box = MessageBoxUI::getBoxs().back();
+    ASSERT_NE(box->GetMSGFun(), nullptr);
+    MSGFun fn = box->GetMSGFun();
+    void* data = box->GetUserData();
+    MessageBoxUI::deleteBox(box);
+    fn(a, data, nullptr);
+}
+
+// The newest question box's text, "" without one.
+inline std::string boxText() {
+    if (MessageBoxUI::getBoxs().empty()) return "";
+    UI* text = MessageBoxUI::getBoxs().back()->getContentText();
+    return text ? text->getText() : "";
+}
+
+// The image path shown on a picture layer, "" when the layer is missing or hidden.
+inline std::string shownLayer(UI* w, int tag) {
+    UI* sub = w ? UI::asUI(w->getChildByTag(tag)) : nullptr;
+    return sub && sub->isVisible() ? sub->getName() : "";
+}
+
+// The text of a widget found by name under `root`, "<none>" without one.
+inline std::string textOf(UI* root, const std::string& name) {
+    UI* w = root ? root->findUI(name) : nullptr;
+    return w ? w->getText() : "<none>";
+}
+
+inline bool shownIn(UI* root, const std::string& name) {
+    UI* w = root ? root->findUI(name) : nullptr;
+    return w && w->isVisible();
+}
+
+// The queued floating tips with every markup tag taken out.
+inline std::vector<std::string> plainTips() {
+    std::vector<std::string> out;
+    static const std::regex tag("<[^>]*>");
+    for (const std::string& t : MessageTips::instance()->getPendingTexts())
+        out.push_back(std::regex_replace(t, tag, ""));
+    return out;
+}
+
+// The queued floating tips with only a colour wrapping the whole tip taken off: markup inside
+// the tip stays.
+inline std::vector<std::string> uncolouredTips() {
+    std::vector<std::string> out;
+    for (std::string t : MessageTips::instance()->getPendingTexts()) {
+        if (t.rfind("<C=", 0) == 0 && t.size() >= 4 && t.compare(t.size() - 4, 4, "</C>") == 0)
+            t = t.substr(t.find('>') + 1, t.size() - t.find('>') - 5);
+        out.push_back(t);
+    }
+    return out;
+}
+
+inline void clearTips() {
+    MessageTips::instance()->unInit();
+}
+
+// One item of the bag as the server lists it (location 0 is the bag).
+inline pk::ItemInfo bagItem(long long id, int dataId, int amount, int cell = 0) {
+    pk::ItemInfo i;
+    i.id = id;
+    i.item_data_id = dataId;
+    i.amount = static_cast<decltype(i.amount)>(amount);
+    i.location = 0;
+    i.cell = static_cast<decltype(i.cell)>(cell);
+    return i;
+}
+
+// An empty bag of `cells` open cells for the hero, on an item clock standing at 1000 s.
+inline void freshBag(CHero* hero, int cells = 40) {
+    ItemHooks h;
+    h.serverTime = [] { return 1000.0; };
+    itemhooks::setHooks(h);
+    ItemMgr::instance()->Uninitialize();
+    ItemBag::instance()->release();
+    hero->setmaxEnabledBagCells(cells);
+    ItemBag::instance()->onHeroCreated();
+}
+
+// The bag's first listing, as the server sends it at world entry.
+inline void loadBag(std::vector<pk::ItemInfo> items) {
+    pk::PlayerBagInit m;
+    m.items = std::move(items);
+    pk::OnPlayerBagInit(&m);
+}
+
+// The frames of one id the server has, after a short wait for one more to come.
+inline std::vector<testsupport::SentFrame> framesWithId(testsupport::NetTestServer& server, int id) {
+    server.waitForFrames(server.frames().size() + 1, 150);
+    std::vector<testsupport::SentFrame> out;
+    for (const auto& f : server.frames())
+        if (f.id == id) out.push_back(f);
+    return out;
+}
+
+// The same, as members of a window test's fixture.
+struct WidgetActions {
+    static void press(UI* ui, TEventType type = TEventType_TouchEnded) { gameuitest::press(ui, type); }
+    static std::vector<std::string> tips() { return plainTips(); }
+    static void clearTips() { gameuitest::clearTips(); }
+    static std::string text(UI* root, const std::string& name) { return textOf(root, name); }
+    static bool shown(UI* root, const std::string& name) { return shownIn(root, name); }
+};
+
+}  // namespace gameuitest
