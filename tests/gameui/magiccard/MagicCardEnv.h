@@ -27,8 +27,8 @@
 #include "gameui/Item/ItemHooks.h"
 #include "gameui/Item/ItemMgr.h"
 #include "gameui/MagicSystem/MagicCardPages.h"
-#include "gameui/MagicSystem/MagicTipsUI.h"
 #include "gameui/MagicSystem/MagicConfig.h"
+#include "gameui/MagicSystem/MagicTipsUI.h"
 #include "protocol/player.h"
 #include "support/TestHero.h"
 
