@@ -11,7 +11,6 @@
 namespace {
 
 TEST(DevWorldGrowth, GrynRidesGrowsAndFeedsTheMountWearsAndRaisesWingsAndFeedsACard) {
-    GTEST_SKIP() << "the mount, wing and magic-weapon windows are not on this branch yet";
     testsupport::TempDir tmp;
     const std::string run = tmp.file("run");
     const std::string scripts = std::string(TOLVANE_SOURCE_DIR) + "/content/scripts/";
