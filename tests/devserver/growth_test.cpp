@@ -46,8 +46,8 @@ protected:
         table(
             "chibanglevel.json", "chibanglevel",
             R"(["chibangID", "ambit_Level", "star_Num", "demand_Level", "need_ItemID", "need_ItemNum"])",
-            R"([[1, 100, 2, 0, 8011, 1], [1, 101, 2, 0, 8011, 1], [1, 200, 2, 30, 8011, 2], [1, 201, 2, 30, 8011, 2],"
-               "[1, 300, 2, 99, 8011, 1], [1, 301, 2, 99, 8011, 1], [2, 100, 2, 0, 8011, 1], [2, 101, 2, 0, 8011, 1]])");
+            R"([[1, 100, 2, 0, 8011, 1], [1, 101, 2, 0, 8011, 1], [1, 200, 2, 30, 8011, 2], [1, 201, 2, 30, 8011, 2],)"
+            R"( [1, 300, 2, 99, 8011, 1], [1, 301, 2, 99, 8011, 1], [2, 100, 2, 0, 8011, 1], [2, 101, 2, 0, 8011, 1]])");
         table("gem.json", "gem", R"(["gemID", "gemLevel", "demand_Level", "need_ItemID", "need_ItemNum"])",
               R"([[1, 1, 0, 8021, 1], [1, 2, 0, 8021, 3], [2, 1, 0, 8021, 1]])");
         table("hechengitem.json", "hechengitem", R"(["itemID", "cheng_ID", "NeedNum"])",
