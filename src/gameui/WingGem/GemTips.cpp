@@ -115,7 +115,7 @@ void CGemTips::updateGemActivedData(int v) {
     if (!m_rootUI || !gem) return;
     const int element = wing->baoshi[m_slot];
     setText(m_rootUI, "null1", winggem::slotTitle(element, v));
-    winggem::putCellPicture(m_rootUI->findUI("GridBase1"), "icon", 8, "Icon/ItemIcon/" + gem->gem_icon);
+    winggem::putCellPicture(m_rootUI->findUI("GridBase1"), "icon", 8, gem->gem_icon);
     if (v < 1) {
         setText(m_rootUI, "ItemDesc", effectLine(2834, m_wingID, m_slot, 1));
         setText(m_rootUI, "ItemDesc2", std::string());

@@ -164,7 +164,7 @@ void drawGemSlots(UI* root, int wingId, GemTipsArg* args) {
         const GemData* gem = slotGem(wing, i, level);
         if (!gem) continue;
         if (UI* shadow = slot->findUI("shadow")) slot->removeChild(shadow, true);
-        putCellPicture(slot, "icon", 8, "Icon/ItemIcon/" + gem->gem_icon);
+        putCellPicture(slot, "icon", 8, gem->gem_icon);
         if (value >= 1) {
             slot->setText(SafeFormat("<C=0,255,0>%d</C>", level), 0, 68);
         } else {
