@@ -293,6 +293,7 @@ void CHorseGrowUI::Show(bool open) {
     } else {
         CMainUIOpenCloseHandle::instance()->CloseUI(m_root);
         ItemTipsUI::instance()->setSelectedCell(nullptr, false);
+        if (CMountSkill* skills = CMountSkill::existing()) skills->hideTips();
     }
     m_shown = open;
 }

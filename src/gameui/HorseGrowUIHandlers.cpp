@@ -2,6 +2,7 @@
 // results, and a player's new mount look.
 #include "UI/UI/WaitingUI.h"
 #include "common/CText.h"
+#include "common/base/Log.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Player.h"
 #include "gameui/HorseGrowUI.h"
@@ -10,7 +11,9 @@
 
 void pk::OnGS2U_MountOPResult(pk::GS2U_MountOPResult* msg) {
     CWaitingUI::instance()->Close();
-    if (msg) CHorseGrowUI::instance()->HorseMessgeTips(msg->result);
+    if (!msg) return;
+    Log::GetInstance()->info_out("mount window: growth result %d", static_cast<int>(msg->result));
+    CHorseGrowUI::instance()->HorseMessgeTips(msg->result);
 }
 
 void pk::OnGS2U_MountCompoundModelResult(pk::GS2U_MountCompoundModelResult* msg) {

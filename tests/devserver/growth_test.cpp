@@ -46,7 +46,8 @@ protected:
         table(
             "chibanglevel.json", "chibanglevel",
             R"(["chibangID", "ambit_Level", "star_Num", "demand_Level", "need_ItemID", "need_ItemNum"])",
-            R"([[1, 1, 2, 0, 8011, 1], [1, 2, 2, 30, 8011, 2], [1, 3, 2, 99, 8011, 1], [2, 1, 2, 0, 8011, 1]])");
+            R"([[1, 100, 2, 0, 8011, 1], [1, 101, 2, 0, 8011, 1], [1, 200, 2, 30, 8011, 2], [1, 201, 2, 30, 8011, 2],)"
+            R"( [1, 300, 2, 99, 8011, 1], [1, 301, 2, 99, 8011, 1], [2, 100, 2, 0, 8011, 1], [2, 101, 2, 0, 8011, 1]])");
         table("gem.json", "gem", R"(["gemID", "gemLevel", "demand_Level", "need_ItemID", "need_ItemNum"])",
               R"([[1, 1, 0, 8021, 1], [1, 2, 0, 8021, 3], [2, 1, 0, 8021, 1]])");
         table("hechengitem.json", "hechengitem", R"(["itemID", "cheng_ID", "NeedNum"])",
@@ -407,7 +408,8 @@ TEST_F(GrowthTest, MagicCardsAreWornAndFedToTheirGoldenForm) {
         EXPECT_EQ(gold.result, k.result) << k.card << " " << k.count;
         if (k.result == 1) {
             ASSERT_TRUE(gs->receive(detail));
-            EXPECT_EQ(detail.cards[2].progress, 2);
+            // The count on the wire is the card itself plus its progress.
+            EXPECT_EQ(detail.cards[2].progress, 3);
             EXPECT_EQ(detail.exp, 20);
         }
     }
@@ -549,7 +551,7 @@ TEST_F(GrowthTest, ASecondRunFindsTheMountWingCardsAndStudiedSkills) {
     EXPECT_EQ(e.mounts.mounts[0].level, 11);
     ASSERT_EQ(e.wings.wings.size(), 1u);
     EXPECT_EQ(e.wings.wings[0].wingType, 2);
-    EXPECT_EQ(e.magic.cards[1].progress, 1);
+    EXPECT_EQ(e.magic.cards[1].progress, 2);
 }
 
 TEST_F(GrowthTest, APlayerArrivingSeesTheRidersMountAndWornWing) {

@@ -11,7 +11,6 @@
 namespace {
 
 TEST(DevWorldGrowth, GrynRidesGrowsAndFeedsTheMountWearsAndRaisesWingsAndFeedsACard) {
-    GTEST_SKIP() << "the mount, wing and magic-weapon windows are not on this branch yet";
     testsupport::TempDir tmp;
     const std::string run = tmp.file("run");
     const std::string scripts = std::string(TOLVANE_SOURCE_DIR) + "/content/scripts/";
@@ -31,12 +30,13 @@ TEST(DevWorldGrowth, GrynRidesGrowsAndFeedsTheMountWearsAndRaisesWingsAndFeedsAC
         << server;
     const std::string client = devworld::clientLog(run);
     EXPECT_EQ(client.find("missing layout"), std::string::npos) << client;
-    devworld::expectScreens(run,
-                            {"growth-world.png", "growth-mount.png", "growth-mount-star.png",
-                             "growth-mount-feed.png", "growth-mount-skill.png", "growth-riding.png",
-                             "growth-wings.png", "growth-wing-worn.png", "growth-wing-levelup.png",
-                             "growth-wing-gem.png", "growth-riding-wings.png", "growth-magic-card.png"},
-                            r.output);
+    devworld::expectScreens(
+        run,
+        {"growth-world.png", "growth-mount.png", "growth-mount-star.png", "growth-mount-feed.png",
+         "growth-mount-skill.png", "growth-riding.png", "growth-wings.png", "growth-wing-new.png",
+         "growth-wing-worn.png", "growth-wing-levelup.png", "growth-wing-gem.png", "growth-riding-wings.png",
+         "growth-magic.png", "growth-magic-card.png"},
+        r.output);
     // Riding changes the hero's look; the wings change it again.
     EXPECT_GT(devworld::changed(run + "/growth-world.png", run + "/growth-riding.png"), 0.0);
     EXPECT_GT(devworld::changed(run + "/growth-riding.png", run + "/growth-riding-wings.png"), 0.0);

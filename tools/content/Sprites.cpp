@@ -180,6 +180,15 @@ int cmdSprite(const Args& a) {
                                                  0xF08030FF, 0xA040A0FF, 0x98D8D8FF, 0xE0E0E0FF};
             Canvas sheet(pow2(w * frames * variants), pow2(h));
             testsupport::BSpriteDesc d;
+            // A figure carries the wing marks: marker modules are found by their index (2: where
+            // the wings hang, at the shoulders; 3: the wings' side and layer, behind the front
+            // parts), so the image modules step over indexes 2 and 3.
+            const bool wingMarks = shape == "figure";
+            auto moduleOf = [wingMarks](int cell) { return wingMarks && cell >= 2 ? cell + 2 : cell; };
+            auto addMarks = [&d, wingMarks]() {
+                if (!wingMarks || d.modules.size() != 2) return;
+                for (int m = 0; m < 2; ++m) d.modules.push_back({5, 0, 0, 1, 1});
+            };
             for (int v = 0; v < variants; ++v) {
                 const uint32_t look = v == 0 ? color : kPalette[v];
                 for (int f = 0; f < frames; ++f) {
@@ -190,11 +199,23 @@ int cmdSprite(const Args& a) {
                         return 1;
                     }
                     d.modules.push_back({0, cell * w, 0, w, h});
+                    addMarks();
                     testsupport::BFrame frame;
-                    frame.fmodules = {{cell, left, top, 0}};
+                    frame.fmodules = {{moduleOf(cell), left, top, 0}};
+                    if (wingMarks) {
+                        frame.fmodules.push_back({2, 0, top + h * 9 / 20, 0});
+                        frame.fmodules.push_back({3, 0, -1, 0});
+                    }
                     frame.box = {left, top, w, h};
                     d.frames.push_back(frame);
                 }
+            }
+            if (wingMarks && d.modules.size() < 4) {
+                // One picture only: a copy stands at index 1 so that the marks keep theirs.
+                testsupport::BModule copy = d.modules[0];
+                d.modules.insert(d.modules.begin() + 1, copy);
+                d.modules.resize(2);
+                addMarks();
             }
             for (int k = 0; k < anims; ++k) {
                 testsupport::BAnim anim;

@@ -195,9 +195,10 @@ void GrowthBook::loadTables(const std::string& dir, std::vector<std::string>& er
     rows.clear();
     if (optionalTable(dir, "chibanglevel.json", "chibanglevel", rows, errors))
         for (const auto& r : rows)
-            m_wingLevel[{intOf(r, "chibangID"), intOf(r, "ambit_Level")}] =
-                CostRow{intOf(r, "need_ItemID"), intOf(r, "need_ItemNum"), intOf(r, "demand_Level"),
-                        intOf(r, "star_Num")};
+            // A row per wing level (stage x 100 + star); the stage's first row holds its cost.
+            m_wingLevel.emplace(std::make_pair(intOf(r, "chibangID"), intOf(r, "ambit_Level") / 100),
+                                CostRow{intOf(r, "need_ItemID"), intOf(r, "need_ItemNum"),
+                                        intOf(r, "demand_Level"), intOf(r, "star_Num")});
     rows.clear();
     if (optionalTable(dir, "gem.json", "gem", rows, errors))
         for (const auto& r : rows)

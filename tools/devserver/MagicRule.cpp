@@ -27,9 +27,10 @@ void DevServer::sendMagic(Client& c) {
     srv::GS2U_TrumpDetail d;
     d.level = static_cast<int8_t>(g.magicLevel);
     d.exp = g.magicExp;
+    // An owned card's count on the wire counts the card itself, then its progress.
     for (const MagicCardRecord& k : g.cards)
         d.cards.push_back(srv::cardDetail{k.cardId, static_cast<int8_t>(k.equipped ? 1 : 0),
-                                          static_cast<int16_t>(std::min(k.progress, 32767))});
+                                          static_cast<int16_t>(std::min(k.progress + 1, 32767))});
     send(c, d);
 }
 

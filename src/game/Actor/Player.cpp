@@ -11,6 +11,7 @@
 #include "common/ItemCfg.h"
 #include "common/ItemFeatureCfg.h"
 #include "common/MountCfg.h"
+#include "common/PlayerLayerCfg.h"
 #include "common/TalismanCfg.h"
 #include "common/TitleCfg.h"
 #include "common/WingCfg.h"
@@ -20,6 +21,7 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/HeroMount.h"
 #include "game/Actor/Pet.h"
 #include "graphics/AnimSFX.h"
 #include "graphics/AspriteManager.h"
@@ -117,10 +119,61 @@ bool CPlayer::ChangeBuffBecauseBuff() {
 
 void CPlayer::onStateEnter(int state, int param) {
     Charactor::onStateEnter(state, param);
+    if (state == CharactorState_Attack) {
+        // Nobody fights from the saddle.
+        if (m_inMount) {
+            if (isHero())
+                CHeroMount::instance()->MountDownRequest();
+            else
+                setInMount(false);
+        }
+    } else if (state == CharactorState_Dead) {
+        setInMount(false);
+    }
+    playStateAnimation(state, param);
+}
+
+int CPlayer::riderPose() const {
+    const MountData* row = MountCfg::instance()->getMountCfgData(m_mountModLevel);
+    return row ? std::max(0, row->Player_layer - 1) : 0;
+}
+
+void CPlayer::playStateAnimation(int state, int param) {
+    switch (state) {
+        case CharactorState_Idle:
+            if (m_inMount)
+                ChangeAnimation(AP_MOUNTIDLE_DOWN, getDir(), true, riderPose());
+            else
+                ChangeAnimation(AP_IDLE_DOWN, getDir(), true, 0);
+            break;
+        case CharactorState_Move:
+            if (m_inMount)
+                ChangeAnimation(AP_MOUNTMOVE_DOWN, param, true, riderPose());
+            else
+                ChangeAnimation(AP_MOVE_DOWN, param, true, 0);
+            break;
+        case CharactorState_Attack:
+            ChangeAnimation(param * 3, getDir(), false, 0);
+            break;
+        case CharactorState_Dead:
+            ChangeAnimation(AP_DEAD_DOWN, getDir(), false, 0);
+            break;
+        case CharactorState_Sit:
+            ChangeAnimation(getSitDownSate() == 2 || getSitDownSate() == 3 ? AP_SITDOWN_LEFT : AP_SITDOWN_UP,
+                            0, true, 0);
+            break;
+        case CharactorState_Wedding:
+            if (getDir() != -1) ChangeAnimation(AP_KNEEL_DOWN + getDir(), 0, true, 0);
+            break;
+        default:
+            break;
+    }
 }
 
 float CPlayer::getStateAnimTime(CharactorState state, int param) {
-    return Charactor::getStateAnimTime(state, param);
+    if (state == CharactorState_Attack) return GetAnimationTime(param * 3);
+    if (state == CharactorState_Dead) return GetAnimationTime(AP_DEAD_DOWN);
+    return 0.f;
 }
 
 std::string CPlayer::GetPkProctedAppendName() {
@@ -326,6 +379,15 @@ void CPlayer::swapSpritesForMemory() {
 void CPlayer::setInMount(bool on) {
     if (m_inMount == on) return;
     m_inMount = on;
+    // The current state's animation is chosen again: riding or on foot.
+    if (GetStateMachine()) {
+        const int state = getState();
+        if (state == CharactorState_Idle || state == CharactorState_Move)
+            playStateAnimation(state, GetStateMachine()->getCurrentStateParam());
+    }
+    if (m_petId != 0) {
+        if (CPet* pet = dynamic_cast<CPet*>(world::findActor(m_petId))) pet->setInMount(on);
+    }
     if (!GetShowName().empty()) {
         if (on)
             OnMountSetShowName();

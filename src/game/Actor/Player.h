@@ -122,6 +122,9 @@ public:
     void setMountModLevel(int level) { m_mountModLevel = level; }
     int GetMountModLevel() const { return m_mountModLevel; }
     void setInMount(bool on);
+    // The state's animation: riding, on foot, seated, fighting.
+    void playStateAnimation(int state, int param);
+    int riderPose() const;
     bool IsInMount() const { return m_inMount; }
     int getMountHeight() const { return m_mountHeight; }
     void setPetID(long long id);

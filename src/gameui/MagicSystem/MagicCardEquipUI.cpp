@@ -207,6 +207,7 @@ UI* CMagicCardEquipUI::add_card_to(CMagicCardData* card, int index, bool active)
         if (isGolden(*card)) putLayer(cell, kTagGold, kGoldFrame);
         putLayer(cell, kTagIcon, cardIcon(*card));
     }
+    cell->setName(SafeFormat("Card%d", index + 1));
     cell->setEvent(TEventType_TouchEnded, &onClick_Card, card);
     if (card && !active) {
         if (UI* mark = label(CText::GetText(239), 18, kCell, kCell, 36)) cell->addChild(mark, 1);

@@ -187,6 +187,7 @@ void CMagicCardUpgradeUI::reset_card(int cardId) {
                     label(SafeFormat("%d", bc->getClientItem()->getServerItem().amount), 18, kCell, 20, 36))
                 cell->addChild(amount, 0, kTagAmount);
             cell->setTag(i + 1);
+            cell->setName(SafeFormat("Material%d", n + 1));
             cell->setEvent(TEventType_TouchEnded, &onBtn_CardItem_Click, bc);
             place(cell, n++);
             if (i == m_prevSel) remembered = cell;

@@ -94,6 +94,7 @@ void CMountSkill::init() {
 void CMountSkill::unInit() {
     m_learned.clear();
     m_inited = false;
+    m_tipsShown = false;
     m_pRoot = nullptr;
 }
 
@@ -102,6 +103,8 @@ void CMountSkill::Show(bool show) {
     if (show) {
         updateAnimation();
         updateSkillInfo();
+    } else {
+        hideTips();
     }
     m_pRoot->setVisible(show);
 }
@@ -127,6 +130,7 @@ int CMountSkill::shownSkill(int group) const {
 bool CMountSkill::requirementMet(int playerLevel, int mountLevel) const {
     CHero* hero = currentHero();
     if (!hero) return false;
+    // Reading the mount level must not build the window (this page may be drawn while it is built).
     return hero->getLevel() >= playerLevel && CHorseGrowUI::existing()->getHorseLevel() >= mountLevel;
 }
 
@@ -231,6 +235,13 @@ void CMountSkill::onSelectMountSkill(UI* cell, void* data) {
         frame->setPosition(cell->getPosition(), false);
         frame->setVisible(true);
     }
-    CPlayerSkillCheatsTips::instance()->ShowSkillTips(cell, page->shownSkill(group));
     page->selectGroup(group);
+    CPlayerSkillCheatsTips::instance()->ShowSkillTips(cell, page->shownSkill(group));
+    page->m_tipsShown = true;
+}
+
+void CMountSkill::hideTips() {
+    if (!m_tipsShown) return;
+    m_tipsShown = false;
+    CPlayerSkillCheatsTips::instance()->ShowTips(false);
 }

@@ -25,6 +25,9 @@ public:
     void updateAnimation();
     bool isInit() const { return m_inited; }
     UI* getRoot() const { return m_pRoot; }
+    // Hides the skill tooltip this page opened (the window closes or leaves the page).
+    void hideTips();
+    bool tipsShown() const { return m_tipsShown; }
 
     static void onSkillUp(UI* button, void* data);
     static void onSelectMountSkill(UI* cell, void* group);
@@ -37,5 +40,6 @@ private:
     std::map<int, int> m_learned;  // skill group -> learned skill id (0 none)
     int m_selectGroup = 0;
     bool m_inited = false;
+    bool m_tipsShown = false;
     UI* m_pRoot = nullptr;  // "ZOR_MountList5.ui" inside the mount window; not owned
 };

@@ -78,7 +78,7 @@ void CWingUI::updateWingData(int wingId) {
         UI* cell = page->findUI(SafeFormat("bs%d", s + 1));
         if (!cell) continue;
         wingui::removeNamed(cell, "shadow");
-        wingui::putPicture(cell, "icon", 8, "Icon/ItemIcon/" + gem->gem_icon);
+        wingui::putPicture(cell, "icon", 8, gem->gem_icon);  // the table gives the full path
         if (owned && owned->gems[s] > 0) {
             cell->setText(SafeFormat("<C=0,255,0>%d</C>", owned->gems[s]), 0, 68);
         } else {

@@ -82,7 +82,7 @@ void CWingUI::updateShenQiPage() {
         if (!g) g = gems->getGemCfgData(base->baoshi[i], 0);
         UI* cell = page->findUI(SafeFormat("GridBase%d", 21 + i));
         if (!g || !cell) continue;
-        wingui::putPicture(cell, "icon", 8, "Icon/ItemIcon/" + g->gem_icon);
+        wingui::putPicture(cell, "icon", 8, g->gem_icon);  // the table gives the full path
         const std::string mark = SafeFormat("Bs%d", 21 + i);
         if (owned && owned->gems[i] > 0) {
             cell->setText(SafeFormat("<C=0,255,0>%d</C>", owned->gems[i]), 0, 68);

@@ -215,3 +215,30 @@ TEST_F(Players, TheRegistryHandsNewPlayersTheCampNameSetting) {
     EXPECT_TRUE(named->getShowFactionName());
     ActorManager::setHooks(ActorManagerHooks{});
 }
+
+TEST_F(Players, TheStateAnimationFollowsTheSaddle) {
+    CPlayer* p = makePlayer(64);
+    // state, its parameter, mounted before, the action played and mounted after
+    struct Case {
+        int state, param;
+        bool mounted;
+        int action;
+        bool mountedAfter;
+    };
+    for (const Case& c :
+         {Case{CharactorState_Idle, 0, false, 21, false}, Case{CharactorState_Idle, 0, true, 27, true},
+          Case{CharactorState_Move, 8, false, 24, false}, Case{CharactorState_Move, 4, true, 30, true},
+          Case{CharactorState_Attack, 2, true, 6, false}, Case{CharactorState_Dead, 0, true, 18, false}}) {
+        p->setStateForce(CharactorState_Idle, 0);
+        p->setInMount(c.mounted);
+        p->setStateForce(c.state, c.param);
+        EXPECT_EQ(p->getanimID(), c.action) << c.state << " " << c.mounted;
+        EXPECT_EQ(p->IsInMount(), c.mountedAfter) << c.state << " " << c.mounted;
+    }
+    // Getting on or off the mount plays the current state's animation again.
+    p->setStateForce(CharactorState_Move, 8);
+    p->setInMount(true);
+    EXPECT_EQ(p->getanimID(), 30);
+    p->setInMount(false);
+    EXPECT_EQ(p->getanimID(), 24);
+}

@@ -194,4 +194,22 @@ TEST_F(MountSkillTips, TheSkillTipsShowAMountSkillLearnedOnceItsGroupIsRecorded)
     EXPECT_EQ(text(tips, "null3").rfind("<C=0,255,0>", 0), 0u) << text(tips, "null3");
 }
 
+TEST_F(MountSkillTips, LeavingThePageHidesTheTipsItOpened) {
+    mountWindow();
+    CMountSkill* page = CMountSkill::instance();
+    ASSERT_TRUE(page->isInit());
+    page->Show(true);
+    page->onSelectMountSkill(page->getRoot()->findUI("GridBase1"), growthtest::intData(8101));
+    UI* tips = CPlayerSkillCheatsTips::instance()->getRoot();
+    ASSERT_NE(tips, nullptr);
+    EXPECT_TRUE(tips->isVisible());
+    page->Show(false);
+    EXPECT_FALSE(tips->isVisible());
+    EXPECT_FALSE(page->tipsShown());
+    // Tips the skill-book page shows are not the mount page's to hide.
+    CPlayerSkillCheatsTips::instance()->ShowTips(true);
+    page->hideTips();
+    EXPECT_TRUE(tips->isVisible());
+}
+
 }  // namespace
