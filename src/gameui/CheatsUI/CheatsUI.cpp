@@ -91,10 +91,17 @@ CCheatsUI* CCheatsUI::existing() {
 }
 
 void CCheatsUI::Init() {
+    // The game state ticks this page every frame: a layout known to be missing is not looked for
+    // again on each one.
+    if (m_layoutMissing) return;
     CSkillPanel* panel = CSkillPanel::instance();
     UI* back = panel ? panel->getMainBackUI() : nullptr;
+    if (!back) return;
     eng::FileUtils* files = eng::FileUtils::getInstance();
-    if (!back || !files->isFileExist(files->fullPathForFilename(std::string("UI/") + kPageFile))) return;
+    if (!files->isFileExist(files->fullPathForFilename(std::string("UI/") + kPageFile))) {
+        m_layoutMissing = true;
+        return;
+    }
     UI* root = back->loadChild(kPageFile);
     if (!root) return;
     m_root = root;
@@ -142,6 +149,7 @@ void CCheatsUI::UnInit() {
     m_nowSelectJMId = 0;
     m_nowJMLevel = 0;
     m_root = nullptr;
+    m_layoutMissing = false;
     for (int i = 0; i < kKinds; ++i) m_actionButtons[i] = m_kindButtons[i] = nullptr;
     m_skillIcon = nullptr;
     m_materialCells[0] = m_materialCells[1] = nullptr;

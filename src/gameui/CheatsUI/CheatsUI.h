@@ -127,6 +127,7 @@ private:
     int m_fightPointShow = 0;
     float m_animationTime = 0.f;
     bool m_inited = false;
+    bool m_layoutMissing = false;
     UI* m_root = nullptr;
     UI* m_actionButtons[kKinds] = {};
     UI* m_kindButtons[kKinds] = {};

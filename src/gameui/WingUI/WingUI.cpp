@@ -569,7 +569,6 @@ void CWingUI::updateAnimationUI(UI* holder, int wingId, bool artifact) {
 }
 
 void CWingUI::updateAllPage() {
-    for (float& f : s_elementTotal) f = 0.f;
     const WingSums sums = sumOwnedWings(m_wingList);
     for (int e = 0; e < 5; ++e) s_elementTotal[e] = sums.element[e];
     UI* page = m_pages[WingPanelType_All];
