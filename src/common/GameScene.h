@@ -49,6 +49,9 @@ public:
     static ActorManager* GetActorManager();
     // The hero's navigation, created and deleted with the scene; null without a scene.
     static NavigationModule* GetHeroNavigation();
+    // Opens and closes the recharge window.
+    static void recharge();
+    static void closeRechargeUI();
 
     // Engine steps.
     void update(float dt) override;

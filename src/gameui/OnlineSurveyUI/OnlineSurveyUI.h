@@ -1,0 +1,9 @@
+#pragma once
+// The online survey window.
+
+class OnlineSurveyUI {
+public:
+    static OnlineSurveyUI* instance();
+    void show();
+    void uninit();
+};
