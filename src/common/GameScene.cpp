@@ -45,6 +45,7 @@
 #include "game/UpdateState/NewUpdateState.h"
 #include "game/UpdateState/UpdateState.h"
 #include "gameui/GameMainUI.h"
+#include "gameui/RechargeUI/RechargeUI.h"
 #include "graphics/AspriteManager.h"
 #include "graphics/BitmapFont.h"
 #include "graphics/LoadingModule.h"
@@ -598,4 +599,12 @@ void QuitGame(enMSG msg, void*, void*) {
     Log::GetInstance()->closeLogFile();
     g_Net.closeSocket();
     javacall::callStaticVoid(javacall::kC2JavaClass, "exitGame");
+}
+
+void GameScene::recharge() {
+    CRechargeUI::instance()->ShowUI(true);
+}
+
+void GameScene::closeRechargeUI() {
+    CRechargeUI::instance()->ShowUI(false);
 }

@@ -1,5 +1,4 @@
 // Placeholders until the recharge windows are built.
-#include "common/GameScene.h"
 #include "gameui/RechargeUI/CardWindow.h"
 #include "gameui/RechargeUI/RechargeUI.h"
 #include "gameui/TodayPanicBuying/TodayPanicBuying.h"

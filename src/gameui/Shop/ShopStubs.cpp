@@ -1,5 +1,5 @@
 // Placeholders until the bazaar shop is built.
-#include "common/GameScene.h"
+#include "gameui/RechargeUI/RechargeUI.h"
 #include "gameui/Shop/Shop.h"
 
 CShop* CShop::instance() {
@@ -8,7 +8,7 @@ CShop* CShop::instance() {
 }
 void CShop::ShowShopUI(bool) {}
 void CShop::OnrRecharge() {
-    GameScene::recharge();
+    CRechargeUI::instance()->ShowUI(true);
 }
 void CShop::ShowActiveCodeUI(bool) {}
 void CShop::UpdataGold() {}
