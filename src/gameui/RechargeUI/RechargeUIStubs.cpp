@@ -3,13 +3,6 @@
 #include "gameui/RechargeUI/RechargeUI.h"
 #include "gameui/TodayPanicBuying/TodayPanicBuying.h"
 
-void GameScene::recharge() {
-    CRechargeUI::instance()->ShowUI(true);
-}
-void GameScene::closeRechargeUI() {
-    CRechargeUI::instance()->ShowUI(false);
-}
-
 CRechargeUI* CRechargeUI::instance() {
     static CRechargeUI ui;
     return &ui;
