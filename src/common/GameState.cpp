@@ -96,6 +96,8 @@
 #include "gameui/NPCMissionUI.h"
 #include "gameui/NewShortcutPage.h"
 #include "gameui/NewZORZP/NewZORZP.h"
+#include "gameui/NpcStore/NpcItemStore.h"
+#include "gameui/NpcStore/NpcStore.h"
 #include "gameui/OpenFunctionUi.h"
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/PlayerListUI.h"
@@ -121,6 +123,7 @@
 #include "gameui/Team/TeamLogicCfg.h"
 #include "gameui/Team/TeamMainPage.h"
 #include "gameui/Team/TeamUI.h"
+#include "gameui/TokenStore/TokenStore.h"
 #include "gameui/UICombo.h"
 #include "gameui/UnbindEquipUI.h"
 #include "gameui/WingGem/GemLevelUpUI.h"
@@ -135,6 +138,7 @@
 #include "gameui/ZORCard/ZORCardTips.h"
 #include "gameui/ZORCard/ZORListUI.h"
 #include "gameui/ZORCardLevelUpUI/ZORCardLevelUpUI.h"
+#include "gameui/ZORConvertShopUI/ZORConvertShopUI.h"
 #include "gameui/ZORDiscovery/ZORDiscovery.h"
 #include "gameui/ZORExpedition/ZORExpedition.h"
 #include "gameui/ZORLevelPrompt.h"
@@ -235,6 +239,10 @@ void CGameState::EnterState() {
     ItemBag::instance();
     ItemTipsUI::instance();
     SmallBag::instance();
+    // The stores move their panels into the small bag's frame.
+    NpcStore::instance();
+    TokenStore::instance();
+    CNpcItemStore::instance();
     // The main screen last: it builds on the panels above.
     CGameMainUI::instance()->Load();
     CUnbindEquipUI::instance()->init();
@@ -422,6 +430,10 @@ void CGameState::OnDestroy() {
     EquipBagForJBEquip::instance()->UnInit();
     CUnbindEquipUI::instance()->unint();
     CItemCD::instance()->unInit();
+    NpcStore::releaseIfBuilt();
+    TokenStore::releaseIfBuilt();
+    CNpcItemStore::releaseIfBuilt();
+    CZORConvertShopUI::releaseIfBuilt();
     SmallBag::instance()->release();
     CPlayerEquipAtrUI::instance()->clear();
     CHorseGrowUI::existing()->unInit();

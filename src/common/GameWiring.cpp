@@ -105,6 +105,7 @@
 #include "gameui/ZORCard/ZORCardGetUI.h"
 #include "gameui/ZORCard/ZORListUI.h"
 #include "gameui/ZORCardLevelUpUI/ZORCardLevelUpUI.h"
+#include "gameui/ZORConvertShopUI/ZORConvertShopUI.h"
 #include "gameui/ZORLevelPrompt.h"
 #include "gameui/ZORTeam/ZORTeam.h"
 #include "gameui/ZORUI/ZORUI.h"
@@ -1167,6 +1168,7 @@ void installMarriageWiring() {
     TaskHooks task = taskhooks::hooks();
     task.openMarriageWindow = [] { WedingSystem::Instance()->ShowWedingMainUI(true); };
     task.openGuildBossWindow = [] { CGuildBossRankUI::Instance()->ShowMainUI(true); };
+    task.openExchangeShop = [] { CZORConvertShopUI::Instance()->ShowMainUI(true); };
     taskhooks::setHooks(task);
     HeroMountHooks mount = CHeroMount::hooks();
     mount.isInWedding = [] { return WedingSystem::isInWedding(); };

@@ -31,6 +31,7 @@
 #include "gameui/Mentor/shituUI.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/NPCMissionUIParts.h"
+#include "gameui/NpcStore/NpcStore.h"
 #include "gameui/Target.h"
 #include "gameui/ZORUI/ZORUI.h"
 #include "gameui/ZhouHuanRenWuUI.h"
@@ -139,8 +140,7 @@ void CNPCMissionUI::processTaskDialog(int taskId) {
             Show(false);
             return;
         case 11:
-            // NpcStore::updateUI(param).
-            // owner: src/gameui/NpcStore
+            NpcStore::instance()->updateUI(param);
             Show(false);
             return;
         case 14:
@@ -351,8 +351,7 @@ void CNPCMissionUI::processTaskDialogAck(int taskId) {
         }
         if (type == 18) {
             Show(false);
-            // NpcStore::updateUI(parameter).
-            // owner: src/gameui/NpcStore
+            NpcStore::instance()->updateUI(t->aims[0].targetId);
             return;
         }
         const std::vector<int>& list = OrderNpcDialogList(m_uiNpcId);

@@ -13,6 +13,7 @@
 #include "common/ColorCfg.h"
 #include "common/GlobalSetup.h"
 #include "common/ItemCfg.h"
+#include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "engine/Director.h"
 #include "game/Actor/Hero.h"
@@ -23,6 +24,9 @@
 #include "gameui/Item/ItemMgr.h"
 #include "gameui/Item/ItemPage.h"
 #include "gameui/ItemTipsUI.h"
+#include "gameui/NpcStore/NpcItemStore.h"
+#include "gameui/NpcStore/NpcStore.h"
+#include "gameui/TokenStore/TokenStore.h"
 #include "protocol/player.h"
 
 namespace {
@@ -57,6 +61,14 @@ void sendSell(const ClientItem* item) {
     pk::RequestSellItem msg;
     msg.id = item->getServerItem().id;
     msg.Send();
+    Log::GetInstance()->info_out("small bag: selling item %lld", static_cast<long long>(msg.id));
+}
+
+// Shows the store panel of the state and hides the other two.
+void showStorePanel(int state) {
+    if (UI* r = NpcStore::instance()->getRoot()) r->setVisible(state == SmallBagState_NpcStore);
+    if (UI* r = TokenStore::instance()->getRoot()) r->setVisible(state == SmallBagState_TokenStore);
+    if (UI* r = CNpcItemStore::instance()->getRoot()) r->setVisible(state == SmallBagState_NpcItemStore);
 }
 
 void closeAllTips() {
@@ -203,7 +215,7 @@ void SmallBag::showSamllBag_State(int state) {
                                                           : 1180;
     // The stores move their panels into the frame when they are built; the state shows the
     // host's panel and hides the other two.
-    // owner: src/gameui/NpcStore
+    showStorePanel(state);
     UI* count = child(m_rootUI, "Num2");
     UI* detail = child(m_rootUI, "Button13");
     showChild(m_rootUI, "ItemInfo1", state != SmallBagState_Storage);
@@ -251,8 +263,10 @@ void SmallBag::closeSmallBag() {
             storage->closePasswordDialogs();
         }
     } else if (m_state == SmallBagState_NpcStore) {
-        // The NPC store's panel, its selection and its buy-count dialog close here.
-        // owner: src/gameui/NpcStore
+        NpcStore* store = NpcStore::instance();
+        if (UI* r = store->getRoot()) r->setVisible(false);
+        store->hideBuyNumberUI();
+        store->CloseSelected();
     }
 }
 
@@ -356,8 +370,9 @@ void SmallBag::smallShowSelUI(ItemCell* cell) {
         frame->setVisible(false);
     }
     if (ItemPage* storage = page(ItemLocation_Storage)) storage->CloseStorageSelected();
-    // The NPC, token and NPC item stores drop their own selections here.
-    // owner: src/gameui/NpcStore
+    NpcStore::instance()->CloseSelected();
+    TokenStore::instance()->CloseSelected();
+    CNpcItemStore::instance()->CloseSelected();
 }
 
 void SmallBag::CloseSmallBagSelected() {
@@ -399,8 +414,19 @@ void OnBtnPlayerSmallBagDetail(UI*, void*) {
         if (ItemCell* s = storage ? storage->getSelectedCell() : nullptr)
             ItemTipsUI::instance()->setSelectedCell(s, false);
     }
-    // The stores show the tooltip of their own selected entry.
-    // owner: src/gameui/NpcStore
+    switch (small->getState()) {
+        case SmallBagState_NpcStore:
+            NpcStore::instance()->showItemTips();
+            break;
+        case SmallBagState_TokenStore:
+            TokenStore::instance()->showItemTips();
+            break;
+        case SmallBagState_NpcItemStore:
+            CNpcItemStore::instance()->showItemTips();
+            break;
+        default:
+            break;
+    }
 }
 
 void OnBtnPlayerSmallBagOrder(UI*, void*) {
@@ -425,11 +451,16 @@ void onPlayerSmallBagItemCellClick(UI* widget, void*) {
 
 void OnBtnHandleEvents(UI*, void*) {
     ItemPage* bag = page(ItemLocation_Bag);
-    if (SmallBag::instance()->getSelectedIndex() == -1 || !bag || bag->getSelectedIndex() == -1) {
+    SmallBag* small = SmallBag::instance();
+    // Beside a store the small bag's selection names the bag cell (the two grids mirror each
+    // other); elsewhere the bag's own selection does.
+    const bool besideStore = small->isShown() && small->getState() != SmallBagState_Storage;
+    const int index = besideStore ? small->getSelectedIndex() : bag ? bag->getSelectedIndex() : -1;
+    if (small->getSelectedIndex() == -1 || !bag || index == -1) {
         MessageTips::instance()->showMessageTips(CText::GetText(196));
         return;
     }
-    ItemCell* cell = bag->getSelectedCell();
+    ItemCell* cell = bag->getCell(index);
     const ClientItem* item = cell ? cell->getClientItem() : nullptr;
     const ItemData* row = item ? item->getItemData() : nullptr;
     if (!row) return;

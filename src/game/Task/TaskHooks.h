@@ -53,6 +53,7 @@ struct TaskHooks {
     // window.
     std::function<void()> openMarriageWindow;   // owner: src/gameui/Marriage/WedingSystem
     std::function<void()> openGuildBossWindow;  // owner: src/gameui/Guild/GuildBossUI
+    std::function<void()> openExchangeShop;     // owner: src/gameui/ZORConvertShopUI
 };
 
 namespace taskhooks {

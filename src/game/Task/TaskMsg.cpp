@@ -265,8 +265,10 @@ void CTaskMgr::msg_onGS2U_TalkToNpcResult(const pk::GS2U_TalkToNpcResult* msg) {
         case 142:
         case 143:
         case 293:
-        case 211:
         case 230:
+            return;
+        case 211:
+            call(hooks().openExchangeShop);
             return;
         case 129:
         case 130:

@@ -428,8 +428,7 @@ void OnBtnPlayerOpenEquip(UI*, void*) {
 }
 
 void OnBtnPlayerOpenpVIPStore(UI*, void*) {
-    // The NPC store remembers that it opens as the VIP store.
-    // owner: src/gameui/NpcStore
+    // The store list the server answers with opens the NPC store as any other.
     pk::VIPPlayerOpenVIPStoreRequest req;
     req.storeType = 1;
     req.Send();

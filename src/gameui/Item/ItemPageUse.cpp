@@ -28,6 +28,7 @@
 #include "gameui/ItemTipsUI.h"
 #include "gameui/ItemUseUI.h"
 #include "gameui/NewZORZP/NewZORZP.h"
+#include "gameui/NpcStore/NpcStore.h"
 #include "gameui/PlayerSkill.h"
 #include "gameui/SkillPanel.h"
 #include "gameui/Target.h"
@@ -311,8 +312,7 @@ void ItemPage::useItem(const ClientItem* item, int count, bool shortcut) {
     }
     if (row->id == kCompanionWheelItem) return tip(2933);
     if (row->useType == kStoreUseType) {
-        // The NPC store of useParam1 opens and asks for its list (NpcStore::updateUI).
-        // owner: src/gameui/NpcStore
+        NpcStore::instance()->updateUI(row->useParam1);
         return;
     }
     if (potionRefusedHere(*row)) return tip(2107);

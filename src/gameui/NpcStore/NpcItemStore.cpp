@@ -1,0 +1,360 @@
+#include "gameui/NpcStore/NpcItemStore.h"
+
+#include <cstdint>
+#include <string>
+
+#include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/UI.h"
+#include "UI/UI/UIData.h"
+#include "UI/UI/UIManager.h"
+#include "UI/UI/UIScrollView.h"
+#include "UI/UI/WaitingUI.h"
+#include "common/CText.h"
+#include "common/ColorCfg.h"
+#include "common/ItemCfg.h"
+#include "common/base/Log.h"
+#include "common/base/SafeFormat.h"
+#include "gameui/EquipmentTipsShowZOR.h"
+#include "gameui/Item/ItemBag.h"
+#include "gameui/Item/ItemCell.h"
+#include "gameui/Item/ItemPage.h"
+#include "gameui/ItemTipsUI.h"
+#include "gameui/NpcStore/NpcStoreParts.h"
+#include "gameui/SmallBag.h"
+#include "protocol/player.h"
+
+namespace {
+
+const char* const kLayout = "ZORTradeUI.ui";
+const char* const kCellLayout = "ZORTradeUI_Item.ui";
+
+void* indexData(int i) {
+    return reinterpret_cast<void*>(intptr_t(i));
+}
+
+bool isEquipment(int itemType) {
+    return itemType == 15 || itemType == 16 || itemType == 17;
+}
+
+std::string iconOf(const ItemData& row) {
+    return (isEquipment(row.itemType) ? "Icon/EquipmentIcon/" : "Icon/ItemIcon/") + row.iconFile;
+}
+
+std::string coloured(const ItemData& row, const char* format) {
+    const ColorData* c = ColorCfg::instance()->getQualityColorCfgData(row.quality);
+    return SafeFormat(format, c ? int(c->red) : 255, c ? int(c->green) : 255, c ? int(c->blue) : 255,
+                      row.name);
+}
+
+ItemPage* bagPage() {
+    ItemBag* bag = ItemBag::existing();
+    return bag ? bag->getBagPage() : nullptr;
+}
+
+int countInBag(int itemId) {
+    ItemBag* bag = ItemBag::existing();
+    return bag ? bag->getItemCountInBag(itemId) : 0;
+}
+
+// Column k mod 2, row k / 2 from the top of a grid of height h.
+float cellX(int k) {
+    return float((k % 2) * 208 + 10);
+}
+float cellY(int k, int h) {
+    return float(h - 130 * (k / 2) - 130);
+}
+
+}  // namespace
+
+CNpcItemStoreCell::~CNpcItemStoreCell() {
+    if (!root) return;
+    root->removeFromParentAndCleanup(true);
+    root->release();
+}
+
+bool CNpcItemStoreCell::loadItemInfo(int index, int item, int cost, int f, int payItem) {
+    row = ItemCfg::instance()->findItemDataByID(item);
+    if (!row) return false;
+    itemId = item;
+    price = cost;
+    flag = f != 0;
+    payItemId = payItem;
+    root = getUI(kCellLayout);
+    if (!root) return false;
+    root->retain();
+    if (UI* touch = root->findUI("pitch_on"))
+        touch->setEvent(TEventType_TouchBegan, onSelectCellDownInItemStore, indexData(index));
+    frame = root->findUI("FrameBase1");
+    if (frame) {
+        frame->setTag(item);
+        frame->setEvent(TEventType_TouchBegan, onSelectItemInItemStore, indexData(index));
+        frame->setIgnoreTouch(false);
+        UIData rec;
+        rec.type = UIType_Plain;
+        rec.name = "tips_icon";
+        rec.width = rec.height = 64;
+        if (UI* icon = rec.createUI()) {
+            icon->setSize(64, 64);
+            icon->setIgnoreTouch(true);
+            frame->addChild(icon);
+            icon->setPosition((frame->getWidth() - 64) / 2, (frame->getHeight() - 64) / 2);
+            icon->setImageByFullPath(iconOf(*row), false);
+        }
+        SetQualityAnim(frame, nullptr, row, 1, 1.0f, 1.0f);
+    }
+    if (UI* buy = root->findUI("button31"))
+        buy->setEvent(TEventType_TouchBegan, onPlayerBuyItemInItemStore, indexData(index));
+    if (UI* name = root->findUI("item_name")) name->setText(coloured(*row, "<C=%d,%d,%d>%s</C>"), 20);
+    if (UI* number = root->findUI("Number"))
+        number->setText(SafeFormat("<C=255,255,255>  %d</C>", price), 20);
+    const ItemData* pay = ItemCfg::instance()->findItemDataByID(payItem);
+    UI* payIcon = root->findUI("item_icon");
+    if (!pay || !payIcon) return false;
+    payIcon->setImageByFullPath(iconOf(*pay), false);
+    payIcon->setTag(payItem);
+    payIcon->setEvent(TEventType_TouchBegan, onSelectItemInItemStore, indexData(index));
+    if (UI* held = root->findUI("null1")) held->setText(SafeFormat("%d", countInBag(payItem)));
+    return true;
+}
+
+CNpcItemStore& CNpcItemStore::object() {
+    static CNpcItemStore store;
+    return store;
+}
+
+CNpcItemStore* CNpcItemStore::instance() {
+    CNpcItemStore& store = object();
+    if (!store.m_initialised) store.init();
+    return &store;
+}
+
+void CNpcItemStore::releaseIfBuilt() {
+    CNpcItemStore& store = object();
+    if (store.m_initialised) store.release();
+}
+
+CNpcItemStore::~CNpcItemStore() {
+    release();
+}
+
+int CNpcItemStore::init() {
+    m_initialised = true;
+    m_shownPage = m_selected = -1;
+    if (!UIManager::uiLayer()) return 0;
+    m_root = UIManager::Instance()->loadUI(kLayout, false, 0);
+    if (!m_root) return 0;
+    m_root->setPosition(0, 0);
+    npcstore::intoSmallBag(m_root);
+    m_root->setVisible(false);
+    for (int i = 0; i < kPages; ++i)
+        if (UI* tab = m_root->findUI(SafeFormat("ChatUI_InsertUI_PageButton%d", i + 1))) {
+            tab->setTag(i);
+            tab->setEvent(TEventType_TouchBegan, OnBtnShowStorePage, nullptr);
+        }
+    auto* grid = dynamic_cast<UIScrollView*>(m_root->findUI("ItemCellsBack1"));
+    if (!grid) return 0;
+    grid->SetScrollType(4);
+    m_grid = grid;
+    return 1;
+}
+
+void CNpcItemStore::release() {
+    m_initialised = false;
+    deleteStorePageData();
+    m_root = m_grid = m_frame = nullptr;
+    m_shownPage = m_selected = -1;
+}
+
+void CNpcItemStore::deleteStorePageData() {
+    for (NpcItemStorePageData& p : m_pages) {
+        p.key = 0;
+        p.entries.clear();
+    }
+    m_cells.clear();
+}
+
+void CNpcItemStore::clearGrid() {
+    m_cells.clear();
+    if (m_grid) m_grid->removeAllChildrenWithCleanup(true);
+    m_frame = nullptr;
+    m_selected = -1;
+}
+
+void CNpcItemStore::GetNPCItemStoreItemList(const pk::GetNPCItemStoreItemListAck& msg) {
+    deleteStorePageData();
+    clearGrid();
+    for (const pk::NPCItemStoreItemData& e : msg.items) {
+        // The window has two pages; any other page number has no place.
+        const int p = e.page - 1;
+        if (p < 0 || p >= kPages) continue;
+        NpcItemStorePageData& page = m_pages[p];
+        if (page.key == 0) page.key = e.costItemDataId;
+        page.entries.push_back({e.costItemDataId, e.itemDataId, e.price, e.flag});
+    }
+    for (int i = 0; i < kPages; ++i) {
+        UI* tab = m_root ? m_root->findUI(SafeFormat("ChatUI_InsertUI_PageButton%d", i + 1)) : nullptr;
+        if (!tab) continue;
+        if (m_pages[i].key != 0) {
+            tab->setVisible(true);
+            tab->setImage(i == 0 ? "PageButton_down.png" : "PageButton.png", false);
+        } else {
+            tab->setImage("PageButton.png", false);
+        }
+    }
+    if (m_pages[0].key != 0) loadData(0);
+}
+
+void CNpcItemStore::loadData(int p) {
+    if (p < 0 || p >= kPages) return;
+    m_shownPage = p;
+    m_selected = -1;
+    if (!ItemCfg::instance()->findItemDataByID(m_pages[p].key)) return;
+    if (m_frame) m_frame->setVisible(false);
+    clearGrid();
+    if (!m_grid) return;
+    if (auto* scroll = dynamic_cast<UIScrollView*>(m_grid)) scroll->resetStartPos();
+    const int h = m_grid->getHeight();
+    int k = 0;
+    for (const NpcItemStoreItemData& e : m_pages[p].entries) {
+        auto cell = std::make_unique<CNpcItemStoreCell>();
+        cell->loadItemInfo(k, e.itemId, e.price, e.flag, e.payItemId);
+        if (!cell->root) continue;
+        cell->root->setPosition(cellX(k), cellY(k, h));
+        m_grid->addChild(cell->root);
+        m_cells.push_back(std::move(cell));
+        ++k;
+    }
+    UIData rec;
+    rec.type = UIType_Plain;
+    rec.name = "Selected";
+    rec.image = "ItemSelect0.png";
+    rec.width = 205;
+    rec.height = 128;
+    m_frame = rec.createUI();
+    if (m_frame) {
+        m_frame->setSize(205, 128);
+        m_frame->setIgnoreTouch(true);
+        m_grid->addChild(m_frame, 10000);
+        m_frame->setVisible(false);
+    }
+}
+
+void CNpcItemStore::showSelectedCell(int k) {
+    if (k == m_selected || !getCell(k)) return;
+    OnEquipTipsCloseUp(nullptr, nullptr);
+    m_selected = k;
+    if (m_frame && m_grid) {
+        m_frame->setPosition(float((k % 2) * 208 + 4), float(m_grid->getHeight() - 130 * (k / 2) - 147));
+        m_frame->setVisible(true);
+    }
+    SmallBag::instance()->CloseSmallBagSelected();
+}
+
+const CNpcItemStoreCell* CNpcItemStore::selectedEntry() const {
+    if (m_shownPage < 0 || m_selected < 0 || m_selected >= int(m_cells.size())) return nullptr;
+    return m_cells[size_t(m_selected)].get();
+}
+
+int CNpcItemStore::getBuyItemId() const {
+    const CNpcItemStoreCell* e = selectedEntry();
+    return e ? e->itemId : 0;
+}
+
+void CNpcItemStore::buyItemIntItemStore() {
+    const CNpcItemStoreCell* e = selectedEntry();
+    if (!e) return;
+    ItemPage* bag = bagPage();
+    if (!bag || bag->getItemCount(e->payItemId) < e->price) {
+        MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(1175), MessageBoxUI::kYesOnly);
+        return;
+    }
+    if (bag->getBagSurplusCells() <= 0) {
+        MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(150), MessageBoxUI::kYesOnly);
+        return;
+    }
+    const ItemData* pay = ItemCfg::instance()->findItemDataByID(e->payItemId);
+    const ItemData* good = ItemCfg::instance()->findItemDataByID(e->itemId);
+    if (!pay || !good) return;
+    std::string question = SafeFormat(CText::GetText(1177).c_str(), e->price);
+    question += coloured(*pay, "<C=%d,%d,%d>[%s]</C>");
+    question += CText::GetText(1178) + coloured(*good, "<C=%d,%d,%d>[%s]</C>") + "?";
+    MessageBoxUI::UIMessageBox(CText::GetText(36), question, MessageBoxUI::kYesNo, OnBtnBuyItemInItemStoreYES,
+                               nullptr, nullptr, 34);
+}
+
+void CNpcItemStore::confirmBuy() {
+    const CNpcItemStoreCell* e = selectedEntry();
+    if (!e) return;
+    pk::RequestBuyItem req;
+    req.itemDataId = e->itemId;
+    req.count = 1;
+    req.storeId = m_storeId;
+    req.Send();
+    CWaitingUI::instance()->Open();
+}
+
+void CNpcItemStore::showItemTips() {
+    if (m_shownPage < 0 || !getCell(m_selected)) return;
+    ItemTipsUI::instance()->setSelectedCell(getBuyItemId(), eng::Rect(59, 190, 72, 72), 0);
+}
+
+void CNpcItemStore::CloseSelected() {
+    if (m_frame) m_frame->setVisible(false);
+}
+
+void CNpcItemStore::updataUseItemNumber() {
+    for (const auto& cell : m_cells)
+        if (UI* held = cell->root ? cell->root->findUI("null1") : nullptr)
+            held->setText(SafeFormat("%d", countInBag(cell->payItemId)));
+}
+
+void OnBtnShowStorePage(UI* widget, void*) {
+    UI* root = UIManager::Instance()->findUI(kLayout);
+    if (!widget || !root) return;
+    for (int i = 0; i < CNpcItemStore::kPages; ++i)
+        if (UI* tab = root->findUI(SafeFormat("ChatUI_InsertUI_PageButton%d", i + 1)))
+            tab->setImage("PageButton.png", false);
+    widget->setImage("PageButton_down.png", false);
+    CNpcItemStore::instance()->loadData(widget->getTag());
+}
+
+void onSelectCellDownInItemStore(UI*, void* index) {
+    CNpcItemStore::instance()->showSelectedCell(int(reinterpret_cast<intptr_t>(index)));
+}
+
+void onSelectItemInItemStore(UI* widget, void* index) {
+    if (!widget) return;
+    CNpcItemStore::instance()->showSelectedCell(int(reinterpret_cast<intptr_t>(index)));
+    const int id = widget->getTag();
+    if (id == 0) {
+        ItemTipsUI::instance()->setSelectedCell(nullptr, false);
+        return;
+    }
+    const ItemData* row = ItemCfg::instance()->findItemDataByID(id);
+    if (!row) return;
+    if (isEquipment(row->itemType))
+        EquipmentTipsShowZOR::Instance()->ShowEquipmentItem(row, widget,
+                                                            row->suitid != 0 ? Tips_Suit : Tips_Common);
+    else
+        ItemTipsUI::instance()->showItemTips(row, widget);
+}
+
+void onPlayerBuyItemInItemStore(UI*, void* index) {
+    CNpcItemStore* store = CNpcItemStore::instance();
+    store->showSelectedCell(int(reinterpret_cast<intptr_t>(index)));
+    store->buyItemIntItemStore();
+}
+
+void OnBtnBuyItemInItemStoreYES(enMSG answer, void*, void*) {
+    if (answer == enMSG_Yes) CNpcItemStore::instance()->confirmBuy();
+}
+
+void pk::OnGetNPCItemStoreItemListAck(pk::GetNPCItemStoreItemListAck* msg) {
+    if (!msg) return;
+    npcstore::copyStoreId(msg->storeId);
+    CNpcItemStore* store = CNpcItemStore::instance();
+    store->GetNPCItemStoreItemList(*msg);
+    SmallBag::instance()->showSamllBag_State(SmallBagState_NpcItemStore);
+    Log::GetInstance()->info_out("item store: list of store %d with %d goods", msg->storeId,
+                                 int(msg->items.size()));
+}
