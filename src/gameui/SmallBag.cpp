@@ -66,9 +66,12 @@ void sendSell(const ClientItem* item) {
 
 // Shows the store panel of the state and hides the other two.
 void showStorePanel(int state) {
-    if (UI* r = NpcStore::instance()->getRoot()) r->setVisible(state == SmallBagState_NpcStore);
-    if (UI* r = TokenStore::instance()->getRoot()) r->setVisible(state == SmallBagState_TokenStore);
-    if (UI* r = CNpcItemStore::instance()->getRoot()) r->setVisible(state == SmallBagState_NpcItemStore);
+    NpcStore* npc = NpcStore::existing();
+    TokenStore* token = TokenStore::existing();
+    CNpcItemStore* items = CNpcItemStore::existing();
+    if (UI* r = npc ? npc->getRoot() : nullptr) r->setVisible(state == SmallBagState_NpcStore);
+    if (UI* r = token ? token->getRoot() : nullptr) r->setVisible(state == SmallBagState_TokenStore);
+    if (UI* r = items ? items->getRoot() : nullptr) r->setVisible(state == SmallBagState_NpcItemStore);
 }
 
 void closeAllTips() {
@@ -263,10 +266,11 @@ void SmallBag::closeSmallBag() {
             storage->closePasswordDialogs();
         }
     } else if (m_state == SmallBagState_NpcStore) {
-        NpcStore* store = NpcStore::instance();
-        if (UI* r = store->getRoot()) r->setVisible(false);
-        store->hideBuyNumberUI();
-        store->CloseSelected();
+        if (NpcStore* store = NpcStore::existing()) {
+            if (UI* r = store->getRoot()) r->setVisible(false);
+            store->hideBuyNumberUI();
+            store->CloseSelected();
+        }
     }
 }
 
@@ -370,9 +374,9 @@ void SmallBag::smallShowSelUI(ItemCell* cell) {
         frame->setVisible(false);
     }
     if (ItemPage* storage = page(ItemLocation_Storage)) storage->CloseStorageSelected();
-    NpcStore::instance()->CloseSelected();
-    TokenStore::instance()->CloseSelected();
-    CNpcItemStore::instance()->CloseSelected();
+    if (NpcStore* store = NpcStore::existing()) store->CloseSelected();
+    if (TokenStore* store = TokenStore::existing()) store->CloseSelected();
+    if (CNpcItemStore* store = CNpcItemStore::existing()) store->CloseSelected();
 }
 
 void SmallBag::CloseSmallBagSelected() {
@@ -416,13 +420,13 @@ void OnBtnPlayerSmallBagDetail(UI*, void*) {
     }
     switch (small->getState()) {
         case SmallBagState_NpcStore:
-            NpcStore::instance()->showItemTips();
+            if (NpcStore* store = NpcStore::existing()) store->showItemTips();
             break;
         case SmallBagState_TokenStore:
-            TokenStore::instance()->showItemTips();
+            if (TokenStore* store = TokenStore::existing()) store->showItemTips();
             break;
         case SmallBagState_NpcItemStore:
-            CNpcItemStore::instance()->showItemTips();
+            if (CNpcItemStore* store = CNpcItemStore::existing()) store->showItemTips();
             break;
         default:
             break;

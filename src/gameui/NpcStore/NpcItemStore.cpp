@@ -128,6 +128,11 @@ CNpcItemStore* CNpcItemStore::instance() {
     return &store;
 }
 
+CNpcItemStore* CNpcItemStore::existing() {
+    CNpcItemStore& store = object();
+    return store.m_initialised ? &store : nullptr;
+}
+
 void CNpcItemStore::releaseIfBuilt() {
     CNpcItemStore& store = object();
     if (store.m_initialised) store.release();
@@ -141,7 +146,7 @@ int CNpcItemStore::init() {
     m_initialised = true;
     m_shownPage = m_selected = -1;
     if (!UIManager::uiLayer()) return 0;
-    m_root = UIManager::Instance()->loadUI(kLayout, false, 0);
+    m_root = UIManager::Instance()->loadUIOrNull(kLayout, false, 0);
     if (!m_root) return 0;
     m_root->setPosition(0, 0);
     npcstore::intoSmallBag(m_root);

@@ -47,6 +47,8 @@ public:
     static CNpcItemStore* instance();
     // The in-game state's end: releases a built window without building one.
     static void releaseIfBuilt();
+    // The window when built, else null (builds nothing).
+    static CNpcItemStore* existing();
     int init();
     void release();
     void GetNPCItemStoreItemList(const pk::GetNPCItemStoreItemListAck& msg);

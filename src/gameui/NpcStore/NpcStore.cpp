@@ -178,6 +178,11 @@ NpcStore* NpcStore::instance() {
     return &store;
 }
 
+NpcStore* NpcStore::existing() {
+    NpcStore& store = object();
+    return store.m_initialised ? &store : nullptr;
+}
+
 void NpcStore::releaseIfBuilt() {
     NpcStore& store = object();
     if (store.m_initialised) store.release();
@@ -200,7 +205,7 @@ int NpcStore::init() {
 int NpcStore::loadUI() {
     if (!UIManager::uiLayer()) return 0;
     UIManager* ui = UIManager::Instance();
-    m_root = ui->loadUI(kLayout, false, 0);
+    m_root = ui->loadUIOrNull(kLayout, false, 0);
     if (!m_root) return 0;
     m_root->setPosition(0, 0);
     npcstore::intoSmallBag(m_root);
@@ -213,7 +218,7 @@ int NpcStore::loadUI() {
     backTab->setEvent(TEventType_TouchBegan, OnBtnNpcStoreShowStorePage, nullptr);
     buy->setEvent(TEventType_TouchEnded, OnBtnShowM_buyNumberUI, nullptr);
 
-    m_numRoot = ui->loadUI(kNumLayout, true, 0);
+    m_numRoot = ui->loadUIOrNull(kNumLayout, true, 0);
     if (!m_numRoot) return 0;
     const eng::Size win = eng::Director::getInstance()->getWinSize();
     m_numRoot->setPosition(win.width / 2, win.height / 2);
@@ -302,7 +307,7 @@ void NpcStore::onStoreList(const pk::GetNpcStoreItemListAck& msg) {
     SmallBag::instance()->showSamllBag_State(SmallBagState_NpcStore);
     deleteItemCellArray();
     m_selected = -1;
-    if (UI* frame = m_root ? m_root->findUI("NpcTrade_Choose1") : nullptr) frame->setVisible(false);
+    if (UI* frame = chooseFrame(0)) frame->setVisible(false);
     const CHero* hero = currentHero();
     if (msg.items.empty() || !hero) return;
     std::vector<const pk::NpcStoreItemData*> kept;
@@ -333,6 +338,11 @@ void NpcStore::onStoreList(const pk::GetNpcStoreItemListAck& msg) {
     Log::GetInstance()->info_out("npc store: list of store %d with %d goods", msg.storeId, m_cellCount);
 }
 
+UI* NpcStore::chooseFrame(int page) const {
+    UI* grid = m_root ? m_root->findUI(page == 0 ? "ItemCellsBack1" : "ItemCellsBack2") : nullptr;
+    return grid ? grid->findUI(page == 0 ? "NpcTrade_Choose1" : "NpcTrade_Choose2") : nullptr;
+}
+
 void NpcStore::placeFrame(UI* frame, const NpcStoreItemCell& cell) {
     UI* touch = cell.root ? cell.root->findUI("pitch_on") : nullptr;
     if (!frame || !touch) return;
@@ -346,7 +356,7 @@ void NpcStore::selectCell(int index) {
     NpcStoreItemCell* cell = getCell(index);
     if (!cell) return;
     m_selected = index;
-    placeFrame(m_root ? m_root->findUI("NpcTrade_Choose1") : nullptr, *cell);
+    placeFrame(chooseFrame(0), *cell);
     if (m_selectItemId == cell->itemId && cell->root) {
         UI* touch = cell->root->findUI("pitch_on");
         if (touch)
@@ -371,8 +381,8 @@ void NpcStore::updateItemInfo() {
 
 void NpcStore::CloseSelected() {
     if (m_root) {
-        if (UI* f = m_root->findUI("NpcTrade_Choose1")) f->setVisible(false);
-        if (UI* f = m_root->findUI("NpcTrade_Choose2")) f->setVisible(false);
+        if (UI* f = chooseFrame(0)) f->setVisible(false);
+        if (UI* f = chooseFrame(1)) f->setVisible(false);
     }
     m_selected = m_selectedBack = -1;
     m_selectItemId = 0;

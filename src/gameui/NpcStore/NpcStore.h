@@ -45,6 +45,8 @@ public:
     static NpcStore* instance();
     // The in-game state's end: releases a built window without building one.
     static void releaseIfBuilt();
+    // The window when built, else null (builds nothing).
+    static NpcStore* existing();
     int init();
     int loadUI();
     void loadNpcStoreUI();
@@ -97,6 +99,11 @@ private:
     void placeFrame(UI* frame, const NpcStoreItemCell& cell);
     void dropBackItems();
 
+public:
+    // The selection frame of a page (0 store, 1 buy-back), inside its grid.
+    UI* chooseFrame(int page) const;
+
+private:
     int m_storeId = 0;
     UI* m_root = nullptr;
     UI* m_numRoot = nullptr;

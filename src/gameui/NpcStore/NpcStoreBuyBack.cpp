@@ -128,7 +128,7 @@ void NpcStore::onBuyBackList(const pk::GetNpcStoreBackBuyItemListAck& msg) {
     }
     if (m_root) {
         if (auto* grid = dynamic_cast<UIScrollView*>(m_root->findUI("ItemCellsBack2"))) grid->resetStartPos();
-        if (UI* frame = m_root->findUI("NpcTrade_Choose2")) frame->setVisible(false);
+        if (UI* frame = chooseFrame(1)) frame->setVisible(false);
     }
     m_selectedBack = -1;
     if (UI* line = npcstore::itemLine()) line->setText(std::string());
@@ -139,7 +139,7 @@ void NpcStore::backBuyselectCell(int index) {
     NpcStoreItemCell* cell = getBackCell(index);
     if (!cell || !cell->root || !cell->root->isVisible()) return;
     m_selectedBack = index;
-    placeFrame(m_root ? m_root->findUI("NpcTrade_Choose2") : nullptr, *cell);
+    placeFrame(chooseFrame(1), *cell);
     UI* touch = cell->root->findUI("pitch_on");
     if (cell->row && touch) {
         if (isEquipment(cell->row->itemType))

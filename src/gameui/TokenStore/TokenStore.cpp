@@ -113,6 +113,11 @@ TokenStore* TokenStore::instance() {
     return &store;
 }
 
+TokenStore* TokenStore::existing() {
+    TokenStore& store = object();
+    return store.m_initialised ? &store : nullptr;
+}
+
 void TokenStore::releaseIfBuilt() {
     TokenStore& store = object();
     if (store.m_initialised) store.release();
@@ -134,7 +139,7 @@ void TokenStore::init() {
 
 bool TokenStore::loadUI() {
     if (!UIManager::uiLayer()) return false;
-    m_window = UIManager::Instance()->loadUI(kLayout, false, 0);
+    m_window = UIManager::Instance()->loadUIOrNull(kLayout, false, 0);
     if (!m_window) return false;
     m_window->setPosition(0, 0);
     npcstore::intoSmallBag(m_window);

@@ -34,6 +34,8 @@ public:
     static TokenStore* instance();
     // The in-game state's end: releases a built window without building one.
     static void releaseIfBuilt();
+    // The window when built, else null (builds nothing).
+    static TokenStore* existing();
     void init();
     void release();
     bool loadUI();

@@ -242,7 +242,7 @@ void CZORConvertShopUI::Init() {
         return;
     }
     if (!UIManager::uiLayer()) return;
-    m_root = ui->loadUI(kLayout, true, 0);
+    m_root = ui->loadUIOrNull(kLayout, true, 0);
     if (!m_root) return;
     CZORConvertShopCfg::Instance()->init("duihuanshop");
     m_root->setVisible(false);

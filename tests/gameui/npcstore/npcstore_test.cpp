@@ -1,0 +1,302 @@
+// The NPC store beside the small bag: its list, the count dialog and the purchase, the result
+// codes of all three stores, the buy-back page, selling beside the store and the item store.
+#include <string>
+#include <vector>
+
+#include "StoreEnv.h"
+#include "UI/UI/UIScroll.h"
+#include "UI/UI/UIScrollView.h"
+
+namespace {
+
+using namespace storetest;
+using gameuitest::ints;
+using gameuitest::readLE;
+
+class NpcStoreTest : public StoreTest {
+protected:
+    static NpcStore* store() { return NpcStore::instance(); }
+    static UIScroll* picker() {
+        return dynamic_cast<UIScroll*>(store()->getNumberRoot()->findUI("NpcTrade_NumSlider1"));
+    }
+    static bool popupShown() { return store()->getNumberRoot()->isVisible(); }
+    static bool waiting() {
+        UI* root = CWaitingUI::instance()->getRoot();
+        return root && root->isVisible();
+    }
+    static void buyBackList(int n, int amount = 3) {
+        pk::GetNpcStoreBackBuyItemListAck m;
+        for (int k = 1; k <= n; ++k) {
+            pk::ItemInfo i = gameuitest::bagItem(100 + k, kCloth, amount, 0);
+            m.items.push_back(i);
+        }
+        pk::OnGetNpcStoreBackBuyItemListAck(&m);
+    }
+};
+
+TEST_F(NpcStoreTest, TheListKeepsKnownGoodsWithinTheHerosLevelInIdOrderOnTwoColumns) {
+    storeList(42, {{kGem, 40}, {kHighSword, 90}, {9999, 1}, {kPotion, 7}});
+    SmallBag* small = SmallBag::instance();
+    EXPECT_TRUE(small->isShown());
+    EXPECT_EQ(small->getState(), SmallBagState_NpcStore);
+    EXPECT_TRUE(store()->getRoot()->isVisible());
+    EXPECT_EQ(store()->getStoreId(), 42);
+    EXPECT_EQ(TokenStore::instance()->getStoreId(), 42);
+    EXPECT_EQ(CNpcItemStore::instance()->getStoreId(), 42);
+    ASSERT_EQ(store()->getCellCount(), 2);
+    NpcStoreItemCell* first = store()->getCell(0);
+    NpcStoreItemCell* second = store()->getCell(1);
+    EXPECT_EQ(first->itemId, kPotion);
+    EXPECT_EQ(second->itemId, kGem);
+    UI* grid = store()->getRoot()->findUI("ItemCellsBack1");
+    EXPECT_EQ(first->root->getParent(), grid);
+    EXPECT_EQ(first->root->getPositionX(), 10);
+    EXPECT_EQ(second->root->getPositionX(), 216);
+    EXPECT_EQ(first->root->getPositionY(), grid->getHeight() - 121);
+    EXPECT_EQ(text(first->root, "money"), "<C=255,255,255>  7</C>");
+    EXPECT_EQ(text(first->root, "item_name"), "<C=255,255,255> Potion</C>");
+
+    // A list of goods all above the hero's level leaves the page empty, the bag still open.
+    storeList(43, {{kHighSword, 90}});
+    EXPECT_EQ(store()->getCellCount(), 0);
+    EXPECT_EQ(first = store()->getCell(0), nullptr);
+    EXPECT_EQ(store()->getStoreId(), 43);
+    EXPECT_TRUE(small->isShown());
+}
+
+TEST_F(NpcStoreTest, TheCountDialogOffersWhatMoneyAndStackAllow) {
+    struct Case {
+        int freeMoney, boundMoney, item;
+        int pickerMax;  // -1: bought at once without the dialog
+        bool refused;   // the money box instead
+    } cases[] = {
+        {20, 8, kPotion, 3, false},    // 4 pieces
+        {63, 0, kPotion, 8, false},    // 9 pieces
+        {200, 80, kPotion, 9, false},  // 40 pieces, the stack holds 10
+        {3, 4, kPotion, -1, false},    // exactly one piece
+        {1000, 0, kGem, -1, false},    // the gem stacks to one
+        {3, 3, kPotion, -1, true},     // one short
+    };
+    int sentSoFar = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.freeMoney + c.boundMoney);
+        MessageBoxUI::deleteAllBox();
+        storeList(42, {{kPotion, 7}, {kGem, 40}});
+        money(c.freeMoney, c.boundMoney);
+        store()->selectCell(c.item == kPotion ? 0 : 1);
+        store()->hideBuyNumberUI();
+        press(store()->getRoot()->findUI("Button11"));
+        if (c.refused) {
+            EXPECT_EQ(boxes(), "T149|");
+            EXPECT_FALSE(popupShown());
+        } else if (c.pickerMax < 0) {
+            EXPECT_FALSE(popupShown());
+            auto f = sent(821);
+            ASSERT_EQ(int(f.size()), ++sentSoFar);
+            EXPECT_EQ(ints(f.back().body), (std::vector<int32_t>{c.item, 1, 42}));
+        } else {
+            EXPECT_TRUE(popupShown());
+            EXPECT_EQ(picker()->getMaxNum(), c.pickerMax);
+            EXPECT_EQ(picker()->getCurrentNum(), 0);
+        }
+    }
+    EXPECT_EQ(int(sent(821).size()), sentSoFar);
+}
+
+TEST_F(NpcStoreTest, ConfirmingChecksTheTotalAndTheBagThenSendsAndTheResultResets) {
+    storeList(42, {{kPotion, 7}});
+    money(20, 8);
+    store()->selectCell(0);
+    press(store()->getRoot()->findUI("Button11"));
+    ASSERT_TRUE(popupShown());
+    picker()->setCurrentNum(3);
+    OnBtnNpcStoreScrollDrag(nullptr, 0.f);
+    EXPECT_EQ(store()->getBuyCount(), 4);
+    EXPECT_EQ(text(store()->getNumberRoot(), "GoldNum1"), "<C=255,255,255>  28</C>");
+    press(store()->getNumberRoot()->findUI("Button11"));
+    auto f = sent(821);
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(ints(f[0].body), (std::vector<int32_t>{kPotion, 4, 42}));
+    EXPECT_TRUE(waiting());
+
+    pk::BuyItemAck done;
+    done.result = 0;
+    pk::OnBuyItemAck(&done);
+    EXPECT_FALSE(popupShown());
+    EXPECT_EQ(store()->getBuyCount(), 1);
+    EXPECT_FALSE(waiting());
+
+    // One coin short of four pieces: the box, the dialog closed, nothing sent.
+    press(store()->getRoot()->findUI("Button11"));
+    picker()->setCurrentNum(3);
+    OnBtnNpcStoreScrollDrag(nullptr, 0.f);
+    money(20, 7);
+    press(store()->getNumberRoot()->findUI("Button11"));
+    EXPECT_EQ(boxes(), "T149|");
+    EXPECT_FALSE(popupShown());
+
+    // A full bag refuses even a piece that would stack.
+    MessageBoxUI::deleteAllBox();
+    money(1000, 0);
+    fillBag(40);
+    store()->confirmBuy();
+    EXPECT_EQ(boxes(), "T150|");
+    EXPECT_EQ(sent(821).size(), 1u);
+}
+
+TEST_F(NpcStoreTest, EveryResultGoesToItsStoreAndClosesTheOverlay) {
+    struct Case {
+        int result;
+        std::string box, tip;
+    } cases[] = {
+        {2, "T150|", ""},
+        {3, "T149|", ""},
+        {7, "T1175|", ""},
+        {8, "", "T1176"},
+        {4, "[Man token]T729|", ""},
+        {5, "[Land token]T729|", ""},
+        {6, "[Sky token]T729|", ""},
+        {-1, "", ""},
+        {9, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.result);
+        MessageBoxUI::deleteAllBox();
+        clearTips();
+        CWaitingUI::instance()->Open();
+        pk::BuyItemAck m;
+        m.result = c.result;
+        pk::OnBuyItemAck(&m);
+        EXPECT_EQ(boxes(), c.box);
+        const std::vector<std::string> shown = tips();
+        EXPECT_EQ(shown.empty() ? "" : shown.back(), c.tip);
+        EXPECT_FALSE(waiting());
+    }
+}
+
+TEST_F(NpcStoreTest, TheBuyBackPageShowsTheLastTenNewestFirstAndKeepsOnlyASelectionStillInside) {
+    storeList(42, {{kPotion, 7}});
+    OnBtnNpcStoreShowStorePage(nullptr, nullptr);  // the buy-back tab
+    EXPECT_EQ(store()->getPage(), NpcStore::kPageBuyBack);
+    auto asks = sent(824);
+    ASSERT_EQ(asks.size(), 1u);
+    EXPECT_EQ(ints(asks[0].body), std::vector<int32_t>{0});
+
+    buyBackList(14);
+    for (int i = 0; i < NpcStore::kBuyBackCells; ++i) {
+        NpcStoreItemCell* cell = store()->getBackCell(i);
+        EXPECT_TRUE(cell->root->isVisible()) << i;
+        EXPECT_EQ(cell->serverId, 114 - i) << i;
+    }
+    EXPECT_EQ(store()->getBackCell(0)->price, 150);  // 3 pieces at 50
+    EXPECT_EQ(text(store()->getBackCell(0)->root, "money"), "<C=255,255,255>  150</C>");
+
+    store()->backBuyselectCell(6);
+    buyBackList(8);
+    EXPECT_EQ(store()->getSelectedBackIndex(), 6);
+    EXPECT_EQ(store()->getBackCell(6)->serverId, 102);
+    EXPECT_FALSE(store()->getBackCell(8)->root->isVisible());
+    buyBackList(5);
+    EXPECT_EQ(store()->getSelectedBackIndex(), -1);
+    EXPECT_FALSE(store()->chooseFrame(1)->isVisible());
+    buyBackList(0);
+    for (int i = 0; i < NpcStore::kBuyBackCells; ++i)
+        EXPECT_FALSE(store()->getBackCell(i)->root->isVisible()) << i;
+}
+
+TEST_F(NpcStoreTest, BuyingBackNeedsTheWholePriceAndAsksForTheListAgainAfterwards) {
+    storeList(42, {{kPotion, 7}});
+    OnBtnNpcStoreShowStorePage(nullptr, nullptr);
+    buyBackList(2);
+    store()->backBuyselectCell(0);
+    money(100, 49);
+    press(store()->getRoot()->findUI("Button11"));
+    EXPECT_EQ(boxes(), "T149|");
+    EXPECT_TRUE(sent(826).empty());
+    MessageBoxUI::deleteAllBox();
+    money(100, 50);
+    press(store()->getRoot()->findUI("Button11"));
+    auto f = sent(826);
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(readLE<int64_t>(f[0].body, 0), 102);
+    pk::BuyItemAck done;
+    done.result = 0;
+    pk::OnBuyItemAck(&done);
+    EXPECT_EQ(sent(824).size(), 2u);
+    // The store page's tab sends nothing.
+    OnBtnNpcStoreShowBuyBackPage(nullptr, nullptr);
+    EXPECT_EQ(store()->getPage(), NpcStore::kPageStore);
+    EXPECT_EQ(sent(824).size(), 2u);
+}
+
+TEST_F(NpcStoreTest, TheSellButtonBesideTheStoreSellsTheSmallBagsSelection) {
+    gameuitest::loadBag({gameuitest::bagItem(77, kCloth, 2, 0), gameuitest::bagItem(78, kPotion, 1, 3)});
+    storeList(42, {{kPotion, 7}});
+    SmallBag* small = SmallBag::instance();
+    small->SmallonSelectedChange(small->getCell(3));
+    ASSERT_EQ(small->getSelectedIndex(), 3);
+    OnBtnHandleEvents(nullptr, nullptr);
+    auto f = sent(823);
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(readLE<int64_t>(f[0].body, 0), 78);
+}
+
+class ItemStoreTest : public StoreTest {
+protected:
+    static CNpcItemStore* store() { return CNpcItemStore::instance(); }
+    static void list(int storeId, const std::vector<std::vector<int>>& entries) {
+        pk::GetNPCItemStoreItemListAck m;
+        m.storeId = storeId;
+        for (const auto& e : entries) {
+            pk::NPCItemStoreItemData d;
+            d.costItemDataId = e[0];
+            d.page = e[1];
+            d.itemDataId = e[2];
+            d.price = e[3];
+            m.items.push_back(d);
+        }
+        pk::OnGetNPCItemStoreItemListAck(&m);
+    }
+};
+
+TEST_F(ItemStoreTest, PagesFollowTheEntriesAndUnknownGoodsTakeNoPlace) {
+    list(7, {{kOre, 2, kPotion, 3}});
+    EXPECT_EQ(SmallBag::instance()->getState(), SmallBagState_NpcItemStore);
+    EXPECT_EQ(NpcStore::instance()->getStoreId(), 7);
+    EXPECT_EQ(store()->getPage(1).key, kOre);
+    EXPECT_EQ(store()->getShownPage(), -1);
+    EXPECT_EQ(store()->getCellCount(), 0);
+
+    list(8, {{kOre, 1, kPotion, 3}, {kOre, 1, 9999, 1}, {kOre, 1, kGem, 5}, {kOre, 3, kCloth, 1}});
+    EXPECT_EQ(store()->getShownPage(), 0);
+    ASSERT_EQ(store()->getCellCount(), 2);
+    EXPECT_EQ(store()->getCell(1)->itemId, kGem);
+    EXPECT_EQ(store()->getCell(1)->root->getPositionX(), 218);
+    EXPECT_EQ(store()->getPage(1).key, 0);
+
+    // A page whose paying item the table lacks is never shown.
+    list(9, {{9999, 1, kPotion, 3}});
+    EXPECT_EQ(store()->getCellCount(), 0);
+}
+
+TEST_F(ItemStoreTest, BuyingChecksThePayingItemAndSendsOnlyOnYes) {
+    gameuitest::loadBag({gameuitest::bagItem(90, kOre, 2, 0)});
+    list(8, {{kOre, 1, kPotion, 3}});
+    onPlayerBuyItemInItemStore(nullptr, nullptr);
+    EXPECT_EQ(boxes(), "T1175|");
+    MessageBoxUI::deleteAllBox();
+    gameuitest::loadBag({gameuitest::bagItem(90, kOre, 3, 0)});
+    store()->updataUseItemNumber();
+    EXPECT_EQ(text(store()->getCell(0)->root, "null1"), "3");
+    onPlayerBuyItemInItemStore(nullptr, nullptr);
+    ASSERT_EQ(MessageBoxUI::getBoxs().size(), 1u);
+    gameuitest::answer(enMSG_No);
+    EXPECT_TRUE(sent(821).empty());
+    onPlayerBuyItemInItemStore(nullptr, nullptr);
+    gameuitest::answer(enMSG_Yes);
+    auto f = sent(821);
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(ints(f[0].body), (std::vector<int32_t>{kPotion, 1, 8}));
+}
+
+}  // namespace
