@@ -432,6 +432,7 @@ void NpcStore::showM_buyNumberUI() {
     }
     m_numRoot->setVisible(true);
     m_numRoot->Top();
+    m_shownCount = -1;
     UI* frame = m_numRoot->findUI("FrameBase1");
     m_numIcon = npcstore::makeIcon(frame, cell->row);
     if (frame && cell->row) SetQualityAnim(frame, nullptr, cell->row, 1, 1.0f, 1.0f);
@@ -450,12 +451,15 @@ void NpcStore::changeNumberOfBuy() {
     if (!slider || !cell) return;
     const int count = slider->getCurrentNum() + 1;
     m_buyCount = count;
-    const std::string countText = SafeFormat("<C=255,255,255>  %d</C>", count);
-    const std::string totalText =
-        SafeFormat("<C=255,255,255>  %lld</C>", (long long)(int64_t(cell->price) * count));
-    // The knob runs this every frame: rewrite only what changed.
-    if (UI* w = m_numRoot->findUI("NpcTrade_NumText1"); w && w->getText() != countText) w->setText(countText);
-    if (UI* w = m_numRoot->findUI("GoldNum1"); w && w->getText() != totalText) w->setText(totalText, 20, 33);
+    // The knob runs this every frame: the texts change only with the count.
+    if (count == m_shownCount) return;
+    m_shownCount = count;
+    if (UI* w = m_numRoot->findUI("NpcTrade_NumText1"))
+        w->setText(SafeFormat("<C=255,255,255>  %d</C>", count));
+    if (UI* w = m_numRoot->findUI("GoldNum1"))
+        w->setText(
+            SafeFormat("<C=255,255,255>  %lld</C>", static_cast<long long>(int64_t(cell->price) * count)), 20,
+            33);
 }
 
 void NpcStore::hideBuyNumberUI() {

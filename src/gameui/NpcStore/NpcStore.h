@@ -115,6 +115,7 @@ private:
     int m_selected = -1;
     int m_selectedBack = -1;
     UI* m_numIcon = nullptr;
+    int m_shownCount = -1;  // the count the dialog's texts show
     int m_selectItemId = 0;
     // The registry's items made for the buy-back list, dropped with the next list.
     std::vector<int> m_backItemIds;
