@@ -51,6 +51,17 @@ TEST_F(DialogueActions, FunctionEntriesSendTheirRequests) {
     EXPECT_EQ(sent[5].id, 1722);
 }
 
+TEST_F(DialogueActions, TheStoreEntryAsksForItsStoresGoods) {
+    connect();
+    makeHero(30);
+    load({function(66, 11, 42)});
+    dialog()->processTaskDialog(66);
+    const auto sent = requests(1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].id, 819);
+    EXPECT_EQ(readLE<int32_t>(sent[0].body, 0), 42);
+}
+
 TEST_F(DialogueActions, CrossServerEntriesFollowTheirWorldFlags) {
     connect();
     makeHero(30);
