@@ -99,6 +99,7 @@
 #include "gameui/Team/TeamLogicCfg.h"
 #include "gameui/UICombo.h"
 #include "gameui/WelcomeUI.h"
+#include "gameui/WelfareUI/WelfareUI.h"
 #include "gameui/WingTrial/WingTrial.h"
 #include "gameui/WingUI/WingUI.h"
 #include "gameui/ZORCard/PetSkillTips.h"
@@ -329,6 +330,18 @@ void installUIHooks() {
     UIManager::addTouchHubDelegate(CDirectHandleUI::touchHub(), GAME_STATE_GAME);
     // Widgets' click sounds are sound effects.
     UI::setClickSoundPlayer([](const char* file) { eng::AudioEngine::getInstance()->playEffect(file); });
+}
+
+void installWelfareHooks() {
+    WelfareHooks hooks;
+    hooks.platformId = [] { return GameScene::GetScene() ? GameScene::GetScene()->getPlatformID() : 0; };
+    hooks.operationPlatformId = [] {
+        return GameScene::GetScene() ? GameScene::GetScene()->getOperationPlatformID() : 0;
+    };
+    hooks.gameServerId = [] {
+        return GameScene::GetScene() ? static_cast<int>(GameScene::GetScene()->getGameServerID()) : 0;
+    };
+    CWelfareUI::setHooks(hooks);
 }
 
 void installCommentCfgHooks() {
@@ -1207,6 +1220,7 @@ void installGameWiring() {
     installLoginHooks();
     installUIHooks();
     installCommentCfgHooks();
+    installWelfareHooks();
     installHeroHooks();
     installTeamWiring();
     installWorldHooks();
