@@ -102,8 +102,12 @@ void CSignItem::setData(const SignData* row) {
             recharge->setEvent(TEventType_TouchEnded, &CDailySignUI::BazzarRechargeBtnUP1, nullptr);
     }
     if (m_pTens && m_pUnits) {
-        m_pTens->setImage(SafeFormat("UI/LRes/vip_level%d", row->continuousDay / 10), false);
-        m_pUnits->setImage(SafeFormat("UI/LRes/vip_level%d", row->continuousDay % 10), false);
+        const std::string tens = SafeFormat("UI/LRes/vip_level%d", row->continuousDay / 10);
+        const std::string units = SafeFormat("UI/LRes/vip_level%d", row->continuousDay % 10);
+        m_pTens->setImage(tens, false);
+        m_pTens->setImageName(tens);
+        m_pUnits->setImage(units, false);
+        m_pUnits->setImageName(units);
     }
     CHero* hero = currentHero();
     const int camp = hero ? hero->getCamp() : -1;
