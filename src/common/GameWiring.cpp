@@ -99,6 +99,7 @@
 #include "gameui/Team/TeamLogicCfg.h"
 #include "gameui/UICombo.h"
 #include "gameui/WelcomeUI.h"
+#include "gameui/WelfareUI/RechargeGiftUI.h"
 #include "gameui/WelfareUI/WelfareUI.h"
 #include "gameui/WingTrial/WingTrial.h"
 #include "gameui/WingUI/WingUI.h"
@@ -497,6 +498,7 @@ void installHeroHooks() {
     h.gainNotice = [](int icon, int amount, int kind) {
         CItemGetUI::instance()->addExpAndMoney(icon, amount, kind);
     };
+    h.rechargeTotalShown = [] { CRechargeGiftUI::instance()->updateUI(); };
     h.gameServer = [](int& id, std::string& name) {
         GameScene* scene = GameScene::GetScene();
         id = scene ? scene->getGameServerID() : 0;
