@@ -19,7 +19,6 @@
 namespace {
 
 constexpr const char* kFile = "zaixian.ui";
-constexpr int kMenuEntry = 12;
 
 UI* claimButton(UI* root) {
     return root ? root->findUI("button31") : nullptr;
