@@ -126,6 +126,10 @@
 #include "gameui/TokenStore/TokenStore.h"
 #include "gameui/UICombo.h"
 #include "gameui/UnbindEquipUI.h"
+#include "gameui/WelfareUI/Exppool.h"
+#include "gameui/WelfareUI/OnlineAwardUI.h"
+#include "gameui/WelfareUI/RechargeMonthCard.h"
+#include "gameui/WelfareUI/WelfareUI.h"
 #include "gameui/WingGem/GemLevelUpUI.h"
 #include "gameui/WingGem/GemTips.h"
 #include "gameui/WingGem/WingLevelUpUI.h"
@@ -332,6 +336,7 @@ void CGameState::OnUpdate(float dt) {
         CHorseGrowUI::existing()->updatePutOn(dt);
         OpenFunctionUi::instance()->update(dt);
         GuideModule::instance()->Update(dt);
+        COnlineAwardUI::existing()->update(dt);
         ClientToGSOnHeart();
         return;
     }
@@ -533,6 +538,11 @@ void CGameState::OnDestroy() {
     CFriend::Instance()->unInit();
     CCheckPlayerUI::release();
     OpenFunctionUi::instance()->unLoad();
+    // The welfare centre and its pages, the month card and the online reward.
+    CWelfareUI::existing()->unInit();
+    CRechargeMonthCard::existing()->UnInit();
+    CExppool::Instance()->UnInit();
+    COnlineAwardUI::existing()->uninit();
     // Last before the UI layer empties: panels closing above may still hide the tooltip.
     ItemTipsUI::instance()->unInit();
     GuideModule::instance()->UnInitialize();

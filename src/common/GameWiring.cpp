@@ -99,6 +99,8 @@
 #include "gameui/Team/TeamLogicCfg.h"
 #include "gameui/UICombo.h"
 #include "gameui/WelcomeUI.h"
+#include "gameui/WelfareUI/RechargeGiftUI.h"
+#include "gameui/WelfareUI/WelfareUI.h"
 #include "gameui/WingTrial/WingTrial.h"
 #include "gameui/WingUI/WingUI.h"
 #include "gameui/ZORCard/PetSkillTips.h"
@@ -332,6 +334,18 @@ void installUIHooks() {
     UI::setClickSoundPlayer([](const char* file) { eng::AudioEngine::getInstance()->playEffect(file); });
 }
 
+void installWelfareHooks() {
+    WelfareHooks hooks;
+    hooks.platformId = [] { return GameScene::GetScene() ? GameScene::GetScene()->getPlatformID() : 0; };
+    hooks.operationPlatformId = [] {
+        return GameScene::GetScene() ? GameScene::GetScene()->getOperationPlatformID() : 0;
+    };
+    hooks.gameServerId = [] {
+        return GameScene::GetScene() ? static_cast<int>(GameScene::GetScene()->getGameServerID()) : 0;
+    };
+    CWelfareUI::setHooks(hooks);
+}
+
 void installCommentCfgHooks() {
     CommentCfgHooks hooks;
     hooks.operationPlatformId = [] {
@@ -485,6 +499,7 @@ void installHeroHooks() {
     h.gainNotice = [](int icon, int amount, int kind) {
         CItemGetUI::instance()->addExpAndMoney(icon, amount, kind);
     };
+    h.rechargeTotalShown = [] { CRechargeGiftUI::instance()->updateUI(); };
     h.gameServer = [](int& id, std::string& name) {
         GameScene* scene = GameScene::GetScene();
         id = scene ? scene->getGameServerID() : 0;
@@ -1209,6 +1224,7 @@ void installGameWiring() {
     installLoginHooks();
     installUIHooks();
     installCommentCfgHooks();
+    installWelfareHooks();
     installHeroHooks();
     installTeamWiring();
     installWorldHooks();

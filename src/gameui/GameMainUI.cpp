@@ -52,6 +52,7 @@
 #include "gameui/Target.h"
 #include "gameui/Team/TeamMainPage.h"
 #include "gameui/UICombo.h"
+#include "gameui/WelfareUI/WelfareUI.h"
 #include "gameui/WingTrial/WingTrial.h"
 #include "gameui/ZORCard/ZORCardGetUI.h"
 #include "gameui/ZORCardLevelUpUI/ZORCardLevelUpUI.h"
@@ -104,6 +105,7 @@ bool CGameMainUI::Load() {
     LoadZORTSWWUI();
     SocialContactUI::instance()->initUI();
     // The welfare, mine, equipment-attribute and team pages set themselves up here.
+    CWelfareUI::instance()->init();
     CSignCfg::instance();
     ItemBagNotifyUI::instance()->init();
 
@@ -278,8 +280,9 @@ void CGameMainUI::update(float dt) {
     updateSheJiaoPos(dt);
     CShowUI::Instance()->TakePhotoUpate(dt);
     // The new card, new wing, holiday boss, lucky draw and exchange shop popups, the
-    // cross-server pages, the dice room, the welfare centre and the hidden-weapon countdown.
+    // cross-server pages, the dice room and the hidden-weapon countdown.
     // owner: src/gameui/CrossServerSystem
+    CWelfareUI::existing()->update(dt);
     updateRecharge(dt);
     updateMenuAnim(dt);
 

@@ -163,6 +163,7 @@ public:
     static constexpr int kMenuCompound = 24;
     static constexpr int kMenuStrength = 29;
     static constexpr int kMenuTalisman = 47;
+    static constexpr int kMenuWelfare = 48;
     static void OnBtnMainUIMenuButton(UI* button, void* data);
     const std::vector<MenuData>& menuTable() const { return m_MenuData; }
     const std::vector<MenuData>& activatedMenu() const { return m_ActivatedMenu; }

@@ -36,6 +36,7 @@
 #include "gameui/SystemSetUI.h"
 #include "gameui/TalismanBaseUI.h"
 #include "gameui/Team/TeamUI.h"
+#include "gameui/WelfareUI/WelfareUI.h"
 #include "gameui/WingUI/WingUI.h"
 #include "gameui/WorldMiniMap.h"
 #include "gameui/ZORLevelPrompt.h"
@@ -380,6 +381,9 @@ void CGameMainUI::OnBtnMenuButton(int buttonID) {
             break;
         case kMenuTalisman:
             CTalismanBaseUI::Instance()->ShowTalismanBaseUI(true);
+            break;
+        case kMenuWelfare:
+            CWelfareUI::instance()->open(WelfarePage_Sign);
             break;
         case 31:
             CHeadWearUI::instance()->show(true);

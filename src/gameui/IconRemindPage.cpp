@@ -22,6 +22,8 @@
 #include "gameui/Mentor/shituUI.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/TalismanBaseUI.h"
+#include "gameui/UpdateMessage/UpdateMessage.h"
+#include "gameui/WelfareUI/WelfareUI.h"
 #include "protocol/friend.h"
 #include "protocol/team.h"
 
@@ -542,8 +544,10 @@ void CIconRemindPage::touch(IconData& icon) {
             return;
         case Icon_UpdateMessage:
             if (Variant::instance()->getWorldVariantFlag(1, 6)) return;
-            // The update notice.
-            // owner: src/gameui/WelfareUI
+            UpdateMessage::instance()->show(true);
+            break;
+        case Icon_ExpPool:
+            CWelfareUI::instance()->open(WelfarePage_ExpPool);
             break;
         case Icon_Holiday: {
             const int v = Variant::instance()->getWorldVariant(9);
@@ -590,9 +594,8 @@ void CIconRemindPage::touch(IconData& icon) {
             CshituUI::instance()->openDialog();
             break;
         default:
-            // The panels of the other reminders (welfare, companions, guild, wedding,
-            // planting, rating, cross-server battle, dice) open here.
-            // owner: src/gameui/WelfareUI
+            // The panels of the other reminders (companions, guild, wedding, planting, rating,
+            // cross-server battle, dice) open here.
             break;
     }
     if (remove) delIconById(id);

@@ -249,6 +249,7 @@ void pk::OnPlayerMoneyChanged(pk::PlayerMoneyChanged* msg) {
         case 4:
             // The recharge box (text 2870 with the gain) joins with the message box panel.
             h->setRechargeAmmount(v);
+            if (hero::hooks().rechargeTotalShown) hero::hooks().rechargeTotalShown();
             break;
         case 5:
             h->setRechargeAmmount(v);

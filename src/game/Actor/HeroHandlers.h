@@ -12,6 +12,8 @@ struct PlayerPetData;
 struct HeroHooks {
     // A rising gain notice (icon number, gain, kind); nothing for a gain of 0 or less.
     std::function<void(int icon, int gain, int kind)> gainNotice;  // owner: src/gameui/ItemGetUI
+    // The server announced a new total recharge: the recharge gifts page redraws.
+    std::function<void()> rechargeTotalShown;  // owner: src/gameui/WelfareUI
     // The chosen game server's id and name.
     std::function<void(int& id, std::string& name)> gameServer;  // owner: src/common/GameScene
     // The hero's base info brings its class, ring and talisman: the combat bar follows.

@@ -2,6 +2,11 @@
 // The welfare centre: one tabbed window hosting the notice, the sign-in calendar, the recharge
 // gift pages and the experience recovery.
 
+#include <functional>
+#include <string>
+
+class UI;
+
 enum WelfarePage {
     WelfarePage_Notice = 0,
     WelfarePage_Sign = 2,
@@ -10,10 +15,77 @@ enum WelfarePage {
     WelfarePage_ExpPool = 5,
 };
 
+// What the centre asks of the scene. Empty entries answer 0 (or nothing).
+struct WelfareHooks {
+    // The platform bridge's platform id (4: the 91 app store).
+    std::function<int()> platformId;  // owner: src/common/GameScene
+    // The operation platform number and the game server id, for the notice address.
+    std::function<int()> operationPlatformId;  // owner: src/common/GameScene
+    std::function<int()> gameServerId;         // owner: src/common/GameScene
+};
+
 class CWelfareUI {
 public:
+    static constexpr int kPageCount = 6;
+    static constexpr float kNoticeSeconds = 60.f;
+    // The edition defaults of the notice address when the global constants leave it empty.
+    static constexpr const char* kNoticeBaseDefault = "http://notice.tolvane.example";
+    static constexpr const char* kNoticeBaseTaiwan = "http://notice-tw.tolvane.example";
+
+    // The centre, its tree built on the first call.
     static CWelfareUI* instance();
+    // The centre as it stands, building nothing (teardown and per-frame callers).
+    static CWelfareUI* existing();
+    static void setHooks(const WelfareHooks& hooks);
+    static const WelfareHooks& hooks();
+
+    void init();
+    void unInit();
     void open(int page);
     void close();
-    void unInit();
+    void setPage(int page);
+    void initPage(int page);
+    void updateTabStatus(int page);
+    void refreshGameNotice();
+    void update(float dt);
+
+    bool isOpen() const { return m_bOpen; }
+    int currentPage() const { return m_nCurPage; }
+    UI* root() const { return m_pRoot; }
+    UI* pageWidget(int page) const { return page >= 0 && page < kPageCount ? m_pPages[page] : nullptr; }
+    float noticeCountDown() const { return m_fNoticeTime; }
+    // The notice page's address for the current platform and server.
+    std::string noticeAddress() const;
+    void webRect(int& x, int& y, int& w, int& h) const { x = m_webX, y = m_webY, w = m_webW, h = m_webH; }
+
+    static void onClick(UI* widget, void* data);
+    static void onBtnCloseClick(UI* widget, void* data);
+    static void onBtnTabClick(UI* widget, void* data);
+
+private:
+    CWelfareUI() = default;
+    void showRoot();
+
+    bool m_bConstructed = false;
+
+    UI* m_pRoot = nullptr;
+    UI* m_pPages[kPageCount] = {};
+    UI* m_pTabs[kPageCount] = {};
+    int m_nCurPage = 0;
+    bool m_bOpen = false;
+    float m_fNoticeTime = 0.f;
+    int m_nRequestPage = 0;
+    int m_webX = 0, m_webY = 0, m_webW = 0, m_webH = 0;
+    bool m_bLoliHeld = false;
 };
+
+// The 91 platform's own screens (static Java methods without arguments): kind 7 the
+// community, kind 0 the social screen, other kinds nothing.
+void Interface91SDK_EnterPlatform(int kind);
+void Interface91SDK_userFeedback();
+
+void onBtn_91BBS_Click(UI* widget, void* data);
+void onBtn_91Center_Click(UI* widget, void* data);
+void onBtn_91UserFeedBack_Click(UI* widget, void* data);
+void onBtn_CustomerServiceCenter_Click(UI* widget, void* data);
+void gKeFuZhongXinAdvice(UI* widget, void* data);

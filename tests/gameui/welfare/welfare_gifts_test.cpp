@@ -1,0 +1,109 @@
+// The cumulative recharge gifts page: the claim texts and claims by reached and claimed gifts,
+// and the rewrite when the server announces a new total.
+#include "WelfareEnv.h"
+#include "common/RechargeGiftCfg.h"
+#include "common/Variant.h"
+#include "game/Actor/HeroHandlers.h"
+#include "gameui/WelfareUI/RechargeGiftUI.h"
+
+using namespace welfaretest;
+using gameuitest::textOf;
+
+namespace {
+
+// Gift 1 (kind 2) needs 100, gift 2 (kind 3) 500; gift 1 holds four items and two empty slots.
+const char* kGifts = R"({"group": "player_recharge_gift", "tables": [{"name": "player_recharge_gift",
+    "columns": ["type", "ammount", "item0", "count0", "bind0", "flash0", "item1", "count1", "bind1", "flash1",
+                "item2", "count2", "bind2", "flash2", "item3", "count3", "bind3", "flash3",
+                "item4", "count4", "bind4", "flash4", "item5", "count5", "bind5", "flash5"],
+    "rows": [[2, 100, 500, 1, 0, 0, 501, 2, 1, 0, 502, 3, 0, 0, 503, 4, 0, 0, 0, 5, 0, 0, 0, 6, 0, 0],
+             [3, 500, 500, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]]}]})";
+
+class GiftsTest : public WelfareTest {
+protected:
+    void SetUp() override {
+        WelfareTest::SetUp();
+        writeGroup(kGifts);
+        writeGroup(R"({"group": "player_recharge_gold", "tables": []})");
+        CRechargeGift::instance()->init();
+        ASSERT_EQ(CRechargeGift::instance()->getGifts().size(), 2u);
+        CRechargeGiftHooks h;
+        h.recharged = [this](int& total) {
+            total = hero->getRechargeAmmount();
+            return true;
+        };
+        CRechargeGift::setHooks(h);
+        Variant::instance()->setPlayerVariant(1, 0);
+        page = CRechargeGiftUI::instance();
+        ASSERT_NE(page->getUI(), nullptr);
+        ASSERT_EQ(page->rows().size(), 2u);
+    }
+    void TearDown() override {
+        CRechargeGiftUI::instance()->uninit();
+        CRechargeGift::setHooks(CRechargeGiftHooks{});
+        Variant::instance()->setPlayerVariant(1, 0);
+        writeGroup(R"({"group": "player_recharge_gift", "tables": []})");
+        CRechargeGift::instance()->init();
+        WelfareTest::TearDown();
+    }
+    CRechargeGiftItem* row(int i) { return page->rows()[i]; }
+    CRechargeGiftUI* page = nullptr;
+};
+
+}  // namespace
+
+TEST_F(GiftsTest, ClaimTextsFollowTheTotalAndTheClaimedBit) {
+    hero->setRechargeAmmount(100);
+    page->updateUI();
+    EXPECT_EQ(row(0)->claimButton()->getText(), "T680");
+    EXPECT_EQ(row(1)->claimButton()->getText(), "<C=195,195,195>T680</C>");
+    EXPECT_EQ(textOf(page->getUI(), "NumGridBase1"), "100");
+    Variant::instance()->setPlayerVariant(1, 1 << 2);
+    page->updateUI();
+    EXPECT_EQ(row(0)->claimButton()->getText(), "T681");
+}
+
+TEST_F(GiftsTest, OnlyAReachedUnclaimedGiftIsAskedFor) {
+    connect();
+    hero->setRechargeAmmount(100);
+    press(row(1)->claimButton());
+    EXPECT_EQ(tipCount("T685"), 1);
+    press(row(0)->claimButton());
+    const auto sent = m_server->received<pk::U2GS_RequestRechargeGift>(1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].giftType, 2);
+    Variant::instance()->setPlayerVariant(1, 1 << 2);
+    press(row(0)->claimButton());
+    EXPECT_EQ(tipCount("T686"), 1);
+    EXPECT_EQ(m_server->received<pk::U2GS_RequestRechargeGift>(0).size(), 1u);
+}
+
+TEST_F(GiftsTest, EmptySlotsKeepTheirCountAndABoundItemItsLock) {
+    UI* second = row(0)->cell(1);
+    UI* fifth = row(0)->cell(4);
+    ASSERT_NE(fifth, nullptr);
+    EXPECT_NE(second->findUI("ItemBindLockIcon"), nullptr);
+    EXPECT_EQ(row(0)->cell(0)->findUI("ItemBindLockIcon"), nullptr);
+    EXPECT_EQ(textOf(fifth, "count"), "5");
+    EXPECT_EQ(row(0)->cell(0)->getTag(), 500);
+    EXPECT_EQ(textOf(row(0)->root(), "NumGridBase1"), "100");
+}
+
+TEST_F(GiftsTest, AnAnnouncedTotalRewritesThePageAndAQuietOneOnlyStoresIt) {
+    const HeroHooks saved = hero::hooks();
+    HeroHooks h = saved;
+    h.rechargeTotalShown = [] { CRechargeGiftUI::instance()->updateUI(); };
+    hero::setHooks(h);
+    page->updateUI();
+    pk::PlayerMoneyChanged m{};
+    m.moneyType = 5;
+    m.value = 600;
+    pk::OnPlayerMoneyChanged(&m);
+    EXPECT_EQ(hero->getRechargeAmmount(), 600);
+    EXPECT_EQ(row(1)->claimButton()->getText(), "<C=195,195,195>T680</C>");
+    m.moneyType = 4;
+    pk::OnPlayerMoneyChanged(&m);
+    EXPECT_EQ(row(1)->claimButton()->getText(), "T680");
+    EXPECT_EQ(textOf(page->getUI(), "NumGridBase1"), "600");
+    hero::setHooks(saved);
+}
