@@ -64,10 +64,12 @@
 #include "gameui/Friend/Friend.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
+#include "gameui/GiftShortUI/GiftShortUI.h"
 #include "gameui/Guild/GuildBossUI.h"
 #include "gameui/Guild/GuildUI.h"
 #include "gameui/Guild/GuildZone.h"
 #include "gameui/HorseGrowUI.h"
+#include "gameui/IconRemindPage.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemCD.h"
 #include "gameui/Item/ItemHooks.h"
@@ -77,6 +79,7 @@
 #include "gameui/ItemGetUI.h"
 #include "gameui/ItemGetWayPanel.h"
 #include "gameui/LRCharacter/LRCharacterCfg.h"
+#include "gameui/LevelGiftUI/LevelGiftUI.h"
 #include "gameui/LoginQueueUI.h"
 #include "gameui/MagicSystem/MagicSystemUI.h"
 #include "gameui/Marriage/RingSystemUI.h"
@@ -1099,6 +1102,18 @@ void installScenarioWiring() {
     ScenarioModule::setHooks(h);
 }
 
+void installGiftWindowHooks() {
+    // The level-gift window follows the stage; at level 26 the editions with rating and like
+    // prompts add their reminders.
+    HeroHooks h = hero::hooks();
+    h.levelGiftStage = [] { CLevelGiftUI::instance()->updateUI(); };
+    h.ratingPrompts = [] {
+        CIconRemindPage* icons = CIconRemindPage::instance();
+        if (CGiftShortUI::IsCanGetCommentGift()) icons->addIcon(Icon_Comment, nullptr);
+        if (CGiftShortUI::IsCanFBAgree()) icons->addIcon(Icon_Like, nullptr);
+    };
+    hero::setHooks(h);
+}
 }  // namespace
 
 void installGuideWiring() {
@@ -1245,4 +1260,5 @@ void installGameWiring() {
     installMentorWiring();
     installMountWindowHooks();
     installContactListHooks();
+    installGiftWindowHooks();
 }
