@@ -53,6 +53,7 @@
 #include "gameui/EquipmentPropup.h"
 #include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/FirstRechargeGiftUI/FirstRechargeGiftUI.h"
+#include "gameui/FirstRechargeGiftUI/RechargeGiftPerUI.h"
 #include "gameui/FlowersUI.h"
 #include "gameui/Friend/Friend.h"
 #include "gameui/Friend/FriendUI.h"
@@ -462,6 +463,7 @@ void CGameState::OnDestroy() {
     CLevelGiftUI::existing()->unInit();
     CGiftShortUI::existing()->unInit();
     CFirstRechargeGiftUI::instance()->uninit();
+    CRechargeGiftPerUI::instance()->uninit();
     if (Map* map = GameScene::GetCurMap()) map->unInitialize();
     // The shared dialogs forget their widgets before the UI layer is emptied below.
     SkillTips::unInit();

@@ -175,6 +175,7 @@ void CRechargeGiftPerUI::close() {
 }
 
 void CRechargeGiftPerUI::uninit() {
+    if (!m_root && m_rows.empty()) return;
     m_rows.clear();
     if (m_root) UIManager::Instance()->removeUI(kLayout);
     m_root = nullptr;
