@@ -61,6 +61,7 @@
 #include "gameui/BuffListUI.h"
 #include "gameui/CompoundUI.h"
 #include "gameui/DirectHandleUI.h"
+#include "gameui/FirstRechargeGiftUI/FirstRechargeGiftUI.h"
 #include "gameui/Friend/Friend.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
@@ -1111,6 +1112,19 @@ void installGiftWindowHooks() {
         CIconRemindPage* icons = CIconRemindPage::instance();
         if (CGiftShortUI::IsCanGetCommentGift()) icons->addIcon(Icon_Comment, nullptr);
         if (CGiftShortUI::IsCanFBAgree()) icons->addIcon(Icon_Like, nullptr);
+    };
+    // The first-recharge window follows the available and claimed bits; the first value of
+    // variant 1 is the baseline, and a later change of its bit 31 (the first recharge done) takes
+    // the first-recharge shortcut away.
+    h.rechargeVariant = [](int index, int previous, int value) {
+        CFirstRechargeGiftUI::setButtonState();
+        if (index != 1) return;
+        if (!CFirstRechargeGiftUI::getIsSet()) {
+            CFirstRechargeGiftUI::setIsSet(true);
+            return;
+        }
+        if ((static_cast<uint32_t>(previous ^ value) >> 31) != 0)
+            gMainUI.showMainShortBtn(CGameMainUI::eMainShortBtn_FirstCharge, false);
     };
     hero::setHooks(h);
 }

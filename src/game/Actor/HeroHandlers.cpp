@@ -281,7 +281,10 @@ void pk::OnGS2U_VariantDataSet(pk::GS2U_VariantDataSet* msg) {
     Variant* v = Variant::instance();
     if (msg->kind == 1) {
         for (const pk::VariantData& d : msg->variants) {
+            const int previous = v->getPlayerVariant(d.index);
             v->setPlayerVariant(d.index, d.value);
+            if ((d.index == 1 || d.index == 3) && hero::hooks().rechargeVariant)
+                hero::hooks().rechargeVariant(d.index, previous, d.value);
             if (d.index == kServerTimeVariable && Variant::hooks().serverTime)
                 Variant::hooks().serverTime(d.value);
             // Activity quests follow their variable.
