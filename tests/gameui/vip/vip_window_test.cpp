@@ -6,6 +6,8 @@
 #include "UI/UI/UIScrollView.h"
 #include "UI/UI/UIText.h"
 #include "VipEnv.h"
+#include "game/Actor/ActorWorld.h"
+#include "gameui/GameMainUI.h"
 
 namespace {
 
@@ -254,6 +256,24 @@ TEST_F(VipWindowTest, RecordRefreshesTheWindowWhetherShownOrNot) {
     EXPECT_FALSE(window->isShown());
     EXPECT_EQ(window->getNowLookingWelfaresLevle(), 3);
     EXPECT_EQ(markedTab(), 2);
+    EXPECT_EQ(claimState(), "claimable");
+}
+
+TEST_F(VipWindowTest, HudVipButtonOpensTheWelfarePanelExceptOnCrossServerMaps) {
+    vipRecord(2, 500, 0);
+    ActorHooks saved = Actor::hooks();
+    ActorHooks cross = saved;
+    cross.inCrossServerMap = [] { return true; };
+    Actor::setHooks(cross);
+    clearTips();
+    CGameMainUI::OnMainShowVip(nullptr, nullptr);
+    EXPECT_FALSE(window->isShown());
+    EXPECT_EQ(plainTips(), std::vector<std::string>{"T3298"});
+    Actor::setHooks(saved);
+    CGameMainUI::OnMainShowVip(nullptr, nullptr);
+    EXPECT_TRUE(window->isShown());
+    EXPECT_EQ(window->getcurrenctPanel(), VIPPanel_Welfare);
+    EXPECT_EQ(markedTab(), 1);
     EXPECT_EQ(claimState(), "claimable");
 }
 
