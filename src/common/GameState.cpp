@@ -52,6 +52,8 @@
 #include "gameui/EquipmentMainUI.h"
 #include "gameui/EquipmentPropup.h"
 #include "gameui/EquipmentTipsShowZOR.h"
+#include "gameui/FirstRechargeGiftUI/FirstRechargeGiftUI.h"
+#include "gameui/FirstRechargeGiftUI/RechargeGiftPerUI.h"
 #include "gameui/FlowersUI.h"
 #include "gameui/Friend/Friend.h"
 #include "gameui/Friend/FriendUI.h"
@@ -61,6 +63,7 @@
 #include "gameui/GameRuleUIForKaKao.h"
 #include "gameui/GetEquipWayUI.h"
 #include "gameui/GetItemAnim.h"
+#include "gameui/GiftShortUI/GiftShortUI.h"
 #include "gameui/GuideSelfSetting.h"
 #include "gameui/Guild/Guild.h"
 #include "gameui/Guild/GuildApplicant.h"
@@ -84,6 +87,7 @@
 #include "gameui/ItemTipsUI.h"
 #include "gameui/KaKaoFriend.h"
 #include "gameui/LRCharacter/LRCharacter.h"
+#include "gameui/LevelGiftUI/LevelGiftUI.h"
 #include "gameui/LoginQueueUI.h"
 #include "gameui/MagicSystem/MagicSystemUI.h"
 #include "gameui/Mail/Mail.h"
@@ -105,6 +109,7 @@
 #include "gameui/PlayerSkillCheatsTips.h"
 #include "gameui/PlayerSkillTip.h"
 #include "gameui/PlayerSkillTips.h"
+#include "gameui/ShareGift/ZORShareWeiboUI.h"
 #include "gameui/ShowUI.h"
 #include "gameui/SitDown.h"
 #include "gameui/SkillAnQi/SkillAnQi.h"
@@ -126,6 +131,7 @@
 #include "gameui/TokenStore/TokenStore.h"
 #include "gameui/UICombo.h"
 #include "gameui/UnbindEquipUI.h"
+#include "gameui/VIPZORUI/VIPZORUI.h"
 #include "gameui/WelfareUI/Exppool.h"
 #include "gameui/WelfareUI/OnlineAwardUI.h"
 #include "gameui/WelfareUI/RechargeMonthCard.h"
@@ -294,6 +300,10 @@ void CGameState::EnterState() {
     CNewZORZP::instance();
     // The companion expedition's windows are built hidden for its replies and fight maps.
     CZORExpedition::instance();
+    // The VIP, sharing and level-gift windows are built hidden: their records arrive at any time.
+    VIPZORUI::Instance();
+    ZORShareWeiboUI::shareInstance();
+    CLevelGiftUI::instance();
 }
 
 void CGameState::OnUpdate(float dt) {
@@ -322,6 +332,7 @@ void CGameState::OnUpdate(float dt) {
         CGameHangUp::GetInstance()->update(dt);
         EquipmentPropup::instance()->Update(dt);
         CPlayerEquipAtrUI::instance()->Update(dt);
+        VIPZORUI::update(dt);
         CAlchemy::existing()->Update(dt);
         CTalismanBaseUI::existing()->UpdateTimer(dt);
         // Builds the skill-book page on the first frame, then plays its point animation.
@@ -464,6 +475,12 @@ void CGameState::OnDestroy() {
     CWingTrial::existing()->unInit();
     if (ZORUI* companions = ZORUI::existing()) companions->unInit();
     if (CWingUI* wings = CWingUI::existing()) wings->unInit();
+    VIPZORUI::existing()->unInit();
+    ZORShareWeiboUI::existing()->unInit();
+    CLevelGiftUI::existing()->unInit();
+    CGiftShortUI::existing()->unInit();
+    CFirstRechargeGiftUI::instance()->uninit();
+    CRechargeGiftPerUI::instance()->uninit();
     if (Map* map = GameScene::GetCurMap()) map->unInitialize();
     // The shared dialogs forget their widgets before the UI layer is emptied below.
     SkillTips::unInit();

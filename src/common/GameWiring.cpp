@@ -61,13 +61,16 @@
 #include "gameui/BuffListUI.h"
 #include "gameui/CompoundUI.h"
 #include "gameui/DirectHandleUI.h"
+#include "gameui/FirstRechargeGiftUI/FirstRechargeGiftUI.h"
 #include "gameui/Friend/Friend.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
+#include "gameui/GiftShortUI/GiftShortUI.h"
 #include "gameui/Guild/GuildBossUI.h"
 #include "gameui/Guild/GuildUI.h"
 #include "gameui/Guild/GuildZone.h"
 #include "gameui/HorseGrowUI.h"
+#include "gameui/IconRemindPage.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemCD.h"
 #include "gameui/Item/ItemHooks.h"
@@ -77,6 +80,7 @@
 #include "gameui/ItemGetUI.h"
 #include "gameui/ItemGetWayPanel.h"
 #include "gameui/LRCharacter/LRCharacterCfg.h"
+#include "gameui/LevelGiftUI/LevelGiftUI.h"
 #include "gameui/LoginQueueUI.h"
 #include "gameui/MagicSystem/MagicSystemUI.h"
 #include "gameui/Marriage/RingSystemUI.h"
@@ -1115,6 +1119,31 @@ void installScenarioWiring() {
     ScenarioModule::setHooks(h);
 }
 
+void installGiftWindowHooks() {
+    // The level-gift window follows the stage; at level 26 the editions with rating and like
+    // prompts add their reminders.
+    HeroHooks h = hero::hooks();
+    h.levelGiftStage = [] { CLevelGiftUI::instance()->updateUI(); };
+    h.ratingPrompts = [] {
+        CIconRemindPage* icons = CIconRemindPage::instance();
+        if (CGiftShortUI::IsCanGetCommentGift()) icons->addIcon(Icon_Comment, nullptr);
+        if (CGiftShortUI::IsCanFBAgree()) icons->addIcon(Icon_Like, nullptr);
+    };
+    // The first-recharge window follows the available and claimed bits; the first value of
+    // variant 1 is the baseline, and a later change of its bit 31 (the first recharge done) takes
+    // the first-recharge shortcut away.
+    h.rechargeVariant = [](int index, int previous, int value) {
+        CFirstRechargeGiftUI::setButtonState();
+        if (index != 1) return;
+        if (!CFirstRechargeGiftUI::getIsSet()) {
+            CFirstRechargeGiftUI::setIsSet(true);
+            return;
+        }
+        if ((static_cast<uint32_t>(previous ^ value) >> 31) != 0)
+            gMainUI.showMainShortBtn(CGameMainUI::eMainShortBtn_FirstCharge, false);
+    };
+    hero::setHooks(h);
+}
 }  // namespace
 
 void installGuideWiring() {
@@ -1263,4 +1292,5 @@ void installGameWiring() {
     installMentorWiring();
     installMountWindowHooks();
     installContactListHooks();
+    installGiftWindowHooks();
 }

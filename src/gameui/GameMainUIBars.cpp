@@ -16,6 +16,7 @@
 #include "engine/Director.h"
 #include "engine/ProgressTimer.h"
 #include "game/Actor/ActorManager.h"
+#include "game/Actor/ActorWorld.h"
 #include "game/Actor/Hero.h"
 #include "game/Map/Map.h"
 #include "gameui/GameMainUI.h"
@@ -23,6 +24,7 @@
 #include "gameui/NewZORZP/NewZORZP.h"
 #include "gameui/OpenFunctionUi.h"
 #include "gameui/PlayerListUI.h"
+#include "gameui/VIPZORUI/VIPZORUI.h"
 #include "gameui/WorldMiniMap.h"
 
 namespace {
@@ -256,8 +258,12 @@ void CGameMainUI::hideUnReadMailIcon() {
 // ---- button callbacks ----
 
 void CGameMainUI::OnMainShowVip(UI*, void*) {
-    // The VIP panel opens here (VIPZORUI::IsShowUI); on a cross-server map tip 3298 instead.
-    // owner: src/gameui/VIPZORUI
+    // Not on a cross-server map.
+    if (const auto& cross = Actor::hooks().inCrossServerMap; cross && cross()) {
+        MessageTips::instance()->showMessageTips(CText::GetText(3298));
+        return;
+    }
+    VIPZORUI::Instance()->IsShowUI(true, VIPPanel_Welfare);
 }
 
 void CGameMainUI::OnShowActorList(UI*, void*) {

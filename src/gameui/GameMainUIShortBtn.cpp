@@ -10,6 +10,7 @@
 #include "game/Actor/Hero.h"
 #include "game/Map/Map.h"
 #include "gameui/CommentUI.h"
+#include "gameui/FirstRechargeGiftUI/FirstRechargeGiftUI.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/Mail/MailUI.h"
 #include "gameui/WingTrial/WingTrial.h"
@@ -279,6 +280,12 @@ void CGameMainUI::OnMainShortBtnUP(UI*, void* type) {
         case eMainShortBtn_Wing:
             CWingTrial::Instace()->show(true);
             break;
+        case eMainShortBtn_FirstCharge: {
+            CFirstRechargeGiftUI* gifts = CFirstRechargeGiftUI::instance();
+            gifts->init();
+            gifts->open();
+            break;
+        }
         case eMainShortBtn_Shop:
             // The sale event, first recharge, trial wing, companion shop, month card and shop
             // windows open here once they exist.

@@ -6,11 +6,13 @@
 #include "common/SkillCfg.h"
 #include "common/base/Log.h"
 #include "game/Actor/Hero.h"
+#include "gameui/FirstRechargeGiftUI/FirstRechargeGiftUI.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/MountSkill/MountSkill.h"
 #include "gameui/NewShortcutPage.h"
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/SkillAnQi/SkillAnQi.h"
+#include "gameui/VIPZORUI/VIPZORUI.h"
 #include "gameui/ZORLevelPrompt.h"
 #include "protocol/player.h"
 
@@ -58,9 +60,12 @@ void pk::OnGS2U_VipInfo(pk::GS2U_VipInfo* msg) {
     if (!msg || !hero) return;
     VIPInfo info = *hero->getVIPInfo();
     const int previousLevel = hero->getVIPLevel();
+    const uint32_t previousGifts = static_cast<uint32_t>(info.giftFlags);
     info.level = msg->vipLevel;
-    // The second value is the VIP's end, in wall-clock seconds.
+    // The second value is the VIP's end, in wall-clock seconds, and the recharge the VIP levels count.
     info.endTime = msg->rechargeValue;
+    info.rechargeValue = msg->rechargeValue;
+    info.giftFlags = msg->giftFlags;
     hero->setVIPInfo(info);
     hero->setVIPLevel(static_cast<signed char>(msg->vipLevel));
     hero->updateVIPIcon();
@@ -72,12 +77,21 @@ void pk::OnGS2U_VipInfo(pk::GS2U_VipInfo* msg) {
     // Bits 1, 30 and 31 of the claimed gifts: the first recharge is made.
     constexpr uint32_t kFirstRechargeDone = 0xc0000002u;
     if (msg->vipLevel > 0 &&
-        (static_cast<uint32_t>(msg->giftFlags) & kFirstRechargeDone) == kFirstRechargeDone)
+        (static_cast<uint32_t>(msg->giftFlags) & kFirstRechargeDone) == kFirstRechargeDone) {
         hud->showFristChargeBtnToChargeBtn();
-    // The first-recharge window closes here.
-    // owner: src/gameui/FirstRechargeGiftUI
-    // The VIP window follows the record; the character panel redraws its stamina line.
-    // owner: src/gameui/VIPZORUI
+        CFirstRechargeGiftUI::instance()->close();
+    }
+    for (int type = 0; type < 32; ++type)
+        if ((static_cast<uint32_t>(msg->giftFlags) & ~previousGifts) >> type & 1u)
+            Log::GetInstance()->info_out("recharge gift %d claimed", type);
+    // The VIP window follows the record whether it is shown or not.
+    VIPZORUI* vip = VIPZORUI::existing();
+    const int level = msg->vipLevel;
+    vip->IsLookWelfaresBtnSlectedEffectShow(VIPPanel_Welfare);
+    vip->UpdateWelfaresUI(level);
+    vip->SetBtnForReviceWlefaresByLevel(level);
+    vip->SetPlayerVIPInfoOnToPUI();
+    vip->SetLevelCkeckBtnsShowEffectByTag(level == 0 ? 0 : level - 1);
     if (msg->vipLevel >= 1 && previousLevel <= 0) GuideModule::instance()->trigger(GuideTrigger_Special, 960);
     CPlayerEquipAtrUI::instance()->UpdatePlayerEquipUI();
 }

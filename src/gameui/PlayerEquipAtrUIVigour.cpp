@@ -12,6 +12,7 @@
 #include "game/Actor/Hero.h"
 #include "gameui/EquipRefineText.h"
 #include "gameui/PlayerEquipAtrUI.h"
+#include "gameui/VIPZORUI/VIPZORUI.h"
 #include "protocol/player.h"
 
 namespace {
@@ -105,7 +106,7 @@ void pk::OnGS2U_AddPhyPowerByMoneyResult(pk::GS2U_AddPhyPowerByMoneyResult* msg)
         case -1:
             tip(vigour ? 1589 : 3251);
             // Too few purchases left at this VIP level: the VIP window opens.
-            // owner: src/gameui/VIPZORUI
+            VIPZORUI::Instance()->IsShowUI(true, VIPPanel_Welfare);
             break;
         case 0:
             tip(vigour ? 1590 : 3252);

@@ -29,6 +29,7 @@
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/ResolveEquipment.h"
 #include "gameui/SkillPanel.h"
+#include "gameui/VIPZORUI/VIPZORUI.h"
 #include "gameui/WingUI/WingUI.h"
 #include "gameui/ZORUI/ZORUI.h"
 #include "graphics/Animation.h"
@@ -426,8 +427,7 @@ void OnSelectBtnToStrength(UI* widget, void*) {
             ZORUI::instance()->open();
             break;
         case GrowthRow_VIP:
-            // The VIP window on the welfare panel opens here.
-            // owner: src/gameui/VIPZORUI
+            VIPZORUI::Instance()->IsShowUI(true, VIPPanel_Welfare);
             break;
         case GrowthRow_Wing:
             CWingUI::Instace()->Show(true, WingPanelType_LevelUp);

@@ -15,6 +15,7 @@
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
 #include "gameui/GameMainUI.h"
+#include "gameui/LevelGiftUI/LevelGiftUI.h"
 #include "gameui/PlayerSkill.h"
 #include "graphics/Animation.h"
 
@@ -58,8 +59,7 @@ void activateSkill(const PromptData& prompt, bool on) {
 }
 
 void openLevelGift() {
-    // The level-gift window opens here.
-    // owner: src/gameui/LevelGiftUI
+    CLevelGiftUI::instance()->show(true);
 }
 
 }  // namespace

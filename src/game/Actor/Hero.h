@@ -47,6 +47,10 @@ struct VIPInfo {
     int32_t level = 0;
     int32_t beginTime = 0;
     int32_t endTime = 0;
+    // The cumulative recharge towards the VIP levels and the claimed recharge-gift bits (bit n:
+    // gift type n claimed), as the VIP record reports them.
+    int32_t rechargeValue = 0;
+    int32_t giftFlags = 0;
 };
 
 enum PKMode : int {

@@ -71,6 +71,7 @@ void changeLevel(CHero* hero, int level) {
     levelUpEffect(hero, 15, 2.f, 5.f);
     if (hero::hooks().levelMenus) hero::hooks().levelMenus();
     if (hero::hooks().levelUpChatLine) hero::hooks().levelUpChatLine(level);
+    if (level == 26 && hero::hooks().ratingPrompts) hero::hooks().ratingPrompts();
     if (level == 30 && hero::hooks().mentorReminder)
         hero::hooks().mentorReminder(level, !hero->getStudentIdList().empty(), false);
     GuideModule::instance()->trigger(GuideTrigger_LevelUp, level);
@@ -222,6 +223,9 @@ void pk::OnPlayerPropertyChanged(pk::PlayerPropertyChanged* msg) {
     if (!h) return;
     // The shop and gift panels refresh their labels from the hero once they exist.
     for (const pk::PlayerPropertyChangeValue& c : msg->changes) applyProperty(h, c.kind, c.value);
+    const bool stage = std::any_of(msg->changes.begin(), msg->changes.end(),
+                                   [](const pk::PlayerPropertyChangeValue& c) { return c.kind == 28; });
+    if (stage && hero::hooks().levelGiftStage) hero::hooks().levelGiftStage();
     if (hero::hooks().moneyShown) hero::hooks().moneyShown();
 }
 
@@ -278,7 +282,10 @@ void pk::OnGS2U_VariantDataSet(pk::GS2U_VariantDataSet* msg) {
     Variant* v = Variant::instance();
     if (msg->kind == 1) {
         for (const pk::VariantData& d : msg->variants) {
+            const int previous = v->getPlayerVariant(d.index);
             v->setPlayerVariant(d.index, d.value);
+            if ((d.index == 1 || d.index == 3) && hero::hooks().rechargeVariant)
+                hero::hooks().rechargeVariant(d.index, previous, d.value);
             if (d.index == kServerTimeVariable && Variant::hooks().serverTime)
                 Variant::hooks().serverTime(d.value);
             // Activity quests follow their variable.

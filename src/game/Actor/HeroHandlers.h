@@ -42,6 +42,13 @@ struct HeroHooks {
     std::function<void()> firstFill;  // owner: src/gameui/GameMainUI
     // The hero's money or properties changed: the bag's currency lines follow.
     std::function<void()> moneyShown;  // owner: src/gameui/Item/ItemPage
+    // A property batch brought the level-gift stage: the level-gift window redraws.
+    std::function<void()> levelGiftStage;  // owner: src/gameui/LevelGiftUI
+    // The hero's level became exactly 26: the rating and like reminders of the editions that offer them.
+    std::function<void()> ratingPrompts;  // owner: src/gameui/GiftShortUI
+    // Player variant 1 (claimed recharge gifts) or 3 (available ones) changed from `previous`.
+    std::function<void(int index, int previous, int value)>
+        rechargeVariant;  // owner: src/gameui/FirstRechargeGiftUI
     // The base info is in: the crafting window is built with the hero's crafting state.
     std::function<void()> crafting;  // owner: src/gameui/CompoundUI
     // The companion roster changed: the companion window redraws.

@@ -1,15 +1,57 @@
 #pragma once
 // The gift shortcut strip: shortcuts to the VIP window, the level gift, the growth guide, the
-// survey, phone binding and the other gift windows, with their glows.
+// survey, phone binding and the other gift windows, with level covers and glows.
+#include <string>
+
+class UI;
+class UIAnimation;
+
+struct GiftShortData {
+    UI* button = nullptr;
+    UI* cover = nullptr;
+    UIAnimation* highlight = nullptr;
+    bool highlightOn = false;
+    int neededLevel = 0;
+    std::string image;
+};
 
 class CGiftShortUI {
 public:
+    static constexpr int kGroup0 = 9;
+    static constexpr int kGroup1 = 2;
     static CGiftShortUI* instance();
+    // The strip without building it.
+    static CGiftShortUI* existing();
+    virtual ~CGiftShortUI() = default;
     void init();
     void unInit();
+    void show(bool show);
     // Sets the highlight of shortcut `index` of `group` (group 0: 0 to 8, group 1: 0 to 1) and
     // redraws the strip; other values are ignored.
     void SetShortShowAnimation(int group, int index, bool on);
+    void SetShortNeedLevel(int group, int index, int level);
+    void SetShowButton(int group, int index, bool visible);
+    void UpdateUI();
+    void OnShortBtnCheck(int group, int index);
+    // The shortcut, or null for a pair outside the groups.
+    GiftShortData* shortcut(int group, int index);
+    UI* getRoot() const { return m_root; }
     static bool IsCanGetCommentGift();
     static bool IsCanFBAgree();
+    // The rating and like prompts have no action in this edition.
+    static void OnComment() {}
+    static void OnFBAgree() {}
+
+private:
+    CGiftShortUI() = default;
+    void buildGroup(UI* scroll, int group);
+    bool m_initialised = false;
+    UI* m_root = nullptr;
+    GiftShortData m_group0[kGroup0];
+    GiftShortData m_group1[kGroup1];
+    UI* m_scroll1 = nullptr;
+    UI* m_scroll2 = nullptr;
 };
+
+void OnGiftShortBtnUP(UI* widget, void* data);
+void OnGiftShortBtnCloseBtnUP(UI* widget, void* data);

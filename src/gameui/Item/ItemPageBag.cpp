@@ -23,6 +23,7 @@
 #include "gameui/ItemTipsUI.h"
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/SmallBag.h"
+#include "gameui/VIPZORUI/VIPZORUI.h"
 #include "protocol/player.h"
 
 namespace {
@@ -456,8 +457,7 @@ void onMsgBoxTempBagClear(enMSG answer, void* data1, void*) {
 
 void OnBtnVIPLevelNotEnoughBuyVIPYES(enMSG answer, void*, void*) {
     if (answer != enMSG_Yes) return;
-    // The VIP window on its welfare panel (VIPZORUI::IsShowUI(true, 0)).
-    // owner: src/gameui/VIPZORUI
+    VIPZORUI::Instance()->IsShowUI(true, VIPPanel_Welfare);
 }
 
 void onPlayerBagItemCellBackClick(UI* widget, void*) {

@@ -1,12 +1,32 @@
 #pragma once
-// The level-stage gift window.
+// The level-stage gift window: the rewards of the next stage (one every five levels) and its claim.
+class UI;
 
 class CLevelGiftUI {
 public:
+    static constexpr int kSlots = 5;
     static CLevelGiftUI* instance();
+    // The window without building it.
+    static CLevelGiftUI* existing();
+    virtual ~CLevelGiftUI() = default;
     void init();
     void unInit();
     void show(bool show);
     // Redraws from the hero's level-gift stage.
     void updateUI();
+    bool isInitialised() const { return m_initialised; }
+    UI* getRoot() const { return m_root; }
+    UI* getFrame(int k) const { return k >= 0 && k < kSlots ? m_frames[k] : nullptr; }
+    UI* getIcon(int k) const { return k >= 0 && k < kSlots ? m_icons[k] : nullptr; }
+
+private:
+    CLevelGiftUI() = default;
+    bool m_initialised = false;
+    UI* m_root = nullptr;
+    UI* m_icons[kSlots] = {};
+    UI* m_frames[kSlots] = {};
 };
+
+void OnLevelGiftGiftItemClick(UI* widget, void* data);
+void OnGetGiftBtnUP(UI* widget, void* data);
+void OnLevelGiftColseBtnUP(UI* widget, void* data);

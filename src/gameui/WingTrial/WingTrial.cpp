@@ -7,6 +7,7 @@
 #include "UI/UI/UIManager.h"
 #include "common/WingCfg.h"
 #include "game/Actor/Hero.h"
+#include "gameui/VIPZORUI/VIPZORUI.h"
 #include "gameui/WingGem/WingGemCommon.h"
 
 namespace {
@@ -148,5 +149,10 @@ void onCloseWingTrial(UI*, void*) {
 
 void onShowVip(UI*, void*) {
     // The VIP window opens on VIP level 2's welfare gifts; the trial window stays open.
-    // owner: src/gameui/VIPZORUI
+    VIPZORUI* vip = VIPZORUI::Instance();
+    vip->IsShowUI(true, VIPPanel_Welfare);
+    vip->SetLevelCkeckBtnsShowEffectByTag(1);
+    vip->UpdateWelfaresUI(2);
+    vip->SetBtnForReviceWlefaresByLevel(2);
+    vip->setcurrenctSmallPanel(2);
 }

@@ -1,0 +1,21 @@
+#pragma once
+// Shared by the gift windows: the tooltip of a reward item and the icon path of an item row.
+#include <string>
+
+class UI;
+struct ItemData;
+
+namespace giftui {
+
+// Hero, companion and mount equipment (item types 15, 16 and 17).
+bool isEquipment(const ItemData& row);
+// "Icon/EquipmentIcon/<icon>" for equipment, else "Icon/ItemIcon/<icon>".
+std::string iconPath(const ItemData& row);
+// The row to show for a reward: hero equipment becomes the piece of the hero's camp (null when
+// the camp has none); anything else stays.
+const ItemData* campRow(const ItemData* row);
+// Equipment opens the equipment tooltip beside `frame` and, with `compare`, the worn piece of the
+// same slot next to it; other items the item tooltip over the frame's screen rectangle.
+void showRewardTips(const ItemData& row, UI* frame, bool compare);
+
+}  // namespace giftui
