@@ -38,6 +38,7 @@
 #include "gameui/ActiveSkillUI.h"
 #include "gameui/AcupointUI.h"
 #include "gameui/Alchemy.h"
+#include "gameui/BazzarItem.h"
 #include "gameui/BeaconMainUI.h"
 #include "gameui/BuffListUI.h"
 #include "gameui/CheatsUI/CheatsUI.h"
@@ -103,6 +104,7 @@
 #include "gameui/PlayerSkillCheatsTips.h"
 #include "gameui/PlayerSkillTip.h"
 #include "gameui/PlayerSkillTips.h"
+#include "gameui/Shop/Shop.h"
 #include "gameui/ShowUI.h"
 #include "gameui/SitDown.h"
 #include "gameui/SkillAnQi/SkillAnQi.h"
@@ -235,6 +237,9 @@ void CGameState::EnterState() {
     ItemBag::instance();
     ItemTipsUI::instance();
     SmallBag::instance();
+    // The shop asks for its six lists as it is built.
+    CShop::instance();
+    CBazzarItem::instance();
     // The main screen last: it builds on the panels above.
     CGameMainUI::instance()->Load();
     CUnbindEquipUI::instance()->init();
@@ -447,6 +452,8 @@ void CGameState::OnDestroy() {
     CWingTrial::existing()->unInit();
     if (ZORUI* companions = ZORUI::existing()) companions->unInit();
     if (CWingUI* wings = CWingUI::existing()) wings->unInit();
+    if (CShop* shop = CShop::existing()) shop->UnInit();
+    CBazzarItem::object()->unInit();
     if (Map* map = GameScene::GetCurMap()) map->unInitialize();
     // The shared dialogs forget their widgets before the UI layer is emptied below.
     SkillTips::unInit();

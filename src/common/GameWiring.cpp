@@ -89,6 +89,7 @@
 #include "gameui/OpenFunctionUi.h"
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/PlayerSkill.h"
+#include "gameui/Shop/Shop.h"
 #include "gameui/ShowUI.h"
 #include "gameui/SitDown.h"
 #include "gameui/SpreaderUI.h"
@@ -1021,6 +1022,22 @@ void installStorageWiring() {
     hero::setHooks(heroHooks);
 }
 
+// The bazaar shop follows the hero's currencies; its cool-down and unlock wait run in the
+// hero's frame.
+void installShopWiring() {
+    HeroHooks heroHooks = hero::hooks();
+    heroHooks.shopGold = [] {
+        if (CShop* shop = CShop::existing()) shop->UpdataGold();
+    };
+    heroHooks.shopTick = [](float dt) {
+        if (CShop* shop = CShop::existing()) {
+            shop->updateBtnEnableTime(dt);
+            shop->updateUnlockingTime(dt);
+        }
+    };
+    hero::setHooks(heroHooks);
+}
+
 void installCharacterPanelHooks() {
     HeroHooks h = hero::hooks();
     h.equipFightPoint = [] { return CPlayerEquipAtrUI::instance()->CaculatePlayerEquipFightPoint(); };
@@ -1225,6 +1242,7 @@ void installGameWiring() {
     installItemCellWiring();
     installItemModelWiring();
     installStorageWiring();
+    installShopWiring();
     installPromptHooks();
     installMainScreenHangUpHooks();
     installMainMenuHooks();

@@ -223,6 +223,7 @@ void pk::OnPlayerPropertyChanged(pk::PlayerPropertyChanged* msg) {
     // The shop and gift panels refresh their labels from the hero once they exist.
     for (const pk::PlayerPropertyChangeValue& c : msg->changes) applyProperty(h, c.kind, c.value);
     if (hero::hooks().moneyShown) hero::hooks().moneyShown();
+    if (hero::hooks().shopGold) hero::hooks().shopGold();
 }
 
 void pk::OnPlayerMoneyChanged(pk::PlayerMoneyChanged* msg) {
@@ -257,6 +258,7 @@ void pk::OnPlayerMoneyChanged(pk::PlayerMoneyChanged* msg) {
             break;
     }
     if (hero::hooks().moneyShown) hero::hooks().moneyShown();
+    if (hero::hooks().shopGold) hero::hooks().shopGold();
 }
 
 void pk::OnPlayerEXPChanged(pk::PlayerEXPChanged* msg) {
@@ -288,6 +290,7 @@ void pk::OnGS2U_VariantDataSet(pk::GS2U_VariantDataSet* msg) {
             // their panels.
         }
         if (CHero* h = currentHero()) copyVariablesToHero(h);
+        if (hero::hooks().shopGold) hero::hooks().shopGold();
     } else if (msg->kind == 2) {
         for (const pk::VariantData& d : msg->variants) v->setWorldVariant(d.index, d.value);
         // The world switches (contest tab, sale event, cross-server, holiday icon) join with

@@ -40,6 +40,10 @@ struct HeroHooks {
     std::function<void()> firstFill;  // owner: src/gameui/GameMainUI
     // The hero's money or properties changed: the bag's currency lines follow.
     std::function<void()> moneyShown;  // owner: src/gameui/Item/ItemPage
+    // The hero's currencies or variables changed: the bazaar shop's currency labels follow.
+    std::function<void()> shopGold;  // owner: src/gameui/Shop
+    // The bazaar shop's refresh cool-down and gold-password unlock wait, once a frame.
+    std::function<void(float dt)> shopTick;  // owner: src/gameui/Shop
     // The base info is in: the crafting window is built with the hero's crafting state.
     std::function<void()> crafting;  // owner: src/gameui/CompoundUI
     // The companion roster changed: the companion window redraws.
