@@ -268,7 +268,9 @@ void onBazzarItemCancelBtnUP(UI*, void*) {
 }
 
 bool BazzarItemUIScrollUpdate(UI*, float) {
-    CBazzarItem::instance()->updateScroll();
+    // A frame may still run an old root's callback after unInit: it must not build the prompt
+    // again onto a layer about to be emptied.
+    CBazzarItem::object()->updateScroll();
     return false;
 }
 

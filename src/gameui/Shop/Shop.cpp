@@ -290,7 +290,7 @@ void CShop::onUpdateGold() {
 }
 
 void CShop::UnInit() {
-    CShopBuyItem::instance()->UnInit();
+    CShopBuyItem::object()->UnInit();
     for (ShopTagPage*& page : m_pages) {
         delete page;
         page = nullptr;

@@ -178,6 +178,8 @@ class UIScroll;
 class CShopBuyItem {
 public:
     static CShopBuyItem* instance();
+    // The dialog without building it.
+    static CShopBuyItem* object();
     void Init();
     void SetData(pk::BazzarBuyRequest* request, pk::BazzarItem* item, int pageType);
     void ShowBuyItem(bool show);

@@ -55,10 +55,15 @@ void onLackGoldAnswer(enMSG answer, void*, void*) {
 
 }  // namespace
 
-CShopBuyItem* CShopBuyItem::instance() {
+CShopBuyItem* CShopBuyItem::object() {
     static CShopBuyItem dialog;
-    if (!dialog.m_initialised) dialog.Init();
     return &dialog;
+}
+
+CShopBuyItem* CShopBuyItem::instance() {
+    CShopBuyItem* dialog = object();
+    if (!dialog->m_initialised) dialog->Init();
+    return dialog;
 }
 
 void CShopBuyItem::Init() {
@@ -244,7 +249,8 @@ void gCloseShopBuyItemUI(UI*, void*) {
 }
 
 bool gShopBuyItemScroll(UI*, float dt) {
-    CShopBuyItem::instance()->UpdateScroll(dt);
+    // Never builds the dialog: an old root's frame may run after the teardown.
+    CShopBuyItem::object()->UpdateScroll(dt);
     return false;
 }
 
