@@ -512,7 +512,10 @@ void installHeroHooks() {
     h.newCard = [](int dataId, int rank) { CZORCardGetUI::Instace()->show(dataId, rank, 1); };
     h.cardListAgain = [] { CZORListUI::Instace()->Show(false, PetFightLocation_None, 0); };
     h.skillTipRefresh = [](int skillId) { CPetSkillTips::instance()->UpdateSkillInfo(skillId); };
-    h.quickBuy = [](int itemId) { CBazzarItem::instance()->Open(itemId, 0); };
+    h.quickBuy = [](int itemId) {
+        CBazzarItem::instance()->setIsUpdataUI(true);
+        CBazzarItem::instance()->Open(itemId, 0);
+    };
     h.itemGetWay = [](int itemId) { CItemGetWayPanel::Instace()->show(itemId, true); };
     hero::setHooks(h);
 }
