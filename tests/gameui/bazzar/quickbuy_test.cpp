@@ -184,6 +184,18 @@ TEST_F(QuickBuyTest, ASuccessfulPurchaseRewritesTheCallersCountInRedOrGreen) {
 }
 
 TEST_F(QuickBuyTest, ALabelWhosePanelWentAwayIsNotWritten) {
+    // A panel taken off the layer but still held elsewhere: its label is left alone.
+    UI* held = callerPanel();
+    held->retain();
+    prompt->setIsUpdataUI(true);
+    prompt->setNumberChangeData(held->findUI("count"), held->findUI("short"), 5, 4003, false);
+    layer()->removeChild(held, false);
+    priceReply({entry(5, 4003, 30)});
+    buyOne();
+    buyResult(0, 4003, 1);
+    EXPECT_EQ(held->findUI("count")->getText(), "");
+    held->release();
+
     UI* panel = callerPanel();
     UI* label = panel->findUI("count");
     prompt->setIsUpdataUI(true);
