@@ -38,6 +38,7 @@
 #include "gameui/ActiveSkillUI.h"
 #include "gameui/AcupointUI.h"
 #include "gameui/Alchemy.h"
+#include "gameui/BazzarItem.h"
 #include "gameui/BeaconMainUI.h"
 #include "gameui/BuffListUI.h"
 #include "gameui/CheatsUI/CheatsUI.h"
@@ -110,6 +111,7 @@
 #include "gameui/PlayerSkillTip.h"
 #include "gameui/PlayerSkillTips.h"
 #include "gameui/ShareGift/ZORShareWeiboUI.h"
+#include "gameui/Shop/Shop.h"
 #include "gameui/ShowUI.h"
 #include "gameui/SitDown.h"
 #include "gameui/SkillAnQi/SkillAnQi.h"
@@ -253,6 +255,9 @@ void CGameState::EnterState() {
     NpcStore::instance();
     TokenStore::instance();
     CNpcItemStore::instance();
+    // The shop asks for its six lists as it is built.
+    CShop::instance();
+    CBazzarItem::instance();
     // The main screen last: it builds on the panels above.
     CGameMainUI::instance()->Load();
     CUnbindEquipUI::instance()->init();
@@ -481,6 +486,8 @@ void CGameState::OnDestroy() {
     CGiftShortUI::existing()->unInit();
     CFirstRechargeGiftUI::instance()->uninit();
     CRechargeGiftPerUI::instance()->uninit();
+    if (CShop* shop = CShop::existing()) shop->UnInit();
+    CBazzarItem::object()->unInit();
     if (Map* map = GameScene::GetCurMap()) map->unInitialize();
     // The shared dialogs forget their widgets before the UI layer is emptied below.
     SkillTips::unInit();

@@ -93,6 +93,7 @@
 #include "gameui/OpenFunctionUi.h"
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/PlayerSkill.h"
+#include "gameui/Shop/Shop.h"
 #include "gameui/ShowUI.h"
 #include "gameui/SitDown.h"
 #include "gameui/SpreaderUI.h"
@@ -531,7 +532,10 @@ void installHeroHooks() {
     h.newCard = [](int dataId, int rank) { CZORCardGetUI::Instace()->show(dataId, rank, 1); };
     h.cardListAgain = [] { CZORListUI::Instace()->Show(false, PetFightLocation_None, 0); };
     h.skillTipRefresh = [](int skillId) { CPetSkillTips::instance()->UpdateSkillInfo(skillId); };
-    h.quickBuy = [](int itemId) { CBazzarItem::instance()->Open(itemId, 0); };
+    h.quickBuy = [](int itemId) {
+        CBazzarItem::instance()->setIsUpdataUI(true);
+        CBazzarItem::instance()->Open(itemId, 0);
+    };
     h.itemGetWay = [](int itemId) { CItemGetWayPanel::Instace()->show(itemId, true); };
     hero::setHooks(h);
 }
@@ -1041,6 +1045,22 @@ void installStorageWiring() {
     hero::setHooks(heroHooks);
 }
 
+// The bazaar shop follows the hero's currencies; its cool-down and unlock wait run in the
+// hero's frame.
+void installShopWiring() {
+    HeroHooks heroHooks = hero::hooks();
+    heroHooks.shopGold = [] {
+        if (CShop* shop = CShop::existing()) shop->UpdataGold();
+    };
+    heroHooks.shopTick = [](float dt) {
+        if (CShop* shop = CShop::existing()) {
+            shop->updateBtnEnableTime(dt);
+            shop->updateUnlockingTime(dt);
+        }
+    };
+    hero::setHooks(heroHooks);
+}
+
 void installCharacterPanelHooks() {
     HeroHooks h = hero::hooks();
     h.equipFightPoint = [] { return CPlayerEquipAtrUI::instance()->CaculatePlayerEquipFightPoint(); };
@@ -1272,6 +1292,7 @@ void installGameWiring() {
     installItemCellWiring();
     installItemModelWiring();
     installStorageWiring();
+    installShopWiring();
     installPromptHooks();
     installMainScreenHangUpHooks();
     installMainMenuHooks();

@@ -1,25 +1,87 @@
 #pragma once
-// The quick-buy prompt for a lacking item. The bazaar's price service is not there yet, so the
-// prompt goes straight to the where-to-get panel when the item has ways to get it; the
-// player's quick-buy choice is kept in the user settings.
+// The quick-buy prompt for a lacking material ("MassageChongZhi.ui"): asks the bazaar for the
+// item's price, offers it with a count picker (or the item's where-to-get panel first), buys
+// it through the bazaar and then rewrites the asking panel's held/needed label.
+#include "protocol/player.h"
+
+class UI;
+class UIScroll;
+
 class CBazzarItem {
 public:
-    static constexpr const char* kDefaultKey = "bazzar_default";
-
     static CBazzarItem* instance();
-    // Remembers the count and opens the where-to-get panel of the item (when it has ways).
-    void Open(int itemDataId, int count);
-    // The quick-buy page (comes with the bazaar).
+    // The prompt without loading its layout (for the teardown).
+    static CBazzarItem* object();
+    virtual ~CBazzarItem();
+
+    // Asks the server for the item's bazaar price; the reply opens the prompt. Open mode 1
+    // opens the bag after a purchase is sent.
+    void Open(int itemDataId, int openMode);
+    // Fills the prompt from a price reply and shows it (or the where-to-get panel).
+    void Open(pk::U2GS_RequestBazzarItemPrice_Result* result);
+    // The quick-buy page with its tab pressed and its tick from the current choice.
     void show();
-    // Whether a lacking item should open on the quick-buy page.
+    void Close();
+    void onBuy();
+    void updateScroll();
+    void onShowItemTips();
+    // The label of held and needed counts that a successful purchase rewrites. The prompt
+    // keeps a reference on both widgets and writes only while they are still shown in their
+    // panel; a later registration or unInit lets them go.
+    void setNumberChangeData(UI* countLabel, UI* shortage, int needed, int itemDataId, bool styled);
+    void setIsUpdataUI(bool on) { m_refreshCaller = on; }
+    // After a successful bazaar purchase: redraws the registered label.
+    void updateShowUI();
+    void unInit();
+
+    // Whether a lacking item opens straight on the quick-buy page (kept for this run only).
     static bool isBazzarDefault();
-    // Stores the choice and shows or hides the tick "dot21" of "itemyindao.ui".
+    // Stores the choice and shows or hides both ticks "dot21" (prompt and where-to-get panel).
     static void setBazzarDefault(bool on);
 
-    int getItemId() const { return m_itemId; }
+    int getItemID() const { return m_entry.itemDataId; }
+    // The item asked for by the last Open(id, mode).
+    int getItemId() const { return m_askedItem; }
     int getCount() const { return m_count; }
+    int getOpenMode() const { return m_openMode; }
+    bool isPurchasePending() const { return m_purchasePending; }
+    UI* getRoot() const { return m_root; }
+    UIScroll* getPicker() const { return m_picker; }
+    const pk::BazzarItem& getEntry() const { return m_entry; }
 
 private:
-    int m_itemId = 0;
+    CBazzarItem() = default;
+    void init();
+    void releaseCaller();
+
+    bool m_initialised = false;
+    UI* m_root = nullptr;
+    UIScroll* m_picker = nullptr;
+    UI* m_title = nullptr;
+    UI* m_unitPrice = nullptr;
+    UI* m_countLabel = nullptr;
+    UI* m_total = nullptr;
+    UI* m_icon = nullptr;
+    UI* m_wayButton = nullptr;
+    UI* m_bazaarButton = nullptr;
+    UI* m_tickBox = nullptr;
+    pk::BazzarItem m_entry{};
     int m_count = 0;
+    int m_openMode = 0;
+    int m_askedItem = 0;
+    bool m_purchasePending = false;
+    bool m_refreshCaller = false;
+    UI* m_callerLabel = nullptr;
+    UI* m_callerShortage = nullptr;
+    int m_needed = 0;
+    int m_countedItem = 0;
+    bool m_styled = false;
+    float m_bazaarHomeX = 0.f;
 };
+
+void onBazzarItemBuyBtnUP(UI* ui, void* data);
+void onBazzarItemCancelBtnUP(UI* ui, void* data);
+bool BazzarItemUIScrollUpdate(UI* ui, float dt);
+void BazzarItemShowItemTips(UI* ui, void* data);
+void OnBtnShowGetWay(UI* ui, void* data);
+void OnSelectDeafultBazzar(UI* ui, void* data);

@@ -175,9 +175,11 @@ bool EquipStrengthUIZOR::SendEnhance(bool oneKey) {
         return false;
     }
     if (ownedInBag(row->itemid) < row->itemnumber) {
-        // The quick-buy's refresh of the count (null14 / null114 after a purchase) comes with the
-        // bazaar's price service; its prompt opens now.
-        CBazzarItem::instance()->Open(row->itemid, 0);
+        // A purchase rewrites the material count and its shortage mark.
+        CBazzarItem* prompt = CBazzarItem::instance();
+        prompt->setIsUpdataUI(true);
+        prompt->setNumberChangeData(MaterailUI(), NotEnoughUI(), row->itemnumber, row->itemid, false);
+        prompt->Open(row->itemid, 0);
         MessageTips::instance()->showMessageTips(CText::GetText(323));
         return false;
     }

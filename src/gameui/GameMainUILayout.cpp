@@ -4,9 +4,11 @@
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
+#include "common/Variant.h"
 #include "game/Actor/Hero.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/NewShortcutPage.h"
+#include "gameui/Shop/Shop.h"
 #include "gameui/WorldMiniMap.h"
 #include "protocol/player.h"
 
@@ -118,6 +120,8 @@ void CGameMainUI::checkFunctionOpen() {
     // wheel button, bit 5 the companion shop tab, bit 6 the first-charge short button, bit 9
     // gameplay entry 28 and the cross-server shop tab.
     // Each reads Variant::getWorldVariantFlag(11, bit), a clear bit switching on.
+    if (CShop* shop = CShop::existing())
+        shop->isOpenCrossServerShop(Variant::instance()->getWorldVariantFlag(11, 9) == 0);
     // owner: src/gameui/RechargeUI
 }
 

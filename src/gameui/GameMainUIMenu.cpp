@@ -31,6 +31,7 @@
 #include "gameui/MissionUI.h"
 #include "gameui/NewShortcutPage.h"
 #include "gameui/PlayerEquipAtrUI.h"
+#include "gameui/Shop/Shop.h"
 #include "gameui/SkillPanel.h"
 #include "gameui/StrengthGrowUp.h"
 #include "gameui/SystemSetUI.h"
@@ -291,7 +292,10 @@ void CGameMainUI::updateMenuAnim(float) {
 void CGameMainUI::OnBtnMenuButton(int buttonID) {
     Log::GetInstance()->info_out("main menu: entry %d", buttonID);
     switch (buttonID) {
-        // 8 (market) and 14 (shop) open their panels once these exist.
+        // 8 (market) opens its panel once it exists.
+        case 14:
+            CShop::instance()->ShowShopUI(true);
+            break;
         case 4:
             CHorseGrowUI::instance()->Show(true);
             break;

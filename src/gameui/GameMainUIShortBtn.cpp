@@ -13,6 +13,7 @@
 #include "gameui/FirstRechargeGiftUI/FirstRechargeGiftUI.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/Mail/MailUI.h"
+#include "gameui/Shop/Shop.h"
 #include "gameui/WingTrial/WingTrial.h"
 #include "graphics/Animation.h"
 #include "protocol/player.h"
@@ -287,9 +288,9 @@ void CGameMainUI::OnMainShortBtnUP(UI*, void* type) {
             break;
         }
         case eMainShortBtn_Shop:
-            // The sale event, first recharge, trial wing, companion shop, month card and shop
-            // windows open here once they exist.
-            // owner: src/gameui/Shop
+            // The sale event, first recharge, trial wing, companion shop and month card windows
+            // open here once they exist; the bazaar shop opens meanwhile.
+            CShop::instance()->ShowShopUI(true);
             break;
         default:
             break;

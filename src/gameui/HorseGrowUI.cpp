@@ -487,9 +487,13 @@ void CHorseGrowUI::HorseMessgeTips(int code) {
     if (code == -6) {
         const MountData* row = mountRow(m_horseLevel);
         if (!row) return;
-        // The count labels follow a purchase once the quick-buy prompt can report one.
+        // A purchase rewrites the material count and its shortage mark.
+        CBazzarItem* prompt = CBazzarItem::instance();
+        prompt->setIsUpdataUI(true);
         if (!currentHero()) return;
-        CBazzarItem::instance()->Open(row->mount_item, 0);
+        prompt->setNumberChangeData(getItemNumUI(), getItemNoEnoughUI(), row->mount_number, row->mount_item,
+                                    false);
+        prompt->Open(row->mount_item, 0);
         horsegrow::tip(551);
         UpdateMoney();
         return;

@@ -28,6 +28,7 @@
 #include "gameui/Mail/MailFriendListUI.h"
 #include "gameui/Mail/MailItemUI.h"
 #include "gameui/NPCMissionUIParts.h"
+#include "gameui/Shop/Shop.h"
 #include "gameui/ZhouHuanRenWuUI.h"
 
 namespace {
@@ -395,7 +396,10 @@ void CloseAllTips() {
     // The item tooltip closes here.
     ItemTipsUI::instance()->show(false);
     // The shop's buy box and its gold-password manager.
-    // owner: src/gameui/Shop
+    if (CShop* shop = CShop::existing()) {
+        if (UI* dialog = CShopBuyItem::object()->getRoot()) dialog->setVisible(false);
+        if (UI* manage = shop->GetGoldPassWordManageUI()) manage->setVisible(false);
+    }
     // The recharge box.
     // owner: src/gameui/ChongZhiUI
     if (ItemBag* bag = ItemBag::existing()) bag->getStoragePage()->closePasswordDialogs();

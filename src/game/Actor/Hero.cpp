@@ -1018,8 +1018,8 @@ void CHero::updateBuffObject() {
 void CHero::update(float dt) {
     CPlayer::update(dt);
     if (const auto& tick = hero::hooks().storageUnlockTick) tick(dt);
-    // The shop's unlock and button and the phone-binding code countdowns tick here once those
-    // panels exist.
+    if (const auto& tick = hero::hooks().shopTick) tick(dt);
+    // The phone-binding code countdown ticks here once that panel exists.
     // owner: src/BaseModule/Item
     for (Skill* s : m_skills) {
         if (s->serverCD > 0.f) s->serverCD -= dt;

@@ -227,6 +227,7 @@ void pk::OnPlayerPropertyChanged(pk::PlayerPropertyChanged* msg) {
                                    [](const pk::PlayerPropertyChangeValue& c) { return c.kind == 28; });
     if (stage && hero::hooks().levelGiftStage) hero::hooks().levelGiftStage();
     if (hero::hooks().moneyShown) hero::hooks().moneyShown();
+    if (hero::hooks().shopGold) hero::hooks().shopGold();
 }
 
 void pk::OnPlayerMoneyChanged(pk::PlayerMoneyChanged* msg) {
@@ -262,6 +263,7 @@ void pk::OnPlayerMoneyChanged(pk::PlayerMoneyChanged* msg) {
             break;
     }
     if (hero::hooks().moneyShown) hero::hooks().moneyShown();
+    if (hero::hooks().shopGold) hero::hooks().shopGold();
 }
 
 void pk::OnPlayerEXPChanged(pk::PlayerEXPChanged* msg) {
@@ -296,6 +298,7 @@ void pk::OnGS2U_VariantDataSet(pk::GS2U_VariantDataSet* msg) {
             // their panels.
         }
         if (CHero* h = currentHero()) copyVariablesToHero(h);
+        if (hero::hooks().shopGold) hero::hooks().shopGold();
     } else if (msg->kind == 2) {
         for (const pk::VariantData& d : msg->variants) v->setWorldVariant(d.index, d.value);
         // The world switches (contest tab, sale event, cross-server, holiday icon) join with

@@ -49,6 +49,10 @@ struct HeroHooks {
     // Player variant 1 (claimed recharge gifts) or 3 (available ones) changed from `previous`.
     std::function<void(int index, int previous, int value)>
         rechargeVariant;  // owner: src/gameui/FirstRechargeGiftUI
+    // The hero's currencies or variables changed: the bazaar shop's currency labels follow.
+    std::function<void()> shopGold;  // owner: src/gameui/Shop
+    // The bazaar shop's refresh cool-down and gold-password unlock wait, once a frame.
+    std::function<void(float dt)> shopTick;  // owner: src/gameui/Shop
     // The base info is in: the crafting window is built with the hero's crafting state.
     std::function<void()> crafting;  // owner: src/gameui/CompoundUI
     // The companion roster changed: the companion window redraws.

@@ -19,6 +19,7 @@
 #include "game/Actor/Player.h"
 #include "game/Chat/Chat.h"
 #include "gameui/BazzarItem.h"
+#include "gameui/Shop/Shop.h"
 #include "gameui/Team/TeamLogicCfg.h"
 #include "protocol/player.h"
 
@@ -189,8 +190,9 @@ void CChat::onErrorResult(pk::Chat_Error_Result* msg) {
 
 void onMsgBoxBuyChatItem(enMSG answer, void*, void*) {
     if (answer == enMSG_Yes) {
-        // The shop opens on its gold-priced page (CShop::ShowShopUI(true), SwichTabelPage(1)).
-        // owner: src/gameui/Shop
+        // The shop opens on its gold-priced page.
+        CShop::instance()->ShowShopUI(true);
+        CShop::instance()->SwichTabelPage(ShopTagPagType_Gold);
         return;
     }
     if (answer == enMSG_No)

@@ -178,6 +178,8 @@ void onClick_AddUpLimit(UI*, void*) {
         if (ItemPage* bag = ItemBag::instance()->getBagPage()) bag->useItem(id, 1);
         return;
     }
+    // This page shows no count for the item: nothing to rewrite after a purchase.
+    CBazzarItem::instance()->setIsUpdataUI(false);
     CBazzarItem::instance()->Open(id, 0);
     if (const ItemData* item = ItemCfg::instance()->findItemDataByID(id))
         MessageTips::instance()->showMessageTips(SafeFormat(CText::GetText(587).c_str(), item->name));

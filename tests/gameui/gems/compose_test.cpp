@@ -143,18 +143,22 @@ TEST_F(Compose, ComposeChecksProtectionThenSendsThePlacedStacks) {
     EXPECT_EQ(field(b, 20, 1), 1);
     EXPECT_EQ(field(b, 21, 1), 1);
 
-    // Protection without auto-buy and no charm: the quick-buy prompt, nothing sent.
-    p->ToggleAutoBuy();
-    EXPECT_FALSE(p->getAutoBuyMark()->isVisible());
-    p->OnCompose();
-    EXPECT_EQ(frames(0).size(), 1u);
-    p->ToggleUseProtect();
-    EXPECT_FALSE(p->getAutoBuyMark()->isVisible());
+    // Protection without auto-buy and no charm: the quick-buy prompt asks the bazaar for the
+    // charm's price (1019), no compose is sent.
     p->ToggleAutoBuy();
     EXPECT_FALSE(p->getAutoBuyMark()->isVisible());
     p->OnCompose();
     sent = frames(2);
     ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1].id, 1019);
+    p->ToggleUseProtect();
+    EXPECT_FALSE(p->getAutoBuyMark()->isVisible());
+    p->ToggleAutoBuy();
+    EXPECT_FALSE(p->getAutoBuyMark()->isVisible());
+    p->OnCompose();
+    sent = frames(3);
+    ASSERT_EQ(sent.size(), 3u);
+    sent.erase(sent.begin() + 1);
     EXPECT_EQ(field(sent[1].body, 20, 1), 0);
     EXPECT_EQ(field(sent[1].body, 21, 1), 0);
 }

@@ -6,8 +6,8 @@
 #include "GetwayEnv.h"
 #include "UI/UI/UIScrollView.h"
 #include "common/ItemFeatureCfg.h"
-#include "engine/UserDefault.h"
 #include "gameui/BazzarItem.h"
+#include "protocol/player.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ protected:
                {5034, 5034, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1 << 1, 0},
                {6, 6, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1 << 2, 0},
                {7, 7, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1 << 5, 0}});
-        eng::UserDefault::getInstance()->setBoolForKey(CBazzarItem::kDefaultKey, false);
+        CBazzarItem::setBazzarDefault(false);
         panel = CItemGetWayPanel::Instace();
         ASSERT_NE(panel->getRoot(), nullptr);
     }
@@ -119,14 +119,21 @@ TEST_F(ItemWay, JumpWithoutAButtonOpensTheNamedPanel) {
     EXPECT_TRUE(target->isVisible());
 }
 
-TEST_F(ItemWay, QuickBuyPromptOpensTheWaysWithoutItsTab) {
-    CBazzarItem::instance()->Open(1, 3);
+TEST_F(ItemWay, QuickBuyPriceReplyOpensTheWaysWithItsTab) {
+    pk::U2GS_RequestBazzarItemPrice_Result reply;
+    pk::BazzarItem entry{};
+    entry.bazaarItemId = 40;
+    entry.itemDataId = 1;
+    entry.price = 10;
+    reply.items = {entry};
+    pk::OnU2GS_RequestBazzarItemPrice_Result(&reply);
     EXPECT_TRUE(panel->getRoot()->isVisible());
     EXPECT_EQ(panel->getItemId(), 1);
-    EXPECT_EQ(CBazzarItem::instance()->getCount(), 3);
-    EXPECT_FALSE(find("itemyindao.ui", "PageButton1")->isVisible());
+    EXPECT_EQ(CBazzarItem::instance()->getCount(), 1);
+    EXPECT_TRUE(find("itemyindao.ui", "PageButton1")->isVisible());
     panel->getRoot()->setVisible(false);
-    CBazzarItem::instance()->Open(3, 1);  // no ways: nothing opens
+    reply.items[0].itemDataId = 3;  // no ways: the prompt itself would open, not the panel
+    pk::OnU2GS_RequestBazzarItemPrice_Result(&reply);
     EXPECT_FALSE(panel->getRoot()->isVisible());
 }
 
