@@ -39,6 +39,7 @@
 #include "gameui/AcupointUI.h"
 #include "gameui/Alchemy.h"
 #include "gameui/BeaconMainUI.h"
+#include "gameui/BinFengHuoDongUI/BinFengHuoDongUI.h"
 #include "gameui/BuffListUI.h"
 #include "gameui/CheatsUI/CheatsUI.h"
 #include "gameui/CheckPlayer/CheckPlayerUI.h"
@@ -52,6 +53,7 @@
 #include "gameui/EquipmentMainUI.h"
 #include "gameui/EquipmentPropup.h"
 #include "gameui/EquipmentTipsShowZOR.h"
+#include "gameui/EverydayRecharge/EverydayRecharge.h"
 #include "gameui/FlowersUI.h"
 #include "gameui/Friend/Friend.h"
 #include "gameui/Friend/FriendUI.h"
@@ -103,6 +105,9 @@
 #include "gameui/PlayerSkillCheatsTips.h"
 #include "gameui/PlayerSkillTip.h"
 #include "gameui/PlayerSkillTips.h"
+#include "gameui/RechargeUI/CardWindow.h"
+#include "gameui/RechargeUI/PresentFriendGoldUI.h"
+#include "gameui/RechargeUI/RechargeUI.h"
 #include "gameui/ShowUI.h"
 #include "gameui/SitDown.h"
 #include "gameui/SkillAnQi/SkillAnQi.h"
@@ -121,6 +126,7 @@
 #include "gameui/Team/TeamLogicCfg.h"
 #include "gameui/Team/TeamMainPage.h"
 #include "gameui/Team/TeamUI.h"
+#include "gameui/TodayPanicBuying/TodayPanicBuying.h"
 #include "gameui/UICombo.h"
 #include "gameui/UnbindEquipUI.h"
 #include "gameui/WingGem/GemLevelUpUI.h"
@@ -282,6 +288,13 @@ void CGameState::EnterState() {
     CNewZORZP::instance();
     // The companion expedition's windows are built hidden for its replies and fight maps.
     CZORExpedition::instance();
+    // The recharge windows are built hidden: their server answers arrive at any time.
+    CRechargeUI::instance();
+    CYueKaZhiZunKaBack::instance();
+    CPresentFriendGoldUI::Instance();
+    CEverydayRecharge::Instance();
+    CTodayPanicBuying::instance();
+    CBinFengHuoDongUI::instance();
 }
 
 void CGameState::OnUpdate(float dt) {
@@ -324,6 +337,7 @@ void CGameState::OnUpdate(float dt) {
         CHorseGrowUI::existing()->updatePutOn(dt);
         OpenFunctionUi::instance()->update(dt);
         GuideModule::instance()->Update(dt);
+        CTodayPanicBuying::instance()->update(dt);
         ClientToGSOnHeart();
         return;
     }
@@ -545,6 +559,13 @@ void CGameState::OnDestroy() {
     CSkillAnQiWash::existing()->uninit();
     CSkillAnQiTips::existing()->uninit();
     CAnQiCopyMapUI::existing()->uninit();
+    // The recharge windows.
+    CRechargeUI::instance()->UnInit();
+    CYueKaZhiZunKaBack::instance()->UnInit();
+    CPresentFriendGoldUI::Instance()->UnInit();
+    CEverydayRecharge::Instance()->UnInit();
+    CTodayPanicBuying::instance()->UnInit();
+    CBinFengHuoDongUI::instance()->UnInit();
     Log::GetInstance()->info_out("CGameState::OnDestroy end");
     UIManager::Instance()->clear();
     if (eng::Node* ui = GameScene::GetUI()) ui->removeAllChildrenWithCleanup(true);

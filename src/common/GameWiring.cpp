@@ -58,9 +58,11 @@
 #include "game/Task/TaskMgr.h"
 #include "game/UpdateState/UpdateState.h"
 #include "gameui/BazzarItem.h"
+#include "gameui/BinFengHuoDongUI/BinFengHuoDongUI.h"
 #include "gameui/BuffListUI.h"
 #include "gameui/CompoundUI.h"
 #include "gameui/DirectHandleUI.h"
+#include "gameui/EverydayRecharge/EverydayRecharge.h"
 #include "gameui/Friend/Friend.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
@@ -89,6 +91,8 @@
 #include "gameui/OpenFunctionUi.h"
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/PlayerSkill.h"
+#include "gameui/RechargeUI/RechargeHooks.h"
+#include "gameui/RechargeUI/RechargeUI.h"
 #include "gameui/ShowUI.h"
 #include "gameui/SitDown.h"
 #include "gameui/SpreaderUI.h"
@@ -329,6 +333,35 @@ void installUIHooks() {
     UIManager::addTouchHubDelegate(CDirectHandleUI::touchHub(), GAME_STATE_GAME);
     // Widgets' click sounds are sound effects.
     UI::setClickSoundPlayer([](const char* file) { eng::AudioEngine::getInstance()->playEffect(file); });
+}
+
+// The recharge windows read the scene's platform and clock; a new pay list reprices them.
+void installRechargeWiring() {
+    RechargeUIHooks recharge = rechargeui::hooks();
+    recharge.operationPlatformId = [] {
+        return GameScene::GetScene() ? GameScene::GetScene()->getOperationPlatformID() : 0;
+    };
+    recharge.serverTime = [] {
+        return GameScene::GetScene() ? GameScene::GetScene()->getServerTimeStamp() : 0.0;
+    };
+    rechargeui::setHooks(recharge);
+    HeroHooks heroHooks = hero::hooks();
+    heroHooks.rechargeCardsChanged = [] { CRechargeUI::instance()->UpdateInfo(); };
+    heroHooks.dailyRechargeFlags = [] { CEverydayRecharge::Instance()->setButtonState(); };
+    heroHooks.saleEventWorldVariable = [](int index) {
+        if (index == 10) {
+            CBinFengHuoDongUI::instance()->UpdateInfo();
+            return;
+        }
+        CBinFengHuoDongUI::instance()->ShowUI(false);
+        const CHero* h = currentHero();
+        const bool shown = Variant::instance()->getWorldVariantFlag(1, 19) == 0 && h && h->getLevel() > 29;
+        CGameMainUI::instance()->showMainShortBtn(CGameMainUI::eMainShortBtn_Hdbf, shown);
+    };
+    hero::setHooks(heroHooks);
+    PlatformInterfaceHooks bridge = CPlatformInterface::hooks();
+    bridge.payListChanged = [] { rechargeOnPayListChanged(); };
+    CPlatformInterface::setHooks(bridge);
 }
 
 void installCommentCfgHooks() {
@@ -1245,4 +1278,5 @@ void installGameWiring() {
     installMentorWiring();
     installMountWindowHooks();
     installContactListHooks();
+    installRechargeWiring();
 }

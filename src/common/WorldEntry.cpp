@@ -31,6 +31,7 @@
 #include "gameui/IconRemindPage.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/NPCMissionUI.h"
+#include "gameui/RechargeUI/RechargeUI.h"
 #include "gameui/SpecialSkillUI.h"
 #include "gameui/TaskTeamTabUI.h"
 #include "gameui/Team/TeamLogicCfg.h"
@@ -190,7 +191,7 @@ void pk::OnPlayerBaseInfo(pk::PlayerBaseInfo* msg) {
     // The online survey and the daily panel.
     // owner: src/gameui/DailyUI
     // The short buttons below level 30 and the recharge panel's refresh.
-    // owner: src/gameui/RechargeUI
+    CRechargeUI::instance()->UpdateInfo();
 
     char roleId[32];
     char serverId[16];

@@ -4,9 +4,12 @@
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
+#include "common/Variant.h"
 #include "game/Actor/Hero.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/NewShortcutPage.h"
+#include "gameui/RechargeUI/CardWindow.h"
+#include "gameui/RechargeUI/RechargeUI.h"
 #include "gameui/WorldMiniMap.h"
 #include "protocol/player.h"
 
@@ -118,7 +121,9 @@ void CGameMainUI::checkFunctionOpen() {
     // wheel button, bit 5 the companion shop tab, bit 6 the first-charge short button, bit 9
     // gameplay entry 28 and the cross-server shop tab.
     // Each reads Variant::getWorldVariantFlag(11, bit), a clear bit switching on.
-    // owner: src/gameui/RechargeUI
+    const bool supremeCard = Variant::instance()->getWorldVariantFlag(11, 1) != 0;
+    CYueKaZhiZunKaBack::instance()->isOpenZhunXiang(supremeCard);
+    CRechargeUI::instance()->UpdateInfo();
 }
 
 void CGameMainUI::ShowJRHDIcon(bool show) {
