@@ -68,6 +68,7 @@ void CPresentFriendGoldUI::ShowMainUI(bool show) {
 
 void CPresentFriendGoldUI::UpdateFriendList() {
     m_rowIds.clear();
+    m_rowWidgets.clear();
     if (!m_list) return;
     m_list->removeAllChildrenWithCleanup(true);
     const CFriend::List& friends = CFriend::Instance()->GetVecData(EFriend_Friend);
@@ -78,6 +79,7 @@ void CPresentFriendGoldUI::UpdateFriendList() {
         if (!row) break;
         const size_t index = m_rowIds.size();
         m_rowIds.push_back(f->id);
+        m_rowWidgets.push_back(row);
         row->setPosition(-2, top - kRowHeight * static_cast<int>(index + 1) - 5);
         // The rows carry their index: the friend is looked up again when the answer comes.
         row->setEvent(TEventType_TouchEnded, &OnBtnToSendGold, rowData(index));
@@ -123,6 +125,7 @@ void CPresentFriendGoldUI::UnInit() {
     m_root = nullptr;
     m_list = nullptr;
     m_rowIds.clear();
+    m_rowWidgets.clear();
     m_pending = 0;
 }
 

@@ -24,6 +24,8 @@ public:
     UIScrollView* getList() const { return m_list; }
     // The role ids of the rows, top to bottom.
     const std::vector<long long>& rowIds() const { return m_rowIds; }
+    // The row widgets in the same order, until the next rebuild.
+    const std::vector<UI*>& rowWidgets() const { return m_rowWidgets; }
     // The friend the open question is about; 0 when none.
     long long pendingFriend() const { return m_pending; }
 
@@ -42,5 +44,6 @@ private:
     UI* m_root = nullptr;
     UIScrollView* m_list = nullptr;
     std::vector<long long> m_rowIds;
+    std::vector<UI*> m_rowWidgets;
     long long m_pending = 0;
 };
