@@ -337,7 +337,6 @@ void CGameState::OnUpdate(float dt) {
         CHorseGrowUI::existing()->updatePutOn(dt);
         OpenFunctionUi::instance()->update(dt);
         GuideModule::instance()->Update(dt);
-        CTodayPanicBuying::instance()->update(dt);
         ClientToGSOnHeart();
         return;
     }

@@ -111,10 +111,22 @@ void TodayPanicBuyingData::UpdateInfo() {
 
 // ---- the window ------------------------------------------------------------------------
 
+namespace {
+CTodayPanicBuying*& builtSale() {
+    static CTodayPanicBuying* built = nullptr;
+    return built;
+}
+}  // namespace
+
 CTodayPanicBuying* CTodayPanicBuying::instance() {
     static CTodayPanicBuying ui;
     if (ui.m_initialised != 1) ui.Init();
+    builtSale() = ui.m_initialised == 1 ? &ui : nullptr;
     return &ui;
+}
+
+CTodayPanicBuying* CTodayPanicBuying::existing() {
+    return builtSale();
 }
 
 CTodayPanicBuying::~CTodayPanicBuying() {
@@ -231,6 +243,7 @@ void CTodayPanicBuying::updateTime() {
 
 void CTodayPanicBuying::UnInit() {
     m_initialised = 0;
+    builtSale() = nullptr;
     m_list.items.clear();
     m_hasList = false;
     for (TodayPanicBuyingData*& r : m_rows) {

@@ -48,6 +48,8 @@ public:
 class CTodayPanicBuying {
 public:
     static CTodayPanicBuying* instance();
+    // The window when it is built, null otherwise (asking builds nothing).
+    static CTodayPanicBuying* existing();
     // May pop the window up at a trigger point (4: closing the welfare centre).
     void RandomOpenUI(int trigger);
     void ShowUI(bool show);
