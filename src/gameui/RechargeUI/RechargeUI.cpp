@@ -172,6 +172,7 @@ void CRechargeUI::ShowUI(bool show) {
     if (!m_root) return;
     if (show) {
         CMainUIOpenCloseHandle::instance()->OpenUI(m_root);
+        Log::GetInstance()->info_out("Recharge window opened entries=%d", static_cast<int>(m_entries.size()));
         if (!m_entries.empty()) SelectType(m_entries.front());
     } else {
         CMainUIOpenCloseHandle::instance()->CloseUI(m_root);
