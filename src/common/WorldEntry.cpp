@@ -36,6 +36,7 @@
 #include "gameui/TaskTeamTabUI.h"
 #include "gameui/Team/TeamLogicCfg.h"
 #include "gameui/Team/TeamUI.h"
+#include "gameui/TodayPanicBuying/TodayPanicBuying.h"
 #include "gameui/WorldMiniMap.h"
 #include "gameui/ZORExpedition/ZORExpedition.h"
 #include "graphics/SFXModule.h"
@@ -226,6 +227,11 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
     if (g_hooks.setHeroMaps) g_hooks.setHeroMaps(M, last);
     // Leaving an expedition map, by a close button or by the server, restores the screen.
     CZORExpedition::existing()->onMapChanged(last);
+    // A hero brought back to town after a death may be offered the limited sale, once.
+    if (CHero* h = currentHero(); h && M == 7 && h->getGangGangDead()) {
+        h->setGangGangDead(false);
+        CTodayPanicBuying::instance()->RandomOpenUI(1);
+    }
     // Off map 124 and the cross-server maps: the kill animation and the waterway panel close.
     // owner: src/gameui/CrossServerSystem
 
