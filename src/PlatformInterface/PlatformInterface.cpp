@@ -45,7 +45,20 @@ int appVersionNumber(GameScene* scene) {
     return scene ? decimalInt(scene->getLocalAppVersion()) : 0;
 }
 
+PlatformInterfaceHooks& bridgeHooks() {
+    static PlatformInterfaceHooks hooks;
+    return hooks;
+}
+
 }  // namespace
+
+void CPlatformInterface::setHooks(const PlatformInterfaceHooks& hooks) {
+    bridgeHooks() = hooks;
+}
+
+const PlatformInterfaceHooks& CPlatformInterface::hooks() {
+    return bridgeHooks();
+}
 
 CPlatformInterface* CPlatformInterface::instance() {
     static CPlatformInterface s_instance;
@@ -168,6 +181,8 @@ void CPlatformInterface::getPayListCallback(const char* list) {
                                      d.endDate);
     }
     if (isOutOfTime()) GetPayList(true, "cash");
+    // The recharge window's entries point into this list by index.
+    if (bridgeHooks().payListChanged) bridgeHooks().payListChanged();
 }
 
 bool CPlatformInterface::isOutOfTime() const {
@@ -180,6 +195,8 @@ bool CPlatformInterface::isOutOfTime() const {
 
 void CPlatformInterface::Pay(const std::string& item, const std::string& name, const std::string& type,
                              int count, float price, const std::string& friendRoleId) {
+    Log::GetInstance()->info_out("PAY start item=%s price=%.0f count=%d receiver=%s", item.c_str(),
+                                 static_cast<double>(price), count, friendRoleId.c_str());
     javacall::callVoid(JAVA_SITE, kPlatformInterfaceClass, "doSdkPay",
                        "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;IFSLjava/lang/String;)V", type,
                        item, name, count, price, static_cast<short>(0), friendRoleId);

@@ -5,6 +5,7 @@
 // Java calls (common/JavaCalls.h); a missing Java method skips the call with the bridge's
 // error line and leaves the listed default. Main thread only.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,9 +44,17 @@ extern bool m_bLoginFlagIsSuc;  // the SDK still held a valid login when the scr
 extern float recharge_reTry_times;
 extern float recharge_last_times;
 
+// What the bridge tells the panels above it.
+struct PlatformInterfaceHooks {
+    // The store's pay list was replaced; empty: nobody listens.
+    std::function<void()> payListChanged;  // owner: src/gameui/RechargeUI
+};
+
 class CPlatformInterface {
 public:
     static CPlatformInterface* instance();
+    static void setHooks(const PlatformInterfaceHooks& hooks);
+    static const PlatformInterfaceHooks& hooks();
 
     // Login and logout.
     int Login();  // 1, or 0 when doSdkLogin is missing

@@ -40,6 +40,7 @@
 #include "gameui/Alchemy.h"
 #include "gameui/BazzarItem.h"
 #include "gameui/BeaconMainUI.h"
+#include "gameui/BinFengHuoDongUI/BinFengHuoDongUI.h"
 #include "gameui/BuffListUI.h"
 #include "gameui/CheatsUI/CheatsUI.h"
 #include "gameui/CheckPlayer/CheckPlayerUI.h"
@@ -53,6 +54,7 @@
 #include "gameui/EquipmentMainUI.h"
 #include "gameui/EquipmentPropup.h"
 #include "gameui/EquipmentTipsShowZOR.h"
+#include "gameui/EverydayRecharge/EverydayRecharge.h"
 #include "gameui/FirstRechargeGiftUI/FirstRechargeGiftUI.h"
 #include "gameui/FirstRechargeGiftUI/RechargeGiftPerUI.h"
 #include "gameui/FlowersUI.h"
@@ -110,6 +112,9 @@
 #include "gameui/PlayerSkillCheatsTips.h"
 #include "gameui/PlayerSkillTip.h"
 #include "gameui/PlayerSkillTips.h"
+#include "gameui/RechargeUI/CardWindow.h"
+#include "gameui/RechargeUI/PresentFriendGoldUI.h"
+#include "gameui/RechargeUI/RechargeUI.h"
 #include "gameui/ShareGift/ZORShareWeiboUI.h"
 #include "gameui/Shop/Shop.h"
 #include "gameui/ShowUI.h"
@@ -130,6 +135,7 @@
 #include "gameui/Team/TeamLogicCfg.h"
 #include "gameui/Team/TeamMainPage.h"
 #include "gameui/Team/TeamUI.h"
+#include "gameui/TodayPanicBuying/TodayPanicBuying.h"
 #include "gameui/TokenStore/TokenStore.h"
 #include "gameui/UICombo.h"
 #include "gameui/UnbindEquipUI.h"
@@ -309,6 +315,13 @@ void CGameState::EnterState() {
     VIPZORUI::Instance();
     ZORShareWeiboUI::shareInstance();
     CLevelGiftUI::instance();
+    // The recharge windows are built hidden: their server answers arrive at any time.
+    CRechargeUI::instance();
+    CYueKaZhiZunKaBack::instance();
+    CPresentFriendGoldUI::Instance();
+    CEverydayRecharge::Instance();
+    CTodayPanicBuying::instance();
+    CBinFengHuoDongUI::instance();
 }
 
 void CGameState::OnUpdate(float dt) {
@@ -591,6 +604,13 @@ void CGameState::OnDestroy() {
     CSkillAnQiWash::existing()->uninit();
     CSkillAnQiTips::existing()->uninit();
     CAnQiCopyMapUI::existing()->uninit();
+    // The recharge windows.
+    CRechargeUI::instance()->UnInit();
+    CYueKaZhiZunKaBack::instance()->UnInit();
+    CPresentFriendGoldUI::Instance()->UnInit();
+    CEverydayRecharge::Instance()->UnInit();
+    CTodayPanicBuying::instance()->UnInit();
+    CBinFengHuoDongUI::instance()->UnInit();
     Log::GetInstance()->info_out("CGameState::OnDestroy end");
     UIManager::Instance()->clear();
     if (eng::Node* ui = GameScene::GetUI()) ui->removeAllChildrenWithCleanup(true);

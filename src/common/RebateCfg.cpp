@@ -71,6 +71,11 @@ bool CRebateCfg::Init() {
     });
 }
 
+bool CRebateCfg::Reload() {
+    m_rows.clear();
+    return Init();
+}
+
 const RebateCfgData* CRebateCfg::GetData(int type) const {
     return ftab::find(m_rows, type);
 }

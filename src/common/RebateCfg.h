@@ -39,6 +39,8 @@ public:
     CRebateCfg();  // Init()
     // Reads the pay list once, when the table exists.
     bool Init();
+    // Reads the table and the pay list again (a new pay list arrived).
+    bool Reload();
     const RebateCfgData* GetData(int type) const;
 
     static void setHooks(const CRebateCfgHooks& hooks);

@@ -31,10 +31,12 @@
 #include "gameui/IconRemindPage.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/NPCMissionUI.h"
+#include "gameui/RechargeUI/RechargeUI.h"
 #include "gameui/SpecialSkillUI.h"
 #include "gameui/TaskTeamTabUI.h"
 #include "gameui/Team/TeamLogicCfg.h"
 #include "gameui/Team/TeamUI.h"
+#include "gameui/TodayPanicBuying/TodayPanicBuying.h"
 #include "gameui/WorldMiniMap.h"
 #include "gameui/ZORExpedition/ZORExpedition.h"
 #include "graphics/SFXModule.h"
@@ -190,7 +192,7 @@ void pk::OnPlayerBaseInfo(pk::PlayerBaseInfo* msg) {
     // The online survey and the daily panel.
     // owner: src/gameui/DailyUI
     // The short buttons below level 30 and the recharge panel's refresh.
-    // owner: src/gameui/RechargeUI
+    CRechargeUI::instance()->UpdateInfo();
 
     char roleId[32];
     char serverId[16];
@@ -225,6 +227,11 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
     if (g_hooks.setHeroMaps) g_hooks.setHeroMaps(M, last);
     // Leaving an expedition map, by a close button or by the server, restores the screen.
     CZORExpedition::existing()->onMapChanged(last);
+    // A hero brought back to town after a death may be offered the limited sale, once.
+    if (CHero* h = currentHero(); h && M == 7 && h->getGangGangDead()) {
+        h->setGangGangDead(false);
+        CTodayPanicBuying::instance()->RandomOpenUI(1);
+    }
     // Off map 124 and the cross-server maps: the kill animation and the waterway panel close.
     // owner: src/gameui/CrossServerSystem
 

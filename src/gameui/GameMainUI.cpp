@@ -51,6 +51,7 @@
 #include "gameui/SystemMessageUI.h"
 #include "gameui/Target.h"
 #include "gameui/Team/TeamMainPage.h"
+#include "gameui/TodayPanicBuying/TodayPanicBuying.h"
 #include "gameui/UICombo.h"
 #include "gameui/WelfareUI/WelfareUI.h"
 #include "gameui/WingTrial/WingTrial.h"
@@ -256,7 +257,9 @@ void CGameMainUI::update(float dt) {
     // The heart-talk clock runs whether or not the companion window is open.
     CLRCharacter::instance()->Update(dt);
     CGetItemAnim::instance()->Update(dt);
-    // The flash sale and dungeon clearance windows.
+    // The flash sale's countdown runs whether or not its window is open; the dungeon clearance
+    // window.
+    if (CTodayPanicBuying* sale = CTodayPanicBuying::existing()) sale->update(dt);
     // owner: src/gameui/ActivityPanels
     CZORExpedition::existing()->update(dt);
     if (CNewShortcutPage* bar = CNewShortcutPage::existing(); bar->isInit()) bar->update(dt);

@@ -8,6 +8,8 @@
 #include "game/Actor/Hero.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/NewShortcutPage.h"
+#include "gameui/RechargeUI/CardWindow.h"
+#include "gameui/RechargeUI/RechargeUI.h"
 #include "gameui/Shop/Shop.h"
 #include "gameui/WorldMiniMap.h"
 #include "protocol/player.h"
@@ -122,7 +124,9 @@ void CGameMainUI::checkFunctionOpen() {
     // Each reads Variant::getWorldVariantFlag(11, bit), a clear bit switching on.
     if (CShop* shop = CShop::existing())
         shop->isOpenCrossServerShop(Variant::instance()->getWorldVariantFlag(11, 9) == 0);
-    // owner: src/gameui/RechargeUI
+    const bool supremeCard = Variant::instance()->getWorldVariantFlag(11, 1) != 0;
+    CYueKaZhiZunKaBack::instance()->isOpenZhunXiang(supremeCard);
+    CRechargeUI::instance()->UpdateInfo();
 }
 
 void CGameMainUI::ShowJRHDIcon(bool show) {

@@ -20,6 +20,7 @@
 #include "gameui/GameMainUI.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/StrengthGrowUp.h"
+#include "gameui/TodayPanicBuying/TodayPanicBuying.h"
 #include "protocol/player.h"
 
 namespace {
@@ -61,7 +62,7 @@ void townSteps() {
     const int map = mapId();
     if (map >= 200 && map <= 600) {
         // The flash sale at trigger point 2.
-        // owner: src/gameui/TodayPanicBuying
+        CTodayPanicBuying::instance()->RandomOpenUI(2);
     } else if (const MapSettingData* row = MapSettingCfg::instance()->getMapSettingCfgData(map);
                row && row->resurgence == 7) {
         if (CHero* hero = currentHero()) hero->setGangGangDead(true);

@@ -9,10 +9,13 @@
 #include "common/Variant.h"
 #include "game/Actor/Hero.h"
 #include "game/Map/Map.h"
+#include "gameui/BinFengHuoDongUI/BinFengHuoDongUI.h"
 #include "gameui/CommentUI.h"
+#include "gameui/EverydayRecharge/EverydayRecharge.h"
 #include "gameui/FirstRechargeGiftUI/FirstRechargeGiftUI.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/Mail/MailUI.h"
+#include "gameui/RechargeUI/CardWindow.h"
 #include "gameui/Shop/Shop.h"
 #include "gameui/WingTrial/WingTrial.h"
 #include "graphics/Animation.h"
@@ -281,12 +284,22 @@ void CGameMainUI::OnMainShortBtnUP(UI*, void* type) {
         case eMainShortBtn_Wing:
             CWingTrial::Instace()->show(true);
             break;
-        case eMainShortBtn_FirstCharge: {
-            CFirstRechargeGiftUI* gifts = CFirstRechargeGiftUI::instance();
-            gifts->init();
-            gifts->open();
+        case eMainShortBtn_Hdbf:
+            CBinFengHuoDongUI::instance()->ShowUI(true);
             break;
-        }
+        case eMainShortBtn_Yueka:
+            CYueKaZhiZunKaBack::instance()->ShowUI(true);
+            break;
+        case eMainShortBtn_FirstCharge:
+            // Once the first recharge is done the button offers the daily recharge gift.
+            if (Variant::instance()->getPlayerVariantFlag(1, 31) != 0)
+                CEverydayRecharge::Instance()->showEverydayRechargeUI(true);
+            else {
+                CFirstRechargeGiftUI* gifts = CFirstRechargeGiftUI::instance();
+                gifts->init();
+                gifts->open();
+            }
+            break;
         case eMainShortBtn_Shop:
             // The sale event, first recharge, trial wing, companion shop and month card windows
             // open here once they exist; the bazaar shop opens meanwhile.

@@ -16,6 +16,7 @@
 #include "engine/Director.h"
 #include "game/Map/MapCfg.h"
 #include "game/Map/Routing.h"
+#include "gameui/EverydayRecharge/EverydayRecharge.h"
 #include "gameui/Guild/GuildInvite.h"
 #include "gameui/Guild/GuildUI.h"
 #include "gameui/Marriage/WedingSystem.h"
@@ -592,6 +593,9 @@ void CIconRemindPage::touch(IconData& icon) {
             break;
         case Icon_ShiTu:
             CshituUI::instance()->openDialog();
+            break;
+        case Icon_EverydayRecharge:
+            CEverydayRecharge::Instance()->showEverydayRechargeUI(true);
             break;
         default:
             // The panels of the other reminders (companions, guild, wedding, planting, rating,

@@ -14,6 +14,7 @@
 #include "game/Actor/HeroPet.h"
 #include "game/Actor/Pet.h"
 #include "gameui/ItemGetWayPanel.h"
+#include "gameui/RechargeUI/RechargeUI.h"
 #include "gameui/ZORCard/ZORCardTips.h"
 #include "gameui/ZORCardLevelUpUI/ZORCardLevelUpUI.h"
 #include "gameui/ZORDiscovery/ZORDiscovery.h"
@@ -42,9 +43,8 @@ void tipFor(int code, const auto& pairs) {
     if (const int text = lookup(code, pairs)) tip(text);
 }
 
-void onMsgBoxChonZhi(enMSG, void*, void*) {
-    // The recharge window opens here.
-    // owner: src/gameui/RechargeUI
+void onMsgBoxChonZhi(enMSG answer, void*, void*) {
+    if (answer == enMSG_Yes) CRechargeUI::instance()->ShowUI(true);
 }
 
 }  // namespace

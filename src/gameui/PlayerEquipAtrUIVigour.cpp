@@ -12,6 +12,7 @@
 #include "game/Actor/Hero.h"
 #include "gameui/EquipRefineText.h"
 #include "gameui/PlayerEquipAtrUI.h"
+#include "gameui/RechargeUI/RechargeUI.h"
 #include "gameui/VIPZORUI/VIPZORUI.h"
 #include "protocol/player.h"
 
@@ -32,9 +33,8 @@ void MSGBoxOnBuyPhyPower(enMSG answer, void*, void*) {
     ask.Send();
 }
 
-void MSGBoxOnRecharge(enMSG, void*, void*) {
-    // The recharge window opens here.
-    // owner: src/gameui/RechargeUI
+void MSGBoxOnRecharge(enMSG answer, void*, void*) {
+    if (answer == enMSG_Yes) CRechargeUI::instance()->ShowUI(true);
 }
 
 }  // namespace

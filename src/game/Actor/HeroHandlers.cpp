@@ -177,9 +177,11 @@ void applyProperty(CHero* h, int id, int v) {
             break;
         case 34:
             h->setBuyMonthCard(v == 1);
+            if (hero::hooks().rechargeCardsChanged) hero::hooks().rechargeCardsChanged();
             break;
         case 35:
             h->setBuyZhiZunCard(v == 1);
+            if (hero::hooks().rechargeCardsChanged) hero::hooks().rechargeCardsChanged();
             break;
         case 36:
             h->setCrossToken(v);
@@ -296,11 +298,16 @@ void pk::OnGS2U_VariantDataSet(pk::GS2U_VariantDataSet* msg) {
                 hero::hooks().trumpExpMaxChanged();
             // The feature reactions (first recharge, shops, prison boss, month card) join with
             // their panels.
+            if (d.index == 1 && hero::hooks().dailyRechargeFlags) hero::hooks().dailyRechargeFlags();
         }
         if (CHero* h = currentHero()) copyVariablesToHero(h);
         if (hero::hooks().shopGold) hero::hooks().shopGold();
     } else if (msg->kind == 2) {
-        for (const pk::VariantData& d : msg->variants) v->setWorldVariant(d.index, d.value);
+        for (const pk::VariantData& d : msg->variants) {
+            v->setWorldVariant(d.index, d.value);
+            if ((d.index == 1 || d.index == 10) && hero::hooks().saleEventWorldVariable)
+                hero::hooks().saleEventWorldVariable(d.index);
+        }
         // The world switches (contest tab, sale event, cross-server, holiday icon) join with
         // their panels.
     }

@@ -91,6 +91,12 @@ struct HeroHooks {
         mentorReminder;  // owner: src/gameui/Mentor
     // Player variable 33, the magic-experience limit, has a new value.
     std::function<void()> trumpExpMaxChanged;  // owner: src/gameui/MagicSystem
+    // The hero's month-card or supreme-card flag changed: the recharge list follows.
+    std::function<void()> rechargeCardsChanged;  // owner: src/gameui/RechargeUI
+    // Player variable 1 has a new value: the daily recharge buttons follow.
+    std::function<void()> dailyRechargeFlags;  // owner: src/gameui/EverydayRecharge
+    // World variable 1 or 10 has a new value: the sale event closes or redraws.
+    std::function<void(int index)> saleEventWorldVariable;  // owner: src/gameui/BinFengHuoDongUI
 };
 
 namespace hero {

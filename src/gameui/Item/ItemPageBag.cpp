@@ -22,6 +22,7 @@
 #include "gameui/Item/ItemPage.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/PlayerEquipAtrUI.h"
+#include "gameui/RechargeUI/RechargeUI.h"
 #include "gameui/SmallBag.h"
 #include "gameui/VIPZORUI/VIPZORUI.h"
 #include "protocol/player.h"
@@ -388,8 +389,7 @@ void OnBtnPlayerBagOrder(UI* widget, void*) {
 }
 
 void OnBtnPlayerBagRecharge(UI*, void*) {
-    // The recharge page (GameScene::recharge).
-    // owner: src/gameui/RechargeUI
+    CRechargeUI::instance()->ShowUI(true);
 }
 
 void OnBtnStoreHouseBtn(UI*, void*) {

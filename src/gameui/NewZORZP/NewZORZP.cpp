@@ -30,6 +30,7 @@
 #include "gameui/ItemTipsUI.h"
 #include "gameui/NewZORZP/NewZORZPCfg.h"
 #include "gameui/OpenFunctionUi.h"
+#include "gameui/RechargeUI/RechargeUI.h"
 #include "graphics/FlySFX.h"
 
 namespace {
@@ -662,9 +663,8 @@ void CNewZORZPBtnFun(UI* widget, void*) {
             w->ShowUI(false);
             break;
         case 1:
-            // The recharge page opens here (GameScene::recharge).
-            // owner: src/gameui/RechargeUI
             w->ShowUI(false);
+            CRechargeUI::instance()->ShowUI(true);
             break;
         case 2: {
             ItemPage* bag = ItemBag::instance()->getBagPage();

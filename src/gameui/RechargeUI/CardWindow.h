@@ -1,5 +1,16 @@
 #pragma once
-// The card window "ZZJL_Back.ui": the month-card page and the supreme-card page.
+// The card window "ZZJL_Back.ui": the month-card page and the supreme-card page
+// ("ZZJL_Zunxiangka.ui"), which shows the card's daily award and buys or claims it.
+
+class UI;
+namespace pk {
+struct GS2U_ResponsePlayerEnjoyCardInfo;
+}
+
+enum CYueKaZhiZunKaBackType {
+    CYueKaZhiZunKaBackType_YueKa = 0,
+    CYueKaZhiZunKaBackType_ZhiZunKa = 1,
+};
 
 class CYueKaZhiZunKaBack {
 public:
@@ -7,11 +18,34 @@ public:
     void ShowUI(bool show);
     // 0 the month-card page, 1 the supreme-card page.
     void SwichPage(int page);
+    // Shows or hides the supreme-card tab.
+    void isOpenZhunXiang(bool open);
     void UnInit();
+    UI* getRoot() const { return m_root; }
+
+    static void CYueKaZhiZunKaBackBtn(UI* widget, void* data);
+
+private:
+    CYueKaZhiZunKaBack() = default;
+    void Init();
+    int m_initialised = 0;
+    UI* m_root = nullptr;
 };
 
 class CZhiZunCard {
 public:
     static CZhiZunCard* instance();
+    // Asks the server for the card state (also when hiding) and shows or hides the page.
     void ShowUI(bool show);
+    void UpdateInfo(const pk::GS2U_ResponsePlayerEnjoyCardInfo* info);
+    void UnInit();
+    UI* getRoot() const { return m_root; }
+
+    static void CZhiZunCardBtnFun(UI* widget, void* data);
+
+private:
+    CZhiZunCard() = default;
+    void Init();
+    int m_initialised = 0;
+    UI* m_root = nullptr;
 };

@@ -16,10 +16,13 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/HeroHandlers.h"
 #include "game/Login/LoginGlobals.h"
 #include "game/Map/Camera.h"
 #include "game/Map/Map.h"
 #include "game/UpdateState/UpdateState.h"
+#include "gameui/RechargeUI/RechargeHooks.h"
+#include "gameui/RechargeUI/RechargeUI.h"
 #include "gameui/ShowUI.h"
 #include "gameui/SpreaderUI.h"
 #include "gameui/SystemSetUI.h"
@@ -140,6 +143,19 @@ TEST(GameWiring, TheRebateTableReadsThePayListTheBridgeReceived) {
     ASSERT_NE(spreaderUI::hooks().serverName, nullptr);
     EXPECT_EQ(CShowUI::hooks().serverName(), scene->getGameServerName());
     CPlatformInterface::instance()->getPayListCallback("");
+}
+
+TEST(GameWiring, TheRechargeWindowsHearTheScenesPlatformAndTheBridgesPayList) {
+    GameScene* scene = gametest::startGame();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(rechargeui::hooks().operationPlatformId, nullptr);
+    EXPECT_EQ(getRechargePlatformID(), scene->getOperationPlatformID());
+    ASSERT_NE(rechargeui::hooks().serverTime, nullptr);
+    EXPECT_EQ(rechargeui::hooks().serverTime(), scene->getServerTimeStamp());
+    EXPECT_NE(CPlatformInterface::hooks().payListChanged, nullptr);
+    EXPECT_NE(hero::hooks().rechargeCardsChanged, nullptr);
+    EXPECT_NE(hero::hooks().dailyRechargeFlags, nullptr);
+    EXPECT_NE(hero::hooks().saleEventWorldVariable, nullptr);
 }
 
 TEST(GameWiring, PlayerVariable22SetsTheServerClock) {

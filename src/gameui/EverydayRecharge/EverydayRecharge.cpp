@@ -1,0 +1,155 @@
+#include "gameui/EverydayRecharge/EverydayRecharge.h"
+
+#include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/UI.h"
+#include "UI/UI/UIManager.h"
+#include "common/ItemCfg.h"
+#include "common/Variant.h"
+#include "common/base/SafeFormat.h"
+#include "gameui/GameMainUI.h"
+#include "gameui/IconRemindPage.h"
+#include "gameui/Item/ItemCell.h"
+#include "gameui/RechargeUI/RechargeUI.h"
+#include "gameui/VIPZORUI/VIPZORUI.h"
+#include "protocol/player.h"
+
+namespace {
+constexpr const char* kLayout = "meirishouchong.ui";
+}
+
+CEverydayRecharge* CEverydayRecharge::Instance() {
+    static CEverydayRecharge ui;
+    if (ui.m_initialised != 1) ui.Init();
+    return &ui;
+}
+
+void CEverydayRecharge::Init() {
+    UIManager* ui = UIManager::Instance();
+    m_root = ui->findUI(kLayout);
+    if (m_root) {
+        m_initialised = 1;
+        return;
+    }
+    m_root = ui->loadUIOrNull(kLayout, true, 0);
+    if (!m_root) return;
+    m_root->setVisible(false);
+    CMainUIOpenCloseHandle::instance()->AddHandleUI(m_root, 2, false);
+    for (int i = 0; i < 5; ++i) {
+        UI* cell = m_root->findUI(SafeFormat("GridBase%d", i + 1));
+        m_cells[i] = cell;
+        if (!cell) continue;
+        UI* icon = UI::node();
+        icon->setName("ItemIcon");
+        icon->setImage("Item.png", false);
+        icon->setSize(cell->getWidth(), cell->getHeight());
+        icon->setPosition((cell->getWidth() - icon->getWidth()) / 2,
+                          (cell->getHeight() - icon->getHeight()) / 2);
+        icon->setIgnoreTouch(true);
+        cell->addChild(icon);
+        cell->setEvent(TEventType_TouchEnded, &OnBtnSlelectItem, nullptr);
+    }
+    if (UI* b = m_root->findUI("SC_AN1")) b->setEvent(TEventType_TouchEnded, &onBtn_RechargeClick1, nullptr);
+    if (UI* b = m_root->findUI("SC_AN21"))
+        b->setEvent(TEventType_TouchEnded, &OnBtnGetEverdayAwared, nullptr);
+    if (UI* b = m_root->findUI("CloseButton1"))
+        b->setEvent(TEventType_TouchEnded, &OnBtnCloseEverydayUI, nullptr);
+    m_initialised = 1;
+}
+
+void CEverydayRecharge::showEverydayRechargeUI(bool show) {
+    if (!m_root) return;
+    if (show) {
+        pk::U2GS_RechargeEverDayGif{}.Send();
+    } else {
+        CMainUIOpenCloseHandle::instance()->CloseUI(m_root);
+    }
+}
+
+void CEverydayRecharge::setItemInfo(int cell, int item, int count) {
+    if (cell < 0 || cell >= 5 || !m_cells[cell]) return;
+    UI* icon = m_cells[cell]->findUI("ItemIcon");
+    const ItemData* row = ItemCfg::instance()->findItemDataByID(item);
+    if (!icon || !row) return;
+    const bool equipment = row->itemType == 15 || row->itemType == 16 || row->itemType == 17;
+    icon->setImageByFullPath(
+        SafeFormat(equipment ? "Icon/EquipmentIcon/%s" : "Icon/ItemIcon/%s", row->iconFile.c_str()), false);
+    icon->setVisible(true);
+    m_cells[cell]->setTag(item);
+    SetQualityAnim(icon, nullptr, row, 1, 1.0f, 1.0f);
+    icon->setText(count != 0 ? SafeFormat("%d", count) : std::string(), 0, 68);
+}
+
+void CEverydayRecharge::setRechargeAmout(int target) {
+    UI* bar = m_root ? m_root->findUI("slot_grow11") : nullptr;
+    UI* text = m_root ? m_root->findUI("null3") : nullptr;
+    if (!bar || !text) return;
+    // The server sends a positive target; a zero one shows a full bar instead of dividing by it.
+    double ratio = target > 0 ? static_cast<double>(m_amount) / target : 1.0;
+    if (ratio > 1.0) ratio = 1.0;
+    if (ratio < 0.0) ratio = 0.0;
+    bar->SetClip(
+        eng::Rect(0, 0, static_cast<float>(bar->getWidth() * ratio), static_cast<float>(bar->getHeight())));
+    if (target < m_amount) m_amount = target;
+    text->setText(SafeFormat("%d / %d", m_amount, target));
+}
+
+void CEverydayRecharge::InitItemInfo(const pk::GS2U_RechargeEverDayGift* gift) {
+    if (!gift || !m_root) return;
+    const int pairs[5][2] = {{gift->itemId1, gift->count1},
+                             {gift->itemId2, gift->count2},
+                             {gift->itemId3, gift->count3},
+                             {gift->itemId4, gift->count4},
+                             {gift->itemId5, gift->count5}};
+    for (int i = 0; i < 5; ++i) setItemInfo(i, pairs[i][0], pairs[i][1]);
+    setRechargeAmout(gift->targetAmount);
+    CMainUIOpenCloseHandle::instance()->OpenUI(m_root);
+}
+
+void CEverydayRecharge::setButtonState() {
+    UI* recharge = m_root ? m_root->findUI("SC_AN1") : nullptr;
+    UI* claim = m_root ? m_root->findUI("SC_AN21") : nullptr;
+    if (!recharge || !claim) return;
+    const Variant* v = Variant::instance();
+    const bool reached = v->getPlayerVariantFlag(1, 28) != 0;
+    const bool claimed = v->getPlayerVariantFlag(1, 29) != 0;
+    recharge->setVisible(!reached && !claimed);
+    claim->setVisible(reached && !claimed);
+    if (v->getPlayerVariantFlag(1, 31) != 0)
+        CGameMainUI::instance()->showMainShortBtn(CGameMainUI::eMainShortBtn_FirstCharge, !claimed);
+}
+
+void CEverydayRecharge::UnInit() {
+    m_initialised = 0;
+    m_isGetAwared = false;
+    m_amount = 0;
+    m_root = nullptr;
+    for (UI*& c : m_cells) c = nullptr;
+}
+
+void onBtn_RechargeClick1(UI*, void*) {
+    CEverydayRecharge::Instance()->showEverydayRechargeUI(false);
+    CRechargeUI::instance()->ShowUI(true);
+}
+
+void OnBtnGetEverdayAwared(UI*, void*) {
+    pk::U2GS_GetRechargeEverDayGif{}.Send();
+    CEverydayRecharge::Instance()->showEverydayRechargeUI(false);
+}
+
+void OnBtnCloseEverydayUI(UI*, void*) {
+    CEverydayRecharge::Instance()->showEverydayRechargeUI(false);
+}
+
+namespace pk {
+
+void OnGS2U_RechargeEverDayGift(GS2U_RechargeEverDayGift* msg) {
+    if (msg) CEverydayRecharge::Instance()->InitItemInfo(msg);
+}
+
+void OnGS2U_GetRechargeEverDayGif(GS2U_GetRechargeEverDayGif*) {}
+
+void OnGS2U_RechargeEverDayTip(GS2U_RechargeEverDayTip*) {
+    CIconRemindPage::instance()->addIcon(Icon_EverydayRecharge, nullptr);
+}
+
+}  // namespace pk

@@ -1,0 +1,146 @@
+#include "gameui/RechargeUI/PresentFriendGoldUI.h"
+
+#include <cstdint>
+
+#include "MoneyManager/android/MoneyManager.h"
+#include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/UI.h"
+#include "UI/UI/UIManager.h"
+#include "UI/UI/UIScrollView.h"
+#include "common/CText.h"
+#include "common/base/Log.h"
+#include "common/base/SafeFormat.h"
+#include "gameui/Friend/Friend.h"
+#include "gameui/RechargeUI/RechargeUI.h"
+
+namespace {
+
+constexpr const char* kLayout = "Friend_ChongzhiBack.ui";
+constexpr const char* kRowLayout = "Friend_ChongzhiList.ui";
+constexpr int kRowHeight = 69;
+
+void setReceiver(const std::string& id) {
+    CMoneyManager::GetInstance()->setFriendRoleId(id);
+    Log::GetInstance()->info_out("=========SET FRID-> %s", id.c_str());
+}
+
+void* rowData(size_t row) {
+    return reinterpret_cast<void*>(static_cast<intptr_t>(row + 1));
+}
+
+}  // namespace
+
+CPresentFriendGoldUI* CPresentFriendGoldUI::Instance() {
+    static CPresentFriendGoldUI ui;
+    if (!ui.m_initialised) ui.Init();
+    return &ui;
+}
+
+void CPresentFriendGoldUI::Init() {
+    UIManager* ui = UIManager::Instance();
+    m_root = ui->findUI(kLayout);
+    if (!m_root) {
+        m_root = ui->loadUIOrNull(kLayout, true, 0);
+        if (!m_root) return;
+        m_root->setVisible(false);
+        CMainUIOpenCloseHandle::instance()->AddHandleUI(m_root, 2, false);
+    }
+    if (UI* close = m_root->findUI("CloseButton1"))
+        close->setEvent(TEventType_TouchEnded, &OnBtnToClosePresentUI, nullptr);
+    InitListTree();
+    m_initialised = true;
+}
+
+void CPresentFriendGoldUI::InitListTree() {
+    m_list = m_root ? dynamic_cast<UIScrollView*>(m_root->findUI("null1")) : nullptr;
+    if (m_list) m_list->SetScrollType(4);
+}
+
+void CPresentFriendGoldUI::ShowMainUI(bool show) {
+    if (!m_root) return;
+    if (show) {
+        CMainUIOpenCloseHandle::instance()->OpenUI(m_root);
+        UpdateFriendList();
+    } else {
+        CMainUIOpenCloseHandle::instance()->CloseUI(m_root);
+    }
+}
+
+void CPresentFriendGoldUI::UpdateFriendList() {
+    m_rowIds.clear();
+    m_rowWidgets.clear();
+    if (!m_list) return;
+    m_list->removeAllChildrenWithCleanup(true);
+    const CFriend::List& friends = CFriend::Instance()->GetVecData(EFriend_Friend);
+    const int top = m_list->getHeight();
+    for (const Friend_Info* f : friends) {
+        if (!f) continue;
+        UI* row = m_list->loadChild(kRowLayout);
+        if (!row) break;
+        const size_t index = m_rowIds.size();
+        m_rowIds.push_back(f->id);
+        m_rowWidgets.push_back(row);
+        row->setPosition(-2, top - kRowHeight * static_cast<int>(index + 1) - 5);
+        // The rows carry their index: the friend is looked up again when the answer comes.
+        row->setEvent(TEventType_TouchEnded, &OnBtnToSendGold, rowData(index));
+        if (UI* name = row->findUI("name")) name->setText(f->name);
+        if (UI* level = row->findUI("level"))
+            level->setText(SafeFormat("%d", static_cast<int>(f->level)), 24, 34);
+        if (UI* head = row->findUI("tx"))
+            head->setSubImage(1, SafeFormat("Icon/PlayerIcon/ph%d.png", f->job * 2 + f->sex + 1));
+        if (UI* gift = row->findUI("GameGold41"))
+            gift->setEvent(TEventType_TouchEnded, &OnBtnToSendGold, rowData(index));
+    }
+}
+
+void CPresentFriendGoldUI::OnClickItem(int row) {
+    if (row < 0 || static_cast<size_t>(row) >= m_rowIds.size()) return;
+    const Friend_Info* f =
+        CFriend::Instance()->GetFriendInfo(m_rowIds[static_cast<size_t>(row)], EFriend_Friend);
+    if (!f) return;
+    m_pending = f->id;
+    const std::string body =
+        SafeFormat(CText::GetText(3021).c_str(), f->name.c_str(), CRechargeUI::instance()->GetYuanBao());
+    MessageBoxUI::UIMessageBox(CText::GetText(36), body, MessageBoxUI::kYesNo, &OnBtnToSendMessgeToSDK,
+                               nullptr, nullptr, 34);
+}
+
+void CPresentFriendGoldUI::answer(bool yes) {
+    const long long id = m_pending;
+    m_pending = 0;
+    if (!yes || id == 0) return;
+    // The friend may have left the list while the question was open.
+    if (!CFriend::Instance()->GetFriendInfo(id, EFriend_Friend)) return;
+    const int index = CRechargeUI::instance()->GetIndex();
+    if (index < 0) return;
+    setReceiver(SafeFormat("%lld", id));
+    Log::GetInstance()->info_out("Recharge pay started index=%d for friend", index);
+    CMoneyManager::GetInstance()->OpenChargeByIndexShow(index);
+    // The bridge has handed the receiver to the store; every later payment is the player's own.
+    setReceiver("0");
+}
+
+void CPresentFriendGoldUI::UnInit() {
+    m_initialised = false;
+    m_root = nullptr;
+    m_list = nullptr;
+    m_rowIds.clear();
+    m_rowWidgets.clear();
+    m_pending = 0;
+}
+
+void CPresentFriendGoldUI::OnBtnToClosePresentUI(UI*, void*) {
+    CPresentFriendGoldUI* window = Instance();
+    window->m_pending = 0;
+    window->ShowMainUI(false);
+    setReceiver("0");
+}
+
+void CPresentFriendGoldUI::OnBtnToSendGold(UI*, void* data) {
+    const intptr_t row = reinterpret_cast<intptr_t>(data) - 1;
+    Instance()->OnClickItem(static_cast<int>(row));
+}
+
+void CPresentFriendGoldUI::OnBtnToSendMessgeToSDK(enMSG answer, void*, void*) {
+    Instance()->answer(answer == enMSG_Yes);
+}

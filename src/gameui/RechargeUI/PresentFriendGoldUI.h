@@ -1,0 +1,49 @@
+#pragma once
+// Recharging gold for a friend ("Friend_ChongzhiBack.ui"): the player's friends, one row each
+// ("Friend_ChongzhiList.ui"). A tapped row asks for confirmation; YES pays the entry selected
+// in the recharge window with that friend as the receiver, and the payment's receiver goes
+// back to the player's own account at once, so no later payment can credit the friend.
+
+#include <string>
+#include <vector>
+
+#include "UI/UI/MessageBoxUI.h"
+
+class UI;
+class UIScrollView;
+
+class CPresentFriendGoldUI {
+public:
+    static CPresentFriendGoldUI* Instance();
+    void ShowMainUI(bool show);
+    // The gift flow for the row of that index (from the top, 0-based).
+    void OnClickItem(int row);
+    void UnInit();
+
+    UI* getRoot() const { return m_root; }
+    UIScrollView* getList() const { return m_list; }
+    // The role ids of the rows, top to bottom.
+    const std::vector<long long>& rowIds() const { return m_rowIds; }
+    // The row widgets in the same order, until the next rebuild.
+    const std::vector<UI*>& rowWidgets() const { return m_rowWidgets; }
+    // The friend the open question is about; 0 when none.
+    long long pendingFriend() const { return m_pending; }
+
+    static void OnBtnToClosePresentUI(UI* widget, void* data);
+    static void OnBtnToSendGold(UI* widget, void* data);
+    static void OnBtnToSendMessgeToSDK(enMSG answer, void* data1, void* data2);
+
+private:
+    CPresentFriendGoldUI() = default;
+    void Init();
+    void InitListTree();
+    void UpdateFriendList();
+    void answer(bool yes);
+
+    bool m_initialised = false;
+    UI* m_root = nullptr;
+    UIScrollView* m_list = nullptr;
+    std::vector<long long> m_rowIds;
+    std::vector<UI*> m_rowWidgets;
+    long long m_pending = 0;
+};

@@ -1,0 +1,92 @@
+// Gold for a friend: the rows, and the receiver of every payment: the confirmed friend for
+// that one payment only, the player's own account before and after it.
+#include <gtest/gtest.h>
+
+#include "RechargeEnv.h"
+
+namespace {
+
+using namespace rechargetest;
+using gameuitest::answer;
+
+class FriendGoldTest : public RechargeTest {
+protected:
+    void SetUp() override {
+        RechargeTest::SetUp();
+        loadFriends({friendRow(42, "Ann", 2, 1, 33), friendRow(77, "Bo", 0, 0, 12)});
+        window->UpdateInfo();
+        window->ShowUI(true);
+        tapEntry(300);
+        gift = CPresentFriendGoldUI::Instance();
+        ASSERT_NE(gift->getRoot(), nullptr);
+        gift->ShowMainUI(true);
+    }
+    void tapFriend(long long id) {
+        UI* row = rowOfFriend(id);
+        ASSERT_NE(row, nullptr) << id;
+        gameuitest::click(row->findUI("GameGold41"));
+    }
+    CPresentFriendGoldUI* gift = nullptr;
+};
+
+TEST_F(FriendGoldTest, RowsShowTheFriends) {
+    ASSERT_EQ(gift->rowIds().size(), 2u);
+    UI* ann = rowOfFriend(42);
+    ASSERT_NE(ann, nullptr);
+    EXPECT_EQ(gameuitest::textOf(ann, "name"), "Ann");
+    EXPECT_EQ(gameuitest::textOf(ann, "level"), "33");
+    EXPECT_EQ(gameuitest::shownLayer(ann->findUI("tx"), 1), "Icon/PlayerIcon/ph6.png");
+    tapFriend(42);
+    EXPECT_EQ(gameuitest::boxText(), "T3021 Ann 300");
+}
+
+TEST_F(FriendGoldTest, ANoOrACloseLeavesEveryLaterPaymentOnThePlayersAccount) {
+    const auto pays = paymentsOf([&] {
+        tapFriend(42);
+        answer(enMSG_No);
+        // The recharge window's own button after the NO.
+        window->ShowUI(true);
+        tapEntry(300);
+        tapRecharge();
+        // A tap, then the window is closed with its button while the question is open.
+        tapFriend(77);
+        gameuitest::click(gift->getRoot()->findUI("CloseButton1"));
+        answer(enMSG_Yes);
+        window->ShowUI(true);
+        tapEntry(60);
+        tapRecharge();
+    });
+    EXPECT_EQ(pays, (std::vector<std::string>{"item=g300 price=3 count=1 receiver=0",
+                                              "item=g60 price=1 count=1 receiver=0"}));
+    EXPECT_EQ(CMoneyManager::GetInstance()->getFriendRoleId(), "0");
+}
+
+TEST_F(FriendGoldTest, TheConfirmedFriendReceivesThatPaymentOnly) {
+    const auto pays = paymentsOf([&] {
+        tapFriend(42);
+        answer(enMSG_No);
+        tapFriend(77);
+        answer(enMSG_Yes);
+        // Straight after, the player's own payment.
+        window->ShowUI(true);
+        tapEntry(1200);
+        tapRecharge();
+    });
+    EXPECT_EQ(pays, (std::vector<std::string>{"item=g300 price=3 count=1 receiver=77",
+                                              "item=g1200 price=6 count=1 receiver=0"}));
+    EXPECT_EQ(CMoneyManager::GetInstance()->getFriendRoleId(), "0");
+}
+
+TEST_F(FriendGoldTest, AFriendWhoLeftTheListWhileAskedGetsNothing) {
+    tapFriend(42);
+    loadFriends({friendRow(77, "Bo", 0, 0, 12)});
+    EXPECT_TRUE(paymentsOf([&] { answer(enMSG_Yes); }).empty());
+    // Without a selected amount nothing is paid either.
+    window->UpdateInfo();
+    tapFriend(77);
+    EXPECT_EQ(gameuitest::boxText(), "T3021 Bo 0");
+    EXPECT_TRUE(paymentsOf([&] { answer(enMSG_Yes); }).empty());
+    EXPECT_EQ(CMoneyManager::GetInstance()->getFriendRoleId(), "0");
+}
+
+}  // namespace
