@@ -197,10 +197,20 @@ void showFloatingTip(int text) {
 
 }  // namespace consales
 
-CConSalesBank* CConSalesBank::instance() {
+CConSalesBank& CConSalesBank::object() {
     static CConSalesBank s_bank;
-    if (!s_bank.m_init) s_bank.init();
-    return &s_bank;
+    return s_bank;
+}
+
+CConSalesBank* CConSalesBank::instance() {
+    CConSalesBank& bank = object();
+    if (!bank.m_init) bank.init();
+    return &bank;
+}
+
+CConSalesBank* CConSalesBank::existing() {
+    CConSalesBank& bank = object();
+    return bank.m_init ? &bank : nullptr;
 }
 
 CConSalesBank::CConSalesBank() = default;

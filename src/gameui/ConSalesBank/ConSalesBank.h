@@ -87,6 +87,8 @@ int64_t serverNow();
 class CConSalesBank {
 public:
     static CConSalesBank* instance();
+    // The market while it is built, else null (builds nothing).
+    static CConSalesBank* existing();
     virtual ~CConSalesBank();
 
     void init();
@@ -176,6 +178,7 @@ public:
 
 private:
     CConSalesBank();
+    static CConSalesBank& object();
     void buildMainWindow();
     void buildMenu(int group, int which);
     void buildCategories();
