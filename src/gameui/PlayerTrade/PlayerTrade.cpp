@@ -117,7 +117,7 @@ CPlayerTrade* CPlayerTrade::instance() {
 void CPlayerTrade::unInit() {
     m_windowBuilt = false;
     m_open = false;
-    m_window = m_selected = m_selfFrame = m_otherFrame = m_lockButton = m_affirmButton = nullptr;
+    m_window = m_panel = m_selected = m_selfFrame = m_otherFrame = m_lockButton = m_affirmButton = nullptr;
     for (auto& m : m_marks) m = nullptr;
     m_selfCover = m_otherCover = m_selfMoneyLabel = m_otherMoneyLabel = nullptr;
     m_selfNameLabel = m_otherNameLabel = nullptr;
@@ -223,6 +223,7 @@ void CPlayerTrade::buildWindow() {
         }
     }
     UI* trade = m_window->loadChild("PlayerTradeUI.ui");
+    m_panel = trade;
     if (!trade) return;
     m_lockButton = trade->findUI("LockTrade");
     if (m_lockButton) m_lockButton->setEvent(TEventType_TouchBegan, &onLockTradeBtnDown, nullptr);

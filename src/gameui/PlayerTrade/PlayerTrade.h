@@ -91,6 +91,8 @@ public:
     const TradeItemCell& otherSlot(int i) const { return m_otherSlots[static_cast<size_t>(i)]; }
     ItemCell& bagCell(int i) { return m_bagCells[static_cast<size_t>(i)]; }
     UI* window() const { return m_window; }
+    // The offers' panel inside the window.
+    UI* panel() const { return m_panel; }
     int selectedBagCell() const { return m_selectedBagCell; }
 
 private:
@@ -119,6 +121,7 @@ private:
     bool m_otherAffirmed = false;
 
     UI* m_window = nullptr;
+    UI* m_panel = nullptr;
     UI* m_selected = nullptr;
     UI* m_selfFrame = nullptr;
     UI* m_otherFrame = nullptr;
