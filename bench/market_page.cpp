@@ -1,6 +1,7 @@
 // A market result page as the server answers a search: the reply frame of 100 orders decoded
-// and laid out in the result list of the market window on the sample content (rows built,
-// names, times, prices and icons filled, the tree laid out). Target: under 2 ms.
+// and laid out in the result list of the market window on the sample content (rows filled,
+// names, times, prices and icons set, the tree laid out); the rows of the page before are
+// filled again, as on every page turn. Target: under 2 ms.
 // "allocs" counts heap allocations per round.
 
 #include <benchmark/benchmark.h>

@@ -216,6 +216,8 @@ CConSalesBank* CConSalesBank::existing() {
 CConSalesBank::CConSalesBank() = default;
 
 CConSalesBank::~CConSalesBank() {
+    // The rows went with the UI layer by now; only the records are ours.
+    m_rowPool.clear();
     for (OrderItem* o : m_found) delete o;
     for (OrderItem* o : m_selfOrders) delete o;
     clearOptionData();
@@ -353,6 +355,7 @@ void CConSalesBank::unInit() {
     m_init = false;
     m_levels.clear();
     releaseOrder();
+    releaseRowPool();
     releaseSelfSellOrder();
     clearOptionData();
     m_viewed.clear();

@@ -186,6 +186,7 @@ private:
     void buildSelfSellWindow();
     void buildCheckWindow();
     void clearOptionData();
+    void releaseRowPool();
     void fillOrderRow(UI* row, const OrderItem& order, bool withTime, int64_t now);
 
     bool m_init = false;
@@ -210,6 +211,7 @@ private:
     int m_page = 0;
     int m_total = 0;
     std::list<OrderItem*> m_found;
+    std::vector<UITreeItem*> m_rowPool;  // result rows, kept (retained) across pages
     unsigned int m_lastFind = 0;
     UITreeItem* m_lastTapped = nullptr;
 

@@ -31,6 +31,21 @@ void onBankBuyItemAsk(enMSG answer, void*, void*) {
     if (answer == enMSG_Yes) CConSalesBank::instance()->onBuyItem();
 }
 
+// The result row's layout, read once: a page builds a hundred rows from it.
+UIDataGroup& rowLayout() {
+    static UIDataGroup s_group;
+    if (s_group.getRecords().empty()) s_group.Load("AHItemList.ui");
+    return s_group;
+}
+
+UITreeItem* newRow(UIDataGroup& group, int width, int height) {
+    auto* row = new UITreeItem();
+    row->autorelease();
+    row->setSize(width, height);
+    for (const UIData& record : group.getRecords()) row->addChild(record.createUI());
+    return row;
+}
+
 unsigned int deviceSeconds() {
     using namespace std::chrono;
     return static_cast<unsigned int>(duration_cast<seconds>(system_clock::now().time_since_epoch()).count());
@@ -90,6 +105,11 @@ void CConSalesBank::onTurnPage(int direction) {
     m.Send();
 }
 
+void CConSalesBank::releaseRowPool() {
+    for (UITreeItem* row : m_rowPool) row->release();
+    m_rowPool.clear();
+}
+
 void CConSalesBank::releaseOrder() {
     if (m_resultTree) m_resultTree->clearChildItem();
     m_lastTapped = nullptr;
@@ -128,11 +148,16 @@ void CConSalesBank::fillOrderRow(UI* row, const OrderItem& order, bool withTime,
     }
     if (!item) {
         icon->setVisible(false);
+        icon->setParam64(0);
         return;
     }
     icon->setVisible(true);
-    icon->setImageByFullPath(iconPath(*item, withTime), true);
-    SetQualityAnim(icon, nullptr, item, 1, 1.f, 1.f);
+    // A reused row that showed this item already has its picture and quality frame.
+    if (icon->getParam64() != item->id) {
+        icon->setImageByFullPath(iconPath(*item, withTime), true);
+        SetQualityAnim(icon, nullptr, item, 1, 1.f, 1.f);
+        icon->setParam64(item->id);
+    }
     icon->setText(SafeFormat("%d ", order.count), withTime ? 18 : 24, 68);
 }
 
@@ -152,10 +177,16 @@ void CConSalesBank::addOderToPage(const pk::ConSales_FindItems_Result* msg) {
     for (const pk::ConSalesItem& rec : msg->orders) {
         auto* order = new OrderItem(fromRecord(rec));
         m_found.push_back(order);
-        if (!m_resultTree || m_resultTree->addItemByUiFile("AHItemList.ui", 598, 68) < 0 ||
-            m_resultTree->getAllItemList().empty())
-            continue;
-        UITreeItem* row = m_resultTree->getAllItemList().back();
+        if (!m_resultTree) continue;
+        // Rows of the previous page are filled again: a page turn builds no widgets.
+        const size_t index = m_found.size() - 1;
+        if (index == m_rowPool.size()) {
+            UITreeItem* fresh = newRow(rowLayout(), 598, 68);
+            fresh->retain();
+            m_rowPool.push_back(fresh);
+        }
+        UITreeItem* row = m_rowPool[index];
+        if (m_resultTree->addChildItem(row) < 0) continue;
         row->setEvent(TEventType_TouchEnded, &onOrderItemSelect, order);
         fillOrderRow(row, *order, true, now);
     }
