@@ -171,4 +171,39 @@ TEST_F(ConSalesTest, ABarredItemIsRefusedAndANewCurrencyAsksForANewPrice) {
     EXPECT_TRUE(settledOf(861).empty());
 }
 
+TEST_F(ConSalesTest, AnotherPlayersOrdersKeepTheirPlacesAroundUnknownItems) {
+    pk::GS2U_CheckPlayerConSalesItem_Result m{};
+    m.playerId = 42;
+    m.playerName = "Ria";
+    m.items = {order(1, 500, 10, 0, 0), order(2, 999, 10, 0, 0), order(3, 502, 10, 0, 0, 1)};
+    pk::OnGS2U_CheckPlayerConSalesItem_Result(&m);
+    ASSERT_EQ(bank->viewedOrders().size(), 2u);
+    EXPECT_EQ(bank->viewedOrders()[1].orderId, 3);
+    // Order 3 is the third cell: left of the second row, not right of the first.
+    UI* grid = bank->checkWindow()->findUI("FrameType21");
+    ASSERT_NE(grid, nullptr);
+    std::vector<eng::Point> cells;
+    for (eng::Node* n : grid->getChildren())
+        if (UI* u = UI::asUI(n); u && u->findUI("select")) cells.push_back(u->getHomePos());
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_EQ(cells[0].x, 10);
+    EXPECT_EQ(cells[1].x, 10);
+    EXPECT_EQ(cells[0].y - cells[1].y, 103);
+    // A tap on a cell selects its order.
+    bank->SetCheckPlayerItemsSelect(2, 3);
+    EXPECT_EQ(bank->selectedViewedOrder(), 3);
+}
+
+TEST_F(ConSalesTest, TakeDownResultsShowTheirTextsAndReloadOnlyAfterAFullSuccess) {
+    connect();
+    clearTips();
+    for (int result : {1, 2, 3, 4, 9}) bank->onAllTakeDownItemResult(0, result);
+    EXPECT_EQ(tips(), (std::vector<std::string>{"T211", "T211", "T212", "T213"}));
+    EXPECT_TRUE(settledOf(872).empty());
+    bank->onAllTakeDownItemResult(1, 0);
+    EXPECT_TRUE(settledOf(872).empty());
+    bank->onAllTakeDownItemResult(0, 0);
+    EXPECT_EQ(settledOf(872).size(), 1u);
+}
+
 }  // namespace
