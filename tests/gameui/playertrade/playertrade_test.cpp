@@ -1,12 +1,15 @@
 // Player trade on the widget harness with a game-server stand-in on 127.0.0.1: the tradeable
-// bag, the partner's changes unlocking the hero, the lock and affirm buttons, the end tip, and
-// the invitation's answers.
+// bag, the partner's changes unlocking the hero, the lock and affirm buttons, the end tip, the
+// invitation's answers, and the hero's lock cover drawn over the hero's offer only.
 
 #include "gameui/PlayerTrade/PlayerTrade.h"
 
 #include <gtest/gtest.h>
 
+#include "BaseModule/ImageCenter/ImageCenter.h"
+#include "DrawnFrame.h"
 #include "PanelEnv.h"
+#include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
 #include "WidgetActions.h"
@@ -20,6 +23,7 @@
 #include "gameui/Item/ItemMgr.h"
 #include "gameui/SystemSetUI.h"
 #include "protocol/player.h"
+#include "support/GLTestContext.h"
 #include "support/TestHero.h"
 
 namespace {
@@ -265,6 +269,52 @@ TEST_F(PlayerTradeTest, InvitationsAnswerAtOnceWhenOffOrBusy) {
     EXPECT_EQ(static_cast<int>(answers[1].body.back()), 3);
     CIconRemindPage::instance()->delIconbyType(Icon_Trade);
     CSystemSetUI::instance()->setSetValueByIndex(FunSet_TradeRequest, 1);
+}
+
+class PlayerTradeDrawTest : public PlayerTradeTest {
+protected:
+    void SetUp() override {
+        PlayerTradeTest::SetUp();
+        ASSERT_TRUE(gl.ok()) << gl.error();
+        useCurrentContext();
+        gameuitest::copyContentFolders(m_dir.path(), {"Origin", "Icon", "ImageCenter", "Font", "Res"});
+        ASSERT_NE(ImageCenter::instance()->LoadResource("ImageCenter/LRes.bui"), nullptr);
+    }
+    void TearDown() override {
+        PlayerTradeTest::TearDown();
+        ImageCenter::instance()->UnLoadResource("ImageCenter/LRes.bui");
+    }
+    std::vector<testsupport::RGBA> frame(const char* png) {
+        gameuitest::drawScene(gl, png);
+        std::vector<testsupport::RGBA> px;
+        for (int y = 0; y < uitest::kWinH; ++y)
+            for (int x = 0; x < uitest::kWinW; ++x) px.push_back(gl.pixel(x, y));
+        return px;
+    }
+    static int changed(const std::vector<testsupport::RGBA>& a, const std::vector<testsupport::RGBA>& b,
+                       int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const size_t i = static_cast<size_t>(y * uitest::kWinW + x);
+                n += a[i] == b[i] ? 0 : 1;
+            }
+        return n;
+    }
+    testsupport::GLTestContext gl{uitest::kWinW, uitest::kWinH};
+};
+
+TEST_F(PlayerTradeDrawTest, TheHerosLockCoversOnlyTheHerosOffer) {
+    bag({gameuitest::bagItem(901, 500, 1, 0)});
+    open();
+    for (int f = 0; f < 30; ++f) CMainUIOpenCloseHandle::instance()->Update(0.05f);
+    partnerItem(50);
+    const auto before = frame("trade_open");
+    lock(0, 1);
+    const auto after = frame("trade_locked");
+    // The hero's slots (440..920 x 328..424) darken under the cover; the partner's do not.
+    EXPECT_GT(changed(before, after, 440, 328, 920, 424), 5000);
+    EXPECT_EQ(changed(before, after, 440, 114, 920, 210), 0);
 }
 
 }  // namespace
