@@ -69,7 +69,8 @@ bool ItemUseUI::show(const ClientItem* item, int amount, int limit, ItemUseCallb
     self->m_itemIdentifier = item->getIdentifier();
     self->m_userData = userData;
     // While the market window is up the whole stack may be chosen.
-    UI* market = CConSalesBank::instance()->GetMainUI();
+    const CConSalesBank* bank = CConSalesBank::existing();
+    UI* market = bank ? bank->GetMainUI() : nullptr;
     if (market && market->isVisible()) ignoreLimit = true;
     self->m_max = ignoreLimit ? amount : std::min(amount, limit);
 
