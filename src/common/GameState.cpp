@@ -45,6 +45,7 @@
 #include "gameui/CheatsUI/CheatsUI.h"
 #include "gameui/CheckPlayer/CheckPlayerUI.h"
 #include "gameui/CommentUI.h"
+#include "gameui/ConSalesBank/ConSalesBank.h"
 #include "gameui/CultureTalismanUI.h"
 #include "gameui/DirectHandleUI.h"
 #include "gameui/EquipChangeUIZOR.h"
@@ -112,6 +113,7 @@
 #include "gameui/PlayerSkillCheatsTips.h"
 #include "gameui/PlayerSkillTip.h"
 #include "gameui/PlayerSkillTips.h"
+#include "gameui/PlayerTrade/PlayerTrade.h"
 #include "gameui/RechargeUI/CardWindow.h"
 #include "gameui/RechargeUI/PresentFriendGoldUI.h"
 #include "gameui/RechargeUI/RechargeUI.h"
@@ -252,6 +254,9 @@ void CGameState::EnterState() {
     CTaskTeamTabUI::instance();
     // The team window exists before the team messages arrive.
     TeamUI::Instance();
+    // The market's windows are built at world entry; the trade window at the first trade.
+    CConSalesBank::instance();
+    CPlayerTrade::instance();
     CSpecialSkillUI::instance();
     // The hero's item pages; the bag-init message fills them once the hero exists.
     ItemBag::instance();
@@ -501,6 +506,8 @@ void CGameState::OnDestroy() {
     CRechargeGiftPerUI::instance()->uninit();
     if (CShop* shop = CShop::existing()) shop->UnInit();
     CBazzarItem::object()->unInit();
+    if (CConSalesBank* market = CConSalesBank::existing()) market->unInit();
+    CPlayerTrade::instance()->unInit();
     if (Map* map = GameScene::GetCurMap()) map->unInitialize();
     // The shared dialogs forget their widgets before the UI layer is emptied below.
     SkillTips::unInit();

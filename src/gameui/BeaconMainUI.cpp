@@ -19,6 +19,7 @@
 #include "game/Actor/Hero.h"
 #include "game/Map/MapCfg.h"
 #include "game/Map/Routing.h"
+#include "gameui/ConSalesBank/ConSalesBank.h"
 #include "gameui/Guild/GuildUI.h"
 #include "gameui/HorseGrowUI.h"
 #include "gameui/Item/ItemBag.h"
@@ -380,8 +381,7 @@ void on_btn_go(UI* widget, void* data) {
             // owner: src/gameui/GoldUI
             break;
         case 8:
-            // CConSalesBank::Open.
-            // owner: src/gameui/ConSalesBank
+            CConSalesBank::instance()->Open();
             break;
         case 9: {
             ItemPage* bag = ItemBag::instance()->getBagPage();

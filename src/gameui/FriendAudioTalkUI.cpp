@@ -19,6 +19,7 @@
 #include "gameui/FlowersUI.h"
 #include "gameui/Friend/Friend.h"
 #include "gameui/Mail/MailWriteUI.h"
+#include "gameui/PlayerTrade/PlayerTrade.h"
 #include "gameui/Team/TeamLogicCfg.h"
 #include "protocol/player.h"
 #include "update/updateGlobal.h"
@@ -124,8 +125,7 @@ void OnFriendAudioPlayerMenuBtnUP(UI*, void* value) {
             CFlowersUI::instance()->Open(g_menuId, g_menuName);
             break;
         case 5:
-            // CPlayerTrade::InviteTrade(g_menuId, g_menuName).
-            // owner: src/gameui/PlayerTrade
+            CPlayerTrade::InviteTrade(g_menuId, g_menuName);
             break;
         default:
             return;

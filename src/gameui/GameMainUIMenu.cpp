@@ -17,6 +17,7 @@
 #include "gameui/Alchemy.h"
 #include "gameui/BeaconMainUI.h"
 #include "gameui/CompoundUI.h"
+#include "gameui/ConSalesBank/ConSalesBank.h"
 #include "gameui/EquipmentMainUI.h"
 #include "gameui/Friend/FriendUI.h"
 #include "gameui/GameMainUI.h"
@@ -292,9 +293,11 @@ void CGameMainUI::updateMenuAnim(float) {
 void CGameMainUI::OnBtnMenuButton(int buttonID) {
     Log::GetInstance()->info_out("main menu: entry %d", buttonID);
     switch (buttonID) {
-        // 8 (market) opens its panel once it exists.
         case 14:
             CShop::instance()->ShowShopUI(true);
+            break;
+        case 8:
+            CConSalesBank::instance()->Open();
             break;
         case 4:
             CHorseGrowUI::instance()->Show(true);

@@ -12,6 +12,7 @@
 #include "common/ItemCfg.h"
 #include "common/base/SafeFormat.h"
 #include "engine/Director.h"
+#include "gameui/ConSalesBank/ConSalesBank.h"
 #include "gameui/Item/ClientItem.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/Item/ItemMgr.h"
@@ -67,9 +68,10 @@ bool ItemUseUI::show(const ClientItem* item, int amount, int limit, ItemUseCallb
     self->m_callback = callback;
     self->m_itemIdentifier = item->getIdentifier();
     self->m_userData = userData;
-    // The consignment market's main window lifts the limit as ignoreLimit does
-    // (CConSalesBank::GetMainUI visible).
-    // owner: src/gameui/ConSalesBank
+    // While the market window is up the whole stack may be chosen.
+    const CConSalesBank* bank = CConSalesBank::existing();
+    UI* market = bank ? bank->GetMainUI() : nullptr;
+    if (market && market->isVisible()) ignoreLimit = true;
     self->m_max = ignoreLimit ? amount : std::min(amount, limit);
 
     UIManager* ui = UIManager::Instance();

@@ -14,8 +14,10 @@
 #include "game/Actor/ActorWorld.h"
 #include "game/Chat/Chat.h"
 #include "game/Map/Map.h"
+#include "gameui/ConSalesBank/ConSalesBank.h"
 #include "gameui/FlowersUI.h"
 #include "gameui/Friend/Friend.h"
+#include "gameui/PlayerTrade/PlayerTrade.h"
 #include "gameui/Team/TeamLogicCfg.h"
 #include "protocol/player.h"
 #include "protocol/toplist.h"
@@ -211,8 +213,7 @@ void CTargetHeadMenu::onIconClick(int index) {
             gTeamLogicCfg->inviteCreateJoinTeam(m_playerId);
             break;
         case 3:
-            // CPlayerTrade::InviteTrade(id, name).
-            // owner: src/gameui/PlayerTrade
+            CPlayerTrade::InviteTrade(m_playerId, m_name);
             break;
         case 4:
             CChat::instance()->setChatToPlayer(m_name);
@@ -221,8 +222,7 @@ void CTargetHeadMenu::onIconClick(int index) {
             capture();
             return;
         case 6:
-            // CConSalesBank::onCheckPlayerItems(id, name).
-            // owner: src/gameui/ConSalesBank
+            CConSalesBank::instance()->onCheckPlayerItems(m_playerId, m_name);
             break;
         case 7:
             CFlowersUI::instance()->Open(m_playerId, m_name);

@@ -22,6 +22,7 @@
 #include "gameui/Guild/GuildUI.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/Mail/MailWriteUI.h"
+#include "gameui/PlayerTrade/PlayerTrade.h"
 #include "gameui/Team/TeamLogicCfg.h"
 #include "protocol/guild.h"
 #include "protocol/player.h"
@@ -281,8 +282,8 @@ void onInviteTeam(UI*, void*) {
 }
 
 void onInviteBusiness(UI*, void*) {
-    // CPlayerTrade::InviteTrade(player id, name).
-    // owner: src/gameui/PlayerTrade
+    CChat* chat = CChat::instance();
+    CPlayerTrade::InviteTrade(chat->getPlayerIdByNameMenu(), chat->getPlayerNameByNameMenu());
     hideNameMenu();
 }
 

@@ -23,9 +23,11 @@
 #include "game/Actor/Actor.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Chat/Chat.h"
+#include "gameui/ConSalesBank/ConSalesBank.h"
 #include "gameui/FlowersUI.h"
 #include "gameui/Mail/MailWriteUI.h"
 #include "gameui/Marriage/WedingSystem.h"
+#include "gameui/PlayerTrade/PlayerTrade.h"
 #include "gameui/Team/TeamLogicCfg.h"
 #include "protocol/friend.h"
 #include "protocol/player.h"
@@ -561,8 +563,7 @@ void CFriendUI::OnMenuClick(int entry) {
                 tip(572);
                 break;
             }
-            // CPlayerTrade::InviteTrade(id, name).
-            // owner: src/gameui/PlayerTrade
+            CPlayerTrade::InviteTrade(id, name);
             break;
         case 13:
             if (!f->online) {
@@ -598,8 +599,7 @@ void CFriendUI::OnMenuClick(int entry) {
             break;
         }
         case 19:
-            // CConSalesBank::onCheckPlayerItems(id, name).
-            // owner: src/gameui/ConSalesBank
+            CConSalesBank::instance()->onCheckPlayerItems(id, name);
             break;
         case 20:
             CFlowersUI::instance()->Open(id, name);

@@ -7,6 +7,7 @@
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/base/Log.h"
+#include "gameui/ConSalesBank/ConSalesBank.h"
 #include "gameui/Friend/FriendUI.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/Mentor/ShiTuTurboUI.h"
@@ -60,8 +61,7 @@ void SocialContactUI::initTabUIList() {
     m_pages[kTabEnemies] = UIManager::Instance()->loadUI(kEnemyPage, true, 0);
     // The team panel's root and the market's main window join as pages 4 and 5.
     m_pages[kTabTeams] = TeamUI::Instance()->getRoot();
-    // owner: src/gameui/ConSalesBank
-    // m_pages[kTabMarket] = CConSalesBank::instance()->getMainUI();
+    m_pages[kTabMarket] = CConSalesBank::instance()->GetMainUI();
     m_curPage = m_pages[kTabFriends];
     for (UI* p : m_pages)
         if (p) p->setVisible(false);

@@ -20,8 +20,10 @@
 #include "game/Actor/Charactor.h"
 #include "game/Chat/Chat.h"
 #include "game/Map/Map.h"
+#include "gameui/ConSalesBank/ConSalesBank.h"
 #include "gameui/FlowersUI.h"
 #include "gameui/Friend/Friend.h"
+#include "gameui/PlayerTrade/PlayerTrade.h"
 #include "gameui/Team/TeamLogicCfg.h"
 #include "protocol/player.h"
 #include "protocol/team.h"
@@ -475,8 +477,7 @@ void TeamUI::onMenuAddFriend() {
 }
 
 void TeamUI::onMenuTrade() {
-    // CPlayerTrade::InviteTrade(m_menuId, m_menuName).
-    // owner: src/gameui/PlayerTrade
+    CPlayerTrade::InviteTrade(m_menuId, m_menuName);
     CloseTeamMenu();
 }
 
@@ -519,8 +520,7 @@ void TeamUI::onMenuCheckPlayer() {
 }
 
 void TeamUI::onMenuCheckPlayerConSales() {
-    // CConSalesBank::onCheckPlayerItems(m_menuId, m_menuName).
-    // owner: src/gameui/ConSalesBank
+    CConSalesBank::instance()->onCheckPlayerItems(m_menuId, m_menuName);
     CloseTeamMenu();
 }
 

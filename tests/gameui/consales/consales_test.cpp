@@ -1,0 +1,209 @@
+// The market: remaining time on the server clock, the sell fee, result pages, the search limit
+// and filters on the wire, buying without a selection, and a sell order whose bag item is gone.
+
+#include <gtest/gtest.h>
+
+#include "ConSalesEnv.h"
+#include "UI/UI/UITree.h"
+#include "gameui/Item/ItemPage.h"
+
+namespace {
+
+using consalestest::order;
+using gameuitest::readLE;
+
+class ConSalesTest : public consalestest::ConSalesTest {};
+
+TEST_F(ConSalesTest, RemainingTimeCountsOnTheServerClock) {
+    // The server clock stands far from the device clock: only server time gives these.
+    struct Case {
+        int start, kind;
+        double now;
+        const char* shown;
+    } cases[] = {
+        {10000, 0, 10000 + 28800 - 3600, "60T116"},  // exactly an hour left: minutes
+        {10000, 0, 10000 + 28800 - 3601, "1T115"},  {10000, 2, 10000 + 86400 - 7300, "2T115"},
+        {10000, 1, 10000 + 43200 + 50, "0T116"},  // expired
+        {10000, 1, 10000 + 43200 - 119, "1T116"},
+    };
+    for (const Case& c : cases) {
+        consalestest::serverClock() = c.now;
+        OrderItem o;
+        o.startTime = c.start;
+        o.durationKind = c.kind;
+        EXPECT_EQ(consales::remainingText(o, consales::serverNow()), c.shown) << c.start << "/" << c.kind;
+    }
+}
+
+TEST_F(ConSalesTest, FeeFollowsDurationAndCurrencyInSinglePrecision) {
+    struct Case {
+        int price, kind, currency, fee;
+    } cases[] = {
+        {150, 1, 0, 2}, {3, 2, 1, 600},          {1, 0, 0, 0}, {99999999, 0, 0, 1000000}, {0, 2, 0, 0},
+        {-5, 2, 1, 0},  {99999, 2, 1, 19999800},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(consales::sellFee(c.price, c.kind, c.currency), c.fee) << c.price << "/" << c.kind;
+    EXPECT_EQ(consales::pageCount(12), 1);
+    EXPECT_EQ(consales::pageCount(13), 2);
+    EXPECT_EQ(consales::pageCount(0), 0);
+}
+
+TEST_F(ConSalesTest, ResultPageShowsRowsAndAFailedPageChangesNothing) {
+    consalestest::serverClock() = 20000;
+    std::vector<pk::ConSalesItem> orders;
+    for (int i = 0; i < 12; ++i) orders.push_back(order(100 + i, 500, 10 + i, 20000, 2));
+    orders.push_back(order(200, 999, 5, 20000, 0));  // an item the table lacks still lists
+    page(13, 1, orders);
+    UI* root = bank->GetMainUI();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(text(root, "PageInfo"), "1/2");
+    ASSERT_EQ(bank->foundOrders().size(), 13u);
+    EXPECT_EQ(bank->foundOrders().front()->itemName, "Feather");
+    ASSERT_EQ(bank->resultTree()->getAllItemList().size(), 13u);
+    UITreeItem* first = bank->resultTree()->getAllItemList().front();
+    EXPECT_EQ(text(first, "ItemNumber"), "24T115");
+    EXPECT_EQ(text(first, "SellerName"), "Seller");
+    EXPECT_EQ(text(first, "ItemLevel"), "Lv 7");
+
+    clearTips();
+    page(0, 0, {}, 1);
+    EXPECT_EQ(tips(), std::vector<std::string>{"T645"});
+    page(0, 0, {}, 3);
+    EXPECT_EQ(text(root, "PageInfo"), "1/2");
+    EXPECT_EQ(bank->foundOrders().size(), 13u);
+}
+
+TEST_F(ConSalesTest, FindWithinFourSecondsIsHeldBackAndFiltersGoOnTheWire) {
+    connect();
+    ASSERT_FALSE(bank->levelOptions().empty());
+    bank->onLevelOption(&bank->levelOptions()[0]);
+    bank->onFindBtn();
+    clearTips();
+    bank->onFindBtn();
+    EXPECT_EQ(tips(), std::vector<std::string>{"T645"});
+    bank->ResetFindData();
+    bank->onFindItems();
+    const auto finds = settledOf(867);
+    ASSERT_EQ(finds.size(), 2u);
+    EXPECT_EQ(readLE<int32_t>(finds[0].body, 7), 1);
+    EXPECT_EQ(readLE<int32_t>(finds[0].body, 11), 20);
+    // After the reset: no level, occupation, category, quality or name restriction.
+    const std::string& b = finds[1].body;
+    EXPECT_EQ(readLE<int8_t>(b, 4), 0);
+    EXPECT_EQ(readLE<int8_t>(b, 5), -1);
+    EXPECT_EQ(readLE<int8_t>(b, 6), -1);
+    EXPECT_EQ(readLE<int32_t>(b, 7), 0);
+    EXPECT_EQ(readLE<int32_t>(b, 11), 0);
+    EXPECT_EQ(readLE<int32_t>(b, 15), -1);
+    EXPECT_EQ(readLE<int32_t>(b, 19), -1);
+    EXPECT_EQ(readLE<int32_t>(b, 23), 0);
+    EXPECT_EQ(text(bank->GetMainUI(), "Ah_MenuButton1"), "T173");
+}
+
+TEST_F(ConSalesTest, BuyingWithoutASelectedRowSendsNothing) {
+    connect();
+    page(1, 1, {order(7, 500, 10, 1000, 0)});
+    clearTips();
+    press(bank->GetMainUI()->findUI("Button11"), TEventType_TouchBegan);
+    bank->onBuyItem();
+    EXPECT_EQ(tips(), (std::vector<std::string>{"T196", "T196"}));
+    // Selected: the confirmation's yes buys that order.
+    bank->resultTree()->setSelect(bank->resultTree()->getAllItemList().front());
+    bank->onBuyItem();
+    const auto buys = settledOf(865);
+    ASSERT_EQ(buys.size(), 1u);
+    EXPECT_EQ(readLE<int64_t>(buys[0].body, 0), 7);
+}
+
+TEST_F(ConSalesTest, ASellOrderWhoseItemLeftTheBagIsNotSent) {
+    connect();
+    hero->setmoney(1000);
+    bag({gameuitest::bagItem(900, 500, 1, 0), gameuitest::bagItem(901, 500, 1, 3)});
+    bank->openSellPage();
+    // Both items packed from cell 0.
+    ASSERT_NE(bank->sellCell(1).getClientItem(), nullptr);
+    bank->onSelfCellSelect(1);
+    bank->onSelfCellSelect(1);  // a second tap takes the single item
+    ASSERT_EQ(bank->sellData().itemId, 901);
+    bank->onSellPrice(150);
+    bank->onSellDuration(1);
+    EXPECT_EQ(bank->sellData().fee, 2);
+    // The bag frees the item (sold elsewhere) while the page keeps the order.
+    pk::PlayerDestroyItem gone{};
+    gone.id = 901;
+    pk::OnPlayerDestroyItem(&gone);
+    EXPECT_EQ(bank->sellItem(), nullptr);
+    clearTips();
+    bank->onSellItem();
+    EXPECT_EQ(tips(), std::vector<std::string>{"T199"});
+    EXPECT_TRUE(settledOf(861).empty());
+
+    // An item still in the bag goes out with its id, count, price, duration and currency.
+    bank->updateSelfBag();
+    bank->onSelfCellSelect(0);
+    bank->onSelfSell();
+    bank->onSellPrice(40);
+    bank->onSellItem();
+    const auto sells = settledOf(861);
+    ASSERT_EQ(sells.size(), 1u);
+    EXPECT_EQ(readLE<int64_t>(sells[0].body, 0), 900);
+    EXPECT_EQ(readLE<int32_t>(sells[0].body, 8), 1);
+    EXPECT_EQ(readLE<int32_t>(sells[0].body, 12), 40);
+    EXPECT_EQ(readLE<int32_t>(sells[0].body, 16), 1);
+}
+
+TEST_F(ConSalesTest, ABarredItemIsRefusedAndANewCurrencyAsksForANewPrice) {
+    connect();
+    hero->setmoney(100000);
+    bag({gameuitest::bagItem(910, 501, 1, 0)});
+    bank->openSellPage();
+    bank->onSelfCellSelect(0);
+    bank->onSelfSell();
+    bank->onSellPrice(10);
+    clearTips();
+    bank->onSellItem();
+    EXPECT_EQ(tips(), std::vector<std::string>{"T699"});
+    // Switching the currency empties the price: a new price is needed.
+    bank->onChooseCurrency(1);
+    EXPECT_EQ(bank->sellData().price, 0);
+    EXPECT_EQ(text(bank->sellPage(), "Ah_SellInputGrid1"), "");
+    EXPECT_TRUE(settledOf(861).empty());
+}
+
+TEST_F(ConSalesTest, AnotherPlayersOrdersKeepTheirPlacesAroundUnknownItems) {
+    pk::GS2U_CheckPlayerConSalesItem_Result m{};
+    m.playerId = 42;
+    m.playerName = "Ria";
+    m.items = {order(1, 500, 10, 0, 0), order(2, 999, 10, 0, 0), order(3, 502, 10, 0, 0, 1)};
+    pk::OnGS2U_CheckPlayerConSalesItem_Result(&m);
+    ASSERT_EQ(bank->viewedOrders().size(), 2u);
+    EXPECT_EQ(bank->viewedOrders()[1].orderId, 3);
+    // Order 3 is the third cell: left of the second row, not right of the first.
+    UI* grid = bank->checkWindow()->findUI("FrameType21");
+    ASSERT_NE(grid, nullptr);
+    std::vector<eng::Point> cells;
+    for (eng::Node* n : grid->getChildren())
+        if (UI* u = UI::asUI(n); u && u->findUI("select")) cells.push_back(u->getHomePos());
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_EQ(cells[0].x, 10);
+    EXPECT_EQ(cells[1].x, 10);
+    EXPECT_EQ(cells[0].y - cells[1].y, 103);
+    // A tap on a cell selects its order.
+    bank->SetCheckPlayerItemsSelect(2, 3);
+    EXPECT_EQ(bank->selectedViewedOrder(), 3);
+}
+
+TEST_F(ConSalesTest, TakeDownResultsShowTheirTextsAndReloadOnlyAfterAFullSuccess) {
+    connect();
+    clearTips();
+    for (int result : {1, 2, 3, 4, 9}) bank->onAllTakeDownItemResult(0, result);
+    EXPECT_EQ(tips(), (std::vector<std::string>{"T211", "T211", "T212", "T213"}));
+    EXPECT_TRUE(settledOf(872).empty());
+    bank->onAllTakeDownItemResult(1, 0);
+    EXPECT_TRUE(settledOf(872).empty());
+    bank->onAllTakeDownItemResult(0, 0);
+    EXPECT_EQ(settledOf(872).size(), 1u);
+}
+
+}  // namespace

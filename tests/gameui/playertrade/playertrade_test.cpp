@@ -1,0 +1,320 @@
+// Player trade on the widget harness with a game-server stand-in on 127.0.0.1: the tradeable
+// bag, the partner's changes unlocking the hero, the lock and affirm buttons, the end tip, the
+// invitation's answers, and the hero's lock cover drawn over the hero's offer only.
+
+#include "gameui/PlayerTrade/PlayerTrade.h"
+
+#include <gtest/gtest.h>
+
+#include "BaseModule/ImageCenter/ImageCenter.h"
+#include "DrawnFrame.h"
+#include "PanelEnv.h"
+#include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/MessageTips.h"
+#include "UI/UI/UI.h"
+#include "WidgetActions.h"
+#include "common/CText.h"
+#include "common/ItemCfg.h"
+#include "game/Actor/ActorManager.h"
+#include "game/Actor/Hero.h"
+#include "gameui/IconRemindPage.h"
+#include "gameui/Item/ItemBag.h"
+#include "gameui/Item/ItemHooks.h"
+#include "gameui/Item/ItemMgr.h"
+#include "gameui/SystemSetUI.h"
+#include "protocol/player.h"
+#include "support/GLTestContext.h"
+#include "support/TestHero.h"
+
+namespace {
+
+using gameuitest::readLE;
+
+// Item 500 trades; 501 may not be traded (operate bit 1).
+const char* kItems = R"({"group": "item", "tables": [{"name": "item",
+    "columns": ["id", "name", "itemType", "detailedType", "quality", "iconPath", "usePlayerClass", "maxAmount",
+                "operate", "useMaxCount"],
+    "rows": [[500, "Feather", 3, 1, 1, 500, 0, 99, 0, 10], [501, "Seal", 3, 1, 1, 501, 0, 99, 1, 10]]}]})";
+
+std::string poolText(int n) {
+    switch (n) {
+        case 140:
+        case 141:
+        case 142:
+        case 152:
+        case 154:
+            return "T" + std::to_string(n) + " %s";
+        default:
+            return "T" + std::to_string(n);
+    }
+}
+
+class PlayerTradeTest : public paneltest::PanelTest, protected gameuitest::WidgetActions {
+protected:
+    void SetUp() override {
+        PanelTest::SetUp();
+        setWindow(960, 640);
+        useTextPool(1300, poolText);
+        writeGroup(kItems);
+        ASSERT_TRUE(ItemCfg::instance()->init("item"));
+        ItemHooks h;
+        h.serverTime = [] { return 1000.0; };
+        itemhooks::setHooks(h);
+        ItemMgr::instance()->Uninitialize();
+        ItemBag::instance()->release();
+        registry.makeCurrent();
+        hero = testsupport::makeTestHero(40, 1);
+        hero->setActorID(1);
+        registry.AddActor(hero);
+        registry.SetHero(hero);
+        hero->setmaxEnabledBagCells(40);
+        ItemBag::instance()->onHeroCreated();
+        MessageTips::instance()->unInit();
+        trade = CPlayerTrade::instance();
+        connect();
+    }
+    void TearDown() override {
+        trade->unInit();
+        ItemMgr::instance()->Uninitialize();
+        ItemBag::instance()->release();
+        itemhooks::setHooks(ItemHooks{});
+        registry.onGameStateLeave();
+        CText::Instance()->Uninit();
+        PanelTest::TearDown();
+    }
+    void bag(std::vector<pk::ItemInfo> items) { gameuitest::loadBag(std::move(items)); }
+    std::vector<testsupport::SentFrame> settledOf(int id) { return gameuitest::framesWithId(*m_server, id); }
+    void open() {
+        pk::CreateTrade m{};
+        m.playerId = 77;
+        m.name = "Ria";
+        m.result = 1;
+        pk::OnCreateTrade(&m);
+    }
+    void lock(int side, int v) {
+        pk::TradeLock_S2C m{};
+        m.side = static_cast<int8_t>(side);
+        m.locked = static_cast<int8_t>(v);
+        pk::OnTradeLock_S2C(&m);
+    }
+    void partnerMoney(int money) {
+        pk::TradeChangeMoney_S2C m{};
+        m.money = money;
+        pk::OnTradeChangeMoney_S2C(&m);
+    }
+    void partnerItem(long long id) {
+        pk::TradeInputItem_S2C m{};
+        m.itemId = id;
+        m.itemDataId = 500;
+        m.count = 2;
+        pk::OnTradeInputItem_S2C(&m);
+    }
+    UI* lockButton() const { return trade->panel() ? trade->panel()->findUI("LockTrade") : nullptr; }
+    ActorManager registry;
+    CHero* hero = nullptr;
+    CPlayerTrade* trade = nullptr;
+};
+
+TEST_F(PlayerTradeTest, BoundItemsStayOutAndTheRestArePackedInBagOrder) {
+    auto bound = gameuitest::bagItem(902, 500, 1, 2);
+    bound.binded = 1;
+    bag({gameuitest::bagItem(901, 500, 1, 5), bound, gameuitest::bagItem(903, 500, 4, 9)});
+    open();
+    ASSERT_TRUE(trade->isOpen());
+    ASSERT_NE(trade->bagCell(0).getClientItem(), nullptr);
+    EXPECT_EQ(trade->bagCell(0).getClientItem()->getServerItem().id, 901);
+    ASSERT_NE(trade->bagCell(1).getClientItem(), nullptr);
+    EXPECT_EQ(trade->bagCell(1).getClientItem()->getServerItem().id, 903);
+    EXPECT_EQ(trade->bagCell(2).getClientItem(), nullptr);
+    EXPECT_EQ(text(trade->panel(), "Player1"), "Ria");
+    // Nothing offered yet: nothing to lock.
+    ASSERT_NE(lockButton(), nullptr);
+    EXPECT_FALSE(lockButton()->isVisible());
+}
+
+TEST_F(PlayerTradeTest, AnyPartnerChangeAsksToUnlockTheLockedHero) {
+    open();
+    partnerItem(50);
+    EXPECT_TRUE(lockButton()->isVisible());
+    lock(0, 1);
+    ASSERT_TRUE(trade->getSelfLock());
+    // Money, an item in and an item out each change the partner's offer under the hero's lock.
+    partnerMoney(300);
+    partnerItem(51);
+    pk::TradeTakeOutItem_S2C out{};
+    out.itemId = 50;
+    pk::OnTradeTakeOutItem_S2C(&out);
+    auto unlocks = settledOf(886);
+    ASSERT_EQ(unlocks.size(), 3u);
+    for (const auto& f : unlocks) EXPECT_EQ(readLE<int8_t>(f.body, 0), 0);
+    EXPECT_EQ(trade->otherMoney(), 300);
+    // The same sum again and a take-out of an id no slot holds change nothing.
+    partnerMoney(300);
+    out.itemId = 999;
+    pk::OnTradeTakeOutItem_S2C(&out);
+    EXPECT_EQ(settledOf(886).size(), 3u);
+    // Unlocked: partner changes send nothing.
+    lock(0, 0);
+    partnerMoney(10);
+    EXPECT_EQ(settledOf(886).size(), 3u);
+}
+
+TEST_F(PlayerTradeTest, ASeventhPartnerItemIsNotShown) {
+    open();
+    for (int i = 0; i < 7; ++i) partnerItem(60 + i);
+    for (int j = 0; j < CPlayerTrade::kSlots; ++j) EXPECT_EQ(trade->otherSlot(j).itemId, 60 + j);
+}
+
+TEST_F(PlayerTradeTest, LockAndAffirmFollowTheServer) {
+    open();
+    partnerItem(50);
+    press(lockButton(), TEventType_TouchBegan);
+    EXPECT_FALSE(trade->getSelfLock());  // only the server's answer locks
+    lock(0, 1);
+    UI* affirm = trade->panel()->findUI("AffirmTrade");
+    ASSERT_NE(affirm, nullptr);
+    EXPECT_FALSE(affirm->isVisible());
+    lock(1, 1);
+    EXPECT_TRUE(affirm->isVisible());
+    press(affirm, TEventType_TouchBegan);
+    pk::TradeAffirm_S2C a{};
+    a.side = 0;
+    a.affirmed = 1;
+    pk::OnTradeAffirm_S2C(&a);
+    EXPECT_TRUE(trade->getSelfAffirm());
+    EXPECT_FALSE(lockButton()->isVisible());
+    press(affirm, TEventType_TouchBegan);
+    const auto locks = settledOf(886);
+    ASSERT_EQ(locks.size(), 1u);
+    EXPECT_EQ(readLE<int8_t>(locks[0].body, 0), 1);
+    const auto affirms = settledOf(890);
+    ASSERT_EQ(affirms.size(), 2u);
+    EXPECT_EQ(readLE<int32_t>(affirms[0].body, 0), 1);
+    EXPECT_EQ(readLE<int32_t>(affirms[1].body, 0), 0);
+    // While locked the money field opens nothing and sends nothing.
+    trade->onSelfMoneyTouch();
+    EXPECT_TRUE(settledOf(883).empty());
+}
+
+TEST_F(PlayerTradeTest, PuttingInChecksTheTableAndTheAmount) {
+    bag({gameuitest::bagItem(901, 500, 1, 0), gameuitest::bagItem(902, 501, 1, 1)});
+    open();
+    clearTips();
+    trade->onSelect(1);
+    trade->onSelect(1);  // a second tap puts a single item in at once
+    EXPECT_EQ(tips(), std::vector<std::string>{"T696"});
+    trade->onSelect(0);
+    trade->onInputBtn();
+    const auto puts = settledOf(877);
+    ASSERT_EQ(puts.size(), 1u);
+    EXPECT_EQ(readLE<int32_t>(puts[0].body, 0), 0);
+    EXPECT_EQ(readLE<int64_t>(puts[0].body, 4), 901);
+    EXPECT_EQ(readLE<int32_t>(puts[0].body, 12), 1);
+    pk::TradeInputItemResult_S2C r{};
+    r.itemId = 901;
+    r.itemDataId = 500;
+    r.count = 1;
+    r.cell = 0;
+    r.result = 4;
+    pk::OnTradeInputItemResult_S2C(&r);
+    EXPECT_EQ(trade->selfSlot(0).itemId, 901);
+    EXPECT_EQ(trade->bagCell(0).getLockID(), 1);
+    // A marked cell is not offered twice.
+    trade->onInputBtn();
+    EXPECT_EQ(settledOf(877).size(), 1u);
+}
+
+TEST_F(PlayerTradeTest, TheEndTipNamesWhoEndedIt) {
+    clearTips();
+    open();
+    pk::CancelTrade_S2C c{};
+    c.side = 1;
+    c.reason = 0;
+    pk::OnCancelTrade_S2C(&c);
+    EXPECT_FALSE(trade->isOpen());
+    open();
+    c.side = 0;
+    c.reason = 2;
+    pk::OnCancelTrade_S2C(&c);
+    EXPECT_EQ(tips(), (std::vector<std::string>{"T1185", "T152 Ria", "T1185", "T154 T144"}));
+}
+
+TEST_F(PlayerTradeTest, InvitationsAnswerAtOnceWhenOffOrBusy) {
+    clearTips();
+    CPlayerTrade::InviteTrade(1, "Me");
+    CPlayerTrade::InviteTrade(0, "Nobody");
+    CPlayerTrade::InviteTrade(77, "");
+    EXPECT_EQ(tips(), std::vector<std::string>{"T164"});
+    CPlayerTrade::InviteTrade(77, "Ria");
+    EXPECT_EQ(settledOf(874).size(), 1u);
+
+    CIconRemindPage::instance()->delIconbyType(Icon_Trade);
+    CSystemSetUI::instance()->setSetValueByIndex(FunSet_TradeRequest, 1);
+    pk::TradeAsk ask{};
+    ask.playerId = 77;
+    ask.name = "Ria";
+    pk::OnTradeAsk(&ask);
+    EXPECT_TRUE(CIconRemindPage::instance()->isHaveIcon(Icon_Trade));
+    ask.playerId = 78;
+    ask.name = "Ola";
+    pk::OnTradeAsk(&ask);  // busy
+    CSystemSetUI::instance()->setSetValueByIndex(FunSet_TradeRequest, 0);
+    ask.playerId = 79;
+    pk::OnTradeAsk(&ask);  // refuses every request
+    const auto answers = settledOf(875);
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(readLE<int64_t>(answers[0].body, 0), 78);
+    EXPECT_EQ(static_cast<int>(answers[0].body.back()), 4);
+    EXPECT_EQ(readLE<int64_t>(answers[1].body, 0), 79);
+    EXPECT_EQ(static_cast<int>(answers[1].body.back()), 3);
+    CIconRemindPage::instance()->delIconbyType(Icon_Trade);
+    CSystemSetUI::instance()->setSetValueByIndex(FunSet_TradeRequest, 1);
+}
+
+class PlayerTradeDrawTest : public PlayerTradeTest {
+protected:
+    void SetUp() override {
+        PlayerTradeTest::SetUp();
+        ASSERT_TRUE(gl.ok()) << gl.error();
+        useCurrentContext();
+        gameuitest::copyContentFolders(m_dir.path(), {"Origin", "Icon", "ImageCenter", "Font", "Res"});
+        ASSERT_NE(ImageCenter::instance()->LoadResource("ImageCenter/LRes.bui"), nullptr);
+    }
+    void TearDown() override {
+        PlayerTradeTest::TearDown();
+        ImageCenter::instance()->UnLoadResource("ImageCenter/LRes.bui");
+    }
+    std::vector<testsupport::RGBA> frame(const char* png) {
+        gameuitest::drawScene(gl, png);
+        std::vector<testsupport::RGBA> px;
+        for (int y = 0; y < uitest::kWinH; ++y)
+            for (int x = 0; x < uitest::kWinW; ++x) px.push_back(gl.pixel(x, y));
+        return px;
+    }
+    static int changed(const std::vector<testsupport::RGBA>& a, const std::vector<testsupport::RGBA>& b,
+                       int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const size_t i = static_cast<size_t>(y * uitest::kWinW + x);
+                n += a[i] == b[i] ? 0 : 1;
+            }
+        return n;
+    }
+    testsupport::GLTestContext gl{uitest::kWinW, uitest::kWinH};
+};
+
+TEST_F(PlayerTradeDrawTest, TheHerosLockCoversOnlyTheHerosOffer) {
+    bag({gameuitest::bagItem(901, 500, 1, 0)});
+    open();
+    for (int f = 0; f < 30; ++f) CMainUIOpenCloseHandle::instance()->Update(0.05f);
+    partnerItem(50);
+    const auto before = frame("trade_open");
+    lock(0, 1);
+    const auto after = frame("trade_locked");
+    // The hero's slots (440..920 x 328..424) darken under the cover; the partner's do not.
+    EXPECT_GT(changed(before, after, 440, 328, 920, 424), 5000);
+    EXPECT_EQ(changed(before, after, 440, 114, 920, 210), 0);
+}
+
+}  // namespace
