@@ -39,6 +39,7 @@
 #include "gameui/AcupointUI.h"
 #include "gameui/Alchemy.h"
 #include "gameui/BeaconMainUI.h"
+#include "gameui/BoundPhone/BoundPhone.h"
 #include "gameui/BuffListUI.h"
 #include "gameui/CheatsUI/CheatsUI.h"
 #include "gameui/CheckPlayer/CheckPlayerUI.h"
@@ -61,6 +62,8 @@
 #include "gameui/GameRuleUIForKaKao.h"
 #include "gameui/GetEquipWayUI.h"
 #include "gameui/GetItemAnim.h"
+#include "gameui/GoldUI/GoldUI.h"
+#include "gameui/GrowUpUI.h"
 #include "gameui/GuideSelfSetting.h"
 #include "gameui/Guild/Guild.h"
 #include "gameui/Guild/GuildApplicant.h"
@@ -96,6 +99,7 @@
 #include "gameui/NPCMissionUI.h"
 #include "gameui/NewShortcutPage.h"
 #include "gameui/NewZORZP/NewZORZP.h"
+#include "gameui/OnlineSurveyUI/OnlineSurveyUI.h"
 #include "gameui/OpenFunctionUi.h"
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/PlayerListUI.h"
@@ -103,6 +107,7 @@
 #include "gameui/PlayerSkillCheatsTips.h"
 #include "gameui/PlayerSkillTip.h"
 #include "gameui/PlayerSkillTips.h"
+#include "gameui/SevenDaysGift/SevenDaysGift.h"
 #include "gameui/ShowUI.h"
 #include "gameui/SitDown.h"
 #include "gameui/SkillAnQi/SkillAnQi.h"
@@ -123,6 +128,7 @@
 #include "gameui/Team/TeamUI.h"
 #include "gameui/UICombo.h"
 #include "gameui/UnbindEquipUI.h"
+#include "gameui/UpdateMessage/UpdateMessage.h"
 #include "gameui/WingGem/GemLevelUpUI.h"
 #include "gameui/WingGem/GemTips.h"
 #include "gameui/WingGem/WingLevelUpUI.h"
@@ -282,6 +288,14 @@ void CGameState::EnterState() {
     CNewZORZP::instance();
     // The companion expedition's windows are built hidden for its replies and fight maps.
     CZORExpedition::instance();
+    // The growth guide asks for the growth-path states at once; the welfare windows are built
+    // closed, the update notice each entry.
+    CGrowUpUI::instance();
+    OnlineSurveyUI::instance();
+    CBoundPhone::instance();
+    CSevenDaysGift::instance();
+    GoldUI::Instance();
+    UpdateMessage::instance()->load();
 }
 
 void CGameState::OnUpdate(float dt) {
@@ -302,6 +316,8 @@ void CGameState::OnUpdate(float dt) {
         refine->OneKeyRefineUpdate(dt);
         refine->OneKeySendRefineToServer(dt);
         CItemCD::instance()->updateCD(dt);
+        CGrowUpUI::existing()->UpdateAnim(dt);
+        CBoundPhone::existing()->updateGetCodeTime(dt);
         ItemBagNotifyUI::instance()->Update(dt);
         // Set-up is tried again each frame until the table and the hero are there.
         ZORLevelPrompt::shareInstance()->update(dt);
@@ -447,6 +463,11 @@ void CGameState::OnDestroy() {
     CWingTrial::existing()->unInit();
     if (ZORUI* companions = ZORUI::existing()) companions->unInit();
     if (CWingUI* wings = CWingUI::existing()) wings->unInit();
+    CGrowUpUI::existing()->unInit();
+    OnlineSurveyUI::existing()->uninit();
+    CBoundPhone::existing()->unInit();
+    CSevenDaysGift::existing()->uninit();
+    GoldUI::existing()->unInit();
     if (Map* map = GameScene::GetCurMap()) map->unInitialize();
     // The shared dialogs forget their widgets before the UI layer is emptied below.
     SkillTips::unInit();

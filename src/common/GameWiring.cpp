@@ -24,6 +24,7 @@
 #include "common/GameScene.h"
 #include "common/ItemCfg.h"
 #include "common/LocaledDataStr.h"
+#include "common/Net/Net.h"
 #include "common/RebateCfg.h"
 #include "common/RechargeGiftCfg.h"
 #include "common/Variant.h"
@@ -58,6 +59,7 @@
 #include "game/Task/TaskMgr.h"
 #include "game/UpdateState/UpdateState.h"
 #include "gameui/BazzarItem.h"
+#include "gameui/BoundPhone/BoundPhone.h"
 #include "gameui/BuffListUI.h"
 #include "gameui/CompoundUI.h"
 #include "gameui/DirectHandleUI.h"
@@ -98,6 +100,7 @@
 #include "gameui/TaskTeamTabUI.h"
 #include "gameui/Team/TeamLogicCfg.h"
 #include "gameui/UICombo.h"
+#include "gameui/UpdateMessage/UpdateMessage.h"
 #include "gameui/WelcomeUI.h"
 #include "gameui/WingTrial/WingTrial.h"
 #include "gameui/WingUI/WingUI.h"
@@ -116,6 +119,7 @@
 #include "graphics/SceneInstance.h"
 #include "graphics/ScreenShake.h"
 #include "protocol/player.h"
+#include "update/updateProcess.h"
 
 namespace {
 
@@ -1197,6 +1201,28 @@ void installMentorWiring() {
     hero::setHooks(h);
 }
 
+// The phone binding's code request carries the server ids; the update notice's download
+// leaves the world for the update state.
+void installWelfareWindowWiring() {
+    BoundPhoneHooks phone;
+    phone.loginServerId = [] {
+        return GameScene::GetScene() ? int{GameScene::GetScene()->getLoginServerID()} : 0;
+    };
+    phone.gameServerId = [] {
+        return GameScene::GetScene() ? int{GameScene::GetScene()->getGameServerID()} : 0;
+    };
+    CBoundPhone::setHooks(phone);
+    UpdateMessageHooks update;
+    update.startNextBaseUpdate = [] {
+        GameScene* scene = GameScene::GetScene();
+        if (!scene) return;
+        g_Net.closeSocket();
+        if (CupdateProcess* updater = scene->getUpdater()) updater->update_next_base_res();
+        scene->ChangeState(GAME_STATE_UPDATE);
+    };
+    UpdateMessage::setHooks(update);
+}
+
 void installGameWiring() {
     installEngineHooks();
     installLanguageHooks();
@@ -1245,4 +1271,5 @@ void installGameWiring() {
     installMentorWiring();
     installMountWindowHooks();
     installContactListHooks();
+    installWelfareWindowWiring();
 }

@@ -30,6 +30,7 @@
 #include "gameui/Mentor/SocialContactUI.h"
 #include "gameui/MissionUI.h"
 #include "gameui/NewShortcutPage.h"
+#include "gameui/OnlineSurveyUI/OnlineSurveyUI.h"
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/SkillPanel.h"
 #include "gameui/StrengthGrowUp.h"
@@ -193,8 +194,8 @@ void CGameMainUI::activatingMenuByPlayerLevel() {
         break;
     }
     ZORLevelPrompt::shareInstance()->playerLevel();
-    // The next survey follows here.
-    // owner: src/gameui/OnlineSurveyUI
+    // Each level can open the next survey.
+    OnlineSurveyUI::instance()->newSurvey();
     if (CNewShortcutPage* bar = CNewShortcutPage::existing(); bar->isInit()) bar->ActiveSkill();
 }
 
