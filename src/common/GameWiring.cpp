@@ -1221,6 +1221,9 @@ void installWelfareWindowWiring() {
         scene->ChangeState(GAME_STATE_UPDATE);
     };
     UpdateMessage::setHooks(update);
+    HeroHooks h = hero::hooks();
+    h.updateNoticeReminder = [] { UpdateMessage::instance()->remindOnLevelUp(); };
+    hero::setHooks(h);
 }
 
 void installGameWiring() {

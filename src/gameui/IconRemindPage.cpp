@@ -22,6 +22,7 @@
 #include "gameui/Mentor/shituUI.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/TalismanBaseUI.h"
+#include "gameui/UpdateMessage/UpdateMessage.h"
 #include "protocol/friend.h"
 #include "protocol/team.h"
 
@@ -542,8 +543,7 @@ void CIconRemindPage::touch(IconData& icon) {
             return;
         case Icon_UpdateMessage:
             if (Variant::instance()->getWorldVariantFlag(1, 6)) return;
-            // The update notice.
-            // owner: src/gameui/WelfareUI
+            UpdateMessage::instance()->show(true);
             break;
         case Icon_Holiday: {
             const int v = Variant::instance()->getWorldVariant(9);

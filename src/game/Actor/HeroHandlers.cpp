@@ -71,6 +71,7 @@ void changeLevel(CHero* hero, int level) {
     levelUpEffect(hero, 15, 2.f, 5.f);
     if (hero::hooks().levelMenus) hero::hooks().levelMenus();
     if (hero::hooks().levelUpChatLine) hero::hooks().levelUpChatLine(level);
+    if (hero::hooks().updateNoticeReminder) hero::hooks().updateNoticeReminder();
     if (level == 30 && hero::hooks().mentorReminder)
         hero::hooks().mentorReminder(level, !hero->getStudentIdList().empty(), false);
     GuideModule::instance()->trigger(GuideTrigger_LevelUp, level);

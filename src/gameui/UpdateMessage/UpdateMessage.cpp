@@ -12,9 +12,12 @@
 #include "common/CText.h"
 #include "common/ItemCfg.h"
 #include "common/TableColumns.h"
+#include "common/Variant.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
+#include "gameui/GiftShortUI/GiftShortUI.h"
+#include "gameui/IconRemindPage.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/ItemTipsUI.h"
 #include "protocol/player.h"
@@ -180,6 +183,14 @@ bool UpdateMessage::isWarnUpdate() {
     if (stage == 3) return false;
     const UpdateGiftData* next = CUpdateGiftCfg::instance()->getUpdateGiftData(stage + 1);
     return next && hero->getLevel() >= next->level;
+}
+
+void UpdateMessage::remindOnLevelUp() {
+    if (Variant::instance()->getWorldVariantFlag(1, 6) || !isWarnUpdate()) return;
+    CIconRemindPage* icons = CIconRemindPage::instance();
+    if (icons->isHaveIcon(Icon_UpdateMessage)) return;
+    icons->addIcon(Icon_UpdateMessage, nullptr);
+    CGiftShortUI::instance()->SetShortShowAnimation(0, 2, true);
 }
 
 void UpdateMessage::updateReward(pk::GS2U_ResponseUpdateAwardInfo* msg) {

@@ -50,6 +50,9 @@ public:
     void updateUI() {}
     // Whether the player should be told about the next update stage.
     bool isWarnUpdate();
+    // A level-up: when the next stage applies and the server has not switched the notice off,
+    // the reminder icon is added (once) and the shortcut strip's update entry glows.
+    void remindOnLevelUp();
     void rewardResult(pk::GS2U_ResponseUpdateAward* msg);
     void updateReward(pk::GS2U_ResponseUpdateAwardInfo* msg);
     bool AddIconToUI(UI* cell, int itemId, int amount);

@@ -1,12 +1,13 @@
 // The phone-binding window: which numbers and codes it accepts, the 60-second wait before a new
 // code request, the number the code goes with, the server's answers and the gift cells.
 
+#include "gameui/BoundPhone/BoundPhone.h"
+
 #include <gtest/gtest.h>
 
 #include "GuideEnv.h"
 #include "UI/UI/UIEditNew.h"
 #include "common/GlobalSetup.h"
-#include "gameui/BoundPhone/BoundPhone.h"
 
 namespace {
 
@@ -124,8 +125,11 @@ TEST_F(BoundPhoneTest, TheAnswersTipAndARefusedCodeEmptiesTheField) {
         int result;
         const char* tip;
         bool emptied;
-    } binds[] = {{3, "T1022", false}, {4, "T1024", false}, {5, "T1025", true},
-                 {6, "T1026", true},  {9, nullptr, false}};
+    } binds[] = {{3, "T1022", false},
+                 {4, "T1024", false},
+                 {5, "T1025", true},
+                 {6, "T1026", true},
+                 {9, nullptr, false}};
     for (const Case& c : binds) {
         type("InputBox2", "12345678");
         clearTips();

@@ -1,12 +1,13 @@
 // The treasure bowl window: who may open it, what the refresh shows from the bowl's state and
 // the cost tables, one give request at a time, and the three server messages.
 
+#include "gameui/GoldUI/GoldUI.h"
+
 #include <gtest/gtest.h>
 
 #include "GuideEnv.h"
 #include "common/GoldSystem.h"
 #include "common/StaminaCfg.h"
-#include "gameui/GoldUI/GoldUI.h"
 
 namespace {
 
@@ -76,9 +77,9 @@ TEST_F(GoldUITest, TheRefreshShowsUsesCostMoneyAndTheExperienceBar) {
         const char *remain, *cost, *money, *expText;
     } cases[] = {
         {0, 1, 25, "3", "T973", "1000", "25/100"},  // a free first use shows text 973
-        {1, 1, 50, "2", "20", "1500", "50/100"},     // 1000 x 1.5
-        {2, 3, 10, "1", "30", "2", "10/400"},        // 7 x 0.3333 truncated
-        {3, 2, 99, "0", "0", "0", "0/0"},            // all spent; a level without experience
+        {1, 1, 50, "2", "20", "1500", "50/100"},    // 1000 x 1.5
+        {2, 3, 10, "1", "30", "2", "10/400"},       // 7 x 0.3333 truncated
+        {3, 2, 99, "0", "0", "0", "0/0"},           // all spent; a level without experience
     };
     for (const Case& c : cases) {
         state(c.used, c.level, c.exp);

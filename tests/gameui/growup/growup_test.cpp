@@ -115,8 +115,12 @@ TEST_F(GrowUpTest, TheExchangeTabFillsRowsOfThreeWithTheClaimStates) {
     ASSERT_EQ(w->exchangeRows().size(), 7u);
     const UI* first = w->exchangeRows()[0]->getRoot();
     const float rw = static_cast<float>(first->getWidth()), rh = static_cast<float>(first->getHeight());
-    const std::pair<float, float> places[] = {{20, 330}, {rw + 30, 330}, {2 * rw + 40, 330}, {20, 330 - (rh + 5)},
-                                              {rw + 30, 330 - (rh + 5)}, {2 * rw + 40, 330 - (rh + 5)},
+    const std::pair<float, float> places[] = {{20, 330},
+                                              {rw + 30, 330},
+                                              {2 * rw + 40, 330},
+                                              {20, 330 - (rh + 5)},
+                                              {rw + 30, 330 - (rh + 5)},
+                                              {2 * rw + 40, 330 - (rh + 5)},
                                               {20, 330 - 2 * (rh + 5)}};
     for (size_t n = 0; n < 7; ++n) {
         EXPECT_FLOAT_EQ(w->exchangeRows()[n]->getRoot()->getPosition().x, places[n].first) << n;

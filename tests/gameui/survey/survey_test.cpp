@@ -45,7 +45,8 @@ protected:
         std::vector<std::pair<int, int>> out;
         const auto n = gameuitest::readLE<uint16_t>(f.body, 8);
         for (size_t i = 0, at = 10; i < n; ++i, at += 5)
-            out.emplace_back(gameuitest::readLE<int32_t>(f.body, at), gameuitest::readLE<int8_t>(f.body, at + 4));
+            out.emplace_back(gameuitest::readLE<int32_t>(f.body, at),
+                             gameuitest::readLE<int8_t>(f.body, at + 4));
         return out;
     }
 };
@@ -125,8 +126,8 @@ TEST_F(SurveyTest, AnAcceptedSurveyClosesAndOffersTheNext) {
 TEST_F(SurveyTest, ShortcutNeededLevels) {
     struct Case {
         int level, survey, need;
-    } cases[] = {{39, 1, 40}, {40, 1, 0}, {40, 2, 45}, {44, 2, 45}, {45, 2, 0}, {45, 3, 50},
-                 {50, 4, 0},  {51, 3, 0}, {51, 4, 55}, {60, 5, 55}};
+    } cases[] = {{39, 1, 40}, {40, 1, 0}, {40, 2, 45}, {44, 2, 45}, {45, 2, 0},
+                 {45, 3, 50}, {50, 4, 0}, {51, 3, 0},  {51, 4, 55}, {60, 5, 55}};
     for (const Case& c : cases)
         EXPECT_EQ(OnlineSurveyUI::shortcutNeedLevel(c.level, c.survey), c.need) << c.level << " " << c.survey;
 }

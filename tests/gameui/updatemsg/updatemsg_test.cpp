@@ -47,7 +47,8 @@ protected:
 };
 
 TEST_F(UpdateMessageTest, SizesAreKilobytesBelowOneMegabyte) {
-    const std::pair<int, const char*> cases[] = {{1023, "1023K"}, {1024, "1M"}, {2047, "1M"}, {0, "0K"}, {5000, "4M"}};
+    const std::pair<int, const char*> cases[] = {
+        {1023, "1023K"}, {1024, "1M"}, {2047, "1M"}, {0, "0K"}, {5000, "4M"}};
     for (const auto& [kb, shownText] : cases) EXPECT_EQ(UpdateMessage::sizeText(kb), shownText) << kb;
     notice->load();
     UI* ui = root("Messageupdata.ui");
@@ -77,7 +78,8 @@ TEST_F(UpdateMessageTest, TheStageOfTheBuildDecidesTheWarningAndTheClaim) {
     }
     const auto claims = sentOf(1296);
     ASSERT_EQ(claims.size(), 5u);
-    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(gameuitest::readLE<int8_t>(claims[i].body, 0), cases[i].stage) << i;
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(gameuitest::readLE<int8_t>(claims[i].body, 0), cases[i].stage) << i;
     version = "2.0";
     registry.onGameStateLeave();
     addHero(50);
@@ -90,8 +92,8 @@ TEST_F(UpdateMessageTest, TheMarksShowClaimedAndReachedStages) {
         const char* build;
         int claimed;
         std::vector<int> got, ready;
-    } cases[] = {{"2.0", 0, {}, {1, 2}},   {"2.0", 1, {1}, {2}},      {"3.0", 3, {1, 2, 3}, {}},
-                 {"3.0", 5, {1, 2, 3}, {}}, {"9.9", 0, {}, {}}, {"2.0", 2, {1, 2}, {}}};
+    } cases[] = {{"2.0", 0, {}, {1, 2}},    {"2.0", 1, {1}, {2}}, {"3.0", 3, {1, 2, 3}, {}},
+                 {"3.0", 5, {1, 2, 3}, {}}, {"9.9", 0, {}, {}},   {"2.0", 2, {1, 2}, {}}};
     for (const Case& c : cases) {
         version = c.build;
         info(c.claimed);
