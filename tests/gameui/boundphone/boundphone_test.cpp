@@ -154,6 +154,30 @@ TEST_F(BoundPhoneTest, TheAnswersTipAndARefusedCodeEmptiesTheField) {
     EXPECT_EQ(tips(), std::vector<std::string>{"T1021"});
 }
 
+TEST_F(BoundPhoneTest, TheNumberAndTheCodeNeverReachTheLog) {
+    connect();
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    type("InputPhoneNumber", "13812345678");
+    requestCode();
+    type("InputBox2", "Q7Z3K9W2");
+    confirm();
+    for (int r : {1, 2, 3}) {
+        pk::BoundPhoneRequestCodeResult m;
+        m.result = r;
+        pk::OnBoundPhoneRequestCodeResult(&m);
+    }
+    for (int r : {0, 3, 4, 5, 6, 7}) {
+        pk::BoundPhoneBoundCodeResult m;
+        m.result = r;
+        pk::OnBoundPhoneBoundCodeResult(&m);
+    }
+    EXPECT_EQ(sentOf(1074).size(), 1u);
+    const std::string out = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+    EXPECT_EQ(out.find("13812345678"), std::string::npos);
+    EXPECT_EQ(out.find("Q7Z3K9W2"), std::string::npos);
+}
+
 TEST_F(BoundPhoneTest, GiftsCloseUpFromTheFirstCell) {
     UI* regUI = window->getmRegUI();
     EXPECT_TRUE(shown(regUI, "FrameBase1"));

@@ -142,4 +142,25 @@ TEST_F(GoldUITest, TheLineInfoRedrawsWithoutOpening) {
     pk::OnU2GS_GoldLineInfo(nullptr);
 }
 
+TEST_F(GoldUITest, TheTearDownForgetsTheWidgetsAndTheNextMessageBuildsAgain) {
+    UI* old = window->getGoldMainWindow();
+    GoldUI::existing()->unInit();
+    EXPECT_EQ(GoldUI::existing()->getGoldMainWindow(), nullptr);
+    EXPECT_EQ(GoldUI::existing()->getEffectWindow(), nullptr);
+    EXPECT_FALSE(GoldUI::existing()->isReady());
+    old->retain();  // kept only to compare with; the manager lets go of it
+    UIManager::Instance()->clear();
+    pk::U2GS_GoldLineInfo info{};
+    info.usedCount = 2;
+    info.exp = 30;
+    info.level = 1;
+    pk::OnU2GS_GoldLineInfo(&info);
+    GoldUI* again = GoldUI::existing();
+    ASSERT_NE(again->getGoldMainWindow(), nullptr);
+    EXPECT_NE(again->getGoldMainWindow(), old);
+    EXPECT_EQ(text(again->getGoldMainWindow(), "GoldScrollInfo"), "30/100");
+    EXPECT_EQ(text(old, "GoldScrollInfo"), "");
+    old->release();
+}
+
 }  // namespace
