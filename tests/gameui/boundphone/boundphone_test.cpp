@@ -8,6 +8,8 @@
 #include "GuideEnv.h"
 #include "UI/UI/UIEditNew.h"
 #include "common/GlobalSetup.h"
+#include "common/base/Log.h"
+#include "common/services/LogLines.h"
 
 namespace {
 
@@ -156,26 +158,31 @@ TEST_F(BoundPhoneTest, TheAnswersTipAndARefusedCodeEmptiesTheField) {
 
 TEST_F(BoundPhoneTest, TheNumberAndTheCodeNeverReachTheLog) {
     connect();
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    type("InputPhoneNumber", "13812345678");
-    requestCode();
-    type("InputBox2", "Q7Z3K9W2");
-    confirm();
-    for (int r : {1, 2, 3}) {
-        pk::BoundPhoneRequestCodeResult m;
-        m.result = r;
-        pk::OnBoundPhoneRequestCodeResult(&m);
+    const std::vector<std::string> lines = logLinesOf([&] {
+        Log::GetInstance()->info_out("binding starts");
+        type("InputPhoneNumber", "13812345678");
+        requestCode();
+        type("InputBox2", "Q7Z3K9W2");
+        confirm();
+        for (int r : {1, 2, 3}) {
+            pk::BoundPhoneRequestCodeResult m;
+            m.result = r;
+            pk::OnBoundPhoneRequestCodeResult(&m);
+        }
+        for (int r : {0, 3, 4, 5, 6, 7}) {
+            pk::BoundPhoneBoundCodeResult m;
+            m.result = r;
+            pk::OnBoundPhoneBoundCodeResult(&m);
+        }
+        EXPECT_EQ(sentOf(1074).size(), 1u);
+    });
+    bool marker = false;
+    for (const std::string& l : lines) {
+        marker = marker || l.find("binding starts") != std::string::npos;
+        EXPECT_EQ(l.find("13812345678"), std::string::npos) << l;
+        EXPECT_EQ(l.find("Q7Z3K9W2"), std::string::npos) << l;
     }
-    for (int r : {0, 3, 4, 5, 6, 7}) {
-        pk::BoundPhoneBoundCodeResult m;
-        m.result = r;
-        pk::OnBoundPhoneBoundCodeResult(&m);
-    }
-    EXPECT_EQ(sentOf(1074).size(), 1u);
-    const std::string out = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
-    EXPECT_EQ(out.find("13812345678"), std::string::npos);
-    EXPECT_EQ(out.find("Q7Z3K9W2"), std::string::npos);
+    EXPECT_TRUE(marker);
 }
 
 TEST_F(BoundPhoneTest, GiftsCloseUpFromTheFirstCell) {
