@@ -397,6 +397,14 @@ void CGameState::endLoading() {
     eng::Director::getInstance()->setNextDeltaTimeZero(true);
     // The hidden-weapon dungeon's countdown shows on its map only.
     CAnQiCopyMapUI::instance()->onChangeMap();
+    // The download's request is done with once a loading ends without the update reward owed;
+    // a map whose tiles are missing offers the update notice (unless the server turned it off).
+    UpdateMessage* notice = UpdateMessage::instance();
+    if (notice->IsRequestUpdate() && Variant::instance()->getPlayerVariant(28) == 0)
+        notice->UpdateRewardUse();
+    Map* map = GameScene::GetCurMap();
+    if (map && map->isMapPackgeNeedUpdate() && !Variant::instance()->getWorldVariantFlag(1, 6))
+        notice->show(true);
 }
 
 void CGameState::OnDestroy() {
