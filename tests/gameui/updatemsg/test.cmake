@@ -1,6 +1,6 @@
 # The update notice runs in the widget harness of tests/UI on the sample content's own layouts,
 # written at build time; tables, texts, the hero and the game server are made by the tests.
-tolvane_content_layouts(updatemsg "the update notice" Messageupdata MessageBoxUI)
+tolvane_content_layouts(updatemsg "the update notice" Messageupdata MessageBoxUI IconRemindPage)
 target_sources(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/UI/UITestEnv.cpp)
 target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/UI ${CMAKE_CURRENT_SOURCE_DIR}/gameui
   ${CMAKE_CURRENT_SOURCE_DIR}/gameui/growup)

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "GuideEnv.h"
+#include "common/Variant.h"
 #include "common/base/SafeFormat.h"
+#include "gameui/IconRemindPage.h"
 #include "gameui/UpdateMessage/UpdateMessage.h"
 
 namespace {
@@ -133,6 +135,28 @@ TEST_F(UpdateMessageTest, ShowingAsksForTheClaimsAndHidesDownloadOnTheNewestBuil
     EXPECT_TRUE(notice->IsRequestUpdate());
     EXPECT_FALSE(ui->isVisible());
     notice->UpdateRewardUse();
+}
+
+TEST_F(UpdateMessageTest, ALevelUpAddsTheReminderOnceWhenTheNextStageApplies) {
+    CIconRemindPage* icons = CIconRemindPage::instance();
+    addHero(20);
+    version = "2.0";  // stage 2: row 3 asks for level 50
+    notice->remindOnLevelUp();
+    EXPECT_FALSE(icons->isHaveIcon(Icon_UpdateMessage));
+    version = "1.0";  // stage 1: row 2 asks for level 30
+    notice->remindOnLevelUp();
+    EXPECT_FALSE(icons->isHaveIcon(Icon_UpdateMessage));
+    hero->setLevel(30);
+    // The server's switch keeps the notice off.
+    Variant::instance()->setWorldVariant(1, 1 << 6);
+    notice->remindOnLevelUp();
+    EXPECT_FALSE(icons->isHaveIcon(Icon_UpdateMessage));
+    Variant::instance()->setWorldVariant(1, 0);
+    notice->remindOnLevelUp();
+    notice->remindOnLevelUp();
+    EXPECT_TRUE(icons->isHaveIcon(Icon_UpdateMessage));
+    EXPECT_EQ(icons->icons().size(), 1u);
+    icons->unInit();
 }
 
 TEST_F(UpdateMessageTest, RewardResultsTip) {
