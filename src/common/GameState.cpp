@@ -41,6 +41,7 @@
 #include "gameui/BazzarItem.h"
 #include "gameui/BeaconMainUI.h"
 #include "gameui/BinFengHuoDongUI/BinFengHuoDongUI.h"
+#include "gameui/BoundPhone/BoundPhone.h"
 #include "gameui/BuffListUI.h"
 #include "gameui/CheatsUI/CheatsUI.h"
 #include "gameui/CheckPlayer/CheckPlayerUI.h"
@@ -68,6 +69,8 @@
 #include "gameui/GetEquipWayUI.h"
 #include "gameui/GetItemAnim.h"
 #include "gameui/GiftShortUI/GiftShortUI.h"
+#include "gameui/GoldUI/GoldUI.h"
+#include "gameui/GrowUpUI.h"
 #include "gameui/GuideSelfSetting.h"
 #include "gameui/Guild/Guild.h"
 #include "gameui/Guild/GuildApplicant.h"
@@ -106,6 +109,7 @@
 #include "gameui/NewZORZP/NewZORZP.h"
 #include "gameui/NpcStore/NpcItemStore.h"
 #include "gameui/NpcStore/NpcStore.h"
+#include "gameui/OnlineSurveyUI/OnlineSurveyUI.h"
 #include "gameui/OpenFunctionUi.h"
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/PlayerListUI.h"
@@ -117,6 +121,7 @@
 #include "gameui/RechargeUI/CardWindow.h"
 #include "gameui/RechargeUI/PresentFriendGoldUI.h"
 #include "gameui/RechargeUI/RechargeUI.h"
+#include "gameui/SevenDaysGift/SevenDaysGift.h"
 #include "gameui/ShareGift/ZORShareWeiboUI.h"
 #include "gameui/Shop/Shop.h"
 #include "gameui/ShowUI.h"
@@ -141,6 +146,7 @@
 #include "gameui/TokenStore/TokenStore.h"
 #include "gameui/UICombo.h"
 #include "gameui/UnbindEquipUI.h"
+#include "gameui/UpdateMessage/UpdateMessage.h"
 #include "gameui/VIPZORUI/VIPZORUI.h"
 #include "gameui/WelfareUI/Exppool.h"
 #include "gameui/WelfareUI/OnlineAwardUI.h"
@@ -327,6 +333,14 @@ void CGameState::EnterState() {
     CEverydayRecharge::Instance();
     CTodayPanicBuying::instance();
     CBinFengHuoDongUI::instance();
+    // The growth guide asks for the growth-path states at once; the welfare windows are built
+    // closed, the update notice each entry.
+    CGrowUpUI::instance();
+    OnlineSurveyUI::instance();
+    CBoundPhone::instance();
+    CSevenDaysGift::instance();
+    GoldUI::Instance();
+    UpdateMessage::instance()->load();
 }
 
 void CGameState::OnUpdate(float dt) {
@@ -347,6 +361,8 @@ void CGameState::OnUpdate(float dt) {
         refine->OneKeyRefineUpdate(dt);
         refine->OneKeySendRefineToServer(dt);
         CItemCD::instance()->updateCD(dt);
+        CGrowUpUI::existing()->UpdateAnim(dt);
+        CBoundPhone::existing()->updateGetCodeTime(dt);
         ItemBagNotifyUI::instance()->Update(dt);
         // Set-up is tried again each frame until the table and the hero are there.
         ZORLevelPrompt::shareInstance()->update(dt);
@@ -428,6 +444,14 @@ void CGameState::endLoading() {
     eng::Director::getInstance()->setNextDeltaTimeZero(true);
     // The hidden-weapon dungeon's countdown shows on its map only.
     CAnQiCopyMapUI::instance()->onChangeMap();
+    // The download's request is done with once a loading ends without the update reward owed;
+    // a map whose tiles are missing offers the update notice (unless the server turned it off).
+    UpdateMessage* notice = UpdateMessage::instance();
+    if (notice->IsRequestUpdate() && Variant::instance()->getPlayerVariant(28) == 0)
+        notice->UpdateRewardUse();
+    Map* map = GameScene::GetCurMap();
+    if (map && map->isMapPackgeNeedUpdate() && !Variant::instance()->getWorldVariantFlag(1, 6))
+        notice->show(true);
 }
 
 void CGameState::OnDestroy() {
@@ -508,6 +532,11 @@ void CGameState::OnDestroy() {
     CBazzarItem::object()->unInit();
     if (CConSalesBank* market = CConSalesBank::existing()) market->unInit();
     CPlayerTrade::instance()->unInit();
+    CGrowUpUI::existing()->unInit();
+    OnlineSurveyUI::existing()->uninit();
+    CBoundPhone::existing()->unInit();
+    CSevenDaysGift::existing()->uninit();
+    GoldUI::existing()->unInit();
     if (Map* map = GameScene::GetCurMap()) map->unInitialize();
     // The shared dialogs forget their widgets before the UI layer is emptied below.
     SkillTips::unInit();

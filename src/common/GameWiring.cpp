@@ -24,6 +24,7 @@
 #include "common/GameScene.h"
 #include "common/ItemCfg.h"
 #include "common/LocaledDataStr.h"
+#include "common/Net/Net.h"
 #include "common/RebateCfg.h"
 #include "common/RechargeGiftCfg.h"
 #include "common/Variant.h"
@@ -59,6 +60,7 @@
 #include "game/UpdateState/UpdateState.h"
 #include "gameui/BazzarItem.h"
 #include "gameui/BinFengHuoDongUI/BinFengHuoDongUI.h"
+#include "gameui/BoundPhone/BoundPhone.h"
 #include "gameui/BuffListUI.h"
 #include "gameui/CompoundUI.h"
 #include "gameui/DirectHandleUI.h"
@@ -107,6 +109,7 @@
 #include "gameui/TaskTeamTabUI.h"
 #include "gameui/Team/TeamLogicCfg.h"
 #include "gameui/UICombo.h"
+#include "gameui/UpdateMessage/UpdateMessage.h"
 #include "gameui/WelcomeUI.h"
 #include "gameui/WelfareUI/RechargeGiftUI.h"
 #include "gameui/WelfareUI/WelfareUI.h"
@@ -128,6 +131,7 @@
 #include "graphics/SceneInstance.h"
 #include "graphics/ScreenShake.h"
 #include "protocol/player.h"
+#include "update/updateProcess.h"
 
 namespace {
 
@@ -1297,6 +1301,31 @@ void installMentorWiring() {
     hero::setHooks(h);
 }
 
+// The phone binding's code request carries the server ids; the update notice's download
+// leaves the world for the update state.
+void installWelfareWindowWiring() {
+    BoundPhoneHooks phone;
+    phone.loginServerId = [] {
+        return GameScene::GetScene() ? int{GameScene::GetScene()->getLoginServerID()} : 0;
+    };
+    phone.gameServerId = [] {
+        return GameScene::GetScene() ? int{GameScene::GetScene()->getGameServerID()} : 0;
+    };
+    CBoundPhone::setHooks(phone);
+    UpdateMessageHooks update;
+    update.startNextBaseUpdate = [] {
+        GameScene* scene = GameScene::GetScene();
+        if (!scene) return;
+        g_Net.closeSocket();
+        if (CupdateProcess* updater = scene->getUpdater()) updater->update_next_base_res();
+        scene->ChangeState(GAME_STATE_UPDATE);
+    };
+    UpdateMessage::setHooks(update);
+    HeroHooks h = hero::hooks();
+    h.updateNoticeReminder = [] { UpdateMessage::instance()->remindOnLevelUp(); };
+    hero::setHooks(h);
+}
+
 void installGameWiring() {
     installEngineHooks();
     installLanguageHooks();
@@ -1349,4 +1378,5 @@ void installGameWiring() {
     installContactListHooks();
     installGiftWindowHooks();
     installRechargeWiring();
+    installWelfareWindowWiring();
 }

@@ -18,6 +18,11 @@ public:
     int getGoldCurExp() const { return m_exp; }
     int getGoldType() const { return m_type; }
 
+    // Asks the server for the bowl's state (its answer opens the bowl window).
+    void questGiveGoldCheck();
+    // Uses the bowl once.
+    void startGiveGold();
+
 private:
     int m_maxCnt = 0;
     int m_realCnt = 0;

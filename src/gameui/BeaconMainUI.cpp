@@ -20,6 +20,7 @@
 #include "game/Map/MapCfg.h"
 #include "game/Map/Routing.h"
 #include "gameui/ConSalesBank/ConSalesBank.h"
+#include "gameui/GoldUI/GoldUI.h"
 #include "gameui/Guild/GuildUI.h"
 #include "gameui/HorseGrowUI.h"
 #include "gameui/Item/ItemBag.h"
@@ -377,8 +378,7 @@ void on_btn_go(UI* widget, void* data) {
             break;
         }
         case 7:
-            // GoldUI::OnOpenGoldUI.
-            // owner: src/gameui/GoldUI
+            GoldUI::Instance()->OnOpenGoldUI();
             break;
         case 8:
             CConSalesBank::instance()->Open();

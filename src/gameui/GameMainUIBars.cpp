@@ -20,6 +20,7 @@
 #include "game/Actor/Hero.h"
 #include "game/Map/Map.h"
 #include "gameui/GameMainUI.h"
+#include "gameui/GrowUpUI.h"
 #include "gameui/MultyExpUI.h"
 #include "gameui/NewZORZP/NewZORZP.h"
 #include "gameui/OpenFunctionUi.h"
@@ -50,6 +51,10 @@ bool netStateIcons(UI* corner, UI* (&out)[3]) {
     return out[0] && out[1] && out[2];
 }
 
+void OnBtnClickGrowUp(UI*, void*) {
+    CGrowUpUI::instance()->Open();
+}
+
 }  // namespace
 
 void CGameMainUI::mainUITop() {
@@ -75,11 +80,10 @@ void CGameMainUI::mainUITop() {
             // owner: src/gameui/DailyUI
         }
         bind(corner, "lrzp1", &OnBtnCompanionWheel);
-        // The growth, coolie, battle, tower-road, gameplay-menu and masters' panels open from
-        // "BtnGrowUp", "hlqt1", "Battle1", "Xianrenzhilu1", "hd1"/"hd2", "shenmitianlao" and
-        // "gaoshou".
+        // The coolie, battle, tower-road, gameplay-menu and masters' panels open from
+        // "hlqt1", "Battle1", "Xianrenzhilu1", "hd1"/"hd2", "shenmitianlao" and "gaoshou".
         // owner: src/gameui/ActivityPanels
-        if (UI* grow = corner->findUI("BtnGrowUp")) grow->setVisible(true);
+        if (UI* grow = bind(corner, "BtnGrowUp", &OnBtnClickGrowUp)) grow->setVisible(true);
         bind(corner, "MiniMapButton", &OnBtnWorldMap);
         bind(corner, "MapP1", &OnBtnWorldMap);
         if ((m_pPlayGuildBtn = corner->findUI("hd1"))) {

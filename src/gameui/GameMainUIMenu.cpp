@@ -31,6 +31,7 @@
 #include "gameui/Mentor/SocialContactUI.h"
 #include "gameui/MissionUI.h"
 #include "gameui/NewShortcutPage.h"
+#include "gameui/OnlineSurveyUI/OnlineSurveyUI.h"
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/Shop/Shop.h"
 #include "gameui/SkillPanel.h"
@@ -196,8 +197,8 @@ void CGameMainUI::activatingMenuByPlayerLevel() {
         break;
     }
     ZORLevelPrompt::shareInstance()->playerLevel();
-    // The next survey follows here.
-    // owner: src/gameui/OnlineSurveyUI
+    // Each level can open the next survey.
+    OnlineSurveyUI::instance()->newSurvey();
     if (CNewShortcutPage* bar = CNewShortcutPage::existing(); bar->isInit()) bar->ActiveSkill();
 }
 

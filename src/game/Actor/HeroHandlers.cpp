@@ -72,6 +72,7 @@ void changeLevel(CHero* hero, int level) {
     if (hero::hooks().levelMenus) hero::hooks().levelMenus();
     if (hero::hooks().levelUpChatLine) hero::hooks().levelUpChatLine(level);
     if (level == 26 && hero::hooks().ratingPrompts) hero::hooks().ratingPrompts();
+    if (hero::hooks().updateNoticeReminder) hero::hooks().updateNoticeReminder();
     if (level == 30 && hero::hooks().mentorReminder)
         hero::hooks().mentorReminder(level, !hero->getStudentIdList().empty(), false);
     GuideModule::instance()->trigger(GuideTrigger_LevelUp, level);

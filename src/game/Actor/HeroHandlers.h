@@ -23,6 +23,8 @@ struct HeroHooks {
     std::function<void()> levelMenus;    // owner: src/gameui/GameMainUI
     // The level-up line of the chat's system channel.
     std::function<void(int level)> levelUpChatLine;  // owner: src/game/Chat
+    // A level change: the update notice's reminder icon, when the next update stage applies.
+    std::function<void()> updateNoticeReminder;  // owner: src/gameui/UpdateMessage
     // The hero's trial wing: its short button with the full time (seconds; 0 hides it), and
     // the countdown alone.
     std::function<void(float seconds)> wingButton;  // owner: src/gameui/GameMainUI

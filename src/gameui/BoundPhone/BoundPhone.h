@@ -1,9 +1,68 @@
 #pragma once
-// The phone-binding window.
+// The phone-binding window: an 11-digit number gets a verification code from the server, a
+// 60-second wait blocks a new request, and the 8-character code binds the number; the window
+// shows the binding gift. Neither the number nor the code is ever logged.
+
+#include <functional>
+#include <string>
+
+#include "protocol/player_fwd.h"
+
+class UI;
+
+// The server ids the code request carries.
+struct BoundPhoneHooks {
+    std::function<int()> loginServerId;  // owner: src/common/GameScene
+    std::function<int()> gameServerId;   // owner: src/common/GameScene
+};
 
 class CBoundPhone {
 public:
     static CBoundPhone* instance();
-    void show(bool show);
+    // The window without building it (for the tear-down and the per-frame steps).
+    static CBoundPhone* existing();
+    static void setHooks(const BoundPhoneHooks& hooks);
+    static const BoundPhoneHooks& hooks();
+
+    void init();
     void unInit();
+    void show(bool show = true);
+    void close();
+    // Once a frame: the wait before a new code request, in whole seconds.
+    void updateGetCodeTime(float dt);
+    static bool check_str(const char* text);
+
+    void requestCode();
+    void confirm();
+    void onRequestCodeResult(int result);
+    void onBoundCodeResult(int result);
+
+    UI* getmRegUI() const { return m_regUI; }
+    int getGetCodeTime() const { return m_getCodeTime; }
+    void setGetCodeTime(int seconds) { m_getCodeTime = seconds; }
+    const std::string& getThePhoneNumber() const { return m_phoneNumber; }
+    void setThePhoneNumber(const std::string& number) { m_phoneNumber = number; }
+    bool isInitialised() const { return m_initialised; }
+
+private:
+    void fillGifts();
+    void setCodeButtonText();
+
+    UI* m_regUI = nullptr;
+    UI* m_getCodeButton = nullptr;
+    bool m_initialised = false;
+    int m_getCodeTime = 0;
+    float m_accumulator = 0.f;
+    std::string m_phoneNumber;
+    int m_rewards[4][2] = {};
 };
+
+void OnBtnPlayerGetCodeButton(UI* ui, void* data);
+void OnBtnPlayerConfirmButton(UI* ui, void* data);
+void OnBtnRegMClose(UI* ui, void* data);
+void onPlayerClickItemIcon(UI* ui, void* data);
+
+namespace pk {
+void OnBoundPhoneRequestCodeResult(BoundPhoneRequestCodeResult* msg);
+void OnBoundPhoneBoundCodeResult(BoundPhoneBoundCodeResult* msg);
+}  // namespace pk
