@@ -357,366 +357,365 @@ void installWelfareHooks() {
         return GameScene::GetScene() ? static_cast<int>(GameScene::GetScene()->getGameServerID()) : 0;
     };
     CWelfareUI::setHooks(hooks);
-    // The recharge windows read the scene's platform and clock; a new pay list reprices them.
-    void installRechargeWiring() {
-        RechargeUIHooks recharge = rechargeui::hooks();
-        recharge.operationPlatformId = [] {
-            return GameScene::GetScene() ? GameScene::GetScene()->getOperationPlatformID() : 0;
-        };
-        recharge.serverTime = [] {
-            return GameScene::GetScene() ? GameScene::GetScene()->getServerTimeStamp() : 0.0;
-        };
-        rechargeui::setHooks(recharge);
-        HeroHooks heroHooks = hero::hooks();
-        heroHooks.rechargeCardsChanged = [] { CRechargeUI::instance()->UpdateInfo(); };
-        heroHooks.dailyRechargeFlags = [] { CEverydayRecharge::Instance()->setButtonState(); };
-        heroHooks.saleEventWorldVariable = [](int index) {
-            if (index == 10) {
-                CBinFengHuoDongUI::instance()->UpdateInfo();
-                return;
+}
+
+// The recharge windows read the scene's platform and clock; a new pay list reprices them.
+void installRechargeWiring() {
+    RechargeUIHooks recharge = rechargeui::hooks();
+    recharge.operationPlatformId = [] {
+        return GameScene::GetScene() ? GameScene::GetScene()->getOperationPlatformID() : 0;
+    };
+    recharge.serverTime = [] {
+        return GameScene::GetScene() ? GameScene::GetScene()->getServerTimeStamp() : 0.0;
+    };
+    rechargeui::setHooks(recharge);
+    HeroHooks heroHooks = hero::hooks();
+    heroHooks.rechargeCardsChanged = [] { CRechargeUI::instance()->UpdateInfo(); };
+    heroHooks.dailyRechargeFlags = [] { CEverydayRecharge::Instance()->setButtonState(); };
+    heroHooks.saleEventWorldVariable = [](int index) {
+        if (index == 10) {
+            CBinFengHuoDongUI::instance()->UpdateInfo();
+            return;
+        }
+        CBinFengHuoDongUI::instance()->ShowUI(false);
+        const CHero* h = currentHero();
+        const bool shown = Variant::instance()->getWorldVariantFlag(1, 19) == 0 && h && h->getLevel() > 29;
+        CGameMainUI::instance()->showMainShortBtn(CGameMainUI::eMainShortBtn_Hdbf, shown);
+    };
+    hero::setHooks(heroHooks);
+    PlatformInterfaceHooks bridge = CPlatformInterface::hooks();
+    bridge.payListChanged = [] { rechargeOnPayListChanged(); };
+    CPlatformInterface::setHooks(bridge);
+}
+
+void installCommentCfgHooks() {
+    CommentCfgHooks hooks;
+    hooks.operationPlatformId = [] {
+        return GameScene::GetScene() ? GameScene::GetScene()->getOperationPlatformID() : 0;
+    };
+    CCommentCfg::setHooks(hooks);
+}
+
+// The hero's and the players' answers to the modules below them.
+void installHeroHooks() {
+    ActorHooks world = Actor::hooks();
+    world.playerLook = [](const Actor* a, PlayerAnimLook* out) {
+        auto* p = dynamic_cast<const CPlayer*>(a);
+        if (!p) return false;
+        out->camp = p->getCamp();
+        out->sex = p->getSex();
+        out->sitState = p->getSitDownSate();
+        out->inMount = p->IsInMount();
+        out->mountHeight = p->getMountHeight();
+        out->mountLevel = p->GetMountModLevel();
+        out->fightPetModel = static_cast<uint8_t>(p->getFightPetModelId());
+        out->petId = p->getPetID();
+        return true;
+    };
+    world.heroEquipLook = [](int slot) {
+        CHero* hero = currentHero();
+        const int item = !hero       ? 0
+                         : slot == 2 ? hero->getEquipCoatID()
+                         : slot == 0 ? hero->getEquipWeaponID()
+                                     : 0;
+        const ItemData* row = item ? ItemCfg::instance()->findItemDataByID(item) : nullptr;
+        return row ? row->UseSpriteID : -1;
+    };
+    world.updateMeleeScore = [](Actor* a, bool inMelee, int score) {
+        if (auto* p = dynamic_cast<CPlayer*>(a)) p->updateMeleeScore(inMelee, score);
+    };
+    Actor::setHooks(world);
+
+    ActorManagerHooks registry = ActorManager::hooks();
+    registry.canAttackTarget = [](Actor* target) {
+        CHero* hero = currentHero();
+        return hero && hero->canAttackTarget(target);
+    };
+    registry.convoyActorId = [](Actor* a) {
+        auto* p = dynamic_cast<CPlayer*>(a);
+        return p ? p->getConvoyActorID() : 0LL;
+    };
+    registry.guildName = [](Actor* a) -> const char* {
+        auto* p = dynamic_cast<CPlayer*>(a);
+        return p ? p->GetGuildName() : "";
+    };
+    registry.heroLastMapId = [] {
+        CHero* hero = currentHero();
+        return hero ? hero->getLastMapID() : 0;
+    };
+    ActorManager::setHooks(registry);
+
+    ActorViewMakers& makers = actorViewMakers();
+    makers.player = &makePlayerFromLook;
+    makers.setHeroTitles = [](Actor* hero, const std::vector<int32_t>& titles) {
+        if (auto* p = dynamic_cast<CPlayer*>(hero))
+            p->SetMasterTitle(std::vector<int>(titles.begin(), titles.end()));
+    };
+
+    // Names typed by players reach rich text escaped, so they can add no markup.
+    UITextHooks text = UIText::hooks();
+    text.heroName = [] {
+        CHero* hero = currentHero();
+        return hero ? StringUtil::escapeRichText(hero->GetName()) : std::string();
+    };
+    text.guildName = [] {
+        CHero* hero = currentHero();
+        return hero && hero->getGuildID() != 0 ? StringUtil::escapeRichText(hero->getguildName())
+                                               : std::string();
+    };
+    text.heroSex = [] {
+        CHero* hero = currentHero();
+        return hero ? hero->getSex() : -1;
+    };
+    text.petName = [] {
+        const CHeroPet* pets = CHeroPet::instance();
+        const PlayerPetData* card = pets->FindPlayerPetData(pets->getOutFightPetId());
+        return card ? StringUtil::escapeRichText(card->name) : std::string();
+    };
+    UIText::setHooks(text);
+    UITextExHooks textEx = UITextEx::hooks();
+    textEx.heroVipLevel = [] {
+        CHero* hero = currentHero();
+        return hero ? static_cast<int>(hero->getVIPLevel()) : -1;
+    };
+    UITextEx::setHooks(textEx);
+
+    ClientSetupHooks setup = ClientSetup::hooks();
+    setup.heroName = [](std::string& name) {
+        CHero* hero = currentHero();
+        if (hero) name = hero->GetName();
+        return hero != nullptr;
+    };
+    ClientSetup::setHooks(setup);
+    CUtilHooks util = CUtil::hooks();
+    util.heroSex = [] {
+        CHero* hero = currentHero();
+        return hero ? hero->getSex() : -1;
+    };
+    CUtil::setHooks(util);
+    CRechargeGiftHooks recharge = CRechargeGift::hooks();
+    recharge.recharged = [](int& total) {
+        CHero* hero = currentHero();
+        if (hero) total = hero->getRechargeAmmount();
+        return hero != nullptr;
+    };
+    CRechargeGift::setHooks(recharge);
+    CShowUIHooks show = CShowUI::hooks();
+    show.hero = [] {
+        CShowUI::HeroInfo info;
+        if (CHero* hero = currentHero()) {
+            info.present = true;
+            info.name = hero->GetName();
+            info.level = hero->getLevel();
+            info.fightPoints = hero->gettotalFightPoint();
+        }
+        return info;
+    };
+    CShowUI::setHooks(show);
+    SpreaderUIHooks spreader = spreaderUI::hooks();
+    spreader.heroLevel = [] {
+        CHero* hero = currentHero();
+        return hero ? hero->getLevel() : 0;
+    };
+    spreaderUI::setHooks(spreader);
+
+    EffectHooks fx = effect::hooks();
+    fx.attachPoint = [](const Actor* a) {
+        auto* c = dynamic_cast<const Charactor*>(a);
+        return c ? c->getEffectAnchor() : eng::Point();
+    };
+    fx.hasHero = [] { return currentHero() != nullptr; };
+    fx.nextGuidNumber = [] {
+        CHero* hero = currentHero();
+        return hero ? hero->GetGuidNumber() : 0;
+    };
+    fx.addHeroSkill = [](int skillId, int cd) {
+        if (CHero* hero = currentHero()) hero->addHeroSkill(skillId, cd);
+    };
+    effect::setHooks(fx);
+    CShakeHooks shake = CShake::hooks();
+    shake.heroPresent = [] { return currentHero() != nullptr; };
+    CShake::setHooks(shake);
+
+    HeroHooks h = hero::hooks();
+    h.gainNotice = [](int icon, int amount, int kind) {
+        CItemGetUI::instance()->addExpAndMoney(icon, amount, kind);
+    };
+    h.rechargeTotalShown = [] { CRechargeGiftUI::instance()->updateUI(); };
+    h.gameServer = [](int& id, std::string& name) {
+        GameScene* scene = GameScene::GetScene();
+        id = scene ? scene->getGameServerID() : 0;
+        name = scene ? scene->getGameServerName() : std::string();
+    };
+    // The companion roster's panels.
+    h.companionShown = [](const PlayerPetData& card) {
+        ZORUI::instance()->UpdateData(card);
+        CGameMainUI::instance()->setPetData(card);
+    };
+    h.companionPage = [] { ZORUI::instance()->UpdatePage(); };
+    h.companionChangePage = [] { ZORUI::instance()->Update_Change_Page(); };
+    h.changeCoolTime = [](float s) { ZORUI::instance()->setChangeCoolTime(s); };
+    h.cardLevelUpInfo = [] { CZORCardLevelUpUI::instance()->UpdateInfo(); };
+    h.companionTeams = [](const std::vector<std::vector<int>>& teams) {
+        std::vector<PetTeamItem> items;
+        for (size_t i = 0; i < teams.size(); ++i) {
+            PetTeamItem item;
+            item.team = static_cast<int>(i) + 1;
+            item.members = teams[i];
+            items.push_back(std::move(item));
+        }
+        CZORTeam::Instace()->setPetTeamInfo(items);
+    };
+    h.newCard = [](int dataId, int rank) { CZORCardGetUI::Instace()->show(dataId, rank, 1); };
+    h.cardListAgain = [] { CZORListUI::Instace()->Show(false, PetFightLocation_None, 0); };
+    h.skillTipRefresh = [](int skillId) { CPetSkillTips::instance()->UpdateSkillInfo(skillId); };
+    h.quickBuy = [](int itemId) {
+        CBazzarItem::instance()->setIsUpdataUI(true);
+        CBazzarItem::instance()->Open(itemId, 0);
+    };
+    h.itemGetWay = [](int itemId) { CItemGetWayPanel::Instace()->show(itemId, true); };
+    hero::setHooks(h);
+}
+
+// The hero's team as the actors below the panels see it.
+void installTeamWiring() {
+    ActorHooks world = Actor::hooks();
+    world.isTeamMate = [](long long id) { return gTeamLogicCfg->isPlayerInTeam(id); };
+    Actor::setHooks(world);
+    // The guard dungeons' quests check the levels of the team's members.
+    CNPCMissionUI::setPartyLevels([] {
+        std::vector<int> levels;
+        for (const TeamMemberData& m : gTeamLogicCfg->getMemberDatas()) levels.push_back(m.level);
+        return levels;
+    });
+}
+
+void installWorldHooks() {
+    MapHooks map = Map::hooks();
+    map.resetDirectionPad = [] { CDirectHandleUI::instance()->ChangeDirection(static_cast<eDirection>(0)); };
+    // Up mounts (or ends a sit), down sits down (or dismounts).
+    map.swipe = [](bool up) {
+        CHero* hero = currentHero();
+        if (!hero) return;
+        if (up) {
+            if (hero->getSitDownSate() > 0) {
+                requestBreakSitDown();
+            } else {
+                CHeroMount::instance()->MountUpRequest();
             }
-            CBinFengHuoDongUI::instance()->ShowUI(false);
-            const CHero* h = currentHero();
-            const bool shown =
-                Variant::instance()->getWorldVariantFlag(1, 19) == 0 && h && h->getLevel() > 29;
-            CGameMainUI::instance()->showMainShortBtn(CGameMainUI::eMainShortBtn_Hdbf, shown);
-        };
-        hero::setHooks(heroHooks);
-        PlatformInterfaceHooks bridge = CPlatformInterface::hooks();
-        bridge.payListChanged = [] { rechargeOnPayListChanged(); };
-        CPlatformInterface::setHooks(bridge);
-    }
+        } else if (hero->IsInMount()) {
+            CHeroMount::instance()->MountDownRequest();
+        } else if (hero->getSitDownSate() <= 0) {
+            requestSitDown();
+        }
+    };
+    Map::setHooks(map);
+    RoutingHooks routing = CRouting::hooks();
+    routing.isLoadingState = [] {
+        GameScene* scene = GameScene::GetScene();
+        return scene && scene->GetCurState() == GAME_STATE_LOADING;
+    };
+    routing.setHeroRouting = [](bool on) {
+        if (CHero* hero = currentHero()) hero->setIsRouting(on);
+    };
+    routing.mountUpRequest = [] { CHeroMount::instance()->MountUpRequest(); };
+    CRouting::setHooks(routing);
 
-    void installCommentCfgHooks() {
-        CommentCfgHooks hooks;
-        hooks.operationPlatformId = [] {
-            return GameScene::GetScene() ? GameScene::GetScene()->getOperationPlatformID() : 0;
-        };
-        CCommentCfg::setHooks(hooks);
-    }
+    // The map change builds the hero from its base info and tells it where it stands.
+    WorldEntryHooks entry = worldentry::hooks();
+    entry.createHero = [](const pk::PlayerBaseInfo& record) -> Charactor* {
+        CHero* hero = CHero::node();
+        hero->onPlayerBaseInfo(record);
+        return hero;
+    };
+    entry.setHeroMaps = [](int cur, int last) {
+        if (CHero* hero = currentHero()) {
+            hero->setCurMap(cur);
+            hero->setLastMapID(last);
+        }
+    };
+    entry.setHeroTitleVisible = [](bool visible) {
+        if (CHero* hero = currentHero()) hero->SetIsVisibleTitle(visible);
+    };
+    worldentry::setHooks(entry);
+}
 
-    // The hero's and the players' answers to the modules below them.
-    void installHeroHooks() {
-        ActorHooks world = Actor::hooks();
-        world.playerLook = [](const Actor* a, PlayerAnimLook* out) {
-            auto* p = dynamic_cast<const CPlayer*>(a);
-            if (!p) return false;
-            out->camp = p->getCamp();
-            out->sex = p->getSex();
-            out->sitState = p->getSitDownSate();
-            out->inMount = p->IsInMount();
-            out->mountHeight = p->getMountHeight();
-            out->mountLevel = p->GetMountModLevel();
-            out->fightPetModel = static_cast<uint8_t>(p->getFightPetModelId());
-            out->petId = p->getPetID();
-            return true;
-        };
-        world.heroEquipLook = [](int slot) {
-            CHero* hero = currentHero();
-            const int item = !hero       ? 0
-                             : slot == 2 ? hero->getEquipCoatID()
-                             : slot == 0 ? hero->getEquipWeaponID()
-                                         : 0;
-            const ItemData* row = item ? ItemCfg::instance()->findItemDataByID(item) : nullptr;
-            return row ? row->UseSpriteID : -1;
-        };
-        world.updateMeleeScore = [](Actor* a, bool inMelee, int score) {
-            if (auto* p = dynamic_cast<CPlayer*>(a)) p->updateMeleeScore(inMelee, score);
-        };
-        Actor::setHooks(world);
+// Combat: the hero's attack commands, the projectiles' arrival and what combat asks above it.
+void installCombatWiring() {
+    GameCMDCombat& commands = gameCMDCombat();
+    commands.skillUsable = &CombatModule::commandSkillUsable;
+    commands.nextComboSkill = &CombatModule::commandNextComboSkill;
+    commands.startAttack = &CombatModule::commandStartAttack;
 
-        ActorManagerHooks registry = ActorManager::hooks();
-        registry.canAttackTarget = [](Actor* target) {
-            CHero* hero = currentHero();
-            return hero && hero->canAttackTarget(target);
-        };
-        registry.convoyActorId = [](Actor* a) {
-            auto* p = dynamic_cast<CPlayer*>(a);
-            return p ? p->getConvoyActorID() : 0LL;
-        };
-        registry.guildName = [](Actor* a) -> const char* {
-            auto* p = dynamic_cast<CPlayer*>(a);
-            return p ? p->GetGuildName() : "";
-        };
-        registry.heroLastMapId = [] {
-            CHero* hero = currentHero();
-            return hero ? hero->getLastMapID() : 0;
-        };
-        ActorManager::setHooks(registry);
+    FlySkillEffectHooks fly;
+    fly.hit = [](int combatId, Actor* target) {
+        CombatModule* combat = CombatModule::instance();
+        combat->HandleEachHitSuccess(combatId, combat->GetCombatData(combatId), target);
+    };
+    fly.hideEffect = [](Actor* caster, const SkillInfo* skill) {
+        return CombatModule::instance()->isIgnoreEffect(caster, skill, false);
+    };
+    FlySkillEffect::setHooks(fly);
 
-        ActorViewMakers& makers = actorViewMakers();
-        makers.player = &makePlayerFromLook;
-        makers.setHeroTitles = [](Actor* hero, const std::vector<int32_t>& titles) {
-            if (auto* p = dynamic_cast<CPlayer*>(hero))
-                p->SetMasterTitle(std::vector<int>(titles.begin(), titles.end()));
-        };
+    CombatModuleHooks combat;
+    combat.comboHit = [] {
+        UICombo::getInstance().pushHit();
+        UICombo::getInstance().Process();
+    };
+    combat.skillEffectsHidden = [] { return CSystemSetUI::instance()->isSet(ShieldSet_SkillEffect); };
+    combat.skillSoundsMuted = [] { return CSystemSetUI::instance()->isSet(ShieldSet_SkillSound); };
+    combat.slowScene = [](float seconds) {
+        if (GameScene* scene = GameScene::GetScene()) scene->EnterSlowScene(SLOW_SCENE_HALF, seconds);
+    };
+    CombatModule::setHooks(combat);
+}
 
-        // Names typed by players reach rich text escaped, so they can add no markup.
-        UITextHooks text = UIText::hooks();
-        text.heroName = [] {
-            CHero* hero = currentHero();
-            return hero ? StringUtil::escapeRichText(hero->GetName()) : std::string();
-        };
-        text.guildName = [] {
-            CHero* hero = currentHero();
-            return hero && hero->getGuildID() != 0 ? StringUtil::escapeRichText(hero->getguildName())
-                                                   : std::string();
-        };
-        text.heroSex = [] {
-            CHero* hero = currentHero();
-            return hero ? hero->getSex() : -1;
-        };
-        text.petName = [] {
-            const CHeroPet* pets = CHeroPet::instance();
-            const PlayerPetData* card = pets->FindPlayerPetData(pets->getOutFightPetId());
-            return card ? StringUtil::escapeRichText(card->name) : std::string();
-        };
-        UIText::setHooks(text);
-        UITextExHooks textEx = UITextEx::hooks();
-        textEx.heroVipLevel = [] {
-            CHero* hero = currentHero();
-            return hero ? static_cast<int>(hero->getVIPLevel()) : -1;
-        };
-        UITextEx::setHooks(textEx);
-
-        ClientSetupHooks setup = ClientSetup::hooks();
-        setup.heroName = [](std::string& name) {
-            CHero* hero = currentHero();
-            if (hero) name = hero->GetName();
-            return hero != nullptr;
-        };
-        ClientSetup::setHooks(setup);
-        CUtilHooks util = CUtil::hooks();
-        util.heroSex = [] {
-            CHero* hero = currentHero();
-            return hero ? hero->getSex() : -1;
-        };
-        CUtil::setHooks(util);
-        CRechargeGiftHooks recharge = CRechargeGift::hooks();
-        recharge.recharged = [](int& total) {
-            CHero* hero = currentHero();
-            if (hero) total = hero->getRechargeAmmount();
-            return hero != nullptr;
-        };
-        CRechargeGift::setHooks(recharge);
-        CShowUIHooks show = CShowUI::hooks();
-        show.hero = [] {
-            CShowUI::HeroInfo info;
-            if (CHero* hero = currentHero()) {
-                info.present = true;
-                info.name = hero->GetName();
-                info.level = hero->getLevel();
-                info.fightPoints = hero->gettotalFightPoint();
-            }
-            return info;
-        };
-        CShowUI::setHooks(show);
-        SpreaderUIHooks spreader = spreaderUI::hooks();
-        spreader.heroLevel = [] {
-            CHero* hero = currentHero();
-            return hero ? hero->getLevel() : 0;
-        };
-        spreaderUI::setHooks(spreader);
-
-        EffectHooks fx = effect::hooks();
-        fx.attachPoint = [](const Actor* a) {
-            auto* c = dynamic_cast<const Charactor*>(a);
-            return c ? c->getEffectAnchor() : eng::Point();
-        };
-        fx.hasHero = [] { return currentHero() != nullptr; };
-        fx.nextGuidNumber = [] {
-            CHero* hero = currentHero();
-            return hero ? hero->GetGuidNumber() : 0;
-        };
-        fx.addHeroSkill = [](int skillId, int cd) {
-            if (CHero* hero = currentHero()) hero->addHeroSkill(skillId, cd);
-        };
-        effect::setHooks(fx);
-        CShakeHooks shake = CShake::hooks();
-        shake.heroPresent = [] { return currentHero() != nullptr; };
-        CShake::setHooks(shake);
-
-        HeroHooks h = hero::hooks();
-        h.gainNotice = [](int icon, int amount, int kind) {
-            CItemGetUI::instance()->addExpAndMoney(icon, amount, kind);
-        };
-        h.rechargeTotalShown = [] { CRechargeGiftUI::instance()->updateUI(); };
-        h.gameServer = [](int& id, std::string& name) {
-            GameScene* scene = GameScene::GetScene();
-            id = scene ? scene->getGameServerID() : 0;
-            name = scene ? scene->getGameServerName() : std::string();
-        };
-        // The companion roster's panels.
-        h.companionShown = [](const PlayerPetData& card) {
-            ZORUI::instance()->UpdateData(card);
-            CGameMainUI::instance()->setPetData(card);
-        };
-        h.companionPage = [] { ZORUI::instance()->UpdatePage(); };
-        h.companionChangePage = [] { ZORUI::instance()->Update_Change_Page(); };
-        h.changeCoolTime = [](float s) { ZORUI::instance()->setChangeCoolTime(s); };
-        h.cardLevelUpInfo = [] { CZORCardLevelUpUI::instance()->UpdateInfo(); };
-        h.companionTeams = [](const std::vector<std::vector<int>>& teams) {
-            std::vector<PetTeamItem> items;
-            for (size_t i = 0; i < teams.size(); ++i) {
-                PetTeamItem item;
-                item.team = static_cast<int>(i) + 1;
-                item.members = teams[i];
-                items.push_back(std::move(item));
-            }
-            CZORTeam::Instace()->setPetTeamInfo(items);
-        };
-        h.newCard = [](int dataId, int rank) { CZORCardGetUI::Instace()->show(dataId, rank, 1); };
-        h.cardListAgain = [] { CZORListUI::Instace()->Show(false, PetFightLocation_None, 0); };
-        h.skillTipRefresh = [](int skillId) { CPetSkillTips::instance()->UpdateSkillInfo(skillId); };
-        h.quickBuy = [](int itemId) {
-            CBazzarItem::instance()->setIsUpdataUI(true);
-            CBazzarItem::instance()->Open(itemId, 0);
-        };
-        h.itemGetWay = [](int itemId) { CItemGetWayPanel::Instace()->show(itemId, true); };
-        hero::setHooks(h);
-    }
-
-    // The hero's team as the actors below the panels see it.
-    void installTeamWiring() {
-        ActorHooks world = Actor::hooks();
-        world.isTeamMate = [](long long id) { return gTeamLogicCfg->isPlayerInTeam(id); };
-        Actor::setHooks(world);
-        // The guard dungeons' quests check the levels of the team's members.
-        CNPCMissionUI::setPartyLevels([] {
-            std::vector<int> levels;
-            for (const TeamMemberData& m : gTeamLogicCfg->getMemberDatas()) levels.push_back(m.level);
-            return levels;
-        });
-    }
-
-    void installWorldHooks() {
-        MapHooks map = Map::hooks();
-        map.resetDirectionPad = [] {
-            CDirectHandleUI::instance()->ChangeDirection(static_cast<eDirection>(0));
-        };
-        // Up mounts (or ends a sit), down sits down (or dismounts).
-        map.swipe = [](bool up) {
-            CHero* hero = currentHero();
-            if (!hero) return;
-            if (up) {
-                if (hero->getSitDownSate() > 0) {
-                    requestBreakSitDown();
-                } else {
-                    CHeroMount::instance()->MountUpRequest();
-                }
-            } else if (hero->IsInMount()) {
-                CHeroMount::instance()->MountDownRequest();
-            } else if (hero->getSitDownSate() <= 0) {
-                requestSitDown();
-            }
-        };
-        Map::setHooks(map);
-        RoutingHooks routing = CRouting::hooks();
-        routing.isLoadingState = [] {
-            GameScene* scene = GameScene::GetScene();
-            return scene && scene->GetCurState() == GAME_STATE_LOADING;
-        };
-        routing.setHeroRouting = [](bool on) {
-            if (CHero* hero = currentHero()) hero->setIsRouting(on);
-        };
-        routing.mountUpRequest = [] { CHeroMount::instance()->MountUpRequest(); };
-        CRouting::setHooks(routing);
-
-        // The map change builds the hero from its base info and tells it where it stands.
-        WorldEntryHooks entry = worldentry::hooks();
-        entry.createHero = [](const pk::PlayerBaseInfo& record) -> Charactor* {
-            CHero* hero = CHero::node();
-            hero->onPlayerBaseInfo(record);
-            return hero;
-        };
-        entry.setHeroMaps = [](int cur, int last) {
-            if (CHero* hero = currentHero()) {
-                hero->setCurMap(cur);
-                hero->setLastMapID(last);
-            }
-        };
-        entry.setHeroTitleVisible = [](bool visible) {
-            if (CHero* hero = currentHero()) hero->SetIsVisibleTitle(visible);
-        };
-        worldentry::setHooks(entry);
-    }
-
-    // Combat: the hero's attack commands, the projectiles' arrival and what combat asks above it.
-    void installCombatWiring() {
-        GameCMDCombat& commands = gameCMDCombat();
-        commands.skillUsable = &CombatModule::commandSkillUsable;
-        commands.nextComboSkill = &CombatModule::commandNextComboSkill;
-        commands.startAttack = &CombatModule::commandStartAttack;
-
-        FlySkillEffectHooks fly;
-        fly.hit = [](int combatId, Actor* target) {
-            CombatModule* combat = CombatModule::instance();
-            combat->HandleEachHitSuccess(combatId, combat->GetCombatData(combatId), target);
-        };
-        fly.hideEffect = [](Actor* caster, const SkillInfo* skill) {
-            return CombatModule::instance()->isIgnoreEffect(caster, skill, false);
-        };
-        FlySkillEffect::setHooks(fly);
-
-        CombatModuleHooks combat;
-        combat.comboHit = [] {
-            UICombo::getInstance().pushHit();
-            UICombo::getInstance().Process();
-        };
-        combat.skillEffectsHidden = [] { return CSystemSetUI::instance()->isSet(ShieldSet_SkillEffect); };
-        combat.skillSoundsMuted = [] { return CSystemSetUI::instance()->isSet(ShieldSet_SkillSound); };
-        combat.slowScene = [](float seconds) {
-            if (GameScene* scene = GameScene::GetScene()) scene->EnterSlowScene(SLOW_SCENE_HALF, seconds);
-        };
-        CombatModule::setHooks(combat);
-    }
-
-    // The target frame, the buff list and the combat bar answer combat, the actors, the hero and
-    // the map.
-    void installCombatPanelHooks() {
-        CombatModuleHooks combat = CombatModule::hooks();
-        combat.targetList = [](std::set<long long>& ids) { Target::instance()->getTargetList(ids); };
-        combat.currentTargetId = [] { return Target::instance()->getTargetID(); };
-        CombatModule::setHooks(combat);
-        ActorClassHooks classes = actorclass::hooks();
-        classes.targetId = [] { return Target::instance()->getTargetID(); };
-        classes.refreshTarget = [] { Target::instance()->update(); };
-        classes.offerUseItem = [](Actor* monster) {
-            Target::instance()->showUseItemButton(dynamic_cast<SpecificMonster*>(monster));
-        };
-        actorclass::setHooks(classes);
-        ActorManagerHooks registry = ActorManager::hooks();
-        registry.setCurTarget = [](long long id) {
-            Target* target = Target::instance();
-            target->SetCurTargetID(id);
-            target->update();
-        };
-        ActorManager::setHooks(registry);
-        HeroHooks h = hero::hooks();
-        h.barButtons = [](int ringId, int talismanId) {
-            CNewShortcutPage* bar = CNewShortcutPage::Instance();
-            bar->createNewRingIcon(ringId);
-            bar->createTalismanSkillIcon(talismanId);
-            // The attack button takes the class's picture and the skill buttons hide until the
-            // skill list fills them.
-            bar->UpdateSetting();
-        };
-        hero::setHooks(h);
-        // A newly learned skill's flying icon lands on its bar button and refreshes the bar.
-        EffectHooks fx = effect::hooks();
-        fx.querySkillPosition = [](int group, eng::Point* out) {
-            return out && CNewShortcutPage::Instance()->QuerySkillPositon(group, *out);
-        };
-        fx.refreshShortcuts = [] { CNewShortcutPage::Instance()->UpdateSetting(); };
-        effect::setHooks(fx);
-        MapHooks map = Map::hooks();
-        map.onActorLeavesMap = [](eng::Node* actor) {
-            BuffListUI* list = BuffListUI::instance();
-            if (actor && static_cast<eng::Node*>(list->getShowBuffCharactor()) == actor)
-                list->setShowBuffCharactor(nullptr);
-        };
-        Map::setHooks(map);
-    }
+// The target frame, the buff list and the combat bar answer combat, the actors, the hero and
+// the map.
+void installCombatPanelHooks() {
+    CombatModuleHooks combat = CombatModule::hooks();
+    combat.targetList = [](std::set<long long>& ids) { Target::instance()->getTargetList(ids); };
+    combat.currentTargetId = [] { return Target::instance()->getTargetID(); };
+    CombatModule::setHooks(combat);
+    ActorClassHooks classes = actorclass::hooks();
+    classes.targetId = [] { return Target::instance()->getTargetID(); };
+    classes.refreshTarget = [] { Target::instance()->update(); };
+    classes.offerUseItem = [](Actor* monster) {
+        Target::instance()->showUseItemButton(dynamic_cast<SpecificMonster*>(monster));
+    };
+    actorclass::setHooks(classes);
+    ActorManagerHooks registry = ActorManager::hooks();
+    registry.setCurTarget = [](long long id) {
+        Target* target = Target::instance();
+        target->SetCurTargetID(id);
+        target->update();
+    };
+    ActorManager::setHooks(registry);
+    HeroHooks h = hero::hooks();
+    h.barButtons = [](int ringId, int talismanId) {
+        CNewShortcutPage* bar = CNewShortcutPage::Instance();
+        bar->createNewRingIcon(ringId);
+        bar->createTalismanSkillIcon(talismanId);
+        // The attack button takes the class's picture and the skill buttons hide until the
+        // skill list fills them.
+        bar->UpdateSetting();
+    };
+    hero::setHooks(h);
+    // A newly learned skill's flying icon lands on its bar button and refreshes the bar.
+    EffectHooks fx = effect::hooks();
+    fx.querySkillPosition = [](int group, eng::Point* out) {
+        return out && CNewShortcutPage::Instance()->QuerySkillPositon(group, *out);
+    };
+    fx.refreshShortcuts = [] { CNewShortcutPage::Instance()->UpdateSetting(); };
+    effect::setHooks(fx);
+    MapHooks map = Map::hooks();
+    map.onActorLeavesMap = [](eng::Node* actor) {
+        BuffListUI* list = BuffListUI::instance();
+        if (actor && static_cast<eng::Node*>(list->getShowBuffCharactor()) == actor)
+            list->setShowBuffCharactor(nullptr);
+    };
+    Map::setHooks(map);
+}
 
 }  // namespace
 

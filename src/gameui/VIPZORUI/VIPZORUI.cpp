@@ -361,10 +361,6 @@ void OnBtnCloseVIPUI(UI*, void*) {
     w->setcurrenctPanel(0);
 }
 
-void BazzarRechargeBtnUP(UI*, void*) {
-    CShop::instance()->OnrRecharge();
-}
-
 // The blue-diamond page has no actions of its own.
 void onLanZhuanGift(UI*, void*) {}
 void onLanZhuanXuFei(UI*, void*) {}

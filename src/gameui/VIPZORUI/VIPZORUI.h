@@ -108,7 +108,6 @@ void OnBtnLookVIPWelfsres(UI* widget, void* data);
 void OnBtnSelcetTag(UI* widget, void* data);
 void OnBtnSendReciveItems(UI* widget, void* data);
 void OnBtnCloseVIPUI(UI* widget, void* data);
-void BazzarRechargeBtnUP(UI* widget, void* data);
 void onLanZhuanGift(UI* widget, void* data);
 void onLanZhuanXuFei(UI* widget, void* data);
 void onLanZhuanOpen(UI* widget, void* data);
