@@ -596,3 +596,67 @@ TEST_F(ShopTest, ATradeEndsForThePartnerWhenOneSideCancelsOrLeaves) {
 
 }  // namespace
 }  // namespace devtest
+
+namespace devtest {
+namespace {
+
+// The sample config's Sella and Tamsin against the sample tables: the scripted run's road.
+TEST_F(DevServerTest, SellaAndTamsinShopRechargeAndMeetOnTheMarketWithTheSampleContent) {
+    devserver::Options o = options();
+    o.config = std::string(TOLVANE_SOURCE_DIR) + "/content/server/devserver.json";
+    o.tables = std::string(TOLVANE_SOURCE_DIR) + "/content/data/tables";
+    o.devToken = kToken;
+    ASSERT_TRUE(startServer(o));
+    auto enterPreset = [&](const std::string& account) {
+        Player p;
+        std::string key;
+        const auto chosen = loginRoad(account, key);
+        p.userId = chosen.userId;
+        p.gs = std::make_unique<FrameClient>(ports().game, key);
+        const auto list = gameLogin(*p.gs, chosen);
+        EXPECT_EQ(list.size(), 1u);
+        p.id = list.empty() ? 0 : list[0].playerId;
+        p.gs->send(pk::U2GS_SelPlayerEnterGame{p.id});
+        p.entry = until(*p.gs, pk::GS2U_RechargeFlag::kId);
+        return p;
+    };
+    Player sella = enterPreset("devmarket1");
+    Player tamsin = enterPreset("devmarket2");
+    EXPECT_EQ(sella.entry.gold, 5000);
+    EXPECT_EQ(sella.entry.money, 50000);
+
+    // The merchant's store (store 1 of the sample NPC's entry) and the bazaar's first page.
+    const auto store = ask<pk::GetNpcStoreItemListAck>(*sella.gs, pk::RequestGetNpcStoreItemList{1});
+    ASSERT_FALSE(store.items.empty());
+    EXPECT_EQ(ask<pk::BuyItemAck>(*sella.gs, pk::RequestBuyItem{store.items[0].itemDataId, 2, 1}).result, 0);
+    const auto page = ask<pk::BazzarItemList>(*sella.gs, pk::BazzarListRequest{0});
+    ASSERT_FALSE(page.items.empty());
+    EXPECT_EQ(
+        ask<pk::BazzarBuyResult>(*sella.gs, pk::BazzarBuyRequest{page.items[0].bazaarItemId, 0, 1}).result,
+        0);
+
+    // The stand-in's bill for the first pay-list entry, then the first gift it reaches.
+    Seen seen;
+    EXPECT_EQ(ask<pk::GS2U_NewRecharge>(*sella.gs, bill(sella, "dev-tolvane.gold60-1"), &seen).result, 0);
+    EXPECT_EQ(seen.gold, 5000 - page.items[0].price + 60);
+    EXPECT_EQ(ask<pk::U2GS_RequestRechargeGift_Ret>(*sella.gs, pk::U2GS_RequestRechargeGift{1}).result, 0);
+    const auto state = ask<pk::GS2U_PlayerSigninInfo>(*sella.gs, pk::U2GS_GetSigninInfo{});
+    EXPECT_EQ(ask<pk::GS2U_PlayerSignInResult>(*sella.gs, pk::U2GS_Signin{state.today, 0}).result, 0);
+
+    // Sella lists her pelts; Tamsin finds and buys them.
+    EXPECT_EQ(ask<pk::ConSales_GroundingItem_Result>(
+                  *sella.gs, pk::ConSales_GroundingItem{sella.stackOf(3001), 10, 500, 0, 0})
+                  .result,
+              0);
+    pk::ConSales_FindItems find;
+    find.quality = 6;
+    const auto found = ask<pk::ConSales_FindItems_Result>(*tamsin.gs, find);
+    ASSERT_EQ(found.orders.size(), 1u);
+    EXPECT_EQ(found.orders[0].sellerName, "Sella");
+    EXPECT_EQ(
+        ask<pk::ConSales_BuyItem_Result>(*tamsin.gs, pk::ConSales_BuyItem{found.orders[0].orderId}).result,
+        0);
+}
+
+}  // namespace
+}  // namespace devtest
