@@ -594,6 +594,42 @@ TEST_F(ShopTest, ATradeEndsForThePartnerWhenOneSideCancelsOrLeaves) {
     EXPECT_EQ(left.reason, 1);
 }
 
+pk::Chat2Server command(const std::string& text) {
+    pk::Chat2Server m;
+    m.channel = 1;
+    m.text = text;
+    return m;
+}
+
+// The development chat commands play the windows' requests: a listing bought by the other
+// player, and a trade through lock and affirm. The lines are not relayed as chat.
+TEST_F(ShopTest, ChatCommandsPlayTheMarketAndTradeRequests) {
+    ASSERT_TRUE(start());
+    Player a = enter("cmda");
+    Player b = enter("cmdb");
+    EXPECT_EQ(ask<pk::ConSales_GroundingItem_Result>(*a.gs, command("@market sell 1001 2 100")).result, 0);
+    EXPECT_EQ(ask<pk::ConSales_BuyItem_Result>(*b.gs, command("@market buy")).result, 0);
+    a.gs->send(command("@trade cmdb"));
+    until(*b.gs, pk::TradeAsk::kId);
+    b.gs->send(command("@trade yes"));
+    until(*a.gs, pk::CreateTrade::kId);
+    EXPECT_EQ(ask<pk::TradeInputItemResult_S2C>(*a.gs, command("@trade offer 2001 1")).result, 4);
+    EXPECT_EQ(ask<pk::TradeChangeMoneyResult_S2C>(*b.gs, command("@trade money 250")).accepted, 1);
+    // Both locks before either affirm: an affirm counts only once both sides are locked.
+    a.gs->send(command("@trade lock"));
+    b.gs->send(command("@trade lock"));
+    for (FrameClient* gs : {a.gs.get(), b.gs.get()})
+        for (int seen = 0; seen < 2; ++seen) until(*gs, pk::TradeLock_S2C::kId);
+    a.gs->send(command("@trade affirm"));
+    b.gs->send(command("@trade affirm"));
+    const Seen done = until(*b.gs, pk::CancelTrade_S2C::kId);
+    EXPECT_EQ(as<pk::CancelTrade_S2C>(done).reason, 7);
+    ASSERT_EQ(done.added.size(), 1u);
+    EXPECT_EQ(done.added[0].item_data_id, kSword);
+    // None of the lines reached the chat.
+    EXPECT_FALSE(until(*a.gs, pk::Chat2Player::kId, 300).got);
+}
+
 }  // namespace
 }  // namespace devtest
 

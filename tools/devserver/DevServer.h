@@ -347,6 +347,12 @@ private:
     bool exchange(Trade& t);
     // c leaves the world: its invitation and trade end.
     void tradeLeave(Client& c);
+    // A development command in a chat line (ShopCommands.cpp) plays a shop, market or trade
+    // request for c; false when the line is no such command.
+    bool shopCommand(Client& c, const std::string& text);
+    // Handles a record as if c had sent it.
+    template <class R>
+    void play(Client& c, const R& record);
     template <class R>
     void send(Client& c, const R& record) {
         if (!c.writer.addRecord(record, c.out))
