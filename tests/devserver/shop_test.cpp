@@ -127,8 +127,12 @@ protected:
             "shop_bazaar.json",
             table("shop_bazaar", R"(["id", "page", "item", "price", "listPrice", "limit", "tag"])",
                   R"([[1, 0, 1001, 10, 12, 0, 1], [2, 0, 2001, 100, 100, 1, 0], [3, 2, 1001, 5, 5, 0, 0]])"));
+        // Store 1 sells for money, store 2 for potions as tab 1's token, store 3 for potions as an item
+        // store.
         write("shop_npc.json",
-              table("shop_npc", R"(["store", "item", "price"])", R"([[1, 1001, 20], [1, 2001, 300]])"));
+              table("shop_npc", R"(["store", "item", "price", "kind", "pay", "tab"])",
+                    R"([[1, 1001, 20, 0, 0, 0], [1, 2001, 300, 0, 0, 0], [2, 2001, 2, 1, 1001, 1],)"
+                    R"( [3, 2001, 3, 2, 1001, 1]])"));
         write("player_recharge_gift.json",
               table("player_recharge_gift", R"(["type", "ammount", "item0", "count0"])",
                     R"([[1, 50, 1001, 2], [2, 300, 2001, 1]])"));
@@ -277,6 +281,26 @@ TEST_F(ShopTest, TheNpcStoreSellsForMoneyAndBuysBackWhatWasSoldToIt) {
         ask<pk::GetNpcStoreBackBuyItemListAck>(*a.gs, pk::GetNpcStoreBackBuyItemList{0}).items.empty());
     // Bought back once only.
     EXPECT_EQ(ask<pk::BuyItemAck>(*a.gs, pk::RequestBackBuyItem{sword}).result, -1);
+}
+
+TEST_F(ShopTest, TokenAndItemStoresListTheirOwnWayAndTakeThePayingItem) {
+    ASSERT_TRUE(start());
+    Player a = enter("tokenone");
+    const auto tokens = ask<pk::GetTokenStoreItemListAck>(*a.gs, pk::RequestGetNpcStoreItemList{2});
+    ASSERT_EQ(tokens.items.size(), 1u);
+    EXPECT_EQ(tokens.items[0].itemDataId, kSword);
+    EXPECT_EQ(tokens.items[0].tokenType, 1);
+    const auto items = ask<pk::GetNPCItemStoreItemListAck>(*a.gs, pk::RequestGetNpcStoreItemList{3});
+    ASSERT_EQ(items.items.size(), 1u);
+    EXPECT_EQ(items.items[0].costItemDataId, kPotion);
+    EXPECT_EQ(items.items[0].page, 1);
+    // Three potions: a sword for two from the token store, then too few for another.
+    Seen seen;
+    EXPECT_EQ(ask<pk::BuyItemAck>(*a.gs, pk::RequestBuyItem{kSword, 1, 2}, &seen).result, 1);
+    EXPECT_EQ(seen.amounts[a.stackOf(kPotion)], 1);
+    EXPECT_EQ(seen.money, -1);                                                          // no money moved
+    EXPECT_EQ(ask<pk::BuyItemAck>(*a.gs, pk::RequestBuyItem{kSword, 1, 2}).result, 5);  // tab 1's shortage
+    EXPECT_EQ(ask<pk::BuyItemAck>(*a.gs, pk::RequestBuyItem{kSword, 1, 3}).result, 7);
 }
 
 pk::U2GS_NewRecharge bill(const Player& p, const std::string& order) {

@@ -32,8 +32,11 @@ void ShopBook::loadTables(const std::string& dir, std::vector<std::string>& erro
     rows.clear();
     if (optional(dir, "shop_npc.json", "shop_npc", rows, errors))
         for (const auto& r : rows) {
-            NpcStoreRow n{intOf(r, "store"), intOf(r, "item"), intOf(r, "price")};
-            if (n.item > 0 && n.price > 0) m_npc.push_back(n);
+            NpcStoreRow n{intOf(r, "store"), intOf(r, "item"), intOf(r, "price"),
+                          intOf(r, "kind"),  intOf(r, "pay"),  intOf(r, "tab")};
+            const bool paid =
+                n.kind == 0 || (n.pay > 0 && (n.kind == 1 ? n.tab >= 0 && n.tab <= 2 : n.kind == 2));
+            if (n.item > 0 && n.price > 0 && paid) m_npc.push_back(n);
         }
     rows.clear();
     if (optional(dir, "player_recharge_gift.json", "player_recharge_gift", rows, errors))

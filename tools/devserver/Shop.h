@@ -31,11 +31,16 @@ struct BazaarRow {
     int tag = 0;    // 1 hot, 2 discount, 3 both
 };
 
-// An NPC store entry (table "shop_npc"): store id, item, price in money.
+// An NPC store entry (table "shop_npc"): store id, item, price. A store of kind 0 sells for
+// money (list 820), kind 1 is a token store (list 1001, paid with the token item `pay` of tab
+// 0..2), kind 2 an item store (list 1121, paid with the item `pay`, on page `tab` 1 or 2).
 struct NpcStoreRow {
     int store = 0;
     int item = 0;
     int price = 0;
+    int kind = 0;
+    int pay = 0;
+    int tab = 0;
 };
 
 // A pay-list entry: what the payment stand-in sells, and the gold a bill of it credits.

@@ -175,12 +175,27 @@ void DevServer::setUpShop() {
     m_game.on<srv::RequestGetNpcStoreItemList>([this, inWorld](srv::RequestGetNpcStoreItemList& m) {
         Client* c = inWorld("store list");
         if (!c) return;
+        const std::vector<NpcStoreRow> rows = m_shop.npcStore(m.storeId);
+        const int kind = rows.empty() ? 0 : rows[0].kind;
+        log("game: client %d: \"%s\" opens store %d (%zu items)", c->serial, c->name.c_str(), m.storeId,
+            rows.size());
+        if (kind == 1) {
+            srv::GetTokenStoreItemListAck list;
+            list.storeId = m.storeId;
+            for (const NpcStoreRow& n : rows)
+                list.items.push_back(srv::TokenStoreItemData{0, n.item, n.price, n.tab, 0});
+            return send(*c, list);
+        }
+        if (kind == 2) {
+            srv::GetNPCItemStoreItemListAck list;
+            list.storeId = m.storeId;
+            for (const NpcStoreRow& n : rows)
+                list.items.push_back(srv::NPCItemStoreItemData{0, n.pay, n.tab, n.item, n.price, 0});
+            return send(*c, list);
+        }
         srv::GetNpcStoreItemListAck list;
         list.storeId = m.storeId;
-        for (const NpcStoreRow& n : m_shop.npcStore(m.storeId))
-            list.items.push_back(srv::NpcStoreItemData{0, n.item, n.price, 0});
-        log("game: client %d: \"%s\" opens store %d (%zu items)", c->serial, c->name.c_str(), m.storeId,
-            list.items.size());
+        for (const NpcStoreRow& n : rows) list.items.push_back(srv::NpcStoreItemData{0, n.item, n.price, 0});
         send(*c, list);
     });
 
@@ -190,17 +205,26 @@ void DevServer::setUpShop() {
         const NpcStoreRow* n = m_shop.npcStoreRow(m.storeId, m.itemDataId);
         const long long cost = n ? static_cast<long long>(n->price) * std::max(m.count, 0) : 0;
         int result = 0;
+        // A token store's shortage names its tab; its success is 1, an item store's 8.
+        const int done = n && n->kind == 1 ? 1 : n && n->kind == 2 ? 8 : 0;
+        const int held = !n             ? 0
+                         : n->kind == 0 ? m_items.of(c->playerId).money
+                                        : m_items.count(c->playerId, n->pay);
         if (!n || m.count <= 0)
             result = -1;
-        else if (cost > m_items.of(c->playerId).money)
-            result = 3;
+        else if (cost > held)
+            result = n->kind == 1 ? 4 + n->tab : n->kind == 2 ? 7 : 3;
         else if (bagRoom(c->playerId, n->item) < m.count)
             result = 2;
         if (result == 0) {
-            payMoney(*c, static_cast<int>(cost));
+            if (n->kind == 0)
+                payMoney(*c, static_cast<int>(cost));
+            else
+                sendBagChanges(*c, m_items.take(c->playerId, n->pay, static_cast<int>(cost)));
             sendBagChanges(*c, m_items.add(c->playerId, n->item, m.count));
+            result = done;
         }
-        m_refused = result != 0;
+        m_refused = result != done;
         log("game: client %d: \"%s\" store %d buys %d of item %d: %d", c->serial, c->name.c_str(), m.storeId,
             m.count, m.itemDataId, result);
         send(*c, srv::BuyItemAck{result});
