@@ -135,7 +135,12 @@ TEST_F(Sample, SettingsDefaultsRead) {
 TEST_F(Sample, QuestsLoad) {
     const std::string bytes = file("Data/task.bin");
     CTaskMgr tasks;
-    EXPECT_EQ(tasks.LoadFromData(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()), 9);
+    EXPECT_EQ(tasks.LoadFromData(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()), 11);
+    // The merchant's two store entries: function quests whose aim names the store.
+    ASSERT_NE(tasks.findTask(6100), nullptr);
+    EXPECT_EQ(tasks.findTask(6100)->aims[0].type, 11);
+    EXPECT_EQ(tasks.findTask(6100)->aims[0].targetId, 1);
+    EXPECT_EQ(tasks.findTask(6101)->acceptNpcId, 3);
     ASSERT_NE(tasks.findTask(1), nullptr);
     EXPECT_EQ(tasks.findTask(1)->name, "A Word with the Elder");
     // The chain: talk, kill, a walk to map 2, kill there; the gathering quest branches off

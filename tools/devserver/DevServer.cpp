@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -86,11 +87,12 @@ void readChat(const jsonsource::Document& file, const Json::Value& root, WorldCo
         pc.sex = intOr(p, "sex", 0);
         pc.level = intOr(p, "level", 0);
         pc.money = intOr(p, "money", -1);
+        pc.gold = intOr(p, "gold", -1);
         for (const Json::Value& item : p["items"].isArray() ? p["items"] : Json::Value(Json::arrayValue))
             if (item.isInt() && item.asInt() > 0) pc.items.push_back(item.asInt());
         for (const Json::Value& pet : p["pets"].isArray() ? p["pets"] : Json::Value(Json::arrayValue))
             if (pet.isInt() && pet.asInt() > 0) pc.pets.push_back(pet.asInt());
-        if (pc.level < 0 || pc.level > 200 || pc.money < -1)
+        if (pc.level < 0 || pc.level > 200 || pc.money < -1 || pc.gold < -1)
             errors.push_back(
                 file.where(p, "a preset character's level must be 0..200 and its money not negative"));
         else if (checkName(pc.name) != 0 || pc.camp < 0 || pc.camp > 3 || pc.sex < 0 || pc.sex > 1)
@@ -98,6 +100,42 @@ void readChat(const jsonsource::Document& file, const Json::Value& root, WorldCo
                 file.where(p, "a preset character needs a valid name, a class 0..3 and a sex 0..1"));
         else
             w.presets.push_back(pc);
+    }
+}
+
+// What the payment stand-in sells and the VIP steps (optional): "recharge": {"payList": [{"item",
+// "name", "price", "gold"}], "vipSteps": [gold for level 1, 2, ...]}.
+void readRecharge(const jsonsource::Document& file, const Json::Value& root, WorldConfig& w,
+                  std::vector<std::string>& errors) {
+    const Json::Value& r = root["recharge"];
+    if (r.isNull()) return;
+    if (!r.isObject()) return errors.push_back(file.where(root, "\"recharge\" must be an object"));
+    for (const Json::Value& p : r["payList"].isArray() ? r["payList"] : Json::Value(Json::arrayValue)) {
+        PayEntry e;
+        if (p.isObject() && p["item"].isString()) e.item = p["item"].asString();
+        if (p.isObject() && p["name"].isString()) e.name = p["name"].asString();
+        e.price = intOr(p, "price", 0);
+        e.gold = intOr(p, "gold", 0);
+        // The item is part of a bill number: letters, digits and dots only.
+        const bool plain =
+            !e.item.empty() && e.item.size() <= 32 && std::all_of(e.item.begin(), e.item.end(), [](char ch) {
+                return std::isalnum(static_cast<unsigned char>(ch)) || ch == '.';
+            });
+        if (!plain || e.price <= 0 || e.gold <= 0)
+            errors.push_back(file.where(p,
+                                        "a pay-list entry needs an \"item\" of letters, digits and dots, a "
+                                        "positive \"price\" and \"gold\""));
+        else
+            w.payList.push_back(e);
+    }
+    int last = 0;
+    for (const Json::Value& v : r["vipSteps"].isArray() ? r["vipSteps"] : Json::Value(Json::arrayValue)) {
+        if (!v.isInt() || v.asInt() <= last) {
+            errors.push_back(file.where(v, "\"vipSteps\" must rise"));
+            break;
+        }
+        last = v.asInt();
+        w.vipSteps.push_back(last);
     }
 }
 
@@ -189,6 +227,7 @@ bool loadWorldConfig(const std::string& path, WorldConfig& out, std::vector<std:
         w.maxCharacters = intOr(world, "maxCharacters", 6);
         w.startMoney = intOr(world, "startMoney", 1000);
         w.mailListLevel = intOr(world, "mailListLevel", 0);
+        w.startGold = intOr(world, "startGold", 0);
         const Json::Value& start = world["startCell"];
         if (!start.isArray() || start.size() != 2 || !start[0].isInt() || !start[1].isInt()) {
             errors.push_back(file.where(world, "\"startCell\" must be [x, y]"));
@@ -222,6 +261,7 @@ bool loadWorldConfig(const std::string& path, WorldConfig& out, std::vector<std:
                 errors.push_back(file.where(t, "a companion must be a positive number"));
         }
         readChat(file, root, w, errors);
+        readRecharge(file, root, w, errors);
         if (w.mapCells * w.cellPixels > 32767)
             errors.push_back(file.where(world, "the map is too big for 16-bit positions"));
     }
@@ -358,6 +398,12 @@ bool DevServer::start() {
     {
         std::vector<std::string> bad;
         m_growth.loadTables(m_options.tables, bad);
+        for (const auto& e : bad) log("%s", e.c_str());
+    }
+    // The shop, recharge gift and sign-in tables are optional content.
+    {
+        std::vector<std::string> bad;
+        m_shop.loadTables(m_options.tables, bad);
         for (const auto& e : bad) log("%s", e.c_str());
     }
     m_quests.useItems(&m_items);
@@ -734,6 +780,9 @@ void DevServer::setUpGame() {
     setUpMounts();
     setUpWings();
     setUpMagic();
+    setUpShop();
+    setUpMarket();
+    setUpTrade();
     m_game.on<srv::U2GS_RequestLogin>([this](srv::U2GS_RequestLogin& m) {
         Client& c = *m_current;
         auto it = m_identities.find(m.userId);
@@ -866,6 +915,8 @@ std::vector<DevServer::Client*> DevServer::neighbours(const Client& c) {
 
 void DevServer::leaveWorld(Client& c) {
     if (!c.playerId) return;
+    tradeLeave(c);
+    m_marketSearch.erase(c.playerId);
     socialLeave(c);
     leaveMapView(c);
     petsLeave(c);
@@ -986,12 +1037,19 @@ void DevServer::enterWorld(Client& c, const Character& ch) {
         base.guildRank = static_cast<int8_t>(g->member(ch.id)->rank);
     }
     send(c, base);
+    Purse& purse = m_shop.of(ch.id);
+    if (purse.fresh) {
+        purse.fresh = false;
+        for (const PresetCharacter& p : m_world.presets)
+            if (p.name == ch.name && p.gold >= 0) purse.gold = p.gold;
+        m_shop.save(ch.id);
+    }
     srv::PlayerPropertyChanged props;
     const int level = std::max(ch.level, 1);
     // life, physical and magic attack, physical defence, hit, money, gold, magic defence
     const std::pair<int, int> values[] = {
         {1, base.life}, {3, 10 + 4 * level}, {4, 10 + 4 * level}, {5, 5 + 2 * level},
-        {6, 90},        {12, bag.money},     {14, 100},           {20, 5 + 2 * level}};
+        {6, 90},        {12, bag.money},     {14, purse.gold},    {20, 5 + 2 * level}};
     for (const auto& [kind, value] : values)
         props.changes.push_back(srv::PlayerPropertyChangeValue{static_cast<int8_t>(kind), value});
     send(c, props);
@@ -1005,6 +1063,8 @@ void DevServer::enterWorld(Client& c, const Character& ch) {
     socialEnter(c);
     sendPets(c);
     sendGrowth(c);
+    sendPurse(c);
+    sendVip(c, false);
 }
 
 void DevServer::arriveOnMap(Client& c) {

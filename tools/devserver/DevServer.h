@@ -22,6 +22,7 @@
 #include "PetBook.h"
 #include "Quests.h"
 #include "Replies.h"
+#include "Shop.h"
 #include "Skills.h"
 #include "SocialBook.h"
 #include "Store.h"
@@ -78,6 +79,7 @@ struct PresetCharacter {
     int sex = 0;
     int level = 0;           // 0: the world's start level
     int money = -1;          // -1: the world's start money
+    int gold = -1;           // -1: the world's start gold
     std::vector<int> items;  // pieces it finds in its bag besides its class's kit
     std::vector<int> pets;   // companions it owns instead of the world's (the first fights)
 };
@@ -99,6 +101,9 @@ struct WorldConfig {
     std::vector<int> masterTitles;               // the titles every character holds
     std::vector<int> startPets;                  // companions a new character owns; the first fights
     int startMoney = 1000;                       // a new character's money
+    int startGold = 0;                           // a new character's gold
+    std::vector<PayEntry> payList;               // what the payment stand-in sells
+    std::vector<int> vipSteps;                   // gold recharged for VIP level 1, 2, ...
     int mailListLevel = 0;  // a character below it that lists its mail is raised to it; 0: none
     ChatConfig chat;
     std::vector<PresetCharacter> presets;
@@ -320,6 +325,34 @@ private:
     void skillStudied(Client& c, int skillId);
     // Takes money from c (760 to it); false, taking nothing, when it has too little.
     bool payMoney(Client& c, int money);
+    // ---- shops (ShopRule.cpp), the market (MarketRule.cpp) and trades (TradeRule.cpp)
+    void setUpShop();
+    void setUpMarket();
+    void setUpTrade();
+    // The gold, bound gold, tokens, contribution and honour (760), and the recharged total, the
+    // claimed gifts and the VIP record.
+    void sendPurse(Client& c);
+    void sendVip(Client& c, bool announce);
+    // Pieces of an item the bag can still take.
+    int bagRoom(int64_t playerId, int item);
+    // Every item into the bag, or nothing (fits false) when one does not fit.
+    std::vector<BagChange> giveItems(Client& c, const std::vector<std::pair<int, int>>& items, bool& fits);
+    // A stack sold to a store joins the character's buy-back list.
+    void soldToStore(Client& c, const Stack& s, int price);
+    pk::srv::ConSalesItem orderRecord(const MarketOrder& o) const;
+    void sendMarketPage(Client& c);
+    void sendOwnOrders(Client& c);
+    void endTrade(Trade& t, int endedBy, int reason);
+    void unlockTrade(Trade& t);
+    bool exchange(Trade& t);
+    // c leaves the world: its invitation and trade end.
+    void tradeLeave(Client& c);
+    // A development command in a chat line (ShopCommands.cpp) plays a shop, market or trade
+    // request for c; false when the line is no such command.
+    bool shopCommand(Client& c, const std::string& text);
+    // Handles a record as if c had sent it.
+    template <class R>
+    void play(Client& c, const R& record);
     template <class R>
     void send(Client& c, const R& record) {
         if (!c.writer.addRecord(record, c.out))
@@ -348,6 +381,9 @@ private:
     GuildBook m_guilds;
     PetBook m_pets;
     GrowthBook m_growth;
+    ShopBook m_shop;
+    // player id -> the last market search and its page
+    std::map<int64_t, std::pair<pk::srv::ConSales_FindItems, int>> m_marketSearch;
     Ports m_ports;
     std::string m_key;                            // the scrambling key of game-server traffic
     std::map<int64_t, std::string> m_identities;  // user id -> identity handed out with the address

@@ -145,7 +145,12 @@ void DevServer::setUpItems() {
         Client& c = *m_current;
         if (!inWorld("selling")) return;
         int result = 0;
+        // What is sold can be bought back for what it brought.
+        const Stack* sold = m_items.find(c.playerId, m.id);
+        const Stack kept = sold ? *sold : Stack{};
+        const int before = m_items.of(c.playerId).money;
         const std::vector<BagChange> changes = m_items.sell(c.playerId, m.id, result);
+        if (result == 0) soldToStore(c, kept, m_items.of(c.playerId).money - before);
         log("game: client %d: \"%s\" sells %lld: %d, money %d", c.serial, c.name.c_str(),
             static_cast<long long>(m.id), result, m_items.of(c.playerId).money);
         m_refused = result != 0;

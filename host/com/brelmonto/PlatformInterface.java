@@ -3,6 +3,7 @@ package com.brelmonto;
 import com.brelmonto.tolvane.C2Java;
 import com.brelmonto.tolvane.HostConfig;
 import com.brelmonto.tolvane.Tolvane;
+import java.util.concurrent.atomic.AtomicLong;
 
 /**
  * The maker's SDK (login, pay list, payment, reports, pages). The desktop has no SDK: every
@@ -76,15 +77,41 @@ public final class PlatformInterface {
         return HostConfig.get("sdk.eveData");
     }
 
+    /**
+     * The pay list: "sdk.payList" (the SDK's JSON list), when set, is handed to the library
+     * through getPayListCallback before the next frame. The return value stays empty.
+     */
     public static String getPayList(boolean refresh, String type) {
         C2Java.recordCall("PlatformInterface.getPayList", refresh, type);
+        final String list = HostConfig.get("sdk.payList");
+        if (!list.isEmpty()) Tolvane.runOnGLThread(() -> getPayListCallback(list));
         return "";
     }
 
+    /**
+     * A payment. With "sdk.payAnswer" = "bill" the stand-in reports it paid after
+     * "sdk.payDelayMs" (300) milliseconds: payCallback with a made-up bill "dev-ITEM-N" and the
+     * access token, which the library sends on to the game server. Anything else leaves it unpaid.
+     */
     public static void doSdkPay(String type, String item, String name, int count, float price, short zero,
             String friendRoleId) {
         C2Java.recordCall("PlatformInterface.doSdkPay", type, item, name, count, price, zero, friendRoleId);
+        if (!"bill".equals(HostConfig.get("sdk.payAnswer").trim()) || item == null || item.isEmpty()) return;
+        final String bill = "dev-" + item + "-" + System.currentTimeMillis() + nextBill.incrementAndGet();
+        final int delay = HostConfig.getInt("sdk.payDelayMs", 300);
+        final Thread later = new Thread(() -> {
+            try {
+                Thread.sleep(Math.max(0, delay));
+            } catch (InterruptedException e) {
+                return;
+            }
+            Tolvane.runOnGLThread(() -> payCallback(bill, HostConfig.get("sdk.accessToken")));
+        }, "sdk-pay");
+        later.setDaemon(true);
+        later.start();
     }
+
+    private static final AtomicLong nextBill = new AtomicLong();
 
     public static void payFeedback(String order) {
         C2Java.recordCall("PlatformInterface.payFeedback", order);

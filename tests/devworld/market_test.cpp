@@ -1,0 +1,52 @@
+// Two clients in the development world on the market and trade path: Sella (the first client)
+// buys from the merchant's store and the bazaar, signs in and lists ten pelts on the market;
+// Tamsin (the second) buys them; then Sella invites Tamsin to trade, offers her vest against
+// Tamsin's money, both lock and affirm, and the server swaps the offers. The requests go as the
+// development server's chat commands; the game server keeps the money, the orders and the bags
+// and logs every step.
+
+#include <string>
+
+#include "DevWorldRun.h"
+
+namespace {
+
+testsupport::CommandResult runMarket(const std::string& runDir) {
+    const std::string scripts = std::string(TOLVANE_SOURCE_DIR) + "/content/scripts/";
+    return testsupport::runCommand(std::string(TOLVANE_SOURCE_DIR) + "/scripts/devworld.sh --build " +
+                                   TOLVANE_TEST_BINARY_DIR + " --run " + runDir +
+                                   " --account devmarket1 --input " + scripts + "road.input --input " +
+                                   scripts + "market.input --second-account devmarket2" + " --second-input " +
+                                   scripts + "road.input --second-input " + scripts + "market2.input");
+}
+
+TEST(DevWorldMarket, StoreBazaarSignInMarketAndTradeBetweenTwoClients) {
+    testsupport::TempDir tmp;
+    const std::string run = tmp.file("run");
+    const testsupport::CommandResult r = runMarket(run);
+    ASSERT_EQ(r.status, 0) << r.output;
+    const std::string server = devworld::devserverLog(run);
+    EXPECT_NE(server.find("account \"devmarket1\" gets its preset character \"Sella\""), std::string::npos)
+        << server;
+    EXPECT_NE(server.find("account \"devmarket2\" gets its preset character \"Tamsin\""), std::string::npos)
+        << server;
+    EXPECT_TRUE(devworld::inOrder(
+        server,
+        {"\"Sella\" opens store 1 (6 items)", "\"Sella\" store 1 buys 2 of item 1001: 0",
+         "\"Sella\" bazaar buys 1 of entry 101: 0", "\"Sella\" signs in day ",
+         "\"Sella\" market listed 10 of item 3001 for 500 money", "\"Tamsin\" market bought order ",
+         "(10 of item 3001) from \"Sella\" for 500 money", "\"Sella\" asks \"Tamsin\" to trade",
+         "\"Tamsin\" trades with \"Sella\"", "\"Sella\" locks its trade offer",
+         "\"Tamsin\" locks its trade offer",
+         "trade done: \"Sella\" gives 1 item(s) and 0 money, \"Tamsin\" gives 0 item(s) and 1000 money"}))
+        << server;
+    EXPECT_EQ(server.find("refused ("), std::string::npos) << server;
+    devworld::expectScreens(
+        run,
+        {"market-a-world.png", "market-b-world.png", "market-a-listed.png", "market-b-bought.png",
+         "market-a-asked.png", "market-b-offered.png", "market-a-locked.png", "market-b-locked.png",
+         "market-a-affirmed.png", "market-b-done.png", "market-a-done.png", "last.png", "last2.png"},
+        r.output);
+}
+
+}  // namespace
