@@ -147,6 +147,7 @@ protected:
   "servers": [{"serverNo": "7", "serverId": "70", "name": "Dev", "state": 0}],
   "world": {"mapDataId": 1, "mapId": 11, "startCell": [32, 32], "startMoney": 1000, "startGold": 500,
             "startItems": {"0": [1001, 1001, 1001, 2001, 2002]}},
+  "presetCharacters": [{"account": "signone", "name": "Signe", "signIn": true}],
   "recharge": {"payList": [{"item": "gold60", "name": "60 gold", "price": 6, "gold": 60},
                            {"item": "gold300", "name": "300 gold", "price": 30, "gold": 300}],
                "vipSteps": [50, 300]}
@@ -386,7 +387,7 @@ TEST_F(ShopTest, RechargeGiftsAreClaimedOnceTheTotalIsReached) {
 
 TEST_F(ShopTest, TodayIsSignedOnceAndAPastDayIsMadeUpForGold) {
     ASSERT_TRUE(start());
-    Player a = enter("signone");
+    Player a = enter("signone", false);
     const auto calendar = ask<pk::GS2U_GetSigninConfig>(*a.gs, pk::U2GS_GetSigninConfig{});
     ASSERT_EQ(calendar.configs.size(), 30u);
     EXPECT_EQ(calendar.configs[0].itemDataId1, kPotion);
@@ -652,6 +653,17 @@ TEST_F(ShopTest, ChatCommandsPlayTheMarketAndTradeRequests) {
     EXPECT_EQ(done.added[0].item_data_id, kSword);
     // None of the lines reached the chat.
     EXPECT_FALSE(until(*a.gs, pk::Chat2Player::kId, 300).got);
+}
+
+// The calendar pops the welfare centre up after every login, so characters whose runs do not
+// sign in are offered none and ask for no state.
+TEST_F(ShopTest, OnlyCharactersThatSignInAreOfferedTheCalendar) {
+    ASSERT_TRUE(start());
+    Player a = enter("nosign");
+    a.gs->send(pk::U2GS_GetSigninConfig{});
+    EXPECT_FALSE(until(*a.gs, pk::GS2U_GetSigninConfig::kId, 500).got);
+    Player b = enter("signone", false);
+    EXPECT_EQ(ask<pk::GS2U_GetSigninConfig>(*b.gs, pk::U2GS_GetSigninConfig{}).configs.size(), 30u);
 }
 
 }  // namespace

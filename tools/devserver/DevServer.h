@@ -82,6 +82,9 @@ struct PresetCharacter {
     int gold = -1;           // -1: the world's start gold
     std::vector<int> items;  // pieces it finds in its bag besides its class's kit
     std::vector<int> pets;   // companions it owns instead of the world's (the first fights)
+    // Whether the game's daily sign-in is offered: the calendar pops up after each login, so
+    // only the characters whose runs sign in get it.
+    bool signIn = false;
 };
 
 struct WorldConfig {

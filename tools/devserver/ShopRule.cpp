@@ -338,6 +338,13 @@ void DevServer::setUpShop() {
     m_game.on<srv::U2GS_GetSigninConfig>([this, inWorld](srv::U2GS_GetSigninConfig&) {
         Client* c = inWorld("sign-in calendar");
         if (!c) return;
+        bool offered = false;
+        for (const PresetCharacter& p : m_world.presets)
+            if (p.name == c->name && p.signIn) offered = true;
+        if (!offered) {
+            log("game: client %d: \"%s\" is offered no sign-in calendar", c->serial, c->name.c_str());
+            return;
+        }
         srv::GS2U_GetSigninConfig list;
         for (const SignRow& s : m_shop.signRows()) {
             srv::SigninConfig d;
