@@ -35,9 +35,9 @@ add_custom_command(
 target_sources(${TEST_TARGET} PRIVATE ${RECORD_SAMPLES_FILES})
 
 # In the shared library, a handler that feature code defines is the strong symbol and one that
-# nobody has written yet is the generated weak default.
+# nobody writes (a nested record's) is the generated weak default.
 add_test(NAME ProtocolHandlers.SharedLibraryLinksFeatureHandlersOverDefaults
-  COMMAND bash -c "nm -DC --defined-only \"$1\" > \"$2\" && grep -q ' T pk::OnLS2U_EncryptKey(' \"$2\" && grep -q ' T pk::OnGS2U_LoadFriend(' \"$2\" && grep -q ' W pk::OnTradeAsk(' \"$2\""
+  COMMAND bash -c "nm -DC --defined-only \"$1\" > \"$2\" && grep -q ' T pk::OnLS2U_EncryptKey(' \"$2\" && grep -q ' T pk::OnGS2U_LoadFriend(' \"$2\" && grep -q ' W pk::OnSigninConfig(' \"$2\""
     _ $<TARGET_FILE:tolvane> ${CMAKE_CURRENT_BINARY_DIR}/tolvane_symbols.txt)
 
 # The round-trip check of every record of the protocol's schemas, generated beside them in

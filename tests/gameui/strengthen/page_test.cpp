@@ -117,9 +117,12 @@ TEST_F(Page, ClientChecksStopTheRequestWithTheFirstFailedCheck) {
         EXPECT_TRUE(cellsEnabled());
         EXPECT_FALSE(page->isWaitingReply());
     }
-    // The material shortage asks the quick-buy about the material.
+    // The material shortage asks the quick-buy about the material, which asks the bazaar for its
+    // price (1019); no strengthening is sent.
     EXPECT_EQ(CBazzarItem::instance()->getItemId(), strengthentest::kDust);
-    EXPECT_TRUE(frames(0).empty());
+    const auto sent = frames(1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].id, 1019);
 }
 
 TEST_F(Page, RequestsNameTheSlotAndTheOneKeyFlagAndLockTheCells) {
