@@ -23,6 +23,8 @@
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemPage.h"
 #include "gameui/ItemGetWayPanel.h"
+#include "gameui/SevenDaysGift/SevenDaysGift.h"
+#include "gameui/WelfareUI/WelfareUI.h"
 #include "gameui/ZORAchieve/ZORAchieve.h"
 #include "gameui/ZORCard/ZORCardItem.h"
 #include "gameui/ZORUI/ZORUI.h"
@@ -295,8 +297,7 @@ CZORCardTips::GetWay CZORCardTips::composeGetWay() const {
             break;
         }
         case 5: {
-            // The login-day count comes with the seven-day gift; until then no day is counted.
-            const int days = 0;
+            const int days = CSevenDaysGift::instance()->getTotalDays();
             if (days >= id) mark = kMarkMet;
             way.text = fmt(2690, id, mark, days, id, pet->vipGet);
             break;
@@ -330,8 +331,13 @@ void CZORCardTips::showCardGetWay() {
         case 4:
             CItemGetWayPanel::Instace()->show(pet->getWayType_ID[heroCampOf(hero)], false);
             break;
+        case 2:
+            CWelfareUI::instance()->open(WelfarePage_Sign);
+            break;
+        case 5:
+            CSevenDaysGift::instance()->IsShowMainUI(true);
+            break;
         default:
-            // The welfare centre (way 2) and the seven-day gift (way 5) open from their own panels.
             break;
     }
 }
