@@ -19,8 +19,8 @@
 #include "common/Variant.h"
 #include "common/base/SafeFormat.h"
 #include "gameui/ConSalesBank/ConSalesBankParts.h"
-#include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/Item/ItemHooks.h"
+#include "gameui/ItemRow/ItemRow.h"
 #include "gameui/ItemTipsUI.h"
 #include "protocol/player.h"
 
@@ -141,8 +141,7 @@ void onSellingBtnDown(UI*, void*) {
     CConSalesBank::instance()->openSelfSellUI();
 }
 void onCloseBtnDown(UI*, void*) {
-    EquipmentTipsShowZOR::Instance()->ShowEquipmentItem(nullptr, nullptr, static_cast<TipsType>(0));
-    EquipmentTipsShowZOR::Instance()->ShowEquipmentItem(nullptr, nullptr, static_cast<TipsType>(1));
+    itemrow::hideEquipmentTips();
     CConSalesBank::instance()->Close();
 }
 
@@ -176,19 +175,9 @@ std::string colouredName(int quality, const std::string& name) {
 }
 
 std::string iconPath(const ItemData& row, bool byType) {
-    const bool equipment =
-        byType ? (row.itemType >= 15 && row.itemType <= 17) : row.iconFile.find("eq") != std::string::npos;
+    if (byType) return itemrow::iconPath(row);
+    const bool equipment = row.iconFile.find("eq") != std::string::npos;
     return SafeFormat(equipment ? "Icon/EquipmentIcon/%s" : "Icon/ItemIcon/%s", row.iconFile);
-}
-
-void showRowTips(const ItemData* row, UI* anchor, const eng::Rect& rect) {
-    if (!row) return;
-    if (row->itemType >= 15 && row->itemType <= 17) {
-        EquipmentTipsShowZOR::Instance()->ShowEquipmentItem(row, anchor,
-                                                            static_cast<TipsType>(row->suitid ? 1 : 0));
-    } else {
-        ItemTipsUI::instance()->setSelectedCell(row->id, rect, 0);
-    }
 }
 
 void showFloatingTip(int text) {

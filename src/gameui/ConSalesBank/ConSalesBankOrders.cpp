@@ -15,6 +15,7 @@
 #include "common/base/SafeFormat.h"
 #include "gameui/ConSalesBank/ConSalesBank.h"
 #include "gameui/ConSalesBank/ConSalesBankParts.h"
+#include "gameui/ItemRow/ItemRow.h"
 #include "gameui/ItemTipsUI.h"
 #include "protocol/player.h"
 
@@ -264,12 +265,8 @@ void CConSalesBank::SetCheckPlayerItemsSelect(int index, long long orderId) {
             if (o.orderId != orderId || o.itemDataId == 0) continue;
             const ItemData* row = ItemCfg::instance()->findItemDataByID(o.itemDataId);
             if (!row) break;
-            if (row->itemType >= 15 && row->itemType <= 17) {
-                showRowTips(row, nullptr, eng::Rect());
-            } else if (m_checkFrame) {
-                const eng::Rect r = m_checkFrame->getGlobalRect();
-                ItemTipsUI::instance()->setSelectedCell(row->id, r, 0);
-            }
+            if (itemrow::isEquipment(*row) || m_checkFrame)
+                itemrow::showTips(*row, nullptr, m_checkFrame ? m_checkFrame->getGlobalRect() : eng::Rect());
             break;
         }
     }

@@ -16,6 +16,7 @@
 #include "common/base/SafeFormat.h"
 #include "gameui/ConSalesBank/ConSalesBank.h"
 #include "gameui/ConSalesBank/ConSalesBankParts.h"
+#include "gameui/ItemRow/ItemRow.h"
 #include "gameui/ItemTipsUI.h"
 #include "protocol/player.h"
 
@@ -209,7 +210,7 @@ void CConSalesBank::onOrderSelect(UITreeItem* row) {
     const ItemData* item = ItemCfg::instance()->findItemDataByID(order->itemDataId);
     if (!item) return;
     if (order->itemType >= 15 && order->itemType <= 17) {
-        showRowTips(item, row, eng::Rect());
+        itemrow::showTips(*item, row, eng::Rect());
     } else {
         ItemTipsUI::instance()->setSelectedCell(
             item->id,

@@ -18,6 +18,7 @@
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/Item/ItemPage.h"
+#include "gameui/ItemRow/ItemRow.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/NpcStore/NpcStoreParts.h"
 #include "gameui/SmallBag.h"
@@ -30,14 +31,6 @@ const char* const kCellLayout = "ZORTradeUI_Item.ui";
 
 void* indexData(int i) {
     return reinterpret_cast<void*>(intptr_t(i));
-}
-
-bool isEquipment(int itemType) {
-    return itemType == 15 || itemType == 16 || itemType == 17;
-}
-
-std::string iconOf(const ItemData& row) {
-    return (isEquipment(row.itemType) ? "Icon/EquipmentIcon/" : "Icon/ItemIcon/") + row.iconFile;
 }
 
 std::string coloured(const ItemData& row, const char* format) {
@@ -98,7 +91,7 @@ bool CNpcItemStoreCell::loadItemInfo(int index, int item, int cost, int f, int p
             icon->setIgnoreTouch(true);
             frame->addChild(icon);
             icon->setPosition((frame->getWidth() - 64) / 2, (frame->getHeight() - 64) / 2);
-            icon->setImageByFullPath(iconOf(*row), false);
+            icon->setImageByFullPath(itemrow::iconPath(*row), false);
         }
         SetQualityAnim(frame, nullptr, row, 1, 1.0f, 1.0f);
     }
@@ -110,7 +103,7 @@ bool CNpcItemStoreCell::loadItemInfo(int index, int item, int cost, int f, int p
     const ItemData* pay = ItemCfg::instance()->findItemDataByID(payItem);
     UI* payIcon = root->findUI("item_icon");
     if (!pay || !payIcon) return false;
-    payIcon->setImageByFullPath(iconOf(*pay), false);
+    payIcon->setImageByFullPath(itemrow::iconPath(*pay), false);
     payIcon->setTag(payItem);
     payIcon->setEvent(TEventType_TouchBegan, onSelectItemInItemStore, indexData(index));
     if (UI* held = root->findUI("null1")) held->setText(SafeFormat("%d", countInBag(payItem)));
@@ -337,7 +330,7 @@ void onSelectItemInItemStore(UI* widget, void* index) {
     }
     const ItemData* row = ItemCfg::instance()->findItemDataByID(id);
     if (!row) return;
-    if (isEquipment(row->itemType))
+    if (itemrow::isEquipment(*row))
         EquipmentTipsShowZOR::Instance()->ShowEquipmentItem(row, widget,
                                                             row->suitid != 0 ? Tips_Suit : Tips_Common);
     else

@@ -18,6 +18,7 @@
 #include "gameui/Item/ClientItem.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/Item/ItemMgr.h"
+#include "gameui/ItemRow/ItemRow.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/NpcStore/NpcStore.h"
 #include "gameui/NpcStore/NpcStoreParts.h"
@@ -38,10 +39,6 @@ UI* plain(const std::string& name, int w, int h) {
         ui->setIgnoreTouch(true);
     }
     return ui;
-}
-
-bool isEquipment(int itemType) {
-    return itemType == 15 || itemType == 16 || itemType == 17;
 }
 
 }  // namespace
@@ -142,7 +139,7 @@ void NpcStore::backBuyselectCell(int index) {
     placeFrame(chooseFrame(1), *cell);
     UI* touch = cell->root->findUI("pitch_on");
     if (cell->row && touch) {
-        if (isEquipment(cell->row->itemType))
+        if (itemrow::isEquipment(*cell->row))
             EquipmentTipsShowZOR::Instance()->ShowEquipmentItem(
                 cell->row, touch, cell->row->suitid != 0 ? Tips_Suit : Tips_Common);
         else

@@ -19,6 +19,7 @@
 #include "game/Actor/HeroHandlers.h"
 #include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/Item/ItemCell.h"
+#include "gameui/ItemRow/ItemRow.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/RechargeUI/RechargeUI.h"
 #include "gameui/TodayPanicBuying/TodayPanicBuying.h"
@@ -360,14 +361,8 @@ void CShop::ShopTagPage::OnSelect(int cell, bool showTips) {
         }
         const ItemData* row = ItemCfg::instance()->findItemDataByID(cells[cell].item.itemDataId);
         if (showTips && cell == selected && row) {
-            if (row->itemType == 15 || row->itemType == 16 || row->itemType == 17) {
-                EquipmentTipsShowZOR::Instance()->ShowEquipmentItem(
-                    row, nullptr, row->suitid != 0 ? Tips_Suit : Tips_Common);
-            } else if (selectFrame) {
-                const eng::Point at = selectFrame->getRealPos();
-                ItemTipsUI::instance()->setSelectedCell(
-                    row->id, eng::Rect(at.x, at.y, selectFrame->getWidth(), selectFrame->getHeight()), 0);
-            }
+            if (selectFrame || itemrow::isEquipment(*row))
+                itemrow::showTips(*row, nullptr, itemrow::screenRect(selectFrame));
         } else {
             ItemTipsUI::instance()->setSelectedCell(nullptr, false);
         }

@@ -1,0 +1,25 @@
+#pragma once
+// What the item panels share about an item row: whether it is equipment, its icon path, and the
+// tooltip a tap on it opens.
+#include <string>
+
+#include "engine/Geometry.h"
+
+class UI;
+struct ItemData;
+
+namespace itemrow {
+
+// Hero, companion and mount equipment (item types 15, 16 and 17).
+bool isEquipment(const ItemData& row);
+// "Icon/EquipmentIcon/<icon>" for equipment, else "Icon/ItemIcon/<icon>".
+std::string iconPath(const ItemData& row);
+// The widget's screen rectangle: its real position and its size.
+eng::Rect screenRect(UI* widget);
+// Equipment opens the equipment tooltip beside `equipAnchor` (suit tips for a suit piece); any
+// other item the item tooltip over `itemRect`.
+void showTips(const ItemData& row, UI* equipAnchor, const eng::Rect& itemRect);
+// Closes both equipment tooltips (plain and suit).
+void hideEquipmentTips();
+
+}  // namespace itemrow
