@@ -40,10 +40,7 @@ protected:
         MessageTips::instance()->unInit();
         CZORConvertShopUI::releaseIfBuilt();
         CZORConvertShopCfg::Instance()->uninit();
-        m_registry.makeCurrent();
-        m_hero = testsupport::makeTestHero(30, 1, 0);
-        m_registry.AddActor(m_hero);
-        m_registry.SetHero(m_hero);
+        m_hero = testsupport::enterTestHero(m_registry, 30, 1, 0);
         gameuitest::freshBag(m_hero, 40);
         connect();
     }

@@ -62,11 +62,7 @@ protected:
         itemhooks::setHooks(h);
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
-        registry.makeCurrent();
-        hero = testsupport::makeTestHero(40, 1);
-        hero->setActorID(1);
-        registry.AddActor(hero);
-        registry.SetHero(hero);
+        hero = testsupport::enterTestHero(registry, 40, 1);
         hero->setmaxEnabledBagCells(40);
         ItemBag::instance()->onHeroCreated();
         MessageTips::instance()->unInit();

@@ -86,11 +86,7 @@ protected:
             config.push_back(e);
         }
         CSignCfg::instance()->setSignConfig(&config);
-        registry.makeCurrent();
-        hero = testsupport::makeTestHero(30, 1);
-        hero->setActorID(1);
-        registry.AddActor(hero);
-        registry.SetHero(hero);
+        hero = testsupport::enterTestHero(registry, 30, 1);
         MessageTips::instance()->unInit();
         welfare = CWelfareUI::instance();
         welfare->init();
