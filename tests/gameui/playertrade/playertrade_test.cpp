@@ -281,21 +281,11 @@ protected:
         ImageCenter::instance()->UnLoadResource("ImageCenter/LRes.bui");
     }
     std::vector<testsupport::RGBA> frame(const char* png) {
-        gameuitest::drawScene(gl, png);
-        std::vector<testsupport::RGBA> px;
-        for (int y = 0; y < uitest::kWinH; ++y)
-            for (int x = 0; x < uitest::kWinW; ++x) px.push_back(gl.pixel(x, y));
-        return px;
+        return gameuitest::drawnPixels(gl, png, uitest::kWinW, uitest::kWinH);
     }
     static int changed(const std::vector<testsupport::RGBA>& a, const std::vector<testsupport::RGBA>& b,
                        int x0, int y0, int x1, int y1) {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) {
-                const size_t i = static_cast<size_t>(y * uitest::kWinW + x);
-                n += a[i] == b[i] ? 0 : 1;
-            }
-        return n;
+        return gameuitest::changedPixels(a, b, uitest::kWinW, x0, y0, x1, y1);
     }
     testsupport::GLTestContext gl{uitest::kWinW, uitest::kWinH};
 };
