@@ -73,14 +73,8 @@ protected:
         CTradingMenuCfg::GetInstance()->Init("tradingmenu");
         CTradingCfg::GetInstance()->Init("tradinglist");
         serverClock() = 1000;
-        ItemHooks h;
-        h.serverTime = [] { return serverClock(); };
-        itemhooks::setHooks(h);
-        ItemMgr::instance()->Uninitialize();
-        ItemBag::instance()->release();
         hero = testsupport::enterTestHero(registry, 40, 1);
-        hero->setmaxEnabledBagCells(40);
-        ItemBag::instance()->onHeroCreated();
+        gameuitest::freshBag(hero, 40, [] { return serverClock(); });
         MessageTips::instance()->unInit();
         bank = CConSalesBank::instance();
     }

@@ -57,14 +57,8 @@ protected:
         useTextPool(1300, poolText);
         writeGroup(kItems);
         ASSERT_TRUE(ItemCfg::instance()->init("item"));
-        ItemHooks h;
-        h.serverTime = [] { return 1000.0; };
-        itemhooks::setHooks(h);
-        ItemMgr::instance()->Uninitialize();
-        ItemBag::instance()->release();
         hero = testsupport::enterTestHero(registry, 40, 1);
-        hero->setmaxEnabledBagCells(40);
-        ItemBag::instance()->onHeroCreated();
+        gameuitest::freshBag(hero, 40);
         MessageTips::instance()->unInit();
         trade = CPlayerTrade::instance();
         connect();
