@@ -106,6 +106,11 @@ void copyStoreId(int storeId) {
     CNpcItemStore::instance()->setStoreId(storeId);
 }
 
+void showNameAndPrice(UI* cell, const std::string& name, int price) {
+    if (UI* label = cell->findUI("item_name")) label->setText(SafeFormat("<C=255,255,255> %s</C>", name), 20);
+    if (UI* money = cell->findUI("money")) money->setText(SafeFormat("<C=255,255,255>  %d</C>", price), 20);
+}
+
 // Moves a store panel into the small bag's frame, when that is loaded.
 void intoSmallBag(UI* root) {
     UI* bag = UIManager::Instance()->findUI("TradeMainBag.ui");
@@ -160,9 +165,7 @@ void NpcStoreItemCell::loadItemInfo(int id, int unitPrice, int) {
                 mark->setImageByFullPath(SafeFormat("UI/LRes/ItemLevel%d.png", row->quality), false);
         }
     }
-    if (UI* name = root->findUI("item_name"))
-        name->setText(SafeFormat("<C=255,255,255> %s</C>", row ? row->name : std::string()), 20);
-    if (UI* money = root->findUI("money")) money->setText(SafeFormat("<C=255,255,255>  %d</C>", price), 20);
+    npcstore::showNameAndPrice(root, row ? row->name : std::string(), price);
 }
 
 // ---- the window ----

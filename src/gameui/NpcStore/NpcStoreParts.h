@@ -19,6 +19,8 @@ std::string describe(const ItemData& row);
 // The small bag's one-line description, or null.
 UI* itemLine();
 void copyStoreId(int storeId);
+// A store cell's white "item_name" and "money" lines.
+void showNameAndPrice(UI* cell, const std::string& name, int price);
 void intoSmallBag(UI* root);
 void tip(int text);
 std::string qualityName(const ItemData& row);
