@@ -137,6 +137,13 @@ inline void freshBag(
     ItemBag::instance()->onHeroCreated();
 }
 
+// Forgets the bag that freshBag made: its items, the bag and the item clock.
+inline void dropBag() {
+    ItemMgr::instance()->Uninitialize();
+    ItemBag::instance()->release();
+    itemhooks::setHooks(ItemHooks{});
+}
+
 // The bag's first listing, as the server sends it at world entry.
 inline void loadBag(std::vector<pk::ItemInfo> items) {
     pk::PlayerBagInit m;

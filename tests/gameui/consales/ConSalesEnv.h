@@ -80,9 +80,7 @@ protected:
     }
     void TearDown() override {
         if (CConSalesBank* b = CConSalesBank::existing()) b->unInit();
-        ItemMgr::instance()->Uninitialize();
-        ItemBag::instance()->release();
-        itemhooks::setHooks(ItemHooks{});
+        gameuitest::dropBag();
         registry.onGameStateLeave();
         for (const char* group : {"tradingmenu", "tradinglist"})
             writeGroup(std::string(R"({"group": ")") + group + R"(", "tables": []})");

@@ -35,8 +35,7 @@ protected:
     void SetUp() override {
         PanelTest::SetUp();
         useTextPool(4000);
-        writeGroup(kItems);
-        ASSERT_TRUE(ItemCfg::instance()->init("item"));
+        useItems(kItems);
         MessageTips::instance()->unInit();
         CZORConvertShopUI::releaseIfBuilt();
         CZORConvertShopCfg::Instance()->uninit();
@@ -47,8 +46,7 @@ protected:
     void TearDown() override {
         CZORConvertShopUI::releaseIfBuilt();
         CZORConvertShopCfg::Instance()->uninit();
-        ItemMgr::instance()->Uninitialize();
-        ItemBag::instance()->release();
+        gameuitest::dropBag();
         m_registry.onGameStateLeave();
         PanelTest::TearDown();
     }

@@ -55,8 +55,7 @@ protected:
         PanelTest::SetUp();
         setWindow(960, 640);
         useTextPool(1300, poolText);
-        writeGroup(kItems);
-        ASSERT_TRUE(ItemCfg::instance()->init("item"));
+        useItems(kItems);
         hero = testsupport::enterTestHero(registry, 40, 1);
         gameuitest::freshBag(hero, 40);
         MessageTips::instance()->unInit();
@@ -65,9 +64,7 @@ protected:
     }
     void TearDown() override {
         trade->unInit();
-        ItemMgr::instance()->Uninitialize();
-        ItemBag::instance()->release();
-        itemhooks::setHooks(ItemHooks{});
+        gameuitest::dropBag();
         registry.onGameStateLeave();
         CText::Instance()->Uninit();
         PanelTest::TearDown();

@@ -80,8 +80,7 @@ protected:
         PanelTest::SetUp();
         setWindow(960, 640);
         useTextPool(3400, poolText);
-        writeGroup(kItems);
-        ASSERT_TRUE(ItemCfg::instance()->init("item"));
+        useItems(kItems);
         hero = testsupport::enterTestHero(registry, 40);
         gameuitest::freshBag(hero);
         MessageTips::instance()->unInit();
@@ -92,9 +91,7 @@ protected:
         if (CShop* shop = CShop::existing()) shop->UnInit();
         CBazzarItem::object()->unInit();
         if (CItemGetWayPanel* way = CItemGetWayPanel::existing()) way->uninit();
-        ItemMgr::instance()->Uninitialize();
-        ItemBag::instance()->release();
-        itemhooks::setHooks(ItemHooks{});
+        gameuitest::dropBag();
         registry.onGameStateLeave();
         CText::Instance()->Uninit();
         PanelTest::TearDown();

@@ -67,9 +67,8 @@ protected:
         setWindow(960, 640);
         useTextPool(2700, poolText);
         writeGroup(signRows());
-        writeGroup(kItems);
+        useItems(kItems);
         writeGroup(kOnline);
-        ASSERT_TRUE(ItemCfg::instance()->init("item"));
         COnlineAwardCfg::instance()->init("zaixianlingjiang");
         CSignCfg::setConfigRequest([] {});
         CSignCfg::instance()->UnInit();
