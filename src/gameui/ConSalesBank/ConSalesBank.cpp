@@ -13,7 +13,6 @@
 #include "UI/UI/UIScrollView.h"
 #include "UI/UI/UITree.h"
 #include "common/CText.h"
-#include "common/ColorCfg.h"
 #include "common/ItemCfg.h"
 #include "common/TradingCfg.h"
 #include "common/Variant.h"
@@ -92,7 +91,7 @@ int64_t serverNow() {
 }
 
 std::string qualityName(const ItemData* row) {
-    return row ? colouredName(row->quality, row->name) : std::string();
+    return row ? itemrow::colouredOrWhite(row->quality, row->name) : std::string();
 }
 
 }  // namespace consales
@@ -166,12 +165,6 @@ int intOf(void* d) {
 
 void bind(UI* parent, const char* name, TEventType type, UIEventFun fn, void* data) {
     if (UI* w = parent ? parent->findUI(name) : nullptr) w->setEvent(type, fn, data);
-}
-
-std::string colouredName(int quality, const std::string& name) {
-    const ColorData* c = ColorCfg::instance()->getQualityColorCfgData(quality);
-    const int r = c ? c->red : 255, g = c ? c->green : 255, b = c ? c->blue : 255;
-    return SafeFormat("<C=%d,%d,%d>%s</C>", r, g, b, name);
 }
 
 std::string iconPath(const ItemData& row, bool byType) {

@@ -128,9 +128,10 @@ void CConSalesBank::onTakeDownBtn() {
         return;
     }
     const ItemData* row = ItemCfg::instance()->findItemDataByID(order->itemDataId);
-    const std::string text = SafeFormat("%s%s", CText::GetText(197),
-                                        colouredName(row ? row->quality : order->quality,
-                                                     SafeFormat("%sx%d", order->itemName, order->count)));
+    const std::string text =
+        SafeFormat("%s%s", CText::GetText(197),
+                   itemrow::colouredOrWhite(row ? row->quality : order->quality,
+                                            SafeFormat("%sx%d", order->itemName, order->count)));
     MessageBoxUI::UIMessageBox(CText::GetText(36), text, 3, &onTakeItemAsk, nullptr, nullptr, 34);
 }
 
@@ -223,7 +224,7 @@ void CConSalesBank::onCheckPlayerItemsResult(const pk::GS2U_CheckPlayerConSalesI
             y -= 103;
         }
         cell->setPosition(x, y);
-        if (UI* w = cell->findUI("ItemName")) w->setText(colouredName(row->quality, row->name));
+        if (UI* w = cell->findUI("ItemName")) w->setText(itemrow::colouredOrWhite(row->quality, row->name));
         if (UI* w = cell->findUI("GameMoney11")) w->setVisible(order.currency == 0);
         if (UI* w = cell->findUI("GameGold11")) w->setVisible(order.currency == 1);
         if (UI* w = cell->findUI("NumGridBase1")) w->setText(SafeFormat("<C=255,255,0>%d</C>", order.price));

@@ -1,7 +1,9 @@
 #include "gameui/ItemRow/ItemRow.h"
 
 #include "UI/UI/UI.h"
+#include "common/ColorCfg.h"
 #include "common/ItemCfg.h"
+#include "common/base/SafeFormat.h"
 #include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/ItemTipsUI.h"
 
@@ -13,6 +15,18 @@ bool isEquipment(const ItemData& row) {
 
 std::string iconPath(const ItemData& row) {
     return (isEquipment(row) ? "Icon/EquipmentIcon/" : "Icon/ItemIcon/") + row.iconFile;
+}
+
+std::string colouredOrWhite(int quality, const std::string& text) {
+    const ColorData* c = ColorCfg::instance()->getQualityColorCfgData(quality);
+    const int r = c ? c->red : 255, g = c ? c->green : 255, b = c ? c->blue : 255;
+    return SafeFormat("<C=%d,%d,%d>%s</C>", r, g, b, text);
+}
+
+std::string colouredOrPlain(int quality, const std::string& text) {
+    const ColorData* c = ColorCfg::instance()->getQualityColorCfgData(quality);
+    if (!c) return text;
+    return SafeFormat("<C=%d,%d,%d>%s</C>", int(c->red), int(c->green), int(c->blue), text);
 }
 
 eng::Rect screenRect(UI* widget) {

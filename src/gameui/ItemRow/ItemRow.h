@@ -1,6 +1,6 @@
 #pragma once
-// What the item panels share about an item row: whether it is equipment, its icon path, and the
-// tooltip a tap on it opens.
+// What the item panels share about an item row: whether it is equipment, its icon path, its name
+// in the quality's colour, and the tooltip a tap on it opens.
 #include <string>
 
 #include "engine/Geometry.h"
@@ -14,6 +14,11 @@ namespace itemrow {
 bool isEquipment(const ItemData& row);
 // "Icon/EquipmentIcon/<icon>" for equipment, else "Icon/ItemIcon/<icon>".
 std::string iconPath(const ItemData& row);
+// `text` in the colour of item quality `quality` ("<C=r,g,b>text</C>"); white when the colour
+// table has none for it.
+std::string colouredOrWhite(int quality, const std::string& text);
+// The same, but `text` as it stands when the colour table has none.
+std::string colouredOrPlain(int quality, const std::string& text);
 // The widget's screen rectangle: its real position and its size.
 eng::Rect screenRect(UI* widget);
 // Equipment opens the equipment tooltip beside `equipAnchor` (suit tips for a suit piece); any

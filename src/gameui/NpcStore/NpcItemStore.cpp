@@ -10,7 +10,6 @@
 #include "UI/UI/UIScrollView.h"
 #include "UI/UI/WaitingUI.h"
 #include "common/CText.h"
-#include "common/ColorCfg.h"
 #include "common/ItemCfg.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
@@ -31,12 +30,6 @@ const char* const kCellLayout = "ZORTradeUI_Item.ui";
 
 void* indexData(int i) {
     return reinterpret_cast<void*>(intptr_t(i));
-}
-
-std::string coloured(const ItemData& row, const char* format) {
-    const ColorData* c = ColorCfg::instance()->getQualityColorCfgData(row.quality);
-    return SafeFormat(format, c ? int(c->red) : 255, c ? int(c->green) : 255, c ? int(c->blue) : 255,
-                      row.name);
 }
 
 ItemPage* bagPage() {
@@ -97,7 +90,8 @@ bool CNpcItemStoreCell::loadItemInfo(int index, int item, int cost, int f, int p
     }
     if (UI* buy = root->findUI("button31"))
         buy->setEvent(TEventType_TouchBegan, onPlayerBuyItemInItemStore, indexData(index));
-    if (UI* name = root->findUI("item_name")) name->setText(coloured(*row, "<C=%d,%d,%d>%s</C>"), 20);
+    if (UI* name = root->findUI("item_name"))
+        name->setText(itemrow::colouredOrWhite(row->quality, row->name), 20);
     if (UI* number = root->findUI("Number"))
         number->setText(SafeFormat("<C=255,255,255>  %d</C>", price), 20);
     const ItemData* pay = ItemCfg::instance()->findItemDataByID(payItem);
@@ -274,8 +268,8 @@ void CNpcItemStore::buyItemIntItemStore() {
     const ItemData* good = ItemCfg::instance()->findItemDataByID(e->itemId);
     if (!pay || !good) return;
     std::string question = SafeFormat(CText::GetText(1177).c_str(), e->price);
-    question += coloured(*pay, "<C=%d,%d,%d>[%s]</C>");
-    question += CText::GetText(1178) + coloured(*good, "<C=%d,%d,%d>[%s]</C>") + "?";
+    question += itemrow::colouredOrWhite(pay->quality, "[" + pay->name + "]");
+    question += CText::GetText(1178) + itemrow::colouredOrWhite(good->quality, "[" + good->name + "]") + "?";
     MessageBoxUI::UIMessageBox(CText::GetText(36), question, MessageBoxUI::kYesNo, OnBtnBuyItemInItemStoreYES,
                                nullptr, nullptr, 34);
 }

@@ -9,7 +9,6 @@
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIScrollView.h"
 #include "common/CText.h"
-#include "common/ColorCfg.h"
 #include "common/ItemCfg.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
@@ -48,9 +47,7 @@ void npcstore::tip(int text) {
 }
 
 std::string npcstore::qualityName(const ItemData& row) {
-    const ColorData* c = ColorCfg::instance()->getQualityColorCfgData(row.quality);
-    return c ? SafeFormat("<C=%d,%d,%d>[%s]</C>", int(c->red), int(c->green), int(c->blue), row.name)
-             : SafeFormat("[%s]", row.name);
+    return itemrow::colouredOrPlain(row.quality, "[" + row.name + "]");
 }
 
 void NpcStoreItemCell::loadBackItemInfo(ClientItem* item) {

@@ -10,7 +10,6 @@
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
 #include "common/CText.h"
-#include "common/ColorCfg.h"
 #include "common/GlobalSetup.h"
 #include "common/ItemCfg.h"
 #include "common/base/Log.h"
@@ -466,11 +465,7 @@ void CShop::ShopItemList::ShowItem() {
         picture->setImageByFullPath(itemIconPath(*row), false);
         picture->setIgnoreTouch(true);
     }
-    if (const ColorData* c = ColorCfg::instance()->getQualityColorCfgData(row->quality))
-        setLabel(itemName, SafeFormat("<C=%d,%d,%d>%s</C>", static_cast<int>(c->red),
-                                      static_cast<int>(c->green), static_cast<int>(c->blue), row->name));
-    else
-        setLabel(itemName, row->name);
+    setLabel(itemName, itemrow::colouredOrPlain(row->quality, row->name));
     if (row->quality != 0) SetQualityAnim(itemIcon, nullptr, row, 1, 1.0f, 1.0f);
 }
 
