@@ -4,41 +4,24 @@
 
 #include <vector>
 
-#include "BaseModule/ImageCenter/ImageCenter.h"
 #include "ConSalesEnv.h"
-#include "DrawnFrame.h"
+#include "DrawnPanel.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
-#include "support/GLTestContext.h"
 
 namespace {
 
 using consalestest::order;
 
-class ConSalesDrawTest : public consalestest::ConSalesTest {
+class ConSalesDrawTest : public gameuitest::DrawnPanelTest<consalestest::ConSalesTest> {
 protected:
     void SetUp() override {
-        ConSalesTest::SetUp();
-        ASSERT_TRUE(gl.ok()) << gl.error();
-        useCurrentContext();
-        gameuitest::copyContentFolders(m_dir.path(), {"Origin", "Icon", "ImageCenter", "Font", "Res"});
-        ASSERT_NE(ImageCenter::instance()->LoadResource("ImageCenter/LRes.bui"), nullptr);
+        DrawnPanelTest::SetUp();
+        if (HasFatalFailure()) return;
+        // Built again now that the pictures are there.
         bank->unInit();
         bank = CConSalesBank::instance();
         ASSERT_NE(bank->GetMainUI(), nullptr);
     }
-    void TearDown() override {
-        ConSalesTest::TearDown();
-        ImageCenter::instance()->UnLoadResource("ImageCenter/LRes.bui");
-    }
-    std::vector<testsupport::RGBA> frame(const char* png) {
-        return gameuitest::drawnPixels(gl, png, uitest::kWinW, uitest::kWinH);
-    }
-    // Pixels that changed between two frames inside a design box.
-    static int changed(const std::vector<testsupport::RGBA>& a, const std::vector<testsupport::RGBA>& b,
-                       int x0, int y0, int x1, int y1) {
-        return gameuitest::changedPixels(a, b, uitest::kWinW, x0, y0, x1, y1);
-    }
-    testsupport::GLTestContext gl{uitest::kWinW, uitest::kWinH};
 };
 
 TEST_F(ConSalesDrawTest, ResultRowsStandAtTheTopOfTheList) {

@@ -6,8 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "BaseModule/ImageCenter/ImageCenter.h"
-#include "DrawnFrame.h"
+#include "DrawnPanel.h"
 #include "PanelEnv.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
@@ -23,7 +22,6 @@
 #include "gameui/Item/ItemMgr.h"
 #include "gameui/SystemSetUI.h"
 #include "protocol/player.h"
-#include "support/GLTestContext.h"
 #include "support/TestHero.h"
 
 namespace {
@@ -258,28 +256,7 @@ TEST_F(PlayerTradeTest, InvitationsAnswerAtOnceWhenOffOrBusy) {
     CSystemSetUI::instance()->setSetValueByIndex(FunSet_TradeRequest, 1);
 }
 
-class PlayerTradeDrawTest : public PlayerTradeTest {
-protected:
-    void SetUp() override {
-        PlayerTradeTest::SetUp();
-        ASSERT_TRUE(gl.ok()) << gl.error();
-        useCurrentContext();
-        gameuitest::copyContentFolders(m_dir.path(), {"Origin", "Icon", "ImageCenter", "Font", "Res"});
-        ASSERT_NE(ImageCenter::instance()->LoadResource("ImageCenter/LRes.bui"), nullptr);
-    }
-    void TearDown() override {
-        PlayerTradeTest::TearDown();
-        ImageCenter::instance()->UnLoadResource("ImageCenter/LRes.bui");
-    }
-    std::vector<testsupport::RGBA> frame(const char* png) {
-        return gameuitest::drawnPixels(gl, png, uitest::kWinW, uitest::kWinH);
-    }
-    static int changed(const std::vector<testsupport::RGBA>& a, const std::vector<testsupport::RGBA>& b,
-                       int x0, int y0, int x1, int y1) {
-        return gameuitest::changedPixels(a, b, uitest::kWinW, x0, y0, x1, y1);
-    }
-    testsupport::GLTestContext gl{uitest::kWinW, uitest::kWinH};
-};
+using PlayerTradeDrawTest = gameuitest::DrawnPanelTest<PlayerTradeTest>;
 
 TEST_F(PlayerTradeDrawTest, TheHerosLockCoversOnlyTheHerosOffer) {
     bag({gameuitest::bagItem(901, 500, 1, 0)});
