@@ -168,9 +168,7 @@ void bind(UI* parent, const char* name, TEventType type, UIEventFun fn, void* da
 }
 
 std::string iconPath(const ItemData& row, bool byType) {
-    if (byType) return itemrow::iconPath(row);
-    const bool equipment = row.iconFile.find("eq") != std::string::npos;
-    return SafeFormat(equipment ? "Icon/EquipmentIcon/%s" : "Icon/ItemIcon/%s", row.iconFile);
+    return byType ? itemrow::iconPath(row) : itemrow::iconPathByFile(row);
 }
 
 void showFloatingTip(int text) {

@@ -29,6 +29,11 @@ std::string colouredOrPlain(int quality, const std::string& text) {
     return SafeFormat("<C=%d,%d,%d>%s</C>", int(c->red), int(c->green), int(c->blue), text);
 }
 
+std::string iconPathByFile(const ItemData& row) {
+    const bool equipment = row.iconFile.find("eq") != std::string::npos;
+    return (equipment ? "Icon/EquipmentIcon/" : "Icon/ItemIcon/") + row.iconFile;
+}
+
 eng::Rect screenRect(UI* widget) {
     if (!widget) return eng::Rect();
     const eng::Point at = widget->getRealPos();

@@ -14,6 +14,8 @@ namespace itemrow {
 bool isEquipment(const ItemData& row);
 // "Icon/EquipmentIcon/<icon>" for equipment, else "Icon/ItemIcon/<icon>".
 std::string iconPath(const ItemData& row);
+// The same folders told by the icon file's name: equipment icons hold "eq".
+std::string iconPathByFile(const ItemData& row);
 // `text` in the colour of item quality `quality` ("<C=r,g,b>text</C>"); white when the colour
 // table has none for it.
 std::string colouredOrWhite(int quality, const std::string& text);

@@ -21,6 +21,7 @@
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/Item/ItemPage.h"
+#include "gameui/ItemRow/ItemRow.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/NpcStore/NpcItemStore.h"
 #include "gameui/NpcStore/NpcStoreParts.h"
@@ -65,11 +66,6 @@ bool bagFull() {
     return !page || page->getBagSurplusCells() <= 0;
 }
 
-std::string iconPath(const ItemData& row) {
-    const bool equipment = row.iconFile.find("eq") != std::string::npos;
-    return (equipment ? "Icon/EquipmentIcon/" : "Icon/ItemIcon/") + row.iconFile;
-}
-
 UI* makeIcon(UI* frame, const ItemData* row) {
     if (!frame) return nullptr;
     frame->removeAllChildrenWithCleanup(true);
@@ -85,7 +81,7 @@ UI* makeIcon(UI* frame, const ItemData* row) {
     icon->setIgnoreTouch(true);
     frame->addChild(icon);
     icon->setPosition(4, 4);
-    if (row) icon->setImageByFullPath(iconPath(*row), false);
+    if (row) icon->setImageByFullPath(itemrow::iconPathByFile(*row), false);
     return icon;
 }
 

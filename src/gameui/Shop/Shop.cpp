@@ -60,10 +60,6 @@ eng::Point cellPlace(int index) {
     return eng::Point(static_cast<float>(column * kCellDx + kCellX),
                       static_cast<float>(kCellTop - row * kCellDy));
 }
-std::string itemIconPath(const ItemData& row) {
-    const bool equipment = row.iconFile.find("eq") != std::string::npos;
-    return std::string(equipment ? "Icon/EquipmentIcon/" : "Icon/ItemIcon/") + row.iconFile;
-}
 
 }  // namespace
 
@@ -462,7 +458,7 @@ void CShop::ShopItemList::ShowItem() {
         }
     }
     if (picture) {
-        picture->setImageByFullPath(itemIconPath(*row), false);
+        picture->setImageByFullPath(itemrow::iconPathByFile(*row), false);
         picture->setIgnoreTouch(true);
     }
     setLabel(itemName, itemrow::colouredOrPlain(row->quality, row->name));

@@ -83,9 +83,7 @@ void TodayPanicBuyingData::UpdateInfo() {
         nameLabel->setText(itemrow::colouredOrWhite(row->quality, row->name));
     }
     if (grid) {
-        const std::string path = SafeFormat(
-            row->iconFile.find("eq") != std::string::npos ? "Icon/EquipmentIcon/%s" : "Icon/ItemIcon/%s",
-            row->iconFile.c_str());
+        const std::string path = itemrow::iconPathByFile(*row);
         if (UI* icon = grid->setSubImage(1, path)) {
             icon->removeAllChildrenWithCleanup(true);
             icon->setImageByFullPath(path, true);
