@@ -6,7 +6,6 @@
 #include "UI/UI/UIScroll.h"
 #include "UI/UI/WaitingUI.h"
 #include "common/CText.h"
-#include "common/ColorCfg.h"
 #include "common/ItemCfg.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
@@ -14,6 +13,7 @@
 #include "gameui/Item/ItemCell.h"
 #include "gameui/Item/ItemPage.h"
 #include "gameui/ItemGetWayPanel.h"
+#include "gameui/ItemRow/ItemRow.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/Shop/Shop.h"
 
@@ -126,10 +126,7 @@ void CBazzarItem::Open(pk::U2GS_RequestBazzarItemPrice_Result* result) {
         m_picker->setMaxNum(std::max(0, row->maxAmount - 1));
     }
     m_count = 1;
-    std::string name = SafeFormat("[%s]", row->name);
-    if (const ColorData* c = ColorCfg::instance()->getQualityColorCfgData(row->quality))
-        name = SafeFormat("<C=%d,%d,%d>[%s]</C>", static_cast<int>(c->red), static_cast<int>(c->green),
-                          static_cast<int>(c->blue), row->name);
+    const std::string name = itemrow::colouredOrPlain(row->quality, "[" + row->name + "]");
     setLabel(m_title, SafeFormat(CText::GetText(814).c_str(), name));
     setLabel(m_unitPrice, std::to_string(m_entry.price));
     setLabel(m_countLabel, std::to_string(m_count));

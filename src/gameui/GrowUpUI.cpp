@@ -10,7 +10,6 @@
 #include "UI/UI/UIScrollView.h"
 #include "UI/UI/WaitingUI.h"
 #include "common/CText.h"
-#include "common/ColorCfg.h"
 #include "common/GrowUpCfg.h"
 #include "common/ItemCfg.h"
 #include "common/base/Log.h"
@@ -18,6 +17,7 @@
 #include "engine/AudioEngine.h"
 #include "game/Actor/Hero.h"
 #include "gameui/Item/ItemCell.h"
+#include "gameui/ItemRow/ItemRow.h"
 #include "gameui/ItemTipsUI.h"
 #include "protocol/player.h"
 
@@ -170,10 +170,7 @@ void CGrowUpConvertItem::setData(const GrowUpCovertItem* entry) {
     const ItemData* item = ItemCfg::instance()->findItemDataByID(entry->Item1);
     if (!item) return;
     if (m_name) {
-        const ColorData* c = ColorCfg::instance()->getQualityColorCfgData(item->quality);
-        m_name->setText(
-            c ? SafeFormat("<C=%d,%d,%d>%s</C>", int{c->red}, int{c->green}, int{c->blue}, item->name)
-              : item->name);
+        m_name->setText(itemrow::colouredOrPlain(item->quality, item->name));
     }
     if (m_cost) m_cost->setText(SafeFormat("<C=255,153,18>%d</C>", entry->Active_value));
     UI* cell = m_root->findUI("GridBase1");

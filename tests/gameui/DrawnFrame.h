@@ -10,6 +10,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "common/GameScene.h"
 #include "support/GLTestContext.h"
@@ -70,6 +71,29 @@ inline int countPixels(const testsupport::GLTestContext& gl,
     int n = 0;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) n += keep(gl.pixel(x, y)) ? 1 : 0;
+    return n;
+}
+
+// The scene drawn as drawScene does, all of its width x height pixels read back row by row.
+inline std::vector<testsupport::RGBA> drawnPixels(testsupport::GLTestContext& gl, const char* png, int width,
+                                                  int height) {
+    drawScene(gl, png);
+    std::vector<testsupport::RGBA> px;
+    px.reserve(static_cast<size_t>(width) * static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) px.push_back(gl.pixel(x, y));
+    return px;
+}
+
+// Pixels that differ between two frames of that width, in columns x0..x1 - 1 and rows y0..y1 - 1.
+inline int changedPixels(const std::vector<testsupport::RGBA>& a, const std::vector<testsupport::RGBA>& b,
+                         int width, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const size_t i = static_cast<size_t>(y * width + x);
+            n += a[i] == b[i] ? 0 : 1;
+        }
     return n;
 }
 

@@ -12,6 +12,7 @@
 #include "TableWriter.h"
 #include "common/BinTable.h"
 #include "common/CText.h"
+#include "common/ItemCfg.h"
 #include "common/Net/Net.h"
 #include "engine/FileUtils.h"
 #include "support/NetTestServer.h"
@@ -51,6 +52,11 @@ protected:
         std::string error;
         ASSERT_TRUE(tablewriter::groupFromJson(json, group, &error)) << error;
         ASSERT_TRUE(tablewriter::writeGroup(m_dir.path(), group, nullptr, &error)) << error;
+    }
+    // The item table from one group in the table writer's format, written and read.
+    void useItems(const std::string& json) {
+        writeGroup(json);
+        ASSERT_TRUE(ItemCfg::instance()->init("item"));
     }
     void connect() {
         m_server = std::make_unique<testsupport::NetTestServer>();

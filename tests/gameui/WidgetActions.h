@@ -7,8 +7,10 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "UI/UI/MessageBoxUI.h"
@@ -122,15 +124,24 @@ inline pk::ItemInfo bagItem(long long id, int dataId, int amount, int cell = 0) 
     return i;
 }
 
-// An empty bag of `cells` open cells for the hero, on an item clock standing at 1000 s.
-inline void freshBag(CHero* hero, int cells = 40) {
+// An empty bag of `cells` open cells for the hero, on the item clock `serverTime` (by default
+// standing at 1000 s).
+inline void freshBag(
+    CHero* hero, int cells = 40, std::function<double()> serverTime = [] { return 1000.0; }) {
     ItemHooks h;
-    h.serverTime = [] { return 1000.0; };
+    h.serverTime = std::move(serverTime);
     itemhooks::setHooks(h);
     ItemMgr::instance()->Uninitialize();
     ItemBag::instance()->release();
     hero->setmaxEnabledBagCells(cells);
     ItemBag::instance()->onHeroCreated();
+}
+
+// Forgets the bag that freshBag made: its items, the bag and the item clock.
+inline void dropBag() {
+    ItemMgr::instance()->Uninitialize();
+    ItemBag::instance()->release();
+    itemhooks::setHooks(ItemHooks{});
 }
 
 // The bag's first listing, as the server sends it at world entry.

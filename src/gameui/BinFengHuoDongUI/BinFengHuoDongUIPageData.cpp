@@ -17,6 +17,7 @@
 #include "game/Actor/HeroMount.h"
 #include "gameui/BinFengHuoDongUI/BinFengHuoDongUI.h"
 #include "gameui/Item/ItemCell.h"
+#include "gameui/ItemRow/ItemRow.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/WingUI/WingUI.h"
 
@@ -242,9 +243,7 @@ void BinFengHuoDongUIPageData::UpdateItemIcon(UI* cell, int item, int count) {
     if (!cell || item == 0) return;
     const ItemData* row = ItemCfg::instance()->findItemDataByID(item);
     if (!row) return;
-    const std::string path = SafeFormat(
-        row->iconFile.find("eq") != std::string::npos ? "Icon/EquipmentIcon/%s" : "Icon/ItemIcon/%s",
-        row->iconFile.c_str());
+    const std::string path = itemrow::iconPathByFile(*row);
     UI* icon = cell->setSubImage(1, path);
     if (!icon) return;
     icon->removeAllChildrenWithCleanup(true);

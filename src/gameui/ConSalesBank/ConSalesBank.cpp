@@ -13,14 +13,13 @@
 #include "UI/UI/UIScrollView.h"
 #include "UI/UI/UITree.h"
 #include "common/CText.h"
-#include "common/ColorCfg.h"
 #include "common/ItemCfg.h"
 #include "common/TradingCfg.h"
 #include "common/Variant.h"
 #include "common/base/SafeFormat.h"
 #include "gameui/ConSalesBank/ConSalesBankParts.h"
-#include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/Item/ItemHooks.h"
+#include "gameui/ItemRow/ItemRow.h"
 #include "gameui/ItemTipsUI.h"
 #include "protocol/player.h"
 
@@ -92,7 +91,7 @@ int64_t serverNow() {
 }
 
 std::string qualityName(const ItemData* row) {
-    return row ? colouredName(row->quality, row->name) : std::string();
+    return row ? itemrow::colouredOrWhite(row->quality, row->name) : std::string();
 }
 
 }  // namespace consales
@@ -141,8 +140,7 @@ void onSellingBtnDown(UI*, void*) {
     CConSalesBank::instance()->openSelfSellUI();
 }
 void onCloseBtnDown(UI*, void*) {
-    EquipmentTipsShowZOR::Instance()->ShowEquipmentItem(nullptr, nullptr, static_cast<TipsType>(0));
-    EquipmentTipsShowZOR::Instance()->ShowEquipmentItem(nullptr, nullptr, static_cast<TipsType>(1));
+    itemrow::hideEquipmentTips();
     CConSalesBank::instance()->Close();
 }
 
@@ -169,26 +167,8 @@ void bind(UI* parent, const char* name, TEventType type, UIEventFun fn, void* da
     if (UI* w = parent ? parent->findUI(name) : nullptr) w->setEvent(type, fn, data);
 }
 
-std::string colouredName(int quality, const std::string& name) {
-    const ColorData* c = ColorCfg::instance()->getQualityColorCfgData(quality);
-    const int r = c ? c->red : 255, g = c ? c->green : 255, b = c ? c->blue : 255;
-    return SafeFormat("<C=%d,%d,%d>%s</C>", r, g, b, name);
-}
-
 std::string iconPath(const ItemData& row, bool byType) {
-    const bool equipment =
-        byType ? (row.itemType >= 15 && row.itemType <= 17) : row.iconFile.find("eq") != std::string::npos;
-    return SafeFormat(equipment ? "Icon/EquipmentIcon/%s" : "Icon/ItemIcon/%s", row.iconFile);
-}
-
-void showRowTips(const ItemData* row, UI* anchor, const eng::Rect& rect) {
-    if (!row) return;
-    if (row->itemType >= 15 && row->itemType <= 17) {
-        EquipmentTipsShowZOR::Instance()->ShowEquipmentItem(row, anchor,
-                                                            static_cast<TipsType>(row->suitid ? 1 : 0));
-    } else {
-        ItemTipsUI::instance()->setSelectedCell(row->id, rect, 0);
-    }
+    return byType ? itemrow::iconPath(row) : itemrow::iconPathByFile(row);
 }
 
 void showFloatingTip(int text) {

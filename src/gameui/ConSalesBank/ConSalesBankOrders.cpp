@@ -15,6 +15,7 @@
 #include "common/base/SafeFormat.h"
 #include "gameui/ConSalesBank/ConSalesBank.h"
 #include "gameui/ConSalesBank/ConSalesBankParts.h"
+#include "gameui/ItemRow/ItemRow.h"
 #include "gameui/ItemTipsUI.h"
 #include "protocol/player.h"
 
@@ -127,9 +128,10 @@ void CConSalesBank::onTakeDownBtn() {
         return;
     }
     const ItemData* row = ItemCfg::instance()->findItemDataByID(order->itemDataId);
-    const std::string text = SafeFormat("%s%s", CText::GetText(197),
-                                        colouredName(row ? row->quality : order->quality,
-                                                     SafeFormat("%sx%d", order->itemName, order->count)));
+    const std::string text =
+        SafeFormat("%s%s", CText::GetText(197),
+                   itemrow::colouredOrWhite(row ? row->quality : order->quality,
+                                            SafeFormat("%sx%d", order->itemName, order->count)));
     MessageBoxUI::UIMessageBox(CText::GetText(36), text, 3, &onTakeItemAsk, nullptr, nullptr, 34);
 }
 
@@ -222,7 +224,7 @@ void CConSalesBank::onCheckPlayerItemsResult(const pk::GS2U_CheckPlayerConSalesI
             y -= 103;
         }
         cell->setPosition(x, y);
-        if (UI* w = cell->findUI("ItemName")) w->setText(colouredName(row->quality, row->name));
+        if (UI* w = cell->findUI("ItemName")) w->setText(itemrow::colouredOrWhite(row->quality, row->name));
         if (UI* w = cell->findUI("GameMoney11")) w->setVisible(order.currency == 0);
         if (UI* w = cell->findUI("GameGold11")) w->setVisible(order.currency == 1);
         if (UI* w = cell->findUI("NumGridBase1")) w->setText(SafeFormat("<C=255,255,0>%d</C>", order.price));
@@ -264,12 +266,8 @@ void CConSalesBank::SetCheckPlayerItemsSelect(int index, long long orderId) {
             if (o.orderId != orderId || o.itemDataId == 0) continue;
             const ItemData* row = ItemCfg::instance()->findItemDataByID(o.itemDataId);
             if (!row) break;
-            if (row->itemType >= 15 && row->itemType <= 17) {
-                showRowTips(row, nullptr, eng::Rect());
-            } else if (m_checkFrame) {
-                const eng::Rect r = m_checkFrame->getGlobalRect();
-                ItemTipsUI::instance()->setSelectedCell(row->id, r, 0);
-            }
+            if (itemrow::isEquipment(*row) || m_checkFrame)
+                itemrow::showTips(*row, nullptr, m_checkFrame ? m_checkFrame->getGlobalRect() : eng::Rect());
             break;
         }
     }

@@ -12,12 +12,8 @@ namespace consales {
 void* dataOf(int v);
 int intOf(void* d);
 void bind(UI* parent, const char* name, TEventType type, UIEventFun fn, void* data);
-// "<C=r,g,b>name</C>" in the quality's colour.
-std::string colouredName(int quality, const std::string& name);
 std::string qualityName(const ItemData* row);
 // The icon file of an item row: equipment told by item type (byType) or by "eq" in the name.
 std::string iconPath(const ItemData& row, bool byType);
-// The equipment tooltip for equipment rows, the table item tooltip for the rest.
-void showRowTips(const ItemData* row, UI* anchor, const eng::Rect& rect);
 void showFloatingTip(int text);
 }  // namespace consales

@@ -16,6 +16,7 @@
 #include "common/base/SafeFormat.h"
 #include "gameui/ConSalesBank/ConSalesBank.h"
 #include "gameui/ConSalesBank/ConSalesBankParts.h"
+#include "gameui/ItemRow/ItemRow.h"
 #include "gameui/ItemTipsUI.h"
 #include "protocol/player.h"
 
@@ -123,7 +124,7 @@ void CConSalesBank::fillOrderRow(UI* row, const OrderItem& order, bool withTime,
     if (UI* w = row->findUI("GameGold11")) w->setVisible(order.currency == 1);
     // An order of an item the table lacks still shows its count, level, price and seller.
     const std::string name =
-        item ? colouredName(item->quality, item->name) : SafeFormat("%d", order.itemDataId);
+        item ? itemrow::colouredOrWhite(item->quality, item->name) : SafeFormat("%d", order.itemDataId);
     if (UI* w = row->findUI("ItemName")) w->setText(name, 20);
     if (UI* w = row->findUI("ItemLevel")) w->setText(SafeFormat("Lv %d", order.level), 20);
     if (withTime) {
@@ -209,7 +210,7 @@ void CConSalesBank::onOrderSelect(UITreeItem* row) {
     const ItemData* item = ItemCfg::instance()->findItemDataByID(order->itemDataId);
     if (!item) return;
     if (order->itemType >= 15 && order->itemType <= 17) {
-        showRowTips(item, row, eng::Rect());
+        itemrow::showTips(*item, row, eng::Rect());
     } else {
         ItemTipsUI::instance()->setSelectedCell(
             item->id,
@@ -224,10 +225,11 @@ void CConSalesBank::onBuyBtn() {
         return;
     }
     const ItemData* item = ItemCfg::instance()->findItemDataByID(order->itemDataId);
-    const std::string text = SafeFormat("%s\n%s\n%s:%d", CText::GetText(194),
-                                        colouredName(item ? item->quality : order->quality,
-                                                     SafeFormat("%sx%d", order->itemName, order->count)),
-                                        CText::GetText(order->currency == 0 ? 195 : 1384), order->price);
+    const std::string text =
+        SafeFormat("%s\n%s\n%s:%d", CText::GetText(194),
+                   itemrow::colouredOrWhite(item ? item->quality : order->quality,
+                                            SafeFormat("%sx%d", order->itemName, order->count)),
+                   CText::GetText(order->currency == 0 ? 195 : 1384), order->price);
     MessageBoxUI::UIMessageBox(CText::GetText(36), text, 3, &onBankBuyItemAsk, nullptr, nullptr, 34);
 }
 

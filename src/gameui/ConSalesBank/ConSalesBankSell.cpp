@@ -16,10 +16,10 @@
 #include "game/Actor/Hero.h"
 #include "gameui/ConSalesBank/ConSalesBank.h"
 #include "gameui/ConSalesBank/ConSalesBankParts.h"
-#include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/Item/ClientItem.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemPage.h"
+#include "gameui/ItemRow/ItemRow.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/ItemUseUI.h"
 #include "protocol/player.h"
@@ -194,8 +194,7 @@ void CConSalesBank::openSellPage() {
 }
 
 void CConSalesBank::closeSellPage() {
-    EquipmentTipsShowZOR::Instance()->ShowEquipmentItem(nullptr, nullptr, static_cast<TipsType>(0));
-    EquipmentTipsShowZOR::Instance()->ShowEquipmentItem(nullptr, nullptr, static_cast<TipsType>(1));
+    itemrow::hideEquipmentTips();
     ItemTipsUI::instance()->setSelectedCell(nullptr, false);
     ItemUseUI::Close();
     CNumberInputBox::instance()->Close();
@@ -243,9 +242,8 @@ void CConSalesBank::onBankItemAboutBtn() {
     }
     const ItemData* row = cell.getItemData();
     if (!row) return;
-    if (row->itemType >= 15 && row->itemType <= 17) {
-        EquipmentTipsShowZOR::Instance()->ShowEquipmentItem(row, m_sellSelected,
-                                                            static_cast<TipsType>(row->suitid ? 1 : 0));
+    if (itemrow::isEquipment(*row)) {
+        itemrow::showTips(*row, m_sellSelected, eng::Rect());
     } else {
         ItemTipsUI::instance()->setSelectedCell(&cell, false);
     }

@@ -15,6 +15,7 @@
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
 #include "gameui/EquipmentTipsShowZOR.h"
+#include "gameui/ItemRow/ItemRow.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/RechargeUI/RechargeUI.h"
 #include "gameui/VIPZORUI/GiftTips.h"
@@ -285,7 +286,7 @@ void onBtn_ItemClick(UI* frame, void* data) {
     if (!row) return;
     row = giftui::campRow(row);
     if (!row) return;
-    if (giftui::isEquipment(*row)) {
+    if (itemrow::isEquipment(*row)) {
         giftui::showRewardTips(*row, frame, false);
         return;
     }

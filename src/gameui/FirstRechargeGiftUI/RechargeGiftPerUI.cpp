@@ -13,6 +13,7 @@
 #include "common/RechargeGiftCfg.h"
 #include "common/base/SafeFormat.h"
 #include "gameui/Item/ItemCell.h"
+#include "gameui/ItemRow/ItemRow.h"
 #include "gameui/RechargeUI/RechargeUI.h"
 #include "gameui/VIPZORUI/GiftTips.h"
 
@@ -88,7 +89,7 @@ void CRechargeGiftPerItem::setData(const CGiftInfo* gift) {
         }
         frame->setTag(data->id);
         if (!cell) return;
-        cell->setImageByFullPath(giftui::iconPath(*data), true);
+        cell->setImageByFullPath(itemrow::iconPath(*data), true);
         cell->setPosition((frame->getWidth() - cell->getWidth()) / 2.f,
                           (frame->getHeight() - cell->getHeight()) / 2.f);
         SetQualityAnim(cell, nullptr, data, 1, 1.f, 1.f);

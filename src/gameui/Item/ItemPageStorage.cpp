@@ -12,11 +12,11 @@
 #include "UI/UI/UIScrollView.h"
 #include "common/CText.h"
 #include "common/base/SafeFormat.h"
-#include "engine/Director.h"
 #include "game/Actor/Hero.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemGridBuild.h"
 #include "gameui/Item/ItemPage.h"
+#include "gameui/Item/PasswordDialogs.h"
 #include "gameui/ItemUseUI.h"
 #include "gameui/SmallBag.h"
 #include "protocol/player.h"
@@ -51,38 +51,12 @@ void tip(int text) {
     MessageTips::instance()->showMessageTips(CText::GetText(text));
 }
 
-UIEditNew* field(UI* dialog, const char* name) {
-    return dialog ? dynamic_cast<UIEditNew*>(dialog->findUI(name)) : nullptr;
-}
-
-std::string fieldText(UI* dialog, const char* name) {
-    UIEditNew* edit = field(dialog, name);
-    return edit ? edit->getText() : std::string();
-}
-
-void clearFields(UI* dialog, std::initializer_list<const char*> names) {
-    for (const char* n : names)
-        if (UIEditNew* edit = field(dialog, n)) edit->setText(std::string());
-}
-
-void bind(UI* dialog, const char* name, UIEventFun fn) {
-    if (UI* w = dialog ? dialog->findUI(name) : nullptr) w->setEvent(TEventType_TouchBegan, fn, nullptr);
-}
-
-void centre(UI* dialog) {
-    const eng::Size win = eng::Director::getInstance()->getWinSize();
-    dialog->setPosition(win.width / 2, win.height / 2);
-}
-
-void open(UI* dialog) {
-    if (!dialog) return;
-    centre(dialog);
-    CMainUIOpenCloseHandle::instance()->OpenUI(dialog);
-}
-
-void close(UI* dialog) {
-    if (dialog) CMainUIOpenCloseHandle::instance()->CloseUI(dialog);
-}
+using passworddlg::bindBegan;
+using passworddlg::clearFields;
+using passworddlg::close;
+using passworddlg::field;
+using passworddlg::fieldText;
+using passworddlg::openCentred;
 
 void setLabel(UI* dialog, const char* name, const std::string& text) {
     if (UI* label = dialog ? dialog->findUI(name) : nullptr) label->setText(text);
@@ -159,18 +133,18 @@ void ItemPage::loadPasswordDialogs() {
     m_passwordListUI = loadDialog(kListDialog, {}, true);
     m_changePasswordUI =
         loadDialog(kChangeDialog, {"LoginInputBox1", "LoginInputBox2", "LoginInputBox3"}, true);
-    bind(m_setPasswordUI, "YES", SetStorageBagPassWord);
-    bind(m_setPasswordUI, "NO", CloseStorageBagPasswordUIs);
-    bind(m_inputPasswordUI, "YES", OnBtnDefinePassword);
-    bind(m_inputPasswordUI, "NO", CloseStorageBagPasswordUIs);
-    bind(m_passwordListUI, "Button11", UnlockingPassWord);
-    bind(m_passwordListUI, "Button12", ShowModificationPassWord_ui);
-    bind(m_passwordListUI, "Button13", CancelUnlockingPassWord);
-    bind(m_passwordListUI, "CloseButton1", CloseStorageBagPasswordUIs);
-    bind(m_changePasswordUI, "YES", ModificationPassword);
-    bind(m_changePasswordUI, "NO", CloseStorageBagPasswordUIs);
+    bindBegan(m_setPasswordUI, "YES", SetStorageBagPassWord);
+    bindBegan(m_setPasswordUI, "NO", CloseStorageBagPasswordUIs);
+    bindBegan(m_inputPasswordUI, "YES", OnBtnDefinePassword);
+    bindBegan(m_inputPasswordUI, "NO", CloseStorageBagPasswordUIs);
+    bindBegan(m_passwordListUI, "Button11", UnlockingPassWord);
+    bindBegan(m_passwordListUI, "Button12", ShowModificationPassWord_ui);
+    bindBegan(m_passwordListUI, "Button13", CancelUnlockingPassWord);
+    bindBegan(m_passwordListUI, "CloseButton1", CloseStorageBagPasswordUIs);
+    bindBegan(m_changePasswordUI, "YES", ModificationPassword);
+    bindBegan(m_changePasswordUI, "NO", CloseStorageBagPasswordUIs);
     if (m_rootUI) {
-        bind(m_rootUI, "Button11", StorageBagPasswordManage);
+        bindBegan(m_rootUI, "Button11", StorageBagPasswordManage);
         if (UI* sort = m_rootUI->findUI("button31"))
             sort->setEvent(TEventType_TouchEnded, onStorageOrder, nullptr);
     }
@@ -210,9 +184,9 @@ void ItemPage::showImportPassWordUI() {
     if (UI* gold = m_inputPasswordUI->findUI("TitleGold")) gold->setVisible(false);
     if (UI* title = m_inputPasswordUI->findUI("TitleStorage")) title->setVisible(true);
     // The shop's gold password borrows this dialog with handlers of its own.
-    bind(m_inputPasswordUI, "YES", OnBtnDefinePassword);
+    bindBegan(m_inputPasswordUI, "YES", OnBtnDefinePassword);
     clearFields(m_inputPasswordUI, {"LoginInputBox1"});
-    open(m_inputPasswordUI);
+    openCentred(m_inputPasswordUI);
 }
 
 void ItemPage::setStorageBagPassWordSuccess(int result) {
@@ -380,8 +354,8 @@ void ShowModificationPassWord_ui(UI*, void*) {
     ItemPage* page = storagePage();
     UI* dialog = page ? page->getChangePasswordUI() : nullptr;
     if (!dialog) return;
-    open(dialog);
-    bind(dialog, "YES", ModificationPassword);
+    openCentred(dialog);
+    bindBegan(dialog, "YES", ModificationPassword);
 }
 
 void ModificationPassword(UI*, void*) {

@@ -17,6 +17,7 @@
 #include "game/Actor/Hero.h"
 #include "gameui/GiftShortUI/GiftShortUI.h"
 #include "gameui/Item/ItemCell.h"
+#include "gameui/ItemRow/ItemRow.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/LevelGiftUI/LevelGiftCfg.h"
 #include "gameui/VIPZORUI/GiftTips.h"
@@ -140,7 +141,7 @@ void CLevelGiftUI::updateUI() {
         ++slot;
         if (!icon || !frame) continue;
         icon->setVisible(true);
-        icon->setImageByFullPath(giftui::iconPath(*data), false);
+        icon->setImageByFullPath(itemrow::iconPath(*data), false);
         SetQualityAnim(icon, nullptr, data, 1, 1.f, 1.f);
         const std::string amount = pair < 9 ? SafeFormat("<C=255,255,0>%d</C>", row->itemCount[pair])
                                             : SafeFormat("%d", row->itemCount[pair]);

@@ -10,7 +10,6 @@
 #include "UI/UI/UIScrollView.h"
 #include "UI/UI/WaitingUI.h"
 #include "common/CText.h"
-#include "common/ColorCfg.h"
 #include "common/ItemCfg.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
@@ -18,6 +17,7 @@
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/Item/ItemPage.h"
+#include "gameui/ItemRow/ItemRow.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/NpcStore/NpcStoreParts.h"
 #include "gameui/SmallBag.h"
@@ -30,20 +30,6 @@ const char* const kCellLayout = "ZORTradeUI_Item.ui";
 
 void* indexData(int i) {
     return reinterpret_cast<void*>(intptr_t(i));
-}
-
-bool isEquipment(int itemType) {
-    return itemType == 15 || itemType == 16 || itemType == 17;
-}
-
-std::string iconOf(const ItemData& row) {
-    return (isEquipment(row.itemType) ? "Icon/EquipmentIcon/" : "Icon/ItemIcon/") + row.iconFile;
-}
-
-std::string coloured(const ItemData& row, const char* format) {
-    const ColorData* c = ColorCfg::instance()->getQualityColorCfgData(row.quality);
-    return SafeFormat(format, c ? int(c->red) : 255, c ? int(c->green) : 255, c ? int(c->blue) : 255,
-                      row.name);
 }
 
 ItemPage* bagPage() {
@@ -98,19 +84,20 @@ bool CNpcItemStoreCell::loadItemInfo(int index, int item, int cost, int f, int p
             icon->setIgnoreTouch(true);
             frame->addChild(icon);
             icon->setPosition((frame->getWidth() - 64) / 2, (frame->getHeight() - 64) / 2);
-            icon->setImageByFullPath(iconOf(*row), false);
+            icon->setImageByFullPath(itemrow::iconPath(*row), false);
         }
         SetQualityAnim(frame, nullptr, row, 1, 1.0f, 1.0f);
     }
     if (UI* buy = root->findUI("button31"))
         buy->setEvent(TEventType_TouchBegan, onPlayerBuyItemInItemStore, indexData(index));
-    if (UI* name = root->findUI("item_name")) name->setText(coloured(*row, "<C=%d,%d,%d>%s</C>"), 20);
+    if (UI* name = root->findUI("item_name"))
+        name->setText(itemrow::colouredOrWhite(row->quality, row->name), 20);
     if (UI* number = root->findUI("Number"))
         number->setText(SafeFormat("<C=255,255,255>  %d</C>", price), 20);
     const ItemData* pay = ItemCfg::instance()->findItemDataByID(payItem);
     UI* payIcon = root->findUI("item_icon");
     if (!pay || !payIcon) return false;
-    payIcon->setImageByFullPath(iconOf(*pay), false);
+    payIcon->setImageByFullPath(itemrow::iconPath(*pay), false);
     payIcon->setTag(payItem);
     payIcon->setEvent(TEventType_TouchBegan, onSelectItemInItemStore, indexData(index));
     if (UI* held = root->findUI("null1")) held->setText(SafeFormat("%d", countInBag(payItem)));
@@ -281,8 +268,8 @@ void CNpcItemStore::buyItemIntItemStore() {
     const ItemData* good = ItemCfg::instance()->findItemDataByID(e->itemId);
     if (!pay || !good) return;
     std::string question = SafeFormat(CText::GetText(1177).c_str(), e->price);
-    question += coloured(*pay, "<C=%d,%d,%d>[%s]</C>");
-    question += CText::GetText(1178) + coloured(*good, "<C=%d,%d,%d>[%s]</C>") + "?";
+    question += itemrow::colouredOrWhite(pay->quality, "[" + pay->name + "]");
+    question += CText::GetText(1178) + itemrow::colouredOrWhite(good->quality, "[" + good->name + "]") + "?";
     MessageBoxUI::UIMessageBox(CText::GetText(36), question, MessageBoxUI::kYesNo, OnBtnBuyItemInItemStoreYES,
                                nullptr, nullptr, 34);
 }
@@ -337,7 +324,7 @@ void onSelectItemInItemStore(UI* widget, void* index) {
     }
     const ItemData* row = ItemCfg::instance()->findItemDataByID(id);
     if (!row) return;
-    if (isEquipment(row->itemType))
+    if (itemrow::isEquipment(*row))
         EquipmentTipsShowZOR::Instance()->ShowEquipmentItem(row, widget,
                                                             row->suitid != 0 ? Tips_Suit : Tips_Common);
     else

@@ -21,6 +21,7 @@
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/Item/ItemPage.h"
+#include "gameui/ItemRow/ItemRow.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/NpcStore/NpcItemStore.h"
 #include "gameui/NpcStore/NpcStoreParts.h"
@@ -65,11 +66,6 @@ bool bagFull() {
     return !page || page->getBagSurplusCells() <= 0;
 }
 
-std::string iconPath(const ItemData& row) {
-    const bool equipment = row.iconFile.find("eq") != std::string::npos;
-    return (equipment ? "Icon/EquipmentIcon/" : "Icon/ItemIcon/") + row.iconFile;
-}
-
 UI* makeIcon(UI* frame, const ItemData* row) {
     if (!frame) return nullptr;
     frame->removeAllChildrenWithCleanup(true);
@@ -85,7 +81,7 @@ UI* makeIcon(UI* frame, const ItemData* row) {
     icon->setIgnoreTouch(true);
     frame->addChild(icon);
     icon->setPosition(4, 4);
-    if (row) icon->setImageByFullPath(iconPath(*row), false);
+    if (row) icon->setImageByFullPath(itemrow::iconPathByFile(*row), false);
     return icon;
 }
 
@@ -104,6 +100,11 @@ void copyStoreId(int storeId) {
     NpcStore::instance()->setStoreId(storeId);
     TokenStore::instance()->setStoreId(storeId);
     CNpcItemStore::instance()->setStoreId(storeId);
+}
+
+void showNameAndPrice(UI* cell, const std::string& name, int price) {
+    if (UI* label = cell->findUI("item_name")) label->setText(SafeFormat("<C=255,255,255> %s</C>", name), 20);
+    if (UI* money = cell->findUI("money")) money->setText(SafeFormat("<C=255,255,255>  %d</C>", price), 20);
 }
 
 // Moves a store panel into the small bag's frame, when that is loaded.
@@ -160,9 +161,7 @@ void NpcStoreItemCell::loadItemInfo(int id, int unitPrice, int) {
                 mark->setImageByFullPath(SafeFormat("UI/LRes/ItemLevel%d.png", row->quality), false);
         }
     }
-    if (UI* name = root->findUI("item_name"))
-        name->setText(SafeFormat("<C=255,255,255> %s</C>", row ? row->name : std::string()), 20);
-    if (UI* money = root->findUI("money")) money->setText(SafeFormat("<C=255,255,255>  %d</C>", price), 20);
+    npcstore::showNameAndPrice(root, row ? row->name : std::string(), price);
 }
 
 // ---- the window ----

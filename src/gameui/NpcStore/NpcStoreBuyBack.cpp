@@ -9,7 +9,6 @@
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIScrollView.h"
 #include "common/CText.h"
-#include "common/ColorCfg.h"
 #include "common/ItemCfg.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
@@ -18,6 +17,7 @@
 #include "gameui/Item/ClientItem.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/Item/ItemMgr.h"
+#include "gameui/ItemRow/ItemRow.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/NpcStore/NpcStore.h"
 #include "gameui/NpcStore/NpcStoreParts.h"
@@ -40,10 +40,6 @@ UI* plain(const std::string& name, int w, int h) {
     return ui;
 }
 
-bool isEquipment(int itemType) {
-    return itemType == 15 || itemType == 16 || itemType == 17;
-}
-
 }  // namespace
 
 void npcstore::tip(int text) {
@@ -51,9 +47,7 @@ void npcstore::tip(int text) {
 }
 
 std::string npcstore::qualityName(const ItemData& row) {
-    const ColorData* c = ColorCfg::instance()->getQualityColorCfgData(row.quality);
-    return c ? SafeFormat("<C=%d,%d,%d>[%s]</C>", int(c->red), int(c->green), int(c->blue), row.name)
-             : SafeFormat("[%s]", row.name);
+    return itemrow::colouredOrPlain(row.quality, "[" + row.name + "]");
 }
 
 void NpcStoreItemCell::loadBackItemInfo(ClientItem* item) {
@@ -142,7 +136,7 @@ void NpcStore::backBuyselectCell(int index) {
     placeFrame(chooseFrame(1), *cell);
     UI* touch = cell->root->findUI("pitch_on");
     if (cell->row && touch) {
-        if (isEquipment(cell->row->itemType))
+        if (itemrow::isEquipment(*cell->row))
             EquipmentTipsShowZOR::Instance()->ShowEquipmentItem(
                 cell->row, touch, cell->row->suitid != 0 ? Tips_Suit : Tips_Common);
         else

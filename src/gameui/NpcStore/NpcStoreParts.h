@@ -1,5 +1,5 @@
 #pragma once
-// What the store windows share: the bag check, icons, the item line of the small bag and the
+// What the store windows share: the bag check, the icon widget, the item line of the small bag and the
 // store id that every store list hands to all three stores.
 #include <string>
 
@@ -10,8 +10,6 @@ namespace npcstore {
 
 // Whether the main bag page has no free cell.
 bool bagFull();
-// "Icon/EquipmentIcon/..." when the icon file names equipment ("eq"), else "Icon/ItemIcon/...".
-std::string iconPath(const ItemData& row);
 // Empties the frame and puts a "tips_icon" 8 pixels smaller at (4, 4) in it.
 UI* makeIcon(UI* frame, const ItemData* row);
 // "name    level-text level    type    description".
@@ -19,6 +17,8 @@ std::string describe(const ItemData& row);
 // The small bag's one-line description, or null.
 UI* itemLine();
 void copyStoreId(int storeId);
+// A store cell's white "item_name" and "money" lines.
+void showNameAndPrice(UI* cell, const std::string& name, int price);
 void intoSmallBag(UI* root);
 void tip(int text);
 std::string qualityName(const ItemData& row);

@@ -17,6 +17,7 @@
 #include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemPage.h"
+#include "gameui/ItemRow/ItemRow.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/ItemUseUI.h"
 #include "protocol/player.h"
@@ -83,7 +84,7 @@ void bindDown(UI* parent, const char* name, UIEventFun fn) {
 }
 
 bool isEquipment(const ItemData* row) {
-    return row && row->itemType >= 15 && row->itemType <= 17;
+    return row && itemrow::isEquipment(*row);
 }
 
 }  // namespace
@@ -102,8 +103,7 @@ void TradeItemCell::updateUI() {
         iconWidget->setVisible(false);
         return;
     }
-    iconWidget->setImageByFullPath(
-        SafeFormat(isEquipment(row) ? "Icon/EquipmentIcon/%s" : "Icon/ItemIcon/%s", row->iconFile), false);
+    iconWidget->setImageByFullPath(itemrow::iconPath(*row), false);
     SetQualityAnim(iconWidget, nullptr, row, 1, 1.f, 1.f);
     iconWidget->setText(SafeFormat("%d ", count), 24, 68);
     iconWidget->setVisible(true);
@@ -442,8 +442,7 @@ void CPlayerTrade::showSlotTips(const TradeItemCell& slot) {
     const ItemData* row = ItemCfg::instance()->findItemDataByID(slot.itemDataId);
     if (!row) return;
     if (isEquipment(row)) {
-        EquipmentTipsShowZOR::Instance()->ShowEquipmentItem(row, nullptr,
-                                                            static_cast<TipsType>(row->suitid ? 1 : 0));
+        itemrow::showTips(*row, nullptr, eng::Rect());
     } else if (slot.cellWidget) {
         const eng::Rect r = slot.cellWidget->getGlobalRect();
         ItemTipsUI::instance()->setSelectedCell(row->id, eng::Rect(r.origin.x, r.origin.y, 76, 76), 0);
@@ -490,8 +489,7 @@ void CPlayerTrade::onItemAbout() {
     const ItemData* row = cell.getItemData();
     if (!row || !cell.getClientItem()) return;
     if (isEquipment(row)) {
-        EquipmentTipsShowZOR::Instance()->ShowEquipmentItem(row, nullptr,
-                                                            static_cast<TipsType>(row->suitid ? 1 : 0));
+        itemrow::showTips(*row, nullptr, eng::Rect());
     } else {
         ItemTipsUI::instance()->setSelectedCell(&cell, false);
     }

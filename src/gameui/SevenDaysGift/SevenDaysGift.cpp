@@ -14,9 +14,8 @@
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
-#include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/Item/ItemCell.h"
-#include "gameui/ItemTipsUI.h"
+#include "gameui/ItemRow/ItemRow.h"
 
 namespace {
 
@@ -30,14 +29,6 @@ constexpr float kBigTab = 1.3f;
 
 void tip(int text) {
     MessageTips::instance()->showMessageTips(CText::GetText(text));
-}
-
-bool isEquipment(int type) {
-    return type == 15 || type == 16 || type == 17;
-}
-
-std::string iconPath(const ItemData* item) {
-    return (isEquipment(item->itemType) ? "Icon/EquipmentIcon/" : "Icon/ItemIcon/") + item->iconFile;
 }
 
 void* intData(int v) {
@@ -221,7 +212,7 @@ void CSevenDaysGift::UpdateSpecifyDay(int day, bool force) {
                 continue;
             }
         }
-        icon->setImageByFullPath(iconPath(item), false);
+        icon->setImageByFullPath(itemrow::iconPath(*item), false);
         icon->setVisible(true);
         SetQualityAnim(cell, nullptr, item, 1, 1.f, 1.f);
         cell->setUserData(intData(item->id));
@@ -265,16 +256,7 @@ void OnClickItem(UI* cell, void*) {
     const int itemId = dataInt(cell->getUserData());
     const ItemData* item = itemId ? ItemCfg::instance()->findItemDataByID(itemId) : nullptr;
     if (!item) return;
-    if (isEquipment(item->itemType)) {
-        EquipmentTipsShowZOR::Instance()->ShowEquipmentItem(item, cell,
-                                                            item->suitid ? Tips_Suit : Tips_Common);
-        return;
-    }
-    const eng::Point at = cell->getRealPos();
-    ItemTipsUI::instance()->setSelectedCell(
-        itemId,
-        eng::Rect(at.x, at.y, static_cast<float>(cell->getWidth()), static_cast<float>(cell->getHeight())),
-        0);
+    itemrow::showTips(*item, cell, itemrow::screenRect(cell));
 }
 
 void OnBtnSendAwardInfo(UI*, void*) {

@@ -11,6 +11,7 @@
 #include "common/base/SafeFormat.h"
 #include "engine/UserDefault.h"
 #include "game/Actor/Hero.h"
+#include "gameui/ItemRow/ItemRow.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/VIPZORUI/GiftTips.h"
 
@@ -110,7 +111,7 @@ void ZORShareWeiboUI::btnAction(int tag) {
     if (!frame) return;
     const ItemData* data = ItemCfg::instance()->findItemDataByID(kRewards[tag].item);
     if (!data) return;
-    if (giftui::isEquipment(*data)) {
+    if (itemrow::isEquipment(*data)) {
         giftui::showRewardTips(*data, frame, false);
         return;
     }

@@ -10,7 +10,6 @@
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
 #include "common/CText.h"
-#include "common/ColorCfg.h"
 #include "common/GlobalSetup.h"
 #include "common/ItemCfg.h"
 #include "common/base/Log.h"
@@ -19,6 +18,7 @@
 #include "game/Actor/HeroHandlers.h"
 #include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/Item/ItemCell.h"
+#include "gameui/ItemRow/ItemRow.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/RechargeUI/RechargeUI.h"
 #include "gameui/TodayPanicBuying/TodayPanicBuying.h"
@@ -59,10 +59,6 @@ eng::Point cellPlace(int index) {
     const int row = index / kColumns, column = index % kColumns;
     return eng::Point(static_cast<float>(column * kCellDx + kCellX),
                       static_cast<float>(kCellTop - row * kCellDy));
-}
-std::string itemIconPath(const ItemData& row) {
-    const bool equipment = row.iconFile.find("eq") != std::string::npos;
-    return std::string(equipment ? "Icon/EquipmentIcon/" : "Icon/ItemIcon/") + row.iconFile;
 }
 
 }  // namespace
@@ -360,14 +356,8 @@ void CShop::ShopTagPage::OnSelect(int cell, bool showTips) {
         }
         const ItemData* row = ItemCfg::instance()->findItemDataByID(cells[cell].item.itemDataId);
         if (showTips && cell == selected && row) {
-            if (row->itemType == 15 || row->itemType == 16 || row->itemType == 17) {
-                EquipmentTipsShowZOR::Instance()->ShowEquipmentItem(
-                    row, nullptr, row->suitid != 0 ? Tips_Suit : Tips_Common);
-            } else if (selectFrame) {
-                const eng::Point at = selectFrame->getRealPos();
-                ItemTipsUI::instance()->setSelectedCell(
-                    row->id, eng::Rect(at.x, at.y, selectFrame->getWidth(), selectFrame->getHeight()), 0);
-            }
+            if (selectFrame || itemrow::isEquipment(*row))
+                itemrow::showTips(*row, nullptr, itemrow::screenRect(selectFrame));
         } else {
             ItemTipsUI::instance()->setSelectedCell(nullptr, false);
         }
@@ -468,14 +458,10 @@ void CShop::ShopItemList::ShowItem() {
         }
     }
     if (picture) {
-        picture->setImageByFullPath(itemIconPath(*row), false);
+        picture->setImageByFullPath(itemrow::iconPathByFile(*row), false);
         picture->setIgnoreTouch(true);
     }
-    if (const ColorData* c = ColorCfg::instance()->getQualityColorCfgData(row->quality))
-        setLabel(itemName, SafeFormat("<C=%d,%d,%d>%s</C>", static_cast<int>(c->red),
-                                      static_cast<int>(c->green), static_cast<int>(c->blue), row->name));
-    else
-        setLabel(itemName, row->name);
+    setLabel(itemName, itemrow::colouredOrPlain(row->quality, row->name));
     if (row->quality != 0) SetQualityAnim(itemIcon, nullptr, row, 1, 1.0f, 1.0f);
 }
 

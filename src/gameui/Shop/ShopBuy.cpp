@@ -14,6 +14,7 @@
 #include "game/Actor/Hero.h"
 #include "gameui/BazzarItem.h"
 #include "gameui/Item/ItemCell.h"
+#include "gameui/ItemRow/ItemRow.h"
 #include "gameui/RechargeUI/RechargeUI.h"
 #include "gameui/Shop/Shop.h"
 #include "graphics/Animation.h"
@@ -137,9 +138,7 @@ void CShopBuyItem::ShowXiangLiang(bool show) {
 void CShopBuyItem::ShowItemInfo() {
     const ItemData* row = ItemCfg::instance()->findItemDataByID(m_item.itemDataId);
     if (!row || !m_pic || !currentHero()) return;
-    const bool equipment = row->iconFile.find("eq") != std::string::npos;
-    m_pic->setImageByFullPath(
-        std::string(equipment ? "Icon/EquipmentIcon/" : "Icon/ItemIcon/") + row->iconFile, false);
+    m_pic->setImageByFullPath(itemrow::iconPathByFile(*row), false);
     setLabel(m_itemName, row->name);
     setLabel(m_price, std::to_string(m_item.price));
     if (m_null1) m_null1->setImage(shopCurrencyIcon(m_pageType), false);

@@ -1,19 +1,17 @@
 // The gold password: whether spending is unlocked in this run, the password dialogs (the
 // storage's, shown with the gold title), the management window and its forced-unlock wait.
 // The typed password only ever goes into the request; it is neither kept nor logged.
-#include <initializer_list>
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
-#include "UI/UI/UIEditNew.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
 #include "common/base/SafeFormat.h"
-#include "engine/Director.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemPage.h"
+#include "gameui/Item/PasswordDialogs.h"
 #include "gameui/Shop/Shop.h"
 
 namespace {
@@ -50,29 +48,12 @@ UI* changeDialog() {
     return page ? page->getChangePasswordUI() : nullptr;
 }
 
-UIEditNew* field(UI* dialog, const char* name) {
-    return dialog ? dynamic_cast<UIEditNew*>(dialog->findUI(name)) : nullptr;
-}
-std::string fieldText(UI* dialog, const char* name) {
-    UIEditNew* edit = field(dialog, name);
-    return edit ? edit->getText() : std::string();
-}
-void clearFields(UI* dialog, std::initializer_list<const char*> names) {
-    for (const char* n : names)
-        if (UIEditNew* edit = field(dialog, n)) edit->setText(std::string());
-}
-void bindBegan(UI* dialog, const char* name, UIEventFun fn) {
-    if (UI* w = dialog ? dialog->findUI(name) : nullptr) w->setEvent(TEventType_TouchBegan, fn, nullptr);
-}
-void centreAndOpen(UI* dialog) {
-    if (!dialog) return;
-    const eng::Size win = eng::Director::getInstance()->getWinSize();
-    dialog->setPosition(win.width / 2, win.height / 2);
-    CMainUIOpenCloseHandle::instance()->OpenUI(dialog);
-}
-void close(UI* dialog) {
-    if (dialog) CMainUIOpenCloseHandle::instance()->CloseUI(dialog);
-}
+using passworddlg::bindBegan;
+using passworddlg::clearFields;
+using passworddlg::close;
+using passworddlg::field;
+using passworddlg::fieldText;
+using passworddlg::openCentred;
 
 void sendChange(const std::string& oldPassword, const std::string& newPassword, int op) {
     pk::RequestChangeGoldPassWord ask;
@@ -104,7 +85,7 @@ void CShop::ShowImortPassWordUI() {
     if (UI* title = dialog->findUI("TitleGold")) title->setVisible(true);
     bindBegan(dialog, "YES", &OnBtnSetGoldPassword);
     clearFields(dialog, {"LoginInputBox1"});
-    centreAndOpen(dialog);
+    openCentred(dialog);
 }
 
 void CShop::OnSetGoldPassword() {
@@ -256,7 +237,7 @@ void CancelGoldPassWord(UI*, void*) {
 
 void ShowChangeGoldPassWordUI(UI*, void*) {
     UI* dialog = changeDialog();
-    centreAndOpen(dialog);
+    openCentred(dialog);
     bindBegan(dialog, "YES", &ChangeGoldPassword);
 }
 

@@ -10,13 +10,13 @@
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIText.h"
 #include "common/CText.h"
-#include "common/ColorCfg.h"
 #include "common/FeatureTable.h"
 #include "common/ItemCfg.h"
 #include "common/Variant.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
 #include "gameui/Item/ItemCell.h"
+#include "gameui/ItemRow/ItemRow.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/RechargeUI/RechargeHooks.h"
 #include "gameui/RechargeUI/RechargeUI.h"
@@ -80,14 +80,10 @@ void TodayPanicBuyingData::UpdateInfo() {
     const ItemData* row = ItemCfg::instance()->findItemDataByID(itemId);
     if (!row) return;
     if (nameLabel) {
-        const ColorData* c = ColorCfg::instance()->getQualityColorCfgData(row->quality);
-        nameLabel->setText(SafeFormat("<C=%d,%d,%d>%s</C>", c ? c->red : 255, c ? c->green : 255,
-                                      c ? c->blue : 255, row->name.c_str()));
+        nameLabel->setText(itemrow::colouredOrWhite(row->quality, row->name));
     }
     if (grid) {
-        const std::string path = SafeFormat(
-            row->iconFile.find("eq") != std::string::npos ? "Icon/EquipmentIcon/%s" : "Icon/ItemIcon/%s",
-            row->iconFile.c_str());
+        const std::string path = itemrow::iconPathByFile(*row);
         if (UI* icon = grid->setSubImage(1, path)) {
             icon->removeAllChildrenWithCleanup(true);
             icon->setImageByFullPath(path, true);

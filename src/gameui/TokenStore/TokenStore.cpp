@@ -97,9 +97,7 @@ void TokenStoreItemCell::loadItemInfo(int id, int cost, int k, int f) {
             1, row->quality != 0 ? SafeFormat("UI/LRes/ItemLevel%d.png", row->quality) : std::string());
         icon->setIgnoreTouch(true);
     }
-    if (UI* name = widget->findUI("item_name"))
-        name->setText(SafeFormat("<C=255,255,255> %s</C>", row->name), 20);
-    if (UI* money = widget->findUI("money")) money->setText(SafeFormat("<C=255,255,255>  %d</C>", price), 20);
+    npcstore::showNameAndPrice(widget, row->name, price);
 }
 
 TokenStore& TokenStore::object() {

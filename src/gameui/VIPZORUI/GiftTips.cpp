@@ -7,19 +7,11 @@
 #include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/HorseGrowUI.h"
 #include "gameui/Item/ClientItem.h"
-#include "gameui/ItemTipsUI.h"
+#include "gameui/ItemRow/ItemRow.h"
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/ZORUI/ZORUI.h"
 
 namespace giftui {
-
-bool isEquipment(const ItemData& row) {
-    return row.itemType == 15 || row.itemType == 16 || row.itemType == 17;
-}
-
-std::string iconPath(const ItemData& row) {
-    return (isEquipment(row) ? "Icon/EquipmentIcon/" : "Icon/ItemIcon/") + row.iconFile;
-}
 
 const ItemData* campRow(const ItemData* row) {
     if (!row || row->itemType != 15) return row;
@@ -31,17 +23,8 @@ const ItemData* campRow(const ItemData* row) {
 
 void showRewardTips(const ItemData& row, UI* frame, bool compare) {
     if (!frame) return;
-    if (!isEquipment(row)) {
-        const eng::Point at = frame->getRealPos();
-        ItemTipsUI::instance()->setSelectedCell(row.id,
-                                                eng::Rect(at.x, at.y, static_cast<float>(frame->getWidth()),
-                                                          static_cast<float>(frame->getHeight())),
-                                                0);
-        return;
-    }
-    EquipmentTipsShowZOR* tips = EquipmentTipsShowZOR::Instance();
-    tips->ShowEquipmentItem(&row, frame, row.suitid != 0 ? Tips_Suit : Tips_Common);
-    if (!compare) return;
+    itemrow::showTips(row, frame, itemrow::screenRect(frame));
+    if (!compare || !itemrow::isEquipment(row)) return;
     const ClientItem* worn = nullptr;
     if (row.itemType == 15)
         worn = CPlayerEquipAtrUI::instance()->GetPlayerEquipInfoByType(row.detailedType);
@@ -51,8 +34,8 @@ void showRewardTips(const ItemData& row, UI* frame, bool compare) {
         worn = CHorseGrowUI::instance()->getMonutEquipInfoByType(row.detailedType);
     if (!worn) return;
     const ItemData* wornRow = worn->getItemData();
-    tips->ShowEquipmentCompareTips(worn, frame, EquipInBag_Compare,
-                                   wornRow && wornRow->suitid != 0 ? Tips_Suit : Tips_Common);
+    EquipmentTipsShowZOR::Instance()->ShowEquipmentCompareTips(
+        worn, frame, EquipInBag_Compare, wornRow && wornRow->suitid != 0 ? Tips_Suit : Tips_Common);
 }
 
 }  // namespace giftui

@@ -1,16 +1,11 @@
 #pragma once
-// Shared by the gift windows: the tooltip of a reward item and the icon path of an item row.
-#include <string>
+// Shared by the gift windows: the tooltip of a reward item and its row for the hero's camp.
 
 class UI;
 struct ItemData;
 
 namespace giftui {
 
-// Hero, companion and mount equipment (item types 15, 16 and 17).
-bool isEquipment(const ItemData& row);
-// "Icon/EquipmentIcon/<icon>" for equipment, else "Icon/ItemIcon/<icon>".
-std::string iconPath(const ItemData& row);
 // The row to show for a reward: hero equipment becomes the piece of the hero's camp (null when
 // the camp has none); anything else stays.
 const ItemData* campRow(const ItemData* row);

@@ -13,6 +13,7 @@
 #include "game/Actor/Hero.h"
 #include "gameui/FirstRechargeGiftUI/FirstRechargeGiftUI.h"
 #include "gameui/Item/ItemCell.h"
+#include "gameui/ItemRow/ItemRow.h"
 #include "gameui/VIPZORUI/GiftTips.h"
 #include "gameui/VIPZORUI/VIPZORUI.h"
 #include "protocol/player.h"
@@ -80,7 +81,7 @@ void VIPZORUI::UpdateWelfaresUI(int n) {
             clearCell(frame, cell);
             continue;
         }
-        cell->setImageByFullPath(giftui::iconPath(*data), false);
+        cell->setImageByFullPath(itemrow::iconPath(*data), false);
         cell->setVisible(true);
         frame->setUserData(idData(data->id));
         SetQualityAnim(cell, nullptr, data, kQualityTag, 1.f, 1.f);

@@ -20,6 +20,7 @@
 #include "gameui/CheatsUI/GridIcon.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/Item/ItemCell.h"
+#include "gameui/ItemRow/ItemRow.h"
 #include "gameui/Shop/Shop.h"
 #include "gameui/VIPZORUI/VIPZORUI.h"
 #include "gameui/WelfareUI/WelfareUI.h"
@@ -119,9 +120,7 @@ void CSignItem::setData(const SignData* row) {
         if (item) item = TackEquipChangeCfg::Instance()->campVariant(*item, camp);
         if (!cell || !item) continue;
         if (UI* icon = cell->findUI("item")) {
-            const bool equip = item->itemType >= 15 && item->itemType <= 17;
-            icon->setImage(SafeFormat(equip ? "Icon/EquipmentIcon/%s" : "Icon/ItemIcon/%s", item->iconFile),
-                           false);
+            icon->setImage(itemrow::iconPath(*item), false);
             SetQualityAnim(icon, nullptr, item, 1, 1.f, 1.f);
         }
         cell->setEvent(TEventType_TouchEnded, &OnBtnSlelectItem, intData(item->id));

@@ -11,10 +11,9 @@
 #include "common/base/SafeFormat.h"
 #include "engine/Geometry.h"
 #include "game/Actor/Hero.h"
-#include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/Item/ItemCell.h"
-#include "gameui/ItemTipsUI.h"
+#include "gameui/ItemRow/ItemRow.h"
 #include "gameui/RechargeUI/RechargeUI.h"
 #include "protocol/player.h"
 
@@ -25,10 +24,6 @@ constexpr int kIconTag = 2;
 
 void tip(int text) {
     MessageTips::instance()->showMessageTips(CText::GetText(text));
-}
-
-bool isEquip(const ItemData* item) {
-    return item && item->itemType >= 15 && item->itemType <= 17;
 }
 
 UI* childOrMake(UI* cell, int tag, const char* name, const char* image) {
@@ -99,9 +94,7 @@ void CRechargeGiftItem::setData(const CGiftInfo* gift) {
                 }
             }
             cell->setTag(entry.item);
-            icon->setImage(
-                SafeFormat(isEquip(shown) ? "Icon/EquipmentIcon/%s" : "Icon/ItemIcon/%s", shown->iconFile),
-                true);
+            icon->setImage(itemrow::iconPath(*shown), true);
             icon->setPosition((cell->getWidth() - icon->getWidth()) / 2,
                               (cell->getHeight() - icon->getHeight()) / 2);
             SetQualityAnim(icon, nullptr, shown, 1, 1.f, 1.f);
@@ -155,14 +148,7 @@ void CRechargeGiftItem::onBtnItemClick(UI* cell, void* entry) {
     if (!cell || !entry) return;
     const ItemData* item = ItemCfg::instance()->findItemDataByID(cell->getTag());
     if (!item) return;
-    if (isEquip(item)) {
-        EquipmentTipsShowZOR::Instance()->ShowEquipmentItem(item, nullptr,
-                                                            item->suitid ? Tips_Suit : Tips_Common);
-        return;
-    }
-    const eng::Point p = cell->getRealPos();
-    ItemTipsUI::instance()->setSelectedCell(item->id,
-                                            eng::Rect(p.x, p.y, cell->getWidth(), cell->getHeight()), 0);
+    itemrow::showTips(*item, nullptr, itemrow::screenRect(cell));
 }
 
 // ---- the page ----

@@ -67,11 +67,7 @@ protected:
         PanelTest::SetUp();
         setWindow(960, 640);
         useTextPool(3600, poolText);
-        registry.makeCurrent();
-        hero = testsupport::makeTestHero(40);
-        hero->setActorID(1);
-        registry.AddActor(hero);
-        registry.SetHero(hero);
+        hero = testsupport::enterTestHero(registry, 40);
         MessageTips::instance()->unInit();
         CActiVariant::instance().Uninitialize();
         gColorfulInfoData = pk::ColorfulInfo{};

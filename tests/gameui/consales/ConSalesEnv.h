@@ -73,26 +73,14 @@ protected:
         CTradingMenuCfg::GetInstance()->Init("tradingmenu");
         CTradingCfg::GetInstance()->Init("tradinglist");
         serverClock() = 1000;
-        ItemHooks h;
-        h.serverTime = [] { return serverClock(); };
-        itemhooks::setHooks(h);
-        ItemMgr::instance()->Uninitialize();
-        ItemBag::instance()->release();
-        registry.makeCurrent();
-        hero = testsupport::makeTestHero(40, 1);
-        hero->setActorID(1);
-        registry.AddActor(hero);
-        registry.SetHero(hero);
-        hero->setmaxEnabledBagCells(40);
-        ItemBag::instance()->onHeroCreated();
+        hero = testsupport::enterTestHero(registry, 40, 1);
+        gameuitest::freshBag(hero, 40, [] { return serverClock(); });
         MessageTips::instance()->unInit();
         bank = CConSalesBank::instance();
     }
     void TearDown() override {
         if (CConSalesBank* b = CConSalesBank::existing()) b->unInit();
-        ItemMgr::instance()->Uninitialize();
-        ItemBag::instance()->release();
-        itemhooks::setHooks(ItemHooks{});
+        gameuitest::dropBag();
         registry.onGameStateLeave();
         for (const char* group : {"tradingmenu", "tradinglist"})
             writeGroup(std::string(R"({"group": ")") + group + R"(", "tables": []})");

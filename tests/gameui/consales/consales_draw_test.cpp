@@ -4,52 +4,24 @@
 
 #include <vector>
 
-#include "BaseModule/ImageCenter/ImageCenter.h"
 #include "ConSalesEnv.h"
-#include "DrawnFrame.h"
+#include "DrawnPanel.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
-#include "support/GLTestContext.h"
 
 namespace {
 
 using consalestest::order;
 
-class ConSalesDrawTest : public consalestest::ConSalesTest {
+class ConSalesDrawTest : public gameuitest::DrawnPanelTest<consalestest::ConSalesTest> {
 protected:
     void SetUp() override {
-        ConSalesTest::SetUp();
-        ASSERT_TRUE(gl.ok()) << gl.error();
-        useCurrentContext();
-        gameuitest::copyContentFolders(m_dir.path(), {"Origin", "Icon", "ImageCenter", "Font", "Res"});
-        ASSERT_NE(ImageCenter::instance()->LoadResource("ImageCenter/LRes.bui"), nullptr);
+        DrawnPanelTest::SetUp();
+        if (HasFatalFailure()) return;
+        // Built again now that the pictures are there.
         bank->unInit();
         bank = CConSalesBank::instance();
         ASSERT_NE(bank->GetMainUI(), nullptr);
     }
-    void TearDown() override {
-        ConSalesTest::TearDown();
-        ImageCenter::instance()->UnLoadResource("ImageCenter/LRes.bui");
-    }
-    std::vector<testsupport::RGBA> frame(const char* png) {
-        gameuitest::drawScene(gl, png);
-        std::vector<testsupport::RGBA> px;
-        for (int y = 0; y < uitest::kWinH; ++y)
-            for (int x = 0; x < uitest::kWinW; ++x) px.push_back(gl.pixel(x, y));
-        return px;
-    }
-    // Pixels that changed between two frames inside a design box.
-    static int changed(const std::vector<testsupport::RGBA>& a, const std::vector<testsupport::RGBA>& b,
-                       int x0, int y0, int x1, int y1) {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x)
-                n += a[static_cast<size_t>(y * uitest::kWinW + x)] ==
-                             b[static_cast<size_t>(y * uitest::kWinW + x)]
-                         ? 0
-                         : 1;
-        return n;
-    }
-    testsupport::GLTestContext gl{uitest::kWinW, uitest::kWinH};
 };
 
 TEST_F(ConSalesDrawTest, ResultRowsStandAtTheTopOfTheList) {

@@ -35,23 +35,18 @@ protected:
     void SetUp() override {
         PanelTest::SetUp();
         useTextPool(4000);
-        writeGroup(kItems);
-        ASSERT_TRUE(ItemCfg::instance()->init("item"));
+        useItems(kItems);
         MessageTips::instance()->unInit();
         CZORConvertShopUI::releaseIfBuilt();
         CZORConvertShopCfg::Instance()->uninit();
-        m_registry.makeCurrent();
-        m_hero = testsupport::makeTestHero(30, 1, 0);
-        m_registry.AddActor(m_hero);
-        m_registry.SetHero(m_hero);
+        m_hero = testsupport::enterTestHero(m_registry, 30, 1, 0);
         gameuitest::freshBag(m_hero, 40);
         connect();
     }
     void TearDown() override {
         CZORConvertShopUI::releaseIfBuilt();
         CZORConvertShopCfg::Instance()->uninit();
-        ItemMgr::instance()->Uninitialize();
-        ItemBag::instance()->release();
+        gameuitest::dropBag();
         m_registry.onGameStateLeave();
         PanelTest::TearDown();
     }

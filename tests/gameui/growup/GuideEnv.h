@@ -53,8 +53,7 @@ protected:
         PanelTest::SetUp();
         setWindow(960, 640);
         useTextPool(3000, poolText);
-        writeGroup(kItems);
-        ASSERT_TRUE(ItemCfg::instance()->init("item"));
+        useItems(kItems);
         registry.makeCurrent();
         MessageTips::instance()->unInit();
     }

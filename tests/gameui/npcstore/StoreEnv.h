@@ -48,8 +48,7 @@ protected:
     void SetUp() override {
         PanelTest::SetUp();
         useTextPool(4000);
-        writeGroup(kItems);
-        ASSERT_TRUE(ItemCfg::instance()->init("item"));
+        useItems(kItems);
         GlobalData* g = GlobalSetup::instance()->geGlobalSetupData();
         g->tokenManId = kTokenMan;
         g->tokenLandId = kTokenLand;
@@ -69,8 +68,7 @@ protected:
     }
     void TearDown() override {
         releaseAll();
-        ItemMgr::instance()->Uninitialize();
-        ItemBag::instance()->release();
+        gameuitest::dropBag();
         MessageBoxUI::deleteAllBox();
         m_registry.onGameStateLeave();
         PanelTest::TearDown();

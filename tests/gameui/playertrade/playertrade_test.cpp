@@ -6,8 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "BaseModule/ImageCenter/ImageCenter.h"
-#include "DrawnFrame.h"
+#include "DrawnPanel.h"
 #include "PanelEnv.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
@@ -23,7 +22,6 @@
 #include "gameui/Item/ItemMgr.h"
 #include "gameui/SystemSetUI.h"
 #include "protocol/player.h"
-#include "support/GLTestContext.h"
 #include "support/TestHero.h"
 
 namespace {
@@ -55,29 +53,16 @@ protected:
         PanelTest::SetUp();
         setWindow(960, 640);
         useTextPool(1300, poolText);
-        writeGroup(kItems);
-        ASSERT_TRUE(ItemCfg::instance()->init("item"));
-        ItemHooks h;
-        h.serverTime = [] { return 1000.0; };
-        itemhooks::setHooks(h);
-        ItemMgr::instance()->Uninitialize();
-        ItemBag::instance()->release();
-        registry.makeCurrent();
-        hero = testsupport::makeTestHero(40, 1);
-        hero->setActorID(1);
-        registry.AddActor(hero);
-        registry.SetHero(hero);
-        hero->setmaxEnabledBagCells(40);
-        ItemBag::instance()->onHeroCreated();
+        useItems(kItems);
+        hero = testsupport::enterTestHero(registry, 40, 1);
+        gameuitest::freshBag(hero, 40);
         MessageTips::instance()->unInit();
         trade = CPlayerTrade::instance();
         connect();
     }
     void TearDown() override {
         trade->unInit();
-        ItemMgr::instance()->Uninitialize();
-        ItemBag::instance()->release();
-        itemhooks::setHooks(ItemHooks{});
+        gameuitest::dropBag();
         registry.onGameStateLeave();
         CText::Instance()->Uninit();
         PanelTest::TearDown();
@@ -271,38 +256,7 @@ TEST_F(PlayerTradeTest, InvitationsAnswerAtOnceWhenOffOrBusy) {
     CSystemSetUI::instance()->setSetValueByIndex(FunSet_TradeRequest, 1);
 }
 
-class PlayerTradeDrawTest : public PlayerTradeTest {
-protected:
-    void SetUp() override {
-        PlayerTradeTest::SetUp();
-        ASSERT_TRUE(gl.ok()) << gl.error();
-        useCurrentContext();
-        gameuitest::copyContentFolders(m_dir.path(), {"Origin", "Icon", "ImageCenter", "Font", "Res"});
-        ASSERT_NE(ImageCenter::instance()->LoadResource("ImageCenter/LRes.bui"), nullptr);
-    }
-    void TearDown() override {
-        PlayerTradeTest::TearDown();
-        ImageCenter::instance()->UnLoadResource("ImageCenter/LRes.bui");
-    }
-    std::vector<testsupport::RGBA> frame(const char* png) {
-        gameuitest::drawScene(gl, png);
-        std::vector<testsupport::RGBA> px;
-        for (int y = 0; y < uitest::kWinH; ++y)
-            for (int x = 0; x < uitest::kWinW; ++x) px.push_back(gl.pixel(x, y));
-        return px;
-    }
-    static int changed(const std::vector<testsupport::RGBA>& a, const std::vector<testsupport::RGBA>& b,
-                       int x0, int y0, int x1, int y1) {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) {
-                const size_t i = static_cast<size_t>(y * uitest::kWinW + x);
-                n += a[i] == b[i] ? 0 : 1;
-            }
-        return n;
-    }
-    testsupport::GLTestContext gl{uitest::kWinW, uitest::kWinH};
-};
+using PlayerTradeDrawTest = gameuitest::DrawnPanelTest<PlayerTradeTest>;
 
 TEST_F(PlayerTradeDrawTest, TheHerosLockCoversOnlyTheHerosOffer) {
     bag({gameuitest::bagItem(901, 500, 1, 0)});

@@ -89,12 +89,8 @@ protected:
         PanelTest::SetUp();
         setWindow(960, 640);
         useTextPool(3600, poolText);
-        registry.makeCurrent();
-        hero = testsupport::makeTestHero(40);
-        hero->setActorID(1);
+        hero = testsupport::enterTestHero(registry, 40);
         hero->SetName("Hero");
-        registry.AddActor(hero);
-        registry.SetHero(hero);
         MessageTips::instance()->unInit();
         Variant::instance()->Uninitialize();
         CMoneyManager::GetInstance()->setFriendRoleId("0");

@@ -80,13 +80,8 @@ protected:
         PanelTest::SetUp();
         setWindow(960, 640);
         useTextPool(3400, poolText);
-        writeGroup(kItems);
-        ASSERT_TRUE(ItemCfg::instance()->init("item"));
-        registry.makeCurrent();
-        hero = testsupport::makeTestHero(40);
-        hero->setActorID(1);
-        registry.AddActor(hero);
-        registry.SetHero(hero);
+        useItems(kItems);
+        hero = testsupport::enterTestHero(registry, 40);
         gameuitest::freshBag(hero);
         MessageTips::instance()->unInit();
         CBazzarItem::setBazzarDefault(false);
@@ -96,9 +91,7 @@ protected:
         if (CShop* shop = CShop::existing()) shop->UnInit();
         CBazzarItem::object()->unInit();
         if (CItemGetWayPanel* way = CItemGetWayPanel::existing()) way->uninit();
-        ItemMgr::instance()->Uninitialize();
-        ItemBag::instance()->release();
-        itemhooks::setHooks(ItemHooks{});
+        gameuitest::dropBag();
         registry.onGameStateLeave();
         CText::Instance()->Uninit();
         PanelTest::TearDown();

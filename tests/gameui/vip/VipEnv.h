@@ -90,8 +90,7 @@ protected:
         PanelTest::SetUp();
         setWindow(960, 640);
         useTextPool(3600, poolText);
-        writeGroup(kItems);
-        ASSERT_TRUE(ItemCfg::instance()->init("item"));
+        useItems(kItems);
         writeGifts({{1, 100, {100, 101, 102, 103, 104, 105}, {1, 2, 0, 4, 5, 6}},
                     {2, 500, {100, 101, 102, 103, 0, 0}, {1, 1, 1, 1, 0, 0}},
                     {3, 1000, {100, 999, 102, 0, 0, 0}, {3, 3, 3, 0, 0, 0}},

@@ -67,9 +67,8 @@ protected:
         setWindow(960, 640);
         useTextPool(2700, poolText);
         writeGroup(signRows());
-        writeGroup(kItems);
+        useItems(kItems);
         writeGroup(kOnline);
-        ASSERT_TRUE(ItemCfg::instance()->init("item"));
         COnlineAwardCfg::instance()->init("zaixianlingjiang");
         CSignCfg::setConfigRequest([] {});
         CSignCfg::instance()->UnInit();
@@ -86,11 +85,7 @@ protected:
             config.push_back(e);
         }
         CSignCfg::instance()->setSignConfig(&config);
-        registry.makeCurrent();
-        hero = testsupport::makeTestHero(30, 1);
-        hero->setActorID(1);
-        registry.AddActor(hero);
-        registry.SetHero(hero);
+        hero = testsupport::enterTestHero(registry, 30, 1);
         MessageTips::instance()->unInit();
         welfare = CWelfareUI::instance();
         welfare->init();
