@@ -121,7 +121,9 @@ TEST_F(ShopBuyTest, ResultCodesShowTheirTextsAndRefreshTheLists) {
         EXPECT_EQ(allTips(), c.tips);
         const auto after = listRequests(before + c.requests);
         ASSERT_EQ(after.size() - before, c.requests);
-        if (c.requests == 1) EXPECT_EQ(after.back(), 1);  // the current tab
+        if (c.requests == 1) {
+            EXPECT_EQ(after.back(), 1);  // the current tab
+        }
     }
     // Lack of gold asks whether to recharge.
     EXPECT_EQ(gameuitest::boxText(), "T691");
