@@ -120,7 +120,7 @@ void CSignItem::setData(const SignData* row) {
         if (item) item = TackEquipChangeCfg::Instance()->campVariant(*item, camp);
         if (!cell || !item) continue;
         if (UI* icon = cell->findUI("item")) {
-            icon->setImage(itemrow::iconPath(*item), false);
+            icon->setImageByFullPath(itemrow::iconPath(*item), false);
             SetQualityAnim(icon, nullptr, item, 1, 1.f, 1.f);
         }
         cell->setEvent(TEventType_TouchEnded, &OnBtnSlelectItem, intData(item->id));

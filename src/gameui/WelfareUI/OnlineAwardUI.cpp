@@ -124,7 +124,7 @@ void COnlineAwardUI::UpDateAwardItem() {
         if (!icon) continue;
         const ItemData* item = ItemCfg::instance()->findItemDataByID(ids[i]);
         if (!item) break;
-        icon->setImage(SafeFormat("Icon/ItemIcon/%s", item->iconFile), false);
+        icon->setImageByFullPath(SafeFormat("Icon/ItemIcon/%s", item->iconFile), false);
         icon->setVisible(true);
         SetQualityAnim(cell, nullptr, item, 1, 1.f, 1.f);
         cell->setEvent(TEventType_TouchBegan, &OnBtnSlelectItem,

@@ -94,7 +94,7 @@ void CRechargeGiftItem::setData(const CGiftInfo* gift) {
                 }
             }
             cell->setTag(entry.item);
-            icon->setImage(itemrow::iconPath(*shown), true);
+            icon->setImageByFullPath(itemrow::iconPath(*shown), true);
             icon->setPosition((cell->getWidth() - icon->getWidth()) / 2,
                               (cell->getHeight() - icon->getHeight()) / 2);
             SetQualityAnim(icon, nullptr, shown, 1, 1.f, 1.f);
