@@ -1,6 +1,8 @@
 // One client in the development world through the shop windows: Sella signs in from the welfare
 // centre that opens at world entry, buys a potion in Merchant Oda's store, sells her boots from
-// the bag beside it and buys them back, and opens the VIP window. The game server keeps the
+// the bag beside it and buys them back, recharges 60 gold from the VIP window's recharge window
+// through the host's payment stand-in (the receipt goes to the game server, which credits the
+// gold and raises her to VIP 1) and claims the VIP level-1 gift. The game server keeps the
 // money, the bag and the sign-in and logs every step; the client logs each window's answer.
 
 #include <string>
@@ -9,7 +11,7 @@
 
 namespace {
 
-TEST(DevWorldShop, SignInStorePurchaseSaleAndBuyBackThroughTheWindows) {
+TEST(DevWorldShop, SignInStoreBuyBackRechargeAndVipGiftThroughTheWindows) {
     testsupport::TempDir tmp;
     const std::string run = tmp.file("run");
     const testsupport::CommandResult r = testsupport::runCommand(
@@ -22,7 +24,9 @@ TEST(DevWorldShop, SignInStorePurchaseSaleAndBuyBackThroughTheWindows) {
         server,
         {"account \"devmarket1\" gets its preset character \"Sella\"", "\"Sella\" signs in day ",
          "(kind 0): 0", "\"Sella\" opens store 1 (6 items)", "\"Sella\" store 1 buys 1 of item 1001: 0",
-         "\"Sella\" sells ", ": 0, money ", "\"Sella\" buys back 1 of item 2102 for 40"}))
+         "\"Sella\" sells ", ": 0, money ", "\"Sella\" buys back 1 of item 2102 for 40",
+         "\"Sella\" recharged 60 gold (bill dev-tolvane.gold60-", "gold 5060, total 60, VIP 1",
+         "\"Sella\" claims recharge gift 1: 0"}))
         << server;
     // The windows sent the requests: no development chat command stands in for them.
     EXPECT_EQ(server.find("command: @"), std::string::npos) << server;
@@ -32,18 +36,23 @@ TEST(DevWorldShop, SignInStorePurchaseSaleAndBuyBackThroughTheWindows) {
         client,
         {"sign-in: result 0", "npc store: list of store 1 with 6 goods", "npc store: purchase result 0",
          "small bag: selling item", "npc store: buy-back list of 1 items", "npc store: buying back item",
-         "npc store: buy-back list of 0 items"}))
+         "npc store: buy-back list of 0 items", "Recharge window opened entries=3",
+         "PAY start item=tolvane.gold60", "=====payCallback order=dev-", "Recharge server answer order=dev-",
+         "result=0", "VIP gift 1: claim sent", "recharge gift claim answered: 0"}))
         << client;
-    devworld::expectScreens(run,
-                            {"market-signin.png", "market-signed.png", "market-oda.png", "market-store.png",
-                             "market-store-count.png", "market-store-sell.png", "market-buyback.png",
-                             "market-boughtback.png", "market-vip.png", "market-shop-end.png", "last.png"},
-                            r.output);
+    devworld::expectScreens(
+        run,
+        {"market-signin.png", "market-signed.png", "market-oda.png", "market-store.png",
+         "market-store-count.png", "market-store-sell.png", "market-buyback.png", "market-boughtback.png",
+         "market-vip.png", "market-recharge.png", "market-recharged.png", "market-vip1.png",
+         "market-vip-claimed.png", "market-shop-end.png", "last.png"},
+        r.output);
     // The centre covers the world before the sign-in and is gone after it; the store's count
     // dialog and the VIP window change the screen they open on.
     EXPECT_GT(devworld::changed(run + "/market-signin.png", run + "/market-signed.png"), 0.3);
     EXPECT_GT(devworld::changed(run + "/market-store.png", run + "/market-store-count.png"), 0.05);
-    EXPECT_GT(devworld::changed(run + "/market-vip.png", run + "/market-shop-end.png"), 0.3);
+    EXPECT_GT(devworld::changed(run + "/market-vip.png", run + "/market-recharge.png"), 0.2);
+    EXPECT_GT(devworld::changed(run + "/market-vip-claimed.png", run + "/market-shop-end.png"), 0.3);
 }
 
 }  // namespace
