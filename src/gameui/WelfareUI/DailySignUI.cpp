@@ -120,8 +120,8 @@ void CSignItem::setData(const SignData* row) {
         if (!cell || !item) continue;
         if (UI* icon = cell->findUI("item")) {
             const bool equip = item->itemType >= 15 && item->itemType <= 17;
-            icon->setImage(SafeFormat(equip ? "Icon/EquipmentIcon/%s" : "Icon/ItemIcon/%s", item->iconFile),
-                           false);
+            icon->setImageByFullPath(
+                SafeFormat(equip ? "Icon/EquipmentIcon/%s" : "Icon/ItemIcon/%s", item->iconFile), false);
             SetQualityAnim(icon, nullptr, item, 1, 1.f, 1.f);
         }
         cell->setEvent(TEventType_TouchEnded, &OnBtnSlelectItem, intData(item->id));
