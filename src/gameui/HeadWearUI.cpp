@@ -84,7 +84,7 @@ void CHeadWearItem::setData(int position, int index, int level) {
     CHero* hero = currentHero();
     const HeadWearData* row = hero ? headRow(hero->getCamp(), index, level) : nullptr;
     if (row && m_widget)
-        if (UI* icon = m_widget->findUI("ItemLock1")) icon->setImage(row->icon, false);
+        if (UI* icon = m_widget->findUI("ItemLock1")) icon->setImageByFullPath(row->icon, false);
 }
 
 // ---- the panel -------------------------------------------------------------------------
