@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "UI/UI/UI.h"
+#include "UI/UI/UIScrollView.h"
 #include "android/JniHelper.h"
 #include "common/GameScene.h"
 #include "common/base/Log.h"
@@ -109,8 +110,17 @@ bool widgetRect(const std::string& path, ScreenRect& out) {
     const eng::Point corners[] = {w->convertToWorldSpace(a), w->convertToWorldSpace(a + eng::Point(wd, 0.f)),
                                   w->convertToWorldSpace(a + eng::Point(0.f, ht)),
                                   w->convertToWorldSpace(a + eng::Point(wd, ht))};
-    float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
-    for (const eng::Point& c : corners) {
+    // A scroll view moves its rows when it draws them, not in their transforms: the touch goes
+    // where the row is drawn.
+    eng::Point scrolled;
+    for (eng::Node* up = w->getParent(); up; up = up->getParent()) {
+        if (auto* view = dynamic_cast<UIScrollView*>(up))
+            scrolled = scrolled + view->convertToWorldSpace(view->getStartPos()) -
+                       view->convertToWorldSpace(eng::Point());
+    }
+    float minX = corners[0].x + scrolled.x, maxX = minX, minY = corners[0].y + scrolled.y, maxY = minY;
+    for (eng::Point c : corners) {
+        c = c + scrolled;
         minX = std::min(minX, c.x);
         maxX = std::max(maxX, c.x);
         minY = std::min(minY, c.y);

@@ -1,9 +1,10 @@
-// Two clients in the development world on the market and trade path: Sella (the first client)
-// buys from the merchant's store and the bazaar, signs in and lists ten pelts on the market;
-// Tamsin (the second) buys them; then Sella invites Tamsin to trade, offers her vest against
-// Tamsin's money, both lock and affirm, and the server swaps the offers. The requests go as the
-// development server's chat commands; the game server keeps the money, the orders and the bags
-// and logs every step.
+// Two clients in the development world on the market and trade path: both sign in from the
+// welfare centre that opens at world entry; Sella (the first client) buys from the bazaar and
+// lists ten pelts on the market; Tamsin (the second) buys them; then Sella invites Tamsin to
+// trade, Tamsin accepts, and the trade window takes over: Tamsin offers 1000 money through its
+// keypad, both lock and affirm with its buttons, and the server swaps the offers. The bazaar,
+// the market and the invitation still go as the development server's chat commands; the game
+// server keeps the money, the orders and the bags and logs every step.
 
 #include <string>
 
@@ -20,7 +21,7 @@ testsupport::CommandResult runMarket(const std::string& runDir) {
                                    scripts + "road.input --second-input " + scripts + "market2.input");
 }
 
-TEST(DevWorldMarket, StoreBazaarSignInMarketAndTradeBetweenTwoClients) {
+TEST(DevWorldMarket, SignInBazaarMarketAndTradeBetweenTwoClients) {
     testsupport::TempDir tmp;
     const std::string run = tmp.file("run");
     const testsupport::CommandResult r = runMarket(run);
@@ -32,20 +33,32 @@ TEST(DevWorldMarket, StoreBazaarSignInMarketAndTradeBetweenTwoClients) {
         << server;
     EXPECT_TRUE(devworld::inOrder(
         server,
-        {"\"Sella\" opens store 1 (6 items)", "\"Sella\" store 1 buys 2 of item 1001: 0",
-         "\"Sella\" bazaar buys 1 of entry 101: 0", "\"Sella\" signs in day ",
-         "\"Sella\" market listed 10 of item 3001 for 500 money", "\"Tamsin\" market bought order ",
-         "(10 of item 3001) from \"Sella\" for 500 money", "\"Sella\" asks \"Tamsin\" to trade",
-         "\"Tamsin\" trades with \"Sella\"", "\"Sella\" locks its trade offer",
-         "\"Tamsin\" locks its trade offer",
-         "trade done: \"Sella\" gives 1 item(s) and 0 money, \"Tamsin\" gives 0 item(s) and 1000 money"}))
+        {"\"Sella\" bazaar buys 1 of entry 101: 0", "\"Sella\" market listed 10 of item 3001 for 500 money",
+         "\"Tamsin\" market bought order ", "(10 of item 3001) from \"Sella\" for 500 money",
+         "\"Sella\" asks \"Tamsin\" to trade", "\"Tamsin\" trades with \"Sella\"",
+         "\"Sella\" locks its trade offer", "\"Tamsin\" locks its trade offer",
+         "trade done: \"Sella\" gives 0 item(s) and 0 money, \"Tamsin\" gives 0 item(s) and 1000 money"}))
         << server;
     EXPECT_EQ(server.find("refused ("), std::string::npos) << server;
+    // Both sign in from the welfare centre that opens at world entry, not by a chat command.
+    EXPECT_NE(server.find("\"Sella\" signs in day "), std::string::npos) << server;
+    EXPECT_NE(server.find("\"Tamsin\" signs in day "), std::string::npos) << server;
+    EXPECT_EQ(server.find("command: @sign"), std::string::npos) << server;
+    EXPECT_EQ(server.find("command: @store"), std::string::npos) << server;
+    // The offers, the locks and the affirms went through the trade window.
+    EXPECT_EQ(server.find("command: @trade money"), std::string::npos) << server;
+    EXPECT_EQ(server.find("command: @trade lock"), std::string::npos) << server;
+    EXPECT_EQ(server.find("command: @trade affirm"), std::string::npos) << server;
+    const std::string seller = devworld::clientLog(run);
+    EXPECT_TRUE(devworld::inOrder(seller, {"sign-in: result 0", "trade: started with Tamsin", "trade: locked",
+                                           "trade: affirmed", "trade: done (ended by "}))
+        << seller;
     devworld::expectScreens(
         run,
         {"market-a-world.png", "market-b-world.png", "market-a-listed.png", "market-b-bought.png",
-         "market-a-asked.png", "market-b-offered.png", "market-a-locked.png", "market-b-locked.png",
-         "market-a-affirmed.png", "market-b-done.png", "market-a-done.png", "last.png", "last2.png"},
+         "market-a-asked.png", "market-a-trade.png", "market-b-offered.png", "market-a-locked.png",
+         "market-b-locked.png", "market-a-affirmed.png", "market-b-done.png", "market-a-done.png", "last.png",
+         "last2.png"},
         r.output);
 }
 

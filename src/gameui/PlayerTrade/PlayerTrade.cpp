@@ -369,6 +369,8 @@ void CPlayerTrade::onSeifInputItemToServerResult(const pk::TradeInputItemResult_
     } else if (msg->result == 4) {
         tip(163);
         selfInputItem(msg->cell, msg->itemId, msg->itemDataId, msg->count);
+        Log::GetInstance()->info_out("trade: put in %d of item %d", static_cast<int>(msg->count),
+                                     static_cast<int>(msg->itemDataId));
     }
 }
 
@@ -522,6 +524,7 @@ bool CPlayerTrade::isHaveItem() const {
 }
 
 void CPlayerTrade::setSelfMoney(int m) {
+    if (m != m_selfMoney) Log::GetInstance()->info_out("trade: own money %d", m);
     m_selfMoney = m;
     if (m_selfMoneyLabel) m_selfMoneyLabel->setText(SafeFormat("%d", m));
     showLockButton(isHaveItem());

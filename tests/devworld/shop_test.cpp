@@ -1,0 +1,58 @@
+// One client in the development world through the shop windows: Sella signs in from the welfare
+// centre that opens at world entry, buys a potion in Merchant Oda's store, sells her boots from
+// the bag beside it and buys them back, recharges 60 gold from the VIP window's recharge window
+// through the host's payment stand-in (the receipt goes to the game server, which credits the
+// gold and raises her to VIP 1) and claims the VIP level-1 gift. The game server keeps the
+// money, the bag and the sign-in and logs every step; the client logs each window's answer.
+
+#include <string>
+
+#include "DevWorldRun.h"
+
+namespace {
+
+TEST(DevWorldShop, SignInStoreBuyBackRechargeAndVipGiftThroughTheWindows) {
+    testsupport::TempDir tmp;
+    const std::string run = tmp.file("run");
+    const testsupport::CommandResult r = testsupport::runCommand(
+        std::string(TOLVANE_SOURCE_DIR) + "/scripts/devworld.sh --build " + TOLVANE_TEST_BINARY_DIR +
+        " --run " + run + " --account devmarket1 --input " + TOLVANE_SOURCE_DIR +
+        "/content/scripts/road.input --input " + TOLVANE_SOURCE_DIR + "/content/scripts/shop.input");
+    ASSERT_EQ(r.status, 0) << r.output;
+    const std::string server = devworld::devserverLog(run);
+    EXPECT_TRUE(devworld::inOrder(
+        server,
+        {"account \"devmarket1\" gets its preset character \"Sella\"", "\"Sella\" signs in day ",
+         "(kind 0): 0", "\"Sella\" opens store 1 (6 items)", "\"Sella\" store 1 buys 1 of item 1001: 0",
+         "\"Sella\" sells ", ": 0, money ", "\"Sella\" buys back 1 of item 2102 for 40",
+         "\"Sella\" recharged 60 gold (bill dev-tolvane.gold60-", "gold 5060, total 60, VIP 1",
+         "\"Sella\" claims recharge gift 1: 0"}))
+        << server;
+    // The windows sent the requests: no development chat command stands in for them.
+    EXPECT_EQ(server.find("command: @"), std::string::npos) << server;
+    EXPECT_EQ(server.find("refused ("), std::string::npos) << server;
+    const std::string client = devworld::clientLog(run);
+    EXPECT_TRUE(devworld::inOrder(
+        client,
+        {"sign-in: result 0", "npc store: list of store 1 with 6 goods", "npc store: purchase result 0",
+         "small bag: selling item", "npc store: buy-back list of 1 items", "npc store: buying back item",
+         "npc store: buy-back list of 0 items", "Recharge window opened entries=3",
+         "PAY start item=tolvane.gold60", "=====payCallback order=dev-", "Recharge server answer order=dev-",
+         "result=0", "VIP gift 1: claim sent", "recharge gift claim answered: 0"}))
+        << client;
+    devworld::expectScreens(
+        run,
+        {"market-signin.png", "market-signed.png", "market-oda.png", "market-store.png",
+         "market-store-count.png", "market-store-sell.png", "market-buyback.png", "market-boughtback.png",
+         "market-vip.png", "market-recharge.png", "market-recharged.png", "market-vip1.png",
+         "market-vip-claimed.png", "market-shop-end.png", "last.png"},
+        r.output);
+    // The centre covers the world before the sign-in and is gone after it; the store's count
+    // dialog and the VIP window change the screen they open on.
+    EXPECT_GT(devworld::changed(run + "/market-signin.png", run + "/market-signed.png"), 0.3);
+    EXPECT_GT(devworld::changed(run + "/market-store.png", run + "/market-store-count.png"), 0.05);
+    EXPECT_GT(devworld::changed(run + "/market-vip.png", run + "/market-recharge.png"), 0.2);
+    EXPECT_GT(devworld::changed(run + "/market-vip-claimed.png", run + "/market-shop-end.png"), 0.3);
+}
+
+}  // namespace
