@@ -156,7 +156,12 @@ void CShop::Init() {
 
 void CShop::ShowShopUI(bool show) {
     UI* root = UIManager::Instance()->findUI(kLayout);
-    if (!root) return;
+    if (!root) {
+        Log::GetInstance()->info_out("bazaar: no shop window (initialised %d, root %d)",
+                                     m_initialised ? 1 : 0, m_root ? 1 : 0);
+        return;
+    }
+    if (show) Log::GetInstance()->info_out("bazaar: shop window opened");
     if (!show) {
         CMainUIOpenCloseHandle::instance()->CloseUI(root);
         return;
