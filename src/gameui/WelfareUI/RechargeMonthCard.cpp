@@ -115,7 +115,8 @@ void CRechargeMonthCard::fillCell(UI* cell, int itemId, int count) {
     const ItemData* item = ItemCfg::instance()->findItemDataByID(itemId);
     if (!item) return;
     const bool equip = item->iconFile.find("eq") != std::string::npos;
-    image->setImageByFullPath(SafeFormat(equip ? "Icon/EquipmentIcon/%s" : "Icon/ItemIcon/%s", item->iconFile), true);
+    image->setImageByFullPath(
+        SafeFormat(equip ? "Icon/EquipmentIcon/%s" : "Icon/ItemIcon/%s", item->iconFile), true);
     image->setPosition((cell->getWidth() - image->getWidth()) / 2,
                        (cell->getHeight() - image->getHeight()) / 2);
     image->setEvent(TEventType_TouchEnded, &OnBtnSlelectItem,
