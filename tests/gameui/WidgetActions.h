@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <regex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -157,6 +159,22 @@ inline std::vector<testsupport::SentFrame> framesWithId(testsupport::NetTestServ
     std::vector<testsupport::SentFrame> out;
     for (const auto& f : server.frames())
         if (f.id == id) out.push_back(f);
+    return out;
+}
+
+// The frames of one message id once `expected` of them have arrived (5 s at most): a loaded
+// machine can hold the last request of a burst back longer than the short wait above.
+inline std::vector<testsupport::SentFrame> framesWithId(testsupport::NetTestServer& server, int id,
+                                                        size_t expected) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    std::vector<testsupport::SentFrame> out;
+    do {
+        out.clear();
+        for (const auto& f : server.frames())
+            if (f.id == id) out.push_back(f);
+        if (out.size() >= expected) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    } while (std::chrono::steady_clock::now() < until);
     return out;
 }
 

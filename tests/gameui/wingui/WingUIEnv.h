@@ -169,6 +169,9 @@ protected:
     }
     void bag(std::vector<pk::ItemInfo> items) { gameuitest::loadBag(std::move(items)); }
     std::vector<testsupport::SentFrame> settledOf(int id) { return gameuitest::framesWithId(*m_server, id); }
+    std::vector<testsupport::SentFrame> settledOf(int id, size_t expected) {
+        return gameuitest::framesWithId(*m_server, id, expected);
+    }
     UI* page(int p) const { return window->getPage(p); }
     ActorManager registry;
     CHero* hero = nullptr;

@@ -74,7 +74,7 @@ TEST_F(WingCombineTest, TheRequestListsTheFilledSlotsInOrderAndTheAnswerEmptiesT
     window->selectCombineItem(806);
     window->itemToCombine(1, -1);  // a gap
     window->combineGem(true);
-    const auto frames = settledOf(1476);
+    const auto frames = settledOf(1476, 1);
     ASSERT_EQ(frames.size(), 1u);
     const std::string& body = frames[0].body;
     ASSERT_EQ(body.size(), 2u + 2u * 4u + 4u);

@@ -25,7 +25,7 @@ TEST_F(WingRequestTest, WearShowAndHideSendTheWingsServerIds) {
     press(page(WingPanelType_All)->findUI("ycbutton21"));
     // Nothing worn: showing again sends the selected wing.
     press(page(WingPanelType_All)->findUI("xsbutton11"));
-    const auto frames = settledOf(1467);
+    const auto frames = settledOf(1467, 3);
     ASSERT_EQ(frames.size(), 3u);
     EXPECT_EQ(readLE<int64_t>(frames[0].body, 0), 72);
     EXPECT_EQ(readLE<int64_t>(frames[1].body, 0), -1);
@@ -39,7 +39,7 @@ TEST_F(WingRequestTest, ActivationSendsTheSelectedWingOrTheCampsArtifact) {
     press(page(WingPanelType_LevelUp)->findUI("button_33"));
     window->changePage(WingPanelType_ShenQi);
     press(page(WingPanelType_ShenQi)->findUI("button_33"));
-    const auto frames = settledOf(1465);
+    const auto frames = settledOf(1465, 2);
     ASSERT_EQ(frames.size(), 2u);
     EXPECT_EQ(readLE<int8_t>(frames[0].body, 0), 3);
     EXPECT_EQ(readLE<int8_t>(frames[1].body, 0), 102);
@@ -59,12 +59,12 @@ TEST_F(WingRequestTest, ArtifactRequestsRememberTheirMaterials) {
     press(p->findUI("GridBase22"));  // slot 1, not open
     press(p->findUI("button_43"));
     press(p->findUI("button_31"));
-    const auto ups = settledOf(1469);
+    const auto ups = settledOf(1469, 2);
     ASSERT_EQ(ups.size(), 2u);
     EXPECT_EQ(readLE<int64_t>(ups[0].body, 0), 0);
     EXPECT_EQ(readLE<int64_t>(ups[1].body, 0), 75);
     EXPECT_EQ(CWingLevelUpUI::Instace()->getNeedItemID(), 601);
-    const auto gems = settledOf(1471);
+    const auto gems = settledOf(1471, 1);
     ASSERT_EQ(gems.size(), 1u);
     EXPECT_EQ(readLE<int64_t>(gems[0].body, 0), 75);
     EXPECT_EQ(readLE<int8_t>(gems[0].body, 8), 1);
