@@ -22,13 +22,33 @@ public:
     UI* getTagBtn2() const;
     UI* getTagBtn3() const;
     int currentPage() const { return m_page; }
+    bool isLoaded() const { return m_loaded; }
+    UI* getTagBtn4() const { return m_tab4; }
+    UI* rankHolder() const { return m_rankHolder; }
+    UI* territoryButton() const { return m_territoryBtn; }
+    UI* contestButton() const { return m_contestBtn; }
+    // Closes the window (the close button's work).
+    void Close();
     void UnInit();
+
+    // The hero's level from which the floating buttons may show.
+    static constexpr int kFloatingButtonLevel = 30;
 
 private:
     CChampionMainUI() = default;
+    void loadPacks(bool load);
     int m_page = -1;
     UI* m_root = nullptr;
+    UI* m_tab1 = nullptr;
+    UI* m_tab3 = nullptr;
+    UI* m_tab2 = nullptr;
+    UI* m_tab4 = nullptr;
+    UI* m_rankHolder = nullptr;
+    UI* m_territoryBtn = nullptr;
+    UI* m_contestBtn = nullptr;
     bool m_loaded = false;
+    bool m_packsHeld = false;
+    UI* m_rankPicture = nullptr;
 };
 
 void OnBtnShowChampionUI(UI* widget, void* data);
