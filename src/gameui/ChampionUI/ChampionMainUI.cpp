@@ -62,10 +62,15 @@ bool heroBelowButtons() {
 
 }  // namespace
 
-CChampionMainUI* CChampionMainUI::Instance() {
+CChampionMainUI* CChampionMainUI::existing() {
     static CChampionMainUI hub;
-    if (!hub.m_loaded) hub.LoadUI();
     return &hub;
+}
+
+CChampionMainUI* CChampionMainUI::Instance() {
+    CChampionMainUI* hub = existing();
+    if (!hub->m_loaded) hub->LoadUI();
+    return hub;
 }
 
 void CChampionMainUI::loadPacks(bool load) {

@@ -8,6 +8,8 @@ class UI;
 class CChampionMainUI {
 public:
     static CChampionMainUI* Instance();
+    // The hub as it stands, without building the window (the teardown's access).
+    static CChampionMainUI* existing();
     void LoadUI();
     void ShowMainUI();
     void SwithPage(int page);

@@ -28,8 +28,13 @@ UI* plain(int w, int h) {
 
 }  // namespace
 
-CChampionRankGift* CChampionRankGift::Instance() {
+CChampionRankGift* CChampionRankGift::existing() {
     static CChampionRankGift window;
+    return &window;
+}
+
+CChampionRankGift* CChampionRankGift::Instance() {
+    CChampionRankGift& window = *existing();
     if (!window.m_init) {
         window.InitFile("tiantipaihangGift");
         window.Init();

@@ -18,6 +18,8 @@ public:
     };
 
     static CChampionRankGift* Instance();
+    // The window as it stands, without building it.
+    static CChampionRankGift* existing();
     bool InitFile(const char* group);
     void Init();
     void LoadGift();

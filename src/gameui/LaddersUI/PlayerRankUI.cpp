@@ -71,8 +71,13 @@ void CPlayerRankUI::PlayerRankInfo::UnInit() {
     m_title = nullptr;
 }
 
-CPlayerRankUI* CPlayerRankUI::Instance() {
+CPlayerRankUI* CPlayerRankUI::existing() {
     static CPlayerRankUI window;
+    return &window;
+}
+
+CPlayerRankUI* CPlayerRankUI::Instance() {
+    CPlayerRankUI& window = *existing();
     if (!window.m_init) window.Init();
     return &window;
 }

@@ -34,6 +34,8 @@ public:
     };
 
     static CPlayerRankUI* Instance();
+    // The window as it stands, without building it.
+    static CPlayerRankUI* existing();
     void Init();
     void ShowPlayerRankUI(bool show);
     void ClosePlayerRankUI();

@@ -11,8 +11,13 @@
 #include "common/base/SafeFormat.h"
 #include "gameui/LaddersUI/ChampionRankUI.h"
 
-RankHistoryUI* RankHistoryUI::Instance() {
+RankHistoryUI* RankHistoryUI::existing() {
     static RankHistoryUI window;
+    return &window;
+}
+
+RankHistoryUI* RankHistoryUI::Instance() {
+    RankHistoryUI& window = *existing();
     if (!window.m_init) window.Init();
     return &window;
 }

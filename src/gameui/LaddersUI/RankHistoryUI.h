@@ -11,6 +11,8 @@ class UIScrollView;
 class RankHistoryUI {
 public:
     static RankHistoryUI* Instance();
+    // The window as it stands, without building it.
+    static RankHistoryUI* existing();
     void Init();
     void ShowRankHistoryUI(bool show, const pk::GS2U_LaddersHistoryResult* msg);
     void UpdateUI(const pk::GS2U_LaddersHistoryResult* msg);
