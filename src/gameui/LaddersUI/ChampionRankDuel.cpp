@@ -175,6 +175,7 @@ void CChampionRankUI::LoadBlockScreen(bool on) {
         return;
     }
     ShowPanelIcon(false);
+    m_startImageName.clear();
     UI* blocker = findOrLoad(kBlocker);
     if (blocker) {
         blocker->setVisible(true);
@@ -317,10 +318,12 @@ void CChampionRankUI::UpdatePerSecond(float dt) {
         return;
     }
     m_startCountdown -= dt;
-    if (m_startCountdown >= 1)
-        m_startImage->setImage(SafeFormat("one%d", static_cast<int>(m_startCountdown)), false);
-    else
-        m_startImage->setImage("start.png", false);
+    const std::string image = m_startCountdown >= 1 ? SafeFormat("one%d", static_cast<int>(m_startCountdown))
+                                                    : std::string("start.png");
+    if (image != m_startImageName) {
+        m_startImageName = image;
+        m_startImage->setImage(image, false);
+    }
 }
 
 void CChampionRankUI::ShowEnemyHp(long long id, bool on) {

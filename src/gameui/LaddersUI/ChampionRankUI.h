@@ -128,6 +128,8 @@ public:
     int selectedTarget() const { return m_selected; }
     float startCountdown() const { return m_startCountdown; }
     bool startRunning() const { return m_startRunning; }
+    // The picture the start countdown shows now.
+    const std::string& startImageName() const { return m_startImageName; }
     const std::vector<std::string>& hiddenNames() const { return m_hidden; }
 
     // The fighters of the running ladder duel, 0 outside a duel.
@@ -168,6 +170,7 @@ private:
     int m_selected = -1;
     bool m_startRunning = false;
     float m_startCountdown = -2.f;
+    std::string m_startImageName;
     std::vector<std::string> m_hidden;
     std::string m_endText;
     bool m_endRunning = false;
