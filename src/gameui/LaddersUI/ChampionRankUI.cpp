@@ -12,14 +12,19 @@
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
 #include "common/ItemCfg.h"
+#include "common/TalismanCfg.h"
+#include "common/WingCfg.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "engine/Director.h"
+#include "game/Actor/ActorWorld.h"
 #include "game/Actor/Hero.h"
+#include "gameui/HeadWearUI.h"
 #include "gameui/LaddersUI/ChampionRankGift.h"
 #include "gameui/LaddersUI/PlayerRankUI.h"
 #include "gameui/LaddersUI/RankHistoryUI.h"
 #include "gameui/Shop/Shop.h"
+#include "gameui/WingUI/WingUI.h"
 #include "graphics/Animation.h"
 #include "protocol/player.h"
 
@@ -161,15 +166,58 @@ void CChampionRankUI::ChallengeRankPlayerInfo::LoadAnimation() {
     const bool own = hero && hero->getActorID() == m_info.playerId;
     const int camp = own ? hero->getCamp() : m_info.camp;
     const int sex = own ? hero->getSex() : m_info.sex;
-    auto look = [](int itemId) {
+    auto itemLook = [](int itemId) {
         const ItemData* row = ItemCfg::instance()->findItemDataByID(itemId);
         return row && row->UseSpriteID > 0 ? row->UseSpriteID : 1;
     };
+    // The hero's worn equipment, 1 for an empty slot.
+    auto wornLook = [](int slot) {
+        const int look = Actor::hooks().heroEquipLook ? Actor::hooks().heroEquipLook(slot) : -1;
+        return look > 0 ? look : 1;
+    };
+    const WingBaseData* artifact = CChibangCfg::instance()->getWingBaseCfgData(camp + kArtifactWingBase);
+    bool artifactLook = false;
+    if (own) {
+        const WingServerData* owned = CWingUI::registry()->findWingData(camp + kArtifactWingBase);
+        artifactLook = owned && owned->level >= kArtifactLookLevel;
+    } else {
+        artifactLook = m_info.shenQiLevel >= kArtifactLookLevel;
+    }
+    const int body = own ? wornLook(2) : itemLook(m_info.coatId);
+    const int weapon = artifactLook ? (artifact ? artifact->chibang_waiguan : -1)
+                       : own        ? wornLook(0)
+                                    : itemLook(m_info.weaponId);
     if (Animation* anim = widget->getAnimation()) {
-        anim->LoadASprite(camp, ACTORTYPE_PLAYER, sex, look(m_info.coatId), false, nullptr, -1);
-        anim->LoadASprite(camp, ACTORTYPE_WEAPON, sex, look(m_info.weaponId), false, nullptr, -1);
-        anim->SetCampAndSex(camp, sex);
+        anim->LoadASprite(camp, ACTORTYPE_PLAYER, sex, body, false, nullptr, -1);
+        if (weapon > 0) anim->LoadASprite(camp, ACTORTYPE_WEAPON, sex, weapon, false, nullptr, -1);
+        if (own)
+            anim->SetHostEventHandler(hero);
+        else
+            anim->SetCampAndSex(camp, sex);
         anim->setAnim(21, 0, -1, 0);
+        // The wing: the gem look once the row's gems and level reach the wing's top.
+        const int wingId = own ? CWingUI::registry()->getEquipWingID() : m_info.wingType;
+        const WingServerData* ownedWing = own ? CWingUI::registry()->findWingData(wingId) : nullptr;
+        const WingBaseData* wing =
+            (!own || ownedWing) ? CChibangCfg::instance()->getWingBaseCfgData(wingId) : nullptr;
+        if (wing) {
+            const bool gems =
+                m_info.wingGemLevel >= wing->baoshitest_max && m_info.wingLevel >= wing->ambit_max;
+            anim->LoadASprite(gems ? wing->chibang_baoshiwaiguan : wing->chibang_waiguan, ACTORTYPE_WING, sex,
+                              1, false, nullptr, -1);
+            const int level = own ? ownedWing->level : m_info.wingLevel;
+            if (const WingLevelData* lv = CChibangLevelCfg::instance()->getWingLevelCfgData(wingId, level))
+                anim->setWingScale(lv->showscale);
+        }
+        int headId = m_info.headwearId, headLevel = m_info.headwearLevel;
+        if (own) {
+            headId = CHeadWearUI::existing()->getEquipHead();
+            const pk::Clothes* worn = CHeadWearUI::existing()->getHeadServerData(headId);
+            headLevel = worn ? worn->level : -1;
+        }
+        const HeadWearData* head =
+            headLevel >= 0 ? CTouShiCfg::instance()->getTouShiData(camp, headId, headLevel) : nullptr;
+        anim->LoadASprite(camp, ACTORTYPE_HEADWEAR, sex, head ? head->mod : 0, false, nullptr, -1);
     }
     m_pic->addChild(widget, 1);
     widget->setPosition(m_pic->getWidth() / 2 + 30, 0);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include "LadderEnv.h"
 
 namespace {
@@ -227,6 +229,40 @@ TEST_F(LadderDuelTest, LifeFractionsClipTheBarsFromTheirOuterSides) {
     EXPECT_FLOAT_EQ(mine->getClip()->origin.x, 0.f);
     EXPECT_FLOAT_EQ(mine->getClip()->size.width, w * 0.25f);
     EXPECT_FLOAT_EQ(theirs->getClip()->origin.x, w * 0.75f);
+}
+
+TEST_F(LadderDuelTest, BuffStripsShowFiveTimedBuffsWithTheirTimeLeft) {
+    const int now = static_cast<int>(std::time(nullptr));
+    // Seconds left: 2 h 10 min, exactly one hour, 90 s, 45 s, untimed, then three more.
+    const int left[] = {7800, 3600, 90, 45, 0, 30, 30, 30};
+    for (int i = 0; i < 8; ++i) {
+        CharactorBuff b;
+        b.id = 100 + i;
+        b.arriveTime = now;
+        b.duration = left[i];
+        b.icon = i;
+        hero->getBuffList().push_back(b);
+    }
+    ready();
+    ladder->update(0.f);
+    UI* head = root("PlayerHead3.ui");
+    std::vector<std::string> shown;
+    for (int n = 1; n <= 5; ++n) {
+        UI* grid = head->findUI("BuffGrid" + std::to_string(n));
+        ASSERT_TRUE(grid->isVisible()) << n;
+        UI* icon = UI::asUI(grid->getChildByTag(1));
+        ASSERT_NE(icon, nullptr);
+        shown.push_back(icon->getText());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"2", "60", "1", "45", "30"}));
+}
+
+TEST_F(LadderDuelTest, ClosingTheDefeatGivesTheSaleItsChance) {
+    connect();
+    result(1, 80, 95);
+    press(ladder->endPanel()->findUI("button31"), TEventType_TouchBegan);
+    // Without the day's sale list at hand the sale asks for it.
+    EXPECT_EQ(settledOf(pk::U2GS_RequestLimitedSaleList::kId, 1).size(), 1u);
 }
 
 TEST_F(LadderDuelTest, DuelAnswersAndResults) {
