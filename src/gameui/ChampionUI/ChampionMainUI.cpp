@@ -171,7 +171,8 @@ void CChampionMainUI::SwithPage(int page) {
 }
 
 void CChampionMainUI::OnUpdate(float dt) {
-    CChampionRankUI::Instance()->update(dt);
+    // The ladder is made at world entry; a frame never builds its page.
+    if (CChampionRankUI* ladder = CChampionRankUI::existing()) ladder->update(dt);
     Variant* v = Variant::instance();
     if (v->getWorldVariantFlag(1, 16)) {
         if (m_tab1) m_tab1->setVisible(false);
