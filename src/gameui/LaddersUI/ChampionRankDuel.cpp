@@ -428,8 +428,13 @@ void CChampionRankUI::ShowFightEndUI(const pk::GS2U_LaddersChallengeResult* msg,
     m_endCountdown = kEndCountdown;
     m_endRunning = true;
     if (m_endPanel) {
-        ui()->removeUI(file);
-        ui()->dropRemovedRoot(file);
+        // A panel of the other outcome goes too, so that only this result is shown.
+        m_endPanel->setVisible(false);
+        for (const char* shown : {kWinPanel, kLosePanel}) {
+            if (!ui()->findUI(shown)) continue;
+            ui()->removeUI(std::string(shown));
+            ui()->dropRemovedRoot(shown);
+        }
     }
     m_endPanel = ui()->loadUIOrNull(file, true, 0);
     m_rankChange = m_endPanel ? m_endPanel->findUI("paimingchange") : nullptr;

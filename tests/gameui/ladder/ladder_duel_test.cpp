@@ -196,6 +196,11 @@ TEST_F(LadderDuelTest, ASecondResultReloadsThePanelAndRestartsTheCountdown) {
     EXPECT_EQ(UIManager::Instance()->findUI("TTfightsuccess.ui"), ladder->endPanel());
     run(1.f);
     EXPECT_EQ(text(ladder->endPanel(), "paimingchange"), "T1764 rank 60, 4 s");
+    // A defeat after it leaves only the defeat's panel.
+    result(1, 60, 70);
+    EXPECT_EQ(UIManager::Instance()->findUI("TTfightfail.ui"), ladder->endPanel());
+    UI* win = UIManager::Instance()->findUI("TTfightsuccess.ui");
+    EXPECT_TRUE(!win || !win->isVisible());
 }
 
 TEST_F(LadderDuelTest, LeaveReplyRestoresTheWindowsAndReopensTheLadder) {
