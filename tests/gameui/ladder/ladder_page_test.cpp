@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LadderEnv.h"
+#include "gameui/GameMainUI.h"
 
 namespace {
 
@@ -26,6 +27,14 @@ TEST_F(LadderPageTest, TheSamePageTwiceRequestsTheLadderOnce) {
     hub->ShowMainUI();
     hub->SwithPage(2);
     EXPECT_EQ(settledOf(2037, 2).size(), 2u);
+}
+
+TEST_F(LadderPageTest, TheArenaMenuEntryOpensTheLadderPage) {
+    CGameMainUI::instance()->OnBtnMenuButton(CGameMainUI::kMenuArena);
+    EXPECT_TRUE(hub->GetMainUI()->isVisible());
+    EXPECT_EQ(hub->currentPage(), 2);
+    OnBtnCloseChampion(nullptr, nullptr);
+    EXPECT_EQ(hub->currentPage(), -1);
 }
 
 TEST_F(LadderPageTest, ReopeningTheHubKeepsOneLadderPicture) {
