@@ -169,6 +169,8 @@ TEST_F(LadderDuelTest, CountdownEndClosesThePanelAndSendsOneLeaveRequest) {
     EXPECT_EQ(ladder->endPanel(), nullptr);
     EXPECT_FALSE(ladder->endRunning());
     EXPECT_TRUE(!root("TTfightfail.ui") || !root("TTfightfail.ui")->isVisible());
+    ASSERT_EQ(settledOf(2050, 1).size(), 1u);
+    // A second request would follow at once; none does.
     const auto leave = settledOf(2050);
     ASSERT_EQ(leave.size(), 1u);
     EXPECT_EQ(readLE<int64_t>(leave[0].body, 0), 1);
@@ -185,6 +187,7 @@ TEST_F(LadderDuelTest, ClosingThePanelEarlySendsOneLeaveAndStopsTheCountdown) {
     press(ladder->endPanel()->findUI("button31"), TEventType_TouchBegan);
     EXPECT_FALSE(ladder->endRunning());
     run(6.f);
+    ASSERT_EQ(settledOf(2050, 1).size(), 1u);
     EXPECT_EQ(settledOf(2050).size(), 1u);
 }
 
