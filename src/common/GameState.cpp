@@ -43,6 +43,7 @@
 #include "gameui/BinFengHuoDongUI/BinFengHuoDongUI.h"
 #include "gameui/BoundPhone/BoundPhone.h"
 #include "gameui/BuffListUI.h"
+#include "gameui/ChampionUI/ChampionMainUI.h"
 #include "gameui/CheatsUI/CheatsUI.h"
 #include "gameui/CheckPlayer/CheckPlayerUI.h"
 #include "gameui/CommentUI.h"
@@ -94,6 +95,10 @@
 #include "gameui/ItemTipsUI.h"
 #include "gameui/KaKaoFriend.h"
 #include "gameui/LRCharacter/LRCharacter.h"
+#include "gameui/LaddersUI/ChampionRankGift.h"
+#include "gameui/LaddersUI/ChampionRankUI.h"
+#include "gameui/LaddersUI/PlayerRankUI.h"
+#include "gameui/LaddersUI/RankHistoryUI.h"
 #include "gameui/LevelGiftUI/LevelGiftUI.h"
 #include "gameui/LoginQueueUI.h"
 #include "gameui/MagicSystem/MagicSystemUI.h"
@@ -340,6 +345,12 @@ void CGameState::EnterState() {
     CBoundPhone::instance();
     CSevenDaysGift::instance();
     GoldUI::Instance();
+    // The arena hub first: the ladder page lives in its window.
+    CChampionMainUI::Instance();
+    CChampionRankUI::Instance();
+    CPlayerRankUI::Instance();
+    CChampionRankGift::Instance();
+    RankHistoryUI::Instance();
     UpdateMessage::instance()->load();
 }
 
@@ -387,6 +398,8 @@ void CGameState::OnUpdate(float dt) {
         OpenFunctionUi::instance()->update(dt);
         GuideModule::instance()->Update(dt);
         COnlineAwardUI::existing()->update(dt);
+        // The arena hub, shown or not: the ladder's timers hang on it.
+        CChampionMainUI::existing()->OnUpdate(dt);
         ClientToGSOnHeart();
         return;
     }
@@ -537,6 +550,11 @@ void CGameState::OnDestroy() {
     CBoundPhone::existing()->unInit();
     CSevenDaysGift::existing()->uninit();
     GoldUI::existing()->unInit();
+    CChampionMainUI::existing()->UnInit();
+    if (CChampionRankUI* ladder = CChampionRankUI::existing()) ladder->UnInit();
+    CPlayerRankUI::existing()->UnInit();
+    CChampionRankGift::existing()->UnInit();
+    RankHistoryUI::existing()->UnInit();
     if (Map* map = GameScene::GetCurMap()) map->unInitialize();
     // The shared dialogs forget their widgets before the UI layer is emptied below.
     SkillTips::unInit();

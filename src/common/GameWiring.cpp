@@ -84,6 +84,7 @@
 #include "gameui/ItemGetUI.h"
 #include "gameui/ItemGetWayPanel.h"
 #include "gameui/LRCharacter/LRCharacterCfg.h"
+#include "gameui/LaddersUI/ChampionRankUI.h"
 #include "gameui/LevelGiftUI/LevelGiftUI.h"
 #include "gameui/LoginQueueUI.h"
 #include "gameui/MagicSystem/MagicSystemUI.h"
@@ -423,6 +424,14 @@ void installHeroHooks() {
     };
     world.updateMeleeScore = [](Actor* a, bool inMelee, int score) {
         if (auto* p = dynamic_cast<CPlayer*>(a)) p->updateMeleeScore(inMelee, score);
+    };
+    // The ladder duel's own side and its health bars.
+    world.ladderOwnSideId = [] {
+        CChampionRankUI* ladder = CChampionRankUI::existing();
+        return ladder ? ladder->GetAttactID() : 0LL;
+    };
+    world.ladderFighterLife = [](long long id, float fraction) {
+        if (CChampionRankUI* ladder = CChampionRankUI::existing()) ladder->onFighterLife(id, fraction);
     };
     Actor::setHooks(world);
 

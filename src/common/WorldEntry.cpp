@@ -25,11 +25,13 @@
 #include "game/Map/Map.h"
 #include "game/Map/Routing.h"
 #include "game/Task/TaskMgr.h"
+#include "gameui/ChampionUI/ChampionMainUI.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/Guild/GuildLand.h"
 #include "gameui/IconRemindPage.h"
 #include "gameui/Item/ItemBag.h"
+#include "gameui/LaddersUI/ChampionRankUI.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/RechargeUI/RechargeUI.h"
 #include "gameui/SpecialSkillUI.h"
@@ -338,6 +340,11 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
     CGuildLandGuide::onMapEntered(row->type);
     // The guard tip, the holiday gift request and the event effects.
     // owner: src/gameui/ActivityPanels
+    // The ladder duel map: the arena hub closes and the duel's ready step starts.
+    if (M == CChampionRankUI::kDuelMap) {
+        OnBtnCloseChampion(nullptr, nullptr);
+        CChampionRankUI::Instance()->SendToFightReady();
+    }
     g_lastIsAutoFight = false;
     GuideModule::instance()->trigger(GuideTrigger_EnterInstance, M);
     Log::GetInstance()->info_out("OnChangeMap completed");

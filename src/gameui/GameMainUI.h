@@ -164,6 +164,8 @@ public:
     static constexpr int kMenuStrength = 29;
     static constexpr int kMenuTalisman = 47;
     static constexpr int kMenuWelfare = 48;
+    // The arena hub on its ladder page.
+    static constexpr int kMenuArena = 49;
     static void OnBtnMainUIMenuButton(UI* button, void* data);
     const std::vector<MenuData>& menuTable() const { return m_MenuData; }
     const std::vector<MenuData>& activatedMenu() const { return m_ActivatedMenu; }

@@ -16,6 +16,7 @@
 #include "gameui/AcupointUI.h"
 #include "gameui/Alchemy.h"
 #include "gameui/BeaconMainUI.h"
+#include "gameui/ChampionUI/ChampionMainUI.h"
 #include "gameui/CompoundUI.h"
 #include "gameui/ConSalesBank/ConSalesBank.h"
 #include "gameui/EquipmentMainUI.h"
@@ -381,6 +382,12 @@ void CGameMainUI::OnBtnMenuButton(int buttonID) {
         case 19:
             CAlchemy::Instance()->ShowMainUI(true);
             break;
+        case kMenuArena: {
+            CChampionMainUI* hub = CChampionMainUI::Instance();
+            hub->ShowMainUI();
+            hub->SwithPage(2);
+            break;
+        }
         case 27:  // the acupoint gems
             CAcupointUI::instance()->Open();
             break;

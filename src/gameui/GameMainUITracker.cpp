@@ -22,6 +22,7 @@
 #include "game/Map/Routing.h"
 #include "game/Task/Task.h"
 #include "game/Task/TaskMgr.h"
+#include "gameui/ChampionUI/ChampionMainUI.h"
 #include "gameui/EquipmentMainUI.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
@@ -127,6 +128,10 @@ bool openAimPanel(const CTask& task) {
         case 33:
             if (aim.targetId == 4) {
                 walkToNpc(120);
+            } else if (aim.targetId == 1) {
+                CChampionMainUI* hub = CChampionMainUI::Instance();
+                hub->ShowMainUI();
+                hub->SwithPage(2);
             } else {
                 // The prison, the master contest, friends, the companion interaction, the guild,
                 // equipment resolve and change, mount growth and the daily activities by the

@@ -16,6 +16,7 @@
 #include "engine/Director.h"
 #include "game/Map/MapCfg.h"
 #include "game/Map/Routing.h"
+#include "gameui/ChampionUI/ChampionMainUI.h"
 #include "gameui/EverydayRecharge/EverydayRecharge.h"
 #include "gameui/Guild/GuildInvite.h"
 #include "gameui/Guild/GuildUI.h"
@@ -597,6 +598,12 @@ void CIconRemindPage::touch(IconData& icon) {
         case Icon_EverydayRecharge:
             CEverydayRecharge::Instance()->showEverydayRechargeUI(true);
             break;
+        case Icon_LuoYangGuard: {
+            CChampionMainUI* hub = CChampionMainUI::Instance();
+            hub->ShowMainUI();
+            hub->SwithPage(3);
+            break;
+        }
         default:
             // The panels of the other reminders (companions, guild, wedding, planting, rating,
             // cross-server battle, dice) open here.

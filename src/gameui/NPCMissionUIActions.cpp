@@ -22,6 +22,7 @@
 #include "game/Map/MapCfg.h"
 #include "game/Task/TaskHooks.h"
 #include "game/Task/TaskMgr.h"
+#include "gameui/ChampionUI/ChampionMainUI.h"
 #include "gameui/EquipmentMainUI.h"
 #include "gameui/Faction.h"
 #include "gameui/GameHangUp.h"
@@ -259,11 +260,18 @@ void CNPCMissionUI::processFunction34(int param) {
             Show(false);
             return;
         }
-        case 2:
         case 9:
-        case 10:
+        case 10: {
+            // The arena hub: the master contest or the ladder.
+            CChampionMainUI* hub = CChampionMainUI::Instance();
+            hub->ShowMainUI();
+            hub->SwithPage(param == 9 ? 0 : 2);
+            Show(false);
+            return;
+        }
+        case 2:
         case 12:
-            // The experience activity, the champion window pages and the guessing room.
+            // The experience activity and the guessing room.
             // owner: src/gameui/FeaturePanels
             Show(false);
             return;

@@ -37,6 +37,8 @@ struct ActorHooks {
     // Own-side actor ids of the ladder duel and of the coolie fight, 0 when none.
     std::function<long long()> ladderOwnSideId;  // owner: src/gameui/LaddersUI
     std::function<long long()> coolieOwnSideId;  // owner: src/gameui/CoolieSystem
+    // A ladder fighter's life fraction changed: the duel's health bars follow.
+    std::function<void(long long id, float fraction)> ladderFighterLife;  // owner: src/gameui/LaddersUI
     // Display settings: other players' overhead labels hidden.
     std::function<bool()> hidePlayerHeads;  // owner: src/gameui/SystemSetUI
     // Cross-server maps: any battlefield, and the melee map.

@@ -108,8 +108,11 @@ void CPlayer::draw() {
 
 void CPlayer::setperlife(float fraction, int number) {
     Charactor::setperlife(fraction, number);
-    // The ladder and coolie panels mirror the fraction once those panels exist.
-    // owner: src/gameui/LaddersUI
+    // The ladder duel's health bars mirror the fraction of its marked fighters.
+    const ActorHooks& h = Actor::hooks();
+    if (getTianTiFight() && h.ladderFighterLife) h.ladderFighterLife(getActorID(), fraction);
+    // The coolie fight's bars follow once that panel exists.
+    // owner: src/gameui/CoolieSystem
 }
 
 bool CPlayer::ChangeBuffBecauseBuff() {

@@ -1,0 +1,165 @@
+// The arena hub's page switch and floating buttons, and the ladder page: the record, the
+// target order, the refresh lock and the prices of extra fights and of the cool-down.
+
+#include <gtest/gtest.h>
+
+#include "LadderEnv.h"
+#include "gameui/GameMainUI.h"
+
+namespace {
+
+using laddertest::target;
+
+class LadderPageTest : public laddertest::LadderTest {};
+
+TEST_F(LadderPageTest, TheSamePageTwiceRequestsTheLadderOnce) {
+    connect();
+    hub->ShowMainUI();
+    hub->SwithPage(2);
+    hub->SwithPage(2);
+    EXPECT_EQ(settledOf(2037, 1).size(), 1u);
+    EXPECT_TRUE(hub->rankHolder()->isVisible());
+    EXPECT_TRUE(hub->getTagBtn3()->isDown());
+    EXPECT_FALSE(hub->getTagBtn1()->isDown());
+    OnBtnCloseChampion(nullptr, nullptr);
+    EXPECT_EQ(hub->currentPage(), -1);
+    EXPECT_FALSE(ladder->pageRoot()->isVisible());
+    hub->ShowMainUI();
+    hub->SwithPage(2);
+    EXPECT_EQ(settledOf(2037, 2).size(), 2u);
+}
+
+TEST_F(LadderPageTest, TheArenaMenuEntryOpensTheLadderPage) {
+    CGameMainUI::instance()->OnBtnMenuButton(CGameMainUI::kMenuArena);
+    EXPECT_TRUE(hub->GetMainUI()->isVisible());
+    EXPECT_EQ(hub->currentPage(), 2);
+    OnBtnCloseChampion(nullptr, nullptr);
+    EXPECT_EQ(hub->currentPage(), -1);
+}
+
+TEST_F(LadderPageTest, ReopeningTheHubKeepsOneLadderPicture) {
+    for (int i = 0; i < 5; ++i) {
+        hub->ShowMainUI();
+        OnBtnCloseChampion(nullptr, nullptr);
+    }
+    int pictures = 0;
+    for (eng::Node* child : hub->rankHolder()->getChildren())
+        if (UI* w = UI::asUI(child); w && w->getName() == "ChampionRankUI") ++pictures;
+    EXPECT_EQ(pictures, 1);
+}
+
+TEST_F(LadderPageTest, FloatingButtonsWaitForLevelThirtyAndTheServersSwitch) {
+    hero->setLevel(29);
+    hub->showWuLinBtn(true);
+    hub->showTerriorBtn(true);
+    EXPECT_FALSE(hub->contestButton()->isVisible());
+    EXPECT_FALSE(hub->territoryButton()->isVisible());
+    hero->setLevel(30);
+    hub->showWuLinBtn(true);
+    EXPECT_TRUE(hub->contestButton()->isVisible());
+    // Bit 16 of world variant 1 switches the contest off: tab and button stay hidden.
+    Variant::instance()->setWorldVariant(1, 1 << 16);
+    hub->OnUpdate(0.1f);
+    EXPECT_FALSE(hub->contestButton()->isVisible());
+    EXPECT_FALSE(hub->getTagBtn1()->isVisible());
+    EXPECT_TRUE(hub->getTagBtn2()->isVisible());
+}
+
+TEST_F(LadderPageTest, RecordShowsRankFightsLeftAndCoolDown) {
+    hub->ShowMainUI();
+    hub->SwithPage(2);
+    UI* page = ladder->pageRoot();
+    record(0, 10, 0, 3725, 1);
+    EXPECT_EQ(text(page, "null1"), "2001");
+    EXPECT_EQ(text(page, "null3"), "<C=255,0,0>0");
+    EXPECT_EQ(text(page, "null4"), "<C=255,0,0>01:02:05</C>");
+    EXPECT_EQ(text(page, "null5"), "7");
+    pk::GS2U_LaddersAddFightCountResult bought{};
+    pk::OnGS2U_LaddersAddFightCountResult(&bought);
+    EXPECT_EQ(text(page, "null3"), "<C=0,255,0>1");
+    // The cool-down counts down while the page is shown.
+    run(1.5f);
+    EXPECT_EQ(text(page, "null4"), "<C=255,0,0>01:02:03</C>");
+    pk::GS2U_LaddersClearTimeResult cleared{};
+    pk::OnGS2U_LaddersClearTimeResult(&cleared);
+    EXPECT_EQ(text(page, "null4"), "<C=0,255,0>00:00:00</C>");
+}
+
+TEST_F(LadderPageTest, PricesOfFightsAndOfTheCoolDown) {
+    hub->ShowMainUI();
+    hub->SwithPage(2);
+    const std::pair<int, int> fights[] = {{0, 5}, {12, 150}, {19, 800}, {20, -2}, {-1, -1}};
+    for (const auto& [bought, price] : fights) {
+        record(10, 0, bought, 0);
+        EXPECT_EQ(ladder->GetFightMoney(), price) << bought;
+    }
+    const std::pair<int, int> waits[] = {{61, 2}, {60, 1}, {0, 0}, {1, 1}};
+    for (const auto& [seconds, price] : waits) {
+        record(10, 0, 0, seconds);
+        EXPECT_EQ(ladder->GetTimeMoney(), price) << seconds;
+    }
+    record(10, 0, 20, 0);
+    clearTips();
+    press(ladder->pageRoot()->findUI("button3"), TEventType_TouchBegan);
+    EXPECT_EQ(tips(), std::vector<std::string>{"T1787"});
+    EXPECT_TRUE(MessageBoxUI::getBoxs().empty());
+}
+
+TEST_F(LadderPageTest, BuyingAFightAsksWithThePriceAndSendsOnYes) {
+    connect();
+    hub->ShowMainUI();
+    hub->SwithPage(2);
+    record(10, 10, 12, 0);
+    press(ladder->pageRoot()->findUI("button3"), TEventType_TouchBegan);
+    EXPECT_EQ(gameuitest::boxText(), "T1752 150");
+    gameuitest::answer(enMSG_No);
+    EXPECT_TRUE(settledOf(2054).empty());
+    press(ladder->pageRoot()->findUI("button3"), TEventType_TouchBegan);
+    gameuitest::answer(enMSG_Yes);
+    EXPECT_EQ(settledOf(2054, 1).size(), 1u);
+}
+
+TEST_F(LadderPageTest, TheHerosOwnEntryIsDrawnLast) {
+    hub->ShowMainUI();
+    hub->SwithPage(2);
+    targets({target(1, 1, "Hero"), target(2001, 9, "A"), target(2002, 0, "B"), target(2003, 3, "C"),
+             target(2004, 7, "D"), target(2005, 2, "E")});
+    UI* page = ladder->pageRoot();
+    EXPECT_EQ(text(page, "name1"), "B");
+    EXPECT_EQ(text(page, "rank1"), "T1809 2001");
+    EXPECT_EQ(text(page, "name2"), "E");
+    EXPECT_EQ(text(page, "name5"), "A");
+    EXPECT_EQ(text(page, "name6"), "<C=0,255,0>Hero");
+    EXPECT_EQ(text(page, "rank6"), "<C=0,255,0>T1809 1");
+}
+
+TEST_F(LadderPageTest, RefreshIsLockedForFiveSeconds) {
+    connect();
+    hub->ShowMainUI();
+    hub->SwithPage(2);
+    UI* refresh = ladder->pageRoot()->findUI("button8");
+    press(refresh, TEventType_TouchBegan);
+    run(3.2f);
+    clearTips();
+    press(refresh, TEventType_TouchBegan);
+    EXPECT_EQ(tips(), std::vector<std::string>{"T2437 1"});
+    run(2.f);
+    press(refresh, TEventType_TouchBegan);
+    // The page's opening, the first refresh and the one after the lock.
+    EXPECT_EQ(settledOf(2037, 3).size(), 3u);
+}
+
+TEST_F(LadderPageTest, InspectingSkipsTheServersStandIns) {
+    connect();
+    hub->ShowMainUI();
+    hub->SwithPage(2);
+    targets({target(1500, 1), target(2001, 2), target(2002, 3), target(2003, 4), target(2004, 5),
+             target(2005, 6)});
+    press(ladder->pageRoot()->findUI("PlayerPic1"));
+    press(ladder->pageRoot()->findUI("PlayerPic2"));
+    const auto looks = settledOf(1002, 1);
+    ASSERT_EQ(looks.size(), 1u);
+    EXPECT_EQ(laddertest::readLE<int64_t>(looks[0].body, 0), 2001);
+}
+
+}  // namespace
