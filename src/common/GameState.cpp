@@ -107,6 +107,8 @@
 #include "gameui/NPCMissionUI.h"
 #include "gameui/NewShortcutPage.h"
 #include "gameui/NewZORZP/NewZORZP.h"
+#include "gameui/ZORGift/ZORGift.h"
+#include "gameui/ZORGiftPack/ZORGiftPack.h"
 #include "gameui/NpcStore/NpcItemStore.h"
 #include "gameui/NpcStore/NpcStore.h"
 #include "gameui/OnlineSurveyUI/OnlineSurveyUI.h"
@@ -264,6 +266,8 @@ void CGameState::EnterState() {
     CConSalesBank::instance();
     CPlayerTrade::instance();
     CSpecialSkillUI::instance();
+    // The wheel bag window comes before the bag, whose wheel page puts its cells into it.
+    CZORGiftPack::instance();
     // The hero's item pages; the bag-init message fills them once the hero exists.
     ItemBag::instance();
     ItemTipsUI::instance();
@@ -320,6 +324,8 @@ void CGameState::EnterState() {
     CPetSkillTips::instance();
     // The companion wheel exists from entry on: its messages and variants arrive at any time.
     CNewZORZP::instance();
+    // The lucky wheel is built hidden; it opens from the HUD's "luckywheel1".
+    CZORGift::instance();
     // The companion expedition's windows are built hidden for its replies and fight maps.
     CZORExpedition::instance();
     // The VIP, sharing and level-gift windows are built hidden: their records arrive at any time.
@@ -570,6 +576,8 @@ void CGameState::OnDestroy() {
     Guild::instance().Uninitialize();
     CGuildUI::Uninitialize();
     CNewZORZP::existing()->UnInit();
+    CZORGift::existing()->UnInit();
+    CZORGiftPack::existing()->UnInit();
     CZORShopView::existing()->unInit();
     CZORShop::existing()->unInit();
     CShopItemGetUI::existing()->unInit();

@@ -41,6 +41,7 @@
 #include "gameui/Mentor/shituUI.h"
 #include "gameui/NewShortcutPage.h"
 #include "gameui/NewZORZP/NewZORZP.h"
+#include "gameui/ZORGift/ZORGift.h"
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/ResolveEquipment.h"
 #include "gameui/ShowUI.h"
@@ -270,6 +271,7 @@ void CGameMainUI::update(float dt) {
     CAnQiCopyMapUI::existing()->update(dt);
     // The companion lottery, the lucky-draw panel and its result window tick shown or not.
     CNewZORZP::instance()->update(dt);
+    CZORGift::existing()->Update(dt);
     CZORShop::Instace()->update(dt);
     CShopItemGetUI::Instace()->update(dt);
     // The dungeon sweep.

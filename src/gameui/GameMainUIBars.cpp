@@ -23,6 +23,7 @@
 #include "gameui/GrowUpUI.h"
 #include "gameui/MultyExpUI.h"
 #include "gameui/NewZORZP/NewZORZP.h"
+#include "gameui/ZORGift/ZORGift.h"
 #include "gameui/OpenFunctionUi.h"
 #include "gameui/PlayerListUI.h"
 #include "gameui/VIPZORUI/VIPZORUI.h"
@@ -80,6 +81,7 @@ void CGameMainUI::mainUITop() {
             // owner: src/gameui/DailyUI
         }
         bind(corner, "lrzp1", &OnBtnCompanionWheel);
+        bind(corner, "luckywheel1", &OnBtnLuckyWheel);
         // The coolie, battle, tower-road, gameplay-menu and masters' panels open from
         // "hlqt1", "Battle1", "Xianrenzhilu1", "hd1"/"hd2", "shenmitianlao" and "gaoshou".
         // owner: src/gameui/ActivityPanels
