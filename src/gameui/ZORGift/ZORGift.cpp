@@ -21,8 +21,8 @@
 #include "gameui/HelpDesc.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemCell.h"
-#include "gameui/Shop/Shop.h"
 #include "gameui/ShenMiTips/ShenMiTips.h"
+#include "gameui/Shop/Shop.h"
 #include "gameui/VIPZORUI/VIPZORUI.h"
 #include "gameui/ZORGiftPack/ZORGiftPack.h"
 
@@ -61,7 +61,8 @@ std::string iconPath(const ItemData& item) {
 
 void centreIn(UI* child, UI* parent) {
     if (!child || !parent) return;
-    child->setPosition((parent->getWidth() - child->getWidth()) / 2.f, (parent->getHeight() - child->getHeight()) / 2.f);
+    child->setPosition((parent->getWidth() - child->getWidth()) / 2.f,
+                       (parent->getHeight() - child->getHeight()) / 2.f);
 }
 
 eng::Point screenPos(UI* w) {
@@ -74,8 +75,8 @@ eng::Point screenPos(UI* w) {
 UI* putCount(UI* icon, int count) {
     if (!icon) return nullptr;
     icon->rermoveImag(kCountTag);
-    UIText* text = UIText::initUITextWithString(SafeFormat("%d", count), 18.f,
-                                                eng::Size(static_cast<float>(icon->getWidth()), 0.f), 36, false);
+    UIText* text = UIText::initUITextWithString(
+        SafeFormat("%d", count), 18.f, eng::Size(static_cast<float>(icon->getWidth()), 0.f), 36, false);
     if (!text) return nullptr;
     text->setIgnoreTouch(true);
     text->setTag(kCountTag);
@@ -320,7 +321,8 @@ void CZORGift::ZORGiftBtnFun(UI* widget, void*) {
         case ZORGiftBtn_Reset:
             if (p->m_resetCount < kResets) {
                 const int cost = 50 * (p->m_resetCount + 1);
-                MessageBoxUI::UIMessageBox(CText::GetText(36), SafeFormat(CText::GetText(2427).c_str(), cost, cost),
+                MessageBoxUI::UIMessageBox(CText::GetText(36),
+                                           SafeFormat(CText::GetText(2427).c_str(), cost, cost),
                                            MessageBoxUI::kYesNo, &onResetAnswer, nullptr, nullptr, 34);
             } else {
                 tipText(2123);
@@ -405,7 +407,8 @@ void CZORGift::OnU2GS_wheelResult(pk::U2GS_wheelResult* msg) {
     switch (msg->result) {
         case 0:
             if (msg->slotIndex < 0 || msg->slotIndex >= kLamps) {
-                Log::GetInstance()->error_out("lucky wheel: stop cell %d is not on the wheel", msg->slotIndex);
+                Log::GetInstance()->error_out("lucky wheel: stop cell %d is not on the wheel",
+                                              msg->slotIndex);
                 failSpin();
                 return;
             }
@@ -413,8 +416,8 @@ void CZORGift::OnU2GS_wheelResult(pk::U2GS_wheelResult* msg) {
             return;
         case -6:
             failSpin();
-            MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(2471), MessageBoxUI::kYesNo, &onVipAnswer,
-                                       nullptr, nullptr, 34);
+            MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(2471), MessageBoxUI::kYesNo,
+                                       &onVipAnswer, nullptr, nullptr, 34);
             return;
         case -5:
             failSpin();
@@ -502,7 +505,8 @@ void CZORGift::UpdateHorseAnmition(float dt) {
         lamp.light->setVisible(true);
         eng::AudioEngine::getInstance()->playEffect(kStepSound);
     }
-    if (UI* prev = m_lamps[m_previousLamp].light; prev && m_previousLamp != m_lampPos) prev->setVisible(false);
+    if (UI* prev = m_lamps[m_previousLamp].light; prev && m_previousLamp != m_lampPos)
+        prev->setVisible(false);
     if (m_stepsLeft > 0 && m_stepsLeft <= 10) m_stepTimer = (11 - m_stepsLeft) * kStepTime * 1.5f;
     if (m_stepsLeft < 1) {
         m_spinning = false;
