@@ -107,10 +107,9 @@
 #include "gameui/NPCMissionUI.h"
 #include "gameui/NewShortcutPage.h"
 #include "gameui/NewZORZP/NewZORZP.h"
-#include "gameui/ZORGift/ZORGift.h"
-#include "gameui/ZORGiftPack/ZORGiftPack.h"
 #include "gameui/NpcStore/NpcItemStore.h"
 #include "gameui/NpcStore/NpcStore.h"
+#include "gameui/OnlineLotteryUI/OnlineLotteryUI.h"
 #include "gameui/OnlineSurveyUI/OnlineSurveyUI.h"
 #include "gameui/OpenFunctionUi.h"
 #include "gameui/PlayerEquipAtrUI.h"
@@ -120,6 +119,7 @@
 #include "gameui/PlayerSkillTip.h"
 #include "gameui/PlayerSkillTips.h"
 #include "gameui/PlayerTrade/PlayerTrade.h"
+#include "gameui/PrayUI/PrayUI.h"
 #include "gameui/RechargeUI/CardWindow.h"
 #include "gameui/RechargeUI/PresentFriendGoldUI.h"
 #include "gameui/RechargeUI/RechargeUI.h"
@@ -169,6 +169,8 @@
 #include "gameui/ZORConvertShopUI/ZORConvertShopUI.h"
 #include "gameui/ZORDiscovery/ZORDiscovery.h"
 #include "gameui/ZORExpedition/ZORExpedition.h"
+#include "gameui/ZORGift/ZORGift.h"
+#include "gameui/ZORGiftPack/ZORGiftPack.h"
 #include "gameui/ZORLevelPrompt.h"
 #include "gameui/ZORShop/ZORShop.h"
 #include "gameui/ZORTeam/ZORTeam.h"
@@ -326,6 +328,9 @@ void CGameState::EnterState() {
     CNewZORZP::instance();
     // The lucky wheel is built hidden; it opens from the HUD's "luckywheel1".
     CZORGift::instance();
+    // The pray and number-lottery panels are built hidden; the lottery asks for the draw now.
+    CPrayUI::instance();
+    OnlineLotteryUI::shareInstance();
     // The companion expedition's windows are built hidden for its replies and fight maps.
     CZORExpedition::instance();
     // The VIP, sharing and level-gift windows are built hidden: their records arrive at any time.
@@ -577,6 +582,8 @@ void CGameState::OnDestroy() {
     CGuildUI::Uninitialize();
     CNewZORZP::existing()->UnInit();
     CZORGift::existing()->UnInit();
+    CPrayUI::existing()->uninit();
+    OnlineLotteryUI::existing()->unInit();
     CZORGiftPack::existing()->UnInit();
     CZORShopView::existing()->unInit();
     CZORShop::existing()->unInit();
