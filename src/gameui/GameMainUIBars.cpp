@@ -23,11 +23,11 @@
 #include "gameui/GrowUpUI.h"
 #include "gameui/MultyExpUI.h"
 #include "gameui/NewZORZP/NewZORZP.h"
-#include "gameui/ZORGift/ZORGift.h"
 #include "gameui/OpenFunctionUi.h"
 #include "gameui/PlayerListUI.h"
 #include "gameui/VIPZORUI/VIPZORUI.h"
 #include "gameui/WorldMiniMap.h"
+#include "gameui/ZORGift/ZORGift.h"
 
 namespace {
 

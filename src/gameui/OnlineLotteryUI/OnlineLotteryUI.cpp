@@ -78,7 +78,7 @@ void OnlineLotteryUI::init() {
     if (m_initialised) return;
     if (UI* root = page(kMainLayout, false)) {
         m_mainRoot = root;
-        button(root, "btnQuit", &onBtnClick_Close);
+        button(root, "btnQuit", &onBtnClick_LotteryClose);
         label(root, "Text1", 1067);
         button(root, "rule", &onBtnClick_ShowRule, 1069);
         label(root, "Text6", 1105);
@@ -319,7 +319,7 @@ void onBtnClick_Reselet(UI*, void*) {
     p->show(LOTTERY_UI_INPUT);
 }
 
-void onBtnClick_Close(UI*, void*) {
+void onBtnClick_LotteryClose(UI*, void*) {
     OnlineLotteryUI::shareInstance()->hide(LOTTERY_UI_MAIN);
 }
 
