@@ -119,6 +119,7 @@
 #include "gameui/PlayerSkillTip.h"
 #include "gameui/PlayerSkillTips.h"
 #include "gameui/PlayerTrade/PlayerTrade.h"
+#include "gameui/PlayingCard/PlayingCardUI.h"
 #include "gameui/PrayUI/PrayUI.h"
 #include "gameui/RechargeUI/CardWindow.h"
 #include "gameui/RechargeUI/PresentFriendGoldUI.h"
@@ -331,6 +332,8 @@ void CGameState::EnterState() {
     // The pray and number-lottery panels are built hidden; the lottery asks for the draw now.
     CPrayUI::instance();
     OnlineLotteryUI::shareInstance();
+    // The card turning's turns are asked for at entry; the panel opens from the HUD's "cardturn1".
+    CPlayingCardUI::instance()->request_state();
     // The companion expedition's windows are built hidden for its replies and fight maps.
     CZORExpedition::instance();
     // The VIP, sharing and level-gift windows are built hidden: their records arrive at any time.
@@ -584,6 +587,7 @@ void CGameState::OnDestroy() {
     CZORGift::existing()->UnInit();
     CPrayUI::existing()->uninit();
     OnlineLotteryUI::existing()->unInit();
+    CPlayingCardUI::instance()->unInit();
     CZORGiftPack::existing()->UnInit();
     CZORShopView::existing()->unInit();
     CZORShop::existing()->unInit();

@@ -43,6 +43,7 @@
 #include "gameui/NewZORZP/NewZORZP.h"
 #include "gameui/OnlineLotteryUI/OnlineLotteryUI.h"
 #include "gameui/PlayerEquipAtrUI.h"
+#include "gameui/PlayingCard/PlayingCardUI.h"
 #include "gameui/PrayUI/PrayUI.h"
 #include "gameui/ResolveEquipment.h"
 #include "gameui/ShowUI.h"
@@ -276,6 +277,7 @@ void CGameMainUI::update(float dt) {
     CZORGift::existing()->Update(dt);
     CPrayUI::existing()->update(dt);
     OnlineLotteryUI::existing()->update(dt);
+    CPlayingCardUI::instance()->update(dt);
     CZORShop::Instace()->update(dt);
     CShopItemGetUI::Instace()->update(dt);
     // The dungeon sweep.

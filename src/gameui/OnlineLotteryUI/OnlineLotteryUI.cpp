@@ -78,9 +78,9 @@ void OnlineLotteryUI::init() {
     if (m_initialised) return;
     if (UI* root = page(kMainLayout, false)) {
         m_mainRoot = root;
-        button(root, "btnQuit", &onBtnClick_LotteryClose);
+        button(root, "btnQuit", &OnlineLotteryUI::onBtnClick_Close);
         label(root, "Text1", 1067);
-        button(root, "rule", &onBtnClick_ShowRule, 1069);
+        button(root, "rule", &OnlineLotteryUI::onBtnClick_ShowRule, 1069);
         label(root, "Text6", 1105);
         m_numberText = label(root, "NumGridBase3");
         label(root, "Text5", 1104);
@@ -90,13 +90,13 @@ void OnlineLotteryUI::init() {
         label(root, "Text2", 1068);
         m_count = label(root, "NumGridBase1");
         label(root, "Text3", 1070);
-        m_chooseButton = button(root, "Button11", &onBtnClick_ChoiceNum, 1071);
+        m_chooseButton = button(root, "Button11", &OnlineLotteryUI::onBtnClick_ChoiceNum, 1071);
         m_myNumber = label(root, "NumGridBase2");
     }
     if (UI* root = page(kRuleLayout, true)) {
         m_ruleRoot = root;
         label(root, "Text1", 1075);
-        button(root, "btnQuit", &onBtnClickInfo_Close);
+        button(root, "btnQuit", &OnlineLotteryUI::onBtnClickInfo_Close);
         label(root, "PanelType12", 1076);
         label(root, "PanelType13", 1077);
         label(root, "PanelType14", 1078);
@@ -105,8 +105,8 @@ void OnlineLotteryUI::init() {
     if (UI* root = page(kChooseLayout, true)) {
         m_chooseRoot = root;
         label(root, "textBox");
-        button(root, "YES", &onBtnClick_Reselet, 1082);
-        button(root, "NO", &onBtnClick_Yes, 1081);
+        button(root, "YES", &OnlineLotteryUI::onBtnClick_Reselet, 1082);
+        button(root, "NO", &OnlineLotteryUI::onBtnClick_Yes, 1081);
     }
     m_entryAmount = 50000;
     m_drawHour = 12;
@@ -135,7 +135,7 @@ void OnlineLotteryUI::show(LotteryUITpye which) {
             open(m_chooseRoot);
             break;
         case LOTTERY_UI_INPUT:
-            CNumberInputBox::instance()->Open(kMaxNumber, &inputLotteryNum);
+            CNumberInputBox::instance()->Open(kMaxNumber, &OnlineLotteryUI::inputLotteryNum);
             break;
         default:
             break;
@@ -300,11 +300,11 @@ void OnlineLotteryUI::reseveEnrollGambleResult(pk::GS2U_EnrollGambleResult* msg)
     CWaitingUI::instance()->Close();
 }
 
-void inputLotteryNum(UI*, int value) {
+void OnlineLotteryUI::inputLotteryNum(UI*, int value) {
     OnlineLotteryUI::shareInstance()->chooseNum(value);
 }
 
-void onBtnClick_Yes(UI*, void*) {
+void OnlineLotteryUI::onBtnClick_Yes(UI*, void*) {
     OnlineLotteryUI* p = OnlineLotteryUI::shareInstance();
     pk::U2GS_RequestEnrollGamble m;
     m.number = p->getLotterNum();
@@ -313,25 +313,25 @@ void onBtnClick_Yes(UI*, void*) {
     Log::GetInstance()->info_out("number lottery: enrol number %d", m.number);
 }
 
-void onBtnClick_Reselet(UI*, void*) {
+void OnlineLotteryUI::onBtnClick_Reselet(UI*, void*) {
     OnlineLotteryUI* p = OnlineLotteryUI::shareInstance();
     p->hide(LOTTERY_UI_CHOOSE);
     p->show(LOTTERY_UI_INPUT);
 }
 
-void onBtnClick_LotteryClose(UI*, void*) {
+void OnlineLotteryUI::onBtnClick_Close(UI*, void*) {
     OnlineLotteryUI::shareInstance()->hide(LOTTERY_UI_MAIN);
 }
 
-void onBtnClick_ShowRule(UI*, void*) {
+void OnlineLotteryUI::onBtnClick_ShowRule(UI*, void*) {
     OnlineLotteryUI::shareInstance()->show(LOTTERY_UI_RULE);
 }
 
-void onBtnClick_ChoiceNum(UI*, void*) {
+void OnlineLotteryUI::onBtnClick_ChoiceNum(UI*, void*) {
     OnlineLotteryUI::shareInstance()->show(LOTTERY_UI_INPUT);
 }
 
-void onBtnClickInfo_Close(UI*, void*) {
+void OnlineLotteryUI::onBtnClickInfo_Close(UI*, void*) {
     OnlineLotteryUI::shareInstance()->hide(LOTTERY_UI_RULE);
 }
 

@@ -42,6 +42,15 @@ public:
     void reseveGambleInfo(pk::GS2U_GambleInfoResult* msg);
     void reseveEnrollGambleResult(pk::GS2U_EnrollGambleResult* msg);
 
+    // The widgets' callbacks.
+    static void inputLotteryNum(UI* root, int value);
+    static void onBtnClick_Yes(UI* widget, void* data);
+    static void onBtnClick_Reselet(UI* widget, void* data);
+    static void onBtnClick_Close(UI* widget, void* data);
+    static void onBtnClick_ShowRule(UI* widget, void* data);
+    static void onBtnClick_ChoiceNum(UI* widget, void* data);
+    static void onBtnClickInfo_Close(UI* widget, void* data);
+
     // Read by tests.
     bool isInit() const { return m_initialised; }
     bool isLive() const { return m_live; }
@@ -80,11 +89,3 @@ private:
     std::tm m_now{};
     int m_secondsLeft = 0;
 };
-
-void inputLotteryNum(UI* root, int value);
-void onBtnClick_Yes(UI* widget, void* data);
-void onBtnClick_Reselet(UI* widget, void* data);
-void onBtnClick_LotteryClose(UI* widget, void* data);
-void onBtnClick_ShowRule(UI* widget, void* data);
-void onBtnClick_ChoiceNum(UI* widget, void* data);
-void onBtnClickInfo_Close(UI* widget, void* data);

@@ -89,8 +89,9 @@ void CPrayUI::init() {
         m_root->setMonopolizeTouch(true);
         CMainUIOpenCloseHandle::instance()->AddHandleUI(m_root, 2, true);
         if (UI* b = m_root->findUI("GoldCloseButton"))
-            b->setEvent(TEventType_TouchEnded, &onBtn_CloseClick, nullptr);
-        if (UI* b = m_root->findUI("MxButton")) b->setEvent(TEventType_TouchEnded, &onBtn_PrayClick, nullptr);
+            b->setEvent(TEventType_TouchEnded, &CPrayUI::onBtn_CloseClick, nullptr);
+        if (UI* b = m_root->findUI("MxButton"))
+            b->setEvent(TEventType_TouchEnded, &CPrayUI::onBtn_PrayClick, nullptr);
     }
     updateUI();
 }
@@ -201,11 +202,11 @@ void CPrayUI::update(float) {
         effect->setVisible(false);
 }
 
-void onBtn_PrayClick(UI*, void*) {
+void CPrayUI::onBtn_PrayClick(UI*, void*) {
     CPrayUI::instance()->deal_pray_click();
 }
 
-void onBtn_CloseClick(UI*, void*) {
+void CPrayUI::onBtn_CloseClick(UI*, void*) {
     CPrayUI::instance()->show(false);
 }
 

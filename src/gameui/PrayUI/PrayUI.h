@@ -48,6 +48,10 @@ public:
     void prayResult(int code);
     void onRecv_PrayResult(pk::GS2U_StartPrayResult* msg);
 
+    // The widgets' callbacks.
+    static void onBtn_PrayClick(UI* widget, void* data);
+    static void onBtn_CloseClick(UI* widget, void* data);
+
     bool isInit() const { return m_initialised; }
     UI* getRoot() const { return m_root; }
     int getRequiredLevel() const { return m_requiredLevel; }
@@ -58,6 +62,3 @@ private:
     UI* m_root = nullptr;
     int m_requiredLevel = 21;
 };
-
-void onBtn_PrayClick(UI* widget, void* data);
-void onBtn_CloseClick(UI* widget, void* data);
