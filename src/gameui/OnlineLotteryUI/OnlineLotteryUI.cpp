@@ -8,10 +8,10 @@
 #include "UI/UI/UIManager.h"
 #include "UI/UI/WaitingUI.h"
 #include "common/CText.h"
-#include "common/GameScene.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "gameui/GiftShortUI/GiftShortUI.h"
+#include "gameui/Item/ItemHooks.h"
 
 namespace {
 
@@ -204,9 +204,11 @@ void OnlineLotteryUI::updateTime() {
 }
 
 void OnlineLotteryUI::calculateTime() {
-    GameScene* scene = GameScene::GetScene();
-    const std::tm* now = scene ? scene->getServerTime() : nullptr;
-    if (now) calculateTime(*now);
+    // The server clock, broken down in the device's time zone.
+    const std::time_t seconds = static_cast<std::time_t>(itemhooks::serverTime());
+    if (seconds <= 0) return;
+    std::tm now{};
+    if (localtime_r(&seconds, &now)) calculateTime(now);
 }
 
 void OnlineLotteryUI::calculateTime(const std::tm& now) {
