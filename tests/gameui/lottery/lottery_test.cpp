@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ctime>
+#include <thread>
 
 #include "PanelEnv.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
 #include "WidgetActions.h"
+#include "common/Net/Net.h"
 #include "gameui/OnlineLotteryUI/OnlineLotteryUI.h"
 #include "protocol/player.h"
 
@@ -134,6 +137,30 @@ TEST_F(LotteryTest, TheDrawInformationOpensThePageOnceAndFillsIt) {
     lottery->show(LOTTERY_UI_MAIN);
     lottery->reseveGambleInfo(&mine);
     EXPECT_TRUE(lottery->getMainRoot()->isVisible());
+}
+
+TEST_F(LotteryTest, TheServersDrawInformationArrivesThroughTheDispatch) {
+    // The draw information as the server writes it: two numbers, a text, a number.
+    std::string body;
+    auto int32 = [&](int32_t v) {
+        for (int i = 0; i < 4; ++i)
+            body.push_back(static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xff));
+    };
+    int32(-1);
+    int32(7);
+    body += std::string("\x04\x00", 2) + "Ayla";
+    int32(815);
+    ASSERT_TRUE(m_server->send(testsupport::NetTestServer::frame(1090, body)));
+    bool shown = false;
+    for (int i = 0; i < 400 && !shown; ++i) {
+        g_Net.update();
+        shown = gameuitest::textOf(lottery->getMainRoot(), "NumGridBase4") == "815";
+        if (!shown) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(gameuitest::textOf(lottery->getMainRoot(), "NumGridBase3"), "Ayla");
+    EXPECT_EQ(gameuitest::textOf(lottery->getMainRoot(), "NumGridBase1"), "7");
+    EXPECT_TRUE(main("Button11")->isVisible());
 }
 
 TEST_F(LotteryTest, AChosenNumberIsConfirmedThenEnrolled) {
