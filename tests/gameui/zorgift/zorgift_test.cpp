@@ -342,6 +342,32 @@ TEST_F(ZORGiftTest, AWheelListDuringASpinWaitsForTheLanding) {
     EXPECT_TRUE(wheel->getLampWonMark(4)->isVisible());
 }
 
+TEST_F(ZORGiftTest, TheSharedWheelMessagesReachTheLuckyWheel) {
+    // The wheel list and the activity variants go to both wheels.
+    pk::GS2U_wheelInfo info;
+    for (int i = 0; i < 18; ++i) info.wheelList.push_back(prize(i, 5001, 1));
+    pk::OnGS2U_wheelInfo(&info);
+    EXPECT_EQ(wheel->getWheel().size(), 18u);
+    pk::ActVariantData v;
+    v.index = 13;
+    v.value = 3;
+    pk::OnActVariantData(&v);
+    EXPECT_EQ(wheel->getSpinsUsed(), 3);
+    // A result without a start of the lucky wheel is the companion wheel's.
+    pk::U2GS_wheelResult r;
+    r.slotIndex = 4;
+    pk::OnU2GS_wheelResult(&r);
+    EXPECT_FALSE(wheel->isSpinning());
+    // After the lucky wheel's start it is the lucky wheel's.
+    gameuitest::press(button(wheel->getPage(), "buttond1"), TEventType_TouchBegan);
+    ASSERT_TRUE(wheel->awaitsResult());
+    pk::OnU2GS_wheelResult(&r);
+    EXPECT_TRUE(wheel->isSpinning());
+    EXPECT_FALSE(wheel->awaitsResult());
+    while (wheel->isSpinning()) stepOnce();
+    EXPECT_EQ(wheel->getLampPos(), 4);
+}
+
 TEST_F(ZORGiftTest, TheGiftPackButtonSwitchesPages) {
     gameuitest::press(button(wheel->getRoot(), "button_31"), TEventType_TouchBegan);
     EXPECT_TRUE(pack->getRoot()->isVisible());
