@@ -114,6 +114,7 @@
 #include "gameui/NewZORZP/NewZORZP.h"
 #include "gameui/NpcStore/NpcItemStore.h"
 #include "gameui/NpcStore/NpcStore.h"
+#include "gameui/OnlineLotteryUI/OnlineLotteryUI.h"
 #include "gameui/OnlineSurveyUI/OnlineSurveyUI.h"
 #include "gameui/OpenFunctionUi.h"
 #include "gameui/PlayerEquipAtrUI.h"
@@ -123,6 +124,8 @@
 #include "gameui/PlayerSkillTip.h"
 #include "gameui/PlayerSkillTips.h"
 #include "gameui/PlayerTrade/PlayerTrade.h"
+#include "gameui/PlayingCard/PlayingCardUI.h"
+#include "gameui/PrayUI/PrayUI.h"
 #include "gameui/RechargeUI/CardWindow.h"
 #include "gameui/RechargeUI/PresentFriendGoldUI.h"
 #include "gameui/RechargeUI/RechargeUI.h"
@@ -172,6 +175,8 @@
 #include "gameui/ZORConvertShopUI/ZORConvertShopUI.h"
 #include "gameui/ZORDiscovery/ZORDiscovery.h"
 #include "gameui/ZORExpedition/ZORExpedition.h"
+#include "gameui/ZORGift/ZORGift.h"
+#include "gameui/ZORGiftPack/ZORGiftPack.h"
 #include "gameui/ZORLevelPrompt.h"
 #include "gameui/ZORShop/ZORShop.h"
 #include "gameui/ZORTeam/ZORTeam.h"
@@ -269,6 +274,8 @@ void CGameState::EnterState() {
     CConSalesBank::instance();
     CPlayerTrade::instance();
     CSpecialSkillUI::instance();
+    // The wheel bag window comes before the bag, whose wheel page puts its cells into it.
+    CZORGiftPack::instance();
     // The hero's item pages; the bag-init message fills them once the hero exists.
     ItemBag::instance();
     ItemTipsUI::instance();
@@ -325,6 +332,13 @@ void CGameState::EnterState() {
     CPetSkillTips::instance();
     // The companion wheel exists from entry on: its messages and variants arrive at any time.
     CNewZORZP::instance();
+    // The lucky wheel is built hidden; it opens from the HUD's "luckywheel1".
+    CZORGift::instance();
+    // The pray and number-lottery panels are built hidden; the lottery asks for the draw now.
+    CPrayUI::instance();
+    OnlineLotteryUI::shareInstance();
+    // The card turning's turns are asked for at entry; the panel opens from the HUD's "cardturn1".
+    CPlayingCardUI::instance()->request_state();
     // The companion expedition's windows are built hidden for its replies and fight maps.
     CZORExpedition::instance();
     // The VIP, sharing and level-gift windows are built hidden: their records arrive at any time.
@@ -588,6 +602,11 @@ void CGameState::OnDestroy() {
     Guild::instance().Uninitialize();
     CGuildUI::Uninitialize();
     CNewZORZP::existing()->UnInit();
+    CZORGift::existing()->UnInit();
+    CPrayUI::existing()->uninit();
+    OnlineLotteryUI::existing()->unInit();
+    CPlayingCardUI::instance()->unInit();
+    CZORGiftPack::existing()->UnInit();
     CZORShopView::existing()->unInit();
     CZORShop::existing()->unInit();
     CShopItemGetUI::existing()->unInit();

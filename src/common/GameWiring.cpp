@@ -98,6 +98,7 @@
 #include "gameui/OpenFunctionUi.h"
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/PlayerSkill.h"
+#include "gameui/PlayingCard/PlayingCardUI.h"
 #include "gameui/RechargeUI/RechargeHooks.h"
 #include "gameui/RechargeUI/RechargeUI.h"
 #include "gameui/Shop/Shop.h"
@@ -372,6 +373,7 @@ void installRechargeWiring() {
     rechargeui::setHooks(recharge);
     HeroHooks heroHooks = hero::hooks();
     heroHooks.rechargeCardsChanged = [] { CRechargeUI::instance()->UpdateInfo(); };
+    heroHooks.activityPointsChanged = [] { CPlayingCardUI::instance()->request_state(); };
     heroHooks.dailyRechargeFlags = [] { CEverydayRecharge::Instance()->setButtonState(); };
     heroHooks.saleEventWorldVariable = [](int index) {
         if (index == 10) {

@@ -41,7 +41,10 @@
 #include "gameui/Mentor/shituUI.h"
 #include "gameui/NewShortcutPage.h"
 #include "gameui/NewZORZP/NewZORZP.h"
+#include "gameui/OnlineLotteryUI/OnlineLotteryUI.h"
 #include "gameui/PlayerEquipAtrUI.h"
+#include "gameui/PlayingCard/PlayingCardUI.h"
+#include "gameui/PrayUI/PrayUI.h"
 #include "gameui/ResolveEquipment.h"
 #include "gameui/ShowUI.h"
 #include "gameui/SitDown.h"
@@ -58,6 +61,7 @@
 #include "gameui/ZORCard/ZORCardGetUI.h"
 #include "gameui/ZORCardLevelUpUI/ZORCardLevelUpUI.h"
 #include "gameui/ZORExpedition/ZORExpedition.h"
+#include "gameui/ZORGift/ZORGift.h"
 #include "gameui/ZORShop/ZORShop.h"
 #include "gameui/ZORUI/ZORUI.h"
 #include "protocol/player.h"
@@ -270,6 +274,10 @@ void CGameMainUI::update(float dt) {
     CAnQiCopyMapUI::existing()->update(dt);
     // The companion lottery, the lucky-draw panel and its result window tick shown or not.
     CNewZORZP::instance()->update(dt);
+    CZORGift::existing()->Update(dt);
+    CPrayUI::existing()->update(dt);
+    OnlineLotteryUI::existing()->update(dt);
+    CPlayingCardUI::instance()->update(dt);
     CZORShop::Instace()->update(dt);
     CShopItemGetUI::Instace()->update(dt);
     // The dungeon sweep.

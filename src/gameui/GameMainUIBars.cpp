@@ -25,8 +25,10 @@
 #include "gameui/NewZORZP/NewZORZP.h"
 #include "gameui/OpenFunctionUi.h"
 #include "gameui/PlayerListUI.h"
+#include "gameui/PlayingCard/PlayingCardUI.h"
 #include "gameui/VIPZORUI/VIPZORUI.h"
 #include "gameui/WorldMiniMap.h"
+#include "gameui/ZORGift/ZORGift.h"
 
 namespace {
 
@@ -80,6 +82,8 @@ void CGameMainUI::mainUITop() {
             // owner: src/gameui/DailyUI
         }
         bind(corner, "lrzp1", &OnBtnCompanionWheel);
+        bind(corner, "luckywheel1", &OnBtnLuckyWheel);
+        bind(corner, "cardturn1", &OnBtnCardTurning);
         // The coolie, battle, tower-road, gameplay-menu and masters' panels open from
         // "hlqt1", "Battle1", "Xianrenzhilu1", "hd1"/"hd2", "shenmitianlao" and "gaoshou".
         // owner: src/gameui/ActivityPanels

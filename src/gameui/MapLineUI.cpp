@@ -18,6 +18,7 @@
 #include "gameui/Guild/GuildBossUI.h"
 #include "gameui/NewZORZP/NewZORZP.h"
 #include "gameui/ZORExpedition/ZORExpedition.h"
+#include "gameui/ZORGift/ZORGift.h"
 #include "gameui/ZORShop/ZORShop.h"
 #include "protocol/player.h"
 
@@ -117,7 +118,11 @@ void pk::OnActVariantData(pk::ActVariantData* msg) {
     // Bit 1 of activity variant 19: the guild boss ranking award was taken.
     if (msg->index == 19) CGuildBossRankInfoUI::Instance()->SetAwaredBtn((msg->value & 2) != 0);
     // The companion wheel's offers and counters (12 to 14); the lucky-draw flags and milestones.
-    if (msg->index >= 12 && msg->index <= 14) CNewZORZP::instance()->OnActVariantData(msg);
+    if (msg->index >= 12 && msg->index <= 14) {
+        CNewZORZP::instance()->OnActVariantData(msg);
+        // The lucky wheel's resets, spins used and claim flags.
+        CZORGift::existing()->OnActVariantData(msg);
+    }
     if (msg->index == 19 || msg->index == 20) CZORShop::Instace()->updateShopInfo();
     // Today's recharged amount.
     if (msg->index == 17) CEverydayRecharge::Instance()->setAmount(msg->value);

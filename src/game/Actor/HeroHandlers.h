@@ -25,6 +25,8 @@ struct HeroHooks {
     std::function<void(int level)> levelUpChatLine;  // owner: src/game/Chat
     // A level change: the update notice's reminder icon, when the next update stage applies.
     std::function<void()> updateNoticeReminder;  // owner: src/gameui/UpdateMessage
+    // The activity points (player variable 35) changed: the card turning asks for its turns.
+    std::function<void()> activityPointsChanged;  // owner: src/gameui/PlayingCard
     // The hero's trial wing: its short button with the full time (seconds; 0 hides it), and
     // the countdown alone.
     std::function<void(float seconds)> wingButton;  // owner: src/gameui/GameMainUI

@@ -17,7 +17,9 @@
 #include "gameui/GrowUpUI.h"
 #include "gameui/IconRemindPage.h"
 #include "gameui/LevelGiftUI/LevelGiftUI.h"
+#include "gameui/OnlineLotteryUI/OnlineLotteryUI.h"
 #include "gameui/OnlineSurveyUI/OnlineSurveyUI.h"
+#include "gameui/PrayUI/PrayUI.h"
 #include "gameui/UpdateMessage/UpdateMessage.h"
 #include "gameui/VIPZORUI/VIPZORUI.h"
 #include "gameui/WelfareUI/WelfareUI.h"
@@ -75,6 +77,8 @@ void CGiftShortUI::buildGroup(UI* scroll, int group) {
         GiftShortData& s = *shortcut(group, i);
         UIData rec;
         rec.type = UIType_Button;
+        // Named so that a script can tap a shortcut: "GiftShort0_4" is the pray shortcut.
+        rec.name = SafeFormat("GiftShort%d_%d", group, i);
         s.button = rec.createUI();
         if (s.button) {
             s.button->setImageByFullPath(s.image, true);
@@ -231,8 +235,14 @@ void CGiftShortUI::OnShortBtnCheck(int group, int index) {
             case 8:
                 CGrowUpUI::instance()->Open();
                 break;
+            case 4:
+                CPrayUI::instance()->show(true);
+                break;
+            case 5:
+                OnlineLotteryUI::shareInstance()->show(LOTTERY_UI_MAIN);
+                break;
             default:
-                // 4 (pray) and 5 (number lottery) open once those windows exist; 6 has no action.
+                // 6 has no action.
                 break;
         }
     } else if (group == 1) {

@@ -108,8 +108,7 @@ bool ItemPage::loadUI() {
         case ItemLocation_TempBag:
             return loadTempBagPanel();
         case ItemLocation_ZORBag:
-            // The companion gift-pack panel that holds this grid (CZORGiftPack::instance).
-            // owner: src/gameui/ZORGiftPack
+            // The grid goes into the wheel bag window's list (CZORGiftPack builds that window).
             loadZORPageItemCells();
             return true;
         default:

@@ -22,6 +22,7 @@
 #include "gameui/ItemUseUI.h"
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/SmallBag.h"
+#include "gameui/ZORGiftPack/ZORGiftPack.h"
 #include "gameui/ZORUI/ZORUI.h"
 #include "protocol/player.h"
 
@@ -138,8 +139,8 @@ void ItemPage::onSelectedChange(ItemCell* cell) {
     if (tips->getSelectedCell() != cell) {
         m_selectedIndex = cell->getCell();
         SmallBag::instance()->setSelectedIndex(m_selectedIndex);
-        // The companion gift-pack panel mirrors the selected index.
-        // owner: src/gameui/ZORGiftPack
+        // The wheel bag window takes the chosen cell of its page.
+        if (m_location == ItemLocation_ZORBag) CZORGiftPack::existing()->setSelectedCell(m_selectedIndex);
         ClientItem* item = cell->getClientItem();
         const ItemData* row = item ? item->getItemData() : nullptr;
         ItemPage* storage = pageAt(ItemLocation_Storage);

@@ -1,0 +1,128 @@
+// The wheel bag window: taking one or all prizes into the main bag.
+#include "gameui/ZORGiftPack/ZORGiftPack.h"
+
+#include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/MessageTips.h"
+#include "UI/UI/UI.h"
+#include "UI/UI/UIManager.h"
+#include "UI/UI/UIScrollView.h"
+#include "common/CText.h"
+#include "gameui/Item/ItemBag.h"
+#include "gameui/Item/ItemPage.h"
+#include "gameui/ZORGift/ZORGift.h"
+#include "protocol/player.h"
+
+namespace {
+
+constexpr const char* kLayout = "ZOR_XZPBG.ui";
+
+void tipText(int n) {
+    MessageTips::instance()->showMessageTips(CText::GetText(n));
+}
+
+bool mainBagHasRoom() {
+    ItemBag* bag = ItemBag::existing();
+    ItemPage* page = bag ? bag->getBagPage() : nullptr;
+    return page && page->getFirstFreeCell() >= 0;
+}
+
+void bind(UI* root, const char* name, int tag) {
+    if (UI* b = root->findUI(name)) {
+        b->setTag(tag);
+        b->setEvent(TEventType_TouchEnded, &CZORGiftPack::ZORGiftPackBtn, nullptr);
+    }
+}
+
+}  // namespace
+
+CZORGiftPack* CZORGiftPack::existing() {
+    static CZORGiftPack s_pack;
+    return &s_pack;
+}
+
+CZORGiftPack* CZORGiftPack::instance() {
+    CZORGiftPack* p = existing();
+    if (p->m_initialised != 1) p->Init();
+    return p;
+}
+
+void CZORGiftPack::Init() {
+    UIManager* manager = UIManager::Instance();
+    m_root = manager->findUI(kLayout);
+    if (!m_root) m_root = manager->loadUI(kLayout, true, 0);
+    if (!m_root) return;
+    m_root->setVisible(false);
+    m_root->setMonopolizeTouch(true);
+    CMainUIOpenCloseHandle::instance()->AddHandleUI(m_root, 2, false);
+    m_list = dynamic_cast<UIScrollView*>(m_root->findUI("PanelBase31"));
+    if (!m_list) return;
+    m_list->SetScrollType(4);
+    bind(m_root, "button_31", ZORGiftBtn_TakeOne);
+    bind(m_root, "button_32", ZORGiftBtn_TakeAll);
+    bind(m_root, "button_33", ZORGiftBtn_ShowWheel);
+    m_initialised = 1;
+    // A bag built before this window had no list to put the wheel bag's cells in.
+    if (ItemBag* bag = ItemBag::existing(); bag && bag->isInitialized())
+        if (ItemPage* page = bag->getZORBagPage(); page && !page->getCellScrollView()) page->loadUI();
+}
+
+void CZORGiftPack::UnInit() {
+    m_root = nullptr;
+    m_list = nullptr;
+    m_initialised = 0;
+}
+
+void CZORGiftPack::Show(bool show) {
+    if (!m_root) return;
+    if (!show) {
+        CMainUIOpenCloseHandle::instance()->CloseUI(m_root);
+        return;
+    }
+    CMainUIOpenCloseHandle::instance()->OpenUI(m_root);
+    if (m_list) m_list->resetStartPos();
+    if (ItemBag* bag = ItemBag::existing())
+        if (ItemPage* page = bag->getZORBagPage()) page->show(true);
+}
+
+void CZORGiftPack::ZORGiftPackBtn(UI* widget, void*) {
+    if (!widget) return;
+    CZORGiftPack* p = existing();
+    switch (widget->getTag()) {
+        case ZORGiftBtn_TakeOne:
+            if (!mainBagHasRoom()) return tipText(2505);
+            p->SendSoloGet();
+            break;
+        case ZORGiftBtn_TakeAll:
+            if (!mainBagHasRoom()) return tipText(2505);
+            p->SendAllGet();
+            break;
+        case ZORGiftBtn_ShowWheel:
+            p->CloseSelectCell();
+            CZORGift::existing()->SwichPage(ZORGiftBtn_ShowWheel);
+            break;
+        default:
+            break;
+    }
+}
+
+void CZORGiftPack::SendSoloGet() {
+    if (m_selectedCell == -1) return tipText(2135);
+    if (m_selectedCell < 0 || m_selectedCell >= kCells) return;
+    pk::RequestMoveWheelBagItem m;
+    m.cellIndex = m_selectedCell;
+    m.Send();
+    CloseSelectCell();
+}
+
+void CZORGiftPack::SendAllGet() {
+    pk::RequestMoveAllWheelBagItem m;
+    m.Send();
+    CloseSelectCell();
+}
+
+void CZORGiftPack::CloseSelectCell() {
+    m_selectedCell = -1;
+    if (!m_list) return;
+    UI* tree = m_list->findUI("ZOR_ZPBG2.ui");
+    if (UI* selected = tree ? tree->findUI("Selected") : nullptr) selected->setVisible(false);
+}

@@ -1,0 +1,7 @@
+# The pray panel runs in the widget harness of tests/UI on the sample content's own layout,
+# written at build time; the fortune table, texts, the hero and the game server are the tests'.
+tolvane_content_layouts(pray "the pray panel" FengJianMiXing)
+target_sources(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/UI/UITestEnv.cpp)
+target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/UI ${CMAKE_CURRENT_SOURCE_DIR}/gameui)
+target_compile_definitions(${TEST_TARGET} PRIVATE UI_FIXTURE_DIR="${pray_fixture_dir}")
+target_link_libraries(${TEST_TARGET} PRIVATE tolvane_tablewriter)

@@ -1,0 +1,8 @@
+# The lucky wheel and its bag window run in the widget harness of tests/UI on the sample
+# content's own layouts, written at build time; tables, texts, the hero and the game server are
+# made by the tests.
+tolvane_content_layouts(zorgift "the lucky wheel" ZOR_ZPBack ZOR_ZP FlyToZORGift ZOR_XZPBG MessageBoxUI)
+target_sources(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/UI/UITestEnv.cpp)
+target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/UI ${CMAKE_CURRENT_SOURCE_DIR}/gameui)
+target_compile_definitions(${TEST_TARGET} PRIVATE UI_FIXTURE_DIR="${zorgift_fixture_dir}")
+target_link_libraries(${TEST_TARGET} PRIVATE tolvane_tablewriter)
