@@ -122,6 +122,9 @@
 #include "gameui/RechargeUI/PresentFriendGoldUI.h"
 #include "gameui/RechargeUI/RechargeUI.h"
 #include "gameui/SevenDaysGift/SevenDaysGift.h"
+#include "gameui/OpenServerActive/OpenServerActive.h"
+#include "gameui/HolidayBoss/HolidayBoss.h"
+#include "gameui/shouHuUI/shouHuUI.h"
 #include "gameui/ShareGift/ZORShareWeiboUI.h"
 #include "gameui/Shop/Shop.h"
 #include "gameui/ShowUI.h"
@@ -387,6 +390,8 @@ void CGameState::OnUpdate(float dt) {
         OpenFunctionUi::instance()->update(dt);
         GuideModule::instance()->Update(dt);
         COnlineAwardUI::existing()->update(dt);
+        COpenServerActive::instance()->update(dt);
+        CHolidayBoss::existing()->update(dt);
         ClientToGSOnHeart();
         return;
     }
@@ -536,6 +541,9 @@ void CGameState::OnDestroy() {
     OnlineSurveyUI::existing()->uninit();
     CBoundPhone::existing()->unInit();
     CSevenDaysGift::existing()->uninit();
+    COpenServerActive::existing()->uninit();
+    CHolidayBoss::existing()->unInit();
+    if (shouHuUI* guard = shouHuUI::existing()) guard->unInit();
     GoldUI::existing()->unInit();
     if (Map* map = GameScene::GetCurMap()) map->unInitialize();
     // The shared dialogs forget their widgets before the UI layer is emptied below.

@@ -25,6 +25,8 @@
 #include "game/Map/Map.h"
 #include "game/Map/Routing.h"
 #include "game/Task/TaskMgr.h"
+#include "gameui/HolidayBoss/HolidayBoss.h"
+#include "gameui/shouHuUI/shouHuUI.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/Guild/GuildLand.h"
@@ -336,7 +338,10 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
     CGameMainUI::instance()->ShowCopyButtonsByMapType(M, row->type);
     // The guild land's guide cells show on the land only.
     CGuildLandGuide::onMapEntered(row->type);
-    // The guard tip, the holiday gift request and the event effects.
+    // The guard banner stays only inside a guard map; the holiday boss notice hides.
+    if (shouHuUI* guard = shouHuUI::existing(); guard && !shouHuUI::isGuardMap(M)) guard->hideGuardTipUI();
+    CHolidayBoss::existing()->changeMap();
+    // The holiday gift request and the event effects.
     // owner: src/gameui/ActivityPanels
     g_lastIsAutoFight = false;
     GuideModule::instance()->trigger(GuideTrigger_EnterInstance, M);

@@ -1,0 +1,50 @@
+#include <string>
+
+#include "UI/UI/MessageTips.h"
+#include "common/CText.h"
+#include "common/OpenServerActiveCfg.h"
+#include "gameui/OpenServerActive/OpenServerActive.h"
+#include "protocol/player.h"
+
+namespace {
+
+void tip(int textId) { MessageTips::instance()->showMessageTips(CText::GetText(textId)); }
+
+}  // namespace
+
+void pk::OnGS2U_OpenServiceActivites(pk::GS2U_OpenServiceActivites* msg) {
+    COpenServerActiveCfg::Instance()->setServiceActivities(msg);
+}
+
+void pk::OnGS2U_RechargeRankResult(pk::GS2U_RechargeRankResult* msg) {
+    if (!msg) return;
+    COpenServerActiveCfg::Instance()->setRechargeRankInfo(msg);
+    COpenServerActive::instance()->UpdateRechargeRank();
+}
+
+void pk::OnGS2U_ReturnKaiFuHuoDongData(pk::GS2U_ReturnKaiFuHuoDongData* msg) {
+    if (!msg) return;
+    COpenServerActiveCfg::Instance()->UpdataActiveStateInfo(msg);
+    COpenServerActive::instance()->openUI();
+}
+
+void pk::OnGS2U_ReturnKFHDAward(pk::GS2U_ReturnKFHDAward* msg) {
+    if (!msg) return;
+    static const struct {
+        int code;
+        int text;
+    } kTips[] = {{1, 1395},  {-1, 2083}, {-2, 2084}, {-3, 2085}, {-4, 2086},
+                 {-5, 2117}, {-6, 2118}, {-7, 1748}, {-8, 2119}};
+    for (const auto& t : kTips)
+        if (t.code == msg->result) tip(t.text);
+}
+
+void pk::OnGS2U_ReturnChongBangData(pk::GS2U_ReturnChongBangData* msg) {
+    COpenServerActive::existing()->setTopThreeVec(msg);
+}
+
+void pk::OnGS2U_getRechargeRankAwardResult(pk::GS2U_getRechargeRankAwardResult* msg) {
+    if (!msg) return;
+    tip(msg->result >= 0 ? 3516 : 3516 - msg->result);
+    COpenServerActive::instance()->UpdateRechargeRank();
+}
