@@ -106,7 +106,8 @@ bool fillDialog(UI* root, const ItemData& item, int left, int price, int& chosen
             SetQualityAnim(icon, nullptr, &item, 1, 1.f, 1.f);
         }
     }
-    if (UI* name = root->findUI("ItemName")) name->setText(itemrow::colouredOrWhite(item.quality, item.name), 20, 34);
+    if (UI* name = root->findUI("ItemName"))
+        name->setText(itemrow::colouredOrWhite(item.quality, item.name), 20, 34);
     return true;
 }
 
@@ -124,7 +125,9 @@ OpenServerActiveData* rowOf(UI* button) {
     return button ? static_cast<OpenServerActiveData*>(button->getUserData()) : nullptr;
 }
 
-int firstRewardItem(const OpenServerActiveData& row) { return row.rewards.empty() ? 0 : row.rewards[0].item; }
+int firstRewardItem(const OpenServerActiveData& row) {
+    return row.rewards.empty() ? 0 : row.rewards[0].item;
+}
 
 }  // namespace
 

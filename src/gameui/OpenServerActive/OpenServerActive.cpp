@@ -19,8 +19,12 @@
 
 namespace {
 
-void* intData(int v) { return reinterpret_cast<void*>(static_cast<intptr_t>(v)); }
-int dataInt(void* p) { return static_cast<int>(reinterpret_cast<intptr_t>(p)); }
+void* intData(int v) {
+    return reinterpret_cast<void*>(static_cast<intptr_t>(v));
+}
+int dataInt(void* p) {
+    return static_cast<int>(reinterpret_cast<intptr_t>(p));
+}
 
 template <typename T>
 void releaseAll(std::vector<T*>& list) {
@@ -84,7 +88,8 @@ void COpenServerActive::init() {
         button->setVisible(false);
         if (i > cfg->getGroupCount()) continue;
         const COpenSeverActiveGroup* group = cfg->getActiveGroupByGroupId(i);
-        button->setText(group && !group->actives.empty() ? group->actives.front().bigLabelName : button->getName());
+        button->setText(group && !group->actives.empty() ? group->actives.front().bigLabelName
+                                                         : button->getName());
         button->setTag(i);
     }
     m_treeScroll = scrollOf(m_root, "null3");
@@ -97,7 +102,8 @@ void COpenServerActive::init() {
         m_treeScroll->addChild(m_tree);
         m_treeScroll->SetScrollType(4);
     }
-    if (UI* close = m_root->findUI("CloseButton1")) close->setEvent(TEventType_TouchBegan, OnBtnCloseServerActiveUI, nullptr);
+    if (UI* close = m_root->findUI("CloseButton1"))
+        close->setEvent(TEventType_TouchBegan, OnBtnCloseServerActiveUI, nullptr);
     m_initialised = true;
 }
 
@@ -196,7 +202,8 @@ void COpenServerActive::updatePanleByType(int group) {
         if (m_treeScroll) m_treeScroll->resetStartPos();
         m_tree->updateChild();
         if (m_treeScroll)
-            m_tree->setPositionY(static_cast<float>(m_treeScroll->getHeight() - m_tree->getHeight() - 8), false);
+            m_tree->setPositionY(static_cast<float>(m_treeScroll->getHeight() - m_tree->getHeight() - 8),
+                                 false);
     }
     if (tabs.empty()) return;
     const smallTableInfo& first = tabs.begin()->second;
@@ -234,7 +241,8 @@ void COpenServerActive::updateActiveList(int smallTab, int pageKind) {
             m_firstRow = row;
             if (UI* theme = m_root->findUI("null5")) {
                 m_mainImage = row->themeImage;
-                if (!m_mainImage.empty()) theme->setImageByFullPath(SafeFormat("Origin/%s", m_mainImage), false);
+                if (!m_mainImage.empty())
+                    theme->setImageByFullPath(SafeFormat("Origin/%s", m_mainImage), false);
             }
         }
         if (pageKind < 0 || pageKind > 3) continue;
@@ -325,18 +333,30 @@ void COpenServerActive::update(float) {
 }
 
 void COpenServerActive::realeseBackImage() {
-    if (!m_backImage.empty()) ImageCenter::instance()->UnLoadResource(SafeFormat("Origin/%s.png", m_backImage).c_str());
+    if (!m_backImage.empty())
+        ImageCenter::instance()->UnLoadResource(SafeFormat("Origin/%s.png", m_backImage).c_str());
 }
 
 void COpenServerActive::realeseMainImage() {
-    if (!m_mainImage.empty()) ImageCenter::instance()->UnLoadResource(SafeFormat("Origin/%s.png", m_mainImage).c_str());
+    if (!m_mainImage.empty())
+        ImageCenter::instance()->UnLoadResource(SafeFormat("Origin/%s.png", m_mainImage).c_str());
 }
 
-void COpenServerActive::AwardedActsListRelease() { releaseAll(m_awarded); }
-void COpenServerActive::ExchangeActsListRelease() { releaseAll(m_exchanges); }
-void COpenServerActive::BuyActsListRelease() { releaseAll(m_buys); }
-void COpenServerActive::LevelActsListRelease() { releaseAll(m_levels); }
-void COpenServerActive::RechargeRankListRelease() { releaseAll(m_ranking); }
+void COpenServerActive::AwardedActsListRelease() {
+    releaseAll(m_awarded);
+}
+void COpenServerActive::ExchangeActsListRelease() {
+    releaseAll(m_exchanges);
+}
+void COpenServerActive::BuyActsListRelease() {
+    releaseAll(m_buys);
+}
+void COpenServerActive::LevelActsListRelease() {
+    releaseAll(m_levels);
+}
+void COpenServerActive::RechargeRankListRelease() {
+    releaseAll(m_ranking);
+}
 
 void COpenServerActive::UpdateRechargeRank() {
     UIScrollView* list = scrollOf(m_root, "null2");

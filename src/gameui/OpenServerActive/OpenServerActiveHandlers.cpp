@@ -8,7 +8,9 @@
 
 namespace {
 
-void tip(int textId) { MessageTips::instance()->showMessageTips(CText::GetText(textId)); }
+void tip(int textId) {
+    MessageTips::instance()->showMessageTips(CText::GetText(textId));
+}
 
 }  // namespace
 

@@ -20,8 +20,12 @@
 
 namespace {
 
-void* intData(int v) { return reinterpret_cast<void*>(static_cast<intptr_t>(v)); }
-int dataInt(void* p) { return static_cast<int>(reinterpret_cast<intptr_t>(p)); }
+void* intData(int v) {
+    return reinterpret_cast<void*>(static_cast<intptr_t>(v));
+}
+int dataInt(void* p) {
+    return static_cast<int>(reinterpret_cast<intptr_t>(p));
+}
 
 void setShown(UI* w, bool on) {
     if (w) w->setVisible(on);
@@ -91,7 +95,9 @@ void OnClickOpenServerItem(UI* cell, void*) {
 
 // ---- reward row ----
 
-CActiveItem::CActiveItem() { initUI(); }
+CActiveItem::CActiveItem() {
+    initUI();
+}
 
 void CActiveItem::initUI() {
     if (m_root) return;
@@ -138,7 +144,9 @@ bool CActiveItem::setData(OpenServerActiveData* row) {
 
 // ---- exchange row ----
 
-CExhangeItem::CExhangeItem() { initUI(); }
+CExhangeItem::CExhangeItem() {
+    initUI();
+}
 
 void CExhangeItem::initUI() {
     if (m_root) return;
@@ -180,7 +188,9 @@ bool CExhangeItem::setData(OpenServerActiveData* row) {
 
 // ---- purchase row ----
 
-CBuyItem::CBuyItem() { initUI(); }
+CBuyItem::CBuyItem() {
+    initUI();
+}
 
 void CBuyItem::initUI() {
     if (m_root) return;
@@ -214,7 +224,9 @@ bool CBuyItem::setData(OpenServerActiveData* row) {
 
 // ---- level-rush row ----
 
-CLevelItem::CLevelItem() { initUI(); }
+CLevelItem::CLevelItem() {
+    initUI();
+}
 
 void CLevelItem::initUI() {
     if (m_root) return;
@@ -238,7 +250,8 @@ bool CLevelItem::setData(OpenServerActiveData* row, const pk::ChongBangData* ent
     if (m_holder && entry) {
         // The player's name is data, never a format.
         const std::string value = SafeFormat(CText::GetText(1809).c_str(), entry->number);
-        m_holder->setText(SafeFormat("<C=255,135,0>%s</C>       <C=0,255,0>%s</C>", value, entry->playerName));
+        m_holder->setText(
+            SafeFormat("<C=255,135,0>%s</C>       <C=0,255,0>%s</C>", value, entry->playerName));
     }
     for (int k = 0; k < 4; ++k) setItemInfo(m_cells[k], m_locks[k], rewardAt(row, k));
     return true;
@@ -246,7 +259,9 @@ bool CLevelItem::setData(OpenServerActiveData* row, const pk::ChongBangData* ent
 
 // ---- recharge ranking row ----
 
-CRechargeItem::CRechargeItem() { initUI(); }
+CRechargeItem::CRechargeItem() {
+    initUI();
+}
 
 void CRechargeItem::initUI() {
     if (m_root) return;
@@ -263,6 +278,13 @@ void CRechargeItem::initUI() {
         m_status->setVisible(false);
         m_claim->setEvent(TEventType_TouchEnded, OnBtnToAwaredItem, nullptr);
     }
+}
+
+bool CRechargeItem::rankDigits(int place, int& tens, int& ones) {
+    if (place < 1) return false;
+    tens = place < 10 ? 0 : place / 10;
+    ones = place < 10 ? place : place % 10;
+    return true;
 }
 
 bool CRechargeItem::setData(const pk::rechargeRank* entry, bool running) {
@@ -282,10 +304,10 @@ bool CRechargeItem::setData(const pk::rechargeRank* entry, bool running) {
     }
     UI* tens = m_root->findUI("number1");
     UI* ones = m_root->findUI("number2");
-    if (tens && ones && entry->rank > 0) {
-        const int place = entry->rank;
-        tens->setImageByFullPath(SafeFormat("UI/LRes/vip_level%d", place < 10 ? 0 : place / 10), false);
-        ones->setImageByFullPath(SafeFormat("UI/LRes/vip_level%d", place < 10 ? place : place % 10), false);
+    int high = 0, low = 0;
+    if (tens && ones && rankDigits(entry->rank, high, low)) {
+        tens->setImageByFullPath(SafeFormat("UI/LRes/vip_level%d", high), false);
+        ones->setImageByFullPath(SafeFormat("UI/LRes/vip_level%d", low), false);
     }
     if (UI* name = m_root->findUI("name")) name->setText(SafeFormat("<C=0,255,0>%s</C>", entry->playerName));
     if (UI* gold = m_root->findUI("gold")) gold->setText(SafeFormat("%d", entry->rechargeGold));
@@ -294,7 +316,8 @@ bool CRechargeItem::setData(const pk::rechargeRank* entry, bool running) {
             desc->setText(std::string());
         } else {
             const int textId = entry->rank == 2 ? 3513 : entry->rank == 3 ? 3514 : 3512;
-            desc->setText(SafeFormat(CText::GetText(textId).c_str(), static_cast<int>(entry->rank), entry->minGold));
+            desc->setText(
+                SafeFormat(CText::GetText(textId).c_str(), static_cast<int>(entry->rank), entry->minGold));
         }
     }
     if (m_claim && m_status) {

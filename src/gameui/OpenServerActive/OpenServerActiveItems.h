@@ -89,6 +89,8 @@ public:
     // `running`: the event has not ended, so no claim is offered yet.
     bool setData(const pk::rechargeRank* entry, bool running);
     UI* getRoot() const { return m_root; }
+    // The two digit pictures of a place (0 and the place below 10); false for a place below 1.
+    static bool rankDigits(int place, int& tens, int& ones);
 
 private:
     UI* m_root = nullptr;

@@ -35,7 +35,9 @@ shouHuUI* shouHuUI::Instance() {
     return &panel;
 }
 
-shouHuUI* shouHuUI::existing() { return g_panel && g_panel->m_initialised ? g_panel : nullptr; }
+shouHuUI* shouHuUI::existing() {
+    return g_panel && g_panel->m_initialised ? g_panel : nullptr;
+}
 
 void shouHuUI::init() {
     if (!UIManager::uiLayer()) return;
@@ -46,7 +48,8 @@ void shouHuUI::init() {
         if (UI* desc = m_window->findUI("Desc")) desc->setText(CText::GetText(m_kind ? 1376 : 1196), 20, 17);
         if (UI* b = m_window->findUI("Button1")) b->setEvent(TEventType_TouchEnded, onCanelWindow, nullptr);
         if (UI* b = m_window->findUI("Button2")) b->setEvent(TEventType_TouchEnded, onEnterWindow, nullptr);
-        if (UI* b = m_window->findUI("CloseButton1")) b->setEvent(TEventType_TouchEnded, onCloseWindow, nullptr);
+        if (UI* b = m_window->findUI("CloseButton1"))
+            b->setEvent(TEventType_TouchEnded, onCloseWindow, nullptr);
     }
     m_banner = manager->loadUIOrNull(kBannerLayout, false, 0);
     if (m_banner) {
@@ -132,6 +135,10 @@ void onEnterWindow(UI*, void*) {
     shouHuUI::Instance()->showGuardWindow(false);
 }
 
-void onCanelWindow(UI*, void*) { shouHuUI::Instance()->showGuardWindow(false); }
+void onCanelWindow(UI*, void*) {
+    shouHuUI::Instance()->showGuardWindow(false);
+}
 
-void onCloseWindow(UI*, void*) { shouHuUI::Instance()->showGuardWindow(false); }
+void onCloseWindow(UI*, void*) {
+    shouHuUI::Instance()->showGuardWindow(false);
+}
