@@ -45,7 +45,7 @@ void shouHuUI::init() {
     m_window = manager->loadUIOrNull(kWindowLayout, true, 0);
     if (m_window) {
         m_window->setVisible(false);
-        if (UI* desc = m_window->findUI("Desc")) desc->setText(CText::GetText(m_kind ? 1376 : 1196), 20, 17);
+        setDisplayText();
         if (UI* b = m_window->findUI("Button1")) b->setEvent(TEventType_TouchEnded, onCanelWindow, nullptr);
         if (UI* b = m_window->findUI("Button2")) b->setEvent(TEventType_TouchEnded, onEnterWindow, nullptr);
         if (UI* b = m_window->findUI("CloseButton1"))
@@ -57,6 +57,11 @@ void shouHuUI::init() {
         m_banner->setIgnoreTouch(true);
     }
     m_initialised = true;
+}
+
+void shouHuUI::setDisplayText() {
+    if (UI* desc = m_window ? m_window->findUI("Desc") : nullptr)
+        desc->setText(CText::GetText(m_kind ? 1376 : 1196), 20, 17);
 }
 
 void shouHuUI::unInit() {

@@ -23,6 +23,8 @@ public:
     int getShouHuType() const { return m_kind; }
     void setCurrentSoHuMapId(int mapId) { m_mapId = mapId; }
     int getCurrentSoHuMapId() const { return m_mapId; }
+    // The entry window's description for the current kind (alone or team).
+    void setDisplayText();
 
     // True asks for the entry window (it shows once filled); false closes it.
     void showGuardWindow(bool show);

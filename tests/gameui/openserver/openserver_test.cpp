@@ -10,6 +10,7 @@
 #include "UI/UI/UITree.h"
 #include "common/OpenServerActiveCfg.h"
 #include "common/Variant.h"
+#include "gameui/IconRemindPage.h"
 #include "gameui/OpenServerActive/BuyExchangeItemUI.h"
 #include "gameui/OpenServerActive/OpenServerActive.h"
 #include "gameui/OpenServerActive/OpenServerActiveItems.h"
@@ -419,6 +420,39 @@ TEST_F(OpenServerTest, TheTearDownReleasesTheDialogsWithTheWindow) {
     press(rows()[0]->findUI("button31"));
     ASSERT_NE(CExchangeItemUI::existing()->getRoot(), nullptr);
     EXPECT_TRUE(CExchangeItemUI::existing()->getRoot()->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OpenServerTest, RunningEventsRaiseOneReminderIconThatOpensTheWindow) {
+    connect();
+    CIconRemindPage* strip = CIconRemindPage::instance();
+    strip->unInit();
+    strip = CIconRemindPage::instance();
+    const size_t before = strip->icons().size();
+    pk::GS2U_OpenServiceActivites m;
+    m.activities = {activity(11, 0, 0)};
+    pk::OnGS2U_OpenServiceActivites(&m);
+    pk::OnGS2U_OpenServiceActivites(&m);
+    ASSERT_EQ(strip->icons().size(), before + 1);
+    const IconData* icon = strip->icons().back();
+    EXPECT_EQ(icon->type, Icon_OpenServer);
+    EXPECT_EQ(icon->widget->getName(), "kaifu.png");
+    // No events, no icon of their own.
+    pk::GS2U_OpenServiceActivites none;
+    strip->unInit();
+    strip = CIconRemindPage::instance();
+    pk::OnGS2U_OpenServiceActivites(&none);
+    EXPECT_FALSE(strip->isHaveIcon(Icon_OpenServer));
+    // The tap asks for the state; the answer shows the window, and the icon stays.
+    pk::OnGS2U_OpenServiceActivites(&m);
+    ASSERT_TRUE(strip->isHaveIcon(Icon_OpenServer));
+    press(strip->icons().back()->widget, TEventType_TouchBegan);
+    EXPECT_EQ(sentOf(1310).size(), 1u);
+    EXPECT_TRUE(strip->isHaveIcon(Icon_OpenServer));
+    strip->unInit();
 }
 
 }  // namespace
