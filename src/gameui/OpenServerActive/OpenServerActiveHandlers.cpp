@@ -37,11 +37,16 @@ void pk::OnGS2U_RechargeRankResult(pk::GS2U_RechargeRankResult* msg) {
 void pk::OnGS2U_ReturnKaiFuHuoDongData(pk::GS2U_ReturnKaiFuHuoDongData* msg) {
     if (!msg) return;
     COpenServerActiveCfg::Instance()->UpdataActiveStateInfo(msg);
-    COpenServerActive::instance()->openUI();
+    COpenServerActive* window = COpenServerActive::instance();
+    window->openUI();
+    if (window->getisOnShow())
+        Log::GetInstance()->info_out("open-server events: window shown, group %d", window->getCurrectPanel());
 }
 
 void pk::OnGS2U_ReturnKFHDAward(pk::GS2U_ReturnKFHDAward* msg) {
     if (!msg) return;
+    Log::GetInstance()->info_out("open-server events: award %d answered %d", msg->activityId,
+                                 static_cast<int>(msg->result));
     static const struct {
         int code;
         int text;
