@@ -77,9 +77,14 @@ void shouHuUI::unInit() {
 void shouHuUI::showGuardWindow(bool show) {
     if (!m_window) return;
     if (show) {
+        // The dungeon panel takes the guard map and asks for its cool-downs (914); its answer
+        // fills this window again while it is requested.
+        // owner: src/gameui/CopyMapUI
         m_windowRequested = true;
         return;
     }
+    // The dungeon panel's map goes back to 0.
+    // owner: src/gameui/CopyMapUI
     m_window->setVisible(false);
 }
 
