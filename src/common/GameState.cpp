@@ -83,6 +83,7 @@
 #include "gameui/Guild/GuildWorld.h"
 #include "gameui/Guild/GuildZone.h"
 #include "gameui/HeadWearUI.h"
+#include "gameui/HolidayBoss/HolidayBoss.h"
 #include "gameui/HorseGrowUI.h"
 #include "gameui/HpAnim.h"
 #include "gameui/IconRemindPage.h"
@@ -117,6 +118,7 @@
 #include "gameui/OnlineLotteryUI/OnlineLotteryUI.h"
 #include "gameui/OnlineSurveyUI/OnlineSurveyUI.h"
 #include "gameui/OpenFunctionUi.h"
+#include "gameui/OpenServerActive/OpenServerActive.h"
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/PlayerListUI.h"
 #include "gameui/PlayerShortcuts.h"
@@ -182,6 +184,7 @@
 #include "gameui/ZORTeam/ZORTeam.h"
 #include "gameui/ZORUI/ZORUI.h"
 #include "gameui/ZhouHuanRenWuUI.h"
+#include "gameui/shouHuUI/shouHuUI.h"
 #include "graphics/LoadingModule.h"
 #include "graphics/SceneInstance.h"
 #include "graphics/VisualEffect.h"
@@ -414,6 +417,8 @@ void CGameState::OnUpdate(float dt) {
         COnlineAwardUI::existing()->update(dt);
         // The arena hub, shown or not: the ladder's timers hang on it.
         CChampionMainUI::existing()->OnUpdate(dt);
+        COpenServerActive::instance()->update(dt);
+        CHolidayBoss::existing()->update(dt);
         ClientToGSOnHeart();
         return;
     }
@@ -563,6 +568,9 @@ void CGameState::OnDestroy() {
     OnlineSurveyUI::existing()->uninit();
     CBoundPhone::existing()->unInit();
     CSevenDaysGift::existing()->uninit();
+    COpenServerActive::existing()->uninit();
+    CHolidayBoss::existing()->unInit();
+    if (shouHuUI* guard = shouHuUI::existing()) guard->unInit();
     GoldUI::existing()->unInit();
     CChampionMainUI::existing()->UnInit();
     if (CChampionRankUI* ladder = CChampionRankUI::existing()) ladder->UnInit();

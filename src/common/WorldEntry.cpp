@@ -29,6 +29,7 @@
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/Guild/GuildLand.h"
+#include "gameui/HolidayBoss/HolidayBoss.h"
 #include "gameui/IconRemindPage.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/LaddersUI/ChampionRankUI.h"
@@ -41,6 +42,7 @@
 #include "gameui/TodayPanicBuying/TodayPanicBuying.h"
 #include "gameui/WorldMiniMap.h"
 #include "gameui/ZORExpedition/ZORExpedition.h"
+#include "gameui/shouHuUI/shouHuUI.h"
 #include "graphics/SFXModule.h"
 #include "graphics/SceneInstance.h"
 #include "graphics/VisualEffect.h"
@@ -338,7 +340,10 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
     CGameMainUI::instance()->ShowCopyButtonsByMapType(M, row->type);
     // The guild land's guide cells show on the land only.
     CGuildLandGuide::onMapEntered(row->type);
-    // The guard tip, the holiday gift request and the event effects.
+    // The guard banner stays only inside a guard map; the holiday boss notice hides.
+    if (shouHuUI* guard = shouHuUI::existing(); guard && !shouHuUI::isGuardMap(M)) guard->hideGuardTipUI();
+    CHolidayBoss::existing()->changeMap();
+    // The holiday gift request and the event effects.
     // owner: src/gameui/ActivityPanels
     // The ladder duel map: the arena hub closes and the duel's ready step starts.
     if (M == CChampionRankUI::kDuelMap) {

@@ -23,6 +23,7 @@
 #include "gameui/Marriage/WedingSystem.h"
 #include "gameui/Mentor/shituUI.h"
 #include "gameui/NPCMissionUI.h"
+#include "gameui/OpenServerActive/OpenServerActive.h"
 #include "gameui/TalismanBaseUI.h"
 #include "gameui/UpdateMessage/UpdateMessage.h"
 #include "gameui/WelfareUI/WelfareUI.h"
@@ -71,6 +72,7 @@ const char* const kPictures[Icon_Max] = {
     "cai",
     "bao",
     "fabao1",
+    "kaifu",
 };
 
 void releaseData(Icon_Type type, void* data) {
@@ -583,6 +585,11 @@ void CIconRemindPage::touch(IconData& icon) {
         case Icon_Talisman:
             CTalismanBaseUI::Instance()->ShowTalismanBaseUI(true);
             break;
+        case Icon_OpenServer:
+            // The events window asks for the rows' state and shows on the answer; the icon
+            // stays while the events run.
+            COpenServerActive::instance()->isShowMainUI(true);
+            return;
         case Icon_GuildInvite:
             CGuildInvite::instance()->JieShouInviteAndApply(0);
             break;

@@ -36,6 +36,7 @@
 #include "gameui/Target.h"
 #include "gameui/ZORUI/ZORUI.h"
 #include "gameui/ZhouHuanRenWuUI.h"
+#include "gameui/shouHuUI/shouHuUI.h"
 #include "graphics/ActorType.h"
 #include "protocol/player.h"
 
@@ -177,9 +178,19 @@ void CNPCMissionUI::processTaskDialog(int taskId) {
         case 25:
         case 26:
             if (isFilterTask(t)) return;
-            // The guard panel picks the difficulty and map by level and sends
-            // pk::U2GS_EnterShouHu.
-            // owner: src/gameui/shouHuUI
+            {
+                // Alone (25) or as a team: the difficulty and the guard map follow the level.
+                const Charactor* h = hero();
+                const int level = h ? h->getLevel() : 0;
+                shouHuUI* guard = shouHuUI::Instance();
+                guard->setShouHuType(aim.type != 25 ? 1 : 0);
+                guard->setDisplayText();
+                pk::U2GS_EnterShouHu ask;
+                ask.guardKind = aim.type;
+                ask.difficulty = static_cast<int8_t>(shouHuUI::getDiffcultyByLevel(level));
+                ask.Send();
+                guard->setCurrentSoHuMapId(shouHuUI::getMapIdBylevel(level, aim.type));
+            }
             Show(false);
             return;
         case 27:

@@ -1,0 +1,34 @@
+#pragma once
+// The holiday boss notice "GQ_Massge.ui": the hidden boss's head and the time left, counted
+// down every frame; it hides when the time is over or the hero changes map.
+
+class UI;
+
+class CHolidayBoss {
+public:
+    static constexpr const char* kLayout = "GQ_Massge.ui";
+
+    // Builds the notice while it is not built.
+    static CHolidayBoss* Instace();
+    // The singleton as it is, without building it (per-frame, map change, teardown).
+    static CHolidayBoss* existing();
+
+    void init();
+    void unInit();
+    void show(bool on);
+    void setBossInfo(float seconds, int bossId);
+    void update(float dt);
+    void changeMap();
+
+    UI* getRoot() const { return m_root; }
+    float timeLeft() const { return m_timeLeft; }
+    int bossId() const { return m_bossId; }
+    bool isInitialised() const { return m_initialised; }
+
+private:
+    CHolidayBoss() = default;
+    bool m_initialised = false;
+    UI* m_root = nullptr;
+    float m_timeLeft = 0.f;
+    int m_bossId = 0;
+};

@@ -1,0 +1,9 @@
+# The guard dungeon and holiday boss messages run in the widget harness of tests/UI on the
+# sample content's own layouts, written at build time; the tables, texts, the hero, the map
+# and the game server are made by the tests.
+tolvane_content_layouts(guardmsg "the guard and holiday boss panels" GuardMain Guard_Tips GQ_Massge)
+target_sources(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/UI/UITestEnv.cpp)
+target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/UI ${CMAKE_CURRENT_SOURCE_DIR}/gameui
+  ${CMAKE_CURRENT_SOURCE_DIR}/gameui/growup)
+target_compile_definitions(${TEST_TARGET} PRIVATE UI_FIXTURE_DIR="${guardmsg_fixture_dir}")
+target_link_libraries(${TEST_TARGET} PRIVATE tolvane_tablewriter)
