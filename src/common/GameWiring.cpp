@@ -58,6 +58,7 @@
 #include "game/Task/TaskHooks.h"
 #include "game/Task/TaskMgr.h"
 #include "game/UpdateState/UpdateState.h"
+#include "gameui/BattleUI/BattleUI.h"
 #include "gameui/BazzarItem.h"
 #include "gameui/BinFengHuoDongUI/BinFengHuoDongUI.h"
 #include "gameui/BoundPhone/BoundPhone.h"
@@ -1325,6 +1326,14 @@ void installWelfareWindowWiring() {
     hero::setHooks(h);
 }
 
+// The camp battlefield's state machine follows the map loading.
+static void installCampBattleWiring() {
+    MapHooks map = Map::hooks();
+    map.getBattleState = [] { return CBattleUI::instance()->getState(); };
+    map.changeBattleState = [](int state) { CBattleUI::instance()->ChangeState(state); };
+    Map::setHooks(map);
+}
+
 void installGameWiring() {
     installEngineHooks();
     installLanguageHooks();
@@ -1378,4 +1387,5 @@ void installGameWiring() {
     installGiftWindowHooks();
     installRechargeWiring();
     installWelfareWindowWiring();
+    installCampBattleWiring();
 }

@@ -63,8 +63,18 @@ void onLeaveEnrollAsk(enMSG answer, void*, void*) {
 
 }  // namespace
 
-CBattleUI* CBattleUI::instance() {
+CBattleUI& CBattleUI::store() {
     static CBattleUI ui;
+    return ui;
+}
+
+CBattleUI* CBattleUI::existing() {
+    CBattleUI& ui = store();
+    return ui.m_initialised ? &ui : nullptr;
+}
+
+CBattleUI* CBattleUI::instance() {
+    CBattleUI& ui = store();
     if (!ui.m_initialised) ui.init();
     return &ui;
 }
@@ -87,6 +97,8 @@ UI* CBattleUI::enrollRoot() {
 
 void CBattleUI::init() {
     forgetWidgets();
+    // Marked built even when a layout is missing: the per-frame access must not reload it.
+    m_initialised = true;
     if (!(m_scoreRoot = loadHidden(kScoreFile))) return;
     if (!(m_resultRoot = loadHidden("Rank_Battle.ui"))) return;
     buildResultList();
@@ -98,7 +110,6 @@ void CBattleUI::init() {
     bind(m_enrollRoot, "YES", &OnBattleEnrollUIYes);
     bind(m_enrollRoot, "NO", &OnBattleEnrollUINO);
     ShowBattleMainBtn(false);
-    m_initialised = true;
 }
 
 void CBattleUI::forgetWidgets() {

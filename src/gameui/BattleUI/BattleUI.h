@@ -52,6 +52,8 @@ public:
     static constexpr int kTournamentMap = 120;
 
     static CBattleUI* instance();
+    // The battlefield once built, else null; never builds it.
+    static CBattleUI* existing();
     virtual ~CBattleUI() = default;
 
     int getState() const { return m_state; }
@@ -103,6 +105,7 @@ public:
 
 private:
     CBattleUI() = default;
+    static CBattleUI& store();
     void init();
     void buildResultList();
     const MapSettingData* battleRow() const;

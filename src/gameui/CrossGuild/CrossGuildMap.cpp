@@ -46,8 +46,18 @@ std::string minutesText(float seconds) {
 
 // ---- score bar ----
 
-CCrossGuildScore* CCrossGuildScore::Instace() {
+static CCrossGuildScore& storeCCrossGuildScore() {
     static CCrossGuildScore panel;
+    return panel;
+}
+
+CCrossGuildScore* CCrossGuildScore::existing() {
+    CCrossGuildScore& panel = storeCCrossGuildScore();
+    return panel.m_initialised ? &panel : nullptr;
+}
+
+CCrossGuildScore* CCrossGuildScore::Instace() {
+    CCrossGuildScore& panel = storeCCrossGuildScore();
     if (panel.m_initialised && !panel.getRoot()) panel.unInit();
     if (!panel.m_initialised) panel.init();
     return &panel;
@@ -98,8 +108,18 @@ void CCrossGuildScore::update(float dt) {
 
 // ---- resource points ----
 
-CCrossGuildResourse* CCrossGuildResourse::Instace() {
+static CCrossGuildResourse& storeCCrossGuildResourse() {
     static CCrossGuildResourse panel;
+    return panel;
+}
+
+CCrossGuildResourse* CCrossGuildResourse::existing() {
+    CCrossGuildResourse& panel = storeCCrossGuildResourse();
+    return panel.m_initialised ? &panel : nullptr;
+}
+
+CCrossGuildResourse* CCrossGuildResourse::Instace() {
+    CCrossGuildResourse& panel = storeCCrossGuildResourse();
     if (panel.m_initialised && !panel.getRoot()) panel.unInit();
     if (!panel.m_initialised) panel.init();
     return &panel;
@@ -174,8 +194,18 @@ void CGuildKillItem::setData(int index, pk::kungFuMasterKillInfo* record) {
     m_widget->SetSubValue("nummber", SafeFormat("%d", record->killCount));
 }
 
-CCrossGuildKill* CCrossGuildKill::Instace() {
+static CCrossGuildKill& storeCCrossGuildKill() {
     static CCrossGuildKill panel;
+    return panel;
+}
+
+CCrossGuildKill* CCrossGuildKill::existing() {
+    CCrossGuildKill& panel = storeCCrossGuildKill();
+    return panel.m_initialised ? &panel : nullptr;
+}
+
+CCrossGuildKill* CCrossGuildKill::Instace() {
+    CCrossGuildKill& panel = storeCCrossGuildKill();
     if (panel.m_initialised && !panel.getRoot()) panel.unInit();
     if (!panel.m_initialised) panel.init();
     return &panel;
@@ -230,8 +260,18 @@ void CCrossGuildKill::updateKillInfo(pk::GS2U_CrossGuildKillInfo* msg) {
 
 // ---- end screen ----
 
-CCrossGuildEnd* CCrossGuildEnd::Instace() {
+static CCrossGuildEnd& storeCCrossGuildEnd() {
     static CCrossGuildEnd panel;
+    return panel;
+}
+
+CCrossGuildEnd* CCrossGuildEnd::existing() {
+    CCrossGuildEnd& panel = storeCCrossGuildEnd();
+    return panel.m_initialised ? &panel : nullptr;
+}
+
+CCrossGuildEnd* CCrossGuildEnd::Instace() {
+    CCrossGuildEnd& panel = storeCCrossGuildEnd();
     if (panel.m_initialised && !panel.getRoot()) panel.unInit();
     if (!panel.m_initialised) panel.init();
     return &panel;

@@ -57,6 +57,8 @@ public:
     static constexpr int kChampionNpc = 335;
 
     static CCrossGuildUI* Instace();
+    // The panel once built, else null; never builds it.
+    static CCrossGuildUI* existing();
     virtual ~CCrossGuildUI() = default;
     void show(bool show);
     void selectPage(int page);
@@ -84,6 +86,7 @@ public:
 
 private:
     CCrossGuildUI() = default;
+    static CCrossGuildUI& store();
     void init();
     void clearRows();
 
@@ -106,6 +109,8 @@ private:
 class CCrossGuildScore {
 public:
     static CCrossGuildScore* Instace();
+    // The panel once built, else null; never builds it.
+    static CCrossGuildScore* existing();
     void show(bool show);
     void update(float dt);
     void unInit();
@@ -123,6 +128,8 @@ private:
 class CCrossGuildEnd {
 public:
     static CCrossGuildEnd* Instace();
+    // The panel once built, else null; never builds it.
+    static CCrossGuildEnd* existing();
     void show(bool show);
     void unInit();
     void updateGuildEndInfo(pk::GS2U_CrossGuildEndInfo* msg);
@@ -151,6 +158,8 @@ public:
     static constexpr size_t kMaxRows = 100;
 
     static CCrossGuildKill* Instace();
+    // The panel once built, else null; never builds it.
+    static CCrossGuildKill* existing();
     void show(bool show);
     void unInit();
     void updateKillInfo(pk::GS2U_CrossGuildKillInfo* msg);
@@ -172,6 +181,8 @@ public:
     static constexpr int kObjects = 7;
 
     static CCrossGuildResourse* Instace();
+    // The panel once built, else null; never builds it.
+    static CCrossGuildResourse* existing();
     void show(bool show);
     // Whether the hero may take the resource flag of that map object.
     bool canCollect(int objectId) const;

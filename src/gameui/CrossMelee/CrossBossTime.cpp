@@ -13,8 +13,18 @@ namespace {
 constexpr const char* kBannerFile = "kf_boss.ui";
 }
 
-CCrossBossTime* CCrossBossTime::instance() {
+static CCrossBossTime& storeCCrossBossTime() {
     static CCrossBossTime banner;
+    return banner;
+}
+
+CCrossBossTime* CCrossBossTime::existing() {
+    CCrossBossTime& banner = storeCCrossBossTime();
+    return banner.m_initialised ? &banner : nullptr;
+}
+
+CCrossBossTime* CCrossBossTime::instance() {
+    CCrossBossTime& banner = storeCCrossBossTime();
     if (banner.m_initialised && !banner.getRoot()) banner.unInit();
     if (!banner.m_initialised) banner.init();
     return &banner;

@@ -46,8 +46,18 @@ void tip(int text) {
 
 // ---- score bar ----
 
-CCrossMeleeScore* CCrossMeleeScore::Instace() {
+static CCrossMeleeScore& storeCCrossMeleeScore() {
     static CCrossMeleeScore panel;
+    return panel;
+}
+
+CCrossMeleeScore* CCrossMeleeScore::existing() {
+    CCrossMeleeScore& panel = storeCCrossMeleeScore();
+    return panel.m_initialised ? &panel : nullptr;
+}
+
+CCrossMeleeScore* CCrossMeleeScore::Instace() {
+    CCrossMeleeScore& panel = storeCCrossMeleeScore();
     if (panel.m_initialised && !panel.getRoot()) panel.unInit();
     if (!panel.m_initialised) panel.init();
     return &panel;
@@ -111,8 +121,18 @@ void CCrossMeleeScore::updateMeleeScore(pk::GS2U_CrossRaffleTimes* msg) {
 
 // ---- point ranking ----
 
-CCrossMeleeRank* CCrossMeleeRank::Instace() {
+static CCrossMeleeRank& storeCCrossMeleeRank() {
     static CCrossMeleeRank panel;
+    return panel;
+}
+
+CCrossMeleeRank* CCrossMeleeRank::existing() {
+    CCrossMeleeRank& panel = storeCCrossMeleeRank();
+    return panel.m_initialised ? &panel : nullptr;
+}
+
+CCrossMeleeRank* CCrossMeleeRank::Instace() {
+    CCrossMeleeRank& panel = storeCCrossMeleeRank();
     if (panel.m_initialised && !panel.getRoot()) panel.unInit();
     if (!panel.m_initialised) panel.init();
     return &panel;
@@ -171,8 +191,18 @@ void CCrossMeleeRank::updateUI() {
 
 // ---- chests ----
 
-CCrossMeleeAward* CCrossMeleeAward::Instace() {
+static CCrossMeleeAward& storeCCrossMeleeAward() {
     static CCrossMeleeAward panel;
+    return panel;
+}
+
+CCrossMeleeAward* CCrossMeleeAward::existing() {
+    CCrossMeleeAward& panel = storeCCrossMeleeAward();
+    return panel.m_initialised ? &panel : nullptr;
+}
+
+CCrossMeleeAward* CCrossMeleeAward::Instace() {
+    CCrossMeleeAward& panel = storeCCrossMeleeAward();
     if (panel.m_initialised && !panel.getRoot()) panel.unInit();
     if (!panel.m_initialised) panel.init();
     return &panel;
@@ -217,8 +247,18 @@ void CCrossMeleeAward::updateUI() {
 
 // ---- draw result ----
 
-CMeleeAwardResult* CMeleeAwardResult::Instace() {
+static CMeleeAwardResult& storeCMeleeAwardResult() {
     static CMeleeAwardResult panel;
+    return panel;
+}
+
+CMeleeAwardResult* CMeleeAwardResult::existing() {
+    CMeleeAwardResult& panel = storeCMeleeAwardResult();
+    return panel.m_initialised ? &panel : nullptr;
+}
+
+CMeleeAwardResult* CMeleeAwardResult::Instace() {
+    CMeleeAwardResult& panel = storeCMeleeAwardResult();
     if (panel.m_initialised && !panel.getRoot()) panel.unInit();
     if (!panel.m_initialised) panel.init();
     return &panel;

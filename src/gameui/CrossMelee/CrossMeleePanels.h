@@ -11,6 +11,8 @@ enum enMSG : int;
 class CCrossMeleeScore {
 public:
     static CCrossMeleeScore* Instace();
+    // The panel once built, else null; never builds it.
+    static CCrossMeleeScore* existing();
     virtual ~CCrossMeleeScore() = default;
     virtual int getScore() const { return m_score; }
     virtual void setScore(int score) { m_score = score; }
@@ -40,6 +42,8 @@ public:
     static constexpr int kRanks = 5;
 
     static CCrossMeleeRank* Instace();
+    // The panel once built, else null; never builds it.
+    static CCrossMeleeRank* existing();
     void show(bool show);
     void unInit();
     void loadAwardItem();
@@ -59,6 +63,8 @@ public:
     static constexpr int kChests = 4;
 
     static CCrossMeleeAward* Instace();
+    // The panel once built, else null; never builds it.
+    static CCrossMeleeAward* existing();
     void show(bool show);
     void unInit();
     void openMeleeAward(int chest);
@@ -74,6 +80,8 @@ private:
 class CMeleeAwardResult {
 public:
     static CMeleeAwardResult* Instace();
+    // The panel once built, else null; never builds it.
+    static CMeleeAwardResult* existing();
     void show(bool show);
     void update(float dt);
     void unInit();
@@ -89,6 +97,8 @@ private:
 class CCrossBossTime {
 public:
     static CCrossBossTime* instance();
+    // The panel once built, else null; never builds it.
+    static CCrossBossTime* existing();
     void show(bool show);
     void update(float dt);
     void unInit();
