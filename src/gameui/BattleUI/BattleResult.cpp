@@ -51,7 +51,8 @@ bool compare_Damage(const BattleMember& a, const BattleMember& b) {
 }
 
 UI* CBattleUI::resultRoot() {
-    if (m_resultRoot && UIManager::Instance()->findUI(kResultFile) != m_resultRoot) {
+    if (m_resultRoot &&
+        (UIManager::Instance()->findUI(kResultFile) != m_resultRoot || m_resultRoot->isRemove())) {
         // The list's rows went with their root.
         m_resultRoot = m_highlight = nullptr;
         for (UI*& r : m_rows) r = nullptr;

@@ -81,7 +81,7 @@ CBattleUI* CBattleUI::instance() {
 
 // A kept root counts only while the UI manager still holds it under its file name.
 static UI* liveRoot(UI*& kept, const char* file) {
-    if (kept && UIManager::Instance()->findUI(file) != kept) kept = nullptr;
+    if (kept && (UIManager::Instance()->findUI(file) != kept || kept->isRemove())) kept = nullptr;
     return kept;
 }
 

@@ -27,7 +27,7 @@ void bind(UI* root, const char* name, UIEventFun fn) {
 
 // A kept root counts only while the UI manager still holds it under its file name.
 UI* held(UI*& kept, const char* file) {
-    if (kept && UIManager::Instance()->findUI(file) != kept) kept = nullptr;
+    if (kept && (UIManager::Instance()->findUI(file) != kept || kept->isRemove())) kept = nullptr;
     return kept;
 }
 

@@ -143,7 +143,7 @@ CCrossGuildUI* CCrossGuildUI::Instace() {
 }
 
 UI* CCrossGuildUI::getRoot() {
-    if (m_root && UIManager::Instance()->findUI(kRootFile) != m_root) {
+    if (m_root && (UIManager::Instance()->findUI(kRootFile) != m_root || m_root->isRemove())) {
         m_root = m_teamList = m_agendaList = m_awardList = nullptr;
         for (UI*& p : m_pages) p = nullptr;
     }

@@ -31,7 +31,8 @@ CCrossBossTime* CCrossBossTime::instance() {
 }
 
 UI* CCrossBossTime::getRoot() {
-    if (m_root && UIManager::Instance()->findUI(kBannerFile) != m_root) m_root = nullptr;
+    if (m_root && (UIManager::Instance()->findUI(kBannerFile) != m_root || m_root->isRemove()))
+        m_root = nullptr;
     return m_root;
 }
 

@@ -28,7 +28,7 @@ void bind(UI* root, const char* name, UIEventFun fn, void* data = nullptr) {
 }
 
 UI* held(UI*& kept, const char* file) {
-    if (kept && UIManager::Instance()->findUI(file) != kept) kept = nullptr;
+    if (kept && (UIManager::Instance()->findUI(file) != kept || kept->isRemove())) kept = nullptr;
     return kept;
 }
 
