@@ -139,6 +139,7 @@ void CBattleUI::ChangeState(int state) {
     if (state != BATTLE_STATE_FIGHTING)
         if (UI* start = startRoot()) start->setVisible(false);
     m_state = state;
+    m_leaving = false;
     switch (state) {
         case BATTLE_STATE_NONE:
             ShowBattleMainBtn(false);

@@ -22,6 +22,7 @@ constexpr const char* kPageFiles[CCrossGuildUI::kPages] = {"guild_kfguize.ui", "
 // War teams and matches shown at most; a longer list from the server is cut there.
 constexpr size_t kMaxTeams = 64;
 constexpr size_t kMaxMatches = 64;
+constexpr int kMaxTeamText = 1000;
 
 void bind(UI* root, const char* name, UIEventFun fn, void* data = nullptr) {
     if (UI* w = root ? root->findUI(name) : nullptr) w->setEvent(TEventType_TouchEnded, fn, data);
@@ -74,7 +75,9 @@ void CGuildTeamItem::init(UI* list) {
 void CGuildTeamItem::setData(std::vector<pk::guildCrossRecord>& records) {
     if (records.empty() || !m_widget) return;
     m_team = records.front().group;
-    m_widget->SetSubValue("NameGrid11", CText::GetText(3419 + m_team));
+    // War-team names are texts 3420 onwards; a number far outside them names nothing.
+    if (m_team > 0 && m_team <= kMaxTeamText)
+        m_widget->SetSubValue("NameGrid11", CText::GetText(3419 + m_team));
     for (size_t i = 0; i < 4 && i < records.size(); ++i) {
         const pk::guildCrossRecord& r = records[i];
         const int style = r.highlight > 0 ? 25 : 3;
