@@ -205,7 +205,12 @@ void CBattleUI::ShowBattleMainBtn(bool show) {
 }
 
 void CBattleUI::ShowScoreUI(bool show) {
-    if (UI* score = scoreRoot()) score->setVisible(show);
+    UI* score = scoreRoot();
+    const bool wasShown = score && score->isVisible();
+    if (score) score->setVisible(show);
+    // The tracker comes back only when the score bar goes: a state change that finds the bar
+    // already hidden leaves a tracker the player folded away as it is.
+    if (!show && !wasShown) return;
     if (UI* tracker = UIManager::Instance()->findUI(kTrackerFile)) tracker->setVisible(!show);
 }
 

@@ -90,6 +90,13 @@ TEST_F(BattleStateTest, StatesSetTheScoreRootTheTrackerAndTheDialog) {
     ui->ChangeState(CBattleUI::BATTLE_STATE_FIGHTING);
     EXPECT_TRUE(ui->scoreRoot()->isVisible());
     EXPECT_EQ(ui->getFirstScore(), 0);
+    // Hiding a bar that is already hidden leaves the tracker alone.
+    ui->ChangeState(CBattleUI::BATTLE_STATE_NONE);
+    EXPECT_TRUE(tracker->isVisible());
+    tracker->setVisible(false);
+    ui->ChangeState(CBattleUI::BATTLE_STATE_CAN_ENTER);
+    EXPECT_FALSE(tracker->isVisible());
+    ui->ChangeState(CBattleUI::BATTLE_STATE_FIGHTING);
     // Values outside 0..4 change nothing.
     ui->ChangeState(7);
     ui->ChangeState(-1);
