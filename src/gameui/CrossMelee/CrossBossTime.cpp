@@ -48,7 +48,7 @@ void CCrossBossTime::init() {
 }
 
 void CCrossBossTime::unInit() {
-    m_root = nullptr;
+    m_root = m_shownRoot = nullptr;
     m_initialised = false;
 }
 
@@ -63,10 +63,15 @@ void CCrossBossTime::updateCrossBossTime(pk::GS2U_CrossBossTime* msg) {
 void CCrossBossTime::update(float dt) {
     m_timeLeft = m_timeLeft <= 0.f ? 0.f : std::max(m_timeLeft - dt, 0.f);
     const int s = static_cast<int>(m_timeLeft);
+    const bool green = m_timeLeft > 600.f;
+    UI* root = getRoot();
+    // Rewritten when the shown second or colour changes (or the root is new), not every frame.
+    if (!root || (root == m_shownRoot && s == m_shownSeconds && green == m_shownGreen)) return;
+    m_shownRoot = root;
+    m_shownSeconds = s;
+    m_shownGreen = green;
     const std::string text = SafeFormat(CText::GetText(3287).c_str(), s / 60, s % 60);
-    if (UI* root = getRoot())
-        root->SetSubValue("time",
-                          SafeFormat(m_timeLeft > 600.f ? "<C=0,255,0>%s</C>" : "<C=255,0,0>%s</C>", text));
+    root->SetSubValue("time", SafeFormat(green ? "<C=0,255,0>%s</C>" : "<C=255,0,0>%s</C>", text));
 }
 
 void onExitCrossBoss(UI*, void*) {

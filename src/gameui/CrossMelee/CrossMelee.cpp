@@ -79,7 +79,7 @@ void CCrossMeleeScore::init() {
 }
 
 void CCrossMeleeScore::unInit() {
-    m_root = nullptr;
+    m_root = m_shownRoot = nullptr;
     m_initialised = false;
 }
 
@@ -93,8 +93,12 @@ void CCrossMeleeScore::update(float dt) {
     else
         m_timeLeft = std::max(m_timeLeft - dt, 0.f);
     const int s = static_cast<int>(m_timeLeft);
-    if (UI* root = getRoot())
-        root->SetSubValue("time", SafeFormat(CText::GetText(3287).c_str(), s / 60, s % 60));
+    UI* root = getRoot();
+    // Rewritten when the shown second changes (or the root is new), not every frame.
+    if (!root || (root == m_shownRoot && s == m_shownSeconds)) return;
+    m_shownRoot = root;
+    m_shownSeconds = s;
+    root->SetSubValue("time", SafeFormat(CText::GetText(3287).c_str(), s / 60, s % 60));
 }
 
 void CCrossMeleeScore::updateScore(pk::GS2U_PlayerCrossWaterInfo* msg) {

@@ -35,6 +35,8 @@ private:
     bool m_initialised = false;
     UI* m_root = nullptr;
     float m_timeLeft = 0.f;
+    UI* m_shownRoot = nullptr;  // identity only: where m_shownSeconds was written
+    int m_shownSeconds = -1;
 };
 
 class CCrossMeleeRank {
@@ -111,6 +113,9 @@ private:
     bool m_initialised = false;
     UI* m_root = nullptr;
     float m_timeLeft = 0.f;
+    UI* m_shownRoot = nullptr;  // identity only: where the shown time was written
+    int m_shownSeconds = -1;
+    bool m_shownGreen = false;
 };
 
 void onScoreRank(UI* widget, void* data);
