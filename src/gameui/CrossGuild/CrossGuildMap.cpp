@@ -77,7 +77,7 @@ void CCrossGuildScore::init() {
 }
 
 void CCrossGuildScore::unInit() {
-    m_root = nullptr;
+    m_root = m_shownRoot = nullptr;
     m_initialised = false;
 }
 
@@ -103,7 +103,13 @@ void CCrossGuildScore::update(float dt) {
     }
     m_timeLeft -= dt;
     if (m_timeLeft < 0.f) m_timeLeft = 0.f;
-    if (UI* root = getRoot()) root->SetSubValue("time", minutesText(m_timeLeft));
+    UI* root = getRoot();
+    const int shown = static_cast<int>(m_timeLeft);
+    // Rewritten when the shown second changes (or the root is new), not every frame.
+    if (!root || (root == m_shownRoot && shown == m_shownSeconds)) return;
+    m_shownRoot = root;
+    m_shownSeconds = shown;
+    root->SetSubValue("time", minutesText(m_timeLeft));
 }
 
 // ---- resource points ----

@@ -123,6 +123,8 @@ private:
     bool m_initialised = false;
     UI* m_root = nullptr;
     float m_timeLeft = 0.f;
+    UI* m_shownRoot = nullptr;  // identity only: where m_shownSeconds was written
+    int m_shownSeconds = -1;
 };
 
 class CCrossGuildEnd {
