@@ -38,6 +38,7 @@
 #include "gameui/ActiveSkillUI.h"
 #include "gameui/AcupointUI.h"
 #include "gameui/Alchemy.h"
+#include "gameui/BattleUI/BattleUI.h"
 #include "gameui/BazzarItem.h"
 #include "gameui/BeaconMainUI.h"
 #include "gameui/BinFengHuoDongUI/BinFengHuoDongUI.h"
@@ -48,6 +49,8 @@
 #include "gameui/CheckPlayer/CheckPlayerUI.h"
 #include "gameui/CommentUI.h"
 #include "gameui/ConSalesBank/ConSalesBank.h"
+#include "gameui/CrossGuild/CrossGuildPanels.h"
+#include "gameui/CrossMelee/CrossMeleePanels.h"
 #include "gameui/CultureTalismanUI.h"
 #include "gameui/DirectHandleUI.h"
 #include "gameui/EquipChangeUIZOR.h"
@@ -271,6 +274,8 @@ void CGameState::EnterState() {
     CZhouHuanRenWuUI::instance();
     ZORLoginQueue::shareInstance();
     CTaskTeamTabUI::instance();
+    // The camp battlefield follows the map loading from the first map on.
+    CBattleUI::instance();
     // The team window exists before the team messages arrive.
     TeamUI::Instance();
     // The market's windows are built at world entry; the trade window at the first trade.
@@ -565,6 +570,17 @@ void CGameState::OnDestroy() {
     if (CConSalesBank* market = CConSalesBank::existing()) market->unInit();
     CPlayerTrade::instance()->unInit();
     CGrowUpUI::existing()->unInit();
+    if (CBattleUI* battle = CBattleUI::existing()) battle->unInit();
+    if (CCrossGuildUI* guildWar = CCrossGuildUI::existing()) guildWar->unInit();
+    if (CCrossGuildScore* p = CCrossGuildScore::existing()) p->unInit();
+    if (CCrossGuildResourse* p = CCrossGuildResourse::existing()) p->unInit();
+    if (CCrossGuildKill* p = CCrossGuildKill::existing()) p->unInit();
+    if (CCrossGuildEnd* p = CCrossGuildEnd::existing()) p->unInit();
+    if (CCrossMeleeScore* p = CCrossMeleeScore::existing()) p->unInit();
+    if (CCrossMeleeRank* p = CCrossMeleeRank::existing()) p->unInit();
+    if (CCrossMeleeAward* p = CCrossMeleeAward::existing()) p->unInit();
+    if (CMeleeAwardResult* p = CMeleeAwardResult::existing()) p->unInit();
+    if (CCrossBossTime* p = CCrossBossTime::existing()) p->unInit();
     OnlineSurveyUI::existing()->uninit();
     CBoundPhone::existing()->unInit();
     CSevenDaysGift::existing()->uninit();

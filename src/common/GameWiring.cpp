@@ -58,11 +58,14 @@
 #include "game/Task/TaskHooks.h"
 #include "game/Task/TaskMgr.h"
 #include "game/UpdateState/UpdateState.h"
+#include "gameui/BattleUI/BattleUI.h"
 #include "gameui/BazzarItem.h"
 #include "gameui/BinFengHuoDongUI/BinFengHuoDongUI.h"
 #include "gameui/BoundPhone/BoundPhone.h"
 #include "gameui/BuffListUI.h"
 #include "gameui/CompoundUI.h"
+#include "gameui/CrossGuild/CrossGuildPanels.h"
+#include "gameui/CrossServerSystem/CrossServerSystem.h"
 #include "gameui/DirectHandleUI.h"
 #include "gameui/EverydayRecharge/EverydayRecharge.h"
 #include "gameui/FirstRechargeGiftUI/FirstRechargeGiftUI.h"
@@ -1336,6 +1339,24 @@ void installWelfareWindowWiring() {
     hero::setHooks(h);
 }
 
+// The camp battlefield's state machine follows the map loading; taking a guild-war resource
+// point asks the war's resource panel.
+static void installCampBattleWiring() {
+    MapHooks map = Map::hooks();
+    map.getBattleState = [] { return CBattleUI::instance()->getState(); };
+    map.changeBattleState = [](int state) { CBattleUI::instance()->ChangeState(state); };
+    Map::setHooks(map);
+    NavigationHooks nav = NavigationModule::hooks();
+    nav.canTakeGuildPoint = [](int objectId) {
+        // Only the guild-war map's points: the holders kept from the last war mean nothing elsewhere.
+        ActorManager* actors = ActorManager::current();
+        Map* map = actors ? actors->getMap() : nullptr;
+        if (!map || map->getMapID() != CCrossServerSystem::kGuildWarMap) return true;
+        return CCrossGuildResourse::Instace()->canCollect(objectId);
+    };
+    NavigationModule::setHooks(nav);
+}
+
 void installGameWiring() {
     installEngineHooks();
     installLanguageHooks();
@@ -1389,4 +1410,5 @@ void installGameWiring() {
     installGiftWindowHooks();
     installRechargeWiring();
     installWelfareWindowWiring();
+    installCampBattleWiring();
 }

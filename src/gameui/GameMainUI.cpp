@@ -21,6 +21,9 @@
 #include "game/Chat/Chat.h"
 #include "game/Map/Map.h"
 #include "gameui/ActiveSkillUI.h"
+#include "gameui/BattleUI/BattleUI.h"
+#include "gameui/CrossGuild/CrossGuildPanels.h"
+#include "gameui/CrossMelee/CrossMeleePanels.h"
 #include "gameui/EquipChangeUIZOR.h"
 #include "gameui/EquipQualityUpUIZOR.h"
 #include "gameui/EquipStrengthUIZOR.h"
@@ -249,6 +252,13 @@ void CGameMainUI::update(float dt) {
     // The coolie window.
     // owner: src/gameui/SlaveSystem
     CHpAnim::instance()->Update(dt);
+    // The camp battlefield's countdowns, the guild-war, melee and boss clocks and the melee
+    // prize's firework run whether or not their panels are shown.
+    if (CBattleUI* battle = CBattleUI::existing()) battle->Update(dt);
+    if (CCrossGuildScore* guildWar = CCrossGuildScore::existing()) guildWar->update(dt);
+    if (CCrossMeleeScore* melee = CCrossMeleeScore::existing()) melee->update(dt);
+    if (CMeleeAwardResult* prize = CMeleeAwardResult::existing()) prize->update(dt);
+    if (CCrossBossTime* boss = CCrossBossTime::existing()) boss->update(dt);
     // The window is built at world entry; its countdowns run from then on.
     if (ZORUI* companions = ZORUI::existing()) companions->Update(dt);
     ItemTipsUI::instance()->updatefloat(dt);

@@ -19,6 +19,7 @@
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Hero.h"
 #include "game/Map/Map.h"
+#include "gameui/BattleUI/BattleUI.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/GrowUpUI.h"
 #include "gameui/MultyExpUI.h"
@@ -84,6 +85,13 @@ void CGameMainUI::mainUITop() {
         bind(corner, "lrzp1", &OnBtnCompanionWheel);
         bind(corner, "luckywheel1", &OnBtnLuckyWheel);
         bind(corner, "cardturn1", &OnBtnCardTurning);
+        // The camp battlefield's button shows only while a battle is on for the hero.
+        if (UI* battle = bind(corner, "Battle1", &OnBtnBattleField)) {
+            CBattleUI* camp = CBattleUI::existing();
+            const int state = camp ? camp->getState() : CBattleUI::BATTLE_STATE_NONE;
+            battle->setVisible(state >= CBattleUI::BATTLE_STATE_ENROLLED &&
+                               state <= CBattleUI::BATTLE_STATE_FIGHTING);
+        }
         // The coolie, battle, tower-road, gameplay-menu and masters' panels open from
         // "hlqt1", "Battle1", "Xianrenzhilu1", "hd1"/"hd2", "shenmitianlao" and "gaoshou".
         // owner: src/gameui/ActivityPanels

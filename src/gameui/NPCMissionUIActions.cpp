@@ -23,6 +23,7 @@
 #include "game/Task/TaskHooks.h"
 #include "game/Task/TaskMgr.h"
 #include "gameui/ChampionUI/ChampionMainUI.h"
+#include "gameui/CrossGuild/CrossGuildPanels.h"
 #include "gameui/EquipmentMainUI.h"
 #include "gameui/Faction.h"
 #include "gameui/GameHangUp.h"
@@ -291,8 +292,7 @@ void CNPCMissionUI::processFunction34(int param) {
                 tip(1547);
                 return;
             }
-            // CCrossGuildUI::show(true).
-            // owner: src/gameui/CrossGuildUI
+            CCrossGuildUI::Instace()->show(true);
             Show(false);
             return;
         case 14: {

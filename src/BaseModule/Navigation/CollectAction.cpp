@@ -82,6 +82,13 @@ void CollectAction::Enter() {
     }
     if (target && target->getActorType() == ACTORTYPE_WAR_FLAG) {
         m_code = -1;
+        const int point = target->getDataID();
+        if (const auto& h = NavigationModule::hooks(); point >= 701 && point <= 707 && h.canTakeGuildPoint) {
+            if (!h.canTakeGuildPoint(point)) {
+                playSound();
+                return;
+            }
+        }
         // Taking a war flag asks the war panels first (CChampionSituation::canCollectFlag for
         // data id 200, another guild's flag for 701 to 707), then U2GS_BeforeCollecte.
         // owner: src/gameui/ChampionUI

@@ -51,6 +51,9 @@ struct NavigationHooks {
     std::function<void()> showHangUping;                     // owner: src/gameui/GameMainUI
     // The NPC dialogue learns which NPC actor the hero talks to.
     std::function<void(long long npcActorId)> talkStarted;  // owner: src/gameui/NPCMissionUI
+    // The guild war's resource points (objects 701 to 707): false for a point the hero's own
+    // guild holds (the panel shows why).
+    std::function<bool(int objectId)> canTakeGuildPoint;  // owner: src/gameui/CrossGuild
 };
 
 class NavigationModule {

@@ -1,0 +1,344 @@
+// The guild-war map's panels: the score bar with its countdown, the resource points and
+// their holders, the kill ranking and the end screen.
+#include <string>
+
+#include "UI/UI/MessageTips.h"
+#include "UI/UI/UI.h"
+#include "UI/UI/UIManager.h"
+#include "UI/UI/UIScrollView.h"
+#include "common/CText.h"
+#include "common/MonsterCfg.h"
+#include "common/base/SafeFormat.h"
+#include "game/Actor/ActorManager.h"
+#include "game/Actor/Player.h"
+#include "gameui/CrossGuild/CrossGuildPanels.h"
+#include "gameui/GameMainUI.h"
+
+namespace {
+
+constexpr const char* kScoreFile = "guild_kfbpz.ui";
+constexpr const char* kResourseFile = "guild_kfbpz1.ui";
+constexpr const char* kKillFile = "guild_kfbpz2.ui";
+constexpr const char* kEndFile = "guild_kfend.ui";
+
+void bind(UI* root, const char* name, UIEventFun fn) {
+    if (UI* w = root ? root->findUI(name) : nullptr) w->setEvent(TEventType_TouchEnded, fn, nullptr);
+}
+
+// A kept root counts only while the UI manager still holds it under its file name.
+UI* held(UI*& kept, const char* file) {
+    if (kept && (UIManager::Instance()->findUI(file) != kept || kept->isRemove())) kept = nullptr;
+    return kept;
+}
+
+UI* loadHidden(const char* file, bool top) {
+    UI* root = UIManager::Instance()->loadUIOrNull(file, top, 0);
+    if (root) root->setVisible(false);
+    return root;
+}
+
+std::string minutesText(float seconds) {
+    const int s = static_cast<int>(seconds);
+    return SafeFormat(CText::GetText(3287).c_str(), s / 60, s % 60);
+}
+
+}  // namespace
+
+// ---- score bar ----
+
+static CCrossGuildScore& storeCCrossGuildScore() {
+    static CCrossGuildScore panel;
+    return panel;
+}
+
+CCrossGuildScore* CCrossGuildScore::existing() {
+    CCrossGuildScore& panel = storeCCrossGuildScore();
+    return panel.m_initialised ? &panel : nullptr;
+}
+
+CCrossGuildScore* CCrossGuildScore::Instace() {
+    CCrossGuildScore& panel = storeCCrossGuildScore();
+    if (panel.m_initialised && !panel.getRoot()) panel.unInit();
+    if (!panel.m_initialised) panel.init();
+    return &panel;
+}
+
+UI* CCrossGuildScore::getRoot() {
+    return held(m_root, kScoreFile);
+}
+
+void CCrossGuildScore::init() {
+    m_timeLeft = 0.f;
+    m_initialised = true;
+    if (!(m_root = loadHidden(kScoreFile, false))) return;
+    bind(m_root, "main_map1", &CGameMainUI::OnBtnWorldMap);
+    bind(m_root, "button31", &onResourse);
+    bind(m_root, "button32", &onKillRank);
+}
+
+void CCrossGuildScore::unInit() {
+    m_root = m_shownRoot = nullptr;
+    m_initialised = false;
+}
+
+void CCrossGuildScore::show(bool show) {
+    if (UI* root = getRoot()) root->setVisible(show);
+}
+
+void CCrossGuildScore::updateScore(pk::GS2U_CrossGuildWarInfo* msg) {
+    if (!msg) return;
+    if (UI* root = getRoot()) {
+        root->SetSubValue("jifen1", SafeFormat("%d", msg->firstGuildPoints));
+        root->SetSubValue("jifen2", SafeFormat("%d", msg->secondGuildPoints));
+        root->SetSubValue("guild1", msg->firstGuildName);
+        root->SetSubValue("guild2", msg->secondGuildName);
+    }
+    m_timeLeft = static_cast<float>(msg->secondsLeft);
+}
+
+void CCrossGuildScore::update(float dt) {
+    if (m_timeLeft <= 0.f) {
+        m_timeLeft = 0.f;
+        return;
+    }
+    m_timeLeft -= dt;
+    if (m_timeLeft < 0.f) m_timeLeft = 0.f;
+    UI* root = getRoot();
+    const int shown = static_cast<int>(m_timeLeft);
+    // Rewritten when the shown second changes (or the root is new), not every frame.
+    if (!root || (root == m_shownRoot && shown == m_shownSeconds)) return;
+    m_shownRoot = root;
+    m_shownSeconds = shown;
+    root->SetSubValue("time", minutesText(m_timeLeft));
+}
+
+// ---- resource points ----
+
+static CCrossGuildResourse& storeCCrossGuildResourse() {
+    static CCrossGuildResourse panel;
+    return panel;
+}
+
+CCrossGuildResourse* CCrossGuildResourse::existing() {
+    CCrossGuildResourse& panel = storeCCrossGuildResourse();
+    return panel.m_initialised ? &panel : nullptr;
+}
+
+CCrossGuildResourse* CCrossGuildResourse::Instace() {
+    CCrossGuildResourse& panel = storeCCrossGuildResourse();
+    if (panel.m_initialised && !panel.getRoot()) panel.unInit();
+    if (!panel.m_initialised) panel.init();
+    return &panel;
+}
+
+UI* CCrossGuildResourse::getRoot() {
+    return held(m_root, kResourseFile);
+}
+
+void CCrossGuildResourse::init() {
+    m_initialised = true;
+    if (!(m_root = loadHidden(kResourseFile, true))) return;
+    bind(m_root, "CloseButton1", &onCloseGuildResourse);
+}
+
+void CCrossGuildResourse::unInit() {
+    m_owners.clear();
+    m_root = nullptr;
+    m_initialised = false;
+}
+
+void CCrossGuildResourse::show(bool show) {
+    if (UI* root = getRoot()) root->setVisible(show);
+}
+
+void CCrossGuildResourse::updateResourseInfo(pk::GS2U_GuildFlagInfo* msg) {
+    m_owners.clear();
+    if (msg)
+        for (const pk::guildFlagInfo& f : msg->flags) m_owners[f.objectId] = f;
+    UI* root = getRoot();
+    if (!root) return;
+    for (int k = 0; k < kObjects; ++k) {
+        const int id = kFirstObject + k;
+        const ObjectData* row = ObjectCfg::instance()->findObjectDataByID(id);
+        if (!row) continue;
+        const std::string n = std::to_string(k);
+        root->SetSubValue("null" + n, row->name);
+        auto it = m_owners.find(id);
+        root->SetSubValue("ziyuan" + n,
+                          it != m_owners.end() ? it->second.ownerGuildName : CText::GetText(3428));
+    }
+}
+
+bool CCrossGuildResourse::canCollect(int objectId) const {
+    ActorManager* actors = ActorManager::current();
+    auto* hero = actors ? dynamic_cast<CPlayer*>(actors->GetHero()) : nullptr;
+    if (!hero) return false;
+    auto it = m_owners.find(objectId);
+    if (it == m_owners.end()) return true;
+    if (it->second.ownerGuildId == hero->getGuildID()) {
+        MessageTips::instance()->showMessageTips(CText::GetText(3492));
+        return false;
+    }
+    return true;
+}
+
+// ---- kill ranking ----
+
+CGuildKillItem::CGuildKillItem(UI* list) {
+    init(list);
+}
+
+void CGuildKillItem::init(UI* list) {
+    if (!list || !(m_widget = list->loadChild("guild_kfbpz3.ui"))) return;
+    if (UI* panel = m_widget->findUI("panel_21")) m_widget->setSize(panel->getWidth(), panel->getHeight());
+}
+
+void CGuildKillItem::setData(int index, pk::kungFuMasterKillInfo* record) {
+    if (!record || !m_widget) return;
+    m_widget->SetSubValue("rank", SafeFormat("%d", index + 1));
+    m_widget->SetSubValue("name", record->playerName);
+    m_widget->SetSubValue("nummber", SafeFormat("%d", record->killCount));
+}
+
+static CCrossGuildKill& storeCCrossGuildKill() {
+    static CCrossGuildKill panel;
+    return panel;
+}
+
+CCrossGuildKill* CCrossGuildKill::existing() {
+    CCrossGuildKill& panel = storeCCrossGuildKill();
+    return panel.m_initialised ? &panel : nullptr;
+}
+
+CCrossGuildKill* CCrossGuildKill::Instace() {
+    CCrossGuildKill& panel = storeCCrossGuildKill();
+    if (panel.m_initialised && !panel.getRoot()) panel.unInit();
+    if (!panel.m_initialised) panel.init();
+    return &panel;
+}
+
+UI* CCrossGuildKill::getRoot() {
+    if (!held(m_root, kKillFile)) m_list = nullptr;
+    return m_root;
+}
+
+void CCrossGuildKill::init() {
+    m_initialised = true;
+    if (!(m_root = loadHidden(kKillFile, true))) return;
+    bind(m_root, "CloseButton1", &onCloseGuildKill);
+    m_list = m_root->findUI("null4");
+    if (auto* scroll = dynamic_cast<UIScrollView*>(m_list)) scroll->SetScrollType(ScrollViewType_Vertical);
+}
+
+void CCrossGuildKill::clearRows() {
+    for (CGuildKillItem* item : m_items) delete item;
+    m_items.clear();
+}
+
+void CCrossGuildKill::unInit() {
+    clearRows();
+    m_root = m_list = nullptr;
+    m_initialised = false;
+}
+
+void CCrossGuildKill::show(bool show) {
+    if (UI* root = getRoot()) root->setVisible(show);
+}
+
+void CCrossGuildKill::updateKillInfo(pk::GS2U_CrossGuildKillInfo* msg) {
+    clearRows();
+    if (!getRoot() || !m_list) return;
+    m_list->removeAllChildrenWithCleanup(true);
+    if (auto* scroll = dynamic_cast<UIScrollView*>(m_list)) scroll->resetStartPos();
+    if (!msg) return;
+    for (size_t i = 0; i < msg->ranking.size() && i < kMaxRows; ++i) {
+        auto* item = new CGuildKillItem(m_list);
+        item->setData(static_cast<int>(i), &msg->ranking[i]);
+        if (UI* w = item->getWidget()) {
+            const int h = w->getHeight();
+            w->setPosition(2.f,
+                           static_cast<float>((m_list->getHeight() - 5) - (h + 2) * static_cast<int>(i) - h),
+                           false);
+        }
+        m_items.push_back(item);
+    }
+}
+
+// ---- end screen ----
+
+static CCrossGuildEnd& storeCCrossGuildEnd() {
+    static CCrossGuildEnd panel;
+    return panel;
+}
+
+CCrossGuildEnd* CCrossGuildEnd::existing() {
+    CCrossGuildEnd& panel = storeCCrossGuildEnd();
+    return panel.m_initialised ? &panel : nullptr;
+}
+
+CCrossGuildEnd* CCrossGuildEnd::Instace() {
+    CCrossGuildEnd& panel = storeCCrossGuildEnd();
+    if (panel.m_initialised && !panel.getRoot()) panel.unInit();
+    if (!panel.m_initialised) panel.init();
+    return &panel;
+}
+
+UI* CCrossGuildEnd::getRoot() {
+    return held(m_root, kEndFile);
+}
+
+void CCrossGuildEnd::init() {
+    m_initialised = true;
+    if (!(m_root = loadHidden(kEndFile, true))) return;
+    bind(m_root, "Button_lk1", &onCloseGuildEnd);
+}
+
+void CCrossGuildEnd::unInit() {
+    m_root = nullptr;
+    m_initialised = false;
+}
+
+void CCrossGuildEnd::show(bool show) {
+    if (UI* root = getRoot()) root->setVisible(show);
+}
+
+void CCrossGuildEnd::updateGuildEndInfo(pk::GS2U_CrossGuildEndInfo* msg) {
+    UI* root = getRoot();
+    if (!root || !msg) return;
+    root->SetSubValue("guild1", msg->firstGuildName);
+    root->SetSubValue("jifen1", SafeFormat("%d", msg->firstGuildPoints));
+    root->SetSubValue("guild2", msg->secondGuildName);
+    root->SetSubValue("jifen2", SafeFormat("%d", msg->secondGuildPoints));
+    const bool draw = msg->firstGuildPoints == msg->secondGuildPoints;
+    if (UI* won = root->findUI("Kfzc_Jssl1")) won->setVisible(!draw);
+    if (UI* even = root->findUI("Kfzc_Jssb2")) even->setVisible(draw);
+    root->setVisible(true);
+}
+
+// ---- buttons ----
+
+void onResourse(UI*, void*) {
+    pk::U2GS_getCrossGuildFlagInfo ask;
+    ask.Send();
+    CCrossGuildResourse::Instace()->show(true);
+}
+
+void onKillRank(UI*, void*) {
+    pk::U2GS_getCrossGuildKillInfo ask;
+    ask.Send();
+    CCrossGuildKill::Instace()->show(true);
+}
+
+void onCloseGuildResourse(UI*, void*) {
+    CCrossGuildResourse::Instace()->show(false);
+}
+
+void onCloseGuildKill(UI*, void*) {
+    CCrossGuildKill::Instace()->show(false);
+}
+
+void onCloseGuildEnd(UI*, void*) {
+    pk::U2GS_leaveCrossWar leave;
+    leave.Send();
+    CCrossGuildEnd::Instace()->show(false);
+}

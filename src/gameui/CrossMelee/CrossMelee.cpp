@@ -1,0 +1,366 @@
+// The cross-server melee map's panels: the score bar with its countdown, the point ranking
+// with the rank rewards, the four chests and the prize of the last draw.
+#include <string>
+
+#include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/MessageTips.h"
+#include "UI/UI/UI.h"
+#include "UI/UI/UIAnimation.h"
+#include "UI/UI/UIManager.h"
+#include "common/CText.h"
+#include "common/CrossServerCfg.h"
+#include "common/base/Log.h"
+#include "common/base/SafeFormat.h"
+#include "gameui/CrossMelee/CrossMeleePanels.h"
+#include "gameui/GameMainUI.h"
+#include "gameui/Item/ItemCell.h"
+#include "graphics/Animation.h"
+
+namespace {
+
+constexpr const char* kScoreFile = "kuafuhunzhan_massge.ui";
+constexpr const char* kRankFile = "kuafuhunzhan_jifen.ui";
+constexpr const char* kAwardFile = "kuafuhunzhan_choujiang.ui";
+constexpr const char* kResultFile = "kuafuhunzhan_choujiang2.ui";
+
+void bind(UI* root, const char* name, UIEventFun fn, void* data = nullptr) {
+    if (UI* w = root ? root->findUI(name) : nullptr) w->setEvent(TEventType_TouchEnded, fn, data);
+}
+
+UI* held(UI*& kept, const char* file) {
+    if (kept && (UIManager::Instance()->findUI(file) != kept || kept->isRemove())) kept = nullptr;
+    return kept;
+}
+
+UI* loadHidden(const char* file, bool top) {
+    UI* root = UIManager::Instance()->loadUIOrNull(file, top, 0);
+    if (root) root->setVisible(false);
+    return root;
+}
+
+void tip(int text) {
+    MessageTips::instance()->showMessageTips(CText::GetText(text));
+}
+
+}  // namespace
+
+// ---- score bar ----
+
+static CCrossMeleeScore& storeCCrossMeleeScore() {
+    static CCrossMeleeScore panel;
+    return panel;
+}
+
+CCrossMeleeScore* CCrossMeleeScore::existing() {
+    CCrossMeleeScore& panel = storeCCrossMeleeScore();
+    return panel.m_initialised ? &panel : nullptr;
+}
+
+CCrossMeleeScore* CCrossMeleeScore::Instace() {
+    CCrossMeleeScore& panel = storeCCrossMeleeScore();
+    if (panel.m_initialised && !panel.getRoot()) panel.unInit();
+    if (!panel.m_initialised) panel.init();
+    return &panel;
+}
+
+UI* CCrossMeleeScore::getRoot() {
+    return held(m_root, kScoreFile);
+}
+
+void CCrossMeleeScore::init() {
+    m_score = m_count = 0;
+    m_timeLeft = 0.f;
+    m_initialised = true;
+    if (!(m_root = loadHidden(kScoreFile, false))) return;
+    bind(m_root, "button1", &onScoreRank);
+    bind(m_root, "button2", &onScoreAward);
+    bind(m_root, "huicheng", &onExitCrossMelee);
+    bind(m_root, "main_map", &CGameMainUI::OnBtnWorldMap);
+}
+
+void CCrossMeleeScore::unInit() {
+    m_root = m_shownRoot = nullptr;
+    m_initialised = false;
+}
+
+void CCrossMeleeScore::show(bool show) {
+    if (UI* root = getRoot()) root->setVisible(show);
+}
+
+void CCrossMeleeScore::update(float dt) {
+    if (m_timeLeft <= 0.f)
+        m_timeLeft = 0.f;
+    else
+        m_timeLeft = std::max(m_timeLeft - dt, 0.f);
+    const int s = static_cast<int>(m_timeLeft);
+    UI* root = getRoot();
+    // Rewritten when the shown second changes (or the root is new), not every frame.
+    if (!root || (root == m_shownRoot && s == m_shownSeconds)) return;
+    m_shownRoot = root;
+    m_shownSeconds = s;
+    root->SetSubValue("time", SafeFormat(CText::GetText(3287).c_str(), s / 60, s % 60));
+}
+
+void CCrossMeleeScore::updateScore(pk::GS2U_PlayerCrossWaterInfo* msg) {
+    if (!msg) return;
+    m_timeLeft = static_cast<float>(msg->secondsLeft);
+    setScore(msg->points);
+    setCount(msg->raffleCount);
+    if (UI* root = getRoot()) root->SetSubValue("jifen", SafeFormat("%d", m_score));
+    CCrossMeleeAward::Instace()->updateUI();
+}
+
+void CCrossMeleeScore::updatePlayerScore(pk::GS2U_PlayerCrossPointChanged* msg) {
+    if (!msg) return;
+    setScore(msg->points);
+    if (UI* root = getRoot()) root->SetSubValue("jifen", SafeFormat("%d", m_score));
+    CCrossMeleeAward::Instace()->updateUI();
+}
+
+void CCrossMeleeScore::updateMeleeScore(pk::GS2U_CrossRaffleTimes* msg) {
+    if (!msg) return;
+    setCount(msg->raffleCount);
+    CCrossMeleeAward::Instace()->updateUI();
+}
+
+// ---- point ranking ----
+
+static CCrossMeleeRank& storeCCrossMeleeRank() {
+    static CCrossMeleeRank panel;
+    return panel;
+}
+
+CCrossMeleeRank* CCrossMeleeRank::existing() {
+    CCrossMeleeRank& panel = storeCCrossMeleeRank();
+    return panel.m_initialised ? &panel : nullptr;
+}
+
+CCrossMeleeRank* CCrossMeleeRank::Instace() {
+    CCrossMeleeRank& panel = storeCCrossMeleeRank();
+    if (panel.m_initialised && !panel.getRoot()) panel.unInit();
+    if (!panel.m_initialised) panel.init();
+    return &panel;
+}
+
+UI* CCrossMeleeRank::getRoot() {
+    return held(m_root, kRankFile);
+}
+
+void CCrossMeleeRank::init() {
+    m_initialised = true;
+    if (!(m_root = loadHidden(kRankFile, true))) return;
+    bind(m_root, "CloseButton1", &onClossMeleeRank);
+    loadAwardItem();
+}
+
+void CCrossMeleeRank::unInit() {
+    m_root = nullptr;
+    m_initialised = false;
+}
+
+void CCrossMeleeRank::show(bool show) {
+    if (UI* root = getRoot()) root->setVisible(show);
+    if (!show) return;
+    pk::U2GS_CrossWaterPointsRank ask;
+    ask.Send();
+}
+
+void CCrossMeleeRank::loadAwardItem() {
+    UI* root = getRoot();
+    if (!root) return;
+    for (int r = 1; r <= kRanks; ++r) {
+        const CrossMeleeRankData* row = CrossMeleeRankCfg::instance()->getRankData(r);
+        if (!row) continue;
+        for (int k = 1; k <= 3; ++k)
+            if (UI* cell = root->findUI("GridBase" + std::to_string(r) + std::to_string(k)))
+                setBonusItem(cell, row->item[k - 1], row->num[k - 1], false);
+    }
+}
+
+void CCrossMeleeRank::updateRankInfo(pk::GS2U_CrossPointRankInfo* msg) {
+    m_rank.ranking.clear();
+    if (msg) m_rank.ranking = msg->ranking;
+    updateUI();
+}
+
+void CCrossMeleeRank::updateUI() {
+    UI* root = getRoot();
+    if (!root) return;
+    for (size_t i = 0; i < static_cast<size_t>(kRanks) && i < m_rank.ranking.size(); ++i) {
+        const std::string n = std::to_string(i + 1);
+        root->SetSubValue("name" + n, m_rank.ranking[i].playerName);
+        root->SetSubValue("jifen" + n, SafeFormat("%d", m_rank.ranking[i].points));
+    }
+}
+
+// ---- chests ----
+
+static CCrossMeleeAward& storeCCrossMeleeAward() {
+    static CCrossMeleeAward panel;
+    return panel;
+}
+
+CCrossMeleeAward* CCrossMeleeAward::existing() {
+    CCrossMeleeAward& panel = storeCCrossMeleeAward();
+    return panel.m_initialised ? &panel : nullptr;
+}
+
+CCrossMeleeAward* CCrossMeleeAward::Instace() {
+    CCrossMeleeAward& panel = storeCCrossMeleeAward();
+    if (panel.m_initialised && !panel.getRoot()) panel.unInit();
+    if (!panel.m_initialised) panel.init();
+    return &panel;
+}
+
+UI* CCrossMeleeAward::getRoot() {
+    return held(m_root, kAwardFile);
+}
+
+void CCrossMeleeAward::init() {
+    m_initialised = true;
+    if (!(m_root = loadHidden(kAwardFile, true))) return;
+    bind(m_root, "CloseButton1", &onCloseMeleeAward);
+    for (int n = 1; n <= kChests; ++n)
+        bind(m_root, ("baoxiang" + std::to_string(n)).c_str(), &onOpenMeleeAward,
+             reinterpret_cast<void*>(static_cast<intptr_t>(n)));
+}
+
+void CCrossMeleeAward::unInit() {
+    m_root = nullptr;
+    m_initialised = false;
+}
+
+void CCrossMeleeAward::show(bool show) {
+    if (UI* root = getRoot()) root->setVisible(show);
+}
+
+void CCrossMeleeAward::openMeleeAward(int chest) {
+    if (chest < 1 || chest > kChests) return;
+    pk::U2GS_CrossRaffle draw;
+    draw.chest = static_cast<int8_t>(chest);
+    draw.Send();
+}
+
+void CCrossMeleeAward::updateUI() {
+    UI* root = getRoot();
+    if (!root) return;
+    CCrossMeleeScore* score = CCrossMeleeScore::Instace();
+    root->SetSubValue("times", SafeFormat("%d", score->getCount()));
+    root->SetSubValue("jifen", SafeFormat("%d", score->getScore()));
+}
+
+// ---- draw result ----
+
+static CMeleeAwardResult& storeCMeleeAwardResult() {
+    static CMeleeAwardResult panel;
+    return panel;
+}
+
+CMeleeAwardResult* CMeleeAwardResult::existing() {
+    CMeleeAwardResult& panel = storeCMeleeAwardResult();
+    return panel.m_initialised ? &panel : nullptr;
+}
+
+CMeleeAwardResult* CMeleeAwardResult::Instace() {
+    CMeleeAwardResult& panel = storeCMeleeAwardResult();
+    if (panel.m_initialised && !panel.getRoot()) panel.unInit();
+    if (!panel.m_initialised) panel.init();
+    return &panel;
+}
+
+UI* CMeleeAwardResult::getRoot() {
+    return held(m_root, kResultFile);
+}
+
+void CMeleeAwardResult::init() {
+    m_initialised = true;
+    if (!(m_root = loadHidden(kResultFile, true))) return;
+    bind(m_root, "null", &onCloseMeleeResult);
+}
+
+void CMeleeAwardResult::unInit() {
+    m_root = nullptr;
+    m_initialised = false;
+}
+
+void CMeleeAwardResult::show(bool show) {
+    if (UI* root = getRoot()) root->setVisible(show);
+}
+
+void CMeleeAwardResult::awardResultInfo(pk::GS2U_CrossRaffleResult* msg) {
+    if (!msg) return;
+    switch (msg->result) {
+        case 0: {
+            UI* root = getRoot();
+            if (!root) return;
+            if (auto* firework = dynamic_cast<UIAnimation*>(root->findUI("yanhua"))) {
+                firework->setVisible(true);
+                firework->setAnimationInfo(0, ACTORTYPE_OTHER_SFX1, 29, 1.0f, 1, 0, 1);
+            }
+            if (UI* cell = root->findUI("GridBase1")) setBonusItem(cell, msg->itemId, msg->count, false);
+            root->setVisible(true);
+            Log::GetInstance()->info_out("cross melee prize %d x%d", msg->itemId, msg->count);
+            break;
+        }
+        case -1:
+            tip(3536);
+            break;
+        case -2:
+            tip(3537);
+            break;
+        case -3:
+            tip(3543);
+            break;
+        default:
+            break;
+    }
+}
+
+void CMeleeAwardResult::update(float) {
+    UI* root = getRoot();
+    if (!root || !root->isVisible()) return;
+    auto* firework = dynamic_cast<UIAnimation*>(root->findUI("yanhua"));
+    Animation* anim = firework ? firework->getAnimation() : nullptr;
+    if (anim && anim->isEnd()) firework->setVisible(false);
+}
+
+// ---- buttons and boxes ----
+
+void onScoreRank(UI*, void*) {
+    CCrossMeleeRank::Instace()->show(true);
+}
+
+void onScoreAward(UI*, void*) {
+    CCrossMeleeAward::Instace()->show(true);
+}
+
+void onExitCrossMelee(UI*, void*) {
+    MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(3541), MessageBoxUI::kYesNo, &MsgExitMelee,
+                               nullptr, nullptr, 34);
+}
+
+void MsgExitMelee(enMSG answer, void*, void*) {
+    if (answer == enMSG_Yes) onExitCrossBoss(nullptr, nullptr);
+}
+
+void onClossMeleeRank(UI*, void*) {
+    CCrossMeleeRank::Instace()->show(false);
+}
+
+void onCloseMeleeAward(UI*, void*) {
+    CCrossMeleeAward::Instace()->show(false);
+}
+
+void onOpenMeleeAward(UI*, void* data) {
+    MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(3544), MessageBoxUI::kYesNo,
+                               &msgOpenMeleeAward, nullptr, data, 34);
+}
+
+void msgOpenMeleeAward(enMSG answer, void*, void* data) {
+    if (answer == enMSG_Yes)
+        CCrossMeleeAward::Instace()->openMeleeAward(static_cast<int>(reinterpret_cast<intptr_t>(data)));
+}
+
+void onCloseMeleeResult(UI*, void*) {
+    CMeleeAwardResult::Instace()->show(false);
+}
