@@ -17,13 +17,14 @@ bool DailyCfg::init(const char* groupName) {
     using D = DailyData;
     const bool ok = withTable(groupName, "daily", [&](const TTable& t) {
         m_rows.clear();
-        forEachRow<D>(t,
-                      {{{"id", &D::id}, {"type", &D::type}, {"level", &D::level}},
-                       {{"name", &D::name}, {"icon", &D::icon}}},
-                      [&](D& row) {
-                          row.icon += ".png";
-                          m_rows[row.id] = row;
-                      });
+        forEachRow<D>(
+            t,
+            {{{"id", &D::id}, {"type", &D::type}, {"level", &D::level}, {"dstDataID", &D::dstDataID}},
+             {{"name", &D::name}, {"icon", &D::icon}}},
+            [&](D& row) {
+                row.icon += ".png";
+                m_rows[row.id] = row;
+            });
     });
     if (!ok) Log::GetInstance()->error_out("DailyCfg::init false GetTable pszItemCfgName[%s]", groupName);
     return ok;

@@ -1,7 +1,7 @@
 #pragma once
 // The daily activity table ("daily"): one row per activity, keyed by its id. Only the columns
-// the timed events read are kept so far: the list kind, the entry level, the name and the
-// reminder icon (the quiz's row is -1, the bath's 18).
+// the timed events read are kept so far: the list kind, the entry level, the name, the
+// reminder icon and the destination NPC (the quiz's row is -1, the bath's 18).
 
 #include <map>
 #include <string>
@@ -10,6 +10,7 @@ struct DailyData {
     int id = 0;
     int type = 0;
     int level = 0;
+    int dstDataID = 0;  // the NPC an activity's walk and fly go to
     std::string name;
     std::string icon;  // ".png" appended on loading
 };

@@ -38,6 +38,7 @@
 #include "gameui/ActiveSkillUI.h"
 #include "gameui/AcupointUI.h"
 #include "gameui/Alchemy.h"
+#include "gameui/Bath/Bath.h"
 #include "gameui/BazzarItem.h"
 #include "gameui/BeaconMainUI.h"
 #include "gameui/BinFengHuoDongUI/BinFengHuoDongUI.h"
@@ -92,6 +93,7 @@
 #include "gameui/ItemGetUI.h"
 #include "gameui/ItemGetWayPanel.h"
 #include "gameui/ItemTipsUI.h"
+#include "gameui/JzfbUI/JzfbUI.h"
 #include "gameui/KaKaoFriend.h"
 #include "gameui/LRCharacter/LRCharacter.h"
 #include "gameui/LevelGiftUI/LevelGiftUI.h"
@@ -118,6 +120,7 @@
 #include "gameui/PlayerSkillTip.h"
 #include "gameui/PlayerSkillTips.h"
 #include "gameui/PlayerTrade/PlayerTrade.h"
+#include "gameui/QuestionAndAnswerUI/QuestionAndAnswerUI.h"
 #include "gameui/RechargeUI/CardWindow.h"
 #include "gameui/RechargeUI/PresentFriendGoldUI.h"
 #include "gameui/RechargeUI/RechargeUI.h"
@@ -341,6 +344,9 @@ void CGameState::EnterState() {
     CSevenDaysGift::instance();
     GoldUI::Instance();
     UpdateMessage::instance()->load();
+    // The daily rest and the bath panels are built hidden: their variables arrive at any time.
+    CJzfbUI::instance();
+    CBath::instance();
 }
 
 void CGameState::OnUpdate(float dt) {
@@ -387,6 +393,8 @@ void CGameState::OnUpdate(float dt) {
         OpenFunctionUi::instance()->update(dt);
         GuideModule::instance()->Update(dt);
         COnlineAwardUI::existing()->update(dt);
+        // The quiz's phases run on the client's clock, open or not.
+        CQuestionAndAnswerUI::instance()->update(dt);
         ClientToGSOnHeart();
         return;
     }
@@ -537,6 +545,9 @@ void CGameState::OnDestroy() {
     CBoundPhone::existing()->unInit();
     CSevenDaysGift::existing()->uninit();
     GoldUI::existing()->unInit();
+    if (CQuestionAndAnswerUI* quiz = CQuestionAndAnswerUI::existing()) quiz->uninit();
+    if (CJzfbUI* rest = CJzfbUI::existing()) rest->unInit();
+    if (CBath* bath = CBath::existing()) bath->unInit();
     if (Map* map = GameScene::GetCurMap()) map->unInitialize();
     // The shared dialogs forget their widgets before the UI layer is emptied below.
     SkillTips::unInit();

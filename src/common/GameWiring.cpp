@@ -83,6 +83,7 @@
 #include "gameui/Item/ItemUseHooks.h"
 #include "gameui/ItemGetUI.h"
 #include "gameui/ItemGetWayPanel.h"
+#include "gameui/JzfbUI/JzfbUI.h"
 #include "gameui/LRCharacter/LRCharacterCfg.h"
 #include "gameui/LevelGiftUI/LevelGiftUI.h"
 #include "gameui/LoginQueueUI.h"
@@ -115,6 +116,7 @@
 #include "gameui/WelfareUI/WelfareUI.h"
 #include "gameui/WingTrial/WingTrial.h"
 #include "gameui/WingUI/WingUI.h"
+#include "gameui/WorldBossUI/WorldBossUI.h"
 #include "gameui/ZORCard/PetSkillTips.h"
 #include "gameui/ZORCard/ZORCardGetUI.h"
 #include "gameui/ZORCard/ZORListUI.h"
@@ -1325,6 +1327,19 @@ void installWelfareWindowWiring() {
     hero::setHooks(h);
 }
 
+// The world boss follows the hero's frames; the daily rest's marks follow player variable 39.
+void installTimedEventWiring() {
+    HeroHooks h = hero::hooks();
+    h.worldBossTick = [](float dt) {
+        ActiveWorldBossJoinUI::instance()->update(dt);
+        woldBossMonsterKill::instance()->update(dt);
+    };
+    h.restDoneChanged = [] {
+        if (CJzfbUI* panel = CJzfbUI::existing()) panel->JzfbState();
+    };
+    hero::setHooks(h);
+}
+
 void installGameWiring() {
     installEngineHooks();
     installLanguageHooks();
@@ -1378,4 +1393,5 @@ void installGameWiring() {
     installGiftWindowHooks();
     installRechargeWiring();
     installWelfareWindowWiring();
+    installTimedEventWiring();
 }

@@ -25,6 +25,7 @@
 #include "game/Map/Map.h"
 #include "game/Map/Routing.h"
 #include "game/Task/TaskMgr.h"
+#include "gameui/Bath/Bath.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/Guild/GuildLand.h"
@@ -336,6 +337,8 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
     CGameMainUI::instance()->ShowCopyButtonsByMapType(M, row->type);
     // The guild land's guide cells show on the land only.
     CGuildLandGuide::onMapEntered(row->type);
+    // The bath dresses the hero on its map and gives the look back on any other.
+    CBath::instance()->enterBathMap(M);
     // The guard tip, the holiday gift request and the event effects.
     // owner: src/gameui/ActivityPanels
     g_lastIsAutoFight = false;

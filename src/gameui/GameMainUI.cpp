@@ -21,6 +21,7 @@
 #include "game/Chat/Chat.h"
 #include "game/Map/Map.h"
 #include "gameui/ActiveSkillUI.h"
+#include "gameui/Bath/Bath.h"
 #include "gameui/EquipChangeUIZOR.h"
 #include "gameui/EquipQualityUpUIZOR.h"
 #include "gameui/EquipStrengthUIZOR.h"
@@ -252,8 +253,8 @@ void CGameMainUI::update(float dt) {
     // The territory war and master contest pages.
     // owner: src/gameui/ChampionUI
     CActiveSkillUI::tick(dt);
-    // The bath window.
-    // owner: src/gameui/ActivityPanels
+    // The bath's clock and cooldowns run whether or not its panels show.
+    if (CBath* bath = CBath::existing()) bath->update(dt);
     // The heart-talk clock runs whether or not the companion window is open.
     CLRCharacter::instance()->Update(dt);
     CGetItemAnim::instance()->Update(dt);

@@ -27,6 +27,7 @@ int g_levelsGained = 0;
 
 constexpr int kServerTimeVariable = 22;
 constexpr int kActivityVariable = 49;
+constexpr int kRestDoneVariable = 39;
 // The magic-experience limit; the magic-weapon window follows it.
 constexpr int kMagicExpMaxVariable = 33;
 
@@ -300,6 +301,8 @@ void pk::OnGS2U_VariantDataSet(pk::GS2U_VariantDataSet* msg) {
             // The feature reactions (first recharge, shops, prison boss, month card) join with
             // their panels.
             if (d.index == 1 && hero::hooks().dailyRechargeFlags) hero::hooks().dailyRechargeFlags();
+            if (d.index == kRestDoneVariable && hero::hooks().restDoneChanged)
+                hero::hooks().restDoneChanged();
         }
         if (CHero* h = currentHero()) copyVariablesToHero(h);
         if (hero::hooks().shopGold) hero::hooks().shopGold();
