@@ -118,6 +118,8 @@ void CQuestionAndAnswerUI::init() {
     }
     configUIVisibility();
     if (m_topic) m_topic->setText(CText::GetText(m_phase == QuizPhase_None ? 869 : 868), 20, 34);
+    // A rank list that came before the window was built shows at once.
+    setupRankList();
 }
 
 void CQuestionAndAnswerUI::uninit() {
