@@ -1,5 +1,6 @@
 #include "gameui/Bath/Bath.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "UI/UI/CProgressBar.h"
@@ -36,8 +37,6 @@ constexpr const char* kButtons[4] = {"null14", "null24", "null34", "null44"};
 constexpr const char* kCounts[4] = {"null13", "null23", "null33", "null43"};
 constexpr int kSlotOps[4] = {BathOp_Soap, BathOp_Splash, BathOp_Chop, BathOp_Massage};
 
-bool s_built = false;
-
 void tip(int text) {
     MessageTips::instance()->showMessageTips(CText::GetText(text));
 }
@@ -63,15 +62,20 @@ void showLoaded(const char* layout, bool show) {
 }
 }  // namespace
 
+namespace {
+CBath* s_object = nullptr;
+}
+
 CBath* CBath::instance() {
     static CBath bath;
-    s_built = true;
+    s_object = &bath;
     if (!bath.m_bInit) bath.init();
     return &bath;
 }
 
+// Asking does not build it again after its teardown.
 CBath* CBath::existing() {
-    return s_built ? instance() : nullptr;
+    return s_object;
 }
 
 int CBath::slotOfOp(int opType) {
@@ -301,10 +305,8 @@ void CBath::update(float dt) {
     }
     if (belowBathLevel(currentHero())) m_fBathTime = 0.f;
     for (int i = 0; i < 4; ++i) {
-        if (m_fCDLeft[i] > 0.01f)
-            m_fCDLeft[i] -= dt;
-        else
-            m_fCDLeft[i] = 0.f;
+        // Clamped at 0: a last step past the end must not leave a negative share for the bar.
+        m_fCDLeft[i] = m_fCDLeft[i] > 0.01f ? std::max(0.f, m_fCDLeft[i] - dt) : 0.f;
         CProgressBar* bar = m_pCDBar[i];
         if (!bar) continue;
         const int whole = bar->getTag();
