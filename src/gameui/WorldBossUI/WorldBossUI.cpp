@@ -23,6 +23,7 @@ constexpr const char* kRankLayout = "Rank_Boss.ui";
 constexpr const char* kBannerLayout = "MassageBOSS.ui";
 constexpr int kEarlySeconds = 600;
 constexpr int kIconLevel = 10;
+constexpr float kRetrySeconds = 5.f;
 
 std::tm serverClock() {
     const std::time_t t = static_cast<std::time_t>(itemhooks::serverTime());
@@ -115,8 +116,14 @@ void ActiveWorldBossJoinUI::LoadUIifNotExist() {
     });
 }
 
-void ActiveWorldBossJoinUI::update(float) {
-    LoadUIifNotExist();
+void ActiveWorldBossJoinUI::update(float dt) {
+    // A missing table or layout is tried again every few seconds, not read from disk each frame.
+    if (m_loadWait <= 0.f) {
+        LoadUIifNotExist();
+        if (!root() || m_vecConfig.empty()) m_loadWait = kRetrySeconds;
+    } else {
+        m_loadWait -= dt;
+    }
     const int now = serverTodaySeconds();
     const bossActiveCfg* row = getConfigToday();
     if (!row) {

@@ -52,6 +52,7 @@ public:
 
 private:
     std::vector<bossActiveCfg> m_vecConfig;
+    float m_loadWait = 0.f;
 };
 
 class ActiveWorldBossRank : public Singleton<ActiveWorldBossRank, Tag_Singleton_Auto> {

@@ -351,3 +351,43 @@ TEST_F(QuizTest, TheWindowOpensAndClosesWithoutTouchingThePhases) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pool texts are data: formats that ask for more or other arguments than the window gives must
+// not read past them.
+TEST_F(QuizTest, HostilePoolFormatsAreFilledSafely) {
+    useTextPool(1000, [](int n) {
+        switch (n) {
+            case 867:
+            case 874:
+            case 875:
+            case 876:
+                return "T" + std::to_string(n) + " %s %s %d %n %p %99999d";
+            default:
+                return "T" + std::to_string(n);
+        }
+    });
+    pk::GS2U_AnswerReady ready;
+    ready.seconds = 3;
+    pk::OnGS2U_AnswerReady(&ready);
+    run(1.5f);
+    EXPECT_EQ(textOf(quiz->root(), "6TopicInfo").rfind("T867", 0), 0u);
+    ask(1);
+    quiz->useSpecialFunc(QuizHelp_DoubleScore);
+    pk::U2GS_AnswerSpecialRet granted;
+    granted.result = 0;
+    pk::OnU2GS_AnswerSpecialRet(&granted);
+    EXPECT_EQ(textOf(quiz->root(), "state_info").rfind("T874", 0), 0u);
+    for (int result : {0, 1}) {
+        pk::U2GS_AnswerCommitRet ret;
+        ret.result = static_cast<int8_t>(result);
+        ret.points = 9;
+        pk::OnU2GS_AnswerCommitRet(&ret);
+        const std::string text = textOf(quiz->root(), "state_info");
+        EXPECT_EQ(text.rfind(result == 0 ? "T875" : "T876", 0), 0u) << text;
+        EXPECT_LT(text.size(), 2048u);
+    }
+}
+
+}  // namespace
