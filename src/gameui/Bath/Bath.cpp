@@ -130,6 +130,7 @@ void CBath::unInit() {
     m_fBathTime = 0.f;
     m_nExp1 = m_nYueli1 = m_nExp2 = m_nYueli2 = 0;
     m_bInit = false;
+    m_bInBath = false;
     // The UI manager drops the panels with the in-game state: no pointer outlives it.
     m_pInfoUI = m_pButtonUI = nullptr;
     for (CProgressBar*& bar : m_pCDBar) bar = nullptr;
@@ -157,12 +158,18 @@ void CBath::enterBathMap(int mapId) {
         showLoaded("main_dazuo3.ui", false);
         hud->showHangUpBtn(false);
         CNewShortcutPage::existing()->show(false);
+        m_bInBath = true;
         Log::GetInstance()->info_out("bath entered");
         return;
     }
     m_fBathTime = 0.f;
     if (m_pInfoUI) m_pInfoUI->setVisible(false);
     if (m_pButtonUI) m_pButtonUI->setVisible(false);
+    // Only a hero coming out of the bath gets the look and the HUD panels back: on any other
+    // map change the HUD has already laid out the new map (the arena hides the sit button),
+    // and the hero's look is the equipment's.
+    if (!m_bInBath) return;
+    m_bInBath = false;
     restoreLook(mapId);
 }
 

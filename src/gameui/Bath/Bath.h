@@ -32,6 +32,7 @@ public:
     void init();
     void unInit();
     bool isInit() const { return m_bInit; }
+    bool isDressedForBath() const { return m_bInBath; }
     void update(float dt);
     void enterBathMap(int mapId);
     void interactiveResult(pk::GSU2_RequestBathe* msg);
@@ -74,4 +75,5 @@ private:
     float m_fCDLeft[4] = {};
     int64_t m_targetID = 0;
     int m_forceOp = 0;
+    bool m_bInBath = false;  // the hero is dressed for the bath
 };

@@ -227,3 +227,27 @@ TEST_F(BathTest, TheClockRunsFromTheServersValueAndTurnsRedAtHalfAnHour) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BathTest, ThePanelsShowOnTheBathMapAndTheLookComesBackOnlyOnLeavingIt) {
+    bath->enterBathMap(5);
+    EXPECT_FALSE(bath->isDressedForBath());
+    EXPECT_FALSE(bath->infoUI()->isVisible());
+    hero->setCurMap(BATH_MAP_ID);
+    bath->enterBathMap(BATH_MAP_ID);
+    EXPECT_TRUE(bath->isInBathMap());
+    EXPECT_TRUE(bath->isDressedForBath());
+    EXPECT_TRUE(bath->infoUI()->isVisible());
+    EXPECT_TRUE(bath->buttonUI()->isVisible());
+    bath->updateBathCount(1, 30);
+    EXPECT_FLOAT_EQ(bath->bathTime(), 300.f);
+    hero->setCurMap(2);
+    bath->enterBathMap(2);
+    EXPECT_FALSE(bath->isDressedForBath());
+    EXPECT_FALSE(bath->infoUI()->isVisible());
+    EXPECT_FALSE(bath->buttonUI()->isVisible());
+    EXPECT_FLOAT_EQ(bath->bathTime(), 0.f);
+}
+
+}  // namespace
