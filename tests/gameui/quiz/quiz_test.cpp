@@ -9,9 +9,11 @@
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
 #include "WidgetActions.h"
+#include "common/DailyCfg.h"
 #include "common/services/LogLines.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
+#include "gameui/IconRemindPage.h"
 #include "gameui/QuestionAndAnswerUI/QuestionAndAnswerUI.h"
 #include "gameui/QuestionAndAnswerUI/QuestionManager.h"
 #include "protocol/toplist.h"
@@ -388,6 +390,42 @@ TEST_F(QuizTest, HostilePoolFormatsAreFilledSafely) {
         EXPECT_EQ(text.rfind(result == 0 ? "T875" : "T876", 0), 0u) << text;
         EXPECT_LT(text.size(), 2048u);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The quiz icon of the reminder strip: put up by an announcement and each question, kept by a
+// negative count-down, taken by the end; its tap opens the window.
+TEST_F(QuizTest, TheReminderIconFollowsTheQuizAndItsTapOpensTheWindow) {
+    DailyCfg::instance()->setRows({{-1, DailyData{-1, 0, 0, 0, "Quiz", "QuizIcon.png"}}});
+    CIconRemindPage* strip = CIconRemindPage::instance();
+    pk::GS2U_AnswerReady ready;
+    ready.seconds = 30;
+    pk::OnGS2U_AnswerReady(&ready);
+    ASSERT_TRUE(strip->isHaveIcon(Icon_QuestionAndAnswer));
+    ask(1);
+    int icons = 0;
+    IconData* quizIcon = nullptr;
+    for (IconData* i : strip->icons())
+        if (i->type == Icon_QuestionAndAnswer) {
+            ++icons;
+            quizIcon = i;
+        }
+    EXPECT_EQ(icons, 1);
+    ASSERT_NE(quizIcon, nullptr);
+    EXPECT_EQ(quizIcon->picture, "QuizIcon.png");
+    gameuitest::press(quizIcon->widget, TEventType_TouchBegan);
+    EXPECT_TRUE(quiz->isOpen());
+    ready.seconds = -1;
+    pk::OnGS2U_AnswerReady(&ready);
+    EXPECT_TRUE(strip->isHaveIcon(Icon_QuestionAndAnswer));
+    pk::GS2U_AnswerClose close;
+    pk::OnGS2U_AnswerClose(&close);
+    EXPECT_FALSE(strip->isHaveIcon(Icon_QuestionAndAnswer));
+    strip->unInit();
+    DailyCfg::instance()->setRows({});
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 # The quiz window runs in the widget harness of tests/UI on the sample content's own layout,
 # written at build time; the questions, the hero and the game server are made by the tests.
-tolvane_content_layouts(quiz "the quiz window" QuestionsAndAnswers MessageBoxUI WaitUI)
+tolvane_content_layouts(quiz "the quiz window" QuestionsAndAnswers IconRemindPage MessageBoxUI WaitUI)
 target_sources(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/UI/UITestEnv.cpp)
 target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/UI ${CMAKE_CURRENT_SOURCE_DIR}/gameui
   ${CMAKE_CURRENT_SOURCE_DIR})

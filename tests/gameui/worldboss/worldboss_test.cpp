@@ -230,3 +230,22 @@ TEST_F(WorldBossTest, TheBannerCountsKilledSmallMonstersAndGoesAtZeroOrOffTheMap
 }
 
 }  // namespace
+
+namespace {
+
+// The reminder strip's icons as the player taps them.
+TEST_F(WorldBossTest, TappingTheStripsIconOpensTheJoinPanel) {
+    tick(28, kStart);
+    ASSERT_TRUE(icon());
+    IconData* boss = nullptr;
+    for (IconData* i : strip->icons())
+        if (i->type == Icon_WorldBoss) boss = i;
+    ASSERT_NE(boss, nullptr);
+    ASSERT_NE(boss->widget, nullptr);
+    gameuitest::press(boss->widget, TEventType_TouchBegan);
+    ASSERT_NE(join->root(), nullptr);
+    EXPECT_TRUE(join->root()->isVisible());
+    EXPECT_TRUE(icon());  // the icon stays
+}
+
+}  // namespace
