@@ -39,6 +39,7 @@
 #include "gameui/AcupointUI.h"
 #include "gameui/Alchemy.h"
 #include "gameui/BattleUI/BattleUI.h"
+#include "gameui/Bath/Bath.h"
 #include "gameui/BazzarItem.h"
 #include "gameui/BeaconMainUI.h"
 #include "gameui/BinFengHuoDongUI/BinFengHuoDongUI.h"
@@ -97,6 +98,7 @@
 #include "gameui/ItemGetUI.h"
 #include "gameui/ItemGetWayPanel.h"
 #include "gameui/ItemTipsUI.h"
+#include "gameui/JzfbUI/JzfbUI.h"
 #include "gameui/KaKaoFriend.h"
 #include "gameui/LRCharacter/LRCharacter.h"
 #include "gameui/LaddersUI/ChampionRankGift.h"
@@ -131,6 +133,7 @@
 #include "gameui/PlayerTrade/PlayerTrade.h"
 #include "gameui/PlayingCard/PlayingCardUI.h"
 #include "gameui/PrayUI/PrayUI.h"
+#include "gameui/QuestionAndAnswerUI/QuestionAndAnswerUI.h"
 #include "gameui/RechargeUI/CardWindow.h"
 #include "gameui/RechargeUI/PresentFriendGoldUI.h"
 #include "gameui/RechargeUI/RechargeUI.h"
@@ -374,6 +377,9 @@ void CGameState::EnterState() {
     CChampionRankGift::Instance();
     RankHistoryUI::Instance();
     UpdateMessage::instance()->load();
+    // The daily rest and the bath panels are built hidden: their variables arrive at any time.
+    CJzfbUI::instance();
+    CBath::instance();
 }
 
 void CGameState::OnUpdate(float dt) {
@@ -424,6 +430,8 @@ void CGameState::OnUpdate(float dt) {
         CChampionMainUI::existing()->OnUpdate(dt);
         COpenServerActive::instance()->update(dt);
         CHolidayBoss::existing()->update(dt);
+        // The quiz's phases run on the client's clock, open or not.
+        CQuestionAndAnswerUI::instance()->update(dt);
         ClientToGSOnHeart();
         return;
     }
@@ -593,6 +601,9 @@ void CGameState::OnDestroy() {
     CPlayerRankUI::existing()->UnInit();
     CChampionRankGift::existing()->UnInit();
     RankHistoryUI::existing()->UnInit();
+    if (CQuestionAndAnswerUI* quiz = CQuestionAndAnswerUI::existing()) quiz->uninit();
+    if (CJzfbUI* rest = CJzfbUI::existing()) rest->unInit();
+    if (CBath* bath = CBath::existing()) bath->unInit();
     if (Map* map = GameScene::GetCurMap()) map->unInitialize();
     // The shared dialogs forget their widgets before the UI layer is emptied below.
     SkillTips::unInit();

@@ -86,6 +86,7 @@
 #include "gameui/Item/ItemUseHooks.h"
 #include "gameui/ItemGetUI.h"
 #include "gameui/ItemGetWayPanel.h"
+#include "gameui/JzfbUI/JzfbUI.h"
 #include "gameui/LRCharacter/LRCharacterCfg.h"
 #include "gameui/LaddersUI/ChampionRankUI.h"
 #include "gameui/LevelGiftUI/LevelGiftUI.h"
@@ -120,6 +121,7 @@
 #include "gameui/WelfareUI/WelfareUI.h"
 #include "gameui/WingTrial/WingTrial.h"
 #include "gameui/WingUI/WingUI.h"
+#include "gameui/WorldBossUI/WorldBossUI.h"
 #include "gameui/ZORCard/PetSkillTips.h"
 #include "gameui/ZORCard/ZORCardGetUI.h"
 #include "gameui/ZORCard/ZORListUI.h"
@@ -1357,6 +1359,19 @@ static void installCampBattleWiring() {
     NavigationModule::setHooks(nav);
 }
 
+// The world boss follows the hero's frames; the daily rest's marks follow player variable 39.
+void installTimedEventWiring() {
+    HeroHooks h = hero::hooks();
+    h.worldBossTick = [](float dt) {
+        ActiveWorldBossJoinUI::instance()->update(dt);
+        woldBossMonsterKill::instance()->update(dt);
+    };
+    h.restDoneChanged = [] {
+        if (CJzfbUI* panel = CJzfbUI::existing()) panel->JzfbState();
+    };
+    hero::setHooks(h);
+}
+
 void installGameWiring() {
     installEngineHooks();
     installLanguageHooks();
@@ -1411,4 +1426,5 @@ void installGameWiring() {
     installRechargeWiring();
     installWelfareWindowWiring();
     installCampBattleWiring();
+    installTimedEventWiring();
 }

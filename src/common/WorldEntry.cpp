@@ -26,6 +26,7 @@
 #include "game/Map/Routing.h"
 #include "game/Task/TaskMgr.h"
 #include "gameui/ChampionUI/ChampionMainUI.h"
+#include "gameui/Bath/Bath.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/Guild/GuildLand.h"
@@ -344,6 +345,9 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
     if (shouHuUI* guard = shouHuUI::existing(); guard && !shouHuUI::isGuardMap(M)) guard->hideGuardTipUI();
     CHolidayBoss::existing()->changeMap();
     // The holiday gift request and the event effects.
+    // The bath dresses the hero on its map and gives the look back on any other.
+    CBath::instance()->enterBathMap(M);
+    // The guard tip, the holiday gift request and the event effects.
     // owner: src/gameui/ActivityPanels
     // The ladder duel map: the arena hub closes and the duel's ready step starts.
     if (M == CChampionRankUI::kDuelMap) {

@@ -15,6 +15,7 @@
 #include "UI/UI/UIScrollView.h"
 #include "common/BeaconCfg.h"
 #include "common/CText.h"
+#include "common/DailyCfg.h"
 #include "common/MapSettingCfg.h"
 #include "game/Actor/Hero.h"
 #include "game/Map/MapCfg.h"
@@ -94,10 +95,10 @@ bool travels(int id) {
 
 // Where the daily activity's NPC stands: DailyCfg::findDailyDataByID, then its "dstDataID"
 // through MapCfg::getNpcPosByID. Map 0 at (0, 0) when either is missing.
-// owner: src/common/DailyCfg
 ObjectPos dailyNpcPosition(int activity) {
-    (void)activity;
-    return ObjectPos{};
+    const DailyData* row = DailyCfg::instance()->findDailyDataByID(activity);
+    const ObjectPos* at = row ? MapCfg::instance()->getNpcPosByID(row->dstDataID) : nullptr;
+    return at ? *at : ObjectPos{};
 }
 
 void tip(int text) {

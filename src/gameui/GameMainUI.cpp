@@ -24,6 +24,7 @@
 #include "gameui/BattleUI/BattleUI.h"
 #include "gameui/CrossGuild/CrossGuildPanels.h"
 #include "gameui/CrossMelee/CrossMeleePanels.h"
+#include "gameui/Bath/Bath.h"
 #include "gameui/EquipChangeUIZOR.h"
 #include "gameui/EquipQualityUpUIZOR.h"
 #include "gameui/EquipStrengthUIZOR.h"
@@ -266,8 +267,8 @@ void CGameMainUI::update(float dt) {
     // The territory war and master contest pages.
     // owner: src/gameui/ChampionUI
     CActiveSkillUI::tick(dt);
-    // The bath window.
-    // owner: src/gameui/ActivityPanels
+    // The bath's clock and cooldowns run whether or not its panels show.
+    if (CBath* bath = CBath::existing()) bath->update(dt);
     // The heart-talk clock runs whether or not the companion window is open.
     CLRCharacter::instance()->Update(dt);
     CGetItemAnim::instance()->Update(dt);

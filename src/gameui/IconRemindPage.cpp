@@ -24,9 +24,11 @@
 #include "gameui/Mentor/shituUI.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/OpenServerActive/OpenServerActive.h"
+#include "gameui/QuestionAndAnswerUI/QuestionAndAnswerUI.h"
 #include "gameui/TalismanBaseUI.h"
 #include "gameui/UpdateMessage/UpdateMessage.h"
 #include "gameui/WelfareUI/WelfareUI.h"
+#include "gameui/WorldBossUI/WorldBossUI.h"
 #include "protocol/friend.h"
 #include "protocol/team.h"
 
@@ -534,8 +536,8 @@ void CIconRemindPage::touch(IconData& icon) {
             box(named(517, g_GS2U_QieCuoInviteQuery.playerName), &OnGS2U_QieCuoInviteQuery_OK, id);
             return;
         case Icon_WorldBoss:
-            // The world-boss join panel, or the boss's ranking on its map; the icon stays.
-            // owner: src/gameui/WorldBossUI
+            // The join panel, or the boss's ranking on its map; the icon stays.
+            ActiveWorldBossJoinUI::instance()->onIconTap();
             return;
         case Icon_Daily:
             // The daily join confirmation for the icon's activity.
@@ -543,8 +545,8 @@ void CIconRemindPage::touch(IconData& icon) {
             hideDailyIcon(false, icon.dailyId);
             return;
         case Icon_QuestionAndAnswer:
-            // The quiz panel; the icon stays.
-            // owner: src/gameui/QuestionAndAnswerUI
+            // The quiz window; the icon stays.
+            CQuestionAndAnswerUI::instance()->open();
             return;
         case Icon_UpdateMessage:
             if (Variant::instance()->getWorldVariantFlag(1, 6)) return;

@@ -13,6 +13,7 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Map/Map.h"
 #include "game/Map/MapCfg.h"
+#include "gameui/Bath/Bath.h"
 #include "gameui/EverydayRecharge/EverydayRecharge.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/Guild/GuildBossUI.h"
@@ -128,8 +129,8 @@ void pk::OnActVariantData(pk::ActVariantData* msg) {
     if (msg->index == 17) CEverydayRecharge::Instance()->setAmount(msg->value);
     // Variant 27 counts the expedition's matched-fight challenges: the open page follows.
     if (msg->index == 27) CZORExpedition::existing()->UpdateCurPage();
-    // The activity tips (15), the
-    // bath counts, the free sweeps (16), the daily recharge (17), the guild boss award (19) and
-    // the other shops follow the value.
+    if (CBath* bath = CBath::existing()) bath->updateBathCount(msg->index, msg->value);
+    // The activity tips (15), the free sweeps (16), the daily recharge (17), the guild boss award
+    // (19) and the other shops follow the value.
     // owner: src/gameui/ActivityPanels
 }

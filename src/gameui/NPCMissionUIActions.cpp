@@ -30,6 +30,7 @@
 #include "gameui/GameMainUI.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemPage.h"
+#include "gameui/JzfbUI/JzfbUI.h"
 #include "gameui/Mentor/shituUI.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/NPCMissionUIParts.h"
@@ -207,11 +208,13 @@ void CNPCMissionUI::processTaskDialog(int taskId) {
             return;
         }
         case 31:
+            Show(false);
+            CJzfbUI::instance()->Show(true);
+            return;
         case 32:
         case 36:
         case 37:
-            // The rest activity, contest registration, consignment market and equipment
-            // window.
+            // The contest registration, consignment market and equipment window.
             // owner: src/gameui/FeaturePanels
             Show(false);
             return;

@@ -22,6 +22,7 @@
 #include "game/Actor/Pet.h"
 #include "game/Actor/Player.h"
 #include "game/Map/Routing.h"
+#include "gameui/Bath/Bath.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/Marriage/WedingSystem.h"
@@ -104,8 +105,10 @@ void requestBreakSitDown() {
 
 void onRequestSitDown() {
     if (CGameHangUp::GetInstance()->getGuaji()) return;
-    // The bath map refuses with text 2030.
-    // owner: src/gameui/Bath
+    if (CBath* bath = CBath::existing(); bath && bath->isInBathMap()) {
+        MessageTips::instance()->showMessageTips(CText::GetText(2030));
+        return;
+    }
     if (CProgressBar* bar = gMainUI.getProgressBar(); bar && bar->isVisible()) bar->setVisible(false);
     CHero* hero = currentHero();
     if (hero && hero->getSitDownSate() != 0) {

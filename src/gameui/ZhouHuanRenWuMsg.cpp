@@ -10,6 +10,7 @@
 #include "common/CText.h"
 #include "game/Task/TaskMgr.h"
 #include "gameui/Faction.h"
+#include "gameui/JzfbUI/JzfbUI.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/ZhouHuanRenWuEnd.h"
 #include "gameui/ZhouHuanRenWuRefresh.h"
@@ -110,7 +111,7 @@ void CZhouHuanRenWuData::SendToCompleteTast() {
             return;
         // Escort, store, storage, dungeon, campus battle, tower, guard dungeon, master duel and
         // ranks, mentor, the war panels and the feature NPCs (first aim types 8, 9, 11, 14, 15,
-        // 22, 24 to 29, 31, 32, 34) open their windows here once those windows exist; the weekly
+        // 22, 24 to 29, 32, 34) open their windows here once those windows exist; the weekly
         // tasks of the sample world have none of them.  // owner: src/gameui/NpcFeatures
         case 8:
         case 9:
@@ -124,9 +125,11 @@ void CZhouHuanRenWuData::SendToCompleteTast() {
         case 27:
         case 28:
         case 29:
-        case 31:
         case 32:
         case 34:
+            return;
+        case 31:
+            CJzfbUI::instance()->Show(true);
             return;
         default:
             break;

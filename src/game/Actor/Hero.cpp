@@ -1030,8 +1030,7 @@ void CHero::update(float dt) {
     stepSupplies();
     countDown(dt);
     if (const auto& tick = hero::hooks().expBonusTick) tick(dt);
-    // The world-boss entry and kill panels tick here.
-    // owner: src/gameui/WorldBossUI
+    if (const auto& tick = hero::hooks().worldBossTick) tick(dt);
     showChangeFight(dt);
     updateBuffObject();
 }

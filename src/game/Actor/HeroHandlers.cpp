@@ -28,6 +28,7 @@ int g_levelsGained = 0;
 constexpr int kServerTimeVariable = 22;
 constexpr int kActivityVariable = 49;
 constexpr int kActivityPointsVariable = 35;
+constexpr int kRestDoneVariable = 39;
 // The magic-experience limit; the magic-weapon window follows it.
 constexpr int kMagicExpMaxVariable = 33;
 
@@ -304,6 +305,8 @@ void pk::OnGS2U_VariantDataSet(pk::GS2U_VariantDataSet* msg) {
             if (d.index == kActivityPointsVariable && previous != d.value &&
                 hero::hooks().activityPointsChanged)
                 hero::hooks().activityPointsChanged();
+            if (d.index == kRestDoneVariable && hero::hooks().restDoneChanged)
+                hero::hooks().restDoneChanged();
         }
         if (CHero* h = currentHero()) copyVariablesToHero(h);
         if (hero::hooks().shopGold) hero::hooks().shopGold();

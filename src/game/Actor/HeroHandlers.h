@@ -57,6 +57,10 @@ struct HeroHooks {
     std::function<void()> shopGold;  // owner: src/gameui/Shop
     // The bazaar shop's refresh cool-down and gold-password unlock wait, once a frame.
     std::function<void(float dt)> shopTick;  // owner: src/gameui/Shop
+    // The world boss's reminder icon and small-monster banner, once a frame.
+    std::function<void(float dt)> worldBossTick;  // owner: src/gameui/WorldBossUI
+    // Player variable 39 (the daily rest windows used) changed: the rest panel's marks follow.
+    std::function<void()> restDoneChanged;  // owner: src/gameui/JzfbUI
     // The base info is in: the crafting window is built with the hero's crafting state.
     std::function<void()> crafting;  // owner: src/gameui/CompoundUI
     // The companion roster changed: the companion window redraws.

@@ -1,0 +1,133 @@
+#pragma once
+// The quiz window: runs the server's quiz through timed phases on the client's clock (count-down,
+// then per question reading, answering and the result), lets the player choose and commit one
+// of four answers, spends the three helps and lists the best players. The phases run whether
+// the window is open or not; the chosen answer goes out when the result phase begins.
+
+#include <cstdint>
+#include <string>
+
+#include "protocol/toplist_fwd.h"
+
+class UI;
+
+enum QuizPhase : int {
+    QuizPhase_None = -1,
+    QuizPhase_CountDown = 0,
+    QuizPhase_Read = 1,
+    QuizPhase_Answer = 2,
+    QuizPhase_Announce = 3,
+    QuizPhase_Ended = 4,
+};
+
+class CQuestionAndAnswerUI {
+public:
+    static CQuestionAndAnswerUI* instance();
+    // The window when it was built, null otherwise.
+    static CQuestionAndAnswerUI* existing();
+    virtual ~CQuestionAndAnswerUI() = default;
+
+    void init();
+    void uninit();
+    void open();
+    void close();
+    bool isOpen() const { return m_open; }
+    void changeState(int phase);
+    virtual void update(float dt);
+    void setupRankList();
+
+    void onSelect(int slot);
+    void commit(float seconds);
+    void useSpecialFunc(int type);
+    void chooseRightAnswer();
+    void eliminate2Err();
+    void commit_resp(pk::U2GS_AnswerCommitRet* msg);
+    void onUseSpecialFuncRet(pk::U2GS_AnswerSpecialRet* msg);
+    void configUIVisibility();
+    void onSelectListItem(void* data);
+
+    // Read by tests and the log.
+    int phase() const { return m_phase; }
+    int pendingHelp() const { return m_pendingHelp; }
+    int rightSlot() const { return m_rightSlot; }
+    float remainingTime() const { return m_remain; }
+    bool isCommitted() const { return m_committed; }
+    int committedAnswer() const { return m_commitAnswer; }
+    int commitSeconds() const { return m_commitSeconds; }
+    bool slotEnabled(int slot) const { return slot >= 0 && slot < 4 && m_slots[slot].enabled; }
+    bool slotSelected(int slot) const { return slot >= 0 && slot < 4 && m_slots[slot].selected; }
+    int slotAnswer(int slot) const { return slot >= 0 && slot < 4 ? m_slots[slot].answer : -1; }
+    bool lastRight() const { return m_right; }
+    int lastPoints() const { return m_points; }
+    UI* root() const { return m_root; }
+
+    static void onBtnClick_Close(UI*, void*);
+    static void onBtnClick_ChooseRightAnswer(UI*, void*);
+    static void onBtnClick_Eliminate2Err(UI*, void*);
+    static void onBtnClick_DoubleScore(UI*, void*);
+    static void onBtnClick_CommitAnswer(UI*, void*);
+    static void onSelectAnswer(UI*, void*);
+    static void onSelectListItem(UI*, void*);
+
+private:
+    CQuestionAndAnswerUI();
+    using Step = void (CQuestionAndAnswerUI::*)();
+
+    void beginCountDown();
+    void endCountDown() {}
+    void beginRead();
+    void endRead() {}
+    void beginAnswer();
+    void endAnswer();
+    void beginAnnounceResult();
+    void endAnnounceResult() {}
+    void endQA();
+    void setupReadUI();
+    void startPhase(int phase, float length);
+    void showHelpTexts(bool hide);
+    void setState(const std::string& text);
+    std::string helpName(int type) const;
+
+    int32_t m_phase = QuizPhase_None;
+    int32_t m_pendingHelp = -1;
+    int32_t m_rightSlot = 0;
+    float m_remain = 0.f;
+    float m_shown = 0.f;
+    Step m_begin[5] = {};
+    Step m_end[5] = {};
+    bool m_open = false;
+
+    UI* m_root = nullptr;
+    UI* m_myPoint = nullptr;
+    UI* m_topic = nullptr;
+    UI* m_progress = nullptr;
+    UI* m_title = nullptr;
+    UI* m_time = nullptr;
+    UI* m_rankList = nullptr;
+    UI* m_helpBtn[3] = {};
+    std::string m_helpCaption[3];
+    UI* m_commit = nullptr;
+    UI* m_4Text = nullptr;
+    UI* m_text4 = nullptr;
+    UI* m_textNSF = nullptr;
+    UI* m_textVipSF = nullptr;
+    UI* m_stateInfo = nullptr;
+
+    struct Slot {
+        UI* text = nullptr;
+        UI* button = nullptr;
+        UI* mark = nullptr;
+        UI* mark2 = nullptr;
+        UI* cover = nullptr;
+        int32_t answer = 0;
+        bool enabled = true;
+        bool selected = false;
+    };
+    Slot m_slots[4];
+
+    bool m_committed = false;
+    bool m_right = false;
+    int32_t m_points = 0;
+    int32_t m_commitAnswer = -1;
+    int32_t m_commitSeconds = -1;
+};

@@ -1,0 +1,431 @@
+// The quiz: its phases on the client's clock, the choice and its commit when the result phase
+// begins, the three helps, the answer result and the rank list.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "PanelEnv.h"
+#include "UI/UI/MessageTips.h"
+#include "UI/UI/UI.h"
+#include "WidgetActions.h"
+#include "common/DailyCfg.h"
+#include "common/services/LogLines.h"
+#include "game/Actor/ActorManager.h"
+#include "game/Actor/Hero.h"
+#include "gameui/IconRemindPage.h"
+#include "gameui/QuestionAndAnswerUI/QuestionAndAnswerUI.h"
+#include "gameui/QuestionAndAnswerUI/QuestionManager.h"
+#include "protocol/toplist.h"
+#include "support/TestHero.h"
+
+namespace {
+
+using gameuitest::textOf;
+
+std::string poolText(int n) {
+    switch (n) {
+        case 867:
+            return "T867 %d:%d";
+        case 874:
+        case 876:
+            return "T" + std::to_string(n) + " %s";
+        case 875:
+            return "T875 %d";
+        default:
+            return "T" + std::to_string(n);
+    }
+}
+
+constexpr int kCommitId = 2033;
+constexpr int kHelpId = 2035;
+
+class QuizTest : public paneltest::PanelTest {
+protected:
+    void SetUp() override {
+        PanelTest::SetUp();
+        setWindow(960, 640);
+        useTextPool(1000, poolText);
+        hero = testsupport::enterTestHero(registry, 40);
+        MessageTips::instance()->unInit();
+        data = CQuestionManager::instance();
+        data->resetRun();
+        quiz = CQuestionAndAnswerUI::instance();
+        quiz->uninit();
+        CQuestion q;
+        q.id = 7;
+        q.question = "Which river?";
+        q.answers[0] = "Right";
+        q.answers[1] = "Wrong one";
+        q.answers[2] = "Wrong two";
+        q.answers[3] = "Wrong three";
+        data->setQuestions({q});
+        connect();
+    }
+    void TearDown() override {
+        quiz->uninit();
+        data->resetRun();
+        registry.onGameStateLeave();
+        PanelTest::TearDown();
+    }
+    // Question 7 as number `no` of 5; slots A to D show answers 3, 1, 4, 2; help 1 drops 3 and 4.
+    pk::GS2U_AnswerQuestion question(int no, int score = 20, int helps = 1) {
+        pk::GS2U_AnswerQuestion q;
+        q.questionId = 7;
+        q.questionNo = static_cast<int8_t>(no);
+        q.questionCount = 5;
+        q.score = score;
+        q.doubleScoreLeft = q.chooseRightLeft = q.eliminateTwoLeft = static_cast<int8_t>(helps);
+        q.answerSlot1 = 3;
+        q.answerSlot2 = 1;
+        q.answerSlot3 = 4;
+        q.answerSlot4 = 2;
+        q.wrongAnswer1 = 3;
+        q.wrongAnswer2 = 4;
+        return q;
+    }
+    void ask(int no, int score = 20, int helps = 1) {
+        pk::GS2U_AnswerQuestion q = question(no, score, helps);
+        pk::OnGS2U_AnswerQuestion(&q);
+    }
+    // Frames of the timer, `seconds` long in steps of `step`.
+    void run(float seconds, float step = 0.1f) {
+        for (float t = 0.f; t < seconds - 1e-4f; t += step) quiz->update(step);
+    }
+    // With 0 expected: what arrived within a short wait.
+    std::vector<testsupport::SentFrame> sent(int id, size_t expected) {
+        return expected == 0 ? gameuitest::framesWithId(*m_server, id)
+                             : gameuitest::framesWithId(*m_server, id, expected);
+    }
+    ActorManager registry;
+    CHero* hero = nullptr;
+    CQuestionManager* data = nullptr;
+    CQuestionAndAnswerUI* quiz = nullptr;
+};
+
+TEST_F(QuizTest, ACountDownShowsEachSecondThenWaitsForTheFirstQuestion) {
+    pk::GS2U_AnswerReady ready;
+    ready.seconds = 62;
+    pk::OnGS2U_AnswerReady(&ready);
+    ASSERT_EQ(quiz->phase(), QuizPhase_CountDown);
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 700 && quiz->phase() == QuizPhase_CountDown; ++frame) {
+        quiz->update(0.1f);
+        const std::string text = textOf(quiz->root(), "6TopicInfo");
+        if (shown.empty() || shown.back() != text) shown.push_back(text);
+    }
+    EXPECT_EQ(quiz->phase(), QuizPhase_Ended);
+    ASSERT_GE(shown.size(), 63u);
+    EXPECT_EQ(shown.front(), "T867 1:2");
+    EXPECT_EQ(shown[2], "T867 1:0");
+    EXPECT_EQ(shown[3], "T867 0:59");
+    EXPECT_EQ(shown[62], "T867 0:0");
+}
+
+TEST_F(QuizTest, EachQuestionReadsAnswersAndAnnouncesOnTheClientsClock) {
+    const std::vector<std::string> lines = logLinesOf([&] {
+        ask(1);
+        EXPECT_EQ(quiz->phase(), QuizPhase_Read);
+        EXPECT_EQ(textOf(quiz->root(), "progress"), "1/5");
+        EXPECT_EQ(textOf(quiz->root(), "6TopicInfo"), "Which river?");
+        EXPECT_EQ(textOf(quiz->root(), "AInfo"), "A.Wrong two");
+        EXPECT_EQ(textOf(quiz->root(), "BInfo"), "B.Right");
+        EXPECT_EQ(quiz->rightSlot(), 1);
+        // Reading lasts about 10 s, answering 11 s, the result 6 s; then the window waits.
+        run(9.9f);
+        EXPECT_EQ(quiz->phase(), QuizPhase_Read);
+        run(0.2f);
+        EXPECT_EQ(quiz->phase(), QuizPhase_Answer);
+        EXPECT_EQ(textOf(quiz->root(), "Text"), "T865");
+        run(10.9f);
+        EXPECT_EQ(quiz->phase(), QuizPhase_Answer);
+        run(0.2f);
+        EXPECT_EQ(quiz->phase(), QuizPhase_Announce);
+        run(30.f);
+        EXPECT_EQ(quiz->phase(), QuizPhase_Announce);
+    });
+    int phases = 0;
+    for (const std::string& l : lines)
+        if (l.find("quiz phase ") != std::string::npos && l.find(" question 1") != std::string::npos)
+            ++phases;
+    EXPECT_EQ(phases, 3);
+    // Nothing was chosen: nothing goes out and the answer phase says so.
+    EXPECT_EQ(textOf(quiz->root(), "state_info"), "T870");
+    EXPECT_TRUE(sent(kCommitId, 0).empty());
+}
+
+TEST_F(QuizTest, TheChoiceGoesOutWhenTheResultPhaseBeginsWithTheSecondsTaken) {
+    struct Case {
+        float wait;  // seconds into the answer phase
+        int seconds;
+    } cases[] = {{0.35f, 0}, {3.3f, 3}, {9.5f, 9}, {10.6f, 10}};
+    int expected = 0;
+    for (const Case& c : cases) {
+        ask(expected + 1);
+        run(10.05f, 0.05f);
+        ASSERT_EQ(quiz->phase(), QuizPhase_Answer);
+        run(c.wait, 0.05f);
+        quiz->onSelect(1);
+        gameuitest::click(quiz->root()->findUI("commit"));
+        EXPECT_TRUE(quiz->isCommitted());
+        EXPECT_FALSE(quiz->root()->findUI("commit")->isVisible());
+        EXPECT_TRUE(quiz->root()->findUI("disable_A")->isVisible());
+        EXPECT_FALSE(quiz->root()->findUI("disable_B")->isVisible());
+        EXPECT_EQ(sent(kCommitId, 0).size(), static_cast<size_t>(expected));
+        run(11.2f - c.wait, 0.05f);
+        ASSERT_EQ(quiz->phase(), QuizPhase_Announce);
+        ++expected;
+        const auto frames = sent(kCommitId, expected);
+        ASSERT_EQ(frames.size(), static_cast<size_t>(expected));
+        EXPECT_EQ(gameuitest::ints(frames.back().body), (std::vector<int32_t>{expected, 1, c.seconds}))
+            << c.wait;
+    }
+}
+
+TEST_F(QuizTest, ANewQuestionCutsTheAnswerPhaseShortAndDropsTheChoice) {
+    ask(1);
+    run(10.2f);
+    quiz->onSelect(0);
+    quiz->commit(-1.f);
+    ASSERT_TRUE(quiz->isCommitted());
+    ask(2);
+    EXPECT_EQ(quiz->phase(), QuizPhase_Read);
+    EXPECT_FALSE(quiz->isCommitted());
+    EXPECT_EQ(quiz->committedAnswer(), -1);
+    for (int s = 0; s < 4; ++s) EXPECT_TRUE(quiz->slotEnabled(s) && !quiz->slotSelected(s)) << s;
+    run(22.f);
+    EXPECT_TRUE(sent(kCommitId, 0).empty());
+}
+
+TEST_F(QuizTest, CommittingWithoutAChoiceRecordsNothing) {
+    ask(1);
+    run(10.2f);
+    gameuitest::clearTips();
+    quiz->commit(-1.f);
+    EXPECT_FALSE(quiz->isCommitted());
+    EXPECT_TRUE(quiz->root()->findUI("commit")->isVisible());
+    EXPECT_EQ(gameuitest::plainTips(), std::vector<std::string>{"T878"});
+}
+
+TEST_F(QuizTest, TheRightAnswerHelpGrantedWhileReadingCommitsAtTheAnswerPhasesStart) {
+    ask(3);
+    quiz->useSpecialFunc(QuizHelp_ChooseRight);
+    const auto asks = sent(kHelpId, 1);
+    ASSERT_EQ(asks.size(), 1u);
+    EXPECT_EQ(gameuitest::ints(asks[0].body), std::vector<int32_t>{0});
+    pk::U2GS_AnswerSpecialRet granted;
+    granted.result = 0;
+    pk::OnU2GS_AnswerSpecialRet(&granted);
+    for (int s = 0; s < 4; ++s) EXPECT_EQ(quiz->slotSelected(s), s == 1) << s;
+    EXPECT_FALSE(quiz->root()->findUI("Button11")->isVisible());
+    EXPECT_EQ(textOf(quiz->root(), "state_info"), "T874 T871");
+    run(10.1f);
+    EXPECT_TRUE(quiz->isCommitted());
+    EXPECT_EQ(quiz->commitSeconds(), 0);
+    EXPECT_TRUE(quiz->root()->findUI("disable_C")->isVisible());
+    run(11.1f);
+    const auto frames = sent(kCommitId, 1);
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(gameuitest::ints(frames[0].body), (std::vector<int32_t>{3, 1, 0}));
+}
+
+TEST_F(QuizTest, EliminatingTwoLeavesTheOtherTwoSlotsAndClearsTheChoice) {
+    ask(1);
+    run(10.2f);
+    quiz->onSelect(0);
+    quiz->useSpecialFunc(QuizHelp_EliminateTwo);
+    pk::U2GS_AnswerSpecialRet granted;
+    granted.result = 0;
+    pk::OnU2GS_AnswerSpecialRet(&granted);
+    // Slots A and C show answers 3 and 4, the eliminated ones.
+    const bool enabled[4] = {false, true, false, true};
+    for (int s = 0; s < 4; ++s) {
+        EXPECT_EQ(quiz->slotEnabled(s), enabled[s]) << s;
+        EXPECT_FALSE(quiz->slotSelected(s)) << s;
+    }
+}
+
+TEST_F(QuizTest, HelpsWithoutUsesOrOutsideTheThreeSendNothing) {
+    ask(1, 0, 0);
+    gameuitest::clearTips();
+    quiz->useSpecialFunc(QuizHelp_DoubleScore);
+    quiz->useSpecialFunc(3);
+    quiz->useSpecialFunc(-1);
+    EXPECT_EQ(gameuitest::plainTips(), std::vector<std::string>{"[T873]T877"});
+    EXPECT_TRUE(sent(kHelpId, 0).empty());
+    for (int type : {-1, 3, 7}) {
+        EXPECT_FALSE(data->isCanUseSpecialFunc(type)) << type;
+        EXPECT_EQ(data->getSpecialFuncRemain(type), 0) << type;
+    }
+    // A refused help leaves none pending.
+    ask(2, 0, 1);
+    quiz->useSpecialFunc(QuizHelp_EliminateTwo);
+    pk::U2GS_AnswerSpecialRet refused;
+    refused.result = 1;
+    pk::OnU2GS_AnswerSpecialRet(&refused);
+    EXPECT_EQ(quiz->pendingHelp(), -1);
+    for (int s = 0; s < 4; ++s) EXPECT_TRUE(quiz->slotEnabled(s)) << s;
+}
+
+TEST_F(QuizTest, TheHelpTextsCountOneUseWithoutVipAndTwoWithIt) {
+    ask(1, 0, 1);
+    EXPECT_EQ(textOf(quiz->root(), "Button12"), quiz->root()->findUI("Button12")->getText());
+    const std::string plain = textOf(quiz->root(), "Button12");
+    EXPECT_NE(plain.find("(1/1)"), std::string::npos) << plain;
+    hero->setVIPLevel(2);
+    ask(2, 0, 2);
+    const std::string vip = textOf(quiz->root(), "Button12");
+    EXPECT_NE(vip.find("(2/2)"), std::string::npos) << vip;
+}
+
+TEST_F(QuizTest, TheAnswerResultShowsThePointsOrTheRightLetter) {
+    ask(1, 20);
+    struct Case {
+        bool given;
+        int result, points;
+        const char* text;
+        const char* score;
+        bool right;
+    } cases[] = {
+        {true, 0, 15, "T875 15", "35", true},
+        {true, 1, 0, "T876 B", "20", false},
+        {false, 0, 0, "T876 B", "20", false},
+    };
+    for (const Case& c : cases) {
+        pk::U2GS_AnswerCommitRet ret;
+        ret.result = static_cast<int8_t>(c.result);
+        ret.points = c.points;
+        const std::vector<std::string> lines =
+            logLinesOf([&] { pk::OnU2GS_AnswerCommitRet(c.given ? &ret : nullptr); });
+        EXPECT_EQ(quiz->lastRight(), c.right);
+        EXPECT_EQ(textOf(quiz->root(), "state_info"), c.text);
+        EXPECT_EQ(textOf(quiz->root(), "MyPoint"), c.score);
+        bool logged = false;
+        for (const std::string& l : lines)
+            logged |= l.find(c.right ? "COMMIT RET: RIGHT" : "COMMIT RET: ERR") != std::string::npos;
+        EXPECT_TRUE(logged) << c.text;
+    }
+}
+
+TEST_F(QuizTest, AnnouncementsAndTheEndKeepOrEmptyTheRankList) {
+    pk::GS2U_AnswerTopList top;
+    for (int i = 0; i < 3; ++i) {
+        pk::AnswerTopInfo e;
+        e.name = "P" + std::to_string(i);
+        e.score = 100 - i;
+        top.entries.push_back(e);
+    }
+    // A list that arrives before the window is built shows when it is.
+    pk::OnGS2U_AnswerTopList(&top);
+    ask(1);
+    UI* list = quiz->root()->findUI("ranklist");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getChildrenCount(), 3u);
+    top.entries.resize(2);
+    pk::OnGS2U_AnswerTopList(&top);
+    EXPECT_EQ(list->getChildrenCount(), 2u);
+    run(3.f);
+    // Zero seconds: no phase change, but the rank list starts empty.
+    pk::GS2U_AnswerReady ready;
+    ready.seconds = 0;
+    pk::OnGS2U_AnswerReady(&ready);
+    EXPECT_EQ(quiz->phase(), QuizPhase_Read);
+    EXPECT_EQ(list->getChildrenCount(), 0u);
+    ASSERT_NE(data->getRankList(), nullptr);
+    EXPECT_TRUE(data->getRankList()->empty());
+    ready.seconds = -1;
+    pk::OnGS2U_AnswerReady(&ready);
+    EXPECT_EQ(quiz->phase(), QuizPhase_Ended);
+    EXPECT_EQ(textOf(quiz->root(), "6TopicInfo"), "T868");
+    pk::GS2U_AnswerClose close;
+    pk::OnGS2U_AnswerClose(&close);
+    EXPECT_EQ(quiz->phase(), QuizPhase_Ended);
+}
+
+TEST_F(QuizTest, TheWindowOpensAndClosesWithoutTouchingThePhases) {
+    ask(1);
+    quiz->open();
+    EXPECT_TRUE(quiz->isOpen());
+    EXPECT_TRUE(quiz->root()->isVisible());
+    gameuitest::click(quiz->root()->findUI("btnQuit"));
+    EXPECT_FALSE(quiz->isOpen());
+    EXPECT_EQ(quiz->phase(), QuizPhase_Read);
+}
+
+}  // namespace
+
+namespace {
+
+// Pool texts are data: formats that ask for more or other arguments than the window gives must
+// not read past them.
+TEST_F(QuizTest, HostilePoolFormatsAreFilledSafely) {
+    useTextPool(1000, [](int n) {
+        switch (n) {
+            case 867:
+            case 874:
+            case 875:
+            case 876:
+                return "T" + std::to_string(n) + " %s %s %d %n %p %99999d";
+            default:
+                return "T" + std::to_string(n);
+        }
+    });
+    pk::GS2U_AnswerReady ready;
+    ready.seconds = 3;
+    pk::OnGS2U_AnswerReady(&ready);
+    run(1.5f);
+    EXPECT_EQ(textOf(quiz->root(), "6TopicInfo").rfind("T867", 0), 0u);
+    ask(1);
+    quiz->useSpecialFunc(QuizHelp_DoubleScore);
+    pk::U2GS_AnswerSpecialRet granted;
+    granted.result = 0;
+    pk::OnU2GS_AnswerSpecialRet(&granted);
+    EXPECT_EQ(textOf(quiz->root(), "state_info").rfind("T874", 0), 0u);
+    for (int result : {0, 1}) {
+        pk::U2GS_AnswerCommitRet ret;
+        ret.result = static_cast<int8_t>(result);
+        ret.points = 9;
+        pk::OnU2GS_AnswerCommitRet(&ret);
+        const std::string text = textOf(quiz->root(), "state_info");
+        EXPECT_EQ(text.rfind(result == 0 ? "T875" : "T876", 0), 0u) << text;
+        EXPECT_LT(text.size(), 2048u);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The quiz icon of the reminder strip: put up by an announcement and each question, kept by a
+// negative count-down, taken by the end; its tap opens the window.
+TEST_F(QuizTest, TheReminderIconFollowsTheQuizAndItsTapOpensTheWindow) {
+    DailyCfg::instance()->setRows({{-1, DailyData{-1, 0, 0, 0, "Quiz", "QuizIcon.png"}}});
+    CIconRemindPage* strip = CIconRemindPage::instance();
+    pk::GS2U_AnswerReady ready;
+    ready.seconds = 30;
+    pk::OnGS2U_AnswerReady(&ready);
+    ASSERT_TRUE(strip->isHaveIcon(Icon_QuestionAndAnswer));
+    ask(1);
+    int icons = 0;
+    IconData* quizIcon = nullptr;
+    for (IconData* i : strip->icons())
+        if (i->type == Icon_QuestionAndAnswer) {
+            ++icons;
+            quizIcon = i;
+        }
+    EXPECT_EQ(icons, 1);
+    ASSERT_NE(quizIcon, nullptr);
+    EXPECT_EQ(quizIcon->picture, "QuizIcon.png");
+    gameuitest::press(quizIcon->widget, TEventType_TouchBegan);
+    EXPECT_TRUE(quiz->isOpen());
+    ready.seconds = -1;
+    pk::OnGS2U_AnswerReady(&ready);
+    EXPECT_TRUE(strip->isHaveIcon(Icon_QuestionAndAnswer));
+    pk::GS2U_AnswerClose close;
+    pk::OnGS2U_AnswerClose(&close);
+    EXPECT_FALSE(strip->isHaveIcon(Icon_QuestionAndAnswer));
+    strip->unInit();
+    DailyCfg::instance()->setRows({});
+}
+
+}  // namespace

@@ -1,0 +1,9 @@
+# The daily rest panel runs in the widget harness of tests/UI on the sample content's own layout,
+# written at build time; the rest table, the variables, the clock, the hero and the game server
+# are made by the tests.
+tolvane_content_layouts(rest "the daily rest panel" player_jzfb MessageBoxUI)
+target_sources(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/UI/UITestEnv.cpp)
+target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/UI ${CMAKE_CURRENT_SOURCE_DIR}/gameui
+  ${CMAKE_CURRENT_SOURCE_DIR})
+target_compile_definitions(${TEST_TARGET} PRIVATE UI_FIXTURE_DIR="${rest_fixture_dir}")
+target_link_libraries(${TEST_TARGET} PRIVATE tolvane_tablewriter)
