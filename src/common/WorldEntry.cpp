@@ -344,10 +344,9 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
     // The guard banner stays only inside a guard map; the holiday boss notice hides.
     if (shouHuUI* guard = shouHuUI::existing(); guard && !shouHuUI::isGuardMap(M)) guard->hideGuardTipUI();
     CHolidayBoss::existing()->changeMap();
-    // The holiday gift request and the event effects.
     // The bath dresses the hero on its map and gives the look back on any other.
     CBath::instance()->enterBathMap(M);
-    // The guard tip, the holiday gift request and the event effects.
+    // The holiday gift request and the event effects.
     // owner: src/gameui/ActivityPanels
     // The ladder duel map: the arena hub closes and the duel's ready step starts.
     if (M == CChampionRankUI::kDuelMap) {
