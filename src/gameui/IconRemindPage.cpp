@@ -16,6 +16,7 @@
 #include "engine/Director.h"
 #include "game/Map/MapCfg.h"
 #include "game/Map/Routing.h"
+#include "gameui/CrossServerSystem/CrossServerBattleUI.h"
 #include "gameui/EverydayRecharge/EverydayRecharge.h"
 #include "gameui/Guild/GuildInvite.h"
 #include "gameui/Guild/GuildUI.h"
@@ -596,6 +597,9 @@ void CIconRemindPage::touch(IconData& icon) {
             break;
         case Icon_EverydayRecharge:
             CEverydayRecharge::Instance()->showEverydayRechargeUI(true);
+            break;
+        case Icon_CrossServerBattle:
+            CCrossServerBattleUI::Instace()->show(true);
             break;
         default:
             // The panels of the other reminders (companions, guild, wedding, planting, rating,
