@@ -63,6 +63,7 @@
 #include "gameui/BoundPhone/BoundPhone.h"
 #include "gameui/BuffListUI.h"
 #include "gameui/CompoundUI.h"
+#include "gameui/CrossServerSystem/CrossServerSystem.h"
 #include "gameui/DirectHandleUI.h"
 #include "gameui/EverydayRecharge/EverydayRecharge.h"
 #include "gameui/FirstRechargeGiftUI/FirstRechargeGiftUI.h"
@@ -1325,6 +1326,25 @@ void installWelfareWindowWiring() {
     hero::setHooks(h);
 }
 
+// Actors, item use and the login flow ask the cross-server state; the login server's list
+// gives the server names.
+void installCrossServerHooks() {
+    ActorHooks world = Actor::hooks();
+    world.inCrossServerMap = [] { return CCrossServerSystem::Instace()->isInCrossServerMap(); };
+    world.inCrossMeleeMap = [] { return CCrossServerSystem::Instace()->isInCrossMeleeMap(); };
+    world.inCross = [] { return CCrossServerSystem::Instace()->isInCross(); };
+    world.crossServerName = [](int id) { return CCrossServerSystem::Instace()->getServerName(id); };
+    Actor::setHooks(world);
+    ItemUseHooks use = itemusehooks::hooks();
+    use.inCrossServer = [] { return CCrossServerSystem::Instace()->isInCross(); };
+    itemusehooks::setHooks(use);
+    LoginHooks login = login::hooks();
+    login.gameServerList = [](const std::vector<pk::GameServerInfo>& servers) {
+        CCrossServerSystem::Instace()->updateServerList(servers);
+    };
+    login::setHooks(login);
+}
+
 void installGameWiring() {
     installEngineHooks();
     installLanguageHooks();
@@ -1375,6 +1395,7 @@ void installGameWiring() {
     installMentorWiring();
     installMountWindowHooks();
     installContactListHooks();
+    installCrossServerHooks();
     installGiftWindowHooks();
     installRechargeWiring();
     installWelfareWindowWiring();

@@ -25,6 +25,7 @@
 #include "game/Map/Map.h"
 #include "game/Map/Routing.h"
 #include "game/Task/TaskMgr.h"
+#include "gameui/CrossServerSystem/CrossServerSystem.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/Guild/GuildLand.h"
@@ -232,8 +233,8 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
         h->setGangGangDead(false);
         CTodayPanicBuying::instance()->RandomOpenUI(1);
     }
-    // Off map 124 and the cross-server maps: the kill animation and the waterway panel close.
-    // owner: src/gameui/CrossServerSystem
+    // Off map 124 and the cross-server battlefield the hero's kill marks go.
+    if (M != 124 && !CCrossServerSystem::Instace()->isInCrossServerMap()) hero->ShowKillPlayerAnim(false);
 
     const MapSettingData* row = rowOf(M);
     if (!row) return;

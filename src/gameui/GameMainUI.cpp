@@ -21,6 +21,9 @@
 #include "game/Chat/Chat.h"
 #include "game/Map/Map.h"
 #include "gameui/ActiveSkillUI.h"
+#include "gameui/CrossServerSystem/CrossServerBattleUI.h"
+#include "gameui/CrossServerSystem/CrossServerPanels.h"
+#include "gameui/CrossServerSystem/CrossServerSystem.h"
 #include "gameui/EquipChangeUIZOR.h"
 #include "gameui/EquipQualityUpUIZOR.h"
 #include "gameui/EquipStrengthUIZOR.h"
@@ -282,9 +285,14 @@ void CGameMainUI::update(float dt) {
     updateShortBtnPos(dt);
     updateSheJiaoPos(dt);
     CShowUI::Instance()->TakePhotoUpate(dt);
-    // The new card, new wing, holiday boss, lucky draw and exchange shop popups, the
-    // cross-server pages, the dice room and the hidden-weapon countdown.
-    // owner: src/gameui/CrossServerSystem
+    // The new card, new wing, holiday boss, lucky draw and exchange shop popups, the dice room
+    // and the hidden-weapon countdown wait for their panels here.
+    // The cross-server battlefield's window, score, result and kill banner run their clocks on
+    // any map.
+    CCrossServerBattleUI::Instace()->update(dt);
+    CCrossServerScore::Instace()->update(dt);
+    CCrossServerResult::Instace()->update(dt);
+    CCrossServerKill::Instace()->update(dt);
     CWelfareUI::existing()->update(dt);
     updateRecharge(dt);
     updateMenuAnim(dt);
@@ -300,8 +308,7 @@ void CGameMainUI::update(float dt) {
         if (m_fDelayedReviveTime > 3.0f) {
             const int map = currentMapId();
             // Cross-server maps revive in town too.
-            // owner: src/gameui/CrossServerSystem
-            if ((map > 600 && map < 611) || map == 124) {
+            if ((map > 600 && map < 611) || map == 124 || CCrossServerSystem::Instace()->isInCross()) {
                 renwufuhuo();
             } else {
                 yanchifuhuo();

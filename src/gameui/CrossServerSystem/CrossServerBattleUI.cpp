@@ -141,10 +141,19 @@ void CDanAwardItem::setData(int index, const CrossServerAreaData* area) {
                                                 : SafeFormat("%d-%d", area->Intervalsta, area->Intervalend));
 }
 
-CCrossServerBattleUI* CCrossServerBattleUI::Instace() {
+CCrossServerBattleUI& CCrossServerBattleUI::object() {
     static CCrossServerBattleUI panel;
+    return panel;
+}
+
+CCrossServerBattleUI* CCrossServerBattleUI::Instace() {
+    CCrossServerBattleUI& panel = object();
     if (!panel.m_init) panel.init();
     return &panel;
+}
+
+void CCrossServerBattleUI::releaseIfBuilt() {
+    if (object().m_init) object().unInit();
 }
 
 CCrossServerBattleUI::~CCrossServerBattleUI() {

@@ -30,6 +30,8 @@ class CCrossServerBattleUI {
 public:
     static constexpr int kTopTitle = 3001;
     static CCrossServerBattleUI* Instace();
+    // unInit when built; nothing otherwise (the in-game teardown).
+    static void releaseIfBuilt();
     virtual ~CCrossServerBattleUI();
     virtual int getMatchState() const { return m_matchState; }
     virtual void setMatchState(int state) { m_matchState = state; }
@@ -57,6 +59,7 @@ public:
 
 private:
     CCrossServerBattleUI() = default;
+    static CCrossServerBattleUI& object();
     void init();
     int m_matchState = 0;
     bool m_init = false;

@@ -79,10 +79,19 @@ void CCrossServerRankItem::setData(int, const pk::crossPlayerInfo* info) {
     setNumber(m_rank, info->rank);
 }
 
-CCrossServerRankUI* CCrossServerRankUI::Instace() {
+CCrossServerRankUI& CCrossServerRankUI::object() {
     static CCrossServerRankUI panel;
+    return panel;
+}
+
+CCrossServerRankUI* CCrossServerRankUI::Instace() {
+    CCrossServerRankUI& panel = object();
     if (!panel.m_init) panel.init();
     return &panel;
+}
+
+void CCrossServerRankUI::releaseIfBuilt() {
+    if (object().m_init) object().unInit();
 }
 
 CCrossServerRankUI::~CCrossServerRankUI() {
@@ -165,10 +174,19 @@ void onCloseCrossServerRank(UI*, void*) {
 
 // ---- score ----
 
-CCrossServerScore* CCrossServerScore::Instace() {
+CCrossServerScore& CCrossServerScore::object() {
     static CCrossServerScore panel;
+    return panel;
+}
+
+CCrossServerScore* CCrossServerScore::Instace() {
+    CCrossServerScore& panel = object();
     if (!panel.m_init) panel.init();
     return &panel;
+}
+
+void CCrossServerScore::releaseIfBuilt() {
+    if (object().m_init) object().unInit();
 }
 
 void CCrossServerScore::init() {
@@ -216,10 +234,19 @@ void CCrossServerScore::update(float dt) {
 
 // ---- teammates ----
 
-CCrossServerTeam* CCrossServerTeam::Instace() {
+CCrossServerTeam& CCrossServerTeam::object() {
     static CCrossServerTeam panel;
+    return panel;
+}
+
+CCrossServerTeam* CCrossServerTeam::Instace() {
+    CCrossServerTeam& panel = object();
     if (!panel.m_init) panel.init();
     return &panel;
+}
+
+void CCrossServerTeam::releaseIfBuilt() {
+    if (object().m_init) object().unInit();
 }
 
 void CCrossServerTeam::init() {
@@ -259,10 +286,19 @@ void CCrossServerTeam::updateTeamInfo(pk::GS2U_CrossTeamMemberInfo* msg) {
 
 // ---- kill banner ----
 
-CCrossServerKill* CCrossServerKill::Instace() {
+CCrossServerKill& CCrossServerKill::object() {
     static CCrossServerKill panel;
+    return panel;
+}
+
+CCrossServerKill* CCrossServerKill::Instace() {
+    CCrossServerKill& panel = object();
     if (!panel.m_init) panel.init();
     return &panel;
+}
+
+void CCrossServerKill::releaseIfBuilt() {
+    if (object().m_init) object().unInit();
 }
 
 void CCrossServerKill::init() {
@@ -328,10 +364,19 @@ void CCrossServerKill::update(float dt) {
 
 // ---- result ----
 
-CCrossServerResult* CCrossServerResult::Instace() {
+CCrossServerResult& CCrossServerResult::object() {
     static CCrossServerResult panel;
+    return panel;
+}
+
+CCrossServerResult* CCrossServerResult::Instace() {
+    CCrossServerResult& panel = object();
     if (!panel.m_init) panel.init();
     return &panel;
+}
+
+void CCrossServerResult::releaseIfBuilt() {
+    if (object().m_init) object().unInit();
 }
 
 void CCrossServerResult::init() {
@@ -399,4 +444,12 @@ void onExitCrossServer(UI*, void*) {
     pk::U2GS_leaveCrossWar ask;
     ask.Send();
     CCrossServerResult::Instace()->show(false);
+}
+
+void releaseCrossServerPanels() {
+    CCrossServerRankUI::releaseIfBuilt();
+    CCrossServerScore::releaseIfBuilt();
+    CCrossServerTeam::releaseIfBuilt();
+    CCrossServerKill::releaseIfBuilt();
+    CCrossServerResult::releaseIfBuilt();
 }

@@ -42,6 +42,8 @@ private:
 class CCrossServerRankUI {
 public:
     static CCrossServerRankUI* Instace();
+    // unInit when built; nothing otherwise (the in-game teardown).
+    static void releaseIfBuilt();
     ~CCrossServerRankUI();
     // kind 0: the top ranking, otherwise the dan-grade ranking.
     void show(bool visible, int kind);
@@ -54,6 +56,7 @@ public:
 
 private:
     CCrossServerRankUI() = default;
+    static CCrossServerRankUI& object();
     void init();
     bool m_init = false;
     UI* m_root = nullptr;
@@ -67,6 +70,8 @@ private:
 class CCrossServerScore {
 public:
     static CCrossServerScore* Instace();
+    // unInit when built; nothing otherwise (the in-game teardown).
+    static void releaseIfBuilt();
     void show(bool show);
     void updateScore(pk::GS2U_CrossWarPointInfo* msg);
     void update(float dt);
@@ -76,6 +81,7 @@ public:
 
 private:
     CCrossServerScore() = default;
+    static CCrossServerScore& object();
     void init();
     bool m_init = false;
     UI* m_root = nullptr;
@@ -87,6 +93,8 @@ private:
 class CCrossServerTeam {
 public:
     static CCrossServerTeam* Instace();
+    // unInit when built; nothing otherwise (the in-game teardown).
+    static void releaseIfBuilt();
     void show(bool show);
     void updateTeamInfo(pk::GS2U_CrossTeamMemberInfo* msg);
     void unInit();
@@ -94,6 +102,7 @@ public:
 
 private:
     CCrossServerTeam() = default;
+    static CCrossServerTeam& object();
     void init();
     bool m_init = false;
     UI* m_root = nullptr;
@@ -103,6 +112,8 @@ class CCrossServerKill {
 public:
     static constexpr float kBannerSeconds = 3.f;
     static CCrossServerKill* Instace();
+    // unInit when built; nothing otherwise (the in-game teardown).
+    static void releaseIfBuilt();
     void show(bool show);
     void updateKill(pk::GS2U_CrossCoutiKill* msg);
     void update(float dt);
@@ -112,6 +123,7 @@ public:
 
 private:
     CCrossServerKill() = default;
+    static CCrossServerKill& object();
     void init();
     bool m_init = false;
     UI* m_root = nullptr;
@@ -122,6 +134,8 @@ class CCrossServerResult {
 public:
     static constexpr float kLeaveSeconds = 10.f;
     static CCrossServerResult* Instace();
+    // unInit when built; nothing otherwise (the in-game teardown).
+    static void releaseIfBuilt();
     void show(bool show);
     void updateResult(pk::GS2U_CrossWarInfo* msg);
     void update(float dt);
@@ -131,12 +145,16 @@ public:
 
 private:
     CCrossServerResult() = default;
+    static CCrossServerResult& object();
     void init();
     bool m_init = false;
     UI* m_root = nullptr;
     float m_time = 0.f;
     int m_shownSeconds = -1;
 };
+
+// The in-game teardown: every built panel forgets its widgets.
+void releaseCrossServerPanels();
 
 // The click callbacks, also reached by tests through the widgets.
 void onCloseCrossServerRank(UI* widget, void* data);

@@ -35,6 +35,8 @@ public:
 
     const std::vector<std::string>& keepList() const { return m_keep; }
     const std::vector<std::string>& hiddenList() const { return m_hidden; }
+    // Leaving the game: the hidden roots are gone with the scene, so nothing is shown again.
+    void forgetHidden() { m_hidden.clear(); }
     // Back to the start state (flags off, nothing hidden, no servers), for a new session.
     void reset();
 
