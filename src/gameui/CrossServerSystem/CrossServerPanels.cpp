@@ -272,7 +272,8 @@ void CCrossServerTeam::updateTeamInfo(pk::GS2U_CrossTeamMemberInfo* msg) {
         if (m.memberId == hero->getActorID()) continue;
         setText(childf(m_root, "name%d", slot), m.name);
         setNumber(childf(m_root, "Level%d", slot), m.level);
-        if (UI* head = childf(m_root, "TX%d", slot)) head->setImage(crossHeadPicture(m.job, m.sex), false);
+        if (UI* head = childf(m_root, "TX%d", slot))
+            head->setImageByFullPath(crossHeadPicture(m.job, m.sex), false);
         UI* bar = childf(m_root, "Main_PlayerHP%d", slot);
         UI* frame = childf(m_root, "PlayerHPnull%d", slot);
         if (bar && frame) {
@@ -345,7 +346,7 @@ void CCrossServerKill::updateKill(pk::GS2U_CrossCoutiKill* msg) {
         default:
             break;  // another kind keeps the last picture
     }
-    if (UI* w = child(m_root, "null2"); w && picture) w->setImage(picture, false);
+    if (UI* w = child(m_root, "null2"); w && picture) w->setImageByFullPath(picture, false);
     m_time = kBannerSeconds;
 }
 
@@ -415,7 +416,8 @@ void CCrossServerResult::updateResult(pk::GS2U_CrossWarInfo* msg) {
         setText(childf(m_root, "name%d", key), p.name);
         setNumber(childf(m_root, "level%d", key), p.level);
         setNumber(childf(m_root, "JF%d", key), p.points);
-        if (UI* head = childf(m_root, "TX%d", key)) head->setImage(crossHeadPicture(p.job, p.sex), false);
+        if (UI* head = childf(m_root, "TX%d", key))
+            head->setImageByFullPath(crossHeadPicture(p.job, p.sex), false);
     }
     if (UI* w = child(m_root, "Kfzc_Jssl1")) w->setVisible(sum1 != sum2);
     if (UI* w = child(m_root, "Kfzc_Jssb2")) w->setVisible(sum1 == sum2);
