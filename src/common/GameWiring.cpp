@@ -63,6 +63,7 @@
 #include "gameui/BoundPhone/BoundPhone.h"
 #include "gameui/BuffListUI.h"
 #include "gameui/CompoundUI.h"
+#include "gameui/CrossServerSystem/CrossServerBattleUI.h"
 #include "gameui/CrossServerSystem/CrossServerSystem.h"
 #include "gameui/DirectHandleUI.h"
 #include "gameui/EverydayRecharge/EverydayRecharge.h"
@@ -1343,6 +1344,9 @@ void installCrossServerHooks() {
         CCrossServerSystem::Instace()->updateServerList(servers);
     };
     login::setHooks(login);
+    HeroHooks heroHooks = hero::hooks();
+    heroHooks.crossServerSwitch = [] { CCrossServerBattleUI::followOpenSwitch(); };
+    hero::setHooks(heroHooks);
 }
 
 void installGameWiring() {

@@ -25,6 +25,7 @@
 #include "game/Map/Map.h"
 #include "game/Map/Routing.h"
 #include "game/Task/TaskMgr.h"
+#include "gameui/CrossServerSystem/CrossServerBattleUI.h"
 #include "gameui/CrossServerSystem/CrossServerSystem.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
@@ -194,6 +195,7 @@ void pk::OnPlayerBaseInfo(pk::PlayerBaseInfo* msg) {
     // owner: src/gameui/DailyUI
     // The short buttons below level 30 and the recharge panel's refresh.
     CRechargeUI::instance()->UpdateInfo();
+    CCrossServerBattleUI::followOpenSwitch();
 
     char roleId[32];
     char serverId[16];

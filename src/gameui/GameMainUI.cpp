@@ -288,11 +288,11 @@ void CGameMainUI::update(float dt) {
     // The new card, new wing, holiday boss, lucky draw and exchange shop popups, the dice room
     // and the hidden-weapon countdown wait for their panels here.
     // The cross-server battlefield's window, score, result and kill banner run their clocks on
-    // any map.
-    CCrossServerBattleUI::Instace()->update(dt);
-    CCrossServerScore::Instace()->update(dt);
-    CCrossServerResult::Instace()->update(dt);
-    CCrossServerKill::Instace()->update(dt);
+    // any map once they are built.
+    if (CCrossServerBattleUI* battle = CCrossServerBattleUI::existing()) battle->update(dt);
+    if (CCrossServerScore* score = CCrossServerScore::existing()) score->update(dt);
+    if (CCrossServerResult* result = CCrossServerResult::existing()) result->update(dt);
+    if (CCrossServerKill* kill = CCrossServerKill::existing()) kill->update(dt);
     CWelfareUI::existing()->update(dt);
     updateRecharge(dt);
     updateMenuAnim(dt);

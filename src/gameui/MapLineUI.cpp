@@ -13,6 +13,7 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Map/Map.h"
 #include "game/Map/MapCfg.h"
+#include "gameui/CrossServerSystem/CrossServerBattleUI.h"
 #include "gameui/EverydayRecharge/EverydayRecharge.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/Guild/GuildBossUI.h"
@@ -119,6 +120,10 @@ void pk::OnActVariantData(pk::ActVariantData* msg) {
     // The companion wheel's offers and counters (12 to 14); the lucky-draw flags and milestones.
     if (msg->index >= 12 && msg->index <= 14) CNewZORZP::instance()->OnActVariantData(msg);
     if (msg->index == 19 || msg->index == 20) CZORShop::Instace()->updateShopInfo();
+    // The battlefield window's claim buttons read variable 19.
+    if (CCrossServerBattleUI* battle = CCrossServerBattleUI::existing();
+        battle && (msg->index == 19 || msg->index == 20))
+        battle->updateUI();
     // Today's recharged amount.
     if (msg->index == 17) CEverydayRecharge::Instance()->setAmount(msg->value);
     // Variant 27 counts the expedition's matched-fight challenges: the open page follows.

@@ -12,6 +12,7 @@
 #include "common/ActiVariant.h"
 #include "common/CText.h"
 #include "common/CrossServerCfg.h"
+#include "common/Variant.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
 #include "gameui/CrossServerSystem/CrossServerPanels.h"
@@ -152,6 +153,10 @@ CCrossServerBattleUI* CCrossServerBattleUI::Instace() {
     return &panel;
 }
 
+CCrossServerBattleUI* CCrossServerBattleUI::existing() {
+    return object().m_init ? &object() : nullptr;
+}
+
 void CCrossServerBattleUI::releaseIfBuilt() {
     if (object().m_init) object().unInit();
 }
@@ -230,6 +235,12 @@ void CCrossServerBattleUI::setIsCrossServerOpen(bool open) {
     if (open && !icons->isHaveIcon(Icon_CrossServerBattle) && !isShow())
         icons->addIcon(Icon_CrossServerBattle, nullptr);
     updateUI();
+}
+
+void CCrossServerBattleUI::followOpenSwitch() {
+    CHero* hero = currentHero();
+    if (!hero || hero->getLevel() <= 79) return;
+    Instace()->setIsCrossServerOpen(Variant::instance()->getWorldVariantFlag(1, 23) != 0);
 }
 
 void CCrossServerBattleUI::updateBattleInfo(pk::GS2U_PlayerCrossRankInfo* msg) {

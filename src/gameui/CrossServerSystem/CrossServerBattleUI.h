@@ -32,6 +32,8 @@ public:
     static CCrossServerBattleUI* Instace();
     // unInit when built; nothing otherwise (the in-game teardown).
     static void releaseIfBuilt();
+    // The panel when built, else null (per-frame callers that must not build it).
+    static CCrossServerBattleUI* existing();
     virtual ~CCrossServerBattleUI();
     virtual int getMatchState() const { return m_matchState; }
     virtual void setMatchState(int state) { m_matchState = state; }
@@ -39,6 +41,9 @@ public:
     void show(bool show);
     bool isShow() const;
     void setIsCrossServerOpen(bool open);
+    // Above level 79 the open switch follows bit 23 of world variable 1 (base info and variable
+    // changes call it).
+    static void followOpenSwitch();
     bool isOpen() const { return m_open; }
     void updateBattleInfo(pk::GS2U_PlayerCrossRankInfo* msg);
     void updateMatchState(pk::GS2U_MatchState* msg);

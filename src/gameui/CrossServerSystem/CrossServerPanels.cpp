@@ -90,6 +90,10 @@ CCrossServerRankUI* CCrossServerRankUI::Instace() {
     return &panel;
 }
 
+CCrossServerRankUI* CCrossServerRankUI::existing() {
+    return object().m_init ? &object() : nullptr;
+}
+
 void CCrossServerRankUI::releaseIfBuilt() {
     if (object().m_init) object().unInit();
 }
@@ -185,6 +189,10 @@ CCrossServerScore* CCrossServerScore::Instace() {
     return &panel;
 }
 
+CCrossServerScore* CCrossServerScore::existing() {
+    return object().m_init ? &object() : nullptr;
+}
+
 void CCrossServerScore::releaseIfBuilt() {
     if (object().m_init) object().unInit();
 }
@@ -245,6 +253,10 @@ CCrossServerTeam* CCrossServerTeam::Instace() {
     return &panel;
 }
 
+CCrossServerTeam* CCrossServerTeam::existing() {
+    return object().m_init ? &object() : nullptr;
+}
+
 void CCrossServerTeam::releaseIfBuilt() {
     if (object().m_init) object().unInit();
 }
@@ -296,6 +308,10 @@ CCrossServerKill* CCrossServerKill::Instace() {
     CCrossServerKill& panel = object();
     if (!panel.m_init) panel.init();
     return &panel;
+}
+
+CCrossServerKill* CCrossServerKill::existing() {
+    return object().m_init ? &object() : nullptr;
 }
 
 void CCrossServerKill::releaseIfBuilt() {
@@ -374,6 +390,10 @@ CCrossServerResult* CCrossServerResult::Instace() {
     CCrossServerResult& panel = object();
     if (!panel.m_init) panel.init();
     return &panel;
+}
+
+CCrossServerResult* CCrossServerResult::existing() {
+    return object().m_init ? &object() : nullptr;
 }
 
 void CCrossServerResult::releaseIfBuilt() {

@@ -44,6 +44,8 @@ public:
     static CCrossServerRankUI* Instace();
     // unInit when built; nothing otherwise (the in-game teardown).
     static void releaseIfBuilt();
+    // The panel when built, else null (per-frame callers that must not build it).
+    static CCrossServerRankUI* existing();
     ~CCrossServerRankUI();
     // kind 0: the top ranking, otherwise the dan-grade ranking.
     void show(bool visible, int kind);
@@ -72,6 +74,8 @@ public:
     static CCrossServerScore* Instace();
     // unInit when built; nothing otherwise (the in-game teardown).
     static void releaseIfBuilt();
+    // The panel when built, else null (per-frame callers that must not build it).
+    static CCrossServerScore* existing();
     void show(bool show);
     void updateScore(pk::GS2U_CrossWarPointInfo* msg);
     void update(float dt);
@@ -95,6 +99,8 @@ public:
     static CCrossServerTeam* Instace();
     // unInit when built; nothing otherwise (the in-game teardown).
     static void releaseIfBuilt();
+    // The panel when built, else null (per-frame callers that must not build it).
+    static CCrossServerTeam* existing();
     void show(bool show);
     void updateTeamInfo(pk::GS2U_CrossTeamMemberInfo* msg);
     void unInit();
@@ -114,6 +120,8 @@ public:
     static CCrossServerKill* Instace();
     // unInit when built; nothing otherwise (the in-game teardown).
     static void releaseIfBuilt();
+    // The panel when built, else null (per-frame callers that must not build it).
+    static CCrossServerKill* existing();
     void show(bool show);
     void updateKill(pk::GS2U_CrossCoutiKill* msg);
     void update(float dt);
@@ -136,6 +144,8 @@ public:
     static CCrossServerResult* Instace();
     // unInit when built; nothing otherwise (the in-game teardown).
     static void releaseIfBuilt();
+    // The panel when built, else null (per-frame callers that must not build it).
+    static CCrossServerResult* existing();
     void show(bool show);
     void updateResult(pk::GS2U_CrossWarInfo* msg);
     void update(float dt);
