@@ -2,9 +2,12 @@
 
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
+#include "UI/UI/UIAnimation.h"
+#include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
 #include "common/CText.h"
+#include "common/ItemCfg.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
@@ -13,10 +16,21 @@
 #include "gameui/Mail/MailWriteUI.h"
 #include "gameui/PlayerTrade/PlayerTrade.h"
 #include "gameui/Team/TeamLogicCfg.h"
+#include "graphics/Animation.h"
 
 namespace {
 
 constexpr int kSchoolText[4] = {169, 170, 171, 172};
+// The leader figure's place in "Player_Image1" by school: x offset from the middle, y, scale.
+constexpr float kFigureX[4] = {10.f, 0.f, 10.f, 0.f};
+constexpr float kFigureY[4] = {45.f, 35.f, 30.f, -10.f};
+constexpr float kFigureScale[4] = {2.f, 2.f, 2.f, 1.8f};
+
+// The sprite part of an item's look; 1 for an item the table lacks.
+int spritePart(int itemId) {
+    const ItemData* item = ItemCfg::instance()->findItemDataByID(itemId);
+    return item ? item->UseSpriteID : 1;
+}
 
 UI* child(UI* parent, const char* name) {
     return parent ? parent->findUI(name) : nullptr;
@@ -134,6 +148,30 @@ void CGaoShouTopUi::show(bool open) {
     if (m_root) m_root->setVisible(open);
 }
 
+// The leader in his equipment, walking in place (anim 21).
+void CGaoShouTopUi::showFigure(int school, const pk::MasterInfo& leader) {
+    UI* holder = child(m_root, "Player_Image1");
+    if (!holder) return;
+    holder->setIgnoreTouch(true);
+    UIData record;
+    record.name = "PlayerEquipmentShow";
+    record.type = UIType_Animation;
+    auto* figure = dynamic_cast<UIAnimation*>(record.createUI());
+    if (!figure) return;
+    holder->addChild(figure);
+    m_figure = figure;
+    if (Animation* anim = figure->getAnimation()) {
+        anim->LoadASprite(leader.camp, ACTORTYPE_PLAYER, leader.sex, spritePart(leader.coatId), true, nullptr,
+                          -1);
+        anim->LoadASprite(leader.camp, ACTORTYPE_WEAPON, leader.sex, spritePart(leader.weaponId), true,
+                          nullptr, -1);
+        anim->SetCampAndSex(leader.camp, leader.sex);
+        anim->setAnim(21, 0, -1, 0);
+    }
+    figure->setScale(kFigureScale[school]);
+    figure->setPosition(holder->getWidth() / 2 + kFigureX[school], kFigureY[school]);
+}
+
 void CGaoShouTopUi::removeFigure() {
     if (m_figure) m_figure->removeFromParent();
     m_figure = nullptr;
@@ -212,6 +250,7 @@ void CGaoShouTopUi::updateSchool(int school, bool reset) {
             name->setText(leader.playerName);
             level->setText(SafeFormat("%d", leader.level));
             power->setText(SafeFormat("%d", leader.fightPower));
+            showFigure(school, leader);
         } else {
             name->setText("");
             level->setText("");

@@ -50,6 +50,7 @@ public:
     UI* getRoot() const { return m_root; }
     UI* getMenu() const { return m_menu; }
     UI* getList() const { return m_list; }
+    UI* getFigure() const { return m_figure; }
 
     // The menu's actions (the buttons' callbacks call them).
     void menuInspect();
@@ -62,6 +63,7 @@ public:
 private:
     CGaoShouTopUi() = default;
     void removeFigure();
+    void showFigure(int school, const pk::MasterInfo& leader);
     int m_selected = -1;
     int m_school = 0;
     UI* m_root = nullptr;

@@ -118,6 +118,21 @@ TEST_F(TopListsTest, InspectSendsTheLookRequestAndInvitingOneselfOnlyTips) {
     EXPECT_EQ(gameuitest::framesWithId(*m_server, 1002).size(), 1u);
 }
 
+TEST_F(TopListsTest, OnlyASchoolWithALeaderShowsHisFigureAndClosingDropsIt) {
+    load({master(1, "Lead", 0, 900, 2), master(2, "r1", 1, 500)});
+    UI* figure = top->getFigure();
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->getParent(), top->getRoot()->findUI("Player_Image1"));
+    EXPECT_FLOAT_EQ(figure->getScale(), 2.f);
+    gameuitest::press(top->getRoot()->findUI("PageButton2"), TEventType_TouchBegan);
+    EXPECT_EQ(top->getFigure(), nullptr);
+    EXPECT_EQ(textOf(top->getRoot(), "TextName"), "");
+    gameuitest::press(top->getRoot()->findUI("PageButton1"), TEventType_TouchBegan);
+    ASSERT_NE(top->getFigure(), nullptr);
+    top->show(false);
+    EXPECT_EQ(top->getFigure(), nullptr);
+}
+
 TEST_F(TopListsTest, ClosingHidesThePanelAndTheMenu) {
     load({master(2, "r1", 1, 500)});
     click(top->getRoot()->findUI("CloseButton1"));
