@@ -34,6 +34,8 @@ inline std::string poolText(int n) {
             return "T3301 %d";
         case 3313:
             return "T3313 %d,%d";
+        case 3324:
+            return "%s [%s]";
         default:
             return "T" + std::to_string(n);
     }

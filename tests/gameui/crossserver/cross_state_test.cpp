@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "CrossServerEnv.h"
+#include "game/Actor/ActorWorld.h"
+#include "game/Actor/Player.h"
 #include "game/Chat/Chat.h"
 
 namespace {
@@ -135,6 +137,34 @@ TEST_F(CrossStateTest, ServerNamesComeFromTheLastListAndAnUnknownIdHasNone) {
     EXPECT_EQ(cross->getServerName(12), "");
     cross->updateServerList({});
     EXPECT_EQ(cross->getServerName(7), "");
+}
+
+TEST_F(CrossStateTest, OtherPlayersCarryTheirServerNameOnlyAcrossServers) {
+    // The hooks as the game wires them.
+    const ActorHooks saved = Actor::hooks();
+    ActorHooks hooks = saved;
+    hooks.inCross = [] { return CCrossServerSystem::Instace()->isInCross(); };
+    hooks.crossServerName = [](int id) { return CCrossServerSystem::Instace()->getServerName(id); };
+    Actor::setHooks(hooks);
+    std::vector<pk::GameServerInfo> servers(1);
+    servers[0].serverNo = "3";
+    servers[0].serverName = "<C=1,2,3>Oakmere";
+    cross->updateServerList(servers);
+    CPlayer* other = CPlayer::node();
+    other->retain();
+    other->SetName("Ann");
+    other->setServerID(3);
+    other->setNameColor(1);
+    EXPECT_EQ(other->GetShowName().find("Oakmere"), std::string::npos);
+    cross->onMapLoaded(5000);
+    other->setNameColor(1);
+    const std::string shown = other->GetShowName();
+    EXPECT_NE(shown.find("Oakmere"), std::string::npos) << shown;
+    // A server name is shown as text, never as markup.
+    EXPECT_EQ(shown.find("<C=1,2,3>"), std::string::npos) << shown;
+    cross->onMapLoaded(12);
+    other->release();
+    Actor::setHooks(saved);
 }
 
 }  // namespace
