@@ -92,6 +92,16 @@ void CCrossServerSystem::setIsInCrossMeleeMap(bool on) {
 }
 
 void CCrossServerSystem::onMapLoaded(int mapId) {
+    // Going straight from one cross-server map to another leaves the first kind before the
+    // second is entered: two flags are never set at once.
+    const bool crossMap =
+        mapId == kBattlefieldMap || mapId == kGuildWarMap || mapId == kBossMap || mapId == kMeleeMap;
+    if (crossMap) {
+        if (m_battlefield && mapId != kBattlefieldMap) setIsInCrossServerMap(false);
+        if (m_guildWar && mapId != kGuildWarMap) setIsInCrossGuildMap(false);
+        if (m_boss && mapId != kBossMap) setIsInCrossBossMap(false);
+        if (m_melee && mapId != kMeleeMap) setIsInCrossMeleeMap(false);
+    }
     switch (mapId) {
         case kBattlefieldMap:
             Log::GetInstance()->info_out("Cross server map entered kind=battlefield");

@@ -45,6 +45,19 @@ TEST_F(CrossStateTest, EachCrossMapSetsItsOwnFlagAndANormalMapClearsIt) {
     }
 }
 
+TEST_F(CrossStateTest, AStraightMoveBetweenCrossMapsLeavesTheFirstKind) {
+    UI* bag = addRoot("Bag.ui", true);
+    cross->onMapLoaded(5000);
+    cross->onMapLoaded(8000);
+    EXPECT_FALSE(cross->isInCrossServerMap());
+    EXPECT_TRUE(cross->isInCrossMeleeMap());
+    EXPECT_FALSE(CCrossServerScore::Instace()->getRoot()->isVisible());
+    EXPECT_FALSE(bag->isVisible());
+    cross->onMapLoaded(12);
+    EXPECT_FALSE(cross->isInCross());
+    EXPECT_TRUE(bag->isVisible());
+}
+
 TEST_F(CrossStateTest, ANormalMapWithNoFlagSetTouchesNoPanel) {
     UI* open = addRoot("Bag.ui", true);
     cross->onMapLoaded(12);
@@ -137,6 +150,28 @@ TEST_F(CrossStateTest, ServerNamesComeFromTheLastListAndAnUnknownIdHasNone) {
     EXPECT_EQ(cross->getServerName(12), "");
     cross->updateServerList({});
     EXPECT_EQ(cross->getServerName(7), "");
+}
+
+TEST_F(CrossStateTest, GuildLinesAreDroppedOnTheBattlefieldOnly) {
+    CChat* chat = CChat::instance();
+    auto guildLine = [] {
+        ChatText line;
+        line.channel = ChatChannel_Guild;
+        line.senderId = 55;
+        line.senderName = "Birch";
+        line.text = "to the gate";
+        return line;
+    };
+    const int before = chat->getChatCountByChannel(ChatChannel_Guild);
+    cross->onMapLoaded(5000);
+    ChatText dropped = guildLine();
+    chat->AddChat(dropped);
+    EXPECT_EQ(chat->getChatCountByChannel(ChatChannel_Guild), before);
+    cross->onMapLoaded(6000);
+    ChatText kept = guildLine();
+    chat->AddChat(kept);
+    EXPECT_EQ(chat->getChatCountByChannel(ChatChannel_Guild), before + 1);
+    cross->onMapLoaded(12);
 }
 
 TEST_F(CrossStateTest, OtherPlayersCarryTheirServerNameOnlyAcrossServers) {
