@@ -52,6 +52,9 @@
 #include "gameui/ConSalesBank/ConSalesBank.h"
 #include "gameui/CrossGuild/CrossGuildPanels.h"
 #include "gameui/CrossMelee/CrossMeleePanels.h"
+#include "gameui/CrossServerSystem/CrossServerBattleUI.h"
+#include "gameui/CrossServerSystem/CrossServerPanels.h"
+#include "gameui/CrossServerSystem/CrossServerSystem.h"
 #include "gameui/CultureTalismanUI.h"
 #include "gameui/DirectHandleUI.h"
 #include "gameui/EquipChangeUIZOR.h"
@@ -71,6 +74,8 @@
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/GameRuleUIForKaKao.h"
+#include "gameui/GaoShouRankListUI/GaoShouDuiZhanBiaoUI.h"
+#include "gameui/GaoShouRankListUI/GaoShouTopUi.h"
 #include "gameui/GetEquipWayUI.h"
 #include "gameui/GetItemAnim.h"
 #include "gameui/GiftShortUI/GiftShortUI.h"
@@ -265,6 +270,9 @@ void CGameState::EnterState() {
     if (ActorManager* actors = GameScene::GetActorManager()) actors->onGameStateEnter();
     UIManager::Instance()->AddTouchDelegate(&mapTouches());
     CActiveSkillUI::instance();
+    // The master tournament's lists and bracket exist from the start of play, hidden.
+    CGaoShouTopUi::instance();
+    CGaoShouDuiZhanBiaoUI::instance();
     CPlayerSkillTip::instance();
     CPlayerSkillCheatsTips::instance();
     CSkillPanel::instance();
@@ -495,6 +503,8 @@ void CGameState::endLoading() {
     if (notice->IsRequestUpdate() && Variant::instance()->getPlayerVariant(28) == 0)
         notice->UpdateRewardUse();
     Map* map = GameScene::GetCurMap();
+    // The cross-server flags follow the map just loaded.
+    if (map) CCrossServerSystem::Instace()->onMapLoaded(map->getMapID());
     if (map && map->isMapPackgeNeedUpdate() && !Variant::instance()->getWorldVariantFlag(1, 6))
         notice->show(true);
 }
@@ -577,6 +587,11 @@ void CGameState::OnDestroy() {
     CBazzarItem::object()->unInit();
     if (CConSalesBank* market = CConSalesBank::existing()) market->unInit();
     CPlayerTrade::instance()->unInit();
+    CGaoShouTopUi::instance()->uninit();
+    CGaoShouDuiZhanBiaoUI::instance()->unInit();
+    CCrossServerBattleUI::releaseIfBuilt();
+    releaseCrossServerPanels();
+    CCrossServerSystem::Instace()->forgetHidden();
     CGrowUpUI::existing()->unInit();
     if (CBattleUI* battle = CBattleUI::existing()) battle->unInit();
     if (CCrossGuildUI* guildWar = CCrossGuildUI::existing()) guildWar->unInit();

@@ -65,6 +65,7 @@
 #include "gameui/BuffListUI.h"
 #include "gameui/CompoundUI.h"
 #include "gameui/CrossGuild/CrossGuildPanels.h"
+#include "gameui/CrossServerSystem/CrossServerBattleUI.h"
 #include "gameui/CrossServerSystem/CrossServerSystem.h"
 #include "gameui/DirectHandleUI.h"
 #include "gameui/EverydayRecharge/EverydayRecharge.h"
@@ -1372,6 +1373,28 @@ void installTimedEventWiring() {
     hero::setHooks(h);
 }
 
+// Actors, item use and the login flow ask the cross-server state; the login server's list
+// gives the server names.
+void installCrossServerHooks() {
+    ActorHooks world = Actor::hooks();
+    world.inCrossServerMap = [] { return CCrossServerSystem::Instace()->isInCrossServerMap(); };
+    world.inCrossMeleeMap = [] { return CCrossServerSystem::Instace()->isInCrossMeleeMap(); };
+    world.inCross = [] { return CCrossServerSystem::Instace()->isInCross(); };
+    world.crossServerName = [](int id) { return CCrossServerSystem::Instace()->getServerName(id); };
+    Actor::setHooks(world);
+    ItemUseHooks use = itemusehooks::hooks();
+    use.inCrossServer = [] { return CCrossServerSystem::Instace()->isInCross(); };
+    itemusehooks::setHooks(use);
+    LoginHooks login = login::hooks();
+    login.gameServerList = [](const std::vector<pk::GameServerInfo>& servers) {
+        CCrossServerSystem::Instace()->updateServerList(servers);
+    };
+    login::setHooks(login);
+    HeroHooks heroHooks = hero::hooks();
+    heroHooks.crossServerSwitch = [] { CCrossServerBattleUI::followOpenSwitch(); };
+    hero::setHooks(heroHooks);
+}
+
 void installGameWiring() {
     installEngineHooks();
     installLanguageHooks();
@@ -1422,6 +1445,7 @@ void installGameWiring() {
     installMentorWiring();
     installMountWindowHooks();
     installContactListHooks();
+    installCrossServerHooks();
     installGiftWindowHooks();
     installRechargeWiring();
     installWelfareWindowWiring();

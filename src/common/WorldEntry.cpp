@@ -27,6 +27,8 @@
 #include "game/Task/TaskMgr.h"
 #include "gameui/ChampionUI/ChampionMainUI.h"
 #include "gameui/Bath/Bath.h"
+#include "gameui/CrossServerSystem/CrossServerBattleUI.h"
+#include "gameui/CrossServerSystem/CrossServerSystem.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/Guild/GuildLand.h"
@@ -198,6 +200,7 @@ void pk::OnPlayerBaseInfo(pk::PlayerBaseInfo* msg) {
     // owner: src/gameui/DailyUI
     // The short buttons below level 30 and the recharge panel's refresh.
     CRechargeUI::instance()->UpdateInfo();
+    CCrossServerBattleUI::followOpenSwitch();
 
     char roleId[32];
     char serverId[16];
@@ -237,8 +240,8 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
         h->setGangGangDead(false);
         CTodayPanicBuying::instance()->RandomOpenUI(1);
     }
-    // Off map 124 and the cross-server maps: the kill animation and the waterway panel close.
-    // owner: src/gameui/CrossServerSystem
+    // Off map 124 and the cross-server battlefield the hero's kill marks go.
+    if (M != 124 && !CCrossServerSystem::Instace()->isInCrossServerMap()) hero->ShowKillPlayerAnim(false);
 
     const MapSettingData* row = rowOf(M);
     if (!row) return;

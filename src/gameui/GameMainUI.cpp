@@ -25,6 +25,9 @@
 #include "gameui/CrossGuild/CrossGuildPanels.h"
 #include "gameui/CrossMelee/CrossMeleePanels.h"
 #include "gameui/Bath/Bath.h"
+#include "gameui/CrossServerSystem/CrossServerBattleUI.h"
+#include "gameui/CrossServerSystem/CrossServerPanels.h"
+#include "gameui/CrossServerSystem/CrossServerSystem.h"
 #include "gameui/EquipChangeUIZOR.h"
 #include "gameui/EquipQualityUpUIZOR.h"
 #include "gameui/EquipStrengthUIZOR.h"
@@ -301,9 +304,14 @@ void CGameMainUI::update(float dt) {
     updateShortBtnPos(dt);
     updateSheJiaoPos(dt);
     CShowUI::Instance()->TakePhotoUpate(dt);
-    // The new card, new wing, holiday boss, lucky draw and exchange shop popups, the
-    // cross-server pages, the dice room and the hidden-weapon countdown.
-    // owner: src/gameui/CrossServerSystem
+    // The new card, new wing, holiday boss, lucky draw and exchange shop popups, the dice room
+    // and the hidden-weapon countdown wait for their panels here.
+    // The cross-server battlefield's window, score, result and kill banner run their clocks on
+    // any map once they are built.
+    if (CCrossServerBattleUI* battle = CCrossServerBattleUI::existing()) battle->update(dt);
+    if (CCrossServerScore* score = CCrossServerScore::existing()) score->update(dt);
+    if (CCrossServerResult* result = CCrossServerResult::existing()) result->update(dt);
+    if (CCrossServerKill* kill = CCrossServerKill::existing()) kill->update(dt);
     CWelfareUI::existing()->update(dt);
     updateRecharge(dt);
     updateMenuAnim(dt);
@@ -319,8 +327,7 @@ void CGameMainUI::update(float dt) {
         if (m_fDelayedReviveTime > 3.0f) {
             const int map = currentMapId();
             // Cross-server maps revive in town too.
-            // owner: src/gameui/CrossServerSystem
-            if ((map > 600 && map < 611) || map == 124) {
+            if ((map > 600 && map < 611) || map == 124 || CCrossServerSystem::Instace()->isInCross()) {
                 renwufuhuo();
             } else {
                 yanchifuhuo();

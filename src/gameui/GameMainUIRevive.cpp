@@ -16,6 +16,7 @@
 #include "game/Chat/Chat.h"
 #include "game/Map/Map.h"
 #include "gameui/BazzarItem.h"
+#include "gameui/CrossServerSystem/CrossServerSystem.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/Item/ItemBag.h"
@@ -101,8 +102,8 @@ void CGameMainUI::crate_deathUI(const std::string& killerName) {
     const bool autoRevive = hangUp->getFuHuo() && row && row->revive == 0 &&
                             ItemBag::instance()->getItemCountInBag(kReviveItem) >= 1 && hangUp->getGuaji();
     // Cross-server maps revive without a box too.
-    // owner: src/gameui/CrossServerSystem
-    if ((map >= 601 && map <= 610) || autoRevive || map == 124) {
+    if ((map >= 601 && map <= 610) || autoRevive || map == 124 ||
+        CCrossServerSystem::Instace()->isInCross()) {
         startDelayedRevive();
         return;
     }

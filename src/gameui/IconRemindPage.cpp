@@ -17,6 +17,7 @@
 #include "game/Map/MapCfg.h"
 #include "game/Map/Routing.h"
 #include "gameui/ChampionUI/ChampionMainUI.h"
+#include "gameui/CrossServerSystem/CrossServerBattleUI.h"
 #include "gameui/EverydayRecharge/EverydayRecharge.h"
 #include "gameui/Guild/GuildInvite.h"
 #include "gameui/Guild/GuildUI.h"
@@ -613,6 +614,9 @@ void CIconRemindPage::touch(IconData& icon) {
             hub->SwithPage(3);
             break;
         }
+        case Icon_CrossServerBattle:
+            CCrossServerBattleUI::Instace()->show(true);
+            break;
         default:
             // The panels of the other reminders (companions, guild, wedding, planting, rating,
             // cross-server battle, dice) open here.

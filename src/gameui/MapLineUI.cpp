@@ -14,6 +14,7 @@
 #include "game/Map/Map.h"
 #include "game/Map/MapCfg.h"
 #include "gameui/Bath/Bath.h"
+#include "gameui/CrossServerSystem/CrossServerBattleUI.h"
 #include "gameui/EverydayRecharge/EverydayRecharge.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/Guild/GuildBossUI.h"
@@ -125,6 +126,10 @@ void pk::OnActVariantData(pk::ActVariantData* msg) {
         CZORGift::existing()->OnActVariantData(msg);
     }
     if (msg->index == 19 || msg->index == 20) CZORShop::Instace()->updateShopInfo();
+    // The battlefield window's claim buttons read variable 19.
+    if (CCrossServerBattleUI* battle = CCrossServerBattleUI::existing();
+        battle && (msg->index == 19 || msg->index == 20))
+        battle->updateUI();
     // Today's recharged amount.
     if (msg->index == 17) CEverydayRecharge::Instance()->setAmount(msg->value);
     // Variant 27 counts the expedition's matched-fight challenges: the open page follows.

@@ -28,6 +28,8 @@
 #include "gameui/Faction.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
+#include "gameui/GaoShouRankListUI/GaoShouDuiZhanBiaoUI.h"
+#include "gameui/GaoShouRankListUI/GaoShouTopUi.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemPage.h"
 #include "gameui/JzfbUI/JzfbUI.h"
@@ -196,10 +198,12 @@ void CNPCMissionUI::processTaskDialog(int taskId) {
             Show(false);
             return;
         case 27:
+            Show(false);
+            CGaoShouDuiZhanBiaoUI::instance()->btnApplyDuiZhanMaster(getNpcActorID());
+            return;
         case 28:
             Show(false);
-            // The master tournament's enrolment and rank list.
-            // owner: src/gameui/GaoShouUI
+            CGaoShouTopUi::instance()->asktheRankList();
             return;
         case 29: {
             Show(false);

@@ -23,6 +23,7 @@
 #include "game/Actor/Player.h"
 #include "game/Map/Routing.h"
 #include "gameui/Bath/Bath.h"
+#include "gameui/CrossServerSystem/CrossServerSystem.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/Marriage/WedingSystem.h"
@@ -195,11 +196,11 @@ void CSitDown::update(float dt) {
     }
 
     // Ladder fights, the bath map, cross-server maps and wedding walks also hold the timer.
-    // owner: src/gameui/CrossServerSystem
     const int map = world::mapId();
-    const bool idle = hero && hero->getSitDownSate() == 0 && hero->getState() == 0 &&
-                      !CGameHangUp::GetInstance()->getGuaji() && !hero->getTianTiFight() && !hero->isDead() &&
-                      !WedingSystem::isInWedding() && map != kBathMap && (map <= 3499 || map > 3700);
+    const bool idle = !CCrossServerSystem::Instace()->isInCross() && hero && hero->getSitDownSate() == 0 &&
+                      hero->getState() == 0 && !CGameHangUp::GetInstance()->getGuaji() &&
+                      !hero->getTianTiFight() && !hero->isDead() && !WedingSystem::isInWedding() &&
+                      map != kBathMap && (map <= 3499 || map > 3700);
     if (idle && s_idleTimer < kIdleSeconds && !noAutoSitMap(map)) {
         s_idleTimer += dt;
     } else if (idle && s_idleTimer >= kIdleSeconds) {

@@ -18,6 +18,7 @@
 #include "common/SkillCfg.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
+#include "gameui/CrossServerSystem/CrossServerSystem.h"
 #include "gameui/EquipChangeUIZOR.h"
 #include "gameui/EquipQualityUpUIZOR.h"
 #include "gameui/EquipStrengthUIZOR.h"
@@ -382,7 +383,7 @@ void StrengthGrowUp::buildGuideRows(int label) {
 
 void OnBtnOpenBattleUI(UI*, void*) {
     // Nothing on a cross-server map.
-    // owner: src/gameui/CrossServerSystem
+    if (CCrossServerSystem::Instace()->isInCross()) return;
     CHero* hero = currentHero();
     if (!hero) return;
     // The gameplay menu's open level of its button 2.

@@ -20,6 +20,7 @@
 #include "game/Chat/Chat.h"
 #include "gameui/BazzarItem.h"
 #include "gameui/BuffListUI.h"
+#include "gameui/CrossServerSystem/CrossServerSystem.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/TargetHeadMenu.h"
 
@@ -506,8 +507,8 @@ void Target::hiteUseItemButton() {
 // ---- callbacks ----
 
 void onTargetHeadUP(UI* ui, void*) {
-    // Cross-server maps keep the menu shut (CCrossServerSystem::isInCross).
-    // owner: src/gameui/CrossServerSystem
+    // Cross-server maps keep the menu shut.
+    if (CCrossServerSystem::Instace()->isInCross()) return;
     if (!ui) return;
     Actor* actor = world::findActor(ui->getParam64());
     CTargetHeadMenu* menu = CTargetHeadMenu::instance();

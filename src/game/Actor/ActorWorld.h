@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "engine/Geometry.h"
 #include "graphics/Animation.h"
@@ -44,6 +45,9 @@ struct ActorHooks {
     // Cross-server maps: any battlefield, and the melee map.
     std::function<bool()> inCrossServerMap;  // owner: src/gameui/CrossServerSystem
     std::function<bool()> inCrossMeleeMap;   // owner: src/gameui/CrossServerSystem
+    // Any cross-server map, and the display name of a game server ("" when not listed).
+    std::function<bool()> inCross;                             // owner: src/gameui/CrossServerSystem
+    std::function<std::string(int serverId)> crossServerName;  // owner: src/gameui/CrossServerSystem
     // Whether a player is in the hero's team.
     std::function<bool(long long id)> isTeamMate;  // owner: src/gameui/Team
     // The hero's contact lists: a player id on the friend list, on the enemy list.

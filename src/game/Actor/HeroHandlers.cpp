@@ -315,6 +315,7 @@ void pk::OnGS2U_VariantDataSet(pk::GS2U_VariantDataSet* msg) {
             v->setWorldVariant(d.index, d.value);
             if ((d.index == 1 || d.index == 10) && hero::hooks().saleEventWorldVariable)
                 hero::hooks().saleEventWorldVariable(d.index);
+            if (d.index == 1 && hero::hooks().crossServerSwitch) hero::hooks().crossServerSwitch();
         }
         // The world switches (contest tab, sale event, cross-server, holiday icon) join with
         // their panels.

@@ -44,6 +44,8 @@ struct HeroHooks {
     // The hero's base info is in: the main screen's first fill of the player head and its
     // feature switches.
     std::function<void()> firstFill;  // owner: src/gameui/GameMainUI
+    // World variable 1 changed: the cross-server battlefield follows its open switch.
+    std::function<void()> crossServerSwitch;  // owner: src/gameui/CrossServerSystem
     // The hero's money or properties changed: the bag's currency lines follow.
     std::function<void()> moneyShown;  // owner: src/gameui/Item/ItemPage
     // A property batch brought the level-gift stage: the level-gift window redraws.

@@ -440,10 +440,13 @@ std::string CPlayer::composeName(int style) const {
     name = SafeFormat("<O=%d>%s</O>", style, name);
     auto* hero = dynamic_cast<CHero*>(world::hero());
     if (hero && hero != this) {
-        if (m_inMelee && Actor::hooks().inCrossMeleeMap && Actor::hooks().inCrossMeleeMap())
+        // Across servers a player's name carries the name of his server.
+        const ActorHooks& h = Actor::hooks();
+        if (h.inCross && h.inCross() && h.crossServerName)
+            name = SafeFormat(text(3324).c_str(), name,
+                              StringUtil::escapeRichText(h.crossServerName(getServerID())));
+        if (m_inMelee && h.inCrossMeleeMap && h.inCrossMeleeMap())
             name = SafeFormat(text(3545).c_str(), name, m_meleeScore);
-        // The cross-server suffix names the server once the cross-server system exists.
-        // owner: src/gameui/CrossServerSystem
         std::string relation;
         if (hero->getComponionId() != 0 && hero->getComponionId() == getActorID())
             relation = getSex() == 1 ? text(2850) : text(2849);

@@ -16,6 +16,7 @@
 #include "game/Actor/Player.h"
 #include "game/Chat/Chat.h"
 #include "gameui/BazzarItem.h"
+#include "gameui/CrossServerSystem/CrossServerSystem.h"
 #include "gameui/Friend/Friend.h"
 #include "gameui/FriendAudioTalkUI.h"
 #include "gameui/Item/ItemBag.h"
@@ -184,7 +185,7 @@ void onChannelBtnUp(UI*, void* data) {
 
 void onChannelSwitchBtnUp(UI*, void*) {
     // No channel choice on cross-server maps.
-    // owner: src/gameui/CrossServerSystem
+    if (CCrossServerSystem::Instace()->isInCross()) return;
     CChat* chat = CChat::instance();
     if (chat->getChatUIType() == ChatUIType_Middle)
         togglePicker(chat->getChannelMiddle());
@@ -203,8 +204,11 @@ void onChatSwitchPageLarge(UI* picker, void*) {
 }
 
 void onSwitchChannelPageDown(UI* widget, void* page) {
-    // Cross-server maps keep their page (tip 3314).
-    // owner: src/gameui/CrossServerSystem
+    // Cross-server maps keep their page.
+    if (CCrossServerSystem::Instace()->isInCross()) {
+        MessageTips::instance()->showMessageTips(CText::GetText(3314));
+        return;
+    }
     CChat::instance()->switchChannelPage(static_cast<ChatChannel>(asInt(page)));
     onChannelBtnUp(widget, page);
 }

@@ -9,6 +9,7 @@
 #include "game/Actor/Actor.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Chat/Chat.h"
+#include "gameui/CrossServerSystem/CrossServerSystem.h"
 #include "gameui/Friend/Friend.h"
 #include "gameui/FriendAudioTalkUI.h"
 
@@ -107,7 +108,7 @@ void CChat::AddChatPlayerInfo(std::string name, long long playerId, signed char 
 void CChat::AddChat(ChatText& line) {
     dropStalePanels();
     // Guild lines are not shown on the cross-server battlefield map.
-    // owner: src/gameui/CrossServerSystem
+    if (line.channel == ChatChannel_Guild && CCrossServerSystem::Instace()->isInCrossServerMap()) return;
     AddChatPlayerInfo(line.senderName, line.senderId, line.senderSex, line.senderCamp, line.senderLevel);
     Log::GetInstance()->info_out("CChat::AddChat channel %d from %s", line.channel, line.senderName.c_str());
     if (line.channel == ChatChannel_Trumpet) AddTrumpetChat(line);
@@ -115,9 +116,9 @@ void CChat::AddChat(ChatText& line) {
     if (line.senderId != 0 && !isHeroId(line.senderId) &&
         CFriend::Instance()->GetFriendInfo(line.senderId, EFriend_Black))
         return;
-    if (line.channel == ChatChannel_Private && !isHeroId(line.senderId)) {
-        // Not on cross-server maps.
-        // owner: src/gameui/CrossServerSystem
+    // Not on cross-server maps.
+    if (line.channel == ChatChannel_Private && !isHeroId(line.senderId) &&
+        !CCrossServerSystem::Instace()->isInCross()) {
         showPrivateMarkers(true);
     }
     if (m_listChatText.size() >= kMaxLines) {

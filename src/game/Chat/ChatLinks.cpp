@@ -15,6 +15,7 @@
 #include "game/Chat/Chat.h"
 #include "game/Map/Map.h"
 #include "game/Map/Routing.h"
+#include "gameui/CrossServerSystem/CrossServerSystem.h"
 #include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/FlowersUI.h"
 #include "gameui/Friend/Friend.h"
@@ -49,9 +50,8 @@ long long heroId() {
 }
 
 // Cross-server maps keep the chat's player actions shut (CCrossServerSystem::isInCross).
-// owner: src/gameui/CrossServerSystem
 bool inCrossServer() {
-    return false;
+    return CCrossServerSystem::Instace()->isInCross();
 }
 
 UI* nameMenuIfLoaded() {

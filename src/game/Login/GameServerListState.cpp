@@ -443,8 +443,8 @@ void pk::OnLS2U_GameServerList(pk::LS2U_GameServerList* msg) {
     scene->ChangeState(GAME_STATE_SERVERLIST);
     if (auto* state = dynamic_cast<CGameServerListState*>(scene->GetState()))
         state->onRecvGameServerInfo(msg->servers);
-    // The cross-server module keeps its copy of the list here.
-    // owner: src/gameui/CrossServerSystem
+    // The cross-server module keeps its copy of the list.
+    if (login::hooks().gameServerList) login::hooks().gameServerList(msg->servers);
 }
 
 void pk::OnLS2U_SelGameServerResult(pk::LS2U_SelGameServerResult* msg) {

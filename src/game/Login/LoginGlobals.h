@@ -4,6 +4,11 @@
 
 #include <functional>
 #include <string>
+#include <vector>
+
+namespace pk {
+struct GameServerInfo;
+}
 
 inline long long g_lastUserID = 0;
 inline std::string g_lastRandIdentity;
@@ -34,6 +39,9 @@ struct LoginHooks {
     // Statistics time points (main type, sub type).
     std::function<void(int, int)> statisticsBegin;  // owner: src/Statistics
     std::function<void(int, int)> statisticsEnd;    // owner: src/Statistics
+    // The game-server list as the login server sent it (names of players from other servers).
+    std::function<void(const std::vector<pk::GameServerInfo>&)>
+        gameServerList;  // owner: src/gameui/CrossServerSystem
 };
 namespace login {
 void setHooks(const LoginHooks& hooks);

@@ -1,0 +1,168 @@
+#include "gameui/CrossServerSystem/CrossServerSystem.h"
+
+#include "UI/UI/UI.h"
+#include "UI/UI/UIManager.h"
+#include "common/base/Log.h"
+#include "game/Actor/Hero.h"
+#include "game/Chat/Chat.h"
+#include "gameui/CrossGuild/CrossGuildPanels.h"
+#include "gameui/CrossMelee/CrossMeleePanels.h"
+#include "gameui/CrossServerSystem/CrossServerPanels.h"
+#include "gameui/GameMainUI.h"
+#include "protocol/LS2User.h"
+
+CCrossServerSystem* CCrossServerSystem::Instace() {
+    static CCrossServerSystem system;
+    return &system;
+}
+
+CCrossServerSystem::CCrossServerSystem()
+    : m_keep{"Chat_MainUI.ui", "ChatUI.ui",   "Chat_MainUISmall.ui", "Skill_Map.ui",    "PlayerHead.ui",
+             "main_gj.ui",     "ZOR_TSWW.ui", "Main_Exp.ui",         "Lingdi_search.ui"} {}
+
+void CCrossServerSystem::reset() {
+    m_hidden.clear();
+    m_servers.clear();
+    m_battlefield = m_guildWar = m_boss = m_melee = false;
+}
+
+// Folds the main screen's function buttons and hides what the keep list does not name.
+void CCrossServerSystem::enterMap() {
+    CGameMainUI::onDissapperGongNeng(nullptr, nullptr);
+    hideUI(true);
+}
+
+void CCrossServerSystem::setIsInCrossServerMap(bool on) {
+    m_battlefield = on;
+    CHero* hero = currentHero();
+    CChat* chat = CChat::instance();
+    if (on) {
+        enterMap();
+        CCrossServerScore::Instace()->show(true);
+        CCrossServerTeam::Instace()->show(true);
+        chat->setEditChannel(ChatChannel_CrossServer);
+        if (hero) hero->SetIsVisibleTitle(false);
+        return;
+    }
+    hideUI(false);
+    CCrossServerScore::Instace()->show(false);
+    CCrossServerTeam::Instace()->show(false);
+    CCrossServerResult::Instace()->show(false);
+    if (chat->getEditChannel() == ChatChannel_CrossServer) chat->setEditChannel(ChatChannel_World);
+    if (hero) hero->ShowKillPlayerAnim(false);
+}
+
+void CCrossServerSystem::setIsInCrossGuildMap(bool on) {
+    m_guildWar = on;
+    if (on) {
+        enterMap();
+        CCrossGuildScore::Instace()->show(true);
+        CChat::instance()->setEditChannel(ChatChannel_Guild);
+        return;
+    }
+    hideUI(false);
+    CCrossGuildScore::Instace()->show(false);
+    CCrossGuildEnd::Instace()->show(false);
+    CCrossGuildKill::Instace()->show(false);
+    CCrossGuildResourse::Instace()->show(false);
+}
+
+void CCrossServerSystem::setIsInCrossBossMap(bool on) {
+    m_boss = on;
+    if (on) {
+        enterMap();
+        CCrossBossTime::instance()->show(true);
+        return;
+    }
+    hideUI(false);
+    CCrossBossTime::instance()->show(false);
+}
+
+void CCrossServerSystem::setIsInCrossMeleeMap(bool on) {
+    m_melee = on;
+    if (on) {
+        enterMap();
+        CCrossMeleeScore::Instace()->show(true);
+        return;
+    }
+    hideUI(false);
+    CCrossMeleeScore::Instace()->show(false);
+    CCrossMeleeAward::Instace()->show(false);
+    CMeleeAwardResult::Instace()->show(false);
+}
+
+void CCrossServerSystem::onMapLoaded(int mapId) {
+    // Going straight from one cross-server map to another leaves the first kind before the
+    // second is entered: two flags are never set at once.
+    const bool crossMap =
+        mapId == kBattlefieldMap || mapId == kGuildWarMap || mapId == kBossMap || mapId == kMeleeMap;
+    if (crossMap) {
+        if (m_battlefield && mapId != kBattlefieldMap) setIsInCrossServerMap(false);
+        if (m_guildWar && mapId != kGuildWarMap) setIsInCrossGuildMap(false);
+        if (m_boss && mapId != kBossMap) setIsInCrossBossMap(false);
+        if (m_melee && mapId != kMeleeMap) setIsInCrossMeleeMap(false);
+    }
+    switch (mapId) {
+        case kBattlefieldMap:
+            Log::GetInstance()->info_out("Cross server map entered kind=battlefield");
+            setIsInCrossServerMap(true);
+            return;
+        case kGuildWarMap:
+            Log::GetInstance()->info_out("Cross server map entered kind=guildwar");
+            setIsInCrossGuildMap(true);
+            return;
+        case kBossMap:
+            Log::GetInstance()->info_out("Cross server map entered kind=boss");
+            setIsInCrossBossMap(true);
+            return;
+        case kMeleeMap:
+            Log::GetInstance()->info_out("Cross server map entered kind=melee");
+            setIsInCrossMeleeMap(true);
+            return;
+        default:
+            break;
+    }
+    if (m_battlefield)
+        setIsInCrossServerMap(false);
+    else if (m_guildWar)
+        setIsInCrossGuildMap(false);
+    else if (m_boss)
+        setIsInCrossBossMap(false);
+    else if (m_melee)
+        setIsInCrossMeleeMap(false);
+}
+
+void CCrossServerSystem::hideUI(bool hide) {
+    UIManager* manager = UIManager::Instance();
+    if (hide) {
+        m_hidden.clear();
+        for (auto& [name, root] : manager->GetUIMap()) {
+            bool kept = false;
+            for (const std::string& k : m_keep) kept = kept || k == name;
+            if (kept || !root || !root->isVisible()) continue;
+            m_hidden.push_back(name);
+            root->setVisible(false);
+        }
+        return;
+    }
+    // Roots removed meanwhile are looked up again by name and skipped.
+    const std::vector<std::string> names = std::move(m_hidden);
+    m_hidden.clear();
+    for (const std::string& name : names) {
+        if (UI* root = manager->findUI(name)) root->setVisible(true);
+    }
+}
+
+void CCrossServerSystem::updateServerList(const std::vector<pk::GameServerInfo>& servers) {
+    m_servers.clear();
+    m_servers.reserve(servers.size());
+    for (const pk::GameServerInfo& s : servers) m_servers.emplace_back(s.serverNo, s.serverName);
+}
+
+std::string CCrossServerSystem::getServerName(int serverId) const {
+    const std::string id = std::to_string(serverId);
+    for (const auto& [no, name] : m_servers) {
+        if (no == id) return name;
+    }
+    return {};
+}

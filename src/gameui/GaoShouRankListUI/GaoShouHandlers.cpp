@@ -1,0 +1,102 @@
+// The master tournament's messages: the top lists, the bracket, the battle start question,
+// the enrolment and map-entry results, the ready countdown and leaving the tournament.
+#include "UI/UI/MessageTips.h"
+#include "common/CText.h"
+#include "common/base/Log.h"
+#include "gameui/GaoShouRankListUI/GaoShouDuiZhanBiaoUI.h"
+#include "gameui/GaoShouRankListUI/GaoShouTopUi.h"
+#include "gameui/ItemGetWayPanel.h"
+#include "protocol/player.h"
+
+namespace {
+
+void tip(int n) {
+    MessageTips::instance()->showMessageTips(CText::GetText(n));
+}
+
+}  // namespace
+
+namespace pk {
+
+void OnGS2U_MasterTop(GS2U_MasterTop* msg) {
+    CGaoShouTopUi::instance()->OnGS2U_LoadTopGAOSHOUPlayer(msg);
+}
+
+void OnGS2U_StartMasterBattle(GS2U_StartMasterBattle*) {
+    CGaoShouDuiZhanBiaoUI::instance()->btnEnterDuiZhan();
+}
+
+void OnGS2U_MasterPlayerRelationList(GS2U_MasterPlayerRelationList* msg) {
+    CGaoShouDuiZhanBiaoUI::instance()->OnGS2U_LoadGaoShouDuiZhanBiao(msg);
+}
+
+void OnGS2U_EnterMasterMap(GS2U_EnterMasterMap* msg) {
+    if (!msg) return;
+    switch (msg->result) {
+        case -1:
+            tip(1294);
+            break;
+        case -2:
+            tip(1295);
+            break;
+        case -3:
+            tip(1296);
+            break;
+        case -4:
+            tip(1297);
+            break;
+        case -5:
+            tip(1298);
+            break;
+        case -6:
+            tip(1327);
+            break;
+        default:
+            break;
+    }
+}
+
+void OnGS2U_MasterErollResult(GS2U_MasterErollResult* msg) {
+    if (!msg) return;
+    Log::GetInstance()->info_out("Master tournament enrolment result=%d", static_cast<int>(msg->result));
+    switch (msg->result) {
+        case 1:
+            tip(887);
+            CGaoShouDuiZhanBiaoUI::instance()->setIsApplySuccess(true);
+            break;
+        case -1:
+            CItemGetWayPanel::Instace()->show(5034, true);
+            tip(149);
+            break;
+        case -2:
+            tip(892);
+            break;
+        case -3:
+            tip(891);
+            break;
+        case -4:
+            tip(890);
+            break;
+        case -5:
+            tip(1291);
+            break;
+        case -6:
+            tip(1293);
+            break;
+        case -7:
+            tip(1292);
+            break;
+        default:
+            break;
+    }
+}
+
+void OnGS2U_MasterReadyRemainTimer(GS2U_MasterReadyRemainTimer* msg) {
+    if (msg) CGaoShouDuiZhanBiaoUI::instance()->setRemainTime(msg->seconds);
+}
+
+void OnGS2U_LeaveMaster(GS2U_LeaveMaster* msg) {
+    if (msg && msg->state == 0) CGaoShouDuiZhanBiaoUI::instance()->ShowBattleMainBtn(false);
+}
+
+}  // namespace pk
