@@ -418,6 +418,7 @@ bool DevServer::start() {
     std::error_code ec;
     std::filesystem::create_directories(m_options.data, ec);
     if (!m_store.open(m_options.data + "/devworld.sqlite")) return false;
+    if (!m_events.open(m_store.handle())) return false;
 
     // Ports kept from the last run are tried first, so the client's stored addresses still hold.
     Ports last{-1, -1, -1};
@@ -506,6 +507,7 @@ void DevServer::run() {
         for (int fd : done) close(fd);
         respawnMonsters();
         finishHunts();
+        tickEvents();
     }
 }
 
@@ -784,6 +786,8 @@ void DevServer::setUpGame() {
     setUpShop();
     setUpMarket();
     setUpTrade();
+    setUpEvents();
+    setUpLadder();
     m_game.on<srv::U2GS_RequestLogin>([this](srv::U2GS_RequestLogin& m) {
         Client& c = *m_current;
         auto it = m_identities.find(m.userId);
@@ -917,6 +921,7 @@ std::vector<DevServer::Client*> DevServer::neighbours(const Client& c) {
 void DevServer::leaveWorld(Client& c) {
     if (!c.playerId) return;
     tradeLeave(c);
+    eventsLeave(c);
     m_marketSearch.erase(c.playerId);
     socialLeave(c);
     leaveMapView(c);
@@ -1137,6 +1142,7 @@ void DevServer::arriveOnMap(Client& c) {
     // A known roster's fighting companion comes along; the others' companions are seen.
     if (m_pets.has(c.playerId)) sendPetActor(c, true);
     showNeighbourPets(c);
+    eventsArrive(c);
 }
 
 void DevServer::useTransport(Client& c, int64_t objectId) {
