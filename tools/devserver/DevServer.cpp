@@ -89,6 +89,7 @@ void readChat(const jsonsource::Document& file, const Json::Value& root, WorldCo
         pc.money = intOr(p, "money", -1);
         pc.gold = intOr(p, "gold", -1);
         pc.signIn = p["signIn"].isBool() && p["signIn"].asBool();
+        pc.luckyWheel = p["luckyWheel"].isBool() && p["luckyWheel"].asBool();
         for (const Json::Value& item : p["items"].isArray() ? p["items"] : Json::Value(Json::arrayValue))
             if (item.isInt() && item.asInt() > 0) pc.items.push_back(item.asInt());
         for (const Json::Value& pet : p["pets"].isArray() ? p["pets"] : Json::Value(Json::arrayValue))

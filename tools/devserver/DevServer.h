@@ -87,6 +87,9 @@ struct PresetCharacter {
     // Whether the game's daily sign-in is offered: the calendar pops up after each login, so
     // only the characters whose runs sign in get it.
     bool signIn = false;
+    // Whether the wheel is the lucky wheel of eighteen lamps whose prizes go into the wheel bag
+    // (the others turn the companion wheel of ten cells).
+    bool luckyWheel = false;
 };
 
 struct WorldConfig {
@@ -369,6 +372,9 @@ private:
     // "@quiz", "@camp", "@ladder" and "@boss" chat commands; false when the line is none.
     bool eventCommand(Client& c, const std::string& text);
     void startQuiz(Client& by);
+    bool luckyWheel(const Client& c) const;
+    void sendLuckyWheel(Client& c);
+    void spinLuckyWheel(Client& c);
     void sendCampResults(Client& c);
     void sendQuizQuestion();
     void sendQuizTop();

@@ -24,6 +24,17 @@ constexpr int kCampSteps = static_cast<int>(sizeof kCampScores / sizeof kCampSco
 // Where the battlefield puts a newcomer (cell 16, 16 of a 32-pixel grid).
 constexpr int kCampX = 16 * 32 + 16, kCampY = 16 * 32 + 16;
 
+// The lucky wheel's eighteen lamps: item and count.
+constexpr std::pair<int, int> kLuckyLamps[18] = {
+    {7011, 5}, {1001, 3}, {7012, 3}, {4127, 1}, {7013, 2}, {7017, 1}, {1001, 5}, {7014, 2}, {7018, 1},
+    {7019, 1}, {7015, 1}, {3002, 2}, {7016, 1}, {7020, 1}, {8001, 2}, {8011, 2}, {7051, 3}, {1002, 3}};
+constexpr int kLamps = 18;
+constexpr int kWheelSpins = 8;  // spins of one wheel
+constexpr int kSpinItem = 4127;
+constexpr int kWheelBag = 9;  // the item location that keeps the prizes
+// Spin results the panel knows: all spins used, the wheel bag full, spin items short.
+constexpr int8_t kSpinsUsed = -1, kWheelBagFull = -2, kSpinItemsShort = -5;
+
 EventClock::time_point after(int ms) {
     return EventClock::now() + std::chrono::milliseconds(ms);
 }
@@ -161,6 +172,59 @@ void DevServer::startQuiz(Client& by) {
     }
 }
 
+bool DevServer::luckyWheel(const Client& c) const {
+    for (const PresetCharacter& p : m_world.presets)
+        if (p.name == c.name) return p.luckyWheel;
+    return false;
+}
+
+void DevServer::sendLuckyWheel(Client& c) {
+    const LuckyWheel& w = m_events.wheels[c.playerId];
+    srv::GS2U_wheelInfo info;
+    for (int i = 0; i < kLamps; ++i) {
+        const auto it = std::find(w.won.begin(), w.won.end(), i);
+        const bool won = it != w.won.end();
+        info.wheelList.push_back(srv::wheel{0, static_cast<int8_t>(i), kLuckyLamps[i].first, kLuckyLamps[i].second,
+                                            static_cast<int8_t>(won), won ? static_cast<int32_t>(it - w.won.begin() + 1) : 0});
+    }
+    send(c, info);
+    send(c, srv::ActVariantData{12, 0});
+    send(c, srv::ActVariantData{13, w.spins});
+    send(c, srv::ActVariantData{14, 0});
+}
+
+void DevServer::spinLuckyWheel(Client& c) {
+    LuckyWheel& w = m_events.wheels[c.playerId];
+    // The first spin is free; each later one takes one spin item more than the spins before it.
+    const int cost = w.spins == 0 ? 0 : w.spins + 1;
+    int8_t result = 0;
+    if (w.spins >= kWheelSpins)
+        result = kSpinsUsed;
+    else if (m_items.count(c.playerId, kSpinItem) < cost)
+        result = kSpinItemsShort;
+    else if (m_items.firstFreeCell(c.playerId, kWheelBag) < 0)
+        result = kWheelBagFull;
+    if (result != 0) {
+        m_refused = true;
+        log("game: lucky wheel: spin of \"%s\" refused (%d)", c.name.c_str(), result);
+        return send(c, srv::U2GS_wheelResult{result, 0, 0});
+    }
+    // The stop cell follows the seed, passing over lamps won already (at most once round).
+    int cell = ((m_options.events.wheelSeed + w.spins * 5) % kLamps + kLamps) % kLamps;
+    for (int i = 0; i < kLamps && std::find(w.won.begin(), w.won.end(), cell) != w.won.end(); ++i)
+        cell = (cell + 1) % kLamps;
+    if (cost) sendBagChanges(c, m_items.take(c.playerId, kSpinItem, cost));
+    ++w.spins;
+    w.won.push_back(cell);
+    const auto [item, count] = kLuckyLamps[cell];
+    sendBagChanges(c, m_items.add(c.playerId, item, count, kWheelBag));
+    log("game: wheel spun cell %d: \"%s\" wins item %d x%d (spin %d, %d spin item(s))", cell, c.name.c_str(), item,
+        count, w.spins, cost);
+    // Only the counters follow: a new wheel list now would mark the lamp won before the light stops.
+    send(c, srv::U2GS_wheelResult{0, item, cell});
+    send(c, srv::ActVariantData{13, w.spins});
+}
+
 void DevServer::tickEvents() {
     const auto now = EventClock::now();
     QuizState& q = m_events.quiz;
@@ -218,6 +282,33 @@ void DevServer::setUpEvents() {
         log("game: client %d: %s ignored (no character in the world)", c.serial, what);
         return nullptr;
     };
+
+    // ---- the wheel bag: prizes into the main bag, one cell or all
+    auto fromWheelBag = [this](Client& c, Stack* st) {
+        if (!st || st->location != kWheelBag) return false;
+        const int item = st->item, amount = st->amount;
+        if (bagRoom(c.playerId, item) < amount) {
+            log("game: wheel bag: no room in the bag of \"%s\" for item %d", c.name.c_str(), item);
+            return false;
+        }
+        std::vector<BagChange> changes = m_items.removeStack(c.playerId, st->id);
+        for (const BagChange& b : m_items.add(c.playerId, item, amount)) changes.push_back(b);
+        sendBagChanges(c, changes);
+        log("game: wheel bag: \"%s\" takes item %d x%d", c.name.c_str(), item, amount);
+        return true;
+    };
+    m_game.on<srv::RequestMoveWheelBagItem>([this, inWorld, fromWheelBag](srv::RequestMoveWheelBagItem& m) {
+        Client* c = inWorld("wheel bag take");
+        if (!c) return;
+        if (m.cellIndex < 0 || m.cellIndex >= 49 || !fromWheelBag(*c, m_items.at(c->playerId, kWheelBag, m.cellIndex)))
+            m_refused = true;
+    });
+    m_game.on<srv::RequestMoveAllWheelBagItem>([this, inWorld, fromWheelBag](srv::RequestMoveAllWheelBagItem&) {
+        Client* c = inWorld("wheel bag take all");
+        if (!c) return;
+        for (int cell = 0; cell < 49; ++cell)
+            if (Stack* st = m_items.at(c->playerId, kWheelBag, cell)) fromWheelBag(*c, st);
+    });
 
     // ---- the quiz
     m_game.on<srv::U2GS_AnswerCommit>([this, inWorld](srv::U2GS_AnswerCommit& m) {

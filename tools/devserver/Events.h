@@ -23,6 +23,13 @@ struct EventSettings {
     int bossMonster = 3;       // the boss's monster data id; the map's other monsters are its guards
     int duelMap = 44;          // where ladder duels are fought
     int campMap = 45;          // the camp battlefield
+    int wheelSeed = 7;         // where the lucky wheel's first spin stops (0..17); later ones follow
+};
+
+// The lucky wheel of one player: the lamps won since its last reset, in the order won.
+struct LuckyWheel {
+    int spins = 0;
+    std::vector<int> won;  // lamp indexes
 };
 
 struct QuizState {
@@ -80,6 +87,7 @@ public:
     std::map<int64_t, std::vector<LadderEntry>> history;      // player -> newest first
     std::map<int64_t, int> fights;                            // player -> challenges made
     std::map<int64_t, int> giftDay;                           // player -> day the rank gift was taken
+    std::map<int64_t, LuckyWheel> wheels;                     // player -> its lucky wheel
     std::map<int64_t, CampState> camp;                        // player -> its battlefield
     std::map<int64_t, std::pair<std::string, int>> bossHits;  // player -> name, damage on the boss
 
