@@ -90,6 +90,10 @@ void readChat(const jsonsource::Document& file, const Json::Value& root, WorldCo
         pc.gold = intOr(p, "gold", -1);
         pc.signIn = p["signIn"].isBool() && p["signIn"].asBool();
         pc.luckyWheel = p["luckyWheel"].isBool() && p["luckyWheel"].asBool();
+        pc.clock = intOr(p, "clock", -1);
+        if (pc.clock < -1 || pc.clock >= 86400)
+            errors.push_back(
+                file.where(p, "a preset character's clock must be 0..86399 seconds after midnight"));
         for (const Json::Value& item : p["items"].isArray() ? p["items"] : Json::Value(Json::arrayValue))
             if (item.isInt() && item.asInt() > 0) pc.items.push_back(item.asInt());
         for (const Json::Value& pet : p["pets"].isArray() ? p["pets"] : Json::Value(Json::arrayValue))
@@ -1072,6 +1076,7 @@ void DevServer::enterWorld(Client& c, const Character& ch) {
     sendGrowth(c);
     sendPurse(c);
     sendVip(c, false);
+    eventsEnter(c);
 }
 
 void DevServer::arriveOnMap(Client& c) {

@@ -90,6 +90,9 @@ struct PresetCharacter {
     // Whether the wheel is the lucky wheel of eighteen lamps whose prizes go into the wheel bag
     // (the others turn the companion wheel of ten cells).
     bool luckyWheel = false;
+    // Seconds after midnight (UTC) of the clock sent on entering (player variable 22), so that
+    // the day's timed events are on; -1: no clock is sent (the client's clock stands at 0).
+    int clock = -1;
 };
 
 struct WorldConfig {
@@ -373,6 +376,10 @@ private:
     bool eventCommand(Client& c, const std::string& text);
     void startQuiz(Client& by);
     bool luckyWheel(const Client& c) const;
+    // The server's clock (player variable 22) as today at that many seconds after midnight.
+    void sendClock(Client& c, int secondsOfDay);
+    // On entering: the preset's clock.
+    void eventsEnter(Client& c);
     void sendLuckyWheel(Client& c);
     void spinLuckyWheel(Client& c);
     void sendCampResults(Client& c);

@@ -4,6 +4,7 @@
 // scripted clock once a player enrolled.
 
 #include <algorithm>
+#include <ctime>
 
 #include "DevServer.h"
 #include "protocol_server/Protocol.h"
@@ -34,6 +35,8 @@ constexpr int kSpinItem = 4127;
 constexpr int kWheelBag = 9;  // the item location that keeps the prizes
 // Spin results the panel knows: all spins used, the wheel bag full, spin items short.
 constexpr int8_t kSpinsUsed = -1, kWheelBagFull = -2, kSpinItemsShort = -5;
+
+constexpr int16_t kClockVariable = 22;  // the player variable that carries the server's clock
 
 EventClock::time_point after(int ms) {
     return EventClock::now() + std::chrono::milliseconds(ms);
@@ -172,6 +175,19 @@ void DevServer::startQuiz(Client& by) {
     }
 }
 
+void DevServer::sendClock(Client& c, int secondsOfDay) {
+    const std::time_t now = std::time(nullptr);
+    const auto seconds = static_cast<int32_t>(now - now % 86400 + secondsOfDay);
+    log("game: clock of \"%s\" at %02d:%02d (%d)", c.name.c_str(), secondsOfDay / 3600,
+        secondsOfDay / 60 % 60, seconds);
+    send(c, srv::GS2U_VariantDataSet{1, {srv::VariantData{kClockVariable, seconds}}});
+}
+
+void DevServer::eventsEnter(Client& c) {
+    for (const PresetCharacter& p : m_world.presets)
+        if (p.name == c.name && p.clock >= 0) sendClock(c, p.clock);
+}
+
 bool DevServer::luckyWheel(const Client& c) const {
     for (const PresetCharacter& p : m_world.presets)
         if (p.name == c.name) return p.luckyWheel;
@@ -184,8 +200,9 @@ void DevServer::sendLuckyWheel(Client& c) {
     for (int i = 0; i < kLamps; ++i) {
         const auto it = std::find(w.won.begin(), w.won.end(), i);
         const bool won = it != w.won.end();
-        info.wheelList.push_back(srv::wheel{0, static_cast<int8_t>(i), kLuckyLamps[i].first, kLuckyLamps[i].second,
-                                            static_cast<int8_t>(won), won ? static_cast<int32_t>(it - w.won.begin() + 1) : 0});
+        info.wheelList.push_back(srv::wheel{0, static_cast<int8_t>(i), kLuckyLamps[i].first,
+                                            kLuckyLamps[i].second, static_cast<int8_t>(won),
+                                            won ? static_cast<int32_t>(it - w.won.begin() + 1) : 0});
     }
     send(c, info);
     send(c, srv::ActVariantData{12, 0});
@@ -218,8 +235,8 @@ void DevServer::spinLuckyWheel(Client& c) {
     w.won.push_back(cell);
     const auto [item, count] = kLuckyLamps[cell];
     sendBagChanges(c, m_items.add(c.playerId, item, count, kWheelBag));
-    log("game: wheel spun cell %d: \"%s\" wins item %d x%d (spin %d, %d spin item(s))", cell, c.name.c_str(), item,
-        count, w.spins, cost);
+    log("game: wheel spun cell %d: \"%s\" wins item %d x%d (spin %d, %d spin item(s))", cell, c.name.c_str(),
+        item, count, w.spins, cost);
     // Only the counters follow: a new wheel list now would mark the lamp won before the light stops.
     send(c, srv::U2GS_wheelResult{0, item, cell});
     send(c, srv::ActVariantData{13, w.spins});
@@ -300,15 +317,17 @@ void DevServer::setUpEvents() {
     m_game.on<srv::RequestMoveWheelBagItem>([this, inWorld, fromWheelBag](srv::RequestMoveWheelBagItem& m) {
         Client* c = inWorld("wheel bag take");
         if (!c) return;
-        if (m.cellIndex < 0 || m.cellIndex >= 49 || !fromWheelBag(*c, m_items.at(c->playerId, kWheelBag, m.cellIndex)))
+        if (m.cellIndex < 0 || m.cellIndex >= 49 ||
+            !fromWheelBag(*c, m_items.at(c->playerId, kWheelBag, m.cellIndex)))
             m_refused = true;
     });
-    m_game.on<srv::RequestMoveAllWheelBagItem>([this, inWorld, fromWheelBag](srv::RequestMoveAllWheelBagItem&) {
-        Client* c = inWorld("wheel bag take all");
-        if (!c) return;
-        for (int cell = 0; cell < 49; ++cell)
-            if (Stack* st = m_items.at(c->playerId, kWheelBag, cell)) fromWheelBag(*c, st);
-    });
+    m_game.on<srv::RequestMoveAllWheelBagItem>(
+        [this, inWorld, fromWheelBag](srv::RequestMoveAllWheelBagItem&) {
+            Client* c = inWorld("wheel bag take all");
+            if (!c) return;
+            for (int cell = 0; cell < 49; ++cell)
+                if (Stack* st = m_items.at(c->playerId, kWheelBag, cell)) fromWheelBag(*c, st);
+        });
 
     // ---- the quiz
     m_game.on<srv::U2GS_AnswerCommit>([this, inWorld](srv::U2GS_AnswerCommit& m) {

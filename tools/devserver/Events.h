@@ -19,8 +19,8 @@ struct EventSettings {
     int quizStepMs = 4000;     // the count-down and each question's time
     int ladderFightMs = 3000;  // from the duel's start to its result
     int campStepMs = 3000;     // between two camp battlefield states or scores
-    int bossMap = 2;           // the world boss's map
-    int bossMonster = 3;       // the boss's monster data id; the map's other monsters are its guards
+    int bossMap = 46;          // the world boss's map
+    int bossMonster = 9;       // the boss's monster data id; the map's other monsters are its guards
     int duelMap = 44;          // where ladder duels are fought
     int campMap = 45;          // the camp battlefield
     int wheelSeed = 7;         // where the lucky wheel's first spin stops (0..17); later ones follow
