@@ -16,7 +16,7 @@ namespace devserver {
 using EventClock = std::chrono::steady_clock;
 
 struct EventSettings {
-    int quizStepMs = 4000;     // the count-down and each question's time
+    int quizStepMs = 6000;     // the count-down and each question's time
     int ladderFightMs = 3000;  // from the duel's start to its result
     int campStepMs = 3000;     // between two camp battlefield states or scores
     int bossMap = 46;          // the world boss's map
