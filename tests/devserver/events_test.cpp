@@ -340,6 +340,71 @@ TEST_F(EventsTest, TheBossHollowCountsItsGuardsAndRanksTheBossDamage) {
     EXPECT_TRUE(rank.ranks.empty());
 }
 
+TEST_F(EventsTest, CardsAreTurnedThriceAndPrayingIsPaidOnce) {
+    ASSERT_TRUE(startServer(eventOptions()));
+    std::unique_ptr<FrameClient> gs;
+    enterPreset(gs, "ladder1");
+    gs->send(pk::U2GS_RequestTurnCardCount{});
+    pk::GS2U_TurnCardCount count;
+    ASSERT_TRUE(gs->receive(count));
+    EXPECT_EQ(count.remainTimes, 3);
+    struct Turn {
+        int result, left, prize, item;
+    };
+    for (const Turn& t : {Turn{0, 2, 1, 1001}, Turn{0, 1, 4, 7013}, Turn{0, 0, 7, 7017}, Turn{2, 0, 0, 0}}) {
+        gs->send(pk::U2GS_RequestTurnCard{});
+        const Frames f = framesUntil(*gs, pk::GS2U_TurnCard::kId);
+        const auto r = as<pk::GS2U_TurnCard>(f);
+        EXPECT_EQ(r.result, t.result);
+        EXPECT_EQ(r.remainTimes, t.left);
+        EXPECT_EQ(r.prizeId, t.prize);
+        if (t.item) {
+            ASSERT_EQ(f.added.size(), 1u) << "prize " << t.prize;
+            EXPECT_EQ(f.added[0].item_data_id, t.item);
+        } else {
+            EXPECT_TRUE(f.added.empty());
+        }
+    }
+    // Praying costs 100 of the 1000 money once; the second prayer is refused.
+    gs->send(pk::GS2U_StartPray{});
+    const Frames first = framesUntil(*gs, pk::GS2U_StartPrayResult::kId);
+    EXPECT_EQ(as<pk::GS2U_StartPrayResult>(first).result, 0);
+    bool marked = false;
+    for (const pk::VariantData& v : first.variables) marked |= v.index == 26 && v.value == 1;
+    EXPECT_TRUE(marked);
+    gs->send(pk::GS2U_StartPray{});
+    pk::GS2U_StartPrayResult pray;
+    ASSERT_TRUE(gs->receive(pray));
+    EXPECT_EQ(pray.result, -4);
+}
+
+TEST_F(EventsTest, TheJoinPanelsFlightLandsOnTheBossMapAndBadFlightsAreRefused) {
+    ASSERT_TRUE(startServer(eventOptions()));
+    std::unique_ptr<FrameClient> gs;
+    enterPreset(gs, "ladder1");
+    struct Flight {
+        int map, x, y;
+        bool lands;
+    };
+    const Flight flights[] = {{46, 528, 656, true}, {46, 5000, 656, false}, {777, 100, 100, false}};
+    for (const Flight& f : flights) {
+        gs->send(pk::U2GS_TransByWorldMap{f.map, f.x, f.y, 0});
+        const Frames got =
+            framesUntil(*gs, f.lands ? pk::GS2U_LeftSmallMonsterNumber::kId : pk::GS2U_EnterMapResult::kId);
+        ASSERT_TRUE(got.got) << f.map << " " << f.x;
+        if (!f.lands) {
+            EXPECT_EQ(as<pk::GS2U_EnterMapResult>(got).result, -1);
+            EXPECT_FALSE(has(got, pk::ChangeMap::kId));
+        }
+    }
+    // A flight on the same map stays on it.
+    gs->send(pk::U2GS_TransForSameScence{46, 400, 400, 0});
+    pk::ChangeMap map;
+    ASSERT_TRUE(gs->receive(map));
+    EXPECT_EQ(map.mapDataId, 46);
+    EXPECT_EQ(map.x, 400);
+}
+
 TEST_F(EventsTest, LadderDuelsMoveRanksAndTheLoserLeavesTheDuelMapOnce) {
     ASSERT_TRUE(startServer(eventOptions()));
     std::unique_ptr<FrameClient> k, l, m;

@@ -36,7 +36,16 @@ constexpr int kWheelBag = 9;  // the item location that keeps the prizes
 // Spin results the panel knows: all spins used, the wheel bag full, spin items short.
 constexpr int8_t kSpinsUsed = -1, kWheelBagFull = -2, kSpinItemsShort = -5;
 
-constexpr int16_t kClockVariable = 22;  // the player variable that carries the server's clock
+constexpr int16_t kClockVariable = 22;
+constexpr int16_t kPrayVariable = 26;  // 1 once the character prayed
+// Pray: the price of the sample content's fortune row 0 ("fortunetelling") and the level it needs.
+constexpr int kPrayPrice = 100, kPrayLevel = 21;
+// Card turning: turns a character has while the server runs, and the sample content's prize
+// rows ("cardplay" ids 1 to 8: item and count).
+constexpr int kCardTurns = 3;
+constexpr std::pair<int, int> kCardPrizes[8] = {
+    {1001, 3}, {7011, 5}, {7012, 2}, {7013, 2},
+    {4127, 1}, {7014, 1}, {7017, 1}, {7016, 1}};  // the player variable that carries the server's clock
 
 EventClock::time_point after(int ms) {
     return EventClock::now() + std::chrono::milliseconds(ms);
@@ -186,6 +195,8 @@ void DevServer::sendClock(Client& c, int secondsOfDay) {
 void DevServer::eventsEnter(Client& c) {
     for (const PresetCharacter& p : m_world.presets)
         if (p.name == c.name && p.clock >= 0) sendClock(c, p.clock);
+    if (m_events.prayed[c.playerId])
+        send(c, srv::GS2U_VariantDataSet{1, {srv::VariantData{kPrayVariable, 1}}});
 }
 
 bool DevServer::luckyWheel(const Client& c) const {
@@ -299,6 +310,74 @@ void DevServer::setUpEvents() {
         log("game: client %d: %s ignored (no character in the world)", c.serial, what);
         return nullptr;
     };
+
+    // ---- flights (the boss's join panel, the world map): to a point of a map with a source
+    auto fly = [this, inWorld](int mapDataId, int x, int y, bool sameMap) {
+        Client* c = inWorld("flight");
+        if (!c) return;
+        const WorldMap* m = m_maps.map(mapDataId);
+        if (!m || !m->contains(x, y) || (sameMap && mapDataId != c->mapDataId)) {
+            m_refused = true;
+            log("game: \"%s\" cannot fly to %d,%d of map %d", c->name.c_str(), x, y, mapDataId);
+            return send(*c, srv::GS2U_EnterMapResult{-1});
+        }
+        log("game: \"%s\" flies to %d,%d of map %d", c->name.c_str(), x, y, mapDataId);
+        moveTo(*c, mapDataId, x, y);
+    };
+    m_game.on<srv::U2GS_TransByWorldMap>(
+        [fly](srv::U2GS_TransByWorldMap& m) { fly(m.mapDataId, m.x, m.y, false); });
+    m_game.on<srv::U2GS_TransForSameScence>(
+        [fly](srv::U2GS_TransForSameScence& m) { fly(m.mapDataId, m.x, m.y, true); });
+
+    // ---- card turning and pray
+    m_game.on<srv::U2GS_RequestTurnCardCount>([this, inWorld](srv::U2GS_RequestTurnCardCount&) {
+        if (Client* c = inWorld("card turns"))
+            send(*c,
+                 srv::GS2U_TurnCardCount{static_cast<int8_t>(kCardTurns - m_events.cardTurns[c->playerId])});
+    });
+    m_game.on<srv::U2GS_RequestTurnCard>([this, inWorld](srv::U2GS_RequestTurnCard&) {
+        Client* c = inWorld("card turn");
+        if (!c) return;
+        int& used = m_events.cardTurns[c->playerId];
+        // The prizes come round in a fixed order, so a run knows what it turns.
+        const int prize = used * 3 % 8 + 1;
+        const auto [item, count] = kCardPrizes[prize - 1];
+        int8_t result = 0;
+        if (used >= kCardTurns)
+            result = 2;
+        else if (bagRoom(c->playerId, item) < count)
+            result = 3;
+        if (result != 0) {
+            m_refused = true;
+            log("game: card turning of \"%s\" refused (%d)", c->name.c_str(), result);
+            return send(*c, srv::GS2U_TurnCard{result, static_cast<int8_t>(kCardTurns - used), 0});
+        }
+        ++used;
+        sendBagChanges(*c, m_items.add(c->playerId, item, count));
+        log("game: card turned by \"%s\": prize %d (item %d x%d), %d turn(s) left", c->name.c_str(), prize,
+            item, count, kCardTurns - used);
+        send(*c, srv::GS2U_TurnCard{0, static_cast<int8_t>(kCardTurns - used), static_cast<int16_t>(prize)});
+    });
+    m_game.on<srv::GS2U_StartPray>([this, inWorld](srv::GS2U_StartPray&) {
+        Client* c = inWorld("pray");
+        if (!c) return;
+        bool& prayed = m_events.prayed[c->playerId];
+        int32_t result = 0;
+        if (prayed)
+            result = -4;
+        else if (c->level < kPrayLevel)
+            result = -2;
+        else if (!payMoney(*c, kPrayPrice))
+            result = -1;
+        log("game: pray of \"%s\": %d", c->name.c_str(), result);
+        if (result == 0) {
+            prayed = true;
+            send(*c, srv::GS2U_VariantDataSet{1, {srv::VariantData{kPrayVariable, 1}}});
+        } else {
+            m_refused = true;
+        }
+        send(*c, srv::GS2U_StartPrayResult{result});
+    });
 
     // ---- the wheel bag: prizes into the main bag, one cell or all
     auto fromWheelBag = [this](Client& c, Stack* st) {

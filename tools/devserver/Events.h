@@ -87,6 +87,8 @@ public:
     std::map<int64_t, std::vector<LadderEntry>> history;      // player -> newest first
     std::map<int64_t, int> fights;                            // player -> challenges made
     std::map<int64_t, int> giftDay;                           // player -> day the rank gift was taken
+    std::map<int64_t, int> cardTurns;                         // player -> cards turned
+    std::map<int64_t, bool> prayed;                           // player -> prayed while the server runs
     std::map<int64_t, LuckyWheel> wheels;                     // player -> its lucky wheel
     std::map<int64_t, CampState> camp;                        // player -> its battlefield
     std::map<int64_t, std::pair<std::string, int>> bossHits;  // player -> name, damage on the boss
