@@ -507,12 +507,14 @@ TEST_F(EventsTest, LadderDuelsMoveRanksAndTheLoserLeavesTheDuelMapOnce) {
     EXPECT_EQ(history.entries[1].name, "Kestrel");
     EXPECT_EQ(history.entries[1].eventType, 1);
 
-    pk::U2GS_LaddersEveryDayGiftResult gift;
+    // Rank 1's band brings four items once a day.
     for (int expected : {0, 1}) {
         k->send(pk::U2GS_LaddersEveryDayGift{kestrel});
-        ASSERT_TRUE(k->receive(gift));
+        const Frames f = framesUntil(*k, pk::U2GS_LaddersEveryDayGiftResult::kId);
+        const auto gift = as<pk::U2GS_LaddersEveryDayGiftResult>(f);
         EXPECT_EQ(gift.rank, 1);
         EXPECT_EQ(gift.result, expected);
+        EXPECT_EQ(f.added.size(), expected == 0 ? 4u : 0u);
     }
 
     // The ranks outlive a restart.

@@ -22,6 +22,17 @@ constexpr int kDuelX = 12 * 32 + 16, kDuelY = 16 * 32 + 16;
 // What a duel brings (the end screen's two amounts): honour and money.
 constexpr int kWinHonour = 100, kLoseHonour = 50, kWinMoney = 2000, kLoseMoney = 1000;
 
+// The sample content's daily rank gifts ("tiantipaihangGift"): the last rank of each band and
+// its items.
+struct GiftBand {
+    int lastRank;
+    std::vector<std::pair<int, int>> items;
+};
+const GiftBand kGiftBands[] = {{1, {{7016, 1}, {7014, 3}, {1001, 10}, {4127, 2}}},
+                               {3, {{7014, 2}, {1001, 8}, {4127, 1}}},
+                               {10, {{7013, 2}, {1001, 5}}},
+                               {50, {{7011, 5}, {1001, 3}}}};
+
 int32_t nowSeconds() {
     return static_cast<int32_t>(std::time(nullptr));
 }
@@ -202,12 +213,29 @@ void DevServer::setUpLadder() {
         const int day = static_cast<int>(std::time(nullptr) / 86400);
         const int rank = m_events.ladderRank(c->playerId);
         int& taken = m_events.giftDay[c->playerId];
-        const bool ok = taken != day;
-        if (ok) taken = day;
-        m_refused = !ok;
+        const GiftBand* band = nullptr;
+        for (const GiftBand& b : kGiftBands)
+            if (!band && rank <= b.lastRank) band = &b;
+        // 1 taken today, 2 no band for the rank, 3 the bag lacks room.
+        int8_t result = taken == day ? 1 : !band ? 2 : 0;
+        std::vector<BagChange> changes;
+        if (result == 0) {
+            bool fits = false;
+            changes = giveItems(*c, band->items, fits);
+            if (!fits) result = 3;
+        }
+        if (result == 0) {
+            taken = day;
+            sendBagChanges(*c, changes);
+        } else {
+            m_refused = true;
+        }
         log("game: ladder: \"%s\" rank %d gift %s", c->name.c_str(), rank,
-            ok ? "taken" : "taken already today");
-        send(*c, srv::U2GS_LaddersEveryDayGiftResult{rank, static_cast<int8_t>(ok ? 0 : 1)});
+            result == 0   ? "taken"
+            : result == 1 ? "taken already today"
+            : result == 2 ? "refused (no band)"
+                          : "refused (bag full)");
+        send(*c, srv::U2GS_LaddersEveryDayGiftResult{rank, result});
     });
     m_game.on<srv::U2GS_LaddersHistory>([this, inWorld](srv::U2GS_LaddersHistory&) {
         Client* c = inWorld("ladder history");
