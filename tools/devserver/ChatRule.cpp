@@ -68,7 +68,7 @@ void DevServer::setUpChat() {
             m_refused = true;
             return log("game: client %d: chat outside the world ignored", c.serial);
         }
-        if (petCommand(c, m.text) || shopCommand(c, m.text)) return;
+        if (petCommand(c, m.text) || shopCommand(c, m.text) || eventCommand(c, m.text)) return;
         relayChat(c, m);
     });
 

@@ -89,6 +89,11 @@ void readChat(const jsonsource::Document& file, const Json::Value& root, WorldCo
         pc.money = intOr(p, "money", -1);
         pc.gold = intOr(p, "gold", -1);
         pc.signIn = p["signIn"].isBool() && p["signIn"].asBool();
+        pc.luckyWheel = p["luckyWheel"].isBool() && p["luckyWheel"].asBool();
+        pc.clock = intOr(p, "clock", -1);
+        if (pc.clock < -1 || pc.clock >= 86400)
+            errors.push_back(
+                file.where(p, "a preset character's clock must be 0..86399 seconds after midnight"));
         for (const Json::Value& item : p["items"].isArray() ? p["items"] : Json::Value(Json::arrayValue))
             if (item.isInt() && item.asInt() > 0) pc.items.push_back(item.asInt());
         for (const Json::Value& pet : p["pets"].isArray() ? p["pets"] : Json::Value(Json::arrayValue))
@@ -418,6 +423,7 @@ bool DevServer::start() {
     std::error_code ec;
     std::filesystem::create_directories(m_options.data, ec);
     if (!m_store.open(m_options.data + "/devworld.sqlite")) return false;
+    if (!m_events.open(m_store.handle())) return false;
 
     // Ports kept from the last run are tried first, so the client's stored addresses still hold.
     Ports last{-1, -1, -1};
@@ -506,6 +512,7 @@ void DevServer::run() {
         for (int fd : done) close(fd);
         respawnMonsters();
         finishHunts();
+        tickEvents();
     }
 }
 
@@ -784,6 +791,8 @@ void DevServer::setUpGame() {
     setUpShop();
     setUpMarket();
     setUpTrade();
+    setUpEvents();
+    setUpLadder();
     m_game.on<srv::U2GS_RequestLogin>([this](srv::U2GS_RequestLogin& m) {
         Client& c = *m_current;
         auto it = m_identities.find(m.userId);
@@ -917,6 +926,7 @@ std::vector<DevServer::Client*> DevServer::neighbours(const Client& c) {
 void DevServer::leaveWorld(Client& c) {
     if (!c.playerId) return;
     tradeLeave(c);
+    eventsLeave(c);
     m_marketSearch.erase(c.playerId);
     socialLeave(c);
     leaveMapView(c);
@@ -1066,6 +1076,7 @@ void DevServer::enterWorld(Client& c, const Character& ch) {
     sendGrowth(c);
     sendPurse(c);
     sendVip(c, false);
+    eventsEnter(c);
 }
 
 void DevServer::arriveOnMap(Client& c) {
@@ -1137,6 +1148,7 @@ void DevServer::arriveOnMap(Client& c) {
     // A known roster's fighting companion comes along; the others' companions are seen.
     if (m_pets.has(c.playerId)) sendPetActor(c, true);
     showNeighbourPets(c);
+    eventsArrive(c);
 }
 
 void DevServer::useTransport(Client& c, int64_t objectId) {

@@ -13,6 +13,7 @@
 #include "Chat.h"
 #include "Combat.h"
 #include "DevLog.h"
+#include "Events.h"
 #include "Growth.h"
 #include "GuildBook.h"
 #include "HangUp.h"
@@ -58,6 +59,7 @@ struct Options {
     int respawnMs = 5000;                      // a killed monster stands up again after this long
     int petCoolDownMs = PetBook::kCoolDownMs;  // between two changes of the fighting companion
     int petHuntSeconds = 10;                   // one exploration of a treasure hunt
+    EventSettings events;                      // the quiz, ladder and battlefield clocks, the boss
 };
 
 // Fills options from the command line; false with a message for a bad one.
@@ -85,6 +87,12 @@ struct PresetCharacter {
     // Whether the game's daily sign-in is offered: the calendar pops up after each login, so
     // only the characters whose runs sign in get it.
     bool signIn = false;
+    // Whether the wheel is the lucky wheel of eighteen lamps whose prizes go into the wheel bag
+    // (the others turn the companion wheel of ten cells).
+    bool luckyWheel = false;
+    // Seconds after midnight (UTC) of the clock sent on entering (player variable 22), so that
+    // the day's timed events are on; -1: no clock is sent (the client's clock stands at 0).
+    int clock = -1;
 };
 
 struct WorldConfig {
@@ -353,6 +361,34 @@ private:
     // A development command in a chat line (ShopCommands.cpp) plays a shop, market or trade
     // request for c; false when the line is no such command.
     bool shopCommand(Client& c, const std::string& text);
+    // ---- timed events (EventRule.cpp: quiz, world boss, camp battlefield; LadderRule.cpp)
+    void setUpEvents();
+    void setUpLadder();
+    // The events' clocks: quiz phases, duel results, battlefield states and scores.
+    void tickEvents();
+    void tickLadder();
+    // c arrived on a map (the boss map's guard count) or leaves the world.
+    void eventsArrive(Client& c);
+    void eventsLeave(Client& c);
+    // A hit of the scripted fight on c's map, for the boss's damage list and guard count.
+    void eventsHit(Client& c, const Combat::Hit& h);
+    // "@quiz", "@camp", "@ladder" and "@boss" chat commands; false when the line is none.
+    bool eventCommand(Client& c, const std::string& text);
+    void startQuiz(Client& by);
+    bool luckyWheel(const Client& c) const;
+    // The server's clock (player variable 22) as today at that many seconds after midnight.
+    void sendClock(Client& c, int secondsOfDay);
+    // On entering: the preset's clock.
+    void eventsEnter(Client& c);
+    void sendLuckyWheel(Client& c);
+    void spinLuckyWheel(Client& c);
+    void sendCampResults(Client& c);
+    void sendQuizQuestion();
+    void sendQuizTop();
+    void sendLadder(Client& c);
+    // Moves c to a map and position (the map change and what is there).
+    void moveTo(Client& c, int mapDataId, int x, int y);
+    int bossGuardsLeft();
     // Handles a record as if c had sent it.
     template <class R>
     void play(Client& c, const R& record);
@@ -385,6 +421,7 @@ private:
     PetBook m_pets;
     GrowthBook m_growth;
     ShopBook m_shop;
+    EventBook m_events;
     // player id -> the last market search and its page
     std::map<int64_t, std::pair<pk::srv::ConSales_FindItems, int>> m_marketSearch;
     Ports m_ports;

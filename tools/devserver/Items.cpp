@@ -221,7 +221,11 @@ void ItemBook::saveState(int64_t playerId) {
 }
 
 int ItemBook::cellsOf(const State& s, int location) const {
-    return location == 0 ? s.bagCells : location == 1 ? s.storageCells : location == 2 ? 30 : 0;
+    return location == 0   ? s.bagCells
+           : location == 1 ? s.storageCells
+           : location == 2 ? 30
+           : location == 9 ? 49
+                           : 0;
 }
 
 int ItemBook::count(int64_t playerId, int item) {
@@ -250,13 +254,13 @@ int ItemBook::firstFreeCell(int64_t playerId, int location) {
     return -1;
 }
 
-std::vector<BagChange> ItemBook::add(int64_t playerId, int item, int amount) {
+std::vector<BagChange> ItemBook::add(int64_t playerId, int item, int amount, int location) {
     std::vector<BagChange> out;
     const ItemRow* r = row(item);
     const int limit = r && r->maxAmount > 0 ? r->maxAmount : INT32_MAX;
     for (Stack& s : of(playerId).stacks) {
         if (amount <= 0) break;
-        if (s.item != item || s.location != 0 || s.amount >= limit) continue;
+        if (s.item != item || s.location != location || s.amount >= limit) continue;
         const int n = std::min(amount, limit - s.amount);
         s.amount += n;
         amount -= n;
@@ -264,13 +268,13 @@ std::vector<BagChange> ItemBook::add(int64_t playerId, int item, int amount) {
         out.push_back({BagChange::Kind::amount, s});
     }
     while (amount > 0) {
-        const int cell = firstFreeCell(playerId, 0);
+        const int cell = firstFreeCell(playerId, location);
         if (cell < 0) {
             log("game: bag of player %lld is full, %d of item %d lost", static_cast<long long>(playerId),
                 amount, item);
             break;
         }
-        Stack s{m_nextId++, item, 0, cell, std::min(amount, limit), r && r->bindType == 1};
+        Stack s{m_nextId++, item, location, cell, std::min(amount, limit), r && r->bindType == 1};
         amount -= s.amount;
         of(playerId).stacks.push_back(s);
         save(playerId, s);
@@ -300,6 +304,15 @@ std::vector<BagChange> ItemBook::take(int64_t playerId, int item, int amount) {
     }
     for (int64_t id : gone) erase(playerId, id);
     return out;
+}
+
+std::vector<BagChange> ItemBook::removeStack(int64_t playerId, int64_t id) {
+    Stack* s = find(playerId, id);
+    if (!s) return {};
+    Stack gone = *s;
+    gone.amount = 0;
+    erase(playerId, id);
+    return {{BagChange::Kind::destroyed, gone}};
 }
 
 std::vector<BagChange> ItemBook::destroy(int64_t playerId, int64_t id, int& result) {

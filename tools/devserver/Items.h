@@ -58,7 +58,7 @@ struct Recipe {
 struct Stack {
     int64_t id = 0;
     int item = 0;
-    int location = 0;  // 0 bag, 1 storage, 2 temporary bag, 6 to 8 worn
+    int location = 0;  // 0 bag, 1 storage, 2 temporary bag, 6 to 8 worn, 9 wheel bag
     int cell = 0;
     int amount = 0;
     bool bound = false;
@@ -119,9 +119,11 @@ public:
 
     // Bag and temporary bag amount of an item.
     int count(int64_t playerId, int item);
-    // Into the bag: onto stacks of the item with room, then new stacks in free cells. Items that
-    // do not fit are lost (a log line says so).
-    std::vector<BagChange> add(int64_t playerId, int item, int amount);
+    // Into the bag (or another location: 9 is the wheel bag): onto stacks of the item with room,
+    // then new stacks in free cells. Items that do not fit are lost (a log line says so).
+    std::vector<BagChange> add(int64_t playerId, int item, int amount, int location = 0);
+    // Removes a whole stack wherever it lies (a move out of the wheel bag); nothing for an unknown id.
+    std::vector<BagChange> removeStack(int64_t playerId, int64_t id);
     // Out of the bag; nothing when it holds fewer.
     std::vector<BagChange> take(int64_t playerId, int item, int amount);
 

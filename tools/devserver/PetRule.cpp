@@ -292,9 +292,12 @@ void DevServer::sendPets(Client& c) {
     // The wheel's cells and points, its exchange offers and ticket draws, the shop's draws, the
     // hunts under way.
     sendWheel(c);
-    send(c, srv::ActVariantData{12, kWheelOfferSet});
-    send(c, srv::ActVariantData{13, o.ticketDraws});
-    send(c, srv::ActVariantData{14, 0});
+    // The lucky wheel tells its own counters on these indexes.
+    if (!luckyWheel(c)) {
+        send(c, srv::ActVariantData{12, kWheelOfferSet});
+        send(c, srv::ActVariantData{13, o.ticketDraws});
+        send(c, srv::ActVariantData{14, 0});
+    }
     sendLuckyDraw(c);
     srv::GS2U_teamTreasureList hunts;
     for (const PetHunt& h : o.hunts) hunts.hunts.push_back(huntRecord(h));
@@ -308,6 +311,7 @@ void DevServer::sendPets(Client& c) {
 }
 
 void DevServer::sendWheel(Client& c) {
+    if (luckyWheel(c)) return sendLuckyWheel(c);
     srv::GS2U_wheelInfo wheel;
     for (int i = 0; i < 10; ++i)
         wheel.wheelList.push_back(
@@ -622,6 +626,7 @@ void DevServer::setUpPets() {
     m_game.on<srv::U2GS_wheelStart>([this, inWorld, wheelDraw](srv::U2GS_wheelStart&) {
         Client* c = inWorld();
         if (!c) return;
+        if (luckyWheel(*c)) return spinLuckyWheel(*c);
         int cell = 0;
         const auto prize = wheelDraw(*c, cell);
         log("game: client %d: \"%s\" turns the wheel: cell %d (item %d)", c->serial, c->name.c_str(), cell,

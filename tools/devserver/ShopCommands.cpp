@@ -104,3 +104,86 @@ bool DevServer::shopCommand(Client& c, const std::string& text) {
 }
 
 }  // namespace devserver
+
+namespace devserver {
+
+// Event commands: "@clock HH:MM" moves the sender's clock; "@wheel" spins the wheel, "@wheel
+// take" moves the wheel bag into the main bag; "@quiz" starts the quiz for everyone in the world, "@quiz
+// answer N" and
+// "@quiz help T" answer or spend a help on the question on show; "@boss go" flies to the boss map, "@boss
+// rank" asks for the boss map's damage list; "@camp" enrols on the camp battlefield, "@camp enter", "@camp
+// leave";
+// "@ladder" opens the ladder, "@ladder challenge NAME" challenges, readies and starts a duel,
+// "@ladder leave", "@ladder top", "@ladder gift", "@ladder history".
+bool DevServer::eventCommand(Client& c, const std::string& text) {
+    if (text.empty() || text[0] != '@') return false;
+    std::istringstream in(text.substr(1));
+    std::string word, what;
+    in >> word;
+    if (word != "quiz" && word != "boss" && word != "camp" && word != "ladder" && word != "clock" &&
+        word != "wheel")
+        return false;
+    in >> what;
+    log("game: client %d: \"%s\" command: %s", c.serial, c.name.c_str(), text.c_str());
+    int a = 0;
+    if (word == "clock" && !what.empty()) {
+        // "@clock HH:MM": the sender's clock moves to that time of today.
+        int h = 0, m = 0;
+        char colon = 0;
+        std::istringstream t(what);
+        if ((t >> h >> colon >> m) && colon == ':' && h >= 0 && h < 24 && m >= 0 && m < 60)
+            sendClock(c, h * 3600 + m * 60);
+        else
+            log("game: client %d: bad clock \"%s\"", c.serial, what.c_str());
+    } else if (word == "wheel" && what.empty()) {
+        play(c, srv::U2GS_wheelStart{});
+    } else if (word == "wheel" && what == "take") {
+        play(c, srv::RequestMoveAllWheelBagItem{});
+    } else if (word == "quiz" && what.empty()) {
+        startQuiz(c);
+    } else if (word == "quiz" && what == "answer" && (in >> a)) {
+        play(c, srv::U2GS_AnswerCommit{m_events.quiz.question + 1, a, 1});
+    } else if (word == "quiz" && what == "help" && (in >> a)) {
+        play(c, srv::U2GS_AnswerSpecial{a});
+    } else if (word == "boss" && what == "go") {
+        // The boss map's middle, as the join panel's flight would bring the hero.
+        moveTo(c, m_options.events.bossMap, 16 * 32 + 16, 20 * 32 + 16);
+    } else if (word == "boss" && what == "rank") {
+        play(c, srv::U2GS_GetRankList{c.mapDataId});
+    } else if (word == "camp" && what.empty()) {
+        play(c, srv::U2GS_EnRollCampusBattle{0, 0});
+    } else if (word == "camp" && what == "enter") {
+        play(c, srv::U2GS_SureEnterBattle{0});
+    } else if (word == "camp" && what == "leave") {
+        play(c, srv::U2GS_LeaveBattleScene{0});
+    } else if (word == "ladder" && what.empty()) {
+        play(c, srv::U2GS_LaddersInit{c.playerId});
+    } else if (word == "ladder" && what == "challenge") {
+        std::string name;
+        std::getline(in >> std::ws, name);
+        Client* t = playerNamed(name);
+        int64_t id = t ? t->playerId : 0;
+        if (!id)
+            for (const auto& [rank, p] : m_events.ladder())
+                if (const auto ch = m_store.character(p); ch && ch->name == name) id = p;
+        const int rank = id ? m_events.ladderRank(id) : 0;
+        play(c, srv::U2GS_LadderstCanChallenge{id, rank});
+        if (m_events.duels.count(c.playerId)) {
+            play(c, srv::U2GS_LadderstChallengeReady{id, rank});
+            play(c, srv::U2GS_LadderstChallengeStart{id, rank});
+        }
+    } else if (word == "ladder" && what == "leave") {
+        play(c, srv::U2GS_LaddersLeaveMap{c.playerId});
+    } else if (word == "ladder" && what == "top") {
+        play(c, srv::U2GS_LaddersRankingInit{c.playerId});
+    } else if (word == "ladder" && what == "gift") {
+        play(c, srv::U2GS_LaddersEveryDayGift{c.playerId});
+    } else if (word == "ladder" && what == "history") {
+        play(c, srv::U2GS_LaddersHistory{c.playerId});
+    } else {
+        log("game: client %d: unknown event command", c.serial);
+    }
+    return true;
+}
+
+}  // namespace devserver

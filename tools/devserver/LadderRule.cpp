@@ -1,0 +1,256 @@
+// The game server's ladder: every character that opens it takes the next rank; it challenges a
+// better-ranked one (on line or not), is moved to the duel map, readies and starts the duel,
+// and after a short fight the result comes: the better level wins, the challenger on a tie, and
+// a winning challenger takes the defender's rank. The leave request brings it back where it
+// stood, once. The top ten, the daily rank gift and the fight history are answered too.
+
+#include <algorithm>
+#include <ctime>
+
+#include "DevServer.h"
+#include "protocol_server/Protocol.h"
+
+namespace devserver {
+
+namespace srv = pk::srv;
+
+namespace {
+
+constexpr int kChallengers = 5;
+// Where the duel map puts the challenger (cell 12, 16 of a 32-pixel grid).
+constexpr int kDuelX = 12 * 32 + 16, kDuelY = 16 * 32 + 16;
+// What a duel brings (the end screen's two amounts): honour and money.
+constexpr int kWinHonour = 100, kLoseHonour = 50, kWinMoney = 2000, kLoseMoney = 1000;
+
+// The sample content's daily rank gifts ("tiantipaihangGift"): the last rank of each band and
+// its items.
+struct GiftBand {
+    int lastRank;
+    std::vector<std::pair<int, int>> items;
+};
+const GiftBand kGiftBands[] = {{1, {{7016, 1}, {7014, 3}, {1001, 10}, {4127, 2}}},
+                               {3, {{7014, 2}, {1001, 8}, {4127, 1}}},
+                               {10, {{7013, 2}, {1001, 5}}},
+                               {50, {{7011, 5}, {1001, 3}}}};
+
+int32_t nowSeconds() {
+    return static_cast<int32_t>(std::time(nullptr));
+}
+
+}  // namespace
+
+void DevServer::sendLadder(Client& c) {
+    const int rank = m_events.ladderRank(c.playerId);
+    send(c, srv::GS2U_MyLaddersInfo{rank, 0, 0, m_events.fights[c.playerId], 0, 0});
+    // The nearest better ranks; the first one sees the ranks below it.
+    const auto ladder = m_events.ladder();
+    std::vector<std::pair<int, int64_t>> picked;
+    for (auto it = ladder.rbegin(); it != ladder.rend(); ++it)
+        if (it->first < rank && static_cast<int>(picked.size()) < kChallengers) picked.push_back(*it);
+    if (picked.empty())
+        for (const auto& e : ladder)
+            if (e.first > rank && static_cast<int>(picked.size()) < kChallengers) picked.push_back(e);
+    std::sort(picked.begin(), picked.end());
+    srv::GS2U_TargetLaddersInfo targets;
+    for (const auto& [r, id] : picked) {
+        const auto ch = m_store.character(id);
+        if (!ch) continue;
+        srv::TargetLaddersInfo t{};
+        t.playerId = id;
+        t.rank = r;
+        t.name = ch->name;
+        t.fightPower = ch->level * 100;
+        t.sex = static_cast<int8_t>(ch->sex);
+        t.camp = static_cast<int8_t>(ch->camp);
+        targets.targets.push_back(t);
+    }
+    log("game: ladder: \"%s\" has rank %d, %zu challenger(s)", c.name.c_str(), rank, targets.targets.size());
+    send(c, targets);
+}
+
+void DevServer::tickLadder() {
+    const auto now = EventClock::now();
+    for (auto& [id, d] : m_events.duels) {
+        if (!d.started || d.over || now < d.resultAt) continue;
+        Client* c = playerById(id);
+        const auto target = m_store.character(d.target);
+        if (!c || !target) continue;
+        d.over = true;
+        const bool won = c->level >= target->level;
+        const int oldRank = m_events.ladderRank(id);
+        if (won) m_events.swapRanks(id, d.target);
+        const int newRank = m_events.ladderRank(id);
+        const int32_t t = nowSeconds();
+        auto& mine = m_events.history[id];
+        mine.insert(mine.begin(),
+                    LadderEntry{t, static_cast<int8_t>(won ? 0 : 1), d.target, target->name, newRank});
+        auto& theirs = m_events.history[d.target];
+        theirs.insert(theirs.begin(), LadderEntry{t, static_cast<int8_t>(won ? 3 : 2), id, c->name,
+                                                  m_events.ladderRank(d.target)});
+        log("game: ladder duel won by \"%s\" over \"%s\": rank %d -> %d",
+            won ? c->name.c_str() : target->name.c_str(), won ? target->name.c_str() : c->name.c_str(),
+            oldRank, newRank);
+        send(*c,
+             srv::GS2U_LaddersChallengeResult{static_cast<int8_t>(won ? 0 : 1), oldRank, newRank,
+                                              won ? kWinMoney : kLoseMoney, won ? kWinHonour : kLoseHonour});
+    }
+}
+
+void DevServer::setUpLadder() {
+    auto inWorld = [this](const char* what) -> Client* {
+        Client& c = *m_current;
+        if (c.playerId) return &c;
+        m_refused = true;
+        log("game: client %d: %s ignored (no character in the world)", c.serial, what);
+        return nullptr;
+    };
+
+    m_game.on<srv::U2GS_LaddersInit>([this, inWorld](srv::U2GS_LaddersInit&) {
+        if (Client* c = inWorld("ladder")) sendLadder(*c);
+    });
+    m_game.on<srv::U2GS_LaddersRankingInit>([this, inWorld](srv::U2GS_LaddersRankingInit&) {
+        Client* c = inWorld("ladder top ten");
+        if (!c) return;
+        srv::GS2U_LaddersTopTen top;
+        for (const auto& [rank, id] : m_events.ladder()) {
+            if (top.rows.size() >= 10) break;
+            const auto ch = m_store.character(id);
+            if (!ch) continue;
+            const GuildRecord* g = m_guilds.guildOf(id);
+            top.rows.push_back(srv::LaddersTopTen{rank, id, ch->name, ch->level, g ? g->name : "",
+                                                  static_cast<int8_t>(ch->sex),
+                                                  static_cast<int8_t>(ch->camp)});
+        }
+        log("game: ladder top ten for \"%s\": %zu row(s)", c->name.c_str(), top.rows.size());
+        send(*c, top);
+    });
+    m_game.on<srv::U2GS_LadderstCanChallenge>([this, inWorld](srv::U2GS_LadderstCanChallenge& m) {
+        Client* c = inWorld("ladder challenge");
+        if (!c) return;
+        const auto target = m_store.character(m.targetId);
+        const auto ladder = m_events.ladder();
+        const bool ranked =
+            std::any_of(ladder.begin(), ladder.end(), [&](const auto& e) { return e.second == m.targetId; });
+        int8_t result = 0;
+        if (!target || !ranked || m.targetId == c->playerId)
+            result = -1;  // nobody of that id on the ladder
+        else if (m_events.ladderRank(m.targetId) != m.targetRank)
+            result = -2;  // the rank changed since the list
+        else if (m_events.duels.count(c->playerId))
+            result = -3;  // a duel runs already
+        if (result != 0) {
+            m_refused = true;
+            log("game: ladder: challenge of \"%s\" refused (%d)", c->name.c_str(), result);
+            return send(*c, srv::GS2U_LaddersCanChallengeResult{result});
+        }
+        LadderDuel d;
+        d.target = m.targetId;
+        d.targetRank = m.targetRank;
+        d.returnMap = c->mapDataId;
+        d.returnX = c->x;
+        d.returnY = c->y;
+        m_events.duels[c->playerId] = d;
+        ++m_events.fights[c->playerId];
+        log("game: ladder: \"%s\" challenges \"%s\" (rank %d) on duel map %d", c->name.c_str(),
+            target->name.c_str(), m.targetRank, m_options.events.duelMap);
+        send(*c, srv::GS2U_LaddersCanChallengeResult{0});
+        moveTo(*c, m_options.events.duelMap, kDuelX, kDuelY);
+    });
+    m_game.on<srv::U2GS_LadderstChallengeReady>([this, inWorld](srv::U2GS_LadderstChallengeReady& m) {
+        Client* c = inWorld("ladder duel ready");
+        if (!c) return;
+        auto it = m_events.duels.find(c->playerId);
+        srv::GS2U_LadderstChallengeReadyResult r{};
+        if (it == m_events.duels.end() || it->second.target != m.targetId || it->second.ready) {
+            m_refused = true;
+            r.result = -1;
+            return send(*c, r);
+        }
+        it->second.ready = true;
+        const auto target = m_store.character(m.targetId);
+        r.attackerId = c->playerId;
+        r.targetId = m.targetId;
+        r.targetLevel = static_cast<int8_t>(target ? target->level : 1);
+        r.targetCamp = static_cast<int8_t>(target ? target->camp : 0);
+        r.targetSex = static_cast<int8_t>(target ? target->sex : 0);
+        log("game: ladder duel ready: \"%s\" against \"%s\"", c->name.c_str(),
+            target ? target->name.c_str() : "?");
+        send(*c, r);
+    });
+    m_game.on<srv::U2GS_LadderstChallengeStart>([this, inWorld](srv::U2GS_LadderstChallengeStart& m) {
+        Client* c = inWorld("ladder duel start");
+        if (!c) return;
+        auto it = m_events.duels.find(c->playerId);
+        if (it == m_events.duels.end() || !it->second.ready || it->second.started ||
+            it->second.target != m.targetId) {
+            m_refused = true;
+            return log("game: ladder: duel start of \"%s\" ignored", c->name.c_str());
+        }
+        it->second.started = true;
+        it->second.resultAt = EventClock::now() + std::chrono::milliseconds(m_options.events.ladderFightMs);
+        log("game: ladder duel starts: \"%s\"", c->name.c_str());
+    });
+    m_game.on<srv::U2GS_LaddersLeaveMap>([this, inWorld](srv::U2GS_LaddersLeaveMap&) {
+        Client* c = inWorld("duel map leave");
+        if (!c) return;
+        auto it = m_events.duels.find(c->playerId);
+        // One leave per duel: a second request finds no duel and moves nobody.
+        if (it == m_events.duels.end() || c->mapDataId != m_options.events.duelMap) {
+            m_refused = true;
+            log("game: ladder: \"%s\" is on no duel map", c->name.c_str());
+            return send(*c, srv::GS2U_LaddersLeaveMapResult{-1});
+        }
+        const LadderDuel d = it->second;
+        m_events.duels.erase(it);
+        const int map = d.returnMap ? d.returnMap : m_world.mapDataId;
+        log("game: ladder: \"%s\" leaves the duel map for map %d", c->name.c_str(), map);
+        send(*c, srv::GS2U_LaddersLeaveMapResult{0});
+        moveTo(*c, map, d.returnMap ? d.returnX : m_world.startX, d.returnMap ? d.returnY : m_world.startY);
+    });
+    m_game.on<srv::U2GS_LaddersEveryDayGift>([this, inWorld](srv::U2GS_LaddersEveryDayGift&) {
+        Client* c = inWorld("ladder rank gift");
+        if (!c) return;
+        const int day = static_cast<int>(std::time(nullptr) / 86400);
+        const int rank = m_events.ladderRank(c->playerId);
+        int& taken = m_events.giftDay[c->playerId];
+        const GiftBand* band = nullptr;
+        for (const GiftBand& b : kGiftBands)
+            if (!band && rank <= b.lastRank) band = &b;
+        // 1 taken today, 2 no band for the rank, 3 the bag lacks room.
+        int8_t result = taken == day ? 1 : !band ? 2 : 0;
+        std::vector<BagChange> changes;
+        if (result == 0) {
+            bool fits = false;
+            changes = giveItems(*c, band->items, fits);
+            if (!fits) result = 3;
+        }
+        if (result == 0) {
+            taken = day;
+            sendBagChanges(*c, changes);
+        } else {
+            m_refused = true;
+        }
+        log("game: ladder: \"%s\" rank %d gift %s", c->name.c_str(), rank,
+            result == 0   ? "taken"
+            : result == 1 ? "taken already today"
+            : result == 2 ? "refused (no band)"
+                          : "refused (bag full)");
+        send(*c, srv::U2GS_LaddersEveryDayGiftResult{rank, result});
+    });
+    m_game.on<srv::U2GS_LaddersHistory>([this, inWorld](srv::U2GS_LaddersHistory&) {
+        Client* c = inWorld("ladder history");
+        if (!c) return;
+        srv::GS2U_LaddersHistoryResult r;
+        for (const LadderEntry& e : m_events.history[c->playerId])
+            r.entries.push_back(srv::LaddersHistory{e.time, e.kind, e.other, e.name, e.rank, 0, 0});
+        send(*c, r);
+    });
+    m_game.on<srv::U2GS_LaddersClearTime>([this, inWorld](srv::U2GS_LaddersClearTime&) {
+        if (Client* c = inWorld("ladder cool-down")) send(*c, srv::GS2U_LaddersClearTimeResult{0});
+    });
+    m_game.on<srv::U2GS_LaddersAddFightCount>([this, inWorld](srv::U2GS_LaddersAddFightCount&) {
+        if (Client* c = inWorld("ladder fights")) send(*c, srv::GS2U_LaddersAddFightCountResult{0});
+    });
+}
+
+}  // namespace devserver
