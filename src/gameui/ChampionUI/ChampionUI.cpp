@@ -60,10 +60,15 @@ UI* loadHidden(const char* name, bool top, int z) {
 
 }  // namespace
 
-ChampionUI* ChampionUI::Instance() {
+ChampionUI* ChampionUI::existing() {
     static ChampionUI page;
-    if (!page.m_inited) page.init();
     return &page;
+}
+
+ChampionUI* ChampionUI::Instance() {
+    ChampionUI* page = existing();
+    if (!page->m_inited) page->init();
+    return page;
 }
 
 void ChampionUI::SetUI(UI* page) {

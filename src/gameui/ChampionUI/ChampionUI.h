@@ -17,6 +17,8 @@ public:
     static constexpr int kRegistrationNpc = 113;
 
     static ChampionUI* Instance();
+    // The singleton without building the page.
+    static ChampionUI* existing();
     virtual ~ChampionUI() = default;
     // The contest page's layout, loaded by the hub into its root.
     void SetUI(UI* page);

@@ -26,7 +26,7 @@ bool ChampionUI::isInWuLinMap() {
 }
 
 bool ChampionUI::isJoinWuLin() {
-    return Instance()->m_open && isInWuLinMap();
+    return existing()->m_open && isInWuLinMap();
 }
 
 bool ChampionUI::canCollectKey() {

@@ -39,10 +39,15 @@ void CKillRankItem::setData(int index, const pk::kungFuMasterKillInfo* record) {
     contest::setText(m_widget, "killPlayer", SafeFormat("%d", record->killCount));
 }
 
-CKillRank* CKillRank::Instace() {
+CKillRank* CKillRank::existing() {
     static CKillRank rank;
-    if (!rank.m_inited) rank.init();
     return &rank;
+}
+
+CKillRank* CKillRank::Instace() {
+    CKillRank* rank = existing();
+    if (!rank->m_inited) rank->init();
+    return rank;
 }
 
 void CKillRank::init() {
@@ -70,7 +75,7 @@ void CKillRank::Show(bool show, int kind) {
 }
 
 bool CKillRank::isShow() {
-    UI* root = Instace()->m_root;
+    UI* root = existing()->m_root;
     return root && root->isVisible();
 }
 

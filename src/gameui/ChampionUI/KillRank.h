@@ -22,6 +22,8 @@ private:
 class CKillRank {
 public:
     static CKillRank* Instace();
+    // The singleton without building the panel.
+    static CKillRank* existing();
     virtual ~CKillRank() = default;
     void init();
     // Shows or hides the ranking; `kind` -1 keeps the current list.

@@ -36,7 +36,6 @@ LYBattleUI* LYBattleUI::instance() {
 }
 
 void LYBattleUI::init() {
-    ImageCenter::instance()->LoadResource("Origin/wen/Swly.wen");
     if (const MapSettingData* row = MapSettingCfg::instance()->getMapSettingCfgData(kGuardMap)) {
         m_rewards[0] = row->DropItem1;
         m_rewards[1] = row->DropItem2;
@@ -49,6 +48,8 @@ void LYBattleUI::init() {
         UI* hub = CChampionMainUI::Instance()->GetMainUI();
         m_page = hub ? hub->loadChild("wulindashi_shouwei.ui") : nullptr;
         if (m_page) {
+            // The page's pictures come with it (the hub exists only once it has been opened).
+            ImageCenter::instance()->LoadResource("Origin/wen/Swly.wen");
             contest::bind(m_page, "help1", OnBtnOpenNTUI, nullptr);
             m_date = m_page->findUI("null5");
             contest::bind(m_page, "button_31", OnBtnJoinMap, nullptr);
@@ -80,6 +81,8 @@ void LYBattleUI::uninit() {
 }
 
 void LYBattleUI::setvisible(bool visible) {
+    // Built at world entry the hub may not have existed yet: the page joins it now.
+    if (!m_page && visible) init();
     if (!m_page) return;
     if (visible) {
         for (int k = 0; k < 4; ++k) {
