@@ -21,6 +21,8 @@
 #include "game/Chat/Chat.h"
 #include "game/Map/Map.h"
 #include "gameui/ActiveSkillUI.h"
+#include "gameui/ChampionUI/ChampionSituation.h"
+#include "gameui/ChampionUI/ChampionUI.h"
 #include "gameui/EquipChangeUIZOR.h"
 #include "gameui/EquipQualityUpUIZOR.h"
 #include "gameui/EquipStrengthUIZOR.h"
@@ -250,7 +252,8 @@ void CGameMainUI::update(float dt) {
     ItemTipsUI::instance()->updatefloat(dt);
     EquipmentMainUI::instance()->Update(dt);
     // The territory war and master contest pages.
-    // owner: src/gameui/ChampionUI
+    ChampionUI::Instance()->update(dt);
+    CChampionSituation::instance()->update(dt);
     CActiveSkillUI::tick(dt);
     // The bath window.
     // owner: src/gameui/ActivityPanels

@@ -19,6 +19,7 @@
 
 namespace {
 Actor* g_pending = nullptr;
+constexpr int kTerritoryFlag = 200;
 
 CProgressBar* gatherBar() {
     const auto& h = NavigationModule::hooks();
@@ -82,9 +83,18 @@ void CollectAction::Enter() {
     }
     if (target && target->getActorType() == ACTORTYPE_WAR_FLAG) {
         m_code = -1;
-        // Taking a war flag asks the war panels first (CChampionSituation::canCollectFlag for
-        // data id 200, another guild's flag for 701 to 707), then U2GS_BeforeCollecte.
-        // owner: src/gameui/ChampionUI
+        // Taking the territory war flag asks the war page first, then the server
+        // (U2GS_BeforeCollecte); its answer starts the gather bar.
+        const auto& h = NavigationModule::hooks();
+        if (m_object && m_object->getDataID() == kTerritoryFlag && h.canCollectWarFlag && !seated &&
+            IsTargetInDistance() && h.canCollectWarFlag()) {
+            g_pending = m_object;
+            pk::U2GS_BeforeCollecte ask;
+            ask.targetId = m_object->getActorID();
+            ask.Send();
+        }
+        // Another guild's flag (701 to 707) asks the cross-server guild war first.
+        // owner: src/gameui/CrossGuild
     }
     playSound();
 }

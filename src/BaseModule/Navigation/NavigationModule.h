@@ -51,6 +51,10 @@ struct NavigationHooks {
     std::function<void()> showHangUping;                     // owner: src/gameui/GameMainUI
     // The NPC dialogue learns which NPC actor the hero talks to.
     std::function<void(long long npcActorId)> talkStarted;  // owner: src/gameui/NPCMissionUI
+    // The hero may take the territory war flag, and a master contest key (false: a tip told
+    // why).
+    std::function<bool()> canCollectWarFlag;     // owner: src/gameui/ChampionUI
+    std::function<bool()> canCollectContestKey;  // owner: src/gameui/ChampionUI
 };
 
 class NavigationModule {
