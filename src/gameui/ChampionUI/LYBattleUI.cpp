@@ -56,6 +56,8 @@ void LYBattleUI::init() {
             m_page->setVisible(false);
         }
     }
+    // A page or panel found already built keeps working: its labels are looked up once.
+    if (m_page && !m_date) m_date = m_page->findUI("null5");
     m_inMap = ui->findUI("wulindashi_shouwei1.ui");
     if (!m_inMap) {
         m_inMap = ui->loadUI("wulindashi_shouwei1.ui", false, 0);
@@ -66,6 +68,8 @@ void LYBattleUI::init() {
             m_inMap->setVisible(false);
         }
     }
+    if (m_inMap && !m_stars[0])
+        for (int k = 0; k < kMaxStars; ++k) m_stars[k] = m_inMap->findUI(SafeFormat("Tittle_star%d", k + 1));
     m_notice = ui->findUI("wulindashi_shouwei2.ui");
     if (m_notice) return;
     m_notice = ui->loadUI("wulindashi_shouwei2.ui", true, 0);
