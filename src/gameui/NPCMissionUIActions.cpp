@@ -22,6 +22,7 @@
 #include "game/Map/MapCfg.h"
 #include "game/Task/TaskHooks.h"
 #include "game/Task/TaskMgr.h"
+#include "gameui/ChampionUI/ChampionUI.h"
 #include "gameui/EquipmentMainUI.h"
 #include "gameui/Faction.h"
 #include "gameui/GameHangUp.h"
@@ -193,12 +194,15 @@ void CNPCMissionUI::processTaskDialog(int taskId) {
             ask.Send();
             return;
         }
-        case 31:
         case 32:
+            // The master contest's registration for the title of the entry's parameter.
+            Show(false);
+            ChampionUI::Instance()->showApply(true, param);
+            return;
+        case 31:
         case 36:
         case 37:
-            // The rest activity, contest registration, consignment market and equipment
-            // window.
+            // The rest activity, consignment market and equipment window.
             // owner: src/gameui/FeaturePanels
             Show(false);
             return;
