@@ -9,6 +9,7 @@
 #include "common/GameWiring.h"
 #include "common/Variant.h"
 #include "game/Actor/HeroHandlers.h"
+#include "gameui/GameMainUI.h"
 
 namespace {
 
@@ -94,6 +95,25 @@ TEST_F(WarWiringTest, WorldVariableBitElevenOpensAndClosesTheContest) {
     set.variants = {{1, 1}};
     pk::OnGS2U_VariantDataSet(&set);
     EXPECT_FALSE(ChampionUI::existing()->isWuLinOpen());
+}
+
+TEST_F(WarWiringTest, ReviveInPlaceDuringTheWarAsksAndRevivesInTown) {
+    connect();
+    warPage();
+    // A field map: war maps of type 6 refuse reviving in place before any box.
+    m_map = 60;
+    hero->setCurMap(60);
+    warState(1, 90);
+    CGameMainUI::RebornByPos(nullptr, nullptr);
+    UI* box = nullptr;
+    for (const auto& [name, ui] : UIManager::Instance()->GetUIMap())
+        if (name.rfind("MessageBoxUI", 0) == 0 && ui && ui->isVisible()) box = ui;
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(sentOf(829).empty());
+    press(box->findUI("YES"));
+    const auto reborn = sentOf(829, 1);
+    ASSERT_EQ(reborn.size(), 1u);
+    EXPECT_EQ(contesttest::readLE<int8_t>(reborn[0].body, 0), 0);
 }
 
 }  // namespace
