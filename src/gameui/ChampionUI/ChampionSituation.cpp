@@ -74,6 +74,7 @@ void CChampionSituation::init() {
     m_countdownPanel = ui->findUI("timecountdown.ui");
     if (!m_countdownPanel) m_countdownPanel = ui->loadUI("timecountdown.ui", false, -1);
     if (m_countdownPanel) m_countdownPanel->setVisible(false);
+    m_shownMinutes = -1;
     m_rulePanel = ui->loadUI("Lingdizhan_guize.ui", true, 0);
     if (m_rulePanel) {
         m_rulePanel->setVisible(false);

@@ -60,6 +60,7 @@ private:
     bool m_inWar = false;
     float m_countdown = 0.f;
     long long m_holderGuild = 0;
+    int m_shownMinutes = -1;  // what "time" shows: minutes, 0 for the empty text, -1 not yet
 };
 
 void OnSelectMap(UI* widget, void* data);

@@ -46,17 +46,20 @@ void CChampionSituation::updateFlagInfo(const pk::GS2U_OccupiedFlagResult* recor
 
 void CChampionSituation::update(float dt) {
     if (!m_inited) return;
+    int minutes = 0;
     if (m_countdown > 0.f) {
         m_countdown -= dt;
         if (m_countdown < 0.f) m_countdown = 0.f;
-        contest::setText(
-            m_countdownPanel, "time",
-            SafeFormat("<C=255,0,0>%d%s</C>", contest::minutesShown(m_countdown), CText::GetText(116)));
+        minutes = contest::minutesShown(m_countdown);
     } else if (m_holderGuild > 0) {
-        contest::setText(m_countdownPanel, "time", SafeFormat("<C=255,0,0>%d%s</C>", 1, CText::GetText(116)));
-    } else if (m_countdownPanel) {
-        contest::setText(m_countdownPanel, "time", "");
+        minutes = 1;
     }
+    // Once a frame: the label is rewritten only when what it shows changes.
+    if (!m_countdownPanel || minutes == m_shownMinutes) return;
+    m_shownMinutes = minutes;
+    contest::setText(
+        m_countdownPanel, "time",
+        minutes > 0 ? SafeFormat("<C=255,0,0>%d%s</C>", minutes, CText::GetText(116)) : std::string());
 }
 
 bool CChampionSituation::canCollectFlag() {

@@ -104,6 +104,7 @@ void ChampionUI::init() {
     m_winnerValue = 0;
 
     m_banner = loadHidden("mengzhu_Massge.ui", false, -1);
+    m_bannerMinutes = -1;
     m_keyCountdown = 0.f;
     m_keyHolder = 0;
     m_open = false;

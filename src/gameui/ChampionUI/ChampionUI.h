@@ -87,6 +87,7 @@ private:
     float m_keyCountdown = 0.f;
     long long m_keyHolder = 0;
     int m_winnerValue = 0;
+    int m_bannerMinutes = -1;  // what "null23" shows, -1 before the first frame
     int m_applyIndex = 1;
     std::vector<pk::kungFuMasterRegisterInfo> m_applyList;
     pk::Statue m_master;

@@ -54,7 +54,11 @@ void ChampionUI::update(float dt) {
     if (m_keyCountdown < 0.f) m_keyCountdown = 0.f;
     if (m_open && isInWuLinMap()) {
         const int minutes = m_keyHolder > 0 ? contest::minutesShown(m_keyCountdown) : 0;
-        contest::setText(m_banner, "null23", SafeFormat(CText::GetText(980).c_str(), minutes));
+        // Once a frame: the label is rewritten only when the minute changes.
+        if (minutes != m_bannerMinutes) {
+            m_bannerMinutes = minutes;
+            contest::setText(m_banner, "null23", SafeFormat(CText::GetText(980).c_str(), minutes));
+        }
         if (m_banner && !m_banner->isVisible()) m_banner->setVisible(true);
         return;
     }
