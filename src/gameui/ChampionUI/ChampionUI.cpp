@@ -161,8 +161,8 @@ void ChampionUI::updateWuLinInfo(const pk::GS2U_KungFuMasterInfoReslut* msg) {
 
 void ChampionUI::dressSeat(int position, const pk::kungFuMasterPlayerInfo& rec) {
     const int n = position + 1;
-    contest::setText(m_page, numbered("bangpai%d", n).c_str(), rec.guildName);
-    contest::setText(m_page, numbered("name%d", n).c_str(), rec.name);
+    contest::setName(m_page, numbered("bangpai%d", n).c_str(), rec.guildName);
+    contest::setName(m_page, numbered("name%d", n).c_str(), rec.name);
     contest::setText(m_page, numbered("renqishu%d", n).c_str(), SafeFormat("%d", rec.popularity));
 
     UI* frame = child(m_page, "PlayerPic%d", n);
@@ -284,7 +284,7 @@ void ChampionUI::updateApply(const pk::GS2U_KungFuMasterRegisterInfo* msg) {
     m_applyList.assign(
         msg->registerList.begin(),
         msg->registerList.begin() + static_cast<long>(std::min<size_t>(3, msg->registerList.size())));
-    for (size_t i = 0; i < m_applyList.size(); ++i) contest::setText(m_apply, labels[i], m_applyList[i].name);
+    for (size_t i = 0; i < m_applyList.size(); ++i) contest::setName(m_apply, labels[i], m_applyList[i].name);
     if (m_apply) playTitle(m_apply->findUI("null11"), 1100 + m_applyIndex);
 }
 

@@ -70,7 +70,10 @@ void ChampionUI::updateKeyInfo(const pk::GS2U_KungFuMasterTime* msg) {
     if (!msg) return;
     m_keyCountdown = static_cast<float>(msg->secondsLeft > 0 ? msg->secondsLeft : 0);
     m_keyHolder = msg->holderId;
-    contest::setText(m_banner, "null21", msg->holderName.empty() ? CText::GetText(1705) : msg->holderName);
+    if (msg->holderName.empty())
+        contest::setText(m_banner, "null21", CText::GetText(1705));
+    else
+        contest::setName(m_banner, "null21", msg->holderName);
     Log::GetInstance()->info_out("contest: key holder %lld, %d s", static_cast<long long>(msg->holderId),
                                  msg->secondsLeft);
     if (isJoinWuLin()) contest::recolourPlayers(true);

@@ -9,6 +9,7 @@
 #include "UI/UI/UI.h"
 #include "common/CText.h"
 #include "common/base/SafeFormat.h"
+#include "common/base/StringUtil.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/Player.h"
@@ -35,6 +36,10 @@ void setShown(UI* parent, const char* name, bool shown) {
 
 void setText(UI* parent, const char* name, const std::string& text) {
     if (parent) parent->SetSubValue(name, text);
+}
+
+void setName(UI* parent, const char* name, const std::string& playerText) {
+    setText(parent, name, StringUtil::escapeRichText(playerText));
 }
 
 void tip(int text) {

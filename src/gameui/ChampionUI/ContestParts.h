@@ -13,6 +13,8 @@ int dataInt(void* data);
 void bind(UI* parent, const char* name, void (*fn)(UI*, void*), void* data);
 void setShown(UI* parent, const char* name, bool shown);
 void setText(UI* parent, const char* name, const std::string& text);
+// A player or guild name from the server, escaped so that it shows as written.
+void setName(UI* parent, const char* name, const std::string& playerText);
 void tip(int text);
 
 // Text 1703 with the start's month, day, hour and minute, the end's hour and minute and the

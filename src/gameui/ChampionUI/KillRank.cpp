@@ -34,8 +34,8 @@ void CKillRankItem::init() {
 void CKillRankItem::setData(int index, const pk::kungFuMasterKillInfo* record) {
     if (!record || !m_widget) return;
     contest::setText(m_widget, "PlayerRank", SafeFormat("%d", index + 1));
-    contest::setText(m_widget, "PlayerName", record->playerName);
-    contest::setText(m_widget, "PlayerGuild", record->guildName);
+    contest::setName(m_widget, "PlayerName", record->playerName);
+    contest::setName(m_widget, "PlayerGuild", record->guildName);
     contest::setText(m_widget, "killPlayer", SafeFormat("%d", record->killCount));
 }
 

@@ -5,6 +5,7 @@
 
 #include "ContestEnv.h"
 #include "UI/UI/MessageBoxUI.h"
+#include "common/base/StringUtil.h"
 
 namespace {
 
@@ -25,11 +26,13 @@ TEST_F(KillRankTest, ListRebuildsRowsTopDownAndPicksTheHerosCount) {
     CKillRank* rank = CKillRank::Instace();
     ASSERT_NE(rank->root(), nullptr);
     pk::GS2U_KungFuMasterKillInfoResult msg;
-    msg.killList = {kills(5, "Ash", 9), kills(1, "Me", 4), kills(6, "Birch", 2)};
+    msg.killList = {kills(5, "Ash", 9), kills(1, "Me", 4), kills(6, "<C=1,2,3>Birch", 2)};
     pk::OnGS2U_KungFuMasterKillInfoResult(&msg);
     ASSERT_EQ(rank->rowCount(), 3u);
     EXPECT_EQ(textOf(rank->rowWidget(0), "PlayerRank"), "1");
-    EXPECT_EQ(textOf(rank->rowWidget(2), "PlayerName"), "Birch");
+    // A name from the server shows as written: its markup is escaped.
+    EXPECT_EQ(textOf(rank->rowWidget(2), "PlayerName"), StringUtil::escapeRichText("<C=1,2,3>Birch"));
+    EXPECT_EQ(textOf(rank->rowWidget(2), "PlayerName").find('<'), std::string::npos);
     EXPECT_EQ(textOf(rank->rowWidget(1), "PlayerGuild"), "GMe");
     EXPECT_EQ(textOf(rank->root(), "Killnumer"), "4");
     UI* list = rank->root()->findUI("null13");
