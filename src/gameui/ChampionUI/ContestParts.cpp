@@ -1,4 +1,4 @@
-// Shared helpers of the contest, territory war and guard battle pages.
+// Shared functions of the contest, territory war and guard battle pages.
 #include "gameui/ChampionUI/ContestParts.h"
 
 #include <cmath>

@@ -1,5 +1,5 @@
 #pragma once
-// What the contest, territory war and guard battle pages share: widget helpers and the rules
+// What the contest, territory war and guard battle pages share: widget functions and the rules
 // they compute (the event date line, the arrow angle, the minutes left, the result tips).
 #include <string>
 
