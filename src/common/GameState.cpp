@@ -46,6 +46,10 @@
 #include "gameui/BoundPhone/BoundPhone.h"
 #include "gameui/BuffListUI.h"
 #include "gameui/ChampionUI/ChampionMainUI.h"
+#include "gameui/ChampionUI/ChampionSituation.h"
+#include "gameui/ChampionUI/ChampionUI.h"
+#include "gameui/ChampionUI/KillRank.h"
+#include "gameui/ChampionUI/LYBattleUI.h"
 #include "gameui/CheatsUI/CheatsUI.h"
 #include "gameui/CheckPlayer/CheckPlayerUI.h"
 #include "gameui/CommentUI.h"
@@ -289,6 +293,8 @@ void CGameState::EnterState() {
     CBattleUI::instance();
     // The team window exists before the team messages arrive.
     TeamUI::Instance();
+    // The guard battle's in-map panel and notice wait for its messages.
+    LYBattleUI::instance()->init();
     // The market's windows are built at world entry; the trade window at the first trade.
     CConSalesBank::instance();
     CPlayerTrade::instance();
@@ -582,6 +588,10 @@ void CGameState::OnDestroy() {
     CLevelGiftUI::existing()->unInit();
     CGiftShortUI::existing()->unInit();
     CFirstRechargeGiftUI::instance()->uninit();
+    ChampionUI::existing()->unInit();
+    CChampionSituation::instance()->unInit();
+    CKillRank::existing()->unInit();
+    LYBattleUI::instance()->uninit();
     CRechargeGiftPerUI::instance()->uninit();
     if (CShop* shop = CShop::existing()) shop->UnInit();
     CBazzarItem::object()->unInit();

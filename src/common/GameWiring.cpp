@@ -48,6 +48,7 @@
 #include "game/Actor/Markers.h"
 #include "game/Actor/PartyMonster.h"
 #include "game/Actor/Pet.h"
+#include "game/Actor/Player.h"
 #include "game/Chat/Chat.h"
 #include "game/Chat/Expression.h"
 #include "game/Login/LoginGlobals.h"
@@ -63,6 +64,9 @@
 #include "gameui/BinFengHuoDongUI/BinFengHuoDongUI.h"
 #include "gameui/BoundPhone/BoundPhone.h"
 #include "gameui/BuffListUI.h"
+#include "gameui/ChampionUI/ChampionSituation.h"
+#include "gameui/ChampionUI/ChampionUI.h"
+#include "gameui/ChampionUI/ContestParts.h"
 #include "gameui/CompoundUI.h"
 #include "gameui/CrossGuild/CrossGuildPanels.h"
 #include "gameui/CrossServerSystem/CrossServerBattleUI.h"
@@ -1395,6 +1399,24 @@ void installCrossServerHooks() {
     hero::setHooks(heroHooks);
 }
 
+// The master contest and the territory war: the guild-fight name colours, the war flag and
+// contest key rules of the gather action, and the contest's open switch.
+void installContestWiring() {
+    ActorHooks world = Actor::hooks();
+    world.battleNameStyle = [](const Actor* actor) {
+        const auto* player = dynamic_cast<const CPlayer*>(actor);
+        return player ? contest::battleNameStyle(*player) : 0;
+    };
+    Actor::setHooks(world);
+    NavigationHooks nav = NavigationModule::hooks();
+    nav.canCollectWarFlag = [] { return CChampionSituation::instance()->canCollectFlag(); };
+    nav.canCollectContestKey = [] { return ChampionUI::Instance()->canCollectKey(); };
+    NavigationModule::setHooks(nav);
+    HeroHooks heroHooks = hero::hooks();
+    heroHooks.contestOpen = [](bool open) { ChampionUI::Instance()->setWuLinOpen(open); };
+    hero::setHooks(heroHooks);
+}
+
 void installGameWiring() {
     installEngineHooks();
     installLanguageHooks();
@@ -1451,4 +1473,5 @@ void installGameWiring() {
     installWelfareWindowWiring();
     installCampBattleWiring();
     installTimedEventWiring();
+    installContestWiring();
 }

@@ -28,6 +28,8 @@
 #include "gameui/CrossServerSystem/CrossServerBattleUI.h"
 #include "gameui/CrossServerSystem/CrossServerPanels.h"
 #include "gameui/CrossServerSystem/CrossServerSystem.h"
+#include "gameui/ChampionUI/ChampionSituation.h"
+#include "gameui/ChampionUI/ChampionUI.h"
 #include "gameui/EquipChangeUIZOR.h"
 #include "gameui/EquipQualityUpUIZOR.h"
 #include "gameui/EquipStrengthUIZOR.h"
@@ -268,7 +270,8 @@ void CGameMainUI::update(float dt) {
     ItemTipsUI::instance()->updatefloat(dt);
     EquipmentMainUI::instance()->Update(dt);
     // The territory war and master contest pages.
-    // owner: src/gameui/ChampionUI
+    ChampionUI::Instance()->update(dt);
+    CChampionSituation::instance()->update(dt);
     CActiveSkillUI::tick(dt);
     // The bath's clock and cooldowns run whether or not its panels show.
     if (CBath* bath = CBath::existing()) bath->update(dt);

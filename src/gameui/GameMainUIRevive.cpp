@@ -2,6 +2,7 @@
 #include <ctime>
 
 #include "BaseModule/Navigation/NavigationModule.h"
+#include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
@@ -17,6 +18,7 @@
 #include "game/Map/Map.h"
 #include "gameui/BazzarItem.h"
 #include "gameui/CrossServerSystem/CrossServerSystem.h"
+#include "gameui/ChampionUI/ChampionSituation.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/Item/ItemBag.h"
@@ -69,6 +71,11 @@ void townSteps() {
         if (CHero* hero = currentHero()) hero->setGangGangDead(true);
     }
     sendReborn(0);
+}
+
+// The territory war's revive box: yes revives in town.
+void warReviveAnswer(enMSG answer, void*, void*) {
+    if (answer == enMSG_Yes) townSteps();
 }
 
 void setText(UI* parent, const char* name, const std::string& text) {
@@ -186,7 +193,11 @@ void CGameMainUI::RebornByPos(UI*, void*) {
         return;
     }
     // A hero in the territory war gets a box (texts 36 and 1729) whose answer revives in town.
-    // owner: src/gameui/ChampionUI
+    if (CChampionSituation::isInTerriorWarState()) {
+        MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(1729), MessageBoxUI::kYesNo,
+                                   warReviveAnswer, nullptr, nullptr, 34);
+        return;
+    }
     const ItemData* item = ItemCfg::instance()->findItemDataByID(kReviveItem);
     if (!item) return;
     if (ItemBag::instance()->getItemCountInBag(kReviveItem) <= 0) {

@@ -24,6 +24,7 @@
 #include "game/Task/TaskMgr.h"
 #include "gameui/ChampionUI/ChampionMainUI.h"
 #include "gameui/CrossGuild/CrossGuildPanels.h"
+#include "gameui/ChampionUI/ChampionUI.h"
 #include "gameui/EquipmentMainUI.h"
 #include "gameui/Faction.h"
 #include "gameui/GameHangUp.h"
@@ -216,9 +217,13 @@ void CNPCMissionUI::processTaskDialog(int taskId) {
             CJzfbUI::instance()->Show(true);
             return;
         case 32:
+            // The master contest's registration for the title of the entry's parameter.
+            Show(false);
+            ChampionUI::Instance()->showApply(true, param);
+            return;
         case 36:
         case 37:
-            // The contest registration, consignment market and equipment window.
+            // The consignment market and equipment window.
             // owner: src/gameui/FeaturePanels
             Show(false);
             return;

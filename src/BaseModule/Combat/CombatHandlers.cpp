@@ -131,9 +131,12 @@ void pk::OnActorStateFlagSet_Broad(pk::ActorStateFlagSet_Broad* msg) {
     Actor* a = world::findActor(msg->actorId);
     if (!a) return;
     a->setStateFlag(msg->flags);
-    if (auto* p = dynamic_cast<CPlayer*>(a)) p->setNameColor(defaultNameStyle(p));
-    // The battle-map name styles (master contest, territory war, cross-server guild war).
-    // owner: src/gameui/ChampionUI
+    if (auto* p = dynamic_cast<CPlayer*>(a)) {
+        p->setNameColor(defaultNameStyle(p));
+        // The battle-map name styles (master contest, territory war).
+        if (const auto& style = Actor::hooks().battleNameStyle)
+            if (const int s = style(p)) p->setNameColor(s);
+    }
 }
 
 void pk::OnGS2U_CharactorDead(pk::GS2U_CharactorDead* msg) {

@@ -19,6 +19,7 @@
 
 namespace {
 Actor* g_pending = nullptr;
+constexpr int kTerritoryFlag = 200;
 
 CProgressBar* gatherBar() {
     const auto& h = NavigationModule::hooks();
@@ -82,16 +83,23 @@ void CollectAction::Enter() {
     }
     if (target && target->getActorType() == ACTORTYPE_WAR_FLAG) {
         m_code = -1;
-        const int point = target->getDataID();
-        if (const auto& h = NavigationModule::hooks(); point >= 701 && point <= 707 && h.canTakeGuildPoint) {
-            if (!h.canTakeGuildPoint(point)) {
-                playSound();
-                return;
-            }
+        // A war flag asks the war panels first (the territory war page for its flag, the
+        // cross-server guild war for another guild's points 701 to 707), then the server
+        // (U2GS_BeforeCollecte), whose answer starts the gather bar.
+        const auto& h = NavigationModule::hooks();
+        const int point = m_object ? m_object->getDataID() : 0;
+        const bool guildPoint = point >= 701 && point <= 707;
+        bool ask = false;
+        if (point == kTerritoryFlag)
+            ask = h.canCollectWarFlag && h.canCollectWarFlag();
+        else if (guildPoint)
+            ask = !h.canTakeGuildPoint || h.canTakeGuildPoint(point);
+        if (ask && !seated && IsTargetInDistance()) {
+            g_pending = m_object;
+            pk::U2GS_BeforeCollecte request;
+            request.targetId = m_object->getActorID();
+            request.Send();
         }
-        // Taking a war flag asks the war panels first (CChampionSituation::canCollectFlag for
-        // data id 200, another guild's flag for 701 to 707), then U2GS_BeforeCollecte.
-        // owner: src/gameui/ChampionUI
     }
     playSound();
 }

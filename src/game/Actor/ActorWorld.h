@@ -53,6 +53,9 @@ struct ActorHooks {
     // The hero's contact lists: a player id on the friend list, on the enemy list.
     std::function<bool(long long id)> isFriend;  // owner: src/gameui/Friend
     std::function<bool(long long id)> isEnemy;   // owner: src/gameui/Friend
+    // The guild-fight name style of another player while the master contest or the territory
+    // war runs on the hero's map (16 friend, 10 foe), 0 otherwise.
+    std::function<int(const Actor* player)> battleNameStyle;  // owner: src/gameui/ChampionUI
 };
 
 struct SpriteHeroLook;

@@ -316,6 +316,8 @@ void pk::OnGS2U_VariantDataSet(pk::GS2U_VariantDataSet* msg) {
             if ((d.index == 1 || d.index == 10) && hero::hooks().saleEventWorldVariable)
                 hero::hooks().saleEventWorldVariable(d.index);
             if (d.index == 1 && hero::hooks().crossServerSwitch) hero::hooks().crossServerSwitch();
+            if (d.index == 1 && hero::hooks().contestOpen)
+                hero::hooks().contestOpen(v->getWorldVariantFlag(1, 11) != 0);
         }
         // The world switches (contest tab, sale event, cross-server, holiday icon) join with
         // their panels.

@@ -107,6 +107,8 @@ struct HeroHooks {
     std::function<void()> dailyRechargeFlags;  // owner: src/gameui/EverydayRecharge
     // World variable 1 or 10 has a new value: the sale event closes or redraws.
     std::function<void(int index)> saleEventWorldVariable;  // owner: src/gameui/BinFengHuoDongUI
+    // World variable 1 changed: bit 11 tells whether the master contest is open.
+    std::function<void(bool open)> contestOpen;  // owner: src/gameui/ChampionUI
 };
 
 namespace hero {

@@ -223,8 +223,9 @@ void CPlayer::onLookInfoPlayer(const pk::LookInfoPlayer& r) {
             setNameColor(1);
         else
             setNameColor(3);
-        // Guild-war maps colour names by guild once the tournament and war panels exist.
-        // owner: src/gameui/ChampionUI
+        // Guild-war maps colour names by guild.
+        if (const auto& style = Actor::hooks().battleNameStyle)
+            if (const int s = style(this)) setNameColor(s);
         if (Actor::hooks().isEnemy && Actor::hooks().isEnemy(getActorID())) updateTheEnemySign();
     }
     updateTheTitleOfMaster();

@@ -1,11 +1,21 @@
 #pragma once
-// The guild territory war page of the arena hub, its flag, countdown and war state.
+// The guild territory war page of the arena hub (five war maps with their owners, levels and
+// awards, the selected map's detail, the war time, entering and the award), and the in-war
+// side: the war state, the flag holder's countdown panel, the name colours and the flag
+// collection rule.
+#include <map>
+
+#include "protocol/guild.h"
 
 class UI;
 
 class CChampionSituation {
 public:
+    static constexpr int kSlots = 5;
+    static constexpr int kFlagDataId = 200;
+
     static CChampionSituation* instance();
+    static CChampionSituation* Instance() { return instance(); }
     virtual ~CChampionSituation() = default;
     void SetUI(UI* page);
     void init();
@@ -15,7 +25,46 @@ public:
     void update(float dt);
     void unInit();
 
+    int getSelectMap() const { return m_selectedMap; }
+    int GetMapID(int slot) const;
+    void SetSituationMapInfo();
+    void SetSelectMapInfo(int mapId);
+    void updateGuildInfo(const pk::GS2U_MapOwnerInfoList* list);
+    void OpenWarTime(int time);
+    void setTerriorWarOpen(bool open);
+    bool isTerriorWarOpen() const { return m_warOpen; }
+    void setTerriorWarState(bool inWar);
+    void enterMapResult(int code);
+    void RequestAwardResult(const pk::GS2U_TerritoryWarAward* reply);
+    void setAwardState();
+    void updateAwardState() {}
+    void updateFlagInfo(const pk::GS2U_OccupiedFlagResult* record);
+    bool canCollectFlag();
+    bool isInited() const { return m_inited; }
+    float countdown() const { return m_countdown; }
+    long long holderGuild() const { return m_holderGuild; }
+    UI* page() const { return m_page; }
+    UI* countdownPanel() const { return m_countdownPanel; }
+    const std::map<int, pk::MapOwnerInfo>& owners() const { return m_owners; }
+
 private:
     CChampionSituation() = default;
+    bool m_inited = false;
     UI* m_page = nullptr;
+    UI* m_countdownPanel = nullptr;
+    UI* m_rulePanel = nullptr;
+    int m_slotMaps[kSlots] = {};
+    bool m_warOpen = false;
+    int m_selectedMap = 0;
+    std::map<int, pk::MapOwnerInfo> m_owners;
+    bool m_inWar = false;
+    float m_countdown = 0.f;
+    long long m_holderGuild = 0;
+    int m_shownMinutes = -1;  // what "time" shows: minutes, 0 for the empty text, -1 not yet
 };
+
+void OnSelectMap(UI* widget, void* data);
+void OnEnterSituationMap(UI* widget, void* data);
+void OnReceiveAward(UI* widget, void* data);
+void OnJoinGuild(UI* widget, void* data);
+void OnShowRuleUI(UI* widget, void* data);

@@ -17,6 +17,7 @@
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/WorldObject.h"
+#include "gameui/ChampionUI/ChampionSituation.h"
 #include "gameui/Guild/Guild.h"
 #include "gameui/Guild/GuildFormation.h"
 #include "gameui/Guild/GuildSetting.h"
@@ -525,25 +526,24 @@ void pk::OnGS2U_GuildInfoList(pk::GS2U_GuildInfoList* msg) {
 }
 
 // The territory war page takes these as they come.
-// owner: src/gameui/ChampionUI
-void pk::OnGS2U_MapOwnerInfoList(pk::GS2U_MapOwnerInfoList*) {
-    // CChampionSituation::instance()->updateGuildInfo(msg).
+void pk::OnGS2U_MapOwnerInfoList(pk::GS2U_MapOwnerInfoList* msg) {
+    CChampionSituation::instance()->updateGuildInfo(msg);
 }
 
-void pk::OnGS2U_OccupiedFlagResult(pk::GS2U_OccupiedFlagResult*) {
-    // CChampionSituation::instance()->updateFlagInfo(msg).
+void pk::OnGS2U_OccupiedFlagResult(pk::GS2U_OccupiedFlagResult* msg) {
+    CChampionSituation::instance()->updateFlagInfo(msg);
 }
 
-void pk::OnGS2U_TerritoryWarFlag(pk::GS2U_TerritoryWarFlag*) {
-    // CChampionSituation::instance()->setTerriorWarOpen(msg->open != 0).
+void pk::OnGS2U_TerritoryWarFlag(pk::GS2U_TerritoryWarFlag* msg) {
+    if (msg) CChampionSituation::instance()->setTerriorWarOpen(msg->open != 0);
 }
 
-void pk::OnGS2U_TerritoryWarAward(pk::GS2U_TerritoryWarAward*) {
-    // CChampionSituation::instance()->RequestAwardResult(msg).
+void pk::OnGS2U_TerritoryWarAward(pk::GS2U_TerritoryWarAward* msg) {
+    CChampionSituation::instance()->RequestAwardResult(msg);
 }
 
-void pk::OnGS2U_RequestEnterMapResut(pk::GS2U_RequestEnterMapResut*) {
-    // CChampionSituation::instance()->enterMapResult(msg->result).
+void pk::OnGS2U_RequestEnterMapResut(pk::GS2U_RequestEnterMapResut* msg) {
+    if (msg) CChampionSituation::instance()->enterMapResult(msg->result);
 }
 
 void pk::OnGS2U_LookInfoWarFlag(pk::GS2U_LookInfoWarFlag* msg) {

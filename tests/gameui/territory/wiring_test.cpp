@@ -1,0 +1,119 @@
+// The contest and territory war through the game's wiring: the name colours of players who
+// come into view or change state during the war, the war flag's gathering rule, the contest's
+// open switch from the world variable and the territory war's revive box.
+
+#include <gtest/gtest.h>
+
+#include "../contest/ContestEnv.h"
+#include "BaseModule/Navigation/NavigationModule.h"
+#include "common/GameWiring.h"
+#include "common/Variant.h"
+#include "game/Actor/HeroHandlers.h"
+#include "gameui/GameMainUI.h"
+
+namespace {
+
+class WarWiringTest : public contesttest::ContestTest {
+protected:
+    void SetUp() override {
+        ContestTest::SetUp();
+        installGameWiring();
+        // The map answers come from the test, not from a scene.
+        ActorHooks w = Actor::hooks();
+        w.hasMap = [] { return true; };
+        w.mapId = [this] { return m_map; };
+        Actor::setHooks(w);
+    }
+    void TearDown() override {
+        releaseGameWiring();
+        NavigationModule::setHooks(NavigationHooks{});
+        hero::setHooks(HeroHooks{});
+        ContestTest::TearDown();
+    }
+    void warState(int state, long long holder) {
+        pk::GS2U_OccupiedFlagResult r;
+        r.state = state;
+        r.guildId = holder;
+        r.guildName = "Holders";
+        r.minutesLeft = 2;
+        pk::OnGS2U_OccupiedFlagResult(&r);
+    }
+    CPlayer* playerInView(long long id, long long guild) {
+        pk::LookInfoPlayer look;
+        look.playerId = id;
+        look.name = "P" + std::to_string(id);
+        look.guildId = guild;
+        CPlayer* p = CPlayer::node();
+        p->onLookInfoPlayer(look);
+        return p;
+    }
+};
+
+TEST_F(WarWiringTest, PlayersComingIntoViewDuringTheWarAreColouredByGuild) {
+    warPage();
+    hero->setParnterID(80);
+    CPlayer* before = playerInView(2, 90);
+    EXPECT_EQ(before->getNameStyle(), 3);
+    warState(1, 90);
+    EXPECT_EQ(playerInView(3, 70)->getNameStyle(), 16);
+    EXPECT_EQ(playerInView(4, 80)->getNameStyle(), 16);
+    EXPECT_EQ(playerInView(5, 91)->getNameStyle(), 10);
+    // A state change keeps the guild colour while the war runs, and the ordinary one after it.
+    pk::ActorStateFlagSet_Broad flags;
+    flags.actorId = 5;
+    flags.flags = 0x4000;
+    pk::OnActorStateFlagSet_Broad(&flags);
+    EXPECT_EQ(dynamic_cast<CPlayer*>(registry.FindActor(5))->getNameStyle(), 10);
+    warState(0, 0);
+    pk::OnActorStateFlagSet_Broad(&flags);
+    EXPECT_EQ(dynamic_cast<CPlayer*>(registry.FindActor(5))->getNameStyle(), 2);
+}
+
+TEST_F(WarWiringTest, TheFlagAndKeyRulesAnswerTheGatherAction) {
+    warPage();
+    const NavigationHooks& nav = NavigationModule::hooks();
+    ASSERT_TRUE(nav.canCollectWarFlag);
+    ASSERT_TRUE(nav.canCollectContestKey);
+    clearTips();
+    EXPECT_FALSE(nav.canCollectWarFlag());
+    EXPECT_EQ(tips(), std::vector<std::string>{"T2338"});
+    warState(1, 90);
+    EXPECT_TRUE(nav.canCollectWarFlag());
+    m_map = 60;
+    clearTips();
+    EXPECT_FALSE(nav.canCollectContestKey());
+    EXPECT_TRUE(tips().empty());
+}
+
+TEST_F(WarWiringTest, WorldVariableBitElevenOpensAndClosesTheContest) {
+    pk::GS2U_VariantDataSet set;
+    set.kind = 2;
+    set.variants = {{1, 1 << 11}};
+    pk::OnGS2U_VariantDataSet(&set);
+    EXPECT_TRUE(ChampionUI::existing()->isWuLinOpen());
+    EXPECT_TRUE(ChampionUI::isJoinWuLin());
+    set.variants = {{1, 1}};
+    pk::OnGS2U_VariantDataSet(&set);
+    EXPECT_FALSE(ChampionUI::existing()->isWuLinOpen());
+}
+
+TEST_F(WarWiringTest, ReviveInPlaceDuringTheWarAsksAndRevivesInTown) {
+    connect();
+    warPage();
+    // A field map: war maps of type 6 refuse reviving in place before any box.
+    m_map = 60;
+    hero->setCurMap(60);
+    warState(1, 90);
+    CGameMainUI::RebornByPos(nullptr, nullptr);
+    UI* box = nullptr;
+    for (const auto& [name, ui] : UIManager::Instance()->GetUIMap())
+        if (name.rfind("MessageBoxUI", 0) == 0 && ui && ui->isVisible()) box = ui;
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(sentOf(829).empty());
+    press(box->findUI("YES"));
+    const auto reborn = sentOf(829, 1);
+    ASSERT_EQ(reborn.size(), 1u);
+    EXPECT_EQ(contesttest::readLE<int8_t>(reborn[0].body, 0), 0);
+}
+
+}  // namespace
