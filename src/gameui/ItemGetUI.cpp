@@ -158,7 +158,8 @@ void CItemGetUI::addItem(int itemId, int count) {
     UI* box = notice->findUI("null1");
     const bool equipment = item->iconFile.find("eq") != std::string::npos;
     if (UI* icon = findOrMakeIcon(box, "ItemIcon"))
-        icon->setImage((equipment ? "Icon/EquipmentIcon/" : "Icon/ItemIcon/") + item->iconFile, false);
+        icon->setImageByFullPath((equipment ? "Icon/EquipmentIcon/" : "Icon/ItemIcon/") + item->iconFile,
+                                 false);
     if (UI* frame = findOrMakeIcon(box, "qualityIcon")) {
         if (item->quality != 0) {
             char path[48];
