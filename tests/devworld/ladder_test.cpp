@@ -1,7 +1,9 @@
-// Two clients in the development world on the ladder: Kestrel opens it first and holds rank 1;
-// Lorn opens it, challenges Kestrel, is moved to the duel map, readies, fights and loses, and
-// his one leave request brings him back. Kestrel then looks at the top ten, takes the daily
-// rank gift and reads the fight history. The game server logs each step in order.
+// Two clients in the development world on the ladder through the arena hub: Kestrel opens it
+// from the main menu first and holds rank 1; Lorn opens it, taps the challenge of Kestrel's row,
+// is moved to the duel map, readies, fights and loses, and the result panel's close button sends
+// his one leave request, which brings him back. Kestrel then opens the top ten, claims the daily
+// rank gift and reads the fight history from the ladder page's buttons. No development chat
+// command plays a part.
 
 #include <string>
 
@@ -9,7 +11,15 @@
 
 namespace {
 
-TEST(DevWorldLadder, ADuelBetweenTwoClientsAndTheLoserLeavesTheDuelMap) {
+std::string secondClientLog(const std::string& runDir) {
+    for (const auto& e : devworld::fs::directory_iterator(runDir + "/sdcard2")) {
+        const devworld::fs::path log = e.path() / "zorawen_log.txt";
+        if (e.is_directory() && devworld::fs::exists(log)) return testsupport::readFile(log.string());
+    }
+    return "";
+}
+
+TEST(DevWorldLadder, ADuelBetweenTwoClientsThroughTheArenaHubAndTheLoserLeavesTheDuelMap) {
     testsupport::TempDir tmp;
     const std::string run = tmp.file("run");
     const std::string scripts = std::string(TOLVANE_SOURCE_DIR) + "/content/scripts/";
@@ -29,14 +39,43 @@ TEST(DevWorldLadder, ADuelBetweenTwoClientsAndTheLoserLeavesTheDuelMap) {
          "ladder: \"Lorn\" leaves the duel map for map 1", "ladder top ten for \"Kestrel\": 2 row(s)",
          "ladder: \"Kestrel\" rank 1 gift taken"}))
         << server;
-    // One leave per duel.
+    // One leave per duel, and every request came from a window.
     EXPECT_EQ(server.find("is on no duel map"), std::string::npos) << server;
     EXPECT_EQ(server.find("refused ("), std::string::npos) << server;
-    devworld::expectScreens(run,
-                            {"ladder-a-world.png", "ladder-b-world.png", "ladder-a-ranked.png",
-                             "ladder-b-duel.png", "ladder-b-left.png", "ladder-a-end.png", "last.png"},
-                            r.output);
-    EXPECT_GT(devworld::changed(run + "/ladder-b-duel.png", run + "/ladder-b-left.png"), 0.3);
+    EXPECT_EQ(server.find("command: @"), std::string::npos) << server;
+    const std::string loser = secondClientLog(run);
+    EXPECT_TRUE(devworld::inOrder(
+        loser, {"arena: hub opened", "ladder: 1 target(s) shown", "ladder: challenge sent to",
+                "ladder: challenge verdict 0", "ladder: duel started, ready step against",
+                "ladder: duel result lose, rank 2 to 2", "ladder: leave sent"}))
+        << loser;
+    const size_t leave = loser.find("ladder: leave sent");
+    EXPECT_EQ(loser.find("ladder: leave sent", leave + 1), std::string::npos) << loser;
+    const std::string winner = devworld::clientLog(run);
+    EXPECT_TRUE(
+        devworld::inOrder(winner, {"arena: hub opened", "arena: hub opened", "ladder: top ten of 2 row(s)",
+                                   "ladder: daily gift result 0", "ladder: history of 1 line(s)"}))
+        << winner;
+    devworld::expectScreens(
+        run,
+        {"ladder-a-world.png", "ladder-b-world.png", "ladder-a-ranked.png", "ladder-a-closed.png",
+         "ladder-b-ladder.png", "ladder-b-duel.png", "ladder-b-result.png", "ladder-b-left.png",
+         "ladder-a-top.png", "ladder-a-gift.png", "ladder-a-gift-taken.png", "ladder-a-history.png",
+         "ladder-a-end.png", "last.png", "last2.png"},
+        r.output);
+    // The hub opens and closes over the village; the duel map is another map, both ways; the
+    // result panel covers the duel; the top ten, gift and history windows change the page.
+    const struct {
+        const char *before, *after;
+        double least;
+    } pairs[] = {
+        {"ladder-a-world", "ladder-a-ranked", 0.3},       {"ladder-a-ranked", "ladder-a-closed", 0.3},
+        {"ladder-b-ladder", "ladder-b-duel", 0.3},        {"ladder-b-duel", "ladder-b-result", 0.05},
+        {"ladder-b-result", "ladder-b-left", 0.3},        {"ladder-a-top", "ladder-a-gift", 0.05},
+        {"ladder-a-gift-taken", "ladder-a-history", 0.05}};
+    for (const auto& p : pairs)
+        EXPECT_GT(devworld::changed(run + "/" + p.before + ".png", run + "/" + p.after + ".png"), p.least)
+            << p.before << " -> " << p.after;
 }
 
 }  // namespace

@@ -374,7 +374,7 @@ private:
     void eventsHit(Client& c, const Combat::Hit& h);
     // "@quiz", "@camp", "@ladder" and "@boss" chat commands; false when the line is none.
     bool eventCommand(Client& c, const std::string& text);
-    void startQuiz(Client& by);
+    void startQuiz(Client& by, int questions);  // questions 1..3, else all of them
     bool luckyWheel(const Client& c) const;
     // The server's clock (player variable 22) as today at that many seconds after midnight.
     void sendClock(Client& c, int secondsOfDay);

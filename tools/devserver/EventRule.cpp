@@ -125,7 +125,7 @@ void DevServer::sendQuizQuestion() {
     srv::GS2U_AnswerQuestion r;
     r.questionId = kQuizQuestions[i];
     r.questionNo = static_cast<int8_t>(i + 1);
-    r.questionCount = static_cast<int8_t>(kQuizCount);
+    r.questionCount = static_cast<int8_t>(q.count);
     // The answers come in a turned order, so the right one is not always in slot A.
     int8_t* slots[4] = {&r.answerSlot1, &r.answerSlot2, &r.answerSlot3, &r.answerSlot4};
     for (int k = 0; k < 4; ++k) *slots[k] = static_cast<int8_t>((k + i) % 4 + 1);
@@ -170,13 +170,15 @@ void DevServer::sendCampResults(Client& c) {
     send(c, r);
 }
 
-void DevServer::startQuiz(Client& by) {
+void DevServer::startQuiz(Client& by, int questions) {
     QuizState& q = m_events.quiz;
     if (q.phase == 1 || q.phase == 2) return log("game: quiz: runs already");
     q = QuizState{};
     q.phase = 1;
-    q.next = after(m_options.events.quizStepMs);
-    const int seconds = std::max(1, (m_options.events.quizStepMs + 999) / 1000);
+    q.count = questions >= 1 && questions <= kQuizCount ? questions : kQuizCount;
+    const int countDownMs = std::min(m_options.events.quizCountDownMs, m_options.events.quizStepMs);
+    q.next = after(countDownMs);
+    const int seconds = std::max(1, (countDownMs + 999) / 1000);
     log("game: quiz phase 1: started by \"%s\", count-down %d s", by.name.c_str(), seconds);
     for (Client* c : inWorld()) {
         q.players[c->playerId].name = c->name;
@@ -257,11 +259,11 @@ void DevServer::tickEvents() {
     const auto now = EventClock::now();
     QuizState& q = m_events.quiz;
     if ((q.phase == 1 || q.phase == 2) && now >= q.next) {
-        if (q.phase == 1 || q.question + 1 < kQuizCount) {
+        if (q.phase == 1 || q.question + 1 < q.count) {
             q.question = q.phase == 1 ? 0 : q.question + 1;
             q.phase = 2;
             q.next = after(m_options.events.quizStepMs);
-            log("game: quiz phase 2: question %d of %d (id %d)", q.question + 1, kQuizCount,
+            log("game: quiz phase 2: question %d of %d (id %d)", q.question + 1, q.count,
                 kQuizQuestions[q.question]);
             sendQuizQuestion();
         } else {

@@ -16,14 +16,17 @@ namespace devserver {
 using EventClock = std::chrono::steady_clock;
 
 struct EventSettings {
-    int quizStepMs = 6000;     // the count-down and each question's time
-    int ladderFightMs = 3000;  // from the duel's start to its result
-    int campStepMs = 3000;     // between two camp battlefield states or scores
-    int bossMap = 46;          // the world boss's map
-    int bossMonster = 9;       // the boss's monster data id; the map's other monsters are its guards
-    int duelMap = 44;          // where ladder duels are fought
-    int campMap = 45;          // the camp battlefield
-    int wheelSeed = 7;         // where the lucky wheel's first spin stops (0..17); later ones follow
+    // Each question's time: the client's quiz window reads for 9 s and answers for 10 s before
+    // it sends the answer, so a question lasts longer than that.
+    int quizStepMs = 26000;
+    int quizCountDownMs = 3000;  // before the first question (never longer than a question)
+    int ladderFightMs = 3000;    // from the duel's start to its result
+    int campStepMs = 3000;       // between two camp battlefield states or scores
+    int bossMap = 46;            // the world boss's map
+    int bossMonster = 9;         // the boss's monster data id; the map's other monsters are its guards
+    int duelMap = 44;            // where ladder duels are fought
+    int campMap = 45;            // the camp battlefield
+    int wheelSeed = 7;           // where the lucky wheel's first spin stops (0..17); later ones follow
 };
 
 // The lucky wheel of one player: the lamps won since its last reset, in the order won.
@@ -35,6 +38,7 @@ struct LuckyWheel {
 struct QuizState {
     int phase = 0;     // 0 idle, 1 count-down, 2 a question, 3 ended
     int question = 0;  // index of the current question
+    int count = 0;     // questions of this quiz
     EventClock::time_point next;
     struct Player {
         int score = 0;

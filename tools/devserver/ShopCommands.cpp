@@ -13,6 +13,8 @@
 //   @trade money N | lock | affirm | cancel
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <ctime>
 #include <sstream>
 
@@ -108,8 +110,8 @@ bool DevServer::shopCommand(Client& c, const std::string& text) {
 namespace devserver {
 
 // Event commands: "@clock HH:MM" moves the sender's clock; "@wheel" spins the wheel, "@wheel
-// take" moves the wheel bag into the main bag; "@quiz" starts the quiz for everyone in the world, "@quiz
-// answer N" and
+// take" moves the wheel bag into the main bag; "@quiz [N]" starts the quiz of N questions (all of them
+// when not given) for everyone in the world, "@quiz answer N" and
 // "@quiz help T" answer or spend a help on the question on show; "@boss go" flies to the boss map, "@boss
 // rank" asks for the boss map's damage list; "@camp" enrols on the camp battlefield, "@camp enter", "@camp
 // leave";
@@ -140,7 +142,9 @@ bool DevServer::eventCommand(Client& c, const std::string& text) {
     } else if (word == "wheel" && what == "take") {
         play(c, srv::RequestMoveAllWheelBagItem{});
     } else if (word == "quiz" && what.empty()) {
-        startQuiz(c);
+        startQuiz(c, 0);
+    } else if (word == "quiz" && std::isdigit(static_cast<unsigned char>(what[0]))) {
+        startQuiz(c, std::atoi(what.c_str()));
     } else if (word == "quiz" && what == "answer" && (in >> a)) {
         play(c, srv::U2GS_AnswerCommit{m_events.quiz.question + 1, a, 1});
     } else if (word == "quiz" && what == "help" && (in >> a)) {

@@ -279,6 +279,7 @@ void CBattleUI::OnGS2U_BattleScore(int a, int b) {
     m_firstScore = b;
     m_secondScore = a;
     UpdateScoreUI();
+    Log::GetInstance()->info_out("camp battle score %d:%d", a, b);
 }
 
 void CBattleUI::OnGS2U_BattleEnd() {

@@ -377,6 +377,7 @@ void CChampionRankUI::ShowTargetLaddersInfo(const pk::GS2U_TargetLaddersInfo* ms
     std::stable_sort(list.begin(), list.end(), gSortTarget);
     for (int i = 0; i < kRows && i < static_cast<int>(list.size()); ++i)
         if (m_rows[i]) m_rows[i]->SetInfo(list[static_cast<size_t>(i)]);
+    Log::GetInstance()->info_out("ladder: %zu target(s) shown", list.size());
 }
 
 void CChampionRankUI::ClearAnimation() {

@@ -154,6 +154,7 @@ void pk::OnGS2U_LaddersLeaveMapResult(pk::GS2U_LaddersLeaveMapResult* msg) {
 
 void pk::OnU2GS_LaddersEveryDayGiftResult(pk::U2GS_LaddersEveryDayGiftResult* msg) {
     if (!msg) return;
+    Log::GetInstance()->info_out("ladder: daily gift result %d", static_cast<int>(msg->result));
     CChampionRankGift* gift = CChampionRankGift::Instance();
     switch (msg->result) {
         case 0:

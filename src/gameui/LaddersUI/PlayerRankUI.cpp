@@ -6,6 +6,7 @@
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
 #include "common/TitleCfg.h"
+#include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
 #include "game/Chat/Chat.h"
@@ -189,4 +190,5 @@ void onSelectItem(UI*, void* data) {
 
 void pk::OnGS2U_LaddersTopTen(pk::GS2U_LaddersTopTen* msg) {
     CPlayerRankUI::Instance()->LoadData(msg);
+    if (msg) Log::GetInstance()->info_out("ladder: top ten of %zu row(s)", msg->rows.size());
 }

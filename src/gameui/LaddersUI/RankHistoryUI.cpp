@@ -8,6 +8,7 @@
 #include "UI/UI/UIScrollView.h"
 #include "UI/UI/UIText.h"
 #include "common/CText.h"
+#include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "gameui/LaddersUI/ChampionRankUI.h"
 
@@ -38,6 +39,7 @@ void RankHistoryUI::ShowRankHistoryUI(bool show, const pk::GS2U_LaddersHistoryRe
     if (!m_root) return;
     m_root->setVisible(show);
     if (show) UpdateUI(msg);
+    if (show && msg) Log::GetInstance()->info_out("ladder: history of %zu line(s)", msg->entries.size());
 }
 
 std::string RankHistoryUI::lineOf(const pk::LaddersHistory& r, int n) {

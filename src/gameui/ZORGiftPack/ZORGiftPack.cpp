@@ -7,6 +7,7 @@
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
 #include "common/CText.h"
+#include "common/base/Log.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemPage.h"
 #include "gameui/ZORGift/ZORGift.h"
@@ -117,6 +118,7 @@ void CZORGiftPack::SendSoloGet() {
 void CZORGiftPack::SendAllGet() {
     pk::RequestMoveAllWheelBagItem m;
     m.Send();
+    Log::GetInstance()->info_out("wheel bag: take all sent");
     CloseSelectCell();
 }
 
