@@ -8,6 +8,7 @@
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/WaitingUI.h"
@@ -31,16 +32,6 @@ constexpr const char* kNumberFont = "Font/1.fnt";
 
 void tip(int text) {
     MessageTips::instance()->showMessageTips(CText::GetText(text));
-}
-
-void bind(UI* root, const char* name, UIEventFun fn) {
-    if (UI* w = root ? root->findUI(name) : nullptr) w->setEvent(TEventType_TouchEnded, fn, nullptr);
-}
-
-UI* loadHidden(const char* file) {
-    UI* root = UIManager::Instance()->loadUIOrNull(file, true, 0);
-    if (root) root->setVisible(false);
-    return root;
 }
 
 void onEnterAsk(enMSG answer, void*, void*) {
@@ -79,36 +70,30 @@ CBattleUI* CBattleUI::instance() {
     return &ui;
 }
 
-// A kept root counts only while the UI manager still holds it under its file name.
-static UI* liveRoot(UI*& kept, const char* file) {
-    if (kept && (UIManager::Instance()->findUI(file) != kept || kept->isRemove())) kept = nullptr;
-    return kept;
-}
-
 UI* CBattleUI::scoreRoot() {
-    return liveRoot(m_scoreRoot, kScoreFile);
+    return panelroot::held(m_scoreRoot, kScoreFile);
 }
 UI* CBattleUI::startRoot() {
-    return liveRoot(m_startRoot, kStartFile);
+    return panelroot::held(m_startRoot, kStartFile);
 }
 UI* CBattleUI::enrollRoot() {
-    return liveRoot(m_enrollRoot, kEnrollFile);
+    return panelroot::held(m_enrollRoot, kEnrollFile);
 }
 
 void CBattleUI::init() {
     forgetWidgets();
     // Marked built even when a layout is missing: the per-frame access must not reload it.
     m_initialised = true;
-    if (!(m_scoreRoot = loadHidden(kScoreFile))) return;
-    if (!(m_resultRoot = loadHidden("Rank_Battle.ui"))) return;
+    if (!(m_scoreRoot = panelroot::loadHidden(kScoreFile, true))) return;
+    if (!(m_resultRoot = panelroot::loadHidden("Rank_Battle.ui", true))) return;
     buildResultList();
-    if (!(m_startRoot = loadHidden(kStartFile))) return;
+    if (!(m_startRoot = panelroot::loadHidden(kStartFile, true))) return;
     m_startRoot->setIgnoreTouch(true);
-    if (!(m_enrollRoot = loadHidden(kEnrollFile))) return;
+    if (!(m_enrollRoot = panelroot::loadHidden(kEnrollFile, true))) return;
     m_enrollRoot->setMonopolizeTouch(true);
     CMainUIOpenCloseHandle::instance()->AddHandleUI(m_enrollRoot, 2, false);
-    bind(m_enrollRoot, "YES", &OnBattleEnrollUIYes);
-    bind(m_enrollRoot, "NO", &OnBattleEnrollUINO);
+    panelroot::bindTouch(m_enrollRoot, "YES", &OnBattleEnrollUIYes);
+    panelroot::bindTouch(m_enrollRoot, "NO", &OnBattleEnrollUINO);
     ShowBattleMainBtn(false);
 }
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
-#include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
 #include "common/CText.h"
 #include "common/MonsterCfg.h"
@@ -21,21 +21,9 @@ constexpr const char* kResourseFile = "guild_kfbpz1.ui";
 constexpr const char* kKillFile = "guild_kfbpz2.ui";
 constexpr const char* kEndFile = "guild_kfend.ui";
 
-void bind(UI* root, const char* name, UIEventFun fn) {
-    if (UI* w = root ? root->findUI(name) : nullptr) w->setEvent(TEventType_TouchEnded, fn, nullptr);
-}
-
-// A kept root counts only while the UI manager still holds it under its file name.
-UI* held(UI*& kept, const char* file) {
-    if (kept && (UIManager::Instance()->findUI(file) != kept || kept->isRemove())) kept = nullptr;
-    return kept;
-}
-
-UI* loadHidden(const char* file, bool top) {
-    UI* root = UIManager::Instance()->loadUIOrNull(file, top, 0);
-    if (root) root->setVisible(false);
-    return root;
-}
+using panelroot::bindTouch;
+using panelroot::held;
+using panelroot::loadHidden;
 
 std::string minutesText(float seconds) {
     const int s = static_cast<int>(seconds);
@@ -46,21 +34,12 @@ std::string minutesText(float seconds) {
 
 // ---- score bar ----
 
-static CCrossGuildScore& storeCCrossGuildScore() {
-    static CCrossGuildScore panel;
-    return panel;
-}
-
 CCrossGuildScore* CCrossGuildScore::existing() {
-    CCrossGuildScore& panel = storeCCrossGuildScore();
-    return panel.m_initialised ? &panel : nullptr;
+    return panelroot::PanelStore::existing<CCrossGuildScore>();
 }
 
 CCrossGuildScore* CCrossGuildScore::Instace() {
-    CCrossGuildScore& panel = storeCCrossGuildScore();
-    if (panel.m_initialised && !panel.getRoot()) panel.unInit();
-    if (!panel.m_initialised) panel.init();
-    return &panel;
+    return panelroot::PanelStore::built<CCrossGuildScore>();
 }
 
 UI* CCrossGuildScore::getRoot() {
@@ -71,9 +50,9 @@ void CCrossGuildScore::init() {
     m_timeLeft = 0.f;
     m_initialised = true;
     if (!(m_root = loadHidden(kScoreFile, false))) return;
-    bind(m_root, "main_map1", &CGameMainUI::OnBtnWorldMap);
-    bind(m_root, "button31", &onResourse);
-    bind(m_root, "button32", &onKillRank);
+    bindTouch(m_root, "main_map1", &CGameMainUI::OnBtnWorldMap);
+    bindTouch(m_root, "button31", &onResourse);
+    bindTouch(m_root, "button32", &onKillRank);
 }
 
 void CCrossGuildScore::unInit() {
@@ -114,21 +93,12 @@ void CCrossGuildScore::update(float dt) {
 
 // ---- resource points ----
 
-static CCrossGuildResourse& storeCCrossGuildResourse() {
-    static CCrossGuildResourse panel;
-    return panel;
-}
-
 CCrossGuildResourse* CCrossGuildResourse::existing() {
-    CCrossGuildResourse& panel = storeCCrossGuildResourse();
-    return panel.m_initialised ? &panel : nullptr;
+    return panelroot::PanelStore::existing<CCrossGuildResourse>();
 }
 
 CCrossGuildResourse* CCrossGuildResourse::Instace() {
-    CCrossGuildResourse& panel = storeCCrossGuildResourse();
-    if (panel.m_initialised && !panel.getRoot()) panel.unInit();
-    if (!panel.m_initialised) panel.init();
-    return &panel;
+    return panelroot::PanelStore::built<CCrossGuildResourse>();
 }
 
 UI* CCrossGuildResourse::getRoot() {
@@ -138,7 +108,7 @@ UI* CCrossGuildResourse::getRoot() {
 void CCrossGuildResourse::init() {
     m_initialised = true;
     if (!(m_root = loadHidden(kResourseFile, true))) return;
-    bind(m_root, "CloseButton1", &onCloseGuildResourse);
+    bindTouch(m_root, "CloseButton1", &onCloseGuildResourse);
 }
 
 void CCrossGuildResourse::unInit() {
@@ -200,21 +170,12 @@ void CGuildKillItem::setData(int index, pk::kungFuMasterKillInfo* record) {
     m_widget->SetSubValue("nummber", SafeFormat("%d", record->killCount));
 }
 
-static CCrossGuildKill& storeCCrossGuildKill() {
-    static CCrossGuildKill panel;
-    return panel;
-}
-
 CCrossGuildKill* CCrossGuildKill::existing() {
-    CCrossGuildKill& panel = storeCCrossGuildKill();
-    return panel.m_initialised ? &panel : nullptr;
+    return panelroot::PanelStore::existing<CCrossGuildKill>();
 }
 
 CCrossGuildKill* CCrossGuildKill::Instace() {
-    CCrossGuildKill& panel = storeCCrossGuildKill();
-    if (panel.m_initialised && !panel.getRoot()) panel.unInit();
-    if (!panel.m_initialised) panel.init();
-    return &panel;
+    return panelroot::PanelStore::built<CCrossGuildKill>();
 }
 
 UI* CCrossGuildKill::getRoot() {
@@ -225,7 +186,7 @@ UI* CCrossGuildKill::getRoot() {
 void CCrossGuildKill::init() {
     m_initialised = true;
     if (!(m_root = loadHidden(kKillFile, true))) return;
-    bind(m_root, "CloseButton1", &onCloseGuildKill);
+    bindTouch(m_root, "CloseButton1", &onCloseGuildKill);
     m_list = m_root->findUI("null4");
     if (auto* scroll = dynamic_cast<UIScrollView*>(m_list)) scroll->SetScrollType(ScrollViewType_Vertical);
 }
@@ -266,21 +227,12 @@ void CCrossGuildKill::updateKillInfo(pk::GS2U_CrossGuildKillInfo* msg) {
 
 // ---- end screen ----
 
-static CCrossGuildEnd& storeCCrossGuildEnd() {
-    static CCrossGuildEnd panel;
-    return panel;
-}
-
 CCrossGuildEnd* CCrossGuildEnd::existing() {
-    CCrossGuildEnd& panel = storeCCrossGuildEnd();
-    return panel.m_initialised ? &panel : nullptr;
+    return panelroot::PanelStore::existing<CCrossGuildEnd>();
 }
 
 CCrossGuildEnd* CCrossGuildEnd::Instace() {
-    CCrossGuildEnd& panel = storeCCrossGuildEnd();
-    if (panel.m_initialised && !panel.getRoot()) panel.unInit();
-    if (!panel.m_initialised) panel.init();
-    return &panel;
+    return panelroot::PanelStore::built<CCrossGuildEnd>();
 }
 
 UI* CCrossGuildEnd::getRoot() {
@@ -290,7 +242,7 @@ UI* CCrossGuildEnd::getRoot() {
 void CCrossGuildEnd::init() {
     m_initialised = true;
     if (!(m_root = loadHidden(kEndFile, true))) return;
-    bind(m_root, "Button_lk1", &onCloseGuildEnd);
+    bindTouch(m_root, "Button_lk1", &onCloseGuildEnd);
 }
 
 void CCrossGuildEnd::unInit() {

@@ -13,6 +13,9 @@
 #include "protocol/player.h"
 
 class UI;
+namespace panelroot {
+struct PanelStore;
+}
 
 class CGuildTeamItem {
 public:
@@ -119,6 +122,7 @@ public:
     UI* getRoot();
 
 private:
+    friend struct panelroot::PanelStore;
     void init();
     bool m_initialised = false;
     UI* m_root = nullptr;
@@ -138,6 +142,7 @@ public:
     UI* getRoot();
 
 private:
+    friend struct panelroot::PanelStore;
     void init();
     bool m_initialised = false;
     UI* m_root = nullptr;
@@ -169,6 +174,7 @@ public:
     UI* getRoot();
 
 private:
+    friend struct panelroot::PanelStore;
     void init();
     void clearRows();
     bool m_initialised = false;
@@ -193,6 +199,7 @@ public:
     UI* getRoot();
 
 private:
+    friend struct panelroot::PanelStore;
     void init();
     bool m_initialised = false;
     UI* m_root = nullptr;

@@ -2,8 +2,8 @@
 // below, with the world map and leave buttons.
 #include <algorithm>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
-#include "UI/UI/UIManager.h"
 #include "common/CText.h"
 #include "common/base/SafeFormat.h"
 #include "gameui/CrossMelee/CrossMeleePanels.h"
@@ -13,38 +13,24 @@ namespace {
 constexpr const char* kBannerFile = "kf_boss.ui";
 }
 
-static CCrossBossTime& storeCCrossBossTime() {
-    static CCrossBossTime banner;
-    return banner;
-}
-
 CCrossBossTime* CCrossBossTime::existing() {
-    CCrossBossTime& banner = storeCCrossBossTime();
-    return banner.m_initialised ? &banner : nullptr;
+    return panelroot::PanelStore::existing<CCrossBossTime>();
 }
 
 CCrossBossTime* CCrossBossTime::instance() {
-    CCrossBossTime& banner = storeCCrossBossTime();
-    if (banner.m_initialised && !banner.getRoot()) banner.unInit();
-    if (!banner.m_initialised) banner.init();
-    return &banner;
+    return panelroot::PanelStore::built<CCrossBossTime>();
 }
 
 UI* CCrossBossTime::getRoot() {
-    if (m_root && (UIManager::Instance()->findUI(kBannerFile) != m_root || m_root->isRemove()))
-        m_root = nullptr;
-    return m_root;
+    return panelroot::held(m_root, kBannerFile);
 }
 
 void CCrossBossTime::init() {
     m_timeLeft = 0.f;
     m_initialised = true;
-    if (!(m_root = UIManager::Instance()->loadUIOrNull(kBannerFile, false, 0))) return;
-    if (UI* map = m_root->findUI("main_map1"))
-        map->setEvent(TEventType_TouchEnded, &CGameMainUI::OnBtnWorldMap, nullptr);
-    if (UI* leave = m_root->findUI("button31"))
-        leave->setEvent(TEventType_TouchEnded, &onExitCrossBoss, nullptr);
-    m_root->setVisible(false);
+    if (!(m_root = panelroot::loadHidden(kBannerFile, false))) return;
+    panelroot::bindTouch(m_root, "main_map1", &CGameMainUI::OnBtnWorldMap);
+    panelroot::bindTouch(m_root, "button31", &onExitCrossBoss);
 }
 
 void CCrossBossTime::unInit() {

@@ -4,9 +4,9 @@
 
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
-#include "UI/UI/UIManager.h"
 #include "common/CText.h"
 #include "common/CrossServerCfg.h"
 #include "common/base/Log.h"
@@ -23,20 +23,9 @@ constexpr const char* kRankFile = "kuafuhunzhan_jifen.ui";
 constexpr const char* kAwardFile = "kuafuhunzhan_choujiang.ui";
 constexpr const char* kResultFile = "kuafuhunzhan_choujiang2.ui";
 
-void bind(UI* root, const char* name, UIEventFun fn, void* data = nullptr) {
-    if (UI* w = root ? root->findUI(name) : nullptr) w->setEvent(TEventType_TouchEnded, fn, data);
-}
-
-UI* held(UI*& kept, const char* file) {
-    if (kept && (UIManager::Instance()->findUI(file) != kept || kept->isRemove())) kept = nullptr;
-    return kept;
-}
-
-UI* loadHidden(const char* file, bool top) {
-    UI* root = UIManager::Instance()->loadUIOrNull(file, top, 0);
-    if (root) root->setVisible(false);
-    return root;
-}
+using panelroot::bindTouch;
+using panelroot::held;
+using panelroot::loadHidden;
 
 void tip(int text) {
     MessageTips::instance()->showMessageTips(CText::GetText(text));
@@ -46,21 +35,12 @@ void tip(int text) {
 
 // ---- score bar ----
 
-static CCrossMeleeScore& storeCCrossMeleeScore() {
-    static CCrossMeleeScore panel;
-    return panel;
-}
-
 CCrossMeleeScore* CCrossMeleeScore::existing() {
-    CCrossMeleeScore& panel = storeCCrossMeleeScore();
-    return panel.m_initialised ? &panel : nullptr;
+    return panelroot::PanelStore::existing<CCrossMeleeScore>();
 }
 
 CCrossMeleeScore* CCrossMeleeScore::Instace() {
-    CCrossMeleeScore& panel = storeCCrossMeleeScore();
-    if (panel.m_initialised && !panel.getRoot()) panel.unInit();
-    if (!panel.m_initialised) panel.init();
-    return &panel;
+    return panelroot::PanelStore::built<CCrossMeleeScore>();
 }
 
 UI* CCrossMeleeScore::getRoot() {
@@ -72,10 +52,10 @@ void CCrossMeleeScore::init() {
     m_timeLeft = 0.f;
     m_initialised = true;
     if (!(m_root = loadHidden(kScoreFile, false))) return;
-    bind(m_root, "button1", &onScoreRank);
-    bind(m_root, "button2", &onScoreAward);
-    bind(m_root, "huicheng", &onExitCrossMelee);
-    bind(m_root, "main_map", &CGameMainUI::OnBtnWorldMap);
+    bindTouch(m_root, "button1", &onScoreRank);
+    bindTouch(m_root, "button2", &onScoreAward);
+    bindTouch(m_root, "huicheng", &onExitCrossMelee);
+    bindTouch(m_root, "main_map", &CGameMainUI::OnBtnWorldMap);
 }
 
 void CCrossMeleeScore::unInit() {
@@ -125,21 +105,12 @@ void CCrossMeleeScore::updateMeleeScore(pk::GS2U_CrossRaffleTimes* msg) {
 
 // ---- point ranking ----
 
-static CCrossMeleeRank& storeCCrossMeleeRank() {
-    static CCrossMeleeRank panel;
-    return panel;
-}
-
 CCrossMeleeRank* CCrossMeleeRank::existing() {
-    CCrossMeleeRank& panel = storeCCrossMeleeRank();
-    return panel.m_initialised ? &panel : nullptr;
+    return panelroot::PanelStore::existing<CCrossMeleeRank>();
 }
 
 CCrossMeleeRank* CCrossMeleeRank::Instace() {
-    CCrossMeleeRank& panel = storeCCrossMeleeRank();
-    if (panel.m_initialised && !panel.getRoot()) panel.unInit();
-    if (!panel.m_initialised) panel.init();
-    return &panel;
+    return panelroot::PanelStore::built<CCrossMeleeRank>();
 }
 
 UI* CCrossMeleeRank::getRoot() {
@@ -149,7 +120,7 @@ UI* CCrossMeleeRank::getRoot() {
 void CCrossMeleeRank::init() {
     m_initialised = true;
     if (!(m_root = loadHidden(kRankFile, true))) return;
-    bind(m_root, "CloseButton1", &onClossMeleeRank);
+    bindTouch(m_root, "CloseButton1", &onClossMeleeRank);
     loadAwardItem();
 }
 
@@ -195,21 +166,12 @@ void CCrossMeleeRank::updateUI() {
 
 // ---- chests ----
 
-static CCrossMeleeAward& storeCCrossMeleeAward() {
-    static CCrossMeleeAward panel;
-    return panel;
-}
-
 CCrossMeleeAward* CCrossMeleeAward::existing() {
-    CCrossMeleeAward& panel = storeCCrossMeleeAward();
-    return panel.m_initialised ? &panel : nullptr;
+    return panelroot::PanelStore::existing<CCrossMeleeAward>();
 }
 
 CCrossMeleeAward* CCrossMeleeAward::Instace() {
-    CCrossMeleeAward& panel = storeCCrossMeleeAward();
-    if (panel.m_initialised && !panel.getRoot()) panel.unInit();
-    if (!panel.m_initialised) panel.init();
-    return &panel;
+    return panelroot::PanelStore::built<CCrossMeleeAward>();
 }
 
 UI* CCrossMeleeAward::getRoot() {
@@ -219,10 +181,10 @@ UI* CCrossMeleeAward::getRoot() {
 void CCrossMeleeAward::init() {
     m_initialised = true;
     if (!(m_root = loadHidden(kAwardFile, true))) return;
-    bind(m_root, "CloseButton1", &onCloseMeleeAward);
+    bindTouch(m_root, "CloseButton1", &onCloseMeleeAward);
     for (int n = 1; n <= kChests; ++n)
-        bind(m_root, ("baoxiang" + std::to_string(n)).c_str(), &onOpenMeleeAward,
-             reinterpret_cast<void*>(static_cast<intptr_t>(n)));
+        bindTouch(m_root, ("baoxiang" + std::to_string(n)).c_str(), &onOpenMeleeAward,
+                  reinterpret_cast<void*>(static_cast<intptr_t>(n)));
 }
 
 void CCrossMeleeAward::unInit() {
@@ -251,21 +213,12 @@ void CCrossMeleeAward::updateUI() {
 
 // ---- draw result ----
 
-static CMeleeAwardResult& storeCMeleeAwardResult() {
-    static CMeleeAwardResult panel;
-    return panel;
-}
-
 CMeleeAwardResult* CMeleeAwardResult::existing() {
-    CMeleeAwardResult& panel = storeCMeleeAwardResult();
-    return panel.m_initialised ? &panel : nullptr;
+    return panelroot::PanelStore::existing<CMeleeAwardResult>();
 }
 
 CMeleeAwardResult* CMeleeAwardResult::Instace() {
-    CMeleeAwardResult& panel = storeCMeleeAwardResult();
-    if (panel.m_initialised && !panel.getRoot()) panel.unInit();
-    if (!panel.m_initialised) panel.init();
-    return &panel;
+    return panelroot::PanelStore::built<CMeleeAwardResult>();
 }
 
 UI* CMeleeAwardResult::getRoot() {
@@ -275,7 +228,7 @@ UI* CMeleeAwardResult::getRoot() {
 void CMeleeAwardResult::init() {
     m_initialised = true;
     if (!(m_root = loadHidden(kResultFile, true))) return;
-    bind(m_root, "null", &onCloseMeleeResult);
+    bindTouch(m_root, "null", &onCloseMeleeResult);
 }
 
 void CMeleeAwardResult::unInit() {

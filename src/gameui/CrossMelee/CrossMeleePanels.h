@@ -6,6 +6,9 @@
 #include "protocol/player.h"
 
 class UI;
+namespace panelroot {
+struct PanelStore;
+}
 enum enMSG : int;
 
 class CCrossMeleeScore {
@@ -29,6 +32,7 @@ public:
     UI* getRoot();
 
 private:
+    friend struct panelroot::PanelStore;
     void init();
     int m_score = 0;
     int m_count = 0;
@@ -54,6 +58,7 @@ public:
     UI* getRoot();
 
 private:
+    friend struct panelroot::PanelStore;
     void init();
     bool m_initialised = false;
     UI* m_root = nullptr;
@@ -74,6 +79,7 @@ public:
     UI* getRoot();
 
 private:
+    friend struct panelroot::PanelStore;
     void init();
     bool m_initialised = false;
     UI* m_root = nullptr;
@@ -91,6 +97,7 @@ public:
     UI* getRoot();
 
 private:
+    friend struct panelroot::PanelStore;
     void init();
     bool m_initialised = false;
     UI* m_root = nullptr;
@@ -109,6 +116,7 @@ public:
     UI* getRoot();
 
 private:
+    friend struct panelroot::PanelStore;
     void init();
     bool m_initialised = false;
     UI* m_root = nullptr;

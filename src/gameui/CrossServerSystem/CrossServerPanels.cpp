@@ -1,6 +1,7 @@
 // The battlefield's ranking list, in-map score and teammates, kill banner and result screen.
 #include "gameui/CrossServerSystem/CrossServerPanels.h"
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -33,15 +34,8 @@ void setNumber(UI* w, long long v) {
     if (w) setText(w, std::to_string(v));
 }
 
-void bind(UI* root, const char* name, UIEventFun fn) {
-    if (UI* w = child(root, name)) w->setEvent(TEventType_TouchEnded, fn, nullptr);
-}
-
-UI* loadRoot(const char* file, bool top) {
-    UI* root = UIManager::Instance()->loadUIOrNull(file, top, 0);
-    if (root) root->setVisible(false);
-    return root;
-}
+using panelroot::bindTouch;
+using panelroot::loadHidden;
 
 // Minutes and seconds of a clock text from the pool.
 std::string clockText(int textId, int seconds) {
@@ -105,8 +99,8 @@ CCrossServerRankUI::~CCrossServerRankUI() {
 
 void CCrossServerRankUI::init() {
     m_init = true;
-    m_root = loadRoot("KFZC_PHMain1.ui", true);
-    bind(m_root, "CloseButton1", onCloseCrossServerRank);
+    m_root = loadHidden("KFZC_PHMain1.ui", true);
+    bindTouch(m_root, "CloseButton1", onCloseCrossServerRank);
     m_list = dynamic_cast<UIScrollView*>(child(m_root, "PanelBase31"));
     if (m_list) m_list->SetScrollType(4);
 }
@@ -199,8 +193,8 @@ void CCrossServerScore::releaseIfBuilt() {
 
 void CCrossServerScore::init() {
     m_init = true;
-    m_root = loadRoot("KFZC_Zcxx.ui", false);
-    bind(m_root, "main_map1", &CGameMainUI::OnBtnWorldMap);
+    m_root = loadHidden("KFZC_Zcxx.ui", false);
+    bindTouch(m_root, "main_map1", &CGameMainUI::OnBtnWorldMap);
     m_timeText = child(m_root, "Time");
     m_time = 0.f;
     m_shownSeconds = -1;
@@ -263,7 +257,7 @@ void CCrossServerTeam::releaseIfBuilt() {
 
 void CCrossServerTeam::init() {
     m_init = true;
-    m_root = loadRoot("KFZC_Team.ui", false);
+    m_root = loadHidden("KFZC_Team.ui", false);
 }
 
 void CCrossServerTeam::unInit() {
@@ -320,7 +314,7 @@ void CCrossServerKill::releaseIfBuilt() {
 
 void CCrossServerKill::init() {
     m_init = true;
-    m_root = loadRoot("KFZC_LKill.ui", false);
+    m_root = loadHidden("KFZC_LKill.ui", false);
     for (const char* name : {"null2", "null1", "logingfunction1"}) {
         if (UI* w = child(m_root, name)) w->setIgnoreTouch(true);
     }
@@ -402,8 +396,8 @@ void CCrossServerResult::releaseIfBuilt() {
 
 void CCrossServerResult::init() {
     m_init = true;
-    m_root = loadRoot("KFZC_End.ui", true);
-    bind(m_root, "Button_lk1", onExitCrossServer);
+    m_root = loadHidden("KFZC_End.ui", true);
+    bindTouch(m_root, "Button_lk1", onExitCrossServer);
     m_time = 0.f;
     m_shownSeconds = -1;
 }

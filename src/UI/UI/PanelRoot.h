@@ -1,0 +1,58 @@
+#pragma once
+// What panels share about their layout roots: a kept root that still counts, a root loaded
+// hidden, a panel registered with the main screen's open/close handle, a named button's touch,
+// and the one instance of a panel that builds itself again once its root has gone.
+
+#include <cstdint>
+
+#include "UI/UI/UIEvent.h"
+
+class UI;
+
+namespace panelroot {
+
+// `kept` while the UI manager still holds it under `file` and has not marked it for removal;
+// else null, and `kept` is cleared.
+UI* held(UI*& kept, const char* file);
+// A new root of `file`, hidden; null for a missing or empty layout.
+UI* loadHidden(const char* file, bool top);
+// The root held under `file`, else one loaded on top: hidden, registered with the main screen's
+// open/close handle (`exclusive` closes the other panels when it opens), taking every touch
+// while shown when `monopolize`. Null when the layout gives no root.
+UI* handledPanel(const char* file, bool exclusive, bool monopolize);
+// The touch-ended event of `root`'s child `name`, when both exist.
+void bindTouch(UI* root, const char* name, UIEventFun fn, void* data = nullptr);
+
+// A small number carried as a widget's callback data, and back.
+inline void* intData(int v) {
+    return reinterpret_cast<void*>(static_cast<intptr_t>(v));
+}
+inline int dataInt(void* p) {
+    return static_cast<int>(reinterpret_cast<intptr_t>(p));
+}
+
+// The one instance of a map panel. The panel names this struct a friend and has
+// `m_initialised`, `init()`, `unInit()` and `getRoot()`; a built panel whose root the UI manager
+// no longer holds is built again on its next access.
+struct PanelStore {
+    template <class Panel>
+    static Panel& one() {
+        static Panel panel;
+        return panel;
+    }
+    // The panel once built, else null; never builds it.
+    template <class Panel>
+    static Panel* existing() {
+        Panel& panel = one<Panel>();
+        return panel.m_initialised ? &panel : nullptr;
+    }
+    template <class Panel>
+    static Panel* built() {
+        Panel& panel = one<Panel>();
+        if (panel.m_initialised && !panel.getRoot()) panel.unInit();
+        if (!panel.m_initialised) panel.init();
+        return &panel;
+    }
+};
+
+}  // namespace panelroot
