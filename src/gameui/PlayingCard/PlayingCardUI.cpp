@@ -7,9 +7,9 @@
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
-#include "UI/UI/UIManager.h"
 #include "UI/UI/UIText.h"
 #include "UI/UI/WaitingUI.h"
 #include "common/CText.h"
@@ -101,13 +101,8 @@ UI* CPlayingCardUI::back(int i) const {
 void CPlayingCardUI::init() {
     if (m_root) return;
     m_open = false;
-    UIManager* manager = UIManager::Instance();
-    m_root = manager->findUI(kLayout);
-    if (!m_root) m_root = manager->loadUI(kLayout, true, 0);
+    m_root = panelroot::handledPanel(kLayout, false, true);
     if (!m_root) return;
-    m_root->setVisible(false);
-    m_root->setMonopolizeTouch(true);
-    CMainUIOpenCloseHandle::instance()->AddHandleUI(m_root, 2, false);
     if (UI* b = m_root->findUI("CloseButton1"))
         b->setEvent(TEventType_TouchEnded, &CPlayingCardUI::onCloseClick, nullptr);
     if (UI* b = m_root->findUI("Button1"))

@@ -7,6 +7,7 @@
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -146,13 +147,10 @@ CZORGift* CZORGift::instance() {
 }
 
 void CZORGift::Init() {
-    UIManager* manager = UIManager::Instance();
-    m_root = manager->findUI(kRootLayout);
-    if (!m_root) m_root = manager->loadUI(kRootLayout, true, 0);
+    m_root = panelroot::handledPanel(kRootLayout, false, false);
     if (!m_root) return;
     m_orderBase = 0;
-    m_root->setVisible(false);
-    CMainUIOpenCloseHandle::instance()->AddHandleUI(m_root, 2, false);
+    UIManager* manager = UIManager::Instance();
     m_holder = m_root->findUI("panel_11");
     m_page = m_holder ? m_holder->loadChild(kPageLayout) : nullptr;
     m_flyRoot = manager->findUI(kFlyLayout);

@@ -3,8 +3,8 @@
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
-#include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
 #include "common/CText.h"
 #include "gameui/Item/ItemBag.h"
@@ -47,13 +47,8 @@ CZORGiftPack* CZORGiftPack::instance() {
 }
 
 void CZORGiftPack::Init() {
-    UIManager* manager = UIManager::Instance();
-    m_root = manager->findUI(kLayout);
-    if (!m_root) m_root = manager->loadUI(kLayout, true, 0);
+    m_root = panelroot::handledPanel(kLayout, false, true);
     if (!m_root) return;
-    m_root->setVisible(false);
-    m_root->setMonopolizeTouch(true);
-    CMainUIOpenCloseHandle::instance()->AddHandleUI(m_root, 2, false);
     m_list = dynamic_cast<UIScrollView*>(m_root->findUI("PanelBase31"));
     if (!m_list) return;
     m_list->SetScrollType(4);
