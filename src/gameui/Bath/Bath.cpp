@@ -5,6 +5,7 @@
 
 #include "UI/UI/CProgressBar.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
@@ -242,8 +243,7 @@ void CBath::interactiveResult(pk::GSU2_RequestBathe* msg) {
         m_targetID = msg->targetId;
         m_forceOp = msg->action;
         MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(2018), MessageBoxUI::kYesNo,
-                                   &MsgForceInteractive,
-                                   reinterpret_cast<void*>(static_cast<intptr_t>(msg->action)), nullptr, 34);
+                                   &MsgForceInteractive, panelroot::intData(msg->action), nullptr, 34);
         return;
     }
     if (result >= 1 && result <= 9) {
@@ -271,7 +271,7 @@ void CBath::interactiveResult(pk::GSU2_RequestBathe* msg) {
 void CBath::MsgForceInteractive(enMSG answer, void* data1, void*) {
     if (answer != enMSG_Yes) return;
     pk::U2GS_RequestBathe out;
-    out.action = static_cast<int8_t>(reinterpret_cast<intptr_t>(data1));
+    out.action = static_cast<int8_t>(panelroot::dataInt(data1));
     out.targetId = instance()->getTargetID();
     out.force = 1;
     out.Send();

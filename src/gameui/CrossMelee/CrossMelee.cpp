@@ -183,8 +183,7 @@ void CCrossMeleeAward::init() {
     if (!(m_root = loadHidden(kAwardFile, true))) return;
     bindTouch(m_root, "CloseButton1", &onCloseMeleeAward);
     for (int n = 1; n <= kChests; ++n)
-        bindTouch(m_root, ("baoxiang" + std::to_string(n)).c_str(), &onOpenMeleeAward,
-                  reinterpret_cast<void*>(static_cast<intptr_t>(n)));
+        bindTouch(m_root, ("baoxiang" + std::to_string(n)).c_str(), &onOpenMeleeAward, panelroot::intData(n));
 }
 
 void CCrossMeleeAward::unInit() {
@@ -310,8 +309,7 @@ void onOpenMeleeAward(UI*, void* data) {
 }
 
 void msgOpenMeleeAward(enMSG answer, void*, void* data) {
-    if (answer == enMSG_Yes)
-        CCrossMeleeAward::Instace()->openMeleeAward(static_cast<int>(reinterpret_cast<intptr_t>(data)));
+    if (answer == enMSG_Yes) CCrossMeleeAward::Instace()->openMeleeAward(panelroot::dataInt(data));
 }
 
 void onCloseMeleeResult(UI*, void*) {

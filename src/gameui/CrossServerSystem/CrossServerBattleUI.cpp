@@ -108,7 +108,7 @@ void onCloseCrossServerBattleUI(UI*, void*) {
 }
 
 void onShowAward(UI*, void* data) {
-    CCrossServerBattleUI::Instace()->showDanAward(static_cast<int>(reinterpret_cast<intptr_t>(data)));
+    CCrossServerBattleUI::Instace()->showDanAward(panelroot::dataInt(data));
 }
 
 using panelroot::bindTouch;
@@ -184,8 +184,7 @@ void CCrossServerBattleUI::init() {
         bindTouch(m_root, "PMbutton_52", onTopGrade);
         bindTouch(m_root, "CloseButton1", onCloseCrossServerBattleUI);
         for (int n = 1; n <= 5; ++n)
-            bindTouch(m_root, SafeFormat("Kfzc_Dw%d1", n).c_str(), onShowAward,
-                      reinterpret_cast<void*>(intptr_t{n}));
+            bindTouch(m_root, SafeFormat("Kfzc_Dw%d1", n).c_str(), onShowAward, panelroot::intData(n));
         m_list = dynamic_cast<UIScrollView*>(child(m_root, "null1"));
         if (m_list) m_list->SetScrollType(4);
         m_root->setVisible(false);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "common/CText.h"
 #include "common/ItemCfg.h"
@@ -20,12 +21,8 @@
 
 namespace {
 
-void* intData(int v) {
-    return reinterpret_cast<void*>(static_cast<intptr_t>(v));
-}
-int dataInt(void* p) {
-    return static_cast<int>(reinterpret_cast<intptr_t>(p));
-}
+using panelroot::dataInt;
+using panelroot::intData;
 
 void setShown(UI* w, bool on) {
     if (w) w->setVisible(on);
