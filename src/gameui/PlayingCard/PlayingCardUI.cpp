@@ -19,6 +19,7 @@
 #include "common/Variant.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
+#include "gameui/ItemRow/ItemRow.h"
 #include "gameui/ItemTipsUI.h"
 
 namespace {
@@ -295,10 +296,7 @@ void CPlayingCardUI::onBtn_CardClick(UI* c, void*) {
             tipText(1129);
         }
     } else if (m_state == kFacesShown) {
-        const eng::Point p = c->getRealPos();
-        ItemTipsUI::instance()->setSelectedCell(
-            c->getTag(),
-            eng::Rect(p.x, p.y, static_cast<float>(c->getWidth()), static_cast<float>(c->getHeight())), 0);
+        ItemTipsUI::instance()->setSelectedCell(c->getTag(), itemrow::screenRect(c), 0);
     }
 }
 

@@ -22,6 +22,7 @@
 #include "gameui/HelpDesc.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemCell.h"
+#include "gameui/ItemRow/ItemRow.h"
 #include "gameui/ShenMiTips/ShenMiTips.h"
 #include "gameui/Shop/Shop.h"
 #include "gameui/VIPZORUI/VIPZORUI.h"
@@ -53,11 +54,6 @@ void tipText(int n) {
 
 void errorTip(int code) {
     tip(SafeFormat("Error:%d", code));
-}
-
-std::string iconPath(const ItemData& item) {
-    const bool equipment = item.iconFile.find("eq") != std::string::npos;
-    return (equipment ? "Icon/EquipmentIcon/" : "Icon/ItemIcon/") + item.iconFile;
 }
 
 void centreIn(UI* child, UI* parent) {
@@ -245,7 +241,7 @@ void CZORGift::UpdateItem() {
         if (!item) continue;
         Lamp& lamp = m_lamps[w.position];
         if (!lamp.icon) continue;
-        lamp.iconPath = iconPath(*item);
+        lamp.iconPath = itemrow::iconPathByFile(*item);
         lamp.icon->setImageByFullPath(lamp.iconPath, true);
         centreIn(lamp.icon, lamp.cell);
         if (lamp.wonMark) lamp.wonMark->setVisible(w.extra2 == 1);
@@ -286,7 +282,7 @@ void CZORGift::UpdateHistoyItem() {
             item = ItemCfg::instance()->findItemDataByID(record->itemDataId);
         }
         if (!item) continue;
-        UI* image = cell->setSubImage(1, iconPath(*item));
+        UI* image = cell->setSubImage(1, itemrow::iconPathByFile(*item));
         if (!image) continue;
         image->setPosition(0.f, 0.f);
         showItem(image, *item);
