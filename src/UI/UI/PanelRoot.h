@@ -31,9 +31,9 @@ inline int dataInt(void* p) {
     return static_cast<int>(reinterpret_cast<intptr_t>(p));
 }
 
-// The one instance of a map panel. The panel names this struct a friend and has
-// `m_initialised`, `init()`, `unInit()` and `getRoot()`; a built panel whose root the UI manager
-// no longer holds is built again on its next access.
+// The one instance of a panel. The panel names this struct a friend and has `m_initialised`,
+// `init()` and `unInit()` (and `getRoot()` for `built`: a built panel whose root the UI manager
+// no longer holds is built again on its next access).
 struct PanelStore {
     template <class Panel>
     static Panel& one() {
@@ -52,6 +52,19 @@ struct PanelStore {
         if (panel.m_initialised && !panel.getRoot()) panel.unInit();
         if (!panel.m_initialised) panel.init();
         return &panel;
+    }
+    // Built once and kept until unInit, whatever became of its root.
+    template <class Panel>
+    static Panel* once() {
+        Panel& panel = one<Panel>();
+        if (!panel.m_initialised) panel.init();
+        return &panel;
+    }
+    // unInit when built; nothing otherwise (the in-game teardown).
+    template <class Panel>
+    static void releaseIfBuilt() {
+        Panel& panel = one<Panel>();
+        if (panel.m_initialised) panel.unInit();
     }
 };
 

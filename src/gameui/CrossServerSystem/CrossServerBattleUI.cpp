@@ -141,23 +141,16 @@ void CDanAwardItem::setData(int index, const CrossServerAreaData* area) {
                                                 : SafeFormat("%d-%d", area->Intervalsta, area->Intervalend));
 }
 
-CCrossServerBattleUI& CCrossServerBattleUI::object() {
-    static CCrossServerBattleUI panel;
-    return panel;
-}
-
 CCrossServerBattleUI* CCrossServerBattleUI::Instace() {
-    CCrossServerBattleUI& panel = object();
-    if (!panel.m_init) panel.init();
-    return &panel;
+    return panelroot::PanelStore::once<CCrossServerBattleUI>();
 }
 
 CCrossServerBattleUI* CCrossServerBattleUI::existing() {
-    return object().m_init ? &object() : nullptr;
+    return panelroot::PanelStore::existing<CCrossServerBattleUI>();
 }
 
 void CCrossServerBattleUI::releaseIfBuilt() {
-    if (object().m_init) object().unInit();
+    panelroot::PanelStore::releaseIfBuilt<CCrossServerBattleUI>();
 }
 
 CCrossServerBattleUI::~CCrossServerBattleUI() {
@@ -195,7 +188,7 @@ void CCrossServerBattleUI::init() {
     m_grade = 0;
     m_rank = 0;
     m_shownSeconds = -1;
-    m_init = true;
+    m_initialised = true;
     showDanAward(5);
 }
 
@@ -204,7 +197,7 @@ void CCrossServerBattleUI::unInit() {
     m_packHeld = false;
     for (CDanAwardItem* row : m_rows) delete row;
     m_rows.clear();
-    m_init = false;
+    m_initialised = false;
     m_root = m_info = m_match = nullptr;
     m_list = nullptr;
 }

@@ -73,23 +73,16 @@ void CCrossServerRankItem::setData(int, const pk::crossPlayerInfo* info) {
     setNumber(m_rank, info->rank);
 }
 
-CCrossServerRankUI& CCrossServerRankUI::object() {
-    static CCrossServerRankUI panel;
-    return panel;
-}
-
 CCrossServerRankUI* CCrossServerRankUI::Instace() {
-    CCrossServerRankUI& panel = object();
-    if (!panel.m_init) panel.init();
-    return &panel;
+    return panelroot::PanelStore::once<CCrossServerRankUI>();
 }
 
 CCrossServerRankUI* CCrossServerRankUI::existing() {
-    return object().m_init ? &object() : nullptr;
+    return panelroot::PanelStore::existing<CCrossServerRankUI>();
 }
 
 void CCrossServerRankUI::releaseIfBuilt() {
-    if (object().m_init) object().unInit();
+    panelroot::PanelStore::releaseIfBuilt<CCrossServerRankUI>();
 }
 
 CCrossServerRankUI::~CCrossServerRankUI() {
@@ -98,7 +91,7 @@ CCrossServerRankUI::~CCrossServerRankUI() {
 }
 
 void CCrossServerRankUI::init() {
-    m_init = true;
+    m_initialised = true;
     m_root = loadHidden("KFZC_PHMain1.ui", true);
     bindTouch(m_root, "CloseButton1", onCloseCrossServerRank);
     m_list = dynamic_cast<UIScrollView*>(child(m_root, "PanelBase31"));
@@ -106,7 +99,7 @@ void CCrossServerRankUI::init() {
 }
 
 void CCrossServerRankUI::unInit() {
-    m_init = false;
+    m_initialised = false;
     for (CCrossServerRankItem* row : m_rows) {
         if (UI* r = row->getRoot()) {
             r->removeFromParent();
@@ -172,27 +165,20 @@ void onCloseCrossServerRank(UI*, void*) {
 
 // ---- score ----
 
-CCrossServerScore& CCrossServerScore::object() {
-    static CCrossServerScore panel;
-    return panel;
-}
-
 CCrossServerScore* CCrossServerScore::Instace() {
-    CCrossServerScore& panel = object();
-    if (!panel.m_init) panel.init();
-    return &panel;
+    return panelroot::PanelStore::once<CCrossServerScore>();
 }
 
 CCrossServerScore* CCrossServerScore::existing() {
-    return object().m_init ? &object() : nullptr;
+    return panelroot::PanelStore::existing<CCrossServerScore>();
 }
 
 void CCrossServerScore::releaseIfBuilt() {
-    if (object().m_init) object().unInit();
+    panelroot::PanelStore::releaseIfBuilt<CCrossServerScore>();
 }
 
 void CCrossServerScore::init() {
-    m_init = true;
+    m_initialised = true;
     m_root = loadHidden("KFZC_Zcxx.ui", false);
     bindTouch(m_root, "main_map1", &CGameMainUI::OnBtnWorldMap);
     m_timeText = child(m_root, "Time");
@@ -201,7 +187,7 @@ void CCrossServerScore::init() {
 }
 
 void CCrossServerScore::unInit() {
-    m_init = false;
+    m_initialised = false;
     m_root = nullptr;
     m_timeText = nullptr;
 }
@@ -236,32 +222,25 @@ void CCrossServerScore::update(float dt) {
 
 // ---- teammates ----
 
-CCrossServerTeam& CCrossServerTeam::object() {
-    static CCrossServerTeam panel;
-    return panel;
-}
-
 CCrossServerTeam* CCrossServerTeam::Instace() {
-    CCrossServerTeam& panel = object();
-    if (!panel.m_init) panel.init();
-    return &panel;
+    return panelroot::PanelStore::once<CCrossServerTeam>();
 }
 
 CCrossServerTeam* CCrossServerTeam::existing() {
-    return object().m_init ? &object() : nullptr;
+    return panelroot::PanelStore::existing<CCrossServerTeam>();
 }
 
 void CCrossServerTeam::releaseIfBuilt() {
-    if (object().m_init) object().unInit();
+    panelroot::PanelStore::releaseIfBuilt<CCrossServerTeam>();
 }
 
 void CCrossServerTeam::init() {
-    m_init = true;
+    m_initialised = true;
     m_root = loadHidden("KFZC_Team.ui", false);
 }
 
 void CCrossServerTeam::unInit() {
-    m_init = false;
+    m_initialised = false;
     m_root = nullptr;
 }
 
@@ -293,27 +272,20 @@ void CCrossServerTeam::updateTeamInfo(pk::GS2U_CrossTeamMemberInfo* msg) {
 
 // ---- kill banner ----
 
-CCrossServerKill& CCrossServerKill::object() {
-    static CCrossServerKill panel;
-    return panel;
-}
-
 CCrossServerKill* CCrossServerKill::Instace() {
-    CCrossServerKill& panel = object();
-    if (!panel.m_init) panel.init();
-    return &panel;
+    return panelroot::PanelStore::once<CCrossServerKill>();
 }
 
 CCrossServerKill* CCrossServerKill::existing() {
-    return object().m_init ? &object() : nullptr;
+    return panelroot::PanelStore::existing<CCrossServerKill>();
 }
 
 void CCrossServerKill::releaseIfBuilt() {
-    if (object().m_init) object().unInit();
+    panelroot::PanelStore::releaseIfBuilt<CCrossServerKill>();
 }
 
 void CCrossServerKill::init() {
-    m_init = true;
+    m_initialised = true;
     m_root = loadHidden("KFZC_LKill.ui", false);
     for (const char* name : {"null2", "null1", "logingfunction1"}) {
         if (UI* w = child(m_root, name)) w->setIgnoreTouch(true);
@@ -322,7 +294,7 @@ void CCrossServerKill::init() {
 }
 
 void CCrossServerKill::unInit() {
-    m_init = false;
+    m_initialised = false;
     m_root = nullptr;
 }
 
@@ -375,27 +347,20 @@ void CCrossServerKill::update(float dt) {
 
 // ---- result ----
 
-CCrossServerResult& CCrossServerResult::object() {
-    static CCrossServerResult panel;
-    return panel;
-}
-
 CCrossServerResult* CCrossServerResult::Instace() {
-    CCrossServerResult& panel = object();
-    if (!panel.m_init) panel.init();
-    return &panel;
+    return panelroot::PanelStore::once<CCrossServerResult>();
 }
 
 CCrossServerResult* CCrossServerResult::existing() {
-    return object().m_init ? &object() : nullptr;
+    return panelroot::PanelStore::existing<CCrossServerResult>();
 }
 
 void CCrossServerResult::releaseIfBuilt() {
-    if (object().m_init) object().unInit();
+    panelroot::PanelStore::releaseIfBuilt<CCrossServerResult>();
 }
 
 void CCrossServerResult::init() {
-    m_init = true;
+    m_initialised = true;
     m_root = loadHidden("KFZC_End.ui", true);
     bindTouch(m_root, "Button_lk1", onExitCrossServer);
     m_time = 0.f;
@@ -403,7 +368,7 @@ void CCrossServerResult::init() {
 }
 
 void CCrossServerResult::unInit() {
-    m_init = false;
+    m_initialised = false;
     m_root = nullptr;
 }
 
