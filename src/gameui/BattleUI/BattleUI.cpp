@@ -54,20 +54,12 @@ void onLeaveEnrollAsk(enMSG answer, void*, void*) {
 
 }  // namespace
 
-CBattleUI& CBattleUI::store() {
-    static CBattleUI ui;
-    return ui;
-}
-
 CBattleUI* CBattleUI::existing() {
-    CBattleUI& ui = store();
-    return ui.m_initialised ? &ui : nullptr;
+    return panelroot::PanelStore::existing<CBattleUI>();
 }
 
 CBattleUI* CBattleUI::instance() {
-    CBattleUI& ui = store();
-    if (!ui.m_initialised) ui.init();
-    return &ui;
+    return panelroot::PanelStore::once<CBattleUI>();
 }
 
 UI* CBattleUI::scoreRoot() {

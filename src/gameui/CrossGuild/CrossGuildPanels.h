@@ -89,7 +89,7 @@ public:
 
 private:
     CCrossGuildUI() = default;
-    static CCrossGuildUI& store();
+    friend struct panelroot::PanelStore;
     void init();
     void clearRows();
 

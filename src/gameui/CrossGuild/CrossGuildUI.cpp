@@ -125,22 +125,13 @@ void CGuildAwardItem::setData(int id) {
             setBonusItem(cell, row->item[k], row->num[k], false);
 }
 
-CCrossGuildUI& CCrossGuildUI::store() {
-    static CCrossGuildUI ui;
-    return ui;
-}
-
 CCrossGuildUI* CCrossGuildUI::existing() {
-    CCrossGuildUI& ui = store();
-    return ui.m_initialised ? &ui : nullptr;
+    return panelroot::PanelStore::existing<CCrossGuildUI>();
 }
 
 CCrossGuildUI* CCrossGuildUI::Instace() {
-    CCrossGuildUI& ui = store();
     // An interface torn down under the window (its root gone) is rebuilt, never touched.
-    if (ui.m_initialised && !ui.getRoot()) ui.unInit();
-    if (!ui.m_initialised) ui.init();
-    return &ui;
+    return panelroot::PanelStore::built<CCrossGuildUI>();
 }
 
 UI* CCrossGuildUI::getRoot() {
