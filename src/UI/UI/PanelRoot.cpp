@@ -28,6 +28,10 @@ UI* handledPanel(const char* file, bool exclusive, bool monopolize) {
     return root;
 }
 
+void setShown(UI* root, bool show) {
+    if (root) root->setVisible(show);
+}
+
 void bindTouch(UI* root, const char* name, UIEventFun fn, void* data) {
     if (UI* w = root ? root->findUI(name) : nullptr) w->setEvent(TEventType_TouchEnded, fn, data);
 }

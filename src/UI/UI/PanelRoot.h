@@ -68,4 +68,23 @@ struct PanelStore {
     }
 };
 
+// The root's visibility, when there is a root.
+void setShown(UI* root, bool show);
+
+// The base of a panel kept in PanelStore and built again once its root has gone: its one
+// instance and its root's visibility. The panel defines `init()`, `unInit()` and `getRoot()`
+// and names PanelStore a friend.
+template <class Panel>
+class MapPanel {
+public:
+    static Panel* Instace() { return PanelStore::built<Panel>(); }
+    // The panel once built, else null; never builds it.
+    static Panel* existing() { return PanelStore::existing<Panel>(); }
+    void show(bool show) { setShown(static_cast<Panel*>(this)->getRoot(), show); }
+
+protected:
+    bool m_initialised = false;
+    UI* m_root = nullptr;
+};
+
 }  // namespace panelroot

@@ -34,14 +34,6 @@ std::string minutesText(float seconds) {
 
 // ---- score bar ----
 
-CCrossGuildScore* CCrossGuildScore::existing() {
-    return panelroot::PanelStore::existing<CCrossGuildScore>();
-}
-
-CCrossGuildScore* CCrossGuildScore::Instace() {
-    return panelroot::PanelStore::built<CCrossGuildScore>();
-}
-
 UI* CCrossGuildScore::getRoot() {
     return held(m_root, kScoreFile);
 }
@@ -58,10 +50,6 @@ void CCrossGuildScore::init() {
 void CCrossGuildScore::unInit() {
     m_root = m_shownRoot = nullptr;
     m_initialised = false;
-}
-
-void CCrossGuildScore::show(bool show) {
-    if (UI* root = getRoot()) root->setVisible(show);
 }
 
 void CCrossGuildScore::updateScore(pk::GS2U_CrossGuildWarInfo* msg) {
@@ -93,14 +81,6 @@ void CCrossGuildScore::update(float dt) {
 
 // ---- resource points ----
 
-CCrossGuildResourse* CCrossGuildResourse::existing() {
-    return panelroot::PanelStore::existing<CCrossGuildResourse>();
-}
-
-CCrossGuildResourse* CCrossGuildResourse::Instace() {
-    return panelroot::PanelStore::built<CCrossGuildResourse>();
-}
-
 UI* CCrossGuildResourse::getRoot() {
     return held(m_root, kResourseFile);
 }
@@ -115,10 +95,6 @@ void CCrossGuildResourse::unInit() {
     m_owners.clear();
     m_root = nullptr;
     m_initialised = false;
-}
-
-void CCrossGuildResourse::show(bool show) {
-    if (UI* root = getRoot()) root->setVisible(show);
 }
 
 void CCrossGuildResourse::updateResourseInfo(pk::GS2U_GuildFlagInfo* msg) {
@@ -170,14 +146,6 @@ void CGuildKillItem::setData(int index, pk::kungFuMasterKillInfo* record) {
     m_widget->SetSubValue("nummber", SafeFormat("%d", record->killCount));
 }
 
-CCrossGuildKill* CCrossGuildKill::existing() {
-    return panelroot::PanelStore::existing<CCrossGuildKill>();
-}
-
-CCrossGuildKill* CCrossGuildKill::Instace() {
-    return panelroot::PanelStore::built<CCrossGuildKill>();
-}
-
 UI* CCrossGuildKill::getRoot() {
     if (!held(m_root, kKillFile)) m_list = nullptr;
     return m_root;
@@ -202,10 +170,6 @@ void CCrossGuildKill::unInit() {
     m_initialised = false;
 }
 
-void CCrossGuildKill::show(bool show) {
-    if (UI* root = getRoot()) root->setVisible(show);
-}
-
 void CCrossGuildKill::updateKillInfo(pk::GS2U_CrossGuildKillInfo* msg) {
     clearRows();
     if (!getRoot() || !m_list) return;
@@ -227,14 +191,6 @@ void CCrossGuildKill::updateKillInfo(pk::GS2U_CrossGuildKillInfo* msg) {
 
 // ---- end screen ----
 
-CCrossGuildEnd* CCrossGuildEnd::existing() {
-    return panelroot::PanelStore::existing<CCrossGuildEnd>();
-}
-
-CCrossGuildEnd* CCrossGuildEnd::Instace() {
-    return panelroot::PanelStore::built<CCrossGuildEnd>();
-}
-
 UI* CCrossGuildEnd::getRoot() {
     return held(m_root, kEndFile);
 }
@@ -248,10 +204,6 @@ void CCrossGuildEnd::init() {
 void CCrossGuildEnd::unInit() {
     m_root = nullptr;
     m_initialised = false;
-}
-
-void CCrossGuildEnd::show(bool show) {
-    if (UI* root = getRoot()) root->setVisible(show);
 }
 
 void CCrossGuildEnd::updateGuildEndInfo(pk::GS2U_CrossGuildEndInfo* msg) {

@@ -13,12 +13,8 @@ namespace {
 constexpr const char* kBannerFile = "kf_boss.ui";
 }
 
-CCrossBossTime* CCrossBossTime::existing() {
-    return panelroot::PanelStore::existing<CCrossBossTime>();
-}
-
 CCrossBossTime* CCrossBossTime::instance() {
-    return panelroot::PanelStore::built<CCrossBossTime>();
+    return Instace();
 }
 
 UI* CCrossBossTime::getRoot() {
@@ -36,10 +32,6 @@ void CCrossBossTime::init() {
 void CCrossBossTime::unInit() {
     m_root = m_shownRoot = nullptr;
     m_initialised = false;
-}
-
-void CCrossBossTime::show(bool show) {
-    if (UI* root = getRoot()) root->setVisible(show);
 }
 
 void CCrossBossTime::updateCrossBossTime(pk::GS2U_CrossBossTime* msg) {

@@ -35,14 +35,6 @@ void tip(int text) {
 
 // ---- score bar ----
 
-CCrossMeleeScore* CCrossMeleeScore::existing() {
-    return panelroot::PanelStore::existing<CCrossMeleeScore>();
-}
-
-CCrossMeleeScore* CCrossMeleeScore::Instace() {
-    return panelroot::PanelStore::built<CCrossMeleeScore>();
-}
-
 UI* CCrossMeleeScore::getRoot() {
     return held(m_root, kScoreFile);
 }
@@ -61,10 +53,6 @@ void CCrossMeleeScore::init() {
 void CCrossMeleeScore::unInit() {
     m_root = m_shownRoot = nullptr;
     m_initialised = false;
-}
-
-void CCrossMeleeScore::show(bool show) {
-    if (UI* root = getRoot()) root->setVisible(show);
 }
 
 void CCrossMeleeScore::update(float dt) {
@@ -104,14 +92,6 @@ void CCrossMeleeScore::updateMeleeScore(pk::GS2U_CrossRaffleTimes* msg) {
 }
 
 // ---- point ranking ----
-
-CCrossMeleeRank* CCrossMeleeRank::existing() {
-    return panelroot::PanelStore::existing<CCrossMeleeRank>();
-}
-
-CCrossMeleeRank* CCrossMeleeRank::Instace() {
-    return panelroot::PanelStore::built<CCrossMeleeRank>();
-}
 
 UI* CCrossMeleeRank::getRoot() {
     return held(m_root, kRankFile);
@@ -166,14 +146,6 @@ void CCrossMeleeRank::updateUI() {
 
 // ---- chests ----
 
-CCrossMeleeAward* CCrossMeleeAward::existing() {
-    return panelroot::PanelStore::existing<CCrossMeleeAward>();
-}
-
-CCrossMeleeAward* CCrossMeleeAward::Instace() {
-    return panelroot::PanelStore::built<CCrossMeleeAward>();
-}
-
 UI* CCrossMeleeAward::getRoot() {
     return held(m_root, kAwardFile);
 }
@@ -189,10 +161,6 @@ void CCrossMeleeAward::init() {
 void CCrossMeleeAward::unInit() {
     m_root = nullptr;
     m_initialised = false;
-}
-
-void CCrossMeleeAward::show(bool show) {
-    if (UI* root = getRoot()) root->setVisible(show);
 }
 
 void CCrossMeleeAward::openMeleeAward(int chest) {
@@ -212,14 +180,6 @@ void CCrossMeleeAward::updateUI() {
 
 // ---- draw result ----
 
-CMeleeAwardResult* CMeleeAwardResult::existing() {
-    return panelroot::PanelStore::existing<CMeleeAwardResult>();
-}
-
-CMeleeAwardResult* CMeleeAwardResult::Instace() {
-    return panelroot::PanelStore::built<CMeleeAwardResult>();
-}
-
 UI* CMeleeAwardResult::getRoot() {
     return held(m_root, kResultFile);
 }
@@ -233,10 +193,6 @@ void CMeleeAwardResult::init() {
 void CMeleeAwardResult::unInit() {
     m_root = nullptr;
     m_initialised = false;
-}
-
-void CMeleeAwardResult::show(bool show) {
-    if (UI* root = getRoot()) root->setVisible(show);
 }
 
 void CMeleeAwardResult::awardResultInfo(pk::GS2U_CrossRaffleResult* msg) {
