@@ -53,11 +53,7 @@ protected:
         useTextPool(3400, poolText);
         writeGroup(kItems);
         ASSERT_TRUE(ItemCfg::instance()->init("item"));
-        registry.makeCurrent();
-        hero = testsupport::makeTestHero(40);
-        hero->setActorID(1);
-        registry.AddActor(hero);
-        registry.SetHero(hero);
+        hero = testsupport::enterTestHero(registry, 40);
         MessageTips::instance()->unInit();
         connect();
         CZORGiftPack::existing()->UnInit();
