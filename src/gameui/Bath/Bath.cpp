@@ -38,10 +38,6 @@ constexpr const char* kButtons[4] = {"null14", "null24", "null34", "null44"};
 constexpr const char* kCounts[4] = {"null13", "null23", "null33", "null43"};
 constexpr int kSlotOps[4] = {BathOp_Soap, BathOp_Splash, BathOp_Chop, BathOp_Massage};
 
-void tip(int text) {
-    MessageTips::instance()->showMessageTips(CText::GetText(text));
-}
-
 UI* child(UI* root, const char* name) {
     return root ? root->findUI(name) : nullptr;
 }
@@ -200,12 +196,12 @@ void CBath::restoreLook(int mapId) {
 void CBath::request(UI* button, int opType) {
     CHero* hero = currentHero();
     if (!hero || hero->getLevel() < kMinLevel) {
-        tip(2203);
+        showTextTip(2203);
         return;
     }
     if (auto* bar = dynamic_cast<CProgressBar*>(child(button, "progress"));
         bar && bar->getPercentage() > 0.f) {
-        tip(2017);
+        showTextTip(2017);
         return;
     }
     Actor* target = world::findActor(Target::existing()->getTargetID());
@@ -213,16 +209,16 @@ void CBath::request(UI* button, int opType) {
     const bool isPlayer = target && target->getActorType() == ACTORTYPE_PLAYER && player;
     switch (opType) {
         case BathOp_Soap:
-            if (!isPlayer || player->getSex() == 1) return tip(2097);
+            if (!isPlayer || player->getSex() == 1) return showTextTip(2097);
             break;
         case BathOp_Chop:
-            if (!isPlayer || player->getSex() == 0) return tip(2098);
+            if (!isPlayer || player->getSex() == 0) return showTextTip(2098);
             break;
         case BathOp_Splash:
-            if (!isPlayer) return tip(2099);
+            if (!isPlayer) return showTextTip(2099);
             break;
         case BathOp_Massage:
-            if (!target || target->getActorType() != ACTORTYPE_PET) return tip(2013);
+            if (!target || target->getActorType() != ACTORTYPE_PET) return showTextTip(2013);
             break;
         default:
             return;
@@ -247,7 +243,7 @@ void CBath::interactiveResult(pk::GSU2_RequestBathe* msg) {
         return;
     }
     if (result >= 1 && result <= 9) {
-        tip(kTips[result]);
+        showTextTip(kTips[result]);
         return;
     }
     if (result != 0) return;

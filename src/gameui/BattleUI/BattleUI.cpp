@@ -30,10 +30,6 @@ constexpr const char* kMainMapFile = "Main_Map.ui";
 constexpr const char* kTrackerFile = "TaskShortCutUI.ui";
 constexpr const char* kNumberFont = "Font/1.fnt";
 
-void tip(int text) {
-    MessageTips::instance()->showMessageTips(CText::GetText(text));
-}
-
 void onEnterAsk(enMSG answer, void*, void*) {
     if (answer != enMSG_Yes) return;
     pk::U2GS_SureEnterBattle enter;
@@ -236,7 +232,7 @@ void CBattleUI::OnGS2U_BattleEnrollResult(int result, int mapId) {
         ChangeState(BATTLE_STATE_ENROLLED);
         return;
     }
-    if (result <= -1 && result >= -8) tip(kFailTexts[-result - 1]);
+    if (result <= -1 && result >= -8) showTextTip(kFailTexts[-result - 1]);
 }
 
 void CBattleUI::OnGS2U_NowCanEnterBattle(int mapId) {
@@ -247,8 +243,8 @@ void CBattleUI::OnGS2U_NowCanEnterBattle(int mapId) {
 }
 
 void CBattleUI::OnGS2U_EnterBattleResult(int result) {
-    if (result == -1) tip(941);
-    if (result == -2) tip(942);
+    if (result == -1) showTextTip(941);
+    if (result == -2) showTextTip(942);
 }
 
 void CBattleUI::OnGS2U_BattleScore(int a, int b) {

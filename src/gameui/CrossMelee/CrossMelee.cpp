@@ -27,10 +27,6 @@ using panelroot::bindTouch;
 using panelroot::held;
 using panelroot::loadHidden;
 
-void tip(int text) {
-    MessageTips::instance()->showMessageTips(CText::GetText(text));
-}
-
 }  // namespace
 
 // ---- score bar ----
@@ -211,13 +207,13 @@ void CMeleeAwardResult::awardResultInfo(pk::GS2U_CrossRaffleResult* msg) {
             break;
         }
         case -1:
-            tip(3536);
+            showTextTip(3536);
             break;
         case -2:
-            tip(3537);
+            showTextTip(3537);
             break;
         case -3:
-            tip(3543);
+            showTextTip(3543);
             break;
         default:
             break;

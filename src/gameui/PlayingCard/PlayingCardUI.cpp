@@ -30,10 +30,6 @@ constexpr int kIconTag = 123321;
 constexpr int kCountTag = 123322;
 constexpr float kFlipRate = 8.f;  // widths per second: each half of the flip takes 1/8 s
 
-void tipText(int n) {
-    MessageTips::instance()->showMessageTips(CText::GetText(n));
-}
-
 int lightsFor(int points) {
     if (points >= 130) return 5;
     if (points >= 100) return 4;
@@ -293,7 +289,7 @@ void CPlayingCardUI::onBtn_CardClick(UI* c, void*) {
             m.Send();
             CWaitingUI::instance()->Open();
         } else {
-            tipText(1129);
+            showTextTip(1129);
         }
     } else if (m_state == kFacesShown) {
         ItemTipsUI::instance()->setSelectedCell(c->getTag(), itemrow::screenRect(c), 0);
@@ -318,13 +314,13 @@ void CPlayingCardUI::onRecv_TurnCardResult(pk::GS2U_TurnCard* msg) {
             Log::GetInstance()->info_out("card turning: card %d shows prize %d", m_picked, m_prizeId);
             break;
         case 1:
-            tipText(1129);
+            showTextTip(1129);
             break;
         case 2:
-            tipText(949);
+            showTextTip(949);
             break;
         case 3:
-            tipText(948);
+            showTextTip(948);
             break;
         default:
             break;

@@ -48,10 +48,6 @@ void tip(const std::string& text) {
     MessageTips::instance()->showMessageTips(text);
 }
 
-void tipText(int n) {
-    tip(CText::GetText(n));
-}
-
 void errorTip(int code) {
     tip(SafeFormat("Error:%d", code));
 }
@@ -307,7 +303,7 @@ void CZORGift::UpdateZhuanPanShenYuCiShu() {
 void CZORGift::ZORGiftBtnFun(UI* widget, void*) {
     if (!widget) return;
     CZORGift* p = existing();
-    if (p->isBusy()) return tipText(2136);
+    if (p->isBusy()) return showTextTip(2136);
     switch (widget->getTag()) {
         case ZORGiftBtn_Start:
             p->Start();
@@ -319,7 +315,7 @@ void CZORGift::ZORGiftBtnFun(UI* widget, void*) {
                                            SafeFormat(CText::GetText(2427).c_str(), cost, cost),
                                            MessageBoxUI::kYesNo, &onResetAnswer, nullptr, nullptr, 34);
             } else {
-                tipText(2123);
+                showTextTip(2123);
             }
             break;
         case ZORGiftBtn_Free:
@@ -416,19 +412,19 @@ void CZORGift::OnU2GS_wheelResult(pk::U2GS_wheelResult* msg) {
         case -5:
             failSpin();
             CBazzarItem::instance()->Open(kSpinItem, 0);
-            return tipText(2168);
+            return showTextTip(2168);
         case -4:
             failSpin();
-            return tipText(2167);
+            return showTextTip(2167);
         case -3:
             failSpin();
-            return tipText(2127);
+            return showTextTip(2127);
         case -2:
             failSpin();
-            return tipText(2126);
+            return showTextTip(2126);
         case -1:
             failSpin();
-            return tipText(2125);
+            return showTextTip(2125);
         default:
             failSpin();
             return errorTip(msg->result);
@@ -454,11 +450,11 @@ void CZORGift::OnGS2U_GetHankyResult(pk::GS2U_GetHankyResult* msg) {
     if (!msg) return;
     switch (msg->result) {
         case 0:
-            return tipText(2130);
+            return showTextTip(2130);
         case -1:
-            return tipText(2128);
+            return showTextTip(2128);
         case -2:
-            return tipText(2129);
+            return showTextTip(2129);
         default:
             return errorTip(msg->result);
     }

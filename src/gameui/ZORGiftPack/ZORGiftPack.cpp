@@ -6,7 +6,6 @@
 #include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIScrollView.h"
-#include "common/CText.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemPage.h"
 #include "gameui/ZORGift/ZORGift.h"
@@ -15,10 +14,6 @@
 namespace {
 
 constexpr const char* kLayout = "ZOR_XZPBG.ui";
-
-void tipText(int n) {
-    MessageTips::instance()->showMessageTips(CText::GetText(n));
-}
 
 bool mainBagHasRoom() {
     ItemBag* bag = ItemBag::existing();
@@ -84,11 +79,11 @@ void CZORGiftPack::ZORGiftPackBtn(UI* widget, void*) {
     CZORGiftPack* p = existing();
     switch (widget->getTag()) {
         case ZORGiftBtn_TakeOne:
-            if (!mainBagHasRoom()) return tipText(2505);
+            if (!mainBagHasRoom()) return showTextTip(2505);
             p->SendSoloGet();
             break;
         case ZORGiftBtn_TakeAll:
-            if (!mainBagHasRoom()) return tipText(2505);
+            if (!mainBagHasRoom()) return showTextTip(2505);
             p->SendAllGet();
             break;
         case ZORGiftBtn_ShowWheel:
@@ -101,7 +96,7 @@ void CZORGiftPack::ZORGiftPackBtn(UI* widget, void*) {
 }
 
 void CZORGiftPack::SendSoloGet() {
-    if (m_selectedCell == -1) return tipText(2135);
+    if (m_selectedCell == -1) return showTextTip(2135);
     if (m_selectedCell < 0 || m_selectedCell >= kCells) return;
     pk::RequestMoveWheelBagItem m;
     m.cellIndex = m_selectedCell;
