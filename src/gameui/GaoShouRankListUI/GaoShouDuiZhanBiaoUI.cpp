@@ -225,7 +225,7 @@ void CGaoShouDuiZhanBiaoUI::btnApplyDuiZhanMaster(int64_t npcId) {
 void CGaoShouDuiZhanBiaoUI::answerApply(bool yes) {
     if (!yes) return;
     CHero* hero = currentHero();
-    const long long money = hero ? static_cast<long long>(hero->getmoney()) + hero->getmoneyBinded() : 0;
+    const long long money = hero ? hero->allMoney() : 0;
     if (money >= kEnrolMoney) {
         pk::U2GS_MasterEroll req;
         req.npcId = m_npcId;
