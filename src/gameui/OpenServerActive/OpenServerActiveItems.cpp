@@ -46,6 +46,16 @@ void bindCell(UI* cell) {
     cell->setEvent(TEventType_TouchEnded, OnClickOpenServerItem, nullptr);
 }
 
+// The reward cells "GridBase1".. with their bind locks "lock11".., the locks hidden.
+void findCells(UI* root, UI** cells, UI** locks, int n) {
+    for (int k = 0; k < n; ++k) {
+        cells[k] = root->findUI(SafeFormat("GridBase%d", k + 1));
+        bindCell(cells[k]);
+        locks[k] = root->findUI(SafeFormat("lock1%d", k + 1));
+        setShown(locks[k], false);
+    }
+}
+
 const SevenDaysItem* rewardAt(const OpenServerActiveData* row, size_t k) {
     if (!row || k >= row->rewards.size() || row->rewards[k].item == 0) return nullptr;
     return &row->rewards[k];
@@ -107,12 +117,7 @@ void CActiveItem::initUI() {
     if (m_claim) m_claim->setEvent(TEventType_TouchBegan, OnBtnSendInfoToServer, intData(0));
     m_status = m_root->findUI("button41");
     if (m_status) m_status->setEnable(false);
-    for (int k = 0; k < 4; ++k) {
-        m_cells[k] = m_root->findUI(SafeFormat("GridBase%d", k + 1));
-        bindCell(m_cells[k]);
-        m_locks[k] = m_root->findUI(SafeFormat("lock1%d", k + 1));
-        setShown(m_locks[k], false);
-    }
+    findCells(m_root, m_cells, m_locks, 4);
 }
 
 bool CActiveItem::setData(OpenServerActiveData* row) {
@@ -155,10 +160,7 @@ void CExhangeItem::initUI() {
     if (m_exchange) m_exchange->setEvent(TEventType_TouchEnded, OnBtnToOpenExhangeUI, intData(2));
     m_status = m_root->findUI("button41");
     if (m_status) m_status->setEnable(false);
-    m_cell = m_root->findUI("GridBase1");
-    bindCell(m_cell);
-    m_lock = m_root->findUI("lock11");
-    setShown(m_lock, false);
+    findCells(m_root, &m_cell, &m_lock, 1);
 }
 
 bool CExhangeItem::setData(OpenServerActiveData* row) {
@@ -197,10 +199,7 @@ void CBuyItem::initUI() {
     emptyText(m_desc);
     m_buy = m_root->findUI("button_31");
     if (m_buy) m_buy->setEvent(TEventType_TouchEnded, OnBtnToOpenBuyUI, intData(1));
-    m_cell = m_root->findUI("GridBase1");
-    bindCell(m_cell);
-    m_lock = m_root->findUI("lock11");
-    setShown(m_lock, false);
+    findCells(m_root, &m_cell, &m_lock, 1);
 }
 
 bool CBuyItem::setData(OpenServerActiveData* row) {
@@ -233,12 +232,7 @@ void CLevelItem::initUI() {
     emptyText(m_desc);
     m_holder = m_root->findUI("null4");
     emptyText(m_holder);
-    for (int k = 0; k < 4; ++k) {
-        m_cells[k] = m_root->findUI(SafeFormat("GridBase%d", k + 1));
-        bindCell(m_cells[k]);
-        m_locks[k] = m_root->findUI(SafeFormat("lock1%d", k + 1));
-        setShown(m_locks[k], false);
-    }
+    findCells(m_root, m_cells, m_locks, 4);
 }
 
 bool CLevelItem::setData(OpenServerActiveData* row, const pk::ChongBangData* entry) {
