@@ -3,6 +3,8 @@
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
+#include "common/CText.h"
+#include "common/base/SafeFormat.h"
 
 namespace panelroot {
 
@@ -26,6 +28,10 @@ UI* handledPanel(const char* file, bool exclusive, bool monopolize) {
     if (monopolize) root->setMonopolizeTouch(true);
     CMainUIOpenCloseHandle::instance()->AddHandleUI(root, 2, exclusive);
     return root;
+}
+
+std::string minutesText(int textId, int seconds) {
+    return SafeFormat(CText::GetText(textId).c_str(), seconds / 60, seconds % 60);
 }
 
 void setShown(UI* root, bool show) {

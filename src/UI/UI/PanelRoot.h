@@ -4,6 +4,7 @@
 // and the one instance of a panel that builds itself again once its root has gone.
 
 #include <cstdint>
+#include <string>
 
 #include "UI/UI/UIEvent.h"
 
@@ -67,6 +68,22 @@ struct PanelStore {
         if (panel.m_initialised) panel.unInit();
     }
 };
+
+// The whole second a countdown last wrote to a root: written again only when the second changes
+// or the root is new, not every frame.
+struct ShownSecond {
+    UI* root = nullptr;  // identity only
+    int seconds = -1;
+    // Whether `to` must show `s` now (never for null); remembered when so.
+    bool due(UI* to, int s) {
+        if (!to || (to == root && s == seconds)) return false;
+        root = to;
+        seconds = s;
+        return true;
+    }
+};
+// Minutes and seconds in the numbered text `textId` (its two numbers).
+std::string minutesText(int textId, int seconds);
 
 // The root's visibility, when there is a root.
 void setShown(UI* root, bool show);

@@ -25,11 +25,6 @@ using panelroot::bindTouch;
 using panelroot::held;
 using panelroot::loadHidden;
 
-std::string minutesText(float seconds) {
-    const int s = static_cast<int>(seconds);
-    return SafeFormat(CText::GetText(3287).c_str(), s / 60, s % 60);
-}
-
 }  // namespace
 
 // ---- score bar ----
@@ -48,7 +43,7 @@ void CCrossGuildScore::init() {
 }
 
 void CCrossGuildScore::unInit() {
-    m_root = m_shownRoot = nullptr;
+    m_root = m_shown.root = nullptr;
     m_initialised = false;
 }
 
@@ -72,11 +67,7 @@ void CCrossGuildScore::update(float dt) {
     if (m_timeLeft < 0.f) m_timeLeft = 0.f;
     UI* root = getRoot();
     const int shown = static_cast<int>(m_timeLeft);
-    // Rewritten when the shown second changes (or the root is new), not every frame.
-    if (!root || (root == m_shownRoot && shown == m_shownSeconds)) return;
-    m_shownRoot = root;
-    m_shownSeconds = shown;
-    root->SetSubValue("time", minutesText(m_timeLeft));
+    if (m_shown.due(root, shown)) root->SetSubValue("time", panelroot::minutesText(3287, shown));
 }
 
 // ---- resource points ----

@@ -119,8 +119,7 @@ private:
     friend struct panelroot::PanelStore;
     void init();
     float m_timeLeft = 0.f;
-    UI* m_shownRoot = nullptr;  // identity only: where m_shownSeconds was written
-    int m_shownSeconds = -1;
+    panelroot::ShownSecond m_shown;
 };
 
 class CCrossGuildEnd : public panelroot::MapPanel<CCrossGuildEnd> {

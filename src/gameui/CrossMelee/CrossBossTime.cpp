@@ -4,7 +4,6 @@
 
 #include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
-#include "common/CText.h"
 #include "common/base/SafeFormat.h"
 #include "gameui/CrossMelee/CrossMeleePanels.h"
 #include "gameui/GameMainUI.h"
@@ -30,7 +29,7 @@ void CCrossBossTime::init() {
 }
 
 void CCrossBossTime::unInit() {
-    m_root = m_shownRoot = nullptr;
+    m_root = m_shown.root = nullptr;
     m_initialised = false;
 }
 
@@ -43,12 +42,11 @@ void CCrossBossTime::update(float dt) {
     const int s = static_cast<int>(m_timeLeft);
     const bool green = m_timeLeft > 600.f;
     UI* root = getRoot();
+    if (!root) return;
     // Rewritten when the shown second or colour changes (or the root is new), not every frame.
-    if (!root || (root == m_shownRoot && s == m_shownSeconds && green == m_shownGreen)) return;
-    m_shownRoot = root;
-    m_shownSeconds = s;
+    if (!m_shown.due(root, s) && green == m_shownGreen) return;
     m_shownGreen = green;
-    const std::string text = SafeFormat(CText::GetText(3287).c_str(), s / 60, s % 60);
+    const std::string text = panelroot::minutesText(3287, s);
     root->SetSubValue("time", SafeFormat(green ? "<C=0,255,0>%s</C>" : "<C=255,0,0>%s</C>", text));
 }
 

@@ -47,7 +47,7 @@ void CCrossMeleeScore::init() {
 }
 
 void CCrossMeleeScore::unInit() {
-    m_root = m_shownRoot = nullptr;
+    m_root = m_shown.root = nullptr;
     m_initialised = false;
 }
 
@@ -58,11 +58,7 @@ void CCrossMeleeScore::update(float dt) {
         m_timeLeft = std::max(m_timeLeft - dt, 0.f);
     const int s = static_cast<int>(m_timeLeft);
     UI* root = getRoot();
-    // Rewritten when the shown second changes (or the root is new), not every frame.
-    if (!root || (root == m_shownRoot && s == m_shownSeconds)) return;
-    m_shownRoot = root;
-    m_shownSeconds = s;
-    root->SetSubValue("time", SafeFormat(CText::GetText(3287).c_str(), s / 60, s % 60));
+    if (m_shown.due(root, s)) root->SetSubValue("time", panelroot::minutesText(3287, s));
 }
 
 void CCrossMeleeScore::updateScore(pk::GS2U_PlayerCrossWaterInfo* msg) {

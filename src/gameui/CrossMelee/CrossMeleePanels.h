@@ -31,8 +31,7 @@ private:
     int m_score = 0;
     int m_count = 0;
     float m_timeLeft = 0.f;
-    UI* m_shownRoot = nullptr;  // identity only: where m_shownSeconds was written
-    int m_shownSeconds = -1;
+    panelroot::ShownSecond m_shown;
 };
 
 class CCrossMeleeRank : public panelroot::MapPanel<CCrossMeleeRank> {
@@ -91,8 +90,7 @@ private:
     friend struct panelroot::PanelStore;
     void init();
     float m_timeLeft = 0.f;
-    UI* m_shownRoot = nullptr;  // identity only: where the shown time was written
-    int m_shownSeconds = -1;
+    panelroot::ShownSecond m_shown;
     bool m_shownGreen = false;
 };
 

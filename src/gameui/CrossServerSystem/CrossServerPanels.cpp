@@ -38,9 +38,6 @@ using panelroot::bindTouch;
 using panelroot::loadHidden;
 
 // Minutes and seconds of a clock text from the pool.
-std::string clockText(int textId, int seconds) {
-    return SafeFormat(CText::GetText(textId).c_str(), seconds / 60, seconds % 60);
-}
 
 }  // namespace
 
@@ -217,7 +214,7 @@ void CCrossServerScore::update(float dt) {
     const int seconds = m_time > 0.f ? static_cast<int>(m_time) : 0;
     if (seconds == m_shownSeconds || !m_timeText) return;
     m_shownSeconds = seconds;
-    setText(m_timeText, clockText(3287, seconds));
+    setText(m_timeText, panelroot::minutesText(3287, seconds));
 }
 
 // ---- teammates ----
