@@ -12,7 +12,6 @@
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
 #include "WidgetActions.h"
-#include "common/ItemCfg.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "gameui/ZORGiftPack/ZORGiftPack.h"
@@ -51,8 +50,7 @@ protected:
         PanelTest::SetUp();
         setWindow(960, 640);
         useTextPool(3400, poolText);
-        writeGroup(kItems);
-        ASSERT_TRUE(ItemCfg::instance()->init("item"));
+        useItems(kItems);
         hero = testsupport::enterTestHero(registry, 40);
         MessageTips::instance()->unInit();
         connect();
