@@ -100,6 +100,17 @@ void OnClickOpenServerItem(UI* cell, void*) {
     if (item) itemrow::showTips(*item, cell, itemrow::screenRect(cell));
 }
 
+bool COpenServerRow::build(const char* layout, const char* sizeChild, const char* descName) {
+    if (m_root) return false;
+    m_root = buildRow(layout, sizeChild);
+    if (!m_root) return false;
+    if (descName) {
+        m_desc = m_root->findUI(descName);
+        emptyText(m_desc);
+    }
+    return true;
+}
+
 // ---- reward row ----
 
 CActiveItem::CActiveItem() {
@@ -107,11 +118,7 @@ CActiveItem::CActiveItem() {
 }
 
 void CActiveItem::initUI() {
-    if (m_root) return;
-    m_root = buildRow(kLayout, "null1");
-    if (!m_root) return;
-    m_desc = m_root->findUI("null3");
-    emptyText(m_desc);
+    if (!build(kLayout, "null1", "null3")) return;
     m_claim = m_root->findUI("button31");
     // The claim answers the finger's touch, before it is lifted.
     if (m_claim) m_claim->setEvent(TEventType_TouchBegan, OnBtnSendInfoToServer, intData(0));
@@ -151,11 +158,7 @@ CExhangeItem::CExhangeItem() {
 }
 
 void CExhangeItem::initUI() {
-    if (m_root) return;
-    m_root = buildRow(kLayout, "null1");
-    if (!m_root) return;
-    m_desc = m_root->findUI("null3");
-    emptyText(m_desc);
+    if (!build(kLayout, "null1", "null3")) return;
     m_exchange = m_root->findUI("button31");
     if (m_exchange) m_exchange->setEvent(TEventType_TouchEnded, OnBtnToOpenExhangeUI, intData(2));
     m_status = m_root->findUI("button41");
@@ -192,11 +195,7 @@ CBuyItem::CBuyItem() {
 }
 
 void CBuyItem::initUI() {
-    if (m_root) return;
-    m_root = buildRow(kLayout, "null5");
-    if (!m_root) return;
-    m_desc = m_root->findUI("null4");
-    emptyText(m_desc);
+    if (!build(kLayout, "null5", "null4")) return;
     m_buy = m_root->findUI("button_31");
     if (m_buy) m_buy->setEvent(TEventType_TouchEnded, OnBtnToOpenBuyUI, intData(1));
     findCells(m_root, &m_cell, &m_lock, 1);
@@ -225,11 +224,7 @@ CLevelItem::CLevelItem() {
 }
 
 void CLevelItem::initUI() {
-    if (m_root) return;
-    m_root = buildRow(kLayout, "null1");
-    if (!m_root) return;
-    m_desc = m_root->findUI("null3");
-    emptyText(m_desc);
+    if (!build(kLayout, "null1", "null3")) return;
     m_holder = m_root->findUI("null4");
     emptyText(m_holder);
     findCells(m_root, m_cells, m_locks, 4);
@@ -255,9 +250,7 @@ CRechargeItem::CRechargeItem() {
 }
 
 void CRechargeItem::initUI() {
-    if (m_root) return;
-    m_root = buildRow(kLayout, "panel_21");
-    if (!m_root) return;
+    if (!build(kLayout, "panel_21", nullptr)) return;
     for (int k = 0; k < 2; ++k) {
         m_cells[k] = m_root->findUI(SafeFormat("GridBase%d", k + 1));
         bindCell(m_cells[k]);
