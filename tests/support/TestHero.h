@@ -1,9 +1,12 @@
 #pragma once
 // The hero for tests that need one: made from a base info record, as entering the world makes
-// it, then given its camp and faction.
+// it, then given its camp and faction; and the other players near it.
+
+#include <string>
 
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/Player.h"
 #include "protocol/player.h"
 
 namespace testsupport {
@@ -32,6 +35,16 @@ inline CHero* enterTestHero(ActorManager& registry, int level = 30, int camp = 1
     registry.AddActor(hero);
     registry.SetHero(hero);
     return hero;
+}
+
+// Another player, named "P<id>", of that sex, in `registry`.
+inline CPlayer* addTestPlayer(ActorManager& registry, long long id, int sex) {
+    CPlayer* p = CPlayer::node();
+    p->setActorID(id);
+    p->SetName("P" + std::to_string(id));
+    p->setSex(sex);
+    registry.AddActor(p);
+    return p;
 }
 
 }  // namespace testsupport

@@ -5,6 +5,7 @@
 
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
+#include "common/CText.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 
@@ -25,6 +26,10 @@ int32_t MessageTips::nowMilliseconds() {
 
 void MessageTips::showMessageTips(const std::string& text) {
     showMessageTips(text, eng::Color3B(255, 255, 255));
+}
+
+void showTextTip(int textId) {
+    MessageTips::instance()->showMessageTips(CText::GetText(textId));
 }
 
 void MessageTips::showMessageTips(const std::string& text, const eng::Color3B& colour) {

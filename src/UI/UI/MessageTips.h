@@ -20,6 +20,9 @@ struct MSGTips_Data {
     float speed = 0.f;    // upward, pixels per second
 };
 
+// The floating tip of the numbered text `textId`.
+void showTextTip(int textId);
+
 class MessageTips {
 public:
     static constexpr float kInterval = 0.3f;

@@ -871,8 +871,15 @@ void CHero::usePotion(const SupplyItem& potion, float& cd) {
 
 int CHero::purchaseCount(const ItemData* row) const {
     if (!row || row->Buy_Price <= 0) return 0;
-    const long long coins = static_cast<long long>(getmoney()) + getmoneyBinded();
-    return static_cast<int>(std::min<long long>(coins / row->Buy_Price, row->maxAmount));
+    return static_cast<int>(std::min<long long>(allMoney() / row->Buy_Price, row->maxAmount));
+}
+
+long long CHero::allMoney() const {
+    return static_cast<long long>(getmoney()) + getmoneyBinded();
+}
+
+long long CHero::allGold() const {
+    return static_cast<long long>(getgold()) + getgoldBinded();
 }
 
 int CHero::lastAllowedPotion(const std::vector<int>& ids) const {

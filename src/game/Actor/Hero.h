@@ -308,6 +308,9 @@ public:
         m_shownRise = 0;
         return v;
     }
+    // Coins and gold with their bound parts, summed without overflow.
+    long long allMoney() const;
+    long long allGold() const;
 
 protected:
     bool isHeroPlayer() const override { return true; }

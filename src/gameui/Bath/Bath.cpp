@@ -5,6 +5,7 @@
 
 #include "UI/UI/CProgressBar.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
@@ -36,10 +37,6 @@ constexpr int kDuelMap = 44;
 constexpr const char* kButtons[4] = {"null14", "null24", "null34", "null44"};
 constexpr const char* kCounts[4] = {"null13", "null23", "null33", "null43"};
 constexpr int kSlotOps[4] = {BathOp_Soap, BathOp_Splash, BathOp_Chop, BathOp_Massage};
-
-void tip(int text) {
-    MessageTips::instance()->showMessageTips(CText::GetText(text));
-}
 
 UI* child(UI* root, const char* name) {
     return root ? root->findUI(name) : nullptr;
@@ -199,12 +196,12 @@ void CBath::restoreLook(int mapId) {
 void CBath::request(UI* button, int opType) {
     CHero* hero = currentHero();
     if (!hero || hero->getLevel() < kMinLevel) {
-        tip(2203);
+        showTextTip(2203);
         return;
     }
     if (auto* bar = dynamic_cast<CProgressBar*>(child(button, "progress"));
         bar && bar->getPercentage() > 0.f) {
-        tip(2017);
+        showTextTip(2017);
         return;
     }
     Actor* target = world::findActor(Target::existing()->getTargetID());
@@ -212,16 +209,16 @@ void CBath::request(UI* button, int opType) {
     const bool isPlayer = target && target->getActorType() == ACTORTYPE_PLAYER && player;
     switch (opType) {
         case BathOp_Soap:
-            if (!isPlayer || player->getSex() == 1) return tip(2097);
+            if (!isPlayer || player->getSex() == 1) return showTextTip(2097);
             break;
         case BathOp_Chop:
-            if (!isPlayer || player->getSex() == 0) return tip(2098);
+            if (!isPlayer || player->getSex() == 0) return showTextTip(2098);
             break;
         case BathOp_Splash:
-            if (!isPlayer) return tip(2099);
+            if (!isPlayer) return showTextTip(2099);
             break;
         case BathOp_Massage:
-            if (!target || target->getActorType() != ACTORTYPE_PET) return tip(2013);
+            if (!target || target->getActorType() != ACTORTYPE_PET) return showTextTip(2013);
             break;
         default:
             return;
@@ -242,12 +239,11 @@ void CBath::interactiveResult(pk::GSU2_RequestBathe* msg) {
         m_targetID = msg->targetId;
         m_forceOp = msg->action;
         MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(2018), MessageBoxUI::kYesNo,
-                                   &MsgForceInteractive,
-                                   reinterpret_cast<void*>(static_cast<intptr_t>(msg->action)), nullptr, 34);
+                                   &MsgForceInteractive, panelroot::intData(msg->action), nullptr, 34);
         return;
     }
     if (result >= 1 && result <= 9) {
-        tip(kTips[result]);
+        showTextTip(kTips[result]);
         return;
     }
     if (result != 0) return;
@@ -271,7 +267,7 @@ void CBath::interactiveResult(pk::GSU2_RequestBathe* msg) {
 void CBath::MsgForceInteractive(enMSG answer, void* data1, void*) {
     if (answer != enMSG_Yes) return;
     pk::U2GS_RequestBathe out;
-    out.action = static_cast<int8_t>(reinterpret_cast<intptr_t>(data1));
+    out.action = static_cast<int8_t>(panelroot::dataInt(data1));
     out.targetId = instance()->getTargetID();
     out.force = 1;
     out.Send();

@@ -5,9 +5,9 @@
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
-#include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
 #include "UI/UI/WaitingUI.h"
 #include "common/CText.h"
@@ -24,9 +24,7 @@ namespace {
 constexpr const char* kResultFile = "Rank_Battle.ui";
 constexpr int kRowW = 695, kRowH = 42, kRowX = 5, kRowTop = 210, kRowStep = 45;
 
-void bind(UI* root, const char* name, UIEventFun fn) {
-    if (UI* w = root ? root->findUI(name) : nullptr) w->setEvent(TEventType_TouchEnded, fn, nullptr);
-}
+using panelroot::bindTouch;
 
 void onLeaveAsk(enMSG answer, void*, void*) {
     if (answer == enMSG_Yes) CBattleUI::instance()->leaveBattle();
@@ -51,10 +49,9 @@ bool compare_Damage(const BattleMember& a, const BattleMember& b) {
 }
 
 UI* CBattleUI::resultRoot() {
-    if (m_resultRoot &&
-        (UIManager::Instance()->findUI(kResultFile) != m_resultRoot || m_resultRoot->isRemove())) {
+    if (m_resultRoot && !panelroot::held(m_resultRoot, kResultFile)) {
         // The list's rows went with their root.
-        m_resultRoot = m_highlight = nullptr;
+        m_highlight = nullptr;
         for (UI*& r : m_rows) r = nullptr;
     }
     return m_resultRoot;
@@ -94,13 +91,13 @@ void CBattleUI::buildResultList() {
             m_rows[i] = r;
         }
     }
-    bind(m_resultRoot, "titleName", &onNameTitleUP);
-    bind(m_resultRoot, "titleCamp", &onCampTitleUP);
-    bind(m_resultRoot, "titleSkill", &onSkillTitleUP);
-    bind(m_resultRoot, "titleDead", &onDeadTitleUP);
-    bind(m_resultRoot, "titleDamage", &onDamageTitleUP);
-    bind(m_resultRoot, "CloseButton1", &onResultCloseBtnUP);
-    bind(m_resultRoot, "Button11", &onResultLeaveBattleBtnUP);
+    bindTouch(m_resultRoot, "titleName", &onNameTitleUP);
+    bindTouch(m_resultRoot, "titleCamp", &onCampTitleUP);
+    bindTouch(m_resultRoot, "titleSkill", &onSkillTitleUP);
+    bindTouch(m_resultRoot, "titleDead", &onDeadTitleUP);
+    bindTouch(m_resultRoot, "titleDamage", &onDamageTitleUP);
+    bindTouch(m_resultRoot, "CloseButton1", &onResultCloseBtnUP);
+    bindTouch(m_resultRoot, "Button11", &onResultLeaveBattleBtnUP);
 }
 
 void CBattleUI::OnBattleResultList(pk::BattleResultList* msg) {

@@ -8,6 +8,7 @@
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/WaitingUI.h"
@@ -29,20 +30,6 @@ constexpr const char* kMainMapFile = "Main_Map.ui";
 constexpr const char* kTrackerFile = "TaskShortCutUI.ui";
 constexpr const char* kNumberFont = "Font/1.fnt";
 
-void tip(int text) {
-    MessageTips::instance()->showMessageTips(CText::GetText(text));
-}
-
-void bind(UI* root, const char* name, UIEventFun fn) {
-    if (UI* w = root ? root->findUI(name) : nullptr) w->setEvent(TEventType_TouchEnded, fn, nullptr);
-}
-
-UI* loadHidden(const char* file) {
-    UI* root = UIManager::Instance()->loadUIOrNull(file, true, 0);
-    if (root) root->setVisible(false);
-    return root;
-}
-
 void onEnterAsk(enMSG answer, void*, void*) {
     if (answer != enMSG_Yes) return;
     pk::U2GS_SureEnterBattle enter;
@@ -63,52 +50,38 @@ void onLeaveEnrollAsk(enMSG answer, void*, void*) {
 
 }  // namespace
 
-CBattleUI& CBattleUI::store() {
-    static CBattleUI ui;
-    return ui;
-}
-
 CBattleUI* CBattleUI::existing() {
-    CBattleUI& ui = store();
-    return ui.m_initialised ? &ui : nullptr;
+    return panelroot::PanelStore::existing<CBattleUI>();
 }
 
 CBattleUI* CBattleUI::instance() {
-    CBattleUI& ui = store();
-    if (!ui.m_initialised) ui.init();
-    return &ui;
-}
-
-// A kept root counts only while the UI manager still holds it under its file name.
-static UI* liveRoot(UI*& kept, const char* file) {
-    if (kept && (UIManager::Instance()->findUI(file) != kept || kept->isRemove())) kept = nullptr;
-    return kept;
+    return panelroot::PanelStore::once<CBattleUI>();
 }
 
 UI* CBattleUI::scoreRoot() {
-    return liveRoot(m_scoreRoot, kScoreFile);
+    return panelroot::held(m_scoreRoot, kScoreFile);
 }
 UI* CBattleUI::startRoot() {
-    return liveRoot(m_startRoot, kStartFile);
+    return panelroot::held(m_startRoot, kStartFile);
 }
 UI* CBattleUI::enrollRoot() {
-    return liveRoot(m_enrollRoot, kEnrollFile);
+    return panelroot::held(m_enrollRoot, kEnrollFile);
 }
 
 void CBattleUI::init() {
     forgetWidgets();
     // Marked built even when a layout is missing: the per-frame access must not reload it.
     m_initialised = true;
-    if (!(m_scoreRoot = loadHidden(kScoreFile))) return;
-    if (!(m_resultRoot = loadHidden("Rank_Battle.ui"))) return;
+    if (!(m_scoreRoot = panelroot::loadHidden(kScoreFile, true))) return;
+    if (!(m_resultRoot = panelroot::loadHidden("Rank_Battle.ui", true))) return;
     buildResultList();
-    if (!(m_startRoot = loadHidden(kStartFile))) return;
+    if (!(m_startRoot = panelroot::loadHidden(kStartFile, true))) return;
     m_startRoot->setIgnoreTouch(true);
-    if (!(m_enrollRoot = loadHidden(kEnrollFile))) return;
+    if (!(m_enrollRoot = panelroot::loadHidden(kEnrollFile, true))) return;
     m_enrollRoot->setMonopolizeTouch(true);
     CMainUIOpenCloseHandle::instance()->AddHandleUI(m_enrollRoot, 2, false);
-    bind(m_enrollRoot, "YES", &OnBattleEnrollUIYes);
-    bind(m_enrollRoot, "NO", &OnBattleEnrollUINO);
+    panelroot::bindTouch(m_enrollRoot, "YES", &OnBattleEnrollUIYes);
+    panelroot::bindTouch(m_enrollRoot, "NO", &OnBattleEnrollUINO);
     ShowBattleMainBtn(false);
 }
 
@@ -259,7 +232,7 @@ void CBattleUI::OnGS2U_BattleEnrollResult(int result, int mapId) {
         ChangeState(BATTLE_STATE_ENROLLED);
         return;
     }
-    if (result <= -1 && result >= -8) tip(kFailTexts[-result - 1]);
+    if (result <= -1 && result >= -8) showTextTip(kFailTexts[-result - 1]);
 }
 
 void CBattleUI::OnGS2U_NowCanEnterBattle(int mapId) {
@@ -270,8 +243,8 @@ void CBattleUI::OnGS2U_NowCanEnterBattle(int mapId) {
 }
 
 void CBattleUI::OnGS2U_EnterBattleResult(int result) {
-    if (result == -1) tip(941);
-    if (result == -2) tip(942);
+    if (result == -1) showTextTip(941);
+    if (result == -2) showTextTip(942);
 }
 
 void CBattleUI::OnGS2U_BattleScore(int a, int b) {

@@ -11,6 +11,9 @@
 #include <string>
 
 class UI;
+namespace panelroot {
+struct PanelStore;
+}
 struct MapSettingData;
 namespace pk {
 struct BattleResultList;
@@ -105,7 +108,7 @@ public:
 
 private:
     CBattleUI() = default;
-    static CBattleUI& store();
+    friend struct panelroot::PanelStore;
     void init();
     void buildResultList();
     const MapSettingData* battleRow() const;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
-#include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
 #include "common/CText.h"
 #include "common/MonsterCfg.h"
@@ -21,47 +21,13 @@ constexpr const char* kResourseFile = "guild_kfbpz1.ui";
 constexpr const char* kKillFile = "guild_kfbpz2.ui";
 constexpr const char* kEndFile = "guild_kfend.ui";
 
-void bind(UI* root, const char* name, UIEventFun fn) {
-    if (UI* w = root ? root->findUI(name) : nullptr) w->setEvent(TEventType_TouchEnded, fn, nullptr);
-}
-
-// A kept root counts only while the UI manager still holds it under its file name.
-UI* held(UI*& kept, const char* file) {
-    if (kept && (UIManager::Instance()->findUI(file) != kept || kept->isRemove())) kept = nullptr;
-    return kept;
-}
-
-UI* loadHidden(const char* file, bool top) {
-    UI* root = UIManager::Instance()->loadUIOrNull(file, top, 0);
-    if (root) root->setVisible(false);
-    return root;
-}
-
-std::string minutesText(float seconds) {
-    const int s = static_cast<int>(seconds);
-    return SafeFormat(CText::GetText(3287).c_str(), s / 60, s % 60);
-}
+using panelroot::bindTouch;
+using panelroot::held;
+using panelroot::loadHidden;
 
 }  // namespace
 
 // ---- score bar ----
-
-static CCrossGuildScore& storeCCrossGuildScore() {
-    static CCrossGuildScore panel;
-    return panel;
-}
-
-CCrossGuildScore* CCrossGuildScore::existing() {
-    CCrossGuildScore& panel = storeCCrossGuildScore();
-    return panel.m_initialised ? &panel : nullptr;
-}
-
-CCrossGuildScore* CCrossGuildScore::Instace() {
-    CCrossGuildScore& panel = storeCCrossGuildScore();
-    if (panel.m_initialised && !panel.getRoot()) panel.unInit();
-    if (!panel.m_initialised) panel.init();
-    return &panel;
-}
 
 UI* CCrossGuildScore::getRoot() {
     return held(m_root, kScoreFile);
@@ -71,18 +37,14 @@ void CCrossGuildScore::init() {
     m_timeLeft = 0.f;
     m_initialised = true;
     if (!(m_root = loadHidden(kScoreFile, false))) return;
-    bind(m_root, "main_map1", &CGameMainUI::OnBtnWorldMap);
-    bind(m_root, "button31", &onResourse);
-    bind(m_root, "button32", &onKillRank);
+    bindTouch(m_root, "main_map1", &CGameMainUI::OnBtnWorldMap);
+    bindTouch(m_root, "button31", &onResourse);
+    bindTouch(m_root, "button32", &onKillRank);
 }
 
 void CCrossGuildScore::unInit() {
-    m_root = m_shownRoot = nullptr;
+    m_root = m_shown.root = nullptr;
     m_initialised = false;
-}
-
-void CCrossGuildScore::show(bool show) {
-    if (UI* root = getRoot()) root->setVisible(show);
 }
 
 void CCrossGuildScore::updateScore(pk::GS2U_CrossGuildWarInfo* msg) {
@@ -105,31 +67,10 @@ void CCrossGuildScore::update(float dt) {
     if (m_timeLeft < 0.f) m_timeLeft = 0.f;
     UI* root = getRoot();
     const int shown = static_cast<int>(m_timeLeft);
-    // Rewritten when the shown second changes (or the root is new), not every frame.
-    if (!root || (root == m_shownRoot && shown == m_shownSeconds)) return;
-    m_shownRoot = root;
-    m_shownSeconds = shown;
-    root->SetSubValue("time", minutesText(m_timeLeft));
+    if (m_shown.due(root, shown)) root->SetSubValue("time", panelroot::minutesText(3287, shown));
 }
 
 // ---- resource points ----
-
-static CCrossGuildResourse& storeCCrossGuildResourse() {
-    static CCrossGuildResourse panel;
-    return panel;
-}
-
-CCrossGuildResourse* CCrossGuildResourse::existing() {
-    CCrossGuildResourse& panel = storeCCrossGuildResourse();
-    return panel.m_initialised ? &panel : nullptr;
-}
-
-CCrossGuildResourse* CCrossGuildResourse::Instace() {
-    CCrossGuildResourse& panel = storeCCrossGuildResourse();
-    if (panel.m_initialised && !panel.getRoot()) panel.unInit();
-    if (!panel.m_initialised) panel.init();
-    return &panel;
-}
 
 UI* CCrossGuildResourse::getRoot() {
     return held(m_root, kResourseFile);
@@ -138,17 +79,13 @@ UI* CCrossGuildResourse::getRoot() {
 void CCrossGuildResourse::init() {
     m_initialised = true;
     if (!(m_root = loadHidden(kResourseFile, true))) return;
-    bind(m_root, "CloseButton1", &onCloseGuildResourse);
+    bindTouch(m_root, "CloseButton1", &onCloseGuildResourse);
 }
 
 void CCrossGuildResourse::unInit() {
     m_owners.clear();
     m_root = nullptr;
     m_initialised = false;
-}
-
-void CCrossGuildResourse::show(bool show) {
-    if (UI* root = getRoot()) root->setVisible(show);
 }
 
 void CCrossGuildResourse::updateResourseInfo(pk::GS2U_GuildFlagInfo* msg) {
@@ -200,23 +137,6 @@ void CGuildKillItem::setData(int index, pk::kungFuMasterKillInfo* record) {
     m_widget->SetSubValue("nummber", SafeFormat("%d", record->killCount));
 }
 
-static CCrossGuildKill& storeCCrossGuildKill() {
-    static CCrossGuildKill panel;
-    return panel;
-}
-
-CCrossGuildKill* CCrossGuildKill::existing() {
-    CCrossGuildKill& panel = storeCCrossGuildKill();
-    return panel.m_initialised ? &panel : nullptr;
-}
-
-CCrossGuildKill* CCrossGuildKill::Instace() {
-    CCrossGuildKill& panel = storeCCrossGuildKill();
-    if (panel.m_initialised && !panel.getRoot()) panel.unInit();
-    if (!panel.m_initialised) panel.init();
-    return &panel;
-}
-
 UI* CCrossGuildKill::getRoot() {
     if (!held(m_root, kKillFile)) m_list = nullptr;
     return m_root;
@@ -225,7 +145,7 @@ UI* CCrossGuildKill::getRoot() {
 void CCrossGuildKill::init() {
     m_initialised = true;
     if (!(m_root = loadHidden(kKillFile, true))) return;
-    bind(m_root, "CloseButton1", &onCloseGuildKill);
+    bindTouch(m_root, "CloseButton1", &onCloseGuildKill);
     m_list = m_root->findUI("null4");
     if (auto* scroll = dynamic_cast<UIScrollView*>(m_list)) scroll->SetScrollType(ScrollViewType_Vertical);
 }
@@ -239,10 +159,6 @@ void CCrossGuildKill::unInit() {
     clearRows();
     m_root = m_list = nullptr;
     m_initialised = false;
-}
-
-void CCrossGuildKill::show(bool show) {
-    if (UI* root = getRoot()) root->setVisible(show);
 }
 
 void CCrossGuildKill::updateKillInfo(pk::GS2U_CrossGuildKillInfo* msg) {
@@ -266,23 +182,6 @@ void CCrossGuildKill::updateKillInfo(pk::GS2U_CrossGuildKillInfo* msg) {
 
 // ---- end screen ----
 
-static CCrossGuildEnd& storeCCrossGuildEnd() {
-    static CCrossGuildEnd panel;
-    return panel;
-}
-
-CCrossGuildEnd* CCrossGuildEnd::existing() {
-    CCrossGuildEnd& panel = storeCCrossGuildEnd();
-    return panel.m_initialised ? &panel : nullptr;
-}
-
-CCrossGuildEnd* CCrossGuildEnd::Instace() {
-    CCrossGuildEnd& panel = storeCCrossGuildEnd();
-    if (panel.m_initialised && !panel.getRoot()) panel.unInit();
-    if (!panel.m_initialised) panel.init();
-    return &panel;
-}
-
 UI* CCrossGuildEnd::getRoot() {
     return held(m_root, kEndFile);
 }
@@ -290,16 +189,12 @@ UI* CCrossGuildEnd::getRoot() {
 void CCrossGuildEnd::init() {
     m_initialised = true;
     if (!(m_root = loadHidden(kEndFile, true))) return;
-    bind(m_root, "Button_lk1", &onCloseGuildEnd);
+    bindTouch(m_root, "Button_lk1", &onCloseGuildEnd);
 }
 
 void CCrossGuildEnd::unInit() {
     m_root = nullptr;
     m_initialised = false;
-}
-
-void CCrossGuildEnd::show(bool show) {
-    if (UI* root = getRoot()) root->setVisible(show);
 }
 
 void CCrossGuildEnd::updateGuildEndInfo(pk::GS2U_CrossGuildEndInfo* msg) {

@@ -10,6 +10,7 @@
 #include <map>
 #include <vector>
 
+#include "UI/UI/PanelRoot.h"
 #include "protocol/player.h"
 
 class UI;
@@ -86,7 +87,7 @@ public:
 
 private:
     CCrossGuildUI() = default;
-    static CCrossGuildUI& store();
+    friend struct panelroot::PanelStore;
     void init();
     void clearRows();
 
@@ -106,12 +107,8 @@ private:
 };
 
 // One shape for the four map panels: a root whose visibility follows show().
-class CCrossGuildScore {
+class CCrossGuildScore : public panelroot::MapPanel<CCrossGuildScore> {
 public:
-    static CCrossGuildScore* Instace();
-    // The panel once built, else null; never builds it.
-    static CCrossGuildScore* existing();
-    void show(bool show);
     void update(float dt);
     void unInit();
     void updateScore(pk::GS2U_CrossGuildWarInfo* msg);
@@ -119,28 +116,21 @@ public:
     UI* getRoot();
 
 private:
+    friend struct panelroot::PanelStore;
     void init();
-    bool m_initialised = false;
-    UI* m_root = nullptr;
     float m_timeLeft = 0.f;
-    UI* m_shownRoot = nullptr;  // identity only: where m_shownSeconds was written
-    int m_shownSeconds = -1;
+    panelroot::ShownSecond m_shown;
 };
 
-class CCrossGuildEnd {
+class CCrossGuildEnd : public panelroot::MapPanel<CCrossGuildEnd> {
 public:
-    static CCrossGuildEnd* Instace();
-    // The panel once built, else null; never builds it.
-    static CCrossGuildEnd* existing();
-    void show(bool show);
     void unInit();
     void updateGuildEndInfo(pk::GS2U_CrossGuildEndInfo* msg);
     UI* getRoot();
 
 private:
+    friend struct panelroot::PanelStore;
     void init();
-    bool m_initialised = false;
-    UI* m_root = nullptr;
 };
 
 class CGuildKillItem {
@@ -154,38 +144,29 @@ private:
     UI* m_widget = nullptr;
 };
 
-class CCrossGuildKill {
+class CCrossGuildKill : public panelroot::MapPanel<CCrossGuildKill> {
 public:
     // The ranking shows at most this many players; the rest of a longer list is dropped.
     static constexpr size_t kMaxRows = 100;
 
-    static CCrossGuildKill* Instace();
-    // The panel once built, else null; never builds it.
-    static CCrossGuildKill* existing();
-    void show(bool show);
     void unInit();
     void updateKillInfo(pk::GS2U_CrossGuildKillInfo* msg);
     const std::vector<CGuildKillItem*>& getItems() const { return m_items; }
     UI* getRoot();
 
 private:
+    friend struct panelroot::PanelStore;
     void init();
     void clearRows();
-    bool m_initialised = false;
-    UI* m_root = nullptr;
     UI* m_list = nullptr;
     std::vector<CGuildKillItem*> m_items;
 };
 
-class CCrossGuildResourse {
+class CCrossGuildResourse : public panelroot::MapPanel<CCrossGuildResourse> {
 public:
     static constexpr int kFirstObject = 701;
     static constexpr int kObjects = 7;
 
-    static CCrossGuildResourse* Instace();
-    // The panel once built, else null; never builds it.
-    static CCrossGuildResourse* existing();
-    void show(bool show);
     // Whether the hero may take the resource flag of that map object.
     bool canCollect(int objectId) const;
     void unInit();
@@ -193,9 +174,8 @@ public:
     UI* getRoot();
 
 private:
+    friend struct panelroot::PanelStore;
     void init();
-    bool m_initialised = false;
-    UI* m_root = nullptr;
     std::map<int, pk::guildFlagInfo> m_owners;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
@@ -24,13 +25,10 @@ constexpr size_t kMaxTeams = 64;
 constexpr size_t kMaxMatches = 64;
 constexpr int kMaxTeamText = 1000;
 
-void bind(UI* root, const char* name, UIEventFun fn, void* data = nullptr) {
-    if (UI* w = root ? root->findUI(name) : nullptr) w->setEvent(TEventType_TouchEnded, fn, data);
-}
+using panelroot::bindTouch;
 
-void* intData(int v) {
-    return reinterpret_cast<void*>(static_cast<intptr_t>(v));
-}
+using panelroot::dataInt;
+using panelroot::intData;
 
 UI* rowOf(UI* list, const char* file) {
     return list ? list->loadChild(file) : nullptr;
@@ -127,27 +125,18 @@ void CGuildAwardItem::setData(int id) {
             setBonusItem(cell, row->item[k], row->num[k], false);
 }
 
-CCrossGuildUI& CCrossGuildUI::store() {
-    static CCrossGuildUI ui;
-    return ui;
-}
-
 CCrossGuildUI* CCrossGuildUI::existing() {
-    CCrossGuildUI& ui = store();
-    return ui.m_initialised ? &ui : nullptr;
+    return panelroot::PanelStore::existing<CCrossGuildUI>();
 }
 
 CCrossGuildUI* CCrossGuildUI::Instace() {
-    CCrossGuildUI& ui = store();
     // An interface torn down under the window (its root gone) is rebuilt, never touched.
-    if (ui.m_initialised && !ui.getRoot()) ui.unInit();
-    if (!ui.m_initialised) ui.init();
-    return &ui;
+    return panelroot::PanelStore::built<CCrossGuildUI>();
 }
 
 UI* CCrossGuildUI::getRoot() {
-    if (m_root && (UIManager::Instance()->findUI(kRootFile) != m_root || m_root->isRemove())) {
-        m_root = m_teamList = m_agendaList = m_awardList = nullptr;
+    if (m_root && !panelroot::held(m_root, kRootFile)) {
+        m_teamList = m_agendaList = m_awardList = nullptr;
         for (UI*& p : m_pages) p = nullptr;
     }
     return m_root;
@@ -162,16 +151,16 @@ void CCrossGuildUI::init() {
     m_champion = pk::GS2U_CrossGuildChampion{};
     m_initialised = true;
     if (!m_root) return;
-    bind(m_root, "CloseButton1", &onCloseRank);
+    bindTouch(m_root, "CloseButton1", &onCloseRank);
     m_root->setVisible(false);
     for (int i = 0; i < kPages; ++i)
-        bind(m_root, ("PageButton1" + std::to_string(i + 1)).c_str(), &onCrossGuildPage, intData(i));
+        bindTouch(m_root, ("PageButton1" + std::to_string(i + 1)).c_str(), &onCrossGuildPage, intData(i));
     for (int i = 0; i < kPages; ++i) m_pages[i] = m_root->loadChild(kPageFiles[i]);
-    bind(m_pages[0], "button_31", &onCrossGuildApply);
-    bind(m_pages[0], "button_32", &onCrossGuildEnter);
+    bindTouch(m_pages[0], "button_31", &onCrossGuildApply);
+    bindTouch(m_pages[0], "button_32", &onCrossGuildEnter);
     m_teamList = m_pages[1] ? m_pages[1]->findUI("null1") : nullptr;
     m_agendaList = m_pages[2] ? m_pages[2]->findUI("saicheng") : nullptr;
-    bind(m_pages[3], "button_31", &onCrossGuildAward);
+    bindTouch(m_pages[3], "button_31", &onCrossGuildAward);
     m_awardList = m_pages[3] ? m_pages[3]->findUI("null1") : nullptr;
     for (UI* list : {m_teamList, m_agendaList, m_awardList})
         if (auto* scroll = dynamic_cast<UIScrollView*>(list)) scroll->SetScrollType(ScrollViewType_Vertical);
@@ -346,7 +335,7 @@ void onCloseRank(UI*, void*) {
 }
 
 void onCrossGuildPage(UI*, void* data) {
-    CCrossGuildUI::Instace()->selectPage(static_cast<int>(reinterpret_cast<intptr_t>(data)));
+    CCrossGuildUI::Instace()->selectPage(dataInt(data));
 }
 
 void onCrossGuildApply(UI*, void*) {

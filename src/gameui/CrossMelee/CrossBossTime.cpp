@@ -2,9 +2,8 @@
 // below, with the world map and leave buttons.
 #include <algorithm>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
-#include "UI/UI/UIManager.h"
-#include "common/CText.h"
 #include "common/base/SafeFormat.h"
 #include "gameui/CrossMelee/CrossMeleePanels.h"
 #include "gameui/GameMainUI.h"
@@ -13,47 +12,25 @@ namespace {
 constexpr const char* kBannerFile = "kf_boss.ui";
 }
 
-static CCrossBossTime& storeCCrossBossTime() {
-    static CCrossBossTime banner;
-    return banner;
-}
-
-CCrossBossTime* CCrossBossTime::existing() {
-    CCrossBossTime& banner = storeCCrossBossTime();
-    return banner.m_initialised ? &banner : nullptr;
-}
-
 CCrossBossTime* CCrossBossTime::instance() {
-    CCrossBossTime& banner = storeCCrossBossTime();
-    if (banner.m_initialised && !banner.getRoot()) banner.unInit();
-    if (!banner.m_initialised) banner.init();
-    return &banner;
+    return Instace();
 }
 
 UI* CCrossBossTime::getRoot() {
-    if (m_root && (UIManager::Instance()->findUI(kBannerFile) != m_root || m_root->isRemove()))
-        m_root = nullptr;
-    return m_root;
+    return panelroot::held(m_root, kBannerFile);
 }
 
 void CCrossBossTime::init() {
     m_timeLeft = 0.f;
     m_initialised = true;
-    if (!(m_root = UIManager::Instance()->loadUIOrNull(kBannerFile, false, 0))) return;
-    if (UI* map = m_root->findUI("main_map1"))
-        map->setEvent(TEventType_TouchEnded, &CGameMainUI::OnBtnWorldMap, nullptr);
-    if (UI* leave = m_root->findUI("button31"))
-        leave->setEvent(TEventType_TouchEnded, &onExitCrossBoss, nullptr);
-    m_root->setVisible(false);
+    if (!(m_root = panelroot::loadHidden(kBannerFile, false))) return;
+    panelroot::bindTouch(m_root, "main_map1", &CGameMainUI::OnBtnWorldMap);
+    panelroot::bindTouch(m_root, "button31", &onExitCrossBoss);
 }
 
 void CCrossBossTime::unInit() {
-    m_root = m_shownRoot = nullptr;
+    m_root = m_shown.root = nullptr;
     m_initialised = false;
-}
-
-void CCrossBossTime::show(bool show) {
-    if (UI* root = getRoot()) root->setVisible(show);
 }
 
 void CCrossBossTime::updateCrossBossTime(pk::GS2U_CrossBossTime* msg) {
@@ -65,12 +42,11 @@ void CCrossBossTime::update(float dt) {
     const int s = static_cast<int>(m_timeLeft);
     const bool green = m_timeLeft > 600.f;
     UI* root = getRoot();
+    if (!root) return;
     // Rewritten when the shown second or colour changes (or the root is new), not every frame.
-    if (!root || (root == m_shownRoot && s == m_shownSeconds && green == m_shownGreen)) return;
-    m_shownRoot = root;
-    m_shownSeconds = s;
+    if (!m_shown.due(root, s) && green == m_shownGreen) return;
     m_shownGreen = green;
-    const std::string text = SafeFormat(CText::GetText(3287).c_str(), s / 60, s % 60);
+    const std::string text = panelroot::minutesText(3287, s);
     root->SetSubValue("time", SafeFormat(green ? "<C=0,255,0>%s</C>" : "<C=255,0,0>%s</C>", text));
 }
 

@@ -4,9 +4,9 @@
 
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
-#include "UI/UI/UIManager.h"
 #include "common/CText.h"
 #include "common/CrossServerCfg.h"
 #include "common/base/Log.h"
@@ -23,45 +23,13 @@ constexpr const char* kRankFile = "kuafuhunzhan_jifen.ui";
 constexpr const char* kAwardFile = "kuafuhunzhan_choujiang.ui";
 constexpr const char* kResultFile = "kuafuhunzhan_choujiang2.ui";
 
-void bind(UI* root, const char* name, UIEventFun fn, void* data = nullptr) {
-    if (UI* w = root ? root->findUI(name) : nullptr) w->setEvent(TEventType_TouchEnded, fn, data);
-}
-
-UI* held(UI*& kept, const char* file) {
-    if (kept && (UIManager::Instance()->findUI(file) != kept || kept->isRemove())) kept = nullptr;
-    return kept;
-}
-
-UI* loadHidden(const char* file, bool top) {
-    UI* root = UIManager::Instance()->loadUIOrNull(file, top, 0);
-    if (root) root->setVisible(false);
-    return root;
-}
-
-void tip(int text) {
-    MessageTips::instance()->showMessageTips(CText::GetText(text));
-}
+using panelroot::bindTouch;
+using panelroot::held;
+using panelroot::loadHidden;
 
 }  // namespace
 
 // ---- score bar ----
-
-static CCrossMeleeScore& storeCCrossMeleeScore() {
-    static CCrossMeleeScore panel;
-    return panel;
-}
-
-CCrossMeleeScore* CCrossMeleeScore::existing() {
-    CCrossMeleeScore& panel = storeCCrossMeleeScore();
-    return panel.m_initialised ? &panel : nullptr;
-}
-
-CCrossMeleeScore* CCrossMeleeScore::Instace() {
-    CCrossMeleeScore& panel = storeCCrossMeleeScore();
-    if (panel.m_initialised && !panel.getRoot()) panel.unInit();
-    if (!panel.m_initialised) panel.init();
-    return &panel;
-}
 
 UI* CCrossMeleeScore::getRoot() {
     return held(m_root, kScoreFile);
@@ -72,19 +40,15 @@ void CCrossMeleeScore::init() {
     m_timeLeft = 0.f;
     m_initialised = true;
     if (!(m_root = loadHidden(kScoreFile, false))) return;
-    bind(m_root, "button1", &onScoreRank);
-    bind(m_root, "button2", &onScoreAward);
-    bind(m_root, "huicheng", &onExitCrossMelee);
-    bind(m_root, "main_map", &CGameMainUI::OnBtnWorldMap);
+    bindTouch(m_root, "button1", &onScoreRank);
+    bindTouch(m_root, "button2", &onScoreAward);
+    bindTouch(m_root, "huicheng", &onExitCrossMelee);
+    bindTouch(m_root, "main_map", &CGameMainUI::OnBtnWorldMap);
 }
 
 void CCrossMeleeScore::unInit() {
-    m_root = m_shownRoot = nullptr;
+    m_root = m_shown.root = nullptr;
     m_initialised = false;
-}
-
-void CCrossMeleeScore::show(bool show) {
-    if (UI* root = getRoot()) root->setVisible(show);
 }
 
 void CCrossMeleeScore::update(float dt) {
@@ -94,11 +58,7 @@ void CCrossMeleeScore::update(float dt) {
         m_timeLeft = std::max(m_timeLeft - dt, 0.f);
     const int s = static_cast<int>(m_timeLeft);
     UI* root = getRoot();
-    // Rewritten when the shown second changes (or the root is new), not every frame.
-    if (!root || (root == m_shownRoot && s == m_shownSeconds)) return;
-    m_shownRoot = root;
-    m_shownSeconds = s;
-    root->SetSubValue("time", SafeFormat(CText::GetText(3287).c_str(), s / 60, s % 60));
+    if (m_shown.due(root, s)) root->SetSubValue("time", panelroot::minutesText(3287, s));
 }
 
 void CCrossMeleeScore::updateScore(pk::GS2U_PlayerCrossWaterInfo* msg) {
@@ -125,23 +85,6 @@ void CCrossMeleeScore::updateMeleeScore(pk::GS2U_CrossRaffleTimes* msg) {
 
 // ---- point ranking ----
 
-static CCrossMeleeRank& storeCCrossMeleeRank() {
-    static CCrossMeleeRank panel;
-    return panel;
-}
-
-CCrossMeleeRank* CCrossMeleeRank::existing() {
-    CCrossMeleeRank& panel = storeCCrossMeleeRank();
-    return panel.m_initialised ? &panel : nullptr;
-}
-
-CCrossMeleeRank* CCrossMeleeRank::Instace() {
-    CCrossMeleeRank& panel = storeCCrossMeleeRank();
-    if (panel.m_initialised && !panel.getRoot()) panel.unInit();
-    if (!panel.m_initialised) panel.init();
-    return &panel;
-}
-
 UI* CCrossMeleeRank::getRoot() {
     return held(m_root, kRankFile);
 }
@@ -149,7 +92,7 @@ UI* CCrossMeleeRank::getRoot() {
 void CCrossMeleeRank::init() {
     m_initialised = true;
     if (!(m_root = loadHidden(kRankFile, true))) return;
-    bind(m_root, "CloseButton1", &onClossMeleeRank);
+    bindTouch(m_root, "CloseButton1", &onClossMeleeRank);
     loadAwardItem();
 }
 
@@ -195,23 +138,6 @@ void CCrossMeleeRank::updateUI() {
 
 // ---- chests ----
 
-static CCrossMeleeAward& storeCCrossMeleeAward() {
-    static CCrossMeleeAward panel;
-    return panel;
-}
-
-CCrossMeleeAward* CCrossMeleeAward::existing() {
-    CCrossMeleeAward& panel = storeCCrossMeleeAward();
-    return panel.m_initialised ? &panel : nullptr;
-}
-
-CCrossMeleeAward* CCrossMeleeAward::Instace() {
-    CCrossMeleeAward& panel = storeCCrossMeleeAward();
-    if (panel.m_initialised && !panel.getRoot()) panel.unInit();
-    if (!panel.m_initialised) panel.init();
-    return &panel;
-}
-
 UI* CCrossMeleeAward::getRoot() {
     return held(m_root, kAwardFile);
 }
@@ -219,19 +145,14 @@ UI* CCrossMeleeAward::getRoot() {
 void CCrossMeleeAward::init() {
     m_initialised = true;
     if (!(m_root = loadHidden(kAwardFile, true))) return;
-    bind(m_root, "CloseButton1", &onCloseMeleeAward);
+    bindTouch(m_root, "CloseButton1", &onCloseMeleeAward);
     for (int n = 1; n <= kChests; ++n)
-        bind(m_root, ("baoxiang" + std::to_string(n)).c_str(), &onOpenMeleeAward,
-             reinterpret_cast<void*>(static_cast<intptr_t>(n)));
+        bindTouch(m_root, ("baoxiang" + std::to_string(n)).c_str(), &onOpenMeleeAward, panelroot::intData(n));
 }
 
 void CCrossMeleeAward::unInit() {
     m_root = nullptr;
     m_initialised = false;
-}
-
-void CCrossMeleeAward::show(bool show) {
-    if (UI* root = getRoot()) root->setVisible(show);
 }
 
 void CCrossMeleeAward::openMeleeAward(int chest) {
@@ -251,23 +172,6 @@ void CCrossMeleeAward::updateUI() {
 
 // ---- draw result ----
 
-static CMeleeAwardResult& storeCMeleeAwardResult() {
-    static CMeleeAwardResult panel;
-    return panel;
-}
-
-CMeleeAwardResult* CMeleeAwardResult::existing() {
-    CMeleeAwardResult& panel = storeCMeleeAwardResult();
-    return panel.m_initialised ? &panel : nullptr;
-}
-
-CMeleeAwardResult* CMeleeAwardResult::Instace() {
-    CMeleeAwardResult& panel = storeCMeleeAwardResult();
-    if (panel.m_initialised && !panel.getRoot()) panel.unInit();
-    if (!panel.m_initialised) panel.init();
-    return &panel;
-}
-
 UI* CMeleeAwardResult::getRoot() {
     return held(m_root, kResultFile);
 }
@@ -275,16 +179,12 @@ UI* CMeleeAwardResult::getRoot() {
 void CMeleeAwardResult::init() {
     m_initialised = true;
     if (!(m_root = loadHidden(kResultFile, true))) return;
-    bind(m_root, "null", &onCloseMeleeResult);
+    bindTouch(m_root, "null", &onCloseMeleeResult);
 }
 
 void CMeleeAwardResult::unInit() {
     m_root = nullptr;
     m_initialised = false;
-}
-
-void CMeleeAwardResult::show(bool show) {
-    if (UI* root = getRoot()) root->setVisible(show);
 }
 
 void CMeleeAwardResult::awardResultInfo(pk::GS2U_CrossRaffleResult* msg) {
@@ -303,13 +203,13 @@ void CMeleeAwardResult::awardResultInfo(pk::GS2U_CrossRaffleResult* msg) {
             break;
         }
         case -1:
-            tip(3536);
+            showTextTip(3536);
             break;
         case -2:
-            tip(3537);
+            showTextTip(3537);
             break;
         case -3:
-            tip(3543);
+            showTextTip(3543);
             break;
         default:
             break;
@@ -357,8 +257,7 @@ void onOpenMeleeAward(UI*, void* data) {
 }
 
 void msgOpenMeleeAward(enMSG answer, void*, void* data) {
-    if (answer == enMSG_Yes)
-        CCrossMeleeAward::Instace()->openMeleeAward(static_cast<int>(reinterpret_cast<intptr_t>(data)));
+    if (answer == enMSG_Yes) CCrossMeleeAward::Instace()->openMeleeAward(panelroot::dataInt(data));
 }
 
 void onCloseMeleeResult(UI*, void*) {

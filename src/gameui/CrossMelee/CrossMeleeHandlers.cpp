@@ -1,7 +1,6 @@
 // The cross-server melee and boss messages: points, draws, the ranking and the prize go to the
 // melee panels, the boss's time to its banner, and both entry answers become tips.
 #include "UI/UI/MessageTips.h"
-#include "common/CText.h"
 #include "gameui/CrossMelee/CrossMeleePanels.h"
 #include "protocol/player.h"
 
@@ -9,7 +8,7 @@ namespace {
 void tipOf(int result, const int (*table)[2], size_t n) {
     for (size_t i = 0; i < n; ++i)
         if (table[i][0] == result) {
-            MessageTips::instance()->showMessageTips(CText::GetText(table[i][1]));
+            showTextTip(table[i][1]);
             return;
         }
 }

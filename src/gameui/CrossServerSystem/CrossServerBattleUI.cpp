@@ -5,6 +5,7 @@
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -107,12 +108,10 @@ void onCloseCrossServerBattleUI(UI*, void*) {
 }
 
 void onShowAward(UI*, void* data) {
-    CCrossServerBattleUI::Instace()->showDanAward(static_cast<int>(reinterpret_cast<intptr_t>(data)));
+    CCrossServerBattleUI::Instace()->showDanAward(panelroot::dataInt(data));
 }
 
-void bind(UI* root, const char* name, UIEventFun fn, void* data = nullptr) {
-    if (UI* w = child(root, name)) w->setEvent(TEventType_TouchEnded, fn, data);
-}
+using panelroot::bindTouch;
 
 int serverHour() {
     const time_t now = static_cast<time_t>(itemhooks::serverTime());
@@ -142,23 +141,16 @@ void CDanAwardItem::setData(int index, const CrossServerAreaData* area) {
                                                 : SafeFormat("%d-%d", area->Intervalsta, area->Intervalend));
 }
 
-CCrossServerBattleUI& CCrossServerBattleUI::object() {
-    static CCrossServerBattleUI panel;
-    return panel;
-}
-
 CCrossServerBattleUI* CCrossServerBattleUI::Instace() {
-    CCrossServerBattleUI& panel = object();
-    if (!panel.m_init) panel.init();
-    return &panel;
+    return panelroot::PanelStore::once<CCrossServerBattleUI>();
 }
 
 CCrossServerBattleUI* CCrossServerBattleUI::existing() {
-    return object().m_init ? &object() : nullptr;
+    return panelroot::PanelStore::existing<CCrossServerBattleUI>();
 }
 
 void CCrossServerBattleUI::releaseIfBuilt() {
-    if (object().m_init) object().unInit();
+    panelroot::PanelStore::releaseIfBuilt<CCrossServerBattleUI>();
 }
 
 CCrossServerBattleUI::~CCrossServerBattleUI() {
@@ -175,18 +167,17 @@ void CCrossServerBattleUI::init() {
             help->setTag(3261);
             help->setEvent(TEventType_TouchEnded, &SetHelpDesc, nullptr);
         }
-        bind(m_root, "button_32", onBattleMatch);
-        bind(m_root, "button_33", onStopMatch);
-        bind(m_root, "button_34", onEnterBattle);
-        bind(m_root, "LJbutton_53", onShowShop);
-        bind(m_root, "LJbutton_43", onAwardWeekly);
-        bind(m_root, "LJbutton_44", onAwardDaily);
-        bind(m_root, "PMbutton_51", onDanGrade);
-        bind(m_root, "PMbutton_52", onTopGrade);
-        bind(m_root, "CloseButton1", onCloseCrossServerBattleUI);
+        bindTouch(m_root, "button_32", onBattleMatch);
+        bindTouch(m_root, "button_33", onStopMatch);
+        bindTouch(m_root, "button_34", onEnterBattle);
+        bindTouch(m_root, "LJbutton_53", onShowShop);
+        bindTouch(m_root, "LJbutton_43", onAwardWeekly);
+        bindTouch(m_root, "LJbutton_44", onAwardDaily);
+        bindTouch(m_root, "PMbutton_51", onDanGrade);
+        bindTouch(m_root, "PMbutton_52", onTopGrade);
+        bindTouch(m_root, "CloseButton1", onCloseCrossServerBattleUI);
         for (int n = 1; n <= 5; ++n)
-            bind(m_root, SafeFormat("Kfzc_Dw%d1", n).c_str(), onShowAward,
-                 reinterpret_cast<void*>(intptr_t{n}));
+            bindTouch(m_root, SafeFormat("Kfzc_Dw%d1", n).c_str(), onShowAward, panelroot::intData(n));
         m_list = dynamic_cast<UIScrollView*>(child(m_root, "null1"));
         if (m_list) m_list->SetScrollType(4);
         m_root->setVisible(false);
@@ -197,7 +188,7 @@ void CCrossServerBattleUI::init() {
     m_grade = 0;
     m_rank = 0;
     m_shownSeconds = -1;
-    m_init = true;
+    m_initialised = true;
     showDanAward(5);
 }
 
@@ -206,7 +197,7 @@ void CCrossServerBattleUI::unInit() {
     m_packHeld = false;
     for (CDanAwardItem* row : m_rows) delete row;
     m_rows.clear();
-    m_init = false;
+    m_initialised = false;
     m_root = m_info = m_match = nullptr;
     m_list = nullptr;
 }

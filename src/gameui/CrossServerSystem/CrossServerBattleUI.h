@@ -4,6 +4,9 @@
 #include <vector>
 
 class UI;
+namespace panelroot {
+struct PanelStore;
+}
 class UIScrollView;
 struct CrossServerAreaData;
 
@@ -64,10 +67,10 @@ public:
 
 private:
     CCrossServerBattleUI() = default;
-    static CCrossServerBattleUI& object();
+    friend struct panelroot::PanelStore;
     void init();
     int m_matchState = 0;
-    bool m_init = false;
+    bool m_initialised = false;
     UI* m_root = nullptr;
     UI* m_info = nullptr;
     UI* m_match = nullptr;

@@ -8,13 +8,7 @@
 #include "gameui/CrossServerSystem/CrossServerPanels.h"
 #include "protocol/player.h"
 
-namespace {
-
-void tip(int n) {
-    MessageTips::instance()->showMessageTips(CText::GetText(n));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 // The text of a battlefield event code, 0 for a code without one.
 int crossWarTipText(int result) {
@@ -80,7 +74,7 @@ void OnGS2U_CrossWarPointInfo(GS2U_CrossWarPointInfo* msg) {
 
 void OnGS2U_CrossWarTips(GS2U_CrossWarTips* msg) {
     if (!msg) return;
-    if (const int text = crossWarTipText(msg->type)) tip(text);
+    if (const int text = crossWarTipText(msg->type)) showTextTip(text);
 }
 
 // The pool text is a format from outside: the checked formatter takes the two numbers.

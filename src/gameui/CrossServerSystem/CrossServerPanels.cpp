@@ -1,6 +1,7 @@
 // The battlefield's ranking list, in-map score and teammates, kill banner and result screen.
 #include "gameui/CrossServerSystem/CrossServerPanels.h"
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -33,20 +34,10 @@ void setNumber(UI* w, long long v) {
     if (w) setText(w, std::to_string(v));
 }
 
-void bind(UI* root, const char* name, UIEventFun fn) {
-    if (UI* w = child(root, name)) w->setEvent(TEventType_TouchEnded, fn, nullptr);
-}
-
-UI* loadRoot(const char* file, bool top) {
-    UI* root = UIManager::Instance()->loadUIOrNull(file, top, 0);
-    if (root) root->setVisible(false);
-    return root;
-}
+using panelroot::bindTouch;
+using panelroot::loadHidden;
 
 // Minutes and seconds of a clock text from the pool.
-std::string clockText(int textId, int seconds) {
-    return SafeFormat(CText::GetText(textId).c_str(), seconds / 60, seconds % 60);
-}
 
 }  // namespace
 
@@ -79,23 +70,16 @@ void CCrossServerRankItem::setData(int, const pk::crossPlayerInfo* info) {
     setNumber(m_rank, info->rank);
 }
 
-CCrossServerRankUI& CCrossServerRankUI::object() {
-    static CCrossServerRankUI panel;
-    return panel;
-}
-
 CCrossServerRankUI* CCrossServerRankUI::Instace() {
-    CCrossServerRankUI& panel = object();
-    if (!panel.m_init) panel.init();
-    return &panel;
+    return panelroot::PanelStore::once<CCrossServerRankUI>();
 }
 
 CCrossServerRankUI* CCrossServerRankUI::existing() {
-    return object().m_init ? &object() : nullptr;
+    return panelroot::PanelStore::existing<CCrossServerRankUI>();
 }
 
 void CCrossServerRankUI::releaseIfBuilt() {
-    if (object().m_init) object().unInit();
+    panelroot::PanelStore::releaseIfBuilt<CCrossServerRankUI>();
 }
 
 CCrossServerRankUI::~CCrossServerRankUI() {
@@ -104,15 +88,15 @@ CCrossServerRankUI::~CCrossServerRankUI() {
 }
 
 void CCrossServerRankUI::init() {
-    m_init = true;
-    m_root = loadRoot("KFZC_PHMain1.ui", true);
-    bind(m_root, "CloseButton1", onCloseCrossServerRank);
+    m_initialised = true;
+    m_root = loadHidden("KFZC_PHMain1.ui", true);
+    bindTouch(m_root, "CloseButton1", onCloseCrossServerRank);
     m_list = dynamic_cast<UIScrollView*>(child(m_root, "PanelBase31"));
     if (m_list) m_list->SetScrollType(4);
 }
 
 void CCrossServerRankUI::unInit() {
-    m_init = false;
+    m_initialised = false;
     for (CCrossServerRankItem* row : m_rows) {
         if (UI* r = row->getRoot()) {
             r->removeFromParent();
@@ -178,36 +162,29 @@ void onCloseCrossServerRank(UI*, void*) {
 
 // ---- score ----
 
-CCrossServerScore& CCrossServerScore::object() {
-    static CCrossServerScore panel;
-    return panel;
-}
-
 CCrossServerScore* CCrossServerScore::Instace() {
-    CCrossServerScore& panel = object();
-    if (!panel.m_init) panel.init();
-    return &panel;
+    return panelroot::PanelStore::once<CCrossServerScore>();
 }
 
 CCrossServerScore* CCrossServerScore::existing() {
-    return object().m_init ? &object() : nullptr;
+    return panelroot::PanelStore::existing<CCrossServerScore>();
 }
 
 void CCrossServerScore::releaseIfBuilt() {
-    if (object().m_init) object().unInit();
+    panelroot::PanelStore::releaseIfBuilt<CCrossServerScore>();
 }
 
 void CCrossServerScore::init() {
-    m_init = true;
-    m_root = loadRoot("KFZC_Zcxx.ui", false);
-    bind(m_root, "main_map1", &CGameMainUI::OnBtnWorldMap);
+    m_initialised = true;
+    m_root = loadHidden("KFZC_Zcxx.ui", false);
+    bindTouch(m_root, "main_map1", &CGameMainUI::OnBtnWorldMap);
     m_timeText = child(m_root, "Time");
     m_time = 0.f;
     m_shownSeconds = -1;
 }
 
 void CCrossServerScore::unInit() {
-    m_init = false;
+    m_initialised = false;
     m_root = nullptr;
     m_timeText = nullptr;
 }
@@ -237,37 +214,30 @@ void CCrossServerScore::update(float dt) {
     const int seconds = m_time > 0.f ? static_cast<int>(m_time) : 0;
     if (seconds == m_shownSeconds || !m_timeText) return;
     m_shownSeconds = seconds;
-    setText(m_timeText, clockText(3287, seconds));
+    setText(m_timeText, panelroot::minutesText(3287, seconds));
 }
 
 // ---- teammates ----
 
-CCrossServerTeam& CCrossServerTeam::object() {
-    static CCrossServerTeam panel;
-    return panel;
-}
-
 CCrossServerTeam* CCrossServerTeam::Instace() {
-    CCrossServerTeam& panel = object();
-    if (!panel.m_init) panel.init();
-    return &panel;
+    return panelroot::PanelStore::once<CCrossServerTeam>();
 }
 
 CCrossServerTeam* CCrossServerTeam::existing() {
-    return object().m_init ? &object() : nullptr;
+    return panelroot::PanelStore::existing<CCrossServerTeam>();
 }
 
 void CCrossServerTeam::releaseIfBuilt() {
-    if (object().m_init) object().unInit();
+    panelroot::PanelStore::releaseIfBuilt<CCrossServerTeam>();
 }
 
 void CCrossServerTeam::init() {
-    m_init = true;
-    m_root = loadRoot("KFZC_Team.ui", false);
+    m_initialised = true;
+    m_root = loadHidden("KFZC_Team.ui", false);
 }
 
 void CCrossServerTeam::unInit() {
-    m_init = false;
+    m_initialised = false;
     m_root = nullptr;
 }
 
@@ -299,28 +269,21 @@ void CCrossServerTeam::updateTeamInfo(pk::GS2U_CrossTeamMemberInfo* msg) {
 
 // ---- kill banner ----
 
-CCrossServerKill& CCrossServerKill::object() {
-    static CCrossServerKill panel;
-    return panel;
-}
-
 CCrossServerKill* CCrossServerKill::Instace() {
-    CCrossServerKill& panel = object();
-    if (!panel.m_init) panel.init();
-    return &panel;
+    return panelroot::PanelStore::once<CCrossServerKill>();
 }
 
 CCrossServerKill* CCrossServerKill::existing() {
-    return object().m_init ? &object() : nullptr;
+    return panelroot::PanelStore::existing<CCrossServerKill>();
 }
 
 void CCrossServerKill::releaseIfBuilt() {
-    if (object().m_init) object().unInit();
+    panelroot::PanelStore::releaseIfBuilt<CCrossServerKill>();
 }
 
 void CCrossServerKill::init() {
-    m_init = true;
-    m_root = loadRoot("KFZC_LKill.ui", false);
+    m_initialised = true;
+    m_root = loadHidden("KFZC_LKill.ui", false);
     for (const char* name : {"null2", "null1", "logingfunction1"}) {
         if (UI* w = child(m_root, name)) w->setIgnoreTouch(true);
     }
@@ -328,7 +291,7 @@ void CCrossServerKill::init() {
 }
 
 void CCrossServerKill::unInit() {
-    m_init = false;
+    m_initialised = false;
     m_root = nullptr;
 }
 
@@ -381,35 +344,28 @@ void CCrossServerKill::update(float dt) {
 
 // ---- result ----
 
-CCrossServerResult& CCrossServerResult::object() {
-    static CCrossServerResult panel;
-    return panel;
-}
-
 CCrossServerResult* CCrossServerResult::Instace() {
-    CCrossServerResult& panel = object();
-    if (!panel.m_init) panel.init();
-    return &panel;
+    return panelroot::PanelStore::once<CCrossServerResult>();
 }
 
 CCrossServerResult* CCrossServerResult::existing() {
-    return object().m_init ? &object() : nullptr;
+    return panelroot::PanelStore::existing<CCrossServerResult>();
 }
 
 void CCrossServerResult::releaseIfBuilt() {
-    if (object().m_init) object().unInit();
+    panelroot::PanelStore::releaseIfBuilt<CCrossServerResult>();
 }
 
 void CCrossServerResult::init() {
-    m_init = true;
-    m_root = loadRoot("KFZC_End.ui", true);
-    bind(m_root, "Button_lk1", onExitCrossServer);
+    m_initialised = true;
+    m_root = loadHidden("KFZC_End.ui", true);
+    bindTouch(m_root, "Button_lk1", onExitCrossServer);
     m_time = 0.f;
     m_shownSeconds = -1;
 }
 
 void CCrossServerResult::unInit() {
-    m_init = false;
+    m_initialised = false;
     m_root = nullptr;
 }
 

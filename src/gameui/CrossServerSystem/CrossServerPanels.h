@@ -6,6 +6,9 @@
 #include <vector>
 
 class UI;
+namespace panelroot {
+struct PanelStore;
+}
 class UIDataGroup;
 class UIScrollView;
 
@@ -58,9 +61,9 @@ public:
 
 private:
     CCrossServerRankUI() = default;
-    static CCrossServerRankUI& object();
+    friend struct panelroot::PanelStore;
     void init();
-    bool m_init = false;
+    bool m_initialised = false;
     UI* m_root = nullptr;
     UIScrollView* m_list = nullptr;
     UIDataGroup* m_rowLayout = nullptr;
@@ -85,9 +88,9 @@ public:
 
 private:
     CCrossServerScore() = default;
-    static CCrossServerScore& object();
+    friend struct panelroot::PanelStore;
     void init();
-    bool m_init = false;
+    bool m_initialised = false;
     UI* m_root = nullptr;
     UI* m_timeText = nullptr;
     float m_time = 0.f;
@@ -108,9 +111,9 @@ public:
 
 private:
     CCrossServerTeam() = default;
-    static CCrossServerTeam& object();
+    friend struct panelroot::PanelStore;
     void init();
-    bool m_init = false;
+    bool m_initialised = false;
     UI* m_root = nullptr;
 };
 
@@ -131,9 +134,9 @@ public:
 
 private:
     CCrossServerKill() = default;
-    static CCrossServerKill& object();
+    friend struct panelroot::PanelStore;
     void init();
-    bool m_init = false;
+    bool m_initialised = false;
     UI* m_root = nullptr;
     float m_time = 0.f;
 };
@@ -155,9 +158,9 @@ public:
 
 private:
     CCrossServerResult() = default;
-    static CCrossServerResult& object();
+    friend struct panelroot::PanelStore;
     void init();
-    bool m_init = false;
+    bool m_initialised = false;
     UI* m_root = nullptr;
     float m_time = 0.f;
     int m_shownSeconds = -1;

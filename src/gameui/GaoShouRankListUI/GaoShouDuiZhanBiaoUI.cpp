@@ -20,10 +20,6 @@ UI* child(UI* parent, const char* name) {
     return parent ? parent->findUI(name) : nullptr;
 }
 
-void tip(int n) {
-    MessageTips::instance()->showMessageTips(CText::GetText(n));
-}
-
 void BtnCloseGaoShouDuiZhanBiao(UI*, void*) {
     CGaoShouDuiZhanBiaoUI::instance()->show(false);
 }
@@ -220,7 +216,7 @@ void CGaoShouDuiZhanBiaoUI::updateUI(const pk::MasterPlayerRelation* slots) {
 void CGaoShouDuiZhanBiaoUI::btnApplyDuiZhanMaster(int64_t npcId) {
     m_npcId = npcId;
     if (m_enrolled) {
-        tip(1292);
+        showTextTip(1292);
         return;
     }
     ask(1289, 665, &DuiZhanApplyAskBox);
@@ -229,7 +225,7 @@ void CGaoShouDuiZhanBiaoUI::btnApplyDuiZhanMaster(int64_t npcId) {
 void CGaoShouDuiZhanBiaoUI::answerApply(bool yes) {
     if (!yes) return;
     CHero* hero = currentHero();
-    const long long money = hero ? static_cast<long long>(hero->getmoney()) + hero->getmoneyBinded() : 0;
+    const long long money = hero ? hero->allMoney() : 0;
     if (money >= kEnrolMoney) {
         pk::U2GS_MasterEroll req;
         req.npcId = m_npcId;
@@ -237,7 +233,7 @@ void CGaoShouDuiZhanBiaoUI::answerApply(bool yes) {
         return;
     }
     CItemGetWayPanel::Instace()->show(kEnrolItem, true);
-    tip(149);
+    showTextTip(149);
 }
 
 void CGaoShouDuiZhanBiaoUI::btnEnterDuiZhan() {

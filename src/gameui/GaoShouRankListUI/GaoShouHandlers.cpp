@@ -1,20 +1,13 @@
 // The master tournament's messages: the top lists, the bracket, the battle start question,
 // the enrolment and map-entry results, the ready countdown and leaving the tournament.
 #include "UI/UI/MessageTips.h"
-#include "common/CText.h"
 #include "common/base/Log.h"
 #include "gameui/GaoShouRankListUI/GaoShouDuiZhanBiaoUI.h"
 #include "gameui/GaoShouRankListUI/GaoShouTopUi.h"
 #include "gameui/ItemGetWayPanel.h"
 #include "protocol/player.h"
 
-namespace {
-
-void tip(int n) {
-    MessageTips::instance()->showMessageTips(CText::GetText(n));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 namespace pk {
 
@@ -34,22 +27,22 @@ void OnGS2U_EnterMasterMap(GS2U_EnterMasterMap* msg) {
     if (!msg) return;
     switch (msg->result) {
         case -1:
-            tip(1294);
+            showTextTip(1294);
             break;
         case -2:
-            tip(1295);
+            showTextTip(1295);
             break;
         case -3:
-            tip(1296);
+            showTextTip(1296);
             break;
         case -4:
-            tip(1297);
+            showTextTip(1297);
             break;
         case -5:
-            tip(1298);
+            showTextTip(1298);
             break;
         case -6:
-            tip(1327);
+            showTextTip(1327);
             break;
         default:
             break;
@@ -61,30 +54,30 @@ void OnGS2U_MasterErollResult(GS2U_MasterErollResult* msg) {
     Log::GetInstance()->info_out("Master tournament enrolment result=%d", static_cast<int>(msg->result));
     switch (msg->result) {
         case 1:
-            tip(887);
+            showTextTip(887);
             CGaoShouDuiZhanBiaoUI::instance()->setIsApplySuccess(true);
             break;
         case -1:
             CItemGetWayPanel::Instace()->show(5034, true);
-            tip(149);
+            showTextTip(149);
             break;
         case -2:
-            tip(892);
+            showTextTip(892);
             break;
         case -3:
-            tip(891);
+            showTextTip(891);
             break;
         case -4:
-            tip(890);
+            showTextTip(890);
             break;
         case -5:
-            tip(1291);
+            showTextTip(1291);
             break;
         case -6:
-            tip(1293);
+            showTextTip(1293);
             break;
         case -7:
-            tip(1292);
+            showTextTip(1292);
             break;
         default:
             break;

@@ -1,6 +1,7 @@
 #include "gameui/GaoShouRankListUI/GaoShouTopUi.h"
 
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
@@ -36,21 +37,17 @@ UI* child(UI* parent, const char* name) {
     return parent ? parent->findUI(name) : nullptr;
 }
 
-void* rowData(int row) {
-    return reinterpret_cast<void*>(static_cast<intptr_t>(row));
-}
-
 void BtnOnEnterCloseGaoShouTop(UI*, void*) {
     CGaoShouTopUi::instance()->show(false);
 }
 
 void BtnOnEnterSchool(UI*, void* data) {
-    CGaoShouTopUi::instance()->selectSchool(static_cast<int>(reinterpret_cast<intptr_t>(data)));
+    CGaoShouTopUi::instance()->selectSchool(panelroot::dataInt(data));
 }
 
 void BtnOnEnterShowGaoShouInfo(UI* widget, void* data) {
     if (widget && widget->getTag() == -1) return;
-    CGaoShouTopUi::instance()->tapRow(static_cast<int>(reinterpret_cast<intptr_t>(data)));
+    CGaoShouTopUi::instance()->tapRow(panelroot::dataInt(data));
 }
 
 void onRankMenuCheckGaoShouPlayer(UI*, void*) {
@@ -100,7 +97,7 @@ void CGaoShouTopUi::init() {
         for (int s = 0; s < kSchools; ++s) {
             m_schoolBtns[s] = child(m_root, SafeFormat("PageButton%d", s + 1).c_str());
             if (m_schoolBtns[s])
-                m_schoolBtns[s]->setEvent(TEventType_TouchBegan, &BtnOnEnterSchool, rowData(s));
+                m_schoolBtns[s]->setEvent(TEventType_TouchBegan, &BtnOnEnterSchool, panelroot::intData(s));
         }
         if (UI* mark = child(m_root, "TargetLock1")) {
             mark->setIgnoreTouch(true);
@@ -108,7 +105,7 @@ void CGaoShouTopUi::init() {
         }
         if (UI* leader = child(m_root, "btn1")) {
             leader->setTag(0);
-            leader->setEvent(TEventType_TouchBegan, &BtnOnEnterShowGaoShouInfo, rowData(0));
+            leader->setEvent(TEventType_TouchBegan, &BtnOnEnterShowGaoShouInfo, panelroot::intData(0));
         }
         m_page = m_root->loadChild("Rank_GaoShou.ui");
         if (m_page) {
@@ -282,7 +279,7 @@ void CGaoShouTopUi::updateSchool(int school, bool reset) {
         p->setText(SafeFormat("%d", e.fightPower));
         row->setPosition(280, 350 - 40 * i);
         touch->setTag(i);
-        touch->setEvent(TEventType_TouchEnded, &BtnOnEnterShowGaoShouInfo, rowData(i));
+        touch->setEvent(TEventType_TouchEnded, &BtnOnEnterShowGaoShouInfo, panelroot::intData(i));
     }
 }
 

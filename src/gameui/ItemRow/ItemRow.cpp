@@ -41,12 +41,12 @@ eng::Rect screenRect(UI* widget) {
                      static_cast<float>(widget->getHeight()));
 }
 
-void showTips(const ItemData& row, UI* equipAnchor, const eng::Rect& itemRect) {
+void showTips(const ItemData& row, UI* equipAnchor, const eng::Rect& itemRect, int limitSeconds) {
     if (isEquipment(row)) {
         EquipmentTipsShowZOR::Instance()->ShowEquipmentItem(&row, equipAnchor,
                                                             row.suitid != 0 ? Tips_Suit : Tips_Common);
     } else {
-        ItemTipsUI::instance()->setSelectedCell(row.id, itemRect, 0);
+        ItemTipsUI::instance()->setSelectedCell(row.id, itemRect, limitSeconds);
     }
 }
 

@@ -24,8 +24,8 @@ std::string colouredOrPlain(int quality, const std::string& text);
 // The widget's screen rectangle: its real position and its size.
 eng::Rect screenRect(UI* widget);
 // Equipment opens the equipment tooltip beside `equipAnchor` (suit tips for a suit piece); any
-// other item the item tooltip over `itemRect`.
-void showTips(const ItemData& row, UI* equipAnchor, const eng::Rect& itemRect);
+// other item the item tooltip over `itemRect` (`limitSeconds`: the time limit it tells, 0 none).
+void showTips(const ItemData& row, UI* equipAnchor, const eng::Rect& itemRect, int limitSeconds = 0);
 // Closes both equipment tooltips (plain and suit).
 void hideEquipmentTips();
 

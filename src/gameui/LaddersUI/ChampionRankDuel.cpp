@@ -53,10 +53,6 @@ UIManager* ui() {
     return UIManager::Instance();
 }
 
-void tip(int text) {
-    MessageTips::instance()->showMessageTips(CText::GetText(text));
-}
-
 Map* currentMap() {
     ActorManager* actors = ActorManager::current();
     return actors ? actors->getMap() : nullptr;
@@ -93,28 +89,28 @@ bool CChampionRankUI::IsCanChallenge() {
     CHero* hero = currentHero();
     if (!hero) return false;
     if (hero->isDead()) {
-        tip(1754);
+        showTextTip(1754);
         return false;
     }
     Map* map = currentMap();
     const int id = map ? map->getMapID() : 0;
     const int type = map ? map->getMapType() : 0;
     if (type != MAP_TYPE_FIELD || id == 600 || (id >= 501 && id <= 510) || id == 39) {
-        tip(1755);
+        showTextTip(1755);
         return false;
     }
     const MapSettingData* setting = MapSettingCfg::instance()->getMapSettingCfgData(id);
     if (setting && setting->prohibit == 0) {
-        tip(559);
+        showTextTip(559);
         return false;
     }
     if (m_myself) {
         if (m_myself->fightsLeft() <= 0) {
-            tip(1734);
+            showTextTip(1734);
             return false;
         }
         if (m_myself->info().inCoolDown) {
-            tip(1733);
+            showTextTip(1733);
             return false;
         }
     }
@@ -380,7 +376,7 @@ void CChampionRankUI::StopHeroAtk() {
 }
 
 void gBlockRankScreen(UI*, void*) {
-    tip(1738);
+    showTextTip(1738);
 }
 
 void gLeaveRankPkMap(UI*, void*) {

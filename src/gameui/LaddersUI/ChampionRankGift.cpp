@@ -10,6 +10,7 @@
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
 #include "gameui/Item/ItemCell.h"
+#include "gameui/ItemRow/ItemRow.h"
 #include "gameui/ItemTipsUI.h"
 #include "protocol/player.h"
 #include "protocol/toplist.h"
@@ -108,9 +109,7 @@ void CChampionRankGift::LoadGift() {
             }
             cell->setTag(item.itemId);
             cell->setEvent(TEventType_TouchBegan, &OnShowItemTips, nullptr);
-            const std::string folder =
-                row->iconFile.find("eq") != std::string::npos ? "Icon/EquipmentIcon/" : "Icon/ItemIcon/";
-            holder->setImageByFullPath(folder + row->iconFile, false);
+            holder->setImageByFullPath(itemrow::iconPathByFile(*row), false);
             holder->setIgnoreTouch(true);
             holder->Top();
             if (lock) {

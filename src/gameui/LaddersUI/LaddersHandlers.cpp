@@ -16,10 +16,6 @@
 
 namespace {
 
-void tip(int text) {
-    MessageTips::instance()->showMessageTips(CText::GetText(text));
-}
-
 CChampionRankUI* page() {
     return CChampionRankUI::Instance();
 }
@@ -38,17 +34,17 @@ void pk::OnGS2U_LaddersAddFightCountResult(pk::GS2U_LaddersAddFightCountResult* 
     switch (msg ? msg->result : -1) {
         case 0:
             page()->AddMySelfInfoFightCount();
-            tip(1746);
+            showTextTip(1746);
             break;
         case 7:
-            tip(1748);
+            showTextTip(1748);
             CRechargeUI::instance()->ShowUI(true);
             break;
         case 9:
-            tip(1787);
+            showTextTip(1787);
             break;
         case 1:
-            tip(1747);
+            showTextTip(1747);
             break;
         default:
             break;
@@ -59,13 +55,13 @@ void pk::OnGS2U_LaddersClearTimeResult(pk::GS2U_LaddersClearTimeResult* msg) {
     switch (msg ? msg->result : -1) {
         case 0:
             page()->ClearMySelfInfoCDTime();
-            tip(1744);
+            showTextTip(1744);
             break;
         case 1:
-            tip(1745);
+            showTextTip(1745);
             break;
         case 7:
-            tip(1748);
+            showTextTip(1748);
             CRechargeUI::instance()->ShowUI(true);
             break;
         default:
@@ -92,22 +88,22 @@ void pk::OnGS2U_LaddersCanChallengeResult(pk::GS2U_LaddersCanChallengeResult* ms
         case 1:
         case 2:
         case 3:
-            tip(1729 + msg->result);
+            showTextTip(1729 + msg->result);
             return;
         case 4:
-            tip(1733);
+            showTextTip(1733);
             return;
         case 5:
-            tip(1734);
+            showTextTip(1734);
             return;
         case 6:
-            tip(1735);
+            showTextTip(1735);
             return;
         case 7:
-            tip(1839);
+            showTextTip(1839);
             return;
         case 8:
-            tip(1924);
+            showTextTip(1924);
             return;
         case 10:
             MessageBoxUI::UIMessageBox(CText::GetText(929), CText::GetText(1842), MessageBoxUI::kYesNo,
@@ -115,13 +111,13 @@ void pk::OnGS2U_LaddersCanChallengeResult(pk::GS2U_LaddersCanChallengeResult* ms
                                        nullptr, 34);
             return;
         case 11:
-            tip(2464);
+            showTextTip(2464);
             return;
         case 12:
-            tip(3037);
+            showTextTip(3037);
             return;
         default:
-            tip(0);
+            showTextTip(0);
             return;
     }
 }
@@ -159,13 +155,13 @@ void pk::OnU2GS_LaddersEveryDayGiftResult(pk::U2GS_LaddersEveryDayGiftResult* ms
     switch (msg->result) {
         case 0:
             gift->ShowChampionRankGiftUI(false);
-            if (gift->GetRankGiftType(msg->rank)) tip(1756);
+            if (gift->GetRankGiftType(msg->rank)) showTextTip(1756);
             break;
         case 1:
-            tip(1736);
+            showTextTip(1736);
             break;
         case 2:
-            tip(1737);
+            showTextTip(1737);
             break;
         default:
             break;
@@ -181,7 +177,7 @@ void pk::OnGS2U_QieCuoInviteResult(pk::GS2U_QieCuoInviteResult* msg) {
         if (CHero* hero = currentHero()) hero->setQieCuoPlayerID(msg->playerId);
         return;
     }
-    if (msg->result >= -9 && msg->result <= -1) tip(kTexts[-msg->result - 1]);
+    if (msg->result >= -9 && msg->result <= -1) showTextTip(kTexts[-msg->result - 1]);
 }
 
 void pk::OnGS2U_QieCuoResult(pk::GS2U_QieCuoResult* msg) {

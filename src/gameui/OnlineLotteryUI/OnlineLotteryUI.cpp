@@ -24,10 +24,6 @@ constexpr int kMaxNumber = 9999;
 // The frame time gathered towards the next second of the count-down.
 float g_tick = 0.f;
 
-void tipText(int n) {
-    MessageTips::instance()->showMessageTips(CText::GetText(n));
-}
-
 // A page label: its text in size 20, centred.
 UI* label(UI* root, const char* name, int text = -1) {
     UI* w = root ? root->findUI(name) : nullptr;
@@ -280,7 +276,7 @@ void OnlineLotteryUI::reseveEnrollGambleResult(pk::GS2U_EnrollGambleResult* msg)
     Log::GetInstance()->info_out("number lottery: enrolment result %d", msg->result);
     switch (msg->result) {
         case 1:
-            tipText(1088);
+            showTextTip(1088);
             hide(LOTTERY_UI_CHOOSE);
             m_enrolled = true;
             m_live = false;
@@ -288,13 +284,13 @@ void OnlineLotteryUI::reseveEnrollGambleResult(pk::GS2U_EnrollGambleResult* msg)
             setShortcutLight(false);
             break;
         case -1:
-            tipText(1089);
+            showTextTip(1089);
             break;
         case -2:
-            tipText(1090);
+            showTextTip(1090);
             break;
         case -3:
-            tipText(1091);
+            showTextTip(1091);
             break;
         default:
             break;

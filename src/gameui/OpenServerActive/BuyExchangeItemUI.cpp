@@ -55,8 +55,7 @@ UI* buildDialog(const char* layout, UIEventFun confirm, UIEventFun cancel, bool 
 int heroMoney() {
     CHero* hero = currentHero();
     if (!hero) return 0;
-    const long long all = static_cast<long long>(hero->getgold()) + hero->getgoldBinded();
-    return static_cast<int>(std::min<long long>(all, INT32_MAX));
+    return static_cast<int>(std::min<long long>(hero->allGold(), INT32_MAX));
 }
 
 void sendAward(int taskId, int action, int count) {

@@ -5,6 +5,7 @@
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -19,12 +20,8 @@
 
 namespace {
 
-void* intData(int v) {
-    return reinterpret_cast<void*>(static_cast<intptr_t>(v));
-}
-int dataInt(void* p) {
-    return static_cast<int>(reinterpret_cast<intptr_t>(p));
-}
+using panelroot::dataInt;
+using panelroot::intData;
 
 template <typename T>
 void releaseAll(std::vector<T*>& list) {

@@ -1,20 +1,13 @@
 #include <string>
 
 #include "UI/UI/MessageTips.h"
-#include "common/CText.h"
 #include "common/OpenServerActiveCfg.h"
 #include "common/base/Log.h"
 #include "gameui/IconRemindPage.h"
 #include "gameui/OpenServerActive/OpenServerActive.h"
 #include "protocol/player.h"
 
-namespace {
-
-void tip(int textId) {
-    MessageTips::instance()->showMessageTips(CText::GetText(textId));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void pk::OnGS2U_OpenServiceActivites(pk::GS2U_OpenServiceActivites* msg) {
     if (!msg) return;
@@ -53,7 +46,7 @@ void pk::OnGS2U_ReturnKFHDAward(pk::GS2U_ReturnKFHDAward* msg) {
     } kTips[] = {{1, 1395},  {-1, 2083}, {-2, 2084}, {-3, 2085}, {-4, 2086},
                  {-5, 2117}, {-6, 2118}, {-7, 1748}, {-8, 2119}};
     for (const auto& t : kTips)
-        if (t.code == msg->result) tip(t.text);
+        if (t.code == msg->result) showTextTip(t.text);
 }
 
 void pk::OnGS2U_ReturnChongBangData(pk::GS2U_ReturnChongBangData* msg) {
@@ -62,6 +55,6 @@ void pk::OnGS2U_ReturnChongBangData(pk::GS2U_ReturnChongBangData* msg) {
 
 void pk::OnGS2U_getRechargeRankAwardResult(pk::GS2U_getRechargeRankAwardResult* msg) {
     if (!msg) return;
-    tip(msg->result >= 0 ? 3516 : 3516 - msg->result);
+    showTextTip(msg->result >= 0 ? 3516 : 3516 - msg->result);
     COpenServerActive::instance()->UpdateRechargeRank();
 }

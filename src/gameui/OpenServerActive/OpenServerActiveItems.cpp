@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "common/CText.h"
 #include "common/ItemCfg.h"
@@ -20,12 +21,8 @@
 
 namespace {
 
-void* intData(int v) {
-    return reinterpret_cast<void*>(static_cast<intptr_t>(v));
-}
-int dataInt(void* p) {
-    return static_cast<int>(reinterpret_cast<intptr_t>(p));
-}
+using panelroot::dataInt;
+using panelroot::intData;
 
 void setShown(UI* w, bool on) {
     if (w) w->setVisible(on);
@@ -47,6 +44,16 @@ void bindCell(UI* cell) {
     if (!cell) return;
     CreateGirdIconChild(cell);
     cell->setEvent(TEventType_TouchEnded, OnClickOpenServerItem, nullptr);
+}
+
+// The reward cells "GridBase1".. with their bind locks "lock11".., the locks hidden.
+void findCells(UI* root, UI** cells, UI** locks, int n) {
+    for (int k = 0; k < n; ++k) {
+        cells[k] = root->findUI(SafeFormat("GridBase%d", k + 1));
+        bindCell(cells[k]);
+        locks[k] = root->findUI(SafeFormat("lock1%d", k + 1));
+        setShown(locks[k], false);
+    }
 }
 
 const SevenDaysItem* rewardAt(const OpenServerActiveData* row, size_t k) {
@@ -93,6 +100,17 @@ void OnClickOpenServerItem(UI* cell, void*) {
     if (item) itemrow::showTips(*item, cell, itemrow::screenRect(cell));
 }
 
+bool COpenServerRow::build(const char* layout, const char* sizeChild, const char* descName) {
+    if (m_root) return false;
+    m_root = buildRow(layout, sizeChild);
+    if (!m_root) return false;
+    if (descName) {
+        m_desc = m_root->findUI(descName);
+        emptyText(m_desc);
+    }
+    return true;
+}
+
 // ---- reward row ----
 
 CActiveItem::CActiveItem() {
@@ -100,22 +118,13 @@ CActiveItem::CActiveItem() {
 }
 
 void CActiveItem::initUI() {
-    if (m_root) return;
-    m_root = buildRow(kLayout, "null1");
-    if (!m_root) return;
-    m_desc = m_root->findUI("null3");
-    emptyText(m_desc);
+    if (!build(kLayout, "null1", "null3")) return;
     m_claim = m_root->findUI("button31");
     // The claim answers the finger's touch, before it is lifted.
     if (m_claim) m_claim->setEvent(TEventType_TouchBegan, OnBtnSendInfoToServer, intData(0));
     m_status = m_root->findUI("button41");
     if (m_status) m_status->setEnable(false);
-    for (int k = 0; k < 4; ++k) {
-        m_cells[k] = m_root->findUI(SafeFormat("GridBase%d", k + 1));
-        bindCell(m_cells[k]);
-        m_locks[k] = m_root->findUI(SafeFormat("lock1%d", k + 1));
-        setShown(m_locks[k], false);
-    }
+    findCells(m_root, m_cells, m_locks, 4);
 }
 
 bool CActiveItem::setData(OpenServerActiveData* row) {
@@ -149,19 +158,12 @@ CExhangeItem::CExhangeItem() {
 }
 
 void CExhangeItem::initUI() {
-    if (m_root) return;
-    m_root = buildRow(kLayout, "null1");
-    if (!m_root) return;
-    m_desc = m_root->findUI("null3");
-    emptyText(m_desc);
+    if (!build(kLayout, "null1", "null3")) return;
     m_exchange = m_root->findUI("button31");
     if (m_exchange) m_exchange->setEvent(TEventType_TouchEnded, OnBtnToOpenExhangeUI, intData(2));
     m_status = m_root->findUI("button41");
     if (m_status) m_status->setEnable(false);
-    m_cell = m_root->findUI("GridBase1");
-    bindCell(m_cell);
-    m_lock = m_root->findUI("lock11");
-    setShown(m_lock, false);
+    findCells(m_root, &m_cell, &m_lock, 1);
 }
 
 bool CExhangeItem::setData(OpenServerActiveData* row) {
@@ -193,17 +195,10 @@ CBuyItem::CBuyItem() {
 }
 
 void CBuyItem::initUI() {
-    if (m_root) return;
-    m_root = buildRow(kLayout, "null5");
-    if (!m_root) return;
-    m_desc = m_root->findUI("null4");
-    emptyText(m_desc);
+    if (!build(kLayout, "null5", "null4")) return;
     m_buy = m_root->findUI("button_31");
     if (m_buy) m_buy->setEvent(TEventType_TouchEnded, OnBtnToOpenBuyUI, intData(1));
-    m_cell = m_root->findUI("GridBase1");
-    bindCell(m_cell);
-    m_lock = m_root->findUI("lock11");
-    setShown(m_lock, false);
+    findCells(m_root, &m_cell, &m_lock, 1);
 }
 
 bool CBuyItem::setData(OpenServerActiveData* row) {
@@ -229,19 +224,10 @@ CLevelItem::CLevelItem() {
 }
 
 void CLevelItem::initUI() {
-    if (m_root) return;
-    m_root = buildRow(kLayout, "null1");
-    if (!m_root) return;
-    m_desc = m_root->findUI("null3");
-    emptyText(m_desc);
+    if (!build(kLayout, "null1", "null3")) return;
     m_holder = m_root->findUI("null4");
     emptyText(m_holder);
-    for (int k = 0; k < 4; ++k) {
-        m_cells[k] = m_root->findUI(SafeFormat("GridBase%d", k + 1));
-        bindCell(m_cells[k]);
-        m_locks[k] = m_root->findUI(SafeFormat("lock1%d", k + 1));
-        setShown(m_locks[k], false);
-    }
+    findCells(m_root, m_cells, m_locks, 4);
 }
 
 bool CLevelItem::setData(OpenServerActiveData* row, const pk::ChongBangData* entry) {
@@ -264,9 +250,7 @@ CRechargeItem::CRechargeItem() {
 }
 
 void CRechargeItem::initUI() {
-    if (m_root) return;
-    m_root = buildRow(kLayout, "panel_21");
-    if (!m_root) return;
+    if (!build(kLayout, "panel_21", nullptr)) return;
     for (int k = 0; k < 2; ++k) {
         m_cells[k] = m_root->findUI(SafeFormat("GridBase%d", k + 1));
         bindCell(m_cells[k]);

@@ -9,19 +9,29 @@ class UI;
 struct OpenServerActiveData;
 struct SevenDaysItem;
 
+// What every row keeps: its widget tree and its description line (where the layout has one).
+class COpenServerRow {
+public:
+    UI* getRoot() const { return m_root; }
+
+protected:
+    // Builds the tree once, sized by its child `sizeChild`, and empties the description
+    // `descName` (null: none); false when already built or the layout gives no tree.
+    bool build(const char* layout, const char* sizeChild, const char* descName);
+    UI* m_root = nullptr;
+    UI* m_desc = nullptr;
+};
+
 // A reward to claim (page kind 0).
-class CActiveItem {
+class CActiveItem : public COpenServerRow {
 public:
     static constexpr const char* kLayout = "KFHD_SL.ui";
     CActiveItem();
     void initUI();
     bool setData(OpenServerActiveData* row);
-    UI* getRoot() const { return m_root; }
 
 private:
     OpenServerActiveData* m_row = nullptr;
-    UI* m_root = nullptr;
-    UI* m_desc = nullptr;
     UI* m_claim = nullptr;
     UI* m_status = nullptr;
     UI* m_cells[4] = {};
@@ -29,17 +39,14 @@ private:
 };
 
 // An exchange (page kind 2).
-class CExhangeItem {
+class CExhangeItem : public COpenServerRow {
 public:
     static constexpr const char* kLayout = "KFHD_DH.ui";
     CExhangeItem();
     void initUI();
     bool setData(OpenServerActiveData* row);
-    UI* getRoot() const { return m_root; }
 
 private:
-    UI* m_root = nullptr;
-    UI* m_desc = nullptr;
     UI* m_exchange = nullptr;
     UI* m_status = nullptr;
     UI* m_cell = nullptr;
@@ -47,53 +54,45 @@ private:
 };
 
 // A limited purchase (page kind 1).
-class CBuyItem {
+class CBuyItem : public COpenServerRow {
 public:
     static constexpr const char* kLayout = "KFHD_LB.ui";
     CBuyItem();
     void initUI();
     bool setData(OpenServerActiveData* row);
-    UI* getRoot() const { return m_root; }
 
 private:
-    UI* m_root = nullptr;
-    UI* m_desc = nullptr;
     UI* m_buy = nullptr;
     UI* m_cell = nullptr;
     UI* m_lock = nullptr;
 };
 
 // A level-rush goal with its holder (page kind 3).
-class CLevelItem {
+class CLevelItem : public COpenServerRow {
 public:
     static constexpr const char* kLayout = "KFHD_CB.ui";
     CLevelItem();
     void initUI();
     bool setData(OpenServerActiveData* row, const pk::ChongBangData* entry);
-    UI* getRoot() const { return m_root; }
 
 private:
-    UI* m_root = nullptr;
-    UI* m_desc = nullptr;
     UI* m_holder = nullptr;
     UI* m_cells[4] = {};
     UI* m_locks[4] = {};
 };
 
 // One place of the recharge ranking.
-class CRechargeItem {
+class CRechargeItem : public COpenServerRow {
 public:
     static constexpr const char* kLayout = "KFHD_CZPH1.ui";
     CRechargeItem();
     void initUI();
     // `running`: the event has not ended, so no claim is offered yet.
     bool setData(const pk::rechargeRank* entry, bool running);
-    UI* getRoot() const { return m_root; }
     // The two digit pictures of a place (0 and the place below 10); false for a place below 1.
     static bool rankDigits(int place, int& tens, int& ones);
 
 private:
-    UI* m_root = nullptr;
     UI* m_claim = nullptr;
     UI* m_status = nullptr;
     UI* m_cells[2] = {};

@@ -7,9 +7,9 @@
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
-#include "UI/UI/UIManager.h"
 #include "UI/UI/UIText.h"
 #include "UI/UI/WaitingUI.h"
 #include "common/CText.h"
@@ -19,6 +19,7 @@
 #include "common/Variant.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
+#include "gameui/ItemRow/ItemRow.h"
 #include "gameui/ItemTipsUI.h"
 
 namespace {
@@ -28,10 +29,6 @@ constexpr const char* kBackPack = "Origin/Card_Back.png";
 constexpr int kIconTag = 123321;
 constexpr int kCountTag = 123322;
 constexpr float kFlipRate = 8.f;  // widths per second: each half of the flip takes 1/8 s
-
-void tipText(int n) {
-    MessageTips::instance()->showMessageTips(CText::GetText(n));
-}
 
 int lightsFor(int points) {
     if (points >= 130) return 5;
@@ -101,13 +98,8 @@ UI* CPlayingCardUI::back(int i) const {
 void CPlayingCardUI::init() {
     if (m_root) return;
     m_open = false;
-    UIManager* manager = UIManager::Instance();
-    m_root = manager->findUI(kLayout);
-    if (!m_root) m_root = manager->loadUI(kLayout, true, 0);
+    m_root = panelroot::handledPanel(kLayout, false, true);
     if (!m_root) return;
-    m_root->setVisible(false);
-    m_root->setMonopolizeTouch(true);
-    CMainUIOpenCloseHandle::instance()->AddHandleUI(m_root, 2, false);
     if (UI* b = m_root->findUI("CloseButton1"))
         b->setEvent(TEventType_TouchEnded, &CPlayingCardUI::onCloseClick, nullptr);
     if (UI* b = m_root->findUI("Button1"))
@@ -297,13 +289,10 @@ void CPlayingCardUI::onBtn_CardClick(UI* c, void*) {
             m.Send();
             CWaitingUI::instance()->Open();
         } else {
-            tipText(1129);
+            showTextTip(1129);
         }
     } else if (m_state == kFacesShown) {
-        const eng::Point p = c->getRealPos();
-        ItemTipsUI::instance()->setSelectedCell(
-            c->getTag(),
-            eng::Rect(p.x, p.y, static_cast<float>(c->getWidth()), static_cast<float>(c->getHeight())), 0);
+        ItemTipsUI::instance()->setSelectedCell(c->getTag(), itemrow::screenRect(c), 0);
     }
 }
 
@@ -325,13 +314,13 @@ void CPlayingCardUI::onRecv_TurnCardResult(pk::GS2U_TurnCard* msg) {
             Log::GetInstance()->info_out("card turning: card %d shows prize %d", m_picked, m_prizeId);
             break;
         case 1:
-            tipText(1129);
+            showTextTip(1129);
             break;
         case 2:
-            tipText(949);
+            showTextTip(949);
             break;
         case 3:
-            tipText(948);
+            showTextTip(948);
             break;
         default:
             break;

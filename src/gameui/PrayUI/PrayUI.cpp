@@ -126,7 +126,7 @@ void CPrayUI::updateUI() {
         Log::GetInstance()->error_out("Get pray config[%d] error", prays());
         return;
     }
-    const int purse = hero->getmoney() + hero->getmoneyBinded();
+    const long long purse = hero->allMoney();
     if (UI* w = m_root->findUI("NumGridBase1")) w->setText(coloured(purse < row->money, row->money));
     if (UI* w = m_root->findUI("Info")) w->setText(row->describe);
     if (UI* w = m_root->findUI("GoldLevel"))
@@ -140,7 +140,7 @@ void CPrayUI::deal_pray_click() {
     } else if (const CPray* row = CPrayConfig::instance()->getData(0); row && hero) {
         if (hero->getLevel() < m_requiredLevel) {
             prayResult(-2);
-        } else if (hero->getmoney() + hero->getmoneyBinded() < row->money) {
+        } else if (hero->allMoney() < row->money) {
             prayResult(-1);
         } else {
             pk::GS2U_StartPray m;

@@ -7,6 +7,7 @@
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -21,6 +22,7 @@
 #include "gameui/HelpDesc.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemCell.h"
+#include "gameui/ItemRow/ItemRow.h"
 #include "gameui/ShenMiTips/ShenMiTips.h"
 #include "gameui/Shop/Shop.h"
 #include "gameui/VIPZORUI/VIPZORUI.h"
@@ -46,17 +48,8 @@ void tip(const std::string& text) {
     MessageTips::instance()->showMessageTips(text);
 }
 
-void tipText(int n) {
-    tip(CText::GetText(n));
-}
-
 void errorTip(int code) {
     tip(SafeFormat("Error:%d", code));
-}
-
-std::string iconPath(const ItemData& item) {
-    const bool equipment = item.iconFile.find("eq") != std::string::npos;
-    return (equipment ? "Icon/EquipmentIcon/" : "Icon/ItemIcon/") + item.iconFile;
 }
 
 void centreIn(UI* child, UI* parent) {
@@ -146,13 +139,10 @@ CZORGift* CZORGift::instance() {
 }
 
 void CZORGift::Init() {
-    UIManager* manager = UIManager::Instance();
-    m_root = manager->findUI(kRootLayout);
-    if (!m_root) m_root = manager->loadUI(kRootLayout, true, 0);
+    m_root = panelroot::handledPanel(kRootLayout, false, false);
     if (!m_root) return;
     m_orderBase = 0;
-    m_root->setVisible(false);
-    CMainUIOpenCloseHandle::instance()->AddHandleUI(m_root, 2, false);
+    UIManager* manager = UIManager::Instance();
     m_holder = m_root->findUI("panel_11");
     m_page = m_holder ? m_holder->loadChild(kPageLayout) : nullptr;
     m_flyRoot = manager->findUI(kFlyLayout);
@@ -247,7 +237,7 @@ void CZORGift::UpdateItem() {
         if (!item) continue;
         Lamp& lamp = m_lamps[w.position];
         if (!lamp.icon) continue;
-        lamp.iconPath = iconPath(*item);
+        lamp.iconPath = itemrow::iconPathByFile(*item);
         lamp.icon->setImageByFullPath(lamp.iconPath, true);
         centreIn(lamp.icon, lamp.cell);
         if (lamp.wonMark) lamp.wonMark->setVisible(w.extra2 == 1);
@@ -288,7 +278,7 @@ void CZORGift::UpdateHistoyItem() {
             item = ItemCfg::instance()->findItemDataByID(record->itemDataId);
         }
         if (!item) continue;
-        UI* image = cell->setSubImage(1, iconPath(*item));
+        UI* image = cell->setSubImage(1, itemrow::iconPathByFile(*item));
         if (!image) continue;
         image->setPosition(0.f, 0.f);
         showItem(image, *item);
@@ -313,7 +303,7 @@ void CZORGift::UpdateZhuanPanShenYuCiShu() {
 void CZORGift::ZORGiftBtnFun(UI* widget, void*) {
     if (!widget) return;
     CZORGift* p = existing();
-    if (p->isBusy()) return tipText(2136);
+    if (p->isBusy()) return showTextTip(2136);
     switch (widget->getTag()) {
         case ZORGiftBtn_Start:
             p->Start();
@@ -325,7 +315,7 @@ void CZORGift::ZORGiftBtnFun(UI* widget, void*) {
                                            SafeFormat(CText::GetText(2427).c_str(), cost, cost),
                                            MessageBoxUI::kYesNo, &onResetAnswer, nullptr, nullptr, 34);
             } else {
-                tipText(2123);
+                showTextTip(2123);
             }
             break;
         case ZORGiftBtn_Free:
@@ -422,19 +412,19 @@ void CZORGift::OnU2GS_wheelResult(pk::U2GS_wheelResult* msg) {
         case -5:
             failSpin();
             CBazzarItem::instance()->Open(kSpinItem, 0);
-            return tipText(2168);
+            return showTextTip(2168);
         case -4:
             failSpin();
-            return tipText(2167);
+            return showTextTip(2167);
         case -3:
             failSpin();
-            return tipText(2127);
+            return showTextTip(2127);
         case -2:
             failSpin();
-            return tipText(2126);
+            return showTextTip(2126);
         case -1:
             failSpin();
-            return tipText(2125);
+            return showTextTip(2125);
         default:
             failSpin();
             return errorTip(msg->result);
@@ -460,11 +450,11 @@ void CZORGift::OnGS2U_GetHankyResult(pk::GS2U_GetHankyResult* msg) {
     if (!msg) return;
     switch (msg->result) {
         case 0:
-            return tipText(2130);
+            return showTextTip(2130);
         case -1:
-            return tipText(2128);
+            return showTextTip(2128);
         case -2:
-            return tipText(2129);
+            return showTextTip(2129);
         default:
             return errorTip(msg->result);
     }

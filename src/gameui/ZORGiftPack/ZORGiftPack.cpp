@@ -3,8 +3,8 @@
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
-#include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
 #include "common/CText.h"
 #include "common/base/Log.h"
@@ -16,10 +16,6 @@
 namespace {
 
 constexpr const char* kLayout = "ZOR_XZPBG.ui";
-
-void tipText(int n) {
-    MessageTips::instance()->showMessageTips(CText::GetText(n));
-}
 
 bool mainBagHasRoom() {
     ItemBag* bag = ItemBag::existing();
@@ -48,13 +44,8 @@ CZORGiftPack* CZORGiftPack::instance() {
 }
 
 void CZORGiftPack::Init() {
-    UIManager* manager = UIManager::Instance();
-    m_root = manager->findUI(kLayout);
-    if (!m_root) m_root = manager->loadUI(kLayout, true, 0);
+    m_root = panelroot::handledPanel(kLayout, false, true);
     if (!m_root) return;
-    m_root->setVisible(false);
-    m_root->setMonopolizeTouch(true);
-    CMainUIOpenCloseHandle::instance()->AddHandleUI(m_root, 2, false);
     m_list = dynamic_cast<UIScrollView*>(m_root->findUI("PanelBase31"));
     if (!m_list) return;
     m_list->SetScrollType(4);
@@ -90,11 +81,11 @@ void CZORGiftPack::ZORGiftPackBtn(UI* widget, void*) {
     CZORGiftPack* p = existing();
     switch (widget->getTag()) {
         case ZORGiftBtn_TakeOne:
-            if (!mainBagHasRoom()) return tipText(2505);
+            if (!mainBagHasRoom()) return showTextTip(2505);
             p->SendSoloGet();
             break;
         case ZORGiftBtn_TakeAll:
-            if (!mainBagHasRoom()) return tipText(2505);
+            if (!mainBagHasRoom()) return showTextTip(2505);
             p->SendAllGet();
             break;
         case ZORGiftBtn_ShowWheel:
@@ -107,7 +98,7 @@ void CZORGiftPack::ZORGiftPackBtn(UI* widget, void*) {
 }
 
 void CZORGiftPack::SendSoloGet() {
-    if (m_selectedCell == -1) return tipText(2135);
+    if (m_selectedCell == -1) return showTextTip(2135);
     if (m_selectedCell < 0 || m_selectedCell >= kCells) return;
     pk::RequestMoveWheelBagItem m;
     m.cellIndex = m_selectedCell;

@@ -58,14 +58,7 @@ protected:
         registry.onGameStateLeave();
         PanelTest::TearDown();
     }
-    CPlayer* player(long long id, int sex) {
-        CPlayer* p = CPlayer::node();
-        p->setActorID(id);
-        p->SetName("P" + std::to_string(id));
-        p->setSex(sex);
-        registry.AddActor(p);
-        return p;
-    }
+    CPlayer* player(long long id, int sex) { return testsupport::addTestPlayer(registry, id, sex); }
     void coolDown(int slot, float) {
         // Runs the cooldowns out.
         for (int i = 0; i < 200 && bath->cooldownLeft(slot) > 0.f; ++i) bath->update(0.1f);

@@ -214,12 +214,8 @@ TEST_F(CrossGuildTest, ResourceHoldersAndTheCollectCheck) {
     CCrossGuildResourse* res = CCrossGuildResourse::Instace();
     // No hero: nothing may be collected.
     EXPECT_FALSE(res->canCollect(701));
-    CHero* hero = testsupport::makeTestHero(40, 1);
-    hero->setActorID(1);
+    CHero* hero = testsupport::enterTestHero(registry, 40, 1);
     hero->setGuildID(77);
-    registry.AddActor(hero);
-    registry.SetHero(hero);
-    registry.makeCurrent();
     pk::GS2U_GuildFlagInfo m;
     pk::guildFlagInfo mine, theirs, later;
     mine.objectId = 701;

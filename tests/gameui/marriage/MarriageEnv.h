@@ -83,14 +83,7 @@ protected:
             "columns": ["id", "map", "map_x1", "map_y1", "map_x2", "map_y2"], "rows": [)" +
                    body + "]}]}");
     }
-    CPlayer* addPlayer(long long id, int sex) {
-        CPlayer* p = CPlayer::node();
-        p->setActorID(id);
-        p->SetName("P" + std::to_string(id));
-        p->setSex(sex);
-        registry.AddActor(p);
-        return p;
-    }
+    CPlayer* addPlayer(long long id, int sex) { return testsupport::addTestPlayer(registry, id, sex); }
     // The pending floating tips without their colour tag.
     static std::vector<std::string> tips() { return gameuitest::uncolouredTips(); }
     static void clearTips() { gameuitest::clearTips(); }

@@ -7,7 +7,6 @@
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
 #include "WidgetActions.h"
-#include "common/ItemCfg.h"
 #include "common/Variant.h"
 #include "gameui/PlayingCard/PlayingCardUI.h"
 #include "protocol/player.h"
@@ -29,8 +28,7 @@ protected:
         PanelTest::SetUp();
         setWindow(960, 640);
         useTextPool(1200);
-        writeGroup(kItems);
-        ASSERT_TRUE(ItemCfg::instance()->init("item"));
+        useItems(kItems);
         writeGroup(kCards);
         CPlayCardConfig::instance()->load();
         MessageTips::instance()->unInit();

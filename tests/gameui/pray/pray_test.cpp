@@ -33,11 +33,7 @@ protected:
         useTextPool(1200);
         writeGroup(kTable);
         CPrayConfig::instance()->load();
-        registry.makeCurrent();
-        hero = testsupport::makeTestHero(21);
-        hero->setActorID(1);
-        registry.AddActor(hero);
-        registry.SetHero(hero);
+        hero = testsupport::enterTestHero(registry, 21);
         Variant::instance()->setPlayerVariant(26, 0);
         MessageTips::instance()->unInit();
         connect();

@@ -12,7 +12,6 @@
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
 #include "WidgetActions.h"
-#include "common/ItemCfg.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "gameui/ZORGiftPack/ZORGiftPack.h"
@@ -51,13 +50,8 @@ protected:
         PanelTest::SetUp();
         setWindow(960, 640);
         useTextPool(3400, poolText);
-        writeGroup(kItems);
-        ASSERT_TRUE(ItemCfg::instance()->init("item"));
-        registry.makeCurrent();
-        hero = testsupport::makeTestHero(40);
-        hero->setActorID(1);
-        registry.AddActor(hero);
-        registry.SetHero(hero);
+        useItems(kItems);
+        hero = testsupport::enterTestHero(registry, 40);
         MessageTips::instance()->unInit();
         connect();
         CZORGiftPack::existing()->UnInit();

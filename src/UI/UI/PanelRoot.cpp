@@ -1,0 +1,45 @@
+#include "UI/UI/PanelRoot.h"
+
+#include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/UI.h"
+#include "UI/UI/UIManager.h"
+#include "common/CText.h"
+#include "common/base/SafeFormat.h"
+
+namespace panelroot {
+
+UI* held(UI*& kept, const char* file) {
+    if (kept && (UIManager::Instance()->findUI(file) != kept || kept->isRemove())) kept = nullptr;
+    return kept;
+}
+
+UI* loadHidden(const char* file, bool top) {
+    UI* root = UIManager::Instance()->loadUIOrNull(file, top, 0);
+    if (root) root->setVisible(false);
+    return root;
+}
+
+UI* handledPanel(const char* file, bool exclusive, bool monopolize) {
+    UIManager* manager = UIManager::Instance();
+    UI* root = manager->findUI(file);
+    if (!root) root = manager->loadUI(file, true, 0);
+    if (!root) return nullptr;
+    root->setVisible(false);
+    if (monopolize) root->setMonopolizeTouch(true);
+    CMainUIOpenCloseHandle::instance()->AddHandleUI(root, 2, exclusive);
+    return root;
+}
+
+std::string minutesText(int textId, int seconds) {
+    return SafeFormat(CText::GetText(textId).c_str(), seconds / 60, seconds % 60);
+}
+
+void setShown(UI* root, bool show) {
+    if (root) root->setVisible(show);
+}
+
+void bindTouch(UI* root, const char* name, UIEventFun fn, void* data) {
+    if (UI* w = root ? root->findUI(name) : nullptr) w->setEvent(TEventType_TouchEnded, fn, data);
+}
+
+}  // namespace panelroot

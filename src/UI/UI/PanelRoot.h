@@ -1,0 +1,107 @@
+#pragma once
+// What panels share about their layout roots: a kept root that still counts, a root loaded
+// hidden, a panel registered with the main screen's open/close handle, a named button's touch,
+// and the one instance of a panel that builds itself again once its root has gone.
+
+#include <cstdint>
+#include <string>
+
+#include "UI/UI/UIEvent.h"
+
+class UI;
+
+namespace panelroot {
+
+// `kept` while the UI manager still holds it under `file` and has not marked it for removal;
+// else null, and `kept` is cleared.
+UI* held(UI*& kept, const char* file);
+// A new root of `file`, hidden; null for a missing or empty layout.
+UI* loadHidden(const char* file, bool top);
+// The root held under `file`, else one loaded on top: hidden, registered with the main screen's
+// open/close handle (`exclusive` closes the other panels when it opens), taking every touch
+// while shown when `monopolize`. Null when the layout gives no root.
+UI* handledPanel(const char* file, bool exclusive, bool monopolize);
+// The touch-ended event of `root`'s child `name`, when both exist.
+void bindTouch(UI* root, const char* name, UIEventFun fn, void* data = nullptr);
+
+// A small number carried as a widget's callback data, and back.
+inline void* intData(int v) {
+    return reinterpret_cast<void*>(static_cast<intptr_t>(v));
+}
+inline int dataInt(void* p) {
+    return static_cast<int>(reinterpret_cast<intptr_t>(p));
+}
+
+// The one instance of a panel. The panel names this struct a friend and has `m_initialised`,
+// `init()` and `unInit()` (and `getRoot()` for `built`: a built panel whose root the UI manager
+// no longer holds is built again on its next access).
+struct PanelStore {
+    template <class Panel>
+    static Panel& one() {
+        static Panel panel;
+        return panel;
+    }
+    // The panel once built, else null; never builds it.
+    template <class Panel>
+    static Panel* existing() {
+        Panel& panel = one<Panel>();
+        return panel.m_initialised ? &panel : nullptr;
+    }
+    template <class Panel>
+    static Panel* built() {
+        Panel& panel = one<Panel>();
+        if (panel.m_initialised && !panel.getRoot()) panel.unInit();
+        if (!panel.m_initialised) panel.init();
+        return &panel;
+    }
+    // Built once and kept until unInit, whatever became of its root.
+    template <class Panel>
+    static Panel* once() {
+        Panel& panel = one<Panel>();
+        if (!panel.m_initialised) panel.init();
+        return &panel;
+    }
+    // unInit when built; nothing otherwise (the in-game teardown).
+    template <class Panel>
+    static void releaseIfBuilt() {
+        Panel& panel = one<Panel>();
+        if (panel.m_initialised) panel.unInit();
+    }
+};
+
+// The whole second a countdown last wrote to a root: written again only when the second changes
+// or the root is new, not every frame.
+struct ShownSecond {
+    UI* root = nullptr;  // identity only
+    int seconds = -1;
+    // Whether `to` must show `s` now (never for null); remembered when so.
+    bool due(UI* to, int s) {
+        if (!to || (to == root && s == seconds)) return false;
+        root = to;
+        seconds = s;
+        return true;
+    }
+};
+// Minutes and seconds in the numbered text `textId` (its two numbers).
+std::string minutesText(int textId, int seconds);
+
+// The root's visibility, when there is a root.
+void setShown(UI* root, bool show);
+
+// The base of a panel kept in PanelStore and built again once its root has gone: its one
+// instance and its root's visibility. The panel defines `init()`, `unInit()` and `getRoot()`
+// and names PanelStore a friend.
+template <class Panel>
+class MapPanel {
+public:
+    static Panel* Instace() { return PanelStore::built<Panel>(); }
+    // The panel once built, else null; never builds it.
+    static Panel* existing() { return PanelStore::existing<Panel>(); }
+    void show(bool show) { setShown(static_cast<Panel*>(this)->getRoot(), show); }
+
+protected:
+    bool m_initialised = false;
+    UI* m_root = nullptr;
+};
+
+}  // namespace panelroot
