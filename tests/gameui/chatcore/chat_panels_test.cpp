@@ -126,9 +126,10 @@ TEST_F(ChatTest, HiddenChannelsLeaveEveryPresentationButLoudspeakerAndNoticesSta
     UIScrollView* v = view(chat()->getMiddleUI());
     float total = 0.f;
     for (const ChatText& l : chat()->getChatTexts()) total += static_cast<float>(l.middleNode->getHeight());
-    if (total > static_cast<float>(v->getHeight()))
+    if (total > static_cast<float>(v->getHeight())) {
         EXPECT_FLOAT_EQ(chat()->getChatTexts().front().middleNode->getPositionY(),
                         static_cast<float>(v->getHeight()) - total);
+    }
     // Channels outside 1..5 cannot be switched off.
     chat()->changeChowChatChannel(7);
     chat()->changeChowChatChannel(0);
