@@ -1,5 +1,5 @@
 // One client in the development world on the camp battlefield through its windows: Maelis
-// enrols from Merchant Oda's dialogue, the main screen's battlefield button shows the enrolment,
+// enrols from Elder Maren's dialogue, the main screen's battlefield button shows the enrolment,
 // the entry question's yes takes her onto the battlefield map, three scores fill the score bar,
 // the same button shows the result list during the fight, and the end's result list and its
 // leave button bring her back. Only the server's scripted clock (standing for its schedule)
@@ -37,19 +37,19 @@ TEST(DevWorldCamp, TheBattlefieldRunsItsStatesAndScoresThroughItsWindows) {
     const std::string client = devworld::clientLog(run);
     EXPECT_TRUE(devworld::inOrder(
         client,
-        {"CNPCMissionUI::Load npc 3", "camp battle state 1", "camp battle state 2", "camp battle state 3",
+        {"CNPCMissionUI::Load npc 1", "camp battle state 1", "camp battle state 2", "camp battle state 3",
          "camp battle score 1:0", "camp battle score 3:2", "camp battle result list 2", "camp battle state 4",
          "camp battle result list 2", "camp battle state 0"}))
         << client;
     devworld::expectScreens(run,
-                            {"camp-world.png", "camp-oda.png", "camp-enrolled.png", "camp-enrol-info.png",
+                            {"camp-world.png", "camp-elder.png", "camp-enrolled.png", "camp-enrol-info.png",
                              "camp-question.png", "camp-battle.png", "camp-score.png", "camp-fight-list.png",
                              "camp-end.png", "camp-left.png", "last.png"},
                             r.output);
     // The dialogue, the enrolment window, the entry question and the result list each change
     // the screen they open on; the score bar appears on the battlefield; the battlefield is
     // another map than the village, both ways.
-    EXPECT_GT(devworld::changed(run + "/camp-world.png", run + "/camp-oda.png"), 0.2);
+    EXPECT_GT(devworld::changed(run + "/camp-world.png", run + "/camp-elder.png"), 0.2);
     EXPECT_GT(devworld::changed(run + "/camp-enrolled.png", run + "/camp-enrol-info.png"), 0.05);
     EXPECT_GT(devworld::changed(run + "/camp-enrol-info.png", run + "/camp-question.png"), 0.04);
     EXPECT_GT(devworld::changed(run + "/camp-question.png", run + "/camp-battle.png"), 0.3);

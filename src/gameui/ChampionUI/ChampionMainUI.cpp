@@ -11,6 +11,7 @@
 #include "common/Variant.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
+#include "engine/FileUtils.h"
 #include "game/Actor/Hero.h"
 #include "gameui/ChampionUI/ChampionSituation.h"
 #include "gameui/ChampionUI/ChampionUI.h"
@@ -19,6 +20,14 @@
 #include "gameui/LaddersUI/ChampionRankUI.h"
 
 namespace {
+
+// A page of the hub from its own layout; content without that page's layout leaves it out
+// quietly, as if the page were not there.
+UI* pageLayout(UI* root, const char* file) {
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    if (!files->isFileExist(files->fullPathForFilename(std::string("UI/") + file))) return nullptr;
+    return root->loadChild(file);
+}
 
 constexpr const char* kHub = "wulindashi_base.ui";
 constexpr const char* kPacks[3] = {"Origin/wen/rankimage.wen", "Origin/wen/wulinmengzu.wen",
@@ -107,14 +116,14 @@ void CChampionMainUI::LoadUI() {
     if (UI* close = root->findUI("CloseButton1"))
         close->setEvent(TEventType_TouchBegan, &OnBtnCloseChampion, nullptr);
     m_rankHolder = root->findUI("PanelBase31");
-    UI* territory = root->loadChild("wulindashi_zhengduo.ui");
+    UI* territory = pageLayout(root, "wulindashi_zhengduo.ui");
     m_contestBtn = mgr->loadUIOrNull("wuLing_Btn.ui", false, 0);
     if (UI* b = m_contestBtn ? m_contestBtn->findUI("lingdi") : nullptr) {
         b->setTag(0);
         b->setEvent(TEventType_TouchEnded, &OnBtnShowWuLin, nullptr);
     }
     attentionAnim(m_contestBtn);
-    UI* contest = root->loadChild("wulindashi_mengzhu.ui");
+    UI* contest = pageLayout(root, "wulindashi_mengzhu.ui");
     ChampionUI::Instance()->SetUI(contest);
     centredPicture(territory ? territory->findUI("PanelBase21") : nullptr, "lintuzhengduo", "lintuzhengduo",
                    "lintuzhengduo");
