@@ -135,7 +135,11 @@ TEST_F(Sample, SettingsDefaultsRead) {
 TEST_F(Sample, QuestsLoad) {
     const std::string bytes = file("Data/task.bin");
     CTaskMgr tasks;
-    EXPECT_EQ(tasks.LoadFromData(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()), 11);
+    EXPECT_EQ(tasks.LoadFromData(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()), 12);
+    // The elder's camp battlefield entry is for heroes of level 30 and more.
+    ASSERT_NE(tasks.findTask(6102), nullptr);
+    EXPECT_EQ(tasks.findTask(6102)->acceptNpcId, 1);
+    EXPECT_EQ(tasks.findTask(6102)->minLevel, 30);
     // The merchant's two store entries: function quests whose aim names the store.
     ASSERT_NE(tasks.findTask(6100), nullptr);
     EXPECT_EQ(tasks.findTask(6100)->aims[0].type, 11);
