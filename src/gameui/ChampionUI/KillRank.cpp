@@ -79,6 +79,11 @@ bool CKillRank::isShow() {
     return root && root->isVisible();
 }
 
+// The rows are the panel's own; the last list is freed with it.
+CKillRank::~CKillRank() {
+    clearRows();
+}
+
 void CKillRank::clearRows() {
     for (CKillRankItem* row : m_rows) delete row;
     m_rows.clear();

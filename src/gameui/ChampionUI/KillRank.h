@@ -24,7 +24,7 @@ public:
     static CKillRank* Instace();
     // The singleton without building the panel.
     static CKillRank* existing();
-    virtual ~CKillRank() = default;
+    virtual ~CKillRank();
     void init();
     // Shows or hides the ranking; `kind` -1 keeps the current list.
     void Show(bool show, int kind);
