@@ -442,7 +442,7 @@ void CGameState::OnUpdate(float dt) {
         COnlineAwardUI::existing()->update(dt);
         // The arena hub, shown or not: the ladder's timers hang on it.
         CChampionMainUI::existing()->OnUpdate(dt);
-        COpenServerActive::instance()->update(dt);
+        COpenServerActive::existing()->update(dt);
         CHolidayBoss::existing()->update(dt);
         // The quiz's phases run on the client's clock, open or not.
         CQuestionAndAnswerUI::instance()->update(dt);
