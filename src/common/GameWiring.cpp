@@ -85,6 +85,7 @@
 #include "gameui/IconRemindPage.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemCD.h"
+#include "gameui/Item/ItemCell.h"
 #include "gameui/Item/ItemHooks.h"
 #include "gameui/Item/ItemMgr.h"
 #include "gameui/Item/ItemPage.h"
@@ -728,6 +729,9 @@ void installCombatPanelHooks() {
         return out && CNewShortcutPage::Instance()->QuerySkillPositon(group, *out);
     };
     fx.refreshShortcuts = [] { CNewShortcutPage::Instance()->UpdateSetting(); };
+    fx.setQualityAnim = [](UI* widget, const ItemData* item, int tag, float sx, float sy) {
+        SetQualityAnim(widget, nullptr, item, tag, sx, sy);
+    };
     effect::setHooks(fx);
     MapHooks map = Map::hooks();
     map.onActorLeavesMap = [](eng::Node* actor) {
@@ -888,6 +892,12 @@ void installBagUseHooks() {
     NavigationHooks nav = NavigationModule::hooks();
     nav.useSpecificItem = [](long long actorId) {
         if (ItemPage* bag = bagPage()) bag->useSpecificItem(actorId);
+    };
+    nav.bagsFull = [] {
+        ItemBag* bags = ItemBag::instance();
+        ItemPage* bag = bags->getBagPage();
+        ItemPage* temp = bags->getTempBagPage();
+        return (!bag || bag->getBagSurplusCells() <= 0) && (!temp || temp->getBagSurplusCells() <= 0);
     };
     NavigationModule::setHooks(nav);
     HeroHooks heroHooks = hero::hooks();

@@ -207,6 +207,7 @@ public:
     bool IsGongnengDown() const;
     static void clearScreen();
     static void showScreen();
+    void restorePad();
     void updateUIByMap(float) {}
     static void onShowGongNeng(UI* widget, void* data);
     static void onDissapperGongNeng(UI* widget, void* data);

@@ -66,20 +66,25 @@ bool CGameMainUI::IsShowPanelCondition() const {
     return isPanelMap(hero->getCurMap());
 }
 
+// The pad takes touches again after the bare map, in the pad scheme only (the handle state is
+// also the scheme).
+void CGameMainUI::restorePad() {
+    if (m_eHandleMode == HandleMode_Pad) showScreen();
+}
+
 void CGameMainUI::ShowPanelIcon(int mapId) {
     showLayout("huicheng.ui", mapId == 59);
     if (mapId == kBareMap) {
-        // The direction pad stops taking touches and the function row slides away here.
-        // owner: src/gameui/DirectionPad
+        // The direction pad stops taking touches and the function row counts as slid away.
+        clearScreen();
         onFunctionRowHidden();
         for (const char* name :
              {"main_dazuo3.ui", "Main_mountUI.ui", "Main_Map.ui", "PlayerHead.ui", "Main_Gn.ui"})
             showLayout(name, false);
         ShowJRHDIcon(false);
         for (const char* name : {"MenuUI3.ui", "main_gj.ui", "MenuUI2.ui"}) showLayout(name, false);
-        // The toggle mark is cleared while the short buttons are expanded; until the short-button
-        // rows tell their state, leaving the arena presses the toggle again.
-        m_bShortBtnToggled = false;
+        // The toggle mark is cleared while the short buttons are expanded.
+        if (getMainShortBtnShowState()) m_bShortBtnToggled = false;
         showLayout("Lingdi_search.ui", false);
         showShortcutBar(false);
         return;
@@ -87,6 +92,7 @@ void CGameMainUI::ShowPanelIcon(int mapId) {
     if (scenarioShown()) return;
     if (mapId == 1) {
         if (!functionGroupsUnfolded()) {
+            restorePad();
             for (const char* name : {"main_dazuo3.ui", "Main_mountUI.ui", "main_gj.ui"})
                 showLayout(name, true);
         }
@@ -109,6 +115,7 @@ void CGameMainUI::ShowPanelIcon(int mapId) {
             showLayout(name, true);
     } else {
         showLayout("Main_Gn.ui", true);
+        restorePad();
         for (const char* name : {"main_dazuo3.ui", "main_gj.ui", "Main_mountUI.ui", "Main_Map.ui",
                                  "PlayerHead.ui", "MenuUI3.ui", "MenuUI2.ui"})
             showLayout(name, true);

@@ -5,7 +5,6 @@
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/UI.h"
-#include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
@@ -13,7 +12,7 @@
 #include "game/Actor/Actor.h"
 #include "game/Actor/ActorWorld.h"
 #include "gameui/Item/ItemBag.h"
-#include "graphics/ActorType.h"
+#include "gameui/Target.h"
 #include "protocol/player.h"
 
 namespace {
@@ -30,18 +29,6 @@ UI* noticeIcon(UI* root) {
 bool inCrossServer() {
     const auto& f = Actor::hooks().inCrossServerMap;
     return f && f();
-}
-
-// The animated quality frame of an icon.
-void addQualityFrame(UI* icon) {
-    UIAnimation* frame = UIAnimation::node();
-    frame->setName("qualityIcon");
-    frame->setSize(60, 60);
-    frame->setPosition(5, 5);
-    frame->setIgnoreTouch(true);
-    icon->addChild(frame, 0);
-    frame->setAnimationInfo(0, ACTORTYPE_OTHER_SFX1, 11, 1.f, -1, 0, 1);
-    frame->setVisible(true);
 }
 
 }  // namespace
@@ -106,7 +93,7 @@ void ItemBagNotifyUI::setImage(int kind) {
     UI* icon = noticeIcon(m_root);
     if (!icon) return;
     icon->removeAllChildrenWithCleanup(true);
-    addQualityFrame(icon);
+    drawQualityEffectt(icon);
     icon->setImageByFullPath(kind == kGiftCards ? "Icon/ItemIcon/i69.png" : "Icon/ItemIcon/i597.png", false);
     const intptr_t useAll = kind == kGiftCards ? 1 : 2;
     icon->setEvent(TEventType_TouchEnded, &UseItemNeedShow, reinterpret_cast<void*>(useAll));

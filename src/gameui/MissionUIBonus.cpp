@@ -12,9 +12,9 @@
 #include "engine/Ref.h"
 #include "game/Actor/Hero.h"
 #include "game/Task/Task.h"
+#include "gameui/Item/ItemCell.h"
 #include "gameui/MissionUI.h"
 #include "gameui/NPCMissionUI.h"
-#include "graphics/EffectWorld.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ void itemCell(UI* c, const ItemData* item, int count, int size) {
     if (image) {
         image->setImageByFullPath(
             (item->itemType == 15 ? "Icon/EquipmentIcon/" : "Icon/ItemIcon/") + item->iconFile, false);
-        if (effect::hooks().setQualityAnim) effect::hooks().setQualityAnim(image, item, 1, 1.f, 1.f);
+        SetQualityAnim(image, nullptr, item, 1, 1.f, 1.f);
         image->setText(std::to_string(count) + " ", size, boxOf(c), 68, true);
     }
     c->setTag(item->id);

@@ -401,7 +401,8 @@ void CloseAllTips() {
         if (UI* manage = shop->GetGoldPassWordManageUI()) manage->setVisible(false);
     }
     // The recharge box.
-    // owner: src/gameui/ChongZhiUI
+    if (UI* box = UIManager::Instance()->findUI("MassageChongZhi.ui"))
+        CMainUIOpenCloseHandle::instance()->CloseUI(box);
     if (ItemBag* bag = ItemBag::existing()) bag->getStoragePage()->closePasswordDialogs();
     // The mail item and friend-list panels.
     CMailItemUI::Instance()->Show(false);

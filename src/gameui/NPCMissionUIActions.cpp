@@ -373,7 +373,7 @@ void CNPCMissionUI::processTaskDialogAck(int taskId) {
         if (type == 5 && s == TASKSTATE_IN_PROGRESS) {
             Show(false);
             // The bag opens (or closes) for the item the aim asks for.
-            // owner: src/gameui/ItemBag
+            if (ItemPage* bag = ItemBag::instance()->getBagPage()) bag->show(!bag->isVisable());
             return;
         }
         if (type == 16 || type == 17 || type == 19 || type == 20) {

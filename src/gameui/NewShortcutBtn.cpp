@@ -18,6 +18,7 @@
 #include "common/Singleton.h"
 #include "common/SkillCfg.h"
 #include "common/base/Language.h"
+#include "common/base/SafeFormat.h"
 #include "engine/Texture2D.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
@@ -28,6 +29,8 @@
 #include "gameui/GuideSelfSetting.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemCD.h"
+#include "gameui/Item/ItemMgr.h"
+#include "gameui/Item/ItemPage.h"
 #include "gameui/LRCharacter/LRCharacter.h"
 #include "gameui/Marriage/WedingSystem.h"
 #include "gameui/Target.h"
@@ -42,6 +45,11 @@ constexpr int kPromptGuide = 20;
 constexpr int kPromptText = 2606;
 constexpr int kPromptMap = 889;
 constexpr int kDashIconLevel = 29;
+constexpr int kPotionItemType = 2;
+constexpr int kPotionUseType = 3;
+constexpr int kPreferredPotion = 7402;
+constexpr int kCountTextSize = 20;
+constexpr int kCountAlign = 68;
 
 CHero* theHero() {
     return dynamic_cast<CHero*>(world::hero());
@@ -283,14 +291,45 @@ void CNewShortcutBtn::UpdateRun() {
 }
 
 void CNewShortcutBtn::UpdateDrug() {
-    // The potion choice walks the hero's items (ItemMgr: type 2, main bag, level allowed, use
-    // type 3; template 7402 first, else the highest level) and shows its amount.
-    // owner: src/gameui/Item/ItemUse
-    if (!theHero()) return;
-    if (m_pSetting && m_pSetting->id == -1) {
+    CHero* hero = theHero();
+    if (!hero) return;
+    // The potion: a usable healing item of the main bag the hero's level allows; the preferred
+    // template wins at once, else the highest level (the first met on a tie).
+    const ClientItem* best = nullptr;
+    const ItemData* bestRow = nullptr;
+    for (const auto& entry : ItemMgr::instance()->getClientItemListByDBID()) {
+        const ClientItem* item = entry.second;
+        const ItemData* row = item ? item->getItemData() : nullptr;
+        if (!row || row->itemType != kPotionItemType || row->useType != kPotionUseType) continue;
+        if (item->getServerItem().location != ItemLocation_Bag || row->level > hero->getLevel()) continue;
+        if (row->id == kPreferredPotion) {
+            best = item;
+            bestRow = row;
+            break;
+        }
+        if (!bestRow || row->level > bestRow->level) {
+            best = item;
+            bestRow = row;
+        }
+    }
+    if (!best) {
+        if (m_pSetting) m_pSetting->id = -1;
         if (m_pIcon) m_pIcon->setVisible(false);
         if (m_pCount) m_pCount->setVisible(false);
+        return;
     }
+    if (m_pCount)
+        m_pCount->setText(SafeFormat("%d", best->getServerItem().amount), kCountTextSize, kCountAlign);
+    const bool equipment = bestRow->iconFile.find("eq") != std::string::npos;
+    const std::string icon = _fixPathByLanguage(
+        SafeFormat(equipment ? "Icon/EquipmentIcon/%s" : "Icon/ItemIcon/%s", bestRow->iconFile));
+    SetIcon(icon.c_str());
+    if (m_pSetting) {
+        m_pSetting->kind = 2;
+        m_pSetting->id = bestRow->id;
+    }
+    if (m_pIcon && !m_pIcon->isVisible()) m_pIcon->setVisible(true);
+    if (m_pCount && !m_pCount->isVisible()) m_pCount->setVisible(true);
 }
 
 // ---- per frame ----
@@ -373,6 +412,10 @@ void CNewShortcutBtn::updateItemCD(float) {
         m_pSetting && m_pSetting->id > 0 ? ItemCfg::instance()->findItemDataByID(m_pSetting->id) : nullptr;
     const ItemCDData* cd = row ? CItemCD::instance()->getItemCDData(row->cdTypeID) : nullptr;
     setSweep(cd && cd->remain > 0.f && cd->total > 0.f ? cd->remain / cd->total * 100.f : 0.f);
+    // The count covers the bag and the temporary bag; none left shows no cool-down.
+    const int amount = row ? ItemBag::instance()->getItemCountInBag(row->id) : 0;
+    if (m_pCount && row) m_pCount->setText(SafeFormat("%d", amount), kCountTextSize, kCountAlign);
+    if (amount == 0) setSweep(0.f);
 }
 
 void CNewShortcutBtn::updateRunCD(float dt) {

@@ -20,6 +20,8 @@
 #include "gameui/ActiveSkillUI.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
+#include "gameui/Item/ItemBag.h"
+#include "gameui/Item/ItemPage.h"
 #include "gameui/ItemGetWayPanel.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/MountSkill/MountSkill.h"
@@ -382,9 +384,8 @@ void CPlayerSkill::UpdateConsume(const SkillInfo* row) {
                                   reinterpret_cast<void*>(static_cast<intptr_t>(item->id)));
         }
         if (m_pItemCount) {
-            // The count of the item in the main bag comes from the bag.
-            // owner: src/gameui/ItemBag
-            const int have = 0;
+            ItemPage* bag = ItemBag::instance()->getBagPage();
+            const int have = bag ? bag->getItemCount(next->Need_Item) : 0;
             m_pItemCount->setText(
                 SafeFormat("%s%d/%d", have < next->Item_Quantity ? kRed : kGreen, have, next->Item_Quantity));
             m_pItemCount->setIgnoreTouch(true);

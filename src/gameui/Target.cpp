@@ -5,9 +5,12 @@
 #include <cstdio>
 
 #include "UI/UI/UI.h"
+#include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIManager.h"
 #include "common/BuffCfg.h"
+#include "common/ItemCfg.h"
 #include "common/MonsterCfg.h"
+#include "common/base/SafeFormat.h"
 #include "engine/Clock.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
@@ -23,6 +26,7 @@
 #include "gameui/CrossServerSystem/CrossServerSystem.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/TargetHeadMenu.h"
+#include "graphics/ActorType.h"
 
 int Target::s_useItemId = 0;
 
@@ -495,8 +499,9 @@ void Target::showUseItemButton(SpecificMonster* monster) {
         SpecificMonsterCfg::instance()->GetSpecificMonsterDataById(monster->getDataID());
     if (!row) return;
     s_useItemId = row->itemId;
-    // The button's item icon and its use come with the bag (ItemPage, page 0).
-    // owner: src/gameui/ItemPage
+    if (!ItemBag::instance()->getBagPage()) return;
+    if (const ItemData* item = ItemCfg::instance()->findItemDataByID(s_useItemId))
+        addEffectToUI(m_pUseItem, item->iconFile);
     m_pUseItem->setVisible(true);
 }
 
@@ -546,4 +551,26 @@ bool onTargetBuffUIUpdate(UI* ui, float dt) {
     Target* t = Target::existing();
     if (t->isInit() && t->getRoot() == ui) t->updataTargetBuff(dt);
     return false;
+}
+
+void addEffectToUI(UI* widget, const std::string& icon) {
+    if (!widget) return;
+    if (UI* picture = widget->findUI("null1"))
+        picture->setImageByFullPath(SafeFormat("Icon/ItemIcon/%s", icon), true);
+    if (UI* base = widget->findUI("GridBase1")) {
+        base->removeAllChildrenWithCleanup(true);
+        drawQualityEffectt(base);
+    }
+}
+
+void drawQualityEffectt(UI* widget) {
+    if (!widget) return;
+    UIAnimation* frame = UIAnimation::node();
+    frame->setName("qualityIcon");
+    frame->setSize(60, 60);
+    frame->setPosition(5, 5);
+    frame->setIgnoreTouch(true);
+    widget->addChild(frame, 0);
+    frame->setAnimationInfo(0, ACTORTYPE_OTHER_SFX1, 11, 1.f, -1, 0, 1);
+    frame->setVisible(true);
 }

@@ -114,3 +114,8 @@ void onTargetHeadUP(UI* ui, void* data);
 void onTargetBuffListUP(UI* ui, void* data);
 void onTargetClickBossDown(UI* ui, void* data);
 bool onTargetBuffUIUpdate(UI* ui, float dt);
+// The use-item button's decoration: the item icon in "null1" and the looping quality frame in
+// "GridBase1".
+void addEffectToUI(UI* widget, const std::string& icon);
+// The looping quality frame "qualityIcon" (60 x 60 at 5, 5) on a widget.
+void drawQualityEffectt(UI* widget);

@@ -33,6 +33,7 @@
 #include "game/Map/Map.h"
 #include "game/Map/MapCfg.h"
 #include "game/Map/Routing.h"
+#include "game/Task/TaskMgr.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/MapLineUI.h"
@@ -392,6 +393,18 @@ void onChooseObject(UI* entry, void* placement) {
         CWorldMiniMap::instance()->chooseObject(*static_cast<const MapObject*>(placement), entry->getTag());
 }
 
+// The NPC's quest mark: a quest to hand in or one to accept.
+void addQuestMark(UI* entry, int npcId) {
+    const int icon = CTaskMgr::instance()->getNpcIcon(npcId);
+    const char* image = icon == 3 ? "QuestComplete1.png" : icon == 1 ? "QuestON.png" : nullptr;
+    if (!image) return;
+    UI* mark = UI::node();
+    mark->setImage(image, true);
+    mark->setIgnoreTouch(true);
+    mark->setPosition(eng::Point(0, 0));
+    entry->addChild(mark, 0);
+}
+
 std::string entryText(int tab, MapObject& o, bool* skip) {
     *skip = false;
     if (tab == 1) {
@@ -471,13 +484,31 @@ void CWorldMiniMap::updateObjectList(int tab, int mapId, bool resetScroll) {
             lock->setPosition(eng::Point(-5, -7));
             entry->addChild(lock, 0);
         }
-        // The NPC's quest mark (a quest to accept or to hand in) waits for the quest manager's
-        // CTaskMgr::getNpcIcon.
+        if (tab == 0) addQuestMark(entry, o.dataId);
         list->addChild(entry, 0, o.dataId);
         y -= kEntryStep;
     }
-    // Tab 2 also lists the gathering objects a battlefield places at run time.
-    // owner: src/gameui/Battlefield
+    // Tab 2 also lists the gathering objects a battlefield places at run time, after the file's.
+    if (tab != 2) return;
+    for (DanamicMapObject& o : data->dynamicObjects) {
+        UI* entry = UI::node();
+        entry->setImage("PanelBase2.png", false);
+        entry->setSize(static_cast<int>(kEntryW), static_cast<int>(kEntryH));
+        entry->setPosition(eng::Point(3, y));
+        entry->setUIEffectType(UIMusicEffect_Button);
+        entry->setEvent(TEventType_TouchEnded, &onChooseObject, &o);
+        entry->setText(o.GetName());
+        if (list->getSelectTag() == o.value) {
+            UI* lock = UI::node();
+            lock->setImage("TargetLock.png", false);
+            lock->setSize(static_cast<int>(kEntryW), static_cast<int>(kEntryH));
+            lock->setIgnoreTouch(true);
+            lock->setPosition(eng::Point(0, 0));
+            entry->addChild(lock, 0);
+        }
+        list->addChild(entry, 0, o.value);
+        y -= kEntryStep;
+    }
 }
 
 namespace {

@@ -68,7 +68,7 @@ struct EffectHooks {
     std::function<int()> functionRowState;  // owner: src/gameui/GameMainUI
     // The looping quality frame of an item on a widget (scales sx, sy).
     std::function<void(UI* widget, const ItemData* item, int tag, float sx, float sy)>
-        setQualityAnim;  // owner: src/gameui/ItemTips
+        setQualityAnim;  // owner: src/gameui/Item/ItemCell
 
     // ---- camera and scene ----
     // The camera's current position (world coordinates of the view).

@@ -14,6 +14,7 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Hero.h"
+#include "gameui/Item/ItemMgr.h"
 #include "gameui/NewShortcutBtn.h"
 #include "gameui/NewShortcutPage.h"
 #include "gameui/PlayerShortcuts.h"
@@ -280,4 +281,48 @@ TEST_F(CombatBar, AnEmptiedUILayerIsNoticedAndThePanelsBuildAgain) {
     EXPECT_EQ(target->getRoot(), manager().findUI(Target::kFile));
     Target::release();
     CTargetHeadMenu::release();
+}
+
+// The item button's potion: a usable healing item of the main bag within the hero's level,
+// the preferred template before any other, else the highest level; none hides the button's
+// icon and count.
+TEST_F(CombatBar, TheItemButtonTakesThePreferredOrHighestAllowedPotion) {
+    useItems(R"({"group": "item", "tables": [{"name": "item",
+      "columns": ["id", "name", "itemType", "level", "useType", "iconPath", "maxAmount"],
+      "rows": [[7401, "Small Potion", 2, 5, 3, 7401, 99],
+               [7403, "Big Potion", 2, 10, 3, 7403, 99],
+               [7404, "Huge Potion", 2, 30, 3, 7404, 99],
+               [7402, "Favourite Potion", 2, 1, 3, 7402, 99],
+               [7405, "Scroll", 2, 11, 1, 7405, 99]]}]})");
+    auto put = [](long long id, int dataId, int amount, int location) {
+        pk::ItemInfo i;
+        i.id = id;
+        i.item_data_id = dataId;
+        i.amount = static_cast<decltype(i.amount)>(amount);
+        i.location = static_cast<decltype(i.location)>(location);
+        ASSERT_NE(ItemMgr::instance()->createClientItem(i), nullptr);
+    };
+    CNewShortcutBtn* b = bar->button(CNewShortcutPage::Slot_Item);
+    ASSERT_NE(b, nullptr);
+    ASSERT_NE(b->getSetting(), nullptr);
+    // Nothing usable: no potion, the icon hidden.
+    put(1, 7405, 3, 0);  // not a healing item
+    put(2, 7404, 3, 0);  // above the hero's level 12
+    put(3, 7403, 4, 5);  // in the storage
+    b->UpdateSetting();
+    EXPECT_EQ(b->getSetting()->id, -1);
+    if (b->getIcon()) {
+        EXPECT_FALSE(b->getIcon()->isVisible());
+    }
+    // The highest allowed level wins, then the preferred template over it.
+    put(4, 7401, 2, 0);
+    put(5, 7403, 6, 0);
+    b->UpdateSetting();
+    EXPECT_EQ(b->getSetting()->id, 7403);
+    EXPECT_EQ(b->getSetting()->kind, 2);
+    EXPECT_NE(b->getIconPath().find("Icon/ItemIcon/"), std::string::npos);
+    put(6, 7402, 1, 0);
+    b->UpdateSetting();
+    EXPECT_EQ(b->getSetting()->id, 7402);
+    ItemMgr::instance()->Uninitialize();
 }

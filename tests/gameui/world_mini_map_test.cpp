@@ -381,3 +381,33 @@ TEST_F(MapWindow, ATappedNpcMarkWalksThereOtherMarksOnlyStopTheHero) {
     EXPECT_EQ(CRouting::instance()->getDestMapId(), 0);
     EXPECT_TRUE(NavigationModule::current()->TaskListEmpty());
 }
+
+// The battlefield's run-time gathering objects follow the file's on tab 2, tagged by their
+// instance id; the other tabs leave them out.
+TEST_F(MapWindow, RunTimeGatheringObjectsFollowTheFileObjectsOnTheThirdTab) {
+    CWorldMiniMap* window = CWorldMiniMap::instance();
+    MapData* data = MapCfg::instance()->getMapCfgData(1);
+    ASSERT_NE(data, nullptr);
+    DanamicMapObject a;
+    a.kind = ACTORTYPE_COLLECTION;
+    a.dataId = 6;
+    a.value = 901;
+    DanamicMapObject b = a;
+    b.value = 902;
+    data->dynamicObjects = {a, b};
+    window->show(true);
+    UI* scene = window->getWorldScenceUI();
+    ASSERT_NE(scene, nullptr);
+    UI* list = scene->findUI("SceneObjectList");
+    ASSERT_NE(list, nullptr);
+    window->updateObjectList(2, 1, true);
+    std::vector<int> tags;
+    for (auto* child : list->getChildren()) tags.push_back(UI::asUI(child)->getTag());
+    ASSERT_GE(tags.size(), 2u);
+    EXPECT_EQ(std::vector<int>(tags.end() - 2, tags.end()), (std::vector<int>{901, 902}));
+    window->updateObjectList(0, 1, true);
+    tags.clear();
+    for (auto* child : list->getChildren()) tags.push_back(UI::asUI(child)->getTag());
+    EXPECT_EQ(tags, (std::vector<int>{40}));
+    data->dynamicObjects.clear();
+}

@@ -42,9 +42,12 @@ CollectAction::CollectAction()
     : NavigationAction(eNavigationAction_Collect), m_freeDataIds{578, 579, 580, 581} {}
 
 bool CollectAction::startGatherBar(CObject* object) {
-    // Bag space is checked by the bag panel (ItemPage::getBagSurplusCells of the bag and the
-    // temporary bag); until it exists the bags count as having room.
-    // owner: src/gameui/ItemBag
+    // With both bags full the gathered item has nowhere to go: the tip takes the bar's place
+    // (and the miss sound's).
+    if (const auto& h = NavigationModule::hooks(); h.bagsFull && h.bagsFull()) {
+        MessageTips::instance()->showMessageTips(CText::GetText(kBagsFullText));
+        return true;
+    }
     CHeroMount::instance()->MountDownRequest();
     CProgressBar* bar = gatherBar();
     if (!bar) return false;

@@ -36,7 +36,8 @@ public:
     // The object a pre-check or map 126 is waiting for; cleared when a gathering completes.
     static Actor* pendingObject();
     static void setPendingObject(Actor* object);
-    // Starts the bar for the object's gather time; false (with the tip) when both bags are full.
+    // Starts the bar for the object's gather time; with both bags full shows the full-bag tip instead.
+    // True either way (the caller plays the miss sound on false).
     static bool startGatherBar(CObject* object);
 
 private:

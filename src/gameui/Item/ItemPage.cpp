@@ -98,8 +98,7 @@ int ItemPage::getFirstFreeCell() const {
 }
 
 bool ItemPage::setClientItem(ClientItem* item) {
-    // The storage panel's free/enabled label is refreshed here.
-    // owner: src/gameui/StorageUI
+    if (m_location == ItemLocation_Storage) updateFreeCellLabel();
     const ItemData* row = item ? item->getItemData() : nullptr;
     if (!row) return false;
     ClientItem::ServerItem& s = item->getServerItem();

@@ -19,7 +19,6 @@
 #include "gameui/Item/ItemMgr.h"
 #include "gameui/Item/ItemPage.h"
 #include "gameui/ItemTipsUI.h"
-#include "gameui/ItemUseUI.h"
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/SmallBag.h"
 #include "gameui/ZORGiftPack/ZORGiftPack.h"
@@ -31,8 +30,6 @@ namespace {
 constexpr int kTextTitle = 36;
 constexpr int kTextDestroy = 28;
 constexpr int kTextNoDiscard = 697;
-constexpr int kTextBagFull = 92;
-constexpr int kTextStorageFull = 93;
 constexpr int kTextOpenAll = 61, kTextOpenBuy = 62, kTextOpenSome = 63;
 constexpr int kOpenCellPrice = 8;
 constexpr int kCentred = 34;
@@ -73,37 +70,6 @@ ClientItem* wornCounterpart(const ItemData& row) {
 
 int asInt(uint8_t v) {
     return v;
-}
-
-// The storage lets an item go while it is unlocked. Without a password it always is; with
-// one, the storage page's unlock state decides.
-// owner: src/gameui/StorageUI
-bool storageUnlocked() {
-    const CHero* hero = currentHero();
-    return hero && !hero->getstoragePasswordSet();
-}
-
-// A tap while the storage is open beside the bag moves the item between the two.
-void moveBetweenBagAndStorage(ItemPage& storage, ItemCell& cell, ClientItem& item) {
-    const ClientItem::ServerItem& s = item.getServerItem();
-    if (s.location == ItemLocation_Storage) {
-        if (!storageUnlocked()) {
-            storage.showImportPassWordUI();
-            return;
-        }
-        storage.setIsUnlocking(true);
-    }
-    if (s.location != ItemLocation_Storage && s.location != ItemLocation_Bag) return;
-    ItemPage* target = pageAt(s.location == ItemLocation_Storage ? ItemLocation_Bag : ItemLocation_Storage);
-    if (!target || target->getBagSurplusCells() <= 0) {
-        MessageBoxUI::UIMessageBox(
-            CText::GetText(kTextTitle),
-            CText::GetText(s.location == ItemLocation_Storage ? kTextBagFull : kTextStorageFull),
-            MessageBoxUI::kYesOnly);
-        return;
-    }
-    ItemUseUI::show(&item, s.amount, 0,
-                    s.location == ItemLocation_Storage ? &MoveStoreBagItem : &MoveBagItemStore, &cell, true);
 }
 
 }  // namespace
@@ -147,7 +113,8 @@ void ItemPage::onSelectedChange(ItemCell* cell) {
         if (!row) {
             // An empty cell: nothing to show.
         } else if (storage && storage->isVisable()) {
-            moveBetweenBagAndStorage(*storage, *cell, *item);
+            // A tap beside the open storage moves the item through the storage's lock check.
+            storage->startStorageMove(cell);
         } else if (isEquipment(row->itemType)) {
             EquipmentTipsShowZOR* equipTips = EquipmentTipsShowZOR::Instance();
             if (m_location == ItemLocation_ZORBag) {
@@ -211,13 +178,10 @@ void ItemPage::offerCellOpening(const ItemCell& cell) {
         text = SafeFormat(CText::GetText(kTextOpenSome).c_str(), need, use, r, g, b, name, price);
     else
         text = SafeFormat(CText::GetText(kTextOpenBuy).c_str(), need, price);
-    if (!bag) {
-        // The storage's own YES handler (MSGStorageBagOnExpandBag) asks for storage cells.
-        // owner: src/gameui/StorageUI
-        return;
-    }
-    MessageBoxUI::UIMessageBox(CText::GetText(kTextTitle), text, MessageBoxUI::kYesNo, &MSGBoxOnExpandBag,
-                               asData(m_location), nullptr, kCentred);
+    // The storage's own YES handler asks for storage cells.
+    MessageBoxUI::UIMessageBox(CText::GetText(kTextTitle), text, MessageBoxUI::kYesNo,
+                               bag ? &MSGBoxOnExpandBag : &MSGStorageBagOnExpandBag, asData(m_location),
+                               nullptr, kCentred);
 }
 
 void ItemPage::showSelUI(ItemCell* cell) {

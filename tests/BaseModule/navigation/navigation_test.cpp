@@ -10,6 +10,7 @@
 #include "../combat/CombatFixture.h"
 #include "BaseModule/Navigation/ActorTarget.h"
 #include "BaseModule/Navigation/AutoFightTask.h"
+#include "BaseModule/Navigation/CollectAction.h"
 #include "BaseModule/Navigation/FindTargetAction.h"
 #include "BaseModule/Navigation/FixFightTask.h"
 #include "BaseModule/Navigation/NavigationAction.h"
@@ -17,7 +18,9 @@
 #include "BaseModule/Navigation/NavigationTask.h"
 #include "BaseModule/Navigation/PositionTarget.h"
 #include "BaseModule/Navigation/RoutingTargetAction.h"
+#include "UI/UI/MessageTips.h"
 #include "common/TTag.h"
+#include "game/Actor/WorldObject.h"
 #include "protocol/player.h"
 
 namespace {
@@ -356,3 +359,29 @@ TEST_F(Navigation, AFarAttackWalksToItsTargetUntilTheHeroDies) {
 }
 
 }  // namespace
+
+// With the bag and the temporary bag both full the gather bar does not start: the full-bag tip
+// stands for it, and the caller plays no miss sound.
+TEST_F(Navigation, FullBagsShowTheTipInsteadOfTheGatherBar) {
+    int barAsked = 0;
+    NavigationHooks h;
+    h.bagsFull = [] { return true; };
+    h.progressBar = [&barAsked]() -> CProgressBar* {
+        ++barAsked;
+        return nullptr;
+    };
+    NavigationModule::setHooks(h);
+    CObject object;
+    const size_t tips =
+        MessageTips::instance()->getPendingTexts().size() + MessageTips::instance()->getShownTips().size();
+    EXPECT_TRUE(CollectAction::startGatherBar(&object));
+    EXPECT_EQ(barAsked, 0);
+    EXPECT_EQ(
+        MessageTips::instance()->getPendingTexts().size() + MessageTips::instance()->getShownTips().size(),
+        tips + 1);
+    // With room the bar is asked for (none here, so nothing starts).
+    h.bagsFull = [] { return false; };
+    NavigationModule::setHooks(h);
+    EXPECT_FALSE(CollectAction::startGatherBar(&object));
+    EXPECT_EQ(barAsked, 1);
+}
