@@ -69,14 +69,7 @@ std::string eventLine(const pk::SlaveSystemHistory& e, long long heroId, const s
 
 }  // namespace
 
-void CSlaveSystemMainUI::UpdateHistory() {
-    if (!m_pHistory || !heldMain()) return;
-    m_pHistory->removeAllChildrenWithCleanup(true);
-    std::vector<pk::SlaveSystemHistory> events;
-    CSlaveSystemProtocol::instance()->GetHistoryData(events);
-    if (events.empty()) return;
-    CHero* hero = currentHero();
-    const long long heroId = hero ? hero->getActorID() : 0;
+std::string slaveHistoryText(const std::vector<pk::SlaveSystemHistory>& events, long long heroId) {
     const std::string me = text(144);
     std::string block;
     int i = 1;
@@ -96,6 +89,17 @@ void CSlaveSystemMainUI::UpdateHistory() {
                                    eng::Color3B(255, 255, 255), i > 1);
         ++i;
     }
+    return block;
+}
+
+void CSlaveSystemMainUI::UpdateHistory() {
+    if (!m_pHistory || !heldMain()) return;
+    m_pHistory->removeAllChildrenWithCleanup(true);
+    std::vector<pk::SlaveSystemHistory> events;
+    CSlaveSystemProtocol::instance()->GetHistoryData(events);
+    if (events.empty()) return;
+    CHero* hero = currentHero();
+    const std::string block = slaveHistoryText(events, hero ? hero->getActorID() : 0);
     UIText* lines = UIText::initUITextWithString(
         block, 20, eng::Size(static_cast<float>(m_pHistory->getWidth()), 0), 17, true);
     if (!lines) return;
