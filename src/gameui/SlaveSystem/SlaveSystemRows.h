@@ -169,6 +169,7 @@ public:
     void update(float dt) override;
     UI* GetMainUI() override { return m_pMainUI; }
     void UnInitialize() override;
+    void ChangeState(SlaveSystemAnimState state) override;
     static void InteractUIBtnFun(UI* button, void* row);
     void SendToInteracte(SlaveSystemListBtn kind);
     static std::string IntToTime(int seconds);
@@ -192,6 +193,7 @@ public:
     void update(float dt) override;
     UI* GetMainUI() override { return m_pMainUI; }
     void UnInitialize() override;
+    void ChangeState(SlaveSystemAnimState state) override;
     static void SlaveCommonUIBtnFun(UI* button, void* row);
     void SendToShameSlave(SlaveSystemListBtn kind);
     static std::string IntToTime(int seconds);

@@ -90,6 +90,12 @@ void CInteractUI::UnInitialize() {
     forget();
 }
 
+void CInteractUI::ChangeState(SlaveSystemAnimState state) {
+    CUIMoveAnim::ChangeState(state);
+    // The removed panel took its widgets with it.
+    if (state == SlaveSystemAnimState_Removed) m_release = m_action = m_countdown = nullptr;
+}
+
 std::string CInteractUI::IntToTime(int s) {
     if (s < 1) s = 0;
     const char* format = s > 0 ? "<C=255,0,0>%02d:%02d:%02d" : "<C=0,255,0>%02d:%02d:%02d";
@@ -169,6 +175,11 @@ void CSlaveCommonUI::UnInitialize() {
     m_time = m_exp = nullptr;
     m_fServeTime = 0;
     forget();
+}
+
+void CSlaveCommonUI::ChangeState(SlaveSystemAnimState state) {
+    CUIMoveAnim::ChangeState(state);
+    if (state == SlaveSystemAnimState_Removed) m_time = m_exp = nullptr;
 }
 
 std::string CSlaveCommonUI::IntToTime(int s) {

@@ -306,3 +306,31 @@ TEST_F(SlaveWindowTest, CatchingAHeldPlayerAsksFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+class SlaveExtractTest : public slavetest::SlaveTest {};
+
+TEST_F(SlaveExtractTest, AnExtractionResultReachesTheRowOfItsPlayerOnly) {
+    heroRecord(SlaveSystemHeroStatus_Master);
+    slaves(SlaveSystemInfo_MyCoolies, {slavetest::player(300), slavetest::player(301)});
+    gSlaveSystemTargetID = 300;
+    pk::GS2U_ShameSlaveResult m{};
+    m.action = SlaveSystemListBtn_Extract;
+    m.exp = 77;
+    m.servedSeconds = 10;
+    pk::OnGS2U_ShameSlaveResult(&m);
+    EXPECT_EQ(slavetest::textOf(window->coolieRow(300)->GetMainUI(), "exp"), "77");
+    EXPECT_FLOAT_EQ(window->coolieRow(300)->serveTime(), 10.f);
+    EXPECT_EQ(slavetest::textOf(window->coolieRow(301)->GetMainUI(), "exp"), "0");
+    // A refresh before the next frame leaves the removed rows in the list: their panels are
+    // gone and the result must not reach them.
+    slaves(SlaveSystemInfo_MyCoolies, {slavetest::player(301)});
+    m.exp = 88;
+    pk::OnGS2U_ShameSlaveResult(&m);
+    window->Update(0.025f);
+    EXPECT_EQ(window->coolieRow(300), nullptr);
+    EXPECT_EQ(tips(), (std::vector<std::string>{"T2399", "T2399"}));
+}
+
+}  // namespace
