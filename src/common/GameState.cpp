@@ -153,6 +153,7 @@
 #include "gameui/SitDown.h"
 #include "gameui/SkillAnQi/SkillAnQi.h"
 #include "gameui/SkillPanel.h"
+#include "gameui/SlaveSystem/SlaveSystemMainUI.h"
 #include "gameui/SmallBag.h"
 #include "gameui/SpecialBuffList.h"
 #include "gameui/SpecialSkillUI.h"
@@ -390,6 +391,8 @@ void CGameState::EnterState() {
     CPlayerRankUI::Instance();
     CChampionRankGift::Instance();
     RankHistoryUI::Instance();
+    // The coolie window is built closed; its lists arrive at any time.
+    CSlaveSystemMainUI::instance();
     UpdateMessage::instance()->load();
     // The daily rest and the bath panels are built hidden: their variables arrive at any time.
     CJzfbUI::instance();
@@ -626,6 +629,7 @@ void CGameState::OnDestroy() {
     CPlayerRankUI::existing()->UnInit();
     CChampionRankGift::existing()->UnInit();
     RankHistoryUI::existing()->UnInit();
+    CSlaveSystemMainUI::releaseIfBuilt();
     if (CQuestionAndAnswerUI* quiz = CQuestionAndAnswerUI::existing()) quiz->uninit();
     if (CJzfbUI* rest = CJzfbUI::existing()) rest->unInit();
     if (CBath* bath = CBath::existing()) bath->unInit();

@@ -114,6 +114,7 @@
 #include "gameui/Shop/Shop.h"
 #include "gameui/ShowUI.h"
 #include "gameui/SitDown.h"
+#include "gameui/SlaveSystem/SlaveSystemMainUI.h"
 #include "gameui/SpreaderUI.h"
 #include "gameui/SystemSetUI.h"
 #include "gameui/TalismanFollowSystem.h"
@@ -445,6 +446,16 @@ void installHeroHooks() {
     };
     world.ladderFighterLife = [](long long id, float fraction) {
         if (CChampionRankUI* ladder = CChampionRankUI::existing()) ladder->onFighterLife(id, fraction);
+    };
+    // The coolie fight's own side and, on its map only, its duel heads.
+    world.coolieOwnSideId = [] {
+        CSlaveSystemMainUI* coolie = CSlaveSystemMainUI::existing();
+        return coolie ? static_cast<long long>(coolie->GetAttactID()) : 0LL;
+    };
+    world.coolieFighterLife = [](long long id, float fraction) {
+        Map* map = GameScene::GetCurMap();
+        if (!map || map->getMapID() != CSlaveSystemMainUI::kFightMap) return;
+        if (CSlaveSystemMainUI* coolie = CSlaveSystemMainUI::existing()) coolie->onFighterLife(id, fraction);
     };
     Actor::setHooks(world);
 

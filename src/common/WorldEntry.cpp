@@ -38,6 +38,7 @@
 #include "gameui/LaddersUI/ChampionRankUI.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/RechargeUI/RechargeUI.h"
+#include "gameui/SlaveSystem/SlaveSystemMainUI.h"
 #include "gameui/SpecialSkillUI.h"
 #include "gameui/TaskTeamTabUI.h"
 #include "gameui/Team/TeamLogicCfg.h"
@@ -356,6 +357,8 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
         OnBtnCloseChampion(nullptr, nullptr);
         CChampionRankUI::Instance()->SendToFightReady();
     }
+    // The coolie fight map: the ready step of the duel.
+    if (M == CSlaveSystemMainUI::kFightMap) CSlaveSystemMainUI::instance()->SendToFightReady();
     g_lastIsAutoFight = false;
     GuideModule::instance()->trigger(GuideTrigger_EnterInstance, M);
     Log::GetInstance()->info_out("OnChangeMap completed");

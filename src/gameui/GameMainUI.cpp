@@ -58,6 +58,7 @@
 #include "gameui/ShowUI.h"
 #include "gameui/SitDown.h"
 #include "gameui/SkillAnQi/SkillAnQi.h"
+#include "gameui/SlaveSystem/SlaveSystemMainUI.h"
 #include "gameui/SpecialBuffList.h"
 #include "gameui/SpecialSkillUI.h"
 #include "gameui/SystemMessageUI.h"
@@ -255,8 +256,8 @@ void CGameMainUI::update(float dt) {
     CSpecialSkillUI::instance()->update(dt);
     UICombo::getInstance().update(dt);
     CSitDown::instance()->update(dt);
-    // The coolie window.
-    // owner: src/gameui/SlaveSystem
+    // The coolie window: its rows and the fight's leave countdown.
+    if (CSlaveSystemMainUI* coolie = CSlaveSystemMainUI::existing()) coolie->Update(dt);
     CHpAnim::instance()->Update(dt);
     // The camp battlefield's countdowns, the guild-war, melee and boss clocks and the melee
     // prize's firework run whether or not their panels are shown.

@@ -9,6 +9,7 @@
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
 #include "common/MapSettingCfg.h"
+#include "common/OpenFunctionConfig.h"
 #include "game/Actor/Actor.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
@@ -18,6 +19,7 @@
 #include "gameui/FlowersUI.h"
 #include "gameui/Friend/Friend.h"
 #include "gameui/PlayerTrade/PlayerTrade.h"
+#include "gameui/SlaveSystem/SlaveSystemRows.h"
 #include "gameui/Team/TeamLogicCfg.h"
 #include "protocol/player.h"
 #include "protocol/toplist.h"
@@ -251,9 +253,14 @@ void CTargetHeadMenu::capture() {
         // owner: src/gameui/ConvoySystem
         tip(559);
     } else {
-        // The capture needs its function unlocked (OpenFunctionConfig row 28, else text 1616)
-        // and remembers the target for the coolie system (gSlaveSystemTargetID).
-        // owner: src/gameui/SlaveSystem
+        // The capture needs its function unlocked and remembers the target for the coolie
+        // fight that follows.
+        if (!OpenFunctionConfig::instance()->isFunctionOpen(28)) {
+            tip(1616);
+            show(false, false);
+            return;
+        }
+        gSlaveSystemTargetID = m_playerId;
         pk::U2GS_HeroActive ask;
         ask.targetId = m_playerId;
         ask.action = 1;

@@ -37,9 +37,11 @@ struct ActorHooks {
 
     // Own-side actor ids of the ladder duel and of the coolie fight, 0 when none.
     std::function<long long()> ladderOwnSideId;  // owner: src/gameui/LaddersUI
-    std::function<long long()> coolieOwnSideId;  // owner: src/gameui/CoolieSystem
+    std::function<long long()> coolieOwnSideId;  // owner: src/gameui/SlaveSystem
     // A ladder fighter's life fraction changed: the duel's health bars follow.
     std::function<void(long long id, float fraction)> ladderFighterLife;  // owner: src/gameui/LaddersUI
+    // A player's life fraction changed on the coolie fight map: the duel heads follow.
+    std::function<void(long long id, float fraction)> coolieFighterLife;  // owner: src/gameui/SlaveSystem
     // Display settings: other players' overhead labels hidden.
     std::function<bool()> hidePlayerHeads;  // owner: src/gameui/SystemSetUI
     // Cross-server maps: any battlefield, and the melee map.

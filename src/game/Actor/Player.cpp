@@ -111,8 +111,8 @@ void CPlayer::setperlife(float fraction, int number) {
     // The ladder duel's health bars mirror the fraction of its marked fighters.
     const ActorHooks& h = Actor::hooks();
     if (getTianTiFight() && h.ladderFighterLife) h.ladderFighterLife(getActorID(), fraction);
-    // The coolie fight's bars follow once that panel exists.
-    // owner: src/gameui/CoolieSystem
+    // The coolie fight's bars follow its fighters.
+    if (h.coolieFighterLife) h.coolieFighterLife(getActorID(), fraction);
 }
 
 bool CPlayer::ChangeBuffBecauseBuff() {
