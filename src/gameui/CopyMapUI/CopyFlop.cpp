@@ -34,6 +34,11 @@ UI* child(UI* root, const char* name) {
 void sound(const char* file) {
     eng::AudioEngine::getInstance()->playEffect(file);
 }
+// The hero's map, else the scene's.
+int heroMapId() {
+    CHero* hero = currentHero();
+    return hero ? hero->getCurMap() : world::mapId();
+}
 }  // namespace
 
 CCopyFlop* CCopyFlop::instance() {
@@ -166,7 +171,7 @@ void CCopyFlop::TabType(CopyFlopType type) {
 }
 
 void CCopyFlop::SendToLeaveMap() {
-    const int map = world::mapId();
+    const int map = heroMapId();
     const MapSettingData* row = MapSettingCfg::instance()->getMapSettingCfgData(map);
     if (row && row->leave != 0) {
         m_pending = false;
@@ -304,7 +309,7 @@ void CUnSettleCopyFlop::RomoveData(long long id) {
 }
 
 void CUnSettleCopyFlop::OpenList() {
-    const MapSettingData* row = MapSettingCfg::instance()->getMapSettingCfgData(world::mapId());
+    const MapSettingData* row = MapSettingCfg::instance()->getMapSettingCfgData(heroMapId());
     if (row && row->type == 2) {
         tip(2450);
         return;

@@ -386,11 +386,9 @@ void CopyFlopTreasureChest::step(CopyFlopTreasureChestData& r, float dt) {
             break;
         case 5: {
             const ItemData* item = ItemCfg::instance()->findItemDataByID(r.result.itemDataId);
-            if (!item) {
-                r.state = 6;
-                break;
-            }
-            if (holder) {
+            // An item the table lacks shows no icon, but the pick still ends: the page must not
+            // stay busy for good.
+            if (holder && item) {
                 UI* icon = itemIcon(holder, *item);
                 holder->setVisible(true);
                 holder->setIgnoreTouch(false);

@@ -117,6 +117,11 @@ void sendEnter(int mapId) {
     Log::GetInstance()->info_out("dungeon: enter map %d", mapId);
 }
 
+// The hero's map, else the scene's.
+int heroMapId() {
+    CHero* hero = currentHero();
+    return hero ? hero->getCurMap() : world::mapId();
+}
 }  // namespace
 
 CopyMapUI* CopyMapUI::instance() {
@@ -334,7 +339,7 @@ void CopyMapUI::EnterCopyMap() {
 
 void CopyMapUI::onChangedMap() {
     if (getRoot()) show(false, 0);
-    if (const MapSettingData* row = MapSettingCfg::instance()->getMapSettingCfgData(world::mapId()))
+    if (const MapSettingData* row = MapSettingCfg::instance()->getMapSettingCfgData(heroMapId()))
         if (row->type == 2)
             if (CDailyUI* daily = CDailyUI::existing()) daily->show(false, -1, true);
     if (CDailyItemMap* list = CDailyItemMap::existing(); list && list->isShow()) list->Show(false);
