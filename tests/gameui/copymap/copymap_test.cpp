@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "PanelEnv.h"
+#include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "WidgetActions.h"
@@ -15,7 +16,9 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "gameui/CopyMapUI/CopyMapUI.h"
+#include "gameui/DailyUI/DailyUI.h"
 #include "protocol/player.h"
+#include "protocol/team.h"
 #include "support/TestHero.h"
 
 namespace {
@@ -28,6 +31,10 @@ std::string poolText(int n) {
             return "%d|%d";
         case 2618:
             return "P%d/%d";
+        case 2294:
+            return "%s %d:%d";
+        case 2419:
+            return "Wait for %s?";
         default:
             return "T" + std::to_string(n);
     }
@@ -405,6 +412,45 @@ TEST_F(CopyMapTest, SweepResultsCloseTheWaitingOverlayAndShowTheirTip) {
         pk::OnGS2U_MopUpResult(&msg);
         EXPECT_EQ(gameuitest::plainTips(), c.tips) << c.result;
     }
+}
+
+TEST_F(CopyMapTest, TheSpeedUpAsksForGoldOnlyForTheSweepsThatAreNotFree) {
+    struct Case {
+        int free, wanted, price;
+    } cases[] = {{3, 5, 10}, {5, 5, 0}, {6, 5, 0}, {-1, 5, 0}, {0, 2, 10}};
+    for (const Case& c : cases)
+        EXPECT_EQ(CDailyUI::raidUpPrice(c.free, c.wanted), c.price) << c.free << " " << c.wanted;
+}
+
+TEST_F(CopyMapTest, TheQuickTeamWaitsThreeMinutesThenAsksOnceWhetherToKeepWaiting) {
+    CDailyUI* daily = CDailyUI::instance();
+    daily->resetQuickTeam();
+    daily->setQuickTeamMap(kSolo);
+    pk::GS2U_applyForFastTeamResult accepted;
+    accepted.result = 10;
+    pk::OnGS2U_applyForFastTeamResult(&accepted);
+    EXPECT_TRUE(daily->getIsInQuickTeam());
+    EXPECT_FLOAT_EQ(daily->quickTeamCountdown(), 180.f);
+    // A refusal code leaves the wait as it is.
+    pk::GS2U_applyForFastTeamResult busy;
+    busy.result = 5;
+    pk::OnGS2U_applyForFastTeamResult(&busy);
+    EXPECT_TRUE(daily->getIsInQuickTeam());
+    const size_t boxes = MessageBoxUI::getBoxs().size();
+    daily->updateQuickTeam(179.5f);
+    EXPECT_EQ(MessageBoxUI::getBoxs().size(), boxes);
+    daily->updateQuickTeam(0.8f);
+    EXPECT_EQ(MessageBoxUI::getBoxs().size(), boxes);
+    daily->updateQuickTeam(0.016f);
+    ASSERT_EQ(MessageBoxUI::getBoxs().size(), boxes + 1);
+    EXPECT_EQ(gameuitest::boxText(), "Wait for Cave?");
+    daily->updateQuickTeam(0.016f);
+    EXPECT_EQ(MessageBoxUI::getBoxs().size(), boxes + 1);
+    pk::GS2U_cancelFastTeamResult cancelled;
+    cancelled.result = 7;
+    pk::OnGS2U_cancelFastTeamResult(&cancelled);
+    EXPECT_FALSE(daily->getIsInQuickTeam());
+    daily->resetQuickTeam();
 }
 
 }  // namespace
