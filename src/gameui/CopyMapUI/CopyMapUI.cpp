@@ -284,10 +284,10 @@ void CopyMapUI::setMapDropItem(int cell, int itemId) {
     UI* icon = slot->findUI("ItemUI");
     if (!icon) return;
     if (const ItemData* item = ItemCfg::instance()->findItemDataByID(itemId)) {
-        icon->setImage("Icon/ItemIcon/" + item->iconFile, false);
+        icon->setImageByFullPath("Icon/ItemIcon/" + item->iconFile, false);
         SetQualityAnim(icon, nullptr, item, 1, 1.f, 1.f);
     } else {
-        icon->setImage("Icon/ItemIcon/Null.png", false);
+        icon->setImage("Null.png", false);
         if (eng::Node* q = icon->getChildByTag(1)) q->setVisible(false);
     }
 }
@@ -308,7 +308,7 @@ void CopyMapUI::updateShowTong(int mapId) {
             cell->addChild(sub, 2, 1);
         }
         const bool eq = item->iconFile.find("eq") != std::string::npos;
-        sub->setImage((eq ? "Icon/EquipmentIcon/" : "Icon/ItemIcon/") + item->iconFile, false);
+        sub->setImageByFullPath((eq ? "Icon/EquipmentIcon/" : "Icon/ItemIcon/") + item->iconFile, false);
         sub->setIgnoreTouch(false);
         sub->setEvent(TEventType_TouchBegan, &gShowShenMiTips, const_cast<ItemData*>(item));
         sub->setPosition(2, 2);

@@ -115,7 +115,7 @@ void fillIcon(UI* slot, const ItemData& item) {
     UI* icon = iconOf(slot);
     if (!icon) return;
     icon->setVisible(true);
-    icon->setImage("Icon/ItemIcon/" + item.iconFile, false);
+    icon->setImageByFullPath("Icon/ItemIcon/" + item.iconFile, false);
     slot->setUserData(panelroot::intData(item.id));
 }
 }  // namespace
