@@ -459,6 +459,7 @@ int CRaidCopyMap::instantCount(int free, int wanted) {
 void CRaidCopyMap::setRaidInfo(const pk::GS2U_MopUpTime* msg) {
     if (!msg || !currentHero()) return;
     m_secondsLeft = static_cast<float>(msg->remainingSeconds);
+    m_shown = {};
     const int count = msg->remainingSeconds / kSecondsPerSweep;
     if (msg->copyMapId > 0) m_mapId = msg->copyMapId;
     m_sweeping = m_secondsLeft > 0.f;
@@ -477,7 +478,9 @@ void CRaidCopyMap::update(float dt) {
     if (m_secondsLeft > 0.f) {
         m_secondsLeft -= dt;
         const int whole = std::max(0, static_cast<int>(m_secondsLeft));
-        if (UI* root = getRoot()) {
+        // The texts change once a second; rewriting them every frame would lay them out again.
+        UI* root = getRoot();
+        if (root && m_shown.due(root, whole)) {
             if (UI* w = child(root, "time")) w->setText(panelroot::minutesText(2477, whole));
             const int c = whole / kSecondsPerSweep + 1;
             if (UI* w = child(root, "number")) w->setText(c);

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "UI/UI/PanelRoot.h"
 #include "gameui/CopyMapUI/CopyFlop.h"
 #include "gameui/CopyMapUI/CopyProgressUI.h"
 
@@ -140,6 +141,7 @@ private:
     bool m_sweeping = false;
     int m_freeLeft = 0;
     int m_usedFree = 0;
+    panelroot::ShownSecond m_shown;
 };
 void MsgRaidYuanBao(enMSG answer, void* data1, void* data2);
 void onMsgBoxChonZhi(enMSG answer, void* data1, void* data2);
