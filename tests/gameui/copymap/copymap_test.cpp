@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "PanelEnv.h"
+#include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
@@ -412,6 +413,46 @@ TEST_F(CopyMapTest, SweepResultsCloseTheWaitingOverlayAndShowTheirTip) {
         pk::OnGS2U_MopUpResult(&msg);
         EXPECT_EQ(gameuitest::plainTips(), c.tips) << c.result;
     }
+}
+
+TEST_F(CopyMapTest, TheSweepChoiceRefusesADungeonNeverPassedAndClosesOnNo) {
+    connect();
+    const MapSettingData* row = MapSettingCfg::instance()->getMapSettingCfgData(kSolo);
+    ASSERT_NE(row, nullptr);
+    CopyMapUI::instance()->setMapDataID(kSolo);
+    CWipeoutUI* sweep = CWipeoutUI::instance();
+    sweep->init();
+    sweep->wipeOutUIInit();
+    sweep->update(row);
+    sweep->showWipeOutUI(true);
+    for (int i = 0; i < 30; ++i) CMainUIOpenCloseHandle::instance()->Update(0.05f);
+    UI* panel = root("Instance_Saodang.ui");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(sweep->getWipeOutType(), 1);
+    // No entry left for a hero without VIP: the shortage style with 3 of the day's total.
+    EXPECT_EQ(textOf(panel, "RemainingCount"), "<O=34>3/3</O>");
+    EXPECT_EQ(textOf(panel, "NeedLevel"), "<O=33>0</O>");
+    gameuitest::click(panel->findUI("ChooseUI2"));
+    EXPECT_EQ(sweep->getWipeOutType(), 2);
+    EXPECT_FALSE(gameuitest::shownIn(panel, "ChooseUI11"));
+    EXPECT_TRUE(gameuitest::shownIn(panel, "ChooseUI12"));
+    gameuitest::clearTips();
+    gameuitest::click(panel->findUI("Button12"));
+    gameuitest::answer(enMSG_Yes);
+    EXPECT_EQ(gameuitest::plainTips(), std::vector<std::string>{"T2186"});
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(CopyMapUI::instance()->getMapDataID(), kSolo);
+    gameuitest::click(panel->findUI("Button12"));
+    gameuitest::answer(enMSG_No);
+    for (int i = 0; i < 30; ++i) CMainUIOpenCloseHandle::instance()->Update(0.05f);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(CopyMapUI::instance()->getMapDataID(), 0);
+    EXPECT_TRUE(gameuitest::framesWithId(*m_server, pk::U2GS_MopUp::kId).empty());
+    // A second build finds the layout again and resets the choice.
+    sweep->wipeOutUIInit();
+    EXPECT_EQ(sweep->getWipeOutType(), 1);
+    EXPECT_TRUE(gameuitest::shownIn(panel, "ChooseUI11"));
 }
 
 TEST_F(CopyMapTest, TheSpeedUpAsksForGoldOnlyForTheSweepsThatAreNotFree) {
