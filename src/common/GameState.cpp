@@ -54,6 +54,7 @@
 #include "gameui/CheckPlayer/CheckPlayerUI.h"
 #include "gameui/CommentUI.h"
 #include "gameui/ConSalesBank/ConSalesBank.h"
+#include "gameui/CopyMapUI/CopyMapUI.h"
 #include "gameui/CrossGuild/CrossGuildPanels.h"
 #include "gameui/CrossMelee/CrossMeleePanels.h"
 #include "gameui/CrossServerSystem/CrossServerBattleUI.h"
@@ -200,6 +201,7 @@
 #include "gameui/ZORTeam/ZORTeam.h"
 #include "gameui/ZORUI/ZORUI.h"
 #include "gameui/ZhouHuanRenWuUI.h"
+#include "gameui/ZhuXianTaUI/ZhuXianTaUI.h"
 #include "gameui/shouHuUI/shouHuUI.h"
 #include "graphics/LoadingModule.h"
 #include "graphics/SceneInstance.h"
@@ -397,6 +399,14 @@ void CGameState::EnterState() {
     // The daily rest and the bath panels are built hidden: their variables arrive at any time.
     CJzfbUI::instance();
     CBath::instance();
+    // The dungeon overlays, the clearance panel, the sweep panels and the tower are built
+    // hidden: their server messages arrive at any time.
+    CCopyProgressUI::instance();
+    CSpecialCopyMap::Instace();
+    CCopyFlop::instance();
+    CWipeoutUI::instance();
+    CRaidCopyMap::Instace();
+    CZhuXianTaUI::instance();
 }
 
 void CGameState::OnUpdate(float dt) {
@@ -748,6 +758,14 @@ void CGameState::OnDestroy() {
     CEverydayRecharge::Instance()->UnInit();
     CTodayPanicBuying::instance()->UnInit();
     CBinFengHuoDongUI::instance()->UnInit();
+    // The dungeon panels forget their widgets; the counts and the unsettled list stay.
+    CCopyProgressUI::releaseIfBuilt();
+    CSpecialCopyMap::releaseIfBuilt();
+    CCopyFlop::releaseIfBuilt();
+    CWipeoutUI::releaseIfBuilt();
+    CRaidCopyMap::releaseIfBuilt();
+    CZhuXianTaUI::releaseIfBuilt();
+    CopyMapUI::releaseIfBuilt();
     Log::GetInstance()->info_out("CGameState::OnDestroy end");
     UIManager::Instance()->clear();
     if (eng::Node* ui = GameScene::GetUI()) ui->removeAllChildrenWithCleanup(true);

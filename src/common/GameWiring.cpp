@@ -821,6 +821,7 @@ void installDialogueHooks() {
     task.processTaskDialogAck = [](int id) { CNPCMissionUI::Instance()->processTaskDialogAck(id); };
     task.dialogVisible = [] { return CNPCMissionUI::Instance()->IsVisible(); };
     task.hideDialog = [] { CNPCMissionUI::Instance()->Show(false); };
+    task.buyPhyPower = [] { OnBtnBuyPhyPower(nullptr, nullptr); };
     task.loadDialog = [](int npc) { CNPCMissionUI::Instance()->Load(npc); };
     task.unlockDialog = [] { CNPCMissionUI::Instance()->canClickTaskItem(); };
     task.goAction = [](int scene) { CNPCMissionUI::Instance()->GoAction(scene); };

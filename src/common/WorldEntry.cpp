@@ -27,6 +27,7 @@
 #include "game/Task/TaskMgr.h"
 #include "gameui/Bath/Bath.h"
 #include "gameui/ChampionUI/ChampionMainUI.h"
+#include "gameui/CopyMapUI/CopyMapUI.h"
 #include "gameui/CrossServerSystem/CrossServerBattleUI.h"
 #include "gameui/CrossServerSystem/CrossServerSystem.h"
 #include "gameui/GameHangUp.h"
@@ -37,6 +38,7 @@
 #include "gameui/Item/ItemBag.h"
 #include "gameui/LaddersUI/ChampionRankUI.h"
 #include "gameui/NPCMissionUI.h"
+#include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/RechargeUI/RechargeUI.h"
 #include "gameui/SlaveSystem/SlaveSystemMainUI.h"
 #include "gameui/SpecialSkillUI.h"
@@ -157,7 +159,7 @@ void showEnterMap_Fail(int code) {
     if (const int text = worldentry::enterMapFailText(code)) {
         tip(text);
         // -15 goes on to the stamina purchase prompt.
-        // owner: src/gameui/BuyPhyPower
+        if (code == -15) OnBtnBuyPhyPower(nullptr, nullptr);
         return;
     }
     if ((static_cast<unsigned>(code) & 0xFFFFu) == 13) {
@@ -339,8 +341,11 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
     if (CIconRemindPage* strip = CIconRemindPage::existing()) strip->delIconbyType(Icon_FastTeamCopyMap);
     // Scenes of accepted quests bound to this map start on entry.
     CTaskMgr::instance()->MatchTaskMapID(M, 2);
-    // The dungeon panel follows.
-    // owner: src/gameui/CopyMapUI
+    // The dungeon panel closes, the progress bar follows the map's kind and the special
+    // dungeon's banner goes outside dungeons.
+    CopyMapUI::instance()->onChangedMap();
+    CCopyProgressUI::instance()->onMapLoaded(M, row->type);
+    CSpecialCopyMap::Instace()->onChangedMap();
     map->update(0);
     CGameMainUI::instance()->ShowCopyButtonsByMapType(M, row->type);
     // The guild land's guide cells show on the land only.

@@ -25,6 +25,7 @@
 #include "gameui/BattleUI/BattleUI.h"
 #include "gameui/ChampionUI/ChampionSituation.h"
 #include "gameui/ChampionUI/ChampionUI.h"
+#include "gameui/CopyMapUI/CopyMapUI.h"
 #include "gameui/CrossGuild/CrossGuildPanels.h"
 #include "gameui/CrossMelee/CrossMeleePanels.h"
 #include "gameui/CrossServerSystem/CrossServerBattleUI.h"
@@ -74,6 +75,7 @@
 #include "gameui/ZORGift/ZORGift.h"
 #include "gameui/ZORShop/ZORShop.h"
 #include "gameui/ZORUI/ZORUI.h"
+#include "gameui/ZhuXianTaUI/ZhuXianTaUI.h"
 #include "protocol/player.h"
 
 CGameMainUI gMainUI;
@@ -298,8 +300,10 @@ void CGameMainUI::update(float dt) {
     CPlayingCardUI::instance()->update(dt);
     CZORShop::Instace()->update(dt);
     CShopItemGetUI::Instace()->update(dt);
-    // The dungeon sweep.
-    // owner: src/gameui/ActivityPanels
+    // The dungeon sweep's countdown, the clearance panel's phases and the tower's pass effect.
+    CRaidCopyMap::Instace()->update(dt);
+    CCopyFlop::instance()->Update(dt);
+    if (CZhuXianTaUI* tower = CZhuXianTaUI::existing()) tower->update(dt);
     updateGongNengBtn(dt);
     // The gameplay menu and the activity hub.
     // owner: src/gameui/ActivityPanels

@@ -9,6 +9,7 @@
 #include "game/Actor/ActorWorld.h"
 #include "game/Map/Map.h"
 #include "gameui/GameMainUI.h"
+#include "gameui/ZhuXianTaUI/ZhuXianTaUI.h"
 #include "protocol/player.h"
 
 namespace {
@@ -106,7 +107,7 @@ void OnLeaveCopyMapAsk(enMSG answer, void*, void*) {
 
 void OnMainZhuXianTaBtnUP(UI*, void*) {
     // The tower panel asks for its data; its reply opens it.
-    // owner: src/gameui/ZhuXianTaUI
+    CZhuXianTaUI::instance()->sendRequestMessage();
 }
 
 void pk::OnGS2U_ShowMonsterHp(pk::GS2U_ShowMonsterHp* msg) {

@@ -24,6 +24,7 @@
 #include "game/Task/TaskMgr.h"
 #include "gameui/ChampionUI/ChampionMainUI.h"
 #include "gameui/ChampionUI/ChampionUI.h"
+#include "gameui/CopyMapUI/CopyMapUI.h"
 #include "gameui/CrossGuild/CrossGuildPanels.h"
 #include "gameui/EquipmentMainUI.h"
 #include "gameui/Faction.h"
@@ -41,6 +42,7 @@
 #include "gameui/Target.h"
 #include "gameui/ZORUI/ZORUI.h"
 #include "gameui/ZhouHuanRenWuUI.h"
+#include "gameui/ZhuXianTaUI/ZhuXianTaUI.h"
 #include "gameui/shouHuUI/shouHuUI.h"
 #include "graphics/ActorType.h"
 #include "protocol/player.h"
@@ -154,8 +156,7 @@ void CNPCMissionUI::processTaskDialog(int taskId) {
             ItemBag::instance()->getStoragePage()->show(true);
             return;
         case 15:
-            // CopyMapUI::show(true, param).
-            // owner: src/gameui/CopyMapUI
+            CopyMapUI::instance()->show(true, param);
             Show(false);
             return;
         case 20:
@@ -176,8 +177,7 @@ void CNPCMissionUI::processTaskDialog(int taskId) {
             Show(false);
             return;
         case 24:
-            // CZhuXianTaUI::sendRequestMessage().
-            // owner: src/gameui/ZhuXianTaUI
+            CZhuXianTaUI::instance()->sendRequestMessage();
             Show(false);
             return;
         case 25:

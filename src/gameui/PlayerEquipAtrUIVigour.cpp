@@ -10,6 +10,7 @@
 #include "common/Variant.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
+#include "gameui/CopyMapUI/CopyMapUI.h"
 #include "gameui/EquipRefineText.h"
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/RechargeUI/RechargeUI.h"
@@ -95,6 +96,8 @@ void pk::OnGS2U_PlayerVigourChange(pk::GS2U_PlayerVigourChange* msg) {
                                                  std::to_string(hero->getPhyPower() - msg->value));
     hero->setPhyPower(msg->value);
     CPlayerEquipAtrUI::instance()->OnUpdatePhyPower(msg->value);
+    CopyMapUI::instance()->updatePhyPower();
+    if (CRaidCopyMap* raid = CRaidCopyMap::existing()) raid->updatePhyPower();
     // The daily, dungeon-entry, raid and prison-boss panels show the vigour too.
     // owner: src/gameui/DailyUI
 }

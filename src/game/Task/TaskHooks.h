@@ -15,8 +15,10 @@ struct TaskHooks {
     // The dialogue takes a quest change into its open window.
     std::function<void(int taskId)> processTaskDialogAck;  // owner: src/gameui/NPCMissionUI
     // The dialogue's window is shown; hides it; opens it for an NPC data id.
-    std::function<bool()> dialogVisible;            // owner: src/gameui/NPCMissionUI
-    std::function<void()> hideDialog;               // owner: src/gameui/NPCMissionUI
+    std::function<bool()> dialogVisible;  // owner: src/gameui/NPCMissionUI
+    std::function<void()> hideDialog;     // owner: src/gameui/NPCMissionUI
+    // The stamina purchase prompt (a quest refused for lack of stamina).
+    std::function<void()> buyPhyPower;              // owner: src/gameui/PlayerEquipAtrUI
     std::function<void(int npcDataId)> loadDialog;  // owner: src/gameui/NPCMissionUI
     // Quest entries of the dialogue answer taps again.
     std::function<void()> unlockDialog;  // owner: src/gameui/NPCMissionUI

@@ -189,7 +189,7 @@ void CTaskMgr::msg_onGS2U_AcceptTaskResult(const pk::GS2U_AcceptTaskResult* msg)
     call(hooks().unlockDialog);
     if (msg->result != 0) {
         tip(acceptResultText(msg->result));
-        // The stamina purchase prompt for -16 waits for it.  // owner: src/gameui/BuyPhyPower
+        if (msg->result == -16) call(hooks().buyPhyPower);
         call(hooks().hideDialog);
         return;
     }

@@ -5,9 +5,13 @@
 
 class UI;
 
+enum enMSG : int;
+
 namespace pk {
 struct GS2U_MyCopyMapCDInfo;
-}
+struct GS2U_applyForFastTeamResult;
+struct GS2U_cancelFastTeamResult;
+}  // namespace pk
 
 class CDailyUI {
 public:
@@ -55,6 +59,43 @@ public:
 
 protected:
     CDailyUI() = default;
+
+    // Dungeon entry, sweep and quick team.
+public:
+    static constexpr float kQuickTeamSeconds = 180.f;
+    // The buttons of the dungeon pages: INFly, Button22 of Daily_Instance.ui, fubensaodang,
+    // tingzhisaodang, itembuttonz1 of a dungeon row; the add-entries action.
+    static void onEnterCopyMap(UI* button, void* data);
+    static void MsgEnterMap(enMSG answer, void* data1, void* map);
+    static void onBtnClick_Wipeout(UI* button, void* data);
+    static void onSaoDang(UI* button, void* data);
+    static void onStopSaoDang(UI* button, void* data);
+    static void onRaidUp(UI* button, void* data);
+    static void MsgRaidUp(enMSG answer, void* data1, void* data2);
+    static void onBtnClick_AddInstance(UI* button, void* data);
+    // The quick team of the team-dungeon page: Team, Cancel and the keep-waiting box.
+    static void onQuickJoinTeam(UI* button, void* data);
+    static void onCancelJoinTeam(UI* button, void* data);
+    static void MsgBoxContinueTeam(enMSG answer, void* data1, void* map);
+    // The speed-up box's price for `wanted` sweeps with `free` free ones; 0: no box.
+    static int raidUpPrice(int free, int wanted);
+    bool getIsInQuickTeam() const { return m_isInQuickTeam; }
+    void setIsInQuickTeam(bool flag);
+    void setQuickTeamMap(int mapId) { m_quickTeamMap = mapId; }
+    int quickTeamMapId() const { return m_quickTeamMap; }
+    float quickTeamCountdown() const { return m_quickTeamCountdown; }
+    void quickTeamResult(const pk::GS2U_applyForFastTeamResult* msg);
+    void cancelQuickTeamResult(const pk::GS2U_cancelFastTeamResult* msg);
+    // The countdown step: the first step of check_notify each frame.
+    void updateQuickTeam(float dt);
+    // The window's uninit forgets the application.
+    void resetQuickTeam();
+
+private:
+    int m_quickTeamMap = 0;
+    bool m_isInQuickTeam = false;
+    float m_quickTeamCountdown = 0.f;
+    bool m_quickTeamPrompted = false;
 };
 
 // The daily window's buttons that other features reach.

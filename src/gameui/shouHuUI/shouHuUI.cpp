@@ -8,6 +8,7 @@
 #include "common/base/SafeFormat.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Map/Map.h"
+#include "gameui/CopyMapUI/CopyMapUI.h"
 #include "protocol/player.h"
 
 namespace {
@@ -79,12 +80,12 @@ void shouHuUI::showGuardWindow(bool show) {
     if (show) {
         // The dungeon panel takes the guard map and asks for its cool-downs (914); its answer
         // fills this window again while it is requested.
-        // owner: src/gameui/CopyMapUI
         m_windowRequested = true;
+        CopyMapUI::instance()->show(true, m_mapId);
         return;
     }
     // The dungeon panel's map goes back to 0.
-    // owner: src/gameui/CopyMapUI
+    CopyMapUI::instance()->setMapDataID(0);
     m_window->setVisible(false);
 }
 

@@ -1,0 +1,475 @@
+// The two pages of the clearance panel: the rating page (rewards counted up, the grade stamp,
+// the countdown to the chests) and the chests page (two or three picks of eight chests).
+#include <algorithm>
+#include <bit>
+#include <cstdlib>
+
+#include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
+#include "UI/UI/UI.h"
+#include "UI/UI/UIText.h"
+#include "common/CText.h"
+#include "common/DungeonCfg.h"
+#include "common/ItemCfg.h"
+#include "common/base/Log.h"
+#include "common/base/SafeFormat.h"
+#include "engine/AudioEngine.h"
+#include "game/Actor/Hero.h"
+#include "gameui/CopyMapUI/CopyFlop.h"
+#include "gameui/Item/ItemCell.h"
+#include "gameui/ShenMiTips/ShenMiTips.h"
+
+namespace {
+constexpr const char* kRatingFile = "FB_TWJsXinxi.ui";
+constexpr const char* kChestsFile = "FB_JsBaoxiang.ui";
+constexpr const char* kStamps[8] = {"RankC1", "RankCp1", "RankB1", "RankBp1",
+                                    "RankA1", "RankAp1", "RankS1", "RankSp1"};
+constexpr int kVipBonus = 25;
+constexpr float kCountdown = 10.f;
+// The opening steps last this long each (the effect sprites are not part of every content).
+constexpr float kOpeningSeconds = 0.4f;
+constexpr float kGlowSeconds = 0.3f;
+
+UI* child(UI* root, const std::string& name) {
+    return root ? root->findUI(name) : nullptr;
+}
+
+void sound(const char* file) {
+    eng::AudioEngine::getInstance()->playEffect(file);
+}
+
+bool heroIsVip() {
+    CHero* hero = currentHero();
+    return hero && hero->getVIPInfo()->level != 0;
+}
+
+std::string iconPath(const ItemData& item) {
+    const bool eq = item.iconFile.find("eq") != std::string::npos;
+    return (eq ? "Icon/EquipmentIcon/" : "Icon/ItemIcon/") + item.iconFile;
+}
+
+// An image child with tag 1 of `holder` showing the item, resized to the picture.
+UI* itemIcon(UI* holder, const ItemData& item) {
+    UI* icon = dynamic_cast<UI*>(holder->getChildByTag(1));
+    if (!icon) {
+        icon = UI::node();
+        icon->setName("Item");
+        holder->addChild(icon, 1, 1);
+    }
+    icon->setImageByFullPath(iconPath(item), true);
+    if (icon->getWidth() <= 0) icon->setSize(64, 64);
+    return icon;
+}
+}  // namespace
+
+// ---- the rating page ----
+
+std::string CopyFlopSettlement::IntoTime(int s) {
+    if (s < 0) s = 0;
+    const int h = s / 3600;
+    const int m = (s - h * 3600) / 60;
+    const int sec = s % 60;
+    auto part = [](int v) { return v < 10 ? SafeFormat("0%d", v) : SafeFormat("%d", v); };
+    return part(h) + ":" + part(m) + ":" + part(sec);
+}
+
+bool CopyFlopSettlement::stepTowards(int& value, int target) {
+    if (value > target) return true;
+    const int step = target / 20 == 0 ? 1 : target / 20;
+    value += step;
+    if (value >= target) {
+        value = target;
+        return true;
+    }
+    return false;
+}
+
+void CopyFlopSettlement::write(const char* name, const std::string& text) {
+    if (UI* w = child(root, name)) w->setText(text);
+}
+
+void CopyFlopSettlement::Load(UI* holder) {
+    root = holder ? holder->loadChild(kRatingFile) : nullptr;
+    stamp = nullptr;
+    if (root) {
+        root->setMonopolizeTouch(true);
+        if (UI* b = child(root, "itembutton_f1")) {
+            b->setVisible(false);
+            b->setEvent(TEventType_TouchEnded, &CCopyFlopBtnFun, nullptr);
+            b->setTag(2);
+        }
+        for (const char* s : kStamps)
+            if (UI* w = child(root, s)) w->setVisible(false);
+        for (const char* n : {"null1", "null2"})
+            if (UI* w = child(root, n)) {
+                w->setVisible(false);
+                w->setIgnoreTouch(true);
+            }
+    }
+    elapsed = 0.f;
+    shownExp1 = shownExp2 = shownMoney = shownTime = shownVip = 0;
+    UpdateShouTong();
+}
+
+void CopyFlopSettlement::UpdateShouTong() {
+    UI* grid = child(root, "GridBase1");
+    if (!grid) return;
+    grid->removeAllChildrenWithCleanup(true);
+    const DungeonschallengeData* row =
+        CDungeonschallengeCfg::instance()->GetDungeonschallengeDataByMapId(record.mapDataId);
+    if (!row) return;
+    if (UI* t = child(root, "title_shoutongjiangli1")) t->setIgnoreTouch(true);
+    const ItemData* item = ItemCfg::instance()->findItemDataByID(row->every_itemId);
+    if (!item) return;
+    UI* icon = itemIcon(grid, *item);
+    icon->setIgnoreTouch(false);
+    icon->setPosition(0, 0);
+    icon->setEvent(TEventType_TouchEnded, &gShowShenMiTips, const_cast<ItemData*>(item));
+    icon->setText(SafeFormat("%d", row->every_itemNum), 18, eng::Size(0, 0), 68, false);
+    SetQualityAnim(icon, nullptr, item, 1, 1.f, 1.f);
+}
+
+void CopyFlopSettlement::ShowBtn(bool show) {
+    for (const char* n : {"itembutton_f1", "null1", "null2"})
+        if (UI* w = child(root, n)) w->setVisible(show);
+}
+
+void CopyFlopSettlement::Update(float dt) {
+    switch (state) {
+        case Started:
+            state = Counting;
+            break;
+        case Counting: {
+            bool done = true;
+            done &= stepTowards(shownExp1, record.exp1);
+            done &= stepTowards(shownExp2, record.exp2);
+            done &= stepTowards(shownMoney, record.money);
+            done &= stepTowards(shownTime, record.clearTime);
+            write("exp1", SafeFormat("+%d", shownExp1));
+            write("exp2", SafeFormat("+%d", shownExp2));
+            write("money", SafeFormat("+%d", shownMoney));
+            write("time", IntoTime(shownTime));
+            const int vipTarget = heroIsVip() ? kVipBonus : 0;
+            if (vipTarget >= shownVip) {
+                done &= stepTowards(shownVip, vipTarget);
+                for (const char* n : {"Vexp1", "Vexp2", "Vmoney"}) write(n, SafeFormat("+%d%%", shownVip));
+            }
+            if (done)
+                state = Stamping;
+            else
+                sound("Music/ui_11.spd");
+            break;
+        }
+        case Stamping: {
+            const int g = record.grade;
+            stamp =
+                g >= 1 && g <= 4 ? child(root, kStamps[(g - 1) * 2 + (record.gradePlus ? 1 : 0)]) : nullptr;
+            stampSpeed = 5.f;
+            if (stamp) {
+                stamp->setScale(5.f);
+                stamp->setVisible(true);
+            }
+            Log::GetInstance()->info_out("dungeon: clearance rating %d", g);
+            state = Shrinking;
+            break;
+        }
+        case Shrinking: {
+            if (!stamp) {
+                ShowBtn(true);
+                state = Countdown;
+                break;
+            }
+            float scale = stamp->getScale();
+            if (scale <= 1.f) {
+                ShowBtn(true);
+                stamp->setScale(1.f);
+                state = Countdown;
+                sound("Music/ui_4.spd");
+                break;
+            }
+            scale -= stampSpeed * dt;
+            stampSpeed += 4.f * dt;
+            stamp->setScale(scale);
+            break;
+        }
+        case Countdown: {
+            elapsed += dt;
+            int left = static_cast<int>(kCountdown - elapsed);
+            if (left < 0) {
+                left = 0;
+                state = Idle;
+                CCopyFlop::instance()->TabType(CopyFlop_Chests);
+            }
+            write("null2", SafeFormat("%d", left));
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+// ---- the chests page ----
+
+int CopyFlopTreasureChest::drawChest(unsigned openedMask, unsigned random) {
+    int preferred[kChests];
+    int anyFree[kChests];
+    int np = 0, na = 0;
+    for (int i = 0; i < kChests; ++i) {
+        if (openedMask & (1u << i)) continue;
+        anyFree[na++] = i;
+        if (i != 3 && i != 7) preferred[np++] = i;
+    }
+    // The fourth and eighth chests are only drawn when nothing else is left.
+    if (np > 0) return preferred[random % np];
+    if (na > 0) return anyFree[random % na];
+    return -1;
+}
+
+int CopyFlopTreasureChest::usedPicks() const {
+    return std::popcount(opened);
+}
+
+UI* CopyFlopTreasureChest::chestWidget(const char* format, int index) const {
+    return child(root, SafeFormat(format, index + 1));
+}
+
+void CopyFlopTreasureChest::Load(UI* holder) {
+    allowed = 0;
+    stored.clear();
+    records.clear();
+    opened = 0;
+    busy = false;
+    requestedTag = 0;
+    root = nullptr;
+    if (!holder) return;
+    holder->removeAllChildrenWithCleanup(true);
+    root = holder->loadChild(kChestsFile);
+    if (!root) return;
+    root->setMonopolizeTouch(true);
+    CHero* hero = currentHero();
+    allowed = hero && static_cast<signed char>(hero->getVIPInfo()->level) > 0 ? 3 : 2;
+    if (UI* n = child(root, "null10")) n->setText(SafeFormat("%d/%d", allowed, allowed));
+    for (int i = 1; i <= kChests; ++i) {
+        if (UI* fx = child(root, SafeFormat("null1%d", i))) {
+            if (UI* old = fx->findUI("feifeifei")) fx->removeChild(old, true);
+            fx->setIgnoreTouch(true);
+            fx->setVisible(false);
+        }
+        if (UI* b = child(root, SafeFormat("baoxiang1%d", i))) {
+            b->setTag(9 + i);
+            b->setEvent(TEventType_TouchEnded, &CopyFlopTreasureChestBtn, this);
+            b->setVisible(true);
+        }
+        if (UI* h = child(root, SafeFormat("null11%d", i))) {
+            h->setUIAnchorPoint(0.5f, 0.5f);
+            h->setIgnoreTouch(true);
+            h->removeAllChildrenWithCleanup(true);
+            h->setVisible(false);
+        }
+        if (UI* g = child(root, SafeFormat("null2%d", i))) {
+            g->setVisible(false);
+            g->setIgnoreTouch(true);
+            g->setTag(20);
+        }
+        if (UI* m = child(root, SafeFormat("title_lingqu%d", i))) m->setVisible(false);
+    }
+    if (UI* b = child(root, "itembutton_f1")) {
+        b->setTag(1);
+        b->setEvent(TEventType_TouchEnded, &CCopyFlopBtnFun, nullptr);
+    }
+    if (UI* t = child(root, "null8")) t->setText(CText::GetText(2074));
+    if (UI* b = child(root, "button_31")) {
+        b->setTag(kOneKeyTag);
+        b->setEvent(TEventType_TouchEnded, &CopyFlopTreasureChestBtn, this);
+    }
+    if (UI* b = child(root, "next1")) {
+        b->setTag(3);
+        b->setEvent(TEventType_TouchEnded, &CCopyFlopBtnFun, nullptr);
+        b->setVisible(false);
+    }
+}
+
+void CopyFlopTreasureChest::SendToFreeGet() {
+    pk::U2GS_SettleAccounts req;
+    req.settlementId = CCopyFlop::instance()->GetCopyFlopSettlement()->record.settlementId;
+    req.Send();
+}
+
+void CopyFlopTreasureChest::AutoSendToFreeGet() {
+    const int used = usedPicks();
+    if (used >= allowed) {
+        MessageTips::instance()->showMessageTips(CText::GetText(2029));
+        return;
+    }
+    requestedTag = -1;
+    for (int i = used; i < allowed; ++i) SendToFreeGet();
+}
+
+void CopyFlopTreasureChestBtn(UI* widget, void* data) {
+    auto* page = static_cast<CopyFlopTreasureChest*>(data);
+    if (!page || !widget || widget->getTag() == 0) return;
+    const int tag = widget->getTag();
+    const int used = page->usedPicks();
+    if (tag <= 19) {
+        const int index = tag % 10;
+        if (index < 0 || index >= CopyFlopTreasureChest::kChests || (page->opened & (1u << index))) return;
+        if (used >= page->allowed) {
+            MessageTips::instance()->showMessageTips(CText::GetText(2029));
+            return;
+        }
+        if (page->busy) return;
+        page->busy = true;
+        page->requestedTag = tag;
+        page->SendToFreeGet();
+    } else if (tag == CopyFlopTreasureChest::kOneKeyTag) {
+        if (used < page->allowed) {
+            page->busy = true;
+            page->AutoSendToFreeGet();
+        } else {
+            MessageTips::instance()->showMessageTips(CText::GetText(2029));
+        }
+    }
+}
+
+void CopyFlopTreasureChest::Open(const pk::GS2U_SettleAccountsResult* result) {
+    if (!result || requestedTag == 0) return;
+    sound("Music/ui_3.spd");
+    int index = -1;
+    if (requestedTag >= 1 && requestedTag <= 19) {
+        index = requestedTag % 10;
+        if (index >= kChests) index = -1;
+    } else if (requestedTag == -1) {
+        index = drawChest(opened, static_cast<unsigned>(std::rand()));
+    }
+    if (index >= 0) {
+        opened |= 1u << index;
+        CopyFlopTreasureChestData r;
+        r.result = *result;
+        r.index = index;
+        r.received = true;
+        records.push_back(r);
+    }
+    UpdateCount();
+}
+
+void CopyFlopTreasureChest::UpdateCount() {
+    if (UI* n = child(root, "null10")) n->setText(SafeFormat("%d/%d", allowed - usedPicks(), allowed));
+}
+
+void CopyFlopTreasureChest::UpdateSettleAccountsList(const pk::GS2U_SettleAccountsList* msg) {
+    if (msg) stored = msg->results;
+}
+
+void CopyFlopTreasureChest::step(CopyFlopTreasureChestData& r, float dt) {
+    UI* fx = chestWidget("null1%d", r.index);
+    UI* holder = chestWidget("null11%d", r.index);
+    UI* glow = chestWidget("null2%d", r.index);
+    switch (r.state) {
+        case 1:
+            if (fx) fx->setVisible(true);
+            if (holder) holder->setVisible(false);
+            if (UI* b = chestWidget("baoxiang1%d", r.index)) b->setVisible(false);
+            r.timer = 0.f;
+            r.state = 3;
+            break;
+        case 3:
+            r.timer += dt;
+            if (r.timer < kOpeningSeconds) break;
+            if (ItemCfg::instance()->findItemDataByID(r.result.itemDataId) && glow) glow->setVisible(true);
+            r.timer = 0.f;
+            r.state = 4;
+            break;
+        case 4:
+            r.timer += dt;
+            if (r.timer < kGlowSeconds) break;
+            r.state = 5;
+            break;
+        case 5: {
+            const ItemData* item = ItemCfg::instance()->findItemDataByID(r.result.itemDataId);
+            // An item the table lacks shows no icon, but the pick still ends: the page must not
+            // stay busy for good.
+            if (holder && item) {
+                UI* icon = itemIcon(holder, *item);
+                holder->setVisible(true);
+                holder->setIgnoreTouch(false);
+                icon->setPosition((holder->getWidth() - icon->getWidth()) / 2,
+                                  (holder->getHeight() - icon->getHeight()) / 2);
+                icon->setIgnoreTouch(false);
+                icon->setVisible(true);
+                icon->setEvent(TEventType_TouchEnded, &gShowShenMiTips, const_cast<ItemData*>(item));
+                if (item->iconFile.find("eq") == std::string::npos)
+                    icon->setText(SafeFormat("%d", r.result.count), 24, eng::Size(100, 100), 68, true);
+                holder->setScale(0.f);
+                growing.push_back({icon, 0.f});
+            }
+            if (usedPicks() >= allowed) {
+                if (UI* b = child(root, "itembutton_f1")) b->setVisible(true);
+                if (currentHero())
+                    if (UI* next = child(root, "next1"))
+                        next->setVisible(!CCopyFlop::instance()->withRating() &&
+                                         CUnSettleCopyFlop::instance()->GetSettleAccountsCount() > 0);
+            }
+            busy = false;
+            if (r.received)
+                Log::GetInstance()->info_out("dungeon: chest %d opened item %d", r.index + 1,
+                                             r.result.itemDataId);
+            r.state = 6;
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void CopyFlopTreasureChest::Update(float dt) {
+    if (state == 1) {
+        Load(CCopyFlop::instance()->holder());
+        state = 2;
+    }
+    // Bobbing item icons: grow in over half a second, then move 2 pixels up and down.
+    for (Growing& g : growing) {
+        UI* icon = g.icon;
+        UI* holder = icon ? dynamic_cast<UI*>(icon->getParent()) : nullptr;
+        if (!holder) continue;
+        const float scale = holder->getScale();
+        if (scale < 1.f) {
+            holder->setScale(std::min(1.f, scale + 2.f * dt));
+            continue;
+        }
+        g.timer += dt;
+        if (g.timer >= 0.5f) {
+            const eng::Point p = icon->getPosition();
+            const bool up = icon->getTag() == 1;
+            icon->setPosition(p.x, p.y + (up ? 2.f : -2.f));
+            icon->setTag(up ? 2 : 1);
+            g.timer = 0.f;
+        }
+    }
+    // The contents of the chests not picked fill the lowest free chests.
+    if (records.empty() && !stored.empty()) {
+        for (const pk::GS2U_SettleAccountsResult& res : stored) {
+            int index = -1;
+            for (int i = 0; i < kChests; ++i)
+                if (!(opened & (1u << i))) {
+                    index = i;
+                    break;
+                }
+            if (index < 0) break;
+            opened |= 1u << index;
+            CopyFlopTreasureChestData r;
+            r.result = res;
+            r.index = index;
+            r.received = false;
+            records.push_back(r);
+        }
+        stored.clear();
+    }
+    for (CopyFlopTreasureChestData& r : records) {
+        step(r, dt);
+        if (r.state == 6) {
+            if (UI* mark = chestWidget("title_lingqu%d", r.index)) mark->setVisible(r.received);
+            r.state = 7;
+        }
+    }
+    std::erase_if(records, [](const CopyFlopTreasureChestData& r) { return r.state == 7; });
+}

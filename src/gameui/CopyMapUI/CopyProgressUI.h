@@ -1,0 +1,45 @@
+#pragma once
+// The in-dungeon overlays: the progress bar with the quit button, and the special dungeon's
+// progress banner.
+
+class UI;
+
+namespace pk {
+struct GS2U_UiCopyMapInfo;
+}
+
+// "CopyMapActive.ui": the party's progress through the dungeon, as a percentage from the server.
+class CCopyProgressUI {
+public:
+    static CCopyProgressUI* instance();
+    static CCopyProgressUI* existing();
+    static void releaseIfBuilt();
+    virtual ~CCopyProgressUI() = default;
+    void init();
+    void unInit();
+    // `guild` picks the guild map's quit button.
+    void Show(bool visible, bool guild);
+    // The bar covers 1 - fraction of its width from its left edge.
+    void updateProgress(float fraction);
+    // The bar's visibility for a newly loaded map of `mapType`.
+    void onMapLoaded(int mapId, int mapType);
+    UI* getRoot() const;
+
+private:
+    bool m_initialised = false;
+};
+
+// "FB_Massage1.ui": a value and its goal for special dungeons; the boss music at the goal.
+class CSpecialCopyMap {
+public:
+    static CSpecialCopyMap* Instace();
+    static CSpecialCopyMap* existing();
+    static void releaseIfBuilt();
+    void init();
+    void uninit();
+    void onChangedMap();
+    void updateMapProgress(const pk::GS2U_UiCopyMapInfo* msg);
+
+private:
+    bool m_initialised = false;
+};

@@ -1,0 +1,51 @@
+#pragma once
+// The tower dungeon panel "KillGodT.ui": the current floor with its rewards and experience, the
+// week's best floor, enter (or go on to the next floor), reset and leave; the weekly ranking
+// rewards "KillGodT_info.ui". The server's data answer opens it.
+
+#include <string>
+
+class UI;
+
+namespace pk {
+struct GS2U_RequestZXTDataResult;
+struct GS2U_EnterZXTResult;
+struct GS2U_RequestResetZXTResult;
+}  // namespace pk
+
+class CZhuXianTaUI {
+public:
+    static constexpr float kPassEffectSeconds = 3.f;
+
+    static CZhuXianTaUI* instance();
+    static CZhuXianTaUI* existing();
+    static void releaseIfBuilt();
+    virtual ~CZhuXianTaUI() = default;
+    void init();
+    void unInit();
+    // Asks for the tower data, unless the pass effect runs.
+    void sendRequestMessage();
+    void show(bool open);
+    void showAwardUI(bool open);
+    void OnGS2U_RequestZXTDataResult(const pk::GS2U_RequestZXTDataResult* msg);
+    void OnGS2U_EnterZXTResult(const pk::GS2U_EnterZXTResult* msg);
+    void OnGS2U_RequestResetZXTResult(const pk::GS2U_RequestResetZXTResult* msg);
+    void changeAutoNextState();
+    bool IsAutoToNext() const { return m_autoNext; }
+    // The pass effect for three seconds; then the panel (then != 0) or the next floor's entry.
+    void ShowFinishPassEffect(int then);
+    // The pass effect's countdown, once a frame from the HUD.
+    void update(float dt);
+    float passEffectLeft() const { return m_effectLeft; }
+    UI* getRoot() const;
+    UI* getAwardRoot() const;
+    static std::string clockText(int seconds);
+
+private:
+    bool m_initialised = false;
+    bool m_autoNext = false;
+    float m_effectLeft = 0.f;
+    int m_effectThen = 0;
+};
+
+void OnZXTItemChick(UI* cell, void* data);

@@ -1,0 +1,497 @@
+// The dungeon panels on their own layouts: the entry panel's counts, the progress bar, the
+// timed sweep's countdown, the clearance flow from the message to the chests, the one-key
+// chest draw and the unsettled clearances.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <string>
+#include <vector>
+
+#include "PanelEnv.h"
+#include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/UI.h"
+#include "UI/UI/UIManager.h"
+#include "WidgetActions.h"
+#include "common/MapSettingCfg.h"
+#include "game/Actor/ActorManager.h"
+#include "game/Actor/Hero.h"
+#include "gameui/CopyMapUI/CopyMapUI.h"
+#include "gameui/DailyUI/DailyUI.h"
+#include "protocol/player.h"
+#include "protocol/team.h"
+#include "support/TestHero.h"
+
+namespace {
+
+using gameuitest::textOf;
+
+std::string poolText(int n) {
+    switch (n) {
+        case 2477:
+            return "%d|%d";
+        case 2618:
+            return "P%d/%d";
+        case 2294:
+            return "%s %d:%d";
+        case 2419:
+            return "Wait for %s?";
+        default:
+            return "T" + std::to_string(n);
+    }
+}
+
+constexpr int kSolo = 150;
+constexpr int kTown = 1;
+
+UI* root(const char* file) {
+    return UIManager::Instance()->findUI(file);
+}
+
+class CopyMapTest : public paneltest::PanelTest {
+protected:
+    void SetUp() override {
+        PanelTest::SetUp();
+        setWindow(960, 640);
+        useTextPool(3000, poolText);
+        writeGroup(R"({"group": "maps", "tables": [{"name": "mapsetting",
+            "columns": ["id", "type", "name", "MapScn", "res", "MiniMap", "Music", "PlayerEnter_Times",
+                        "PlayerEnter_MinLevel", "PlayerEnter_MaxLevel", "daliy", "need_energy", "leave"],
+            "rows": [[150, 2, "Cave", 150, "r", "m", "none", 3, 10, 60, 1, 10, 1],
+                     [1, 1, "Town", 1, "r", "m", "none", 0, 0, 0, 0, 0, 0]]}]})");
+        ASSERT_TRUE(MapSettingCfg::instance()->init("maps"));
+        useItems(R"({"group": "item", "tables": [{"name": "item",
+            "columns": ["id", "name", "itemType", "detailedType", "quality", "iconPath", "maxAmount"],
+            "rows": [[500, "Feather", 3, 1, 2, 500, 99]]}]})");
+        hero = testsupport::enterTestHero(registry, 30);
+        hero->setCurMap(kTown);
+        gameuitest::clearTips();
+    }
+    void TearDown() override {
+        CCopyFlop::releaseIfBuilt();
+        CRaidCopyMap::releaseIfBuilt();
+        CCopyProgressUI::releaseIfBuilt();
+        CUnSettleCopyFlop::instance()->UnInit();
+        registry.onGameStateLeave();
+        PanelTest::TearDown();
+    }
+    static pk::GS2U_CopyMapSAData clearance(long long id, int grade, bool plus = false) {
+        pk::GS2U_CopyMapSAData m;
+        m.settlementId = id;
+        m.mapDataId = kSolo;
+        m.clearTime = 61;
+        m.exp1 = 400;
+        m.money = 0;
+        m.exp2 = 7;
+        m.grade = static_cast<int8_t>(grade);
+        m.gradePlus = plus ? 1 : 0;
+        return m;
+    }
+    // Frames until the clearance panel reaches `phase`, at most `limit`.
+    int runUntilPhase(int phase, float dt, int limit = 2000) {
+        CCopyFlop* panel = CCopyFlop::instance();
+        for (int i = 0; i < limit; ++i) {
+            if (panel->phase() == phase) return i;
+            panel->Update(dt);
+        }
+        return -1;
+    }
+    ActorManager registry;
+    CHero* hero = nullptr;
+};
+
+TEST_F(CopyMapTest, TheEntryPanelShowsEntriesUsedOfTheDayAndHidesQuickTeamWithoutEntries) {
+    struct Case {
+        std::vector<pk::MyCopyMapCDInfo> records;
+        std::string entries;
+        bool quickTeam;
+    } cases[] = {
+        {{}, "0/3", true},
+        {{{kSolo, 0, 0}}, "3/3", false},
+        {{{302, 0, 0}, {kSolo, 2, 0}}, "1/3", true},
+    };
+    CopyMapUI* panel = CopyMapUI::instance();
+    for (const Case& c : cases) {
+        panel->show(true, kSolo);
+        UI* entry = root("Instance.ui");
+        ASSERT_NE(entry, nullptr);
+        entry->findUI("Button11")->setVisible(true);
+        pk::GS2U_MyCopyMapCDInfo msg;
+        msg.infos = c.records;
+        pk::OnGS2U_MyCopyMapCDInfo(&msg);
+        EXPECT_EQ(textOf(entry, "NumGridBase2"), c.entries) << c.entries;
+        EXPECT_EQ(gameuitest::shownIn(entry, "Button11"), c.quickTeam) << c.entries;
+        EXPECT_EQ(textOf(entry, "InstanceLevel"), "Lv10-Lv60");
+        EXPECT_TRUE(entry->isVisible());
+        EXPECT_EQ(panel->getRemainCount(), c.records.empty() ? 3 : c.records.back().enterCount);
+    }
+    // Closing forgets the dungeon: later counts reach only the daily window.
+    panel->show(false, 0);
+    EXPECT_EQ(panel->getMapDataID(), 0);
+}
+
+TEST_F(CopyMapTest, DungeonsWithoutAPanelAreEnteredAtOnce) {
+    connect();
+    CopyMapUI::instance()->show(true, 605);
+    auto sent = gameuitest::framesWithId(*m_server, pk::U2GS_EnterCopyMapRequest::kId, 1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(gameuitest::readLE<int32_t>(sent[0].body, 8), 605);
+    EXPECT_EQ(root("Instance.ui"), nullptr);
+}
+
+TEST_F(CopyMapTest, TheProgressBarCoversWhatIsLeftAndPicksTheQuitButtonByMapKind) {
+    CCopyProgressUI* bar = CCopyProgressUI::instance();
+    UI* fill = root("CopyMapActive.ui")->findUI("InstanceNow1");
+    const float w = static_cast<float>(fill->getWidth());
+    struct Case {
+        int percent;
+        float width;
+    } cases[] = {{0, w}, {50, w / 2}, {100, 0.f}};
+    for (const Case& c : cases) {
+        pk::GS2U_CopyProgressUpdate msg;
+        msg.progress = static_cast<int8_t>(c.percent);
+        pk::OnGS2U_CopyProgressUpdate(&msg);
+        ASSERT_NE(fill->getClip(), nullptr);
+        EXPECT_FLOAT_EQ(fill->getClip()->size.width, c.width) << c.percent;
+    }
+    UI* r = root("CopyMapActive.ui");
+    bar->onMapLoaded(kSolo, 2);
+    EXPECT_TRUE(r->isVisible());
+    EXPECT_TRUE(gameuitest::shownIn(r, "itembuttonz1"));
+    EXPECT_FALSE(gameuitest::shownIn(r, "QuitInstance31"));
+    bar->onMapLoaded(500, 7);
+    EXPECT_TRUE(gameuitest::shownIn(r, "QuitInstance31"));
+    EXPECT_FALSE(gameuitest::shownIn(r, "itembuttonz1"));
+    bar->onMapLoaded(120, 2);
+    EXPECT_FALSE(r->isVisible());
+    bar->onMapLoaded(kTown, 1);
+    EXPECT_FALSE(r->isVisible());
+}
+
+TEST_F(CopyMapTest, TheSweepCountdownShowsSweepsStillToFinishAndKeepsItsMap) {
+    CRaidCopyMap* raid = CRaidCopyMap::Instace();
+    UI* panel = root("daily_sd.ui");
+    ASSERT_NE(panel, nullptr);
+    pk::GS2U_MopUpTime start;
+    start.copyMapId = kSolo;
+    start.remainingSeconds = 540;
+    pk::OnGS2U_MopUpTime(&start);
+    EXPECT_TRUE(raid->isInRaid());
+    EXPECT_EQ(textOf(panel, "number"), "3");
+    EXPECT_EQ(textOf(panel, "jinglizhinunmber"), "30");
+    raid->update(0.03f);
+    EXPECT_EQ(textOf(panel, "number"), "3");
+    EXPECT_EQ(textOf(panel, "time"), "8|59");
+    // The countdown reaching 0 alone does not end the sweep; the server's 0 seconds does, and
+    // a map id of 0 keeps the sweep's dungeon.
+    for (int i = 0; i < 600; ++i) raid->update(1.f);
+    EXPECT_EQ(raid->getSecondsLeft(), 0.f);
+    EXPECT_TRUE(raid->isInRaid());
+    pk::GS2U_MopUpTime done;
+    done.copyMapId = 0;
+    done.remainingSeconds = 0;
+    pk::OnGS2U_MopUpTime(&done);
+    EXPECT_FALSE(raid->isInRaid());
+    EXPECT_EQ(raid->getCopyMapID(), kSolo);
+}
+
+TEST_F(CopyMapTest, AnInstantSweepAsksOnlyForTheFreeSweepsOrForGoldFirst) {
+    struct Case {
+        int free, wanted, sent;
+    } cases[] = {{3, 5, 3}, {5, 4, 4}, {-1, 7, 7}, {0, 4, 0}, {1, 1, 1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(CRaidCopyMap::instantCount(c.free, c.wanted), c.sent) << c.free << " " << c.wanted;
+}
+
+TEST_F(CopyMapTest, TheRatingCountsUpInTwentyStepsAndPrintsTheTime) {
+    struct Time {
+        int seconds;
+        const char* text;
+    } times[] = {{61, "00:01:01"}, {3725, "01:02:05"}, {0, "00:00:00"}, {360000, "100:00:00"}};
+    for (const Time& t : times) EXPECT_EQ(CopyFlopSettlement::IntoTime(t.seconds), t.text);
+    struct Count {
+        int target, updates;
+    } counts[] = {{61, 21}, {0, 1}, {7, 7}, {400, 20}};
+    for (const Count& c : counts) {
+        int value = 0, n = 0;
+        while (n < 100 && !CopyFlopSettlement::stepTowards(value, c.target)) ++n;
+        EXPECT_EQ(n + 1, c.updates) << c.target;
+        EXPECT_EQ(value, c.target);
+    }
+}
+
+TEST_F(CopyMapTest, TheClearanceShowsAfterItsDelayRatesStampsAndSwitchesToTheChests) {
+    hero->setCurMap(kSolo);
+    CCopyFlop* panel = CCopyFlop::instance();
+    pk::GS2U_CopyMapSAData msg = clearance(77, 2, true);
+    pk::OnGS2U_CopyMapSAData(&msg);
+    UI* back = panel->getRoot();
+    ASSERT_NE(back, nullptr);
+    EXPECT_FALSE(back->isVisible());
+    EXPECT_TRUE(panel->pending());
+    // The delay counts down while it is above 0.1 s: shown after about 2.9 s.
+    int frames = 0;
+    while (panel->pending() && frames < 1000) {
+        panel->Update(0.1f);
+        ++frames;
+    }
+    EXPECT_GE(frames, 29);
+    EXPECT_LE(frames, 31);
+    EXPECT_TRUE(back->isVisible());
+    // The showing update takes the first banner step, the next one starts the rating page.
+    EXPECT_EQ(panel->phase(), 2);
+    panel->Update(0.016f);
+    EXPECT_EQ(panel->phase(), 3);
+    CopyFlopSettlement* rating = panel->GetCopyFlopSettlement();
+    UI* page = rating->root;
+    ASSERT_NE(page, nullptr);
+    for (int i = 0; i < 60 && rating->state != CopyFlopSettlement::Shrinking; ++i) panel->Update(0.016f);
+    EXPECT_EQ(textOf(page, "exp1"), "+400");
+    EXPECT_EQ(textOf(page, "exp2"), "+7");
+    EXPECT_EQ(textOf(page, "money"), "+0");
+    EXPECT_EQ(textOf(page, "time"), "00:01:01");
+    EXPECT_EQ(textOf(page, "Vexp1"), "+0%");
+    EXPECT_TRUE(gameuitest::shownIn(page, "RankBp1"));
+    EXPECT_FALSE(gameuitest::shownIn(page, "RankB1"));
+    EXPECT_FALSE(gameuitest::shownIn(page, "itembutton_f1"));
+    for (int i = 0; i < 200 && rating->state != CopyFlopSettlement::Countdown; ++i) panel->Update(0.016f);
+    EXPECT_TRUE(gameuitest::shownIn(page, "itembutton_f1"));
+    // Ten seconds truncated towards zero: the chests come 11 seconds after the stamp lands.
+    for (int i = 0; i < 105; ++i) panel->Update(0.1f);
+    EXPECT_EQ(panel->phase(), 3);
+    for (int i = 0; i < 10; ++i) panel->Update(0.1f);
+    EXPECT_EQ(panel->phase(), 4);
+    panel->Update(0.016f);
+    CopyFlopTreasureChest* chests = panel->GetCopyFlopTreasureChest();
+    ASSERT_NE(chests->root, nullptr);
+    EXPECT_EQ(textOf(chests->root, "null10"), "2/2");
+}
+
+TEST_F(CopyMapTest, TheRatingButtonSwitchesAtOnceAndLeavingSendsOnlyOnALeaveMap) {
+    connect();
+    hero->setCurMap(kSolo);
+    CCopyFlop* panel = CCopyFlop::instance();
+    pk::GS2U_CopyMapSAData msg = clearance(5, 9);
+    panel->ShowUI(true, &msg, 0.f, true);
+    ASSERT_GE(runUntilPhase(3, 0.016f), 0);
+    // A grade outside 1..4 stamps nothing and shows the button at once.
+    for (int i = 0; i < 60 && panel->GetCopyFlopSettlement()->state != CopyFlopSettlement::Countdown; ++i)
+        panel->Update(0.016f);
+    UI* button = panel->GetCopyFlopSettlement()->root->findUI("itembutton_f1");
+    ASSERT_TRUE(button && button->isVisible());
+    gameuitest::click(button);
+    panel->Update(0.016f);
+    EXPECT_EQ(panel->phase(), 4);
+    UI* leave = panel->GetCopyFlopTreasureChest()->root->findUI("itembutton_f1");
+    // In town the leave column is 0: the panel closes without a request.
+    hero->setCurMap(kTown);
+    gameuitest::click(leave);
+    EXPECT_FALSE(panel->getRoot()->isVisible());
+    EXPECT_TRUE(gameuitest::framesWithId(*m_server, pk::U2GS_LeaveCopyMap::kId).empty());
+    panel->ShowUI(true, &msg, 0.f, false);
+    ASSERT_GE(runUntilPhase(4, 0.016f), 0);
+    panel->Update(0.016f);
+    hero->setCurMap(kSolo);
+    gameuitest::click(panel->GetCopyFlopTreasureChest()->root->findUI("itembutton_f1"));
+    EXPECT_EQ(gameuitest::framesWithId(*m_server, pk::U2GS_LeaveCopyMap::kId, 1).size(), 1u);
+    EXPECT_FALSE(panel->getRoot()->isVisible());
+}
+
+TEST_F(CopyMapTest, TheOneKeyDrawEndsWhenOnlyTheFourthAndEighthChestsRemain) {
+    // Every mask with its draws: never chests 4 or 8 while another is free, never an opened one.
+    for (unsigned mask = 0; mask < 256; ++mask) {
+        for (unsigned r = 0; r < 16; ++r) {
+            const int i = CopyFlopTreasureChest::drawChest(mask, r);
+            if (mask == 0xFF) {
+                ASSERT_EQ(i, -1);
+                continue;
+            }
+            ASSERT_GE(i, 0) << mask;
+            ASSERT_FALSE(mask & (1u << i)) << mask << " " << i;
+            const bool othersFree = (~mask & 0x77u) != 0;
+            if (othersFree) {
+                ASSERT_TRUE(i != 3 && i != 7) << mask;
+            }
+        }
+    }
+    // The page itself: a one-key result with only chests 4 and 8 closed opens one of them.
+    hero->setCurMap(kTown);
+    CCopyFlop* panel = CCopyFlop::instance();
+    pk::GS2U_CopyMapSAData msg = clearance(9, 1);
+    panel->ShowUI(true, &msg, 0.f, false);
+    ASSERT_GE(runUntilPhase(4, 0.016f), 0);
+    panel->Update(0.016f);
+    CopyFlopTreasureChest* chests = panel->GetCopyFlopTreasureChest();
+    chests->opened = 0x77u;
+    chests->requestedTag = -1;
+    pk::GS2U_SettleAccountsResult result;
+    result.result = 0;
+    chests->Open(&result);
+    EXPECT_EQ(chests->opened & 0x88u, 0x88u & chests->opened);
+    EXPECT_EQ(std::popcount(chests->opened), 7);
+    chests->Open(&result);
+    EXPECT_EQ(chests->opened, 0xFFu);
+    chests->Open(&result);
+    EXPECT_EQ(chests->opened, 0xFFu);
+}
+
+TEST_F(CopyMapTest, PicksCountDownAndAOneKeyTapAsksForEveryPickLeft) {
+    connect();
+    CCopyFlop* panel = CCopyFlop::instance();
+    pk::GS2U_CopyMapSAData msg = clearance(42, 3);
+    panel->ShowUI(true, &msg, 0.f, false);
+    ASSERT_GE(runUntilPhase(4, 0.016f), 0);
+    panel->Update(0.016f);
+    CopyFlopTreasureChest* chests = panel->GetCopyFlopTreasureChest();
+    UI* page = chests->root;
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(textOf(page, "null10"), "2/2");
+    gameuitest::click(page->findUI("baoxiang14"));
+    ASSERT_EQ(gameuitest::framesWithId(*m_server, pk::U2GS_SettleAccounts::kId, 1).size(), 1u);
+    // A second tap while the request is out is ignored.
+    gameuitest::click(page->findUI("baoxiang15"));
+    pk::GS2U_SettleAccountsResult got;
+    got.result = 0;
+    got.itemDataId = 500;
+    got.count = 4;
+    pk::OnGS2U_SettleAccountsResult(&got);
+    EXPECT_EQ(textOf(page, "null10"), "1/2");
+    EXPECT_TRUE(chests->opened & (1u << 3));
+    for (int i = 0; i < 60; ++i) panel->Update(0.05f);
+    EXPECT_FALSE(chests->busy);
+    gameuitest::click(page->findUI("button_31"));
+    EXPECT_EQ(gameuitest::framesWithId(*m_server, pk::U2GS_SettleAccounts::kId, 2).size(), 2u);
+    pk::OnGS2U_SettleAccountsResult(&got);
+    EXPECT_EQ(textOf(page, "null10"), "0/2");
+    for (int i = 0; i < 60; ++i) panel->Update(0.05f);
+    EXPECT_TRUE(gameuitest::shownIn(page, "itembutton_f1"));
+    // With no pick left a tap is refused with tip 2029.
+    gameuitest::clearTips();
+    int closed = 0;
+    while (chests->opened & (1u << closed)) ++closed;
+    gameuitest::click(page->findUI("baoxiang1" + std::to_string(closed + 1)));
+    EXPECT_EQ(gameuitest::plainTips(), std::vector<std::string>{"T2029"});
+}
+
+TEST_F(CopyMapTest, TheUnsettledNoticeCountsDownAsClearancesAreOpened) {
+    pk::GS2U_UnSettleAccountsList list;
+    list.settlements = {clearance(1, 1), clearance(2, 2), clearance(3, 3)};
+    pk::OnGS2U_UnSettleAccountsList(&list);
+    UI* notice = root("InstanceEnd_Massge.ui");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(textOf(notice, "null1"), "3");
+    CUnSettleCopyFlop* unsettled = CUnSettleCopyFlop::instance();
+    // Inside a dungeon the list does not open.
+    hero->setCurMap(kSolo);
+    unsettled->OpenList();
+    EXPECT_EQ(unsettled->GetSettleAccountsCount(), 3);
+    hero->setCurMap(kTown);
+    gameuitest::click(notice->findUI("BossMassage1"));
+    EXPECT_EQ(textOf(notice, "null1"), "2");
+    EXPECT_EQ(CCopyFlop::instance()->GetCopyFlopSettlement()->record.settlementId, 1);
+    EXPECT_FALSE(CCopyFlop::instance()->withRating());
+    unsettled->OpenList();
+    unsettled->OpenList();
+    EXPECT_FALSE(notice->isVisible());
+    EXPECT_EQ(CCopyFlop::instance()->GetCopyFlopSettlement()->record.settlementId, 3);
+    // An empty list leaves the notice as it was.
+    pk::GS2U_UnSettleAccountsList none;
+    pk::OnGS2U_UnSettleAccountsList(&none);
+    EXPECT_FALSE(notice->isVisible());
+}
+
+TEST_F(CopyMapTest, SweepResultsCloseTheWaitingOverlayAndShowTheirTip) {
+    struct Case {
+        int result;
+        std::vector<std::string> tips;
+    } cases[] = {{1, {"T932"}}, {0, {}}, {-1, {}}, {-9, {"T2186"}}, {-15, {"T2601"}}, {-16, {}}};
+    for (const Case& c : cases) {
+        gameuitest::clearTips();
+        pk::GS2U_MopUpResult msg;
+        msg.result = static_cast<int8_t>(c.result);
+        pk::OnGS2U_MopUpResult(&msg);
+        EXPECT_EQ(gameuitest::plainTips(), c.tips) << c.result;
+    }
+}
+
+TEST_F(CopyMapTest, TheSweepChoiceRefusesADungeonNeverPassedAndClosesOnNo) {
+    connect();
+    const MapSettingData* row = MapSettingCfg::instance()->getMapSettingCfgData(kSolo);
+    ASSERT_NE(row, nullptr);
+    CopyMapUI::instance()->setMapDataID(kSolo);
+    CWipeoutUI* sweep = CWipeoutUI::instance();
+    sweep->init();
+    sweep->wipeOutUIInit();
+    sweep->update(row);
+    sweep->showWipeOutUI(true);
+    for (int i = 0; i < 30; ++i) CMainUIOpenCloseHandle::instance()->Update(0.05f);
+    UI* panel = root("Instance_Saodang.ui");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(sweep->getWipeOutType(), 1);
+    // No entry left for a hero without VIP: the shortage style with 3 of the day's total.
+    EXPECT_EQ(textOf(panel, "RemainingCount"), "<O=34>3/3</O>");
+    EXPECT_EQ(textOf(panel, "NeedLevel"), "<O=33>0</O>");
+    gameuitest::click(panel->findUI("ChooseUI2"));
+    EXPECT_EQ(sweep->getWipeOutType(), 2);
+    EXPECT_FALSE(gameuitest::shownIn(panel, "ChooseUI11"));
+    EXPECT_TRUE(gameuitest::shownIn(panel, "ChooseUI12"));
+    gameuitest::clearTips();
+    gameuitest::click(panel->findUI("Button12"));
+    gameuitest::answer(enMSG_Yes);
+    EXPECT_EQ(gameuitest::plainTips(), std::vector<std::string>{"T2186"});
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(CopyMapUI::instance()->getMapDataID(), kSolo);
+    gameuitest::click(panel->findUI("Button12"));
+    gameuitest::answer(enMSG_No);
+    for (int i = 0; i < 30; ++i) CMainUIOpenCloseHandle::instance()->Update(0.05f);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(CopyMapUI::instance()->getMapDataID(), 0);
+    EXPECT_TRUE(gameuitest::framesWithId(*m_server, pk::U2GS_MopUp::kId).empty());
+    // A second build finds the layout again and resets the choice.
+    sweep->wipeOutUIInit();
+    EXPECT_EQ(sweep->getWipeOutType(), 1);
+    EXPECT_TRUE(gameuitest::shownIn(panel, "ChooseUI11"));
+}
+
+TEST_F(CopyMapTest, TheSpeedUpAsksForGoldOnlyForTheSweepsThatAreNotFree) {
+    struct Case {
+        int free, wanted, price;
+    } cases[] = {{3, 5, 10}, {5, 5, 0}, {6, 5, 0}, {-1, 5, 0}, {0, 2, 10}};
+    for (const Case& c : cases)
+        EXPECT_EQ(CDailyUI::raidUpPrice(c.free, c.wanted), c.price) << c.free << " " << c.wanted;
+}
+
+TEST_F(CopyMapTest, TheQuickTeamWaitsThreeMinutesThenAsksOnceWhetherToKeepWaiting) {
+    CDailyUI* daily = CDailyUI::instance();
+    daily->resetQuickTeam();
+    daily->setQuickTeamMap(kSolo);
+    pk::GS2U_applyForFastTeamResult accepted;
+    accepted.result = 10;
+    pk::OnGS2U_applyForFastTeamResult(&accepted);
+    EXPECT_TRUE(daily->getIsInQuickTeam());
+    EXPECT_FLOAT_EQ(daily->quickTeamCountdown(), 180.f);
+    // A refusal code leaves the wait as it is.
+    pk::GS2U_applyForFastTeamResult busy;
+    busy.result = 5;
+    pk::OnGS2U_applyForFastTeamResult(&busy);
+    EXPECT_TRUE(daily->getIsInQuickTeam());
+    const size_t boxes = MessageBoxUI::getBoxs().size();
+    daily->updateQuickTeam(179.5f);
+    EXPECT_EQ(MessageBoxUI::getBoxs().size(), boxes);
+    daily->updateQuickTeam(0.8f);
+    EXPECT_EQ(MessageBoxUI::getBoxs().size(), boxes);
+    daily->updateQuickTeam(0.016f);
+    ASSERT_EQ(MessageBoxUI::getBoxs().size(), boxes + 1);
+    EXPECT_EQ(gameuitest::boxText(), "Wait for Cave?");
+    daily->updateQuickTeam(0.016f);
+    EXPECT_EQ(MessageBoxUI::getBoxs().size(), boxes + 1);
+    pk::GS2U_cancelFastTeamResult cancelled;
+    cancelled.result = 7;
+    pk::OnGS2U_cancelFastTeamResult(&cancelled);
+    EXPECT_FALSE(daily->getIsInQuickTeam());
+    daily->resetQuickTeam();
+}
+
+}  // namespace
