@@ -10,6 +10,7 @@
 #include "common/Variant.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
+#include "gameui/DailyUI/DailyUI.h"
 #include "gameui/EquipRefineText.h"
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/RechargeUI/RechargeUI.h"
@@ -96,7 +97,7 @@ void pk::OnGS2U_PlayerVigourChange(pk::GS2U_PlayerVigourChange* msg) {
     hero->setPhyPower(msg->value);
     CPlayerEquipAtrUI::instance()->OnUpdatePhyPower(msg->value);
     // The daily, dungeon-entry, raid and prison-boss panels show the vigour too.
-    // owner: src/gameui/DailyUI
+    if (CDailyUI* daily = CDailyUI::existing()) daily->UpdatePhyPower();
 }
 
 void pk::OnGS2U_AddPhyPowerByMoneyResult(pk::GS2U_AddPhyPowerByMoneyResult* msg) {
