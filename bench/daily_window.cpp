@@ -56,8 +56,9 @@ void dailyWindow(benchmark::State& state) {
     DailyCfg::instance()->setRows(activities());
     CDailyUI* window = CDailyUI::instance();
     window->show(true, 2, true);
-    if (!window->root() || window->allActItems().size() != 80) {
-        state.SkipWithError("the daily window did not build its 80 rows");
+    // Ten rows sit in three level groups, of which one row each is listed: 73 rows.
+    if (!window->root() || window->allActItems().size() != 73) {
+        state.SkipWithError("the daily window did not build its 73 rows");
         return;
     }
     long rounds = 0, allocs = 0;

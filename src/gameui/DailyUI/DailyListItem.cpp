@@ -1,14 +1,17 @@
 #include "gameui/DailyUI/DailyListItem.h"
 
+#include <map>
+#include <memory>
+
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/UI.h"
+#include "UI/UI/UIData.h"
 #include "common/CText.h"
 #include "common/DailyCfg.h"
 #include "common/MapSettingCfg.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
 #include "gameui/DailyUI/DailyUI.h"
-#include "gameui/Item/ItemCell.h"
 #include "gameui/ZhouHuanRenWuUI.h"
 
 namespace {
@@ -20,8 +23,9 @@ UI* quietChild(UI* root, const char* name) {
     return w;
 }
 
+// Refreshes rewrite every entry: a text that stays is not laid out again.
 void setText(UI* w, const std::string& text) {
-    if (w) w->setText(text);
+    if (w && w->getText() != text) w->setText(text);
 }
 
 void setShown(UI* w, bool on) {
@@ -42,7 +46,24 @@ CListItem::CListItem() {
 }
 
 UI* CListItem::getUI(const char* file) {
-    return ::getUI(file);
+    if (!file) return nullptr;
+    // The list builds dozens of entries from one layout: it is read once and kept.
+    static std::map<std::string, std::unique_ptr<UIDataGroup>> parsed;
+    std::unique_ptr<UIDataGroup>& group = parsed[file];
+    if (!group) {
+        auto fresh = std::make_unique<UIDataGroup>();
+        if (!fresh->Load(file)) {
+            parsed.erase(file);
+            return nullptr;
+        }
+        group = std::move(fresh);
+    }
+    UI* root = UI::node();
+    root->setName(group->getName());
+    for (const UIData& record : group->getRecords())
+        if (UI* child = record.createUI()) root->addChild(child);
+    root->init();
+    return root;
 }
 
 void CListItem::initUI() {
@@ -68,7 +89,8 @@ void CListItem::initUI() {
 }
 
 void CListItem::setImage(const std::string& path) {
-    if (!iconImage || path.empty()) return;
+    if (!iconImage || path.empty() || path == m_imagePath) return;
+    m_imagePath = path;
     ImageCenter::instance()->LoadResource(path.c_str());
     m_wen_vector.push_back(path);
     iconImage->setImageByFullPath(path, false);

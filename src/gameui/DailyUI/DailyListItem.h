@@ -45,4 +45,5 @@ public:
 
 private:
     void setImage(const std::string& path);
+    std::string m_imagePath;  // the image the entry shows
 };

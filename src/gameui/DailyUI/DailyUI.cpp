@@ -177,9 +177,11 @@ void CDailyUI::load() {
     pk::U2GS_QueryMyCopyMapCD query;
     query.reserved = 0;
     query.Send();
-    updateUI(m_curPanel);
+    // The shared activity rows are built once, before the page draws (which only refreshes
+    // them), so a reload on an activity page does not build them twice.
     updateDailyList(1);
     m_actListBuilt = true;
+    updateUI(m_curPanel);
 }
 
 void CDailyUI::uninit() {

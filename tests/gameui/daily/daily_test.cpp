@@ -21,6 +21,7 @@
 #include "gameui/DailyUI/DailyNotify.h"
 #include "gameui/DailyUI/DailyUI.h"
 #include "gameui/IconRemindPage.h"
+#include "gameui/KnightIsland/KnightIsland.h"
 #include "protocol/player.h"
 #include "support/TestHero.h"
 
@@ -535,10 +536,32 @@ TEST_F(DailyTest, FlyingToAHangUpMapOutOfItsLevelsOnlyClosesTheWindow) {
         click(base()->findUI("BtnFly"));
         settle();
         EXPECT_FALSE(w->isShow()) << level;
-        const size_t before = m_server->frames().size();
+        frames(0);
         EXPECT_TRUE(gameuitest::framesWithId(*m_server, 1232).empty()) << level;
-        EXPECT_EQ(m_server->frames().size(), before);
+        EXPECT_TRUE(gameuitest::framesWithId(*m_server, 912).empty()) << level;
     }
+}
+
+TEST_F(DailyTest, FlyingToTheHangUpEntryHandsItsMapToTheHangUpPanel) {
+    writeGroup(R"({"group": "mapsetting", "tables": [{"name": "mapsetting",
+        "columns": ["id", "type", "initPosX", "initPosY", "PlayerEnter_MinLevel", "PlayerEnter_MaxLevel", "MapFaction"],
+        "rows": [[1, 1, 0, 0, 1, 200, -1], [501, 1, 12, 34, 30, 50, -1]]}]})");
+    ASSERT_TRUE(MapSettingCfg::instance()->init("mapsetting"));
+    DailyData hang = activity(40, "hang");
+    hang.dstType = 3;
+    rows({hang});
+    connect();
+    hero->setLevel(40);
+    CDailyUI* w = CDailyUI::instance();
+    w->show(true, 2, true);
+    click(w->allActItems()[0]->hitArea);
+    click(base()->findUI("BtnFly"));
+    frames(0);
+    EXPECT_EQ(gameuitest::framesWithId(*m_server, 1232).size(), 1u);
+    const GuaJiMapInfo& info = CKnightIsland::instance()->getMapInfo();
+    EXPECT_EQ(info.mapId, 501);
+    EXPECT_EQ(info.x, 12);
+    EXPECT_EQ(info.y, 34);
 }
 
 // ---- join notices ----
