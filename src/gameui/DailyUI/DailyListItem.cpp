@@ -89,7 +89,8 @@ void CListItem::initUI() {
 }
 
 void CListItem::setImage(const std::string& path) {
-    if (!iconImage || path.empty() || path == m_imagePath) return;
+    // A row without a picture of its own has only the folder as its path.
+    if (!iconImage || path.empty() || path.back() == '/' || path == m_imagePath) return;
     m_imagePath = path;
     ImageCenter::instance()->LoadResource(path.c_str());
     m_wen_vector.push_back(path);

@@ -8,3 +8,6 @@ target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/UI
   ${CMAKE_CURRENT_SOURCE_DIR})
 target_compile_definitions(${TEST_TARGET} PRIVATE UI_FIXTURE_DIR="${daily_fixture_dir}")
 target_link_libraries(${TEST_TARGET} PRIVATE tolvane_tablewriter)
+# The drawing test reads the built pictures of the sample content.
+add_dependencies(${TEST_TARGET} tolvane_content_ui)
+target_compile_definitions(${TEST_TARGET} PRIVATE CONTENT_ASSETS="${CMAKE_BINARY_DIR}/content/app/assets")
