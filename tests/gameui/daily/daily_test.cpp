@@ -564,6 +564,45 @@ TEST_F(DailyTest, FlyingToTheHangUpEntryHandsItsMapToTheHangUpPanel) {
     EXPECT_EQ(info.y, 34);
 }
 
+TEST_F(DailyTest, AQuestJumpKeepsItsDungeonSelectedAndPointsAtItsEnterButton) {
+    writeGroup(R"({"group": "mapsetting", "tables": [{"name": "mapsetting",
+        "columns": ["id", "name", "type", "daliy", "MapFaction", "need_energy", "maxPlayerCount",
+                    "laminate_Minlevel", "PlayerEnter_MinLevel", "PlayerEnter_MaxLevel", "PlayerEnter_Times"],
+        "rows": [[301, "Cave", 2, 1, -1, 10, 1, 10, 10, 30, 2],
+                 [302, "Pit", 2, 1, -1, 12, 1, 10, 15, 30, 2]]}]})");
+    ASSERT_TRUE(MapSettingCfg::instance()->init("mapsetting"));
+    CDailyUI* w = CDailyUI::instance();
+    pk::GS2U_MyCopyMapCDInfo cd;
+    pk::MyCopyMapCDInfo e;
+    e.mapDataId = 301;
+    e.enterCount = 1;
+    cd.infos.push_back(e);
+    w->setCopyMapCDInfo(cd);
+    w->show(true, 5, false);
+    w->setSelectedCopyMap(301);
+    w->updateCopyMapDetailUI(301);
+    // The counts' reply rebuilds the list.
+    w->updateCopyMapList();
+    ASSERT_EQ(w->copyItems().size(), 2u);
+    // Highest minimum level first.
+    EXPECT_EQ(w->copyItems()[0]->mapData->id, 302);
+    ASSERT_NE(w->selectedItem(), nullptr);
+    EXPECT_EQ(w->selectedItem()->mapData->id, 301);
+    UI* r = base();
+    EXPECT_TRUE(shownIn(r, "INFly"));
+    EXPECT_FALSE(shownIn(r, "BtnFly"));
+    EXPECT_FALSE(shownIn(r, "Team"));
+    EXPECT_NE(r->findUI("INFly")->findUI("guideAnimation"), nullptr);
+    EXPECT_EQ(w->selectedItem()->countText->getText(), "1");
+    EXPECT_EQ(w->copyItems()[0]->isCando(nullptr, nullptr), CListItem::NO_COUNT);
+    EXPECT_EQ(textOf(r, "null6"), "10");
+    // Opened by the player, the pointer goes.
+    w->show(false, -1, true);
+    w->show(true, 5, true);
+    w->updateCopyMapList();
+    EXPECT_EQ(r->findUI("INFly")->findUI("guideAnimation"), nullptr);
+}
+
 // ---- join notices ----
 
 TEST_F(DailyTest, TheJoinNoticeIconFollowsTheWindowAcrossMidnight) {
