@@ -96,7 +96,8 @@ CDailyUI::~CDailyUI() {
 CDailyUI* CDailyUI::instance() {
     static CDailyUI window;
     window.m_built = true;
-    if (!window.m_isLoaded) window.load();
+    // A new in-game period loads the window again once there is a hero to build its rows for.
+    if (!window.m_isLoaded && currentHero()) window.load();
     return &window;
 }
 
