@@ -61,6 +61,7 @@
 #include "gameui/CrossServerSystem/CrossServerPanels.h"
 #include "gameui/CrossServerSystem/CrossServerSystem.h"
 #include "gameui/CultureTalismanUI.h"
+#include "gameui/DailyUI/DailyUI.h"
 #include "gameui/DirectHandleUI.h"
 #include "gameui/EquipChangeUIZOR.h"
 #include "gameui/EquipChoseBag.h"
@@ -294,6 +295,8 @@ void CGameState::EnterState() {
     CTaskTeamTabUI::instance();
     // The camp battlefield follows the map loading from the first map on.
     CBattleUI::instance();
+    // The daily window object exists from entry on; its layout is built hidden at world entry.
+    CDailyUI::instance();
     // The team window exists before the team messages arrive.
     TeamUI::Instance();
     // The guard battle's in-map panel and notice wait for its messages.
@@ -427,6 +430,7 @@ void CGameState::OnUpdate(float dt) {
         refine->OneKeyRefineUpdate(dt);
         refine->OneKeySendRefineToServer(dt);
         CItemCD::instance()->updateCD(dt);
+        CDailyUI::instance()->check_notify(dt);
         CGrowUpUI::existing()->UpdateAnim(dt);
         CBoundPhone::existing()->updateGetCodeTime(dt);
         ItemBagNotifyUI::instance()->Update(dt);
@@ -613,6 +617,7 @@ void CGameState::OnDestroy() {
     CGaoShouTopUi::instance()->uninit();
     CGaoShouDuiZhanBiaoUI::instance()->unInit();
     CCrossServerBattleUI::releaseIfBuilt();
+    CDailyUI::releaseIfBuilt();
     releaseCrossServerPanels();
     CCrossServerSystem::Instace()->forgetHidden();
     CGrowUpUI::existing()->unInit();

@@ -21,6 +21,7 @@
 #include "common/ClientSetup.h"
 #include "common/CommentCfg.h"
 #include "common/CompoundCfg.h"
+#include "common/DailyCfg.h"
 #include "common/GameScene.h"
 #include "common/ItemCfg.h"
 #include "common/LocaledDataStr.h"
@@ -859,6 +860,20 @@ void installWeeklyPanelHooks() {
     taskhooks::setHooks(tasks);
 }
 
+// The daily table's clock questions read the server clock and the hero's map.
+void installDailyTableHooks() {
+    DailyCfgHooks daily;
+    daily.serverTime = [] {
+        GameScene* scene = GameScene::GetScene();
+        return scene ? scene->getServerTimeStamp() : 0.0;
+    };
+    daily.heroMap = [] {
+        CHero* hero = currentHero();
+        return hero ? hero->getCurMap() : 0;
+    };
+    DailyCfg::setHooks(daily);
+}
+
 void installItemHooks() {
     ItemHooks items = itemhooks::hooks();
     items.serverTime = [] {
@@ -1462,6 +1477,7 @@ void installGameWiring() {
     installWeeklyPanelHooks();
     installHangUpWiring();
     installItemHooks();
+    installDailyTableHooks();
     installBagUseHooks();
     installGuildWindowHooks();
     installCraftHooks();

@@ -30,6 +30,7 @@
 #include "gameui/CopyMapUI/CopyMapUI.h"
 #include "gameui/CrossServerSystem/CrossServerBattleUI.h"
 #include "gameui/CrossServerSystem/CrossServerSystem.h"
+#include "gameui/DailyUI/DailyUI.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/Guild/GuildLand.h"
@@ -199,8 +200,8 @@ void pk::OnPlayerBaseInfo(pk::PlayerBaseInfo* msg) {
     mount.Send();
     // A fresh hero asks for its mail list on the first opening.
     if (CHero* h = currentHero()) h->setMailListFlag(false);
-    // The online survey and the daily panel.
-    // owner: src/gameui/DailyUI
+    // The online survey and the daily panel (prepared hidden).
+    CDailyUI::instance()->show(false, -1, true);
     // The short buttons below level 30 and the recharge panel's refresh.
     CRechargeUI::instance()->UpdateInfo();
     CCrossServerBattleUI::followOpenSwitch();

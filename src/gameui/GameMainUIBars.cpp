@@ -20,6 +20,7 @@
 #include "game/Actor/Hero.h"
 #include "game/Map/Map.h"
 #include "gameui/BattleUI/BattleUI.h"
+#include "gameui/DailyUI/DailyUI.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/GrowUpUI.h"
 #include "gameui/MultyExpUI.h"
@@ -58,6 +59,13 @@ void OnBtnClickGrowUp(UI*, void*) {
     CGrowUpUI::instance()->Open();
 }
 
+// The daily window on its first activity page; the button's highlight stops.
+void OnBtnClickDaily(UI*, void*) {
+    CDailyUI::instance()->show(true, 2, true);
+    CGameMainUI::instance()->hideDailyConvertNotify();
+    Log::GetInstance()->info_out("daily window opened");
+}
+
 }  // namespace
 
 void CGameMainUI::mainUITop() {
@@ -79,8 +87,7 @@ void CGameMainUI::mainUITop() {
             start->setEvent(TEventType_TouchEnded, &OnBtnHangUpStart, nullptr);
             running->setEvent(TEventType_TouchEnded, &OnBtnStopHangUp, nullptr);
             running->setVisible(false);
-            // The daily window binds "BtnDaily".
-            // owner: src/gameui/DailyUI
+            daily->setEvent(TEventType_TouchEnded, &OnBtnClickDaily, nullptr);
         }
         bind(corner, "lrzp1", &OnBtnCompanionWheel);
         bind(corner, "luckywheel1", &OnBtnLuckyWheel);

@@ -14,6 +14,7 @@
 #include "UI/UI/UIScrollView.h"
 #include "UI/UI/UIText.h"
 #include "common/CText.h"
+#include "common/DailyCfg.h"
 #include "common/MapSettingCfg.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
@@ -23,11 +24,18 @@
 #include "game/Task/Task.h"
 #include "game/Task/TaskMgr.h"
 #include "gameui/ChampionUI/ChampionMainUI.h"
+#include "gameui/DailyUI/DailyUI.h"
+#include "gameui/EquipChangeUIZOR.h"
 #include "gameui/EquipmentMainUI.h"
+#include "gameui/Friend/FriendUI.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
+#include "gameui/Guild/GuildUI.h"
+#include "gameui/HorseGrowUI.h"
 #include "gameui/MissionUI.h"
 #include "gameui/NPCMissionUI.h"
+#include "gameui/ResolveEquipment.h"
+#include "gameui/ShenMiTianLao/ShenMiTianLaoUI.h"
 #include "gameui/ZORUI/ZORUI.h"
 #include "graphics/Animation.h"
 #include "protocol/player.h"
@@ -92,7 +100,11 @@ std::string dailyLeftText(int done, int total) {
 
 void openDailyWindow() {
     // The daily window opens on panel 2 and the daily button's highlight stops.
-    // owner: src/gameui/DailyUI
+    CDailyUI* daily = CDailyUI::instance();
+    daily->show(true, -1, true);
+    daily->setCurPanel(2);
+    daily->updateUI(2);
+    CGameMainUI::instance()->hideDailyConvertNotify();
 }
 
 void onConfirmEnterDailyTask(enMSG answer, void*, void*) {
@@ -133,10 +145,45 @@ bool openAimPanel(const CTask& task) {
                 hub->ShowMainUI();
                 hub->SwithPage(2);
             } else {
-                // The prison, the master contest, friends, the companion interaction, the guild,
-                // equipment resolve and change, mount growth and the daily activities by the
-                // aim's parameter.
-                // owner: src/gameui/DailyUI
+                // The prison, friends, the companion interaction, the guild, equipment resolve
+                // and change, mount growth and the daily activities by the aim's parameter.
+                switch (aim.targetId) {
+                    case 0:
+                        CShenMiTianLaoUI::instance()->SendToOpenShenMiTianLao();
+                        break;
+                    case 3:
+                        CFriendUI::instance()->load();
+                        break;
+                    case 6:
+                    case 7:
+                        CGameMainUI::instance()->OnBtnMenuButton(3);
+                        ZORUI::instance()->switchPage(ZOR_PAGE_HUDONG);
+                        break;
+                    case 8:
+                        CGuildUI::instance()->show(true);
+                        break;
+                    case 17:
+                        EquipmentMainUI::instance()->showEquipMainUI();
+                        CResolveEquipment::Instance()->IsShowResolveUI(true);
+                        break;
+                    case 18:
+                        EquipmentMainUI::instance()->showEquipMainUI();
+                        EquipChangeUIZOR::instance()->IsShowEquipChangeMainUI(true);
+                        EquipChangeUIZOR::instance()->SwicthPageShow(0);
+                        break;
+                    case 19:
+                    case 20:
+                    case 21:
+                    case 22:
+                        CHorseGrowUI::instance()->Show(true);
+                        break;
+                    default: {
+                        const std::pair<int, int> daily = DailyCfg::instance()->getIDByTask(id);
+                        if (daily.second > 0)
+                            CDailyUI::instance()->openSelectActivity(daily.first, daily.second);
+                        break;
+                    }
+                }
             }
             return true;
         case 35:
@@ -341,7 +388,21 @@ void CGameMainUI::getDailyTaskNum(int* done, int* total) {
     *total = 0;
     // The daily window sums (done, maximum) over the activities of its panel 2 open at the
     // hero's level, except activities 4, 5 and 22.
-    // owner: src/gameui/DailyUI
+    CHero* hero = currentHero();
+    if (!hero) return;
+    CDailyUI* daily = CDailyUI::instance();
+    std::vector<int> ids;
+    daily->dailyListFilter(2, ids, false);
+    for (int id : ids) {
+        if (id == 4 || id == 5 || id == 22) continue;
+        const DailyData* row = DailyCfg::instance()->findDailyDataByID(id);
+        if (!row || row->level > hero->getLevel()) continue;
+        int rowDone = 0;
+        int rowMax = 0;
+        daily->getTimes(row, &rowDone, &rowMax);
+        *done += rowDone;
+        *total += rowMax;
+    }
 }
 
 void CGameMainUI::showTaskAnima(bool show) {
@@ -386,8 +447,8 @@ void CGameMainUI::OnBtnDailyTask(UI* widget, void*) {
     if (widget && widget->getTag() == 1) openDailyWindow();
 }
 
-void pk::OnGS2U_ActiveCount(pk::GS2U_ActiveCount*) {
+void pk::OnGS2U_ActiveCount(pk::GS2U_ActiveCount* msg) {
     // The daily window keeps the counts of the activities.
-    // owner: src/gameui/DailyUI
+    CDailyUI::instance()->updateAcitve(msg);
     CGameMainUI::instance()->UpdateTaskShortCut();
 }

@@ -17,6 +17,7 @@
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
 #include "game/Map/Map.h"
+#include "gameui/DailyUI/DailyUI.h"
 #include "gameui/EquipItemGetUI.h"
 #include "gameui/EquipQualityUpUIZOR.h"
 #include "gameui/EquipmentMainUI.h"
@@ -602,7 +603,9 @@ void OnBtnToMap(UI* widget, void*) {
             }
             // The daily window on its dungeon page (6 for a team dungeon, 5 for one player),
             // with the map selected and its details filled.
-            // owner: src/gameui/DailyUI
+            CDailyUI::instance()->show(true, map->maxPlayerCount < 2 ? 5 : 6, false);
+            CDailyUI::instance()->setSelectedCopyMap(map->id);
+            CDailyUI::instance()->updateCopyMapDetailUI(map->id);
             EquipItemGetUI::Instance()->isShowMainUI(false, nullptr);
             break;
         }

@@ -18,6 +18,7 @@
 #include "game/Map/Routing.h"
 #include "gameui/ChampionUI/ChampionMainUI.h"
 #include "gameui/CrossServerSystem/CrossServerBattleUI.h"
+#include "gameui/DailyUI/DailyUI.h"
 #include "gameui/EverydayRecharge/EverydayRecharge.h"
 #include "gameui/Guild/GuildInvite.h"
 #include "gameui/Guild/GuildUI.h"
@@ -542,7 +543,7 @@ void CIconRemindPage::touch(IconData& icon) {
             return;
         case Icon_Daily:
             // The daily join confirmation for the icon's activity.
-            // owner: src/gameui/DailyUI
+            CDailyUI::instance()->openJoinDailyConfirm(icon.dailyId);
             hideDailyIcon(false, icon.dailyId);
             return;
         case Icon_QuestionAndAnswer:

@@ -10,6 +10,7 @@
 #include "common/ItemCfg.h"
 #include "common/ItemFeatureCfg.h"
 #include "gameui/BazzarItem.h"
+#include "gameui/DailyUI/DailyUI.h"
 
 namespace {
 
@@ -185,5 +186,5 @@ void onOpenUI(UI*, void* wayId) {
 void openDaily(UI*, void* dailyId) {
     if (asInt(dailyId) <= 0) return;
     // The daily window opens on its activity list with the activity selected.
-    // owner: src/gameui/DailyUI
+    CDailyUI::instance()->openSelectActivity(2, asInt(dailyId));
 }

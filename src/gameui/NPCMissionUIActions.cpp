@@ -14,6 +14,7 @@
 #include "UI/UI/UIScrollView.h"
 #include "UI/UI/UIText.h"
 #include "common/CText.h"
+#include "common/MapSettingCfg.h"
 #include "common/Variant.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/ActorWorld.h"
@@ -26,6 +27,7 @@
 #include "gameui/ChampionUI/ChampionUI.h"
 #include "gameui/CopyMapUI/CopyMapUI.h"
 #include "gameui/CrossGuild/CrossGuildPanels.h"
+#include "gameui/DailyUI/DailyUI.h"
 #include "gameui/EquipmentMainUI.h"
 #include "gameui/Faction.h"
 #include "gameui/GameHangUp.h"
@@ -539,7 +541,11 @@ void CNPCMissionUI::dealAcceptTaskAim(int taskId) {
             }
         } else if (world::mapId() != aim.copyMapId) {
             // The daily window opens on the dungeon (page 5 alone, 6 for a party).
-            // owner: src/gameui/DailyUI
+            const MapSettingData* map = MapSettingCfg::instance()->getMapSettingCfgData(aim.copyMapId);
+            CDailyUI* daily = CDailyUI::instance();
+            daily->show(true, map && map->maxPlayerCount >= 2 ? 6 : 5, false);
+            daily->setSelectedCopyMap(aim.copyMapId);
+            daily->updateCopyMapDetailUI(aim.copyMapId);
         }
         return;
     }

@@ -11,6 +11,7 @@
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
 #include "gameui/CopyMapUI/CopyMapUI.h"
+#include "gameui/DailyUI/DailyUI.h"
 #include "gameui/EquipRefineText.h"
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/RechargeUI/RechargeUI.h"
@@ -99,7 +100,7 @@ void pk::OnGS2U_PlayerVigourChange(pk::GS2U_PlayerVigourChange* msg) {
     CopyMapUI::instance()->updatePhyPower();
     if (CRaidCopyMap* raid = CRaidCopyMap::existing()) raid->updatePhyPower();
     // The daily, dungeon-entry, raid and prison-boss panels show the vigour too.
-    // owner: src/gameui/DailyUI
+    if (CDailyUI* daily = CDailyUI::existing()) daily->UpdatePhyPower();
 }
 
 void pk::OnGS2U_AddPhyPowerByMoneyResult(pk::GS2U_AddPhyPowerByMoneyResult* msg) {

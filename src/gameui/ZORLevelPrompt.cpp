@@ -14,6 +14,7 @@
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
+#include "gameui/DailyUI/DailyUI.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/LevelGiftUI/LevelGiftUI.h"
 #include "gameui/PlayerSkill.h"
@@ -452,7 +453,8 @@ void ZORLevelPrompt::onBtnClick_HeroHead(UI* widget, void*) {
         const PromptData& daily = prompt->m_DailyData;
         // The daily window opens on page 5 after a dungeon prompt, else on page 1, and the HUD's
         // daily-button highlight stops.
-        // owner: src/gameui/DailyUI
+        CDailyUI::instance()->show(true, daily.mold == Mold_Dungeon ? 5 : 1, true);
+        CGameMainUI::instance()->hideDailyConvertNotify();
         MessageBoxUI::UIMessageBox(CText::GetText(929), SafeFormat(CText::GetText(1188).c_str(), daily.name),
                                    MessageBoxUI::kYesOnly);
     }

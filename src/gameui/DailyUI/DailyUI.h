@@ -3,15 +3,36 @@
 // details and actions. Other features open it on a page or an activity, read today's dungeon
 // entries from it and hand it the server's counters.
 
-class UI;
+#include <cstdint>
+#include <string>
+#include <vector>
 
 enum enMSG : int;
 
-namespace pk {
-struct GS2U_MyCopyMapCDInfo;
-struct GS2U_applyForFastTeamResult;
-struct GS2U_cancelFastTeamResult;
-}  // namespace pk
+#include "protocol/player.h"
+
+class UI;
+class CListItem;
+struct DailyData;
+struct MapSettingData;
+
+// One dungeon between the filter and the list builder.
+struct DisplayListStruct {
+    int mapId = 0;
+    int level = 0;  // "PlayerEnter_MinLevel"
+    // True when the other entry's level is smaller: an ascending sort puts the highest first.
+    bool operator<(const DisplayListStruct& other) const { return other.level < level; }
+};
+
+// The difficulty bonus of a dungeon name (texts 1739, 1740, 1741: 0.01, 0.02, 0.03).
+float getWeightsByDifficulty(const std::string& name);
+// True when `a` comes before `b` in the dungeon filter's weight order.
+bool mapListSort(const MapSettingData* a, const MapSettingData* b);
+
+// The image packs the daily rows loaded, unloaded together.
+extern std::vector<std::string> m_wen_vector;
+// Seconds since the last join notice was raised.
+extern float gDailyNoticeElapsed;
 
 class CDailyUI {
 public:
@@ -28,37 +49,139 @@ public:
         PANEL_ITEM_MAP = 8,
     };
 
-    // Builds the window object while it is not built.
+    // Builds the window object while it is not built (and loads it while unloaded).
     static CDailyUI* instance();
     // The window when built, else null (per-frame and teardown callers that must not build it).
     static CDailyUI* existing();
     // The in-game teardown.
     static void releaseIfBuilt();
-    virtual ~CDailyUI() = default;
+    virtual ~CDailyUI();
 
-    // show(true, page, true) opens on page 1-8; show(false, -1, true) closes.
-    void show(bool open, int page, bool flag);
-    bool isShow() const;
-    virtual int getCurPanel() const;
+    virtual int getSelectedActivity() const { return m_selectedActivity; }
+    virtual void setSelectedActivity(int id) { m_selectedActivity = id; }
     virtual int getSelectedCopyMap() const;
     virtual void setSelectedCopyMap(int mapId);
+    virtual int getSelectedBattle() const { return m_selectedBattle; }
+    virtual void setSelectedBattle(int id) { m_selectedBattle = id; }
+    virtual int getCurPanel() const;
+    virtual void setCurPanel(int panel) { m_curPanel = panel; }
+    virtual bool getIsShowInfo() const { return m_isShowInfo; }
+    virtual void setIsShowInfo(bool on) { m_isShowInfo = on; }
+    virtual bool getIsOpenNormal() const { return m_isOpenNormal; }
+    virtual void setIsOpenNormal(bool on) { m_isOpenNormal = on; }
     // The dungeon of the current quick-team invitation.
     virtual int getQuickTeamMap() const;
+    virtual void setQuickTeamMap(int mapId) { m_quickTeamMap = mapId; }
+    bool getIsInQuickTeam() const { return m_isInQuickTeam; }
 
+    // ---- window, pages and lists ----
+    void load();
+    void uninit();
+    // show(true, page, true) opens on page 1-8; show(false, -1, true) closes.
+    void show(bool open, int page, bool flag);
+    // Whether the window is visible; builds it hidden when absent.
+    bool isShow();
+    bool isShow() const;
+    void showUp(UI* widget);
+    void updateUI(int panel);
+    void updateDailyList(int panel);
+    void updateCopyMapList();
+    void updateBattaleList();
+    void updateDisp();
+    void openSelectActivity(int page, int id);
+    // The activities of a page in display order (pages 1-4).
+    void dailyListFilter(int panel, std::vector<int>& ids, bool sort);
+    // The dungeons of page 5 or 6 in weight order.
+    void copyMapListFilter(int panel, std::vector<DisplayListStruct>& out);
+    void setSelect(UI* hitArea);
+    void onSelectItem(UI* cell);
+    void convertActiveToExp();
+    void UpdatePhyPower();
+    void releaseDailyAct();
+    void releaseDailyAllAct();
+    void releaseDailyCopy();
+    void releaseDailyBattle();
+
+    // ---- counts ----
     // The last dungeon counts message and today's remaining entries of a dungeon (0 without a
     // record).
     void setCopyMapCDInfo(const pk::GS2U_MyCopyMapCDInfo& msg);
     int getCopyMapEnterCount(int mapId) const;
-    void updateCopyMapList();
+    const pk::GS2U_ActiveCount& activeCount() const { return m_activeCount; }
+    void updateAcitve(const pk::GS2U_ActiveCount* msg);
+    // Done count and limit (maxtimes plus the VIP extra); outputs untouched without a counter.
+    void getTimes(const DailyData* row, int* done, int* limit) const;
+    bool isFinish(const DailyData* row) const;
+    // The VIP extra of a row's count limit at the hero's VIP level.
+    static int vipExtra(const DailyData* row);
+
+    // ---- details and actions ----
+    void updateDetailUI(int dailyId);
     void updateCopyMapDetailUI(int mapId);
-    void openSelectActivity(int page, int id);
+    void updateBattleDetailUI(int dailyId);
+    void setBonusItem(int slot, int itemId);
+    void setSelectCopMapUIByMapID(int mapId);
+    void updateDailyStar(int dailyId);
+    void showPhyPower(bool show, int mapId);
+    void ShowShouTong(bool show);
+    void UpdateShouTong(int mapId);
     // The running sweep's remaining time on the dungeon page (0 when none runs).
     void updateRaidTime(int mapId, float seconds);
+    CListItem* selectedItem() const { return m_selectedItem; }
+
+    // ---- join notices ----
     // The join-notice scan and the counter request; once a frame from the in-game state.
     void check_notify(float dt);
+    void resetDailyNotifyInfo();
+    void openJoinDailyConfirm();
+    void openJoinDailyConfirm(int dailyId);
+    int64_t lastNotifyTime() const { return m_lastNotifyTime; }
+    const DailyData* notifyDaily() const { return m_notifyDaily; }
+
+    UI* root() const;
+    const std::vector<CListItem*>& allActItems() const { return m_allActItems; }
+    const std::vector<CListItem*>& copyItems() const { return m_copyItems; }
 
 protected:
-    CDailyUI() = default;
+    CDailyUI();
+
+    void layoutRow(CListItem* item, UI* list, int n) const;
+    void scrollTo(UI* list, const CListItem* item) const;
+    void refreshRows(std::vector<CListItem*>& rows, int& selected, bool firstFallback, int kind);
+    void releaseRows(std::vector<CListItem*>& rows, bool unloadImages);
+    void fillInfo(UI* info, const std::string& text);
+
+    int m_selectedActivity = 0;
+    int m_selectedCopyMap = 0;
+    int m_selectedBattle = 0;
+    int m_curPanel = 0;
+    bool m_isShowInfo = false;
+    bool m_isOpenNormal = true;
+    int m_quickTeamMap = 0;
+    pk::GS2U_MyCopyMapCDInfo m_copyMapCDInfo;
+    CListItem* m_selectedItem = nullptr;
+    UI* m_copyMapPanel = nullptr;
+    pk::GS2U_ActiveCount m_activeCount;
+    bool m_isLoaded = true;
+    UI* m_detailPanel = nullptr;
+    std::vector<CListItem*> m_actItems;
+    std::vector<CListItem*> m_copyItems;
+    std::vector<CListItem*> m_battleItems;
+    std::vector<CListItem*> m_allActItems;
+    bool m_actListBuilt = false;
+    bool m_battleListBuilt = false;
+    float m_notifyCheckTimer = 0.f;
+    float m_notifyCheckInterval = 15.f;
+    float m_activeCountTimer = 0.f;
+    // Absolute server second of the last join notice (not of the day: it must not hold back
+    // the next day's notices).
+    int64_t m_lastNotifyTime = 0;
+    DailyData* m_notifyDaily = nullptr;
+    bool m_isInQuickTeam = false;
+    float m_quickTeamCountdown = 0.f;
+    bool m_quickTeamPrompted = false;
+    UI* m_oneKeyFinishUI = nullptr;
+    bool m_built = false;
 
     // Dungeon entry, sweep and quick team.
 public:
@@ -79,9 +202,7 @@ public:
     static void MsgBoxContinueTeam(enMSG answer, void* data1, void* map);
     // The speed-up box's price for `wanted` sweeps with `free` free ones; 0: no box.
     static int raidUpPrice(int free, int wanted);
-    bool getIsInQuickTeam() const { return m_isInQuickTeam; }
     void setIsInQuickTeam(bool flag);
-    void setQuickTeamMap(int mapId) { m_quickTeamMap = mapId; }
     int quickTeamMapId() const { return m_quickTeamMap; }
     float quickTeamCountdown() const { return m_quickTeamCountdown; }
     void quickTeamResult(const pk::GS2U_applyForFastTeamResult* msg);
@@ -90,16 +211,16 @@ public:
     void updateQuickTeam(float dt);
     // The window's uninit forgets the application.
     void resetQuickTeam();
-
-private:
-    int m_quickTeamMap = 0;
-    bool m_isInQuickTeam = false;
-    float m_quickTeamCountdown = 0.f;
-    bool m_quickTeamPrompted = false;
 };
 
 // The daily window's buttons that other features reach.
+void OnBtnDailyClose(UI* button, void* data);
 void OnBtnJoinActivity(UI* button, void* data);
 void OnBtnFlyActivity(UI* button, void* data);
+void onBtnOpenUI(UI* button, void* data);
+void selectedActivity(UI* hitArea, void* data);
+void selectedCopyMapActivity(UI* hitArea, void* data);
+void clickActivityBonus(UI* slot, void* data);
+void onActiveConvertExp(UI* button, void* data);
 // The shared strip of eight page tabs: by the tab's tag.
 void clickActivityPanel(UI* tab, void* data);

@@ -1,0 +1,686 @@
+// The daily window: the table's opening and notice windows (across midnight too), the page
+// filters and orders, the counters, the pages, the selection, the refusals of walk and fly, the
+// join-notice timer and the join notice box.
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "PanelEnv.h"
+#include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/UI.h"
+#include "UI/UI/UIManager.h"
+#include "UI/UI/UIScrollView.h"
+#include "WidgetActions.h"
+#include "common/DailyCfg.h"
+#include "common/MapSettingCfg.h"
+#include "game/Actor/ActorManager.h"
+#include "game/Actor/Hero.h"
+#include "gameui/DailyUI/DailyListItem.h"
+#include "gameui/DailyUI/DailyNotify.h"
+#include "gameui/DailyUI/DailyUI.h"
+#include "gameui/IconRemindPage.h"
+#include "gameui/KnightIsland/KnightIsland.h"
+#include "protocol/player.h"
+#include "support/TestHero.h"
+
+namespace {
+
+using gameuitest::clearTips;
+using gameuitest::click;
+using gameuitest::plainTips;
+using gameuitest::shownIn;
+using gameuitest::textOf;
+
+std::string poolText(int n) {
+    switch (n) {
+        case 2240:
+            return "ahead %d:%d";
+        case 2241:
+            return "over %d:%d";
+        case 2313:
+            return "lv %d";
+        case 1739:
+            return "(Normal)";
+        case 1740:
+            return "(Hard)";
+        case 1741:
+            return "(Heroic)";
+        default:
+            return "T" + std::to_string(n);
+    }
+}
+
+// Local time of a day of December 2026 plus `seconds`, as an absolute second.
+int64_t at(int day, int seconds) {
+    std::tm t{};
+    t.tm_year = 126;
+    t.tm_mon = 11;
+    t.tm_mday = day;
+    t.tm_isdst = -1;
+    return static_cast<int64_t>(std::mktime(&t)) + seconds;
+}
+
+constexpr int H = 3600;
+int64_t g_now = 0;
+int g_map = 1;
+
+DailyData activity(int id, const std::string& name, int level = 1) {
+    DailyData d;
+    d.id = id;
+    d.type = 1;
+    d.level = level;
+    d.name = name;
+    d.icon = name + ".png";
+    d.time1 = "00:00--24:00";
+    d.time2 = "0";
+    d.time3 = "0";
+    d.partytime1 = "0";
+    d.partytime2 = "0";
+    d.maxtimes = 3;
+    d.dstType = 1;
+    return d;
+}
+
+pk::GS2U_ActiveCount counts(int points, std::vector<std::pair<int, int>> done) {
+    pk::GS2U_ActiveCount msg;
+    msg.activePoints = points;
+    for (auto [id, n] : done) {
+        pk::ActiveCountData e;
+        e.activityId = id;
+        e.doneCount = n;
+        msg.activities.push_back(e);
+    }
+    return msg;
+}
+
+class DailyTest : public paneltest::PanelTest {
+protected:
+    void SetUp() override {
+        PanelTest::SetUp();
+        setWindow(960, 640);
+        useTextPool(3000, poolText);
+        hero = testsupport::enterTestHero(registry, 20);
+        hero->setCurMap(1);
+        g_now = at(28, 12 * H);
+        g_map = 1;
+        DailyCfgHooks clock;
+        clock.serverTime = [] { return static_cast<double>(g_now); };
+        clock.heroMap = [] { return g_map; };
+        DailyCfg::setHooks(clock);
+        DailyCfg::instance()->setRows({});
+        strip = CIconRemindPage::instance();
+        clearTips();
+    }
+    void TearDown() override {
+        // The window object outlives the test: its stored counters start empty for the next.
+        const pk::GS2U_ActiveCount none = counts(0, {});
+        CDailyUI::instance()->updateAcitve(&none);
+        CDailyUI::releaseIfBuilt();
+        strip->unInit();
+        DailyCfg::setHooks(DailyCfgHooks{});
+        DailyCfg::instance()->setRows({});
+        registry.onGameStateLeave();
+        PanelTest::TearDown();
+    }
+    void rows(const std::vector<DailyData>& list) {
+        std::map<int, DailyData> m;
+        for (const DailyData& d : list) m[d.id] = d;
+        DailyCfg::instance()->setRows(m);
+    }
+    static std::vector<int> filter(int panel, bool sort = true) {
+        std::vector<int> ids;
+        CDailyUI::instance()->dailyListFilter(panel, ids, sort);
+        return ids;
+    }
+    static UI* base() { return UIManager::Instance()->findUI("Daily_Base.ui"); }
+    bool dailyIcon() const { return strip->isHaveIcon(Icon_Daily); }
+    // Lets the open and close animations finish.
+    static void settle() {
+        for (int i = 0; i < 30; ++i) CMainUIOpenCloseHandle::instance()->Update(0.1f);
+    }
+
+    ActorManager registry;
+    CHero* hero = nullptr;
+    CIconRemindPage* strip = nullptr;
+};
+
+// ---- the table ----
+
+TEST(DailyTable, OpeningWindowsAnswerByTimeOfDay) {
+    struct Case {
+        const char *t1, *t2, *t3;
+        int minute;
+        bool open;
+        const char* window;
+        const char* notice;  // "-" when not written
+    } cases[] = {
+        {"21:00--24:00", "0", "0", 23 * 60 + 59, true, "21:00--24:00", ""},
+        {"22:00--02:00", "0", "0", 23 * 60, false, "22:00--02:00", "over 22:0"},
+        {"22:00--02:00", "0", "0", 60, false, "22:00--02:00", "ahead 22:0"},
+        {"10:00--11:00", "14:00--15:00", "0", 9 * 60, false, "14:00--15:00", "ahead 14:0"},
+        {"10:00--11:00", "14:00--15:00", "0", 12 * 60, false, "14:00--15:00", "ahead 14:0"},
+        {"10:00--11:00", "14:00--15:00", "0", 16 * 60, false, "10:00--11:00", "over 14:0"},
+        {"10:00--11:00", "0", "", 11 * 60, false, "10:00--11:00", "-"},
+        {"0", "0", "0", 11 * 60, false, "0", "-"},
+        {"9:5--10:0", "0", "0", 9 * 60 + 30, true, "9:5--10:0", ""},
+        {"10:00", "bad--", "0", 10 * 60, false, "10:00", "-"},
+    };
+    for (const Case& c : cases) {
+        DailyData d;
+        d.time1 = c.t1;
+        d.time2 = c.t2;
+        d.time3 = c.t3;
+        std::string window = "unset";
+        std::string notice = "-";
+        EXPECT_EQ(d.getTimeIsAvailable(c.minute, nullptr, &window, &notice), c.open)
+            << c.t1 << " " << c.minute;
+        EXPECT_EQ(window, c.window) << c.t1 << " " << c.minute;
+        // Texts come from the pool of the fixture below; here only whether one was written.
+        EXPECT_EQ(notice == "-", std::string(c.notice) == "-") << c.t1 << " " << c.minute;
+    }
+}
+
+TEST_F(DailyTest, NoticeTextsNameTheWindowStart) {
+    DailyData d;
+    d.time1 = "22:00--02:00";
+    std::string notice;
+    d.getTimeIsAvailable(23 * 60, nullptr, nullptr, &notice);
+    EXPECT_EQ(notice, "over 22:0");
+    d.getTimeIsAvailable(60, nullptr, nullptr, &notice);
+    EXPECT_EQ(notice, "ahead 22:0");
+}
+
+TEST_F(DailyTest, TheGroupLoadsColumnsAndKeepsTheFirstRowOfAnId) {
+    writeGroup(R"({"group": "daily", "tables": [{"name": "daily",
+        "columns": ["id", "type", "name", "icon", "image", "bonus1", "bonus8", "partyguide", "guideinterval", "expstar"],
+        "rows": [[7, 1, "First", "", "boss.png", 1001, 1008, 1, 30, 2],
+                 [7, 1, "Second", "x", "y.png", 0, 0, 0, 0, 0],
+                 [8, 1, "Plain", "bell", "plain", 0, 0, 1, 10, 0]]}]})");
+    DailyCfg cfg;
+    const DailyData* first = cfg.findDailyDataByID(7);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->name, "First");
+    EXPECT_EQ(first->icon, ".png");
+    EXPECT_EQ(first->image, "Icon/UIIcon/boss.wen");
+    EXPECT_EQ(first->bonus[0], 1001);
+    EXPECT_EQ(first->bonus[7], 1008);
+    EXPECT_EQ(cfg.findDailyDataByID(8)->image, "Icon/UIIcon/plain");
+    EXPECT_EQ(cfg.findDailyDataByID(8)->icon, "bell.png");
+    EXPECT_FLOAT_EQ(cfg.getMinNotifyInternal(), 10.f);
+    EXPECT_FALSE(cfg.init(nullptr));
+}
+
+TEST_F(DailyTest, QuestsLeadToTheirActivityPage) {
+    DailyData exp = activity(2, "exp");
+    exp.taskID = 500;
+    exp.expstar = 1;
+    DailyData zor = activity(3, "zor");
+    zor.taskID = 600;
+    zor.zorstar = 2;
+    DailyData money = activity(4, "money");
+    money.taskID = 600;
+    money.moneystar = 1;
+    DailyData none = activity(5, "none");
+    none.taskID = 700;
+    rows({exp, zor, money, none});
+    struct Case {
+        int task;
+        std::pair<int, int> want;
+    } cases[] = {{500, {2, 2}}, {600, {4, 4}}, {700, {2, 0}}, {999, {2, 0}}};
+    for (const Case& c : cases) EXPECT_EQ(DailyCfg::instance()->getIDByTask(c.task), c.want) << c.task;
+    DailyCfg::instance()->setRows({{3, zor}});
+    EXPECT_EQ(DailyCfg::instance()->getIDByTask(600), std::make_pair(3, 3));
+}
+
+TEST_F(DailyTest, JoinNoticesKeepTheirIntervalAndAreDueAgainAfterMidnight) {
+    DailyData d = activity(9, "bell");
+    d.partyguide = 1;
+    d.guideinterval = 300;
+    d.partytime1 = "12:00--13:00";
+    d.partytime2 = "22:00--24:00";
+    DailyCfg* cfg = DailyCfg::instance();
+    int64_t last = 0;
+    struct Step {
+        int day, seconds;
+        bool due;
+    } steps[] = {
+        {28, 11 * H + 3599, false},  // before the window
+        {28, 12 * H, true},          // opens
+        {28, 12 * H + 299, false},   // inside the interval
+        {28, 12 * H + 301, true},    // past it
+        {28, 13 * H, false},         // the window's end is outside it
+        {28, 23 * H, true},          // the evening window
+        {29, 12 * H, true},          // next day: not held back by last night's notice
+        {29, 12 * H + 100, false},
+    };
+    for (const Step& s : steps) {
+        const int64_t before = last;
+        const bool due = cfg->isNotifyAble(last, &d, at(s.day, s.seconds), 1);
+        EXPECT_EQ(due, s.due) << s.day << " " << s.seconds;
+        EXPECT_EQ(last, due ? at(s.day, s.seconds) : before) << s.day << " " << s.seconds;
+    }
+    EXPECT_EQ(d.notifyEndTime, at(29, 13 * H));
+    // The quiz, row 14 and rows without partyguide never notify.
+    for (int id : {-1, 14}) {
+        DailyData q = d;
+        q.id = id;
+        int64_t l = 0;
+        EXPECT_FALSE(cfg->isNotifyAble(l, &q, at(30, 12 * H), 1)) << id;
+    }
+    // The bath's notice is silent on the bath map, though the notice time moves.
+    DailyData bath = d;
+    bath.id = 18;
+    int64_t l = 0;
+    EXPECT_FALSE(cfg->isNotifyAble(l, &bath, at(30, 12 * H), 600));
+    EXPECT_EQ(l, at(30, 12 * H));
+    EXPECT_TRUE(cfg->isNotifyAble(l, &bath, at(30, 12 * H + 400), 1));
+}
+
+// ---- filters and orders ----
+
+TEST_F(DailyTest, GroupsListTheRowThatBestFitsTheHeroLevel) {
+    DailyData low = activity(10, "low", 10);
+    low.filtrate = 1;
+    DailyData high = activity(11, "high", 30);
+    high.filtrate = 1;
+    DailyData twinA = activity(12, "twinA", 30);
+    twinA.filtrate = 2;
+    DailyData twinB = activity(13, "twinB", 30);
+    twinB.filtrate = 2;
+    rows({low, high, twinA, twinB});
+    struct Case {
+        int level;
+        std::vector<int> ids;
+    } cases[] = {{20, {10, 13}}, {35, {11, 13}}, {5, {10, 13}}, {40, {11, 13}}};
+    for (const Case& c : cases) {
+        hero->setLevel(c.level);
+        std::vector<int> ids = filter(1);
+        EXPECT_EQ(ids, c.ids) << c.level;
+    }
+}
+
+TEST_F(DailyTest, PagesOrderOpenThenClosedThenFinishedByTheirStars) {
+    DailyData a = activity(1, "a");
+    a.zorstar = 2;
+    a.expstar = 1;
+    DailyData b = activity(2, "b");
+    b.zorstar = 5;
+    b.expstar = 3;
+    DailyData c = activity(3, "c");  // no zorstar: not on page 3
+    c.expstar = 5;
+    DailyData closed = activity(4, "closed");
+    closed.time1 = "01:00--02:00";
+    closed.zorstar = 9;
+    closed.expstar = 9;
+    DailyData done = activity(5, "done");
+    done.zorstar = 1;
+    done.expstar = 9;
+    DailyData tooHigh = activity(6, "tooHigh", 90);
+    tooHigh.expstar = 9;
+    rows({a, b, c, closed, done, tooHigh});
+    const pk::GS2U_ActiveCount msg = counts(0, {{5, 3}});
+    CDailyUI::instance()->updateAcitve(&msg);
+    EXPECT_EQ(filter(3), (std::vector<int>{2, 1, 4, 5}));
+    EXPECT_EQ(filter(2), (std::vector<int>{3, 2, 1, 4, 6, 5}));
+    EXPECT_EQ(filter(2, false), (std::vector<int>{1, 2, 3, 4, 6, 5}));
+    EXPECT_EQ(filter(1), (std::vector<int>{1, 2, 3, 4, 6, 5}));
+    EXPECT_TRUE(filter(4).empty());
+    EXPECT_TRUE(filter(7).empty());
+}
+
+TEST_F(DailyTest, DungeonPagesListByEnergyPartySizeAndLevelReach) {
+    writeGroup(R"json({"group": "mapsetting", "tables": [{"name": "mapsetting",
+        "columns": ["id", "name", "type", "daliy", "MapFaction", "need_energy", "maxPlayerCount",
+                    "laminate_Minlevel", "PlayerEnter_MinLevel", "PlayerEnter_MaxLevel", "QuitMapID"],
+        "rows": [[301, "Cave (Heroic)", 2, 1, -1, 10, 1, 45, 40, 60, 0],
+                 [302, "Pit", 2, 1, -1, 10, 1, 46, 40, 60, 0],
+                 [303, "Den (Normal)", 2, 1, -1, 10, 1, 10, 40, 60, 0],
+                 [304, "Low", 2, 1, -1, 10, 1, 10, 30, 50, 0],
+                 [305, "Team", 2, 1, -1, 0, 5, 25, 35, 60, 0],
+                 [306, "Other side", 2, 1, 3, 10, 1, 10, 30, 50, 0],
+                 [307, "Not daily", 2, 0, -1, 10, 1, 10, 30, 50, 0]]}]})json");
+    ASSERT_TRUE(MapSettingCfg::instance()->init("mapsetting"));
+    hero->setLevel(40);
+    std::vector<DisplayListStruct> solo;
+    CDailyUI::instance()->copyMapListFilter(5, solo);
+    std::vector<int> ids;
+    for (const auto& e : solo) ids.push_back(e.mapId);
+    EXPECT_EQ(ids, (std::vector<int>{304, 303, 301}));
+    std::stable_sort(solo.begin(), solo.end());
+    ids.clear();
+    for (const auto& e : solo) ids.push_back(e.mapId);
+    // Highest minimum level first; equal levels keep the weight order (normal before heroic).
+    EXPECT_EQ(ids, (std::vector<int>{303, 301, 304}));
+    std::vector<DisplayListStruct> team;
+    CDailyUI::instance()->copyMapListFilter(6, team);
+    ASSERT_EQ(team.size(), 1u);
+    EXPECT_EQ(team[0].mapId, 305);
+}
+
+// ---- counts ----
+
+TEST_F(DailyTest, CountsComeFromTheStoredMessages) {
+    DailyData limited = activity(1, "limited");
+    DailyData endless = activity(2, "endless");
+    endless.maxtimes = -1;
+    DailyData unseen = activity(3, "unseen");
+    rows({limited, endless, unseen});
+    const pk::GS2U_ActiveCount msg = counts(40, {{1, 2}, {2, 0}});
+    CDailyUI* w = CDailyUI::instance();
+    w->updateAcitve(&msg);
+    int done = -7, limit = -7;
+    w->getTimes(DailyCfg::instance()->findDailyDataByID(3), &done, &limit);
+    EXPECT_EQ(done, -7);
+    EXPECT_EQ(limit, -7);
+    w->getTimes(DailyCfg::instance()->findDailyDataByID(1), &done, &limit);
+    EXPECT_EQ(done, 2);
+    EXPECT_EQ(limit, 3);
+    EXPECT_FALSE(w->isFinish(DailyCfg::instance()->findDailyDataByID(1)));
+    EXPECT_TRUE(w->isFinish(DailyCfg::instance()->findDailyDataByID(2)));
+    EXPECT_FALSE(w->isFinish(DailyCfg::instance()->findDailyDataByID(3)));
+
+    pk::GS2U_MyCopyMapCDInfo cd;
+    pk::MyCopyMapCDInfo e;
+    e.mapDataId = 301;
+    e.enterCount = 2;
+    cd.infos.push_back(e);
+    w->setCopyMapCDInfo(cd);
+    EXPECT_EQ(w->getCopyMapEnterCount(301), 2);
+    EXPECT_EQ(w->getCopyMapEnterCount(302), 0);
+    EXPECT_EQ(w->getCopyMapEnterCount(301 + 65536), 0);
+}
+
+// ---- the window ----
+
+TEST_F(DailyTest, PagesShareOneActivityListAndSelectTheFirstRow) {
+    DailyData a = activity(1, "a");
+    a.onekeyfinsh = 1;
+    DailyData skipped = activity(2, "skipped");
+    skipped.type = 2;
+    DailyData c = activity(3, "c");
+    c.openui = 1;
+    c.zorstar = 1;
+    rows({a, skipped, c});
+    CDailyUI* w = CDailyUI::instance();
+    w->show(true, 2, true);
+    UI* r = base();
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->isVisible());
+    EXPECT_EQ(w->getCurPanel(), 2);
+    ASSERT_EQ(w->allActItems().size(), 2u);
+    // A row of another kind leaves its grid cell empty.
+    EXPECT_EQ(w->allActItems()[1]->listIndex, 2);
+    EXPECT_TRUE(r->findUI("BtnDaily2")->isPressed());
+    EXPECT_FALSE(r->findUI("BtnDaily4")->isPressed());
+    EXPECT_TRUE(shownIn(r, "ActivityList_act"));
+    EXPECT_FALSE(shownIn(r, "ActivityList_copy"));
+    ASSERT_NE(w->selectedItem(), nullptr);
+    EXPECT_EQ(w->getSelectedActivity(), 1);
+    EXPECT_TRUE(shownIn(r, "Btnwancheng"));
+    EXPECT_FALSE(shownIn(r, "button_31"));
+    // The tab of page 3 shows the same rows; tapping row c selects it.
+    click(r->findUI("BtnDaily4"));
+    EXPECT_EQ(w->getCurPanel(), 3);
+    EXPECT_TRUE(r->findUI("BtnDaily4")->isPressed());
+    ASSERT_EQ(w->allActItems().size(), 2u);
+    click(w->allActItems()[1]->hitArea);
+    EXPECT_EQ(w->getSelectedActivity(), 3);
+    EXPECT_EQ(w->selectedItem(), w->allActItems()[1]);
+    EXPECT_TRUE(shownIn(r, "button_31"));
+    EXPECT_FALSE(shownIn(r, "Btnwancheng"));
+    // Page 9 does not exist: the window stays on its page.
+    w->show(false, -1, true);
+    w->show(true, 9, true);
+    EXPECT_EQ(w->getCurPanel(), 3);
+    click(r->findUI("BtnClose"));
+    settle();
+    EXPECT_FALSE(w->isShow());
+}
+
+TEST_F(DailyTest, RowsShowCountsLocksAndUsedUpStyles) {
+    DailyData a = activity(1, "a");
+    a.maxtimes = 5;
+    DailyData locked = activity(2, "locked", 50);
+    rows({a, locked});
+    CDailyUI* w = CDailyUI::instance();
+    w->show(true, 2, true);
+    struct Case {
+        int done;
+        std::string count;
+        bool countShown;
+        std::string name;
+    } cases[] = {{4, "<O=3>1</O>", true, "<O=3>a</O>"},
+                 {5, "", false, "<O=22>a</O>"},
+                 {0, "<O=3>5</O>", true, "<O=3>a</O>"}};
+    for (const Case& c : cases) {
+        const pk::GS2U_ActiveCount msg = counts(0, {{1, c.done}});
+        w->updateAcitve(&msg);
+        CListItem* row = w->allActItems()[0];
+        EXPECT_EQ(row->countText->getText(), c.count) << c.done;
+        EXPECT_EQ(row->countText->isVisible(), c.countShown) << c.done;
+        EXPECT_EQ(row->nameText->getText(), c.name) << c.done;
+    }
+    CListItem* lockedRow = w->allActItems()[1];
+    EXPECT_TRUE(lockedRow->lockMark->isVisible());
+    EXPECT_EQ(lockedRow->levelText->getText(), "lv 50");
+    EXPECT_EQ(lockedRow->isCando(nullptr, nullptr), CListItem::LEVEL_OUT);
+}
+
+TEST_F(DailyTest, PointsShowOutOfAHundredAndLightTheConvertButtonOnce) {
+    rows({activity(1, "a")});
+    CDailyUI* w = CDailyUI::instance();
+    w->show(true, 2, true);
+    UI* r = base();
+    const pk::GS2U_ActiveCount full = counts(135, {});
+    w->updateAcitve(&full);
+    EXPECT_EQ(textOf(r, "acitve_percent"), "100/100");
+    UI* glow = r->findUI("Button21")->findUI("FocusRectAnimation");
+    ASSERT_NE(glow, nullptr);
+    EXPECT_TRUE(glow->isVisible());
+    const pk::GS2U_ActiveCount half = counts(50, {});
+    w->updateAcitve(&half);
+    EXPECT_EQ(textOf(r, "acitve_percent"), "50/100");
+    EXPECT_EQ(r->findUI("Button21")->findUI("FocusRectAnimation"), glow);
+    EXPECT_FALSE(glow->isVisible());
+}
+
+TEST_F(DailyTest, WalkAndFlyRefuseWhatCannotBeDoneNow) {
+    DailyData closed = activity(1, "closed");
+    closed.time1 = "01:00--02:00";
+    DailyData used = activity(2, "used");
+    DailyData high = activity(3, "high", 80);
+    rows({closed, used, high});
+    CDailyUI* w = CDailyUI::instance();
+    w->show(true, 2, true);
+    const pk::GS2U_ActiveCount msg = counts(0, {{2, 3}});
+    w->updateAcitve(&msg);
+    UI* r = base();
+    struct Case {
+        int row;
+        const char* button;
+        std::string tip;
+    } cases[] = {{-1, "BtnJoinActivity", "T426"},
+                 {-1, "BtnFly", "T426"},
+                 {1, "BtnJoinActivity", "T766"},
+                 {2, "BtnFly", "T765"},
+                 {3, "BtnJoinActivity", "T764"}};
+    for (const Case& c : cases) {
+        clearTips();
+        // Rows are in filter order; pick by id.
+        CListItem* pick = nullptr;
+        for (CListItem* item : w->allActItems())
+            if (item->dailyData->id == c.row) pick = item;
+        if (pick)
+            click(pick->hitArea);
+        else
+            w->setSelect(nullptr);
+        click(r->findUI(c.button));
+        EXPECT_EQ(plainTips(), std::vector<std::string>{c.tip}) << c.row << " " << c.button;
+        EXPECT_TRUE(w->isShow()) << c.row << " " << c.button;
+    }
+}
+
+TEST_F(DailyTest, FlyingToAHangUpMapOutOfItsLevelsOnlyClosesTheWindow) {
+    DailyData hang = activity(40, "hang");
+    hang.dstType = 3;
+    rows({hang});
+    connect();
+    for (int level : {29, 121}) {
+        hero->setLevel(level);
+        CDailyUI* w = CDailyUI::instance();
+        w->show(true, 2, true);
+        frames(0);
+        click(w->allActItems()[0]->hitArea);
+        click(base()->findUI("BtnFly"));
+        settle();
+        EXPECT_FALSE(w->isShow()) << level;
+        frames(0);
+        EXPECT_TRUE(gameuitest::framesWithId(*m_server, 1232).empty()) << level;
+        EXPECT_TRUE(gameuitest::framesWithId(*m_server, 912).empty()) << level;
+    }
+}
+
+TEST_F(DailyTest, FlyingToTheHangUpEntryHandsItsMapToTheHangUpPanel) {
+    writeGroup(R"({"group": "mapsetting", "tables": [{"name": "mapsetting",
+        "columns": ["id", "type", "initPosX", "initPosY", "PlayerEnter_MinLevel", "PlayerEnter_MaxLevel", "MapFaction"],
+        "rows": [[1, 1, 0, 0, 1, 200, -1], [501, 1, 12, 34, 30, 50, -1]]}]})");
+    ASSERT_TRUE(MapSettingCfg::instance()->init("mapsetting"));
+    DailyData hang = activity(40, "hang");
+    hang.dstType = 3;
+    rows({hang});
+    connect();
+    hero->setLevel(40);
+    CDailyUI* w = CDailyUI::instance();
+    w->show(true, 2, true);
+    click(w->allActItems()[0]->hitArea);
+    click(base()->findUI("BtnFly"));
+    frames(0);
+    EXPECT_EQ(gameuitest::framesWithId(*m_server, 1232).size(), 1u);
+    const GuaJiMapInfo& info = CKnightIsland::instance()->getMapInfo();
+    EXPECT_EQ(info.mapId, 501);
+    EXPECT_EQ(info.x, 12);
+    EXPECT_EQ(info.y, 34);
+}
+
+TEST_F(DailyTest, AQuestJumpKeepsItsDungeonSelectedAndPointsAtItsEnterButton) {
+    writeGroup(R"({"group": "mapsetting", "tables": [{"name": "mapsetting",
+        "columns": ["id", "name", "type", "daliy", "MapFaction", "need_energy", "maxPlayerCount",
+                    "laminate_Minlevel", "PlayerEnter_MinLevel", "PlayerEnter_MaxLevel", "PlayerEnter_Times"],
+        "rows": [[301, "Cave", 2, 1, -1, 10, 1, 10, 10, 30, 2],
+                 [302, "Pit", 2, 1, -1, 12, 1, 10, 15, 30, 2]]}]})");
+    ASSERT_TRUE(MapSettingCfg::instance()->init("mapsetting"));
+    CDailyUI* w = CDailyUI::instance();
+    pk::GS2U_MyCopyMapCDInfo cd;
+    pk::MyCopyMapCDInfo e;
+    e.mapDataId = 301;
+    e.enterCount = 1;
+    cd.infos.push_back(e);
+    w->setCopyMapCDInfo(cd);
+    w->show(true, 5, false);
+    w->setSelectedCopyMap(301);
+    w->updateCopyMapDetailUI(301);
+    // The counts' reply rebuilds the list.
+    w->updateCopyMapList();
+    ASSERT_EQ(w->copyItems().size(), 2u);
+    // Highest minimum level first.
+    EXPECT_EQ(w->copyItems()[0]->mapData->id, 302);
+    ASSERT_NE(w->selectedItem(), nullptr);
+    EXPECT_EQ(w->selectedItem()->mapData->id, 301);
+    UI* r = base();
+    EXPECT_TRUE(shownIn(r, "INFly"));
+    EXPECT_FALSE(shownIn(r, "BtnFly"));
+    EXPECT_FALSE(shownIn(r, "Team"));
+    EXPECT_NE(r->findUI("INFly")->findUI("guideAnimation"), nullptr);
+    EXPECT_EQ(w->selectedItem()->countText->getText(), "1");
+    EXPECT_EQ(w->copyItems()[0]->isCando(nullptr, nullptr), CListItem::NO_COUNT);
+    EXPECT_EQ(textOf(r, "null6"), "10");
+    // Opened by the player, the pointer goes.
+    w->show(false, -1, true);
+    w->show(true, 5, true);
+    w->updateCopyMapList();
+    EXPECT_EQ(r->findUI("INFly")->findUI("guideAnimation"), nullptr);
+}
+
+// ---- join notices ----
+
+TEST_F(DailyTest, TheJoinNoticeIconFollowsTheWindowAcrossMidnight) {
+    DailyData bell = activity(9, "bell");
+    bell.partyguide = 1;
+    bell.guideinterval = 300;
+    bell.partytime1 = "22:00--24:00";
+    bell.partytime2 = "00:00--01:00";
+    rows({bell});
+    CDailyUI* w = CDailyUI::instance();
+    w->show(false, -1, true);  // builds the rows hidden, as at world entry
+    ASSERT_EQ(w->allActItems().size(), 1u);
+    const auto tickTo = [&](int day, int seconds) {
+        g_now = at(day, seconds);
+        w->check_notify(16.f);
+    };
+    tickTo(28, 23 * H);
+    EXPECT_TRUE(dailyIcon());
+    ASSERT_NE(w->notifyDaily(), nullptr);
+    EXPECT_EQ(w->notifyDaily()->id, 9);
+    strip->hideDailyIcon(false, -1);
+    // Within the interval nothing new; after midnight the next window notifies at once.
+    tickTo(28, 23 * H + 100);
+    EXPECT_FALSE(dailyIcon());
+    tickTo(29, 10 * 60);
+    EXPECT_TRUE(dailyIcon()) << "a late notice must not hold back the next day's";
+    EXPECT_EQ(w->lastNotifyTime(), at(29, 10 * 60));
+    // The window has ended once the elapsed time passes its end: the icon goes.
+    g_now = at(29, H + 10);
+    w->check_notify(3000.f);
+    EXPECT_TRUE(dailyIcon());
+    w->check_notify(600.f);
+    EXPECT_FALSE(dailyIcon());
+    // While the window is open no notice is raised.
+    strip->hideDailyIcon(false, -1);
+    w->show(true, 2, true);
+    tickTo(30, 23 * H);
+    EXPECT_FALSE(dailyIcon());
+}
+
+TEST_F(DailyTest, TheCounterRequestGoesOutEveryThreeMinutes) {
+    rows({activity(1, "a")});
+    connect();
+    CDailyUI* w = CDailyUI::instance();
+    // One long frame sends a request and starts the count again from 0.
+    w->check_notify(200.f);
+    frames(1);
+    const size_t sent = gameuitest::framesWithId(*m_server, 1008).size();
+    ASSERT_GE(sent, 1u);
+    for (int i = 0; i < 17; ++i) w->check_notify(10.f);
+    frames(0);
+    EXPECT_EQ(gameuitest::framesWithId(*m_server, 1008).size(), sent);
+    w->check_notify(10.5f);
+    frames(0);
+    EXPECT_EQ(gameuitest::framesWithId(*m_server, 1008).size(), sent + 1);
+}
+
+TEST_F(DailyTest, TheJoinNoticeShowsTheActivityWithOneLineBreak) {
+    DailyData bell = activity(9, "Bell Tower");
+    bell.briefDesc = "Ring it\\nfor luck\\nand more";
+    DailyData other = activity(10, "Other");
+    other.briefDesc = "Short";
+    rows({bell, other});
+    CDailyUI* w = CDailyUI::instance();
+    w->openJoinDailyConfirm(9);
+    UI* box = UIManager::Instance()->findUI("Daily_notify.ui");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(textOf(box, "Title"), "Bell Tower");
+    UI* text = box->findUI("textBox");
+    EXPECT_EQ(text->getChildrenCount(), 1u);
+    w->openJoinDailyConfirm(10);
+    EXPECT_EQ(textOf(box, "Title"), "Other");
+    EXPECT_EQ(text->getChildrenCount(), 1u);
+    // An unknown id opens nothing new; closing forgets the row.
+    w->openJoinDailyConfirm(77);
+    EXPECT_EQ(CDailyNotify::instance()->activity()->id, 10);
+    click(box->findUI("Close"));
+    EXPECT_EQ(CDailyNotify::instance()->activity(), nullptr);
+}
+
+}  // namespace
