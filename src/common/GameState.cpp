@@ -80,6 +80,10 @@
 #include "gameui/GameRuleUIForKaKao.h"
 #include "gameui/GaoShouRankListUI/GaoShouDuiZhanBiaoUI.h"
 #include "gameui/GaoShouRankListUI/GaoShouTopUi.h"
+#include "gameui/FindServerPerson/FindServerPerson.h"
+#include "gameui/RealRoom/RealRoom.h"
+#include "gameui/TopUi/TopUi.h"
+#include "gameui/WaterPlantUI/WaterPlantUI.h"
 #include "gameui/GetEquipWayUI.h"
 #include "gameui/GetItemAnim.h"
 #include "gameui/GiftShortUI/GiftShortUI.h"
@@ -277,6 +281,8 @@ void CGameState::EnterState() {
     // The master tournament's lists and bracket exist from the start of play, hidden.
     CGaoShouTopUi::instance();
     CGaoShouDuiZhanBiaoUI::instance();
+    // The ranking window builds its layout now, hidden.
+    CTopUi::instance();
     CPlayerSkillTip::instance();
     CPlayerSkillCheatsTips::instance();
     CSkillPanel::instance();
@@ -599,6 +605,10 @@ void CGameState::OnDestroy() {
     CPlayerTrade::instance()->unInit();
     CGaoShouTopUi::instance()->uninit();
     CGaoShouDuiZhanBiaoUI::instance()->unInit();
+    CTopUi::releaseIfBuilt();
+    CFindServerPerson::releaseIfBuilt();
+    CWaterPlantUI::releaseIfBuilt();
+    RealRoom::releaseIfBuilt();
     CCrossServerBattleUI::releaseIfBuilt();
     releaseCrossServerPanels();
     CCrossServerSystem::Instace()->forgetHidden();

@@ -14,6 +14,7 @@ class CFindServerPerson {
 public:
     // Builds the panel while it is not built (again after UnInit or when its root is gone).
     static CFindServerPerson* instance();
+    static void releaseIfBuilt();
     virtual ~CFindServerPerson() = default;
 
     void Init();

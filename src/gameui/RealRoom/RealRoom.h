@@ -12,6 +12,9 @@ public:
     static constexpr float kFaceSeconds = 3.f;
 
     static RealRoom* instance();
+    // The room once built, else null; never builds it.
+    static RealRoom* existing();
+    static void releaseIfBuilt();
     virtual ~RealRoom();
 
     void init();

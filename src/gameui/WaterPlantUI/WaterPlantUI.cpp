@@ -40,8 +40,31 @@ void onInviteAnswer(enMSG answer, void*, void*) {
 }
 }  // namespace
 
-CWaterPlantUI* CWaterPlantUI::Instance() {
+namespace {
+CGetSeedUI& seedPanel() {
+    static CGetSeedUI panel;
+    return panel;
+}
+
+CWaterPlantUI& onePanel() {
     static CWaterPlantUI panel;
+    return panel;
+}
+}  // namespace
+
+CWaterPlantUI* CWaterPlantUI::existing() {
+    CWaterPlantUI& panel = onePanel();
+    return panel.m_initialised ? &panel : nullptr;
+}
+
+void CWaterPlantUI::releaseIfBuilt() {
+    CWaterPlantUI& panel = onePanel();
+    if (panel.m_initialised) panel.UnInit();
+    seedPanel().UnInit();
+}
+
+CWaterPlantUI* CWaterPlantUI::Instance() {
+    CWaterPlantUI& panel = onePanel();
     if (panel.m_initialised && !panelroot::held(panel.m_root, kWaterLayout)) panel.UnInit();
     if (!panel.m_initialised) panel.Init();
     return &panel;
@@ -76,7 +99,7 @@ void CWaterPlantUI::UnInit() {
     m_collectPlantId = 0;
     m_collectType = 0;
     m_initialised = false;
-    CGetSeedUI::Instance()->UnInit();
+    seedPanel().UnInit();
 }
 
 bool CWaterPlantUI::isShow() const {
@@ -169,7 +192,7 @@ void CWaterPlantUI::onResult(int seconds, int result) {
 // ---- the seed panel ----
 
 CGetSeedUI* CGetSeedUI::Instance() {
-    static CGetSeedUI panel;
+    CGetSeedUI& panel = seedPanel();
     panel.Init();
     return &panel;
 }

@@ -11,6 +11,9 @@ class CPlant;
 class CWaterPlantUI {
 public:
     static CWaterPlantUI* Instance();
+    // The panel once built, else null; never builds it.
+    static CWaterPlantUI* existing();
+    static void releaseIfBuilt();
     virtual ~CWaterPlantUI() = default;
     virtual long long getSelectPlantId() const { return m_selectPlantId; }
     virtual void setSelectPlantId(long long id) { m_selectPlantId = id; }
