@@ -137,6 +137,8 @@ public:
     void UpdateFriendListUI();
     void SrotFriendList();
     void LoadFriendQQIcon();
+    // (address, file) of every friend's head picture.
+    std::vector<std::pair<std::string, std::string>> friendIconJobs() const;
     const pk::qqFriends_point* getOpenIdByTop(int position) const;
     void ChangeTagByOpenId(const std::string& openId);
     void sendLoveTo(int position);

@@ -71,11 +71,14 @@ void CTopUi::UpdateFriendListUI() {
         if (UI* t = child(row, "PanelBase35")) t->setText(SafeFormat("<C=255,0,0>%d</C>", f.rankValue));
         if (UI* head = child(row, "Playertx")) {
             head->setImageByFullPath("Icon/PlayerIcon/ph7.png", false);
+            head->setImageName("Icon/PlayerIcon/ph7.png");
             // Only a picture that was fetched and decoded is kept on disk (see LoadFriendQQIcon).
             const std::string path = friendIconPath(position);
             std::error_code ec;
-            if (!path.empty() && std::filesystem::is_regular_file(path, ec))
+            if (!path.empty() && std::filesystem::is_regular_file(path, ec)) {
                 head->setImageUseRealPath(path, false);
+                head->setImageName(path);
+            }
         }
         if (UI* heart = child(row, "aixin")) {
             heart->setEvent(TEventType_TouchEnded, &OnBtnSendLoveToFriend, nullptr);
@@ -105,17 +108,20 @@ void CTopUi::SrotFriendList() {
     }
 }
 
-void CTopUi::LoadFriendQQIcon() {
-    if (friendPoints.empty()) return;
+std::vector<std::pair<std::string, std::string>> CTopUi::friendIconJobs() const {
     std::vector<std::pair<std::string, std::string>> jobs;
     for (const auto& [position, f] : friendPoints) {
         const std::string path = friendIconPath(position);
-        if (path.empty()) continue;
-        // The address comes from the server: fetch() takes only http(s) with a host, caps the
-        // size and keeps the file only when it decodes as a picture.
-        jobs.emplace_back(f.iconAddress + "40", path);
+        if (!path.empty()) jobs.emplace_back(f.iconAddress + "40", path);
     }
-    lovepicture::fetchAll(std::move(jobs));
+    return jobs;
+}
+
+void CTopUi::LoadFriendQQIcon() {
+    if (friendPoints.empty()) return;
+    // The addresses come from the server: a fetch takes only http(s) with a host, caps the
+    // size and keeps the file only when it decodes as a picture.
+    lovepicture::fetchAll(friendIconJobs());
 }
 
 const pk::qqFriends_point* CTopUi::getOpenIdByTop(int position) const {
