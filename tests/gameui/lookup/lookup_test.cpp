@@ -26,7 +26,8 @@ protected:
     void SetUp() override {
         PanelTest::SetUp();
         setWindow(960, 640);
-        useTextPool(3300, [](int i) { return i == 3140 ? std::string("seen %d at %s") : "T" + std::to_string(i); });
+        useTextPool(3300,
+                    [](int i) { return i == 3140 ? std::string("seen %d at %s") : "T" + std::to_string(i); });
         hero = testsupport::enterTestHero(registry, 60);
         hero->SetName("Hero");
         MessageTips::instance()->unInit();
