@@ -494,3 +494,29 @@ TEST_F(FriendPictureTest, OnlyAnHttpPictureThatDecodesReplacesTheDefaultHead) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TopUiTest, ALeftGameForgetsTheListsAndADroppedRootIsBuiltAgain) {
+    connect();
+    pk::GS2U_LoadTopPlayerFightingCapacityList fights;
+    fights.entries.resize(5);
+    pk::OnGS2U_LoadTopPlayerFightingCapacityList(&fights);
+    EXPECT_EQ(top->getFightingInfo(), 1);
+    CTopUi::releaseIfBuilt();
+    EXPECT_EQ(CTopUi::existing(), nullptr);
+    top = CTopUi::instance();
+    EXPECT_EQ(top->getFightingInfo(), 0);
+    EXPECT_TRUE(top->fightingTopThree.empty());
+    press(top->getRoot()->findUI("PageButton1"));
+    EXPECT_EQ(gameuitest::framesWithId(*m_server, 2020, 1).size(), 1u);
+    // The UI manager dropping the root (the scene's teardown) makes the next access build anew.
+    UI* old = top->getRoot();
+    UIManager::Instance()->removeUI(old);
+    top = CTopUi::instance();
+    ASSERT_NE(top->getRoot(), nullptr);
+    press(top->getRoot()->findUI("PageButton3"));
+    EXPECT_EQ(gameuitest::framesWithId(*m_server, 2019, 1).size(), 1u);
+}
+
+}  // namespace
