@@ -71,6 +71,7 @@
 #include "gameui/EquipmentPropup.h"
 #include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/EverydayRecharge/EverydayRecharge.h"
+#include "gameui/FindServerPerson/FindServerPerson.h"
 #include "gameui/FirstRechargeGiftUI/FirstRechargeGiftUI.h"
 #include "gameui/FirstRechargeGiftUI/RechargeGiftPerUI.h"
 #include "gameui/FlowersUI.h"
@@ -145,6 +146,7 @@
 #include "gameui/PlayingCard/PlayingCardUI.h"
 #include "gameui/PrayUI/PrayUI.h"
 #include "gameui/QuestionAndAnswerUI/QuestionAndAnswerUI.h"
+#include "gameui/RealRoom/RealRoom.h"
 #include "gameui/RechargeUI/CardWindow.h"
 #include "gameui/RechargeUI/PresentFriendGoldUI.h"
 #include "gameui/RechargeUI/RechargeUI.h"
@@ -172,10 +174,12 @@
 #include "gameui/Team/TeamUI.h"
 #include "gameui/TodayPanicBuying/TodayPanicBuying.h"
 #include "gameui/TokenStore/TokenStore.h"
+#include "gameui/TopUi/TopUi.h"
 #include "gameui/UICombo.h"
 #include "gameui/UnbindEquipUI.h"
 #include "gameui/UpdateMessage/UpdateMessage.h"
 #include "gameui/VIPZORUI/VIPZORUI.h"
+#include "gameui/WaterPlantUI/WaterPlantUI.h"
 #include "gameui/WelfareUI/Exppool.h"
 #include "gameui/WelfareUI/OnlineAwardUI.h"
 #include "gameui/WelfareUI/RechargeMonthCard.h"
@@ -281,6 +285,8 @@ void CGameState::EnterState() {
     // The master tournament's lists and bracket exist from the start of play, hidden.
     CGaoShouTopUi::instance();
     CGaoShouDuiZhanBiaoUI::instance();
+    // The ranking window builds its layout now, hidden.
+    CTopUi::instance();
     CPlayerSkillTip::instance();
     CPlayerSkillCheatsTips::instance();
     CSkillPanel::instance();
@@ -616,6 +622,10 @@ void CGameState::OnDestroy() {
     CPlayerTrade::instance()->unInit();
     CGaoShouTopUi::instance()->uninit();
     CGaoShouDuiZhanBiaoUI::instance()->unInit();
+    CTopUi::releaseIfBuilt();
+    CFindServerPerson::releaseIfBuilt();
+    CWaterPlantUI::releaseIfBuilt();
+    RealRoom::releaseIfBuilt();
     CCrossServerBattleUI::releaseIfBuilt();
     CDailyUI::releaseIfBuilt();
     releaseCrossServerPanels();

@@ -124,6 +124,7 @@
 #include "gameui/Team/TeamLogicCfg.h"
 #include "gameui/UICombo.h"
 #include "gameui/UpdateMessage/UpdateMessage.h"
+#include "gameui/WaterPlantUI/WaterPlantUI.h"
 #include "gameui/WelcomeUI.h"
 #include "gameui/WelfareUI/RechargeGiftUI.h"
 #include "gameui/WelfareUI/WelfareUI.h"
@@ -1448,6 +1449,15 @@ void installContestWiring() {
     NavigationHooks nav = NavigationModule::hooks();
     nav.canCollectWarFlag = [] { return CChampionSituation::instance()->canCollectFlag(); };
     nav.canCollectContestKey = [] { return ChampionUI::Instance()->canCollectKey(); };
+    nav.openWaterPanel = [](long long plantId, bool inviteVisible) {
+        CWaterPlantUI* panel = CWaterPlantUI::Instance();
+        panel->setSelectPlantId(plantId);
+        panel->ShowMainUI(true, inviteVisible);
+    };
+    nav.keepPlantToCollect = [](CPlant* plant, int type) {
+        CWaterPlantUI::Instance()->setPlantInfoAndCollectType(plant, type);
+    };
+    nav.sendPlantCollect = [] { CWaterPlantUI::Instance()->sendCollectToServer(); };
     NavigationModule::setHooks(nav);
     HeroHooks heroHooks = hero::hooks();
     heroHooks.contestOpen = [](bool open) { ChampionUI::Instance()->setWuLinOpen(open); };

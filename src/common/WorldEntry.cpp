@@ -40,6 +40,7 @@
 #include "gameui/LaddersUI/ChampionRankUI.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/PlayerEquipAtrUI.h"
+#include "gameui/RealRoom/RealRoom.h"
 #include "gameui/RechargeUI/RechargeUI.h"
 #include "gameui/SlaveSystem/SlaveSystemMainUI.h"
 #include "gameui/SpecialSkillUI.h"
@@ -354,6 +355,11 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
     // The guard banner stays only inside a guard map; the holiday boss notice hides.
     if (shouHuUI* guard = shouHuUI::existing(); guard && !shouHuUI::isGuardMap(M)) guard->hideGuardTipUI();
     CHolidayBoss::existing()->changeMap();
+    // The dice room stands over its own map only.
+    if (M == RealRoom::kMap)
+        RealRoom::instance()->onMapChanged(M);
+    else if (RealRoom* dice = RealRoom::existing())
+        dice->onMapChanged(M);
     // The bath dresses the hero on its map and gives the look back on any other.
     CBath::instance()->enterBathMap(M);
     // The holiday gift request and the event effects.

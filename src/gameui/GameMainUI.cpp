@@ -55,6 +55,7 @@
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/PlayingCard/PlayingCardUI.h"
 #include "gameui/PrayUI/PrayUI.h"
+#include "gameui/RealRoom/RealRoom.h"
 #include "gameui/ResolveEquipment.h"
 #include "gameui/ShowUI.h"
 #include "gameui/SitDown.h"
@@ -264,6 +265,7 @@ void CGameMainUI::update(float dt) {
     // The camp battlefield's countdowns, the guild-war, melee and boss clocks and the melee
     // prize's firework run whether or not their panels are shown.
     if (CBattleUI* battle = CBattleUI::existing()) battle->Update(dt);
+    if (RealRoom* dice = RealRoom::existing()) dice->update(dt);
     if (CCrossGuildScore* guildWar = CCrossGuildScore::existing()) guildWar->update(dt);
     if (CCrossMeleeScore* melee = CCrossMeleeScore::existing()) melee->update(dt);
     if (CMeleeAwardResult* prize = CMeleeAwardResult::existing()) prize->update(dt);

@@ -166,6 +166,8 @@ public:
     static constexpr int kMenuWelfare = 48;
     // The arena hub on its ladder page.
     static constexpr int kMenuArena = 49;
+    // The ranking window.
+    static constexpr int kMenuRanking = 53;
     static void OnBtnMainUIMenuButton(UI* button, void* data);
     const std::vector<MenuData>& menuTable() const { return m_MenuData; }
     const std::vector<MenuData>& activatedMenu() const { return m_ActivatedMenu; }

@@ -40,6 +40,7 @@
 #include "gameui/SystemSetUI.h"
 #include "gameui/TalismanBaseUI.h"
 #include "gameui/Team/TeamUI.h"
+#include "gameui/TopUi/TopUi.h"
 #include "gameui/WelfareUI/WelfareUI.h"
 #include "gameui/WingUI/WingUI.h"
 #include "gameui/WorldMiniMap.h"
@@ -381,6 +382,9 @@ void CGameMainUI::OnBtnMenuButton(int buttonID) {
             break;
         case 19:
             CAlchemy::Instance()->ShowMainUI(true);
+            break;
+        case kMenuRanking:
+            CTopUi::instance()->show(true);
             break;
         case kMenuArena: {
             CChampionMainUI* hub = CChampionMainUI::Instance();

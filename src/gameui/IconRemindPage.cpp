@@ -27,8 +27,10 @@
 #include "gameui/NPCMissionUI.h"
 #include "gameui/OpenServerActive/OpenServerActive.h"
 #include "gameui/QuestionAndAnswerUI/QuestionAndAnswerUI.h"
+#include "gameui/RealRoom/RealRoom.h"
 #include "gameui/TalismanBaseUI.h"
 #include "gameui/UpdateMessage/UpdateMessage.h"
+#include "gameui/WaterPlantUI/WaterPlantUI.h"
 #include "gameui/WelfareUI/WelfareUI.h"
 #include "gameui/WorldBossUI/WorldBossUI.h"
 #include "protocol/friend.h"
@@ -617,6 +619,12 @@ void CIconRemindPage::touch(IconData& icon) {
         }
         case Icon_CrossServerBattle:
             CCrossServerBattleUI::Instace()->show(true);
+            break;
+        case Icon_InvitePlant:
+            CWaterPlantUI::Instance()->onInviteIconTap();
+            break;
+        case Icon_Dice:
+            RealRoom::instance()->showSelect();
             break;
         default:
             // The panels of the other reminders (companions, guild, wedding, planting, rating,

@@ -7,6 +7,7 @@
 
 #include "BaseModule/Guide/GuideModule.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIManager.h"
@@ -144,6 +145,10 @@ void OpenFunctionUi::clearVec() {
 }
 
 void OpenFunctionUi::loadUi() {
+    // Roots the UI manager dropped (the in-game state's teardown) are gone with their widgets.
+    panelroot::held(m_panel, kPanelLayout);
+    panelroot::held(m_arrow, kArrowLayout);
+    if (m_moveImg && UIManager::Instance()->findUIByName(kFlyingIcon) != m_moveImg) m_moveImg = nullptr;
     if (!m_panel) {
         m_panel = findOrLoad(kPanelLayout);
         if (m_panel) {

@@ -12,6 +12,7 @@
 #include "BaseModule/Navigation/NavigationDefine.h"
 #include "engine/Geometry.h"
 
+class CPlant;
 class CProgressBar;
 class NavigationAction;
 class NavigationTask;
@@ -60,6 +61,12 @@ struct NavigationHooks {
     // why).
     std::function<bool()> canCollectWarFlag;     // owner: src/gameui/ChampionUI
     std::function<bool()> canCollectContestKey;  // owner: src/gameui/ChampionUI
+    // The planting panel: opens on a growing plant (invite button for the hero's own guild
+    // plant), keeps a ripe plant with its collect type, and sends the harvest.
+    std::function<void(long long plantId, bool inviteVisible)>
+        openWaterPanel;                                                      // owner: src/gameui/WaterPlantUI
+    std::function<void(CPlant* plant, int collectType)> keepPlantToCollect;  // owner: src/gameui/WaterPlantUI
+    std::function<void()> sendPlantCollect;                                  // owner: src/gameui/WaterPlantUI
 };
 
 class NavigationModule {

@@ -29,9 +29,8 @@ void PlantAction::Enter() {
                 MessageTips::instance()->showMessageTips(CText::GetText(kNotYoursText));
                 return;
             }
-            // The planting panel opens on this plant (CWaterPlantUI::setSelectPlantId, then
-            // ShowMainUI(true, own and in a guild)).
-            // owner: src/gameui/WaterPlantUI
+            if (const auto& open = NavigationModule::hooks().openWaterPanel)
+                open(m_plant->getActorID(), own && m_plant->getGuildId() != 0);
             return;
         case PlantType_Ripe: {
             const float seconds = harvestSeconds(*m_hero, *m_plant);
@@ -46,9 +45,7 @@ void PlantAction::Enter() {
                 bar->setAutoRun(true);
                 bar->startProgress(seconds, 0.f);
             }
-            // The planting panel keeps the plant and the collect type
-            // (CWaterPlantUI::setPlantInfoAndCollectType).
-            // owner: src/gameui/WaterPlantUI
+            if (const auto& keep = NavigationModule::hooks().keepPlantToCollect) keep(m_plant, m_collectType);
             return;
         }
         default:
@@ -65,6 +62,5 @@ void PlantAction::CheckTransition(TransitionParam& param) {
 }
 
 void sendCollectInfoToSever() {
-    // The planting panel sends the harvest (CWaterPlantUI::sendCollectToServer).
-    // owner: src/gameui/WaterPlantUI
+    if (const auto& send = NavigationModule::hooks().sendPlantCollect) send();
 }

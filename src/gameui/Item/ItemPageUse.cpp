@@ -17,6 +17,7 @@
 #include "game/Actor/PartyMonster.h"
 #include "game/Map/Map.h"
 #include "gameui/EquipmentMainUI.h"
+#include "gameui/FindServerPerson/FindServerPerson.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/HorseGrowUI.h"
 #include "gameui/Item/ItemBag.h"
@@ -306,8 +307,7 @@ void ItemPage::useItem(const ClientItem* item, int count, bool shortcut) {
         return;
     }
     if (row->id == kFindPlayerItem) {
-        // The find-player panel opens (CFindServerPerson::ShowUI).
-        // owner: src/gameui/FindServerPerson
+        CFindServerPerson::instance()->ShowUI(true);
         return;
     }
     if (row->id == kCompanionWheelItem) return tip(2933);

@@ -1,0 +1,75 @@
+#pragma once
+// Planting and watering: the watering panel "zhongzhi.ui" on a growing plant, the seed panel
+// "zhongzhi1.ui" of the planting NPC, the harvest request, the guild watering invitation and
+// the result of every plant operation.
+
+#include <string>
+
+class UI;
+class CPlant;
+
+class CWaterPlantUI {
+public:
+    static CWaterPlantUI* Instance();
+    // The panel once built, else null; never builds it.
+    static CWaterPlantUI* existing();
+    static void releaseIfBuilt();
+    virtual ~CWaterPlantUI() = default;
+    virtual long long getSelectPlantId() const { return m_selectPlantId; }
+    virtual void setSelectPlantId(long long id) { m_selectPlantId = id; }
+
+    void Init();
+    void UnInit();
+    // Opens or closes the panel; the invite button shows only with `inviteVisible`.
+    void ShowMainUI(bool show, bool inviteVisible);
+    bool isShow() const;
+    // The plant action keeps the ripe plant and how it is collected until the bar is full.
+    void setPlantInfoAndCollectType(CPlant* plant, int collectType);
+    void sendCollectToServer();
+    // The water (tag 0) and invite (tag 1) buttons.
+    void waterOperate(int tag);
+    // A watering invitation: one icon at a time, the first inviter's name kept.
+    void onInvite(const std::string& inviterName);
+    // The reminder icon's tap: clears the pending mark and asks whether to accept.
+    void onInviteIconTap();
+    bool invitePending() const { return m_invitePending; }
+    const std::string& inviterName() const { return m_inviterName; }
+    void onResult(int seconds, int result);
+    UI* getRoot() const { return m_root; }
+
+    // Minutes (text 2346) and seconds (text 1678) of a wait; "" for 0.
+    static std::string remainingTime(int seconds);
+
+private:
+    long long m_selectPlantId = 0;
+    std::string m_inviterName;
+    bool m_invitePending = false;
+    bool m_initialised = false;
+    UI* m_root = nullptr;
+    UI* m_waterBtn = nullptr;
+    UI* m_inviteBtn = nullptr;
+    // Identity of the stored plant; it is looked up again by id before use.
+    long long m_collectPlantId = 0;
+    int m_collectType = 0;
+};
+
+class CGetSeedUI {
+public:
+    static constexpr int kFirstSeed = 5169;
+    static CGetSeedUI* Instance();
+    virtual ~CGetSeedUI() = default;
+    void Init();
+    void UnInit();
+    void ShowMainUI(bool show);
+    bool isShow() const;
+    UI* getRoot() const { return m_root; }
+    int seedItem(int i) const { return i >= 0 && i < 3 ? m_seeds[i] : 0; }
+
+private:
+    UI* m_root = nullptr;
+    int m_seeds[3] = {0, 0, 0};
+};
+
+void OnBtnToWaterOperate(UI* button, void* data);
+void OnBtnToCloseWaterPlantUI(UI* button, void* data);
+void OnBtnToGetSeed(UI* button, void* data);
