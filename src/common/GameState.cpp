@@ -54,6 +54,7 @@
 #include "gameui/CheckPlayer/CheckPlayerUI.h"
 #include "gameui/CommentUI.h"
 #include "gameui/ConSalesBank/ConSalesBank.h"
+#include "gameui/ConvoySystem/ConvoyUI.h"
 #include "gameui/CrossGuild/CrossGuildPanels.h"
 #include "gameui/CrossMelee/CrossMeleePanels.h"
 #include "gameui/CrossServerSystem/CrossServerBattleUI.h"
@@ -394,6 +395,7 @@ void CGameState::EnterState() {
     // The daily rest and the bath panels are built hidden: their variables arrive at any time.
     CJzfbUI::instance();
     CBath::instance();
+    ConvoyUI::Instance();
 }
 
 void CGameState::OnUpdate(float dt) {
@@ -530,6 +532,7 @@ void CGameState::OnDestroy() {
     // The combo effects leave the scene's list before the list goes.
     UICombo::getInstance().Uninit();
     CGameHangUp::GetInstance()->UnInit();
+    ConvoyUI::Instance()->unInitUI();
     SceneInstance::instance()->UnInitialize();
     if (NavigationModule* nav = GameScene::GetHeroNavigation()) nav->UnInitialize();
     CombatModule::instance()->CleanAllCombatData();

@@ -14,6 +14,7 @@
 #include "UI/UI/UIScrollView.h"
 #include "UI/UI/UIText.h"
 #include "common/CText.h"
+#include "common/MonsterCfg.h"
 #include "common/Variant.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/ActorWorld.h"
@@ -24,6 +25,7 @@
 #include "game/Task/TaskMgr.h"
 #include "gameui/ChampionUI/ChampionMainUI.h"
 #include "gameui/ChampionUI/ChampionUI.h"
+#include "gameui/ConvoySystem/ConvoySystem.h"
 #include "gameui/CrossGuild/CrossGuildPanels.h"
 #include "gameui/EquipmentMainUI.h"
 #include "gameui/Faction.h"
@@ -141,9 +143,11 @@ void CNPCMissionUI::processTaskDialog(int taskId) {
         case 8:
         case 9:
             if (t->state != TASKSTATE_CAN_ACCEPT) break;
-            // The convoy panel takes the escort here (convoy type, carriage refresh tip 721,
-            // the open request, the destination).
-            // owner: src/game/Convoy
+            {
+                const NpcData* dest = NpcCfg::instance()->getNpcCfgData(t->deliverNpcId);
+                ConvoySystem::Instance()->chooseEscortQuest(t->id, aim.type, getUINpcID(),
+                                                            dest ? dest->name : std::string());
+            }
             Show(false);
             return;
         case 11:
