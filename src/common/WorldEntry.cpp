@@ -29,6 +29,7 @@
 #include "gameui/ChampionUI/ChampionMainUI.h"
 #include "gameui/CrossServerSystem/CrossServerBattleUI.h"
 #include "gameui/CrossServerSystem/CrossServerSystem.h"
+#include "gameui/DailyItemMap/DailyItemMap.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/Guild/GuildLand.h"
@@ -150,7 +151,7 @@ void showEnterMap_Fail(int code) {
     CWaitingUI::instance()->Close();
     if (code == -30 || code == -31) {
         // The daily item-map prerequisite and its quick-buy prompt.
-        // owner: src/gameui/DailyItemMap
+        CDailyItemMap::Instace()->showEnterFailure(code);
         return;
     }
     if (const int text = worldentry::enterMapFailText(code)) {
