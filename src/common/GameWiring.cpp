@@ -1435,6 +1435,11 @@ void installConvoyWiring() {
     TaskHooks tasks = taskhooks::hooks();
     tasks.escortQuestEnded = [](int) { ConvoySystem::Instance()->escortQuestEnded(); };
     taskhooks::setHooks(tasks);
+    HeroHooks heroHooks = hero::hooks();
+    heroHooks.convoyDailyReset = [] {
+        if (ConvoyUI* panel = ConvoyUI::existing()) panel->resetConvoyInfo();
+    };
+    hero::setHooks(heroHooks);
 }
 
 void installGameWiring() {
