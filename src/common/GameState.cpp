@@ -61,6 +61,7 @@
 #include "gameui/CrossServerSystem/CrossServerPanels.h"
 #include "gameui/CrossServerSystem/CrossServerSystem.h"
 #include "gameui/CultureTalismanUI.h"
+#include "gameui/DailyItemMap/DailyItemMap.h"
 #include "gameui/DirectHandleUI.h"
 #include "gameui/EquipChangeUIZOR.h"
 #include "gameui/EquipChoseBag.h"
@@ -533,6 +534,8 @@ void CGameState::OnDestroy() {
     UICombo::getInstance().Uninit();
     CGameHangUp::GetInstance()->UnInit();
     ConvoyUI::Instance()->unInitUI();
+    CDailyItemMap::releaseIfBuilt();
+    CItemMapEnd::releaseIfBuilt();
     SceneInstance::instance()->UnInitialize();
     if (NavigationModule* nav = GameScene::GetHeroNavigation()) nav->UnInitialize();
     CombatModule::instance()->CleanAllCombatData();
