@@ -118,6 +118,7 @@
 #include "gameui/LaddersUI/RankHistoryUI.h"
 #include "gameui/LevelGiftUI/LevelGiftUI.h"
 #include "gameui/LoginQueueUI.h"
+#include "gameui/LuoYangShuiDao/LuoYangShuiDao.h"
 #include "gameui/MagicSystem/MagicSystemUI.h"
 #include "gameui/Mail/Mail.h"
 #include "gameui/Marriage/WedingSystem.h"
@@ -397,6 +398,8 @@ void CGameState::EnterState() {
     CJzfbUI::instance();
     CBath::instance();
     ConvoyUI::Instance();
+    // The waterway's entry panel, and with it the award list.
+    CLuoYangShuiDao::instance();
 }
 
 void CGameState::OnUpdate(float dt) {
@@ -535,6 +538,7 @@ void CGameState::OnDestroy() {
     CGameHangUp::GetInstance()->UnInit();
     ConvoyUI::Instance()->unInitUI();
     CDailyItemMap::releaseIfBuilt();
+    CLuoYangShuiDao::releaseIfBuilt();
     CItemMapEnd::releaseIfBuilt();
     SceneInstance::instance()->UnInitialize();
     if (NavigationModule* nav = GameScene::GetHeroNavigation()) nav->UnInitialize();

@@ -37,6 +37,7 @@
 #include "gameui/IconRemindPage.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/LaddersUI/ChampionRankUI.h"
+#include "gameui/LuoYangShuiDao/LuoYangShuiDao.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/RechargeUI/RechargeUI.h"
 #include "gameui/SpecialSkillUI.h"
@@ -242,7 +243,11 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
         CTodayPanicBuying::instance()->RandomOpenUI(1);
     }
     // Off map 124 and the cross-server battlefield the hero's kill marks go.
-    if (M != 124 && !CCrossServerSystem::Instace()->isInCrossServerMap()) hero->ShowKillPlayerAnim(false);
+    if (M != 124 && !CCrossServerSystem::Instace()->isInCrossServerMap()) {
+        hero->ShowKillPlayerAnim(false);
+        // The waterway banner belongs to its map.
+        CLuoYangShuiDaoMySelfUI::instance()->onChangedMap(M);
+    }
 
     const MapSettingData* row = rowOf(M);
     if (!row) return;

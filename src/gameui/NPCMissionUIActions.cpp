@@ -36,6 +36,7 @@
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemPage.h"
 #include "gameui/JzfbUI/JzfbUI.h"
+#include "gameui/LuoYangShuiDao/LuoYangShuiDao.h"
 #include "gameui/Mentor/shituUI.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/NPCMissionUIParts.h"
@@ -275,8 +276,7 @@ void CNPCMissionUI::processFunction34(int param) {
         }
         case 7:
             Show(false);
-            // The waterway entry (CLuoYangShuiDao::ShowMainUI(true)).
-            // owner: src/gameui/LuoYangShuiDao
+            CLuoYangShuiDao::instance()->ShowMainUI(true);
             return;
         case 8:
             Show(false);

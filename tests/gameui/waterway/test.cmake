@@ -1,5 +1,7 @@
-# The award rows of the activity module, read from a table group written by the test.
-tolvane_content_layouts(waterway "the award rows" MessageBoxUI)
+# The waterway panels and the award rows run in the widget harness of tests/UI on the sample
+# content's own layouts; the tables, the hero and the game server are made by the tests.
+tolvane_content_layouts(waterway "the waterway panels"
+  LYSD_Main LYSD_MainList LYSD_Massge LYSD_Jifen LYSD_JifenList LYSD_Jiesuan LYSD_JiesuanList MessageBoxUI)
 target_sources(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/UI/UITestEnv.cpp)
 target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/UI ${CMAKE_CURRENT_SOURCE_DIR}/gameui
   ${CMAKE_CURRENT_SOURCE_DIR})
