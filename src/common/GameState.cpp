@@ -55,6 +55,7 @@
 #include "gameui/CommentUI.h"
 #include "gameui/ConSalesBank/ConSalesBank.h"
 #include "gameui/CopyMapUI/CopyMapUI.h"
+#include "gameui/ConvoySystem/ConvoyUI.h"
 #include "gameui/CrossGuild/CrossGuildPanels.h"
 #include "gameui/CrossMelee/CrossMeleePanels.h"
 #include "gameui/CrossServerSystem/CrossServerBattleUI.h"
@@ -62,6 +63,7 @@
 #include "gameui/CrossServerSystem/CrossServerSystem.h"
 #include "gameui/CultureTalismanUI.h"
 #include "gameui/DailyUI/DailyUI.h"
+#include "gameui/DailyItemMap/DailyItemMap.h"
 #include "gameui/DirectHandleUI.h"
 #include "gameui/EquipChangeUIZOR.h"
 #include "gameui/EquipChoseBag.h"
@@ -119,6 +121,7 @@
 #include "gameui/LaddersUI/RankHistoryUI.h"
 #include "gameui/LevelGiftUI/LevelGiftUI.h"
 #include "gameui/LoginQueueUI.h"
+#include "gameui/LuoYangShuiDao/LuoYangShuiDao.h"
 #include "gameui/MagicSystem/MagicSystemUI.h"
 #include "gameui/Mail/Mail.h"
 #include "gameui/Marriage/WedingSystem.h"
@@ -416,6 +419,9 @@ void CGameState::EnterState() {
     CWipeoutUI::instance();
     CRaidCopyMap::Instace();
     CZhuXianTaUI::instance();
+    ConvoyUI::Instance();
+    // The waterway's entry panel, and with it the award list.
+    CLuoYangShuiDao::instance();
 }
 
 void CGameState::OnUpdate(float dt) {
@@ -553,6 +559,10 @@ void CGameState::OnDestroy() {
     // The combo effects leave the scene's list before the list goes.
     UICombo::getInstance().Uninit();
     CGameHangUp::GetInstance()->UnInit();
+    ConvoyUI::Instance()->unInitUI();
+    CDailyItemMap::releaseIfBuilt();
+    CLuoYangShuiDao::releaseIfBuilt();
+    CItemMapEnd::releaseIfBuilt();
     SceneInstance::instance()->UnInitialize();
     if (NavigationModule* nav = GameScene::GetHeroNavigation()) nav->UnInitialize();
     CombatModule::instance()->CleanAllCombatData();

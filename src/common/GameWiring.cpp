@@ -69,6 +69,9 @@
 #include "gameui/ChampionUI/ChampionUI.h"
 #include "gameui/ChampionUI/ContestParts.h"
 #include "gameui/CompoundUI.h"
+#include "gameui/ConvoySystem/ConvoyActor.h"
+#include "gameui/ConvoySystem/ConvoySystem.h"
+#include "gameui/ConvoySystem/ConvoyUI.h"
 #include "gameui/CrossGuild/CrossGuildPanels.h"
 #include "gameui/CrossServerSystem/CrossServerBattleUI.h"
 #include "gameui/CrossServerSystem/CrossServerSystem.h"
@@ -1464,6 +1467,28 @@ void installContestWiring() {
     hero::setHooks(heroHooks);
 }
 
+// The convoy: the carriages of players in view, the hero's escort refusing teleports, the
+// escort prompt's dead wording and the escort quests' end.
+void installConvoyWiring() {
+    PlayerConvoyHooks convoy = playerconvoy::hooks();
+    convoy.createCarriage = &convoyCreateCarriage;
+    convoy.heroEscorting = [] { return ConvoySystem::Instance()->getConvoyFlag(); };
+    playerconvoy::setHooks(convoy);
+    CombatModuleHooks combat = CombatModule::hooks();
+    combat.convoyHeroDied = [] {
+        if (ConvoyUI* panel = ConvoyUI::existing()) panel->showDeadInfo();
+    };
+    CombatModule::setHooks(combat);
+    TaskHooks tasks = taskhooks::hooks();
+    tasks.escortQuestEnded = [](int) { ConvoySystem::Instance()->escortQuestEnded(); };
+    taskhooks::setHooks(tasks);
+    HeroHooks heroHooks = hero::hooks();
+    heroHooks.convoyDailyReset = [] {
+        if (ConvoyUI* panel = ConvoyUI::existing()) panel->resetConvoyInfo();
+    };
+    hero::setHooks(heroHooks);
+}
+
 void installGameWiring() {
     installEngineHooks();
     installLanguageHooks();
@@ -1522,4 +1547,5 @@ void installGameWiring() {
     installCampBattleWiring();
     installTimedEventWiring();
     installContestWiring();
+    installConvoyWiring();
 }

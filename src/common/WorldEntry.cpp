@@ -31,6 +31,7 @@
 #include "gameui/CrossServerSystem/CrossServerBattleUI.h"
 #include "gameui/CrossServerSystem/CrossServerSystem.h"
 #include "gameui/DailyUI/DailyUI.h"
+#include "gameui/DailyItemMap/DailyItemMap.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/Guild/GuildLand.h"
@@ -38,6 +39,7 @@
 #include "gameui/IconRemindPage.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/LaddersUI/ChampionRankUI.h"
+#include "gameui/LuoYangShuiDao/LuoYangShuiDao.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/RealRoom/RealRoom.h"
@@ -155,7 +157,7 @@ void showEnterMap_Fail(int code) {
     CWaitingUI::instance()->Close();
     if (code == -30 || code == -31) {
         // The daily item-map prerequisite and its quick-buy prompt.
-        // owner: src/gameui/DailyItemMap
+        CDailyItemMap::Instace()->showEnterFailure(code);
         return;
     }
     if (const int text = worldentry::enterMapFailText(code)) {
@@ -246,7 +248,11 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
         CTodayPanicBuying::instance()->RandomOpenUI(1);
     }
     // Off map 124 and the cross-server battlefield the hero's kill marks go.
-    if (M != 124 && !CCrossServerSystem::Instace()->isInCrossServerMap()) hero->ShowKillPlayerAnim(false);
+    if (M != 124 && !CCrossServerSystem::Instace()->isInCrossServerMap()) {
+        hero->ShowKillPlayerAnim(false);
+        // The waterway banner belongs to its map.
+        CLuoYangShuiDaoMySelfUI::instance()->onChangedMap(M);
+    }
 
     const MapSettingData* row = rowOf(M);
     if (!row) return;

@@ -8,6 +8,7 @@
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
 #include "common/CompoundCfg.h"
+#include "common/ConvoyCfg.h"
 #include "common/DungeonCfg.h"
 #include "common/ItemFeatureCfg.h"
 #include "common/PromptCfg.h"
@@ -26,6 +27,7 @@
 #include "gameui/ChampionUI/ChampionSituation.h"
 #include "gameui/ChampionUI/ChampionUI.h"
 #include "gameui/CopyMapUI/CopyMapUI.h"
+#include "gameui/ConvoySystem/ConvoyUI.h"
 #include "gameui/CrossGuild/CrossGuildPanels.h"
 #include "gameui/CrossMelee/CrossMeleePanels.h"
 #include "gameui/CrossServerSystem/CrossServerBattleUI.h"
@@ -220,9 +222,11 @@ bool CGameMainUI::Load() {
     if (m_pRevive) m_pRevive->setVisible(false);
     if (UI* tips = ui->loadUI("TipsSkill1.ui", true, 0)) tips->setVisible(false);
     CChat::instance()->init();
-    // The guild zone activity and the master page set themselves up here; the convoy comes with
-    // its panel.
+    // The guild zone activity and the master page set themselves up here; the convoy panel is
+    // built only when the carriage table has rows.
     GuildZoneActivityUI::instance()->load();
+    ConvoyCfg::Instance()->init();
+    if (!ConvoyCfg::Instance()->getConvoyCfg().empty()) ConvoyUI::Instance()->initUI();
     CshituUI::instance()->loadUI();
     GoldCfg::Instance()->init();
     CompoundCfg::Instance()->loadCompoundCfg();

@@ -1,4 +1,5 @@
 // The companion return prompt and the ride button.
+#include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/WaitingUI.h"
@@ -7,6 +8,7 @@
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroMount.h"
 #include "gameui/BazzarItem.h"
+#include "gameui/ConvoySystem/ConvoySystem.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemPage.h"
@@ -142,8 +144,10 @@ void CGameMainUI::OnSwitchRideState() {
         mount->MountDownRequest();
         return;
     }
-    // No riding while escorting a carriage: tip 720 and no request.
-    // owner: src/gameui/ConvoySystem
+    if (ConvoySystem::Instance()->getConvoyFlag()) {
+        MessageTips::instance()->showMessageTips(CText::GetText(720));
+        return;
+    }
     mount->MountUpRequest();
 }
 

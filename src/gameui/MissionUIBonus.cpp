@@ -1,18 +1,23 @@
 // The quest log's reward strip ("MissionUIList.ui" inside "pagebaseb1"): ten cells, each an
 // item icon with its count or a currency icon with its amount.
 #include <string>
+#include <utility>
 
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
+#include "common/ConvoyCfg.h"
 #include "common/ItemCfg.h"
 #include "common/TackEquipChangeCfg.h"
+#include "common/Variant.h"
 #include "common/base/Util.h"
 #include "engine/Ref.h"
 #include "game/Actor/Hero.h"
 #include "game/Task/Task.h"
 #include "gameui/Item/ItemCell.h"
+#include "game/Task/TaskMgr.h"
+#include "gameui/ConvoySystem/ConvoySystem.h"
 #include "gameui/MissionUI.h"
 #include "gameui/NPCMissionUI.h"
 
@@ -63,6 +68,72 @@ void itemCell(UI* c, const ItemData* item, int count, int size) {
     }
     c->setTag(item->id);
     c->setVisible(true);
+}
+
+int heroLevel() {
+    const CHero* hero = currentHero();
+    return hero ? hero->getLevel() : -1;
+}
+
+// The gathering award of the hero's level: its item, then the non-zero amounts.
+void fillTeaBonus(UI* strip) {
+    const ST_GATHER_AWARD_BASE* row = ConvoyCfg::Instance()->getGatherAward(heroLevel());
+    if (!row) return;
+    int n = 1;
+    if (const ItemData* item = ItemCfg::instance()->findItemDataByID(row->tea_item)) {
+        if (UI* c = cell(strip, n++)) {
+            if (UI* image = c->findUI("item")) {
+                image->setImageByFullPath("Icon/ItemIcon/" + item->iconFile, true);
+                SetQualityAnim(image, nullptr, item, 1, 1.f, 1.f);
+            }
+            c->setTag(item->id);
+            c->setVisible(true);
+        }
+    }
+    const std::pair<int, int> amounts[] = {{1, row->tea_exp},
+                                           {3, row->tea_experience},
+                                           {4, row->tea_petexp},
+                                           {5, row->tea_petexperience},
+                                           {2, row->tea_money}};
+    for (const auto& [icon, amount] : amounts)
+        if (amount != 0 && n <= kCells) currencyCell(cell(strip, n++), icon, amount, 11);
+}
+
+// The experience and money of the current carriage quality's tier, shown even when 0.
+void fillEscortBonus(UI* strip, int aimType) {
+    const int level = heroLevel();
+    const ConvoyAwardTier* tiers = nullptr;
+    if (aimType == 8) {
+        if (const ST_CONVOY_LOW_AWARD_BASE* row = ConvoyCfg::Instance()->getDisplayLow(level))
+            tiers = row->tier;
+    } else if (const ST_CONVOY_HIGH_AWARD_BASE* row = ConvoyCfg::Instance()->getDisplayHigh(level)) {
+        tiers = row->tier;
+    }
+    const int q = ConvoySystem::Instance()->getCurCarriageQuality();
+    const ConvoyAwardTier none{};
+    const ConvoyAwardTier& tier = tiers && q >= 2 && q <= 5 ? tiers[q - 2] : none;
+    currencyCell(cell(strip, 1), 1, tier.exp, 11);
+    currencyCell(cell(strip, 2), 2, tier.money, 11);
+}
+
+// The holiday award of the hero's level and the running holiday's kind.
+void fillHolidayBonus(UI* strip, int taskId) {
+    if (!currentHero()) return;
+    int kind = 0;
+    for (const TaskHolidayEntry& e : *CTaskMgr::instance()->getHolidayTask()) {
+        if (e.taskId == taskId && Variant::instance()->getWorldVariantFlag(9, e.flagBit)) {
+            kind = e.flagBit;
+            break;
+        }
+    }
+    const HolidayTaskData* row = ConvoyCfg::Instance()->getHolidayTaskData(heroLevel(), kind);
+    if (!row) return;
+    if (const ItemData* item = ItemCfg::instance()->findItemDataByID(row->item))
+        itemCell(cell(strip, 1), item, row->num, 0);
+    else if (row->item > 0)
+        currencyCell(cell(strip, 1), row->item, row->num, 0);
+    currencyCell(cell(strip, 2), 1, row->exp, 11);
+    currencyCell(cell(strip, 3), 2, row->money, 11);
 }
 
 enum class Branch { Tea, Escort, Holiday, Plain };
@@ -171,18 +242,13 @@ void CMissionUI::UISetItemBonus(CTask* task, int, bool show) {
 
     switch (branchOf(*task)) {
         case Branch::Tea:
-            // The gathering award of the hero's level (item, experience, companion experience,
-            // money) comes from the convoy tables.
-            // owner: src/common/ConvoyCfg
+            fillTeaBonus(m_pBonusStrip);
             return;
         case Branch::Escort:
-            // Experience and money of the carriage's quality from the convoy tables.
-            // owner: src/common/ConvoyCfg
-            // owner: src/game/Convoy
+            fillEscortBonus(m_pBonusStrip, task->aims[0].type);
             return;
         case Branch::Holiday:
-            // The holiday award of the hero's level and the running holiday's kind.
-            // owner: src/common/ConvoyCfg
+            fillHolidayBonus(m_pBonusStrip, task->id);
             return;
         case Branch::Plain:
             break;

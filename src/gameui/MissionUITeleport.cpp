@@ -12,6 +12,7 @@
 #include "game/Map/Routing.h"
 #include "game/Task/TaskHooks.h"
 #include "game/Task/TaskMgr.h"
+#include "gameui/ConvoySystem/ConvoySystem.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/MissionUI.h"
 
@@ -58,8 +59,10 @@ void tip(int text) {
 
 void CMissionUI::taskTeleporte(int taskId) {
     CRouting::instance()->ClearMapPath();
-    // Escorting a carriage forbids the teleport (text 715).
-    // owner: src/game/Convoy
+    if (ConvoySystem::Instance()->getConvoyFlag()) {
+        tip(715);
+        return;
+    }
     ActorManager* actors = ActorManager::current();
     auto* hero = actors ? dynamic_cast<CHero*>(actors->GetHero()) : nullptr;
     if (!hero) return;

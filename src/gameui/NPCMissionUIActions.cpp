@@ -15,6 +15,7 @@
 #include "UI/UI/UIText.h"
 #include "common/CText.h"
 #include "common/MapSettingCfg.h"
+#include "common/MonsterCfg.h"
 #include "common/Variant.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/ActorWorld.h"
@@ -26,6 +27,7 @@
 #include "gameui/ChampionUI/ChampionMainUI.h"
 #include "gameui/ChampionUI/ChampionUI.h"
 #include "gameui/CopyMapUI/CopyMapUI.h"
+#include "gameui/ConvoySystem/ConvoySystem.h"
 #include "gameui/CrossGuild/CrossGuildPanels.h"
 #include "gameui/DailyUI/DailyUI.h"
 #include "gameui/EquipmentMainUI.h"
@@ -37,6 +39,7 @@
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemPage.h"
 #include "gameui/JzfbUI/JzfbUI.h"
+#include "gameui/LuoYangShuiDao/LuoYangShuiDao.h"
 #include "gameui/Mentor/shituUI.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/NPCMissionUIParts.h"
@@ -145,9 +148,11 @@ void CNPCMissionUI::processTaskDialog(int taskId) {
         case 8:
         case 9:
             if (t->state != TASKSTATE_CAN_ACCEPT) break;
-            // The convoy panel takes the escort here (convoy type, carriage refresh tip 721,
-            // the open request, the destination).
-            // owner: src/game/Convoy
+            {
+                const NpcData* dest = NpcCfg::instance()->getNpcCfgData(t->deliverNpcId);
+                ConvoySystem::Instance()->chooseEscortQuest(t->id, aim.type, getUINpcID(),
+                                                            dest ? dest->name : std::string());
+            }
             Show(false);
             return;
         case 11:
@@ -273,8 +278,7 @@ void CNPCMissionUI::processFunction34(int param) {
         }
         case 7:
             Show(false);
-            // The waterway entry (CLuoYangShuiDao::ShowMainUI(true)).
-            // owner: src/gameui/LuoYangShuiDao
+            CLuoYangShuiDao::instance()->ShowMainUI(true);
             return;
         case 8:
             Show(false);

@@ -1,16 +1,21 @@
 // The reward strip of the dialogue: up to ten cells under the description, an item icon with
 // its count or a reward-kind picture with its amount.
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
+#include "common/ConvoyCfg.h"
 #include "common/ItemCfg.h"
 #include "common/TackEquipChangeCfg.h"
+#include "common/Variant.h"
 #include "common/base/Util.h"
 #include "game/Actor/Hero.h"
 #include "game/Task/TaskMgr.h"
+#include "gameui/ConvoySystem/ConvoySystem.h"
 #include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/ItemTipsUI.h"
@@ -63,6 +68,73 @@ void itemCell(UI* c, const ItemData& reward, int count) {
     SetQualityAnim(pic, nullptr, &row, 1, 1.f, 1.f);
     pic->setText(std::to_string(count) + " ", kTextSize, boxOf(c), kTextAlign, false);
     c->setVisible(true);
+}
+
+// Gathering, escort and holiday quests take their rewards from the convoy tables for the
+// hero's level.
+void convoyTableBonus(UI* panel, const CTask& task, int firstAim) {
+    const CHero* hero = currentHero();
+    const int level = hero ? hero->getLevel() : -1;
+    ConvoyCfg* table = ConvoyCfg::Instance();
+    int n = 1;
+    const auto amounts = [&](std::initializer_list<std::pair<int, int>> list) {
+        for (const auto& [kind, amount] : list)
+            if (amount > 0 && n <= 10) kindCell(cell(panel, n++), kind, amount);
+    };
+    if (task.id >= 1001 && task.id <= 1050 && task.kind == 4) {
+        const ST_GATHER_AWARD_BASE* row = table->getGatherAward(level);
+        if (!row) return;
+        if (const ItemData* item = ItemCfg::instance()->findItemDataByID(row->tea_item)) {
+            UI* c = cell(panel, n++);
+            if (UI* pic = picture(c)) {
+                pic->setImageByFullPath("Icon/ItemIcon/" + item->iconFile, true);
+                SetQualityAnim(pic, nullptr, item, 1, 1.f, 1.f);
+                c->setTag(item->id);
+                c->setVisible(true);
+            }
+        }
+        for (const auto& [kind, amount] :
+             {std::pair{1, row->tea_exp}, std::pair{3, row->tea_experience}, std::pair{4, row->tea_petexp},
+              std::pair{5, row->tea_petexperience}, std::pair{2, row->tea_money}})
+            if (amount != 0 && n <= 10) kindCell(cell(panel, n++), kind, amount);
+        return;
+    }
+    if (firstAim == 8 || firstAim == 9) {
+        const ConvoyAwardTier* tiers = nullptr;
+        if (firstAim == 8) {
+            if (const ST_CONVOY_LOW_AWARD_BASE* row = table->getDisplayLow(level)) tiers = row->tier;
+        } else if (const ST_CONVOY_HIGH_AWARD_BASE* row = table->getDisplayHigh(level)) {
+            tiers = row->tier;
+        }
+        int q = ConvoySystem::Instance()->getCurCarriageQuality();
+        if (firstAim == 8 && q == 0) q = 2;
+        if (!tiers || q < 2 || q > 5) return;
+        const ConvoyAwardTier& t = tiers[q - 2];
+        amounts({{2, t.money}, {1, t.exp}, {3, t.experience}, {4, t.petexp}, {5, t.petexperience}});
+        return;
+    }
+    if (!hero) return;
+    int kind = 0;
+    for (const TaskHolidayEntry& e : *CTaskMgr::instance()->getHolidayTask()) {
+        if (e.taskId == task.id && Variant::instance()->getWorldVariantFlag(9, e.flagBit)) {
+            kind = e.flagBit;
+            break;
+        }
+    }
+    const HolidayTaskData* row = table->getHolidayTaskData(level, kind);
+    if (!row) return;
+    UI* first = cell(panel, 1);
+    if (const ItemData* item = ItemCfg::instance()->findItemDataByID(row->item)) {
+        itemCell(first, *item, row->num);
+    } else if (row->item > 0) {
+        kindCell(first, row->item, row->num);
+        if (UI* pic = picture(first)) {
+            pic->setText(CUtil::bigNumberToSimple(row->num), 0, boxOf(first), kTextAlign, false);
+            if (UI* quality = pic->findUI("ItemQualityIcon")) quality->setVisible(false);
+        }
+    }
+    kindCell(cell(panel, 2), 1, row->exp);
+    kindCell(cell(panel, 3), 2, row->money);
 }
 
 }  // namespace
@@ -129,9 +201,7 @@ void CNPCMissionUI::UISetItemBonus(CTask* task, int, bool draw) {
     const int firstAim = task->aims.empty() ? 0 : task->aims[0].type;
     if ((task->id >= 1001 && task->id <= 1050 && task->kind == 4) || firstAim == 8 || firstAim == 9 ||
         (task->id >= 4500 && task->id <= 5999)) {
-        // Gathering, escort and holiday quests take their rewards from the convoy tables for
-        // the hero's level.
-        // owner: src/common/ConvoyCfg
+        convoyTableBonus(m_rewardPanel, *task, firstAim);
         return;
     }
     int n = 0;

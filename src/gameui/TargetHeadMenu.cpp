@@ -16,6 +16,7 @@
 #include "game/Chat/Chat.h"
 #include "game/Map/Map.h"
 #include "gameui/ConSalesBank/ConSalesBank.h"
+#include "gameui/ConvoySystem/ConvoySystem.h"
 #include "gameui/FlowersUI.h"
 #include "gameui/Friend/Friend.h"
 #include "gameui/PlayerTrade/PlayerTrade.h"
@@ -247,10 +248,9 @@ void CTargetHeadMenu::capture() {
     } else if (!setting || setting->type != kMapTypeNormal || mapId == 600 ||
                (mapId >= 501 && mapId <= 510) || mapId == 39) {
         tip(2472);
+    } else if (ConvoySystem::Instance()->getConvoyFlag()) {
+        tip(2458);
     } else if (setting->prohibit == 0) {
-        // Before this a hero escorting a carriage is refused with text 2458
-        // (ConvoySystem::getConvoyFlag).
-        // owner: src/gameui/ConvoySystem
         tip(559);
     } else {
         // The capture needs its function unlocked and remembers the target for the coolie

@@ -34,6 +34,7 @@
 #include "game/Map/MapCfg.h"
 #include "game/Map/Routing.h"
 #include "game/Task/TaskMgr.h"
+#include "gameui/ConvoySystem/ConvoySystem.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/MapLineUI.h"
@@ -329,8 +330,10 @@ void gOnBtnBackCity(enMSG answer, void*, void*) {
 void OnBtnMapTeleporter(UI*, void*) {
     CRouting* routing = CRouting::instance();
     routing->ClearMapPath();
-    // No teleport while escorting a convoy (text 715).
-    // owner: src/gameui/ConvoySystem
+    if (ConvoySystem::Instance()->getConvoyFlag()) {
+        tipText(715);
+        return;
+    }
     CWorldMiniMap* window = CWorldMiniMap::instance();
     const int s = window->getSelectedMapID();
     const MapSettingData* row = MapSettingCfg::instance()->getMapSettingCfgData(s);

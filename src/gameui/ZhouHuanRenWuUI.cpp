@@ -9,6 +9,7 @@
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
+#include "common/ConvoyCfg.h"
 #include "common/ItemCfg.h"
 #include "common/MonsterCfg.h"
 #include "common/base/SafeFormat.h"
@@ -355,8 +356,12 @@ void CZhouHuanRenWuData::UpdateInfo() {
     if (UI* name = part("renwuming%d", m_slot)) name->setText(task->name);
     if (UI* aim = part("null%d3", m_slot)) aim->setText(aimText(*task));
     for (int s = 1; s <= 5; ++s) show(part("Tittle_star%d%d", m_slot, s), s <= std::min(m_stars, 5));
-    // The experience of the ring ("star<n>_exp" of the hero's level in the convoy's ring table)
-    // goes to "null<slot>4" once that table is read.  // owner: src/common/ConvoyCfg
+    // The experience of the ring: "star<n>_exp" of the hero's level in the convoy's ring table.
+    const CHero* hero = currentHero();
+    const ZhouHuanRenWuExpData* ring =
+        hero ? ConvoyCfg::Instance()->getZhouHuanRenWuData(hero->getLevel()) : nullptr;
+    if (UI* exp = part("null%d4", m_slot); exp && ring && m_stars >= 1 && m_stars <= 5)
+        exp->setText(SafeFormat("%d", ring->starExp[m_stars - 1]));
 }
 
 // ---- one milestone ----

@@ -315,8 +315,7 @@ void CombatModule::PlayDeathEffect(int combatId, Actor* killer, Actor* dead) {
     if (dead->getActorType() == ACTORTYPE_HERO) {
         SkillFilterModule::instance().FilterFinish();
         if (const auto& mark = hooks().hideHangUping) mark();
-        // The convoy's death notice.
-        // owner: src/gameui/ConvoySystem
+        if (const auto& convoy = hooks().convoyHeroDied) convoy();
     }
     Charactor* c = asCharactor(dead);
     if (!c) return;

@@ -85,6 +85,8 @@ struct CombatModuleHooks {
     std::function<void(const std::string& killer)> heroDied;  // owner: src/gameui/GameMainUI
     // The hero's guild, name or rank changed: the open guild window sets its tabs and page again.
     std::function<void()> heroGuildChanged;  // owner: src/gameui/Guild/GuildUI
+    // The hero fell: the escort prompt takes its dead wording while a carriage follows.
+    std::function<void()> convoyHeroDied;  // owner: src/gameui/ConvoySystem
 };
 
 class CombatModule : public Singleton<CombatModule, Tag_Singleton_Auto> {

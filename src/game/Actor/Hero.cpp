@@ -208,8 +208,8 @@ void CHero::setLifeMax(int lifeMax) {
 }
 
 bool CHero::canTeleport() {
-    // The convoy escort joins with the convoy system.
-    // owner: src/gameui/ConvoySystem
+    const auto& escorting = playerconvoy::hooks().heroEscorting;
+    if (escorting && escorting()) return false;
     return CPlayer::canTeleport();
 }
 

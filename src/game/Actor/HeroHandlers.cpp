@@ -310,6 +310,8 @@ void pk::OnGS2U_VariantDataSet(pk::GS2U_VariantDataSet* msg) {
         }
         if (CHero* h = currentHero()) copyVariablesToHero(h);
         if (hero::hooks().shopGold) hero::hooks().shopGold();
+        if (v->getPlayerVariant(4) == 2 && v->getPlayerVariant(5) == 2 && hero::hooks().convoyDailyReset)
+            hero::hooks().convoyDailyReset();
     } else if (msg->kind == 2) {
         for (const pk::VariantData& d : msg->variants) {
             v->setWorldVariant(d.index, d.value);

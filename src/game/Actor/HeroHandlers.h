@@ -63,6 +63,9 @@ struct HeroHooks {
     std::function<void(float dt)> worldBossTick;  // owner: src/gameui/WorldBossUI
     // Player variable 39 (the daily rest windows used) changed: the rest panel's marks follow.
     std::function<void()> restDoneChanged;  // owner: src/gameui/JzfbUI
+    // Player variables 4 and 5 (the server's daily escort counters) both read 2 after a batch:
+    // the day's escort counts start again.
+    std::function<void()> convoyDailyReset;  // owner: src/gameui/ConvoySystem
     // The base info is in: the crafting window is built with the hero's crafting state.
     std::function<void()> crafting;  // owner: src/gameui/CompoundUI
     // The companion roster changed: the companion window redraws.

@@ -70,9 +70,31 @@ CPlayer* CPlayer::node() {
     return p;
 }
 
+namespace {
+PlayerConvoyHooks g_convoyHooks;
+}
+
+void playerconvoy::setHooks(const PlayerConvoyHooks& hooks) {
+    g_convoyHooks = hooks;
+}
+const PlayerConvoyHooks& playerconvoy::hooks() {
+    return g_convoyHooks;
+}
+
 long long CPlayer::nextConvoyActorID() {
-    static long long next = ActorManager::kFirstClientActorID + (1LL << 40);
-    return ++next;
+    return ActorManager::nextClientActorID();
+}
+
+void CPlayer::setConvoyActorID(long long id) {
+    m_convoyActorId = id;
+    if (id != 0 && g_convoyHooks.createCarriage) g_convoyHooks.createCarriage(this, id);
+}
+
+void CPlayer::realseConvoyActorID() {
+    const long long id = m_convoyActorId;
+    m_convoyActorId = 0;
+    if (id == 0) return;
+    if (ActorManager* registry = ActorManager::current()) registry->DelActor(id);
 }
 
 bool CPlayer::canMove() {

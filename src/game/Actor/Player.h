@@ -6,6 +6,7 @@
 // the master titles shown above the head. Objects are engine nodes made autoreleased by
 // node(); the actor registry owns them once added. Main thread only.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,23 @@ public:                                   \
     virtual void set##name(type value) {  \
         m_##name = value;                 \
     }
+
+class CPlayer;
+
+// What the player class asks of the convoy, which sits above it. An empty entry creates no
+// carriage.
+struct PlayerConvoyHooks {
+    // Builds and registers the carriage that follows the player, under the id given.
+    std::function<void(CPlayer* owner, long long carriageId)>
+        createCarriage;  // owner: src/gameui/ConvoySystem
+    // The hero escorts a carriage (no teleport then).
+    std::function<bool()> heroEscorting;  // owner: src/gameui/ConvoySystem
+};
+
+namespace playerconvoy {
+void setHooks(const PlayerConvoyHooks& hooks);
+const PlayerConvoyHooks& hooks();
+}  // namespace playerconvoy
 
 class CPlayer : public Charactor {
 public:
@@ -133,13 +151,16 @@ public:
     long long getParnterID() const { return m_partnerId; }
     void setConvoyQuality(int quality) { m_convoyQuality = quality; }
     int getConvoyQuality() const { return m_convoyQuality; }
-    void setConvoyActorID(long long id) { m_convoyActorId = id; }
+    // A non-zero id also builds the carriage at the player's position.
+    void setConvoyActorID(long long id);
     // Forgets the carriage when it is this one.
     void realseConvoyActorID(long long id) {
         if (m_convoyActorId == id) m_convoyActorId = 0;
     }
+    // Deletes the player's carriage from the registry and forgets it.
+    void realseConvoyActorID();
     long long getConvoyActorID() const { return m_convoyActorId; }
-    // Process-wide local carriage ids, shared with the convoy state handler.
+    // Carriage ids come from the registry's client range, clear of every server id.
     static long long nextConvoyActorID();
     void addMaxWing(bool on);
     bool getLookFlag() const { return m_lookFlag8; }

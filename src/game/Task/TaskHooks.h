@@ -56,6 +56,9 @@ struct TaskHooks {
     std::function<void()> openMarriageWindow;   // owner: src/gameui/Marriage/WedingSystem
     std::function<void()> openGuildBossWindow;  // owner: src/gameui/Guild/GuildBossUI
     std::function<void()> openExchangeShop;     // owner: src/gameui/ZORConvertShopUI
+    // An escort quest (first aim 8 or 9) was completed or given up: the escort ends and the
+    // hero's carriage goes.
+    std::function<void(int taskId)> escortQuestEnded;  // owner: src/gameui/ConvoySystem
 };
 
 namespace taskhooks {

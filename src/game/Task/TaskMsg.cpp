@@ -32,6 +32,10 @@ void call(const std::function<void()>& f) {
     if (f) f();
 }
 
+bool isEscortQuest(const CTask& t) {
+    return !t.aims.empty() && (t.aims[0].type == 8 || t.aims[0].type == 9);
+}
+
 bool autoPlay() {
     return hooks().autoPlayRunning && hooks().autoPlayRunning();
 }
@@ -222,7 +226,7 @@ void CTaskMgr::msg_onGS2U_CompleteTaskResult(const pk::GS2U_CompleteTaskResult* 
     }
     CTask* t = findTask(msg->taskId);
     if (!t) return;
-    // Escort quests reset the convoy here once the convoy system exists.  // owner: src/game/Convoy
+    if (isEscortQuest(*t)) call(hooks().escortQuestEnded, t->id);
     t->state = TASKSTATE_DONE;
     RemoveTaskFromList1(t->id);
     refreshMarks();
@@ -246,7 +250,7 @@ void CTaskMgr::msg_onGS2U_GiveUpTaskResult(const pk::GS2U_GiveUpTaskResult* msg)
     if (CTask* t = findTask(msg->taskId)) {
         t->state = TASKSTATE_CAN_ACCEPT;
         t->initAim();
-        // Escort quests (first aim 8 or 9) reset the convoy here.  // owner: src/game/Convoy
+        if (isEscortQuest(*t)) call(hooks().escortQuestEnded, t->id);
     }
     m_accepted.erase(std::remove(m_accepted.begin(), m_accepted.end(), msg->taskId), m_accepted.end());
     refreshMarks();

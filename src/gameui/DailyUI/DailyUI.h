@@ -10,6 +10,7 @@
 enum enMSG : int;
 
 #include "protocol/player.h"
+#include "protocol/team_fwd.h"
 
 class UI;
 class CListItem;

@@ -2,6 +2,7 @@
 #include "gameui/Guild/GuildBossUI.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -13,12 +14,15 @@
 #include "UI/UI/UIScrollView.h"
 #include "UI/UI/UITree.h"
 #include "common/CText.h"
+#include "common/ItemCfg.h"
 #include "common/base/Log.h"
 #include "common/base/StringUtil.h"
 #include "common/base/Util.h"
 #include "game/Actor/ActorWorld.h"
+#include "gameui/ExpActivity/ExpActivity.h"
 #include "gameui/IconRemindPage.h"
 #include "gameui/Item/ItemCell.h"
+#include "gameui/VIPZORUI/VIPZORUI.h"
 #include "protocol/guild.h"
 #include "protocol/player.h"
 
@@ -131,10 +135,21 @@ void CGuildRankList::SetData(const pk::guildPoint& entry, int rank) {
     rankText->setText(number(rank), kRowTextSize, kRowTextAlign);
     nameText->setText(StringUtil::escapeRichText(entry.name), kRowTextSize, kRowTextAlign);
     pointText->setText(number(entry.points), kRowTextSize, kRowTextAlign);
-    // The award of the rank: the guild ranking award table's row whose range holds it
-    // (CExpActivity::getGuildRankItem(rank)), an icon of its item with the count, centred in
-    // "GridBase1", its tooltip on click; without the table the cell stays empty.
-    // owner: src/gameui/ExpActivity
+    // The award of the rank: an icon of its item with the count, its tooltip on click.
+    const AwardData* award = CExpActivity::instance()->getGuildRankItem(rank);
+    const ItemData* item = award ? ItemCfg::instance()->findItemDataByID(award->item) : nullptr;
+    if (!item) return;
+    UI* icon = UI::node();
+    icon->setSize(grid->getWidth(), grid->getHeight());
+    const bool equipment = item->itemType >= 15 && item->itemType <= 17;
+    icon->setImageByFullPath((equipment ? "Icon/EquipmentIcon/" : "Icon/ItemIcon/") + item->iconFile, false);
+    icon->setIgnoreTouch(true);
+    icon->setText(number(award->count), 16, 68);
+    icon->setPosition((grid->getWidth() - icon->getWidth()) / 2, (grid->getHeight() - icon->getHeight()) / 2);
+    grid->addChild(icon);
+    grid->setEvent(TEventType_TouchEnded, &OnBtnSlelectItem,
+                   reinterpret_cast<void*>(static_cast<intptr_t>(item->id)));
+    SetQualityAnim(icon, nullptr, item, 1, 1.f, 1.f);
 }
 
 CGuildBossRankInfoUI* CGuildBossRankInfoUI::existing() {

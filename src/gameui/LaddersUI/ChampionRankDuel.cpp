@@ -26,6 +26,7 @@
 #include "game/Map/Map.h"
 #include "game/Map/Routing.h"
 #include "gameui/ChampionUI/ChampionMainUI.h"
+#include "gameui/ConvoySystem/ConvoySystem.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/LaddersUI/ChampionRankUI.h"
@@ -90,6 +91,10 @@ bool CChampionRankUI::IsCanChallenge() {
     if (!hero) return false;
     if (hero->isDead()) {
         showTextTip(1754);
+        return false;
+    }
+    if (ConvoySystem::Instance()->getConvoyFlag()) {
+        showTextTip(1753);
         return false;
     }
     Map* map = currentMap();

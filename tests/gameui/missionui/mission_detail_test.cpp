@@ -222,7 +222,7 @@ TEST_F(MissionTest, TheStripIsBuiltOnceAndReusedOnReopening) {
     EXPECT_EQ(find("pagebaseb1")->getChildrenCount(), 1u);
 }
 
-TEST_F(MissionTest, ConvoyQuestsLeaveTheStripEmptyWithoutTheirTables) {
+TEST_F(MissionTest, ConvoyQuestsWithoutTheirTables) {
     makeHero();
     writeIcons(m_dir.path());
     TaskSpec tea = quest(1001, 4);
@@ -237,8 +237,12 @@ TEST_F(MissionTest, ConvoyQuestsLeaveTheStripEmptyWithoutTheirTables) {
     ASSERT_NE(strip, nullptr);
     log()->UIReSetBonus(CTaskMgr::GetTask(1001));
     EXPECT_EQ(cells(strip), std::vector<std::string>(10, "-"));
+    // An escort quest always shows its experience and money cells, 0 without a reward row.
     log()->UIReSetBonus(CTaskMgr::GetTask(20));
-    EXPECT_EQ(cells(strip), std::vector<std::string>(10, "-"));
+    std::vector<std::string> escortCells(10, "-");
+    escortCells[0] = "-1|8|0";
+    escortCells[1] = "-1|16|0";
+    EXPECT_EQ(cells(strip), escortCells);
     // Quest 1002 is no tea quest: its own rewards show.
     log()->UIReSetBonus(CTaskMgr::GetTask(1002));
     EXPECT_EQ(cells(strip)[0], "-1|8|50");

@@ -1,0 +1,420 @@
+#include "gameui/DailyItemMap/DailyItemMap.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "UI/UI/UI.h"
+#include "UI/UI/UIAnimation.h"
+#include "UI/UI/UIManager.h"
+#include "UI/UI/UIScrollView.h"
+#include "common/CText.h"
+#include "common/DungeonCfg.h"
+#include "common/ItemCfg.h"
+#include "common/MapSettingCfg.h"
+#include "common/MonsterCfg.h"
+#include "common/TackEquipChangeCfg.h"
+#include "common/base/Log.h"
+#include "common/base/SafeFormat.h"
+#include "engine/AudioEngine.h"
+#include "game/Actor/Hero.h"
+#include "gameui/ChanllengePanelUi/ChanllengePanelUi.h"
+#include "gameui/DailyUI/DailyUI.h"
+#include "gameui/Item/ItemBag.h"
+#include "gameui/Item/ItemCell.h"
+#include "gameui/Item/ItemPage.h"
+#include "gameui/ShenMiTips/ShenMiTips.h"
+#include "protocol/player.h"
+
+namespace {
+constexpr const char* kPageLayout = "Daily_Jhzl.ui";
+constexpr const char* kRowLayout = "Daily_JhzlList.ui";
+constexpr const char* kEndLayout = "Daily_JhzlFb.ui";
+
+void* intData(int v) {
+    return reinterpret_cast<void*>(static_cast<intptr_t>(v));
+}
+int dataInt(void* p) {
+    return static_cast<int>(reinterpret_cast<intptr_t>(p));
+}
+
+UI* child(UI* root, const std::string& name) {
+    return root ? root->findUI(name) : nullptr;
+}
+
+void setText(UI* root, const char* name, const std::string& text) {
+    if (UI* w = child(root, name)) w->setText(text);
+}
+
+void show(UI* w, bool on) {
+    if (w) w->setVisible(on);
+}
+
+// Rows updated in place, or built in ascending map id from the item-map table.
+void fillRows(std::vector<CMapItem*>& rows, UIScrollView* list, const ItemMapProgress& info, bool endPanel) {
+    if (!rows.empty()) {
+        for (CMapItem* row : rows)
+            row->updateData(row->getMapID(), info.entryCount(row->getMapID()), info.isPassed(row->getMapID()),
+                            endPanel);
+        return;
+    }
+    if (!list) return;
+    list->removeAllChildrenWithCleanup(true);
+    list->resetStartPos();
+    const int H = list->getHeight();
+    int n = 0;
+    for (const auto& [mapId, data] : CInstance_itemmap::instance()->getMap()) {
+        auto* row = new CMapItem();
+        rows.push_back(row);
+        row->setData(n, mapId);
+        row->updateData(mapId, info.entryCount(mapId), info.isPassed(mapId), endPanel);
+        if (UI* ui = row->getUI()) {
+            const int h = ui->getHeight();
+            ui->setPosition(2, H - (h + 2) * n - h);
+            list->addChild(ui);
+        }
+        ++n;
+    }
+}
+
+void releaseRows(std::vector<CMapItem*>& rows) {
+    for (CMapItem* row : rows) delete row;
+    rows.clear();
+}
+}  // namespace
+
+// ---- progress ----
+
+int ItemMapProgress::entryCount(int mapId) const {
+    for (size_t i = 0; i < entryMaps.size(); ++i)
+        if (entryMaps[i] == mapId) return entryCounts[i];
+    return 0;
+}
+
+bool ItemMapProgress::isPassed(int mapId) const {
+    for (int id : passed)
+        if (id == mapId) return true;
+    return false;
+}
+
+// ---- one row ----
+
+CMapItem::CMapItem() {
+    m_root = ::getUI(kRowLayout);
+    if (!m_root) return;
+    m_root->retain();
+    if (UI* frame = m_root->findUI("panel_21")) m_root->setSize(frame->getWidth(), frame->getHeight());
+    if (UI* hand = m_root->findUI("null5")) hand->setIgnoreTouch(true);
+}
+
+CMapItem::~CMapItem() {
+    if (m_root) m_root->release();
+}
+
+void CMapItem::setData(int index, int mapId) {
+    m_index = index;
+    m_mapId = mapId;
+    const ItemMapData* row = CInstance_itemmap::instance()->getItemMapData(mapId);
+    const MapSettingData* map = MapSettingCfg::instance()->getMapSettingCfgData(mapId);
+    if (!row || !map || !m_root) return;
+    setBonusItem(0, row->needitem);
+    const int drops[5] = {map->DropItem1, map->DropItem2, map->DropItem3, map->DropItem4, map->DropItem5};
+    for (int i = 0; i < 5; ++i) setBonusItem(i + 1, drops[i]);
+    setText(m_root, "null1", map->name);
+    if (const MonsterData* boss = MonsterCfg::instance()->getMonsterCfgData(row->boss)) {
+        if (UI* head = child(m_root, "NPCCover21"))
+            head->setImageByFullPath(SafeFormat("Icon/MonsterIcon/mh%d.png", boss->mobhead), false);
+        setText(m_root, "null2", SafeFormat("LV%d", boss->level));
+    }
+    if (UI* enter = child(m_root, "button_31"))
+        enter->setEvent(TEventType_TouchEnded, &onEnterItemMap, intData(mapId));
+}
+
+void CMapItem::setBonusItem(int cell, int itemId) {
+    UI* slot = child(m_root, SafeFormat("GridBase%d", cell));
+    CHero* hero = currentHero();
+    if (!slot || !hero) return;
+    if (UI* old = slot->findUI("icon")) slot->removeChild(old, true);
+    const ItemData* item = ItemCfg::instance()->findItemDataByID(itemId);
+    if (!item) return;
+    if (item->itemType == 15) item = TackEquipChangeCfg::Instance()->campVariant(*item, hero->getCamp());
+    if (!item) return;
+    UI* icon = UI::node();
+    icon->setName("icon");
+    icon->setSize(slot->getWidth() - 8, slot->getHeight() - 8);
+    icon->setIgnoreTouch(true);
+    const bool equipment = item->itemType >= 15 && item->itemType <= 17;
+    icon->setImageByFullPath((equipment ? "Icon/EquipmentIcon/" : "Icon/ItemIcon/") + item->iconFile, false);
+    icon->setPosition((slot->getWidth() - icon->getWidth()) / 2, (slot->getHeight() - icon->getHeight()) / 2);
+    slot->addChild(icon);
+    slot->setEvent(TEventType_TouchEnded, &gShowShenMiTips, const_cast<ItemData*>(item));
+    if (cell >= 1) SetQualityAnim(slot, nullptr, item, 1, 1.f, 1.f);
+}
+
+void CMapItem::updateItem(int mapId) {
+    const ItemMapData* row = CInstance_itemmap::instance()->getItemMapData(mapId);
+    if (!row || !m_root) return;
+    ItemBag* bag = ItemBag::existing();
+    ItemPage* page = bag ? bag->getBagPage() : nullptr;
+    const int owned = page ? page->getItemCount(row->needitem) : 0;
+    setText(
+        m_root, "null4",
+        SafeFormat(owned < row->count ? "<C=255,0,0>%d/%d</C>" : "<C=0,255,0>%d/%d</C>", owned, row->count));
+}
+
+void CMapItem::updateData(int mapId, int enterCount, bool passed, bool endPanel) {
+    if (mapId != m_mapId || !m_root) return;
+    const ItemMapData* row = CInstance_itemmap::instance()->getItemMapData(mapId);
+    const MapSettingData* map = MapSettingCfg::instance()->getMapSettingCfgData(mapId);
+    const MonsterData* boss = row ? MonsterCfg::instance()->getMonsterCfgData(row->boss) : nullptr;
+    if (!row || !map || !boss) return;
+    updateItem(mapId);
+    CDailyItemMap* page = CDailyItemMap::Instace();
+    UI* hand = child(m_root, "null5");
+    if (UI* old = hand ? hand->findUI("guideAnimation") : nullptr) hand->removeChild(old, true);
+    const bool open = passed || row->qianzhi == 0 || page->isMapPassed(row->qianzhi);
+    const char* tone = open ? "255,255,255" : "192,192,192";
+    setText(m_root, "null1", SafeFormat("<C=%s>%s</C>", tone, map->name));
+    setText(m_root, "null2", SafeFormat("<C=%s>LV%d</C>", tone, boss->level));
+    show(child(m_root, "button_31"), open);
+    show(child(m_root, "button_32"), !open);
+    const int text = open ? (enterCount > 0 ? 2935 : 2934) : 2952;
+    setText(m_root, "null3", SafeFormat(CText::GetText(text).c_str(), enterCount, map->PlayerEnter_Times));
+    if (endPanel && hand && !passed && row->qianzhi != 0 && page->isMapPassed(row->qianzhi)) {
+        UIAnimation* point = UIAnimation::node();
+        point->setName("guideAnimation");
+        point->setType(7);
+        point->setSize(0, 0);
+        point->init();
+        point->setAnimationInfo(0, ACTORTYPE_OTHER_SFX1, 36, 1.f, -1, 0, 1);
+        point->setPosition(hand->getWidth() / 2, hand->getHeight() / 2);
+        hand->addChild(point);
+    }
+}
+
+// ---- the page ----
+
+CDailyItemMap& CDailyItemMap::one() {
+    static CDailyItemMap page;
+    return page;
+}
+
+CDailyItemMap* CDailyItemMap::Instace() {
+    CDailyItemMap& page = one();
+    if (!page.m_initialised) page.init();
+    return &page;
+}
+
+CDailyItemMap* CDailyItemMap::existing() {
+    CDailyItemMap& page = one();
+    return page.m_initialised && page.m_root ? &page : nullptr;
+}
+
+void CDailyItemMap::releaseIfBuilt() {
+    if (CDailyItemMap* page = existing()) page->unInit();
+}
+
+CDailyItemMap::~CDailyItemMap() {
+    releaseRows(m_rows);
+}
+
+void CDailyItemMap::init() {
+    m_initialised = true;
+    m_lastMapId = 0;
+    releaseItemMap();
+    m_root = UIManager::Instance()->loadUIOrNull(kPageLayout, true, 0);
+    if (!m_root) return;
+    m_root->setVisible(false);
+    if (UI* close = m_root->findUI("CloseButton1"))
+        close->setEvent(TEventType_TouchEnded, &onCloseDailyItemMap, nullptr);
+    static const std::pair<const char*, int> kPages[] = {{"PageButton11", 1}, {"PageButton14", 2},
+                                                         {"PageButton12", 5}, {"PageButton17", 6},
+                                                         {"PageButton13", 7}, {"PageButton18", 8}};
+    for (const auto& [name, page] : kPages)
+        if (UI* b = m_root->findUI(name))
+            b->setEvent(TEventType_TouchEnded, &onChangeDailyPanel, intData(page));
+    m_list = dynamic_cast<UIScrollView*>(m_root->findUI("panel_11"));
+    if (m_list) {
+        m_list->SetScrollType(ScrollViewType_Vertical);
+        m_list->removeAllChildrenWithCleanup(true);
+        m_list->resetStartPos();
+    }
+}
+
+void CDailyItemMap::unInit() {
+    releaseItemMap();
+    m_root = nullptr;
+    m_list = nullptr;
+    m_initialised = false;
+}
+
+void CDailyItemMap::Show(bool on) {
+    if (!m_root) return;
+    m_root->setVisible(on);
+    if (!on) return;
+    pk::U2GS_ItemCopyMapInfo ask;
+    ask.Send();
+    Log::GetInstance()->info_out("item map: list asked");
+}
+
+bool CDailyItemMap::isShow() const {
+    return m_root && m_root->isVisible();
+}
+
+void CDailyItemMap::setCopyMapInfo(const std::vector<pk::MyCopyMapCDInfo>& entries,
+                                   const std::vector<int16_t>& passed) {
+    m_progress = ItemMapProgress{};
+    for (const pk::MyCopyMapCDInfo& e : entries) {
+        m_progress.entryMaps.push_back(e.mapDataId);
+        m_progress.entryCounts.push_back(e.enterCount);
+    }
+    m_progress.passed.assign(passed.begin(), passed.end());
+}
+
+void CDailyItemMap::updateItemMap(const pk::GS2U_CopyMapInfo* msg) {
+    if (!msg) return;
+    setCopyMapInfo(msg->cdInfos, msg->passedMapIds);
+    fillRows(m_rows, m_list, m_progress, false);
+    Log::GetInstance()->info_out("item map: list shown rows=%d", static_cast<int>(m_rows.size()));
+}
+
+void CDailyItemMap::updateItemCount() {
+    for (CMapItem* row : m_rows) row->updateItem(row->getMapID());
+}
+
+void CDailyItemMap::releaseItemMap() {
+    releaseRows(m_rows);
+}
+
+// ---- the end panel ----
+
+CItemMapEnd& CItemMapEnd::one() {
+    static CItemMapEnd panel;
+    return panel;
+}
+
+CItemMapEnd* CItemMapEnd::Instace() {
+    CItemMapEnd& panel = one();
+    if (!panel.m_initialised) panel.init();
+    return &panel;
+}
+
+CItemMapEnd* CItemMapEnd::existing() {
+    CItemMapEnd& panel = one();
+    return panel.m_initialised && panel.m_root ? &panel : nullptr;
+}
+
+void CItemMapEnd::releaseIfBuilt() {
+    if (CItemMapEnd* panel = existing()) panel->unInit();
+}
+
+CItemMapEnd::~CItemMapEnd() {
+    releaseRows(m_rows);
+}
+
+void CItemMapEnd::init() {
+    m_initialised = true;
+    releaseItemMap();
+    m_root = UIManager::Instance()->loadUIOrNull(kEndLayout, true, 0);
+    if (!m_root) return;
+    m_root->setVisible(false);
+    if (UI* close = m_root->findUI("CloseButton1"))
+        close->setEvent(TEventType_TouchEnded, &onCloseItemMapEnd, nullptr);
+    if (UI* leave = m_root->findUI("button_31")) leave->setEvent(TEventType_TouchEnded, &onGoToCity, nullptr);
+    m_list = dynamic_cast<UIScrollView*>(m_root->findUI("PanelBase21"));
+    if (m_list) {
+        m_list->SetScrollType(ScrollViewType_Vertical);
+        m_list->removeAllChildrenWithCleanup(true);
+        m_list->resetStartPos();
+    }
+}
+
+void CItemMapEnd::unInit() {
+    releaseItemMap();
+    m_root = nullptr;
+    m_list = nullptr;
+    m_initialised = false;
+}
+
+void CItemMapEnd::Show(bool on) {
+    if (m_root) m_root->setVisible(on);
+}
+
+bool CItemMapEnd::isShow() const {
+    return m_root && m_root->isVisible();
+}
+
+void CItemMapEnd::updateItemMap(const pk::GS2U_CopyMapUIInfo* msg) {
+    if (!msg) return;
+    CDailyItemMap* page = CDailyItemMap::Instace();
+    page->setCopyMapInfo(msg->cdInfos, msg->passedMapIds);
+    fillRows(m_rows, m_list, page->progress(), true);
+    Show(true);
+    Log::GetInstance()->info_out("item map: end panel shown rows=%d", static_cast<int>(m_rows.size()));
+}
+
+void CItemMapEnd::updateItemCount() {
+    for (CMapItem* row : m_rows) row->updateItem(row->getMapID());
+}
+
+void CItemMapEnd::releaseItemMap() {
+    releaseRows(m_rows);
+}
+
+// ---- callbacks ----
+
+void onEnterItemMap(UI*, void* mapId) {
+    pk::U2GS_EnterItemCopyMap ask;
+    ask.mapId = dataInt(mapId);
+    ask.Send();
+    CDailyItemMap::Instace()->setLastMapID(ask.mapId);
+    Log::GetInstance()->info_out("item map: enter asked map=%d", ask.mapId);
+}
+
+void onCloseDailyItemMap(UI*, void*) {
+    CDailyItemMap::Instace()->Show(false);
+    CDailyUI::instance()->show(false, -1, true);
+}
+
+void onChangeDailyPanel(UI*, void* data) {
+    const int page = dataInt(data);
+    CDailyItemMap* self = CDailyItemMap::Instace();
+    switch (page) {
+        case 1:
+            self->Show(false);
+            // The liveness page opens here (CVitalityConvert::show(true)).
+            // owner: src/gameui/VitalityConvert
+            break;
+        case 2:
+        case 5:
+        case 6:
+            CDailyUI::instance()->show(true, page, true);
+            self->Show(false);
+            break;
+        case 7:
+            ChanllengePanelUi::instance()->setVisible(true);
+            self->Show(false);
+            break;
+        default:
+            break;
+    }
+}
+
+void onCloseItemMapEnd(UI*, void*) {
+    CItemMapEnd::Instace()->Show(false);
+}
+
+void onGoToCity(UI*, void*) {
+    pk::U2GS_LeaveCopyMap leave;
+    leave.reserved = 0;
+    leave.Send();
+}
+
+void pk::OnGS2U_CopyMapInfo(pk::GS2U_CopyMapInfo* msg) {
+    CDailyItemMap::Instace()->updateItemMap(msg);
+}
+
+void pk::OnGS2U_CopyMapUIInfo(pk::GS2U_CopyMapUIInfo* msg) {
+    eng::AudioEngine::getInstance()->playEffect("Music/zor_11.spd");
+    CItemMapEnd::Instace()->updateItemMap(msg);
+}

@@ -1,0 +1,115 @@
+#pragma once
+// The waterway event on map 124: the entry panel "LYSD_Main.ui" (the rank awards and Enter),
+// the own-points banner "LYSD_Massge.ui" shown while the hero takes part, the point ranking
+// "LYSD_Jifen.ui" and the settlement "LYSD_Jiesuan.ui" that the server opens at the end.
+
+#include <string>
+#include <vector>
+
+#include "protocol/player_fwd.h"
+
+class UI;
+class UIScrollView;
+
+// One line of a waterway ranking.
+struct WaterWayEntry {
+    std::string name;
+    int fighting = 0;
+    int points = 0;
+};
+
+class CLuoYangShuiDao {
+public:
+    static constexpr int kEventMap = 124;
+    static constexpr int kCityMap = 7;
+
+    static CLuoYangShuiDao* instance();
+    // Torn down when built; nothing otherwise.
+    static void releaseIfBuilt();
+    void Init();
+    void UnInit();
+    void ShowMainUI(bool show);
+    bool isShown() const;
+    void EnterMap();
+    void LoadRankPlayer();
+    UI* getRoot() const { return m_root; }
+    static void LuoYangShuiDaoBtn(UI*, void*);
+
+private:
+    static CLuoYangShuiDao& one();
+    bool m_initialised = false;
+    UI* m_root = nullptr;
+    UIScrollView* m_list = nullptr;
+};
+
+class CLuoYangShuiDaoMySelfUI {
+public:
+    static CLuoYangShuiDaoMySelfUI* instance();
+    // Torn down when built; nothing otherwise.
+    static void releaseIfBuilt();
+    void Init();
+    void UnInit();
+    void ShowUI(bool show);
+    void SetData(const pk::GS2U_WaterWayPoint* msg);
+    void UpdateInfo();
+    void QueryAllIntegral();
+    void BackCity();
+    UI* getRoot() const { return m_root; }
+    // On a map change: shown only on the event map.
+    void onChangedMap(int mapId);
+    static void LuoYangShuiDaoMySelfUIBtn(UI*, void*);
+
+private:
+    static CLuoYangShuiDaoMySelfUI& one();
+    bool m_initialised = false;
+    int m_values[4] = {};
+    UI* m_root = nullptr;
+};
+
+class CLuoYangShuiDaoQueryUI {
+public:
+    static CLuoYangShuiDaoQueryUI* instance();
+    // Torn down when built; nothing otherwise.
+    static void releaseIfBuilt();
+    void Init();
+    void UnInit();
+    void SetData(const pk::GS2U_ResponseWaterWayRank* msg);
+    void ShowUI(bool show);
+    void UpdateInfo();
+    UI* getRoot() const { return m_root; }
+
+private:
+    static CLuoYangShuiDaoQueryUI& one();
+    UI* m_root = nullptr;
+    UIScrollView* m_list = nullptr;
+    bool m_initialised = false;
+    std::vector<WaterWayEntry> m_ranking;
+};
+
+class CLuoYangShuiDaoJieSuanUI {
+public:
+    static CLuoYangShuiDaoJieSuanUI* instance();
+    // Torn down when built; nothing otherwise.
+    static void releaseIfBuilt();
+    void Init();
+    void UnInit();
+    void SendToGetGift();
+    void SetData(const pk::GS2U_ResponseWaterWayAwardInfo* msg);
+    void ShowUI(bool show);
+    void UpdateInfo();
+    UI* getRoot() const { return m_root; }
+    static void CLuoYangShuiDaoJieSuanUIBtn(UI*, void*);
+
+private:
+    static CLuoYangShuiDaoJieSuanUI& one();
+    bool m_initialised = false;
+    UI* m_root = nullptr;
+    UIScrollView* m_list = nullptr;
+    int m_first = 0;
+    int m_second = 0;
+    std::vector<WaterWayEntry> m_ranking;
+};
+
+// The waterway's result texts by code (0 when the code has none).
+int waterWayEnterText(int code);
+int waterWayAwardText(int code, bool claim);

@@ -1,0 +1,10 @@
+# The convoy panel and prompt run in the widget harness of tests/UI on the sample content's own
+# layouts, written at build time; the convoy tables, the hero, the players in view and the game
+# server are made by the tests.
+tolvane_content_layouts(convoy "the convoy panel and escort prompt"
+  Convoy_UI ConvoyPrompt MessageBoxUI WaitUI)
+target_sources(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/UI/UITestEnv.cpp)
+target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/UI ${CMAKE_CURRENT_SOURCE_DIR}/gameui
+  ${CMAKE_CURRENT_SOURCE_DIR})
+target_compile_definitions(${TEST_TARGET} PRIVATE UI_FIXTURE_DIR="${convoy_fixture_dir}")
+target_link_libraries(${TEST_TARGET} PRIVATE tolvane_tablewriter)
