@@ -35,6 +35,7 @@
 #include "game/Map/Map.h"
 #include "game/Map/Routing.h"
 #include "game/Task/TaskMgr.h"
+#include "gameui/ActivePromptUI/ActivePromptUI.h"
 #include "gameui/ActiveSkillUI.h"
 #include "gameui/AcupointUI.h"
 #include "gameui/Alchemy.h"
@@ -50,6 +51,7 @@
 #include "gameui/ChampionUI/ChampionUI.h"
 #include "gameui/ChampionUI/KillRank.h"
 #include "gameui/ChampionUI/LYBattleUI.h"
+#include "gameui/ChanllengePanelUi/ChanllengePanelUi.h"
 #include "gameui/CheatsUI/CheatsUI.h"
 #include "gameui/CheckPlayer/CheckPlayerUI.h"
 #include "gameui/CommentUI.h"
@@ -98,6 +100,7 @@
 #include "gameui/HeadWearUI.h"
 #include "gameui/HolidayBoss/HolidayBoss.h"
 #include "gameui/HorseGrowUI.h"
+#include "gameui/HotActiveTip/HotActiveTip.h"
 #include "gameui/HpAnim.h"
 #include "gameui/IconRemindPage.h"
 #include "gameui/Item/ItemBag.h"
@@ -118,6 +121,8 @@
 #include "gameui/LoginQueueUI.h"
 #include "gameui/MagicSystem/MagicSystemUI.h"
 #include "gameui/Mail/Mail.h"
+#include "gameui/MainActivity/MainActivity.h"
+#include "gameui/MainPlayGuild/MainPlayGuild.h"
 #include "gameui/Marriage/WedingSystem.h"
 #include "gameui/MasterTilTleTip.h"
 #include "gameui/Mentor/SocialContactUI.h"
@@ -142,6 +147,7 @@
 #include "gameui/PlayerTrade/PlayerTrade.h"
 #include "gameui/PlayingCard/PlayingCardUI.h"
 #include "gameui/PrayUI/PrayUI.h"
+#include "gameui/PushActiveUI/PushActiveUI.h"
 #include "gameui/QuestionAndAnswerUI/QuestionAndAnswerUI.h"
 #include "gameui/RechargeUI/CardWindow.h"
 #include "gameui/RechargeUI/PresentFriendGoldUI.h"
@@ -173,6 +179,7 @@
 #include "gameui/UnbindEquipUI.h"
 #include "gameui/UpdateMessage/UpdateMessage.h"
 #include "gameui/VIPZORUI/VIPZORUI.h"
+#include "gameui/VitalityConvert/VitalityConvert.h"
 #include "gameui/WelfareUI/Exppool.h"
 #include "gameui/WelfareUI/OnlineAwardUI.h"
 #include "gameui/WelfareUI/RechargeMonthCard.h"
@@ -274,6 +281,8 @@ void CGameState::EnterState() {
     if (ActorManager* actors = GameScene::GetActorManager()) actors->onGameStateEnter();
     UIManager::Instance()->AddTouchDelegate(&mapTouches());
     CActiveSkillUI::instance();
+    // The challenge hub is loaded hidden; the daily window's tabs show it.
+    ChanllengePanelUi::instance();
     // The master tournament's lists and bracket exist from the start of play, hidden.
     CGaoShouTopUi::instance();
     CGaoShouDuiZhanBiaoUI::instance();
@@ -444,6 +453,8 @@ void CGameState::OnUpdate(float dt) {
         CChampionMainUI::existing()->OnUpdate(dt);
         COpenServerActive::existing()->update(dt);
         CHolidayBoss::existing()->update(dt);
+        // The pushed notice follows the map once the hero's base info has built it.
+        if (CPushActiveUI* notice = CPushActiveUI::existing()) notice->Update(dt);
         // The quiz's phases run on the client's clock, open or not.
         CQuestionAndAnswerUI::instance()->update(dt);
         ClientToGSOnHeart();
@@ -744,6 +755,14 @@ void CGameState::OnDestroy() {
     CEverydayRecharge::Instance()->UnInit();
     CTodayPanicBuying::instance()->UnInit();
     CBinFengHuoDongUI::instance()->UnInit();
+    // The activity hubs and the challenge hub.
+    ChanllengePanelUi::releaseIfBuilt();
+    CVitalityConvert::releaseIfBuilt();
+    mainPlayGuild::releaseIfBuilt();
+    mainActivity::releaseIfBuilt();
+    CHotActiveTip::releaseIfBuilt();
+    CPushActiveUI::releaseIfBuilt();
+    CActivePromptUI::releaseIfBuilt();
     Log::GetInstance()->info_out("CGameState::OnDestroy end");
     UIManager::Instance()->clear();
     if (eng::Node* ui = GameScene::GetUI()) ui->removeAllChildrenWithCleanup(true);

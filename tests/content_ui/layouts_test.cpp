@@ -1705,6 +1705,27 @@ const std::vector<Expect>& expectations() {
          join({numbered("name%d", 1, 2), numbered("Level%d", 1, 2), numbered("TX%d", 1, 2),
                numbered("Main_PlayerHP%d", 1, 2), numbered("PlayerHPnull%d", 1, 2)}),
          {}},
+        // The activity hubs and the challenge hub.
+        {"tiaozhanbase.ui", join({{"CloseButton1"}, numbered("PageButton1%d", 1, 8)}), {}},
+        {"HYDH.ui",
+         join({{"CloseButton1", "null4", "slot_grow11", "null11", "null112"}, numbered("PageButton1%d", 1, 8),
+               numbered("button_3%d", 1, 6), numbered("title_lingqu%d", 1, 6), numbered("HY%d", 1, 6),
+               numbered("skillgrid%d", 1, 14)}),
+         {{"null4", UIType_ScrollView}}},
+        {"HYDH_Message.ui", {"title1", "XM", "HYD", "JD", "button31", "null1", "WC", "TargetLock1"}, {}},
+        {"main_tck.ui", {"null11"}, {}},
+        {"main_JLBack.ui", {"null11"}, {}},
+        {"Main_hd.ui",
+         {"KFHD1", "hlqt1", "vipx1", "lanzuan1", "yueka1", "skillchoose1", "skillchoose2", "CloseButton1"},
+         {}},
+        {"WXTS_Back.ui", {"null1", "CloseButton1"}, {{"null1", UIType_ScrollView}}},
+        {"WXTS_List.ui", {"PlayerRank", "PanelBase36", "pannel_title1"}, {}},
+        {"Main_TS.ui", {"Message1", "null11", "ts21"}, {}},
+        {"Mail_Gonggao.ui", {"null1"}, {}},
+        {"Tsxx.ui", {"panel_dg1", "panel_dg2"}, {}},
+        {"onekey.ui",
+         {"miaoshu", "pingzhi", "cishu", "shouyi", "yuanbao", "exp", "TraceTo", "FlyTo", "Close"},
+         {}},
     };
     return table;
 }

@@ -6,9 +6,9 @@
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIText.h"
 #include "common/CText.h"
-#include "common/GameScene.h"
 #include "common/PromptCfg.h"
 #include "common/base/SafeFormat.h"
+#include "gameui/Item/ItemHooks.h"
 
 namespace {
 constexpr const char* kLayout = "Tsxx.ui";
@@ -105,12 +105,12 @@ void CActivePromptUI::update(float dt) {
         m_text = nullptr;
         return;
     }
-    GameScene* scene = GameScene::GetScene();
-    if (!scene) return;
-    const int now = scene->getServerTodaySeconds();
+    const std::time_t server = static_cast<std::time_t>(itemhooks::serverTime());
+    std::tm t{};
+    localtime_r(&server, &t);
+    const int now = t.tm_hour * 3600 + t.tm_min * 60 + t.tm_sec;
     if (!m_root->isVisible()) m_root->setVisible(true);
-    const std::tm* t = scene->getServerTime();
-    const int day = t ? (t->tm_wday == 0 ? 7 : t->tm_wday) : 7;
+    const int day = t.tm_wday == 0 ? 7 : t.tm_wday;
     CActivePromptCfg* cfg = CActivePromptCfg::Instance();
     const ActivePromptInfo* P = cfg->getActiveGroupDataByDayAndTime(day, now);
     if (m_text) {

@@ -51,10 +51,10 @@ void CPushActiveUI::Init() {
             icon->setEvent(TEventType_TouchEnded, &BtnToOpenUI, nullptr);
             icon->setTag(row.Index);
             Log::GetInstance()->info_out("pushed notice takes index=%d", row.Index);
-            // An icon without an event would open nothing: it shows only once a row is taken.
-            m_canShow = true;
+            m_taken = true;
             break;
         }
+        m_canShow = true;
     }
     m_initialised = true;
 }
@@ -63,6 +63,7 @@ void CPushActiveUI::UnInit() {
     m_initialised = false;
     m_mustShow = false;
     m_canShow = false;
+    m_taken = false;
     m_root = nullptr;
 }
 
@@ -85,7 +86,8 @@ void CPushActiveUI::Update(float) {
         m_root->setVisible(false);
         return;
     }
-    if (!m_canShow)
+    // An icon without a taken row would open nothing: it stays hidden.
+    if (!m_canShow || !m_taken)
         m_root->setVisible(false);
     else if (!m_root->isVisible())
         m_root->setVisible(true);

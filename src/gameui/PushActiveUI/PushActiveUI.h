@@ -28,11 +28,14 @@ public:
     bool CheckIsMustShow(int index);
     UI* root() const { return m_root; }
     bool isInitialised() const { return m_initialised; }
+    // Whether a row was taken (the icon opens an event).
+    bool hasRow() const { return m_taken; }
 
 private:
     bool m_canShow = false;
     bool m_mustShow = false;
     bool m_initialised = false;
+    bool m_taken = false;
     UI* m_root = nullptr;
 };
 
