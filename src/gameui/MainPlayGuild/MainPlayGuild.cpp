@@ -22,6 +22,7 @@
 #include "gameui/HeadWearUI.h"
 #include "gameui/LevelGiftUI/LevelGiftUI.h"
 #include "gameui/Mail/MailUI.h"
+#include "gameui/MainActivity/MainActivity.h"
 #include "gameui/Marriage/RingSystemUI.h"
 #include "gameui/NewZORZP/NewZORZP.h"
 #include "gameui/OnlineSurveyUI/OnlineSurveyUI.h"

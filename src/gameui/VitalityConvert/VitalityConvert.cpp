@@ -29,8 +29,8 @@
 #include "gameui/NewZORZP/NewZORZP.h"
 #include "gameui/RechargeUI/CardWindow.h"
 #include "gameui/ShenMiTianLao/ShenMiTianLaoUI.h"
-#include "gameui/ShenMiTips/ShenMiTips.h"
 #include "gameui/Shop/Shop.h"
+#include "gameui/VIPZORUI/VIPZORUI.h"
 #include "gameui/WelfareUI/WelfareUI.h"
 #include "gameui/ZORUI/ZORUI.h"
 
@@ -368,7 +368,7 @@ void CVitalityConvert::setConvertItemInfo() {
                 continue;
             }
             item->setImage(SafeFormat("Icon/ItemIcon/%s", data->iconFile.c_str()), false);
-            cell->setUserData(const_cast<ItemData*>(data));
+            cell->setUserData(reinterpret_cast<void*>(static_cast<intptr_t>(data->id)));
             SetQualityAnim(item, nullptr, data, 1, 1.f, 1.f);
             item->setText(SafeFormat("%d", reward.count), 0, 68);
             ++cursor;
@@ -531,10 +531,6 @@ void OnBntnRewaredToServer(UI* button, void*) {
     ask.level = button->getTag();
     ask.Send();
     Log::GetInstance()->info_out("liveness box claim sent box=%d", ask.level);
-}
-
-void OnBtnSlelectItem(UI* cell, void*) {
-    if (cell && cell->getUserData()) gShowShenMiTips(cell, cell->getUserData());
 }
 
 void OnBtnCloseVitalityUI(UI*, void*) {

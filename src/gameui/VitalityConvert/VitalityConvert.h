@@ -78,7 +78,7 @@ private:
 };
 
 void OnBntnRewaredToServer(UI* button, void* data);
-void OnBtnSlelectItem(UI* cell, void* data);
+// The reward cells take OnBtnSlelectItem (the item tooltip of the id in their user data).
 void OnBtnCloseVitalityUI(UI* button, void* data);
 void OnChangeTab(UI* tab, void* data);
 void OnselectActivity(UI* body, void* data);
