@@ -1708,8 +1708,11 @@ const std::vector<Expect>& expectations() {
         // The activity hubs and the challenge hub.
         {"tiaozhanbase.ui", join({{"CloseButton1"}, numbered("PageButton1%d", 1, 8)}), {}},
         {"HYDH.ui",
-         join({{"CloseButton1", "null4", "slot_grow11", "null11", "null112"}, numbered("PageButton1%d", 1, 8),
-               numbered("button_3%d", 1, 6), numbered("title_lingqu%d", 1, 6), numbered("HY%d", 1, 6),
+         join({{"CloseButton1", "null4", "slot_grow11", "null11", "null112"},
+               numbered("PageButton1%d", 1, 8),
+               numbered("button_3%d", 1, 6),
+               numbered("title_lingqu%d", 1, 6),
+               numbered("HY%d", 1, 6),
                numbered("skillgrid%d", 1, 14)}),
          {{"null4", UIType_ScrollView}}},
         {"HYDH_Message.ui", {"title1", "XM", "HYD", "JD", "button31", "null1", "WC", "TargetLock1"}, {}},
