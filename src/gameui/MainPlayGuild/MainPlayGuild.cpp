@@ -259,6 +259,7 @@ void mainPlayGuild::init() {
     m_initialised = true;
     m_hidden.fill(0);
     HideIcon(24);
+    if (COnlineAwardUI* online = COnlineAwardUI::existing()) setShowAnim(12, online->hintOn());
 }
 
 void mainPlayGuild::setEntries(const std::vector<PlayGuildMenuData>& rows) {

@@ -91,8 +91,8 @@ void COnlineAwardUI::uninit() {
 
 void COnlineAwardUI::setHint(bool on) {
     m_bHint = on;
-    // The gameplay menu's entry 12 lights with it.
-    mainPlayGuild::instance()->setShowAnim(12, on);
+    // The gameplay menu's entry 12 lights with it (a menu built later reads hintOn()).
+    if (mainPlayGuild* menu = mainPlayGuild::existing()) menu->setShowAnim(12, on);
 }
 
 void COnlineAwardUI::IsShowMainUI(bool show) {
