@@ -427,3 +427,69 @@ TEST_F(HubsTest, KindTipsCountByLevelBitsAndClicks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HubsTest, KindTipRowsOpenTheirFeatureAndDismissTheTip) {
+    writeGroup(R"({"group": "wxts", "tables": [{"name": "wxts",
+        "columns": ["id", "Active_name", "gongneng", "Loop", "loopLevel"],
+        "rows": [[3, "Sign in", 1, 0, 0], [10, "Liveness", 1, 0, 0]]}]})");
+    CHotActiveTipCfg::Instance()->Init("wxts");
+    CVitalityConvert* liveness = CVitalityConvert::instance();
+    ASSERT_NE(liveness->root(), nullptr);
+    CHotActiveTip* tips = CHotActiveTip::instance();
+    ASSERT_NE(tips->listContainer(), nullptr);
+    pk::ActVariantData msg;
+    msg.index = 15;
+    msg.value = (1 << 3) | (1 << 10);
+    tips->SetActiveList(&msg);
+    tips->IsShowMainUI(true);
+    std::vector<std::pair<int, std::string>> rows;
+    for (eng::Node* n : tips->listContainer()->getChildren()) {
+        UI* row = dynamic_cast<UI*>(n);
+        UI* hit = row ? row->findUI("PanelBase36") : nullptr;
+        if (hit) rows.emplace_back(hit->getTag(), gameuitest::textOf(row, "PlayerRank"));
+    }
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], (std::pair<int, std::string>{3, "Sign in"}));
+    EXPECT_EQ(rows[1], (std::pair<int, std::string>{10, "Liveness"}));
+    EXPECT_EQ(gameuitest::textOf(tips->badgeRoot(), "null11"), "2");
+    // The liveness row opens the liveness window and is not counted again.
+    UI* tap = nullptr;
+    for (eng::Node* n : tips->listContainer()->getChildren())
+        if (UI* row = dynamic_cast<UI*>(n); row && row->findUI("PanelBase36")->getTag() == 10)
+            tap = row->findUI("PanelBase36");
+    ASSERT_NE(tap, nullptr);
+    OnBtnToActiveUI(tap, nullptr);
+    EXPECT_TRUE(liveness->isShow());
+    EXPECT_EQ(tips->countedTips(), (std::vector<int>{3}));
+    EXPECT_EQ(gameuitest::textOf(tips->badgeRoot(), "null11"), "1");
+}
+
+TEST_F(HubsTest, LivenessTabsHandThePageToItsOwner) {
+    CVitalityConvert* liveness = CVitalityConvert::instance();
+    UI* root = liveness->root();
+    ASSERT_NE(root, nullptr);
+    struct Case {
+        const char* tab;
+        int tag;
+    } cases[] = {{"PageButton11", 1},
+                 {"PageButton12", 2},
+                 {"PageButton17", 6},
+                 {"PageButton16", 7},
+                 {"PageButton18", 8}};
+    for (const Case& c : cases) EXPECT_EQ(root->findUI(c.tab)->getTag(), c.tag) << c.tab;
+    // Its own tab changes nothing; the field boss tab shows the challenge hub in its place.
+    liveness->show(true);
+    OnChangeTab(root->findUI("PageButton11"), nullptr);
+    EXPECT_TRUE(liveness->isShow());
+    OnChangeTab(root->findUI("PageButton16"), nullptr);
+    EXPECT_FALSE(liveness->isShow());
+    EXPECT_TRUE(ChanllengePanelUi::instance()->isVisible());
+    // The hub's tab 1 comes back to the liveness window.
+    OnActivyBtnDown(ChanllengePanelUi::instance()->root()->findUI("PageButton11"), nullptr);
+    EXPECT_TRUE(liveness->isShow());
+    EXPECT_FALSE(ChanllengePanelUi::instance()->isVisible());
+}
+
+}  // namespace
