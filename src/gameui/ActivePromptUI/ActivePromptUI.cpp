@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIText.h"
@@ -33,6 +34,7 @@ void CActivePromptUI::setClock(std::function<std::time_t()> c) {
 
 CActivePromptUI* CActivePromptUI::Instance() {
     s_built = true;
+    if (prompt().m_initialised && !panelroot::held(prompt().m_root, kLayout)) prompt().UnInit();
     if (!prompt().m_initialised) prompt().Init();
     return &prompt();
 }

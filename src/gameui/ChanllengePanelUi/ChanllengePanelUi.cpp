@@ -48,7 +48,8 @@ void toDailyPage(UI* tab) {
 
 ChanllengePanelUi* ChanllengePanelUi::instance() {
     ChanllengePanelUi& h = hub();
-    if (!h.m_loaded) h.load();
+    // Loaded again once the UI manager has dropped the root.
+    if (!h.m_loaded || !h.root()) h.load();
     return &h;
 }
 

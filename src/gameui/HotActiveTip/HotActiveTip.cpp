@@ -5,6 +5,7 @@
 #include "BaseModule/Navigation/AutoDialogTask.h"
 #include "BaseModule/Navigation/NavigationModule.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -235,6 +236,13 @@ void openTip(int id) {
 
 CHotActiveTip* CHotActiveTip::instance() {
     s_built = true;
+    // Widgets of roots the UI manager dropped are forgotten before anything touches them.
+    CHotActiveTip& t = tipList();
+    if (t.m_listRoot && !panelroot::held(t.m_listRoot, kListLayout)) t.m_initialised = false;
+    if (t.m_badgeRoot && !panelroot::held(t.m_badgeRoot, kBadgeLayout)) {
+        t.m_mainButton = t.m_countLabel = nullptr;
+        t.m_initialised = false;
+    }
     if (!tipList().m_initialised) tipList().Init();
     return &tipList();
 }

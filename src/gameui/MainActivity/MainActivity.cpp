@@ -25,6 +25,9 @@ mainActivity& hub() {
 }  // namespace
 
 mainActivity* mainActivity::instance() {
+    // Built again once the UI manager has dropped its root (the in-game state's layouts go
+    // with it).
+    if (hub().m_initialised && !hub().root()) hub().m_initialised = false;
     if (!hub().m_initialised) hub().init();
     return &hub();
 }

@@ -146,6 +146,10 @@ bool openFeature(int tag) {
         case 19:
             VIPZORUI::Instance()->IsShowUI(true, 0);
             break;
+        // The activity hub has no button of its own on the main screen: entry 20 opens it.
+        case 20:
+            mainActivity::instance()->show(true);
+            break;
         case 21:
             spreaderUI::Instance()->Open();
             break;
@@ -204,11 +208,16 @@ UI* makeHintAnimation(UI* button) {
 
 mainPlayGuild* mainPlayGuild::instance() {
     mainPlayGuild& m = menu();
+    // Roots the UI manager dropped are forgotten, not touched; the menu is then built again.
+    if (m.m_initialised && !(panelroot::held(s_panel1, kPanel1) && panelroot::held(s_panel2, kPanel2)))
+        m.unInit();
     if (!m.m_initialised) m.init();
     return &m;
 }
 
 mainPlayGuild* mainPlayGuild::existing() {
+    if (menu().m_initialised && !(panelroot::held(s_panel1, kPanel1) && panelroot::held(s_panel2, kPanel2)))
+        menu().unInit();
     return menu().m_initialised ? &menu() : nullptr;
 }
 
@@ -365,7 +374,7 @@ void mainPlayGuild::createMenu() {
         // Four columns from the container's top; the layout's y runs down from that top.
         const int left = 5 + 75 * (c % 4);
         const int top = 15 + 82 * (c / 4);
-        button->setPosition(left + kCell / 2, height - top - kCell / 2);
+        button->setPosition(left, height - top - kCell);
         button->setTag(e.widgetTag);
         button->setSubImage(1, "UI/LRes/" + e.iconPath);
         bool fresh = true;
@@ -380,7 +389,7 @@ void mainPlayGuild::createMenu() {
             UI* lock = UI::node();
             lock->setSize(kCell, kCell);
             lock->setImage("UI/LRes/ItemLock.png", false);
-            lock->setPosition(kCell / 2, kCell / 2);
+            lock->setPosition(0, 0);
             lock->setEvent(TEventType_TouchEnded, &onPlayGuildBtnClick_BackButton, nullptr);
             lock->setText(SafeFormat(CText::GetText(e.Level >= 2 ? 2449 : 1189).c_str(), e.Level));
             button->addChild(lock, 0, e.widgetTag);

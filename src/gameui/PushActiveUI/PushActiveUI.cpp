@@ -1,5 +1,6 @@
 #include "gameui/PushActiveUI/PushActiveUI.h"
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/MapSettingCfg.h"
@@ -27,11 +28,13 @@ CPushActiveUI& notice() {
 CPushActiveUI* CPushActiveUI::Instance() {
     CPushActiveUI& n = notice();
     s_built = true;
+    if (n.m_initialised && !panelroot::held(n.m_root, kLayout)) n.UnInit();
     if (!n.m_initialised) n.Init();
     return &n;
 }
 
 CPushActiveUI* CPushActiveUI::existing() {
+    if (s_built && notice().m_initialised && !panelroot::held(notice().m_root, kLayout)) notice().UnInit();
     return s_built && notice().m_initialised ? &notice() : nullptr;
 }
 

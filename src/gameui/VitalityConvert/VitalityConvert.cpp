@@ -278,6 +278,9 @@ CVitalityConvert* CVitalityConvert::instance() {
     static CVitalityConvert window;
     s_window = &window;
     s_built = true;
+    // A dropped root took the rows' widgets with it: the rows are forgotten and the window built
+    // again.
+    if (window.m_initialised && !window.root()) window.unninit();
     if (!window.m_initialised) window.init();
     return &window;
 }

@@ -101,8 +101,8 @@ std::vector<Cell> cells(mainPlayGuild* menu) {
     for (eng::Node* n : box->getChildren()) {
         UI* b = dynamic_cast<UI*>(n);
         if (!b) continue;
-        const int left = static_cast<int>(b->getPositionX()) - 35;
-        const int top = height - static_cast<int>(b->getPositionY()) - 35;
+        const int left = static_cast<int>(b->getPositionX());
+        const int top = height - static_cast<int>(b->getPositionY()) - 70;
         UI* lock = dynamic_cast<UI*>(b->getChildByTag(b->getTag()));
         out.push_back({b->getTag(), (left - 5) / 75, (top - 15) / 82, lock ? lock->getText() : ""});
     }
