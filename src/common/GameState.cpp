@@ -35,6 +35,7 @@
 #include "game/Map/Map.h"
 #include "game/Map/Routing.h"
 #include "game/Task/TaskMgr.h"
+#include "gameui/ActivePromptUI/ActivePromptUI.h"
 #include "gameui/ActiveSkillUI.h"
 #include "gameui/AcupointUI.h"
 #include "gameui/Alchemy.h"
@@ -50,20 +51,21 @@
 #include "gameui/ChampionUI/ChampionUI.h"
 #include "gameui/ChampionUI/KillRank.h"
 #include "gameui/ChampionUI/LYBattleUI.h"
+#include "gameui/ChanllengePanelUi/ChanllengePanelUi.h"
 #include "gameui/CheatsUI/CheatsUI.h"
 #include "gameui/CheckPlayer/CheckPlayerUI.h"
 #include "gameui/CommentUI.h"
 #include "gameui/ConSalesBank/ConSalesBank.h"
-#include "gameui/CopyMapUI/CopyMapUI.h"
 #include "gameui/ConvoySystem/ConvoyUI.h"
+#include "gameui/CopyMapUI/CopyMapUI.h"
 #include "gameui/CrossGuild/CrossGuildPanels.h"
 #include "gameui/CrossMelee/CrossMeleePanels.h"
 #include "gameui/CrossServerSystem/CrossServerBattleUI.h"
 #include "gameui/CrossServerSystem/CrossServerPanels.h"
 #include "gameui/CrossServerSystem/CrossServerSystem.h"
 #include "gameui/CultureTalismanUI.h"
-#include "gameui/DailyUI/DailyUI.h"
 #include "gameui/DailyItemMap/DailyItemMap.h"
+#include "gameui/DailyUI/DailyUI.h"
 #include "gameui/DirectHandleUI.h"
 #include "gameui/EquipChangeUIZOR.h"
 #include "gameui/EquipChoseBag.h"
@@ -103,6 +105,7 @@
 #include "gameui/HeadWearUI.h"
 #include "gameui/HolidayBoss/HolidayBoss.h"
 #include "gameui/HorseGrowUI.h"
+#include "gameui/HotActiveTip/HotActiveTip.h"
 #include "gameui/HpAnim.h"
 #include "gameui/IconRemindPage.h"
 #include "gameui/Item/ItemBag.h"
@@ -124,6 +127,8 @@
 #include "gameui/LuoYangShuiDao/LuoYangShuiDao.h"
 #include "gameui/MagicSystem/MagicSystemUI.h"
 #include "gameui/Mail/Mail.h"
+#include "gameui/MainActivity/MainActivity.h"
+#include "gameui/MainPlayGuild/MainPlayGuild.h"
 #include "gameui/Marriage/WedingSystem.h"
 #include "gameui/MasterTilTleTip.h"
 #include "gameui/Mentor/SocialContactUI.h"
@@ -148,6 +153,7 @@
 #include "gameui/PlayerTrade/PlayerTrade.h"
 #include "gameui/PlayingCard/PlayingCardUI.h"
 #include "gameui/PrayUI/PrayUI.h"
+#include "gameui/PushActiveUI/PushActiveUI.h"
 #include "gameui/QuestionAndAnswerUI/QuestionAndAnswerUI.h"
 #include "gameui/RealRoom/RealRoom.h"
 #include "gameui/RechargeUI/CardWindow.h"
@@ -182,6 +188,7 @@
 #include "gameui/UnbindEquipUI.h"
 #include "gameui/UpdateMessage/UpdateMessage.h"
 #include "gameui/VIPZORUI/VIPZORUI.h"
+#include "gameui/VitalityConvert/VitalityConvert.h"
 #include "gameui/WaterPlantUI/WaterPlantUI.h"
 #include "gameui/WelfareUI/Exppool.h"
 #include "gameui/WelfareUI/OnlineAwardUI.h"
@@ -285,6 +292,8 @@ void CGameState::EnterState() {
     if (ActorManager* actors = GameScene::GetActorManager()) actors->onGameStateEnter();
     UIManager::Instance()->AddTouchDelegate(&mapTouches());
     CActiveSkillUI::instance();
+    // The challenge hub is loaded hidden; the daily window's tabs show it.
+    ChanllengePanelUi::instance();
     // The master tournament's lists and bracket exist from the start of play, hidden.
     CGaoShouTopUi::instance();
     CGaoShouDuiZhanBiaoUI::instance();
@@ -473,6 +482,8 @@ void CGameState::OnUpdate(float dt) {
         CChampionMainUI::existing()->OnUpdate(dt);
         COpenServerActive::existing()->update(dt);
         CHolidayBoss::existing()->update(dt);
+        // The pushed notice follows the map once the hero's base info has built it.
+        if (CPushActiveUI* notice = CPushActiveUI::existing()) notice->Update(dt);
         // The quiz's phases run on the client's clock, open or not.
         CQuestionAndAnswerUI::instance()->update(dt);
         ClientToGSOnHeart();
@@ -791,6 +802,14 @@ void CGameState::OnDestroy() {
     CRaidCopyMap::releaseIfBuilt();
     CZhuXianTaUI::releaseIfBuilt();
     CopyMapUI::releaseIfBuilt();
+    // The activity hubs and the challenge hub.
+    ChanllengePanelUi::releaseIfBuilt();
+    CVitalityConvert::releaseIfBuilt();
+    mainPlayGuild::releaseIfBuilt();
+    mainActivity::releaseIfBuilt();
+    CHotActiveTip::releaseIfBuilt();
+    CPushActiveUI::releaseIfBuilt();
+    CActivePromptUI::releaseIfBuilt();
     Log::GetInstance()->info_out("CGameState::OnDestroy end");
     UIManager::Instance()->clear();
     if (eng::Node* ui = GameScene::GetUI()) ui->removeAllChildrenWithCleanup(true);

@@ -102,6 +102,7 @@
 #include "gameui/LevelGiftUI/LevelGiftUI.h"
 #include "gameui/LoginQueueUI.h"
 #include "gameui/MagicSystem/MagicSystemUI.h"
+#include "gameui/MainPlayGuild/MainPlayGuild.h"
 #include "gameui/Marriage/RingSystemUI.h"
 #include "gameui/Marriage/WedingSystem.h"
 #include "gameui/Mentor/shituUI.h"
@@ -113,6 +114,7 @@
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/PlayerSkill.h"
 #include "gameui/PlayingCard/PlayingCardUI.h"
+#include "gameui/PushActiveUI/PushActiveUI.h"
 #include "gameui/RechargeUI/RechargeHooks.h"
 #include "gameui/RechargeUI/RechargeUI.h"
 #include "gameui/Shop/Shop.h"
@@ -997,7 +999,17 @@ void installMainMenuHooks() {
     // The main menu follows the hero's level, quests and base info; the trial wing shows on its
     // short button; the quit entry returns to the login state.
     HeroHooks h = hero::hooks();
-    h.refreshMenus = [] { gMainUI.findActivatedMenu(); };
+    h.refreshMenus = [] {
+        gMainUI.findActivatedMenu();
+        // The gameplay menu leaves out the seven-day and open-server entries while they do not
+        // run for the hero; the pushed notice then chooses its event.
+        if (CHero* hero = currentHero()) {
+            mainPlayGuild* menu = mainPlayGuild::instance();
+            if (hero->getshowQiTianLe() == 0) menu->HideIcon(11);
+            if (hero->getshowOpenActive() == 0) menu->HideIcon(14);
+        }
+        CPushActiveUI::Instance();
+    };
     h.levelMenus = [] {
         gMainUI.activatingMenuByPlayerLevel();
         gMainUI.showMenu(gMainUI.getMainMenuIsShow(), ZORLevelPrompt::shareInstance()->promptLevel());

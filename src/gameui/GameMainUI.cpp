@@ -49,6 +49,8 @@
 #include "gameui/ItemGetUI.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/LRCharacter/LRCharacter.h"
+#include "gameui/MainActivity/MainActivity.h"
+#include "gameui/MainPlayGuild/MainPlayGuild.h"
 #include "gameui/Mentor/SocialContactUI.h"
 #include "gameui/Mentor/shituUI.h"
 #include "gameui/NewShortcutPage.h"
@@ -290,7 +292,7 @@ void CGameMainUI::update(float dt) {
     // The flash sale's countdown runs whether or not its window is open; the dungeon clearance
     // window.
     if (CTodayPanicBuying* sale = CTodayPanicBuying::existing()) sale->update(dt);
-    // owner: src/gameui/ActivityPanels
+    // owner: src/gameui/CopyMapUI
     CZORExpedition::existing()->update(dt);
     if (CNewShortcutPage* bar = CNewShortcutPage::existing(); bar->isInit()) bar->update(dt);
     if (CGuildUI* guild = CGuildUI::existing()) guild->Update(dt);
@@ -311,8 +313,9 @@ void CGameMainUI::update(float dt) {
     CCopyFlop::instance()->Update(dt);
     if (CZhuXianTaUI* tower = CZhuXianTaUI::existing()) tower->update(dt);
     updateGongNengBtn(dt);
-    // The gameplay menu and the activity hub.
-    // owner: src/gameui/ActivityPanels
+    // The gameplay menu's hints and badges once it is built; the activity hub builds hidden.
+    if (mainPlayGuild* menu = mainPlayGuild::existing()) menu->update(dt);
+    mainActivity::instance()->update(dt);
     updateReborn(dt);
     updatePlayerPower(dt);
     updateShortBtnPos(dt);

@@ -22,12 +22,16 @@
 #include "gameui/BattleUI/BattleUI.h"
 #include "gameui/DailyUI/DailyUI.h"
 #include "gameui/GameMainUI.h"
+#include "gameui/GaoShouRankListUI/GaoShouDuiZhanBiaoUI.h"
 #include "gameui/GrowUpUI.h"
+#include "gameui/MainPlayGuild/MainPlayGuild.h"
 #include "gameui/MultyExpUI.h"
 #include "gameui/NewZORZP/NewZORZP.h"
 #include "gameui/OpenFunctionUi.h"
 #include "gameui/PlayerListUI.h"
 #include "gameui/PlayingCard/PlayingCardUI.h"
+#include "gameui/SlaveSystem/SlaveSystemMainUI.h"
+#include "gameui/StrengthGrowUp.h"
 #include "gameui/VIPZORUI/VIPZORUI.h"
 #include "gameui/WorldMiniMap.h"
 #include "gameui/ZORGift/ZORGift.h"
@@ -66,6 +70,34 @@ void OnBtnClickDaily(UI*, void*) {
     Log::GetInstance()->info_out("daily window opened");
 }
 
+void OnBtnOpenSevenDayUI(UI*, void*) {
+    CSlaveSystemMainUI::instance()->ShowMainUI(true);
+}
+
+// On the master tournament's map the battle button leaves the duel.
+void OnMianBattleBtnUP(UI* button, void* data) {
+    ActorManager* actors = ActorManager::current();
+    Map* map = actors ? actors->getMap() : nullptr;
+    if (map && map->getMapID() == CBattleUI::kTournamentMap) {
+        CGaoShouDuiZhanBiaoUI::instance()->btnExitDuiZhan();
+        return;
+    }
+    OnBtnBattleField(button, data);
+}
+
+void OnBtnToStrength(UI*, void*) {
+    StrengthGrowUp::Instance()->IsShowMainUI(true);
+}
+
+// "hd1" and "hd2" open the gameplay menu's second panel in the second or third place.
+void OnBtnDaShi(UI* button, void*) {
+    if (button) mainPlayGuild::instance()->show(true, button->getTag() + 1);
+}
+
+void OnBtnShenMiTianLao(UI*, void*) {
+    mainPlayGuild::instance()->show(true, 1);
+}
+
 }  // namespace
 
 void CGameMainUI::mainUITop() {
@@ -93,15 +125,16 @@ void CGameMainUI::mainUITop() {
         bind(corner, "luckywheel1", &OnBtnLuckyWheel);
         bind(corner, "cardturn1", &OnBtnCardTurning);
         // The camp battlefield's button shows only while a battle is on for the hero.
-        if (UI* battle = bind(corner, "Battle1", &OnBtnBattleField)) {
+        if (UI* battle = bind(corner, "Battle1", &OnMianBattleBtnUP)) {
             CBattleUI* camp = CBattleUI::existing();
             const int state = camp ? camp->getState() : CBattleUI::BATTLE_STATE_NONE;
             battle->setVisible(state >= CBattleUI::BATTLE_STATE_ENROLLED &&
                                state <= CBattleUI::BATTLE_STATE_FIGHTING);
         }
-        // The coolie, battle, tower-road, gameplay-menu and masters' panels open from
-        // "hlqt1", "Battle1", "Xianrenzhilu1", "hd1"/"hd2", "shenmitianlao" and "gaoshou".
-        // owner: src/gameui/ActivityPanels
+        bind(corner, "hlqt1", &OnBtnOpenSevenDayUI);
+        bind(corner, "Xianrenzhilu1", &OnBtnToStrength);
+        // "gaoshou" asks for the prison boss's guild aces (CShenMiTianLaoGaoShouZhuZhen).
+        // owner: src/gameui/ShenMiTianLao
         if (UI* grow = bind(corner, "BtnGrowUp", &OnBtnClickGrowUp)) grow->setVisible(true);
         bind(corner, "MiniMapButton", &OnBtnWorldMap);
         bind(corner, "MapP1", &OnBtnWorldMap);
@@ -113,9 +146,10 @@ void CGameMainUI::mainUITop() {
             badge->setPosition(m_pPlayGuildBtn->getWidth() / 2, m_pPlayGuildBtn->getHeight() / 2);
             badge->setIgnoreTouch(true);
             m_pPlayGuildBtn->addChild(badge);
-            if (UI* second = corner->findUI("hd2")) second->setTag(2);
+            m_pPlayGuildBtn->setEvent(TEventType_TouchEnded, &OnBtnDaShi, nullptr);
+            if (UI* second = bind(corner, "hd2", &OnBtnDaShi)) second->setTag(2);
         }
-        m_pShenMiBtn = corner->findUI("shenmitianlao");
+        m_pShenMiBtn = bind(corner, "shenmitianlao", &OnBtnShenMiTianLao);
         UI* net[3];
         if (netStateIcons(corner, net)) {
             for (intptr_t i = 0; i < 3; ++i)

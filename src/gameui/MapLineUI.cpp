@@ -11,6 +11,7 @@
 #include "common/CText.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/ActorManager.h"
+#include "game/Actor/Hero.h"
 #include "game/Map/Map.h"
 #include "game/Map/MapCfg.h"
 #include "gameui/Bath/Bath.h"
@@ -18,6 +19,7 @@
 #include "gameui/EverydayRecharge/EverydayRecharge.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/Guild/GuildBossUI.h"
+#include "gameui/HotActiveTip/HotActiveTip.h"
 #include "gameui/NewZORZP/NewZORZP.h"
 #include "gameui/ZORExpedition/ZORExpedition.h"
 #include "gameui/ZORGift/ZORGift.h"
@@ -135,7 +137,11 @@ void pk::OnActVariantData(pk::ActVariantData* msg) {
     // Variant 27 counts the expedition's matched-fight challenges: the open page follows.
     if (msg->index == 27) CZORExpedition::existing()->UpdateCurPage();
     if (CBath* bath = CBath::existing()) bath->updateBathCount(msg->index, msg->value);
-    // The activity tips (15), the free sweeps (16), the daily recharge (17), the guild boss award
-    // (19) and the other shops follow the value.
-    // owner: src/gameui/ActivityPanels
+    // The kind tips follow the open activities (15) from level 10 on.
+    if (msg->index == 15) {
+        CHero* hero = currentHero();
+        if (hero && hero->getLevel() >= 10) CHotActiveTip::instance()->SetActiveList(msg);
+    }
+    // The free sweeps (16) follow the value.
+    // owner: src/gameui/CopyMapUI
 }

@@ -19,6 +19,7 @@
 #include "gameui/EquipmentTipsZOR.h"
 #include "gameui/GetEquipWayUI.h"
 #include "gameui/HorseGrowUI.h"
+#include "gameui/HotActiveTip/HotActiveTip.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/Item/ItemMgr.h"
@@ -73,9 +74,7 @@ void showMarker(UI* marker) {
 
 // The better-equipment tip of the main screen for a slot.
 void setEquipActive(int kind, int slot) {
-    (void)kind;
-    (void)slot;
-    // owner: src/gameui/HotActiveTip
+    CHotActiveTip::instance()->setEquipActive(kind, slot);
 }
 
 }  // namespace
@@ -225,8 +224,8 @@ void CPlayerEquipAtrUI::setEquipCellData(const ItemData* row) {
 }
 
 void CPlayerEquipAtrUI::UpdatePlayerEquipUI() {
-    // The main screen's better-equipment tips are rebuilt below (clearEquipActive first).
-    // owner: src/gameui/HotActiveTip
+    // The main screen's better-equipment tips are rebuilt below.
+    CHotActiveTip::instance()->clearEquipActive();
     for (int j = 0; j < kCells; ++j) {
         if (UI* item = m_cells[j] ? m_cells[j]->findUI("item") : nullptr) {
             item->setVisible(false);

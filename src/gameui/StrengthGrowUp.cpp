@@ -27,6 +27,7 @@
 #include "gameui/HelpDesc.h"
 #include "gameui/HorseGrowUI.h"
 #include "gameui/Item/ItemPage.h"
+#include "gameui/MainPlayGuild/MainPlayGuild.h"
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/ResolveEquipment.h"
 #include "gameui/SkillPanel.h"
@@ -387,8 +388,7 @@ void OnBtnOpenBattleUI(UI*, void*) {
     CHero* hero = currentHero();
     if (!hero) return;
     // The gameplay menu's open level of its button 2.
-    // owner: src/gameui/MainPlayGuild
-    const int openLevel = 0;
+    const int openLevel = mainPlayGuild::instance()->GetOpenLevel(2);
     if (hero->getLevel() < openLevel) {
         MessageTips::instance()->showMessageTips(CText::GetText(2996));
         return;

@@ -25,6 +25,7 @@
 #include "gameui/BuffListUI.h"
 #include "gameui/CrossServerSystem/CrossServerSystem.h"
 #include "gameui/Item/ItemBag.h"
+#include "gameui/PushActiveUI/PushActiveUI.h"
 #include "gameui/TargetHeadMenu.h"
 #include "graphics/ActorType.h"
 
@@ -165,7 +166,7 @@ void Target::addTarget(long long id) {
             break;
     }
     // The pushed activity notice gives way while the hero fights.
-    // owner: src/gameui/PushActiveUI
+    if (CPushActiveUI* notice = CPushActiveUI::existing()) notice->setIsCanShowUI(false);
 }
 
 void Target::addCurrentTarget(long long id) {
@@ -433,6 +434,7 @@ void Target::HideTargetInfo() {
     if (m_pRoot) m_pRoot->setVisible(false);
     m_targetId = 0;
     m_targetKind = 0;
+    if (CPushActiveUI* notice = CPushActiveUI::existing()) notice->setIsCanShowUI(true);
     CTargetHeadMenu::instance()->show(false, false);
 }
 

@@ -24,6 +24,7 @@
 #include "gameui/Item/ItemCell.h"
 #include "gameui/Item/ItemPage.h"
 #include "gameui/ShenMiTips/ShenMiTips.h"
+#include "gameui/VitalityConvert/VitalityConvert.h"
 #include "protocol/player.h"
 
 namespace {
@@ -382,8 +383,7 @@ void onChangeDailyPanel(UI*, void* data) {
     switch (page) {
         case 1:
             self->Show(false);
-            // The liveness page opens here (CVitalityConvert::show(true)).
-            // owner: src/gameui/VitalityConvert
+            CVitalityConvert::instance()->show(true);
             break;
         case 2:
         case 5:

@@ -148,8 +148,7 @@ void CDailyUI::load() {
                 bindClick(r, "BtnJoinActivity", &OnBtnJoinActivity);
                 bindClick(r, "BtnFly", &OnBtnFlyActivity);
                 bindClick(r, "button_31", &onBtnOpenUI);
-                // owner: src/gameui/DailyUI/DailyUIOneKey
-                // "Btnwancheng" takes onBtnFinshOneKey.
+                bindClick(r, "Btnwancheng", &CDailyUI::onBtnFinshOneKey);
             }
             bindClick(r, "INFly", &CDailyUI::onEnterCopyMap);
             bindClick(r, "fubensaodang", &CDailyUI::onSaoDang);

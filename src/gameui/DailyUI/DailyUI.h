@@ -212,6 +212,22 @@ public:
     void updateQuickTeam(float dt);
     // The window's uninit forgets the application.
     void resetQuickTeam();
+
+public:
+    // One-key finish.
+    // The one-key type of a daily row (1-6), 0 for a row that cannot be finished at once.
+    static int oneKeyTypeOf(int dailyId);
+    // Asks the server for the offer of a daily row; false (nothing sent) for other rows.
+    static bool askOneKeyFinish(int dailyId);
+    void InitOneKeyFinishUI();
+    void OpenOneKeyFinishUI(pk::GS2U_OnekeyCompleteInfo* info);
+    void ColseOneKetFinishUI();
+    void OnekeyCompleteResult(pk::GS2U_OnekeyComplete* msg);
+    // The result text of a finish (0 for none).
+    static int oneKeyResultText(int type, int result);
+    static void onBtnFinshOneKey(UI* button, void* data);
+    static void OnOneKetFinishAgreeBtnUP(UI* button, void* data);
+    static void OnOneKetFinishCancelBtnUP(UI* button, void* data);
 };
 
 // The daily window's buttons that other features reach.

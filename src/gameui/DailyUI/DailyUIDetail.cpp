@@ -36,6 +36,7 @@
 #include "gameui/LRCharacter/LRCharacter.h"
 #include "gameui/QuestionAndAnswerUI/QuestionAndAnswerUI.h"
 #include "gameui/ShenMiTips/ShenMiTips.h"
+#include "gameui/VitalityConvert/VitalityConvert.h"
 #include "gameui/ZORUI/ZORUI.h"
 #include "graphics/ActorType.h"
 
@@ -520,11 +521,11 @@ void clickActivityPanel(UI* tab, void*) {
     if (tag < 1 || tag > 8) return;
     if (tag == 1) {
         if (ChanllengePanelUi* hub = ChanllengePanelUi::existing()) hub->setVisible(false);
-        // owner: src/gameui/VitalityConvert
+        CVitalityConvert::instance()->show(true);
         return;
     }
-    // owner: src/gameui/VitalityConvert
     // Tags 2-8 hide the liveness window.
+    if (CVitalityConvert* liveness = CVitalityConvert::existing()) liveness->show(false);
     if (tag == 7) {
         ChanllengePanelUi::instance()->setVisible(true);
         return;

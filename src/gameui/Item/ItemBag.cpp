@@ -16,6 +16,7 @@
 #include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/HeadWearUI.h"
 #include "gameui/HorseGrowUI.h"
+#include "gameui/HotActiveTip/HotActiveTip.h"
 #include "gameui/Item/ItemHooks.h"
 #include "gameui/Item/ItemMgr.h"
 #include "gameui/ItemGetUI.h"
@@ -31,6 +32,12 @@
 #include "protocol/player.h"
 
 namespace {
+
+// The bless stones of the equipment (4008) and the mount (4007) feed the kind tips.
+void blessCheck(const ClientItem* item) {
+    const ItemData* data = item ? item->getItemData() : nullptr;
+    if (data && (data->id == 4007 || data->id == 4008)) CHotActiveTip::instance()->checkForBless(data->id);
+}
 
 // Bound to the object that instance() keeps; null until it is first built.
 ItemBag* g_bag = nullptr;
@@ -318,7 +325,7 @@ void ItemBag::onGetItem(const pk::PlayerGetItem& msg) {
         EquipmentPropup::instance()->processItem(item);
     }
     // The bless reminder checks the gained item.
-    // owner: src/gameui/HotActiveTip
+    if (item) blessCheck(item);
 }
 
 void ItemBag::onDestroyItem(const pk::PlayerDestroyItem& msg) {
@@ -445,7 +452,7 @@ void ItemBag::onAmountChanged(const pk::PlayerItemAmountChanged& msg) {
     if (getBagPage()->getCurrentBagTab() != 0) getBagPage()->onShowEquip();
     ZORUI::instance()->UpdatePage();
     // The bless reminder checks the item.
-    // owner: src/gameui/HotActiveTip
+    blessCheck(item);
 }
 
 void ItemBag::onParamChanged(const pk::PlayerItemParamChanged& msg) {

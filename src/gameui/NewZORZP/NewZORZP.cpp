@@ -32,6 +32,7 @@
 #include "gameui/OpenFunctionUi.h"
 #include "gameui/RechargeUI/RechargeUI.h"
 #include "gameui/ZORGift/ZORGift.h"
+#include "gameui/ZORGiftPack/ZORGiftPack.h"
 #include "graphics/FlySFX.h"
 
 namespace {
@@ -685,8 +686,7 @@ void CNewZORZPBtnFun(UI* widget, void*) {
                                        MessageBoxUI::kYesNo, &SendTo10ReciveZZ, nullptr, nullptr, 34);
             break;
         case 4:
-            // The wheel's prize bag opens here (CZORGiftPack::Show).
-            // owner: src/gameui/ActivityPanels
+            CZORGiftPack::instance()->Show(true);
             break;
         case 5:
             w->ShowHelpUI(true);

@@ -13,6 +13,7 @@
 #include "common/ItemCfg.h"
 #include "common/base/SafeFormat.h"
 #include "gameui/Item/ItemCell.h"
+#include "gameui/MainPlayGuild/MainPlayGuild.h"
 #include "gameui/VIPZORUI/VIPZORUI.h"
 #include "protocol/player.h"
 
@@ -90,8 +91,8 @@ void COnlineAwardUI::uninit() {
 
 void COnlineAwardUI::setHint(bool on) {
     m_bHint = on;
-    // The gameplay menu's entry 12 lights from hintOn().
-    // owner: src/gameui/ActivityPanels
+    // The gameplay menu's entry 12 lights with it (a menu built later reads hintOn()).
+    if (mainPlayGuild* menu = mainPlayGuild::existing()) menu->setShowAnim(12, on);
 }
 
 void COnlineAwardUI::IsShowMainUI(bool show) {

@@ -1,0 +1,482 @@
+#include "gameui/HotActiveTip/HotActiveTip.h"
+
+#include <algorithm>
+
+#include "BaseModule/Navigation/AutoDialogTask.h"
+#include "BaseModule/Navigation/NavigationModule.h"
+#include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/PanelRoot.h"
+#include "UI/UI/UI.h"
+#include "UI/UI/UIData.h"
+#include "UI/UI/UIManager.h"
+#include "UI/UI/UIScrollView.h"
+#include "common/EquipmentZORCfg.h"
+#include "common/MapSettingCfg.h"
+#include "common/PromptCfg.h"
+#include "common/base/Log.h"
+#include "common/base/SafeFormat.h"
+#include "game/Actor/Hero.h"
+#include "game/Map/MapCfg.h"
+#include "game/Map/Routing.h"
+#include "gameui/ChampionUI/ChampionMainUI.h"
+#include "gameui/CrossGuild/CrossGuildPanels.h"
+#include "gameui/CrossServerSystem/CrossServerBattleUI.h"
+#include "gameui/CrossServerSystem/CrossServerSystem.h"
+#include "gameui/DailyUI/DailyUI.h"
+#include "gameui/EquipChangeUIZOR.h"
+#include "gameui/EquipQualityUpUIZOR.h"
+#include "gameui/EquipStrengthUIZOR.h"
+#include "gameui/EquipmentMainUI.h"
+#include "gameui/GrowUpUI.h"
+#include "gameui/Guild/GuildBossUI.h"
+#include "gameui/Guild/GuildUI.h"
+#include "gameui/HorseGrowUI.h"
+#include "gameui/Item/ItemBag.h"
+#include "gameui/Item/ItemPage.h"
+#include "gameui/LevelGiftUI/LevelGiftUI.h"
+#include "gameui/PlayerEquipAtrUI.h"
+#include "gameui/RechargeUI/CardWindow.h"
+#include "gameui/ResolveEquipment.h"
+#include "gameui/SevenDaysGift/SevenDaysGift.h"
+#include "gameui/ShenMiTianLao/ShenMiTianLaoUI.h"
+#include "gameui/SkillPanel.h"
+#include "gameui/SlaveSystem/SlaveSystemMainUI.h"
+#include "gameui/SpreaderUI.h"
+#include "gameui/VitalityConvert/VitalityConvert.h"
+#include "gameui/WelfareUI/WelfareUI.h"
+#include "gameui/ZORExpedition/ZORExpedition.h"
+#include "gameui/ZORUI/ZORUI.h"
+#include "protocol/player.h"
+
+namespace {
+constexpr const char* kListLayout = "WXTS_Back.ui";
+constexpr const char* kBadgeLayout = "Main_TS.ui";
+constexpr const char* kRowLayout = "WXTS_List.ui";
+constexpr int kQuickTeamTip = 104;
+constexpr int kEquipBlessTip = 105;
+constexpr int kMountBlessTip = 106;
+constexpr int kEquipBlessItem = 4008;
+constexpr int kMountBlessItem = 4007;
+
+bool s_built = false;
+
+CHotActiveTip& tipList() {
+    static CHotActiveTip one;
+    return one;
+}
+
+int heroLevel() {
+    CHero* hero = currentHero();
+    return hero ? hero->getLevel() : 0;
+}
+
+const ActiveInfo* rowOf(int id) {
+    return CHotActiveTipCfg::Instance()->getTaskNameById(id);
+}
+
+void shown(UI* w, bool on) {
+    if (w) w->setVisible(on);
+}
+
+void openArena(int page) {
+    CChampionMainUI::Instance()->ShowMainUI();
+    CChampionMainUI::Instance()->SwithPage(page);
+}
+
+void talkToNpc(int npc) {
+    const ObjectPos* pos = MapCfg::instance()->getNpcPosByID(npc);
+    if (!pos || pos->mapId == 0) return;
+    const eng::Point at(static_cast<float>(pos->x), static_cast<float>(pos->y));
+    CRouting::instance()->runNavigation(pos->mapId, at);
+    NavigationModule* nav = NavigationModule::current();
+    if (!nav) return;
+    nav->CancelNavigation();
+    auto* task = new AutoDialogTask(nav);
+    task->SetFirstMapID(pos->mapId);
+    task->SetFirstTaskPosition(at);
+    task->SetActorType(ACTORTYPE_NPC);
+    task->SetDataID(npc);
+    nav->AddTask(task);
+}
+
+void openTip(int id) {
+    switch (id) {
+        case 1:
+            CLevelGiftUI::instance()->show(true);
+            break;
+        case 2:
+            CSkillPanel::instance()->ShowSkillPanel(true);
+            break;
+        case 3:
+            CWelfareUI::instance()->open(2);
+            break;
+        case 4:
+            ZORUI::instance()->open();
+            break;
+        case 6:
+            CShenMiTianLaoUI::instance()->SendToOpenShenMiTianLao();
+            break;
+        case 7:
+            openArena(2);
+            break;
+        case 8:
+            CWelfareUI::instance()->open(3);
+            break;
+        case 9:
+            openArena(1);
+            break;
+        case 10:
+            CVitalityConvert::instance()->show(true);
+            break;
+        case 11:
+            talkToNpc(120);
+            break;
+        case 12:
+        case 14:
+        case 15:
+            CGrowUpUI::instance()->setIsAward(true);
+            CGrowUpUI::instance()->Open();
+            break;
+        case 13:
+            ZORUI::instance()->switchPage(4);
+            ZORUI::instance()->open();
+            CHotActiveTip::instance()->clearZORBS();
+            break;
+        case 16:
+        case 17:
+            CSlaveSystemMainUI::instance()->ShowMainUI(true);
+            break;
+        case 18:
+            CGuildUI::instance()->show(true);
+            CGuildUI::instance()->setCurPanelType(3);
+            CGuildUI::instance()->updateBasePanel();
+            break;
+        case 19:
+            CYueKaZhiZunKaBack::instance()->ShowUI(true);
+            CYueKaZhiZunKaBack::instance()->SwichPage(0);
+            break;
+        case 20:
+            CSevenDaysGift::instance()->IsShowMainUI(true);
+            break;
+        case 21:
+            openArena(0);
+            break;
+        case 22:
+            OnBtnToGetGuildRank(nullptr, nullptr);
+            break;
+        case 23:
+            CYueKaZhiZunKaBack::instance()->ShowUI(true);
+            break;
+        case 24:
+            CGuildUI::instance()->show(true);
+            CGuildUI::instance()->setCurPanelType(4);
+            break;
+        case 25:
+            CZORExpedition::instance()->SendToOpen(false);
+            break;
+        case 26:
+            ZORUI::instance()->switchPage(10);
+            ZORUI::instance()->open();
+            CHotActiveTip::instance()->clearZORBS();
+            break;
+        case 27:
+            CZORExpedition::instance()->SendToOpen(true);
+            break;
+        case 28:
+        case 29:
+            CCrossServerBattleUI::Instace()->show(true);
+            break;
+        case 30:
+            CCrossGuildUI::Instace()->show(true);
+            CCrossGuildUI::Instace()->selectPage(3);
+            break;
+        case 100:
+        case 101:
+        case 102:
+        case 103: {
+            CPlayerEquipAtrUI::instance()->ShowMainUI(0);
+            const int pos = CHotActiveTip::instance()->getEquipPos();
+            UI* page = CPlayerEquipAtrUI::equipPage();
+            UI* slot = page ? page->findUI(SafeFormat("skillgrid%d", pos + 1)) : nullptr;
+            OnBtnEquipShowTips(slot, reinterpret_cast<void*>(static_cast<intptr_t>(pos + 2)));
+            break;
+        }
+        case kQuickTeamTip: {
+            CDailyUI* daily = CDailyUI::instance();
+            const int map = daily->getQuickTeamMap();
+            daily->show(true, CDailyUI::PANEL_TEAM_DUNGEON, false);
+            daily->setSelectedCopyMap(map);
+            daily->updateCopyMapDetailUI(map);
+            break;
+        }
+        case kEquipBlessTip: {
+            EquipmentMainUI* equip = EquipmentMainUI::instance();
+            equip->showEquipMainUI();
+            for (UI* tab : {equip->getTagBtn2(), equip->getTagBtn3(), equip->getTagBtn4()})
+                if (tab) tab->setDown(false);
+            if (UI* tab = equip->getTagBtn1()) tab->setDown(true);
+            EquipStrengthUIZOR::instance()->IsShowStrengthUI(true);
+            EquipQualityUpUIZOR::instance()->IsShowEquipQualityMainUI(false);
+            EquipChangeUIZOR::instance()->IsShowEquipChangeMainUI(false);
+            CResolveEquipment::Instance()->IsShowResolveUI(false);
+            break;
+        }
+        case kMountBlessTip:
+            CHorseGrowUI::instance()->Show(true);
+            CHotActiveTip::instance()->clearMountBless();
+            break;
+        case 201:
+            spreaderUI::Instance()->Open();
+            break;
+        default:
+            break;
+    }
+}
+}  // namespace
+
+CHotActiveTip* CHotActiveTip::instance() {
+    s_built = true;
+    // Widgets of roots the UI manager dropped are forgotten before anything touches them.
+    CHotActiveTip& t = tipList();
+    if (t.m_listRoot && !panelroot::held(t.m_listRoot, kListLayout)) t.m_initialised = false;
+    if (t.m_badgeRoot && !panelroot::held(t.m_badgeRoot, kBadgeLayout)) {
+        t.m_mainButton = t.m_countLabel = nullptr;
+        t.m_initialised = false;
+    }
+    if (!tipList().m_initialised) tipList().Init();
+    return &tipList();
+}
+
+CHotActiveTip* CHotActiveTip::existing() {
+    return s_built ? &tipList() : nullptr;
+}
+
+void CHotActiveTip::releaseIfBuilt() {
+    if (s_built) tipList().UnInit();
+}
+
+void CHotActiveTip::Init() {
+    UIManager* ui = UIManager::Instance();
+    if (!m_listRoot || !ui->findUI(kListLayout)) {
+        m_listRoot = ui->findUI(kListLayout);
+        if (!m_listRoot) {
+            m_listRoot = ui->loadUIOrNull(kListLayout, true, 0);
+            if (!m_listRoot) return;
+            m_listRoot->setVisible(false);
+            CMainUIOpenCloseHandle::instance()->AddHandleUI(m_listRoot, 2, true);
+            if (UI* close = m_listRoot->findUI("CloseButton1"))
+                close->setEvent(TEventType_TouchEnded, &OnBtnCloseActiveTipUI, nullptr);
+        }
+        m_list = m_listRoot->findUI("null1");
+        m_initialised = true;
+    }
+    m_badgeRoot = ui->findUI(kBadgeLayout);
+    if (!m_badgeRoot) {
+        m_badgeRoot = ui->loadUIOrNull(kBadgeLayout, false, -1);
+        if (!m_badgeRoot) return;
+        m_badgeRoot->setVisible(false);
+        if (UI* b = m_badgeRoot->findUI("Message1"))
+            b->setEvent(TEventType_TouchEnded, &OnBtnOpenActiveUI, nullptr);
+        if (UI* b = m_badgeRoot->findUI("ts21"))
+            b->setEvent(TEventType_TouchEnded, &OnBtnOpenActiveUI, nullptr);
+    }
+    m_mainButton = m_badgeRoot->findUI("Message1");
+    m_countLabel = m_badgeRoot->findUI("null11");
+    if (m_countLabel) m_countLabel->setIgnoreTouch(true);
+}
+
+void CHotActiveTip::UnInit() {
+    m_initialised = false;
+    m_listRoot = m_list = m_mainButton = m_countLabel = m_badgeRoot = nullptr;
+    m_equipPos = 0;
+    m_tips.clear();
+    m_clicked.clear();
+    m_hasNew = false;
+}
+
+void CHotActiveTip::IsShowMainUI(bool open) {
+    if (!m_listRoot) return;
+    if (open) {
+        CMainUIOpenCloseHandle::instance()->OpenUI(m_listRoot);
+        CPlayerEquipAtrUI::instance()->UpdatePlayerEquipUI();
+        UpdateListView();
+        Log::GetInstance()->info_out("kind tips list shown tips=%d", static_cast<int>(countedTips().size()));
+    } else {
+        CMainUIOpenCloseHandle::instance()->CloseUI(m_listRoot);
+    }
+}
+
+void CHotActiveTip::SetActiveList(const pk::ActVariantData* msg) {
+    if (!msg) return;
+    bool fresh = false;
+    const int level = heroLevel();
+    const uint32_t bits = static_cast<uint32_t>(msg->value);
+    for (int i = 1; i <= 30; ++i) {
+        const ActiveInfo* row = rowOf(i);
+        if (!row) continue;
+        const bool on = ((bits >> i) & 1u) != 0;
+        m_tips[i] = on;
+        if (on && row->gongneng < level) fresh = true;
+    }
+    m_hasNew = fresh;
+    if (s_built) CPlayerEquipAtrUI::instance()->UpdatePlayerEquipUI();
+    updateActiveCount();
+}
+
+std::vector<int> CHotActiveTip::countedTips() {
+    std::vector<int> out;
+    const int level = heroLevel();
+    for (const auto& [id, on] : m_tips) {
+        const ActiveInfo* row = rowOf(id);
+        if (!on || !row || level < row->gongneng) continue;
+        auto clicked = std::find(m_clicked.begin(), m_clicked.end(), id);
+        if (clicked == m_clicked.end()) {
+            out.push_back(id);
+        } else if (row->Loop != 0 && level < row->loopLevel) {
+            m_clicked.erase(clicked);
+            out.push_back(id);
+        }
+    }
+    return out;
+}
+
+void CHotActiveTip::updateActiveCount() {
+    if (CCrossServerSystem::Instace()->isInCross()) return;
+    const int count = static_cast<int>(countedTips().size());
+    UI* extra = m_badgeRoot ? m_badgeRoot->findUI("ts21") : nullptr;
+    if (count == 0) {
+        shown(m_mainButton, false);
+        shown(m_countLabel, false);
+        shown(extra, false);
+    } else if (m_hasNew) {
+        if (!m_mainButton || !m_countLabel) return;
+        shown(m_badgeRoot, true);
+        shown(m_mainButton, true);
+        shown(m_countLabel, true);
+        shown(extra, true);
+        m_countLabel->setText(SafeFormat("%d", count));
+    } else {
+        shown(m_badgeRoot, false);
+        shown(m_mainButton, false);
+        shown(m_countLabel, false);
+        shown(extra, false);
+    }
+}
+
+void CHotActiveTip::UpdateListView() {
+    auto* list = dynamic_cast<UIScrollView*>(m_list);
+    if (m_tips.empty() || !list) return;
+    list->removeAllChildrenWithCleanup(true);
+    list->resetStartPos();
+    list->SetScrollType(4);
+    const int H = list->getHeight();
+    UIDataGroup group;
+    if (!group.Load(kRowLayout)) return;
+    int n = 0;
+    for (int id : countedTips()) {
+        const ActiveInfo* row = rowOf(id);
+        UI* r = list->loadChild(group);
+        if (!r) continue;
+        if (UI* text = r->findUI("PlayerRank")) {
+            text->setIgnoreTouch(true);
+            std::string line = row->Active_name;
+            if (id == kQuickTeamTip) {
+                const int map = CDailyUI::instance()->getQuickTeamMap();
+                const MapSettingData* m = MapSettingCfg::instance()->getMapSettingCfgData(map);
+                line = m ? SafeFormat(row->Active_name.c_str(), m->name.c_str()) : std::string();
+            }
+            text->setText(line);
+        }
+        if (UI* hit = r->findUI("PanelBase36")) {
+            hit->setEvent(TEventType_TouchEnded, &OnBtnToActiveUI, nullptr);
+            hit->setTag(id);
+        }
+        UI* title = r->findUI("pannel_title1");
+        const int h = title ? title->getHeight() : r->getHeight();
+        r->setPosition(5, H - (n + 1) * (h + 2));
+        ++n;
+    }
+}
+
+void CHotActiveTip::clearEquipActive() {
+    for (int id = 100; id <= 103; ++id) m_tips[id] = false;
+}
+
+void CHotActiveTip::setEquipActive(int kind, int position) {
+    if (heroLevel() < 15 || kind < 1 || kind > 4) return;
+    for (int k = 1; k <= kind; ++k) {
+        auto it = m_tips.find(99 + k);
+        if (it != m_tips.end() && it->second) return;
+    }
+    clearEquipActive();
+    m_tips[99 + kind] = true;
+    m_equipPos = position;
+    m_hasNew = true;
+    updateActiveCount();
+}
+
+void CHotActiveTip::checkForBless(int itemId) {
+    if (itemId == kMountBlessItem)
+        setBlessData(kMountBlessItem, 1);
+    else if (itemId == kEquipBlessItem)
+        setBlessData(kEquipBlessItem, 2);
+    else
+        return;
+    updateActiveCount();
+}
+
+void CHotActiveTip::setBlessData(int itemId, int kind) {
+    ItemBag* bag = ItemBag::existing();
+    ItemPage* page = bag ? bag->getBagPage() : nullptr;
+    const int n = page ? page->getItemCount(itemId) : 0;
+    if (kind != 2) return;  // the mount's tip needs the mount's table row, which the bag lacks
+    const pk::PlayerEquipEnhanceInfo* weakest = nullptr;
+    for (int type = 0; type <= 9; ++type) {
+        const pk::PlayerEquipEnhanceInfo* e = EquipStrengthUIZOR::instance()->GetEquipEnhanceInfoByType(type);
+        if (!e) continue;
+        if (!weakest || e->level < weakest->level ||
+            (e->level == weakest->level && e->progress < weakest->progress))
+            weakest = e;
+    }
+    if (!weakest) return;
+    CHero* hero = currentHero();
+    if (hero && hero->getLevel() <= 26) {
+        m_tips[kEquipBlessTip] = false;
+        return;
+    }
+    const SEquipmentEnhanceZOR* next =
+        CEquipmentZORCfg::GetInstance()->GetByLevel(weakest->level + 1, weakest->equipType);
+    if (!next) return;
+    m_tips[kEquipBlessTip] = n > next->itemnumber * next->extra_times_max;
+}
+
+void CHotActiveTip::clearMountBless() {
+    m_tips[kMountBlessTip] = false;
+    updateActiveCount();
+}
+
+void CHotActiveTip::clearZORBS() {
+    m_tips[13] = false;
+    updateActiveCount();
+}
+
+void OnBtnOpenActiveUI(UI*, void*) {
+    CHotActiveTip::instance()->IsShowMainUI(true);
+}
+
+void OnBtnCloseActiveTipUI(UI*, void*) {
+    CHotActiveTip::instance()->IsShowMainUI(false);
+}
+
+void OnBtnToActiveUI(UI* row, void*) {
+    if (!row) return;
+    const int id = row->getTag();
+    Log::GetInstance()->info_out("kind tip tapped id=%d", id);
+    openTip(id);
+    CHotActiveTip* t = CHotActiveTip::instance();
+    t->IsShowMainUI(false);
+    if (const ActiveInfo* info = rowOf(id)) {
+        if (info->Loop == 0 || heroLevel() >= info->loopLevel) t->setClickActive(id);
+    }
+    t->updateActiveCount();
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The activity hub "Main_hd.ui": shortcut buttons to the player's running events and gifts
+// (open-server events, seven-day event, per-recharge gifts, VIP, month card, gift code).
+
+#include <array>
+
+class UI;
+
+enum mainActivityType {
+    MAIN_ACTIVITY_OPEN_SERVER = 0,
+    MAIN_ACTIVITY_SEVEN_DAYS = 1,
+    MAIN_ACTIVITY_VIP = 2,
+    MAIN_ACTIVITY_REBATE = 3,
+    MAIN_ACTIVITY_GIFT_CODE = 4,
+    MAIN_ACTIVITY_NONE = 6,
+};
+
+struct activityNode {
+    UI* button = nullptr;
+    mainActivityType type = MAIN_ACTIVITY_NONE;
+};
+
+class mainActivity {
+public:
+    static mainActivity* instance();
+    static mainActivity* existing();
+    static void releaseIfBuilt();
+
+    void init();
+    void unInit() { m_initialised = false; }
+    void update(float) {}
+    // Opening or closing also asks for the seven-day event's data.
+    void show(bool open);
+    bool isShown() const;
+    void setQTJShow(bool show);
+    UI* root() const;
+    const std::array<activityNode, 6>& nodes() const { return m_nodes; }
+
+private:
+    bool m_initialised = false;
+    std::array<activityNode, 6> m_nodes{};
+};
+
+void onClickKFHD(UI*, void*);
+void onClickQT(UI*, void*);
+void onClickFanLi(UI*, void*);
+void onClickVip(UI*, void* panel);
+void onClickYueKa(UI*, void*);
+void onClickJHM(UI*, void*);
+void onClickClose(UI*, void*);
