@@ -69,6 +69,7 @@
 #include "gameui/EquipmentPropup.h"
 #include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/EverydayRecharge/EverydayRecharge.h"
+#include "gameui/FieldBossUi/FieldBossUi.h"
 #include "gameui/FirstRechargeGiftUI/FirstRechargeGiftUI.h"
 #include "gameui/FirstRechargeGiftUI/RechargeGiftPerUI.h"
 #include "gameui/FlowersUI.h"
@@ -124,6 +125,7 @@
 #include "gameui/Mentor/shituUI.h"
 #include "gameui/MissionUI.h"
 #include "gameui/MountSkill/MountSkill.h"
+#include "gameui/MutipMine/MutipMine.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/NewShortcutPage.h"
 #include "gameui/NewZORZP/NewZORZP.h"
@@ -314,6 +316,9 @@ void CGameState::EnterState() {
     CBazzarItem::instance();
     // The main screen last: it builds on the panels above.
     CGameMainUI::instance()->Load();
+    // The mine counter and the guard dungeon's windows wait hidden for their messages.
+    CMutipMine::getInstance()->init();
+    shouHuUI::Instance();
     CUnbindEquipUI::instance()->init();
     // The level prompts light buttons of the main screen, so they come after it.
     ZORLevelPrompt::shareInstance();
@@ -620,6 +625,8 @@ void CGameState::OnDestroy() {
     COpenServerActive::existing()->uninit();
     CHolidayBoss::existing()->unInit();
     if (shouHuUI* guard = shouHuUI::existing()) guard->unInit();
+    FieldBossUi::releaseIfBuilt();
+    CMutipMine::getInstance()->uninit();
     GoldUI::existing()->unInit();
     CChampionMainUI::existing()->UnInit();
     if (CChampionRankUI* ladder = CChampionRankUI::existing()) ladder->UnInit();

@@ -102,6 +102,7 @@
 #include "gameui/Mentor/shituUI.h"
 #include "gameui/MissionUI.h"
 #include "gameui/MultyExpUI.h"
+#include "gameui/MutipMine/MutipMine.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/NewShortcutPage.h"
 #include "gameui/OpenFunctionUi.h"
@@ -1411,6 +1412,7 @@ void installContestWiring() {
     NavigationHooks nav = NavigationModule::hooks();
     nav.canCollectWarFlag = [] { return CChampionSituation::instance()->canCollectFlag(); };
     nav.canCollectContestKey = [] { return ChampionUI::Instance()->canCollectKey(); };
+    nav.canMine = [] { return CMutipMine::getInstance()->canMine(); };
     NavigationModule::setHooks(nav);
     HeroHooks heroHooks = hero::hooks();
     heroHooks.contestOpen = [](bool open) { ChampionUI::Instance()->setWuLinOpen(open); };

@@ -1608,6 +1608,15 @@ const std::vector<Expect>& expectations() {
                numbered("Image%d", 1, 5)}),
          {}},
         {"Guard_Tips.ui", {"Wave", "NextTime", "Num", "CostTime"}, {}},
+        // The field boss page and the mine counter.
+        {"bossui.ui",
+         join({{"help1", "null6", "button_31", "null7", "null8", "null10", "null2", "null12"},
+               numbered("GridBase%d", 1, 4)}),
+         {{"null6", UIType_Scroll}, {"null12", UIType_Scroll}}},
+        {"bossui1.ui",
+         join({numbered("null%d", 1, 5), numbered("title_name%d", 11, 15), numbered("AbiPanel%d", 11, 15)}),
+         {}},
+        {"caikuang_massge.ui", {"null21", "null24", "null6", "null4", "null5", "null2"}, {}},
         // The camp battlefield.
         {"BattleScore.ui", {"Score1", "Score2"}, {}},
         {"BattleStartTime.ui", {"number"}, {}},

@@ -58,6 +58,8 @@ struct NavigationHooks {
     // why).
     std::function<bool()> canCollectWarFlag;     // owner: src/gameui/ChampionUI
     std::function<bool()> canCollectContestKey;  // owner: src/gameui/ChampionUI
+    // A gather on the mine map may start as mining (false: a tip told why, on that map).
+    std::function<bool()> canMine;  // owner: src/gameui/MutipMine
 };
 
 class NavigationModule {
