@@ -110,6 +110,7 @@
 #include "gameui/ItemTipsUI.h"
 #include "gameui/JzfbUI/JzfbUI.h"
 #include "gameui/KaKaoFriend.h"
+#include "gameui/KnightIsland/KnightIsland.h"
 #include "gameui/LRCharacter/LRCharacter.h"
 #include "gameui/LaddersUI/ChampionRankGift.h"
 #include "gameui/LaddersUI/ChampionRankUI.h"
@@ -449,6 +450,8 @@ void CGameState::OnUpdate(float dt) {
         CChampionMainUI::existing()->OnUpdate(dt);
         COpenServerActive::existing()->update(dt);
         CHolidayBoss::existing()->update(dt);
+        // The hang-up map's minutes count down while its panel shows.
+        ShowKnigtIslandInfo::Instance()->Update(dt);
         // The quiz's phases run on the client's clock, open or not.
         CQuestionAndAnswerUI::instance()->update(dt);
         ClientToGSOnHeart();
@@ -627,6 +630,8 @@ void CGameState::OnDestroy() {
     if (shouHuUI* guard = shouHuUI::existing()) guard->unInit();
     FieldBossUi::releaseIfBuilt();
     CMutipMine::getInstance()->uninit();
+    CKnightIsland::releaseIfBuilt();
+    if (ShowKnigtIslandInfo* info = ShowKnigtIslandInfo::existing()) info->UnInit();
     GoldUI::existing()->unInit();
     CChampionMainUI::existing()->UnInit();
     if (CChampionRankUI* ladder = CChampionRankUI::existing()) ladder->UnInit();

@@ -92,6 +92,7 @@
 #include "gameui/ItemGetUI.h"
 #include "gameui/ItemGetWayPanel.h"
 #include "gameui/JzfbUI/JzfbUI.h"
+#include "gameui/KnightIsland/KnightIsland.h"
 #include "gameui/LRCharacter/LRCharacterCfg.h"
 #include "gameui/LaddersUI/ChampionRankUI.h"
 #include "gameui/LevelGiftUI/LevelGiftUI.h"
@@ -1416,6 +1417,10 @@ void installContestWiring() {
     NavigationModule::setHooks(nav);
     HeroHooks heroHooks = hero::hooks();
     heroHooks.contestOpen = [](bool open) { ChampionUI::Instance()->setWuLinOpen(open); };
+    heroHooks.hangUpExpGained = [](int gain) {
+        if (ShowKnigtIslandInfo* info = ShowKnigtIslandInfo::existing(); info && info->IsMainUIShow())
+            info->SetExp(gain);
+    };
     hero::setHooks(heroHooks);
 }
 

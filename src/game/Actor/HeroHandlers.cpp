@@ -281,6 +281,8 @@ void pk::OnPlayerEXPChanged(pk::PlayerEXPChanged* msg) {
     gain(577, static_cast<int>(std::clamp<long long>(amount, INT32_MIN, INT32_MAX)), 577);
     h->setexp(msg->exp);
     g_levelsGained = 0;
+    if (hero::hooks().hangUpExpGained)
+        hero::hooks().hangUpExpGained(static_cast<int>(std::clamp<long long>(amount, INT32_MIN, INT32_MAX)));
 }
 
 void pk::OnPlayerAllShortcut(pk::PlayerAllShortcut*) {}

@@ -14,6 +14,8 @@ struct HeroHooks {
     std::function<void(int icon, int gain, int kind)> gainNotice;  // owner: src/gameui/ItemGetUI
     // The server announced a new total recharge: the recharge gifts page redraws.
     std::function<void()> rechargeTotalShown;  // owner: src/gameui/WelfareUI
+    // An experience gain while the hang-up map's panel shows adds to its total.
+    std::function<void(int gain)> hangUpExpGained;  // owner: src/gameui/KnightIsland
     // The chosen game server's id and name.
     std::function<void(int& id, std::string& name)> gameServer;  // owner: src/common/GameScene
     // The hero's base info brings its class, ring and talisman: the combat bar follows.
