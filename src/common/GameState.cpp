@@ -151,6 +151,8 @@
 #include "gameui/RechargeUI/RechargeUI.h"
 #include "gameui/SevenDaysGift/SevenDaysGift.h"
 #include "gameui/ShareGift/ZORShareWeiboUI.h"
+#include "gameui/ShenMiTianLao/ShenMiTianLaoGaoShouZhuZhen.h"
+#include "gameui/ShenMiTianLao/ShenMiTianLaoUI.h"
 #include "gameui/Shop/Shop.h"
 #include "gameui/ShowUI.h"
 #include "gameui/SitDown.h"
@@ -320,6 +322,8 @@ void CGameState::EnterState() {
     // The mine counter and the guard dungeon's windows wait hidden for their messages.
     CMutipMine::getInstance()->init();
     shouHuUI::Instance();
+    CShenMiTianLaoUI::instance();
+    CShenMiTianLaoGaoShouZhuZhen::instance();
     CUnbindEquipUI::instance()->init();
     // The level prompts light buttons of the main screen, so they come after it.
     ZORLevelPrompt::shareInstance();
@@ -631,6 +635,8 @@ void CGameState::OnDestroy() {
     FieldBossUi::releaseIfBuilt();
     CMutipMine::getInstance()->uninit();
     CKnightIsland::releaseIfBuilt();
+    CShenMiTianLaoUI::releaseIfBuilt();
+    CShenMiTianLaoGaoShouZhuZhen::releaseIfBuilt();
     if (ShowKnigtIslandInfo* info = ShowKnigtIslandInfo::existing()) info->UnInit();
     GoldUI::existing()->unInit();
     CChampionMainUI::existing()->UnInit();
