@@ -23,6 +23,7 @@
 #include "game/Task/Task.h"
 #include "game/Task/TaskMgr.h"
 #include "gameui/ChampionUI/ChampionMainUI.h"
+#include "gameui/ConSalesBank/ConSalesBank.h"
 #include "gameui/EquipmentMainUI.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
@@ -145,10 +146,14 @@ bool openAimPanel(const CTask& task) {
             EquipmentMainUI::instance()->showEquipMainUI();
             return true;
         case 36:
-        case 20:
-            // The consignment market (36) and the companion window's change page (20).
-            // owner: src/gameui/FeaturePanels
+            CConSalesBank::instance()->Open();
             return true;
+        case 20: {
+            ZORUI* companions = ZORUI::instance();
+            companions->open();
+            companions->switchPage(ZOR_PAGE_CHANGE);
+            return true;
+        }
         default:
             return false;
     }

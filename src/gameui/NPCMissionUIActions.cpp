@@ -24,6 +24,7 @@
 #include "game/Task/TaskMgr.h"
 #include "gameui/ChampionUI/ChampionMainUI.h"
 #include "gameui/ChampionUI/ChampionUI.h"
+#include "gameui/ConSalesBank/ConSalesBank.h"
 #include "gameui/CrossGuild/CrossGuildPanels.h"
 #include "gameui/EquipmentMainUI.h"
 #include "gameui/Faction.h"
@@ -222,9 +223,12 @@ void CNPCMissionUI::processTaskDialog(int taskId) {
             ChampionUI::Instance()->showApply(true, param);
             return;
         case 36:
+            CConSalesBank::instance()->Open();
+            Show(false);
+            return;
         case 37:
-            // The consignment market and equipment window.
-            // owner: src/gameui/FeaturePanels
+            // The equipment window on the tab last chosen.
+            EquipmentMainUI::instance()->showEquipMainUI();
             Show(false);
             return;
         case 34:
