@@ -69,6 +69,7 @@
 #include "gameui/EquipmentPropup.h"
 #include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/EverydayRecharge/EverydayRecharge.h"
+#include "gameui/ExpActivity/ExpActivity.h"
 #include "gameui/FieldBossUi/FieldBossUi.h"
 #include "gameui/FirstRechargeGiftUI/FirstRechargeGiftUI.h"
 #include "gameui/FirstRechargeGiftUI/RechargeGiftPerUI.h"
@@ -636,6 +637,7 @@ void CGameState::OnDestroy() {
     CMutipMine::getInstance()->uninit();
     CKnightIsland::releaseIfBuilt();
     CShenMiTianLaoUI::releaseIfBuilt();
+    CExpActivity::instance()->uninitMaze();
     CShenMiTianLaoGaoShouZhuZhen::releaseIfBuilt();
     if (ShowKnigtIslandInfo* info = ShowKnigtIslandInfo::existing()) info->UnInit();
     GoldUI::existing()->unInit();

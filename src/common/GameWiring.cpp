@@ -73,6 +73,7 @@
 #include "gameui/CrossServerSystem/CrossServerSystem.h"
 #include "gameui/DirectHandleUI.h"
 #include "gameui/EverydayRecharge/EverydayRecharge.h"
+#include "gameui/ExpActivity/ExpActivity.h"
 #include "gameui/FirstRechargeGiftUI/FirstRechargeGiftUI.h"
 #include "gameui/Friend/Friend.h"
 #include "gameui/GameHangUp.h"
@@ -1293,6 +1294,7 @@ void installMarriageWiring() {
     task.openMarriageWindow = [] { WedingSystem::Instance()->ShowWedingMainUI(true); };
     task.openGuildBossWindow = [] { CGuildBossRankUI::Instance()->ShowMainUI(true); };
     task.openExchangeShop = [] { CZORConvertShopUI::Instance()->ShowMainUI(true); };
+    task.openMazeNpc = [] { CExpActivity::instance()->ShowNpcUI(true); };
     taskhooks::setHooks(task);
     HeroMountHooks mount = CHeroMount::hooks();
     mount.isInWedding = [] { return WedingSystem::isInWedding(); };

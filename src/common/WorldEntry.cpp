@@ -29,6 +29,7 @@
 #include "gameui/ChampionUI/ChampionMainUI.h"
 #include "gameui/CrossServerSystem/CrossServerBattleUI.h"
 #include "gameui/CrossServerSystem/CrossServerSystem.h"
+#include "gameui/ExpActivity/ExpActivity.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/Guild/GuildLand.h"
@@ -347,6 +348,8 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
     // The guard banner stays only inside a guard map; the holiday boss notice hides.
     if (shouHuUI* guard = shouHuUI::existing(); guard && !shouHuUI::isGuardMap(M)) guard->hideGuardTipUI();
     CHolidayBoss::existing()->changeMap();
+    // The maze's door flag stays only on the door's map.
+    if (CExpActivity* maze = CExpActivity::instance(); !maze->isInSpecificMap(M)) maze->ReleaseFlAgEffect();
     // The bath dresses the hero on its map and gives the look back on any other.
     CBath::instance()->enterBathMap(M);
     // The holiday gift request and the event effects.

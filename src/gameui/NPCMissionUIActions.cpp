@@ -27,6 +27,7 @@
 #include "gameui/ConSalesBank/ConSalesBank.h"
 #include "gameui/CrossGuild/CrossGuildPanels.h"
 #include "gameui/EquipmentMainUI.h"
+#include "gameui/ExpActivity/ExpActivity.h"
 #include "gameui/Faction.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
@@ -298,8 +299,11 @@ void CNPCMissionUI::processFunction34(int param) {
             return;
         }
         case 2:
+            CExpActivity::instance()->showEnterMapUI(true);
+            Show(false);
+            return;
         case 12:
-            // The experience activity and the guessing room.
+            // The guessing room.
             // owner: src/gameui/FeaturePanels
             Show(false);
             return;

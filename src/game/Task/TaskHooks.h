@@ -54,6 +54,8 @@ struct TaskHooks {
     std::function<void()> openMarriageWindow;   // owner: src/gameui/Marriage/WedingSystem
     std::function<void()> openGuildBossWindow;  // owner: src/gameui/Guild/GuildBossUI
     std::function<void()> openExchangeShop;     // owner: src/gameui/ZORConvertShopUI
+    // The maze NPCs (140 to 143, 293) open the maze's own dialog.
+    std::function<void()> openMazeNpc;  // owner: src/gameui/ExpActivity
 };
 
 namespace taskhooks {

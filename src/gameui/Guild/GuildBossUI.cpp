@@ -13,12 +13,15 @@
 #include "UI/UI/UIScrollView.h"
 #include "UI/UI/UITree.h"
 #include "common/CText.h"
+#include "common/ItemCfg.h"
 #include "common/base/Log.h"
 #include "common/base/StringUtil.h"
 #include "common/base/Util.h"
 #include "game/Actor/ActorWorld.h"
+#include "gameui/ExpActivity/ExpActivity.h"
 #include "gameui/IconRemindPage.h"
 #include "gameui/Item/ItemCell.h"
+#include "gameui/ShenMiTips/ShenMiTips.h"
 #include "protocol/guild.h"
 #include "protocol/player.h"
 
@@ -131,10 +134,23 @@ void CGuildRankList::SetData(const pk::guildPoint& entry, int rank) {
     rankText->setText(number(rank), kRowTextSize, kRowTextAlign);
     nameText->setText(StringUtil::escapeRichText(entry.name), kRowTextSize, kRowTextAlign);
     pointText->setText(number(entry.points), kRowTextSize, kRowTextAlign);
-    // The award of the rank: the guild ranking award table's row whose range holds it
-    // (CExpActivity::getGuildRankItem(rank)), an icon of its item with the count, centred in
-    // "GridBase1", its tooltip on click; without the table the cell stays empty.
-    // owner: src/gameui/ExpActivity
+    // The award of the rank: the guild ranking award table's row whose range holds it, an
+    // icon of its item with the count, centred in "GridBase1", its tooltip on click; without
+    // the table the cell stays empty.
+    CExpActivity* awards = CExpActivity::instance();
+    if (awards->overviewAwards().empty() && awards->rankListAwards().empty()) awards->initMazeAwards();
+    const AwardData* award = awards->getGuildRankItem(rank);
+    const ItemData* item = award ? ItemCfg::instance()->findItemDataByID(award->item) : nullptr;
+    grid->removeAllChildrenWithCleanup(true);
+    if (!item) return;
+    UI* icon = UI::node();
+    icon->setName("item");
+    icon->setSize(64, 64);
+    icon->setImageByFullPath("Icon/ItemIcon/" + item->iconFile, false);
+    icon->setPosition((grid->getWidth() - 64) / 2, (grid->getHeight() - 64) / 2);
+    icon->setEvent(TEventType_TouchBegan, gShowShenMiTips, const_cast<ItemData*>(item));
+    grid->addChild(icon);
+    grid->setText(number(award->count), kRowTextSize, kRowTextAlign);
 }
 
 CGuildBossRankInfoUI* CGuildBossRankInfoUI::existing() {
