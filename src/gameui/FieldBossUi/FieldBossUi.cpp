@@ -1,5 +1,6 @@
 #include "gameui/FieldBossUi/FieldBossUi.h"
 
+#include <ctime>
 #include <utility>
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
@@ -11,7 +12,6 @@
 #include "UI/UI/UIText.h"
 #include "common/CText.h"
 #include "common/DungeonCfg.h"
-#include "common/GameScene.h"
 #include "common/ItemCfg.h"
 #include "common/MapSettingCfg.h"
 #include "common/base/SafeFormat.h"
@@ -21,6 +21,7 @@
 #include "gameui/DailyUI/DailyUI.h"
 #include "gameui/HelpDesc.h"
 #include "gameui/Item/ItemCell.h"
+#include "gameui/Item/ItemHooks.h"
 #include "gameui/ShenMiTips/ShenMiTips.h"
 #include "protocol/player.h"
 
@@ -48,9 +49,12 @@ int heroLevel() {
     return hero ? hero->getLevel() : 1;
 }
 
+// The server clock's seconds after its midnight, broken down as the scene does.
 int serverTodaySeconds() {
-    GameScene* scene = GameScene::GetScene();
-    return scene ? scene->getServerTodaySeconds() : 0;
+    const std::time_t t = static_cast<std::time_t>(itemhooks::serverTime());
+    std::tm parts{};
+    localtime_r(&t, &parts);
+    return parts.tm_hour * 3600 + parts.tm_min * 60 + parts.tm_sec;
 }
 
 int currentMapType() {
