@@ -113,6 +113,8 @@
 #include "gameui/PlayingCard/PlayingCardUI.h"
 #include "gameui/RechargeUI/RechargeHooks.h"
 #include "gameui/RechargeUI/RechargeUI.h"
+#include "gameui/ShenMiTianLao/ShenMiTianLaoGaoShouZhuZhen.h"
+#include "gameui/ShenMiTianLao/ShenMiTianLaoUI.h"
 #include "gameui/Shop/Shop.h"
 #include "gameui/ShowUI.h"
 #include "gameui/SitDown.h"
@@ -1419,6 +1421,13 @@ void installContestWiring() {
     NavigationModule::setHooks(nav);
     HeroHooks heroHooks = hero::hooks();
     heroHooks.contestOpen = [](bool open) { ChampionUI::Instance()->setWuLinOpen(open); };
+    heroHooks.prisonBossCountsChanged = [] {
+        if (CShenMiTianLaoUI* panel = CShenMiTianLaoUI::existing()) panel->UpdateCount();
+    };
+    heroHooks.prisonBossCallsChanged = [] {
+        if (CShenMiTianLaoGaoShouZhuZhen* aces = CShenMiTianLaoGaoShouZhuZhen::existing())
+            aces->UpdateInviteTimes();
+    };
     heroHooks.hangUpExpGained = [](int gain) {
         if (ShowKnigtIslandInfo* info = ShowKnigtIslandInfo::existing(); info && info->IsMainUIShow())
             info->SetExp(gain);
