@@ -75,6 +75,8 @@
 #include "gameui/EquipmentPropup.h"
 #include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/EverydayRecharge/EverydayRecharge.h"
+#include "gameui/ExpActivity/ExpActivity.h"
+#include "gameui/FieldBossUi/FieldBossUi.h"
 #include "gameui/FindServerPerson/FindServerPerson.h"
 #include "gameui/FirstRechargeGiftUI/FirstRechargeGiftUI.h"
 #include "gameui/FirstRechargeGiftUI/RechargeGiftPerUI.h"
@@ -117,6 +119,7 @@
 #include "gameui/ItemTipsUI.h"
 #include "gameui/JzfbUI/JzfbUI.h"
 #include "gameui/KaKaoFriend.h"
+#include "gameui/KnightIsland/KnightIsland.h"
 #include "gameui/LRCharacter/LRCharacter.h"
 #include "gameui/LaddersUI/ChampionRankGift.h"
 #include "gameui/LaddersUI/ChampionRankUI.h"
@@ -135,6 +138,7 @@
 #include "gameui/Mentor/shituUI.h"
 #include "gameui/MissionUI.h"
 #include "gameui/MountSkill/MountSkill.h"
+#include "gameui/MutipMine/MutipMine.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/NewShortcutPage.h"
 #include "gameui/NewZORZP/NewZORZP.h"
@@ -161,6 +165,8 @@
 #include "gameui/RechargeUI/RechargeUI.h"
 #include "gameui/SevenDaysGift/SevenDaysGift.h"
 #include "gameui/ShareGift/ZORShareWeiboUI.h"
+#include "gameui/ShenMiTianLao/ShenMiTianLaoGaoShouZhuZhen.h"
+#include "gameui/ShenMiTianLao/ShenMiTianLaoUI.h"
 #include "gameui/Shop/Shop.h"
 #include "gameui/ShowUI.h"
 #include "gameui/SitDown.h"
@@ -338,6 +344,11 @@ void CGameState::EnterState() {
     CBazzarItem::instance();
     // The main screen last: it builds on the panels above.
     CGameMainUI::instance()->Load();
+    // The mine counter and the guard dungeon's windows wait hidden for their messages.
+    CMutipMine::getInstance()->init();
+    shouHuUI::Instance();
+    CShenMiTianLaoUI::instance();
+    CShenMiTianLaoGaoShouZhuZhen::instance();
     CUnbindEquipUI::instance()->init();
     // The level prompts light buttons of the main screen, so they come after it.
     ZORLevelPrompt::shareInstance();
@@ -484,6 +495,8 @@ void CGameState::OnUpdate(float dt) {
         CHolidayBoss::existing()->update(dt);
         // The pushed notice follows the map once the hero's base info has built it.
         if (CPushActiveUI* notice = CPushActiveUI::existing()) notice->Update(dt);
+        // The hang-up map's minutes count down while its panel shows.
+        ShowKnigtIslandInfo::Instance()->Update(dt);
         // The quiz's phases run on the client's clock, open or not.
         CQuestionAndAnswerUI::instance()->update(dt);
         ClientToGSOnHeart();
@@ -669,6 +682,13 @@ void CGameState::OnDestroy() {
     COpenServerActive::existing()->uninit();
     CHolidayBoss::existing()->unInit();
     if (shouHuUI* guard = shouHuUI::existing()) guard->unInit();
+    FieldBossUi::releaseIfBuilt();
+    CMutipMine::getInstance()->uninit();
+    CKnightIsland::releaseIfBuilt();
+    CShenMiTianLaoUI::releaseIfBuilt();
+    CExpActivity::instance()->uninitMaze();
+    CShenMiTianLaoGaoShouZhuZhen::releaseIfBuilt();
+    if (ShowKnigtIslandInfo* info = ShowKnigtIslandInfo::existing()) info->UnInit();
     GoldUI::existing()->unInit();
     CChampionMainUI::existing()->UnInit();
     if (CChampionRankUI* ladder = CChampionRankUI::existing()) ladder->UnInit();

@@ -77,6 +77,7 @@
 #include "gameui/CrossServerSystem/CrossServerSystem.h"
 #include "gameui/DirectHandleUI.h"
 #include "gameui/EverydayRecharge/EverydayRecharge.h"
+#include "gameui/ExpActivity/ExpActivity.h"
 #include "gameui/FirstRechargeGiftUI/FirstRechargeGiftUI.h"
 #include "gameui/Friend/Friend.h"
 #include "gameui/GameHangUp.h"
@@ -97,6 +98,7 @@
 #include "gameui/ItemGetUI.h"
 #include "gameui/ItemGetWayPanel.h"
 #include "gameui/JzfbUI/JzfbUI.h"
+#include "gameui/KnightIsland/KnightIsland.h"
 #include "gameui/LRCharacter/LRCharacterCfg.h"
 #include "gameui/LaddersUI/ChampionRankUI.h"
 #include "gameui/LevelGiftUI/LevelGiftUI.h"
@@ -108,6 +110,7 @@
 #include "gameui/Mentor/shituUI.h"
 #include "gameui/MissionUI.h"
 #include "gameui/MultyExpUI.h"
+#include "gameui/MutipMine/MutipMine.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/NewShortcutPage.h"
 #include "gameui/OpenFunctionUi.h"
@@ -117,6 +120,8 @@
 #include "gameui/PushActiveUI/PushActiveUI.h"
 #include "gameui/RechargeUI/RechargeHooks.h"
 #include "gameui/RechargeUI/RechargeUI.h"
+#include "gameui/ShenMiTianLao/ShenMiTianLaoGaoShouZhuZhen.h"
+#include "gameui/ShenMiTianLao/ShenMiTianLaoUI.h"
 #include "gameui/Shop/Shop.h"
 #include "gameui/ShowUI.h"
 #include "gameui/SitDown.h"
@@ -1344,6 +1349,7 @@ void installMarriageWiring() {
     task.openMarriageWindow = [] { WedingSystem::Instance()->ShowWedingMainUI(true); };
     task.openGuildBossWindow = [] { CGuildBossRankUI::Instance()->ShowMainUI(true); };
     task.openExchangeShop = [] { CZORConvertShopUI::Instance()->ShowMainUI(true); };
+    task.openMazeNpc = [] { CExpActivity::instance()->ShowNpcUI(true); };
     taskhooks::setHooks(task);
     HeroMountHooks mount = CHeroMount::hooks();
     mount.isInWedding = [] { return WedingSystem::isInWedding(); };
@@ -1473,9 +1479,21 @@ void installContestWiring() {
         CWaterPlantUI::Instance()->setPlantInfoAndCollectType(plant, type);
     };
     nav.sendPlantCollect = [] { CWaterPlantUI::Instance()->sendCollectToServer(); };
+    nav.canMine = [] { return CMutipMine::getInstance()->canMine(); };
     NavigationModule::setHooks(nav);
     HeroHooks heroHooks = hero::hooks();
     heroHooks.contestOpen = [](bool open) { ChampionUI::Instance()->setWuLinOpen(open); };
+    heroHooks.prisonBossCountsChanged = [] {
+        if (CShenMiTianLaoUI* panel = CShenMiTianLaoUI::existing()) panel->UpdateCount();
+    };
+    heroHooks.prisonBossCallsChanged = [] {
+        if (CShenMiTianLaoGaoShouZhuZhen* aces = CShenMiTianLaoGaoShouZhuZhen::existing())
+            aces->UpdateInviteTimes();
+    };
+    heroHooks.hangUpExpGained = [](int gain) {
+        if (ShowKnigtIslandInfo* info = ShowKnigtIslandInfo::existing(); info && info->IsMainUIShow())
+            info->SetExp(gain);
+    };
     hero::setHooks(heroHooks);
 }
 

@@ -30,8 +30,9 @@
 #include "gameui/CopyMapUI/CopyMapUI.h"
 #include "gameui/CrossServerSystem/CrossServerBattleUI.h"
 #include "gameui/CrossServerSystem/CrossServerSystem.h"
-#include "gameui/DailyUI/DailyUI.h"
 #include "gameui/DailyItemMap/DailyItemMap.h"
+#include "gameui/DailyUI/DailyUI.h"
+#include "gameui/ExpActivity/ExpActivity.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/Guild/GuildLand.h"
@@ -366,6 +367,8 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
         RealRoom::instance()->onMapChanged(M);
     else if (RealRoom* dice = RealRoom::existing())
         dice->onMapChanged(M);
+    // The maze's door flag stays only on the door's map.
+    if (CExpActivity* maze = CExpActivity::instance(); !maze->isInSpecificMap(M)) maze->ReleaseFlAgEffect();
     // The bath dresses the hero on its map and gives the look back on any other.
     CBath::instance()->enterBathMap(M);
     // The holiday gift request and the event effects.

@@ -26,6 +26,7 @@
 #include "gameui/ChampionUI/ChampionMainUI.h"
 #include "gameui/DailyUI/DailyUI.h"
 #include "gameui/EquipChangeUIZOR.h"
+#include "gameui/ConSalesBank/ConSalesBank.h"
 #include "gameui/EquipmentMainUI.h"
 #include "gameui/Friend/FriendUI.h"
 #include "gameui/GameHangUp.h"
@@ -192,10 +193,14 @@ bool openAimPanel(const CTask& task) {
             EquipmentMainUI::instance()->showEquipMainUI();
             return true;
         case 36:
-        case 20:
-            // The consignment market (36) and the companion window's change page (20).
-            // owner: src/gameui/FeaturePanels
+            CConSalesBank::instance()->Open();
             return true;
+        case 20: {
+            ZORUI* companions = ZORUI::instance();
+            companions->open();
+            companions->switchPage(ZOR_PAGE_CHANGE);
+            return true;
+        }
         default:
             return false;
     }

@@ -11,6 +11,7 @@
 #include "common/ItemFeatureCfg.h"
 #include "gameui/BazzarItem.h"
 #include "gameui/DailyUI/DailyUI.h"
+#include "gameui/ShenMiTianLao/ShenMiTianLaoUI.h"
 
 namespace {
 
@@ -59,8 +60,10 @@ void CGetWayItem::creatItemUI(int id) {
     jump->setTag(button->getTag());
     jump->setUserData(button->getUserData());
     // The prison-boss dungeon's way asks the server to open its panel instead.
-    // owner: src/gameui/ShenMiTianLao
-    jump->setEvent(TEventType_TouchEnded, event->fun, event->data);
+    if (way->uiname == CShenMiTianLaoUI::kLayout)
+        jump->setEvent(TEventType_TouchEnded, gOpenShenMiTianLao, nullptr);
+    else
+        jump->setEvent(TEventType_TouchEnded, event->fun, event->data);
     jump->setOtherEvent(TEventType_TouchEnded, OnBtnCloseItemGetWay, nullptr);
 }
 

@@ -28,9 +28,11 @@
 #include "gameui/ChampionUI/ChampionUI.h"
 #include "gameui/CopyMapUI/CopyMapUI.h"
 #include "gameui/ConvoySystem/ConvoySystem.h"
+#include "gameui/ConSalesBank/ConSalesBank.h"
 #include "gameui/CrossGuild/CrossGuildPanels.h"
 #include "gameui/DailyUI/DailyUI.h"
 #include "gameui/EquipmentMainUI.h"
+#include "gameui/ExpActivity/ExpActivity.h"
 #include "gameui/Faction.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
@@ -229,9 +231,12 @@ void CNPCMissionUI::processTaskDialog(int taskId) {
             ChampionUI::Instance()->showApply(true, param);
             return;
         case 36:
+            CConSalesBank::instance()->Open();
+            Show(false);
+            return;
         case 37:
-            // The consignment market and equipment window.
-            // owner: src/gameui/FeaturePanels
+            // The equipment window on the tab last chosen.
+            EquipmentMainUI::instance()->showEquipMainUI();
             Show(false);
             return;
         case 34:
@@ -300,8 +305,11 @@ void CNPCMissionUI::processFunction34(int param) {
             return;
         }
         case 2:
+            CExpActivity::instance()->showEnterMapUI(true);
+            Show(false);
+            return;
         case 12:
-            // The experience activity and the guessing room.
+            // The guessing room.
             // owner: src/gameui/FeaturePanels
             Show(false);
             return;

@@ -110,9 +110,8 @@ void CZhouHuanRenWuData::SendToCompleteTast() {
             CNPCMissionUI::Instance()->Show(false);
             return;
         // Escort, store, storage, dungeon, campus battle, tower, guard dungeon, master duel and
-        // ranks, mentor, the war panels and the feature NPCs (first aim types 8, 9, 11, 14, 15,
-        // 22, 24 to 29, 32, 34) open their windows here once those windows exist; the weekly
-        // tasks of the sample world have none of them.  // owner: src/gameui/NpcFeatures
+        // ranks, mentor, the contest registration and the feature NPCs start as the NPC
+        // dialogue starts them.
         case 8:
         case 9:
         case 11:
@@ -126,8 +125,13 @@ void CZhouHuanRenWuData::SendToCompleteTast() {
         case 28:
         case 29:
         case 32:
-        case 34:
+            CNPCMissionUI::Instance()->processTaskDialog(m_taskId);
             return;
+        case 34: {
+            const int param = task->aims.front().targetId;
+            if (param >= 0 && param <= 7) CNPCMissionUI::Instance()->processTaskDialog(m_taskId);
+            return;
+        }
         case 31:
             CJzfbUI::instance()->Show(true);
             return;

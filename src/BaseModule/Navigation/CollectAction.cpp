@@ -75,9 +75,23 @@ void CollectAction::Enter() {
             allowed = true;
             g_pending = m_object;
         }
-        // Mining (CMutipMine::canMine, code -2) and contest keys (ChampionUI::canCollectKey,
-        // code -3) ask the server first with U2GS_BeforeCollecte.
-        // owner: src/gameui/MutipMine
+        // Mining (code -2) and contest keys (code -3) ask the server first; its answer starts
+        // the gather bar.
+        const auto& h = NavigationModule::hooks();
+        const bool mineObject = dataId != 123 && !(dataId >= 146 && dataId <= 150);
+        int askCode = 0;
+        if (mineObject && h.canMine && h.canMine() && !seated)
+            askCode = -2;
+        else if (h.canCollectContestKey && h.canCollectContestKey() && !seated)
+            askCode = -3;
+        if (askCode != 0) {
+            m_code = askCode;
+            g_pending = m_object;
+            pk::U2GS_BeforeCollecte request;
+            request.targetId = m_object->getActorID();
+            request.Send();
+            return;
+        }
         if (allowed && !seated && IsTargetInDistance()) {
             if (startGatherBar(m_object)) return;
         }

@@ -67,6 +67,8 @@ struct NavigationHooks {
         openWaterPanel;                                                      // owner: src/gameui/WaterPlantUI
     std::function<void(CPlant* plant, int collectType)> keepPlantToCollect;  // owner: src/gameui/WaterPlantUI
     std::function<void()> sendPlantCollect;                                  // owner: src/gameui/WaterPlantUI
+    // A gather on the mine map may start as mining (false: a tip told why, on that map).
+    std::function<bool()> canMine;  // owner: src/gameui/MutipMine
 };
 
 class NavigationModule {

@@ -174,6 +174,7 @@ void applyProperty(CHero* h, int id, int v) {
             break;
         case 32:
             h->setFightTianLaoCount(v);
+            if (hero::hooks().prisonBossCallsChanged) hero::hooks().prisonBossCallsChanged();
             break;
         case 33:
             h->setluoyangCamp(v);
@@ -281,6 +282,8 @@ void pk::OnPlayerEXPChanged(pk::PlayerEXPChanged* msg) {
     gain(577, static_cast<int>(std::clamp<long long>(amount, INT32_MIN, INT32_MAX)), 577);
     h->setexp(msg->exp);
     g_levelsGained = 0;
+    if (hero::hooks().hangUpExpGained)
+        hero::hooks().hangUpExpGained(static_cast<int>(std::clamp<long long>(amount, INT32_MIN, INT32_MAX)));
 }
 
 void pk::OnPlayerAllShortcut(pk::PlayerAllShortcut*) {}
@@ -307,6 +310,8 @@ void pk::OnGS2U_VariantDataSet(pk::GS2U_VariantDataSet* msg) {
                 hero::hooks().activityPointsChanged();
             if (d.index == kRestDoneVariable && hero::hooks().restDoneChanged)
                 hero::hooks().restDoneChanged();
+            if ((d.index == 47 || d.index == 48) && hero::hooks().prisonBossCountsChanged)
+                hero::hooks().prisonBossCountsChanged();
         }
         if (CHero* h = currentHero()) copyVariablesToHero(h);
         if (hero::hooks().shopGold) hero::hooks().shopGold();

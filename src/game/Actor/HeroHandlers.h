@@ -14,6 +14,12 @@ struct HeroHooks {
     std::function<void(int icon, int gain, int kind)> gainNotice;  // owner: src/gameui/ItemGetUI
     // The server announced a new total recharge: the recharge gifts page redraws.
     std::function<void()> rechargeTotalShown;  // owner: src/gameui/WelfareUI
+    // An experience gain while the hang-up map's panel shows adds to its total.
+    std::function<void(int gain)> hangUpExpGained;  // owner: src/gameui/KnightIsland
+    // The prison boss's challenges used or bought today (variables 47, 48) and the guild ace
+    // calls made (property 32) changed.
+    std::function<void()> prisonBossCountsChanged;  // owner: src/gameui/ShenMiTianLao
+    std::function<void()> prisonBossCallsChanged;   // owner: src/gameui/ShenMiTianLao
     // The chosen game server's id and name.
     std::function<void(int& id, std::string& name)> gameServer;  // owner: src/common/GameScene
     // The hero's base info brings its class, ring and talisman: the combat bar follows.

@@ -59,6 +59,8 @@ struct TaskHooks {
     // An escort quest (first aim 8 or 9) was completed or given up: the escort ends and the
     // hero's carriage goes.
     std::function<void(int taskId)> escortQuestEnded;  // owner: src/gameui/ConvoySystem
+    // The maze NPCs (140 to 143, 293) open the maze's own dialog.
+    std::function<void()> openMazeNpc;  // owner: src/gameui/ExpActivity
 };
 
 namespace taskhooks {

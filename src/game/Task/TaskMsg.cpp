@@ -262,13 +262,16 @@ void CTaskMgr::msg_onGS2U_GiveUpTaskResult(const pk::GS2U_GiveUpTaskResult* msg)
 void CTaskMgr::msg_onGS2U_TalkToNpcResult(const pk::GS2U_TalkToNpcResult* msg) {
     closeWaiting();
     switch (msg->npcId) {
-        // NPCs that open a feature window instead of the quest dialogue; the windows come later.
-        // owner: src/gameui/NpcFeatures
+        // NPCs that open a feature window instead of the quest dialogue.
         case 140:
         case 141:
         case 142:
         case 143:
         case 293:
+            call(hooks().openMazeNpc);
+            return;
+        // The planting NPC's window comes with the planting event.
+        // owner: src/gameui/NpcFeatures
         case 230:
             return;
         case 211:

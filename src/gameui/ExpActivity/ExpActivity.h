@@ -3,7 +3,10 @@
 // "ranktype" into four lists in table order: the overview awards (200-300, 310-400), the
 // rank-list awards (up to 199), the guild awards (401 up) and the waterway awards (301-309).
 
+#include <string>
 #include <vector>
+
+#include "engine/Geometry.h"
 
 struct AwardData {
     int kind = 2;  // 1 rank-list, 2 waterway, 0 overview and guild; stored only
@@ -33,10 +36,46 @@ public:
     const std::vector<AwardData>& rankListAwards() const { return m_rankList; }
     const std::vector<AwardData>& guildAwards() const { return m_guild; }
 
+    // ---- the maze event of the dark temple (ExpActivityMaze*.cpp) ----
+    // The award lists again (the maze reads them when its panels build).
+    void initMazeAwards() { initAwardcfg(); }
+    static int awardListOf(int ranktype);  // 1 rank list, 2 waterway, 0 overview, 3 guild
+    // Builds the maze panels once (again after uninitMaze).
+    void initMaze();
+    void uninitMaze();
+    void ShowNpcUI(bool show);
+    void showEnterMapUI(bool show);
+    void showCurStateUI(bool show);
+    void setCurPoint(int points);
+    // The right door's flag: a client marker at the point, on the door map.
+    void createFlagEffect(const eng::Point& point);
+    void ReleaseFlAgEffect();
+    void setSpecificMapId(int mapId) { m_doorMap = mapId; }
+    bool isInSpecificMap(int mapId) const { return mapId == m_doorMap; }
+    long long getFlagActorID() const { return m_flagId; }
+    // The maze point ranking: ten rows of the last ranking and the reward overview.
+    void setRankListData(const std::vector<struct MazeRankPoint>& entries);
+    void flushRankListUI();
+    void setCurRewardPanel(int rank, bool own);
+    // The own award of a rank: the last overview row holding it, else the seventh row.
+    const AwardData* ownAward(int rank) const;
+
 private:
     bool m_loaded = false;
     std::vector<AwardData> m_overview;
     std::vector<AwardData> m_rankList;
     std::vector<AwardData> m_guild;
     std::vector<AwardData> m_awards;  // the waterway's
+    int m_doorMap = -1;
+    long long m_flagId = -1;
+};
+
+// One player of the maze point ranking.
+struct MazeRankPoint {
+    int rank = 0;
+    std::string name;
+    int fightPower = 0;
+    int points = 0;
+    long long playerId = 0;
+    int camp = 0, sex = 0, weapon = 0, armour = 0;
 };

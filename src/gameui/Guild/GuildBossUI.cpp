@@ -22,6 +22,7 @@
 #include "gameui/ExpActivity/ExpActivity.h"
 #include "gameui/IconRemindPage.h"
 #include "gameui/Item/ItemCell.h"
+#include "gameui/ShenMiTips/ShenMiTips.h"
 #include "gameui/VIPZORUI/VIPZORUI.h"
 #include "protocol/guild.h"
 #include "protocol/player.h"
@@ -135,21 +136,22 @@ void CGuildRankList::SetData(const pk::guildPoint& entry, int rank) {
     rankText->setText(number(rank), kRowTextSize, kRowTextAlign);
     nameText->setText(StringUtil::escapeRichText(entry.name), kRowTextSize, kRowTextAlign);
     pointText->setText(number(entry.points), kRowTextSize, kRowTextAlign);
-    // The award of the rank: an icon of its item with the count, its tooltip on click.
-    const AwardData* award = CExpActivity::instance()->getGuildRankItem(rank);
+    // The award of the rank: the guild ranking award table's row whose range holds it, an
+    // icon of its item with the count, centred in "GridBase1", its tooltip on click; without
+    // the table the cell stays empty.
+    CExpActivity* awards = CExpActivity::instance();
+    const AwardData* award = awards->getGuildRankItem(rank);
     const ItemData* item = award ? ItemCfg::instance()->findItemDataByID(award->item) : nullptr;
+    grid->removeAllChildrenWithCleanup(true);
     if (!item) return;
     UI* icon = UI::node();
-    icon->setSize(grid->getWidth(), grid->getHeight());
-    const bool equipment = item->itemType >= 15 && item->itemType <= 17;
-    icon->setImageByFullPath((equipment ? "Icon/EquipmentIcon/" : "Icon/ItemIcon/") + item->iconFile, false);
-    icon->setIgnoreTouch(true);
-    icon->setText(number(award->count), 16, 68);
-    icon->setPosition((grid->getWidth() - icon->getWidth()) / 2, (grid->getHeight() - icon->getHeight()) / 2);
+    icon->setName("item");
+    icon->setSize(64, 64);
+    icon->setImageByFullPath("Icon/ItemIcon/" + item->iconFile, false);
+    icon->setPosition((grid->getWidth() - 64) / 2, (grid->getHeight() - 64) / 2);
+    icon->setEvent(TEventType_TouchBegan, gShowShenMiTips, const_cast<ItemData*>(item));
     grid->addChild(icon);
-    grid->setEvent(TEventType_TouchEnded, &OnBtnSlelectItem,
-                   reinterpret_cast<void*>(static_cast<intptr_t>(item->id)));
-    SetQualityAnim(icon, nullptr, item, 1, 1.f, 1.f);
+    grid->setText(number(award->count), kRowTextSize, kRowTextAlign);
 }
 
 CGuildBossRankInfoUI* CGuildBossRankInfoUI::existing() {

@@ -1,5 +1,37 @@
 #pragma once
-// The hang-up maps: the chosen map and its start point, and the flight there.
+// The hang-up maps: the time-type table "attackFactor", the choice panel "XKD.ui" that the
+// server's answer opens (remaining amount, one of three time types, the flight to the map
+// chosen by the activity entry) and the in-map panel "XKD_Massge.ui" (the type's factor and
+// value, the minutes left and the experience gained since entering).
+
+#include <map>
+#include <string>
+
+class UI;
+namespace pk {
+struct GS2U_OnHookMapInfo;
+struct GS2U_InHookMapInfo;
+}  // namespace pk
+
+struct KnightIslandData {
+    int active = 0;  // the time type + 1
+    int param1 = 0;
+    int param2 = 0;
+    int param3 = 0;
+    int param4 = 0;
+    float factor = 0.f;  // "param4" / 10000
+};
+
+class CKnightIslandCfg {
+public:
+    static CKnightIslandCfg* instance();
+    bool init(const char* group);
+    const KnightIslandData* GetKnightIslandInfoById(int active) const;
+
+private:
+    CKnightIslandCfg();
+    std::map<int, KnightIslandData> m_rows;
+};
 
 struct GuaJiMapInfo {
     int mapId = 0;
@@ -7,12 +39,84 @@ struct GuaJiMapInfo {
     int y = 0;
 };
 
+// The index of a time-type button, 0 to 2; the panels keep the time type as index + 1.
+enum KnightIslandTimeType { KnightIslandTimeType_0 = 0, KnightIslandTimeType_1, KnightIslandTimeType_2 };
+
 class CKnightIsland {
 public:
+    static constexpr const char* kLayout = "XKD.ui";
+
+    // Builds the panel until that succeeded.
     static CKnightIsland* instance();
     static CKnightIsland* existing();
     static void releaseIfBuilt();
+
+    bool Init();
+    void UnInit();
     void SetMapInfo(GuaJiMapInfo& info);
-    const GuaJiMapInfo& getMapInfo() const;
+    const GuaJiMapInfo& getMapInfo() const { return m_target; }
+    void SetGuaJiMapInitInfo(pk::GS2U_OnHookMapInfo* msg);
+    void SetSelectTimeTypeBtnShow(KnightIslandTimeType index);
+    int GetNowType() const { return m_selectedType; }
+    int getRemaining() const { return m_remaining; }
+    // Sends the flight with the landing point of the hero's level; refused without remaining
+    // amount.
     void FlytoMap();
+    void IsShowMainUI(bool show);
+    void resetData();
+    UI* getRoot();
+
+    // The landing point of a hero level on the hang-up map ((0, 0) outside the bands).
+    static void landingPoint(int level, int* x, int* y);
+
+private:
+    CKnightIsland() = default;
+    bool m_initialised = false;
+    UI* m_root = nullptr;
+    int m_selectedType = 0;
+    int m_remaining = 0;
+    int m_locked = 0;
+    int m_serverType = 0;
+    GuaJiMapInfo m_target;
 };
+
+class ShowKnigtIslandInfo {
+public:
+    static constexpr const char* kLayout = "XKD_Massge.ui";
+
+    static ShowKnigtIslandInfo* Instance();
+    static ShowKnigtIslandInfo* existing();
+
+    bool Init();
+    void UnInit();
+    void SetHookInfo(pk::GS2U_InHookMapInfo* msg);
+    void SetMainUIInfo();
+    void SetLeftTime(int minutes);
+    // A negative gain changes nothing.
+    void SetExp(int gain);
+    void ResetTime(int minutes);
+    // Takes a minute off every 60 seconds while the panel is shown.
+    void Update(float dt);
+    void IsShowMainUI(bool show);
+    bool IsMainUIShow();
+    void resetAllData();
+
+    int getMinutesLeft() const { return m_minutes; }
+    float getExp() const { return m_exp; }
+    UI* getRoot();
+
+private:
+    ShowKnigtIslandInfo() = default;
+    bool m_initialised = false;
+    UI* m_root = nullptr;
+    int m_type = 0;
+    int m_minutes = 0;
+    float m_exp = 0.f;
+    bool m_shown = false;
+    float m_seconds = 0.f;
+};
+
+void OnBtnShowSelectedTag(UI* button, void* data);
+void OnBtnFlyToMap(UI* button, void* data);
+void OnBtnCloseUI(UI* button, void* data);
+void OnBtnLeve(UI* button, void* data);

@@ -4,11 +4,17 @@
 
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
+#include "UI/UI/UIScrollView.h"
 #include "common/CText.h"
+#include "common/ItemCfg.h"
+#include "common/MapSettingCfg.h"
+#include "common/TableColumns.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Map/Map.h"
 #include "gameui/CopyMapUI/CopyMapUI.h"
+#include "gameui/Item/ItemCell.h"
+#include "gameui/ItemTipsUI.h"
 #include "protocol/player.h"
 
 namespace {
@@ -27,7 +33,9 @@ void setText(UI* root, const char* name, const std::string& text) {
 
 namespace {
 shouHuUI* g_panel = nullptr;
-}
+// The item whose tooltip a reward icon opened last (0: none).
+int g_openedTipItem = 0;
+}  // namespace
 
 shouHuUI* shouHuUI::Instance() {
     static shouHuUI panel;
@@ -40,8 +48,27 @@ shouHuUI* shouHuUI::existing() {
     return g_panel && g_panel->m_initialised ? g_panel : nullptr;
 }
 
+void shouHuUI::loadCfg() {
+    TTableGroup solo;
+    solo.Load("shouhuaward");
+    withTable(solo, "shouhuaward", [&](const TTable& t) {
+        m_solo[0] = t.GetField(1, "exp");
+        m_solo[1] = t.GetField(1, "rongyu");
+    });
+    TTableGroup npc;
+    npc.Load("shouhu");
+    withTable(npc, "shouhu", [&](const TTable& t) { m_npcId = t.GetField(1, "npcID"); });
+    TTableGroup team;
+    team.Load("teamshouhuaward");
+    withTable(team, "shouhuaward", [&](const TTable& t) {
+        m_team[0] = t.GetField(1, "exp");
+        for (int i = 1; i <= 4; ++i) m_team[i] = t.GetField(1, SafeFormat("item%d", i));
+    });
+}
+
 void shouHuUI::init() {
     if (!UIManager::uiLayer()) return;
+    loadCfg();
     UIManager* manager = UIManager::Instance();
     m_window = manager->loadUIOrNull(kWindowLayout, true, 0);
     if (m_window) {
@@ -51,6 +78,9 @@ void shouHuUI::init() {
         if (UI* b = m_window->findUI("Button2")) b->setEvent(TEventType_TouchEnded, onEnterWindow, nullptr);
         if (UI* b = m_window->findUI("CloseButton1"))
             b->setEvent(TEventType_TouchEnded, onCloseWindow, nullptr);
+        for (int i = 1; i <= 5; ++i)
+            if (UI* icon = m_window->findUI(SafeFormat("Image%d", i)))
+                icon->setEvent(TEventType_TouchEnded, onClickItemWindow, nullptr);
     }
     m_banner = manager->loadUIOrNull(kBannerLayout, false, 0);
     if (m_banner) {
@@ -61,8 +91,13 @@ void shouHuUI::init() {
 }
 
 void shouHuUI::setDisplayText() {
-    if (UI* desc = m_window ? m_window->findUI("Desc") : nullptr)
-        desc->setText(CText::GetText(m_kind ? 1376 : 1196), 20, 17);
+    UI* desc = m_window ? m_window->findUI("Desc") : nullptr;
+    if (!desc) return;
+    desc->setText(CText::GetText(m_kind ? 1376 : 1196), 20, 17);
+    if (auto* list = dynamic_cast<UIScrollView*>(desc)) {
+        list->SetScrollType(4);
+        list->SetSpace(-3);
+    }
 }
 
 void shouHuUI::unInit() {
@@ -72,19 +107,25 @@ void shouHuUI::unInit() {
     m_entries = 0;
     m_band = 0;
     m_mapId = 109;
+    m_solo[0] = m_solo[1] = 0;
+    for (int& id : m_team) id = 0;
+    m_npcId = 0;
+    g_openedTipItem = 0;
     m_initialised = false;
 }
 
 void shouHuUI::showGuardWindow(bool show) {
     if (!m_window) return;
     if (show) {
-        // The dungeon panel takes the guard map and asks for its cool-downs (914); its answer
-        // fills this window again while it is requested.
+        // The dungeon panel takes the guard map and asks for its counts; its answer fills this
+        // window again while it is requested.
+        CopyMapUI::instance()->setMapDataID(m_mapId);
+        pk::U2GS_QueryMyCopyMapCD ask;
+        ask.reserved = 0;
+        ask.Send();
         m_windowRequested = true;
-        CopyMapUI::instance()->show(true, m_mapId);
         return;
     }
-    // The dungeon panel's map goes back to 0.
     CopyMapUI::instance()->setMapDataID(0);
     m_window->setVisible(false);
 }
@@ -92,10 +133,39 @@ void shouHuUI::showGuardWindow(bool show) {
 void shouHuUI::showGuardWindowInfo(int count, int level) {
     m_entries = count;
     m_band = level;
-    if (!m_window) return;
+    if (!m_window || !MapSettingCfg::instance()->getMapSettingCfgData(m_mapId)) return;
     setText(m_window, "NumGridBase1", SafeFormat("%d", count));
     setText(m_window, "2LeaveText", SafeFormat("%d", level));
+    clearImage();
+    if (m_kind) {
+        for (int i = 0; i < 5; ++i) setMapItem(i + 1, m_team[i]);
+    } else {
+        setMapItem(1, m_solo[0]);
+        setMapItem(2, m_solo[1]);
+    }
     m_window->setVisible(true);
+}
+
+void shouHuUI::setMapItem(int index, int itemId) {
+    UI* icon = m_window ? m_window->findUI(SafeFormat("Image%d", index)) : nullptr;
+    if (!icon) return;
+    icon->setParam64(itemId);
+    if (const ItemData* item = ItemCfg::instance()->findItemDataByID(itemId)) {
+        icon->setImageByFullPath(SafeFormat("Icon/ItemIcon/%s", item->iconFile), false);
+        SetQualityAnim(icon, nullptr, item, 1, 1.0f, 1.0f);
+        return;
+    }
+    icon->setImageByFullPath("Icon/ItemIcon/Null.png", false);
+    icon->setSubImage(1, "");
+}
+
+void shouHuUI::clearImage() {
+    for (int i = 1; i <= 5; ++i) {
+        if (UI* icon = m_window ? m_window->findUI(SafeFormat("Image%d", i)) : nullptr) {
+            icon->setImage("", false);
+            icon->setParam64(0);
+        }
+    }
 }
 
 bool shouHuUI::isGuardMap(int mapId) {
@@ -132,12 +202,59 @@ int shouHuUI::getMapIdBylevel(int level, int function) {
     return alone ? 109 : 621;
 }
 
+int shouHuUI::getMapIdByTaskId(int taskId) {
+    switch (taskId) {
+        case 4009:
+            return 121;
+        case 4011:
+            return 110;
+        case 4012:
+            return 111;
+        case 4013:
+            return 122;
+        case 4014:
+            return 123;
+        default:
+            return 109;
+    }
+}
+
+int shouHuUI::getDiffcultyByTaskId(int taskId) {
+    switch (taskId) {
+        case 4011:
+        case 4013:
+            return 2;
+        case 4012:
+        case 4014:
+            return 3;
+        default:
+            return 1;
+    }
+}
+
 int shouHuUI::getDiffcultyByLevel(int level) {
     if (level < 60) return 1;
     if (level < 70) return 2;
     if (level < 80) return 3;
     if (level < 90) return 4;
     return 5;
+}
+
+void onClickItemWindow(UI* icon, void*) {
+    const int itemId = icon ? static_cast<int>(icon->getParam64()) : 0;
+    if (itemId == 0) return;
+    ItemTipsUI* tips = ItemTipsUI::instance();
+    if (itemId == g_openedTipItem) {
+        g_openedTipItem = 0;
+        tips->setSelectedCell(nullptr, false);
+        return;
+    }
+    const eng::Point at = icon->convertToWorldSpace(eng::Point(0, 0));
+    tips->setSelectedCell(
+        itemId,
+        eng::Rect(at.x, at.y, static_cast<float>(icon->getWidth()), static_cast<float>(icon->getHeight())),
+        0);
+    g_openedTipItem = itemId;
 }
 
 void onEnterWindow(UI*, void*) {

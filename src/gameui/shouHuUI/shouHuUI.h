@@ -1,8 +1,7 @@
 #pragma once
-// The guard dungeon's panel: the entry window "GuardMain.ui" (entries left and the level band
-// the server's entry answer gives) and the in-map wave banner "Guard_Tips.ui". For now it keeps
-// and shows what the guard messages hand it; the dungeon's own tables, reward icons and the
-// dungeon panel's map query come with the guard dungeon itself.
+// The guard dungeon's panel: the entry window "GuardMain.ui" (description, entries left, the
+// level band and the reward items of the solo or team guard, read from the guard tables) and
+// the in-map wave banner "Guard_Tips.ui".
 
 class UI;
 
@@ -18,6 +17,8 @@ public:
 
     void init();
     void unInit();
+    // Row 1 of the guard tables: the solo and team rewards and the guard NPC.
+    void loadCfg();
 
     void setShouHuType(int kind) { m_kind = kind; }
     int getShouHuType() const { return m_kind; }
@@ -34,9 +35,19 @@ public:
     void updateGuardTipText(int wave, int nextSeconds, int count, int spentSeconds);
     void hideGuardTipUI();
 
+    // The five reward icons "Image1".."Image5", each holding its item id as its parameter.
+    void setMapItem(int index, int itemId);
+    void clearImage();
+
     static int getMapIdBylevel(int level, int function);
     static int getDiffcultyByLevel(int level);
+    static int getMapIdByTaskId(int taskId);
+    static int getDiffcultyByTaskId(int taskId);
     static bool isGuardMap(int mapId);
+
+    int soloItem(int i) const { return i >= 0 && i < 2 ? m_solo[i] : 0; }
+    int teamItem(int i) const { return i >= 0 && i < 5 ? m_team[i] : 0; }
+    int npcId() const { return m_npcId; }
 
     UI* getWindow() const { return m_window; }
     UI* getBanner() const { return m_banner; }
@@ -51,6 +62,9 @@ private:
     int m_mapId = 109;
     int m_entries = 0;
     int m_band = 0;
+    int m_solo[2] = {0, 0};           // "exp", "rongyu"
+    int m_team[5] = {0, 0, 0, 0, 0};  // "exp", "item1".."item4"
+    int m_npcId = 0;
     UI* m_window = nullptr;
     UI* m_banner = nullptr;
 };
@@ -58,3 +72,6 @@ private:
 void onCanelWindow(UI* button, void* data);
 void onCloseWindow(UI* button, void* data);
 void onEnterWindow(UI* button, void* data);
+// A reward icon (its item id as its 64-bit parameter) opens its item's tooltip; a second tap on the same icon
+// closes it.
+void onClickItemWindow(UI* icon, void* data);

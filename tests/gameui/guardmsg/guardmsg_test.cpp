@@ -14,7 +14,7 @@ namespace {
 
 const char* kMaps = R"({"group": "mapsetting", "tables": [{"name": "mapsetting",
     "columns": ["id", "type", "name", "MapScn", "prohibit"],
-    "rows": [[110, 2, "Gate", 1, 1], [7, 1, "Square", 1, 0]]}]})";
+    "rows": [[109, 2, "Gate", 1, 1], [110, 2, "Gate", 1, 1], [7, 1, "Square", 1, 0]]}]})";
 const char* kMonsters = R"({"group": "monster", "tables": [{"name": "monster",
     "columns": ["id", "monstertype", "mobhead"], "rows": [[900, 1, 12]]}]})";
 

@@ -1,0 +1,130 @@
+#include "gameui/MutipMine/MutipMine.h"
+
+#include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
+#include "UI/UI/UI.h"
+#include "UI/UI/UIManager.h"
+#include "common/CText.h"
+#include "common/ConvoyCfg.h"
+#include "common/base/SafeFormat.h"
+#include "common/base/Util.h"
+#include "game/Actor/Hero.h"
+#include "protocol/player.h"
+
+namespace {
+
+void setText(UI* root, const char* name, const std::string& text) {
+    if (UI* w = root ? root->findUI(name) : nullptr) w->setText(text);
+}
+
+void tip(int text) {
+    MessageTips::instance()->showMessageTips(CText::GetText(text));
+}
+
+}  // namespace
+
+CMutipMine* CMutipMine::getInstance() {
+    static CMutipMine mine;
+    return &mine;
+}
+
+UI* CMutipMine::getRoot() {
+    return panelroot::held(m_root, kLayout);
+}
+
+void CMutipMine::init() {
+    loadTaskUI();
+}
+
+void CMutipMine::loadTaskUI() {
+    if (getRoot() || !UIManager::uiLayer()) return;
+    m_root = UIManager::Instance()->loadUIOrNull(kLayout, false, -3);
+    if (m_root) m_root->setVisible(false);
+}
+
+void CMutipMine::uninit() {
+    m_mines = 0;
+    m_exp = 0;
+    if (UI* root = getRoot()) root->setVisible(false);
+    m_root = nullptr;
+}
+
+std::string CMutipMine::countText(int mines) {
+    return SafeFormat(" %d/15", mines);
+}
+
+std::string CMutipMine::expText(int exp) {
+    if (exp > 9999) return SafeFormat(" %.1fW", static_cast<float>(exp) / 10000.f);
+    return SafeFormat(" %d", exp);
+}
+
+void CMutipMine::updateMainUI() {
+    m_countText = countText(m_mines);
+    m_expText = expText(m_exp);
+    UI* root = getRoot();
+    setText(root, "null24", m_expText);
+    setText(root, "null21", m_countText);
+    CHero* hero = currentHero();
+    const MineExpData* row = hero ? ConvoyCfg::Instance()->getMineExpBylevel(hero->getLevel()) : nullptr;
+    if (!row) return;
+    setText(root, "null6", CUtil::bigNumberToSimple(gradeExp(row->bronze_exp, m_bonus)));
+    setText(root, "null4", CUtil::bigNumberToSimple(gradeExp(row->silver_exp, m_bonus)));
+    setText(root, "null5", CUtil::bigNumberToSimple(gradeExp(row->gold_exp, m_bonus)));
+    setText(root, "null2", CUtil::bigNumberToSimple(gradeExp(row->diamond_exp, m_bonus)));
+}
+
+void CMutipMine::updateMinInfo(int mines, int exp, int state) {
+    UI* root = getRoot();
+    if (state == 1) {
+        m_mines = mines;
+        m_exp += exp;
+        if (root) root->setVisible(true);
+        updateMainUI();
+        return;
+    }
+    m_exp = 0;
+    if (root) root->setVisible(false);
+}
+
+bool CMutipMine::canMine() {
+    CHero* hero = currentHero();
+    const int level = hero ? hero->getLevel() : 0;
+    const bool onMine = hero && hero->getCurMap() == kMineMap;
+    const bool ok = m_mines < kMaxMines && level >= kMinLevel;
+    if (!ok) {
+        if (onMine) tip(level < kMinLevel ? 2202 : 1948);
+        return false;
+    }
+    return onMine;
+}
+
+void pk::OnGS2U_canCollectedMine(pk::GS2U_canCollectedMine* msg) {
+    if (!msg) return;
+    CMutipMine* mine = CMutipMine::getInstance();
+    mine->isMineTime(msg->open);
+    mine->updateMainUI();
+}
+
+void pk::OnGS2U_UpdateMineInfo(pk::GS2U_UpdateMineInfo* msg) {
+    if (!msg) return;
+    // The count is an unsigned byte on the wire's 8-bit field.
+    CMutipMine::getInstance()->updateMinInfo(static_cast<uint8_t>(msg->mineCount), msg->exp, msg->state);
+}
+
+void pk::OnGS2U_MineCollectedError(pk::GS2U_MineCollectedError* msg) {
+    if (!msg) return;
+    switch (static_cast<uint8_t>(msg->error)) {
+        case 255:
+            tip(1947);
+            break;
+        case 254:
+        case 253:
+            tip(1948);
+            break;
+        case 252:
+            tip(2202);
+            break;
+        default:
+            break;
+    }
+}

@@ -1,0 +1,229 @@
+// The maze event: the award rows filed by their rank type and looked up by rank, the NPC
+// dialog's draw and floor choices, the point banner, the right door's flag in the client id
+// range, the ranking's ten rows and the own award, and the server's tips.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "PanelEnv.h"
+#include "UI/UI/UI.h"
+#include "WidgetActions.h"
+#include "game/Actor/ActorManager.h"
+#include "game/Actor/Hero.h"
+#include "game/Map/Map.h"
+#include "gameui/ExpActivity/ExpActivity.h"
+#include "protocol/player.h"
+#include "support/TestHero.h"
+
+namespace {
+
+using gameuitest::plainTips;
+using gameuitest::textOf;
+
+class MazeTest : public paneltest::PanelTest {
+protected:
+    void SetUp() override {
+        PanelTest::SetUp();
+        setWindow(960, 640);
+        useTextPool(3200);
+        // Ranks 1-10 of the ranking, the seven overview rows, a waterway row and a guild row.
+        writeGroup(R"({"group": "rank_Award", "tables": [{"name": "guanka_monsterborn",
+            "columns": ["ranktype", "rankmin", "rankmax", "item ", "count"],
+            "rows": [[1, 1, 1, 901, 5], [2, 2, 3, 902, 4], [3, 4, 10, 903, 3], [199, 1, 10, 904, 1],
+                     [200, 1, 1, 911, 10], [300, 2, 2, 912, 9], [310, 3, 3, 913, 8], [400, 4, 10, 914, 7],
+                     [250, 11, 20, 915, 6], [260, 21, 50, 916, 5], [270, 51, 100, 917, 4],
+                     [301, 1, 5, 921, 2], [309, 6, -1, 922, 1], [401, 1, 3, 931, 2]]}]})");
+        map = Map::create();
+        map->retain();
+        map->setActorManager(&registry);
+        map->setMapID(3100);
+        registry.setMap(map);
+        hero = testsupport::enterTestHero(registry, 40);
+        hero->setCurMap(3100);
+        maze = CExpActivity::instance();
+        maze->initMaze();
+        connect();
+    }
+    void TearDown() override {
+        maze->ReleaseFlAgEffect();
+        maze->uninitMaze();
+        gameuitest::clearTips();
+        registry.onGameStateLeave();
+        registry.setMap(nullptr);
+        map->release();
+        CText::Instance()->Uninit();
+        PanelTest::TearDown();
+    }
+    UI* layout(const char* name) { return UIManager::Instance()->findUI(name); }
+    ActorManager registry;
+    Map* map = nullptr;
+    CHero* hero = nullptr;
+    CExpActivity* maze = nullptr;
+};
+
+TEST_F(MazeTest, AwardRowsAreFiledByTheirRankType) {
+    struct Case {
+        int type, list;
+    } cases[] = {{199, 1}, {200, 0}, {300, 0}, {301, 2}, {309, 2}, {310, 0}, {400, 0}, {401, 3}, {1, 1}};
+    for (const Case& c : cases) EXPECT_EQ(CExpActivity::awardListOf(c.type), c.list) << c.type;
+    EXPECT_EQ(maze->rankListAwards().size(), 4u);
+    EXPECT_EQ(maze->overviewAwards().size(), 7u);
+    // Lookups take the first row holding the rank.
+    EXPECT_EQ(maze->findRankPointItem(1)->item, 901);
+    EXPECT_EQ(maze->findRankPointItem(7)->item, 903);
+    EXPECT_EQ(maze->findRankPointItem(11), nullptr);
+    EXPECT_EQ(maze->getGuildRankItem(2)->item, 931);
+    EXPECT_EQ(maze->getGuildRankItem(4), nullptr);
+    EXPECT_EQ(maze->vfinditembyrank(3), 913);
+    EXPECT_EQ(maze->vfinditemcountbyrank(15), 6);
+    EXPECT_EQ(maze->vfinditembyrank(500), -1);
+}
+
+TEST_F(MazeTest, TheOwnAwardIsTheLastRowHoldingTheRankElseTheSeventh) {
+    struct Case {
+        int rank, item;
+    } cases[] = {{15, 915}, {0, 917}, {1, 911}, {60, 917}, {-1, 917}};
+    for (const Case& c : cases) EXPECT_EQ(maze->ownAward(c.rank)->item, c.item) << c.rank;
+    pk::GS2U_MozeAwardRank m;
+    m.myRank = 15;
+    pk::OnGS2U_MozeAwardRank(&m);
+    UI* reward = layout("BGL_Pcpm.ui");
+    ASSERT_NE(reward, nullptr);
+    EXPECT_TRUE(reward->isVisible());
+    EXPECT_EQ(textOf(reward, "Item4"), "x6");
+    EXPECT_TRUE(reward->findUI("Txt1")->isVisible());
+    // The overview button hides the own block and leaves its texts.
+    maze->setCurRewardPanel(-1, false);
+    EXPECT_FALSE(reward->findUI("Txt1")->isVisible());
+    EXPECT_EQ(textOf(reward, "Item4"), "x6");
+}
+
+TEST_F(MazeTest, TheNpcDialogDrawsOnTheFloorsAndEntersTheFloors) {
+    maze->ShowNpcUI(true);
+    UI* npc = layout("bgmg.ui");
+    ASSERT_NE(npc, nullptr);
+    EXPECT_TRUE(npc->isVisible());
+    EXPECT_TRUE(npc->findUI("mb_cj21")->isVisible());
+    gameuitest::click(npc->findUI("mb_cj21"));
+    auto draws = gameuitest::framesWithId(*m_server, 1406, 1);
+    ASSERT_EQ(draws.size(), 1u);
+    EXPECT_EQ(gameuitest::ints(draws[0].body), std::vector<int32_t>{2});
+    EXPECT_FALSE(npc->isVisible());
+    gameuitest::click(npc->findUI("mb_cj23"));
+    auto enters = gameuitest::framesWithId(*m_server, 1571, 1);
+    ASSERT_EQ(enters.size(), 1u);
+    EXPECT_EQ(gameuitest::ints(enters[0].body), std::vector<int32_t>{3200});
+    // Off the floors nothing is drawn; map 3010 offers no draw.
+    hero->setCurMap(3010);
+    maze->ShowNpcUI(true);
+    EXPECT_FALSE(npc->findUI("mb_cj21")->isVisible());
+    gameuitest::click(npc->findUI("mb_cj21"));
+    EXPECT_EQ(gameuitest::framesWithId(*m_server, 1406).size(), 1u);
+}
+
+TEST_F(MazeTest, OwnPointsShowTheBannerAndMinusOneHidesIt) {
+    pk::GS2U_MozePointSelf m;
+    m.points = 40;
+    pk::OnGS2U_MozePointSelf(&m);
+    UI* banner = layout("BGL_Massge.ui");
+    ASSERT_NE(banner, nullptr);
+    EXPECT_TRUE(banner->isVisible());
+    EXPECT_EQ(textOf(banner, "null24"), "40");
+    m.points = 55;
+    pk::OnGS2U_MozePointSelf(&m);
+    EXPECT_EQ(textOf(banner, "null24"), "55");
+    m.points = -1;
+    pk::OnGS2U_MozePointSelf(&m);
+    EXPECT_FALSE(banner->isVisible());
+}
+
+TEST_F(MazeTest, TheDoorFlagTakesAClientIdAndGoesWithItsMap) {
+    // A server actor whose id a random marker id could have hit.
+    CHero* other = testsupport::makeTestHero(30);
+    other->setActorID(5);
+    registry.AddActor(other);
+    pk::GS2U_MozeRightDoor door;
+    door.mapId = 3150;
+    door.x = 100;
+    door.y = 200;
+    pk::OnGS2U_MozeRightDoor(&door);
+    const long long flag = maze->getFlagActorID();
+    EXPECT_TRUE(ActorManager::isClientActorID(flag)) << flag;
+    EXPECT_NE(registry.FindActor(flag), nullptr);
+    EXPECT_EQ(registry.FindActor(5), other);
+    EXPECT_TRUE(maze->isInSpecificMap(3150));
+    // A second door replaces the first flag.
+    pk::OnGS2U_MozeRightDoor(&door);
+    EXPECT_EQ(registry.FindActor(flag), nullptr);
+    const long long second = maze->getFlagActorID();
+    maze->ReleaseFlAgEffect();
+    EXPECT_EQ(registry.FindActor(second), nullptr);
+    EXPECT_EQ(maze->getFlagActorID(), -1);
+    EXPECT_EQ(registry.FindActor(5), other);
+}
+
+TEST_F(MazeTest, TheRankingShowsTenRowsWithTwoDigitRanks) {
+    pk::GS2U_MozePointRank msg;
+    for (int i = 1; i <= 12; ++i) {
+        pk::mozePoint p;
+        p.playerId = i;
+        p.name = "p" + std::to_string(i);
+        p.fightPower = 1000 + i;
+        p.points = 100 - i;
+        msg.rankList.push_back(p);
+    }
+    pk::OnGS2U_MozePointRank(&msg);
+    UI* ranks = layout("BGL_JFMain.ui");
+    ASSERT_NE(ranks, nullptr);
+    EXPECT_TRUE(ranks->isVisible());
+    std::vector<UI*> rows;
+    for (auto* node : ranks->findUI("PanelBase31")->getChildren())
+        if (UI* u = UI::asUI(node); u && u->findUI("PlayerRank")) rows.push_back(u);
+    ASSERT_EQ(rows.size(), 10u);
+    EXPECT_EQ(textOf(rows[8], "PlayerRank"), "09");
+    EXPECT_EQ(textOf(rows[9], "PlayerRank"), "10");
+    EXPECT_EQ(textOf(rows[9], "PlayerName"), "p10");
+    EXPECT_EQ(textOf(rows[0], "Jfen"), "99");
+    // The last rank-list row holding rank 1 wins: the 1-10 row of ranktype 199.
+    EXPECT_EQ(textOf(rows[0], "null1"), "x1");
+    // Fewer entries leave placeholders with the rank's first award.
+    msg.rankList.resize(2);
+    pk::OnGS2U_MozePointRank(&msg);
+    rows.clear();
+    for (auto* node : ranks->findUI("PanelBase31")->getChildren())
+        if (UI* u = UI::asUI(node); u && u->findUI("PlayerRank")) rows.push_back(u);
+    ASSERT_EQ(rows.size(), 10u);
+    EXPECT_EQ(textOf(rows[4], "PlayerName"), "-");
+    EXPECT_EQ(textOf(rows[4], "null1"), "x3");
+}
+
+TEST_F(MazeTest, ServerCodesShowTheirTips) {
+    struct Case {
+        int code;
+        const char* tip;
+    } cases[] = {{1, "T2662"},  {2, "T2661"},  {-1, "T2660"}, {-2, "T2668"},
+                 {-3, "T3117"}, {-4, "T3118"}, {5, nullptr}};
+    for (const Case& c : cases) {
+        gameuitest::clearTips();
+        pk::GS2U_MozeTipsInfo m;
+        m.tipsType = c.code;
+        pk::OnGS2U_MozeTipsInfo(&m);
+        EXPECT_EQ(plainTips(), c.tip ? std::vector<std::string>{c.tip} : std::vector<std::string>{})
+            << c.code;
+    }
+    struct Enter {
+        int result;
+        const char* tip;
+    } enters[] = {{-1, "T3121"}, {-2, "T3122"}, {-3, "T3137"}, {0, nullptr}};
+    for (const Enter& c : enters) {
+        gameuitest::clearTips();
+        pk::GS2U_ResponseEnterTempleResult m;
+        m.result = static_cast<int8_t>(c.result);
+        pk::OnGS2U_ResponseEnterTempleResult(&m);
+        EXPECT_EQ(plainTips(), c.tip ? std::vector<std::string>{c.tip} : std::vector<std::string>{})
+            << c.result;
+    }
+}
+
+}  // namespace
