@@ -246,6 +246,7 @@ void DevServer::leaveMapView(Client& c) {
     gone.actorIds = {c.playerId};
     if (const PetCard* k = m_pets.of(c.playerId).at(1)) gone.actorIds.push_back(k->petId);
     for (Client* n : neighbours(c)) send(*n, gone);
+    convoyLeave(c);
 }
 
 void DevServer::sendPets(Client& c) {

@@ -1,0 +1,485 @@
+// The game server's dungeons and tower: the day's entry counts, entering and leaving, the
+// progress of a run as its monsters fall, the clearance with its rating and chests, sweeps
+// (at once or timed, and sped up), extra entries bought with gold, the stamina they take, the
+// tower's floors one after another, and the daily window's activity counts.
+
+#include <algorithm>
+#include <chrono>
+
+#include "DevServer.h"
+#include "protocol_server/Protocol.h"
+
+namespace devserver {
+
+namespace srv = pk::srv;
+
+namespace {
+
+// What the chests hold, drawn in turn from a place the clearance id picks: item and count.
+constexpr std::pair<int, int> kChests[8] = {{1001, 3}, {7011, 5}, {7012, 2}, {7013, 2},
+                                            {4127, 1}, {7014, 1}, {7017, 1}, {7016, 1}};
+// Where the player stands on arriving in a dungeon or on a tower floor (cell 4, 10).
+constexpr int kDungeonX = 4 * 32 + 16, kDungeonY = 10 * 32 + 16;
+// Activity ids of the daily window's counts (rows of table "daily").
+constexpr int kSoloActivity = 3010, kTeamActivity = 3020, kTowerActivity = 3100, kEscortActivity = 3800;
+constexpr int kActivityPoints = 10;  // points an entry, a tower floor or an escort brings
+constexpr int kMinLevel[2] = {20, 30};  // solo and team dungeon
+constexpr int kTowerLevel = 30;
+constexpr int kClearExp = 500, kClearMoney = 200, kClearBonusExp = 100;
+// A chest answer the client reads as "no picks left".
+constexpr int kNoPicks = 3;
+// Sweep answers the client knows: done, no entries left, stamina short, gold short, a timed
+// sweep runs already, no timed sweep runs.
+constexpr int8_t kSweepDone = 1, kSweepNoEntries = -2, kSweepStamina = -10, kSweepGold = -11,
+                 kSweepRunning = -12, kSweepNone = -13;
+
+int grade(int seconds) {
+    return seconds < 60 ? 4 : seconds < 120 ? 3 : seconds < 300 ? 2 : 1;
+}
+
+}  // namespace
+
+bool DevServer::isDungeon(int map) const {
+    return map == m_options.dungeons.soloMap || map == m_options.dungeons.teamMap;
+}
+
+int DevServer::towerFloorOf(int map) const {
+    const int n = map - m_options.dungeons.towerFirst + 1;
+    return n >= 1 && n <= m_options.dungeons.towerFloors ? n : 0;
+}
+
+bool DevServer::clearedOnce(int64_t player, int map) {
+    const auto& cleared = m_dungeons.firstClears[player];
+    return isDungeon(map) && std::find(cleared.begin(), cleared.end(), map) != cleared.end();
+}
+
+void DevServer::sendDungeonCounts(Client& c) {
+    const DungeonSettings& s = m_options.dungeons;
+    srv::GS2U_MyCopyMapCDInfo r;
+    for (int map : {s.soloMap, s.teamMap})
+        r.infos.push_back(srv::MyCopyMapCDInfo{static_cast<int16_t>(map),
+                                               static_cast<int16_t>(m_dungeons.left(c.playerId, map, s.entriesPerDay)),
+                                               0});
+    send(c, r);
+}
+
+void DevServer::sendStamina(Client& c) {
+    send(c, srv::GS2U_PlayerVigourChange{m_upgrade.vigour(c.playerId), 0});
+}
+
+void DevServer::sendActiveCount(Client& c) {
+    const DungeonSettings& s = m_options.dungeons;
+    srv::GS2U_ActiveCount r;
+    r.activePoints = m_dungeons.activePoints[c.playerId];
+    r.activities.push_back(srv::ActiveCountData{kSoloActivity, m_dungeons.used(c.playerId, s.soloMap)});
+    r.activities.push_back(srv::ActiveCountData{kTeamActivity, m_dungeons.used(c.playerId, s.teamMap)});
+    r.activities.push_back(srv::ActiveCountData{kTowerActivity, m_dungeons.towerFloor[c.playerId]});
+    r.activities.push_back(srv::ActiveCountData{kEscortActivity, m_dungeons.escortsDone[c.playerId]});
+    send(c, r);
+}
+
+void DevServer::dungeonsEnter(Client& c) {
+    sendDungeonCounts(c);
+    // A character that went off line inside a dungeon or on a tower floor is back outside.
+    if ((isDungeon(c.mapDataId) || towerFloorOf(c.mapDataId)) && !m_dungeons.runs.count(c.playerId)) {
+        log("game: \"%s\" comes back from map %d to map %d", c.name.c_str(), c.mapDataId, m_world.mapDataId);
+        moveTo(c, m_world.mapDataId, m_world.startX, m_world.startY);
+    }
+    convoyEnter(c);
+}
+
+void DevServer::dungeonsLeave(Client& c) {
+    auto it = m_dungeons.runs.find(c.playerId);
+    if (it != m_dungeons.runs.end()) {
+        if (it->second.returnMap)
+            m_store.savePosition(c.playerId, it->second.returnMap, it->second.returnX, it->second.returnY);
+        m_dungeons.runs.erase(it);
+    }
+}
+
+void DevServer::startRun(Client& c, int map, bool tower) {
+    DungeonRun run;
+    if (auto old = m_dungeons.runs.find(c.playerId); old != m_dungeons.runs.end() && old->second.returnMap) {
+        run.returnMap = old->second.returnMap;  // the next floor returns where the first began
+        run.returnX = old->second.returnX;
+        run.returnY = old->second.returnY;
+    } else {
+        run.returnMap = c.mapDataId;
+        run.returnX = c.x;
+        run.returnY = c.y;
+    }
+    run.map = map;
+    run.tower = tower;
+    run.started = DungeonClock::now();
+    if (const WorldMap* m = m_maps.map(map))
+        for (const WorldActor& a : m->actors)
+            if (a.kind == WorldActor::Kind::monster) ++run.monsters;
+    m_dungeons.runs[c.playerId] = run;
+    moveTo(c, map, kDungeonX, kDungeonY);
+}
+
+void DevServer::leaveRun(Client& c) {
+    auto it = m_dungeons.runs.find(c.playerId);
+    if (it == m_dungeons.runs.end() || it->second.map != c.mapDataId) {
+        m_refused = true;
+        return log("game: \"%s\" is in no dungeon to leave", c.name.c_str());
+    }
+    const DungeonRun run = it->second;
+    m_dungeons.runs.erase(it);
+    const int map = run.returnMap ? run.returnMap : m_world.mapDataId;
+    log("game: dungeon %d left by \"%s\" for map %d", run.map, c.name.c_str(), map);
+    moveTo(c, map, run.returnMap ? run.returnX : m_world.startX, run.returnMap ? run.returnY : m_world.startY);
+}
+
+void DevServer::dungeonHit(Client& c, const Combat::Hit& h) {
+    auto it = m_dungeons.runs.find(c.playerId);
+    if (!h.dead || it == m_dungeons.runs.end() || it->second.map != c.mapDataId || it->second.cleared) return;
+    DungeonRun& run = it->second;
+    const WorldActor* a = m_maps.actor(c.mapDataId, h.targetId);
+    if (!a || a->kind != WorldActor::Kind::monster || !run.killed.insert(h.targetId).second) return;
+    const int killed = static_cast<int>(run.killed.size());
+    const int total = std::max(run.monsters, 1);
+    const int percent = killed * 100 / total;
+    log("game: %s %d progress %d%% (%d of %d)", run.tower ? "tower floor" : "dungeon",
+        run.tower ? towerFloorOf(run.map) : run.map, percent, killed, total);
+    send(c, srv::GS2U_CopyProgressUpdate{static_cast<int8_t>(percent)});
+    // The banner: the boss is all that is left before the end.
+    send(c, srv::GS2U_UiCopyMapInfo{killed, total, 0, killed + 1 == total ? -2 : 0, 0});
+    if (killed < run.monsters) return;
+    run.cleared = true;
+    if (run.tower) return towerFloorPassed(c, run);
+    const int seconds = static_cast<int>(
+        std::chrono::duration_cast<std::chrono::seconds>(DungeonClock::now() - run.started).count());
+    run.settlement = m_dungeons.nextSettlement++;
+    srv::GS2U_CopyMapSAData r{};
+    r.settlementId = run.settlement;
+    r.mapDataId = run.map;
+    r.clearTime = seconds;
+    r.exp1 = kClearExp;
+    r.money = kClearMoney;
+    r.grade = static_cast<int8_t>(grade(seconds));
+    r.exp2 = kClearBonusExp;
+    auto& cleared = m_dungeons.firstClears[c.playerId];
+    const bool first = std::find(cleared.begin(), cleared.end(), run.map) == cleared.end();
+    if (first) cleared.push_back(run.map);
+    log("game: dungeon %d cleared rating %d by \"%s\" in %d s%s", run.map, r.grade, c.name.c_str(), seconds,
+        first ? " (first clear)" : "");
+    send(c, r);
+}
+
+void DevServer::drawChest(Client& c, int64_t settlement) {
+    auto it = m_dungeons.runs.find(c.playerId);
+    srv::GS2U_SettleAccountsResult r{};
+    if (it == m_dungeons.runs.end() || !it->second.settlement || it->second.settlement != settlement) {
+        m_refused = true;
+        r.result = 1;  // no such clearance: the panel closes
+        log("game: \"%s\" draws a chest of unknown clearance %lld", c.name.c_str(), static_cast<long long>(settlement));
+        return send(c, r);
+    }
+    DungeonRun& run = it->second;
+    const int allowed = m_shop.of(c.playerId).vipLevel > 0 ? 3 : 2;
+    if (run.picks >= allowed) {
+        m_refused = true;
+        r.result = kNoPicks;
+        log("game: \"%s\" has no chest picks left", c.name.c_str());
+        return send(c, r);
+    }
+    const auto& [item, count] = kChests[(run.settlement + run.picks) % 8];
+    bool fits = false;
+    const auto changes = giveItems(c, {{item, count}}, fits);
+    if (!fits) {
+        m_refused = true;
+        r.result = 2;  // the bag is full
+        log("game: \"%s\" draws a chest: bag full", c.name.c_str());
+        return send(c, r);
+    }
+    ++run.picks;
+    sendBagChanges(c, changes);
+    r.itemDataId = item;
+    r.count = count;
+    log("game: chest %d drawn by \"%s\": item %d x%d", run.picks, c.name.c_str(), item, count);
+    send(c, r);
+    if (run.picks < allowed) return;
+    // The picks are used up: the other chests show what they held.
+    srv::GS2U_SettleAccountsList rest;
+    for (int i = run.picks; i < 8; ++i) {
+        const auto& [other, n] = kChests[(run.settlement + i) % 8];
+        rest.results.push_back(srv::GS2U_SettleAccountsResult{0, 0, other, n});
+    }
+    send(c, rest);
+}
+
+bool DevServer::takeEntries(Client& c, int map, int count, int8_t& result) {
+    const DungeonSettings& s = m_options.dungeons;
+    if (count < 1 || m_dungeons.left(c.playerId, map, s.entriesPerDay) < count) {
+        result = kSweepNoEntries;
+        return false;
+    }
+    if (!m_upgrade.spendVigour(c.playerId, s.staminaPerEntry * count)) {
+        result = kSweepStamina;
+        return false;
+    }
+    m_dungeons.use(c.playerId, map, count);
+    m_dungeons.activePoints[c.playerId] += kActivityPoints * count;
+    sendStamina(c);
+    return true;
+}
+
+void DevServer::finishSweep(Client& c) {
+    auto it = m_dungeons.sweeps.find(c.playerId);
+    if (it == m_dungeons.sweeps.end()) return;
+    const TimedSweep sw = it->second;
+    m_dungeons.sweeps.erase(it);
+    log("game: sweep of %d done (%d) for \"%s\"", sw.map, sw.count, c.name.c_str());
+    send(c, srv::GS2U_MopUpTime{sw.map, 0});
+    send(c, srv::GS2U_MopUpResult{sw.map, kSweepDone});
+    sendDungeonCounts(c);
+}
+
+void DevServer::tickDungeons() {
+    const auto now = DungeonClock::now();
+    for (Client* c : inWorld())
+        if (auto it = m_dungeons.sweeps.find(c->playerId); it != m_dungeons.sweeps.end() && it->second.end <= now)
+            finishSweep(*c);
+    tickConvoy();
+}
+
+void DevServer::sendTowerData(Client& c, bool passed) {
+    const DungeonSettings& s = m_options.dungeons;
+    const int done = m_dungeons.towerFloor[c.playerId];
+    srv::GS2U_RequestZXTDataResult r{};
+    r.resetCount = m_dungeons.towerResets[c.playerId];
+    r.tower = 1;
+    r.storey = passed ? done : std::min(done + 1, s.towerFloors);
+    r.shownNumber = s.towerFloors - done;
+    r.weekBestTower = done ? 1 : 0;
+    r.weekBestStorey = done;
+    r.passed = static_cast<int8_t>(passed ? 1 : 0);
+    r.finished = static_cast<int8_t>(done >= s.towerFloors ? 1 : 0);
+    send(c, r);
+}
+
+void DevServer::towerFloorPassed(Client& c, DungeonRun& run) {
+    const int floor = towerFloorOf(run.map);
+    int& done = m_dungeons.towerFloor[c.playerId];
+    done = std::max(done, floor);
+    m_dungeons.activePoints[c.playerId] += kActivityPoints;
+    log("game: tower floor %d passed by \"%s\"%s", floor, c.name.c_str(),
+        floor >= m_options.dungeons.towerFloors ? " (tower finished)" : "");
+    sendTowerData(c, true);
+}
+
+void DevServer::setUpDungeons() {
+    auto inWorld = [this](const char* what) -> Client* {
+        Client& c = *m_current;
+        if (c.playerId) return &c;
+        m_refused = true;
+        log("game: client %d: %s ignored (no character in the world)", c.serial, what);
+        return nullptr;
+    };
+
+    m_game.on<srv::U2GS_QueryMyCopyMapCD>([this, inWorld](srv::U2GS_QueryMyCopyMapCD&) {
+        if (Client* c = inWorld("dungeon counts")) sendDungeonCounts(*c);
+    });
+    m_game.on<srv::U2GS_EnterCopyMapRequest>([this, inWorld](srv::U2GS_EnterCopyMapRequest& m) {
+        Client* c = inWorld("dungeon entry");
+        if (!c) return;
+        const DungeonSettings& s = m_options.dungeons;
+        int result = 0;
+        const char* why = "";
+        if (!isDungeon(m.mapDataId) || !m_maps.map(m.mapDataId)) {
+            result = -1, why = "no such dungeon";
+        } else if (isDungeon(c->mapDataId) || towerFloorOf(c->mapDataId)) {
+            result = -3, why = "already in a dungeon";
+        } else if (c->level < kMinLevel[m.mapDataId == s.teamMap ? 1 : 0]) {
+            result = -4, why = "level too low";
+        } else if (m_dungeons.left(c->playerId, m.mapDataId, s.entriesPerDay) < 1) {
+            result = -2, why = "no entries left today";
+        } else if (m_upgrade.vigour(c->playerId) < s.staminaPerEntry) {
+            result = -15, why = "stamina short";
+        }
+        if (result != 0) {
+            m_refused = true;
+            log("game: dungeon %d refused to \"%s\" (%d: %s)", m.mapDataId, c->name.c_str(), result, why);
+            return send(*c, srv::GS2U_EnterMapResult{result});
+        }
+        int8_t unused = 0;
+        takeEntries(*c, m.mapDataId, 1, unused);
+        log("game: dungeon %d entered by \"%s\" (%d entries left)", m.mapDataId, c->name.c_str(),
+            m_dungeons.left(c->playerId, m.mapDataId, s.entriesPerDay));
+        send(*c, srv::GS2U_EnterMapResult{0});
+        startRun(*c, m.mapDataId, false);
+        sendDungeonCounts(*c);
+    });
+    m_game.on<srv::U2GS_LeaveCopyMap>([this, inWorld](srv::U2GS_LeaveCopyMap&) {
+        if (Client* c = inWorld("dungeon leave")) leaveRun(*c);
+    });
+    m_game.on<srv::U2GS_SettleAccounts>([this, inWorld](srv::U2GS_SettleAccounts& m) {
+        if (Client* c = inWorld("chest")) drawChest(*c, m.settlementId);
+    });
+    m_game.on<srv::U2GS_CopyMapAddActiveCount>([this, inWorld](srv::U2GS_CopyMapAddActiveCount& m) {
+        Client* c = inWorld("extra dungeon entry");
+        if (!c) return;
+        const DungeonSettings& s = m_options.dungeons;
+        Purse& p = m_shop.of(c->playerId);
+        // 1 bought, -1 no such dungeon, -3 the day's purchases used, -5 gold short.
+        int16_t result = 1;
+        if (!isDungeon(m.mapDataId))
+            result = -1;
+        else if (m_dungeons.bought(c->playerId, m.mapDataId) >= s.buyMax)
+            result = -3;
+        else if (p.gold < s.buyGold)
+            result = -5;
+        if (result == 1) {
+            p.gold -= s.buyGold;
+            m_shop.save(c->playerId);
+            m_dungeons.buy(c->playerId, m.mapDataId);
+            sendPurse(*c);
+        } else {
+            m_refused = true;
+        }
+        log("game: extra entry of dungeon %d for \"%s\": %d", m.mapDataId, c->name.c_str(), result);
+        send(*c, srv::U2GS_CopyMapAddActiveCountResult{result});
+        if (result == 1) sendDungeonCounts(*c);
+    });
+    // The sweep of the sweep choice panel: count entries at once.
+    m_game.on<srv::U2GS_MopUp>([this, inWorld](srv::U2GS_MopUp& m) {
+        Client* c = inWorld("sweep");
+        if (!c) return;
+        int8_t result = kSweepDone;
+        if (!clearedOnce(c->playerId, m.mapDataId))
+            result = -3;  // a dungeon is swept only once cleared
+        else if (m_dungeons.sweeps.count(c->playerId))
+            result = kSweepRunning;
+        else
+            takeEntries(*c, m.mapDataId, m.times, result);
+        m_refused = result != kSweepDone;
+        log("game: sweep of %d (%d) for \"%s\": %s", m.mapDataId, m.times, c->name.c_str(),
+            result == kSweepDone ? "done" : "refused");
+        send(*c, srv::GS2U_MopUpResult{m.mapDataId, result});
+    });
+    m_game.on<srv::U2GS_MopUpCopyMap>([this, inWorld](srv::U2GS_MopUpCopyMap& m) {
+        Client* c = inWorld("timed sweep");
+        if (!c) return;
+        const DungeonSettings& s = m_options.dungeons;
+        int8_t result = kSweepDone;
+        Purse& p = m_shop.of(c->playerId);
+        if (!clearedOnce(c->playerId, m.copyMapId) || m.count < 1 || m.count > 20 || (m.mode != 1 && m.mode != 2))
+            result = -3;
+        else if (m_dungeons.sweeps.count(c->playerId))
+            result = kSweepRunning;
+        else if (m.mode == 1 && p.gold < 5 * m.count)
+            result = kSweepGold;
+        if (result == kSweepDone) takeEntries(*c, m.copyMapId, m.count, result);
+        if (result != kSweepDone) {
+            m_refused = true;
+            log("game: sweep of %d (%d) for \"%s\" refused (%d)", m.copyMapId, m.count, c->name.c_str(), result);
+            return send(*c, srv::GS2U_MopUpResult{m.copyMapId, result});
+        }
+        if (m.mode == 1) {
+            p.gold -= 5 * m.count;
+            m_shop.save(c->playerId);
+            sendPurse(*c);
+            log("game: sweep of %d done (%d) for \"%s\"", m.copyMapId, m.count, c->name.c_str());
+            send(*c, srv::GS2U_MopUpResult{m.copyMapId, kSweepDone});
+            return sendDungeonCounts(*c);
+        }
+        TimedSweep& sw = m_dungeons.sweeps[c->playerId];
+        sw.map = m.copyMapId;
+        sw.count = m.count;
+        sw.end = DungeonClock::now() + std::chrono::milliseconds(static_cast<int64_t>(s.sweepMs) * m.count);
+        const int seconds = s.sweepSeconds * m.count;
+        log("game: timed sweep of %d started (%d, %d s) for \"%s\"", m.copyMapId, m.count, seconds, c->name.c_str());
+        send(*c, srv::GS2U_MopUpTime{m.copyMapId, seconds});
+        sendDungeonCounts(*c);
+    });
+    m_game.on<srv::U2GS_SpeedCopyMap>([this, inWorld](srv::U2GS_SpeedCopyMap&) {
+        Client* c = inWorld("sweep speed-up");
+        if (!c) return;
+        auto it = m_dungeons.sweeps.find(c->playerId);
+        if (it == m_dungeons.sweeps.end()) {
+            m_refused = true;
+            log("game: \"%s\" speeds up no sweep", c->name.c_str());
+            return send(*c, srv::GS2U_MopUpResult{0, kSweepNone});
+        }
+        Purse& p = m_shop.of(c->playerId);
+        const int price = m_options.dungeons.speedGold * it->second.count;
+        if (p.gold < price) {
+            m_refused = true;
+            log("game: \"%s\" cannot pay %d gold to speed a sweep up", c->name.c_str(), price);
+            return send(*c, srv::GS2U_MopUpResult{it->second.map, kSweepGold});
+        }
+        p.gold -= price;
+        m_shop.save(c->playerId);
+        sendPurse(*c);
+        log("game: sweep of %d sped up for %d gold", it->second.map, price);
+        finishSweep(*c);
+    });
+
+    // ---- the tower
+    m_game.on<srv::U2GS_RequestZXTData>([this, inWorld](srv::U2GS_RequestZXTData&) {
+        Client* c = inWorld("tower data");
+        if (!c) return;
+        auto it = m_dungeons.runs.find(c->playerId);
+        const bool passed = it != m_dungeons.runs.end() && it->second.tower && it->second.cleared;
+        sendTowerData(*c, passed);
+    });
+    m_game.on<srv::U2GS_EnterZXT>([this, inWorld](srv::U2GS_EnterZXT&) {
+        Client* c = inWorld("tower entry");
+        if (!c) return;
+        const DungeonSettings& s = m_options.dungeons;
+        const int next = m_dungeons.towerFloor[c->playerId] + 1;
+        auto it = m_dungeons.runs.find(c->playerId);
+        const bool onFloor = towerFloorOf(c->mapDataId) != 0;
+        // -3 level too low, -4 the tower is finished, -5 the floor stood on is not passed yet.
+        int8_t result = 0;
+        if (c->level < kTowerLevel)
+            result = -3;
+        else if (next > s.towerFloors)
+            result = -4;
+        else if (onFloor && (it == m_dungeons.runs.end() || !it->second.cleared))
+            result = -5;
+        else if (isDungeon(c->mapDataId) || !m_maps.map(s.towerFirst + next - 1))
+            result = -3;
+        send(*c, srv::GS2U_EnterZXTResult{result});
+        if (result != 0) {
+            m_refused = true;
+            return log("game: tower floor %d refused to \"%s\" (%d)", next, c->name.c_str(), result);
+        }
+        log("game: tower floor %d entered by \"%s\"", next, c->name.c_str());
+        startRun(*c, s.towerFirst + next - 1, true);
+    });
+    m_game.on<srv::U2GS_RequestResetZXT>([this, inWorld](srv::U2GS_RequestResetZXT&) {
+        Client* c = inWorld("tower reset");
+        if (!c) return;
+        // -3: not on a tower floor's way out (a run is under way).
+        const bool running = towerFloorOf(c->mapDataId) != 0;
+        if (running) {
+            m_refused = true;
+            log("game: tower reset refused to \"%s\" (on a floor)", c->name.c_str());
+            return send(*c, srv::GS2U_RequestResetZXTResult{-3});
+        }
+        m_dungeons.towerFloor[c->playerId] = 0;
+        ++m_dungeons.towerResets[c->playerId];
+        log("game: tower reset by \"%s\"", c->name.c_str());
+        send(*c, srv::GS2U_RequestResetZXTResult{0});
+    });
+
+    // ---- the daily window's counts
+    m_game.on<srv::U2GS_RequestActiveCount>([this, inWorld](srv::U2GS_RequestActiveCount&) {
+        Client* c = inWorld("activity counts");
+        if (!c) return;
+        log("game: activity counts for \"%s\": %d point(s)", c->name.c_str(), m_dungeons.activePoints[c->playerId]);
+        sendActiveCount(*c);
+    });
+    m_game.on<srv::U2GS_RequestConvertActive>([this, inWorld](srv::U2GS_RequestConvertActive&) {
+        Client* c = inWorld("activity points");
+        if (!c) return;
+        int& points = m_dungeons.activePoints[c->playerId];
+        log("game: %d activity point(s) of \"%s\" turned into experience", points, c->name.c_str());
+        points = 0;
+        sendActiveCount(*c);
+    });
+}
+
+}  // namespace devserver
