@@ -16,6 +16,7 @@ namespace {
 constexpr int kLowestQuality = 2, kBestQuality = 5;
 constexpr int kRefreshGold = 10;  // a refresh beyond the free ones
 constexpr int kHighEscorts = 1;   // high-grade escorts a day
+constexpr int kEscortAim = 8;     // a quest aim the escort's arrival reaches
 // Refresh answers the client knows: done, not enough gold.
 constexpr int kRefreshDone = 0, kRefreshBest = 4, kRefreshShort = 5;
 
@@ -23,7 +24,8 @@ constexpr int kRefreshDone = 0, kRefreshBest = 4, kRefreshShort = 5;
 
 int DevServer::escortMsLeft(const Escort& e) const {
     if (!e.running) return 0;
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(e.end - DungeonClock::now()).count();
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(e.end - DungeonClock::now()).count();
     return left > 0 ? static_cast<int>(left) : 0;
 }
 
@@ -38,7 +40,8 @@ void DevServer::sendConvoyInfo(Client& c, int8_t promptKind) {
 void DevServer::broadcastCarriage(Client& c, bool on, int quality) {
     std::vector<Client*> there = neighbours(c);
     there.push_back(&c);
-    for (Client* o : there) send(*o, srv::GS2U_ConvoyState{static_cast<int8_t>(on ? 1 : 0), quality, c.playerId});
+    for (Client* o : there)
+        send(*o, srv::GS2U_ConvoyState{static_cast<int8_t>(on ? 1 : 0), quality, c.playerId});
 }
 
 void DevServer::convoyEnter(Client& c) {
@@ -58,7 +61,8 @@ void DevServer::convoyArrive(Client& c) {
             send(c, srv::GS2U_ConvoyState{1, it->second.quality, o->playerId});
     }
     auto own = m_dungeons.escorts.find(c.playerId);
-    if (own != m_dungeons.escorts.end() && own->second.running) broadcastCarriage(c, true, own->second.quality);
+    if (own != m_dungeons.escorts.end() && own->second.running)
+        broadcastCarriage(c, true, own->second.quality);
 }
 
 void DevServer::convoyLeave(Client& c) {
@@ -74,6 +78,10 @@ void DevServer::finishEscort(Client& c) {
     e.running = false;
     const int quality = e.quality;
     log("game: escort of \"%s\" finished (carriage %d)", c.name.c_str(), quality);
+    // The escort quest's aim is reached: it is handed in at its NPC.
+    const std::vector<int> moved = m_quests.reachAims(c.playerId, kEscortAim);
+    for (int id : moved) sendProgress(c, id);
+    if (!moved.empty()) m_quests.save(c.playerId);
     send(c, srv::GS2U_FinishConvoyResult{e.type, quality});
     send(c, srv::GS2U_ConvoyNoticeTimerResult{0, 0});
     broadcastCarriage(c, false, quality);
@@ -136,8 +144,8 @@ void DevServer::setUpConvoy() {
         // the legend option).
         if (result == kRefreshDone) e.quality = m.choice1 ? kBestQuality : e.quality + 1;
         m_refused = result != kRefreshDone;
-        log("game: carriage of \"%s\" refreshed: quality %d (%d), %d free", c->name.c_str(), e.quality, result,
-            e.freeRefreshes);
+        log("game: carriage of \"%s\" refreshed: quality %d (%d), %d free", c->name.c_str(), e.quality,
+            result, e.freeRefreshes);
         send(*c, srv::GS2U_CarriageQualityRefreshResult{result, e.type, e.quality, e.freeRefreshes});
     });
     m_game.on<srv::U2GS_BeginConvoy>([this, inWorld](srv::U2GS_BeginConvoy& m) {
@@ -166,8 +174,8 @@ void DevServer::setUpConvoy() {
         e.nextNotice = DungeonClock::now() + std::chrono::milliseconds(s.convoyNoticeMs);
         ++m_dungeons.escortsDone[c->playerId];
         m_dungeons.activePoints[c->playerId] += 10;
-        log("game: escort started carriage %d by \"%s\" (quest %d, %d s)", e.quality, c->name.c_str(), m.taskId,
-            s.convoyMs / 1000);
+        log("game: escort started carriage %d by \"%s\" (quest %d, %d s)", e.quality, c->name.c_str(),
+            m.taskId, s.convoyMs / 1000);
         send(*c, srv::GS2U_BeginConvoyResult{0, e.type, e.quality, s.convoyMs, left - 1, kHighEscorts});
         broadcastCarriage(*c, true, e.quality);
     });

@@ -16,15 +16,17 @@ int64_t today() {
 
 bool DungeonBook::open(sqlite3* db) {
     m_db = db;
-    return execSql(db,
-                   "CREATE TABLE IF NOT EXISTS dungeon_day (player INTEGER NOT NULL, map INTEGER NOT NULL, "
-                   "day INTEGER NOT NULL, used INTEGER NOT NULL DEFAULT 0, bought INTEGER NOT NULL DEFAULT 0, "
-                   "PRIMARY KEY (player, map, day))");
+    return execSql(
+        db,
+        "CREATE TABLE IF NOT EXISTS dungeon_day (player INTEGER NOT NULL, map INTEGER NOT NULL, "
+        "day INTEGER NOT NULL, used INTEGER NOT NULL DEFAULT 0, bought INTEGER NOT NULL DEFAULT 0, "
+        "PRIMARY KEY (player, map, day))");
 }
 
 int DungeonBook::field(int64_t player, int map, const char* column) {
     if (!m_db) return 0;
-    const std::string sql = std::string("SELECT ") + column + " FROM dungeon_day WHERE player = ?1 AND map = ?2 AND day = ?3";
+    const std::string sql =
+        std::string("SELECT ") + column + " FROM dungeon_day WHERE player = ?1 AND map = ?2 AND day = ?3";
     Statement st(m_db, sql.c_str());
     st.bind(1, player).bind(2, static_cast<int64_t>(map)).bind(3, today());
     return st.step() == SQLITE_ROW ? static_cast<int>(st.integer(0)) : 0;

@@ -24,11 +24,11 @@ struct DungeonSettings {
     int buyGold = 10;       // gold an extra entry costs
     int towerFirst = 310;   // the tower's first floor map; the next floors follow
     int towerFloors = 3;
-    int sweepSeconds = 180;   // one timed sweep as the client counts it
-    int sweepMs = 180000;     // and as the server runs it
-    int speedGold = 5;        // gold per sweep left to speed a timed sweep up
-    int staminaPerEntry = 5;  // taken by an entry or a sweep
-    int convoyMs = 60000;     // an escort's time
+    int sweepSeconds = 180;      // one timed sweep as the client counts it
+    int sweepMs = 180000;        // and as the server runs it
+    int speedGold = 5;           // gold per sweep left to speed a timed sweep up
+    int staminaPerEntry = 5;     // taken by an entry or a sweep
+    int convoyMs = 60000;        // an escort's time
     int convoyNoticeMs = 10000;  // between two escort time notices
     int convoysPerDay = 3;
 };
@@ -72,13 +72,13 @@ public:
     // Entries left today: the day's entries and the bought ones, less the used ones.
     int left(int64_t player, int map, int perDay);
 
-    std::map<int64_t, DungeonRun> runs;      // player -> its run
-    std::map<int64_t, TimedSweep> sweeps;    // player -> its timed sweep
-    std::map<int64_t, int> towerFloor;       // player -> the highest floor passed (0 none)
-    std::map<int64_t, int> towerResets;      // player -> resets today
-    std::map<int64_t, int> activePoints;     // player -> daily activity points
-    std::map<int64_t, Escort> escorts;       // player -> its escort
-    std::map<int64_t, int> escortsDone;      // player -> escorts begun today
+    std::map<int64_t, DungeonRun> runs;               // player -> its run
+    std::map<int64_t, TimedSweep> sweeps;             // player -> its timed sweep
+    std::map<int64_t, int> towerFloor;                // player -> the highest floor passed (0 none)
+    std::map<int64_t, int> towerResets;               // player -> resets today
+    std::map<int64_t, int> activePoints;              // player -> daily activity points
+    std::map<int64_t, Escort> escorts;                // player -> its escort
+    std::map<int64_t, int> escortsDone;               // player -> escorts begun today
     std::map<int64_t, std::vector<int>> firstClears;  // player -> dungeons cleared once
     int64_t nextSettlement = 1;
 

@@ -22,7 +22,7 @@ constexpr std::pair<int, int> kChests[8] = {{1001, 3}, {7011, 5}, {7012, 2}, {70
 constexpr int kDungeonX = 4 * 32 + 16, kDungeonY = 10 * 32 + 16;
 // Activity ids of the daily window's counts (rows of table "daily").
 constexpr int kSoloActivity = 3010, kTeamActivity = 3020, kTowerActivity = 3100, kEscortActivity = 3800;
-constexpr int kActivityPoints = 10;  // points an entry, a tower floor or an escort brings
+constexpr int kActivityPoints = 10;     // points an entry, a tower floor or an escort brings
 constexpr int kMinLevel[2] = {20, 30};  // solo and team dungeon
 constexpr int kTowerLevel = 30;
 constexpr int kClearExp = 500, kClearMoney = 200, kClearBonusExp = 100;
@@ -57,9 +57,9 @@ void DevServer::sendDungeonCounts(Client& c) {
     const DungeonSettings& s = m_options.dungeons;
     srv::GS2U_MyCopyMapCDInfo r;
     for (int map : {s.soloMap, s.teamMap})
-        r.infos.push_back(srv::MyCopyMapCDInfo{static_cast<int16_t>(map),
-                                               static_cast<int16_t>(m_dungeons.left(c.playerId, map, s.entriesPerDay)),
-                                               0});
+        r.infos.push_back(
+            srv::MyCopyMapCDInfo{static_cast<int16_t>(map),
+                                 static_cast<int16_t>(m_dungeons.left(c.playerId, map, s.entriesPerDay)), 0});
     send(c, r);
 }
 
@@ -128,7 +128,8 @@ void DevServer::leaveRun(Client& c) {
     m_dungeons.runs.erase(it);
     const int map = run.returnMap ? run.returnMap : m_world.mapDataId;
     log("game: dungeon %d left by \"%s\" for map %d", run.map, c.name.c_str(), map);
-    moveTo(c, map, run.returnMap ? run.returnX : m_world.startX, run.returnMap ? run.returnY : m_world.startY);
+    moveTo(c, map, run.returnMap ? run.returnX : m_world.startX,
+           run.returnMap ? run.returnY : m_world.startY);
 }
 
 void DevServer::dungeonHit(Client& c, const Combat::Hit& h) {
@@ -173,7 +174,8 @@ void DevServer::drawChest(Client& c, int64_t settlement) {
     if (it == m_dungeons.runs.end() || !it->second.settlement || it->second.settlement != settlement) {
         m_refused = true;
         r.result = 1;  // no such clearance: the panel closes
-        log("game: \"%s\" draws a chest of unknown clearance %lld", c.name.c_str(), static_cast<long long>(settlement));
+        log("game: \"%s\" draws a chest of unknown clearance %lld", c.name.c_str(),
+            static_cast<long long>(settlement));
         return send(c, r);
     }
     DungeonRun& run = it->second;
@@ -239,7 +241,8 @@ void DevServer::finishSweep(Client& c) {
 void DevServer::tickDungeons() {
     const auto now = DungeonClock::now();
     for (Client* c : inWorld())
-        if (auto it = m_dungeons.sweeps.find(c->playerId); it != m_dungeons.sweeps.end() && it->second.end <= now)
+        if (auto it = m_dungeons.sweeps.find(c->playerId);
+            it != m_dungeons.sweeps.end() && it->second.end <= now)
             finishSweep(*c);
     tickConvoy();
 }
@@ -364,7 +367,8 @@ void DevServer::setUpDungeons() {
         const DungeonSettings& s = m_options.dungeons;
         int8_t result = kSweepDone;
         Purse& p = m_shop.of(c->playerId);
-        if (!clearedOnce(c->playerId, m.copyMapId) || m.count < 1 || m.count > 20 || (m.mode != 1 && m.mode != 2))
+        if (!clearedOnce(c->playerId, m.copyMapId) || m.count < 1 || m.count > 20 ||
+            (m.mode != 1 && m.mode != 2))
             result = -3;
         else if (m_dungeons.sweeps.count(c->playerId))
             result = kSweepRunning;
@@ -373,7 +377,8 @@ void DevServer::setUpDungeons() {
         if (result == kSweepDone) takeEntries(*c, m.copyMapId, m.count, result);
         if (result != kSweepDone) {
             m_refused = true;
-            log("game: sweep of %d (%d) for \"%s\" refused (%d)", m.copyMapId, m.count, c->name.c_str(), result);
+            log("game: sweep of %d (%d) for \"%s\" refused (%d)", m.copyMapId, m.count, c->name.c_str(),
+                result);
             return send(*c, srv::GS2U_MopUpResult{m.copyMapId, result});
         }
         if (m.mode == 1) {
@@ -389,7 +394,8 @@ void DevServer::setUpDungeons() {
         sw.count = m.count;
         sw.end = DungeonClock::now() + std::chrono::milliseconds(static_cast<int64_t>(s.sweepMs) * m.count);
         const int seconds = s.sweepSeconds * m.count;
-        log("game: timed sweep of %d started (%d, %d s) for \"%s\"", m.copyMapId, m.count, seconds, c->name.c_str());
+        log("game: timed sweep of %d started (%d, %d s) for \"%s\"", m.copyMapId, m.count, seconds,
+            c->name.c_str());
         send(*c, srv::GS2U_MopUpTime{m.copyMapId, seconds});
         sendDungeonCounts(*c);
     });
@@ -469,7 +475,8 @@ void DevServer::setUpDungeons() {
     m_game.on<srv::U2GS_RequestActiveCount>([this, inWorld](srv::U2GS_RequestActiveCount&) {
         Client* c = inWorld("activity counts");
         if (!c) return;
-        log("game: activity counts for \"%s\": %d point(s)", c->name.c_str(), m_dungeons.activePoints[c->playerId]);
+        log("game: activity counts for \"%s\": %d point(s)", c->name.c_str(),
+            m_dungeons.activePoints[c->playerId]);
         sendActiveCount(*c);
     });
     m_game.on<srv::U2GS_RequestConvertActive>([this, inWorld](srv::U2GS_RequestConvertActive&) {
