@@ -412,6 +412,8 @@ private:
     void sendTowerData(Client& c, bool passed);
     void startRun(Client& c, int map, bool tower);
     void leaveRun(Client& c);
+    // The leave request on a companion expedition's stage (PetRule.cpp).
+    void leaveExpedition(Client& c);
     void towerFloorPassed(Client& c, DungeonRun& run);
     void drawChest(Client& c, int64_t settlement);
     // Takes count entries of a dungeon and their stamina; false with the sweep result code.

@@ -18,7 +18,8 @@ namespace {
 // What the chests hold, drawn in turn from a place the clearance id picks: item and count.
 constexpr std::pair<int, int> kChests[8] = {{1001, 3}, {7011, 5}, {7012, 2}, {7013, 2},
                                             {4127, 1}, {7014, 1}, {7017, 1}, {7016, 1}};
-// Where the player stands on arriving in a dungeon or on a tower floor (cell 4, 10).
+// Where the player stands on arriving in a dungeon or on a tower floor (cell 4, 10 from the
+// bottom: 4, 13 of a 24-row map source).
 constexpr int kDungeonX = 4 * 32 + 16, kDungeonY = 10 * 32 + 16;
 // Activity ids of the daily window's counts (rows of table "daily").
 constexpr int kSoloActivity = 3010, kTeamActivity = 3020, kTowerActivity = 3100, kEscortActivity = 3800;
@@ -120,10 +121,8 @@ void DevServer::startRun(Client& c, int map, bool tower) {
 
 void DevServer::leaveRun(Client& c) {
     auto it = m_dungeons.runs.find(c.playerId);
-    if (it == m_dungeons.runs.end() || it->second.map != c.mapDataId) {
-        m_refused = true;
-        return log("game: \"%s\" is in no dungeon to leave", c.name.c_str());
-    }
+    // Off a dungeon or tower floor the request leaves a companion expedition's stage.
+    if (it == m_dungeons.runs.end() || it->second.map != c.mapDataId) return leaveExpedition(c);
     const DungeonRun run = it->second;
     m_dungeons.runs.erase(it);
     const int map = run.returnMap ? run.returnMap : m_world.mapDataId;
