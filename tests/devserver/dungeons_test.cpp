@@ -441,5 +441,52 @@ TEST_F(DungeonsTest, AnEscortsCarriageIsSeenByTheMapUntilItsTimeRunsOut) {
     }
 }
 
+TEST_F(DungeonsTest, TheOneKeyFinishTakesTheDaysRunsForGoldOnceAndTheQuickTeamWaits) {
+    ASSERT_TRUE(startServer(dungeonOptions()));
+    std::unique_ptr<FrameClient> gs;
+    enterPreset(gs, "dun1");
+    gs->send(pk::U2GS_OnekeyCompleteInfo{2});
+    pk::GS2U_OnekeyCompleteInfo offer;
+    ASSERT_TRUE(gs->receive(offer));
+    EXPECT_EQ(offer.kind, 2);
+    EXPECT_EQ(offer.times, 3);
+    EXPECT_EQ(offer.goldCost, 30);
+    // Type 2 once (100 gold: 30 paid), again (nothing left), type 7 (no such type), type 3 for
+    // the 70 gold left, type 4 with 40 left, type 5 with 10 left (gold short).
+    struct Case {
+        int8_t kind, result;
+    } cases[] = {{2, 0}, {2, -1}, {7, -1}, {3, 0}, {4, 0}, {5, -2}};
+    for (const Case& c : cases) {
+        gs->send(pk::U2GS_OnekeyComplete{c.kind});
+        pk::GS2U_OnekeyComplete r;
+        ASSERT_TRUE(gs->receive(r)) << int(c.kind);
+        EXPECT_EQ(r.kind, c.kind);
+        EXPECT_EQ(r.result, c.result) << int(c.kind);
+    }
+    gs->send(pk::U2GS_OnekeyCompleteInfo{2});
+    ASSERT_TRUE(gs->receive(offer));
+    EXPECT_EQ(offer.times, 0);
+
+    gs->send(pk::U2GS_applyForFastTeam{kTeam});
+    pk::GS2U_applyForFastTeamResult applied;
+    ASSERT_TRUE(gs->receive(applied));
+    EXPECT_EQ(applied.result, 0);
+    gs->send(pk::U2GS_cancelFastTeam{});
+    pk::GS2U_cancelFastTeamResult cancelled;
+    ASSERT_TRUE(gs->receive(cancelled));
+    EXPECT_EQ(cancelled.result, 0);
+    gs->send(pk::U2GS_cancelFastTeam{});
+    ASSERT_TRUE(gs->receive(cancelled));
+    EXPECT_EQ(cancelled.result, -1) << "nothing to cancel";
+    gs->send(pk::U2GS_FastTeamCopyMapRequest{0, kTeam, 0});
+    pk::GS2U_FastTeamCopyMapResult team;
+    ASSERT_TRUE(gs->receive(team));
+    EXPECT_EQ(team.result, 0);
+    EXPECT_EQ(team.queued, 1);
+    gs->send(pk::U2GS_FastTeamCopyMapRequest{0, 1, 0});
+    ASSERT_TRUE(gs->receive(team));
+    EXPECT_EQ(team.result, -1);
+}
+
 }  // namespace
 }  // namespace devtest

@@ -26,6 +26,8 @@ constexpr int kSoloActivity = 3010, kTeamActivity = 3020, kTowerActivity = 3100,
 constexpr int kActivityPoints = 10;     // points an entry, a tower floor or an escort brings
 constexpr int kMinLevel[2] = {20, 30};  // solo and team dungeon
 constexpr int kTowerLevel = 30;
+// The one-key finish: runs of each type a day, and the gold and experience of one.
+constexpr int kOneKeyTimes = 3, kOneKeyGold = 10, kOneKeyExp = 1000;
 constexpr int kClearExp = 500, kClearMoney = 200, kClearBonusExp = 100;
 // A chest answer the client reads as "no picks left".
 constexpr int kNoPicks = 3;
@@ -468,6 +470,73 @@ void DevServer::setUpDungeons() {
         ++m_dungeons.towerResets[c->playerId];
         log("game: tower reset by \"%s\"", c->name.c_str());
         send(*c, srv::GS2U_RequestResetZXTResult{0});
+    });
+
+    // ---- the daily window's one-key finish (types 1..5: three runs a day each) and quick team
+    m_game.on<srv::U2GS_OnekeyCompleteInfo>([this, inWorld](srv::U2GS_OnekeyCompleteInfo& m) {
+        Client* c = inWorld("one-key offer");
+        if (!c) return;
+        const int times =
+            m.kind >= 1 && m.kind <= 5 ? kOneKeyTimes - m_dungeons.oneKeyDone[c->playerId][m.kind] : 0;
+        log("game: one-key offer of type %d for \"%s\": %d time(s)", m.kind, c->name.c_str(), times);
+        send(*c, srv::GS2U_OnekeyCompleteInfo{m.kind, static_cast<int8_t>(times), kOneKeyGold * times, times,
+                                              kOneKeyExp * times});
+    });
+    m_game.on<srv::U2GS_OnekeyComplete>([this, inWorld](srv::U2GS_OnekeyComplete& m) {
+        Client* c = inWorld("one-key finish");
+        if (!c) return;
+        Purse& p = m_shop.of(c->playerId);
+        int& done = m_dungeons.oneKeyDone[c->playerId][m.kind];
+        const int times = kOneKeyTimes - done;
+        // -1 nothing left to finish (or no such type), -2 gold short.
+        int8_t result = 0;
+        if (m.kind < 1 || m.kind > 5 || times <= 0)
+            result = -1;
+        else if (p.gold < kOneKeyGold * times)
+            result = -2;
+        if (result == 0) {
+            p.gold -= kOneKeyGold * times;
+            m_shop.save(c->playerId);
+            sendPurse(*c);
+            done = kOneKeyTimes;
+            m_dungeons.activePoints[c->playerId] += kActivityPoints * times;
+        } else {
+            m_refused = true;
+        }
+        log("game: one-key finish of type %d for \"%s\": %d", m.kind, c->name.c_str(), result);
+        send(*c, srv::GS2U_OnekeyComplete{m.kind, result});
+    });
+    m_game.on<srv::U2GS_applyForFastTeam>([this, inWorld](srv::U2GS_applyForFastTeam& m) {
+        Client* c = inWorld("quick team");
+        if (!c) return;
+        const bool ok = isDungeon(m.mapDataId);
+        if (ok) m_dungeons.quickTeam[c->playerId] = m.mapDataId;
+        m_refused = !ok;
+        log("game: quick team for dungeon %d: \"%s\" %s", m.mapDataId, c->name.c_str(),
+            ok ? "waits" : "refused");
+        send(*c, srv::GS2U_applyForFastTeamResult{static_cast<int8_t>(ok ? 0 : -1)});
+    });
+    m_game.on<srv::U2GS_cancelFastTeam>([this, inWorld](srv::U2GS_cancelFastTeam&) {
+        Client* c = inWorld("quick team cancel");
+        if (!c) return;
+        const bool waited = m_dungeons.quickTeam.erase(c->playerId) > 0;
+        log("game: quick team of \"%s\" cancelled", c->name.c_str());
+        send(*c, srv::GS2U_cancelFastTeamResult{static_cast<int8_t>(waited ? 0 : -1)});
+    });
+    m_game.on<srv::U2GS_FastTeamCopyMapRequest>([this, inWorld](srv::U2GS_FastTeamCopyMapRequest& m) {
+        Client* c = inWorld("quick team");
+        if (!c) return;
+        if (!isDungeon(m.mapDataId)) {
+            m_refused = true;
+            return send(*c, srv::GS2U_FastTeamCopyMapResult{m.mapDataId, -1, 0});
+        }
+        if (m.quit)
+            m_dungeons.quickTeam.erase(c->playerId);
+        else
+            m_dungeons.quickTeam[c->playerId] = m.mapDataId;
+        log("game: quick team for dungeon %d: \"%s\" %s", m.mapDataId, c->name.c_str(),
+            m.quit ? "leaves" : "waits");
+        send(*c, srv::GS2U_FastTeamCopyMapResult{m.mapDataId, 0, static_cast<int8_t>(m.quit ? 0 : 1)});
     });
 
     // ---- the daily window's counts
