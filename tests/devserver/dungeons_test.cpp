@@ -488,5 +488,45 @@ TEST_F(DungeonsTest, TheOneKeyFinishTakesTheDaysRunsForGoldOnceAndTheQuickTeamWa
     EXPECT_EQ(team.result, -1);
 }
 
+TEST_F(DungeonsTest, TheActivityPushComesOnlyOnItsCommandAndItsClaimsFollowProgress) {
+    ASSERT_TRUE(startServer(dungeonOptions()));
+    std::unique_ptr<FrameClient> gs;
+    enterPreset(gs, "dun1");
+    // The push comes with the command (a live server sends it when its event opens).
+    pk::Chat2Server line;
+    line.channel = 1;
+    line.text = "@push";
+    gs->send(line);
+    pk::GS2U_ActiveLimitTimeUi push;
+    ASSERT_TRUE(gs->receive(push));
+    EXPECT_EQ(push.open, 1);
+    ASSERT_EQ(push.activities.size(), 3u);
+    EXPECT_EQ(push.pointAwards.size(), 5u);
+    EXPECT_GT(push.endTime, push.startTime);
+    gs->send(pk::U2GS_OpenALTUi{});
+    pk::GS2U_ActiveRealData data;
+    ASSERT_TRUE(gs->receive(data));
+    ASSERT_EQ(data.activities.size(), 3u);
+    EXPECT_EQ(data.activities[0].progress, 0);
+    // The dungeon task: not reached, then reached by an entry, then claimed already.
+    const int first = push.activities[0].activityId;
+    pk::GS2U_DrewLimitActiveTips tip;
+    gs->send(pk::U2GS_DrewLimitActive{first});
+    ASSERT_TRUE(gs->receive(tip));
+    EXPECT_EQ(tip.result, -1);
+    gs->send(pk::U2GS_EnterCopyMapRequest{0, kSolo});
+    arrive(*gs, kSolo);
+    for (int expected : {0, -2}) {
+        gs->send(pk::U2GS_DrewLimitActive{first});
+        ASSERT_TRUE(gs->receive(tip));
+        EXPECT_EQ(tip.result, expected);
+        EXPECT_EQ(tip.activityId, first);
+    }
+    line.text = "@push off";
+    gs->send(line);
+    ASSERT_TRUE(gs->receive(push));
+    EXPECT_EQ(push.open, 0);
+}
+
 }  // namespace
 }  // namespace devtest

@@ -423,6 +423,10 @@ private:
     void sendConvoyInfo(Client& c, int8_t promptKind);
     void broadcastCarriage(Client& c, bool on, int quality);
     void finishEscort(Client& c);
+    // "@push" (and "@push off"): the limited-time activity push; false for other lines.
+    bool pushCommand(Client& c, const std::string& text);
+    int pushProgress(Client& c, int activity);
+    void sendPushData(Client& c);
     // Moves c to a map and position (the map change and what is there).
     void moveTo(Client& c, int mapDataId, int x, int y);
     int bossGuardsLeft();

@@ -72,16 +72,18 @@ public:
     // Entries left today: the day's entries and the bought ones, less the used ones.
     int left(int64_t player, int map, int perDay);
 
-    std::map<int64_t, DungeonRun> runs;                // player -> its run
-    std::map<int64_t, TimedSweep> sweeps;              // player -> its timed sweep
-    std::map<int64_t, int> towerFloor;                 // player -> the highest floor passed (0 none)
-    std::map<int64_t, int> towerResets;                // player -> resets today
-    std::map<int64_t, int> activePoints;               // player -> daily activity points
-    std::map<int64_t, Escort> escorts;                 // player -> its escort
-    std::map<int64_t, int> escortsDone;                // player -> escorts begun today
-    std::map<int64_t, std::vector<int>> firstClears;   // player -> dungeons cleared once
-    std::map<int64_t, std::map<int, int>> oneKeyDone;  // player -> one-key type -> runs finished
-    std::map<int64_t, int> quickTeam;                  // player -> the dungeon it waits a team for
+    std::map<int64_t, DungeonRun> runs;                         // player -> its run
+    std::map<int64_t, TimedSweep> sweeps;                       // player -> its timed sweep
+    std::map<int64_t, int> towerFloor;                          // player -> the highest floor passed (0 none)
+    std::map<int64_t, int> towerResets;                         // player -> resets today
+    std::map<int64_t, int> activePoints;                        // player -> daily activity points
+    std::map<int64_t, Escort> escorts;                          // player -> its escort
+    std::map<int64_t, int> escortsDone;                         // player -> escorts begun today
+    std::map<int64_t, std::vector<int>> firstClears;            // player -> dungeons cleared once
+    std::map<int64_t, std::map<int, int>> oneKeyDone;           // player -> one-key type -> runs finished
+    std::map<int64_t, int> quickTeam;                           // player -> the dungeon it waits a team for
+    std::map<int64_t, std::set<int>> pushClaimed;               // player -> pushed activities claimed
+    std::map<int64_t, std::vector<int32_t>> pushClaimedAwards;  // player -> point awards taken
     int64_t nextSettlement = 1;
 
 private:

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 #include "DevServer.h"
 #include "protocol_server/Protocol.h"
@@ -26,6 +27,8 @@ constexpr int kSoloActivity = 3010, kTeamActivity = 3020, kTowerActivity = 3100,
 constexpr int kActivityPoints = 10;     // points an entry, a tower floor or an escort brings
 constexpr int kMinLevel[2] = {20, 30};  // solo and team dungeon
 constexpr int kTowerLevel = 30;
+// The pushed limited-time activities.
+constexpr int kPushDungeon = 501, kPushTower = 502, kPushMount = 503;
 // The one-key finish: runs of each type a day, and the gold and experience of one.
 constexpr int kOneKeyTimes = 3, kOneKeyGold = 10, kOneKeyExp = 1000;
 constexpr int kClearExp = 500, kClearMoney = 200, kClearBonusExp = 100;
@@ -271,6 +274,45 @@ void DevServer::towerFloorPassed(Client& c, DungeonRun& run) {
     log("game: tower floor %d passed by \"%s\"%s", floor, c.name.c_str(),
         floor >= m_options.dungeons.towerFloors ? " (tower finished)" : "");
     sendTowerData(c, true);
+}
+
+bool DevServer::pushCommand(Client& c, const std::string& text) {
+    if (text != "@push" && text != "@push off") return false;
+    log("game: client %d: \"%s\" command: %s", c.serial, c.name.c_str(), text.c_str());
+    const bool on = text == "@push";
+    srv::GS2U_ActiveLimitTimeUi r{};
+    r.iconId = 1;
+    r.startTime = static_cast<int32_t>(std::time(nullptr));
+    r.endTime = r.startTime + 3600;
+    r.open = on ? 1 : 0;
+    if (on) {
+        // Enter a dungeon (type 5: the daily window), climb the tower (6), refresh a mount (9).
+        r.activities = {{kPushDungeon, 1, 1001, 5, 7011, 2, 1, 1},
+                        {kPushTower, 3, 7012, 2, 0, 0, 2, 1},
+                        {kPushMount, 1, 7013, 1, 0, 0, 3, 1}};
+        for (int i = 1; i <= 5; ++i) r.pointAwards.push_back(srv::activeOnePonitUi{i, 20 * i, 1001, i});
+    }
+    log("game: activity push %s for \"%s\"", on ? "on" : "off", c.name.c_str());
+    send(c, r);
+    return true;
+}
+
+int DevServer::pushProgress(Client& c, int activity) {
+    const DungeonSettings& s = m_options.dungeons;
+    if (activity == kPushDungeon)
+        return m_dungeons.used(c.playerId, s.soloMap) + m_dungeons.used(c.playerId, s.teamMap);
+    if (activity == kPushTower) return m_dungeons.towerFloor[c.playerId];
+    return 0;
+}
+
+void DevServer::sendPushData(Client& c) {
+    srv::GS2U_ActiveRealData r;
+    r.points = m_dungeons.activePoints[c.playerId];
+    r.claimedAwards = m_dungeons.pushClaimedAwards[c.playerId];
+    const auto& claimed = m_dungeons.pushClaimed[c.playerId];
+    for (int id : {kPushDungeon, kPushTower, kPushMount})
+        r.activities.push_back(srv::activeRealData{id, pushProgress(c, id), claimed.count(id) ? 1 : 0});
+    send(c, r);
 }
 
 void DevServer::setUpDungeons() {
@@ -537,6 +579,44 @@ void DevServer::setUpDungeons() {
         log("game: quick team for dungeon %d: \"%s\" %s", m.mapDataId, c->name.c_str(),
             m.quit ? "leaves" : "waits");
         send(*c, srv::GS2U_FastTeamCopyMapResult{m.mapDataId, 0, static_cast<int8_t>(m.quit ? 0 : 1)});
+    });
+
+    // ---- the limited-time activity push (only after "@push")
+    m_game.on<srv::U2GS_OpenALTUi>([this, inWorld](srv::U2GS_OpenALTUi&) {
+        Client* c = inWorld("activity push panel");
+        if (!c) return;
+        log("game: activity push data for \"%s\"", c->name.c_str());
+        sendPushData(*c);
+    });
+    m_game.on<srv::U2GS_DrewLimitActive>([this, inWorld](srv::U2GS_DrewLimitActive& m) {
+        Client* c = inWorld("activity push claim");
+        if (!c) return;
+        const int target = m.activityId == kPushTower ? 3 : 1;
+        auto& claimed = m_dungeons.pushClaimed[c->playerId];
+        // 0 claimed, -1 not reached (or no such activity), -2 claimed already.
+        int result = 0;
+        if (m.activityId != kPushDungeon && m.activityId != kPushTower && m.activityId != kPushMount)
+            result = -1;
+        else if (claimed.count(m.activityId))
+            result = -2;
+        else if (pushProgress(*c, m.activityId) < target)
+            result = -1;
+        if (result == 0) claimed.insert(m.activityId);
+        m_refused = result != 0;
+        log("game: activity push claim %d for \"%s\": %d", m.activityId, c->name.c_str(), result);
+        send(*c, srv::GS2U_DrewLimitActiveTips{result, m.activityId, m_dungeons.activePoints[c->playerId]});
+        if (result == 0) sendPushData(*c);
+    });
+    m_game.on<srv::U2GS_DrewLimitActivePoint>([this, inWorld](srv::U2GS_DrewLimitActivePoint&) {
+        Client* c = inWorld("activity push points");
+        if (!c) return;
+        auto& taken = m_dungeons.pushClaimedAwards[c->playerId];
+        const int points = m_dungeons.activePoints[c->playerId];
+        for (int i = 1; i <= 5; ++i)
+            if (points >= 20 * i && std::find(taken.begin(), taken.end(), i) == taken.end())
+                taken.push_back(i);
+        log("game: activity push point awards for \"%s\": %zu taken", c->name.c_str(), taken.size());
+        send(*c, srv::GS2U_LaPointDrewList{taken});
     });
 
     // ---- the daily window's counts
