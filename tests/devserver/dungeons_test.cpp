@@ -186,6 +186,16 @@ TEST_F(DungeonsTest, ARunProgressesAsItsMonstersFallAndEndsInAClearanceWithChest
     pk::GS2U_CopyMapSAData clear;
     ASSERT_TRUE(gs->receive(clear));
     EXPECT_GT(clear.settlementId, 0);
+    // The field boss page's killers of the chieftain (monster 3), and none of an unknown one.
+    for (const auto& [boss, killers] : std::vector<std::pair<int64_t, size_t>>{{3, 1}, {77, 0}}) {
+        gs->send(pk::BossKiller{boss});
+        pk::BossKillResult k;
+        ASSERT_TRUE(gs->receive(k));
+        ASSERT_EQ(k.killerList.size(), killers) << boss;
+        if (killers) {
+            EXPECT_EQ(k.killerList[0].killerName, "Corwin");
+        }
+    }
     EXPECT_EQ(clear.mapDataId, kSolo);
     EXPECT_EQ(clear.grade, 4) << "cleared within a minute";
     // A chest of another clearance is refused; two picks for a character without VIP, then the

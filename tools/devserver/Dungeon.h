@@ -82,6 +82,7 @@ public:
     std::map<int64_t, std::vector<int>> firstClears;            // player -> dungeons cleared once
     std::map<int64_t, std::map<int, int>> oneKeyDone;           // player -> one-key type -> runs finished
     std::map<int64_t, int> quickTeam;                           // player -> the dungeon it waits a team for
+    std::map<int64_t, std::vector<std::string>> bossKillers;    // monster data id -> its last killers
     std::map<int64_t, std::set<int>> pushClaimed;               // player -> pushed activities claimed
     std::map<int64_t, std::vector<int32_t>> pushClaimedAwards;  // player -> point awards taken
     int64_t nextSettlement = 1;

@@ -137,6 +137,14 @@ void DevServer::leaveRun(Client& c) {
 }
 
 void DevServer::dungeonHit(Client& c, const Combat::Hit& h) {
+    // The field boss page lists the last killers of a monster (newest first, five at most).
+    if (h.dead)
+        if (const WorldActor* a = m_maps.actor(c.mapDataId, h.targetId);
+            a && a->kind == WorldActor::Kind::monster) {
+            auto& killers = m_dungeons.bossKillers[a->dataId];
+            killers.insert(killers.begin(), c.name);
+            if (killers.size() > 5) killers.pop_back();
+        }
     auto it = m_dungeons.runs.find(c.playerId);
     if (!h.dead || it == m_dungeons.runs.end() || it->second.map != c.mapDataId || it->second.cleared) return;
     DungeonRun& run = it->second;
@@ -617,6 +625,20 @@ void DevServer::setUpDungeons() {
                 taken.push_back(i);
         log("game: activity push point awards for \"%s\": %zu taken", c->name.c_str(), taken.size());
         send(*c, srv::GS2U_LaPointDrewList{taken});
+    });
+
+    // ---- the field boss page's killer list: the world's last killers of that monster
+    m_game.on<srv::BossKiller>([this, inWorld](srv::BossKiller& m) {
+        Client* c = inWorld("field boss killers");
+        if (!c) return;
+        srv::BossKillResult r;
+        const auto it = m_dungeons.bossKillers.find(m.bossId);
+        if (it != m_dungeons.bossKillers.end())
+            for (size_t i = 0; i < it->second.size(); ++i)
+                r.killerList.push_back(srv::BossKillerSingleLine{static_cast<int8_t>(i + 1), it->second[i]});
+        log("game: field boss %lld killers for \"%s\": %zu", static_cast<long long>(m.bossId),
+            c->name.c_str(), r.killerList.size());
+        send(*c, r);
     });
 
     // ---- the daily window's counts
