@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "DevServerFixture.h"
 #include "protocol/player.h"
@@ -26,7 +27,7 @@ protected:
   "servers": [{"serverNo": "1", "serverId": "1", "name": "Dev", "state": 0}],
   "world": {"mapDataId": 1, "mapId": 1, "startCell": [32, 32], "startGold": 100},
   "presetCharacters": [
-    {"account": "dun1", "name": "Corwin", "level": 40},
+    {"account": "dun1", "name": "Corwin", "level": 40, "items": [3001]},
     {"account": "low1", "name": "Wick", "level": 10},
     {"account": "esc1", "name": "Ysolde", "level": 42},
     {"account": "esc2", "name": "Orrin", "level": 40}
@@ -536,6 +537,42 @@ TEST_F(DungeonsTest, TheActivityPushComesOnlyOnItsCommandAndItsClaimsFollowProgr
     gs->send(line);
     ASSERT_TRUE(gs->receive(push));
     EXPECT_EQ(push.open, 0);
+}
+
+TEST_F(DungeonsTest, TheItemDungeonTakesItsItemAndEndsWithItsEndPanel) {
+    ASSERT_TRUE(startServer(dungeonOptions()));
+    std::unique_ptr<FrameClient> gs, low;
+    enterPreset(gs, "dun1");
+    enterPreset(low, "low1");
+    gs->send(pk::U2GS_ItemCopyMapInfo{});
+    pk::GS2U_CopyMapInfo list;
+    ASSERT_TRUE(gs->receive(list));
+    ASSERT_EQ(list.cdInfos.size(), 1u);
+    EXPECT_EQ(list.cdInfos[0].mapDataId, 303);
+    EXPECT_EQ(list.cdInfos[0].enterCount, 3);
+    EXPECT_TRUE(list.passedMapIds.empty());
+    // Without the pelt: -31 (the quick-buy prompt); an unknown map: -1.
+    for (const auto& [who, map, result] :
+         std::vector<std::tuple<FrameClient*, int, int>>{{low.get(), 303, -31}, {gs.get(), 301, -1}}) {
+        who->send(pk::U2GS_EnterItemCopyMap{map});
+        pk::GS2U_EnterMapResult r;
+        ASSERT_TRUE(who->receive(r));
+        EXPECT_EQ(r.result, result) << map;
+    }
+    gs->send(pk::U2GS_EnterItemCopyMap{303});
+    pk::GS2U_EnterMapResult entered;
+    ASSERT_TRUE(gs->receive(entered));
+    EXPECT_EQ(entered.result, 0);
+    for (const auto& m : arrive(*gs, 303)) fell(*gs, m.monsterId);
+    pk::GS2U_CopyMapUIInfo end;
+    ASSERT_TRUE(gs->receive(end));
+    ASSERT_EQ(end.passedMapIds.size(), 1u);
+    EXPECT_EQ(end.passedMapIds[0], 303);
+    EXPECT_EQ(end.cdInfos[0].enterCount, 2);
+    gs->send(pk::U2GS_LeaveCopyMap{0});
+    gs->send(pk::U2GS_EnterItemCopyMap{303});
+    ASSERT_TRUE(gs->receive(entered));
+    EXPECT_EQ(entered.result, -31) << "the pelt was used";
 }
 
 }  // namespace

@@ -160,7 +160,7 @@ void DevServer::setUpConvoy() {
             result = 1;
         else if (m_dungeons.escortsDone[c->playerId] >= s.convoysPerDay)
             result = 2;
-        else if (isDungeon(c->mapDataId) || towerFloorOf(c->mapDataId))
+        else if (inInstance(c->mapDataId))
             result = 3;
         const int left = std::max(0, s.convoysPerDay - m_dungeons.escortsDone[c->playerId]);
         if (result != 0) {

@@ -403,11 +403,14 @@ private:
     void convoyArrive(Client& c);
     // A hit of the scripted fight: a run's progress and its clearance.
     void dungeonHit(Client& c, const Combat::Hit& h);
-    bool isDungeon(int map) const;
+    bool isDungeon(int map) const;    // the solo or the team dungeon
+    bool inInstance(int map) const;   // a dungeon, the item dungeon or a tower floor
     int towerFloorOf(int map) const;  // 1.. for a tower floor's map, else 0
     bool clearedOnce(int64_t player, int map);
     void sendDungeonCounts(Client& c);
     void sendStamina(Client& c);
+    // The item dungeon's list (1508), or its end (1510).
+    void sendItemMaps(Client& c, bool ended);
     void sendActiveCount(Client& c);
     void sendTowerData(Client& c, bool passed);
     void startRun(Client& c, int map, bool tower);

@@ -17,8 +17,10 @@ namespace devserver {
 using DungeonClock = std::chrono::steady_clock;
 
 struct DungeonSettings {
-    int soloMap = 301;      // the solo dungeon
-    int teamMap = 302;      // the team dungeon
+    int soloMap = 301;  // the solo dungeon
+    int teamMap = 302;  // the team dungeon
+    int itemMap = 303;  // the item dungeon, entered with one `itemMapItem`
+    int itemMapItem = 3001;
     int entriesPerDay = 3;  // entries of each dungeon a day
     int buyMax = 2;         // extra entries a character may buy a day
     int buyGold = 10;       // gold an extra entry costs

@@ -49,6 +49,10 @@ bool DevServer::isDungeon(int map) const {
     return map == m_options.dungeons.soloMap || map == m_options.dungeons.teamMap;
 }
 
+bool DevServer::inInstance(int map) const {
+    return isDungeon(map) || map == m_options.dungeons.itemMap || towerFloorOf(map);
+}
+
 int DevServer::towerFloorOf(int map) const {
     const int n = map - m_options.dungeons.towerFirst + 1;
     return n >= 1 && n <= m_options.dungeons.towerFloors ? n : 0;
@@ -69,6 +73,20 @@ void DevServer::sendDungeonCounts(Client& c) {
     send(c, r);
 }
 
+void DevServer::sendItemMaps(Client& c, bool ended) {
+    const DungeonSettings& s = m_options.dungeons;
+    const int16_t left = static_cast<int16_t>(m_dungeons.left(c.playerId, s.itemMap, s.entriesPerDay));
+    const std::vector<srv::MyCopyMapCDInfo> counts{{static_cast<int16_t>(s.itemMap), left, 0}};
+    std::vector<int16_t> passed;
+    const auto& once = m_dungeons.firstClears[c.playerId];
+    if (std::find(once.begin(), once.end(), s.itemMap) != once.end())
+        passed.push_back(static_cast<int16_t>(s.itemMap));
+    if (ended)
+        send(c, srv::GS2U_CopyMapUIInfo{counts, passed, s.itemMap});
+    else
+        send(c, srv::GS2U_CopyMapInfo{counts, passed});
+}
+
 void DevServer::sendStamina(Client& c) {
     send(c, srv::GS2U_PlayerVigourChange{m_upgrade.vigour(c.playerId), 0});
 }
@@ -87,7 +105,7 @@ void DevServer::sendActiveCount(Client& c) {
 void DevServer::dungeonsEnter(Client& c) {
     sendDungeonCounts(c);
     // A character that went off line inside a dungeon or on a tower floor is back outside.
-    if ((isDungeon(c.mapDataId) || towerFloorOf(c.mapDataId)) && !m_dungeons.runs.count(c.playerId)) {
+    if (inInstance(c.mapDataId) && !m_dungeons.runs.count(c.playerId)) {
         log("game: \"%s\" comes back from map %d to map %d", c.name.c_str(), c.mapDataId, m_world.mapDataId);
         moveTo(c, m_world.mapDataId, m_world.startX, m_world.startY);
     }
@@ -161,6 +179,12 @@ void DevServer::dungeonHit(Client& c, const Combat::Hit& h) {
     if (killed < run.monsters) return;
     run.cleared = true;
     if (run.tower) return towerFloorPassed(c, run);
+    if (run.map == m_options.dungeons.itemMap) {
+        auto& once = m_dungeons.firstClears[c.playerId];
+        if (std::find(once.begin(), once.end(), run.map) == once.end()) once.push_back(run.map);
+        log("game: item dungeon %d cleared by \"%s\"", run.map, c.name.c_str());
+        return sendItemMaps(c, true);
+    }
     const int seconds = static_cast<int>(
         std::chrono::duration_cast<std::chrono::seconds>(DungeonClock::now() - run.started).count());
     run.settlement = m_dungeons.nextSettlement++;
@@ -343,7 +367,7 @@ void DevServer::setUpDungeons() {
         const char* why = "";
         if (!isDungeon(m.mapDataId) || !m_maps.map(m.mapDataId)) {
             result = -1, why = "no such dungeon";
-        } else if (isDungeon(c->mapDataId) || towerFloorOf(c->mapDataId)) {
+        } else if (inInstance(c->mapDataId)) {
             result = -3, why = "already in a dungeon";
         } else if (c->level < kMinLevel[m.mapDataId == s.teamMap ? 1 : 0]) {
             result = -4, why = "level too low";
@@ -496,7 +520,7 @@ void DevServer::setUpDungeons() {
             result = -4;
         else if (onFloor && (it == m_dungeons.runs.end() || !it->second.cleared))
             result = -5;
-        else if (isDungeon(c->mapDataId) || !m_maps.map(s.towerFirst + next - 1))
+        else if ((inInstance(c->mapDataId) && !onFloor) || !m_maps.map(s.towerFirst + next - 1))
             result = -3;
         send(*c, srv::GS2U_EnterZXTResult{result});
         if (result != 0) {
@@ -639,6 +663,36 @@ void DevServer::setUpDungeons() {
         log("game: field boss %lld killers for \"%s\": %zu", static_cast<long long>(m.bossId),
             c->name.c_str(), r.killerList.size());
         send(*c, r);
+    });
+
+    // ---- the item dungeon: entered with its item, listed with its count and whether passed
+    m_game.on<srv::U2GS_ItemCopyMapInfo>([this, inWorld](srv::U2GS_ItemCopyMapInfo&) {
+        if (Client* c = inWorld("item dungeon list")) sendItemMaps(*c, false);
+    });
+    m_game.on<srv::U2GS_EnterItemCopyMap>([this, inWorld](srv::U2GS_EnterItemCopyMap& m) {
+        Client* c = inWorld("item dungeon entry");
+        if (!c) return;
+        const DungeonSettings& s = m_options.dungeons;
+        // -1 no such dungeon, -2 no entries left, -3 inside one, -31 the entry item is lacking.
+        int result = 0;
+        if (m.mapId != s.itemMap || !m_maps.map(m.mapId))
+            result = -1;
+        else if (inInstance(c->mapDataId))
+            result = -3;
+        else if (m_dungeons.left(c->playerId, m.mapId, s.entriesPerDay) < 1)
+            result = -2;
+        else if (m_items.count(c->playerId, s.itemMapItem) < 1)
+            result = -31;
+        if (result != 0) {
+            m_refused = true;
+            log("game: item dungeon %d refused to \"%s\" (%d)", m.mapId, c->name.c_str(), result);
+            return send(*c, srv::GS2U_EnterMapResult{result});
+        }
+        sendBagChanges(*c, m_items.take(c->playerId, s.itemMapItem, 1));
+        m_dungeons.use(c->playerId, m.mapId, 1);
+        log("game: item dungeon %d entered by \"%s\" for item %d", m.mapId, c->name.c_str(), s.itemMapItem);
+        send(*c, srv::GS2U_EnterMapResult{0});
+        startRun(*c, m.mapId, false);
     });
 
     // ---- the daily window's counts
