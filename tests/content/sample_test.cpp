@@ -135,7 +135,13 @@ TEST_F(Sample, SettingsDefaultsRead) {
 TEST_F(Sample, QuestsLoad) {
     const std::string bytes = file("Data/task.bin");
     CTaskMgr tasks;
-    EXPECT_EQ(tasks.LoadFromData(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()), 12);
+    EXPECT_EQ(tasks.LoadFromData(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()), 13);
+    // The elder's escort quest: its first aim is the escort of a low-grade carriage.
+    ASSERT_NE(tasks.findTask(6200), nullptr);
+    ASSERT_FALSE(tasks.findTask(6200)->aims.empty());
+    EXPECT_EQ(tasks.findTask(6200)->aims[0].type, 8);
+    EXPECT_EQ(tasks.findTask(6200)->aims[0].targetId, 1);
+    EXPECT_EQ(tasks.findTask(6200)->acceptNpcId, 1);
     // The elder's camp battlefield entry is for heroes of level 30 and more.
     ASSERT_NE(tasks.findTask(6102), nullptr);
     EXPECT_EQ(tasks.findTask(6102)->acceptNpcId, 1);

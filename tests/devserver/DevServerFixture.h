@@ -208,7 +208,7 @@ public:
 })") && writeReplies(R"({"replies": [
             {"request": "U2GS_SelPlayerEnterGame", "send": [
               {"message": "LookInfoNpcList", "fields": {"npcs": [{"npcId": 900001, "npcDataId": 3, "x": 976, "y": 1104}]}}]},
-            {"request": 1008, "send": [{"message": "GS2U_ActiveCount", "fields": {"activePoints": 7, "activities": []}}]}
+            {"request": 1366, "send": [{"message": "GS2U_SysTime", "fields": {"seconds": 7, "kind": 1}}]}
         ]})");
     }
     bool writeReplies(const std::string& text) {

@@ -76,11 +76,12 @@ TEST_F(DevServerTest, ARequestWithoutARuleGetsItsScriptedReply) {
     const auto chosen = loginRoad("dev-account", key);
     FrameClient gs(ports().game, key);
     gameLogin(gs, chosen);
-    // The activity count has no rule of its own: its answer is the scripted one.
-    gs.send(pk::U2GS_RequestActiveCount{});
-    pk::GS2U_ActiveCount count;
-    ASSERT_TRUE(gs.receive(count));
-    EXPECT_EQ(count.activePoints, 7);
+    // The server clock request has no rule of its own: its answer is the scripted one.
+    gs.send(pk::U2GS_SysTime{1});
+    pk::GS2U_SysTime time;
+    ASSERT_TRUE(gs.receive(time));
+    EXPECT_EQ(time.seconds, 7);
+    EXPECT_EQ(time.kind, 1);
 }
 
 }  // namespace

@@ -68,7 +68,9 @@ void DevServer::setUpChat() {
             m_refused = true;
             return log("game: client %d: chat outside the world ignored", c.serial);
         }
-        if (petCommand(c, m.text) || shopCommand(c, m.text) || eventCommand(c, m.text)) return;
+        if (petCommand(c, m.text) || shopCommand(c, m.text) || eventCommand(c, m.text) ||
+            pushCommand(c, m.text))
+            return;
         relayChat(c, m);
     });
 

@@ -49,6 +49,7 @@ void DevServer::useSkill(Client& c, int skillId, const std::vector<int64_t>& ask
         log("game: monster %lld takes %d, life %d", static_cast<long long>(h.targetId), h.damage, h.life);
         for (Client* o : watchers) send(*o, damage);
         eventsHit(c, h);
+        dungeonHit(c, h);
         if (!h.dead) continue;
         log("game: monster %lld dies", static_cast<long long>(h.targetId));
         const srv::GS2U_CharactorDead dead{h.targetId, c.playerId, combatId};

@@ -424,6 +424,7 @@ bool DevServer::start() {
     std::filesystem::create_directories(m_options.data, ec);
     if (!m_store.open(m_options.data + "/devworld.sqlite")) return false;
     if (!m_events.open(m_store.handle())) return false;
+    if (!m_dungeons.open(m_store.handle())) return false;
 
     // Ports kept from the last run are tried first, so the client's stored addresses still hold.
     Ports last{-1, -1, -1};
@@ -513,6 +514,7 @@ void DevServer::run() {
         respawnMonsters();
         finishHunts();
         tickEvents();
+        tickDungeons();
     }
 }
 
@@ -793,6 +795,9 @@ void DevServer::setUpGame() {
     setUpTrade();
     setUpEvents();
     setUpLadder();
+    setUpDungeons();
+    setUpRanks();
+    setUpConvoy();
     m_game.on<srv::U2GS_RequestLogin>([this](srv::U2GS_RequestLogin& m) {
         Client& c = *m_current;
         auto it = m_identities.find(m.userId);
@@ -927,6 +932,7 @@ void DevServer::leaveWorld(Client& c) {
     if (!c.playerId) return;
     tradeLeave(c);
     eventsLeave(c);
+    dungeonsLeave(c);
     m_marketSearch.erase(c.playerId);
     socialLeave(c);
     leaveMapView(c);
@@ -1077,6 +1083,7 @@ void DevServer::enterWorld(Client& c, const Character& ch) {
     sendPurse(c);
     sendVip(c, false);
     eventsEnter(c);
+    dungeonsEnter(c);
 }
 
 void DevServer::arriveOnMap(Client& c) {
@@ -1149,6 +1156,7 @@ void DevServer::arriveOnMap(Client& c) {
     if (m_pets.has(c.playerId)) sendPetActor(c, true);
     showNeighbourPets(c);
     eventsArrive(c);
+    convoyArrive(c);
 }
 
 void DevServer::useTransport(Client& c, int64_t objectId) {

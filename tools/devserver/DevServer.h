@@ -13,6 +13,7 @@
 #include "Chat.h"
 #include "Combat.h"
 #include "DevLog.h"
+#include "Dungeon.h"
 #include "Events.h"
 #include "Growth.h"
 #include "GuildBook.h"
@@ -60,6 +61,7 @@ struct Options {
     int petCoolDownMs = PetBook::kCoolDownMs;  // between two changes of the fighting companion
     int petHuntSeconds = 10;                   // one exploration of a treasure hunt
     EventSettings events;                      // the quiz, ladder and battlefield clocks, the boss
+    DungeonSettings dungeons;                  // the dungeons, the tower and the escort
 };
 
 // Fills options from the command line; false with a message for a bad one.
@@ -386,6 +388,48 @@ private:
     void sendQuizQuestion();
     void sendQuizTop();
     void sendLadder(Client& c);
+    // ---- dungeons and the tower (DungeonRule.cpp), rank lists (RankRule.cpp), escorts
+    // (ConvoyRule.cpp)
+    void setUpDungeons();
+    void setUpRanks();
+    void setUpConvoy();
+    void tickDungeons();
+    void tickConvoy();
+    // On entering (the counts, a running escort), on leaving the world, on arriving on a map.
+    void dungeonsEnter(Client& c);
+    void dungeonsLeave(Client& c);
+    void convoyEnter(Client& c);
+    void convoyLeave(Client& c);
+    void convoyArrive(Client& c);
+    // A hit of the scripted fight: a run's progress and its clearance.
+    void dungeonHit(Client& c, const Combat::Hit& h);
+    bool isDungeon(int map) const;    // the solo or the team dungeon
+    bool inInstance(int map) const;   // a dungeon, the item dungeon or a tower floor
+    int towerFloorOf(int map) const;  // 1.. for a tower floor's map, else 0
+    bool clearedOnce(int64_t player, int map);
+    void sendDungeonCounts(Client& c);
+    void sendStamina(Client& c);
+    // The item dungeon's list (1508), or its end (1510).
+    void sendItemMaps(Client& c, bool ended);
+    void sendActiveCount(Client& c);
+    void sendTowerData(Client& c, bool passed);
+    void startRun(Client& c, int map, bool tower);
+    void leaveRun(Client& c);
+    // The leave request on a companion expedition's stage (PetRule.cpp).
+    void leaveExpedition(Client& c);
+    void towerFloorPassed(Client& c, DungeonRun& run);
+    void drawChest(Client& c, int64_t settlement);
+    // Takes count entries of a dungeon and their stamina; false with the sweep result code.
+    bool takeEntries(Client& c, int map, int count, int8_t& result);
+    void finishSweep(Client& c);
+    int escortMsLeft(const Escort& e) const;
+    void sendConvoyInfo(Client& c, int8_t promptKind);
+    void broadcastCarriage(Client& c, bool on, int quality);
+    void finishEscort(Client& c);
+    // "@push" (and "@push off"): the limited-time activity push; false for other lines.
+    bool pushCommand(Client& c, const std::string& text);
+    int pushProgress(Client& c, int activity);
+    void sendPushData(Client& c);
     // Moves c to a map and position (the map change and what is there).
     void moveTo(Client& c, int mapDataId, int x, int y);
     int bossGuardsLeft();
@@ -422,6 +466,7 @@ private:
     GrowthBook m_growth;
     ShopBook m_shop;
     EventBook m_events;
+    DungeonBook m_dungeons;
     // player id -> the last market search and its page
     std::map<int64_t, std::pair<pk::srv::ConSales_FindItems, int>> m_marketSearch;
     Ports m_ports;

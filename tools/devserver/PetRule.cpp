@@ -246,6 +246,7 @@ void DevServer::leaveMapView(Client& c) {
     gone.actorIds = {c.playerId};
     if (const PetCard* k = m_pets.of(c.playerId).at(1)) gone.actorIds.push_back(k->petId);
     for (Client* n : neighbours(c)) send(*n, gone);
+    convoyLeave(c);
 }
 
 void DevServer::sendPets(Client& c) {
@@ -1024,23 +1025,23 @@ void DevServer::setUpPets() {
         log("game: client %d: \"%s\" fights on expedition map %d (strength %d): %s", c->serial,
             c->name.c_str(), o.expeditionMap, strength, won ? "won" : "lost");
     });
-    m_game.on<srv::U2GS_LeaveCopyMap>([this, inWorld](srv::U2GS_LeaveCopyMap&) {
-        Client* c = inWorld();
-        if (!c) return;
-        PetOwner& o = m_pets.of(c->playerId);
-        if (!o.expeditionMap && (c->mapDataId < kExpeditionFirstMap || c->mapDataId > 3700)) {
-            m_refused = true;
-            return log("game: client %d: \"%s\" is on no instanced map", c->serial, c->name.c_str());
-        }
-        o.expeditionMap = 0;
-        c->mapDataId = o.returnMap ? o.returnMap : m_world.mapDataId;
-        c->x = o.returnMap ? o.returnX : m_world.startX;
-        c->y = o.returnMap ? o.returnY : m_world.startY;
-        m_store.savePosition(c->playerId, c->mapDataId, c->x, c->y);
-        log("game: client %d: \"%s\" leaves the expedition for map %d", c->serial, c->name.c_str(),
-            c->mapDataId);
-        arriveOnMap(*c);
-    });
+    // The leave request (951) is the dungeon rules' (DungeonRule.cpp): off a dungeon it leaves
+    // the expedition through leaveExpedition.
+}
+
+void DevServer::leaveExpedition(Client& c) {
+    PetOwner& o = m_pets.of(c.playerId);
+    if (!o.expeditionMap && (c.mapDataId < kExpeditionFirstMap || c.mapDataId > 3700)) {
+        m_refused = true;
+        return log("game: client %d: \"%s\" is on no instanced map", c.serial, c.name.c_str());
+    }
+    o.expeditionMap = 0;
+    c.mapDataId = o.returnMap ? o.returnMap : m_world.mapDataId;
+    c.x = o.returnMap ? o.returnX : m_world.startX;
+    c.y = o.returnMap ? o.returnY : m_world.startY;
+    m_store.savePosition(c.playerId, c.mapDataId, c.x, c.y);
+    log("game: client %d: \"%s\" leaves the expedition for map %d", c.serial, c.name.c_str(), c.mapDataId);
+    arriveOnMap(c);
 }
 
 }  // namespace devserver

@@ -226,6 +226,22 @@ std::vector<int> QuestBook::killed(int64_t playerId, int monsterDataId, std::vec
     return moved;
 }
 
+std::vector<int> QuestBook::reachAims(int64_t playerId, int aimType) {
+    std::vector<int> moved;
+    for (Accepted& a : of(playerId).accepted) {
+        const QuestDef* q = quest(a.id);
+        if (!q) continue;
+        bool counted = false;
+        for (size_t i = 0; i < q->aims.size() && i < a.progress.size(); ++i)
+            if (q->aims[i].type == aimType && a.progress[i] < q->aims[i].count) {
+                a.progress[i] = q->aims[i].count;
+                counted = true;
+            }
+        if (counted) moved.push_back(a.id);
+    }
+    return moved;
+}
+
 QuestBook::BagChanges QuestBook::gathered(int64_t playerId, int objectDataId) {
     Character& c = of(playerId);
     for (const Accepted& a : c.accepted) {

@@ -104,6 +104,9 @@ public:
     // Hands a quest in: its gathered items leave the bag, the reward items go in.
     int handIn(int64_t playerId, int questId, int level, int npcDataId, std::vector<BagChange>& bag);
     bool giveUp(int64_t playerId, int questId);
+    // Every accepted quest's aims of this type count as reached (an escort that arrived): the
+    // quests whose progress moved.
+    std::vector<int> reachAims(int64_t playerId, int aimType);
     // A quest finished without its aims (the weekly tasks' instant completion): handed in, no
     // items move. False when it was not taken (it counts as handed in all the same).
     bool finishAtOnce(int64_t playerId, int questId);

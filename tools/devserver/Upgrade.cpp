@@ -382,6 +382,18 @@ bool UpgradeBook::buyVigour(int64_t playerId, int64_t day) {
     return true;
 }
 
+bool UpgradeBook::spendVigour(int64_t playerId, int n) {
+    Vigour& v = vigourOf(playerId);
+    if (n < 0 || v.value < n) return false;
+    v.value -= n;
+    if (m_db) {
+        Statement st(m_db,
+                     "INSERT OR REPLACE INTO vigour (player, value, day, bought) VALUES (?1, ?2, ?3, ?4)");
+        st.bind(1, playerId).bind(2, v.value).bind(3, v.day).bind(4, v.bought).step();
+    }
+    return true;
+}
+
 std::map<int, int>& UpgradeBook::gems(int64_t playerId) {
     auto [it, fresh] = m_gems.try_emplace(playerId);
     if (fresh && m_db) {

@@ -159,6 +159,8 @@ public:
     // One vigour purchase on day `day` (days since 1970, UTC): true with the vigour raised,
     // false when the day's purchases are used up.
     bool buyVigour(int64_t playerId, int64_t day);
+    // Takes n vigour: false, taking none, when the character has less.
+    bool spendVigour(int64_t playerId, int n);
 
     // A character's inlaid gems: acupoint -> gem item.
     std::map<int, int>& gems(int64_t playerId);

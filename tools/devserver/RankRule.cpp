@@ -1,0 +1,164 @@
+// The game server's rank lists: each tab's request is answered with the sample world's players
+// in made-up places, the asking character among them by its own level.
+
+#include <algorithm>
+
+#include "DevServer.h"
+#include "protocol_server/Protocol.h"
+
+namespace devserver {
+
+namespace srv = pk::srv;
+
+namespace {
+
+// The rows every list starts from: name, class, sex, level.
+struct RankRow {
+    const char* name;
+    int camp;
+    int sex;
+    int level;
+};
+constexpr RankRow kRows[] = {
+    {"Gryn", 0, 0, 60}, {"Sella", 0, 1, 40}, {"Aldra", 0, 1, 35}, {"Dessa", 2, 1, 30}, {"Bram", 1, 0, 25}};
+// Made-up ids of those rows: never a character of the store (which counts from 1).
+constexpr int64_t kRowIds = 900000000;
+
+struct Entry {
+    int64_t id;
+    std::string name;
+    int camp, sex, level;
+};
+
+}  // namespace
+
+void DevServer::setUpRanks() {
+    // The rows of a list, best first, with the asking character put in by its level.
+    auto rows = [this](Client& c) {
+        std::vector<Entry> out;
+        for (size_t i = 0; i < sizeof kRows / sizeof kRows[0]; ++i)
+            if (c.name != kRows[i].name)
+                out.push_back(Entry{kRowIds + static_cast<int64_t>(i), kRows[i].name, kRows[i].camp,
+                                    kRows[i].sex, kRows[i].level});
+        out.push_back(Entry{c.playerId, c.name, c.camp, c.sex, c.level});
+        std::stable_sort(out.begin(), out.end(),
+                         [](const Entry& a, const Entry& b) { return a.level > b.level; });
+        return out;
+    };
+    auto sent = [this](Client& c, int list, const char* tab, size_t n) {
+        log("game: rank list %d (%s) sent to \"%s\": %zu row(s)", list, tab, c.name.c_str(), n);
+    };
+    auto inWorld = [this](const char* what) -> Client* {
+        Client& c = *m_current;
+        if (c.playerId) return &c;
+        m_refused = true;
+        log("game: client %d: %s ignored (no character in the world)", c.serial, what);
+        return nullptr;
+    };
+
+    m_game.on<srv::U2GS_LoadTopPlayerLevelList>([this, rows, sent,
+                                                 inWorld](srv::U2GS_LoadTopPlayerLevelList&) {
+        Client* c = inWorld("rank list");
+        if (!c) return;
+        srv::GS2U_LoadTopPlayerLevelList r;
+        int rank = 0;
+        for (const Entry& e : rows(*c))
+            r.entries.push_back(srv::TopPlayerLevelInfo{++rank, e.id, e.name, e.camp, e.level,
+                                                        400 + 50 * e.level, e.sex, 0, 0, 0, 0, 0, 0, 0, 0});
+        sent(*c, 1, "level", r.entries.size());
+        send(*c, r);
+    });
+    m_game.on<srv::U2GS_LoadTopPlayerFightingCapacityList>([this, rows, sent, inWorld](
+                                                               srv::U2GS_LoadTopPlayerFightingCapacityList&) {
+        Client* c = inWorld("rank list");
+        if (!c) return;
+        srv::GS2U_LoadTopPlayerFightingCapacityList r;
+        int rank = 0;
+        for (const Entry& e : rows(*c))
+            r.entries.push_back(srv::TopPlayerFightingCapacityInfo{
+                ++rank, e.id, e.name, e.camp, e.level, 400 + 50 * e.level, e.sex, 0, 0, 0, 0, 0, 0, 0, 0});
+        sent(*c, 2, "fighting", r.entries.size());
+        send(*c, r);
+    });
+    m_game.on<srv::U2GS_LoadTopPlayerMoneyList>(
+        [this, rows, sent, inWorld](srv::U2GS_LoadTopPlayerMoneyList&) {
+            Client* c = inWorld("rank list");
+            if (!c) return;
+            srv::GS2U_LoadTopPlayerMoneyList r;
+            int rank = 0;
+            for (const Entry& e : rows(*c))
+                r.entries.push_back(srv::TopPlayerMoneyInfo{++rank, e.id, e.name, e.camp, e.level,
+                                                            1000 * e.level, e.sex, 0, 0, 0, 0, 0, 0, 0});
+            sent(*c, 3, "money", r.entries.size());
+            send(*c, r);
+        });
+    m_game.on<srv::U2GS_LoadTopTianTiList>([this, rows, sent, inWorld](srv::U2GS_LoadTopTianTiList&) {
+        Client* c = inWorld("rank list");
+        if (!c) return;
+        sent(*c, 4, "ladder", 0);
+        send(*c, srv::GS2U_LoadTopTianTiList{});
+    });
+    m_game.on<srv::U2GS_LoadTopPlayerBattleList>(
+        [this, rows, sent, inWorld](srv::U2GS_LoadTopPlayerBattleList&) {
+            Client* c = inWorld("rank list");
+            if (!c) return;
+            sent(*c, 5, "battle", 0);
+            send(*c, srv::GS2U_LoadTopPlayerBattleList{});
+        });
+    m_game.on<srv::U2GS_LoadTopPlayerZXTList>([this, rows, sent, inWorld](srv::U2GS_LoadTopPlayerZXTList&) {
+        Client* c = inWorld("rank list");
+        if (!c) return;
+        srv::GS2U_LoadTopPlayerZXTList r;
+        int rank = 0;
+        for (const Entry& e : rows(*c)) {
+            // The asking character's own floors; the others' made up from their levels.
+            const int storey =
+                e.id == c->playerId ? m_dungeons.towerFloor[c->playerId] : std::min(3, e.level / 20);
+            r.entries.push_back(srv::TopPlayerZXTInfo{++rank, e.id, e.name, e.camp, e.level, 1, storey,
+                                                      600 + 37 * rank, e.sex, 0, 0});
+        }
+        std::stable_sort(r.entries.begin(), r.entries.end(),
+                         [](const auto& a, const auto& b) { return a.storey > b.storey; });
+        for (size_t i = 0; i < r.entries.size(); ++i) r.entries[i].rank = static_cast<int32_t>(i + 1);
+        sent(*c, 6, "tower", r.entries.size());
+        send(*c, r);
+    });
+    m_game.on<srv::U2GS_LoadTopPlayerLoveValueList>(
+        [this, rows, sent, inWorld](srv::U2GS_LoadTopPlayerLoveValueList&) {
+            Client* c = inWorld("rank list");
+            if (!c) return;
+            srv::GS2U_LoadTopPlayerLoveValueList r;
+            int rank = 0;
+            for (const Entry& e : rows(*c))
+                r.entries.push_back(srv::TopPlayerLoveValueInfo{++rank, e.id, e.name, e.camp, e.level, e.sex,
+                                                                20 * e.level, 0, 0, 0, 0, 0, 0, 0, 0});
+            sent(*c, 7, "charm", r.entries.size());
+            send(*c, r);
+        });
+    m_game.on<srv::U2GS_LoadTopPetList>([this, rows, sent, inWorld](srv::U2GS_LoadTopPetList&) {
+        Client* c = inWorld("rank list");
+        if (!c) return;
+        srv::GS2U_LoadTopPetList r;
+        int rank = 0;
+        for (const Entry& e : rows(*c))
+            r.entries.push_back(srv::TopPetInfo{++rank, e.id, e.sex, e.name, e.level, 1 + rank % 3, 0,
+                                                101 + rank % 3, 200 + 30 * e.level,
+                                                static_cast<int8_t>(e.camp), static_cast<int8_t>(e.level)});
+        sent(*c, 8, "companion", r.entries.size());
+        send(*c, r);
+    });
+    m_game.on<srv::U2GS_LoadTopMountList>([this, rows, sent, inWorld](srv::U2GS_LoadTopMountList&) {
+        Client* c = inWorld("rank list");
+        if (!c) return;
+        srv::GS2U_LoadTopMountList r;
+        int rank = 0;
+        for (const Entry& e : rows(*c))
+            r.entries.push_back(srv::TopMountInfo{++rank, e.id, e.sex, e.name, std::max(1, 8 - rank),
+                                                  rank % 5, 150 + 20 * e.level, static_cast<int8_t>(e.camp),
+                                                  static_cast<int8_t>(e.level)});
+        sent(*c, 9, "mount", r.entries.size());
+        send(*c, r);
+    });
+}
+
+}  // namespace devserver
