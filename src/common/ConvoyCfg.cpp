@@ -52,9 +52,7 @@ void ConvoyCfg::clear() {
 void ConvoyCfg::init() {
     // A second load (every HUD load calls this) must not append a second copy of every row.
     clear();
-    TTableGroup bonus;
-    bonus.Load("guardbonus");
-    withTable(std::as_const(bonus), "guardbonus", [&](const TTable& t) {
+    withTable("guardbonus", "guardbonus", [&](const TTable& t) {
         for (int r = 1; r <= t.m_recordCount; ++r) {
             const int level = t.GetField(r, "level");
             ST_CONVOY_LOW_AWARD_BASE low{};
@@ -108,9 +106,7 @@ void ConvoyCfg::init() {
             }
         }
     });
-    TTableGroup convoy;
-    convoy.Load("convoy");
-    withTable(std::as_const(convoy), "Sheet1", [&](const TTable& t) {
+    withTable("convoy", "Sheet1", [&](const TTable& t) {
         const int cLevel = t.GetFiledIndex("Level");
         const int cName = t.GetFiledIndex("Name");
         for (int r = 1; r <= t.m_recordCount; ++r) {

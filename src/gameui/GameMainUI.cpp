@@ -26,8 +26,8 @@
 #include "gameui/BattleUI/BattleUI.h"
 #include "gameui/ChampionUI/ChampionSituation.h"
 #include "gameui/ChampionUI/ChampionUI.h"
-#include "gameui/CopyMapUI/CopyMapUI.h"
 #include "gameui/ConvoySystem/ConvoyUI.h"
+#include "gameui/CopyMapUI/CopyMapUI.h"
 #include "gameui/CrossGuild/CrossGuildPanels.h"
 #include "gameui/CrossMelee/CrossMeleePanels.h"
 #include "gameui/CrossServerSystem/CrossServerBattleUI.h"
@@ -289,10 +289,8 @@ void CGameMainUI::update(float dt) {
     // The heart-talk clock runs whether or not the companion window is open.
     CLRCharacter::instance()->Update(dt);
     CGetItemAnim::instance()->Update(dt);
-    // The flash sale's countdown runs whether or not its window is open; the dungeon clearance
-    // window.
+    // The flash sale's countdown runs whether or not its window is open.
     if (CTodayPanicBuying* sale = CTodayPanicBuying::existing()) sale->update(dt);
-    // owner: src/gameui/CopyMapUI
     CZORExpedition::existing()->update(dt);
     if (CNewShortcutPage* bar = CNewShortcutPage::existing(); bar->isInit()) bar->update(dt);
     if (CGuildUI* guild = CGuildUI::existing()) guild->Update(dt);

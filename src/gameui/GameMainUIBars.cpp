@@ -30,6 +30,7 @@
 #include "gameui/OpenFunctionUi.h"
 #include "gameui/PlayerListUI.h"
 #include "gameui/PlayingCard/PlayingCardUI.h"
+#include "gameui/ShenMiTianLao/ShenMiTianLaoGaoShouZhuZhen.h"
 #include "gameui/SlaveSystem/SlaveSystemMainUI.h"
 #include "gameui/StrengthGrowUp.h"
 #include "gameui/VIPZORUI/VIPZORUI.h"
@@ -94,6 +95,11 @@ void OnBtnDaShi(UI* button, void*) {
     if (button) mainPlayGuild::instance()->show(true, button->getTag() + 1);
 }
 
+// "gaoshou" asks for the prison boss's guild aces.
+void OnBtnGaoShou(UI*, void*) {
+    CShenMiTianLaoGaoShouZhuZhen::instance()->SendToOpenGaoShouZhuZhen();
+}
+
 void OnBtnShenMiTianLao(UI*, void*) {
     mainPlayGuild::instance()->show(true, 1);
 }
@@ -133,8 +139,7 @@ void CGameMainUI::mainUITop() {
         }
         bind(corner, "hlqt1", &OnBtnOpenSevenDayUI);
         bind(corner, "Xianrenzhilu1", &OnBtnToStrength);
-        // "gaoshou" asks for the prison boss's guild aces (CShenMiTianLaoGaoShouZhuZhen).
-        // owner: src/gameui/ShenMiTianLao
+        bind(corner, "gaoshou", &OnBtnGaoShou);
         if (UI* grow = bind(corner, "BtnGrowUp", &OnBtnClickGrowUp)) grow->setVisible(true);
         bind(corner, "MiniMapButton", &OnBtnWorldMap);
         bind(corner, "MapP1", &OnBtnWorldMap);

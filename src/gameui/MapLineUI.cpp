@@ -15,6 +15,7 @@
 #include "game/Map/Map.h"
 #include "game/Map/MapCfg.h"
 #include "gameui/Bath/Bath.h"
+#include "gameui/CopyMapUI/CopyMapUI.h"
 #include "gameui/CrossServerSystem/CrossServerBattleUI.h"
 #include "gameui/EverydayRecharge/EverydayRecharge.h"
 #include "gameui/GameMainUI.h"
@@ -142,6 +143,6 @@ void pk::OnActVariantData(pk::ActVariantData* msg) {
         CHero* hero = currentHero();
         if (hero && hero->getLevel() >= 10) CHotActiveTip::instance()->SetActiveList(msg);
     }
-    // The free sweeps (16) follow the value.
-    // owner: src/gameui/CopyMapUI
+    // The free sweeps used today (16).
+    if (msg->index == 16) CRaidCopyMap::Instace()->setUsedFreeCount(msg->value);
 }

@@ -15,9 +15,9 @@
 #include "engine/Ref.h"
 #include "game/Actor/Hero.h"
 #include "game/Task/Task.h"
-#include "gameui/Item/ItemCell.h"
 #include "game/Task/TaskMgr.h"
 #include "gameui/ConvoySystem/ConvoySystem.h"
+#include "gameui/Item/ItemCell.h"
 #include "gameui/MissionUI.h"
 #include "gameui/NPCMissionUI.h"
 

@@ -45,7 +45,14 @@ protected:
         base[3] = {3, 0, 2, 12000, 0};
         base[2] = {2, 0, 2, 3000, 0};
         CBathBaseCfg::instance()->setRows(base);
-        DailyCfg::instance()->setRows({{18, DailyData{18, 1, 20, 0, "Bath", "bath.png"}}});
+        DailyData row;
+        row.id = 18;
+        row.type = 1;
+        row.level = 20;
+        row.dstDataID = 0;
+        row.name = "Bath";
+        row.icon = "bath.png";
+        DailyCfg::instance()->setRows({{18, row}});
         if (CBath* old = CBath::existing()) old->unInit();
         bath = CBath::instance();
         for (int slot = 0; slot < 4; ++slot) coolDown(slot, 0.f);

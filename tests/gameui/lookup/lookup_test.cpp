@@ -105,7 +105,9 @@ TEST_F(LookupTest, EachAnswerGoesToTheChatOrATipAndClosesThePanelWhenKnown) {
         answer(c.result, c.map);
         EXPECT_EQ(CChat::instance()->getChatTexts().size() > before, c.chatLine) << c.result << "/" << c.map;
         EXPECT_EQ(plainTips().empty() ? std::string() : plainTips()[0], c.tip) << c.result;
-        if (c.staysOpen) EXPECT_TRUE(panel->isShow());
+        if (c.staysOpen) {
+            EXPECT_TRUE(panel->isShow());
+        }
     }
 }
 

@@ -87,7 +87,9 @@ TEST_F(PlantTest, WateringIsRefusedForRipeOrFullPlantsAndSentOtherwise) {
                  {9999, -1, 0, "", true}};
     size_t sent = 0;
     for (const Case& c : cases) {
-        if (c.stage >= 0) ASSERT_NE(plant(c.id, c.stage, c.waters), nullptr);
+        if (c.stage >= 0) {
+            ASSERT_NE(plant(c.id, c.stage, c.waters), nullptr);
+        }
         gameuitest::clearTips();
         panel->setSelectPlantId(c.id);
         panel->ShowMainUI(true, true);
@@ -97,7 +99,9 @@ TEST_F(PlantTest, WateringIsRefusedForRipeOrFullPlantsAndSentOtherwise) {
         if (c.sent) ++sent;
         const auto waters = gameuitest::framesWithId(*m_server, 1617, sent);
         ASSERT_EQ(waters.size(), sent) << c.id;
-        if (c.sent) EXPECT_EQ(gameuitest::readLE<int64_t>(waters.back().body, 0), c.id);
+        if (c.sent) {
+            EXPECT_EQ(gameuitest::readLE<int64_t>(waters.back().body, 0), c.id);
+        }
         // A refusal keeps the panel open; a request closes it.
         EXPECT_EQ(panel->getRoot()->findUI("tittle_line1")->isVisible(), !c.sent) << c.id;
     }

@@ -399,7 +399,14 @@ namespace {
 // The quiz icon of the reminder strip: put up by an announcement and each question, kept by a
 // negative count-down, taken by the end; its tap opens the window.
 TEST_F(QuizTest, TheReminderIconFollowsTheQuizAndItsTapOpensTheWindow) {
-    DailyCfg::instance()->setRows({{-1, DailyData{-1, 0, 0, 0, "Quiz", "QuizIcon.png"}}});
+    DailyData row;
+    row.id = -1;
+    row.type = 0;
+    row.level = 0;
+    row.dstDataID = 0;
+    row.name = "Quiz";
+    row.icon = "QuizIcon.png";
+    DailyCfg::instance()->setRows({{-1, row}});
     CIconRemindPage* strip = CIconRemindPage::instance();
     pk::GS2U_AnswerReady ready;
     ready.seconds = 30;
