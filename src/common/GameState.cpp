@@ -245,7 +245,8 @@ public:
     bool ccTouchBegan(eng::Touch* touch, eng::Event* event) override {
         m_onMap = false;
         Map* map = GameScene::GetCurMap();
-        if (!map || UIManager::Instance()->getTouchUI(touch)) return false;
+        UIManager* ui = UIManager::Instance();
+        if (!map || !ui->worldTakesTouch() || ui->getTouchUI(touch)) return false;
         m_onMap = map->onTouchBegan(touch, event);
         return m_onMap;
     }

@@ -351,3 +351,92 @@ TEST_F(Touches, HubDelegatesHearTouchesFirstOnlyInTheirState) {
     tap(100, 100);
     EXPECT_TRUE(now.heard.empty());
 }
+
+TEST_F(Touches, TheWorldTakesOnlyTouchesNoWidgetModalOrExclusiveRootKeeps) {
+    struct Case {
+        const char* what;
+        void (*setup)(UI* back, UI* front);
+        float x, y;
+        bool world;
+    } cases[] = {
+        {"open ground", [](UI*, UI*) {}, 1000, 600, true},
+        {"on a button", [](UI*, UI*) {}, 100, 100, false},
+        {"beside an exclusive root's widgets", [](UI*, UI* f) { f->setMonopolizeTouch(true); }, 1000, 600,
+         false},
+        {"under a modal widget", [](UI* b, UI*) { UIManager::Instance()->setOnlyMessage(b); }, 1000, 600,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.setup(back, front);
+        down(c.x, c.y);
+        EXPECT_EQ(manager().worldTakesTouch(), c.world);
+        up(c.x, c.y);
+        pause();
+        front->setMonopolizeTouch(false);
+        manager().setOnlyMessage(nullptr);
+    }
+}
+
+TEST_F(Touches, ThePinchAndTheEasingReachTheWorldCamera) {
+    const UIManagerHooks saved = UIManager::hooks();
+    bool camera = false;
+    std::vector<float> applied;
+    int holdResets = 0;
+    UIManagerHooks h = saved;
+    h.setWorldZoom = [&](float scale) {
+        if (!camera) return false;
+        applied.push_back(scale);
+        return true;
+    };
+    h.resetWorldHold = [&] { ++holdResets; };
+    UIManager::setHooks(h);
+    gAntoScale = gCurZoomScale = 1.f;
+
+    // Without a camera the pinch leaves the target, so the easing pulls the zoom back to it.
+    twoFingers(&eng::GLView::handleTouchesBegin, 600, 300, 700, 300);
+    twoFingers(&eng::GLView::handleTouchesMove, 600, 300, 1000, 300);
+    EXPECT_FLOAT_EQ(gAntoScale, 1.f);
+    twoFingers(&eng::GLView::handleTouchesEnd, 600, 300, 1000, 300);
+    EXPECT_EQ(holdResets, 1);
+    step(1.f);
+    EXPECT_FLOAT_EQ(gCurZoomScale, 1.f);
+    EXPECT_TRUE(applied.empty());
+
+    // With one the pinch becomes the target and is applied; the easing keeps it.
+    camera = true;
+    pause();
+    twoFingers(&eng::GLView::handleTouchesBegin, 600, 300, 700, 300);
+    twoFingers(&eng::GLView::handleTouchesMove, 600, 300, 1000, 300);
+    EXPECT_FLOAT_EQ(gAntoScale, 1.1f);
+    ASSERT_EQ(applied.size(), 1u);
+    EXPECT_FLOAT_EQ(applied.back(), 1.1f);
+    twoFingers(&eng::GLView::handleTouchesEnd, 600, 300, 1000, 300);
+    step(1.f);
+    EXPECT_FLOAT_EQ(gCurZoomScale, 1.1f);
+
+    // Beyond 1.7 the spring back drags the target down with it, to the camera each frame.
+    gAntoScale = gCurZoomScale = 1.8f;
+    gZoomSpringBack = true;
+    applied.clear();
+    step(0.1f);
+    EXPECT_FLOAT_EQ(gCurZoomScale, 1.75f);
+    EXPECT_FLOAT_EQ(gAntoScale, 1.75f);
+    ASSERT_EQ(applied.size(), 1u);
+    EXPECT_FLOAT_EQ(applied[0], 1.75f);
+    step(1.f);
+    EXPECT_FLOAT_EQ(gAntoScale, 1.7f);
+
+    // A settings preset is eased to and applied on the way.
+    gZoomSpringBack = false;
+    gAntoScale = 1.f;
+    gCurZoomScale = 1.2f;
+    applied.clear();
+    step(0.2f);
+    ASSERT_EQ(applied.size(), 1u);
+    EXPECT_FLOAT_EQ(applied[0], 1.1f);
+
+    gZoomSpringBack = false;
+    gAntoScale = gCurZoomScale = 1.f;
+    UIManager::setHooks(saved);
+}

@@ -494,19 +494,22 @@ void UIManager::runQueue(std::vector<UIEvent>& queue) {
 }
 
 void UIManager::easeZoom(float dt) {
-    // With a map camera the spring back also moves gAntoScale along and both steps apply the
-    // zoom to the camera; the world brings the camera.
+    const UIManagerHooks& h = hookTable();
+    // With a map camera the spring back drags the target along, so the preset eased to below
+    // is the sprung-back zoom; without one only the target pulls.
     if (gZoomSpringBack) {
         if (gCurZoomScale > 1.7f)
             gCurZoomScale = std::max(1.7f, gCurZoomScale - dt * 0.5f);
         else if (gCurZoomScale < 0.8f)
             gCurZoomScale = std::min(0.8f, gCurZoomScale + dt * 0.5f);
+        if (h.setWorldZoom && h.setWorldZoom(gCurZoomScale)) gAntoScale = gCurZoomScale;
     }
     if (gCurZoomScale != gAntoScale) {
         if (gCurZoomScale < gAntoScale)
             gCurZoomScale = std::min(gAntoScale, gCurZoomScale + dt * 0.5f);
         else
             gCurZoomScale = std::max(gAntoScale, gCurZoomScale - dt * 0.5f);
+        if (h.setWorldZoom) h.setWorldZoom(gCurZoomScale);
     }
 }
 
@@ -607,7 +610,9 @@ void UIManager::ccTouchesMoved(const eng::TouchSet& touches, eng::Event* event) 
     gZoomSpringBack = false;
     float delta = distance(p[0], p[1]) - gPinchStartDistance;
     gCurZoomScale = std::clamp(gCurZoomScale + delta / 3000.f, 0.7f, 1.8f);
-    // A non-zero delta also sets gAntoScale and applies it to the world camera once the map exists.
+    // The pinch becomes the target too, so the easing does not pull it back.
+    const UIManagerHooks& h = hookTable();
+    if (delta != 0.f && h.setWorldZoom && h.setWorldZoom(gCurZoomScale)) gAntoScale = gCurZoomScale;
 }
 
 void UIManager::ccTouchesEnded(const eng::TouchSet& touches, eng::Event* event) {
@@ -628,7 +633,7 @@ void UIManager::ccTouchesEnded(const eng::TouchSet& touches, eng::Event* event) 
                 if (m_TouchDelegates.count(d)) d->ccTouchEnded(touch, event);
         }
     }
-    // The world's hold timers are reset here once the map exists.
+    if (const UIManagerHooks& h = hookTable(); h.resetWorldHold) h.resetWorldHold();
 }
 
 // ---- single touch ----
@@ -680,6 +685,7 @@ bool UIManager::scanRoots(eng::Touch* touch, bool press) {
 }
 
 bool UIManager::ccTouchBegan(eng::Touch* touch, eng::Event* event) {
+    m_bWorldTouch = false;
     if (!touch) return false;
     if (m_pIMEEdit) {
         // This touch only closes the keyboard.
@@ -714,9 +720,9 @@ bool UIManager::ccTouchBegan(eng::Touch* touch, eng::Event* event) {
         }
         return true;
     }
-    if (!exclusiveSeen) {
-        // The game world takes the touch here once the map exists.
-    }
+    // Otherwise the world hears the touch through its extra delegate (the map's forwarder, added
+    // at world entry), which asks worldTakesTouch.
+    m_bWorldTouch = !exclusiveSeen;
     return true;
 }
 
@@ -745,9 +751,7 @@ void UIManager::ccTouchMoved(eng::Touch* touch, eng::Event* event) {
         if (!ui->isInClipRect(touch)) continue;
         ui->OnEvent(TEventType_TouchMoved, touch);
     }
-    if (m_TouchUIs.empty() && !exclusiveSeen) {
-        // The game world takes the move here once the map exists.
-    }
+    // The world hears the move through its extra delegate, like the touch: only one it took.
 }
 
 void UIManager::ccTouchEnded(eng::Touch* touch, eng::Event* event) {
@@ -768,7 +772,6 @@ void UIManager::ccTouchEnded(eng::Touch* touch, eng::Event* event) {
         return;
     }
     if (!uiLayer()) return;
-    bool exclusiveSeen = scanRoots(touch, false);
 
     std::vector<UI*> pressed(m_TouchUIs.begin(), m_TouchUIs.end());
     for (UI* ui : pressed)
@@ -781,9 +784,8 @@ void UIManager::ccTouchEnded(eng::Touch* touch, eng::Event* event) {
             if (m_bMoved) ui->OnEvent(TEventType_DragEnded, touch);
         }
         m_TouchUIs.clear();
-    } else if (!exclusiveSeen) {
-        // The game world takes the end here once the map exists.
     }
+    // The world hears the end through its extra delegate, like the touch.
     m_bMoved = false;
 }
 

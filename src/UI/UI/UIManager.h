@@ -40,6 +40,10 @@ struct UIManagerHooks {
     std::function<void(UI* widget)> widgetShown;  // owner: src/BaseModule/Guide
     // The back key hid the scripted-scene root: ScenarioModule::ExitScenario.
     std::function<void()> endScenario;  // owner: src/BaseModule/Scenario
+    // Sets the current map camera's screen scale; false (nothing set) without a map camera.
+    std::function<bool(float scale)> setWorldZoom;  // owner: src/game/Map
+    // Ends the current map's hold and repeat timers after a touch set ends.
+    std::function<void()> resetWorldHold;  // owner: src/game/Map
 };
 
 // Hears each touch of a set before the widgets while the game state it was added for is the
@@ -90,6 +94,9 @@ public:
     UI* findUsingUI(const std::string& parent, const std::string& child);
     std::map<std::string, UI*>& GetUIMap() { return m_UIMap; }
     UI* getTouchUI(eng::Touch* touch);
+    // Whether the touch that began last is the world's: no widget pressed, no modal widget and
+    // no exclusive root in the way.
+    bool worldTakesTouch() const { return m_bWorldTouch; }
 
     // ---- child map ----
     void addItemToChildMap(const std::string& key, UI* ui);
@@ -182,6 +189,7 @@ private:
     eng::Touch* m_pCurTouch = nullptr;
     UI* m_pOnlyMessage = nullptr;
     bool m_bMoved = false;
+    bool m_bWorldTouch = false;
     std::vector<UI*> m_RootScratch;  // reused by update so a frame allocates nothing
     std::vector<UITouchHubDelegate*> m_HubScratch;
     unsigned m_nForgotten = 0;  // roots forgotten so far
