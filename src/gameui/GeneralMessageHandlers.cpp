@@ -8,6 +8,7 @@
 #include "gameui/BazzarItem.h"
 #include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/EquipmentTipsZOR.h"
+#include "gameui/IconRemindPage.h"
 #include "protocol/player.h"
 
 namespace {
@@ -51,6 +52,10 @@ void pk::OnEquipPutOpResult(pk::EquipPutOpResult* msg) {
 }
 
 // Received and ignored.
+void pk::OnGS2U_PlantActive(pk::GS2U_PlantActive*) {
+    CIconRemindPage::instance()->addIcon(Icon_PlantActive, nullptr);
+}
+
 void pk::OnGS2U_PlayerFriendBuff(pk::GS2U_PlayerFriendBuff*) {}
 void pk::OnGS2U_allCheatsInfo(pk::GS2U_allCheatsInfo*) {}
 void pk::OnGS2U_activeCheatsSkill(pk::GS2U_activeCheatsSkill*) {}

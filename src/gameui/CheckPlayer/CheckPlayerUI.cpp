@@ -5,10 +5,12 @@
 #include <cstring>
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
+#include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
+#include "common/CText.h"
 #include "common/ItemCfg.h"
 #include "common/MountCfg.h"
 #include "common/base/Log.h"
@@ -420,4 +422,9 @@ void pk::OnRequestLookPlayer_Result(pk::RequestLookPlayer_Result* msg) {
     CCheckPlayerUI::instance()->updateWingInfo(msg->wings);
     CCheckPlayerUI::instance()->show(true);
     Log::GetInstance()->info_out("CCheckPlayerUI: showing %s", CCheckPlayerUI::instance()->getName());
+}
+
+void pk::OnRequestLookPlayerFailed_Result(pk::RequestLookPlayerFailed_Result* msg) {
+    if (!msg || msg->result > -1 || msg->result < -3) return;
+    MessageTips::instance()->showMessageTips(CText::GetText(741 - msg->result));
 }

@@ -147,6 +147,14 @@ void CDailyUI::OnekeyCompleteResult(pk::GS2U_OnekeyComplete* msg) {
 }
 
 namespace pk {
+void OnGS2U_OnekeyCompleteInfo(GS2U_OnekeyCompleteInfo* msg) {
+    CDailyUI::instance()->OpenOneKeyFinishUI(msg);
+}
+
+void OnGS2U_OnekeyComplete(GS2U_OnekeyComplete* msg) {
+    CDailyUI::instance()->OnekeyCompleteResult(msg);
+}
+
 void OnGS2U_OneKeyAcceptTastAck(GS2U_OneKeyAcceptTastAck* msg) {
     if (!msg) return;
     const int result = static_cast<int8_t>(msg->result);

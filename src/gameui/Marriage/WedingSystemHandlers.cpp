@@ -391,6 +391,15 @@ void pk::OnGS2U_HelpRingTips(pk::GS2U_HelpRingTips* msg) {
     }
 }
 
+void pk::OnGS2U_RingValue(pk::GS2U_RingValue* msg) {
+    if (!msg) return;
+    CRingSyestemUI::Instance()->SetBlessValue(msg->blessValue);
+    if (msg->result > 0)
+        tip(2755);
+    else if (msg->result < 0)
+        tip(2755 - msg->result);
+}
+
 void pk::OnGS2U_MarryState(pk::GS2U_MarryState* msg) {
     if (!msg) return;
     CHero* hero = currentHero();

@@ -293,6 +293,9 @@ void CDailySignUI::onBtnRechargeClick(UI*, void*) {
 
 // ---- messages ----
 
+// A day's rewards on their own are not used: the whole list comes in GS2U_GetSigninConfig.
+void pk::OnSigninConfig(pk::SigninConfig*) {}
+
 void pk::OnGS2U_GetSigninConfig(pk::GS2U_GetSigninConfig* msg) {
     if (!msg) return;
     std::vector<SignConfigEntry> entries(msg->configs.size());

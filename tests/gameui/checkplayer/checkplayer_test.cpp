@@ -379,3 +379,17 @@ TEST_F(CheckPlayerTest, ACellTapShowsItsItemInTheTooltipWithTheSuitWhereItHasOne
 }
 
 }  // namespace
+
+TEST_F(CheckPlayerTest, ARefusedInspectionTipsItsReasonOnly) {
+    const struct {
+        int8_t result;
+        std::vector<std::string> tips;
+    } cases[] = {{-1, {"T742"}}, {-2, {"T743"}}, {-3, {"T744"}}, {-4, {}}, {0, {}}, {1, {}}};
+    for (const auto& c : cases) {
+        clearTips();
+        pk::RequestLookPlayerFailed_Result m;
+        m.result = c.result;
+        pk::OnRequestLookPlayerFailed_Result(&m);
+        EXPECT_EQ(tips(), c.tips) << int(c.result);
+    }
+}

@@ -684,3 +684,28 @@ TEST_F(DailyTest, TheJoinNoticeShowsTheActivityWithOneLineBreak) {
 }
 
 }  // namespace
+
+TEST_F(DailyTest, TheOneKeyAnswersOpenTheOfferAndTipTheResult) {
+    pk::GS2U_OnekeyCompleteInfo unknown;
+    unknown.kind = 9;
+    pk::OnGS2U_OnekeyCompleteInfo(&unknown);
+    UI* offer = UIManager::Instance()->findUI("onekey.ui");
+    EXPECT_TRUE(!offer || !offer->isVisible());
+
+    pk::GS2U_OnekeyCompleteInfo info;
+    info.kind = 1;
+    info.times = 3;
+    info.goldCost = 40;
+    pk::OnGS2U_OnekeyCompleteInfo(&info);
+    offer = UIManager::Instance()->findUI("onekey.ui");
+    ASSERT_NE(offer, nullptr);
+    EXPECT_TRUE(offer->isVisible());
+    EXPECT_EQ(offer->findUI("cishu")->getText(), "3");
+    EXPECT_EQ(offer->findUI("yuanbao")->getText(), "40");
+
+    pk::GS2U_OnekeyComplete done;
+    done.kind = 1;
+    done.result = -1;
+    pk::OnGS2U_OnekeyComplete(&done);
+    EXPECT_EQ(plainTips(), std::vector<std::string>{"T2565"});
+}

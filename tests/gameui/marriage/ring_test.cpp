@@ -168,3 +168,19 @@ TEST_F(RingTest, OpeningAsksForTheBlessValueAndTheCoupleMapBoxClosesTheWindowEit
 }
 
 }  // namespace
+
+TEST_F(RingTest, TheBlessAnswerFillsTheBarAndTipsItsOutcome) {
+    const struct {
+        int result;
+        std::vector<std::string> tips;
+    } cases[] = {{1, {"T2755"}}, {0, {}}, {-3, {"T2758"}}};
+    for (const auto& c : cases) {
+        clearTips();
+        pk::GS2U_RingValue m;
+        m.blessValue = 120;
+        m.result = c.result;
+        pk::OnGS2U_RingValue(&m);
+        EXPECT_EQ(find("null5")->getText(), "120/500");
+        EXPECT_EQ(tips(), c.tips) << c.result;
+    }
+}

@@ -157,3 +157,10 @@ TEST_F(PlantTest, ResultsPickTheirTipAndFillTheWaitingTime) {
 }
 
 }  // namespace
+
+TEST_F(PlantTest, TheEventStartPutsUpItsReminderIcon) {
+    EXPECT_FALSE(strip->isHaveIcon(Icon_PlantActive));
+    pk::GS2U_PlantActive m;
+    pk::OnGS2U_PlantActive(&m);
+    EXPECT_TRUE(strip->isHaveIcon(Icon_PlantActive));
+}
