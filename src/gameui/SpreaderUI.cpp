@@ -15,6 +15,9 @@
 #include "common/SocialCfg.h"
 #include "common/Variant.h"
 #include "engine/FileUtils.h"
+#include "gameui/Friend/Friend.h"
+#include "gameui/ItemRow/ItemRow.h"
+#include "gameui/ItemTipsUI.h"
 
 bool spreaderUI::m_bIsInit = false;
 
@@ -342,7 +345,7 @@ void spreaderUI::OnAgreeYQ() {
 }
 
 void spreaderUI::OnAddYQFriend() {
-    // Asks the friend list for the inviter (id m_info.inviterId) once the friend module exists.
+    CFriend::Instance()->AddFriend(m_info.inviterId, m_info.inviterName, EFriend_Friend);
 }
 
 namespace {
@@ -408,8 +411,8 @@ void OnSpreaderGetBeiYaoQingBtnUP(UI*, void* data) {
     msg.Send();
 }
 void OnSpreaderCanNotGetBeiYaoQingBtnUP(UI*, void*) {}
-void OnSpreaderItemClick(UI*, void*) {
-    // The item tips open at the cell once the tips panel exists.
+void OnSpreaderItemClick(UI* cell, void* data) {
+    if (cell) ItemTipsUI::instance()->setSelectedCell(fromData(data), itemrow::screenRect(cell), 0);
 }
 void OnSpreaderFriendCloseBtnUP(UI*, void*) {
     spreaderUI::Instance()->CloseFriendUI();

@@ -259,3 +259,21 @@ TEST_F(SpreaderPanel, TheShareWindowIsReusedAndItsTextRebuilt) {
 }
 
 }  // namespace
+
+TEST_F(SpreaderPanel, AddingTheInviterAsksForThemAsAFriend) {
+    connect();
+    pk::GS2U_SpreaderInviteInfo m;
+    m.inviterId = 4242;
+    m.inviterName = "Ann";
+    pk::OnGS2U_SpreaderInviteInfo(&m);
+    spreaderUI::Instance()->OnAddYQFriend();
+    std::vector<testsupport::SentFrame> sent = frames(1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].id, pk::msgid::U2GS_AddFriend);
+    pk::U2GS_AddFriend ask;
+    pk::Reader rd(sent[0].body.data(), static_cast<int>(sent[0].body.size()));
+    ASSERT_TRUE(pk::read(rd, ask));
+    EXPECT_EQ(ask.playerId, 4242);
+    EXPECT_EQ(ask.name, "Ann");
+    EXPECT_EQ(ask.listType, 1);
+}

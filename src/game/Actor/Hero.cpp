@@ -11,6 +11,7 @@
 #include "BaseModule/Navigation/NavigationModule.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "common/CText.h"
+#include "common/DungeonCfg.h"
 #include "common/GlobalSetup.h"
 #include "common/ItemCfg.h"
 #include "common/ItemFeatureCfg.h"
@@ -749,9 +750,8 @@ bool CHero::canAttackTargetForNameColor(Charactor* c) {
             if (map->pkFlag_Kill != 0 &&
                 (isStateFlag(ActorState_PK2) || target->isStateFlag(ActorState_PK1 | ActorState_PK2)))
                 return true;
-            // Hostile factions by the faction table once it exists.
-            // owner: src/common/FactionCfg
-            return false;
+            return map->pkFlag_Camp != 0 &&
+                   FactionCfg::instance()->getFactionNexus(getFaction(), target->getFaction()) == -1;
         }
         default:
             return false;
@@ -1026,8 +1026,7 @@ void CHero::update(float dt) {
     CPlayer::update(dt);
     if (const auto& tick = hero::hooks().storageUnlockTick) tick(dt);
     if (const auto& tick = hero::hooks().shopTick) tick(dt);
-    // The phone-binding code countdown ticks here once that panel exists.
-    // owner: src/BaseModule/Item
+    // The phone-binding code countdown ticks with the in-game state's panels, once a frame.
     for (Skill* s : m_skills) {
         if (s->serverCD > 0.f) s->serverCD -= dt;
         if (s->clientCD > 0.f) s->clientCD -= dt;

@@ -474,8 +474,7 @@ void Map::LoadMapSceneObjects(MapData* data) {
         obj->init();
         obj->setOwnerMap(this);
         obj->onLookInfoSceneObject(o.dataId, pos, row);
-        // Layer 0 belongs among the actors: the actor registry will own and update it; until
-        // it exists the map keeps it and shows it in the actor layer.
+        // Layer 0 belongs among the actors: the map keeps it and shows it in the actor layer.
         if (row->layer == 0) addActorToMap(obj);
         m_SceneObjs.push_back(obj);
     }

@@ -58,8 +58,8 @@ void SceneObj::onLookInfoSceneObject(int dataId, const eng::Point& pos, const Sc
     m_actorType = kActorTypeSceneObject;
     setScale(row->scale);
     if (row->kind == 0) loadParticle(row->name.c_str());
-    // Layer 0 sorts among the actors: the actor registry takes it in (and moves it with
-    // SetNewPos) once it exists; the map adds it to its actor layer meanwhile.
+    // Layer 0 stands in the map's actor layer (Map::LoadMapSceneObjects). A decoration is a plain
+    // node, not a registry actor, so it keeps its load order there rather than a depth sort.
     setPosition(pos);
 }
 

@@ -114,7 +114,7 @@ CLRCharacter* CLRCharacter::instance() {
 void CLRCharacter::Init() {
     m_allPassed = false;
     UI* base = UIManager::Instance()->findUI(kBaseRoot);
-    if (!base) return;  // the companion window comes later; the next access tries again
+    if (!base) return;  // the companion window is not loaded yet; the next access tries again
     if (m_layoutFailed) return;
     m_countdown = kCoolDown;
     m_talkReady = true;

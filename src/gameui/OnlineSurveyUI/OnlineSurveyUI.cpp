@@ -17,6 +17,7 @@
 #include "gameui/GiftShortUI/GiftShortUI.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/ItemTipsUI.h"
+#include "gameui/MainPlayGuild/MainPlayGuild.h"
 #include "protocol/player.h"
 
 namespace {
@@ -24,6 +25,7 @@ namespace {
 constexpr const char* kLayout = "Survey.ui";
 constexpr const char* kLetters[4] = {"A", "B", "C", "D"};
 constexpr int kSurveyShortcut = 7;
+constexpr int kSurveyMenuEntry = 25;  // the gameplay menu's survey entry
 
 void tip(int text) {
     MessageTips::instance()->showMessageTips(CText::GetText(text));
@@ -194,7 +196,10 @@ void OnlineSurveyUI::newSurvey() {
             CGiftShortUI::instance()->SetShortShowAnimation(0, kSurveyShortcut, true);
         }
     }
-    // The gameplay menu's survey entry follows m_questionCount once that menu exists.
+    if (m_questionCount == 0)
+        mainPlayGuild::instance()->HideIcon(kSurveyMenuEntry);
+    else
+        mainPlayGuild::instance()->ShowIcon(kSurveyMenuEntry);
 }
 
 const OSurveyQuestion* OnlineSurveyUI::getQusetion(int n) const {

@@ -16,6 +16,7 @@
 #include "game/Actor/Hero.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/ItemRow/ItemRow.h"
+#include "gameui/MainPlayGuild/MainPlayGuild.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ void OnBtnCloseSevenDayUI(UI* ui, void* data);
 
 constexpr const char* kLayout = "Qitianle2.ui";
 constexpr float kBigTab = 1.3f;
+constexpr int kSevenDaysMenuEntry = 11;  // the gameplay menu's seven-day entry
 
 void tip(int text) {
     MessageTips::instance()->showMessageTips(CText::GetText(text));
@@ -305,6 +307,7 @@ void pk::OnU2GS_RequestQTLAwardResult(pk::U2GS_RequestQTLAwardResult* msg) {
 }
 
 void pk::OnGS2U_QiTianLeOver(pk::GS2U_QiTianLeOver*) {
-    // The gameplay menu's seven-day entry goes once that menu exists; the window stays as it is.
+    // The gameplay menu's seven-day entry goes; the window stays as it is.
+    mainPlayGuild::instance()->HideIcon(kSevenDaysMenuEntry);
     Log::GetInstance()->info_out("seven-day gift: the event is over");
 }

@@ -54,13 +54,16 @@ protected:
             dir.path(),
             tw::Group{"skill_effect", {tw::Table{"skill_effect", {"skill_id", "effect_typea"}, {{0, 0}}}}}));
         // Map settings: id, type, pkFlag_Kill, pkFlag_Camp.
-        ASSERT_TRUE(tw::writeGroup(
-            dir.path(),
-            tw::Group{
-                "mapsetting",
-                {tw::Table{"mapsetting",
-                           {"id", "type", "pkFlag_Kill", "pkFlag_Camp"},
-                           {{1, 1, 2, 0}, {2, 1, 0, 0}, {3, 5, 0, 0}, {4, 1, 1, 0}, {110, 2, 0, 0}}}}}));
+        ASSERT_TRUE(
+            tw::writeGroup(dir.path(), tw::Group{"mapsetting",
+                                                 {tw::Table{"mapsetting",
+                                                            {"id", "type", "pkFlag_Kill", "pkFlag_Camp"},
+                                                            {{1, 1, 2, 0},
+                                                             {2, 1, 0, 0},
+                                                             {3, 5, 0, 0},
+                                                             {4, 1, 1, 0},
+                                                             {5, 1, 0, 1},
+                                                             {110, 2, 0, 0}}}}}));
         ASSERT_TRUE(tw::writeGroup(
             dir.path(),
             tw::Group{"title",

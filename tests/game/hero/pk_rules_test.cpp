@@ -1,6 +1,7 @@
 // Whom the hero may attack and whose names show as enemies: PK mode, the map's PK flags,
 // guilds, protection, ladder fights and the hatred list.
 #include "HeroFixture.h"
+#include "common/DungeonCfg.h"
 #include "support/SoundRequests.h"
 
 using namespace herotest;
@@ -102,6 +103,31 @@ TEST_F(PKRules, TheDuelPartnersNameIsAnEnemysButTheAttackRuleIgnoresIt) {
     EXPECT_FALSE(hero->canAttackTargetForNameColor(other));
     g_mapId = 3;
     EXPECT_TRUE(hero->canAttackTargetForNameColor(other));
+}
+
+TEST_F(PKRules, HostileFactionsShowAsEnemiesOnlyWhereTheMapMarksCamps) {
+    // Row n is faction n - 1; its columns its relation to factions 0 and 1.
+    ASSERT_TRUE(tw::writeGroup(
+        dir.path(), tw::Group{"faction",
+                              {tw::Table{"faction",
+                                         {"tianji", "xuanzong", "normal_monster", "shouhu_monster"},
+                                         {{1, -1, 0, 0}, {-1, 1, 0, 0}}}}}));
+    ASSERT_TRUE(FactionCfg::instance()->init("faction"));
+    CHero* hero = makeHero();
+    hero->setFaction(0);
+    const struct {
+        int map, faction;
+        bool enemy;
+    } cases[] = {{5, 1, true}, {5, 0, false}, {5, 3, false}, {2, 1, false}};
+    long long id = 300;
+    for (const auto& c : cases) {
+        g_mapId = c.map;
+        CPlayer* p = makePlayer(++id);
+        p->setFaction(c.faction);
+        EXPECT_EQ(hero->canAttackTargetForNameColor(p), c.enemy) << c.map << " " << c.faction;
+        EXPECT_FALSE(hero->canAttackTarget(p));
+    }
+    FactionCfg::instance()->init("none");  // empties the table for the other tests
 }
 
 TEST_F(PKRules, HatredHoldsEachIdOnceAndTheServerMessagesChangeIt) {

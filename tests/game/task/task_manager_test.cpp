@@ -408,6 +408,22 @@ TEST_F(TaskManager, ResultsOfRequests) {
     EXPECT_EQ(calls.dialogs, (std::vector<int>{60}));
 }
 
+TEST_F(TaskManager, FeatureNpcsOpenTheirOwnWindows) {
+    std::vector<std::string> opened;
+    TaskHooks h = taskhooks::hooks();
+    h.openSeedWindow = [&] { opened.push_back("seeds"); };
+    h.openMazeNpc = [&] { opened.push_back("maze"); };
+    h.openExchangeShop = [&] { opened.push_back("exchange"); };
+    taskhooks::setHooks(h);
+    for (int npc : {230, 141, 211, 60}) {
+        pk::GS2U_TalkToNpcResult talk;
+        talk.npcId = npc;
+        pk::OnGS2U_TalkToNpcResult(&talk);
+    }
+    EXPECT_EQ(opened, (std::vector<std::string>{"seeds", "maze", "exchange"}));
+    EXPECT_EQ(calls.dialogs, (std::vector<int>{60}));
+}
+
 TEST_F(TaskManager, SpecialQuestLinesAreStored) {
     CTaskMgr* m = CTaskMgr::instance();
     pk::GS2U_TellRandomDailyInfo daily;

@@ -5,6 +5,7 @@
 
 #include "GuideEnv.h"
 #include "common/GrowUpCfg.h"
+#include "gameui/MainPlayGuild/MainPlayGuild.h"
 #include "gameui/SevenDaysGift/SevenDaysGift.h"
 
 namespace {
@@ -149,6 +150,18 @@ TEST_F(SevenDaysTest, TheTearDownForgetsTheWidgets) {
     UIManager::Instance()->clear();
     data(3, {day(3, 1, 0)});
     EXPECT_EQ(CSevenDaysGift::instance()->getTotalDays(), 3);
+}
+
+TEST_F(SevenDaysTest, TheEventsEndHidesTheMenuEntryAndLeavesTheWindow) {
+    data(2, {day(1, 1, 0)});
+    mainPlayGuild* menu = mainPlayGuild::instance();
+    ASSERT_NE(menu->currentPanel(), nullptr) << "layouts";
+    EXPECT_FALSE(menu->isHideBtn(11));
+    pk::GS2U_QiTianLeOver over;
+    pk::OnGS2U_QiTianLeOver(&over);
+    EXPECT_TRUE(mainPlayGuild::instance()->isHideBtn(11));
+    EXPECT_EQ(window->getTotalDays(), 2);
+    mainPlayGuild::releaseIfBuilt();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "GuideEnv.h"
 #include "common/Variant.h"
+#include "gameui/MainPlayGuild/MainPlayGuild.h"
 #include "gameui/OnlineSurveyUI/OnlineSurveyUI.h"
 
 namespace {
@@ -145,3 +146,16 @@ TEST_F(SurveyTest, TheWindowBuiltAgainOnAHeldLayoutKeepsItsPrizes) {
 }
 
 }  // namespace
+
+TEST_F(SurveyTest, TheGameplayMenuShowsTheSurveyEntryOnlyWithQuestions) {
+    mainPlayGuild* menu = mainPlayGuild::instance();
+    ASSERT_NE(menu->currentPanel(), nullptr) << "layouts";
+    addHero(40);
+    OnlineSurveyUI* w = OnlineSurveyUI::instance();
+    w->newSurvey();
+    EXPECT_FALSE(mainPlayGuild::instance()->isHideBtn(25));
+    Variant::instance()->setPlayerVariant(30, 5);  // no sixth survey
+    w->newSurvey();
+    EXPECT_TRUE(mainPlayGuild::instance()->isHideBtn(25));
+    mainPlayGuild::releaseIfBuilt();
+}
