@@ -12,6 +12,7 @@
 #include "common/Variant.h"
 #include "gameui/SpreaderUI.h"
 #include "protocol/Codec.h"
+#include "protocol/friend.h"
 #include "protocol/player.h"
 
 using namespace paneltest;
