@@ -4,10 +4,21 @@
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/UI.h"
+#include "UI/UI/UIAnimation.h"
+#include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
+#include "common/ItemCfg.h"
 #include "common/JavaCalls.h"
+#include "common/MountCfg.h"
+#include "common/PetCfg.h"
 #include "common/Singleton.h"
 #include "engine/FileUtils.h"
+#include "game/Actor/Hero.h"
+#include "game/Actor/HeroPet.h"
+#include "gameui/HorseGrowUI.h"
+#include "gameui/PlayerEquipAtrUI.h"
+#include "graphics/Animation.h"
+#include "graphics/AspriteManager.h"
 
 namespace {
 
@@ -27,6 +38,32 @@ ImageCenter* images() {
 
 void show(UI* ui, bool on) {
     if (ui) ui->setVisible(on);
+}
+
+constexpr int kHeroAnim = 21;
+constexpr int kPetAnim = 6;
+constexpr int kMountAnim = 1;
+
+// The model widget under the named place: the one an earlier build left there, else a new one.
+UIAnimation* modelIn(UI* root, const char* place, const char* name) {
+    UI* holder = root->findUI(place);
+    if (!holder) return nullptr;
+    if (auto* held = dynamic_cast<UIAnimation*>(holder->findUI(name))) return held;
+    UIData record;
+    record.type = UIType_Animation;
+    record.name = name;
+    auto* model = dynamic_cast<UIAnimation*>(record.createUI());
+    if (!model) return nullptr;
+    model->setSize(0, 0);
+    holder->addChild(model);
+    return model;
+}
+
+// The worn piece's look of that slot type, 1 with nothing worn.
+int wornLook(int slot) {
+    const ClientItem* item = CPlayerEquipAtrUI::instance()->GetPlayerEquipInfoByType(slot);
+    const ItemData* row = item ? item->getItemData() : nullptr;
+    return row ? row->UseSpriteID : 1;
 }
 
 }  // namespace
@@ -75,8 +112,9 @@ void CShowUI::Show() {
     }
     m_cover = m_root->findUI("NPCCover11");
     show(m_cover, false);
-    // The hero, companion and mount models ("PlayerShow" in "null5", "ZOREquipmentShow" in
-    // "null4", "MountShow" in "null3") are added once the animation widget exists.
+    m_heroModel = modelIn(m_root, "null5", "PlayerShow");
+    m_petModel = modelIn(m_root, "null4", "ZOREquipmentShow");
+    m_mountModel = modelIn(m_root, "null3", "MountShow");
     m_close = m_root->findUI("CloseButton1");
     if (m_close) m_close->setEvent(TEventType_TouchEnded, &onBtnCloseShowUI, nullptr);
     m_initialised = true;
@@ -103,11 +141,50 @@ void CShowUI::ShowMainUI(bool open) {
     images()->UnLoadResource(kPack);
 }
 
-// The models need the actor, equipment, companion and mount modules; until they exist the
-// places stay empty.
-void CShowUI::CreateHero() {}
-void CShowUI::CreatePet() {}
-void CShowUI::CreateMount() {}
+void CShowUI::CreateHero() {
+    CHero* hero = currentHero();
+    UI* place = m_root ? m_root->findUI("null5") : nullptr;
+    Animation* a = m_heroModel ? m_heroModel->getAnimation() : nullptr;
+    if (!hero || !place || !a) return;
+    const int camp = hero->getCamp(), sex = hero->getSex();
+    a->LoadASprite(camp, ACTORTYPE_PLAYER, sex, wornLook(2), true, nullptr, -1);
+    a->LoadASprite(camp, ACTORTYPE_WEAPON, sex, wornLook(0), true, nullptr, -1);
+    a->SetHostEventHandler(hero);
+    a->setAnim(kHeroAnim, 0, -1, 0);
+    a->setPosition(
+        eng::Point(static_cast<float>(place->getWidth() / 2), static_cast<float>(place->getHeight() / 4)));
+    place->setIgnoreTouch(true);
+}
+
+void CShowUI::CreatePet() {
+    const std::vector<PlayerPetData>& cards = CHeroPet::instance()->getPetList();
+    if (cards.empty()) return;
+    const petInitialData* row = PetInitialCfg::instance()->getPetCfgData(cards.front().dataId);
+    Animation* a = m_petModel ? m_petModel->getAnimation() : nullptr;
+    if (!row || !a) return;
+    if (UI* place = m_root->findUI("null4"))
+        a->setPosition(eng::Point(static_cast<float>(place->getWidth() / 2), 20.f));
+    a->LoadASprite(row->model_ID, ACTORTYPE_PET, 0, 1, false, nullptr, -1);
+    a->setAnim(kPetAnim, 0, -1, 0);
+}
+
+void CShowUI::CreateMount() {
+    Animation* a = m_mountModel ? m_mountModel->getAnimation() : nullptr;
+    if (!a) return;
+    if (UI* place = m_root->findUI("null3"))
+        a->setPosition(eng::Point(static_cast<float>(place->getWidth() / 2 + 10), 30.f));
+    const MountData* row = MountCfg::instance()->getMountCfgData(CHorseGrowUI::existing()->getHorseLevel());
+    if (!row) return;
+    SpriteInfo info;
+    info.type = ACTORTYPE_MOUNT;
+    info.id = row->MountModelID;
+    info.female = 0;
+    info.part = 1;
+    if (ASprite* sprite = spriteCache()->LoadSprite(info, true, false, false)) {
+        a->AddASprite(sprite, ACTORTYPE_PLAYER);
+        a->setAnim(kMountAnim, 0, -1, 0);
+    }
+}
 
 void CShowUI::SetPlayerInfo() {
     if (!m_root) return;

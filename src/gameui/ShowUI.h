@@ -9,6 +9,7 @@
 class UI;
 
 struct CShowUIHooks;
+class UIAnimation;
 
 class CShowUI {
 public:
@@ -27,7 +28,7 @@ public:
 
     enum PhotoState { Photo_Wait = 0, Photo_Taken = 1, Photo_Restore = 2, Photo_Idle = 3 };
 
-    // What the card shows of the hero; empty without a hero. Given by the game once it exists.
+    // What the card shows of the hero; empty without a hero.
     struct HeroInfo {
         bool present = false;
         std::string name;
@@ -54,6 +55,11 @@ private:
     UI* m_share[2] = {};    // "button_31" tag 0, "button_32" tag 1
     UI* m_cover = nullptr;  // "NPCCover11"
     UI* m_close = nullptr;  // "CloseButton1"
+    // The animated models: "PlayerShow" in "null5", "ZOREquipmentShow" in "null4", "MountShow"
+    // in "null3".
+    UIAnimation* m_heroModel = nullptr;
+    UIAnimation* m_petModel = nullptr;
+    UIAnimation* m_mountModel = nullptr;
     float m_timer = 0.f;
     int m_photoState = Photo_Idle;
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DialogEnv.h"
+#include "UI/UI/UIAnimation.h"
 #include "gameui/SpreaderUI.h"
 #include "support/Jvm.h"
 
@@ -188,3 +189,23 @@ TEST_F(ShowCard, InvitationShareButtonsHandTheTextAndTheirChannelToThePlatform) 
 }
 
 }  // namespace
+
+TEST_F(ShowCard, TheModelsStandInTheirPlacesOnceAcrossARebuild) {
+    card().ShowMainUI(true);
+    const struct {
+        const char *place, *model;
+    } models[] = {{"null5", "PlayerShow"}, {"null4", "ZOREquipmentShow"}, {"null3", "MountShow"}};
+    for (const auto& m : models) {
+        ASSERT_NE(part(m.place), nullptr) << m.place;
+        EXPECT_NE(dynamic_cast<UIAnimation*>(part(m.place)->findUI(m.model)), nullptr) << m.model;
+    }
+    // The layout outlives the release; the next build finds the models instead of adding more.
+    CShowUI::Uninit();
+    card().ShowMainUI(true);
+    for (const auto& m : models) {
+        int named = 0;
+        for (eng::Node* child : part(m.place)->getChildren())
+            if (UI* w = UI::asUI(child); w && w->getName() == m.model) ++named;
+        EXPECT_EQ(named, 1) << m.model;
+    }
+}
