@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "common/OpenFunctionConfig.h"
+#include "common/ShopCfg.h"
 #include "common/Variant.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
@@ -84,9 +85,10 @@ int CTaskMgr::canAccept(const CTask& t) const {
                           t.state == TASKSTATE_CAN_ACCEPT;
         return open ? TASK_ACCEPT_OK : TASK_ACCEPT_NO;
     } else if (t.id == 6000 || t.id == 6001) {
-        // The VIP bonus runs per day come from the VIP function table, which the client does
-        // not carry yet: no bonus.  // owner: src/common/VIPFunCfg
-        const int left = 0 + 2 - var->getPlayerVariant(t.id == 6000 ? 4 : 5);
+        // Two runs a day, plus the VIP functions 11 and 12 of the hero's VIP level.
+        const vipFunData* bonus =
+            CVIPFunCfg::instance()->getVIPFunCfgData(t.id == 6000 ? 11 : 12, hero->getVIPLevel());
+        const int left = (bonus ? bonus->value : 0) + 2 - var->getPlayerVariant(t.id == 6000 ? 4 : 5);
         const bool open =
             left > 0 && t.minLevel <= level && level <= t.maxLevel && t.state == TASKSTATE_CAN_ACCEPT;
         return open ? TASK_ACCEPT_OK : TASK_ACCEPT_NO;

@@ -1,11 +1,16 @@
 #include <functional>
 #include <list>
 
+#include "TableWriter.h"
 #include "TaskFixture.h"
+#include "common/ShopCfg.h"
+#include "engine/FileUtils.h"
 #include "protocol/player.h"
 #include "protocol/task.h"
+#include "support/TempDir.h"
 
 using namespace tasktest;
+namespace tw = tablewriter;
 
 namespace {
 
@@ -452,4 +457,34 @@ TEST_F(TaskManager, SpecialQuestLinesAreStored) {
     pk::OnGS2U_HolidayTaskInfoList(&holidays);
     ASSERT_EQ(m->getHolidayTask()->size(), 1u);
     EXPECT_EQ(m->getHolidayTask()->front().extra2, 8);
+}
+
+TEST_F(TaskManager, TheTwiceADayQuestsGainTheirVipRuns) {
+    testsupport::TempDir dir;
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    const std::string savedRoot = files->getResourceRoot();
+    files->setResourceRoot(dir.path());
+    // VIP 3: two more runs of 6000, none more of 6001.
+    ASSERT_TRUE(tw::writeGroup(
+        dir.path(), tw::Group{"vipFun", {tw::Table{"Sheet1", {"funType", "level", "value"}, {{11, 3, 2}}}}}));
+    CVIPFunCfg::instance()->init("vipFun");
+    const struct {
+        int quest, vip, done, expected;
+    } cases[] = {{6000, 0, 1, 0}, {6000, 0, 2, 1}, {6000, 3, 3, 0}, {6000, 3, 4, 1}, {6001, 3, 2, 1}};
+    for (const auto& c : cases) {
+        TaskSpec twice = quest(c.quest);
+        twice.maxLevel = 60;
+        CTaskMgr* m = load({twice});
+        CHero* hero = makeHero();
+        hero->setVIPLevel(static_cast<signed char>(c.vip));
+        Variant::instance()->setPlayerVariant(c.quest == 6000 ? 4 : 5, c.done);
+        EXPECT_EQ(m->CanAcceptTask(c.quest), c.expected) << c.quest << " vip " << c.vip << " done " << c.done;
+        TearDown();
+        SetUp();
+    }
+    // An empty table leaves no bonus for the tests after this one.
+    ASSERT_TRUE(tw::writeGroup(
+        dir.path(), tw::Group{"vipNone", {tw::Table{"Sheet1", {"funType", "level", "value"}, {}}}}));
+    CVIPFunCfg::instance()->init("vipNone");
+    files->setResourceRoot(savedRoot);
 }
