@@ -709,3 +709,14 @@ TEST_F(DailyTest, TheOneKeyAnswersOpenTheOfferAndTipTheResult) {
     pk::OnGS2U_OnekeyComplete(&done);
     EXPECT_EQ(plainTips(), std::vector<std::string>{"T2565"});
 }
+
+TEST_F(DailyTest, TheStaminaButtonOpensThePurchasePrompt) {
+    CDailyUI* w = CDailyUI::instance();
+    w->show(true, 2, true);
+    ASSERT_NE(base(), nullptr);
+    UI* buy = base()->findUI("Ah_CloseList1");
+    ASSERT_NE(buy, nullptr);
+    click(buy);
+    // Without a price row the prompt says so instead of asking.
+    EXPECT_EQ(plainTips(), std::vector<std::string>{"T1593"});
+}

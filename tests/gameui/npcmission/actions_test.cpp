@@ -4,6 +4,7 @@
 #include "DialogueFixture.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "game/Map/MapCfg.h"
+#include "gameui/RealRoom/RealRoom.h"
 #include "graphics/ActorType.h"
 #include "support/SceneFileWriter.h"
 
@@ -60,6 +61,19 @@ TEST_F(DialogueActions, TheStoreEntryAsksForItsStoresGoods) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].id, 819);
     EXPECT_EQ(readLE<int32_t>(sent[0].body, 0), 42);
+}
+
+TEST_F(DialogueActions, TheDiceEntryAsksToEnterWithTheChosenGuess) {
+    connect();
+    makeHero(30);
+    load({function(72, 34, 12)});
+    RealRoom::instance()->setOriginGuess(true);
+    dialog()->processTaskDialog(72);
+    const auto sent = requests(1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].id, 1626);
+    EXPECT_EQ(readLE<int8_t>(sent[0].body, 0), 1);
+    RealRoom::releaseIfBuilt();
 }
 
 TEST_F(DialogueActions, CrossServerEntriesFollowTheirWorldFlags) {
