@@ -62,8 +62,7 @@ public:
 
     // Key pad.
     void keyBackClicked() override;
-    // In the world the menu key steps through the map window, the skill window and the quest
-    // log (the HUD's buttons do this once the HUD exists).
+    // In the world the menu key slides the main menu in and out.
     void keyMenuClicked() override;
     void keyDirectionPressed(int direction) override;
     void keyDirectionReleased(int direction) override;

@@ -332,7 +332,7 @@ void CGameState::EnterState() {
     CSpecialSkillUI::instance();
     // The wheel bag window comes before the bag, whose wheel page puts its cells into it.
     CZORGiftPack::instance();
-    // The hero's item pages; the bag-init message fills them once the hero exists.
+    // The hero's item pages; the bag-init message fills them.
     ItemBag::instance();
     ItemTipsUI::instance();
     SmallBag::instance();

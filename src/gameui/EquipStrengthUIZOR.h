@@ -26,7 +26,7 @@ public:
     // A strengthen request whose reply has not come by then gives the cells back.
     static constexpr float kReplyTimeout = 5.f;
 
-    // The page, built on first use once the equipment window's root exists.
+    // The page, built on first use while the equipment window's root is there.
     static EquipStrengthUIZOR* instance();
 
     // ---- store and computations ----

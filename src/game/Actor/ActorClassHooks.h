@@ -1,5 +1,5 @@
 #pragma once
-// What the monster, NPC, companion, object and plant actors ask of modules that come later
+// What the monster, NPC, companion, object and plant actors ask of the modules above them
 // (targeting, combat, the hero, the companion roster, the settings). An empty entry answers
 // "nothing": no target, no hero guild, no fighting companion, nothing hidden.
 

@@ -19,8 +19,8 @@ class Click;
 class Map;
 class Pick;
 
-// What the registry asks of classes that come later (hero rules, players, targeting) and of
-// the settings panel. An empty entry answers "no": nothing attackable, no convoy, no target
+// What the registry asks of the layers above it (hero rules, players, targeting) and of the
+// settings panel. An empty entry answers "no": nothing attackable, no convoy, no target
 // change.
 struct ActorManagerHooks {
     // The hero may attack this actor (PK rules).
@@ -88,7 +88,7 @@ public:
     // Under memory pressure, while the hero exists: other players show lighter sprites.
     void doReleaseMemory();
     void onChangeMap();
-    // Registers the tap, target and area markers that do not exist yet.
+    // Registers the tap, target and area markers (kept across map changes) unless they are there.
     void onGameStateEnter();
     void onGameStateLeave();
     Click* GetClick() const { return m_click; }

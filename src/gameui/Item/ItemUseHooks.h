@@ -1,5 +1,5 @@
 #pragma once
-// What the use decision asks of modules that come later. An empty entry answers as the
+// What the use decision asks of the modules above it. An empty entry answers as the
 // sample world expects: no cross-server map, no guild.
 #include <functional>
 
