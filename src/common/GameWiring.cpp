@@ -1350,6 +1350,7 @@ void installMarriageWiring() {
     task.openGuildBossWindow = [] { CGuildBossRankUI::Instance()->ShowMainUI(true); };
     task.openExchangeShop = [] { CZORConvertShopUI::Instance()->ShowMainUI(true); };
     task.openMazeNpc = [] { CExpActivity::instance()->ShowNpcUI(true); };
+    task.openSeedPanel = [] { CGetSeedUI::Instance()->ShowMainUI(true); };
     taskhooks::setHooks(task);
     HeroMountHooks mount = CHeroMount::hooks();
     mount.isInWedding = [] { return WedingSystem::isInWedding(); };

@@ -46,6 +46,7 @@
 #include "gameui/NPCMissionUI.h"
 #include "gameui/NPCMissionUIParts.h"
 #include "gameui/NpcStore/NpcStore.h"
+#include "gameui/RealRoom/RealRoom.h"
 #include "gameui/Target.h"
 #include "gameui/ZORUI/ZORUI.h"
 #include "gameui/ZhouHuanRenWuUI.h"
@@ -308,11 +309,13 @@ void CNPCMissionUI::processFunction34(int param) {
             CExpActivity::instance()->showEnterMapUI(true);
             Show(false);
             return;
-        case 12:
+        case 12: {
             // The guessing room.
-            // owner: src/gameui/FeaturePanels
+            RealRoom* room = RealRoom::instance();
+            room->enterRoom(room->gtOriginGuess());
             Show(false);
             return;
+        }
         case 13:
             if (worldFlag(10)) {
                 tip(1547);

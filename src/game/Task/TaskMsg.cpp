@@ -270,9 +270,8 @@ void CTaskMgr::msg_onGS2U_TalkToNpcResult(const pk::GS2U_TalkToNpcResult* msg) {
         case 293:
             call(hooks().openMazeNpc);
             return;
-        // The planting NPC's window comes with the planting event.
-        // owner: src/gameui/NpcFeatures
         case 230:
+            call(hooks().openSeedPanel);
             return;
         case 211:
             call(hooks().openExchangeShop);

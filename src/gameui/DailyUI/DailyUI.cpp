@@ -20,6 +20,7 @@
 #include "gameui/ItemRow/ItemRow.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/LRCharacter/LRCharacter.h"
+#include "gameui/PlayerEquipAtrUI.h"
 
 std::vector<std::string> m_wen_vector;
 
@@ -167,8 +168,7 @@ void CDailyUI::load() {
             }
             bindClick(r, "Button21", &onActiveConvertExp);
             UpdatePhyPower();
-            // "Ah_CloseList1" is the buy-stamina prompt's button.
-            // owner: src/gameui/BuyPhyPower
+            bindClick(r, "Ah_CloseList1", &OnBtnBuyPhyPower);
             m_selectedActivity = 1;
             m_curPanel = 1;
         }
