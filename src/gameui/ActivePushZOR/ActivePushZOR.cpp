@@ -11,7 +11,6 @@
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
 #include "common/CText.h"
-#include "common/GameScene.h"
 #include "common/ItemCfg.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
@@ -24,6 +23,7 @@
 #include "gameui/Item/ItemCell.h"
 #include "gameui/NewZORZP/NewZORZP.h"
 #include "gameui/OpenFunctionUi.h"
+#include "gameui/RechargeUI/RechargeUI.h"
 #include "gameui/Shop/Shop.h"
 #include "gameui/VIPZORUI/VIPZORUI.h"
 #include "gameui/WelfareUI/WelfareUI.h"
@@ -255,10 +255,10 @@ bool CActivePushZOR::isShow() const {
 }
 
 void CActivePushZOR::showPicture(int pictureId) {
-    if (!m_picture) return;
-    const std::string path = picturePath(pictureId);
-    ImageCenter::instance()->LoadResource(path.c_str());
-    m_picture->setImageByFullPath(path, false);
+    if (!m_picture || pictureId <= 0) return;
+    // The picture loads as a one-frame pack keyed by its number.
+    ImageCenter::instance()->LoadResource(picturePath(pictureId).c_str());
+    m_picture->setImage(SafeFormat("%d.png", pictureId), false);
 }
 
 void CActivePushZOR::showMainUI(bool show) {
@@ -268,7 +268,7 @@ void CActivePushZOR::showMainUI(bool show) {
         CMainUIOpenCloseHandle::instance()->OpenUI(m_root);
         Log::GetInstance()->info_out("push panel: opened rows=%d", static_cast<int>(m_rows.size()));
     } else {
-        ImageCenter::instance()->UnLoadResource(picturePath(m_pictureId).c_str());
+        if (m_pictureId > 0) ImageCenter::instance()->UnLoadResource(picturePath(m_pictureId).c_str());
         CMainUIOpenCloseHandle::instance()->CloseUI(m_root);
     }
 }
@@ -450,12 +450,9 @@ void OnBtnToRepose(UI* widget, void*) {
             Log::GetInstance()->info_out("push panel: claimed activity %d", id);
             break;
         }
-        case 1: {
-            int type = activityTypeOf(id);
-            if (type >= 18 && type <= 23) type = 18;
-            OpenUIByType(type - 1);
+        case 1:
+            OpenUIByType(pushJumpIndexOfType(activityTypeOf(id)));
             break;
-        }
         case 2:
             pk::U2GS_DrewLimitActivePoint{}.Send();
             break;
@@ -464,45 +461,17 @@ void OnBtnToRepose(UI* widget, void*) {
     }
 }
 
-namespace {
-// The unlock check of a jump: a locked feature shows text 1190.
-bool unlocked(int function) {
-    if (isCanOpenPage(function)) return true;
-    tip(1190);
-    return false;
-}
-
-bool openDaily() {
-    if (!unlocked(7)) return false;
-    CDailyUI::instance()->show(true, 2, true);
-    return true;
-}
-
-bool openRecharge() {
-    if (!unlocked(11)) return false;
-    GameScene::recharge();
-    return true;
-}
-}  // namespace
-
-bool OpenUIByType(int k) {
+PushJumpTarget pushJumpOf(int k) {
     switch (k) {
         case 0:
         case 6:
-            return openRecharge();
+            return {PushJump::Recharge, 11};
         case 1:
-            if (!unlocked(5)) return false;
-            CShop::instance()->ShowShopUI(true);
-            CShop::instance()->SwichTabelPage(ShopTagPagType_Gold);
-            return true;
+            return {PushJump::GoldShop, 5};
         case 2:
-            CWelfareUI::instance()->open(2);
-            return true;
+            return {PushJump::Welfare, -1};
         case 3:
-            if (!unlocked(29)) return false;
-            CChampionMainUI::Instance()->ShowMainUI();
-            CChampionMainUI::Instance()->SwithPage(2);
-            return true;
+            return {PushJump::Ladder, 29};
         case 4:
         case 5:
         case 9:
@@ -511,37 +480,84 @@ bool OpenUIByType(int k) {
         case 14:
         case 15:
         case 16:
-            return openDaily();
+            return {PushJump::Daily, 7};
         case 7:
-            VIPZORUI::Instance()->IsShowUI(true, 0);
-            return true;
+            return {PushJump::VipWelfare, -1};
         case 8:
-            if (!unlocked(1)) return false;
-            CHorseGrowUI::instance()->Show(true);
-            return true;
+            return {PushJump::Mount, 1};
         case 12:
-            if (!unlocked(32)) return false;
-            CNewZORZP::instance()->ShowUI(true);
-            return true;
+            return {PushJump::CompanionWheel, 32};
         case 13:
-            if (!unlocked(31)) return false;
+            return {PushJump::CompanionShop, 31};
+        case 17:
+            return {PushJump::Wings, 35};
+        case 23:
+            return {PushJump::Guild, -1};
+        case 24:
+            return {PushJump::Expedition, -1};
+        default:
+            return {PushJump::None, -1};
+    }
+}
+
+int pushJumpIndexOfType(int type) {
+    // Every wing kind leads to the one wing page.
+    if (type >= 18 && type <= 23) type = 18;
+    return type - 1;
+}
+
+bool OpenUIByType(int k) {
+    const PushJumpTarget jump = pushJumpOf(k);
+    if (jump.to == PushJump::None) return false;
+    if (jump.function >= 0 && !isCanOpenPage(jump.function)) {
+        tip(1190);
+        return false;
+    }
+    switch (jump.to) {
+        case PushJump::Recharge:
+            CRechargeUI::instance()->ShowUI(true);
+            break;
+        case PushJump::GoldShop:
+            CShop::instance()->ShowShopUI(true);
+            CShop::instance()->SwichTabelPage(ShopTagPagType_Gold);
+            break;
+        case PushJump::Welfare:
+            CWelfareUI::instance()->open(2);
+            break;
+        case PushJump::Ladder:
+            CChampionMainUI::Instance()->ShowMainUI();
+            CChampionMainUI::Instance()->SwithPage(2);
+            break;
+        case PushJump::Daily:
+            CDailyUI::instance()->show(true, 2, true);
+            break;
+        case PushJump::VipWelfare:
+            VIPZORUI::Instance()->IsShowUI(true, 0);
+            break;
+        case PushJump::Mount:
+            CHorseGrowUI::instance()->Show(true);
+            break;
+        case PushJump::CompanionWheel:
+            CNewZORZP::instance()->ShowUI(true);
+            break;
+        case PushJump::CompanionShop:
             ZORUI::instance()->switchPage(ZOR_PAGE_SHOP);
             ZORUI::instance()->open();
-            return true;
-        case 17:
-            if (!unlocked(35)) return false;
+            break;
+        case PushJump::Wings:
             CWingUI::Instace()->Show(true, WingPanelType_All);
-            return true;
-        case 23:
+            break;
+        case PushJump::Guild:
             CGuildUI::instance()->show(true);
             CGuildUI::instance()->setCurPanelType(4);
-            return true;
-        case 24:
+            break;
+        case PushJump::Expedition:
             CZORExpedition::instance()->SendToOpen(false);
-            return true;
-        default:
+            break;
+        case PushJump::None:
             return false;
     }
+    return true;
 }
 
 // ---- messages ----

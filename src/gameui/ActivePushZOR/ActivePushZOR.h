@@ -125,5 +125,29 @@ private:
 // the point awards.
 void OnBtnToRepose(UI* widget, void* data);
 void OnBtnCloseActiveUI(UI* widget, void* data);
-// Opens the feature panel an activity kind leads to (kind - 1); false when nothing opens.
+// Where a jump button leads: the feature panel and the unlock function it needs (-1: none).
+enum class PushJump {
+    None,
+    Recharge,
+    GoldShop,
+    Welfare,
+    Ladder,
+    Daily,
+    VipWelfare,
+    Mount,
+    CompanionWheel,
+    CompanionShop,
+    Wings,
+    Guild,
+    Expedition,
+};
+struct PushJumpTarget {
+    PushJump to = PushJump::None;
+    int function = -1;
+};
+PushJumpTarget pushJumpOf(int k);
+// The jump index of an activity kind (kind - 1, the wing kinds sharing one).
+int pushJumpIndexOfType(int type);
+// Opens the feature panel of jump index k; a locked feature shows text 1190. False when
+// nothing opens.
 bool OpenUIByType(int k);
