@@ -134,12 +134,15 @@ void CActivePushList::Init() {
         if (UI* b = m_root->findUI(SafeFormat("button_3%d", i))) {
             b->setTag(i - 1);
             b->setEvent(TEventType_TouchEnded, &OnBtnToRepose, nullptr);
+            // The two buttons share one place; SetData shows the one that applies.
+            b->setVisible(false);
             *buttons[i - 1] = b;
         }
         m_cells[i - 1] = m_root->findUI(SafeFormat("GridBase%d", i));
         addItemChild(m_cells[i - 1]);
     }
     m_claimed = m_root->findUI("title_lingqu1");
+    if (m_claimed) m_claimed->setVisible(false);
 }
 
 void CActivePushList::SetData(const activeOneInfo& info) {

@@ -178,6 +178,9 @@ TEST_F(PushActiveTest, TitlesProgressAndRewardsFollowTheActivityKind) {
     ASSERT_NE(bare, nullptr);
     EXPECT_EQ(text(bare, "null4"), "");
     EXPECT_EQ(text(bare, "null3"), "");
+    EXPECT_FALSE(shown(bare->findUI("button_31")));
+    EXPECT_FALSE(shown(bare->findUI("button_32")));
+    EXPECT_FALSE(shown(bare->findUI("title_lingqu1")));
     // The first reward has an item row: its cell opens that item's tooltip; the second has none.
     UI* first = row(900)->findUI("GridBase1");
     UI* second = row(900)->findUI("GridBase2");
