@@ -36,6 +36,7 @@
 #include "game/Map/Routing.h"
 #include "game/Task/TaskMgr.h"
 #include "gameui/ActivePromptUI/ActivePromptUI.h"
+#include "gameui/ActivePushZOR/ActivePushZOR.h"
 #include "gameui/ActiveSkillUI.h"
 #include "gameui/AcupointUI.h"
 #include "gameui/Alchemy.h"
@@ -588,6 +589,7 @@ void CGameState::OnDestroy() {
     CDailyItemMap::releaseIfBuilt();
     CLuoYangShuiDao::releaseIfBuilt();
     CItemMapEnd::releaseIfBuilt();
+    CActivePushZOR::releaseIfBuilt();
     SceneInstance::instance()->UnInitialize();
     if (NavigationModule* nav = GameScene::GetHeroNavigation()) nav->UnInitialize();
     CombatModule::instance()->CleanAllCombatData();

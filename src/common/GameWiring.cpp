@@ -366,17 +366,6 @@ void installUIHooks() {
         return GameScene::GetScene() ? static_cast<int>(GameScene::GetScene()->GetCurState()) : 0;
     };
     hooks.sceneEffects = [] { return SceneInstance::instance()->getSFXModule(); };
-    // The pinch and the settings' zoom presets reach the world camera.
-    hooks.setWorldZoom = [](float scale) {
-        Map* map = GameScene::GetCurMap();
-        CCamera* camera = map ? map->GetCamera() : nullptr;
-        if (!camera) return false;
-        camera->setScreenScale(scale);
-        return true;
-    };
-    hooks.resetWorldHold = [] {
-        if (Map* map = GameScene::GetCurMap()) map->restHoldTime();
-    };
     UIManager::setHooks(hooks);
     // In the world the direction pad hears every touch before the widgets.
     UIManager::addTouchHubDelegate(CDirectHandleUI::touchHub(), GAME_STATE_GAME);
@@ -1361,7 +1350,7 @@ void installMarriageWiring() {
     task.openGuildBossWindow = [] { CGuildBossRankUI::Instance()->ShowMainUI(true); };
     task.openExchangeShop = [] { CZORConvertShopUI::Instance()->ShowMainUI(true); };
     task.openMazeNpc = [] { CExpActivity::instance()->ShowNpcUI(true); };
-    task.openSeedWindow = [] { CGetSeedUI::Instance()->ShowMainUI(true); };
+    task.openSeedPanel = [] { CGetSeedUI::Instance()->ShowMainUI(true); };
     taskhooks::setHooks(task);
     HeroMountHooks mount = CHeroMount::hooks();
     mount.isInWedding = [] { return WedingSystem::isInWedding(); };

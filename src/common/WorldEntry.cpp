@@ -8,6 +8,8 @@
 #include "PlatformInterface/PlatformInterface.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/UI.h"
+#include "UI/UI/UIManager.h"
 #include "UI/UI/WaitingUI.h"
 #include "common/CText.h"
 #include "common/GameScene.h"
@@ -20,6 +22,7 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Charactor.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/Player.h"
 #include "game/Login/LoadingState.h"
 #include "game/Login/LoginGlobals.h"
 #include "game/Map/Map.h"
@@ -350,6 +353,12 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
     if (CIconRemindPage* strip = CIconRemindPage::existing()) strip->delIconbyType(Icon_FastTeamCopyMap);
     // Scenes of accepted quests bound to this map start on entry.
     CTaskMgr::instance()->MatchTaskMapID(M, 2);
+    // The hero's carriage comes along to the new map.
+    if (CPlayer* owner = dynamic_cast<CPlayer*>(hero); owner && owner->getConvoyActorID() != 0)
+        owner->setConvoyActorID(owner->getConvoyActorID());
+    // The guild aces' button belongs to the prison-boss maps.
+    if (UI* corner = UIManager::Instance()->findUI("Main_Map.ui"))
+        if (UI* aces = corner->findUI("gaoshou")) aces->setVisible(M >= 201 && M <= 499);
     // The dungeon panel closes, the progress bar follows the map's kind and the special
     // dungeon's banner goes outside dungeons.
     CopyMapUI::instance()->onChangedMap();
@@ -371,8 +380,11 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
     if (CExpActivity* maze = CExpActivity::instance(); !maze->isInSpecificMap(M)) maze->ReleaseFlAgEffect();
     // The bath dresses the hero on its map and gives the look back on any other.
     CBath::instance()->enterBathMap(M);
-    // The holiday gift request and the event effects.
-    // owner: src/gameui/ActivityPanels
+    // The holiday gift, while the event runs and the hero has not taken it yet.
+    if (Variant::instance()->getWorldVariantFlag(1, 7) && !Variant::instance()->getPlayerVariantFlag(36, 0)) {
+        pk::U2GS_RequestHDGift gift;
+        gift.Send();
+    }
     // The ladder duel map: the arena hub closes and the duel's ready step starts.
     if (M == CChampionRankUI::kDuelMap) {
         OnBtnCloseChampion(nullptr, nullptr);

@@ -6,6 +6,7 @@
 #include "UI/UI/UIManager.h"
 #include "common/Variant.h"
 #include "game/Actor/Hero.h"
+#include "gameui/ActivePushZOR/ActivePushZOR.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/NewShortcutPage.h"
 #include "gameui/RechargeUI/CardWindow.h"
@@ -161,8 +162,7 @@ void pk::OnGS2U_ActiveLimitTimeUi(pk::GS2U_ActiveLimitTimeUi* msg) {
         hud->ShowJRHDIcon(true);
         hud->sethavetoShow(true);
         hud->setHDIcon(msg->iconId);
-        // The activity push panel takes the message's lists.
-        // owner: src/gameui/ActivityPanels
+        CActivePushZOR::Instance()->SetActiveListInfo(msg);
     } else {
         hud->ShowJRHDIcon(false);
         hud->sethavetoShow(false);

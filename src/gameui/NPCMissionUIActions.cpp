@@ -310,7 +310,7 @@ void CNPCMissionUI::processFunction34(int param) {
             Show(false);
             return;
         case 12: {
-            // The dice room, with the guess the player last chose.
+            // The guessing room.
             RealRoom* room = RealRoom::instance();
             room->enterRoom(room->gtOriginGuess());
             Show(false);

@@ -61,8 +61,8 @@ struct TaskHooks {
     std::function<void(int taskId)> escortQuestEnded;  // owner: src/gameui/ConvoySystem
     // The maze NPCs (140 to 143, 293) open the maze's own dialog.
     std::function<void()> openMazeNpc;  // owner: src/gameui/ExpActivity
-    // The planting NPC (230) opens the seed window.
-    std::function<void()> openSeedWindow;  // owner: src/gameui/WaterPlantUI
+    // The planting NPC (230) opens the seed panel.
+    std::function<void()> openSeedPanel;  // owner: src/gameui/WaterPlantUI
 };
 
 namespace taskhooks {

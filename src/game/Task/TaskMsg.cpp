@@ -271,7 +271,7 @@ void CTaskMgr::msg_onGS2U_TalkToNpcResult(const pk::GS2U_TalkToNpcResult* msg) {
             call(hooks().openMazeNpc);
             return;
         case 230:
-            call(hooks().openSeedWindow);
+            call(hooks().openSeedPanel);
             return;
         case 211:
             call(hooks().openExchangeShop);

@@ -7,6 +7,7 @@
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
+#include "gameui/ConvoySystem/ConvoySystem.h"
 #include "gameui/DailyUI/DailyListItem.h"
 #include "gameui/DailyUI/DailyNotify.h"
 #include "gameui/DailyUI/DailyUI.h"
@@ -91,9 +92,10 @@ void CDailyUI::check_notify(float dt) {
             if (!item->check_notify(m_lastNotifyTime)) continue;
             gDailyNoticeElapsed = 0.f;
             m_notifyDaily = DailyCfg::instance()->findDailyDataByID(item->dailyData->id);
-            // The escort's notice also needs a low-grade run left today (the convoy state's
-            // count); until the convoy state tells it, the notice goes up.
-            if (CIconRemindPage* strip = CIconRemindPage::existing()) {
+            // The escort's notice also needs a low-grade run left today.
+            const bool noEscortLeft =
+                m_notifyDaily->id == 1 && ConvoySystem::Instance()->getLowConvoyCnt() <= 0;
+            if (CIconRemindPage* strip = CIconRemindPage::existing(); strip && !noEscortLeft) {
                 strip->setdailyID(m_notifyDaily->id);
                 strip->addDailyIcon(m_notifyDaily->icon, false);
             }

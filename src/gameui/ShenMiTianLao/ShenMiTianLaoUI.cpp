@@ -25,6 +25,7 @@
 #include "gameui/Item/ItemCell.h"
 #include "gameui/LRCharacter/LRCharacter.h"
 #include "gameui/LaddersUI/ChampionRankUI.h"
+#include "gameui/MainPlayGuild/MainPlayGuild.h"
 #include "gameui/ShenMiTips/ShenMiTips.h"
 #include "gameui/Team/TeamLogicCfg.h"
 #include "protocol/player.h"
@@ -32,7 +33,7 @@
 
 namespace {
 
-constexpr int kOpenLevel = 36;  // the gameplay menu's level for the entry "shenmitianlao"
+constexpr int kDefaultOpenLevel = 36;  // when the gameplay menu names no level for "shenmitianlao"
 constexpr int kPrices[5] = {10, 30, 50, 80, 100};
 constexpr int kCardStep = 190;
 
@@ -410,8 +411,10 @@ void CShenMiTianLaoUI::FightBtn(ShenMiTianLaoFightBtn which) {
     }
     CHero* hero = currentHero();
     if (!hero) return;
-    if (hero->getLevel() < kOpenLevel) {
-        MessageTips::instance()->showMessageTips(SafeFormat(CText::GetText(2467).c_str(), kOpenLevel));
+    const int menuLevel = mainPlayGuild::instance()->GetOpenLevel("shenmitianlao");
+    const int openLevel = menuLevel != 0 ? menuLevel : kDefaultOpenLevel;
+    if (hero->getLevel() < openLevel) {
+        MessageTips::instance()->showMessageTips(SafeFormat(CText::GetText(2467).c_str(), openLevel));
         return;
     }
     pk::U2GS_EnterBOSSChallenge enter;

@@ -416,7 +416,7 @@ TEST_F(TaskManager, ResultsOfRequests) {
 TEST_F(TaskManager, FeatureNpcsOpenTheirOwnWindows) {
     std::vector<std::string> opened;
     TaskHooks h = taskhooks::hooks();
-    h.openSeedWindow = [&] { opened.push_back("seeds"); };
+    h.openSeedPanel = [&] { opened.push_back("seeds"); };
     h.openMazeNpc = [&] { opened.push_back("maze"); };
     h.openExchangeShop = [&] { opened.push_back("exchange"); };
     taskhooks::setHooks(h);
