@@ -366,6 +366,17 @@ void installUIHooks() {
         return GameScene::GetScene() ? static_cast<int>(GameScene::GetScene()->GetCurState()) : 0;
     };
     hooks.sceneEffects = [] { return SceneInstance::instance()->getSFXModule(); };
+    // The pinch and the settings' zoom presets reach the world camera.
+    hooks.setWorldZoom = [](float scale) {
+        Map* map = GameScene::GetCurMap();
+        CCamera* camera = map ? map->GetCamera() : nullptr;
+        if (!camera) return false;
+        camera->setScreenScale(scale);
+        return true;
+    };
+    hooks.resetWorldHold = [] {
+        if (Map* map = GameScene::GetCurMap()) map->restHoldTime();
+    };
     UIManager::setHooks(hooks);
     // In the world the direction pad hears every touch before the widgets.
     UIManager::addTouchHubDelegate(CDirectHandleUI::touchHub(), GAME_STATE_GAME);
