@@ -308,7 +308,7 @@ void CHero::onPlayerBaseInfo(const pk::PlayerBaseInfo& r) {
     if (hero::hooks().barButtons) hero::hooks().barButtons(r.ringId, r.talismanId);
     setshowQiTianLe(r.hideQiTianLe == 0 ? 1 : 0);
     setshowOpenActive(r.showOpenActive);
-    // Default looks: the worn equipment's looks replace them once the equipment panel exists.
+    // Default looks: the character panel puts on the worn pieces' looks as they arrive.
     addAnimationSprite(getCamp(), ACTORTYPE_HERO, getSex(), 1, true, -1);
     addAnimationSprite(getCamp(), ACTORTYPE_WEAPON, getSex(), 1, true, -1);
     SetName(StringUtil::cutUtf8(r.name, kMaxPlayerName));
