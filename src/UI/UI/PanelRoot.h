@@ -21,6 +21,10 @@ UI* loadHidden(const char* file, bool top);
 // open/close handle (`exclusive` closes the other panels when it opens), taking every touch
 // while shown when `monopolize`. Null when the layout gives no root.
 UI* handledPanel(const char* file, bool exclusive, bool monopolize);
+// `root`'s child `name`; null when either is missing.
+UI* child(UI* root, const std::string& name);
+// The child as `child` finds it, set to let touches through to what lies under it.
+UI* quietChild(UI* root, const std::string& name);
 // The touch-ended event of `root`'s child `name`, when both exist.
 void bindTouch(UI* root, const char* name, UIEventFun fn, void* data = nullptr);
 

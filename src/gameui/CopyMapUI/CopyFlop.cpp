@@ -3,6 +3,7 @@
 #include "gameui/CopyMapUI/CopyFlop.h"
 
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
@@ -27,9 +28,7 @@ void tip(int text) {
     MessageTips::instance()->showMessageTips(CText::GetText(text));
 }
 
-UI* child(UI* root, const char* name) {
-    return root ? root->findUI(name) : nullptr;
-}
+using panelroot::child;
 
 void sound(const char* file) {
     eng::AudioEngine::getInstance()->playEffect(file);

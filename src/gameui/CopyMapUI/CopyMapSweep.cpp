@@ -35,9 +35,7 @@ void tip(int text) {
     MessageTips::instance()->showMessageTips(CText::GetText(text));
 }
 
-UI* child(UI* root, const char* name) {
-    return root ? root->findUI(name) : nullptr;
-}
+using panelroot::child;
 
 bool isPrisonBossMap(int mapId) {
     return mapId > 200 && mapId < 500;

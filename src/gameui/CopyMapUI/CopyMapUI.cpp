@@ -44,9 +44,7 @@ void tip(int text) {
     MessageTips::instance()->showMessageTips(CText::GetText(text));
 }
 
-UI* child(UI* root, const std::string& name) {
-    return root ? root->findUI(name) : nullptr;
-}
+using panelroot::child;
 
 long long targetId() {
     return Target::instance()->getTargetID();

@@ -5,6 +5,7 @@
 #include "BaseModule/Navigation/NavigationModule.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
@@ -44,9 +45,7 @@ namespace {
 constexpr int kMineMap = 59;
 constexpr int kDungeonType = 2;
 
-UI* child(UI* root, const char* name) {
-    return root ? root->findUI(name) : nullptr;
-}
+using panelroot::child;
 
 void tip(int text) {
     MessageTips::instance()->showMessageTips(CText::GetText(text));

@@ -18,9 +18,7 @@ void tip(int text) {
     MessageTips::instance()->showMessageTips(CText::GetText(text));
 }
 
-UI* child(UI* root, const char* name) {
-    return root ? root->findUI(name) : nullptr;
-}
+using panelroot::child;
 
 void onJoinGuild(enMSG answer, void*, void*) {
     // The guild window opens; its building page is the guild list for a hero without a guild.

@@ -40,9 +40,7 @@ void tip(int text) {
     MessageTips::instance()->showMessageTips(CText::GetText(text));
 }
 
-UI* child(UI* root, const std::string& name) {
-    return root ? root->findUI(name) : nullptr;
-}
+using panelroot::child;
 
 void show(UI* w, bool on) {
     if (w) w->setVisible(on);

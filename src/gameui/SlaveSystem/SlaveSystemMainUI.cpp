@@ -60,9 +60,7 @@ UIManager* ui() {
     return UIManager::Instance();
 }
 
-void setShown(UI* w, bool show) {
-    if (w) w->setVisible(show);
-}
+using panelroot::setShown;
 
 void bind(UI* root, const char* name, int tag, UIEventFun fn) {
     UI* w = root ? root->findUI(name) : nullptr;

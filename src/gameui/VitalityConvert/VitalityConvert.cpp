@@ -5,6 +5,7 @@
 #include "BaseModule/Navigation/AutoDialogTask.h"
 #include "BaseModule/Navigation/NavigationModule.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -44,9 +45,7 @@ constexpr int kWalkRefusedMapType = 7;
 bool s_built = false;
 CVitalityConvert* s_window = nullptr;
 
-UI* child(UI* root, const std::string& name) {
-    return root ? root->findUI(name) : nullptr;
-}
+using panelroot::child;
 
 int heroLevel() {
     CHero* hero = currentHero();

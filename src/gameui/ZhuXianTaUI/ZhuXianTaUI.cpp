@@ -29,9 +29,7 @@ void tip(int text) {
     MessageTips::instance()->showMessageTips(CText::GetText(text));
 }
 
-UI* child(UI* root, const std::string& name) {
-    return root ? root->findUI(name) : nullptr;
-}
+using panelroot::child;
 
 UI* findRoot(const char* file) {
     return UIManager::Instance()->findUI(file);
