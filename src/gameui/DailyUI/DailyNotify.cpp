@@ -3,7 +3,6 @@
 #include <string>
 
 #include "BaseModule/Navigation/AutoDialogTask.h"
-#include "BaseModule/Navigation/NavigationModule.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
@@ -42,15 +41,7 @@ Target destination(const DailyData& row) {
 }
 
 void queueTalk(const Target& t, int npcId) {
-    NavigationModule* nav = NavigationModule::current();
-    if (!nav) return;
-    nav->CancelNavigation();
-    auto* task = new AutoDialogTask(nav);
-    task->SetFirstMapID(t.mapId);
-    task->SetFirstTaskPosition(eng::Point(static_cast<float>(t.x), static_cast<float>(t.y)));
-    task->SetActorType(ACTORTYPE_NPC);
-    task->SetDataID(npcId);
-    nav->AddTask(task);
+    ::queueTalk(t.mapId, eng::Point(static_cast<float>(t.x), static_cast<float>(t.y)), npcId);
 }
 }  // namespace
 

@@ -2,7 +2,6 @@
 // the general actions of the daily window: walk, fly, open the feature panel, close, tabs.
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "BaseModule/Navigation/AutoDialogTask.h"
-#include "BaseModule/Navigation/NavigationModule.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/PanelRoot.h"
@@ -99,15 +98,7 @@ Destination npcOrPile(const DailyData& row) {
 }
 
 void queueTalk(const Destination& d) {
-    NavigationModule* nav = NavigationModule::current();
-    if (!nav) return;
-    nav->CancelNavigation();
-    auto* task = new AutoDialogTask(nav);
-    task->SetFirstMapID(d.mapId);
-    task->SetFirstTaskPosition(eng::Point(static_cast<float>(d.x), static_cast<float>(d.y)));
-    task->SetActorType(ACTORTYPE_NPC);
-    task->SetDataID(d.npcId);
-    nav->AddTask(task);
+    ::queueTalk(d.mapId, eng::Point(static_cast<float>(d.x), static_cast<float>(d.y)), d.npcId);
 }
 
 void sendEnterDungeon(int mapId) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "BaseModule/Navigation/AutoDialogTask.h"
-#include "BaseModule/Navigation/NavigationModule.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
@@ -162,15 +161,7 @@ void walkTo(const Target& t) {
             return;
         }
     }
-    NavigationModule* nav = NavigationModule::current();
-    if (!nav) return;
-    nav->CancelNavigation();
-    auto* task = new AutoDialogTask(nav);
-    task->SetFirstMapID(t.map);
-    task->SetFirstTaskPosition(eng::Point(static_cast<float>(t.x), static_cast<float>(t.y)));
-    task->SetActorType(ACTORTYPE_NPC);
-    task->SetDataID(t.npc);
-    nav->AddTask(task);
+    queueTalk(t.map, eng::Point(static_cast<float>(t.x), static_cast<float>(t.y)), t.npc);
 }
 }  // namespace
 
