@@ -13,6 +13,7 @@ enum enMSG : int;
 #include "protocol/team_fwd.h"
 
 class UI;
+class CHero;
 class CListItem;
 struct DailyData;
 struct MapSettingData;
@@ -29,6 +30,8 @@ struct DisplayListStruct {
 float getWeightsByDifficulty(const std::string& name);
 // True when `a` comes before `b` in the dungeon filter's weight order.
 bool mapListSort(const MapSettingData* a, const MapSettingData* b);
+// True, with the reason shown, when `hero`'s level or faction may not enter `map`.
+bool dungeonEntryRefused(const MapSettingData& map, CHero* hero);
 
 // The image packs the daily rows loaded, unloaded together.
 extern std::vector<std::string> m_wen_vector;

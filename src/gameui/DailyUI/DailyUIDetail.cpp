@@ -130,8 +130,20 @@ bool refused(CDailyUI* w) {
     }
 }
 
-// Level and faction refusals of a destination map; true when refused.
-bool mapRefused(const MapSettingData& map, CHero* hero) {
+int hangUpMap(int level) {
+    if (level >= 30 && level <= 50) return 501;
+    if (level >= 51 && level <= 70) return 502;
+    if (level >= 71 && level <= 90) return 503;
+    if (level >= 91 && level <= 120) return 504;
+    return 0;
+}
+
+void selectGuild(enMSG answer, void*, void*) {
+    if (answer == enMSG_Yes) CGuildUI::instance()->show(true);
+}
+}  // namespace
+
+bool dungeonEntryRefused(const MapSettingData& map, CHero* hero) {
     if (hero->getLevel() < map.PlayerEnter_MinLevel) {
         tip(581);
         return true;
@@ -146,19 +158,6 @@ bool mapRefused(const MapSettingData& map, CHero* hero) {
     }
     return false;
 }
-
-int hangUpMap(int level) {
-    if (level >= 30 && level <= 50) return 501;
-    if (level >= 51 && level <= 70) return 502;
-    if (level >= 71 && level <= 90) return 503;
-    if (level >= 91 && level <= 120) return 504;
-    return 0;
-}
-
-void selectGuild(enMSG answer, void*, void*) {
-    if (answer == enMSG_Yes) CGuildUI::instance()->show(true);
-}
-}  // namespace
 
 void CDailyUI::fillInfo(UI* info, const std::string& text) {
     auto* view = dynamic_cast<UIScrollView*>(info);
@@ -444,7 +443,7 @@ void OnBtnFlyActivity(UI*, void*) {
         const MapSettingData* map =
             d.mapId > 0 ? MapSettingCfg::instance()->getMapSettingCfgData(d.mapId) : nullptr;
         if (row && map) {
-            if (mapRefused(*map, hero)) return;
+            if (dungeonEntryRefused(*map, hero)) return;
             const MapSettingData* here = MapSettingCfg::instance()->getMapSettingCfgData(world::mapId());
             if (here && here->type == kDungeonType) {
                 tip(559);
@@ -465,7 +464,7 @@ void OnBtnFlyActivity(UI*, void*) {
     } else if (panel == 5 || panel == 6) {
         if (const MapSettingData* map =
                 MapSettingCfg::instance()->getMapSettingCfgData(w->getSelectedCopyMap())) {
-            if (mapRefused(*map, hero)) return;
+            if (dungeonEntryRefused(*map, hero)) return;
             CRouting::instance()->flyTo(map->QuitMapID, map->QuitMapPosX, map->QuitMapPosY, false);
         }
     }

@@ -56,18 +56,7 @@ void CDailyUI::onQuickJoinTeam(UI*, void*) {
     const MapSettingData* row =
         daily ? MapSettingCfg::instance()->getMapSettingCfgData(daily->getSelectedCopyMap()) : nullptr;
     if (!hero || !row) return;
-    if (hero->getLevel() < row->PlayerEnter_MinLevel) {
-        tip(581);
-        return;
-    }
-    if (hero->getLevel() > row->PlayerEnter_MaxLevel) {
-        tip(582);
-        return;
-    }
-    if (row->MapFaction != -1 && row->MapFaction != hero->getFaction()) {
-        tip(535);
-        return;
-    }
+    if (dungeonEntryRefused(*row, hero)) return;
     apply(row->id);
     OnEquipTipsCloseUp(nullptr, nullptr);
     if (CGetEquipWayUI* way = CGetEquipWayUI::existing()) way->close();
