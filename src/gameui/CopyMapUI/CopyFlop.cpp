@@ -24,9 +24,7 @@ constexpr const char* kChestsFile = "FB_JsBaoxiang.ui";
 constexpr const char* kBannerFile = "FB_Massage1.ui";
 constexpr const char* kNoticeFile = "InstanceEnd_Massge.ui";
 
-void tip(int text) {
-    MessageTips::instance()->showMessageTips(CText::GetText(text));
-}
+constexpr auto tip = &showTextTip;
 
 using panelroot::child;
 

@@ -31,9 +31,7 @@ constexpr const char* kRaidLayout = "daily_sd.ui";
 constexpr int kVipFunFreeSweeps = 36;
 constexpr int kFreeSweepsWithoutVip = 2;
 
-void tip(int text) {
-    MessageTips::instance()->showMessageTips(CText::GetText(text));
-}
+constexpr auto tip = &showTextTip;
 
 using panelroot::child;
 

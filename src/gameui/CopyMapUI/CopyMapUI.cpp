@@ -40,9 +40,7 @@ constexpr int kDropCells = 8;
 int g_lastShownMap = 0;
 int g_lastTappedItem = 0;
 
-void tip(int text) {
-    MessageTips::instance()->showMessageTips(CText::GetText(text));
-}
+constexpr auto tip = &showTextTip;
 
 using panelroot::child;
 

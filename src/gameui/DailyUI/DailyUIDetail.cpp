@@ -46,9 +46,7 @@ constexpr int kDungeonType = 2;
 
 using panelroot::child;
 
-void tip(int text) {
-    MessageTips::instance()->showMessageTips(CText::GetText(text));
-}
+constexpr auto tip = &showTextTip;
 
 // The first backslash-n pair becomes a line break; later ones stay as typed.
 std::string firstBreak(const std::string& text) {

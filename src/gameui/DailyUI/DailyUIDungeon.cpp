@@ -20,9 +20,7 @@
 
 namespace {
 
-void tip(int text) {
-    MessageTips::instance()->showMessageTips(CText::GetText(text));
-}
+constexpr auto tip = &showTextTip;
 
 const MapSettingData* selectedRow() {
     CDailyUI* daily = CDailyUI::existing();

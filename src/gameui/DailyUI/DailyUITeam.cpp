@@ -18,9 +18,7 @@ namespace {
 
 constexpr const char* kBase = "Daily_Base.ui";
 
-void tip(int text) {
-    MessageTips::instance()->showMessageTips(CText::GetText(text));
-}
+constexpr auto tip = &showTextTip;
 
 UI* base() {
     return UIManager::Instance()->findUI(kBase);

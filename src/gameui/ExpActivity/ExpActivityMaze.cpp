@@ -59,9 +59,7 @@ UI* root(int i) {
 
 using panelroot::child;
 
-void tip(int text) {
-    MessageTips::instance()->showMessageTips(CText::GetText(text));
-}
+constexpr auto tip = &showTextTip;
 
 int currentMapId() {
     CHero* hero = currentHero();

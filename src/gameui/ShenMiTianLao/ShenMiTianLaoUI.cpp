@@ -36,9 +36,7 @@ constexpr int kOpenLevel = 36;  // the gameplay menu's level for the entry "shen
 constexpr int kPrices[5] = {10, 30, 50, 80, 100};
 constexpr int kCardStep = 190;
 
-void tip(int text) {
-    MessageTips::instance()->showMessageTips(CText::GetText(text));
-}
+constexpr auto tip = &showTextTip;
 
 using panelroot::child;
 

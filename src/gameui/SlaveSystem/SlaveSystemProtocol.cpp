@@ -13,9 +13,7 @@
 
 namespace {
 
-void tip(int text) {
-    MessageTips::instance()->showMessageTips(CText::GetText(text));
-}
+constexpr auto tip = &showTextTip;
 
 // Ranking placeholders fill a candidates page up to three places.
 constexpr int kPageRows = 3;

@@ -28,9 +28,7 @@ int gSlaveSystemPageMaxCount = 3;
 
 namespace {
 
-void tip(int text) {
-    MessageTips::instance()->showMessageTips(CText::GetText(text));
-}
+constexpr auto tip = &showTextTip;
 
 Map* currentMap() {
     ActorManager* actors = ActorManager::current();

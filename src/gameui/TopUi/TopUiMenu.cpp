@@ -62,9 +62,7 @@ bool isHero(int64_t id) {
     return hero && hero->getActorID() == id;
 }
 
-void tip(int text) {
-    MessageTips::instance()->showMessageTips(CText::GetText(text));
-}
+constexpr auto tip = &showTextTip;
 
 }  // namespace
 

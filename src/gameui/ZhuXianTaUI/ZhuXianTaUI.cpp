@@ -25,9 +25,7 @@ constexpr int kSlots = 6;
 // The award cells of ranks 1, 2 and 3, left to right.
 constexpr int kAwardCells[3][4] = {{3, 1, 2, 10}, {5, 4, 7, 11}, {6, 8, 9, 12}};
 
-void tip(int text) {
-    MessageTips::instance()->showMessageTips(CText::GetText(text));
-}
+constexpr auto tip = &showTextTip;
 
 using panelroot::child;
 
