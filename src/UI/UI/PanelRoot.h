@@ -73,6 +73,32 @@ struct PanelStore {
     }
 };
 
+// PanelStore's `one`, `once`, `existing` and `releaseIfBuilt` for a panel built by `Init()` and
+// torn down by `UnInit()`; the panel names this struct a friend.
+struct InitStore {
+    template <class Panel>
+    static Panel& one() {
+        static Panel panel;
+        return panel;
+    }
+    template <class Panel>
+    static Panel* once() {
+        Panel& panel = one<Panel>();
+        if (!panel.m_initialised) panel.Init();
+        return &panel;
+    }
+    template <class Panel>
+    static Panel* existing() {
+        Panel& panel = one<Panel>();
+        return panel.m_initialised ? &panel : nullptr;
+    }
+    template <class Panel>
+    static void releaseIfBuilt() {
+        Panel& panel = one<Panel>();
+        if (panel.m_initialised) panel.UnInit();
+    }
+};
+
 // The whole second a countdown last wrote to a root: written again only when the second changes
 // or the root is new, not every frame.
 struct ShownSecond {

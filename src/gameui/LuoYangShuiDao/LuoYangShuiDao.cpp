@@ -8,6 +8,7 @@
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
@@ -125,19 +126,12 @@ int waterWayAwardText(int code, bool claim) {
 
 // ---- entry panel ----
 
-CLuoYangShuiDao& CLuoYangShuiDao::one() {
-    static CLuoYangShuiDao panel;
-    return panel;
-}
-
 CLuoYangShuiDao* CLuoYangShuiDao::instance() {
-    CLuoYangShuiDao& panel = one();
-    if (!panel.m_initialised) panel.Init();
-    return &panel;
+    return panelroot::InitStore::once<CLuoYangShuiDao>();
 }
 
 void CLuoYangShuiDao::releaseIfBuilt() {
-    if (one().m_initialised) one().UnInit();
+    panelroot::InitStore::releaseIfBuilt<CLuoYangShuiDao>();
 }
 
 void CLuoYangShuiDao::Init() {
@@ -225,19 +219,12 @@ void CLuoYangShuiDao::LuoYangShuiDaoBtn(UI* ui, void*) {
 
 // ---- own-points banner ----
 
-CLuoYangShuiDaoMySelfUI& CLuoYangShuiDaoMySelfUI::one() {
-    static CLuoYangShuiDaoMySelfUI banner;
-    return banner;
-}
-
 CLuoYangShuiDaoMySelfUI* CLuoYangShuiDaoMySelfUI::instance() {
-    CLuoYangShuiDaoMySelfUI& banner = one();
-    if (!banner.m_initialised) banner.Init();
-    return &banner;
+    return panelroot::InitStore::once<CLuoYangShuiDaoMySelfUI>();
 }
 
 void CLuoYangShuiDaoMySelfUI::releaseIfBuilt() {
-    if (one().m_initialised) one().UnInit();
+    panelroot::InitStore::releaseIfBuilt<CLuoYangShuiDaoMySelfUI>();
 }
 
 void CLuoYangShuiDaoMySelfUI::Init() {
@@ -326,19 +313,12 @@ void CLuoYangShuiDaoMySelfUI::LuoYangShuiDaoMySelfUIBtn(UI* ui, void*) {
 
 // ---- point ranking ----
 
-CLuoYangShuiDaoQueryUI& CLuoYangShuiDaoQueryUI::one() {
-    static CLuoYangShuiDaoQueryUI panel;
-    return panel;
-}
-
 CLuoYangShuiDaoQueryUI* CLuoYangShuiDaoQueryUI::instance() {
-    CLuoYangShuiDaoQueryUI& panel = one();
-    if (!panel.m_initialised) panel.Init();
-    return &panel;
+    return panelroot::InitStore::once<CLuoYangShuiDaoQueryUI>();
 }
 
 void CLuoYangShuiDaoQueryUI::releaseIfBuilt() {
-    if (one().m_initialised) one().UnInit();
+    panelroot::InitStore::releaseIfBuilt<CLuoYangShuiDaoQueryUI>();
 }
 
 void CLuoYangShuiDaoQueryUI::Init() {
@@ -383,19 +363,12 @@ void CLuoYangShuiDaoQueryUI::UpdateInfo() {
 
 // ---- settlement ----
 
-CLuoYangShuiDaoJieSuanUI& CLuoYangShuiDaoJieSuanUI::one() {
-    static CLuoYangShuiDaoJieSuanUI panel;
-    return panel;
-}
-
 CLuoYangShuiDaoJieSuanUI* CLuoYangShuiDaoJieSuanUI::instance() {
-    CLuoYangShuiDaoJieSuanUI& panel = one();
-    if (!panel.m_initialised) panel.Init();
-    return &panel;
+    return panelroot::InitStore::once<CLuoYangShuiDaoJieSuanUI>();
 }
 
 void CLuoYangShuiDaoJieSuanUI::releaseIfBuilt() {
-    if (one().m_initialised) one().UnInit();
+    panelroot::InitStore::releaseIfBuilt<CLuoYangShuiDaoJieSuanUI>();
 }
 
 void CLuoYangShuiDaoJieSuanUI::Init() {

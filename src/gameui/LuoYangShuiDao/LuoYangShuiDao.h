@@ -9,6 +9,9 @@
 #include "protocol/player_fwd.h"
 
 class UI;
+namespace panelroot {
+struct InitStore;
+}
 class UIScrollView;
 
 // One line of a waterway ranking.
@@ -36,7 +39,7 @@ public:
     static void LuoYangShuiDaoBtn(UI*, void*);
 
 private:
-    static CLuoYangShuiDao& one();
+    friend struct panelroot::InitStore;
     bool m_initialised = false;
     UI* m_root = nullptr;
     UIScrollView* m_list = nullptr;
@@ -60,7 +63,7 @@ public:
     static void LuoYangShuiDaoMySelfUIBtn(UI*, void*);
 
 private:
-    static CLuoYangShuiDaoMySelfUI& one();
+    friend struct panelroot::InitStore;
     bool m_initialised = false;
     int m_values[4] = {};
     UI* m_root = nullptr;
@@ -79,7 +82,7 @@ public:
     UI* getRoot() const { return m_root; }
 
 private:
-    static CLuoYangShuiDaoQueryUI& one();
+    friend struct panelroot::InitStore;
     UI* m_root = nullptr;
     UIScrollView* m_list = nullptr;
     bool m_initialised = false;
@@ -101,7 +104,7 @@ public:
     static void CLuoYangShuiDaoJieSuanUIBtn(UI*, void*);
 
 private:
-    static CLuoYangShuiDaoJieSuanUI& one();
+    friend struct panelroot::InitStore;
     bool m_initialised = false;
     UI* m_root = nullptr;
     UIScrollView* m_list = nullptr;

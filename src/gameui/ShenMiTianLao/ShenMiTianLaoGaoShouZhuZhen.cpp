@@ -25,26 +25,16 @@ void onJoinGuild(enMSG answer, void*, void*) {
 
 }  // namespace
 
-struct GaoShouStore {
-    static CShenMiTianLaoGaoShouZhuZhen& one() {
-        static CShenMiTianLaoGaoShouZhuZhen panel;
-        return panel;
-    }
-};
-
 CShenMiTianLaoGaoShouZhuZhen* CShenMiTianLaoGaoShouZhuZhen::instance() {
-    CShenMiTianLaoGaoShouZhuZhen& panel = GaoShouStore::one();
-    if (!panel.m_initialised) panel.Init();
-    return &panel;
+    return panelroot::InitStore::once<CShenMiTianLaoGaoShouZhuZhen>();
 }
 
 CShenMiTianLaoGaoShouZhuZhen* CShenMiTianLaoGaoShouZhuZhen::existing() {
-    CShenMiTianLaoGaoShouZhuZhen& panel = GaoShouStore::one();
-    return panel.m_initialised ? &panel : nullptr;
+    return panelroot::InitStore::existing<CShenMiTianLaoGaoShouZhuZhen>();
 }
 
 void CShenMiTianLaoGaoShouZhuZhen::releaseIfBuilt() {
-    if (CShenMiTianLaoGaoShouZhuZhen* panel = existing()) panel->UnInit();
+    panelroot::InitStore::releaseIfBuilt<CShenMiTianLaoGaoShouZhuZhen>();
 }
 
 UI* CShenMiTianLaoGaoShouZhuZhen::getRoot() {

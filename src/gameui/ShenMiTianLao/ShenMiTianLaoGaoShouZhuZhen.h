@@ -8,6 +8,9 @@
 #include "protocol/toplist.h"
 
 class UI;
+namespace panelroot {
+struct InitStore;
+}
 
 class CShenMiTianLaoGaoShouZhuZhen {
 public:
@@ -37,7 +40,7 @@ public:
     UI* getFrame() const { return m_frame; }
 
 private:
-    friend struct GaoShouStore;
+    friend struct panelroot::InitStore;
     CShenMiTianLaoGaoShouZhuZhen() = default;
     std::vector<pk::GuildACE> m_aces;
     long long m_selected = 0;

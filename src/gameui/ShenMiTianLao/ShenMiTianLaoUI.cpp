@@ -75,26 +75,16 @@ void onBuyConfirmed(enMSG answer, void*, void*) {
 
 }  // namespace
 
-struct ShenMiTianLaoStore {
-    static CShenMiTianLaoUI& one() {
-        static CShenMiTianLaoUI panel;
-        return panel;
-    }
-};
-
 CShenMiTianLaoUI* CShenMiTianLaoUI::instance() {
-    CShenMiTianLaoUI& panel = ShenMiTianLaoStore::one();
-    if (!panel.m_initialised) panel.Init();
-    return &panel;
+    return panelroot::InitStore::once<CShenMiTianLaoUI>();
 }
 
 CShenMiTianLaoUI* CShenMiTianLaoUI::existing() {
-    CShenMiTianLaoUI& panel = ShenMiTianLaoStore::one();
-    return panel.m_initialised ? &panel : nullptr;
+    return panelroot::InitStore::existing<CShenMiTianLaoUI>();
 }
 
 void CShenMiTianLaoUI::releaseIfBuilt() {
-    if (CShenMiTianLaoUI* panel = existing()) panel->UnInit();
+    panelroot::InitStore::releaseIfBuilt<CShenMiTianLaoUI>();
 }
 
 UI* CShenMiTianLaoUI::getRoot() {

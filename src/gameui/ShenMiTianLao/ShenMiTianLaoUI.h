@@ -10,6 +10,9 @@
 #include <vector>
 
 class UI;
+namespace panelroot {
+struct InitStore;
+}
 
 enum ShenMiTianLaoFightBtn { ShenMiTianLaoFightBtn_Fight = 0, ShenMiTianLaoFightBtn_Sweep = 1 };
 using ShenMiTianLaoBossType = int;  // the 0-based tab
@@ -59,7 +62,7 @@ public:
     const std::string& pageLook(int tab) const { return m_pageLooks[tab & 7]; }
 
 private:
-    friend struct ShenMiTianLaoStore;
+    friend struct panelroot::InitStore;
     CShenMiTianLaoUI() = default;
     int currentMap(int start) const;
 
