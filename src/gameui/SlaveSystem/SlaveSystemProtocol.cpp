@@ -166,8 +166,8 @@ void interactionReply(const Reply* msg, bool heroIsCoolie) {
     const std::string text = CText::GetText(2314 + msg->interaction);
     const std::string other = StringUtil::escapeRichText(gSlaveTargetName);
     const std::string hero = CText::GetText(144);
-    MessageTips::instance()->showMessageTips(
-        heroIsCoolie ? slaveNamesInText(text, other, hero) : slaveNamesInText(text, hero, other));
+    MessageTips::instance()->showMessageTips(heroIsCoolie ? slaveNamesInText(text, other, hero)
+                                                          : slaveNamesInText(text, hero, other));
 }
 
 }  // namespace
