@@ -70,32 +70,7 @@ void drawSlot(UI* slot, const ItemData* item, const std::string& icon) {
     SetQualityAnim(slot, nullptr, item, 1, 1.f, 1.f);
 }
 
-struct Destination {
-    int mapId = 0;
-    int x = 0;
-    int y = 0;
-    int npcId = 0;
-};
-
-Destination npcOrPile(const DailyData& row) {
-    Destination d;
-    const ObjectPos* pos = nullptr;
-    if (row.dstType == 1) pos = MapCfg::instance()->getNpcPosByID(row.dstDataID);
-    if (row.dstType == 2) pos = MapCfg::instance()->getPilePosByID(row.dstDataID);
-    if (pos) {
-        d.mapId = pos->mapId;
-        d.x = pos->x;
-        d.y = pos->y;
-    }
-    if (row.dstType == 1) d.npcId = row.dstDataID;
-    if (row.dstType == 4) {
-        if (const MapSettingData* mine = MapSettingCfg::instance()->getMapSettingCfgData(kMineMap))
-            d = {kMineMap, mine->initPosX, mine->initPosY, 0};
-    }
-    return d;
-}
-
-void queueTalk(const Destination& d) {
+void queueTalk(const DailyDestination& d) {
     ::queueTalk(d.mapId, eng::Point(static_cast<float>(d.x), static_cast<float>(d.y)), d.npcId);
 }
 
@@ -128,18 +103,36 @@ bool refused(CDailyUI* w) {
     }
 }
 
-int hangUpMap(int level) {
+void selectGuild(enMSG answer, void*, void*) {
+    if (answer == enMSG_Yes) CGuildUI::instance()->show(true);
+}
+}  // namespace
+
+DailyDestination dailyDestination(const DailyData& row) {
+    DailyDestination d;
+    const ObjectPos* pos = nullptr;
+    if (row.dstType == 1) pos = MapCfg::instance()->getNpcPosByID(row.dstDataID);
+    if (row.dstType == 2) pos = MapCfg::instance()->getPilePosByID(row.dstDataID);
+    if (pos) {
+        d.mapId = pos->mapId;
+        d.x = pos->x;
+        d.y = pos->y;
+    }
+    if (row.dstType == 1) d.npcId = row.dstDataID;
+    if (row.dstType == 4) {
+        if (const MapSettingData* mine = MapSettingCfg::instance()->getMapSettingCfgData(kMineMap))
+            d = {kMineMap, mine->initPosX, mine->initPosY, 0};
+    }
+    return d;
+}
+
+int hangUpMapOfLevel(int level) {
     if (level >= 30 && level <= 50) return 501;
     if (level >= 51 && level <= 70) return 502;
     if (level >= 71 && level <= 90) return 503;
     if (level >= 91 && level <= 120) return 504;
     return 0;
 }
-
-void selectGuild(enMSG answer, void*, void*) {
-    if (answer == enMSG_Yes) CGuildUI::instance()->show(true);
-}
-}  // namespace
 
 bool dungeonEntryRefused(const MapSettingData& map, CHero* hero) {
     if (hero->getLevel() < map.PlayerEnter_MinLevel) {
@@ -382,7 +375,7 @@ void OnBtnJoinActivity(UI*, void*) {
             sendEnterDungeon(row->dstDataID);
             return;
         }
-        const Destination d = npcOrPile(*row);
+        const DailyDestination d = dailyDestination(*row);
         if (d.mapId < 1) return;
         queueTalk(d);
         Log::GetInstance()->info_out("daily walk activity=%d map=%d", row->id, d.mapId);
@@ -408,16 +401,16 @@ void OnBtnFlyActivity(UI*, void*) {
     const int panel = w->getCurPanel();
     if (panel >= 2 && panel <= 4) {
         const DailyData* row = DailyCfg::instance()->findDailyDataByID(w->getSelectedActivity());
-        Destination d;
+        DailyDestination d;
         if (row) {
             switch (row->dstType) {
                 case 1:
                 case 2:
                 case 4:
-                    d = npcOrPile(*row);
+                    d = dailyDestination(*row);
                     break;
                 case 3:
-                    if (const int map = hangUpMap(hero->getLevel())) {
+                    if (const int map = hangUpMapOfLevel(hero->getLevel())) {
                         if (const MapSettingData* m = MapSettingCfg::instance()->getMapSettingCfgData(map))
                             d = {map, m->initPosX, m->initPosY, 0};
                     }

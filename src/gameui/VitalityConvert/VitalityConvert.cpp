@@ -59,15 +59,6 @@ struct Target {
     int map = 0, x = 0, y = 0, npc = 0;
 };
 
-// The hang-up map of a level band; 0 outside the bands.
-int hangUpMap(int level) {
-    if (level >= 30 && level <= 50) return 501;
-    if (level >= 51 && level <= 70) return 502;
-    if (level >= 71 && level <= 90) return 503;
-    if (level >= 91 && level <= 120) return 504;
-    return 0;
-}
-
 Target targetOf(const VitalityConvertInfo& row) {
     Target t;
     switch (row.dstType) {
@@ -81,7 +72,7 @@ Target targetOf(const VitalityConvertInfo& row) {
             break;
         case 3: {
             const int level = heroLevel();
-            const int map = hangUpMap(level);
+            const int map = hangUpMapOfLevel(level);
             if (const MapSettingData* m = MapSettingCfg::instance()->getMapSettingCfgData(map)) {
                 t = {map, m->initPosX, m->initPosY, 0};
                 if (level >= m->PlayerEnter_MinLevel && level <= m->PlayerEnter_MaxLevel) {
