@@ -52,6 +52,17 @@ UIScrollView* verticalList(UI* root, const char* name) {
     return list;
 }
 
+// A panel root of `file`, hidden and handled by the main screen's open/close handle, with its
+// vertical list `listName`; null (and the list left alone) without the layout.
+UI* handledWithList(const char* file, const char* listName, UIScrollView*& list) {
+    UI* root = UIManager::Instance()->loadUIOrNull(file, true, 0);
+    if (!root) return nullptr;
+    root->setVisible(false);
+    handle()->AddHandleUI(root, 2, false);
+    list = verticalList(root, listName);
+    return root;
+}
+
 // The award icon of a row: the cell's image child `tag`, 8 units smaller, centred, with the count.
 void awardIcon(UI* cell, int tag, const ItemData* item, int count) {
     if (!cell || !item) return;
@@ -136,11 +147,8 @@ void CLuoYangShuiDao::releaseIfBuilt() {
 
 void CLuoYangShuiDao::Init() {
     ImageCenter::instance()->LoadResource(kPack);
-    m_root = UIManager::Instance()->loadUIOrNull(kMain, true, 0);
+    m_root = handledWithList(kMain, "null1", m_list);
     if (!m_root) return;
-    m_root->setVisible(false);
-    handle()->AddHandleUI(m_root, 2, false);
-    m_list = verticalList(m_root, "null1");
     if (UI* enter = m_root->findUI("Button11")) {
         enter->setTag(1);
         enter->setEvent(TEventType_TouchBegan, &LuoYangShuiDaoBtn, nullptr);
@@ -322,11 +330,8 @@ void CLuoYangShuiDaoQueryUI::releaseIfBuilt() {
 }
 
 void CLuoYangShuiDaoQueryUI::Init() {
-    m_root = UIManager::Instance()->loadUIOrNull(kRank, true, 0);
+    m_root = handledWithList(kRank, "PanelBase31", m_list);
     if (!m_root) return;
-    m_root->setVisible(false);
-    handle()->AddHandleUI(m_root, 2, false);
-    m_list = verticalList(m_root, "PanelBase31");
     if (UI* close = m_root->findUI("CloseButton1"))
         close->setEvent(
             TEventType_TouchEnded, [](UI*, void*) { CLuoYangShuiDaoQueryUI::instance()->ShowUI(false); },
@@ -372,11 +377,8 @@ void CLuoYangShuiDaoJieSuanUI::releaseIfBuilt() {
 }
 
 void CLuoYangShuiDaoJieSuanUI::Init() {
-    m_root = UIManager::Instance()->loadUIOrNull(kEnd, true, 0);
+    m_root = handledWithList(kEnd, "PanelBase31", m_list);
     if (!m_root) return;
-    m_root->setVisible(false);
-    handle()->AddHandleUI(m_root, 2, false);
-    m_list = verticalList(m_root, "PanelBase31");
     for (const auto& [name, tag] : {std::pair{"button_31", 1}, std::pair{"CloseButton1", 0}}) {
         if (UI* b = m_root->findUI(name)) {
             b->setTag(tag);
