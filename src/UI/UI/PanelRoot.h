@@ -99,6 +99,21 @@ struct InitStore {
     }
 };
 
+// The base of a panel kept in InitStore: `instance` builds it on first access and it is kept
+// until UnInit. The panel defines `Init()` and `UnInit()` and names InitStore a friend.
+template <class Panel>
+class InitPanel {
+public:
+    static Panel* instance() { return InitStore::once<Panel>(); }
+    // The panel once built, else null; never builds it.
+    static Panel* existing() { return InitStore::existing<Panel>(); }
+    // Torn down when built; nothing otherwise.
+    static void releaseIfBuilt() { InitStore::releaseIfBuilt<Panel>(); }
+
+protected:
+    bool m_initialised = false;
+};
+
 // The whole second a countdown last wrote to a root: written again only when the second changes
 // or the root is new, not every frame.
 struct ShownSecond {

@@ -137,14 +137,6 @@ int waterWayAwardText(int code, bool claim) {
 
 // ---- entry panel ----
 
-CLuoYangShuiDao* CLuoYangShuiDao::instance() {
-    return panelroot::InitStore::once<CLuoYangShuiDao>();
-}
-
-void CLuoYangShuiDao::releaseIfBuilt() {
-    panelroot::InitStore::releaseIfBuilt<CLuoYangShuiDao>();
-}
-
 void CLuoYangShuiDao::Init() {
     ImageCenter::instance()->LoadResource(kPack);
     m_root = handledWithList(kMain, "null1", m_list);
@@ -226,14 +218,6 @@ void CLuoYangShuiDao::LuoYangShuiDaoBtn(UI* ui, void*) {
 }
 
 // ---- own-points banner ----
-
-CLuoYangShuiDaoMySelfUI* CLuoYangShuiDaoMySelfUI::instance() {
-    return panelroot::InitStore::once<CLuoYangShuiDaoMySelfUI>();
-}
-
-void CLuoYangShuiDaoMySelfUI::releaseIfBuilt() {
-    panelroot::InitStore::releaseIfBuilt<CLuoYangShuiDaoMySelfUI>();
-}
 
 void CLuoYangShuiDaoMySelfUI::Init() {
     m_root = UIManager::Instance()->findUI(kBanner);
@@ -321,14 +305,6 @@ void CLuoYangShuiDaoMySelfUI::LuoYangShuiDaoMySelfUIBtn(UI* ui, void*) {
 
 // ---- point ranking ----
 
-CLuoYangShuiDaoQueryUI* CLuoYangShuiDaoQueryUI::instance() {
-    return panelroot::InitStore::once<CLuoYangShuiDaoQueryUI>();
-}
-
-void CLuoYangShuiDaoQueryUI::releaseIfBuilt() {
-    panelroot::InitStore::releaseIfBuilt<CLuoYangShuiDaoQueryUI>();
-}
-
 void CLuoYangShuiDaoQueryUI::Init() {
     m_root = handledWithList(kRank, "PanelBase31", m_list);
     if (!m_root) return;
@@ -367,14 +343,6 @@ void CLuoYangShuiDaoQueryUI::UpdateInfo() {
 }
 
 // ---- settlement ----
-
-CLuoYangShuiDaoJieSuanUI* CLuoYangShuiDaoJieSuanUI::instance() {
-    return panelroot::InitStore::once<CLuoYangShuiDaoJieSuanUI>();
-}
-
-void CLuoYangShuiDaoJieSuanUI::releaseIfBuilt() {
-    panelroot::InitStore::releaseIfBuilt<CLuoYangShuiDaoJieSuanUI>();
-}
 
 void CLuoYangShuiDaoJieSuanUI::Init() {
     m_root = handledWithList(kEnd, "PanelBase31", m_list);

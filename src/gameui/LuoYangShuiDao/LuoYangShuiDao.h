@@ -6,12 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "UI/UI/PanelRoot.h"
 #include "protocol/player_fwd.h"
 
 class UI;
-namespace panelroot {
-struct InitStore;
-}
 class UIScrollView;
 
 // One line of a waterway ranking.
@@ -21,14 +19,11 @@ struct WaterWayEntry {
     int points = 0;
 };
 
-class CLuoYangShuiDao {
+class CLuoYangShuiDao : public panelroot::InitPanel<CLuoYangShuiDao> {
 public:
     static constexpr int kEventMap = 124;
     static constexpr int kCityMap = 7;
 
-    static CLuoYangShuiDao* instance();
-    // Torn down when built; nothing otherwise.
-    static void releaseIfBuilt();
     void Init();
     void UnInit();
     void ShowMainUI(bool show);
@@ -40,16 +35,12 @@ public:
 
 private:
     friend struct panelroot::InitStore;
-    bool m_initialised = false;
     UI* m_root = nullptr;
     UIScrollView* m_list = nullptr;
 };
 
-class CLuoYangShuiDaoMySelfUI {
+class CLuoYangShuiDaoMySelfUI : public panelroot::InitPanel<CLuoYangShuiDaoMySelfUI> {
 public:
-    static CLuoYangShuiDaoMySelfUI* instance();
-    // Torn down when built; nothing otherwise.
-    static void releaseIfBuilt();
     void Init();
     void UnInit();
     void ShowUI(bool show);
@@ -64,16 +55,12 @@ public:
 
 private:
     friend struct panelroot::InitStore;
-    bool m_initialised = false;
     int m_values[4] = {};
     UI* m_root = nullptr;
 };
 
-class CLuoYangShuiDaoQueryUI {
+class CLuoYangShuiDaoQueryUI : public panelroot::InitPanel<CLuoYangShuiDaoQueryUI> {
 public:
-    static CLuoYangShuiDaoQueryUI* instance();
-    // Torn down when built; nothing otherwise.
-    static void releaseIfBuilt();
     void Init();
     void UnInit();
     void SetData(const pk::GS2U_ResponseWaterWayRank* msg);
@@ -85,15 +72,11 @@ private:
     friend struct panelroot::InitStore;
     UI* m_root = nullptr;
     UIScrollView* m_list = nullptr;
-    bool m_initialised = false;
     std::vector<WaterWayEntry> m_ranking;
 };
 
-class CLuoYangShuiDaoJieSuanUI {
+class CLuoYangShuiDaoJieSuanUI : public panelroot::InitPanel<CLuoYangShuiDaoJieSuanUI> {
 public:
-    static CLuoYangShuiDaoJieSuanUI* instance();
-    // Torn down when built; nothing otherwise.
-    static void releaseIfBuilt();
     void Init();
     void UnInit();
     void SendToGetGift();
@@ -105,7 +88,6 @@ public:
 
 private:
     friend struct panelroot::InitStore;
-    bool m_initialised = false;
     UI* m_root = nullptr;
     UIScrollView* m_list = nullptr;
     int m_first = 0;

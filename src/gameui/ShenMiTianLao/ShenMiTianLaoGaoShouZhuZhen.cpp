@@ -25,18 +25,6 @@ void onJoinGuild(enMSG answer, void*, void*) {
 
 }  // namespace
 
-CShenMiTianLaoGaoShouZhuZhen* CShenMiTianLaoGaoShouZhuZhen::instance() {
-    return panelroot::InitStore::once<CShenMiTianLaoGaoShouZhuZhen>();
-}
-
-CShenMiTianLaoGaoShouZhuZhen* CShenMiTianLaoGaoShouZhuZhen::existing() {
-    return panelroot::InitStore::existing<CShenMiTianLaoGaoShouZhuZhen>();
-}
-
-void CShenMiTianLaoGaoShouZhuZhen::releaseIfBuilt() {
-    panelroot::InitStore::releaseIfBuilt<CShenMiTianLaoGaoShouZhuZhen>();
-}
-
 UI* CShenMiTianLaoGaoShouZhuZhen::getRoot() {
     if (!panelroot::held(m_root, kLayout)) m_count = m_frame = m_list = nullptr;
     return m_root;

@@ -75,18 +75,6 @@ void onBuyConfirmed(enMSG answer, void*, void*) {
 
 }  // namespace
 
-CShenMiTianLaoUI* CShenMiTianLaoUI::instance() {
-    return panelroot::InitStore::once<CShenMiTianLaoUI>();
-}
-
-CShenMiTianLaoUI* CShenMiTianLaoUI::existing() {
-    return panelroot::InitStore::existing<CShenMiTianLaoUI>();
-}
-
-void CShenMiTianLaoUI::releaseIfBuilt() {
-    panelroot::InitStore::releaseIfBuilt<CShenMiTianLaoUI>();
-}
-
 UI* CShenMiTianLaoUI::getRoot() {
     if (!panelroot::held(m_root, kLayout)) {
         // The root went with the UI layer: its widgets did too.

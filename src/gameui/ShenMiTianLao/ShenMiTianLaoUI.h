@@ -9,15 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "UI/UI/PanelRoot.h"
+
 class UI;
-namespace panelroot {
-struct InitStore;
-}
 
 enum ShenMiTianLaoFightBtn { ShenMiTianLaoFightBtn_Fight = 0, ShenMiTianLaoFightBtn_Sweep = 1 };
 using ShenMiTianLaoBossType = int;  // the 0-based tab
 
-class CShenMiTianLaoUI {
+class CShenMiTianLaoUI : public panelroot::InitPanel<CShenMiTianLaoUI> {
 public:
     static constexpr const char* kLayout = "shenmitianlao.ui";
     static constexpr const char* kCardLayout = "shenmitianlao1.ui";
@@ -25,10 +24,6 @@ public:
     static constexpr int kAllCleared = 1000;
     static constexpr int kUsedVariant = 47;
     static constexpr int kBoughtVariant = 48;
-
-    static CShenMiTianLaoUI* instance();
-    static CShenMiTianLaoUI* existing();
-    static void releaseIfBuilt();
 
     void Init();
     void UnInit();
@@ -67,7 +62,6 @@ private:
     int currentMap(int start) const;
 
     std::map<int, std::vector<int>> m_groups;
-    bool m_initialised = false;
     std::vector<std::string> m_heads;
     UI* m_root = nullptr;
     UI* m_anim = nullptr;
