@@ -1,6 +1,8 @@
 #include "BaseModule/Navigation/AutoDialogTask.h"
 
+#include "BaseModule/Navigation/NavigationModule.h"
 #include "game/Map/Routing.h"
+#include "graphics/ActorType.h"
 
 void AutoDialogTask::Initialize() {
     for (eNavigationAction k : {eNavigationAction_RoutingPosition, eNavigationAction_FindTarget,
@@ -22,5 +24,18 @@ bool AutoDialogTask::ProcessEvent(NavigationEvent& event) {
     } else if (event.kind == NavigationEventType_CharactorDead && deadRule(event)) {
         SetTaskFinished();
     }
+    return true;
+}
+
+bool queueTalk(int mapId, const eng::Point& at, int npcId) {
+    NavigationModule* nav = NavigationModule::current();
+    if (!nav) return false;
+    nav->CancelNavigation();
+    auto* task = new AutoDialogTask(nav);
+    task->SetFirstMapID(mapId);
+    task->SetFirstTaskPosition(at);
+    task->SetActorType(ACTORTYPE_NPC);
+    task->SetDataID(npcId);
+    nav->AddTask(task);
     return true;
 }

@@ -12,3 +12,7 @@ public:
     void Initialize() override;
     bool ProcessEvent(NavigationEvent& event) override;
 };
+
+// Drops the route under way and walks to NPC `npcId` at `at` on map `mapId` to talk to it; false
+// when there is no navigation.
+bool queueTalk(int mapId, const eng::Point& at, int npcId);

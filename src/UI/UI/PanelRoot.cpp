@@ -38,8 +38,18 @@ void setShown(UI* root, bool show) {
     if (root) root->setVisible(show);
 }
 
+UI* child(UI* root, const std::string& name) {
+    return root ? root->findUI(name) : nullptr;
+}
+
+UI* quietChild(UI* root, const std::string& name) {
+    UI* w = child(root, name);
+    if (w) w->setIgnoreTouch(true);
+    return w;
+}
+
 void bindTouch(UI* root, const char* name, UIEventFun fn, void* data) {
-    if (UI* w = root ? root->findUI(name) : nullptr) w->setEvent(TEventType_TouchEnded, fn, data);
+    if (UI* w = child(root, name)) w->setEvent(TEventType_TouchEnded, fn, data);
 }
 
 }  // namespace panelroot

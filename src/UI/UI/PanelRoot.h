@@ -21,6 +21,10 @@ UI* loadHidden(const char* file, bool top);
 // open/close handle (`exclusive` closes the other panels when it opens), taking every touch
 // while shown when `monopolize`. Null when the layout gives no root.
 UI* handledPanel(const char* file, bool exclusive, bool monopolize);
+// `root`'s child `name`; null when either is missing.
+UI* child(UI* root, const std::string& name);
+// The child as `child` finds it, set to let touches through to what lies under it.
+UI* quietChild(UI* root, const std::string& name);
 // The touch-ended event of `root`'s child `name`, when both exist.
 void bindTouch(UI* root, const char* name, UIEventFun fn, void* data = nullptr);
 
@@ -67,6 +71,47 @@ struct PanelStore {
         Panel& panel = one<Panel>();
         if (panel.m_initialised) panel.unInit();
     }
+};
+
+// PanelStore's `one`, `once`, `existing` and `releaseIfBuilt` for a panel built by `Init()` and
+// torn down by `UnInit()`; the panel names this struct a friend.
+struct InitStore {
+    template <class Panel>
+    static Panel& one() {
+        static Panel panel;
+        return panel;
+    }
+    template <class Panel>
+    static Panel* once() {
+        Panel& panel = one<Panel>();
+        if (!panel.m_initialised) panel.Init();
+        return &panel;
+    }
+    template <class Panel>
+    static Panel* existing() {
+        Panel& panel = one<Panel>();
+        return panel.m_initialised ? &panel : nullptr;
+    }
+    template <class Panel>
+    static void releaseIfBuilt() {
+        Panel& panel = one<Panel>();
+        if (panel.m_initialised) panel.UnInit();
+    }
+};
+
+// The base of a panel kept in InitStore: `instance` builds it on first access and it is kept
+// until UnInit. The panel defines `Init()` and `UnInit()` and names InitStore a friend.
+template <class Panel>
+class InitPanel {
+public:
+    static Panel* instance() { return InitStore::once<Panel>(); }
+    // The panel once built, else null; never builds it.
+    static Panel* existing() { return InitStore::existing<Panel>(); }
+    // Torn down when built; nothing otherwise.
+    static void releaseIfBuilt() { InitStore::releaseIfBuilt<Panel>(); }
+
+protected:
+    bool m_initialised = false;
 };
 
 // The whole second a countdown last wrote to a root: written again only when the second changes

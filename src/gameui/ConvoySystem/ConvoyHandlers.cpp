@@ -15,9 +15,7 @@
 #include "protocol/player.h"
 
 namespace {
-void tip(int text) {
-    MessageTips::instance()->showMessageTips(CText::GetText(text));
-}
+constexpr auto tip = &showTextTip;
 
 int beginResultText(int result) {
     switch (result) {

@@ -27,9 +27,7 @@ constexpr int kTipOtherType = 721;
 constexpr int kBestQuality = 5;
 constexpr int kLowEscortSkipNpc = 108;
 
-void tip(int text) {
-    MessageTips::instance()->showMessageTips(CText::GetText(text));
-}
+constexpr auto tip = &showTextTip;
 }  // namespace
 
 ConvoySystem* ConvoySystem::Instance() {

@@ -31,9 +31,7 @@ constexpr int kHighVipFunction = 12;
 constexpr int kDailyAllowance = 2;
 constexpr int kTimedQuest = 810;
 
-void tip(int text) {
-    MessageTips::instance()->showMessageTips(CText::GetText(text));
-}
+constexpr auto tip = &showTextTip;
 
 int bagCount(int itemId) {
     ItemBag* bag = ItemBag::existing();

@@ -3,6 +3,7 @@
 #include "gameui/CopyMapUI/CopyFlop.h"
 
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
@@ -23,13 +24,9 @@ constexpr const char* kChestsFile = "FB_JsBaoxiang.ui";
 constexpr const char* kBannerFile = "FB_Massage1.ui";
 constexpr const char* kNoticeFile = "InstanceEnd_Massge.ui";
 
-void tip(int text) {
-    MessageTips::instance()->showMessageTips(CText::GetText(text));
-}
+constexpr auto tip = &showTextTip;
 
-UI* child(UI* root, const char* name) {
-    return root ? root->findUI(name) : nullptr;
-}
+using panelroot::child;
 
 void sound(const char* file) {
     eng::AudioEngine::getInstance()->playEffect(file);

@@ -30,9 +30,7 @@ constexpr float kCountdown = 10.f;
 constexpr float kOpeningSeconds = 0.4f;
 constexpr float kGlowSeconds = 0.3f;
 
-UI* child(UI* root, const std::string& name) {
-    return root ? root->findUI(name) : nullptr;
-}
+using panelroot::child;
 
 void sound(const char* file) {
     eng::AudioEngine::getInstance()->playEffect(file);

@@ -31,13 +31,9 @@ constexpr const char* kRaidLayout = "daily_sd.ui";
 constexpr int kVipFunFreeSweeps = 36;
 constexpr int kFreeSweepsWithoutVip = 2;
 
-void tip(int text) {
-    MessageTips::instance()->showMessageTips(CText::GetText(text));
-}
+constexpr auto tip = &showTextTip;
 
-UI* child(UI* root, const char* name) {
-    return root ? root->findUI(name) : nullptr;
-}
+using panelroot::child;
 
 bool isPrisonBossMap(int mapId) {
     return mapId > 200 && mapId < 500;

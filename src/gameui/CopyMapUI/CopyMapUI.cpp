@@ -40,13 +40,9 @@ constexpr int kDropCells = 8;
 int g_lastShownMap = 0;
 int g_lastTappedItem = 0;
 
-void tip(int text) {
-    MessageTips::instance()->showMessageTips(CText::GetText(text));
-}
+constexpr auto tip = &showTextTip;
 
-UI* child(UI* root, const std::string& name) {
-    return root ? root->findUI(name) : nullptr;
-}
+using panelroot::child;
 
 long long targetId() {
     return Target::instance()->getTargetID();

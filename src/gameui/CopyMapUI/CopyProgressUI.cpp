@@ -2,6 +2,7 @@
 #include "gameui/CopyMapUI/CopyProgressUI.h"
 
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
@@ -22,9 +23,7 @@ constexpr const char* kBanner2 = "FB_Massage2.ui";
 UI* find(const char* file) {
     return UIManager::Instance()->findUI(file);
 }
-UI* child(UI* root, const char* name) {
-    return root ? root->findUI(name) : nullptr;
-}
+using panelroot::child;
 }  // namespace
 
 namespace {

@@ -12,9 +12,7 @@
 
 namespace {
 
-void tip(int text) {
-    MessageTips::instance()->showMessageTips(CText::GetText(text));
-}
+constexpr auto tip = &showTextTip;
 
 // The tip of each sweep result; 0: none.
 int mopUpText(int result) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIManager.h"
@@ -39,9 +40,7 @@ int dataInt(void* p) {
     return static_cast<int>(reinterpret_cast<intptr_t>(p));
 }
 
-UI* child(UI* root, const std::string& name) {
-    return root ? root->findUI(name) : nullptr;
-}
+using panelroot::child;
 
 void setText(UI* root, const char* name, const std::string& text) {
     if (UI* w = child(root, name)) w->setText(text);

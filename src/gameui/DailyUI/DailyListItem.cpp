@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "common/CText.h"
@@ -17,20 +18,14 @@
 namespace {
 constexpr int kWeeklyLoopId = 22;
 
-UI* quietChild(UI* root, const char* name) {
-    UI* w = root ? root->findUI(name) : nullptr;
-    if (w) w->setIgnoreTouch(true);
-    return w;
-}
+using panelroot::quietChild;
 
 // Refreshes rewrite every entry: a text that stays is not laid out again.
 void setText(UI* w, const std::string& text) {
     if (w && w->getText() != text) w->setText(text);
 }
 
-void setShown(UI* w, bool on) {
-    if (w) w->setVisible(on);
-}
+using panelroot::setShown;
 
 std::string styled(int style, const std::string& text) {
     return SafeFormat("<O=%d>%s</O>", style, text);

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "BaseModule/Navigation/AutoDialogTask.h"
-#include "BaseModule/Navigation/NavigationModule.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
@@ -14,43 +13,16 @@
 #include "common/base/Log.h"
 #include "game/Map/MapCfg.h"
 #include "game/Map/Routing.h"
+#include "gameui/DailyUI/DailyUI.h"
 #include "gameui/GameMainUI.h"
 #include "graphics/ActorType.h"
 
 namespace {
 constexpr const char* kLayout = "Daily_notify.ui";
-constexpr int kMineMap = 59;
 bool g_built = false;
 
-struct Target {
-    int mapId = 0;
-    int x = 0;
-    int y = 0;
-};
-
-Target destination(const DailyData& row) {
-    Target t;
-    const ObjectPos* pos = nullptr;
-    if (row.dstType == 1) pos = MapCfg::instance()->getNpcPosByID(row.dstDataID);
-    if (row.dstType == 2) pos = MapCfg::instance()->getPilePosByID(row.dstDataID);
-    if (pos) t = {pos->mapId, pos->x, pos->y};
-    if (row.dstType == 4) {
-        if (const MapSettingData* mine = MapSettingCfg::instance()->getMapSettingCfgData(kMineMap))
-            t = {kMineMap, mine->initPosX, mine->initPosY};
-    }
-    return t;
-}
-
-void queueTalk(const Target& t, int npcId) {
-    NavigationModule* nav = NavigationModule::current();
-    if (!nav) return;
-    nav->CancelNavigation();
-    auto* task = new AutoDialogTask(nav);
-    task->SetFirstMapID(t.mapId);
-    task->SetFirstTaskPosition(eng::Point(static_cast<float>(t.x), static_cast<float>(t.y)));
-    task->SetActorType(ACTORTYPE_NPC);
-    task->SetDataID(npcId);
-    nav->AddTask(task);
+void queueTalk(const DailyDestination& t, int npcId) {
+    ::queueTalk(t.mapId, eng::Point(static_cast<float>(t.x), static_cast<float>(t.y)), npcId);
 }
 }  // namespace
 
@@ -122,7 +94,7 @@ void CDailyNotify::setData(const DailyData* row) {
 void CDailyNotify::goto_jion() {
     if (m_activity) {
         OnBtnStopHangUp(nullptr, nullptr);
-        const Target t = destination(*m_activity);
+        const DailyDestination t = dailyDestination(*m_activity);
         if (t.mapId != 0) {
             if (m_activity->dstType == 1)
                 queueTalk(t, m_activity->dstDataID);
@@ -137,7 +109,7 @@ void CDailyNotify::goto_jion() {
 
 void CDailyNotify::flyTo() {
     if (!m_activity) return;
-    const Target t = destination(*m_activity);
+    const DailyDestination t = dailyDestination(*m_activity);
     if (t.mapId != 0) {
         CRouting::instance()->flyTo(t.mapId, t.x, t.y, true);
         if (m_activity->dstType == 1) queueTalk(t, m_activity->dstDataID);

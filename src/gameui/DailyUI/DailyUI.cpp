@@ -4,6 +4,7 @@
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIManager.h"
@@ -46,17 +47,13 @@ constexpr Tab kTabs[] = {
     {7, "PageButton13", "BtnBattleField"}, {8, "BtnDailyJH", "BtnDailyJH"},
 };
 
-UI* child(UI* root, const char* name) {
-    return root ? root->findUI(name) : nullptr;
-}
+using panelroot::child;
 
 void shown(UI* root, const char* name, bool on) {
     if (UI* w = child(root, name)) w->setVisible(on);
 }
 
-void bindClick(UI* root, const char* name, UIEventFun fn) {
-    if (UI* w = child(root, name)) w->setEvent(TEventType_TouchEnded, fn, nullptr);
-}
+using panelroot::bindTouch;
 
 bool activityPanel(int panel) {
     return panel >= 2 && panel <= 4;
@@ -146,16 +143,16 @@ void CDailyUI::load() {
                 UI* close = child(r, "BtnClose");
                 close->setEvent(TEventType_TouchEnded, &OnBtnDailyClose, nullptr);
                 close->setUIEffectType(static_cast<UIMusicEffect_Type>(1));
-                bindClick(r, "BtnJoinActivity", &OnBtnJoinActivity);
-                bindClick(r, "BtnFly", &OnBtnFlyActivity);
-                bindClick(r, "button_31", &onBtnOpenUI);
-                bindClick(r, "Btnwancheng", &CDailyUI::onBtnFinshOneKey);
+                bindTouch(r, "BtnJoinActivity", &OnBtnJoinActivity);
+                bindTouch(r, "BtnFly", &OnBtnFlyActivity);
+                bindTouch(r, "button_31", &onBtnOpenUI);
+                bindTouch(r, "Btnwancheng", &CDailyUI::onBtnFinshOneKey);
             }
-            bindClick(r, "INFly", &CDailyUI::onEnterCopyMap);
-            bindClick(r, "fubensaodang", &CDailyUI::onSaoDang);
-            bindClick(r, "tingzhisaodang", &CDailyUI::onStopSaoDang);
-            bindClick(r, "Team", &CDailyUI::onQuickJoinTeam);
-            bindClick(r, "Cancel", &CDailyUI::onCancelJoinTeam);
+            bindTouch(r, "INFly", &CDailyUI::onEnterCopyMap);
+            bindTouch(r, "fubensaodang", &CDailyUI::onSaoDang);
+            bindTouch(r, "tingzhisaodang", &CDailyUI::onStopSaoDang);
+            bindTouch(r, "Team", &CDailyUI::onQuickJoinTeam);
+            bindTouch(r, "Cancel", &CDailyUI::onCancelJoinTeam);
             bool allTabs = true;
             for (const Tab& t : kTabs) allTabs = allTabs && child(r, t.button);
             if (allTabs) {
@@ -166,7 +163,7 @@ void CDailyUI::load() {
                     tab->setEvent(TEventType_TouchEnded, &clickActivityPanel, nullptr);
                 }
             }
-            bindClick(r, "Button21", &onActiveConvertExp);
+            bindTouch(r, "Button21", &onActiveConvertExp);
             UpdatePhyPower();
             bindClick(r, "Ah_CloseList1", &OnBtnBuyPhyPower);
             m_selectedActivity = 1;

@@ -13,6 +13,7 @@ enum enMSG : int;
 #include "protocol/team_fwd.h"
 
 class UI;
+class CHero;
 class CListItem;
 struct DailyData;
 struct MapSettingData;
@@ -29,6 +30,19 @@ struct DisplayListStruct {
 float getWeightsByDifficulty(const std::string& name);
 // True when `a` comes before `b` in the dungeon filter's weight order.
 bool mapListSort(const MapSettingData* a, const MapSettingData* b);
+// True, with the reason shown, when `hero`'s level or faction may not enter `map`.
+bool dungeonEntryRefused(const MapSettingData& map, CHero* hero);
+// Where a daily row leads: its NPC's (type 1, with the NPC's id) or pile's (type 2) map point,
+// or the mine map's entry (type 4); map 0 when it leads nowhere.
+struct DailyDestination {
+    int mapId = 0;
+    int x = 0;
+    int y = 0;
+    int npcId = 0;
+};
+DailyDestination dailyDestination(const DailyData& row);
+// The hang-up map of a level band (30-50, 51-70, 71-90, 91-120); 0 outside the bands.
+int hangUpMapOfLevel(int level);
 
 // The image packs the daily rows loaded, unloaded together.
 extern std::vector<std::string> m_wen_vector;

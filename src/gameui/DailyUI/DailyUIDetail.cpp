@@ -2,9 +2,9 @@
 // the general actions of the daily window: walk, fly, open the feature panel, close, tabs.
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "BaseModule/Navigation/AutoDialogTask.h"
-#include "BaseModule/Navigation/NavigationModule.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
@@ -44,13 +44,9 @@ namespace {
 constexpr int kMineMap = 59;
 constexpr int kDungeonType = 2;
 
-UI* child(UI* root, const char* name) {
-    return root ? root->findUI(name) : nullptr;
-}
+using panelroot::child;
 
-void tip(int text) {
-    MessageTips::instance()->showMessageTips(CText::GetText(text));
-}
+constexpr auto tip = &showTextTip;
 
 // The first backslash-n pair becomes a line break; later ones stay as typed.
 std::string firstBreak(const std::string& text) {
@@ -74,41 +70,8 @@ void drawSlot(UI* slot, const ItemData* item, const std::string& icon) {
     SetQualityAnim(slot, nullptr, item, 1, 1.f, 1.f);
 }
 
-struct Destination {
-    int mapId = 0;
-    int x = 0;
-    int y = 0;
-    int npcId = 0;
-};
-
-Destination npcOrPile(const DailyData& row) {
-    Destination d;
-    const ObjectPos* pos = nullptr;
-    if (row.dstType == 1) pos = MapCfg::instance()->getNpcPosByID(row.dstDataID);
-    if (row.dstType == 2) pos = MapCfg::instance()->getPilePosByID(row.dstDataID);
-    if (pos) {
-        d.mapId = pos->mapId;
-        d.x = pos->x;
-        d.y = pos->y;
-    }
-    if (row.dstType == 1) d.npcId = row.dstDataID;
-    if (row.dstType == 4) {
-        if (const MapSettingData* mine = MapSettingCfg::instance()->getMapSettingCfgData(kMineMap))
-            d = {kMineMap, mine->initPosX, mine->initPosY, 0};
-    }
-    return d;
-}
-
-void queueTalk(const Destination& d) {
-    NavigationModule* nav = NavigationModule::current();
-    if (!nav) return;
-    nav->CancelNavigation();
-    auto* task = new AutoDialogTask(nav);
-    task->SetFirstMapID(d.mapId);
-    task->SetFirstTaskPosition(eng::Point(static_cast<float>(d.x), static_cast<float>(d.y)));
-    task->SetActorType(ACTORTYPE_NPC);
-    task->SetDataID(d.npcId);
-    nav->AddTask(task);
+void queueTalk(const DailyDestination& d) {
+    ::queueTalk(d.mapId, eng::Point(static_cast<float>(d.x), static_cast<float>(d.y)), d.npcId);
 }
 
 void sendEnterDungeon(int mapId) {
@@ -140,8 +103,38 @@ bool refused(CDailyUI* w) {
     }
 }
 
-// Level and faction refusals of a destination map; true when refused.
-bool mapRefused(const MapSettingData& map, CHero* hero) {
+void selectGuild(enMSG answer, void*, void*) {
+    if (answer == enMSG_Yes) CGuildUI::instance()->show(true);
+}
+}  // namespace
+
+DailyDestination dailyDestination(const DailyData& row) {
+    DailyDestination d;
+    const ObjectPos* pos = nullptr;
+    if (row.dstType == 1) pos = MapCfg::instance()->getNpcPosByID(row.dstDataID);
+    if (row.dstType == 2) pos = MapCfg::instance()->getPilePosByID(row.dstDataID);
+    if (pos) {
+        d.mapId = pos->mapId;
+        d.x = pos->x;
+        d.y = pos->y;
+    }
+    if (row.dstType == 1) d.npcId = row.dstDataID;
+    if (row.dstType == 4) {
+        if (const MapSettingData* mine = MapSettingCfg::instance()->getMapSettingCfgData(kMineMap))
+            d = {kMineMap, mine->initPosX, mine->initPosY, 0};
+    }
+    return d;
+}
+
+int hangUpMapOfLevel(int level) {
+    if (level >= 30 && level <= 50) return 501;
+    if (level >= 51 && level <= 70) return 502;
+    if (level >= 71 && level <= 90) return 503;
+    if (level >= 91 && level <= 120) return 504;
+    return 0;
+}
+
+bool dungeonEntryRefused(const MapSettingData& map, CHero* hero) {
     if (hero->getLevel() < map.PlayerEnter_MinLevel) {
         tip(581);
         return true;
@@ -156,19 +149,6 @@ bool mapRefused(const MapSettingData& map, CHero* hero) {
     }
     return false;
 }
-
-int hangUpMap(int level) {
-    if (level >= 30 && level <= 50) return 501;
-    if (level >= 51 && level <= 70) return 502;
-    if (level >= 71 && level <= 90) return 503;
-    if (level >= 91 && level <= 120) return 504;
-    return 0;
-}
-
-void selectGuild(enMSG answer, void*, void*) {
-    if (answer == enMSG_Yes) CGuildUI::instance()->show(true);
-}
-}  // namespace
 
 void CDailyUI::fillInfo(UI* info, const std::string& text) {
     auto* view = dynamic_cast<UIScrollView*>(info);
@@ -395,7 +375,7 @@ void OnBtnJoinActivity(UI*, void*) {
             sendEnterDungeon(row->dstDataID);
             return;
         }
-        const Destination d = npcOrPile(*row);
+        const DailyDestination d = dailyDestination(*row);
         if (d.mapId < 1) return;
         queueTalk(d);
         Log::GetInstance()->info_out("daily walk activity=%d map=%d", row->id, d.mapId);
@@ -421,16 +401,16 @@ void OnBtnFlyActivity(UI*, void*) {
     const int panel = w->getCurPanel();
     if (panel >= 2 && panel <= 4) {
         const DailyData* row = DailyCfg::instance()->findDailyDataByID(w->getSelectedActivity());
-        Destination d;
+        DailyDestination d;
         if (row) {
             switch (row->dstType) {
                 case 1:
                 case 2:
                 case 4:
-                    d = npcOrPile(*row);
+                    d = dailyDestination(*row);
                     break;
                 case 3:
-                    if (const int map = hangUpMap(hero->getLevel())) {
+                    if (const int map = hangUpMapOfLevel(hero->getLevel())) {
                         if (const MapSettingData* m = MapSettingCfg::instance()->getMapSettingCfgData(map))
                             d = {map, m->initPosX, m->initPosY, 0};
                     }
@@ -454,7 +434,7 @@ void OnBtnFlyActivity(UI*, void*) {
         const MapSettingData* map =
             d.mapId > 0 ? MapSettingCfg::instance()->getMapSettingCfgData(d.mapId) : nullptr;
         if (row && map) {
-            if (mapRefused(*map, hero)) return;
+            if (dungeonEntryRefused(*map, hero)) return;
             const MapSettingData* here = MapSettingCfg::instance()->getMapSettingCfgData(world::mapId());
             if (here && here->type == kDungeonType) {
                 tip(559);
@@ -475,7 +455,7 @@ void OnBtnFlyActivity(UI*, void*) {
     } else if (panel == 5 || panel == 6) {
         if (const MapSettingData* map =
                 MapSettingCfg::instance()->getMapSettingCfgData(w->getSelectedCopyMap())) {
-            if (mapRefused(*map, hero)) return;
+            if (dungeonEntryRefused(*map, hero)) return;
             CRouting::instance()->flyTo(map->QuitMapID, map->QuitMapPosX, map->QuitMapPosY, false);
         }
     }

@@ -20,9 +20,7 @@
 
 namespace {
 
-void tip(int text) {
-    MessageTips::instance()->showMessageTips(CText::GetText(text));
-}
+constexpr auto tip = &showTextTip;
 
 const MapSettingData* selectedRow() {
     CDailyUI* daily = CDailyUI::existing();
@@ -49,18 +47,7 @@ void CDailyUI::onEnterCopyMap(UI*, void*) {
     CHero* hero = currentHero();
     const MapSettingData* row = selectedRow();
     if (!hero || !row) return;
-    if (hero->getLevel() < row->PlayerEnter_MinLevel) {
-        tip(581);
-        return;
-    }
-    if (hero->getLevel() > row->PlayerEnter_MaxLevel) {
-        tip(582);
-        return;
-    }
-    if (row->MapFaction != -1 && row->MapFaction != hero->getFaction()) {
-        tip(535);
-        return;
-    }
+    if (dungeonEntryRefused(*row, hero)) return;
     CRaidCopyMap* raid = CRaidCopyMap::Instace();
     if (raid->getCopyMapID() == row->id && raid->isInRaid()) {
         tip(2497);

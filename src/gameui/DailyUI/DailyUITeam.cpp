@@ -18,9 +18,7 @@ namespace {
 
 constexpr const char* kBase = "Daily_Base.ui";
 
-void tip(int text) {
-    MessageTips::instance()->showMessageTips(CText::GetText(text));
-}
+constexpr auto tip = &showTextTip;
 
 UI* base() {
     return UIManager::Instance()->findUI(kBase);
@@ -56,18 +54,7 @@ void CDailyUI::onQuickJoinTeam(UI*, void*) {
     const MapSettingData* row =
         daily ? MapSettingCfg::instance()->getMapSettingCfgData(daily->getSelectedCopyMap()) : nullptr;
     if (!hero || !row) return;
-    if (hero->getLevel() < row->PlayerEnter_MinLevel) {
-        tip(581);
-        return;
-    }
-    if (hero->getLevel() > row->PlayerEnter_MaxLevel) {
-        tip(582);
-        return;
-    }
-    if (row->MapFaction != -1 && row->MapFaction != hero->getFaction()) {
-        tip(535);
-        return;
-    }
+    if (dungeonEntryRefused(*row, hero)) return;
     apply(row->id);
     OnEquipTipsCloseUp(nullptr, nullptr);
     if (CGetEquipWayUI* way = CGetEquipWayUI::existing()) way->close();

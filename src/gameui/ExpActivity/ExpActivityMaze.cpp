@@ -57,13 +57,9 @@ UI* root(int i) {
     return panelroot::held(maze().roots[i], kLayouts[i]);
 }
 
-UI* child(UI* r, const std::string& name) {
-    return r ? r->findUI(name) : nullptr;
-}
+using panelroot::child;
 
-void tip(int text) {
-    MessageTips::instance()->showMessageTips(CText::GetText(text));
-}
+constexpr auto tip = &showTextTip;
 
 int currentMapId() {
     CHero* hero = currentHero();

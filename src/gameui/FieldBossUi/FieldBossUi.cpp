@@ -30,9 +30,7 @@ namespace {
 constexpr const char* kFont = "Font/ms_font.fnt";
 constexpr int kHelpText = 1894;
 
-UI* child(UI* root, const std::string& name) {
-    return root ? root->findUI(name) : nullptr;
-}
+using panelroot::child;
 
 void richText(UI* w, const std::string& text) {
     if (w)

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "BaseModule/Navigation/AutoDialogTask.h"
-#include "BaseModule/Navigation/NavigationModule.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
@@ -88,15 +87,7 @@ void talkToNpc(int npc) {
     if (!pos || pos->mapId == 0) return;
     const eng::Point at(static_cast<float>(pos->x), static_cast<float>(pos->y));
     CRouting::instance()->runNavigation(pos->mapId, at);
-    NavigationModule* nav = NavigationModule::current();
-    if (!nav) return;
-    nav->CancelNavigation();
-    auto* task = new AutoDialogTask(nav);
-    task->SetFirstMapID(pos->mapId);
-    task->SetFirstTaskPosition(at);
-    task->SetActorType(ACTORTYPE_NPC);
-    task->SetDataID(npc);
-    nav->AddTask(task);
+    queueTalk(pos->mapId, at, npc);
 }
 
 void openTip(int id) {

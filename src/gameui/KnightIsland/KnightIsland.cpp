@@ -17,13 +17,9 @@
 
 namespace {
 
-void tip(int text) {
-    MessageTips::instance()->showMessageTips(CText::GetText(text));
-}
+constexpr auto tip = &showTextTip;
 
-UI* child(UI* root, const std::string& name) {
-    return root ? root->findUI(name) : nullptr;
-}
+using panelroot::child;
 
 void show(UI* w, bool on) {
     if (w) w->setVisible(on);

@@ -8,6 +8,7 @@
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
@@ -49,6 +50,17 @@ UIScrollView* verticalList(UI* root, const char* name) {
     auto* list = root ? dynamic_cast<UIScrollView*>(root->findUI(name)) : nullptr;
     if (list) list->SetScrollType(ScrollViewType_Vertical);
     return list;
+}
+
+// A panel root of `file`, hidden and handled by the main screen's open/close handle, with its
+// vertical list `listName`; null (and the list left alone) without the layout.
+UI* handledWithList(const char* file, const char* listName, UIScrollView*& list) {
+    UI* root = UIManager::Instance()->loadUIOrNull(file, true, 0);
+    if (!root) return nullptr;
+    root->setVisible(false);
+    handle()->AddHandleUI(root, 2, false);
+    list = verticalList(root, listName);
+    return root;
 }
 
 // The award icon of a row: the cell's image child `tag`, 8 units smaller, centred, with the count.
@@ -125,28 +137,10 @@ int waterWayAwardText(int code, bool claim) {
 
 // ---- entry panel ----
 
-CLuoYangShuiDao& CLuoYangShuiDao::one() {
-    static CLuoYangShuiDao panel;
-    return panel;
-}
-
-CLuoYangShuiDao* CLuoYangShuiDao::instance() {
-    CLuoYangShuiDao& panel = one();
-    if (!panel.m_initialised) panel.Init();
-    return &panel;
-}
-
-void CLuoYangShuiDao::releaseIfBuilt() {
-    if (one().m_initialised) one().UnInit();
-}
-
 void CLuoYangShuiDao::Init() {
     ImageCenter::instance()->LoadResource(kPack);
-    m_root = UIManager::Instance()->loadUIOrNull(kMain, true, 0);
+    m_root = handledWithList(kMain, "null1", m_list);
     if (!m_root) return;
-    m_root->setVisible(false);
-    handle()->AddHandleUI(m_root, 2, false);
-    m_list = verticalList(m_root, "null1");
     if (UI* enter = m_root->findUI("Button11")) {
         enter->setTag(1);
         enter->setEvent(TEventType_TouchBegan, &LuoYangShuiDaoBtn, nullptr);
@@ -224,21 +218,6 @@ void CLuoYangShuiDao::LuoYangShuiDaoBtn(UI* ui, void*) {
 }
 
 // ---- own-points banner ----
-
-CLuoYangShuiDaoMySelfUI& CLuoYangShuiDaoMySelfUI::one() {
-    static CLuoYangShuiDaoMySelfUI banner;
-    return banner;
-}
-
-CLuoYangShuiDaoMySelfUI* CLuoYangShuiDaoMySelfUI::instance() {
-    CLuoYangShuiDaoMySelfUI& banner = one();
-    if (!banner.m_initialised) banner.Init();
-    return &banner;
-}
-
-void CLuoYangShuiDaoMySelfUI::releaseIfBuilt() {
-    if (one().m_initialised) one().UnInit();
-}
 
 void CLuoYangShuiDaoMySelfUI::Init() {
     m_root = UIManager::Instance()->findUI(kBanner);
@@ -326,27 +305,9 @@ void CLuoYangShuiDaoMySelfUI::LuoYangShuiDaoMySelfUIBtn(UI* ui, void*) {
 
 // ---- point ranking ----
 
-CLuoYangShuiDaoQueryUI& CLuoYangShuiDaoQueryUI::one() {
-    static CLuoYangShuiDaoQueryUI panel;
-    return panel;
-}
-
-CLuoYangShuiDaoQueryUI* CLuoYangShuiDaoQueryUI::instance() {
-    CLuoYangShuiDaoQueryUI& panel = one();
-    if (!panel.m_initialised) panel.Init();
-    return &panel;
-}
-
-void CLuoYangShuiDaoQueryUI::releaseIfBuilt() {
-    if (one().m_initialised) one().UnInit();
-}
-
 void CLuoYangShuiDaoQueryUI::Init() {
-    m_root = UIManager::Instance()->loadUIOrNull(kRank, true, 0);
+    m_root = handledWithList(kRank, "PanelBase31", m_list);
     if (!m_root) return;
-    m_root->setVisible(false);
-    handle()->AddHandleUI(m_root, 2, false);
-    m_list = verticalList(m_root, "PanelBase31");
     if (UI* close = m_root->findUI("CloseButton1"))
         close->setEvent(
             TEventType_TouchEnded, [](UI*, void*) { CLuoYangShuiDaoQueryUI::instance()->ShowUI(false); },
@@ -383,27 +344,9 @@ void CLuoYangShuiDaoQueryUI::UpdateInfo() {
 
 // ---- settlement ----
 
-CLuoYangShuiDaoJieSuanUI& CLuoYangShuiDaoJieSuanUI::one() {
-    static CLuoYangShuiDaoJieSuanUI panel;
-    return panel;
-}
-
-CLuoYangShuiDaoJieSuanUI* CLuoYangShuiDaoJieSuanUI::instance() {
-    CLuoYangShuiDaoJieSuanUI& panel = one();
-    if (!panel.m_initialised) panel.Init();
-    return &panel;
-}
-
-void CLuoYangShuiDaoJieSuanUI::releaseIfBuilt() {
-    if (one().m_initialised) one().UnInit();
-}
-
 void CLuoYangShuiDaoJieSuanUI::Init() {
-    m_root = UIManager::Instance()->loadUIOrNull(kEnd, true, 0);
+    m_root = handledWithList(kEnd, "PanelBase31", m_list);
     if (!m_root) return;
-    m_root->setVisible(false);
-    handle()->AddHandleUI(m_root, 2, false);
-    m_list = verticalList(m_root, "PanelBase31");
     for (const auto& [name, tag] : {std::pair{"button_31", 1}, std::pair{"CloseButton1", 0}}) {
         if (UI* b = m_root->findUI(name)) {
             b->setTag(tag);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "UI/UI/PanelRoot.h"
 #include "protocol/player_fwd.h"
 
 class UI;
@@ -18,14 +19,11 @@ struct WaterWayEntry {
     int points = 0;
 };
 
-class CLuoYangShuiDao {
+class CLuoYangShuiDao : public panelroot::InitPanel<CLuoYangShuiDao> {
 public:
     static constexpr int kEventMap = 124;
     static constexpr int kCityMap = 7;
 
-    static CLuoYangShuiDao* instance();
-    // Torn down when built; nothing otherwise.
-    static void releaseIfBuilt();
     void Init();
     void UnInit();
     void ShowMainUI(bool show);
@@ -36,17 +34,13 @@ public:
     static void LuoYangShuiDaoBtn(UI*, void*);
 
 private:
-    static CLuoYangShuiDao& one();
-    bool m_initialised = false;
+    friend struct panelroot::InitStore;
     UI* m_root = nullptr;
     UIScrollView* m_list = nullptr;
 };
 
-class CLuoYangShuiDaoMySelfUI {
+class CLuoYangShuiDaoMySelfUI : public panelroot::InitPanel<CLuoYangShuiDaoMySelfUI> {
 public:
-    static CLuoYangShuiDaoMySelfUI* instance();
-    // Torn down when built; nothing otherwise.
-    static void releaseIfBuilt();
     void Init();
     void UnInit();
     void ShowUI(bool show);
@@ -60,17 +54,13 @@ public:
     static void LuoYangShuiDaoMySelfUIBtn(UI*, void*);
 
 private:
-    static CLuoYangShuiDaoMySelfUI& one();
-    bool m_initialised = false;
+    friend struct panelroot::InitStore;
     int m_values[4] = {};
     UI* m_root = nullptr;
 };
 
-class CLuoYangShuiDaoQueryUI {
+class CLuoYangShuiDaoQueryUI : public panelroot::InitPanel<CLuoYangShuiDaoQueryUI> {
 public:
-    static CLuoYangShuiDaoQueryUI* instance();
-    // Torn down when built; nothing otherwise.
-    static void releaseIfBuilt();
     void Init();
     void UnInit();
     void SetData(const pk::GS2U_ResponseWaterWayRank* msg);
@@ -79,18 +69,14 @@ public:
     UI* getRoot() const { return m_root; }
 
 private:
-    static CLuoYangShuiDaoQueryUI& one();
+    friend struct panelroot::InitStore;
     UI* m_root = nullptr;
     UIScrollView* m_list = nullptr;
-    bool m_initialised = false;
     std::vector<WaterWayEntry> m_ranking;
 };
 
-class CLuoYangShuiDaoJieSuanUI {
+class CLuoYangShuiDaoJieSuanUI : public panelroot::InitPanel<CLuoYangShuiDaoJieSuanUI> {
 public:
-    static CLuoYangShuiDaoJieSuanUI* instance();
-    // Torn down when built; nothing otherwise.
-    static void releaseIfBuilt();
     void Init();
     void UnInit();
     void SendToGetGift();
@@ -101,8 +87,7 @@ public:
     static void CLuoYangShuiDaoJieSuanUIBtn(UI*, void*);
 
 private:
-    static CLuoYangShuiDaoJieSuanUI& one();
-    bool m_initialised = false;
+    friend struct panelroot::InitStore;
     UI* m_root = nullptr;
     UIScrollView* m_list = nullptr;
     int m_first = 0;

@@ -17,9 +17,7 @@ void setText(UI* root, const char* name, const std::string& text) {
     if (UI* w = root ? root->findUI(name) : nullptr) w->setText(text);
 }
 
-void tip(int text) {
-    MessageTips::instance()->showMessageTips(CText::GetText(text));
-}
+constexpr auto tip = &showTextTip;
 
 }  // namespace
 

@@ -18,9 +18,7 @@
 namespace {
 constexpr const char* kLayout = "shaizi.ui";
 
-void tip(int text) {
-    MessageTips::instance()->showMessageTips(CText::GetText(text));
-}
+constexpr auto tip = &showTextTip;
 
 void onShowSelect(enMSG answer, void*, void*) {
     if (answer == enMSG_Yes) RealRoom::instance()->enterRoom(0);

@@ -14,13 +14,9 @@
 
 namespace {
 
-void tip(int text) {
-    MessageTips::instance()->showMessageTips(CText::GetText(text));
-}
+constexpr auto tip = &showTextTip;
 
-UI* child(UI* root, const char* name) {
-    return root ? root->findUI(name) : nullptr;
-}
+using panelroot::child;
 
 void onJoinGuild(enMSG answer, void*, void*) {
     // The guild window opens; its building page is the guild list for a hero without a guild.
@@ -28,28 +24,6 @@ void onJoinGuild(enMSG answer, void*, void*) {
 }
 
 }  // namespace
-
-struct GaoShouStore {
-    static CShenMiTianLaoGaoShouZhuZhen& one() {
-        static CShenMiTianLaoGaoShouZhuZhen panel;
-        return panel;
-    }
-};
-
-CShenMiTianLaoGaoShouZhuZhen* CShenMiTianLaoGaoShouZhuZhen::instance() {
-    CShenMiTianLaoGaoShouZhuZhen& panel = GaoShouStore::one();
-    if (!panel.m_initialised) panel.Init();
-    return &panel;
-}
-
-CShenMiTianLaoGaoShouZhuZhen* CShenMiTianLaoGaoShouZhuZhen::existing() {
-    CShenMiTianLaoGaoShouZhuZhen& panel = GaoShouStore::one();
-    return panel.m_initialised ? &panel : nullptr;
-}
-
-void CShenMiTianLaoGaoShouZhuZhen::releaseIfBuilt() {
-    if (CShenMiTianLaoGaoShouZhuZhen* panel = existing()) panel->UnInit();
-}
 
 UI* CShenMiTianLaoGaoShouZhuZhen::getRoot() {
     if (!panelroot::held(m_root, kLayout)) m_count = m_frame = m_list = nullptr;

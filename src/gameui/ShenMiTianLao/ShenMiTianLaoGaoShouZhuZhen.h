@@ -5,19 +5,16 @@
 #include <cstdint>
 #include <vector>
 
+#include "UI/UI/PanelRoot.h"
 #include "protocol/toplist.h"
 
 class UI;
 
-class CShenMiTianLaoGaoShouZhuZhen {
+class CShenMiTianLaoGaoShouZhuZhen : public panelroot::InitPanel<CShenMiTianLaoGaoShouZhuZhen> {
 public:
     static constexpr const char* kLayout = "gaoshouzhuzhen1.ui";
     static constexpr const char* kRowLayout = "gaoshouzhuzhen2.ui";
     static constexpr int kRowHeight = 60;
-
-    static CShenMiTianLaoGaoShouZhuZhen* instance();
-    static CShenMiTianLaoGaoShouZhuZhen* existing();
-    static void releaseIfBuilt();
 
     void Init();
     void UnInit();
@@ -37,11 +34,10 @@ public:
     UI* getFrame() const { return m_frame; }
 
 private:
-    friend struct GaoShouStore;
+    friend struct panelroot::InitStore;
     CShenMiTianLaoGaoShouZhuZhen() = default;
     std::vector<pk::GuildACE> m_aces;
     long long m_selected = 0;
-    bool m_initialised = false;
     UI* m_root = nullptr;
     UI* m_count = nullptr;
     UI* m_frame = nullptr;

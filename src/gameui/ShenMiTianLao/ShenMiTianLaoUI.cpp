@@ -37,13 +37,9 @@ constexpr int kDefaultOpenLevel = 36;  // when the gameplay menu names no level 
 constexpr int kPrices[5] = {10, 30, 50, 80, 100};
 constexpr int kCardStep = 190;
 
-void tip(int text) {
-    MessageTips::instance()->showMessageTips(CText::GetText(text));
-}
+constexpr auto tip = &showTextTip;
 
-UI* child(UI* root, const std::string& name) {
-    return root ? root->findUI(name) : nullptr;
-}
+using panelroot::child;
 
 void show(UI* w, bool on) {
     if (w) w->setVisible(on);
@@ -79,28 +75,6 @@ void onBuyConfirmed(enMSG answer, void*, void*) {
 }
 
 }  // namespace
-
-struct ShenMiTianLaoStore {
-    static CShenMiTianLaoUI& one() {
-        static CShenMiTianLaoUI panel;
-        return panel;
-    }
-};
-
-CShenMiTianLaoUI* CShenMiTianLaoUI::instance() {
-    CShenMiTianLaoUI& panel = ShenMiTianLaoStore::one();
-    if (!panel.m_initialised) panel.Init();
-    return &panel;
-}
-
-CShenMiTianLaoUI* CShenMiTianLaoUI::existing() {
-    CShenMiTianLaoUI& panel = ShenMiTianLaoStore::one();
-    return panel.m_initialised ? &panel : nullptr;
-}
-
-void CShenMiTianLaoUI::releaseIfBuilt() {
-    if (CShenMiTianLaoUI* panel = existing()) panel->UnInit();
-}
 
 UI* CShenMiTianLaoUI::getRoot() {
     if (!panelroot::held(m_root, kLayout)) {

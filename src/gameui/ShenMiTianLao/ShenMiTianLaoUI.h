@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "UI/UI/PanelRoot.h"
+
 class UI;
 
 enum ShenMiTianLaoFightBtn { ShenMiTianLaoFightBtn_Fight = 0, ShenMiTianLaoFightBtn_Sweep = 1 };
 using ShenMiTianLaoBossType = int;  // the 0-based tab
 
-class CShenMiTianLaoUI {
+class CShenMiTianLaoUI : public panelroot::InitPanel<CShenMiTianLaoUI> {
 public:
     static constexpr const char* kLayout = "shenmitianlao.ui";
     static constexpr const char* kCardLayout = "shenmitianlao1.ui";
@@ -22,10 +24,6 @@ public:
     static constexpr int kAllCleared = 1000;
     static constexpr int kUsedVariant = 47;
     static constexpr int kBoughtVariant = 48;
-
-    static CShenMiTianLaoUI* instance();
-    static CShenMiTianLaoUI* existing();
-    static void releaseIfBuilt();
 
     void Init();
     void UnInit();
@@ -59,12 +57,11 @@ public:
     const std::string& pageLook(int tab) const { return m_pageLooks[tab & 7]; }
 
 private:
-    friend struct ShenMiTianLaoStore;
+    friend struct panelroot::InitStore;
     CShenMiTianLaoUI() = default;
     int currentMap(int start) const;
 
     std::map<int, std::vector<int>> m_groups;
-    bool m_initialised = false;
     std::vector<std::string> m_heads;
     UI* m_root = nullptr;
     UI* m_anim = nullptr;

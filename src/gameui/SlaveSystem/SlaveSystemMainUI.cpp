@@ -52,17 +52,13 @@ enum {
 const char* const kActionButtons[10] = {"button31", "button36", "button32", "button37", "button33",
                                         "button38", "button34", "button39", "button35", "button310"};
 
-void tip(int text) {
-    MessageTips::instance()->showMessageTips(CText::GetText(text));
-}
+constexpr auto tip = &showTextTip;
 
 UIManager* ui() {
     return UIManager::Instance();
 }
 
-void setShown(UI* w, bool show) {
-    if (w) w->setVisible(show);
-}
+using panelroot::setShown;
 
 void bind(UI* root, const char* name, int tag, UIEventFun fn) {
     UI* w = root ? root->findUI(name) : nullptr;

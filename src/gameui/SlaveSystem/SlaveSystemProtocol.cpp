@@ -13,9 +13,7 @@
 
 namespace {
 
-void tip(int text) {
-    MessageTips::instance()->showMessageTips(CText::GetText(text));
-}
+constexpr auto tip = &showTextTip;
 
 // Ranking placeholders fill a candidates page up to three places.
 constexpr int kPageRows = 3;
@@ -154,27 +152,32 @@ void CSlaveSystemProtocol::OnGS2U_HeroActiveResult(const pk::GS2U_HeroActiveResu
         OnGS2U_SlaveSystemResult(msg->result);
 }
 
-void CSlaveSystemProtocol::OnGS2U_PleaseMasterResult(const pk::GS2U_PleaseMasterResult* msg) {
+namespace {
+
+// An interaction's tip with the two names in it; `heroIsCoolie` when the hero is the coolie (who
+// pleased the master), else the master (who pacified the coolie).
+template <class Reply>
+void interactionReply(const Reply* msg, bool heroIsCoolie) {
     if (!msg) return;
     if (msg->result != 0) {
-        OnGS2U_SlaveSystemResult(msg->result);
+        CSlaveSystemProtocol::OnGS2U_SlaveSystemResult(msg->result);
         return;
     }
-    // The hero is the coolie who pleased the master.
     const std::string text = CText::GetText(2314 + msg->interaction);
-    MessageTips::instance()->showMessageTips(
-        slaveNamesInText(text, StringUtil::escapeRichText(gSlaveTargetName), CText::GetText(144)));
+    const std::string other = StringUtil::escapeRichText(gSlaveTargetName);
+    const std::string hero = CText::GetText(144);
+    MessageTips::instance()->showMessageTips(heroIsCoolie ? slaveNamesInText(text, other, hero)
+                                                          : slaveNamesInText(text, hero, other));
+}
+
+}  // namespace
+
+void CSlaveSystemProtocol::OnGS2U_PleaseMasterResult(const pk::GS2U_PleaseMasterResult* msg) {
+    interactionReply(msg, true);
 }
 
 void CSlaveSystemProtocol::OnGS2U_PacifySlaveResult(const pk::GS2U_PacifySlaveResult* msg) {
-    if (!msg) return;
-    if (msg->result != 0) {
-        OnGS2U_SlaveSystemResult(msg->result);
-        return;
-    }
-    const std::string text = CText::GetText(2314 + msg->interaction);
-    MessageTips::instance()->showMessageTips(
-        slaveNamesInText(text, CText::GetText(144), StringUtil::escapeRichText(gSlaveTargetName)));
+    interactionReply(msg, false);
 }
 
 void CSlaveSystemProtocol::OnGS2U_ShameSlaveResult(const pk::GS2U_ShameSlaveResult* msg) {

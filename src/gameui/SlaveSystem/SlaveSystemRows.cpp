@@ -4,6 +4,7 @@
 
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "common/CText.h"
 #include "common/MapSettingCfg.h"
@@ -27,9 +28,7 @@ int gSlaveSystemPageMaxCount = 3;
 
 namespace {
 
-void tip(int text) {
-    MessageTips::instance()->showMessageTips(CText::GetText(text));
-}
+constexpr auto tip = &showTextTip;
 
 Map* currentMap() {
     ActorManager* actors = ActorManager::current();
@@ -43,9 +42,7 @@ bool catchForbiddenHere(Map* map) {
     return row && row->prohibit == 0;
 }
 
-UI* child(UI* root, const char* name) {
-    return root ? root->findUI(name) : nullptr;
-}
+using panelroot::child;
 
 void setTextOf(UI* root, const char* name, const std::string& text) {
     if (UI* w = child(root, name)) w->setText(text);

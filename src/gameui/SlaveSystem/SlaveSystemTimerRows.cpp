@@ -12,9 +12,7 @@
 
 namespace {
 
-void tip(int text) {
-    MessageTips::instance()->showMessageTips(CText::GetText(text));
-}
+constexpr auto tip = &showTextTip;
 
 void* tagData(int tag) {
     return reinterpret_cast<void*>(static_cast<intptr_t>(tag));

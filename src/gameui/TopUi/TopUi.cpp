@@ -28,9 +28,7 @@ const UIEventFun kTabCallback[CTopUi::type_Count] = {
     &BtnOnEnterLevelTop, &BtnOnEnterFightTop, &BtnOnEnterMoneyTop, &BtnOnEnterZXTTop,
     &BtnOnEnterZORTop,   &BtnOnEnterMountTop, &BtnOnEnterMeiLiTop, &BtnOnEnterFriendTop};
 
-UI* child(UI* parent, const char* name) {
-    return parent ? parent->findUI(name) : nullptr;
-}
+using panelroot::child;
 
 template <class Msg>
 void send() {

@@ -174,6 +174,9 @@ public:
 private:
     static CTopUi& one();
     bool rootAlive();
+    // Takes entry `index` of the current tab (of its first three when `three`) as the menu's
+    // player and shows the menu; nothing when there is no such entry.
+    void openMenuOn(int index, bool three);
     template <class Rec>
     void drawPlayerTab(type tab, const char* rowLayout, const std::vector<Rec>& rest,
                        const std::vector<Rec>& three, bool reset);

@@ -1,5 +1,6 @@
 // Drawing a tab of the ranking window: rows from the fourth entry on, the three places with
 // their texts and a model each.
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
@@ -23,9 +24,7 @@ namespace {
 
 constexpr const char* kModelNames[] = {"PlayerEquipmentShow", "MountShow", "ZOREquipmentShow"};
 
-UI* child(UI* parent, const std::string& name) {
-    return parent ? parent->findUI(name) : nullptr;
-}
+using panelroot::child;
 
 UI* numbered(UI* root, const char* stem, int n) {
     return child(root, stem + std::to_string(n));

@@ -22,9 +22,7 @@ namespace {
 
 constexpr const char* kLoveBox = "AixinMassage.ui";
 
-UI* child(UI* parent, const char* name) {
-    return parent ? parent->findUI(name) : nullptr;
-}
+using panelroot::child;
 
 std::string iconFolder() {
     std::string dir = updateGlobal::getInstance()->dataDirectory();

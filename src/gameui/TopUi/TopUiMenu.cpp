@@ -62,9 +62,7 @@ bool isHero(int64_t id) {
     return hero && hero->getActorID() == id;
 }
 
-void tip(int text) {
-    MessageTips::instance()->showMessageTips(CText::GetText(text));
-}
+constexpr auto tip = &showTextTip;
 
 }  // namespace
 
@@ -73,14 +71,7 @@ void CTopUi::showRankMenu(bool open) {
         showPlayerMenu(false, 0);
         return;
     }
-    Target t;
-    if (!targetAt(*this, CurPanel, SelectedActivity, false, &t)) return;
-    selPlayerId = t.id;
-    selPlayerName = t.name;
-    selPlayerSex = t.sex;
-    selPlayerCamp = static_cast<int8_t>(t.camp);
-    selPlayerLevel = static_cast<int8_t>(t.level);
-    if (rankMenuUI) rankMenuUI->setVisible(true);
+    openMenuOn(SelectedActivity, false);
 }
 
 void CTopUi::showPlayerMenu(bool open, int placeIndex) {
@@ -93,8 +84,12 @@ void CTopUi::showPlayerMenu(bool open, int placeIndex) {
         if (rankMenuUI) rankMenuUI->setVisible(false);
         return;
     }
+    openMenuOn(placeIndex, true);
+}
+
+void CTopUi::openMenuOn(int index, bool three) {
     Target t;
-    if (!targetAt(*this, CurPanel, placeIndex, true, &t)) return;
+    if (!targetAt(*this, CurPanel, index, three, &t)) return;
     selPlayerId = t.id;
     selPlayerName = t.name;
     selPlayerSex = t.sex;

@@ -6,86 +6,64 @@
 #include "gameui/TopUi/TopUi.h"
 #include "protocol/toplist.h"
 
-PlayerLevelList::PlayerLevelList(const pk::TopPlayerLevelInfo& e, bool topThree)
-    : rank(e.rank),
-      playerId(e.playerId),
-      name(e.name),
-      camp(e.camp),
-      level(e.level),
-      fightPower(e.fightPower),
-      sex(e.sex),
-      weaponItem(e.weaponId),
-      armourItem(e.coatId),
-      wingId(e.wingType),
-      wingLevel(e.wingLevel),
-      wingGem(e.wingGemLevel) {
-    if (!topThree) return;
-    weaponLook = e.shenQiLevel;
-    headwearId = e.headwearId;
-    headwearLevel = e.headwearLevel;
+namespace {
+
+// Who a player record is and the two pieces of gear its figure wears.
+template <class Rec, class Wire>
+void takePlayer(Rec& r, const Wire& e) {
+    r.rank = e.rank;
+    r.playerId = e.playerId;
+    r.name = e.name;
+    r.camp = e.camp;
+    r.level = e.level;
+    r.sex = e.sex;
+    r.weaponItem = e.weaponId;
+    r.armourItem = e.coatId;
 }
 
-PlayerLevelList::PlayerLevelList(const pk::TopPlayerFightingCapacityInfo& e, bool topThree)
-    : rank(e.rank),
-      playerId(e.playerId),
-      name(e.name),
-      camp(e.camp),
-      level(e.level),
-      fightPower(e.fightPower),
-      sex(e.sex),
-      weaponItem(e.weaponId),
-      armourItem(e.coatId),
-      wingId(e.wingType),
-      wingLevel(e.wingLevel),
-      wingGem(e.wingGemLevel) {
+// The wing, and the headwear the first three are drawn with.
+template <class Rec, class Wire>
+void takeLook(Rec& r, const Wire& e, bool topThree) {
+    r.wingId = e.wingType;
+    r.wingLevel = e.wingLevel;
+    r.wingGem = e.wingGemLevel;
     if (!topThree) return;
-    weaponLook = e.shenQiLevel;
-    headwearId = e.headwearId;
-    headwearLevel = e.headwearLevel;
+    r.headwearId = e.headwearId;
+    r.headwearLevel = e.headwearLevel;
+}
+
+template <class Wire>
+void takeRanked(PlayerLevelList& r, const Wire& e, bool topThree) {
+    takePlayer(r, e);
+    r.fightPower = e.fightPower;
+    takeLook(r, e, topThree);
+    if (topThree) r.weaponLook = e.shenQiLevel;
+}
+
+}  // namespace
+
+PlayerLevelList::PlayerLevelList(const pk::TopPlayerLevelInfo& e, bool topThree) {
+    takeRanked(*this, e, topThree);
+}
+
+PlayerLevelList::PlayerLevelList(const pk::TopPlayerFightingCapacityInfo& e, bool topThree) {
+    takeRanked(*this, e, topThree);
 }
 
 LoveValueList::LoveValueList(const pk::TopPlayerLoveValueInfo& e, bool topThree)
-    : rank(e.rank),
-      playerId(e.playerId),
-      name(e.name),
-      camp(e.camp),
-      level(e.level),
-      sex(e.sex),
-      loveValue(e.loveValue),
-      weaponItem(e.weaponId),
-      armourItem(e.coatId),
-      wingId(e.wingType),
-      wingLevel(e.wingLevel),
-      wingGem(e.wingGemLevel),
-      weaponLook(e.shenQiLevel) {
-    if (!topThree) return;
-    headwearId = e.headwearId;
-    headwearLevel = e.headwearLevel;
+    : loveValue(e.loveValue), weaponLook(e.shenQiLevel) {
+    takePlayer(*this, e);
+    takeLook(*this, e, topThree);
 }
 
-MoneyList::MoneyList(const pk::TopPlayerMoneyInfo& e)
-    : rank(e.rank),
-      playerId(e.playerId),
-      name(e.name),
-      camp(e.camp),
-      level(e.level),
-      money(e.money),
-      sex(e.sex),
-      weaponItem(e.weaponId),
-      armourItem(e.coatId) {}
+MoneyList::MoneyList(const pk::TopPlayerMoneyInfo& e) : money(e.money) {
+    takePlayer(*this, e);
+}
 
 TopPlayerZXTList::TopPlayerZXTList(const pk::TopPlayerZXTInfo& e)
-    : rank(e.rank),
-      playerId(e.playerId),
-      name(e.name),
-      camp(e.camp),
-      level(e.level),
-      tower(e.tower),
-      storey(e.storey),
-      seconds(e.seconds),
-      sex(e.sex),
-      weaponItem(e.weaponId),
-      armourItem(e.coatId) {}
+    : tower(e.tower), storey(e.storey), seconds(e.seconds) {
+    takePlayer(*this, e);
+}
 
 ZORValueList::ZORValueList(const pk::TopPetInfo& e)
     : rank(e.rank),

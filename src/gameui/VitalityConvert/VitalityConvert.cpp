@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "BaseModule/Navigation/AutoDialogTask.h"
-#include "BaseModule/Navigation/NavigationModule.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -44,9 +44,7 @@ constexpr int kWalkRefusedMapType = 7;
 bool s_built = false;
 CVitalityConvert* s_window = nullptr;
 
-UI* child(UI* root, const std::string& name) {
-    return root ? root->findUI(name) : nullptr;
-}
+using panelroot::child;
 
 int heroLevel() {
     CHero* hero = currentHero();
@@ -61,15 +59,6 @@ struct Target {
     int map = 0, x = 0, y = 0, npc = 0;
 };
 
-// The hang-up map of a level band; 0 outside the bands.
-int hangUpMap(int level) {
-    if (level >= 30 && level <= 50) return 501;
-    if (level >= 51 && level <= 70) return 502;
-    if (level >= 71 && level <= 90) return 503;
-    if (level >= 91 && level <= 120) return 504;
-    return 0;
-}
-
 Target targetOf(const VitalityConvertInfo& row) {
     Target t;
     switch (row.dstType) {
@@ -83,7 +72,7 @@ Target targetOf(const VitalityConvertInfo& row) {
             break;
         case 3: {
             const int level = heroLevel();
-            const int map = hangUpMap(level);
+            const int map = hangUpMapOfLevel(level);
             if (const MapSettingData* m = MapSettingCfg::instance()->getMapSettingCfgData(map)) {
                 t = {map, m->initPosX, m->initPosY, 0};
                 if (level >= m->PlayerEnter_MinLevel && level <= m->PlayerEnter_MaxLevel) {
@@ -163,15 +152,7 @@ void walkTo(const Target& t) {
             return;
         }
     }
-    NavigationModule* nav = NavigationModule::current();
-    if (!nav) return;
-    nav->CancelNavigation();
-    auto* task = new AutoDialogTask(nav);
-    task->SetFirstMapID(t.map);
-    task->SetFirstTaskPosition(eng::Point(static_cast<float>(t.x), static_cast<float>(t.y)));
-    task->SetActorType(ACTORTYPE_NPC);
-    task->SetDataID(t.npc);
-    nav->AddTask(task);
+    queueTalk(t.map, eng::Point(static_cast<float>(t.x), static_cast<float>(t.y)), t.npc);
 }
 }  // namespace
 

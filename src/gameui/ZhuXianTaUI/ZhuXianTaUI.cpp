@@ -25,13 +25,9 @@ constexpr int kSlots = 6;
 // The award cells of ranks 1, 2 and 3, left to right.
 constexpr int kAwardCells[3][4] = {{3, 1, 2, 10}, {5, 4, 7, 11}, {6, 8, 9, 12}};
 
-void tip(int text) {
-    MessageTips::instance()->showMessageTips(CText::GetText(text));
-}
+constexpr auto tip = &showTextTip;
 
-UI* child(UI* root, const std::string& name) {
-    return root ? root->findUI(name) : nullptr;
-}
+using panelroot::child;
 
 UI* findRoot(const char* file) {
     return UIManager::Instance()->findUI(file);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "PanelEnv.h"
+#include "TestMap.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
@@ -67,12 +68,7 @@ protected:
         useTextPool(3600, poolText);
         MessageTips::instance()->unInit();
         Variant::instance()->Uninitialize();
-        map = Map::create();
-        map->retain();
-        map->setActorManager(&registry);
-        map->setMapID(5);
-        map->setMapType(1);
-        registry.setMap(map);
+        map = gameuitest::enterTestMap(registry, 5, 1);
         hero = testsupport::enterTestHero(registry, 40);
         hub = CChampionMainUI::Instance();
         ladder = CChampionRankUI::Instance();
@@ -84,9 +80,7 @@ protected:
         CChampionRankGift::existing()->UnInit();
         if (CChampionRankUI* l = CChampionRankUI::existing()) l->UnInit();
         CChampionMainUI::existing()->UnInit();
-        registry.onGameStateLeave();
-        registry.setMap(nullptr);
-        map->release();
+        gameuitest::leaveTestMap(registry, map);
         Variant::instance()->Uninitialize();
         CText::Instance()->Uninit();
         PanelTest::TearDown();

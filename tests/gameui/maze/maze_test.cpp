@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "PanelEnv.h"
+#include "TestMap.h"
 #include "UI/UI/UI.h"
 #include "WidgetActions.h"
 #include "game/Actor/ActorManager.h"
@@ -34,11 +35,7 @@ protected:
                      [200, 1, 1, 911, 10], [300, 2, 2, 912, 9], [310, 3, 3, 913, 8], [400, 4, 10, 914, 7],
                      [250, 11, 20, 915, 6], [260, 21, 50, 916, 5], [270, 51, 100, 917, 4],
                      [301, 1, 5, 921, 2], [309, 6, -1, 922, 1], [401, 1, 3, 931, 2]]}]})");
-        map = Map::create();
-        map->retain();
-        map->setActorManager(&registry);
-        map->setMapID(3100);
-        registry.setMap(map);
+        map = gameuitest::enterTestMap(registry, 3100);
         hero = testsupport::enterTestHero(registry, 40);
         hero->setCurMap(3100);
         maze = CExpActivity::instance();
@@ -49,9 +46,7 @@ protected:
         maze->ReleaseFlAgEffect();
         maze->uninitMaze();
         gameuitest::clearTips();
-        registry.onGameStateLeave();
-        registry.setMap(nullptr);
-        map->release();
+        gameuitest::leaveTestMap(registry, map);
         CText::Instance()->Uninit();
         PanelTest::TearDown();
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "PanelEnv.h"
+#include "TestMap.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
@@ -88,12 +89,7 @@ protected:
         CSlaveSystemProtocol::instance()->reset();
         gSlaveSystemTargetID = 0;
         gSlaveTargetName.clear();
-        map = Map::create();
-        map->retain();
-        map->setActorManager(&registry);
-        map->setMapID(5);
-        map->setMapType(1);
-        registry.setMap(map);
+        map = gameuitest::enterTestMap(registry, 5, 1);
         hero = testsupport::enterTestHero(registry, 40);
         window = CSlaveSystemMainUI::instance();
     }
@@ -101,9 +97,7 @@ protected:
         MessageBoxUI::deleteAllBox();
         CSlaveSystemMainUI::releaseIfBuilt();
         CSlaveSystemProtocol::instance()->reset();
-        registry.onGameStateLeave();
-        registry.setMap(nullptr);
-        map->release();
+        gameuitest::leaveTestMap(registry, map);
         CText::Instance()->Uninit();
         PanelTest::TearDown();
     }

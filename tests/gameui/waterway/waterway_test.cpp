@@ -64,7 +64,11 @@ protected:
         hero->setCurMap(124);
     }
     void TearDown() override {
+        // Every waterway panel lets go of its root with the UI layer, as the in-game teardown does.
         CLuoYangShuiDao::releaseIfBuilt();
+        CLuoYangShuiDaoMySelfUI::releaseIfBuilt();
+        CLuoYangShuiDaoQueryUI::releaseIfBuilt();
+        CLuoYangShuiDaoJieSuanUI::releaseIfBuilt();
         registry.onGameStateLeave();
         PanelTest::TearDown();
     }
