@@ -165,7 +165,7 @@ void CDailyUI::load() {
             }
             bindTouch(r, "Button21", &onActiveConvertExp);
             UpdatePhyPower();
-            bindClick(r, "Ah_CloseList1", &OnBtnBuyPhyPower);
+            bindTouch(r, "Ah_CloseList1", &OnBtnBuyPhyPower);
             m_selectedActivity = 1;
             m_curPanel = 1;
         }
