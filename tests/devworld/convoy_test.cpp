@@ -34,6 +34,7 @@ TEST(DevWorldConvoy, TheCarriageFollowsItsOwnerThroughTheEscort) {
     EXPECT_TRUE(devworld::inOrder(
         server, {"account \"devconvoy1\" gets its preset character \"Ysolde\"", "convoy panel for \"Ysolde\"",
                  "carriage of \"Ysolde\" refreshed: quality 3 (0), 2 free",
+                 "escort quest 6200 taken by \"Ysolde\": 0",
                  "escort started carriage 3 by \"Ysolde\" (quest 6200, 60 s)",
                  "escort of \"Ysolde\" finished (carriage 3)"}))
         << server;
