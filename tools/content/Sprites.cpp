@@ -85,6 +85,20 @@ bool drawShape(const std::string& shape, Canvas& c, int ox, int w, int h, uint32
         c.ellipse(cx + w * 0.15f, h * 0.53f - bob, w * 0.04f, h * 0.04f, kEye);
         c.diamond(cx - w * 0.25f, h * 0.32f - bob, w * 0.07f, h * 0.1f, accent);
         c.diamond(cx + w * 0.25f, h * 0.32f - bob, w * 0.07f, h * 0.1f, accent);
+    } else if (shape == "cart") {
+        // A covered wagon: the box and its canvas roof over two wheels that turn a spoke a frame.
+        c.ellipse(cx, h - 3.f, w * 0.45f, 3.f, kShadow);
+        c.rect(ox + w / 10, static_cast<int>(h * 0.45f), ox + w - w / 10, static_cast<int>(h * 0.78f), color);
+        c.ellipse(cx, h * 0.45f, w * 0.4f, h * 0.28f, accent);
+        c.rect(ox + w / 10, static_cast<int>(h * 0.45f), ox + w - w / 10, static_cast<int>(h * 0.5f),
+               darker(color));
+        for (const float wx : {cx - w * 0.25f, cx + w * 0.25f}) {
+            c.ellipse(wx, h * 0.8f, w * 0.12f, h * 0.12f, darker(color));
+            c.ellipse(wx, h * 0.8f, w * 0.04f, h * 0.04f, accent);
+            if (step)
+                c.rect(static_cast<int>(wx - w * 0.1f), static_cast<int>(h * 0.8f),
+                       static_cast<int>(wx + w * 0.1f), static_cast<int>(h * 0.8f) + 1, accent);
+        }
     } else if (shape == "crystal") {
         c.ellipse(cx, h - 4.f, w * 0.35f, 4.f, kShadow);
         c.diamond(cx, h * 0.5f - bob, w * 0.35f, h * 0.45f, color);

@@ -168,6 +168,20 @@ void DevServer::setUpConvoy() {
             log("game: escort of \"%s\" refused (%d)", c->name.c_str(), result);
             return send(*c, srv::GS2U_BeginConvoyResult{result, e.type, e.quality, 0, left, kHighEscorts});
         }
+        // The escort quest is taken with the start (the dialogue's escort entry opens the panel
+        // instead of accepting it), so the escort's end can reach its aim.
+        if (m.taskId > 0 && !m_quests.accepted(c->playerId, m.taskId)) {
+            const int npc = m.npcId ? npcData(*c, m.npcId) : 0;
+            const int taken = npc < 0 ? -1 : m_quests.accept(c->playerId, m.taskId, c->level, npc);
+            log("game: escort quest %d taken by \"%s\": %d", m.taskId, c->name.c_str(), taken);
+            if (taken == 0) {
+                m_quests.save(c->playerId);
+                srv::GS2U_AcceptTaskResult r;
+                r.taskId = m.taskId;
+                r.result = 0;
+                send(*c, r);
+            }
+        }
         if (m.convoyType == 1 || m.convoyType == 2) e.type = m.convoyType;
         e.running = true;
         e.end = DungeonClock::now() + std::chrono::milliseconds(s.convoyMs);

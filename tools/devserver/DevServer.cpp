@@ -798,6 +798,7 @@ void DevServer::setUpGame() {
     setUpDungeons();
     setUpRanks();
     setUpConvoy();
+    setUpCoolies();
     m_game.on<srv::U2GS_RequestLogin>([this](srv::U2GS_RequestLogin& m) {
         Client& c = *m_current;
         auto it = m_identities.find(m.userId);

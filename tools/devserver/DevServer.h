@@ -393,6 +393,7 @@ private:
     void setUpDungeons();
     void setUpRanks();
     void setUpConvoy();
+    void setUpCoolies();
     void tickDungeons();
     void tickConvoy();
     // On entering (the counts, a running escort), on leaving the world, on arriving on a map.

@@ -96,6 +96,8 @@ void ConvoyActor::update(float dt) {
     GetGameCMDSystem()->PushGameCMD(new RoutingCMD(getActorID()));
     route->AddTargetPath(to);
     ++m_follows;
+    Log::GetInstance()->info_out("convoy: carriage %lld walks after %lld to %d,%d (walk %d)", getActorID(),
+                                 m_masterId, static_cast<int>(to.x), static_cast<int>(to.y), m_follows);
 }
 
 void ConvoyActor::draw() {

@@ -1,0 +1,68 @@
+// One client in the development world through the hubs' windows: Idris opens the gameplay
+// menu's first panel from the main screen, its coolie entry the coolie window; the menu's second
+// panel and its events entry the activity hub; the daily window from the map corner, its
+// liveness tab, the liveness window's challenge tab (the challenge hub on its field boss page)
+// and the hub's item-map tab (the item-map dungeon list the server fills). No development chat
+// command plays a part.
+
+#include <string>
+
+#include "DevWorldRun.h"
+
+namespace {
+
+TEST(DevWorldHubs, TheMenusDailyWindowAndChallengeHubOpenTheirPages) {
+    testsupport::TempDir tmp;
+    const std::string run = tmp.file("run");
+    const std::string scripts = std::string(TOLVANE_SOURCE_DIR) + "/content/scripts/";
+    const testsupport::CommandResult r =
+        testsupport::runCommand(std::string(TOLVANE_SOURCE_DIR) + "/scripts/devworld.sh --build " +
+                                TOLVANE_TEST_BINARY_DIR + " --run " + run + " --account devhubs1 --input " +
+                                scripts + "road.input --input " + scripts + "hubs.input");
+    ASSERT_EQ(r.status, 0) << r.output;
+    const std::string server = devworld::devserverLog(run);
+    EXPECT_TRUE(devworld::inOrder(server, {"account \"devhubs1\" gets its preset character \"Idris\"",
+                                           "coolie list 0 for \"Idris\": 0 row(s)"}))
+        << server;
+    EXPECT_EQ(server.find("command: @"), std::string::npos) << server;
+    EXPECT_EQ(server.find("refused ("), std::string::npos) << server;
+
+    const std::string client = devworld::clientLog(run);
+    EXPECT_TRUE(devworld::inOrder(
+        client, {"gameplay menu shown panel=1", "gameplay menu button=4",
+                 "coolie: hero record arrived, status 0", "coolie: list 0 arrived with 0 players",
+                 "coolie: window opened", "gameplay menu shown panel=2", "gameplay menu button=20",
+                 "activity hub shown", "daily window opened", "liveness window shown rows=",
+                 "challenge hub shown page=7", "item map: list asked", "item map: list shown rows="}))
+        << client;
+    // Nothing of these opened at world entry: the first window comes after the first tap.
+    const size_t entered = client.find("OnChangeMap completed");
+    ASSERT_NE(entered, std::string::npos) << client;
+    for (const char* line :
+         {"gameplay menu shown", "coolie: window opened", "activity hub shown", "daily window opened",
+          "liveness window shown", "challenge hub shown", "item map: list shown"})
+        EXPECT_GT(client.find(line), entered) << line;
+
+    devworld::expectScreens(
+        run,
+        {"hubs-world.png", "hubs-menu1.png", "hubs-coolie.png", "hubs-coolie-closed.png", "hubs-menu2.png",
+         "hubs-activity.png", "hubs-activity-closed.png", "hubs-daily.png", "hubs-liveness.png",
+         "hubs-fieldboss.png", "hubs-itemmap.png", "last.png"},
+        r.output);
+    // Each window changes the screen it opens on, and closing one changes it back.
+    const auto changed = [&](const char* a, const char* b) {
+        return devworld::changed(run + "/" + a, run + "/" + b);
+    };
+    EXPECT_GT(changed("hubs-world.png", "hubs-menu1.png"), 0.02);
+    EXPECT_GT(changed("hubs-menu1.png", "hubs-coolie.png"), 0.2);
+    EXPECT_GT(changed("hubs-coolie.png", "hubs-coolie-closed.png"), 0.2);
+    EXPECT_GT(changed("hubs-coolie-closed.png", "hubs-menu2.png"), 0.02);
+    EXPECT_GT(changed("hubs-menu2.png", "hubs-activity.png"), 0.1);
+    EXPECT_GT(changed("hubs-activity.png", "hubs-activity-closed.png"), 0.1);
+    EXPECT_GT(changed("hubs-activity-closed.png", "hubs-daily.png"), 0.2);
+    EXPECT_GT(changed("hubs-daily.png", "hubs-liveness.png"), 0.05);
+    EXPECT_GT(changed("hubs-liveness.png", "hubs-fieldboss.png"), 0.05);
+    EXPECT_GT(changed("hubs-fieldboss.png", "hubs-itemmap.png"), 0.05);
+}
+
+}  // namespace
