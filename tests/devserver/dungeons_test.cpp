@@ -221,6 +221,10 @@ TEST_F(DungeonsTest, ARunProgressesAsItsMonstersFallAndEndsInAClearanceWithChest
     pk::GS2U_CopyMapSAData clear;
     ASSERT_TRUE(gs->receive(clear));
     EXPECT_GT(clear.settlementId, 0);
+    // The first clearance puts the dungeon on the passed list that the client's sweeps read.
+    pk::GS2U_PlayerAcrossMapIds passed;
+    ASSERT_TRUE(gs->receive(passed));
+    EXPECT_EQ(passed.mapIds, std::vector<int16_t>{kSolo});
     // The field boss page's killers of the chieftain (monster 3), and none of an unknown one.
     for (const auto& [boss, killers] : std::vector<std::pair<int64_t, size_t>>{{3, 1}, {77, 0}}) {
         gs->send(pk::BossKiller{boss});
@@ -345,7 +349,7 @@ TEST_F(DungeonsTest, TheTowerGoesOnFloorByFloorToItsTop) {
         gs->send(pk::U2GS_EnterZXT{0});
         pk::GS2U_EnterZXTResult entered;
         ASSERT_TRUE(gs->receive(entered));
-        ASSERT_EQ(entered.result, 0) << floor;
+        ASSERT_EQ(entered.result, 1) << floor;
         const auto monsters = arrive(*gs, 509 + floor);
         // The next floor waits for this one.
         gs->send(pk::U2GS_EnterZXT{0});
@@ -371,7 +375,7 @@ TEST_F(DungeonsTest, TheTowerGoesOnFloorByFloorToItsTop) {
     EXPECT_EQ(back.mapDataId, 1);
     gs->send(pk::U2GS_RequestResetZXT{0});
     ASSERT_TRUE(gs->receive(reset));
-    EXPECT_EQ(reset.result, 0);
+    EXPECT_EQ(reset.result, 1);
     gs->send(pk::U2GS_RequestZXTData{0});
     ASSERT_TRUE(gs->receive(data));
     EXPECT_EQ(data.storey, 1);
