@@ -16,7 +16,7 @@
 namespace devtest {
 namespace {
 
-constexpr int kSolo = 301, kTeam = 302;
+constexpr int kSolo = 501, kTeam = 502;
 
 class DungeonsTest : public DevServerTest {
 protected:
@@ -130,7 +130,7 @@ TEST_F(DungeonsTest, EntryRefusals) {
         FrameClient* who;
         int map;
         int result;
-    } cases[] = {{low.get(), kSolo, -4}, {low.get(), 999, -1}, {dun.get(), 1, -1}, {dun.get(), 310, -1}};
+    } cases[] = {{low.get(), kSolo, -4}, {low.get(), 999, -1}, {dun.get(), 1, -1}, {dun.get(), 510, -1}};
     for (const Case& c : cases) {
         c.who->send(pk::U2GS_EnterCopyMapRequest{0, c.map});
         pk::GS2U_EnterMapResult r;
@@ -151,6 +151,40 @@ TEST_F(DungeonsTest, EntryRefusals) {
     EXPECT_EQ(back.mapDataId, 1);
     dun->send(pk::U2GS_LeaveCopyMap{0});
     EXPECT_FALSE(dun->receive(back, 400));
+}
+
+TEST_F(DungeonsTest, FelledDungeonMonstersStayDownWhileInsideAndStandAgainForTheNextRun) {
+    devserver::Options o = dungeonOptions();
+    o.respawnMs = 100;
+    ASSERT_TRUE(startServer(o));
+    std::unique_ptr<FrameClient> gs;
+    enterPreset(gs, "dun1");
+    gs->send(pk::U2GS_EnterCopyMapRequest{0, kSolo});
+    auto monsters = arrive(*gs, kSolo);
+    ASSERT_EQ(monsters.size(), 4u);
+    fell(*gs, monsters[0].monsterId);
+    pk::GS2U_CopyProgressUpdate p;
+    ASSERT_TRUE(gs->receive(p));
+    EXPECT_EQ(p.progress, 25);
+    // Well past the stand-up time the felled monster is not shown again, and striking it
+    // counts nothing (it is not a live monster to the run any more).
+    pk::LookInfoMonsterList back;
+    EXPECT_FALSE(gs->receive(back, 500)) << "a dungeon monster stood up";
+    for (size_t i = 1; i < monsters.size(); ++i) fell(*gs, monsters[i].monsterId);
+    pk::GS2U_CopyMapSAData clear;
+    ASSERT_TRUE(gs->receive(clear));
+    EXPECT_EQ(clear.mapDataId, kSolo);
+    gs->send(pk::U2GS_LeaveCopyMap{0});
+    pk::ChangeMap left;
+    ASSERT_TRUE(gs->receive(left));
+    EXPECT_EQ(left.mapDataId, 1);
+    // The next run finds all four standing, with their full life.
+    gs->send(pk::U2GS_EnterCopyMapRequest{0, kSolo});
+    monsters = arrive(*gs, kSolo);
+    ASSERT_EQ(monsters.size(), 4u);
+    fell(*gs, monsters[0].monsterId);
+    ASSERT_TRUE(gs->receive(p));
+    EXPECT_EQ(p.progress, 25);
 }
 
 TEST_F(DungeonsTest, ARunProgressesAsItsMonstersFallAndEndsInAClearanceWithChests) {
@@ -187,6 +221,10 @@ TEST_F(DungeonsTest, ARunProgressesAsItsMonstersFallAndEndsInAClearanceWithChest
     pk::GS2U_CopyMapSAData clear;
     ASSERT_TRUE(gs->receive(clear));
     EXPECT_GT(clear.settlementId, 0);
+    // The first clearance puts the dungeon on the passed list that the client's sweeps read.
+    pk::GS2U_PlayerAcrossMapIds passed;
+    ASSERT_TRUE(gs->receive(passed));
+    EXPECT_EQ(passed.mapIds, std::vector<int16_t>{kSolo});
     // The field boss page's killers of the chieftain (monster 3), and none of an unknown one.
     for (const auto& [boss, killers] : std::vector<std::pair<int64_t, size_t>>{{3, 1}, {77, 0}}) {
         gs->send(pk::BossKiller{boss});
@@ -311,8 +349,8 @@ TEST_F(DungeonsTest, TheTowerGoesOnFloorByFloorToItsTop) {
         gs->send(pk::U2GS_EnterZXT{0});
         pk::GS2U_EnterZXTResult entered;
         ASSERT_TRUE(gs->receive(entered));
-        ASSERT_EQ(entered.result, 0) << floor;
-        const auto monsters = arrive(*gs, 309 + floor);
+        ASSERT_EQ(entered.result, 1) << floor;
+        const auto monsters = arrive(*gs, 509 + floor);
         // The next floor waits for this one.
         gs->send(pk::U2GS_EnterZXT{0});
         ASSERT_TRUE(gs->receive(entered));
@@ -337,7 +375,7 @@ TEST_F(DungeonsTest, TheTowerGoesOnFloorByFloorToItsTop) {
     EXPECT_EQ(back.mapDataId, 1);
     gs->send(pk::U2GS_RequestResetZXT{0});
     ASSERT_TRUE(gs->receive(reset));
-    EXPECT_EQ(reset.result, 0);
+    EXPECT_EQ(reset.result, 1);
     gs->send(pk::U2GS_RequestZXTData{0});
     ASSERT_TRUE(gs->receive(data));
     EXPECT_EQ(data.storey, 1);
@@ -548,29 +586,29 @@ TEST_F(DungeonsTest, TheItemDungeonTakesItsItemAndEndsWithItsEndPanel) {
     pk::GS2U_CopyMapInfo list;
     ASSERT_TRUE(gs->receive(list));
     ASSERT_EQ(list.cdInfos.size(), 1u);
-    EXPECT_EQ(list.cdInfos[0].mapDataId, 303);
+    EXPECT_EQ(list.cdInfos[0].mapDataId, 503);
     EXPECT_EQ(list.cdInfos[0].enterCount, 3);
     EXPECT_TRUE(list.passedMapIds.empty());
     // Without the pelt: -31 (the quick-buy prompt); an unknown map: -1.
     for (const auto& [who, map, result] :
-         std::vector<std::tuple<FrameClient*, int, int>>{{low.get(), 303, -31}, {gs.get(), 301, -1}}) {
+         std::vector<std::tuple<FrameClient*, int, int>>{{low.get(), 503, -31}, {gs.get(), 501, -1}}) {
         who->send(pk::U2GS_EnterItemCopyMap{map});
         pk::GS2U_EnterMapResult r;
         ASSERT_TRUE(who->receive(r));
         EXPECT_EQ(r.result, result) << map;
     }
-    gs->send(pk::U2GS_EnterItemCopyMap{303});
+    gs->send(pk::U2GS_EnterItemCopyMap{503});
     pk::GS2U_EnterMapResult entered;
     ASSERT_TRUE(gs->receive(entered));
     EXPECT_EQ(entered.result, 0);
-    for (const auto& m : arrive(*gs, 303)) fell(*gs, m.monsterId);
+    for (const auto& m : arrive(*gs, 503)) fell(*gs, m.monsterId);
     pk::GS2U_CopyMapUIInfo end;
     ASSERT_TRUE(gs->receive(end));
     ASSERT_EQ(end.passedMapIds.size(), 1u);
-    EXPECT_EQ(end.passedMapIds[0], 303);
+    EXPECT_EQ(end.passedMapIds[0], 503);
     EXPECT_EQ(end.cdInfos[0].enterCount, 2);
     gs->send(pk::U2GS_LeaveCopyMap{0});
-    gs->send(pk::U2GS_EnterItemCopyMap{303});
+    gs->send(pk::U2GS_EnterItemCopyMap{503});
     ASSERT_TRUE(gs->receive(entered));
     EXPECT_EQ(entered.result, -31) << "the pelt was used";
 }

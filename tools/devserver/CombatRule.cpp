@@ -62,6 +62,10 @@ void DevServer::useSkill(Client& c, int skillId, const std::vector<int64_t>& ask
 
 void DevServer::respawnMonsters() {
     for (const Combat::Respawn& r : m_combat.due(m_maps, Combat::Clock::now())) {
+        // A felled dungeon monster stays down for whoever is inside: the run (and its progress
+        // and clearance) needs every monster felled once, and automatic play would otherwise
+        // go on hunting the ones that stood up. The next arrival finds it standing.
+        if (inInstance(r.mapId)) continue;
         log("game: monster %lld stands up on map %d", static_cast<long long>(r.monster->id), r.mapId);
         srv::ActorDisapearList gone;
         gone.actorIds = {r.monster->id};

@@ -409,6 +409,7 @@ private:
     int towerFloorOf(int map) const;  // 1.. for a tower floor's map, else 0
     bool clearedOnce(int64_t player, int map);
     void sendDungeonCounts(Client& c);
+    void sendPassedMaps(Client& c);  // 1283: the dungeons cleared once
     void sendStamina(Client& c);
     // The item dungeon's list (1508), or its end (1510).
     void sendItemMaps(Client& c, bool ended);

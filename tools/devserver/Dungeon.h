@@ -17,14 +17,14 @@ namespace devserver {
 using DungeonClock = std::chrono::steady_clock;
 
 struct DungeonSettings {
-    int soloMap = 301;  // the solo dungeon
-    int teamMap = 302;  // the team dungeon
-    int itemMap = 303;  // the item dungeon, entered with one `itemMapItem`
+    int soloMap = 501;  // the solo dungeon
+    int teamMap = 502;  // the team dungeon
+    int itemMap = 503;  // the item dungeon, entered with one `itemMapItem`
     int itemMapItem = 3001;
     int entriesPerDay = 3;  // entries of each dungeon a day
     int buyMax = 2;         // extra entries a character may buy a day
     int buyGold = 10;       // gold an extra entry costs
-    int towerFirst = 310;   // the tower's first floor map; the next floors follow
+    int towerFirst = 510;   // the tower's first floor map; the next floors follow
     int towerFloors = 3;
     int sweepSeconds = 180;      // one timed sweep as the client counts it
     int sweepMs = 180000;        // and as the server runs it

@@ -73,6 +73,14 @@ void DevServer::sendDungeonCounts(Client& c) {
     send(c, r);
 }
 
+void DevServer::sendPassedMaps(Client& c) {
+    // The client's sweeps and the daily window's passed marks read this list.
+    srv::GS2U_PlayerAcrossMapIds r;
+    for (int map : m_dungeons.firstClears[c.playerId])
+        if (isDungeon(map)) r.mapIds.push_back(static_cast<int16_t>(map));
+    send(c, r);
+}
+
 void DevServer::sendItemMaps(Client& c, bool ended) {
     const DungeonSettings& s = m_options.dungeons;
     const int16_t left = static_cast<int16_t>(m_dungeons.left(c.playerId, s.itemMap, s.entriesPerDay));
@@ -202,6 +210,7 @@ void DevServer::dungeonHit(Client& c, const Combat::Hit& h) {
     log("game: dungeon %d cleared rating %d by \"%s\" in %d s%s", run.map, r.grade, c.name.c_str(), seconds,
         first ? " (first clear)" : "");
     send(c, r);
+    if (first) sendPassedMaps(c);
 }
 
 void DevServer::drawChest(Client& c, int64_t settlement) {
@@ -512,8 +521,9 @@ void DevServer::setUpDungeons() {
         const int next = m_dungeons.towerFloor[c->playerId] + 1;
         auto it = m_dungeons.runs.find(c->playerId);
         const bool onFloor = towerFloorOf(c->mapDataId) != 0;
-        // -3 level too low, -4 the tower is finished, -5 the floor stood on is not passed yet.
-        int8_t result = 0;
+        // 1 entered (the client's tower panel closes on it); -3 level too low, -4 the tower is
+        // finished, -5 the floor stood on is not passed yet.
+        int8_t result = 1;
         if (c->level < kTowerLevel)
             result = -3;
         else if (next > s.towerFloors)
@@ -523,7 +533,7 @@ void DevServer::setUpDungeons() {
         else if ((inInstance(c->mapDataId) && !onFloor) || !m_maps.map(s.towerFirst + next - 1))
             result = -3;
         send(*c, srv::GS2U_EnterZXTResult{result});
-        if (result != 0) {
+        if (result != 1) {
             m_refused = true;
             return log("game: tower floor %d refused to \"%s\" (%d)", next, c->name.c_str(), result);
         }
@@ -543,7 +553,7 @@ void DevServer::setUpDungeons() {
         m_dungeons.towerFloor[c->playerId] = 0;
         ++m_dungeons.towerResets[c->playerId];
         log("game: tower reset by \"%s\"", c->name.c_str());
-        send(*c, srv::GS2U_RequestResetZXTResult{0});
+        send(*c, srv::GS2U_RequestResetZXTResult{1});  // 1: the client's "reset done" tip
     });
 
     // ---- the daily window's one-key finish (types 1..5: three runs a day each) and quick team

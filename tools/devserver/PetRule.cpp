@@ -864,9 +864,9 @@ void DevServer::setUpPets() {
         if (result == 1) sendPositions(*c);
     });
 
-    // ---- personality dungeons: none passed yet
+    // ---- personality dungeons: none passed yet; the list holds the dungeons cleared once
     m_game.on<srv::U2GS_RequestCharacterMap>([this, inWorld](srv::U2GS_RequestCharacterMap&) {
-        if (Client* c = inWorld()) send(*c, srv::GS2U_PlayerAcrossMapIds{});
+        if (Client* c = inWorld()) sendPassedMaps(*c);
     });
 
     // ---- the expedition

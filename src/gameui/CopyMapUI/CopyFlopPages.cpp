@@ -36,6 +36,14 @@ void sound(const char* file) {
     eng::AudioEngine::getInstance()->playEffect(file);
 }
 
+// A page's root is laid out about its centre (as a window root is about the screen's): it goes
+// to the middle of the holder, not onto the holder's corner.
+UI* loadPage(UI* holder, const char* file) {
+    UI* page = holder->loadChild(file);
+    if (page) page->setPosition(eng::Point(holder->getWidth() / 2.f, holder->getHeight() / 2.f));
+    return page;
+}
+
 bool heroIsVip() {
     CHero* hero = currentHero();
     return hero && hero->getVIPInfo()->level != 0;
@@ -87,7 +95,7 @@ void CopyFlopSettlement::write(const char* name, const std::string& text) {
 }
 
 void CopyFlopSettlement::Load(UI* holder) {
-    root = holder ? holder->loadChild(kRatingFile) : nullptr;
+    root = holder ? loadPage(holder, kRatingFile) : nullptr;
     stamp = nullptr;
     if (root) {
         root->setMonopolizeTouch(true);
@@ -241,7 +249,7 @@ void CopyFlopTreasureChest::Load(UI* holder) {
     root = nullptr;
     if (!holder) return;
     holder->removeAllChildrenWithCleanup(true);
-    root = holder->loadChild(kChestsFile);
+    root = loadPage(holder, kChestsFile);
     if (!root) return;
     root->setMonopolizeTouch(true);
     CHero* hero = currentHero();
