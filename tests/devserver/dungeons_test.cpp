@@ -565,7 +565,7 @@ TEST_F(DungeonsTest, TheActivityPushComesOnlyOnItsCommandAndItsClaimsFollowProgr
     EXPECT_EQ(tip.result, -1);
     gs->send(pk::U2GS_EnterCopyMapRequest{0, kSolo});
     arrive(*gs, kSolo);
-    for (int expected : {0, -2}) {
+    for (int expected : {1, -2}) {
         gs->send(pk::U2GS_DrewLimitActive{first});
         ASSERT_TRUE(gs->receive(tip));
         EXPECT_EQ(tip.result, expected);

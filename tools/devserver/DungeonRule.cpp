@@ -27,8 +27,9 @@ constexpr int kSoloActivity = 3010, kTeamActivity = 3020, kTowerActivity = 3100,
 constexpr int kActivityPoints = 10;     // points an entry, a tower floor or an escort brings
 constexpr int kMinLevel[2] = {20, 30};  // solo and team dungeon
 constexpr int kTowerLevel = 30;
-// The pushed limited-time activities.
-constexpr int kPushDungeon = 501, kPushTower = 502, kPushMount = 503;
+// The pushed limited-time activities: the id's hundreds give the feature each jumps to (5 the
+// daily window, 6 the tower, 9 the mount window).
+constexpr int kPushDungeon = 501, kPushTower = 601, kPushMount = 901;
 // The one-key finish: runs of each type a day, and the gold and experience of one.
 constexpr int kOneKeyTimes = 3, kOneKeyGold = 10, kOneKeyExp = 1000;
 constexpr int kClearExp = 500, kClearMoney = 200, kClearBonusExp = 100;
@@ -635,19 +636,19 @@ void DevServer::setUpDungeons() {
         if (!c) return;
         const int target = m.activityId == kPushTower ? 3 : 1;
         auto& claimed = m_dungeons.pushClaimed[c->playerId];
-        // 0 claimed, -1 not reached (or no such activity), -2 claimed already.
-        int result = 0;
+        // 1 claimed, -1 not reached (or no such activity), -2 claimed already.
+        int result = 1;
         if (m.activityId != kPushDungeon && m.activityId != kPushTower && m.activityId != kPushMount)
             result = -1;
         else if (claimed.count(m.activityId))
             result = -2;
         else if (pushProgress(*c, m.activityId) < target)
             result = -1;
-        if (result == 0) claimed.insert(m.activityId);
-        m_refused = result != 0;
+        if (result == 1) claimed.insert(m.activityId);
+        m_refused = result != 1;
         log("game: activity push claim %d for \"%s\": %d", m.activityId, c->name.c_str(), result);
         send(*c, srv::GS2U_DrewLimitActiveTips{result, m.activityId, m_dungeons.activePoints[c->playerId]});
-        if (result == 0) sendPushData(*c);
+        if (result == 1) sendPushData(*c);
     });
     m_game.on<srv::U2GS_DrewLimitActivePoint>([this, inWorld](srv::U2GS_DrewLimitActivePoint&) {
         Client* c = inWorld("activity push points");
