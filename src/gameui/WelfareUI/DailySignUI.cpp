@@ -293,9 +293,8 @@ void CDailySignUI::onBtnRechargeClick(UI*, void*) {
 
 // ---- messages ----
 
-// A day's rewards on their own are not used: the whole list comes in GS2U_GetSigninConfig.
-void pk::OnSigninConfig(pk::SigninConfig*) {}
-
+// A day's rewards on their own (945) are not used: the generated default drops them, and the
+// whole list comes in GS2U_GetSigninConfig.
 void pk::OnGS2U_GetSigninConfig(pk::GS2U_GetSigninConfig* msg) {
     if (!msg) return;
     std::vector<SignConfigEntry> entries(msg->configs.size());
