@@ -279,9 +279,11 @@ void CopyFlopTreasureChest::Load(UI* holder) {
         }
         if (UI* m = child(root, SafeFormat("title_lingqu%d", i))) m->setVisible(false);
     }
+    // Leaving shows once the picks are used up (or the server refuses one).
     if (UI* b = child(root, "itembutton_f1")) {
         b->setTag(1);
         b->setEvent(TEventType_TouchEnded, &CCopyFlopBtnFun, nullptr);
+        b->setVisible(false);
     }
     if (UI* t = child(root, "null8")) t->setText(CText::GetText(2074));
     if (UI* b = child(root, "button_31")) {

@@ -85,9 +85,13 @@ CDailyUI::CDailyUI() {
 }
 
 CDailyUI::~CDailyUI() {
-    m_isLoaded = false;
-    m_isOpenNormal = true;
-    uninit();
+    // At process exit the tables and the image centre the rows point into may be gone already:
+    // only the rows themselves go here (the in-game teardown runs uninit).
+    for (std::vector<CListItem*>* rows : {&m_actItems, &m_allActItems, &m_copyItems, &m_battleItems}) {
+        for (CListItem* item : *rows) delete item;
+        rows->clear();
+    }
+    m_selectedItem = nullptr;
     if (g_window == this) g_window = nullptr;
 }
 

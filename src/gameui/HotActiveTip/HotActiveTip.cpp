@@ -11,6 +11,7 @@
 #include "UI/UI/UIScrollView.h"
 #include "common/EquipmentZORCfg.h"
 #include "common/MapSettingCfg.h"
+#include "common/MountCfg.h"
 #include "common/PromptCfg.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
@@ -420,7 +421,15 @@ void CHotActiveTip::setBlessData(int itemId, int kind) {
     ItemBag* bag = ItemBag::existing();
     ItemPage* page = bag ? bag->getBagPage() : nullptr;
     const int n = page ? page->getItemCount(itemId) : 0;
-    if (kind != 2) return;  // the mount's tip needs the mount's table row, which the bag lacks
+    if (kind == 1) {
+        // The mount window's record holds the hero's mount, whose row gives the blessing need.
+        const int mount = CHorseGrowUI::existing()->getHorseLevel();
+        const MountData* row = MountCfg::instance()->getMountCfgData(mount);
+        if (!row) return;
+        m_tips[kMountBlessTip] = n > row->mountzhufu_total && mount <= 118;
+        return;
+    }
+    if (kind != 2) return;
     const pk::PlayerEquipEnhanceInfo* weakest = nullptr;
     for (int type = 0; type <= 9; ++type) {
         const pk::PlayerEquipEnhanceInfo* e = EquipStrengthUIZOR::instance()->GetEquipEnhanceInfoByType(type);

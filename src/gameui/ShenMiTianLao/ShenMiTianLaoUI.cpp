@@ -426,7 +426,8 @@ void gShenMiTianLaoFightBtn(UI* button, void*) {
             tip(1997);
             return;
         }
-        // The dungeon panel's sweep count follows the challenges left once it offers one.
+        // Sweeping all on a prison-boss map sweeps the challenges left.
+        if (map > 200 && map <= 499 && hero) CopyMapUI::instance()->SetRemainCount(panel->challengesLeft());
         CopyMapUI::instance()->setMapDataID(map);
         CWipeoutUI* sweep = CWipeoutUI::instance();
         sweep->init();

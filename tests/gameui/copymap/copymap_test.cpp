@@ -265,6 +265,8 @@ TEST_F(CopyMapTest, TheClearanceShowsAfterItsDelayRatesStampsAndSwitchesToTheChe
     CopyFlopTreasureChest* chests = panel->GetCopyFlopTreasureChest();
     ASSERT_NE(chests->root, nullptr);
     EXPECT_EQ(textOf(chests->root, "null10"), "2/2");
+    // No leaving before the picks are used up.
+    EXPECT_FALSE(gameuitest::shownIn(chests->root, "itembutton_f1"));
 }
 
 TEST_F(CopyMapTest, TheRatingButtonSwitchesAtOnceAndLeavingSendsOnlyOnALeaveMap) {
@@ -359,6 +361,7 @@ TEST_F(CopyMapTest, PicksCountDownAndAOneKeyTapAsksForEveryPickLeft) {
     EXPECT_TRUE(chests->opened & (1u << 3));
     for (int i = 0; i < 60; ++i) panel->Update(0.05f);
     EXPECT_FALSE(chests->busy);
+    EXPECT_FALSE(gameuitest::shownIn(page, "itembutton_f1"));
     gameuitest::click(page->findUI("button_31"));
     EXPECT_EQ(gameuitest::framesWithId(*m_server, pk::U2GS_SettleAccounts::kId, 2).size(), 2u);
     pk::OnGS2U_SettleAccountsResult(&got);

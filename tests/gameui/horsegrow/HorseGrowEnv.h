@@ -111,7 +111,8 @@ protected:
             "columns": ["id", "name", "itemType", "detailedType", "quality", "iconPath", "maxAmount", "Base_point"],
             "rows": [[501, "Hay", 1, 0, 1, 501, 99, 0], [502, "Oats", 1, 0, 2, 502, 99, 0],
                      [601, "Saddle", 17, 0, 2, 601, 1, 50], [602, "Reins", 17, 2, 3, 602, 1, 70],
-                     [603, "Bell", 17, 4, 3, 603, 1, 1000], [604, "Charm", 17, 5, 3, 604, 1, 500]]}]})");
+                     [603, "Bell", 17, 4, 3, 603, 1, 1000], [604, "Charm", 17, 5, 3, 604, 1, 500],
+                     [4007, "Blessing stone", 1, 0, 1, 4007, 999, 0]]}]})");
         ASSERT_TRUE(ItemCfg::instance()->init("item"));
         gameuitest::freshBag(hero);
         std::vector<pk::ItemInfo> bag;

@@ -2,6 +2,7 @@
 // checks before a growth request, the results' tips, the close warning and a rebuild.
 #include "HorseGrowEnv.h"
 #include "UI/UI/WaitingUI.h"
+#include "gameui/HotActiveTip/HotActiveTip.h"
 #include "gameui/SpecialBuffList.h"
 
 namespace horsegrowtest {
@@ -50,6 +51,29 @@ TEST_F(HorseGrowthTest, RecordDrawsStarsAttributesAndTheNextRank) {
     EXPECT_EQ(window->getBlessValue(), 50);
     EXPECT_NE(grow->findUI("Animation1")->findUI("mountAnimation"), nullptr);
     EXPECT_NE(grow->findUI("Animation2")->findUI("mountAnimation"), nullptr);
+}
+
+// Blessing stones beyond the blessing the hero's mount can hold raise the mount's kind tip; a
+// mount past 118 never does, and a mount without a row leaves the tip as it was.
+TEST_F(HorseGrowthTest, BlessingStonesBeyondTheMountsNeedRaiseItsKindTip) {
+    writeGroup(R"({"group": "mount", "tables": [{"name": "mount",
+        "columns": ["mount_level", "MountName", "mount_number", "mountzhufu_max"],
+        "rows": [[35, "Horse35", 5, 30], [119, "Horse119", 1, 1]]}]})");
+    ASSERT_TRUE(MountCfg::instance()->init("mount"));
+    struct Case {
+        int level;
+        int stones;
+        bool tip;
+    };
+    CHotActiveTip* tips = CHotActiveTip::instance();
+    for (const Case& c : {Case{35, 151, true}, Case{35, 150, false}, Case{119, 5, false}, Case{35, 200, true},
+                          Case{36, 1, true}}) {
+        window->Update(record(c.level));
+        items({{4007, c.stones}});
+        tips->checkForBless(4007);
+        ASSERT_TRUE(tips->tips().count(106)) << c.level;
+        EXPECT_EQ(tips->tips().at(106), c.tip) << c.level << " " << c.stones;
+    }
 }
 
 TEST_F(HorseGrowthTest, StarsFollowTheLevelWithinARank) {

@@ -15,6 +15,7 @@
 #include "common/Variant.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
+#include "gameui/CopyMapUI/CopyMapUI.h"
 #include "gameui/ShenMiTianLao/ShenMiTianLaoGaoShouZhuZhen.h"
 #include "gameui/ShenMiTianLao/ShenMiTianLaoUI.h"
 #include "protocol/toplist.h"
@@ -274,6 +275,20 @@ TEST_F(PrisonBossTest, AHeroWithoutAGuildIsOfferedTheGuildWindowAndCallResultsTi
         pk::OnGS2U_CallGuildACEResult(&m);
         EXPECT_EQ(plainTips(), std::vector<std::string>{c.tip}) << c.result;
     }
+}
+
+// Sweeping from the panel hands the entry panel the challenges left as its sweep-all count.
+TEST_F(PrisonBossTest, TheSweepHandsTheChallengesLeftToTheEntryPanel) {
+    open(201);
+    ASSERT_EQ(panel->GetCurMap(), 202);
+    Variant::instance()->setPlayerVariant(47, 1);
+    Variant::instance()->setPlayerVariant(48, 2);
+    CopyMapUI::instance()->SetRemainCount(0);
+    gameuitest::click(root()->findUI("button_31"));
+    EXPECT_EQ(CopyMapUI::instance()->getRemainCount(), 6);
+    EXPECT_EQ(CopyMapUI::instance()->getMapDataID(), 202);
+    Variant::instance()->setPlayerVariant(47, 0);
+    Variant::instance()->setPlayerVariant(48, 0);
 }
 
 }  // namespace
