@@ -8,6 +8,7 @@
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
+#include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
 #include "UI/UI/UIText.h"
@@ -368,12 +369,22 @@ void CShenMiTianLaoUI::UpdateCount() {
 }
 
 void CShenMiTianLaoUI::UpdateAnim() {
-    // The title animations are drawn by the title sprites; the holder is emptied for the boss.
-    if (m_anim && getRoot()) m_anim->removeAllChildrenWithCleanup(true);
+    if (!m_anim || !getRoot()) return;
+    m_anim->removeAllChildrenWithCleanup(true);
+    // The boss map's title: its picture and its number, both from the effect sprites.
+    const TitleData* title = CTitleCfg::instance()->getTitleDataByMapId(m_selectedMap);
+    if (!title) return;
+    for (int anim : {title->icon, title->numberIcon}) {
+        UIAnimation* part = UIAnimation::node();
+        part->setType(7);
+        part->init();
+        part->setAnimationInfo(0, ACTORTYPE_OTHER_SFX, anim, 1.f, -1, 0, 1);
+        m_anim->addChild(part);
+    }
 }
 
 void CShenMiTianLaoUI::ClearText() {
-    UpdateAnim();
+    if (m_anim && getRoot()) m_anim->removeAllChildrenWithCleanup(true);
     if (UI* label = child(getRoot(), "null5")) label->setText("");
 }
 

@@ -9,6 +9,7 @@
 #include "PanelEnv.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/UI.h"
+#include "UI/UI/UIAnimation.h"
 #include "WidgetActions.h"
 #include "common/MapSettingCfg.h"
 #include "common/TitleCfg.h"
@@ -59,9 +60,10 @@ protected:
                      [205, 2, "Cell E", 1, "r", "m", "none", 5, 500, 7, 11, "last boss"]]}]})");
         ASSERT_TRUE(MapSettingCfg::instance()->init("mapsetting"));
         writeGroup(R"({"group": "title", "tables": [{"name": "title",
-            "columns": ["id", "type", "sequence", "name", "map_id"],
-            "rows": [[1, 9, 1, "Jailer", 201], [2, 9, 1, "Jailer", 202], [3, 9, 2, "Warden", 203],
-                     [4, 9, 2, "Warden", 204], [5, 9, 3, "Keeper", 205]]}]})");
+            "columns": ["id", "type", "sequence", "name", "map_id", "icon", "numberIcon"],
+            "rows": [[1, 9, 1, "Jailer", 201, 11, 21], [2, 9, 1, "Jailer", 202, 12, 22],
+                     [3, 9, 2, "Warden", 203, 13, 23], [4, 9, 2, "Warden", 204, 14, 24],
+                     [5, 9, 3, "Keeper", 205, 15, 25]]}]})");
         ASSERT_TRUE(CTitleCfg::instance()->init("title"));
         hero = testsupport::enterTestHero(registry, 40);
         Variant::instance()->setPlayerVariant(47, 0);
@@ -275,6 +277,22 @@ TEST_F(PrisonBossTest, AHeroWithoutAGuildIsOfferedTheGuildWindowAndCallResultsTi
         pk::OnGS2U_CallGuildACEResult(&m);
         EXPECT_EQ(plainTips(), std::vector<std::string>{c.tip}) << c.result;
     }
+}
+
+// The selected boss shows its title's picture and number; closing the text area empties them.
+TEST_F(PrisonBossTest, TheSelectedBossShowsItsTitlesPictureAndNumber) {
+    open(201);
+    ASSERT_EQ(panel->GetCurMap(), 202);
+    UI* holder = root()->findUI("Anim");
+    ASSERT_NE(holder, nullptr);
+    std::vector<int> kinds;
+    for (eng::Node* n : holder->getChildren())
+        if (auto* a = dynamic_cast<UIAnimation*>(n)) kinds.push_back(a->getType());
+    EXPECT_EQ(kinds, (std::vector<int>{7, 7}));
+    panel->UpdateAnim();
+    EXPECT_EQ(holder->getChildren().size(), 2u);
+    panel->ClearText();
+    EXPECT_TRUE(holder->getChildren().empty());
 }
 
 // Sweeping from the panel hands the entry panel the challenges left as its sweep-all count.
