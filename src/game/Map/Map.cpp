@@ -18,6 +18,7 @@
 #include "engine/Touch.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Charactor.h"
+#include "game/Actor/Markers.h"
 #include "game/Map/BusPathSeeker.h"
 #include "game/Map/Camera.h"
 #include "game/Map/MapCfg.h"
@@ -620,7 +621,11 @@ bool Map::touchEndAt(const eng::Point& v, bool endFlag) {
     }
     if (s_hooks.walkOrderTaken) s_hooks.walkOrderTaken(true);
     CRouting::instance()->runNavigation(0, goal);
-    if (s_hooks.playClickMarker) s_hooks.playClickMarker(touched);
+    // The marker shows where the finger went down, not the pulled-back goal.
+    if (Click* click = m_pActorManager ? m_pActorManager->GetClick() : nullptr) {
+        click->setPosition(touched);
+        click->PlayClick();
+    }
     return true;
 }
 

@@ -57,8 +57,6 @@ struct MapHooks {
     // A tap taken by an actor (false) or a walk order from a tap (true): automatic play, the
     // navigation task, skill filtering and the action bar give way to a walk.
     std::function<void(bool walking)> walkOrderTaken;  // owner: src/gameui/GameHangUp
-    // The click marker shows at the tapped world point.
-    std::function<void(const eng::Point& world)> playClickMarker;  // owner: src/game/Actor/Marker
 };
 
 enum MapTypeValue {

@@ -8,6 +8,7 @@
 
 #include "InputSystem/GameCMD/GameCMD.h"
 #include "RouteFixture.h"
+#include "game/Actor/Markers.h"
 #include "game/Map/Camera.h"
 
 using namespace routetest;
@@ -17,19 +18,16 @@ namespace {
 constexpr int kCameraHeld = 99;
 
 std::vector<std::string> g_calls;
-std::vector<eng::Point> g_clicks;
 
 class MapTouch : public RouteFixture {
 protected:
     void SetUp() override {
         RouteFixture::SetUp();
         g_calls.clear();
-        g_clicks.clear();
         MapHooks hooks;
         hooks.swipe = [](bool up) { g_calls.push_back(up ? "swipe up" : "swipe down"); };
         hooks.walkOrderTaken = [](bool walking) { g_calls.push_back(walking ? "walk" : "taken"); };
         hooks.resetDirectionPad = [] { g_calls.push_back("pad"); };
-        hooks.playClickMarker = [](const eng::Point& p) { g_clicks.push_back(p); };
         Map::setHooks(hooks);
         // The top 8 rows of cells (world y 768 and up) are a wall.
         addMap(1, {}, 1, std::vector<std::string>(8, std::string(32, '#')));
@@ -37,6 +35,7 @@ protected:
         map->SetCameraType(kCameraHeld);
         map->GetCamera()->setCurPos(eng::Point(0, 400));
         hero = addHero(eng::Point(100, 100));
+        registry.onGameStateEnter();
     }
     // The view point (origin top-left) of a world point, with the camera at (0, 400).
     static eng::Point view(float x, float y) { return eng::Point(x, 640.f - (y - 400.f)); }
@@ -88,8 +87,10 @@ TEST_F(MapTouch, ATapBehindTheWallWalksToTheWallAndMarksTheTappedSpot) {
     map->update(0.1f);
     ASSERT_TRUE(map->touchEndAt(view(100, 900), true));
     EXPECT_EQ(walks(), 1);
-    ASSERT_EQ(g_clicks.size(), 1u);
-    EXPECT_EQ(g_clicks[0], eng::Point(100, 900));
+    Click* click = registry.GetClick();
+    ASSERT_NE(click, nullptr);
+    EXPECT_TRUE(click->isVisible());
+    EXPECT_EQ(click->getPosition(), eng::Point(100, 900));
     EXPECT_EQ(plannedGoal(hero), centre(100, 740));
     // One routing command per cell of the path (3,3) to (3,23).
     EXPECT_EQ(hero->GetGameCMDSystem()->queuedCount(), 1u + 21u);
