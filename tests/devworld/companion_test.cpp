@@ -39,7 +39,7 @@ TEST(DevWorldCompanion, PellsCompanionsFightClimbDrawHuntTurnTheWheelAndGoOnTheE
          "\"Pell\" puts companion 102 at location 1", "\"Pell\" raises companion 102 from 100 to 101",
          "\"Pell\" draws 1 from lucky draw 1", "\"Pell\" sends team 1 hunting on map 21: 0",
          "\"Pell\"'s hunt on map 21 is over", "\"Pell\" collects the hunt on map 21",
-         "\"Pell\" turns the wheel: cell", "\"Pell\" opens the expedition by command",
+         "\"Pell\" turns the wheel: cell", "\"Pell\" opens the expedition",
          "\"Pell\" enters expedition map 3500 with 3 companion(s)", "\"Pell\" fights on expedition map 3500",
          "won", "\"Pell\" leaves the expedition for map 1"}))
         << server;

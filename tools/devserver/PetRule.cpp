@@ -871,7 +871,10 @@ void DevServer::setUpPets() {
 
     // ---- the expedition
     m_game.on<srv::U2GS_ExpeditionUi>([this, inWorld](srv::U2GS_ExpeditionUi&) {
-        if (Client* c = inWorld()) sendExpedition(*c);
+        Client* c = inWorld();
+        if (!c) return;
+        log("game: client %d: \"%s\" opens the expedition", c->serial, c->name.c_str());
+        sendExpedition(*c);
     });
     m_game.on<srv::U2GS_ResetExpedition>([this, inWorld](srv::U2GS_ResetExpedition&) {
         Client* c = inWorld();
