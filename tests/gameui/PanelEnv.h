@@ -15,6 +15,7 @@
 #include "common/ItemCfg.h"
 #include "common/Net/Net.h"
 #include "engine/FileUtils.h"
+#include "engine/ResourceThread.h"
 #include "support/NetTestServer.h"
 #include "support/TempDir.h"
 
@@ -29,6 +30,10 @@ protected:
             std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         BinTable::Clear();
         eng::FileUtils::getInstance()->setResourceRoot(m_dir.path());
+        // The item table's first use queues its load on the callback worker: let it finish now,
+        // so that it cannot land over an item table the test writes and reads later.
+        ItemCfg::instance();
+        eng::ResourceThread::getInstance()->waitCallbackIdle();
     }
     void TearDown() override {
         if (m_server) {
