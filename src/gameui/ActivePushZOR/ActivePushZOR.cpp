@@ -204,12 +204,7 @@ void CActivePushZOR::releaseIfBuilt() {
 }
 
 void CActivePushZOR::Init() {
-    UIManager* ui = UIManager::Instance();
-    m_root = ui->findUI(kLayout);
-    if (!m_root) m_root = ui->loadUIOrNull(kLayout, true, 0);
-    if (!m_root) return;
-    m_root->setVisible(false);
-    CMainUIOpenCloseHandle::instance()->AddHandleUI(m_root, 2, false);
+    if (!(m_root = panelroot::handledPanel(kLayout, false, false))) return;
     m_picture = m_root->findUI("null2");
     m_timeText = m_root->findUI("null3");
     if (UI* b = m_root->findUI("CloseButton1"))
