@@ -1471,7 +1471,7 @@ void installCrossServerHooks() {
 }
 
 // The master contest and the territory war: the guild-fight name colours, the war flag and
-// contest key rules of the gather action, and the contest's open switch.
+// contest key rules of the gather action, the contest's open switch and the statues' holders.
 void installContestWiring() {
     ActorHooks world = Actor::hooks();
     world.battleNameStyle = [](const Actor* actor) {
@@ -1507,6 +1507,9 @@ void installContestWiring() {
             info->SetExp(gain);
     };
     hero::setHooks(heroHooks);
+    ActorClassHooks classes = actorclass::hooks();
+    classes.statue = [](int kind) { return ChampionUI::existing()->statueOf(kind); };
+    actorclass::setHooks(classes);
 }
 
 // The convoy: the carriages of players in view, the hero's escort refusing teleports, the

@@ -293,6 +293,22 @@ TEST_F(Sample, TheEmoticonsAnimateInSeveralLooks) {
     s->release();
 }
 
+// The NPCs' quest mark has the animations the quest marks play: 0 no mark, 1 a quest to take,
+// 3 one to hand in, each a look of its own.
+TEST_F(Sample, TheQuestMarkHasItsThreeLooks) {
+    const std::string bytes = file("Sprite/object/NPCmission.bsprite");
+    ASSERT_FALSE(bytes.empty());
+    EXPECT_FALSE(file("Sprite/object/NPCmission_TEXTURE.tex").empty());
+    ASprite* s = new ASprite();
+    s->Load(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    ASSERT_GE(s->GetAnimNumber(), 4);
+    for (int a : {0, 1, 3}) ASSERT_GT(s->GetAFrames(a), 0) << a;
+    EXPECT_NE(s->GetAnimFrame(0, 0), s->GetAnimFrame(1, 0));
+    EXPECT_NE(s->GetAnimFrame(0, 0), s->GetAnimFrame(3, 0));
+    EXPECT_NE(s->GetAnimFrame(1, 0), s->GetAnimFrame(3, 0));
+    s->release();
+}
+
 // Every sound the game plays by name is there and decodes: the title music (a few seconds, the
 // game loops it), the maps' tracks and the widgets' click sounds (short). All of them small.
 TEST_F(Sample, TheSoundsTheGamePlaysDecode) {

@@ -51,9 +51,40 @@ uint32_t darker(uint32_t c) {
 
 constexpr uint32_t kSkin = 0xF1C9A5FF, kEye = 0x202020FF, kShadow = 0x00000060;
 
-// One frame of a shape into a cell of the sheet; `step` bobs the figure (0 or 1).
+// A round-ended stroke of radius r from one point to another.
+void strokeLine(Canvas& c, float x0, float y0, float x1, float y1, float r, uint32_t col) {
+    const int steps = std::max(1, static_cast<int>(std::hypot(x1 - x0, y1 - y0) * 2.f));
+    for (int i = 0; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        c.ellipse(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, r, r, col);
+    }
+}
+
+// The quest mark's glyphs: variant 1 "!", variant 3 "?", strokes grown by `grow`.
+void markGlyph(Canvas& c, float cx, int w, int h, float bob, int variant, float grow, uint32_t col) {
+    const float r = w * 0.1f + grow, dot = w * 0.12f + grow, dotY = h * 0.84f + bob;
+    if (variant == 1) {
+        strokeLine(c, cx, h * 0.14f + bob, cx, h * 0.6f + bob, r, col);
+    } else {
+        // The hook: an arc from the left over the top to the lower right, then down the middle.
+        const float radius = w * 0.26f, cy = h * 0.3f + bob;
+        float px = 0.f, py = 0.f;
+        for (int deg = 160; deg >= -50; deg -= 4) {
+            const float a = static_cast<float>(deg) * 3.14159265f / 180.f;
+            px = cx + radius * std::cos(a);
+            py = cy - radius * std::sin(a);
+            c.ellipse(px, py, r, r, col);
+        }
+        strokeLine(c, px, py, cx, cy + radius * 1.25f, r, col);
+        strokeLine(c, cx, cy + radius * 1.25f, cx, h * 0.62f + bob, r, col);
+    }
+    c.ellipse(cx, dotY, dot, dot, col);
+}
+
+// One frame of a shape into a cell of the sheet; `step` bobs the figure (0 or 1), `variant`
+// is the variant the frame belongs to.
 bool drawShape(const std::string& shape, Canvas& c, int ox, int w, int h, uint32_t color, uint32_t accent,
-               int step) {
+               int step, int variant) {
     const float cx = ox + w / 2.f;
     const float bob = step ? 2.f : 0.f;
     if (shape == "figure") {
@@ -124,6 +155,13 @@ bool drawShape(const std::string& shape, Canvas& c, int ox, int w, int h, uint32
             c.ellipse(cx + r * 0.33f, eyeY, r * 0.12f, r * 0.16f, kEye);
             c.rect(static_cast<int>(cx - r * 0.35f), static_cast<int>(cy + r * 0.35f),
                    static_cast<int>(cx + r * 0.35f), static_cast<int>(cy + r * 0.35f) + 2, accent);
+        }
+    } else if (shape == "questmark") {
+        // The mark over an NPC's head, one per animation: 1 a quest to take ("!"), 3 one to
+        // hand in ("?"); the others are empty (no mark). Outlined in the accent colour.
+        if (variant == 1 || variant == 3) {
+            markGlyph(c, cx, w, h, bob, variant, 1.5f, accent);
+            markGlyph(c, cx, w, h, bob, variant, 0.f, color);
         }
     } else if (shape == "hpbar") {
         // Frame 0 the full bar, frame 1 the empty one it is drawn over.
@@ -204,12 +242,14 @@ int cmdSprite(const Args& a) {
                 for (int m = 0; m < 2; ++m) d.modules.push_back({5, 0, 0, 1, 1});
             };
             for (int v = 0; v < variants; ++v) {
-                const uint32_t look = v == 0 ? color : kPalette[v];
+                // The quest mark's variants are its glyphs, all in its own colours.
+                const uint32_t look = v == 0 || shape == "questmark" ? color : kPalette[v];
                 for (int f = 0; f < frames; ++f) {
                     const int cell = v * frames + f;
-                    if (!drawShape(shape, sheet, cell * w, w, h, look, accent, f % 2)) {
+                    if (!drawShape(shape, sheet, cell * w, w, h, look, accent, f % 2, v)) {
                         src.fail(j["shape"], "unknown shape \"" + shape +
-                                                 "\" (figure, weapon, beast, crystal, portal, face, hpbar)");
+                                                 "\" (figure, weapon, beast, cart, crystal, portal, face, "
+                                                 "questmark, hpbar)");
                         return 1;
                     }
                     d.modules.push_back({0, cell * w, 0, w, h});

@@ -13,3 +13,6 @@ const ActorClassHooks& actorclass::hooks() {
 long long actorclass::targetId() {
     return g_hooks.targetId ? g_hooks.targetId() : 0;
 }
+const pk::Statue* actorclass::statue(int kind) {
+    return g_hooks.statue ? g_hooks.statue(kind) : nullptr;
+}

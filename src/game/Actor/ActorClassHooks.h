@@ -1,13 +1,17 @@
 #pragma once
 // What the monster, NPC, companion, object and plant actors ask of the modules above them
-// (targeting, combat, the hero, the companion roster, the settings). An empty entry answers
-// "nothing": no target, no hero guild, no fighting companion, nothing hidden.
+// (targeting, combat, the hero, the companion roster, the settings, the contest's statues). An
+// empty entry answers "nothing": no target, no hero guild, no fighting companion, nothing
+// hidden, no statue holder.
 
 #include <cstdint>
 #include <functional>
 #include <string>
 
 class Actor;
+namespace pk {
+struct Statue;
+}
 
 struct ActorClassHooks {
     // The current target's actor id, 0 for none.
@@ -24,10 +28,13 @@ struct ActorClassHooks {
     std::function<void(float fraction)> petHeadHp;  // owner: src/gameui/GameMainUI
     // Display setting: other players' companions hidden.
     std::function<bool()> hideOtherPets;  // owner: src/gameui/SystemSetUI
+    // The contest's statue record of a kind (1 the champion, 2 the master), null for none.
+    std::function<const pk::Statue*(int kind)> statue;  // owner: src/gameui/ChampionUI
 };
 
 namespace actorclass {
 void setHooks(const ActorClassHooks& hooks);
 const ActorClassHooks& hooks();
 long long targetId();
+const pk::Statue* statue(int kind);
 }  // namespace actorclass

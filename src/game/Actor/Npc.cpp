@@ -2,9 +2,12 @@
 
 #include "InputSystem/GameCMD/GameCMD.h"
 #include "UI/UI/UI.h"
+#include "common/CText.h"
 #include "common/MonsterCfg.h"
 #include "common/base/Log.h"
+#include "common/base/SafeFormat.h"
 #include "common/base/StringUtil.h"
+#include "game/Actor/ActorClassHooks.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/OverheadText.h"
 #include "game/Task/TaskMgr.h"
@@ -14,7 +17,27 @@
 namespace {
 constexpr int kMasterStatue = 254, kChampionStatue = 253;
 constexpr int kHiddenAfterQuestNpc = 118, kHidingQuest = 21;
+constexpr int kChampionKind = 1, kMasterKind = 2;
 constexpr float kCaptionScale = 1.3f;
+
+// The holder of a statue, null while the statue stands empty.
+const pk::Statue* statueHolder(int npcDataId) {
+    const int kind = npcDataId == kMasterStatue     ? kMasterKind
+                     : npcDataId == kChampionStatue ? kChampionKind
+                                                    : 0;
+    const pk::Statue* rec = kind ? actorclass::statue(kind) : nullptr;
+    return rec && rec->playerId > 0 ? rec : nullptr;
+}
+
+// The holder's guild line: the guild alone, or with the holder's rank in it.
+std::string guildLine(const pk::Statue& rec) {
+    // The guild name is the players' own text: escaped so that the title's markup strip
+    // leaves it whole.
+    const std::string guild = StringUtil::escapeRichText(rec.guildName);
+    if (rec.guildRank < 1) return guild;
+    const int rankText = rec.guildRank == 4 ? 2981 : 254 + rec.guildRank;
+    return SafeFormat("%s %s %s", guild, CText::GetText(658), CText::GetText(rankText));
+}
 }  // namespace
 
 CNpc* CNpc::node() {
@@ -51,21 +74,28 @@ bool CNpc::onLookInfoNpc(const pk::LookInfoNpc* r) {
     setDir(eDirection_Right);
     setLevel(1);
     handAnimationLook();
-    // The statues show their champion's figure once the contest panel hands its records over;
-    // without them they show the empty pedestal looks.
+    // A held statue shows its holder's name and guild and, with figure 1, its second look;
+    // an empty one its pedestal look and the row's own caption.
+    const pk::Statue* holder = statueHolder(r->npcDataId);
+    const bool secondLook = holder && holder->figure == 1;
     if (row->type == "transport")
         addAnimationSprite(row->animation, ACTORTYPE_TRANSPORT, 0, 1, false, -1);
     else if (r->npcDataId == kMasterStatue)
-        addAnimationSprite(505, ACTORTYPE_NPC, 0, 1, false, -1);
+        addAnimationSprite(secondLook ? 506 : 505, ACTORTYPE_NPC, 0, 1, false, -1);
     else if (r->npcDataId == kChampionStatue)
-        addAnimationSprite(507, ACTORTYPE_NPC, 0, 1, false, -1);
+        addAnimationSprite(secondLook ? 508 : 507, ACTORTYPE_NPC, 0, 1, false, -1);
     else
         addAnimationSprite(row->animation, ACTORTYPE_NPC, 0, 1, false, -1);
     setStateForce(CharactorState_Idle, getDir());
     if (ActorManager* reg = ActorManager::current()) reg->AddActor(this);
     SetName(row->name);
     m_statueMode = 0;
-    SetShowName(row->name, row->title);
+    if (holder) {
+        m_statueMode = r->npcDataId == kMasterStatue ? 2 : 1;
+        SetShowName(holder->name, guildLine(*holder));
+    } else {
+        SetShowName(row->name, row->title);
+    }
     if (r->npcDataId == kChampionStatue) addNpcSFX(1);
     if (r->npcDataId == kMasterStatue) addNpcSFX(2);
     SetNewPos(eng::Point(r->x, r->y));
@@ -135,9 +165,10 @@ void CNpc::addNpcSFX(int kind) {
 }
 
 void CNpc::UpdateIcon() {
-    // The quest manager's mark for this NPC decides the animation once quest states are
-    // tracked; until then the neutral mark plays.
-    if (m_taskMark) m_taskMark->setAnim(0, 0, -1, 0);
+    if (!m_taskMark) return;
+    // 1 a quest to take here, 3 one to hand in; nothing for this NPC plays the empty mark.
+    const int mark = CTaskMgr::instance()->getNpcIcon(getDataID());
+    m_taskMark->setAnim(mark > 0 ? mark : 0, 0, -1, 0);
 }
 
 void CNpc::update(float dt) {

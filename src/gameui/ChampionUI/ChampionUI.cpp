@@ -305,6 +305,10 @@ void ChampionUI::updateStatueInfo(const pk::GS2U_StatueResult* msg) {
     }
 }
 
+const pk::Statue* ChampionUI::statueOf(int kind) const {
+    return kind == 1 ? &m_champion : kind == 2 ? &m_master : nullptr;
+}
+
 void onShowRule(UI*, void*) {
     ChampionUI::Instance()->showRule(true);
 }

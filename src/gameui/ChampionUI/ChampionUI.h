@@ -48,6 +48,8 @@ public:
     void updateStatueInfo(const pk::GS2U_StatueResult* msg);
     const pk::Statue& getChampionState() const { return m_champion; }
     const pk::Statue& getWuLingState() const { return m_master; }
+    // The statue of a kind (1 the champion, 2 the master) for the statue NPCs, null for others.
+    const pk::Statue* statueOf(int kind) const;
     void setWuLinOpen(bool open) { m_open = open; }
     bool isWuLinOpen() const { return m_open; }
 

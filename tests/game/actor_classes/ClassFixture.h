@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@
 #include "game/Actor/Charactor.h"
 #include "graphics/SimpleRender.h"
 #include "support/GLTestContext.h"
+#include "support/SpriteWriter.h"
+#include "support/TempDir.h"
 
 namespace classtest {
 
@@ -35,6 +38,36 @@ public:
     }
 };
 
+// Sprite files under the test's resource root: one image module per frame; animation k
+// shows frame k % frames.
+inline void writeSprite(const std::string& root, const std::string& rel, const std::vector<eng::Rect>& frames,
+                        const std::vector<std::array<uint8_t, 3>>& colours, int moduleW, int moduleH,
+                        int anims = 1) {
+    testsupport::BSpriteDesc d;
+    for (size_t i = 0; i < frames.size(); ++i) {
+        d.modules.push_back({0, 0, static_cast<int>(i) * moduleH, moduleW, moduleH});
+        testsupport::BFrame f;
+        f.fmodules = {{static_cast<int>(i), static_cast<int>(frames[i].origin.x),
+                       static_cast<int>(frames[i].origin.y), 0}};
+        d.frames.push_back(f);
+    }
+    for (int k = 0; k < anims; ++k) {
+        testsupport::BAnim a;
+        a.aframes = {{k % static_cast<int>(frames.size()), 1, 0, 0, 0}};
+        d.anims.push_back(a);
+    }
+    testsupport::writeFile(root + "/" + rel + ".bsprite", testsupport::writeBSprite(d));
+    const int h = moduleH * static_cast<int>(frames.size());
+    std::vector<uint8_t> px(static_cast<size_t>(moduleW * h * 4));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < moduleW; ++x) {
+            const auto& c = colours[static_cast<size_t>(y / moduleH)];
+            uint8_t* p = &px[static_cast<size_t>((y * moduleW + x) * 4)];
+            p[0] = c[0], p[1] = c[1], p[2] = c[2], p[3] = 255;
+        }
+    testsupport::writeFile(root + "/" + rel + "_TEXTURE.tex", testsupport::encodeTex(moduleW, h, px));
+}
+
 class ClassFixture : public TableFixture {
 protected:
     void SetUp() override {
@@ -49,7 +82,10 @@ protected:
                     {2, "Dragon", 1, 40, 10000, 10, 3, 1, 1, "", "dragon_out.spd"},
                     {3, "Ghost", 1, 2, 10000, 10, 0, 0, 0, "", ""}});
         writeTable("npc", {"id", "name", "type", "animation", "title"},
-                   {{1, "Elder", "npc", 1, "<C=255,0,0>Sage</C>"}, {2, "Ferry", "transport", 1, ""}});
+                   {{1, "Elder", "npc", 1, "<C=255,0,0>Sage</C>"},
+                    {2, "Ferry", "transport", 1, ""},
+                    {253, "Champion", "npc", 1, "Pedestal"},
+                    {254, "Master", "npc", 1, "Plinth"}});
         writeTable("object", {"id", "name", "type", "animation"},
                    {{10, "Gate", 8, 0},
                     {11, "Herb", 9, 1},
@@ -63,6 +99,9 @@ protected:
         std::vector<std::string> texts(3300, "t");
         texts[1124] = "To %s";
         texts[3245] = "%s's %s";
+        texts[658] = "guild";
+        texts[255] = "Elder";
+        texts[2981] = "Patron";
         ASSERT_TRUE(tw::writeTextPool(dir.path(), "", texts));
         CText::Instance()->Uninit();
         ASSERT_TRUE(CText::Instance()->Init());

@@ -267,32 +267,6 @@ TEST_F(Monsters, LifeBarsAreDrawnOncePerRuleThatHolds) {
 
 namespace {
 
-// Sprite files under the test's resource root: one image module per frame, one anim.
-void writeSprite(const std::string& root, const std::string& rel, const std::vector<eng::Rect>& frames,
-                 const std::vector<std::array<uint8_t, 3>>& colours, int moduleW, int moduleH) {
-    testsupport::BSpriteDesc d;
-    for (size_t i = 0; i < frames.size(); ++i) {
-        d.modules.push_back({0, 0, static_cast<int>(i) * moduleH, moduleW, moduleH});
-        testsupport::BFrame f;
-        f.fmodules = {{static_cast<int>(i), static_cast<int>(frames[i].origin.x),
-                       static_cast<int>(frames[i].origin.y), 0}};
-        d.frames.push_back(f);
-    }
-    testsupport::BAnim a;
-    a.aframes = {{0, 1, 0, 0, 0}};
-    d.anims = {a};
-    testsupport::writeFile(root + "/" + rel + ".bsprite", testsupport::writeBSprite(d));
-    const int h = moduleH * static_cast<int>(frames.size());
-    std::vector<uint8_t> px(static_cast<size_t>(moduleW * h * 4));
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < moduleW; ++x) {
-            const auto& c = colours[static_cast<size_t>(y / moduleH)];
-            uint8_t* p = &px[static_cast<size_t>((y * moduleW + x) * 4)];
-            p[0] = c[0], p[1] = c[1], p[2] = c[2], p[3] = 255;
-        }
-    testsupport::writeFile(root + "/" + rel + "_TEXTURE.tex", testsupport::encodeTex(moduleW, h, px));
-}
-
 TEST_F(Monsters, TheLifeBarIsFilledToTheLifeFraction) {
     eng::reportFreeMemory(4096.0);
     // The bar: frame 0 the filled (red) bar, frame 1 the empty (blue) one, 40 × 4 px.

@@ -1,10 +1,13 @@
 // World objects, plants, NPCs, companions and the markers: client ids that never evict a
 // server actor, buff requests once per visit (to a real server), labels built from player
-// names that stay plain text, the plant's looks and countdown, and the markers' lives.
+// names that stay plain text, the plant's looks and countdown, the NPCs' quest marks and
+// statues, and the markers' lives.
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "ClassFixture.h"
+#include "UI/UI/UI.h"
 #include "common/Net/Net.h"
 #include "game/Actor/Markers.h"
 #include "game/Actor/Npc.h"
@@ -13,9 +16,12 @@
 #include "game/Actor/WorldObject.h"
 #include "game/SceneObj/SceneObj.h"
 #include "game/Task/TaskMgr.h"
+#include "graphics/ASprite.h"
 #include "graphics/AnimSFX.h"
+#include "protocol/task.h"
 #include "support/NetTestServer.h"
 #include "support/TaskFileWriter.h"
+#include "support/TestHero.h"
 
 using namespace classtest;
 
@@ -272,6 +278,154 @@ TEST_F(WorldObjects, NpcTitlesAndTransportFigures) {
     unknown.npcDataId = 9;
     EXPECT_FALSE(CNpc::node()->onLookInfoNpc(&unknown));
     EXPECT_EQ(registry.FindActor(309), nullptr);
+}
+
+CNpc* npcOf(long long id, int dataId) {
+    pk::LookInfoNpc r;
+    r.npcId = id;
+    r.npcDataId = static_cast<int16_t>(dataId);
+    r.x = 40;
+    r.y = 40;
+    CNpc* npc = CNpc::node();
+    return npc->onLookInfoNpc(&r) ? npc : nullptr;
+}
+
+int markOf(ActorManager& registry, long long id) {
+    auto* npc = dynamic_cast<CNpc*>(registry.FindActor(id));
+    return npc && npc->getTaskMark() ? npc->getTaskMark()->getAnim() : -99;
+}
+
+TEST_F(WorldObjects, QuestMarksFollowTheQuestsOfEachNpc) {
+    // The mark sprite: animation 0 no mark, 1 a quest to take, 3 one to hand in.
+    writeSprite(dir.path(), "Sprite/object/NPCmission", {eng::Rect(-8, -16, 16, 16)}, {{{250, 210, 40}}}, 16,
+                16, 4);
+    testsupport::TaskSpec hunt;
+    hunt.id = 7;
+    hunt.acceptNpcId = 1;
+    hunt.deliverNpcId = 2;
+    hunt.aims = {{2, 501, 3}};
+    const std::string table = testsupport::writeTaskFile({hunt});
+    CTaskMgr* tasks = CTaskMgr::instance();
+    tasks->LoadFromData(reinterpret_cast<const unsigned char*>(table.data()), table.size());
+    ASSERT_NE(npcOf(301, 1), nullptr);
+    EXPECT_EQ(markOf(registry, 301), 0);  // no hero yet: no mark
+    testsupport::enterTestHero(registry, 10);
+    // An NPC that appears while its quest is open shows the mark at once; the marks go by the
+    // data id, not the actor id.
+    ASSERT_NE(npcOf(311, 1), nullptr);
+    ASSERT_NE(npcOf(312, 2), nullptr);
+    EXPECT_EQ(markOf(registry, 311), 1);
+    EXPECT_EQ(markOf(registry, 312), 0);
+    EXPECT_EQ(markOf(registry, 301), 0);
+    registry.updateAllNpcIcon();
+    EXPECT_EQ(markOf(registry, 301), 1);
+
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+        int giver, taker;
+    } steps[] = {
+        {"accepted",
+         [&] {
+             pk::GS2U_AcceptTaskResult m;
+             m.taskId = 7;
+             tasks->msg_onGS2U_AcceptTaskResult(&m);
+         },
+         0, 0},
+        {"aims reached",
+         [&] {
+             pk::GS2U_PlayerTaskProgressChanged m;
+             m.taskId = 7;
+             m.progress = {pk::TaskProgess{3}};
+             tasks->msg_onGS2U_PlayerTaskProgressChanged(&m);
+         },
+         0, 3},
+        {"handed in",
+         [&] {
+             pk::GS2U_CompleteTaskResult m;
+             m.taskId = 7;
+             tasks->msg_onGS2U_CompleteTaskResult(&m);
+         },
+         0, 0},
+    };
+    for (const Step& step : steps) {
+        step.run();
+        EXPECT_EQ(markOf(registry, 311), step.giver) << step.what;
+        EXPECT_EQ(markOf(registry, 301), step.giver) << step.what;
+        EXPECT_EQ(markOf(registry, 312), step.taker) << step.what;
+    }
+    tasks->Uninit();
+}
+
+pk::Statue statueRecord(int kind, long long holder, const std::string& name, int figure,
+                        const std::string& guild, int rank) {
+    pk::Statue s;
+    s.kind = kind;
+    s.playerId = holder;
+    s.name = name;
+    s.figure = static_cast<int8_t>(figure);
+    s.guildName = guild;
+    s.guildRank = static_cast<int8_t>(rank);
+    return s;
+}
+
+TEST_F(WorldObjects, StatuesTakeTheLookOfTheirHolders) {
+    for (int look = 505; look <= 508; ++look)
+        writeSprite(dir.path(), "Sprite/npc/n" + std::to_string(look), {eng::Rect(-8, -32, 16, 32)},
+                    {{{200, 200, 200}}}, 16, 32);
+    // The statues' glows play animations 27 and 31 of the effect sprite.
+    writeSprite(dir.path(), "Sprite/otherSFX/otherSFX", {eng::Rect(-8, -8, 16, 16)}, {{{255, 255, 160}}}, 16,
+                16, 32);
+    const pk::Statue none;
+    const std::string green = "<C=0,255,0>";
+    struct Case {
+        const char* what;
+        int dataId;
+        pk::Statue champion, master;
+        const char* sprite;
+        int mode;
+        std::string label, title;
+        int effect;
+    } cases[] = {
+        {"empty master statue", 254, none, none, "n505", 0, "Master", "<Plinth>", 31},
+        {"a master record without a holder", 254, none, statueRecord(2, 0, "Ghost", 1, "Oak", 1), "n505", 0,
+         "Master", "<Plinth>", 31},
+        {"master in the second figure, no rank", 254, none, statueRecord(2, 9, "Ann", 1, "Oak", 0), "n506", 2,
+         green + "Ann</C>", "<Oak>", 31},
+        {"master in the first figure, rank 1", 254, none, statueRecord(2, 9, "Ann", 0, "Oak", 1), "n505", 2,
+         green + "Ann</C>", "<Oak guild Elder>", 31},
+        {"champion, rank 4", 253, statueRecord(1, 7, "Bo", 1, "Elm", 4), none, "n508", 1, green + "Bo</C>",
+         "<Elm guild Patron>", 27},
+        {"champion statue beside a held master statue", 253, none, statueRecord(2, 9, "Ann", 1, "Oak", 0),
+         "n507", 0, "Champion", "<Pedestal>", 27},
+        {"names stay text", 254, none, statueRecord(2, 9, "<C=1,2,3>Eve", 0, "a>b<c", 0), "n505", 2,
+         green + "\xE2\x80\xB9"
+                 "C=1,2,3\xE2\x80\xBA"
+                 "Eve</C>",
+         "<a\xE2\x80\xBA"
+         "b\xE2\x80\xB9"
+         "c>",
+         31},
+    };
+    long long id = 400;
+    for (const Case& c : cases) {
+        ActorClassHooks hooks = actorclass::hooks();
+        hooks.statue = [&c](int kind) -> const pk::Statue* {
+            return kind == 1 ? &c.champion : kind == 2 ? &c.master : nullptr;
+        };
+        actorclass::setHooks(hooks);
+        CNpc* statue = npcOf(++id, c.dataId);
+        ASSERT_NE(statue, nullptr) << c.what;
+        ASSERT_NE(statue->GetSprite(), nullptr) << c.what;
+        EXPECT_EQ(statue->GetSprite()->getSpriteName(), c.sprite) << c.what;
+        EXPECT_EQ(statue->getStatueMode(), c.mode) << c.what;
+        auto* label = dynamic_cast<UI*>(statue->getChildByTag(Actor::kTagNameLabel));
+        ASSERT_NE(label, nullptr) << c.what;
+        EXPECT_EQ(label->getText(), c.label) << c.what;
+        EXPECT_EQ(statue->getShownTitle(), c.title) << c.what;
+        ASSERT_NE(statue->getStatueEffect(), nullptr) << c.what;
+        EXPECT_EQ(statue->getStatueEffect()->GetAnimation()->getAnim(), c.effect) << c.what;
+    }
 }
 
 TEST_F(WorldObjects, CompanionsSitBesideTheirSeatedMaster) {

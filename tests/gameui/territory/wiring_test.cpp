@@ -1,14 +1,17 @@
 // The contest and territory war through the game's wiring: the name colours of players who
 // come into view or change state during the war, the war flag's gathering rule, the contest's
-// open switch from the world variable and the territory war's revive box.
+// open switch from the world variable, the statue NPCs dressed from the statue message and the
+// territory war's revive box.
 
 #include <gtest/gtest.h>
 
 #include "../contest/ContestEnv.h"
 #include "BaseModule/Navigation/NavigationModule.h"
 #include "common/GameWiring.h"
+#include "common/MonsterCfg.h"
 #include "common/Variant.h"
 #include "game/Actor/HeroHandlers.h"
+#include "game/Actor/Npc.h"
 #include "gameui/GameMainUI.h"
 
 namespace {
@@ -114,6 +117,42 @@ TEST_F(WarWiringTest, ReviveInPlaceDuringTheWarAsksAndRevivesInTown) {
     const auto reborn = sentOf(829, 1);
     ASSERT_EQ(reborn.size(), 1u);
     EXPECT_EQ(contesttest::readLE<int8_t>(reborn[0].body, 0), 0);
+}
+
+TEST_F(WarWiringTest, TheStatueNpcsShowTheHoldersOfTheStatueMessage) {
+    writeGroup(R"({"group": "npc", "tables": [{"name": "npc",
+        "columns": ["id", "name", "type", "animation", "title"],
+        "rows": [[253, "Champion", "npc", 1, "Pedestal"], [254, "Master", "npc", 1, "Plinth"]]}]})");
+    ASSERT_TRUE(NpcCfg::instance()->init("npc"));
+    pk::GS2U_StatueResult statues;
+    pk::Statue empty, master;
+    empty.kind = 1;
+    master.kind = 2;
+    master.playerId = 9;
+    master.name = "Ann";
+    master.figure = 1;
+    master.guildName = "Oak";
+    master.guildRank = 3;
+    statues.statues = {empty, master};
+    pk::OnGS2U_StatueResult(&statues);
+    pk::LookInfoNpcList list;
+    list.npcs.resize(2);
+    list.npcs[0].npcId = 501;
+    list.npcs[0].npcDataId = 253;
+    list.npcs[1].npcId = 502;
+    list.npcs[1].npcDataId = 254;
+    pk::OnLookInfoNpcList(&list);
+    auto* champion = dynamic_cast<CNpc*>(registry.FindActor(501));
+    auto* masterStatue = dynamic_cast<CNpc*>(registry.FindActor(502));
+    ASSERT_NE(champion, nullptr);
+    ASSERT_NE(masterStatue, nullptr);
+    EXPECT_EQ(champion->getStatueMode(), 0);
+    EXPECT_EQ(champion->getShownTitle(), "<Pedestal>");
+    EXPECT_EQ(masterStatue->getStatueMode(), 2);
+    EXPECT_EQ(masterStatue->getShownTitle(), "<Oak T658 T257>");
+    auto* name = dynamic_cast<UI*>(masterStatue->getChildByTag(Actor::kTagNameLabel));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getText(), "<C=0,255,0>Ann</C>");
 }
 
 }  // namespace
