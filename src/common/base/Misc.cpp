@@ -369,6 +369,9 @@ void traceEx(const char* file, unsigned line, bool breakHere, bool unused, const
         } else {
             fputs(msg, stdout);
         }
+        // A piped stdout is fully buffered: without the flush a block boundary can cut the line,
+        // and a reader of the combined output sees other writers' lines inside it.
+        fflush(stdout);
     }
     if (breakHere) breakPoint();
 }
