@@ -997,10 +997,8 @@ void installMainScreenHangUpHooks() {
     mount.showRideUI = [](bool show) { gMainUI.ShowRideUI(show); };
     CHeroMount::setHooks(mount);
     MapHooks map = Map::hooks();
-    // The short buttons' expand and collapse and the function row's closing join these once the
-    // short buttons and the function row offer them.
-    map.showCopyMapButtons = [] { gMainUI.ShowButtonInCopyMap(); };
-    map.hideCopyMapButtons = [] { gMainUI.HideButtonInCopyMap(); };
+    map.showCopyMapButtons = [] { gMainUI.onLeaveCopyMap(); };
+    map.hideCopyMapButtons = [] { gMainUI.onEnterCopyMap(); };
     Map::setHooks(map);
     NavigationHooks nav = NavigationModule::hooks();
     nav.showHangUping = [] { gMainUI.showHangUping(); };

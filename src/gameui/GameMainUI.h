@@ -270,6 +270,12 @@ public:
     UI* wingShortButton() const;
     static void OnMainShortBtnUP(UI* widget, void* type);
     static void OnChangeMainShortBtnShowStateUP(UI* widget, void* data);
+    // The first-recharge button's click once the first recharge is made: the daily recharge.
+    static void OnMainChargeShortBtnUP(UI* widget, void* data);
+    // Expand (show) or collapse (hide) the map corner as "buttonHide" would; nothing when it
+    // already is so.
+    static void funShowStateUp();
+    static void funHideStateUp();
 
     // Control scheme and stamina bar.
     enum eHandleMode {
@@ -362,6 +368,11 @@ public:
     void ShowButtonInCopyMap();
     // The leave-dungeon and tower buttons for the map the hero entered.
     void ShowCopyButtonsByMapType(int mapId, int mapType);
+    // Entering a dungeon map from another kind: the corner collapses, an open function row
+    // closes and the dungeon-hidden buttons go; leaving one expands the corner and asks them
+    // back.
+    void onEnterCopyMap();
+    void onLeaveCopyMap();
     // The boss bar of "Main_Map.ui": show 0 hides it; nothing on map 171.
     void showMonsterHp(int show, int monsterId, int hp);
 

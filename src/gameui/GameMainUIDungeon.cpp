@@ -67,6 +67,17 @@ void CGameMainUI::ShowButtonInCopyMap() {
     if (UI* b = cornerWidget("hd2")) b->setVisible(true);
 }
 
+void CGameMainUI::onEnterCopyMap() {
+    funHideStateUp();
+    if (!IsGongnengDown()) onDissapperGongNengBtn(nullptr, nullptr);
+    HideButtonInCopyMap();
+}
+
+void CGameMainUI::onLeaveCopyMap() {
+    funShowStateUp();
+    ShowButtonInCopyMap();
+}
+
 void CGameMainUI::showMonsterHp(int show, int monsterId, int hp) {
     if (world::mapId() == kNoMonsterBarMap) return;
     UI* name = cornerWidget("MonsterName");

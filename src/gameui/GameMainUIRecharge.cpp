@@ -53,9 +53,8 @@ void CGameMainUI::showFristChargeBtnToChargeBtn() {
     button->setImageByFullPath("UI/LRes/mrsc.png", true);
     // Its highlight goes with the children.
     button->removeAllChildrenWithCleanup(true);
-    // The click opens the daily recharge once the short buttons offer it; the first-recharge
-    // gifts it opened are done with.
-    button->setEvent(TEventType_TouchEnded, nullptr, nullptr);
+    // The first-recharge gifts it opened are done with: it opens the daily recharge now.
+    button->setEvent(TEventType_TouchEnded, &OnMainChargeShortBtnUP, nullptr);
     const Variant* v = Variant::instance();
     if (v->getPlayerVariantFlag(1, 28) == 0 && v->getPlayerVariantFlag(1, 29) != 0) button->setVisible(false);
 }

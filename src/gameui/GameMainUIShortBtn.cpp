@@ -316,3 +316,26 @@ void CGameMainUI::OnChangeMainShortBtnShowStateUP(UI* button, void*) {
     gMainUI.ChangeMainShortBtnShowState();
     if (button) button->setImage(gMainUI.getMainShortBtnShowState() ? "jian.png" : "jia.png", false);
 }
+
+void CGameMainUI::OnMainChargeShortBtnUP(UI*, void*) {
+    CEverydayRecharge::Instance()->showEverydayRechargeUI(true);
+}
+
+namespace {
+// The corner to `expanded`, with the toggle's picture; no change when it already is.
+void setCornerExpanded(bool expanded) {
+    if (gMainUI.getMainShortBtnShowState() == expanded) return;
+    UI* root = mapCorner();
+    if (UI* hide = root ? root->findUI("buttonHide") : nullptr)
+        hide->setImage(expanded ? "jian.png" : "jia.png", false);
+    gMainUI.ChangeMainShortBtnShowState();
+}
+}  // namespace
+
+void CGameMainUI::funShowStateUp() {
+    setCornerExpanded(true);
+}
+
+void CGameMainUI::funHideStateUp() {
+    setCornerExpanded(false);
+}

@@ -37,10 +37,11 @@ class Charactor;
 // list); the weather and the registry's transport timer it calls directly. Each is optional; an empty one
 // does nothing.
 struct MapHooks {
-    // Leaving an instance map for another kind: funShowStateUp, CGameMainUI::ShowButtonInCopyMap.
+    // Leaving an instance map for another kind (CGameMainUI::onLeaveCopyMap: corner expanded,
+    // the dungeon-hidden buttons asked back).
     std::function<void()> showCopyMapButtons;  // owner: src/gameui/GameMainUI
-    // Entering an instance map: funHideStateUp, the function-button row closed when shown
-    // (CGameMainUI::IsGongnengDown / onDissapperGongNengBtn), CGameMainUI::HideButtonInCopyMap.
+    // Entering an instance map (CGameMainUI::onEnterCopyMap: corner collapsed, an open
+    // function row closed, the dungeon-hidden buttons hidden).
     std::function<void()> hideCopyMapButtons;  // owner: src/gameui/GameMainUI
     // CBattleUI::getState / ChangeState (0 none, 2 may enter, 3 fighting).
     std::function<int()> getBattleState;               // owner: src/gameui/BattleUI

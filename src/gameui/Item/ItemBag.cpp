@@ -12,6 +12,7 @@
 #include "game/Map/Map.h"
 #include "game/Task/TaskMgr.h"
 #include "gameui/CultureTalismanUI.h"
+#include "gameui/DailyItemMap/DailyItemMap.h"
 #include "gameui/EquipmentPropup.h"
 #include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/HeadWearUI.h"
@@ -203,11 +204,14 @@ void ItemBag::refreshOwnedAmounts() {
     CHorseGrowUI::instance()->UpdateItem();
     CSkillAnQi::existing()->updateSkillData();
     // The wing level-up and wing-gem windows follow the bag, shown or not, once built; the
-    // wing window redraws its page. The dungeon item map, talisman and head-wear panels follow
-    // with their modules.
+    // wing window redraws its page.
     if (CWingLevelUpUI* levelUp = CWingLevelUpUI::existing(); levelUp->isInited()) levelUp->updateItem();
     if (CGemLevelUpUI* gems = CGemLevelUpUI::existing(); gems->isInited()) gems->updateUI();
     if (CWingUI* wings = CWingUI::existing()) wings->updatePage();
+    // The item-map page and end panel redraw their key counts; one not built has no rows, and
+    // a gain must not load its layout.
+    if (CDailyItemMap* itemMap = CDailyItemMap::existing()) itemMap->updateItemCount();
+    if (CItemMapEnd* itemMapEnd = CItemMapEnd::existing()) itemMapEnd->updateItemCount();
 }
 
 void ItemBag::hideEmptyTempBag(const ItemPage* page) {

@@ -1,8 +1,10 @@
 // The item-map dungeons: which rows are open or locked, their entry texts and item counts, one
 // list built per page however many infos arrive, the end panel's pointers, the Enter request and
-// the entry refusals of the last dungeon entered.
+// the entry refusals of the last dungeon entered, and the key counts following the bag.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,8 @@
 #include "common/MonsterCfg.h"
 #include "game/Actor/ActorManager.h"
 #include "gameui/DailyItemMap/DailyItemMap.h"
+#include "gameui/Item/ItemBag.h"
+#include "gameui/Item/ItemMgr.h"
 #include "protocol/player.h"
 #include "support/TestHero.h"
 
@@ -67,6 +71,8 @@ protected:
     void TearDown() override {
         CDailyItemMap::releaseIfBuilt();
         CItemMapEnd::releaseIfBuilt();
+        ItemMgr::instance()->Uninitialize();
+        if (ItemBag::existing()) ItemBag::instance()->release();
         registry.onGameStateLeave();
         PanelTest::TearDown();
     }
@@ -162,6 +168,54 @@ TEST_F(ItemMapTest, ShowAsksForTheListAndEnterRemembersTheDungeon) {
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[0].id, 1507 & 0xfff);
     EXPECT_EQ(got[1].id, 1509 & 0xfff);
+}
+
+TEST_F(ItemMapTest, BagGainsAndAmountChangesRedrawTheKeyCountsOfPageAndEndPanel) {
+    useItems(R"({"group": "item", "tables": [{"name": "item", "columns": ["id", "itemType", "detailedType",
+        "maxAmount"], "rows": [[950, 1, 1, 99]]}]})");
+    hero->setmaxEnabledBagCells(10);
+    ItemBag::instance()->onHeroCreated();
+    info({}, {});
+    pk::GS2U_CopyMapUIInfo end;
+    pk::OnGS2U_CopyMapUIInfo(&end);
+    CItemMapEnd* panel = CItemMapEnd::existing();
+    ASSERT_NE(panel, nullptr);
+    const auto gain = [] {
+        pk::PlayerGetItem m;
+        m.info.id = 77;
+        m.info.item_data_id = 950;
+        m.info.amount = 1;
+        pk::OnPlayerGetItem(&m);
+    };
+    const auto amount = [](int n) {
+        return [n] {
+            pk::PlayerItemAmountChanged m;
+            m.id = 77;
+            m.amount = n;
+            pk::OnPlayerItemAmountChanged(&m);
+        };
+    };
+    // 701 needs one key, 702 two.
+    struct Step {
+        std::function<void()> run;
+        const char *keys701, *keys702;
+    } steps[] = {
+        {gain, "<C=0,255,0>1/1</C>", "<C=255,0,0>1/2</C>"},
+        {amount(3), "<C=0,255,0>3/1</C>", "<C=0,255,0>3/2</C>"},
+        {amount(1), "<C=0,255,0>1/1</C>", "<C=255,0,0>1/2</C>"},
+    };
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE(i);
+        steps[i].run();
+        for (const std::vector<CMapItem*>* rows : {&page->rows(), &panel->rows()}) {
+            EXPECT_EQ(textOf(row(*rows, 701), "null4"), steps[i].keys701);
+            EXPECT_EQ(textOf(row(*rows, 702), "null4"), steps[i].keys702);
+        }
+    }
+    // A page not built stays so: the bag does not load it.
+    CDailyItemMap::releaseIfBuilt();
+    amount(2)();
+    EXPECT_EQ(CDailyItemMap::existing(), nullptr);
 }
 
 }  // namespace

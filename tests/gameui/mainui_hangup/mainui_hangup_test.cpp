@@ -11,6 +11,7 @@
 #include "PlatformInterface/PlatformInterface.h"
 #include "UI/UI/CProgressBar.h"
 #include "UI/UI/MessageBoxUI.h"
+#include "WidgetActions.h"
 #include "common/CText.h"
 #include "common/ItemCfg.h"
 #include "common/MonsterCfg.h"
@@ -21,6 +22,8 @@
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroMount.h"
 #include "game/Map/Map.h"
+#include "gameui/DirectHandleUI.h"
+#include "gameui/EverydayRecharge/EverydayRecharge.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/Item/ItemBag.h"
@@ -80,6 +83,11 @@ protected:
     }
     void TearDown() override {
         gMainUI.resetZORTSWW();
+        // The short buttons and function buttons a test built go with its layouts.
+        gMainUI.resetShortButtons();
+        gMainUI.clearGongNengBtn();
+        gMainUI.setGongNengState(CGameMainUI::GONGNENG_IDLE);
+        CDirectHandleUI::release();
         CGameHangUp::GetInstance()->UnInit();
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
@@ -331,6 +339,49 @@ TEST_F(MainScreenTest, DungeonButtonsFollowTheMapEntered) {
     EXPECT_TRUE(shown("Main_Map.ui", "hd2"));
 }
 
+TEST_F(MainScreenTest, EnteringADungeonCollapsesTheCornerAndClosesAnOpenFunctionRow) {
+    using C = CGameMainUI;
+    UI* corner = load("Main_Map.ui");
+    gMainUI.initMainShortBtn();
+    // One lower function button stands for the row: shown while the row is open.
+    UI* rowButton = UI::node();
+    corner->addChild(rowButton);
+    gMainUI.addGongNengBtn_down(rowButton, 84.f);
+    const int dungeonHidden[] = {C::eMainShortBtn_FirstCharge, C::eMainShortBtn_Shop, C::eMainShortBtn_Yueka};
+    const auto frames = [](int n) {
+        for (int i = 0; i < n; ++i) gMainUI.updateShortBtnPos(0.025f);
+    };
+    // In a dungeon: corner collapsed, the three short buttons and "hd2" hidden; out of one all
+    // back. The row keeps what entering left.
+    const auto expectLook = [&](bool inDungeon, C::GONGNENGSTATE row) {
+        EXPECT_EQ(gMainUI.getMainShortBtnShowState(), !inDungeon);
+        EXPECT_EQ(gMainUI.getGongNengState(), row);
+        for (int type : dungeonHidden)
+            EXPECT_EQ(gMainUI.shortButton(type).widget->isVisible(), !inDungeon) << type;
+        EXPECT_EQ(shown("Main_Map.ui", "hd2"), !inDungeon);
+        frames(2);
+        EXPECT_EQ(shown("Main_Map.ui", "BtnDaily"), !inDungeon);
+    };
+    // A corner collapsed by hand stays collapsed; leaving opens no row.
+    struct Case {
+        bool rowOpen, collapsedBefore;
+        C::GONGNENGSTATE rowAfter;
+    } cases[] = {
+        {true, false, C::GONGNENG_HIDING}, {false, false, C::GONGNENG_IDLE}, {false, true, C::GONGNENG_IDLE}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rowOpen << c.collapsedBefore);
+        gMainUI.setGongNengState(C::GONGNENG_IDLE);
+        rowButton->setVisible(c.rowOpen);
+        if (c.collapsedBefore) C::funHideStateUp();
+        frames(2);
+        EXPECT_EQ(shown("Main_Map.ui", "BtnDaily"), !c.collapsedBefore);
+        gMainUI.onEnterCopyMap();
+        expectLook(true, c.rowAfter);
+        gMainUI.onLeaveCopyMap();
+        expectLook(false, c.rowAfter);
+    }
+}
+
 // ---- recharge, first recharge and the alliance request ----
 
 std::vector<std::string> recordedCalls() {
@@ -419,10 +470,22 @@ TEST_F(MainScreenTest, VipRecordWithTheFirstRechargeBitsTurnsTheButtonIntoDailyR
         vip.giftFlags = c.flags;
         pk::OnGS2U_VipInfo(&vip);
         EXPECT_EQ(button->findUI("FocusRectAnimation") == nullptr, c.switched);
-        EXPECT_EQ(button->getUIEvent(TEventType_TouchEnded)->fun == nullptr, c.switched);
+        EXPECT_EQ(button->getUIEvent(TEventType_TouchEnded)->fun == &CGameMainUI::OnMainChargeShortBtnUP,
+                  c.switched);
         EXPECT_EQ(button->isVisible(), c.visibleAfter);
     }
     Variant::instance()->setPlayerVariant(1, 0);
+}
+
+TEST_F(MainScreenTest, TheSwitchedFirstRechargeButtonAsksForTheDailyRecharge) {
+    connect();
+    load("Main_Map.ui");
+    gMainUI.showFristChargeBtnToChargeBtn();
+    UI* button = widget("Main_Map.ui", "FristCharge");
+    ASSERT_TRUE(button && button->isVisible());
+    gameuitest::click(button);
+    EXPECT_EQ(framesOf(pk::U2GS_RechargeEverDayGif::kId, 1).size(), 1u);
+    CEverydayRecharge::Instance()->UnInit();
 }
 
 TEST_F(MainScreenTest, AllianceRequestShowsTheGuildNameAsPlainText) {
