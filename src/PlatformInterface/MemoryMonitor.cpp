@@ -1,8 +1,6 @@
 #include "PlatformInterface/MemoryMonitor.h"
 
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
 
 #include "android/MemoryStatus.h"
 #include "common/JavaCalls.h"
@@ -10,9 +8,6 @@
 
 namespace {
 
-// The poll waits here, so a stop request does not have to sit out the whole interval.
-std::mutex g_pollMutex;
-std::condition_variable g_pollWake;
 constexpr auto kPollInterval = std::chrono::seconds(2000);
 
 }  // namespace
@@ -45,25 +40,28 @@ bool MemoryMonitor::isMemoryLackEmergence() const {
 void MemoryMonitor::initilize() {
     if (m_thread.joinable()) return;
     m_thread = std::thread([this] { poll(); });
-    m_thread.detach();  // the monitor lives to process end
 }
 
 void MemoryMonitor::uninitilize() {
     {
-        std::lock_guard<std::mutex> lock(g_pollMutex);
+        std::lock_guard<std::mutex> lock(m_pollMutex);
         m_stop.store(true);
     }
-    g_pollWake.notify_all();
+    m_pollWake.notify_all();
+    if (m_thread.joinable() && m_thread.get_id() != std::this_thread::get_id()) m_thread.join();
 }
 
 void MemoryMonitor::poll() {
-    std::unique_lock<std::mutex> lock(g_pollMutex);
+    m_polling.store(true);
+    std::unique_lock<std::mutex> lock(m_pollMutex);
     while (!m_stop.load()) {
         lock.unlock();
         queryMemoryState();
         lock.lock();
-        g_pollWake.wait_for(lock, kPollInterval, [this] { return m_stop.load(); });
+        // Woken by a stop, so it need not sit out the whole interval.
+        m_pollWake.wait_for(lock, kPollInterval, [this] { return m_stop.load(); });
     }
+    m_polling.store(false);
 }
 
 void MemoryMonitor::queryMemoryState() {

@@ -5,6 +5,8 @@
 // thread while the main thread reads them; each is read and written whole.
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 class MemoryMonitor {
@@ -28,10 +30,14 @@ public:
     void cleanMemoryWarning() { m_warning.store(false); }
     bool isReceivedMemoryWarning() const { return m_warning.load(); }
 
-    // Starts the polling thread (queries every 2000 seconds until uninitilize()).
+    // Starts the polling thread (queries every 2000 seconds until uninitilize()). Both are
+    // called on the main thread; the stop is for good, a later start ends at once.
     void initilize();
+    // Stops the poll and waits for its thread, so that it never outlives what it calls.
     void uninitilize();
     bool isStopped() const { return m_stop.load(); }
+    // True while the polling thread runs its loop.
+    bool isPolling() const { return m_polling.load(); }
 
     // Asks the Java side for both figures (kilobytes) and stores them in megabytes.
     void queryMemoryState();
@@ -46,5 +52,10 @@ private:
     std::atomic<double> m_used{0.0};
     std::atomic<bool> m_warning{false};
     std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_polling{false};
+    // Members of the never-destroyed monitor, so a poll waiting at process exit waits on
+    // something that still exists.
+    std::mutex m_pollMutex;
+    std::condition_variable m_pollWake;
     std::thread m_thread;
 };

@@ -210,6 +210,7 @@ GameScene::~GameScene() {
     UIBatchRenderer::instance()->unintilize();
     Singleton<ImageCenter, Tag_Singleton_Auto>::instance()->UnInitialize();
     spriteCache()->uninitilize();
+    MemoryMonitor::sharedMemoryMonitor()->uninitilize();
     BitmapFont::Release();
     WeatherSystemManager::Release();
     if (m_bKeypadRegistered) eng::Director::getInstance()->getKeypadDispatcher()->removeDelegate(this);

@@ -86,6 +86,31 @@ TEST(SdkReports, ReportsReachTheSdkAndAGuildlessHeroReportsASpace) {
     EXPECT_EQ(sdk->getEveData(), "eve");
 }
 
+// Runs before the stop below: a stop is for good.
+TEST(MemoryMonitorThread, ThePollQueriesAtOnceAndTheStopWaitsForItsThread) {
+    ASSERT_NE(env(), nullptr);
+    MemoryMonitor* m = MemoryMonitor::sharedMemoryMonitor();
+    ASSERT_FALSE(m->isStopped());
+    hostSet("freeMemoryKB", "81920");
+    hostSet("usedMemoryKB", "4096");
+    clearCalls();
+    m->initilize();
+    m->initilize();  // a second start while running starts nothing
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (m->availableMemory() != 80.0 && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_DOUBLE_EQ(m->availableMemory(), 80.0);
+    EXPECT_DOUBLE_EQ(m->usedMemory(), 4.0);
+    EXPECT_TRUE(m->isPolling());  // waiting out its interval
+    m->uninitilize();
+    EXPECT_FALSE(m->isPolling());
+    EXPECT_TRUE(m->isStopped());
+    EXPECT_EQ(callsStartingWith("Tolvane.getUseMemoryBySelf").size(), 1u);
+    EXPECT_EQ(callsStartingWith("Tolvane.getSystemFreeMemory").size(), 1u);
+    m->setAvailableMemory(MemoryMonitor::kUnreportedMB);
+}
+
 TEST(MemoryMonitorThread, AStopBeforeTheStartEndsThePollAtOnce) {
     ASSERT_NE(env(), nullptr);
     MemoryMonitor* m = MemoryMonitor::sharedMemoryMonitor();
@@ -95,6 +120,8 @@ TEST(MemoryMonitorThread, AStopBeforeTheStartEndsThePollAtOnce) {
     m->initilize();
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_TRUE(callsStartingWith("Tolvane.getUseMemoryBySelf").empty());
+    m->uninitilize();  // joins the ended thread
+    EXPECT_FALSE(m->isPolling());
 }
 
 TEST(VideoPlayerStub, ShowsNothing) {

@@ -1,5 +1,6 @@
 // The in-game state: loading counter, heartbeat, latency, kick-out, enter-game result, leaving
-// the world, the lost-connection countdown and the background heartbeat thread.
+// the world, the lost-connection countdown, the background heartbeat thread and the memory
+// poll ending with the scene.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <thread>
 
 #include "GameHarness.h"
+#include "PlatformInterface/MemoryMonitor.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/UI.h"
 #include "common/ActiVariant.h"
@@ -334,4 +336,21 @@ TEST(InGame, EndingTheDirectorTearsTheWorldDown) {
     EXPECT_EQ(GameScene::GetScene(), nullptr);
     EXPECT_EQ(CActiVariant::instance().getActVariant(3), 0);  // the world's teardown ran
     EXPECT_NE(gametest::logText().find("CGameState::OnDestroy end"), std::string::npos);
+}
+
+TEST(InGame, TheSceneGoingStopsTheMemoryPollAndWaitsForItsThread) {
+    GameScene* scene = startGame();
+    ASSERT_NE(scene, nullptr);
+    MemoryMonitor* monitor = MemoryMonitor::sharedMemoryMonitor();
+    monitor->initilize();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!monitor->isPolling() && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(monitor->isPolling());
+    eng::Director::getInstance()->end();
+    frames(1);
+    ASSERT_EQ(GameScene::GetScene(), nullptr);
+    EXPECT_TRUE(monitor->isStopped());
+    EXPECT_FALSE(monitor->isPolling());  // the thread ended with the scene, not later
 }
