@@ -158,10 +158,12 @@ bool drawShape(const std::string& shape, Canvas& c, int ox, int w, int h, uint32
         }
     } else if (shape == "questmark") {
         // The mark over an NPC's head, one per animation: 1 a quest to take ("!"), 3 one to
-        // hand in ("?"); the others are empty (no mark). Outlined in the accent colour.
+        // hand in ("?"); the others are empty (no mark). Outlined in the accent colour. The
+        // glyph fills the top of a taller cell, so that it stands above the NPC's caption.
         if (variant == 1 || variant == 3) {
-            markGlyph(c, cx, w, h, bob, variant, 1.5f, accent);
-            markGlyph(c, cx, w, h, bob, variant, 0.f, color);
+            const int gh = std::min(h, w * 9 / 7);
+            markGlyph(c, cx, w, gh, bob, variant, 1.5f, accent);
+            markGlyph(c, cx, w, gh, bob, variant, 0.f, color);
         }
     } else if (shape == "hpbar") {
         // Frame 0 the full bar, frame 1 the empty one it is drawn over.
