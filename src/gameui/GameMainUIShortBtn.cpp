@@ -310,27 +310,30 @@ void CGameMainUI::OnMainShortBtnUP(UI*, void* type) {
     }
 }
 
+namespace {
+// Flips the corner and gives its toggle the matching picture.
+void toggleCorner(UI* toggle) {
+    gMainUI.ChangeMainShortBtnShowState();
+    if (toggle) toggle->setImage(gMainUI.getMainShortBtnShowState() ? "jian.png" : "jia.png", false);
+}
+
+// The corner to `expanded`; no change when it already is.
+void setCornerExpanded(bool expanded) {
+    if (gMainUI.getMainShortBtnShowState() == expanded) return;
+    UI* root = mapCorner();
+    toggleCorner(root ? root->findUI("buttonHide") : nullptr);
+}
+}  // namespace
+
 void CGameMainUI::OnChangeMainShortBtnShowStateUP(UI* button, void*) {
     const MapHooks& map = Map::hooks();
     if (map.isInWedding && map.isInWedding()) return;
-    gMainUI.ChangeMainShortBtnShowState();
-    if (button) button->setImage(gMainUI.getMainShortBtnShowState() ? "jian.png" : "jia.png", false);
+    toggleCorner(button);
 }
 
 void CGameMainUI::OnMainChargeShortBtnUP(UI*, void*) {
     CEverydayRecharge::Instance()->showEverydayRechargeUI(true);
 }
-
-namespace {
-// The corner to `expanded`, with the toggle's picture; no change when it already is.
-void setCornerExpanded(bool expanded) {
-    if (gMainUI.getMainShortBtnShowState() == expanded) return;
-    UI* root = mapCorner();
-    if (UI* hide = root ? root->findUI("buttonHide") : nullptr)
-        hide->setImage(expanded ? "jian.png" : "jia.png", false);
-    gMainUI.ChangeMainShortBtnShowState();
-}
-}  // namespace
 
 void CGameMainUI::funShowStateUp() {
     setCornerExpanded(true);
