@@ -16,7 +16,8 @@ for a in "$@"; do
   [ "$a" = "--input" ] && script_given=1
 done
 scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# The same flags as ./test.sh, so that one tree serves both.
+scripts/configure.sh build
 if [ $servers -eq 0 ]; then
   cmake --build build -j"$(nproc)" --target tolvane tolvane_host >/dev/null
   exec build/host/tolvane-host "${args[@]}"

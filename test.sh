@@ -1,33 +1,55 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test. --sanitize builds with ASan and UBSan into build-sanitize/;
-# --tsan builds the test programs that run threads with ThreadSanitizer into build-tsan/ and runs them.
+# Builds everything and runs every test.
+#   ./test.sh              the plain build in build/
+#   ./test.sh --sanitize   AddressSanitizer and UndefinedBehaviorSanitizer in build-sanitize/
+#   ./test.sh --tsan       the test programs that run threads, under ThreadSanitizer, in build-tsan/
+#   ./test.sh --fuzz       the libFuzzer targets (clang) in build-fuzz/, each run for a short
+#                          time on its corpus of fuzz/corpus/ (FUZZ_SECONDS, default 20)
+# --build-only builds without testing, --test-only tests a tree built before; other arguments go
+# to ctest.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
 
+kind=plain
+build=1
+run=1
+args=()
+for a in "$@"; do
+  case "$a" in
+    --sanitize) kind=sanitize ;;
+    --tsan) kind=tsan ;;
+    --fuzz) kind=fuzz ;;
+    --build-only) run=0 ;;
+    --test-only) build=0 ;;
+    *) args+=("$a") ;;
+  esac
+done
+
 dir=build
 opts=()
-# The development-world runs and the GL tests share one machine with everything else: a test that
-# fails under that load gets one more run.
-repeat=(--repeat until-pass:2)
 target=()
-if [ "${1:-}" = "--tsan" ]; then
-  dir=build-tsan
-  opts+=(-DTOLVANE_TSAN=ON)
-  target=(--target tsan_tests)
-  shift
-elif [ "${1:-}" = "--sanitize" ]; then
-  dir=build-sanitize
-  opts+=(-DTOLVANE_SANITIZE=ON)
-  # Under heavy load the leak checker's thread stop can also crash at exit after a test has
-  # passed (GL driver threads).
-  shift
-fi
+case $kind in
+  sanitize)
+    dir=build-sanitize
+    # Benchmarks are not run under the sanitizers, so they are not built there.
+    opts=(-DTOLVANE_SANITIZE=ON -DTOLVANE_BENCH=OFF) ;;
+  tsan)
+    dir=build-tsan
+    opts=(-DTOLVANE_TSAN=ON -DTOLVANE_BENCH=OFF)
+    target=(--target tsan_tests) ;;
+  fuzz)
+    dir=build-fuzz
+    opts=(-DTOLVANE_FUZZ=ON -DTOLVANE_BENCH=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
+    target=(--target fuzz_targets) ;;
+esac
 
-# Line tables only: reports keep their file and line, and the two thousand programs that each link
-# the whole library fit the disk.
-cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
-  "${opts[@]}" >/dev/null
-cmake --build "$dir" -j"$(nproc)" "${target[@]}"
-ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" "${repeat[@]}" "$@"
+if [ $build -eq 1 ]; then
+  scripts/configure.sh "$dir" "${opts[@]}"
+  cmake --build "$dir" -j"$(nproc)" "${target[@]}"
+fi
+[ $run -eq 1 ] || exit 0
+if [ $kind = fuzz ]; then
+  exec scripts/fuzz-smoke.sh "$dir" "${FUZZ_SECONDS:-20}"
+fi
+ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" "${args[@]}"

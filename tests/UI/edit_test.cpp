@@ -8,6 +8,9 @@
 #include "UITestEnv.h"
 #include "engine/IMEDispatcher.h"
 
+// Own names: the folder's sources are compiled together.
+namespace unit_UI_edit_test {
+
 using namespace uitest;
 
 namespace {
@@ -310,3 +313,5 @@ TEST_F(Edit, TheOlderInputAttachesOnATapOnItsFieldAndMovesAboveTheKeyboard) {
     EXPECT_FLOAT_EQ(field->getPositionY(), 380.f);
     EXPECT_EQ(ime()->getKeyboardRect(), high.end);
 }
+
+}  // namespace unit_UI_edit_test

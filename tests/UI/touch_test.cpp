@@ -6,6 +6,9 @@
 #include "engine/GLView.h"
 #include "graphics/SceneInstance.h"
 
+// Own names: the folder's sources are compiled together.
+namespace unit_UI_touch_test {
+
 using namespace uitest;
 
 namespace {
@@ -440,3 +443,5 @@ TEST_F(Touches, ThePinchAndTheEasingReachTheWorldCamera) {
     gAntoScale = gCurZoomScale = 1.f;
     UIManager::setHooks(saved);
 }
+
+}  // namespace unit_UI_touch_test

@@ -21,6 +21,9 @@
 #include "support/GLTestContext.h"
 #include "support/TempDir.h"
 
+// Own names: the folder's sources are compiled together.
+namespace unit_content_ui_item_texts_test {
+
 namespace {
 
 constexpr int kW = 1136, kH = 640;
@@ -231,3 +234,5 @@ TEST_F(ItemPanelTexts, TextsFitTheirBoxesAndKeepApart) {
 }
 
 }  // namespace
+
+}  // namespace unit_content_ui_item_texts_test

@@ -5,6 +5,8 @@
 #include "DevServerFixture.h"
 
 namespace devtest {
+// Own names: the folder's sources are compiled together.
+namespace revive_test {
 namespace {
 
 constexpr int kCells = 40;
@@ -166,4 +168,5 @@ TEST_F(DevServerRevive, ARevivalRestoresLifeInPlaceOrInTown) {
 }
 
 }  // namespace
+}  // namespace revive_test
 }  // namespace devtest

@@ -11,6 +11,9 @@
 #include "DevWorldRun.h"
 #include "support/TempDir.h"
 
+// Own names: the folder's sources are compiled together.
+namespace unit_devworld_character_test {
+
 namespace {
 
 using namespace devworld;
@@ -59,3 +62,5 @@ TEST(DevWorldCharacter, TheCharacterPanelShowsTheWornGearAndTheWindowUpgradesThe
 }
 
 }  // namespace
+
+}  // namespace unit_devworld_character_test

@@ -1,3 +1,5 @@
-# Each run drives the desktop host, its software renderer and the development servers, so only a
-# few run at once: a crowded machine stretches their frames past what the scripts wait for.
-set(TEST_DISCOVERED_PROPERTIES PROCESSORS 4)
+# Each run drives the desktop host, its software renderer and the development servers: a run
+# takes about one core, paced by its frames, and holds two slots so that a crowded machine does
+# not stretch its frames past what the scripts wait for. The runs are the longest tests, so they
+# start first.
+set(TEST_DISCOVERED_PROPERTIES PROCESSORS 2 COST 10000)

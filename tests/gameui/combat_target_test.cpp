@@ -22,6 +22,9 @@
 #include "protocol/toplist.h"
 #include "support/SceneFileWriter.h"
 
+// Own names: the folder's sources are compiled together.
+namespace unit_gameui_combat_target_test {
+
 using namespace paneltest;
 
 namespace {
@@ -382,3 +385,5 @@ TEST_F(CombatPanels, TheCaptureIsRefusedOnMapsThatForbidItAndAskedForElsewhere) 
         if (f.id == pk::U2GS_HeroActive::kId) ++asked;
     EXPECT_EQ(asked, 1);
 }
+
+}  // namespace unit_gameui_combat_target_test

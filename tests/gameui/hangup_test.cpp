@@ -22,6 +22,9 @@
 #include "protocol/friend.h"
 #include "protocol/player.h"
 
+// Own names: the folder's sources are compiled together.
+namespace unit_gameui_hangup_test {
+
 using namespace paneltest;
 
 namespace {
@@ -472,3 +475,5 @@ TEST_F(HangUpTest, AWalkOrderStopsAutomaticPlayAndAnActorTapOnlyDropsTheFightBac
 }
 
 }  // namespace
+
+}  // namespace unit_gameui_hangup_test

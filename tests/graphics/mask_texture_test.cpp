@@ -15,6 +15,9 @@
 #include "support/PackWriter.h"
 #include "support/TempDir.h"
 
+// Own names: the folder's sources are compiled together.
+namespace unit_graphics_mask_texture_test {
+
 using testsupport::RGBA;
 
 namespace {
@@ -129,3 +132,5 @@ TEST_F(MaskTextureTest, MissingTexturesGiveNullAndCacheNothing) {
 }
 
 }  // namespace
+
+}  // namespace unit_graphics_mask_texture_test

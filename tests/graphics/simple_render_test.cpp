@@ -16,6 +16,9 @@
 #include "graphics/SimpleRender.h"
 #include "support/GLTestContext.h"
 
+// Own names: the folder's sources are compiled together.
+namespace unit_graphics_simple_render_test {
+
 using testsupport::GLTestContext;
 using testsupport::RGBA;
 
@@ -402,3 +405,5 @@ TEST_F(SimpleRenderTest, ReleaseDropsTheInstanceAndTheNextOneStartsEmpty) {
     EXPECT_FALSE(next->GetAntiAlias());
     batcher = next;
 }
+
+}  // namespace unit_graphics_simple_render_test

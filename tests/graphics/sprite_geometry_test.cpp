@@ -9,6 +9,9 @@
 #include "graphics/ASprite.h"
 #include "support/SpriteWriter.h"
 
+// Own names: the folder's sources are compiled together.
+namespace unit_graphics_sprite_geometry_test {
+
 using namespace testsupport;
 
 namespace {
@@ -223,3 +226,5 @@ TEST(SpriteCharMap, MapsCodeUnitsToGlyphsAndMeasuresThem) {
     p->LoadCharMap("no/such/map.cod");
     EXPECT_EQ(p->GetCharFModule('A'), 2);
 }
+
+}  // namespace unit_graphics_sprite_geometry_test

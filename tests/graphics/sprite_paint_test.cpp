@@ -17,6 +17,9 @@
 #include "graphics/SpriteShader.h"
 #include "support/GLTestContext.h"
 
+// Own names: the folder's sources are compiled together.
+namespace unit_graphics_sprite_paint_test {
+
 using namespace spritetest;
 using testsupport::BSpriteDesc;
 using testsupport::GLTestContext;
@@ -469,3 +472,5 @@ TEST(SpritePaintPages, ARegionTurnsAboutTheRotationCentre) {
     s->release();
     SimpleRender::Release();
 }
+
+}  // namespace unit_graphics_sprite_paint_test

@@ -18,6 +18,9 @@
 #include "support/ImageWriter.h"
 #include "support/TempDir.h"
 
+// Own names: the folder's sources are compiled together.
+namespace unit_graphics_visual_effect_test {
+
 using testsupport::GLTestContext;
 using testsupport::RGBA;
 
@@ -388,3 +391,5 @@ TEST_F(VisualEffectTest, BlurBloomAndFilterRunTheirPassesWithoutGLErrors) {
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     EXPECT_EQ(fx->GetCurrentTarget(), nullptr);
 }
+
+}  // namespace unit_graphics_visual_effect_test

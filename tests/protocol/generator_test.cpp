@@ -49,7 +49,7 @@ void pk::OnSampleRequest(pk::SampleRequest* msg) {
 namespace {
 
 template <class R>
-std::string encode(const R& r) {
+std::string encodeSample(const R& r) {
     std::string buf(4096, '\0');
     pk::Writer w(buf.data(), buf.data() + buf.size());
     EXPECT_TRUE(write(w, r));
@@ -64,7 +64,7 @@ TEST(Generator, ByteBlockTravelsWithItsCountAndHandlerDefinedHereRuns) {
     v.voiceLength = static_cast<int32_t>(voice.size());
     v.voice = voice.data();
     v.flags = 0xFFFE;
-    const std::string body = encode(v);
+    const std::string body = encodeSample(v);
     EXPECT_EQ(body, std::string("\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\x05\x00\x00\x00", 12) + voice + "\xFE\xFF");
 
     g_voiceCalls = 0;
@@ -101,7 +101,7 @@ TEST(Generator, UnsignedListsAndNestedRecordsRoundTrip) {
     r.values = {-1, 0, 7};
     r.items = {{0xFFFF, "a"}, {1, ""}};
     r.stamp = 0xFFFFFFFFFFFFFFFFull;
-    const std::string bytes = encode(r);
+    const std::string bytes = encodeSample(r);
     EXPECT_EQ(bytes.size(), 2u + 12u + 2u + (2u + 3u) + (2u + 2u) + 8u);
     pk::SampleRequest back;
     pk::Reader rd(bytes.data(), static_cast<int>(bytes.size()));
@@ -186,7 +186,7 @@ TEST(Generator, EachMessageDecodesAfreshAndAHandlerMayReceiveItsOwnKindAgain) {
     pk::SampleRequest small;
     small.values = {7};
     small.items = {{3, std::string(70, 's')}};  // long enough to be decoded into the kept record
-    const std::string bigBody = encode(big), smallBody = encode(small);
+    const std::string bigBody = encodeSample(big), smallBody = encodeSample(small);
 
     // A short message after a long one of the same kind keeps nothing of the long one.
     g_requests.clear();

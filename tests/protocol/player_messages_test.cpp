@@ -15,6 +15,9 @@
 #include "protocol/player.h"
 #include "support/NetTestServer.h"
 
+// Own names: the folder's sources are compiled together.
+namespace unit_protocol_player_messages_test {
+
 namespace {
 
 using testsupport::NetTestServer;
@@ -237,3 +240,5 @@ TEST(PlayerRecords, RequestWithABlockButNoBytesIsRefused) {
 }
 
 }  // namespace
+
+}  // namespace unit_protocol_player_messages_test

@@ -1,5 +1,8 @@
 #include "UpdateTestEnv.h"
 
+// Own names: the folder's sources are compiled together.
+namespace unit_update_multipart_test {
+
 namespace {
 
 using testsupport::HttpTestServer;
@@ -69,3 +72,5 @@ TEST_F(MultiPart, RecordFileWithoutRecordsThrowsEverythingAway) {
 }
 
 }  // namespace
+
+}  // namespace unit_update_multipart_test

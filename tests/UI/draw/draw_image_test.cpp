@@ -13,6 +13,9 @@
 #include "support/PackWriter.h"
 #include "support/TempDir.h"
 
+// Own names: the folder's sources are compiled together.
+namespace unit_UI_draw_draw_image_test {
+
 using batchtest::BatchTest;
 using testsupport::RGBA;
 
@@ -245,3 +248,5 @@ TEST_F(DrawImageTest, RenderBatchDrawsAtOnceOutsideTheBatch) {
 }
 
 }  // namespace
+
+}  // namespace unit_UI_draw_draw_image_test

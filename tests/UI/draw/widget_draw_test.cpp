@@ -15,6 +15,9 @@
 #include "support/PackWriter.h"
 #include "support/TempDir.h"
 
+// Own names: the folder's sources are compiled together.
+namespace unit_UI_draw_widget_draw_test {
+
 using batchtest::BatchTest;
 using testsupport::buiFrame;
 using testsupport::RGBA;
@@ -290,3 +293,5 @@ TEST_F(WidgetDrawTest, TextLayersFollowTheirBaseWidgets) {
 }
 
 }  // namespace
+
+}  // namespace unit_UI_draw_widget_draw_test

@@ -15,6 +15,9 @@
 #include "support/PackWriter.h"
 #include "support/TempDir.h"
 
+// Own names: the folder's sources are compiled together.
+namespace unit_UI_draw_widget_image_test {
+
 using batchtest::BatchTest;
 using testsupport::buiFrame;
 
@@ -243,3 +246,5 @@ TEST_F(WidgetImageTest, IconTexturesAndSharedFrameWindows) {
 }
 
 }  // namespace
+
+}  // namespace unit_UI_draw_widget_image_test

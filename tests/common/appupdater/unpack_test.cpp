@@ -8,6 +8,9 @@
 #include "support/TempDir.h"
 #include "support/UpdateFixtures.h"
 
+// Own names: the folder's sources are compiled together.
+namespace unit_common_appupdater_unpack_test {
+
 using namespace UpdateTool;
 
 namespace {
@@ -140,3 +143,5 @@ TEST(Unpack, StopEndsAfterTheCurrentRecord) {
     EXPECT_EQ(UnpackReporter::formatError(static_cast<UnpackState>(9)), "unknown!");
     EXPECT_EQ(UnpackReporter::formatError(UNPACK_MD5_ERROR), "MD5 check error");
 }
+
+}  // namespace unit_common_appupdater_unpack_test

@@ -6,6 +6,9 @@
 #include "common/AppUpdater/VersionXml.h"
 #include "support/TempDir.h"
 
+// Own names: the folder's sources are compiled together.
+namespace unit_common_appupdater_version_xml_test {
+
 using namespace UpdateTool;
 
 namespace {
@@ -159,3 +162,5 @@ TEST(VersionXml, RewriteKeepsTheOldFileUntilTheNewOneIsSaved) {
     EXPECT_FALSE(updateToXML(path.c_str(), {{"a", "b"}}, true));
     EXPECT_EQ(testsupport::readFile(path), "<broken");
 }
+
+}  // namespace unit_common_appupdater_version_xml_test

@@ -8,6 +8,9 @@
 #include "common/base/Misc.h"
 #include "support/TempDir.h"
 
+// Own names: the folder's sources are compiled together.
+namespace unit_common_base_tree_move_test {
+
 namespace {
 
 using testsupport::readFile;
@@ -287,3 +290,5 @@ TEST(OpResult, SumAndTruth) {
 }
 
 }  // namespace
+
+}  // namespace unit_common_base_tree_move_test

@@ -15,6 +15,9 @@
 #include "protocol/ProtocolSupport.h"
 #include "support/NetTestServer.h"
 
+// Own names: the folder's sources are compiled together.
+namespace unit_common_net_misbehaving_server_test {
+
 using testsupport::BlackHoleListener;
 using testsupport::NetTestServer;
 using testsupport::setLoginAddress;
@@ -394,3 +397,5 @@ TEST_F(MisbehavingServer, ACompressedFrameInsideACompressedFrameArrivingInPieces
 }
 
 }  // namespace
+
+}  // namespace unit_common_net_misbehaving_server_test

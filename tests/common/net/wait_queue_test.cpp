@@ -11,6 +11,9 @@
 #include "protocol/ProtocolSupport.h"
 #include "support/NetTestServer.h"
 
+// Own names: the folder's sources are compiled together.
+namespace unit_common_net_wait_queue_test {
+
 using testsupport::NetTestServer;
 
 namespace {
@@ -158,3 +161,5 @@ TEST_F(WaitQueue, MalformedAndUnknownMessagesDoNotDisturbTheReplay) {
 }
 
 }  // namespace
+
+}  // namespace unit_common_net_wait_queue_test

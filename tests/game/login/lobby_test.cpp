@@ -6,6 +6,9 @@
 #include "game/Login/CharLobbyState.h"
 #include "protocol/player.h"
 
+// Own names: the folder's sources are compiled together.
+namespace unit_game_login_lobby_test {
+
 using logintest::LoginTest;
 using testsupport::NetTestServer;
 
@@ -233,3 +236,5 @@ TEST_F(LobbyTest, OldRechargeQuestionAndAnswer) {
         }
     EXPECT_TRUE(found);
 }
+
+}  // namespace unit_game_login_lobby_test

@@ -14,6 +14,9 @@
 #include "support/UpdateFixtures.h"
 #include "update/updateProcess.h"
 
+// Own names: the folder's sources are compiled together.
+namespace unit_game_login_login_flow_test {
+
 using logintest::LoginTest;
 using testsupport::NetTestServer;
 
@@ -315,3 +318,5 @@ TEST(LoginVersion, ShortVersionOfTheAppVersion) {
         EXPECT_EQ(login::ShortVersion(c.app), c.shown) << c.app;
     }
 }
+
+}  // namespace unit_game_login_login_flow_test

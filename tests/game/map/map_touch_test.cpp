@@ -11,6 +11,9 @@
 #include "game/Actor/Markers.h"
 #include "game/Map/Camera.h"
 
+// Own names: the folder's sources are compiled together.
+namespace unit_game_map_map_touch_test {
+
 using namespace routetest;
 
 namespace {
@@ -148,3 +151,5 @@ TEST_F(MapTouch, NoPathIsQueuedFromABlockedGoalWithNoWayBack) {
     EXPECT_EQ(hero->GetGameCMDSystem()->queuedCount(), 0u);
     EXPECT_TRUE(hero->GetRoutingModule()->GetWalkList().empty());
 }
+
+}  // namespace unit_game_map_map_touch_test

@@ -9,6 +9,9 @@
 #include "game/Actor/HeroMount.h"
 #include "graphics/TextSFX.h"
 
+// Own names: the folder's sources are compiled together.
+namespace unit_gameui_getway_propup_test {
+
 namespace {
 
 using namespace getwaytest;
@@ -194,3 +197,5 @@ TEST_F(Propup, PiecesInTheTemporaryBagAreNotWorn) {
 }
 
 }  // namespace
+
+}  // namespace unit_gameui_getway_propup_test

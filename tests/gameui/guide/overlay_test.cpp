@@ -7,6 +7,8 @@
 #include "UI/UI/UIManager.h"
 
 namespace guidetest {
+// Own names: the folder's sources are compiled together.
+namespace overlay_test {
 namespace {
 
 constexpr int kFinished = 4;    // GuideTrigger_GuideFinished + 1
@@ -229,4 +231,5 @@ TEST_F(GuideTest, TheSecondTapOnAPromptBoxFindsNoGuide) {
 }
 
 }  // namespace
+}  // namespace overlay_test
 }  // namespace guidetest

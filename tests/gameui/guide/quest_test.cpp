@@ -11,6 +11,8 @@
 #include "support/TaskFileWriter.h"
 
 namespace guidetest {
+// Own names: the folder's sources are compiled together.
+namespace quest_test {
 namespace {
 
 constexpr int kSpecial = 9;  // GuideTrigger_Special + 1
@@ -119,4 +121,5 @@ TEST_F(FightGuideTest, QuestMessagesRaiseTheQuestTriggers) {
 }
 
 }  // namespace
+}  // namespace quest_test
 }  // namespace guidetest

@@ -10,6 +10,9 @@
 #include "common/Variant.h"
 #include "protocol/guild.h"
 
+// Own names: the folder's sources are compiled together.
+namespace unit_gameui_guildplay_copymap_test {
+
 namespace {
 
 using guildplaytest::answer;
@@ -193,3 +196,5 @@ TEST_F(CopyMapTest, TheAwardPopupShowsWhatTheStageAllows) {
 }
 
 }  // namespace
+
+}  // namespace unit_gameui_guildplay_copymap_test

@@ -6,6 +6,9 @@
 
 #include "MagicCardEnv.h"
 
+// Own names: the folder's sources are compiled together.
+namespace unit_gameui_magiccard_magiccard_recast_test {
+
 namespace {
 
 using magiccardtest::answer;
@@ -311,3 +314,5 @@ TEST_F(CardRecastTest, TheMaterialCellCountsTheRecastStone) {
 }
 
 }  // namespace
+
+}  // namespace unit_gameui_magiccard_magiccard_recast_test

@@ -6,6 +6,9 @@
 #include "MagicCardEnv.h"
 #include "gameui/ItemTipsUI.h"
 
+// Own names: the folder's sources are compiled together.
+namespace unit_gameui_magiccard_magiccard_upgrade_test {
+
 namespace {
 
 using magiccardtest::click;
@@ -226,3 +229,5 @@ TEST_F(CardUpgradeTest, TheAnswerClosesTheOverlayAndShowsItsTip) {
 }
 
 }  // namespace
+
+}  // namespace unit_gameui_magiccard_magiccard_upgrade_test

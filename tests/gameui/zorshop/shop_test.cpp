@@ -23,6 +23,9 @@
 #include "protocol/player.h"
 #include "support/TestHero.h"
 
+// Own names: the folder's sources are compiled together.
+namespace unit_gameui_zorshop_shop_test {
+
 namespace {
 
 constexpr int kBuyShopItem = 1497;
@@ -408,3 +411,5 @@ TEST(PetGiftAutoGive, TakesLowerItemsFirstAndAtMostTen) {
 }
 
 }  // namespace
+
+}  // namespace unit_gameui_zorshop_shop_test

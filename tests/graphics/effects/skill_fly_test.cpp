@@ -24,6 +24,9 @@
 #include "support/GLTestContext.h"
 #include "support/TempDir.h"
 
+// Own names: the folder's sources are compiled together.
+namespace unit_graphics_effects_skill_fly_test {
+
 namespace tw = tablewriter;
 
 namespace {
@@ -450,3 +453,5 @@ TEST_F(FlyTest, CurvedPrizeFlightSwingsAboutItsStartThenDescends) {
 }
 
 }  // namespace
+
+}  // namespace unit_graphics_effects_skill_fly_test

@@ -13,6 +13,9 @@
 #include "graphics/WeatherSystem.h"
 #include "support/GLTestContext.h"
 
+// Own names: the folder's sources are compiled together.
+namespace unit_graphics_effects_weather_test {
+
 using testsupport::GLTestContext;
 using testsupport::RGBA;
 
@@ -256,3 +259,5 @@ TEST_F(Weather, RainDarkensTheViewAndABoltFlashesIt) {
 }
 
 }  // namespace
+
+}  // namespace unit_graphics_effects_weather_test

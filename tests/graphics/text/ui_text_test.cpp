@@ -12,6 +12,9 @@
 #include "common/ItemCfg.h"
 #include "engine/ResourceThread.h"
 
+// Own names: the folder's sources are compiled together.
+namespace unit_graphics_text_ui_text_test {
+
 using namespace texttest;
 using testsupport::RGBA;
 
@@ -367,3 +370,5 @@ TEST_F(UITextTest, AParentClipRectangleCutsTheGlyphs) {
     EXPECT_FLOAT_EQ(f->GetLayerQuads(0)[5].br.vertices.x, 40.f);
     f->DrawAll(0);
 }
+
+}  // namespace unit_graphics_text_ui_text_test

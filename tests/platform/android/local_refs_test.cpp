@@ -13,6 +13,9 @@
 #include "support/Jvm.h"
 #include "support/TempDir.h"
 
+// Own names: the folder's sources are compiled together.
+namespace unit_platform_android_local_refs_test {
+
 using eng::JniHelper;
 using eng::JniMethodInfo;
 
@@ -81,3 +84,5 @@ TEST(JniLocalRefs, HelperCallsLeaveNoLocalReferencesBehind) {
 }
 
 }  // namespace
+
+}  // namespace unit_platform_android_local_refs_test

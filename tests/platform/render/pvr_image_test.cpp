@@ -6,6 +6,9 @@
 #include "engine/Image.h"
 #include "support/PackWriter.h"
 
+// Own names: the folder's sources are compiled together.
+namespace unit_platform_render_pvr_image_test {
+
 namespace {
 
 const unsigned char* bytes(const std::string& s) {
@@ -76,3 +79,5 @@ TEST(PvrImage, BrokenFilesAreRefusedWithoutReadingPastThem) {
         EXPECT_EQ(image.getData(), nullptr) << c.what;
     }
 }
+
+}  // namespace unit_platform_render_pvr_image_test

@@ -13,6 +13,9 @@
 #include "engine/Texture2D.h"
 #include "support/GLTestContext.h"
 
+// Own names: the folder's sources are compiled together.
+namespace unit_platform_render_stats_test {
+
 using testsupport::GLTestContext;
 using testsupport::RGBA;
 
@@ -151,3 +154,5 @@ TEST(StatsDisplayTest, TimesAreAveragedAndShownAnewEveryHalfSecond) {
     for (int i = 0; i < 8; ++i) stats.update(0.0625f, 1);
     EXPECT_EQ(std::string(stats.line(2)), "FPS 32.0");
 }
+
+}  // namespace unit_platform_render_stats_test

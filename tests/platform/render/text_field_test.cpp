@@ -14,6 +14,9 @@
 #include "support/GLTestContext.h"
 #include "support/TempDir.h"
 
+// Own names: the folder's sources are compiled together.
+namespace unit_platform_render_text_field_test {
+
 namespace {
 
 // Sets one entry of the engine's hooks, keeping the other.
@@ -143,3 +146,5 @@ TEST_F(TextFieldDraw, WithoutAnyFontNothingIsDrawn) {
 }
 
 }  // namespace
+
+}  // namespace unit_platform_render_text_field_test

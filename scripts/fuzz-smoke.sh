@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Runs every fuzz target of a fuzz build for a short fixed time on its corpus, several at once.
+#   scripts/fuzz-smoke.sh BUILD_DIR [SECONDS]
+# The kept corpus is fuzz/corpus/<name>/ (read only here); what a run adds goes to a work folder
+# of the build tree. A crash, a sanitizer report, a leak or a time-out fails the run, and its
+# input is kept in BUILD_DIR/fuzz-artifacts/.
+set -uo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "$1" && pwd)
+seconds=${2:-20}
+work=$build/fuzz-work
+artifacts=$build/fuzz-artifacts
+rm -rf "$work"
+mkdir -p "$work" "$artifacts"
+
+targets=()
+for exe in "$build"/fuzz/fuzz_*; do
+  [ -x "$exe" ] && [ -f "$exe" ] && targets+=("$exe")
+done
+if [ ${#targets[@]} -eq 0 ]; then
+  echo "fuzz-smoke: no fuzz targets in $build/fuzz" >&2
+  exit 1
+fi
+
+run_one() {
+  local exe=$1 name
+  name=$(basename "$exe")
+  name=${name#fuzz_}
+  local corpus=$root/fuzz/corpus/$name
+  mkdir -p "$work/$name"
+  local dirs=("$work/$name")
+  [ -d "$corpus" ] && dirs+=("$corpus")
+  local flags=()
+  [ -f "$root/fuzz/corpus/$name.options" ] && read -r -a flags <"$root/fuzz/corpus/$name.options"
+  if ASAN_OPTIONS=detect_leaks=1:handle_segv=1 "$exe" -max_total_time="$seconds" -timeout=25 \
+      -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$artifacts/$name-" "${flags[@]}" \
+      "${dirs[@]}" >"$work/$name.log" 2>&1; then
+    echo "fuzz-smoke: $name passed ($(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$work/$name.log" | grep -o '[0-9]*$') runs)"
+  else
+    echo "fuzz-smoke: $name FAILED; the end of its log:"
+    tail -n 60 "$work/$name.log"
+    return 1
+  fi
+}
+
+jobs=$(nproc)
+status=0
+pids=()
+for exe in "${targets[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do sleep 0.5; done
+  run_one "$exe" &
+  pids+=($!)
+done
+for p in "${pids[@]}"; do wait "$p" || status=1; done
+exit $status
