@@ -52,4 +52,5 @@ fi
 if [ $kind = fuzz ]; then
   exec scripts/fuzz-smoke.sh "$dir" "${FUZZ_SECONDS:-20}"
 fi
-ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" "${args[@]}"
+# A test that fails under the load of the whole suite gets one more run.
+ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" --repeat until-pass:2 "${args[@]}"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs every fuzz target of a fuzz build for a short fixed time on its corpus, several at once.
 #   scripts/fuzz-smoke.sh BUILD_DIR [SECONDS]
-# The kept corpus is fuzz/corpus/<name>/ (read only here); what a run adds goes to a work folder
-# of the build tree. A crash, a sanitizer report, a leak or a time-out fails the run, and its
+# The kept corpus is fuzz/corpus/<name>/ (read only here), and fuzz/corpus/<name>.options holds
+# a target's own flags, if it has any; what a run adds goes to a work folder of the build tree. A crash, a sanitizer report, a leak or a time-out fails the run, and its
 # input is kept in BUILD_DIR/fuzz-artifacts/.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,14 +13,17 @@ artifacts=$build/fuzz-artifacts
 rm -rf "$work"
 mkdir -p "$work" "$artifacts"
 
+# One target per fuzz/<name>_fuzz.cpp; every one must have been built.
 targets=()
-for exe in "$build"/fuzz/fuzz_*; do
-  [ -x "$exe" ] && [ -f "$exe" ] && targets+=("$exe")
+for src in "$root"/fuzz/*_fuzz.cpp; do
+  name=$(basename "$src" _fuzz.cpp)
+  exe=$build/fuzz/fuzz_$name
+  if [ ! -x "$exe" ]; then
+    echo "fuzz-smoke: $exe was not built" >&2
+    exit 1
+  fi
+  targets+=("$exe")
 done
-if [ ${#targets[@]} -eq 0 ]; then
-  echo "fuzz-smoke: no fuzz targets in $build/fuzz" >&2
-  exit 1
-fi
 
 run_one() {
   local exe=$1 name

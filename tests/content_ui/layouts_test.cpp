@@ -60,10 +60,31 @@ TEST(ContentLayouts, EveryLayoutTheCodeNamesIsBuiltAndReadable) {
     }
 }
 
+// Widget names. A list written out in the table is kept as plain pointers until the table is
+// built, so the table's initializer holds no string temporaries (it is thousands of entries
+// long, and each temporary costs its own clean-up path).
+struct Names : std::vector<std::string> {
+    Names() = default;
+    Names(std::initializer_list<const char*> list);
+    Names(std::vector<std::string> list) : std::vector<std::string>(std::move(list)) {}
+};
+Names::Names(std::initializer_list<const char*> list) : std::vector<std::string>(list.begin(), list.end()) {}
+
+// Widgets the code casts to a widget class, with that class.
+struct Types : std::vector<std::pair<std::string, int>> {
+    Types() = default;
+    Types(std::initializer_list<std::pair<const char*, int>> list);
+    Types(std::vector<std::pair<std::string, int>> list)
+        : std::vector<std::pair<std::string, int>>(std::move(list)) {}
+};
+Types::Types(std::initializer_list<std::pair<const char*, int>> list) {
+    for (const auto& [name, type] : list) emplace_back(name, type);
+}
+
 struct Expect {
     const char* layout;
-    std::vector<std::string> names;
-    std::vector<std::pair<std::string, int>> types;  // widgets the code casts to a widget class
+    Names names;
+    Types types;
 };
 
 std::vector<std::string> numbered(const char* format, int first, int last) {
@@ -76,16 +97,16 @@ std::vector<std::string> numbered(const char* format, int first, int last) {
     return out;
 }
 
-std::vector<std::string> join(std::vector<std::vector<std::string>> parts) {
+std::vector<std::string> join(std::initializer_list<Names> parts) {
     std::vector<std::string> out;
-    for (auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    for (const Names& p : parts) out.insert(out.end(), p.begin(), p.end());
     return out;
 }
 
 // Every name of the lists with one widget type.
-std::vector<std::pair<std::string, int>> ofType(std::vector<std::vector<std::string>> parts, int type) {
+std::vector<std::pair<std::string, int>> ofType(std::initializer_list<Names> parts, int type) {
     std::vector<std::pair<std::string, int>> out;
-    for (const std::string& name : join(std::move(parts))) out.emplace_back(name, type);
+    for (const std::string& name : join(parts)) out.emplace_back(name, type);
     return out;
 }
 
