@@ -37,11 +37,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case 2:
             (void)_isTextUTF8(text.data(), text.size());
             break;
-        case 3:
-            CUtil::setHeroSexHook(heroSex);
+        case 3: {
+            CUtilHooks hooks = CUtil::hooks();
+            hooks.heroSex = heroSex;
+            CUtil::setHooks(hooks);
             g_sex = selector & 1;
             (void)CUtil::getStringBySex(text);
             break;
+        }
         case 4:
             (void)isNeedChangeName(text);
             break;

@@ -28,7 +28,15 @@ enum HostEvent : jint {
 constexpr int kEventInts = 4;
 constexpr int kMaxSide = 16384;
 
-std::unique_ptr<gl::EglContext> g_surface;
+// Owned here and released by nativeDestroy (or the next nativeCreate), never by the exit
+// handlers: a process stopped from outside exits while the GL thread may still draw on it,
+// and the EGL state it releases into may already be gone.
+gl::EglContext* g_surface = nullptr;
+
+void dropSurface() {
+    delete g_surface;
+    g_surface = nullptr;
+}
 bool g_leftDown = false;
 
 void keepVm(JNIEnv* env) {
@@ -46,7 +54,7 @@ JNIEXPORT jboolean JNICALL Java_com_brelmonto_tolvane_engine_TolvaneSurface_nati
                                                                                          jint height,
                                                                                          jboolean window) {
     keepVm(env);
-    g_surface.reset();
+    dropSurface();
     g_leftDown = false;
     if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) {
         __android_log_print(ANDROID_LOG_ERROR, "tolvane", "surface size %dx%d is out of range", width,
@@ -62,7 +70,7 @@ JNIEXPORT jboolean JNICALL Java_com_brelmonto_tolvane_engine_TolvaneSurface_nati
     }
     if (!surface->error().empty())
         __android_log_print(ANDROID_LOG_WARN, "tolvane", "GL surface: %s", surface->error().c_str());
-    g_surface = std::move(surface);
+    g_surface = surface.release();
     return JNI_TRUE;
 }
 
@@ -133,7 +141,7 @@ JNIEXPORT jboolean JNICALL Java_com_brelmonto_tolvane_engine_TolvaneSurface_nati
 }
 
 JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_engine_TolvaneSurface_nativeDestroy(JNIEnv*, jclass) {
-    g_surface.reset();
+    dropSurface();
     g_leftDown = false;
 }
 

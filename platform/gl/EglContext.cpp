@@ -24,9 +24,16 @@ namespace gl {
 namespace {
 
 // EGL displays are shared per platform and native display; eglTerminate would pull one out
-// from under every other context on it, so each is terminated with its last user.
-std::mutex g_displayMutex;
-std::map<EGLDisplay, int> g_displayUsers;
+// from under every other context on it, so each is terminated with its last user. The count
+// is never destroyed: a context that a static holder releases at exit still finds it.
+std::mutex& displayMutex() {
+    static auto* mutex = new std::mutex;
+    return *mutex;
+}
+std::map<EGLDisplay, int>& displayUsers() {
+    static auto* users = new std::map<EGLDisplay, int>;
+    return *users;
+}
 
 // The driver modules that initialising a display loads stay mapped for the whole process:
 // terminating the last display would unload them (and the next context would load them all
@@ -45,14 +52,15 @@ void pinModulesLoadedSince(const std::set<std::string>& before) {
 }
 
 bool acquireDisplay(EGLDisplay dpy) {
-    std::lock_guard<std::mutex> lock(g_displayMutex);
-    int& users = g_displayUsers[dpy];
+    std::lock_guard<std::mutex> lock(displayMutex());
+    std::map<EGLDisplay, int>& all = displayUsers();
+    int& users = all[dpy];
     if (users == 0) {
         std::set<std::string> before;
         dl_iterate_phdr(collectModule, &before);
         EGLint major = 0, minor = 0;
         if (!eglInitialize(dpy, &major, &minor)) {
-            g_displayUsers.erase(dpy);
+            all.erase(dpy);
             return false;
         }
         pinModulesLoadedSince(before);
@@ -62,12 +70,13 @@ bool acquireDisplay(EGLDisplay dpy) {
 }
 
 void releaseDisplay(EGLDisplay dpy) {
-    std::lock_guard<std::mutex> lock(g_displayMutex);
-    auto it = g_displayUsers.find(dpy);
-    if (it == g_displayUsers.end()) return;
+    std::lock_guard<std::mutex> lock(displayMutex());
+    std::map<EGLDisplay, int>& all = displayUsers();
+    auto it = all.find(dpy);
+    if (it == all.end()) return;
     if (--it->second == 0) {
         eglTerminate(dpy);
-        g_displayUsers.erase(it);
+        all.erase(it);
     }
 }
 

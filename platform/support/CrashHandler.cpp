@@ -35,6 +35,30 @@ std::atomic<bool> g_handling{false};
 using JvmSignalHook = int (*)(int, siginfo_t*, void*, int);
 std::atomic<JvmSignalHook> g_jvmHook{nullptr};
 
+// Threads inside the JVM's hook. HotSpot offers a signal it does not own to the handler that
+// was there before its own, which may be this one: that call goes on to the dump instead of
+// back into the hook.
+constexpr int kHookSlots = 32;
+std::atomic<long> g_inHook[kHookSlots];
+
+int enterHook(long tid) {
+    for (int i = 0; i < kHookSlots; ++i) {
+        long expected = 0;
+        if (g_inHook[i].compare_exchange_strong(expected, tid)) return i;
+    }
+    return -1;
+}
+
+// The thread whose fault was dumped when the JVM offered it back, so that the outer call,
+// whatever the hook answers, does not write it twice.
+std::atomic<long> g_dumpedInHook{0};
+
+bool inHook(long tid) {
+    for (const auto& slot : g_inHook)
+        if (slot.load() == tid) return true;
+    return false;
+}
+
 int signalIndex(int sig) {
     for (int i = 0; i < kSignalCount; ++i)
         if (kSignals[i] == sig) return i;
@@ -137,9 +161,16 @@ void writeRegisters(Writer& w, const ucontext_t* uc) {
 
 void onSignal(int sig, siginfo_t* info, void* uc) {
     const int savedErrno = errno;
+    const long tid = static_cast<long>(syscall(SYS_gettid));
+    const bool offeredBack = inHook(tid);
     // Faults the JVM raises on purpose are its own business.
-    if (JvmSignalHook hook = g_jvmHook.load()) {
-        if (hook(sig, info, uc, 0)) {
+    JvmSignalHook hook = g_jvmHook.load();
+    if (hook && !offeredBack) {
+        const int slot = enterHook(tid);
+        const int handled = hook(sig, info, uc, 0);
+        if (slot >= 0) g_inHook[slot].store(0);
+        long dumped = tid;
+        if (handled || g_dumpedInHook.compare_exchange_strong(dumped, 0)) {
             errno = savedErrno;
             return;
         }
@@ -151,6 +182,11 @@ void onSignal(int sig, siginfo_t* info, void* uc) {
     }
     CrashHandler* h = g_active.load();
     bool defaultHandling = h ? h->handleSignal(sig, info, uc) : true;
+    // Offered back by the JVM, the previous action is the JVM's own, which would offer it again.
+    if (offeredBack) {
+        defaultHandling = true;
+        g_dumpedInHook.store(tid);
+    }
 
     int idx = signalIndex(sig);
     if (defaultHandling || idx < 0) {

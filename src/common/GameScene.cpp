@@ -14,6 +14,7 @@
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
+#include "UI/UI/WaitingUI.h"
 #include "UI/UIBatchRenderer/UIBatchRenderer.h"
 #include "common/AppUpdater/AppUpdater.h"
 #include "common/CText.h"
@@ -529,7 +530,21 @@ void CallBackSocketRecvError() {
     Log::GetInstance()->info_out("CallBackSocketRecvError");
     g_Net.closeSocket();
     GameScene* scene = GameScene::GetScene();
-    if (!scene || scene->GetCurState() != GAME_STATE_GAME) return;
+    if (!scene) return;
+    // Every state that talks to a server says the connection is gone and leads back: the box's
+    // YES (or its ten seconds) changes to the reconnect, which logs in again with the character
+    // already chosen, or goes back to the login when none was.
+    switch (scene->GetCurState()) {
+        case GAME_STATE_SERVERLIST:
+        case GAME_STATE_LOBBY:
+        case GAME_STATE_CREATEPLAYER:
+        case GAME_STATE_LOADING:
+        case GAME_STATE_GAME:
+            break;
+        default:
+            return;
+    }
+    CWaitingUI::instance()->Close();
     s_socketErrorCountdown = 0.0f;
     UI* root =
         MessageBoxUI::UIMessageBox(CText::GetText(36), SocketErrorText(SocketErrorSecondsLeft()),

@@ -203,8 +203,8 @@ private:
     std::vector<std::string> m_NoticeList;
 };
 
-// The connection's receive-error callback: closes the socket; in game opens the 10 s
-// countdown that leads to the reconnect state.
+// The connection's receive-error callback: closes the socket; in the states that hold one (server
+// list, lobby, creation, loading, game) opens the 10 s countdown that leads to the reconnect.
 void CallBackSocketRecvError();
 // The countdown of the lost-connection box: adds dt; true once 10 seconds have passed, when
 // the box answers itself with YES and the countdown starts over.

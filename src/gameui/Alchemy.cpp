@@ -13,6 +13,7 @@
 #include "UI/UI/UIText.h"
 #include "common/AlchemyCfg.h"
 #include "common/CText.h"
+#include "common/CodeText.h"
 #include "common/ItemCfg.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
@@ -430,7 +431,8 @@ void pk::OnGS2U_DrugDingOpResult(pk::GS2U_DrugDingOpResult* msg) {
     if (!msg) return;
     CAlchemy* a = CAlchemy::Instance();
     const int r = msg->result;
-    MessageTips::instance()->showMessageTips(CText::GetText(r > 0 ? 3151 + r : 3153 - r));
+    const int textId = r > 0 ? codeTextId(3151, r) : codeTextId(3153, -static_cast<long long>(r));
+    if (textId >= 0) MessageTips::instance()->showMessageTips(CText::GetText(textId));
     if (r > 0) a->PlayAnim();
     a->setMedicineDingId(msg->cauldronId);
 }

@@ -10,6 +10,7 @@
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
 #include "common/CText.h"
+#include "common/CodeText.h"
 #include "common/ItemCfg.h"
 #include "common/base/SafeFormat.h"
 #include "gameui/Alchemy.h"
@@ -362,9 +363,11 @@ void CreateMedicineUI::updateLockInfo() {
 void CreateMedicineUI::OnGS2U_CreateDrugReturn(const pk::GS2U_CreateDrugReturn* msg) {
     if (!msg) return;
     const int r = msg->result;
-    const std::string text = CText::GetText(r > 0 ? 3158 + r : 3161 - r);
+    const int textId = r > 0 ? codeTextId(3158, r) : codeTextId(3161, -static_cast<long long>(r));
     if (r == 2) LockMedicineTagShow();
     if (r == 1 || r == 0) LoadBagData();
+    if (textId < 0) return;  // a code no text answers
+    const std::string text = CText::GetText(textId);
     MessageTips::instance()->showMessageTips(r == -4 ? SafeFormat(text.c_str(), msg->param, msg->param)
                                                      : text);
 }

@@ -14,6 +14,7 @@
 #include "common/ItemCfg.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/HeroAnimaHost.h"
 #include "gameui/EquipmentMainUI.h"
 #include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/HelpDesc.h"
@@ -274,7 +275,7 @@ void EquipStrengthUIZOR::OnCreateHero() {
                       nullptr, -1);
     anim->LoadASprite(hero->getCamp(), ACTORTYPE_WEAPON, hero->getSex(), weapon ? weapon->UseSpriteID : 1,
                       true, nullptr, -1);
-    anim->SetHostEventHandler(hero);
+    anim->SetHostEventHandler(heroAnimaHost());
     anim->setAnim(21, 0, -1, 0);
     anim->setScale(1.5f);
     anim->setPosition(

@@ -9,6 +9,7 @@
 #include "common/PetCfg.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/HeroAnimaHost.h"
 #include "game/Actor/HeroPet.h"
 #include "gameui/EquipStrengthUIZOR.h"
 #include "gameui/HorseGrowUI.h"
@@ -198,7 +199,7 @@ void showHeroPreview(UI* listPage, UIAnimation* show) {
                       nullptr, -1);
     anim->LoadASprite(h->getCamp(), ACTORTYPE_WEAPON, h->getSex(), weaponRow ? weaponRow->UseSpriteID : 1,
                       true, nullptr, -1);
-    anim->SetHostEventHandler(h);
+    anim->SetHostEventHandler(heroAnimaHost());
     anim->setAnim(21, 0, -1, 0);
     anim->setScale(1.5f);
     centreOnAnchor(anchor, show, 8);

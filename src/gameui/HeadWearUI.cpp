@@ -13,6 +13,7 @@
 #include "common/TalismanCfg.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/HeroAnimaHost.h"
 #include "gameui/HelpDesc.h"
 #include "gameui/Item/ClientItem.h"
 #include "gameui/Item/ItemCell.h"
@@ -243,7 +244,7 @@ void CHeadWearUI::updatePlayerWear(UI* container, int index, int level) {
         a->LoadASprite(camp, ACTORTYPE_PLAYER, sex, wornLook(2), true, nullptr, -1);
         a->LoadASprite(camp, ACTORTYPE_WEAPON, sex, wornLook(0), true, nullptr, -1);
         a->LoadASprite(camp, ACTORTYPE_HEADWEAR, sex, row ? row->mod : 0, true, nullptr, -1);
-        a->SetHostEventHandler(hero);
+        a->SetHostEventHandler(heroAnimaHost());
         a->setAnim(21, 0, -1, 0);
     }
     anim->setAnimScaleX(1.5f);

@@ -7,6 +7,7 @@
 #include "common/ItemCfg.h"
 #include "common/TalismanCfg.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/HeroAnimaHost.h"
 #include "gameui/EquipStrengthUIZOR.h"
 #include "gameui/HeadWearUI.h"
 #include "gameui/PlayerEquipAtrUI.h"
@@ -74,7 +75,7 @@ void CPlayerEquipAtrUI::onHeroCreated() {
         const HeadWearData* row =
             owned ? CTouShiCfg::instance()->getTouShiData(camp, head, owned->level) : nullptr;
         a->LoadASprite(camp, ACTORTYPE_HEADWEAR, sex, row ? row->mod : 0, true, nullptr, -1);
-        a->SetHostEventHandler(hero);
+        a->SetHostEventHandler(heroAnimaHost());
         a->setAnim(kModelAnim, 0, -1, 0);
         a->setScale(kModelScale);
         a->setPosition(eng::Point(static_cast<float>(stand->getWidth() / 2),

@@ -14,6 +14,7 @@
 #include "common/Singleton.h"
 #include "engine/FileUtils.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/HeroAnimaHost.h"
 #include "game/Actor/HeroPet.h"
 #include "gameui/HorseGrowUI.h"
 #include "gameui/PlayerEquipAtrUI.h"
@@ -149,7 +150,7 @@ void CShowUI::CreateHero() {
     const int camp = hero->getCamp(), sex = hero->getSex();
     a->LoadASprite(camp, ACTORTYPE_PLAYER, sex, wornLook(2), true, nullptr, -1);
     a->LoadASprite(camp, ACTORTYPE_WEAPON, sex, wornLook(0), true, nullptr, -1);
-    a->SetHostEventHandler(hero);
+    a->SetHostEventHandler(heroAnimaHost());
     a->setAnim(kHeroAnim, 0, -1, 0);
     a->setPosition(
         eng::Point(static_cast<float>(place->getWidth() / 2), static_cast<float>(place->getHeight() / 4)));

@@ -18,6 +18,7 @@
 #include "common/SkillCfg.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/HeroAnimaHost.h"
 #include "gameui/CrossServerSystem/CrossServerSystem.h"
 #include "gameui/EquipChangeUIZOR.h"
 #include "gameui/EquipQualityUpUIZOR.h"
@@ -333,7 +334,7 @@ void StrengthGrowUp::OnCreateHero() {
     };
     anim->LoadASprite(hero->getCamp(), ACTORTYPE_PLAYER, hero->getSex(), sprite(2), true, nullptr, -1);
     anim->LoadASprite(hero->getCamp(), ACTORTYPE_WEAPON, hero->getSex(), sprite(0), true, nullptr, -1);
-    anim->SetHostEventHandler(hero);
+    anim->SetHostEventHandler(heroAnimaHost());
     anim->setAnim(21, 0, -1, 0);
     anim->setScale(1.5f);
     model->setPosition(holder->getWidth() / 2, holder->getHeight() / 4);

@@ -4,6 +4,7 @@
 #include "DevServerFixture.h"
 #include "PlatformInterface/PlatformInterface.h"
 #include "UI/UI/UIEditNew.h"
+#include "game/Actor/Hero.h"
 #include "game/CreatePlayer/CreatePlayer.h"
 #include "game/Login/CharLobbyState.h"
 #include "game/Login/GameServerListState.h"
@@ -71,6 +72,31 @@ TEST_F(ClientRoadTest, FirstVisitCreatesTheCharacterAndTheSecondFindsIt) {
     EXPECT_EQ(log.find("malformed"), std::string::npos);
     EXPECT_EQ(log.find(devtest::kToken), std::string::npos);
     EXPECT_NE(log.find("OnLS2U_LoginResult result:0"), std::string::npos);
+}
+
+// Into the world, back to the login and in again with the same character: the second entry
+// builds its world from nothing that the first one left (under the sanitizers a root or a
+// hero kept from the first entry is a use after free), and the hero of the second base info
+// is the one the registry holds.
+TEST_F(ClientRoadTest, ASecondEntryIntoTheWorldStandsOnItsOwn) {
+    ASSERT_TRUE(toTheCharacters(GAME_STATE_CREATEPLAYER));
+    auto* create = dynamic_cast<CCreatePlayer*>(m_scene->GetState());
+    ASSERT_NE(create, nullptr);
+    create->setSelectedCard(1, 0);
+    create->getNameInput()->setText("Returner");
+    create->SendToCreatePlayer();
+    ASSERT_TRUE(framesUntil([&] { return m_scene->GetCurState() == GAME_STATE_GAME; }));
+    gametest::frames(20);
+    const long long first = g_lastPlayerID;
+    ASSERT_GT(first, 0);
+
+    ASSERT_TRUE(toTheCharacters(GAME_STATE_LOBBY));
+    SendEnterGame(first);
+    ASSERT_TRUE(framesUntil([&] { return m_scene->GetCurState() == GAME_STATE_GAME; }));
+    ASSERT_TRUE(framesUntil([] { return currentHero() != nullptr; }));
+    gametest::frames(40);
+    EXPECT_EQ(currentHero()->getActorID(), first);
+    EXPECT_TRUE(g_Net.IsConnected());
 }
 
 }  // namespace

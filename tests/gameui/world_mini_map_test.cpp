@@ -271,6 +271,25 @@ TEST_F(MapWindow, TheLineChooserListsTheLinesAndMovesToAnotherOne) {
     CMapLineUI::setCurrentLine(0);
 }
 
+// One short reply must not build millions of rows: past a map's few lines it is refused.
+TEST_F(MapWindow, TheLineChooserRefusesACountNoMapHas) {
+    connect();
+    for (int count : {CMapLineUI::kMaxLines + 1, 2147483647, -5}) {
+        pk::GS2U_ReplyMapLineNum reply;
+        reply.mapId = 1;
+        reply.lineCount = count;
+        pk::OnGS2U_ReplyMapLineNum(&reply);
+        EXPECT_EQ(manager().findUI(CMapLineUI::kPanel), nullptr) << count;
+    }
+    pk::GS2U_ReplyMapLineNum most;
+    most.mapId = 1;
+    most.lineCount = CMapLineUI::kMaxLines;
+    pk::OnGS2U_ReplyMapLineNum(&most);
+    UI* panel = manager().findUI(CMapLineUI::kPanel);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->findUI("null1")->getChildren().size(), static_cast<size_t>(CMapLineUI::kMaxLines));
+}
+
 TEST_F(MapWindow, TheTravelButtonsAskTheServer) {
     connect();
     CWorldMiniMap* window = CWorldMiniMap::instance();

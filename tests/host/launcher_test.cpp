@@ -337,3 +337,23 @@ TEST(HostLauncher, AResourceFolderThatCannotBeUsedIsSaidAndEndsTheRunWithItsOwnC
 }
 
 }  // namespace
+
+// Stopped from outside (SIGTERM, as a session's end or a service manager stops it) while it
+// runs: the JVM ends the process with the signal's exit code, and the library's exit handlers
+// release nothing twice.
+TEST(HostLauncher, ATerminatedRunEndsWithoutAnAbort) {
+    if (!hasGame()) GTEST_SKIP() << "the library has no start-up call";
+    testsupport::TempDir tmp;
+    ASSERT_TRUE(write(tmp.file("long.txt"), "wait-state 2 20\nwait 100\n"));
+    const std::string out = tmp.file("out.txt");
+    // The shell waits (at most 30 s) for the first state line, then stops the host.
+    const std::string command = std::string(TOLVANE_TEST_BINARY_DIR) + "/host/tolvane-host --size 32x32 --storage " +
+                                tmp.file("sdcard") + " --input " + tmp.file("long.txt") + " >" + out +
+                                " 2>&1 & p=$!; i=0; while [ $i -lt 300 ] && ! grep -q 'state 2 ' " + out +
+                                "; do sleep 0.1; i=$((i+1)); done; kill -TERM $p; wait $p; echo \"exit=$?\"";
+    HostRun r = testsupport::runCommand(command);
+    const std::string log = readFile(out);
+    ASSERT_NE(log.find("state 2 "), std::string::npos) << log;
+    EXPECT_NE(r.output.find("exit=143"), std::string::npos) << r.output << log;
+    EXPECT_EQ(log.find("double free"), std::string::npos) << log;
+}

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <deque>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -20,15 +21,24 @@ using pk::Writer;
 // mis-sized field shows up in the decoded record. Lists get two elements.
 class Filler {
 public:
+    // Every integer at its type's minimum and every text empty instead, as a hostile server
+    // might send them.
+    bool minimum = false;
+
     template <class T>
     requires std::is_integral_v<T>
     void value(T& v) {
+        if (minimum) {
+            v = std::numeric_limits<T>::min();
+            ++m_k;
+            return;
+        }
         unsigned char b[sizeof(T)];
         for (size_t i = 0; i < sizeof(T); ++i) b[i] = static_cast<unsigned char>(m_k * 29 + i * 7 + 3);
         std::memcpy(&v, b, sizeof v);
         ++m_k;
     }
-    void value(std::string& s) { s = "s" + std::to_string(m_k++); }
+    void value(std::string& s) { s = minimum ? std::string() : "s" + std::to_string(m_k++); }
     template <class T>
     void value(std::vector<T>& v) {
         v.resize(2);
@@ -86,6 +96,16 @@ int decodeAny(const char* data, int size) {
     return rd.offset();
 }
 
+// The record filled at its fields' minimum, encoded.
+template <class R>
+std::string minimumBytes() {
+    Filler f;
+    f.minimum = true;
+    R a{};
+    fill(f, a);
+    return encodeRecord(a);
+}
+
 template <class R>
 Result check() {
     Result s;
@@ -122,6 +142,7 @@ struct RecordCase {
     bool hasBytes;  // decoded byte blocks point into the body, so compare encodings only
     Result (*run)();
     int (*decode)(const char* data, int size);  // decodeAny of this record
+    std::string (*minimum)() = nullptr;         // minimumBytes of this record
 };
 
 const std::vector<RecordCase>& allRecords();

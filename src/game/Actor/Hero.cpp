@@ -28,6 +28,7 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorView.h"
 #include "game/Actor/ActorWorld.h"
+#include "game/Actor/HeroAnimaHost.h"
 #include "game/Actor/HeroHandlers.h"
 #include "game/Actor/HeroPet.h"
 #include "game/Map/Map.h"
@@ -147,6 +148,23 @@ const HeroSupplyHooks& hooks() {
 
 CHero* currentHero() {
     return dynamic_cast<CHero*>(world::hero());
+}
+
+namespace {
+class CurrentHeroHost final : public IAnimaEventHandler {
+public:
+    void ProcessAnimaEvent(AnimaEvent* event) override {
+        if (CHero* hero = currentHero()) hero->ProcessAnimaEvent(event);
+    }
+    void SetAnimPartGray(GrayPart part, bool on) override {
+        if (CHero* hero = currentHero()) hero->SetAnimPartGray(part, on);
+    }
+};
+}  // namespace
+
+IAnimaEventHandler* heroAnimaHost() {
+    static CurrentHeroHost host;
+    return &host;
 }
 
 CHero::CHero() {

@@ -1,6 +1,7 @@
 #include "gameui/Bath/Bath.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "UI/UI/CProgressBar.h"
@@ -275,10 +276,15 @@ void CBath::MsgForceInteractive(enMSG answer, void* data1, void*) {
 
 void CBath::updateBathInfo(pk::GSU2_BatheAward* msg) {
     if (!msg) return;
-    m_nExp1 += msg->gain1;
-    m_nYueli1 += msg->gain2;
-    m_nExp2 += msg->gain3;
-    m_nYueli2 += msg->gain4;
+    // Sums held at the 32-bit range whatever the server adds.
+    auto add = [](int32_t& sum, int32_t gain) {
+        const long long wide = static_cast<long long>(sum) + gain;
+        sum = static_cast<int32_t>(std::clamp<long long>(wide, INT32_MIN, INT32_MAX));
+    };
+    add(m_nExp1, msg->gain1);
+    add(m_nYueli1, msg->gain2);
+    add(m_nExp2, msg->gain3);
+    add(m_nYueli2, msg->gain4);
 }
 
 void CBath::updateBathCount(int index, int value) {

@@ -12,6 +12,7 @@
 #include "UI/UI/UIText.h"
 #include "common/AlchemyCfg.h"
 #include "common/CText.h"
+#include "common/CodeText.h"
 #include "common/ItemCfg.h"
 #include "common/SkillCfg.h"
 #include "common/base/SafeFormat.h"
@@ -383,7 +384,7 @@ void CCheatsUI::sendUpdateRequest(int tag) {
 
 void CCheatsUI::onUpdateResult(const pk::GS2U_updateCheatsResult& msg) {
     if (msg.error != 0) {
-        tip(CText::GetText(kTextRefusedBase + msg.error));
+        if (const int text = codeTextId(kTextRefusedBase, msg.error); text >= 0) tip(CText::GetText(text));
         return;
     }
     if (msg.operation == kRequestBook) {

@@ -14,6 +14,7 @@
 #include "UI/UI/UIScrollView.h"
 #include "UI/UI/UITree.h"
 #include "common/CText.h"
+#include "common/CodeText.h"
 #include "common/ItemCfg.h"
 #include "common/base/Log.h"
 #include "common/base/StringUtil.h"
@@ -63,6 +64,11 @@ std::string number(int v) {
 
 void tip(int text) {
     MessageTips::instance()->showMessageTips(CText::GetText(text));
+}
+
+// The tip a result code picks (base + offset); a code no text answers shows nothing.
+void codeTip(int base, long long offset) {
+    if (const int text = codeTextId(base, offset); text >= 0) tip(text);
 }
 
 void OpenGuildBossActive(enMSG answer, void*, void*) {
@@ -463,7 +469,7 @@ void OnBtnCloseGuildBossUI(UI* widget, void*) {
 
 void pk::OnGS2U_GuildBossTips(pk::GS2U_GuildBossTips* msg) {
     if (!msg) return;
-    tip(3007 - msg->result);
+    codeTip(3007, -static_cast<long long>(msg->result));
 }
 
 void pk::OnGS2U_GuildBossUI(pk::GS2U_GuildBossUI* msg) {

@@ -145,7 +145,9 @@ void CKnightIsland::SetGuaJiMapInitInfo(pk::GS2U_OnHookMapInfo* msg) {
     m_remaining = msg->remaining;
     m_locked = msg->timeTypeFixed;
     m_serverType = msg->timeType;
-    SetSelectTimeTypeBtnShow(static_cast<KnightIslandTimeType>(m_serverType - 1));
+    // Time types 1 to 3; another leaves the buttons as they are.
+    if (m_serverType >= 1 && m_serverType <= 3)
+        SetSelectTimeTypeBtnShow(static_cast<KnightIslandTimeType>(m_serverType - 1));
     if (UI* w = child(getRoot(), "null22")) w->setText(SafeFormat("%d", m_remaining));
 }
 

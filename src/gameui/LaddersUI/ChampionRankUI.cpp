@@ -19,6 +19,7 @@
 #include "engine/Director.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/HeroAnimaHost.h"
 #include "gameui/HeadWearUI.h"
 #include "gameui/LaddersUI/ChampionRankGift.h"
 #include "gameui/LaddersUI/PlayerRankUI.h"
@@ -191,7 +192,7 @@ void CChampionRankUI::ChallengeRankPlayerInfo::LoadAnimation() {
         anim->LoadASprite(camp, ACTORTYPE_PLAYER, sex, body, false, nullptr, -1);
         if (weapon > 0) anim->LoadASprite(camp, ACTORTYPE_WEAPON, sex, weapon, false, nullptr, -1);
         if (own)
-            anim->SetHostEventHandler(hero);
+            anim->SetHostEventHandler(heroAnimaHost());
         else
             anim->SetCampAndSex(camp, sex);
         anim->setAnim(21, 0, -1, 0);

@@ -7,6 +7,7 @@
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
+#include "common/CodeText.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "engine/AudioEngine.h"
@@ -39,6 +40,11 @@ constexpr unsigned int kNameStyleGrey = 0x8000;
 
 void tip(int text) {
     MessageTips::instance()->showMessageTips(CText::GetText(text));
+}
+
+// The tip a result code picks (base + offset); a code no text answers shows nothing.
+void codeTip(int base, long long offset) {
+    if (const int text = codeTextId(base, offset); text >= 0) tip(text);
 }
 
 void ask(const std::string& text, MSGFun fn, void* data = nullptr) {
@@ -306,7 +312,7 @@ void pk::OnGS2U_WeddingTips(pk::GS2U_WeddingTips* msg) {
     } else if (msg->tipsCode == -11) {
         tip(2876);
     } else {
-        tip(2735 - msg->tipsCode);
+        codeTip(2735, -static_cast<long long>(msg->tipsCode));
     }
 }
 
@@ -332,7 +338,7 @@ void pk::OnGS2U_OnlineWedPos(pk::GS2U_OnlineWedPos* msg) {
 void pk::OnGS2U_UpdateMySex(pk::GS2U_UpdateMySex* msg) {
     if (!msg) return;
     if (msg->result <= 0) {
-        tip(2752 - msg->result);
+        codeTip(2752, -static_cast<long long>(msg->result));
         return;
     }
     MessageBoxUI::UIMessageBox(CText::GetText(kTitleText), CText::GetText(2752), MessageBoxUI::kYesOnly,
@@ -347,7 +353,7 @@ void pk::OnGS2U_RemoveMarryTips(pk::GS2U_RemoveMarryTips* msg) {
         MessageBoxUI::UIMessageBox(CText::GetText(kTitleText), CText::GetText(2731), MessageBoxUI::kYesOnly,
                                    nullptr, nullptr, nullptr, kBodyAlign);
     } else {
-        tip(2747 - msg->result);
+        codeTip(2747, -static_cast<long long>(msg->result));
     }
 }
 
@@ -358,7 +364,7 @@ void pk::OnGS2U_CompanionInfo(pk::GS2U_CompanionInfo* msg) {
 
 void pk::OnGS2U_MarryMapTips(pk::GS2U_MarryMapTips* msg) {
     if (!msg) return;
-    tip(2758 - msg->code);
+    codeTip(2758, -static_cast<long long>(msg->code));
 }
 
 void pk::OnGS2U_FireWorksEffect(pk::GS2U_FireWorksEffect* msg) {
@@ -386,7 +392,7 @@ void pk::OnGS2U_HelpRingTips(pk::GS2U_HelpRingTips* msg) {
             tip(3099);
             break;
         default:
-            tip(2795 - msg->code);
+            codeTip(2795, -static_cast<long long>(msg->code));
             break;
     }
 }
@@ -397,7 +403,7 @@ void pk::OnGS2U_RingValue(pk::GS2U_RingValue* msg) {
     if (msg->result > 0)
         tip(2755);
     else if (msg->result < 0)
-        tip(2755 - msg->result);
+        codeTip(2755, -static_cast<long long>(msg->result));
 }
 
 void pk::OnGS2U_MarryState(pk::GS2U_MarryState* msg) {

@@ -8,7 +8,8 @@
 #include "protocol/toplist.h"
 
 // A list kind, a row kind or an action (int8 on the wire).
-enum SlaveSystemInfo {
+// Held as int: a list kind from the server that is none of these is still a value of the type.
+enum SlaveSystemInfo : int {
     SlaveSystemInfo_MyCoolies = 0,
     SlaveSystemInfo_Catch = 1,
     SlaveSystemInfo_Rescue = 2,

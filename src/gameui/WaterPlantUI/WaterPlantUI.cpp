@@ -8,6 +8,7 @@
 #include "UI/UI/UIManager.h"
 #include "UI/UI/WaitingUI.h"
 #include "common/CText.h"
+#include "common/CodeText.h"
 #include "common/ItemCfg.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
@@ -177,15 +178,17 @@ std::string CWaterPlantUI::remainingTime(int seconds) {
 void CWaterPlantUI::onResult(int seconds, int result) {
     CWaitingUI::instance()->Close();
     std::string text;
+    int textId = -1;
     if (result > 0)
-        text = CText::GetText(3222 + result);
+        textId = codeTextId(3222, result);
     else if (result == -12)
         text = SafeFormat(CText::GetText(3237).c_str(), remainingTime(seconds));
     else if (result == -4)
         text = SafeFormat(CText::GetText(3229).c_str(), remainingTime(seconds));
     else
-        text = CText::GetText(3225 - result);
-    tip(text);
+        textId = codeTextId(3225, -static_cast<long long>(result));
+    if (textId >= 0) text = CText::GetText(textId);
+    if (!text.empty()) tip(text);
     Log::GetInstance()->info_out("plant operation result=%d", result);
 }
 

@@ -87,6 +87,8 @@ void CGemTips::init() {
 }
 
 void CGemTips::unInit() {
+    // The layout goes with the world's UI: nothing may reach it after leaving.
+    m_rootUI = nullptr;
     m_inited = false;
 }
 
@@ -162,6 +164,8 @@ void CGemSuitTips::init() {
 }
 
 void CGemSuitTips::unInit() {
+    // The layout goes with the world's UI: nothing may reach it after leaving.
+    m_rootUI = nullptr;
     m_inited = false;
 }
 

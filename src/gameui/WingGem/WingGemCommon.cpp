@@ -9,6 +9,7 @@
 #include "common/ItemCfg.h"
 #include "common/WingCfg.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/HeroAnimaHost.h"
 #include "gameui/Item/ClientItem.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemCell.h"
@@ -142,7 +143,7 @@ void heroPreview(UI* holder, int wingSprite, float wingScale, bool artifactWeapo
             a->LoadASprite(wingSprite, ACTORTYPE_WING, sex, 1, true, nullptr, -1);
             if (wingScale >= 0.f) a->setWingScale(wingScale);
         }
-        a->SetHostEventHandler(hero);
+        a->SetHostEventHandler(heroAnimaHost());
         a->setAnim(21, 0, -1, 0);
     }
     anim->setAnimScaleX(1.5f);

@@ -19,6 +19,7 @@
 #include "common/base/SafeFormat.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/HeroAnimaHost.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/Item/ItemPage.h"
@@ -560,7 +561,7 @@ void CWingUI::updateAnimationUI(UI* holder, int wingId, bool artifact) {
     } else {
         anim->LoadASprite(-1, ACTORTYPE_WING, sex, 1, true, nullptr, -1);
     }
-    anim->SetHostEventHandler(h);
+    anim->SetHostEventHandler(heroAnimaHost());
     anim->SetCampAndSex(camp, sex);
     anim->setAnim(21, 0, -1, 0);
     anim->setScale(1.5f);

@@ -6,8 +6,10 @@
 #include <thread>
 
 #include "GameHarness.h"
+#include "UI/UI/MessageBoxUI.h"
 #include "common/GameState.h"
 #include "common/Net/Net.h"
+#include "game/Login/LoginGlobals.h"
 #include "support/NetTestServer.h"
 
 using gametest::frames;
@@ -43,9 +45,55 @@ TEST(LostConnection, DroppedGameServerInTheWorldStartsTheCountdown) {
     EXPECT_EQ(scene->GetCurState(), GAME_STATE_GAME);
 }
 
-TEST(LostConnection, DroppedConnectionOutsideTheWorldOnlyClosesTheSocket) {
+// Every state that holds a connection says it is gone and leads back: the countdown box, whose
+// answer is the reconnect when a character was chosen and the login screen otherwise.
+TEST(LostConnection, EveryStateWithAConnectionShowsTheBoxAndLeadsBack) {
     GameScene* scene = startGame();
-    scene->ChangeState(GAME_STATE_LOBBY);
+    const struct {
+        GAME_STATE state;
+        bool characterChosen;
+        GAME_STATE after;
+    } cases[] = {
+        {GAME_STATE_SERVERLIST, false, GAME_STATE_LOGIN},   {GAME_STATE_LOBBY, false, GAME_STATE_LOGIN},
+        {GAME_STATE_CREATEPLAYER, false, GAME_STATE_LOGIN}, {GAME_STATE_LOADING, true, GAME_STATE_RECONNECT},
+        {GAME_STATE_LOADING, false, GAME_STATE_LOGIN},      {GAME_STATE_GAME, true, GAME_STATE_RECONNECT},
+    };
+    for (const auto& c : cases) {
+        MessageBoxUI::deleteAllBox();
+        scene->ChangeState(c.state);
+        ASSERT_EQ(scene->GetCurState(), c.state);
+        // What the login road leaves behind once a character is chosen.
+        g_lastUserID = c.characterChosen ? 5 : 0;
+        g_lastRandIdentity = c.characterChosen ? "id" : "";
+        g_lastServerID = c.characterChosen ? "70" : "";
+        g_lastPlayerID = c.characterChosen ? 77 : 0;
+        testsupport::NetTestServer server;
+        g_Net.setSocketRecvError(&CallBackSocketRecvError);
+        ASSERT_TRUE(g_Net.connect("127.0.0.1", server.port()));
+        ASSERT_TRUE(server.waitForClient());
+        SocketErrorTick(3.0f);
+        server.dropClient();
+        ASSERT_TRUE(framesUntilDisconnected()) << c.state;
+        ASSERT_EQ(MessageBoxUI::getBoxs().size(), 1u) << c.state;
+        EXPECT_EQ(MessageBoxUI::getBoxs().back()->GetMSGFun(), &onMsgBoxSocketRecvError) << c.state;
+        EXPECT_EQ(SocketErrorSecondsLeft(), 10) << c.state;
+        onMsgBoxSocketRecvError(enMSG_Yes, nullptr, nullptr);
+        EXPECT_EQ(scene->GetCurState(), c.after) << c.state;
+        g_Net.closeSocket();
+    }
+    MessageBoxUI::deleteAllBox();
+    g_lastUserID = 0;
+    g_lastRandIdentity.clear();
+    g_lastServerID.clear();
+    g_lastPlayerID = 0;
+    scene->ChangeState(GAME_STATE_LOGIN);
+}
+
+// States without a server of their own (the update, the notice) only close the socket.
+TEST(LostConnection, DroppedConnectionOutsideTheServersStatesOnlyClosesTheSocket) {
+    GameScene* scene = startGame();
+    scene->ChangeState(GAME_STATE_NOTICE);
+    MessageBoxUI::deleteAllBox();
     testsupport::NetTestServer server;
     g_Net.setSocketRecvError(&CallBackSocketRecvError);
     ASSERT_TRUE(g_Net.connect("127.0.0.1", server.port()));
@@ -55,5 +103,5 @@ TEST(LostConnection, DroppedConnectionOutsideTheWorldOnlyClosesTheSocket) {
     ASSERT_TRUE(framesUntilDisconnected());
     EXPECT_NE(logText().find("]\tCallBackSocketRecvError\n"), std::string::npos);
     EXPECT_EQ(SocketErrorSecondsLeft(), 7);  // no box, no countdown reset
-    EXPECT_EQ(scene->GetCurState(), GAME_STATE_LOBBY);
+    EXPECT_TRUE(MessageBoxUI::getBoxs().empty());
 }

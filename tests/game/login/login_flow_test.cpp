@@ -159,12 +159,14 @@ TEST_F(LoginTest, MainRoadFromLoginScreenToLoadingState) {
     EXPECT_NE(UIManager::Instance()->findUI("LoadingUI.ui"), nullptr);
 }
 
+// A code without a text of its own shows the channel login's failure text: never a silent close.
 TEST_F(LoginTest, RefusedLoginShowsItsTextAndClosesTheConnection) {
     struct Case {
         int result;
-        std::string text;  // empty: no box
+        std::string text;
     };
-    const Case cases[] = {{-1, "T120"}, {-2, "T121"}, {-5, "T135"}, {-15, "T1101"}, {-3, ""}, {-11, ""}};
+    const Case cases[] = {{-1, "T120"}, {-2, "T121"}, {-5, "T135"}, {-15, "T1101"}, {-3, "T943"}, {-11, "T943"},
+                          {-128, "T943"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.result);
         MessageBoxUI::deleteAllBox();
@@ -179,14 +181,33 @@ TEST_F(LoginTest, RefusedLoginShowsItsTextAndClosesTheConnection) {
         onAndroid_LoginBtnUP(nullptr, nullptr);
         ASSERT_TRUE(framesUntil([] { return !g_Net.IsConnected(); }));
         gametest::frames(2);
-        if (c.text.empty()) {
-            EXPECT_TRUE(MessageBoxUI::getBoxs().empty());
-        } else {
-            EXPECT_EQ(lastBoxText(), c.text);
-        }
+        EXPECT_EQ(lastBoxText(), c.text);
         const auto sent = ls.frames();
         EXPECT_FALSE(frameWithId(sent, pk::U2LS_RequestGameServerList::kId));
         EXPECT_EQ(m_scene->GetCurState(), GAME_STATE_LOGIN);
+        m_scene->ChangeState(GAME_STATE_UPDATE);
+    }
+}
+
+// Every message is offered in every state: a login answer without a text that reaches a client
+// past the login screen ends its connection the way a lost one does, with the box and its way
+// back, not with a dead socket and no word.
+TEST_F(LoginTest, ALoginAnswerWithoutATextPastTheLoginEndsLikeALostConnection) {
+    for (const GAME_STATE state : {GAME_STATE_LOBBY, GAME_STATE_GAME}) {
+        SCOPED_TRACE(state);
+        MessageBoxUI::deleteAllBox();
+        NetTestServer gs;
+        m_scene->ChangeState(state);
+        g_Net.setSocketRecvError(&CallBackSocketRecvError);
+        ASSERT_TRUE(g_Net.connect("127.0.0.1", gs.port()));
+        ASSERT_TRUE(gs.waitForClient());
+        pk::LS2U_LoginResult odd;
+        odd.result = -99;
+        pk::OnLS2U_LoginResult(&odd);
+        EXPECT_FALSE(g_Net.IsConnected());
+        ASSERT_EQ(MessageBoxUI::getBoxs().size(), 1u);
+        EXPECT_EQ(MessageBoxUI::getBoxs().back()->GetMSGFun(), &onMsgBoxSocketRecvError);
+        MessageBoxUI::deleteAllBox();
         m_scene->ChangeState(GAME_STATE_UPDATE);
     }
 }

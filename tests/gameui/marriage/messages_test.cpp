@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 
 #include "MarriageEnv.h"
@@ -135,6 +136,39 @@ TEST_F(MessagesTest, ResultCodesPickTheirTexts) {
         clearTips();
         c.send();
         EXPECT_EQ(tips(), std::vector<std::string>{c.text});
+    }
+}
+
+// A code at either end of its type picks no text: nothing is shown and nothing overflows.
+TEST_F(MessagesTest, CodesNoTextAnswersShowNothing) {
+    for (const int32_t code : {INT32_MIN, INT32_MIN + 1, -100000}) {
+        const std::function<void()> sends[] = {
+            [code] {
+                pk::GS2U_HelpRingTips m;
+                m.code = code;
+                pk::OnGS2U_HelpRingTips(&m);
+            },
+            [code] {
+                pk::GS2U_RemoveMarryTips m;
+                m.result = code;
+                pk::OnGS2U_RemoveMarryTips(&m);
+            },
+            [code] {
+                pk::GS2U_MarryMapTips m;
+                m.code = code;
+                pk::OnGS2U_MarryMapTips(&m);
+            },
+            [code] {
+                pk::GS2U_UpdateMySex m;
+                m.result = code;
+                pk::OnGS2U_UpdateMySex(&m);
+            },
+        };
+        for (const auto& send : sends) {
+            clearTips();
+            send();
+            EXPECT_TRUE(tips().empty()) << code << ": " << (tips().empty() ? "" : tips()[0]);
+        }
     }
 }
 

@@ -18,6 +18,7 @@
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemHooks.h"
 #include "gameui/Item/ItemMgr.h"
+#include "gameui/WingGem/GemTips.h"
 #include "gameui/WingUI/WingUI.h"
 #include "protocol/player.h"
 #include "support/TestHero.h"
@@ -147,6 +148,9 @@ protected:
     }
     void TearDown() override {
         if (CWingUI* w = CWingUI::existing()) w->unInit();
+        // As leaving the world does: the tips' layouts go with the emptied tree.
+        CGemTips::existing()->unInit();
+        CGemSuitTips::existing()->unInit();
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
         itemhooks::setHooks(ItemHooks{});

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "UI/UI/UIAnimation.h"
 #include "WingUIEnv.h"
 #include "common/base/SafeFormat.h"
 
@@ -230,6 +231,28 @@ TEST_F(WingPagesTest, ACampTwoHeroWorksOnWingOneHundredThree) {
     wingsInfo(-1, {wing(75, 102, 705), wing(76, 103, 300)});
     EXPECT_EQ(hero->getShenQiLevel(), 300);
     EXPECT_EQ(window->getArtifactLook(2), 0);
+}
+
+// The server sends the hero's base info again whenever it rebuilds the hero: the figure the
+// window drew keeps calling the hero that is current, never the one that was replaced.
+TEST_F(WingPagesTest, TheFigureFollowsAHeroRebuiltByASecondBaseInfo) {
+    wingsInfo(71, {wing(71, 1, 305)});
+    window->Show(true, WingPanelType_LevelUp);
+    UI* holder = page(WingPanelType_LevelUp)->findUI("yulan");
+    ASSERT_NE(holder, nullptr);
+    auto* model = dynamic_cast<UIAnimation*>(holder->findUI("playerAnimation"));
+    ASSERT_NE(model, nullptr);
+    ASSERT_NE(model->getAnimation(), nullptr);
+
+    CHero* first = hero;
+    first->retain();  // kept only to see which hero the figure calls
+    addHero(1);
+    ASSERT_NE(hero, first);
+    model->getAnimation()->MarkBeingCall(eng::Point(7.f, 9.f), 2);
+    EXPECT_EQ(hero->getEffectAnchor().x, 7.f);
+    EXPECT_EQ(hero->getEffectAnchor().y, 9.f);
+    EXPECT_EQ(first->getEffectAnchor().x, 0.f);
+    first->release();
 }
 
 }  // namespace
