@@ -234,16 +234,17 @@ void DevServer::setUpKin() {
             result = kNotOnLine;
         else
             result = m.relation == 1 ? bindResult(c.playerId, m.targetId) : bindResult(m.targetId, c.playerId);
-        const std::string who = target ? target->name : std::to_string(m.targetId);
+        const auto named = m_store.character(m.targetId);
+        const std::string who = named ? "\"" + named->name + "\"" : std::to_string(m.targetId);
         if (result == kBound) {
             m_kin.askMentor(c.playerId, m.targetId, m.relation);
             send(*target, srv::GS2U_JustMasterApprentice{c.playerId, c.name, m.relation});
-            log("game: client %d: \"%s\" asks \"%s\" for a tie of kind %d", c.serial, c.name.c_str(), who.c_str(),
+            log("game: client %d: \"%s\" asks %s for a tie of kind %d", c.serial, c.name.c_str(), who.c_str(),
                 m.relation);
             return;
         }
         log("game: client %d: \"%s\" asks %s for a tie of kind %d: refused (%d)", c.serial, c.name.c_str(),
-            target ? ("\"" + who + "\"").c_str() : who.c_str(), m.relation, result);
+            who.c_str(), m.relation, result);
         m_refused = true;
         send(c, srv::GS2U_MasterApprenticeResult{result});
     });
