@@ -48,7 +48,7 @@ TEST(DevWorldCrafts, BrannocComposesGemsAlliesTrainsAFormationAndAsksForAnAppren
     EXPECT_GT(devworld::changed(run + "/crafts-allied.png", run + "/crafts-guild.png"), 0.05);
     EXPECT_GT(devworld::changed(run + "/crafts-guild.png", run + "/crafts-formation.png"), 0.0);
     EXPECT_GT(devworld::changed(run + "/crafts-formation.png", run + "/crafts-formation-trained.png"), 0.0);
-    EXPECT_GT(devworld::changed(run + "/crafts-finder.png", run + "/crafts-finder-asked.png"), 0.0);
+    EXPECT_GT(devworld::changed(run + "/crafts-formation-trained.png", run + "/crafts-finder.png"), 0.05);
 }
 
 }  // namespace
