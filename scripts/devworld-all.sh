@@ -108,12 +108,12 @@ for name in names:
                      html.escape(name), "ok" if ok else "bad", "done" if ok else "failed (" + status + ")",
                      secs, len(shots), cells))
 index = ", ".join('<a href="#{0}">{0}</a>'.format(html.escape(n)) for n in names)
-page = ("<!doctype html><meta charset=utf-8><title>The development world</title><style>"
-        "body{font:14px sans-serif;background:#222;color:#ddd}h2{font-size:16px}.bad{color:#f66}"
-        "a{color:#9cf}figure{display:inline-block;margin:4px;width:324px;vertical-align:top}"
-        "img{width:320px;border:2px solid #444}figcaption{font-size:12px;overflow-wrap:anywhere}</style>"
-        "<h1>The development world: {0} run(s), {1} failed</h1><p>{2}</p>{3}").format(
-            len(names), failed, index, "".join(parts))
+style = ("body{font:14px sans-serif;background:#222;color:#ddd}h2{font-size:16px}.bad{color:#f66}"
+         "a{color:#9cf}figure{display:inline-block;margin:4px;width:324px;vertical-align:top}"
+         "img{width:320px;border:2px solid #444}figcaption{font-size:12px;overflow-wrap:anywhere}")
+page = ("<!doctype html><meta charset=utf-8><title>The development world</title><style>" + style +
+        "</style><h1>The development world: %d run(s), %d failed</h1><p>%s</p>%s" %
+        (len(names), failed, index, "".join(parts)))
 open(os.path.join(out, "index.html"), "w", encoding="utf-8").write(page)
 print("devworld-all: " + os.path.join(out, "index.html") + f" ({len(names)} run(s), {failed} failed)")
 sys.exit(1 if failed else 0)
