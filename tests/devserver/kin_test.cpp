@@ -29,7 +29,8 @@ protected:
    "rows": [[6101, 5, 99, 0], [6102, 5, 99, 0], [6199, 3, 99, 0], [7011, 3, 99, 0], [7401, 3, 99, 0],
             [7403, 3, 99, 0], [7450, 3, 99, 39]]}]})"));
         // Four gems make a sure composition; two make a 50 % one.
-        ASSERT_TRUE(testsupport::writeFile(m_dir.file("tables/PointCompose.json"), R"({"group": "PointCompose",
+        ASSERT_TRUE(
+            testsupport::writeFile(m_dir.file("tables/PointCompose.json"), R"({"group": "PointCompose",
   "tables": [{"name": "PointCompose", "columns": ["itemid", "targetid", "costmoney", "succ_rate", "perfect_item"],
               "rows": [[6101, 6102, 1000, 2500, 6199]]}]})"));
         ASSERT_TRUE(testsupport::writeFile(m_dir.file("devserver.json"), std::string(R"({

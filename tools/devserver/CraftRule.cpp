@@ -37,7 +37,8 @@ void DevServer::setUpCrafts() {
         bool held = !m.items.empty();
         for (const srv::itemUse& use : m.items) {
             const Stack* s = m_items.find(c.playerId, use.itemId);
-            if (!s || s->location != 0 || use.count <= 0 || s->amount < use.count || (gem && s->item != gem)) {
+            if (!s || s->location != 0 || use.count <= 0 || s->amount < use.count ||
+                (gem && s->item != gem)) {
                 held = false;
                 break;
             }
@@ -73,8 +74,8 @@ void DevServer::setUpCrafts() {
                 result = kComposeFailed;
             }
         }
-        log("game: client %d: \"%s\" composes %d of gem %d into gem %d%s: %d", c.serial, c.name.c_str(), placed,
-            gem, recipe ? recipe->target : 0, m.useProtectItem ? " with protection" : "", result);
+        log("game: client %d: \"%s\" composes %d of gem %d into gem %d%s: %d", c.serial, c.name.c_str(),
+            placed, gem, recipe ? recipe->target : 0, m.useProtectItem ? " with protection" : "", result);
         m_refused = result != kComposed && result != kComposeFailed;
         sendBagChanges(c, changes);
         if (!m_refused) sendMoney(c);
@@ -108,8 +109,8 @@ void DevServer::setUpCrafts() {
                 result = kComposeFailed;
             }
         }
-        log("game: client %d: \"%s\" composes gem %d with one key: %d time(s), %d", c.serial, c.name.c_str(), gem,
-            result == kComposed || result == kComposeFailed ? times : 0, result);
+        log("game: client %d: \"%s\" composes gem %d with one key: %d time(s), %d", c.serial, c.name.c_str(),
+            gem, result == kComposed || result == kComposeFailed ? times : 0, result);
         m_refused = result != kComposed && result != kComposeFailed;
         sendBagChanges(c, changes);
         if (!m_refused) sendMoney(c);
@@ -127,7 +128,8 @@ void DevServer::setUpCrafts() {
     // A material of the bag in an amount: its rate, or 0 when it is no alchemy material or short.
     auto materialRate = [this](int64_t player, int material, int amount) {
         const ItemRow* row = m_items.row(material);
-        if (!row || row->elixirValue <= 0 || amount <= 0 || m_items.count(player, material) < amount) return 0;
+        if (!row || row->elixirValue <= 0 || amount <= 0 || m_items.count(player, material) < amount)
+            return 0;
         return CraftBook::medicineRate(row->elixirValue, amount);
     };
 
@@ -158,7 +160,8 @@ void DevServer::setUpCrafts() {
         Client& c = *m_current;
         if (!inWorld("medicine making")) return;
         const int rate = materialRate(c.playerId, m.materialItemId, m.count);
-        const int medicine = m_crafts.locked(c.playerId) ? m_crafts.locked(c.playerId) : CraftBook::kFirstMedicine;
+        const int medicine =
+            m_crafts.locked(c.playerId) ? m_crafts.locked(c.playerId) : CraftBook::kFirstMedicine;
         int result = rate == 0 ? kMaterialShort : rate >= 100 ? kMade : kMakeFailed;
         std::vector<BagChange> changes;
         if (rate > 0) {

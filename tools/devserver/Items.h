@@ -34,7 +34,7 @@ struct ItemRow {
     int operate = 0;  // 2: cannot be destroyed, 16: cannot be sold
     int level = 0;
     int elixirValue = 0;  // above 0: an alchemy material of that value
-    int bindType = 0;  // 1: bound when gained
+    int bindType = 0;     // 1: bound when gained
     int quality = 0;
     int groupId = 0;                 // the rows of one piece at its qualities share it
     std::array<int, 6> refineCap{};  // top of each refined value (max - min of its range)

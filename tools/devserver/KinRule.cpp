@@ -49,8 +49,9 @@ void DevServer::makeStandingPresets() {
 void DevServer::sendFormations(Client& c) {
     const GuildRecord* g = m_guilds.guildOf(c.playerId);
     const int guildLevel = g ? g->level : 0;
-    send(c, srv::GS2U_ResponesZFa{guildLevel, guildLevel, static_cast<int16_t>(m_kin.formation(c.playerId, 2)),
-                                  static_cast<int16_t>(m_kin.formation(c.playerId, 1))});
+    send(c,
+         srv::GS2U_ResponesZFa{guildLevel, guildLevel, static_cast<int16_t>(m_kin.formation(c.playerId, 2)),
+                               static_cast<int16_t>(m_kin.formation(c.playerId, 1))});
 }
 
 void DevServer::kinEnter(Client& c) {
@@ -70,7 +71,8 @@ void DevServer::kinEnter(Client& c) {
     if (const int64_t mentor = m_kin.mentorOf(c.playerId)) send(c, srv::GS2U_UpdateTeacher{mentor});
     const std::vector<int64_t> apprentices = m_kin.apprenticesOf(c.playerId);
     if (!apprentices.empty()) send(c, srv::GS2U_UpdateStudentList{apprentices});
-    if (const int64_t spouse = m_kin.spouse(c.playerId)) send(c, srv::GS2U_UpdateMarryInfo{spouse, KinBook::kRing});
+    if (const int64_t spouse = m_kin.spouse(c.playerId))
+        send(c, srv::GS2U_UpdateMarryInfo{spouse, KinBook::kRing});
 }
 
 void DevServer::setUpKin() {
@@ -129,19 +131,21 @@ void DevServer::setUpKin() {
             } else if (m.operation == kRefuse) {
                 result = kAllianceFailed;
                 what = "declined to \"" + asker->name + "\"";
-                if (Client* head = playerById(asker->leader)) send(*head, srv::GS2U_replayBuildCoalitions{result});
+                if (Client* head = playerById(asker->leader))
+                    send(*head, srv::GS2U_replayBuildCoalitions{result});
             } else {
                 m_kin.ally(asker->id, own->id);
                 tellAlly(*own);
                 tellAlly(*asker);
                 result = kAllianceFormed;
                 what = "formed with \"" + asker->name + "\"";
-                if (Client* head = playerById(asker->leader)) send(*head, srv::GS2U_replayBuildCoalitions{result});
+                if (Client* head = playerById(asker->leader))
+                    send(*head, srv::GS2U_replayBuildCoalitions{result});
             }
         }
         log("game: client %d: \"%s\" alliance %d of guild %lld: %s", c.serial, c.name.c_str(), m.operation,
             static_cast<long long>(m.operation == kAccept || m.operation == kRefuse ? m.requesterGuildId
-                                                                                     : m.targetGuildId),
+                                                                                    : m.targetGuildId),
             what.c_str());
         m_refused = what.rfind("refused", 0) == 0;
         send(c, srv::GS2U_replayBuildCoalitions{result});
@@ -189,18 +193,19 @@ void DevServer::setUpKin() {
                                                             static_cast<int8_t>(std::min(ch.level, 127)), 0,
                                                             static_cast<int8_t>(ch.sex), ch.name});
         }
-        log("game: client %d: mentor finder list %d for \"%s\": %zu row(s)", c.serial, static_cast<int>(m.listType),
-            c.name.c_str(), reply.rowList.size());
+        log("game: client %d: mentor finder list %d for \"%s\": %zu row(s)", c.serial,
+            static_cast<int>(m.listType), c.name.c_str(), reply.rowList.size());
         send(c, reply);
     });
 
-    m_game.on<srv::U2GS_RequestTobeTeacherOrStudent>([this, inWorld](srv::U2GS_RequestTobeTeacherOrStudent& m) {
-        Client& c = *m_current;
-        if (!inWorld("mentor finder entry")) return;
-        log("game: client %d: \"%s\" enters the mentor finder as %d", c.serial, c.name.c_str(),
-            static_cast<int>(m.role));
-        send(c, srv::GS2U_ResponseTobeTeacherStudent{0});
-    });
+    m_game.on<srv::U2GS_RequestTobeTeacherOrStudent>(
+        [this, inWorld](srv::U2GS_RequestTobeTeacherOrStudent& m) {
+            Client& c = *m_current;
+            if (!inWorld("mentor finder entry")) return;
+            log("game: client %d: \"%s\" enters the mentor finder as %d", c.serial, c.name.c_str(),
+                static_cast<int>(m.role));
+            send(c, srv::GS2U_ResponseTobeTeacherStudent{0});
+        });
 
     m_game.on<srv::U2GS_RequestMasterApprentice>([this, inWorld](srv::U2GS_RequestMasterApprentice&) {
         if (!inWorld("mentor prizes")) return;
@@ -233,7 +238,8 @@ void DevServer::setUpKin() {
         else if (!target)
             result = kNotOnLine;
         else
-            result = m.relation == 1 ? bindResult(c.playerId, m.targetId) : bindResult(m.targetId, c.playerId);
+            result =
+                m.relation == 1 ? bindResult(c.playerId, m.targetId) : bindResult(m.targetId, c.playerId);
         const auto named = m_store.character(m.targetId);
         const std::string who = named ? "\"" + named->name + "\"" : std::to_string(m.targetId);
         if (result == kBound) {
@@ -249,31 +255,32 @@ void DevServer::setUpKin() {
         send(c, srv::GS2U_MasterApprenticeResult{result});
     });
 
-    m_game.on<srv::U2GS_agreeMasterApprentice>([this, inWorld, bindResult](srv::U2GS_agreeMasterApprentice& m) {
-        Client& c = *m_current;
-        if (!inWorld("mentor answer")) return;
-        const int kind = m_kin.takeMentorAsk(m.inviterId, c.playerId);
-        Client* inviter = playerById(m.inviterId);
-        if (kind == 0) {
-            m_refused = true;
-            log("game: client %d: \"%s\" answers a tie nobody asked", c.serial, c.name.c_str());
-            send(c, srv::GS2U_MasterApprenticeResult{-2});
-            return;
-        }
-        const int64_t mentor = kind == 1 ? m.inviterId : c.playerId;
-        const int64_t apprentice = kind == 1 ? c.playerId : m.inviterId;
-        int result = m.answer ? bindResult(mentor, apprentice) : kDeclined;
-        if (result == kBound) m_kin.bind(mentor, apprentice);
-        log("game: client %d: \"%s\" answers the tie of %lld: %d", c.serial, c.name.c_str(),
-            static_cast<long long>(m.inviterId), result);
-        for (Client* o : {&c, inviter}) {
-            if (!o) continue;
-            send(*o, srv::GS2U_MasterApprenticeResult{result});
-            if (result != kBound) continue;
-            if (o->playerId == apprentice) send(*o, srv::GS2U_UpdateTeacher{mentor});
-            if (o->playerId == mentor) send(*o, srv::GS2U_UpdateStudentList{m_kin.apprenticesOf(mentor)});
-        }
-    });
+    m_game.on<srv::U2GS_agreeMasterApprentice>(
+        [this, inWorld, bindResult](srv::U2GS_agreeMasterApprentice& m) {
+            Client& c = *m_current;
+            if (!inWorld("mentor answer")) return;
+            const int kind = m_kin.takeMentorAsk(m.inviterId, c.playerId);
+            Client* inviter = playerById(m.inviterId);
+            if (kind == 0) {
+                m_refused = true;
+                log("game: client %d: \"%s\" answers a tie nobody asked", c.serial, c.name.c_str());
+                send(c, srv::GS2U_MasterApprenticeResult{-2});
+                return;
+            }
+            const int64_t mentor = kind == 1 ? m.inviterId : c.playerId;
+            const int64_t apprentice = kind == 1 ? c.playerId : m.inviterId;
+            int result = m.answer ? bindResult(mentor, apprentice) : kDeclined;
+            if (result == kBound) m_kin.bind(mentor, apprentice);
+            log("game: client %d: \"%s\" answers the tie of %lld: %d", c.serial, c.name.c_str(),
+                static_cast<long long>(m.inviterId), result);
+            for (Client* o : {&c, inviter}) {
+                if (!o) continue;
+                send(*o, srv::GS2U_MasterApprenticeResult{result});
+                if (result != kBound) continue;
+                if (o->playerId == apprentice) send(*o, srv::GS2U_UpdateTeacher{mentor});
+                if (o->playerId == mentor) send(*o, srv::GS2U_UpdateStudentList{m_kin.apprenticesOf(mentor)});
+            }
+        });
 
     m_game.on<srv::U2GS_MarryOperate>([this, inWorld](srv::U2GS_MarryOperate& m) {
         Client& c = *m_current;
@@ -311,7 +318,8 @@ void DevServer::setUpKin() {
         }
         if (m.operation != kMarryAgree && m.operation != kMarryRefuse) {
             m_refused = true;
-            log("game: client %d: \"%s\" marriage operation %d refused", c.serial, c.name.c_str(), m.operation);
+            log("game: client %d: \"%s\" marriage operation %d refused", c.serial, c.name.c_str(),
+                m.operation);
             return;
         }
         // The answer names the proposer.

@@ -96,7 +96,8 @@ std::vector<Character> Store::characters(int64_t userId) {
 
 std::vector<Character> Store::allCharacters(int limit) {
     std::vector<Character> out;
-    const std::string sql = std::string("SELECT ") + kCharacterColumns + " FROM characters ORDER BY id LIMIT ?1";
+    const std::string sql =
+        std::string("SELECT ") + kCharacterColumns + " FROM characters ORDER BY id LIMIT ?1";
     Statement st(m_db, sql.c_str());
     st.bind(1, static_cast<int64_t>(limit));
     while (st.step() == SQLITE_ROW) out.push_back(readCharacter(st));

@@ -80,11 +80,13 @@ TEST(HostKeys, ThePressedKeysTypeTheirCharacters) {
         unsigned long typedKeysym;  // after Shift and the locks
         char32_t ch;
     } cases[] = {
-        {XK_a, U'a'},          {XK_A, U'A'},           {XK_m, U'm'},     {XK_space, U' '},
-        {XK_at, U'@'},         {XK_slash, U'/'},       {XK_5, U'5'},     {XK_eacute, U'\u00e9'},
-        {0x010003b1, U'\u03b1'}, {XK_KP_7, U'7'},      {XK_Return, U'\n'}, {XK_KP_Enter, U'\n'},
-        {XK_BackSpace, 0},     {XK_Escape, 0},         {XK_F1, 0},       {XK_Left, 0},
-        {XK_Shift_L, 0},       {0, 0},                 {0x0100d800, 0},  // a lone surrogate
+        {XK_a, U'a'},      {XK_A, U'A'},           {XK_m, U'm'},
+        {XK_space, U' '},  {XK_at, U'@'},          {XK_slash, U'/'},
+        {XK_5, U'5'},      {XK_eacute, U'\u00e9'}, {0x010003b1, U'\u03b1'},
+        {XK_KP_7, U'7'},   {XK_Return, U'\n'},     {XK_KP_Enter, U'\n'},
+        {XK_BackSpace, 0}, {XK_Escape, 0},         {XK_F1, 0},
+        {XK_Left, 0},      {XK_Shift_L, 0},        {0, 0},
+        {0x0100d800, 0},  // a lone surrogate
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typedKeysym);
@@ -109,7 +111,8 @@ protected:
                 {const_cast<char*>("nativeInsertText"), const_cast<char*>("(Ljava/lang/String;)Z"),
                  reinterpret_cast<void*>(Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeInsertText)},
                 {const_cast<char*>("nativeDeleteBackward"), const_cast<char*>("()Z"),
-                 reinterpret_cast<void*>(Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeDeleteBackward)},
+                 reinterpret_cast<void*>(
+                     Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeDeleteBackward)},
             };
             return testsupport::registerNatives(env, "com/brelmonto/tolvane/engine/TolvaneRenderer", m,
                                                 sizeof m / sizeof m[0]);
