@@ -14,7 +14,8 @@
 
 namespace {
 
-// The record layout of TolvaneSurface: kind and three values per event.
+// The record layout of TolvaneSurface: kind and three values per event (a key: its code and
+// the character it types).
 enum HostEvent : jint {
     kPointerDown = 1,
     kPointerMove = 2,
@@ -105,10 +106,14 @@ JNIEXPORT jintArray JNICALL Java_com_brelmonto_tolvane_engine_TolvaneSurface_nat
                     break;
                 case gl::InputEvent::Type::KeyDown:
                 case gl::InputEvent::Type::KeyUp:
+                    // A press carries its key code and the character it types; the host gives
+                    // the character to an attached text field and the code to the key pad.
                     rec[0] = e.type == gl::InputEvent::Type::KeyDown ? kKeyDown : kKeyUp;
-                    rec[1] = desktop::androidKeyCode(e.key);
-                    rec[2] = 0;
-                    if (rec[1] == 0) continue;  // a key the game does not know
+                    rec[1] = desktop::androidKeyCode(e);
+                    rec[2] = e.type == gl::InputEvent::Type::KeyDown
+                                 ? static_cast<jint>(desktop::typedChar(e.typedKeysym))
+                                 : 0;
+                    if (rec[1] == 0 && rec[2] == 0) continue;  // a key the game does not know
                     break;
                 case gl::InputEvent::Type::FocusGained:
                 case gl::InputEvent::Type::FocusLost:

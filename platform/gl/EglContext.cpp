@@ -438,6 +438,12 @@ std::vector<InputEvent> EglContext::pollEvents() {
                 rec.type = ev.type == KeyPress ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
                 rec.keysym = sym;
                 rec.key = keyForKeysym(sym);
+                if (ev.type == KeyPress && !(ev.xkey.state & (ControlMask | Mod1Mask))) {
+                    char chars[16];
+                    KeySym typed = NoSymbol;
+                    XLookupString(&ev.xkey, chars, sizeof chars, &typed, nullptr);
+                    rec.typedKeysym = typed;
+                }
                 rec.x = static_cast<float>(ev.xkey.x);
                 rec.y = static_cast<float>(ev.xkey.y);
                 break;

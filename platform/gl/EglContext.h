@@ -18,6 +18,9 @@ struct InputEvent {
     float x = 0.f, y = 0.f;
     Key key = Key::Other;
     unsigned long keysym = 0;
+    // A key press's symbol with Shift and the locks applied (what the key types), 0 while
+    // Control or Alt is held and on releases.
+    unsigned long typedKeysym = 0;
 };
 
 class EglContext {

@@ -1,6 +1,7 @@
 // The talismans in the development world: the fighting talisman follows the hero from the
 // start; the menu's talisman entry opens the panel on the server's list, and sending the
-// second talisman to fight replaces the follower.
+// second talisman to fight replaces the follower. The same run then opens the guild window of
+// the guildless hero on the guild list.
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ using namespace devworld;
 TEST(DevWorldTalisman, TheFightingTalismanFollowsTheHeroAndTheSecondTakesItsPlace) {
     testsupport::TempDir tmp;
     const std::string run = tmp.file("run");
-    const RoadRun r = runRoad(run, {"road.input", "talisman.input"});
+    const RoadRun r = runRoad(run, {"road.input", "talisman.input", "guild.input"});
     ASSERT_EQ(r.status, 0) << r.output;
     ASSERT_TRUE(contains(statesOf(r.output), 8)) << r.output;
     expectScreens(run,
@@ -29,6 +30,13 @@ TEST(DevWorldTalisman, TheFightingTalismanFollowsTheHeroAndTheSecondTakesItsPlac
     EXPECT_GT(changed(run + "/talisman-world.png", run + "/talisman-follower.png"), 0.0);
     const std::string log = clientLog(run);
     EXPECT_EQ(log.find("missing layout"), std::string::npos) << log;
+
+    // The guild list of a hero without a guild: the server's page, the window over the world.
+    EXPECT_NE(server.find("\" lists guild page 0: 1 guild(s)"), std::string::npos) << server;
+    EXPECT_NE(log.find("guild: window opened on page 0"), std::string::npos) << log;
+    EXPECT_NE(log.find("guild: list page 1, 1 guilds"), std::string::npos) << log;
+    expectScreens(run, {"guild-list.png", "guild-closed.png"}, r.output);
+    EXPECT_GT(changed(run + "/guild-closed.png", run + "/guild-list.png"), 0.05);
 }
 
 }  // namespace

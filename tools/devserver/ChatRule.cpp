@@ -217,8 +217,17 @@ void DevServer::makePreset(int64_t userId, const std::string& account) {
         }
         Character ch = newCharacter(userId, p.name, p.camp, p.sex);
         if (p.level > 0) ch.level = p.level;
-        if (m_store.createCharacter(ch))
-            log("login: account \"%s\" gets its preset character \"%s\"", account.c_str(), p.name.c_str());
+        const int64_t id = m_store.createCharacter(ch);
+        if (!id) return;
+        log("login: account \"%s\" gets its preset character \"%s\"", account.c_str(), p.name.c_str());
+        if (p.guild.empty()) return;
+        if (GuildRecord* g = m_guilds.named(p.guild)) {
+            m_guilds.addMember(*g, id);
+            log("login: \"%s\" joins the guild \"%s\"", p.name.c_str(), p.guild.c_str());
+        } else {
+            m_guilds.create(p.guild, id);
+            log("login: \"%s\" founds the guild \"%s\"", p.name.c_str(), p.guild.c_str());
+        }
         return;
     }
 }

@@ -91,6 +91,10 @@ void readChat(const jsonsource::Document& file, const Json::Value& root, WorldCo
         pc.signIn = p["signIn"].isBool() && p["signIn"].asBool();
         pc.luckyWheel = p["luckyWheel"].isBool() && p["luckyWheel"].asBool();
         pc.clock = intOr(p, "clock", -1);
+        if (p["guild"].isString()) pc.guild = p["guild"].asString();
+        pc.atStart = p["atStart"].isBool() && p["atStart"].asBool();
+        if (!pc.guild.empty() && checkGuildName(pc.guild) != GuildCreateResult::created)
+            errors.push_back(file.where(p, "a preset character's guild needs a valid guild name"));
         if (pc.clock < -1 || pc.clock >= 86400)
             errors.push_back(
                 file.where(p, "a preset character's clock must be 0..86399 seconds after midnight"));
@@ -106,6 +110,24 @@ void readChat(const jsonsource::Document& file, const Json::Value& root, WorldCo
                 file.where(p, "a preset character needs a valid name, a class 0..3 and a sex 0..1"));
         else
             w.presets.push_back(pc);
+    }
+    const Json::Value& guilds = root["presetGuilds"];
+    if (!guilds.isNull() && !guilds.isArray())
+        errors.push_back(file.where(root, "\"presetGuilds\" must be a list"));
+    for (const Json::Value& g : guilds.isArray() ? guilds : Json::Value(Json::arrayValue)) {
+        PresetGuild pg;
+        if (!g.isObject()) {
+            errors.push_back(file.where(g, "a preset guild is an object"));
+            continue;
+        }
+        if (g["name"].isString()) pg.name = g["name"].asString();
+        pg.level = intOr(g, "level", 1);
+        if (g["proposesTo"].isString()) pg.proposesTo = g["proposesTo"].asString();
+        if (pg.name.empty() || checkGuildName(pg.name) != GuildCreateResult::created || pg.level < 1 ||
+            pg.level > 10)
+            errors.push_back(file.where(g, "a preset guild needs a valid \"name\" and a level 1..10"));
+        else
+            w.presetGuilds.push_back(pg);
     }
 }
 
@@ -384,6 +406,12 @@ bool DevServer::start() {
         if (readTable(m_options.tables + "/globalSetup.json", "globalSetup", rows, bad) && !rows.empty() &&
             intOf(rows[0], "Trumpet_Chat_Item") > 0)
             m_world.chat.loudspeakerItem = intOf(rows[0], "Trumpet_Chat_Item");
+    }
+    // The gem composition rules are optional content.
+    if (!m_options.tables.empty() && std::filesystem::exists(m_options.tables + "/PointCompose.json")) {
+        std::vector<std::string> bad;
+        if (!m_crafts.loadGems(m_options.tables + "/PointCompose.json", bad))
+            for (const auto& e : bad) log("%s", e.c_str());
     }
     // The companions' ambit steps are optional content.
     if (!m_options.tables.empty() && std::filesystem::exists(m_options.tables + "/petambit.json")) {
@@ -799,6 +827,8 @@ void DevServer::setUpGame() {
     setUpRanks();
     setUpConvoy();
     setUpCoolies();
+    setUpCrafts();
+    setUpKin();
     m_game.on<srv::U2GS_RequestLogin>([this](srv::U2GS_RequestLogin& m) {
         Client& c = *m_current;
         auto it = m_identities.find(m.userId);
@@ -1085,6 +1115,7 @@ void DevServer::enterWorld(Client& c, const Character& ch) {
     sendVip(c, false);
     eventsEnter(c);
     dungeonsEnter(c);
+    kinEnter(c);
 }
 
 void DevServer::arriveOnMap(Client& c) {

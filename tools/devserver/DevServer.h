@@ -20,6 +20,7 @@
 #include "HangUp.h"
 #include "Http.h"
 #include "Items.h"
+#include "Kin.h"
 #include "MailBook.h"
 #include "PetBook.h"
 #include "Quests.h"
@@ -95,6 +96,22 @@ struct PresetCharacter {
     // Seconds after midnight (UTC) of the clock sent on entering (player variable 22), so that
     // the day's timed events are on; -1: no clock is sent (the client's clock stands at 0).
     int clock = -1;
+    // The guild it founds as chairman when it is made ("": none; the guild of that name when
+    // one exists: it joins it).
+    std::string guild;
+    // Made when the server starts rather than at its account's first login, so that a lone
+    // player finds it (in the mentor finder, say) without its account ever playing.
+    bool atStart = false;
+};
+
+// A guild the server keeps without a chairman on line, so that a lone player finds another
+// guild in the list (to ally with, say): the server answers for its absent chairman.
+struct PresetGuild {
+    std::string name;
+    int level = 1;
+    // A guild whose chairman, on entering, finds this guild's alliance proposal waiting ("":
+    // none), as if its absent chairman had sent it.
+    std::string proposesTo;
 };
 
 struct WorldConfig {
@@ -120,6 +137,7 @@ struct WorldConfig {
     int mailListLevel = 0;  // a character below it that lists its mail is raised to it; 0: none
     ChatConfig chat;
     std::vector<PresetCharacter> presets;
+    std::vector<PresetGuild> presetGuilds;
 };
 
 // Reads devserver.json; false with "<file>:<line>: ..." lines in errors.
@@ -394,6 +412,15 @@ private:
     void setUpRanks();
     void setUpConvoy();
     void setUpCoolies();
+    // ---- gem composition and medicine making (CraftRule.cpp); guild alliances, formations,
+    // mentors and marriage (KinRule.cpp)
+    void setUpCrafts();
+    void setUpKin();
+    // On entering: the guild's ally, the mentor ties and the spouse.
+    void kinEnter(Client& c);
+    // The preset guilds and the preset characters made at the start, once when missing.
+    void makeStandingPresets();
+    void sendFormations(Client& c);
     void tickDungeons();
     void tickConvoy();
     // On entering (the counts, a running escort), on leaving the world, on arriving on a map.
@@ -469,6 +496,8 @@ private:
     ShopBook m_shop;
     EventBook m_events;
     DungeonBook m_dungeons;
+    CraftBook m_crafts;
+    KinBook m_kin;
     // player id -> the last market search and its page
     std::map<int64_t, std::pair<pk::srv::ConSales_FindItems, int>> m_marketSearch;
     Ports m_ports;

@@ -100,6 +100,7 @@ void DevServer::addGuildMember(Client& officerClient, GuildRecord& g, int64_t pl
 
 void DevServer::setUpGuild() {
     m_guilds.attach(m_store.handle());
+    makeStandingPresets();
     auto ready = [this](const char* what) {
         if (m_current->playerId) return true;
         m_refused = true;
@@ -168,17 +169,24 @@ void DevServer::setUpGuild() {
         send(c, out);
     });
 
-    m_game.on<srv::U2GS_QueryGuildList>([this, ready, shortInfo](srv::U2GS_QueryGuildList&) {
+    // The players' guilds in the order they were made, then the ones the server keeps.
+    auto listed = [this] {
+        std::vector<GuildRecord*> all = m_guilds.all();
+        std::stable_partition(all.begin(), all.end(), [](const GuildRecord* g) { return g->leader != 0; });
+        return all;
+    };
+
+    m_game.on<srv::U2GS_QueryGuildList>([this, ready, shortInfo, listed](srv::U2GS_QueryGuildList&) {
         if (!ready("guild list")) return;
         srv::GS2U_GuildAllShortInfoList out;
-        for (const GuildRecord* g : m_guilds.all()) out.guilds.push_back(shortInfo(*g));
+        for (const GuildRecord* g : listed()) out.guilds.push_back(shortInfo(*g));
         send(*m_current, out);
     });
 
-    m_game.on<srv::U2GS_RequestGuildList>([this, ready, shortInfo](srv::U2GS_RequestGuildList& m) {
+    m_game.on<srv::U2GS_RequestGuildList>([this, ready, shortInfo, listed](srv::U2GS_RequestGuildList& m) {
         Client& c = *m_current;
         if (!ready("guild list page")) return;
-        const std::vector<GuildRecord*> all = m_guilds.all();
+        const std::vector<GuildRecord*> all = listed();
         srv::GS2U_GuildInfoList out;
         out.page = m.page;
         const size_t first =

@@ -66,6 +66,7 @@ bool ItemBook::loadItems(const std::string& path, std::vector<std::string>& erro
         row.cdTime = intOf(r, "cdTime");
         row.operate = intOf(r, "operate");
         row.level = intOf(r, "level");
+        row.elixirValue = intOf(r, "elixirValue");
         row.bindType = intOf(r, "bindType");
         row.quality = intOf(r, "quality");
         row.groupId = intOf(r, "Group_ID");

@@ -33,7 +33,8 @@ struct ItemRow {
     int cdTime = 0;   // seconds
     int operate = 0;  // 2: cannot be destroyed, 16: cannot be sold
     int level = 0;
-    int bindType = 0;  // 1: bound when gained
+    int elixirValue = 0;  // above 0: an alchemy material of that value
+    int bindType = 0;     // 1: bound when gained
     int quality = 0;
     int groupId = 0;                 // the rows of one piece at its qualities share it
     std::array<int, 6> refineCap{};  // top of each refined value (max - min of its range)

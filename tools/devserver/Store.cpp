@@ -94,6 +94,16 @@ std::vector<Character> Store::characters(int64_t userId) {
     return out;
 }
 
+std::vector<Character> Store::allCharacters(int limit) {
+    std::vector<Character> out;
+    const std::string sql =
+        std::string("SELECT ") + kCharacterColumns + " FROM characters ORDER BY id LIMIT ?1";
+    Statement st(m_db, sql.c_str());
+    st.bind(1, static_cast<int64_t>(limit));
+    while (st.step() == SQLITE_ROW) out.push_back(readCharacter(st));
+    return out;
+}
+
 std::optional<Character> Store::character(int64_t playerId) {
     const std::string sql = std::string("SELECT ") + kCharacterColumns + " FROM characters WHERE id = ?1";
     Statement st(m_db, sql.c_str());

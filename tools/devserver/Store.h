@@ -63,6 +63,8 @@ public:
     // The account's user id, made on first sight; 0 on a database error.
     int64_t accountId(const std::string& account);
     std::vector<Character> characters(int64_t userId);
+    // Every character of the world in the order they were made, at most `limit`.
+    std::vector<Character> allCharacters(int limit);
     std::optional<Character> character(int64_t playerId);
     bool nameTaken(const std::string& name);
     // The new character's id, or 0 when the name is taken or the insert failed.

@@ -6,10 +6,14 @@ import com.brelmonto.tolvane.engine.TolvaneSurface;
 /**
  * Turns the window's input records into what a device's views send the renderer: the left
  * mouse button is touch 0, back, menu and the arrow keys (the direction keys, pressed and
- * released) go to the key handler, and focus changes pause and resume the app.
+ * released) go to the key handler, and focus changes pause and resume the app. While a text
+ * field has the keyboard, keys that type go to it as a device's keyboard sends them (the
+ * characters, return as "\n", backspace as a backward deletion) and not to the key handler.
  */
 public final class InputForwarder {
     private static final int FIRST_DIRECTION = 19;
+    private static final int KEY_BACK = 4;
+    private static final int KEY_DEL = 67;
     private boolean paused;
     private boolean pointerDown;
     /** Direction keys 19 to 22 held down in the window. */
@@ -43,14 +47,27 @@ public final class InputForwarder {
                         TolvaneRenderer.nativeTouchesEnd(0, x, y);
                     }
                     break;
-                case TolvaneSurface.KEY_DOWN:
-                    if (isDirection(ev[i + 1])) {
-                        // A held key repeats; the game hears the press once.
-                        if (held[ev[i + 1] - FIRST_DIRECTION]) break;
-                        held[ev[i + 1] - FIRST_DIRECTION] = true;
+                case TolvaneSurface.KEY_DOWN: {
+                    int code = ev[i + 1];
+                    int ch = ev[i + 2];
+                    // The field takes the text only while it is attached (its keyboard is up).
+                    if (ch > 0 && Character.isValidCodePoint(ch)
+                            && TolvaneRenderer.nativeInsertText(new String(Character.toChars(ch)))) {
+                        break;
                     }
-                    TolvaneRenderer.nativeKeyDown(ev[i + 1]);
+                    if (code == KEY_DEL) {
+                        if (TolvaneRenderer.nativeDeleteBackward()) break;
+                        code = KEY_BACK;
+                    }
+                    if (code == 0) break;
+                    if (isDirection(code)) {
+                        // A held key repeats; the game hears the press once.
+                        if (held[code - FIRST_DIRECTION]) break;
+                        held[code - FIRST_DIRECTION] = true;
+                    }
+                    TolvaneRenderer.nativeKeyDown(code);
                     break;
+                }
                 case TolvaneSurface.KEY_UP:
                     if (isDirection(ev[i + 1]) && held[ev[i + 1] - FIRST_DIRECTION]) {
                         held[ev[i + 1] - FIRST_DIRECTION] = false;

@@ -14,8 +14,13 @@ public final class TolvaneSurface {
     public static final int POINTER_MOVE = 2;
     /** x, y, button. */
     public static final int POINTER_UP = 3;
-    /** Android key code (4 back, 82 menu, 19 to 22 the directions), 0, 0. */
+    /**
+     * Android key code (4 back, 82 menu, 19 to 22 the directions, 67 backspace, 0 for a key that
+     * only types), the character the key types (a Unicode code point, '\n' for return, 0 for
+     * none), 0.
+     */
     public static final int KEY_DOWN = 4;
+    /** Android key code, 0, 0. */
     public static final int KEY_UP = 5;
     public static final int FOCUS_IN = 6;
     public static final int FOCUS_OUT = 7;
