@@ -11,6 +11,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <deque>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -146,11 +148,24 @@ public:
         }
     }
     bool receiveId(int id, std::string& body, int timeoutMs = 3000) {
+        if (auto it = m_kept.find(id); it != m_kept.end() && !it->second.empty()) {
+            body = std::move(it->second.front());
+            it->second.pop_front();
+            return true;
+        }
         for (;;) {
             const int got = nextId(&body, timeoutMs);
             if (got < 0) return false;
             if (got == id) return true;
+            putBack(got, body);
         }
+    }
+    // Frames of `id` passed over while waiting for another are kept for its next receive: a
+    // monster that stands up on a timer may come before or after the answer a test waits for.
+    void keep(int id) { m_kept.try_emplace(id); }
+    // A frame read with nextId, handed to the kept ones when its id is kept (else dropped).
+    void putBack(int id, const std::string& body) {
+        if (auto it = m_kept.find(id); it != m_kept.end()) it->second.push_back(body);
     }
     // True when the server closed the connection within the time.
     bool closedByServer(int timeoutMs = 3000) {
@@ -185,6 +200,7 @@ private:
     pk::srv::FrameReader m_reader;
     int m_seq = 0;
     int m_expectSeq = 0;
+    std::map<int, std::deque<std::string>> m_kept;
 };
 
 // The servers on a temporary folder: an update folder with a version file and a patch, the

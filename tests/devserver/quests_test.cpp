@@ -81,6 +81,9 @@ protected:
         ASSERT_TRUE(gs.receive(m_bag));
         ASSERT_TRUE(gs.receive(m_accepted));
         ASSERT_TRUE(gs.receive(m_done));
+        // The wolf stands up 20 ms after a kill, before or after the answers the tests wait
+        // for (a kill that saves the bag or a quest can take longer than that).
+        gs.keep(pk::LookInfoMonsterList::kId);
     }
     // The account's login road again (after a restart, say) and its kept character into the world.
     std::unique_ptr<FrameClient> comeBack(const std::string& name) {
@@ -131,8 +134,13 @@ protected:
     void expectNoAnswer(FrameClient& gs) {
         gs.send(pk::U2GS_HeartBeat{});
         for (;;) {
-            const int id = gs.nextId();
-            if (id == pk::ActorDisapearList::kId || id == pk::LookInfoMonsterList::kId) continue;
+            std::string body;
+            const int id = gs.nextId(&body);
+            if (id == pk::ActorDisapearList::kId) continue;
+            if (id == pk::LookInfoMonsterList::kId) {
+                gs.putBack(id, body);
+                continue;
+            }
             EXPECT_EQ(id, pk::GS2U_HeartBeatAck::kId);
             return;
         }

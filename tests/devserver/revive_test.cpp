@@ -1,7 +1,5 @@
 // The game server's monsters that strike back, the character's death and the revive request.
 
-#include <thread>
-
 #include "DevServerFixture.h"
 
 namespace devtest {
@@ -133,11 +131,16 @@ TEST_F(DevServerRevive, ARevivalRestoresLifeInPlaceOrInTown) {
         bool town;
     };
     int combat = 0;
+    bool standing = true;
     for (const Case& c : {Case{1, false}, Case{0, true}}) {
         SCOPED_TRACE(c.mode);
-        // A fresh fierce monster each time.
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        answers();
+        // A fresh fierce monster each time: the one felled before stands up first.
+        if (!standing) {
+            pk::LookInfoMonsterList back;
+            ASSERT_TRUE(gs->receive(back));
+            ASSERT_EQ(back.monsters.size(), 1u);
+            EXPECT_EQ(back.monsters[0].monsterId, fierce);
+        }
         hit(++combat, fierce);
         hit(++combat, fierce);
         ASSERT_EQ(only(answers(), pk::GS2U_CharactorDead::kId).size(), 1u);
@@ -164,6 +167,7 @@ TEST_F(DevServerRevive, ARevivalRestoresLifeInPlaceOrInTown) {
         EXPECT_EQ(only(after, pk::GS2U_AttackDamage::kId).size(), 1u);
         ASSERT_EQ(only(after, pk::GS2U_CharactorDead::kId).size(), 1u);
         EXPECT_EQ(only(after, pk::GS2U_CharactorDead::kId)[0].as<pk::GS2U_CharactorDead>().deadId, fierce);
+        standing = !only(after, pk::LookInfoMonsterList::kId).empty();
     }
 }
 

@@ -107,8 +107,11 @@ TEST(HostLauncher, AScriptRunsItsStepsPrintsTheStatesAndEndsTheHeadlessRun) {
     if (!hasGame()) GTEST_SKIP() << "the library has no start-up call";
     testsupport::TempDir tmp;
     const std::string shot = tmp.file("shots/notice.png");
+    // Another program's log, followed apart from the game's.
+    ASSERT_TRUE(write(tmp.file("server.log"), "devserver: starting\ndevserver: ready\n"));
     ASSERT_TRUE(write(tmp.file("road.txt"),
                       "wait-state 2 20\n"
+                      "wait-line " + tmp.file("server.log") + " \"ready\" 10\n"
                       "wait-log \"started\" 10\n"
                       "hold left 2\n"
                       "tap 10 10\n"
@@ -123,7 +126,7 @@ TEST(HostLauncher, AScriptRunsItsStepsPrintsTheStatesAndEndsTheHeadlessRun) {
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("state 2 notice at "), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("screenshot " + shot), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find(":5: no text field takes the typed text"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find(":6: no text field takes the typed text"), std::string::npos) << r.output;
     for (const std::string& png : {shot, tmp.file("last.png")}) {
         eng::Image img;
         ASSERT_TRUE(img.initWithImageFile(png)) << png << ": " << img.error();
@@ -164,6 +167,11 @@ TEST(HostLauncher, AWaitThatTimesOutOrARunCutShortEndsWithItsOwnCode) {
     testsupport::TempDir tmp;
     ASSERT_TRUE(write(tmp.file("state.txt"), "wait 1\nwait-state 99 0.3\n"));
     ASSERT_TRUE(write(tmp.file("log.txt"), "wait-log \"no such line anywhere\" 0.3\n"));
+    // A line already matched is not matched again.
+    ASSERT_TRUE(write(tmp.file("other.log"), "ready\n"));
+    const std::string other = tmp.file("other.log");
+    ASSERT_TRUE(write(tmp.file("line.txt"),
+                      "wait-line " + other + " \"ready\"\nwait-line " + other + " \"ready\" 0.3\n"));
     ASSERT_TRUE(write(tmp.file("widget.txt"), "tap-widget NoSuchWidget 0.3\n"));
     ASSERT_TRUE(write(tmp.file("long.txt"), "wait 100\n"));
     const struct {
@@ -173,6 +181,8 @@ TEST(HostLauncher, AWaitThatTimesOutOrARunCutShortEndsWithItsOwnCode) {
          "state.txt:2: wait-state 99 0.3 timed out: game state 99 (unknown) not reached"},
         {"--input " + tmp.file("log.txt"),
          "log.txt:1: wait-log \"no such line anywhere\" 0.3 timed out: no log line"},
+        {"--input " + tmp.file("line.txt"),
+         "line.txt:2: wait-line " + other + " \"ready\" 0.3 timed out: no line with \"ready\" in " + other},
         {"--input " + tmp.file("widget.txt"),
          "widget.txt:1: tap-widget NoSuchWidget 0.3 timed out: widget NoSuchWidget not shown"},
         {"--frames 3 --input " + tmp.file("long.txt"),

@@ -340,6 +340,31 @@ TEST_F(TaskManager, QuestListsAndProgressFromTheServer) {
     EXPECT_EQ(m->GetAcceptTaskCount(), 3);
 }
 
+// At login a quest whose every count already equals its target is ready to hand in, whatever
+// its first aim: the accepted list makes it so (the acceptance rule then keeps a first aim of
+// type 10 in progress) and the completed list after it makes every such quest ready, collect
+// aims counted from the bag.
+TEST_F(TaskManager, AQuestWhoseCountEqualsItsTargetAtLoginIsReady) {
+    makeHero();
+    constexpr int kTarget = 3, kNeed = 4;
+    Variant::instance()->setPlayerVariant(49, 1 << kTarget);
+    calls.bagCount = kNeed;
+    for (int type = 1; type <= 38; ++type) {
+        SCOPED_TRACE(type);
+        CTaskMgr* m = load({quest(100, type, kTarget, kNeed)});
+        pk::GS2U_AcceptedTaskList accepted;
+        accepted.tasks = {{100, {{kNeed}}}};
+        pk::OnGS2U_AcceptedTaskList(&accepted);
+        EXPECT_EQ(m->findTask(100)->getTaskState(), type == 10 ? TASKSTATE_IN_PROGRESS : TASKSTATE_READY);
+        pk::GS2U_CompletedTaskIDList done;
+        pk::OnGS2U_CompletedTaskIDList(&done);
+        EXPECT_EQ(m->findTask(100)->getTaskState(), TASKSTATE_READY);
+        EXPECT_EQ(m->findTask(100)->aims[0].haveCount, kNeed);
+        m->unLoad();
+        m->Uninit();
+    }
+}
+
 TEST_F(TaskManager, ResultsOfRequests) {
     makeHero();
     TaskSpec loop = quest(2);

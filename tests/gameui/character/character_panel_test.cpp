@@ -137,6 +137,7 @@ TEST_F(CharacterTest, EachCellShowsTheHintOfItsSlot) {
         {"same level, higher quality in the bag", 0, {1}, 2, "kgh"},
         {"higher level, same quality in the bag", 1, {2}, 2, "kgh"},
         {"higher level but lower quality is no better", 1, {3}, 5, nullptr},
+        {"the same level and quality is no better", 1, {1}, 5, nullptr},
         {"level 30 quality 2 is worth raising", 0, {}, 4, "ksp"},
         {"level 30 quality 3 needs nothing", 1, {}, 5, nullptr},
     };

@@ -17,6 +17,8 @@ import java.util.List;
  * wait-log "text" [timeout-s]   until a log line after the last one matched contains text (30 s)
  * wait-file FILE [timeout-s]    until the file exists (30 s): another client's screenshot, so
  *                               that two clients of one world take turns
+ * wait-line FILE "text" [timeout-s]  as wait-log, in another file (the servers' log, say); each
+ *                               file is followed on its own
  * tap X Y                       a touch down and up at surface pixels (origin top left)
  * tap-widget NAME [timeout-s]   the centre of a shown widget, once it is shown (10 s); NAME may
  *                               be a path A/B: B searched below A
@@ -36,7 +38,7 @@ import java.util.List;
  */
 public final class InputScript {
     public enum Kind {
-        WAIT_STATE, IF_STATE, END, WAIT_LOG, WAIT_FILE, TAP, TAP_WIDGET, PRESS, RELEASE, PRESS_WIDGET,
+        WAIT_STATE, IF_STATE, END, WAIT_LOG, WAIT_FILE, WAIT_LINE, TAP, TAP_WIDGET, PRESS, RELEASE, PRESS_WIDGET,
         RELEASE_WIDGET, TYPE, BACK, MENU, HOLD, WAIT, SCREENSHOT
     }
 
@@ -62,8 +64,10 @@ public final class InputScript {
         public final int b;
         /** wait-state, if-state: every state that counts. */
         public final int[] states;
-        /** wait-log, type: the text; tap-widget, press-widget, release-widget: the name; wait-file, screenshot: the file. */
+        /** wait-log, wait-line, type: the text; tap-widget, press-widget, release-widget: the name; wait-file, screenshot: the file. */
         public final String text;
+        /** wait-line: the file. */
+        public final String file;
         public final double timeoutSeconds;
 
         Step(Kind kind, int line, int a, int b, String text, double timeoutSeconds) {
@@ -71,6 +75,11 @@ public final class InputScript {
         }
 
         Step(Kind kind, int line, int a, int b, String text, double timeoutSeconds, int[] states) {
+            this(kind, line, a, b, text, timeoutSeconds, states, null);
+        }
+
+        Step(Kind kind, int line, int a, int b, String text, double timeoutSeconds, int[] states, String file) {
+            this.file = file;
             this.states = states;
             this.kind = kind;
             this.line = line;
@@ -88,6 +97,7 @@ public final class InputScript {
                 case END: return "end";
                 case WAIT_LOG: return "wait-log " + quote(text) + " " + seconds();
                 case WAIT_FILE: return "wait-file " + text + " " + seconds();
+                case WAIT_LINE: return "wait-line " + file + " " + quote(text) + " " + seconds();
                 case TAP: return "tap " + a + " " + b;
                 case TAP_WIDGET: return "tap-widget " + text + " " + seconds();
                 case PRESS: return "press " + a + " " + b;
@@ -224,6 +234,13 @@ public final class InputScript {
                 arity(op, n, 1, 2, "wait-file FILE [timeout-s]");
                 if (words.get(1).isEmpty()) throw new IllegalArgumentException("wait-file needs a file name");
                 return new Step(Kind.WAIT_FILE, number, 0, 0, words.get(1), timeout(words, 2, DEFAULT_WAIT_S));
+            }
+            case "wait-line": {
+                arity(op, n, 2, 3, "wait-line FILE \"text\" [timeout-s]");
+                if (quoted.get(1) || words.get(1).isEmpty()) throw new IllegalArgumentException("wait-line needs a file name first");
+                String t = text(words, quoted, 2, "wait-line");
+                if (t.isEmpty()) throw new IllegalArgumentException("wait-line needs a text that is not empty");
+                return new Step(Kind.WAIT_LINE, number, 0, 0, t, timeout(words, 3, DEFAULT_WAIT_S), null, words.get(1));
             }
             case "tap":
                 return point(Kind.TAP, op, words, n, number);

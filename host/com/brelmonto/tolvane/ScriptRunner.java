@@ -50,6 +50,8 @@ final class ScriptRunner {
     private final InputScript script;
     private final Game game;
     private final LogTail log = new LogTail();
+    /** wait-line: one follower per file, so that waits on the game's log and on others interleave. */
+    private final java.util.Map<String, LogTail> lines = new java.util.HashMap<>();
     private int index;
     /** Frames or sub-steps done in the current step. */
     private int phase;
@@ -128,6 +130,11 @@ final class ScriptRunner {
             case WAIT_FILE:
                 if (HostConfig.callerFile(s.text).exists()) return true;
                 return timedOut(s, now, "no file " + s.text);
+            case WAIT_LINE: {
+                String file = HostConfig.callerFile(s.file).getPath();
+                if (lines.computeIfAbsent(file, f -> new LogTail()).findNext(file, s.text)) return true;
+                return timedOut(s, now, "no line with " + InputScript.quote(s.text) + " in " + file);
+            }
             case TAP:
                 return tap((float) s.a, (float) s.b);
             case PRESS:
