@@ -7,7 +7,8 @@
 // what reaches the game is well-formed. A message that leaves the world (a kick-out, a lost
 // connection) is followed by a fresh entry of the same hero.
 //
-//   build-fuzz/fuzz/fuzz_world -max_total_time=60 -rss_limit_mb=4096 -timeout=120 build-fuzz/fuzz/corpus-world fuzz/corpus/world
+//   build-fuzz/fuzz/fuzz_world -max_total_time=60 -rss_limit_mb=4096 -timeout=120
+//   build-fuzz/fuzz/corpus-world fuzz/corpus/world
 //
 // A message that leaves the world makes the next input enter it again, which loads the whole
 // main screen: allow a long -timeout.
@@ -165,7 +166,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     g_ClientSetup.setLoginIP("127.0.0.1");
     g_ClientSetup.setLoginPort(g_server->ports().login);
     LoginHooks hooks = login::hooks();
-    hooks.openLoginUI = [] { CPlatformInterface::instance()->LoginSuccess("Dev", "fuzz-account", "", g_token); };
+    hooks.openLoginUI = [] {
+        CPlatformInterface::instance()->LoginSuccess("Dev", "fuzz-account", "", g_token);
+    };
     login::setHooks(hooks);
     if (!enterWorld()) fail("the client did not reach the world");
     std::fprintf(stderr, "fuzz_world: in the world\n");

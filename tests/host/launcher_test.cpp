@@ -347,8 +347,9 @@ TEST(HostLauncher, ATerminatedRunEndsWithoutAnAbort) {
     ASSERT_TRUE(write(tmp.file("long.txt"), "wait-state 2 20\nwait 100\n"));
     const std::string out = tmp.file("out.txt");
     // The shell waits (at most 30 s) for the first state line, then stops the host.
-    const std::string command = std::string(TOLVANE_TEST_BINARY_DIR) + "/host/tolvane-host --size 32x32 --storage " +
-                                tmp.file("sdcard") + " --input " + tmp.file("long.txt") + " >" + out +
+    const std::string command = std::string(TOLVANE_TEST_BINARY_DIR) +
+                                "/host/tolvane-host --size 32x32 --storage " + tmp.file("sdcard") +
+                                " --input " + tmp.file("long.txt") + " >" + out +
                                 " 2>&1 & p=$!; i=0; while [ $i -lt 300 ] && ! grep -q 'state 2 ' " + out +
                                 "; do sleep 0.1; i=$((i+1)); done; kill -TERM $p; wait $p; echo \"exit=$?\"";
     HostRun r = testsupport::runCommand(command);
