@@ -75,26 +75,33 @@ BSpriteDesc smallSprite() {
 
 bool fonts() {
     const FontSpec font = gridFont("AVbc1", 6, 8, 7, 10);
-    return put("fonts", "fnt", with(0, encodeFnt(font))) && put("fonts", "sprite-font", with(1, writeBSprite(smallSprite())));
+    return put("fonts", "fnt", with(0, encodeFnt(font))) &&
+           put("fonts", "sprite-font", with(1, writeBSprite(smallSprite())));
 }
 
 bool sprite() {
     BSpriteDesc plain = smallSprite();
     plain.flags = 0;
-    return put("sprite", "sprite16", writeBSprite(smallSprite())) && put("sprite", "sprite8", writeBSprite(plain));
+    return put("sprite", "sprite16", writeBSprite(smallSprite())) &&
+           put("sprite", "sprite8", writeBSprite(plain));
 }
 
 bool particle() {
     const std::map<std::string, double> numbers = {
-        {"maxParticles", 20}, {"duration", -1}, {"emitterType", 0}, {"particleLifespan", 1.5},
-        {"startParticleSize", 8}, {"speed", 30}, {"angle", 90}, {"angleVariance", 20},
-        {"startColorRed", 1}, {"startColorAlpha", 1}, {"gravityy", -10}, {"blendFuncSource", 770},
+        {"maxParticles", 20},         {"duration", -1},       {"emitterType", 0}, {"particleLifespan", 1.5},
+        {"startParticleSize", 8},     {"speed", 30},          {"angle", 90},      {"angleVariance", 20},
+        {"startColorRed", 1},         {"startColorAlpha", 1}, {"gravityy", -10},  {"blendFuncSource", 770},
         {"blendFuncDestination", 771}};
     const std::string png = encodePng(4, 4, checker(4, 4));
-    return put("particle", "gzip-png", encodeParticlePlist(numbers, {{"textureFileName", "spark.png"},
-                                                                     {"textureImageData", encodeEmbeddedPicture(png, PictureWrap::Gzip)}})) &&
-           put("particle", "zlib-png", encodeParticlePlist(numbers, {{"textureImageData", encodeEmbeddedPicture(png, PictureWrap::Zlib)}})) &&
-           put("particle", "plain", encodeParticlePlist({{"maxParticles", 3}}, {{"textureFileName", "a.png"}}));
+    return put("particle", "gzip-png",
+               encodeParticlePlist(numbers,
+                                   {{"textureFileName", "spark.png"},
+                                    {"textureImageData", encodeEmbeddedPicture(png, PictureWrap::Gzip)}})) &&
+           put("particle", "zlib-png",
+               encodeParticlePlist(numbers,
+                                   {{"textureImageData", encodeEmbeddedPicture(png, PictureWrap::Zlib)}})) &&
+           put("particle", "plain",
+               encodeParticlePlist({{"maxParticles", 3}}, {{"textureFileName", "a.png"}}));
 }
 
 bool scene() {
@@ -110,13 +117,17 @@ bool scene() {
 }
 
 bool sound() {
-    return put("sound", "mono", toneSpd(440, 0.05, 0.5)) && put("sound", "stereo", toneSpd(220, 0.05, 0.3, 2, 11025));
+    return put("sound", "mono", toneSpd(440, 0.05, 0.5)) &&
+           put("sound", "stereo", toneSpd(220, 0.05, 0.3, 2, 11025));
 }
 
 bool tables() {
     namespace tw = tablewriter;
-    tw::Group group{"item", {{"item", {"id", "name", "level"}, {{1001, std::string("Sword"), 3}, {1002, std::string("Shield"), 5}}},
-                             {"drop", {"id", "item"}, {{1, 1001}}}}};
+    tw::Group group{"item",
+                    {{"item",
+                      {"id", "name", "level"},
+                      {{1001, std::string("Sword"), 3}, {1002, std::string("Shield"), 5}}},
+                     {"drop", {"id", "item"}, {{1, 1001}}}}};
     std::string str, bin;
     if (!tw::encodeGroup(group, str, bin)) return false;
     const std::string length = {static_cast<char>(str.size() & 0xFF), static_cast<char>(str.size() >> 8)};
@@ -128,7 +139,8 @@ bool tables() {
 }
 
 bool updateFiles() {
-    const std::vector<PackFile> files = {{"UI/", "a.ui", "layout", ""}, {"Data/", "t.bin", std::string(40, 't'), ""}};
+    const std::vector<PackFile> files = {{"UI/", "a.ui", "layout", ""},
+                                         {"Data/", "t.bin", std::string(40, 't'), ""}};
     VersionFile version;
     PackageEntry patch;
     patch.from = "1.0";
@@ -168,7 +180,8 @@ bool messages() {
             const std::string body = minimum ? r.minimum() : r.run().bytes;
             if (body.size() > 0xFFFF) continue;
             const char id[2] = {static_cast<char>(r.id & 0xFF), static_cast<char>(r.id >> 8)};
-            const char length[2] = {static_cast<char>(body.size() & 0xFF), static_cast<char>(body.size() >> 8)};
+            const char length[2] = {static_cast<char>(body.size() & 0xFF),
+                                    static_cast<char>(body.size() >> 8)};
             // fuzz_net: one message in every tenth file is enough to start every dispatcher from.
             if (!minimum && single++ % 10 == 0)
                 ok = put("net", "msg-" + std::to_string(r.id), with(1, std::string(id, 2) + body)) && ok;

@@ -7,10 +7,14 @@
 // what reaches the game is well-formed. A message that leaves the world (a kick-out, a lost
 // connection) is followed by a fresh entry of the same hero.
 //
-//   build-fuzz/fuzz/fuzz_world -max_total_time=60 -rss_limit_mb=4096 build-fuzz/fuzz/corpus-world fuzz/corpus/world
+//   build-fuzz/fuzz/fuzz_world -max_total_time=60 -rss_limit_mb=4096 -timeout=120
+//   build-fuzz/fuzz/corpus-world fuzz/corpus/world
 //
-// The content must be built (the fuzz build's tolvane_content target) and the process' JVM-less
-// start-up must be allowed: TOLVANE_FUZZ_TMP names the scratch folder (default /tmp).
+// A message that leaves the world makes the next input enter it again, which loads the whole
+// main screen: allow a long -timeout.
+//
+// The content must be built (the fuzz build's tolvane_content target, a dependency of this
+// target). TOLVANE_FUZZ_TMP names the scratch folder (default /tmp).
 
 #include <unistd.h>
 
@@ -162,7 +166,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     g_ClientSetup.setLoginIP("127.0.0.1");
     g_ClientSetup.setLoginPort(g_server->ports().login);
     LoginHooks hooks = login::hooks();
-    hooks.openLoginUI = [] { CPlatformInterface::instance()->LoginSuccess("Dev", "fuzz-account", "", g_token); };
+    hooks.openLoginUI = [] {
+        CPlatformInterface::instance()->LoginSuccess("Dev", "fuzz-account", "", g_token);
+    };
     login::setHooks(hooks);
     if (!enterWorld()) fail("the client did not reach the world");
     std::fprintf(stderr, "fuzz_world: in the world\n");

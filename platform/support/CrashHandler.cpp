@@ -30,6 +30,7 @@ std::vector<CrashHandler*> g_stack;  // installed handlers, newest last
 std::atomic<CrashHandler*> g_active{nullptr};
 struct sigaction g_previous[kSignalCount];  // dispositions before the first handler
 std::atomic<bool> g_handling{false};
+std::atomic<bool> g_dumpWritten{false};
 
 // HotSpot's hook for applications that install their own signal handlers.
 using JvmSignalHook = int (*)(int, siginfo_t*, void*, int);
@@ -163,9 +164,11 @@ void onSignal(int sig, siginfo_t* info, void* uc) {
     const int savedErrno = errno;
     const long tid = static_cast<long>(syscall(SYS_gettid));
     const bool offeredBack = inHook(tid);
-    // Faults the JVM raises on purpose are its own business.
+    // Faults the JVM raises on purpose are its own business. A signal that was sent (kill,
+    // raise, abort) is never one of those: it is dumped here, not reported and aborted by it.
+    const bool sent = !info || info->si_code <= 0;
     JvmSignalHook hook = g_jvmHook.load();
-    if (hook && !offeredBack) {
+    if (hook && !offeredBack && !sent) {
         const int slot = enterHook(tid);
         const int handled = hook(sig, info, uc, 0);
         if (slot >= 0) g_inHook[slot].store(0);
@@ -181,7 +184,10 @@ void onSignal(int sig, siginfo_t* info, void* uc) {
         nanosleep(&ts, nullptr);
     }
     CrashHandler* h = g_active.load();
-    bool defaultHandling = h ? h->handleSignal(sig, info, uc) : true;
+    // One dump per crash: the signals that follow the first (the JVM's report ending in abort,
+    // a fault re-raised) must not write over it.
+    const bool dumped = g_dumpWritten.exchange(true);
+    bool defaultHandling = h && !dumped ? h->handleSignal(sig, info, uc) : true;
     // Offered back by the JVM, the previous action is the JVM's own, which would offer it again.
     if (offeredBack) {
         defaultHandling = true;

@@ -5,8 +5,10 @@
 #include <sys/statvfs.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "common/CText.h"
@@ -206,6 +208,25 @@ bool CupdateProcess::isGetHost(const std::string& url) {
     return connect_host_1(host, std::atoi(port)) >= 0;
 }
 
+namespace {
+// What a failed write into the storage says: no room, a card that cannot be written, or the
+// copy itself.
+int storageError(int err) {
+    switch (err) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return UPDATE_ERROR_NO_SPACE;
+        case EROFS:
+        case EACCES:
+        case EPERM:
+            return UPDATE_ERROR_NO_SDCARD;
+        default:
+            return UPDATE_ERROR_COPY_VERSION;
+    }
+}
+}  // namespace
+
 int CupdateProcess::copyFile_apk_to_sdcard(const std::string& source, const std::string& destination) {
     unsigned long size = 0;
     std::unique_ptr<unsigned char[]> data(eng::FileUtils::getInstance()->getFileData(source, "rb", &size));
@@ -216,21 +237,28 @@ int CupdateProcess::copyFile_apk_to_sdcard(const std::string& source, const std:
     }
     FILE* out = std::fopen(destination.c_str(), "wb");
     if (!out) {
+        setUpdateError(storageError(errno));
         logUtil("--ERROR-2-  can't open ->%s", destination.c_str());
         return -1;
     }
     const bool publish = source == "base_res";
     unsigned long written = 0;
+    int failure = 0;
     while (written < size) {
         unsigned long n = std::min<unsigned long>(3072, size - written);
-        std::fwrite(data.get() + written, 1, n, out);
+        if (std::fwrite(data.get() + written, 1, n, out) != n) {
+            failure = errno;
+            break;
+        }
         written += n;
         if (publish) set_copy_file_percent(static_cast<int>(static_cast<float>(written) * 100.0f / size));
     }
-    std::fflush(out);
-    std::fclose(out);
-    if (getFileSize(destination) < static_cast<double>(size)) {
-        setUpdateError(UPDATE_ERROR_COPY_VERSION);
+    if (std::fflush(out) != 0 && !failure) failure = errno;
+    if (std::fclose(out) != 0 && !failure) failure = errno;
+    if (failure || getFileSize(destination) < static_cast<double>(size)) {
+        setUpdateError(storageError(failure));
+        logUtil("--ERROR-2-  can't write ->%s (%s)", destination.c_str(),
+                failure ? std::strerror(failure) : "short");
         return -1;
     }
     return 0;

@@ -45,6 +45,8 @@ enum tag_UPDATE_ERROR {
     UPDATE_ERROR_COPY_VERSION = 12,
     UPDATE_ERROR_NO_SDCARD = 13,
     UPDATE_ERROR_VERSION = 15,
+    // A copy into the storage failed for want of space (a full or quota-bound card).
+    UPDATE_ERROR_NO_SPACE = 16,
 };
 
 enum RESOURCE_KIND {

@@ -68,9 +68,13 @@ int CupdateProcess::repairProgress() {
     }
     const std::string root = m_res_root;
     ::remove((root + "appVersion.xml").c_str());
+    setUpdateError(0);
     if (copyAppVersionToResource() != 0) {
         logUtil("--ERROR-1- copyAppVersionToResource error");
-        setUpdateError(UPDATE_ERROR_COPY_VERSION);
+        // A full or unwritable storage keeps its own error: the screen says what went wrong.
+        const int error = getUpdateError();
+        if (error != UPDATE_ERROR_NO_SPACE && error != UPDATE_ERROR_NO_SDCARD)
+            setUpdateError(UPDATE_ERROR_COPY_VERSION);
         return fail(-100);
     }
     ::remove((root + "tolvane_android_ResourceVersion.xml").c_str());

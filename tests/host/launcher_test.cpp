@@ -348,6 +348,27 @@ TEST(HostLauncher, AResourceFolderThatCannotBeUsedIsSaidAndEndsTheRunWithItsOwnC
 
 }  // namespace
 
+// A SIGSEGV while it runs: the crash handler, with the JVM's own handler beside it, writes
+// its dump into the storage's dump folder.
+TEST(HostLauncher, ASegmentationFaultWritesTheCrashDump) {
+    if (!hasGame()) GTEST_SKIP() << "the library has no start-up call";
+    testsupport::TempDir tmp;
+    ASSERT_TRUE(write(tmp.file("long.txt"), "wait-state 2 20\nwait 100\n"));
+    const std::string out = tmp.file("out.txt");
+    const std::string command = std::string(TOLVANE_TEST_BINARY_DIR) +
+                                "/host/tolvane-host --size 32x32 --storage " + tmp.file("sdcard") +
+                                " --input " + tmp.file("long.txt") + " >" + out +
+                                " 2>&1 & p=$!; i=0; while [ $i -lt 300 ] && ! grep -q 'state 2 ' " + out +
+                                "; do sleep 0.1; i=$((i+1)); done; kill -SEGV $p; wait $p; echo \"exit=$?\"";
+    HostRun r = testsupport::runCommand(command);
+    ASSERT_NE(readFile(out).find("state 2 "), std::string::npos) << readFile(out);
+    std::string dump;
+    std::error_code error;
+    for (const auto& e : std::filesystem::directory_iterator(tmp.file("sdcard/dump"), error))
+        if (e.path().extension() == ".dmp") dump = readFile(e.path().string());
+    EXPECT_EQ(dump.rfind("TOLVANE CRASH DUMP 1\nsignal 11 SIGSEGV\n", 0), 0u) << r.output << readFile(out);
+}
+
 // Stopped from outside (SIGTERM, as a session's end or a service manager stops it) while it
 // runs: the JVM ends the process with the signal's exit code, and the library's exit handlers
 // release nothing twice.
@@ -357,8 +378,9 @@ TEST(HostLauncher, ATerminatedRunEndsWithoutAnAbort) {
     ASSERT_TRUE(write(tmp.file("long.txt"), "wait-state 2 20\nwait 100\n"));
     const std::string out = tmp.file("out.txt");
     // The shell waits (at most 30 s) for the first state line, then stops the host.
-    const std::string command = std::string(TOLVANE_TEST_BINARY_DIR) + "/host/tolvane-host --size 32x32 --storage " +
-                                tmp.file("sdcard") + " --input " + tmp.file("long.txt") + " >" + out +
+    const std::string command = std::string(TOLVANE_TEST_BINARY_DIR) +
+                                "/host/tolvane-host --size 32x32 --storage " + tmp.file("sdcard") +
+                                " --input " + tmp.file("long.txt") + " >" + out +
                                 " 2>&1 & p=$!; i=0; while [ $i -lt 300 ] && ! grep -q 'state 2 ' " + out +
                                 "; do sleep 0.1; i=$((i+1)); done; kill -TERM $p; wait $p; echo \"exit=$?\"";
     HostRun r = testsupport::runCommand(command);

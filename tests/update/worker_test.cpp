@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "UpdateTestEnv.h"
+#include "support/StorageFaults.h"
 
 namespace {
 
@@ -47,6 +48,21 @@ TEST_F(Worker, NoStorageEndsAtOnce) {
     EXPECT_EQ(updater().getUpdateErrorCode(), UPDATE_ERROR_NO_SDCARD);
     EXPECT_EQ(updater().getUpdateResult(), UPDATE_RESULT_ERROR);
     EXPECT_TRUE(server.requests().empty());
+}
+
+// A storage that cannot take the shipped version file says so: a full one is out of space (a
+// text of its own on the update screen), not "the version file could not be copied".
+TEST_F(Worker, AFullStorageIsSaidAsSuch) {
+    ship(local, "1");
+    const int error = testsupport::runInChild([this] {
+        if (!testsupport::limitFileSize(8)) return 99;
+        updater().repairProgress();
+        return updater().getUpdateErrorCode();
+    });
+    EXPECT_EQ(error, UPDATE_ERROR_NO_SPACE);
+    // With room the same copy goes on past the version files.
+    EXPECT_NE(updater().repairProgress(), -100);
+    EXPECT_NE(updater().getUpdateErrorCode(), UPDATE_ERROR_NO_SPACE);
 }
 
 TEST_F(Worker, MissingShippedFilesAndBadVersionFile) {

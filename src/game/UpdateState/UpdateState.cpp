@@ -309,6 +309,8 @@ int CUpdateState::errorText(int code) {
             return 987;
         case UPDATE_ERROR_COPY_VERSION:
             return 986;
+        case UPDATE_ERROR_NO_SPACE:
+            return 1106;
         default:
             return 1198;
     }

@@ -40,7 +40,11 @@ struct GuaJiMapInfo {
 };
 
 // The index of a time-type button, 0 to 2; the panels keep the time type as index + 1.
-enum KnightIslandTimeType : int { KnightIslandTimeType_0 = 0, KnightIslandTimeType_1, KnightIslandTimeType_2 };
+enum KnightIslandTimeType : int {
+    KnightIslandTimeType_0 = 0,
+    KnightIslandTimeType_1,
+    KnightIslandTimeType_2
+};
 
 class CKnightIsland {
 public:

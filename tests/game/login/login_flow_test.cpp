@@ -165,8 +165,8 @@ TEST_F(LoginTest, RefusedLoginShowsItsTextAndClosesTheConnection) {
         int result;
         std::string text;
     };
-    const Case cases[] = {{-1, "T120"}, {-2, "T121"}, {-5, "T135"}, {-15, "T1101"}, {-3, "T943"}, {-11, "T943"},
-                          {-128, "T943"}};
+    const Case cases[] = {{-1, "T120"}, {-2, "T121"},  {-5, "T135"},  {-15, "T1101"},
+                          {-3, "T943"}, {-11, "T943"}, {-128, "T943"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.result);
         MessageBoxUI::deleteAllBox();

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "LadderEnv.h"
+#include "UI/UI/UIAnimation.h"
 #include "gameui/GameMainUI.h"
 
 namespace {
@@ -131,6 +135,32 @@ TEST_F(LadderPageTest, TheHerosOwnEntryIsDrawnLast) {
     EXPECT_EQ(text(page, "name5"), "A");
     EXPECT_EQ(text(page, "name6"), "<C=0,255,0>Hero");
     EXPECT_EQ(text(page, "rank6"), "<C=0,255,0>T1809 1");
+}
+
+// The hero's own entry draws the hero's figure; a second base info rebuilds the hero while the
+// page is open, and the figure then calls the new hero, never the freed one.
+TEST_F(LadderPageTest, TheHerosFigureFollowsAHeroRebuiltByASecondBaseInfo) {
+    hub->ShowMainUI();
+    hub->SwithPage(2);
+    targets({target(1, 1, "Hero"), target(2001, 9, "A")});
+    std::vector<UIAnimation*> figures;
+    std::function<void(eng::Node*)> collect = [&](eng::Node* node) {
+        if (auto* figure = dynamic_cast<UIAnimation*>(node); figure && figure->getAnimation())
+            figures.push_back(figure);
+        for (eng::Node* child : node->getChildren()) collect(child);
+    };
+    collect(ladder->pageRoot());
+    ASSERT_EQ(figures.size(), 2u);
+
+    CHero* first = hero;
+    first->retain();  // kept only to see which hero the figures call
+    hero = testsupport::makeTestHero(40);
+    registry.AddActor(hero);
+    registry.SetHero(hero);
+    for (UIAnimation* figure : figures) figure->getAnimation()->MarkBeingCall(eng::Point(5.f, 6.f), 2);
+    EXPECT_EQ(hero->getEffectAnchor().x, 5.f);
+    EXPECT_EQ(first->getEffectAnchor().x, 0.f);
+    first->release();
 }
 
 TEST_F(LadderPageTest, RefreshIsLockedForFiveSeconds) {
