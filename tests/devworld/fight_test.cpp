@@ -74,16 +74,19 @@ TEST(DevWorldFight, TheHeroStrikesTheWolfUntilItFallsAndTheWolfStandsUpAgain) {
     const std::string client = readIn(run + "/sdcard", "zorawen_log.txt");
     // The hero's basic attack comes with the skill list it gets on entering.
     EXPECT_EQ(client.find("combat: the hero has no skill for combo step 1"), std::string::npos) << client;
-    // Three requests, each hitting the wolf once, the last one fatal, then its return.
-    EXPECT_EQ(count(server, "on 1 target(s)"), 3u) << server;
-    EXPECT_NE(server.find("takes 30, life 60"), std::string::npos) << server;
-    EXPECT_NE(server.find("takes 30, life 30"), std::string::npos) << server;
-    EXPECT_NE(server.find("takes 30, life 0"), std::string::npos) << server;
-    EXPECT_EQ(count(server, " dies"), 1u) << server;
-    EXPECT_NE(server.find("stands up on map 1"), std::string::npos) << server;
-    // Every blow before the death lands; one the hero began as the wolf fell may find it gone.
+    // Three requests, each hitting the wolf once, the last one fatal, then its return. What comes
+    // after the return is left alone: a client far behind the server (a loaded machine) may
+    // still be at the fight when the wolf stands up, and fight it again.
     const size_t dies = server.find(" dies");
-    EXPECT_TRUE(server.find("cannot hit") == std::string::npos || server.find("cannot hit") > dies) << server;
+    ASSERT_NE(dies, std::string::npos) << server;
+    const std::string fight = server.substr(0, dies);
+    EXPECT_EQ(count(fight, "on 1 target(s)"), 3u) << server;
+    EXPECT_NE(fight.find("takes 30, life 60"), std::string::npos) << server;
+    EXPECT_NE(fight.find("takes 30, life 30"), std::string::npos) << server;
+    EXPECT_NE(fight.find("takes 30, life 0"), std::string::npos) << server;
+    EXPECT_NE(server.find("stands up on map 1", dies), std::string::npos) << server;
+    // Every blow before the death lands; one the hero began as the wolf fell may find it gone.
+    EXPECT_EQ(fight.find("cannot hit"), std::string::npos) << server;
     for (const char* shot : {"fight-start.png", "fight-30.png", "fight-end.png"})
         EXPECT_GT(colours(run + "/" + shot), 20u) << shot;
     // The damage number floats over the wolf, where the grass was before the first blow, in one

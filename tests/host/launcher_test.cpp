@@ -111,13 +111,15 @@ TEST(HostLauncher, AScriptRunsItsStepsPrintsTheStatesAndEndsTheHeadlessRun) {
     ASSERT_TRUE(write(tmp.file("server.log"), "devserver: starting\ndevserver: ready\n"));
     ASSERT_TRUE(write(tmp.file("road.txt"),
                       "wait-state 2 20\n"
-                      "wait-line " + tmp.file("server.log") + " \"ready\" 10\n"
-                      "wait-log \"started\" 10\n"
-                      "hold left 2\n"
-                      "tap 10 10\n"
-                      "type \"nobody listens\"\n"
-                      "menu\n"
-                      "screenshot " +
+                      "wait-line " +
+                          tmp.file("server.log") +
+                          " \"ready\" 10\n"
+                          "wait-log \"started\" 10\n"
+                          "hold left 2\n"
+                          "tap 10 10\n"
+                          "type \"nobody listens\"\n"
+                          "menu\n"
+                          "screenshot " +
                           shot +
                           "\n"
                           "wait 2\n"));

@@ -79,7 +79,8 @@ TEST_F(AbnormalStates, EffectsSitAtTheTopMiddleOrFeetOfTheHostsSelectionBox) {
     ASSERT_EQ(m->getSelectRect().size.width, 20.f);
     ASSERT_EQ(m->getSelectRect().size.height, 48.f);
     AbnormalStateModule* states = m->GetAbnormalStateModule();
-    const AbnormalState* a = states->AddAbnormalState(1, 3, SFXBodyLoaction_Top, 4, SFXBodyLoaction_Middle, 0);
+    const AbnormalState* a =
+        states->AddAbnormalState(1, 3, SFXBodyLoaction_Top, 4, SFXBodyLoaction_Middle, 0);
     const AbnormalState* b =
         states->AddAbnormalState(2, 3, SFXBodyLoaction_Feet, 4, static_cast<SFXBodyLoaction>(4), 0);
     ASSERT_TRUE(a && a->getFront() && a->getBack());

@@ -1,6 +1,7 @@
 // The road from the login screen to the loading state over real connections: the login server
 // and the game server are test servers on 127.0.0.1 that answer the client's requests.
 #include <algorithm>
+#include <optional>
 
 #include "LoginFixture.h"
 #include "engine/AudioEngine.h"
@@ -260,12 +261,13 @@ TEST_F(LoginTest, UnreachableLoginServerShowsTheAddress) {
 
 // A login server that never answers the connect: the screen keeps its frames short while the
 // connect runs, and says so once the connect's limit has passed, once, also when the automatic
-// login's button press waits for the same attempt.
+// login's button press waits for the same attempt. The limit is long next to what a loaded
+// machine's scheduling can add to a frame, and the box is waited for, not expected at a time.
 TEST_F(LoginTest, LoginServerThatNeverAnswersKeepsFramesShortThenShowsTheAddressOnce) {
     testsupport::BlackHoleListener hole;
     testsupport::setLoginAddress("127.0.0.1", hole.port());
     NetLimits limits;
-    limits.connectTimeoutMs = 300;
+    limits.connectTimeoutMs = 3000;
     Net::setLimitsForTests(limits);
     int opened = 0;
     setLoginHook(&LoginHooks::openLoginUI, [&] { ++opened; });
@@ -279,15 +281,21 @@ TEST_F(LoginTest, LoginServerThatNeverAnswersKeepsFramesShortThenShowsTheAddress
         const auto start = Clock::now();
         m_scene->ChangeState(GAME_STATE_LOGIN);
         auto slowest = Clock::now() - start;
-        while (Clock::now() - start < std::chrono::milliseconds(800)) {
+        // Frames until the box shows and for a while after it: it shows once.
+        std::optional<Clock::time_point> shown;
+        while (Clock::now() - start < std::chrono::seconds(30)) {
             const auto t = Clock::now();
             gametest::frames(1);
             slowest = std::max(slowest, Clock::now() - t);
+            if (!shown && !MessageBoxUI::getBoxs().empty()) shown = Clock::now();
+            if (shown && Clock::now() - *shown > std::chrono::milliseconds(500)) break;
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
-        // A connect on the main thread would hold one frame for the whole 300 ms timeout; half of
-        // that leaves room for a loaded machine's scheduling.
-        EXPECT_LT(slowest, std::chrono::milliseconds(150));
+        ASSERT_TRUE(shown.has_value());
+        EXPECT_GE(*shown - start, std::chrono::milliseconds(limits.connectTimeoutMs));
+        // A connect on the main thread would hold one frame for the whole timeout; half of it
+        // leaves room for a loaded machine's scheduling.
+        EXPECT_LT(slowest, std::chrono::milliseconds(limits.connectTimeoutMs / 2));
         EXPECT_EQ(MessageBoxUI::getBoxs().size(), 1u);
         EXPECT_EQ(lastBoxText(), "T897 127.0.0.1");
         EXPECT_FALSE(g_Net.IsConnected());

@@ -91,6 +91,10 @@ protected:
     }
     void bag(std::vector<pk::ItemInfo> items) { gameuitest::loadBag(std::move(items)); }
     std::vector<testsupport::SentFrame> settledOf(int id) { return gameuitest::framesWithId(*m_server, id); }
+    // Once `expected` of them arrived (a loaded machine can hold the last of a burst back).
+    std::vector<testsupport::SentFrame> settledOf(int id, size_t expected) {
+        return gameuitest::framesWithId(*m_server, id, expected);
+    }
     void page(int total, int pageNo, std::vector<pk::ConSalesItem> orders, int result = 0) {
         pk::ConSales_FindItems_Result m{};
         m.result = result;

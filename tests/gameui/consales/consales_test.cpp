@@ -84,7 +84,7 @@ TEST_F(ConSalesTest, FindWithinFourSecondsIsHeldBackAndFiltersGoOnTheWire) {
     EXPECT_EQ(tips(), std::vector<std::string>{"T645"});
     bank->ResetFindData();
     bank->onFindItems();
-    const auto finds = settledOf(867);
+    const auto finds = settledOf(867, 2);
     ASSERT_EQ(finds.size(), 2u);
     EXPECT_EQ(readLE<int32_t>(finds[0].body, 7), 1);
     EXPECT_EQ(readLE<int32_t>(finds[0].body, 11), 20);
@@ -111,7 +111,7 @@ TEST_F(ConSalesTest, BuyingWithoutASelectedRowSendsNothing) {
     // Selected: the confirmation's yes buys that order.
     bank->resultTree()->setSelect(bank->resultTree()->getAllItemList().front());
     bank->onBuyItem();
-    const auto buys = settledOf(865);
+    const auto buys = settledOf(865, 1);
     ASSERT_EQ(buys.size(), 1u);
     EXPECT_EQ(readLE<int64_t>(buys[0].body, 0), 7);
 }
@@ -145,7 +145,7 @@ TEST_F(ConSalesTest, ASellOrderWhoseItemLeftTheBagIsNotSent) {
     bank->onSelfSell();
     bank->onSellPrice(40);
     bank->onSellItem();
-    const auto sells = settledOf(861);
+    const auto sells = settledOf(861, 1);
     ASSERT_EQ(sells.size(), 1u);
     EXPECT_EQ(readLE<int64_t>(sells[0].body, 0), 900);
     EXPECT_EQ(readLE<int32_t>(sells[0].body, 8), 1);
@@ -203,7 +203,7 @@ TEST_F(ConSalesTest, TakeDownResultsShowTheirTextsAndReloadOnlyAfterAFullSuccess
     bank->onAllTakeDownItemResult(1, 0);
     EXPECT_TRUE(settledOf(872).empty());
     bank->onAllTakeDownItemResult(0, 0);
-    EXPECT_EQ(settledOf(872).size(), 1u);
+    EXPECT_EQ(settledOf(872, 1).size(), 1u);
 }
 
 }  // namespace
