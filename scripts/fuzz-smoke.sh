@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs every fuzz target of a fuzz build for a short fixed time on its corpus, several at once.
 #   scripts/fuzz-smoke.sh BUILD_DIR [SECONDS]
-# The kept corpus is fuzz/corpus/<name>/ (read only here), and fuzz/corpus/<name>.options holds
-# a target's own flags, if it has any; what a run adds goes to a work folder of the build tree. A crash, a sanitizer report, a leak or a time-out fails the run, and its
+# The kept corpus is fuzz/corpus/<name>/ (read only here); fuzz/corpus/<name>.options holds a
+# target's own flags and fuzz/corpus/<name>.asan its sanitizer options, if it has any. What a
+# run adds goes to a work folder of the build tree. A crash, a sanitizer report, a leak or a time-out fails the run, and its
 # input is kept in BUILD_DIR/fuzz-artifacts/.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -33,9 +34,11 @@ run_one() {
   mkdir -p "$work/$name"
   local dirs=("$work/$name")
   [ -d "$corpus" ] && dirs+=("$corpus")
-  local flags=()
+  local flags=() asan=detect_leaks=1
   [ -f "$root/fuzz/corpus/$name.options" ] && read -r -a flags <"$root/fuzz/corpus/$name.options"
-  if ASAN_OPTIONS=detect_leaks=1:handle_segv=1 "$exe" -max_total_time="$seconds" -timeout=25 \
+  # A target's own sanitizer options (fuzz/corpus/<name>.asan), after the defaults.
+  [ -f "$root/fuzz/corpus/$name.asan" ] && asan="$asan:$(head -n1 "$root/fuzz/corpus/$name.asan")"
+  if ASAN_OPTIONS=$asan "$exe" -max_total_time="$seconds" -timeout=25 \
       -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$artifacts/$name-" "${flags[@]}" \
       "${dirs[@]}" >"$work/$name.log" 2>&1; then
     echo "fuzz-smoke: $name passed ($(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$work/$name.log" | grep -o '[0-9]*$') runs)"
