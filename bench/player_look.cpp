@@ -37,9 +37,9 @@ const testsupport::TempDir& resources() {
         made = true;
         for (const char* folder : {"player", "weapon", "mount", "wing", "toushi"})
             for (int i = 0; i < 300; ++i)
-                testsupport::writeFile(dir.file(std::string("Sprite/") + folder + "/other" + std::to_string(i) +
-                                                "_0.pvr.gz"),
-                                       "x");
+                testsupport::writeFile(
+                    dir.file(std::string("Sprite/") + folder + "/other" + std::to_string(i) + "_0.pvr.gz"),
+                    "x");
     }
     return dir;
 }

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "common/MountCfg.h"
-#include "engine/FileUtils.h"
 #include "common/base/Language.h"
+#include "engine/FileUtils.h"
 #include "graphics/ASprite.h"
 #include "graphics/Animation.h"
 
@@ -190,7 +190,8 @@ ASprite* AspriteManager::LoadSprite(SpriteInfo& info, bool forceTexture, bool sy
     }
     const bool keyed = keyFits(info);
     const uint64_t key = keyed ? descriptorKey(info) : 0;
-    if (keyed && m_missing.count(key)) return noPlaceholder ? nullptr : FindReplaceSpriteWhenResourceMiss(info);
+    if (keyed && m_missing.count(key))
+        return noPlaceholder ? nullptr : FindReplaceSpriteWhenResourceMiss(info);
     const std::string dataName = GetSpriteName(info, ResName_Data);
     if (dataName.empty()) return nullptr;
     if (ASprite* cached = GetSprite(dataName)) {
