@@ -2,13 +2,15 @@
 // search itself, its path list and the heap work) and the walk finder for near and far goals.
 // BM_AStarFullRoute lifts the expansion limit so that the search reaches the far corner, and
 // BM_BreadthFirst walks the same grid with the same cost callback: the ratio of the two is what
-// an expansion costs beyond visiting the cell. "reached" says whether the goal was found.
+// an expansion costs beyond visiting the cell, and BM_AStarPerBreadthFirst gives it from one run
+// ("astar/bfs", at most 6). "reached" says whether the goal was found.
 // "allocs" counts heap allocations per search; the search proper makes none, only the
 // path list it fills does.
 
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
@@ -87,24 +89,22 @@ void BM_AStarFullRoute(benchmark::State& state) {
 }
 
 // Breadth-first over the eight neighbours, asking the same cost of every cell it meets.
-void BM_BreadthFirst(benchmark::State& state) {
-    Field& f = field();
-    const int w = 256, h = 256;
-    std::vector<uint32_t> seen(w * h, 0);
-    std::vector<uint32_t> queue(w * h);
+struct Flood {
+    static constexpr int w = 256, h = 256;
+    std::vector<uint32_t> seen = std::vector<uint32_t>(w * h, 0);
+    std::vector<uint32_t> queue = std::vector<uint32_t>(w * h);
     uint32_t stamp = 0;
-    bool reached = false;
     size_t visited = 0;
     // The seeker asks its costs through a callback pointer; so does the flood.
     CPathSeeker::CostFun cost = Field::Cost;
-    benchmark::DoNotOptimize(cost);
-    for (auto _ : state) {
+
+    bool run(Field& f) {
         ++stamp;
         size_t head = 0, tail = 0;
         const uint32_t start = 3 + 3 * w, goal = 250 + 250 * w;
         queue[tail++] = start;
         seen[start] = stamp;
-        reached = false;
+        bool reached = false;
         while (head < tail) {
             const uint32_t c = queue[head++];
             if (c == goal) {
@@ -124,9 +124,47 @@ void BM_BreadthFirst(benchmark::State& state) {
             }
         }
         visited = head;
+        return reached;
+    }
+};
+
+void BM_BreadthFirst(benchmark::State& state) {
+    Field& f = field();
+    Flood flood;
+    benchmark::DoNotOptimize(flood.cost);
+    bool reached = false;
+    for (auto _ : state) {
+        reached = flood.run(f);
         benchmark::DoNotOptimize(reached);
     }
-    state.counters["visited"] = static_cast<double>(visited);
+    state.counters["visited"] = static_cast<double>(flood.visited);
+    state.counters["reached"] = reached ? 1 : 0;
+}
+
+// The bound in one run: each iteration floods the grid and then searches the full route, so
+// both see the same machine; "astar/bfs" is the ratio of their total times (at most 6).
+void BM_AStarPerBreadthFirst(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    Field& f = field();
+    Flood flood;
+    benchmark::DoNotOptimize(flood.cost);
+    CPathSeeker seeker(65536, 256, 256);
+    seeker.setCostFun(Field::Cost, &f);
+    CPathSeeker::Pathway path;
+    unsigned expanded = 0;
+    double bfs = 0, astar = 0;
+    bool reached = true;
+    for (auto _ : state) {
+        const Clock::time_point a = Clock::now();
+        reached = flood.run(f) && reached;
+        const Clock::time_point b = Clock::now();
+        reached = seeker.SeekPath({3, 3}, {250, 250}, &path, nullptr, &expanded, true, nullptr) && reached;
+        const Clock::time_point c = Clock::now();
+        bfs += std::chrono::duration<double>(b - a).count();
+        astar += std::chrono::duration<double>(c - b).count();
+        state.SetIterationTime(std::chrono::duration<double>(c - b).count());
+    }
+    state.counters["astar/bfs"] = bfs > 0 ? astar / bfs : 0;
     state.counters["reached"] = reached ? 1 : 0;
 }
 
@@ -165,6 +203,7 @@ void BM_WalkRequest(benchmark::State& state) {
 BENCHMARK(BM_AStarAcrossTheMap)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AStarFullRoute)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BreadthFirst)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AStarPerBreadthFirst)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AStarSearchOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WalkRequest)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

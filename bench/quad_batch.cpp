@@ -10,6 +10,7 @@
 #include "engine/GLProgram.h"
 #include "engine/ShaderCache.h"
 #include "engine/Texture2D.h"
+#include "engine/VertexSubmit.h"
 #include "graphics/SimpleRender.h"
 #include "support/GLTestContext.h"
 
@@ -58,6 +59,7 @@ void drawQuads(benchmark::State& state, bool finish) {
             quadAt(r, i);
         }
         r->DrawAll();
+        eng::VertexSubmit::flush();
         if (finish) glFinish();
     }
     state.SetItemsProcessed(state.iterations() * count);

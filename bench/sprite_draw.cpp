@@ -14,6 +14,7 @@
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
+#include "engine/VertexSubmit.h"
 #include "support/GLTestContext.h"
 
 namespace {
@@ -41,6 +42,7 @@ void drawSprites(benchmark::State& state, bool finish) {
     for (auto _ : state) {
         glClear(GL_COLOR_BUFFER_BIT);
         scene->visit();
+        eng::VertexSubmit::flush();
         if (finish) glFinish();
     }
     state.SetItemsProcessed(state.iterations() * count);

@@ -1,15 +1,18 @@
 // Cost of painting sprite animation frames: "queue" paints 200 frames of 6 modules each into
-// the quad batcher without drawing (the per-frame work of the sprite code alone), "frame"
-// paints and flushes them as a game frame does, waiting for Mesa at the end.
+// the quad batcher and times that alone (the per-frame work of the sprite code: the clock is
+// stopped around every flush to GL), "frame" paints and flushes them as a game frame does,
+// waiting for Mesa at the end.
 
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
 #include "android/MemoryStatus.h"
 #include "engine/FileUtils.h"
+#include "engine/VertexSubmit.h"
 #include "graphics/ASprite.h"
 #include "graphics/SimpleRender.h"
 #include "support/GLTestContext.h"
@@ -40,6 +43,7 @@ ASprite* makeSprite(const testsupport::TempDir& dir) {
 }
 
 void paint(benchmark::State& state, bool flush) {
+    using Clock = std::chrono::steady_clock;
     testsupport::GLTestContext gl(1280, 720);
     if (!gl.ok()) {
         state.SkipWithError(gl.error().c_str());
@@ -50,18 +54,24 @@ void paint(benchmark::State& state, bool flush) {
     SimpleRender* r = SimpleRender::GetInstance();
     ASprite::immediatelyDrawFrame = false;
     for (auto _ : state) {
+        // The queue alone: the clock stops around every flush, which is GL's work.
+        double queued = 0;
+        Clock::time_point from = Clock::now();
         for (int i = 0; i < kFrames; ++i) {
             s->PaintAFrame(0, i & 1, static_cast<float>((i * 37) % 1280), static_cast<float>((i * 53) % 720),
                            0);
             if (!flush && r->GetQuadCount() > SimpleRender::kMaxQuads - 8) {
                 benchmark::DoNotOptimize(r->GetQuadCount());
-                state.PauseTiming();
+                queued += std::chrono::duration<double>(Clock::now() - from).count();
                 r->DrawAll();
-                state.ResumeTiming();
+                from = Clock::now();
             }
         }
+        queued += std::chrono::duration<double>(Clock::now() - from).count();
         r->DrawAll();
+        eng::VertexSubmit::flush();
         if (flush) glFinish();
+        if (!flush) state.SetIterationTime(queued);
     }
     ASprite::immediatelyDrawFrame = true;
     state.SetItemsProcessed(state.iterations() * kFrames);
@@ -78,6 +88,6 @@ void BM_SpriteFrame(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_SpriteQueue);
+BENCHMARK(BM_SpriteQueue)->UseManualTime();
 BENCHMARK(BM_SpriteFrame);
 BENCHMARK_MAIN();

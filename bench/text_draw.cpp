@@ -17,6 +17,7 @@
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
 #include "engine/Ref.h"
+#include "engine/VertexSubmit.h"
 #include "graphics/BitmapFont.h"
 #include "support/FontWriter.h"
 #include "support/GLTestContext.h"
@@ -77,13 +78,24 @@ void drawTexts(benchmark::State& state, bool finish) {
     }
     eng::PoolManager::getInstance()->getCurrentPool()->clear();
     BitmapFont* font = BitmapFont::GetInstance();
+    const unsigned drawsBefore = eng::VertexSubmit::submittedDraws();
+    const unsigned mergedBefore = eng::VertexSubmit::mergedSubmissions();
     for (auto _ : state) {
         glClear(GL_COLOR_BUFFER_BIT);
         for (UIText* t : texts) t->draw();
         font->DrawAll(0);
+        eng::VertexSubmit::flush();
         if (finish) glFinish();
     }
     state.SetItemsProcessed(state.iterations() * count);
+    state.counters["draws"] =
+        benchmark::Counter(static_cast<double>(eng::VertexSubmit::submittedDraws() - drawsBefore),
+                           benchmark::Counter::kAvgIterations);
+    // Submissions: the draws there would be without merging.
+    state.counters["submissions"] =
+        benchmark::Counter(static_cast<double>(eng::VertexSubmit::submittedDraws() - drawsBefore +
+                                               eng::VertexSubmit::mergedSubmissions() - mergedBefore),
+                           benchmark::Counter::kAvgIterations);
     root->release();
 }
 

@@ -14,6 +14,7 @@
 #include "UI/UIBatchRenderer/UIDrawImage.h"
 #include "engine/Ref.h"
 #include "engine/Texture2D.h"
+#include "engine/VertexSubmit.h"
 #include "support/GLTestContext.h"
 
 namespace {
@@ -88,6 +89,7 @@ void widgetFrame(benchmark::State& state, bool finish) {
             glClear(GL_COLOR_BUFFER_BIT);
             root->visit();
             batch->flush();
+            eng::VertexSubmit::flush();
             if (finish) glFinish();
         }
         state.SetItemsProcessed(state.iterations() * count);

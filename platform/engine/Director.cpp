@@ -8,6 +8,7 @@
 #include "engine/ActionManager.h"
 #include "engine/BMFontConfiguration.h"
 #include "engine/Clock.h"
+#include "engine/FramePacer.h"
 #include "engine/GLProgram.h"
 #include "engine/GLStateCache.h"
 #include "engine/GLView.h"
@@ -253,6 +254,7 @@ void Director::applyProjection() {
 }
 
 void Director::setDepthTest(bool on) {
+    VertexSubmit::flushPending();
     if (on) {
         glClearDepthf(1.f);
         glEnable(GL_DEPTH_TEST);
@@ -263,6 +265,7 @@ void Director::setDepthTest(bool on) {
 }
 
 void Director::setAlphaBlending(bool on) {
+    VertexSubmit::flushPending();
     if (on) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -284,6 +287,7 @@ void Director::drawScene() {
     m_drawCalls = 0;
     // The projection follows the design size, which the game may change at any time.
     applyProjection();
+    VertexSubmit::flushPending();
     glClearColor(m_clearColor.r, m_clearColor.g, m_clearColor.b, m_clearColor.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     const unsigned submitted = VertexSubmit::submittedDraws();
@@ -292,12 +296,15 @@ void Director::drawScene() {
     if (m_runningScene) m_runningScene->visit();
     if (m_notificationNode) m_notificationNode->visit();
     ms->pop(MatrixMode::ModelView);
+    VertexSubmit::flushPending();
     m_lastDrawCalls = m_drawCalls + (VertexSubmit::submittedDraws() - submitted);
     if (m_displayStats) {
         if (!m_stats) m_stats = new StatsDisplay();
         m_stats->update(m_deltaTime, m_lastDrawCalls);
         m_stats->draw(getVisibleOrigin());
     }
+    VertexSubmit::flushPending();
+    FramePacer::frameSubmitted();
     m_drewLastFrame = true;
     m_view->swapBuffers();
 }

@@ -11,8 +11,10 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <ctime>
 #include <new>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "android/log.h"
 
@@ -47,33 +49,84 @@ bool isRegularFile(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-// The file under base whose relative name equals name but for letter case, or "" when there
-// is none. Only asked when the exact name is missing.
-std::string matchCase(const std::string& base, const std::string& name) {
-    std::string path = base;
-    std::size_t start = 0;
-    while (start <= name.size()) {
-        std::size_t end = name.find('/', start);
-        if (end == std::string::npos) end = name.size();
-        const std::string part = name.substr(start, end - start);
-        start = end + 1;
-        if (part.empty()) continue;
-        DIR* dir = ::opendir(path.empty() ? "." : path.c_str());
-        if (!dir) return std::string();
-        std::string found;
-        while (dirent* e = ::readdir(dir)) {
-            if (::strcasecmp(e->d_name, part.c_str()) == 0) {
-                found = e->d_name;
-                if (found == part) break;
-            }
-        }
-        ::closedir(dir);
-        if (found.empty()) return std::string();
-        path += found;
-        if (end < name.size()) path += '/';
+}  // namespace
+
+// Folder listings for the letter-case fallback, kept per folder while the folder's change
+// time stays the same: a name missing under several case spellings costs one stat per folder
+// level instead of a read of every folder on its path.
+struct FileUtils::FolderCache {
+    struct Listing {
+        struct timespec mtime {};
+        struct timespec ctime {};
+        ino_t inode = 0;
+        // Listed within a second of its last change: a file added in the same clock tick
+        // would not move the time, so the next look lists it again.
+        bool racy = true;
+        std::unordered_set<std::string> exact;
+        // Lower-case name -> an entry of that name (the last one listed, as readdir gave them).
+        std::unordered_map<std::string, std::string> byLower;
+    };
+    std::mutex mutex;
+    std::unordered_map<std::string, Listing> folders;
+
+    static bool same(const struct timespec& a, const struct timespec& b) {
+        return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
     }
-    return path;
-}
+
+    // The entry of folder `path` that equals `part` but for letter case, "" for none.
+    std::string find(const std::string& path, const std::string& part) {
+        const char* dirName = path.empty() ? "." : path.c_str();
+        struct stat st {};
+        if (::stat(dirName, &st) != 0 || !S_ISDIR(st.st_mode)) return std::string();
+        std::lock_guard<std::mutex> lock(mutex);
+        Listing& l = folders[path];
+        if (l.racy || l.inode != st.st_ino || !same(l.mtime, st.st_mtim) || !same(l.ctime, st.st_ctim)) {
+            l.exact.clear();
+            l.byLower.clear();
+            l.inode = 0;
+            DIR* dir = ::opendir(dirName);
+            if (!dir) {
+                folders.erase(path);
+                return std::string();
+            }
+            while (dirent* e = ::readdir(dir)) {
+                l.exact.insert(e->d_name);
+                l.byLower[lowered(e->d_name)] = e->d_name;
+            }
+            ::closedir(dir);
+            l.inode = st.st_ino;
+            l.mtime = st.st_mtim;
+            l.ctime = st.st_ctim;
+            struct timespec now {};
+            ::clock_gettime(CLOCK_REALTIME, &now);
+            l.racy = now.tv_sec - std::max(st.st_mtim.tv_sec, st.st_ctim.tv_sec) <= 1;
+        }
+        if (l.exact.count(part)) return part;
+        auto it = l.byLower.find(lowered(part));
+        return it == l.byLower.end() ? std::string() : it->second;
+    }
+
+    // The file under base whose relative name equals name but for letter case, or "" when
+    // there is none. Only asked when the exact name is missing.
+    std::string matchCase(const std::string& base, const std::string& name) {
+        std::string path = base;
+        std::size_t start = 0;
+        while (start <= name.size()) {
+            std::size_t end = name.find('/', start);
+            if (end == std::string::npos) end = name.size();
+            const std::string part = name.substr(start, end - start);
+            start = end + 1;
+            if (part.empty()) continue;
+            const std::string found = find(path, part);
+            if (found.empty()) return std::string();
+            path += found;
+            if (end < name.size()) path += '/';
+        }
+        return path;
+    }
+};
+
+namespace {
 
 std::string withSlash(std::string p) {
     if (!p.empty() && p.back() != '/') p += '/';
@@ -248,12 +301,17 @@ void FileUtils::destroyInstance() {
     g_instance = nullptr;
 }
 
-FileUtils::FileUtils() : m_writablePath(currentDirectory()) {}
+std::atomic<unsigned> FileUtils::s_generation{0};
+
+FileUtils::FileUtils() : m_writablePath(currentDirectory()), m_folders(std::make_unique<FolderCache>()) {
+    s_generation.fetch_add(1);
+}
 FileUtils::~FileUtils() = default;
 
 void FileUtils::setResourceRoot(const std::string& root) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_resourceRoot = withSlash(root);
+    s_generation.fetch_add(1);
 }
 
 std::string FileUtils::getResourceRoot() const {
@@ -270,6 +328,7 @@ void FileUtils::setWritablePath(const std::string& path) {
         m_writablePath = withSlash(path);
     else
         m_writablePath = currentDirectory() + withSlash(path);
+    s_generation.fetch_add(1);
 }
 
 std::string FileUtils::getWritablePath() const {
@@ -291,6 +350,7 @@ bool FileUtils::setAppPackage(const std::string& zipPath) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_package = pkg;
     m_packagePath = pkg ? zipPath : std::string();
+    s_generation.fetch_add(1);
     return ok;
 }
 
@@ -335,7 +395,7 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const {
     std::string full = base + name;
     if (isRegularFile(full)) return full;
     // A name that differs from the file on disk in letter case only still finds it.
-    std::string matched = matchCase(base, name);
+    std::string matched = m_folders->matchCase(base, name);
     return matched.empty() ? full : matched;
 }
 

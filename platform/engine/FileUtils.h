@@ -47,13 +47,20 @@ public:
     bool hasAppPackage() const;
 
     // While on, relative resource names are read out of the app package.
-    void setReadFromApp(bool on) { m_readFromApp.store(on); }
+    void setReadFromApp(bool on) {
+        m_readFromApp.store(on);
+        s_generation.fetch_add(1);
+    }
     bool isReadFromApp() const { return m_readFromApp.load(); }
 
     // Why relative resource names cannot be read at all, or empty when they can: while they
     // come from the disk (no app package, or the read-from-app switch off) the resource root
     // must be a folder this process can read.
     std::string resourceRootProblem() const;
+
+    // Moves on whenever where names resolve changes (root, writable path, package, switch, a new
+    // instance), so that callers who remember what was missing know to look again.
+    static unsigned generation() { return s_generation.load(); }
 
     std::string fullPathForFilename(const std::string& filename) const;
     bool isFileExist(const std::string& path) const;
@@ -82,6 +89,7 @@ private:
     FileUtils& operator=(const FileUtils&) = delete;
 
     struct Package;
+    struct FolderCache;
     // The package (shared, so a read survives a concurrent setAppPackage) and the member a
     // resolved name stands for; null when the name is no package member.
     std::shared_ptr<Package> packageFor(const std::string& resolved, std::string& member) const;
@@ -93,6 +101,8 @@ private:
     std::string m_packagePath;
     std::shared_ptr<Package> m_package;
     std::atomic<bool> m_readFromApp{false};
+    std::unique_ptr<FolderCache> m_folders;
+    static std::atomic<unsigned> s_generation;
 };
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 #include "engine/FileUtils.h"
 #include "engine/GLStateCache.h"
 #include "engine/MatrixStack.h"
+#include "engine/VertexSubmit.h"
 
 namespace eng {
 namespace {
@@ -69,6 +70,7 @@ GLProgram::~GLProgram() {
 }
 
 void GLProgram::reset() {
+    VertexSubmit::flushPending();
     // The GL objects died with their context; only forget them.
     m_program = m_vertexShader = m_fragmentShader = 0;
     m_linked = false;
@@ -193,6 +195,7 @@ void GLProgram::bindAttribLocation(const char* name, GLuint index) {
 }
 
 bool GLProgram::link() {
+    VertexSubmit::flushPending();
     m_linked = false;
     if (!m_program) {
         if (m_programLog.empty()) m_programLog = "nothing to link";
@@ -297,62 +300,86 @@ bool GLProgram::changed(GLint location, int kind, const void* data, size_t bytes
 void GLProgram::setUniformLocationWith1i(GLint location, GLint v) {
     if (location < 0 || !m_linked) return;
     use();
-    if (changed(location, kKindInt, &v, sizeof v)) glUniform1i(location, v);
+    if (changed(location, kKindInt, &v, sizeof v)) {
+        VertexSubmit::flushPending();
+        glUniform1i(location, v);
+    }
 }
 
 void GLProgram::setUniformLocationWith2i(GLint location, GLint a, GLint b) {
     if (location < 0 || !m_linked) return;
     use();
     const GLint v[2] = {a, b};
-    if (changed(location, kKindInt, v, sizeof v)) glUniform2i(location, a, b);
+    if (changed(location, kKindInt, v, sizeof v)) {
+        VertexSubmit::flushPending();
+        glUniform2i(location, a, b);
+    }
 }
 
 void GLProgram::setUniformLocationWith1f(GLint location, GLfloat v) {
     if (location < 0 || !m_linked) return;
     use();
-    if (changed(location, kKindFloat, &v, sizeof v)) glUniform1f(location, v);
+    if (changed(location, kKindFloat, &v, sizeof v)) {
+        VertexSubmit::flushPending();
+        glUniform1f(location, v);
+    }
 }
 
 void GLProgram::setUniformLocationWith2f(GLint location, GLfloat a, GLfloat b) {
     if (location < 0 || !m_linked) return;
     use();
     const GLfloat v[2] = {a, b};
-    if (changed(location, kKindFloat, v, sizeof v)) glUniform2f(location, a, b);
+    if (changed(location, kKindFloat, v, sizeof v)) {
+        VertexSubmit::flushPending();
+        glUniform2f(location, a, b);
+    }
 }
 
 void GLProgram::setUniformLocationWith3f(GLint location, GLfloat a, GLfloat b, GLfloat c) {
     if (location < 0 || !m_linked) return;
     use();
     const GLfloat v[3] = {a, b, c};
-    if (changed(location, kKindFloat, v, sizeof v)) glUniform3f(location, a, b, c);
+    if (changed(location, kKindFloat, v, sizeof v)) {
+        VertexSubmit::flushPending();
+        glUniform3f(location, a, b, c);
+    }
 }
 
 void GLProgram::setUniformLocationWith4f(GLint location, GLfloat a, GLfloat b, GLfloat c, GLfloat d) {
     if (location < 0 || !m_linked) return;
     use();
     const GLfloat v[4] = {a, b, c, d};
-    if (changed(location, kKindFloat, v, sizeof v)) glUniform4f(location, a, b, c, d);
+    if (changed(location, kKindFloat, v, sizeof v)) {
+        VertexSubmit::flushPending();
+        glUniform4f(location, a, b, c, d);
+    }
 }
 
 void GLProgram::setUniformLocationWith2fv(GLint location, const GLfloat* v, GLsizei count) {
     if (location < 0 || !m_linked || !v || count <= 0) return;
     use();
-    if (changed(location, kKindFloat, v, sizeof(GLfloat) * 2 * static_cast<size_t>(count)))
+    if (changed(location, kKindFloat, v, sizeof(GLfloat) * 2 * static_cast<size_t>(count))) {
+        VertexSubmit::flushPending();
         glUniform2fv(location, count, v);
+    }
 }
 
 void GLProgram::setUniformLocationWith4fv(GLint location, const GLfloat* v, GLsizei count) {
     if (location < 0 || !m_linked || !v || count <= 0) return;
     use();
-    if (changed(location, kKindFloat, v, sizeof(GLfloat) * 4 * static_cast<size_t>(count)))
+    if (changed(location, kKindFloat, v, sizeof(GLfloat) * 4 * static_cast<size_t>(count))) {
+        VertexSubmit::flushPending();
         glUniform4fv(location, count, v);
+    }
 }
 
 void GLProgram::setUniformLocationWithMatrix4fv(GLint location, const GLfloat* m, GLsizei count) {
     if (location < 0 || !m_linked || !m || count <= 0) return;
     use();
-    if (changed(location, kKindMatrix, m, sizeof(GLfloat) * 16 * static_cast<size_t>(count)))
+    if (changed(location, kKindMatrix, m, sizeof(GLfloat) * 16 * static_cast<size_t>(count))) {
+        VertexSubmit::flushPending();
         glUniformMatrix4fv(location, count, GL_FALSE, m);
+    }
 }
 
 void GLProgram::setUniformMVP(const GLfloat* m) {

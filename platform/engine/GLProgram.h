@@ -61,6 +61,11 @@ public:
     void use();
     GLuint getProgram() const { return m_program; }
     bool isLinked() const { return m_linked; }
+    // True for programs whose vertex shader places a vertex only by the MVP uniform times its
+    // position: a drawer may then hand it vertices already in eye space with the projection
+    // as MVP, so that neighbouring draws of different nodes share their state.
+    bool placesByMVPOnly() const { return m_placesByMVPOnly; }
+    void setPlacesByMVPOnly(bool on) { m_placesByMVPOnly = on; }
 
     const std::string& vertexShaderLog() const { return m_vertexLog; }
     const std::string& fragmentShaderLog() const { return m_fragmentLog; }
@@ -112,6 +117,7 @@ private:
     GLuint m_vertexShader = 0;
     GLuint m_fragmentShader = 0;
     bool m_linked = false;
+    bool m_placesByMVPOnly = false;
     GLint m_mvpLocation = -1;
     GLint m_samplerLocation = -1;
     std::string m_vertexLog, m_fragmentLog, m_programLog;

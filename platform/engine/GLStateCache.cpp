@@ -1,5 +1,8 @@
 #include "engine/GLStateCache.h"
 
+#include "engine/FramePacer.h"
+#include "engine/VertexSubmit.h"
+
 namespace eng {
 namespace {
 
@@ -37,15 +40,20 @@ State g_state;
 
 void GLStateCache::invalidateStateCache() {
     g_state = State();
+    // A new context: queued vertices and the stream buffers belonged to the old one.
+    VertexSubmit::forgetContext();
+    FramePacer::forgetContext();
 }
 
 void GLStateCache::useProgram(GLuint program) {
     if (program == g_state.program) return;
+    VertexSubmit::flushPending();
     g_state.program = program;
     glUseProgram(program);
 }
 
 void GLStateCache::deleteProgram(GLuint program) {
+    VertexSubmit::flushPending();
     if (program == g_state.program) g_state.program = kUnknownName;
     glDeleteProgram(program);
 }
@@ -56,6 +64,7 @@ GLuint GLStateCache::currentProgram() {
 
 void GLStateCache::enableBlend(bool on) {
     if (g_state.blendOn == (on ? 1 : 0)) return;
+    VertexSubmit::flushPending();
     g_state.blendOn = on ? 1 : 0;
     if (on)
         glEnable(GL_BLEND);
@@ -69,6 +78,7 @@ bool GLStateCache::isBlendEnabled() {
 
 void GLStateCache::blendFunc(GLenum src, GLenum dst) {
     if (g_state.blend.src == src && g_state.blend.dst == dst) return;
+    VertexSubmit::flushPending();
     g_state.blend = {src, dst};
     glBlendFunc(src, dst);
 }
@@ -88,6 +98,7 @@ BlendFunc GLStateCache::currentBlendFunc() {
 }
 
 void GLStateCache::blendResetToCache() {
+    VertexSubmit::flushPending();
     if (g_state.blend.src != kUnknownEnum) glBlendFunc(g_state.blend.src, g_state.blend.dst);
     if (g_state.blendOn == 1) glEnable(GL_BLEND);
     if (g_state.blendOn == 0) glDisable(GL_BLEND);
@@ -102,6 +113,7 @@ void GLStateCache::activeTexture(GLenum unit) {
 void GLStateCache::bindTexture2DN(GLuint unit, GLuint texture) {
     if (unit >= kMaxTextureUnits) return;
     if (g_state.textures[unit] == texture) return;
+    VertexSubmit::flushPending();
     g_state.textures[unit] = texture;
     activeTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -114,6 +126,7 @@ GLuint GLStateCache::boundTexture2D(GLuint unit) {
 
 void GLStateCache::deleteTexture(GLuint texture) {
     if (texture == 0) return;
+    VertexSubmit::flushPending();
     for (GLuint& t : g_state.textures)
         if (t == texture) t = kUnknownName;
     glDeleteTextures(1, &texture);
@@ -162,6 +175,7 @@ unsigned GLStateCache::enabledVertexAttribs() {
 
 void GLStateCache::enableScissorTest(bool on) {
     if (g_state.scissorOn == (on ? 1 : 0)) return;
+    VertexSubmit::flushPending();
     g_state.scissorOn = on ? 1 : 0;
     if (on)
         glEnable(GL_SCISSOR_TEST);
@@ -178,6 +192,7 @@ void GLStateCache::setScissorBox(GLint x, GLint y, GLsizei w, GLsizei h) {
     if (h < 0) h = 0;
     GLint* b = g_state.box;
     if (g_state.boxKnown && b[0] == x && b[1] == y && b[2] == w && b[3] == h) return;
+    VertexSubmit::flushPending();
     b[0] = x;
     b[1] = y;
     b[2] = w;

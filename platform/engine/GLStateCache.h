@@ -64,7 +64,8 @@ public:
     // Deletes the texture and forgets it on every unit it was bound to.
     static void deleteTexture(GLuint texture);
 
-    // Buffer objects. The engine draws from client memory, which needs both bound to 0.
+    // Buffer objects. The engine draws from its own stream buffers (VertexSubmit); client
+    // memory needs both bound to 0.
     static void bindArrayBuffer(GLuint buffer);
     static void bindElementArrayBuffer(GLuint buffer);
     static void useClientArrays() {

@@ -8,6 +8,7 @@
 #include "engine/Director.h"
 #include "engine/GLStateCache.h"
 #include "engine/TouchDispatcher.h"
+#include "engine/VertexSubmit.h"
 
 namespace eng {
 
@@ -85,6 +86,7 @@ Rect GLView::pointsToPixels(float x, float y, float w, float h) const {
 
 void GLView::setViewPortInPoints(float x, float y, float w, float h) {
     Rect r = pointsToPixels(x, y, w, h);
+    VertexSubmit::flushPending();
     glViewport(static_cast<GLint>(r.origin.x), static_cast<GLint>(r.origin.y),
                static_cast<GLsizei>(r.size.width), static_cast<GLsizei>(r.size.height));
 }
@@ -111,6 +113,7 @@ bool GLView::isOpenGLReady() const {
 }
 
 void GLView::swapBuffers() {
+    VertexSubmit::flushPending();
     if (m_swapHandler) m_swapHandler();
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/GLStateCache.h"
+#include "engine/VertexSubmit.h"
 
 namespace eng {
 
@@ -79,6 +80,7 @@ bool RenderTexture::initWithWidthAndHeight(int width, int height, Texture2D::Pix
 
 void RenderTexture::begin() {
     if (!m_fbo || m_active) return;
+    VertexSubmit::flushPending();
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &m_oldFbo);
     glGetIntegerv(GL_VIEWPORT, m_oldViewport);
     glBindFramebuffer(GL_FRAMEBUFFER, m_fbo);
@@ -93,6 +95,7 @@ void RenderTexture::beginWithClear(float r, float g, float b, float a) {
 
 void RenderTexture::end() {
     if (!m_active) return;
+    VertexSubmit::flushPending();
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(m_oldFbo));
     glViewport(m_oldViewport[0], m_oldViewport[1], m_oldViewport[2], m_oldViewport[3]);
     m_active = false;
@@ -108,6 +111,7 @@ void RenderTexture::clear(float r, float g, float b, float a) {
 }
 
 void RenderTexture::clearNow(float r, float g, float b, float a) {
+    VertexSubmit::flushPending();
     GLfloat old[4] = {0, 0, 0, 0};
     glGetFloatv(GL_COLOR_CLEAR_VALUE, old);
     // A scissor left on would clip the clear.

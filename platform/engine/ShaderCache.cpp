@@ -104,6 +104,8 @@ bool ShaderCache::loadDefaultShaders() {
         GLProgram* program = programForKey(d.key);
         const bool fresh = program == nullptr;
         if (fresh) program = new GLProgram();
+        // Their vertex shaders place vertices by the MVP matrix alone.
+        program->setPlacesByMVPOnly(true);
         if (!program->isLinked() && !program->build(d.vs, d.fs)) {
             std::fprintf(stderr, "ShaderCache: %s did not build\n", d.key);
             all = false;

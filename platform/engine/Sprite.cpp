@@ -9,6 +9,7 @@
 #include "engine/Director.h"
 #include "engine/EngineHooks.h"
 #include "engine/GLProgram.h"
+#include "engine/MatrixStack.h"
 #include "engine/ShaderCache.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
@@ -230,11 +231,24 @@ void Sprite::draw() {
     if (!m_texture || !m_texture->getName() || !m_program || !m_program->isLinked()) return;
     runPreDrawHook();
     m_program->use();
-    m_program->setUniformsForBuiltins();
+    MatrixStack* ms = MatrixStack::getInstance();
+    // Corners placed here and the projection alone as MVP: sprites drawn one after another
+    // with one texture and blending then go out in one draw.
+    const bool placed = m_program->placesByMVPOnly();
+    V3F_C4B_T2F_Quad quad = m_quad;
+    if (placed) {
+        const Mat4& mv = ms->getModelView();
+        for (V3F_C4B_T2F* v : {&quad.tl, &quad.bl, &quad.tr, &quad.br})
+            mv.transformPoint(v->vertices.x, v->vertices.y, v->vertices.z, &v->vertices.x, &v->vertices.y,
+                              &v->vertices.z);
+        m_program->setUniformMVP(ms->getProjection().m);
+    } else {
+        m_program->setUniformsForBuiltins();
+    }
     GLStateCache::setBlending(m_blendFunc);
     GLStateCache::bindTexture2D(m_texture->getName());
     if (Texture2D* alpha = m_texture->getAlphaTexture()) GLStateCache::bindTexture2DN(1, alpha->getName());
-    VertexSubmit::drawTexturedIndexed(&m_quad, kQuadIndices, 6);
+    VertexSubmit::drawTexturedIndexed(&quad, kQuadIndices, 6);
 }
 
 }  // namespace eng

@@ -145,6 +145,7 @@ bool Texture2D::initWithData(const void* data, size_t dataLen, PixelFormat forma
         static_cast<size_t>(pixelsWide) * static_cast<size_t>(pixelsHigh) * bitsPerPixelForFormat(format) / 8;
     if (dataLen < need) return false;
 
+    VertexSubmit::flushPending();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     GLuint name = 0;
     glGenTextures(1, &name);
@@ -228,6 +229,8 @@ size_t Texture2D::getMemorySize() const {
 
 void Texture2D::setTexParameters(GLenum minFilter, GLenum magFilter, GLenum wrapS, GLenum wrapT) {
     if (!m_name) return;
+    // Queued quads of this texture are drawn with the filtering they were queued under.
+    VertexSubmit::flushPending();
     GLStateCache::bindTexture2D(m_name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, static_cast<GLint>(minFilter));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, static_cast<GLint>(magFilter));

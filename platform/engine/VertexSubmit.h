@@ -1,8 +1,15 @@
 #pragma once
-// Submitting vertices from client memory: the buffer bindings set to 0, the attributes the
-// layout needs enabled through GLStateCache, their pointers set, one draw. The caller has
-// chosen the program, textures and blending. Every draw is counted. Main (GL) thread only;
-// no allocation.
+// Submitting vertices: the engine streams them through GL buffers of its own (no client-memory
+// vertex arrays) and merges consecutive textured indexed draws that share their GL state.
+//
+// A textured indexed draw is copied into a queue rather than drawn at once; the next one is
+// appended to it while nothing in between changed the GL state. Everything that changes that
+// state (GLStateCache, GLProgram's uniform setters, texture uploads and parameters, render
+// targets, viewport, clears, the director's swap) calls flush() first when it really changes
+// something, so what is drawn, and in what order, is what separate draws would give. Code that
+// drives GL directly (reads pixels, clears, binds framebuffers behind the engine) calls
+// flush() first. Other layouts (strips, fans, separate streams) draw at once, after the queue.
+// Main (GL) thread only; no allocation once the queue has grown to a frame's size.
 
 #include <GLES2/gl2.h>
 
@@ -12,7 +19,8 @@ namespace eng {
 namespace VertexSubmit {
 
 // V3F_C4B_T2F vertices on the position, colour and texcoord slots, drawn as GL_TRIANGLES of
-// indexCount 16-bit indices (six a quad).
+// indexCount 16-bit indices (six a quad). The caller has chosen the program, textures and
+// blending; the bytes are copied, so the caller may reuse its arrays at once.
 void drawTexturedIndexed(const V3F_C4B_T2F* vertices, const GLushort* indices, GLsizei indexCount);
 // Quads are four such vertices in a row.
 inline void drawTexturedIndexed(const V3F_C4B_T2F_Quad* quads, const GLushort* indices, GLsizei indexCount) {
@@ -33,9 +41,29 @@ struct Stream {
 void drawStreams(GLenum mode, GLsizei count, const Stream& position, const Stream& color,
                  const Stream& texCoords);
 
-// Draws submitted through these functions since the start of the run; the director counts
-// a frame's draw calls from it.
+// Draws what is queued. Cheap when nothing is.
+void flush();
+inline bool pending();
+// Drops the queue and forgets the buffers: the context they belonged to is gone (called by
+// GLStateCache::invalidateStateCache).
+void forgetContext();
+
+// Draw calls made or queued since the start of the run (a queued draw counts once however
+// many submissions were merged into it); the director counts a frame's draw calls from it.
 unsigned submittedDraws();
+// Submissions merged into a draw before them since the start of the run.
+unsigned mergedSubmissions();
+
+namespace detail {
+extern bool g_pending;
+}
+inline bool pending() {
+    return detail::g_pending;
+}
+// flush() when something is queued; what state-changing code calls.
+inline void flushPending() {
+    if (detail::g_pending) flush();
+}
 
 }  // namespace VertexSubmit
 }  // namespace eng

@@ -169,6 +169,7 @@ void ASprite::resetData() {
     m_afOY16.clear();
     m_afFlags.clear();
     m_selectRect = eng::Rect();
+    m_selectRectReady = false;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -328,6 +329,7 @@ void ASprite::ReleaseTextureToDelayLoad() {
 
 void ASprite::Load(const unsigned char* data, size_t size) {
     if (!data || size == 0) return;
+    m_selectRectReady = false;
     Reader r = readerAt(0, data, size);
     const int16_t version = r.s16();
     if (!r.ok || version != kVersion) {

@@ -118,7 +118,10 @@ public:
     // Retries held-back textures at most every 2 seconds while memory is not short.
     void tick(float dt);
 
-    void setSpriteName(const std::string& name) { m_name = name; }
+    void setSpriteName(const std::string& name) {
+        m_name = name;
+        m_selectRectReady = false;
+    }
     const std::string& getSpriteName() const { return m_name; }
     const std::string& getDataPath() const { return m_dataPath; }
     const TextureWrap* getSingleTexture() const { return m_single; }
@@ -278,6 +281,7 @@ private:
     int m_pageSize = 0;
     eng::Rect* m_clip = nullptr;
     eng::Rect m_selectRect;
+    bool m_selectRectReady = false;  // m_selectRect holds the loaded data's rectangle
     std::string m_name;
     bool m_textureLoaded = false;
     bool m_dataLoaded = false;

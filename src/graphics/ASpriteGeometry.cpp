@@ -263,7 +263,8 @@ void ASprite::GetAFrameRect(int anim, int aframe, int index, int* out, int flags
 // ---- Selection rectangle ----
 
 void ASprite::GetSelectRect() {
-    if (m_nFrames <= 0) return;
+    // The data does not change once loaded: the rectangle is worked out once.
+    if (m_selectRectReady || m_nFrames <= 0) return;
     int r[4] = {0, 0, 0, 0};
     if (!m_name.empty() && m_name[0] == 'm' && m_nAnims > 6) {
         GetFrameRect(r, GetAnimFrame(6, 0), 0.f, 0.f, 0, static_cast<float>(GetAFramesOX(6, 0)),
@@ -273,6 +274,7 @@ void ASprite::GetSelectRect() {
     }
     m_selectRect = eng::Rect(static_cast<float>(r[0]), static_cast<float>(r[1]),
                              static_cast<float>(r[2] - r[0]), static_cast<float>(r[3] - r[1]));
+    m_selectRectReady = true;
 }
 
 eng::Rect ASprite::getRectSelect() {

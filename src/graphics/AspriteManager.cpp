@@ -4,6 +4,7 @@
 
 #include "common/MountCfg.h"
 #include "common/base/Language.h"
+#include "engine/FileUtils.h"
 #include "graphics/ASprite.h"
 #include "graphics/Animation.h"
 
@@ -169,19 +170,38 @@ void AspriteManager::RemoveSprite(ASprite* sprite) {
     }
 }
 
+uint64_t AspriteManager::descriptorKey(const SpriteInfo& info) {
+    // The names are made from these fields alone; ids and parts fit 16 bits in every table.
+    auto bits = [](int v) { return static_cast<uint64_t>(static_cast<uint16_t>(v)); };
+    return bits(info.type) << 56 | (bits(info.alternativeId) & 0xffff) << 40 | bits(info.id) << 24 |
+           (bits(info.part) & 0xffff) << 8 | static_cast<uint64_t>(info.female != 0);
+}
+
+bool AspriteManager::keyFits(const SpriteInfo& info) {
+    auto fits = [](int v) { return v >= -32768 && v <= 32767; };
+    return info.type >= 0 && info.type < 256 && fits(info.id) && fits(info.alternativeId) && fits(info.part);
+}
+
 ASprite* AspriteManager::LoadSprite(SpriteInfo& info, bool forceTexture, bool sync, bool noPlaceholder) {
+    // A sprite whose files are missing is looked for once, not again for every actor wearing it.
+    if (m_missingGeneration != eng::FileUtils::generation()) {
+        m_missing.clear();
+        m_missingGeneration = eng::FileUtils::generation();
+    }
+    const bool keyed = keyFits(info);
+    const uint64_t key = keyed ? descriptorKey(info) : 0;
+    if (keyed && m_missing.count(key))
+        return noPlaceholder ? nullptr : FindReplaceSpriteWhenResourceMiss(info);
     const std::string dataName = GetSpriteName(info, ResName_Data);
     if (dataName.empty()) return nullptr;
-    const std::string textureName = GetSpriteName(info, ResName_Texture);
-    const std::string& folder = m_folders[info.type];
-    const std::string dataPath = folder + dataName;
-    const std::string texturePath = folder + textureName;
-
     if (ASprite* cached = GetSprite(dataName)) {
         if (forceTexture) cached->ForceLoadTexture();
         cached->retain();
         return cached;
     }
+    const std::string& folder = m_folders[info.type];
+    const std::string dataPath = folder + dataName;
+    const std::string texturePath = folder + GetSpriteName(info, ResName_Texture);
     auto* sprite = new ASprite();
     // The name first: the selection rule reads it while the file is parsed.
     sprite->setSpriteName(dataName);
@@ -191,6 +211,7 @@ ASprite* AspriteManager::LoadSprite(SpriteInfo& info, bool forceTexture, bool sy
         return sprite;
     }
     sprite->release();
+    if (keyed) m_missing.insert(key);
     return noPlaceholder ? nullptr : FindReplaceSpriteWhenResourceMiss(info);
 }
 
@@ -332,6 +353,8 @@ bool AspriteManager::IsDelayLoadWaiting(const ASprite* real) const {
 }
 
 void AspriteManager::initilize() {
+    // A new run of the world looks for what was missing again.
+    m_missing.clear();
     for (int slot = 0; slot < kResidentCount; ++slot) {
         if (m_resident[slot]) continue;
         SpriteInfo info;
@@ -342,6 +365,7 @@ void AspriteManager::initilize() {
 }
 
 void AspriteManager::uninitilize() {
+    m_missing.clear();
     for (ASprite*& sprite : m_resident) {
         if (sprite) sprite->release();
         sprite = nullptr;

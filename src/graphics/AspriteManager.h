@@ -8,9 +8,11 @@
 // References: whoever gets a sprite from LoadSprite or FindReplaceSpriteWhenResourceMiss owns
 // one reference and releases it; the cache itself holds none (a dying sprite unlists itself).
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
+#include <unordered_set>
 
 #include "common/Singleton.h"
 #include "graphics/ActorType.h"
@@ -101,6 +103,12 @@ private:
     std::string m_prefixes[ACTORTYPE_COUNT];
     ASprite* m_resident[kResidentCount] = {};
     std::map<ASprite*, DelayAnimInfo> m_waiting;
+    // Descriptors (descriptorKey) whose files failed to load, until the next initilize or
+    // uninitilize or a change of where files come from.
+    static uint64_t descriptorKey(const SpriteInfo& info);
+    static bool keyFits(const SpriteInfo& info);
+    std::unordered_set<uint64_t> m_missing;
+    unsigned m_missingGeneration = 0;  // FileUtils::generation() the misses were found under
 };
 
 inline AspriteManager* spriteCache() {

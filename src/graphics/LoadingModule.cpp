@@ -13,6 +13,7 @@
 #include "engine/Director.h"
 #include "engine/GLView.h"
 #include "engine/MatrixStack.h"
+#include "engine/VertexSubmit.h"
 
 namespace {
 constexpr const char* kScreenLayout = "LoadingUI.ui";
@@ -68,6 +69,7 @@ void LoadingModule::UpdateLoading() {
 }
 
 void LoadingModule::BeginDraw() {
+    eng::VertexSubmit::flushPending();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     eng::MatrixStack::getInstance()->push(eng::MatrixMode::ModelView);
 }

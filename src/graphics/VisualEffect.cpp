@@ -333,6 +333,8 @@ void VisualEffect::RenderQuad(Shader* program, float w, float h) {
             texCoords = {kTexCoords, std::min(a->components, 2), GL_FLOAT, GL_FALSE, 2 * sizeof(GLfloat)};
     }
 
+    // The uniforms below go to GL directly: whatever is queued is drawn first.
+    eng::VertexSubmit::flushPending();
     for (const SShaderUniformParam* u : program->GetUniform()) {
         if (u->location < 0) continue;
         if (u->semantic == shadernames::kUniformModelViewProjection) {

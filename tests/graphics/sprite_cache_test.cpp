@@ -199,6 +199,26 @@ TEST_F(SpriteCache, MissingFilesGetTheirKindsPlaceholder) {
     cache->RemoveSprite(nullptr);
 }
 
+// A crowd wearing one missing look asks the files once; files that arrive later count from
+// the next run of the world (uninitilize).
+TEST_F(SpriteCache, AMissingSpriteIsLookedForOncePerRun) {
+    SpriteInfo mount = info(ACTORTYPE_MOUNT, 7), other = info(ACTORTYPE_MOUNT, 7, 3);
+    EXPECT_EQ(cache->LoadSprite(mount, false, true, true), nullptr);
+    add("Sprite/mount/mot7");
+    EXPECT_EQ(cache->LoadSprite(mount, false, true, true), nullptr);
+    // Another texture number is another descriptor: looked for on its own.
+    add("Sprite/mount/mot3");
+    ASprite* alt = cache->LoadSprite(other, false, true, true);
+    ASSERT_NE(alt, nullptr);
+    alt->release();
+    settle();
+    cache->uninitilize();
+    ASprite* s = cache->LoadSprite(mount, false, true, true);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->getSpriteName(), "mot7");
+    s->release();
+}
+
 TEST_F(SpriteCache, MissingPlayerLooksFallBackToTheDefaultLookWhileTheHeroExists) {
     add("Sprite/player/p2_1_f");
     SpriteInfo clothes = info(ACTORTYPE_PLAYER, 1, -1, 1, 4);

@@ -9,6 +9,7 @@
 #include "engine/Ref.h"
 #include "engine/ShaderCache.h"
 #include "engine/TextureCache.h"
+#include "engine/VertexSubmit.h"
 
 namespace testsupport {
 
@@ -39,11 +40,13 @@ GLTestContext::~GLTestContext() {
 }
 
 void GLTestContext::clear(float r, float g, float b, float a) {
+    eng::VertexSubmit::flushPending();
     glClearColor(r, g, b, a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 void GLTestContext::read() {
+    eng::VertexSubmit::flushPending();
     m_ctx.readPixels(m_pixels);
 }
 

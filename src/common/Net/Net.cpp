@@ -10,6 +10,7 @@
 #endif
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <thread>
 
@@ -102,6 +103,17 @@ void xorRun(const char* s, const char* p, char* t, size_t n) {
         std::memcpy(t + i, &a, 8);
     }
     for (; i < n; ++i) t[i] = static_cast<char>(s[i] ^ p[i]);
+}
+
+// A received body's unscrambled copy goes this many bytes into a scratch buffer that is as
+// much longer than a frame: 3 KB past the source's place in its 4 KB page. A copy that starts
+// up to 2 KB past the source (the buffers' placement decides, and it differs between runs) has
+// its loads wait on earlier stores that look like the same address to the CPU, and unscrambles
+// at half speed.
+constexpr size_t kScratchSlack = 4096;
+char* scratchFacing(char* base, const char* source) {
+    const auto want = (reinterpret_cast<uintptr_t>(source) + 3072) & (kScratchSlack - 1);
+    return base + ((want - (reinterpret_cast<uintptr_t>(base) & (kScratchSlack - 1))) & (kScratchSlack - 1));
 }
 
 // zlib's Adler-32 of n bytes, continued from adler. The frames' checksums are taken over up to
@@ -491,9 +503,11 @@ void Net::handleFrame(const char* frame, int length) {
     const char* body = frame + kHeaderSize;
     const int bodyLength = length - kHeaderSize;
     if (m_recvScrambling && bodyLength > 0) {
-        if (m_recvScratch.size() < static_cast<size_t>(bodyLength)) m_recvScratch.resize(kBufferSize);
-        xorWithKey(body, static_cast<size_t>(bodyLength), m_recvScratch.data());
-        body = m_recvScratch.data();
+        if (m_recvScratch.size() < static_cast<size_t>(bodyLength) + kScratchSlack)
+            m_recvScratch.resize(kBufferSize + kScratchSlack);
+        char* target = scratchFacing(m_recvScratch.data(), body);
+        xorWithKey(body, static_cast<size_t>(bodyLength), target);
+        body = target;
     }
     const uint16_t cmd = read16(frame + 4);
     const int id = cmd & 0x0FFF;

@@ -7,6 +7,7 @@
 #include "engine/MatrixStack.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
+#include "game/Map/Map.h"
 #include "graphics/ASprite.h"
 #include "graphics/AnimSFX.h"
 #include "graphics/AspriteManager.h"
@@ -27,11 +28,39 @@ const ActorHooks& Actor::hooks() {
 bool world::playerLook(const Actor* a, PlayerAnimLook* out) {
     return a && g_hooks.playerLook && g_hooks.playerLook(a, out);
 }
+namespace {
+struct MapFacts {
+    bool active = false;
+    bool hasMap = false;
+    int mapId = 0;
+    const Map* map = nullptr;
+};
+MapFacts g_facts;
+}  // namespace
+
 bool world::hasMap() {
+    if (g_facts.active) return g_facts.hasMap;
     return g_hooks.hasMap && g_hooks.hasMap();
 }
 int world::mapId() {
+    if (g_facts.active) return g_facts.mapId;
     return g_hooks.mapId ? g_hooks.mapId() : 0;
+}
+
+world::MapFactsScope::MapFactsScope(const Map* map) : m_outer(g_facts.active) {
+    if (m_outer) return;
+    g_facts.hasMap = hasMap();
+    g_facts.mapId = mapId();
+    g_facts.map = g_facts.hasMap ? map : nullptr;
+    g_facts.active = true;
+}
+
+world::MapFactsScope::~MapFactsScope() {
+    if (!m_outer) g_facts = MapFacts{};
+}
+
+const Map* world::scopedMap() {
+    return g_facts.active ? g_facts.map : nullptr;
 }
 
 SpriteHeroLook ActorHeroLook() {
@@ -131,8 +160,10 @@ void Actor::draw() {
     m_sfx->RenderBack();
     if (!isDead()) {
         const eng::Point& p = getPosition();
-        const bool transparent = g_hooks.isTransparent && g_hooks.isTransparent(static_cast<int>(p.x / 32),
-                                                                                static_cast<int>(p.y / 32));
+        const int cellX = static_cast<int>(p.x / 32), cellY = static_cast<int>(p.y / 32);
+        const Map* map = world::scopedMap();
+        const bool transparent = map ? map->IsTransparent(cellX, cellY)
+                                     : g_hooks.isTransparent && g_hooks.isTransparent(cellX, cellY);
         m_animation.SetAlpha(transparent ? 150 : 255);
     }
     if (m_animation.GetHost()) m_animation.SetHostLook(animationLook());
@@ -145,8 +176,9 @@ void Actor::draw() {
 
 Actor::DrawPass Actor::s_drawPass = Actor::DrawPass::All;
 
-void Actor::drawLayer(eng::Node* layer) {
+void Actor::drawLayer(eng::Node* layer, const Map* map) {
     if (!layer) return;
+    world::MapFactsScope facts(map);
     s_drawPass = DrawPass::Bodies;
     layer->visit();
     // Bodies still waiting in the sprite batch go out before any caption.
@@ -180,9 +212,10 @@ void Actor::visit() {
             draw();
             drawn = true;
         }
-        const bool caption = UI::asUI(child) != nullptr;
+        const int kind = child->getObjectType();
+        const bool caption = kind == UI::kObjectType;
         // Carried actors take part in every pass; widgets only in their owner's captions.
-        if (caption ? !(captions && ownCaptions) : captions && !dynamic_cast<Actor*>(child)) continue;
+        if (caption ? !(captions && ownCaptions) : captions && kind != kObjectType) continue;
         child->retain();
         child->visit();
         child->release();

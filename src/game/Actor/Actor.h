@@ -20,6 +20,7 @@
 class AbnormalStateModule;
 class ASprite;
 class ISFX;
+class Map;
 class SFXModule;
 class UI;
 struct ActorHooks;
@@ -91,7 +92,11 @@ public:
     // overhead widgets (the actors' UI children) in the same order, the hero's last, so no
     // body or caption of a nearer actor covers another actor's name. Outside it an actor draws
     // body and captions together.
-    static void drawLayer(eng::Node* layer);
+    // `map` is the node the layer belongs to (its walk grid gives the transparent cells).
+    static void drawLayer(eng::Node* layer, const Map* map = nullptr);
+    // Actors answer this from getObjectType(), so a layer walk tells them apart without a cast.
+    static constexpr int kObjectType = 200;
+    int getObjectType() const override { return kObjectType; }
 
     // ---- virtual accessors (subclasses extend some) ----
     virtual int getanimID() const { return m_animID; }

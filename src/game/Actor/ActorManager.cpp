@@ -64,16 +64,30 @@ Actor* ActorManager::FindActor(long long id) const {
     return it == m_actors.end() ? nullptr : it->second;
 }
 
+const std::map<long long, Actor*>* ActorManager::kindIndex(int type) const {
+    return type >= 0 && type < ACTORTYPE_COUNT ? &m_byKind[type] : nullptr;
+}
+
 void ActorManager::getActors(int type, std::vector<Actor*>& out) const {
     out.clear();
-    for (const auto& [id, a] : m_actors)
-        if (a->getActorType() == type) out.push_back(a);
+    if (const auto* kind = kindIndex(type))
+        for (const auto& [id, a] : *kind)
+            if (a->getActorType() == type) out.push_back(a);
 }
 
 void ActorManager::getActors(int type, int dataId, std::vector<Actor*>& out) const {
     out.clear();
-    for (const auto& [id, a] : m_actors)
-        if (a->getActorType() == type && a->getDataID() == dataId) out.push_back(a);
+    if (const auto* kind = kindIndex(type))
+        for (const auto& [id, a] : *kind)
+            if (a->getActorType() == type && a->getDataID() == dataId) out.push_back(a);
+}
+
+void ActorManager::unindex(long long id, Actor* actor) {
+    const int type = actor->getActorType();
+    if (type >= 0 && type < ACTORTYPE_COUNT && m_byKind[type].erase(id)) return;
+    // The kind changed since it was added: look through every kind.
+    for (auto& kind : m_byKind)
+        if (kind.erase(id)) return;
 }
 
 void ActorManager::AddActor(Actor* actor) {
@@ -84,6 +98,8 @@ void ActorManager::AddActor(Actor* actor) {
         DelActor(id);
     }
     m_actors[id] = actor;
+    const int type = actor->getActorType();
+    if (type >= 0 && type < ACTORTYPE_COUNT) m_byKind[type][id] = actor;
     if (m_map)
         m_map->addActorToMap(actor);
     else
@@ -132,6 +148,7 @@ void ActorManager::DelActor(long long id) {
         it = m_actors.find(id);
         if (it != m_actors.end()) {
             m_actors.erase(it);
+            unindex(id, actor);
             removeFromMap(actor);
         }
     }
@@ -159,7 +176,8 @@ int ActorManager::currentMapId() const {
 }
 
 void ActorManager::update(float dt) {
-    // The options are read once per pass.
+    // The options and the map's facts are read once per pass.
+    world::MapFactsScope facts(m_map);
     m_shownPlayers = 0;
     const int mapId = currentMapId();
     const bool optA = g_hooks.displayOption && g_hooks.displayOption(0);

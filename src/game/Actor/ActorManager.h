@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/Geometry.h"
+#include "graphics/ActorType.h"
 
 class Actor;
 class AOEpick;
@@ -112,6 +113,9 @@ public:
 
 private:
     void removeFromMap(Actor* actor);
+    // The actors of one kind (ACTORTYPE) by id, as registered; null for kinds out of range.
+    const std::map<long long, Actor*>* kindIndex(int type) const;
+    void unindex(long long id, Actor* actor);
     int currentMapId() const;
     static bool isShowAllMap(int mapId) {
         return mapId == 44 || mapId == 888 || (mapId >= 3500 && mapId <= 3700);
@@ -121,6 +125,9 @@ private:
     Actor* m_hero = nullptr;
     std::map<long long, Actor*> m_actors;
     std::map<long long, Actor*> m_transports;
+    // m_actors split by the kind each had when it was added, so the kind look-ups the frame
+    // makes (buff objects under the hero, targets) walk only that kind.
+    std::map<long long, Actor*> m_byKind[ACTORTYPE_COUNT];
     std::vector<long long> m_delayed;
     std::vector<long long> m_delayedRunning;
     long long m_lastTransport = 0;

@@ -13,6 +13,7 @@
 #include "graphics/Animation.h"
 
 class Actor;
+class Map;
 
 struct ActorHooks {
     // True when the actor is a player (the player class); fills the look.
@@ -73,4 +74,21 @@ Actor* hero();
 bool playerLook(const Actor* a, PlayerAnimLook* out);
 bool hasMap();
 int mapId();
+
+// While one lives, hasMap() and mapId() answer what the hooks said when it was made, and the
+// actors' transparency test reads `map` (the node whose actor layer is drawn) directly: the
+// registry's frame pass and the actor layer's drawing ask them once, not once per actor.
+// The map does not change inside either. Nested scopes keep the outer facts.
+class MapFactsScope {
+public:
+    explicit MapFactsScope(const Map* map = nullptr);
+    ~MapFactsScope();
+    MapFactsScope(const MapFactsScope&) = delete;
+    MapFactsScope& operator=(const MapFactsScope&) = delete;
+
+private:
+    bool m_outer;
+};
+// The map of the innermost scope when it has map data, else null.
+const Map* scopedMap();
 }  // namespace world

@@ -508,7 +508,7 @@ void Map::drawActorLayer() {
     ms->push(eng::MatrixMode::ModelView);
     transform();
     m_pActorLayer->setVisible(true);
-    Actor::drawLayer(m_pActorLayer);
+    Actor::drawLayer(m_pActorLayer, this);
     ms->pop(eng::MatrixMode::ModelView);
 }
 

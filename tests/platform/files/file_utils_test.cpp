@@ -175,6 +175,19 @@ TEST_F(FileUtilsTest, NamesWithBackslashesOrAnotherCaseFindTheFile) {
     }
 }
 
+// Folder listings behind the case fallback are kept, but a file added later is still found.
+TEST_F(FileUtilsTest, AnotherCaseFindsAFileAddedAfterAMiss) {
+    fu->setResourceRoot(tmp.path() + "/res");
+    ASSERT_TRUE(writeFile(tmp.file("res/Sprite/monster/m1_0.pvr.gz"), "one"));
+    EXPECT_FALSE(fu->isFileExist("sprite/MONSTER/m2_0.pvr.gz"));
+    EXPECT_FALSE(fu->isFileExist("sprite/MONSTER/m2_0.pvr.gz"));
+    EXPECT_EQ(read("sprite/MONSTER/M1_0.pvr.gz"), "one");
+    ASSERT_TRUE(writeFile(tmp.file("res/Sprite/monster/m2_0.pvr.gz"), "two"));
+    EXPECT_EQ(read("sprite/MONSTER/m2_0.pvr.gz"), "two");
+    ASSERT_EQ(::unlink(tmp.file("res/Sprite/monster/m1_0.pvr.gz").c_str()), 0);
+    EXPECT_FALSE(fu->isFileExist("sprite/MONSTER/M1_0.pvr.gz"));
+}
+
 TEST_F(FileUtilsTest, MemberOfAnyZip) {
     std::string zip = tmp.file("pack.zip");
     ASSERT_TRUE(testsupport::writeZip(zip, {{"dir/File.txt", "hello"}, {"empty", ""}}));

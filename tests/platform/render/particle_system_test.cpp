@@ -14,6 +14,7 @@
 #include "engine/FileUtils.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Texture2D.h"
+#include "engine/VertexSubmit.h"
 #include "support/GLTestContext.h"
 #include "support/ImageWriter.h"
 #include "support/PlistWriter.h"
@@ -540,6 +541,7 @@ TEST_F(ParticleTest, SteppingAndDrawingAllocateNothing) {
         ASSERT_NE(ps, nullptr);
         ps->update(0.1f);
         ps->visit();  // the first draw may set up GL state
+        eng::VertexSubmit::flush();
         const long before = g_allocs.load();
         for (int i = 0; i < 100; ++i) {
             ps->update(0.025f);

@@ -231,7 +231,8 @@ TEST_F(SpriteTest, DirectorFrameDrawsTheSceneAndCountsItsDrawCalls) {
     director->mainLoop(0.025f);
 
     EXPECT_EQ(swaps, 1);
-    EXPECT_EQ(director->getDrawCalls(), 2u);
+    // The two sprites of one texture go out in one draw.
+    EXPECT_EQ(director->getDrawCalls(), 1u);
     gl.read();
     EXPECT_EQ(gl.pixel(12, 12), kRed);
     EXPECT_EQ(gl.pixel(20, 20), kWhite);

@@ -209,7 +209,7 @@ TEST_F(StateCacheTest, ScissorBoxIsCachedAndForgottenWithTheContext) {
     GLStateCache::enableScissorTest(false);
 }
 
-TEST_F(StateCacheTest, SubmittedStreamsDrawFromClientMemoryWithOnlyTheirSlotsOn) {
+TEST_F(StateCacheTest, SubmittedStreamsDrawFromTheEnginesBufferWithOnlyTheirSlotsOn) {
     eng::GLProgram* p = eng::ShaderCache::getInstance()->programForKey(eng::kShader_PositionColor);
     ASSERT_TRUE(p && p->isLinked());
     p->use();
@@ -226,7 +226,9 @@ TEST_F(StateCacheTest, SubmittedStreamsDrawFromClientMemoryWithOnlyTheirSlotsOn)
     for (int i = 0; i < 16; ++i) colors[i] = i % 4 >= 2 ? 255 : 0;  // opaque blue
     eng::VertexSubmit::drawStreams(GL_TRIANGLE_STRIP, 4, {positions, 2},
                                    {colors, 4, GL_UNSIGNED_BYTE, GL_TRUE}, {});
-    EXPECT_EQ(glInt(GL_ARRAY_BUFFER_BINDING), 0);
+    // The engine's own stream buffer, not the one left bound, nor client memory.
+    EXPECT_NE(glInt(GL_ARRAY_BUFFER_BINDING), 0);
+    EXPECT_NE(glInt(GL_ARRAY_BUFFER_BINDING), static_cast<GLint>(buffer));
     EXPECT_EQ(GLStateCache::enabledVertexAttribs(), unsigned(eng::kVertexAttribFlag_PosColor));
     EXPECT_FALSE(attribEnabled(eng::kVertexAttrib_TexCoords));
     EXPECT_EQ(gl.readPixel(1, 1), (testsupport::RGBA{0, 0, 255, 255}));

@@ -90,7 +90,8 @@ TEST_F(StatsTest, TheCounterCountsEveryDrawOfOneFrame) {
         director->mainLoop(0.025f);
         // A draw outside the frame is not counted in it.
         for (int i = 0; i < c.textureDraws; ++i) tex->drawInRect(eng::Rect(0, 0, 4, 4));
-        const unsigned expected = static_cast<unsigned>(c.sprites + c.rects);
+        // Sprites of one texture in a row share one draw; each rectangle is one.
+        const unsigned expected = static_cast<unsigned>((c.sprites > 0 ? 1 : 0) + c.rects);
         EXPECT_EQ(director->getDrawCalls(), expected);
         // The statistics' own draw is not counted either.
         director->setDisplayStats(true);
@@ -112,7 +113,7 @@ TEST_F(StatsTest, SwitchedOnTheLinesAreDrawnInTheCornerAndOffNothing) {
     director->mainLoop(0.025f);
     const eng::StatsDisplay* stats = director->getStatsDisplay();
     ASSERT_NE(stats, nullptr);
-    EXPECT_EQ(std::string(stats->line(0)), "DRAWS 2");
+    EXPECT_EQ(std::string(stats->line(0)), "DRAWS 1");  // two sprites of one texture: one draw
     EXPECT_EQ(std::string(stats->line(1)), "MS 25.0");
     EXPECT_EQ(std::string(stats->line(2)), "FPS 40.0");
     gl.read();
