@@ -74,6 +74,10 @@ TEST(ContentTools, UiwriterReportsTheLineOfAMistakeInAPanel) {
          "{\"kind\": \"panel\", \"widgets\": [\n\n {\"name\": \"a\", \"w\": 1, \"h\": 1, \"text\": "
          "\"@nothing\"}]}\n",
          ":3: no string 'nothing'"},
+        {"text outside the strings",
+         "{\"kind\": \"panel\", \"widgets\": [\n {\"name\": \"a\", \"w\": 1, \"h\": 1},\n {\"name\": \"b\", "
+         "\"w\": 1, \"h\": 1, \"text\": \"Close\"}]}\n",
+         ":3: the text 'Close' is no entry of the strings file"},
         {"image without extension",
          "{\"kind\": \"panel\", \"widgets\": [\n {\"name\": \"a\", \"w\": 1, \"h\": 1,\n  \"image\": "
          "\"btn\"}]}\n",
