@@ -166,14 +166,21 @@ class Produced:
                 self.stems.add(n.split(".", 1)[0])
         self.frames = frames
 
-    def has_path(self, path):
+    def has_path(self, path, loaded_whole=False):
         """A file named with its folder: the file itself or its picture forms."""
-        stem = path.rsplit(".", 1)[0] if "." in path.rsplit("/", 1)[-1] else path
+        base = path.rsplit("/", 1)[-1]
+        stem = path[:len(path) - len(base)] + base.split(".", 1)[0]
+        # A picture named "x.png" is read as "x.pvr.ccz" (or a pack frame): the widgets' picture
+        # path drops everything after the first dot of the name.
+        if path.endswith(".png"):
+            if loaded_whole and path in self.paths:
+                return True
+            return stem + ".pvr.ccz" in self.paths or os.path.basename(stem) in self.frames
         if path in self.paths:
             return True
         if any(stem + ext in self.paths for ext in (".pvr.ccz", ".png", ".wen", ".pvr.gz", ".jpg")):
             return True
-        return os.path.basename(stem).split(".", 1)[0] in self.frames and path.endswith(".png")
+        return False
 
     def has_name(self, name):
         """A file named by its base name only (the reader adds the folder)."""
@@ -235,7 +242,10 @@ def check_files(root, files, assets, layouts, faults, counts):
             if ref in seen or "%" in ref or "/cht/" in ref:
                 continue
             seen.add(ref)
-            if produced.has_path(ref):
+            # A widget's picture ("setImage...") is read as ".pvr.ccz"; a picture loaded whole
+            # (a pack of one picture) may be the ".png" itself.
+            line = t[t.rfind("\n", 0, m.start()) + 1:t.find("\n", m.end())]
+            if produced.has_path(ref, loaded_whole="setImage" not in line):
                 continue
             missing += 1
             faults.append("%s:%d: the code names %s, which the content does not produce"
