@@ -295,7 +295,9 @@ def check_widths(root, assets, layouts, strings, faults, counts):
             text = visible(text)
             if not text or "\n" in text or w.get("h", 0) >= 2 * height + 3:
                 continue
-            scale = _DEFAULT_TEXT_SCALE * w.get("scale", 1.0)
+            # A "text" widget is a rich text of its own: it draws its text at the default scale and
+            # never reads the record's.
+            scale = _DEFAULT_TEXT_SCALE * (1.0 if t == 1 else w.get("scale", 1.0))
             # The line breaks before a letter once the measure so far (one text size plus the
             # advances before it) reaches the box: the last letter's own advance does not count.
             measure = height + sum(advances.get(ord(c), fallback) * scale for c in text[:-1])
