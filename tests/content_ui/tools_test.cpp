@@ -107,9 +107,11 @@ class ContentCheck : public ::testing::Test {
 protected:
     void SetUp() override {
         // A font where every letter advances 10 and a line is 23 high.
-        std::string fnt = "info face=\"DejaVuSans\" size=20\ncommon lineHeight=23 base=19 scaleW=64 scaleH=64 pages=1\n";
+        std::string fnt =
+            "info face=\"DejaVuSans\" size=20\ncommon lineHeight=23 base=19 scaleW=64 scaleH=64 pages=1\n";
         for (int c = 32; c < 127; ++c)
-            fnt += "char id=" + std::to_string(c) + " x=0 y=0 width=8 height=20 xoffset=0 yoffset=0 xadvance=10 page=0\n";
+            fnt += "char id=" + std::to_string(c) +
+                   " x=0 y=0 width=8 height=20 xoffset=0 yoffset=0 xadvance=10 page=0\n";
         write("assets/Font/ms_font.fnt", fnt);
         write("assets/Music/click.spd", "x");
         write("assets/Origin/panel.pvr.ccz", "x");
@@ -117,7 +119,8 @@ protected:
         write("src/game/A.cpp", "void f() { CText::GetText(36); play(\"Music/click.spd\"); }\n");
         write("content/data/texts/ui_texts.json", "{\"texts\": {\"36\": \"Notice\"}}\n");
         write("content/ui/strings/UI_utf8str.json",
-              "{\"kind\": \"strings\", \"strings\": {\"empty\": \"\", \"ok\": \"OK\", \"long\": \"A long caption\"}}\n");
+              "{\"kind\": \"strings\", \"strings\": {\"empty\": \"\", \"ok\": \"OK\", \"long\": \"A long "
+              "caption\"}}\n");
         write("content/data/tables/item.json",
               "{\"group\": \"item\", \"tables\": [{\"name\": \"item\", \"columns\": [\"id\", \"icon\"],\n"
               " \"rows\": [[1, \"i1.png\"]]}]}\n");
@@ -127,13 +130,16 @@ protected:
         ASSERT_TRUE(testsupport::writeFile(m_tmp.path() + "/" + name, text));
     }
     void layout(const std::string& textAndWidth, const std::string& image) {
-        write("content/ui/layouts/P.json", "{\"kind\": \"panel\", \"widgets\": [\n {\"name\": \"back\", \"w\": 10, \"h\": 10, "
-                                           "\"image\": \"" + image + "\"},\n {\"name\": \"ok\", \"type\": \"button\", \"h\": 40, " +
-                                           textAndWidth + "}]}\n");
+        write("content/ui/layouts/P.json",
+              "{\"kind\": \"panel\", \"widgets\": [\n {\"name\": \"back\", \"w\": 10, \"h\": 10, "
+              "\"image\": \"" +
+                  image + "\"},\n {\"name\": \"ok\", \"type\": \"button\", \"h\": 40, " + textAndWidth +
+                  "}]}\n");
     }
     int check(std::string& errors) {
-        return run(std::string(PYTHON3) + " " + TOLVANE_SOURCE_DIR + "/tools/content/check_content.py --source " +
-                       m_tmp.path() + " --assets " + m_tmp.path() + "/assets",
+        return run(std::string(PYTHON3) + " " + TOLVANE_SOURCE_DIR +
+                       "/tools/content/check_content.py --source " + m_tmp.path() + " --assets " +
+                       m_tmp.path() + "/assets",
                    errors);
     }
     testsupport::TempDir m_tmp;
@@ -145,7 +151,8 @@ TEST_F(ContentCheck, AWholeTreePasses) {
 }
 
 TEST_F(ContentCheck, ATextTheCodeAsksForWithoutItsWordsFails) {
-    write("src/game/B.cpp", "constexpr int kCaption = 1124;\nstd::string c() { return CText::GetText(kCaption); }\n");
+    write("src/game/B.cpp",
+          "constexpr int kCaption = 1124;\nstd::string c() { return CText::GetText(kCaption); }\n");
     std::string errors;
     EXPECT_NE(check(errors), 0);
     EXPECT_NE(errors.find("src/game/B.cpp:2: text 1124 is asked for"), std::string::npos) << errors;
@@ -159,7 +166,8 @@ TEST_F(ContentCheck, AFileNamedButNotProducedFails) {
     write("src/game/C.cpp", "void g() { play(\"Music/boss.spd\"); }\n");
     std::string errors;
     EXPECT_NE(check(errors), 0);
-    EXPECT_NE(errors.find("P.json:2: widget back names the picture nothing.png"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("P.json:2: widget back names the picture nothing.png"), std::string::npos)
+        << errors;
     EXPECT_NE(errors.find("item.json:2: table item, column icon names i2.png"), std::string::npos) << errors;
     EXPECT_NE(errors.find("src/game/C.cpp:1: the code names Music/boss.spd"), std::string::npos) << errors;
 }
@@ -169,7 +177,8 @@ TEST_F(ContentCheck, ALabelTooNarrowForItsTextFails) {
     layout("\"text\": \"@long\", \"w\": 170", "panel.png");
     std::string errors;
     EXPECT_NE(check(errors), 0);
-    EXPECT_NE(errors.find("P.json:3: ok \"A long caption\" breaks inside its box"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("P.json:3: ok \"A long caption\" breaks inside its box"), std::string::npos)
+        << errors;
     layout("\"text\": \"@long\", \"w\": 180", "panel.png");
     EXPECT_EQ(check(errors), 0) << errors;
 }
