@@ -74,6 +74,10 @@ TEST(ContentTools, UiwriterReportsTheLineOfAMistakeInAPanel) {
          "{\"kind\": \"panel\", \"widgets\": [\n\n {\"name\": \"a\", \"w\": 1, \"h\": 1, \"text\": "
          "\"@nothing\"}]}\n",
          ":3: no string 'nothing'"},
+        {"text outside the strings",
+         "{\"kind\": \"panel\", \"widgets\": [\n {\"name\": \"a\", \"w\": 1, \"h\": 1},\n {\"name\": \"b\", "
+         "\"w\": 1, \"h\": 1, \"text\": \"Close\"}]}\n",
+         ":3: the text 'Close' is no entry of the strings file"},
         {"image without extension",
          "{\"kind\": \"panel\", \"widgets\": [\n {\"name\": \"a\", \"w\": 1, \"h\": 1,\n  \"image\": "
          "\"btn\"}]}\n",
@@ -94,6 +98,89 @@ TEST(ContentTools, UiwriterReportsTheLineOfAMistakeInAPanel) {
         EXPECT_NE(status, 0) << c.what;
         EXPECT_NE(errors.find(src + c.expected), std::string::npos) << c.what << ": " << errors;
     }
+}
+
+// The content check of the build: a tree that is whole passes, and each kind of gap planted in
+// it (a text the code asks for, a file a layout, a table or the code names, a label too narrow
+// for its text) fails with its own line.
+class ContentCheck : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // A font where every letter advances 10 and a line is 23 high.
+        std::string fnt =
+            "info face=\"DejaVuSans\" size=20\ncommon lineHeight=23 base=19 scaleW=64 scaleH=64 pages=1\n";
+        for (int c = 32; c < 127; ++c)
+            fnt += "char id=" + std::to_string(c) +
+                   " x=0 y=0 width=8 height=20 xoffset=0 yoffset=0 xadvance=10 page=0\n";
+        write("assets/Font/ms_font.fnt", fnt);
+        write("assets/Music/click.spd", "x");
+        write("assets/Origin/panel.pvr.ccz", "x");
+        write("assets/Icon/ItemIcon/i1.pvr.ccz", "x");
+        write("src/game/A.cpp", "void f() { CText::GetText(36); play(\"Music/click.spd\"); }\n");
+        write("content/data/texts/ui_texts.json", "{\"texts\": {\"36\": \"Notice\"}}\n");
+        write("content/ui/strings/UI_utf8str.json",
+              "{\"kind\": \"strings\", \"strings\": {\"empty\": \"\", \"ok\": \"OK\", \"long\": \"A long "
+              "caption\"}}\n");
+        write("content/data/tables/item.json",
+              "{\"group\": \"item\", \"tables\": [{\"name\": \"item\", \"columns\": [\"id\", \"icon\"],\n"
+              " \"rows\": [[1, \"i1.png\"]]}]}\n");
+        layout("\"text\": \"@ok\", \"w\": 100", "panel.png");
+    }
+    void write(const std::string& name, const std::string& text) {
+        ASSERT_TRUE(testsupport::writeFile(m_tmp.path() + "/" + name, text));
+    }
+    void layout(const std::string& textAndWidth, const std::string& image) {
+        write("content/ui/layouts/P.json",
+              "{\"kind\": \"panel\", \"widgets\": [\n {\"name\": \"back\", \"w\": 10, \"h\": 10, "
+              "\"image\": \"" +
+                  image + "\"},\n {\"name\": \"ok\", \"type\": \"button\", \"h\": 40, " + textAndWidth +
+                  "}]}\n");
+    }
+    int check(std::string& errors) {
+        return run(std::string(PYTHON3) + " " + TOLVANE_SOURCE_DIR +
+                       "/tools/content/check_content.py --source " + m_tmp.path() + " --assets " +
+                       m_tmp.path() + "/assets",
+                   errors);
+    }
+    testsupport::TempDir m_tmp;
+};
+
+TEST_F(ContentCheck, AWholeTreePasses) {
+    std::string errors;
+    EXPECT_EQ(check(errors), 0) << errors;
+}
+
+TEST_F(ContentCheck, ATextTheCodeAsksForWithoutItsWordsFails) {
+    write("src/game/B.cpp",
+          "constexpr int kCaption = 1124;\nstd::string c() { return CText::GetText(kCaption); }\n");
+    std::string errors;
+    EXPECT_NE(check(errors), 0);
+    EXPECT_NE(errors.find("src/game/B.cpp:2: text 1124 is asked for"), std::string::npos) << errors;
+}
+
+TEST_F(ContentCheck, AFileNamedButNotProducedFails) {
+    layout("\"text\": \"@ok\", \"w\": 100", "nothing.png");
+    write("content/data/tables/item.json",
+          "{\"group\": \"item\", \"tables\": [{\"name\": \"item\", \"columns\": [\"id\", \"icon\"],\n"
+          " \"rows\": [[1, \"i2.png\"]]}]}\n");
+    write("src/game/C.cpp", "void g() { play(\"Music/boss.spd\"); }\n");
+    std::string errors;
+    EXPECT_NE(check(errors), 0);
+    EXPECT_NE(errors.find("P.json:2: widget back names the picture nothing.png"), std::string::npos)
+        << errors;
+    EXPECT_NE(errors.find("item.json:2: table item, column icon names i2.png"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("src/game/C.cpp:1: the code names Music/boss.spd"), std::string::npos) << errors;
+}
+
+TEST_F(ContentCheck, ALabelTooNarrowForItsTextFails) {
+    // "A long caption": 23 + 13 advances of 12 (10 at the text scale 1.2) = 179 before its last letter.
+    layout("\"text\": \"@long\", \"w\": 170", "panel.png");
+    std::string errors;
+    EXPECT_NE(check(errors), 0);
+    EXPECT_NE(errors.find("P.json:3: ok \"A long caption\" breaks inside its box"), std::string::npos)
+        << errors;
+    layout("\"text\": \"@long\", \"w\": 180", "panel.png");
+    EXPECT_EQ(check(errors), 0) << errors;
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ the root's origin that "flags" chooses (any of left, center, right, top, middle,
 "type" is a code or one of plain, text, button, scroll, drawable, edit, picker, animation,
 silent, tab; "align" and "anchor" are a code 0..8 or top-left .. bottom-right ("center" is 4;
 the default). A text "@name" is entry "name" of the strings file given with --strings: the
-record gets its index and the text itself. "scale" is the text scale (1.0), "keepSize" (true)
+record gets its index and the text itself; with a strings file every text is such an entry. "scale" is the text scale (1.0), "keepSize" (true)
 and "enlarge" (false) are booleans. "{n}" in names, texts and images is the repeat index; the
 repeat's "dx"/"dy" move each copy. A mistake stops with "<file>:<line>: <message>".
 
@@ -284,6 +284,10 @@ def panel_desc(src, strings=None):
         # With a strings file every record names its entry (an empty text the one named "empty"):
         # the reader checks each record's index against the pool.
         localized = index_of.get("empty", -1) if not text else -1
+        if strings is not None and text and not text.startswith("@"):
+            # The reader takes a record's text from the pool by its index: a text the pool does
+            # not hold would be logged as unreadable and shown as the raw record text.
+            raise SourceError(w.line_of("text"), "the text %r is no entry of the strings file (name one with \"@name\")" % text)
         if text.startswith("@"):
             key = text[1:]
             if key not in index_of:

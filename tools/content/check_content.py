@@ -1,0 +1,349 @@
+#!/usr/bin/env python3
+"""Checks that the built sample content is whole: the last step of the content build.
+
+  check_content.py --source ROOT --assets ASSETS [--stamp FILE] [--report]
+
+1. texts: every text number the code asks for (a literal argument of CText::GetText, TextF and
+   the small wrappers that pass their int on to them, a constexpr text constant or array
+   handed to them) has a text in content/data/texts/ui_texts.json; every layout text is an
+   entry of content/ui/strings/UI_utf8str.json (the uiwriter enforces that as it writes).
+2. files: every picture a layout names, every file a table cell names ("x.png", "a/b.spd") and
+   every file the code names literally ("Music/x.spd", "Icon/.../y.png") is produced.
+3. widths: every one-line label, tab or button of a layout holds its text on one line in the
+   game's font: the measure before its last letter (one text size plus the advances) stays
+   below the box's width, so the rich text's line break never falls inside it.
+
+Each fault is a line "<file>:<line>: <message>"; the status is 1 when there is one. --report
+prints the counts (filler texts, faults of each check) and never fails.
+"""
+import argparse
+import glob
+import json
+import os
+import re
+import sys
+
+# ---------------------------------------------------------------- sources
+
+
+def load_json(path):
+    with open(path, encoding="utf-8") as f:
+        return json.load(f)
+
+
+def line_of(text, pos):
+    return text.count("\n", 0, pos) + 1
+
+
+def read_sources(src_dir):
+    files = {}
+    for root, _, names in os.walk(src_dir):
+        for n in sorted(names):
+            if n.endswith((".cpp", ".h")):
+                p = os.path.join(root, n)
+                with open(p, encoding="utf-8", errors="replace") as f:
+                    files[p] = f.read()
+    return files
+
+
+# ---------------------------------------------------------------- 1. texts
+
+_DEF = re.compile(r"\b(\w+)\s*(?:=\s*\[[^\]]*\]\s*)?\(\s*(?:const\s+)?int\s+(\w+)\s*[,)]")
+_CONST = re.compile(r"constexpr\s+int\s+(k\w*)\s*=\s*(\d+)\s*;")
+_ARRAY = re.compile(r"constexpr\s+int\s+(k\w*)\s*\[\w*\]\s*=\s*\{([\d,\s]*)\}")
+_KEYWORDS = {"if", "while", "for", "switch", "return", "sizeof"}
+
+
+def asked_text_ids(files):
+    """{id: [where, ...]} of the text numbers the code names."""
+    global_wrappers = {"GetText", "TextF"}
+    local = {}
+    for p, t in files.items():
+        for m in _DEF.finditer(t):
+            name, param = m.group(1), m.group(2)
+            if name in _KEYWORDS:
+                continue
+            body = t[m.end():m.end() + 400]
+            if re.search(r"(GetText|TextF)\(\s*" + param + r"\s*[,)]", body):
+                (global_wrappers if p.endswith(".h") else local.setdefault(p, set())).add(name)
+    asked = {}
+    for p, t in files.items():
+        names = global_wrappers | local.get(p, set())
+        call = re.compile(r"\b(?:" + "|".join(sorted(names, key=len, reverse=True)) + r")\(\s*([^;]*?)[,)]")
+        consts = {m.group(1): int(m.group(2)) for m in _CONST.finditer(t)}
+        arrays = {m.group(1): [int(x) for x in re.findall(r"\d+", m.group(2))] for m in _ARRAY.finditer(t)}
+        for m in call.finditer(t):
+            arg = m.group(1).strip()
+            where = "%s:%d" % (p, line_of(t, m.start()))
+            ids = []
+            if re.fullmatch(r"\d+", arg):
+                ids = [int(arg)]
+            else:
+                choice = re.fullmatch(r".*\?\s*(\d+)\s*:\s*(\d+)\s*\)?", arg)
+                if choice:
+                    ids = [int(choice.group(1)), int(choice.group(2))]
+                elif arg in consts:
+                    ids = [consts[arg]]
+                else:
+                    a = re.match(r"(k\w+)\s*\[", arg)
+                    if a and a.group(1) in arrays:
+                        ids = arrays[a.group(1)]
+            for n in ids:
+                asked.setdefault(n, []).append(where)
+    return asked
+
+
+def check_texts(root, files, faults, counts):
+    path = os.path.join(root, "content/data/texts/ui_texts.json")
+    texts = load_json(path)["texts"]
+    have = {int(k) for k in texts}
+    last = max(have) if have else -1
+    counts["filler texts"] = sum(1 for n in range(last + 1) if n not in have)
+    missing = 0
+    for n, where in sorted(asked_text_ids(files).items()):
+        if n not in have:
+            missing += 1
+            faults.append("%s: text %d is asked for, but %s gives none (it would show \"#%d\")"
+                          % (where[0], n, os.path.relpath(path, root), n))
+    counts["text ids asked for without a text"] = missing
+
+
+# ---------------------------------------------------------------- layouts
+
+
+def walk_widgets(items, n=None, dx=0, dy=0):
+    for w in items:
+        if "repeat" in w:
+            start = w.get("start", 1)
+            for i in range(w["repeat"]):
+                yield from walk_widgets(w.get("widgets", []), start + i, dx + i * w.get("dx", 0),
+                                        dy + i * w.get("dy", 0))
+        else:
+            yield w, n, dx, dy
+
+
+def subst(s, n):
+    return s.replace("{n}", str(n)) if n is not None else s
+
+
+def layout_lines(path):
+    """The line of each widget name in a layout source, by (name template, occurrence)."""
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    lines = {}
+    for m in re.finditer(r'"name"\s*:\s*"([^"]*)"', text):
+        lines.setdefault(m.group(1), line_of(text, m.start()))
+    return lines
+
+
+# ---------------------------------------------------------------- 2. files
+
+
+def pack_frames(root):
+    """Keys of every pack frame (a name's base name cut at its first dot)."""
+    keys = set()
+    images = os.path.join(root, "content/ui/images")
+    for p in glob.glob(os.path.join(images, "*.json")):
+        d = load_json(p)
+        if d.get("kind") != "pack":
+            continue
+        frames = list(d.get("frames", []))
+        for inc in d.get("include", []):
+            frames += load_json(os.path.join(images, inc)).get("frames", [])
+        for f in frames:
+            keys.add(os.path.basename(f["name"]).split(".", 1)[0])
+    return keys
+
+
+class Produced:
+    def __init__(self, assets, frames):
+        self.paths = set()
+        self.stems = set()
+        for r, _, names in os.walk(assets):
+            for n in names:
+                rel = os.path.relpath(os.path.join(r, n), assets).replace(os.sep, "/")
+                self.paths.add(rel)
+                self.stems.add(n.split(".", 1)[0])
+        self.frames = frames
+
+    def has_path(self, path, loaded_whole=False):
+        """A file named with its folder: the file itself or its picture forms."""
+        base = path.rsplit("/", 1)[-1]
+        stem = path[:len(path) - len(base)] + base.split(".", 1)[0]
+        # A picture named "x.png" is read as "x.pvr.ccz" (or a pack frame): the widgets' picture
+        # path drops everything after the first dot of the name.
+        if path.endswith(".png"):
+            if loaded_whole and path in self.paths:
+                return True
+            return stem + ".pvr.ccz" in self.paths or os.path.basename(stem) in self.frames
+        if path in self.paths:
+            return True
+        if any(stem + ext in self.paths for ext in (".pvr.ccz", ".png", ".wen", ".pvr.gz", ".jpg")):
+            return True
+        return False
+
+    def has_name(self, name):
+        """A file named by its base name only (the reader adds the folder)."""
+        stem = os.path.basename(name).split(".", 1)[0]
+        return stem in self.stems or stem in self.frames
+
+    def has_layout_image(self, image):
+        # A pack frame, a single picture loaded as a one-frame pack (keyed by its stem) or a
+        # file of Origin/.
+        stem = os.path.basename(image).split(".", 1)[0]
+        return stem in self.frames or stem in self.stems or ("/" in image and self.has_path(image))
+
+
+_FILE_CELL = re.compile(r"^[\w./-]+\.(png|spd|wen|jpg|pvr|ccz|bsprite)$")
+# Literal paths in the code: a top folder the content writes and an extension.
+_CODE_PATH = re.compile(r'"((?:Music|Icon|UI|Origin|Sprite|Minimap|Head|cartoon|ImageCenter|Font)/[\w./-]+'
+                        r'\.(?:png|spd|wen|pvr\.ccz|pvr\.gz|bui|fnt|bsprite))"')
+
+
+def check_files(root, files, assets, layouts, faults, counts):
+    produced = Produced(assets, pack_frames(root))
+    missing = 0
+    for path, desc in layouts:
+        lines = layout_lines(path)
+        seen = set()
+        for w, n, _, _ in walk_widgets(desc.get("widgets", [])):
+            image = subst(w.get("image", ""), n)
+            if not image or image in seen or produced.has_layout_image(image):
+                continue
+            seen.add(image)
+            missing += 1
+            faults.append("%s:%d: widget %s names the picture %s, which the content does not produce"
+                          % (os.path.relpath(path, root), lines.get(w.get("name"), 1), subst(w["name"], n), image))
+    for path in sorted(glob.glob(os.path.join(root, "content/data/tables/*.json"))):
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+        group = json.loads(text)
+        seen = set()
+        for table in group.get("tables", []):
+            cols = table.get("columns", [])
+            for row in table.get("rows", []):
+                for i, cell in enumerate(row):
+                    if not isinstance(cell, str) or not _FILE_CELL.match(cell) or cell in seen:
+                        continue
+                    seen.add(cell)
+                    ok = produced.has_path(cell) if "/" in cell else produced.has_name(cell)
+                    if ok:
+                        continue
+                    missing += 1
+                    at = text.find('"%s"' % cell)
+                    faults.append("%s:%d: table %s, column %s names %s, which the content does not produce"
+                                  % (os.path.relpath(path, root), line_of(text, at), table.get("name"),
+                                     cols[i] if i < len(cols) else i, cell))
+    seen = set()
+    for p, t in files.items():
+        for m in _CODE_PATH.finditer(t):
+            ref = m.group(1)
+            # Paths of another language's folder are made from the plain one when it is offered.
+            if ref in seen or "%" in ref or "/cht/" in ref:
+                continue
+            seen.add(ref)
+            # A widget's picture ("setImage...") is read as ".pvr.ccz"; a picture loaded whole
+            # (a pack of one picture) may be the ".png" itself.
+            line = t[t.rfind("\n", 0, m.start()) + 1:t.find("\n", m.end())]
+            if produced.has_path(ref, loaded_whole="setImage" not in line):
+                continue
+            missing += 1
+            faults.append("%s:%d: the code names %s, which the content does not produce"
+                          % (p, line_of(t, m.start()), ref))
+    counts["files named but not produced"] = missing
+
+
+# ---------------------------------------------------------------- 3. widths
+
+_ONE_LINE_TYPES = {0, 1, 2, 11}  # plain, text, button, tab
+_TYPES = {"plain": 0, "text": 1, "button": 2, "scroll": 3, "drawable": 4, "edit": 5, "picker": 6,
+          "animation": 7, "silent": 10, "tab": 11}
+_DEFAULT_TEXT_SCALE = 1.2
+
+
+def read_font(path):
+    advances = {}
+    height = 0
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("common "):
+                height = int(re.search(r"lineHeight=(\d+)", line).group(1))
+            elif line.startswith("char "):
+                cid = int(re.search(r"\bid=(\d+)", line).group(1))
+                advances[cid] = int(re.search(r"xadvance=(-?\d+)", line).group(1))
+    return height, advances
+
+
+def visible(text):
+    return re.sub(r"<[^>]*>", "", text)
+
+
+def check_widths(root, assets, layouts, strings, faults, counts):
+    height, advances = read_font(os.path.join(assets, "Font/ms_font.fnt"))
+    fallback = advances.get(ord("?"), height // 2)
+    narrow = 0
+    for path, desc in layouts:
+        lines = layout_lines(path)
+        for w, n, _, _ in walk_widgets(desc.get("widgets", [])):
+            t = w.get("type", "plain")
+            t = _TYPES.get(t, -1) if isinstance(t, str) else t
+            text = subst(w.get("text", ""), n)
+            if t not in _ONE_LINE_TYPES or not text:
+                continue
+            if text.startswith("@"):
+                text = strings.get(text[1:], "")
+            text = visible(text)
+            if not text or "\n" in text or w.get("h", 0) >= 2 * height + 3:
+                continue
+            # A "text" widget is a rich text of its own: it draws its text at the default scale and
+            # never reads the record's.
+            scale = _DEFAULT_TEXT_SCALE * (1.0 if t == 1 else w.get("scale", 1.0))
+            # The line breaks before a letter once the measure so far (one text size plus the
+            # advances before it) reaches the box: the last letter's own advance does not count.
+            measure = height + sum(advances.get(ord(c), fallback) * scale for c in text[:-1])
+            if measure < w.get("w", 0):
+                continue
+            narrow += 1
+            faults.append("%s:%d: %s \"%s\" breaks inside its box: it needs a width above %d (text size %d and the letters), the box is %d"
+                          % (os.path.relpath(path, root), lines.get(w.get("name"), 1), subst(w["name"], n),
+                             text, int(measure), height, w.get("w", 0)))
+    counts["labels too narrow"] = narrow
+
+
+# ---------------------------------------------------------------- main
+
+
+def main(argv):
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--source", required=True)
+    ap.add_argument("--assets", required=True)
+    ap.add_argument("--stamp")
+    ap.add_argument("--report", action="store_true")
+    a = ap.parse_args(argv[1:])
+    root = os.path.abspath(a.source)
+    files = read_sources(os.path.join(root, "src"))
+    strings = load_json(os.path.join(root, "content/ui/strings/UI_utf8str.json"))["strings"]
+    layouts = [(p, load_json(p)) for p in sorted(glob.glob(os.path.join(root, "content/ui/layouts/*.json")))]
+    faults, counts = [], {}
+    check_texts(root, files, faults, counts)
+    check_files(root, files, a.assets, layouts, faults, counts)
+    check_widths(root, a.assets, layouts, strings, faults, counts)
+    rel = lambda s: s[len(root) + 1:] if s.startswith(root + "/") else s
+    if a.report:
+        for k, v in counts.items():
+            print("%s: %d" % (k, v))
+        return 0
+    for f in faults:
+        sys.stderr.write(rel(f) + "\n")
+    if faults:
+        sys.stderr.write("content check: %d fault(s)\n" % len(faults))
+        return 1
+    if a.stamp:
+        os.makedirs(os.path.dirname(a.stamp), exist_ok=True)
+        with open(a.stamp, "w") as f:
+            f.write("checked\n")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
