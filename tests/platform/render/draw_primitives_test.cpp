@@ -7,6 +7,9 @@
 #include "engine/DrawPrimitives.h"
 #include "support/GLTestContext.h"
 
+// Own names: the folder's sources are compiled together.
+namespace platform_render_draw_primitives_test {
+
 using testsupport::GLTestContext;
 using testsupport::RGBA;
 
@@ -34,3 +37,5 @@ TEST(DrawPrimitives, ALongLineStripJoinsEveryConsecutivePairAcrossItsPieces) {
 }
 
 }  // namespace
+
+}  // namespace platform_render_draw_primitives_test
