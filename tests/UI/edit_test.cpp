@@ -9,7 +9,7 @@
 #include "engine/IMEDispatcher.h"
 
 // Own names: the folder's sources are compiled together.
-namespace unit_UI_edit_test {
+namespace UI_edit_test {
 
 using namespace uitest;
 
@@ -314,4 +314,4 @@ TEST_F(Edit, TheOlderInputAttachesOnATapOnItsFieldAndMovesAboveTheKeyboard) {
     EXPECT_EQ(ime()->getKeyboardRect(), high.end);
 }
 
-}  // namespace unit_UI_edit_test
+}  // namespace UI_edit_test

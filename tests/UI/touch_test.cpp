@@ -7,7 +7,7 @@
 #include "graphics/SceneInstance.h"
 
 // Own names: the folder's sources are compiled together.
-namespace unit_UI_touch_test {
+namespace UI_touch_test {
 
 using namespace uitest;
 
@@ -444,4 +444,4 @@ TEST_F(Touches, ThePinchAndTheEasingReachTheWorldCamera) {
     UIManager::setHooks(saved);
 }
 
-}  // namespace unit_UI_touch_test
+}  // namespace UI_touch_test

@@ -22,7 +22,7 @@
 #include "support/TempDir.h"
 
 // Own names: the folder's sources are compiled together.
-namespace unit_content_ui_item_texts_test {
+namespace content_ui_item_texts_test {
 
 namespace {
 
@@ -235,4 +235,4 @@ TEST_F(ItemPanelTexts, TextsFitTheirBoxesAndKeepApart) {
 
 }  // namespace
 
-}  // namespace unit_content_ui_item_texts_test
+}  // namespace content_ui_item_texts_test

@@ -12,7 +12,7 @@
 #include "support/TempDir.h"
 
 // Own names: the folder's sources are compiled together.
-namespace unit_devworld_character_test {
+namespace devworld_character_test {
 
 namespace {
 
@@ -63,4 +63,4 @@ TEST(DevWorldCharacter, TheCharacterPanelShowsTheWornGearAndTheWindowUpgradesThe
 
 }  // namespace
 
-}  // namespace unit_devworld_character_test
+}  // namespace devworld_character_test

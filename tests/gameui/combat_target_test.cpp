@@ -23,7 +23,7 @@
 #include "support/SceneFileWriter.h"
 
 // Own names: the folder's sources are compiled together.
-namespace unit_gameui_combat_target_test {
+namespace gameui_combat_target_test {
 
 using namespace paneltest;
 
@@ -386,4 +386,4 @@ TEST_F(CombatPanels, TheCaptureIsRefusedOnMapsThatForbidItAndAskedForElsewhere) 
     EXPECT_EQ(asked, 1);
 }
 
-}  // namespace unit_gameui_combat_target_test
+}  // namespace gameui_combat_target_test

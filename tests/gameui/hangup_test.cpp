@@ -23,7 +23,7 @@
 #include "protocol/player.h"
 
 // Own names: the folder's sources are compiled together.
-namespace unit_gameui_hangup_test {
+namespace gameui_hangup_test {
 
 using namespace paneltest;
 
@@ -476,4 +476,4 @@ TEST_F(HangUpTest, AWalkOrderStopsAutomaticPlayAndAnActorTapOnlyDropsTheFightBac
 
 }  // namespace
 
-}  // namespace unit_gameui_hangup_test
+}  // namespace gameui_hangup_test

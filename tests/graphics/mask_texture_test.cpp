@@ -16,7 +16,7 @@
 #include "support/TempDir.h"
 
 // Own names: the folder's sources are compiled together.
-namespace unit_graphics_mask_texture_test {
+namespace graphics_mask_texture_test {
 
 using testsupport::RGBA;
 
@@ -133,4 +133,4 @@ TEST_F(MaskTextureTest, MissingTexturesGiveNullAndCacheNothing) {
 
 }  // namespace
 
-}  // namespace unit_graphics_mask_texture_test
+}  // namespace graphics_mask_texture_test

@@ -17,7 +17,7 @@
 #include "support/GLTestContext.h"
 
 // Own names: the folder's sources are compiled together.
-namespace unit_graphics_simple_render_test {
+namespace graphics_simple_render_test {
 
 using testsupport::GLTestContext;
 using testsupport::RGBA;
@@ -406,4 +406,4 @@ TEST_F(SimpleRenderTest, ReleaseDropsTheInstanceAndTheNextOneStartsEmpty) {
     batcher = next;
 }
 
-}  // namespace unit_graphics_simple_render_test
+}  // namespace graphics_simple_render_test

@@ -10,7 +10,7 @@
 #include "support/SpriteWriter.h"
 
 // Own names: the folder's sources are compiled together.
-namespace unit_graphics_sprite_geometry_test {
+namespace graphics_sprite_geometry_test {
 
 using namespace testsupport;
 
@@ -227,4 +227,4 @@ TEST(SpriteCharMap, MapsCodeUnitsToGlyphsAndMeasuresThem) {
     EXPECT_EQ(p->GetCharFModule('A'), 2);
 }
 
-}  // namespace unit_graphics_sprite_geometry_test
+}  // namespace graphics_sprite_geometry_test

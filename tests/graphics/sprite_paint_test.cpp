@@ -18,7 +18,7 @@
 #include "support/GLTestContext.h"
 
 // Own names: the folder's sources are compiled together.
-namespace unit_graphics_sprite_paint_test {
+namespace graphics_sprite_paint_test {
 
 using namespace spritetest;
 using testsupport::BSpriteDesc;
@@ -473,4 +473,4 @@ TEST(SpritePaintPages, ARegionTurnsAboutTheRotationCentre) {
     SimpleRender::Release();
 }
 
-}  // namespace unit_graphics_sprite_paint_test
+}  // namespace graphics_sprite_paint_test

@@ -19,7 +19,7 @@
 #include "support/TempDir.h"
 
 // Own names: the folder's sources are compiled together.
-namespace unit_graphics_visual_effect_test {
+namespace graphics_visual_effect_test {
 
 using testsupport::GLTestContext;
 using testsupport::RGBA;
@@ -392,4 +392,4 @@ TEST_F(VisualEffectTest, BlurBloomAndFilterRunTheirPassesWithoutGLErrors) {
     EXPECT_EQ(fx->GetCurrentTarget(), nullptr);
 }
 
-}  // namespace unit_graphics_visual_effect_test
+}  // namespace graphics_visual_effect_test

@@ -16,7 +16,7 @@
 #include "support/NetTestServer.h"
 
 // Own names: the folder's sources are compiled together.
-namespace unit_protocol_player_messages_test {
+namespace protocol_player_messages_test {
 
 namespace {
 
@@ -241,4 +241,4 @@ TEST(PlayerRecords, RequestWithABlockButNoBytesIsRefused) {
 
 }  // namespace
 
-}  // namespace unit_protocol_player_messages_test
+}  // namespace protocol_player_messages_test

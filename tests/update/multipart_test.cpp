@@ -1,7 +1,7 @@
 #include "UpdateTestEnv.h"
 
 // Own names: the folder's sources are compiled together.
-namespace unit_update_multipart_test {
+namespace update_multipart_test {
 
 namespace {
 
@@ -73,4 +73,4 @@ TEST_F(MultiPart, RecordFileWithoutRecordsThrowsEverythingAway) {
 
 }  // namespace
 
-}  // namespace unit_update_multipart_test
+}  // namespace update_multipart_test

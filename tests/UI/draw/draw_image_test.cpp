@@ -14,7 +14,7 @@
 #include "support/TempDir.h"
 
 // Own names: the folder's sources are compiled together.
-namespace unit_UI_draw_draw_image_test {
+namespace UI_draw_draw_image_test {
 
 using batchtest::BatchTest;
 using testsupport::RGBA;
@@ -250,4 +250,4 @@ TEST_F(DrawImageTest, RenderBatchDrawsAtOnceOutsideTheBatch) {
 
 }  // namespace
 
-}  // namespace unit_UI_draw_draw_image_test
+}  // namespace UI_draw_draw_image_test

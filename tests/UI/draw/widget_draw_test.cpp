@@ -16,7 +16,7 @@
 #include "support/TempDir.h"
 
 // Own names: the folder's sources are compiled together.
-namespace unit_UI_draw_widget_draw_test {
+namespace UI_draw_widget_draw_test {
 
 using batchtest::BatchTest;
 using testsupport::buiFrame;
@@ -294,4 +294,4 @@ TEST_F(WidgetDrawTest, TextLayersFollowTheirBaseWidgets) {
 
 }  // namespace
 
-}  // namespace unit_UI_draw_widget_draw_test
+}  // namespace UI_draw_widget_draw_test

@@ -16,7 +16,7 @@
 #include "support/TempDir.h"
 
 // Own names: the folder's sources are compiled together.
-namespace unit_UI_draw_widget_image_test {
+namespace UI_draw_widget_image_test {
 
 using batchtest::BatchTest;
 using testsupport::buiFrame;
@@ -247,4 +247,4 @@ TEST_F(WidgetImageTest, IconTexturesAndSharedFrameWindows) {
 
 }  // namespace
 
-}  // namespace unit_UI_draw_widget_image_test
+}  // namespace UI_draw_widget_image_test

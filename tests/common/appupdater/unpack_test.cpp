@@ -9,7 +9,7 @@
 #include "support/UpdateFixtures.h"
 
 // Own names: the folder's sources are compiled together.
-namespace unit_common_appupdater_unpack_test {
+namespace common_appupdater_unpack_test {
 
 using namespace UpdateTool;
 
@@ -144,4 +144,4 @@ TEST(Unpack, StopEndsAfterTheCurrentRecord) {
     EXPECT_EQ(UnpackReporter::formatError(UNPACK_MD5_ERROR), "MD5 check error");
 }
 
-}  // namespace unit_common_appupdater_unpack_test
+}  // namespace common_appupdater_unpack_test

@@ -7,7 +7,7 @@
 #include "support/TempDir.h"
 
 // Own names: the folder's sources are compiled together.
-namespace unit_common_appupdater_version_xml_test {
+namespace common_appupdater_version_xml_test {
 
 using namespace UpdateTool;
 
@@ -163,4 +163,4 @@ TEST(VersionXml, RewriteKeepsTheOldFileUntilTheNewOneIsSaved) {
     EXPECT_EQ(testsupport::readFile(path), "<broken");
 }
 
-}  // namespace unit_common_appupdater_version_xml_test
+}  // namespace common_appupdater_version_xml_test

@@ -9,7 +9,7 @@
 #include "support/TempDir.h"
 
 // Own names: the folder's sources are compiled together.
-namespace unit_common_base_tree_move_test {
+namespace common_base_tree_move_test {
 
 namespace {
 
@@ -291,4 +291,4 @@ TEST(OpResult, SumAndTruth) {
 
 }  // namespace
 
-}  // namespace unit_common_base_tree_move_test
+}  // namespace common_base_tree_move_test

@@ -16,7 +16,7 @@
 #include "support/NetTestServer.h"
 
 // Own names: the folder's sources are compiled together.
-namespace unit_common_net_misbehaving_server_test {
+namespace common_net_misbehaving_server_test {
 
 using testsupport::BlackHoleListener;
 using testsupport::NetTestServer;
@@ -398,4 +398,4 @@ TEST_F(MisbehavingServer, ACompressedFrameInsideACompressedFrameArrivingInPieces
 
 }  // namespace
 
-}  // namespace unit_common_net_misbehaving_server_test
+}  // namespace common_net_misbehaving_server_test

@@ -12,7 +12,7 @@
 #include "support/NetTestServer.h"
 
 // Own names: the folder's sources are compiled together.
-namespace unit_common_net_wait_queue_test {
+namespace common_net_wait_queue_test {
 
 using testsupport::NetTestServer;
 
@@ -162,4 +162,4 @@ TEST_F(WaitQueue, MalformedAndUnknownMessagesDoNotDisturbTheReplay) {
 
 }  // namespace
 
-}  // namespace unit_common_net_wait_queue_test
+}  // namespace common_net_wait_queue_test

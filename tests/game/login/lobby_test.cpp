@@ -7,7 +7,7 @@
 #include "protocol/player.h"
 
 // Own names: the folder's sources are compiled together.
-namespace unit_game_login_lobby_test {
+namespace game_login_lobby_test {
 
 using logintest::LoginTest;
 using testsupport::NetTestServer;
@@ -237,4 +237,4 @@ TEST_F(LobbyTest, OldRechargeQuestionAndAnswer) {
     EXPECT_TRUE(found);
 }
 
-}  // namespace unit_game_login_lobby_test
+}  // namespace game_login_lobby_test

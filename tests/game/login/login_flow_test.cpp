@@ -16,7 +16,7 @@
 #include "update/updateProcess.h"
 
 // Own names: the folder's sources are compiled together.
-namespace unit_game_login_login_flow_test {
+namespace game_login_login_flow_test {
 
 using logintest::LoginTest;
 using testsupport::NetTestServer;
@@ -348,4 +348,4 @@ TEST(LoginVersion, ShortVersionOfTheAppVersion) {
     }
 }
 
-}  // namespace unit_game_login_login_flow_test
+}  // namespace game_login_login_flow_test

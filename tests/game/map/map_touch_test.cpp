@@ -12,7 +12,7 @@
 #include "game/Map/Camera.h"
 
 // Own names: the folder's sources are compiled together.
-namespace unit_game_map_map_touch_test {
+namespace game_map_map_touch_test {
 
 using namespace routetest;
 
@@ -152,4 +152,4 @@ TEST_F(MapTouch, NoPathIsQueuedFromABlockedGoalWithNoWayBack) {
     EXPECT_TRUE(hero->GetRoutingModule()->GetWalkList().empty());
 }
 
-}  // namespace unit_game_map_map_touch_test
+}  // namespace game_map_map_touch_test

@@ -10,7 +10,7 @@
 #include "graphics/TextSFX.h"
 
 // Own names: the folder's sources are compiled together.
-namespace unit_gameui_getway_propup_test {
+namespace gameui_getway_propup_test {
 
 namespace {
 
@@ -198,4 +198,4 @@ TEST_F(Propup, PiecesInTheTemporaryBagAreNotWorn) {
 
 }  // namespace
 
-}  // namespace unit_gameui_getway_propup_test
+}  // namespace gameui_getway_propup_test

@@ -11,7 +11,7 @@
 #include "protocol/guild.h"
 
 // Own names: the folder's sources are compiled together.
-namespace unit_gameui_guildplay_copymap_test {
+namespace gameui_guildplay_copymap_test {
 
 namespace {
 
@@ -197,4 +197,4 @@ TEST_F(CopyMapTest, TheAwardPopupShowsWhatTheStageAllows) {
 
 }  // namespace
 
-}  // namespace unit_gameui_guildplay_copymap_test
+}  // namespace gameui_guildplay_copymap_test

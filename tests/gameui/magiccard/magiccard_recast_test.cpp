@@ -7,7 +7,7 @@
 #include "MagicCardEnv.h"
 
 // Own names: the folder's sources are compiled together.
-namespace unit_gameui_magiccard_magiccard_recast_test {
+namespace gameui_magiccard_magiccard_recast_test {
 
 namespace {
 
@@ -315,4 +315,4 @@ TEST_F(CardRecastTest, TheMaterialCellCountsTheRecastStone) {
 
 }  // namespace
 
-}  // namespace unit_gameui_magiccard_magiccard_recast_test
+}  // namespace gameui_magiccard_magiccard_recast_test

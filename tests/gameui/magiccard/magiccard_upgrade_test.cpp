@@ -7,7 +7,7 @@
 #include "gameui/ItemTipsUI.h"
 
 // Own names: the folder's sources are compiled together.
-namespace unit_gameui_magiccard_magiccard_upgrade_test {
+namespace gameui_magiccard_magiccard_upgrade_test {
 
 namespace {
 
@@ -230,4 +230,4 @@ TEST_F(CardUpgradeTest, TheAnswerClosesTheOverlayAndShowsItsTip) {
 
 }  // namespace
 
-}  // namespace unit_gameui_magiccard_magiccard_upgrade_test
+}  // namespace gameui_magiccard_magiccard_upgrade_test

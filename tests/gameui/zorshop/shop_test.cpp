@@ -24,7 +24,7 @@
 #include "support/TestHero.h"
 
 // Own names: the folder's sources are compiled together.
-namespace unit_gameui_zorshop_shop_test {
+namespace gameui_zorshop_shop_test {
 
 namespace {
 
@@ -412,4 +412,4 @@ TEST(PetGiftAutoGive, TakesLowerItemsFirstAndAtMostTen) {
 
 }  // namespace
 
-}  // namespace unit_gameui_zorshop_shop_test
+}  // namespace gameui_zorshop_shop_test

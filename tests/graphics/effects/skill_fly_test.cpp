@@ -25,7 +25,7 @@
 #include "support/TempDir.h"
 
 // Own names: the folder's sources are compiled together.
-namespace unit_graphics_effects_skill_fly_test {
+namespace graphics_effects_skill_fly_test {
 
 namespace tw = tablewriter;
 
@@ -454,4 +454,4 @@ TEST_F(FlyTest, CurvedPrizeFlightSwingsAboutItsStartThenDescends) {
 
 }  // namespace
 
-}  // namespace unit_graphics_effects_skill_fly_test
+}  // namespace graphics_effects_skill_fly_test

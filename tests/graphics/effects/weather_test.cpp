@@ -14,7 +14,7 @@
 #include "support/GLTestContext.h"
 
 // Own names: the folder's sources are compiled together.
-namespace unit_graphics_effects_weather_test {
+namespace graphics_effects_weather_test {
 
 using testsupport::GLTestContext;
 using testsupport::RGBA;
@@ -260,4 +260,4 @@ TEST_F(Weather, RainDarkensTheViewAndABoltFlashesIt) {
 
 }  // namespace
 
-}  // namespace unit_graphics_effects_weather_test
+}  // namespace graphics_effects_weather_test

@@ -13,7 +13,7 @@
 #include "engine/ResourceThread.h"
 
 // Own names: the folder's sources are compiled together.
-namespace unit_graphics_text_ui_text_test {
+namespace graphics_text_ui_text_test {
 
 using namespace texttest;
 using testsupport::RGBA;
@@ -371,4 +371,4 @@ TEST_F(UITextTest, AParentClipRectangleCutsTheGlyphs) {
     f->DrawAll(0);
 }
 
-}  // namespace unit_graphics_text_ui_text_test
+}  // namespace graphics_text_ui_text_test

@@ -14,7 +14,7 @@
 #include "support/TempDir.h"
 
 // Own names: the folder's sources are compiled together.
-namespace unit_platform_android_local_refs_test {
+namespace platform_android_local_refs_test {
 
 using eng::JniHelper;
 using eng::JniMethodInfo;
@@ -85,4 +85,4 @@ TEST(JniLocalRefs, HelperCallsLeaveNoLocalReferencesBehind) {
 
 }  // namespace
 
-}  // namespace unit_platform_android_local_refs_test
+}  // namespace platform_android_local_refs_test

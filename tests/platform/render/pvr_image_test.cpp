@@ -7,7 +7,7 @@
 #include "support/PackWriter.h"
 
 // Own names: the folder's sources are compiled together.
-namespace unit_platform_render_pvr_image_test {
+namespace platform_render_pvr_image_test {
 
 namespace {
 
@@ -80,4 +80,4 @@ TEST(PvrImage, BrokenFilesAreRefusedWithoutReadingPastThem) {
     }
 }
 
-}  // namespace unit_platform_render_pvr_image_test
+}  // namespace platform_render_pvr_image_test

@@ -14,7 +14,7 @@
 #include "support/GLTestContext.h"
 
 // Own names: the folder's sources are compiled together.
-namespace unit_platform_render_stats_test {
+namespace platform_render_stats_test {
 
 using testsupport::GLTestContext;
 using testsupport::RGBA;
@@ -156,4 +156,4 @@ TEST(StatsDisplayTest, TimesAreAveragedAndShownAnewEveryHalfSecond) {
     EXPECT_EQ(std::string(stats.line(2)), "FPS 32.0");
 }
 
-}  // namespace unit_platform_render_stats_test
+}  // namespace platform_render_stats_test

@@ -15,7 +15,7 @@
 #include "support/TempDir.h"
 
 // Own names: the folder's sources are compiled together.
-namespace unit_platform_render_text_field_test {
+namespace platform_render_text_field_test {
 
 namespace {
 
@@ -147,4 +147,4 @@ TEST_F(TextFieldDraw, WithoutAnyFontNothingIsDrawn) {
 
 }  // namespace
 
-}  // namespace unit_platform_render_text_field_test
+}  // namespace platform_render_text_field_test
