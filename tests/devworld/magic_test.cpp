@@ -10,8 +10,7 @@ namespace {
 
 using namespace devworld;
 
-// Disabled: the sample magic weapon's level-1 row has no passive skill, so the tips never open.
-TEST(DevWorldMagic, DISABLED_TheMenuOpensTheMagicWeaponWithItsTipsAndCards) {
+TEST(DevWorldMagic, TheMenuOpensTheMagicWeaponWithItsTipsAndCards) {
     testsupport::TempDir tmp;
     const std::string run = tmp.file("run");
     const RoadRun r = runRoad(run, {"road.input", "magic.input"});
