@@ -19,6 +19,7 @@
 #include "common/MonsterCfg.h"
 #include "common/NerveCfg.h"
 #include "common/PlayerClassCfg.h"
+#include "common/Session/Session.h"
 #include "common/SkillCfg.h"
 #include "common/Variant.h"
 #include "common/ZXTCfg.h"
@@ -152,9 +153,11 @@ CHero* currentHero() {
 CHero::CHero() {
     setlastFightPoint(0);
     setTianTiFight(false);
+    Session::get().heroCreated(this);
 }
 
 CHero::~CHero() {
+    Session::get().heroGone(this);
     for (Skill* s : m_skills) delete s;
     m_skills.clear();
     for (auto& [id, n] : m_nerves) delete n;
@@ -236,6 +239,7 @@ void CHero::setPK_Kill_RemainTime(int seconds) {
 void CHero::onPlayerBaseInfo(const pk::PlayerBaseInfo& r) {
     init();
     setActorID(r.playerId);
+    Session::get().setHeroId(this, r.playerId);
     // The hero stays through map changes.
     setCleanFlag(false);
     if (ActorManager* reg = ActorManager::current()) {

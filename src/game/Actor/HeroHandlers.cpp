@@ -6,6 +6,7 @@
 #include "PlatformInterface/PlatformInterface.h"
 #include "common/ItemCfg.h"
 #include "common/PlayerClassCfg.h"
+#include "common/Session/Session.h"
 #include "common/Variant.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/ActorManager.h"
@@ -38,11 +39,9 @@ void gain(int icon, int amount, int kind) {
 
 // The new level reaches the platform SDK with the area and the role.
 void reportLevel(CHero* hero, int level) {
-    int serverId = 0;
-    std::string serverName;
-    if (heroHooks().gameServer) heroHooks().gameServer(serverId, serverName);
+    const Session& session = Session::get();
     CPlatformInterface* sdk = CPlatformInterface::instance();
-    sdk->SetAreaInfo(SafeFormat("%d", serverId), serverName);
+    sdk->SetAreaInfo(SafeFormat("%d", int{session.gameServerId()}), session.gameServerName());
     sdk->SetRoleInfo(hero->GetName(), SafeFormat("%lld", hero->getActorID()));
     sdk->DealMessage(PLATFORM_DEAL_LEVEL, SafeFormat("%d", level));
 }
@@ -296,8 +295,7 @@ void pk::OnGS2U_VariantDataSet(pk::GS2U_VariantDataSet* msg) {
             v->setPlayerVariant(d.index, d.value);
             if ((d.index == 1 || d.index == 3) && hero::hooks().rechargeVariant)
                 hero::hooks().rechargeVariant(d.index, previous, d.value);
-            if (d.index == kServerTimeVariable && Variant::hooks().serverTime)
-                Variant::hooks().serverTime(d.value);
+            if (d.index == kServerTimeVariable) Session::get().setServerTimeStamp(d.value);
             // Activity quests follow their variable.
             if (d.index == kActivityVariable) CTaskMgr::instance()->updateActivityTask(d.value);
             if (d.index == kMagicExpMaxVariable && hero::hooks().trumpExpMaxChanged)

@@ -21,7 +21,6 @@ struct HeroHooks {
     std::function<void()> prisonBossCountsChanged;  // owner: src/gameui/ShenMiTianLao
     std::function<void()> prisonBossCallsChanged;   // owner: src/gameui/ShenMiTianLao
     // The chosen game server's id and name.
-    std::function<void(int& id, std::string& name)> gameServer;  // owner: src/common/GameScene
     // The hero's base info brings its class, ring and talisman: the combat bar follows.
     std::function<void(int ringId, int talismanId)> barButtons;  // owner: src/gameui/NewShortcutPage
     // The HUD's main menu: rebuilt when the base info arrives, unlocked on a level change.

@@ -10,6 +10,7 @@
 #include "common/CText.h"
 #include "common/GlobalSetup.h"
 #include "common/ItemCfg.h"
+#include "common/Session/Session.h"
 #include "common/base/SafeFormat.h"
 #include "gameui/GiftShortUI/GiftShortUI.h"
 #include "gameui/Item/ItemCell.h"
@@ -22,11 +23,6 @@ constexpr const char* kLayout = "RegM.ui";
 constexpr int kWaitSeconds = 60;
 constexpr size_t kNumberLength = 11;
 constexpr size_t kCodeLength = 8;
-
-BoundPhoneHooks& hookTable() {
-    static BoundPhoneHooks table;
-    return table;
-}
 
 void tip(int text) {
     MessageTips::instance()->showMessageTips(CText::GetText(text));
@@ -54,14 +50,6 @@ CBoundPhone* CBoundPhone::instance() {
     CBoundPhone* window = existing();
     if (!window->m_initialised) window->init();
     return window;
-}
-
-void CBoundPhone::setHooks(const BoundPhoneHooks& hooks) {
-    hookTable() = hooks;
-}
-
-const BoundPhoneHooks& CBoundPhone::hooks() {
-    return hookTable();
 }
 
 bool CBoundPhone::check_str(const char* text) {
@@ -204,9 +192,8 @@ void CBoundPhone::requestCode() {
     m_phoneNumber = number;
     pk::BoundPhoneRequestCodeRequest ask;
     ask.phoneNumber = number;
-    const BoundPhoneHooks& h = hooks();
-    ask.loginServerId = h.loginServerId ? h.loginServerId() : 0;
-    ask.gameServerId = h.gameServerId ? h.gameServerId() : 0;
+    ask.loginServerId = Session::get().loginServerId();
+    ask.gameServerId = Session::get().gameServerId();
     ask.Send();
     setCodeButtonText();
 }

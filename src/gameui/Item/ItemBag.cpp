@@ -18,7 +18,6 @@
 #include "gameui/HeadWearUI.h"
 #include "gameui/HorseGrowUI.h"
 #include "gameui/HotActiveTip/HotActiveTip.h"
-#include "gameui/Item/ItemHooks.h"
 #include "gameui/Item/ItemMgr.h"
 #include "gameui/ItemGetUI.h"
 #include "gameui/ItemTipsUI.h"

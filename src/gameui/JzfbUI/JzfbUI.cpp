@@ -6,12 +6,12 @@
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
+#include "common/Session/Session.h"
 #include "common/StaminaCfg.h"
 #include "common/Variant.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
-#include "gameui/Item/ItemHooks.h"
 #include "protocol/player.h"
 
 namespace {
@@ -77,7 +77,7 @@ void CJzfbUI::Show(bool show) {
 }
 
 void CJzfbUI::Update() {
-    const std::time_t t = static_cast<std::time_t>(itemhooks::serverTime());
+    const std::time_t t = static_cast<std::time_t>(Session::get().serverTime());
     std::tm clock{};
     localtime_r(&t, &clock);
     const int now = clock.tm_hour * 3600 + clock.tm_min * 60 + clock.tm_sec;

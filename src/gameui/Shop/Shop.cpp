@@ -12,6 +12,7 @@
 #include "common/CText.h"
 #include "common/GlobalSetup.h"
 #include "common/ItemCfg.h"
+#include "common/Session/Session.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
@@ -277,9 +278,8 @@ void CShop::updateBtnEnableTime(float dt) {
 void CShop::onUpdateGold() {
     MessageTips::instance()->showMessageTips(CText::GetText(2454));
     CHero* hero = currentHero();
-    int serverId = 0;
-    std::string serverName;
-    if (const auto& server = hero::hooks().gameServer) server(serverId, serverName);
+    const int serverId = Session::get().gameServerId();
+    const std::string& serverName = Session::get().gameServerName();
     const std::string id = SafeFormat("%d", serverId);
     const std::string role = hero ? SafeFormat("%lld", hero->getActorID()) : std::string("0");
     Log::GetInstance()->info_out("=====GameServerID=%s,GameServerName=%s,RoleId=%s,RoleName=%s", id.c_str(),

@@ -10,12 +10,12 @@
 #include "common/FeatureTable.h"
 #include "common/MapSettingCfg.h"
 #include "common/MonsterCfg.h"
+#include "common/Session/Session.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
 #include "game/Map/Routing.h"
 #include "gameui/IconRemindPage.h"
-#include "gameui/Item/ItemHooks.h"
 
 namespace {
 constexpr const char* kJoinLayout = "Active_Shouling_Join.ui";
@@ -26,7 +26,7 @@ constexpr int kIconLevel = 10;
 constexpr float kRetrySeconds = 5.f;
 
 std::tm serverClock() {
-    const std::time_t t = static_cast<std::time_t>(itemhooks::serverTime());
+    const std::time_t t = static_cast<std::time_t>(Session::get().serverTime());
     std::tm parts{};
     localtime_r(&t, &parts);
     return parts;

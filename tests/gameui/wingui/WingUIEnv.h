@@ -12,11 +12,11 @@
 #include "WidgetActions.h"
 #include "common/CText.h"
 #include "common/ItemCfg.h"
+#include "common/Session/Session.h"
 #include "common/WingCfg.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "gameui/Item/ItemBag.h"
-#include "gameui/Item/ItemHooks.h"
 #include "gameui/Item/ItemMgr.h"
 #include "gameui/WingUI/WingUI.h"
 #include "protocol/player.h"
@@ -127,9 +127,7 @@ protected:
         ASSERT_TRUE(CGemLevelCfg::instance()->init("gemlevel"));
         ASSERT_TRUE(CHechengItemCfg::instance()->init("hechengitem"));
         ASSERT_TRUE(ItemCfg::instance()->init("item"));
-        ItemHooks h;
-        h.serverTime = [] { return 1000.0; };
-        itemhooks::setHooks(h);
+        Session::get().setServerTime(1000.0);
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
         registry.makeCurrent();
@@ -149,7 +147,7 @@ protected:
         if (CWingUI* w = CWingUI::existing()) w->unInit();
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
-        itemhooks::setHooks(ItemHooks{});
+        Session::get().setServerTime(0);
         registry.onGameStateLeave();
         for (const char* group : {"chibang", "chibanglevel", "gem", "gemlevel", "hechengitem"})
             writeGroup(std::string(R"({"group": ")") + group + R"(", "tables": []})");
