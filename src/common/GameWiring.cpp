@@ -893,11 +893,6 @@ void installBagUseHooks() {
         return (!bag || bag->getBagSurplusCells() <= 0) && (!temp || temp->getBagSurplusCells() <= 0);
     };
     NavigationModule::setHooks(nav);
-    HeroHooks heroHooks = hero::hooks();
-    heroHooks.moneyShown = [] {
-        if (ItemPage* bag = bagPage()) bag->updateMoneyUI();
-    };
-    hero::setHooks(heroHooks);
 }
 
 void installGuildWindowHooks() {
@@ -1018,7 +1013,6 @@ void installSmallPanelHooks() {
 void installMainScreenReviveHooks() {
     HeroHooks h = hero::hooks();
     h.lifeShown = [](float fraction) { CGameMainUI::instance()->updateHeroHPUI(false, fraction); };
-    h.revived = [] { CGameMainUI::instance()->onHeroRevived(); };
     hero::setHooks(h);
     ActorClassHooks classes = actorclass::hooks();
     classes.petHeadHp = [](float fraction) { CGameMainUI::instance()->UpdatePetHeadHPBar(fraction); };

@@ -10,6 +10,7 @@
 #include "common/CompoundCfg.h"
 #include "common/ConvoyCfg.h"
 #include "common/DungeonCfg.h"
+#include "common/Events/ModelEvents.h"
 #include "common/ItemFeatureCfg.h"
 #include "common/PromptCfg.h"
 #include "common/ShopCfg.h"
@@ -99,6 +100,11 @@ void showWingTime(UI* button, float seconds) {
     time->setText(text);
 }
 
+// The hero stood up again: the revive box closes (subscribed while the screen is loaded).
+void onHeroRevivedEvent() {
+    CGameMainUI::instance()->onHeroRevived();
+}
+
 int currentMapId() {
     ActorManager* actors = ActorManager::current();
     Map* map = actors ? actors->getMap() : nullptr;
@@ -120,6 +126,7 @@ CGameMainUI::~CGameMainUI() {
 bool CGameMainUI::Load() {
     UIManager* ui = UIManager::Instance();
     m_bLoaded = false;
+    modelevents::heroRevived().subscribe(&onHeroRevivedEvent);
 
     LoadPetHeadUI();
     mainMenuInit();
@@ -315,6 +322,7 @@ void CGameMainUI::stepFightRoll(float dt) {
 }
 
 void CGameMainUI::UnLoad() {
+    modelevents::heroRevived().unsubscribe(&onHeroRevivedEvent);
     freeMenuData();
     clearGongNengBtn();
     forgetReviveCountdown();

@@ -12,6 +12,7 @@
 #include "UI/UI/MessageBoxUI.h"
 #include "common/CText.h"
 #include "common/DungeonCfg.h"
+#include "common/Events/ModelEvents.h"
 #include "common/GlobalSetup.h"
 #include "common/ItemCfg.h"
 #include "common/ItemFeatureCfg.h"
@@ -199,7 +200,7 @@ void CHero::setperlife(float fraction, int seq) {
 void CHero::onRevive(int life, int lifeMax) {
     CPlayer::onRevive(life, lifeMax);
     if (const auto& revived = heroSupplies::hooks().revived) revived();
-    if (const auto& box = hero::hooks().revived) box();
+    modelevents::heroRevived().emit();
 }
 
 void CHero::setLife(int life) {

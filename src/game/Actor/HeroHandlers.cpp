@@ -4,6 +4,7 @@
 
 #include "BaseModule/Guide/GuideModule.h"
 #include "PlatformInterface/PlatformInterface.h"
+#include "common/Events/ModelEvents.h"
 #include "common/ItemCfg.h"
 #include "common/PlayerClassCfg.h"
 #include "common/Session/Session.h"
@@ -231,7 +232,7 @@ void pk::OnPlayerPropertyChanged(pk::PlayerPropertyChanged* msg) {
     const bool stage = std::any_of(msg->changes.begin(), msg->changes.end(),
                                    [](const pk::PlayerPropertyChangeValue& c) { return c.kind == 28; });
     if (stage && hero::hooks().levelGiftStage) hero::hooks().levelGiftStage();
-    if (hero::hooks().moneyShown) hero::hooks().moneyShown();
+    modelevents::moneyShown().emit();
     if (hero::hooks().shopGold) hero::hooks().shopGold();
 }
 
@@ -267,7 +268,7 @@ void pk::OnPlayerMoneyChanged(pk::PlayerMoneyChanged* msg) {
         default:
             break;
     }
-    if (hero::hooks().moneyShown) hero::hooks().moneyShown();
+    modelevents::moneyShown().emit();
     if (hero::hooks().shopGold) hero::hooks().shopGold();
 }
 
