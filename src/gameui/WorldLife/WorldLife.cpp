@@ -12,6 +12,8 @@
 #include "UI/UI/NumberInputBox.h"
 #include "UI/UI/SkillTips.h"
 #include "UI/UI/UI.h"
+#include "UI/UI/UIAnimation.h"
+#include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/WaitingUI.h"
 #include "common/ActiVariant.h"
@@ -28,6 +30,7 @@
 #include "common/StaminaCfg.h"
 #include "common/Variant.h"
 #include "common/base/Log.h"
+#include "engine/AudioEngine.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/Touch.h"
@@ -61,6 +64,7 @@
 #include "gameui/CheatsUI/CheatsUI.h"
 #include "gameui/CheckPlayer/CheckPlayerUI.h"
 #include "gameui/CommentUI.h"
+#include "gameui/CompoundUI.h"
 #include "gameui/ConSalesBank/ConSalesBank.h"
 #include "gameui/ConvoySystem/ConvoyUI.h"
 #include "gameui/CopyMapUI/CopyMapUI.h"
@@ -137,8 +141,10 @@
 #include "gameui/LuoYangShuiDao/LuoYangShuiDao.h"
 #include "gameui/MagicSystem/MagicSystemUI.h"
 #include "gameui/Mail/Mail.h"
+#include "gameui/Mail/MailUI.h"
 #include "gameui/MainActivity/MainActivity.h"
 #include "gameui/MainPlayGuild/MainPlayGuild.h"
+#include "gameui/Marriage/RingSystemUI.h"
 #include "gameui/Marriage/WedingSystem.h"
 #include "gameui/MasterTilTleTip.h"
 #include "gameui/Mentor/SocialContactUI.h"
@@ -232,6 +238,7 @@
 #include "gameui/ZhouHuanRenWuUI.h"
 #include "gameui/ZhuXianTaUI/ZhuXianTaUI.h"
 #include "gameui/shouHuUI/shouHuUI.h"
+#include "graphics/Animation.h"
 #include "graphics/SceneInstance.h"
 #include "graphics/VisualEffect.h"
 #include "graphics/WeatherSystem.h"
@@ -776,6 +783,87 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::Leave, "CActivePromptUI", [](float) { CActivePromptUI::releaseIfBuilt(); }},
 };
 
+// The mail button asks for the list once; with the list at hand it opens the mail window.
+void openMail() {
+    CHero* hero = currentHero();
+    if (hero && !hero->getMailListFlag()) {
+        CWaitingUI::instance()->Open();
+        pk::RequestMailList req{};
+        req.playerId = hero->getActorID();
+        req.Send();
+    } else if (hero) {
+        CMailUI::Instance()->Show(true, 0);
+    }
+}
+
+// The main menu's buttons: each panel's button id (the menu table's "buttonID") and what a tap
+// on it opens. A button without a line here does nothing.
+constexpr MenuButton kMenuButtons[] = {
+    {14, "CShop", [] { CShop::instance()->ShowShopUI(true); }},
+    {8, "CConSalesBank", [] { CConSalesBank::instance()->Open(); }},
+    {4, "CHorseGrowUI", [] { CHorseGrowUI::instance()->Show(true); }},
+    {18, "CWingUI", [] { CWingUI::Instace()->Show(true, WingPanelType_All); }},
+    {3, "ZORUI",
+     [] {
+         ZORUI* companions = ZORUI::instance();
+         companions->open();
+         companions->switchPage(ZOR_PAGE_QUANLAN);
+     }},
+    {10, "CGuildUI", [] { CGuildUI::instance()->show(true); }},
+    {1, "ItemBag", [] { ItemBag::instance()->getBagPage()->show(true); }},
+    {2, "CPlayerEquipAtrUI",
+     [] {
+         CPlayerEquipAtrUI::instance()->ShowMainUI(0);
+         ItemBag::instance()->getBagPage()->show(true);
+     }},
+    {11, "CMailUI", [] { openMail(); }},
+    {5, "CSkillPanel", [] { CSkillPanel::instance()->ShowSkillPanel(true); }},
+    {7, "CSystemSetUI",
+     [] {
+         CSystemSetUI* settings = CSystemSetUI::instance();
+         settings->show(true);
+         settings->setCurPanelType(SetPanel_HangUp);
+         settings->updateBasePanel(SetPanel_HangUp);
+     }},
+    {9, "CFriendUI", [] { CFriendUI::instance()->load(); }},
+    {12, "CMissionUI", [] { CMissionUI::Instance()->Load(); }},
+    {13, "TeamUI", [] { TeamUI::Instance()->show(true); }},
+    {15, "CSystemSetUI", [] { CSystemSetUI::instance()->show(true); }},
+    {16, "CGameMainUI",
+     [] {
+         MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(603), MessageBoxUI::kYesNo,
+                                    &OnQuitGameBtnUP, nullptr, nullptr, 34);
+     }},
+    {17, "CGameMainUI", [] { CGameMainUI::instance()->disapperSheJiao(); }},
+    {CGameMainUI::kMenuWorldMap, "CWorldMiniMap", [] { CWorldMiniMap::instance()->show(true); }},
+    {CGameMainUI::kMenuWeekly, "CZhouHuanRenWuUI", [] { CZhouHuanRenWuUI::open(); }},
+    {CGameMainUI::kMenuCompound, "CompoundUI", [] { CompoundUI::Instance()->Open(true); }},
+    {6, "EquipmentMainUI", [] { EquipmentMainUI::instance()->showEquipMainUI(); }},
+    {21, "EquipmentMainUI", [] { EquipmentMainUI::instance()->showEquipMainUI(); }},
+    {CGameMainUI::kMenuStrength, "StrengthGrowUp", [] { StrengthGrowUp::Instance()->IsShowMainUI(true); }},
+    {19, "CAlchemy", [] { CAlchemy::Instance()->ShowMainUI(true); }},
+    {CGameMainUI::kMenuRanking, "CTopUi", [] { CTopUi::instance()->show(true); }},
+    {CGameMainUI::kMenuArena, "CChampionMainUI",
+     [] {
+         CChampionMainUI* hub = CChampionMainUI::Instance();
+         hub->ShowMainUI();
+         hub->SwithPage(2);
+     }},
+    // the acupoint gems
+    {27, "CAcupointUI", [] { CAcupointUI::instance()->Open(); }},
+    {20, "CMagicSystemUI", [] { CMagicSystemUI::instance()->open(-1); }},
+    {CGameMainUI::kMenuTalisman, "CTalismanBaseUI",
+     [] { CTalismanBaseUI::Instance()->ShowTalismanBaseUI(true); }},
+    {CGameMainUI::kMenuWelfare, "CWelfareUI", [] { CWelfareUI::instance()->open(WelfarePage_Sign); }},
+    {31, "CHeadWearUI", [] { CHeadWearUI::instance()->show(true); }},
+    // the recommendation guide
+    {45, "CBeaconMainUI", [] { CBeaconMainUI::instance()->open(); }},
+    // the wedding ring
+    {26, "CRingSyestemUI", [] { CRingSyestemUI::Instance()->ShowRingUI(true); }},
+    // the contacts window, among the social buttons
+    {46, "SocialContactUI", [] { SocialContactUI::instance()->show(true); }},
+};
+
 }  // namespace
 
 namespace worldlife {
@@ -788,6 +876,12 @@ const WorldStep* steps(std::size_t* count) {
 void run(WorldPhase phase, float dt) {
     for (const WorldStep& s : kSteps)
         if (s.phase == phase) s.run(dt);
+}
+
+const MenuButton* menuButton(int buttonId) {
+    for (const MenuButton& b : kMenuButtons)
+        if (b.buttonId == buttonId) return &b;
+    return nullptr;
 }
 
 }  // namespace worldlife

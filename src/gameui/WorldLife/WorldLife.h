@@ -1,7 +1,8 @@
 #pragma once
 // The life of the world's panels and modules, as one ordered table of steps (WorldLife.cpp):
 // what each does when the world is entered, on each frame of the world, on each frame of the
-// main screen, and when the world is left. The in-game state and the main screen walk it, and
+// main screen, and when the world is left; and, beside it, the panels' main-menu buttons. The
+// in-game state and the main screen walk it, and
 // tests and benchmarks that build the world's panels leave it the same way. A new panel adds its
 // lines to the table, in the place the order of the world gives it.
 
@@ -20,11 +21,20 @@ struct WorldStep {
     void (*run)(float dt);
 };
 
+// A main-menu button of a panel: its id (the menu table's "buttonID") and what a tap opens.
+struct MenuButton {
+    int buttonId;
+    const char* module;
+    void (*open)();
+};
+
 namespace worldlife {
 
 // The table, in its order.
 const WorldStep* steps(std::size_t* count);
 // Runs every step of one phase, in table order (dt is 0 outside the frames).
 void run(WorldPhase phase, float dt = 0.f);
+// The main-menu button with this id, or null.
+const MenuButton* menuButton(int buttonId);
 
 }  // namespace worldlife
