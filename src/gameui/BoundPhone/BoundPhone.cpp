@@ -3,6 +3,7 @@
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIEditNew.h"
@@ -19,6 +20,8 @@
 
 namespace {
 
+using panelroot::intData;
+
 constexpr const char* kLayout = "RegM.ui";
 constexpr int kWaitSeconds = 60;
 constexpr size_t kNumberLength = 11;
@@ -33,10 +36,6 @@ std::string fieldText(UI* root, const char* name) {
     if (!w) return {};
     if (auto* edit = dynamic_cast<UIEditNew*>(w)) return edit->getText();
     return w->getText();
-}
-
-void* intData(int v) {
-    return reinterpret_cast<void*>(static_cast<intptr_t>(v));
 }
 
 }  // namespace

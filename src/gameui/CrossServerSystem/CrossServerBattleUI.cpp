@@ -25,11 +25,9 @@
 
 namespace {
 
-constexpr const char* kPack = "Origin/wen/smtbmap.wen";
+using panelroot::child;
 
-UI* child(UI* parent, const char* name) {
-    return parent ? parent->findUI(name) : nullptr;
-}
+constexpr const char* kPack = "Origin/wen/smtbmap.wen";
 
 void visible(UI* parent, const char* name, bool on) {
     if (UI* w = child(parent, name)) w->setVisible(on);

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
@@ -15,11 +16,10 @@
 #include "protocol/player.h"
 
 namespace {
-constexpr const char* kLayout = "player_jzfb.ui";
 
-UI* child(UI* root, const char* name) {
-    return root ? root->findUI(name) : nullptr;
-}
+using panelroot::child;
+
+constexpr const char* kLayout = "player_jzfb.ui";
 
 void box(int text) {
     MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(text), MessageBoxUI::kYesOnly);

@@ -5,6 +5,7 @@
 #include "PlatformInterface/PlatformInterface.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -26,18 +27,15 @@
 
 namespace {
 
+using panelroot::dataInt;
+using panelroot::intData;
+
 constexpr const char* kLayout = "Shop.ui";
 constexpr const char* kCellLayout = "ShopList2.ui";
 constexpr int kColumns = 3;
 constexpr int kCellDx = 270, kCellDy = 135, kCellX = 30, kCellTop = 272;
 constexpr float kRefreshCoolDown = 60.f;
 
-void* intData(int v) {
-    return reinterpret_cast<void*>(static_cast<intptr_t>(v));
-}
-int dataInt(void* data) {
-    return static_cast<int>(reinterpret_cast<intptr_t>(data));
-}
 void setShown(UI* w, bool shown) {
     if (w) w->setVisible(shown);
 }

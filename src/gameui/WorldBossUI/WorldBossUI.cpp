@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIManager.h"
@@ -18,6 +19,9 @@
 #include "gameui/IconRemindPage.h"
 
 namespace {
+
+using panelroot::child;
+
 constexpr const char* kJoinLayout = "Active_Shouling_Join.ui";
 constexpr const char* kRankLayout = "Rank_Boss.ui";
 constexpr const char* kBannerLayout = "MassageBOSS.ui";
@@ -46,9 +50,6 @@ UI* held(const char* layout) {
     return UIManager::Instance()->findUI(layout);
 }
 
-UI* child(UI* root, const char* name) {
-    return root ? root->findUI(name) : nullptr;
-}
 }  // namespace
 
 // ---- the join panel and the reminder icon ----
