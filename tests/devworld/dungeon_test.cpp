@@ -58,9 +58,10 @@ TEST(DevWorldDungeon, DailyWindowDungeonSweepTowerAndRankingsThroughTheirWindows
         << server;
     // Every other step came from a window: no chat command but the lobby's, no refusal, no
     // monster standing up again inside the den or on a storey.
+    const std::string lobby = "command: @lobby";
     for (size_t at = server.find("command: @"); at != std::string::npos;
          at = server.find("command: @", at + 1))
-        EXPECT_EQ(server.compare(at, 16, "command: @lobby"), 0) << server.substr(at, 40);
+        EXPECT_EQ(server.compare(at, lobby.size(), lobby), 0) << server.substr(at, 40);
     EXPECT_EQ(server.find("refused"), std::string::npos) << server;
     EXPECT_EQ(server.find("cannot use object"), std::string::npos) << server;
     for (const char* map : {"stands up on map 501", "stands up on map 510", "stands up on map 511"})
